@@ -1,0 +1,31 @@
+// Error codes: top nibble 4, error system in bits 16-23, code in the low 16 bits.
+#pragma once
+
+#include "VxTypes.h"
+
+constexpr ASErrorCode VxErrorCode(int system, int code)
+{
+    return static_cast<ASErrorCode>(0x40000000u | (static_cast<uint32_t>(system & 0xFF) << 16) |
+                                    (static_cast<uint32_t>(code) & 0xFFFFu));
+}
+constexpr int VxErrorSystem(ASErrorCode e) { return (static_cast<uint32_t>(e) >> 16) & 0xFF; }
+constexpr int VxErrorNumber(ASErrorCode e) { return static_cast<uint32_t>(e) & 0xFFFF; }
+
+enum VxErrorSystemId {
+    kVxErrSysGeneral = 0,
+    kVxErrSysFile = 1,
+    kVxErrSysParse = 2,
+    kVxErrSysPDDoc = 3,
+    kVxErrSysRecord = 6,
+    kVxErrSysOS = 13,
+};
+
+constexpr ASErrorCode kVxErrGeneral = 0x40000001;
+constexpr ASErrorCode kVxErrNoMemory = 0x40000002;
+constexpr ASErrorCode kVxErrBadParameter = 0x40000003;
+constexpr ASErrorCode kVxErrNoFileSysProc = 0x40000009;
+constexpr ASErrorCode kVxErrBadRecord = 0x40060003;
+constexpr ASErrorCode kVxErrTooManyFiles = VxErrorCode(kVxErrSysFile, 11);
+constexpr ASErrorCode kVxErrWrongPassword = VxErrorCode(kVxErrSysPDDoc, 39);
+constexpr ASErrorCode kVxErrUnknownSecurityHandler = VxErrorCode(kVxErrSysPDDoc, 41);
+constexpr ASErrorCode kVxErrNoPages = VxErrorCode(kVxErrSysPDDoc, 62);

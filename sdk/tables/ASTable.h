@@ -1,0 +1,24 @@
+// "AS": memory, table servers, error strings, file systems, files, streams, matrices.
+// Slot numbers are this project's own; new entries are appended with the next free slot.
+#pragma once
+
+#include "../VxHFT.h"
+
+#define VX_AS_TABLE(X)                                                                                  \
+    X(AS_MemAlloc, 1, void*, (ASSize size))                                                             \
+    X(AS_MemRealloc, 2, void*, (void* block, ASSize size))                                              \
+    X(AS_MemFree, 3, void, (void* block))                                                               \
+    X(AS_HFTProviderNew, 4, HFTServer,                                                                  \
+      (const char* name, HFTServerProvideProc provide, HFTServerDestroyProc destroy, void* clientData)) \
+    X(AS_HFTNew, 5, HFT, (HFTServer server, ASInt32 slotCount))                                         \
+    X(AS_HFTDestroy, 6, void, (HFT table))                                                              \
+    X(AS_HFTProviderDestroy, 7, void, (HFTServer server))                                               \
+    X(AS_HFTProviderGetName, 8, Atom, (HFTServer server))                                               \
+    X(AS_HFTReplaceEntry, 9, void, (HFT table, ASInt32 slot, HFTEntry entry, ASUns32 flags))            \
+    X(AS_GetDefaultFileSys, 10, ASFileSys, ())                                                          \
+    X(AS_FileSysCreatePathName, 11, ASPathName,                                                         \
+      (ASFileSys fileSys, Atom pathType, const void* pathSpec, void* mustBeZero))                       \
+    X(AS_FileSysReleasePathName, 12, void, (ASFileSys fileSys, ASPathName pathName))
+
+VX_AS_TABLE(VX_DECLARE_ENTRY)
+inline constexpr int kASTableSlots[] = {VX_AS_TABLE(VX_SLOT_OF)};

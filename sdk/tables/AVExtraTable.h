@@ -1,0 +1,15 @@
+// "AVExtra": core notifications and the viewer start-up of the core.
+#pragma once
+
+#include "../VxHFT.h"
+
+// A core notification handler gets the notification's arguments, then its client data.
+typedef void (*AVNotificationProc)(void);
+
+#define VX_AVEXTRA_TABLE(X)                                                                              \
+    X(AVExtra_RegisterNotification, 1, void, (ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData)) \
+    X(AVExtra_UnregisterNotification, 2, void, (ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData)) \
+    X(AVExtra_Initialize, 3, void, (void* record))
+
+VX_AVEXTRA_TABLE(VX_DECLARE_ENTRY)
+inline constexpr int kAVExtraTableSlots[] = {VX_AVEXTRA_TABLE(VX_SLOT_OF)};
