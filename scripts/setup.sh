@@ -11,7 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libxml2-dev libssl-dev
   libtiff-dev libpng-dev libidn-dev libhunspell-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps xdotool imagemagick
   python3
 )
 

@@ -51,3 +51,18 @@ struct ASDoubleRect {
 struct ASDoublePoint {
     double h = 0, v = 0;
 };
+
+typedef struct _t_ASTime* ASTime;
+
+// Calendar fields of a time, in this order.
+struct ASTimeRec {
+    ASInt16 year = 0;
+    ASInt16 month = 0;
+    ASInt16 date = 0;
+    ASInt16 hour = 0;
+    ASInt16 minute = 0;
+    ASInt16 second = 0;
+    ASInt16 millisecond = 0;
+    ASInt16 day = 0;  // day of the week, 0 = Sunday
+    ASInt16 gmtOffset = 0;
+};
