@@ -21,6 +21,9 @@
     X(ASExtra_TimeAdjust, 12, void, (ASTime time, ASInt32 toLocal))                      \
     X(ASExtra_TimeGetFields, 13, void, (ASTime time, ASTimeRec * fields))                \
     X(ASExtra_TimeDestroy, 14, void, (ASTime time))                                      \
+    X(ASExtra_CabRemove, 15, void, (Cab cab, const char* key))                           \
+    X(ASExtra_CabGetText, 16, ASText, (Cab cab, const char* key))                        \
+    X(ASExtra_CabPutText, 17, void, (Cab cab, const char* key, ASText value))            \
     X(ASExtra_CabNew, 41, Cab, ())                                                       \
     X(ASExtra_CabKnown, 45, ASBool, (Cab cab, const char* key))                          \
     X(ASExtra_CabGetBool, 49, ASBool, (Cab cab, const char* key, ASBool defaultValue))   \

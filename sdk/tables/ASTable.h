@@ -18,7 +18,10 @@
     X(AS_GetDefaultFileSys, 10, ASFileSys, ())                                                          \
     X(AS_FileSysCreatePathName, 11, ASPathName,                                                         \
       (ASFileSys fileSys, Atom pathType, const void* pathSpec, void* mustBeZero))                       \
-    X(AS_FileSysReleasePathName, 12, void, (ASFileSys fileSys, ASPathName pathName))
+    X(AS_FileSysReleasePathName, 12, void, (ASFileSys fileSys, ASPathName pathName)) \
+    X(AS_FileSysDisplayASTextFromPath, 13, ASInt32, (ASFileSys fileSys, ASPathName pathName, ASText text)) \
+    X(AS_FileAcquirePathName, 14, ASPathName, (ASFile file)) \
+    X(AS_FileGetFileSys, 15, ASFileSys, (ASFile file))
 
 VX_AS_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kASTableSlots[] = {VX_AS_TABLE(VX_SLOT_OF)};

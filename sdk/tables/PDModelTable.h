@@ -26,7 +26,10 @@ struct PDDrawParams {
     X(PDModel_PageRelease, 5, void, (PDPage page))                                                  \
     X(PDModel_PageGetCropBox, 6, void, (PDPage page, ASDoubleRect * box))                           \
     X(PDModel_PageGetRotate, 7, ASInt32, (PDPage page))                                             \
-    X(PDModel_PageDrawWithParams, 8, void, (PDPage page, PDDrawParams * params))
+    X(PDModel_PageDrawWithParams, 8, void, (PDPage page, PDDrawParams * params)) \
+    X(PDModel_TextToWideString, 9, ASInt32, (const unsigned char* text, ASInt32 length, wchar_t* buffer, ASInt32 size)) \
+    X(PDModel_TextFromHostString, 10, ASInt32, (ASInt32 encoding, const char* text, ASInt32 length, unsigned char* buffer, ASInt32 size)) \
+    X(PDModel_DocGetFile, 11, ASFile, (PDDoc doc))
 
 VX_PDMODEL_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kPDModelTableSlots[] = {VX_PDMODEL_TABLE(VX_SLOT_OF)};
