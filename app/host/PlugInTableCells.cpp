@@ -1,0 +1,5 @@
+#include "PlugInTableCells.h"
+
+#define VX_DEFINE_PLUGIN_CELL(name) HFTCell g##name##HFT;
+VX_PLUGIN_TABLE_NAMES(VX_DEFINE_PLUGIN_CELL)
+#undef VX_DEFINE_PLUGIN_CELL
