@@ -1,0 +1,37 @@
+// A shortcut table that can be read, copied out and replaced as a whole.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "model/Accelerator.h"
+
+namespace vx::fw {
+
+class AcceleratorTable {
+public:
+    AcceleratorTable() = default;
+    explicit AcceleratorTable(std::vector<Accelerator> entries) : m_entries(std::move(entries)) {}
+
+    const std::vector<Accelerator>& Entries() const { return m_entries; }
+    int Count() const { return static_cast<int>(m_entries.size()); }
+
+    // Copies up to capacity entries; with a null buffer only counts them.
+    int CopyTo(Accelerator* buffer, int capacity) const;
+    void Replace(std::vector<Accelerator> entries) { m_entries = std::move(entries); }
+
+    // A later shortcut for the same key replaces the earlier one.
+    void Add(const Accelerator& accelerator);
+    void RemoveCommand(int command);
+    void RemoveKey(std::uint8_t flags, std::uint16_t key);
+
+    std::optional<int> Find(std::uint8_t modifiers, std::uint16_t key) const;
+    std::optional<Accelerator> FindCommand(int command) const;
+
+    bool operator==(const AcceleratorTable&) const = default;
+
+private:
+    std::vector<Accelerator> m_entries;
+};
+
+}  // namespace vx::fw

@@ -1,0 +1,71 @@
+#include "model/Document.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace vx::fw {
+
+void Document::SetPathName(const std::wstring& path)
+{
+    m_pathName = path;
+    m_title = std::filesystem::path(path).filename().wstring();
+}
+
+bool Document::OnNewDocument()
+{
+    DeleteContents();
+    SetModified(false);
+    return true;
+}
+
+bool Document::OnOpenDocument(const std::wstring& path)
+{
+    DeleteContents();
+    SetModified(false);
+    return true;
+}
+
+bool Document::OnSaveDocument(const std::wstring& path)
+{
+    SetModified(false);
+    return true;
+}
+
+bool Document::SaveModified()
+{
+    if (!IsModified()) return true;
+    // Without a prompt nobody can be asked: keep the document rather than lose changes.
+    SaveAnswer answer = m_savePrompt ? m_savePrompt(*this) : SaveAnswer::Cancel;
+    if (answer == SaveAnswer::Cancel) return false;
+    if (answer == SaveAnswer::Discard) return true;
+    return DoSave(m_pathName);
+}
+
+bool Document::DoSave(const std::wstring& path)
+{
+    std::wstring target = path;
+    if (target.empty()) {
+        std::optional<std::wstring> chosen = m_saveAsPrompt ? m_saveAsPrompt(*this) : std::nullopt;
+        if (!chosen || chosen->empty()) return false;
+        target = *chosen;
+    }
+    if (!OnSaveDocument(target)) return false;
+    if (target != m_pathName) SetPathName(target);
+    return true;
+}
+
+void Document::AddView(DocumentViewLink* view)
+{
+    if (std::find(m_views.begin(), m_views.end(), view) == m_views.end()) m_views.push_back(view);
+}
+
+void Document::RemoveView(DocumentViewLink* view) { std::erase(m_views, view); }
+
+void Document::UpdateAllViews(DocumentViewLink* sender, long hint)
+{
+    const std::vector<DocumentViewLink*> snapshot = m_views;
+    for (DocumentViewLink* view : snapshot)
+        if (view != sender) view->OnDocumentUpdate(sender, hint);
+}
+
+}  // namespace vx::fw

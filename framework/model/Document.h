@@ -1,0 +1,63 @@
+// The document base: path, title, modified flag, its views and its command targets, with the
+// open, save and close-with-save-prompt hooks a derived document overrides.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/CommandRouter.h"
+#include "model/DocumentViewLink.h"
+
+namespace vx::fw {
+
+class Document {
+public:
+    enum class SaveAnswer { Save, Discard, Cancel };
+    using SavePrompt = std::function<SaveAnswer(Document&)>;
+    using SaveAsPrompt = std::function<std::optional<std::wstring>(Document&)>;
+
+    virtual ~Document() = default;
+
+    const std::wstring& Title() const { return m_title; }
+    void SetTitle(std::wstring title) { m_title = std::move(title); }
+    const std::wstring& PathName() const { return m_pathName; }
+    // Also makes the file name the title.
+    void SetPathName(const std::wstring& path);
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool modified = true) { m_modified = modified; }
+
+    CommandRouter& Commands() { return m_commands; }
+    const CommandRouter& Commands() const { return m_commands; }
+
+    virtual bool OnNewDocument();
+    virtual bool OnOpenDocument(const std::wstring& path);
+    virtual bool OnSaveDocument(const std::wstring& path);
+    virtual void DeleteContents() {}
+    virtual void OnCloseDocument() { DeleteContents(); }
+
+    // True when the document may close: unmodified, saved, or the user chose to discard.
+    virtual bool SaveModified();
+    // Saves to path, asking for one when it is empty; false when cancelled or failed.
+    bool DoSave(const std::wstring& path);
+
+    void SetSavePrompt(SavePrompt prompt) { m_savePrompt = std::move(prompt); }
+    void SetSaveAsPrompt(SaveAsPrompt prompt) { m_saveAsPrompt = std::move(prompt); }
+
+    void AddView(DocumentViewLink* view);
+    void RemoveView(DocumentViewLink* view);
+    const std::vector<DocumentViewLink*>& Views() const { return m_views; }
+    void UpdateAllViews(DocumentViewLink* sender, long hint = 0);
+
+private:
+    std::wstring m_title;
+    std::wstring m_pathName;
+    bool m_modified = false;
+    CommandRouter m_commands;
+    SavePrompt m_savePrompt;
+    SaveAsPrompt m_saveAsPrompt;
+    std::vector<DocumentViewLink*> m_views;
+};
+
+}  // namespace vx::fw

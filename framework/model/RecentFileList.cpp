@@ -1,0 +1,78 @@
+#include "model/RecentFileList.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "model/PathAbbreviation.h"
+#include "model/StringFormat.h"
+
+namespace vx::fw {
+
+RecentFileList::RecentFileList(int startIndex, std::wstring section, std::wstring entryFormat, int size,
+                               int maxDisplayLength)
+    : m_startIndex(startIndex),
+      m_section(std::move(section)),
+      m_entryFormat(std::move(entryFormat)),
+      m_maxDisplayLength(maxDisplayLength),
+      m_entries(std::max(size, 0))
+{
+}
+
+void RecentFileList::Add(const std::wstring& path)
+{
+    if (path.empty() || m_entries.empty()) return;
+    // Lexical only: a symlink stays the name the user opened.
+    std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path)).lexically_normal();
+    InsertAtTop(full.wstring());
+}
+
+void RecentFileList::InsertAtTop(const std::wstring& path)
+{
+    if (m_entries.empty()) return;
+    auto found = std::find(m_entries.begin(), m_entries.end(), path);
+    auto last = found == m_entries.end() ? m_entries.end() - 1 : found;
+    std::move_backward(m_entries.begin(), last, last + 1);
+    m_entries.front() = path;
+}
+
+void RecentFileList::Remove(int index)
+{
+    m_entries.erase(m_entries.begin() + index);
+    m_entries.emplace_back();
+}
+
+bool RecentFileList::GetDisplayName(std::wstring& name, int index, const std::wstring& currentFolder,
+                                    bool atLeastName) const
+{
+    const std::wstring& entry = m_entries.at(index);
+    if (entry.empty()) return false;
+    std::filesystem::path path(entry);
+    std::wstring shown = entry;
+    if (!currentFolder.empty() &&
+        path.parent_path().lexically_normal() == std::filesystem::path(currentFolder).lexically_normal())
+        shown = path.filename().wstring();
+    name = PathAbbreviation::Abbreviate(shown, m_maxDisplayLength, atLeastName);
+    return true;
+}
+
+std::wstring RecentFileList::EntryName(int index) const
+{
+    return StringFormat::Format(m_entryFormat.c_str(), index + m_startIndex + 1);
+}
+
+void RecentFileList::ReadList(SettingsStore& store)
+{
+    for (int i = 0; i < Size(); ++i) m_entries[i] = store.ReadString(m_section, EntryName(i)).value_or(L"");
+}
+
+void RecentFileList::WriteList(SettingsStore& store) const
+{
+    for (int i = 0; i < Size(); ++i) {
+        if (m_entries[i].empty())
+            store.DeleteEntry(m_section, EntryName(i));
+        else
+            store.WriteString(m_section, EntryName(i), m_entries[i]);
+    }
+}
+
+}  // namespace vx::fw

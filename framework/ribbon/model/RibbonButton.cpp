@@ -1,0 +1,207 @@
+#include "RibbonButton.h"
+
+#include <algorithm>
+
+#include "RibbonMetrics.h"
+#include "RibbonTextFormat.h"
+#include "RibbonVisualManager.h"
+
+namespace vx::ribbon {
+
+namespace {
+
+const RibbonElementMode kLarge = RibbonElementMode::Large;
+
+}  // namespace
+
+RibbonButton::RibbonButton(std::uint32_t id, const std::wstring& text, int smallImage, int largeImage,
+                           bool alwaysShowDescription)
+    : RibbonCloneable(id, text), alwaysShowDescription_(alwaysShowDescription)
+{
+    SetImageIndex(smallImage, false);
+    SetImageIndex(largeImage, true);
+}
+
+RibbonElement* RibbonButton::AddSubItem(std::unique_ptr<RibbonElement> item, int index)
+{
+    RibbonElement* raw = item.get();
+    raw->SetParents(GetBar(), GetCategory(), GetPanel(), this);
+    const auto at = index < 0 || static_cast<size_t>(index) > subItems_.size() ? subItems_.end()
+                                                                                : subItems_.begin() + index;
+    subItems_.insert(at, std::move(item));
+    return raw;
+}
+
+bool RibbonButton::RemoveSubItem(size_t index)
+{
+    if (index >= subItems_.size()) return false;
+    subItems_.erase(subItems_.begin() + static_cast<std::ptrdiff_t>(index));
+    return true;
+}
+
+void RibbonButton::RemoveAllSubItems() { subItems_.clear(); }
+
+RibbonRect RibbonButton::GetCommandRect() const
+{
+    RibbonRect r = GetRect();
+    if (!IsSplit()) return r;
+    if (GetMode() == kLarge && !IsQATMode()) r.bottom = r.top + metrics::kLargeImage + 2 * metrics::kTextPadding;
+    else r.right -= metrics::kMenuArrowWidth + 2;
+    return r;
+}
+
+RibbonRect RibbonButton::GetMenuRect() const
+{
+    if (!HasDropDown()) return {};
+    RibbonRect r = GetRect();
+    if (!IsSplit()) return r;
+    const RibbonRect command = GetCommandRect();
+    if (GetMode() == kLarge && !IsQATMode()) r.top = command.bottom;
+    else r.left = command.right;
+    return r;
+}
+
+void RibbonButton::CopyFrom(const RibbonElement& source)
+{
+    RibbonElement::CopyFrom(source);
+    const auto* button = dynamic_cast<const RibbonButton*>(&source);
+    if (!button) return;
+    alwaysLarge_ = button->alwaysLarge_;
+    alwaysShowDescription_ = button->alwaysShowDescription_;
+    defaultCommand_ = button->defaultCommand_;
+    menuRightAligned_ = button->menuRightAligned_;
+    menuLook_ = button->menuLook_;
+    icon_ = button->icon_;
+    subItems_.clear();
+    for (const auto& item : button->subItems_) AddSubItem(item->Clone());
+}
+
+bool RibbonButton::CanBeLarge() const { return alwaysLarge_ || GetImageIndex(true) >= 0 || icon_; }
+
+bool RibbonButton::CanBeCompact() const { return !alwaysLarge_ && (GetImageIndex(false) >= 0 || icon_); }
+
+bool RibbonButton::ShowsText() const
+{
+    return !GetText().empty() && !IsQATMode() && GetMode() != RibbonElementMode::Compact;
+}
+
+void RibbonButton::OnCalcTextSize(RibbonCanvas& canvas)
+{
+    textSize_ = GetText().empty() ? RibbonSize{} : canvas.TextExtent(GetText());
+}
+
+RibbonSize RibbonButton::GetRegularSize(RibbonCanvas& canvas)
+{
+    OnCalcTextSize(canvas);
+    const int image = metrics::Scaled(metrics::kLargeImage, ImageScale());
+    const int arrow = HasDropDown() ? metrics::kMenuArrowWidth : 0;
+    const int width = std::max(image, textSize_.width + arrow) + 2 * metrics::kTextPadding;
+    return {width, metrics::kPanelContentHeight};
+}
+
+RibbonSize RibbonButton::GetIntermediateSize(RibbonCanvas& canvas)
+{
+    OnCalcTextSize(canvas);
+    const int image = metrics::Scaled(metrics::kSmallImage, ImageScale());
+    int width = image + 2 * metrics::kTextPadding;
+    if (!GetText().empty()) width += textSize_.width + metrics::kTextPadding;
+    if (HasDropDown()) width += metrics::kMenuArrowWidth + 2;
+    if (menuLook_) width += 2 * metrics::kTextPadding;
+    return {width, std::max(metrics::kRowHeight, image + 6)};
+}
+
+RibbonSize RibbonButton::GetCompactSize(RibbonCanvas& canvas)
+{
+    const int image = metrics::Scaled(metrics::kSmallImage, ImageScale());
+    const int arrow = HasDropDown() ? metrics::kMenuArrowWidth + 2 : 0;
+    return {image + 2 * metrics::kTextPadding + arrow, std::max(metrics::kRowHeight, image + 6)};
+}
+
+RibbonSize RibbonButton::GetSize(RibbonCanvas& canvas)
+{
+    if (IsQATMode()) return GetCompactSize(canvas);
+    return RibbonElement::GetSize(canvas);
+}
+
+const RibbonImage* RibbonButton::ImageToShow(bool large) const
+{
+    if (icon_) return &*icon_;
+    const RibbonImage* image = GetImage(large);
+    return image ? image : (large ? GetImage(false) : nullptr);
+}
+
+void RibbonButton::DrawImage(RibbonCanvas& canvas, const RibbonRect& rect, bool large)
+{
+    if (const RibbonImage* image = ImageToShow(large)) canvas.DrawImage(*image, rect, !IsEnabled());
+}
+
+int RibbonButton::DoDrawText(RibbonCanvas& canvas, const std::wstring& text, const RibbonRect& rect, unsigned format,
+                             RibbonColour colour)
+{
+    return canvas.DrawText(text, rect, colour, format);
+}
+
+RibbonColour RibbonButton::OnFillBackground(RibbonCanvas& canvas)
+{
+    return RibbonVisualManager::Default().OnFillRibbonButton(canvas, *this);
+}
+
+void RibbonButton::OnDrawBorder(RibbonCanvas& canvas)
+{
+    RibbonVisualManager::Default().OnDrawRibbonButtonBorder(canvas, *this);
+}
+
+void RibbonButton::DrawMenuArrow(RibbonCanvas& canvas, const RibbonRect& rect, RibbonColour colour)
+{
+    RibbonVisualManager::Default().OnDrawMenuArrow(canvas, rect, colour);
+}
+
+void RibbonButton::OnDraw(RibbonCanvas& canvas)
+{
+    const RibbonRect rect = GetRect();
+    if (rect.IsEmpty()) return;
+    RibbonVisualManager& vm = RibbonVisualManager::Default();
+    RibbonColour text = OnFillBackground(canvas);
+    if (text.IsNone()) text = IsEnabled() ? vm.Roles().text : vm.Roles().disabledText;
+    const bool large = ShowsLarge();
+    const int imageSize = metrics::Scaled(large ? metrics::kLargeImage : metrics::kSmallImage, ImageScale());
+    const int arrowRoom = HasDropDown() ? metrics::kMenuArrowWidth : 0;
+    if (large) {
+        const int left = rect.left + (rect.Width() - imageSize) / 2;
+        DrawImage(canvas, RibbonRect::FromSize(left, rect.top + metrics::kTextPadding, imageSize, imageSize), true);
+        RibbonRect textRect{rect.left, rect.top + imageSize + 2 * metrics::kTextPadding, rect.right - arrowRoom,
+                            rect.top + imageSize + 2 * metrics::kTextPadding + textSize_.height + 2};
+        DoDrawText(canvas, GetText(), textRect, kTextCentre | kTextSingleLine, text);
+        if (HasDropDown())
+            DrawMenuArrow(canvas, {textRect.right - 2, textRect.top, rect.right, textRect.bottom}, text);
+    } else {
+        const int left = rect.left + metrics::kTextPadding + (IsMenuLook() ? metrics::kTextPadding : 0);
+        const int top = rect.top + (rect.Height() - imageSize) / 2;
+        DrawImage(canvas, RibbonRect::FromSize(left, top, imageSize, imageSize), false);
+        if (ShowsText()) {
+            RibbonRect textRect{left + imageSize + metrics::kTextPadding, rect.top, rect.right - arrowRoom, rect.bottom};
+            DoDrawText(canvas, GetText(), textRect, kTextVCentre | kTextSingleLine | kTextEllipsis, text);
+        }
+        if (HasDropDown()) DrawMenuArrow(canvas, {rect.right - arrowRoom - 2, rect.top, rect.right, rect.bottom}, text);
+    }
+    OnDrawBorder(canvas);
+}
+
+RibbonElement* RibbonButton::HitTest(RibbonPoint point)
+{
+    // Sub-items live in the popup, not on the ribbon.
+    return IsVisible() && GetRect().Contains(point) ? this : nullptr;
+}
+
+RibbonPopupKind RibbonButton::GetPopupKind() const { return HasMenu() ? RibbonPopupKind::Menu : RibbonPopupKind::None; }
+
+RibbonClickAction RibbonButton::OnClick(RibbonPoint point)
+{
+    if (!IsEnabled()) return RibbonClickAction::None;
+    if (HasDropDown() && (!defaultCommand_ || GetMenuRect().Contains(point)))
+        return RibbonClickAction::DropDown;
+    if (!defaultCommand_) return RibbonClickAction::None;
+    return GetID() == kNoId ? RibbonClickAction::None : RibbonClickAction::Command;
+}
+
+}  // namespace vx::ribbon

@@ -1,0 +1,147 @@
+#include "RibbonEdit.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "RibbonBar.h"
+#include "RibbonMetrics.h"
+#include "RibbonTextFormat.h"
+#include "RibbonVisualManager.h"
+
+namespace vx::ribbon {
+
+namespace {
+
+constexpr int kSpinWidth = 14;
+
+}  // namespace
+
+RibbonEdit::RibbonEdit(std::uint32_t id, int width, const std::wstring& label, int smallImage)
+    : RibbonCloneable(id, label, smallImage), width_(width)
+{
+}
+
+void RibbonEdit::SetEditText(const std::wstring& text, bool fromUser)
+{
+    if (editText_ == text) return;
+    editText_ = text;
+    if (!fromUser && GetBar()) GetBar()->NotifyEditTextChanged(*this);
+    Redraw();
+}
+
+void RibbonEdit::EnableSpinButtons(int minimum, int maximum)
+{
+    spinMin_ = minimum;
+    spinMax_ = maximum;
+}
+
+int RibbonEdit::EditWidth() const
+{
+    const int width = IsQATMode() && floatyWidth_ > 0 ? floatyWidth_ : width_;
+    return metrics::Scaled(width, ImageScale());
+}
+
+RibbonRect RibbonEdit::GetEditRect() const
+{
+    RibbonRect r = GetRect();
+    if (r.IsEmpty()) return r;
+    r.left = std::max(r.left, r.right - EditWidth());
+    return r.Deflated(margins_.width, margins_.height);
+}
+
+RibbonRect RibbonEdit::GetSpinRect() const
+{
+    if (!HasSpinButtons()) return {};
+    const RibbonRect edit = GetEditRect();
+    return {edit.right - kSpinWidth, edit.top, edit.right, edit.bottom};
+}
+
+bool RibbonEdit::FilterPaste(const std::wstring& text) const
+{
+    return std::all_of(text.begin(), text.end(), [this](wchar_t c) { return FilterChar(c); });
+}
+
+void RibbonEdit::OnCommit(const std::wstring& text)
+{
+    SetEditText(text, true);
+    NotifyCommand();
+}
+
+void RibbonEdit::OnSpin(int delta)
+{
+    const long value = std::wcstol(editText_.c_str(), nullptr, 10) + delta;
+    SetEditText(std::to_wstring(std::clamp<long>(value, spinMin_, spinMax_)));
+    NotifyCommand();
+}
+
+void RibbonEdit::CopyFrom(const RibbonElement& source)
+{
+    RibbonButton::CopyFrom(source);
+    const auto* edit = dynamic_cast<const RibbonEdit*>(&source);
+    if (!edit) return;
+    editText_ = edit->editText_;
+    width_ = edit->width_;
+    floatyWidth_ = edit->floatyWidth_;
+    margins_ = edit->margins_;
+    align_ = edit->align_;
+    searchMode_ = edit->searchMode_;
+    prompt_ = edit->prompt_;
+    spinMin_ = edit->spinMin_;
+    spinMax_ = edit->spinMax_;
+}
+
+RibbonSize RibbonEdit::GetIntermediateSize(RibbonCanvas& canvas)
+{
+    OnCalcTextSize(canvas);
+    int width = EditWidth();
+    if (!GetText().empty()) width += TextSize().width + 2 * metrics::kTextPadding;
+    if (GetImageIndex(false) >= 0) width += metrics::kSmallImage + metrics::kTextPadding;
+    return {width, metrics::kRowHeight};
+}
+
+void RibbonEdit::DrawLabel(RibbonCanvas& canvas)
+{
+    const RibbonRect rect = GetRect();
+    int left = rect.left + metrics::kTextPadding;
+    if (GetImageIndex(false) >= 0) {
+        DrawImage(canvas, RibbonRect::FromSize(left, rect.top + (rect.Height() - 16) / 2, 16, 16), false);
+        left += metrics::kSmallImage + metrics::kTextPadding;
+    }
+    if (GetText().empty()) return;
+    RibbonVisualManager& vm = RibbonVisualManager::Default();
+    DoDrawText(canvas, GetText(), {left, rect.top, GetEditRect().left, rect.bottom}, kTextVCentre | kTextSingleLine,
+               IsEnabled() ? vm.Roles().text : vm.Roles().disabledText);
+}
+
+void RibbonEdit::DrawEditFrame(RibbonCanvas& canvas)
+{
+    RibbonVisualManager& vm = RibbonVisualManager::Default();
+    const RibbonRect edit = GetEditRect();
+    canvas.FillRect(edit, vm.GetRibbonEditBackgroundColor(*this));
+    vm.OnDrawRibbonButtonBorder(canvas, *this);
+    if (HasSpinButtons()) vm.OnDrawSpinButtons(canvas, GetSpinRect(), IsEnabled());
+}
+
+void RibbonEdit::OnDraw(RibbonCanvas& canvas)
+{
+    if (GetRect().IsEmpty()) return;
+    DrawLabel(canvas);
+    DrawEditFrame(canvas);
+    // The native field covers the text; this shows it in copies and screenshots alike.
+    RibbonVisualManager& vm = RibbonVisualManager::Default();
+    const bool prompt = editText_.empty() && searchMode_;
+    static const unsigned kAlign[] = {kTextLeft, kTextCentre, kTextRight};
+    DoDrawText(canvas, prompt ? prompt_ : editText_, GetEditRect().Deflated(3, 0),
+               kAlign[static_cast<int>(align_)] | kTextVCentre | kTextSingleLine | kTextEllipsis,
+               prompt ? vm.Roles().disabledText : vm.GetRibbonEditTextColor(*this));
+}
+
+RibbonClickAction RibbonEdit::OnClick(RibbonPoint point)
+{
+    if (!IsEnabled() || !HasSpinButtons() || !GetSpinRect().Contains(point)) return RibbonClickAction::None;
+    const RibbonRect spin = GetSpinRect();
+    OnSpin(point.y < spin.top + spin.Height() / 2 ? 1 : -1);
+    return RibbonClickAction::None;
+}
+
+}  // namespace vx::ribbon

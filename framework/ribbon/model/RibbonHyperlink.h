@@ -1,0 +1,34 @@
+#pragma once
+
+#include "RibbonButton.h"
+
+namespace vx::ribbon {
+
+// Underlined text that opens its link through the bar's command target.
+class RibbonHyperlink : public RibbonCloneable<RibbonHyperlink, RibbonButton> {
+public:
+    RibbonHyperlink() = default;
+    RibbonHyperlink(std::uint32_t id, const std::wstring& text, const std::wstring& link)
+        : RibbonCloneable(id, text), link_(link)
+    {
+    }
+
+    const std::wstring& GetLink() const { return link_; }
+    void SetLink(const std::wstring& link) { link_ = link; }
+    // The link is the tooltip unless one was set.
+    std::wstring GetToolTipText() const override;
+    bool OpenLink();
+
+    bool CanBeLarge() const override { return false; }
+    bool CanBeCompact() const override { return false; }
+    void CopyFrom(const RibbonElement& source) override;
+    RibbonSize GetIntermediateSize(RibbonCanvas& canvas) override;
+    void OnDraw(RibbonCanvas& canvas) override;
+    RibbonClickAction OnClick(RibbonPoint point) override;
+    void NotifyCommand() override;
+
+private:
+    std::wstring link_;
+};
+
+}  // namespace vx::ribbon

@@ -1,0 +1,29 @@
+#include "RibbonSeparator.h"
+
+#include "RibbonMetrics.h"
+#include "RibbonVisualManager.h"
+
+namespace vx::ribbon {
+
+void RibbonSeparator::CopyFrom(const RibbonElement& source)
+{
+    RibbonElement::CopyFrom(source);
+    if (const auto* separator = dynamic_cast<const RibbonSeparator*>(&source)) horizontal_ = separator->horizontal_;
+}
+
+RibbonSize RibbonSeparator::GetRegularSize(RibbonCanvas& canvas)
+{
+    return horizontal_ ? RibbonSize{metrics::kRowHeight, 5} : RibbonSize{5, metrics::kPanelContentHeight};
+}
+
+RibbonSize RibbonSeparator::GetIntermediateSize(RibbonCanvas& canvas)
+{
+    return horizontal_ ? RibbonSize{metrics::kRowHeight, 5} : RibbonSize{5, metrics::kRowHeight};
+}
+
+void RibbonSeparator::OnDraw(RibbonCanvas& canvas)
+{
+    RibbonVisualManager::Default().OnDrawSeparator(canvas, GetRect(), horizontal_);
+}
+
+}  // namespace vx::ribbon

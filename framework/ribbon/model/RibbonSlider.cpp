@@ -1,0 +1,148 @@
+#include "RibbonSlider.h"
+
+#include <algorithm>
+
+#include "RibbonMetrics.h"
+#include "RibbonVisualManager.h"
+
+namespace vx::ribbon {
+
+namespace {
+
+constexpr int kZoomButton = 16;
+constexpr int kThumbWidth = 8;
+
+}  // namespace
+
+void RibbonSlider::SetRange(int minimum, int maximum)
+{
+    min_ = std::min(minimum, maximum);
+    max_ = std::max(minimum, maximum);
+    pos_ = std::clamp(pos_, min_, max_);
+}
+
+void RibbonSlider::SetPos(int pos, bool redraw)
+{
+    pos_ = std::clamp(pos, min_, max_);
+    if (redraw) Redraw();
+}
+
+RibbonRect RibbonSlider::GetZoomOutRect() const
+{
+    if (!zoomButtons_) return {};
+    const RibbonRect r = GetRect();
+    return RibbonRect::FromSize(r.left, r.top + (r.Height() - kZoomButton) / 2, kZoomButton, kZoomButton);
+}
+
+RibbonRect RibbonSlider::GetZoomInRect() const
+{
+    if (!zoomButtons_) return {};
+    const RibbonRect r = GetRect();
+    return RibbonRect::FromSize(r.right - kZoomButton, r.top + (r.Height() - kZoomButton) / 2, kZoomButton,
+                                kZoomButton);
+}
+
+RibbonRect RibbonSlider::GetChannelRect() const
+{
+    RibbonRect r = GetRect();
+    const int inset = (zoomButtons_ ? kZoomButton : 0) + kThumbWidth / 2;
+    const int middle = r.Centre().y;
+    return {r.left + inset, middle - 1, r.right - inset, middle + 1};
+}
+
+RibbonRect RibbonSlider::GetThumbRect() const
+{
+    const RibbonRect channel = GetChannelRect();
+    const int span = std::max(max_ - min_, 1);
+    const int x = channel.left + static_cast<int>(static_cast<long long>(pos_ - min_) * channel.Width() / span);
+    const RibbonRect r = GetRect();
+    return {x - kThumbWidth / 2, r.top + 3, x + kThumbWidth / 2, r.bottom - 3};
+}
+
+int RibbonSlider::PartAt(RibbonPoint point) const
+{
+    if (GetZoomOutRect().Contains(point)) return kSliderZoomOut;
+    if (GetZoomInRect().Contains(point)) return kSliderZoomIn;
+    if (GetThumbRect().Contains(point)) return kSliderThumb;
+    return GetRect().Contains(point) ? kSliderChannel : kSliderNone;
+}
+
+bool RibbonSlider::OnAutoRepeat()
+{
+    if (!IsEnabled()) return false;
+    const int step = std::max((max_ - min_) / 10, 1);
+    if (pressedPart_ == kSliderZoomIn) SetPos(pos_ + step);
+    else if (pressedPart_ == kSliderZoomOut) SetPos(pos_ - step);
+    else return false;
+    NotifyCommand();
+    return true;
+}
+
+void RibbonSlider::CopyFrom(const RibbonElement& source)
+{
+    RibbonElement::CopyFrom(source);
+    const auto* slider = dynamic_cast<const RibbonSlider*>(&source);
+    if (!slider) return;
+    width_ = slider->width_;
+    min_ = slider->min_;
+    max_ = slider->max_;
+    pos_ = slider->pos_;
+    zoomButtons_ = slider->zoomButtons_;
+}
+
+RibbonSize RibbonSlider::GetIntermediateSize(RibbonCanvas& canvas)
+{
+    return {width_ + (zoomButtons_ ? 2 * kZoomButton : 0), metrics::kRowHeight};
+}
+
+void RibbonSlider::OnDraw(RibbonCanvas& canvas)
+{
+    if (GetRect().IsEmpty()) return;
+    RibbonVisualManager& vm = RibbonVisualManager::Default();
+    vm.OnDrawSliderChannel(canvas, *this, GetChannelRect());
+    if (zoomButtons_) {
+        vm.OnDrawSliderZoomButton(canvas, *this, GetZoomOutRect(), false);
+        vm.OnDrawSliderZoomButton(canvas, *this, GetZoomInRect(), true);
+    }
+    vm.OnDrawSliderThumb(canvas, *this, GetThumbRect());
+}
+
+int RibbonSlider::PosFromX(int x) const
+{
+    const RibbonRect channel = GetChannelRect();
+    if (channel.Width() <= 0) return min_;
+    const long long offset = std::clamp(x, channel.left, channel.right) - channel.left;
+    return min_ + static_cast<int>((offset * (max_ - min_) + channel.Width() / 2) / channel.Width());
+}
+
+bool RibbonSlider::OnMouseDown(RibbonPoint point)
+{
+    if (!IsEnabled()) return false;
+    pressedPart_ = PartAt(point);
+    switch (pressedPart_) {
+    case kSliderZoomIn:
+    case kSliderZoomOut:
+        NotifyCommand();
+        return true;
+    case kSliderChannel:
+        pressedPart_ = kSliderThumb;
+        SetPos(PosFromX(point.x));
+        NotifyCommand();
+        return true;
+    case kSliderThumb:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RibbonSlider::OnMouseDrag(RibbonPoint point)
+{
+    if (pressedPart_ != kSliderThumb) return;
+    const int pos = PosFromX(point.x);
+    if (pos == pos_) return;
+    SetPos(pos);
+    NotifyCommand();
+}
+
+}  // namespace vx::ribbon

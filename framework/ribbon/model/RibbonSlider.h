@@ -1,0 +1,57 @@
+#pragma once
+
+#include "RibbonElement.h"
+
+namespace vx::ribbon {
+
+// The parts of a slider; the last pressed one tells the command handler what the user did.
+enum RibbonSliderPart { kSliderNone = 0, kSliderThumb = 1, kSliderZoomIn = 2, kSliderZoomOut = 3, kSliderChannel = 4 };
+
+// A horizontal slider with optional zoom-out and zoom-in buttons at its ends.
+class RibbonSlider : public RibbonCloneable<RibbonSlider, RibbonElement> {
+public:
+    RibbonSlider() = default;
+    RibbonSlider(std::uint32_t id, int width) : RibbonCloneable(id), width_(width) {}
+
+    int GetRangeMin() const { return min_; }
+    int GetRangeMax() const { return max_; }
+    void SetRange(int minimum, int maximum);
+    int GetPos() const { return pos_; }
+    void SetPos(int pos, bool redraw = true);
+    bool HasZoomButtons() const { return zoomButtons_; }
+    void SetZoomButtons(bool on) { zoomButtons_ = on; }
+    int GetWidth() const { return width_; }
+    int GetLastPressedPart() const { return pressedPart_; }
+    void SetLastPressedPart(int part) { pressedPart_ = part; }
+    int GetHotPart() const { return hotPart_; }
+    void SetHotPart(int part) { hotPart_ = part; }
+
+    RibbonRect GetZoomOutRect() const;
+    RibbonRect GetZoomInRect() const;
+    RibbonRect GetChannelRect() const;
+    RibbonRect GetThumbRect() const;
+    int PartAt(RibbonPoint point) const;
+    // Called again and again while a zoom button is held; answers whether to go on.
+    virtual bool OnAutoRepeat();
+
+    bool CanBeAddedToQAT() const override { return false; }
+    void CopyFrom(const RibbonElement& source) override;
+    RibbonSize GetIntermediateSize(RibbonCanvas& canvas) override;
+    void OnDraw(RibbonCanvas& canvas) override;
+    bool OnMouseDown(RibbonPoint point) override;
+    void OnMouseDrag(RibbonPoint point) override;
+    RibbonClickAction OnClick(RibbonPoint point) override { return RibbonClickAction::None; }
+
+private:
+    int PosFromX(int x) const;
+
+    int width_ = 100;
+    int min_ = 0;
+    int max_ = 100;
+    int pos_ = 0;
+    bool zoomButtons_ = false;
+    int pressedPart_ = kSliderNone;
+    int hotPart_ = kSliderNone;
+};
+
+}  // namespace vx::ribbon

@@ -1,0 +1,19 @@
+// Translates between wx key codes and the virtual-key codes that shortcut tables store.
+#pragma once
+
+#include <cstdint>
+
+#include <wx/event.h>
+
+namespace vx::fw {
+
+class VirtualKeyMap {
+public:
+    // 0 for a key with no virtual-key code.
+    static std::uint16_t FromWxKey(int wxKey);
+    static int ToWxKey(std::uint16_t virtualKey);
+    // Accelerator modifier flags of a key event.
+    static std::uint8_t ModifiersOf(const wxKeyEvent& event);
+};
+
+}  // namespace vx::fw
