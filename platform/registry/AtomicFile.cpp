@@ -1,0 +1,107 @@
+#include "AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace vx {
+
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file)
+{
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
+    std::string bytes;
+    char buffer[65536];
+    ssize_t count;
+    while ((count = read(fd, buffer, sizeof buffer)) != 0) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0) {
+            close(fd);
+            return std::nullopt;
+        }
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
+    close(fd);
+    return bytes;
+}
+
+bool AtomicFile::Replace(const std::filesystem::path& target, std::string_view bytes, mode_t mode)
+{
+    const std::optional<std::filesystem::path> temporary = WriteTemporary(target, ".tmp.", bytes, mode);
+    if (!temporary)
+        return false;
+    if (rename(temporary->c_str(), target.c_str()) != 0) {
+        unlink(temporary->c_str());
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool AtomicFile::WriteUnique(const std::filesystem::path& target, std::string_view tag, std::string_view bytes,
+                             mode_t mode)
+{
+    if (!WriteTemporary(target, tag, bytes, mode))
+        return false;
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+std::optional<std::filesystem::path> AtomicFile::WriteTemporary(const std::filesystem::path& target,
+                                                                 std::string_view tag, std::string_view bytes,
+                                                                 mode_t mode)
+{
+    std::string name = target.string();
+    name.append(tag).append("XXXXXX");
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
+    if (close(fd) != 0 || !written) {
+        unlink(name.c_str());
+        return std::nullopt;
+    }
+    return std::filesystem::path(name);
+}
+
+bool AtomicFile::WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t count = write(fd, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(count));
+    }
+    return true;
+}
+
+void AtomicFile::SyncFolder(const std::filesystem::path& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    fsync(fd);
+    close(fd);
+}
+
+bool AtomicFile::CreateFolders(const std::filesystem::path& folder, mode_t mode)
+{
+    if (folder.empty())
+        return false;
+    struct stat info {};
+    if (stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode);
+    const std::filesystem::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !CreateFolders(parent, mode))
+        return false;
+    return mkdir(folder.c_str(), mode) == 0 || errno == EEXIST;
+}
+
+}  // namespace vx

@@ -1,0 +1,32 @@
+// An advisory lock (flock) on a lock file, held while the object lives.
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <utility>
+
+namespace vx {
+
+class FileLock {
+public:
+    // Readers share the lock; a missing lock file is not created for them, and then nothing is held
+    // (readers still see whole files, since writers replace files by renaming).
+    static FileLock Shared(const std::filesystem::path& lockFile);
+    // Writers exclude each other and readers; the lock file is created when missing.
+    static FileLock Exclusive(const std::filesystem::path& lockFile, mode_t mode);
+
+    FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    FileLock(int fd, int operation);
+
+    int fd_;
+};
+
+}  // namespace vx

@@ -1,0 +1,178 @@
+#include "QuotedText.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace vx {
+
+namespace {
+
+constexpr char kQuote = '"';
+constexpr char kEscape = '\\';
+
+// Characters written as escapes: controls, and code units that are not Unicode scalar values.
+bool NeedsCodeEscape(uint32_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF;
+}
+
+void AppendUtf8(std::string& out, uint32_t code)
+{
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+char ShortEscape(uint32_t code)
+{
+    switch (code) {
+    case '\n': return 'n';
+    case '\r': return 'r';
+    case '\t': return 't';
+    case kQuote: return kQuote;
+    case kEscape: return kEscape;
+    default: return 0;
+    }
+}
+
+wchar_t FromShortEscape(char letter)
+{
+    switch (letter) {
+    case 'n': return L'\n';
+    case 'r': return L'\r';
+    case 't': return L'\t';
+    case kQuote: return L'"';
+    case kEscape: return L'\\';
+    default: return 0;
+    }
+}
+
+struct Utf8Shape {
+    int extraBytes;
+    uint32_t leadBits;
+    uint32_t minimum;
+};
+
+bool ShapeOf(unsigned char lead, Utf8Shape& shape)
+{
+    if (lead >= 0xC2 && lead <= 0xDF)
+        shape = {1, lead & 0x1Fu, 0x80};
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        shape = {2, lead & 0x0Fu, 0x800};
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        shape = {3, lead & 0x07u, 0x10000};
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+std::string QuotedText::Quote(std::wstring_view text)
+{
+    std::string out(1, kQuote);
+    for (wchar_t c : text) {
+        const auto code = static_cast<uint32_t>(c);
+        if (const char letter = ShortEscape(code)) {
+            out += kEscape;
+            out += letter;
+        } else if (NeedsCodeEscape(code)) {
+            AppendEscape(out, code);
+        } else {
+            AppendUtf8(out, code);
+        }
+    }
+    out += kQuote;
+    return out;
+}
+
+void QuotedText::AppendEscape(std::string& out, uint32_t code)
+{
+    char digits[8];
+    const auto result = std::to_chars(digits, digits + sizeof digits, code, 16);
+    out += "\\u{";
+    out.append(digits, result.ptr);
+    out += '}';
+}
+
+bool QuotedText::Unquote(std::string_view line, size_t& pos, std::wstring& text)
+{
+    text.clear();
+    if (pos >= line.size() || line[pos] != kQuote)
+        return false;
+    ++pos;
+    while (pos < line.size()) {
+        const char c = line[pos];
+        if (c == kQuote) {
+            ++pos;
+            return true;
+        }
+        const bool read = c == kEscape ? ReadEscape(line, pos, text) : ReadUtf8(line, pos, text);
+        if (!read)
+            return false;
+    }
+    return false;
+}
+
+bool QuotedText::ReadEscape(std::string_view line, size_t& pos, std::wstring& text)
+{
+    if (pos + 1 >= line.size())
+        return false;
+    const char letter = line[pos + 1];
+    if (const wchar_t c = FromShortEscape(letter)) {
+        text += c;
+        pos += 2;
+        return true;
+    }
+    if (letter != 'u' || pos + 2 >= line.size() || line[pos + 2] != '{')
+        return false;
+    const size_t close = line.find('}', pos + 3);
+    if (close == std::string_view::npos || close == pos + 3)
+        return false;
+    uint32_t code = 0;
+    const auto result = std::from_chars(line.data() + pos + 3, line.data() + close, code, 16);
+    if (result.ec != std::errc() || result.ptr != line.data() + close)
+        return false;
+    text += static_cast<wchar_t>(code);
+    pos = close + 1;
+    return true;
+}
+
+bool QuotedText::ReadUtf8(std::string_view line, size_t& pos, std::wstring& text)
+{
+    const auto lead = static_cast<unsigned char>(line[pos]);
+    if (lead < 0x80) {
+        text += static_cast<wchar_t>(lead);
+        ++pos;
+        return true;
+    }
+    Utf8Shape shape{};
+    if (!ShapeOf(lead, shape) || pos + shape.extraBytes >= line.size())
+        return false;
+    uint32_t code = shape.leadBits;
+    for (int i = 1; i <= shape.extraBytes; ++i) {
+        const auto next = static_cast<unsigned char>(line[pos + i]);
+        if ((next & 0xC0) != 0x80)
+            return false;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    if (code < shape.minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return false;
+    text += static_cast<wchar_t>(code);
+    pos += shape.extraBytes + 1;
+    return true;
+}
+
+}  // namespace vx

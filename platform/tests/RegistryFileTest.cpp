@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "RegistryStore.h"
+#include "ScratchRegistry.h"
+
+using vx::RegistryRoot;
+using vx::RegistryStore;
+using vx::RegistryValue;
+
+namespace {
+
+std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> copies;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(".damaged.") != std::string::npos)
+            copies.push_back(entry.path());
+    }
+    return copies;
+}
+
+class RegistryFileTest : public testing::Test {
+protected:
+    ScratchRegistry scratch_;
+    RegistryStore user_{RegistryRoot::CurrentUser};
+};
+
+TEST_F(RegistryFileTest, AnUnreadableFileReadsEmptyAndIsKeptBeforeBeingReplaced)
+{
+    const std::string garbage = "not a registry\n\x01\x02\x03";
+    scratch_.WriteFile(user_.FilePath(), garbage);
+    EXPECT_TRUE(user_.EnumSubKeys(L"").empty());
+    EXPECT_TRUE(DamagedCopies(user_.FilePath().parent_path()).empty());
+
+    ASSERT_TRUE(user_.SetValue(L"A", L"a", RegistryValue::FromDWord(1)));
+    const auto copies = DamagedCopies(user_.FilePath().parent_path());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(scratch_.ReadFile(copies[0]), garbage);
+    EXPECT_EQ(user_.GetDWord(L"A", L"a"), 1u);
+
+    ASSERT_TRUE(user_.SetValue(L"A", L"b", RegistryValue::FromDWord(2)));
+    EXPECT_EQ(DamagedCopies(user_.FilePath().parent_path()).size(), 1u);
+}
+
+TEST_F(RegistryFileTest, ThePartsOfADamagedFileThatReadAreKept)
+{
+    scratch_.WriteFile(user_.FilePath(), "velox-registry 1\n"
+                                         "key \"Keep\"\n"
+                                         "value \"a\" dword 1\n"
+                                         "value \"b\" dword oops\n");
+    EXPECT_EQ(user_.GetDWord(L"Keep", L"a"), 1u);
+    ASSERT_TRUE(user_.SetValue(L"Keep", L"c", RegistryValue::FromDWord(3)));
+    EXPECT_EQ(user_.GetDWord(L"Keep", L"a"), 1u);
+    EXPECT_EQ(DamagedCopies(user_.FilePath().parent_path()).size(), 1u);
+}
+
+TEST_F(RegistryFileTest, AFolderThatCannotBeMadeFailsWritesAndReadsEmpty)
+{
+    scratch_.WriteFile(scratch_.Folder() / "blocker", "a file where a folder should be");
+    setenv("VELOX_REGISTRY_DIR", (scratch_.Folder() / "blocker" / "roots").c_str(), 1);
+    const RegistryStore user(RegistryRoot::CurrentUser);
+    EXPECT_FALSE(user.SetValue(L"A", L"a", RegistryValue::FromDWord(1)));
+    EXPECT_FALSE(user.CreateKey(L"A"));
+    EXPECT_FALSE(user.KeyExists(L"A"));
+}
+
+TEST_F(RegistryFileTest, NoTemporaryFilesAreLeftBehind)
+{
+    for (uint32_t i = 0; i < 5; ++i)
+        ASSERT_TRUE(user_.SetValue(L"A", std::to_wstring(i), RegistryValue::FromDWord(i)));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(user_.FilePath().parent_path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"current-user.registry", "current-user.registry.lock"}));
+}
+
+}  // namespace
