@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
+#include <filesystem>
+
 #include "CoreBinding.h"
 #include "FakeCoreReport.h"
+#include "HostSession.h"
 #include "PlugInTableCells.h"
 
 namespace {
@@ -140,6 +143,22 @@ TEST_F(CoreBindingTest, NoModuleOrNoProviderBindsNothing)
     EXPECT_EQ(gCoreHFT.table, nullptr);
     EXPECT_EQ(gCoreHFT.version, 0u);
     EXPECT_STREQ(MissingRequiredCoreTable(), "Core");
+}
+
+TEST_F(CoreBindingTest, ASessionRefusesACoreThatIsMissingOrLacksANeededTable)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vx-binding-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    HostSession session;
+    EXPECT_FALSE(session.Start(folder.string()));
+    EXPECT_NE(session.Error().find("libvpdf.so"), std::string::npos) << session.Error();
+
+    std::filesystem::copy_file(FAKE_CORE_BLOCK_PATH, folder / CoreLibrary::kFileName);
+    EXPECT_FALSE(session.Start(folder.string()));
+    EXPECT_FALSE(session.IsRunning());
+    EXPECT_NE(session.Error().find("\"AVExtra\""), std::string::npos) << session.Error();
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,0 +1,236 @@
+// The host over the real core: host tables, errors across modules, documents.
+#include <gtest/gtest.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+
+#include "CVxException.h"
+#include "CoreBinding.h"
+#include "CoreDocument.h"
+#include "HostSession.h"
+#include "HostTables.h"
+#include "VxErrors.h"
+#include "VxGuard.h"
+#include "VxTestPdf.h"
+#include "tables/CoreTable.h"
+#include "tables/WinSlots.h"
+#include "tables/ZevaDoriSlots.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+HostSession* gSession = nullptr;
+
+void HostSessionMarker() {}
+
+class RealCoreEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        gSession = new HostSession;
+        ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
+    }
+    void TearDown() override { delete gSession; }
+};
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new RealCoreEnvironment);
+
+std::set<int> FilledSlots(std::span<const VxSlotName> names)
+{
+    std::set<int> slots;
+    for (const VxSlotName& s : names) slots.insert(s.slot);
+    return slots;
+}
+
+ASErrorCode CodeRaisedBy(HFTEntry entry)
+{
+    try {
+        entry();
+    } catch (CVxException* e) {
+        return e->GetErrorCode();
+    }
+    return 0;
+}
+
+TEST(HostTables, EveryListedSlotHasAnEntryAndEveryOtherSlotIsNull)
+{
+    struct TableCase {
+        HFTCell* cell;
+        int slotCount;
+        std::set<int> filled;
+    };
+    const TableCase cases[] = {{&gZevaDoriHFT, kZevaDoriSlotCount, FilledSlots(kZevaDoriSlotNames)},
+                               {&gWINHFT, kWinSlotCount, FilledSlots(kWinSlotNames)}};
+    for (const TableCase& t : cases) {
+        ASSERT_NE(t.cell->table, nullptr);
+        EXPECT_NE(t.cell->version, 0u);
+        for (int slot = 0; slot < t.slotCount; ++slot)
+            EXPECT_EQ(t.cell->table[slot] != nullptr, t.filled.count(slot) == 1) << "slot " << slot;
+    }
+}
+
+TEST(HostTables, LookingATableUpAgainGivesTheTableBuiltFirst)
+{
+    const HFT first = gZevaDoriHFT.table;
+    const HFTEntry before = ZevaDoriEntries().EntryAt(9);
+    auto marker = reinterpret_cast<HFTEntry>(&HostSessionMarker);
+    ZevaDoriEntries().SetEntry("AVAppGetName_Internal", marker);
+    ASUns32 version = 0;
+    const HFT again = LookUpTableByName("ZevaDori", &version);
+    ZevaDoriEntries().SetEntry("AVAppGetName_Internal", before);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(version, gZevaDoriHFT.version);
+    EXPECT_NE(again[9], marker) << "the table was built again";
+}
+
+TEST(HostTables, StubsAnswerAsListed)
+{
+    const HFT table = gZevaDoriHFT.table;
+    EXPECT_EQ(reinterpret_cast<intptr_t (*)()>(table[37])(), 0);
+    EXPECT_EQ(CodeRaisedBy(table[38]), 0);
+    EXPECT_EQ(CodeRaisedBy(table[723]), 0);
+    EXPECT_EQ(CodeRaisedBy(table[9]), kVxErrGeneral);
+    EXPECT_EQ(CodeRaisedBy(gWINHFT.table[1]), kVxErrGeneral);
+}
+
+TEST(HostTables, AnEntryInSeveralSlotsIsTheSameInEach)
+{
+    const int slots[] = {580, 587, 591, 593, 595, 599, 605, 667, 696, 787, 867};
+    HostEntryTable entries("ZevaDori", kZevaDoriSlotCount, kZevaDoriSlotNames);
+    auto marker = reinterpret_cast<HFTEntry>(&HostSessionMarker);
+    entries.SetEntry("AVRibbonElementDestroy_Internal", marker);
+    std::vector<HFTEntry> built(kZevaDoriSlotCount);
+    entries.FillTable(built.data());
+    for (int slot : slots) {
+        EXPECT_EQ(built[slot], marker) << "slot " << slot;
+        EXPECT_EQ(gZevaDoriHFT.table[slot], gZevaDoriHFT.table[slots[0]]) << "slot " << slot;
+    }
+    EXPECT_NE(built[581], marker);
+    EXPECT_THROW(entries.SetEntry("AVNoSuchEntry_Internal", marker), std::invalid_argument);
+}
+
+TEST(HostTables, DestroyingClearsCellsAndServersAndPublishingBuildsAgain)
+{
+    DestroyHostTables();
+    for (HFTCell* cell : {&gZevaDoriHFT, &gWINHFT}) {
+        EXPECT_EQ(cell->table, nullptr);
+        EXPECT_EQ(cell->version, 0u);
+    }
+    ASUns32 version = 1;
+    EXPECT_EQ(LookUpTableByName("ZevaDori", &version), nullptr);
+    EXPECT_EQ(LookUpTableByName("WIN", nullptr), nullptr);
+
+    PublishHostTables();
+    ASSERT_NE(gZevaDoriHFT.table, nullptr);
+    ASSERT_NE(gWINHFT.table, nullptr);
+    EXPECT_EQ(gZevaDoriHFT.table[0], nullptr);
+    EXPECT_NE(gZevaDoriHFT.table[1], nullptr);
+}
+
+TEST(CoreSession, BindingFeedsTheGuardLogAndTheCachedEntries)
+{
+    EXPECT_EQ(gCoreBinding.form, kRootTableForm);
+    EXPECT_EQ(gCoreHFT.version, 0x60000u);
+    EXPECT_EQ(MissingRequiredCoreTable(), nullptr);
+    EXPECT_EQ(vx::ExceptionLogSink(), VX_ENTRY(gCoreHFT, Core_WriteExceptionLog));
+    EXPECT_EQ(gCoreBinding.registerNotification, VX_ENTRY(gAVExtraHFT, AVExtra_RegisterNotification));
+    EXPECT_EQ(gCoreBinding.unregisterNotification, VX_ENTRY(gAVExtraHFT, AVExtra_UnregisterNotification));
+    EXPECT_EQ(gCoreBinding.initialize, VX_ENTRY(gAVExtraHFT, AVExtra_Initialize));
+}
+
+TEST(CoreSession, ACoreErrorIsCaughtInTheProgramAndInAPlugIn)
+{
+    try {
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, __FILE__, __LINE__, __func__);
+        ADD_FAILURE() << "Core_RaiseError returned";
+    } catch (CVxException* e) {
+        EXPECT_EQ(e->GetErrorCode(), kVxErrBadParameter);
+        EXPECT_EQ(VX_ENTRY(gCoreHFT, Core_GetCurrentErrorCode)(), kVxErrBadParameter);
+    }
+
+    void* plugIn = dlopen(RAISING_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(plugIn, nullptr) << dlerror();
+    auto raiseAndCatch = reinterpret_cast<ASErrorCode (*)(HFT, ASErrorCode)>(dlsym(plugIn, "RaiseAndCatch"));
+    ASSERT_NE(raiseAndCatch, nullptr);
+    EXPECT_EQ(raiseAndCatch(gCoreHFT.table, kVxErrBadRecord), kVxErrBadRecord);
+    dlclose(plugIn);
+}
+
+class CoreDocumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("vx-doc-" + std::to_string(getpid()));
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    fs::path m_folder;
+};
+
+uint32_t PixelAt(const PageImage& image, int x, int y)
+{
+    return reinterpret_cast<const uint32_t*>(image.pixels.data() + size_t(y) * image.stride)[x] & 0xFFFFFF;
+}
+
+int DarkPixels(const PageImage& image, int left, int top, int right, int bottom)
+{
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) n += PixelAt(image, x, y) < 0x404040 ? 1 : 0;
+    return n;
+}
+
+TEST_F(CoreDocumentTest, RendersTheFirstPageWithItsTextOnWhite)
+{
+    const std::string path = (m_folder / "two.pdf").string();
+    ASSERT_TRUE(vxtest::WriteTextPdf(path, {"Hello", "World"}));
+    ASErrorCode error = -1;
+    std::unique_ptr<CoreDocument> doc = CoreDocument::Open(path, &error);
+    ASSERT_NE(doc, nullptr) << std::hex << error;
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(doc->PageCount(), 2);
+    const ASDoublePoint size = doc->PageSize(0);
+    EXPECT_DOUBLE_EQ(size.h, 612);
+    EXPECT_DOUBLE_EQ(size.v, 792);
+
+    const PageImage image = doc->RenderPage(0, 0.5);
+    ASSERT_EQ(image.width, 306);
+    ASSERT_EQ(image.height, 396);
+    // Baseline 700 pt up is 46 px down at half size; 48 pt letters rise about 17 px above it.
+    EXPECT_GT(DarkPixels(image, 36, 28, 200, 47), 50);
+    EXPECT_EQ(DarkPixels(image, 0, 60, image.width, image.height), 0);
+    EXPECT_EQ(PixelAt(image, 150, 300), 0xFFFFFFu);
+}
+
+TEST_F(CoreDocumentTest, AFileThatIsNoPdfOrMissingGivesNoDocumentAndACode)
+{
+    const fs::path notPdf = m_folder / "note.pdf";
+    std::FILE* f = std::fopen(notPdf.c_str(), "w");
+    std::fputs("not a PDF", f);
+    std::fclose(f);
+    for (const fs::path& path : {notPdf, m_folder / "missing.pdf"}) {
+        ASErrorCode error = 0;
+        EXPECT_EQ(CoreDocument::Open(path.string(), &error), nullptr) << path;
+        EXPECT_NE(error, 0) << path;
+    }
+}
+
+TEST(PageToDeviceMatrix, TurnsThePageTopLeftCornerByRotation)
+{
+    struct Case {
+        int rotate;
+        double x, y;  // where the page's top-left corner lands
+    };
+    const ASDoubleRect crop{10, 802, 622, 10};  // 612 x 792 with an offset origin
+    for (const Case& c : {Case{0, 0, 0}, Case{90, 396, 0}, Case{180, 306, 396}, Case{270, 0, 306}, Case{-90, 0, 306}}) {
+        const ASDoubleMatrix m = CoreDocument::PageToDeviceMatrix(crop, c.rotate, 0.5);
+        EXPECT_DOUBLE_EQ(m.a * crop.left + m.c * crop.top + m.e, c.x) << c.rotate;
+        EXPECT_DOUBLE_EQ(m.b * crop.left + m.d * crop.top + m.f, c.y) << c.rotate;
+    }
+}
+
+}  // namespace
