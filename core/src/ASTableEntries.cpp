@@ -1,0 +1,75 @@
+#include "ASTableEntries.h"
+
+#include <cstdlib>
+
+#include "CoreErrors.h"
+#include "CoreRuntime.h"
+#include "EntryGuard.h"
+#include "TableFill.h"
+#include "tables/ASTable.h"
+
+namespace {
+// One allocator for every module: blocks cross between the core, the program and plug-ins.
+void* AS_MemAlloc(ASSize size) { return std::malloc(size ? size : 1); }
+
+void* AS_MemRealloc(void* block, ASSize size) { return std::realloc(block, size ? size : 1); }
+
+void AS_MemFree(void* block) { std::free(block); }
+
+HFTServer AS_HFTProviderNew(const char* name, HFTServerProvideProc provide, HFTServerDestroyProc destroy,
+                            void* clientData)
+{
+    if (!name) CoreErrors::Raise(kVxErrBadParameter);
+    return EntryGuard::Run([&] {
+        CoreRuntime& core = CoreRuntime::Get();
+        return core.Servers().NewServer(core.Atoms().FromString(name), provide, destroy, clientData);
+    });
+}
+
+HFT AS_HFTNew(HFTServer server, ASInt32 slotCount)
+{
+    return EntryGuard::Run([&] { return CoreRuntime::Get().Servers().NewTable(server, slotCount); });
+}
+
+void AS_HFTDestroy(HFT table) { CoreRuntime::Get().Servers().DestroyTable(table); }
+
+void AS_HFTProviderDestroy(HFTServer server) { CoreRuntime::Get().Servers().DestroyServer(server); }
+
+Atom AS_HFTProviderGetName(HFTServer server) { return CoreRuntime::Get().Servers().ServerName(server); }
+
+void AS_HFTReplaceEntry(HFT table, ASInt32 slot, HFTEntry entry, ASUns32)
+{
+    CoreRuntime::Get().Servers().ReplaceEntry(table, slot, entry);
+}
+
+ASFileSys AS_GetDefaultFileSys() { return CoreRuntime::Get().FileSys().Handle(); }
+
+ASPathName AS_FileSysCreatePathName(ASFileSys fileSys, Atom pathType, const void* pathSpec, void*)
+{
+    DefaultFileSys& defaultFileSys = CoreRuntime::Get().FileSys();
+    if (!defaultFileSys.IsThis(fileSys)) CoreErrors::Raise(kVxErrBadParameter);
+    return EntryGuard::Run([&] { return defaultFileSys.CreatePathName(pathType, pathSpec); });
+}
+
+void AS_FileSysReleasePathName(ASFileSys fileSys, ASPathName pathName)
+{
+    if (!CoreRuntime::Get().FileSys().IsThis(fileSys)) CoreErrors::Raise(kVxErrBadParameter);
+    DefaultFileSys::ReleasePathName(pathName);
+}
+}  // namespace
+
+void ASTableEntries::Fill(HFT table)
+{
+    VX_PUT_ENTRY(table, AS_MemAlloc);
+    VX_PUT_ENTRY(table, AS_MemRealloc);
+    VX_PUT_ENTRY(table, AS_MemFree);
+    VX_PUT_ENTRY(table, AS_HFTProviderNew);
+    VX_PUT_ENTRY(table, AS_HFTNew);
+    VX_PUT_ENTRY(table, AS_HFTDestroy);
+    VX_PUT_ENTRY(table, AS_HFTProviderDestroy);
+    VX_PUT_ENTRY(table, AS_HFTProviderGetName);
+    VX_PUT_ENTRY(table, AS_HFTReplaceEntry);
+    VX_PUT_ENTRY(table, AS_GetDefaultFileSys);
+    VX_PUT_ENTRY(table, AS_FileSysCreatePathName);
+    VX_PUT_ENTRY(table, AS_FileSysReleasePathName);
+}

@@ -1,0 +1,77 @@
+#include "CoreTablePublisher.h"
+
+#include "ASTableEntries.h"
+#include "AVExtraTableEntries.h"
+#include "CoreRuntime.h"
+#include "PDModelTableEntries.h"
+#include "VxCoreStartup.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+struct CoreTable {
+    const char* name;
+    int slotCount;
+    void (*fill)(HFT table);  // null: all slots empty for now
+    ASUns32 version;
+};
+
+constexpr ASUns32 kNewerVersion = 0x70000;
+
+const CoreTable kCoreTables[] = {
+    {"AS", vx::SlotCountOf(kASTableSlots), &ASTableEntries::Fill, kNewerVersion},
+    {"ASExtra", vx::SlotCountOf(kASExtraTableSlots), nullptr, HFTServerRegistry::kDefaultVersion},
+    {"AVExtra", vx::SlotCountOf(kAVExtraTableSlots), &AVExtraTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
+    {"PDModel", vx::SlotCountOf(kPDModelTableSlots), &PDModelTableEntries::Fill, kNewerVersion},
+};
+
+struct BlockEntry {
+    int index;
+    const char* name;
+};
+
+const BlockEntry kBlockTables[] = {
+    {kBlockAS, "AS"},
+    {kBlockCOS, "COS"},
+    {kBlockPDModel, "PDModel"},
+    {kBlockPDFEditRead, "PDFEditRead"},
+    {kBlockPDFEditWrite, "PDFEditWrite"},
+    {kBlockPDSysFont, "PDSysFont"},
+    {kBlockPageContent, "PageContent"},
+    {kBlockZevaDori, "ZevaDori"},
+    {kBlockAcroForm, "AcroForm"},
+    {kBlockASExtra, "ASExtra"},
+    {kBlockWIN, "WIN"},
+    {kBlockBookmarks, "Bookmarks"},
+    {kBlockCreatePDF, "CreatePDF"},
+    {kBlockAnnots, "Annots"},
+    {kBlockLinks, "Links"},
+    {kBlockWatermarks, "Watermarks"},
+    {kBlockPDSRead, "PDSRead"},
+    {kBlockPDSWrite, "PDSWrite"},
+};
+
+// The core's own tables are freed with the registry when the core ends: no destroy procedure.
+HFT ProvideCoreTable(HFTServer server, void* clientData)
+{
+    const auto& table = *static_cast<const CoreTable*>(clientData);
+    HFT made = CoreRuntime::Get().Servers().NewTable(server, table.slotCount);
+    if (table.fill) table.fill(made);
+    return made;
+}
+}  // namespace
+
+void CoreTablePublisher::Publish(CoreRuntime& core)
+{
+    for (const CoreTable& table : kCoreTables)
+        core.Servers().NewServer(core.Atoms().FromString(table.name), &ProvideCoreTable, nullptr,
+                                 const_cast<CoreTable*>(&table), table.version);
+}
+
+void CoreTablePublisher::FillBlock(CoreRuntime& core, HFT* block)
+{
+    block[kBlockCore] = core.CoreTable();
+    for (const BlockEntry& entry : kBlockTables)
+        block[entry.index] = core.Servers().Lookup(core.Atoms().FromString(entry.name), nullptr);
+}

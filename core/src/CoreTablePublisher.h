@@ -1,0 +1,12 @@
+#pragma once
+
+#include "VxHFT.h"
+
+class CoreRuntime;
+
+// Publishes the core's own tables as table servers and answers the block of table pointers.
+class CoreTablePublisher {
+public:
+    static void Publish(CoreRuntime& core);
+    static void FillBlock(CoreRuntime& core, HFT* block);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <mupdf/fitz.h>
+
+#include "VxTypes.h"
+
+// Runs MuPDF calls inside fz_try and turns a MuPDF error into a core code (0 when none).
+// The body must not create objects with destructors nor throw C++ exceptions: a MuPDF error
+// leaves it by longjmp. Callers raise the code after Run returns.
+class MuPdfCall {
+public:
+    template <class Body>
+    static ASErrorCode Run(fz_context* ctx, Body&& body)
+    {
+        ASErrorCode code = 0;
+        fz_try(ctx) { body(); }
+        fz_catch(ctx) { code = CaughtCode(ctx); }
+        return code;
+    }
+
+    // The core code of the MuPDF error just caught; its message is kept for the code.
+    static ASErrorCode CaughtCode(fz_context* ctx);
+};

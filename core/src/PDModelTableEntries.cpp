@@ -1,0 +1,73 @@
+#include "PDModelTableEntries.h"
+
+#include "CoreErrors.h"
+#include "CoreRuntime.h"
+#include "DefaultFileSys.h"
+#include "EntryGuard.h"
+#include "PageRenderer.h"
+#include "PdDocument.h"
+#include "PdPage.h"
+#include "TableFill.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+PDDoc PDModel_DocOpen(ASPathName path, ASFileSys fileSys, PDAuthProc authProc, ASBool doRepair)
+{
+    CoreRuntime& core = CoreRuntime::Get();
+    if (!path || !core.FileSys().IsThis(fileSys)) CoreErrors::Raise(kVxErrBadParameter);
+    return EntryGuard::Run([&] {
+        return PdDocument::Open(core.MuPdf(), DefaultFileSys::NativePath(path), authProc, doRepair != 0)->Handle();
+    });
+}
+
+void PDModel_DocClose(PDDoc doc)
+{
+    PdDocument& document = PdDocument::FromHandle(doc);
+    CoreRuntime::Get().Notifications().Broadcast(PDModelTableEntries::kDocWillCloseSelector, doc);
+    document.Release();
+}
+
+ASInt32 PDModel_DocGetNumPages(PDDoc doc)
+{
+    return EntryGuard::Run([&] { return PdDocument::FromHandle(doc).PageCount(); });
+}
+
+PDPage PDModel_DocAcquirePage(PDDoc doc, ASInt32 pageIndex)
+{
+    return EntryGuard::Run([&] { return PdDocument::FromHandle(doc).AcquirePage(pageIndex).Handle(); });
+}
+
+void PDModel_PageRelease(PDPage page)
+{
+    EntryGuard::Run([&] { PdPage::FromHandle(page).Release(); });
+}
+
+void PDModel_PageGetCropBox(PDPage page, ASDoubleRect* box)
+{
+    if (!box) CoreErrors::Raise(kVxErrBadParameter);
+    *box = EntryGuard::Run([&] { return PdPage::FromHandle(page).CropBox(); });
+}
+
+ASInt32 PDModel_PageGetRotate(PDPage page)
+{
+    return EntryGuard::Run([&] { return PdPage::FromHandle(page).Rotate(); });
+}
+
+void PDModel_PageDrawWithParams(PDPage page, PDDrawParams* params)
+{
+    if (!params || params->size != sizeof(PDDrawParams)) CoreErrors::Raise(kVxErrBadRecord);
+    if (!params->dc) CoreErrors::Raise(kVxErrBadParameter);
+    EntryGuard::Run([&] { PageRenderer::Draw(PdPage::FromHandle(page), *params); });
+}
+}  // namespace
+
+void PDModelTableEntries::Fill(HFT table) {
+    VX_PUT_ENTRY(table, PDModel_DocOpen);
+    VX_PUT_ENTRY(table, PDModel_DocClose);
+    VX_PUT_ENTRY(table, PDModel_DocGetNumPages);
+    VX_PUT_ENTRY(table, PDModel_DocAcquirePage);
+    VX_PUT_ENTRY(table, PDModel_PageRelease);
+    VX_PUT_ENTRY(table, PDModel_PageGetCropBox);
+    VX_PUT_ENTRY(table, PDModel_PageGetRotate);
+    VX_PUT_ENTRY(table, PDModel_PageDrawWithParams);
+}

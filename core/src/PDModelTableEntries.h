@@ -1,0 +1,12 @@
+#pragma once
+
+#include "VxHFT.h"
+
+// The entries of "PDModel" built so far: open, close, pages, boxes, drawing.
+class PDModelTableEntries {
+public:
+    static void Fill(HFT table);
+
+    // Broadcast with the document before it goes away.
+    static constexpr ASInt32 kDocWillCloseSelector = 55;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include <mupdf/pdf.h>
+
+#include "tables/PDModelTable.h"
+
+class MuPdfContext;
+class PdPage;
+
+// An open PDF. The handle given out by DocOpen holds one reference and every acquired page one
+// more, so a page released after DocClose still finds its document. Every MuPDF call on the
+// document runs under its lock (see MuPdfContext for the threading rule).
+class PdDocument {
+public:
+    // Opens a local file; raises the core code of the failure.
+    static PdDocument* Open(MuPdfContext& mupdf, const std::string& path, PDAuthProc authProc, bool repair);
+    static PdDocument& FromHandle(PDDoc doc);
+
+    PDDoc Handle() { return reinterpret_cast<PDDoc>(this); }
+    std::recursive_mutex& Mutex() { return m_mutex; }
+    pdf_document* Pdf() { return m_pdf; }
+    // This thread's MuPDF context.
+    fz_context* Context();
+
+    int PageCount();
+    PdPage& AcquirePage(int index);
+    // Called by a page at its last release, under the document's lock.
+    void ForgetPage(int index);
+
+    void Retain() { ++m_refs; }
+    void Release();
+
+private:
+    PdDocument(MuPdfContext& mupdf, FILE* file, pdf_document* pdf);
+    ~PdDocument();
+    void CheckOpenable(PDAuthProc authProc, bool repair);
+
+    MuPdfContext& m_mupdf;
+    FILE* m_file;
+    pdf_document* m_pdf;
+    std::atomic<int> m_refs{1};
+    std::recursive_mutex m_mutex;
+    std::map<int, PdPage*> m_pages;
+};
