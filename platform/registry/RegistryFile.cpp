@@ -38,12 +38,7 @@ bool RegistryFile::Update(const std::function<RegistryEdit(RegistryNode&)>& edit
         return result == RegistryEdit::Unchanged;
     if (current.damaged && !KeepDamagedCopy(*bytes))
         return false;
-    return Write(current.root);
-}
-
-bool RegistryFile::Write(const RegistryNode& root) const
-{
-    return AtomicFile::Replace(location_.File(), RegistryFormat::Write(root), location_.FileMode());
+    return AtomicFile::Replace(file, RegistryFormat::Write(current.root), location_.FileMode());
 }
 
 bool RegistryFile::KeepDamagedCopy(std::string_view bytes) const

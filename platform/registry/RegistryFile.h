@@ -26,7 +26,6 @@ public:
     bool Update(const std::function<RegistryEdit(RegistryNode&)>& edit) const;
 
 private:
-    bool Write(const RegistryNode& root) const;
     bool KeepDamagedCopy(std::string_view bytes) const;
 
     RegistryLocation location_;

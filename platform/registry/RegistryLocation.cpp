@@ -22,6 +22,17 @@ std::filesystem::path AbsoluteFromEnvironment(const char* variable)
     return value;
 }
 
+// Any non-empty setting counts, so that a test can never fall through to the user's real files.
+std::filesystem::path Overridden()
+{
+    const char* value = std::getenv(kOverrideVariable);
+    if (!value || !*value)
+        return {};
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(value, error);
+    return error ? std::filesystem::path(value) : folder;
+}
+
 std::filesystem::path HomeFolder()
 {
     std::filesystem::path home = AbsoluteFromEnvironment("HOME");
@@ -47,7 +58,7 @@ RegistryLocation::RegistryLocation(std::filesystem::path file, bool sharedWithOt
 RegistryLocation RegistryLocation::For(RegistryRoot root)
 {
     const char* fileName = root == RegistryRoot::CurrentUser ? kUserFileName : kMachineFileName;
-    const std::filesystem::path overridden = AbsoluteFromEnvironment(kOverrideVariable);
+    const std::filesystem::path overridden = Overridden();
     if (!overridden.empty())
         return RegistryLocation(overridden / fileName, false);
     if (root == RegistryRoot::CurrentUser) {
