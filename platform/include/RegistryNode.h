@@ -39,6 +39,8 @@ public:
     // Takes the values and subkeys of another key; the name stays.
     void ReplaceContents(const RegistryNode& other);
     bool IsEmpty() const { return values_.empty() && subKeys_.empty(); }
+    // Every subkey below has a name that can be stored: not empty and without "\".
+    bool HasStorableKeyNames() const;
 
     friend bool operator==(const RegistryNode&, const RegistryNode&) = default;
 

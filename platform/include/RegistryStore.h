@@ -58,7 +58,8 @@ public:
     // Whole subtrees in one read or one write.
     std::optional<RegistryNode> ReadTree(std::wstring_view keyPath) const;
     // Creates the key when missing and gives it exactly the tree's values and subkeys (the tree's own
-    // name is not used; an existing key keeps its name and place).
+    // name is not used; an existing key keeps its name and place). False, and nothing written, when a
+    // subkey of the tree has an empty name or one with "\".
     bool ReplaceTree(std::wstring_view keyPath, const RegistryNode& tree) const;
 
 private:

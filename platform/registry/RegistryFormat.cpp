@@ -31,11 +31,6 @@ std::string Hex(const std::vector<uint8_t>& bytes)
     return hex;
 }
 
-bool IsKeyName(std::wstring_view name)
-{
-    return !name.empty() && name.find(RegistryPath::kSeparator) == std::wstring_view::npos;
-}
-
 }  // namespace
 
 std::string RegistryFormat::Write(const RegistryNode& root)
@@ -126,7 +121,7 @@ RegistryNode* RegistryFormat::ReadKey(RegistryLineReader& reader, RegistryNode& 
 {
     std::vector<std::wstring> names;
     for (std::wstring name; !reader.AtEnd();) {
-        if (!reader.NextQuoted(name) || !IsKeyName(name))
+        if (!reader.NextQuoted(name) || !RegistryPath::IsKeyName(name))
             return nullptr;
         names.push_back(name);
     }

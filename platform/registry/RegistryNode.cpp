@@ -105,6 +105,13 @@ bool RegistryNode::RemovePath(std::wstring_view path)
     return parent && parent->RemoveSubKey(last);
 }
 
+bool RegistryNode::HasStorableKeyNames() const
+{
+    return std::ranges::all_of(subKeys_, [](const RegistryNode& key) {
+        return RegistryPath::IsKeyName(key.name_) && key.HasStorableKeyNames();
+    });
+}
+
 void RegistryNode::ReplaceContents(const RegistryNode& other)
 {
     RegistryNode copy = other;  // other may live inside this key

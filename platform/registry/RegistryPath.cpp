@@ -42,4 +42,9 @@ std::vector<std::wstring_view> RegistryPath::Split(std::wstring_view path)
     return names;
 }
 
+bool RegistryPath::IsKeyName(std::wstring_view name)
+{
+    return !name.empty() && name.find(kSeparator) == std::wstring_view::npos;
+}
+
 }  // namespace vx

@@ -12,6 +12,8 @@ public:
     static bool SameName(std::wstring_view a, std::wstring_view b);
     // The non-empty names of a path, in order.
     static std::vector<std::wstring_view> Split(std::wstring_view path);
+    // A key's own name: not empty, without a separator.
+    static bool IsKeyName(std::wstring_view name);
     static constexpr wchar_t kSeparator = L'\\';
 };
 

@@ -121,7 +121,7 @@ std::optional<RegistryNode> RegistryStore::ReadTree(std::wstring_view keyPath) c
 
 bool RegistryStore::ReplaceTree(std::wstring_view keyPath, const RegistryNode& tree) const
 {
-    return Edit([&](RegistryNode& root) {
+    return tree.HasStorableKeyNames() && Edit([&](RegistryNode& root) {
         root.OpenPath(keyPath).ReplaceContents(tree);
         return RegistryEdit::Changed;
     });

@@ -188,6 +188,13 @@ TEST_F(RegistryStoreTest, ReplaceTreeSwapsOneSubtreeAndLeavesTheRest)
     EXPECT_EQ(user_.EnumSubKeys(kSettings), std::vector<std::wstring>{L"Preferences"});
     EXPECT_EQ(user_.GetString(kSettings, L"colorscheme"), L"white");
     EXPECT_FALSE(user_.ReadTree(L"SOFTWARE\\Missing").has_value());
+
+    for (const wchar_t* badName : {L"a\\b", L""}) {
+        RegistryNode bad;
+        bad.OpenSubKey(L"fine").OpenSubKey(badName);
+        EXPECT_FALSE(user_.ReplaceTree(prefs, bad));
+        EXPECT_EQ(user_.ReadTree(prefs)->SubKeys(), tree.SubKeys());
+    }
 }
 
 TEST_F(RegistryStoreTest, LocalMachineIsReadOnlyToTheProgram)
