@@ -115,11 +115,11 @@ TEST(PdfTextString, PrintableAsciiAndEveryDefinedByteRoundTripUnchanged)
 
     for (int byte = 0; byte < 256; ++byte) {
         const Bytes single(1, static_cast<char>(byte));
-        const std::wstring wide = ToWide(single);
+        const Bytes again = FromHost(Utf8Of(ToWide(single)));
         if (IsUndefinedPdfDocByte(byte))
-            EXPECT_TRUE(wide == L"\uFFFD" || FromHost(Utf8Of(wide)).starts_with("\xFE\xFF")) << byte;
-        else if (byte != 0xEF && byte != 0xFE && byte != 0xFF)
-            EXPECT_EQ(FromHost(Utf8Of(wide)), single) << byte;
+            EXPECT_NE(again, single) << "undefined byte " << byte << " must not be written";
+        else
+            EXPECT_EQ(again, single) << byte;
     }
 }
 
@@ -146,9 +146,9 @@ TEST(PdfTextString, PdfBufferGetsWholeCharactersWithinItsSize)
         ASInt32 written;
     } cases[] = {{8, 8}, {7, 4}, {6, 4}, {5, 4}, {3, 2}, {1, 0}};
     for (const auto& c : cases) {
-        std::vector<unsigned char> buffer(8, '#');
+        std::vector<unsigned char> buffer(9, '#');
         EXPECT_EQ(PDModel_TextFromHostString(0, smile.c_str(), 5, buffer.data(), c.size), c.written) << c.size;
-        EXPECT_EQ(buffer[c.written], c.written < 8 ? '#' : buffer[c.written]) << c.size;
+        EXPECT_EQ(Bytes(buffer.begin() + c.written, buffer.end()), Bytes(9 - c.written, '#')) << c.size;
     }
     unsigned char plain[3] = {'#', '#', '#'};
     EXPECT_EQ(PDModel_TextFromHostString(0, "Hello", 5, plain, 2), 2);
