@@ -31,7 +31,8 @@ public:
         return value;
     }
 
-    // The next two-digit field within [low, high]; `field` is left as it is when the text has ended.
+    // The next two-digit field within [low, high]; `field` keeps its default where the text
+    // ends or the zone begins.
     bool Field(int& field, int low, int high)
     {
         if (AtEnd() || IsZoneSign()) return true;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "CoreTextEntries.h"
+#include "text/CoreTextEntries.h"
 #include "RaisedCode.h"
 #include "VxErrors.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "CoreTextEntries.h"
-#include "CoreTextRaise.h"
+#include "text/CoreTextEntries.h"
+#include "text/CoreTextRaise.h"
 #include "RaisedCode.h"
 #include "VxErrors.h"
 

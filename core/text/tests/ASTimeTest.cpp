@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "CivilTime.h"
-#include "CoreTextEntries.h"
+#include "text/CivilTime.h"
+#include "text/CoreTextEntries.h"
 #include "RaisedCode.h"
 #include "VxErrors.h"
 

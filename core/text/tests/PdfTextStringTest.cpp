@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreTextEntries.h"
+#include "text/CoreTextEntries.h"
 #include "RaisedCode.h"
 #include "VxErrors.h"
 
