@@ -1,0 +1,39 @@
+// A started core for one test, reached as the program reaches it: exports, then tables by name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "VxCoreStartup.h"
+
+// The core's exports, linked directly.
+extern "C" {
+ASInt32 InitializeApp(VxCoreStartupRecord* record);
+HFT ProvideCoreHFT2(void);
+HFT* ProvideCoreHFT(void);
+ASInt32 TerminateApp(void* module);
+}
+
+class CoreSession {
+public:
+    CoreSession();
+    ~CoreSession();
+    CoreSession(const CoreSession&) = delete;
+    CoreSession& operator=(const CoreSession&) = delete;
+
+    // A private folder of this test program, removed at exit; the core's log lives there too.
+    static const std::string& Folder();
+    static std::string LogPath();
+
+    Atom AtomOf(const char* text);
+    HFTCell Lookup(const char* name);
+    // Opens a local file through the default file system, as the program does.
+    PDDoc Open(const std::string& path, ASBool doRepair = 1);
+    // A file beside the others of this test program, written by WriteTextPdf.
+    static std::string TextPdf(const std::string& name, const std::vector<std::string>& pageTexts);
+
+    HFTCell core;
+    HFTCell as;
+    HFTCell avExtra;
+    HFTCell pdModel;
+};

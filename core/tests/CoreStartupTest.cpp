@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "CoreSession.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/AVExtraTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+
+TEST(CoreStartup, WithoutInitializeAppNothingIsProvidedAndTerminateIsHarmless)
+{
+    EXPECT_EQ(ProvideCoreHFT2(), nullptr);
+    EXPECT_EQ(ProvideCoreHFT(), nullptr);
+    EXPECT_EQ(TerminateApp(nullptr), 0);
+}
+
+TEST(CoreStartup, RefusesARecordOfAnotherSize)
+{
+    VxCoreStartupRecord record;
+    record.size = 20;
+    EXPECT_EQ(InitializeApp(&record), 0);
+    EXPECT_EQ(ProvideCoreHFT2(), nullptr);
+}
+
+TEST(CoreStartup, SecondInitializeKeepsTheRunningCore)
+{
+    CoreSession session;
+    VxCoreStartupRecord record;
+    EXPECT_EQ(InitializeApp(&record), 1);
+    EXPECT_EQ(ProvideCoreHFT2(), session.core.table);
+}
+
+TEST(CoreStartup, PublishesItsTablesWithTheirVersionsAndFilledSlots)
+{
+    CoreSession session;
+    ASSERT_NE(session.core.table, nullptr);
+    EXPECT_EQ(session.core.table[0], nullptr);
+    for (int slot : kCoreTableSlots) EXPECT_NE(session.core.table[slot], nullptr) << "Core slot " << slot;
+
+    struct Expected {
+        const char* name;
+        ASUns32 version;
+    };
+    for (Expected e : {Expected{"AS", 0x70000}, {"PDModel", 0x70000}, {"AVExtra", 0x60000}, {"ASExtra", 0x60000}}) {
+        HFTCell cell = session.Lookup(e.name);
+        ASSERT_NE(cell.table, nullptr) << e.name;
+        EXPECT_EQ(cell.version, e.version) << e.name;
+        EXPECT_EQ(cell.table[0], nullptr) << e.name;
+    }
+    for (int slot : {AS_MemAlloc_Slot, AS_HFTProviderNew_Slot, AS_FileSysCreatePathName_Slot})
+        EXPECT_NE(session.as.table[slot], nullptr);
+    for (int slot : kAVExtraTableSlots) EXPECT_NE(session.avExtra.table[slot], nullptr);
+    for (int slot : {PDModel_DocOpen_Slot, PDModel_PageDrawWithParams_Slot}) EXPECT_NE(session.pdModel.table[slot], nullptr);
+}
+
+TEST(CoreStartup, AVExtraLooksUpWithoutAVersionWord)
+{
+    CoreSession session;
+    HFT table = VX_ENTRY(session.core, Core_GetHFT)(session.AtomOf("AVExtra"), nullptr);
+    EXPECT_EQ(table, session.avExtra.table);
+}
+
+TEST(CoreStartup, BlockCarriesTheCoreTablesAtTheirIndexes)
+{
+    CoreSession session;
+    HFT* block = ProvideCoreHFT();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block[kBlockCore], session.core.table);
+    EXPECT_EQ(block[kBlockAS], session.as.table);
+    EXPECT_EQ(block[kBlockPDModel], session.pdModel.table);
+    EXPECT_EQ(block[kBlockASExtra], session.Lookup("ASExtra").table);
+    EXPECT_EQ(block[kBlockCOS], nullptr);
+    EXPECT_EQ(block[kBlockZevaDori], nullptr);
+}
+
+TEST(CoreStartup, RestartsAfterTerminate)
+{
+    { CoreSession first; }
+    CoreSession second;
+    EXPECT_NE(second.as.table, nullptr);
+    EXPECT_NE(second.pdModel.table, nullptr);
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include "CVxException.h"
+#include "CoreSession.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+// Where WriteTextPdf's "HHH" lies at 72 dpi, in device pixels of an unscaled page (y down):
+// from x 72 about three 35-pixel letters, from the baseline at y 92 up by the cap height (35).
+struct PixelBox {
+    int left, top, right, bottom;
+};
+constexpr PixelBox kTextBox{72, 57, 176, 92};
+
+class WhiteSurface {
+public:
+    WhiteSurface(int width, int height)
+        : m_surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)), m_dc(cairo_create(m_surface))
+    {
+        cairo_set_source_rgb(m_dc, 1, 1, 1);
+        cairo_paint(m_dc);
+    }
+    ~WhiteSurface()
+    {
+        cairo_destroy(m_dc);
+        cairo_surface_destroy(m_surface);
+    }
+    cairo_t* Dc() { return m_dc; }
+
+    // Dark pixels inside the box (inside == true) or outside it.
+    int DarkPixels(PixelBox box, bool inside)
+    {
+        cairo_surface_flush(m_surface);
+        unsigned char* data = cairo_image_surface_get_data(m_surface);
+        int stride = cairo_image_surface_get_stride(m_surface);
+        int count = 0;
+        for (int y = 0; y < cairo_image_surface_get_height(m_surface); ++y)
+            for (int x = 0; x < cairo_image_surface_get_width(m_surface); ++x) {
+                auto pixel = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+                bool dark = ((pixel >> 16) & 0xFF) < 128 && ((pixel >> 8) & 0xFF) < 128 && (pixel & 0xFF) < 128;
+                bool in = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+                if (dark && in == inside) ++count;
+            }
+        return count;
+    }
+
+private:
+    cairo_surface_t* m_surface;
+    cairo_t* m_dc;
+};
+
+PixelBox Scaled(PixelBox box, double scale, int margin)
+{
+    return {int(box.left * scale) - margin, int(box.top * scale) - margin, int(box.right * scale) + margin,
+            int(box.bottom * scale) + margin};
+}
+
+struct CancelCounter {
+    int calls = 0;
+    ASBool answer = 0;
+};
+
+ASBool CountingCancel(void* clientData)
+{
+    auto& counter = *static_cast<CancelCounter*>(clientData);
+    ++counter.calls;
+    return counter.answer;
+}
+
+ASBool RaisingCancel(void*)
+{
+    static CVxException error(0x40000123);
+    throw &error;
+}
+}  // namespace
+
+class PageDraw : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc = session.Open(CoreSession::TextPdf("draw.pdf", {"HHH"}));
+        page = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(doc, 0);
+    }
+    void TearDown() override
+    {
+        VX_ENTRY(session.pdModel, PDModel_PageRelease)(page);
+        VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
+    }
+
+    // Page at `scale` pixels per point, whole page updated unless told otherwise.
+    PDDrawParams Params(WhiteSurface& surface, double scale)
+    {
+        PDDrawParams params;
+        params.dc = surface.Dc();
+        params.matrix = ASDoubleMatrix{scale, 0, 0, -scale, 0, 792 * scale};
+        params.updateRect = ASDoubleRect{0, 0, 612 * scale, 792 * scale};
+        return params;
+    }
+
+    void Draw(PDDrawParams& params) { VX_ENTRY(session.pdModel, PDModel_PageDrawWithParams)(page, &params); }
+
+    CoreSession session;
+    PDDoc doc = nullptr;
+    PDPage page = nullptr;
+};
+
+TEST_F(PageDraw, TextIsDarkWhereItStandsAndTheRestStaysWhite)
+{
+    for (double scale : {1.0, 0.5, 1.5}) {
+        WhiteSurface surface(int(612 * scale), int(792 * scale));
+        PDDrawParams params = Params(surface, scale);
+        Draw(params);
+        EXPECT_GT(surface.DarkPixels(Scaled(kTextBox, scale, 0), true), 500 * scale * scale) << scale;
+        EXPECT_EQ(surface.DarkPixels(Scaled(kTextBox, scale, 3), false), 0) << scale;
+        Draw(params);  // the second drawing comes from the cached display list
+        EXPECT_EQ(surface.DarkPixels(Scaled(kTextBox, scale, 3), false), 0) << scale;
+    }
+}
+
+TEST_F(PageDraw, DrawsOnlyInsideTheUpdateRectangle)
+{
+    WhiteSurface surface(612, 792);
+    PDDrawParams params = Params(surface, 1);
+    params.updateRect = ASDoubleRect{0, 0, 120, 792};
+    Draw(params);
+    EXPECT_GT(surface.DarkPixels(PixelBox{kTextBox.left, kTextBox.top, 120, kTextBox.bottom}, true), 200);
+    EXPECT_EQ(surface.DarkPixels(PixelBox{0, 0, 120, 792}, false), 0);
+}
+
+TEST_F(PageDraw, CancelProcIsAskedAndStopsTheDrawingAtOnce)
+{
+    WhiteSurface stopped(612, 792);
+    CancelCounter stop{0, 1};
+    PDDrawParams params = Params(stopped, 1);
+    params.cancelProc = &CountingCancel;
+    params.cancelProcClientData = &stop;
+    Draw(params);
+    EXPECT_EQ(stop.calls, 1);
+    EXPECT_EQ(stopped.DarkPixels(PixelBox{0, 0, 0, 0}, false), 0);
+
+    WhiteSurface drawn(612, 792);
+    CancelCounter goOn{0, 0};
+    params = Params(drawn, 1);
+    params.cancelProc = &CountingCancel;
+    params.cancelProcClientData = &goOn;
+    Draw(params);
+    EXPECT_GE(goOn.calls, 1);
+    EXPECT_GT(drawn.DarkPixels(kTextBox, true), 500);
+}
+
+TEST_F(PageDraw, ErrorOfTheCancelProcIsRaisedAfterTheDrawing)
+{
+    WhiteSurface surface(612, 792);
+    PDDrawParams params = Params(surface, 1);
+    params.cancelProc = &RaisingCancel;
+    try {
+        Draw(params);
+        ADD_FAILURE() << "nothing raised";
+    } catch (CVxException* e) {
+        EXPECT_EQ(e->GetErrorCode(), 0x40000123);
+    }
+    EXPECT_EQ(surface.DarkPixels(PixelBox{0, 0, 0, 0}, false), 0);
+}
