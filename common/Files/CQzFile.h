@@ -1,0 +1,20 @@
+// A file descriptor with an optional C stream attached to it.
+#pragma once
+
+#include <cstdio>
+
+class CQzFile {
+public:
+    CQzFile() = default;
+    CQzFile(const CQzFile&) = delete;
+    CQzFile& operator=(const CQzFile&) = delete;
+    virtual ~CQzFile();
+
+    bool IsOpen() const { return m_fd >= 0; }
+    // Flushes and forgets the stream, then closes the descriptor; reports 18051 on failure.
+    bool Close();
+
+protected:
+    int m_fd = -1;
+    FILE* m_stream = nullptr;
+};

@@ -1,0 +1,50 @@
+#include "CQzFileFind.h"
+
+#include <cerrno>
+
+#include "QzPathText.h"
+#include "Utilities/QzText.h"
+
+bool CQzFileFind::FindFirst(const CQzFileSpecifier& folder)
+{
+    if (IsOpen()) return false;
+    m_folder = folder.GetPath();
+    if (!QzEndsWithSeparator(m_folder)) m_folder += L'/';
+    std::string path;
+    if (!QzWideToUtf8(m_folder, path)) return false;
+    m_dir = opendir(path.c_str());
+    if (!m_dir) return false;
+    if (Fetch()) return true;
+    Close();
+    return false;
+}
+
+bool CQzFileFind::Fetch()
+{
+    errno = 0;
+    const dirent* entry = readdir(m_dir);
+    m_hasPending = entry != nullptr;
+    if (entry) m_pending = entry->d_name;
+    return entry || errno == 0;
+}
+
+bool CQzFileFind::FindNext(CQzFileSpecifier& out)
+{
+    if (!IsOpen() || !m_hasPending) return false;
+    std::wstring name;
+    if (QzUtf8ToWide(m_pending, name))
+        out.CopyPath((m_folder + name).c_str());
+    else
+        out.CopyPath(L"");
+    return Fetch();
+}
+
+bool CQzFileFind::Close()
+{
+    if (!IsOpen()) return false;
+    const bool closed = closedir(m_dir) == 0;
+    m_dir = nullptr;
+    m_folder.clear();
+    m_hasPending = false;
+    return closed;
+}

@@ -1,0 +1,9 @@
+// Wide text to US-ASCII bytes; characters outside it become "?".
+#pragma once
+
+#include "CQzConverter.h"
+
+class CCT2ASCII : public CQzByteConverter {
+public:
+    explicit CCT2ASCII(const wchar_t* text);
+};

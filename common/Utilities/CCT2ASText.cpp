@@ -1,0 +1,20 @@
+#include "CCT2ASText.h"
+
+#include "CQzStringUtils.h"
+#include "QzGuard.h"
+#include "tables/ASExtraTable.h"
+
+CCT2ASText::CCT2ASText(const wchar_t* text)
+{
+    if (!text) return;
+    QZ_GUARDED(kQzStringUtilsSource, "CCT2ASText::CCT2ASText",
+               [&] { m_result = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text, 1); });
+}
+
+CCT2ASText::~CCT2ASText()
+{
+    if (!m_result) return;
+    QZ_GUARDED(kQzStringUtilsSource, "CCT2ASText::~CCT2ASText",
+               [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(m_result); });
+    m_result = nullptr;
+}

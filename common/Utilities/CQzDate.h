@@ -1,0 +1,13 @@
+// A PDF date string shown as the user's short or long date followed by the time.
+#pragma once
+
+#include <string>
+
+class CQzDate {
+public:
+    static std::wstring Format(const char* pdfDate);
+    static std::wstring FormatLong(const char* pdfDate);
+
+private:
+    static std::wstring FormatWithStyle(const char* pdfDate, bool longDate, const char* function);
+};

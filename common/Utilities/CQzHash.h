@@ -1,0 +1,26 @@
+// A hash object over OpenSSL, chosen by the Windows algorithm number.
+#pragma once
+
+typedef struct evp_md_ctx_st EVP_MD_CTX;
+
+constexpr unsigned CALG_MD5 = 0x8003;
+constexpr unsigned CALG_SHA1 = 0x8004;
+constexpr unsigned CALG_SHA_256 = 0x800C;
+constexpr unsigned CALG_SHA_384 = 0x800D;
+constexpr unsigned CALG_SHA_512 = 0x800E;
+
+class CQzHash {
+public:
+    explicit CQzHash(unsigned algorithm);
+    CQzHash(const CQzHash&) = delete;
+    CQzHash& operator=(const CQzHash&) = delete;
+    ~CQzHash();
+
+    bool HashData(const void* data, int length);
+    int GetHashSize() const;
+    // The digest ends the hashing; the length written, -1 on failure or a buffer too small.
+    int GetHashValue(unsigned char* buffer, int size);
+
+private:
+    EVP_MD_CTX* m_context = nullptr;
+};

@@ -1,0 +1,21 @@
+// Messages by id, read from text of lines "id = text" (UTF-8; \n \t \\ escapes; "#" starts a comment line).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class CQzStringTable {
+public:
+    // False when a line is malformed; the lines before it are kept.
+    bool LoadText(std::string_view text);
+    bool LoadFile(const std::string& path);
+
+    const wchar_t* Find(int id) const;
+    size_t GetCount() const { return m_strings.size(); }
+
+private:
+    bool LoadLine(std::string_view line);
+
+    std::unordered_map<int, std::wstring> m_strings;
+};

@@ -1,0 +1,14 @@
+// This deliverable's own string table, with an optional language overlay looked up first.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "CQzStringTable.h"
+
+// The text of message id; false (and out empty) when neither table has it.
+bool QzLoadString(int id, std::wstring& out);
+std::wstring QzLoadString(int id);
+
+// Translated messages that take precedence over the built-in ones (null removes the overlay).
+void QzSetStringOverlay(std::shared_ptr<const CQzStringTable> overlay);
