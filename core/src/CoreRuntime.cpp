@@ -7,6 +7,7 @@
 #include "CoreTablePublisher.h"
 #include "ExceptionLog.h"
 #include "VxGuard.h"
+#include "text/CoreTextRaise.h"
 
 namespace {
 std::mutex gStartMutex;
@@ -28,6 +29,7 @@ bool CoreRuntime::Start(const VxCoreStartupRecord* record)
     gRuntime = new CoreRuntime(record ? *record : VxCoreStartupRecord{});
     CoreTablePublisher::Publish(*gRuntime);
     vx::ExceptionLogSink() = &WriteLog;
+    vx::core::SetTextRaiseProc(&CoreErrors::Raise);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "CoreTablePublisher.h"
 
+#include "ASExtraTableEntries.h"
 #include "ASTableEntries.h"
 #include "AVExtraTableEntries.h"
 #include "CoreRuntime.h"
@@ -13,7 +14,7 @@ namespace {
 struct CoreTable {
     const char* name;
     int slotCount;
-    void (*fill)(HFT table);  // null: all slots empty for now
+    void (*fill)(HFT table);
     ASUns32 version;
 };
 
@@ -21,7 +22,7 @@ constexpr ASUns32 kNewerVersion = 0x70000;
 
 const CoreTable kCoreTables[] = {
     {"AS", vx::SlotCountOf(kASTableSlots), &ASTableEntries::Fill, kNewerVersion},
-    {"ASExtra", vx::SlotCountOf(kASExtraTableSlots), nullptr, HFTServerRegistry::kDefaultVersion},
+    {"ASExtra", vx::SlotCountOf(kASExtraTableSlots), &ASExtraTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
     {"AVExtra", vx::SlotCountOf(kAVExtraTableSlots), &AVExtraTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
     {"PDModel", vx::SlotCountOf(kPDModelTableSlots), &PDModelTableEntries::Fill, kNewerVersion},
 };
@@ -57,7 +58,7 @@ HFT ProvideCoreTable(HFTServer server, void* clientData)
 {
     const auto& table = *static_cast<const CoreTable*>(clientData);
     HFT made = CoreRuntime::Get().Servers().NewTable(server, table.slotCount);
-    if (table.fill) table.fill(made);
+    table.fill(made);
     return made;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "PdPage.h"
 #include "TableFill.h"
 #include "tables/PDModelTable.h"
+#include "text/CoreTextEntries.h"
 
 namespace {
 PDDoc PDModel_DocOpen(ASPathName path, ASFileSys fileSys, PDAuthProc authProc, ASBool doRepair)
@@ -70,4 +71,7 @@ void PDModelTableEntries::Fill(HFT table) {
     VX_PUT_ENTRY(table, PDModel_PageGetCropBox);
     VX_PUT_ENTRY(table, PDModel_PageGetRotate);
     VX_PUT_ENTRY(table, PDModel_PageDrawWithParams);
+    using vx::core::PDModel_TextToWideString, vx::core::PDModel_TextFromHostString;
+    VX_PUT_ENTRY(table, PDModel_TextToWideString);
+    VX_PUT_ENTRY(table, PDModel_TextFromHostString);
 }

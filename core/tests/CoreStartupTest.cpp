@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "CVxException.h"
 #include "CoreSession.h"
+#include "VxErrors.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/AVExtraTable.h"
@@ -51,6 +53,22 @@ TEST(CoreStartup, PublishesItsTablesWithTheirVersionsAndFilledSlots)
         EXPECT_NE(session.as.table[slot], nullptr);
     for (int slot : kAVExtraTableSlots) EXPECT_NE(session.avExtra.table[slot], nullptr);
     for (int slot : {PDModel_DocOpen_Slot, PDModel_PageDrawWithParams_Slot}) EXPECT_NE(session.pdModel.table[slot], nullptr);
+}
+
+TEST(CoreStartup, TextEntriesOfTheTextLibraryServeThroughASExtraAndRaiseCoreErrors)
+{
+    CoreSession session;
+    HFTCell asExtra = session.Lookup("ASExtra");
+    ASText text = VX_ENTRY(asExtra, ASExtra_TextFromUnicode)(L"Zenit", 1);
+    EXPECT_STREQ(VX_ENTRY(asExtra, ASExtra_TextGetString)(text, 0), "Zenit");
+    VX_ENTRY(asExtra, ASExtra_TextDestroy)(text);
+    try {
+        VX_ENTRY(asExtra, ASExtra_TextFromUnicode)(nullptr, 1);
+        ADD_FAILURE() << "nothing raised";
+    } catch (CVxException* e) {
+        EXPECT_EQ(e->GetErrorCode(), kVxErrBadParameter);
+        EXPECT_EQ(VX_ENTRY(session.core, Core_GetCurrentErrorCode)(), kVxErrBadParameter);
+    }
 }
 
 TEST(CoreStartup, AVExtraLooksUpWithoutAVersionWord)
