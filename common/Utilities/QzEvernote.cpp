@@ -1,5 +1,6 @@
 #include "QzEvernote.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cwchar>
@@ -35,8 +36,8 @@ bool EntryExists(const std::wstring& path)
 bool IsExecutableFile(const std::wstring& path)
 {
     const std::string utf8 = QzWideToUtf8OrEmpty(path);
-    return !utf8.empty() && access(utf8.c_str(), X_OK) == 0 && EntryExists(path) &&
-           utf8.back() != '/';
+    struct stat info;
+    return !utf8.empty() && stat(utf8.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(utf8.c_str(), X_OK) == 0;
 }
 
 std::wstring ToolIn(std::wstring folder)

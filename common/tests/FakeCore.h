@@ -1,0 +1,27 @@
+// A fake core and host table holding just the entries the common library calls.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "VxTableCells.h"
+
+namespace fake {
+
+// Fills the table cells; clears the exception log and the failure switches.
+void InstallCore();
+// The "Exception handled" blocks written since InstallCore.
+const std::vector<std::string>& ExceptionLog();
+
+// The next text conversion (PDF to wide) raises this error.
+void RaiseOnNextTextConversion(ASErrorCode code);
+// The application name the host reports, and its language code.
+void SetApplicationName(const char* name);
+void SetLanguage(const char* code);
+// Live core text objects (made and not destroyed).
+int LiveTexts();
+// The host's preference cabinet "kPreferences".
+Cab PreferenceCab();
+
+}  // namespace fake

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "FakeCore.h"
+#include "Files/CQzFileFind.h"
+#include "Files/CQzFileSpecifier.h"
+#include "ScratchFolder.h"
+#include "Utilities/CQzError.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileSpecifier : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fake::InstallCore();
+        QzErrorLog().Clear();
+    }
+    int LastMessage() const
+    {
+        const int count = QzErrorLog().GetCount();
+        return count ? QzErrorLog().GetAt(count - 1)->messageId : 0;
+    }
+    CQzFileSpecifier In(const std::string& relative) const { return CQzFileSpecifier(scratch.Wide(relative).c_str()); }
+
+    ScratchFolder scratch;
+};
+
+TEST_F(FileSpecifier, PathLengthLimit)
+{
+    const std::wstring longest(259, L'a');
+    CQzFileSpecifier spec(longest.c_str());
+    EXPECT_EQ(spec.GetPath(), longest);
+    EXPECT_FALSE(spec.CopyPath(std::wstring(260, L'b').c_str()));
+    EXPECT_TRUE(spec.IsEmpty());
+    EXPECT_EQ(LastMessage(), 18031);
+}
+
+TEST_F(FileSpecifier, TypesByExtension)
+{
+    struct Case {
+        const wchar_t* path;
+        QzFileType type;
+    };
+    for (const Case& test : {Case{L"/x/new", kQzFileFolder}, Case{L"/x/a.Pdf", kQzFilePDF},
+                             Case{L"/x/a.tiff", kQzFileTIFF}, Case{L"/x/a.jpeg", kQzFileJPEG},
+                             Case{L"/x/a.doc", kQzFileOther}, Case{L"/x/d.dic", kQzFileDictionary}}) {
+        QzFileType type = kQzFileOther;
+        EXPECT_TRUE(CQzFileSpecifier(test.path).GetFileType(type));
+        EXPECT_EQ(type, test.type) << CQzFileSpecifier(test.path).GetAnsiPath();
+    }
+    CQzFileSpecifier image(L"/a/b.png");
+    EXPECT_TRUE(image.SetFileType(kQzFileJPEG));
+    EXPECT_STREQ(image.GetPath(), L"/a/b.JPG");
+    CQzFileSpecifier folder(L"/a/b.txt");
+    EXPECT_TRUE(folder.SetFileType(kQzFileFolder));
+    EXPECT_STREQ(folder.GetPath(), L"/a/b/");
+    EXPECT_FALSE(folder.SetFileType(static_cast<QzFileType>(20)));
+    EXPECT_EQ(LastMessage(), 18030);
+}
+
+TEST_F(FileSpecifier, NamesParentsAndAppending)
+{
+    CQzFileSpecifier parent;
+    EXPECT_TRUE(CQzFileSpecifier(L"/a/b/").GetParentFolder(parent));
+    EXPECT_STREQ(parent.GetPath(), L"/a/");
+    EXPECT_FALSE(CQzFileSpecifier(L"/").GetParentFolder(parent));
+    EXPECT_EQ(LastMessage(), 18033);
+
+    wchar_t text[kQzMaxPath];
+    EXPECT_TRUE(CQzFileSpecifier(L"/a/folder/").GetFileName(text));
+    EXPECT_STREQ(text, L"folder");
+    EXPECT_TRUE(CQzFileSpecifier(L"/a/r.pdf").GetExtension(text));
+    EXPECT_STREQ(text, L".pdf");
+
+    CQzFileSpecifier file(L"/a/r.pdf");
+    EXPECT_TRUE(file.SetFileName(L"/elsewhere/s.txt"));
+    EXPECT_STREQ(file.GetPath(), L"/a/s.txt");
+    file.AppendPath(L"sub/t.log");
+    EXPECT_STREQ(file.GetPath(), L"/a/sub/t.log");
+
+    CQzFileSpecifier full;
+    EXPECT_TRUE(CQzFileSpecifier(L"/a/./b/../c").GetFullPath(full));
+    EXPECT_STREQ(full.GetPath(), L"/a/c");
+}
+
+TEST_F(FileSpecifier, UniqueNamesSkipExistingOnes)
+{
+    scratch.WriteFile("report.pdf", "");
+    scratch.WriteFile("report_1.pdf", "");
+    CQzFileSpecifier unique;
+    EXPECT_TRUE(In("report.pdf").MakeUniquePath(unique));
+    EXPECT_EQ(unique.GetPath(), scratch.Wide("report_2.pdf"));
+
+    fs::create_directory(scratch.Path() / "part_1");
+    EXPECT_TRUE(In("part/").MakeUniquePath(unique));
+    EXPECT_EQ(unique.GetPath(), scratch.Wide("part_2"));
+}
+
+TEST_F(FileSpecifier, SamePathAfterNormalising)
+{
+    fs::create_directory(scratch.Path() / "A");
+    fs::create_directory_symlink(scratch.Path() / "A", scratch.Path() / "link");
+    EXPECT_TRUE(In("A/").IsSamePath(In("x/../A")));
+    EXPECT_TRUE(In("link").IsSamePath(In("A")));
+    EXPECT_FALSE(In("a").IsSamePath(In("A"))) << "names are case-sensitive here";
+}
+
+TEST_F(FileSpecifier, TemporaryFilesArePrivateAndUnique)
+{
+    CQzFileSpecifier folder, first, second;
+    ASSERT_TRUE(folder.MakeTempPath(0));
+    struct stat info;
+    ASSERT_EQ(lstat(folder.GetAnsiPath(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_TRUE(first.MakeTempPath(1));
+    ASSERT_TRUE(second.MakeTempPath(1));
+    EXPECT_TRUE(first.Exists());
+    EXPECT_FALSE(first.IsSamePath(second));
+    wchar_t name[kQzMaxPath];
+    ASSERT_TRUE(first.GetFileName(name));
+    EXPECT_EQ(std::wstring(name).substr(0, 3), L"Vlx");
+    EXPECT_TRUE(first.Delete(false, false));
+    EXPECT_TRUE(second.Delete(false, false));
+    EXPECT_FALSE(folder.MakeTempPath(2));
+    EXPECT_EQ(LastMessage(), 18036);
+}
+
+TEST_F(FileSpecifier, RecursiveDeleteRemovesLinksNotTheirTargets)
+{
+    scratch.WriteFile("keep/precious.txt", "data");
+    scratch.WriteFile("tree/a/b.txt", "b");
+    fs::create_directory_symlink(scratch.Path() / "keep", scratch.Path() / "tree/a/link");
+    CQzFileSpecifier tree = In("tree");
+    EXPECT_FALSE(CQzFileSpecifier(In("tree")).Delete(false, false)) << "a full folder needs recursion";
+    EXPECT_EQ(LastMessage(), 18045);
+    EXPECT_TRUE(tree.Delete(true, false));
+    EXPECT_FALSE(fs::exists(scratch.Path() / "tree"));
+    EXPECT_EQ(scratch.ReadFile("keep/precious.txt"), "data");
+}
+
+TEST_F(FileSpecifier, DeleteStopsAtAnEntryItCannotHandle)
+{
+    // A name that does not fit a specifier cannot be deleted through one.
+    const std::string longName(250, 'n');
+    scratch.WriteFile("full/" + longName, "");
+    scratch.WriteFile("full/z.txt", "");
+    CQzFileSpecifier folder = In("full");
+    EXPECT_FALSE(folder.Delete(true, true));
+    EXPECT_TRUE(fs::exists(scratch.Path() / "full"));
+    EXPECT_FALSE(fs::exists(scratch.Path() / "full/z.txt")) << "continueOnError goes on after the failure";
+    EXPECT_EQ(QzErrorLog().GetAt(QzErrorLog().GetCount() - 1)->severity, kQzSeverityWarning);
+    EXPECT_EQ(LastMessage(), 18046);
+    EXPECT_FALSE(CQzFileSpecifier(In("missing")).Delete(true, false));
+    EXPECT_EQ(LastMessage(), 18030);
+}
+
+TEST_F(FileSpecifier, RecursiveCopyKeepsLinksAsLinks)
+{
+    scratch.WriteFile("outside/secret.txt", "secret");
+    scratch.WriteFile("src/a.txt", "A");
+    scratch.WriteFile("src/sub/b.txt", "B");
+    fs::create_directory_symlink(scratch.Path() / "outside", scratch.Path() / "src/sub/link");
+    fs::create_directory(scratch.Path() / "dst");
+    EXPECT_TRUE(In("src").CopyTo(In("dst"), false, true, false));
+    EXPECT_EQ(scratch.ReadFile("dst/src/a.txt"), "A");
+    EXPECT_EQ(scratch.ReadFile("dst/src/sub/b.txt"), "B");
+    EXPECT_TRUE(fs::is_symlink(scratch.Path() / "dst/src/sub/link"));
+    EXPECT_EQ(fs::read_symlink(scratch.Path() / "dst/src/sub/link"), scratch.Path() / "outside");
+
+    EXPECT_FALSE(In("src/a.txt").CopyTo(In("dst/src"), false, false, false)) << "no overwrite";
+    EXPECT_EQ(LastMessage(), 18042);
+    scratch.WriteFile("src/a.txt", "A2");
+    EXPECT_TRUE(In("src/a.txt").CopyTo(In("dst/src"), true, false, false));
+    EXPECT_EQ(scratch.ReadFile("dst/src/a.txt"), "A2");
+    EXPECT_FALSE(In("src").CopyTo(In("src/sub"), false, true, false)) << "a folder is not copied into itself";
+}
+
+TEST_F(FileSpecifier, ReadOnlyFlag)
+{
+    scratch.WriteFile("r.txt", "");
+    CQzFileSpecifier file = In("r.txt");
+    EXPECT_TRUE(file.SetReadOnly(true));
+    EXPECT_EQ(fs::status(scratch.Path() / "r.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+    EXPECT_TRUE(file.SetReadOnly(false));
+    EXPECT_NE(fs::status(scratch.Path() / "r.txt").permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
+TEST_F(FileSpecifier, CorePathNamesRoundTrip)
+{
+    CQzFileSpecifier spec(L"/docs/\u00FCber.pdf");
+    ASPathName pathName = spec;
+    ASSERT_NE(pathName, nullptr);
+    const CQzFileSpecifier back(pathName);
+    EXPECT_STREQ(back.GetPath(), L"/docs/\u00FCber.pdf");
+    CQzFileSpecifier broken;
+    broken = static_cast<ASPathName>(nullptr);
+    EXPECT_TRUE(broken.IsEmpty());
+    EXPECT_EQ(LastMessage(), 18031);
+    ASSERT_EQ(fake::ExceptionLog().size(), 1u);
+    EXPECT_NE(fake::ExceptionLog()[0].find("File: Files\\CQzFileSpecifier\nFunction: CQzFileSpecifier::operator =\n"),
+              std::string::npos);
+    EXPECT_EQ(fake::LiveTexts(), 0);
+}
+
+TEST_F(FileSpecifier, FindListsDotEntriesAndEnds)
+{
+    fs::create_directory(scratch.Path() / "empty");
+    CQzFileFind find;
+    ASSERT_TRUE(find.FindFirst(In("empty")));
+    EXPECT_FALSE(find.FindFirst(In("empty")));
+    std::set<std::wstring> names;
+    CQzFileSpecifier entry;
+    while (find.FindNext(entry)) {
+        wchar_t name[kQzMaxPath];
+        entry.GetFileName(name);
+        names.insert(name);
+    }
+    EXPECT_EQ(names, (std::set<std::wstring>{L".", L".."}));
+    EXPECT_FALSE(find.FindNext(entry));
+    EXPECT_TRUE(find.Close());
+    EXPECT_FALSE(find.Close());
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "FakeCore.h"
+#include "ScratchRegistry.h"
+#include "Utilities/CQzHash.h"
+#include "Utilities/CQzRegKey.h"
+#include "Utilities/QzCancelFlag.h"
+#include "Utilities/QzLinkRedirector.h"
+#include "Utilities/QzPreferenceText.h"
+#include "Utilities/QzRegistryPath.h"
+#include "Utilities/QzSystemInfo.h"
+
+namespace {
+
+std::string Hex(const unsigned char* bytes, int count)
+{
+    std::string text;
+    char digits[3];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(digits, sizeof digits, "%02x", bytes[i]);
+        text += digits;
+    }
+    return text;
+}
+
+TEST(CQzHash, Md5VectorsOfRfc1321)
+{
+    struct Case {
+        const char* input;
+        const char* digest;
+    };
+    for (const Case& test : {Case{"", "d41d8cd98f00b204e9800998ecf8427e"}, Case{"abc", "900150983cd24fb0d6963f7d28e17f72"},
+                             Case{"message digest", "f96b697d7cb7938d525a2f31aaf161d0"}}) {
+        CQzHash hash(CALG_MD5);
+        EXPECT_EQ(hash.GetHashSize(), 16);
+        EXPECT_TRUE(hash.HashData(test.input, static_cast<int>(std::strlen(test.input))));
+        unsigned char digest[16];
+        EXPECT_EQ(hash.GetHashValue(digest, sizeof digest), 16);
+        EXPECT_EQ(Hex(digest, 16), test.digest);
+    }
+    CQzHash unknown(0x1234);
+    EXPECT_EQ(unknown.GetHashSize(), -1);
+    EXPECT_FALSE(unknown.HashData("a", 1));
+}
+
+TEST(SystemInfo, ConstantAnswersOfThisPlatform)
+{
+    InitOSVersionInfo();
+    EXPECT_EQ(GetWindowsVersionCode(), 107);
+    EXPECT_TRUE(IsWindows7());
+    EXPECT_FALSE(IsWindows8());
+    EXPECT_TRUE(IsOSVersionAtLeast(6, 0, 0, 0));
+    EXPECT_TRUE(IsOSVersionAtLeast(5, 1, 0, 0));
+    EXPECT_FALSE(IsOSVersionAtLeast(6, 2, 0, 0));
+    EXPECT_EQ(GetProcessIntegrityLevel(), 0x2000u);
+}
+
+TEST(CancelFlag, EscapeSetsTheFlagUntilReset)
+{
+    static bool escapePending = false;
+    QzSetEscapePump([] {
+        const bool pending = escapePending;
+        escapePending = false;
+        return pending;
+    });
+    SetCancelFlag(0);
+    EXPECT_EQ(PumpEscapeMessages(), 0);
+    escapePending = true;
+    EXPECT_EQ(PumpEscapeMessages(), 1);
+    EXPECT_EQ(PumpEscapeMessages(), 1);
+    SetCancelFlag(0);
+    EXPECT_EQ(PumpEscapeMessages(), 0);
+    QzSetEscapePump(nullptr);
+}
+
+TEST(RegistryPath, KindsAndProgIds)
+{
+    const wchar_t* expected[] = {
+        L"SOFTWARE\\Velox",
+        L"SOFTWARE\\Velox\\Zenit",
+        L"SOFTWARE\\Velox\\Zenit\\9.0",
+        L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings",
+        L"SOFTWARE\\Velox\\Zenit\\9.0\\BCG",
+        L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\Preferences",
+        L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\Accelerators",
+        L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\QAT",
+    };
+    std::wstring path = L"old";
+    for (int kind = 0; kind < 8; ++kind) {
+        GetRegistryPath(kind, path);
+        EXPECT_EQ(path, expected[kind]);
+    }
+    for (int kind : {-1, 8}) {
+        GetRegistryPath(kind, path);
+        EXPECT_TRUE(path.empty());
+    }
+    std::wstring id = L"unchanged";
+    GetDocumentProgId(2, id);
+    EXPECT_EQ(id, L"unchanged");
+    GetDocumentProgId(1, id);
+    EXPECT_EQ(id, L"VeloxPDF.FDFDoc.9");
+}
+
+TEST(CQzRegKey, StringRoundTripsInAScratchStore)
+{
+    ScratchRegistry registry;
+    CQzRegKey key;
+    EXPECT_FALSE(key.Open(HKEY_CURRENT_USER, L"SOFTWARE\\Velox\\Test", kQzKeyRead));
+    EXPECT_FALSE(key.IsOpen());
+    key.Close();
+    ASSERT_TRUE(key.Create(HKEY_CURRENT_USER, L"SOFTWARE\\Velox\\Test"));
+    EXPECT_TRUE(key.SetString(L"name", L"V\u00E4lue"));
+    EXPECT_TRUE(key.SetString(L"empty", L""));
+    std::wstring out = L"x";
+    EXPECT_TRUE(key.GetString(L"name", out));
+    EXPECT_EQ(out, L"V\u00E4lue");
+    out = L"x";
+    EXPECT_FALSE(key.GetString(L"empty", out));
+    EXPECT_TRUE(out.empty());
+    out = L"x";
+    EXPECT_FALSE(key.GetString(L"missing", out));
+    EXPECT_TRUE(out.empty());
+
+    CQzRegKey reader;
+    ASSERT_TRUE(reader.Open(HKEY_CURRENT_USER, L"software\\velox\\test", kQzKeyRead));
+    EXPECT_TRUE(reader.GetString(L"NAME", out));
+    EXPECT_EQ(out, L"V\u00E4lue");
+    EXPECT_FALSE(reader.SetString(L"name", L"other")) << "opened for reading";
+    EXPECT_TRUE(key.DeleteValue(L"name"));
+    EXPECT_FALSE(reader.GetString(L"name", out));
+    EXPECT_FALSE(CQzRegKey().Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Velox")) << "the machine root is read-only";
+}
+
+class LinkRedirector : public ::testing::Test {
+protected:
+    void SetUp() override { fake::InstallCore(); }
+    ScratchRegistry registry;
+};
+
+TEST_F(LinkRedirector, EmptyParamsEndWithTheInstallSource)
+{
+    ScratchRegistry::SetMachineString(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings", L"installsource", L"web");
+    std::wstring url;
+    GetLinkRedirectorURL(url, L"userforum", L"");
+    EXPECT_EQ(url,
+              L"https://www.veloxzenit.com/services/LinkRedirector.aspx?lr_prod=Zenithal&lr_name=userforum&lr_loc=en&"
+              L"lr_src=web");
+}
+
+TEST_F(LinkRedirector, EveryValueIsEncodedAndFilledOnce)
+{
+    ScratchRegistry::SetMachineString(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings", L"installsource", L"a&b=#");
+    fake::SetApplicationName("Other Product");
+    fake::SetLanguage("DE");
+    std::wstring url;
+    GetLinkRedirectorURL(url, L"LANG x&y", L"topic=a b&ref=\u00FC/1");
+    EXPECT_EQ(url,
+              L"https://www.veloxzenit.com/services/LinkRedirector.aspx?lr_prod=&lr_name=LANG+x%26y&lr_loc=de&"
+              L"lr_src=a%26b%3D%23&topic=a+b&ref=%C3%BC%2F1");
+}
+
+TEST(PreferenceText, WideTextAndPathPreferences)
+{
+    fake::InstallCore();
+    ScratchFolder scratch;
+    setenv("HOME", scratch.Path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (scratch.Path() / "config").c_str(), 1);
+    scratch.WriteFile("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n");
+    scratch.WriteFile("recent/x", "");
+    const std::wstring recent = scratch.Wide("recent");
+
+    SetCurrentPathPreference(recent, kQzOpenPath);
+    EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), recent);
+    SetCurrentPathPreference(scratch.Wide("missing"), kQzOpenPath);
+    EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), recent) << "a missing folder is not stored";
+    wchar_t* copy = CabGetWideTextCopy(fake::PreferenceCab(), "kCurrentOpenPath");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(std::wstring(copy), recent);
+    std::free(copy);
+    EXPECT_EQ(CabGetWideText(fake::PreferenceCab(), "kNothing"), nullptr);
+
+    std::filesystem::remove_all(scratch.Path() / "recent");
+    EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), scratch.Wide("Docs"));
+    EXPECT_EQ(GetCurrentPathPreference(kQzSaveAsPath), scratch.Wide("Docs"));
+}
+
+}  // namespace
