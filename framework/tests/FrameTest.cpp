@@ -1,0 +1,140 @@
+#include <filesystem>
+
+#include <wx/button.h>
+#include <wx/uiaction.h>
+
+#include "GuiTest.h"
+#include "ui/Application.h"
+#include "ui/ControlCommandUi.h"
+#include "ui/DocumentFrame.h"
+#include "ui/DocumentGroupArea.h"
+#include "ui/DocumentManager.h"
+#include "ui/DocumentView.h"
+#include "ui/MainFrame.h"
+
+using namespace vx::fw;
+
+namespace {
+
+constexpr int ButtonCommand = 5000;
+constexpr int ShortcutCommand = 5001;
+
+class ButtonView : public DocumentView {
+public:
+    ButtonView(wxWindow* parent, Document& document) : DocumentView(parent, &document)
+    {
+        button = new wxButton(this, ButtonCommand, "Run", wxPoint(20, 20), wxSize(120, 40));
+    }
+    void OnActivateView(bool active) override { activations += active ? 1 : 0; }
+    wxButton* button;
+    int activations = 0;
+};
+
+class FrameTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        Documents().AddTemplate(std::make_unique<DocumentTemplate>(
+            L"PDF Files", L".pdf", [] { return std::make_unique<Document>(); },
+            [](wxWindow* parent, Document& d) -> DocumentView* { return new ButtonView(parent, d); }));
+        frame = new MainFrame(L"Velox Zenit 9", wxSize(900, 600));
+        frame->Show();
+        Pump();
+    }
+    void TearDown() override
+    {
+        for (const auto& d : Documents().Documents()) d->SetModified(false);
+        frame->Close(true);
+        Pump();
+    }
+    static DocumentManager& Documents() { return Application::Get()->Documents(); }
+    ButtonView* ViewOf(Document* d) { return static_cast<ButtonView*>(Documents().FrameOf(*d)->GetView()); }
+
+    MainFrame* frame = nullptr;
+};
+
+TEST_F(FrameTest, TwoDocumentsInTwoTabGroups)
+{
+    Document* a = Documents().OpenDocument(L"/tmp/vx-a.pdf");
+    Document* b = Documents().OpenDocument(L"/tmp/vx-b.pdf");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(Documents().OpenDocument(L"/tmp/../tmp/vx-a.pdf"), a);  // already open: activated
+    EXPECT_EQ(Documents().ActiveDocument(), a);
+    EXPECT_EQ(frame->GetTitle(), "vx-a.pdf - Velox Zenit 9");
+
+    DocumentGroupArea* groups = frame->Groups();
+    groups->Activate(Documents().FrameOf(*b));
+    ASSERT_TRUE(groups->NewVerticalGroup());
+    Pump();
+    ASSERT_EQ(groups->GroupCount(), 2);
+    EXPECT_EQ(groups->GroupOf(Documents().FrameOf(*a)), 0);
+    EXPECT_EQ(groups->GroupOf(Documents().FrameOf(*b)), 1);
+    EXPECT_FALSE(groups->NewHorizontalGroup());  // one document left in the group, other arrangement
+    // Side by side: the second group starts right of the first.
+    EXPECT_GT(Documents().FrameOf(*b)->GetScreenPosition().x, Documents().FrameOf(*a)->GetScreenPosition().x + 100);
+    EXPECT_EQ(frame->GetTitle(), "vx-b.pdf - Velox Zenit 9");
+    EXPECT_GE(ViewOf(b)->activations, 1);
+
+    EXPECT_TRUE(groups->MoveToPreviousGroup());
+    EXPECT_EQ(groups->GroupCount(), 1);
+    EXPECT_TRUE(groups->NewHorizontalGroup());
+    EXPECT_EQ(groups->Arrangement(), wxVERTICAL);
+    groups->CollectAll();
+    EXPECT_EQ(groups->GroupCount(), 1);
+    EXPECT_EQ(groups->FramesIn(0).size(), 2u);
+}
+
+// A save prompt that answers Cancel keeps that document; the other closes.
+TEST_F(FrameTest, CloseAllSkipsADocumentWhoseSaveWasCancelled)
+{
+    ASSERT_TRUE(Documents().OpenDocument(L"/tmp/vx-a.pdf"));
+    Document* b = Documents().OpenDocument(L"/tmp/vx-b.pdf");
+    b->SetModified();
+    b->SetSavePrompt([](Document&) { return Document::SaveAnswer::Cancel; });
+    EXPECT_FALSE(Documents().CloseAllDocuments());
+    ASSERT_EQ(Documents().Documents().size(), 1u);
+    EXPECT_EQ(Documents().Documents().front().get(), b);
+    EXPECT_EQ(frame->Groups()->Frames().size(), 1u);
+    EXPECT_EQ(frame->GetTitle(), "vx-b.pdf - Velox Zenit 9");
+}
+
+TEST_F(FrameTest, CommandReachesHandlerAndUpdateHandlerDisablesIt)
+{
+    Document* doc = Documents().OpenDocument(L"/tmp/vx-a.pdf");
+    ButtonView* view = ViewOf(doc);
+    ControlCommandUi controls;
+    controls.Add(view->button);
+    frame->AddCommandUi(&controls);
+    std::vector<CommandOrigin> origins;
+    frame->Commands().On(ButtonCommand, [&](const CommandEvent& e) { origins.push_back(e.origin); });
+    bool enabled = true;
+    doc->Commands().OnUpdate(ButtonCommand, [&](CommandState& s) { s.Enable(enabled); });
+    Pump();
+
+    wxUIActionSimulator sim;
+    sim.MouseMove(view->button->GetScreenRect().GetPosition() + wxPoint(30, 20));
+    Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return !origins.empty(); }));
+    EXPECT_EQ(origins.front(), CommandOrigin::Control);
+
+    enabled = false;
+    wxWakeUpIdle();
+    EXPECT_TRUE(PumpUntil([&] { return !view->button->IsEnabled(); }));
+    frame->RemoveCommandUi(&controls);
+}
+
+TEST_F(FrameTest, ShortcutRunsItsCommandWithAcceleratorOrigin)
+{
+    Document* doc = Documents().OpenDocument(L"/tmp/vx-a.pdf");
+    std::vector<CommandOrigin> origins;
+    frame->Commands().On(ShortcutCommand, [&](const CommandEvent& e) { origins.push_back(e.origin); });
+    frame->Accelerators().Active().Add({Accelerator::VirtualKey | Accelerator::Control, 'K', ShortcutCommand});
+    ViewOf(doc)->SetFocus();
+    PointAt(ViewOf(doc));
+    wxUIActionSimulator().Char('k', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return !origins.empty(); }));
+    EXPECT_EQ(origins.front(), CommandOrigin::Accelerator);
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "GuiTest.h"
+
+#include <wx/log.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "ui/Application.h"
+
+void GuiTest::SetUpTestSuite()
+{
+    static bool started = false;
+    if (started) return;
+    started = true;
+    static int argc = 1;
+    static char name[] = "framework_gui_test";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new vx::fw::Application);
+    ASSERT_TRUE(wxEntryStart(argc, argv));
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    wxLog::SetLogLevel(wxLOG_Warning);
+}
+
+bool GuiTest::PumpUntil(const std::function<bool()>& done)
+{
+    wxStopWatch bound;
+    while (!done() && bound.Time() < 10000) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+    return done();
+}
+
+void GuiTest::Pump()
+{
+    for (int i = 0; i < 20; ++i) {
+        wxTheApp->Yield(true);
+        wxMilliSleep(2);
+    }
+}
+
+void GuiTest::PointAt(wxWindow* window)
+{
+    wxUIActionSimulator().MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    Pump();
+}

@@ -1,0 +1,17 @@
+// Base of the tests that need real windows: starts wx once per program and pumps events
+// until a condition holds (with a generous bound so a fault fails instead of hanging).
+#pragma once
+
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <wx/window.h>
+
+class GuiTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static bool PumpUntil(const std::function<bool()>& done);
+    static void Pump();
+    // Puts the pointer over the window so keys reach it (no window manager gives focus).
+    static void PointAt(wxWindow* window);
+};

@@ -1,0 +1,59 @@
+// The dialog base: OK, Cancel, Enter, Escape and the close box end the dialog through the
+// virtual OnOK/OnCancel; hooks for initialisation, showing and the end; a client area that
+// scrolls vertically when the dialog is fitted into a smaller work area. Modal or modeless.
+#pragma once
+
+#include <wx/dialog.h>
+#include <wx/scrolwin.h>
+
+namespace vx::fw {
+
+class Dialog : public wxDialog {
+public:
+    // The result codes DoModal returns.
+    enum Result { IdOk = 1, IdCancel = 2 };
+    enum class Ending { Ok, Cancel, Destroyed };
+
+    Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea = false,
+           long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+
+    // Derived dialogs put their controls here.
+    wxScrolledWindow* ClientArea() const { return m_client; }
+
+    int DoModal();
+    // Shows the dialog without a loop of its own; it destroys itself when it ends.
+    void ShowModeless();
+    void EndDialog(int result);
+    int Result() const { return m_result; }
+    bool IsModeless() const { return m_modeless; }
+
+    virtual void OnOK();
+    virtual void OnCancel() { EndDialog(IdCancel); }
+
+    bool Destroy() override;
+
+protected:
+    virtual void OnInitDialog() {}
+    virtual void OnDialogShown() {}
+    // Called once: OK, Cancel, or the window went away without either.
+    virtual void OnDialogEnded(Ending ending) {}
+
+    // Shrinks a dialog taller than its work area to it (the client area scrolls) and centres it.
+    void FitToWorkArea();
+
+private:
+    void OnButton(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnCloseBox(wxCloseEvent& event);
+    void OnShow(wxShowEvent& event);
+    void ReportEnd(Ending ending);
+
+    wxScrolledWindow* m_client;
+    bool m_fitToWorkArea;
+    bool m_modeless = false;
+    bool m_endReported = false;
+    bool m_initialised = false;
+    int m_result = IdCancel;
+};
+
+}  // namespace vx::fw

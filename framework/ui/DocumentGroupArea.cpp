@@ -1,0 +1,205 @@
+#include "ui/DocumentGroupArea.h"
+
+#include <algorithm>
+
+#include <wx/sizer.h>
+
+#include "ui/DocumentFrame.h"
+
+namespace vx::fw {
+
+namespace {
+
+constexpr long GroupStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                            wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON;
+
+}  // namespace
+
+DocumentGroupArea::DocumentGroupArea(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+{
+    SetSizer(new wxBoxSizer(wxHORIZONTAL));
+    AddGroup(0);
+    Bind(wxEVT_CHILD_FOCUS, &DocumentGroupArea::OnChildFocus, this);
+}
+
+wxAuiNotebook* DocumentGroupArea::AddGroup(int position)
+{
+    auto* group = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, GroupStyle);
+    group->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &DocumentGroupArea::OnPageChanged, this);
+    group->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &DocumentGroupArea::OnPageClose, this);
+    group->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &DocumentGroupArea::OnTabRightUp, this);
+    m_groups.insert(m_groups.begin() + position, group);
+    GetSizer()->Insert(position, group, 1, wxEXPAND);
+    Layout();
+    return group;
+}
+
+void DocumentGroupArea::AddFrame(DocumentFrame* frame, bool activate)
+{
+    wxAuiNotebook* group = GroupNotebook(m_active);
+    if (!group) group = m_groups.front();
+    if (frame->GetParent() != group) frame->Reparent(group);
+    group->AddPage(frame, frame->GetDocument().Title(), activate);
+    if (activate || !m_active) SetActive(frame);
+}
+
+void DocumentGroupArea::RemoveFrame(DocumentFrame* frame)
+{
+    wxAuiNotebook* group = GroupNotebook(frame);
+    if (!group) return;
+    if (frame == m_active) m_active = nullptr;
+    group->DeletePage(group->GetPageIndex(frame));
+    DropEmptyGroups();
+    if (!m_active) {
+        std::vector<DocumentFrame*> rest = Frames();
+        wxAuiNotebook* shown = GroupNotebook(rest.empty() ? nullptr : rest.front());
+        SetActive(shown ? static_cast<DocumentFrame*>(shown->GetCurrentPage()) : nullptr);
+    }
+}
+
+void DocumentGroupArea::Activate(DocumentFrame* frame)
+{
+    wxAuiNotebook* group = GroupNotebook(frame);
+    if (!group) return;
+    group->SetSelection(group->GetPageIndex(frame));
+    SetActive(frame);
+}
+
+void DocumentGroupArea::SetTabTitle(DocumentFrame* frame, const wxString& title)
+{
+    if (wxAuiNotebook* group = GroupNotebook(frame)) group->SetPageText(group->GetPageIndex(frame), title);
+}
+
+std::vector<DocumentFrame*> DocumentGroupArea::Frames() const
+{
+    std::vector<DocumentFrame*> all;
+    for (int g = 0; g < GroupCount(); ++g)
+        for (DocumentFrame* frame : FramesIn(g)) all.push_back(frame);
+    return all;
+}
+
+std::vector<DocumentFrame*> DocumentGroupArea::FramesIn(int group) const
+{
+    std::vector<DocumentFrame*> frames;
+    wxAuiNotebook* notebook = m_groups.at(group);
+    for (size_t i = 0; i < notebook->GetPageCount(); ++i)
+        frames.push_back(static_cast<DocumentFrame*>(notebook->GetPage(i)));
+    return frames;
+}
+
+int DocumentGroupArea::GroupOf(const DocumentFrame* frame) const
+{
+    auto it = std::find(m_groups.begin(), m_groups.end(), GroupNotebook(frame));
+    return it == m_groups.end() ? -1 : static_cast<int>(it - m_groups.begin());
+}
+
+wxAuiNotebook* DocumentGroupArea::GroupNotebook(const DocumentFrame* frame) const
+{
+    if (!frame) return nullptr;
+    for (wxAuiNotebook* group : m_groups)
+        if (group->GetPageIndex(const_cast<DocumentFrame*>(frame)) != wxNOT_FOUND) return group;
+    return nullptr;
+}
+
+void DocumentGroupArea::Place(DocumentFrame* frame, wxAuiNotebook* group)
+{
+    wxAuiNotebook* from = GroupNotebook(frame);
+    if (from == group) return;
+    wxString title = from->GetPageText(from->GetPageIndex(frame));
+    from->RemovePage(from->GetPageIndex(frame));
+    frame->Reparent(group);
+    group->AddPage(frame, title, true);
+    frame->Show();
+}
+
+void DocumentGroupArea::DropEmptyGroups()
+{
+    for (size_t g = m_groups.size(); g-- > 0 && m_groups.size() > 1;) {
+        if (m_groups[g]->GetPageCount() != 0) continue;
+        m_groups[g]->Destroy();
+        m_groups.erase(m_groups.begin() + g);
+    }
+    Layout();
+}
+
+bool DocumentGroupArea::NewGroup(int arrangement)
+{
+    wxAuiNotebook* from = GroupNotebook(m_active);
+    if (!from || from->GetPageCount() < 2) return false;
+    if (GroupCount() > 1 && arrangement != m_arrangement) return false;
+    m_arrangement = arrangement;
+    static_cast<wxBoxSizer*>(GetSizer())->SetOrientation(arrangement);
+    DocumentFrame* frame = m_active;
+    Place(frame, AddGroup(GroupOf(frame) + 1));
+    Layout();
+    SetActive(frame);
+    return true;
+}
+
+bool DocumentGroupArea::MoveActiveBy(int step)
+{
+    int target = GroupOf(m_active) + step;
+    if (!m_active || target < 0 || target >= GroupCount()) return false;
+    return MoveToGroup(m_active, target);
+}
+
+bool DocumentGroupArea::MoveToGroup(DocumentFrame* frame, int group)
+{
+    if (GroupOf(frame) < 0 || group < 0 || group >= GroupCount()) return false;
+    Place(frame, m_groups[group]);
+    DropEmptyGroups();
+    SetActive(frame);
+    return true;
+}
+
+void DocumentGroupArea::CollectAll()
+{
+    for (DocumentFrame* frame : Frames()) Place(frame, m_groups.front());
+    DropEmptyGroups();
+    if (m_active) Activate(m_active);
+}
+
+void DocumentGroupArea::SetActive(DocumentFrame* frame)
+{
+    if (frame == m_active) return;
+    DocumentFrame* previous = m_active;
+    m_active = frame;
+    if (m_onActivate) m_onActivate(previous, frame);
+}
+
+void DocumentGroupArea::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    auto* group = static_cast<wxAuiNotebook*>(event.GetEventObject());
+    if (event.GetSelection() >= 0) SetActive(static_cast<DocumentFrame*>(group->GetPage(event.GetSelection())));
+}
+
+void DocumentGroupArea::OnPageClose(wxAuiNotebookEvent& event)
+{
+    auto* group = static_cast<wxAuiNotebook*>(event.GetEventObject());
+    event.Veto();
+    auto* frame = static_cast<DocumentFrame*>(group->GetPage(event.GetSelection()));
+    if (m_onCloseRequest)
+        CallAfter([this, frame] {
+            if (GroupOf(frame) >= 0) m_onCloseRequest(frame);
+        });
+}
+
+void DocumentGroupArea::OnTabRightUp(wxAuiNotebookEvent& event)
+{
+    auto* group = static_cast<wxAuiNotebook*>(event.GetEventObject());
+    if (!m_onTabMenu || event.GetSelection() < 0) return;
+    m_onTabMenu(static_cast<DocumentFrame*>(group->GetPage(event.GetSelection())), wxGetMousePosition());
+}
+
+void DocumentGroupArea::OnChildFocus(wxChildFocusEvent& event)
+{
+    event.Skip();
+    for (wxWindow* w = event.GetWindow(); w && w != this; w = w->GetParent()) {
+        if (auto* frame = dynamic_cast<DocumentFrame*>(w)) {
+            if (GroupOf(frame) >= 0) SetActive(frame);
+            return;
+        }
+    }
+}
+
+}  // namespace vx::fw

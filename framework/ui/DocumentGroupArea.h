@@ -1,0 +1,73 @@
+// The tabbed document area: document frames in tab groups laid side by side (vertical groups)
+// or one above the other (horizontal groups). A frame moves between groups; a group that
+// loses its last frame goes away.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <wx/aui/auibook.h>
+#include <wx/panel.h>
+
+namespace vx::fw {
+
+class DocumentFrame;
+
+class DocumentGroupArea : public wxPanel {
+public:
+    using ActivationHandler = std::function<void(DocumentFrame* previous, DocumentFrame* current)>;
+    using FrameHandler = std::function<void(DocumentFrame* frame)>;
+    using TabMenuHandler = std::function<void(DocumentFrame* frame, const wxPoint& screenPoint)>;
+
+    explicit DocumentGroupArea(wxWindow* parent);
+
+    void AddFrame(DocumentFrame* frame, bool activate = true);
+    // Takes the frame out of its group and destroys it.
+    void RemoveFrame(DocumentFrame* frame);
+    void Activate(DocumentFrame* frame);
+    void SetTabTitle(DocumentFrame* frame, const wxString& title);
+
+    DocumentFrame* ActiveFrame() const { return m_active; }
+    std::vector<DocumentFrame*> Frames() const;
+    int GroupCount() const { return static_cast<int>(m_groups.size()); }
+    int GroupOf(const DocumentFrame* frame) const;
+    std::vector<DocumentFrame*> FramesIn(int group) const;
+    // wxHORIZONTAL when the groups stand side by side.
+    int Arrangement() const { return m_arrangement; }
+
+    // The active frame leaves a group of two or more frames for a new group after it; refused
+    // when the other arrangement is already in use.
+    bool NewVerticalGroup() { return NewGroup(wxHORIZONTAL); }
+    bool NewHorizontalGroup() { return NewGroup(wxVERTICAL); }
+    bool MoveToNextGroup() { return MoveActiveBy(1); }
+    bool MoveToPreviousGroup() { return MoveActiveBy(-1); }
+    bool MoveToGroup(DocumentFrame* frame, int group);
+    void CollectAll();
+
+    void SetActivationHandler(ActivationHandler handler) { m_onActivate = std::move(handler); }
+    // Called when a tab's close button is pressed; the frame stays until the handler removes it.
+    void SetCloseRequestHandler(FrameHandler handler) { m_onCloseRequest = std::move(handler); }
+    void SetTabMenuHandler(TabMenuHandler handler) { m_onTabMenu = std::move(handler); }
+
+private:
+    wxAuiNotebook* AddGroup(int position);
+    wxAuiNotebook* GroupNotebook(const DocumentFrame* frame) const;
+    void Place(DocumentFrame* frame, wxAuiNotebook* group);
+    void DropEmptyGroups();
+    bool NewGroup(int arrangement);
+    bool MoveActiveBy(int step);
+    void SetActive(DocumentFrame* frame);
+    void OnPageChanged(wxAuiNotebookEvent& event);
+    void OnPageClose(wxAuiNotebookEvent& event);
+    void OnTabRightUp(wxAuiNotebookEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
+
+    std::vector<wxAuiNotebook*> m_groups;
+    int m_arrangement = wxHORIZONTAL;
+    DocumentFrame* m_active = nullptr;
+    ActivationHandler m_onActivate;
+    FrameHandler m_onCloseRequest;
+    TabMenuHandler m_onTabMenu;
+};
+
+}  // namespace vx::fw

@@ -1,0 +1,30 @@
+// The view base: a window showing one document, with its own command targets and the
+// initial-update, update and activation hooks.
+#pragma once
+
+#include <wx/window.h>
+
+#include "model/CommandRouter.h"
+#include "model/Document.h"
+
+namespace vx::fw {
+
+class DocumentView : public wxWindow, public DocumentViewLink {
+public:
+    // The document may be null for a view that shows none (tests, previews).
+    DocumentView(wxWindow* parent, Document* document, long style = 0);
+    ~DocumentView() override;
+
+    Document* GetDocument() const { return m_document; }
+    CommandRouter& Commands() { return m_commands; }
+
+    virtual void OnInitialUpdate() { OnDocumentUpdate(nullptr, 0); }
+    void OnDocumentUpdate(DocumentViewLink* sender, long hint) override { Refresh(false); }
+    virtual void OnActivateView(bool active) {}
+
+private:
+    Document* m_document;
+    CommandRouter m_commands;
+};
+
+}  // namespace vx::fw

@@ -1,0 +1,14 @@
+#include "ui/FileDropTarget.h"
+
+#include "model/EventGuard.h"
+
+namespace vx::fw {
+
+bool FileDropTarget::OnDropFiles(wxCoord, wxCoord, const wxArrayString& files)
+{
+    std::vector<std::wstring> paths;
+    for (const wxString& file : files) paths.push_back(file.ToStdWstring());
+    return EventGuard::Run("framework\\FileDropTarget", [&] { m_handler(paths); });
+}
+
+}  // namespace vx::fw

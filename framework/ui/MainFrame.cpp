@@ -1,0 +1,196 @@
+#include "ui/MainFrame.h"
+
+#include <wx/app.h>
+#include <wx/sizer.h>
+#include <wx/tglbtn.h>
+
+#include "model/EventGuard.h"
+#include "model/FrameTitle.h"
+#include "model/WindowPlacement.h"
+#include "ui/Application.h"
+#include "ui/DocumentFrame.h"
+#include "ui/DocumentGroupArea.h"
+#include "ui/DocumentManager.h"
+#include "ui/DocumentView.h"
+#include "ui/FileDropTarget.h"
+#include "ui/VirtualKeyMap.h"
+
+namespace vx::fw {
+
+MainFrame::MainFrame(const std::wstring& programTitle, const wxSize& size)
+    : wxFrame(nullptr, wxID_ANY, programTitle, wxDefaultPosition, size),
+      m_groups(new DocumentGroupArea(this)),
+      m_timers([this](std::uintptr_t id) {
+          if (m_timerHandler) m_timerHandler(id);
+      }),
+      m_programTitle(programTitle),
+      m_normalRect(GetRect())
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_groups, 1, wxEXPAND);
+    SetSizer(sizer);
+    m_groups->SetActivationHandler([this](DocumentFrame* p, DocumentFrame* c) { OnActivation(p, c); });
+    for (const auto& type : {wxEVT_MENU, wxEVT_BUTTON, wxEVT_CHECKBOX, wxEVT_TOGGLEBUTTON})
+        Bind(type, &MainFrame::OnCommand, this);
+    Bind(wxEVT_CHAR_HOOK, &MainFrame::OnCharHook, this);
+    Bind(wxEVT_IDLE, &MainFrame::OnIdle, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& e) { OnGeometry(e); });
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& e) { OnGeometry(e); });
+    m_groups->SetCloseRequestHandler([](DocumentFrame* frame) {
+        if (Application* app = Application::Get()) app->Documents().CloseDocument(frame->GetDocument());
+    });
+    if (Application* app = Application::Get()) app->Documents().SetMainFrame(this);
+    wxEvtHandler::AddFilter(this);
+}
+
+MainFrame::~MainFrame() { wxEvtHandler::RemoveFilter(this); }
+
+CommandRoute MainFrame::CurrentRoute()
+{
+    std::vector<const CommandRouter*> targets;
+    if (DocumentFrame* frame = m_groups->ActiveFrame()) {
+        if (DocumentView* view = frame->GetView()) targets.push_back(&view->Commands());
+        targets.push_back(&frame->GetDocument().Commands());
+        targets.push_back(&frame->Commands());
+    }
+    targets.push_back(&m_commands);
+    if (Application* app = Application::Get()) targets.push_back(&app->Commands());
+    return CommandRoute(std::move(targets));
+}
+
+bool MainFrame::ExecuteCommand(const CommandEvent& event)
+{
+    bool handled = true;
+    EventGuard::Run("framework\\MainFrame", [&] { handled = CurrentRoute().Execute(event); });
+    return handled;
+}
+
+void MainFrame::PostCommand(int id)
+{
+    CallAfter([this, id] { ExecuteCommand({id, CommandOrigin::Program}); });
+}
+
+void MainFrame::UpdateCommandUi()
+{
+    CommandRoute route = CurrentRoute();
+    const CommandUiClient::StateQuery query = [&route](int id) { return route.Query(id); };
+    const std::vector<CommandUiClient*> clients = m_uiClients;
+    for (CommandUiClient* client : clients)
+        EventGuard::Run("framework\\MainFrame", [&] { client->UpdateCommandUi(query); });
+}
+
+void MainFrame::SetProgramTitle(const std::wstring& title)
+{
+    m_programTitle = title;
+    UpdateTitle();
+}
+
+void MainFrame::UpdateTitle()
+{
+    DocumentFrame* frame = m_groups->ActiveFrame();
+    SetTitle(FrameTitle::Compose(m_programTitle, frame ? frame->GetDocument().Title() : std::wstring()));
+}
+
+void MainFrame::SetFullScreen(bool on)
+{
+    if (on == m_fullScreen) return;
+    m_fullScreen = on;
+    if (on) {
+        m_tableBeforeFullScreen = m_accelerators.ActiveName();
+        m_accelerators.Activate(FullScreenTable);
+    } else {
+        m_accelerators.Activate(m_tableBeforeFullScreen);
+    }
+    ShowFullScreen(on, wxFULLSCREEN_ALL);
+}
+
+void MainFrame::SetDropHandler(DropHandler handler)
+{
+    SetDropTarget(handler ? new FileDropTarget(std::move(handler)) : nullptr);
+}
+
+void MainFrame::RestorePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry)
+{
+    std::optional<WindowPlacement> placement = WindowPlacement::Load(store, section, entry);
+    if (!placement) return;
+    SetSize(placement->x, placement->y, placement->width, placement->height);
+    m_normalRect = GetRect();
+    if (placement->maximized) Maximize();
+}
+
+void MainFrame::SavePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry) const
+{
+    WindowPlacement{m_normalRect.x, m_normalRect.y, m_normalRect.width, m_normalRect.height, IsMaximized()}.Save(
+        store, section, entry);
+}
+
+bool MainFrame::CanCloseFrame()
+{
+    Application* app = Application::Get();
+    return !app || app->Documents().CloseAllDocuments();
+}
+
+int MainFrame::FilterEvent(wxEvent& event)
+{
+    if (!m_fullScreen || event.GetEventType() != wxEVT_KEY_DOWN) return Event_Skip;
+    if (static_cast<wxKeyEvent&>(event).GetKeyCode() != WXK_ESCAPE) return Event_Skip;
+    CallAfter([this] { SetFullScreen(false); });
+    return Event_Processed;
+}
+
+void MainFrame::OnCommand(wxCommandEvent& event)
+{
+    if (event.GetId() <= 0) {
+        event.Skip();
+        return;
+    }
+    CommandOrigin origin = event.GetEventType() == wxEVT_MENU ? CommandOrigin::Mouse : CommandOrigin::Control;
+    if (!ExecuteCommand({event.GetId(), origin, 0, event.GetEventObject()})) event.Skip();
+}
+
+void MainFrame::OnCharHook(wxKeyEvent& event)
+{
+    std::uint16_t key = VirtualKeyMap::FromWxKey(event.GetKeyCode());
+    std::optional<int> command = key ? m_accelerators.Translate(VirtualKeyMap::ModifiersOf(event), key) : std::nullopt;
+    if (!command || !QueryCommand(*command).IsEnabled()) {
+        event.Skip();
+        return;
+    }
+    ExecuteCommand({*command, CommandOrigin::Accelerator});
+}
+
+void MainFrame::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    UpdateCommandUi();
+}
+
+void MainFrame::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto() && !CanCloseFrame()) {
+        event.Veto();
+        return;
+    }
+    m_timers.KillAll();
+    if (Application* app = Application::Get()) {
+        app->Documents().DiscardAllDocuments();
+        app->Documents().SetMainFrame(nullptr);
+    }
+    Destroy();
+}
+
+void MainFrame::OnGeometry(wxEvent& event)
+{
+    event.Skip();
+    if (!IsMaximized() && !IsFullScreen() && !IsIconized()) m_normalRect = GetRect();
+}
+
+void MainFrame::OnActivation(DocumentFrame* previous, DocumentFrame* current)
+{
+    if (previous && previous->GetView()) previous->GetView()->OnActivateView(false);
+    if (current && current->GetView()) current->GetView()->OnActivateView(true);
+    UpdateTitle();
+}
+
+}  // namespace vx::fw

@@ -1,0 +1,87 @@
+// The main window: the tabbed document area, command routing with update handlers run on
+// idle, shortcut tables, full-screen mode, title composition, dropped files, frame timers
+// and persisted placement.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/eventfilter.h>
+#include <wx/frame.h>
+
+#include "model/AcceleratorManager.h"
+#include "model/CommandRoute.h"
+#include "model/SettingsStore.h"
+#include "ui/CommandUiClient.h"
+#include "ui/WindowTimers.h"
+
+namespace vx::fw {
+
+class DocumentGroupArea;
+
+class MainFrame : public wxFrame, public wxEventFilter {
+public:
+    static constexpr const wchar_t* FullScreenTable = L"fullscreen";
+    using DropHandler = std::function<void(const std::vector<std::wstring>& paths)>;
+
+    MainFrame(const std::wstring& programTitle, const wxSize& size = wxSize(1000, 750));
+    ~MainFrame() override;
+
+    DocumentGroupArea* Groups() const { return m_groups; }
+    CommandRouter& Commands() { return m_commands; }
+    AcceleratorManager& Accelerators() { return m_accelerators; }
+    WindowTimers& Timers() { return m_timers; }
+
+    // The chain a command travels now: active view, its document, its frame, this frame,
+    // the application.
+    CommandRoute CurrentRoute();
+    bool ExecuteCommand(const CommandEvent& event);
+    // Runs the command after the current event has been handled.
+    void PostCommand(int id);
+    CommandState QueryCommand(int id) { return CurrentRoute().Query(id); }
+
+    void AddCommandUi(CommandUiClient* client) { m_uiClients.push_back(client); }
+    void RemoveCommandUi(CommandUiClient* client) { std::erase(m_uiClients, client); }
+    void UpdateCommandUi();
+
+    void SetProgramTitle(const std::wstring& title);
+    void UpdateTitle();
+
+    // Full screen swaps in the "fullscreen" shortcut table when there is one; Escape in any
+    // window ends it.
+    void SetFullScreen(bool on);
+    bool IsFullScreen() const { return m_fullScreen; }
+
+    void SetDropHandler(DropHandler handler);
+    void SetTimerHandler(WindowTimers::Callback handler) { m_timerHandler = std::move(handler); }
+
+    void RestorePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry);
+    void SavePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry) const;
+
+    // Asked before the frame closes; the default closes every document with its save prompt.
+    virtual bool CanCloseFrame();
+
+    int FilterEvent(wxEvent& event) override;
+
+private:
+    void OnCommand(wxCommandEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnGeometry(wxEvent& event);
+    void OnActivation(class DocumentFrame* previous, class DocumentFrame* current);
+
+    DocumentGroupArea* m_groups;
+    CommandRouter m_commands;
+    AcceleratorManager m_accelerators;
+    WindowTimers::Callback m_timerHandler;
+    WindowTimers m_timers;
+    std::vector<CommandUiClient*> m_uiClients;
+    std::wstring m_programTitle;
+    std::wstring m_tableBeforeFullScreen;
+    bool m_fullScreen = false;
+    wxRect m_normalRect;
+};
+
+}  // namespace vx::fw

@@ -1,0 +1,116 @@
+#include "ui/MessageBox.h"
+
+#include <algorithm>
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "ui/Dialog.h"
+
+namespace vx::fw {
+
+namespace {
+
+class MessageDialog : public Dialog {
+public:
+    MessageDialog(wxWindow* parent, const std::wstring& text, const std::wstring& caption, unsigned style)
+        : Dialog(parent, caption.empty() ? wxString(wxTheApp ? wxTheApp->GetAppDisplayName() : "") : caption, false,
+                 wxDEFAULT_DIALOG_STYLE),
+          m_escape(MessageBox::EscapeAnswer(style))
+    {
+        auto* body = new wxBoxSizer(wxHORIZONTAL);
+        if (wxArtID art = IconArt(style); !art.empty())
+            body->Add(new wxStaticBitmap(ClientArea(), wxID_ANY, wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX)), 0,
+                      wxALL, 10);
+        auto* message = new wxStaticText(ClientArea(), wxID_ANY, text);
+        message->Wrap(420);
+        body->Add(message, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
+
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        std::vector<int> ids = MessageBox::Buttons(style);
+        size_t defaultIndex = std::min<size_t>((style >> 8) & 0x3, ids.size() - 1);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            auto* button = new wxButton(ClientArea(), wxID_HIGHEST + ids[i], MessageBox::ButtonText(ids[i]));
+            button->Bind(wxEVT_BUTTON, [this, id = ids[i]](wxCommandEvent&) { EndDialog(id); });
+            row->Add(button, 0, wxALL, 5);
+            if (i == defaultIndex) {
+                button->SetDefault();
+                m_default = ids[i];
+            }
+        }
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(body, 1, wxEXPAND);
+        column->Add(row, 0, wxALIGN_RIGHT | wxALL, 5);
+        ClientArea()->SetSizer(column);
+        column->SetSizeHints(ClientArea());
+        Fit();
+        CentreOnParent();
+    }
+
+    void OnOK() override { EndDialog(m_default); }
+    void OnCancel() override
+    {
+        if (m_escape) EndDialog(m_escape);
+    }
+
+private:
+    static wxArtID IconArt(unsigned style)
+    {
+        switch (style & 0xF0) {
+        case MessageBox::IconError: return wxART_ERROR;
+        case MessageBox::IconQuestion: return wxART_QUESTION;
+        case MessageBox::IconWarning: return wxART_WARNING;
+        case MessageBox::IconInformation: return wxART_INFORMATION;
+        default: return wxArtID();
+        }
+    }
+
+    int m_escape;
+    int m_default = MessageBox::IdOk;
+};
+
+}  // namespace
+
+std::vector<int> MessageBox::Buttons(unsigned style)
+{
+    switch (style & 0xF) {
+    case OkCancel: return {IdOk, IdCancel};
+    case AbortRetryIgnore: return {IdAbort, IdRetry, IdIgnore};
+    case YesNoCancel: return {IdYes, IdNo, IdCancel};
+    case YesNo: return {IdYes, IdNo};
+    case RetryCancel: return {IdRetry, IdCancel};
+    default: return {IdOk};
+    }
+}
+
+int MessageBox::EscapeAnswer(unsigned style)
+{
+    std::vector<int> ids = Buttons(style);
+    if (std::find(ids.begin(), ids.end(), IdCancel) != ids.end()) return IdCancel;
+    return ids.size() == 1 ? IdOk : 0;
+}
+
+std::wstring MessageBox::ButtonText(int id)
+{
+    switch (id) {
+    case IdOk: return L"OK";
+    case IdCancel: return L"Cancel";
+    case IdAbort: return L"&Abort";
+    case IdRetry: return L"&Retry";
+    case IdIgnore: return L"&Ignore";
+    case IdYes: return L"&Yes";
+    case IdNo: return L"&No";
+    default: return L"";
+    }
+}
+
+int MessageBox::Show(wxWindow* parent, const std::wstring& text, const std::wstring& caption, unsigned style)
+{
+    MessageDialog dialog(parent, text, caption, style);
+    return dialog.DoModal();
+}
+
+}  // namespace vx::fw
