@@ -45,7 +45,7 @@ int CQzError::GetCount() const { return m_records.GetSize(); }
 
 CQzErrorData* CQzError::GetAt(int index) const
 {
-    return index == kQzLastIndex ? nullptr : static_cast<CQzErrorData*>(m_records.ElementAt(index));
+    return static_cast<CQzErrorData*>(m_records.ElementAt(index));
 }
 
 CQzErrorData* CQzError::GetLast() const

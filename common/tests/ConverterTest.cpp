@@ -4,6 +4,7 @@
 
 #include "FakeCore.h"
 #include "Utilities/CQzStringUtils.h"
+#include "Utilities/QzGuard.h"
 
 namespace {
 
@@ -121,6 +122,29 @@ TEST_F(Converters, CoreTextRoundTripAndRelease)
         EXPECT_STREQ(CASText2CT(text.Get()).Get(), L"R\u00E9sum\u00E9");
     }
     EXPECT_EQ(fake::LiveTexts(), before);
+}
+
+TEST_F(Converters, AnUnboundCoreFailsLikeARaisedError)
+{
+    gPDModelHFT = HFTCell();
+    const unsigned char text[] = "abc";
+    EXPECT_EQ(CPDF2CT(text, 3).Get(), nullptr);
+    EXPECT_EQ(CCT2PDF(L"abc").Get(), nullptr);
+    EXPECT_EQ(fake::ExceptionLog().size(), 2u);
+}
+
+TEST(Guard, StepFailuresAreCaughtAndLogged)
+{
+    fake::InstallCore();
+    EXPECT_TRUE(QZ_GUARDED("Cos\\CQzCosObj", "CQzCosObj::Get", [] {}));
+    EXPECT_FALSE(QZ_GUARDED("Cos\\CQzCosObj", "CQzCosObj::Get", [] { QzThrowStep(kQzStepMissingEntry); }));
+    ASSERT_EQ(fake::ExceptionLog().size(), 1u);
+    EXPECT_NE(fake::ExceptionLog()[0].find("File: Cos\\CQzCosObj\nFunction: CQzCosObj::Get\n"), std::string::npos);
+    try {
+        QzThrowStep(kQzStepRemoveFailed);
+    } catch (QzStepFailure failure) {
+        EXPECT_EQ(failure, -2);
+    }
 }
 
 TEST(StringHelpers, MinusSignsAndStrings)

@@ -50,6 +50,7 @@ TEST(CQzError, UnknownIdGivesAnEmptyTextAndClearEmptiesTheLog)
     log.Clear();
     EXPECT_EQ(log.GetCount(), 0);
     EXPECT_EQ(log.GetAt(0), nullptr);
+    EXPECT_EQ(log.GetAt(kQzLastIndex), nullptr);
 }
 
 TEST(CommonStrings, TableHoldsTheSpecifiedTextsAndSeverityLabels)

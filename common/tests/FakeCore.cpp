@@ -27,6 +27,7 @@ struct _t_ASPathName {
     std::wstring path;
 };
 
+
 namespace fake {
 namespace {
 
@@ -135,6 +136,10 @@ ASInt32 DisplayASTextFromPath(ASFileSys, ASPathName path, ASText text)
     return 0;
 }
 
+ASFile DocGetFile(PDDoc doc) { return doc->file; }
+ASPathName FileAcquirePathName(ASFile file) { return new _t_ASPathName{file->path}; }
+ASFileSys FileGetFileSys(ASFile) { return nullptr; }
+
 Atom AppGetName() { return AtomFromString(gAppName.c_str()); }
 void AppGetLanguage(char* out) { std::strncpy(out, gLanguage.c_str(), 4); }
 Cab AppGetPreferenceCab(const char*) { return &gPreferences; }
@@ -161,6 +166,7 @@ Table<560> gZevaDori;
 
 void InstallCore()
 {
+    gCoreHFT = gASHFT = gASExtraHFT = gPDModelHFT = gZevaDoriHFT = HFTCell();
     gCore.Put(Core_RaiseError_Slot, &RaiseError);
     gCore.Put(Core_AtomFromString_Slot, &AtomFromString);
     gAS.Put(AS_MemAlloc_Slot, &MemAlloc);
@@ -181,6 +187,9 @@ void InstallCore()
     gASExtra.Put(ASExtra_CabRemove_Slot, &CabRemove);
     gASExtra.Put(ASExtra_CabGetText_Slot, &CabGetText);
     gASExtra.Put(ASExtra_CabPutText_Slot, &CabPutText);
+    gAS.Put(AS_FileAcquirePathName_Slot, &FileAcquirePathName);
+    gAS.Put(AS_FileGetFileSys_Slot, &FileGetFileSys);
+    gPDModel.Put(PDModel_DocGetFile_Slot, &DocGetFile);
     gPDModel.Put(PDModel_TextToWideString_Slot, &TextToWideString);
     gPDModel.Put(PDModel_TextFromHostString_Slot, &TextFromHostString);
     gZevaDori.Put(qzhost::AVAppGetLanguage_Internal_Slot, &AppGetLanguage);

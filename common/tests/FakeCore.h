@@ -7,6 +7,14 @@
 
 #include "VxTableCells.h"
 
+// The fake core's document and file: a document read from a file, or an unsaved one (null file).
+struct _t_ASFile {
+    std::wstring path;
+};
+struct _t_PDDoc {
+    _t_ASFile* file;
+};
+
 namespace fake {
 
 // Fills the table cells; clears the exception log and the failure switches.

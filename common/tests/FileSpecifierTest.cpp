@@ -208,6 +208,21 @@ TEST_F(FileSpecifier, CorePathNamesRoundTrip)
     EXPECT_EQ(fake::LiveTexts(), 0);
 }
 
+TEST_F(FileSpecifier, PathOfACoreDocument)
+{
+    _t_ASFile file{L"/docs/a.pdf"};
+    _t_PDDoc doc{&file};
+    CQzFileSpecifier spec;
+    spec = &doc;
+    EXPECT_STREQ(spec.GetPath(), L"/docs/a.pdf");
+    _t_PDDoc unsaved{nullptr};
+    spec = &unsaved;
+    EXPECT_TRUE(spec.IsEmpty());
+    EXPECT_EQ(LastMessage(), 18031);
+    ASSERT_EQ(fake::ExceptionLog().size(), 1u);
+    EXPECT_NE(fake::ExceptionLog()[0].find("Exception handled: 0x30000001\n"), std::string::npos);
+}
+
 TEST_F(FileSpecifier, FindListsDotEntriesAndEnds)
 {
     fs::create_directory(scratch.Path() / "empty");
