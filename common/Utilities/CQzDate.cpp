@@ -58,6 +58,12 @@ std::wstring CQzDate::Format(const char* pdfDate) { return FormatWithStyle(pdfDa
 
 std::wstring CQzDate::FormatLong(const char* pdfDate) { return FormatWithStyle(pdfDate, true, "CQzDate::FormatLong"); }
 
+std::wstring& CQzDate::FormatLong(std::wstring& out, const char* pdfDate)
+{
+    out = FormatLong(pdfDate);
+    return out;
+}
+
 std::wstring CQzDate::FormatWithStyle(const char* pdfDate, bool longDate, const char* function)
 {
     if (!pdfDate || !*pdfDate) return {};

@@ -7,6 +7,8 @@ class CQzDate {
 public:
     static std::wstring Format(const char* pdfDate);
     static std::wstring FormatLong(const char* pdfDate);
+    // The same into out, which it returns.
+    static std::wstring& FormatLong(std::wstring& out, const char* pdfDate);
 
 private:
     static std::wstring FormatWithStyle(const char* pdfDate, bool longDate, const char* function);

@@ -27,6 +27,9 @@ TEST_F(Dates, ShortAndLongFormsInTheUserLocale)
     EXPECT_NE(shortForm.find(L"PM"), std::wstring::npos);
     const std::wstring longForm = CQzDate::FormatLong("D:20131004153000+10'00'");
     EXPECT_EQ(longForm.substr(0, 16), L"October 4, 2013 ");
+    std::wstring out = L"old";
+    EXPECT_EQ(&CQzDate::FormatLong(out, "D:20131004153000"), &out);
+    EXPECT_EQ(out, longForm);
 }
 
 TEST_F(Dates, LocaleChangesTheOrder)
