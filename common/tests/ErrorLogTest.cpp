@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "Utilities/CQzError.h"
 #include "Utilities/QzModuleStrings.h"
@@ -63,6 +66,26 @@ TEST(CommonStrings, TableHoldsTheSpecifiedTextsAndSeverityLabels)
     std::wstring text = L"x";
     EXPECT_FALSE(QzLoadString(17999, text));
     EXPECT_TRUE(text.empty());
+}
+
+TEST(CommonStrings, EveryLineOfTheResourceIsAnEntryOfTheCommonRange)
+{
+    const char* source = std::getenv("VX_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    const std::string path = std::string(source) + "/resources/common/strings.txt";
+    CQzStringTable table;
+    ASSERT_TRUE(table.LoadFile(path)) << "a malformed line would hide every entry after it";
+    std::ifstream file(path);
+    std::string line;
+    size_t entries = 0;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        ++entries;
+        const int id = std::stoi(line);
+        EXPECT_TRUE(id >= 18000 && id <= 18221) << line;
+        EXPECT_NE(table.Find(id), nullptr);
+    }
+    EXPECT_EQ(table.GetCount(), entries) << "no id appears twice";
 }
 
 TEST(CommonStrings, StringTableRejectsMalformedLines)
