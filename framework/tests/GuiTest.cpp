@@ -1,5 +1,6 @@
 #include "GuiTest.h"
 
+#include <wx/app.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
@@ -43,4 +44,15 @@ void GuiTest::PointAt(wxWindow* window)
 {
     wxUIActionSimulator().MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
     Pump();
+}
+
+void GuiTest::PressInNewestWindow(int key)
+{
+    wxTheApp->CallAfter([key] {
+        wxWindow* newest = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->IsShown()) newest = window;
+        if (newest) PointAt(newest);
+        wxUIActionSimulator().Char(key);
+    });
 }

@@ -14,4 +14,6 @@ protected:
     static void Pump();
     // Puts the pointer over the window so keys reach it (no window manager gives focus).
     static void PointAt(wxWindow* window);
+    // Soon after the current event: points at the newest shown top-level window and presses key.
+    static void PressInNewestWindow(int key);
 };

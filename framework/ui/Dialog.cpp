@@ -11,13 +11,12 @@ namespace vx::fw {
 
 Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long style)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style),
-      m_client(new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxTAB_TRAVERSAL)),
+      m_client(new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)),
       m_fitToWorkArea(fitToWorkArea)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_client, 1, wxEXPAND);
     SetSizer(sizer);
-    m_client->SetScrollRate(0, 10);
     Bind(wxEVT_BUTTON, &Dialog::OnButton, this);
     Bind(wxEVT_CHAR_HOOK, &Dialog::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &Dialog::OnCloseBox, this);
@@ -61,6 +60,7 @@ void Dialog::FitToWorkArea()
     wxRect work = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
     wxSize size = GetSize();
     if (size.y > work.height) {
+        m_client->SetScrollRate(0, 10);
         m_client->SetMinSize(wxSize(m_client->GetMinSize().x, -1));
         SetSize(size.x, work.height);
         m_client->FitInside();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -39,6 +40,7 @@ public:
             if (i == defaultIndex) {
                 button->SetDefault();
                 m_default = ids[i];
+                m_defaultButton = button;
             }
         }
         auto* column = new wxBoxSizer(wxVERTICAL);
@@ -51,6 +53,8 @@ public:
     }
 
     void OnOK() override { EndDialog(m_default); }
+    // Enter on a focused button presses that button, so the default one starts focused.
+    void OnDialogShown() override { m_defaultButton->SetFocus(); }
     void OnCancel() override
     {
         if (m_escape) EndDialog(m_escape);
@@ -70,6 +74,7 @@ private:
 
     int m_escape;
     int m_default = MessageBox::IdOk;
+    wxButton* m_defaultButton = nullptr;
 };
 
 }  // namespace

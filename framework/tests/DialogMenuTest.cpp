@@ -1,0 +1,111 @@
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include "GuiTest.h"
+#include "ui/Dialog.h"
+#include "ui/MessageBox.h"
+#include "ui/PopupMenu.h"
+
+using namespace vx::fw;
+
+namespace {
+
+// Presses a key once the dialog shows; records how it ended.
+class KeyedDialog : public Dialog {
+public:
+    KeyedDialog(wxWindow* parent, int key) : Dialog(parent, "Keyed"), m_key(key)
+    {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(new wxButton(ClientArea(), wxID_OK, "OK"), 0, wxALL, 5);
+        row->Add(new wxButton(ClientArea(), wxID_CANCEL, "Cancel"), 0, wxALL, 5);
+        ClientArea()->SetSizer(row);
+    }
+    std::optional<Ending> ending;
+    int shown = 0;
+
+protected:
+    void OnDialogShown() override
+    {
+        ++shown;
+        GuiTestAccess::PressInNewestWindow(m_key);
+    }
+    void OnDialogEnded(Ending how) override { ending = how; }
+
+private:
+    struct GuiTestAccess : GuiTest {
+        using GuiTest::PressInNewestWindow;
+    };
+    int m_key;
+};
+
+class DialogTest : public GuiTest {};
+
+TEST_F(DialogTest, EnterEndsWithOkAndEscapeWithCancel)
+{
+    const std::tuple<int, int, Dialog::Ending> cases[] = {
+        {WXK_RETURN, Dialog::IdOk, Dialog::Ending::Ok},
+        {WXK_ESCAPE, Dialog::IdCancel, Dialog::Ending::Cancel},
+    };
+    for (const auto& [key, result, ending] : cases) {
+        KeyedDialog dialog(nullptr, key);
+        EXPECT_EQ(dialog.DoModal(), result);
+        EXPECT_EQ(dialog.ending, ending);
+        EXPECT_EQ(dialog.shown, 1);
+    }
+}
+
+TEST_F(DialogTest, MessageBoxAnswersWithTheClassicIds)
+{
+    const std::tuple<unsigned, int, int> cases[] = {
+        {MessageBox::YesNoCancel, WXK_RETURN, MessageBox::IdYes},
+        {MessageBox::YesNoCancel | MessageBox::DefaultButton2, WXK_RETURN, MessageBox::IdNo},
+        {MessageBox::YesNoCancel | MessageBox::IconWarning, WXK_ESCAPE, MessageBox::IdCancel},
+        {MessageBox::Ok, WXK_ESCAPE, MessageBox::IdOk},
+    };
+    for (const auto& [style, key, answer] : cases) {
+        PressInNewestWindow(key);
+        EXPECT_EQ(MessageBox::Show(nullptr, L"Close all documents?", L"Velox", style), answer) << style;
+    }
+    EXPECT_EQ(MessageBox::EscapeAnswer(MessageBox::YesNo), 0);
+    EXPECT_EQ(MessageBox::Buttons(MessageBox::AbortRetryIgnore),
+              (std::vector<int>{MessageBox::IdAbort, MessageBox::IdRetry, MessageBox::IdIgnore}));
+}
+
+TEST_F(DialogTest, PopupMenuReturnsTheChosenIdAndSkipsDisabledItems)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "menu", wxPoint(50, 50), wxSize(400, 300));
+    frame->Show();
+    Pump();
+    MenuModel menu;
+    menu.Append(MenuModel::Command(101, L"First", 1));
+    menu.Append(MenuModel::Separator());
+    menu.Append(MenuModel::Command(102, L"Second"));
+    menu.Append(MenuModel::Command(103, L"Disabled by its update handler"));
+    menu.Append(MenuModel::Command(104, L"Fourth"));
+    auto query = [](int id) {
+        CommandState state(id);
+        state.Enable(id != 103);
+        return state;
+    };
+    auto icon = [](int) { return wxBitmap(16, 16); };
+    PopupMenu popup(menu, icon, query);
+    std::unique_ptr<wxMenu> built = popup.Build();
+    ASSERT_EQ(built->GetMenuItemCount(), 5u);
+    EXPECT_FALSE(built->IsEnabled(103));
+
+    frame->Bind(wxEVT_MENU_OPEN, [](wxMenuEvent&) {
+        wxTheApp->CallAfter([] {
+            wxUIActionSimulator sim;
+            for (int key : {WXK_DOWN, WXK_DOWN, WXK_DOWN, WXK_RETURN}) sim.Char(key);
+        });
+    });
+    PointAt(frame);
+    EXPECT_EQ(popup.Track(frame, wxPoint(20, 20)), 104);
+    frame->Destroy();
+    Pump();
+}
+
+}  // namespace
