@@ -1,8 +1,31 @@
 #include "QzModuleStrings.h"
 
+#include <cwchar>
+#include <vector>
+
 extern const char kQzCommonStringsText[];
 
 namespace {
+
+// The printf conversions of a text in order ("%%" is none), e.g. {"%s", "%ld"}.
+std::vector<std::wstring> ConversionsOf(const wchar_t* text)
+{
+    std::vector<std::wstring> conversions;
+    for (const wchar_t* p = text ? std::wcschr(text, L'%') : nullptr; p; p = std::wcschr(p, L'%')) {
+        const size_t length = std::wcscspn(p + 1, L"diouxXeEfFgGaAcspn%") + 2;
+        if (p[length - 1] != L'%') conversions.emplace_back(p, length);
+        if (!p[length - 1]) break;
+        p += length;
+    }
+    return conversions;
+}
+
+// A translation is used only with the very conversions of the built-in text, because the
+// messages are formatted with the caller's arguments.
+bool FitsAsTranslation(const wchar_t* translated, const wchar_t* builtIn)
+{
+    return translated && ConversionsOf(translated) == ConversionsOf(builtIn);
+}
 
 const CQzStringTable& BuiltInStrings()
 {
@@ -24,8 +47,9 @@ std::shared_ptr<const CQzStringTable>& Overlay()
 
 bool QzLoadString(int id, std::wstring& out)
 {
-    const wchar_t* text = Overlay() ? Overlay()->Find(id) : nullptr;
-    if (!text) text = BuiltInStrings().Find(id);
+    const wchar_t* builtIn = BuiltInStrings().Find(id);
+    const wchar_t* translated = Overlay() ? Overlay()->Find(id) : nullptr;
+    const wchar_t* text = FitsAsTranslation(translated, builtIn) ? translated : builtIn;
     out = text ? text : L"";
     return text != nullptr;
 }

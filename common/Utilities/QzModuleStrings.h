@@ -10,5 +10,6 @@
 bool QzLoadString(int id, std::wstring& out);
 std::wstring QzLoadString(int id);
 
-// Translated messages that take precedence over the built-in ones (null removes the overlay).
+// Translated messages that take precedence over the built-in ones (null removes the overlay);
+// a translation whose printf conversions differ from the built-in text's is not used.
 void QzSetStringOverlay(std::shared_ptr<const CQzStringTable> overlay);

@@ -15,7 +15,9 @@ protected:
         unsetenv("LC_ALL");
         unsetenv("LC_MESSAGES");
         setenv("XDG_DATA_DIRS", data.Path().c_str(), 1);
-        data.WriteFile("Velox/Zenit/9.0/Lang/DE/VeloxPDF.strings", "18028 = Fehler\n");
+        data.WriteFile("Velox/Zenit/9.0/Lang/DE/VeloxPDF.strings",
+                       "18028 = Fehler\n18045 = \"%s\" kann nicht gel\xC3\xB6scht werden.\n"
+                       "18042 = Kopieren %s %n\n18030 = 100%% falsch\n");
     }
     void TearDown() override { QzSetStringOverlay(nullptr); }
     static void SetLocale(const char* locale) { setenv("LANG", locale, 1); }
@@ -64,6 +66,9 @@ TEST_F(Language, PartnerEditionLoadsTheBundleAsData)
     EXPECT_EQ(code, L"DE");
     EXPECT_EQ(QzLoadString(18028), L"Fehler");
     EXPECT_EQ(QzLoadString(18029), L"Warning") << "untranslated messages stay";
+    EXPECT_EQ(QzLoadString(18045), L"\"%s\" kann nicht gel\u00F6scht werden.");
+    EXPECT_EQ(QzLoadString(18042), L"Cannot copy \"%s\" to \"%s\".") << "other conversions than the original's";
+    EXPECT_EQ(QzLoadString(18030), L"100%% falsch");
     SetLocale("fr_FR.UTF-8");
     EXPECT_EQ(LoadLanguageResourceDll(L"VeloxPDF", true, nullptr), nullptr) << "no French bundle";
 }
