@@ -1,7 +1,7 @@
 // Wide text to US-ASCII bytes; characters outside it become "?".
 #pragma once
 
-#include "CQzConverter.h"
+#include "CQzByteConverter.h"
 
 class CCT2ASCII : public CQzByteConverter {
 public:

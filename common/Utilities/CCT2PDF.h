@@ -2,7 +2,7 @@
 // UTF-16BE; followed by zero bytes that the length does not count.
 #pragma once
 
-#include "CQzConverter.h"
+#include "CQzByteConverter.h"
 
 class CCT2PDF : public CQzByteConverter {
 public:

@@ -25,10 +25,3 @@ protected:
 
     T* m_result = nullptr;
 };
-
-// Byte results also carry their length.
-class CQzByteConverter : public CQzConverter<char> {
-public:
-    ~CQzByteConverter() { m_length = 0; }
-    int m_length = 0;
-};
