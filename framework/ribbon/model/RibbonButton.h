@@ -14,7 +14,7 @@ public:
     RibbonButton(std::uint32_t id, const std::wstring& text, int smallImage = -1, int largeImage = -1,
                  bool alwaysShowDescription = false);
 
-    bool IsAlwaysLarge() const { return alwaysLarge_; }
+    bool IsAlwaysLarge() const override { return alwaysLarge_; }
     void SetAlwaysLarge(bool on) { alwaysLarge_ = on; }
     bool IsAlwaysShowDescription() const { return alwaysShowDescription_; }
     void SetAlwaysShowDescription(bool on) { alwaysShowDescription_ = on; }

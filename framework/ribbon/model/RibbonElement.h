@@ -82,6 +82,8 @@ public:
     RibbonElementMode GetMode() const { return mode_; }
     void SetMode(RibbonElementMode mode) { mode_ = mode; }
     virtual bool CanBeLarge() const { return false; }
+    // Stays large however narrow the panel gets.
+    virtual bool IsAlwaysLarge() const { return false; }
     virtual bool CanBeCompact() const { return false; }
     virtual RibbonSize GetRegularSize(RibbonCanvas& canvas);
     virtual RibbonSize GetIntermediateSize(RibbonCanvas& canvas);

@@ -10,6 +10,6 @@ enum class RibbonElementMode { Large, Intermediate, Compact };
 enum class RibbonClickAction { None, Command, DropDown };
 
 // Which popup the view opens for an element that drops down.
-enum class RibbonPopupKind { None, Menu, ColourGrid, Gallery, List, UndoList };
+enum class RibbonPopupKind { None, Menu, ColourGrid, Gallery, List, UndoList, Panel };
 
 }  // namespace vx::ribbon

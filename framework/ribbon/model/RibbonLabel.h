@@ -14,6 +14,7 @@ public:
     bool IsTabStop() const override { return false; }
     bool CanBeAddedToQAT() const override { return false; }
     bool CanBeLarge() const override { return multiLine_; }
+    bool IsAlwaysLarge() const override { return multiLine_; }
     bool CanBeCompact() const override { return false; }
     void CopyFrom(const RibbonElement& source) override;
     RibbonSize GetRegularSize(RibbonCanvas& canvas) override;

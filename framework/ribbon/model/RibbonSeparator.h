@@ -12,6 +12,8 @@ public:
 
     bool IsHorizontal() const { return horizontal_; }
     bool IsSeparator() const override { return true; }
+    bool CanBeLarge() const override { return !horizontal_; }
+    bool IsAlwaysLarge() const override { return !horizontal_; }
     bool IsTabStop() const override { return false; }
     bool CanBeAddedToQAT() const override { return false; }
     void CopyFrom(const RibbonElement& source) override;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "RibbonRect.h"
+
+namespace vx::ribbon {
+
+class RibbonEdit;
+class RibbonFloaty;
+class RibbonPanel;
+
+// What the model tells the window that shows it.
+class RibbonBarObserver {
+public:
+    virtual ~RibbonBarObserver() = default;
+
+    virtual void OnRibbonInvalidate(const RibbonRect& rect) = 0;
+    virtual void OnRibbonLayoutChanged() = 0;
+    virtual void OnRibbonEditTextChanged(RibbonEdit& edit) {}
+    virtual void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) {}
+    virtual void OnRibbonDropPanel(RibbonPanel& panel) {}
+};
+
+}  // namespace vx::ribbon

@@ -1,0 +1,163 @@
+#include "RibbonKeyTips.h"
+
+#include <algorithm>
+#include <cwctype>
+#include <map>
+#include <set>
+
+#include "RibbonBar.h"
+
+namespace vx::ribbon {
+
+namespace {
+
+std::wstring Upper(std::wstring text)
+{
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towupper(c));
+    return text;
+}
+
+std::wstring Letters(const std::wstring& text)
+{
+    std::wstring letters;
+    for (wchar_t c : text)
+        if (std::iswalnum(c)) letters += static_cast<wchar_t>(std::towupper(c));
+    return letters.empty() ? std::wstring(L"X") : letters;
+}
+
+bool StartsWith(const std::wstring& text, const std::wstring& prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Keys must stay prefix-free, or a shorter one would be chosen before the longer is typed.
+bool Conflicts(const std::wstring& candidate, const std::set<std::wstring>& taken)
+{
+    return std::any_of(taken.begin(), taken.end(), [&](const std::wstring& key) {
+        return StartsWith(key, candidate) || StartsWith(candidate, key);
+    });
+}
+
+std::wstring FirstFree(const std::wstring& letters, bool firstIsUnique, const std::set<std::wstring>& taken)
+{
+    const std::wstring first = letters.substr(0, 1);
+    std::vector<std::wstring> candidates;
+    if (firstIsUnique) candidates.push_back(first);
+    for (size_t i = 1; i < letters.size(); ++i) candidates.push_back(first + letters[i]);
+    for (wchar_t d = L'1'; d <= L'9'; ++d) candidates.push_back(first + d);
+    for (size_t i = 1; i < letters.size(); ++i) candidates.emplace_back(1, letters[i]);
+    for (wchar_t c = L'A'; c <= L'Z'; ++c) candidates.emplace_back(1, c);
+    for (const auto& candidate : candidates)
+        if (!Conflicts(candidate, taken)) return candidate;
+    return {};
+}
+
+}  // namespace
+
+void RibbonKeyTips::AssignMissingKeys(std::vector<RibbonKeyTip>& tips, const std::vector<std::wstring>& texts)
+{
+    std::set<std::wstring> taken;
+    std::vector<std::wstring> letters(tips.size());
+    std::map<wchar_t, int> firstCount;
+    for (size_t i = 0; i < tips.size(); ++i) {
+        tips[i].keys = Upper(tips[i].keys);
+        if (!tips[i].keys.empty()) {
+            taken.insert(tips[i].keys);
+            continue;
+        }
+        letters[i] = Letters(i < texts.size() ? texts[i] : std::wstring());
+        ++firstCount[letters[i][0]];
+    }
+    // Tips that share a first letter all get two letters, as none may be a prefix of another.
+    for (size_t i = 0; i < tips.size(); ++i) {
+        if (!tips[i].keys.empty()) continue;
+        tips[i].keys = FirstFree(letters[i], firstCount[letters[i][0]] == 1, taken);
+        taken.insert(tips[i].keys);
+    }
+}
+
+void RibbonKeyTips::ShowTop()
+{
+    std::vector<std::wstring> texts;
+    tips_ = bar_.CollectTopKeyTips(texts);
+    AssignMissingKeys(tips_, texts);
+    shown_ = true;
+    categoryLevel_ = false;
+    typed_.clear();
+    chosen_ = nullptr;
+}
+
+void RibbonKeyTips::ShowCategory(RibbonCategory& category)
+{
+    std::vector<std::wstring> texts;
+    tips_ = bar_.CollectCategoryKeyTips(category, texts);
+    AssignMissingKeys(tips_, texts);
+    shown_ = true;
+    categoryLevel_ = true;
+    typed_.clear();
+}
+
+void RibbonKeyTips::Hide()
+{
+    shown_ = false;
+    categoryLevel_ = false;
+    typed_.clear();
+    tips_.clear();
+}
+
+bool RibbonKeyTips::Back()
+{
+    if (!typed_.empty()) typed_.clear();
+    else if (categoryLevel_) ShowTop();
+    else Hide();
+    return shown_;
+}
+
+std::vector<RibbonKeyTip> RibbonKeyTips::GetVisibleTips() const
+{
+    std::vector<RibbonKeyTip> visible;
+    for (const auto& tip : tips_)
+        if (StartsWith(tip.keys, typed_)) visible.push_back(tip);
+    return visible;
+}
+
+RibbonKeyTipResult RibbonKeyTips::OnChar(wchar_t c)
+{
+    if (!shown_) return RibbonKeyTipResult::Ignored;
+    const std::wstring typed = typed_ + static_cast<wchar_t>(std::towupper(c));
+    const RibbonKeyTip* exact = nullptr;
+    bool any = false;
+    for (const auto& tip : tips_) {
+        if (!StartsWith(tip.keys, typed)) continue;
+        any = true;
+        if (tip.keys == typed) exact = &tip;
+    }
+    if (!any) return RibbonKeyTipResult::Ignored;
+    if (!exact) {
+        typed_ = typed;
+        return RibbonKeyTipResult::Narrowed;
+    }
+    return Choose(*exact);
+}
+
+RibbonKeyTipResult RibbonKeyTips::Choose(const RibbonKeyTip& tip)
+{
+    if (tip.category) {
+        RibbonCategory& category = *tip.category;
+        bar_.SetActiveCategory(&category);
+        ShowCategory(category);
+        return RibbonKeyTipResult::CategoryOpened;
+    }
+    chosen_ = tip.element;
+    Hide();
+    if (!chosen_ || !chosen_->IsEnabled()) return RibbonKeyTipResult::Closed;
+    const RibbonClickAction action = chosen_->OnClick(chosen_->GetRect().Centre());
+    if (action == RibbonClickAction::DropDown) return RibbonKeyTipResult::DropDown;
+    if (action == RibbonClickAction::Command) {
+        chosen_->NotifyCommand();
+        return RibbonKeyTipResult::Executed;
+    }
+    return RibbonKeyTipResult::Closed;
+}
+
+}  // namespace vx::ribbon

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "RibbonButton.h"
+#include "RibbonCollapsedPanelButton.h"
+
+namespace vx::ribbon {
+
+class RibbonCategory;
+
+// A titled group of elements in a category. As the ribbon narrows a panel steps down from
+// large elements (level 0) to intermediate (1), compact (2) and finally one collapsed button (3).
+class RibbonPanel {
+public:
+    static constexpr int kCollapsedLevel = 3;
+
+    RibbonPanel(const std::wstring& name, std::optional<RibbonImage> icon);
+
+    const std::wstring& GetName() const { return name_; }
+    void SetName(const std::wstring& name);
+    const RibbonImage* GetIcon() const { return icon_ ? &*icon_ : nullptr; }
+    const std::wstring& GetKeys() const { return collapsed_.GetKeys(); }
+    void SetKeys(const std::wstring& keys) { collapsed_.SetKeys(keys); }
+    RibbonCategory* GetCategory() const { return category_; }
+    RibbonBar* GetBar() const { return bar_; }
+    void SetParents(RibbonBar* bar, RibbonCategory* category);
+
+    RibbonElement* Add(std::unique_ptr<RibbonElement> element);
+    // An index beyond the end appends.
+    RibbonElement* Insert(std::unique_ptr<RibbonElement> element, int index);
+    // Puts the new element where the one with the id was; false when there is none.
+    bool ReplaceByID(std::uint32_t id, std::unique_ptr<RibbonElement> element);
+    std::unique_ptr<RibbonElement> Detach(int index);
+    bool DeleteAt(int index) { return Detach(index) != nullptr; }
+    void RemoveAll() { elements_.clear(); }
+    int GetCount() const { return static_cast<int>(elements_.size()); }
+    RibbonElement* GetElement(int index) const;
+    int GetIndex(const RibbonElement* element) const;
+    RibbonElement* FindByID(std::uint32_t id) const;
+    void CollectByID(std::uint32_t id, std::vector<RibbonElement*>& found) const;
+
+    void EnableLaunchButton(std::uint32_t id, const std::wstring& toolTip = {}, const std::wstring& description = {});
+    RibbonButton* GetLaunchButton() { return hasLaunch_ ? &launch_ : nullptr; }
+    void SetCenterColumnVert(bool on) { centreVertically_ = on; }
+    bool IsCenterColumnVert() const { return centreVertically_; }
+    void SetJustifyColumns(bool on) { justify_ = on; }
+    bool IsJustifyColumns() const { return justify_; }
+    // Opens the panel: a collapsed panel drops down, any other fires its launch button.
+    void Invoke();
+
+    int GetLevel() const { return level_; }
+    bool IsCollapsed() const { return level_ == kCollapsedLevel; }
+    RibbonCollapsedPanelButton& GetCollapsedButton() { return collapsed_; }
+    // Places the elements for the level from the left edge; answers the panel's width.
+    int Layout(RibbonCanvas& canvas, int level, int left, int top);
+    const RibbonRect& GetRect() const { return rect_; }
+    RibbonRect GetCaptionRect() const;
+    void Draw(RibbonCanvas& canvas);
+    RibbonElement* HitTest(RibbonPoint point);
+    void UpdateState(RibbonCommandTarget& target);
+    // Elements in key-tip order (group children in place of the group).
+    void CollectKeyTipElements(std::vector<RibbonElement*>& out);
+
+private:
+    struct Column {
+        std::vector<RibbonElement*> items;
+        int width = 0;
+    };
+
+    void Adopt(RibbonElement& element);
+    RibbonElementMode ModeFor(const RibbonElement& element, int level) const;
+    std::vector<Column> BuildColumns(RibbonCanvas& canvas, int level);
+    void PlaceColumn(RibbonCanvas& canvas, const Column& column, int left, int top);
+
+    std::wstring name_;
+    std::optional<RibbonImage> icon_;
+    std::vector<std::unique_ptr<RibbonElement>> elements_;
+    RibbonButton launch_;
+    bool hasLaunch_ = false;
+    RibbonCollapsedPanelButton collapsed_;
+    bool centreVertically_ = false;
+    bool justify_ = false;
+    int level_ = 0;
+    RibbonRect rect_;
+    RibbonBar* bar_ = nullptr;
+    RibbonCategory* category_ = nullptr;
+};
+
+}  // namespace vx::ribbon

@@ -1,0 +1,419 @@
+#include "RibbonVisualManager.h"
+
+#include <algorithm>
+
+#include "RibbonCategory.h"
+#include "RibbonEdit.h"
+#include "RibbonHyperlink.h"
+#include "RibbonMainButton.h"
+#include "RibbonMetrics.h"
+#include "RibbonPanel.h"
+#include "RibbonProgressBar.h"
+#include "RibbonSlider.h"
+#include "RibbonTextFormat.h"
+
+namespace vx::ribbon {
+
+namespace {
+
+std::unique_ptr<RibbonVisualManager>& Installed()
+{
+    static std::unique_ptr<RibbonVisualManager> manager;
+    return manager;
+}
+
+const RibbonColour kWhite = RibbonColour::Rgb(255, 255, 255);
+
+RibbonColour StyleValue(RibbonVisualStyle style, RibbonColour white, RibbonColour lightGray, RibbonColour darkGray)
+{
+    switch (style) {
+    case RibbonVisualStyle::LightGray:
+        return lightGray;
+    case RibbonVisualStyle::DarkGray:
+        return darkGray;
+    case RibbonVisualStyle::White:
+        break;
+    }
+    return white;
+}
+
+}  // namespace
+
+RibbonVisualManager::RibbonVisualManager() { SetupColors(); }
+
+RibbonVisualManager& RibbonVisualManager::Default()
+{
+    if (!Installed()) Installed() = std::make_unique<RibbonVisualManager>();
+    return *Installed();
+}
+
+void RibbonVisualManager::SetDefault(std::unique_ptr<RibbonVisualManager> manager)
+{
+    Installed() = std::move(manager);
+    // A subclass's own set-up only runs once it is fully made.
+    Default().SetupColors();
+}
+
+void RibbonVisualManager::SetStyle(RibbonVisualStyle style)
+{
+    style_ = style;
+    SetupColors();
+}
+
+void RibbonVisualManager::SetAccentColour(RibbonColour colour)
+{
+    accent_ = colour;
+    SetupColors();
+}
+
+RibbonColour RibbonVisualManager::CategoryColourToRgb(RibbonCategoryColour colour)
+{
+    switch (colour) {
+    case RibbonCategoryColour::Red:
+        return RibbonColour::Rgb(255, 160, 160);
+    case RibbonCategoryColour::Orange:
+        return RibbonColour::Rgb(239, 189, 55);
+    case RibbonCategoryColour::Yellow:
+        return RibbonColour::Rgb(253, 229, 27);
+    case RibbonCategoryColour::Green:
+        return RibbonColour::Rgb(113, 190, 89);
+    case RibbonCategoryColour::Blue:
+        return RibbonColour::Rgb(128, 177, 196);
+    case RibbonCategoryColour::Indigo:
+        return RibbonColour::Rgb(114, 163, 224);
+    case RibbonCategoryColour::Violet:
+        return RibbonColour::Rgb(214, 178, 209);
+    case RibbonCategoryColour::None:
+        break;
+    }
+    return RibbonColour::None();
+}
+
+void RibbonVisualManager::ModifyGlobalColors()
+{
+    const RibbonVisualStyle s = style_;
+    globals_.face = StyleValue(s, kWhite, RibbonColour::Rgb(241, 241, 241), RibbonColour::Rgb(222, 222, 222));
+    globals_.text = StyleValue(s, RibbonColour::Rgb(68, 68, 68), RibbonColour::Rgb(68, 68, 68),
+                               RibbonColour::Rgb(38, 38, 38));
+    globals_.lightBorder = StyleValue(s, RibbonColour::Rgb(238, 238, 238), RibbonColour::Rgb(230, 230, 230),
+                                      RibbonColour::Rgb(224, 224, 224));
+    globals_.highlight = kWhite;
+    globals_.darkBorder = StyleValue(s, RibbonColour::Rgb(162, 162, 162), RibbonColour::Rgb(198, 198, 198),
+                                     RibbonColour::Rgb(171, 171, 171));
+    globals_.light = StyleValue(s, kWhite, RibbonColour::Rgb(250, 250, 250), RibbonColour::Rgb(243, 243, 243));
+}
+
+void RibbonVisualManager::SetupColors()
+{
+    ModifyGlobalColors();
+    RibbonRoleColours& r = roles_;
+    r.barFill = globals_.face;
+    r.text = globals_.text;
+    r.disabledText = StyleValue(style_, RibbonColour::Rgb(160, 160, 160), RibbonColour::Rgb(160, 160, 160),
+                                RibbonColour::Rgb(130, 130, 130));
+    r.emphasis = accent_;
+    r.accentTint = accent_.PixelAlpha(style_ == RibbonVisualStyle::LightGray ? 85 : 125);
+    r.hot = accent_.Blend(kWhite, 40);
+    r.frame = globals_.darkBorder;
+    r.highlightFill = accent_.Blend(kWhite, 85);
+    r.pressedFill = accent_.Blend(kWhite, 65);
+    r.checkedFill = accent_.Blend(kWhite, 75);
+    r.pressedText = globals_.text;
+    r.editBackground = kWhite;
+    r.editBackgroundDisabled = globals_.face;
+    r.editBorder = globals_.darkBorder.Blend(kWhite, 30);
+    r.statusBarHighlight = accent_.PixelAlpha(115);
+    r.categoryFill = globals_.light;
+    r.categoryPen = globals_.darkBorder.Blend(kWhite, 30);
+    r.captionInfoFill = RibbonColour::Rgb(255, 242, 157);
+    r.captionInfoBorder = RibbonColour::Rgb(217, 195, 96);
+    r.keyTipFill = RibbonColour::Rgb(64, 64, 64);
+    r.keyTipText = kWhite;
+}
+
+void RibbonVisualManager::DrawArrow(RibbonCanvas& canvas, RibbonPoint c, bool down, RibbonColour colour)
+{
+    if (down) canvas.FillPolygon({{c.x - 3, c.y - 1}, {c.x + 4, c.y - 1}, {c.x, c.y + 3}}, colour);
+    else canvas.FillPolygon({{c.x - 4, c.y + 2}, {c.x + 4, c.y + 2}, {c.x, c.y - 2}}, colour);
+}
+
+void RibbonVisualManager::OnFillBar(RibbonCanvas& canvas, const RibbonRect& rect) { canvas.FillRect(rect, roles_.barFill); }
+
+void RibbonVisualManager::OnDrawMainButton(RibbonCanvas& canvas, RibbonMainButton& button)
+{
+    const RibbonRect rect = button.GetRect();
+    RibbonColour fill = accent_;
+    if (button.IsPressed() || button.IsDroppedDown()) fill = accent_.PixelAlpha(85);
+    else if (button.IsHighlighted()) fill = accent_.PixelAlpha(115);
+    canvas.FillRect(rect, fill);
+    canvas.DrawText(button.GetScenicText(), rect, kWhite, kTextCentre | kTextVCentre | kTextSingleLine);
+}
+
+RibbonColour RibbonVisualManager::OnDrawRibbonCategoryTab(RibbonCanvas& canvas, RibbonCategory& tab, bool active)
+{
+    const RibbonRect rect = tab.GetTabRect();
+    const RibbonColour own = CategoryColourToRgb(tab.GetTabColour());
+    if (!own.IsNone()) canvas.FillRect({rect.left, rect.top, rect.right, rect.top + 3}, own);
+    if (!active) return tab.IsTabHighlighted() ? roles_.emphasis : roles_.text;
+    const RibbonRect body{rect.left, rect.top + 2, rect.right - 2, rect.bottom + 1};
+    canvas.FillRect(body, roles_.categoryFill);
+    canvas.DrawLine({body.left, body.bottom}, {body.left, body.top}, roles_.categoryPen);
+    canvas.DrawLine({body.left, body.top}, {body.right, body.top}, roles_.categoryPen);
+    canvas.DrawLine({body.right, body.top}, {body.right, body.bottom}, roles_.categoryPen);
+    return own.IsNone() ? roles_.emphasis : own.Darker(0.4);
+}
+
+void RibbonVisualManager::OnDrawRibbonCategory(RibbonCanvas& canvas, RibbonCategory& category, const RibbonRect& rect)
+{
+    canvas.FillRect(rect, roles_.categoryFill);
+    const RibbonRect tab = category.GetTabRect();
+    canvas.DrawLine({rect.left, rect.top}, {tab.left + 1, rect.top}, roles_.categoryPen);
+    canvas.DrawLine({tab.right - 2, rect.top}, {rect.right, rect.top}, roles_.categoryPen);
+    canvas.DrawLine({rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1}, roles_.categoryPen);
+}
+
+void RibbonVisualManager::OnDrawContextCaption(RibbonCanvas& canvas, const RibbonContextCaption& caption)
+{
+    RibbonColour colour = CategoryColourToRgb(caption.colour);
+    if (colour.IsNone()) colour = accent_;
+    canvas.FillRect(caption.rect, colour.Blend(globals_.face, 70));
+    canvas.FillRect({caption.rect.left, caption.rect.top, caption.rect.right, caption.rect.top + 3}, colour);
+    canvas.DrawText(caption.text, caption.rect.Offset(0, 1), colour.Darker(0.5),
+                    kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
+}
+
+void RibbonVisualManager::OnDrawPanel(RibbonCanvas& canvas, RibbonPanel& panel)
+{
+    const RibbonRect rect = panel.GetRect();
+    canvas.DrawLine({rect.right - 1, rect.top + 4}, {rect.right - 1, rect.bottom - 4}, globals_.lightBorder.Darker(0.1));
+    if (panel.IsCollapsed()) return;
+    RibbonRect caption = panel.GetCaptionRect();
+    if (panel.GetLaunchButton()) caption.right -= metrics::kLaunchButtonSize;
+    canvas.DrawText(panel.GetName(), caption, roles_.text.Blend(globals_.face, 25),
+                    kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
+}
+
+void RibbonVisualManager::OnDrawLaunchButton(RibbonCanvas& canvas, RibbonButton& button)
+{
+    const RibbonRect r = button.GetRect();
+    if (button.IsHighlighted()) OnFillHighlightedArea(canvas, r, roles_.highlightFill);
+    const RibbonColour colour = button.IsEnabled() ? roles_.text : roles_.disabledText;
+    canvas.DrawLine({r.left + 3, r.top + 3}, {r.left + 3, r.top + 6}, colour);
+    canvas.DrawLine({r.left + 3, r.top + 3}, {r.left + 7, r.top + 3}, colour);
+    canvas.DrawLine({r.left + 5, r.top + 5}, {r.right - 4, r.bottom - 4}, colour);
+    canvas.FillPolygon({{r.right - 3, r.bottom - 3}, {r.right - 7, r.bottom - 3}, {r.right - 3, r.bottom - 7}}, colour);
+}
+
+void RibbonVisualManager::OnFillHighlightedArea(RibbonCanvas& canvas, const RibbonRect& rect, RibbonColour colour)
+{
+    canvas.FillRect(rect, colour);
+}
+
+RibbonColour RibbonVisualManager::OnFillRibbonButton(RibbonCanvas& canvas, RibbonButton& button)
+{
+    if (dynamic_cast<RibbonEdit*>(&button)) return roles_.text;
+    const bool hot = button.IsHighlighted() && button.IsEnabled();
+    const bool pressed = button.IsPressed() || button.IsDroppedDown();
+    if (!hot && !pressed && !button.IsChecked()) return RibbonColour::None();
+    const RibbonRect rect = button.GetRect();
+    if (pressed) {
+        OnFillHighlightedArea(canvas, rect, roles_.pressedFill);
+        return roles_.pressedText;
+    }
+    if (button.IsChecked()) {
+        OnFillHighlightedArea(canvas, rect, hot ? roles_.checkedFill : roles_.pressedFill);
+        return RibbonColour::None();
+    }
+    if (button.IsSplit()) {
+        const RibbonRect hotPart = button.IsMenuAreaHighlighted() ? button.GetMenuRect() : button.GetCommandRect();
+        OnFillHighlightedArea(canvas, hotPart, roles_.highlightFill);
+        canvas.FrameRect(rect, roles_.highlightFill.Darker(0.1));
+        return RibbonColour::None();
+    }
+    OnFillHighlightedArea(canvas, rect, roles_.highlightFill);
+    return RibbonColour::None();
+}
+
+void RibbonVisualManager::OnDrawRibbonButtonBorder(RibbonCanvas& canvas, RibbonButton& button)
+{
+    if (const auto* edit = dynamic_cast<RibbonEdit*>(&button)) {
+        RibbonColour colour = roles_.editBorder;
+        if (!edit->IsEnabled()) colour = roles_.disabledText;
+        else if (edit->IsHighlighted() || edit->IsDroppedDown() || edit->IsFocused()) colour = accent_;
+        canvas.FrameRect(edit->GetEditRect(), colour);
+        return;
+    }
+    if (button.IsChecked() && button.IsHighlighted()) canvas.FrameRect(button.GetRect(), accent_);
+    else if (button.IsPressed() || button.IsDroppedDown()) canvas.FrameRect(button.GetRect(), roles_.pressedFill.Darker(0.1));
+}
+
+void RibbonVisualManager::OnDrawMenuArrow(RibbonCanvas& canvas, const RibbonRect& rect, RibbonColour colour)
+{
+    DrawArrow(canvas, rect.Centre(), true, colour);
+}
+
+void RibbonVisualManager::OnDrawCheckBox(RibbonCanvas& canvas, const RibbonRect& box, bool checked, bool highlighted,
+                                         bool enabled)
+{
+    canvas.FillRect(box, enabled ? kWhite : globals_.face);
+    canvas.FrameRect(box, highlighted && enabled ? accent_ : globals_.darkBorder);
+    if (!checked) return;
+    const RibbonColour mark = enabled ? roles_.text : roles_.disabledText;
+    canvas.DrawLine({box.left + 3, box.top + 6}, {box.left + 5, box.top + 9}, mark);
+    canvas.DrawLine({box.left + 5, box.top + 9}, {box.right - 3, box.top + 3}, mark);
+}
+
+void RibbonVisualManager::OnDrawRadioButton(RibbonCanvas& canvas, const RibbonRect& box, bool checked,
+                                            bool highlighted, bool enabled)
+{
+    canvas.FillEllipse(box, enabled ? kWhite : globals_.face, highlighted && enabled ? accent_ : globals_.darkBorder);
+    if (checked) canvas.FillEllipse(box.Deflated(3, 3), enabled ? roles_.text : roles_.disabledText, RibbonColour::None());
+}
+
+void RibbonVisualManager::OnDrawSeparator(RibbonCanvas& canvas, const RibbonRect& rect, bool horizontal)
+{
+    const RibbonColour colour = globals_.lightBorder.Darker(0.1);
+    const RibbonPoint c = rect.Centre();
+    if (horizontal) canvas.DrawLine({rect.left + 2, c.y}, {rect.right - 2, c.y}, colour);
+    else canvas.DrawLine({c.x, rect.top + 2}, {c.x, rect.bottom - 2}, colour);
+}
+
+void RibbonVisualManager::OnDrawSpinButtons(RibbonCanvas& canvas, const RibbonRect& rect, bool enabled)
+{
+    const RibbonColour colour = enabled ? roles_.text : roles_.disabledText;
+    canvas.DrawLine({rect.left, rect.top}, {rect.left, rect.bottom}, roles_.editBorder);
+    const int middle = rect.top + rect.Height() / 2;
+    DrawArrow(canvas, {rect.Centre().x, (rect.top + middle) / 2 + 1}, false, colour);
+    DrawArrow(canvas, {rect.Centre().x, (middle + rect.bottom) / 2}, true, colour);
+}
+
+void RibbonVisualManager::OnDrawComboDropButton(RibbonCanvas& canvas, const RibbonRect& rect, bool highlighted,
+                                                bool enabled)
+{
+    if (highlighted && enabled) canvas.FillRect(rect.Deflated(1, 1), roles_.highlightFill);
+    DrawArrow(canvas, rect.Centre(), true, enabled ? roles_.text : roles_.disabledText);
+}
+
+RibbonColour RibbonVisualManager::GetRibbonEditBackgroundColor(const RibbonEdit& edit) const
+{
+    return edit.IsEnabled() ? roles_.editBackground : roles_.editBackgroundDisabled;
+}
+
+RibbonColour RibbonVisualManager::GetRibbonEditTextColor(const RibbonEdit& edit) const
+{
+    return edit.IsEnabled() ? roles_.text : roles_.disabledText;
+}
+
+RibbonColour RibbonVisualManager::GetRibbonHyperlinkTextColor(const RibbonHyperlink& link) const
+{
+    if (!link.IsEnabled()) return roles_.disabledText;
+    return link.IsHighlighted() ? accent_.Darker(0.2) : accent_;
+}
+
+void RibbonVisualManager::OnDrawSliderChannel(RibbonCanvas& canvas, RibbonSlider& slider, const RibbonRect& rect)
+{
+    canvas.FillRect(rect, globals_.darkBorder);
+    const int x = rect.Centre().x;
+    canvas.DrawLine({x, rect.top - 2}, {x, rect.bottom + 2}, globals_.darkBorder);
+}
+
+void RibbonVisualManager::OnDrawSliderThumb(RibbonCanvas& canvas, RibbonSlider& slider, const RibbonRect& rect)
+{
+    const bool hot = slider.IsEnabled() && (slider.GetHotPart() == kSliderThumb || slider.IsPressed());
+    const RibbonColour colour = hot ? accent_ : roles_.text;
+    canvas.FillRect(rect, colour);
+}
+
+void RibbonVisualManager::OnDrawSliderZoomButton(RibbonCanvas& canvas, RibbonSlider& slider, const RibbonRect& rect,
+                                                 bool zoomIn)
+{
+    const int part = zoomIn ? kSliderZoomIn : kSliderZoomOut;
+    if (slider.IsEnabled() && slider.GetHotPart() == part) canvas.FillRect(rect, roles_.highlightFill);
+    const RibbonColour colour = slider.IsEnabled() ? roles_.text : roles_.disabledText;
+    const RibbonPoint c = rect.Centre();
+    canvas.DrawLine({c.x - 4, c.y}, {c.x + 5, c.y}, colour);
+    if (zoomIn) canvas.DrawLine({c.x, c.y - 4}, {c.x, c.y + 5}, colour);
+}
+
+void RibbonVisualManager::OnDrawProgress(RibbonCanvas& canvas, RibbonProgressBar& progress, const RibbonRect& rect)
+{
+    if (rect.IsEmpty()) return;
+    canvas.FillRect(rect, kWhite);
+    const int span = std::max(progress.GetRangeMax() - progress.GetRangeMin(), 1);
+    const int done = (progress.GetPos() - progress.GetRangeMin()) * (rect.Width() - 2) / span;
+    const int left = progress.IsInfinite() ? rect.left + 1 + std::max(done - rect.Width() / 4, 0) : rect.left + 1;
+    canvas.FillRect({left, rect.top + 1, rect.left + 1 + done, rect.bottom - 1}, accent_);
+    canvas.FrameRect(rect, globals_.darkBorder);
+}
+
+void RibbonVisualManager::OnDrawMinimizeButton(RibbonCanvas& canvas, const RibbonRect& rect, bool minimized)
+{
+    DrawArrow(canvas, rect.Centre(), minimized, roles_.text);
+}
+
+void RibbonVisualManager::OnDrawQatCustomizeButton(RibbonCanvas& canvas, const RibbonRect& rect)
+{
+    const RibbonPoint c = rect.Centre();
+    canvas.DrawLine({c.x - 3, c.y - 4}, {c.x + 4, c.y - 4}, roles_.text);
+    DrawArrow(canvas, {c.x, c.y + 1}, true, roles_.text);
+}
+
+void RibbonVisualManager::OnDrawKeyTip(RibbonCanvas& canvas, RibbonPoint centre, const std::wstring& keys)
+{
+    const RibbonSize text = canvas.TextExtent(keys);
+    const RibbonRect badge = RibbonRect::FromSize(centre.x - text.width / 2 - 4, centre.y - 8, text.width + 8, 16);
+    canvas.FillRect(badge, roles_.keyTipFill);
+    canvas.DrawText(keys, badge, roles_.keyTipText, kTextCentre | kTextVCentre | kTextSingleLine);
+}
+
+void RibbonVisualManager::OnFillToolTip(RibbonCanvas& canvas, const RibbonRect& rect)
+{
+    canvas.FillRect(rect, kWhite);
+    canvas.FrameRect(rect, globals_.darkBorder);
+}
+
+RibbonColour RibbonVisualManager::OnFillListBoxItem(RibbonCanvas& canvas, const RibbonRect& rect, bool highlighted,
+                                                    bool selected)
+{
+    if (highlighted) canvas.FillRect(rect, selected ? roles_.pressedFill : roles_.highlightFill);
+    else if (selected) canvas.FillRect(rect, roles_.checkedFill);
+    return RibbonColour::None();
+}
+
+void RibbonVisualManager::OnDrawCaptionBarInfoArea(RibbonCanvas& canvas, const RibbonRect& rect)
+{
+    canvas.FillRect(rect, roles_.captionInfoFill);
+    canvas.FrameRect(rect, roles_.captionInfoBorder);
+}
+
+void RibbonVisualManager::OnFillBrowseButton(RibbonCanvas& canvas, const RibbonRect& rect)
+{
+    canvas.FillRect(rect, roles_.highlightFill);
+}
+
+void RibbonVisualManager::OnDrawStatusBarSizeBox(RibbonCanvas& canvas, const RibbonRect& rect)
+{
+    for (int i = 0; i < 3; ++i)
+        canvas.DrawLine({rect.right - 3 - 4 * i, rect.bottom - 1}, {rect.right - 1, rect.bottom - 3 - 4 * i},
+                        globals_.darkBorder);
+}
+
+void RibbonVisualManager::OnDrawCaption(RibbonCanvas& canvas, const RibbonRect& rect, const std::wstring& text,
+                                        bool active)
+{
+    canvas.DrawText(text, rect, active ? roles_.text : roles_.disabledText,
+                    kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
+}
+
+void RibbonVisualManager::OnDrawTab(RibbonCanvas& canvas, const RibbonRect& rect, const std::wstring& text,
+                                    bool active, bool hot, RibbonColour tabColour)
+{
+    if (active) canvas.FillRect(rect, globals_.light);
+    else if (hot) canvas.FillRect(rect.Deflated(0, 1), roles_.highlightFill);
+    if (!tabColour.IsNone())
+        canvas.FillRect({rect.left + 1, rect.top, rect.right - 1, rect.top + std::max(3, rect.Height() / 6)}, tabColour);
+    canvas.DrawText(text, rect, active || hot ? roles_.emphasis : roles_.text,
+                    kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
+}
+
+}  // namespace vx::ribbon

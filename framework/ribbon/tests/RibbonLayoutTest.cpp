@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "RecordingCanvas.h"
+#include "RibbonBar.h"
+#include "RibbonMetrics.h"
+
+namespace vx::ribbon {
+namespace {
+
+using test::RecordingCanvas;
+
+// Three panels of nine large buttons each.
+class RibbonCollapse : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RibbonCategory* home = bar.AddCategory(L"Home");
+        std::uint32_t id = 100;
+        for (const wchar_t* name : {L"One", L"Two", L"Six"}) {
+            RibbonPanel* panel = home->AddPanel(name);
+            for (int i = 0; i < 9; ++i)
+                panel->Add(std::make_unique<RibbonButton>(id++, L"Command" + std::to_wstring(i), 0, 0));
+            panels.push_back(panel);
+        }
+    }
+
+    std::vector<int> LevelsAt(int width)
+    {
+        bar.RecalcLayout(canvas, width);
+        std::vector<int> levels;
+        for (RibbonPanel* panel : panels) levels.push_back(panel->GetLevel());
+        return levels;
+    }
+
+    RibbonBar bar;
+    RecordingCanvas canvas;
+    std::vector<RibbonPanel*> panels;
+};
+
+TEST_F(RibbonCollapse, PanelsStepDownFromTheRightAsTheWidthShrinks)
+{
+    std::vector<std::vector<int>> seen;
+    for (int width = 2000; width >= 100; width -= 4) {
+        const std::vector<int> levels = LevelsAt(width);
+        if (seen.empty() || seen.back() != levels) seen.push_back(levels);
+    }
+    const std::vector<std::vector<int>> expected = {
+        {0, 0, 0}, {0, 0, 1}, {0, 1, 1}, {1, 1, 1}, {1, 1, 2}, {1, 2, 2}, {2, 2, 2}, {2, 2, 3}, {2, 3, 3}, {3, 3, 3},
+    };
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(RibbonCollapse, LayoutFitsAndElementsStayInsideTheirPanel)
+{
+    for (int width : {1400, 600, 420, 300, 200}) {
+        bar.RecalcLayout(canvas, width);
+        for (RibbonPanel* panel : panels) {
+            EXPECT_LE(panel->GetRect().right, width) << "width " << width;
+            for (int i = 0; i < panel->GetCount(); ++i) {
+                const RibbonRect r = panel->GetElement(i)->GetRect();
+                if (panel->IsCollapsed()) {
+                    EXPECT_TRUE(r.IsEmpty());
+                    continue;
+                }
+                EXPECT_GE(r.left, panel->GetRect().left);
+                EXPECT_LE(r.right, panel->GetRect().right);
+            }
+        }
+    }
+}
+
+TEST_F(RibbonCollapse, LevelsGiveLargeThenRowsThenIcons)
+{
+    LevelsAt(1400);
+    EXPECT_EQ(panels[0]->GetElement(0)->GetMode(), RibbonElementMode::Large);
+    EXPECT_EQ(panels[0]->GetElement(0)->GetRect().Height(), metrics::kPanelContentHeight);
+    RibbonPanel& panel = *panels[0];
+    const int left = panel.GetRect().left;
+    panel.Layout(canvas, 1, left, 0);
+    EXPECT_EQ(panel.GetElement(0)->GetMode(), RibbonElementMode::Intermediate);
+    EXPECT_EQ(panel.GetElement(1)->GetRect().top - panel.GetElement(0)->GetRect().top, metrics::kRowHeight)
+        << "intermediate elements stack in rows";
+    const int intermediateWidth = panel.Layout(canvas, 1, left, 0);
+    const int compactWidth = panel.Layout(canvas, 2, left, 0);
+    EXPECT_EQ(panel.GetElement(0)->GetMode(), RibbonElementMode::Compact);
+    EXPECT_LE(compactWidth, intermediateWidth);
+}
+
+TEST(RibbonBarLayout, TabsContextCaptionAndMinimise)
+{
+    RecordingCanvas canvas;
+    RibbonBar bar;
+    bar.SetMainButton(std::make_unique<RibbonMainButton>(L"File"));
+    RibbonCategory* home = bar.AddCategory(L"Home");
+    home->AddPanel(L"P")->Add(std::make_unique<RibbonButton>(1, L"One", 0, 0));
+    bar.AddCategory(L"Edit");
+    RibbonCategory* format = bar.AddContextCategory(L"Format", L"Tools", 5, RibbonCategoryColour::Green);
+    bar.EnableMinimizeButton(true);
+    bar.ShowContextCategories(5, true);
+
+    const int height = bar.RecalcLayout(canvas, 800);
+    EXPECT_EQ(height, metrics::kQatRowHeight + metrics::kTabRowHeight + metrics::kPanelHeight + 2);
+    const RibbonContextCaption* caption = bar.GetContextCaption(5);
+    EXPECT_EQ(caption->rect.left, format->GetTabRect().left);
+    EXPECT_EQ(caption->rect.right, format->GetTabRect().right);
+    EXPECT_GT(format->GetTabRect().left, home->GetTabRect().right);
+    EXPECT_GE(home->GetTabRect().left, bar.GetMainButton()->GetRect().right);
+
+    RibbonHit hit = bar.HitTest(format->GetTabRect().Centre());
+    EXPECT_EQ(hit.kind, RibbonHit::Kind::Tab);
+    EXPECT_EQ(hit.category, format);
+    EXPECT_EQ(bar.HitTest(bar.GetMinimizeButtonRect().Centre()).kind, RibbonHit::Kind::MinimizeButton);
+    EXPECT_EQ(bar.HitTest(home->GetPanel(0)->GetElement(0)->GetRect().Centre()).element,
+              home->GetPanel(0)->GetElement(0));
+
+    bar.SetMinimized(true);
+    EXPECT_EQ(bar.RecalcLayout(canvas, 800), metrics::kQatRowHeight + metrics::kTabRowHeight);
+    bar.SetActiveCategory(home);
+    EXPECT_EQ(bar.GetDroppedCategory(), home) << "a tab of a minimised ribbon drops its panels";
+    EXPECT_GT(bar.RecalcLayout(canvas, 800), metrics::kQatRowHeight + metrics::kTabRowHeight);
+}
+
+}  // namespace
+}  // namespace vx::ribbon

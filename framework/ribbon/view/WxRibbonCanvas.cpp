@@ -1,0 +1,157 @@
+#include "WxRibbonCanvas.h"
+
+#include <wx/control.h>
+#include <wx/settings.h>
+
+#include "RibbonTextFormat.h"
+
+namespace vx::ribbon {
+
+WxRibbonCanvas::WxRibbonCanvas(wxDC& dc) : dc_(dc), normal_(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT))
+{
+    dc_.SetFont(normal_);
+    dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+}
+
+wxColour WxRibbonCanvas::ToWx(RibbonColour colour)
+{
+    return colour.IsNone() ? wxTransparentColour : wxColour(colour.Red(), colour.Green(), colour.Blue());
+}
+
+wxRect WxRibbonCanvas::ToWx(const RibbonRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
+
+wxImage WxRibbonCanvas::ToWxImage(const RibbonImage& image)
+{
+    wxImage out(image.width, image.height);
+    out.InitAlpha();
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t argb = image.pixels[static_cast<size_t>(y * image.width + x)];
+            out.SetRGB(x, y, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+            out.SetAlpha(x, y, (argb >> 24) & 0xFF);
+        }
+    return out;
+}
+
+RibbonImage WxRibbonCanvas::FromWxImage(const wxImage& image)
+{
+    RibbonImage out{image.GetWidth(), image.GetHeight(), {}};
+    out.pixels.reserve(static_cast<size_t>(out.width * out.height));
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            const std::uint32_t alpha = image.HasAlpha() ? image.GetAlpha(x, y) : 255;
+            out.pixels.push_back(alpha << 24 | static_cast<std::uint32_t>(image.GetRed(x, y)) << 16 |
+                                 static_cast<std::uint32_t>(image.GetGreen(x, y)) << 8 | image.GetBlue(x, y));
+        }
+    return out;
+}
+
+void WxRibbonCanvas::SelectFont(unsigned format)
+{
+    wxFont font = normal_;
+    if (format & kTextBold) font.MakeBold();
+    if (format & kTextUnderline) font.MakeUnderlined();
+    dc_.SetFont(font);
+}
+
+RibbonSize WxRibbonCanvas::TextExtent(const std::wstring& text, unsigned format)
+{
+    SelectFont(format);
+    const wxSize size = dc_.GetTextExtent(wxString(text));
+    return {size.x, size.y};
+}
+
+int WxRibbonCanvas::DrawWrapped(const wxString& text, const RibbonRect& rect)
+{
+    // Greedy word wrap inside the rectangle's width.
+    wxString line;
+    int y = rect.top;
+    const int lineHeight = dc_.GetCharHeight();
+    auto flush = [&] {
+        dc_.DrawText(line, rect.left, y);
+        y += lineHeight;
+        line.clear();
+    };
+    for (const wxString& word : wxSplit(text, ' ', 0)) {
+        const wxString candidate = line.empty() ? word : line + " " + word;
+        if (!line.empty() && dc_.GetTextExtent(candidate).x > rect.Width()) {
+            flush();
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    if (!line.empty()) flush();
+    return y - rect.top;
+}
+
+int WxRibbonCanvas::DrawText(const std::wstring& text, const RibbonRect& rect, RibbonColour colour, unsigned format)
+{
+    if (text.empty() || rect.IsEmpty()) return 0;
+    SelectFont(format);
+    dc_.SetTextForeground(ToWx(colour));
+    wxDCClipper clip(dc_, ToWx(rect));
+    wxString shown(text);
+    if (format & kTextWordBreak) return DrawWrapped(shown, rect);
+    if (format & kTextEllipsis)
+        shown = wxControl::Ellipsize(shown, dc_, wxELLIPSIZE_END, rect.Width(), wxELLIPSIZE_FLAGS_NONE);
+    int align = wxALIGN_LEFT;
+    if (format & kTextCentre) align = wxALIGN_CENTRE_HORIZONTAL;
+    else if (format & kTextRight) align = wxALIGN_RIGHT;
+    if (format & kTextVCentre) align |= wxALIGN_CENTRE_VERTICAL;
+    else if (format & kTextBottom) align |= wxALIGN_BOTTOM;
+    dc_.DrawLabel(shown, ToWx(rect), align);
+    return dc_.GetCharHeight();
+}
+
+void WxRibbonCanvas::FillRect(const RibbonRect& rect, RibbonColour colour)
+{
+    if (colour.IsNone() || rect.IsEmpty()) return;
+    dc_.SetPen(*wxTRANSPARENT_PEN);
+    dc_.SetBrush(wxBrush(ToWx(colour)));
+    dc_.DrawRectangle(ToWx(rect));
+}
+
+void WxRibbonCanvas::FrameRect(const RibbonRect& rect, RibbonColour colour)
+{
+    if (colour.IsNone() || rect.IsEmpty()) return;
+    dc_.SetPen(wxPen(ToWx(colour)));
+    dc_.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc_.DrawRectangle(ToWx(rect));
+}
+
+void WxRibbonCanvas::DrawLine(RibbonPoint from, RibbonPoint to, RibbonColour colour)
+{
+    if (colour.IsNone()) return;
+    dc_.SetPen(wxPen(ToWx(colour)));
+    dc_.DrawLine(from.x, from.y, to.x, to.y);
+}
+
+void WxRibbonCanvas::FillPolygon(const std::vector<RibbonPoint>& points, RibbonColour colour)
+{
+    if (colour.IsNone() || points.empty()) return;
+    std::vector<wxPoint> wxPoints;
+    for (const RibbonPoint& p : points) wxPoints.emplace_back(p.x, p.y);
+    dc_.SetPen(wxPen(ToWx(colour)));
+    dc_.SetBrush(wxBrush(ToWx(colour)));
+    dc_.DrawPolygon(static_cast<int>(wxPoints.size()), wxPoints.data());
+}
+
+void WxRibbonCanvas::FillEllipse(const RibbonRect& rect, RibbonColour fill, RibbonColour outline)
+{
+    dc_.SetPen(outline.IsNone() ? *wxTRANSPARENT_PEN : wxPen(ToWx(outline)));
+    dc_.SetBrush(fill.IsNone() ? *wxTRANSPARENT_BRUSH : wxBrush(ToWx(fill)));
+    dc_.DrawEllipse(ToWx(rect));
+}
+
+void WxRibbonCanvas::DrawImage(const RibbonImage& image, const RibbonRect& rect, bool disabled)
+{
+    if (image.IsEmpty() || rect.IsEmpty()) return;
+    wxImage converted = ToWxImage(image);
+    if (converted.GetWidth() != rect.Width() || converted.GetHeight() != rect.Height())
+        converted.Rescale(rect.Width(), rect.Height(), wxIMAGE_QUALITY_HIGH);
+    if (disabled) converted = converted.ConvertToDisabled();
+    dc_.DrawBitmap(wxBitmap(converted), rect.left, rect.top, true);
+}
+
+}  // namespace vx::ribbon
