@@ -49,7 +49,7 @@ const char* ASExtra_CabGetKind4Value(Cab cab, const char* key);
 const void* ASExtra_CabGetKind10Value(Cab cab, const char* key, ASInt32* size);
 
 // A new root cabinet from the current user's key; the older key is read only when the current
-// one is absent (it may be null). Neither key: an empty cabinet.
+// one is absent (it may be null or empty). Neither key: an empty cabinet.
 Cab ASExtra_CabLoadFromRegistry(const char* keyPath, const char* olderKeyPath);
 // Replaces the key's subtree with the cabinet in one write; false when the store refused it.
 ASBool ASExtra_CabStoreToRegistry(Cab cab, const char* keyPath);

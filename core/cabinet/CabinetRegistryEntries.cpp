@@ -27,7 +27,8 @@ Cab ASExtra_CabLoadFromRegistry(const char* keyPath, const char* olderKeyPath)
 {
     const RegistryStore store(RegistryRoot::CurrentUser);
     std::optional<RegistryNode> tree = store.ReadTree(RequireKeyPath(keyPath));
-    if (!tree && olderKeyPath) tree = store.ReadTree(RequireKeyPath(olderKeyPath));
+    // No older path, or an empty one, only means no migration.
+    if (!tree && olderKeyPath && *olderKeyPath) tree = store.ReadTree(RequireKeyPath(olderKeyPath));
     CabinetPtr cabinet = tree ? CabinetRegistryFormat::FromNode(*tree) : CabinetPtr(new Cabinet);
     return cabinet.release()->Handle();
 }

@@ -130,6 +130,7 @@ TEST_F(CabinetRegistryTest, OlderKeyIsReadOnlyWhenTheCurrentOneIsAbsent)
     StoreInt(kOlder, "v", 8);
     EXPECT_EQ(LoadInt(kOlder, "v"), 8);
     EXPECT_EQ(LoadInt(nullptr, "v"), -1);
+    EXPECT_EQ(LoadInt("", "v"), -1);
 
     ASSERT_TRUE(store.CreateKey(kCurrentWide));
     EXPECT_EQ(LoadInt(kOlder, "v"), -1);
