@@ -9,7 +9,7 @@ PACKAGES=(
   libharfbuzz-dev libfreetype-dev libgumbo-dev zlib1g-dev liblcms2-dev
   libcairo2-dev libfontconfig-dev
   libcurl4-openssl-dev libxml2-dev libssl-dev
-  libtiff-dev libpng-dev libidn-dev libhunspell-dev
+  libtiff-dev libpng-dev libidn-dev libhunspell-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps xdotool imagemagick
   python3

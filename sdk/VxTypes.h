@@ -64,5 +64,5 @@ struct ASTimeRec {
     ASInt16 second = 0;
     ASInt16 millisecond = 0;
     ASInt16 day = 0;  // day of the week, 0 = Sunday
-    ASInt16 gmtOffset = 0;
+    ASInt16 gmtOffset = 0;  // minutes east of UTC, 0 when the zone is unknown
 };
