@@ -12,6 +12,7 @@ public:
                    const std::string& errorFile);
     ~ProgramProcess();
 
+    pid_t Pid() const { return m_pid; }
     bool IsRunning();
     // The wait status once the program ended, or -1 when it still ran after the bound.
     int WaitForExit(int boundMs);

@@ -41,11 +41,12 @@ bool WaitUntil(const std::function<bool()>& done)
     return true;
 }
 
-// Visible windows titled exactly `title`, in stacking order.
-std::vector<std::string> WindowsTitled(const char* title)
+// The program's visible windows titled exactly `title`, in stacking order.
+std::vector<std::string> WindowsTitled(const ProgramProcess& program, const char* title)
 {
     std::vector<std::string> ids;
-    std::string all = Output(std::string("xdotool search --onlyvisible --name '^") + title + "$' 2>/dev/null");
+    std::string all = Output("xdotool search --onlyvisible --pid " + std::to_string(program.Pid()) + " --name '^" +
+                             title + "$' 2>/dev/null");
     for (size_t end; (end = all.find('\n')) != std::string::npos; all.erase(0, end + 1)) ids.push_back(all.substr(0, end));
     return ids;
 }
@@ -68,8 +69,9 @@ bool IsDark(Rgb c) { return c.r < 80 && c.g < 80 && c.b < 80; }
 bool IsGrey(Rgb c) { return c.r == c.g && c.g == c.b && c.r > 100 && c.r < 160; }
 
 // The bounding box of the white pixels inside the window: the page.
-PixelRect WhiteArea(const ScreenShot& shot, const PixelRect& window)
+PixelRect WhiteArea(const ScreenShot& shot, const PixelRect& frame)
 {
+    const PixelRect window = shot.Clip(frame);
     int left = window.x + window.width, top = window.y + window.height, right = -1, bottom = -1;
     for (int y = window.y; y < window.y + window.height; ++y)
         for (int x = window.x; x < window.x + window.width; ++x)
@@ -98,10 +100,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
-    std::string WaitForWindows(size_t count)
+    std::string WaitForWindows(const ProgramProcess& program, size_t count)
     {
         std::vector<std::string> windows;
-        WaitUntil([&] { return (windows = WindowsTitled(kTitle)).size() >= count; });
+        WaitUntil([&] { return (windows = WindowsTitled(program, kTitle)).size() >= count; });
         return windows.size() >= count ? windows.back() : std::string();
     }
 
@@ -114,7 +116,7 @@ TEST_F(ProgramWindowTest, ShowsTheFirstPageScaledToFitAndExitsCleanlyOnClose)
     const std::string pdf = (m_folder / "hello.pdf").string();
     ASSERT_TRUE(vxtest::WriteTextPdf(pdf, {"Hello Velox", "Second page"}));
     ProgramProcess program(m_program, {pdf}, (m_folder / "stderr.txt").string());
-    const std::string window = WaitForWindows(1);
+    const std::string window = WaitForWindows(program, 1);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     const PixelRect frame = GeometryOf(window);
     ASSERT_GT(frame.width, 100);
@@ -150,13 +152,13 @@ TEST_F(ProgramWindowTest, ShowsTheFirstPageScaledToFitAndExitsCleanlyOnClose)
 TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
 {
     ProgramProcess program(m_program, {(m_folder / "missing.pdf").string()}, (m_folder / "stderr.txt").string());
-    const std::string message = WaitForWindows(2);
+    const std::string message = WaitForWindows(program, 2);
     ASSERT_FALSE(message.empty()) << "no message window";
     PressKeys(message, "Return");
-    ASSERT_TRUE(WaitUntil([] { return WindowsTitled(kTitle).size() == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return WindowsTitled(program, kTitle).size() == 1; }));
     EXPECT_TRUE(program.IsRunning());
 
-    PressKeys(WindowsTitled(kTitle).front(), "ctrl+w");
+    PressKeys(WindowsTitled(program, kTitle).front(), "ctrl+w");
     const int status = program.WaitForExit(kBoundMs);
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -167,7 +169,7 @@ TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
     const fs::path copy = m_folder / "VeloxPDF";
     fs::copy_file(m_program, copy);
     ProgramProcess program(copy.string(), {}, (m_folder / "stderr.txt").string());
-    const std::string message = WaitForWindows(1);
+    const std::string message = WaitForWindows(program, 1);
     ASSERT_FALSE(message.empty()) << program.ErrorOutput();
     PressKeys(message, "Return");
     const int status = program.WaitForExit(kBoundMs);

@@ -19,11 +19,14 @@ public:
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // The part of the rectangle that lies on the screen.
+    PixelRect Clip(const PixelRect& r) const;
     Rgb At(int x, int y) const;
-    // How many pixels of the rectangle satisfy the test.
+    // How many pixels of the rectangle's on-screen part satisfy the test.
     template <typename Test>
-    int Count(const PixelRect& r, Test test) const
+    int Count(const PixelRect& rect, Test test) const
     {
+        const PixelRect r = Clip(rect);
         int n = 0;
         for (int y = r.y; y < r.y + r.height; ++y)
             for (int x = r.x; x < r.x + r.width; ++x) n += test(At(x, y)) ? 1 : 0;
