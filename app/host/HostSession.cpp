@@ -26,11 +26,14 @@ bool HostSession::Start(const std::string& coreFolder)
         return false;
     }
     vx::ExceptionLogSink() = VX_ENTRY(gCoreHFT, Core_WriteExceptionLog);
+    m_running = true;
+    // The program can show documents even when these fail, so they are logged, not fatal.
+    VX_GUARD_TRY
     PublishHostTables();
     ViewerStartupRecord viewerRecord{};
     viewerRecord[0] = sizeof viewerRecord;
     gCoreBinding.initialize(viewerRecord.data());
-    m_running = true;
+    VX_GUARD_SWALLOW("host/HostSession", (void)0)
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "VxTestPdf.h"
+#include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/WinSlots.h"
 #include "tables/ZevaDoriSlots.h"
@@ -110,6 +111,16 @@ TEST(HostTables, AnEntryInSeveralSlotsIsTheSameInEach)
     }
     EXPECT_NE(built[581], marker);
     EXPECT_THROW(entries.SetEntry("AVNoSuchEntry_Internal", marker), std::invalid_argument);
+}
+
+TEST(HostTables, AServerOfAnotherNameGetsNoTableAndFreesNothing)
+{
+    HFTServer other = VX_ENTRY(gASHFT, AS_HFTProviderNew)("NotAHostTable", &ProvideHostTable, &DestroyHostTable, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(LookUpTableByName("NotAHostTable", nullptr), nullptr);
+    VX_ENTRY(gASHFT, AS_HFTProviderDestroy)(other);
+    EXPECT_EQ(LookUpTableByName("ZevaDori", nullptr), gZevaDoriHFT.table);
+    EXPECT_EQ(LookUpTableByName("WIN", nullptr), gWINHFT.table);
 }
 
 TEST(HostTables, DestroyingClearsCellsAndServersAndPublishingBuildsAgain)
