@@ -27,6 +27,7 @@ namespace {
 HostSession* gSession = nullptr;
 
 void HostSessionMarker() {}
+void AVRibbonElementDestroy_Internal(void*) {}
 
 class RealCoreEnvironment : public ::testing::Environment {
 public:
@@ -101,8 +102,8 @@ TEST(HostTables, AnEntryInSeveralSlotsIsTheSameInEach)
 {
     const int slots[] = {580, 587, 591, 593, 595, 599, 605, 667, 696, 787, 867};
     HostEntryTable entries("ZevaDori", kZevaDoriSlotCount, kZevaDoriSlotNames);
-    auto marker = reinterpret_cast<HFTEntry>(&HostSessionMarker);
-    entries.SetEntry("AVRibbonElementDestroy_Internal", marker);
+    VX_SET_HOST_ENTRY(entries, AVRibbonElementDestroy_Internal);
+    const auto marker = reinterpret_cast<HFTEntry>(&AVRibbonElementDestroy_Internal);
     std::vector<HFTEntry> built(kZevaDoriSlotCount);
     entries.FillTable(built.data());
     for (int slot : slots) {
