@@ -1,0 +1,214 @@
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "GuiTest.h"
+#include "model/MenuResource.h"
+#include "model/ModuleStateScope.h"
+#include "model/ResourceRegistry.h"
+#include "ui/AnchorLayout.h"
+#include "ui/CaptionListBox.h"
+#include "ui/ClipboardAccess.h"
+#include "ui/ImageResources.h"
+#include "ui/ImageStrip.h"
+#include "ui/LinkButton.h"
+#include "ui/MainFrame.h"
+#include "ui/MessageEvent.h"
+#include "ui/TabControl.h"
+#include "ui/WindowTimers.h"
+
+using namespace vx::fw;
+
+namespace {
+
+class ControlsTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "controls", wxPoint(30, 30), wxSize(600, 400));
+        frame->Show();
+        Pump();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        Pump();
+    }
+    void Click(wxWindow* window, const wxPoint& point)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(window->ClientToScreen(point));
+        Pump();
+        sim.MouseClick();
+        Pump();
+    }
+    wxFrame* frame = nullptr;
+};
+
+TEST_F(ControlsTest, TabClicksAndKeysSelectPanelsAndSelectPanelLeavesTheTab)
+{
+    auto* tabs = new TabControl(frame);
+    auto* first = new wxWindow(frame, wxID_ANY, wxPoint(0, 40), wxSize(100, 100));
+    auto* second = new wxWindow(frame, wxID_ANY, wxPoint(0, 40), wxSize(100, 100));
+    std::vector<int> heard;
+    tabs->SetSelectionHandler([&](int index) { heard.push_back(index); });
+    tabs->AddTab("General", first);
+    tabs->AddTab("Security", second);
+    tabs->SetSize(tabs->GetBestSize());
+    Pump();
+    EXPECT_TRUE(first->IsShown());
+    EXPECT_FALSE(second->IsShown());
+
+    Click(tabs, tabs->TabRect(1).GetPosition() + wxPoint(5, 5));
+    EXPECT_EQ(tabs->Selection(), 1);
+    EXPECT_TRUE(second->IsShown());
+    wxUIActionSimulator().Char(WXK_LEFT);
+    EXPECT_TRUE(PumpUntil([&] { return tabs->Selection() == 0; }));
+    EXPECT_EQ(heard, (std::vector<int>{0, 1, 0}));
+
+    tabs->SelectPanel(1);
+    EXPECT_EQ(tabs->Selection(), 0);
+    EXPECT_TRUE(second->IsShown());
+    EXPECT_FALSE(first->IsShown());
+}
+
+class RecordingList : public CaptionListBox {
+public:
+    using CaptionListBox::CaptionListBox;
+    std::vector<int> clicks, returns;
+
+protected:
+    void OnClickItem(int index) override { clicks.push_back(index); }
+    void OnReturnKey(int index) override { returns.push_back(index); }
+};
+
+TEST_F(ControlsTest, CaptionRowsCannotBeChosen)
+{
+    auto* list = new RecordingList(frame);
+    list->SetSize(0, 0, 300, 300);
+    list->AddCaption(L"Today");
+    const int a = list->AddItem(L"a.pdf", L"/home/user/a.pdf");
+    list->AddSeparator();
+    const int b = list->AddItem(L"b.pdf");
+    Pump();
+    auto rowPoint = [&](int row) { return list->GetItemRect(row).GetPosition() + wxPoint(20, 3); };
+    Click(list, rowPoint(0));
+    EXPECT_TRUE(list->clicks.empty());
+    Click(list, rowPoint(b));
+    EXPECT_EQ(list->clicks, std::vector<int>{b});
+    wxUIActionSimulator sim;
+    sim.Char(WXK_UP);  // skips the separator
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return !list->returns.empty(); }));
+    EXPECT_EQ(list->returns, std::vector<int>{a});
+}
+
+TEST_F(ControlsTest, AnchoredChildrenFollowTheContainer)
+{
+    using A = AnchorLayout::Anchor;
+    EXPECT_EQ(AnchorLayout::Place({10, 10, 50, 20}, {100, 40}, A{100, 0, 0, 0}), wxRect(110, 10, 50, 20));
+    EXPECT_EQ(AnchorLayout::Place({10, 10, 50, 20}, {100, 40}, A{50, 50, 50, 100}), wxRect(60, 30, 100, 60));
+    EXPECT_EQ(AnchorLayout::Place({10, 10, 50, 20}, {-100, 0}, A{0, 0, 100, 0}), wxRect(10, 10, 0, 20));
+
+    auto* panel = new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(200, 100));
+    auto* button = new wxWindow(panel, wxID_ANY, wxPoint(150, 70), wxSize(40, 20));
+    AnchorLayout layout(panel);
+    layout.Add(button, A{100, 100, 0, 0});
+    panel->SetSize(300, 160);
+    Pump();
+    EXPECT_EQ(button->GetRect(), wxRect(250, 130, 40, 20));
+}
+
+TEST_F(ControlsTest, ResourcesGiveMenusImageStripsAndCursors)
+{
+    ModuleStateScope scope(ResourceRegistry::Find(L"FrameworkTest"));
+    std::span<const std::uint8_t> bytes = ModuleState::Data(ResourceKind::Menu, 132);
+    MenuModel menu = MenuResource::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    ASSERT_EQ(menu.Count(), 4);
+    EXPECT_EQ(menu.At(0).text, L"&Close");
+    EXPECT_EQ(menu.At(2).submenu->Count(), 2);
+    EXPECT_EQ(menu.At(3).id, 32843);
+
+    ImageStrip strip(ImageResources::Bitmap(730), 2);
+    ASSERT_EQ(strip.Count(), 2);
+    wxImage blue = strip.Cell(1).ConvertToImage();
+    EXPECT_EQ(blue.GetRed(0, 0), 0);
+    EXPECT_EQ(blue.GetBlue(1, 1), 255);
+    EXPECT_FALSE(strip.Cell(2).IsOk());
+    EXPECT_FALSE(ImageResources::Bitmap(999).IsOk());
+    EXPECT_TRUE(ImageResources::Cursor(32649).IsOk());
+    EXPECT_TRUE(ImageResources::Cursor(212).IsOk());  // missing program cursor: the arrow
+}
+
+TEST_F(ControlsTest, ClipboardKeepsTextRtfAndBitmapSideBySide)
+{
+    ClipboardContent content;
+    content.text = L"Zeile 1\nZeile 2 \u00e9";
+    content.rtf = "{\\rtf1\\ansi\\ansicpg1252 Zeile}";
+    ASSERT_TRUE(ClipboardAccess::Put(content));
+    ClipboardContent back = ClipboardAccess::Get();
+    EXPECT_EQ(back.text, content.text);
+    EXPECT_EQ(back.rtf, content.rtf);
+    EXPECT_TRUE(ClipboardAccess::HasRtf());
+
+    ASSERT_TRUE(ClipboardAccess::Put({std::nullopt, std::nullopt, wxBitmap(8, 4)}));
+    EXPECT_TRUE(ClipboardAccess::HasBitmap());
+    EXPECT_FALSE(ClipboardAccess::HasRtf());
+    EXPECT_EQ(ClipboardAccess::Get().bitmap->GetWidth(), 8);
+}
+
+TEST_F(ControlsTest, RegisteredMessagesAndTimersReachTheirHandlers)
+{
+    const wxEventType closing = MessageEvent::Register("PaneCloseButtonPressed");
+    EXPECT_EQ(closing, MessageEvent::Register("PaneCloseButtonPressed"));
+    EXPECT_NE(closing, MessageEvent::Register("BeforeMainMenu"));
+    std::vector<std::intptr_t> seen;
+    frame->Bind(MessageEvent::Tag(closing), [&](MessageEvent& e) {
+        seen.push_back(e.LParam());
+        e.SetResult(static_cast<std::intptr_t>(e.WParam()) * 2);
+    });
+    EXPECT_EQ(MessageEvent::Send(frame, closing, 21, 5), 42);
+    MessageEvent::Post(frame, closing, 0, 6);
+    EXPECT_TRUE(PumpUntil([&] { return seen.size() == 2; }));
+
+    std::vector<std::uintptr_t> fired;
+    WindowTimers timers([&](std::uintptr_t id) {
+        fired.push_back(id);
+        timers.Kill(id);  // killed from its own callback
+    });
+    timers.Set(7, 10);
+    timers.Set(8, 10);
+    EXPECT_TRUE(PumpUntil([&] { return fired.size() == 2; }));
+    EXPECT_FALSE(timers.IsRunning(7));
+    EXPECT_FALSE(timers.Kill(7));
+}
+
+TEST_F(ControlsTest, LinksOpenOnlyWebAndMailAddresses)
+{
+    for (const wchar_t* url : {L"http://a.example", L"HTTPS://a.example/x", L"mailto:a@b.example"})
+        EXPECT_TRUE(LinkButton::IsOpenableUrl(url)) << url;
+    for (const wchar_t* url : {L"file:///etc/passwd", L"javascript:alert(1)", L"ftp://x", L"", L"http:/x"})
+        EXPECT_FALSE(LinkButton::IsOpenableUrl(url)) << url;
+}
+
+TEST_F(ControlsTest, EscapeInAnyWindowEndsFullScreenAndRestoresTheShortcuts)
+{
+    MainFrame* main = new MainFrame(L"Velox", wxSize(400, 300));
+    main->Show();
+    main->Accelerators().Table(MainFrame::FullScreenTable).Add({Accelerator::VirtualKey, 0x7A, 32843});
+    main->SetFullScreen(true);
+    Pump();
+    EXPECT_EQ(main->Accelerators().ActiveName(), MainFrame::FullScreenTable);
+    auto* other = new wxTextCtrl(frame, wxID_ANY, "", wxPoint(10, 10), wxSize(200, 30));
+    frame->Raise();
+    Pump();
+    PointAt(other);  // keys go to a window of another frame
+    other->SetFocus();
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !main->IsFullScreen(); }));
+    EXPECT_EQ(main->Accelerators().ActiveName(), AcceleratorManager::DefaultTable);
+    main->Close(true);
+    Pump();
+}
+
+}  // namespace
