@@ -4,6 +4,13 @@
 
 #include "../VxHFT.h"
 
+// Supplies up to size bytes of a procedure stream; 0 or less ends it.
+typedef ASInt32 (*ASStreamReadProc)(char* buffer, ASInt32 size, void* clientData);
+
+// Modes of AS_FileSysOpenFile.
+constexpr ASInt32 kASFileModeRead = 1;
+constexpr ASInt32 kASFileModeWriteCreate = 6;
+
 #define VX_AS_TABLE(X)                                                                                  \
     X(AS_MemAlloc, 1, void*, (ASSize size))                                                             \
     X(AS_MemRealloc, 2, void*, (void* block, ASSize size))                                              \
@@ -21,7 +28,18 @@
     X(AS_FileSysReleasePathName, 12, void, (ASFileSys fileSys, ASPathName pathName)) \
     X(AS_FileSysDisplayASTextFromPath, 13, ASInt32, (ASFileSys fileSys, ASPathName pathName, ASText text)) \
     X(AS_FileAcquirePathName, 14, ASPathName, (ASFile file)) \
-    X(AS_FileGetFileSys, 15, ASFileSys, (ASFile file))
+    X(AS_FileGetFileSys, 15, ASFileSys, (ASFile file)) \
+    X(AS_MemStreamOpen, 16, ASStream, (const char* bytes, ASInt32 length)) \
+    X(AS_ProcStreamOpen, 17, ASStream, (ASStreamReadProc read, void* clientData)) \
+    X(AS_StreamRead, 18, ASInt32, (void* buffer, ASInt32 elementSize, ASInt32 count, ASStream stream)) \
+    X(AS_StreamWrite, 19, ASInt32, (const void* buffer, ASInt32 elementSize, ASInt32 count, ASStream stream)) \
+    X(AS_StreamClose, 20, void, (ASStream stream)) \
+    X(AS_GetErrorString, 21, const char*, (ASErrorCode code, char* buffer, ASInt32 size)) \
+    X(AS_MatrixTransformPoint, 22, void, (const ASDoubleMatrix* matrix, const ASDoublePoint* in, ASDoublePoint* out)) \
+    X(AS_MatrixTransformRect, 23, void, (const ASDoubleMatrix* matrix, const ASDoubleRect* in, ASDoubleRect* out)) \
+    X(AS_FileSysOpenFile, 24, ASErrorCode, (ASFileSys fileSys, ASPathName pathName, ASInt32 mode, ASFile* out)) \
+    X(AS_FileWrite, 25, ASInt32, (ASFile file, const char* buffer, ASInt32 count)) \
+    X(AS_FileClose, 26, ASErrorCode, (ASFile file))
 
 VX_AS_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kASTableSlots[] = {VX_AS_TABLE(VX_SLOT_OF)};
