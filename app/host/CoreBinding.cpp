@@ -118,7 +118,7 @@ ASInt32 CoreProvideTables(void* core)
 
 void CoreLookUpTables()
 {
-    if (gCoreBinding.form == kRootTableForm)
+    if (gCoreBinding.form == kRootTableForm && gCoreHFT.table)
         LookUpRootFormTables();
     else if (gCoreBinding.block)
         CopyBlockTables();
