@@ -24,6 +24,7 @@
     X(ASExtra_CabRemove, 15, void, (Cab cab, const char* key))                           \
     X(ASExtra_CabGetText, 16, ASText, (Cab cab, const char* key))                        \
     X(ASExtra_CabPutText, 17, void, (Cab cab, const char* key, ASText value))            \
+    X(ASExtra_CabDestroy, 18, void, (Cab cab))                                           \
     X(ASExtra_CabNew, 41, Cab, ())                                                       \
     X(ASExtra_CabKnown, 45, ASBool, (Cab cab, const char* key))                          \
     X(ASExtra_CabGetBool, 49, ASBool, (Cab cab, const char* key, ASBool defaultValue))   \
