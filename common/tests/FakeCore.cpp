@@ -1,5 +1,7 @@
 #include "FakeCore.h"
 
+#include "FakeCos.h"
+
 #include <cstring>
 #include <ctime>
 
@@ -23,9 +25,6 @@ struct _t_ASTime {
 struct _t_Cab {
     std::map<std::string, ASText> texts;
 };
-struct _t_ASPathName {
-    std::wstring path;
-};
 
 
 namespace fake {
@@ -42,6 +41,8 @@ _t_Cab gPreferences;
 [[noreturn]] void Raise(ASErrorCode code) { throw new CVxException(code); }
 
 void RaiseError(ASErrorCode code, const char*, int, const char*) { Raise(code); }
+
+const char* AtomToString(Atom atom) { return atom < gAtoms.size() ? gAtoms[atom].c_str() : nullptr; }
 
 Atom AtomFromString(const char* text)
 {
@@ -159,7 +160,7 @@ struct Table {
 Table<16> gCore;
 Table<32> gAS;
 Table<64> gASExtra;
-Table<16> gPDModel;
+Table<64> gPDModel;
 Table<560> gZevaDori;
 
 }  // namespace
@@ -169,6 +170,7 @@ void InstallCore()
     gCoreHFT = gASHFT = gASExtraHFT = gPDModelHFT = gZevaDoriHFT = HFTCell();
     gCore.Put(Core_RaiseError_Slot, &RaiseError);
     gCore.Put(Core_AtomFromString_Slot, &AtomFromString);
+    gCore.Put(Core_AtomToString_Slot, &AtomToString);
     gAS.Put(AS_MemAlloc_Slot, &MemAlloc);
     gAS.Put(AS_MemFree_Slot, &MemFree);
     gAS.Put(AS_FileSysCreatePathName_Slot, &CreatePathName);
@@ -200,6 +202,7 @@ void InstallCore()
     gASExtraHFT.table = gASExtra.entries;
     gPDModelHFT.table = gPDModel.entries;
     gZevaDoriHFT.table = gZevaDori.entries;
+    InstallCos(gAS.entries, gPDModel.entries, gZevaDori.entries);
     vx::ExceptionLogSink() = &WriteLog;
     gLog.clear();
     gRaiseOnConversion = 0;
@@ -208,6 +211,8 @@ void InstallCore()
 }
 
 const std::vector<std::string>& ExceptionLog() { return gLog; }
+Atom AtomOf(const char* text) { return AtomFromString(text); }
+const char* AtomText(Atom atom) { return AtomToString(atom); }
 void RaiseOnNextTextConversion(ASErrorCode code) { gRaiseOnConversion = code; }
 void SetApplicationName(const char* name) { gAppName = name; }
 void SetLanguage(const char* code) { gLanguage = code; }

@@ -11,8 +11,15 @@
 struct _t_ASFile {
     std::wstring path;
 };
+struct _t_ASPathName {
+    std::wstring path;
+};
 struct _t_PDDoc {
     _t_ASFile* file;
+    CosDoc cosDoc = nullptr;
+    std::vector<CosObj> pages = {};
+    bool hasMetadata = false;
+    std::wstring metadata = {};
 };
 
 namespace fake {
@@ -21,6 +28,10 @@ namespace fake {
 void InstallCore();
 // The "Exception handled" blocks written since InstallCore.
 const std::vector<std::string>& ExceptionLog();
+
+// Atoms of the fake core.
+Atom AtomOf(const char* text);
+const char* AtomText(Atom atom);
 
 // The next text conversion (PDF to wide) raises this error.
 void RaiseOnNextTextConversion(ASErrorCode code);

@@ -1,0 +1,98 @@
+#include "CQzPDFADoc.h"
+
+#include "CASText2CT.h"
+#include "CQzData.h"
+#include "CQzXMLDocument.h"
+#include "QzGuard.h"
+#include "QzText.h"
+#include "tables/ASExtraTable.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+constexpr const char* kSource = "Utilities\\CQzPDFADoc";
+constexpr const char* kPartKey = "pdfaid:part";
+constexpr const char* kConformanceKey = "pdfaid:conformance";
+constexpr wchar_t kDescription[] = L"rdf:Description";
+
+bool HoldsAttribute(const CQzXMLNode& node, const char* key)
+{
+    return node.GetName() == kDescription && !node.GetAttribute(key).empty();
+}
+}  // namespace
+
+CQzPDFADoc::CQzPDFADoc(PDDoc doc) : m_doc(doc) { InitPDFAValues(); }
+
+void CQzPDFADoc::InitPDFAValues()
+{
+    ASText metadata = nullptr;
+    QZ_GUARDED(kSource, "CQzPDFADoc::InitPDFAValues", [&] {
+        metadata = AcquireMetadata();
+        CQzXMLDocument xml;
+        if (!LoadMetadata(metadata, xml)) return;
+        m_part = FindPDFAValue(xml, kPartKey);
+        m_conformance = FindPDFAValue(xml, kConformanceKey);
+    });
+    DestroyText(metadata);
+}
+
+void CQzPDFADoc::RemovePDFAInformations()
+{
+    ASText metadata = nullptr;
+    QZ_GUARDED(kSource, "CQzPDFADoc::RemovePDFAInformations", [&] {
+        metadata = AcquireMetadata();
+        CQzXMLDocument xml;
+        if (!LoadMetadata(metadata, xml)) return;
+        RemovePDFAValue(xml, kPartKey);
+        RemovePDFAValue(xml, kConformanceKey);
+        CQzData packet(512);
+        for (const CQzXMLNode* node : xml.GetChildren())
+            if (!node->WriteToCQzData(&packet)) return;
+        const std::wstring text =
+            QzUtf8ToWideOrEmpty(std::string_view(packet.GetText() ? packet.GetText() : "", packet.GetLength()));
+        ASText updated = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), 0);
+        QZ_CALL(gPDModelHFT, PDModel_DocSetXMPMetadata)(m_doc, updated);
+        DestroyText(updated);
+    });
+    DestroyText(metadata);
+}
+
+std::wstring CQzPDFADoc::FindPDFAValue(const CQzXMLNode& node, const char* key)
+{
+    if (HoldsAttribute(node, key)) return node.GetAttribute(key);
+    if (node.GetName() == QzUtf8ToWideOrEmpty(key)) return node.GetText();
+    for (const CQzXMLNode* child : node.GetChildren()) {
+        std::wstring value = FindPDFAValue(*child, key);
+        if (!value.empty()) return value;
+    }
+    return std::wstring();
+}
+
+void CQzPDFADoc::RemovePDFAValue(CQzXMLNode& node, const char* key)
+{
+    if (HoldsAttribute(node, key)) node.RemoveAttribute(key);
+    const std::wstring element = QzUtf8ToWideOrEmpty(key);
+    const auto& children = node.GetChildren();
+    for (size_t i = children.size(); i-- > 0;) {
+        if (children[i]->GetName() == element)
+            node.RemoveNode(children[i]);
+        else
+            RemovePDFAValue(*children[i], key);
+    }
+}
+
+ASText CQzPDFADoc::AcquireMetadata() const
+{
+    return QZ_CALL(gPDModelHFT, PDModel_DocGetXMPMetadata)(m_doc);
+}
+
+bool CQzPDFADoc::LoadMetadata(ASText metadata, CQzXMLDocument& xml)
+{
+    if (!metadata) return false;
+    CASText2CT text(metadata);
+    return text.Get() && xml.LoadXML(text.Get());
+}
+
+void CQzPDFADoc::DestroyText(ASText text)
+{
+    if (text) QZ_GUARDED(kSource, "CQzPDFADoc::DestroyText", [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text); });
+}

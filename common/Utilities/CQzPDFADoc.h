@@ -1,0 +1,35 @@
+// The PDF/A identification (part and conformance level) a document's XMP metadata claims.
+#pragma once
+
+#include <string>
+
+#include "VxTypes.h"
+
+class CQzXMLNode;
+class CQzXMLDocument;
+
+class CQzPDFADoc {
+public:
+    explicit CQzPDFADoc(PDDoc doc);
+
+    bool IsPDFA() const { return !m_part.empty() && !m_conformance.empty(); }
+    const std::wstring& GetPart() const { return m_part; }
+    const std::wstring& GetConformance() const { return m_conformance; }
+
+    void InitPDFAValues();
+    // Removes every claim from the metadata and stores the metadata again.
+    void RemovePDFAInformations();
+
+    static std::wstring FindPDFAValue(const CQzXMLNode& node, const char* key);
+    static void RemovePDFAValue(CQzXMLNode& node, const char* key);
+
+private:
+    // The metadata text, or null when the document has none; the caller destroys it.
+    ASText AcquireMetadata() const;
+    static bool LoadMetadata(ASText metadata, CQzXMLDocument& xml);
+    static void DestroyText(ASText text);
+
+    std::wstring m_part;
+    std::wstring m_conformance;
+    PDDoc m_doc;
+};
