@@ -258,13 +258,15 @@ void RibbonBar::ExecuteCommand(std::uint32_t id)
     if (target_) target_->OnRibbonCommand(id);
 }
 
-void RibbonBar::UpdateCommandStates()
+bool RibbonBar::UpdateCommandStates()
 {
-    if (!target_) return;
-    if (RibbonCategory* shown = ShownCategory()) shown->UpdateState(*target_);
-    qat_.UpdateState(*target_);
-    for (const auto& element : tabElements_) element->UpdateState(*target_);
-    if (RibbonPanel* main = GetMainPanel()) main->UpdateState(*target_);
+    if (!target_) return false;
+    bool changed = false;
+    if (RibbonCategory* shown = ShownCategory()) changed |= shown->UpdateState(*target_);
+    changed |= qat_.UpdateState(*target_);
+    for (const auto& element : tabElements_) changed |= element->UpdateState(*target_);
+    if (RibbonPanel* main = GetMainPanel()) changed |= main->UpdateState(*target_);
+    return changed;
 }
 
 std::vector<RibbonCategory*> RibbonBar::TabOrder() const

@@ -101,8 +101,9 @@ public:
 
     // Runs a command unless it is not permitted; closes a dropped category.
     void ExecuteCommand(std::uint32_t id);
-    // Asks the command target about every element that can be seen now.
-    void UpdateCommandStates();
+    // Asks the command target about every element that can be seen now; answers whether any
+    // state changed.
+    bool UpdateCommandStates();
 
     // Lays everything out for the width; answers the height the bar needs.
     int RecalcLayout(RibbonCanvas& canvas, int width);

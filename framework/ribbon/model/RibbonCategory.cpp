@@ -136,9 +136,11 @@ RibbonElement* RibbonCategory::HitTest(RibbonPoint point)
     return nullptr;
 }
 
-void RibbonCategory::UpdateState(RibbonCommandTarget& target)
+bool RibbonCategory::UpdateState(RibbonCommandTarget& target)
 {
-    for (const auto& panel : panels_) panel->UpdateState(target);
+    bool changed = false;
+    for (const auto& panel : panels_) changed |= panel->UpdateState(target);
+    return changed;
 }
 
 std::vector<RibbonElement*> RibbonCategory::GetKeyTipElements()

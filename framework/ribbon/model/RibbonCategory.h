@@ -56,7 +56,7 @@ public:
     void SetTabHighlighted(bool on) { tabHighlighted_ = on; }
     void Draw(RibbonCanvas& canvas);
     RibbonElement* HitTest(RibbonPoint point);
-    void UpdateState(RibbonCommandTarget& target);
+    bool UpdateState(RibbonCommandTarget& target);
     std::vector<RibbonElement*> GetKeyTipElements();
 
 private:

@@ -133,16 +133,20 @@ void RibbonElement::NotifyCommand()
     if (bar_ && id_ != kNoId && id_ != 0) bar_->ExecuteCommand(id_);
 }
 
-void RibbonElement::UpdateState(RibbonCommandTarget& target)
+bool RibbonElement::UpdateState(RibbonCommandTarget& target)
 {
+    bool changed = false;
     if (id_ != kNoId && id_ != 0) {
         RibbonCommandState state{id_, true, checked_, std::nullopt};
         target.OnRibbonUpdate(state);
-        SetEnabled(state.enabled && (!bar_ || bar_->IsCommandPermitted(id_)));
+        const bool enabled = state.enabled && (!bar_ || bar_->IsCommandPermitted(id_));
+        changed = enabled != enabled_ || state.checked != checked_ || (state.text && *state.text != text_);
+        SetEnabled(enabled);
         SetChecked(state.checked);
         if (state.text) SetText(*state.text);
     }
-    for (size_t i = 0; i < GetChildCount(); ++i) GetChild(i)->UpdateState(target);
+    for (size_t i = 0; i < GetChildCount(); ++i) changed |= GetChild(i)->UpdateState(target);
+    return changed;
 }
 
 double RibbonElement::ImageScale() const { return bar_ ? bar_->GetImageScale() : 1.0; }

@@ -106,8 +106,9 @@ public:
     virtual RibbonClickAction OnClick(RibbonPoint point);
     // Fires the element's command through its bar.
     virtual void NotifyCommand();
-    // Asks the target for enable, check and text of this element and its children.
-    virtual void UpdateState(RibbonCommandTarget& target);
+    // Asks the target for enable, check and text of this element and its children; answers
+    // whether anything changed.
+    virtual bool UpdateState(RibbonCommandTarget& target);
 
 protected:
     double ImageScale() const;

@@ -37,6 +37,14 @@ void RibbonFloaty::SetCommands(RibbonBar& bar, const std::vector<std::uint32_t>&
     }
 }
 
+void RibbonFloaty::SetActive(bool on)
+{
+    active_ = on;
+    if (!on) return;
+    closeRequested_ = false;
+    alpha_ = 255;
+}
+
 RibbonElement* RibbonFloaty::HitTest(RibbonPoint point) const
 {
     for (const auto& element : elements_)

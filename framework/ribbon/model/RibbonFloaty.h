@@ -27,7 +27,8 @@ public:
     unsigned char GetAlpha() const { return alpha_; }
     void SetAlpha(unsigned char alpha) { alpha_ = alpha; }
     bool IsActive() const { return active_; }
-    void SetActive(bool on) { active_ = on; }
+    // Showing again starts afresh: opaque, not closing.
+    void SetActive(bool on);
     bool IsCloseRequested() const { return closeRequested_; }
     void RequestClose() { closeRequested_ = true; }
     // Called while the floaty is shown with its screen rectangle and the cursor; answers whether

@@ -223,10 +223,12 @@ RibbonElement* RibbonPanel::HitTest(RibbonPoint point)
     return nullptr;
 }
 
-void RibbonPanel::UpdateState(RibbonCommandTarget& target)
+bool RibbonPanel::UpdateState(RibbonCommandTarget& target)
 {
-    for (const auto& element : elements_) element->UpdateState(target);
-    if (hasLaunch_) launch_.UpdateState(target);
+    bool changed = false;
+    for (const auto& element : elements_) changed |= element->UpdateState(target);
+    if (hasLaunch_) changed |= launch_.UpdateState(target);
+    return changed;
 }
 
 void RibbonPanel::CollectKeyTipElements(std::vector<RibbonElement*>& out)

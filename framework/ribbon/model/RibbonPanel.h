@@ -61,7 +61,7 @@ public:
     RibbonRect GetCaptionRect() const;
     void Draw(RibbonCanvas& canvas);
     RibbonElement* HitTest(RibbonPoint point);
-    void UpdateState(RibbonCommandTarget& target);
+    bool UpdateState(RibbonCommandTarget& target);
     // Elements in key-tip order (group children in place of the group).
     void CollectKeyTipElements(std::vector<RibbonElement*>& out);
 

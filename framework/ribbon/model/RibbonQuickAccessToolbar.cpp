@@ -112,9 +112,11 @@ void RibbonQuickAccessToolbar::Draw(RibbonCanvas& canvas)
     RibbonVisualManager::Default().OnDrawQatCustomizeButton(canvas, customizeRect_);
 }
 
-void RibbonQuickAccessToolbar::UpdateState(RibbonCommandTarget& target)
+bool RibbonQuickAccessToolbar::UpdateState(RibbonCommandTarget& target)
 {
-    for (const auto& button : buttons_) button->UpdateState(target);
+    bool changed = false;
+    for (const auto& button : buttons_) changed |= button->UpdateState(target);
+    return changed;
 }
 
 }  // namespace vx::ribbon

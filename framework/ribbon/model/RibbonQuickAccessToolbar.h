@@ -39,7 +39,7 @@ public:
     const RibbonRect& GetRect() const { return rect_; }
     RibbonElement* HitTest(RibbonPoint point) const;
     void Draw(RibbonCanvas& canvas);
-    void UpdateState(RibbonCommandTarget& target);
+    bool UpdateState(RibbonCommandTarget& target);
 
 private:
     void Changed();

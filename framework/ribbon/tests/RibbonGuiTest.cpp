@@ -1,0 +1,253 @@
+#include <functional>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/filefn.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "RecordingTarget.h"
+#include "RibbonBarWindow.h"
+#include "RibbonListPopup.h"
+#include "RibbonVisualManager.h"
+#include "SampleRibbon.h"
+#include "WxRibbonCanvas.h"
+
+namespace vx::ribbon {
+namespace {
+
+class WxEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        wxApp::SetInstance(new wxApp);
+        int argc = 1;
+        static wxChar name[] = wxT("ribbon_gui");
+        static wxChar* argv[] = {name, nullptr};
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        wxTheApp->OnInit();
+        wxInitAllImageHandlers();
+    }
+    void TearDown() override
+    {
+        wxTheApp->OnExit();
+        wxEntryCleanup();
+    }
+};
+
+[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
+
+// Keeps the slider's pressed part at the moment its command arrives.
+class SliderTarget : public test::RecordingTarget {
+public:
+    void OnRibbonCommand(std::uint32_t id) override
+    {
+        RecordingTarget::OnRibbonCommand(id);
+        if (id == test::SampleRibbon::kSlider) parts.push_back(slider->GetLastPressedPart());
+    }
+    RibbonSlider* slider = nullptr;
+    std::vector<int> parts;
+};
+
+class RibbonWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        target.slider = sample.slider;
+        sample.bar.SetCommandTarget(&target);
+        frame = new wxFrame(nullptr, wxID_ANY, "Ribbon", wxPoint(0, 0), wxSize(1100, 320));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        window = new RibbonBarWindow(frame, sample.bar);
+        document = new wxTextCtrl(frame, wxID_ANY, "document", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE);
+        sizer->Add(window, 0, wxEXPAND);
+        sizer->Add(document, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        frame->Raise();
+        ASSERT_TRUE(PumpUntil([&] { return window->IsShownOnScreen() && window->GetClientSize().y > 100; }));
+        Pump(20);
+    }
+
+    void TearDown() override
+    {
+        frame->Destroy();
+        Pump(5);
+    }
+
+    static void Pump(int rounds)
+    {
+        for (int i = 0; i < rounds; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+    }
+
+    // Bounded wait for something the event loop brings about.
+    static bool PumpUntil(const std::function<bool()>& done)
+    {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        return done();
+    }
+
+    void ClickAt(const RibbonRect& rect) { ClickScreen(window->ClientToScreen(wxPoint(rect.Centre().x, rect.Centre().y))); }
+
+    void ClickScreen(const wxPoint& point)
+    {
+        wxUIActionSimulator sim;
+        sim.MouseMove(point);
+        Pump(5);
+        sim.MouseClick();
+        Pump(10);
+    }
+
+    // The window as the X server shows it (ImageMagick reads the screen; GTK's own screen
+    // context does not see later paints).
+    wxImage Grab()
+    {
+        window->Refresh();
+        window->Update();
+        // GTK paints on its frame clock; give it a few frames.
+        Pump(30);
+        const wxString file = RIBBON_SCREENSHOT_DIR "/ribbon-grab.png";
+        const char* const argv[] = {"import", "-window", "root", file.c_str(), nullptr};
+        if (wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0) return {};
+        wxImage screen(file, wxBITMAP_TYPE_PNG);
+        wxRemoveFile(file);
+        return screen.IsOk() ? screen.GetSubImage(window->GetScreenRect()) : wxImage();
+    }
+
+    test::SampleRibbon sample;
+    SliderTarget target;
+    wxFrame* frame = nullptr;
+    RibbonBarWindow* window = nullptr;
+    wxTextCtrl* document = nullptr;
+};
+
+TEST_F(RibbonWindowTest, ClickOnButtonsAndTabsRoutesCommandsAndActivates)
+{
+    RibbonElement* hand = sample.bar.FindByID(33092);
+    ClickAt(hand->GetRect());
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands.front(), 33092u);
+
+    ClickAt(sample.bar.GetQuickAccessToolbar().GetButtons()[1]->GetRect());
+    ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 2; }));
+    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kSave) << "toolbar copies fire the same id";
+
+    ClickAt(sample.edit->GetTabRect());
+    EXPECT_TRUE(PumpUntil([&] { return sample.bar.GetActiveCategory() == sample.edit; }));
+
+    sample.bar.ActivateContextCategory(test::SampleRibbon::kContext);
+    Pump(5);
+    ASSERT_FALSE(sample.format->GetTabRect().IsEmpty());
+    ClickAt(sample.bar.FindByID(40001)->GetRect());
+    EXPECT_TRUE(PumpUntil([&] { return target.commands.back() == 40001u; }));
+}
+
+TEST_F(RibbonWindowTest, ComboSelectionReachesItsHandler)
+{
+    ClickAt(sample.fontSize->GetDropButtonRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetOpenPopup() != nullptr && window->GetOpenPopup()->IsShown(); }));
+    auto* list = static_cast<RibbonListPopup*>(window->GetOpenPopup());
+    const RibbonRect row = list->RowRect(4);
+    ClickScreen(list->ClientToScreen(wxPoint(row.Centre().x, row.Centre().y)));
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kFontSize);
+    EXPECT_EQ(sample.fontSize->GetCurSel(), 4);
+    EXPECT_EQ(sample.fontSize->GetEditText(), L"18");
+    EXPECT_TRUE(PumpUntil([&] { return window->GetOpenPopup() == nullptr; }));
+}
+
+TEST_F(RibbonWindowTest, EditCommitAndSpinReachTheHandler)
+{
+    wxTextCtrl* field = window->GetNativeEdit(*sample.page);
+    ASSERT_NE(field, nullptr);
+    field->SetFocus();
+    field->SelectAll();
+    Pump(5);
+    wxUIActionSimulator sim;
+    sim.Text("42");
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kPage);
+    EXPECT_EQ(sample.page->GetEditText(), L"42");
+
+    const RibbonRect spin = sample.page->GetSpinRect();
+    ClickAt({spin.left, spin.top, spin.right, spin.top + spin.Height() / 2});
+    ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 2; }));
+    EXPECT_EQ(sample.page->GetEditText(), L"43");
+    EXPECT_EQ(field->GetValue(), "43") << "the native field follows the model";
+}
+
+TEST_F(RibbonWindowTest, SliderZoomButtonsReportTheirParts)
+{
+    ClickAt(sample.slider->GetZoomInRect());
+    ClickAt(sample.slider->GetZoomOutRect());
+    ASSERT_TRUE(PumpUntil([&] { return target.parts.size() >= 2; }));
+    EXPECT_EQ(target.parts.front(), kSliderZoomIn);
+    EXPECT_EQ(target.parts.back(), kSliderZoomOut);
+    EXPECT_EQ(sample.slider->GetPos(), 500) << "a click does not move the thumb";
+}
+
+TEST_F(RibbonWindowTest, AltShowsKeyTipsAndLettersNavigate)
+{
+    document->SetFocus();
+    Pump(5);
+    const wxColour badge = WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().keyTipFill);
+    const RibbonRect tab = sample.edit->GetTabRect();
+    auto badgeShown = [&] {
+        const wxImage image = Grab();
+        if (!image.IsOk()) return false;
+        const int x = tab.Centre().x;
+        const int y = tab.bottom - 2;
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == badge;
+    };
+    EXPECT_FALSE(badgeShown());
+
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_ALT);
+    sim.KeyUp(WXK_ALT);
+    ASSERT_TRUE(PumpUntil([&] { return window->AreKeyTipsShown(); }));
+    EXPECT_TRUE(badgeShown()) << "a badge under the Edit tab";
+
+    sim.Char('e');
+    ASSERT_TRUE(PumpUntil([&] { return sample.bar.GetActiveCategory() == sample.edit; }));
+    sim.Char('s');
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands.back(), 33093u);
+    EXPECT_FALSE(window->AreKeyTipsShown());
+}
+
+TEST_F(RibbonWindowTest, ScreenshotShowsTheRibbon)
+{
+    sample.bar.ShowContextCategories(test::SampleRibbon::kContext, true);
+    Pump(5);
+    RibbonElement* zoom = sample.bar.FindByID(test::SampleRibbon::kZoomTool);
+    wxUIActionSimulator().MouseMove(window->ClientToScreen(wxPoint(zoom->GetRect().Centre().x, zoom->GetRect().top + 10)));
+    Pump(10);
+    const wxImage image = Grab();
+    ASSERT_TRUE(image.IsOk());
+    ASSERT_TRUE(image.SaveFile(RIBBON_SCREENSHOT_DIR "/ribbon-screenshot.png", wxBITMAP_TYPE_PNG));
+
+    // The File button is the accent colour; the hot button is highlighted.
+    const RibbonRect file = sample.bar.GetMainButton()->GetRect();
+    const wxColour accent = WxRibbonCanvas::ToWx(RibbonVisualManager::Default().GetAccentColour());
+    EXPECT_EQ(wxColour(image.GetRed(file.left + 3, file.top + 3), image.GetGreen(file.left + 3, file.top + 3),
+                       image.GetBlue(file.left + 3, file.top + 3)),
+              accent);
+    const wxColour hot = WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().highlightFill);
+    EXPECT_EQ(wxColour(image.GetRed(zoom->GetRect().left + 2, zoom->GetRect().top + 2),
+                       image.GetGreen(zoom->GetRect().left + 2, zoom->GetRect().top + 2),
+                       image.GetBlue(zoom->GetRect().left + 2, zoom->GetRect().top + 2)),
+              hot);
+}
+
+}  // namespace
+}  // namespace vx::ribbon

@@ -1,0 +1,693 @@
+#include "RibbonBarWindow.h"
+
+#include <algorithm>
+
+#include <wx/clipbrd.h>
+#include <wx/colordlg.h>
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/fontenum.h>
+#include <wx/menu.h>
+
+#include "RibbonColourButton.h"
+#include "RibbonCommandTarget.h"
+#include "RibbonFloatyWindow.h"
+#include "RibbonFontComboBox.h"
+#include "RibbonGridPopup.h"
+#include "RibbonKeyTipFilter.h"
+#include "RibbonListPopup.h"
+#include "RibbonPaletteButton.h"
+#include "RibbonPanelPopup.h"
+#include "RibbonSlider.h"
+#include "RibbonToolTipWindow.h"
+#include "RibbonUndoButton.h"
+#include "WxRibbonCanvas.h"
+
+namespace vx::ribbon {
+
+namespace {
+
+constexpr int kToolTipDelayMs = 600;
+constexpr int kRepeatMs = 150;
+
+enum MenuId {
+    kMenuAddToToolbar = wxID_HIGHEST + 1,
+    kMenuRemoveFromToolbar,
+    kMenuToggleBelow,
+    kMenuResetToolbar,
+    kMenuMinimize,
+    kMenuDefaultCommand,
+};
+
+RibbonPoint ToRibbon(const wxPoint& p) { return {p.x, p.y}; }
+
+}  // namespace
+
+RibbonBarWindow::RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id)
+    : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
+      bar_(bar),
+      keyTipFilter_(std::make_unique<RibbonKeyTipFilter>(*this)),
+      toolTipTimer_(this),
+      repeatTimer_(this)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    bar_.SetObserver(this);
+    Bind(wxEVT_PAINT, &RibbonBarWindow::OnPaint, this);
+    Bind(wxEVT_SIZE, &RibbonBarWindow::OnSize, this);
+    Bind(wxEVT_MOTION, &RibbonBarWindow::OnMotion, this);
+    Bind(wxEVT_LEFT_DOWN, &RibbonBarWindow::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &RibbonBarWindow::OnLeftUp, this);
+    Bind(wxEVT_LEFT_DCLICK, &RibbonBarWindow::OnLeftDoubleClick, this);
+    Bind(wxEVT_RIGHT_UP, &RibbonBarWindow::OnRightUp, this);
+    Bind(wxEVT_LEAVE_WINDOW, &RibbonBarWindow::OnLeave, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &RibbonBarWindow::OnCaptureLost, this);
+    Bind(wxEVT_IDLE, &RibbonBarWindow::OnIdle, this);
+    toolTipTimer_.Bind(wxEVT_TIMER, &RibbonBarWindow::OnToolTipTimer, this);
+    repeatTimer_.Bind(wxEVT_TIMER, &RibbonBarWindow::OnRepeatTimer, this);
+    RecalcLayout();
+}
+
+RibbonBarWindow::~RibbonBarWindow()
+{
+    bar_.SetObserver(nullptr);
+    if (toolTip_) toolTip_->Destroy();
+    if (popup_) popup_->Destroy();
+}
+
+void RibbonBarWindow::RecalcLayout()
+{
+    if (laying_) return;
+    laying_ = true;
+    wxClientDC dc(this);
+    WxRibbonCanvas canvas(dc);
+    const int width = std::max(GetClientSize().x, 1);
+    const int height = bar_.RecalcLayout(canvas, width);
+    laying_ = false;
+    SyncNativeEdits();
+    if (height != height_) {
+        height_ = height;
+        SetMinSize(wxSize(-1, height));
+        InvalidateBestSize();
+        if (GetParent()) GetParent()->Layout();
+    }
+    Refresh();
+}
+
+wxSize RibbonBarWindow::DoGetBestClientSize() const { return {-1, height_}; }
+
+wxRect RibbonBarWindow::ScreenRect(const RibbonRect& rect) const
+{
+    return {ClientToScreen(wxPoint(rect.left, rect.top)), wxSize(rect.Width(), rect.Height())};
+}
+
+// ----- observer -----
+
+void RibbonBarWindow::OnRibbonInvalidate(const RibbonRect& rect)
+{
+    RefreshRect(WxRibbonCanvas::ToWx(rect).Intersect(GetClientRect()));
+}
+
+void RibbonBarWindow::OnRibbonLayoutChanged()
+{
+    // The hot element may be gone with its category; forget it rather than touch it.
+    hot_ = pressed_ = nullptr;
+    hotTab_ = nullptr;
+    HideToolTip();
+    RecalcLayout();
+}
+
+void RibbonBarWindow::OnRibbonEditTextChanged(RibbonEdit& edit)
+{
+    if (wxTextCtrl* control = GetNativeEdit(edit)) control->ChangeValue(edit.GetEditText());
+}
+
+void RibbonBarWindow::OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint)
+{
+    (new RibbonFloatyWindow(this, floaty))->ShowAt(wxPoint(screenPoint.x, screenPoint.y));
+}
+
+void RibbonBarWindow::OnRibbonDropPanel(RibbonPanel& panel)
+{
+    ShowPanelPopup(panel, ScreenRect(panel.GetRect()));
+}
+
+// ----- painting and mouse -----
+
+void RibbonBarWindow::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    WxRibbonCanvas canvas(dc);
+    const wxSize size = GetClientSize();
+    bar_.Draw(canvas, {0, 0, size.x, size.y});
+}
+
+void RibbonBarWindow::OnSize(wxSizeEvent& event)
+{
+    RecalcLayout();
+    event.Skip();
+}
+
+void RibbonBarWindow::SetHot(RibbonElement* element, RibbonPoint point)
+{
+    if (element != hot_) {
+        if (hot_) {
+            hot_->SetHighlighted(false);
+            hot_->Redraw();
+        }
+        HideToolTip();
+        hot_ = element;
+        if (hot_) {
+            hot_->SetHighlighted(true);
+            toolTipTimer_.StartOnce(kToolTipDelayMs);
+        }
+    }
+    if (auto* button = dynamic_cast<RibbonButton*>(hot_)) button->SetMenuAreaHighlighted(button->GetMenuRect().Contains(point));
+    if (auto* slider = dynamic_cast<RibbonSlider*>(hot_)) slider->SetHotPart(slider->PartAt(point));
+    if (hot_) hot_->Redraw();
+}
+
+void RibbonBarWindow::SetHotTab(RibbonCategory* tab)
+{
+    if (tab == hotTab_) return;
+    if (hotTab_) hotTab_->SetTabHighlighted(false);
+    hotTab_ = tab;
+    if (hotTab_) hotTab_->SetTabHighlighted(true);
+    RefreshRect(WxRibbonCanvas::ToWx(bar_.GetTabRowRect()));
+}
+
+void RibbonBarWindow::OnMotion(wxMouseEvent& event)
+{
+    const RibbonPoint point = ToRibbon(event.GetPosition());
+    if (captured_) {
+        captured_->OnMouseDrag(point);
+        return;
+    }
+    const RibbonHit hit = bar_.HitTest(point);
+    SetHot(hit.kind == RibbonHit::Kind::Element ? hit.element : nullptr, point);
+    SetHotTab(hit.kind == RibbonHit::Kind::Tab ? hit.category : nullptr);
+}
+
+void RibbonBarWindow::OnLeave(wxMouseEvent&)
+{
+    if (captured_) return;
+    SetHot(nullptr, {});
+    SetHotTab(nullptr);
+}
+
+void RibbonBarWindow::ClickTab(RibbonCategory& tab)
+{
+    if (bar_.IsMinimized() && bar_.GetDroppedCategory() == &tab) bar_.SetDroppedCategory(nullptr);
+    else bar_.SetActiveCategory(&tab, true);
+}
+
+void RibbonBarWindow::OnLeftDown(wxMouseEvent& event)
+{
+    HideToolTip();
+    if (AreKeyTipsShown()) ToggleKeyTips();
+    const RibbonPoint point = ToRibbon(event.GetPosition());
+    const RibbonHit hit = bar_.HitTest(point);
+    switch (hit.kind) {
+    case RibbonHit::Kind::Element:
+        if (hit.element->OnMouseDown(point)) {
+            captured_ = hit.element;
+            CaptureMouse();
+            if (auto* slider = dynamic_cast<RibbonSlider*>(captured_);
+                slider && (slider->GetLastPressedPart() == kSliderZoomIn || slider->GetLastPressedPart() == kSliderZoomOut))
+                repeatTimer_.Start(kRepeatMs);
+        } else if (hit.element->IsEnabled()) {
+            pressed_ = hit.element;
+            pressed_->SetPressed(true);
+            pressed_->Redraw();
+        }
+        break;
+    case RibbonHit::Kind::Tab:
+        ClickTab(*hit.category);
+        break;
+    case RibbonHit::Kind::MinimizeButton:
+        bar_.SetMinimized(!bar_.IsMinimized());
+        break;
+    case RibbonHit::Kind::QatCustomize:
+        ShowCustomizeMenu(event.GetPosition(), nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void RibbonBarWindow::OnLeftUp(wxMouseEvent& event)
+{
+    const RibbonPoint point = ToRibbon(event.GetPosition());
+    if (captured_) {
+        repeatTimer_.Stop();
+        captured_ = nullptr;
+        if (HasCapture()) ReleaseMouse();
+        Refresh();
+        return;
+    }
+    RibbonElement* pressed = pressed_;
+    pressed_ = nullptr;
+    if (!pressed) return;
+    pressed->SetPressed(false);
+    pressed->Redraw();
+    const RibbonHit hit = bar_.HitTest(point);
+    if (hit.element != pressed) return;
+    RunElementAction(*pressed, pressed->OnClick(point), ScreenRect(pressed->GetRect()));
+}
+
+void RibbonBarWindow::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    // Double-clicking a tab minimises or restores the ribbon.
+    if (bar_.HitTest(ToRibbon(event.GetPosition())).kind == RibbonHit::Kind::Tab)
+        bar_.SetMinimized(!bar_.IsMinimized());
+    else
+        OnLeftDown(event);
+}
+
+void RibbonBarWindow::RunElementAction(RibbonElement& element, RibbonClickAction action, const wxRect& screenRect)
+{
+    if (action == RibbonClickAction::Command) element.NotifyCommand();
+    else if (action == RibbonClickAction::DropDown) OpenDropDown(element, screenRect);
+}
+
+void RibbonBarWindow::OnRightUp(wxMouseEvent& event)
+{
+    const RibbonHit hit = bar_.HitTest(ToRibbon(event.GetPosition()));
+    const wxPoint screen = ClientToScreen(event.GetPosition());
+    if (!bar_.OnShowRibbonContextMenu({screen.x, screen.y}, hit.element)) ShowCustomizeMenu(event.GetPosition(), hit.element);
+}
+
+void RibbonBarWindow::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    repeatTimer_.Stop();
+    captured_ = nullptr;
+}
+
+void RibbonBarWindow::OnIdle(wxIdleEvent& event)
+{
+    if (bar_.UpdateCommandStates()) Refresh();
+    event.Skip();
+}
+
+void RibbonBarWindow::OnRepeatTimer(wxTimerEvent&)
+{
+    auto* slider = dynamic_cast<RibbonSlider*>(captured_);
+    if (!slider || !slider->OnAutoRepeat()) repeatTimer_.Stop();
+    Refresh();
+}
+
+// ----- tooltips -----
+
+void RibbonBarWindow::OnToolTipTimer(wxTimerEvent&)
+{
+    if (hot_ && !popup_ && IsShownOnScreen()) ShowToolTip(*hot_);
+}
+
+void RibbonBarWindow::ShowToolTip(RibbonElement& element)
+{
+    HideToolTip();
+    std::wstring title = element.GetToolTipText();
+    if (title.empty()) title = element.GetText();
+    if (title.empty()) return;
+    toolTip_ = toolTipFactory_ ? toolTipFactory_(this) : new RibbonToolTipWindow(this);
+    toolTip_->SetContent(element.GetID(), title, element.GetDescription(), bar_.IsToolTipDescriptionShown(),
+                         bar_.GetToolTipMaxWidth());
+    const RibbonRect r = element.GetRect();
+    toolTip_->ShowAt(ClientToScreen(wxPoint(r.left, std::max(r.bottom, bar_.GetHeight()) + 2)));
+}
+
+void RibbonBarWindow::HideToolTip()
+{
+    toolTipTimer_.Stop();
+    if (!toolTip_) return;
+    toolTip_->Destroy();
+    toolTip_ = nullptr;
+}
+
+// ----- key tips -----
+
+void RibbonBarWindow::ToggleKeyTips()
+{
+    if (AreKeyTipsShown()) bar_.GetKeyTips().Hide();
+    else bar_.ShowKeyTips();
+    Refresh();
+}
+
+void RibbonBarWindow::OnKeyTipKey(int keyCode, wchar_t character)
+{
+    RibbonKeyTips& tips = bar_.GetKeyTips();
+    if (keyCode == WXK_ESCAPE) tips.Back();
+    else if (character != WXK_NONE) FinishKeyTipChoice(tips.OnChar(character));
+    Refresh();
+}
+
+void RibbonBarWindow::FinishKeyTipChoice(RibbonKeyTipResult result)
+{
+    if (result != RibbonKeyTipResult::DropDown) return;
+    if (RibbonElement* chosen = bar_.GetKeyTips().GetChosenElement()) OpenDropDown(*chosen, ScreenRect(chosen->GetRect()));
+}
+
+// ----- drop-downs -----
+
+void RibbonBarWindow::OpenDropDown(RibbonElement& element, const wxRect& screenRect)
+{
+    HideToolTip();
+    switch (element.GetPopupKind()) {
+    case RibbonPopupKind::Menu:
+        if (&element == bar_.GetMainButton()) ShowMainMenu(screenRect);
+        else if (auto* button = dynamic_cast<RibbonButton*>(&element)) ShowElementMenu(*button, screenRect);
+        break;
+    case RibbonPopupKind::ColourGrid:
+        ShowColourPopup(static_cast<RibbonColourButton&>(element), screenRect);
+        break;
+    case RibbonPopupKind::Gallery:
+        ShowGalleryPopup(static_cast<RibbonPaletteButton&>(element), screenRect);
+        break;
+    case RibbonPopupKind::List:
+        ShowListPopup(static_cast<RibbonComboBox&>(element), screenRect);
+        break;
+    case RibbonPopupKind::UndoList:
+        ShowUndoPopup(static_cast<RibbonUndoButton&>(element), screenRect);
+        break;
+    case RibbonPopupKind::Panel:
+        if (element.GetPanel()) ShowPanelPopup(*element.GetPanel(), screenRect);
+        break;
+    case RibbonPopupKind::None:
+        break;
+    }
+}
+
+void RibbonBarWindow::ShowPopup(RibbonPopup* popup, RibbonElement& element, const wxRect& anchor,
+                                std::function<void()> afterClose)
+{
+    if (popup_) popup_->Destroy();
+    popup_ = popup;
+    dropped_ = &element;
+    element.SetDroppedDown(true);
+    popup->SetDismissHandler([this, popup, afterClose] {
+        if (popup_ != popup) return;
+        popup_ = nullptr;
+        if (dropped_) dropped_->SetDroppedDown(false);
+        dropped_ = nullptr;
+        Refresh();
+        // The popup may still be inside its own handler; it goes once that has returned.
+        CallAfter([popup, afterClose] {
+            popup->Destroy();
+            if (afterClose) afterClose();
+        });
+    });
+    popup->ShowBelow(anchor);
+}
+
+void RibbonBarWindow::FillMenu(wxMenu& menu, RibbonElement& parent)
+{
+    for (size_t i = 0; i < parent.GetChildCount(); ++i) {
+        RibbonElement& item = *parent.GetChild(i);
+        if (bar_.GetCommandTarget()) item.UpdateState(*bar_.GetCommandTarget());
+        if (item.IsSeparator()) {
+            menu.AppendSeparator();
+            continue;
+        }
+        const int id = item.GetID() == RibbonElement::kNoId ? wxID_ANY : static_cast<int>(item.GetID());
+        if (item.GetChildCount() > 0 && dynamic_cast<RibbonButton*>(&item)) {
+            auto* sub = new wxMenu;
+            FillMenu(*sub, item);
+            menu.AppendSubMenu(sub, item.GetText());
+            continue;
+        }
+        wxMenuItem* entry = menu.Append(id, item.GetText(), wxEmptyString, item.IsChecked() ? wxITEM_CHECK : wxITEM_NORMAL);
+        if (item.IsChecked()) entry->Check(true);
+        entry->Enable(item.IsEnabled());
+    }
+}
+
+void RibbonBarWindow::RunMenu(wxMenu& menu, RibbonElement& parent, const wxRect& anchor)
+{
+    parent.SetDroppedDown(true);
+    Refresh();
+    const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(anchor.GetBottomLeft()));
+    parent.SetDroppedDown(false);
+    Refresh();
+    if (chosen == wxID_NONE) return;
+    if (RibbonElement* item = parent.FindByID(static_cast<std::uint32_t>(chosen)); item && item != &parent)
+        item->NotifyCommand();
+}
+
+void RibbonBarWindow::ShowElementMenu(RibbonButton& button, const wxRect& anchor)
+{
+    wxMenu menu;
+    FillMenu(menu, button);
+    RunMenu(menu, button, anchor);
+}
+
+void RibbonBarWindow::ShowMainMenu(const wxRect& anchor)
+{
+    RibbonMainButton* main = bar_.GetMainButton();
+    if (bar_.IsBackstageMode()) {
+        bar_.OpenBackstage();
+        return;
+    }
+    RibbonPanel* panel = bar_.GetMainPanel();
+    if (!main || !panel) return;
+    wxMenu menu;
+    for (int i = 0; i < panel->GetCount(); ++i) {
+        RibbonElement& item = *panel->GetElement(i);
+        if (item.IsSeparator()) menu.AppendSeparator();
+        else menu.Append(static_cast<int>(item.GetID()), item.GetText())->Enable(item.IsEnabled());
+    }
+    main->SetDroppedDown(true);
+    const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(anchor.GetBottomLeft()));
+    main->SetDroppedDown(false);
+    if (chosen != wxID_NONE) bar_.ExecuteCommand(static_cast<std::uint32_t>(chosen));
+}
+
+void RibbonBarWindow::ShowColourPopup(RibbonColourButton& button, const wxRect& anchor)
+{
+    std::vector<RibbonGridPopup::Cell> cells;
+    int selected = -1;
+    for (RibbonColour colour : button.GetColours()) {
+        if (colour == button.GetColour()) selected = static_cast<int>(cells.size());
+        cells.push_back({colour, nullptr});
+    }
+    const RibbonSize box = button.GetBoxSize();
+    auto* popup = new RibbonGridPopup(this, std::move(cells), button.GetColumns(), wxSize(box.width, box.height));
+    popup->SetSelection(selected);
+    if (button.HasAutomaticButton()) popup->AddTopButton(button.GetAutomaticLabel(), button.GetAutomaticColour());
+    if (button.HasOtherButton()) popup->AddBottomButton(button.GetOtherLabel());
+    popup->SetChooseHandler([this, &button](int choice) {
+        if (choice == RibbonGridPopup::kAutomatic) {
+            button.PickColour(button.GetAutomaticColour());
+        } else if (choice == RibbonGridPopup::kOther) {
+            const RibbonColour current = button.GetColour();
+            const wxColour initial = current.IsNone() ? *wxBLACK : WxRibbonCanvas::ToWx(current);
+            const wxColour picked = wxGetColourFromUser(this, initial);
+            if (picked.IsOk()) button.PickColour(RibbonColour::Rgb(picked.Red(), picked.Green(), picked.Blue()));
+        } else {
+            button.PickColour(button.GetColours()[static_cast<size_t>(choice)]);
+        }
+    });
+    ShowPopup(popup, button, anchor);
+}
+
+void RibbonBarWindow::ShowGalleryPopup(RibbonPaletteButton& button, const wxRect& anchor)
+{
+    if (!button.OnShowPopupMenu()) return;
+    std::vector<RibbonGridPopup::Cell> cells;
+    for (int i = 0; i < button.GetItemCount(); ++i) cells.push_back({RibbonColour::None(), button.GetImages().Get(i)});
+    const RibbonSize icon = button.GetImages().CellSize();
+    auto* popup = new RibbonGridPopup(this, std::move(cells), button.GetIconsInRow(), wxSize(icon.width, icon.height));
+    popup->SetSelection(button.GetSelectedItem());
+    popup->SetChooseHandler([&button](int choice) {
+        if (choice >= 0) button.OnPickItem(choice);
+    });
+    ShowPopup(popup, button, anchor);
+}
+
+void RibbonBarWindow::ShowListPopup(RibbonComboBox& combo, const wxRect& anchor)
+{
+    if (auto* fonts = dynamic_cast<RibbonFontComboBox*>(&combo); fonts && !fonts->HasFontNames()) {
+        std::vector<std::wstring> names;
+        for (const wxString& face : wxFontEnumerator::GetFacenames()) names.push_back(face.ToStdWstring());
+        fonts->SetFontNames(std::move(names));
+    }
+    std::vector<std::wstring> items;
+    for (int i = 0; i < combo.GetCount(); ++i) items.push_back(combo.GetItem(i)->text);
+    const RibbonRect edit = combo.GetEditRect();
+    const wxRect below = ScreenRect(edit);
+    auto* popup = new RibbonListPopup(this, std::move(items), edit.Width(), combo.GetDropDownHeight());
+    popup->SetSelection(combo.GetCurSel());
+    popup->SetChooseHandler([&combo](int index) { combo.OnSelectItem(index); });
+    if (combo.IsResizeDropDownList())
+        popup->EnableResize([&combo](wxSize size) { combo.OnChangeDropdownSize({size.x, size.y}); });
+    ShowPopup(popup, combo, below.IsEmpty() ? anchor : below);
+}
+
+void RibbonBarWindow::ShowUndoPopup(RibbonUndoButton& button, const wxRect& anchor)
+{
+    auto* popup = new RibbonListPopup(this, button.GetActions(), std::max(anchor.width, 180),
+                                      10 * RibbonListPopup::kRowHeight);
+    popup->EnableRangeMode([&button](int count) { return button.GetListText(count); });
+    popup->SetChooseHandler([&button](int count) { button.ChooseActions(count); });
+    ShowPopup(popup, button, anchor);
+}
+
+void RibbonBarWindow::ShowPanelPopup(RibbonPanel& panel, const wxRect& anchor)
+{
+    auto* popup = new RibbonPanelPopup(this, panel);
+    popup->SetClickHandler([this](RibbonElement& element, RibbonClickAction action, const wxRect& screen) {
+        RunElementAction(element, action, screen);
+    });
+    // The panel's elements were laid out inside the popup; the bar lays them out again.
+    ShowPopup(popup, panel.GetCollapsedButton(), anchor, [this] { RecalcLayout(); });
+}
+
+void RibbonBarWindow::ShowCustomizeMenu(const wxPoint& at, RibbonElement* element)
+{
+    RibbonQuickAccessToolbar& qat = bar_.GetQuickAccessToolbar();
+    wxMenu menu;
+    const std::uint32_t id = element ? element->GetID() : RibbonElement::kNoId;
+    if (element && qat.Contains(id)) menu.Append(kMenuRemoveFromToolbar, texts_.removeFromToolbar);
+    else if (element && element->CanBeAddedToQAT() && bar_.FindByID(id))
+        menu.Append(kMenuAddToToolbar, texts_.addToToolbar);
+    if (!element) {
+        const std::vector<std::uint32_t>& defaults = qat.GetDefaultCommands();
+        for (size_t i = 0; i < defaults.size(); ++i) {
+            RibbonElement* command = bar_.FindByID(defaults[i]);
+            if (!command) continue;
+            menu.AppendCheckItem(kMenuDefaultCommand + static_cast<int>(i), command->GetText())->Check(qat.Contains(defaults[i]));
+        }
+        menu.Append(kMenuResetToolbar, texts_.resetToolbar);
+    }
+    if (menu.GetMenuItemCount() > 0) menu.AppendSeparator();
+    menu.Append(kMenuToggleBelow, qat.IsOnTop() ? texts_.showBelow : texts_.showAbove);
+    menu.AppendCheckItem(kMenuMinimize, texts_.minimize)->Check(bar_.IsMinimized());
+    const int chosen = GetPopupMenuSelectionFromUser(menu, at);
+    if (chosen == kMenuAddToToolbar) qat.AddCommand(id);
+    else if (chosen == kMenuRemoveFromToolbar) qat.RemoveCommand(id);
+    else if (chosen == kMenuResetToolbar) qat.Reset();
+    else if (chosen == kMenuToggleBelow) qat.SetOnTop(!qat.IsOnTop());
+    else if (chosen == kMenuMinimize) bar_.SetMinimized(!bar_.IsMinimized());
+    else if (chosen >= kMenuDefaultCommand) {
+        const std::uint32_t command = qat.GetDefaultCommands()[static_cast<size_t>(chosen - kMenuDefaultCommand)];
+        if (!qat.RemoveCommand(command)) qat.AddCommand(command);
+    }
+}
+
+// ----- native edit fields -----
+
+void RibbonBarWindow::CollectEdits(RibbonElement& element, std::vector<RibbonEdit*>& edits) const
+{
+    auto* edit = dynamic_cast<RibbonEdit*>(&element);
+    auto* combo = dynamic_cast<RibbonComboBox*>(&element);
+    if (edit && (!combo || combo->HasEditBox()) && !element.GetRect().IsEmpty() && element.IsVisible())
+        edits.push_back(edit);
+    if (dynamic_cast<RibbonButton*>(&element)) return;  // sub-items live in menus
+    for (size_t i = 0; i < element.GetChildCount(); ++i) CollectEdits(*element.GetChild(i), edits);
+}
+
+void RibbonBarWindow::SyncNativeEdits()
+{
+    std::vector<RibbonEdit*> shown;
+    if (RibbonCategory* category = bar_.IsMinimized() ? bar_.GetDroppedCategory() : bar_.GetActiveCategory())
+        for (int p = 0; p < category->GetPanelCount(); ++p) {
+            RibbonPanel* panel = category->GetPanel(p);
+            for (int i = 0; !panel->IsCollapsed() && i < panel->GetCount(); ++i) CollectEdits(*panel->GetElement(i), shown);
+        }
+    for (const auto& element : bar_.GetTabElements()) CollectEdits(*element, shown);
+    for (auto it = edits_.begin(); it != edits_.end();) {
+        if (std::find(shown.begin(), shown.end(), it->first) == shown.end()) {
+            it->second->Destroy();
+            it = edits_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (RibbonEdit* edit : shown) {
+        wxTextCtrl* control = GetNativeEdit(*edit);
+        if (!control) control = MakeNativeEdit(*edit);
+        RibbonRect field = edit->GetEditRect().Deflated(2, 2);
+        if (auto* combo = dynamic_cast<RibbonComboBox*>(edit)) field.right = combo->GetDropButtonRect().left;
+        else if (edit->HasSpinButtons()) field.right = edit->GetSpinRect().left;
+        control->SetSize(WxRibbonCanvas::ToWx(field));
+        control->Enable(edit->IsEnabled());
+        if (!control->HasFocus() && control->GetValue() != wxString(edit->GetEditText()))
+            control->ChangeValue(edit->GetEditText());
+    }
+}
+
+wxTextCtrl* RibbonBarWindow::MakeNativeEdit(RibbonEdit& edit)
+{
+    static const long kAlign[] = {wxTE_LEFT, wxTE_CENTRE, wxTE_RIGHT};
+    auto* control = new wxTextCtrl(this, wxID_ANY, edit.GetEditText(), wxDefaultPosition, wxDefaultSize,
+                                   wxTE_PROCESS_ENTER | wxBORDER_NONE | kAlign[static_cast<int>(edit.GetTextAlign())]);
+    if (edit.IsSearchMode()) control->SetHint(edit.GetPrompt());
+    control->Bind(wxEVT_TEXT_ENTER, &RibbonBarWindow::OnEditEnter, this);
+    control->Bind(wxEVT_TEXT, &RibbonBarWindow::OnEditText, this);
+    control->Bind(wxEVT_CHAR, &RibbonBarWindow::OnEditChar, this);
+    control->Bind(wxEVT_TEXT_PASTE, &RibbonBarWindow::OnEditPaste, this);
+    control->Bind(wxEVT_KILL_FOCUS, &RibbonBarWindow::OnEditKillFocus, this);
+    edits_[&edit] = control;
+    return control;
+}
+
+wxTextCtrl* RibbonBarWindow::GetNativeEdit(const RibbonEdit& edit) const
+{
+    const auto it = edits_.find(const_cast<RibbonEdit*>(&edit));
+    return it == edits_.end() ? nullptr : it->second;
+}
+
+RibbonEdit* RibbonBarWindow::EditFor(const wxObject* control) const
+{
+    for (const auto& [edit, window] : edits_)
+        if (window == control) return edit;
+    return nullptr;
+}
+
+void RibbonBarWindow::OnEditEnter(wxCommandEvent& event)
+{
+    auto* control = static_cast<wxTextCtrl*>(event.GetEventObject());
+    if (RibbonEdit* edit = EditFor(control)) edit->OnCommit(control->GetValue().ToStdWstring());
+}
+
+void RibbonBarWindow::OnEditText(wxCommandEvent& event)
+{
+    auto* control = static_cast<wxTextCtrl*>(event.GetEventObject());
+    auto* combo = dynamic_cast<RibbonComboBox*>(EditFor(control));
+    if (!combo || !combo->IsAutoComplete() || control->GetInsertionPoint() != control->GetLastPosition()) return;
+    const wxString typed = control->GetValue();
+    const int index = combo->FindCompletion(typed.ToStdWstring());
+    if (index < 0) return;
+    const wxString completed = combo->GetItem(index)->text;
+    if (completed.length() <= typed.length()) return;
+    control->ChangeValue(completed);
+    control->SetSelection(static_cast<long>(typed.length()), static_cast<long>(completed.length()));
+}
+
+void RibbonBarWindow::OnEditChar(wxKeyEvent& event)
+{
+    RibbonEdit* edit = EditFor(event.GetEventObject());
+    const wxChar c = event.GetUnicodeKey();
+    // Control characters (backspace, arrows, tab) always pass.
+    if (edit && c >= 32 && !edit->FilterChar(static_cast<wchar_t>(c))) return;
+    event.Skip();
+}
+
+void RibbonBarWindow::OnEditPaste(wxClipboardTextEvent& event)
+{
+    RibbonEdit* edit = EditFor(event.GetEventObject());
+    wxTextDataObject data;
+    if (edit && wxTheClipboard->Open()) {
+        const bool has = wxTheClipboard->GetData(data);
+        wxTheClipboard->Close();
+        if (has && !edit->FilterPaste(data.GetText().ToStdWstring())) return;
+    }
+    event.Skip();
+}
+
+void RibbonBarWindow::OnEditKillFocus(wxFocusEvent& event)
+{
+    auto* control = static_cast<wxTextCtrl*>(event.GetEventObject());
+    if (RibbonEdit* edit = EditFor(control)) edit->OnEditKillFocus(control->GetValue().ToStdWstring());
+    event.Skip();
+}
+
+}  // namespace vx::ribbon

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include "RibbonBar.h"
+#include "RibbonViewTexts.h"
+
+class wxMenu;
+
+namespace vx::ribbon {
+
+class RibbonButton;
+class RibbonColourButton;
+class RibbonComboBox;
+class RibbonKeyTipFilter;
+class RibbonPaletteButton;
+class RibbonPopup;
+class RibbonToolTipWindow;
+class RibbonUndoButton;
+
+// The window that shows a RibbonBar: paints it, tracks the mouse, routes clicks to command ids
+// through the bar, opens drop-downs, puts native fields over edit boxes, shows tooltips and
+// key tips.
+class RibbonBarWindow : public wxWindow, public RibbonBarObserver {
+public:
+    using ToolTipFactory = std::function<RibbonToolTipWindow*(wxWindow* parent)>;
+
+    RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id = wxID_ANY);
+    ~RibbonBarWindow() override;
+
+    RibbonBar& GetBar() { return bar_; }
+    void SetTexts(const RibbonViewTexts& texts) { texts_ = texts; }
+    // Installs the tooltip class; an empty factory brings back the plain rich tooltip.
+    void SetToolTipFactory(ToolTipFactory factory) { toolTipFactory_ = std::move(factory); }
+    void RecalcLayout();
+
+    void ToggleKeyTips();
+    bool AreKeyTipsShown() const { return bar_.GetKeyTips().IsShown(); }
+    void OnKeyTipKey(int keyCode, wchar_t character);
+
+    // Opens the element's drop-down under the screen rectangle.
+    void OpenDropDown(RibbonElement& element, const wxRect& screenRect);
+    wxRect ScreenRect(const RibbonRect& rect) const;
+    wxTextCtrl* GetNativeEdit(const RibbonEdit& edit) const;
+    RibbonPopup* GetOpenPopup() const { return popup_; }
+    RibbonToolTipWindow* GetToolTip() const { return toolTip_; }
+    void ShowToolTip(RibbonElement& element);
+
+    void OnRibbonInvalidate(const RibbonRect& rect) override;
+    void OnRibbonLayoutChanged() override;
+    void OnRibbonEditTextChanged(RibbonEdit& edit) override;
+    void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) override;
+    void OnRibbonDropPanel(RibbonPanel& panel) override;
+
+protected:
+    wxSize DoGetBestClientSize() const override;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    void OnRightUp(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    void OnToolTipTimer(wxTimerEvent& event);
+    void OnRepeatTimer(wxTimerEvent& event);
+
+    void SetHot(RibbonElement* element, RibbonPoint point);
+    void SetHotTab(RibbonCategory* tab);
+    void HideToolTip();
+    void ClickTab(RibbonCategory& tab);
+    void ShowPopup(RibbonPopup* popup, RibbonElement& element, const wxRect& anchor,
+                   std::function<void()> afterClose = {});
+    void ShowElementMenu(RibbonButton& button, const wxRect& anchor);
+    void ShowMainMenu(const wxRect& anchor);
+    void FillMenu(wxMenu& menu, RibbonElement& parent);
+    void RunMenu(wxMenu& menu, RibbonElement& parent, const wxRect& anchor);
+    void ShowColourPopup(RibbonColourButton& button, const wxRect& anchor);
+    void ShowGalleryPopup(RibbonPaletteButton& button, const wxRect& anchor);
+    void ShowListPopup(RibbonComboBox& combo, const wxRect& anchor);
+    void ShowUndoPopup(RibbonUndoButton& button, const wxRect& anchor);
+    void ShowPanelPopup(RibbonPanel& panel, const wxRect& anchor);
+    void ShowCustomizeMenu(const wxPoint& at, RibbonElement* element);
+    void RunElementAction(RibbonElement& element, RibbonClickAction action, const wxRect& screenRect);
+    void FinishKeyTipChoice(RibbonKeyTipResult result);
+
+    void SyncNativeEdits();
+    void CollectEdits(RibbonElement& element, std::vector<RibbonEdit*>& edits) const;
+    wxTextCtrl* MakeNativeEdit(RibbonEdit& edit);
+    RibbonEdit* EditFor(const wxObject* control) const;
+    void OnEditEnter(wxCommandEvent& event);
+    void OnEditText(wxCommandEvent& event);
+    void OnEditChar(wxKeyEvent& event);
+    void OnEditPaste(wxClipboardTextEvent& event);
+    void OnEditKillFocus(wxFocusEvent& event);
+
+    RibbonBar& bar_;
+    RibbonViewTexts texts_;
+    ToolTipFactory toolTipFactory_;
+    RibbonElement* hot_ = nullptr;
+    RibbonElement* pressed_ = nullptr;
+    RibbonElement* captured_ = nullptr;
+    RibbonElement* dropped_ = nullptr;
+    RibbonCategory* hotTab_ = nullptr;
+    RibbonPopup* popup_ = nullptr;
+    RibbonToolTipWindow* toolTip_ = nullptr;
+    std::map<RibbonEdit*, wxTextCtrl*> edits_;
+    std::unique_ptr<RibbonKeyTipFilter> keyTipFilter_;
+    wxTimer toolTipTimer_;
+    wxTimer repeatTimer_;
+    int height_ = 0;
+    bool laying_ = false;
+};
+
+}  // namespace vx::ribbon

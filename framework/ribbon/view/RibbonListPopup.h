@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "RibbonPopup.h"
+
+namespace vx::ribbon {
+
+// A scrolling list of texts. In range mode hovering marks every entry down to the cursor
+// (the undo history) and a footer names the count.
+class RibbonListPopup : public RibbonPopup {
+public:
+    static constexpr int kRowHeight = 20;
+
+    RibbonListPopup(wxWindow* parent, std::vector<std::wstring> items, int width, int maxHeight);
+
+    // Selects the entry and scrolls it into view.
+    void SetSelection(int index);
+    void SetChooseHandler(std::function<void(int)> handler) { choose_ = std::move(handler); }
+    void EnableRangeMode(std::function<std::wstring(int)> footer) { footer_ = std::move(footer); }
+    // The grip at the bottom right lets the user change the height; the handler hears the new size.
+    void EnableResize(std::function<void(wxSize)> handler) { resized_ = std::move(handler); }
+    // The row under a client point, -1 when none.
+    int RowAt(RibbonPoint point) const;
+    RibbonRect RowRect(int index) const;
+
+protected:
+    wxSize ContentSize() override;
+    void Draw(RibbonCanvas& canvas, const RibbonRect& client) override;
+    void OnHover(RibbonPoint point) override;
+    bool OnChoose(RibbonPoint point) override;
+    void OnDrag(RibbonPoint point) override;
+
+private:
+    void OnWheel(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    int VisibleRows() const;
+    int FooterHeight() const { return footer_ ? kRowHeight : 0; }
+    RibbonRect GripRect() const;
+
+    std::vector<std::wstring> items_;
+    int width_;
+    int height_;
+    int first_ = 0;
+    int hot_ = -1;
+    int selected_ = -1;
+    bool resizing_ = false;
+    std::function<void(int)> choose_;
+    std::function<std::wstring(int)> footer_;
+    std::function<void(wxSize)> resized_;
+};
+
+}  // namespace vx::ribbon

@@ -1,0 +1,44 @@
+#include "RibbonPanelPopup.h"
+
+#include <wx/dcclient.h>
+
+#include "WxRibbonCanvas.h"
+
+namespace vx::ribbon {
+
+RibbonPanelPopup::RibbonPanelPopup(wxWindow* parent, RibbonPanel& panel) : RibbonPopup(parent), panel_(panel) {}
+
+wxSize RibbonPanelPopup::ContentSize()
+{
+    wxClientDC dc(this);
+    WxRibbonCanvas canvas(dc);
+    const int width = panel_.Layout(canvas, 0, 0, 0);
+    return {width, panel_.GetRect().Height()};
+}
+
+void RibbonPanelPopup::Draw(RibbonCanvas& canvas, const RibbonRect& client) { panel_.Draw(canvas); }
+
+void RibbonPanelPopup::OnHover(RibbonPoint point)
+{
+    RibbonElement* hit = panel_.HitTest(point);
+    if (hit == hot_) return;
+    if (hot_) hot_->SetHighlighted(false);
+    hot_ = hit;
+    if (hot_) hot_->SetHighlighted(true);
+}
+
+bool RibbonPanelPopup::OnChoose(RibbonPoint point)
+{
+    RibbonElement* hit = panel_.HitTest(point);
+    if (!hit) return false;
+    hit->SetHighlighted(false);
+    const wxRect screen(ClientToScreen(wxPoint(hit->GetRect().left, hit->GetRect().top)),
+                        wxSize(hit->GetRect().Width(), hit->GetRect().Height()));
+    const RibbonClickAction action = hit->OnClick(point);
+    auto click = click_;
+    CloseAfterChoice();
+    if (click) click(*hit, action, screen);
+    return false;
+}
+
+}  // namespace vx::ribbon

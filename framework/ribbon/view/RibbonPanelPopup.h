@@ -1,0 +1,29 @@
+#pragma once
+
+#include "RibbonPanel.h"
+#include "RibbonPopup.h"
+
+namespace vx::ribbon {
+
+// A collapsed panel dropped down in full.
+class RibbonPanelPopup : public RibbonPopup {
+public:
+    RibbonPanelPopup(wxWindow* parent, RibbonPanel& panel);
+
+    // The handler gets the clicked element, what the click asks for and the element's
+    // rectangle on the screen.
+    void SetClickHandler(std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> handler) { click_ = std::move(handler); }
+
+protected:
+    wxSize ContentSize() override;
+    void Draw(RibbonCanvas& canvas, const RibbonRect& client) override;
+    void OnHover(RibbonPoint point) override;
+    bool OnChoose(RibbonPoint point) override;
+
+private:
+    RibbonPanel& panel_;
+    RibbonElement* hot_ = nullptr;
+    std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> click_;
+};
+
+}  // namespace vx::ribbon

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include <wx/popupwin.h>
+
+#include "RibbonCanvas.h"
+
+namespace vx::ribbon {
+
+// The rich tooltip: a bold title, an optional icon and a word-wrapped description. The program
+// may install a subclass to draw its own icon or description.
+class RibbonToolTipWindow : public wxPopupWindow {
+public:
+    explicit RibbonToolTipWindow(wxWindow* parent);
+
+    // The command id lets a subclass find an icon of its own for the element.
+    void SetContent(std::uint32_t id, const std::wstring& title, const std::wstring& description, bool showDescription,
+                    int maxDescriptionWidth);
+    void ShowAt(const wxPoint& screenPoint);
+    std::uint32_t GetCommandID() const { return id_; }
+    const std::wstring& GetTitle() const { return title_; }
+    const std::wstring& GetDescription() const { return description_; }
+
+protected:
+    virtual RibbonSize GetIconSize() const { return {}; }
+    virtual void OnDrawIcon(RibbonCanvas& canvas, const RibbonRect& rect) {}
+    // Draws (or with calculateOnly just measures) the description; answers its size.
+    virtual RibbonSize OnDrawDescription(RibbonCanvas& canvas, const RibbonRect& rect, bool calculateOnly);
+    bool IsDescriptionShown() const { return showDescription_; }
+    int GetMaxDescriptionWidth() const { return maxWidth_; }
+
+private:
+    wxSize Measure(RibbonCanvas& canvas);
+    void OnPaint(wxPaintEvent& event);
+
+    std::uint32_t id_ = 0;
+    std::wstring title_;
+    std::wstring description_;
+    bool showDescription_ = true;
+    int maxWidth_ = 300;
+};
+
+}  // namespace vx::ribbon
