@@ -1,5 +1,7 @@
 #include "ui/Dialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
@@ -58,7 +60,8 @@ void Dialog::FitToWorkArea()
 {
     int index = wxDisplay::GetFromWindow(this);
     wxRect work = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
-    wxSize size = GetSize();
+    // The window may already be clipped to the screen: compare what the content asks for.
+    wxSize size(GetSize().x, std::max(GetSize().y, GetBestSize().y));
     if (size.y > work.height) {
         m_client->SetScrollRate(0, 10);
         m_client->SetMinSize(wxSize(m_client->GetMinSize().x, -1));

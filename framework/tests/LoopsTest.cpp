@@ -1,0 +1,113 @@
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/uiaction.h>
+
+#include "GuiTest.h"
+#include "ui/Application.h"
+#include "ui/Dialog.h"
+#include "ui/MessagePump.h"
+#include "ui/PopupDialog.h"
+
+using namespace vx::fw;
+
+namespace {
+
+class LoopsTest : public GuiTest {};
+
+// Ends itself once its own modal loop has sent it a few idle events.
+class ClosingDialog : public Dialog {
+public:
+    explicit ClosingDialog(bool fit = false) : Dialog(nullptr, "Closing", fit)
+    {
+        Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+            if (++idles == 3) EndDialog(IdCancel);
+            event.RequestMore();
+        });
+    }
+    int idles = 0;
+};
+
+TEST_F(LoopsTest, IdleHookRunsInTheMainLoopOnlyNotInAModalLoop)
+{
+    int calls = 0, callsDuringModal = -1;
+    Application::Get()->SetIdleHook([&] { ++calls; });
+    wxTimer modal;
+    modal.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        const int before = calls;
+        ClosingDialog dialog;
+        dialog.DoModal();
+        callsDuringModal = calls - before;
+        EXPECT_EQ(dialog.idles, 3);
+        wxTheApp->ExitMainLoop();
+    });
+    modal.StartOnce(50);
+    wxTheApp->MainLoop();
+    Application::Get()->SetIdleHook(nullptr);
+    EXPECT_GE(calls, 1);
+    EXPECT_EQ(callsDuringModal, 0);
+}
+
+TEST_F(LoopsTest, TallDialogIsFittedIntoTheWorkAreaAndScrolls)
+{
+    ClosingDialog dialog(true);
+    auto* tall = new wxStaticText(dialog.ClientArea(), wxID_ANY, "tall");
+    tall->SetMinSize(wxSize(200, 5000));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(tall);
+    dialog.ClientArea()->SetSizer(sizer);
+    dialog.DoModal();
+    EXPECT_LE(dialog.GetSize().y, 1200);
+    int unitsX = 0, unitsY = 0;
+    dialog.ClientArea()->GetScrollPixelsPerUnit(&unitsX, &unitsY);
+    EXPECT_GT(unitsY, 0);
+    EXPECT_GT(dialog.ClientArea()->GetVirtualSize().y, dialog.ClientArea()->GetClientSize().y);
+}
+
+TEST_F(LoopsTest, PopupDialogShowsItsContentAndReportsDismissal)
+{
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(20, 20), wxSize(300, 200));
+    owner->Show();
+    Pump();
+    auto* popup = new PopupDialog(owner, [](wxWindow* parent) { return new wxStaticText(parent, wxID_ANY, "page"); });
+    bool dismissed = false;
+    popup->SetDismissHandler([&] { dismissed = true; });
+    popup->ShowAt(owner->ClientToScreen(wxPoint(10, 10)));
+    EXPECT_TRUE(PumpUntil([&] { return popup->IsShown(); }));
+    EXPECT_EQ(popup->Content()->GetLabel(), "page");
+    wxUIActionSimulator sim;  // a click elsewhere dismisses it
+    sim.MouseMove(owner->ClientToScreen(wxPoint(250, 150)));
+    sim.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return dismissed; }));
+    EXPECT_FALSE(popup->IsShown());
+    popup->Destroy();
+    owner->Destroy();
+    Pump();
+}
+
+TEST_F(LoopsTest, EscapePumpSeesEscapeAndDropsOtherKeys)
+{
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "pump", wxPoint(20, 20), wxSize(300, 200));
+    auto* edit = new wxTextCtrl(owner, wxID_ANY);
+    owner->Show();
+    Pump();
+    PointAt(edit);
+    edit->SetFocus();
+    Pump();
+    wxUIActionSimulator sim;
+    sim.Char('x');
+    EXPECT_FALSE(MessagePump::PumpEscape());
+    Pump();
+    EXPECT_EQ(edit->GetValue(), "");
+    sim.Char(WXK_ESCAPE);
+    bool escape = false;
+    PumpUntil([&] { return escape = escape || MessagePump::PumpEscape(); });
+    EXPECT_TRUE(escape);
+    owner->Destroy();
+    Pump();
+}
+
+}  // namespace
