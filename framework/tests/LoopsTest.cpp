@@ -34,8 +34,10 @@ public:
 TEST_F(LoopsTest, IdleHookRunsInTheMainLoopOnlyNotInAModalLoop)
 {
     int calls = 0, callsDuringModal = -1;
-    Application::Get()->SetIdleHook([&] { ++calls; });
     wxTimer modal;
+    Application::Get()->SetIdleHook([&] {
+        if (++calls == 1) modal.StartOnce(1);
+    });
     modal.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         const int before = calls;
         ClosingDialog dialog;
@@ -44,7 +46,7 @@ TEST_F(LoopsTest, IdleHookRunsInTheMainLoopOnlyNotInAModalLoop)
         EXPECT_EQ(dialog.idles, 3);
         wxTheApp->ExitMainLoop();
     });
-    modal.StartOnce(50);
+    wxWakeUpIdle();
     wxTheApp->MainLoop();
     Application::Get()->SetIdleHook(nullptr);
     EXPECT_GE(calls, 1);
