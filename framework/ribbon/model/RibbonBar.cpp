@@ -292,17 +292,36 @@ RibbonCategory* RibbonBar::ShownCategory() const
     return active_ && active_->IsVisible() ? active_ : nullptr;
 }
 
+void RibbonBar::WidenForCaptions(RibbonCanvas& canvas, const std::vector<RibbonCategory*>& tabs,
+                                 std::vector<int>& widths) const
+{
+    // A context's tabs together are at least as wide as its caption, shared out evenly.
+    for (const auto& caption : captions_) {
+        std::vector<size_t> members;
+        int width = 0;
+        for (size_t i = 0; i < tabs.size(); ++i) {
+            if (tabs[i]->GetContextID() != caption.contextId) continue;
+            members.push_back(i);
+            width += widths[i];
+        }
+        const int needed = canvas.TextExtent(caption.text).width + 2 * kTabPadding;
+        if (members.empty() || width >= needed) continue;
+        const int extra = needed - width;
+        const int count = static_cast<int>(members.size());
+        for (int m = 0; m < count; ++m) widths[members[static_cast<size_t>(m)]] += extra / count + (m < extra % count ? 1 : 0);
+    }
+}
+
 void RibbonBar::LayoutTabs(RibbonCanvas& canvas, int left, int right, int top)
 {
     for (const auto& category : categories_) category->SetTabRect({});
     const std::vector<RibbonCategory*> tabs = TabOrder();
     if (tabs.empty()) return;
     std::vector<int> widths;
+    for (RibbonCategory* tab : tabs) widths.push_back(canvas.TextExtent(tab->GetName()).width + 2 * kTabPadding);
+    WidenForCaptions(canvas, tabs, widths);
     int total = 0;
-    for (RibbonCategory* tab : tabs) {
-        widths.push_back(canvas.TextExtent(tab->GetName()).width + 2 * kTabPadding);
-        total += widths.back();
-    }
+    for (int width : widths) total += width;
     const int available = right - left;
     int x = left;
     for (size_t i = 0; i < tabs.size(); ++i) {

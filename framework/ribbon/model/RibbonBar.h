@@ -131,6 +131,7 @@ private:
     RibbonCategory* AdoptCategory(std::unique_ptr<RibbonCategory> category, int index);
     std::vector<RibbonCategory*> TabOrder() const;
     void EnsureActiveVisible();
+    void WidenForCaptions(RibbonCanvas& canvas, const std::vector<RibbonCategory*>& tabs, std::vector<int>& widths) const;
     void LayoutTabs(RibbonCanvas& canvas, int left, int right, int top);
     void LayoutCaptions(int top, int height);
     RibbonCategory* ShownCategory() const;

@@ -103,6 +103,9 @@ TEST(RibbonBarLayout, TabsContextCaptionAndMinimise)
     const RibbonContextCaption* caption = bar.GetContextCaption(5);
     EXPECT_EQ(caption->rect.left, format->GetTabRect().left);
     EXPECT_EQ(caption->rect.right, format->GetTabRect().right);
+    bar.SetContextCaption(5, L"A caption much longer than its tab");
+    bar.RecalcLayout(canvas, 800);
+    EXPECT_GE(format->GetTabRect().Width(), 34 * 7) << "the tab widens to show its caption";
     EXPECT_GT(format->GetTabRect().left, home->GetTabRect().right);
     EXPECT_GE(home->GetTabRect().left, bar.GetMainButton()->GetRect().right);
 
