@@ -1,8 +1,10 @@
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "GuiTest.h"
+#include "VxGuard.h"
 #include "model/MenuResource.h"
 #include "model/ModuleStateScope.h"
 #include "model/ResourceRegistry.h"
@@ -207,6 +209,28 @@ TEST_F(ControlsTest, EscapeInAnyWindowEndsFullScreenAndRestoresTheShortcuts)
     wxUIActionSimulator().Char(WXK_ESCAPE);
     EXPECT_TRUE(PumpUntil([&] { return !main->IsFullScreen(); }));
     EXPECT_EQ(main->Accelerators().ActiveName(), AcceleratorManager::DefaultTable);
+    main->Close(true);
+    Pump();
+}
+
+std::string g_guardLog;
+
+TEST_F(ControlsTest, AnExceptionFromAHandlerIsLoggedAndNeverReachesTheToolkit)
+{
+    vx::ExceptionLogSink() = [](const char* text) { g_guardLog += text; };
+    auto* button = new wxButton(frame, wxID_ANY, "throw");
+    button->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { throw new CVxException(0x40000003); });
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->HandleWindowEvent(click);
+    EXPECT_NE(g_guardLog.find("Exception handled: 0x40000003"), std::string::npos);
+
+    g_guardLog.clear();
+    MainFrame* main = new MainFrame(L"Velox");
+    main->Commands().On(900, [](const CommandEvent&) { throw std::runtime_error("handler"); });
+    EXPECT_TRUE(main->ExecuteCommand({900}));
+    EXPECT_NE(g_guardLog.find("File: framework\\MainFrame"), std::string::npos);
+    vx::ExceptionLogSink() = nullptr;
     main->Close(true);
     Pump();
 }
