@@ -4,6 +4,7 @@
 
 #include "RibbonCommandTarget.h"
 #include "RibbonMetrics.h"
+#include "RibbonOwnedList.h"
 #include "RibbonTextFormat.h"
 #include "RibbonVisualManager.h"
 
@@ -57,10 +58,8 @@ void RibbonBar::OpenBackstage()
 
 RibbonCategory* RibbonBar::AdoptCategory(std::unique_ptr<RibbonCategory> category, int index)
 {
-    RibbonCategory* raw = category.get();
-    raw->SetBar(this);
-    const auto at = index < 0 || index > GetCategoryCount() ? categories_.end() : categories_.begin() + index;
-    categories_.insert(at, std::move(category));
+    category->SetBar(this);
+    RibbonCategory* raw = InsertOwned(categories_, std::move(category), index);
     if (!active_ && raw->IsVisible()) active_ = raw;
     return raw;
 }
@@ -105,17 +104,9 @@ int RibbonBar::GetVisibleCategoryCount() const
                                           [](const auto& c) { return c->IsVisible(); }));
 }
 
-RibbonCategory* RibbonBar::GetCategory(int index) const
-{
-    return index >= 0 && index < GetCategoryCount() ? categories_[static_cast<size_t>(index)].get() : nullptr;
-}
+RibbonCategory* RibbonBar::GetCategory(int index) const { return OwnedAt(categories_, index); }
 
-int RibbonBar::GetCategoryIndex(const RibbonCategory* category) const
-{
-    for (int i = 0; i < GetCategoryCount(); ++i)
-        if (categories_[static_cast<size_t>(i)].get() == category) return i;
-    return -1;
-}
+int RibbonBar::GetCategoryIndex(const RibbonCategory* category) const { return IndexOfOwned(categories_, category); }
 
 void RibbonBar::ShowCategory(int index, bool show)
 {

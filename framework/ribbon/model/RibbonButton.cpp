@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RibbonMetrics.h"
+#include "RibbonOwnedList.h"
 #include "RibbonTextFormat.h"
 #include "RibbonVisualManager.h"
 
@@ -24,19 +25,13 @@ RibbonButton::RibbonButton(std::uint32_t id, const std::wstring& text, int small
 
 RibbonElement* RibbonButton::AddSubItem(std::unique_ptr<RibbonElement> item, int index)
 {
-    RibbonElement* raw = item.get();
-    raw->SetParents(GetBar(), GetCategory(), GetPanel(), this);
-    const auto at = index < 0 || static_cast<size_t>(index) > subItems_.size() ? subItems_.end()
-                                                                                : subItems_.begin() + index;
-    subItems_.insert(at, std::move(item));
-    return raw;
+    item->SetParents(GetBar(), GetCategory(), GetPanel(), this);
+    return InsertOwned(subItems_, std::move(item), index);
 }
 
-bool RibbonButton::RemoveSubItem(size_t index)
+bool RibbonButton::RemoveSubItem(int index)
 {
-    if (index >= subItems_.size()) return false;
-    subItems_.erase(subItems_.begin() + static_cast<std::ptrdiff_t>(index));
-    return true;
+    return DetachOwned(subItems_, index) != nullptr;
 }
 
 void RibbonButton::RemoveAllSubItems() { subItems_.clear(); }

@@ -32,7 +32,7 @@ public:
     const RibbonImage* GetIcon() const { return icon_ ? &*icon_ : nullptr; }
 
     RibbonElement* AddSubItem(std::unique_ptr<RibbonElement> item, int index = -1);
-    bool RemoveSubItem(size_t index);
+    bool RemoveSubItem(int index);
     void RemoveAllSubItems();
     bool HasMenu() const { return !subItems_.empty(); }
     // Whether the button has an arrow part that opens a popup.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RibbonMetrics.h"
+#include "RibbonOwnedList.h"
 #include "RibbonVisualManager.h"
 
 namespace vx::ribbon {
@@ -28,33 +29,20 @@ void RibbonCategory::SetBar(RibbonBar* bar)
 RibbonPanel* RibbonCategory::AddPanel(const std::wstring& name, std::optional<RibbonImage> icon, int index)
 {
     auto panel = std::make_unique<RibbonPanel>(name, std::move(icon));
-    RibbonPanel* raw = panel.get();
-    raw->SetParents(bar_, this);
-    const auto at = index < 0 || index > GetPanelCount() ? panels_.end() : panels_.begin() + index;
-    panels_.insert(at, std::move(panel));
-    return raw;
+    panel->SetParents(bar_, this);
+    return InsertOwned(panels_, std::move(panel), index);
 }
 
 std::unique_ptr<RibbonPanel> RibbonCategory::DetachPanel(int index)
 {
-    if (index < 0 || index >= GetPanelCount()) return nullptr;
-    std::unique_ptr<RibbonPanel> panel = std::move(panels_[static_cast<size_t>(index)]);
-    panels_.erase(panels_.begin() + index);
-    panel->SetParents(nullptr, nullptr);
+    std::unique_ptr<RibbonPanel> panel = DetachOwned(panels_, index);
+    if (panel) panel->SetParents(nullptr, nullptr);
     return panel;
 }
 
-RibbonPanel* RibbonCategory::GetPanel(int index) const
-{
-    return index >= 0 && index < GetPanelCount() ? panels_[static_cast<size_t>(index)].get() : nullptr;
-}
+RibbonPanel* RibbonCategory::GetPanel(int index) const { return OwnedAt(panels_, index); }
 
-int RibbonCategory::GetPanelIndex(const RibbonPanel* panel) const
-{
-    for (int i = 0; i < GetPanelCount(); ++i)
-        if (panels_[static_cast<size_t>(i)].get() == panel) return i;
-    return -1;
-}
+int RibbonCategory::GetPanelIndex(const RibbonPanel* panel) const { return IndexOfOwned(panels_, panel); }
 
 RibbonElement* RibbonCategory::AddHidden(std::unique_ptr<RibbonElement> element)
 {

@@ -4,6 +4,7 @@
 
 #include "RibbonBar.h"
 #include "RibbonMetrics.h"
+#include "RibbonOwnedList.h"
 #include "RibbonVisualManager.h"
 
 namespace vx::ribbon {
@@ -43,11 +44,8 @@ RibbonElement* RibbonPanel::Add(std::unique_ptr<RibbonElement> element) { return
 RibbonElement* RibbonPanel::Insert(std::unique_ptr<RibbonElement> element, int index)
 {
     if (!element) return nullptr;
-    RibbonElement* raw = element.get();
-    Adopt(*raw);
-    const auto at = index < 0 || index > GetCount() ? elements_.end() : elements_.begin() + index;
-    elements_.insert(at, std::move(element));
-    return raw;
+    Adopt(*element);
+    return InsertOwned(elements_, std::move(element), index);
 }
 
 bool RibbonPanel::ReplaceByID(std::uint32_t id, std::unique_ptr<RibbonElement> element)
@@ -63,24 +61,14 @@ bool RibbonPanel::ReplaceByID(std::uint32_t id, std::unique_ptr<RibbonElement> e
 
 std::unique_ptr<RibbonElement> RibbonPanel::Detach(int index)
 {
-    if (index < 0 || index >= GetCount()) return nullptr;
-    std::unique_ptr<RibbonElement> element = std::move(elements_[static_cast<size_t>(index)]);
-    elements_.erase(elements_.begin() + index);
-    element->SetParents(nullptr, nullptr, nullptr, nullptr);
+    std::unique_ptr<RibbonElement> element = DetachOwned(elements_, index);
+    if (element) element->SetParents(nullptr, nullptr, nullptr, nullptr);
     return element;
 }
 
-RibbonElement* RibbonPanel::GetElement(int index) const
-{
-    return index >= 0 && index < GetCount() ? elements_[static_cast<size_t>(index)].get() : nullptr;
-}
+RibbonElement* RibbonPanel::GetElement(int index) const { return OwnedAt(elements_, index); }
 
-int RibbonPanel::GetIndex(const RibbonElement* element) const
-{
-    for (int i = 0; i < GetCount(); ++i)
-        if (elements_[static_cast<size_t>(i)].get() == element) return i;
-    return -1;
-}
+int RibbonPanel::GetIndex(const RibbonElement* element) const { return IndexOfOwned(elements_, element); }
 
 RibbonElement* RibbonPanel::FindByID(std::uint32_t id) const
 {

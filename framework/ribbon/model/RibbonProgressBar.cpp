@@ -6,17 +6,11 @@
 
 namespace vx::ribbon {
 
-void RibbonProgressBar::SetRange(int minimum, int maximum)
-{
-    min_ = std::min(minimum, maximum);
-    max_ = std::max(minimum, maximum);
-    pos_ = std::clamp(pos_, min_, max_);
-}
-
 void RibbonProgressBar::SetPos(int pos, bool redraw)
 {
     // An infinite bar wraps around so it keeps moving.
-    pos_ = infinite_ && max_ > min_ ? min_ + (pos - min_) % (max_ - min_ + 1) : std::clamp(pos, min_, max_);
+    const int min = range_.Min();
+    range_.SetPos(infinite_ ? min + (pos - min) % (range_.Max() - min + 1) : pos);
     if (redraw) Redraw();
 }
 
@@ -27,9 +21,7 @@ void RibbonProgressBar::CopyFrom(const RibbonElement& source)
     if (!bar) return;
     width_ = bar->width_;
     height_ = bar->height_;
-    min_ = bar->min_;
-    max_ = bar->max_;
-    pos_ = bar->pos_;
+    range_ = bar->range_;
     infinite_ = bar->infinite_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RibbonElement.h"
+#include "RibbonRange.h"
 
 namespace vx::ribbon {
 
@@ -10,10 +11,10 @@ public:
     RibbonProgressBar() = default;
     RibbonProgressBar(std::uint32_t id, int width, int height = 14) : RibbonCloneable(id), width_(width), height_(height) {}
 
-    int GetRangeMin() const { return min_; }
-    int GetRangeMax() const { return max_; }
-    void SetRange(int minimum, int maximum);
-    int GetPos() const { return pos_; }
+    int GetRangeMin() const { return range_.Min(); }
+    int GetRangeMax() const { return range_.Max(); }
+    void SetRange(int minimum, int maximum) { range_.SetRange(minimum, maximum); }
+    int GetPos() const { return range_.Pos(); }
     void SetPos(int pos, bool redraw = true);
     bool IsInfinite() const { return infinite_; }
     void SetInfinite(bool on) { infinite_ = on; }
@@ -28,9 +29,7 @@ public:
 private:
     int width_ = 100;
     int height_ = 14;
-    int min_ = 0;
-    int max_ = 100;
-    int pos_ = 0;
+    RibbonRange range_;
     bool infinite_ = false;
 };
 

@@ -14,16 +14,9 @@ constexpr int kThumbWidth = 8;
 
 }  // namespace
 
-void RibbonSlider::SetRange(int minimum, int maximum)
-{
-    min_ = std::min(minimum, maximum);
-    max_ = std::max(minimum, maximum);
-    pos_ = std::clamp(pos_, min_, max_);
-}
-
 void RibbonSlider::SetPos(int pos, bool redraw)
 {
-    pos_ = std::clamp(pos, min_, max_);
+    range_.SetPos(pos);
     if (redraw) Redraw();
 }
 
@@ -53,8 +46,8 @@ RibbonRect RibbonSlider::GetChannelRect() const
 RibbonRect RibbonSlider::GetThumbRect() const
 {
     const RibbonRect channel = GetChannelRect();
-    const int span = std::max(max_ - min_, 1);
-    const int x = channel.left + static_cast<int>(static_cast<long long>(pos_ - min_) * channel.Width() / span);
+    const int x = channel.left +
+                  static_cast<int>(static_cast<long long>(range_.Pos() - range_.Min()) * channel.Width() / range_.Span());
     const RibbonRect r = GetRect();
     return {x - kThumbWidth / 2, r.top + 3, x + kThumbWidth / 2, r.bottom - 3};
 }
@@ -70,9 +63,9 @@ int RibbonSlider::PartAt(RibbonPoint point) const
 bool RibbonSlider::OnAutoRepeat()
 {
     if (!IsEnabled()) return false;
-    const int step = std::max((max_ - min_) / 10, 1);
-    if (pressedPart_ == kSliderZoomIn) SetPos(pos_ + step);
-    else if (pressedPart_ == kSliderZoomOut) SetPos(pos_ - step);
+    const int step = std::max(range_.Span() / 10, 1);
+    if (pressedPart_ == kSliderZoomIn) SetPos(range_.Pos() + step);
+    else if (pressedPart_ == kSliderZoomOut) SetPos(range_.Pos() - step);
     else return false;
     NotifyCommand();
     return true;
@@ -84,9 +77,7 @@ void RibbonSlider::CopyFrom(const RibbonElement& source)
     const auto* slider = dynamic_cast<const RibbonSlider*>(&source);
     if (!slider) return;
     width_ = slider->width_;
-    min_ = slider->min_;
-    max_ = slider->max_;
-    pos_ = slider->pos_;
+    range_ = slider->range_;
     zoomButtons_ = slider->zoomButtons_;
 }
 
@@ -110,9 +101,10 @@ void RibbonSlider::OnDraw(RibbonCanvas& canvas)
 int RibbonSlider::PosFromX(int x) const
 {
     const RibbonRect channel = GetChannelRect();
-    if (channel.Width() <= 0) return min_;
+    if (channel.Width() <= 0) return range_.Min();
     const long long offset = std::clamp(x, channel.left, channel.right) - channel.left;
-    return min_ + static_cast<int>((offset * (max_ - min_) + channel.Width() / 2) / channel.Width());
+    const long long span = range_.Max() - range_.Min();
+    return range_.Min() + static_cast<int>((offset * span + channel.Width() / 2) / channel.Width());
 }
 
 bool RibbonSlider::OnMouseDown(RibbonPoint point)
@@ -140,7 +132,7 @@ void RibbonSlider::OnMouseDrag(RibbonPoint point)
 {
     if (pressedPart_ != kSliderThumb) return;
     const int pos = PosFromX(point.x);
-    if (pos == pos_) return;
+    if (pos == range_.Pos()) return;
     SetPos(pos);
     NotifyCommand();
 }

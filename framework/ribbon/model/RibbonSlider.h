@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RibbonElement.h"
+#include "RibbonRange.h"
 
 namespace vx::ribbon {
 
@@ -13,10 +14,10 @@ public:
     RibbonSlider() = default;
     RibbonSlider(std::uint32_t id, int width) : RibbonCloneable(id), width_(width) {}
 
-    int GetRangeMin() const { return min_; }
-    int GetRangeMax() const { return max_; }
-    void SetRange(int minimum, int maximum);
-    int GetPos() const { return pos_; }
+    int GetRangeMin() const { return range_.Min(); }
+    int GetRangeMax() const { return range_.Max(); }
+    void SetRange(int minimum, int maximum) { range_.SetRange(minimum, maximum); }
+    int GetPos() const { return range_.Pos(); }
     void SetPos(int pos, bool redraw = true);
     bool HasZoomButtons() const { return zoomButtons_; }
     void SetZoomButtons(bool on) { zoomButtons_ = on; }
@@ -46,9 +47,7 @@ private:
     int PosFromX(int x) const;
 
     int width_ = 100;
-    int min_ = 0;
-    int max_ = 100;
-    int pos_ = 0;
+    RibbonRange range_;
     bool zoomButtons_ = false;
     int pressedPart_ = kSliderNone;
     int hotPart_ = kSliderNone;

@@ -351,22 +351,23 @@ void RibbonBarWindow::FinishKeyTipChoice(RibbonKeyTipResult result)
 void RibbonBarWindow::OpenDropDown(RibbonElement& element, const wxRect& screenRect)
 {
     HideToolTip();
+    // A subclass may answer any popup kind; only the classes that can fill one open it.
     switch (element.GetPopupKind()) {
     case RibbonPopupKind::Menu:
         if (&element == bar_.GetMainButton()) ShowMainMenu(screenRect);
         else if (auto* button = dynamic_cast<RibbonButton*>(&element)) ShowElementMenu(*button, screenRect);
         break;
     case RibbonPopupKind::ColourGrid:
-        ShowColourPopup(static_cast<RibbonColourButton&>(element), screenRect);
+        if (auto* colour = dynamic_cast<RibbonColourButton*>(&element)) ShowColourPopup(*colour, screenRect);
         break;
     case RibbonPopupKind::Gallery:
-        ShowGalleryPopup(static_cast<RibbonPaletteButton&>(element), screenRect);
+        if (auto* palette = dynamic_cast<RibbonPaletteButton*>(&element)) ShowGalleryPopup(*palette, screenRect);
         break;
     case RibbonPopupKind::List:
-        ShowListPopup(static_cast<RibbonComboBox&>(element), screenRect);
+        if (auto* combo = dynamic_cast<RibbonComboBox*>(&element)) ShowListPopup(*combo, screenRect);
         break;
     case RibbonPopupKind::UndoList:
-        ShowUndoPopup(static_cast<RibbonUndoButton&>(element), screenRect);
+        if (auto* undo = dynamic_cast<RibbonUndoButton*>(&element)) ShowUndoPopup(*undo, screenRect);
         break;
     case RibbonPopupKind::Panel:
         if (element.GetPanel()) ShowPanelPopup(*element.GetPanel(), screenRect);
