@@ -1,9 +1,12 @@
 #include <filesystem>
 
 #include <wx/button.h>
+#include <wx/dnd.h>
 #include <wx/uiaction.h>
 
 #include "GuiTest.h"
+#include "MemorySettingsStore.h"
+#include "model/WindowPlacement.h"
 #include "ui/Application.h"
 #include "ui/ControlCommandUi.h"
 #include "ui/DocumentFrame.h"
@@ -135,6 +138,37 @@ TEST_F(FrameTest, ShortcutRunsItsCommandWithAcceleratorOrigin)
     wxUIActionSimulator().Char('k', wxMOD_CONTROL);
     ASSERT_TRUE(PumpUntil([&] { return !origins.empty(); }));
     EXPECT_EQ(origins.front(), CommandOrigin::Accelerator);
+}
+
+TEST_F(FrameTest, PlacementDroppedFilesAndPostedCommands)
+{
+    MemorySettingsStore store;
+    store.WriteString(L"Settings", L"MainWindow", L"60,70,640,480,0");
+    frame->RestorePlacement(store, L"Settings", L"MainWindow");
+    Pump();
+    EXPECT_EQ(frame->GetSize(), wxSize(640, 480));
+    frame->SetSize(700, 500);
+    Pump();
+    frame->SavePlacement(store, L"Settings", L"MainWindow");
+    auto saved = WindowPlacement::FromText(*store.ReadString(L"Settings", L"MainWindow"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->width, 700);
+    EXPECT_FALSE(saved->maximized);
+
+    std::vector<std::wstring> dropped;
+    frame->SetDropHandler([&](const std::vector<std::wstring>& paths) { dropped = paths; });
+    wxArrayString files;
+    files.Add("/tmp/a b.pdf");
+    files.Add("/tmp/c.pdf");
+    ASSERT_TRUE(static_cast<wxFileDropTarget*>(frame->GetDropTarget())->OnDropFiles(0, 0, files));
+    EXPECT_EQ(dropped, (std::vector<std::wstring>{L"/tmp/a b.pdf", L"/tmp/c.pdf"}));
+
+    std::vector<CommandOrigin> origins;
+    frame->Commands().On(32843, [&](const CommandEvent& e) { origins.push_back(e.origin); });
+    frame->PostCommand(32843);
+    EXPECT_TRUE(origins.empty());  // not before the current event is done
+    ASSERT_TRUE(PumpUntil([&] { return !origins.empty(); }));
+    EXPECT_EQ(origins.front(), CommandOrigin::Program);
 }
 
 }  // namespace
