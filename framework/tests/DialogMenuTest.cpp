@@ -57,6 +57,36 @@ TEST_F(DialogTest, EnterEndsWithOkAndEscapeWithCancel)
     }
 }
 
+// Reports its end to a variable that outlives it.
+class ModelessDialog : public Dialog {
+public:
+    explicit ModelessDialog(std::optional<Ending>& ending) : Dialog(nullptr, "Modeless"), m_ending(ending) {}
+
+protected:
+    void OnDialogEnded(Ending how) override { m_ending = how; }
+
+private:
+    std::optional<Ending>& m_ending;
+};
+
+TEST_F(DialogTest, ModelessDialogEndsOnceWhetherClosedOrDestroyed)
+{
+    std::optional<Dialog::Ending> closed, destroyed;
+    auto* first = new ModelessDialog(closed);
+    first->ShowModeless();
+    Pump();
+    first->Close();  // the close box means Cancel; a modeless dialog then goes away
+    Pump();
+    EXPECT_EQ(closed, Dialog::Ending::Cancel);
+
+    auto* second = new ModelessDialog(destroyed);
+    second->ShowModeless();
+    Pump();
+    second->Destroy();
+    Pump();
+    EXPECT_EQ(destroyed, Dialog::Ending::Destroyed);
+}
+
 TEST_F(DialogTest, MessageBoxAnswersWithTheClassicIds)
 {
     const std::tuple<unsigned, int, int> cases[] = {
