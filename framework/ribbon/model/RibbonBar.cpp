@@ -29,7 +29,16 @@ RibbonPoint BadgeFor(const RibbonElement& element)
 
 RibbonBar::RibbonBar() : qat_(*this), keyTips_(*this) {}
 
-RibbonBar::~RibbonBar() = default;
+RibbonBar::~RibbonBar()
+{
+    // Children tell the bar they are going; by now nobody is listening.
+    observer_ = nullptr;
+    qat_.ClearButtons();
+    categories_.clear();
+    tabElements_.clear();
+    mainCategory_.reset();
+    mainButton_.reset();
+}
 
 void RibbonBar::SetMainButton(std::unique_ptr<RibbonMainButton> button, RibbonSize imageSize)
 {
@@ -432,6 +441,11 @@ void RibbonBar::InvalidateRect(const RibbonRect& rect)
 void RibbonBar::NotifyEditTextChanged(RibbonEdit& edit)
 {
     if (observer_) observer_->OnRibbonEditTextChanged(edit);
+}
+
+void RibbonBar::ForgetElement(RibbonElement& element)
+{
+    if (observer_) observer_->OnRibbonElementGone(element);
 }
 
 void RibbonBar::DropPanel(RibbonPanel& panel)

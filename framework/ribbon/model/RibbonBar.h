@@ -116,6 +116,7 @@ public:
     void Draw(RibbonCanvas& canvas, const RibbonRect& client);
     void InvalidateRect(const RibbonRect& rect);
     void NotifyEditTextChanged(RibbonEdit& edit);
+    void ForgetElement(RibbonElement& element);
     void DropPanel(RibbonPanel& panel);
     void ShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint);
 

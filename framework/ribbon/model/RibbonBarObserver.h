@@ -5,6 +5,7 @@
 namespace vx::ribbon {
 
 class RibbonEdit;
+class RibbonElement;
 class RibbonFloaty;
 class RibbonPanel;
 
@@ -16,6 +17,8 @@ public:
     virtual void OnRibbonInvalidate(const RibbonRect& rect) = 0;
     virtual void OnRibbonLayoutChanged() = 0;
     virtual void OnRibbonEditTextChanged(RibbonEdit& edit) {}
+    // The element is being destroyed; nothing may keep pointing at it.
+    virtual void OnRibbonElementGone(RibbonElement& element) {}
     virtual void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) {}
     virtual void OnRibbonDropPanel(RibbonPanel& panel) {}
 };

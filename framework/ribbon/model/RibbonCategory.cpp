@@ -40,6 +40,8 @@ std::unique_ptr<RibbonPanel> RibbonCategory::DetachPanel(int index)
     return panel;
 }
 
+bool RibbonCategory::RemovePanel(int index) { return DetachOwned(panels_, index) != nullptr; }
+
 RibbonPanel* RibbonCategory::GetPanel(int index) const { return OwnedAt(panels_, index); }
 
 int RibbonCategory::GetPanelIndex(const RibbonPanel* panel) const { return IndexOfOwned(panels_, panel); }

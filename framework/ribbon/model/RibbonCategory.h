@@ -35,7 +35,7 @@ public:
 
     RibbonPanel* AddPanel(const std::wstring& name, std::optional<RibbonImage> icon = std::nullopt, int index = -1);
     std::unique_ptr<RibbonPanel> DetachPanel(int index);
-    bool RemovePanel(int index) { return DetachPanel(index) != nullptr; }
+    bool RemovePanel(int index);
     int GetPanelCount() const { return static_cast<int>(panels_.size()); }
     RibbonPanel* GetPanel(int index) const;
     int GetPanelIndex(const RibbonPanel* panel) const;

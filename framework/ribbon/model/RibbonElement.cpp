@@ -9,6 +9,11 @@ namespace vx::ribbon {
 
 RibbonElement::RibbonElement(std::uint32_t id, std::wstring text) : id_(id), text_(std::move(text)) {}
 
+RibbonElement::~RibbonElement()
+{
+    if (bar_) bar_->ForgetElement(*this);
+}
+
 void RibbonElement::SetKeys(const std::wstring& keys, const std::wstring& menuKeys)
 {
     keys_ = keys;

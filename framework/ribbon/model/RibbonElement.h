@@ -22,7 +22,7 @@ public:
     static constexpr std::uint32_t kNoId = 0xFFFFFFFFu;
 
     explicit RibbonElement(std::uint32_t id = kNoId, std::wstring text = {});
-    virtual ~RibbonElement() = default;
+    virtual ~RibbonElement();
     RibbonElement(const RibbonElement&) = delete;
     RibbonElement& operator=(const RibbonElement&) = delete;
 

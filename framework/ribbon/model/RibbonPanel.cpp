@@ -66,6 +66,8 @@ std::unique_ptr<RibbonElement> RibbonPanel::Detach(int index)
     return element;
 }
 
+bool RibbonPanel::DeleteAt(int index) { return DetachOwned(elements_, index) != nullptr; }
+
 RibbonElement* RibbonPanel::GetElement(int index) const { return OwnedAt(elements_, index); }
 
 int RibbonPanel::GetIndex(const RibbonElement* element) const { return IndexOfOwned(elements_, element); }

@@ -35,7 +35,8 @@ public:
     // Puts the new element where the one with the id was; false when there is none.
     bool ReplaceByID(std::uint32_t id, std::unique_ptr<RibbonElement> element);
     std::unique_ptr<RibbonElement> Detach(int index);
-    bool DeleteAt(int index) { return Detach(index) != nullptr; }
+    // Destroys the element in place, so the bar hears of it.
+    bool DeleteAt(int index);
     void RemoveAll() { elements_.clear(); }
     int GetCount() const { return static_cast<int>(elements_.size()); }
     RibbonElement* GetElement(int index) const;

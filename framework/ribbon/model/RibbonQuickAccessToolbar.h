@@ -32,6 +32,7 @@ public:
 
     // Makes the copies again from the bar's current elements; ids without an element show nothing.
     void Rebuild();
+    void ClearButtons() { buttons_.clear(); }
     const std::vector<std::unique_ptr<RibbonElement>>& GetButtons() const { return buttons_; }
     // Lays the buttons out from the left edge; answers the width including the customise arrow.
     int Layout(RibbonCanvas& canvas, int left, int top, int height);

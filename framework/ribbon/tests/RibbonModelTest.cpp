@@ -183,5 +183,31 @@ TEST(RibbonBarModel, CommandsRouteThroughTargetUnlessNotPermitted)
     EXPECT_TRUE(save->IsEnabled());
 }
 
+// Records which elements the bar reports gone.
+class GoneObserver : public RibbonBarObserver {
+public:
+    void OnRibbonInvalidate(const RibbonRect&) override {}
+    void OnRibbonLayoutChanged() override {}
+    void OnRibbonElementGone(RibbonElement& element) override { gone.push_back(&element); }
+    std::vector<RibbonElement*> gone;
+};
+
+TEST(RibbonBarModel, DestroyedElementsAreReportedToTheView)
+{
+    RibbonBar bar;
+    GoneObserver observer;
+    bar.SetObserver(&observer);
+    RibbonPanel* panel = bar.AddCategory(L"Home")->AddPanel(L"P");
+    RibbonElement* button = panel->Add(Button(1, L"One"));
+    auto* split = static_cast<RibbonButton*>(panel->Add(Button(2, L"Two")));
+    RibbonElement* item = split->AddSubItem(Button(3, L"Three"));
+    panel->DeleteAt(0);
+    split->RemoveAllSubItems();
+    EXPECT_EQ(observer.gone, (std::vector<RibbonElement*>{button, item}));
+    std::unique_ptr<RibbonElement> detached = panel->Detach(0);
+    detached.reset();
+    EXPECT_EQ(observer.gone.size(), 2u) << "a detached element belongs to no bar";
+}
+
 }  // namespace
 }  // namespace vx::ribbon

@@ -121,6 +121,20 @@ void RibbonBarWindow::OnRibbonEditTextChanged(RibbonEdit& edit)
     if (wxTextCtrl* control = GetNativeEdit(edit)) control->ChangeValue(edit.GetEditText());
 }
 
+void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
+{
+    for (RibbonElement** kept : {&hot_, &pressed_, &captured_, &dropped_})
+        if (*kept == &element) *kept = nullptr;
+    if (!captured_ && HasCapture()) ReleaseMouse();
+    // Only the base part is left of the element now, so edits are matched by address.
+    for (auto it = edits_.begin(); it != edits_.end(); ++it) {
+        if (static_cast<RibbonElement*>(it->first) != &element) continue;
+        it->second->Destroy();
+        edits_.erase(it);
+        return;
+    }
+}
+
 void RibbonBarWindow::OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint)
 {
     (new RibbonFloatyWindow(this, floaty))->ShowAt(wxPoint(screenPoint.x, screenPoint.y));

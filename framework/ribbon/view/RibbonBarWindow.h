@@ -55,6 +55,7 @@ public:
     void OnRibbonInvalidate(const RibbonRect& rect) override;
     void OnRibbonLayoutChanged() override;
     void OnRibbonEditTextChanged(RibbonEdit& edit) override;
+    void OnRibbonElementGone(RibbonElement& element) override;
     void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) override;
     void OnRibbonDropPanel(RibbonPanel& panel) override;
 
