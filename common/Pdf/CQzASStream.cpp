@@ -1,0 +1,29 @@
+#include "CQzASStream.h"
+
+#include "Utilities/QzGuard.h"
+
+void CQzASStream::OpenProc(ASStreamReadProc read, void* clientData)
+{
+    ASStream stream = QZ_CALL(gASHFT, AS_ProcStreamOpen)(read, clientData);
+    if (!stream) QzThrowStep(kQzStepStreamNotOpened);
+    SetStream(stream);
+}
+
+int CQzASStream::Read(void* buffer, int elementSize, int count)
+{
+    return m_stream ? QZ_CALL(gASHFT, AS_StreamRead)(buffer, elementSize, count, m_stream) : 0;
+}
+
+void CQzASStream::SetStream(ASStream stream)
+{
+    Close();
+    m_stream = stream;
+}
+
+void CQzASStream::Close()
+{
+    if (!m_stream) return;
+    ASStream stream = m_stream;
+    m_stream = nullptr;
+    QZ_GUARDED("Pdf\\CQzCosStream", "CQzASStream::Close", [&] { QZ_CALL(gASHFT, AS_StreamClose)(stream); });
+}
