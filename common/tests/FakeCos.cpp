@@ -350,7 +350,7 @@ ASErrorCode FileClose(ASFile file)
 // PDModel entries.
 PDPage AcquirePage(PDDoc doc, ASInt32 index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= doc->pages.size()) Fail();
+    if (!doc || index < 0 || static_cast<size_t>(index) >= doc->pages.size()) Fail();
     ++gLivePages;
     return new _t_PDPage{doc, index};
 }
