@@ -12,7 +12,10 @@
 
 #include "RecordingTarget.h"
 #include "RibbonBarWindow.h"
+#include "RibbonColourButton.h"
+#include "RibbonGridPopup.h"
 #include "RibbonListPopup.h"
+#include "RibbonToolTipWindow.h"
 #include "RibbonVisualManager.h"
 #include "SampleRibbon.h"
 #include "WxRibbonCanvas.h"
@@ -223,6 +226,45 @@ TEST_F(RibbonWindowTest, AltShowsKeyTipsAndLettersNavigate)
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
     EXPECT_EQ(target.commands.back(), 33093u);
     EXPECT_FALSE(window->AreKeyTipsShown());
+}
+
+TEST_F(RibbonWindowTest, NarrowWindowCollapsesPanelsThatDropDown)
+{
+    frame->SetSize(360, 320);
+    RibbonPanel* pages = sample.home->GetPanel(2);
+    ASSERT_TRUE(PumpUntil([&] { return pages->IsCollapsed(); }));
+    EXPECT_EQ(window->GetNativeEdit(*sample.page), nullptr) << "no field for an edit in a collapsed panel";
+
+    ClickAt(pages->GetCollapsedButton().GetRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetOpenPopup() != nullptr && window->GetOpenPopup()->IsShown(); }));
+    wxWindow* popup = window->GetOpenPopup();
+    const RibbonRect zoomIn = sample.slider->GetZoomInRect();
+    ClickScreen(popup->ClientToScreen(wxPoint(zoomIn.Centre().x, zoomIn.Centre().y)));
+    ASSERT_TRUE(PumpUntil([&] { return !target.parts.empty(); }));
+    EXPECT_EQ(target.parts.back(), kSliderZoomIn);
+}
+
+TEST_F(RibbonWindowTest, ColourGridPickReachesTheHandler)
+{
+    auto* colour = static_cast<RibbonColourButton*>(sample.bar.FindByID(21002));
+    ClickAt(colour->GetRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetOpenPopup() != nullptr && window->GetOpenPopup()->IsShown(); }));
+    auto* grid = static_cast<RibbonGridPopup*>(window->GetOpenPopup());
+    const RibbonRect cell = grid->CellRect(3);
+    ClickScreen(grid->ClientToScreen(wxPoint(cell.Centre().x, cell.Centre().y)));
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands.back(), 21002u);
+    EXPECT_EQ(colour->GetColour(), colour->GetColours()[3]);
+}
+
+TEST_F(RibbonWindowTest, HoverShowsTheRichToolTip)
+{
+    RibbonElement* zoom = sample.bar.FindByID(test::SampleRibbon::kZoomTool);
+    wxUIActionSimulator().MouseMove(window->ClientToScreen(wxPoint(zoom->GetRect().Centre().x, zoom->GetRect().top + 8)));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() != nullptr && window->GetToolTip()->IsShown(); }));
+    EXPECT_EQ(window->GetToolTip()->GetTitle(), L"Zoom");
+    EXPECT_EQ(window->GetToolTip()->GetDescription(), L"Zoom in or out of the page.");
+    EXPECT_GT(window->GetToolTip()->GetSize().y, 30) << "title and description";
 }
 
 TEST_F(RibbonWindowTest, ScreenshotShowsTheRibbon)

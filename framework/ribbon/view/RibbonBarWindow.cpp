@@ -30,6 +30,8 @@ namespace {
 constexpr int kToolTipDelayMs = 600;
 constexpr int kRepeatMs = 150;
 
+enum TimerId { kToolTipTimer = 1, kRepeatTimer };
+
 enum MenuId {
     kMenuAddToToolbar = wxID_HIGHEST + 1,
     kMenuRemoveFromToolbar,
@@ -47,8 +49,8 @@ RibbonBarWindow::RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
       bar_(bar),
       keyTipFilter_(std::make_unique<RibbonKeyTipFilter>(*this)),
-      toolTipTimer_(this),
-      repeatTimer_(this)
+      toolTipTimer_(this, kToolTipTimer),
+      repeatTimer_(this, kRepeatTimer)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     bar_.SetObserver(this);
@@ -62,8 +64,8 @@ RibbonBarWindow::RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id
     Bind(wxEVT_LEAVE_WINDOW, &RibbonBarWindow::OnLeave, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &RibbonBarWindow::OnCaptureLost, this);
     Bind(wxEVT_IDLE, &RibbonBarWindow::OnIdle, this);
-    toolTipTimer_.Bind(wxEVT_TIMER, &RibbonBarWindow::OnToolTipTimer, this);
-    repeatTimer_.Bind(wxEVT_TIMER, &RibbonBarWindow::OnRepeatTimer, this);
+    Bind(wxEVT_TIMER, &RibbonBarWindow::OnToolTipTimer, this, kToolTipTimer);
+    Bind(wxEVT_TIMER, &RibbonBarWindow::OnRepeatTimer, this, kRepeatTimer);
     RecalcLayout();
 }
 

@@ -11,17 +11,18 @@ namespace vx::ribbon {
 namespace {
 
 constexpr int kFadeCheckMs = 50;
+constexpr int kFadeTimer = 1;
 
 }  // namespace
 
 RibbonFloatyWindow::RibbonFloatyWindow(wxWindow* parent, RibbonFloaty& floaty)
-    : wxPopupWindow(parent, wxBORDER_NONE), floaty_(floaty), timer_(this)
+    : wxPopupWindow(parent, wxBORDER_NONE), floaty_(floaty), timer_(this, kFadeTimer)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &RibbonFloatyWindow::OnPaint, this);
     Bind(wxEVT_MOTION, &RibbonFloatyWindow::OnMotion, this);
     Bind(wxEVT_LEFT_UP, &RibbonFloatyWindow::OnLeftUp, this);
-    timer_.Bind(wxEVT_TIMER, &RibbonFloatyWindow::OnTimer, this);
+    Bind(wxEVT_TIMER, &RibbonFloatyWindow::OnTimer, this, kFadeTimer);
 }
 
 RibbonFloatyWindow::~RibbonFloatyWindow() { floaty_.SetActive(false); }

@@ -19,7 +19,6 @@ RibbonListPopup::RibbonListPopup(wxWindow* parent, std::vector<std::wstring> ite
     const int rows = std::max(1, static_cast<int>(items_.size()));
     height_ = std::min(rows * kRowHeight, std::max(maxHeight, kRowHeight)) + 2;
     Bind(wxEVT_MOUSEWHEEL, &RibbonListPopup::OnWheel, this);
-    Bind(wxEVT_LEFT_DOWN, &RibbonListPopup::OnLeftDown, this);
 }
 
 void RibbonListPopup::SetSelection(int index)
@@ -94,11 +93,6 @@ bool RibbonListPopup::OnChoose(RibbonPoint point)
     CloseAfterChoice();
     if (choose) choose(footer_ ? row + 1 : row);
     return false;
-}
-
-void RibbonListPopup::OnLeftDown(wxMouseEvent& event)
-{
-    resizing_ = GripRect().Contains({event.GetX(), event.GetY()});
 }
 
 void RibbonListPopup::OnDrag(RibbonPoint point)

@@ -30,11 +30,11 @@ protected:
     void Draw(RibbonCanvas& canvas, const RibbonRect& client) override;
     void OnHover(RibbonPoint point) override;
     bool OnChoose(RibbonPoint point) override;
+    void OnPress(RibbonPoint point) override { resizing_ = GripRect().Contains(point); }
     void OnDrag(RibbonPoint point) override;
 
 private:
     void OnWheel(wxMouseEvent& event);
-    void OnLeftDown(wxMouseEvent& event);
     int VisibleRows() const;
     int FooterHeight() const { return footer_ ? kRowHeight : 0; }
     RibbonRect GripRect() const;

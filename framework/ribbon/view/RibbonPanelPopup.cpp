@@ -27,8 +27,23 @@ void RibbonPanelPopup::OnHover(RibbonPoint point)
     if (hot_) hot_->SetHighlighted(true);
 }
 
+void RibbonPanelPopup::OnPress(RibbonPoint point)
+{
+    RibbonElement* hit = panel_.HitTest(point);
+    captured_ = hit && hit->OnMouseDown(point) ? hit : nullptr;
+}
+
+void RibbonPanelPopup::OnDrag(RibbonPoint point)
+{
+    if (captured_) captured_->OnMouseDrag(point);
+}
+
 bool RibbonPanelPopup::OnChoose(RibbonPoint point)
 {
+    if (captured_) {
+        captured_ = nullptr;
+        return false;
+    }
     RibbonElement* hit = panel_.HitTest(point);
     if (!hit) return false;
     hit->SetHighlighted(false);

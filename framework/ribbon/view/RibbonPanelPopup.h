@@ -19,10 +19,14 @@ protected:
     void Draw(RibbonCanvas& canvas, const RibbonRect& client) override;
     void OnHover(RibbonPoint point) override;
     bool OnChoose(RibbonPoint point) override;
+    // Sliders take the mouse on press and follow it while it is held.
+    void OnPress(RibbonPoint point) override;
+    void OnDrag(RibbonPoint point) override;
 
 private:
     RibbonPanel& panel_;
     RibbonElement* hot_ = nullptr;
+    RibbonElement* captured_ = nullptr;
     std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> click_;
 };
 

@@ -12,6 +12,7 @@ RibbonPopup::RibbonPopup(wxWindow* parent) : wxPopupTransientWindow(parent, wxBO
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &RibbonPopup::OnPaint, this);
     Bind(wxEVT_MOTION, &RibbonPopup::OnMotion, this);
+    Bind(wxEVT_LEFT_DOWN, &RibbonPopup::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &RibbonPopup::OnLeftUp, this);
 }
 
@@ -49,6 +50,12 @@ void RibbonPopup::OnMotion(wxMouseEvent& event)
     const RibbonPoint point{event.GetX(), event.GetY()};
     if (event.LeftIsDown()) OnDrag(point);
     else OnHover(point);
+    Refresh();
+}
+
+void RibbonPopup::OnLeftDown(wxMouseEvent& event)
+{
+    OnPress({event.GetX(), event.GetY()});
     Refresh();
 }
 

@@ -23,6 +23,7 @@ protected:
     virtual void OnHover(RibbonPoint point) {}
     // Answers whether the choice closes the popup.
     virtual bool OnChoose(RibbonPoint point) = 0;
+    virtual void OnPress(RibbonPoint point) {}
     virtual void OnDrag(RibbonPoint point) {}
     void OnDismiss() override;
     void CloseAfterChoice();
@@ -30,6 +31,7 @@ protected:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnMotion(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
 
     std::function<void()> dismissed_;
