@@ -29,11 +29,21 @@ void HFTServerRegistry::DestroyServer(HFTServer handle)
     Server& server = ServerOf(handle);
     HFTServerDestroyProc destroy = server.destroy;
     void* clientData = server.clientData;
+    Atom name = server.name;
     lock.unlock();
-    // The server stays known while its destroy procedure runs: it usually asks for the name.
-    if (destroy) destroy(handle, clientData);
-    lock.lock();
-    m_servers.erase(ServerOf(handle).name);
+    // The server stays known while its destroy procedure runs (it usually asks for the name),
+    // and is forgotten even when that procedure fails.
+    auto forget = [&] {
+        lock.lock();
+        if (StillRegistered(name, &server)) m_servers.erase(name);
+    };
+    try {
+        if (destroy) destroy(handle, clientData);
+    } catch (...) {
+        forget();
+        throw;
+    }
+    forget();
 }
 
 Atom HFTServerRegistry::ServerName(HFTServer handle)
@@ -84,6 +94,12 @@ HFT HFTServerRegistry::Lookup(Atom name, ASUns32* version)
     return table;
 }
 
+HFTServerRegistry::Server* HFTServerRegistry::StillRegistered(Atom name, Server* server)
+{
+    auto found = m_servers.find(name);
+    return found != m_servers.end() && found->second.get() == server ? server : nullptr;
+}
+
 HFT HFTServerRegistry::AskProvider(Server& server, std::unique_lock<std::mutex>& lock)
 {
     // A provider that looks its own name up again gets no table instead of endless recursion.
@@ -93,10 +109,7 @@ HFT HFTServerRegistry::AskProvider(Server& server, std::unique_lock<std::mutex>&
     HFTServerProvideProc provide = server.provide;
     void* clientData = server.clientData;
     // The provider may destroy its own server meanwhile, so the server is found again after.
-    auto stillThere = [&]() -> Server* {
-        auto found = m_servers.find(name);
-        return found != m_servers.end() && found->second.get() == &server ? &server : nullptr;
-    };
+    auto stillThere = [&] { return StillRegistered(name, &server); };
     lock.unlock();
     HFT table = nullptr;
     try {

@@ -48,6 +48,8 @@ private:
     };
 
     Server& ServerOf(HFTServer server);
+    // The server, when it is still registered under its name.
+    Server* StillRegistered(Atom name, Server* server);
     HFT AskProvider(Server& server, std::unique_lock<std::mutex>& lock);
 
     std::mutex m_mutex;

@@ -65,21 +65,13 @@ TEST_F(AVExtra, UnregisteredHandlerIsNotCalled)
 
 TEST_F(AVExtra, RefusesBadRegistrationsAndRecords)
 {
-    auto codeOf = [](auto call) -> ASErrorCode {
-        try {
-            call();
-        } catch (CVxException* e) {
-            return e->GetErrorCode();
-        }
-        return 0;
-    };
     auto registerNotification = VX_ENTRY(session.avExtra, AVExtra_RegisterNotification);
-    EXPECT_EQ(codeOf([&] { registerNotification(kDocWillClose, nullptr, nullptr, nullptr); }), kVxErrBadRecord);
-    EXPECT_EQ(codeOf([&] { registerNotification(1001, nullptr, Proc(&Recorder), nullptr); }), kVxErrBadParameter);
+    EXPECT_EQ(RaisedCode([&] { registerNotification(kDocWillClose, nullptr, nullptr, nullptr); }), kVxErrBadRecord);
+    EXPECT_EQ(RaisedCode([&] { registerNotification(1001, nullptr, Proc(&Recorder), nullptr); }), kVxErrBadParameter);
 
     AVExtraInitRecord record;
-    EXPECT_EQ(codeOf([&] { VX_ENTRY(session.avExtra, AVExtra_Initialize)(&record); }), 0);
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(session.avExtra, AVExtra_Initialize)(&record); }), 0);
     record.size = 524 + 4;
-    EXPECT_EQ(codeOf([&] { VX_ENTRY(session.avExtra, AVExtra_Initialize)(&record); }), kVxErrBadRecord);
-    EXPECT_EQ(codeOf([&] { VX_ENTRY(session.avExtra, AVExtra_Initialize)(nullptr); }), kVxErrBadRecord);
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(session.avExtra, AVExtra_Initialize)(&record); }), kVxErrBadRecord);
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(session.avExtra, AVExtra_Initialize)(nullptr); }), kVxErrBadRecord);
 }

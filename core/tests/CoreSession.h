@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "CVxException.h"
 #include "VxCoreStartup.h"
 
 // The core's exports, linked directly.
@@ -12,6 +13,18 @@ ASInt32 InitializeApp(VxCoreStartupRecord* record);
 HFT ProvideCoreHFT2(void);
 HFT* ProvideCoreHFT(void);
 ASInt32 TerminateApp(void* module);
+}
+
+// The code of the core error that `call` raises, or 0 when it raises none.
+template <class Call>
+ASErrorCode RaisedCode(Call call)
+{
+    try {
+        call();
+    } catch (CVxException* e) {
+        return e->GetErrorCode();
+    }
+    return 0;
 }
 
 class CoreSession {

@@ -62,13 +62,8 @@ TEST(CoreStartup, TextEntriesOfTheTextLibraryServeThroughASExtraAndRaiseCoreErro
     ASText text = VX_ENTRY(asExtra, ASExtra_TextFromUnicode)(L"Zenit", 1);
     EXPECT_STREQ(VX_ENTRY(asExtra, ASExtra_TextGetString)(text, 0), "Zenit");
     VX_ENTRY(asExtra, ASExtra_TextDestroy)(text);
-    try {
-        VX_ENTRY(asExtra, ASExtra_TextFromUnicode)(nullptr, 1);
-        ADD_FAILURE() << "nothing raised";
-    } catch (CVxException* e) {
-        EXPECT_EQ(e->GetErrorCode(), kVxErrBadParameter);
-        EXPECT_EQ(VX_ENTRY(session.core, Core_GetCurrentErrorCode)(), kVxErrBadParameter);
-    }
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(asExtra, ASExtra_TextFromUnicode)(nullptr, 1); }), kVxErrBadParameter);
+    EXPECT_EQ(VX_ENTRY(session.core, Core_GetCurrentErrorCode)(), kVxErrBadParameter);
 }
 
 TEST(CoreStartup, AVExtraLooksUpWithoutAVersionWord)

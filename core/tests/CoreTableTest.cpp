@@ -21,17 +21,6 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-template <class Call>
-ASErrorCode CodeRaisedBy(Call call)
-{
-    try {
-        call();
-    } catch (CVxException* e) {
-        return e->GetErrorCode();
-    }
-    ADD_FAILURE() << "nothing raised";
-    return 0;
-}
 }  // namespace
 
 class CoreTable : public ::testing::Test {
@@ -69,15 +58,15 @@ TEST_F(CoreTable, UnknownTableNameGivesNullAndVersionZero)
 
 TEST_F(CoreTable, RaiseFamilyThrowsTheCodeAndKeepsItCurrent)
 {
-    EXPECT_EQ(CodeRaisedBy([&] { VX_ENTRY(session.core, Core_RaiseError)(kVxErrBadRecord, __FILE__, __LINE__, "f"); }),
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(session.core, Core_RaiseError)(kVxErrBadRecord, __FILE__, __LINE__, "f"); }),
               kVxErrBadRecord);
     EXPECT_EQ(VX_ENTRY(session.core, Core_GetCurrentErrorCode)(), kVxErrBadRecord);
 
-    EXPECT_EQ(CodeRaisedBy([&] {
+    EXPECT_EQ(RaisedCode([&] {
                   VX_ENTRY(session.core, Core_RaiseErrorWithMessage)("Upload refused", 0x40123456, 0, "Cloud.cpp", 12);
               }),
               0x40123456);
-    EXPECT_EQ(CodeRaisedBy([&] {
+    EXPECT_EQ(RaisedCode([&] {
                   VX_ENTRY(session.core, Core_RaiseErrorWithMessageInFunction)(
                       kVxErrBadParameter, "Bad parameter in function %s (100%%).", "AVDocOpen", 0);
               }),
@@ -92,7 +81,7 @@ TEST_F(CoreTable, RaiseFamilyThrowsTheCodeAndKeepsItCurrent)
 
 TEST_F(CoreTable, CurrentErrorCodeIsPerThread)
 {
-    CodeRaisedBy([&] { VX_ENTRY(session.core, Core_RaiseError)(kVxErrNoMemory, "", 0, ""); });
+    RaisedCode([&] { VX_ENTRY(session.core, Core_RaiseError)(kVxErrNoMemory, "", 0, ""); });
     ASErrorCode other = -1;
     std::thread([&] { other = VX_ENTRY(session.core, Core_GetCurrentErrorCode)(); }).join();
     EXPECT_EQ(other, 0);

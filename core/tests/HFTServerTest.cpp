@@ -81,14 +81,12 @@ TEST_F(HFTServers, ReplacedEntryIsSeenThroughAHeldPointer)
     EXPECT_EQ(reinterpret_cast<int (*)()>(held[1])(), 2);
     EXPECT_EQ(session.Lookup("WebDav").table, held);
 
-    for (ASInt32 slot : {0, 4, -1}) {
-        try {
-            VX_ENTRY(session.as, AS_HFTReplaceEntry)(held, slot, reinterpret_cast<HFTEntry>(&EntryOne), 0);
-            ADD_FAILURE() << "slot " << slot << " accepted";
-        } catch (CVxException* e) {
-            EXPECT_EQ(e->GetErrorCode(), kVxErrBadParameter);
-        }
-    }
+    for (ASInt32 slot : {0, 4, -1})
+        EXPECT_EQ(RaisedCode([&] {
+                      VX_ENTRY(session.as, AS_HFTReplaceEntry)(held, slot, reinterpret_cast<HFTEntry>(&EntryOne), 0);
+                  }),
+                  kVxErrBadParameter)
+            << "slot " << slot;
 }
 
 TEST_F(HFTServers, ProviderDestroyCallsDestroyWithTheNameAndForgetsTheServer)
@@ -109,4 +107,16 @@ TEST_F(HFTServers, ProviderThatLooksItselfUpGetsNoTableInsteadOfRecursing)
     auto selfLookup = [](HFTServer, void*) -> HFT { return current->Lookup("Loop").table; };
     VX_ENTRY(session.as, AS_HFTProviderNew)("Loop", selfLookup, nullptr, nullptr);
     EXPECT_EQ(session.Lookup("Loop").table, nullptr);
+}
+
+TEST_F(HFTServers, ServerIsForgottenEvenWhenItsDestroyProcedureRaises)
+{
+    auto raising = [](HFTServer, void*) {
+        static CVxException error(kVxErrGeneral);
+        throw &error;
+    };
+    HFTServer other = VX_ENTRY(session.as, AS_HFTProviderNew)("Evernote", &Provide, raising, &plugin);
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(session.as, AS_HFTProviderDestroy)(other); }), kVxErrGeneral);
+    EXPECT_EQ(session.Lookup("Evernote").table, nullptr);
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(session.as, AS_HFTProviderGetName)(other); }), kVxErrBadParameter);
 }

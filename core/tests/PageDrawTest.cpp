@@ -155,11 +155,6 @@ TEST_F(PageDraw, ErrorOfTheCancelProcIsRaisedAfterTheDrawing)
     WhiteSurface surface(612, 792);
     PDDrawParams params = Params(surface, 1);
     params.cancelProc = &RaisingCancel;
-    try {
-        Draw(params);
-        ADD_FAILURE() << "nothing raised";
-    } catch (CVxException* e) {
-        EXPECT_EQ(e->GetErrorCode(), 0x40000123);
-    }
+    EXPECT_EQ(RaisedCode([&] { Draw(params); }), 0x40000123);
     EXPECT_EQ(surface.DarkPixels(PixelBox{0, 0, 0, 0}, false), 0);
 }
