@@ -1,0 +1,292 @@
+// The plug-in loader over an in-process fake core, with test plug-ins copied into a program
+// folder of the test's own.
+#include <gtest/gtest.h>
+#include <dlfcn.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CVxException.h"
+#include "CVxPluginLoader.h"
+#include "FakePluginCore.h"
+#include "PlugInTableCells.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kEveryTestPlugin = {
+    "TestAlpha", "TestBadInit", "TestBeta", "TestDisabled", "TestMissingExport", "TestNotALibrary",
+    "TestUnwilling", "TestWrongPrefix"};
+
+std::vector<std::string> ReadLines(const fs::path& path)
+{
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
+// Stands in for the preference store and the notification registry; marks its broadcast in the
+// plug-ins' log so the order shows.
+class FakeLoaderHost : public PluginLoaderHost {
+public:
+    void* MainWindow() override { return &m_window; }
+    std::wstring DisabledPlugins() override
+    {
+        if (m_failReading) throw new CVxException(0x40000001);
+        return m_disabled;
+    }
+    void StoreDisabledPlugins(const std::wstring& text) override
+    {
+        m_disabled = text;
+        ++m_stores;
+    }
+    void BroadcastPluginsLoaded() override
+    {
+        ++m_broadcasts;
+        m_annotsCellAtBroadcast = gAnnotsHFT.table;
+        if (const char* log = std::getenv("VX_TEST_PLUGIN_LOG")) std::ofstream(log, std::ios::app) << "host broadcast\n";
+    }
+
+    int m_window = 0;
+    std::wstring m_disabled;
+    bool m_failReading = false;
+    int m_stores = 0;
+    int m_broadcasts = 0;
+    HFT m_annotsCellAtBroadcast = nullptr;
+};
+
+}  // namespace
+
+class PluginLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_core.Reset();
+        gCoreHFT = HFTCell{m_core.CoreTable(), 0x60000};
+        gASHFT = HFTCell{m_core.ASTable(), 0x60000};
+        gASExtraHFT = HFTCell{m_core.ASExtraTable(), 0x60000};
+#define RESET_PLUGIN_CELL(name) g##name##HFT = HFTCell{};
+        VX_PLUGIN_TABLE_NAMES(RESET_PLUGIN_CELL)
+#undef RESET_PLUGIN_CELL
+        vx::ExceptionLogSink() = VX_ENTRY(gCoreHFT, Core_WriteExceptionLog);
+
+        char folder[] = "/tmp/vx-plugin-loader-XXXXXX";
+        ASSERT_NE(mkdtemp(folder), nullptr);
+        m_folder = folder;
+        setenv("VX_TEST_PLUGIN_LOG", (m_folder / "calls.log").c_str(), 1);
+        setenv("VELOX_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        m_loader.reset();
+        vx::ExceptionLogSink() = nullptr;
+        fs::remove_all(m_folder);
+    }
+
+    void InstallPlugins(const std::vector<std::string>& names)
+    {
+        fs::create_directories(m_folder / "plug_ins");
+        for (const std::string& name : names)
+            fs::copy_file(fs::path(TEST_PLUGIN_DIR) / (name + ".zur"), m_folder / "plug_ins" / (name + ".zur"));
+    }
+    CVxAutoPluginLoader& Load()
+    {
+        m_loader = std::make_unique<CVxAutoPluginLoader>(m_host, m_folder.string());
+        return *m_loader;
+    }
+    std::vector<std::string> Calls() const { return ReadLines(m_folder / "calls.log"); }
+    bool IsLoaded(const std::string& name) const
+    {
+        void* handle = dlopen((m_folder / "plug_ins" / (name + ".zur")).c_str(), RTLD_NOW | RTLD_NOLOAD);
+        if (handle) dlclose(handle);
+        return handle != nullptr;
+    }
+    bool LogMentions(const std::string& text) const
+    {
+        for (const std::string& block : m_core.ExceptionLog())
+            if (block.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    FakePluginCore& m_core = FakePluginCore::Instance();
+    FakeLoaderHost m_host;
+    fs::path m_folder;
+    std::unique_ptr<CVxAutoPluginLoader> m_loader;
+};
+
+TEST_F(PluginLoaderTest, AMissingOrEmptyFolderLoadsNothingAndStillBroadcasts)
+{
+    for (bool folderExists : {false, true}) {
+        if (folderExists) InstallPlugins({});
+        CVxAutoPluginLoader& loader = Load();
+        EXPECT_TRUE(loader.Plugins().empty());
+        EXPECT_EQ(m_host.m_broadcasts, folderExists ? 2 : 1);
+        // The load phases marked themselves done.
+        EXPECT_FALSE(loader.RunPhases(CVxAutoPluginLoader::kStepAllLoadPhases));
+        EXPECT_TRUE(loader.RunPhases(CVxAutoPluginLoader::kStepUnload));
+    }
+}
+
+TEST_F(PluginLoaderTest, EachKindOfPlugInEndsActiveInactiveOrForgotten)
+{
+    m_host.m_disabled = L"VELOXZENIT:Disabled;";
+    InstallPlugins(kEveryTestPlugin);
+    CVxAutoPluginLoader& loader = Load();
+
+    struct Expected {
+        std::wstring name;
+        bool active;
+    };
+    const std::vector<Expected> expected = {{L"VELOXZENIT:Alpha", true},     {L"VELOXZENIT:BadInit", true},
+                                            {L"VELOXZENIT:WebDav", true},    {L"VELOXZENIT:Disabled", false},
+                                            {L"VELOXZENIT:Unwilling", false}, {L"veloxzenit:WrongPrefix", false}};
+    ASSERT_EQ(loader.Plugins().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const PluginRecord& record = *loader.Plugins()[i];
+        EXPECT_EQ(record.name, expected[i].name);
+        EXPECT_EQ(record.active, expected[i].active) << i;
+        EXPECT_NE(record.module, nullptr);
+        EXPECT_EQ(record.ownerModule, record.module);
+        EXPECT_EQ(record.mainWindow, &m_host.m_window);
+    }
+    EXPECT_FALSE(IsLoaded("TestMissingExport"));
+    EXPECT_TRUE(IsLoaded("TestDisabled"));
+
+    // Inactive plug-ins answered the handshake and nothing after it.
+    for (const std::string& call : Calls()) {
+        if (call.rfind("Disabled", 0) == 0 || call.rfind("Unwilling", 0) == 0 || call.rfind("WrongPrefix", 0) == 0) {
+            EXPECT_TRUE(call.ends_with(" handshake") || call.ends_with(" info")) << call;
+        }
+    }
+
+    // The raise in BadInit's init was logged, and the next plug-in still ran its init.
+    EXPECT_TRUE(LogMentions("CVxAutoPluginLoader::LoadPluginsProc"));
+    const std::vector<std::string> calls = Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Beta init"), calls.end());
+}
+
+TEST_F(PluginLoaderTest, InformationTextsAreKeptWhetherActiveOrNot)
+{
+    m_host.m_disabled = L"VELOXZENIT:Disabled;";
+    InstallPlugins({"TestBeta", "TestDisabled"});
+    CVxAutoPluginLoader& loader = Load();
+    ASSERT_EQ(loader.Plugins().size(), 2u);
+
+    const PluginRecord& withoutInformation = *loader.Plugins()[0];
+    EXPECT_EQ(withoutInformation.displayName, L"");
+    EXPECT_EQ(withoutInformation.description, L"");
+    EXPECT_EQ(withoutInformation.link, L"");
+    EXPECT_EQ(withoutInformation.fileVersion, L"");
+    EXPECT_EQ(withoutInformation.iconId, 0);
+
+    const PluginRecord& disabled = *loader.Plugins()[1];
+    EXPECT_EQ(disabled.displayName, L"Disabled plug-in");
+    EXPECT_EQ(disabled.description, L"Logs its calls");
+    EXPECT_EQ(disabled.link, L"https://example.org/Disabled");
+    EXPECT_EQ(disabled.iconId, 7);
+    EXPECT_EQ(m_core.LiveCabinets(), 0);
+}
+
+TEST_F(PluginLoaderTest, PhasesRunPhaseByPhaseAcrossPlugInsAndUnloadComesBeforeFreeing)
+{
+    InstallPlugins({"TestAlpha", "TestBeta"});
+    CVxAutoPluginLoader& loader = Load();
+    EXPECT_FALSE(loader.RunPhases(CVxAutoPluginLoader::kStepAllLoadPhases));
+    loader.RunPhases(CVxAutoPluginLoader::kStepUnload);
+    loader.FreePlugins();
+
+    EXPECT_TRUE(loader.Plugins().empty());
+    EXPECT_FALSE(IsLoaded("TestAlpha"));
+    const std::vector<std::string> expected = {
+        "Alpha handshake", "Alpha info",   "Beta handshake", "Alpha export",    "Beta export",
+        "Alpha import",    "Beta import",  "Beta found Annots 42", "Alpha init", "Beta init",
+        "host broadcast",  "Alpha unload", "Beta unload",    "Alpha freed",     "Beta freed"};
+    EXPECT_EQ(Calls(), expected);
+}
+
+TEST_F(PluginLoaderTest, APlugInTableIsImportedByNameOnceAfterTheBroadcast)
+{
+    InstallPlugins({"TestAlpha", "TestBeta"});
+    CVxAutoPluginLoader& loader = Load();
+    EXPECT_EQ(m_host.m_annotsCellAtBroadcast, nullptr);
+
+    loader.InitPIHFT();
+    ASSERT_NE(gAnnotsHFT.table, nullptr);
+    EXPECT_EQ(gAnnotsHFT.version, 0x60000u);
+    EXPECT_EQ(reinterpret_cast<ASInt32 (*)()>(gAnnotsHFT.table[1])(), 42);
+    EXPECT_EQ(gVeloxCloudHFT.table, nullptr);
+
+    const size_t lookups = m_core.Lookups().size();
+    loader.InitPIHFT();
+    EXPECT_EQ(m_core.Lookups().size(), lookups);
+}
+
+TEST_F(PluginLoaderTest, DisabledNamesMatchWholeEntriesOnly)
+{
+    CVxAutoPluginLoader& loader = Load();
+    m_host.m_disabled = L"VELOXZENIT:AlphaBeta;VELOXZENIT:Gamma;";
+    struct Case {
+        const wchar_t* name;
+        ASInt32 disabled;
+    };
+    for (const Case& c : {Case{L"VELOXZENIT:Alpha", 0}, Case{L"VELOXZENIT:AlphaBeta", 1}, Case{L"VELOXZENIT:Gamma", 1},
+                          Case{L"VELOXZENIT:Gam", 0}, Case{L"Gamma", 0}, Case{L"", 0}})
+        EXPECT_EQ(loader.PIDisabled(c.name), c.disabled) << std::wstring(c.name).size();
+
+    m_host.m_failReading = true;
+    EXPECT_EQ(loader.PIDisabled(L"VELOXZENIT:Gamma"), 0);
+    EXPECT_TRUE(LogMentions("CVxAutoPluginLoader::PIDisabled"));
+}
+
+TEST_F(PluginLoaderTest, DisablingTwiceListsTheNameOnceAndEnablingRemovesIt)
+{
+    CVxAutoPluginLoader& loader = Load();
+    m_host.m_disabled = L"VELOXZENIT:AlphaBeta;";
+    loader.SetPIEnabled(L"VELOXZENIT:Alpha", 0);
+    loader.SetPIEnabled(L"VELOXZENIT:Alpha", 0);
+    EXPECT_EQ(m_host.m_disabled, L"VELOXZENIT:AlphaBeta;VELOXZENIT:Alpha;");
+    EXPECT_EQ(m_host.m_stores, 1);
+
+    loader.SetPIEnabled(L"VELOXZENIT:Alpha", 1);
+    EXPECT_EQ(m_host.m_disabled, L"VELOXZENIT:AlphaBeta;");
+    loader.SetPIEnabled(L"VELOXZENIT:Alpha", 1);
+    EXPECT_EQ(m_host.m_stores, 2);
+}
+
+TEST_F(PluginLoaderTest, ExtraPlugInsAreThoseNotNamedAsTheHostsOwn)
+{
+    m_host.m_disabled = L"VELOXZENIT:Disabled;";
+    InstallPlugins({"TestAlpha", "TestBeta", "TestDisabled", "TestWrongPrefix"});
+    CVxAutoPluginLoader& loader = Load();
+    EXPECT_TRUE(loader.IsPluginManagerAvailable());
+    ASSERT_EQ(loader.GetNumExtraPlugins(), 3);
+
+    std::wstring name, displayName, description, link;
+    bool enabled = true;
+    void* module = nullptr;
+    ASInt32 iconId = 0;
+    ASSERT_EQ(loader.GetExtraPluginInfo(1, name, displayName, description, link, enabled, module, iconId), 1);
+    EXPECT_EQ(name, L"VELOXZENIT:Disabled");
+    EXPECT_EQ(displayName, L"Disabled plug-in");
+    EXPECT_EQ(link, L"https://example.org/Disabled");
+    EXPECT_FALSE(enabled);
+    EXPECT_EQ(module, loader.Plugins()[2]->module);
+    EXPECT_EQ(iconId, 7);
+    for (ASInt32 index : {3, -1})
+        EXPECT_EQ(loader.GetExtraPluginInfo(index, name, displayName, description, link, enabled, module, iconId), 0);
+}
+
+TEST_F(PluginLoaderTest, ThePlugInManagerIsUnavailableWithoutExtraPlugIns)
+{
+    InstallPlugins({"TestBeta"});
+    EXPECT_FALSE(Load().IsPluginManagerAvailable());
+}
