@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <thread>
+#include <vector>
+
 #include "CVxException.h"
 #include "CoreSession.h"
 #include "tables/PDModelTable.h"
@@ -117,6 +120,21 @@ TEST_F(PageDraw, TextIsDarkWhereItStandsAndTheRestStaysWhite)
         Draw(params);  // the second drawing comes from the cached display list
         EXPECT_EQ(surface.DarkPixels(Scaled(kTextBox, scale, 3), false), 0) << scale;
     }
+}
+
+TEST_F(PageDraw, ThreadsDrawTheSamePageAtOnce)
+{
+    std::vector<int> dark(4, 0);
+    std::vector<std::thread> threads;
+    for (int& count : dark)
+        threads.emplace_back([&] {
+            WhiteSurface surface(612, 792);
+            PDDrawParams params = Params(surface, 1);
+            Draw(params);
+            count = surface.DarkPixels(kTextBox, true);
+        });
+    for (auto& thread : threads) thread.join();
+    for (int count : dark) EXPECT_GT(count, 500);
 }
 
 TEST_F(PageDraw, DrawsOnlyInsideTheUpdateRectangle)
