@@ -3,6 +3,7 @@
 #include <array>
 
 #include "CoreBinding.h"
+#include "HostEntryInstall.h"
 #include "HostTables.h"
 #include "VxGuard.h"
 #include "tables/CoreTable.h"
@@ -29,6 +30,7 @@ bool HostSession::Start(const std::string& coreFolder)
     m_running = true;
     // The program can show documents even when these fail, so they are logged, not fatal.
     VX_GUARD_TRY
+    InstallHostEntries();
     PublishHostTables();
     ViewerStartupRecord viewerRecord{};
     viewerRecord[0] = sizeof viewerRecord;

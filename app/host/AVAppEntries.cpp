@@ -1,0 +1,130 @@
+#include "AVAppEntries.h"
+
+#include <cstring>
+#include <string>
+
+#include "Utilities/CCT2PDF.h"
+#include "CVxAVCommandIds.h"
+#include "CVxAVUtils.h"
+#include "CoreBinding.h"
+#include "HostApplication.h"
+#include "TypedHostEntry.h"
+#include "VxTableCells.h"
+#include "tables/ASExtraCabinetEntries.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr size_t kLanguageBytes = 3;
+constexpr const char* kMainCabinet = "kPreferences";
+
+HostApplication& App()
+{
+    return TheHostApplication();
+}
+
+void AVAppGetVersion_Internal(ASInt16* major, ASInt16* minor)
+{
+    *major = VX_VERSION_MAJOR;
+    *minor = VX_VERSION_MINOR;
+}
+
+void AVAppGetLanguage_Internal(char* out)
+{
+    std::wstring code = App().languageCode;
+    if (code.empty()) CVxAVUtils::GetUILanguageCode(code);
+    const CCT2PDF text(code.c_str());
+    const size_t length = text.Get() ? std::min<size_t>(text.m_length, kLanguageBytes) : 0;
+    if (length) std::memcpy(out, text.Get(), length);
+    out[length] = 0;
+}
+
+AVDoc AVAppGetActiveDoc_Internal()
+{
+    return App().frontDocument;
+}
+
+void AVAppEnumDocs_Internal(AVDocEnumProc proc, void* clientData)
+{
+    const int count = App().documents.GetSize();
+    for (int i = 0; i < count; ++i)
+        if (!proc(static_cast<AVDoc>(App().documents.ElementAt(i)), clientData)) break;
+}
+
+void AVAppRegisterNotification_Internal(ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData)
+{
+    if (selector <= kAVLastCoreSelector)
+        gCoreBinding.registerNotification(selector, owner, proc, clientData);
+    else
+        App().notifications.CreateNotification(selector, owner, proc, clientData);
+}
+
+void AVAppUnregisterNotification_Internal(ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData)
+{
+    if (selector <= kAVLastCoreSelector)
+        gCoreBinding.unregisterNotification(selector, owner, proc, clientData);
+    else
+        App().notifications.DestroyNotification(selector, owner, proc, clientData);
+}
+
+ASInt32 AVAppGetCommandIDByName_Internal(Atom name)
+{
+    return CVxAVCommandIds::ByName(name);
+}
+
+Cab AVAppGetPreferenceCab_Internal(const char* name)
+{
+    return App().preferences.GetCab(name);
+}
+
+template <typename T>
+intptr_t Word(T value)
+{
+    if constexpr (std::is_pointer_v<T>)
+        return reinterpret_cast<intptr_t>(value);
+    else
+        return static_cast<intptr_t>(value);
+}
+
+intptr_t AVAppGetPreference_Internal(const char* key)
+{
+    Cab cab = App().preferences.GetCab(kMainCabinet);
+    if (!VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, key)) return 0;
+    switch (VX_ENTRY(gASExtraHFT, ASExtra_CabGetType)(cab, key)) {
+    case 0: return Word(VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, 0));
+    case 1: return Word(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, key, 0));
+    case 2: return Word(static_cast<ASUns32>(VX_ENTRY(gASExtraHFT, ASExtra_CabGetAtom)(cab, key, kNoAtom)));
+    case 3: return Word(static_cast<ASInt32>(VX_ENTRY(gASExtraHFT, ASExtra_CabGetDouble)(cab, key, 0.0)));
+    case 4: return Word(VX_ENTRY(gASExtraHFT, ASExtra_CabGetKind4Value)(cab, key));
+    case 5: return Word(VX_ENTRY(gASExtraHFT, ASExtra_CabGetText)(cab, key));
+    case 8: return Word(VX_ENTRY(gASExtraHFT, ASExtra_CabGetCab)(cab, key));
+    case 10: return Word(VX_ENTRY(gASExtraHFT, ASExtra_CabGetKind10Value)(cab, key, nullptr));
+    default: return 0;
+    }
+}
+
+void AVAppSetPreference_Internal(const char* key, ASInt32 value)
+{
+    Cab cab = App().preferences.GetCab(kMainCabinet);
+    if (std::strcmp(key, "kPrefFormsDoubleClickFormFieldOpens") == 0 ||
+        std::strcmp(key, "kPrefFormsHighlightFormFields") == 0)
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, key, value != 0);
+    App().BroadcastNotification(AVAppPreferenceChanged_Selector, kMainCabinet, key);
+}
+
+}  // namespace
+
+void InstallAVAppEntries()
+{
+    HostEntryTable& t = ZevaDoriEntries();
+    VX_SET_TYPED_ENTRY(t, AVAppGetVersion_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppGetLanguage_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppGetActiveDoc_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppEnumDocs_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppRegisterNotification_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppUnregisterNotification_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppGetCommandIDByName_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppGetPreferenceCab_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppGetPreference_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppSetPreference_Internal);
+}

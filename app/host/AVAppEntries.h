@@ -1,0 +1,5 @@
+// "ZevaDori" application entries: version, language, documents, notifications, command ids
+// and preferences.
+#pragma once
+
+void InstallAVAppEntries();

@@ -1,0 +1,103 @@
+#include "CVxAVAppPreference.h"
+
+#include <cstdio>
+
+#include "Utilities/CQzRegKey.h"
+#include "Utilities/QzText.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
+#include "tables/ASExtraCabinetEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVAppPreference";
+constexpr int kOldestNewNamingMajor = 8;
+constexpr int kOldNamingMajor = 7;
+
+std::string FormatKeyPath(const char* pattern, int major)
+{
+    char path[256];
+    std::snprintf(path, sizeof path, pattern, major);
+    return path;
+}
+
+bool KeyExists(const std::string& path)
+{
+    CQzRegKey key;
+    return key.Open(HKEY_CURRENT_USER, QzUtf8ToWideOrEmpty(path).c_str(), kQzKeyRead);
+}
+
+}  // namespace
+
+std::string CVxAVAppPreference::KeyPath(int major)
+{
+    const char* pattern = major >= kOldestNewNamingMajor ? "Software\\Velox\\Zenit\\%d.0\\Settings\\Preferences"
+                                                         : "Software\\Velox PDF\\Zenithal\\%d.0\\Settings\\Preferences";
+    return FormatKeyPath(pattern, major);
+}
+
+std::string CVxAVAppPreference::OlderKeyPath(int major)
+{
+    if (major <= kOldNamingMajor) return {};
+    for (int older = major - 1; older >= kOldNamingMajor; --older)
+        if (KeyExists(KeyPath(older))) return KeyPath(older);
+    return KeyPath(kOldNamingMajor);
+}
+
+void CVxAVAppPreference::Initialize(int major)
+{
+    const std::string older = OlderKeyPath(major);
+    Load(KeyPath(major).c_str(), older.empty() ? nullptr : older.c_str());
+}
+
+bool CVxAVAppPreference::Load(const char* keyPath, const char* olderKeyPath)
+{
+    try {
+        m_root = VX_ENTRY(gASExtraHFT, ASExtra_CabLoadFromRegistry)(keyPath, olderKeyPath);
+        return true;
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVAppPreference::Load", __LINE__);
+    }
+    VX_GUARD_TRY
+    m_root = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+    VX_GUARD_SWALLOW(kSource, (void)0)
+    return false;
+}
+
+Cab CVxAVAppPreference::GetCab(const char* name)
+{
+    Cab cab = nullptr;
+    try {
+        if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(m_root, name))
+            return VX_ENTRY(gASExtraHFT, ASExtra_CabGetCab)(m_root, name);
+        cab = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(m_root, name, cab);
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVAppPreference::GetCab", __LINE__);
+    }
+    return cab;
+}
+
+bool CVxAVAppPreference::Store(int major)
+{
+    try {
+        return VX_ENTRY(gASExtraHFT, ASExtra_CabStoreToRegistry)(m_root, KeyPath(major).c_str()) != 0;
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVAppPreference::Store", __LINE__);
+    }
+    return false;
+}
+
+bool CVxAVAppPreference::Destroy()
+{
+    if (!m_root) return false;
+    Cab root = m_root;
+    m_root = nullptr;
+    try {
+        VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(root);
+        return true;
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVAppPreference::Destroy", __LINE__);
+    }
+    return false;
+}

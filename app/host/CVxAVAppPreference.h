@@ -1,0 +1,32 @@
+// The preference tree: a root cabinet held by the core, loaded from the registry at start-up
+// (from an older version's key when the current one has none) and stored back at exit.
+#pragma once
+
+#include <string>
+
+#include "VxTypes.h"
+
+class CVxAVAppPreference {
+public:
+    CVxAVAppPreference() = default;
+    CVxAVAppPreference(const CVxAVAppPreference&) = delete;
+    CVxAVAppPreference& operator=(const CVxAVAppPreference&) = delete;
+    ~CVxAVAppPreference() { Destroy(); }
+
+    // "Software\Velox\Zenit\<major>.0\Settings\Preferences" and its older forms.
+    static std::string KeyPath(int major);
+    // The newest older key that exists for a program of this major version; the version-7 path
+    // when none exists; empty for version 7 and below.
+    static std::string OlderKeyPath(int major);
+
+    void Initialize(int major);
+    bool Load(const char* keyPath, const char* olderKeyPath);
+    // The named sub-cabinet of the root, made when missing; the root keeps it.
+    Cab GetCab(const char* name);
+    bool Store(int major);
+    bool Destroy();
+    Cab Root() const { return m_root; }
+
+private:
+    Cab m_root = nullptr;
+};

@@ -1,0 +1,141 @@
+#include "CVxAVSpecialFolders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "CoreLibrary.h"
+#include "Files/QzTempFolder.h"
+#include "Utilities/QzText.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr size_t kMaxPath = 259;
+constexpr int kOldestMajor = 7;
+
+enum BaseFolder { kNone, kAppData, kDocuments, kProgram, kCommonFiles, kTemp };
+
+// Where a folder leads per category: its base and the part below it (A = the category's
+// application-data folder with the program folder).
+struct FolderRow {
+    ASInt32 folder;
+    BaseFolder base[3];
+    const char* below;
+};
+
+constexpr FolderRow kFolders[] = {
+    {0, {kAppData, kAppData, kAppData}, ""},
+    {2, {kAppData, kAppData, kAppData}, "Preferences"},
+    {3, {kAppData, kAppData, kAppData}, "Sequences"},
+    {4, {kDocuments, kNone, kNone}, ""},
+    {5, {kAppData, kAppData, kAppData}, "JavaScripts"},
+    {6, {kAppData, kAppData, kAppData}, "Stamps"},
+    {7, {kAppData, kAppData, kAppData}, "Dictionaries"},
+    {8, {kNone, kProgram, kNone}, "plug_ins"},
+    {10, {kNone, kProgram, kNone}, "Help"},
+    {11, {kTemp, kNone, kNone}, ""},
+    {13, {kNone, kCommonFiles, kNone}, "Velox/Resource"},
+    {17, {kAppData, kAppData, kAppData}, "Security"},
+    {21, {kAppData, kAppData, kAppData}, "Headers and Footers"},
+    {22, {kAppData, kAppData, kAppData}, "Watermarks and Backgrounds"},
+    {23, {kAppData, kNone, kAppData}, "Internet"},
+    {24, {kNone, kCommonFiles, kNone}, "Velox/Resource/ColorProfiles"},
+    {25, {kAppData, kAppData, kAppData}, "Redaction"},
+    {26, {kAppData, kAppData, kAppData}, "Content"},
+    {27, {kNone, kAppData, kNone}, "Lang"},
+    {29, {kAppData, kAppData, kAppData}, "ScanProfiles"},
+};
+
+std::optional<fs::path> EnvironmentFolder(const char* name, const char* homeRelative)
+{
+    if (const char* value = std::getenv(name); value && *value == '/') return fs::path(value);
+    const char* home = std::getenv("HOME");
+    if (!home || !*home || !homeRelative) return std::nullopt;
+    return fs::path(home) / homeRelative;
+}
+
+// $XDG_DATA_DIRS's first entry, /usr/local/share by default.
+fs::path CommonDataFolder()
+{
+    const char* dirs = std::getenv("XDG_DATA_DIRS");
+    const std::string list = dirs && *dirs == '/' ? dirs : "/usr/local/share";
+    return fs::path(list.substr(0, list.find(':')));
+}
+
+std::optional<fs::path> UserDataFolder()
+{
+    return EnvironmentFolder("XDG_DATA_HOME", ".local/share");
+}
+
+std::optional<fs::path> TempFolder()
+{
+    std::string folder;
+    if (!QzPrivateTempFolder(folder)) return std::nullopt;
+    return fs::path(folder).parent_path();
+}
+
+std::optional<fs::path> SystemFolder(BaseFolder base, ASInt32 category)
+{
+    switch (base) {
+    case kAppData:
+        return category == kAVCategoryAllUsers ? std::optional(CommonDataFolder()) : UserDataFolder();
+    case kDocuments: return EnvironmentFolder("XDG_DOCUMENTS_DIR", "Documents");
+    case kProgram: return fs::path(CoreLibrary::ProgramFolder());
+    case kCommonFiles: return CommonDataFolder();
+    case kTemp: return TempFolder();
+    case kNone: break;
+    }
+    return std::nullopt;
+}
+
+int MajorOfCategory(ASInt32 category, const fs::path& userData)
+{
+    const int running = CVxAVSpecialFolders::RunningMajor();
+    if (category != kAVCategoryUserPrevious) return running;
+    // Found once per run: the folders of older versions do not appear while the program runs.
+    static const int previous = CVxAVSpecialFolders::PreviousMajor(userData.wstring(), running);
+    return previous;
+}
+
+}  // namespace
+
+int CVxAVSpecialFolders::RunningMajor()
+{
+    return VX_VERSION_MAJOR;
+}
+
+std::wstring CVxAVSpecialFolders::ProgramFolder(ASInt32 category, int major)
+{
+    const bool oldNaming = category == kAVCategoryUserPrevious && major <= kOldestMajor;
+    return (oldNaming ? L"Velox PDF/Zenithal/" : L"Velox/Zenit/") + std::to_wstring(major) + L".0";
+}
+
+int CVxAVSpecialFolders::PreviousMajor(const std::wstring& userData, int major)
+{
+    std::error_code error;
+    for (int older = major - 1; older >= kOldestMajor; --older)
+        if (fs::is_directory(fs::path(userData) / ProgramFolder(kAVCategoryUserPrevious, older), error)) return older;
+    return major - 1;
+}
+
+ASInt32 CVxAVSpecialFolders::FolderPath(ASInt32 category, ASInt32 folder, bool create, std::wstring& path)
+{
+    if (category < kAVCategoryUser || category > kAVCategoryUserPrevious) return 1;
+    const FolderRow* row = nullptr;
+    for (const FolderRow& r : kFolders)
+        if (r.folder == folder) row = &r;
+    const BaseFolder base = row ? row->base[category] : kNone;
+    if (base == kNone) return 1;
+
+    const std::optional<fs::path> system = SystemFolder(base, category);
+    if (!system) return 4;
+    std::error_code error;
+    if (create) fs::create_directories(*system, error);
+    fs::path result = *system;
+    if (base == kAppData) result /= ProgramFolder(category, MajorOfCategory(category, *system));
+    if (*row->below) result /= QzUtf8ToWideOrEmpty(row->below);
+    path = result.wstring();
+    return path.size() > kMaxPath ? 4 : 0;
+}

@@ -1,0 +1,199 @@
+#include "CVxAVUtils.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+#include "CVxAVSpecialFolders.h"
+#include "PlugInTableCells.h"
+#include "Files/QzTempFolder.h"
+#include "Utilities/QzText.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
+#include "tables/ASTable.h"
+#include "tables/JavaScriptTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSource = "CVxAVUtils";
+constexpr size_t kMaxTempPath = 246;
+constexpr int kMaxUntitled = 100000;
+// The translation of the program's version resource.
+constexpr ASUns16 kProgramLanguageId = 1033;
+constexpr ASInt32 kJavaScriptFolder = 5;
+
+std::mutex gUntitledLock;
+std::vector<std::string> gUntitledFiles;
+
+ASUns32 ColorByte(double value)
+{
+    return static_cast<ASUns32>(static_cast<int>(value * 255)) & 0xFF;
+}
+
+struct LanguageCodes {
+    const wchar_t* code;
+    std::initializer_list<ASUns16> ids;
+};
+
+const LanguageCodes kLanguages[] = {
+    {L"ZH", {4, 1028, 2052, 3076, 4100, 5124, 31748}},
+    {L"DA", {1030}},
+    {L"DE", {1031, 2055}},
+    {L"ES", {1034, 2058, 3082}},
+    {L"FI", {1035}},
+    {L"FR", {1036, 2060, 3084, 4108}},
+    {L"IT", {1040, 2064}},
+    {L"JA", {1041}},
+    {L"NL", {1043, 2067}},
+    {L"PT", {1046, 2070}},
+    {L"RU", {1049}},
+    {L"SK", {1051}},
+    {L"SV", {1053, 2077}},
+    {L"NB", {2068}},
+};
+
+const char* const kMarkupTypes[] = {"Text",      "Line",      "Square",   "Circle",    "Polygon",
+                                    "PolyLine",  "Highlight", "Underline", "Squiggly", "StrikeOut",
+                                    "Stamp",     "Caret",     "Ink"};
+
+Atom AtomOf(const char* name)
+{
+    return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
+}
+
+bool IsNamed(const fs::path& file, const char* name)
+{
+    return file.filename() == name;
+}
+
+}  // namespace
+
+std::wstring CVxAVUtils::CreateUntitledFile(const std::string& folder)
+{
+    if (folder.size() >= kMaxTempPath) return {};
+    for (int n = 1; n <= kMaxUntitled; ++n) {
+        const std::string name = folder + "Untitled" + std::to_string(n) + ".pdf";
+        // Exclusive creation: the name is ours even when another instance picks the same number.
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        close(fd);
+        const std::lock_guard lock(gUntitledLock);
+        gUntitledFiles.push_back(name);
+        return QzUtf8ToWideOrEmpty(name);
+    }
+    return {};
+}
+
+ASPathName CVxAVUtils::CreateUntitledTempPathName()
+{
+    std::string folder;
+    if (!QzPrivateTempFolder(folder)) return nullptr;
+    const std::wstring name = CreateUntitledFile(folder);
+    if (name.empty()) return nullptr;
+    return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(nullptr, AtomOf("Wstring"), name.c_str(), nullptr);
+}
+
+void CVxAVUtils::DeleteUntitledTempFiles()
+{
+    const std::lock_guard lock(gUntitledLock);
+    for (const std::string& name : gUntitledFiles) unlink(name.c_str());
+    gUntitledFiles.clear();
+}
+
+COLORREF CVxAVUtils::ColorToColorRef(const AVColorValue& color)
+{
+    switch (color.space) {
+    case kAVColorSpaceGray: {
+        const ASUns32 v = ColorByte(color.value[0]);
+        return v + 256 * v + 65536 * v;
+    }
+    case kAVColorSpaceRGB:
+        return ColorByte(color.value[0]) + 256 * ColorByte(color.value[1]) + 65536 * ColorByte(color.value[2]);
+    default:
+        return 0;
+    }
+}
+
+bool CVxAVUtils::IsMarkupAnnotType(Atom subtype, bool includePopup)
+{
+    for (const char* name : kMarkupTypes)
+        if (AtomOf(name) == subtype) return true;
+    return includePopup && AtomOf("Popup") == subtype;
+}
+
+const wchar_t* CVxAVUtils::LanguageCodeOf(ASUns16 languageId)
+{
+    for (const LanguageCodes& language : kLanguages)
+        for (ASUns16 id : language.ids)
+            if (id == languageId) return language.code;
+    return L"EN";
+}
+
+void CVxAVUtils::GetUILanguageCode(std::wstring& out)
+{
+    out = LanguageCodeOf(kProgramLanguageId);
+}
+
+std::vector<fs::path> CVxAVUtils::FolderLevelScripts(const fs::path& folder)
+{
+    std::vector<fs::path> scripts;
+    std::error_code error;
+    for (const char* first : {"glob.js", "config.js"})
+        if (fs::is_regular_file(folder / first, error)) scripts.push_back(folder / first);
+    std::vector<fs::path> others;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const fs::path& file = entry.path();
+        if (file.extension() == ".js" && entry.is_regular_file(error) && !IsNamed(file, "glob.js") &&
+            !IsNamed(file, "config.js"))
+            others.push_back(file);
+    }
+    std::sort(others.begin(), others.end());
+    scripts.insert(scripts.end(), others.begin(), others.end());
+    return scripts;
+}
+
+void CVxAVUtils::ProcessFolderLevelJavaScripts(ASInt32 category)
+{
+    std::wstring folder;
+    if (CVxAVSpecialFolders::FolderPath(category, kJavaScriptFolder, true, folder) != 0) return;
+    std::error_code error;
+    fs::create_directories(folder, error);
+    for (const fs::path& script : FolderLevelScripts(folder)) ProcessJavaScriptFromFile(script);
+}
+
+std::string CVxAVUtils::ReadScriptText(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t zero = text.find('\0');
+    if (zero != std::string::npos) text.resize(zero);
+    return text;
+}
+
+void CVxAVUtils::ProcessJavaScriptFromFile(const fs::path& file)
+{
+    if (!gJavaScriptHFT.table) return;
+    const std::string text = ReadScriptText(file);
+    const std::string target = file.string();
+    JSEventRecord event;
+    event.eventName = "Init";
+    event.targetName = target.c_str();
+    event.objectType = "App";
+    try {
+        VX_ENTRY(gJavaScriptHFT, JavaScript_EventBegin)(&event);
+        VX_ENTRY(gJavaScriptHFT, JavaScript_RunText)(nullptr, text.c_str(), nullptr);
+        VX_ENTRY(gJavaScriptHFT, JavaScript_EventEnd)(&event);
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVUtils::ProcessJavaScriptFromFile", __LINE__);
+    }
+}

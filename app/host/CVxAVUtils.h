@@ -1,0 +1,36 @@
+// Small services of the program: untitled temporary files, colour conversion, markup types,
+// the user-interface language and the folder-level JavaScript files.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tables/ViewerRecords.h"
+
+class CVxAVUtils {
+public:
+    // A new, empty "Untitled<n>.pdf" made exclusively in the private temporary folder, as a
+    // core path name; null when none can be made.
+    static ASPathName CreateUntitledTempPathName();
+    // The same in `folder` (ending with "/"); empty when none can be made.
+    static std::wstring CreateUntitledFile(const std::string& folder);
+    // Deletes the untitled files this process made.
+    static void DeleteUntitledTempFiles();
+
+    static COLORREF ColorToColorRef(const AVColorValue& color);
+    static bool IsMarkupAnnotType(Atom subtype, bool includePopup);
+
+    // The two-letter code of a Windows language identifier; "EN" for any other.
+    static const wchar_t* LanguageCodeOf(ASUns16 languageId);
+    static void GetUILanguageCode(std::wstring& out);
+
+    // The scripts of a JavaScripts folder in running order: "glob.js", "config.js", then the
+    // other "*.js" files by name.
+    static std::vector<std::filesystem::path> FolderLevelScripts(const std::filesystem::path& folder);
+    // Runs the scripts of the category's JavaScripts folder through the "JavaScript" table.
+    static void ProcessFolderLevelJavaScripts(ASInt32 category);
+    static void ProcessJavaScriptFromFile(const std::filesystem::path& file);
+    // The file's text up to its first zero byte.
+    static std::string ReadScriptText(const std::filesystem::path& file);
+};

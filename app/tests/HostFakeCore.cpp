@@ -1,0 +1,179 @@
+#include "HostFakeCore.h"
+
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+#include "CoreBinding.h"
+#include "Utilities/QzText.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/AVExtraTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+
+HostFakeCore* gCurrent = nullptr;
+
+struct FakeText {
+    std::wstring text;
+};
+
+void RaiseError(ASErrorCode code, const char*, int, const char*)
+{
+    throw new CVxException(code);
+}
+
+void RaiseErrorWithMessage(const char*, ASErrorCode code, intptr_t, const char*, int)
+{
+    throw new CVxException(code);
+}
+
+Atom AtomFromString(const char* text)
+{
+    return gCurrent->AtomOf(text);
+}
+
+void WriteExceptionLog(const char* text)
+{
+    gCurrent->log.emplace_back(text);
+}
+
+void* MemAlloc(ASSize size)
+{
+    ++gCurrent->liveBlocks;
+    return std::malloc(size);
+}
+
+void MemFree(void* block)
+{
+    if (block) --gCurrent->liveBlocks;
+    std::free(block);
+}
+
+ASFileSys GetDefaultFileSys()
+{
+    return reinterpret_cast<ASFileSys>(gCurrent);
+}
+
+ASPathName CreatePathName(ASFileSys, Atom, const void* spec, void*)
+{
+    ++gCurrent->livePathNames;
+    return reinterpret_cast<ASPathName>(new std::wstring(static_cast<const wchar_t*>(spec)));
+}
+
+void ReleasePathName(ASFileSys, ASPathName pathName)
+{
+    --gCurrent->livePathNames;
+    delete reinterpret_cast<std::wstring*>(pathName);
+}
+
+ASText TextFromString(const char* text, ASInt32)
+{
+    return reinterpret_cast<ASText>(new FakeText{QzUtf8ToWideOrEmpty(text)});
+}
+
+const wchar_t* TextGetUnicode(ASText text)
+{
+    return reinterpret_cast<FakeText*>(text)->text.c_str();
+}
+
+void TextDestroy(ASText text)
+{
+    delete reinterpret_cast<FakeText*>(text);
+}
+
+void RecordCoreNotification(bool registered, ASInt32 selector, void* clientData)
+{
+    gCurrent->coreNotifications.push_back({selector, clientData, registered});
+}
+
+void RegisterNotification(ASInt32 selector, void*, AVNotificationProc, void* clientData)
+{
+    RecordCoreNotification(true, selector, clientData);
+}
+
+void UnregisterNotification(ASInt32 selector, void*, AVNotificationProc, void* clientData)
+{
+    RecordCoreNotification(false, selector, clientData);
+}
+
+// PDF single-byte text, read as Latin-1, which the tests' texts are.
+ASInt32 TextToWideString(const unsigned char* text, ASInt32 length, wchar_t* buffer, ASInt32 size)
+{
+    for (ASInt32 i = 0; buffer && i < length && i < size; ++i) buffer[i] = text[i];
+    return length;
+}
+
+ASInt32 TextFromHostString(ASInt32, const char* text, ASInt32 length, unsigned char* buffer, ASInt32 size)
+{
+    for (ASInt32 i = 0; buffer && i < length && i < size; ++i) buffer[i] = static_cast<unsigned char>(text[i]);
+    return length;
+}
+
+template <typename Proc>
+HFTEntry Entry(Proc proc)
+{
+    return reinterpret_cast<HFTEntry>(proc);
+}
+
+}  // namespace
+
+HostFakeCore::HostFakeCore()
+{
+    gCurrent = this;
+    m_core[Core_RaiseError_Slot] = Entry(&RaiseError);
+    m_core[Core_RaiseErrorWithMessage_Slot] = Entry(&RaiseErrorWithMessage);
+    m_core[Core_AtomFromString_Slot] = Entry(&AtomFromString);
+    m_core[Core_WriteExceptionLog_Slot] = Entry(&WriteExceptionLog);
+    m_as[AS_MemAlloc_Slot] = Entry(&MemAlloc);
+    m_as[AS_MemFree_Slot] = Entry(&MemFree);
+    m_as[AS_GetDefaultFileSys_Slot] = Entry(&GetDefaultFileSys);
+    m_as[AS_FileSysCreatePathName_Slot] = Entry(&CreatePathName);
+    m_as[AS_FileSysReleasePathName_Slot] = Entry(&ReleasePathName);
+    asExtra[ASExtra_TextFromString_Slot] = Entry(&TextFromString);
+    asExtra[ASExtra_TextGetUnicode_Slot] = Entry(&TextGetUnicode);
+    asExtra[ASExtra_TextDestroy_Slot] = Entry(&TextDestroy);
+    m_avExtra[AVExtra_RegisterNotification_Slot] = Entry(&RegisterNotification);
+    m_avExtra[AVExtra_UnregisterNotification_Slot] = Entry(&UnregisterNotification);
+    m_pdModel[PDModel_TextToWideString_Slot] = Entry(&TextToWideString);
+    m_pdModel[PDModel_TextFromHostString_Slot] = Entry(&TextFromHostString);
+    gCoreHFT.table = m_core;
+    gPDModelHFT.table = m_pdModel;
+    gASHFT.table = m_as;
+    gASExtraHFT.table = asExtra;
+    gAVExtraHFT.table = m_avExtra;
+    gCoreBinding.registerNotification = &RegisterNotification;
+    gCoreBinding.unregisterNotification = &UnregisterNotification;
+    vx::ExceptionLogSink() = &WriteExceptionLog;
+}
+
+HostFakeCore::~HostFakeCore()
+{
+    vx::ExceptionLogSink() = nullptr;
+    gCoreHFT = gASHFT = gASExtraHFT = gAVExtraHFT = gPDModelHFT = HFTCell{};
+    gCoreBinding.registerNotification = nullptr;
+    gCoreBinding.unregisterNotification = nullptr;
+    gCurrent = nullptr;
+}
+
+HostFakeCore& HostFakeCore::Current()
+{
+    return *gCurrent;
+}
+
+Atom HostFakeCore::AtomOf(const std::string& name)
+{
+    for (size_t i = 0; i < atomNames.size(); ++i)
+        if (atomNames[i] == name) return i + 1;
+    atomNames.push_back(name);
+    return atomNames.size();
+}
+
+const wchar_t* FakePathText(ASPathName pathName)
+{
+    return reinterpret_cast<std::wstring*>(pathName)->c_str();
+}

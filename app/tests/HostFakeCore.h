@@ -1,0 +1,63 @@
+// An in-process stand-in for the core's tables that the host registries and entries call:
+// raising, atoms, the exception log, memory, path names, texts and core notifications.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "VxHFT.h"
+#include "VxTypes.h"
+
+struct FakeCoreNotification {
+    ASInt32 selector;
+    void* clientData;
+    bool registered;
+};
+
+class HostFakeCore {
+public:
+    HostFakeCore();
+    ~HostFakeCore();
+    HostFakeCore(const HostFakeCore&) = delete;
+    HostFakeCore& operator=(const HostFakeCore&) = delete;
+
+    static HostFakeCore& Current();
+
+    Atom AtomOf(const std::string& name);
+    // The guard blocks written to the exception log.
+    std::vector<std::string> log;
+    std::vector<FakeCoreNotification> coreNotifications;
+    std::vector<std::string> atomNames;
+    int liveBlocks = 0;
+    int livePathNames = 0;
+
+    // The "ASExtra" table; a test may put further entries in.
+    HFTEntry asExtra[80] = {};
+
+private:
+    HFTEntry m_core[16] = {};
+    HFTEntry m_as[48] = {};
+    HFTEntry m_avExtra[8] = {};
+    HFTEntry m_pdModel[40] = {};
+};
+
+// The wide path a fake path name holds.
+const wchar_t* FakePathText(ASPathName pathName);
+// Runs the call and gives the code of the core error it raised, or 0.
+template <typename Call>
+ASErrorCode RaisedCode(Call call);
+
+#include "CVxException.h"
+
+template <typename Call>
+ASErrorCode RaisedCode(Call call)
+{
+    try {
+        call();
+    } catch (CVxException* e) {
+        const ASErrorCode code = e->GetErrorCode();
+        delete e;
+        return code;
+    }
+    return 0;
+}

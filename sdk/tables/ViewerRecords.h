@@ -1,0 +1,125 @@
+// Viewer handles and the records plug-ins hand to the host's registries through "ZevaDori".
+// Sizes are sizeof on this target; registration refuses any other size word.
+#pragma once
+
+#include "../VxTypes.h"
+#include "PDModelTable.h"
+
+// The program's document and page-view objects, opaque to plug-ins.
+typedef struct _t_AVDoc* AVDoc;
+typedef struct _t_AVPageView* AVPageView;
+// A window: the program's wxWindow*, opaque across the tables.
+typedef struct _t_VxWindow* HWND;
+typedef struct _t_VxCursor* AVCursor;
+
+struct AVToolRecord;
+typedef AVToolRecord* AVTool;
+struct AVSelectionServerRecord;
+typedef AVSelectionServerRecord* AVSelectionServer;
+
+struct AVToolRecord {
+    ASUns32 size = sizeof(AVToolRecord);
+    ASInt32 cursor = 0;  // standard cursor id shown when AdjustCursor is null or returns 0
+    Atom (*GetType)(AVTool tool) = nullptr;  // required
+    void (*Activate)(AVTool tool, ASBool persistent) = nullptr;
+    void (*Deactivate)(AVTool tool) = nullptr;
+    ASBool (*DoClick)(AVTool tool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount) = nullptr;
+    ASBool (*DoRightClick)(AVTool tool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags,
+                           ASInt16 clickCount) = nullptr;
+    ASBool (*AdjustCursor)(AVTool tool, AVPageView pageView, ASInt32 x, ASInt32 y) = nullptr;
+    ASBool (*DoKeyDown)(AVTool tool, ASUns16 key, ASInt16 flags) = nullptr;
+    void (*MouseLeave)(AVTool tool, AVPageView pageView) = nullptr;
+    void* reserved1 = nullptr;
+    void* reserved2 = nullptr;
+    void* extraProcs = nullptr;  // second word: draws an annotation's selection, non-zero when it did
+    AVSelectionServer (*GetSelectionServer)(AVTool tool, AVDoc doc) = nullptr;
+    void (*Exit)(AVTool tool) = nullptr;  // once, when the application exits
+    ASBool (*HandleMouseWheelScroll)(AVTool tool, AVPageView pageView, ASInt32 direction, ASInt32 distance,
+                                     ASInt16 flags) = nullptr;
+};
+
+// Selection procedures take the document and the selection's data.
+typedef ASBool (*AVSelectionProc)(AVDoc doc, void* data);
+typedef void (*AVSelectionHighlightProc)(AVDoc doc, void* data, ASBool highlight);
+
+struct AVSelectionServerRecord {
+    ASUns32 size = sizeof(AVSelectionServerRecord);
+    Atom (*GetType)() = nullptr;  // required
+    AVSelectionHighlightProc GettingSelection = nullptr;
+    void* reserved1 = nullptr;
+    AVSelectionHighlightProc LosingSelection = nullptr;
+    void* reserved2 = nullptr;
+    AVSelectionProc CanSelectAll = nullptr;
+    AVSelectionProc SelectAll = nullptr;
+    void* pageViewProc1 = nullptr;  // called by the page view
+    void* pageViewProc2 = nullptr;
+    AVSelectionProc CanDelete = nullptr;
+    AVSelectionProc Delete = nullptr;
+    AVSelectionProc CanCopy = nullptr;
+    AVSelectionProc Copy = nullptr;
+    void* reserved3 = nullptr;
+    AVSelectionProc ShowSelection = nullptr;
+    AVSelectionProc CanCut = nullptr;
+    AVSelectionProc Cut = nullptr;
+    ASBool (*CanPaste)(AVDoc doc) = nullptr;
+    ASBool (*Paste)(AVDoc doc) = nullptr;
+    void* further[8] = {};
+};
+
+struct AVAnnotHandlerRecord;
+typedef AVAnnotHandlerRecord* AVAnnotHandler;
+
+// The registry reads size and GetType; the page view and the annotation code call the others.
+struct AVAnnotHandlerRecord {
+    ASUns32 size = sizeof(AVAnnotHandlerRecord);
+    void* procs1[4] = {};
+    Atom (*GetType)(AVAnnotHandler handler) = nullptr;  // required; never 0
+    void* procs2[27] = {};
+};
+
+// Performs an action of the handler's type: perform(client data, action object, document).
+typedef void (*AVActionPerformProc)(void* clientData, CosObj action, AVDoc doc);
+
+struct AVActionHandlerProcs {
+    ASUns32 size = sizeof(AVActionHandlerProcs);
+    AVActionPerformProc Perform = nullptr;
+    void* others[10] = {};
+};
+
+// The host's record of a registered action handler; its address is the handle plug-ins get.
+struct AVActionHandlerRecord {
+    AVActionHandlerProcs* procs = nullptr;
+    void* clientData = nullptr;
+    Atom type = 0;
+    unsigned char* uiName = nullptr;  // PDF text string, two zero bytes after it, owned by the host
+    ASInt32 reserved = 0;
+};
+typedef AVActionHandlerRecord* AVActionHandler;
+
+// Stops the enumeration when it returns 0.
+typedef ASBool (*AVActionEnumProc)(Atom type, const unsigned char* uiName, void* clientData);
+
+// Page-view hooks, called in registration order; an input hook returning non-zero handled it.
+struct AVDevRect {
+    ASInt32 left = 0, top = 0, right = 0, bottom = 0;
+};
+typedef void (*AVPageViewDrawProc)(AVPageView pageView, AVDevRect updateRect, void* clientData);
+typedef ASBool (*AVPageViewClickProc)(AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount,
+                                      void* clientData);
+typedef ASBool (*AVPageViewKeyDownProc)(AVPageView pageView, ASUns16 key, ASInt16 flags, void* clientData);
+typedef ASBool (*AVPageViewCursorProc)(AVPageView pageView, ASInt32 x, ASInt32 y, void* clientData);
+
+// Colour spaces of a colour value.
+enum AVColorSpace : ASInt16 { kAVColorSpaceGray = 0, kAVColorSpaceRGB = 1 };
+
+struct AVColorValue {
+    ASInt16 space = kAVColorSpaceGray;
+    double value[3] = {};  // 0 to 1
+};
+
+// A Windows COLORREF: red in the low byte, then green, then blue.
+typedef ASUns32 COLORREF;
+
+typedef ASBool (*AVDocEnumProc)(AVDoc doc, void* clientData);
+// The host's cancel procedure: non-zero when the user asked to cancel.
+typedef ASBool (*AVCancelProc)(void* clientData);

@@ -1,0 +1,104 @@
+// Typed "ZevaDori" and "WIN" entries: X(name, return type, (parameters)); the slot comes from
+// the slot lists, so VX_ENTRY(gZevaDoriHFT, AVAppGetDefaultTool_Internal)() calls slot 20.
+// Entries are added here as they are built.
+#pragma once
+
+#include <string_view>
+
+#include "ASTable.h"
+#include "AVExtraTable.h"
+#include "AVNotifications.h"
+#include "ViewerRecords.h"
+#include "WinSlots.h"
+#include "ZevaDoriSlots.h"
+
+namespace vx {
+template <size_t N>
+constexpr int SlotOfEntry(const VxSlotName (&slots)[N], std::string_view name)
+{
+    for (const VxSlotName& s : slots)
+        if (name == s.entry) return s.slot;
+    throw "no slot carries this entry";
+}
+}  // namespace vx
+
+// Results of the special-folder and special-file entries.
+enum AVSpecialFolderResult : ASInt32 {
+    kAVFolderOK = 0,
+    kAVFolderUnknown = 1,
+    kAVFolderMissing = 2,
+    kAVFolderNotCreated = 3,
+    kAVFolderFailed = 4,
+};
+
+#define VX_ZEVADORI_ENTRIES(X)                                                                              \
+    X(AVActionHandlerGetType_Internal, Atom, (AVActionHandler handler))                                     \
+    X(AVActionHandlerGetUIName_Internal, const unsigned char*, (AVActionHandler handler))                  \
+    X(AVActionHandlerGetProcs_Internal, AVActionHandlerProcs*, (AVActionHandler handler))                  \
+    X(AVAppGetVersion_Internal, void, (ASInt16 * major, ASInt16 * minor))                                   \
+    X(AVAppGetLanguage_Internal, void, (char* out))                                                         \
+    X(AVAppGetCancelProc_Internal, AVCancelProc, (void** clientData))                                       \
+    X(AVAppGetActiveDoc_Internal, AVDoc, ())                                                                \
+    X(AVAppEnumDocs_Internal, void, (AVDocEnumProc proc, void* clientData))                                 \
+    X(AVAppGetActiveTool_Internal, AVTool, ())                                                              \
+    X(AVAppGetLastActiveTool_Internal, AVTool, ())                                                          \
+    X(AVAppGetDefaultTool_Internal, AVTool, ())                                                             \
+    X(AVAppSetActiveTool_Internal, void, (AVTool tool, ASBool persistent))                                  \
+    X(AVAppGetToolByType_Internal, AVTool, (Atom type))                                                     \
+    X(AVAppGetAnnotHandlerByType_Internal, AVAnnotHandler, (Atom type))                                     \
+    X(AVAppGetActionHandlerByType_Internal, AVActionHandler, (Atom type))                                   \
+    X(AVAppEnumActionHandlers_Internal, void, (AVActionEnumProc proc, void* clientData))                    \
+    X(AVAppRegisterActionHandler_Internal, void,                                                            \
+      (AVActionHandlerProcs * procs, void* clientData, const char* type, const char* uiName))               \
+    X(AVAppGetPreference_Internal, intptr_t, (const char* key))                                             \
+    X(AVAppSetPreference_Internal, void, (const char* key, ASInt32 value))                                  \
+    X(AVAppRegisterNotification_Internal, void,                                                             \
+      (ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData))                           \
+    X(AVAppUnregisterNotification_Internal, void,                                                           \
+      (ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData))                           \
+    X(AVAppUnregisterForPageViewDrawing_Internal, void, (AVPageViewDrawProc proc))                          \
+    X(AVAppUnregisterForPageViewClicks_Internal, void, (AVPageViewClickProc proc))                          \
+    X(AVAppUnregisterForPageViewAdjustCursor_Internal, void, (AVPageViewCursorProc proc))                   \
+    X(AVDestInfoDestroy_Internal, void, (void* destInfo))                                                   \
+    X(CVxAVApp_RegisterForPageViewKeyDown, void, (AVPageViewKeyDownProc proc, void* clientData))            \
+    X(AVAppUnregisterForPageViewKeyDown_Internal, void, (AVPageViewKeyDownProc proc))                       \
+    X(AVAcquireSpecialFolderPathName_Internal, ASInt32,                                                     \
+      (ASInt32 category, ASInt32 folder, ASBool create, ASFileSys * fileSys, ASPathName * pathName))       \
+    X(AVAcquireSpecialFilePathName_Internal, ASInt32,                                                       \
+      (ASInt32 category, ASInt32 folder, const char* fileName, ASFileSys* fileSys, ASPathName* pathName))  \
+    X(CVxAVApp_RegisterForPageViewAdjustCursor, void, (AVPageViewCursorProc proc, void* clientData))        \
+    X(CVxAVApp_RegisterForPageViewClicks, void, (AVPageViewClickProc proc, void* clientData))               \
+    X(CVxAVApp_RegisterForPageViewDrawing, void, (AVPageViewDrawProc proc, void* clientData))               \
+    X(AVRectHandleHitTest_Internal, ASInt32, (const AVDevRect* rect, ASBool midHandles, ASInt32 x, ASInt32 y)) \
+    X(AVAppRegisterAnnotHandler_Internal, void, (AVAnnotHandler handler))                                   \
+    X(AVAppRegisterTool_Internal, void, (AVTool tool))                                                      \
+    X(AVAcquireSpecialFilePathNameWithASText_Internal, ASInt32,                                             \
+      (ASInt32 category, ASInt32 folder, ASText fileName, ASFileSys* fileSys, ASPathName* pathName))       \
+    X(CVxAVApp_RegisterForPageViewRightClicks, void, (AVPageViewClickProc proc, void* clientData))          \
+    X(AVAppUnregisterForPageViewRightClicks_Internal, void, (AVPageViewClickProc proc))                     \
+    X(AVAppUnregisterForPageViewDrawingEx_Internal, void, (AVPageViewDrawProc proc, void* clientData))      \
+    X(AVAppGetRibbonBar_Internal, void*, ())                                                                \
+    X(AVAppGetPreferenceCab_Internal, Cab, (const char* name))                                              \
+    X(AVAppGetMainFrameWindow_Internal, HWND, ())                                                           \
+    X(AVAppGetCommandIDByName_Internal, ASInt32, (Atom name))                                               \
+    X(AVAppGetStatusBar_Internal, void*, ())                                                                \
+    X(AVAppGetInfoBar_Internal, void*, ())                                                                  \
+    X(AVAppGetOutputBar_Internal, void*, ())                                                                \
+    X(AVDocGetActiveTool_Internal, AVTool, (AVDoc doc))                                                     \
+    X(AVDocSetActiveTool_Internal, void, (AVDoc doc, AVTool tool, ASBool persistent))                       \
+    X(AVDocGetSelectionServerByType_Internal, AVSelectionServer, (Atom type))                               \
+    X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))
+
+#define VX_DECLARE_ZEVADORI_ENTRY(name, ret, params) \
+    using name##_Proc = ret(*) params;               \
+    inline constexpr int name##_Slot = vx::SlotOfEntry(kZevaDoriSlotNames, #name);
+VX_ZEVADORI_ENTRIES(VX_DECLARE_ZEVADORI_ENTRY)
+
+#define VX_WIN_ENTRIES(X)                                                \
+    X(WinAppRegisterModelessDialog_Internal, void, (HWND dialog))        \
+    X(WinAppUnRegisterModelessDialog_Internal, void, (HWND dialog))
+
+#define VX_DECLARE_WIN_ENTRY(name, ret, params) \
+    using name##_Proc = ret(*) params;          \
+    inline constexpr int name##_Slot = vx::SlotOfEntry(kWinSlotNames, #name);
+VX_WIN_ENTRIES(VX_DECLARE_WIN_ENTRY)
