@@ -11,4 +11,8 @@ function(vx_add_test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600
     ENVIRONMENT "VX_BIN_DIR=${VX_BIN_DIR};VX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(T_LABEL STREQUAL "gui")
+    # All GUI tests share one X display: synthetic input must not reach another test's windows.
+    set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK vx_display)
+  endif()
 endfunction()
