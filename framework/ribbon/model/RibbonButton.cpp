@@ -9,12 +9,6 @@
 
 namespace vx::ribbon {
 
-namespace {
-
-const RibbonElementMode kLarge = RibbonElementMode::Large;
-
-}  // namespace
-
 RibbonButton::RibbonButton(std::uint32_t id, const std::wstring& text, int smallImage, int largeImage,
                            bool alwaysShowDescription)
     : RibbonCloneable(id, text), alwaysShowDescription_(alwaysShowDescription)
@@ -40,7 +34,7 @@ RibbonRect RibbonButton::GetCommandRect() const
 {
     RibbonRect r = GetRect();
     if (!IsSplit()) return r;
-    if (GetMode() == kLarge && !IsQATMode()) r.bottom = r.top + metrics::kLargeImage + 2 * metrics::kTextPadding;
+    if (ShowsLarge()) r.bottom = r.top + metrics::Scaled(metrics::kLargeImage, ImageScale()) + 2 * metrics::kTextPadding;
     else r.right -= metrics::kMenuArrowWidth + 2;
     return r;
 }
@@ -51,7 +45,7 @@ RibbonRect RibbonButton::GetMenuRect() const
     RibbonRect r = GetRect();
     if (!IsSplit()) return r;
     const RibbonRect command = GetCommandRect();
-    if (GetMode() == kLarge && !IsQATMode()) r.top = command.bottom;
+    if (ShowsLarge()) r.top = command.bottom;
     else r.left = command.right;
     return r;
 }

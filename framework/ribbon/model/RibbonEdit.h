@@ -1,10 +1,9 @@
 #pragma once
 
 #include "RibbonButton.h"
+#include "RibbonTextAlign.h"
 
 namespace vx::ribbon {
-
-enum class RibbonTextAlign { Left, Centre, Right };
 
 // A labelled edit field; the view puts a native text control over GetEditRect().
 // Optional spin buttons step an integer value.

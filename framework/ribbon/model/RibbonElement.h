@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "RibbonCanvas.h"
+#include "RibbonClickAction.h"
 #include "RibbonElementMode.h"
+#include "RibbonPopupKind.h"
 #include "RibbonRect.h"
 
 namespace vx::ribbon {

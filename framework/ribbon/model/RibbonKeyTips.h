@@ -4,13 +4,11 @@
 #include <vector>
 
 #include "RibbonKeyTip.h"
+#include "RibbonKeyTipResult.h"
 
 namespace vx::ribbon {
 
 class RibbonBar;
-
-// What a typed key did to the key tips.
-enum class RibbonKeyTipResult { Ignored, Narrowed, CategoryOpened, Executed, DropDown, Closed };
 
 // Keyboard access: the top level shows badges on the main button, the toolbar and the tabs;
 // choosing a tab shows the badges of its elements. Elements without keys get keys made from

@@ -2,11 +2,9 @@
 
 #include "RibbonElement.h"
 #include "RibbonRange.h"
+#include "RibbonSliderPart.h"
 
 namespace vx::ribbon {
-
-// The parts of a slider; the last pressed one tells the command handler what the user did.
-enum RibbonSliderPart { kSliderNone = 0, kSliderThumb = 1, kSliderZoomIn = 2, kSliderZoomOut = 3, kSliderChannel = 4 };
 
 // A horizontal slider with optional zoom-out and zoom-in buttons at its ends.
 class RibbonSlider : public RibbonCloneable<RibbonSlider, RibbonElement> {

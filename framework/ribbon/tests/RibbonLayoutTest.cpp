@@ -2,6 +2,7 @@
 
 #include "RecordingCanvas.h"
 #include "RibbonBar.h"
+#include "RibbonEdit.h"
 #include "RibbonMetrics.h"
 
 namespace vx::ribbon {
@@ -84,6 +85,22 @@ TEST_F(RibbonCollapse, LevelsGiveLargeThenRowsThenIcons)
     const int compactWidth = panel.Layout(canvas, 2, left, 0);
     EXPECT_EQ(panel.GetElement(0)->GetMode(), RibbonElementMode::Compact);
     EXPECT_LE(compactWidth, intermediateWidth);
+}
+
+TEST(RibbonBarLayout, ImageScaleGrowsImagesAndEditWidths)
+{
+    RecordingCanvas canvas;
+    RibbonBar bar;
+    RibbonPanel* panel = bar.AddCategory(L"Home")->AddPanel(L"P");
+    RibbonElement* button = panel->Add(std::make_unique<RibbonButton>(1, L"", 0, 0));
+    auto* edit = static_cast<RibbonEdit*>(panel->Add(std::make_unique<RibbonEdit>(2, 40)));
+    bar.RecalcLayout(canvas, 800);
+    const int plainButton = button->GetRect().Width();
+    const int plainEdit = edit->GetEditRect().Width();
+    bar.SetImageScale(1.5);
+    bar.RecalcLayout(canvas, 800);
+    EXPECT_EQ(button->GetRect().Width() - plainButton, 16) << "a 32-pixel image becomes 48";
+    EXPECT_EQ(edit->GetEditRect().Width() - plainEdit, 20);
 }
 
 TEST(RibbonBarLayout, TabsContextCaptionAndMinimise)
