@@ -17,10 +17,10 @@ HFTServer HFTServerRegistry::NewServer(Atom name, HFTServerProvideProc provide, 
 
 HFTServerRegistry::Server& HFTServerRegistry::ServerOf(HFTServer handle)
 {
-    auto* server = reinterpret_cast<Server*>(handle);
-    auto found = server ? m_servers.find(server->name) : m_servers.end();
-    if (found == m_servers.end() || found->second.get() != server) CoreErrors::Raise(kVxErrBadParameter);
-    return *server;
+    // Found by address, never read through it: a stale handle must not be touched.
+    for (auto& [name, server] : m_servers)
+        if (reinterpret_cast<HFTServer>(server.get()) == handle) return *server;
+    CoreErrors::Raise(kVxErrBadParameter);
 }
 
 void HFTServerRegistry::DestroyServer(HFTServer handle)

@@ -1,5 +1,7 @@
 #include "TextConvert.h"
 
+#include "text/Utf8.h"
+
 namespace {
 constexpr wchar_t kEscapeBase = 0xDC00;
 
@@ -24,24 +26,6 @@ size_t DecodeOne(std::string_view text, size_t at, char32_t& code)
     return code < kLowest[length] || code > 0x10FFFF || surrogate ? 0 : length;
 }
 
-void AppendUtf8(std::string& out, char32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 }  // namespace
 
 std::wstring TextConvert::Utf8ToWide(std::string_view text)
@@ -66,14 +50,13 @@ std::string TextConvert::WideToUtf8(std::wstring_view text)
 {
     std::string out;
     out.reserve(text.size());
-    for (wchar_t unit : text) {
-        auto code = static_cast<char32_t>(unit);
-        if (code >= kEscapeBase + 0x80 && code <= kEscapeBase + 0xFF)
-            out += static_cast<char>(code - kEscapeBase);
-        else if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-            AppendUtf8(out, 0xFFFD);
-        else
-            AppendUtf8(out, code);
+    size_t runStart = 0;
+    for (size_t at = 0; at <= text.size(); ++at) {
+        bool escaped = at < text.size() && text[at] >= kEscapeBase + 0x80 && text[at] <= kEscapeBase + 0xFF;
+        if (!escaped && at < text.size()) continue;
+        out += vx::core::utf8::Encode(text.substr(runStart, at - runStart));
+        if (escaped) out += static_cast<char>(text[at] - kEscapeBase);
+        runStart = at + 1;
     }
     return out;
 }
