@@ -272,11 +272,10 @@ void RibbonBarWindow::OnLeftUp(wxMouseEvent& event)
 
 void RibbonBarWindow::OnLeftDoubleClick(wxMouseEvent& event)
 {
-    // Double-clicking a tab minimises or restores the ribbon.
+    // Double-clicking a tab minimises or restores the ribbon; elsewhere the second press
+    // already arrived as a press of its own.
     if (bar_.HitTest(ToRibbon(event.GetPosition())).kind == RibbonHit::Kind::Tab)
         bar_.SetMinimized(!bar_.IsMinimized());
-    else
-        OnLeftDown(event);
 }
 
 void RibbonBarWindow::RunElementAction(RibbonElement& element, RibbonClickAction action, const wxRect& screenRect)
