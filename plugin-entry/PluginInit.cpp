@@ -1,5 +1,7 @@
 #include "PluginInit.h"
 
+#include <span>
+
 #include "PluginDefinition.h"
 #include "VxCoreStartup.h"
 #include "VxTableCells.h"
@@ -19,11 +21,6 @@ struct EntryState {
     void* ownerModule = nullptr;
 };
 
-struct NamedCell {
-    const char* name;
-    HFTCell* cell;
-};
-
 struct BlockCell {
     int index;
     HFTCell* cell;
@@ -32,16 +29,8 @@ struct BlockCell {
 
 EntryState gEntry;
 
-// The tables the current handshake imports by name, in the order it asks for them.
-const NamedCell kImportedByName[] = {
-    {"AS", &gASHFT},           {"COS", &gCOSHFT},
-    {"PDModel", &gPDModelHFT}, {"PDFEditRead", &gPDFEditReadHFT},
-    {"PDFEditWrite", &gPDFEditWriteHFT}, {"PDSysFont", &gPDSysFontHFT},
-    {"PageContent", &gPageContentHFT}, {"ASExtra", &gASExtraHFT},
-    {"AVExtra", &gAVExtraHFT}, {"ZevaDori", &gZevaDoriHFT},
-    {"WIN", &gWINHFT},         {"FDF", &gFDFHFT},
-    {"PDSRead", &gPDSReadHFT}, {"PDSWrite", &gPDSWriteHFT},
-};
+// Core first, then the tables the current handshake imports by name, in the order it asks for them.
+const VxNamedCell kCells[] = {VX_CORE_TABLE_NAMES(VX_NAMED_CELL)};
 
 // The legacy block has no place for "AVExtra" and "FDF"; they stay empty.
 const BlockCell kImportedFromBlock[] = {
@@ -62,7 +51,7 @@ const BlockCell kImportedFromBlock[] = {
 
 void ImportByName()
 {
-    for (const NamedCell& t : kImportedByName) {
+    for (const VxNamedCell& t : std::span(kCells).subspan(1)) {
         t.cell->version = 0;
         const Atom name = VX_ENTRY(gCoreHFT, Core_AtomFromString)(t.name);
         t.cell->table = VX_ENTRY(gCoreHFT, Core_GetHFT)(name, &t.cell->version);

@@ -22,6 +22,13 @@
     X(PDSRead)                 \
     X(PDSWrite)
 
+// A cell with the name its table is published under; VX_NAMED_CELL makes one from a table list.
+struct VxNamedCell {
+    const char* name;
+    HFTCell* cell;
+};
+#define VX_NAMED_CELL(name) VxNamedCell{#name, &g##name##HFT},
+
 #define VX_DECLARE_CELL(name) extern HFTCell g##name##HFT;
 VX_CORE_TABLE_NAMES(VX_DECLARE_CELL)
 #undef VX_DECLARE_CELL

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string_view>
 
-#include "Utilities/CQzRegKey.h"
 #include "CoreBinding.h"
 #include "PlugInTableCells.h"
+#include "Utilities/CQzRegKey.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzRegistryPath.h"
@@ -33,13 +33,7 @@ constexpr const wchar_t* kHostPluginNames[] = {
     L"Watermarks",  L"WebDav",     L"Redaction",   L"Accessibility", L"QuickShare",     L"WorkSite",
     L"ComparePDF",  L"VeloxCloud"};
 
-struct NamedCell {
-    const char* name;
-    HFTCell* cell;
-};
-#define VX_NAMED_PLUGIN_CELL(name) NamedCell{#name, &g##name##HFT},
-const NamedCell kPluginTables[] = {VX_PLUGIN_TABLE_NAMES(VX_NAMED_PLUGIN_CELL)};
-#undef VX_NAMED_PLUGIN_CELL
+const VxNamedCell kPluginTables[] = {VX_PLUGIN_TABLE_NAMES(VX_NAMED_CELL)};
 
 // The procedure each phase calls, by phase number.
 constexpr ASInt32 (*PIProcedureBlock::*kPhaseProcedures[])() = {
@@ -223,7 +217,7 @@ void CVxAutoPluginLoader::InitPIHFT()
 {
     if (m_tablesImported) return;
     Guarded("CVxAutoPluginLoader::InitPIHFT", __LINE__, [] {
-        for (const NamedCell& t : kPluginTables) t.cell->table = LookUpTableByName(t.name, &t.cell->version);
+        for (const VxNamedCell& t : kPluginTables) t.cell->table = LookUpTableByName(t.name, &t.cell->version);
     });
     m_tablesImported = true;
 }

@@ -33,13 +33,7 @@ const std::vector<std::string> kImportedNames = {"AS",       "COS",      "PDMode
                                                  "PDSysFont", "PageContent", "ASExtra", "AVExtra", "ZevaDori",
                                                  "WIN",      "FDF",      "PDSRead", "PDSWrite"};
 
-struct NamedCell {
-    const char* name;
-    HFTCell* cell;
-};
-#define NAMED_CELL(name) NamedCell{#name, &g##name##HFT},
-const NamedCell kCells[] = {VX_CORE_TABLE_NAMES(NAMED_CELL)};
-#undef NAMED_CELL
+const VxNamedCell kCells[] = {VX_CORE_TABLE_NAMES(VX_NAMED_CELL)};
 
 int gModule, gOwner, gWindow;
 
@@ -73,7 +67,7 @@ protected:
 TEST_F(PluginEntryTest, RefusedHandshakesImportNothingAndKeepEveryVariable)
 {
     std::vector<HFTCell> before;
-    for (const NamedCell& c : kCells) before.push_back(*c.cell);
+    for (const VxNamedCell& c : kCells) before.push_back(*c.cell);
     const ASInt32 modeBefore = PIHandshakeMode();
 
     PluginRecord withoutCore = m_record;
@@ -109,7 +103,7 @@ TEST_F(PluginEntryTest, CurrentHandshakeKeepsTheRecordAndImportsEveryTableByName
     EXPECT_EQ(gCoreHFT.version, 0x60000u);
     EXPECT_EQ(gASHFT.table, m_core.ASTable());
     EXPECT_EQ(gASExtraHFT.table, m_core.ASExtraTable());
-    for (const NamedCell& c : kCells) {
+    for (const VxNamedCell& c : kCells) {
         const bool published = std::string(c.name) != "FDF";
         EXPECT_EQ(c.cell->table != nullptr, published) << c.name;
         EXPECT_EQ(c.cell->version, published ? 0x60000u : 0u) << c.name;
