@@ -15,12 +15,18 @@
 
 namespace {
 // The update rectangle in whole device pixels, inside the target surface when it is an image.
+int Pixel(double coordinate)
+{
+    constexpr double kFarthest = 1 << 24;  // beyond any surface, well inside int
+    return static_cast<int>(std::isnan(coordinate) ? 0 : std::clamp(coordinate, -kFarthest, kFarthest));
+}
+
 fz_irect DevicePixels(cairo_t* dc, const ASDoubleRect& update)
 {
-    fz_irect box{static_cast<int>(std::floor(std::min(update.left, update.right))),
-                 static_cast<int>(std::floor(std::min(update.top, update.bottom))),
-                 static_cast<int>(std::ceil(std::max(update.left, update.right))),
-                 static_cast<int>(std::ceil(std::max(update.top, update.bottom)))};
+    fz_irect box{Pixel(std::floor(std::min(update.left, update.right))),
+                 Pixel(std::floor(std::min(update.top, update.bottom))),
+                 Pixel(std::ceil(std::max(update.left, update.right))),
+                 Pixel(std::ceil(std::max(update.top, update.bottom)))};
     cairo_surface_t* target = cairo_get_target(dc);
     if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE)
         box = fz_intersect_irect(box, fz_irect{0, 0, cairo_image_surface_get_width(target),
@@ -68,8 +74,9 @@ void Composite(cairo_t* dc, fz_context* ctx, fz_pixmap* pixmap)
 {
     int x = fz_pixmap_x(ctx, pixmap), y = fz_pixmap_y(ctx, pixmap);
     int width = fz_pixmap_width(ctx, pixmap), height = fz_pixmap_height(ctx, pixmap);
-    cairo_surface_t* source = cairo_image_surface_create_for_data(
-        fz_pixmap_samples(ctx, pixmap), CAIRO_FORMAT_ARGB32, width, height, static_cast<int>(fz_pixmap_stride(ctx, pixmap)));
+    int stride = static_cast<int>(fz_pixmap_stride(ctx, pixmap));
+    cairo_surface_t* source =
+        cairo_image_surface_create_for_data(fz_pixmap_samples(ctx, pixmap), CAIRO_FORMAT_ARGB32, width, height, stride);
     cairo_save(dc);
     cairo_identity_matrix(dc);
     cairo_set_source_surface(dc, source, x, y);

@@ -63,8 +63,8 @@ PdDocument* PdDocument::Open(MuPdfContext& mupdf, const std::string& path, PDAut
 void PdDocument::CheckOpenable(PDAuthProc authProc, bool repair)
 {
     fz_context* ctx = Context();
-    bool locked = pdf_needs_password(ctx, m_pdf) && !(authProc && authProc(Handle()) && !pdf_needs_password(ctx, m_pdf));
-    if (locked) CoreErrors::Raise(kVxErrWrongPassword);
+    if (pdf_needs_password(ctx, m_pdf) && !(authProc && authProc(Handle()) && !pdf_needs_password(ctx, m_pdf)))
+        CoreErrors::Raise(kVxErrWrongPassword);
     int pages = PageCount();
     if (!repair && pdf_was_repaired(ctx, m_pdf)) CoreErrors::Raise(kVxErrDamagedFile);
     if (pages == 0) CoreErrors::Raise(kVxErrNoPages);

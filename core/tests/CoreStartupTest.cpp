@@ -52,7 +52,8 @@ TEST(CoreStartup, PublishesItsTablesWithTheirVersionsAndFilledSlots)
     for (int slot : {AS_MemAlloc_Slot, AS_HFTProviderNew_Slot, AS_FileSysCreatePathName_Slot})
         EXPECT_NE(session.as.table[slot], nullptr);
     for (int slot : kAVExtraTableSlots) EXPECT_NE(session.avExtra.table[slot], nullptr);
-    for (int slot : {PDModel_DocOpen_Slot, PDModel_PageDrawWithParams_Slot}) EXPECT_NE(session.pdModel.table[slot], nullptr);
+    for (int slot : {PDModel_DocOpen_Slot, PDModel_PageDrawWithParams_Slot})
+        EXPECT_NE(session.pdModel.table[slot], nullptr);
 }
 
 TEST(CoreStartup, TextEntriesOfTheTextLibraryServeThroughASExtraAndRaiseCoreErrors)

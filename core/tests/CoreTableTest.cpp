@@ -75,7 +75,8 @@ TEST_F(CoreTable, RaiseFamilyThrowsTheCodeAndKeepsItCurrent)
 
     std::string log = ReadFile(CoreSession::LogPath());
     EXPECT_NE(log.find("0x40123456\nMessage: Upload refused\nFile: Cloud.cpp\nLine: 12\n"), std::string::npos) << log;
-    EXPECT_NE(log.find("Message: Bad parameter in function AVDocOpen (100%).\nFunction: AVDocOpen\n"), std::string::npos)
+    std::string inFunction = "Message: Bad parameter in function AVDocOpen (100%).\nFunction: AVDocOpen\n";
+    EXPECT_NE(log.find(inFunction), std::string::npos)
         << log;
 }
 
