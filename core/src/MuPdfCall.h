@@ -6,11 +6,12 @@
 
 // Runs MuPDF calls inside fz_try and turns a MuPDF error into a core code (0 when none).
 // The body must not create objects with destructors nor throw C++ exceptions: a MuPDF error
-// leaves it by longjmp. Callers raise the code after Run returns.
+// leaves it by longjmp. Callers raise the code after Run returns. Run is never inlined, so the
+// jump buffer lives in its own frame and the caller's variables the body sets stay reliable.
 class MuPdfCall {
 public:
     template <class Body>
-    static ASErrorCode Run(fz_context* ctx, Body&& body)
+    [[gnu::noinline]] static ASErrorCode Run(fz_context* ctx, Body&& body)
     {
         ASErrorCode code = 0;
         fz_try(ctx) { body(); }
