@@ -490,12 +490,33 @@ std::vector<RibbonKeyTip> RibbonBar::CollectTopKeyTips(std::vector<std::wstring>
     return tips;
 }
 
+void RibbonBar::AddMenuKeyTips(RibbonElement& element, RibbonPoint anchor, std::vector<RibbonKeyTip>& tips,
+                               std::vector<std::wstring>& texts)
+{
+    // Menu items with keys of their own can be typed straight from the category.
+    if (!dynamic_cast<RibbonButton*>(&element)) return;
+    for (size_t i = 0; i < element.GetChildCount(); ++i) {
+        RibbonElement& item = *element.GetChild(i);
+        if (item.GetKeys().empty()) continue;
+        anchor.y += 18;
+        tips.push_back({item.GetKeys(), &item, nullptr, anchor});
+        texts.push_back(item.GetText());
+        AddMenuKeyTips(item, anchor, tips, texts);
+    }
+}
+
 std::vector<RibbonKeyTip> RibbonBar::CollectCategoryKeyTips(RibbonCategory& category, std::vector<std::wstring>& texts)
 {
     std::vector<RibbonKeyTip> tips;
     for (RibbonElement* element : category.GetKeyTipElements()) {
-        tips.push_back({element->GetKeys(), element, nullptr, BadgeFor(*element)});
+        const RibbonPoint anchor = BadgeFor(*element);
+        tips.push_back({element->GetKeys(), element, nullptr, anchor});
         texts.push_back(element->GetText().empty() ? element->GetToolTipText() : element->GetText());
+        if (!element->GetMenuKeys().empty()) {
+            tips.push_back({element->GetMenuKeys(), element, nullptr, {anchor.x, anchor.y + 14}, true});
+            texts.push_back(element->GetText());
+        }
+        AddMenuKeyTips(*element, anchor, tips, texts);
     }
     return tips;
 }

@@ -136,6 +136,8 @@ private:
     void LayoutTabs(RibbonCanvas& canvas, int left, int right, int top);
     void LayoutCaptions(int top, int height);
     RibbonCategory* ShownCategory() const;
+    void AddMenuKeyTips(RibbonElement& element, RibbonPoint anchor, std::vector<RibbonKeyTip>& tips,
+                        std::vector<std::wstring>& texts);
 
     std::unique_ptr<RibbonMainButton> mainButton_;
     std::unique_ptr<RibbonCategory> mainCategory_;

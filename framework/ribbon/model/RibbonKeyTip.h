@@ -15,6 +15,7 @@ struct RibbonKeyTip {
     RibbonElement* element = nullptr;
     RibbonCategory* category = nullptr;
     RibbonPoint anchor;  // centre of the badge
+    bool menu = false;   // opens the element's drop-down rather than running it
 };
 
 }  // namespace vx::ribbon

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "RibbonBar.h"
+#include "RibbonElement.h"
 
 namespace vx::ribbon {
 
@@ -115,9 +116,12 @@ bool RibbonKeyTips::Back()
 
 std::vector<RibbonKeyTip> RibbonKeyTips::GetVisibleTips() const
 {
+    // Menu items have no place on the ribbon; their badges show once their first key is typed.
     std::vector<RibbonKeyTip> visible;
-    for (const auto& tip : tips_)
-        if (StartsWith(tip.keys, typed_)) visible.push_back(tip);
+    for (const auto& tip : tips_) {
+        const bool placed = !tip.element || !tip.element->GetRect().IsEmpty();
+        if (StartsWith(tip.keys, typed_) && (placed || !typed_.empty())) visible.push_back(tip);
+    }
     return visible;
 }
 
@@ -126,18 +130,24 @@ RibbonKeyTipResult RibbonKeyTips::OnChar(wchar_t c)
     if (!shown_) return RibbonKeyTipResult::Ignored;
     const std::wstring typed = typed_ + static_cast<wchar_t>(std::towupper(c));
     const RibbonKeyTip* exact = nullptr;
-    bool any = false;
+    bool longer = false;
     for (const auto& tip : tips_) {
         if (!StartsWith(tip.keys, typed)) continue;
-        any = true;
         if (tip.keys == typed) exact = &tip;
+        else longer = true;
     }
-    if (!any) return RibbonKeyTipResult::Ignored;
-    if (!exact) {
-        typed_ = typed;
-        return RibbonKeyTipResult::Narrowed;
-    }
-    return Choose(*exact);
+    if (exact && !longer) return Choose(*exact);
+    if (!exact && !longer) return RibbonKeyTipResult::Ignored;
+    // Given keys may be prefixes of others (Z and ZJ); the shorter waits for Enter.
+    typed_ = typed;
+    return RibbonKeyTipResult::Narrowed;
+}
+
+RibbonKeyTipResult RibbonKeyTips::ChooseTyped()
+{
+    for (const auto& tip : tips_)
+        if (!typed_.empty() && tip.keys == typed_) return Choose(tip);
+    return RibbonKeyTipResult::Ignored;
 }
 
 RibbonKeyTipResult RibbonKeyTips::Choose(const RibbonKeyTip& tip)
@@ -151,6 +161,7 @@ RibbonKeyTipResult RibbonKeyTips::Choose(const RibbonKeyTip& tip)
     chosen_ = tip.element;
     Hide();
     if (!chosen_ || !chosen_->IsEnabled()) return RibbonKeyTipResult::Closed;
+    if (tip.menu) return RibbonKeyTipResult::DropDown;
     const RibbonClickAction action = chosen_->OnClick(chosen_->GetRect().Centre());
     if (action == RibbonClickAction::DropDown) return RibbonKeyTipResult::DropDown;
     if (action == RibbonClickAction::Command) {

@@ -24,6 +24,8 @@ public:
     // Steps back one level; answers whether the tips are still shown.
     bool Back();
     RibbonKeyTipResult OnChar(wchar_t c);
+    // Enter: chooses the tip whose keys are exactly what was typed.
+    RibbonKeyTipResult ChooseTyped();
     // The badges still reachable with what has been typed so far.
     std::vector<RibbonKeyTip> GetVisibleTips() const;
     const std::vector<RibbonKeyTip>& GetTips() const { return tips_; }

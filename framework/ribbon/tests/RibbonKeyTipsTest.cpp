@@ -41,6 +41,13 @@ protected:
         auto zoomOut = std::make_unique<RibbonButton>(33014, L"Zoom Out", 0);
         zoomOut->SetKeys(L"ZK");
         panel->Add(std::move(zoomOut));
+        auto zoom = std::make_unique<RibbonButton>(33015, L"Zoom", 0);
+        zoom->SetKeys(L"Z", L"ZM");
+        auto actual = std::make_unique<RibbonButton>(33021, L"Actual Size");
+        actual->SetKeys(L"ZA");
+        zoom->AddSubItem(std::move(actual));
+        zoom->AddSubItem(std::make_unique<RibbonButton>(33099, L"No keys"));
+        panel->Add(std::move(zoom));
         panel->Add(std::make_unique<RibbonButton>(1, L"Rotate", 0));
         panel->Add(std::make_unique<RibbonButton>(2, L"Rulers", 0));
         panel->Add(std::make_unique<RibbonButton>(3, L"rotate", 0));
@@ -82,15 +89,39 @@ TEST_F(RibbonKeyTipsFixture, LettersOpenACategoryThenRunACommand)
     EXPECT_EQ(bar.GetActiveCategory(), review);
 
     // Three names start with R: none may take R alone, or the others could never be typed.
-    EXPECT_EQ(KeysOf(review->GetPanel(0)->GetElement(2)), L"RO");
-    EXPECT_EQ(KeysOf(review->GetPanel(0)->GetElement(3)), L"RU");
-    EXPECT_EQ(KeysOf(review->GetPanel(0)->GetElement(4)), L"RT");
+    EXPECT_EQ(KeysOf(review->GetPanel(0)->GetElement(3)), L"RO");
+    EXPECT_EQ(KeysOf(review->GetPanel(0)->GetElement(4)), L"RU");
+    EXPECT_EQ(KeysOf(review->GetPanel(0)->GetElement(5)), L"RT");
+    EXPECT_EQ(tips.GetVisibleTips().size(), tips.GetTips().size() - 1) << "the menu item's badge waits";
 
     EXPECT_EQ(tips.OnChar(L'z'), RibbonKeyTipResult::Narrowed);
-    EXPECT_EQ(tips.GetVisibleTips().size(), 2u);
+    EXPECT_EQ(tips.GetVisibleTips().size(), 5u) << "ZJ, ZK, Z, ZM and the menu item ZA";
     EXPECT_EQ(tips.OnChar(L'k'), RibbonKeyTipResult::Executed);
     EXPECT_FALSE(tips.IsShown());
     EXPECT_EQ(target.commands, std::vector<std::uint32_t>{33014});
+}
+
+TEST_F(RibbonKeyTipsFixture, MenuItemsMenuKeysAndPrefixKeys)
+{
+    RibbonKeyTips& tips = bar.GetKeyTips();
+    RibbonElement* zoom = bar.FindByID(33015);
+    bar.ShowKeyTips();
+    tips.OnChar(L'r');
+    EXPECT_EQ(tips.OnChar(L'z'), RibbonKeyTipResult::Narrowed);
+    EXPECT_EQ(tips.OnChar(L'a'), RibbonKeyTipResult::Executed) << "a menu item typed from the category";
+    EXPECT_EQ(target.commands.back(), 33021u);
+
+    bar.ShowKeyTips();
+    tips.OnChar(L'r');
+    tips.OnChar(L'z');
+    EXPECT_EQ(tips.OnChar(L'm'), RibbonKeyTipResult::DropDown);
+    EXPECT_EQ(tips.GetChosenElement(), zoom);
+
+    bar.ShowKeyTips();
+    tips.OnChar(L'r');
+    tips.OnChar(L'z');
+    EXPECT_EQ(tips.ChooseTyped(), RibbonKeyTipResult::Executed) << "Enter takes Z itself";
+    EXPECT_EQ(target.commands.back(), 33015u);
 }
 
 TEST_F(RibbonKeyTipsFixture, EscapeStepsBackAndToolbarNumbersRun)

@@ -351,6 +351,7 @@ void RibbonBarWindow::OnKeyTipKey(int keyCode, wchar_t character)
 {
     RibbonKeyTips& tips = bar_.GetKeyTips();
     if (keyCode == WXK_ESCAPE) tips.Back();
+    else if (keyCode == WXK_RETURN || keyCode == WXK_SPACE) FinishKeyTipChoice(tips.ChooseTyped());
     else if (character != WXK_NONE) FinishKeyTipChoice(tips.OnChar(character));
     Refresh();
 }
