@@ -13,9 +13,12 @@
 #include "CVxException.h"
 #include "CVxPluginLoader.h"
 #include "FakePluginCore.h"
+#include "HostApplication.h"
+#include "HostPluginLoaderHost.h"
 #include "PlugInTableCells.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
+#include "tables/AVNotifications.h"
 #include "tables/CoreTable.h"
 
 namespace fs = std::filesystem;
@@ -289,4 +292,28 @@ TEST_F(PluginLoaderTest, ThePlugInManagerIsUnavailableWithoutExtraPlugIns)
 {
     InstallPlugins({"TestBeta"});
     EXPECT_FALSE(Load().IsPluginManagerAvailable());
+}
+
+TEST_F(PluginLoaderTest, TheProgramKeepsTheListInItsPreferencesAndBroadcastsToItsHandlers)
+{
+    HostApplication& application = TheHostApplication();
+    ASSERT_TRUE(application.preferences.Load("Software\\Velox\\Test", nullptr));
+    const AVNotifyNoneProc count = [](void* calls) { ++*static_cast<int*>(calls); };
+    int calls = 0;
+    const auto handler = reinterpret_cast<AVNotificationProc>(count);
+    application.notifications.CreateNotification(AVAppPluginsLoaded_Selector, this, handler, &calls);
+
+    HostPluginLoaderHost host(&m_host.m_window);
+    {
+        CVxAutoPluginLoader loader(host, m_folder.string());
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(host.DisabledPlugins(), L"");
+        loader.SetPIEnabled(L"VELOXZENIT:Alpha", 0);
+        EXPECT_EQ(host.DisabledPlugins(), L"VELOXZENIT:Alpha;");
+        EXPECT_EQ(loader.PIDisabled(L"VELOXZENIT:Alpha"), 1);
+    }
+
+    application.notifications.DestroyNotification(AVAppPluginsLoaded_Selector, this, handler, &calls);
+    application.preferences.Destroy();
+    EXPECT_EQ(m_core.LiveCabinets(), 0);
 }

@@ -1,7 +1,7 @@
 #include "FakeCabinet.h"
 
 #include "FakePluginCore.h"
-#include "tables/ASExtraTable.h"
+#include "tables/ASExtraCabinetEntries.h"
 
 void FakeCabinet::FillTable(HFTEntry* table)
 {
@@ -16,6 +16,9 @@ void FakeCabinet::FillTable(HFTEntry* table)
     FAKE_PUT(table, ASExtra_CabPutText, CabPutText);
     FAKE_PUT(table, ASExtra_CabGetInt, CabGetInt);
     FAKE_PUT(table, ASExtra_CabPutInt, CabPutInt);
+    FAKE_PUT(table, ASExtra_CabGetCab, CabGetCab);
+    FAKE_PUT(table, ASExtra_CabPutCab, CabPutCab);
+    FAKE_PUT(table, ASExtra_CabLoadFromRegistry, CabLoadFromRegistry);
 }
 
 ASText FakeCabinet::TextFromUnicode(const wchar_t* text, ASInt32)
@@ -41,13 +44,14 @@ void FakeCabinet::CabDestroy(Cab cab)
 
 ASBool FakeCabinet::CabKnown(Cab cab, const char* key)
 {
-    return Of(cab)->m_texts.count(key) + Of(cab)->m_ints.count(key) > 0;
+    return Of(cab)->m_texts.count(key) + Of(cab)->m_ints.count(key) + Of(cab)->m_cabs.count(key) > 0;
 }
 
 void FakeCabinet::CabRemove(Cab cab, const char* key)
 {
     Of(cab)->m_texts.erase(key);
     Of(cab)->m_ints.erase(key);
+    Of(cab)->m_cabs.erase(key);
 }
 
 ASText FakeCabinet::CabGetText(Cab cab, const char* key)
@@ -73,3 +77,19 @@ void FakeCabinet::CabPutInt(Cab cab, const char* key, ASInt32 value)
     CabRemove(cab, key);
     Of(cab)->m_ints[key] = value;
 }
+
+Cab FakeCabinet::CabGetCab(Cab cab, const char* key)
+{
+    auto found = Of(cab)->m_cabs.find(key);
+    return found == Of(cab)->m_cabs.end() ? nullptr : reinterpret_cast<Cab>(found->second.get());
+}
+
+void FakeCabinet::CabPutCab(Cab cab, const char* key, Cab value)
+{
+    CabRemove(cab, key);
+    // The parent owns it from here on, so it no longer counts as the caller's.
+    --FakePluginCore::Instance().m_liveCabinets;
+    Of(cab)->m_cabs[key].reset(Of(value));
+}
+
+Cab FakeCabinet::CabLoadFromRegistry(const char*, const char*) { return CabNew(); }

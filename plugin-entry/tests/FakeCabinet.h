@@ -1,5 +1,5 @@
-// Texts and cabinets of the fake core: a text is a wide string, a cabinet holds texts and
-// integers by key.
+// Texts and cabinets of the fake core: a text is a wide string, a cabinet holds texts, integers
+// and sub-cabinets by key. A cabinet "loaded from the registry" starts empty.
 #pragma once
 
 #include <map>
@@ -28,7 +28,11 @@ private:
     static void CabPutText(Cab cab, const char* key, ASText value);
     static ASInt32 CabGetInt(Cab cab, const char* key, ASInt32 defaultValue);
     static void CabPutInt(Cab cab, const char* key, ASInt32 value);
+    static Cab CabGetCab(Cab cab, const char* key);
+    static void CabPutCab(Cab cab, const char* key, Cab value);
+    static Cab CabLoadFromRegistry(const char* keyPath, const char* olderKeyPath);
 
     std::map<std::string, std::unique_ptr<std::wstring>> m_texts;
     std::map<std::string, ASInt32> m_ints;
+    std::map<std::string, std::unique_ptr<FakeCabinet>> m_cabs;
 };

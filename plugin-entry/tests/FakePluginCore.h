@@ -32,6 +32,7 @@ public:
     // The names asked for through Core_GetHFT, in order.
     const std::vector<std::string>& Lookups() const { return m_lookups; }
     const std::vector<std::string>& ExceptionLog() const { return m_log; }
+    // Cabinets made and neither destroyed nor handed to a parent.
     int LiveCabinets() const { return m_liveCabinets; }
 
 private:

@@ -1,0 +1,30 @@
+#include "HostPluginLoaderHost.h"
+
+#include "HostApplication.h"
+#include "Utilities/QzPreferenceText.h"
+#include "tables/AVNotifications.h"
+
+namespace {
+
+constexpr const char kPreferencesCab[] = "kPreferences";
+constexpr const char kDisabledPluginsKey[] = "kPrefDisabledPlugins";
+
+Cab PreferencesCab() { return TheHostApplication().preferences.GetCab(kPreferencesCab); }
+
+}  // namespace
+
+std::wstring HostPluginLoaderHost::DisabledPlugins()
+{
+    const wchar_t* text = CabGetWideText(PreferencesCab(), kDisabledPluginsKey);
+    return text ? text : L"";
+}
+
+void HostPluginLoaderHost::StoreDisabledPlugins(const std::wstring& text)
+{
+    CabPutWideText(PreferencesCab(), kDisabledPluginsKey, text.c_str());
+}
+
+void HostPluginLoaderHost::BroadcastPluginsLoaded()
+{
+    TheHostApplication().BroadcastNotification(AVAppPluginsLoaded_Selector);
+}
