@@ -5,6 +5,8 @@
 #include <string>
 
 #include "CoreBinding.h"
+#include "HostEntryInstall.h"
+#include "HostTables.h"
 #include "Utilities/QzText.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -154,7 +156,7 @@ HostFakeCore::HostFakeCore()
 HostFakeCore::~HostFakeCore()
 {
     vx::ExceptionLogSink() = nullptr;
-    gCoreHFT = gASHFT = gASExtraHFT = gAVExtraHFT = gPDModelHFT = HFTCell{};
+    gCoreHFT = gASHFT = gASExtraHFT = gAVExtraHFT = gPDModelHFT = gZevaDoriHFT = HFTCell{};
     gCoreBinding.registerNotification = nullptr;
     gCoreBinding.unregisterNotification = nullptr;
     gCurrent = nullptr;
@@ -171,6 +173,14 @@ Atom HostFakeCore::AtomOf(const std::string& name)
         if (atomNames[i] == name) return i + 1;
     atomNames.push_back(name);
     return atomNames.size();
+}
+
+void HostFakeCore::PublishHostEntries()
+{
+    InstallHostEntries();
+    m_zevaDori.assign(ZevaDoriEntries().SlotCount(), nullptr);
+    ZevaDoriEntries().FillTable(m_zevaDori.data());
+    gZevaDoriHFT.table = m_zevaDori.data();
 }
 
 const wchar_t* FakePathText(ASPathName pathName)

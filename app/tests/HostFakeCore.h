@@ -24,6 +24,9 @@ public:
     static HostFakeCore& Current();
 
     Atom AtomOf(const std::string& name);
+    // Fills a "ZevaDori" table from the host's entries and puts it into the table cell, as
+    // publishing does.
+    void PublishHostEntries();
     // The guard blocks written to the exception log.
     std::vector<std::string> log;
     std::vector<FakeCoreNotification> coreNotifications;
@@ -39,6 +42,7 @@ private:
     HFTEntry m_as[48] = {};
     HFTEntry m_avExtra[8] = {};
     HFTEntry m_pdModel[40] = {};
+    std::vector<HFTEntry> m_zevaDori;
 };
 
 // The wide path a fake path name holds.

@@ -1,0 +1,270 @@
+// Application entries reached through the "ZevaDori" table, and the application utilities.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CVxAVCommandIds.h"
+#include "CVxAVUtils.h"
+#include "HostApplication.h"
+#include "HostFakeCore.h"
+#include "PlugInTableCells.h"
+#include "ScratchFolder.h"
+#include "VxErrors.h"
+#include "VxTableCells.h"
+#include "tables/JavaScriptTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AppEntries : public ::testing::Test {
+protected:
+    void SetUp() override { core.PublishHostEntries(); }
+    void TearDown() override
+    {
+        TheHostApplication().frontDocument = nullptr;
+        TheHostApplication().documents.RemoveAll();
+    }
+
+    ScratchFolder scratch;
+    HostFakeCore core;
+};
+
+TEST_F(AppEntries, CommandIdsByNameWithTheirOwnSpelling)
+{
+    auto byName = VX_ENTRY(gZevaDoriHFT, AVAppGetCommandIDByName_Internal);
+    struct Case {
+        const char* name;
+        ASInt32 id;
+    };
+    for (Case c : {Case{"Hand", 33092}, {"Toogle", 111}, {"Toggle", -1}, {"Print", 57607},
+                   {"Selection:DeselectAll", 57632}, {"AnnotDefaultProps", 332}, {"hand", -1}}) {
+        EXPECT_EQ(byName(core.AtomOf(c.name)), c.id) << c.name;
+        EXPECT_EQ(CVxAVCommandIds::ByName(core.AtomOf(c.name)), c.id) << c.name;
+    }
+}
+
+TEST_F(AppEntries, VersionAndLanguage)
+{
+    ASInt16 major = 0, minor = -1;
+    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
+    EXPECT_EQ(major, 9);
+    EXPECT_EQ(minor, 0);
+
+    char language[8];
+    std::memset(language, 'x', sizeof language);
+    VX_ENTRY(gZevaDoriHFT, AVAppGetLanguage_Internal)(language);
+    EXPECT_STREQ(language, "EN");
+    TheHostApplication().languageCode = L"DEU-CH";
+    VX_ENTRY(gZevaDoriHFT, AVAppGetLanguage_Internal)(language);
+    EXPECT_STREQ(language, "DEU");
+    TheHostApplication().languageCode.clear();
+}
+
+ASBool Visit(AVDoc doc, void* visited)
+{
+    static_cast<std::vector<AVDoc>*>(visited)->push_back(doc);
+    return reinterpret_cast<intptr_t>(doc) != 2;
+}
+
+TEST_F(AppEntries, DocumentsAreEnumeratedUntilTheProcedureSaysStop)
+{
+    HostApplication& app = TheHostApplication();
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)(), nullptr);
+    for (intptr_t d : {1, 2, 3}) app.documents.Add(reinterpret_cast<void*>(d));
+    app.frontDocument = reinterpret_cast<AVDoc>(3);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)(), reinterpret_cast<AVDoc>(3));
+    std::vector<AVDoc> visited;
+    VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&Visit, &visited);
+    EXPECT_EQ(visited, (std::vector<AVDoc>{reinterpret_cast<AVDoc>(1), reinterpret_cast<AVDoc>(2)}));
+}
+
+int gHostCalls = 0;
+
+void CountCall(void*)
+{
+    ++gHostCalls;
+}
+
+TEST_F(AppEntries, NotificationsUpTo1000GoToTheCoreAndAboveToTheHost)
+{
+    auto proc = reinterpret_cast<AVNotificationProc>(&CountCall);
+    auto reg = VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal);
+    auto unreg = VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal);
+    int owner = 0;
+    reg(1000, &owner, proc, &owner);
+    reg(AVAppInitialized_Selector, &owner, proc, &owner);
+    ASSERT_EQ(core.coreNotifications.size(), 1u);
+    EXPECT_EQ(core.coreNotifications[0].selector, 1000);
+    gHostCalls = 0;
+    TheHostApplication().BroadcastNotification(AVAppInitialized_Selector);
+    EXPECT_EQ(gHostCalls, 1);
+
+    unreg(1000, &owner, proc, &owner);
+    unreg(AVAppInitialized_Selector, &owner, proc, &owner);
+    EXPECT_FALSE(core.coreNotifications.back().registered);
+    TheHostApplication().BroadcastNotification(AVAppInitialized_Selector);
+    EXPECT_EQ(gHostCalls, 1);
+    EXPECT_EQ(RaisedCode([&] { unreg(AVAppInitialized_Selector, &owner, proc, &owner); }), kVxErrGeneral);
+}
+
+// Tools through the table, with the document's own entry faked.
+struct ToolSet {
+    AVDoc doc;
+    AVTool tool;
+    ASBool persistent;
+};
+std::vector<ToolSet> gToolSets;
+
+void FakeDocSetActiveTool(AVDoc doc, AVTool tool, ASBool persistent)
+{
+    gToolSets.push_back({doc, tool, persistent});
+}
+
+Atom TypeOne(AVTool)
+{
+    return 1;
+}
+
+TEST_F(AppEntries, SettingTheActiveToolActsOnTheFrontDocumentOnly)
+{
+    gZevaDoriHFT.table[AVDocSetActiveTool_Internal_Slot] = reinterpret_cast<HFTEntry>(&FakeDocSetActiveTool);
+    HostApplication& app = TheHostApplication();
+    AVToolRecord tool;
+    tool.GetType = &TypeOne;
+    auto setTool = VX_ENTRY(gZevaDoriHFT, AVAppSetActiveTool_Internal);
+    const AVTool before = app.tools.ToolForNewDocuments();
+    setTool(&tool, 1);
+    EXPECT_TRUE(gToolSets.empty());
+    EXPECT_EQ(app.tools.ToolForNewDocuments(), before);
+
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&tool);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetToolByType_Internal)(1), &tool);
+    app.frontDocument = reinterpret_cast<AVDoc>(7);
+    setTool(nullptr, 0);
+    ASSERT_EQ(gToolSets.size(), 1u);
+    EXPECT_EQ(gToolSets[0].doc, reinterpret_cast<AVDoc>(7));
+    EXPECT_EQ(gToolSets[0].tool, VX_ENTRY(gZevaDoriHFT, AVAppGetDefaultTool_Internal)());
+    EXPECT_EQ(app.tools.ToolForNewDocuments(), gToolSets[0].tool);
+    EXPECT_EQ(RaisedCode([] { VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(nullptr); }), kVxErrBadRecord);
+}
+
+TEST_F(AppEntries, UntitledFilesAreNewAndOnlyOursAreDeleted)
+{
+    const std::string folder = scratch.Temp().string() + "/";
+    std::ofstream(folder + "Untitled1.pdf") << "another instance's";
+    std::ofstream(folder + "Untitled4.pdf") << "left over";
+    const std::wstring first = CVxAVUtils::CreateUntitledFile(folder);
+    const std::wstring second = CVxAVUtils::CreateUntitledFile(folder);
+    EXPECT_EQ(fs::path(first).filename(), "Untitled2.pdf");
+    EXPECT_EQ(fs::path(second).filename(), "Untitled3.pdf");
+    EXPECT_TRUE(CVxAVUtils::CreateUntitledFile(std::string(246, 'a')).empty());
+
+    ASPathName pathName = CVxAVUtils::CreateUntitledTempPathName();
+    ASSERT_NE(pathName, nullptr);
+    const fs::path inPrivate = FakePathText(pathName);
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
+    EXPECT_EQ(inPrivate.filename(), "Untitled1.pdf");
+    EXPECT_TRUE(fs::exists(inPrivate));
+
+    CVxAVUtils::DeleteUntitledTempFiles();
+    EXPECT_FALSE(fs::exists(first));
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_FALSE(fs::exists(inPrivate));
+    EXPECT_TRUE(fs::exists(folder + "Untitled1.pdf"));
+    EXPECT_TRUE(fs::exists(folder + "Untitled4.pdf"));
+}
+
+TEST(AppUtilities, ColourValuesBecomeColorRefs)
+{
+    struct Case {
+        AVColorValue color;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {{kAVColorSpaceGray, {0.5}}, 0x7F7F7F},
+        {{kAVColorSpaceRGB, {1, 0, 0}}, 0x0000FF},
+        {{kAVColorSpaceRGB, {0, 0.5, 1}}, 0xFF7F00},
+        {{kAVColorSpaceGray, {1}}, 0xFFFFFF},
+        {{2, {1, 1, 1}}, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CVxAVUtils::ColorToColorRef(c.color), c.expected);
+}
+
+TEST(AppUtilities, LanguageIdentifiersGiveTheirCodes)
+{
+    EXPECT_STREQ(CVxAVUtils::LanguageCodeOf(2052), L"ZH");
+    EXPECT_STREQ(CVxAVUtils::LanguageCodeOf(3082), L"ES");
+    EXPECT_STREQ(CVxAVUtils::LanguageCodeOf(2068), L"NB");
+    EXPECT_STREQ(CVxAVUtils::LanguageCodeOf(1033), L"EN");
+    EXPECT_STREQ(CVxAVUtils::LanguageCodeOf(0), L"EN");
+}
+
+TEST_F(AppEntries, MarkupTypesWithPopupOnRequest)
+{
+    EXPECT_TRUE(CVxAVUtils::IsMarkupAnnotType(core.AtomOf("Highlight"), false));
+    EXPECT_TRUE(CVxAVUtils::IsMarkupAnnotType(core.AtomOf("Ink"), false));
+    EXPECT_FALSE(CVxAVUtils::IsMarkupAnnotType(core.AtomOf("Popup"), false));
+    EXPECT_TRUE(CVxAVUtils::IsMarkupAnnotType(core.AtomOf("Popup"), true));
+    EXPECT_FALSE(CVxAVUtils::IsMarkupAnnotType(core.AtomOf("FreeText"), true));
+    EXPECT_FALSE(CVxAVUtils::IsMarkupAnnotType(core.AtomOf("Link"), true));
+}
+
+// A "JavaScript" table that records what it is asked to run.
+std::vector<std::string> gScripts;
+
+void RunText(void*, const char* text, void*)
+{
+    gScripts.emplace_back(text);
+}
+
+void EventBegin(JSEventRecord* event)
+{
+    gScripts.push_back(std::string("begin ") + event->eventName + " " + event->objectType + " " +
+                       fs::path(event->targetName).filename().string());
+}
+
+void EventEnd(JSEventRecord*)
+{
+    gScripts.emplace_back("end");
+}
+
+void WriteScript(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST_F(AppEntries, FolderScriptsRunGlobThenConfigThenTheOthersEachOnce)
+{
+    HFTEntry table[4] = {nullptr, reinterpret_cast<HFTEntry>(&RunText), reinterpret_cast<HFTEntry>(&EventBegin),
+                         reinterpret_cast<HFTEntry>(&EventEnd)};
+    gJavaScriptHFT.table = table;
+    const fs::path user = scratch.UserData() / "Velox/Zenit/9.0/JavaScripts";
+    const fs::path common = scratch.CommonData() / "Velox/Zenit/9.0/JavaScripts";
+    fs::create_directories(user);
+    fs::create_directories(common);
+    WriteScript(user / "b.js", "b();");
+    WriteScript(user / "config.js", std::string("config();\0ignored", 17));
+    WriteScript(user / "glob.js", "glob();");
+    WriteScript(user / "a.js", "a();");
+    WriteScript(user / "notes.txt", "not a script");
+    WriteScript(common / "all.js", "all();");
+
+    gScripts.clear();
+    CVxAVUtils::ProcessFolderLevelJavaScripts(1);
+    CVxAVUtils::ProcessFolderLevelJavaScripts(0);
+    gJavaScriptHFT.table = nullptr;
+    EXPECT_EQ(gScripts, (std::vector<std::string>{
+                            "begin Init App all.js", "all();", "end",
+                            "begin Init App glob.js", "glob();", "end",
+                            "begin Init App config.js", "config();", "end",
+                            "begin Init App a.js", "a();", "end",
+                            "begin Init App b.js", "b();", "end"}));
+}
+
+}  // namespace
