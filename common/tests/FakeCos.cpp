@@ -144,7 +144,8 @@ CosObj NewDict(CosDoc doc, ASBool indirect, ASInt32) { return Make(doc, indirect
 CosObj NewStreamEntry(CosDoc doc, ASBool indirect, ASStream source, ASInt32 start, ASBool encode, CosObj dict,
                       CosObj parms, ASInt32 length)
 {
-    if (!source || TypeOf(dict) != kDict) Fail();
+    if (!source || (TypeOf(dict) != kDict && TypeOf(dict) != kNull)) Fail();
+    if (TypeOf(dict) == kNull) dict = NewDict(doc, false, 0);
     std::string bytes = source->bytes.substr(start < 0 ? source->position : static_cast<size_t>(start));
     if (length >= 0) bytes.resize(std::min(bytes.size(), static_cast<size_t>(length)));
     CosObj obj = Make(doc, indirect, kStream);
@@ -325,6 +326,7 @@ void TransformRect(const ASDoubleMatrix* m, const ASDoubleRect* in, ASDoubleRect
     }
     *out = box;
 }
+ASFileSys DefaultFileSys() { return nullptr; }
 struct OpenFile {
     std::ofstream stream;
 };
@@ -595,6 +597,7 @@ void InstallCos(HFTEntry* as, HFTEntry* pdModel, HFTEntry* zevaDori)
     Put(cos, COS_ArrayInsert_Slot, &ArrayInsert);
     Put(cos, COS_ArrayLength_Slot, &ArrayLength);
     Put(cos, COS_ArrayRemoveAt_Slot, &ArrayRemoveAt);
+    Put(as, AS_GetDefaultFileSys_Slot, &DefaultFileSys);
     Put(as, AS_MemStreamOpen_Slot, &MemStreamOpen);
     Put(as, AS_ProcStreamOpen_Slot, &ProcStreamOpen);
     Put(as, AS_StreamRead_Slot, &StreamRead);
