@@ -244,6 +244,21 @@ TEST_F(RibbonWindowTest, NarrowWindowCollapsesPanelsThatDropDown)
     EXPECT_EQ(target.parts.back(), kSliderZoomIn);
 }
 
+TEST_F(RibbonWindowTest, MinimisedRibbonDropsATabUntilAClickElsewhere)
+{
+    const int fullHeight = window->GetSize().y;
+    ClickAt(sample.bar.GetMinimizeButtonRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetSize().y < fullHeight; }));
+    const int foldedHeight = window->GetSize().y;
+
+    ClickAt(sample.edit->GetTabRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetSize().y == fullHeight; }));
+    EXPECT_EQ(sample.bar.GetDroppedCategory(), sample.edit);
+    ClickScreen(document->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
+    EXPECT_TRUE(PumpUntil([&] { return window->GetSize().y == foldedHeight; }));
+    EXPECT_EQ(sample.bar.GetDroppedCategory(), nullptr);
+}
+
 TEST_F(RibbonWindowTest, ColourGridPickReachesTheHandler)
 {
     auto* colour = static_cast<RibbonColourButton*>(sample.bar.FindByID(21002));

@@ -14,7 +14,7 @@
 #include "RibbonFloatyWindow.h"
 #include "RibbonFontComboBox.h"
 #include "RibbonGridPopup.h"
-#include "RibbonKeyTipFilter.h"
+#include "RibbonFrameFilter.h"
 #include "RibbonListPopup.h"
 #include "RibbonPaletteButton.h"
 #include "RibbonPanelPopup.h"
@@ -48,7 +48,7 @@ RibbonPoint ToRibbon(const wxPoint& p) { return {p.x, p.y}; }
 RibbonBarWindow::RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
       bar_(bar),
-      keyTipFilter_(std::make_unique<RibbonKeyTipFilter>(*this)),
+      frameFilter_(std::make_unique<RibbonFrameFilter>(*this)),
       toolTipTimer_(this, kToolTipTimer),
       repeatTimer_(this, kRepeatTimer)
 {
@@ -354,6 +354,12 @@ void RibbonBarWindow::OnKeyTipKey(int keyCode, wchar_t character)
     else if (keyCode == WXK_RETURN || keyCode == WXK_SPACE) FinishKeyTipChoice(tips.ChooseTyped());
     else if (character != WXK_NONE) FinishKeyTipChoice(tips.OnChar(character));
     Refresh();
+}
+
+void RibbonBarWindow::CloseTransientState()
+{
+    if (AreKeyTipsShown()) ToggleKeyTips();
+    if (bar_.GetDroppedCategory()) bar_.SetDroppedCategory(nullptr);
 }
 
 void RibbonBarWindow::FinishKeyTipChoice(RibbonKeyTipResult result)

@@ -18,7 +18,7 @@ namespace vx::ribbon {
 class RibbonButton;
 class RibbonColourButton;
 class RibbonComboBox;
-class RibbonKeyTipFilter;
+class RibbonFrameFilter;
 class RibbonPaletteButton;
 class RibbonPopup;
 class RibbonToolTipWindow;
@@ -43,6 +43,8 @@ public:
     void ToggleKeyTips();
     bool AreKeyTipsShown() const { return bar_.GetKeyTips().IsShown(); }
     void OnKeyTipKey(int keyCode, wchar_t character);
+    // A click elsewhere in the frame: key tips go and a minimised ribbon folds its panels away.
+    void CloseTransientState();
 
     // Opens the element's drop-down under the screen rectangle.
     void OpenDropDown(RibbonElement& element, const wxRect& screenRect);
@@ -116,7 +118,7 @@ private:
     RibbonPopup* popup_ = nullptr;
     RibbonToolTipWindow* toolTip_ = nullptr;
     std::map<RibbonEdit*, wxTextCtrl*> edits_;
-    std::unique_ptr<RibbonKeyTipFilter> keyTipFilter_;
+    std::unique_ptr<RibbonFrameFilter> frameFilter_;
     wxTimer toolTipTimer_;
     wxTimer repeatTimer_;
     int height_ = 0;

@@ -1,0 +1,53 @@
+#include "RibbonFrameFilter.h"
+
+#include <wx/event.h>
+#include <wx/toplevel.h>
+
+#include "RibbonBarWindow.h"
+
+namespace vx::ribbon {
+
+RibbonFrameFilter::RibbonFrameFilter(RibbonBarWindow& window) : window_(window) { wxEvtHandler::AddFilter(this); }
+
+RibbonFrameFilter::~RibbonFrameFilter() { wxEvtHandler::RemoveFilter(this); }
+
+bool RibbonFrameFilter::InRibbonFrame(const wxEvent& event) const
+{
+    auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    return source && wxGetTopLevelParent(source) == wxGetTopLevelParent(&window_);
+}
+
+bool RibbonFrameFilter::InRibbon(const wxEvent& event) const
+{
+    for (auto* w = wxDynamicCast(event.GetEventObject(), wxWindow); w; w = w->GetParent())
+        if (w == &window_) return true;
+    return false;
+}
+
+int RibbonFrameFilter::FilterEvent(wxEvent& event)
+{
+    const wxEventType type = event.GetEventType();
+    if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN) {
+        if (InRibbonFrame(event) && !InRibbon(event)) window_.CloseTransientState();
+        return Event_Skip;
+    }
+    if (type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP) return Event_Skip;
+    return InRibbonFrame(event) ? FilterKey(event) : Event_Skip;
+}
+
+int RibbonFrameFilter::FilterKey(wxEvent& event)
+{
+    const auto& key = static_cast<const wxKeyEvent&>(event);
+    if (event.GetEventType() == wxEVT_KEY_UP) {
+        if (key.GetKeyCode() != WXK_ALT || !armed_) return Event_Skip;
+        armed_ = false;
+        window_.ToggleKeyTips();
+        return Event_Processed;
+    }
+    armed_ = key.GetKeyCode() == WXK_ALT && !key.ControlDown() && !key.ShiftDown();
+    if (!window_.AreKeyTipsShown() || armed_) return Event_Skip;
+    window_.OnKeyTipKey(key.GetKeyCode(), key.GetUnicodeKey());
+    return Event_Processed;
+}
+
+}  // namespace vx::ribbon

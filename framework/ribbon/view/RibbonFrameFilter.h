@@ -1,0 +1,29 @@
+#pragma once
+
+#include <wx/eventfilter.h>
+
+class wxWindow;
+
+namespace vx::ribbon {
+
+class RibbonBarWindow;
+
+// Watches the ribbon's frame: Alt pressed and released alone shows the key tips, keys go to
+// them while they show, and a click elsewhere in the frame closes what the ribbon has open.
+class RibbonFrameFilter : public wxEventFilter {
+public:
+    explicit RibbonFrameFilter(RibbonBarWindow& window);
+    ~RibbonFrameFilter() override;
+
+    int FilterEvent(wxEvent& event) override;
+
+private:
+    bool InRibbonFrame(const wxEvent& event) const;
+    bool InRibbon(const wxEvent& event) const;
+    int FilterKey(wxEvent& event);
+
+    RibbonBarWindow& window_;
+    bool armed_ = false;
+};
+
+}  // namespace vx::ribbon
