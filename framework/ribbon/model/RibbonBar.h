@@ -18,6 +18,7 @@ namespace vx::ribbon {
 
 class RibbonCommandTarget;
 class RibbonFloaty;
+class RibbonPaletteButton;
 
 // The ribbon: main button, toolbar, category tabs with context groups, the active category's
 // panels, tab-row elements, minimise, key tips, permissions and element lookup.
@@ -125,6 +126,8 @@ public:
     virtual void ShowKeyTips();
     // Answers whether the program handled the right click (else the bar shows its own menu).
     virtual bool OnShowRibbonContextMenu(RibbonPoint screenPoint, RibbonElement* element) { return false; }
+    // A right click on an item of an open gallery; the gallery stays open meanwhile.
+    virtual bool OnShowGalleryItemMenu(RibbonPoint screenPoint, RibbonPaletteButton& gallery, int item) { return false; }
     std::vector<RibbonKeyTip> CollectTopKeyTips(std::vector<std::wstring>& texts);
     std::vector<RibbonKeyTip> CollectCategoryKeyTips(RibbonCategory& category, std::vector<std::wstring>& texts);
 

@@ -522,6 +522,9 @@ void RibbonBarWindow::ShowGalleryPopup(RibbonPaletteButton& button, const wxRect
     popup->SetChooseHandler([&button](int choice) {
         if (choice >= 0) button.OnPickItem(choice);
     });
+    popup->SetContextHandler([this, &button](int item, wxPoint screen) {
+        bar_.OnShowGalleryItemMenu({screen.x, screen.y}, button, item);
+    });
     ShowPopup(popup, button, anchor);
 }
 

@@ -10,6 +10,13 @@ namespace vx::ribbon {
 RibbonGridPopup::RibbonGridPopup(wxWindow* parent, std::vector<Cell> cells, int columns, wxSize cellSize)
     : RibbonPopup(parent), cells_(std::move(cells)), columns_(std::max(columns, 1)), cell_(cellSize)
 {
+    Bind(wxEVT_RIGHT_UP, &RibbonGridPopup::OnRightUp, this);
+}
+
+void RibbonGridPopup::OnRightUp(wxMouseEvent& event)
+{
+    const int choice = ChoiceAt({event.GetX(), event.GetY()});
+    if (choice >= 0 && context_) context_(choice, ClientToScreen(event.GetPosition()));
 }
 
 int RibbonGridPopup::Rows() const { return (static_cast<int>(cells_.size()) + columns_ - 1) / columns_; }

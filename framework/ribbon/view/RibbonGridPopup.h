@@ -28,6 +28,8 @@ public:
     void AddBottomButton(const std::wstring& label) { bottom_ = {label, RibbonColour::None()}; }
     // The handler gets the cell index, kAutomatic or kOther.
     void SetChooseHandler(std::function<void(int)> handler) { choose_ = std::move(handler); }
+    // Right click on a cell: the handler gets the cell index and the screen point.
+    void SetContextHandler(std::function<void(int, wxPoint)> handler) { context_ = std::move(handler); }
     RibbonRect CellRect(int index) const;
     int ChoiceAt(RibbonPoint point) const;
 
@@ -48,6 +50,7 @@ private:
     RibbonRect TopRect() const;
     RibbonRect BottomRect() const;
     void DrawExtra(RibbonCanvas& canvas, const Extra& extra, const RibbonRect& rect, bool hot);
+    void OnRightUp(wxMouseEvent& event);
 
     static constexpr int kNothing = -100;
     static constexpr int kButtonHeight = 24;
@@ -60,6 +63,7 @@ private:
     Extra top_;
     Extra bottom_;
     std::function<void(int)> choose_;
+    std::function<void(int, wxPoint)> context_;
 };
 
 }  // namespace vx::ribbon
