@@ -25,7 +25,7 @@ void PDModel_DocClose(PDDoc doc)
 {
     PdDocument& document = PdDocument::FromHandle(doc);
     CoreRuntime::Get().Notifications().Broadcast(PDModelTableEntries::kDocWillCloseSelector, doc);
-    document.Release();
+    document.Close();
 }
 
 ASInt32 PDModel_DocGetNumPages(PDDoc doc)

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CoreErrors.h"
+#include "LiveHandles.h"
 #include "MuPdfCall.h"
 #include "MuPdfContext.h"
 #include "OsErrorMap.h"
@@ -29,6 +30,12 @@ FILE* OpenLocalFile(const std::string& path)
         CoreErrors::Raise(OsErrorMap::FromErrno(error));
     }
     return file;
+}
+
+LiveHandles<PdDocument>& LiveDocuments()
+{
+    static LiveHandles<PdDocument> live;
+    return live;
 }
 
 fz_context* ContextOrRaise(MuPdfContext& mupdf)
@@ -72,14 +79,19 @@ void PdDocument::CheckOpenable(PDAuthProc authProc, bool repair)
 
 PdDocument& PdDocument::FromHandle(PDDoc doc)
 {
-    if (!doc) CoreErrors::Raise(kVxErrBadParameter);
-    return *reinterpret_cast<PdDocument*>(doc);
+    PdDocument& document = LiveDocuments().Check(doc);
+    if (document.m_closed) CoreErrors::Raise(kVxErrBadParameter);
+    return document;
 }
 
-PdDocument::PdDocument(MuPdfContext& mupdf, FILE* file, pdf_document* pdf) : m_mupdf(mupdf), m_file(file), m_pdf(pdf) {}
+PdDocument::PdDocument(MuPdfContext& mupdf, FILE* file, pdf_document* pdf) : m_mupdf(mupdf), m_file(file), m_pdf(pdf)
+{
+    LiveDocuments().Add(this);
+}
 
 PdDocument::~PdDocument()
 {
+    LiveDocuments().Remove(this);
     pdf_drop_document(m_mupdf.ForThisThread(), m_pdf);
     fclose(m_file);
 }
@@ -116,6 +128,12 @@ PdPage& PdDocument::AcquirePage(int index)
 }
 
 void PdDocument::ForgetPage(int index) { m_pages.erase(index); }
+
+void PdDocument::Close()
+{
+    if (m_closed.exchange(true)) CoreErrors::Raise(kVxErrBadParameter);
+    Release();
+}
 
 void PdDocument::Release()
 {

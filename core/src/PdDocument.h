@@ -20,6 +20,7 @@ class PdDocument {
 public:
     // Opens a local file; raises the core code of the failure.
     static PdDocument* Open(MuPdfContext& mupdf, const std::string& path, PDAuthProc authProc, bool repair);
+    // The open document of a handle; a closed one raises like any stale handle.
     static PdDocument& FromHandle(PDDoc doc);
 
     PDDoc Handle() { return reinterpret_cast<PDDoc>(this); }
@@ -35,6 +36,8 @@ public:
 
     void Retain() { ++m_refs; }
     void Release();
+    // Gives up the handle's reference; pages still acquired keep the document until released.
+    void Close();
 
 private:
     PdDocument(MuPdfContext& mupdf, FILE* file, pdf_document* pdf);
@@ -45,6 +48,7 @@ private:
     FILE* m_file;
     pdf_document* m_pdf;
     std::atomic<int> m_refs{1};
+    std::atomic<bool> m_closed{false};
     std::recursive_mutex m_mutex;
     std::map<int, PdPage*> m_pages;
 };

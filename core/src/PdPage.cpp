@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "CoreErrors.h"
+#include "LiveHandles.h"
 #include "MuPdfCall.h"
 #include "PdDocument.h"
 
@@ -18,22 +19,28 @@ fz_rect BoxOf(fz_context* ctx, pdf_obj* pageObj, pdf_obj* key, fz_rect fallback)
     fz_rect r = pdf_to_rect(ctx, box);
     return fz_rect{std::min(r.x0, r.x1), std::min(r.y0, r.y1), std::max(r.x0, r.x1), std::max(r.y0, r.y1)};
 }
+
+LiveHandles<PdPage>& LivePages()
+{
+    static LiveHandles<PdPage> live;
+    return live;
+}
 }  // namespace
 
-PdPage::PdPage(PdDocument& doc, int index, pdf_page* page) : m_doc(doc), m_index(index), m_page(page) {}
+PdPage::PdPage(PdDocument& doc, int index, pdf_page* page) : m_doc(doc), m_index(index), m_page(page)
+{
+    LivePages().Add(this);
+}
 
 PdPage::~PdPage()
 {
+    LivePages().Remove(this);
     fz_context* ctx = m_doc.Context();
     fz_drop_display_list(ctx, m_list);
     fz_drop_page(ctx, &m_page->super);
 }
 
-PdPage& PdPage::FromHandle(PDPage page)
-{
-    if (!page) CoreErrors::Raise(kVxErrBadParameter);
-    return *reinterpret_cast<PdPage*>(page);
-}
+PdPage& PdPage::FromHandle(PDPage page) { return LivePages().Check(page); }
 
 void PdPage::Release()
 {

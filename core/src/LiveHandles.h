@@ -1,0 +1,33 @@
+#pragma once
+
+#include <mutex>
+#include <unordered_set>
+
+#include "CoreErrors.h"
+
+// The objects of one kind that are alive, so that a handle given back to an entry is checked
+// by address before it is read: a closed or foreign handle raises a bad-parameter error.
+template <class T>
+class LiveHandles {
+public:
+    void Add(T* object)
+    {
+        std::lock_guard lock(m_mutex);
+        m_live.insert(object);
+    }
+    void Remove(T* object)
+    {
+        std::lock_guard lock(m_mutex);
+        m_live.erase(object);
+    }
+    T& Check(void* handle)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!handle || !m_live.count(static_cast<T*>(handle))) CoreErrors::Raise(kVxErrBadParameter);
+        return *static_cast<T*>(handle);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_set<T*> m_live;
+};
