@@ -10,9 +10,8 @@ constexpr const char* kSource = "Cos\\CQzCosArray";
 CQzCosArray::CQzCosArray(CosDoc doc, bool indirect, int size) : CQzCosObj(doc)
 {
     CosObj array;
-    if (!QZ_GUARDED(kSource, "CQzCosArray::CreateNewArray",
-                    [&] { array = QZ_CALL(gCOSHFT, COS_NewArray)(doc, indirect, size); }))
-        QzThrowStep(kQzStepCreateFailed);
+    QZ_GUARDED_STEP(kSource, "CQzCosArray::CreateNewArray", kQzStepCreateFailed,
+                    [&] { array = QZ_CALL(gCOSHFT, COS_NewArray)(doc, indirect, size); });
     SetCosObj(array);
 }
 
@@ -21,9 +20,8 @@ int CQzCosArray::GetLength() const { return QZ_CALL(gCOSHFT, COS_ArrayLength)(Ge
 CosObj CQzCosArray::GetCosObjByIndex(int index)
 {
     CosObj value;
-    if (!QZ_GUARDED(kSource, "CQzCosArray::GetCosObjByIndex",
-                    [&] { value = QZ_CALL(gCOSHFT, COS_ArrayGet)(GetCosObj(), index); }))
-        QzThrowStep(kQzStepMissingEntry);
+    QZ_GUARDED_STEP(kSource, "CQzCosArray::GetCosObjByIndex", kQzStepMissingEntry,
+                    [&] { value = QZ_CALL(gCOSHFT, COS_ArrayGet)(GetCosObj(), index); });
     return value;
 }
 

@@ -9,9 +9,8 @@ constexpr const char* kSource = "Cos\\CQzCosDict";
 CQzCosDict::CQzCosDict(CosDoc doc, bool indirect, int entries) : CQzCosObj(doc)
 {
     CosObj dict;
-    if (!QZ_GUARDED(kSource, "CQzCosDict::NewCosDict",
-                    [&] { dict = QZ_CALL(gCOSHFT, COS_NewDict)(doc, indirect, entries); }))
-        QzThrowStep(kQzStepCreateFailed);
+    QZ_GUARDED_STEP(kSource, "CQzCosDict::NewCosDict", kQzStepCreateFailed,
+                    [&] { dict = QZ_CALL(gCOSHFT, COS_NewDict)(doc, indirect, entries); });
     SetCosObj(dict);
 }
 
@@ -56,24 +55,22 @@ void CQzCosDict::RemoveKey(Atom key, bool throwOnError)
 
 void CQzCosDict::AddKey(Atom key, int value, bool indirect)
 {
-    if (!QZ_GUARDED(kSource, "CQzCosDict::AddKey", [&] {
-            QZ_CALL(gCOSHFT, COS_DictPut)(GetCosObj(), key, QZ_CALL(gCOSHFT, COS_NewInteger)(GetDoc(), indirect, value));
-        }))
-        QzThrowStep(kQzStepCreateFailed);
+    QZ_GUARDED_STEP(kSource, "CQzCosDict::AddKey", kQzStepCreateFailed, [&] {
+        QZ_CALL(gCOSHFT, COS_DictPut)(GetCosObj(), key, QZ_CALL(gCOSHFT, COS_NewInteger)(GetDoc(), indirect, value));
+    });
 }
 
 void CQzCosDict::AddKey(Atom key, Atom name, bool indirect)
 {
-    if (!QZ_GUARDED(kSource, "CQzCosDict::AddKey", [&] {
-            QZ_CALL(gCOSHFT, COS_DictPut)(GetCosObj(), key, QZ_CALL(gCOSHFT, COS_NewName)(GetDoc(), indirect, name));
-        }))
-        QzThrowStep(kQzStepCreateFailed);
+    QZ_GUARDED_STEP(kSource, "CQzCosDict::AddKey", kQzStepCreateFailed, [&] {
+        QZ_CALL(gCOSHFT, COS_DictPut)(GetCosObj(), key, QZ_CALL(gCOSHFT, COS_NewName)(GetDoc(), indirect, name));
+    });
 }
 
 void CQzCosDict::AddKey(Atom key, CosObj value)
 {
-    if (!QZ_GUARDED(kSource, "CQzCosDict::AddKey", [&] { QZ_CALL(gCOSHFT, COS_DictPut)(GetCosObj(), key, value); }))
-        QzThrowStep(kQzStepCreateFailed);
+    QZ_GUARDED_STEP(kSource, "CQzCosDict::AddKey", kQzStepCreateFailed,
+                    [&] { QZ_CALL(gCOSHFT, COS_DictPut)(GetCosObj(), key, value); });
 }
 
 CosObj CQzCosDict::GetCopyCosObj(bool indirect, bool shareIndirect)

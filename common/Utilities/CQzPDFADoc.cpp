@@ -24,24 +24,16 @@ CQzPDFADoc::CQzPDFADoc(PDDoc doc) : m_doc(doc) { InitPDFAValues(); }
 
 void CQzPDFADoc::InitPDFAValues()
 {
-    ASText metadata = nullptr;
-    QZ_GUARDED(kSource, "CQzPDFADoc::InitPDFAValues", [&] {
-        metadata = AcquireMetadata();
-        CQzXMLDocument xml;
-        if (!LoadMetadata(metadata, xml)) return;
+    WithMetadata("CQzPDFADoc::InitPDFAValues", [&](CQzXMLDocument& xml) {
         m_part = FindPDFAValue(xml, kPartKey);
         m_conformance = FindPDFAValue(xml, kConformanceKey);
     });
-    DestroyText(metadata);
 }
 
+// A buffer that ran out of memory is not stored.
 void CQzPDFADoc::RemovePDFAInformations()
 {
-    ASText metadata = nullptr;
-    QZ_GUARDED(kSource, "CQzPDFADoc::RemovePDFAInformations", [&] {
-        metadata = AcquireMetadata();
-        CQzXMLDocument xml;
-        if (!LoadMetadata(metadata, xml)) return;
+    WithMetadata("CQzPDFADoc::RemovePDFAInformations", [&](CQzXMLDocument& xml) {
         RemovePDFAValue(xml, kPartKey);
         RemovePDFAValue(xml, kConformanceKey);
         CQzData packet(512);
@@ -53,7 +45,6 @@ void CQzPDFADoc::RemovePDFAInformations()
         QZ_CALL(gPDModelHFT, PDModel_DocSetXMPMetadata)(m_doc, updated);
         DestroyText(updated);
     });
-    DestroyText(metadata);
 }
 
 std::wstring CQzPDFADoc::FindPDFAValue(const CQzXMLNode& node, const char* key)
@@ -80,16 +71,17 @@ void CQzPDFADoc::RemovePDFAValue(CQzXMLNode& node, const char* key)
     }
 }
 
-ASText CQzPDFADoc::AcquireMetadata() const
+void CQzPDFADoc::WithMetadata(const char* function, const std::function<void(CQzXMLDocument&)>& use) const
 {
-    return QZ_CALL(gPDModelHFT, PDModel_DocGetXMPMetadata)(m_doc);
-}
-
-bool CQzPDFADoc::LoadMetadata(ASText metadata, CQzXMLDocument& xml)
-{
-    if (!metadata) return false;
-    CASText2CT text(metadata);
-    return text.Get() && xml.LoadXML(text.Get());
+    ASText metadata = nullptr;
+    QZ_GUARDED(kSource, function, [&] {
+        metadata = QZ_CALL(gPDModelHFT, PDModel_DocGetXMPMetadata)(m_doc);
+        if (!metadata) return;
+        CASText2CT text(metadata);
+        CQzXMLDocument xml;
+        if (text.Get() && xml.LoadXML(text.Get())) use(xml);
+    });
+    DestroyText(metadata);
 }
 
 void CQzPDFADoc::DestroyText(ASText text)

@@ -1,6 +1,7 @@
 // The PDF/A identification (part and conformance level) a document's XMP metadata claims.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "VxTypes.h"
@@ -24,9 +25,8 @@ public:
     static void RemovePDFAValue(CQzXMLNode& node, const char* key);
 
 private:
-    // The metadata text, or null when the document has none; the caller destroys it.
-    ASText AcquireMetadata() const;
-    static bool LoadMetadata(ASText metadata, CQzXMLDocument& xml);
+    // Runs use on the parsed metadata, under the guard; nothing when there is none or it does not parse.
+    void WithMetadata(const char* function, const std::function<void(CQzXMLDocument&)>& use) const;
     static void DestroyText(ASText text);
 
     std::wstring m_part;

@@ -52,8 +52,10 @@ CosObj SubDict(CQzCosDict& dict, const char* key)
 
 bool CQzUtils::GetFormBBox(CosObj form, ASDoubleRect* out)
 {
-    return QZ_GUARDED(kSource, "CQzUtils::GetFormBBox", [&] {
-        if (QZ_CALL(gCOSHFT, COS_ObjGetType)(form) != kQzCosStream) QzThrowStep(kQzStepMissingEntry);
+    bool isStream = false;
+    const bool read = QZ_GUARDED(kSource, "CQzUtils::GetFormBBox", [&] {
+        isStream = QZ_CALL(gCOSHFT, COS_ObjGetType)(form) == kQzCosStream;
+        if (!isStream) return;
         const CosDoc doc = QZ_CALL(gCOSHFT, COS_ObjGetDoc)(form);
         CQzCosDict dict(doc, QZ_CALL(gCOSHFT, COS_StreamGetDict)(form));
         CQzCosArray bboxArray(doc, dict.GetKeyCosObj(QzAtom("BBox"), true));
@@ -61,6 +63,7 @@ bool CQzUtils::GetFormBBox(CosObj form, ASDoubleRect* out)
         const ASDoubleMatrix matrix = ReadMatrix(dict);
         QZ_CALL(gASHFT, AS_MatrixTransformRect)(&matrix, &bbox, out);
     });
+    return read && isStream;
 }
 
 bool CQzUtils::PDPagePutSimpleForm(PDPage page, CosObj form, Atom name)

@@ -30,6 +30,14 @@ constexpr QzStepFailure kQzStepMissingEntry = 8000;
 constexpr QzStepFailure kQzStepStreamNotOpened = 8002;
 [[noreturn]] inline void QzThrowStep(QzStepFailure failure) { throw failure; }
 
+// A guarded step whose raised error (logged) becomes the step failure `failure`.
+template <class Body>
+void QzGuardedStep(const char* source, const char* function, int line, QzStepFailure failure, Body&& body)
+{
+    if (!QzGuarded(source, function, line, body)) QzThrowStep(failure);
+}
+#define QZ_GUARDED_STEP(source, function, failure, body) QzGuardedStep(source, function, __LINE__, failure, body)
+
 // A table entry of a cell; an unbound table or empty slot fails like a raised error.
 template <class Proc>
 Proc QzEntryOf(const HFTCell& cell, int slot)

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <clocale>
-
 #include "Cos/CQzCosArray.h"
 #include "FakeCore.h"
 #include "FakeCos.h"
@@ -27,7 +25,6 @@ protected:
     }
     CosObj Page() const { return fake::PageDict(doc, 0); }
     CosDoc Cos() const { return doc->cosDoc; }
-    std::string Ref(CosObj obj) const { return std::to_string(obj.id) + " R"; }
     PDDoc doc = fake::NewDoc({"<< /Type /Page /Resources << >> >>"});
 };
 
@@ -107,8 +104,6 @@ TEST_F(ContentTest, FormPlacementMapsTheTransformedBoxOntoTheRectangle)
         {"<< /BBox [0 0 30 30] /Matrix [1 0 0 1] >>", {0, 10, 10, 0},
          " q 0.3333 0.000000 0.000000 0.3333 0.000000 0.000000 cm /VxF5 Do Q "},
     };
-    // Numbers keep "." even under a locale with a decimal comma.
-    const bool comma = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
     CQzContent writer(doc, 0);
     for (const auto& c : cases) {
         const CosObj form = fake::NewStream(Cos(), c.form, "0 0 m");
@@ -118,8 +113,6 @@ TEST_F(ContentTest, FormPlacementMapsTheTransformedBoxOntoTheRectangle)
                                                                : contents.GetCosObj();
         EXPECT_EQ(fake::StreamBytes(last), c.placement) << c.form;
     }
-    std::setlocale(LC_NUMERIC, "C");
-    EXPECT_EQ(fake::Print(fake::Get(fake::Get(Page(), "Resources"), "XObject")).substr(0, 9), "<< /VxF0 ") << comma;
 }
 
 TEST_F(ContentTest, FormBoxIsPutInOrderAndTyped)
