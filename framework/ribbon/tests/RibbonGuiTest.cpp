@@ -259,6 +259,25 @@ TEST_F(RibbonWindowTest, MinimisedRibbonDropsATabUntilAClickElsewhere)
     EXPECT_EQ(sample.bar.GetDroppedCategory(), nullptr);
 }
 
+TEST_F(RibbonWindowTest, GalleryPicksInPlaceAndFromItsPopup)
+{
+    RibbonPaletteButton* stamps = sample.stamps;
+    ClickAt(stamps->GetIconRect(2));
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(stamps->GetSelectedItem(), 2);
+
+    const RibbonRect arrow{stamps->GetRect().right - 6, stamps->GetRect().top, stamps->GetRect().right,
+                           stamps->GetRect().bottom};
+    ClickAt(arrow);
+    ASSERT_TRUE(PumpUntil([&] { return window->GetOpenPopup() != nullptr && window->GetOpenPopup()->IsShown(); }));
+    auto* grid = static_cast<RibbonGridPopup*>(window->GetOpenPopup());
+    const RibbonRect cell = grid->CellRect(7);
+    ClickScreen(grid->ClientToScreen(wxPoint(cell.Centre().x, cell.Centre().y)));
+    ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 2; }));
+    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kStamps);
+    EXPECT_EQ(stamps->GetSelectedItem(), 7);
+}
+
 TEST_F(RibbonWindowTest, ColourGridPickReachesTheHandler)
 {
     auto* colour = static_cast<RibbonColourButton*>(sample.bar.FindByID(21002));

@@ -100,6 +100,14 @@ SampleRibbon::SampleRibbon()
     zoomSlider->SetPos(500, false);
     slider = static_cast<RibbonSlider*>(pages->Add(std::move(zoomSlider)));
 
+    auto gallery = std::make_unique<RibbonPaletteButton>(kStamps, L"Stamps", 7, 7, RibbonSize{20, 20});
+    RibbonImageList stampIcons({20, 20});
+    for (std::uint32_t c : {0xC00000u, 0x00B050u, 0x0070C0u, 0x7030A0u, 0xFFC000u, 0x404040u, 0xFF6699u, 0x00B0F0u})
+        stampIcons.Append(Icon(20, c));
+    gallery->ReplacePalette(stampIcons, {L"Approved", L"Draft"}, {1, 2});
+    gallery->SetIconsInRow(4);
+    stamps = static_cast<RibbonPaletteButton*>(home->AddPanel(L"Stamps", Icon(16, 0xC00000))->Add(std::move(gallery)));
+
     edit = bar.AddCategory(L"Edit");
     edit->SetKeys(L"E");
     AddIcons(*edit);

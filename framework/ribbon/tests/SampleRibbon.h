@@ -3,6 +3,7 @@
 #include "RibbonBar.h"
 #include "RibbonComboBox.h"
 #include "RibbonEdit.h"
+#include "RibbonPaletteButton.h"
 #include "RibbonSlider.h"
 
 namespace vx::ribbon::test {
@@ -18,6 +19,7 @@ struct SampleRibbon {
     static constexpr std::uint32_t kPage = 32872;
     static constexpr std::uint32_t kSlider = 32868;
     static constexpr std::uint32_t kContext = 23301;
+    static constexpr std::uint32_t kStamps = 21004;
 
     SampleRibbon();
 
@@ -28,6 +30,7 @@ struct SampleRibbon {
     RibbonComboBox* fontSize = nullptr;
     RibbonEdit* page = nullptr;
     RibbonSlider* slider = nullptr;
+    RibbonPaletteButton* stamps = nullptr;
 };
 
 }  // namespace vx::ribbon::test
