@@ -53,8 +53,9 @@ ASPathName AS_FileSysCreatePathName(ASFileSys fileSys, Atom pathType, const void
 
 void AS_FileSysReleasePathName(ASFileSys fileSys, ASPathName pathName)
 {
-    if (!CoreRuntime::Get().FileSys().IsThis(fileSys)) CoreErrors::Raise(kVxErrBadParameter);
-    DefaultFileSys::ReleasePathName(pathName);
+    DefaultFileSys& defaultFileSys = CoreRuntime::Get().FileSys();
+    if (!defaultFileSys.IsThis(fileSys)) CoreErrors::Raise(kVxErrBadParameter);
+    defaultFileSys.ReleasePathName(pathName);
 }
 }  // namespace
 

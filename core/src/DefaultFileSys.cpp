@@ -10,12 +10,12 @@
 namespace {
 constexpr size_t kMinimumUnits = 260;
 
-ASPathName NewPathName(const std::wstring& path)
+wchar_t* NewPathBuffer(const std::wstring& path)
 {
     size_t units = std::max(kMinimumUnits, path.size() + 1);
     auto* buffer = new wchar_t[units]();
     std::wmemcpy(buffer, path.data(), path.size());
-    return reinterpret_cast<ASPathName>(buffer);
+    return buffer;
 }
 }  // namespace
 
@@ -24,17 +24,27 @@ DefaultFileSys::DefaultFileSys(CoreAtoms& atoms)
 {
 }
 
-ASPathName DefaultFileSys::CreatePathName(Atom pathType, const void* pathSpec)
+DefaultFileSys::~DefaultFileSys()
 {
-    if (!pathSpec) CoreErrors::Raise(kVxErrBadParameter);
-    if (pathType == m_wstringType) return NewPathName(static_cast<const wchar_t*>(pathSpec));
-    if (pathType == m_cstringType) return NewPathName(TextConvert::Utf8ToWide(static_cast<const char*>(pathSpec)));
-    CoreErrors::Raise(kVxErrBadParameter);
+    for (wchar_t* buffer : m_pathNames.TakeAll()) delete[] buffer;
 }
 
-void DefaultFileSys::ReleasePathName(ASPathName pathName) { delete[] reinterpret_cast<wchar_t*>(pathName); }
+ASPathName DefaultFileSys::CreatePathName(Atom pathType, const void* pathSpec)
+{
+    if (!pathSpec || (pathType != m_wstringType && pathType != m_cstringType)) CoreErrors::Raise(kVxErrBadParameter);
+    std::wstring path = pathType == m_wstringType ? std::wstring(static_cast<const wchar_t*>(pathSpec))
+                                                  : TextConvert::Utf8ToWide(static_cast<const char*>(pathSpec));
+    wchar_t* buffer = NewPathBuffer(path);
+    m_pathNames.Add(buffer);
+    return reinterpret_cast<ASPathName>(buffer);
+}
+
+void DefaultFileSys::ReleasePathName(ASPathName pathName)
+{
+    delete[] &m_pathNames.Take(pathName);
+}
 
 std::string DefaultFileSys::NativePath(ASPathName pathName)
 {
-    return TextConvert::WideToUtf8(reinterpret_cast<const wchar_t*>(pathName));
+    return TextConvert::WideToUtf8(&m_pathNames.Check(pathName));
 }

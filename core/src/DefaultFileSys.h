@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LiveHandles.h"
 #include "VxTypes.h"
 
 class CoreAtoms;
@@ -11,6 +12,7 @@ class CoreAtoms;
 class DefaultFileSys {
 public:
     explicit DefaultFileSys(CoreAtoms& atoms);
+    ~DefaultFileSys();
 
     ASFileSys Handle() { return reinterpret_cast<ASFileSys>(this); }
     // True for the default file system, also when given as null.
@@ -18,11 +20,13 @@ public:
 
     // Path types "Wstring" (const wchar_t*) and "Cstring" (UTF-8 char*).
     ASPathName CreatePathName(Atom pathType, const void* pathSpec);
-    static void ReleasePathName(ASPathName pathName);
+    // Both raise for a path name this file system did not make or has released.
+    void ReleasePathName(ASPathName pathName);
     // The path as the operating system takes it (UTF-8 bytes).
-    static std::string NativePath(ASPathName pathName);
+    std::string NativePath(ASPathName pathName);
 
 private:
     Atom m_wstringType;
     Atom m_cstringType;
+    LiveHandles<wchar_t> m_pathNames;
 };

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <unordered_set>
+#include <vector>
 
 #include "CoreErrors.h"
 
@@ -23,11 +24,31 @@ public:
     T& Check(void* handle)
     {
         std::lock_guard lock(m_mutex);
+        return Find(handle);
+    }
+    // Checks and forgets in one step, so that only one caller may free the object.
+    T& Take(void* handle)
+    {
+        std::lock_guard lock(m_mutex);
+        T& object = Find(handle);
+        m_live.erase(&object);
+        return object;
+    }
+    std::vector<T*> TakeAll()
+    {
+        std::lock_guard lock(m_mutex);
+        std::vector<T*> all(m_live.begin(), m_live.end());
+        m_live.clear();
+        return all;
+    }
+
+private:
+    T& Find(void* handle)
+    {
         if (!handle || !m_live.count(static_cast<T*>(handle))) CoreErrors::Raise(kVxErrBadParameter);
         return *static_cast<T*>(handle);
     }
 
-private:
     std::mutex m_mutex;
     std::unordered_set<T*> m_live;
 };

@@ -17,7 +17,7 @@ PDDoc PDModel_DocOpen(ASPathName path, ASFileSys fileSys, PDAuthProc authProc, A
     CoreRuntime& core = CoreRuntime::Get();
     if (!path || !core.FileSys().IsThis(fileSys)) CoreErrors::Raise(kVxErrBadParameter);
     return EntryGuard::Run([&] {
-        return PdDocument::Open(core.MuPdf(), DefaultFileSys::NativePath(path), authProc, doRepair != 0)->Handle();
+        return PdDocument::Open(core.MuPdf(), core.FileSys().NativePath(path), authProc, doRepair != 0)->Handle();
     });
 }
 
