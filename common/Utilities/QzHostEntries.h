@@ -2,8 +2,7 @@
 #pragma once
 
 #include "VxHFT.h"
-
-typedef struct _t_AVDoc* AVDoc;
+#include "tables/ViewerRecords.h"
 
 namespace qzhost {
 #define VX_QZ_HOST_ENTRIES(X)                                \

@@ -6,8 +6,7 @@
 
 #include "VxTableCells.h"
 #include "tables/PDModelTable.h"
-
-typedef struct _t_AVDoc* AVDoc;
+#include "tables/ViewerRecords.h"
 
 namespace fake {
 

@@ -78,7 +78,9 @@ TEST_F(ImageDictTest, EncoderParametersPerFilter)
     for (const auto& c : cases) {
         CQzCosDict image(doc, fake::Parse(doc, c.image));
         EXPECT_EQ(fake::Print(UImageDictUtils::GetFilterParams(image)), c.params) << c.image;
-        if (c.dropsDecodeParms) EXPECT_FALSE(image.HasKey(QzAtom("DecodeParms"))) << c.image;
+        if (c.dropsDecodeParms) {
+            EXPECT_FALSE(image.HasKey(QzAtom("DecodeParms"))) << c.image;
+        }
     }
 }
 
