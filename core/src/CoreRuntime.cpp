@@ -6,6 +6,7 @@
 #include "CoreTableEntries.h"
 #include "CoreTablePublisher.h"
 #include "ExceptionLog.h"
+#include "PdDocument.h"
 #include "VxGuard.h"
 #include "text/CoreTextRaise.h"
 
@@ -37,6 +38,7 @@ bool CoreRuntime::Stop()
 {
     std::lock_guard lock(gStartMutex);
     if (!gRuntime) return false;
+    PdDocument::FreeAll();
     delete gRuntime;
     gRuntime = nullptr;
     CoreErrors::ForgetMessages();

@@ -89,9 +89,15 @@ PdDocument::PdDocument(MuPdfContext& mupdf, FILE* file, pdf_document* pdf) : m_m
     LiveDocuments().Add(this);
 }
 
+void PdDocument::FreeAll()
+{
+    for (PdDocument* document : LiveDocuments().TakeAll()) delete document;
+}
+
 PdDocument::~PdDocument()
 {
     LiveDocuments().Remove(this);
+    while (!m_pages.empty()) delete m_pages.begin()->second;
     pdf_drop_document(m_mupdf.ForThisThread(), m_pdf);
     fclose(m_file);
 }

@@ -22,6 +22,8 @@ public:
     static PdDocument* Open(MuPdfContext& mupdf, const std::string& path, PDAuthProc authProc, bool repair);
     // The open document of a handle; a closed one raises like any stale handle.
     static PdDocument& FromHandle(PDDoc doc);
+    // Frees every document and page still open, for the end of the core.
+    static void FreeAll();
 
     PDDoc Handle() { return reinterpret_cast<PDDoc>(this); }
     std::recursive_mutex& Mutex() { return m_mutex; }

@@ -35,6 +35,7 @@ PdPage::PdPage(PdDocument& doc, int index, pdf_page* page) : m_doc(doc), m_index
 PdPage::~PdPage()
 {
     LivePages().Remove(this);
+    m_doc.ForgetPage(m_index);
     fz_context* ctx = m_doc.Context();
     fz_drop_display_list(ctx, m_list);
     fz_drop_page(ctx, &m_page->super);
@@ -48,7 +49,6 @@ void PdPage::Release()
     {
         std::lock_guard lock(doc.Mutex());
         if (--m_refs > 0) return;
-        doc.ForgetPage(m_index);
         delete this;
     }
     doc.Release();

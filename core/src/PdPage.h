@@ -28,6 +28,7 @@ public:
     fz_display_list* DisplayList(fz_context* ctx, fz_matrix& userToList);
 
 private:
+    friend class PdDocument;  // frees the pages left acquired when the core ends
     ~PdPage();
 
     PdDocument& m_doc;
