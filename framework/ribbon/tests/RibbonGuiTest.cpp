@@ -168,6 +168,20 @@ TEST_F(RibbonWindowTest, ComboSelectionReachesItsHandler)
     EXPECT_TRUE(PumpUntil([&] { return window->GetOpenPopup() == nullptr; }));
 }
 
+TEST_F(RibbonWindowTest, RemovingAnElementClosesItsPopupAndField)
+{
+    ClickAt(sample.fontSize->GetDropButtonRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetOpenPopup() != nullptr; }));
+    ASSERT_NE(window->GetNativeEdit(*sample.page), nullptr);
+    sample.home->RemovePanel(1);
+    sample.home->RemovePanel(1);
+    sample.bar.ForceRecalcLayout();
+    EXPECT_EQ(window->GetOpenPopup(), nullptr);
+    Pump(10);
+    ClickAt(sample.bar.FindByID(33092)->GetRect());
+    EXPECT_TRUE(PumpUntil([&] { return !target.commands.empty(); })) << "the ribbon still works";
+}
+
 TEST_F(RibbonWindowTest, EditCommitAndSpinReachTheHandler)
 {
     wxTextCtrl* field = window->GetNativeEdit(*sample.page);

@@ -125,6 +125,13 @@ void RibbonBarWindow::OnRibbonEditTextChanged(RibbonEdit& edit)
 
 void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
 {
+    if (&element == dropped_ && popup_) {
+        // The open popup works on the element; it closes without reporting anything.
+        RibbonPopup* popup = popup_;
+        popup_ = nullptr;
+        popup->Dismiss();
+        CallAfter([popup] { popup->Destroy(); });
+    }
     for (RibbonElement** kept : {&hot_, &pressed_, &captured_, &dropped_})
         if (*kept == &element) *kept = nullptr;
     if (!captured_ && HasCapture()) ReleaseMouse();
