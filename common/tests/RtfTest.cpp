@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Files/CQzBinaryFile.h"
+#include "ScratchFolder.h"
 #include "Utilities/CQzData.h"
 #include "Utilities/CRTFDocument.h"
 #include "Utilities/CRTFParagraph.h"
@@ -82,6 +84,25 @@ TEST(RtfTest, ParagraphFormatAndLastParagraph)
         << written;
     EXPECT_NE(written.find("\r\n\\pard\r\n\r\n{\\b\\i\\fs20\\f0\\cf0\\expnd2\\expndtw10{b}}\r\n}"), std::string::npos)
         << written;
+}
+
+TEST(RtfTest, FileOutputLeavesOutParagraphLayout)
+{
+    CRTFDocument doc;
+    CRTFParagraph* paragraph = AddParagraph(doc, L"x");
+    paragraph->Format().alignment = kRTFCenter;
+    paragraph->Format().leftIndent = 20;
+    paragraph->Format().lineSpacing = 300;
+    ScratchFolder folder;
+    CQzBinaryFile file;
+    const CQzFileSpecifier path(folder.Wide("copy.rtf").c_str());
+    ASSERT_TRUE(file.Open(path, CQzBinaryFile::kWrite | CQzBinaryFile::kCreateAlways));
+    EXPECT_TRUE(doc.WriteToFile(&file));
+    file.Close();
+    std::string expected = Written(doc);
+    expected.erase(expected.find("\\qc\\li20"), 8);
+    EXPECT_EQ(folder.ReadFile("copy.rtf"), expected);
+    EXPECT_NE(expected.find("\\pard\\sl300\\slmult1\r\n"), std::string::npos);
 }
 
 TEST(RtfTest, InformationGroupWhenEnabled)
