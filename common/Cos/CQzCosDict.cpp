@@ -18,7 +18,8 @@ CosObj CQzCosDict::GetKeyCosObj(Atom key, bool throwIfMissing)
 {
     CosObj value;
     const bool read =
-        QZ_GUARDED(kSource, "CQzCosDict::GetKeyCosObj", [&] { value = QZ_CALL(gCOSHFT, COS_DictGet)(GetCosObj(), key); });
+        QZ_GUARDED(kSource, "CQzCosDict::GetKeyCosObj",
+                   [&] { value = QZ_CALL(gCOSHFT, COS_DictGet)(GetCosObj(), key); });
     if (read && !CQzCosObj(GetDoc(), value).IsNull()) return value;
     if (throwIfMissing) QzThrowStep(kQzStepMissingEntry);
     return QZ_CALL(gCOSHFT, COS_NewNull)();

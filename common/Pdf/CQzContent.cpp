@@ -114,7 +114,8 @@ bool CQzContent::AddCosContentString(const char* text, int position)
                 .AddKey(QzAtom("Resources"), CQzCosDict(cosDoc, true, 1).GetCosObj());
         AttachContent(stream, position);
     });
-    if (source) QZ_GUARDED(kSource, "CQzContent::AddCosContentString", [&] { QZ_CALL(gASHFT, AS_StreamClose)(source); });
+    if (source)
+        QZ_GUARDED(kSource, "CQzContent::AddCosContentString", [&] { QZ_CALL(gASHFT, AS_StreamClose)(source); });
     return added;
 }
 

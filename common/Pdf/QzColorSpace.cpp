@@ -69,7 +69,8 @@ int ArrayKind(CQzCosArray& space)
 {
     const Atom family = NameAt(space, 0);
     if (family == QzAtom("ICCBased"))
-        return ICCKind(space, {{"DeviceGray", kQzDeviceGray}, {"DeviceRGB", kQzDeviceRGB}, {"DeviceCMYK", kQzDeviceCMYK}},
+        return ICCKind(space,
+                       {{"DeviceGray", kQzDeviceGray}, {"DeviceRGB", kQzDeviceRGB}, {"DeviceCMYK", kQzDeviceCMYK}},
                        kQzICCGray, kQzICCRGB, kQzICCLab, kQzICCCMYK);
     if (family == QzAtom("Indexed")) return IndexedKind(space);
     return KindOf(family, {{"CalGray", kQzCalGray}, {"CalRGB", kQzCalRGB}, {"Pattern", kQzPattern},

@@ -33,6 +33,11 @@ CosObj ReplacementName(CosObj filter)
     return QZ_CALL(gCOSHFT, COS_NewName)(QZ_CALL(gCOSHFT, COS_ObjGetDoc)(filter), true, replacement);
 }
 
+CosObj CopyInItsDocument(CosObj value)
+{
+    return QZ_CALL(gCOSHFT, COS_ObjCopy)(value, QZ_CALL(gCOSHFT, COS_ObjGetDoc)(value), false);
+}
+
 bool IsNull(CosObj obj) { return QZ_CALL(gCOSHFT, COS_ObjGetType)(obj) == kQzCosNull; }
 
 }  // namespace
@@ -109,7 +114,8 @@ CosObj UImageDictUtils::MakeFilterParams(CQzCosDict& source, Atom filter)
 {
     if (filter == QzAtom("DCTDecode")) return DCTParams(source);
     if (filter == QzAtom("CCITTFaxDecode")) return CCITTParams(source);
-    if (filter == QzAtom("FlateDecode") && source.GetType() == kQzCosDict) source.RemoveKey(QzAtom("DecodeParms"), false);
+    if (filter == QzAtom("FlateDecode") && source.GetType() == kQzCosDict)
+        source.RemoveKey(QzAtom("DecodeParms"), false);
     return QZ_CALL(gCOSHFT, COS_NewNull)();
 }
 
@@ -119,8 +125,8 @@ CosObj UImageDictUtils::DCTParams(CQzCosDict& source)
     const CosObj height = source.GetKeyCosObj(QzAtom("Height"), true);
     const int colors = QzGetColorComponents(QzGetImageColorSpaceKind(source), source);
     CQzCosDict params(source.GetDoc(), false, 3);
-    params.AddKey(QzAtom("Columns"), QZ_CALL(gCOSHFT, COS_ObjCopy)(width, QZ_CALL(gCOSHFT, COS_ObjGetDoc)(width), false));
-    params.AddKey(QzAtom("Rows"), QZ_CALL(gCOSHFT, COS_ObjCopy)(height, QZ_CALL(gCOSHFT, COS_ObjGetDoc)(height), false));
+    params.AddKey(QzAtom("Columns"), CopyInItsDocument(width));
+    params.AddKey(QzAtom("Rows"), CopyInItsDocument(height));
     params.AddKey(QzAtom("Colors"), colors, false);
     return params.GetCosObj();
 }

@@ -177,7 +177,8 @@ void CQzUtils::FlattenPage(PDPage page, int mode)
 bool CQzUtils::PDDocFlatten(PDDoc doc, ProgressMonitorProcs* monitor, void* monitorData)
 {
     if (monitor && monitor->beginOperation) monitor->beginOperation(monitorData);
-    const bool flattened = QZ_GUARDED(kSource, "CQzUtils::PDDocFlatten", [&] { FlattenPages(doc, monitor, monitorData); });
+    const bool flattened =
+        QZ_GUARDED(kSource, "CQzUtils::PDDocFlatten", [&] { FlattenPages(doc, monitor, monitorData); });
     if (monitor && monitor->endOperation) monitor->endOperation(monitorData);
     return flattened;
 }

@@ -278,7 +278,8 @@ ASStream ProcStreamOpen(ASStreamReadProc read, void* client)
 {
     auto* stream = new _t_ASStream;
     char buffer[256];
-    for (ASInt32 n; (n = read(buffer, sizeof buffer, client)) > 0;) stream->bytes.append(buffer, static_cast<size_t>(n));
+    for (ASInt32 n; (n = read(buffer, sizeof buffer, client)) > 0;)
+        stream->bytes.append(buffer, static_cast<size_t>(n));
     ++gOpenStreams;
     return stream;
 }
@@ -369,7 +370,8 @@ ASInt32 PageGetNumber(PDPage page) { return page->index; }
 CosObj RectArray(CosDoc doc, const ASDoubleRect* box)
 {
     CosObj array = NewArray(doc, false, 4);
-    for (double v : {box->left, box->bottom, box->right, box->top}) ArrayPut(array, ArrayLength(array), NewReal(doc, false, v));
+    for (double v : {box->left, box->bottom, box->right, box->top})
+        ArrayPut(array, ArrayLength(array), NewReal(doc, false, v));
     return array;
 }
 void PageSetMediaBox(PDPage page, const ASDoubleRect* box)
@@ -539,7 +541,8 @@ std::string PrintObj(CosObj obj, bool top)
     }
     case kDict: {
         std::string text = "<<";
-        for (const auto& [key, value] : o.entries) text += std::string(" /") + AtomText(key) + " " + PrintObj(value, false);
+        for (const auto& [key, value] : o.entries)
+            text += std::string(" /") + AtomText(key) + " " + PrintObj(value, false);
         return text + " >>";
     }
     default: return "?";
