@@ -1,71 +1,29 @@
 // The plug-in loader over an in-process fake core, with test plug-ins copied into a program
 // folder of the test's own.
 #include <gtest/gtest.h>
-#include <dlfcn.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "CVxException.h"
 #include "CVxPluginLoader.h"
+#include "FakeLoaderHost.h"
 #include "FakePluginCore.h"
 #include "HostApplication.h"
 #include "HostPluginLoaderHost.h"
 #include "PlugInTableCells.h"
+#include "PluginTestFolder.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/CoreTable.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 const std::vector<std::string> kEveryTestPlugin = {
     "TestAlpha", "TestBadInit", "TestBeta", "TestDisabled", "TestMissingExport", "TestNotALibrary",
     "TestUnwilling", "TestWrongPrefix"};
-
-std::vector<std::string> ReadLines(const fs::path& path)
-{
-    std::ifstream file(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) lines.push_back(line);
-    return lines;
-}
-
-// Stands in for the preference store and the notification registry; marks its broadcast in the
-// plug-ins' log so the order shows.
-class FakeLoaderHost : public PluginLoaderHost {
-public:
-    void* MainWindow() override { return &m_window; }
-    std::wstring DisabledPlugins() override
-    {
-        if (m_failReading) throw new CVxException(0x40000001);
-        return m_disabled;
-    }
-    void StoreDisabledPlugins(const std::wstring& text) override
-    {
-        m_disabled = text;
-        ++m_stores;
-    }
-    void BroadcastPluginsLoaded() override
-    {
-        ++m_broadcasts;
-        m_annotsCellAtBroadcast = gAnnotsHFT.table;
-        if (const char* log = std::getenv("VX_TEST_PLUGIN_LOG")) std::ofstream(log, std::ios::app) << "host broadcast\n";
-    }
-
-    int m_window = 0;
-    std::wstring m_disabled;
-    bool m_failReading = false;
-    int m_stores = 0;
-    int m_broadcasts = 0;
-    HFT m_annotsCellAtBroadcast = nullptr;
-};
 
 }  // namespace
 
@@ -81,37 +39,17 @@ protected:
         VX_PLUGIN_TABLE_NAMES(RESET_PLUGIN_CELL)
 #undef RESET_PLUGIN_CELL
         vx::ExceptionLogSink() = VX_ENTRY(gCoreHFT, Core_WriteExceptionLog);
-
-        char folder[] = "/tmp/vx-plugin-loader-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        m_folder = folder;
-        setenv("VX_TEST_PLUGIN_LOG", (m_folder / "calls.log").c_str(), 1);
-        setenv("VELOX_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
     }
     void TearDown() override
     {
         m_loader.reset();
         vx::ExceptionLogSink() = nullptr;
-        fs::remove_all(m_folder);
     }
 
-    void InstallPlugins(const std::vector<std::string>& names)
-    {
-        fs::create_directories(m_folder / "plug_ins");
-        for (const std::string& name : names)
-            fs::copy_file(fs::path(TEST_PLUGIN_DIR) / (name + ".zur"), m_folder / "plug_ins" / (name + ".zur"));
-    }
     CVxAutoPluginLoader& Load()
     {
-        m_loader = std::make_unique<CVxAutoPluginLoader>(m_host, m_folder.string());
+        m_loader = std::make_unique<CVxAutoPluginLoader>(m_host, m_folder.Path());
         return *m_loader;
-    }
-    std::vector<std::string> Calls() const { return ReadLines(m_folder / "calls.log"); }
-    bool IsLoaded(const std::string& name) const
-    {
-        void* handle = dlopen((m_folder / "plug_ins" / (name + ".zur")).c_str(), RTLD_NOW | RTLD_NOLOAD);
-        if (handle) dlclose(handle);
-        return handle != nullptr;
     }
     bool LogMentions(const std::string& text) const
     {
@@ -122,17 +60,17 @@ protected:
 
     FakePluginCore& m_core = FakePluginCore::Instance();
     FakeLoaderHost m_host;
-    fs::path m_folder;
+    PluginTestFolder m_folder;
     std::unique_ptr<CVxAutoPluginLoader> m_loader;
 };
 
 TEST_F(PluginLoaderTest, AMissingOrEmptyFolderLoadsNothingAndStillBroadcasts)
 {
     for (bool folderExists : {false, true}) {
-        if (folderExists) InstallPlugins({});
+        if (folderExists) m_folder.Install({});
         CVxAutoPluginLoader& loader = Load();
         EXPECT_TRUE(loader.Plugins().empty());
-        EXPECT_EQ(m_host.m_broadcasts, folderExists ? 2 : 1);
+        EXPECT_EQ(m_host.broadcasts, folderExists ? 2 : 1);
         // The load phases marked themselves done.
         EXPECT_FALSE(loader.RunPhases(CVxAutoPluginLoader::kStepAllLoadPhases));
         EXPECT_TRUE(loader.RunPhases(CVxAutoPluginLoader::kStepUnload));
@@ -141,8 +79,8 @@ TEST_F(PluginLoaderTest, AMissingOrEmptyFolderLoadsNothingAndStillBroadcasts)
 
 TEST_F(PluginLoaderTest, EachKindOfPlugInEndsActiveInactiveOrForgotten)
 {
-    m_host.m_disabled = L"VELOXZENIT:Disabled;";
-    InstallPlugins(kEveryTestPlugin);
+    m_host.disabled = L"VELOXZENIT:Disabled;";
+    m_folder.Install(kEveryTestPlugin);
     CVxAutoPluginLoader& loader = Load();
 
     struct Expected {
@@ -159,13 +97,13 @@ TEST_F(PluginLoaderTest, EachKindOfPlugInEndsActiveInactiveOrForgotten)
         EXPECT_EQ(record.active, expected[i].active) << i;
         EXPECT_NE(record.module, nullptr);
         EXPECT_EQ(record.ownerModule, record.module);
-        EXPECT_EQ(record.mainWindow, &m_host.m_window);
+        EXPECT_EQ(record.mainWindow, &m_host.window);
     }
-    EXPECT_FALSE(IsLoaded("TestMissingExport"));
-    EXPECT_TRUE(IsLoaded("TestDisabled"));
+    EXPECT_FALSE(m_folder.IsLoaded("TestMissingExport"));
+    EXPECT_TRUE(m_folder.IsLoaded("TestDisabled"));
 
     // Inactive plug-ins answered the handshake and nothing after it.
-    for (const std::string& call : Calls()) {
+    for (const std::string& call : m_folder.Calls()) {
         if (call.rfind("Disabled", 0) == 0 || call.rfind("Unwilling", 0) == 0 || call.rfind("WrongPrefix", 0) == 0) {
             EXPECT_TRUE(call.ends_with(" handshake") || call.ends_with(" info")) << call;
         }
@@ -173,14 +111,14 @@ TEST_F(PluginLoaderTest, EachKindOfPlugInEndsActiveInactiveOrForgotten)
 
     // The raise in BadInit's init was logged, and the next plug-in still ran its init.
     EXPECT_TRUE(LogMentions("CVxAutoPluginLoader::LoadPluginsProc"));
-    const std::vector<std::string> calls = Calls();
+    const std::vector<std::string> calls = m_folder.Calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "Beta init"), calls.end());
 }
 
 TEST_F(PluginLoaderTest, InformationTextsAreKeptWhetherActiveOrNot)
 {
-    m_host.m_disabled = L"VELOXZENIT:Disabled;";
-    InstallPlugins({"TestBeta", "TestDisabled"});
+    m_host.disabled = L"VELOXZENIT:Disabled;";
+    m_folder.Install({"TestBeta", "TestDisabled"});
     CVxAutoPluginLoader& loader = Load();
     ASSERT_EQ(loader.Plugins().size(), 2u);
 
@@ -199,28 +137,43 @@ TEST_F(PluginLoaderTest, InformationTextsAreKeptWhetherActiveOrNot)
     EXPECT_EQ(m_core.LiveCabinets(), 0);
 }
 
+TEST_F(PluginLoaderTest, AFailureWhileReadingInformationForgetsThePlugInAndFreesItsLibrary)
+{
+    HFTEntry& cabNew = m_core.ASExtraTable()[ASExtra_CabNew_Slot];
+    const HFTEntry served = cabNew;
+    cabNew = nullptr;
+    m_folder.Install({"TestBeta", "TestDisabled"});
+    CVxAutoPluginLoader& loader = Load();
+    cabNew = served;
+
+    ASSERT_EQ(loader.Plugins().size(), 1u);
+    EXPECT_EQ(loader.Plugins()[0]->name, L"VELOXZENIT:WebDav");
+    EXPECT_FALSE(m_folder.IsLoaded("TestDisabled"));
+    EXPECT_TRUE(LogMentions("CVxAutoPluginLoader::LoadPlugin"));
+}
+
 TEST_F(PluginLoaderTest, PhasesRunPhaseByPhaseAcrossPlugInsAndUnloadComesBeforeFreeing)
 {
-    InstallPlugins({"TestAlpha", "TestBeta"});
+    m_folder.Install({"TestAlpha", "TestBeta"});
     CVxAutoPluginLoader& loader = Load();
     EXPECT_FALSE(loader.RunPhases(CVxAutoPluginLoader::kStepAllLoadPhases));
     loader.RunPhases(CVxAutoPluginLoader::kStepUnload);
     loader.FreePlugins();
 
     EXPECT_TRUE(loader.Plugins().empty());
-    EXPECT_FALSE(IsLoaded("TestAlpha"));
+    EXPECT_FALSE(m_folder.IsLoaded("TestAlpha"));
     const std::vector<std::string> expected = {
-        "Alpha handshake", "Alpha info",   "Beta handshake", "Alpha export",    "Beta export",
-        "Alpha import",    "Beta import",  "Beta found Annots 42", "Alpha init", "Beta init",
-        "host broadcast",  "Alpha unload", "Beta unload",    "Alpha freed",     "Beta freed"};
-    EXPECT_EQ(Calls(), expected);
+        "Alpha handshake", "Beta handshake", "Alpha export",     "Beta export",     "Alpha import",
+        "Beta import",     "Beta found Annots 42", "Alpha init", "Beta init",   "host broadcast",
+        "Alpha unload",    "Beta unload",    "Alpha freed",      "Beta freed"};
+    EXPECT_EQ(m_folder.Calls(), expected);
 }
 
 TEST_F(PluginLoaderTest, APlugInTableIsImportedByNameOnceAfterTheBroadcast)
 {
-    InstallPlugins({"TestAlpha", "TestBeta"});
+    m_folder.Install({"TestAlpha", "TestBeta"});
     CVxAutoPluginLoader& loader = Load();
-    EXPECT_EQ(m_host.m_annotsCellAtBroadcast, nullptr);
+    EXPECT_EQ(m_host.annotsCellAtBroadcast, nullptr);
 
     loader.InitPIHFT();
     ASSERT_NE(gAnnotsHFT.table, nullptr);
@@ -236,7 +189,7 @@ TEST_F(PluginLoaderTest, APlugInTableIsImportedByNameOnceAfterTheBroadcast)
 TEST_F(PluginLoaderTest, DisabledNamesMatchWholeEntriesOnly)
 {
     CVxAutoPluginLoader& loader = Load();
-    m_host.m_disabled = L"VELOXZENIT:AlphaBeta;VELOXZENIT:Gamma;";
+    m_host.disabled = L"VELOXZENIT:AlphaBeta;VELOXZENIT:Gamma;";
     struct Case {
         const wchar_t* name;
         ASInt32 disabled;
@@ -245,7 +198,7 @@ TEST_F(PluginLoaderTest, DisabledNamesMatchWholeEntriesOnly)
                           Case{L"VELOXZENIT:Gam", 0}, Case{L"Gamma", 0}, Case{L"", 0}})
         EXPECT_EQ(loader.PIDisabled(c.name), c.disabled) << std::wstring(c.name).size();
 
-    m_host.m_failReading = true;
+    m_host.failReading = true;
     EXPECT_EQ(loader.PIDisabled(L"VELOXZENIT:Gamma"), 0);
     EXPECT_TRUE(LogMentions("CVxAutoPluginLoader::PIDisabled"));
 }
@@ -253,22 +206,22 @@ TEST_F(PluginLoaderTest, DisabledNamesMatchWholeEntriesOnly)
 TEST_F(PluginLoaderTest, DisablingTwiceListsTheNameOnceAndEnablingRemovesIt)
 {
     CVxAutoPluginLoader& loader = Load();
-    m_host.m_disabled = L"VELOXZENIT:AlphaBeta;";
+    m_host.disabled = L"VELOXZENIT:AlphaBeta;";
     loader.SetPIEnabled(L"VELOXZENIT:Alpha", 0);
     loader.SetPIEnabled(L"VELOXZENIT:Alpha", 0);
-    EXPECT_EQ(m_host.m_disabled, L"VELOXZENIT:AlphaBeta;VELOXZENIT:Alpha;");
-    EXPECT_EQ(m_host.m_stores, 1);
+    EXPECT_EQ(m_host.disabled, L"VELOXZENIT:AlphaBeta;VELOXZENIT:Alpha;");
+    EXPECT_EQ(m_host.stores, 1);
 
     loader.SetPIEnabled(L"VELOXZENIT:Alpha", 1);
-    EXPECT_EQ(m_host.m_disabled, L"VELOXZENIT:AlphaBeta;");
+    EXPECT_EQ(m_host.disabled, L"VELOXZENIT:AlphaBeta;");
     loader.SetPIEnabled(L"VELOXZENIT:Alpha", 1);
-    EXPECT_EQ(m_host.m_stores, 2);
+    EXPECT_EQ(m_host.stores, 2);
 }
 
 TEST_F(PluginLoaderTest, ExtraPlugInsAreThoseNotNamedAsTheHostsOwn)
 {
-    m_host.m_disabled = L"VELOXZENIT:Disabled;";
-    InstallPlugins({"TestAlpha", "TestBeta", "TestDisabled", "TestWrongPrefix"});
+    m_host.disabled = L"VELOXZENIT:Disabled;";
+    m_folder.Install({"TestAlpha", "TestBeta", "TestDisabled", "TestWrongPrefix"});
     CVxAutoPluginLoader& loader = Load();
     EXPECT_TRUE(loader.IsPluginManagerAvailable());
     ASSERT_EQ(loader.GetNumExtraPlugins(), 3);
@@ -290,7 +243,7 @@ TEST_F(PluginLoaderTest, ExtraPlugInsAreThoseNotNamedAsTheHostsOwn)
 
 TEST_F(PluginLoaderTest, ThePlugInManagerIsUnavailableWithoutExtraPlugIns)
 {
-    InstallPlugins({"TestBeta"});
+    m_folder.Install({"TestBeta"});
     EXPECT_FALSE(Load().IsPluginManagerAvailable());
 }
 
@@ -303,9 +256,9 @@ TEST_F(PluginLoaderTest, TheProgramKeepsTheListInItsPreferencesAndBroadcastsToIt
     const auto handler = reinterpret_cast<AVNotificationProc>(count);
     application.notifications.CreateNotification(AVAppPluginsLoaded_Selector, this, handler, &calls);
 
-    HostPluginLoaderHost host(&m_host.m_window);
+    HostPluginLoaderHost host(&m_host.window);
     {
-        CVxAutoPluginLoader loader(host, m_folder.string());
+        CVxAutoPluginLoader loader(host, m_folder.Path());
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(host.DisabledPlugins(), L"");
         loader.SetPIEnabled(L"VELOXZENIT:Alpha", 0);
