@@ -3,10 +3,12 @@
 #include "AVAppEntries.h"
 #include "AVAppRegistryEntries.h"
 #include "CVxAVGeneral.h"
+#include "CVxAVModelessDialogs.h"
 
 void InstallHostEntries()
 {
     InstallAVAppEntries();
     InstallAVAppRegistryEntries();
     InstallGeneralEntries();
+    InstallWinEntries();
 }

@@ -95,7 +95,6 @@ TEST(HostTables, StubsAnswerAsListed)
     EXPECT_EQ(CodeRaisedBy(table[38]), 0);
     EXPECT_EQ(CodeRaisedBy(table[723]), 0);
     EXPECT_EQ(CodeRaisedBy(table[9]), kVxErrGeneral);
-    EXPECT_EQ(CodeRaisedBy(gWINHFT.table[1]), kVxErrGeneral);
 }
 
 TEST(HostTables, AnEntryInSeveralSlotsIsTheSameInEach)

@@ -1,0 +1,56 @@
+#include "ModelessDialogMessageHook.h"
+
+#include <wx/button.h>
+#include <wx/toplevel.h>
+
+#include "CVxAVModelessDialogs.h"
+
+namespace {
+
+void SendButton(wxWindow* target, int id)
+{
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(target);
+    target->ProcessWindowEvent(click);
+}
+
+bool Navigate(wxWindow* window, wxTopLevelWindow* dialog, const wxKeyEvent& key)
+{
+    switch (key.GetKeyCode()) {
+    case WXK_TAB:
+        return window->Navigate(key.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+    case WXK_ESCAPE:
+        SendButton(dialog, wxID_CANCEL);
+        return true;
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        if (auto* button = wxDynamicCast(dialog->GetDefaultItem(), wxButton); button && button->IsEnabled()) {
+            SendButton(button, button->GetId());
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+ModelessDialogMessageHook::ModelessDialogMessageHook(const CVxAVModelessDialogs& dialogs) : m_dialogs(dialogs)
+{
+    wxEvtHandler::AddFilter(this);
+}
+
+ModelessDialogMessageHook::~ModelessDialogMessageHook()
+{
+    wxEvtHandler::RemoveFilter(this);
+}
+
+int ModelessDialogMessageHook::FilterEvent(wxEvent& event)
+{
+    if (event.GetEventType() != wxEVT_KEY_DOWN) return Event_Skip;
+    auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    auto* dialog = window ? wxDynamicCast(wxGetTopLevelParent(window), wxTopLevelWindow) : nullptr;
+    if (!dialog || !m_dialogs.IsRegistered(dialog)) return Event_Skip;
+    return Navigate(window, dialog, static_cast<wxKeyEvent&>(event)) ? Event_Processed : Event_Skip;
+}

@@ -1,0 +1,110 @@
+// Modeless dialogs registered through "WIN": set bookkeeping, the hook's lifetime and the
+// keyboard navigation a registered dialog gets.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "CVxAVModelessDialogs.h"
+#include "HostFakeCore.h"
+#include "HostTables.h"
+#include "VxTableCells.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+class ModelessDialogs : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static int argc = 1;
+        static char name[] = "app_host_modeless_dialogs";
+        static char* argv[] = {name, nullptr};
+        wxApp::SetInstance(new wxApp);
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        ASSERT_TRUE(wxTheApp->CallOnInit());
+    }
+
+    CVxAVModelessDialogs dialogs;
+};
+
+TEST_F(ModelessDialogs, TheHookLivesWhileADialogIsRegistered)
+{
+    auto* first = new wxFrame(nullptr, wxID_ANY, "first");
+    auto* second = new wxFrame(nullptr, wxID_ANY, "second");
+    EXPECT_EQ(dialogs.RegisterModelessDialog(first), kModelessOK);
+    EXPECT_EQ(dialogs.RegisterModelessDialog(first), kModelessOK);
+    EXPECT_EQ(dialogs.Count(), 1u);
+    EXPECT_EQ(dialogs.RegisterModelessDialog(second), kModelessOK);
+    EXPECT_EQ(dialogs.UnregisterModelessDialog(first), kModelessOK);
+    EXPECT_TRUE(dialogs.IsHooked());
+    EXPECT_EQ(dialogs.UnregisterModelessDialog(first), kModelessInvalidArgument);
+    EXPECT_EQ(dialogs.UnregisterModelessDialog(second), kModelessOK);
+    EXPECT_FALSE(dialogs.IsHooked());
+    first->Destroy();
+    second->Destroy();
+}
+
+TEST_F(ModelessDialogs, ADestroyedDialogLeavesTheSet)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "gone");
+    dialogs.RegisterModelessDialog(frame);
+    delete frame;
+    EXPECT_EQ(dialogs.Count(), 0u);
+    EXPECT_FALSE(dialogs.IsHooked());
+}
+
+wxKeyEvent KeyDown(wxWindow* window, int key)
+{
+    wxKeyEvent event(wxEVT_KEY_DOWN);
+    event.m_keyCode = key;
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    return event;
+}
+
+TEST_F(ModelessDialogs, EscapeAndEnterReachTheRegisteredDialogsButtons)
+{
+    auto* dialog = new wxDialog(nullptr, wxID_ANY, "properties");
+    auto* field = new wxTextCtrl(dialog, wxID_ANY);
+    auto* ok = new wxButton(dialog, wxID_OK, "OK");
+    dialog->SetDefaultItem(ok);
+    int okClicks = 0, cancels = 0;
+    dialog->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) { ++(e.GetId() == wxID_OK ? okClicks : cancels); });
+
+    wxKeyEvent unregistered = KeyDown(field, WXK_ESCAPE);
+    field->ProcessWindowEvent(unregistered);
+    EXPECT_EQ(cancels, 0);
+
+    dialogs.RegisterModelessDialog(dialog);
+    wxKeyEvent escape = KeyDown(field, WXK_ESCAPE);
+    wxKeyEvent enter = KeyDown(field, WXK_RETURN);
+    field->ProcessWindowEvent(escape);
+    field->ProcessWindowEvent(enter);
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(okClicks, 1);
+    delete dialog;
+}
+
+TEST_F(ModelessDialogs, TheWinEntriesRegisterAndUnregister)
+{
+    HostFakeCore core;
+    core.PublishHostEntries();
+    std::vector<HFTEntry> win(WinEntries().SlotCount());
+    WinEntries().FillTable(win.data());
+    gWINHFT.table = win.data();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "entries");
+    auto handle = reinterpret_cast<HWND>(frame);
+    VX_ENTRY(gWINHFT, WinAppRegisterModelessDialog_Internal)(handle);
+    EXPECT_TRUE(CVxAVModelessDialogs::Get().IsRegistered(frame));
+    VX_ENTRY(gWINHFT, WinAppUnRegisterModelessDialog_Internal)(handle);
+    EXPECT_FALSE(CVxAVModelessDialogs::Get().IsRegistered(frame));
+    gWINHFT = HFTCell{};
+    delete frame;
+}
+
+}  // namespace

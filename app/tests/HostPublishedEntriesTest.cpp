@@ -1,0 +1,96 @@
+// The host's filled slots reached through "ZevaDori" as the real core publishes it give what a
+// direct call gives; slots whose neighbours are not built still raise the general error.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "CVxAVCommandIds.h"
+#include "CVxException.h"
+#include "CVxAVGeneral.h"
+#include "HostApplication.h"
+#include "HostSession.h"
+#include "ScratchFolder.h"
+#include "VxErrors.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PublishedEntries : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        session = new HostSession;
+        ASSERT_TRUE(session->Start(std::getenv("VX_BIN_DIR"))) << session->Error();
+    }
+    static void TearDownTestSuite()
+    {
+        delete session;
+        session = nullptr;
+    }
+
+    static Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
+
+    static HostSession* session;
+};
+
+HostSession* PublishedEntries::session = nullptr;
+
+TEST_F(PublishedEntries, CommandIdsAndHitTestsAgreeWithDirectCalls)
+{
+    for (const char* name : {"Toogle", "Toggle", "Hand", "Selection:Copy"})
+        EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetCommandIDByName_Internal)(AtomOf(name)),
+                  CVxAVCommandIds::ByName(AtomOf(name)))
+            << name;
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetCommandIDByName_Internal)(AtomOf("Toogle")), 111);
+    const AVDevRect rect{10, 10, 50, 40};
+    for (ASInt32 x : {8, 30, 52, 60})
+        EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRectHandleHitTest_Internal)(&rect, 1, x, 25),
+                  AVRectHandleHitTest_Internal(&rect, 1, x, 25));
+}
+
+Atom gZoomType = 0;
+
+Atom ZoomType(AVTool)
+{
+    return gZoomType;
+}
+
+TEST_F(PublishedEntries, ToolsRegisteredThroughTheTableAreTheRegistrysTools)
+{
+    gZoomType = AtomOf("Zoom");
+    static AVToolRecord zoom;
+    zoom.GetType = &ZoomType;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&zoom);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetToolByType_Internal)(gZoomType), &zoom);
+    EXPECT_EQ(TheHostApplication().tools.GetToolByType(gZoomType), &zoom);
+}
+
+TEST_F(PublishedEntries, SpecialFoldersAreCorePathNames)
+{
+    ScratchFolder scratch;
+    ASFileSys fileSys = nullptr;
+    ASPathName pathName = nullptr;
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAcquireSpecialFolderPathName_Internal)(0, 2, 1, &fileSys, &pathName), 0);
+    ASSERT_NE(pathName, nullptr);
+    EXPECT_EQ(fileSys, VX_ENTRY(gASHFT, AS_GetDefaultFileSys)());
+    EXPECT_TRUE(fs::is_directory(scratch.UserData() / "Velox/Zenit/9.0/Preferences"));
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+}
+
+TEST_F(PublishedEntries, EntriesWithoutTheirNeighboursStillRaiseTheGeneralError)
+{
+    void* clientData = nullptr;
+    try {
+        VX_ENTRY(gZevaDoriHFT, AVAppGetCancelProc_Internal)(&clientData);
+        ADD_FAILURE() << "slot 10 returned";
+    } catch (CVxException* e) {
+        EXPECT_EQ(e->GetErrorCode(), kVxErrGeneral);
+    }
+}
+
+}  // namespace
