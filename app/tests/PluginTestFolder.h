@@ -1,10 +1,12 @@
-// A program folder of a test's own: test plug-ins copied into its plug_ins folder, the log their
-// calls go to, and a registry of its own.
+// A program folder of a test's own, in a scratch folder: test plug-ins copied into its plug_ins
+// folder, and the log their calls go to.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "ScratchFolder.h"
 
 class PluginTestFolder {
 public:
@@ -13,7 +15,7 @@ public:
     PluginTestFolder(const PluginTestFolder&) = delete;
     PluginTestFolder& operator=(const PluginTestFolder&) = delete;
 
-    std::string Path() const { return m_path.string(); }
+    std::string Path() const { return m_scratch.Path().string(); }
     // Copies the test plug-ins of these names (without ".zur"); makes plug_ins even for none.
     void Install(const std::vector<std::string>& names) const;
     // The plug-ins' calls so far, one "<tag> <event>" a line.
@@ -22,5 +24,8 @@ public:
     bool IsLoaded(const std::string& name) const;
 
 private:
-    std::filesystem::path m_path;
+    std::filesystem::path PluginFolder() const { return m_scratch.Path() / "plug_ins"; }
+    std::filesystem::path CallLog() const { return m_scratch.Path() / "calls.log"; }
+
+    ScratchFolder m_scratch;
 };
