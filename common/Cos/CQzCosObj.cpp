@@ -88,18 +88,29 @@ CosObj CQzCosObj::CopyValue(CosObj obj, bool shareIndirect, QzCosCopyMap& copies
     if (indirect && shareIndirect) return obj;
     if (auto known = copies.find(obj.id); indirect && known != copies.end()) return known->second;
     switch (source.GetType()) {
+    case kQzCosDict: return CQzCosDict(m_doc, obj).CopyInto(indirect, shareIndirect, copies);
+    case kQzCosArray: return CQzCosArray(m_doc, obj).CopyInto(indirect, shareIndirect, copies);
+    case kQzCosStream: return CQzCosStream(m_doc, obj).CopyInto(shareIndirect, copies);
+    default: break;
+    }
+    CosObj copy;
+    QZ_GUARDED_STEP("Cos\\CQzCosObj", "CQzCosObj::GetCopyCosObj", kQzStepCreateFailed,
+                    [&] { copy = CopySimple(source); });
+    return copy;
+}
+
+CosObj CQzCosObj::CopySimple(const CQzCosObj& source) const
+{
+    switch (source.GetType()) {
     case kQzCosInteger: return QZ_CALL(gCOSHFT, COS_NewInteger)(m_doc, false, source.GetInteger());
     case kQzCosReal: return QZ_CALL(gCOSHFT, COS_NewReal)(m_doc, false, source.GetNumber());
     case kQzCosBoolean: return QZ_CALL(gCOSHFT, COS_NewBoolean)(m_doc, false, source.GetBool());
     case kQzCosName: return QZ_CALL(gCOSHFT, COS_NewName)(m_doc, false, source.GetName());
     case kQzCosString: {
         ASInt32 length = 0;
-        const char* bytes = QZ_CALL(gCOSHFT, COS_StringValue)(obj, &length);
+        const char* bytes = QZ_CALL(gCOSHFT, COS_StringValue)(source.GetCosObj(), &length);
         return QZ_CALL(gCOSHFT, COS_NewString)(m_doc, false, bytes, length);
     }
-    case kQzCosDict: return CQzCosDict(m_doc, obj).CopyInto(indirect, shareIndirect, copies);
-    case kQzCosArray: return CQzCosArray(m_doc, obj).CopyInto(indirect, shareIndirect, copies);
-    case kQzCosStream: return CQzCosStream(m_doc, obj).CopyInto(shareIndirect, copies);
     default: return QZ_CALL(gCOSHFT, COS_NewNull)();
     }
 }

@@ -59,6 +59,9 @@ public:
     CosObj CopyValue(CosObj obj, bool shareIndirect, QzCosCopyMap& copies);
 
 private:
+    // A new direct copy of a null, number, boolean, name or string.
+    CosObj CopySimple(const CQzCosObj& source) const;
+
     CosObj m_obj;
     CosDoc m_doc = nullptr;
 };

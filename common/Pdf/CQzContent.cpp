@@ -65,11 +65,15 @@ void PutNameIfAbsent(CQzCosDict& dict, const char* key, const char* name)
 
 CQzContent::CQzContent(PDDoc doc, int pageIndex) : m_doc(doc)
 {
-    const bool acquired = QZ_GUARDED(kSource, "CQzContent::CQzContent", [&] {
-        m_page = QZ_CALL(gPDModelHFT, PDModel_DocAcquirePage)(doc, pageIndex);
+    const bool acquired = QZ_GUARDED(kSource, "CQzContent::CQzContent",
+                                     [&] { m_page = QZ_CALL(gPDModelHFT, PDModel_DocAcquirePage)(doc, pageIndex); });
+    if (!acquired) {
+        m_doc = nullptr;
+        return;
+    }
+    QZ_GUARDED(kSource, "CQzContent::CQzContent", [&] {
         m_pageContent = QZ_CALL(gPageContentHFT, PageContent_Acquire)(m_page, QzGetOwnerIdentity(), doc, pageIndex);
     });
-    if (!acquired) m_doc = nullptr;
 }
 
 CQzContent::~CQzContent()

@@ -18,6 +18,8 @@ public:
     virtual ~CQzContent();
 
     virtual void SetDoc(PDDoc doc) { m_doc = doc; }
+    // False when the page could not be acquired: every operation is then refused.
+    bool HasDoc() const { return m_doc != nullptr; }
 
     // An empty text changes nothing.
     bool AddCosContentString(const char* text, int position);

@@ -55,7 +55,8 @@ CosObj CQzCosStream::CopyInto(bool shareIndirect, QzCosCopyMap& copies)
 {
     CQzCosDict dict(GetDoc(), m_dict->CopyInto(false, shareIndirect, copies));
     dict.RemoveKey(QzAtom("Length"), true);
-    OpenStream(kCosStreamStored);
+    QZ_GUARDED_STEP(kSource, "CQzCosStream::GetCopyCosObj", kQzStepStreamNotOpened,
+                    [&] { OpenStream(kCosStreamStored); });
     CQzCosStream copy;
     copy.CreateNewStream(GetDoc(), GetStream(), 0, 0, dict.GetCosObj(), QZ_CALL(gCOSHFT, COS_NewNull)(), -1);
     Close();

@@ -149,6 +149,7 @@ void CQzUtils::FlattenPage(PDPage page, int mode)
     if (count <= 0) return;
     const PDDoc doc = QZ_CALL(gPDModelHFT, PDModel_PageGetDoc)(page);
     CQzContent content(doc, QZ_CALL(gPDModelHFT, PDModel_PageGetNumber)(page));
+    if (!content.HasDoc()) QzThrowStep(kQzStepCreateFailed);
     EndTextFieldEditing(doc);
     bool wrapped = false;
     for (int i = 0; i < count; ++i) {

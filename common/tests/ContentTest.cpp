@@ -124,6 +124,17 @@ TEST_F(ContentTest, FormBoxIsPutInOrderAndTyped)
               "<< /BBox [0 0 100 50] /Type /XObject /Subtype /Form >>");
 }
 
+TEST_F(ContentTest, WritingNeedsThePageButNotItsContentModel)
+{
+    gPageContentHFT = HFTCell();
+    CQzContent writer(doc, 0);
+    EXPECT_TRUE(writer.HasDoc());
+    EXPECT_TRUE(writer.AddCosContentString("q", 0));
+    CQzContent missingPage(doc, 3);
+    EXPECT_FALSE(missingPage.HasDoc());
+    EXPECT_FALSE(missingPage.AddCosContentString("q", 0));
+}
+
 TEST_F(ContentTest, RefusalsChangeNothing)
 {
     {
