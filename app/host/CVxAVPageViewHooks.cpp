@@ -18,8 +18,13 @@ Proc As(const PageViewProcRecord* record)
 
 CVxAVPageViewHooks::~CVxAVPageViewHooks()
 {
-    for (CQzArray& list : m_lists)
-        for (int i = 0; i < list.GetSize(); ++i) delete static_cast<PageViewProcRecord*>(list.ElementAt(i));
+    for (CQzArray& list : m_lists) FreeRecords(list);
+}
+
+void CVxAVPageViewHooks::FreeRecords(CQzArray& list)
+{
+    for (int i = 0; i < list.GetSize(); ++i) delete static_cast<PageViewProcRecord*>(list.ElementAt(i));
+    list.RemoveAll();
 }
 
 const PageViewProcRecord* CVxAVPageViewHooks::RecordAt(PageViewHookList list, int index) const
@@ -93,7 +98,5 @@ bool CVxAVPageViewHooks::CallCursor(AVPageView pageView, ASInt32 x, ASInt32 y) c
 
 void CVxAVPageViewHooks::FreeDrawingList()
 {
-    CQzArray& list = m_lists[kHookDrawing];
-    for (int i = 0; i < list.GetSize(); ++i) delete static_cast<PageViewProcRecord*>(list.ElementAt(i));
-    list.RemoveAll();
+    FreeRecords(m_lists[kHookDrawing]);
 }

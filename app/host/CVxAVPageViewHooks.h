@@ -37,6 +37,7 @@ public:
     void FreeDrawingList();
 
 private:
+    static void FreeRecords(CQzArray& list);
     const PageViewProcRecord* RecordAt(PageViewHookList list, int index) const;
     // Calls call(record) for each record until one returns true; true when one did.
     template <typename Call>

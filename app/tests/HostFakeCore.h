@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "RaisedCode.h"
 #include "VxHFT.h"
 #include "VxTypes.h"
 
@@ -47,21 +48,3 @@ private:
 
 // The wide path a fake path name holds.
 const wchar_t* FakePathText(ASPathName pathName);
-// Runs the call and gives the code of the core error it raised, or 0.
-template <typename Call>
-ASErrorCode RaisedCode(Call call);
-
-#include "CVxException.h"
-
-template <typename Call>
-ASErrorCode RaisedCode(Call call)
-{
-    try {
-        call();
-    } catch (CVxException* e) {
-        const ASErrorCode code = e->GetErrorCode();
-        delete e;
-        return code;
-    }
-    return 0;
-}

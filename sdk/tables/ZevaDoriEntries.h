@@ -89,16 +89,15 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVDocGetSelectionServerByType_Internal, AVSelectionServer, (Atom type))                               \
     X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))
 
-#define VX_DECLARE_ZEVADORI_ENTRY(name, ret, params) \
-    using name##_Proc = ret(*) params;               \
-    inline constexpr int name##_Slot = vx::SlotOfEntry(kZevaDoriSlotNames, #name);
+#define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
+    using name##_Proc = ret(*) params;                      \
+    inline constexpr int name##_Slot = vx::SlotOfEntry(slotNames, #name);
+#define VX_DECLARE_ZEVADORI_ENTRY(name, ret, params) VX_DECLARE_HOST_ENTRY(kZevaDoriSlotNames, name, ret, params)
 VX_ZEVADORI_ENTRIES(VX_DECLARE_ZEVADORI_ENTRY)
 
 #define VX_WIN_ENTRIES(X)                                                \
     X(WinAppRegisterModelessDialog_Internal, void, (HWND dialog))        \
     X(WinAppUnRegisterModelessDialog_Internal, void, (HWND dialog))
 
-#define VX_DECLARE_WIN_ENTRY(name, ret, params) \
-    using name##_Proc = ret(*) params;          \
-    inline constexpr int name##_Slot = vx::SlotOfEntry(kWinSlotNames, #name);
+#define VX_DECLARE_WIN_ENTRY(name, ret, params) VX_DECLARE_HOST_ENTRY(kWinSlotNames, name, ret, params)
 VX_WIN_ENTRIES(VX_DECLARE_WIN_ENTRY)
