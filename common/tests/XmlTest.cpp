@@ -127,6 +127,25 @@ const wchar_t kPacket[] =
     L"</x:xmpmeta>\n"
     L"<?xpacket end=\"w\"?>";
 
+int CountNodes(const CQzXMLNode& node)
+{
+    int count = 1 + static_cast<int>(node.GetAttributes().size());
+    for (const CQzXMLNode* child : node.GetChildren()) count += CountNodes(*child);
+    return count;
+}
+
+TEST(XmlTest, PacketSurvivesRepeatedRoundTrips)
+{
+    CQzXMLDocument first;
+    ASSERT_TRUE(first.LoadXML(kPacket));
+    const std::string once = WrittenChildren(first);
+    CQzXMLDocument second;
+    ASSERT_TRUE(second.LoadXML(QzUtf8ToWideOrEmpty(once).c_str()));
+    EXPECT_EQ(WrittenChildren(second), once);
+    EXPECT_EQ(CountNodes(second), CountNodes(first));
+    EXPECT_EQ(CountNodes(first), 20);  // the document, 2 instructions, 8 elements, 9 attributes
+}
+
 class PdfaTest : public testing::Test {
 protected:
     void SetUp() override { fake::InstallCore(); }
