@@ -32,6 +32,7 @@ RibbonBar::RibbonBar() : qat_(*this), keyTips_(*this) {}
 RibbonBar::~RibbonBar()
 {
     // Children tell the bar they are going; by now nobody is listening.
+    if (observer_) observer_->OnRibbonBarGone();
     observer_ = nullptr;
     qat_.ClearButtons();
     categories_.clear();

@@ -315,6 +315,17 @@ TEST_F(RibbonWindowTest, HoverShowsTheRichToolTip)
     EXPECT_GT(window->GetToolTip()->GetSize().y, 30) << "title and description";
 }
 
+TEST(RibbonWindowLifetime, BarMayGoBeforeItsWindow)
+{
+    // As in a frame that holds the bar as a member: the member goes before the child window.
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Ribbon");
+    auto sample = std::make_unique<test::SampleRibbon>();
+    new RibbonBarWindow(frame, sample->bar);
+    sample.reset();
+    delete frame;
+    SUCCEED();
+}
+
 TEST_F(RibbonWindowTest, ScreenshotShowsTheRibbon)
 {
     sample.bar.ShowContextCategories(test::SampleRibbon::kContext, true);

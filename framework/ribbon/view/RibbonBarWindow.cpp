@@ -71,7 +71,7 @@ RibbonBarWindow::RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id
 
 RibbonBarWindow::~RibbonBarWindow()
 {
-    bar_.SetObserver(nullptr);
+    if (!barGone_) bar_.SetObserver(nullptr);
     if (toolTip_) toolTip_->Destroy();
     if (popup_) popup_->Destroy();
 }

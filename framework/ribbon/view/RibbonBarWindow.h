@@ -58,6 +58,7 @@ public:
     void OnRibbonLayoutChanged() override;
     void OnRibbonEditTextChanged(RibbonEdit& edit) override;
     void OnRibbonElementGone(RibbonElement& element) override;
+    void OnRibbonBarGone() override { barGone_ = true; }
     void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) override;
     void OnRibbonDropPanel(RibbonPanel& panel) override;
 
@@ -123,6 +124,7 @@ private:
     wxTimer repeatTimer_;
     int height_ = 0;
     bool laying_ = false;
+    bool barGone_ = false;
 };
 
 }  // namespace vx::ribbon
