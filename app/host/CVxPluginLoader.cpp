@@ -48,7 +48,7 @@ bool Guarded(const char* function, int line, Body&& body)
 
 std::wstring AtomText(Atom atom)
 {
-    const char* text = VX_ENTRY(gCoreHFT, Core_AtomToString)(atom);
+    const char* text = QZ_CALL(gCoreHFT, Core_AtomToString)(atom);
     return text ? QzUtf8ToWideOrEmpty(text) : std::wstring();
 }
 
@@ -183,10 +183,9 @@ bool CVxAutoPluginLoader::LoadPluginsProc(ASInt32 phase)
     const bool loadPhase = phase != kPhaseUnload;
     if (loadPhase && m_phaseDone[phase]) return false;
     const auto procedure = kPhaseProcedures[phase];
-    for (size_t i = 0; i < m_plugins.size(); ++i) {
-        const PluginRecord& record = *m_plugins[i];
-        if (!record.active || !(record.procedures.*procedure)) continue;
-        Guarded("CVxAutoPluginLoader::LoadPluginsProc", __LINE__, [&] { (record.procedures.*procedure)(); });
+    for (const std::unique_ptr<PluginRecord>& record : m_plugins) {
+        const auto call = record->procedures.*procedure;
+        if (record->active && call) Guarded("CVxAutoPluginLoader::LoadPluginsProc", __LINE__, call);
     }
     if (loadPhase) m_phaseDone[phase] = true;
     return true;
