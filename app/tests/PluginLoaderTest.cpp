@@ -102,7 +102,8 @@ TEST_F(PluginLoaderTest, EachKindOfPlugInEndsActiveInactiveOrForgotten)
     EXPECT_FALSE(m_folder.IsLoaded("TestMissingExport"));
     EXPECT_TRUE(m_folder.IsLoaded("TestDisabled"));
 
-    // Inactive plug-ins answered the handshake and nothing after it.
+    // Inactive plug-ins answered the handshake and nothing after it, not even the unload.
+    loader.RunPhases(CVxAutoPluginLoader::kStepUnload);
     for (const std::string& call : m_folder.Calls()) {
         if (call.rfind("Disabled", 0) == 0 || call.rfind("Unwilling", 0) == 0 || call.rfind("WrongPrefix", 0) == 0) {
             EXPECT_TRUE(call.ends_with(" handshake") || call.ends_with(" info")) << call;
