@@ -2,6 +2,7 @@
 
 #include "AVAppEntries.h"
 #include "AVAppRegistryEntries.h"
+#include "CVxAVCursors.h"
 #include "CVxAVGeneral.h"
 #include "CVxAVModelessDialogs.h"
 
@@ -10,5 +11,6 @@ void InstallHostEntries()
     InstallAVAppEntries();
     InstallAVAppRegistryEntries();
     InstallGeneralEntries();
+    InstallSysEntries();
     InstallWinEntries();
 }

@@ -2,7 +2,6 @@
 // keyboard navigation a registered dialog gets.
 #include <gtest/gtest.h>
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -10,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "CVxAVModelessDialogs.h"
+#include "HostGuiTest.h"
 #include "HostFakeCore.h"
 #include "HostTables.h"
 #include "VxTableCells.h"
@@ -17,18 +17,8 @@
 
 namespace {
 
-class ModelessDialogs : public ::testing::Test {
+class ModelessDialogs : public HostGuiTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "app_host_modeless_dialogs";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        ASSERT_TRUE(wxTheApp->CallOnInit());
-    }
-
     CVxAVModelessDialogs dialogs;
 };
 

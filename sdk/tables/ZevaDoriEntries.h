@@ -59,6 +59,12 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVAppUnregisterForPageViewDrawing_Internal, void, (AVPageViewDrawProc proc))                          \
     X(AVAppUnregisterForPageViewClicks_Internal, void, (AVPageViewClickProc proc))                          \
     X(AVAppUnregisterForPageViewAdjustCursor_Internal, void, (AVPageViewCursorProc proc))                   \
+    X(AVSysGetModifiers_Internal, ASInt16, ())                                                              \
+    X(AVSysMouseIsStillDown_Internal, ASBool, ())                                                           \
+    X(AVSysBeep_Internal, void, ())                                                                         \
+    X(AVSysGetStandardCursor_Internal, AVCursor, (ASInt32 cursorId))                                        \
+    X(AVSysSetCursor_Internal, void, (AVCursor cursor))                                                     \
+    X(AVSysGetCursor_Internal, AVCursor, ())                                                                \
     X(AVDestInfoDestroy_Internal, void, (void* destInfo))                                                   \
     X(CVxAVApp_RegisterForPageViewKeyDown, void, (AVPageViewKeyDownProc proc, void* clientData))            \
     X(AVAppUnregisterForPageViewKeyDown_Internal, void, (AVPageViewKeyDownProc proc))                       \

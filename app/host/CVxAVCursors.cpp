@@ -1,0 +1,97 @@
+#include "CVxAVCursors.h"
+
+#include <wx/cursor.h>
+#include <wx/utils.h>
+
+#include "HostTables.h"
+#include "TypedHostEntry.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr ASInt16 kModifierShift = 1;
+constexpr ASInt16 kModifierControl = 2;
+constexpr ASInt16 kModifierSpace = 0x40;
+
+struct StandardCursorId {
+    ASInt32 id;
+    wxStockCursor stock;
+};
+
+constexpr StandardCursorId kStandardCursors[] = {
+    {213, wxCURSOR_ARROW},    {221, wxCURSOR_CROSS},    {226, wxCURSOR_SIZING},   {244, wxCURSOR_SIZING},
+    {228, wxCURSOR_SIZENESW}, {229, wxCURSOR_SIZEWE},   {230, wxCURSOR_SIZENS},   {231, wxCURSOR_SIZENWSE},
+    {239, wxCURSOR_IBEAM},    {240, wxCURSOR_HAND},     {247, wxCURSOR_NO_ENTRY}, {258, wxCURSOR_WAIT},
+};
+
+ASInt16 AVSysGetModifiers_Internal()
+{
+    ASInt16 flags = 0;
+    if (wxGetKeyState(WXK_SHIFT)) flags |= kModifierShift;
+    if (wxGetKeyState(WXK_CONTROL)) flags |= kModifierControl;
+    if (wxGetKeyState(WXK_SPACE)) flags |= kModifierSpace;
+    return flags;
+}
+
+ASBool AVSysMouseIsStillDown_Internal()
+{
+    const wxMouseState mouse = wxGetMouseState();
+    return mouse.LeftIsDown() || mouse.MiddleIsDown() || mouse.RightIsDown();
+}
+
+void AVSysBeep_Internal()
+{
+    wxBell();
+}
+
+AVCursor AVSysGetStandardCursor_Internal(ASInt32 id)
+{
+    return CVxAVCursors::Get().StandardCursor(id);
+}
+
+void AVSysSetCursor_Internal(AVCursor cursor)
+{
+    CVxAVCursors::Get().SetCursor(cursor);
+}
+
+AVCursor AVSysGetCursor_Internal()
+{
+    return CVxAVCursors::Get().Current();
+}
+
+}  // namespace
+
+CVxAVCursors& CVxAVCursors::Get()
+{
+    static CVxAVCursors cursors;
+    return cursors;
+}
+
+AVCursor CVxAVCursors::StandardCursor(ASInt32 id)
+{
+    for (const StandardCursorId& standard : kStandardCursors) {
+        if (standard.id != id) continue;
+        std::unique_ptr<wxCursor>& cursor = m_cursors[standard.stock];
+        if (!cursor) cursor = std::make_unique<wxCursor>(standard.stock);
+        return reinterpret_cast<AVCursor>(cursor.get());
+    }
+    return nullptr;
+}
+
+void CVxAVCursors::SetCursor(AVCursor cursor)
+{
+    if (cursor == m_current) return;
+    m_current = cursor;
+    wxSetCursor(cursor ? *reinterpret_cast<wxCursor*>(cursor) : wxNullCursor);
+}
+
+void InstallSysEntries()
+{
+    HostEntryTable& t = ZevaDoriEntries();
+    VX_SET_TYPED_ENTRY(t, AVSysGetModifiers_Internal);
+    VX_SET_TYPED_ENTRY(t, AVSysMouseIsStillDown_Internal);
+    VX_SET_TYPED_ENTRY(t, AVSysBeep_Internal);
+    VX_SET_TYPED_ENTRY(t, AVSysGetStandardCursor_Internal);
+    VX_SET_TYPED_ENTRY(t, AVSysSetCursor_Internal);
+    VX_SET_TYPED_ENTRY(t, AVSysGetCursor_Internal);
+}

@@ -1,0 +1,29 @@
+// The cursors handed to plug-ins by standard id, and the one set last.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "tables/ViewerRecords.h"
+
+class wxCursor;
+
+class CVxAVCursors {
+public:
+    static CVxAVCursors& Get();
+
+    // The system cursor of a standard id (213 arrow, 221 cross, 239 I-beam, 240 hand ...); the
+    // same cursor for each call; null for other ids.
+    AVCursor StandardCursor(ASInt32 id);
+    // Sets the cursor unless it is already the current one; null gives the default cursor.
+    void SetCursor(AVCursor cursor);
+    AVCursor Current() const { return m_current; }
+
+private:
+    // By stock cursor: ids of the same system cursor share it.
+    std::map<int, std::unique_ptr<wxCursor>> m_cursors;
+    AVCursor m_current = nullptr;
+};
+
+// "ZevaDori" input and cursor entries: modifier keys, mouse buttons, beep, cursors.
+void InstallSysEntries();

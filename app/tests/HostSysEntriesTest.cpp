@@ -1,0 +1,47 @@
+// The input and cursor entries reached through "ZevaDori".
+#include <gtest/gtest.h>
+
+#include <wx/cursor.h>
+
+#include "HostFakeCore.h"
+#include "HostGuiTest.h"
+#include "VxTableCells.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+class SysEntries : public HostGuiTest {
+protected:
+    void SetUp() override { core.PublishHostEntries(); }
+    HostFakeCore core;
+};
+
+TEST_F(SysEntries, StandardCursorsAreSharedAndOtherIdsHaveNone)
+{
+    auto standard = VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal);
+    for (ASInt32 id : {213, 221, 226, 228, 229, 230, 231, 239, 240, 244, 247, 258}) {
+        AVCursor cursor = standard(id);
+        ASSERT_NE(cursor, nullptr) << id;
+        EXPECT_TRUE(reinterpret_cast<wxCursor*>(cursor)->IsOk()) << id;
+        EXPECT_EQ(standard(id), cursor) << id;
+    }
+    EXPECT_EQ(standard(226), standard(244));
+    EXPECT_EQ(standard(214), nullptr);
+}
+
+TEST_F(SysEntries, TheCursorSetLastIsTheCurrentOne)
+{
+    AVCursor hand = VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal)(240);
+    VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(hand);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)(), hand);
+    VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(nullptr);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)(), nullptr);
+}
+
+TEST_F(SysEntries, NoKeyAndNoButtonIsDownWithoutInput)
+{
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVSysGetModifiers_Internal)(), 0);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVSysMouseIsStillDown_Internal)(), 0);
+}
+
+}  // namespace
