@@ -253,6 +253,11 @@ TEST_F(RibbonWindowTest, NarrowWindowCollapsesPanelsThatDropDown)
     ASSERT_TRUE(PumpUntil([&] { return window->GetOpenPopup() != nullptr && window->GetOpenPopup()->IsShown(); }));
     wxWindow* popup = window->GetOpenPopup();
     const RibbonRect zoomIn = sample.slider->GetZoomInRect();
+    const RibbonRect page = sample.page->GetRect();
+    wxUIActionSimulator().MouseMove(popup->ClientToScreen(wxPoint(page.left + 10, page.Centre().y)));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() != nullptr && window->GetToolTip()->IsShown(); }));
+    EXPECT_EQ(window->GetToolTip()->GetTitle(), L"Page") << "tooltips inside a dropped panel";
+
     ClickScreen(popup->ClientToScreen(wxPoint(zoomIn.Centre().x, zoomIn.Centre().y)));
     ASSERT_TRUE(PumpUntil([&] { return !target.parts.empty(); }));
     EXPECT_EQ(target.parts.back(), kSliderZoomIn);

@@ -132,7 +132,7 @@ void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
         popup->Dismiss();
         CallAfter([popup] { popup->Destroy(); });
     }
-    for (RibbonElement** kept : {&hot_, &pressed_, &captured_, &dropped_})
+    for (RibbonElement** kept : {&hot_, &pressed_, &captured_, &dropped_, &toolTipElement_})
         if (*kept == &element) *kept = nullptr;
     if (!captured_ && HasCapture()) ReleaseMouse();
     // Only the base part is left of the element now, so edits are matched by address.
@@ -177,12 +177,9 @@ void RibbonBarWindow::SetHot(RibbonElement* element, RibbonPoint point)
             hot_->SetHighlighted(false);
             hot_->Redraw();
         }
-        HideToolTip();
         hot_ = element;
-        if (hot_) {
-            hot_->SetHighlighted(true);
-            toolTipTimer_.StartOnce(kToolTipDelayMs);
-        }
+        if (hot_) hot_->SetHighlighted(true);
+        ArmToolTip(hot_, hot_ ? ToolTipPoint(*hot_) : wxPoint());
     }
     if (auto* button = dynamic_cast<RibbonButton*>(hot_)) button->SetMenuAreaHighlighted(button->GetMenuRect().Contains(point));
     if (auto* slider = dynamic_cast<RibbonSlider*>(hot_)) slider->SetHotPart(slider->PartAt(point));
@@ -319,12 +316,26 @@ void RibbonBarWindow::OnRepeatTimer(wxTimerEvent&)
 
 // ----- tooltips -----
 
-void RibbonBarWindow::OnToolTipTimer(wxTimerEvent&)
+wxPoint RibbonBarWindow::ToolTipPoint(const RibbonElement& element) const
 {
-    if (hot_ && !popup_ && IsShownOnScreen()) ShowToolTip(*hot_);
+    const RibbonRect r = element.GetRect();
+    return ClientToScreen(wxPoint(r.left, std::max(r.bottom, bar_.GetHeight()) + 2));
 }
 
-void RibbonBarWindow::ShowToolTip(RibbonElement& element)
+void RibbonBarWindow::ArmToolTip(RibbonElement* element, const wxPoint& screenPoint)
+{
+    HideToolTip();
+    toolTipElement_ = element;
+    toolTipPoint_ = screenPoint;
+    if (element) toolTipTimer_.StartOnce(kToolTipDelayMs);
+}
+
+void RibbonBarWindow::OnToolTipTimer(wxTimerEvent&)
+{
+    if (toolTipElement_ && IsShownOnScreen()) ShowToolTip(*toolTipElement_, toolTipPoint_);
+}
+
+void RibbonBarWindow::ShowToolTip(RibbonElement& element, const wxPoint& screenPoint)
 {
     HideToolTip();
     std::wstring title = element.GetToolTipText();
@@ -333,8 +344,7 @@ void RibbonBarWindow::ShowToolTip(RibbonElement& element)
     toolTip_ = toolTipFactory_ ? toolTipFactory_(this) : new RibbonToolTipWindow(this);
     toolTip_->SetContent(element.GetID(), title, element.GetDescription(), bar_.IsToolTipDescriptionShown(),
                          bar_.GetToolTipMaxWidth());
-    const RibbonRect r = element.GetRect();
-    toolTip_->ShowAt(ClientToScreen(wxPoint(r.left, std::max(r.bottom, bar_.GetHeight()) + 2)));
+    toolTip_->ShowAt(screenPoint);
 }
 
 void RibbonBarWindow::HideToolTip()
@@ -418,6 +428,7 @@ void RibbonBarWindow::ShowPopup(RibbonPopup* popup, RibbonElement& element, cons
         popup_ = nullptr;
         if (dropped_) dropped_->SetDroppedDown(false);
         dropped_ = nullptr;
+        HideToolTip();
         Refresh();
         // The popup may still be inside its own handler; it goes once that has returned.
         CallAfter([popup, afterClose] {
@@ -568,6 +579,9 @@ void RibbonBarWindow::ShowPanelPopup(RibbonPanel& panel, const wxRect& anchor)
     auto* popup = new RibbonPanelPopup(this, panel);
     popup->SetClickHandler([this](RibbonElement& element, RibbonClickAction action, const wxRect& screen) {
         RunElementAction(element, action, screen);
+    });
+    popup->SetHoverHandler([this](RibbonElement* element, const wxRect& screen) {
+        ArmToolTip(element, screen.GetBottomLeft() + wxPoint(0, 2));
     });
     // The panel's elements were laid out inside the popup; the bar lays them out again.
     ShowPopup(popup, panel.GetCollapsedButton(), anchor, [this] { RecalcLayout(); });

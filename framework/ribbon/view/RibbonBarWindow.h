@@ -52,7 +52,6 @@ public:
     wxTextCtrl* GetNativeEdit(const RibbonEdit& edit) const;
     RibbonPopup* GetOpenPopup() const { return popup_; }
     RibbonToolTipWindow* GetToolTip() const { return toolTip_; }
-    void ShowToolTip(RibbonElement& element);
 
     void OnRibbonInvalidate(const RibbonRect& rect) override;
     void OnRibbonLayoutChanged() override;
@@ -81,7 +80,11 @@ private:
 
     void SetHot(RibbonElement* element, RibbonPoint point);
     void SetHotTab(RibbonCategory* tab);
+    void ShowToolTip(RibbonElement& element, const wxPoint& screenPoint);
     void HideToolTip();
+    // Shows the element's tooltip at the point after the hover delay (null: none).
+    void ArmToolTip(RibbonElement* element, const wxPoint& screenPoint);
+    wxPoint ToolTipPoint(const RibbonElement& element) const;
     void ClickTab(RibbonCategory& tab);
     void ShowPopup(RibbonPopup* popup, RibbonElement& element, const wxRect& anchor,
                    std::function<void()> afterClose = {});
@@ -115,6 +118,8 @@ private:
     RibbonElement* pressed_ = nullptr;
     RibbonElement* captured_ = nullptr;
     RibbonElement* dropped_ = nullptr;
+    RibbonElement* toolTipElement_ = nullptr;
+    wxPoint toolTipPoint_;
     RibbonCategory* hotTab_ = nullptr;
     RibbonPopup* popup_ = nullptr;
     RibbonToolTipWindow* toolTip_ = nullptr;

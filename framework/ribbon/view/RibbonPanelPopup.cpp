@@ -25,6 +25,13 @@ void RibbonPanelPopup::OnHover(RibbonPoint point)
     if (hot_) hot_->SetHighlighted(false);
     hot_ = hit;
     if (hot_) hot_->SetHighlighted(true);
+    if (hover_) hover_(hot_, hot_ ? ScreenRectOf(*hot_) : wxRect());
+}
+
+wxRect RibbonPanelPopup::ScreenRectOf(const RibbonElement& element) const
+{
+    const RibbonRect r = element.GetRect();
+    return {ClientToScreen(wxPoint(r.left, r.top)), wxSize(r.Width(), r.Height())};
 }
 
 void RibbonPanelPopup::OnPress(RibbonPoint point)
@@ -47,8 +54,7 @@ bool RibbonPanelPopup::OnChoose(RibbonPoint point)
     RibbonElement* hit = panel_.HitTest(point);
     if (!hit) return false;
     hit->SetHighlighted(false);
-    const wxRect screen(ClientToScreen(wxPoint(hit->GetRect().left, hit->GetRect().top)),
-                        wxSize(hit->GetRect().Width(), hit->GetRect().Height()));
+    const wxRect screen = ScreenRectOf(*hit);
     const RibbonClickAction action = hit->OnClick(point);
     auto click = click_;
     CloseAfterChoice();

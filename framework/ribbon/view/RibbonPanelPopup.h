@@ -13,6 +13,8 @@ public:
     // The handler gets the clicked element, what the click asks for and the element's
     // rectangle on the screen.
     void SetClickHandler(std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> handler) { click_ = std::move(handler); }
+    // The handler hears of the element under the cursor (null when none) with its screen rectangle.
+    void SetHoverHandler(std::function<void(RibbonElement*, const wxRect&)> handler) { hover_ = std::move(handler); }
 
 protected:
     wxSize ContentSize() override;
@@ -24,10 +26,13 @@ protected:
     void OnDrag(RibbonPoint point) override;
 
 private:
+    wxRect ScreenRectOf(const RibbonElement& element) const;
+
     RibbonPanel& panel_;
     RibbonElement* hot_ = nullptr;
     RibbonElement* captured_ = nullptr;
     std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> click_;
+    std::function<void(RibbonElement*, const wxRect&)> hover_;
 };
 
 }  // namespace vx::ribbon
