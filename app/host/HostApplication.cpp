@@ -1,6 +1,8 @@
 #include "HostApplication.h"
 
 #include "VxGuard.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
 
 ASInt32 HostApplication::BroadcastNotification(ASInt32 selector, ...)
 {
@@ -14,6 +16,17 @@ ASInt32 HostApplication::BroadcastNotification(ASInt32 selector, ...)
     }
     va_end(arguments);
     return result;
+}
+
+void HostApplication::CacheRibbonCategoryAtoms()
+{
+    // "Help" is spelled with a lower-case "category".
+    static const char* const kNames[] = {
+        "AVRibbon:Home:Category",  "AVRibbon:Edit:Category",      "AVRibbon:Review:Category",
+        "AVRibbon:Security:Category", "AVRibbon:Forms:Category",  "AVRibbon:Help:category",
+        "AVRibbon:QuickSign:Category", "AVRibbon:Advanced:Category", "AVRibbon:Cloud:Category"};
+    for (size_t i = 0; i < ribbonCategoryAtoms.size(); ++i)
+        ribbonCategoryAtoms[i] = VX_ENTRY(gCoreHFT, Core_AtomFromString)(kNames[i]);
 }
 
 HostApplication& TheHostApplication()

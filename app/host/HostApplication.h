@@ -2,6 +2,7 @@
 // one per process, filled at start-up and by plug-ins.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "Utilities/CQzArray.h"
@@ -29,6 +30,13 @@ public:
     CQzArray documents;
     // The code start-up stored with the language resources; empty when none.
     std::wstring languageCode;
+    // The colours behind the pages (COLORREF); black in full screen.
+    COLORREF windowColors[2] = {kDefaultWindowColors[0], kDefaultWindowColors[1]};
+    static constexpr COLORREF kDefaultWindowColors[2] = {0xEDEDED, 0xFCFCFC};
+    // The ribbon's built-in categories, by atom, for the ribbon code: Home, Edit, Review,
+    // Security, Forms, Help, QuickSign, Advanced, Cloud.
+    std::array<Atom, 9> ribbonCategoryAtoms{};
+    void CacheRibbonCategoryAtoms();
 
     // Sends a notification with the arguments its selector's shape gives; never raises:
     // a failure is logged and gives 0.

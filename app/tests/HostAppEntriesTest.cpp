@@ -154,6 +154,17 @@ TEST_F(AppEntries, SettingTheActiveToolActsOnTheFrontDocumentOnly)
     EXPECT_EQ(RaisedCode([] { VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(nullptr); }), kVxErrBadRecord);
 }
 
+TEST_F(AppEntries, RibbonCategoriesAreCachedAsAtomsAndWindowColoursStartLight)
+{
+    HostApplication& app = TheHostApplication();
+    app.CacheRibbonCategoryAtoms();
+    EXPECT_EQ(app.ribbonCategoryAtoms[0], core.AtomOf("AVRibbon:Home:Category"));
+    EXPECT_EQ(app.ribbonCategoryAtoms[5], core.AtomOf("AVRibbon:Help:category"));
+    EXPECT_EQ(app.ribbonCategoryAtoms[8], core.AtomOf("AVRibbon:Cloud:Category"));
+    EXPECT_EQ(app.windowColors[0], 0xEDEDEDu);
+    EXPECT_EQ(app.windowColors[1], 0xFCFCFCu);
+}
+
 TEST_F(AppEntries, UntitledFilesAreNewAndOnlyOursAreDeleted)
 {
     const std::string folder = scratch.Temp().string() + "/";
