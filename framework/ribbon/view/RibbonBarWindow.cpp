@@ -111,10 +111,11 @@ void RibbonBarWindow::OnRibbonInvalidate(const RibbonRect& rect)
 
 void RibbonBarWindow::OnRibbonLayoutChanged()
 {
-    // The hot element may be gone with its category; forget it rather than touch it.
-    hot_ = pressed_ = nullptr;
+    // Elements move away from the cursor; the next motion finds what is under it.
+    SetHot(nullptr, {});
+    // Categories do not report their removal, so the hot tab is only touched while listed.
+    if (hotTab_ && bar_.GetCategoryIndex(hotTab_) >= 0) hotTab_->SetTabHighlighted(false);
     hotTab_ = nullptr;
-    HideToolTip();
     RecalcLayout();
 }
 
