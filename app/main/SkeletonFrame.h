@@ -1,21 +1,28 @@
-// The main window until the real frame exists: one document, its first page.
+// The main window until the real frame exists: a ribbon with one button above the document tabs.
 #pragma once
-
-#include <wx/frame.h>
 
 #include <string>
 
-class PageCanvas;
+#include "RibbonBar.h"
+#include "RibbonBarWindow.h"
+#include "RibbonCommandLink.h"
+#include "ui/MainFrame.h"
 
-class SkeletonFrame : public wxFrame {
+class SkeletonFrame : public vx::fw::MainFrame {
 public:
-    explicit SkeletonFrame(const wxString& title);
+    static constexpr int kCloseCommand = 57602;
+    static constexpr int kExitCommand = 57665;
 
-    // Shows the document's first page, or tells the user why it cannot be opened.
-    void OpenDocument(const std::string& path);
+    explicit SkeletonFrame(const std::wstring& title);
+    ~SkeletonFrame() override;
 
 private:
-    void OnClose(wxCloseEvent& event);
+    void AddCommands();
+    void AddShortcuts();
+    void AddRibbon();
+    void CloseActiveDocument();
 
-    PageCanvas* m_canvas;
+    vx::ribbon::RibbonBar m_ribbon;
+    RibbonCommandLink m_ribbonLink{*this};
+    vx::ribbon::RibbonBarWindow* m_ribbonWindow = nullptr;
 };

@@ -18,7 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBoundMs = 20000;
-const char* const kTitle = "Velox Zenit";
+// Room for the document tab's border at the window's left edge.
+constexpr int kTabBorder = 4;
+const std::string kTitle = "Velox Zenit";
+// The main window's caption while the test document is active.
+const std::string kDocumentTitle = "hello\\.pdf - " + kTitle;
 
 std::string Output(const std::string& command)
 {
@@ -41,8 +45,8 @@ bool WaitUntil(const std::function<bool()>& done)
     return true;
 }
 
-// The program's visible windows titled exactly `title`, in stacking order.
-std::vector<std::string> WindowsTitled(const ProgramProcess& program, const char* title)
+// The program's visible windows whose whole title matches the pattern, in stacking order.
+std::vector<std::string> WindowsTitled(const ProgramProcess& program, const std::string& title)
 {
     std::vector<std::string> ids;
     std::string all = Output("xdotool search --onlyvisible --pid " + std::to_string(program.Pid()) + " --name '^" +
@@ -64,22 +68,42 @@ void PressKeys(const std::string& window, const std::string& keys)
     std::system(("xdotool windowfocus --sync " + window + " key --clearmodifiers " + keys).c_str());
 }
 
+void ClickAt(int x, int y)
+{
+    std::system(("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1").c_str());
+}
+
 bool IsWhite(Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; }
 bool IsDark(Rgb c) { return c.r < 80 && c.g < 80 && c.b < 80; }
 bool IsGrey(Rgb c) { return c.r == c.g && c.g == c.b && c.r > 100 && c.r < 160; }
+bool IsCrossRed(Rgb c) { return c.r > 170 && c.g < 80 && c.b < 80; }
 
-// The bounding box of the white pixels inside the window: the page.
-PixelRect WhiteArea(const ScreenShot& shot, const PixelRect& frame)
+// The bounding box of the pixels inside the window that pass the test, in the rows that do.
+template <typename RowTest, typename PixelTest>
+PixelRect AreaOf(const ScreenShot& shot, const PixelRect& frame, RowTest row, PixelTest pixel)
 {
     const PixelRect window = shot.Clip(frame);
     int left = window.x + window.width, top = window.y + window.height, right = -1, bottom = -1;
     for (int y = window.y; y < window.y + window.height; ++y)
-        for (int x = window.x; x < window.x + window.width; ++x)
-            if (IsWhite(shot.At(x, y))) {
+        for (int x = window.x; x < window.x + window.width && row(y); ++x)
+            if (pixel(shot.At(x, y))) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
     return right < 0 ? PixelRect{0, 0, 0, 0} : PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
+// The page: the white pixels in the rows where the page view's grey meets the window's left edge
+// (the ribbon above it has white parts of its own).
+PixelRect WhiteArea(const ScreenShot& shot, const PixelRect& frame)
+{
+    return AreaOf(shot, frame, [&](int y) { return IsGrey(shot.At(frame.x + kTabBorder, y)); }, IsWhite);
+}
+
+// The ribbon's close button: its red cross.
+PixelRect CrossArea(const ScreenShot& shot, const PixelRect& frame)
+{
+    return AreaOf(shot, frame, [](int) { return true; }, IsCrossRed);
 }
 
 // A part of the page given in fractions of its width and height.
@@ -95,16 +119,45 @@ protected:
     {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
         m_folder = fs::temp_directory_path() / ("vx-program-" + std::to_string(getpid()));
-        fs::create_directories(m_folder);
+        fs::create_directories(m_folder / "registry");
+        // The program keeps its settings here rather than in the user's own registry.
+        setenv("VELOX_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
         m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
-    std::string WaitForWindows(const ProgramProcess& program, size_t count)
+    std::string WriteHelloPdf()
+    {
+        const std::string pdf = (m_folder / "hello.pdf").string();
+        EXPECT_TRUE(vxtest::WriteTextPdf(pdf, {"Hello Velox", "Second page"}));
+        return pdf;
+    }
+
+    std::string WaitForWindows(const ProgramProcess& program, size_t count, const std::string& title = kTitle)
     {
         std::vector<std::string> windows;
-        WaitUntil([&] { return (windows = WindowsTitled(program, kTitle)).size() >= count; });
+        WaitUntil([&] { return (windows = WindowsTitled(program, title)).size() >= count; });
         return windows.size() >= count ? windows.back() : std::string();
+    }
+
+    // Painting follows the window's appearance; waits for a page of letter proportions.
+    PixelRect WaitForPage(const PixelRect& frame, ScreenShot& shot)
+    {
+        PixelRect page{0, 0, 0, 0};
+        WaitUntil([&] {
+            shot = ScreenShot::Take(m_folder.string());
+            page = WhiteArea(shot, frame);
+            return page.height > 200 && std::abs(page.width * 792.0 / page.height - 612.0) < 12.0;
+        });
+        return page;
+    }
+
+    static void ExitAndExpectSuccess(ProgramProcess& program, const std::string& window)
+    {
+        PressKeys(window, "ctrl+q");
+        const int status = program.WaitForExit(kBoundMs);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 
     fs::path m_folder;
@@ -113,22 +166,14 @@ protected:
 
 TEST_F(ProgramWindowTest, ShowsTheFirstPageScaledToFitAndExitsCleanlyOnClose)
 {
-    const std::string pdf = (m_folder / "hello.pdf").string();
-    ASSERT_TRUE(vxtest::WriteTextPdf(pdf, {"Hello Velox", "Second page"}));
-    ProgramProcess program(m_program, {pdf}, (m_folder / "stderr.txt").string());
-    const std::string window = WaitForWindows(program, 1);
+    ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     const PixelRect frame = GeometryOf(window);
     ASSERT_GT(frame.width, 100);
 
     ScreenShot shot;
-    PixelRect page{0, 0, 0, 0};
-    // Painting follows the window's appearance; wait for a page of letter proportions.
-    WaitUntil([&] {
-        shot = ScreenShot::Take(m_folder.string());
-        page = WhiteArea(shot, frame);
-        return page.height > 200 && std::abs(page.width * 792.0 / page.height - 612.0) < 12.0;
-    });
+    const PixelRect page = WaitForPage(frame, shot);
     ASSERT_TRUE(shot.SavePng(std::string(VX_ARTIFACT_DIR) + "/program-with-document.png"));
     ASSERT_GT(page.height, 200) << "no page shown";
     EXPECT_NEAR(page.width * 792.0 / page.height, 612.0, 12.0);
@@ -139,14 +184,31 @@ TEST_F(ProgramWindowTest, ShowsTheFirstPageScaledToFitAndExitsCleanlyOnClose)
     const PixelRect pageInside = PartOf(page, 0.05, 0.20, 0.95, 0.95);
     EXPECT_EQ(shot.Count(pageInside, IsWhite), pageInside.width * pageInside.height);
     // Grey around the page, inside the window.
-    const PixelRect leftOfPage{frame.x, page.y, page.x - frame.x, page.height};
+    const PixelRect leftOfPage{frame.x + kTabBorder, page.y, page.x - frame.x - kTabBorder, page.height};
     EXPECT_GT(shot.Count(leftOfPage, IsGrey), 0);
     EXPECT_EQ(shot.Count(leftOfPage, IsGrey), leftOfPage.width * leftOfPage.height);
 
-    PressKeys(window, "ctrl+w");
-    const int status = program.WaitForExit(kBoundMs);
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ExitAndExpectSuccess(program, window);
+}
+
+TEST_F(ProgramWindowTest, TheRibbonsCloseButtonClosesTheDocument)
+{
+    ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1, kDocumentTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    const PixelRect frame = GeometryOf(window);
+    ScreenShot shot;
+    ASSERT_GT(WaitForPage(frame, shot).height, 200) << "no page shown";
+    const PixelRect cross = CrossArea(shot, frame);
+    ASSERT_GT(cross.width, 10) << "no close button";
+
+    ClickAt(cross.x + cross.width / 2, cross.y + cross.height / 2);
+    EXPECT_TRUE(WaitUntil([&] { return WindowsTitled(program, kTitle).size() == 1; })) << "the title kept the document";
+    EXPECT_TRUE(WaitUntil([&] { return WhiteArea(ScreenShot::Take(m_folder.string()), frame).height == 0; }))
+        << "the page is still shown";
+    EXPECT_TRUE(program.IsRunning());
+
+    ExitAndExpectSuccess(program, window);
 }
 
 TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
@@ -158,10 +220,7 @@ TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
     ASSERT_TRUE(WaitUntil([&] { return WindowsTitled(program, kTitle).size() == 1; }));
     EXPECT_TRUE(program.IsRunning());
 
-    PressKeys(WindowsTitled(program, kTitle).front(), "ctrl+w");
-    const int status = program.WaitForExit(kBoundMs);
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ExitAndExpectSuccess(program, WindowsTitled(program, kTitle).front());
 }
 
 TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)

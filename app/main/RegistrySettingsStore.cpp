@@ -1,0 +1,19 @@
+#include "RegistrySettingsStore.h"
+
+std::optional<std::wstring> RegistrySettingsStore::ReadString(const std::wstring& section, const std::wstring& entry)
+{
+    std::optional<vx::RegistryValue> value = m_store.GetValue(KeyOf(section), entry);
+    const std::wstring* text = value ? value->AsString() : nullptr;
+    return text ? std::optional<std::wstring>(*text) : std::nullopt;
+}
+
+void RegistrySettingsStore::WriteString(const std::wstring& section, const std::wstring& entry,
+                                        const std::wstring& value)
+{
+    m_store.SetValue(KeyOf(section), entry, vx::RegistryValue::FromString(value));
+}
+
+void RegistrySettingsStore::DeleteEntry(const std::wstring& section, const std::wstring& entry)
+{
+    m_store.DeleteValue(KeyOf(section), entry);
+}
