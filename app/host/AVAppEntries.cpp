@@ -8,6 +8,7 @@
 #include "CVxAVUtils.h"
 #include "CoreBinding.h"
 #include "HostApplication.h"
+#include "HostErrors.h"
 #include "TypedHostEntry.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraCabinetEntries.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr size_t kLanguageBytes = 3;
 constexpr const char* kMainCabinet = "kPreferences";
+constexpr const char* kSource = "CVxAVApp";
 
 HostApplication& App()
 {
@@ -25,12 +27,13 @@ HostApplication& App()
 
 void AVAppGetVersion_Internal(ASInt16* major, ASInt16* minor)
 {
-    *major = VX_VERSION_MAJOR;
-    *minor = VX_VERSION_MINOR;
+    *RequireArgument(major, kSource, __func__) = VX_VERSION_MAJOR;
+    *RequireArgument(minor, kSource, __func__) = VX_VERSION_MINOR;
 }
 
 void AVAppGetLanguage_Internal(char* out)
 {
+    RequireArgument(out, kSource, __func__);
     std::wstring code = App().languageCode;
     if (code.empty()) CVxAVUtils::GetUILanguageCode(code);
     const CCT2PDF text(code.c_str());
@@ -46,9 +49,14 @@ AVDoc AVAppGetActiveDoc_Internal()
 
 void AVAppEnumDocs_Internal(AVDocEnumProc proc, void* clientData)
 {
-    const int count = App().documents.GetSize();
-    for (int i = 0; i < count; ++i)
-        if (!proc(static_cast<AVDoc>(App().documents.ElementAt(i)), clientData)) break;
+    RequireArgument(reinterpret_cast<void*>(proc), kSource, __func__);
+    // The documents open when the walk began; one closed by an earlier call is left out.
+    const CQzArray documents(App().documents);
+    for (int i = 0; i < documents.GetSize(); ++i) {
+        void* doc = documents.ElementAt(i);
+        if (App().documents.Find(doc) < 0) continue;
+        if (!proc(static_cast<AVDoc>(doc), clientData)) break;
+    }
 }
 
 void AVAppRegisterNotification_Internal(ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData)
@@ -105,6 +113,7 @@ intptr_t AVAppGetPreference_Internal(const char* key)
 
 void AVAppSetPreference_Internal(const char* key, ASInt32 value)
 {
+    RequireArgument(key, kSource, __func__);
     Cab cab = App().preferences.GetCab(kMainCabinet);
     if (std::strcmp(key, "kPrefFormsDoubleClickFormFieldOpens") == 0 ||
         std::strcmp(key, "kPrefFormsHighlightFormFields") == 0)

@@ -91,6 +91,7 @@ AVActionHandler AVAppGetActionHandlerByType_Internal(Atom type)
 
 void AVAppEnumActionHandlers_Internal(AVActionEnumProc proc, void* clientData)
 {
+    RequireArgument(reinterpret_cast<void*>(proc), "CVxAVApp", __func__);
     App().actionHandlers.EnumActionHandlers(proc, clientData);
 }
 

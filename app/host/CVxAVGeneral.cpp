@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CVxAVSpecialFolders.h"
+#include "HostErrors.h"
 #include "TypedHostEntry.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
@@ -120,6 +121,7 @@ bool InBox(const HandleBox& box, ASInt32 x, ASInt32 y)
 
 ASInt32 AVRectHandleHitTest_Internal(const AVDevRect* rect, ASBool midHandles, ASInt32 x, ASInt32 y)
 {
+    RequireArgument(rect, kSource, __func__);
     const ASInt32 left = rect->left - 2, top = rect->top - 2, right = rect->right + 2, bottom = rect->bottom + 2;
     const ASInt32 midX = (right - left) / 2 + left, midY = (bottom - top) / 2 + top;
     const HandleBox corners[] = {{left, bottom, 4}, {right, bottom, 3}, {left, top, 1}, {right, top, 2}};

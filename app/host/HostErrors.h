@@ -1,9 +1,18 @@
 // Raising core errors from host entries and registries.
 #pragma once
 
+#include "VxErrors.h"
 #include "VxTypes.h"
 
 // Raises through the core (Core_RaiseError) naming the source file, line and function; never returns.
 [[noreturn]] void HostRaise(ASErrorCode code, const char* source, int line, const char* function);
 
 #define VX_HOST_RAISE(code, source) HostRaise(code, source, __LINE__, __func__)
+
+// A null argument of a table entry raises 0x40000003 naming the entry.
+template <typename T>
+T* RequireArgument(T* argument, const char* source, const char* function)
+{
+    if (!argument) HostRaise(kVxErrBadParameter, source, __LINE__, function);
+    return argument;
+}

@@ -84,6 +84,33 @@ TEST_F(AppEntries, DocumentsAreEnumeratedUntilTheProcedureSaysStop)
     EXPECT_EQ(visited, (std::vector<AVDoc>{reinterpret_cast<AVDoc>(1), reinterpret_cast<AVDoc>(2)}));
 }
 
+// Closes document 3 when it visits document 1.
+ASBool VisitAndClose(AVDoc doc, void* visited)
+{
+    static_cast<std::vector<AVDoc>*>(visited)->push_back(doc);
+    if (reinterpret_cast<intptr_t>(doc) == 1) TheHostApplication().documents.Remove(reinterpret_cast<void*>(3));
+    return 1;
+}
+
+TEST_F(AppEntries, ADocumentClosedDuringTheWalkIsNotVisited)
+{
+    for (intptr_t d : {1, 2, 3}) TheHostApplication().documents.Add(reinterpret_cast<void*>(d));
+    std::vector<AVDoc> visited;
+    VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&VisitAndClose, &visited);
+    EXPECT_EQ(visited, (std::vector<AVDoc>{reinterpret_cast<AVDoc>(1), reinterpret_cast<AVDoc>(2)}));
+}
+
+TEST_F(AppEntries, NullArgumentsRaiseABadParameter)
+{
+    EXPECT_EQ(RaisedCode([] { VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(nullptr, nullptr); }), kVxErrBadParameter);
+    EXPECT_EQ(RaisedCode([] { VX_ENTRY(gZevaDoriHFT, AVAppEnumActionHandlers_Internal)(nullptr, nullptr); }),
+              kVxErrBadParameter);
+    EXPECT_EQ(RaisedCode([] { VX_ENTRY(gZevaDoriHFT, AVAppGetLanguage_Internal)(nullptr); }), kVxErrBadParameter);
+    EXPECT_EQ(RaisedCode([] { VX_ENTRY(gZevaDoriHFT, AVAppSetPreference_Internal)(nullptr, 1); }), kVxErrBadParameter);
+    EXPECT_EQ(RaisedCode([] { VX_ENTRY(gZevaDoriHFT, AVRectHandleHitTest_Internal)(nullptr, 0, 0, 0); }),
+              kVxErrBadParameter);
+}
+
 int gHostCalls = 0;
 
 void CountCall(void*)

@@ -130,7 +130,6 @@ TEST_F(PreferenceStore, SubCabinetsAreMadeOnceAndKeptByTheRoot)
 
 TEST_F(PreferenceStore, AFailedLoadLeavesAnEmptyRootAndALoggedBlock)
 {
-    core.asExtra[ASExtra_CabLoadFromRegistry_Slot] = nullptr;
     core.asExtra[ASExtra_CabLoadFromRegistry_Slot] = Entry(+[](const char*, const char*) -> Cab {
         throw new CVxException(0x40000001);
     });
