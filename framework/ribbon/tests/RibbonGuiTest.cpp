@@ -7,6 +7,7 @@
 #include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -295,6 +296,35 @@ TEST_F(RibbonWindowTest, GalleryPicksInPlaceAndFromItsPopup)
     ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 2; }));
     EXPECT_EQ(target.commands.back(), test::SampleRibbon::kStamps);
     EXPECT_EQ(stamps->GetSelectedItem(), 7);
+}
+
+TEST_F(RibbonWindowTest, ContextMenuAddsAnElementToTheToolbar)
+{
+    RibbonElement* fitWidth = sample.bar.FindByID(33023);
+    ASSERT_FALSE(sample.bar.GetQuickAccessToolbar().Contains(33023));
+    // The menu runs its own loop; once it is open, keys that choose its first entry are sent
+    // from inside that loop.
+    bool opened = false;
+    window->Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent& event) {
+        opened = true;
+        event.Skip();
+    });
+    wxTimer chooser;
+    chooser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!opened) return;
+        chooser.Stop();
+        wxUIActionSimulator keys;
+        keys.Char(WXK_DOWN);
+        keys.Char(WXK_RETURN);
+    });
+    chooser.Start(50);
+    const RibbonRect r = fitWidth->GetRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->ClientToScreen(wxPoint(r.Centre().x, r.Centre().y)));
+    Pump(5);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return sample.bar.GetQuickAccessToolbar().Contains(33023); }));
+    EXPECT_EQ(sample.bar.GetQuickAccessToolbar().GetButtons().size(), 4u);
 }
 
 TEST_F(RibbonWindowTest, ColourGridPickReachesTheHandler)
