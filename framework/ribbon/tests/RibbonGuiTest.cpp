@@ -189,7 +189,7 @@ TEST_F(RibbonWindowTest, EditCommitAndSpinReachTheHandler)
     ASSERT_NE(field, nullptr);
     field->SetFocus();
     field->SelectAll();
-    Pump(5);
+    ASSERT_TRUE(PumpUntil([&] { return sample.page->IsFocused(); })) << "the frame shows the focus";
     wxUIActionSimulator sim;
     sim.Text("42");
     sim.Char(WXK_RETURN);

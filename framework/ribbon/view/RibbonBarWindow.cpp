@@ -466,7 +466,10 @@ void RibbonBarWindow::RunMenu(wxMenu& menu, RibbonElement& parent, const wxRect&
 {
     parent.SetDroppedDown(true);
     Refresh();
-    const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(anchor.GetBottomLeft()));
+    auto* button = dynamic_cast<RibbonButton*>(&parent);
+    // A right-aligned menu opens from the button's right edge.
+    const wxPoint corner = button && button->IsMenuRightAligned() ? anchor.GetBottomRight() : anchor.GetBottomLeft();
+    const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(corner));
     parent.SetDroppedDown(false);
     Refresh();
     if (chosen == wxID_NONE) return;
@@ -673,6 +676,7 @@ wxTextCtrl* RibbonBarWindow::MakeNativeEdit(RibbonEdit& edit)
     control->Bind(wxEVT_CHAR, &RibbonBarWindow::OnEditChar, this);
     control->Bind(wxEVT_TEXT_PASTE, &RibbonBarWindow::OnEditPaste, this);
     control->Bind(wxEVT_KILL_FOCUS, &RibbonBarWindow::OnEditKillFocus, this);
+    control->Bind(wxEVT_SET_FOCUS, &RibbonBarWindow::OnEditSetFocus, this);
     edits_[&edit] = control;
     return control;
 }
@@ -731,10 +735,23 @@ void RibbonBarWindow::OnEditPaste(wxClipboardTextEvent& event)
     event.Skip();
 }
 
+void RibbonBarWindow::OnEditSetFocus(wxFocusEvent& event)
+{
+    if (RibbonEdit* edit = EditFor(event.GetEventObject())) {
+        edit->SetFocused(true);
+        edit->Redraw();
+    }
+    event.Skip();
+}
+
 void RibbonBarWindow::OnEditKillFocus(wxFocusEvent& event)
 {
     auto* control = static_cast<wxTextCtrl*>(event.GetEventObject());
-    if (RibbonEdit* edit = EditFor(control)) edit->OnEditKillFocus(control->GetValue().ToStdWstring());
+    if (RibbonEdit* edit = EditFor(control)) {
+        edit->SetFocused(false);
+        edit->OnEditKillFocus(control->GetValue().ToStdWstring());
+        edit->Redraw();
+    }
     event.Skip();
 }
 

@@ -109,6 +109,7 @@ private:
     void OnEditText(wxCommandEvent& event);
     void OnEditChar(wxKeyEvent& event);
     void OnEditPaste(wxClipboardTextEvent& event);
+    void OnEditSetFocus(wxFocusEvent& event);
     void OnEditKillFocus(wxFocusEvent& event);
 
     RibbonBar& bar_;
