@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <optional>
 
 #include "CVxAVSpecialFolders.h"
 #include "PlugInTableCells.h"
@@ -16,6 +17,7 @@
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ASTable.h"
+#include "tables/COSTable.h"
 #include "tables/JavaScriptTable.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +68,32 @@ const char* const kMarkupTypes[] = {"Text",      "Line",      "Square",   "Circl
 Atom AtomOf(const char* name)
 {
     return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
+}
+
+constexpr ASInt32 kCosInteger = 1;
+constexpr ASInt32 kCosArray = 7;
+
+double CosNumber(CosObj number)
+{
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(number) == kCosInteger) return VX_ENTRY(gCOSHFT, COS_IntegerValue)(number);
+    return VX_ENTRY(gCOSHFT, COS_RealValue)(number);
+}
+
+// The numbers of dict[key], which must be an array.
+std::vector<double> CosNumbers(CosObj dict, const char* key, size_t count)
+{
+    const CosObj array = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf(key));
+    std::vector<double> numbers;
+    for (size_t i = 0; i < count; ++i)
+        numbers.push_back(CosNumber(VX_ENTRY(gCOSHFT, COS_ArrayGet)(array, static_cast<ASInt32>(i))));
+    return numbers;
+}
+
+// dict[key] when the dictionary has the key.
+std::optional<CosObj> KnownEntry(CosObj dict, const char* key)
+{
+    if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, AtomOf(key))) return std::nullopt;
+    return VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf(key));
 }
 
 bool IsNamed(const fs::path& file, const char* name)
@@ -122,6 +150,53 @@ COLORREF CVxAVUtils::ColorToColorRef(const AVColorValue& color)
     default:
         return 0;
     }
+}
+
+bool CVxAVUtils::LoadFormObjData(CosObj form, ASDoubleRect* rect, ASDoubleMatrix* matrix)
+{
+    try {
+        const std::vector<double> box = CosNumbers(form, "BBox", 4);
+        *rect = {std::min(box[0], box[2]), std::max(box[1], box[3]), std::max(box[0], box[2]), std::min(box[1], box[3])};
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVUtils::LoadFormObjData", __LINE__);
+        return false;
+    }
+    *matrix = ASDoubleMatrix{};
+    try {
+        const std::optional<CosObj> given = KnownEntry(form, "Matrix");
+        if (given && VX_ENTRY(gCOSHFT, COS_ObjGetType)(*given) == kCosArray) {
+            const std::vector<double> m = CosNumbers(form, "Matrix", 6);
+            *matrix = {m[0], m[1], m[2], m[3], m[4], m[5]};
+        }
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVUtils::LoadFormObjData", __LINE__);
+        *matrix = ASDoubleMatrix{};
+    }
+    return true;
+}
+
+bool CVxAVUtils::IsFullScreenModeSet(CosDoc doc)
+{
+    try {
+        const std::optional<CosObj> mode = KnownEntry(VX_ENTRY(gCOSHFT, COS_DocGetRoot)(doc), "PageMode");
+        return mode && VX_ENTRY(gCOSHFT, COS_NameValue)(*mode) == AtomOf("FullScreen");
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVUtils::IsFullScreenModeSet", __LINE__);
+    }
+    return false;
+}
+
+bool CVxAVUtils::IsCenterWindowSet(CosDoc doc)
+{
+    try {
+        const std::optional<CosObj> preferences =
+            KnownEntry(VX_ENTRY(gCOSHFT, COS_DocGetRoot)(doc), "ViewerPreferences");
+        const std::optional<CosObj> center = preferences ? KnownEntry(*preferences, "CenterWindow") : std::nullopt;
+        return center && VX_ENTRY(gCOSHFT, COS_BooleanValue)(*center);
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVUtils::IsCenterWindowSet", __LINE__);
+    }
+    return false;
 }
 
 bool CVxAVUtils::IsMarkupAnnotType(Atom subtype, bool includePopup)

@@ -19,6 +19,14 @@ public:
     static void DeleteUntitledTempFiles();
 
     static COLORREF ColorToColorRef(const AVColorValue& color);
+
+    // A form XObject's "BBox" (normalised: left <= right, bottom <= top) and "Matrix" (identity
+    // when absent or unreadable); false when the box cannot be read.
+    static bool LoadFormObjData(CosObj form, ASDoubleRect* rect, ASDoubleMatrix* matrix);
+    // The catalog's "PageMode" is "FullScreen"; false on any error.
+    static bool IsFullScreenModeSet(CosDoc doc);
+    // The catalog's "ViewerPreferences" "CenterWindow"; false when absent or on any error.
+    static bool IsCenterWindowSet(CosDoc doc);
     static bool IsMarkupAnnotType(Atom subtype, bool includePopup);
 
     // The two-letter code of a Windows language identifier; "EN" for any other.

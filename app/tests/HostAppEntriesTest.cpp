@@ -234,6 +234,48 @@ TEST(AppUtilities, ColourValuesBecomeColorRefs)
     for (const Case& c : cases) EXPECT_EQ(CVxAVUtils::ColorToColorRef(c.color), c.expected);
 }
 
+TEST_F(AppEntries, FormBoxesAreNormalisedAndMatricesDefaultToTheIdentity)
+{
+    ASDoubleRect rect;
+    ASDoubleMatrix matrix{2, 0, 0, 2, 5, 5};
+    const CosObj reversed = core.Array({core.Number(200, true), core.Number(50.5), core.Number(10, true), core.Number(300)});
+    ASSERT_TRUE(CVxAVUtils::LoadFormObjData(core.Dict({{"BBox", reversed}}), &rect, &matrix));
+    EXPECT_EQ(rect.left, 10);
+    EXPECT_EQ(rect.top, 300);
+    EXPECT_EQ(rect.right, 200);
+    EXPECT_EQ(rect.bottom, 50.5);
+    EXPECT_EQ(matrix.a, 1);
+    EXPECT_EQ(matrix.e, 0);
+
+    const CosObj box = core.Array({core.Number(0), core.Number(0), core.Number(1), core.Number(1)});
+    const CosObj scaled = core.Array({core.Number(3), core.Number(0), core.Number(0), core.Number(3), core.Number(7), core.Number(8)});
+    ASSERT_TRUE(CVxAVUtils::LoadFormObjData(core.Dict({{"BBox", box}, {"Matrix", scaled}}), &rect, &matrix));
+    EXPECT_EQ(matrix.a, 3);
+    EXPECT_EQ(matrix.f, 8);
+
+    const CosObj brokenMatrix = core.Array({core.Number(3), core.Name("x")});
+    ASSERT_TRUE(CVxAVUtils::LoadFormObjData(core.Dict({{"BBox", box}, {"Matrix", brokenMatrix}}), &rect, &matrix));
+    EXPECT_EQ(matrix.a, 1);
+    EXPECT_FALSE(CVxAVUtils::LoadFormObjData(core.Dict({{"Matrix", scaled}}), &rect, &matrix));
+    EXPECT_EQ(core.log.size(), 2u);
+}
+
+TEST_F(AppEntries, TheCatalogAsksForFullScreenAndACentredWindow)
+{
+    const CosDoc plain = core.DocWithRoot(core.Dict({{"PageMode", core.Name("UseOutlines")}}));
+    const CosDoc wanting = core.DocWithRoot(core.Dict({{"PageMode", core.Name("FullScreen")},
+                                                       {"ViewerPreferences", core.Dict({{"CenterWindow", core.Boolean(true)}})}}));
+    const CosDoc declining = core.DocWithRoot(core.Dict({{"ViewerPreferences", core.Dict({{"CenterWindow", core.Boolean(false)}})}}));
+    const CosDoc broken = core.DocWithRoot(core.Dict({{"PageMode", core.Number(1)}, {"ViewerPreferences", core.Number(2)}}));
+    EXPECT_FALSE(CVxAVUtils::IsFullScreenModeSet(plain));
+    EXPECT_TRUE(CVxAVUtils::IsFullScreenModeSet(wanting));
+    EXPECT_FALSE(CVxAVUtils::IsFullScreenModeSet(broken));
+    EXPECT_FALSE(CVxAVUtils::IsCenterWindowSet(plain));
+    EXPECT_TRUE(CVxAVUtils::IsCenterWindowSet(wanting));
+    EXPECT_FALSE(CVxAVUtils::IsCenterWindowSet(declining));
+    EXPECT_FALSE(CVxAVUtils::IsCenterWindowSet(broken));
+}
+
 TEST(AppUtilities, LanguageIdentifiersGiveTheirCodes)
 {
     EXPECT_STREQ(CVxAVUtils::LanguageCodeOf(2052), L"ZH");

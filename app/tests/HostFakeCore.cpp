@@ -2,17 +2,21 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "CoreBinding.h"
 #include "HostEntryInstall.h"
 #include "HostTables.h"
 #include "Utilities/QzText.h"
+#include "VxErrors.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/AVExtraTable.h"
+#include "tables/COSTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 
@@ -116,6 +120,78 @@ ASInt32 TextFromHostString(ASInt32, const char* text, ASInt32 length, unsigned c
     return length;
 }
 
+// Object 0 is the null object; a CosObj is its object's index.
+struct FakeCosObject {
+    ASInt32 type = 0;
+    double number = 0;
+    Atom name = 0;
+    std::vector<CosObj> items;
+    std::map<Atom, CosObj> entries;
+};
+
+std::vector<FakeCosObject> gObjects;
+
+const FakeCosObject& Object(CosObj obj, ASInt32 type)
+{
+    const FakeCosObject& object = gObjects.at(obj.id);
+    if (object.type != type) throw new CVxException(kVxErrBadParameter);
+    return object;
+}
+
+CosObj DocGetRoot(CosDoc doc)
+{
+    return CosObj{reinterpret_cast<uint64_t>(doc)};
+}
+
+ASInt32 ObjGetType(CosObj obj)
+{
+    return gObjects.at(obj.id).type;
+}
+
+ASInt32 IntegerValue(CosObj obj)
+{
+    return static_cast<ASInt32>(Object(obj, 1).number);
+}
+
+double RealValue(CosObj obj)
+{
+    return Object(obj, 2).number;
+}
+
+ASBool BooleanValue(CosObj obj)
+{
+    return Object(obj, 3).number != 0;
+}
+
+Atom NameValue(CosObj obj)
+{
+    return Object(obj, 4).name;
+}
+
+CosObj DictGet(CosObj dict, Atom key)
+{
+    const auto& entries = Object(dict, 6).entries;
+    const auto found = entries.find(key);
+    return found == entries.end() ? CosObj{} : found->second;
+}
+
+ASBool DictKnown(CosObj dict, Atom key)
+{
+    return Object(dict, 6).entries.count(key) != 0;
+}
+
+CosObj ArrayGet(CosObj array, ASInt32 index)
+{
+    const auto& items = Object(array, 7).items;
+    return index >= 0 && static_cast<size_t>(index) < items.size() ? items[index] : CosObj{};
+}
+
+CosObj NewObject(FakeCosObject object)
+{
+    gObjects.push_back(std::move(object));
+    return CosObj{gObjects.size() - 1};
+}
+
 template <typename Proc>
 HFTEntry Entry(Proc proc)
 {
@@ -143,6 +219,17 @@ HostFakeCore::HostFakeCore()
     m_avExtra[AVExtra_UnregisterNotification_Slot] = Entry(&UnregisterNotification);
     m_pdModel[PDModel_TextToWideString_Slot] = Entry(&TextToWideString);
     m_pdModel[PDModel_TextFromHostString_Slot] = Entry(&TextFromHostString);
+    gObjects.assign(1, FakeCosObject{});
+    m_cos[COS_DocGetRoot_Slot] = Entry(&DocGetRoot);
+    m_cos[COS_ObjGetType_Slot] = Entry(&ObjGetType);
+    m_cos[COS_IntegerValue_Slot] = Entry(&IntegerValue);
+    m_cos[COS_RealValue_Slot] = Entry(&RealValue);
+    m_cos[COS_BooleanValue_Slot] = Entry(&BooleanValue);
+    m_cos[COS_NameValue_Slot] = Entry(&NameValue);
+    m_cos[COS_DictGet_Slot] = Entry(&DictGet);
+    m_cos[COS_DictKnown_Slot] = Entry(&DictKnown);
+    m_cos[COS_ArrayGet_Slot] = Entry(&ArrayGet);
+    gCOSHFT.table = m_cos;
     gCoreHFT.table = m_core;
     gPDModelHFT.table = m_pdModel;
     gASHFT.table = m_as;
@@ -156,7 +243,7 @@ HostFakeCore::HostFakeCore()
 HostFakeCore::~HostFakeCore()
 {
     vx::ExceptionLogSink() = nullptr;
-    gCoreHFT = gASHFT = gASExtraHFT = gAVExtraHFT = gPDModelHFT = gZevaDoriHFT = HFTCell{};
+    gCoreHFT = gASHFT = gASExtraHFT = gAVExtraHFT = gPDModelHFT = gZevaDoriHFT = gCOSHFT = HFTCell{};
     gCoreBinding.registerNotification = nullptr;
     gCoreBinding.unregisterNotification = nullptr;
     gCurrent = nullptr;
@@ -173,6 +260,38 @@ Atom HostFakeCore::AtomOf(const std::string& name)
         if (atomNames[i] == name) return i + 1;
     atomNames.push_back(name);
     return atomNames.size();
+}
+
+CosObj HostFakeCore::Number(double value, bool integer)
+{
+    return NewObject({integer ? 1 : 2, value});
+}
+
+CosObj HostFakeCore::Boolean(bool value)
+{
+    return NewObject({3, value ? 1.0 : 0.0});
+}
+
+CosObj HostFakeCore::Name(const std::string& name)
+{
+    return NewObject({4, 0, AtomOf(name)});
+}
+
+CosObj HostFakeCore::Array(std::initializer_list<CosObj> items)
+{
+    return NewObject({7, 0, 0, items});
+}
+
+CosObj HostFakeCore::Dict(std::initializer_list<std::pair<const char*, CosObj>> entries)
+{
+    FakeCosObject dict{6};
+    for (const auto& [key, value] : entries) dict.entries[AtomOf(key)] = value;
+    return NewObject(std::move(dict));
+}
+
+CosDoc HostFakeCore::DocWithRoot(CosObj root)
+{
+    return reinterpret_cast<CosDoc>(root.id);
 }
 
 void HostFakeCore::PublishHostEntries()

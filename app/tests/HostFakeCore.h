@@ -2,7 +2,9 @@
 // raising, atoms, the exception log, memory, path names, texts and core notifications.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RaisedCode.h"
@@ -28,6 +30,15 @@ public:
     // Fills a "ZevaDori" table from the host's entries and puts it into the table cell, as
     // publishing does.
     void PublishHostEntries();
+    // Cos objects of one document: numbers, booleans, names, arrays and dictionaries.
+    CosObj Number(double value, bool integer = false);
+    CosObj Boolean(bool value);
+    CosObj Name(const std::string& name);
+    CosObj Array(std::initializer_list<CosObj> items);
+    CosObj Dict(std::initializer_list<std::pair<const char*, CosObj>> entries);
+    // The document whose catalog is `root`.
+    CosDoc DocWithRoot(CosObj root);
+
     // The guard blocks written to the exception log.
     std::vector<std::string> log;
     std::vector<FakeCoreNotification> coreNotifications;
@@ -43,6 +54,7 @@ private:
     HFTEntry m_as[48] = {};
     HFTEntry m_avExtra[8] = {};
     HFTEntry m_pdModel[40] = {};
+    HFTEntry m_cos[48] = {};
     std::vector<HFTEntry> m_zevaDori;
 };
 
