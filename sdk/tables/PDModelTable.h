@@ -2,6 +2,8 @@
 // Slot numbers are this project's own; new entries are appended with the next free slot.
 #pragma once
 
+#include <cstddef>
+
 #include "../VxHFT.h"
 
 // Called with the document while it needs a password; true when it was authorised.
@@ -56,6 +58,36 @@ struct ProgressMonitorProcs {
     void (*setText)(ASText text, void* clientData) = nullptr;
 };
 
+// Document flags (PDModel_DocGetFlags).
+constexpr ASInt32 kPDDocNeedsSave = 0x01;
+constexpr ASInt32 kPDDocRequiresFullSave = 0x02;
+constexpr ASInt32 kPDDocIsTemporary = 0x08;
+
+// Save flags (PDModel_DocSave).
+constexpr ASInt32 kPDSaveFull = 0x01;
+constexpr ASInt32 kPDSaveCopy = 0x02;
+
+// Granted bits of PDModel_DocAuthorize.
+constexpr ASInt32 kPDPermOpen = 0x1;
+constexpr ASInt32 kPDPermSecure = 0x2;
+
+// The "Standard" security handler's data: the fields others read, at fixed places.
+struct PDStdSecurityData {
+    ASUns32 size = sizeof(PDStdSecurityData);
+    ASInt32 reserved0 = 0;
+    ASInt32 hasUserPassword = 0;       // byte 8
+    char userPassword[260] = {};
+    ASInt32 hasOwnerPassword = 0;      // byte 272
+    char ownerPassword[256] = {};
+    ASInt32 permissions = 0;           // byte 532: the P word
+    ASInt32 keyLength = 0;             // byte 536: bits
+    ASInt32 revision = 0;              // byte 540
+    ASInt32 encryptMetadata = 1;       // byte 544
+    ASInt32 cryptMethod = 0;           // byte 548: 1 RC4, 2 AES-128, 3 AES-256
+};
+static_assert(offsetof(PDStdSecurityData, hasOwnerPassword) == 272 && offsetof(PDStdSecurityData, revision) == 540 &&
+              offsetof(PDStdSecurityData, cryptMethod) == 548);
+
 #define VX_PDMODEL_TABLE(X)                                                                         \
     X(PDModel_DocOpen, 1, PDDoc, (ASPathName path, ASFileSys fileSys, PDAuthProc authProc, ASBool doRepair)) \
     X(PDModel_DocClose, 2, void, (PDDoc doc))                                                       \
@@ -85,7 +117,44 @@ struct ProgressMonitorProcs {
     X(PDModel_AnnotGetRect, 26, void, (PDAnnot annot, ASDoubleRect * rect)) \
     X(PDModel_AnnotGetHandler, 27, PDAnnotHandler, (Atom subtype)) \
     X(PDModel_DocGetXMPMetadata, 28, ASText, (PDDoc doc)) \
-    X(PDModel_DocSetXMPMetadata, 29, void, (PDDoc doc, ASText metadata))
+    X(PDModel_DocSetXMPMetadata, 29, void, (PDDoc doc, ASText metadata)) \
+    X(PDModel_DocCreate, 30, PDDoc, ()) \
+    X(PDModel_DocFromCosDoc, 31, PDDoc, (CosDoc doc)) \
+    X(PDModel_DocAuthorize, 32, ASInt32, (PDDoc doc, ASInt32 permission, const char* password)) \
+    X(PDModel_DocGetPermissions, 33, ASInt32, (PDDoc doc)) \
+    X(PDModel_DocPermRequest, 34, ASInt32, (PDDoc doc, ASInt32 object, ASInt32 operation, void* data)) \
+    X(PDModel_DocGetSecurityHandlerName, 35, Atom, (PDDoc doc)) \
+    X(PDModel_DocGetSecurityMethodName, 36, Atom, (PDDoc doc)) \
+    X(PDModel_DocGetSecurityData, 37, const PDStdSecurityData*, (PDDoc doc)) \
+    X(PDModel_DocGetNewSecurityData, 38, const PDStdSecurityData*, (PDDoc doc)) \
+    X(PDModel_DocGetFlags, 39, ASInt32, (PDDoc doc)) \
+    X(PDModel_DocSetFlags, 40, void, (PDDoc doc, ASInt32 flags)) \
+    X(PDModel_DocClearFlags, 41, void, (PDDoc doc, ASInt32 flags)) \
+    X(PDModel_DocGetVersion, 42, void, (PDDoc doc, ASInt16 * major, ASInt16 * minor)) \
+    X(PDModel_DocGetInfoText, 43, ASInt32, (PDDoc doc, const char* key, char* buffer, ASInt32 size)) \
+    X(PDModel_DocSetInfoText, 44, void, (PDDoc doc, const char* key, const char* bytes, ASInt32 length)) \
+    X(PDModel_DocCreatePage, 45, PDPage, (PDDoc doc, ASInt32 afterIndex, const ASDoubleRect* mediaBox)) \
+    X(PDModel_DocDeletePages, 46, void, \
+      (PDDoc doc, ASInt32 first, ASInt32 last, ProgressMonitorProcs* monitor, void* monitorData)) \
+    X(PDModel_DocInsertPages, 47, void, \
+      (PDDoc target, ASInt32 position, PDDoc source, ASInt32 first, ASInt32 count, ASInt32 flags, \
+       ProgressMonitorProcs* monitor, PDCancelProc cancel)) \
+    X(PDModel_DocReinsertPages, 48, void, (PDDoc doc, ASInt32 afterIndex, CosObj page)) \
+    X(PDModel_PageAcquireFromCosObj, 49, PDPage, (CosObj page)) \
+    X(PDModel_PageGetDefaultMatrix, 50, void, (PDPage page, ASDoubleMatrix * matrix)) \
+    X(PDModel_PageRemoveResource, 51, void, (PDPage page, const char* category, const char* name)) \
+    X(PDModel_PageRefreshContent, 52, void, (PDPage page, ASInt32 reserved)) \
+    X(PDModel_PageGetAnnotIndex, 53, ASInt32, (PDPage page, PDAnnot annot)) \
+    X(PDModel_PageAddAnnot, 54, void, (PDPage page, ASInt32 index, PDAnnot annot)) \
+    X(PDModel_PageCreateAnnot, 55, PDAnnot, (PDPage page, Atom subtype, const ASDoubleRect* rect)) \
+    X(PDModel_AnnotIsValid, 56, ASBool, (PDAnnot annot)) \
+    X(PDModel_AnnotEqual, 57, ASBool, (PDAnnot a, PDAnnot b)) \
+    X(PDModel_AnnotFromCosObj, 58, PDAnnot, (CosObj dict)) \
+    X(PDModel_AnnotSetFlags, 59, void, (PDAnnot annot, ASInt32 flags)) \
+    X(PDModel_AnnotSetRect, 60, void, (PDAnnot annot, const ASDoubleRect* rect)) \
+    X(PDModel_AnnotSetOpen, 61, void, (PDAnnot annot, ASBool open)) \
+    X(PDModel_DocSave, 62, void, \
+      (PDDoc doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressMonitorProcs* monitor, void* monitorData))
 
 VX_PDMODEL_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kPDModelTableSlots[] = {VX_PDMODEL_TABLE(VX_SLOT_OF)};
