@@ -11,7 +11,7 @@
 #include "HostErrors.h"
 #include "TypedHostEntry.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraCabinetEntries.h"
+#include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "Utilities/QzText.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraCabinetEntries.h"
+#include "tables/ASExtraTable.h"
 
 namespace {
 

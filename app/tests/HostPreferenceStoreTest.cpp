@@ -13,7 +13,7 @@
 #include "Utilities/QzText.h"
 #include "VxTableCells.h"
 #include "cabinet/CabinetEntries.h"
-#include "tables/ASExtraCabinetEntries.h"
+#include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
