@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "ui/Application.h"
+#include "ui/DocumentFrame.h"
+#include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
 #include "ui/DocumentView.h"
 
@@ -48,9 +50,15 @@ void SkeletonFrame::AddCommands()
 {
     // The key or click that sent a command may come from a window of the document, so the
     // windows go once that event is over.
-    Commands().On(kCloseCommand, [this](const vx::fw::CommandEvent&) { CallAfter(&SkeletonFrame::CloseActiveDocument); });
-    Commands().OnUpdate(kCloseCommand, [](vx::fw::CommandState& state) { state.Enable(Documents().ActiveDocument()); });
+    Commands().On(kCloseCommand, [this](const vx::fw::CommandEvent&) {
+        CallAfter(&SkeletonFrame::CloseActiveDocument);
+    });
+    Commands().OnUpdate(kCloseCommand, [](vx::fw::CommandState& state) {
+        state.Enable(Documents().ActiveDocument() != nullptr);
+    });
     Commands().On(kExitCommand, [this](const vx::fw::CommandEvent&) { CallAfter([this] { Close(); }); });
+    // A tab's close button takes the same way, focus included.
+    Groups()->SetCloseRequestHandler([this](vx::fw::DocumentFrame* frame) { CloseDocument(frame->GetDocument()); });
 }
 
 void SkeletonFrame::AddShortcuts()
@@ -74,8 +82,12 @@ void SkeletonFrame::AddRibbon()
 
 void SkeletonFrame::CloseActiveDocument()
 {
-    vx::fw::Document* document = Documents().ActiveDocument();
-    if (!document || !Documents().CloseDocument(*document)) return;
+    if (vx::fw::Document* document = Documents().ActiveDocument()) CloseDocument(*document);
+}
+
+void SkeletonFrame::CloseDocument(vx::fw::Document& document)
+{
+    if (!Documents().CloseDocument(document)) return;
     // The closed view held the keyboard focus. Left to itself it lands on the empty tab row,
     // which gets no keys, and the shortcuts stop working.
     if (vx::fw::DocumentView* view = Documents().ActiveView()) view->SetFocus();

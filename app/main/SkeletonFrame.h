@@ -6,6 +6,7 @@
 #include "RibbonBar.h"
 #include "RibbonBarWindow.h"
 #include "RibbonCommandLink.h"
+#include "model/Document.h"
 #include "ui/MainFrame.h"
 
 class SkeletonFrame : public vx::fw::MainFrame {
@@ -21,6 +22,7 @@ private:
     void AddShortcuts();
     void AddRibbon();
     void CloseActiveDocument();
+    void CloseDocument(vx::fw::Document& document);
 
     vx::ribbon::RibbonBar m_ribbon;
     RibbonCommandLink m_ribbonLink{*this};

@@ -84,12 +84,14 @@ PixelRect AreaOf(const ScreenShot& shot, const PixelRect& frame, RowTest row, Pi
 {
     const PixelRect window = shot.Clip(frame);
     int left = window.x + window.width, top = window.y + window.height, right = -1, bottom = -1;
-    for (int y = window.y; y < window.y + window.height; ++y)
-        for (int x = window.x; x < window.x + window.width && row(y); ++x)
+    for (int y = window.y; y < window.y + window.height; ++y) {
+        if (!row(y)) continue;
+        for (int x = window.x; x < window.x + window.width; ++x)
             if (pixel(shot.At(x, y))) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
+    }
     return right < 0 ? PixelRect{0, 0, 0, 0} : PixelRect{left, top, right - left + 1, bottom - top + 1};
 }
 
