@@ -37,7 +37,7 @@ wxAuiNotebook* DocumentGroupArea::AddGroup(int position)
 void DocumentGroupArea::AddFrame(DocumentFrame* frame, bool activate)
 {
     wxAuiNotebook* group = GroupNotebook(m_active);
-    if (!group) group = m_groups.front();
+    if (!group) group = m_groups.empty() ? AddGroup(0) : m_groups.front();
     if (frame->GetParent() != group) frame->Reparent(group);
     group->AddPage(frame, frame->GetDocument().Title(), activate);
     if (activate || !m_active) SetActive(frame);

@@ -100,7 +100,11 @@ bool DocumentManager::CloseAllDocuments()
 
 void DocumentManager::DiscardAllDocuments()
 {
-    for (const auto& document : m_documents) document->OnCloseDocument();
+    // Frames go with their documents: a view must never outlive the document it shows.
+    for (const auto& document : m_documents) {
+        document->OnCloseDocument();
+        if (DocumentFrame* frame = FrameOf(*document)) m_mainFrame->Groups()->RemoveFrame(frame);
+    }
     m_documents.clear();
 }
 
