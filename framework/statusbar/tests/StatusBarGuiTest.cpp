@@ -1,0 +1,131 @@
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include "GuiTest.h"
+#include "MessageBar.h"
+#include "RibbonButton.h"
+#include "RibbonCommandTarget.h"
+#include "RibbonStatusBarWindow.h"
+
+namespace vx::ribbon {
+namespace {
+
+class CommandLog : public RibbonCommandTarget {
+public:
+    void OnRibbonCommand(std::uint32_t id) override { ids.push_back(id); }
+    std::vector<std::uint32_t> ids;
+};
+
+// A frame with a message bar on top, an empty middle and a status bar at the bottom.
+class BarsTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "bars", wxPoint(20, 20), wxSize(700, 300));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        message = new MessageBar(frame);
+        sizer->Add(message, 0, wxEXPAND);
+        sizer->AddStretchSpacer();
+        bar.SetCommandTarget(&log);
+        window = new RibbonStatusBarWindow(frame, bar);
+        sizer->Add(window, 0, wxEXPAND);
+        frame->SetSizer(sizer);
+        frame->Show();
+        frame->Layout();
+        Pump();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        Pump();
+    }
+
+    void Click(wxWindow* in, const wxPoint& client)
+    {
+        wxUIActionSimulator input;
+        input.MouseMove(in->ClientToScreen(client));
+        Pump();
+        input.MouseClick();
+        Pump();
+    }
+    static wxPoint Centre(const RibbonRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+    wxFrame* frame = nullptr;
+    MessageBar* message = nullptr;
+    RibbonStatusBar bar;
+    RibbonStatusBarWindow* window = nullptr;
+    CommandLog log;
+};
+
+TEST_F(BarsTest, AnElementAddedByIdAppearsAndGoesAgain)
+{
+    bar.AddElement(std::make_unique<RibbonButton>(1, L"Ready"), L"Label");
+    RibbonElement* added = bar.AddDynamicElement(std::make_unique<RibbonButton>(32870, L"Working"));
+    Pump();
+    ASSERT_FALSE(added->GetRect().IsEmpty());
+    const wxPoint spot = Centre(added->GetRect());
+    Click(window, spot);
+    ASSERT_TRUE(PumpUntil([&] { return !log.ids.empty(); }));
+    EXPECT_EQ(log.ids.back(), 32870u);
+
+    ASSERT_TRUE(bar.RemoveElement(32870));
+    Pump();
+    log.ids.clear();
+    Click(window, spot);
+    EXPECT_TRUE(log.ids.empty());
+    EXPECT_EQ(bar.FindByID(32870), nullptr);
+}
+
+TEST_F(BarsTest, MessageBarButtonSendsItsCommandWhileEnabled)
+{
+    int command = 0;
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { command = event.GetId(); });
+    message->SetText(L"This document was repaired.");
+    message->SetButton(L"Options", 35031);
+    message->SetBarColour(wxColour(255, 224, 114));
+    frame->Layout();
+    Pump();
+    ASSERT_FALSE(message->GetButtonRect().IsEmpty());
+    EXPECT_LT(message->GetTextRect().GetRight(), message->GetButtonRect().x);
+
+    message->EnableButton(false);
+    Click(message, message->GetButtonRect().GetPosition() + wxPoint(5, 5));
+    EXPECT_EQ(command, 0);
+    message->EnableButton(true);
+    Click(message, message->GetButtonRect().GetPosition() + wxPoint(5, 5));
+    EXPECT_EQ(command, 35031);
+}
+
+TEST_F(BarsTest, MessageBarCloseBoxHidesTheBar)
+{
+    bool closed = false;
+    message->SetCloseHandler([&] { closed = true; });
+    message->SetText(L"Secured document");
+    Pump();
+    Click(message, message->GetCloseBoxRect().GetPosition() + wxPoint(8, 8));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(message->IsShown());
+}
+
+TEST_F(BarsTest, MessageBarHeightFollowsContentUnlessFixed)
+{
+    message->SetText(L"Short");
+    const int plain = message->GetBarHeight();
+    message->SetButton(L"Act", 1);
+    EXPECT_EQ(message->GetBarHeight(), plain + 10);
+    message->SetFixedHeight(60);
+    frame->Layout();
+    Pump();
+    EXPECT_EQ(message->GetBarHeight(), 60);
+    EXPECT_EQ(message->GetSize().y, 60);
+    message->ShowCloseBox(false);
+    EXPECT_TRUE(message->GetCloseBoxRect().IsEmpty());
+}
+
+}  // namespace
+}  // namespace vx::ribbon
