@@ -3,11 +3,13 @@
 #include "ASExtraTableEntries.h"
 #include "ASTableEntries.h"
 #include "AVExtraTableEntries.h"
+#include "COSTableEntries.h"
 #include "CoreRuntime.h"
 #include "PDModelTableEntries.h"
 #include "VxCoreStartup.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
+#include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 
 namespace {
@@ -24,6 +26,7 @@ const CoreTable kCoreTables[] = {
     {"AS", vx::SlotCountOf(kASTableSlots), &ASTableEntries::Fill, kNewerVersion},
     {"ASExtra", vx::SlotCountOf(kASExtraTableSlots), &ASExtraTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
     {"AVExtra", vx::SlotCountOf(kAVExtraTableSlots), &AVExtraTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
+    {"COS", vx::SlotCountOf(kCOSTableSlots), &COSTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
     {"PDModel", vx::SlotCountOf(kPDModelTableSlots), &PDModelTableEntries::Fill, kNewerVersion},
 };
 

@@ -4,6 +4,7 @@
 #include "CoreRuntime.h"
 #include "DefaultFileSys.h"
 #include "EntryGuard.h"
+#include "PDModelDocEntries.h"
 #include "PageRenderer.h"
 #include "PdDocument.h"
 #include "PdPage.h"
@@ -74,4 +75,5 @@ void PDModelTableEntries::Fill(HFT table) {
     using vx::core::PDModel_TextToWideString, vx::core::PDModel_TextFromHostString;
     VX_PUT_ENTRY(table, PDModel_TextToWideString);
     VX_PUT_ENTRY(table, PDModel_TextFromHostString);
+    PDModelDocEntries::Fill(table);
 }

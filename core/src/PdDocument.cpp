@@ -67,6 +67,14 @@ PdDocument* PdDocument::Open(MuPdfContext& mupdf, const std::string& path, PDAut
     return doc.release();
 }
 
+PdDocument* PdDocument::Create(MuPdfContext& mupdf)
+{
+    fz_context* ctx = ContextOrRaise(mupdf);
+    pdf_document* pdf = nullptr;
+    if (ASErrorCode code = MuPdfCall::Run(ctx, [&] { pdf = pdf_create_document(ctx); })) CoreErrors::Raise(code);
+    return new PdDocument(mupdf, nullptr, pdf);
+}
+
 void PdDocument::CheckOpenable(PDAuthProc authProc, bool repair)
 {
     fz_context* ctx = Context();
@@ -98,8 +106,9 @@ PdDocument::~PdDocument()
 {
     LiveDocuments().Remove(this);
     while (!m_pages.empty()) delete m_pages.begin()->second;
+    m_handles.DropAll(m_mupdf.ForThisThread());
     pdf_drop_document(m_mupdf.ForThisThread(), m_pdf);
-    fclose(m_file);
+    if (m_file) fclose(m_file);
 }
 
 fz_context* PdDocument::Context() { return ContextOrRaise(m_mupdf); }

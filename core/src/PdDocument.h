@@ -8,6 +8,9 @@
 
 #include <mupdf/pdf.h>
 
+#include "CosHandleTable.h"
+#include "DocFlags.h"
+#include "DocSecurity.h"
 #include "tables/PDModelTable.h"
 
 class MuPdfContext;
@@ -20,6 +23,8 @@ class PdDocument {
 public:
     // Opens a local file; raises the core code of the failure.
     static PdDocument* Open(MuPdfContext& mupdf, const std::string& path, PDAuthProc authProc, bool repair);
+    // A new document with no pages and no file.
+    static PdDocument* Create(MuPdfContext& mupdf);
     // The open document of a handle; a closed one raises like any stale handle.
     static PdDocument& FromHandle(PDDoc doc);
     // Frees every document and page still open, for the end of the core.
@@ -28,6 +33,9 @@ public:
     PDDoc Handle() { return reinterpret_cast<PDDoc>(this); }
     std::recursive_mutex& Mutex() { return m_mutex; }
     pdf_document* Pdf() { return m_pdf; }
+    CosHandleTable& Handles() { return m_handles; }
+    DocFlags& Flags() { return m_flags; }
+    DocSecurity& Security() { return m_security; }
     // This thread's MuPDF context.
     fz_context* Context();
 
@@ -53,4 +61,7 @@ private:
     std::atomic<bool> m_closed{false};
     std::recursive_mutex m_mutex;
     std::map<int, PdPage*> m_pages;
+    CosHandleTable m_handles{*this};
+    DocFlags m_flags;
+    DocSecurity m_security;
 };
