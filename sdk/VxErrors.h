@@ -26,6 +26,17 @@ constexpr ASErrorCode kVxErrBadParameter = 0x40000003;
 constexpr ASErrorCode kVxErrNoFileSysProc = 0x40000009;
 constexpr ASErrorCode kVxErrBadRecord = 0x40060003;
 constexpr ASErrorCode kVxErrTooManyFiles = VxErrorCode(kVxErrSysFile, 11);
+constexpr ASErrorCode kVxErrUnsupportedType = VxErrorCode(kVxErrSysParse, 1);
+constexpr ASErrorCode kVxErrDamagedFile = VxErrorCode(kVxErrSysParse, 2);
+constexpr ASErrorCode kVxErrSaveRestricted = VxErrorCode(kVxErrSysPDDoc, 15);
 constexpr ASErrorCode kVxErrWrongPassword = VxErrorCode(kVxErrSysPDDoc, 39);
 constexpr ASErrorCode kVxErrUnknownSecurityHandler = VxErrorCode(kVxErrSysPDDoc, 41);
 constexpr ASErrorCode kVxErrNoPages = VxErrorCode(kVxErrSysPDDoc, 62);
+
+// Operating-system errors carry the number a Windows caller knows.
+constexpr ASErrorCode kVxErrFileNotFound = VxErrorCode(kVxErrSysOS, 2);
+constexpr ASErrorCode kVxErrPathNotFound = VxErrorCode(kVxErrSysOS, 3);
+constexpr ASErrorCode kVxErrAccessDenied = VxErrorCode(kVxErrSysOS, 5);
+constexpr ASErrorCode kVxErrSharingViolation = VxErrorCode(kVxErrSysOS, 32);
+constexpr ASErrorCode kVxErrFileExists = VxErrorCode(kVxErrSysOS, 80);
+constexpr ASErrorCode kVxErrDiskFull = VxErrorCode(kVxErrSysOS, 112);

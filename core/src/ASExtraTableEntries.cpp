@@ -1,6 +1,7 @@
 #include "ASExtraTableEntries.h"
 
 #include "TableFill.h"
+#include "cabinet/CabinetEntries.h"
 #include "tables/ASExtraTable.h"
 #include "text/CoreTextEntries.h"
 
@@ -21,4 +22,29 @@ void ASExtraTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, ASExtra_TimeAdjust);
     VX_PUT_ENTRY(table, ASExtra_TimeGetFields);
     VX_PUT_ENTRY(table, ASExtra_TimeDestroy);
+    VX_PUT_ENTRY(table, ASExtra_CabNew);
+    VX_PUT_ENTRY(table, ASExtra_CabDestroy);
+    VX_PUT_ENTRY(table, ASExtra_CabDup);
+    VX_PUT_ENTRY(table, ASExtra_CabCopy);
+    VX_PUT_ENTRY(table, ASExtra_CabMakeEmpty);
+    VX_PUT_ENTRY(table, ASExtra_CabKnown);
+    VX_PUT_ENTRY(table, ASExtra_CabRemove);
+    VX_PUT_ENTRY(table, ASExtra_CabGetType);
+    VX_PUT_ENTRY(table, ASExtra_CabGetBool);
+    VX_PUT_ENTRY(table, ASExtra_CabPutBool);
+    VX_PUT_ENTRY(table, ASExtra_CabGetInt);
+    VX_PUT_ENTRY(table, ASExtra_CabPutInt);
+    VX_PUT_ENTRY(table, ASExtra_CabGetDouble);
+    VX_PUT_ENTRY(table, ASExtra_CabPutDouble);
+    VX_PUT_ENTRY(table, ASExtra_CabGetAtom);
+    VX_PUT_ENTRY(table, ASExtra_CabGetText);
+    VX_PUT_ENTRY(table, ASExtra_CabPutText);
+    VX_PUT_ENTRY(table, ASExtra_CabPutBinary);
+    VX_PUT_ENTRY(table, ASExtra_CabGetCab);
+    VX_PUT_ENTRY(table, ASExtra_CabPutCab);
+    VX_PUT_ENTRY(table, ASExtra_CabDetachCab);
+    VX_PUT_ENTRY(table, ASExtra_CabGetKind4Value);
+    VX_PUT_ENTRY(table, ASExtra_CabGetKind10Value);
+    VX_PUT_ENTRY(table, ASExtra_CabLoadFromRegistry);
+    VX_PUT_ENTRY(table, ASExtra_CabStoreToRegistry);
 }

@@ -2,7 +2,7 @@
 
 #include "VxHFT.h"
 
-// The entries of "ASExtra" built so far: text objects and times (from the core's text library).
+// The entries of "ASExtra": text objects and times (the core's text library) and cabinets (its cabinet library).
 class ASExtraTableEntries {
 public:
     static void Fill(HFT table);

@@ -2,11 +2,16 @@
 
 #include <cstdlib>
 
+#include "ASFileEntries.h"
+#include "ASFileSysEntries.h"
+#include "ASStreamEntries.h"
 #include "CoreErrors.h"
 #include "CoreRuntime.h"
 #include "EntryGuard.h"
+#include "ErrorStrings.h"
 #include "TableFill.h"
 #include "tables/ASTable.h"
+#include "text/CoreTextEntries.h"
 
 namespace {
 // One allocator for every module: blocks cross between the core, the program and plug-ins.
@@ -42,20 +47,16 @@ void AS_HFTReplaceEntry(HFT table, ASInt32 slot, HFTEntry entry, ASUns32)
     CoreRuntime::Get().Servers().ReplaceEntry(table, slot, entry);
 }
 
-ASFileSys AS_GetDefaultFileSys() { return CoreRuntime::Get().FileSys().Handle(); }
-
-ASPathName AS_FileSysCreatePathName(ASFileSys fileSys, Atom pathType, const void* pathSpec, void*)
+ASErrorCode AS_RegisterErrorString(ASInt32, const char* message)
 {
-    DefaultFileSys& defaultFileSys = CoreRuntime::Get().FileSys();
-    if (!defaultFileSys.IsThis(fileSys)) CoreErrors::Raise(kVxErrBadParameter);
-    return EntryGuard::Run([&] { return defaultFileSys.CreatePathName(pathType, pathSpec); });
+    if (!message) CoreErrors::Raise(kVxErrBadParameter);
+    return EntryGuard::Run([&] { return ErrorStrings::Register(message); });
 }
 
-void AS_FileSysReleasePathName(ASFileSys fileSys, ASPathName pathName)
+const char* AS_GetErrorString(ASErrorCode code, char* buffer, ASInt32 size)
 {
-    DefaultFileSys& defaultFileSys = CoreRuntime::Get().FileSys();
-    if (!defaultFileSys.IsThis(fileSys)) CoreErrors::Raise(kVxErrBadParameter);
-    defaultFileSys.ReleasePathName(pathName);
+    if (size > 0) EntryGuard::Run([&] { ErrorStrings::CopyText(code, buffer, static_cast<size_t>(size)); });
+    return buffer;
 }
 }  // namespace
 
@@ -70,7 +71,18 @@ void ASTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, AS_HFTProviderDestroy);
     VX_PUT_ENTRY(table, AS_HFTProviderGetName);
     VX_PUT_ENTRY(table, AS_HFTReplaceEntry);
-    VX_PUT_ENTRY(table, AS_GetDefaultFileSys);
-    VX_PUT_ENTRY(table, AS_FileSysCreatePathName);
-    VX_PUT_ENTRY(table, AS_FileSysReleasePathName);
+    VX_PUT_ENTRY(table, AS_RegisterErrorString);
+    VX_PUT_ENTRY(table, AS_GetErrorString);
+    using namespace vx::core;
+    VX_PUT_ENTRY(table, AS_MatrixConcat);
+    VX_PUT_ENTRY(table, AS_MatrixRotate);
+    VX_PUT_ENTRY(table, AS_MatrixScale);
+    VX_PUT_ENTRY(table, AS_MatrixTranslate);
+    VX_PUT_ENTRY(table, AS_MatrixSetIdentity);
+    VX_PUT_ENTRY(table, AS_MatrixTransformPoint);
+    VX_PUT_ENTRY(table, AS_MatrixTransformRect);
+    VX_PUT_ENTRY(table, AS_RealDivide);
+    ASFileSysEntries::Fill(table);
+    ASFileEntries::Fill(table);
+    ASStreamEntries::Fill(table);
 }

@@ -1,7 +1,6 @@
 #include "CancelPoll.h"
 
-#include "CVxException.h"
-#include "VxErrors.h"
+#include "ForeignCall.h"
 
 bool CancelPoll::ShouldStop() noexcept
 {
@@ -10,14 +9,8 @@ bool CancelPoll::ShouldStop() noexcept
     if (m_asked && now - m_lastAsked < kInterval) return false;
     m_asked = true;
     m_lastAsked = now;
-    try {
-        m_stopped = m_proc(m_clientData) == 1;
-    } catch (CVxException* e) {
-        m_pendingError = e ? e->GetErrorCode() : kVxErrGeneral;
-        m_stopped = true;
-    } catch (...) {
-        m_pendingError = kVxErrGeneral;
-        m_stopped = true;
-    }
+    ASBool answer = 0;
+    m_pendingError = ForeignCall::Run([&] { answer = m_proc(m_clientData); });
+    m_stopped = m_pendingError != 0 || answer == 1;
     return m_stopped;
 }

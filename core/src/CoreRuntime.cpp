@@ -3,11 +3,15 @@
 #include <mutex>
 
 #include "CoreErrors.h"
+#include "CoreFile.h"
+#include "CoreStream.h"
 #include "CoreTableEntries.h"
 #include "CoreTablePublisher.h"
+#include "ErrorStrings.h"
 #include "ExceptionLog.h"
 #include "PdDocument.h"
 #include "VxGuard.h"
+#include "cabinet/CabinetHooks.h"
 #include "text/CoreTextRaise.h"
 
 namespace {
@@ -15,6 +19,14 @@ std::mutex gStartMutex;
 CoreRuntime* gRuntime = nullptr;
 
 void WriteLog(const char* text) { ExceptionLog::Write(text); }
+
+Atom AtomFromText(const char* text)
+{
+    if (!text) CoreErrors::Raise(kVxErrBadParameter);
+    return gRuntime->Atoms().FromString(text);
+}
+
+const char* AtomText(Atom atom) { return gRuntime->Atoms().ToString(atom); }
 }  // namespace
 
 CoreRuntime::CoreRuntime(const VxCoreStartupRecord& record)
@@ -31,6 +43,8 @@ bool CoreRuntime::Start(const VxCoreStartupRecord* record)
     CoreTablePublisher::Publish(*gRuntime);
     vx::ExceptionLogSink() = &WriteLog;
     vx::core::SetTextRaiseProc(&CoreErrors::Raise);
+    vx::core::SetCabinetRaiseProc(&CoreErrors::Raise);
+    vx::core::SetCabinetAtomProcs(&AtomFromText, &AtomText);
     return true;
 }
 
@@ -39,9 +53,11 @@ bool CoreRuntime::Stop()
     std::lock_guard lock(gStartMutex);
     if (!gRuntime) return false;
     PdDocument::FreeAll();
+    CoreFile::CloseAll();
+    CoreStream::CloseAll();
     delete gRuntime;
     gRuntime = nullptr;
-    CoreErrors::ForgetMessages();
+    ErrorStrings::Forget();
     return true;
 }
 

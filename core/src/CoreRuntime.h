@@ -5,6 +5,7 @@
 
 #include "CoreAtoms.h"
 #include "DefaultFileSys.h"
+#include "FileSysRegistry.h"
 #include "HFTServerRegistry.h"
 #include "MuPdfContext.h"
 #include "NotificationRegistry.h"
@@ -26,6 +27,7 @@ public:
     HFTServerRegistry& Servers() { return m_servers; }
     NotificationRegistry& Notifications() { return m_notifications; }
     DefaultFileSys& FileSys() { return m_fileSys; }
+    FileSysRegistry& FileSystems() { return m_fileSystems; }
     MuPdfContext& MuPdf() { return m_mupdf; }
 
     HFT CoreTable() { return m_coreTable.get(); }
@@ -40,6 +42,7 @@ private:
     CoreAtoms m_atoms;
     MuPdfContext m_mupdf;
     DefaultFileSys m_fileSys;
+    FileSysRegistry m_fileSystems{m_fileSys};
     NotificationRegistry m_notifications;
     HFTServerRegistry m_servers;
     std::unique_ptr<HFTEntry[]> m_coreTable;

@@ -5,6 +5,7 @@
 #include "CoreErrors.h"
 #include "CoreRuntime.h"
 #include "EntryGuard.h"
+#include "ErrorStrings.h"
 #include "TableFill.h"
 #include "ExceptionLog.h"
 #include "tables/CoreTable.h"
@@ -14,7 +15,7 @@ constexpr const char* kDefaultInFunctionMessage = "Bad parameter in function %s.
 
 [[noreturn]] void RaiseWithMessage(ASErrorCode code, const std::string& message, const char* where)
 {
-    CoreErrors::SetMessage(code, message);
+    ErrorStrings::Reported(code, message);
     std::string block = "==============================\nError raised: ";
     char number[16];
     std::snprintf(number, sizeof number, "0x%08X", static_cast<unsigned>(code));

@@ -1,11 +1,17 @@
 #include "DefaultFileSys.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <cwchar>
 
 #include "CoreAtoms.h"
 #include "CoreErrors.h"
+#include "CoreRuntime.h"
+#include "PosixFile.h"
+#include "PosixItem.h"
 #include "TextConvert.h"
+#include "text/CoreTextEntries.h"
 
 namespace {
 constexpr size_t kMinimumUnits = 260;
@@ -17,16 +23,40 @@ wchar_t* NewPathBuffer(const std::wstring& path)
     std::wmemcpy(buffer, path.data(), path.size());
     return buffer;
 }
+
+// A block the caller may free with AS_MemFree (the C allocator).
+void* CopyToBlock(const void* bytes, size_t size)
+{
+    void* block = std::malloc(size);
+    if (!block) CoreErrors::Raise(kVxErrNoMemory);
+    return std::memcpy(block, bytes, size);
+}
 }  // namespace
 
 DefaultFileSys::DefaultFileSys(CoreAtoms& atoms)
-    : m_wstringType(atoms.FromString("Wstring")), m_cstringType(atoms.FromString("Cstring"))
+    : m_name(atoms.FromString("ASFileSysDefault")),
+      m_wstringType(atoms.FromString("Wstring")),
+      m_cstringType(atoms.FromString("Cstring"))
 {
+    m_record.open = &OpenProc;
+    PosixFile::FillProcs(m_record);
+    m_record.copyPathName = &CopyPathNameProc;
+    m_record.disposePathName = &DisposePathNameProc;
+    m_record.getFileSysName = &GetFileSysNameProc;
+    m_record.createPathName = &CreatePathNameProc;
+    m_record.getItemProps = &GetItemPropsProc;
+    m_record.createFolder = &CreateFolderProc;
+    m_record.displayStringFromPath = &DisplayStringFromPathProc;
+    m_record.acquirePlatformPath = &AcquirePlatformPathProc;
+    m_record.releasePlatformPath = &ReleasePlatformPathProc;
+    m_record.getNameAsASText = &GetNameAsASTextProc;
+    m_record.displayASTextFromPath = &DisplayASTextFromPathProc;
 }
 
 DefaultFileSys::~DefaultFileSys()
 {
     for (wchar_t* buffer : m_pathNames.TakeAll()) delete[] buffer;
+    for (_t_ASPlatformPath* platformPath : m_platformPaths.TakeAll()) std::free(platformPath);
 }
 
 ASPathName DefaultFileSys::CreatePathName(Atom pathType, const void* pathSpec)
@@ -39,12 +69,82 @@ ASPathName DefaultFileSys::CreatePathName(Atom pathType, const void* pathSpec)
     return reinterpret_cast<ASPathName>(buffer);
 }
 
-void DefaultFileSys::ReleasePathName(ASPathName pathName)
+void DefaultFileSys::ReleasePathName(ASPathName pathName) { delete[] &m_pathNames.Take(pathName); }
+
+std::wstring DefaultFileSys::WidePath(ASPathName pathName) { return &m_pathNames.Check(pathName); }
+
+std::string DefaultFileSys::NativePath(ASPathName pathName) { return TextConvert::WideToUtf8(WidePath(pathName)); }
+
+DefaultFileSys& DefaultFileSys::Running() { return CoreRuntime::Get().FileSys(); }
+
+ASPathName DefaultFileSys::CreatePathNameProc(Atom pathType, const void* pathSpec, const void*)
 {
-    delete[] &m_pathNames.Take(pathName);
+    return Running().CreatePathName(pathType, pathSpec);
 }
 
-std::string DefaultFileSys::NativePath(ASPathName pathName)
+ASPathName DefaultFileSys::CopyPathNameProc(ASPathName pathName)
 {
-    return TextConvert::WideToUtf8(&m_pathNames.Check(pathName));
+    DefaultFileSys& fileSys = Running();
+    std::wstring path = fileSys.WidePath(pathName);
+    return fileSys.CreatePathName(fileSys.m_wstringType, path.c_str());
+}
+
+void DefaultFileSys::DisposePathNameProc(ASPathName pathName) { Running().ReleasePathName(pathName); }
+
+Atom DefaultFileSys::GetFileSysNameProc() { return Running().m_name; }
+
+char* DefaultFileSys::DisplayStringFromPathProc(ASPathName pathName)
+{
+    std::string path = Running().NativePath(pathName);
+    return static_cast<char*>(CopyToBlock(path.c_str(), path.size() + 1));
+}
+
+ASErrorCode DefaultFileSys::DisplayASTextFromPathProc(ASPathName pathName, ASText text)
+{
+    vx::core::ASExtra_TextSetUnicode(text, Running().WidePath(pathName).c_str());
+    return 0;
+}
+
+ASErrorCode DefaultFileSys::GetNameAsASTextProc(ASPathName pathName, ASText name)
+{
+    std::wstring path = Running().WidePath(pathName);
+    vx::core::ASExtra_TextSetUnicode(name, path.substr(path.rfind(L'/') + 1).c_str());
+    return 0;
+}
+
+ASErrorCode DefaultFileSys::GetItemPropsProc(ASPathName pathName, ASFileSysItemPropsRec* props)
+{
+    if (!props || props->size != sizeof(ASFileSysItemPropsRec)) CoreErrors::Raise(kVxErrBadRecord);
+    return PosixItem::GetProps(Running().NativePath(pathName), *props);
+}
+
+ASErrorCode DefaultFileSys::CreateFolderProc(ASPathName pathName, ASBool withParents)
+{
+    return PosixItem::CreateFolder(Running().NativePath(pathName), withParents != 0);
+}
+
+ASErrorCode DefaultFileSys::OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
+{
+    if (!file) CoreErrors::Raise(kVxErrBadParameter);
+    return PosixFile::Open(Running().NativePath(pathName), mode, *file);
+}
+
+ASErrorCode DefaultFileSys::AcquirePlatformPathProc(ASPathName pathName, Atom platformType,
+                                                    ASPlatformPath* platformPath)
+{
+    DefaultFileSys& fileSys = Running();
+    bool wide = platformType == fileSys.m_wstringType;
+    if (!platformPath || (!wide && platformType != fileSys.m_cstringType)) CoreErrors::Raise(kVxErrBadParameter);
+    std::wstring widePath = fileSys.WidePath(pathName);
+    std::string utf8Path = TextConvert::WideToUtf8(widePath);
+    void* text = wide ? CopyToBlock(widePath.c_str(), (widePath.size() + 1) * sizeof(wchar_t))
+                      : CopyToBlock(utf8Path.c_str(), utf8Path.size() + 1);
+    *platformPath = static_cast<ASPlatformPath>(text);
+    fileSys.m_platformPaths.Add(*platformPath);
+    return 0;
+}
+
+void DefaultFileSys::ReleasePlatformPathProc(ASPlatformPath platformPath)
+{
+    std::free(&Running().m_platformPaths.Take(platformPath));
 }

@@ -2,6 +2,7 @@
 
 #include <mupdf/fitz.h>
 
+#include "ForeignCall.h"
 #include "VxTypes.h"
 
 // Runs MuPDF calls inside fz_try and turns a MuPDF error into a core code (0 when none).
@@ -14,11 +15,13 @@ public:
     [[gnu::noinline]] static ASErrorCode Run(fz_context* ctx, Body&& body)
     {
         ASErrorCode code = 0;
+        ForeignCall::TakeKept();
         fz_try(ctx) { body(); }
         fz_catch(ctx) { code = CaughtCode(ctx); }
         return code;
     }
 
-    // The core code of the MuPDF error just caught; its message is kept for the code.
+    // The core code of the MuPDF error just caught: the code a foreign procedure failed with,
+    // else MuPDF's own, whose message is kept for the code.
     static ASErrorCode CaughtCode(fz_context* ctx);
 };

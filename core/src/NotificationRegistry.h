@@ -18,11 +18,12 @@ public:
     bool Register(ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData);
     void Unregister(ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData);
 
-    template <class... Args>
+    // Proc is the selector's handler type from AVExtraTable.h, so the arguments are checked.
+    template <class Proc, class... Args>
     void Broadcast(ASInt32 selector, Args... args)
     {
         for (const Handler& handler : Snapshot(selector)) {
-            auto proc = reinterpret_cast<void (*)(Args..., void*)>(handler.proc);
+            auto proc = reinterpret_cast<Proc>(handler.proc);
             VX_GUARD_TRY
                 proc(args..., handler.clientData);
             VX_GUARD_SWALLOW("NotificationRegistry", (void)0)

@@ -2,27 +2,25 @@
 
 #include <cerrno>
 
-namespace {
-constexpr int kFileNotFound = 2;
-constexpr int kPathNotFound = 3;
-constexpr int kAccessDenied = 5;
-constexpr int kSharingViolation = 32;
-}  // namespace
-
 ASErrorCode OsErrorMap::FromErrno(int error)
 {
     switch (error) {
-    case ENOENT: return VxErrorCode(kVxErrSysOS, kFileNotFound);
+    case ENOENT: return kVxErrFileNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
-    case ELOOP: return VxErrorCode(kVxErrSysOS, kPathNotFound);
+    case ELOOP: return kVxErrPathNotFound;
     // A folder opened as a file is refused as access denied, as the Windows callers expect.
     case EISDIR:
     case EACCES:
     case EPERM:
-    case EROFS: return VxErrorCode(kVxErrSysOS, kAccessDenied);
+    case EROFS: return kVxErrAccessDenied;
+    // EAGAIN is what a refused advisory lock gives.
     case EBUSY:
-    case ETXTBSY: return VxErrorCode(kVxErrSysOS, kSharingViolation);
+    case ETXTBSY:
+    case EAGAIN: return kVxErrSharingViolation;
+    case EEXIST: return kVxErrFileExists;
+    case ENOSPC:
+    case EDQUOT: return kVxErrDiskFull;
     case EMFILE:
     case ENFILE: return kVxErrTooManyFiles;
     case ENOMEM: return kVxErrNoMemory;

@@ -2,7 +2,7 @@
 
 #include "CoreErrors.h"
 #include "CoreRuntime.h"
-#include "DefaultFileSys.h"
+#include "CoreFile.h"
 #include "EntryGuard.h"
 #include "PDModelDocEntries.h"
 #include "PageRenderer.h"
@@ -16,16 +16,25 @@ namespace {
 PDDoc PDModel_DocOpen(ASPathName path, ASFileSys fileSys, PDAuthProc authProc, ASBool doRepair)
 {
     CoreRuntime& core = CoreRuntime::Get();
-    if (!path || !core.FileSys().IsThis(fileSys)) CoreErrors::Raise(kVxErrBadParameter);
+    if (!path) CoreErrors::Raise(kVxErrBadParameter);
     return EntryGuard::Run([&] {
-        return PdDocument::Open(core.MuPdf(), core.FileSys().NativePath(path), authProc, doRepair != 0)->Handle();
+        CoreFile* file = nullptr;
+        if (ASErrorCode code = CoreFile::Open(core.FileSystems().Resolve(fileSys), path, kASFileRead, file))
+            CoreErrors::Raise(code);
+        return PdDocument::Open(core.MuPdf(), *file, authProc, doRepair != 0)->Handle();
     });
+}
+
+ASFile PDModel_DocGetFile(PDDoc doc)
+{
+    CoreFile* file = PdDocument::FromHandle(doc).File();
+    return file ? file->Handle() : nullptr;
 }
 
 void PDModel_DocClose(PDDoc doc)
 {
     PdDocument& document = PdDocument::FromHandle(doc);
-    CoreRuntime::Get().Notifications().Broadcast(PDModelTableEntries::kDocWillCloseSelector, doc);
+    CoreRuntime::Get().Notifications().Broadcast<PDDocWillCloseProc>(kPDDocWillClose, doc);
     document.Close();
 }
 
@@ -72,6 +81,7 @@ void PDModelTableEntries::Fill(HFT table) {
     VX_PUT_ENTRY(table, PDModel_PageGetCropBox);
     VX_PUT_ENTRY(table, PDModel_PageGetRotate);
     VX_PUT_ENTRY(table, PDModel_PageDrawWithParams);
+    VX_PUT_ENTRY(table, PDModel_DocGetFile);
     using vx::core::PDModel_TextToWideString, vx::core::PDModel_TextFromHostString;
     VX_PUT_ENTRY(table, PDModel_TextToWideString);
     VX_PUT_ENTRY(table, PDModel_TextFromHostString);

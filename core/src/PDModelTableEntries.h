@@ -6,7 +6,4 @@
 class PDModelTableEntries {
 public:
     static void Fill(HFT table);
-
-    // Broadcast with the document before it goes away.
-    static constexpr ASInt32 kDocWillCloseSelector = 55;
 };

@@ -1,37 +1,19 @@
 #include "PdDocument.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <memory>
+#include <vector>
 
 #include "CoreErrors.h"
+#include "CoreFile.h"
+#include "CoreRuntime.h"
+#include "FileStream.h"
+#include "ForeignCall.h"
 #include "LiveHandles.h"
 #include "MuPdfCall.h"
 #include "MuPdfContext.h"
-#include "OsErrorMap.h"
 #include "PdPage.h"
 
 namespace {
-// Opens for reading without blocking on a FIFO; folders and other non-files are refused.
-FILE* OpenLocalFile(const std::string& path)
-{
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) CoreErrors::Raise(OsErrorMap::FromErrno(errno));
-    struct stat info;
-    int error = fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : !S_ISREG(info.st_mode) ? EACCES : 0;
-    if (error == 0) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    FILE* file = error ? nullptr : fdopen(fd, "rb");
-    if (!file) {
-        error = error ? error : errno;
-        close(fd);
-        CoreErrors::Raise(OsErrorMap::FromErrno(error));
-    }
-    return file;
-}
-
 LiveHandles<PdDocument>& LiveDocuments()
 {
     static LiveHandles<PdDocument> live;
@@ -46,22 +28,22 @@ fz_context* ContextOrRaise(MuPdfContext& mupdf)
 }
 }  // namespace
 
-PdDocument* PdDocument::Open(MuPdfContext& mupdf, const std::string& path, PDAuthProc authProc, bool repair)
+PdDocument* PdDocument::Open(MuPdfContext& mupdf, CoreFile& file, PDAuthProc authProc, bool repair)
 {
-    fz_context* ctx = ContextOrRaise(mupdf);
-    FILE* file = OpenLocalFile(path);
+    fz_context* ctx = mupdf.ForThisThread();
     fz_stream* stream = nullptr;
     pdf_document* pdf = nullptr;
-    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
-        stream = fz_open_file_ptr_no_close(ctx, file);
+    ASErrorCode code = ctx ? 0 : kVxErrNoMemory;
+    if (ctx) code = MuPdfCall::Run(ctx, [&] {
+        stream = FileStream::Open(ctx, file);
         pdf = pdf_open_document_with_stream(ctx, stream);
     });
-    fz_drop_stream(ctx, stream);
+    if (ctx) fz_drop_stream(ctx, stream);
     if (code) {
-        fclose(file);
+        file.Close();
         CoreErrors::Raise(code);
     }
-    std::unique_ptr<PdDocument, void (*)(PdDocument*)> doc(new PdDocument(mupdf, file, pdf),
+    std::unique_ptr<PdDocument, void (*)(PdDocument*)> doc(new PdDocument(mupdf, &file, pdf),
                                                            [](PdDocument* d) { d->Release(); });
     doc->CheckOpenable(authProc, repair);
     return doc.release();
@@ -78,11 +60,23 @@ PdDocument* PdDocument::Create(MuPdfContext& mupdf)
 void PdDocument::CheckOpenable(PDAuthProc authProc, bool repair)
 {
     fz_context* ctx = Context();
-    if (pdf_needs_password(ctx, m_pdf) && !(authProc && authProc(Handle()) && !pdf_needs_password(ctx, m_pdf)))
-        CoreErrors::Raise(kVxErrWrongPassword);
+    if (pdf_needs_password(ctx, m_pdf) && !Authorized(authProc)) CoreErrors::Raise(kVxErrWrongPassword);
     int pages = PageCount();
-    if (!repair && pdf_was_repaired(ctx, m_pdf)) CoreErrors::Raise(kVxErrDamagedFile);
+    m_repaired = pdf_was_repaired(ctx, m_pdf) != 0;
+    if (m_repaired && !repair) CoreErrors::Raise(kVxErrDamagedFile);
+    if (m_repaired)
+        CoreRuntime::Get().Notifications().Broadcast<CosDocDidRepairProc>(kCosDocDidRepair, CosHandle(),
+                                                                          kCosDocRepaired, ASBool{0});
     if (pages == 0) CoreErrors::Raise(kVxErrNoPages);
+}
+
+// The caller's procedure may prompt and fail; what it raises ends the open with its code.
+bool PdDocument::Authorized(PDAuthProc authProc)
+{
+    ASBool granted = 0;
+    if (ASErrorCode code = ForeignCall::Run([&] { granted = authProc ? authProc(Handle()) : 0; }))
+        CoreErrors::Raise(code);
+    return granted && !pdf_needs_password(Context(), m_pdf);
 }
 
 PdDocument& PdDocument::FromHandle(PDDoc doc)
@@ -92,8 +86,9 @@ PdDocument& PdDocument::FromHandle(PDDoc doc)
     return document;
 }
 
-PdDocument::PdDocument(MuPdfContext& mupdf, FILE* file, pdf_document* pdf) : m_mupdf(mupdf), m_file(file), m_pdf(pdf)
+PdDocument::PdDocument(MuPdfContext& mupdf, CoreFile* file, pdf_document* pdf) : m_mupdf(mupdf), m_file(file), m_pdf(pdf)
 {
+    if (m_file) m_file->Hold();
     LiveDocuments().Add(this);
 }
 
@@ -106,9 +101,10 @@ PdDocument::~PdDocument()
 {
     LiveDocuments().Remove(this);
     while (!m_pages.empty()) delete m_pages.begin()->second;
+    while (!m_detached.empty()) delete *m_detached.begin();
     m_handles.DropAll(m_mupdf.ForThisThread());
     pdf_drop_document(m_mupdf.ForThisThread(), m_pdf);
-    if (m_file) fclose(m_file);
+    if (m_file) m_file->CloseHeld();
 }
 
 fz_context* PdDocument::Context() { return ContextOrRaise(m_mupdf); }
@@ -142,7 +138,31 @@ PdPage& PdDocument::AcquirePage(int index)
     return *page;
 }
 
-void PdDocument::ForgetPage(int index) { m_pages.erase(index); }
+void PdDocument::ForgetPage(PdPage* page)
+{
+    auto found = m_pages.find(page->Index());
+    if (found != m_pages.end() && found->second == page) m_pages.erase(found);
+    m_detached.erase(page);
+}
+
+void PdDocument::RenumberPages()
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<PdPage*> pages(m_detached.begin(), m_detached.end());
+    for (auto& [index, page] : m_pages) pages.push_back(page);
+    m_pages.clear();
+    m_detached.clear();
+    fz_context* ctx = Context();
+    for (PdPage* page : pages) {
+        int index = -1;
+        MuPdfCall::Run(ctx, [&] { index = pdf_lookup_page_number(ctx, m_pdf, page->Object()); });
+        page->SetIndex(index);
+        if (index >= 0)
+            m_pages[index] = page;
+        else
+            m_detached.insert(page);
+    }
+}
 
 void PdDocument::Close()
 {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <atomic>
-#include <cstdio>
 #include <map>
 #include <mutex>
-#include <string>
+#include <set>
 
 #include <mupdf/pdf.h>
 
@@ -13,6 +12,7 @@
 #include "DocSecurity.h"
 #include "tables/PDModelTable.h"
 
+class CoreFile;
 class MuPdfContext;
 class PdPage;
 
@@ -21,8 +21,10 @@ class PdPage;
 // document runs under its lock (see MuPdfContext for the threading rule).
 class PdDocument {
 public:
-    // Opens a local file; raises the core code of the failure.
-    static PdDocument* Open(MuPdfContext& mupdf, const std::string& path, PDAuthProc authProc, bool repair);
+    // Reads the document from the file, which it keeps open and closes when it goes; raises the
+    // core code of the failure (the file is closed then too). A document MuPDF had to repair is
+    // refused unless repair is wanted, else marked and announced.
+    static PdDocument* Open(MuPdfContext& mupdf, CoreFile& file, PDAuthProc authProc, bool repair);
     // A new document with no pages and no file.
     static PdDocument* Create(MuPdfContext& mupdf);
     // The open document of a handle; a closed one raises like any stale handle.
@@ -31,6 +33,10 @@ public:
     static void FreeAll();
 
     PDDoc Handle() { return reinterpret_cast<PDDoc>(this); }
+    CosDoc CosHandle() { return reinterpret_cast<CosDoc>(this); }
+    // The file the document was read from; null for a new document.
+    CoreFile* File() { return m_file; }
+    bool WasRepaired() const { return m_repaired; }
     std::recursive_mutex& Mutex() { return m_mutex; }
     pdf_document* Pdf() { return m_pdf; }
     CosHandleTable& Handles() { return m_handles; }
@@ -42,7 +48,10 @@ public:
     int PageCount();
     PdPage& AcquirePage(int index);
     // Called by a page at its last release, under the document's lock.
-    void ForgetPage(int index);
+    void ForgetPage(PdPage* page);
+    // Gives acquired pages their new numbers after pages were inserted or deleted; a page taken
+    // out of the page tree keeps its handle, with number -1, until it is put back or released.
+    void RenumberPages();
 
     void Retain() { ++m_refs; }
     void Release();
@@ -50,17 +59,20 @@ public:
     void Close();
 
 private:
-    PdDocument(MuPdfContext& mupdf, FILE* file, pdf_document* pdf);
+    PdDocument(MuPdfContext& mupdf, CoreFile* file, pdf_document* pdf);
     ~PdDocument();
     void CheckOpenable(PDAuthProc authProc, bool repair);
+    bool Authorized(PDAuthProc authProc);
 
     MuPdfContext& m_mupdf;
-    FILE* m_file;
+    CoreFile* m_file;
     pdf_document* m_pdf;
+    bool m_repaired = false;
     std::atomic<int> m_refs{1};
     std::atomic<bool> m_closed{false};
     std::recursive_mutex m_mutex;
     std::map<int, PdPage*> m_pages;
+    std::set<PdPage*> m_detached;
     CosHandleTable m_handles{*this};
     DocFlags m_flags;
     DocSecurity m_security;

@@ -62,21 +62,24 @@ void AS_MatrixTranslate(ASDoubleMatrix* result, const ASDoubleMatrix* m, double 
 
 void AS_MatrixSetIdentity(ASDoubleMatrix* m) { *Require(m) = ASDoubleMatrix{}; }
 
-ASDoublePoint AS_MatrixTransformPoint(const ASDoubleMatrix* m, const ASDoublePoint* point)
+void AS_MatrixTransformPoint(const ASDoubleMatrix* m, const ASDoublePoint* in, ASDoublePoint* out)
 {
     const ASDoubleMatrix& t = *Require(m);
-    const ASDoublePoint& p = *Require(point);
-    return ASDoublePoint{t.a * p.h + t.c * p.v + t.e, t.b * p.h + t.d * p.v + t.f};
+    const ASDoublePoint p = *Require(in);
+    *Require(out) = ASDoublePoint{t.a * p.h + t.c * p.v + t.e, t.b * p.h + t.d * p.v + t.f};
 }
 
-ASDoubleRect AS_MatrixTransformRect(const ASDoubleMatrix* m, const ASDoubleRect* rect)
+void AS_MatrixTransformRect(const ASDoubleMatrix* m, const ASDoubleRect* in, ASDoubleRect* out)
 {
-    const ASDoubleRect& r = *Require(rect);
+    const ASDoubleRect r = *Require(in);
+    Require(out);
     ASDoublePoint corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
-    for (ASDoublePoint& corner : corners) corner = AS_MatrixTransformPoint(m, &corner);
+    for (ASDoublePoint& corner : corners) AS_MatrixTransformPoint(m, &corner, &corner);
     const auto [left, right] = std::minmax({corners[0].h, corners[1].h, corners[2].h, corners[3].h});
     const auto [bottom, top] = std::minmax({corners[0].v, corners[1].v, corners[2].v, corners[3].v});
-    return ASDoubleRect{left, top, right, bottom};
+    *out = ASDoubleRect{left, top, right, bottom};
 }
+
+double AS_RealDivide(double dividend, double divisor) { return divisor == 0 ? 0 : dividend / divisor; }
 
 }  // namespace vx::core

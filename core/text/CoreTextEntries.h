@@ -39,7 +39,9 @@ void AS_MatrixRotate(ASDoubleMatrix* result, const ASDoubleMatrix* m, double deg
 void AS_MatrixScale(ASDoubleMatrix* result, const ASDoubleMatrix* m, double sx, double sy);
 void AS_MatrixTranslate(ASDoubleMatrix* result, const ASDoubleMatrix* m, double tx, double ty);
 void AS_MatrixSetIdentity(ASDoubleMatrix* m);
-ASDoublePoint AS_MatrixTransformPoint(const ASDoubleMatrix* m, const ASDoublePoint* point);
-ASDoubleRect AS_MatrixTransformRect(const ASDoubleMatrix* m, const ASDoubleRect* rect);
+void AS_MatrixTransformPoint(const ASDoubleMatrix* m, const ASDoublePoint* in, ASDoublePoint* out);
+void AS_MatrixTransformRect(const ASDoubleMatrix* m, const ASDoubleRect* in, ASDoubleRect* out);
+// 0 for a divisor of 0, so that a degenerate box gives no infinite or undefined matrix.
+double AS_RealDivide(double dividend, double divisor);
 
 }  // namespace vx::core

@@ -25,6 +25,17 @@
     X(ASExtra_CabGetText, 16, ASText, (Cab cab, const char* key))                        \
     X(ASExtra_CabPutText, 17, void, (Cab cab, const char* key, ASText value))            \
     X(ASExtra_CabDestroy, 18, void, (Cab cab))                                           \
+    X(ASExtra_CabGetType, 19, ASInt32, (Cab cab, const char* key))                       \
+    X(ASExtra_CabGetAtom, 20, Atom, (Cab cab, const char* key, Atom defaultValue))       \
+    X(ASExtra_CabGetKind4Value, 21, const char*, (Cab cab, const char* key))             \
+    X(ASExtra_CabGetKind10Value, 22, const void*, (Cab cab, const char* key, ASInt32* size)) \
+    X(ASExtra_CabLoadFromRegistry, 23, Cab, (const char* keyPath, const char* olderKeyPath)) \
+    X(ASExtra_CabStoreToRegistry, 24, ASBool, (Cab cab, const char* keyPath))            \
+    X(ASExtra_CabDup, 25, Cab, (Cab cab))                                                \
+    X(ASExtra_CabCopy, 26, void, (Cab source, Cab destination))                          \
+    X(ASExtra_CabMakeEmpty, 27, void, (Cab cab))                                         \
+    X(ASExtra_CabPutBinary, 28, void, (Cab cab, const char* key, void* block, ASInt32 size)) \
+    X(ASExtra_CabDetachCab, 29, Cab, (Cab cab, const char* key))                         \
     X(ASExtra_CabNew, 41, Cab, ())                                                       \
     X(ASExtra_CabKnown, 45, ASBool, (Cab cab, const char* key))                          \
     X(ASExtra_CabGetBool, 49, ASBool, (Cab cab, const char* key, ASBool defaultValue))   \

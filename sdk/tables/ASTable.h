@@ -3,13 +3,14 @@
 #pragma once
 
 #include "../VxHFT.h"
+#include "ASFileSysRecord.h"
 
 // Supplies up to size bytes of a procedure stream; 0 or less ends it.
 typedef ASInt32 (*ASStreamReadProc)(char* buffer, ASInt32 size, void* clientData);
 
-// Modes of AS_FileSysOpenFile.
-constexpr ASInt32 kASFileModeRead = 1;
-constexpr ASInt32 kASFileModeWriteCreate = 6;
+// Modes of AS_FileSysOpenFile: bits of ASFileSysRecord.h's open mode.
+constexpr ASInt32 kASFileModeRead = kASFileRead;
+constexpr ASInt32 kASFileModeWriteCreate = kASFileWrite | kASFileCreate;
 
 #define VX_AS_TABLE(X)                                                                                  \
     X(AS_MemAlloc, 1, void*, (ASSize size))                                                             \
@@ -39,7 +40,35 @@ constexpr ASInt32 kASFileModeWriteCreate = 6;
     X(AS_MatrixTransformRect, 23, void, (const ASDoubleMatrix* matrix, const ASDoubleRect* in, ASDoubleRect* out)) \
     X(AS_FileSysOpenFile, 24, ASErrorCode, (ASFileSys fileSys, ASPathName pathName, ASInt32 mode, ASFile* out)) \
     X(AS_FileWrite, 25, ASInt32, (ASFile file, const char* buffer, ASInt32 count)) \
-    X(AS_FileClose, 26, ASErrorCode, (ASFile file))
+    X(AS_FileClose, 26, ASErrorCode, (ASFile file)) \
+    X(AS_MatrixConcat, 27, void, (ASDoubleMatrix * result, const ASDoubleMatrix* first, const ASDoubleMatrix* second)) \
+    X(AS_MatrixRotate, 28, void, (ASDoubleMatrix * result, const ASDoubleMatrix* m, double degrees)) \
+    X(AS_MatrixScale, 29, void, (ASDoubleMatrix * result, const ASDoubleMatrix* m, double sx, double sy)) \
+    X(AS_MatrixTranslate, 30, void, (ASDoubleMatrix * result, const ASDoubleMatrix* m, double tx, double ty)) \
+    X(AS_MatrixSetIdentity, 31, void, (ASDoubleMatrix * m)) \
+    X(AS_RealDivide, 32, double, (double dividend, double divisor)) \
+    X(AS_RegisterErrorString, 33, ASErrorCode, (ASInt32 flags, const char* message)) \
+    X(AS_FileSysRegister, 34, ASBool, (void* owner, ASFileSys fileSys)) \
+    X(AS_FileSysUnregister, 35, ASBool, (void* owner, ASFileSys fileSys)) \
+    X(AS_FileSysFromName, 36, ASFileSys, (Atom name)) \
+    X(AS_FileSysCopyPathName, 37, ASPathName, (ASFileSys fileSys, ASPathName pathName)) \
+    X(AS_FileSysDisplayStringFromPath, 38, char*, (ASFileSys fileSys, ASPathName pathName)) \
+    X(AS_FileSysGetNameAsASText, 39, ASErrorCode, (ASFileSys fileSys, ASPathName pathName, ASText name)) \
+    X(AS_FileSysGetItemProps, 40, ASErrorCode, (ASFileSys fileSys, ASPathName pathName, ASFileSysItemPropsRec* props)) \
+    X(AS_FileSysCreateFolder, 41, ASErrorCode, (ASFileSys fileSys, ASPathName pathName, ASBool withParents)) \
+    X(AS_FileSysOpenFile64, 42, ASErrorCode, (ASFileSys fileSys, ASPathName pathName, ASInt32 mode, ASFile* out)) \
+    X(AS_FileSysAcquirePlatformPath, 43, ASErrorCode, (ASFileSys fileSys, ASPathName pathName, Atom platformType, ASPlatformPath* out)) \
+    X(AS_FileSysReleasePlatformPath, 44, void, (ASFileSys fileSys, ASPlatformPath platformPath)) \
+    X(AS_PlatformPathGetText, 45, const void*, (ASPlatformPath platformPath)) \
+    X(AS_FileGetPathNameAndFileSys, 46, void, (ASFile file, MDFile* fileObject, ASFileSys* fileSys)) \
+    X(AS_FileRead, 47, ASInt32, (ASFile file, char* buffer, ASInt32 count)) \
+    X(AS_FileSetPos, 48, void, (ASFile file, ASInt32 position)) \
+    X(AS_FileSetPos64, 49, void, (ASFile file, int64_t position)) \
+    X(AS_FileGetPos64, 50, int64_t, (ASFile file)) \
+    X(AS_FileGetEof, 51, ASInt32, (ASFile file)) \
+    X(AS_FileGetEof64, 52, int64_t, (ASFile file)) \
+    X(AS_FileSetEof64, 53, void, (ASFile file, int64_t length)) \
+    X(AS_FileFlush, 54, ASErrorCode, (ASFile file))
 
 VX_AS_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kASTableSlots[] = {VX_AS_TABLE(VX_SLOT_OF)};

@@ -24,7 +24,16 @@ void ExpectMatrix(const ASDoubleMatrix& m, const ASDoubleMatrix& expected)
 ASDoublePoint Apply(const ASDoubleMatrix& m, double h, double v)
 {
     const ASDoublePoint p{h, v};
-    return AS_MatrixTransformPoint(&m, &p);
+    ASDoublePoint out;
+    AS_MatrixTransformPoint(&m, &p, &out);
+    return out;
+}
+
+ASDoubleRect Bounds(const ASDoubleMatrix& m, const ASDoubleRect& r)
+{
+    ASDoubleRect out;
+    AS_MatrixTransformRect(&m, &r, &out);
+    return out;
 }
 
 void ExpectPoint(const ASDoublePoint& p, double h, double v)
@@ -92,7 +101,7 @@ TEST(ASMatrix, AppearancePlacementMapsTheBoxOntoTheRectangle)
     const ASDoubleRect annot{10, 70, 110, 20};
     const ASDoubleMatrix form{1, 0, 0, 1, 0, 0};
     const ASDoubleRect bbox{5, 30, 55, 5};
-    const ASDoubleRect box = AS_MatrixTransformRect(&form, &bbox);
+    const ASDoubleRect box = Bounds(form, bbox);
 
     ASDoubleMatrix m;
     AS_MatrixSetIdentity(&m);
@@ -122,12 +131,12 @@ TEST(ASMatrix, TransformRectGivesTheBoundingBoxWithTopAboveBottom)
     for (const auto& c : cases) {
         ASDoubleMatrix m;
         AS_MatrixRotate(&m, &m, c.degrees);
-        ExpectRect(AS_MatrixTransformRect(&m, &rect), c.expected);
+        ExpectRect(Bounds(m, rect), c.expected);
     }
 
     const ASDoubleMatrix flip{1, 0, 0, -1, 0, 0};
     const ASDoubleRect upsideDown{10, 0, 0, 20};
-    ExpectRect(AS_MatrixTransformRect(&flip, &upsideDown), {0, 0, 10, -20});
+    ExpectRect(Bounds(flip, upsideDown), {0, 0, 10, -20});
 }
 
 TEST(ASMatrix, NullPointersRaiseBadParameter)
@@ -139,9 +148,18 @@ TEST(ASMatrix, NullPointersRaiseBadParameter)
         [&] { AS_MatrixConcat(nullptr, &m, &m); },      [&] { AS_MatrixConcat(&m, nullptr, &m); },
         [&] { AS_MatrixConcat(&m, &m, nullptr); },      [&] { AS_MatrixRotate(&m, nullptr, 90); },
         [&] { AS_MatrixScale(nullptr, &m, 1, 1); },     [&] { AS_MatrixTranslate(&m, nullptr, 1, 1); },
-        [&] { AS_MatrixSetIdentity(nullptr); },         [&] { AS_MatrixTransformPoint(nullptr, &p); },
-        [&] { AS_MatrixTransformPoint(&m, nullptr); },  [&] { AS_MatrixTransformRect(&m, nullptr); },
-        [&] { AS_MatrixTransformRect(nullptr, &r); },
+        [&] { AS_MatrixSetIdentity(nullptr); },         [&] { AS_MatrixTransformPoint(nullptr, &p, &p); },
+        [&] { AS_MatrixTransformPoint(&m, nullptr, &p); },  [&] { AS_MatrixTransformPoint(&m, &p, nullptr); },
+        [&] { AS_MatrixTransformRect(&m, nullptr, &r); },   [&] { AS_MatrixTransformRect(nullptr, &r, &r); },
+        [&] { AS_MatrixTransformRect(&m, &r, nullptr); },
     };
     for (size_t i = 0; i < std::size(calls); ++i) EXPECT_EQ(RaisedCode(calls[i]), kVxErrBadParameter) << "call " << i;
+}
+
+TEST(ASMatrix, RealDivideGivesZeroForAZeroDivisor)
+{
+    EXPECT_DOUBLE_EQ(AS_RealDivide(7, 2), 3.5);
+    EXPECT_DOUBLE_EQ(AS_RealDivide(-1, 4), -0.25);
+    EXPECT_EQ(AS_RealDivide(5, 0), 0);
+    EXPECT_EQ(AS_RealDivide(0, 0), 0);
 }

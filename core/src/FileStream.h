@@ -1,0 +1,26 @@
+#pragma once
+
+#include <mupdf/fitz.h>
+
+class CoreFile;
+
+// A MuPDF stream that reads a core file through its file system, so MuPDF parses documents of
+// any registered file system. The file procedures are foreign code called from inside MuPDF:
+// whatever they raise is kept for the entry (see ForeignCall) and MuPDF is told the read failed.
+// Each read seeks first, so others may move the file's position between MuPDF's reads.
+class FileStream {
+public:
+    // Throws a MuPDF error when it cannot be made; the file must outlive the stream.
+    static fz_stream* Open(fz_context* ctx, CoreFile& file);
+
+private:
+    struct State;
+    static constexpr size_t kFailed = static_cast<size_t>(-1);
+
+    static int Next(fz_context* ctx, fz_stream* stream, size_t wanted);
+    static void Seek(fz_context* ctx, fz_stream* stream, int64_t offset, int whence);
+    static void Drop(fz_context* ctx, void* state);
+    // Both catch everything: MuPDF's frames lie above them.
+    static size_t ReadAt(State& state, int64_t position) noexcept;
+    static int64_t Length(State& state) noexcept;
+};

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CoreSession.h"
+#include "VxErrors.h"
+#include "tables/ASTable.h"
+#include "tables/CoreTable.h"
+
+class ErrorStrings : public ::testing::Test {
+protected:
+    std::string TextOf(ASErrorCode code)
+    {
+        char buffer[512];
+        EXPECT_EQ(VX_ENTRY(session.as, AS_GetErrorString)(code, buffer, sizeof buffer), buffer);
+        return buffer;
+    }
+
+    CoreSession session;
+};
+
+TEST_F(ErrorStrings, RaisedCodesCarryTheirTexts)
+{
+    const struct {
+        ASErrorCode code;
+        const char* text;
+    } cases[] = {
+        {kVxErrGeneral, "An internal error occurred."},
+        {kVxErrNoMemory, "There is not enough memory."},
+        {kVxErrBadParameter, "A bad parameter was passed."},
+        {kVxErrNoFileSysProc, "The file system cannot do this operation."},
+        {kVxErrBadRecord, "A record has the wrong size."},
+        {kVxErrTooManyFiles, "Too many files are open."},
+        {kVxErrDamagedFile, "The file is damaged and could not be repaired."},
+        {kVxErrWrongPassword, "The password is incorrect."},
+        {kVxErrNoPages, "The document has no pages."},
+        {kVxErrFileNotFound, "The file cannot be found."},
+        {kVxErrPathNotFound, "The path cannot be found."},
+        {kVxErrAccessDenied, "Access is denied."},
+        {kVxErrSharingViolation, "The file is in use by another process."},
+        {0x400D0057, "Error 0x400D0057."},
+    };
+    for (const auto& c : cases) {
+        ASErrorCode raised = RaisedCode([&] { VX_ENTRY(session.core, Core_RaiseError)(c.code, __FILE__, __LINE__, "t"); });
+        EXPECT_EQ(raised, c.code);
+        EXPECT_EQ(TextOf(raised), c.text);
+    }
+}
+
+TEST_F(ErrorStrings, AReportedMessageIsTheCodesText)
+{
+    RaisedCode([&] { VX_ENTRY(session.core, Core_RaiseErrorWithMessage)("URL Blocked.", 10, 0, __FILE__, __LINE__); });
+    EXPECT_EQ(TextOf(10), "URL Blocked.");
+}
+
+TEST_F(ErrorStrings, RegisteredTextsGetCodesOfTheirOwnOnAnyThread)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < 64; ++i) texts.push_back("Upload failed: " + std::to_string(i));
+    std::vector<ASErrorCode> codes(texts.size());
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (size_t i = t; i < texts.size(); i += 4)
+                codes[i] = VX_ENTRY(session.as, AS_RegisterErrorString)(4, texts[i].c_str());
+        });
+    for (std::thread& thread : threads) thread.join();
+
+    EXPECT_EQ(std::set<ASErrorCode>(codes.begin(), codes.end()).size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(codes[i] & 0xF0000000, 0x40000000);
+        EXPECT_GT(VxErrorSystem(codes[i]), kVxErrSysOS) << "a system of its own";
+        EXPECT_EQ(TextOf(codes[i]), texts[i]);
+    }
+    EXPECT_EQ(VX_ENTRY(session.as, AS_RegisterErrorString)(4, texts[5].c_str()), codes[5]) << "same text, same code";
+}
+
+TEST_F(ErrorStrings, TheCallersBufferIsAlwaysTerminated)
+{
+    char small[8];
+    std::fill(std::begin(small), std::end(small), 'x');
+    VX_ENTRY(session.as, AS_GetErrorString)(kVxErrNoPages, small, sizeof small);
+    EXPECT_STREQ(small, "The doc");
+    char one[1] = {'x'};
+    VX_ENTRY(session.as, AS_GetErrorString)(kVxErrNoPages, one, 1);
+    EXPECT_EQ(one[0], '\0');
+    EXPECT_EQ(VX_ENTRY(session.as, AS_GetErrorString)(kVxErrNoPages, nullptr, 0), nullptr);
+}
