@@ -73,47 +73,40 @@ size_t CoreFile::Write(const void* buffer, size_t count)
     return written;
 }
 
-ASUns32 CoreFile::Narrow(int64_t value)
+ASUns32 CoreFile::Narrow32(int64_t value)
 {
     if (value < 0 || value > std::numeric_limits<ASUns32>::max()) CoreErrors::Raise(kVxErrBadParameter);
     return static_cast<ASUns32>(value);
 }
 
-void CoreFile::SetPos(int64_t position)
+// Asks the 64-bit procedure when the file system has it, else the 32-bit one.
+template <class Wide, class Narrow>
+int64_t CoreFile::Query(Wide wide, Narrow narrow)
 {
-    if (m_fileSys.setPos64) return Check(m_fileSys.setPos64(m_file, position));
-    Check(FileSysRegistry::Need(m_fileSys.setPos)(m_file, Narrow(position)));
-}
-
-int64_t CoreFile::GetPos()
-{
-    int64_t position = 0;
-    if (m_fileSys.getPos64) {
-        Check(m_fileSys.getPos64(m_file, &position));
-        return position;
+    int64_t value = 0;
+    if (wide) {
+        Check(wide(m_file, &value));
+        return value;
     }
-    ASUns32 narrow = 0;
-    Check(FileSysRegistry::Need(m_fileSys.getPos)(m_file, &narrow));
-    return narrow;
+    ASUns32 narrowValue = 0;
+    Check(FileSysRegistry::Need(narrow)(m_file, &narrowValue));
+    return narrowValue;
 }
 
-int64_t CoreFile::GetEof()
+template <class Wide, class Narrow>
+void CoreFile::Change(Wide wide, Narrow narrow, int64_t value)
 {
-    int64_t length = 0;
-    if (m_fileSys.getEof64) {
-        Check(m_fileSys.getEof64(m_file, &length));
-        return length;
-    }
-    ASUns32 narrow = 0;
-    Check(FileSysRegistry::Need(m_fileSys.getEof)(m_file, &narrow));
-    return narrow;
+    if (wide) return Check(wide(m_file, value));
+    Check(FileSysRegistry::Need(narrow)(m_file, Narrow32(value)));
 }
 
-void CoreFile::SetEof(int64_t length)
-{
-    if (m_fileSys.setEof64) return Check(m_fileSys.setEof64(m_file, length));
-    Check(FileSysRegistry::Need(m_fileSys.setEof)(m_file, Narrow(length)));
-}
+void CoreFile::SetPos(int64_t position) { Change(m_fileSys.setPos64, m_fileSys.setPos, position); }
+
+int64_t CoreFile::GetPos() { return Query(m_fileSys.getPos64, m_fileSys.getPos); }
+
+int64_t CoreFile::GetEof() { return Query(m_fileSys.getEof64, m_fileSys.getEof); }
+
+void CoreFile::SetEof(int64_t length) { Change(m_fileSys.setEof64, m_fileSys.setEof, length); }
 
 ASErrorCode CoreFile::Flush() { return FileSysRegistry::Need(m_fileSys.flush)(m_file); }
 

@@ -39,7 +39,11 @@ public:
 private:
     CoreFile(ASFileSysRec& fileSys, MDFile file, ASPathName pathName);
     ~CoreFile() = default;
-    static ASUns32 Narrow(int64_t value);
+    static ASUns32 Narrow32(int64_t value);
+    template <class Wide, class Narrow>
+    int64_t Query(Wide wide, Narrow narrow);
+    template <class Wide, class Narrow>
+    void Change(Wide wide, Narrow narrow, int64_t value);
     ASErrorCode Free();
 
     ASFileSysRec& m_fileSys;

@@ -87,8 +87,11 @@ std::string ErrorStrings::Text(ASErrorCode code)
     {
         std::lock_guard lock(store.mutex);
         if (auto own = store.own.find(code); own != store.own.end()) return own->second;
-        if (const char* text = CatalogueText(code)) return text;
-        if (auto captured = store.captured.find(code); captured != store.captured.end()) return captured->second;
+        const char* catalogued = CatalogueText(code);
+        auto captured = store.captured.find(code);
+        if (captured != store.captured.end())
+            return catalogued ? std::string(catalogued) + "\n" + captured->second : captured->second;
+        if (catalogued) return catalogued;
     }
     char text[32];
     std::snprintf(text, sizeof text, "Error 0x%08X.", static_cast<unsigned>(code));

@@ -5,9 +5,9 @@
 #include "VxErrors.h"
 
 // The texts of error codes, kept across threads (plug-ins register and report on worker threads).
-// A code's text is, in this order: the text it was registered or reported with, the catalogue's
-// text for a code the core knows, the message MuPDF gave when the code was last caught from it,
-// or a text naming the number.
+// A code's text is the text it was registered or reported with; else the catalogue's text for a
+// code the core knows, followed on a line of its own by the message MuPDF gave when the code was
+// last caught from it; else a text naming the number.
 class ErrorStrings {
 public:
     // Codes handed out by Register: a system of their own.

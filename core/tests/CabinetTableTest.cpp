@@ -25,11 +25,6 @@ protected:
     std::string registry;
 };
 
-TEST_F(CabinetTable, EveryCabinetEntryIsServed)
-{
-    for (int slot : kASExtraTableSlots) EXPECT_NE(cab.table[slot], nullptr) << "slot " << slot;
-}
-
 TEST_F(CabinetTable, ValuesAndAtomsSurviveTheRegistryWithTheirTypes)
 {
     const char* key = "Software\\Velox\\Zenit\\9.0\\Settings\\Preferences";

@@ -49,8 +49,9 @@ TEST(CoreStartup, PublishesItsTablesWithTheirVersionsAndFilledSlots)
         EXPECT_EQ(cell.version, e.version) << e.name;
         EXPECT_EQ(cell.table[0], nullptr) << e.name;
     }
-    for (int slot : {AS_MemAlloc_Slot, AS_HFTProviderNew_Slot, AS_FileSysCreatePathName_Slot})
-        EXPECT_NE(session.as.table[slot], nullptr);
+    for (int slot : kASTableSlots) EXPECT_NE(session.as.table[slot], nullptr) << "AS slot " << slot;
+    HFTCell asExtra = session.Lookup("ASExtra");
+    for (int slot : kASExtraTableSlots) EXPECT_NE(asExtra.table[slot], nullptr) << "ASExtra slot " << slot;
     for (int slot : kAVExtraTableSlots) EXPECT_NE(session.avExtra.table[slot], nullptr);
     for (int slot : {PDModel_DocOpen_Slot, PDModel_PageDrawWithParams_Slot})
         EXPECT_NE(session.pdModel.table[slot], nullptr);

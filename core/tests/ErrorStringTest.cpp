@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <thread>
@@ -54,6 +55,19 @@ TEST_F(ErrorStrings, AReportedMessageIsTheCodesText)
 {
     RaisedCode([&] { VX_ENTRY(session.core, Core_RaiseErrorWithMessage)("URL Blocked.", 10, 0, __FILE__, __LINE__); });
     EXPECT_EQ(TextOf(10), "URL Blocked.");
+}
+
+TEST_F(ErrorStrings, AFailureInsideMuPdfAddsItsDetailToTheCataloguedText)
+{
+    std::string path = CoreSession::Folder() + "/not-a-pdf.pdf";
+    FILE* file = std::fopen(path.c_str(), "w");
+    std::fputs("plain words, no PDF\n", file);
+    std::fclose(file);
+    EXPECT_EQ(RaisedCode([&] { session.Open(path); }), kVxErrDamagedFile);
+    std::string text = TextOf(kVxErrDamagedFile);
+    const std::string catalogued = "The file is damaged and could not be repaired.\n";
+    EXPECT_EQ(text.substr(0, catalogued.size()), catalogued);
+    EXPECT_GT(text.size(), catalogued.size());
 }
 
 TEST_F(ErrorStrings, RegisteredTextsGetCodesOfTheirOwnOnAnyThread)
