@@ -64,8 +64,9 @@ CosObj CosHandleTable::Wrap(fz_context* ctx, pdf_obj* obj, pdf_obj* container)
     }
     auto found = m_byPointer.find(obj);
     if (found == m_byPointer.end()) return Add(ctx, obj, container);
-    if (container) m_entries[found->second].container = container;
-    return ValueOf(found->second);
+    CosObj value = ValueOf(found->second);
+    if (container) PlacedIn(ctx, value, container);
+    return value;
 }
 
 CosObj CosHandleTable::Add(fz_context* ctx, pdf_obj* obj, pdf_obj* container)
@@ -94,8 +95,9 @@ void CosHandleTable::PlacedIn(fz_context* ctx, CosObj value, pdf_obj* container)
 {
     if (value.id == 0 || pdf_is_indirect(ctx, Object(value))) return;
     Entry& entry = m_entries[IndexOf(value)];
+    pdf_keep_obj(ctx, container);
     pdf_drop_obj(ctx, entry.container);
-    entry.container = pdf_keep_obj(ctx, container);
+    entry.container = container;
 }
 
 void CosHandleTable::Replace(fz_context* ctx, CosObj obj, pdf_obj* replacement)

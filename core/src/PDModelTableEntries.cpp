@@ -5,6 +5,7 @@
 #include "CoreFile.h"
 #include "EntryGuard.h"
 #include "PDModelDocEntries.h"
+#include "PDModelPageEntries.h"
 #include "PageRenderer.h"
 #include "PdDocument.h"
 #include "PdPage.h"
@@ -86,4 +87,5 @@ void PDModelTableEntries::Fill(HFT table) {
     VX_PUT_ENTRY(table, PDModel_TextToWideString);
     VX_PUT_ENTRY(table, PDModel_TextFromHostString);
     PDModelDocEntries::Fill(table);
+    PDModelPageEntries::Fill(table);
 }

@@ -8,6 +8,7 @@
 #include "LiveHandles.h"
 #include "MuPdfCall.h"
 #include "PdDocument.h"
+#include "PdfRect.h"
 
 namespace {
 constexpr fz_rect kLetter{0, 0, 612, 792};
@@ -35,7 +36,7 @@ PdPage::PdPage(PdDocument& doc, int index, pdf_page* page) : m_doc(doc), m_index
 PdPage::~PdPage()
 {
     LivePages().Remove(this);
-    m_doc.ForgetPage(m_index);
+    m_doc.ForgetPage(this);
     fz_context* ctx = m_doc.Context();
     fz_drop_display_list(ctx, m_list);
     fz_drop_page(ctx, &m_page->super);
@@ -64,12 +65,7 @@ ASDoubleRect PdPage::CropBox()
         crop = fz_intersect_rect(BoxOf(ctx, m_page->obj, PDF_NAME(CropBox), media), media);
     });
     if (code) CoreErrors::Raise(code);
-    ASDoubleRect box;
-    box.left = crop.x0;
-    box.bottom = crop.y0;
-    box.right = crop.x1;
-    box.top = crop.y1;
-    return box;
+    return PdfRect::ToUser(crop);
 }
 
 ASInt32 PdPage::Rotate()
@@ -93,4 +89,64 @@ fz_display_list* PdPage::DisplayList(fz_context* ctx, fz_matrix& userToList)
     if (code) CoreErrors::Raise(code);
     userToList = pageCtm;
     return m_list;
+}
+
+void PdPage::SetBox(pdf_obj* key, const ASDoubleRect& box)
+{
+    std::lock_guard lock(m_doc.Mutex());
+    fz_context* ctx = m_doc.Context();
+    fz_rect rect = PdfRect::FromUser(box);
+    if (ASErrorCode code = MuPdfCall::Run(ctx, [&] { pdf_dict_put_rect(ctx, m_page->obj, key, rect); }))
+        CoreErrors::Raise(code);
+    m_doc.Flags().MarkChanged();
+    ContentsChanged();
+}
+
+ASDoubleMatrix PdPage::DefaultMatrix()
+{
+    ASDoubleRect crop = CropBox();
+    double width = crop.right - crop.left;
+    double height = crop.top - crop.bottom;
+    switch (Rotate()) {
+    case 90: return ASDoubleMatrix{0, -1, 1, 0, -crop.bottom, width + crop.left};
+    case 180: return ASDoubleMatrix{-1, 0, 0, -1, width + crop.left, height + crop.bottom};
+    case 270: return ASDoubleMatrix{0, 1, -1, 0, height + crop.bottom, -crop.left};
+    default: return ASDoubleMatrix{1, 0, 0, 1, -crop.left, -crop.bottom};
+    }
+}
+
+// Inherited resources are copied into the page first, so that other pages keep theirs.
+void PdPage::SetResource(const char* category, const char* name, pdf_obj* resource)
+{
+    std::lock_guard lock(m_doc.Mutex());
+    fz_context* ctx = m_doc.Context();
+    pdf_obj* page = m_page->obj;
+    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
+        pdf_obj* resources = pdf_dict_get(ctx, page, PDF_NAME(Resources));
+        if (!pdf_is_dict(ctx, resources)) {
+            pdf_obj* inherited = pdf_dict_get_inheritable(ctx, page, PDF_NAME(Resources));
+            pdf_dict_put_drop(ctx, page, PDF_NAME(Resources),
+                              pdf_is_dict(ctx, inherited) ? pdf_copy_dict(ctx, inherited) : pdf_new_dict(ctx, m_doc.Pdf(), 2));
+            resources = pdf_dict_get(ctx, page, PDF_NAME(Resources));
+        }
+        pdf_obj* entries = pdf_dict_gets(ctx, resources, category);
+        if (!resource) {
+            pdf_dict_dels(ctx, entries, name);
+            return;
+        }
+        if (!pdf_is_dict(ctx, entries)) {
+            pdf_dict_puts_drop(ctx, resources, category, pdf_new_dict(ctx, m_doc.Pdf(), 2));
+            entries = pdf_dict_gets(ctx, resources, category);
+        }
+        pdf_dict_puts(ctx, entries, name, resource);
+    });
+    if (code) CoreErrors::Raise(code);
+    m_doc.Flags().MarkChanged();
+}
+
+void PdPage::ContentsChanged()
+{
+    std::lock_guard lock(m_doc.Mutex());
+    fz_drop_display_list(m_doc.Context(), m_list);
+    m_list = nullptr;
 }

@@ -15,6 +15,10 @@ public:
 
     PDPage Handle() { return reinterpret_cast<PDPage>(this); }
     PdDocument& Document() { return m_doc; }
+    // The page's number, -1 while it is out of the page tree.
+    int Index() const { return m_index; }
+    void SetIndex(int index) { m_index = index; }
+    pdf_obj* Object() { return m_page->obj; }
 
     // Both under the document's lock.
     void Retain() { ++m_refs; }
@@ -22,6 +26,14 @@ public:
 
     ASDoubleRect CropBox();
     ASInt32 Rotate();
+    // key: MediaBox or CropBox.
+    void SetBox(pdf_obj* key, const ASDoubleRect& box);
+    // From user space to the page as shown: crop box origin at 0, rotation applied, y up.
+    ASDoubleMatrix DefaultMatrix();
+    // Puts resource under category/name of the page's own resources; null removes the entry.
+    void SetResource(const char* category, const char* name, pdf_obj* resource);
+    // The contents changed: the next drawing reads them again.
+    void ContentsChanged();
 
     // Call under the document's lock. The list holds the contents only, in MuPDF's page space;
     // `userToList` maps PDF user space into that space.

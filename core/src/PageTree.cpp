@@ -1,0 +1,118 @@
+#include "PageTree.h"
+
+#include <mutex>
+
+#include "CoreErrors.h"
+#include "CoreRuntime.h"
+#include "MuPdfCall.h"
+#include "PdDocument.h"
+#include "PdPage.h"
+#include "PdfRect.h"
+#include "tables/AVExtraTable.h"
+
+namespace {
+constexpr int kBeforeFirst = -1;
+constexpr int kAfterLast = -2;
+constexpr int kAllPages = -3;
+
+bool IsLinkKey(fz_context* ctx, pdf_obj* key)
+{
+    return pdf_name_eq(ctx, key, PDF_NAME(P)) || pdf_name_eq(ctx, key, PDF_NAME(Popup)) ||
+           pdf_name_eq(ctx, key, PDF_NAME(Parent));
+}
+
+// An annotation's copy for a copied page: links to its old page and pop-up stay behind.
+pdf_obj* CopyAnnot(fz_context* ctx, pdf_graft_map* map, pdf_document* target, pdf_obj* annot, pdf_obj* page)
+{
+    pdf_obj* copy = pdf_new_dict(ctx, target, pdf_dict_len(ctx, annot));
+    for (int i = 0; i < pdf_dict_len(ctx, annot); ++i) {
+        pdf_obj* key = pdf_dict_get_key(ctx, annot, i);
+        if (!IsLinkKey(ctx, key))
+            pdf_dict_put_drop(ctx, copy, key, pdf_graft_mapped_object(ctx, map, pdf_dict_get_val(ctx, annot, i)));
+    }
+    pdf_dict_put(ctx, copy, PDF_NAME(P), page);
+    return pdf_add_object_drop(ctx, target, copy);
+}
+}  // namespace
+
+template <class Body>
+void PageTree::Change(PdDocument& doc, ASInt16 kind, int first, int last, int changedLast, Body change)
+{
+    auto& notifications = CoreRuntime::Get().Notifications();
+    notifications.Broadcast<PDDocPagesWillChangeProc>(kPDDocPagesWillChange, doc.Handle(), ASInt32(kind), first, last);
+    {
+        std::lock_guard lock(doc.Mutex());
+        fz_context* ctx = doc.Context();
+        ASErrorCode code = MuPdfCall::Run(ctx, [&] { change(ctx); });
+        doc.RenumberPages();
+        if (code) CoreErrors::Raise(code);
+        doc.Flags().MarkChanged();
+    }
+    notifications.Broadcast<PDDocPagesChangedProc>(kPDDocPagesChanged, doc.Handle(), ASInt32(kind), first,
+                                                   changedLast);
+}
+
+PdPage& PageTree::CreatePage(PdDocument& doc, int after, const ASDoubleRect& mediaBox)
+{
+    int count = doc.PageCount();
+    if (after < kBeforeFirst || after >= count) CoreErrors::Raise(kVxErrBadParameter);
+    Change(doc, kInserted, after, after + 1, after + 1, [&](fz_context* ctx) {
+        pdf_obj* page = pdf_add_page(ctx, doc.Pdf(), PdfRect::FromUser(mediaBox), 0, nullptr, nullptr);
+        fz_try(ctx) pdf_insert_page(ctx, doc.Pdf(), after + 1, page);
+        fz_always(ctx) pdf_drop_obj(ctx, page);
+        fz_catch(ctx) fz_rethrow(ctx);
+    });
+    return doc.AcquirePage(after + 1);
+}
+
+void PageTree::DeletePages(PdDocument& doc, int first, int last)
+{
+    int count = doc.PageCount();
+    if (first < 0 || last < first || last >= count) CoreErrors::Raise(kVxErrBadParameter);
+    Change(doc, kRemoved, first, last, count,
+           [&](fz_context* ctx) { pdf_delete_page_range(ctx, doc.Pdf(), first, last + 1); });
+}
+
+void PageTree::InsertPages(PdDocument& target, int position, PdDocument& source, int first, int count)
+{
+    int targetCount = target.PageCount();
+    int sourceCount = source.PageCount();
+    int after = position == kAfterLast ? targetCount - 1 : position;
+    if (count == kAllPages) count = sourceCount - first;
+    if (after < kBeforeFirst || after >= targetCount || first < 0 || count < 1 || first + count > sourceCount)
+        CoreErrors::Raise(kVxErrBadParameter);
+    std::scoped_lock sourceLock(source.Mutex());
+    Change(target, kInserted, after, after + count, after + count, [&](fz_context* ctx) {
+        pdf_graft_map* map = pdf_new_graft_map(ctx, target.Pdf());
+        fz_try(ctx)
+        {
+            for (int i = 0; i < count; ++i) {
+                // Copies put before a page of the same document move it on.
+                int from = &source == &target && first + i > after ? first + 2 * i : first + i;
+                CopyPage(ctx, map, target, after + 1 + i, source, from);
+            }
+        }
+        fz_always(ctx) pdf_drop_graft_map(ctx, map);
+        fz_catch(ctx) fz_rethrow(ctx);
+    });
+}
+
+void PageTree::CopyPage(fz_context* ctx, pdf_graft_map* map, PdDocument& target, int at, PdDocument& source,
+                        int from)
+{
+    pdf_graft_mapped_page(ctx, map, at, source.Pdf(), from);
+    pdf_obj* annots = pdf_dict_get(ctx, pdf_lookup_page_obj(ctx, source.Pdf(), from), PDF_NAME(Annots));
+    if (!pdf_array_len(ctx, annots)) return;
+    pdf_obj* page = pdf_lookup_page_obj(ctx, target.Pdf(), at);
+    pdf_obj* copies = pdf_dict_put_array(ctx, page, PDF_NAME(Annots), pdf_array_len(ctx, annots));
+    for (int i = 0; i < pdf_array_len(ctx, annots); ++i)
+        pdf_array_push_drop(ctx, copies, CopyAnnot(ctx, map, target.Pdf(), pdf_array_get(ctx, annots, i), page));
+}
+
+void PageTree::ReinsertPage(PdDocument& doc, int after, pdf_obj* page)
+{
+    int count = doc.PageCount();
+    if (after < kBeforeFirst || after >= count) CoreErrors::Raise(kVxErrBadParameter);
+    Change(doc, kInserted, after, after + 1, after + 1,
+           [&](fz_context* ctx) { pdf_insert_page(ctx, doc.Pdf(), after + 1, page); });
+}
