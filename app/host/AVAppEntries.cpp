@@ -98,6 +98,7 @@ intptr_t AVAppGetPreference_Internal(const char* key)
 {
     Cab cab = App().preferences.GetCab(kMainCabinet);
     if (!VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, key)) return 0;
+    // By value type: 0 boolean, 1 integer, 2 atom, 3 double, 4 string, 5 text, 8 cabinet, 10 binary.
     switch (VX_ENTRY(gASExtraHFT, ASExtra_CabGetType)(cab, key)) {
     case 0: return Word(VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, 0));
     case 1: return Word(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, key, 0));

@@ -10,6 +10,7 @@
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 
 namespace fs = std::filesystem;
@@ -32,14 +33,20 @@ void ReleasePathName(ASPathName pathName)
     if (pathName) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
 }
 
-// 0 when the folder exists or was made, 2 when it is missing, 3 when it could not be made.
-ASInt32 EnsureFolder(const std::wstring& path, bool create)
+ASFileSysItemPropsRec ItemProps(ASPathName pathName)
 {
-    std::error_code error;
-    if (fs::is_directory(path, error)) return kAVFolderOK;
+    ASFileSysItemPropsRec props;
+    if (const ASErrorCode error = VX_ENTRY(gASHFT, AS_FileSysGetItemProps)(nullptr, pathName, &props))
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(error, kSource, __LINE__, __func__);
+    return props;
+}
+
+// 0 when the folder exists or was made, 2 when it is missing, 3 when it could not be made.
+ASInt32 EnsureFolder(ASPathName pathName, bool exists, bool create)
+{
+    if (exists) return kAVFolderOK;
     if (!create) return kAVFolderMissing;
-    fs::create_directories(path, error);
-    return fs::is_directory(path, error) ? kAVFolderOK : kAVFolderNotCreated;
+    return VX_ENTRY(gASHFT, AS_FileSysCreateFolder)(nullptr, pathName, 1) == 0 ? kAVFolderOK : kAVFolderNotCreated;
 }
 
 void HandOut(ASPathName pathName, ASFileSys* fileSys, ASPathName* out)
@@ -58,13 +65,18 @@ ASInt32 AVAcquireSpecialFolderPathName_Internal(ASInt32 category, ASInt32 folder
     std::wstring path;
     const ASInt32 found = CVxAVSpecialFolders::FolderPath(category, folder, create == 1, path);
     if (found != kAVFolderOK) return found;
+    ASPathName made = nullptr;
+    bool exists = false;
     try {
-        HandOut(NewPathName(path), fileSys, pathName);
+        made = NewPathName(path);
+        exists = ItemProps(made).isThere != 0;
     } catch (...) {
         vx::LogHandledException(kSource, __func__, __LINE__);
+        ReleasePathName(made);
         return kAVFolderFailed;
     }
-    return EnsureFolder(path, create == 1);
+    HandOut(made, fileSys, pathName);
+    return EnsureFolder(made, exists, create == 1);
 }
 
 ASInt32 AVAcquireSpecialFilePathNameWithASText_Internal(ASInt32 category, ASInt32 folder, ASText fileName,
@@ -79,8 +91,7 @@ ASInt32 AVAcquireSpecialFilePathNameWithASText_Internal(ASInt32 category, ASInt3
         ASPathName joined = NewPathName(file.wstring());
         ReleasePathName(*pathName);
         *pathName = joined;
-        std::error_code error;
-        if (result == kAVFolderOK && !fs::exists(file, error)) result = kAVFolderMissing;
+        if (result == kAVFolderOK && !ItemProps(joined).isThere) result = kAVFolderMissing;
     } catch (...) {
         vx::LogHandledException(kSource, __func__, __LINE__);
         ReleasePathName(*pathName);

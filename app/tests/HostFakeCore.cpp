@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -75,6 +76,22 @@ void ReleasePathName(ASFileSys, ASPathName pathName)
 {
     --gCurrent->livePathNames;
     delete reinterpret_cast<std::wstring*>(pathName);
+}
+
+ASErrorCode GetItemProps(ASFileSys, ASPathName pathName, ASFileSysItemPropsRec* props)
+{
+    std::error_code error;
+    const std::filesystem::path path(*reinterpret_cast<std::wstring*>(pathName));
+    props->isThere = std::filesystem::exists(path, error);
+    props->type = std::filesystem::is_directory(path, error) ? kASFileSysFolder : kASFileSysFile;
+    return 0;
+}
+
+ASErrorCode CreateFolder(ASFileSys, ASPathName pathName, ASBool)
+{
+    std::error_code error;
+    std::filesystem::create_directories(*reinterpret_cast<std::wstring*>(pathName), error);
+    return error ? kVxErrAccessDenied : 0;
 }
 
 ASText TextFromString(const char* text, ASInt32)
@@ -212,6 +229,8 @@ HostFakeCore::HostFakeCore()
     m_as[AS_GetDefaultFileSys_Slot] = Entry(&GetDefaultFileSys);
     m_as[AS_FileSysCreatePathName_Slot] = Entry(&CreatePathName);
     m_as[AS_FileSysReleasePathName_Slot] = Entry(&ReleasePathName);
+    m_as[AS_FileSysGetItemProps_Slot] = Entry(&GetItemProps);
+    m_as[AS_FileSysCreateFolder_Slot] = Entry(&CreateFolder);
     asExtra[ASExtra_TextFromString_Slot] = Entry(&TextFromString);
     asExtra[ASExtra_TextGetUnicode_Slot] = Entry(&TextGetUnicode);
     asExtra[ASExtra_TextDestroy_Slot] = Entry(&TextDestroy);

@@ -51,7 +51,7 @@ public:
 
 private:
     HFTEntry m_core[16] = {};
-    HFTEntry m_as[48] = {};
+    HFTEntry m_as[80] = {};
     HFTEntry m_avExtra[8] = {};
     HFTEntry m_pdModel[40] = {};
     HFTEntry m_cos[48] = {};
