@@ -82,6 +82,24 @@ TEST_F(PublishedEntries, SpecialFoldersAreCorePathNames)
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
 }
 
+TEST_F(PublishedEntries, PreferencesLiveInTheCoresCabinetsAndTheRegistryStore)
+{
+    ScratchFolder scratch;
+    CVxAVAppPreference& store = TheHostApplication().preferences;
+    store.Initialize(9);
+    Cab prefs = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
+    ASSERT_NE(prefs, nullptr);
+    EXPECT_EQ(prefs, store.GetCab("kPreferences"));
+    VX_ENTRY(gZevaDoriHFT, AVAppSetPreference_Internal)("kPrefFormsDoubleClickFormFieldOpens", 3);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetPreference_Internal)("kPrefFormsDoubleClickFormFieldOpens"), 1);
+    EXPECT_TRUE(store.Store(9));
+    EXPECT_TRUE(store.Destroy());
+
+    store.Initialize(9);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetPreference_Internal)("kPrefFormsDoubleClickFormFieldOpens"), 1);
+    store.Destroy();
+}
+
 TEST_F(PublishedEntries, EntriesWithoutTheirNeighboursStillRaiseTheGeneralError)
 {
     void* clientData = nullptr;
