@@ -10,9 +10,6 @@
 #include "tables/PDModelTable.h"
 
 namespace {
-// The core broadcasts this selector with the document before the document goes away.
-constexpr ASInt32 kDocWillClose = 55;
-
 std::vector<std::string> gCalls;
 
 void Recorder(PDDoc, void* clientData) { gCalls.push_back(static_cast<const char*>(clientData)); }
@@ -32,7 +29,7 @@ protected:
 
     void Register(void (*proc)(PDDoc, void*), const char* name)
     {
-        VX_ENTRY(session.avExtra, AVExtra_RegisterNotification)(kDocWillClose, &session, Proc(proc), (void*)name);
+        VX_ENTRY(session.avExtra, AVExtra_RegisterNotification)(kPDDocWillClose, &session, Proc(proc), (void*)name);
     }
 
     void OpenAndClose()
@@ -58,7 +55,7 @@ TEST_F(AVExtra, UnregisteredHandlerIsNotCalled)
 {
     Register(&Recorder, "kept");
     Register(&Recorder, "gone");
-    VX_ENTRY(session.avExtra, AVExtra_UnregisterNotification)(kDocWillClose, &session, Proc(&Recorder), (void*)"gone");
+    VX_ENTRY(session.avExtra, AVExtra_UnregisterNotification)(kPDDocWillClose, &session, Proc(&Recorder), (void*)"gone");
     OpenAndClose();
     EXPECT_EQ(gCalls, std::vector<std::string>{"kept"});
 }
@@ -66,7 +63,7 @@ TEST_F(AVExtra, UnregisteredHandlerIsNotCalled)
 TEST_F(AVExtra, RefusesBadRegistrationsAndRecords)
 {
     auto registerNotification = VX_ENTRY(session.avExtra, AVExtra_RegisterNotification);
-    EXPECT_EQ(RaisedCode([&] { registerNotification(kDocWillClose, nullptr, nullptr, nullptr); }), kVxErrBadRecord);
+    EXPECT_EQ(RaisedCode([&] { registerNotification(kPDDocWillClose, nullptr, nullptr, nullptr); }), kVxErrBadRecord);
     EXPECT_EQ(RaisedCode([&] { registerNotification(1001, nullptr, Proc(&Recorder), nullptr); }), kVxErrBadParameter);
 
     AVExtraInitRecord record;

@@ -35,10 +35,10 @@ MemoryFileSys::MemoryFileSys(HFTCell core) : m_core(core)
 
 MemoryFileSys::~MemoryFileSys() { s_instance = nullptr; }
 
-ASPathName MemoryFileSys::CreatePathName(Atom, const void* spec, const void*)
+ASPathName MemoryFileSys::CreatePathName(Atom, const void* pathSpec, const void*)
 {
     ++Instance().livePathNames;
-    return reinterpret_cast<ASPathName>(new std::string(static_cast<const char*>(spec)));
+    return reinterpret_cast<ASPathName>(new std::string(static_cast<const char*>(pathSpec)));
 }
 
 ASPathName MemoryFileSys::CopyPathName(ASPathName pathName) { return CreatePathName(0, NameOf(pathName).c_str(), nullptr); }

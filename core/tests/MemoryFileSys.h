@@ -31,7 +31,7 @@ public:
 private:
     struct File;
 
-    static ASPathName CreatePathName(Atom type, const void* spec, const void* mustBeZero);
+    static ASPathName CreatePathName(Atom type, const void* pathSpec, const void* mustBeZero);
     static ASPathName CopyPathName(ASPathName pathName);
     static void DisposePathName(ASPathName pathName);
     static Atom GetName();
