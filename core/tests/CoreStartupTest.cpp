@@ -84,7 +84,7 @@ TEST(CoreStartup, BlockCarriesTheCoreTablesAtTheirIndexes)
     EXPECT_EQ(block[kBlockAS], session.as.table);
     EXPECT_EQ(block[kBlockPDModel], session.pdModel.table);
     EXPECT_EQ(block[kBlockASExtra], session.Lookup("ASExtra").table);
-    EXPECT_EQ(block[kBlockCOS], nullptr);
+    EXPECT_EQ(block[kBlockCOS], session.Lookup("COS").table);
     EXPECT_EQ(block[kBlockZevaDori], nullptr);
 }
 
