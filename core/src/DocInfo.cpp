@@ -46,11 +46,12 @@ void DocInfo::SetText(PdDocument& doc, const char* key, const std::string& bytes
 
 pdf_obj* DocInfo::InfoDict(fz_context* ctx, pdf_document* pdf)
 {
-    pdf_obj* trailer = pdf_trailer(ctx, pdf);
-    pdf_obj* info = pdf_dict_get(ctx, trailer, PDF_NAME(Info));
+    pdf_obj* info = pdf_dict_get(ctx, pdf_trailer(ctx, pdf), PDF_NAME(Info));
     if (pdf_is_dict(ctx, info)) return info;
-    pdf_dict_put_drop(ctx, trailer, PDF_NAME(Info), pdf_add_new_dict(ctx, pdf, 4));
-    return pdf_dict_get(ctx, trailer, PDF_NAME(Info));
+    // The first new object gives the document a new trailer: it is asked for after the object.
+    pdf_obj* made = pdf_add_new_dict(ctx, pdf, 4);
+    pdf_dict_put_drop(ctx, pdf_trailer(ctx, pdf), PDF_NAME(Info), made);
+    return pdf_dict_get(ctx, pdf_trailer(ctx, pdf), PDF_NAME(Info));
 }
 
 std::string DocInfo::Metadata(PdDocument& doc)

@@ -82,27 +82,37 @@ ASInt32 DocSecurity::Authorize(PdDocument& doc, ASInt32 permission, const char* 
     if (permission != kPDPermOpen && permission != kPDPermSecure) CoreErrors::Raise(kVxErrBadParameter);
     std::lock_guard lock(doc.Mutex());
     if (!doc.Pdf()->crypt) return kPDPermOpen | kPDPermSecure;
+    if (!m_asked) m_neededPassword = NeedsPassword(doc);
+    m_asked = true;
     std::string given = AsUtf8(doc, password);
-    int needed = 0;
-    int answer = Authenticate(doc, given, needed);
-    m_neededPassword = m_neededPassword || needed;
+    int answer = Authenticate(doc, given);
     if (!answer) {
-        if (!needed) Authenticate(doc, m_goodPassword, needed);
+        Authenticate(doc, m_goodPassword);
         return 0;
     }
+    m_authorized = true;
     m_goodPassword = given;
     m_ownerAuthorized = m_ownerAuthorized || (answer & kAuthOwner);
     return kPDPermOpen | (m_ownerAuthorized ? kPDPermSecure : 0);
 }
 
-int DocSecurity::Authenticate(PdDocument& doc, const std::string& password, int& needed)
+// MuPDF answers by trying the empty password, which drops the keys of any other: ask only
+// before the first password is given.
+bool DocSecurity::NeedsPassword(PdDocument& doc)
+{
+    fz_context* ctx = doc.Context();
+    int needed = 0;
+    if (ASErrorCode code = MuPdfCall::Run(ctx, [&] { needed = pdf_needs_password(ctx, doc.Pdf()); }))
+        CoreErrors::Raise(code);
+    return needed != 0;
+}
+
+int DocSecurity::Authenticate(PdDocument& doc, const std::string& password)
 {
     fz_context* ctx = doc.Context();
     int answer = 0;
-    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
-        needed = pdf_needs_password(ctx, doc.Pdf());
-        answer = pdf_authenticate_password(ctx, doc.Pdf(), password.c_str());
-    });
+    ASErrorCode code =
+        MuPdfCall::Run(ctx, [&] { answer = pdf_authenticate_password(ctx, doc.Pdf(), password.c_str()); });
     if (code) CoreErrors::Raise(code);
     return answer;
 }

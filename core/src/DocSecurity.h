@@ -15,6 +15,8 @@ class DocSecurity {
 public:
     // Granted bits (open, change security) for a password given as the handler expects its bytes.
     ASInt32 Authorize(PdDocument& doc, ASInt32 permission, const char* password);
+    // True once a password was accepted.
+    bool Authorized() const { return m_authorized; }
     // The P word, or -1 when nothing is restricted (no encryption, or the owner's password given).
     ASInt32 Permissions(PdDocument& doc);
     // 0 when the operation on that kind of object is allowed.
@@ -27,10 +29,13 @@ public:
 private:
     // MuPDF takes UTF-8 and encodes it for the handler itself.
     static std::string AsUtf8(PdDocument& doc, const char* password);
-    int Authenticate(PdDocument& doc, const std::string& password, int& needed);
+    static bool NeedsPassword(PdDocument& doc);
+    static int Authenticate(PdDocument& doc, const std::string& password);
 
     // A failed try leaves MuPDF without its keys; the last good password brings them back.
     std::string m_goodPassword;
+    bool m_asked = false;
+    bool m_authorized = false;
     bool m_ownerAuthorized = false;
     bool m_neededPassword = false;
     std::optional<PDStdSecurityData> m_data;

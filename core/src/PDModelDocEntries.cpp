@@ -6,6 +6,7 @@
 #include "CoreRuntime.h"
 #include "CosAccess.h"
 #include "DocInfo.h"
+#include "DocSaver.h"
 #include "EntryGuard.h"
 #include "PdDocument.h"
 #include "TableFill.h"
@@ -123,6 +124,10 @@ void PDModel_DocSetXMPMetadata(PDDoc doc, ASText metadata)
     std::string xml = vx::core::ASExtra_TextGetString(metadata, vx::core::kHostEncoding);
     WithDoc(doc, [&](PdDocument& d) { DocInfo::SetMetadata(d, xml); });
 }
+void PDModel_DocSave(PDDoc doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressMonitorProcs*, void*)
+{
+    WithDoc(doc, [&](PdDocument& d) { DocSaver::Save(d, flags, path, fileSys); });
+}
 }  // namespace
 
 void PDModelDocEntries::Fill(HFT table)
@@ -145,4 +150,5 @@ void PDModelDocEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_DocSetInfoText);
     VX_PUT_ENTRY(table, PDModel_DocGetXMPMetadata);
     VX_PUT_ENTRY(table, PDModel_DocSetXMPMetadata);
+    VX_PUT_ENTRY(table, PDModel_DocSave);
 }

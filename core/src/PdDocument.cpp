@@ -76,7 +76,7 @@ bool PdDocument::Authorized(PDAuthProc authProc)
     ASBool granted = 0;
     if (ASErrorCode code = ForeignCall::Run([&] { granted = authProc ? authProc(Handle()) : 0; }))
         CoreErrors::Raise(code);
-    return granted && !pdf_needs_password(Context(), m_pdf);
+    return granted && m_security.Authorized();
 }
 
 PdDocument& PdDocument::FromHandle(PDDoc doc)

@@ -1,0 +1,133 @@
+#include "DocSaver.h"
+
+
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+
+#include "CoreErrors.h"
+#include "CoreFile.h"
+#include "CoreRuntime.h"
+#include "DefaultFileSys.h"
+#include "MuPdfCall.h"
+#include "ScratchFile.h"
+#include "ScratchFolder.h"
+#include "PdDocument.h"
+#include "tables/AVExtraTable.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+// What PDDocWillSave handlers get: the save flags in the second word.
+struct SaveRecord {
+    ASUns32 size = sizeof(SaveRecord);
+    ASInt32 flags = 0;
+};
+
+constexpr ASInt32 kClearedBySave = kPDDocNeedsSave | kPDDocRequiresFullSave | kPDDocIsTemporary;
+
+// A path name of the document's own file, given back to its file system at the end.
+struct OwnPath {
+    CoreFile* file;
+    ASPathName path;
+    ~OwnPath()
+    {
+        auto& record = *static_cast<ASFileSysRec*>(file->FileSys());
+        if (path && record.disposePathName) record.disposePathName(path);
+    }
+};
+
+// The path the file system's entry leads to, so that a link is saved through, not replaced.
+std::string Resolved(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+}  // namespace
+
+void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys fileSys)
+{
+    CoreFile* own = doc.File();
+    if (!path && !own) CoreErrors::Raise(kVxErrBadParameter);
+    SaveRecord record;
+    record.flags = flags;
+    auto& notifications = CoreRuntime::Get().Notifications();
+    notifications.Broadcast<PDDocWillSaveProc>(kPDDocWillSave, doc.Handle(), static_cast<void*>(&record));
+    try {
+        std::lock_guard lock(doc.Mutex());
+        bool copy = (flags & kPDSaveCopy) != 0;
+        bool incremental = !path && !copy && !(flags & kPDSaveFull) &&
+                           !(doc.Flags().Get() & kPDDocRequiresFullSave) && doc.Flags().FileMatchesDocument();
+        if (path) {
+            Write(doc, incremental, CoreRuntime::Get().FileSystems().Resolve(fileSys), path);
+        } else {
+            OwnPath ownPath{own, own->AcquirePathName()};
+            Write(doc, incremental, *static_cast<ASFileSysRec*>(own->FileSys()), ownPath.path);
+        }
+        if (!copy) doc.Flags().Clear(kClearedBySave);
+        // MuPDF cannot add a second section to the file it wrote, nor a section to one it did not read.
+        if (!path && !copy) doc.Flags().FileRewritten();
+    } catch (CVxException* e) {
+        notifications.Broadcast<PDDocDidSaveProc>(kPDDocDidSave, doc.Handle(), e->GetErrorCode());
+        throw;
+    }
+    notifications.Broadcast<PDDocDidSaveProc>(kPDDocDidSave, doc.Handle(), ASErrorCode{0});
+}
+
+void DocSaver::Write(PdDocument& doc, bool incremental, ASFileSysRec& fileSys, ASPathName path)
+{
+    DefaultFileSys& local = CoreRuntime::Get().FileSys();
+    if (local.IsThis(&fileSys)) {
+        std::string target = Resolved(local.NativePath(path));
+        ScratchFile scratch(target + ".XXXXXX");
+        if (incremental) ScratchFile::Append(scratch.Path(), ScratchFile::Read(target));
+        Produce(doc, incremental, scratch.Path());
+        scratch.Replace(target);
+        return;
+    }
+    ScratchFolder folder;
+    ScratchFile scratch(folder.Path() + "/document.XXXXXX");
+    if (incremental) ScratchFile::Append(scratch.Path(), FileBytes(doc));
+    Produce(doc, incremental, scratch.Path());
+    WriteThrough(fileSys, path, scratch.Bytes());
+}
+
+// MuPDF reads back what it wrote when it adds a section, so it writes into a file that already
+// holds the bytes the section goes after.
+void DocSaver::Produce(PdDocument& doc, bool incremental, const std::string& path)
+{
+    fz_context* ctx = doc.Context();
+    fz_output* out = nullptr;
+    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
+        out = fz_new_output_with_path(ctx, path.c_str(), 1);
+        pdf_write_options options = pdf_default_write_options;
+        options.do_incremental = incremental;
+        options.do_encrypt = PDF_ENCRYPT_KEEP;
+        pdf_write_document(ctx, doc.Pdf(), out, &options);
+        fz_close_output(ctx, out);
+    });
+    fz_drop_output(ctx, out);
+    if (code) CoreErrors::Raise(code);
+}
+
+std::string DocSaver::FileBytes(PdDocument& doc)
+{
+    CoreFile& file = *doc.File();
+    int64_t position = file.GetPos();
+    std::string bytes(static_cast<size_t>(file.GetEof()), '\0');
+    file.SetPos(0);
+    size_t read = file.Read(bytes.data(), bytes.size());
+    file.SetPos(position);
+    if (read != bytes.size()) CoreErrors::Raise(kVxErrDamagedFile);
+    return bytes;
+}
+
+void DocSaver::WriteThrough(ASFileSysRec& fileSys, ASPathName path, const std::string& bytes)
+{
+    CoreFile* file = nullptr;
+    if (ASErrorCode code = CoreFile::Open(fileSys, path, kASFileWrite | kASFileCreate, file)) CoreErrors::Raise(code);
+    size_t written = file->Write(bytes.data(), bytes.size());
+    ASErrorCode flushed = file->Flush();
+    ASErrorCode closed = file->Close();
+    if (written != bytes.size()) CoreErrors::Raise(kVxErrGeneral);
+    if (flushed || closed) CoreErrors::Raise(flushed ? flushed : closed);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include <mupdf/pdf.h>
+
+#include "tables/ASFileSysRecord.h"
+
+class PdDocument;
+
+// Writes a document: incrementally to its own file, or whole to its file or another. The new
+// bytes are made first; a local target is replaced by renaming a finished file beside it, so a
+// failure leaves the old file whole. Announced with 38 before and 19 after.
+class DocSaver {
+public:
+    static void Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys fileSys);
+
+private:
+    static void Write(PdDocument& doc, bool incremental, ASFileSysRec& fileSys, ASPathName path);
+    static void Produce(PdDocument& doc, bool incremental, const std::string& path);
+    static std::string FileBytes(PdDocument& doc);
+    static void WriteThrough(ASFileSysRec& fileSys, ASPathName path, const std::string& bytes);
+};

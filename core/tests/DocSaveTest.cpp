@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "CoreSession.h"
+#include "MuPdfFiles.h"
+#include "tables/ASTable.h"
+#include "tables/AVExtraTable.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+std::vector<std::string> gSaveEvents;
+
+void WillSave(PDDoc, void* record, void*)
+{
+    gSaveEvents.push_back("will " + std::to_string(static_cast<ASInt32*>(record)[1]));
+}
+
+void DidSave(PDDoc, ASErrorCode error, void*) { gSaveEvents.push_back("did " + std::to_string(error)); }
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+class DocSave : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        gSaveEvents.clear();
+        auto listen = VX_ENTRY(session.avExtra, AVExtra_RegisterNotification);
+        listen(kPDDocWillSave, this, reinterpret_cast<AVNotificationProc>(&WillSave), nullptr);
+        listen(kPDDocDidSave, this, reinterpret_cast<AVNotificationProc>(&DidSave), nullptr);
+        path = CoreSession::TextPdf("saved.pdf", {"A", "B"});
+        doc = session.Open(path);
+    }
+    void TearDown() override { VX_ENTRY(session.pdModel, PDModel_DocClose)(doc); }
+
+    void SetTitle(const std::string& key, const std::string& text)
+    {
+        VX_ENTRY(session.pdModel, PDModel_DocSetInfoText)(doc, key.c_str(), text.data(), ASInt32(text.size()));
+    }
+    void Save(ASInt32 flags, const std::string& target = "")
+    {
+        ASFileSys fileSys = VX_ENTRY(session.as, AS_GetDefaultFileSys)();
+        ASPathName pathName = target.empty() ? nullptr
+                                             : VX_ENTRY(session.as, AS_FileSysCreatePathName)(
+                                                   fileSys, session.AtomOf("Cstring"), target.c_str(), nullptr);
+        VX_ENTRY(session.pdModel, PDModel_DocSave)(doc, flags, pathName, fileSys, nullptr, nullptr);
+        if (pathName) VX_ENTRY(session.as, AS_FileSysReleasePathName)(fileSys, pathName);
+    }
+    ASInt32 Flags() { return VX_ENTRY(session.pdModel, PDModel_DocGetFlags)(doc); }
+
+    CoreSession session;
+    std::string path;
+    PDDoc doc = nullptr;
+};
+
+TEST_F(DocSave, AnIncrementalSaveAppendsToTheFileAndLaterSavesKeepEveryChange)
+{
+    std::string original = ReadFile(path);
+    SetTitle("Title", "First");
+    EXPECT_EQ(Flags() & kPDDocNeedsSave, kPDDocNeedsSave);
+    Save(0);
+    EXPECT_EQ(Flags() & kPDDocNeedsSave, 0);
+    std::string saved = ReadFile(path);
+    EXPECT_EQ(saved.compare(0, original.size(), original), 0);
+    EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "First");
+    SetTitle("Author", "Second");
+    Save(0);
+    EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "First");
+    EXPECT_EQ(MuPdfFiles::InfoText(path, "Author"), "Second");
+    EXPECT_EQ(MuPdfFiles::PageCount(path), 2);
+    EXPECT_EQ(gSaveEvents, (std::vector<std::string>{"will 0", "did 0", "will 0", "did 0"}));
+}
+
+TEST_F(DocSave, AFullSaveRewritesTheFileInPlace)
+{
+    VX_ENTRY(session.pdModel, PDModel_DocDeletePages)(doc, 0, 0, nullptr, nullptr);
+    Save(kPDSaveFull);
+    EXPECT_EQ(MuPdfFiles::PageCount(path), 1);
+    SetTitle("Title", "After");
+    Save(0);
+    EXPECT_EQ(MuPdfFiles::PageCount(path), 1);
+    EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "After");
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::owner_read,
+              std::filesystem::perms::owner_read);
+}
+
+TEST_F(DocSave, ACopyLeavesTheDocumentAsItWas)
+{
+    std::string original = ReadFile(path);
+    std::string copy = CoreSession::Folder() + "/copy.pdf";
+    SetTitle("Title", "Copied");
+    Save(kPDSaveCopy | kPDSaveFull, copy);
+    EXPECT_EQ(MuPdfFiles::InfoText(copy, "Title"), "Copied");
+    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(Flags() & kPDDocNeedsSave, kPDDocNeedsSave);
+    EXPECT_EQ(gSaveEvents, (std::vector<std::string>{"will 3", "did 0"}));
+}
