@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "CoreSession.h"
@@ -20,6 +22,14 @@ ASBool Authorize(PDDoc doc)
 }
 
 constexpr int kPrintOnly = 0x4;
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 }  // namespace
 
 class DocSecurity : public ::testing::Test {
@@ -101,4 +111,15 @@ TEST_F(DocSecurity, TheUserPasswordOpensWithTheDocumentsPermissions)
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetPermissions)(doc), -1);
     EXPECT_EQ(Request(doc, 1, 4), 0);
     VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
+}
+
+TEST_F(DocSecurity, AnUnknownSecurityHandlerIsNamedAsSuch)
+{
+    std::string bytes = ReadBytes(plain);
+    size_t trailer = bytes.rfind("trailer");
+    ASSERT_NE(trailer, std::string::npos);
+    bytes.insert(bytes.find("<<", trailer) + 2, "/Encrypt <</Filter /FOPN_foweb /V 1 /R 2 /P -4 /O (o) /U (u)>> ");
+    std::string foreign = CoreSession::Folder() + "/foreign-handler.pdf";
+    WriteBytes(foreign, bytes);
+    EXPECT_EQ(RaisedCode([&] { session.Open(foreign, 0); }), 0x40030029);
 }
