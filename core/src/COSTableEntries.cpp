@@ -253,21 +253,29 @@ void COS_StringSetValue(CosObj obj, const char* bytes, ASInt32 length)
     EntryGuard::Run([&] { CosObjects::SetString(obj, bytes, length); });
 }
 
+// A value found in a dictionary or an array, its handle knowing the container.
+template <class Find>
+CosObj Member(CosObj container, pdf_obj* (CosAccess::*ofKind)(CosObj), Find find)
+{
+    if (container.id == 0) return CosObj{};
+    return EntryGuard::Run([&] {
+        CosAccess access(container);
+        pdf_obj* c = (access.*ofKind)(container);
+        pdf_obj* value = nullptr;
+        pdf_obj* resolved = nullptr;
+        access.Call([&] {
+            resolved = pdf_resolve_indirect(access.Ctx(), c);
+            value = find(access.Ctx(), c);
+        });
+        return access.Wrap(value, resolved);
+    });
+}
+
 CosObj COS_DictGet(CosObj dict, Atom key)
 {
     if (dict.id == 0) return CosObj{};
     const char* name = CosAccess::NameOf(key);
-    return EntryGuard::Run([&] {
-        CosAccess access(dict);
-        pdf_obj* d = access.Dict(dict);
-        pdf_obj* value = nullptr;
-        pdf_obj* container = nullptr;
-        access.Call([&] {
-            container = pdf_resolve_indirect(access.Ctx(), d);
-            value = pdf_dict_gets(access.Ctx(), d, name);
-        });
-        return access.Wrap(value, container);
-    });
+    return Member(dict, &CosAccess::Dict, [&](fz_context* ctx, pdf_obj* d) { return pdf_dict_gets(ctx, d, name); });
 }
 
 ASBool COS_DictKnown(CosObj dict, Atom key)
@@ -309,18 +317,7 @@ void COS_DictRemove(CosObj dict, Atom key)
 
 CosObj COS_ArrayGet(CosObj array, ASInt32 index)
 {
-    if (array.id == 0) return CosObj{};
-    return EntryGuard::Run([&] {
-        CosAccess access(array);
-        pdf_obj* a = access.Array(array);
-        pdf_obj* value = nullptr;
-        pdf_obj* container = nullptr;
-        access.Call([&] {
-            container = pdf_resolve_indirect(access.Ctx(), a);
-            value = pdf_array_get(access.Ctx(), a, index);
-        });
-        return access.Wrap(value, container);
-    });
+    return Member(array, &CosAccess::Array, [&](fz_context* ctx, pdf_obj* a) { return pdf_array_get(ctx, a, index); });
 }
 
 // Changes an array at an index from 0 to its length (the length appends); others are refused.

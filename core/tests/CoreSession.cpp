@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "VxTestPdf.h"
 #include "tables/ASTable.h"
@@ -68,6 +70,12 @@ PDDoc CoreSession::Open(const std::string& path, ASBool doRepair)
         VX_ENTRY(as, AS_FileSysReleasePathName)(fileSys, pathName);
         throw;
     }
+}
+
+std::string CoreSession::FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 std::string CoreSession::TextPdf(const std::string& name, const std::vector<std::string>& pageTexts)

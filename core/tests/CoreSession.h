@@ -42,6 +42,8 @@ public:
     HFTCell Lookup(const char* name);
     // Opens a local file through the default file system, as the program does.
     PDDoc Open(const std::string& path, ASBool doRepair = 1);
+    // The whole content of a file (empty when it cannot be read).
+    static std::string FileBytes(const std::string& path);
     // A file beside the others of this test program, written by WriteTextPdf.
     static std::string TextPdf(const std::string& name, const std::vector<std::string>& pageTexts);
 

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,11 +20,6 @@ void WillSave(PDDoc, void* record, void*)
 
 void DidSave(PDDoc, ASErrorCode error, void*) { gSaveEvents.push_back("did " + std::to_string(error)); }
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 }  // namespace
 
 class DocSave : public ::testing::Test {
@@ -64,12 +57,12 @@ protected:
 
 TEST_F(DocSave, AnIncrementalSaveAppendsToTheFileAndLaterSavesKeepEveryChange)
 {
-    std::string original = ReadFile(path);
+    std::string original = CoreSession::FileBytes(path);
     SetTitle("Title", "First");
     EXPECT_EQ(Flags() & kPDDocNeedsSave, kPDDocNeedsSave);
     Save(0);
     EXPECT_EQ(Flags() & kPDDocNeedsSave, 0);
-    std::string saved = ReadFile(path);
+    std::string saved = CoreSession::FileBytes(path);
     EXPECT_EQ(saved.compare(0, original.size(), original), 0);
     EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "First");
     SetTitle("Author", "Second");
@@ -95,12 +88,12 @@ TEST_F(DocSave, AFullSaveRewritesTheFileInPlace)
 
 TEST_F(DocSave, ACopyLeavesTheDocumentAsItWas)
 {
-    std::string original = ReadFile(path);
+    std::string original = CoreSession::FileBytes(path);
     std::string copy = CoreSession::Folder() + "/copy.pdf";
     SetTitle("Title", "Copied");
     Save(kPDSaveCopy | kPDSaveFull, copy);
     EXPECT_EQ(MuPdfFiles::InfoText(copy, "Title"), "Copied");
-    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(CoreSession::FileBytes(path), original);
     EXPECT_EQ(Flags() & kPDDocNeedsSave, kPDDocNeedsSave);
     EXPECT_EQ(gSaveEvents, (std::vector<std::string>{"will 3", "did 0"}));
 }

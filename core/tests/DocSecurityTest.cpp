@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "CoreSession.h"
@@ -22,12 +21,6 @@ ASBool Authorize(PDDoc doc)
 }
 
 constexpr int kPrintOnly = 0x4;
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 }  // namespace
@@ -115,7 +108,7 @@ TEST_F(DocSecurity, TheUserPasswordOpensWithTheDocumentsPermissions)
 
 TEST_F(DocSecurity, AnUnknownSecurityHandlerIsNamedAsSuch)
 {
-    std::string bytes = ReadBytes(plain);
+    std::string bytes = CoreSession::FileBytes(plain);
     size_t trailer = bytes.rfind("trailer");
     ASSERT_NE(trailer, std::string::npos);
     bytes.insert(bytes.find("<<", trailer) + 2, "/Encrypt <</Filter /FOPN_foweb /V 1 /R 2 /P -4 /O (o) /U (u)>> ");
