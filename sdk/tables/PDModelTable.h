@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "../VxHFT.h"
+#include "PDModelObjects.h"
 
 // Called with the document while it needs a password; true when it was authorised.
 typedef ASBool (*PDAuthProc)(PDDoc doc);
@@ -154,7 +155,72 @@ static_assert(offsetof(PDStdSecurityData, hasOwnerPassword) == 272 && offsetof(P
     X(PDModel_AnnotSetRect, 60, void, (PDAnnot annot, const ASDoubleRect* rect)) \
     X(PDModel_AnnotSetOpen, 61, void, (PDAnnot annot, ASBool open)) \
     X(PDModel_DocSave, 62, void, \
-      (PDDoc doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressMonitorProcs* monitor, void* monitorData))
+      (PDDoc doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressMonitorProcs* monitor, void* monitorData)) \
+    /* window, reserved: unused; updateRect null: the DC's clip */ \
+    X(PDModel_PageDrawToWindow, 63, void, \
+      (PDPage page, void* window, VxDC dc, void* reserved, const ASDoubleMatrix* matrix, const ASDoubleRect* updateRect, \
+       PDCancelProc cancelProc, void* cancelProcClientData)) \
+    /* Page content run for printing ("Print" optional-content usage); updateRect null: all of it */ \
+    X(PDModel_PageRenderBegin, 64, PDRenderContext, \
+      (PDPage page, const ASDoubleMatrix* matrix, const ASDoubleRect* updateRect, void* reserved)) \
+    X(PDModel_PageRenderCosObj, 65, void, \
+      (PDPage page, PDRenderContext context, CosObj form, const ASDoubleMatrix* matrix)) \
+    X(PDModel_PageRenderToDC, 66, void, (PDPage page, PDRenderContext context, VxDC dc)) \
+    X(PDModel_PageRenderEnd, 67, void, (PDRenderContext context)) \
+    /* matrix: form space (before the form's own Matrix) to device pixels */ \
+    X(PDModel_DrawCosObjToWindow, 68, void, \
+      (void* window, VxDC dc, CosObj form, const ASDoubleMatrix* matrix, const ASDoubleRect* updateRect, void* reserved)) \
+    X(PDModel_SetRenderingPrefs, 69, void, (const PDRenderingPrefs* prefs)) \
+    X(PDModel_GetRenderingPrefs, 70, void, (PDRenderingPrefs * prefs)) \
+    X(PDModel_DocGetOCContext, 71, PDOCContext, (PDDoc doc)) \
+    X(PDModel_OCContextGetDoc, 72, PDDoc, (PDOCContext context)) \
+    X(PDModel_AnnotIsVisibleInContext, 73, ASBool, (PDAnnot annot, PDOCContext context)) \
+    X(PDModel_DocGetOpenAction, 74, PDAction, (PDDoc doc)) \
+    X(PDModel_DocGetNameTree, 75, PDNameTree, (PDDoc doc, Atom name)) \
+    X(PDModel_NameTreeIsValid, 76, ASBool, (PDNameTree tree)) \
+    X(PDModel_NameTreeEnum, 77, void, (PDNameTree tree, PDNameTreeEnumProc proc, void* clientData)) \
+    X(PDModel_NameTreeGet, 78, CosObj, (PDNameTree tree, const char* key, ASInt32 length)) \
+    X(PDModel_NumTreeEnum, 79, void, (PDNumTree tree, PDNumTreeEnumProc proc, void* clientData)) \
+    X(PDModel_NumTreeRemove, 80, void, (PDNumTree tree, ASInt32 key)) \
+    /* The label dictionary of the range holding the page (its St clamped), or the null object */ \
+    X(PDModel_DocGetPageLabel, 81, CosObj, (PDDoc doc, ASInt32 page, ASInt32* firstPage, ASInt32* lastPage)) \
+    /* name: a name or string object */ \
+    X(PDModel_DocFindNamedDest, 82, PDViewDestination, (PDDoc doc, CosObj name)) \
+    X(PDModel_DocFindAnnotPageNumber, 83, ASInt32, (PDDoc doc, PDAnnot annot)) \
+    X(PDModel_DocGetBookmarkRoot, 84, PDBookmark, (PDDoc doc)) \
+    X(PDModel_ActionIsValid, 85, ASBool, (PDAction action)) \
+    X(PDModel_ActionFromCosObj, 86, PDAction, (CosObj dict)) \
+    X(PDModel_ActionGetCosObj, 87, CosObj, (PDAction action)) \
+    X(PDModel_ActionGetSubtype, 88, Atom, (PDAction action)) \
+    X(PDModel_ActionGetDest, 89, PDViewDestination, (PDAction action)) \
+    X(PDModel_ActionNewFromDest, 90, PDAction, (PDDoc doc, PDViewDestination dest, PDDoc destDoc)) \
+    X(PDModel_ActionDestroy, 91, void, (PDAction action)) \
+    X(PDModel_BookmarkIsValid, 92, ASBool, (PDBookmark bookmark)) \
+    X(PDModel_BookmarkEqual, 93, ASBool, (PDBookmark a, PDBookmark b)) \
+    X(PDModel_BookmarkHasChildren, 94, ASBool, (PDBookmark bookmark)) \
+    X(PDModel_BookmarkGetFirstChild, 95, PDBookmark, (PDBookmark bookmark)) \
+    X(PDModel_BookmarkGetNext, 96, PDBookmark, (PDBookmark bookmark)) \
+    X(PDModel_BookmarkGetAction, 97, PDAction, (PDBookmark bookmark)) \
+    X(PDModel_BookmarkSetAction, 98, void, (PDBookmark bookmark, PDAction action)) \
+    X(PDModel_BookmarkUnlink, 99, void, (PDBookmark bookmark)) \
+    X(PDModel_BookmarkDestroy, 100, void, (PDBookmark bookmark)) \
+    /* page: null takes pageNumber; coordinates the fit type leaves open are kPDViewDestNull */ \
+    X(PDModel_ViewDestCreate, 101, PDViewDestination, \
+      (PDDoc doc, PDPage page, Atom fitType, const ASDoubleRect* rect, double zoom, ASInt32 pageNumber)) \
+    /* page: index, -1 when not in the document; zoom 0 when not given */ \
+    X(PDModel_ViewDestGetAttrs, 102, void, \
+      (PDViewDestination dest, ASInt32* page, Atom* fitType, ASDoubleRect* rect, double* zoom)) \
+    /* One-based; 0 when the destination leads to no page of the document */ \
+    X(PDModel_ViewDestGetPageNumber, 103, ASInt32, (PDViewDestination dest, PDDoc doc)) \
+    /* Fonts of the pages first to last and of their form XObjects, each once */ \
+    X(PDModel_DocEnumFonts, 104, void, \
+      (PDDoc doc, ASInt32 firstPage, ASInt32 lastPage, PDFontEnumProc proc, void* clientData, void* reserved1, \
+       void* reserved2)) \
+    /* Returns the name's length; the buffer gets as much as fits, terminated */ \
+    X(PDModel_FontGetBaseName, 105, ASInt32, (PDFont font, char* buffer, ASInt32 size)) \
+    X(PDModel_FontGetSubtype, 106, Atom, (PDFont font)) \
+    X(PDModel_FontIsEmbedded, 107, ASBool, (PDFont font)) \
+    X(PDModel_FontGetCosObj, 108, CosObj, (PDFont font))
 
 VX_PDMODEL_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kPDModelTableSlots[] = {VX_PDMODEL_TABLE(VX_SLOT_OF)};
