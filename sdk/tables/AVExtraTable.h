@@ -13,6 +13,8 @@ constexpr ASInt32 kPDDocDidSave = 19;
 constexpr ASInt32 kPDPageContentsDidChange = 20;
 constexpr ASInt32 kPDPageDidAddAnnot = 22;
 constexpr ASInt32 kPDPageWillRemoveAnnot = 23;
+constexpr ASInt32 kPDAnnotWillChange = 25;
+constexpr ASInt32 kPDAnnotDidChange = 26;
 constexpr ASInt32 kPDPageContentsDidChangeEx = 36;
 constexpr ASInt32 kPDDocWillSave = 38;
 constexpr ASInt32 kPDDocWillClose = 55;
@@ -31,6 +33,8 @@ typedef void (*PDDocDidSaveProc)(PDDoc doc, ASErrorCode error, void* clientData)
 typedef void (*PDPageContentsDidChangeProc)(PDPage page, void* clientData);
 typedef void (*PDPageDidAddAnnotProc)(PDPage page, PDAnnot annot, void* clientData);
 typedef void (*PDPageWillRemoveAnnotProc)(PDPage page, ASInt32 index, void* clientData);
+typedef void (*PDAnnotWillChangeProc)(PDAnnot annot, Atom key, void* clientData);
+typedef void (*PDAnnotDidChangeProc)(PDAnnot annot, Atom key, ASErrorCode error, void* clientData);
 typedef void (*PDPageContentsDidChangeExProc)(PDPage page, ASBool flag, void* clientData);
 // The save record's second 32-bit word holds the save flags.
 typedef void (*PDDocWillSaveProc)(PDDoc doc, void* saveRecord, void* clientData);

@@ -220,7 +220,12 @@ static_assert(offsetof(PDStdSecurityData, hasOwnerPassword) == 272 && offsetof(P
     X(PDModel_FontGetBaseName, 105, ASInt32, (PDFont font, char* buffer, ASInt32 size)) \
     X(PDModel_FontGetSubtype, 106, Atom, (PDFont font)) \
     X(PDModel_FontIsEmbedded, 107, ASBool, (PDFont font)) \
-    X(PDModel_FontGetCosObj, 108, CosObj, (PDFont font))
+    X(PDModel_FontGetCosObj, 108, CosObj, (PDFont font)) \
+    X(PDModel_AnnotGetPageNumber, 109, ASInt32, (CosObj page)) \
+    X(PDModel_AnnotNotifyWillChange, 110, void, (PDAnnot annot, Atom key)) \
+    X(PDModel_AnnotNotifyDidChange, 111, void, (PDAnnot annot, Atom key, ASErrorCode error)) \
+    X(PDModel_DocSaveToFile, 112, void, \
+      (PDDoc doc, ASInt32 flags, ASFile file, ProgressMonitorProcs* monitor, void* monitorData))
 
 VX_PDMODEL_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kPDModelTableSlots[] = {VX_PDMODEL_TABLE(VX_SLOT_OF)};
