@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "../VxHFT.h"
+#include "PDContentTypes.h"
 #include "PDModelObjects.h"
 
 // Called with the document while it needs a password; true when it was authorised.
@@ -225,7 +226,39 @@ static_assert(offsetof(PDStdSecurityData, hasOwnerPassword) == 272 && offsetof(P
     X(PDModel_AnnotNotifyWillChange, 110, void, (PDAnnot annot, Atom key)) \
     X(PDModel_AnnotNotifyDidChange, 111, void, (PDAnnot annot, Atom key, ASErrorCode error)) \
     X(PDModel_DocSaveToFile, 112, void, \
-      (PDDoc doc, ASInt32 flags, ASFile file, ProgressMonitorProcs* monitor, void* monitorData))
+      (PDDoc doc, ASInt32 flags, ASFile file, ProgressMonitorProcs* monitor, void* monitorData)) \
+    X(PDModel_ImageSelectionNew, 113, PDImageSelection, (PDPage page)) \
+    X(PDModel_ImageSelectionSelectInRect, 114, ASBool, (PDImageSelection selection, const ASDoublePoint* point, ASInt32 flags)) \
+    X(PDModel_ImageSelectionHitTest, 115, ASBool, (PDImageSelection selection, const ASDoublePoint* point)) \
+    X(PDModel_ImageSelectionGetImage, 116, PDEImage, (PDImageSelection selection)) \
+    X(PDModel_ImageSelectionGetPageNumber, 117, ASInt32, (PDImageSelection selection)) \
+    X(PDModel_ImageSelectionDraw, 118, void, (PDImageSelection selection, ASDoubleRect * rect)) \
+    X(PDModel_ImageSelectionDestroy, 119, void, (PDImageSelection selection)) \
+    X(PDModel_TextSearchCreate, 120, PDTextSearch, \
+      (PDDoc doc, ASInt32 firstPage, ASInt32 lastPage, const wchar_t* text, ASInt32 options)) \
+    X(PDModel_TextSearchFindNext, 121, ASBool, \
+      (PDDoc doc, PDTextSearch search, PDText * found, ProgressMonitorProcs * monitor, void* monitorData, \
+       PDCancelProc cancel, void* cancelData)) \
+    X(PDModel_TextSearchFindPrevious, 122, ASBool, \
+      (PDDoc doc, PDTextSearch search, PDText * found, ProgressMonitorProcs * monitor, void* monitorData, \
+       PDCancelProc cancel, void* cancelData)) \
+    X(PDModel_TextSearchDestroy, 123, void, (PDDoc doc, PDTextSearch search)) \
+    X(PDModel_PDTextNew, 124, PDText, (PDPage page)) \
+    X(PDModel_PDTextSetMode, 125, void, (PDText text, ASInt32 mode)) \
+    X(PDModel_PDTextSelectInRect, 126, ASInt32, (PDText text, const ASDoublePoint* point, ASInt32 mode)) \
+    X(PDModel_PDTextAddRect, 127, ASBool, (PDText text, const ASDoubleRect* rect)) \
+    X(PDModel_PDTextSelectRects, 128, void, (PDText text, const PDTextRange* ranges, ASInt32 count)) \
+    X(PDModel_PDTextGetRegion, 129, ASBool, \
+      (PDText text, ASInt32 startPage, ASInt32 currentPage, const ASDoublePoint* start, const ASDoublePoint* end, \
+       ASInt32 reserved1, ASInt32 reserved2)) \
+    X(PDModel_PDTextGetNumRanges, 130, ASInt32, (PDText text)) \
+    X(PDModel_PDTextGetRange, 131, void, (PDText text, ASInt32 index, PDTextRange * range)) \
+    X(PDModel_PDTextGetPageNumber, 132, ASInt32, (PDText text)) \
+    X(PDModel_PDTextGetBoundingRect, 133, void, (PDText text, ASDoubleRect * rect)) \
+    X(PDModel_PDTextIsPointInside, 134, ASBool, (PDText text, PDPage page, const ASDoublePoint* point)) \
+    X(PDModel_PDTextEnumRangeQuads, 135, void, (PDText text, PDPage page, PDTextQuadProc proc, void* clientData)) \
+    X(PDModel_PDTextEnumText, 136, void, (PDText text, PDTextChunkProc proc, void* clientData)) \
+    X(PDModel_PDTextDestroy, 137, void, (PDText text))
 
 VX_PDMODEL_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kPDModelTableSlots[] = {VX_PDMODEL_TABLE(VX_SLOT_OF)};
