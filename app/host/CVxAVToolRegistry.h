@@ -13,6 +13,8 @@ public:
     AVTool GetDefaultTool() const;
     int GetSize() const { return m_tools.GetSize(); }
     AVTool ToolAt(int index) const;
+    // The records belong to their registrants and are not freed.
+    void RemoveAll() { m_tools.RemoveAll(); }
 
     // The last tool applied to a front document; new documents start with it.
     AVTool ToolForNewDocuments() const { return m_toolForNewDocuments; }

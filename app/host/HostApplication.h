@@ -9,6 +9,7 @@
 #include "CVxAVActionHandlerRegistry.h"
 #include "CVxAVAnnotHandlerRegistry.h"
 #include "CVxAVAppPreference.h"
+#include "CVxAVIdleProcs.h"
 #include "CVxAVNotificationManagement.h"
 #include "CVxAVPageViewHooks.h"
 #include "CVxAVSelectionServerRegistry.h"
@@ -23,6 +24,7 @@ public:
     CVxAVActionHandlerRegistry actionHandlers;
     CVxAVPageViewHooks pageViewHooks;
     CVxAVAppPreference preferences;
+    CVxAVIdleProcs idleProcs;
 
     // Set by the document code when a document finishes opening or becomes the front one.
     AVDoc frontDocument = nullptr;

@@ -4,6 +4,7 @@
 #include "AVAppRegistryEntries.h"
 #include "CVxAVCursors.h"
 #include "CVxAVGeneral.h"
+#include "CVxAVIdleProcs.h"
 #include "CVxAVModelessDialogs.h"
 
 void InstallHostEntries()
@@ -11,6 +12,7 @@ void InstallHostEntries()
     InstallAVAppEntries();
     InstallAVAppRegistryEntries();
     InstallGeneralEntries();
+    InstallIdleProcEntries();
     InstallSysEntries();
     InstallWinEntries();
 }

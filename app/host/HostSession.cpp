@@ -23,7 +23,8 @@ bool HostSession::Start(const std::string& coreFolder)
         return false;
     }
     if (!Bind()) {
-        Unbind();
+        CoreTerminateApp(m_core.Handle());
+        UnloadCore();
         return false;
     }
     vx::ExceptionLogSink() = VX_ENTRY(gCoreHFT, Core_WriteExceptionLog);
@@ -41,10 +42,17 @@ bool HostSession::Start(const std::string& coreFolder)
 
 void HostSession::Stop()
 {
+    Terminate();
+    UnloadCore();
+}
+
+void HostSession::Terminate()
+{
     if (!m_running) return;
     m_running = false;
     DestroyHostTables();
-    Unbind();
+    vx::ExceptionLogSink() = nullptr;
+    CoreTerminateApp(m_core.Handle());
 }
 
 bool HostSession::Bind()
@@ -63,11 +71,4 @@ bool HostSession::Bind()
         return false;
     }
     return true;
-}
-
-void HostSession::Unbind()
-{
-    vx::ExceptionLogSink() = nullptr;
-    CoreTerminateApp(m_core.Handle());
-    m_core.Unload();
 }

@@ -15,13 +15,15 @@ public:
 
     // False when the core cannot be loaded or lacks a table the program needs; Error() says why.
     bool Start(const std::string& coreFolder);
+    // Terminate, then UnloadCore: plug-in libraries are freed between the two.
     void Stop();
+    void Terminate();
+    void UnloadCore() { m_core.Unload(); }
     bool IsRunning() const { return m_running; }
     const std::string& Error() const { return m_error; }
 
 private:
     bool Bind();
-    void Unbind();
 
     CoreLibrary m_core;
     bool m_running = false;

@@ -5,6 +5,7 @@
 
 #include "RibbonBar.h"
 #include "RibbonBarWindow.h"
+#include "MainFrameIdleTimers.h"
 #include "RibbonCommandLink.h"
 #include "model/Document.h"
 #include "ui/MainFrame.h"
@@ -27,4 +28,5 @@ private:
     vx::ribbon::RibbonBar m_ribbon;
     RibbonCommandLink m_ribbonLink{*this};
     vx::ribbon::RibbonBarWindow* m_ribbonWindow = nullptr;
+    MainFrameIdleTimers m_idleTimers{*this};
 };

@@ -123,3 +123,5 @@ typedef ASUns32 COLORREF;
 typedef ASBool (*AVDocEnumProc)(AVDoc doc, void* clientData);
 // The host's cancel procedure: non-zero when the user asked to cancel.
 typedef ASBool (*AVCancelProc)(void* clientData);
+// Called from the main loop when its timer ticked and the queue emptied.
+typedef void (*AVIdleProc)(void* clientData);

@@ -56,6 +56,8 @@ enum AVSpecialFolderResult : ASInt32 {
       (ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData))                           \
     X(AVAppUnregisterNotification_Internal, void,                                                           \
       (ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData))                           \
+    X(AVAppRegisterIdleProc_Internal, void, (AVIdleProc proc, void* clientData, ASInt32 period))            \
+    X(AVAppUnregisterIdleProc_Internal, void, (AVIdleProc proc, void* clientData))                          \
     X(AVAppUnregisterForPageViewDrawing_Internal, void, (AVPageViewDrawProc proc))                          \
     X(AVAppUnregisterForPageViewClicks_Internal, void, (AVPageViewClickProc proc))                          \
     X(AVAppUnregisterForPageViewAdjustCursor_Internal, void, (AVPageViewCursorProc proc))                   \

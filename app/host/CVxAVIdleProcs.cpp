@@ -1,0 +1,75 @@
+#include "CVxAVIdleProcs.h"
+
+#include <algorithm>
+
+#include "HostApplication.h"
+#include "TypedHostEntry.h"
+#include "VxGuard.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+void AVAppRegisterIdleProc_Internal(AVIdleProc proc, void* clientData, ASInt32 period)
+{
+    TheHostApplication().idleProcs.Register(proc, clientData, period);
+}
+
+void AVAppUnregisterIdleProc_Internal(AVIdleProc proc, void* clientData)
+{
+    TheHostApplication().idleProcs.Unregister(proc, clientData);
+}
+
+}  // namespace
+
+void CVxAVIdleProcs::Register(AVIdleProc proc, void* clientData, ASInt32 period)
+{
+    auto record = std::make_unique<IdleProcRecord>();
+    record->proc = proc;
+    record->clientData = clientData;
+    // The record's address is unique while it lives, so it names its timer.
+    record->timerId = reinterpret_cast<std::uintptr_t>(record.get());
+    if (m_source) m_source->StartTimer(record->timerId, period);
+    m_records.push_back(std::move(record));
+}
+
+void CVxAVIdleProcs::Unregister(AVIdleProc proc, void* clientData)
+{
+    auto found = Find(proc, clientData);
+    if (found == m_records.end()) return;
+    if (m_source) m_source->KillTimer((*found)->timerId);
+    m_records.erase(found);
+}
+
+void CVxAVIdleProcs::OnTimer(std::uintptr_t id)
+{
+    if (!IsMouseButtonDown()) m_pendingTimer = id;
+}
+
+void CVxAVIdleProcs::OnIdle()
+{
+    const std::uintptr_t taken = m_pendingTimer;
+    m_pendingTimer = 0;
+    if (taken == 0 || IsMouseButtonDown()) return;
+    auto found = std::ranges::find_if(m_records, [&](const auto& r) { return r->timerId == taken; });
+    if (found == m_records.end()) return;
+    // The procedure may unregister its own record, so nothing of it is read after the call.
+    const AVIdleProc proc = (*found)->proc;
+    void* clientData = (*found)->clientData;
+    VX_GUARD_TRY
+    proc(clientData);
+    VX_GUARD_SWALLOW("CVxAVApp", (void)0)
+}
+
+std::vector<std::unique_ptr<CVxAVIdleProcs::IdleProcRecord>>::iterator CVxAVIdleProcs::Find(AVIdleProc proc,
+                                                                                               void* clientData)
+{
+    return std::ranges::find_if(m_records,
+                                [&](const auto& r) { return r->proc == proc && r->clientData == clientData; });
+}
+
+void InstallIdleProcEntries()
+{
+    HostEntryTable& t = ZevaDoriEntries();
+    VX_SET_TYPED_ENTRY(t, AVAppRegisterIdleProc_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppUnregisterIdleProc_Internal);
+}

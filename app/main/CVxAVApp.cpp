@@ -1,0 +1,225 @@
+#include "CVxAVApp.h"
+
+#include <wx/msgdlg.h>
+
+#include <cstdio>
+
+#include "CVxAVUtils.h"
+#include "HostApplication.h"
+#include "PageView.h"
+#include "PdfDocument.h"
+#include "SkeletonFrame.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
+#include "model/RecentFileList.h"
+#include "model/StringFormat.h"
+#include "tables/ASExtraTable.h"
+#include "tables/AVNotifications.h"
+#include "ui/DocumentManager.h"
+
+wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
+
+namespace {
+
+constexpr const char* kSource = "CVxAVApp";
+constexpr const wchar_t* kProductName = L"Velox Zenit";
+constexpr const char* kCannotLoadCore = "Cannot load vpdf.dll";
+constexpr int kRecentFileCount = 10;
+constexpr int kRecentFileDisplayLength = 30;
+constexpr const wchar_t* kRecentFileSection = L"Recent File List";
+constexpr const char* kPreferencesCab = "kPreferences";
+// "kFirstRun": absent (-1) on a user's first start, 1 during it, 0 afterwards.
+constexpr ASInt32 kFirstRunUnknown = -1;
+
+Cab MainPreferences()
+{
+    return TheHostApplication().preferences.GetCab(kPreferencesCab);
+}
+
+// Clears a crash flag; true when it was set.
+bool TakeFlag(const char* key)
+{
+    Cab cab = MainPreferences();
+    if (!VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, false)) return false;
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, key, false);
+    return true;
+}
+
+void RemoveLastUsedPreferences()
+{
+    // Dialogs' last-used values live for one run only.
+    constexpr const char* kLastUsed = "kLastUsedPreferences";
+    Cab cab = MainPreferences();
+    if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, kLastUsed)) VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, kLastUsed);
+}
+
+bool IsPdfArgument(const wxString& argument)
+{
+    return argument.Lower().EndsWith(".pdf");
+}
+
+}  // namespace
+
+CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox\\Zenit\\%d.0", VX_VERSION_MAJOR))
+{
+    SetIdleHook([] { TheHostApplication().idleProcs.OnIdle(); });
+}
+
+bool CVxAVApp::InitInstance()
+{
+    SetAppDisplayName(kProductName);
+    SetSettings(&m_settings);
+    LoadRecentFiles();
+    if (!StartCore()) {
+        FailStartup();
+        return false;
+    }
+    InitializeHostState();
+    AddPdfTemplate();
+    CreateMainFrame();
+    LoadPlugins();
+    VX_GUARD_TRY
+    CVxAVUtils::ProcessFolderLevelJavaScripts(1);
+    CVxAVUtils::ProcessFolderLevelJavaScripts(0);
+    VX_GUARD_SWALLOW(kSource, (void)0)
+    OpenCommandLineFiles();
+    FinishStartup();
+    return true;
+}
+
+int CVxAVApp::Run()
+{
+    VX_GUARD_TRY
+    TakeFlag("kWasCrash");
+    VX_GUARD_SWALLOW(kSource, (void)0)
+    m_mainFrame->Raise();
+    return Application::OnRun();
+}
+
+int CVxAVApp::ExitInstance()
+{
+    if (m_initialized) {
+        m_initialized = false;
+        NotifyQuitAndUnloadPlugins();
+        ReleaseHostAndCore();
+    }
+    if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
+    return Application::OnExit();
+}
+
+bool CVxAVApp::StartCore()
+{
+    if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
+    std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
+    wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);
+    return false;
+}
+
+void CVxAVApp::FailStartup()
+{
+    if (m_pluginLoader) m_pluginLoader->FreePlugins();
+    m_pluginLoader.reset();
+    TheHostApplication().preferences.Destroy();
+    m_host.Stop();
+}
+
+void CVxAVApp::InitializeHostState()
+{
+    HostApplication& app = TheHostApplication();
+    VX_GUARD_TRY
+    app.CacheRibbonCategoryAtoms();
+    app.preferences.Initialize(VX_VERSION_MAJOR);
+    UpdateFirstRunFlag();
+    VX_GUARD_SWALLOW(kSource, (void)0)
+}
+
+void CVxAVApp::UpdateFirstRunFlag()
+{
+    constexpr const char* kFirstRun = "kFirstRun";
+    Cab cab = MainPreferences();
+    const ASInt32 firstRun = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, kFirstRun, kFirstRunUnknown);
+    if (firstRun != 0) VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, kFirstRun, firstRun == kFirstRunUnknown ? 1 : 0);
+}
+
+void CVxAVApp::AddPdfTemplate()
+{
+    Documents().AddTemplate(std::make_unique<vx::fw::DocumentTemplate>(
+        L"PDF Files", L".pdf", [] { return std::make_unique<PdfDocument>(); },
+        [](wxWindow* parent, vx::fw::Document& document) {
+            return new PageView(parent, static_cast<PdfDocument&>(document));
+        }));
+}
+
+void CVxAVApp::LoadRecentFiles()
+{
+    auto recent = std::make_unique<vx::fw::RecentFileList>(0, kRecentFileSection, L"File%d", kRecentFileCount,
+                                                           kRecentFileDisplayLength);
+    recent->ReadList(m_settings);
+    Documents().SetRecentFiles(std::move(recent));
+}
+
+void CVxAVApp::CreateMainFrame()
+{
+    m_mainFrame = new SkeletonFrame(kProductName);
+    m_mainFrame->Show();
+    HostApplication& app = TheHostApplication();
+    app.idleProcs.ClearPending();
+    app.frontDocument = nullptr;
+}
+
+void CVxAVApp::LoadPlugins()
+{
+    m_loaderHost = std::make_unique<HostPluginLoaderHost>(static_cast<wxWindow*>(m_mainFrame));
+    VX_GUARD_TRY
+    m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
+    m_pluginLoader->InitPIHFT();
+    VX_GUARD_SWALLOW(kSource, (void)0)
+}
+
+void CVxAVApp::OpenCommandLineFiles()
+{
+    for (int i = 1; i < argc; ++i)
+        if (IsPdfArgument(argv[i])) Documents().OpenDocument(argv[i].ToStdWstring());
+}
+
+void CVxAVApp::FinishStartup()
+{
+    m_initialized = true;
+    HostApplication& app = TheHostApplication();
+    app.BroadcastNotification(AVAppInitialized_Selector);
+    VX_GUARD_TRY
+    if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
+    VX_GUARD_SWALLOW(kSource, (void)0)
+}
+
+void CVxAVApp::NotifyQuitAndUnloadPlugins()
+{
+    HostApplication& app = TheHostApplication();
+    VX_GUARD_TRY
+    app.BroadcastNotification(AVAppQuitStarting_Selector);
+    app.BroadcastNotification(AVAppShuttingDown_Selector);
+    app.tools.CallExitProcedures();
+    RemoveLastUsedPreferences();
+    if (m_pluginLoader) m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepUnload);
+    VX_GUARD_SWALLOW(kSource, (void)0)
+}
+
+void CVxAVApp::ReleaseHostAndCore()
+{
+    HostApplication& app = TheHostApplication();
+    VX_GUARD_TRY
+    app.tools.RemoveAll();
+    app.annotHandlers.RemoveAll();
+    app.idleProcs.FreeAll();
+    app.actionHandlers.RemoveAll();
+    app.pageViewHooks.FreeDrawingList();
+    app.preferences.Store(VX_VERSION_MAJOR);
+    app.preferences.Destroy();
+    // Plug-ins' table servers die with the core, so their libraries go only after it.
+    m_host.Terminate();
+    if (m_pluginLoader) m_pluginLoader->FreePlugins();
+    m_pluginLoader.reset();
+    m_host.UnloadCore();
+    CVxAVUtils::DeleteUntitledTempFiles();
+    VX_GUARD_SWALLOW(kSource, (void)0)
+}

@@ -1,0 +1,21 @@
+// The main frame as the idle procedures' timer source: its timers drive them, and each tick is
+// handed to them as the frame's timer handler. Detaches itself with the frame.
+#pragma once
+
+#include "IdleTimerSource.h"
+#include "ui/MainFrame.h"
+
+class MainFrameIdleTimers : public IdleTimerSource {
+public:
+    explicit MainFrameIdleTimers(vx::fw::MainFrame& frame);
+    ~MainFrameIdleTimers() override;
+    MainFrameIdleTimers(const MainFrameIdleTimers&) = delete;
+    MainFrameIdleTimers& operator=(const MainFrameIdleTimers&) = delete;
+
+    void StartTimer(std::uintptr_t id, int milliseconds) override { m_frame.Timers().Set(id, milliseconds); }
+    void KillTimer(std::uintptr_t id) override { m_frame.Timers().Kill(id); }
+    bool IsMouseButtonDown() override;
+
+private:
+    vx::fw::MainFrame& m_frame;
+};
