@@ -8,6 +8,7 @@ struct Forwarder {
     fz_device* target;
     CancelPoll* poll;
     fz_cookie* cookie;
+    bool thinStrokes;
 };
 
 fz_device* Target(fz_device* dev) { return reinterpret_cast<Forwarder*>(dev)->target; }
@@ -31,7 +32,14 @@ void FillPath(fz_context* ctx, fz_device* dev, const fz_path* path, int evenOdd,
 void StrokePath(fz_context* ctx, fz_device* dev, const fz_path* path, const fz_stroke_state* stroke, fz_matrix ctm,
                 fz_colorspace* cs, const float* color, float alpha, fz_color_params params)
 {
-    fz_stroke_path(ctx, Drawing(dev), path, stroke, ctm, cs, color, alpha, params);
+    if (!reinterpret_cast<Forwarder*>(dev)->thinStrokes) {
+        fz_stroke_path(ctx, Drawing(dev), path, stroke, ctm, cs, color, alpha, params);
+        return;
+    }
+    fz_stroke_state thin = *stroke;
+    thin.refs = -1;  // lives on this frame: never kept nor freed
+    thin.linewidth = 0;
+    fz_stroke_path(ctx, Drawing(dev), path, &thin, ctm, cs, color, alpha, params);
 }
 
 void ClipPath(fz_context* ctx, fz_device* dev, const fz_path* path, int evenOdd, fz_matrix ctm, fz_rect scissor)
@@ -132,12 +140,14 @@ void BeginLayer(fz_context* ctx, fz_device* dev, const char* name) { fz_begin_la
 void EndLayer(fz_context* ctx, fz_device* dev) { fz_end_layer(ctx, Target(dev)); }
 }  // namespace
 
-fz_device* CancellableDevice::New(fz_context* ctx, fz_device* target, CancelPoll* poll, fz_cookie* cookie)
+fz_device* CancellableDevice::New(fz_context* ctx, fz_device* target, CancelPoll* poll, fz_cookie* cookie,
+                                  bool thinStrokes)
 {
     Forwarder* self = fz_new_derived_device(ctx, Forwarder);
     self->target = target;
     self->poll = poll;
     self->cookie = cookie;
+    self->thinStrokes = thinStrokes;
     fz_device& dev = self->super;
     dev.close_device = CloseDevice;
     dev.fill_path = FillPath;

@@ -6,6 +6,7 @@
 #include "EntryGuard.h"
 #include "PDModelDocEntries.h"
 #include "PDModelPageEntries.h"
+#include "PDModelRenderEntries.h"
 #include "PageRenderer.h"
 #include "PdDocument.h"
 #include "PdPage.h"
@@ -88,4 +89,5 @@ void PDModelTableEntries::Fill(HFT table) {
     VX_PUT_ENTRY(table, PDModel_TextFromHostString);
     PDModelDocEntries::Fill(table);
     PDModelPageEntries::Fill(table);
+    PDModelRenderEntries::Fill(table);
 }

@@ -4,10 +4,12 @@
 
 class PdPage;
 
-// Draws a page's contents (no annotations) into a cairo device context: the update rectangle is
-// rendered by MuPDF into a BGRA pixmap (the byte order of cairo's ARGB32 on this target) and
-// composited over the target. A drawing stopped by the cancel procedure leaves the target as it was.
+// Draws a page's contents (no annotations) into a cairo device context from the page's display
+// list; see PixmapDrawing for how the pixels reach the target.
 class PageRenderer {
 public:
     static void Draw(PdPage& page, const PDDrawParams& params);
+    // update: device pixels to draw; null draws what the DC's clip lets through.
+    static void Draw(PdPage& page, cairo_t* dc, const ASDoubleMatrix& matrix, const ASDoubleRect* update,
+                     PDCancelProc cancelProc, void* cancelProcClientData);
 };

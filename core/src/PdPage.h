@@ -19,6 +19,7 @@ public:
     int Index() const { return m_index; }
     void SetIndex(int index) { m_index = index; }
     pdf_obj* Object() { return m_page->obj; }
+    pdf_page* Pdf() { return m_page; }
 
     // Both under the document's lock.
     void Retain() { ++m_refs; }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "VxHFT.h"
+
+// The "PDModel" entries that draw into device contexts, the rendering preferences and the
+// documents' optional-content contexts.
+class PDModelRenderEntries {
+public:
+    static void Fill(HFT table);
+};
