@@ -13,11 +13,12 @@ public:
     void Clear(ASInt32 bits) { m_bits &= ~bits; }
     void MarkChanged() { Set(kPDDocNeedsSave); }
 
-    // Whether the file on disk still starts with what MuPDF read, so that a section can be added.
-    bool FileMatchesDocument() const { return m_fileMatches; }
-    void FileRewritten() { m_fileMatches = false; }
+    // Whether an incremental save may add a section: MuPDF writes one section per document,
+    // after the bytes it read.
+    bool CanAddSection() const { return m_canAddSection; }
+    void NoMoreSections() { m_canAddSection = false; }
 
 private:
     std::atomic<ASInt32> m_bits{0};
-    std::atomic<bool> m_fileMatches{true};
+    std::atomic<bool> m_canAddSection{true};
 };

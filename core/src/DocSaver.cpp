@@ -48,24 +48,52 @@ void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys f
 {
     CoreFile* own = doc.File();
     if (!path && !own) CoreErrors::Raise(kVxErrBadParameter);
-    SaveRecord record;
-    record.flags = flags;
-    auto& notifications = CoreRuntime::Get().Notifications();
-    notifications.Broadcast<PDDocWillSaveProc>(kPDDocWillSave, doc.Handle(), static_cast<void*>(&record));
-    try {
-        std::lock_guard lock(doc.Mutex());
+    Announced(doc, flags, [&] {
         bool copy = (flags & kPDSaveCopy) != 0;
         bool incremental = !path && !copy && !(flags & kPDSaveFull) &&
-                           !(doc.Flags().Get() & kPDDocRequiresFullSave) && doc.Flags().FileMatchesDocument();
+                           !(doc.Flags().Get() & kPDDocRequiresFullSave) && doc.Flags().CanAddSection();
         if (path) {
             Write(doc, incremental, CoreRuntime::Get().FileSystems().Resolve(fileSys), path);
         } else {
             OwnPath ownPath{own, own->AcquirePathName()};
             Write(doc, incremental, *static_cast<ASFileSysRec*>(own->FileSys()), ownPath.path);
         }
-        if (!copy) doc.Flags().Clear(kClearedBySave);
-        // MuPDF cannot add a second section to the file it wrote, nor a section to one it did not read.
-        if (!path && !copy) doc.Flags().FileRewritten();
+        // MuPDF cannot add a second section, nor one to a file it did not read.
+        if (!path && !copy) doc.Flags().NoMoreSections();
+    });
+}
+
+// The file holds a copy of the file the document was read from: the section goes at its end.
+// When MuPDF can no longer add one, the whole document replaces the file's bytes.
+void DocSaver::SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file)
+{
+    Announced(doc, flags, [&] {
+        bool incremental = doc.Flags().CanAddSection();
+        std::string base = incremental ? ReadAll(file) : std::string();
+        ScratchFolder folder;
+        ScratchFile scratch(folder.Path() + "/document.XXXXXX");
+        ScratchFile::Append(scratch.Path(), base);
+        Produce(doc, incremental, scratch.Path());
+        std::string added = scratch.Bytes().substr(base.size());
+        file.SetPos(static_cast<int64_t>(base.size()));
+        if (file.Write(added.data(), added.size()) != added.size()) CoreErrors::Raise(kVxErrGeneral);
+        file.SetEof(static_cast<int64_t>(base.size() + added.size()));
+        if (ASErrorCode code = file.Flush()) CoreErrors::Raise(code);
+        doc.Flags().NoMoreSections();
+    });
+}
+
+template <class Body>
+void DocSaver::Announced(PdDocument& doc, ASInt32 flags, Body&& body)
+{
+    SaveRecord record;
+    record.flags = flags;
+    auto& notifications = CoreRuntime::Get().Notifications();
+    notifications.Broadcast<PDDocWillSaveProc>(kPDDocWillSave, doc.Handle(), static_cast<void*>(&record));
+    try {
+        std::lock_guard lock(doc.Mutex());
+        body();
+        if (!(flags & kPDSaveCopy)) doc.Flags().Clear(kClearedBySave);
     } catch (CVxException* e) {
         notifications.Broadcast<PDDocDidSaveProc>(kPDDocDidSave, doc.Handle(), e->GetErrorCode());
         throw;
@@ -86,7 +114,7 @@ void DocSaver::Write(PdDocument& doc, bool incremental, ASFileSysRec& fileSys, A
     }
     ScratchFolder folder;
     ScratchFile scratch(folder.Path() + "/document.XXXXXX");
-    if (incremental) ScratchFile::Append(scratch.Path(), FileBytes(doc));
+    if (incremental) ScratchFile::Append(scratch.Path(), ReadAll(*doc.File()));
     Produce(doc, incremental, scratch.Path());
     WriteThrough(fileSys, path, scratch.Bytes());
 }
@@ -109,9 +137,8 @@ void DocSaver::Produce(PdDocument& doc, bool incremental, const std::string& pat
     if (code) CoreErrors::Raise(code);
 }
 
-std::string DocSaver::FileBytes(PdDocument& doc)
+std::string DocSaver::ReadAll(CoreFile& file)
 {
-    CoreFile& file = *doc.File();
     int64_t position = file.GetPos();
     std::string bytes(static_cast<size_t>(file.GetEof()), '\0');
     file.SetPos(0);

@@ -6,6 +6,7 @@
 
 #include "tables/ASFileSysRecord.h"
 
+class CoreFile;
 class PdDocument;
 
 // Writes a document: incrementally to its own file, or whole to its file or another. The new
@@ -14,10 +15,14 @@ class PdDocument;
 class DocSaver {
 public:
     static void Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys fileSys);
+    static void SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file);
 
 private:
+    // Runs a save between its notices under the document's lock; flags change unless it copies.
+    template <class Body>
+    static void Announced(PdDocument& doc, ASInt32 flags, Body&& body);
     static void Write(PdDocument& doc, bool incremental, ASFileSysRec& fileSys, ASPathName path);
     static void Produce(PdDocument& doc, bool incremental, const std::string& path);
-    static std::string FileBytes(PdDocument& doc);
+    static std::string ReadAll(CoreFile& file);
     static void WriteThrough(ASFileSysRec& fileSys, ASPathName path, const std::string& bytes);
 };

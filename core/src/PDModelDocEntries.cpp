@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CoreFile.h"
 #include "CoreRuntime.h"
 #include "CosAccess.h"
 #include "DocInfo.h"
@@ -128,6 +129,10 @@ void PDModel_DocSave(PDDoc doc, ASInt32 flags, ASPathName path, ASFileSys fileSy
 {
     WithDoc(doc, [&](PdDocument& d) { DocSaver::Save(d, flags, path, fileSys); });
 }
+void PDModel_DocSaveToFile(PDDoc doc, ASInt32 flags, ASFile file, ProgressMonitorProcs*, void*)
+{
+    WithDoc(doc, [&](PdDocument& d) { DocSaver::SaveToFile(d, flags, CoreFile::FromHandle(file)); });
+}
 }  // namespace
 
 void PDModelDocEntries::Fill(HFT table)
@@ -151,4 +156,5 @@ void PDModelDocEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_DocGetXMPMetadata);
     VX_PUT_ENTRY(table, PDModel_DocSetXMPMetadata);
     VX_PUT_ENTRY(table, PDModel_DocSave);
+    VX_PUT_ENTRY(table, PDModel_DocSaveToFile);
 }

@@ -54,15 +54,23 @@ void PDModel_DocReinsertPages(PDDoc doc, ASInt32 afterIndex, CosObj page)
     });
 }
 
-PDPage PDModel_PageAcquireFromCosObj(CosObj page)
+// -1 for the null object and for objects that are no page of their document.
+ASInt32 PageNumberOf(CosObj page)
 {
+    if (page.id == 0) return -1;
     return EntryGuard::Run([&] {
         CosAccess access(page);
-        pdf_obj* pageObj = access.Dict(page);
+        pdf_obj* pageObj = access.Object(page);
         int index = -1;
         access.Call([&] { index = pdf_lookup_page_number(access.Ctx(), access.Pdf(), pageObj); });
-        return access.Document().AcquirePage(index).Handle();
+        return index;
     });
+}
+
+PDPage PDModel_PageAcquireFromCosObj(CosObj page)
+{
+    ASInt32 index = PageNumberOf(page);
+    return EntryGuard::Run([&] { return CosHandleTable::OwnerOf(page).AcquirePage(index).Handle(); });
 }
 
 CosObj PDModel_PageGetCosObj(PDPage page)
@@ -199,6 +207,18 @@ void PDModel_AnnotSetOpen(PDAnnot annot, ASBool open)
     EntryGuard::Run([&] { PdAnnotations::SetOpen(annot, open != 0); });
 }
 
+ASInt32 PDModel_AnnotGetPageNumber(CosObj page) { return PageNumberOf(page); }
+
+void PDModel_AnnotNotifyWillChange(PDAnnot annot, Atom key)
+{
+    CoreRuntime::Get().Notifications().Broadcast<PDAnnotWillChangeProc>(kPDAnnotWillChange, annot, key);
+}
+
+void PDModel_AnnotNotifyDidChange(PDAnnot annot, Atom key, ASErrorCode error)
+{
+    CoreRuntime::Get().Notifications().Broadcast<PDAnnotDidChangeProc>(kPDAnnotDidChange, annot, key, error);
+}
+
 // No entry registers annotation handlers with the core.
 PDAnnotHandler PDModel_AnnotGetHandler(Atom) { return nullptr; }
 }  // namespace
@@ -237,4 +257,7 @@ void PDModelPageEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_AnnotSetRect);
     VX_PUT_ENTRY(table, PDModel_AnnotSetOpen);
     VX_PUT_ENTRY(table, PDModel_AnnotGetHandler);
+    VX_PUT_ENTRY(table, PDModel_AnnotGetPageNumber);
+    VX_PUT_ENTRY(table, PDModel_AnnotNotifyWillChange);
+    VX_PUT_ENTRY(table, PDModel_AnnotNotifyDidChange);
 }

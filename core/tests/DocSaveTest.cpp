@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "CoreSession.h"
 #include "MuPdfFiles.h"
+#include "tables/ASFileSysRecord.h"
 #include "tables/ASTable.h"
 #include "tables/AVExtraTable.h"
 #include "tables/PDModelTable.h"
@@ -96,4 +98,29 @@ TEST_F(DocSave, ACopyLeavesTheDocumentAsItWas)
     EXPECT_EQ(CoreSession::FileBytes(path), original);
     EXPECT_EQ(Flags() & kPDDocNeedsSave, kPDDocNeedsSave);
     EXPECT_EQ(gSaveEvents, (std::vector<std::string>{"will 3", "did 0"}));
+    Save(0);
+    EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "Copied");
+}
+
+TEST_F(DocSave, ARecoveryCopyGetsTheChangesAppended)
+{
+    std::string original = CoreSession::FileBytes(path);
+    std::string recovery = CoreSession::Folder() + "/recovery.pdf";
+    std::ofstream(recovery, std::ios::binary) << original;
+    SetTitle("Title", "Recovered");
+    ASFileSys fileSys = VX_ENTRY(session.as, AS_GetDefaultFileSys)();
+    ASPathName pathName = VX_ENTRY(session.as, AS_FileSysCreatePathName)(fileSys, session.AtomOf("Cstring"),
+                                                                          recovery.c_str(), nullptr);
+    ASFile file = nullptr;
+    ASSERT_EQ(VX_ENTRY(session.as, AS_FileSysOpenFile)(fileSys, pathName, kASFileRead | kASFileWrite, &file), 0);
+    VX_ENTRY(session.as, AS_FileSysReleasePathName)(fileSys, pathName);
+    VX_ENTRY(session.pdModel, PDModel_DocSaveToFile)(doc, 0x42, file, nullptr, nullptr);
+    VX_ENTRY(session.as, AS_FileClose)(file);
+
+    EXPECT_EQ(CoreSession::FileBytes(recovery).compare(0, original.size(), original), 0);
+    EXPECT_EQ(MuPdfFiles::InfoText(recovery, "Title"), "Recovered");
+    EXPECT_EQ(CoreSession::FileBytes(path), original);
+    EXPECT_EQ(Flags() & kPDDocNeedsSave, kPDDocNeedsSave);
+    Save(0);
+    EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "Recovered");
 }

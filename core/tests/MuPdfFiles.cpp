@@ -5,18 +5,22 @@
 #include <mupdf/pdf.h>
 
 namespace {
-// Runs body on a freshly opened document; false when MuPDF failed or had to repair the file.
+void NoteWarning(void* warned, const char*) { *static_cast<bool*>(warned) = true; }
+
+// Runs body on a freshly opened document; false when MuPDF failed, warned or had to repair the file.
 template <class Body>
 bool WithDocument(const std::string& path, Body body)
 {
     fz_context* ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    bool warned = false;
+    fz_set_warning_callback(ctx, &NoteWarning, &warned);
     pdf_document* doc = nullptr;
     bool ok = true;
     fz_try(ctx)
     {
         doc = pdf_open_document(ctx, path.c_str());
         body(ctx, doc);
-        ok = !pdf_was_repaired(ctx, doc);
+        ok = !pdf_was_repaired(ctx, doc) && !warned;
     }
     fz_catch(ctx) ok = false;
     pdf_drop_document(ctx, doc);
@@ -48,9 +52,9 @@ int MuPdfFiles::PageCount(const std::string& path)
 std::string MuPdfFiles::InfoText(const std::string& path, const char* key)
 {
     std::string text;
-    WithDocument(path, [&](fz_context* ctx, pdf_document* doc) {
+    bool ok = WithDocument(path, [&](fz_context* ctx, pdf_document* doc) {
         pdf_obj* info = pdf_dict_get(ctx, pdf_trailer(ctx, doc), PDF_NAME(Info));
         text = pdf_to_text_string(ctx, pdf_dict_gets(ctx, info, key));
     });
-    return text;
+    return ok ? text : "(unsound file)";
 }

@@ -10,5 +10,6 @@ public:
                         int permissions);
     // -1 when the file does not open cleanly.
     static int PageCount(const std::string& path);
+    // "(unsound file)" when the file does not open cleanly.
     static std::string InfoText(const std::string& path, const char* key);
 };

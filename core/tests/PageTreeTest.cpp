@@ -22,6 +22,8 @@ void AddedAnnot(PDPage, PDAnnot, void*) { gEvents.push_back({kPDPageDidAddAnnot}
 void RemovingAnnot(PDPage, ASInt32 index, void*) { gEvents.push_back({kPDPageWillRemoveAnnot, index}); }
 
 void AnnotEvent(intptr_t, PDAnnot, intptr_t index, void*) { gEvents.push_back({kPDAnnotEvent, index}); }
+
+void AnnotChange(PDAnnot, Atom, void* selector) { gEvents.push_back({reinterpret_cast<intptr_t>(selector)}); }
 }  // namespace
 
 class PageTree : public ::testing::Test {
@@ -34,6 +36,7 @@ protected:
         Listen(kPDPageDidAddAnnot, reinterpret_cast<AVNotificationProc>(&AddedAnnot));
         Listen(kPDPageWillRemoveAnnot, reinterpret_cast<AVNotificationProc>(&RemovingAnnot));
         Listen(kPDAnnotEvent, reinterpret_cast<AVNotificationProc>(&AnnotEvent));
+        Listen(kPDAnnotWillChange, reinterpret_cast<AVNotificationProc>(&AnnotChange));
         doc = session.Open(CoreSession::TextPdf("pages.pdf", {"A", "B", "C"}));
     }
     void TearDown() override { VX_ENTRY(session.pdModel, PDModel_DocClose)(doc); }
@@ -117,6 +120,7 @@ TEST_F(PageTree, AnnotationsComeAndGoWithNotice)
     EXPECT_TRUE(VX_ENTRY(session.pdModel, PDModel_AnnotEqual)(found, annot));
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_PageGetAnnotIndex)(page, annot), 0);
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_AnnotGetSubtype)(found), session.AtomOf("Square"));
+    VX_ENTRY(session.pdModel, PDModel_AnnotNotifyWillChange)(annot, session.AtomOf("F"));
     VX_ENTRY(session.pdModel, PDModel_AnnotSetFlags)(annot, kPDAnnotPrint);
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_AnnotGetFlags)(found), kPDAnnotPrint);
     ASDoubleRect back;
@@ -129,6 +133,9 @@ TEST_F(PageTree, AnnotationsComeAndGoWithNotice)
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_PageGetAnnotIndex)(page, annot), -1);
     EXPECT_TRUE(VX_ENTRY(session.pdModel, PDModel_AnnotIsValid)(annot));
     EXPECT_FALSE(VX_ENTRY(session.pdModel, PDModel_AnnotIsValid)(PDAnnot{}));
-    EXPECT_EQ(gEvents, (std::vector<std::vector<intptr_t>>{{22}, {23, 0}, {78, 0}}));
+    EXPECT_EQ(gEvents, (std::vector<std::vector<intptr_t>>{{22}, {25}, {23, 0}, {78, 0}}));
+    CosObj pageObj = VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(page);
+    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_AnnotGetPageNumber)(pageObj), 1);
+    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_AnnotGetPageNumber)(VX_ENTRY(session.pdModel, PDModel_AnnotGetCosObj)(annot)), -1);
     Release(page);
 }
