@@ -1,6 +1,8 @@
 #include "DocSaver.h"
 
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
 #include <mutex>
@@ -25,14 +27,15 @@ struct SaveRecord {
 
 constexpr ASInt32 kClearedBySave = kPDDocNeedsSave | kPDDocRequiresFullSave | kPDDocIsTemporary;
 
-// A path name of the document's own file, given back to its file system at the end.
+// A path name of the document's own file (if any), given back to its file system at the end.
 struct OwnPath {
     CoreFile* file;
     ASPathName path;
     ~OwnPath()
     {
+        if (!path) return;
         auto& record = *static_cast<ASFileSysRec*>(file->FileSys());
-        if (path && record.disposePathName) record.disposePathName(path);
+        if (record.disposePathName) record.disposePathName(path);
     }
 };
 
@@ -48,20 +51,30 @@ void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys f
 {
     CoreFile* own = doc.File();
     if (!path && !own) CoreErrors::Raise(kVxErrBadParameter);
+    ASFileSysRec& target = path ? CoreRuntime::Get().FileSystems().Resolve(fileSys) : OwnFileSys(*own);
     Announced(doc, flags, [&] {
+        OwnPath ownPath{own, own ? own->AcquirePathName() : nullptr};
+        bool inPlace = !path || IsSameLocalFile(target, path, *own, ownPath.path);
         bool copy = (flags & kPDSaveCopy) != 0;
-        bool incremental = !path && !copy && !(flags & kPDSaveFull) &&
+        bool incremental = inPlace && !copy && !(flags & kPDSaveFull) &&
                            !(doc.Flags().Get() & kPDDocRequiresFullSave) && doc.Flags().CanAddSection();
-        if (path) {
-            Write(doc, incremental, CoreRuntime::Get().FileSystems().Resolve(fileSys), path);
-        } else {
-            OwnPath ownPath{own, own->AcquirePathName()};
-            Write(doc, incremental, *static_cast<ASFileSysRec*>(own->FileSys()), ownPath.path);
-        }
+        Write(doc, incremental, target, path ? path : ownPath.path);
         // MuPDF cannot add a second section, nor one to a file it did not read.
-        if (!path && !copy) doc.Flags().NoMoreSections();
+        if (inPlace && !copy) doc.Flags().NoMoreSections();
     });
 }
+
+// The same file under another name (a link, "./") is the document's own file.
+bool DocSaver::IsSameLocalFile(ASFileSysRec& fileSys, ASPathName path, CoreFile& own, ASPathName ownPath)
+{
+    DefaultFileSys& local = CoreRuntime::Get().FileSys();
+    if (!ownPath || !local.IsThis(&fileSys) || !local.IsThis(own.FileSys())) return false;
+    struct stat a, b;
+    return stat(local.NativePath(path).c_str(), &a) == 0 && stat(local.NativePath(ownPath).c_str(), &b) == 0 &&
+           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+ASFileSysRec& DocSaver::OwnFileSys(CoreFile& own) { return *static_cast<ASFileSysRec*>(own.FileSys()); }
 
 // The file holds a copy of the file the document was read from: the section goes at its end.
 // When MuPDF can no longer add one, the whole document replaces the file's bytes.

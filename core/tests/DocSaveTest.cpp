@@ -124,3 +124,15 @@ TEST_F(DocSave, ARecoveryCopyGetsTheChangesAppended)
     Save(0);
     EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "Recovered");
 }
+
+TEST_F(DocSave, TheOwnFileUnderAnotherNameIsSavedInPlace)
+{
+    std::string original = CoreSession::FileBytes(path);
+    std::string link = CoreSession::Folder() + "/link-to-saved.pdf";
+    std::filesystem::create_symlink(path, link);
+    SetTitle("Title", "Through a link");
+    Save(0, link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(CoreSession::FileBytes(path).compare(0, original.size(), original), 0);
+    EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "Through a link");
+}
