@@ -1,0 +1,171 @@
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include "DockingHost.h"
+#include "GuiTest.h"
+#include "PanelToolBar.h"
+
+namespace vx::panes {
+namespace {
+
+constexpr int kOutline = 23501;
+constexpr int kPages = 23502;
+constexpr int kOutput = 23551;
+
+class PanesTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "panes", wxPoint(10, 10), wxSize(900, 600));
+        host = new DockingHost(frame);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(host, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        host->SetCenter(new wxWindow(frame, wxID_ANY));
+        outline = host->AddPane(kOutline, DockSide::Left, 10, L"Outline", L"Document outline");
+        pages = host->AddPane(kPages, DockSide::Left, 20, L"Pages", L"Page thumbnails");
+        output = host->AddPane(kOutput, DockSide::Bottom, 20, L"Output", L"Messages");
+        frame->Show();
+        frame->Layout();
+        Pump();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        Pump();
+    }
+
+    void Click(wxWindow* in, const wxPoint& client)
+    {
+        wxUIActionSimulator input;
+        input.MouseMove(in->ClientToScreen(client));
+        Pump();
+        input.MouseClick();
+        Pump();
+    }
+    void ClickTab(int id)
+    {
+        const wxRect tab = host->GetTabBar(DockSide::Left)->GetTabRect(id);
+        ASSERT_FALSE(tab.IsEmpty());
+        Click(host->GetTabBar(DockSide::Left), tab.GetPosition() + wxPoint(tab.width / 2, tab.height / 2));
+    }
+
+    wxFrame* frame = nullptr;
+    DockingHost* host = nullptr;
+    DockingPane* outline = nullptr;
+    DockingPane* pages = nullptr;
+    DockingPane* output = nullptr;
+};
+
+TEST_F(PanesTest, TwoPanesShareTheLeftPlaceAndTheTabBarSwitchesThem)
+{
+    VerticalTabBar* tabs = host->GetTabBar(DockSide::Left);
+    ASSERT_TRUE(tabs->IsShown());
+    // Left panes from the top, bottom panes at the bottom of the same bar.
+    EXPECT_LT(tabs->GetTabRect(kOutline).y, tabs->GetTabRect(kPages).y);
+    EXPECT_EQ(tabs->GetTabRect(kOutput).GetBottom(), tabs->GetClientSize().y - 2);
+
+    int activations = 0;
+    pages->SetActivationHandler([&] { ++activations; });
+    ClickTab(kOutline);
+    ASSERT_TRUE(PumpUntil([&] { return outline->IsShownOnScreen(); }));
+    const wxRect place = outline->GetScreenRect();
+
+    ClickTab(kPages);
+    ASSERT_TRUE(PumpUntil([&] { return pages->IsShownOnScreen(); }));
+    EXPECT_FALSE(outline->IsShown());
+    EXPECT_EQ(pages->GetScreenRect(), place);
+    EXPECT_EQ(host->GetCurrentPane(DockSide::Left), kPages);
+    EXPECT_GE(activations, 1);
+
+    // The bottom side has a place of its own.
+    ClickTab(kOutput);
+    EXPECT_TRUE(PumpUntil([&] { return output->IsShownOnScreen(); }));
+    EXPECT_TRUE(pages->IsShown());
+
+    ClickTab(kPages);
+    EXPECT_TRUE(PumpUntil([&] { return !pages->IsShown(); }));
+    EXPECT_EQ(host->GetCurrentPane(DockSide::Left), -1);
+}
+
+TEST_F(PanesTest, TheCloseButtonHidesThePaneAndTellsTheProgram)
+{
+    int closed = -1;
+    host->SetCloseHandler([&](int id) { closed = id; });
+    host->ShowPane(kOutline, true);
+    ASSERT_TRUE(PumpUntil([&] { return outline->IsShownOnScreen(); }));
+    // The caption with its close button sits just above the pane's window.
+    const wxRect pane = outline->GetScreenRect();
+    wxUIActionSimulator input;
+    input.MouseMove(wxPoint(pane.GetRight() - 8, pane.y - 9));
+    Pump();
+    input.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return closed == kOutline; }));
+    EXPECT_FALSE(outline->IsShown());
+    EXPECT_EQ(host->GetCurrentPane(DockSide::Left), -1);
+    EXPECT_TRUE(host->FindPane(kOutline));
+}
+
+TEST_F(PanesTest, ADestroyedPaneLeavesItsSideAndItsTab)
+{
+    host->ShowPane(kPages, true);
+    Pump();
+    pages->Destroy();
+    Pump();
+    EXPECT_EQ(host->FindPane(kPages), nullptr);
+    EXPECT_TRUE(host->GetTabBar(DockSide::Left)->GetTabRect(kPages).IsEmpty());
+    EXPECT_EQ(host->GetCurrentPane(DockSide::Left), -1);
+    host->TogglePane(kPages);
+    ClickTab(kOutline);
+    EXPECT_TRUE(PumpUntil([&] { return outline->IsShownOnScreen(); }));
+}
+
+TEST_F(PanesTest, PanelToolBarRunsButtonsFollowsQueriesAndOpensMenus)
+{
+    PanelToolBar* bar = output->CreateToolBar();
+    EXPECT_EQ(output->CreateToolBar(), bar);
+    int cleared = 0;
+    bool canClear = false;
+    auto clear = std::make_unique<PanelToolBarButton>(23701, L"Clear", wxBitmap(16, 16));
+    clear->SetExecute([&] { ++cleared; });
+    clear->SetComputeEnabled([&] { return canClear; });
+    output->AddToolBarButton(std::move(clear));
+    wxMenu menu;
+    menu.Append(30001, "Copy all");
+    output->AddToolBarButton(std::make_unique<PanelToolBarButton>(23702, L"More", wxBitmap(16, 16), &menu));
+    output->AddToolBarButton(nullptr);
+    EXPECT_EQ(bar->GetToolsCount(), 2u);
+    EXPECT_EQ(host->FindPanelToolBarButton(23702)->GetMenu(), &menu);
+    EXPECT_EQ(host->FindPanelToolBarButton(23799), nullptr);
+
+    host->ShowPane(kOutput, true);
+    output->SetToolBarSize(output->GetClientSize().x, output->GetToolBarHeight());
+    Pump();
+    bar->UpdateWindowUI();
+    EXPECT_FALSE(bar->GetToolEnabled(23701));
+    canClear = true;
+    bar->UpdateWindowUI();
+    ASSERT_TRUE(bar->GetToolEnabled(23701));
+
+    Click(bar, wxPoint(10, bar->GetSize().y / 2));  // the first tool
+    EXPECT_EQ(cleared, 1);
+
+    bool opened = false;
+    bar->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent&) {
+        opened = true;
+        wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    });
+    // GTK cannot say where a tool sits, so the click on the menu button is a tool event.
+    wxCommandEvent click(wxEVT_TOOL, 23702);
+    click.SetEventObject(bar);
+    bar->ProcessWindowEvent(click);
+    EXPECT_TRUE(PumpUntil([&] { return opened; }));
+}
+
+}  // namespace
+}  // namespace vx::panes

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+
+#include <wx/aui/framemanager.h>
+#include <wx/window.h>
+
+#include "DockSide.h"
+#include "DockingPane.h"
+#include "DockingSide.h"
+#include "VerticalTabBar.h"
+
+namespace vx::panes {
+
+// The frame's middle with docking panes on three sides around a centre window. Each side shows
+// at most one pane, in one place and size that its panes share. Tab bars on the left (left
+// panes at the top, bottom panes at the bottom) and on the right list the panes; a tab click
+// or the pane's close button hides or shows it. A pane destroyed by anyone leaves its side and
+// its tab.
+class DockingHost : public wxWindow {
+public:
+    using CloseHandler = std::function<void(int id)>;
+
+    explicit DockingHost(wxWindow* parent, wxWindowID id = wxID_ANY);
+    ~DockingHost() override;
+
+    // Moves the window into the middle.
+    void SetCenter(wxWindow* window);
+    DockingPane* AddPane(int id, DockSide side, int order, const std::wstring& title, const std::wstring& toolTip,
+                         const wxBitmap& icon = wxBitmap());
+    DockingPane* FindPane(int id) const;
+    void ShowPane(int id, bool show);
+    void TogglePane(int id);
+    bool IsPaneShown(int id) const;
+    int GetCurrentPane(DockSide side) const { return Side(side).GetCurrent(); }
+    void SetPaneTabHidden(int id, bool hidden);
+    VerticalTabBar* GetTabBar(DockSide side) const { return side == DockSide::Right ? rightTabs_ : leftTabs_; }
+    // Asks the panes' tool bars, bottom side first, then left, then right.
+    PanelToolBarButton* FindPanelToolBarButton(int id) const;
+    // Runs after a pane's close button has hidden it.
+    void SetCloseHandler(CloseHandler handler) { closeHandler_ = std::move(handler); }
+
+protected:
+    // A tab click; a program that keeps its own pane choices overrides it.
+    virtual void OnTabClicked(int id) { TogglePane(id); }
+
+private:
+    DockingSide& Side(DockSide side) { return sides_[static_cast<size_t>(side)]; }
+    const DockingSide& Side(DockSide side) const { return sides_[static_cast<size_t>(side)]; }
+    void Apply(DockSide side, const PaneSwitch& change);
+    void SetPaneVisible(DockingPane& pane, bool visible);
+    void ForgetPane(DockingPane& pane);
+    void OnPaneDestroyed(wxWindowDestroyEvent& event);
+    void OnPaneClose(wxAuiManagerEvent& event);
+    void OnMenu(wxCommandEvent& event);
+
+    wxWindow* area_;
+    VerticalTabBar* leftTabs_;
+    VerticalTabBar* rightTabs_;
+    wxAuiManager aui_;
+    std::array<DockingSide, 3> sides_;
+    std::array<wxSize, 3> placeSizes_;
+    std::map<int, DockingPane*> panes_;
+    CloseHandler closeHandler_;
+};
+
+}  // namespace vx::panes

@@ -1,0 +1,68 @@
+#include "PanelToolBar.h"
+
+#include <algorithm>
+
+#include <wx/menu.h>
+
+namespace vx::panes {
+
+PanelToolBar::PanelToolBar(wxWindow* parent, wxWindowID id)
+    : wxToolBar(parent, id, wxPoint(0, 0), wxDefaultSize,
+                wxTB_HORIZONTAL | wxTB_TEXT | wxTB_HORZ_LAYOUT | wxTB_FLAT | wxTB_NODIVIDER)
+{
+    Bind(wxEVT_TOOL, &PanelToolBar::OnTool, this);
+    Bind(wxEVT_TOOL_DROPDOWN, &PanelToolBar::OnDropDown, this);
+    Bind(wxEVT_UPDATE_UI, &PanelToolBar::OnUpdateUi, this);
+}
+
+void PanelToolBar::AddButton(std::unique_ptr<PanelToolBarButton> button)
+{
+    if (!button) return;
+    wxItemKind kind = wxITEM_NORMAL;
+    if (button->GetMenu()) kind = wxITEM_DROPDOWN;
+    else if (button->HasComputeMarked()) kind = wxITEM_CHECK;
+    const wxBitmap& icon = button->GetIcon();
+    const wxBitmap shown = icon.IsOk() ? icon : wxBitmap(wxSize(1, 1));
+    AddTool(button->GetID(), button->GetText(), shown, wxNullBitmap, kind, button->GetText());
+    buttons_.push_back(std::move(button));
+    Realize();
+}
+
+PanelToolBarButton* PanelToolBar::FindButton(int id) const
+{
+    auto it = std::find_if(buttons_.begin(), buttons_.end(), [id](const auto& button) { return button->GetID() == id; });
+    return it == buttons_.end() ? nullptr : it->get();
+}
+
+void PanelToolBar::OnTool(wxCommandEvent& event)
+{
+    const PanelToolBarButton* button = FindButton(event.GetId());
+    if (button && button->GetMenu()) ShowMenu(*button);
+    else if (button && button->HasExecute()) button->Execute();
+    else event.Skip();
+}
+
+void PanelToolBar::OnDropDown(wxCommandEvent& event)
+{
+    if (const PanelToolBarButton* button = FindButton(event.GetId()); button && button->GetMenu()) ShowMenu(*button);
+    else event.Skip();
+}
+
+void PanelToolBar::ShowMenu(const PanelToolBarButton& button)
+{
+    // Chosen items travel up from here to the frame like any command.
+    PopupMenu(button.GetMenu());
+}
+
+void PanelToolBar::OnUpdateUi(wxUpdateUIEvent& event)
+{
+    const PanelToolBarButton* button = FindButton(event.GetId());
+    if (!button) {
+        event.Skip();
+        return;
+    }
+    if (const auto enabled = button->ComputeEnabled()) event.Enable(*enabled);
+    if (const auto marked = button->ComputeMarked()) event.Check(*marked);
+}
+
+}  // namespace vx::panes

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/toolbar.h>
+
+#include "PanelToolBarButton.h"
+
+namespace vx::panes {
+
+// A small tool bar at the top of a docking pane. Plain buttons run their procedure (or pass
+// the command on to the frame); menu buttons open their menu wherever they are clicked, and
+// the chosen item goes to the frame as a command. States follow the buttons' queries on idle.
+class PanelToolBar : public wxToolBar {
+public:
+    explicit PanelToolBar(wxWindow* parent, wxWindowID id = wxID_ANY);
+
+    // Takes the description; a null one changes nothing. A button is a check button when its
+    // marked query is set before it is added.
+    void AddButton(std::unique_ptr<PanelToolBarButton> button);
+    PanelToolBarButton* FindButton(int id) const;
+    int GetBarHeight() const { return GetBestSize().y; }
+    void SetBarSize(int width, int height) { SetSize(0, 0, width, height); }
+
+private:
+    void OnTool(wxCommandEvent& event);
+    void OnDropDown(wxCommandEvent& event);
+    void OnUpdateUi(wxUpdateUIEvent& event);
+    void ShowMenu(const PanelToolBarButton& button);
+
+    std::vector<std::unique_ptr<PanelToolBarButton>> buttons_;
+};
+
+}  // namespace vx::panes

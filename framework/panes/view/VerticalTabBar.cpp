@@ -1,0 +1,150 @@
+#include "VerticalTabBar.h"
+
+#include <algorithm>
+
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+
+namespace vx::panes {
+
+namespace {
+
+constexpr int kPadding = 6;
+constexpr int kIconGap = 4;
+
+}  // namespace
+
+VerticalTabBar::VerticalTabBar(wxWindow* parent, wxWindowID id)
+    : wxWindow(parent, id, wxDefaultPosition, wxSize(kWidth, -1), wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetMinSize(wxSize(kWidth, -1));
+    Bind(wxEVT_PAINT, &VerticalTabBar::OnPaint, this);
+    Bind(wxEVT_SIZE, &VerticalTabBar::OnSize, this);
+    Bind(wxEVT_LEFT_UP, &VerticalTabBar::OnLeftUp, this);
+    Bind(wxEVT_MOTION, &VerticalTabBar::OnMotion, this);
+    Bind(wxEVT_LEAVE_WINDOW, &VerticalTabBar::OnLeave, this);
+}
+
+int VerticalTabBar::TabLength(const Tab& tab) const
+{
+    const int icon = tab.icon.IsOk() ? tab.icon.GetHeight() + kIconGap : 0;
+    return kPadding + icon + GetTextExtent(tab.text).x + kPadding;
+}
+
+void VerticalTabBar::InsertTab(size_t index, TabGroup group, int id, const std::wstring& text, const wxBitmap& icon,
+                               const std::wstring& toolTip)
+{
+    Tab tab{text, icon, toolTip};
+    strip_.Insert(index, {id, TabLength(tab), group});
+    tabs_[id] = std::move(tab);
+    RecalcLayout();
+}
+
+void VerticalTabBar::RemoveTab(int id)
+{
+    strip_.Remove(id);
+    tabs_.erase(id);
+    if (hot_ == id) hot_ = -1;
+    RecalcLayout();
+}
+
+void VerticalTabBar::SetTabHidden(int id, bool hidden)
+{
+    if (strip_.SetHidden(id, hidden)) RecalcLayout();
+}
+
+void VerticalTabBar::SetTabChecked(int id, bool checked)
+{
+    auto it = tabs_.find(id);
+    if (it == tabs_.end() || it->second.checked == checked) return;
+    it->second.checked = checked;
+    Refresh();
+}
+
+bool VerticalTabBar::HasVisibleTabs() const
+{
+    return std::any_of(strip_.Items().begin(), strip_.Items().end(), [](const TabStripItem& item) { return !item.hidden; });
+}
+
+wxRect VerticalTabBar::GetTabRect(int id) const
+{
+    const TabStripItem* item = strip_.Find(id);
+    if (!item || item->hidden) return {};
+    return {0, item->start, GetClientSize().x, item->length};
+}
+
+void VerticalTabBar::RecalcLayout()
+{
+    strip_.Layout(GetClientSize().y);
+    // The bar takes no room while it has nothing to show.
+    const bool show = HasVisibleTabs();
+    if (show != IsShown()) {
+        Show(show);
+        if (GetParent()) GetParent()->Layout();
+    }
+    Refresh();
+}
+
+void VerticalTabBar::OnSize(wxSizeEvent& event)
+{
+    strip_.Layout(GetClientSize().y);
+    Refresh();
+    event.Skip();
+}
+
+void VerticalTabBar::DrawTab(wxDC& dc, const TabStripItem& item, const Tab& tab) const
+{
+    const wxRect rect = GetTabRect(item.id);
+    const bool lit = tab.checked || item.id == hot_;
+    dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+    dc.SetBrush(lit ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT) : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    dc.DrawRectangle(rect.Deflate(1, 0));
+    dc.SetTextForeground(wxSystemSettings::GetColour(lit ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_BTNTEXT));
+    int y = rect.y + kPadding;
+    if (tab.icon.IsOk()) {
+        dc.DrawBitmap(tab.icon, rect.x + (rect.width - tab.icon.GetWidth()) / 2, y, true);
+        y += tab.icon.GetHeight() + kIconGap;
+    }
+    // Turned a quarter clockwise, the text reads downwards with its top towards the right edge.
+    const int textHeight = dc.GetCharHeight();
+    dc.DrawRotatedText(tab.text, rect.x + (rect.width + textHeight) / 2, y, 270);
+}
+
+void VerticalTabBar::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    dc.Clear();
+    dc.SetFont(GetFont());
+    for (const TabStripItem& item : strip_.Items())
+        if (!item.hidden) DrawTab(dc, item, tabs_.at(item.id));
+}
+
+void VerticalTabBar::OnLeftUp(wxMouseEvent& event)
+{
+    const int id = strip_.HitTest(event.GetPosition().y);
+    if (id < 0) return;
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
+}
+
+void VerticalTabBar::OnMotion(wxMouseEvent& event)
+{
+    const int id = strip_.HitTest(event.GetPosition().y);
+    if (id == hot_) return;
+    hot_ = id;
+    auto it = tabs_.find(id);
+    if (it == tabs_.end() || it->second.toolTip.empty()) UnsetToolTip();
+    else SetToolTip(it->second.toolTip);
+    Refresh();
+}
+
+void VerticalTabBar::OnLeave(wxMouseEvent&)
+{
+    hot_ = -1;
+    Refresh();
+}
+
+}  // namespace vx::panes

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/window.h>
+
+#include "TabStrip.h"
+
+namespace vx::panes {
+
+// A bar of tab buttons along a frame edge with rotated text, in a top and a bottom group.
+// A click sends the button's id up to the parents as a menu command.
+class VerticalTabBar : public wxWindow {
+public:
+    static constexpr int kWidth = 24;
+
+    explicit VerticalTabBar(wxWindow* parent, wxWindowID id = wxID_ANY);
+
+    void InsertTab(size_t index, TabGroup group, int id, const std::wstring& text, const wxBitmap& icon,
+                   const std::wstring& toolTip);
+    void RemoveTab(int id);
+    void SetTabHidden(int id, bool hidden);
+    void SetTabChecked(int id, bool checked);
+    bool HasVisibleTabs() const;
+    const TabStrip& Strip() const { return strip_; }
+    // Empty for a hidden or unknown tab.
+    wxRect GetTabRect(int id) const;
+    void RecalcLayout();
+
+private:
+    struct Tab {
+        std::wstring text;
+        wxBitmap icon;
+        std::wstring toolTip;
+        bool checked = false;
+    };
+
+    int TabLength(const Tab& tab) const;
+    void DrawTab(wxDC& dc, const TabStripItem& item, const Tab& tab) const;
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+
+    TabStrip strip_;
+    std::map<int, Tab> tabs_;
+    int hot_ = -1;
+};
+
+}  // namespace vx::panes
