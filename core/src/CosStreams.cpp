@@ -1,8 +1,10 @@
 #include "CosStreams.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CoreRuntime.h"
+#include "CosJpegEncoder.h"
 #include "CosLzwEncoder.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
@@ -10,6 +12,8 @@
 namespace {
 constexpr int kMostFilters = 8;
 constexpr ASInt32 kReadChunk = 64 * 1024;
+// The fax width PDF takes when the parameters give none.
+constexpr int kFaxColumns = 1728;
 
 HFTCell ASTable()
 {
@@ -96,22 +100,31 @@ std::string CosStreams::Encoded(CosAccess& access, pdf_obj* dict, std::string by
 {
     fz_context* ctx = access.Ctx();
     const char* filters[kMostFilters] = {};
+    pdf_obj* parms[kMostFilters] = {};
     int count = 0;
     access.Call([&] {
         pdf_obj* filter = pdf_dict_get(ctx, dict, PDF_NAME(Filter));
-        if (pdf_is_name(ctx, filter)) filters[count++] = pdf_to_name(ctx, filter);
-        for (int i = 0; pdf_is_array(ctx, filter) && i < pdf_array_len(ctx, filter) && count < kMostFilters; ++i)
-            filters[count++] = pdf_to_name(ctx, pdf_array_get(ctx, filter, i));
+        pdf_obj* decodeParms = pdf_dict_get(ctx, dict, PDF_NAME(DecodeParms));
+        if (pdf_is_name(ctx, filter)) {
+            filters[0] = pdf_to_name(ctx, filter);
+            parms[count++] = decodeParms;
+        }
+        for (int i = 0; pdf_is_array(ctx, filter) && i < pdf_array_len(ctx, filter) && count < kMostFilters; ++i) {
+            filters[count] = pdf_to_name(ctx, pdf_array_get(ctx, filter, i));
+            parms[count++] = pdf_is_array(ctx, decodeParms) ? pdf_array_get(ctx, decodeParms, i) : decodeParms;
+        }
     });
-    for (int i = count - 1; i >= 0; --i) bytes = EncodedWith(access, filters[i], std::move(bytes));
+    for (int i = count - 1; i >= 0; --i) bytes = EncodedWith(access, filters[i], parms[i], std::move(bytes));
     return bytes;
 }
 
-std::string CosStreams::EncodedWith(CosAccess& access, const char* filter, std::string bytes)
+std::string CosStreams::EncodedWith(CosAccess& access, const char* filter, pdf_obj* parms, std::string bytes)
 {
     if (IsFilter(filter, "LZWDecode", "LZW")) return CosLzwEncoder::Encode(bytes);
-    // Image data arrives already compressed.
-    if (IsFilter(filter, "DCTDecode", "DCT") || !std::strcmp(filter, "JPXDecode")) return bytes;
+    if (IsFilter(filter, "DCTDecode", "DCT")) return JpegEncoded(access, parms, std::move(bytes));
+    if (IsFilter(filter, "CCITTFaxDecode", "CCF")) return FaxEncoded(access, parms, bytes);
+    // JPEG 2000 data arrives encoded.
+    if (!std::strcmp(filter, "JPXDecode")) return bytes;
     if (!IsFilter(filter, "FlateDecode", "Fl")) CoreErrors::Raise(kVxErrBadParameter);
     fz_context* ctx = access.Ctx();
     unsigned char* packed = nullptr;
@@ -123,6 +136,44 @@ std::string CosStreams::EncodedWith(CosAccess& access, const char* filter, std::
     std::string result(reinterpret_cast<const char*>(packed), size);
     fz_free(ctx, packed);
     return result;
+}
+
+// JPEG data passes as it is; samples are compressed with the size the parameters give.
+std::string CosStreams::JpegEncoded(CosAccess& access, pdf_obj* parms, std::string bytes)
+{
+    if (CosJpegEncoder::IsJpeg(bytes)) return bytes;
+    int columns = 0, rows = 0, colors = 1;
+    access.Call([&] {
+        columns = pdf_dict_get_int(access.Ctx(), parms, PDF_NAME(Columns));
+        rows = pdf_dict_get_int(access.Ctx(), parms, PDF_NAME(Rows));
+        if (pdf_is_int(access.Ctx(), pdf_dict_get(access.Ctx(), parms, PDF_NAME(Colors))))
+            colors = pdf_dict_get_int(access.Ctx(), parms, PDF_NAME(Colors));
+    });
+    std::optional<std::string> jpeg = CosJpegEncoder::Encode(bytes, columns, rows, colors);
+    if (!jpeg) CoreErrors::Raise(kVxErrBadParameter);
+    return std::move(*jpeg);
+}
+
+// One-bit rows, each starting on a byte, in Group 4 (K < 0) or one-dimensional Group 3 (K = 0).
+std::string CosStreams::FaxEncoded(CosAccess& access, pdf_obj* parms, const std::string& bytes)
+{
+    fz_context* ctx = access.Ctx();
+    int k = 0, columns = kFaxColumns, rows = 0;
+    access.Call([&] {
+        k = pdf_dict_get_int(ctx, parms, PDF_NAME(K));
+        if (pdf_is_int(ctx, pdf_dict_get(ctx, parms, PDF_NAME(Columns))))
+            columns = pdf_dict_get_int(ctx, parms, PDF_NAME(Columns));
+        rows = pdf_dict_get_int(ctx, parms, PDF_NAME(Rows));
+    });
+    size_t stride = (static_cast<size_t>(std::max(columns, 1)) + 7) / 8;
+    if (rows <= 0) rows = static_cast<int>(bytes.size() / stride);
+    if (k > 0 || columns <= 0 || bytes.size() < stride * rows) CoreErrors::Raise(kVxErrBadParameter);
+    fz_buffer* fax = nullptr;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    access.Call([&] {
+        fax = k < 0 ? fz_compress_ccitt_fax_g4(ctx, data, columns, rows) : fz_compress_ccitt_fax_g3(ctx, data, columns, rows);
+    });
+    return TakeBuffer(ctx, fax);
 }
 
 ASStream CosStreams::Open(CosObj stream, ASInt32 mode)

@@ -15,7 +15,9 @@ public:
 private:
     static std::string ReadSource(ASStream source, ASInt32 start, ASInt32 length);
     static std::string Encoded(CosAccess& access, pdf_obj* dict, std::string bytes);
-    static std::string EncodedWith(CosAccess& access, const char* filter, std::string bytes);
+    static std::string EncodedWith(CosAccess& access, const char* filter, pdf_obj* parms, std::string bytes);
+    static std::string JpegEncoded(CosAccess& access, pdf_obj* parms, std::string bytes);
+    static std::string FaxEncoded(CosAccess& access, pdf_obj* parms, const std::string& bytes);
     static std::string Decoded(CosAccess& access, pdf_obj* stream);
     static std::string ImageSamples(CosAccess& access, pdf_obj* stream);
 };

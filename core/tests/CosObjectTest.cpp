@@ -48,10 +48,10 @@ public:
         return bytes;
     }
     std::string StreamBytes(CosObj stream, ASInt32 mode) { return ReadAll(VX_ENTRY(cos, COS_StreamOpen)(stream, mode)); }
-    CosObj NewStream(const std::string& bytes, ASBool encode, CosObj dict)
+    CosObj NewStream(const std::string& bytes, ASBool encode, CosObj dict, CosObj parms = CosObj{})
     {
         ASStream source = VX_ENTRY(session.as, AS_MemStreamOpen)(bytes.data(), ASInt32(bytes.size()));
-        CosObj stream = VX_ENTRY(cos, COS_NewStream)(cosDoc, 1, source, 0, encode, dict, CosObj{}, -1);
+        CosObj stream = VX_ENTRY(cos, COS_NewStream)(cosDoc, 1, source, 0, encode, dict, parms, -1);
         VX_ENTRY(session.as, AS_StreamClose)(source);
         return stream;
     }
@@ -208,6 +208,29 @@ TEST_F(CosObjects, StreamsAreEncodedAndDecoded)
     CosObj plain = NewStream("q Q", 0, CosObj{});
     EXPECT_EQ(StreamBytes(plain, kCosStreamStored), "q Q");
     EXPECT_EQ(VX_ENTRY(cos, COS_IntegerValue)(Get(VX_ENTRY(cos, COS_StreamGetDict)(plain), "Length")), 3);
+}
+
+TEST_F(CosObjects, ImagesAreEncodedFromTheirSamples)
+{
+    CosObj parms = Dict();
+    Put(parms, "Columns", Int(16));
+    Put(parms, "Rows", Int(4));
+    Put(parms, "K", Int(-1));
+    CosObj fax = Dict();
+    Put(fax, "Filter", VX_ENTRY(cos, COS_NewName)(cosDoc, 0, A("CCITTFaxDecode")));
+    const std::string bitmap("\xFF\x0F\xF0\xFF\x00\xFF\xAA\x55", 8);
+    EXPECT_EQ(StreamBytes(NewStream(bitmap, 1, fax, parms), kCosStreamDecoded), bitmap);
+
+    Put(parms, "Colors", Int(1));
+    CosObj dct = Dict();
+    Put(dct, "Filter", VX_ENTRY(cos, COS_NewName)(cosDoc, 0, A("DCTDecode")));
+    const std::string grey(64, '\x80');
+    CosObj jpeg = NewStream(grey, 1, dct, parms);
+    std::string samples = StreamBytes(jpeg, kCosStreamDecoded);
+    ASSERT_EQ(samples.size(), grey.size());
+    EXPECT_NEAR(static_cast<unsigned char>(samples[20]), 0x80, 2);
+    std::string stored = StreamBytes(jpeg, kCosStreamStored);
+    EXPECT_EQ(StreamBytes(NewStream(stored, 1, dct, parms), kCosStreamStored), stored) << "JPEG data passes as it is";
 }
 
 TEST_F(CosObjects, CopiesIntoAnotherDocumentCarryWhatTheyReach)
