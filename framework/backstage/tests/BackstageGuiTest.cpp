@@ -1,0 +1,127 @@
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/uiaction.h>
+
+#include "BackstageView.h"
+#include "GuiTest.h"
+
+namespace vx::backstage {
+namespace {
+
+constexpr int kInfo = 354;
+constexpr int kOpen = 327;
+constexpr int kClose = 57602;
+
+class CountingForm : public BackstageForm {
+public:
+    void OnInitForm() override { ++inits; }
+    void OnFormShown() override { ++shows; }
+    int inits = 0;
+    int shows = 0;
+};
+
+class BackstageTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        forms.Register<CountingForm>("InfoForm");
+        forms.Register<CountingForm>("OpenForm");
+        frame = new wxFrame(nullptr, wxID_ANY, "backstage", wxPoint(30, 30), wxSize(800, 500));
+        documents = new wxWindow(frame, wxID_ANY);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(documents, 1, wxEXPAND);
+        frame->SetSizer(sizer);
+        view = new BackstageView(frame, forms);
+        view->AddPage(kInfo, L"Info", "InfoForm");
+        view->AddPage(kOpen, L"Open", "OpenForm");
+        view->AddSeparator();
+        view->AddCommand(kClose, L"Close");
+        frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { command = event.GetId(); });
+        frame->Show();
+        Pump();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        Pump();
+    }
+    void ClickItem(size_t index)
+    {
+        const wxRect item = view->GetColumn()->GetItemRect(index);
+        wxUIActionSimulator input;
+        input.MouseMove(view->GetColumn()->ClientToScreen(item.GetPosition() + wxPoint(20, item.height / 2)));
+        Pump();
+        input.MouseClick();
+        Pump();
+    }
+    CountingForm* Form(int id) const { return static_cast<CountingForm*>(view->GetForm(id)); }
+
+    fw::ClassFactory<BackstageForm> forms;
+    wxFrame* frame = nullptr;
+    wxWindow* documents = nullptr;
+    BackstageView* view = nullptr;
+    int command = 0;
+};
+
+TEST_F(BackstageTest, OpensOnTheAskedPageOverTheWholeWindowAndEscapeClosesIt)
+{
+    bool closed = false;
+    view->SetCloseHandler([&] { closed = true; });
+    ASSERT_TRUE(view->Open(kOpen));
+    Pump();
+    EXPECT_EQ(view->GetActivePage(), kOpen);
+    EXPECT_EQ(view->GetSize(), frame->GetClientSize());
+    EXPECT_FALSE(documents->IsShown());
+    ASSERT_TRUE(Form(kOpen));
+    EXPECT_TRUE(Form(kOpen)->IsShownOnScreen());
+    EXPECT_EQ(Form(kOpen)->GetRect(), view->GetPageArea());
+    EXPECT_EQ(Form(kInfo), nullptr);  // made when first shown
+
+    PointAt(view->GetColumn());
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsOpen(); }));
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(view->IsShown());
+    EXPECT_TRUE(documents->IsShown());
+    EXPECT_FALSE(view->CloseView());
+}
+
+TEST_F(BackstageTest, TheColumnSwitchesPagesReusesFormsAndRunsCommandsAfterClosing)
+{
+    ASSERT_TRUE(view->Open());
+    EXPECT_EQ(view->GetActivePage(), kInfo);
+    ClickItem(1);
+    EXPECT_EQ(view->GetActivePage(), kOpen);
+    EXPECT_FALSE(Form(kInfo)->IsShown());
+    CountingForm* open = Form(kOpen);
+
+    ClickItem(3);
+    EXPECT_FALSE(view->IsOpen());
+    EXPECT_TRUE(PumpUntil([&] { return command == kClose; }));
+
+    ASSERT_TRUE(view->Open(kOpen));
+    EXPECT_EQ(Form(kOpen), open);
+    EXPECT_EQ(open->inits, 1);
+    EXPECT_EQ(open->shows, 2);
+    // A command is no page: the view shows its first page instead.
+    EXPECT_TRUE(view->Open(kClose));
+    EXPECT_EQ(view->GetActivePage(), kInfo);
+}
+
+TEST_F(BackstageTest, BorrowedWindowsGoBackHiddenWhenTheFormGoes)
+{
+    auto* recent = new wxWindow(frame, wxID_ANY);
+    recent->Hide();
+    ASSERT_TRUE(view->Open(kOpen));
+    Form(kOpen)->ShowBorrowed(recent, wxRect(10, 10, 200, 100));
+    EXPECT_EQ(recent->GetParent(), Form(kOpen));
+    EXPECT_TRUE(recent->IsShown());
+
+    view->Destroy();
+    Pump();
+    EXPECT_EQ(recent->GetParent(), frame);
+    EXPECT_FALSE(recent->IsShown());
+}
+
+}  // namespace
+}  // namespace vx::backstage

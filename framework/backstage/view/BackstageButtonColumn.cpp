@@ -1,0 +1,112 @@
+#include "BackstageButtonColumn.h"
+
+#include <wx/dcbuffer.h>
+
+#include "RibbonVisualManager.h"
+#include "WxRibbonCanvas.h"
+
+namespace vx::backstage {
+
+namespace {
+
+constexpr int kTextIndent = 40;
+constexpr int kIconIndent = 14;
+
+wxColour Accent() { return ribbon::WxRibbonCanvas::ToWx(ribbon::RibbonVisualManager::Default().GetAccentColour()); }
+
+}  // namespace
+
+BackstageButtonColumn::BackstageButtonColumn(wxWindow* parent)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(kWidth, -1), wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_PAINT, &BackstageButtonColumn::OnPaint, this);
+    Bind(wxEVT_LEFT_UP, &BackstageButtonColumn::OnLeftUp, this);
+    Bind(wxEVT_MOTION, &BackstageButtonColumn::OnMotion, this);
+    Bind(wxEVT_LEAVE_WINDOW, &BackstageButtonColumn::OnLeave, this);
+}
+
+void BackstageButtonColumn::AddItem(const BackstageItem& item)
+{
+    items_.push_back(item);
+    Refresh();
+}
+
+void BackstageButtonColumn::SetSelected(int id)
+{
+    selected_ = id;
+    Refresh();
+}
+
+wxRect BackstageButtonColumn::GetItemRect(size_t index) const
+{
+    int y = kBackHeight;
+    for (size_t i = 0; i < index && i < items_.size(); ++i) y += items_[i].separator ? kSeparatorHeight : kItemHeight;
+    const int height = index < items_.size() && items_[index].separator ? kSeparatorHeight : kItemHeight;
+    return {0, y, GetClientSize().x, height};
+}
+
+int BackstageButtonColumn::HitTest(const wxPoint& point) const
+{
+    if (point.y >= 0 && point.y < kBackHeight) return kBack;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (!items_[i].separator && GetItemRect(i).Contains(point)) return static_cast<int>(i);
+    return -1;
+}
+
+void BackstageButtonColumn::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxColour accent = Accent();
+    dc.SetBackground(accent);
+    dc.Clear();
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(*wxWHITE);
+    dc.SetPen(wxPen(*wxWHITE, 2));
+    // The back button: an arrow pointing left.
+    const int mid = kBackHeight / 2;
+    dc.DrawLine(kIconIndent, mid, kIconIndent + 18, mid);
+    dc.DrawLine(kIconIndent, mid, kIconIndent + 7, mid - 7);
+    dc.DrawLine(kIconIndent, mid, kIconIndent + 7, mid + 7);
+    const wxColour lit = accent.ChangeLightness(125);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const BackstageItem& item = items_[i];
+        const wxRect rect = GetItemRect(i);
+        if (item.separator) {
+            dc.SetPen(wxPen(lit));
+            dc.DrawLine(kIconIndent, rect.y + rect.height / 2, rect.GetRight() - kIconIndent, rect.y + rect.height / 2);
+            continue;
+        }
+        if (item.id == selected_ || static_cast<int>(i) == hot_) {
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(item.id == selected_ ? accent.ChangeLightness(70) : lit);
+            dc.DrawRectangle(rect);
+        }
+        if (item.icon.IsOk())
+            dc.DrawBitmap(item.icon, kIconIndent, rect.y + (rect.height - item.icon.GetHeight()) / 2, true);
+        dc.DrawLabel(item.text, wxRect(kTextIndent, rect.y, rect.width - kTextIndent, rect.height),
+                     wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    }
+}
+
+void BackstageButtonColumn::OnLeftUp(wxMouseEvent& event)
+{
+    const int hit = HitTest(event.GetPosition());
+    if (hit != -1 && choose_) choose_(hit);
+}
+
+void BackstageButtonColumn::OnMotion(wxMouseEvent& event)
+{
+    const int hot = HitTest(event.GetPosition());
+    if (hot == hot_) return;
+    hot_ = hot;
+    Refresh();
+}
+
+void BackstageButtonColumn::OnLeave(wxMouseEvent&)
+{
+    hot_ = -1;
+    Refresh();
+}
+
+}  // namespace vx::backstage

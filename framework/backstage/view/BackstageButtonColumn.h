@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <wx/window.h>
+
+#include "BackstageItem.h"
+
+namespace vx::backstage {
+
+// The backstage view's left column: a back button on top, then commands, pages and separators;
+// the page shown is marked.
+class BackstageButtonColumn : public wxWindow {
+public:
+    static constexpr int kWidth = 160;
+    static constexpr int kBackHeight = 44;
+    static constexpr int kItemHeight = 36;
+    static constexpr int kSeparatorHeight = 9;
+    static constexpr int kBack = -2;
+
+    explicit BackstageButtonColumn(wxWindow* parent);
+
+    void AddItem(const BackstageItem& item);
+    const std::vector<BackstageItem>& Items() const { return items_; }
+    void SetSelected(int id);
+    // Item index under the point, kBack for the back button, -1 for nothing.
+    int HitTest(const wxPoint& point) const;
+    wxRect GetItemRect(size_t index) const;
+    void SetChooseHandler(std::function<void(int index)> handler) { choose_ = std::move(handler); }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+
+    std::vector<BackstageItem> items_;
+    std::function<void(int index)> choose_;
+    int selected_ = -1;
+    int hot_ = -1;
+};
+
+}  // namespace vx::backstage

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include "BackstageButtonColumn.h"
+#include "BackstageForm.h"
+#include "model/ClassFactory.h"
+
+namespace vx::backstage {
+
+// The full-window view behind the File button: a column of commands and pages on the left, the
+// chosen page beside it. It covers its host's client area while open and hides the host's
+// other children. Pages are forms made by class name on first use and kept; a command closes
+// the view, then reaches the host as a menu command. The back button and Escape close it.
+class BackstageView : public wxWindow {
+public:
+    BackstageView(wxWindow* host, const fw::ClassFactory<BackstageForm>& forms);
+
+    void AddCommand(int id, const std::wstring& text, const wxBitmap& icon = wxBitmap());
+    void AddPage(int id, const std::wstring& text, const std::string& formClass, const wxBitmap& icon = wxBitmap());
+    void AddSeparator();
+
+    // Opens on the page (the first page when the id names none); false when there is no page.
+    bool Open(int pageId = -1);
+    // False when the view was not open.
+    bool CloseView();
+    bool IsOpen() const { return open_; }
+    bool ShowPage(int id);
+    int GetActivePage() const { return activePage_; }
+    // Null until the page has been shown once.
+    BackstageForm* GetForm(int id) const;
+    BackstageButtonColumn* GetColumn() const { return column_; }
+    wxRect GetPageArea() const;
+    void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+
+private:
+    const BackstageItem* FindItem(int id) const;
+    BackstageForm* MakeForm(const BackstageItem& item);
+    void Choose(int index);
+    void FitHost();
+    void OnCharHook(wxKeyEvent& event);
+    void OnHostSize(wxSizeEvent& event);
+
+    wxWindow* host_;
+    const fw::ClassFactory<BackstageForm>& forms_;
+    BackstageButtonColumn* column_;
+    std::map<int, BackstageForm*> made_;
+    std::vector<wxWeakRef<wxWindow>> hiddenSiblings_;
+    std::function<void()> closeHandler_;
+    int activePage_ = -1;
+    bool open_ = false;
+};
+
+}  // namespace vx::backstage
