@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include <wx/button.h>
 #include <wx/dnd.h>
@@ -14,6 +16,7 @@
 #include "ui/DocumentManager.h"
 #include "ui/DocumentView.h"
 #include "ui/MainFrame.h"
+#include "ui/VisualTheme.h"
 
 using namespace vx::fw;
 
@@ -21,6 +24,30 @@ namespace {
 
 constexpr int ButtonCommand = 5000;
 constexpr int ShortcutCommand = 5001;
+
+struct ThemeCalls {
+    std::vector<DocumentTabLook> tabs;
+    int emptyFills = 0;
+};
+
+// Draws tabs and the empty area as the plain look does, noting every call.
+class RecordingTheme : public VisualTheme {
+public:
+    explicit RecordingTheme(std::shared_ptr<ThemeCalls> calls) : m_calls(std::move(calls)) {}
+    void FillEmptyArea(wxDC& dc, const wxRect& rect) override
+    {
+        ++m_calls->emptyFills;
+        VisualTheme::FillEmptyArea(dc, rect);
+    }
+    bool DrawDocumentTab(wxDC&, const wxRect&, const DocumentTabLook& tab) override
+    {
+        m_calls->tabs.push_back(tab);
+        return false;
+    }
+
+private:
+    std::shared_ptr<ThemeCalls> m_calls;
+};
 
 class ButtonView : public DocumentView {
 public:
@@ -138,6 +165,48 @@ TEST_F(FrameTest, ShortcutRunsItsCommandWithAcceleratorOrigin)
     wxUIActionSimulator().Char('k', wxMOD_CONTROL);
     ASSERT_TRUE(PumpUntil([&] { return !origins.empty(); }));
     EXPECT_EQ(origins.front(), CommandOrigin::Accelerator);
+}
+
+TEST_F(FrameTest, ClosingTheFocusedDocumentHandsTheFocusToTheNextViewThenToTheEmptyArea)
+{
+    Document* a = Documents().OpenDocument(L"/tmp/vx-a.pdf");
+    Document* b = Documents().OpenDocument(L"/tmp/vx-b.pdf");
+    PointAt(ViewOf(b));
+    ViewOf(b)->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == ViewOf(b); }));
+
+    ASSERT_TRUE(Documents().CloseDocument(*b));
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == ViewOf(a); }));
+    ASSERT_TRUE(Documents().CloseDocument(*a));
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == frame->Groups()->EmptyArea(); }));
+
+    // Shortcuts still reach the frame.
+    std::vector<CommandOrigin> origins;
+    frame->Commands().On(ShortcutCommand, [&](const CommandEvent& e) { origins.push_back(e.origin); });
+    frame->Accelerators().Active().Add({Accelerator::VirtualKey | Accelerator::Control, 'K', ShortcutCommand});
+    wxUIActionSimulator().Char('k', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return !origins.empty(); }));
+}
+
+TEST_F(FrameTest, TheThemeDrawsTheDocumentTabsAndTheEmptyArea)
+{
+    auto calls = std::make_shared<ThemeCalls>();
+    VisualTheme::SetCurrent(std::make_unique<RecordingTheme>(calls));
+    Document* a = Documents().OpenDocument(L"/tmp/vx-a.pdf");
+    Document* b = Documents().OpenDocument(L"/tmp/vx-b.pdf");
+    auto drawn = [&](const wxString& text, bool active) {
+        return std::any_of(calls->tabs.begin(), calls->tabs.end(),
+                           [&](const DocumentTabLook& t) { return t.text == text && t.active == active; });
+    };
+    EXPECT_TRUE(PumpUntil([&] { return drawn("vx-b.pdf", true) && drawn("vx-a.pdf", false); }));
+
+    Documents().CloseDocument(*a);
+    Documents().CloseDocument(*b);
+    calls->emptyFills = 0;
+    frame->Refresh();
+    EXPECT_TRUE(PumpUntil([&] { return calls->emptyFills > 0; }));
+    EXPECT_TRUE(frame->Groups()->EmptyArea()->IsShown());
+    VisualTheme::SetCurrent(nullptr);
 }
 
 TEST_F(FrameTest, PlacementDroppedFilesAndPostedCommands)

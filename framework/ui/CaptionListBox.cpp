@@ -4,6 +4,7 @@
 #include <wx/settings.h>
 
 #include "model/EventGuard.h"
+#include "ui/VisualTheme.h"
 
 namespace vx::fw {
 
@@ -58,10 +59,7 @@ wxCoord CaptionListBox::OnMeasureItem(size_t n) const
     return std::max(lines * GetCharHeight(), imageHeight) + 2 * Margin;
 }
 
-void CaptionListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const
-{
-    if (m_rows[n].kind == Kind::Item) wxVListBox::OnDrawBackground(dc, rect, n);
-}
+void CaptionListBox::OnDrawBackground(wxDC&, const wxRect&, size_t) const {}
 
 void CaptionListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
 {
@@ -75,7 +73,8 @@ void CaptionListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     if (row.kind == Kind::Caption) font.MakeBold();
     dc.SetFont(font);
     const bool selected = IsSelected(n) && row.kind == Kind::Item;
-    dc.SetTextForeground(wxSystemSettings::GetColour(selected ? wxSYS_COLOUR_HIGHLIGHTTEXT : wxSYS_COLOUR_WINDOWTEXT));
+    const std::optional<wxColour> text = VisualTheme::Current().FillListItem(dc, rect, selected && HasFocus(), selected);
+    dc.SetTextForeground(text.value_or(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT)));
     int x = rect.x + Margin;
     if (wxBitmap image = m_images.Cell(row.image); image.IsOk()) {
         dc.DrawBitmap(image, x, rect.y + (rect.height - image.GetHeight()) / 2, true);

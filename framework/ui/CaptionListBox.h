@@ -1,5 +1,6 @@
 // An owner-drawn list of items with an image and an optional description line, between
 // caption and separator rows that cannot be chosen. Derived lists act on a click or Return.
+// Chosen items are filled by the visual theme.
 #pragma once
 
 #include <string>

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 
 #include "ui/DocumentFrame.h"
+#include "ui/DocumentTabArt.h"
+#include "ui/DocumentView.h"
+#include "ui/VisualTheme.h"
 
 namespace vx::fw {
 
@@ -15,16 +19,30 @@ constexpr long GroupStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_B
 
 }  // namespace
 
-DocumentGroupArea::DocumentGroupArea(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+DocumentGroupArea::DocumentGroupArea(wxWindow* parent)
+    : wxPanel(parent, wxID_ANY), m_emptyArea(new wxWindow(this, wxID_ANY))
 {
     SetSizer(new wxBoxSizer(wxHORIZONTAL));
     AddGroup(0);
+    // Last in the sizer, so group positions stay sizer positions.
+    m_emptyArea->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_emptyArea->Bind(wxEVT_PAINT, &DocumentGroupArea::OnPaintEmptyArea, this);
+    GetSizer()->Add(m_emptyArea, 1, wxEXPAND);
+    ShowEmptyArea(true);
     Bind(wxEVT_CHILD_FOCUS, &DocumentGroupArea::OnChildFocus, this);
+}
+
+void DocumentGroupArea::ShowEmptyArea(bool show)
+{
+    m_emptyArea->Show(show);
+    m_groups.front()->Show(!show);
+    Layout();
 }
 
 wxAuiNotebook* DocumentGroupArea::AddGroup(int position)
 {
     auto* group = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, GroupStyle);
+    group->SetArtProvider(new DocumentTabArt);
     group->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &DocumentGroupArea::OnPageChanged, this);
     group->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &DocumentGroupArea::OnPageClose, this);
     group->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &DocumentGroupArea::OnTabRightUp, this);
@@ -40,6 +58,7 @@ void DocumentGroupArea::AddFrame(DocumentFrame* frame, bool activate)
     if (!group) group = m_groups.empty() ? AddGroup(0) : m_groups.front();
     if (frame->GetParent() != group) frame->Reparent(group);
     group->AddPage(frame, frame->GetDocument().Title(), activate);
+    if (m_emptyArea->IsShown()) ShowEmptyArea(false);
     if (activate || !m_active) SetActive(frame);
 }
 
@@ -47,6 +66,7 @@ void DocumentGroupArea::RemoveFrame(DocumentFrame* frame)
 {
     wxAuiNotebook* group = GroupNotebook(frame);
     if (!group) return;
+    const bool hadFocus = HoldsFocus();
     if (frame == m_active) m_active = nullptr;
     group->DeletePage(group->GetPageIndex(frame));
     DropEmptyGroups();
@@ -55,6 +75,26 @@ void DocumentGroupArea::RemoveFrame(DocumentFrame* frame)
         wxAuiNotebook* shown = GroupNotebook(rest.empty() ? nullptr : rest.front());
         SetActive(shown ? static_cast<DocumentFrame*>(shown->GetCurrentPage()) : nullptr);
     }
+    if (Frames().empty()) ShowEmptyArea(true);
+    // The closed view may have held the keyboard focus; left to itself it lands nowhere and
+    // the shortcuts stop working.
+    if (hadFocus) FocusActive();
+}
+
+bool DocumentGroupArea::HoldsFocus() const
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus) return true;
+    for (wxWindow* w = focus; w; w = w->GetParent())
+        if (w == this) return true;
+    return false;
+}
+
+void DocumentGroupArea::FocusActive()
+{
+    if (!m_active) m_emptyArea->SetFocus();
+    else if (DocumentView* view = m_active->GetView()) view->SetFocus();
+    else m_active->SetFocus();
 }
 
 void DocumentGroupArea::Activate(DocumentFrame* frame)
@@ -189,6 +229,12 @@ void DocumentGroupArea::OnTabRightUp(wxAuiNotebookEvent& event)
     auto* group = static_cast<wxAuiNotebook*>(event.GetEventObject());
     if (!m_onTabMenu || event.GetSelection() < 0) return;
     m_onTabMenu(static_cast<DocumentFrame*>(group->GetPage(event.GetSelection())), wxGetMousePosition());
+}
+
+void DocumentGroupArea::OnPaintEmptyArea(wxPaintEvent&)
+{
+    wxPaintDC dc(m_emptyArea);
+    VisualTheme::Current().FillEmptyArea(dc, m_emptyArea->GetClientRect());
 }
 
 void DocumentGroupArea::OnChildFocus(wxChildFocusEvent& event)

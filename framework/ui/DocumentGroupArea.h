@@ -1,6 +1,6 @@
 // The tabbed document area: document frames in tab groups laid side by side (vertical groups)
 // or one above the other (horizontal groups). A frame moves between groups; a group that
-// loses its last frame goes away.
+// loses its last frame goes away. Without documents the area shows the theme's empty background.
 #pragma once
 
 #include <functional>
@@ -22,7 +22,8 @@ public:
     explicit DocumentGroupArea(wxWindow* parent);
 
     void AddFrame(DocumentFrame* frame, bool activate = true);
-    // Takes the frame out of its group and destroys it.
+    // Takes the frame out of its group and destroys it; the keyboard focus, when it was in the
+    // area, moves to the view that becomes active (or to the empty area).
     void RemoveFrame(DocumentFrame* frame);
     void Activate(DocumentFrame* frame);
     void SetTabTitle(DocumentFrame* frame, const wxString& title);
@@ -31,6 +32,8 @@ public:
     std::vector<DocumentFrame*> Frames() const;
     int GroupCount() const { return static_cast<int>(m_groups.size()); }
     int GroupOf(const DocumentFrame* frame) const;
+    // Shown instead of the groups while no document is open; it takes the focus then.
+    wxWindow* EmptyArea() const { return m_emptyArea; }
     std::vector<DocumentFrame*> FramesIn(int group) const;
     // wxHORIZONTAL when the groups stand side by side.
     int Arrangement() const { return m_arrangement; }
@@ -57,12 +60,17 @@ private:
     bool NewGroup(int arrangement);
     bool MoveActiveBy(int step);
     void SetActive(DocumentFrame* frame);
+    bool HoldsFocus() const;
+    void FocusActive();
+    void ShowEmptyArea(bool show);
+    void OnPaintEmptyArea(wxPaintEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnPageClose(wxAuiNotebookEvent& event);
     void OnTabRightUp(wxAuiNotebookEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
 
     std::vector<wxAuiNotebook*> m_groups;
+    wxWindow* m_emptyArea;
     int m_arrangement = wxHORIZONTAL;
     DocumentFrame* m_active = nullptr;
     ActivationHandler m_onActivate;
