@@ -5,12 +5,21 @@
 #include "AVExtraTableEntries.h"
 #include "COSTableEntries.h"
 #include "CoreRuntime.h"
+#include "PDFEditTableEntries.h"
 #include "PDModelTableEntries.h"
+#include "PDSysFontTableEntries.h"
+#include "PageContentTableEntries.h"
+#include "PDSTableEntries.h"
 #include "VxCoreStartup.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
+#include "tables/PDFEditReadTable.h"
+#include "tables/PDFEditWriteTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/PDSysFontTable.h"
+#include "tables/PageContentTable.h"
+#include "tables/PDSWriteTable.h"
 
 namespace {
 struct CoreTable {
@@ -28,6 +37,12 @@ const CoreTable kCoreTables[] = {
     {"AVExtra", vx::SlotCountOf(kAVExtraTableSlots), &AVExtraTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
     {"COS", vx::SlotCountOf(kCOSTableSlots), &COSTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
     {"PDModel", vx::SlotCountOf(kPDModelTableSlots), &PDModelTableEntries::Fill, kNewerVersion},
+    {"PDFEditRead", vx::SlotCountOf(kPDFEditReadTableSlots), &PDFEditTableEntries::FillRead, HFTServerRegistry::kDefaultVersion},
+    {"PDFEditWrite", vx::SlotCountOf(kPDFEditWriteTableSlots), &PDFEditTableEntries::FillWrite, HFTServerRegistry::kDefaultVersion},
+    {"PDSysFont", vx::SlotCountOf(kPDSysFontTableSlots), &PDSysFontTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
+    {"PageContent", vx::SlotCountOf(kPageContentTableSlots), &PageContentTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
+    {"PDSRead", vx::SlotCountOf(kPDSReadTableSlots), &PDSTableEntries::FillRead, HFTServerRegistry::kDefaultVersion},
+    {"PDSWrite", vx::SlotCountOf(kPDSWriteTableSlots), &PDSTableEntries::FillWrite, HFTServerRegistry::kDefaultVersion},
 };
 
 struct BlockEntry {

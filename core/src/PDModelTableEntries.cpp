@@ -6,6 +6,9 @@
 #include "EntryGuard.h"
 #include "PDModelDocEntries.h"
 #include "PDModelPageEntries.h"
+#include "PDModelTextEntries.h"
+#include "PDModelFontEntries.h"
+#include "PDModelNavEntries.h"
 #include "PDModelRenderEntries.h"
 #include "PageRenderer.h"
 #include "PdDocument.h"
@@ -89,5 +92,8 @@ void PDModelTableEntries::Fill(HFT table) {
     VX_PUT_ENTRY(table, PDModel_TextFromHostString);
     PDModelDocEntries::Fill(table);
     PDModelPageEntries::Fill(table);
+    PDModelTextEntries::Fill(table);
     PDModelRenderEntries::Fill(table);
+    PDModelNavEntries::Fill(table);
+    PDModelFontEntries::Fill(table);
 }
