@@ -384,7 +384,8 @@ int RibbonBar::RecalcLayout(RibbonCanvas& canvas, int width)
     if (RibbonCategory* shown = ShownCategory()) {
         panelsRect_ = {0, y, width, y + metrics::kPanelHeight + 2};
         shown->Layout(canvas, panelsRect_.Deflated(0, 1));
-        y = panelsRect_.bottom;
+        // A dropped tab lies over the content below; the bar keeps its folded height.
+        if (!dropped_) y = panelsRect_.bottom;
     }
     if (!qat_.IsOnTop()) {
         qat_.Layout(canvas, qatLeft, y, metrics::kQatRowHeight);
@@ -406,6 +407,11 @@ RibbonHit RibbonBar::HitTest(RibbonPoint point)
     if (RibbonElement* hit = qat_.HitTest(point)) return {Kind::Element, hit, nullptr};
     if (qat_.GetCustomizeRect().Contains(point)) return {Kind::QatCustomize, nullptr, nullptr};
     if (minimizeRect_.Contains(point)) return {Kind::MinimizeButton, nullptr, nullptr};
+    // A dropped tab covers the toolbar below the folded bar.
+    if (dropped_ && panelsRect_.Contains(point)) {
+        RibbonElement* hit = dropped_->HitTest(point);
+        return {hit ? Kind::Element : Kind::None, hit, dropped_};
+    }
     for (const auto& element : tabElements_)
         if (RibbonElement* hit = element->HitTest(point)) return {Kind::Element, hit, nullptr};
     for (RibbonCategory* tab : TabOrder())

@@ -83,6 +83,8 @@ public:
     // A tab of a minimised ribbon shows its panels until a command runs or the user looks away.
     RibbonCategory* GetDroppedCategory() const { return dropped_; }
     void SetDroppedCategory(RibbonCategory* category);
+    // Where the dropped tab's panels lie, below the folded bar; empty when none is dropped.
+    RibbonRect GetDroppedRect() const { return dropped_ ? panelsRect_ : RibbonRect{}; }
 
     void SetNonPermittedCommands(const std::vector<std::uint32_t>& ids);
     const std::vector<std::uint32_t>& GetNonPermittedCommands() const { return nonPermitted_; }

@@ -126,6 +126,13 @@ RibbonRect RibbonComboBox::GetDropButtonRect() const
     return {edit.right - kDropButtonWidth, edit.top, edit.right, edit.bottom};
 }
 
+RibbonRect RibbonComboBox::GetFieldRect() const
+{
+    RibbonRect field = GetEditRect();
+    field.right = GetDropButtonRect().left;
+    return field;
+}
+
 void RibbonComboBox::OnDraw(RibbonCanvas& canvas)
 {
     RibbonEdit::OnDraw(canvas);

@@ -53,6 +53,7 @@ public:
     void OnDraw(RibbonCanvas& canvas) override;
     RibbonClickAction OnClick(RibbonPoint point) override;
     RibbonRect GetDropButtonRect() const;
+    RibbonRect GetFieldRect() const override;
 
 private:
     bool hasEdit_ = false;

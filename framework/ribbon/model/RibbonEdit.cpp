@@ -56,6 +56,21 @@ RibbonRect RibbonEdit::GetSpinRect() const
     return {edit.right - kSpinWidth, edit.top, edit.right, edit.bottom};
 }
 
+RibbonRect RibbonEdit::GetSearchButtonRect() const
+{
+    if (!searchMode_) return {};
+    const RibbonRect edit = GetEditRect();
+    return {edit.right - edit.Height(), edit.top, edit.right, edit.bottom};
+}
+
+RibbonRect RibbonEdit::GetFieldRect() const
+{
+    RibbonRect field = GetEditRect();
+    if (HasSpinButtons()) field.right = GetSpinRect().left;
+    else if (searchMode_) field.right = GetSearchButtonRect().left;
+    return field;
+}
+
 bool RibbonEdit::FilterPaste(const std::wstring& text) const
 {
     return std::all_of(text.begin(), text.end(), [this](wchar_t c) { return FilterChar(c); });
@@ -86,6 +101,7 @@ void RibbonEdit::CopyFrom(const RibbonElement& source)
     align_ = edit->align_;
     searchMode_ = edit->searchMode_;
     prompt_ = edit->prompt_;
+    searchImage_ = edit->searchImage_;
     spinMin_ = edit->spinMin_;
     spinMax_ = edit->spinMax_;
 }
@@ -120,6 +136,13 @@ void RibbonEdit::DrawEditFrame(RibbonCanvas& canvas)
     canvas.FillRect(edit, vm.GetRibbonEditBackgroundColor(*this));
     vm.OnDrawRibbonButtonBorder(canvas, *this);
     if (HasSpinButtons()) vm.OnDrawSpinButtons(canvas, GetSpinRect(), IsEnabled());
+    if (searchMode_ && !searchImage_.IsEmpty()) {
+        const RibbonRect button = GetSearchButtonRect();
+        const RibbonSize size{std::min(searchImage_.width, button.Width()), std::min(searchImage_.height, button.Height())};
+        const RibbonPoint centre = button.Centre();
+        canvas.DrawImage(searchImage_, RibbonRect::FromSize(centre.x - size.width / 2, centre.y - size.height / 2,
+                                                            size.width, size.height), !IsEnabled());
+    }
 }
 
 void RibbonEdit::OnDraw(RibbonCanvas& canvas)
@@ -131,7 +154,7 @@ void RibbonEdit::OnDraw(RibbonCanvas& canvas)
     RibbonVisualManager& vm = RibbonVisualManager::Default();
     const bool prompt = editText_.empty() && searchMode_;
     static const unsigned kAlign[] = {kTextLeft, kTextCentre, kTextRight};
-    DoDrawText(canvas, prompt ? prompt_ : editText_, GetEditRect().Deflated(3, 0),
+    DoDrawText(canvas, prompt ? prompt_ : editText_, GetFieldRect().Deflated(3, 0),
                kAlign[static_cast<int>(align_)] | kTextVCentre | kTextSingleLine | kTextEllipsis,
                prompt ? vm.Roles().disabledText : vm.GetRibbonEditTextColor(*this));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RibbonButton.h"
+#include "RibbonImage.h"
 #include "RibbonTextAlign.h"
 
 namespace vx::ribbon {
@@ -30,6 +31,10 @@ public:
         searchMode_ = on;
         prompt_ = prompt;
     }
+    // The image of the search button that search mode puts at the field's right end.
+    void SetSearchImage(RibbonImage image) { searchImage_ = std::move(image); }
+    const RibbonImage& GetSearchImage() const { return searchImage_; }
+    RibbonRect GetSearchButtonRect() const;
 
     void EnableSpinButtons(int minimum, int maximum);
     bool HasSpinButtons() const { return spinMin_ < spinMax_; }
@@ -38,6 +43,8 @@ public:
 
     RibbonRect GetEditRect() const;
     RibbonRect GetSpinRect() const;
+    // The part of the edit rectangle where the text goes, left of any buttons.
+    virtual RibbonRect GetFieldRect() const;
     // The view asks before it lets a typed character or a paste into the field.
     virtual bool FilterChar(wchar_t c) const { return true; }
     virtual bool FilterPaste(const std::wstring& text) const;
@@ -68,6 +75,7 @@ private:
     RibbonTextAlign align_ = RibbonTextAlign::Left;
     bool searchMode_ = false;
     std::wstring prompt_;
+    RibbonImage searchImage_;
     int spinMin_ = 0;
     int spinMax_ = 0;
 };

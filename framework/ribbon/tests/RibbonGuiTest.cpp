@@ -102,6 +102,18 @@ protected:
 
     void ClickAt(const RibbonRect& rect) { ClickScreen(window->ClientToScreen(wxPoint(rect.Centre().x, rect.Centre().y))); }
 
+    // Clicks into the field, replaces its text and presses Enter.
+    void TypeInto(wxTextCtrl* field, const char* text)
+    {
+        ClickScreen(field->GetScreenRect().GetPosition() + wxPoint(4, field->GetSize().y / 2));
+        field->SetFocus();
+        field->SelectAll();
+        Pump(5);
+        wxUIActionSimulator sim;
+        sim.Text(text);
+        sim.Char(WXK_RETURN);
+    }
+
     void ClickScreen(const wxPoint& point)
     {
         wxUIActionSimulator sim;
@@ -264,19 +276,87 @@ TEST_F(RibbonWindowTest, NarrowWindowCollapsesPanelsThatDropDown)
     EXPECT_EQ(target.parts.back(), kSliderZoomIn);
 }
 
-TEST_F(RibbonWindowTest, MinimisedRibbonDropsATabUntilAClickElsewhere)
+TEST_F(RibbonWindowTest, MinimisedRibbonDropsATabOverTheContent)
 {
     const int fullHeight = window->GetSize().y;
     ClickAt(sample.bar.GetMinimizeButtonRect());
     ASSERT_TRUE(PumpUntil([&] { return window->GetSize().y < fullHeight; }));
     const int foldedHeight = window->GetSize().y;
+    const wxRect content = document->GetScreenRect();
 
     ClickAt(sample.edit->GetTabRect());
-    ASSERT_TRUE(PumpUntil([&] { return window->GetSize().y == fullHeight; }));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetDropWindow() != nullptr; }));
     EXPECT_EQ(sample.bar.GetDroppedCategory(), sample.edit);
-    ClickScreen(document->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
-    EXPECT_TRUE(PumpUntil([&] { return window->GetSize().y == foldedHeight; }));
+    Pump(10);
+    EXPECT_EQ(window->GetSize().y, foldedHeight) << "the bar keeps its folded height";
+    EXPECT_EQ(document->GetScreenRect(), content) << "the content is not pushed down";
+    EXPECT_TRUE(window->GetDropWindow()->GetScreenRect().Intersects(content)) << "the panels lie over it";
+
+    ClickAt(sample.bar.FindByID(33093)->GetRect());
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands.back(), 33093u) << "the click reaches the element, not the content";
+    EXPECT_TRUE(PumpUntil([&] { return window->GetDropWindow() == nullptr; })) << "a command folds the tab";
+
+    ClickAt(sample.edit->GetTabRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetDropWindow() != nullptr; }));
+    ClickScreen(content.GetBottomRight() - wxPoint(20, 20));
+    EXPECT_TRUE(PumpUntil([&] { return window->GetDropWindow() == nullptr; }));
     EXPECT_EQ(sample.bar.GetDroppedCategory(), nullptr);
+}
+
+TEST_F(RibbonWindowTest, EditOfADroppedTabTakesTyping)
+{
+    sample.bar.SetMinimized(true);
+    ClickAt(sample.home->GetTabRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetDropWindow() != nullptr; }));
+    wxTextCtrl* field = window->GetNativeEdit(*sample.page);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetParent(), window->GetDropWindow());
+    TypeInto(field, "42");
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kPage);
+    EXPECT_EQ(sample.page->GetEditText(), L"42");
+    EXPECT_TRUE(PumpUntil([&] { return window->GetDropWindow() == nullptr; }));
+}
+
+TEST_F(RibbonWindowTest, EditInADroppedPanelTakesTyping)
+{
+    frame->SetSize(360, 320);
+    RibbonPanel* pages = sample.home->GetPanel(2);
+    ASSERT_TRUE(PumpUntil([&] { return pages->IsCollapsed(); }));
+    ClickAt(pages->GetCollapsedButton().GetRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetOpenPopup() != nullptr && window->GetOpenPopup()->IsShown(); }));
+    wxTextCtrl* field = window->GetNativeEdit(*sample.page);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetParent(), window->GetOpenPopup());
+    TypeInto(field, "7");
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kPage);
+    EXPECT_EQ(sample.page->GetEditText(), L"7");
+
+    ClickScreen(document->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
+    EXPECT_TRUE(PumpUntil([&] { return window->GetOpenPopup() == nullptr; }));
+    EXPECT_EQ(window->GetNativeEdit(*sample.page), nullptr) << "the field goes with the popup";
+}
+
+TEST_F(RibbonWindowTest, SearchEditShowsItsSearchButtonImage)
+{
+    sample.bar.SetActiveCategory(sample.edit);
+    Pump(10);
+    wxTextCtrl* field = window->GetNativeEdit(*sample.find);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetHint(), "Find");
+    const RibbonRect button = sample.find->GetSearchButtonRect();
+    ASSERT_FALSE(button.IsEmpty());
+    EXPECT_LT(field->GetRect().GetRight(), button.left) << "the field leaves the button free";
+
+    const wxImage image = Grab();
+    ASSERT_TRUE(image.IsOk());
+    const RibbonPoint centre = button.Centre();
+    const std::uint32_t inner = test::SampleRibbon::kFindIconRgb | 0x808080u;
+    EXPECT_EQ(wxColour(image.GetRed(centre.x, centre.y), image.GetGreen(centre.x, centre.y),
+                       image.GetBlue(centre.x, centre.y)),
+              wxColour((inner >> 16) & 0xFF, (inner >> 8) & 0xFF, inner & 0xFF));
 }
 
 TEST_F(RibbonWindowTest, GalleryPicksInPlaceAndFromItsPopup)

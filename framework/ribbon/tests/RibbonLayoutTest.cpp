@@ -137,7 +137,11 @@ TEST(RibbonBarLayout, TabsContextCaptionAndMinimise)
     EXPECT_EQ(bar.RecalcLayout(canvas, 800), metrics::kQatRowHeight + metrics::kTabRowHeight);
     bar.SetActiveCategory(home);
     EXPECT_EQ(bar.GetDroppedCategory(), home) << "a tab of a minimised ribbon drops its panels";
-    EXPECT_GT(bar.RecalcLayout(canvas, 800), metrics::kQatRowHeight + metrics::kTabRowHeight);
+    EXPECT_EQ(bar.RecalcLayout(canvas, 800), metrics::kQatRowHeight + metrics::kTabRowHeight)
+        << "the dropped panels lie over the content";
+    EXPECT_EQ(bar.GetDroppedRect().top, metrics::kQatRowHeight + metrics::kTabRowHeight);
+    RibbonElement* first = home->GetPanel(0)->GetElement(0);
+    EXPECT_EQ(bar.HitTest(first->GetRect().Centre()).element, first);
 }
 
 }  // namespace

@@ -114,6 +114,10 @@ SampleRibbon::SampleRibbon()
     RibbonPanel* tools = edit->AddPanel(L"Tools", Icon(16, 0x7719AA));
     tools->Add(Button(33093, L"Select", 0, true, L"S"));
     tools->Add(Button(33094, L"Text", 3, true, L"T"));
+    auto findEdit = std::make_unique<RibbonEdit>(kFind, 100);
+    findEdit->EnableSearchMode(true, L"Find");
+    findEdit->SetSearchImage(Icon(16, kFindIconRgb));
+    find = static_cast<RibbonEdit*>(tools->Add(std::move(findEdit)));
 
     format = bar.AddContextCategory(L"Format", L"Drawing Tools", kContext, RibbonCategoryColour::Orange);
     AddIcons(*format);

@@ -20,6 +20,8 @@ struct SampleRibbon {
     static constexpr std::uint32_t kSlider = 32868;
     static constexpr std::uint32_t kContext = 23301;
     static constexpr std::uint32_t kStamps = 21004;
+    static constexpr std::uint32_t kFind = 33074;
+    static constexpr std::uint32_t kFindIconRgb = 0x107C10;
 
     SampleRibbon();
 
@@ -31,6 +33,7 @@ struct SampleRibbon {
     RibbonEdit* page = nullptr;
     RibbonSlider* slider = nullptr;
     RibbonPaletteButton* stamps = nullptr;
+    RibbonEdit* find = nullptr;
 };
 
 }  // namespace vx::ribbon::test

@@ -9,6 +9,7 @@
 #include <wx/fontenum.h>
 #include <wx/menu.h>
 
+#include "RibbonCategoryDropWindow.h"
 #include "RibbonColourButton.h"
 #include "RibbonCommandTarget.h"
 #include "RibbonFloatyWindow.h"
@@ -74,6 +75,7 @@ RibbonBarWindow::~RibbonBarWindow()
     if (!barGone_) bar_.SetObserver(nullptr);
     if (toolTip_) toolTip_->Destroy();
     if (popup_) popup_->Destroy();
+    if (dropWindow_) dropWindow_->Destroy();
 }
 
 void RibbonBarWindow::RecalcLayout()
@@ -85,6 +87,7 @@ void RibbonBarWindow::RecalcLayout()
     const int width = std::max(GetClientSize().x, 1);
     const int height = bar_.RecalcLayout(canvas, width);
     laying_ = false;
+    UpdateDropWindow();
     SyncNativeEdits();
     if (height != height_) {
         height_ = height;
@@ -97,6 +100,27 @@ void RibbonBarWindow::RecalcLayout()
 
 wxSize RibbonBarWindow::DoGetBestClientSize() const { return {-1, height_}; }
 
+wxWindow* RibbonBarWindow::GetDropWindow() const { return dropWindow_ && dropWindow_->IsShown() ? dropWindow_ : nullptr; }
+
+void RibbonBarWindow::UpdateDropWindow()
+{
+    const RibbonRect dropped = bar_.GetDroppedRect();
+    if (dropped.IsEmpty()) {
+        if (dropWindow_) dropWindow_->Hide();
+        return;
+    }
+    if (!dropWindow_) dropWindow_ = new RibbonCategoryDropWindow(this, bar_);
+    dropWindow_->ShowOver(ScreenRect(dropped), dropped.top);
+}
+
+void RibbonBarWindow::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    wxWindow::Refresh(eraseBackground, rect);
+    if (!GetDropWindow()) return;
+    if (rect) dropWindow_->RefreshBarRect(*rect);
+    else dropWindow_->Refresh(eraseBackground);
+}
+
 wxRect RibbonBarWindow::ScreenRect(const RibbonRect& rect) const
 {
     return {ClientToScreen(wxPoint(rect.left, rect.top)), wxSize(rect.Width(), rect.Height())};
@@ -106,7 +130,7 @@ wxRect RibbonBarWindow::ScreenRect(const RibbonRect& rect) const
 
 void RibbonBarWindow::OnRibbonInvalidate(const RibbonRect& rect)
 {
-    RefreshRect(WxRibbonCanvas::ToWx(rect).Intersect(GetClientRect()));
+    RefreshRect(WxRibbonCanvas::ToWx(rect));
 }
 
 void RibbonBarWindow::OnRibbonLayoutChanged()
@@ -139,7 +163,7 @@ void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
     // Only the base part is left of the element now, so edits are matched by address.
     for (auto it = edits_.begin(); it != edits_.end(); ++it) {
         if (static_cast<RibbonElement*>(it->first) != &element) continue;
-        it->second->Destroy();
+        RetireNativeEdit(it->second);
         edits_.erase(it);
         return;
     }
@@ -427,6 +451,7 @@ void RibbonBarWindow::ShowPopup(RibbonPopup* popup, RibbonElement& element, cons
     popup->SetDismissHandler([this, popup, afterClose] {
         if (popup_ != popup) return;
         popup_ = nullptr;
+        SyncNativeEdits();
         if (dropped_) dropped_->SetDroppedDown(false);
         dropped_ = nullptr;
         HideToolTip();
@@ -589,6 +614,7 @@ void RibbonBarWindow::ShowPanelPopup(RibbonPanel& panel, const wxRect& anchor)
     });
     // The panel's elements were laid out inside the popup; the bar lays them out again.
     ShowPopup(popup, panel.GetCollapsedButton(), anchor, [this] { RecalcLayout(); });
+    SyncNativeEdits();
 }
 
 void RibbonBarWindow::ShowCustomizeMenu(const wxPoint& at, RibbonElement* element)
@@ -625,50 +651,82 @@ void RibbonBarWindow::ShowCustomizeMenu(const wxPoint& at, RibbonElement* elemen
 
 // ----- native edit fields -----
 
-void RibbonBarWindow::CollectEdits(RibbonElement& element, std::vector<RibbonEdit*>& edits) const
+void RibbonBarWindow::CollectEdits(RibbonElement& element, wxWindow* host, wxPoint origin,
+                                   std::vector<EditPlace>& places) const
 {
     auto* edit = dynamic_cast<RibbonEdit*>(&element);
     auto* combo = dynamic_cast<RibbonComboBox*>(&element);
     if (edit && (!combo || combo->HasEditBox()) && !element.GetRect().IsEmpty() && element.IsVisible())
-        edits.push_back(edit);
+        places.push_back({edit, host, origin});
     if (dynamic_cast<RibbonButton*>(&element)) return;  // sub-items live in menus
-    for (size_t i = 0; i < element.GetChildCount(); ++i) CollectEdits(*element.GetChild(i), edits);
+    for (size_t i = 0; i < element.GetChildCount(); ++i) CollectEdits(*element.GetChild(i), host, origin, places);
+}
+
+void RibbonBarWindow::CollectPanelEdits(RibbonPanel& panel, wxWindow* host, wxPoint origin,
+                                        std::vector<EditPlace>& places) const
+{
+    for (int i = 0; i < panel.GetCount(); ++i) CollectEdits(*panel.GetElement(i), host, origin, places);
+}
+
+std::vector<RibbonBarWindow::EditPlace> RibbonBarWindow::ShownEdits() const
+{
+    std::vector<EditPlace> places;
+    // A collapsed panel's elements are laid out inside its popup while it is open.
+    auto* panelPopup = dynamic_cast<RibbonPanelPopup*>(popup_);
+    const RibbonPanel* inPopup = panelPopup ? &panelPopup->GetPanel() : nullptr;
+    if (panelPopup) CollectPanelEdits(panelPopup->GetPanel(), panelPopup, {}, places);
+    RibbonCategory* category = bar_.IsMinimized() ? bar_.GetDroppedCategory() : bar_.GetActiveCategory();
+    wxWindow* host = bar_.IsMinimized() ? GetDropWindow() : const_cast<RibbonBarWindow*>(this);
+    const wxPoint origin(0, bar_.IsMinimized() && dropWindow_ ? dropWindow_->GetTop() : 0);
+    for (int p = 0; category && host && p < category->GetPanelCount(); ++p) {
+        RibbonPanel* panel = category->GetPanel(p);
+        if (panel != inPopup && !panel->IsCollapsed()) CollectPanelEdits(*panel, host, origin, places);
+    }
+    for (const auto& element : bar_.GetTabElements())
+        CollectEdits(*element, const_cast<RibbonBarWindow*>(this), {}, places);
+    return places;
 }
 
 void RibbonBarWindow::SyncNativeEdits()
 {
-    std::vector<RibbonEdit*> shown;
-    if (RibbonCategory* category = bar_.IsMinimized() ? bar_.GetDroppedCategory() : bar_.GetActiveCategory())
-        for (int p = 0; p < category->GetPanelCount(); ++p) {
-            RibbonPanel* panel = category->GetPanel(p);
-            for (int i = 0; !panel->IsCollapsed() && i < panel->GetCount(); ++i) CollectEdits(*panel->GetElement(i), shown);
-        }
-    for (const auto& element : bar_.GetTabElements()) CollectEdits(*element, shown);
+    const std::vector<EditPlace> places = ShownEdits();
     for (auto it = edits_.begin(); it != edits_.end();) {
-        if (std::find(shown.begin(), shown.end(), it->first) == shown.end()) {
-            it->second->Destroy();
+        const auto place = std::find_if(places.begin(), places.end(), [&](const EditPlace& p) { return p.edit == it->first; });
+        if (place == places.end() || place->host != it->second->GetParent()) {
+            RetireNativeEdit(it->second);
             it = edits_.erase(it);
         } else {
             ++it;
         }
     }
-    for (RibbonEdit* edit : shown) {
-        wxTextCtrl* control = GetNativeEdit(*edit);
-        if (!control) control = MakeNativeEdit(*edit);
-        RibbonRect field = edit->GetEditRect().Deflated(2, 2);
-        if (auto* combo = dynamic_cast<RibbonComboBox*>(edit)) field.right = combo->GetDropButtonRect().left;
-        else if (edit->HasSpinButtons()) field.right = edit->GetSpinRect().left;
-        control->SetSize(WxRibbonCanvas::ToWx(field));
-        control->Enable(edit->IsEnabled());
-        if (!control->HasFocus() && control->GetValue() != wxString(edit->GetEditText()))
-            control->ChangeValue(edit->GetEditText());
-    }
+    for (const EditPlace& place : places) PlaceNativeEdit(place);
 }
 
-wxTextCtrl* RibbonBarWindow::MakeNativeEdit(RibbonEdit& edit)
+void RibbonBarWindow::PlaceNativeEdit(const EditPlace& place)
+{
+    RibbonEdit& edit = *place.edit;
+    wxTextCtrl* control = GetNativeEdit(edit);
+    if (!control) control = MakeNativeEdit(edit, place.host);
+    RibbonRect field = edit.GetEditRect().Deflated(2, 2);
+    field.right = edit.GetFieldRect().right;
+    const wxRect rect = WxRibbonCanvas::ToWx(field);
+    control->SetSize(wxRect(rect.GetPosition() - place.origin, rect.GetSize()));
+    control->Enable(edit.IsEnabled());
+    if (!control->HasFocus() && control->GetValue() != wxString(edit.GetEditText()))
+        control->ChangeValue(edit.GetEditText());
+}
+
+void RibbonBarWindow::RetireNativeEdit(wxTextCtrl* control)
+{
+    // The field may be inside its own handler (Enter ran a command that closed its panel).
+    control->Hide();
+    wxTheApp->ScheduleForDestruction(control);
+}
+
+wxTextCtrl* RibbonBarWindow::MakeNativeEdit(RibbonEdit& edit, wxWindow* host)
 {
     static const long kAlign[] = {wxTE_LEFT, wxTE_CENTRE, wxTE_RIGHT};
-    auto* control = new wxTextCtrl(this, wxID_ANY, edit.GetEditText(), wxDefaultPosition, wxDefaultSize,
+    auto* control = new wxTextCtrl(host, wxID_ANY, edit.GetEditText(), wxDefaultPosition, wxDefaultSize,
                                    wxTE_PROCESS_ENTER | wxBORDER_NONE | kAlign[static_cast<int>(edit.GetTextAlign())]);
     if (edit.IsSearchMode()) control->SetHint(edit.GetPrompt());
     control->Bind(wxEVT_TEXT_ENTER, &RibbonBarWindow::OnEditEnter, this);

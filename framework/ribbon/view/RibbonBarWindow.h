@@ -16,6 +16,7 @@ class wxMenu;
 namespace vx::ribbon {
 
 class RibbonButton;
+class RibbonCategoryDropWindow;
 class RibbonColourButton;
 class RibbonComboBox;
 class RibbonFrameFilter;
@@ -52,6 +53,10 @@ public:
     wxTextCtrl* GetNativeEdit(const RibbonEdit& edit) const;
     RibbonPopup* GetOpenPopup() const { return popup_; }
     RibbonToolTipWindow* GetToolTip() const { return toolTip_; }
+    // The window over the content that shows a tab dropped from the minimised ribbon.
+    wxWindow* GetDropWindow() const;
+    // Repaints the part of the bar shown by the drop window too.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
     void OnRibbonInvalidate(const RibbonRect& rect) override;
     void OnRibbonLayoutChanged() override;
@@ -101,9 +106,20 @@ private:
     void RunElementAction(RibbonElement& element, RibbonClickAction action, const wxRect& screenRect);
     void FinishKeyTipChoice(RibbonKeyTipResult result);
 
+    // Where a native field goes: its parent window and that window's origin in bar coordinates.
+    struct EditPlace {
+        RibbonEdit* edit;
+        wxWindow* host;
+        wxPoint origin;
+    };
+    void UpdateDropWindow();
     void SyncNativeEdits();
-    void CollectEdits(RibbonElement& element, std::vector<RibbonEdit*>& edits) const;
-    wxTextCtrl* MakeNativeEdit(RibbonEdit& edit);
+    void CollectPanelEdits(RibbonPanel& panel, wxWindow* host, wxPoint origin, std::vector<EditPlace>& places) const;
+    void CollectEdits(RibbonElement& element, wxWindow* host, wxPoint origin, std::vector<EditPlace>& places) const;
+    std::vector<EditPlace> ShownEdits() const;
+    void PlaceNativeEdit(const EditPlace& place);
+    void RetireNativeEdit(wxTextCtrl* control);
+    wxTextCtrl* MakeNativeEdit(RibbonEdit& edit, wxWindow* host);
     RibbonEdit* EditFor(const wxObject* control) const;
     void OnEditEnter(wxCommandEvent& event);
     void OnEditText(wxCommandEvent& event);
@@ -124,6 +140,7 @@ private:
     RibbonCategory* hotTab_ = nullptr;
     RibbonPopup* popup_ = nullptr;
     RibbonToolTipWindow* toolTip_ = nullptr;
+    RibbonCategoryDropWindow* dropWindow_ = nullptr;
     std::map<RibbonEdit*, wxTextCtrl*> edits_;
     std::unique_ptr<RibbonFrameFilter> frameFilter_;
     wxTimer toolTipTimer_;

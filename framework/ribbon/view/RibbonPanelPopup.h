@@ -10,6 +10,8 @@ class RibbonPanelPopup : public RibbonPopup {
 public:
     RibbonPanelPopup(wxWindow* parent, RibbonPanel& panel);
 
+    RibbonPanel& GetPanel() const { return panel_; }
+
     // The handler gets the clicked element, what the click asks for and the element's
     // rectangle on the screen.
     void SetClickHandler(std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> handler) { click_ = std::move(handler); }
