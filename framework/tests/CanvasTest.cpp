@@ -1,5 +1,6 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "GuiTest.h"
@@ -15,7 +16,20 @@ class GradientCanvas : public PageCanvas {
 public:
     using PageCanvas::PageCanvas;
 
+    struct Request {
+        int orientation;
+        ScrollRange::Code code;
+        int target;
+    };
+    std::vector<Request> requests;
+
 protected:
+    void OnScrollRequest(int orientation, ScrollRange::Code code, int target) override
+    {
+        requests.push_back({orientation, code, target});
+        PageCanvas::OnScrollRequest(orientation, code, target);
+    }
+
     void RenderBuffer(cairo_t* cr, const wxRect& area) override
     {
         cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 300, 200);
@@ -103,6 +117,24 @@ TEST_F(CanvasTest, ScrollBarsAppearWithSomethingToScrollAndClampThePosition)
     EXPECT_EQ(canvas->ScrollBarOf(wxVERTICAL)->GetThumbPosition(), 900);
     canvas->SetScrollInfo(wxVERTICAL, 0, 50, 100, 0);
     EXPECT_FALSE(canvas->ScrollBarOf(wxVERTICAL)->IsShown());
+}
+
+TEST_F(CanvasTest, AClickOnTheScrollBarAsksTheCanvasToScroll)
+{
+    canvas->SetScrollInfo(wxVERTICAL, 0, 999, 100, 0);
+    Pump();
+    wxScrollBar* bar = canvas->ScrollBarOf(wxVERTICAL);
+    const wxRect trough = bar->GetScreenRect();
+    wxUIActionSimulator sim;
+    sim.MouseMove(trough.x + trough.width / 2, trough.GetBottom() - trough.height / 4);
+    Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return !canvas->requests.empty(); }));
+    const GradientCanvas::Request& request = canvas->requests.back();
+    EXPECT_EQ(request.orientation, wxVERTICAL);
+    EXPECT_GT(request.target, 0);
+    EXPECT_EQ(canvas->Range(wxVERTICAL).Position(), request.target);
+    EXPECT_EQ(bar->GetThumbPosition(), request.target);
 }
 
 TEST_F(CanvasTest, NestedDragLoopEndsOnButtonUpWithTheDraggedRectangle)

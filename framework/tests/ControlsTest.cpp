@@ -9,6 +9,7 @@
 #include "model/ModuleStateScope.h"
 #include "model/ResourceRegistry.h"
 #include "ui/AnchorLayout.h"
+#include "ui/BusyCursor.h"
 #include "ui/CaptionListBox.h"
 #include "ui/ClipboardAccess.h"
 #include "ui/ImageResources.h"
@@ -17,6 +18,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MessageEvent.h"
 #include "ui/TabControl.h"
+#include "ui/VisualTheme.h"
 #include "ui/WindowTimers.h"
 
 using namespace vx::fw;
@@ -103,6 +105,51 @@ TEST_F(ControlsTest, CaptionRowsCannotBeChosen)
     sim.Char(WXK_RETURN);
     EXPECT_TRUE(PumpUntil([&] { return !list->returns.empty(); }));
     EXPECT_EQ(list->returns, std::vector<int>{a});
+}
+
+// Notes which list items it was asked to fill.
+class ListFillTheme : public VisualTheme {
+public:
+    explicit ListFillTheme(std::shared_ptr<std::vector<wxRect>> selectedFills) : m_fills(std::move(selectedFills)) {}
+    std::optional<wxColour> FillListItem(wxDC& dc, const wxRect& rect, bool highlighted, bool selected) override
+    {
+        if (selected) m_fills->push_back(rect);
+        return VisualTheme::FillListItem(dc, rect, highlighted, selected);
+    }
+
+private:
+    std::shared_ptr<std::vector<wxRect>> m_fills;
+};
+
+TEST_F(ControlsTest, TheThemeFillsTheSelectedListItem)
+{
+    auto fills = std::make_shared<std::vector<wxRect>>();
+    VisualTheme::SetCurrent(std::make_unique<ListFillTheme>(fills));
+    auto* list = new CaptionListBox(frame);
+    list->SetSize(0, 0, 300, 300);
+    list->AddCaption(L"Today");
+    const int item = list->AddItem(L"a.pdf");
+    list->SetSelection(item);
+    list->Refresh();
+    EXPECT_TRUE(PumpUntil([&] { return !fills->empty(); }));
+    EXPECT_EQ(fills->front().y, list->GetItemRect(item).y);
+    VisualTheme::SetCurrent(nullptr);
+}
+
+TEST_F(ControlsTest, TheBusyCursorStaysUntilTheLastEndAndIgnoresAStrayEnd)
+{
+    BusyCursor::Begin();
+    BusyCursor::Begin();
+    BusyCursor::End();
+    EXPECT_TRUE(wxIsBusy());
+    BusyCursor::End();
+    EXPECT_FALSE(wxIsBusy());
+    BusyCursor::End();
+    EXPECT_EQ(BusyCursor::Count(), 0);
+    BusyCursor::Begin();
+    EXPECT_TRUE(wxIsBusy());
+    BusyCursor::End();
+    EXPECT_FALSE(wxIsBusy());
 }
 
 TEST_F(ControlsTest, AnchoredChildrenFollowTheContainer)
