@@ -2,14 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
-#include <thread>
 
 #include "ProgramProcess.h"
+#include "ProgramWindows.h"
 #include "ScreenShot.h"
 #include "VxTestPdf.h"
 
@@ -17,55 +15,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBoundMs = 20000;
+constexpr int kBoundMs = ProgramWindows::kBoundMs;
 // Room for the document tab's border at the window's left edge.
 constexpr int kTabBorder = 4;
 const std::string kTitle = "Velox Zenit";
 // The main window's caption while the test document is active.
 const std::string kDocumentTitle = "hello\\.pdf - " + kTitle;
 
-std::string Output(const std::string& command)
-{
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
-        pclose(pipe);
-    }
-    return text;
-}
-
-bool WaitUntil(const std::function<bool()>& done)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBoundMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
-}
-
-// The program's visible windows whose whole title matches the pattern, in stacking order.
-std::vector<std::string> WindowsTitled(const ProgramProcess& program, const std::string& title)
-{
-    std::vector<std::string> ids;
-    std::string all = Output("xdotool search --onlyvisible --pid " + std::to_string(program.Pid()) + " --name '^" +
-                             title + "$' 2>/dev/null");
-    for (size_t end; (end = all.find('\n')) != std::string::npos; all.erase(0, end + 1)) ids.push_back(all.substr(0, end));
-    return ids;
-}
+using Windows = ProgramWindows;
 
 PixelRect GeometryOf(const std::string& window)
 {
     PixelRect r{0, 0, 0, 0};
-    const std::string shell = Output("xdotool getwindowgeometry --shell " + window);
+    const std::string shell = Windows::Output("xdotool getwindowgeometry --shell " + window);
     std::sscanf(shell.c_str(), "WINDOW=%*d\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &r.x, &r.y, &r.width, &r.height);
     return r;
-}
-
-void PressKeys(const std::string& window, const std::string& keys)
-{
-    std::system(("xdotool windowfocus --sync " + window + " key --clearmodifiers " + keys).c_str());
 }
 
 void ClickAt(int x, int y)
@@ -137,16 +101,14 @@ protected:
 
     std::string WaitForWindows(const ProgramProcess& program, size_t count, const std::string& title = kTitle)
     {
-        std::vector<std::string> windows;
-        WaitUntil([&] { return (windows = WindowsTitled(program, title)).size() >= count; });
-        return windows.size() >= count ? windows.back() : std::string();
+        return Windows::WaitFor(program, count, title);
     }
 
     // Painting follows the window's appearance; waits for a page of letter proportions.
     PixelRect WaitForPage(const PixelRect& frame, ScreenShot& shot)
     {
         PixelRect page{0, 0, 0, 0};
-        WaitUntil([&] {
+        Windows::WaitUntil([&] {
             shot = ScreenShot::Take(m_folder.string());
             page = WhiteArea(shot, frame);
             return page.height > 200 && std::abs(page.width * 792.0 / page.height - 612.0) < 12.0;
@@ -156,8 +118,7 @@ protected:
 
     static void ExitAndExpectSuccess(ProgramProcess& program, const std::string& window)
     {
-        PressKeys(window, "ctrl+q");
-        const int status = program.WaitForExit(kBoundMs);
+        const int status = Windows::Exit(program, window);
         ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
@@ -205,8 +166,8 @@ TEST_F(ProgramWindowTest, TheRibbonsCloseButtonClosesTheDocument)
     ASSERT_GT(cross.width, 10) << "no close button";
 
     ClickAt(cross.x + cross.width / 2, cross.y + cross.height / 2);
-    EXPECT_TRUE(WaitUntil([&] { return WindowsTitled(program, kTitle).size() == 1; })) << "the title kept the document";
-    EXPECT_TRUE(WaitUntil([&] { return WhiteArea(ScreenShot::Take(m_folder.string()), frame).height == 0; }))
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kTitle).size() == 1; })) << "the title kept the document";
+    EXPECT_TRUE(Windows::WaitUntil([&] { return WhiteArea(ScreenShot::Take(m_folder.string()), frame).height == 0; }))
         << "the page is still shown";
     EXPECT_TRUE(program.IsRunning());
 
@@ -218,11 +179,11 @@ TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
     ProgramProcess program(m_program, {(m_folder / "missing.pdf").string()}, (m_folder / "stderr.txt").string());
     const std::string message = WaitForWindows(program, 2);
     ASSERT_FALSE(message.empty()) << "no message window";
-    PressKeys(message, "Return");
-    ASSERT_TRUE(WaitUntil([&] { return WindowsTitled(program, kTitle).size() == 1; }));
+    Windows::PressKeys(message, "Return");
+    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kTitle).size() == 1; }));
     EXPECT_TRUE(program.IsRunning());
 
-    ExitAndExpectSuccess(program, WindowsTitled(program, kTitle).front());
+    ExitAndExpectSuccess(program, Windows::Titled(program, kTitle).front());
 }
 
 TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
@@ -232,7 +193,7 @@ TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
     ProgramProcess program(copy.string(), {}, (m_folder / "stderr.txt").string());
     const std::string message = WaitForWindows(program, 1);
     ASSERT_FALSE(message.empty()) << program.ErrorOutput();
-    PressKeys(message, "Return");
+    Windows::PressKeys(message, "Return");
     const int status = program.WaitForExit(kBoundMs);
     ASSERT_TRUE(WIFEXITED(status)) << "crashed or hung, status " << status;
     EXPECT_NE(WEXITSTATUS(status), 0);

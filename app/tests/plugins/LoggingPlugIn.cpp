@@ -1,6 +1,10 @@
 // A test plug-in that writes each call it gets, as "<tag> <event>", to the file that
 // VX_TEST_PLUGIN_LOG names. Compile definitions choose its name, its handshake answer, the table
 // it publishes or looks up, and whether its init raises or it fills the information cabinet.
+// With TEST_LIFECYCLE it also logs the program's start-up and quit notifications, one idle call,
+// and at unload and when freed whether the host tables and the core are still there.
+#include <dlfcn.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,6 +14,7 @@
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 #define TEST_WIDEN_TEXT(text) L##text
 #define TEST_WIDE(text) TEST_WIDEN_TEXT(text)
@@ -29,9 +34,62 @@ void Log(const std::string& event)
     }
 }
 
+#ifdef TEST_LIFECYCLE
+// The core hands out its table only while it runs; it stays loaded until after the plug-ins go.
+const char* CoreState()
+{
+    using ProvideProc = HFT (*)();
+    auto provide = reinterpret_cast<ProvideProc>(dlsym(RTLD_DEFAULT, "ProvideCoreHFT2"));
+    return !provide ? " (core unloaded)" : provide() ? " (core running)" : " (core terminated)";
+}
+
+const char* HostTablesState()
+{
+    ASUns32 version = 0;
+    const Atom name = VX_ENTRY(gCoreHFT, Core_AtomFromString)("ZevaDori");
+    return VX_ENTRY(gCoreHFT, Core_GetHFT)(name, &version) ? " (host tables present)" : " (host tables gone)";
+}
+
+// The owner the plug-in registers its handlers under.
+int gOwner = 0;
+
+struct Notification {
+    ASInt32 selector;
+    const char* event;
+};
+const Notification kNotifications[] = {
+    {AVAppInitialized_Selector, "initialized"},
+    {AVAppQuitStarting_Selector, "quit starting"},
+    {AVAppShuttingDown_Selector, "shutting down"},
+};
+
+void Notified(void* clientData)
+{
+    Log(static_cast<const Notification*>(clientData)->event);
+}
+
+void IdleOnce(void* clientData)
+{
+    Log("idle");
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&IdleOnce, clientData);
+}
+
+void StartLifecycle()
+{
+    for (const Notification& n : kNotifications)
+        VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
+            n.selector, &gOwner, reinterpret_cast<AVNotificationProc>(&Notified), const_cast<Notification*>(&n));
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&IdleOnce, nullptr, 20);
+}
+#else
+const char* CoreState() { return ""; }
+const char* HostTablesState() { return ""; }
+void StartLifecycle() {}
+#endif
+
 // Logs when the library is freed.
 struct FreeWitness {
-    ~FreeWitness() { Log("freed"); }
+    ~FreeWitness() { Log(std::string("freed") + CoreState()); }
 } gFreeWitness;
 
 ASInt32 Answer() { return kAnswer; }
@@ -67,6 +125,7 @@ ASInt32 ImportHFTs()
 ASInt32 Init()
 {
     Log("init");
+    StartLifecycle();
 #ifdef TEST_RAISE_IN_INIT
     VX_ENTRY(gCoreHFT, Core_RaiseError)(0x40000001, __FILE__, __LINE__, __func__);
 #endif
@@ -75,7 +134,7 @@ ASInt32 Init()
 
 ASInt32 Unload()
 {
-    Log("unload");
+    Log(std::string("unload") + HostTablesState());
     return 1;
 }
 

@@ -1,0 +1,85 @@
+// The program from a program folder of the test's own: it starts with or without plug-ins, runs
+// a plug-in's init and idle procedure, and on exit tells it, unloads it and frees it in order.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ProgramProcess.h"
+#include "ProgramWindows.h"
+#include "PluginTestFolder.h"
+#include "RegistryStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTitle = "Velox Zenit";
+constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
+
+class ProgramLifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)"; }
+
+    static void CopyProgram(const PluginTestFolder& folder)
+    {
+        const fs::path bin = std::getenv("VX_BIN_DIR");
+        for (const char* file : {"VeloxPDF", "libvpdf.so"}) fs::copy_file(bin / file, fs::path(folder.Path()) / file);
+    }
+
+    // Starts the folder's program, waits for its window, and when `readyToExit` holds, asks it to
+    // exit; the wait status, or -1.
+    static int RunAndExit(const PluginTestFolder& folder, const std::function<bool()>& readyToExit)
+    {
+        ProgramProcess program(folder.Path() + "/VeloxPDF", {}, folder.Path() + "/stderr.txt");
+        const std::string window = ProgramWindows::WaitFor(program, 1, kTitle);
+        EXPECT_FALSE(window.empty()) << program.ErrorOutput();
+        EXPECT_TRUE(ProgramWindows::WaitUntil(readyToExit));
+        return window.empty() ? -1 : ProgramWindows::Exit(program, window);
+    }
+
+    static void ExpectSuccess(int status)
+    {
+        ASSERT_TRUE(WIFEXITED(status)) << "crashed or hung, status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+};
+
+TEST_F(ProgramLifecycleTest, StartsWithAMissingOrEmptyPlugInFolderAndStoresThePreferencesAtExit)
+{
+    PluginTestFolder folder;
+    CopyProgram(folder);
+    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+    // The first start marks itself in "kFirstRun"; the next one clears the mark.
+    for (const wchar_t* firstRun : {L"int:1", L"int:0"}) {
+        SCOPED_TRACE(fs::exists(folder.Path() + "/plug_ins") ? "empty plug_ins" : "no plug_ins");
+        ExpectSuccess(RunAndExit(folder, [] { return true; }));
+        EXPECT_EQ(registry.GetString(kPreferencesKey, L"kFirstRun"), firstRun);
+        folder.Install({});
+    }
+}
+
+TEST_F(ProgramLifecycleTest, APlugInRunsFromInitToFreeInTheProgramsOrder)
+{
+    PluginTestFolder folder;
+    folder.Install({"TestLifecycle"});
+    CopyProgram(folder);
+    const auto idleRan = [&] {
+        const std::vector<std::string> calls = folder.Calls();
+        return std::find(calls.begin(), calls.end(), "Life idle") != calls.end();
+    };
+    ExpectSuccess(RunAndExit(folder, idleRan));
+
+    const std::vector<std::string> expected = {
+        "Life handshake", "Life export", "Life import", "Life init", "Life initialized", "Life idle",
+        "Life quit starting", "Life shutting down", "Life unload (host tables present)",
+        "Life freed (core terminated)"};
+    EXPECT_EQ(folder.Calls(), expected);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "ProgramWindows.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+bool ProgramWindows::WaitUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBoundMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+std::vector<std::string> ProgramWindows::Titled(const ProgramProcess& program, const std::string& title)
+{
+    std::vector<std::string> ids;
+    std::string all = Output("xdotool search --onlyvisible --pid " + std::to_string(program.Pid()) + " --name '^" +
+                             title + "$' 2>/dev/null");
+    for (size_t end; (end = all.find('\n')) != std::string::npos; all.erase(0, end + 1)) ids.push_back(all.substr(0, end));
+    return ids;
+}
+
+std::string ProgramWindows::WaitFor(const ProgramProcess& program, size_t count, const std::string& title)
+{
+    std::vector<std::string> windows;
+    WaitUntil([&] { return (windows = Titled(program, title)).size() >= count; });
+    return windows.size() >= count ? windows.back() : std::string();
+}
+
+void ProgramWindows::PressKeys(const std::string& window, const std::string& keys)
+{
+    std::system(("xdotool windowfocus --sync " + window + " key --clearmodifiers " + keys).c_str());
+}
+
+int ProgramWindows::Exit(ProgramProcess& program, const std::string& window)
+{
+    PressKeys(window, "ctrl+q");
+    return program.WaitForExit(kBoundMs);
+}
+
+std::string ProgramWindows::Output(const std::string& command)
+{
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+        pclose(pipe);
+    }
+    return text;
+}
