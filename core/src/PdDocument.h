@@ -10,6 +10,7 @@
 #include "CosHandleTable.h"
 #include "DocFlags.h"
 #include "DocSecurity.h"
+#include "PageTextCache.h"
 #include "tables/PDModelTable.h"
 
 class CoreFile;
@@ -42,6 +43,7 @@ public:
     CosHandleTable& Handles() { return m_handles; }
     DocFlags& Flags() { return m_flags; }
     DocSecurity& Security() { return m_security; }
+    PageTextCache& Texts() { return m_texts; }
     // This thread's MuPDF context.
     fz_context* Context();
 
@@ -76,4 +78,5 @@ private:
     CosHandleTable m_handles{*this};
     DocFlags m_flags;
     DocSecurity m_security;
+    PageTextCache m_texts{*this};
 };

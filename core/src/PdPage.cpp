@@ -149,4 +149,5 @@ void PdPage::ContentsChanged()
     std::lock_guard lock(m_doc.Mutex());
     fz_drop_display_list(m_doc.Context(), m_list);
     m_list = nullptr;
+    m_doc.Texts().Forget(pdf_to_num(m_doc.Context(), m_page->obj));
 }

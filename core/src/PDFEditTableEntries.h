@@ -1,0 +1,10 @@
+#pragma once
+
+#include "VxHFT.h"
+
+// The "PDFEditRead" and "PDFEditWrite" tables: page elements, images, colour spaces, fonts.
+class PDFEditTableEntries {
+public:
+    static void FillRead(HFT table);
+    static void FillWrite(HFT table);
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PageText.h"
+#include "tables/PDModelTable.h"
+
+class PdDocument;
+class TextSelection;
+
+// A search over the words of a range of pages that goes on from its last match, forwards or
+// backwards. The text's words are matched one by one, so words that follow each other (across
+// lines too) are found as if one space parted them. After the last match in a direction the
+// next step starts again from that direction's first page.
+class TextSearch {
+public:
+    TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::wstring& text, ASInt32 options);
+    ~TextSearch();
+    TextSearch(const TextSearch&) = delete;
+    TextSearch& operator=(const TextSearch&) = delete;
+
+    static TextSearch& FromHandle(PDTextSearch search);
+    static TextSearch& Take(PDTextSearch search);
+    PDTextSearch Handle() { return reinterpret_cast<PDTextSearch>(this); }
+    PdDocument& Document() { return m_doc; }
+
+    struct Step {
+        ProgressMonitorProcs* monitor;
+        void* monitorData;
+        PDCancelProc cancel;
+        void* cancelData;
+    };
+    // The next match as a new selection, or null when there is none or the search was cancelled.
+    TextSelection* Find(bool forward, const Step& step);
+
+private:
+    struct Match {
+        int firstWord, firstChar, lastWord, endChar;
+    };
+    std::vector<Match> MatchesOn(int page);
+    bool MatchFrom(const PageText& text, int word, std::vector<Match>& out) const;
+    std::wstring Folded(const std::wstring& s) const;
+    bool After(int page, const Match& m) const;
+    bool Before(int page, const Match& m) const;
+
+    PdDocument& m_doc;
+    int m_firstPage;
+    int m_lastPage;
+    std::vector<std::wstring> m_words;
+    ASInt32 m_options;
+    bool m_hasLast = false;
+    int m_lastPageFound = 0;
+    Match m_last{};
+};
