@@ -1,0 +1,27 @@
+// PDF files with several lines of text and placed images, written by the tests themselves.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ContentPdf {
+    // Helvetica at `size` with its baseline starting at (x, y), filled with the colour operators
+    // in `paint` (black when empty).
+    struct Line {
+        double x, y, size;
+        std::string text;
+        std::string paint;
+    };
+    // An RGB image of width x height pixels drawn with the matrix a b c d e f.
+    struct Image {
+        int width, height;
+        double a, b, c, d, e, f;
+    };
+    struct Page {
+        std::vector<Line> lines;
+        std::vector<Image> images;
+    };
+
+    // US-Letter pages; the path of the written file beside the session's other files.
+    static std::string Write(const std::string& name, const std::vector<Page>& pages);
+};
