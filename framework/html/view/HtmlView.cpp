@@ -1,0 +1,124 @@
+#include "HtmlView.h"
+
+#include <wx/sizer.h>
+#include <wx/utils.h>
+#include <wx/webview.h>
+
+#include "UrlScheme.h"
+
+namespace vx::html {
+
+namespace {
+
+std::wstring Wide(const wxString& text) { return text.ToStdWstring(); }
+
+}  // namespace
+
+HtmlView::HtmlView(wxWindow* parent, wxWindowID id)
+    : wxPanel(parent, id), launcher_([](const std::wstring& url) { wxLaunchDefaultBrowser(url); })
+{
+    // No start page: its late completion would be taken for the first page the owner asks for.
+    web_ = wxWebView::New(this, wxID_ANY, wxString());
+    web_->EnableContextMenu(false);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(web_, 1, wxEXPAND);
+    SetSizer(sizer);
+    web_->Bind(wxEVT_WEBVIEW_NAVIGATING, &HtmlView::OnNavigating, this);
+    web_->Bind(wxEVT_WEBVIEW_LOADED, &HtmlView::OnLoaded, this);
+    web_->Bind(wxEVT_WEBVIEW_NEWWINDOW, &HtmlView::OnNewWindow, this);
+    web_->Bind(wxEVT_WEBVIEW_ERROR, &HtmlView::OnError, this);
+    Bind(wxEVT_CHAR_HOOK, &HtmlView::OnCharHook, this);
+}
+
+void HtmlView::Navigate(const std::wstring& url) { web_->LoadURL(url); }
+
+void HtmlView::Stop()
+{
+    web_->Stop();
+    if (state_ == HtmlReadyState::Loading) state_ = HtmlReadyState::Complete;
+}
+
+std::wstring HtmlView::GetLocationUrl() const { return Wide(web_->GetCurrentURL()); }
+
+bool HtmlView::QueryEdit(HtmlEditCommand command) const
+{
+    switch (command) {
+    case HtmlEditCommand::Copy:
+        return web_->CanCopy();
+    case HtmlEditCommand::Cut:
+        return web_->CanCut();
+    case HtmlEditCommand::Paste:
+        return web_->CanPaste();
+    case HtmlEditCommand::Delete:
+        break;
+    }
+    return web_->HasSelection();
+}
+
+void HtmlView::ExecEdit(HtmlEditCommand command)
+{
+    switch (command) {
+    case HtmlEditCommand::Copy:
+        web_->Copy();
+        return;
+    case HtmlEditCommand::Cut:
+        web_->Cut();
+        return;
+    case HtmlEditCommand::Paste:
+        web_->Paste();
+        return;
+    case HtmlEditCommand::Delete:
+        web_->DeleteSelection();
+        return;
+    }
+}
+
+void HtmlView::OnNavigating(wxWebViewEvent& event)
+{
+    if (beforeNavigate_ && !beforeNavigate_(Wide(event.GetURL()))) {
+        event.Veto();
+        return;
+    }
+    state_ = HtmlReadyState::Loading;
+}
+
+void HtmlView::OnLoaded(wxWebViewEvent& event)
+{
+    state_ = HtmlReadyState::Complete;
+    if (documentComplete_) documentComplete_(Wide(event.GetURL()));
+}
+
+void HtmlView::OnNewWindow(wxWebViewEvent& event)
+{
+    // The page is outside content: it must not make the program open files or programs.
+    const std::wstring url = Wide(event.GetURL());
+    if (!UrlScheme::IsWeb(url)) return;
+    if (newWindow_) newWindow_(url);
+    if (launcher_) launcher_(url);
+}
+
+void HtmlView::OnError(wxWebViewEvent& event)
+{
+    state_ = HtmlReadyState::Complete;
+    if (navigateError_) navigateError_(Wide(event.GetURL()), event.GetInt());
+}
+
+void HtmlView::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool control = event.GetModifiers() == wxMOD_CONTROL;
+    if (key >= WXK_F1 && key <= WXK_F24) return;
+    if (control && (key == 'A' || key == 'C' || key == 'X' || key == 'V')) {
+        if (key == 'C') ExecEdit(HtmlEditCommand::Copy);
+        else if (key == 'X') ExecEdit(HtmlEditCommand::Cut);
+        else if (key == 'V') ExecEdit(HtmlEditCommand::Paste);
+        return;
+    }
+    if (key == WXK_DELETE && event.GetModifiers() == wxMOD_NONE) {
+        ExecEdit(HtmlEditCommand::Delete);
+        return;
+    }
+    event.Skip();
+}
+
+}  // namespace vx::html

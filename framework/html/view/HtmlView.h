@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <wx/panel.h>
+
+#include "HtmlEditCommand.h"
+#include "HtmlReadyState.h"
+
+class wxWebView;
+class wxWebViewEvent;
+
+namespace vx::html {
+
+// A web page inside a window (WebKitGTK through wxWebView) that tells its owner before each
+// navigation (which it may refuse), when a document is complete, when a page asks for a new
+// window and when navigation fails. Only http and https addresses from new-window requests go
+// to the browser; every other scheme is refused. The page gets no context menu and no
+// function keys; the clipboard keys run the page's own edit commands.
+class HtmlView : public wxPanel {
+public:
+    using UrlHandler = std::function<void(const std::wstring& url)>;
+    // Answers false to cancel the navigation.
+    using BeforeNavigateHandler = std::function<bool(const std::wstring& url)>;
+    using ErrorHandler = std::function<void(const std::wstring& url, int code)>;
+
+    explicit HtmlView(wxWindow* parent, wxWindowID id = wxID_ANY);
+
+    void Navigate(const std::wstring& url);
+    void Stop();
+    HtmlReadyState GetReadyState() const { return state_; }
+    std::wstring GetLocationUrl() const;
+    bool QueryEdit(HtmlEditCommand command) const;
+    void ExecEdit(HtmlEditCommand command);
+    wxWebView* GetWebView() const { return web_; }
+
+    void SetBeforeNavigateHandler(BeforeNavigateHandler handler) { beforeNavigate_ = std::move(handler); }
+    void SetDocumentCompleteHandler(UrlHandler handler) { documentComplete_ = std::move(handler); }
+    // Told of each new-window request that is let through, before the browser opens it.
+    void SetNewWindowHandler(UrlHandler handler) { newWindow_ = std::move(handler); }
+    void SetNavigateErrorHandler(ErrorHandler handler) { navigateError_ = std::move(handler); }
+    // What opens allowed new-window addresses; the system browser by default.
+    void SetBrowserLauncher(UrlHandler launcher) { launcher_ = std::move(launcher); }
+
+private:
+    void OnNavigating(wxWebViewEvent& event);
+    void OnLoaded(wxWebViewEvent& event);
+    void OnNewWindow(wxWebViewEvent& event);
+    void OnError(wxWebViewEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+
+    wxWebView* web_ = nullptr;
+    HtmlReadyState state_ = HtmlReadyState::Uninitialized;
+    BeforeNavigateHandler beforeNavigate_;
+    UrlHandler documentComplete_;
+    UrlHandler newWindow_;
+    ErrorHandler navigateError_;
+    UrlHandler launcher_;
+};
+
+}  // namespace vx::html
