@@ -6,6 +6,7 @@
 #include "CosAccess.h"
 #include "CosNameEntry.h"
 #include "CosObjects.h"
+#include "LiveDict.h"
 #include "PdDocument.h"
 #include "ViewDestinations.h"
 
@@ -37,18 +38,7 @@ std::vector<pdf_obj*> NextOf(CosAccess& access, pdf_obj* action)
 }
 }  // namespace
 
-bool PdActions::IsValid(CosObj action)
-{
-    if (action.id == 0) return false;
-    CosAccess access(action);
-    pdf_obj* object = access.Object(action);
-    int valid = 0;
-    access.Call([&] {
-        fz_context* ctx = access.Ctx();
-        valid = pdf_is_dict(ctx, object) && pdf_is_name(ctx, pdf_dict_get(ctx, object, PDF_NAME(S)));
-    });
-    return valid;
-}
+bool PdActions::IsValid(CosObj action) { return LiveDict::Is(action, PDF_NAME(S)); }
 
 Atom PdActions::Subtype(CosObj action) { return CosNameEntry::AtomOf(action, PDF_NAME(S)); }
 

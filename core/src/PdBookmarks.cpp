@@ -6,6 +6,7 @@
 
 #include "CosAccess.h"
 #include "CosObjects.h"
+#include "LiveDict.h"
 #include "PdActions.h"
 #include "PdDocument.h"
 
@@ -69,15 +70,7 @@ CosObj PdBookmarks::Root(PdDocument& doc)
     return access.Wrap(root);
 }
 
-bool PdBookmarks::IsValid(CosObj bookmark)
-{
-    if (bookmark.id == 0) return false;
-    CosAccess access(bookmark);
-    pdf_obj* object = access.Object(bookmark);
-    int valid = 0;
-    access.Call([&] { valid = pdf_is_dict(access.Ctx(), object); });
-    return valid;
-}
+bool PdBookmarks::IsValid(CosObj bookmark) { return LiveDict::Is(bookmark); }
 
 CosObj PdBookmarks::Member(CosObj bookmark, pdf_obj* key)
 {

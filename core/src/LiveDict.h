@@ -1,0 +1,12 @@
+#pragma once
+
+#include <mupdf/pdf.h>
+
+#include "VxTypes.h"
+
+// Whether a handle still stands for a dictionary (with a name under nameKey when one is given);
+// the null object and handles of destroyed objects or closed documents do not.
+class LiveDict {
+public:
+    static bool Is(CosObj obj, pdf_obj* nameKey = nullptr);
+};
