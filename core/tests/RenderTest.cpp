@@ -235,3 +235,17 @@ TEST_F(Render, OptionalContentContextBelongsToItsDocumentAndHidesAnnotationsOfLa
     EXPECT_TRUE(VX_ENTRY(session.pdModel, PDModel_AnnotIsVisibleInContext)(Annot(0), context));
     EXPECT_FALSE(VX_ENTRY(session.pdModel, PDModel_AnnotIsVisibleInContext)(Annot(1), context));
 }
+
+TEST_F(Render, NewContentsAreDrawnOnceTheCoreIsToldTheyChanged)
+{
+    Surface before, cached, after;
+    DrawToWindow(before);
+    CosObj pageDict = VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(page);
+    VX_ENTRY(cos, COS_DictPut)(pageDict, session.AtomOf("Contents"), Form());  // a green fill over the page
+    DrawToWindow(cached);
+    VX_ENTRY(session.pdModel, PDModel_PageNotifyContentsChanged)(page);
+    DrawToWindow(after);
+    EXPECT_TRUE(Near(before.At(35, 165), kRed));
+    EXPECT_TRUE(Near(cached.At(35, 165), kRed));
+    EXPECT_TRUE(Near(after.At(35, 165), kGreen));
+}
