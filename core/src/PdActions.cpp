@@ -36,6 +36,18 @@ std::vector<pdf_obj*> NextOf(CosAccess& access, pdf_obj* action)
     }
     return next;
 }
+// A new direct go-to action; the caller owns it.
+pdf_obj* NewGoTo(CosAccess& access, pdf_obj* dest)
+{
+    pdf_obj* made = nullptr;
+    access.Call([&] {
+        fz_context* ctx = access.Ctx();
+        made = pdf_new_dict(ctx, access.Pdf(), 2);
+        pdf_dict_put(ctx, made, PDF_NAME(S), PDF_NAME(GoTo));
+        pdf_dict_put(ctx, made, PDF_NAME(D), dest);
+    });
+    return made;
+}
 }  // namespace
 
 bool PdActions::IsValid(CosObj action) { return LiveDict::Is(action, PDF_NAME(S)); }
@@ -54,28 +66,10 @@ CosObj PdActions::Dest(CosObj action)
 CosObj PdActions::NewFromDest(PdDocument& doc, CosObj dest)
 {
     CosAccess access(doc);
-    pdf_obj* value = CosObjects::ValueFor(access, dest);
-    pdf_obj* made = nullptr;
-    access.Call([&] {
-        fz_context* ctx = access.Ctx();
-        made = pdf_new_dict(ctx, access.Pdf(), 2);
-        pdf_dict_put(ctx, made, PDF_NAME(S), PDF_NAME(GoTo));
-        pdf_dict_put(ctx, made, PDF_NAME(D), value);
-    });
-    return CosObjects::Made(access, made, true);
+    return CosObjects::Made(access, NewGoTo(access, CosObjects::ValueFor(access, dest)), true);
 }
 
-CosObj PdActions::GoToFor(CosAccess& access, pdf_obj* dest)
-{
-    pdf_obj* made = nullptr;
-    access.Call([&] {
-        fz_context* ctx = access.Ctx();
-        made = pdf_new_dict(ctx, access.Pdf(), 2);
-        pdf_dict_put(ctx, made, PDF_NAME(S), PDF_NAME(GoTo));
-        pdf_dict_put(ctx, made, PDF_NAME(D), dest);
-    });
-    return access.Adopt(made);
-}
+CosObj PdActions::GoToFor(CosAccess& access, pdf_obj* dest) { return access.Adopt(NewGoTo(access, dest)); }
 
 CosObj PdActions::OpenAction(PdDocument& doc)
 {
