@@ -3,16 +3,8 @@
 #include <cmath>
 #include <mutex>
 
-#include "LiveHandles.h"
-#include "PdDocument.h"
 
 namespace {
-LiveHandles<ImageSelection>& LiveSelections()
-{
-    static LiveHandles<ImageSelection> live;
-    return live;
-}
-
 // Inside the image's unit square once the point is taken back through its matrix.
 bool Covers(const PdeElement& image, const ASDoublePoint& p)
 {
@@ -25,22 +17,6 @@ bool Covers(const PdeElement& image, const ASDoublePoint& p)
     return u >= 0 && u <= 1 && v >= 0 && v <= 1;
 }
 }  // namespace
-
-ImageSelection::ImageSelection(PdDocument& doc, int page) : m_doc(doc), m_page(page)
-{
-    m_doc.Retain();
-    LiveSelections().Add(this);
-}
-
-ImageSelection::~ImageSelection()
-{
-    LiveSelections().Remove(this);
-    m_doc.Release();
-}
-
-ImageSelection& ImageSelection::FromHandle(PDImageSelection selection) { return LiveSelections().Check(selection); }
-
-ImageSelection& ImageSelection::Take(PDImageSelection selection) { return LiveSelections().Take(selection); }
 
 PdeElement* ImageSelection::ImageAt(const ASDoublePoint& point)
 {

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "DocHandle.h"
 #include "PdeElement.h"
 
-class PdDocument;
-class PageText;
-
 // An image selection: at most one image placed on one page, found among the page's objects.
-class ImageSelection {
+class ImageSelection : public DocHandle<ImageSelection> {
 public:
-    ImageSelection(PdDocument& doc, int page);
-    ~ImageSelection();
-    ImageSelection(const ImageSelection&) = delete;
-    ImageSelection& operator=(const ImageSelection&) = delete;
+    ImageSelection(PdDocument& doc, int page) : DocHandle(doc), m_page(page) {}
 
-    static ImageSelection& FromHandle(PDImageSelection selection);
-    static ImageSelection& Take(PDImageSelection selection);
     PDImageSelection Handle() { return reinterpret_cast<PDImageSelection>(this); }
 
     // Selects the topmost image under the point; false (and nothing selected) when none is.
@@ -27,7 +20,6 @@ public:
 private:
     PdeElement* ImageAt(const ASDoublePoint& point);
 
-    PdDocument& m_doc;
     int m_page;
     PdeElement* m_image = nullptr;
 };

@@ -6,17 +6,9 @@
 #include <sstream>
 #include <tuple>
 
-#include "LiveHandles.h"
-#include "PdDocument.h"
 #include "TextSelection.h"
 
 namespace {
-LiveHandles<TextSearch>& LiveSearches()
-{
-    static LiveHandles<TextSearch> live;
-    return live;
-}
-
 auto Key(int page, int word, int character) { return std::make_tuple(page, word, character); }
 
 // The caller's monitor, each of whose procedures may be absent.
@@ -43,25 +35,13 @@ private:
 }  // namespace
 
 TextSearch::TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::wstring& text, ASInt32 options)
-    : m_doc(doc), m_firstPage(firstPage), m_lastPage(lastPage), m_options(options)
+    : DocHandle(doc), m_firstPage(firstPage), m_lastPage(lastPage), m_options(options)
 {
     std::wistringstream words(text);
     for (std::wstring word; words >> word;) m_words.push_back(Folded(word));
     if (m_words.empty() || firstPage < 0 || lastPage < firstPage || lastPage >= doc.PageCount())
         CoreErrors::Raise(kVxErrBadParameter);
-    m_doc.Retain();
-    LiveSearches().Add(this);
 }
-
-TextSearch::~TextSearch()
-{
-    LiveSearches().Remove(this);
-    m_doc.Release();
-}
-
-TextSearch& TextSearch::FromHandle(PDTextSearch search) { return LiveSearches().Check(search); }
-
-TextSearch& TextSearch::Take(PDTextSearch search) { return LiveSearches().Take(search); }
 
 std::wstring TextSearch::Folded(const std::wstring& s) const
 {

@@ -3,27 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "DocHandle.h"
 #include "PageText.h"
 #include "tables/PDModelTable.h"
 
-class PdDocument;
 class TextSelection;
 
 // A search over the words of a range of pages that goes on from its last match, forwards or
 // backwards. The text's words are matched one by one, so words that follow each other (across
 // lines too) are found as if one space parted them. After the last match in a direction the
 // next step starts again from that direction's first page.
-class TextSearch {
+class TextSearch : public DocHandle<TextSearch> {
 public:
     TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::wstring& text, ASInt32 options);
-    ~TextSearch();
-    TextSearch(const TextSearch&) = delete;
-    TextSearch& operator=(const TextSearch&) = delete;
 
-    static TextSearch& FromHandle(PDTextSearch search);
-    static TextSearch& Take(PDTextSearch search);
     PDTextSearch Handle() { return reinterpret_cast<PDTextSearch>(this); }
-    PdDocument& Document() { return m_doc; }
 
     struct Step {
         ProgressMonitorProcs* monitor;
@@ -44,7 +38,6 @@ private:
     bool After(int page, const Match& m) const;
     bool Before(int page, const Match& m) const;
 
-    PdDocument& m_doc;
     int m_firstPage;
     int m_lastPage;
     std::vector<std::wstring> m_words;

@@ -5,16 +5,8 @@
 #include <set>
 #include <tuple>
 
-#include "LiveHandles.h"
-#include "PdDocument.h"
 
 namespace {
-LiveHandles<TextSelection>& LiveSelections()
-{
-    static LiveHandles<TextSelection> live;
-    return live;
-}
-
 constexpr ASInt32 kRectangleMode = 1;
 
 bool Meets(const ASDoubleRect& a, const ASDoubleRect& b)
@@ -42,22 +34,6 @@ std::vector<PDTextRange> Runs(const std::vector<int>& words, int page)
     return runs;
 }
 }  // namespace
-
-TextSelection::TextSelection(PdDocument& doc, int page) : m_doc(doc), m_page(page)
-{
-    m_doc.Retain();
-    LiveSelections().Add(this);
-}
-
-TextSelection::~TextSelection()
-{
-    LiveSelections().Remove(this);
-    m_doc.Release();
-}
-
-TextSelection& TextSelection::FromHandle(PDText text) { return LiveSelections().Check(text); }
-
-TextSelection& TextSelection::Take(PDText text) { return LiveSelections().Take(text); }
 
 PageText& TextSelection::TextOf(int page) { return m_doc.Texts().OfPage(page); }
 

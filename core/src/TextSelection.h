@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "DocHandle.h"
 #include "PageText.h"
-
-class PdDocument;
 
 // A text selection (PDText): word ranges of one or more pages of a document. The word model of
 // each page comes from the document's page-text cache.
-class TextSelection {
+class TextSelection : public DocHandle<TextSelection> {
 public:
     // A selected part of one word.
     struct Piece {
@@ -19,16 +18,9 @@ public:
         int end;
     };
 
-    TextSelection(PdDocument& doc, int page);
-    ~TextSelection();
-    TextSelection(const TextSelection&) = delete;
-    TextSelection& operator=(const TextSelection&) = delete;
+    TextSelection(PdDocument& doc, int page) : DocHandle(doc), m_page(page) {}
 
-    static TextSelection& FromHandle(PDText text);
-    // Checks and forgets the handle, for its destruction.
-    static TextSelection& Take(PDText text);
     PDText Handle() { return reinterpret_cast<PDText>(this); }
-    PdDocument& Document() { return m_doc; }
 
     void SetMode(ASInt32 mode) { m_mode = mode; }
     // A word, line, block or the page, by click count; false when no word lies under the point.
@@ -52,7 +44,6 @@ private:
     PageText& TextOf(int page);
     std::vector<Piece> Pieces(int page);
 
-    PdDocument& m_doc;
     int m_page;
     ASInt32 m_mode = 0;
     std::vector<PDTextRange> m_ranges;
