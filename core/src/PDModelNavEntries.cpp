@@ -199,8 +199,10 @@ CosObj PDModel_NameTreeGet(PDNameTree tree, const char* key, ASInt32 length)
         for (const PdfTree::Entry& entry : PdfTree::Entries(access, root, PDF_NAME(Names))) {
             const char* bytes = nullptr;
             size_t size = 0;
-            access.Call([&] { bytes = pdf_to_string(access.Ctx(), entry.key, &size); });
-            if (std::string_view(bytes, size) != wanted) continue;
+            access.Call([&] {
+                if (pdf_is_string(access.Ctx(), entry.key)) bytes = pdf_to_string(access.Ctx(), entry.key, &size);
+            });
+            if (!bytes || std::string_view(bytes, size) != wanted) continue;
             found = access.Wrap(entry.value, entry.leaf);
             return;
         }
