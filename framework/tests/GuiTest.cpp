@@ -46,6 +46,15 @@ void GuiTest::PointAt(wxWindow* window)
     Pump();
 }
 
+void GuiTest::ClickAt(wxWindow* window, const wxPoint& client)
+{
+    wxUIActionSimulator input;
+    input.MouseMove(window->ClientToScreen(client));
+    Pump();
+    input.MouseClick();
+    Pump();
+}
+
 void GuiTest::PressInNewestWindow(int key)
 {
     wxTheApp->CallAfter([key] {

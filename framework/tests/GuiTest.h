@@ -14,6 +14,8 @@ protected:
     static void Pump();
     // Puts the pointer over the window so keys reach it (no window manager gives focus).
     static void PointAt(wxWindow* window);
+    // Moves the pointer to the point of the window's client area and clicks the left button.
+    static void ClickAt(wxWindow* window, const wxPoint& client);
     // Soon after the current event: points at the newest shown top-level window and presses key.
     static void PressInNewestWindow(int key);
 };

@@ -48,11 +48,7 @@ protected:
     void ClickItem(size_t index)
     {
         const wxRect item = view->GetColumn()->GetItemRect(index);
-        wxUIActionSimulator input;
-        input.MouseMove(view->GetColumn()->ClientToScreen(item.GetPosition() + wxPoint(20, item.height / 2)));
-        Pump();
-        input.MouseClick();
-        Pump();
+        ClickAt(view->GetColumn(), item.GetPosition() + wxPoint(20, item.height / 2));
     }
     CountingForm* Form(int id) const { return static_cast<CountingForm*>(view->GetForm(id)); }
 

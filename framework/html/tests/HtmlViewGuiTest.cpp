@@ -7,7 +7,6 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include "GuiTest.h"
@@ -58,14 +57,6 @@ protected:
         completed.clear();
         view->Navigate(url);
         return PumpUntil([&] { return !completed.empty() && completed.back() == url; });
-    }
-    void ClickAt(const wxPoint& client)
-    {
-        wxUIActionSimulator input;
-        input.MouseMove(view->ClientToScreen(client));
-        Pump();
-        input.MouseClick();
-        Pump();
     }
 
     wxString folder;
@@ -122,8 +113,8 @@ TEST_F(HtmlViewTest, NewWindowsOpenInTheBrowserOnlyForWebAddresses)
         event.Skip();
     });
     const wxSize size = view->GetClientSize();
-    ClickAt({size.x / 2, size.y / 4});
-    ClickAt({size.x / 2, size.y * 3 / 4});
+    ClickAt(view, {size.x / 2, size.y / 4});
+    ClickAt(view, {size.x / 2, size.y * 3 / 4});
     ASSERT_TRUE(PumpUntil([&] { return !launched.empty(); }));
     // The page did ask for both; only the web address went out.
     EXPECT_EQ(requested, (std::vector<std::wstring>{secret, L"https://example.invalid/help"}));

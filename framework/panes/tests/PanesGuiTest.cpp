@@ -40,19 +40,11 @@ protected:
         Pump();
     }
 
-    void Click(wxWindow* in, const wxPoint& client)
-    {
-        wxUIActionSimulator input;
-        input.MouseMove(in->ClientToScreen(client));
-        Pump();
-        input.MouseClick();
-        Pump();
-    }
     void ClickTab(int id)
     {
         const wxRect tab = host->GetTabBar(DockSide::Left)->GetTabRect(id);
         ASSERT_FALSE(tab.IsEmpty());
-        Click(host->GetTabBar(DockSide::Left), tab.GetPosition() + wxPoint(tab.width / 2, tab.height / 2));
+        ClickAt(host->GetTabBar(DockSide::Left), tab.GetPosition() + wxPoint(tab.width / 2, tab.height / 2));
     }
 
     wxFrame* frame = nullptr;
@@ -152,7 +144,7 @@ TEST_F(PanesTest, PanelToolBarRunsButtonsFollowsQueriesAndOpensMenus)
     bar->UpdateWindowUI();
     ASSERT_TRUE(bar->GetToolEnabled(23701));
 
-    Click(bar, wxPoint(10, bar->GetSize().y / 2));  // the first tool
+    ClickAt(bar, wxPoint(10, bar->GetSize().y / 2));  // the first tool
     EXPECT_EQ(cleared, 1);
 
     bool opened = false;

@@ -4,7 +4,6 @@
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/uiaction.h>
 
 #include "GuiTest.h"
 #include "MessageBar.h"
@@ -45,14 +44,6 @@ protected:
         Pump();
     }
 
-    void Click(wxWindow* in, const wxPoint& client)
-    {
-        wxUIActionSimulator input;
-        input.MouseMove(in->ClientToScreen(client));
-        Pump();
-        input.MouseClick();
-        Pump();
-    }
     static wxPoint Centre(const RibbonRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
     wxFrame* frame = nullptr;
@@ -69,14 +60,14 @@ TEST_F(BarsTest, AnElementAddedByIdAppearsAndGoesAgain)
     Pump();
     ASSERT_FALSE(added->GetRect().IsEmpty());
     const wxPoint spot = Centre(added->GetRect());
-    Click(window, spot);
+    ClickAt(window, spot);
     ASSERT_TRUE(PumpUntil([&] { return !log.ids.empty(); }));
     EXPECT_EQ(log.ids.back(), 32870u);
 
     ASSERT_TRUE(bar.RemoveElement(32870));
     Pump();
     log.ids.clear();
-    Click(window, spot);
+    ClickAt(window, spot);
     EXPECT_TRUE(log.ids.empty());
     EXPECT_EQ(bar.FindByID(32870), nullptr);
 }
@@ -94,10 +85,10 @@ TEST_F(BarsTest, MessageBarButtonSendsItsCommandWhileEnabled)
     EXPECT_LT(message->GetTextRect().GetRight(), message->GetButtonRect().x);
 
     message->EnableButton(false);
-    Click(message, message->GetButtonRect().GetPosition() + wxPoint(5, 5));
+    ClickAt(message, message->GetButtonRect().GetPosition() + wxPoint(5, 5));
     EXPECT_EQ(command, 0);
     message->EnableButton(true);
-    Click(message, message->GetButtonRect().GetPosition() + wxPoint(5, 5));
+    ClickAt(message, message->GetButtonRect().GetPosition() + wxPoint(5, 5));
     EXPECT_EQ(command, 35031);
 }
 
@@ -107,7 +98,7 @@ TEST_F(BarsTest, MessageBarCloseBoxHidesTheBar)
     message->SetCloseHandler([&] { closed = true; });
     message->SetText(L"Secured document");
     Pump();
-    Click(message, message->GetCloseBoxRect().GetPosition() + wxPoint(8, 8));
+    ClickAt(message, message->GetCloseBoxRect().GetPosition() + wxPoint(8, 8));
     EXPECT_TRUE(closed);
     EXPECT_FALSE(message->IsShown());
 }
