@@ -4,7 +4,7 @@
 
 #include "HostApplication.h"
 #include "TypedHostEntry.h"
-#include "VxGuard.h"
+#include "Utilities/QzGuard.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -55,9 +55,7 @@ void CVxAVIdleProcs::OnIdle()
     // The procedure may unregister its own record, so nothing of it is read after the call.
     const AVIdleProc proc = (*found)->proc;
     void* clientData = (*found)->clientData;
-    VX_GUARD_TRY
-    proc(clientData);
-    VX_GUARD_SWALLOW("CVxAVApp", (void)0)
+    QZ_GUARDED("CVxAVApp", "CVxAVApp::OnIdle", [&] { proc(clientData); });
 }
 
 std::vector<std::unique_ptr<CVxAVIdleProcs::IdleProcRecord>>::iterator CVxAVIdleProcs::Find(AVIdleProc proc,

@@ -9,7 +9,7 @@
 #include "PageView.h"
 #include "PdfDocument.h"
 #include "SkeletonFrame.h"
-#include "VxGuard.h"
+#include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "model/RecentFileList.h"
 #include "model/StringFormat.h"
@@ -22,6 +22,9 @@ wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
 namespace {
 
 constexpr const char* kSource = "CVxAVApp";
+constexpr const char* kInitInstance = "CVxAVApp::InitInstance";
+constexpr const char* kRun = "CVxAVApp::Run";
+constexpr const char* kExitInstance = "CVxAVApp::ExitInstance";
 constexpr const wchar_t* kProductName = L"Velox Zenit";
 constexpr const char* kCannotLoadCore = "Cannot load vpdf.dll";
 constexpr int kRecentFileCount = 10;
@@ -78,10 +81,10 @@ bool CVxAVApp::InitInstance()
     AddPdfTemplate();
     CreateMainFrame();
     LoadPlugins();
-    VX_GUARD_TRY
-    CVxAVUtils::ProcessFolderLevelJavaScripts(1);
-    CVxAVUtils::ProcessFolderLevelJavaScripts(0);
-    VX_GUARD_SWALLOW(kSource, (void)0)
+    QZ_GUARDED(kSource, kInitInstance, [] {
+        CVxAVUtils::ProcessFolderLevelJavaScripts(1);
+        CVxAVUtils::ProcessFolderLevelJavaScripts(0);
+    });
     OpenCommandLineFiles();
     FinishStartup();
     return true;
@@ -89,9 +92,7 @@ bool CVxAVApp::InitInstance()
 
 int CVxAVApp::Run()
 {
-    VX_GUARD_TRY
-    TakeFlag("kWasCrash");
-    VX_GUARD_SWALLOW(kSource, (void)0)
+    QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
     return Application::OnRun();
 }
@@ -125,12 +126,12 @@ void CVxAVApp::FailStartup()
 
 void CVxAVApp::InitializeHostState()
 {
-    HostApplication& app = TheHostApplication();
-    VX_GUARD_TRY
-    app.CacheRibbonCategoryAtoms();
-    app.preferences.Initialize(VX_VERSION_MAJOR);
-    UpdateFirstRunFlag();
-    VX_GUARD_SWALLOW(kSource, (void)0)
+    QZ_GUARDED(kSource, kInitInstance, [this] {
+        HostApplication& app = TheHostApplication();
+        app.CacheRibbonCategoryAtoms();
+        app.preferences.Initialize(VX_VERSION_MAJOR);
+        UpdateFirstRunFlag();
+    });
 }
 
 void CVxAVApp::UpdateFirstRunFlag()
@@ -170,10 +171,10 @@ void CVxAVApp::CreateMainFrame()
 void CVxAVApp::LoadPlugins()
 {
     m_loaderHost = std::make_unique<HostPluginLoaderHost>(static_cast<wxWindow*>(m_mainFrame));
-    VX_GUARD_TRY
-    m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
-    m_pluginLoader->InitPIHFT();
-    VX_GUARD_SWALLOW(kSource, (void)0)
+    QZ_GUARDED(kSource, kInitInstance, [this] {
+        m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
+        m_pluginLoader->InitPIHFT();
+    });
 }
 
 void CVxAVApp::OpenCommandLineFiles()
@@ -187,39 +188,39 @@ void CVxAVApp::FinishStartup()
     m_initialized = true;
     HostApplication& app = TheHostApplication();
     app.BroadcastNotification(AVAppInitialized_Selector);
-    VX_GUARD_TRY
-    if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
-    VX_GUARD_SWALLOW(kSource, (void)0)
+    QZ_GUARDED(kSource, kInitInstance, [&app] {
+        if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
+    });
 }
 
 void CVxAVApp::NotifyQuitAndUnloadPlugins()
 {
-    HostApplication& app = TheHostApplication();
-    VX_GUARD_TRY
-    app.BroadcastNotification(AVAppQuitStarting_Selector);
-    app.BroadcastNotification(AVAppShuttingDown_Selector);
-    app.tools.CallExitProcedures();
-    RemoveLastUsedPreferences();
-    if (m_pluginLoader) m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepUnload);
-    VX_GUARD_SWALLOW(kSource, (void)0)
+    QZ_GUARDED(kSource, kExitInstance, [this] {
+        HostApplication& app = TheHostApplication();
+        app.BroadcastNotification(AVAppQuitStarting_Selector);
+        app.BroadcastNotification(AVAppShuttingDown_Selector);
+        app.tools.CallExitProcedures();
+        RemoveLastUsedPreferences();
+        if (m_pluginLoader) m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepUnload);
+    });
 }
 
 void CVxAVApp::ReleaseHostAndCore()
 {
-    HostApplication& app = TheHostApplication();
-    VX_GUARD_TRY
-    app.tools.RemoveAll();
-    app.annotHandlers.RemoveAll();
-    app.idleProcs.FreeAll();
-    app.actionHandlers.RemoveAll();
-    app.pageViewHooks.FreeDrawingList();
-    app.preferences.Store(VX_VERSION_MAJOR);
-    app.preferences.Destroy();
-    // Plug-ins' table servers die with the core, so their libraries go only after it.
-    m_host.Terminate();
-    if (m_pluginLoader) m_pluginLoader->FreePlugins();
-    m_pluginLoader.reset();
-    m_host.UnloadCore();
-    CVxAVUtils::DeleteUntitledTempFiles();
-    VX_GUARD_SWALLOW(kSource, (void)0)
+    QZ_GUARDED(kSource, kExitInstance, [this] {
+        HostApplication& app = TheHostApplication();
+        app.tools.RemoveAll();
+        app.annotHandlers.RemoveAll();
+        app.idleProcs.FreeAll();
+        app.actionHandlers.RemoveAll();
+        app.pageViewHooks.FreeDrawingList();
+        app.preferences.Store(VX_VERSION_MAJOR);
+        app.preferences.Destroy();
+        // Plug-ins' table servers die with the core, so their libraries go only after it.
+        m_host.Terminate();
+        if (m_pluginLoader) m_pluginLoader->FreePlugins();
+        m_pluginLoader.reset();
+        m_host.UnloadCore();
+        CVxAVUtils::DeleteUntitledTempFiles();
+    });
 }
