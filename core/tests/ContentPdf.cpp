@@ -44,7 +44,7 @@ std::string ContentPdf::Write(const std::string& name, const std::vector<Page>& 
         std::string xobjects;
         for (size_t i = 0; i < page.images.size(); ++i)
             xobjects += "/Im" + std::to_string(i) + " " + std::to_string(pageNumber + 2 + i) + " 0 R ";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " +
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Rotate " + std::to_string(page.rotate) + " /Contents " +
                           std::to_string(pageNumber + 1) + " 0 R /Resources << /Font << /F1 3 0 R >> /XObject << " +
                           xobjects + ">> >> >>");
         objects.push_back(Stream("", Contents(page)));

@@ -20,6 +20,7 @@ struct ContentPdf {
     struct Page {
         std::vector<Line> lines;
         std::vector<Image> images;
+        int rotate = 0;
     };
 
     // US-Letter pages; the path of the written file beside the session's other files.

@@ -4,9 +4,35 @@
 #include "VxErrors.h"
 #include "tables/CoreTable.h"
 #include "tables/PDFEditReadTable.h"
+#include "tables/PDFEditWriteTable.h"
 #include "tables/PDSysFontTable.h"
 
 namespace {
+TEST(ContentTables, EveryEntryIsServed)
+{
+    CoreSession session;
+    struct Table {
+        const char* name;
+        const int* slots;
+        size_t count;
+        size_t entries;
+    };
+    const Table tables[] = {
+        {"PageContent", kPageContentTableSlots, std::size(kPageContentTableSlots), 16},
+        {"PDFEditRead", kPDFEditReadTableSlots, std::size(kPDFEditReadTableSlots), 8},
+        {"PDFEditWrite", kPDFEditWriteTableSlots, std::size(kPDFEditWriteTableSlots), 2},
+        {"PDSysFont", kPDSysFontTableSlots, std::size(kPDSysFontTableSlots), 5},
+    };
+    for (const Table& t : tables) {
+        EXPECT_EQ(t.count, t.entries) << t.name;
+        HFTCell cell = session.Lookup(t.name);
+        ASSERT_NE(cell.table, nullptr) << t.name;
+        for (size_t i = 0; i < t.count; ++i) EXPECT_NE(cell.table[t.slots[i]], nullptr) << t.name << " " << t.slots[i];
+    }
+    for (int slot = PDModel_ImageSelectionNew_Slot; slot <= PDModel_PDTextDestroy_Slot; ++slot)
+        EXPECT_NE(session.pdModel.table[slot], nullptr) << "PDModel " << slot;
+}
+
 struct ExpectedLine {
     std::vector<std::wstring> words;
     std::vector<ASInt32> breaks;
@@ -62,6 +88,26 @@ TEST_F(PageTextTest, QuadsRunLeftToRightWithTopAboveBottom)
     EXPECT_DOUBLE_EQ(first.tl.h, word.tl.h);
     EXPECT_LT(first.tr.h, word.tr.h);
     EXPECT_FALSE(VX_ENTRY(pageContent, PageContent_GetWordQuad)(quick, 2, 2, &first));
+}
+
+TEST(PageTextRotated, QuadsStayInUserSpaceOnATurnedPage)
+{
+    CoreSession session;
+    HFTCell pageContent = session.Lookup("PageContent");
+    ContentPdf::Page turned{{{72, 700, 24, "The quick", ""}}, {}, 90};
+    PDDoc doc = session.Open(ContentPdf::Write("turned.pdf", {turned}));
+    PDPage page = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(doc, 0);
+    PDPageText text = VX_ENTRY(pageContent, PageContent_GetPageText)(page);
+    PDWord quick = VX_ENTRY(pageContent, PageContent_GetLineWord)(VX_ENTRY(pageContent, PageContent_GetLine)(text, 0), 1);
+    ASDoubleQuad quad;
+    ASSERT_TRUE(VX_ENTRY(pageContent, PageContent_GetWordQuad)(quick, 0, -1, &quad));
+    EXPECT_NEAR(quad.tl.h, 120, 2);
+    EXPECT_NEAR(quad.bl.h, 120, 2);
+    EXPECT_GT(quad.tr.h, 170);
+    EXPECT_GT(quad.tl.v, 712);
+    EXPECT_LE(quad.bl.v, 700);
+    VX_ENTRY(session.pdModel, PDModel_PageRelease)(page);
+    VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
 }
 
 TEST_F(PageTextTest, FontSizeAndColourOfWords)
