@@ -1,7 +1,8 @@
 #include "TextSearch.h"
 
 #include <algorithm>
-#include <cwctype>
+#include <locale>
+#include <stdexcept>
 #include <mutex>
 #include <sstream>
 #include <tuple>
@@ -9,6 +10,19 @@
 #include "TextSelection.h"
 
 namespace {
+// Letters beyond ASCII too, whatever the program's locale.
+const std::ctype<wchar_t>& CaseFolding()
+{
+    static const std::locale unicode = [] {
+        try {
+            return std::locale("C.UTF-8");
+        } catch (const std::runtime_error&) {
+            return std::locale::classic();
+        }
+    }();
+    return std::use_facet<std::ctype<wchar_t>>(unicode);
+}
+
 auto Key(int page, int word, int character) { return std::make_tuple(page, word, character); }
 
 // The caller's monitor, each of whose procedures may be absent.
@@ -47,7 +61,7 @@ std::wstring TextSearch::Folded(const std::wstring& s) const
 {
     if (m_options & kPDSearchCaseSensitive) return s;
     std::wstring folded(s);
-    for (wchar_t& c : folded) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    CaseFolding().tolower(folded.data(), folded.data() + folded.size());
     return folded;
 }
 

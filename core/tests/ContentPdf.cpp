@@ -36,7 +36,7 @@ std::string Contents(const ContentPdf::Page& page)
 // Objects: 1 catalog, 2 page tree, 3 font, then per page: page, contents, its images.
 std::string ContentPdf::Write(const std::string& name, const std::vector<Page>& pages)
 {
-    std::vector<std::string> objects{"", "", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"};
+    std::vector<std::string> objects{"", "", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"};
     std::string kids;
     for (const Page& page : pages) {
         int pageNumber = static_cast<int>(objects.size()) + 1;

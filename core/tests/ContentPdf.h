@@ -5,7 +5,7 @@
 #include <vector>
 
 struct ContentPdf {
-    // Helvetica at `size` with its baseline starting at (x, y), filled with the colour operators
+    // Helvetica (WinAnsi bytes, PDF string escapes allowed) at `size` with its baseline starting at (x, y), filled with the colour operators
     // in `paint` (black when empty).
     struct Line {
         double x, y, size;

@@ -21,7 +21,7 @@ protected:
                                   {72, 644, 24, "dog and runs away.", ""},
                                   {72, 300, 24, "Second block here", ""}},
                                  {}},
-                ContentPdf::Page{{{72, 700, 24, "Quick foxes are quick", ""}, {72, 672, 24, "quickly the end", ""}}, {}}};
+                ContentPdf::Page{{{72, 700, 24, "Quick foxes are quick", ""}, {72, 672, 24, "quickly the \\304rger end", ""}}, {}}};
     }
 
     void SetUp() override

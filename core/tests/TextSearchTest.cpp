@@ -50,6 +50,8 @@ TEST_F(TextSearchTest, OptionsFindExactlyTheExpectedMatchesBothWays)
         {L"own fox ju", 0, {{0, 2, 2}}},
         {L"own fox ju", kPDSearchWholeWords, {}},
         {L"lazy- dog", kPDSearchWholeWords, {{0, 7, 0}}},
+        {L"\u00E4rger", 0, {{1, 6, 0}}},
+        {L"\u00E4rger", kPDSearchCaseSensitive, {}},
     };
     for (const Case& c : cases) {
         PDTextSearch search = NewSearch(c.text, c.options);
