@@ -73,10 +73,8 @@ bool CVxAVApp::InitInstance()
     SetAppDisplayName(kProductName);
     SetSettings(&m_settings);
     LoadRecentFiles();
-    if (!StartCore()) {
-        FailStartup();
-        return false;
-    }
+    // A core that cannot start is unwound by the session; nothing else is taken before it.
+    if (!StartCore()) return false;
     InitializeHostState();
     AddPdfTemplate();
     CreateMainFrame();
@@ -114,14 +112,6 @@ bool CVxAVApp::StartCore()
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);
     return false;
-}
-
-void CVxAVApp::FailStartup()
-{
-    if (m_pluginLoader) m_pluginLoader->FreePlugins();
-    m_pluginLoader.reset();
-    TheHostApplication().preferences.Destroy();
-    m_host.Stop();
 }
 
 void CVxAVApp::InitializeHostState()

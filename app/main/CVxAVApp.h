@@ -27,7 +27,6 @@ public:
 
 private:
     bool StartCore();
-    void FailStartup();
     void InitializeHostState();
     void UpdateFirstRunFlag();
     void AddPdfTemplate();
