@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "PageContentFixture.h"
+#include "VxErrors.h"
+#include "tables/PDFEditWriteTable.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/PDFEditReadTable.h"
@@ -95,6 +97,22 @@ TEST_F(ImageSelectionTest, SelectedImageHasItsPlacementAndSavesAsPng)
     EXPECT_EQ(cairo_image_surface_get_width(png), kWidth);
     EXPECT_EQ(cairo_image_surface_get_height(png), kHeight);
     cairo_surface_destroy(png);
+}
+
+TEST_F(ImageSelectionTest, ColourSpaceOfTheImageIsNamed)
+{
+    const ASDoublePoint onImage{172, 536};
+    ASSERT_TRUE(VX_ENTRY(session.pdModel, PDModel_ImageSelectionSelectInRect)(selection, &onImage, 0));
+    HFTCell cos = session.Lookup("COS");
+    HFTCell editRead = session.Lookup("PDFEditRead");
+    HFTCell editWrite = session.Lookup("PDFEditWrite");
+    CosObj xobject = VX_ENTRY(editRead, PDFEditRead_ImageGetCosObj)(
+        VX_ENTRY(session.pdModel, PDModel_ImageSelectionGetImage)(selection));
+    CosObj space = VX_ENTRY(cos, COS_DictGet)(xobject, session.AtomOf("ColorSpace"));
+    PDEColorSpace made = VX_ENTRY(editWrite, PDFEditWrite_ColorSpaceCreateFromCosObj)(space);
+    EXPECT_EQ(VX_ENTRY(editRead, PDFEditRead_ColorSpaceGetName)(made), session.AtomOf("DeviceRGB"));
+    VX_ENTRY(editRead, PDFEditRead_Release)(made);
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(editRead, PDFEditRead_ColorSpaceGetName)(made); }), kVxErrBadParameter);
 }
 
 TEST_F(ImageSelectionTest, ImageIsAmongThePageObjects)
