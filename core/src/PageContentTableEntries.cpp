@@ -1,7 +1,7 @@
 #include "PageContentTableEntries.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cwchar>
 #include <mutex>
 
 #include "EntryGuard.h"
@@ -56,13 +56,15 @@ ASInt32 PageContent_GetWordText(PDWord word, ASInt32 firstChar, ASInt32 lastChar
     const PageWord& w = PageWord::FromHandle(word);
     int end = lastChar < 0 ? w.Length() : std::min(lastChar + 1, w.Length());
     if (firstChar < 0 || firstChar >= end) return -1;
-    std::wstring text = w.Text(firstChar, end);
-    if (buffer && size > 0) {
-        size_t copied = std::min(text.size(), static_cast<size_t>(size - 1));
-        std::wmemcpy(buffer, text.data(), copied);
-        buffer[copied] = 0;
-    }
-    return static_cast<ASInt32>(text.size());
+    return EntryGuard::Run([&] {
+        std::wstring text = w.Text(firstChar, end);
+        if (buffer && size > 0) {
+            size_t copied = std::min(text.size(), static_cast<size_t>(size - 1));
+            std::wmemcpy(buffer, text.data(), copied);
+            buffer[copied] = 0;
+        }
+        return static_cast<ASInt32>(text.size());
+    });
 }
 
 ASInt32 PageContent_GetWordBreak(PDTextLine line, ASInt32 position, ASInt32)
