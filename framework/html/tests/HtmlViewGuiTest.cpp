@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include "GuiTest.h"
@@ -75,6 +76,23 @@ TEST_F(HtmlViewTest, LoadsALocalPageAndReportsDocumentComplete)
     EXPECT_EQ(view->GetLocationUrl(), url);
     EXPECT_EQ(view->GetReadyState(), HtmlReadyState::Complete);
     EXPECT_FALSE(view->QueryEdit(HtmlEditCommand::Cut));
+}
+
+TEST_F(HtmlViewTest, SelectAllFromTheKeyboardIsSwallowed)
+{
+    ASSERT_TRUE(LoadAndWait(WritePage("text.html", "<html><body><p>Some text to select</p></body></html>")));
+    auto selected = [this] {
+        wxString text;
+        view->GetWebView()->RunScript("window.getSelection().toString()", &text);
+        return text;
+    };
+    ClickAt(view, {5, view->GetClientSize().y - 5});
+    wxUIActionSimulator().Char('a', wxMOD_CONTROL);
+    Pump();
+    EXPECT_EQ(selected(), "");
+    // The page can still be selected otherwise, so the key was what did nothing.
+    view->GetWebView()->SelectAll();
+    EXPECT_TRUE(PumpUntil([&] { return selected() == "Some text to select"; }));
 }
 
 TEST_F(HtmlViewTest, BeforeNavigateMayRefuseAndFailuresAreReported)

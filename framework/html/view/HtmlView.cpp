@@ -12,6 +12,15 @@ namespace {
 
 std::wstring Wide(const wxString& text) { return text.ToStdWstring(); }
 
+// WebKit takes keys inside its own widget before the toolkit sees them, so the page itself
+// drops function keys and select-all; the clipboard keys keep WebKit's own edit commands.
+constexpr const char* kKeyFilterScript =
+    "document.addEventListener('keydown', function (e) {"
+    "  if (/^F[0-9]+$/.test(e.key) || (e.ctrlKey && !e.altKey && e.key.toLowerCase() === 'a')) {"
+    "    e.preventDefault(); e.stopPropagation();"
+    "  }"
+    "}, true);";
+
 }  // namespace
 
 HtmlView::HtmlView(wxWindow* parent, wxWindowID id)
@@ -20,6 +29,7 @@ HtmlView::HtmlView(wxWindow* parent, wxWindowID id)
     // No start page: its late completion would be taken for the first page the owner asks for.
     web_ = wxWebView::New(this, wxID_ANY, wxString());
     web_->EnableContextMenu(false);
+    web_->AddUserScript(kKeyFilterScript);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(web_, 1, wxEXPAND);
     SetSizer(sizer);
@@ -27,7 +37,6 @@ HtmlView::HtmlView(wxWindow* parent, wxWindowID id)
     web_->Bind(wxEVT_WEBVIEW_LOADED, &HtmlView::OnLoaded, this);
     web_->Bind(wxEVT_WEBVIEW_NEWWINDOW, &HtmlView::OnNewWindow, this);
     web_->Bind(wxEVT_WEBVIEW_ERROR, &HtmlView::OnError, this);
-    Bind(wxEVT_CHAR_HOOK, &HtmlView::OnCharHook, this);
 }
 
 void HtmlView::Navigate(const std::wstring& url) { web_->LoadURL(url); }
@@ -101,24 +110,6 @@ void HtmlView::OnError(wxWebViewEvent& event)
 {
     state_ = HtmlReadyState::Complete;
     if (navigateError_) navigateError_(Wide(event.GetURL()), event.GetInt());
-}
-
-void HtmlView::OnCharHook(wxKeyEvent& event)
-{
-    const int key = event.GetKeyCode();
-    const bool control = event.GetModifiers() == wxMOD_CONTROL;
-    if (key >= WXK_F1 && key <= WXK_F24) return;
-    if (control && (key == 'A' || key == 'C' || key == 'X' || key == 'V')) {
-        if (key == 'C') ExecEdit(HtmlEditCommand::Copy);
-        else if (key == 'X') ExecEdit(HtmlEditCommand::Cut);
-        else if (key == 'V') ExecEdit(HtmlEditCommand::Paste);
-        return;
-    }
-    if (key == WXK_DELETE && event.GetModifiers() == wxMOD_NONE) {
-        ExecEdit(HtmlEditCommand::Delete);
-        return;
-    }
-    event.Skip();
 }
 
 }  // namespace vx::html

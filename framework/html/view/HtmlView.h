@@ -16,8 +16,8 @@ namespace vx::html {
 // A web page inside a window (WebKitGTK through wxWebView) that tells its owner before each
 // navigation (which it may refuse), when a document is complete, when a page asks for a new
 // window and when navigation fails. Only http and https addresses from new-window requests go
-// to the browser; every other scheme is refused. The page gets no context menu and no
-// function keys; the clipboard keys run the page's own edit commands.
+// to the browser; every other scheme is refused. The page gets no context menu, no function
+// keys and no select-all key.
 class HtmlView : public wxPanel {
 public:
     using UrlHandler = std::function<void(const std::wstring& url)>;
@@ -48,7 +48,6 @@ private:
     void OnLoaded(wxWebViewEvent& event);
     void OnNewWindow(wxWebViewEvent& event);
     void OnError(wxWebViewEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 
     wxWebView* web_ = nullptr;
     HtmlReadyState state_ = HtmlReadyState::Uninitialized;
