@@ -103,6 +103,18 @@ TEST_F(PanesTest, TheCloseButtonHidesThePaneAndTellsTheProgram)
     EXPECT_TRUE(host->FindPane(kOutline));
 }
 
+TEST_F(PanesTest, APaneSizeHoldsForTheSidesNextPaneToo)
+{
+    host->ShowPane(kOutline, true);
+    Pump();
+    host->SetPaneSize(kOutline, wxSize(260, -1));
+    Pump();
+    EXPECT_EQ(outline->GetSize().x, 260);
+    host->ShowPane(kPages, true);
+    Pump();
+    EXPECT_EQ(pages->GetSize().x, 260);
+}
+
 TEST_F(PanesTest, ADestroyedPaneLeavesItsSideAndItsTab)
 {
     host->ShowPane(kPages, true);

@@ -111,6 +111,19 @@ void DockingHost::TogglePane(int id)
     if (DockingPane* pane = FindPane(id)) Apply(pane->GetSide(), Side(pane->GetSide()).Toggle(id));
 }
 
+void DockingHost::SetPaneSize(int id, const wxSize& size)
+{
+    DockingPane* pane = FindPane(id);
+    if (!pane) return;
+    placeSizes_[static_cast<size_t>(pane->GetSide())] = size;
+    // A dock keeps the size it had; a minimum for one layout moves it, then the user may again.
+    wxAuiPaneInfo& info = aui_.GetPane(pane);
+    info.BestSize(size).MinSize(size);
+    aui_.Update();
+    info.MinSize(wxDefaultSize);
+    aui_.Update();
+}
+
 void DockingHost::Apply(DockSide side, const PaneSwitch& change)
 {
     wxSize& place = placeSizes_[static_cast<size_t>(side)];

@@ -34,6 +34,8 @@ public:
     DockingPane* FindPane(int id) const;
     void ShowPane(int id, bool show);
     void TogglePane(int id);
+    // The size the pane's side gives its shown pane; the next pane shown there takes it too.
+    void SetPaneSize(int id, const wxSize& size);
     bool IsPaneShown(int id) const;
     int GetCurrentPane(DockSide side) const { return Side(side).GetCurrent(); }
     void SetPaneTabHidden(int id, bool hidden);
