@@ -4,11 +4,14 @@
 
 #include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 
 #include "GuiTest.h"
 #include "MessageBar.h"
 #include "RibbonButton.h"
+#include "RibbonButtonsGroup.h"
 #include "RibbonCommandTarget.h"
+#include "RibbonEdit.h"
 #include "RibbonStatusBarWindow.h"
 
 namespace vx::ribbon {
@@ -70,6 +73,34 @@ TEST_F(BarsTest, AnElementAddedByIdAppearsAndGoesAgain)
     ClickAt(window, spot);
     EXPECT_TRUE(log.ids.empty());
     EXPECT_EQ(bar.FindByID(32870), nullptr);
+}
+
+TEST_F(BarsTest, EditsGetTextFieldsThatCommitWithEnter)
+{
+    auto group = std::make_unique<RibbonButtonsGroup>();
+    group->SetID(20);
+    auto* page = static_cast<RibbonEdit*>(group->AddButton(std::make_unique<RibbonEdit>(32854, 75)));
+    bar.AddElement(std::move(group), L"Navigation");
+    page->SetEditText(L"1 OF 10");
+    Pump();
+    wxTextCtrl* field = window->GetField(*page);
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->GetValue(), "1 OF 10");
+
+    field->SetFocus();
+    field->SelectAll();
+    Pump();
+    wxUIActionSimulator input;
+    input.Text("7");
+    input.Char(WXK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return !log.ids.empty(); }));
+    EXPECT_EQ(log.ids.back(), 32854u);
+    EXPECT_EQ(page->GetEditText(), L"7");
+
+    // The field goes with its edit.
+    ASSERT_TRUE(bar.RemoveElement(20));
+    Pump();
+    for (wxWindow* child : window->GetChildren()) EXPECT_FALSE(child->IsShown());
 }
 
 TEST_F(BarsTest, MessageBarButtonSendsItsCommandWhileEnabled)

@@ -43,6 +43,9 @@ void RibbonStatusBarWindow::RecalcLayout()
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
     bar_.RecalcLayout(canvas, {0, 0, size.x, size.y});
+    std::vector<RibbonEdit*> edits;
+    for (size_t i = 0; i < bar_.GetCount(); ++i) RibbonEditFields::Collect(*bar_.GetElement(i), edits);
+    fields_.Sync(edits);
     Refresh();
 }
 
@@ -53,6 +56,7 @@ void RibbonStatusBarWindow::OnRibbonInvalidate(const RibbonRect& rect)
 
 void RibbonStatusBarWindow::OnRibbonElementGone(RibbonElement& element)
 {
+    fields_.Forget(element);
     if (hot_ == &element) hot_ = nullptr;
     if (pressed_ == &element) pressed_ = nullptr;
     if (captured_ == &element) {

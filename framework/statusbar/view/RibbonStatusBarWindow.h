@@ -3,13 +3,14 @@
 #include <wx/window.h>
 
 #include "RibbonBarObserver.h"
+#include "RibbonEditFields.h"
 #include "RibbonStatusBar.h"
 
 namespace vx::ribbon {
 
 // The window that shows a RibbonStatusBar: paints it, lays it out on resize and on model
-// changes, highlights and presses elements, sends their commands, drags sliders and asks the
-// command target for element states on idle.
+// changes, puts text fields over its edits, highlights and presses elements, sends their
+// commands, drags sliders and asks the command target for element states on idle.
 class RibbonStatusBarWindow : public wxWindow, public RibbonBarObserver {
 public:
     static constexpr int kHeight = 24;
@@ -22,7 +23,9 @@ public:
 
     void OnRibbonInvalidate(const RibbonRect& rect) override;
     void OnRibbonLayoutChanged() override { RecalcLayout(); }
+    void OnRibbonEditTextChanged(RibbonEdit& edit) override { fields_.ShowText(edit); }
     void OnRibbonElementGone(RibbonElement& element) override;
+    wxTextCtrl* GetField(const RibbonEdit& edit) const { return fields_.GetField(edit); }
     void OnRibbonBarGone() override { barGone_ = true; }
 
 private:
@@ -37,6 +40,7 @@ private:
     void SetHot(RibbonElement* element);
 
     RibbonStatusBar& bar_;
+    RibbonEditFields fields_{*this};
     RibbonElement* hot_ = nullptr;
     RibbonElement* pressed_ = nullptr;
     RibbonElement* captured_ = nullptr;
