@@ -32,6 +32,8 @@ constexpr ASErrorCode kVxErrSaveRestricted = VxErrorCode(kVxErrSysPDDoc, 15);
 constexpr ASErrorCode kVxErrWrongPassword = VxErrorCode(kVxErrSysPDDoc, 39);
 constexpr ASErrorCode kVxErrUnknownSecurityHandler = VxErrorCode(kVxErrSysPDDoc, 41);
 constexpr ASErrorCode kVxErrNoPages = VxErrorCode(kVxErrSysPDDoc, 62);
+// A call on a document made from inside an operation on that same document (re-entered).
+constexpr ASErrorCode kVxErrDocBusy = VxErrorCode(kVxErrSysPDDoc, 63);
 
 // Operating-system errors carry the number a Windows caller knows.
 constexpr ASErrorCode kVxErrFileNotFound = VxErrorCode(kVxErrSysOS, 2);

@@ -5,6 +5,7 @@
 
 #include "CoreErrors.h"
 #include "MuPdfCall.h"
+#include "ObjectRebinder.h"
 #include "PdDocument.h"
 
 namespace {
@@ -119,6 +120,19 @@ void CosHandleTable::Forget(fz_context* ctx, CosObj obj)
     m_entries.erase(IndexOf(obj));
     pdf_drop_obj(ctx, entry.object);
     pdf_drop_obj(ctx, entry.container);
+}
+
+void CosHandleTable::Rebind(fz_context* ctx, pdf_document* from, pdf_document* to)
+{
+    ObjectRebinder rebinder(ctx, from, to);
+    m_byPointer.clear();
+    for (auto& [index, entry] : m_entries) {
+        Entry rebound{rebinder.Rebound(entry.object), rebinder.Rebound(entry.container)};
+        pdf_drop_obj(ctx, entry.object);
+        pdf_drop_obj(ctx, entry.container);
+        entry = rebound;
+        if (!pdf_is_indirect(ctx, entry.object)) m_byPointer[entry.object] = index;
+    }
 }
 
 void CosHandleTable::DropAll(fz_context* ctx)

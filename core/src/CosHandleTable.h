@@ -35,6 +35,9 @@ public:
     // The handle now stands for replacement (a changed direct object).
     void Replace(fz_context* ctx, CosObj obj, pdf_obj* replacement);
     void Forget(fz_context* ctx, CosObj obj);
+    // The handles now stand for the same objects of `to`, the document read again from its
+    // saved file (see ObjectRebinder).
+    void Rebind(fz_context* ctx, pdf_document* from, pdf_document* to);
     // Drops every kept object; called before the MuPDF document goes.
     void DropAll(fz_context* ctx);
 

@@ -17,6 +17,8 @@ public:
     // after the bytes it read.
     bool CanAddSection() const { return m_canAddSection; }
     void NoMoreSections() { m_canAddSection = false; }
+    // The document was read again from the file it was saved to.
+    void SectionsAllowed() { m_canAddSection = true; }
 
 private:
     std::atomic<ASInt32> m_bits{0};

@@ -15,6 +15,7 @@
 #include "ScratchFile.h"
 #include "ScratchFolder.h"
 #include "PdDocument.h"
+#include "ProgressReport.h"
 #include "tables/AVExtraTable.h"
 #include "tables/PDModelTable.h"
 
@@ -29,15 +30,16 @@ constexpr ASInt32 kClearedBySave = kPDDocNeedsSave | kPDDocRequiresFullSave | kP
 
 // A path name of the document's own file (if any), given back to its file system at the end.
 struct OwnPath {
-    CoreFile* file;
+    ASFileSysRec* fileSys;
     ASPathName path;
     ~OwnPath()
     {
-        if (!path) return;
-        auto& record = *static_cast<ASFileSysRec*>(file->FileSys());
-        if (record.disposePathName) record.disposePathName(path);
+        if (path && fileSys->disposePathName) fileSys->disposePathName(path);
     }
 };
+
+// The steps a save reports: written, then read again.
+constexpr ASInt32 kSaveSteps = 2;
 
 // The path the file system's entry leads to, so that a link is saved through, not replaced.
 std::string Resolved(const std::string& path)
@@ -47,21 +49,33 @@ std::string Resolved(const std::string& path)
 }
 }  // namespace
 
-void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys fileSys)
+void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressReport::Monitor monitor)
 {
     CoreFile* own = doc.File();
     if (!path && !own) CoreErrors::Raise(kVxErrBadParameter);
     ASFileSysRec& target = path ? CoreRuntime::Get().FileSystems().Resolve(fileSys) : OwnFileSys(*own);
-    Announced(doc, flags, [&] {
-        OwnPath ownPath{own, own ? own->AcquirePathName() : nullptr};
+    Announced(doc, flags, monitor, [&](ProgressReport& progress) {
+        OwnPath ownPath{own ? &OwnFileSys(*own) : nullptr, own ? own->AcquirePathName() : nullptr};
         bool inPlace = !path || IsSameLocalFile(target, path, *own, ownPath.path);
         bool copy = (flags & kPDSaveCopy) != 0;
         bool incremental = inPlace && !copy && !(flags & kPDSaveFull) &&
                            !(doc.Flags().Get() & kPDDocRequiresFullSave) && doc.Flags().CanAddSection();
         Write(doc, incremental, target, path ? path : ownPath.path);
-        // MuPDF cannot add a second section, nor one to a file it did not read.
-        if (inPlace && !copy) doc.Flags().NoMoreSections();
+        progress.Reached(1);
+        if (copy) return;
+        if (inPlace)
+            Reopen(doc, *ownPath.fileSys, ownPath.path);
+        else
+            Reopen(doc, target, path);
+        progress.Reached(kSaveSteps);
     });
+}
+
+void DocSaver::Reopen(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path)
+{
+    CoreFile* file = nullptr;
+    if (ASErrorCode code = CoreFile::Open(fileSys, path, kASFileRead, file)) CoreErrors::Raise(code);
+    doc.Reopen(*file);
 }
 
 // The same file under another name (a link, "./") is the document's own file.
@@ -78,9 +92,9 @@ ASFileSysRec& DocSaver::OwnFileSys(CoreFile& own) { return *static_cast<ASFileSy
 
 // The file holds a copy of the file the document was read from: the section goes at its end.
 // When MuPDF can no longer add one, the whole document replaces the file's bytes.
-void DocSaver::SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file)
+void DocSaver::SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file, ProgressReport::Monitor monitor)
 {
-    Announced(doc, flags, [&] {
+    Announced(doc, flags, monitor, [&](ProgressReport& progress) {
         bool incremental = doc.Flags().CanAddSection();
         std::string base = incremental ? ReadAll(file) : std::string();
         ScratchFolder folder;
@@ -93,11 +107,12 @@ void DocSaver::SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file)
         file.SetEof(static_cast<int64_t>(base.size() + added.size()));
         if (ASErrorCode code = file.Flush()) CoreErrors::Raise(code);
         doc.Flags().NoMoreSections();
+        progress.Reached(kSaveSteps);
     });
 }
 
 template <class Body>
-void DocSaver::Announced(PdDocument& doc, ASInt32 flags, Body&& body)
+void DocSaver::Announced(PdDocument& doc, ASInt32 flags, ProgressReport::Monitor monitor, Body&& body)
 {
     SaveRecord record;
     record.flags = flags;
@@ -105,7 +120,9 @@ void DocSaver::Announced(PdDocument& doc, ASInt32 flags, Body&& body)
     notifications.Broadcast<PDDocWillSaveProc>(kPDDocWillSave, doc.Handle(), static_cast<void*>(&record));
     try {
         std::lock_guard lock(doc.Mutex());
-        body();
+        DocBusy::Scope busy(doc.Busy());
+        ProgressReport progress(monitor, kSaveSteps);
+        body(progress);
         if (!(flags & kPDSaveCopy)) doc.Flags().Clear(kClearedBySave);
     } catch (CVxException* e) {
         notifications.Broadcast<PDDocDidSaveProc>(kPDDocDidSave, doc.Handle(), e->GetErrorCode());

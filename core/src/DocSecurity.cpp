@@ -130,6 +130,11 @@ std::string DocSecurity::AsUtf8(PdDocument& doc, const char* password)
     return vx::core::utf8::Encode(wide);
 }
 
+void DocSecurity::Reauthenticate(PdDocument& doc)
+{
+    if (doc.Pdf()->crypt && m_authorized) Authenticate(doc, m_goodPassword);
+}
+
 ASInt32 DocSecurity::Permissions(PdDocument& doc)
 {
     std::lock_guard lock(doc.Mutex());

@@ -24,6 +24,7 @@ const CatalogueEntry kCatalogue[] = {
     {kVxErrWrongPassword, "The password is incorrect."},
     {kVxErrUnknownSecurityHandler, "The document is protected by an unsupported security handler."},
     {kVxErrNoPages, "The document has no pages."},
+    {kVxErrDocBusy, "The document is busy with another operation."},
     {kVxErrFileNotFound, "The file cannot be found."},
     {kVxErrPathNotFound, "The path cannot be found."},
     {kVxErrAccessDenied, "Access is denied."},

@@ -17,6 +17,11 @@ fz_stream* FileStream::Open(fz_context* ctx, CoreFile& file)
     return stream;
 }
 
+void FileStream::Detach(fz_stream* stream)
+{
+    if (stream) static_cast<State*>(stream->state)->file = nullptr;
+}
+
 int FileStream::Next(fz_context* ctx, fz_stream* stream, size_t)
 {
     auto* state = static_cast<State*>(stream->state);
@@ -44,6 +49,7 @@ void FileStream::Drop(fz_context* ctx, void* state) { fz_free(ctx, state); }
 size_t FileStream::ReadAt(State& state, int64_t position) noexcept
 {
     size_t read = 0;
+    if (!state.file) return kFailed;
     ASErrorCode code = ForeignCall::Run([&] {
         state.file->SetPos(position);
         read = state.file->Read(state.buffer, sizeof state.buffer);
@@ -56,6 +62,7 @@ size_t FileStream::ReadAt(State& state, int64_t position) noexcept
 int64_t FileStream::Length(State& state) noexcept
 {
     int64_t length = -1;
+    if (!state.file) return -1;
     ASErrorCode code = ForeignCall::Run([&] { length = state.file->GetEof(); });
     if (code) ForeignCall::Keep(code);
     return code ? -1 : length;

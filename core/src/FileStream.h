@@ -12,6 +12,8 @@ class FileStream {
 public:
     // Throws a MuPDF error when it cannot be made; the file must outlive the stream.
     static fz_stream* Open(fz_context* ctx, CoreFile& file);
+    // Parts the stream from its file before the file closes: later reads fail.
+    static void Detach(fz_stream* stream);
 
 private:
     struct State;

@@ -125,13 +125,18 @@ void PDModel_DocSetXMPMetadata(PDDoc doc, ASText metadata)
     std::string xml = vx::core::ASExtra_TextGetString(metadata, vx::core::kHostEncoding);
     WithDoc(doc, [&](PdDocument& d) { DocInfo::SetMetadata(d, xml); });
 }
-void PDModel_DocSave(PDDoc doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressMonitorProcs*, void*)
+
+void PDModel_DocSave(PDDoc doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressMonitorProcs* monitor,
+                     void* monitorData)
 {
-    WithDoc(doc, [&](PdDocument& d) { DocSaver::Save(d, flags, path, fileSys); });
+    WithDoc(doc, [&](PdDocument& d) { DocSaver::Save(d, flags, path, fileSys, {monitor, monitorData}); });
 }
-void PDModel_DocSaveToFile(PDDoc doc, ASInt32 flags, ASFile file, ProgressMonitorProcs*, void*)
+
+void PDModel_DocSaveToFile(PDDoc doc, ASInt32 flags, ASFile file, ProgressMonitorProcs* monitor, void* monitorData)
 {
-    WithDoc(doc, [&](PdDocument& d) { DocSaver::SaveToFile(d, flags, CoreFile::FromHandle(file)); });
+    WithDoc(doc, [&](PdDocument& d) {
+        DocSaver::SaveToFile(d, flags, CoreFile::FromHandle(file), {monitor, monitorData});
+    });
 }
 }  // namespace
 

@@ -32,16 +32,18 @@ PDPage PDModel_DocCreatePage(PDDoc doc, ASInt32 afterIndex, const ASDoubleRect* 
     return EntryGuard::Run([&] { return PageTree::CreatePage(PdDocument::FromHandle(doc), afterIndex, box).Handle(); });
 }
 
-void PDModel_DocDeletePages(PDDoc doc, ASInt32 first, ASInt32 last, ProgressMonitorProcs*, void*)
+void PDModel_DocDeletePages(PDDoc doc, ASInt32 first, ASInt32 last, ProgressMonitorProcs* monitor, void* monitorData)
 {
-    EntryGuard::Run([&] { PageTree::DeletePages(PdDocument::FromHandle(doc), first, last); });
+    EntryGuard::Run(
+        [&] { PageTree::DeletePages(PdDocument::FromHandle(doc), first, last, {monitor, monitorData}); });
 }
 
 void PDModel_DocInsertPages(PDDoc target, ASInt32 position, PDDoc source, ASInt32 first, ASInt32 count, ASInt32,
-                            ProgressMonitorProcs*, PDCancelProc)
+                            ProgressMonitorProcs* monitor, PDCancelProc)
 {
     EntryGuard::Run([&] {
-        PageTree::InsertPages(PdDocument::FromHandle(target), position, PdDocument::FromHandle(source), first, count);
+        PageTree::InsertPages(PdDocument::FromHandle(target), position, PdDocument::FromHandle(source), first, count,
+                              {monitor, nullptr});
     });
 }
 

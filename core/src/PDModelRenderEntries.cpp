@@ -40,8 +40,10 @@ void PDModel_PageDrawToWindow(PDPage page, void*, VxDC dc, void*, const ASDouble
 {
     const ASDoubleMatrix& m = Required(matrix);
     if (!dc) CoreErrors::Raise(kVxErrBadParameter);
-    EntryGuard::Run(
-        [&] { PageRenderer::Draw(PdPage::FromHandle(page), dc, m, updateRect, cancelProc, cancelProcClientData); });
+    EntryGuard::Run([&] {
+        if (!PdPage::IsBusy(page))
+            PageRenderer::Draw(PdPage::FromHandle(page), dc, m, updateRect, cancelProc, cancelProcClientData);
+    });
 }
 
 PDRenderContext PDModel_PageRenderBegin(PDPage page, const ASDoubleMatrix* matrix, const ASDoubleRect* updateRect,

@@ -73,7 +73,9 @@ void PDModel_PageDrawWithParams(PDPage page, PDDrawParams* params)
 {
     if (!params || params->size != sizeof(PDDrawParams)) CoreErrors::Raise(kVxErrBadRecord);
     if (!params->dc) CoreErrors::Raise(kVxErrBadParameter);
-    EntryGuard::Run([&] { PageRenderer::Draw(PdPage::FromHandle(page), *params); });
+    EntryGuard::Run([&] {
+        if (!PdPage::IsBusy(page)) PageRenderer::Draw(PdPage::FromHandle(page), *params);
+    });
 }
 }  // namespace
 

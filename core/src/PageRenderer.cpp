@@ -20,6 +20,7 @@ void PageRenderer::Draw(PdPage& page, cairo_t* dc, const ASDoubleMatrix& matrix,
     PdDocument& doc = page.Document();
     fz_context* ctx = doc.Context();
     std::lock_guard lock(doc.Mutex());
+    DocBusy::Scope busy(doc.Busy());
     fz_matrix userToList;
     fz_display_list* list = page.DisplayList(ctx, userToList);
     fz_matrix ctm = fz_concat(fz_invert_matrix(userToList), PixmapDrawing::ToMuPdf(matrix));

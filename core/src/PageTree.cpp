@@ -36,14 +36,17 @@ pdf_obj* CopyAnnot(fz_context* ctx, pdf_graft_map* map, pdf_document* target, pd
 }  // namespace
 
 template <class Body>
-void PageTree::Change(PdDocument& doc, ASInt16 kind, int first, int last, int changedLast, Body change)
+void PageTree::Change(PdDocument& doc, ASInt16 kind, int first, int last, int changedLast, Body change,
+                      ProgressReport::Monitor monitor)
 {
     auto& notifications = CoreRuntime::Get().Notifications();
     notifications.Broadcast<PDDocPagesWillChangeProc>(kPDDocPagesWillChange, doc.Handle(), ASInt32(kind), first, last);
     {
         std::lock_guard lock(doc.Mutex());
+        DocBusy::Scope busy(doc.Busy());
+        ProgressReport progress(monitor, kind == kRemoved ? last - first + 1 : last - first);
         fz_context* ctx = doc.Context();
-        ASErrorCode code = MuPdfCall::Run(ctx, [&] { change(ctx); });
+        ASErrorCode code = MuPdfCall::Run(ctx, [&] { change(ctx, progress); });
         doc.RenumberPages();
         if (code) CoreErrors::Raise(code);
         doc.Flags().MarkChanged();
@@ -56,7 +59,7 @@ PdPage& PageTree::CreatePage(PdDocument& doc, int after, const ASDoubleRect& med
 {
     int count = doc.PageCount();
     if (after < kBeforeFirst || after >= count) CoreErrors::Raise(kVxErrBadParameter);
-    Change(doc, kInserted, after, after + 1, after + 1, [&](fz_context* ctx) {
+    Change(doc, kInserted, after, after + 1, after + 1, [&](fz_context* ctx, ProgressReport&) {
         pdf_obj* page = pdf_add_page(ctx, doc.Pdf(), PdfRect::FromUser(mediaBox), 0, nullptr, nullptr);
         fz_try(ctx) pdf_insert_page(ctx, doc.Pdf(), after + 1, page);
         fz_always(ctx) pdf_drop_obj(ctx, page);
@@ -65,15 +68,21 @@ PdPage& PageTree::CreatePage(PdDocument& doc, int after, const ASDoubleRect& med
     return doc.AcquirePage(after + 1);
 }
 
-void PageTree::DeletePages(PdDocument& doc, int first, int last)
+void PageTree::DeletePages(PdDocument& doc, int first, int last, ProgressReport::Monitor monitor)
 {
     int count = doc.PageCount();
     if (first < 0 || last < first || last >= count) CoreErrors::Raise(kVxErrBadParameter);
-    Change(doc, kRemoved, first, last, count,
-           [&](fz_context* ctx) { pdf_delete_page_range(ctx, doc.Pdf(), first, last + 1); });
+    Change(
+        doc, kRemoved, first, last, count,
+        [&](fz_context* ctx, ProgressReport& progress) {
+            pdf_delete_page_range(ctx, doc.Pdf(), first, last + 1);
+            progress.Reached(last + 1 - first);
+        },
+        monitor);
 }
 
-void PageTree::InsertPages(PdDocument& target, int position, PdDocument& source, int first, int count)
+void PageTree::InsertPages(PdDocument& target, int position, PdDocument& source, int first, int count,
+                           ProgressReport::Monitor monitor)
 {
     int targetCount = target.PageCount();
     int sourceCount = source.PageCount();
@@ -82,7 +91,9 @@ void PageTree::InsertPages(PdDocument& target, int position, PdDocument& source,
     if (after < kBeforeFirst || after >= targetCount || first < 0 || count < 1 || first + count > sourceCount)
         CoreErrors::Raise(kVxErrBadParameter);
     std::scoped_lock sourceLock(source.Mutex());
-    Change(target, kInserted, after, after + count, after + count, [&](fz_context* ctx) {
+    Change(
+        target, kInserted, after, after + count, after + count,
+        [&](fz_context* ctx, ProgressReport& progress) {
         pdf_graft_map* map = pdf_new_graft_map(ctx, target.Pdf());
         fz_try(ctx)
         {
@@ -90,11 +101,13 @@ void PageTree::InsertPages(PdDocument& target, int position, PdDocument& source,
                 // Copies put before a page of the same document move it on.
                 int from = &source == &target && first + i > after ? first + 2 * i : first + i;
                 CopyPage(ctx, map, target, after + 1 + i, source, from);
+                progress.Reached(i + 1);
             }
         }
         fz_always(ctx) pdf_drop_graft_map(ctx, map);
         fz_catch(ctx) fz_rethrow(ctx);
-    });
+        },
+        monitor);
 }
 
 void PageTree::CopyPage(fz_context* ctx, pdf_graft_map* map, PdDocument& target, int at, PdDocument& source,
@@ -114,5 +127,5 @@ void PageTree::ReinsertPage(PdDocument& doc, int after, pdf_obj* page)
     int count = doc.PageCount();
     if (after < kBeforeFirst || after >= count) CoreErrors::Raise(kVxErrBadParameter);
     Change(doc, kInserted, after, after + 1, after + 1,
-           [&](fz_context* ctx) { pdf_insert_page(ctx, doc.Pdf(), after + 1, page); });
+           [&](fz_context* ctx, ProgressReport&) { pdf_insert_page(ctx, doc.Pdf(), after + 1, page); });
 }

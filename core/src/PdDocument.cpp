@@ -31,14 +31,8 @@ fz_context* ContextOrRaise(MuPdfContext& mupdf)
 PdDocument* PdDocument::Open(MuPdfContext& mupdf, CoreFile& file, PDAuthProc authProc, bool repair)
 {
     fz_context* ctx = mupdf.ForThisThread();
-    fz_stream* stream = nullptr;
     pdf_document* pdf = nullptr;
-    ASErrorCode code = ctx ? 0 : kVxErrNoMemory;
-    if (ctx) code = MuPdfCall::Run(ctx, [&] {
-        stream = FileStream::Open(ctx, file);
-        pdf = pdf_open_document_with_stream(ctx, stream);
-    });
-    if (ctx) fz_drop_stream(ctx, stream);
+    ASErrorCode code = ctx ? Read(ctx, file, pdf) : kVxErrNoMemory;
     if (code) {
         file.Close();
         CoreErrors::Raise(code);
@@ -47,6 +41,17 @@ PdDocument* PdDocument::Open(MuPdfContext& mupdf, CoreFile& file, PDAuthProc aut
                                                            [](PdDocument* d) { d->Release(); });
     doc->CheckOpenable(authProc, repair);
     return doc.release();
+}
+
+ASErrorCode PdDocument::Read(fz_context* ctx, CoreFile& file, pdf_document*& pdf)
+{
+    fz_stream* stream = nullptr;
+    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
+        stream = FileStream::Open(ctx, file);
+        pdf = pdf_open_document_with_stream(ctx, stream);
+    });
+    fz_drop_stream(ctx, stream);
+    return code;
 }
 
 PdDocument* PdDocument::Create(MuPdfContext& mupdf)
@@ -83,6 +88,7 @@ PdDocument& PdDocument::FromHandle(PDDoc doc)
 {
     PdDocument& document = LiveDocuments().Check(doc);
     if (document.m_closed) CoreErrors::Raise(kVxErrBadParameter);
+    document.m_busy.Refuse();
     return document;
 }
 
@@ -104,6 +110,7 @@ PdDocument::~PdDocument()
     while (!m_detached.empty()) delete *m_detached.begin();
     m_handles.DropAll(m_mupdf.ForThisThread());
     pdf_drop_document(m_mupdf.ForThisThread(), m_pdf);
+    for (pdf_document* retired : m_retired) pdf_drop_document(m_mupdf.ForThisThread(), retired);
     if (m_file) m_file->CloseHeld();
 }
 
@@ -161,6 +168,39 @@ void PdDocument::RenumberPages()
             m_pages[index] = page;
         else
             m_detached.insert(page);
+    }
+}
+
+void PdDocument::Reopen(CoreFile& file)
+{
+    std::lock_guard lock(m_mutex);
+    fz_context* ctx = Context();
+    pdf_document* fresh = nullptr;
+    if (ASErrorCode code = Read(ctx, file, fresh)) {
+        file.Close();
+        CoreErrors::Raise(code);
+    }
+    pdf_document* old = m_pdf;
+    m_retired.push_back(old);
+    m_pdf = fresh;
+    m_security.Reauthenticate(*this);
+    m_handles.Rebind(ctx, old, fresh);
+    RebindPages(ctx);
+    FileStream::Detach(old->file);
+    if (m_file) m_file->CloseHeld();
+    m_file = &file;
+    m_file->Hold();
+    m_flags.SectionsAllowed();
+}
+
+// Pages out of the page tree keep their old MuPDF page until they are put back.
+void PdDocument::RebindPages(fz_context* ctx)
+{
+    for (auto& [index, page] : m_pages) {
+        pdf_page* loaded = nullptr;
+        if (ASErrorCode code = MuPdfCall::Run(ctx, [&] { loaded = pdf_load_page(ctx, m_pdf, index); }))
+            CoreErrors::Raise(code);
+        page->Rebind(loaded);
     }
 }
 

@@ -4,10 +4,12 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include <mupdf/pdf.h>
 
 #include "CosHandleTable.h"
+#include "DocBusy.h"
 #include "DocFlags.h"
 #include "DocSecurity.h"
 #include "PageTextCache.h"
@@ -28,7 +30,8 @@ public:
     static PdDocument* Open(MuPdfContext& mupdf, CoreFile& file, PDAuthProc authProc, bool repair);
     // A new document with no pages and no file.
     static PdDocument* Create(MuPdfContext& mupdf);
-    // The open document of a handle; a closed one raises like any stale handle.
+    // The open document of a handle; a closed one raises like any stale handle, one busy on this
+    // thread raises the busy code.
     static PdDocument& FromHandle(PDDoc doc);
     // Frees every document and page still open, for the end of the core.
     static void FreeAll();
@@ -44,6 +47,7 @@ public:
     DocFlags& Flags() { return m_flags; }
     DocSecurity& Security() { return m_security; }
     PageTextCache& Texts() { return m_texts; }
+    DocBusy& Busy() { return m_busy; }
     // This thread's MuPDF context.
     fz_context* Context();
 
@@ -55,6 +59,12 @@ public:
     // out of the page tree keeps its handle, with number -1, until it is put back or released.
     void RenumberPages();
 
+    // Reads the document again from the file it was saved to and keeps that file (the old one is
+    // closed): MuPDF's state refers to the bytes it read. Acquired pages and CosObj handles stay,
+    // bound to the same objects by number; the old MuPDF document lives on unread until the end,
+    // for what still points into it.
+    void Reopen(CoreFile& file);
+
     void Retain() { ++m_refs; }
     void Release();
     // Gives up the handle's reference; pages still acquired keep the document until released.
@@ -65,6 +75,8 @@ private:
     ~PdDocument();
     void CheckOpenable(PDAuthProc authProc, bool repair);
     bool Authorized(PDAuthProc authProc);
+    static ASErrorCode Read(fz_context* ctx, CoreFile& file, pdf_document*& pdf);
+    void RebindPages(fz_context* ctx);
 
     MuPdfContext& m_mupdf;
     CoreFile* m_file;
@@ -79,4 +91,6 @@ private:
     DocFlags m_flags;
     DocSecurity m_security;
     PageTextCache m_texts{*this};
+    DocBusy m_busy;
+    std::vector<pdf_document*> m_retired;
 };

@@ -42,7 +42,23 @@ PdPage::~PdPage()
     fz_drop_page(ctx, &m_page->super);
 }
 
-PdPage& PdPage::FromHandle(PDPage page) { return LivePages().Check(page); }
+PdPage& PdPage::FromHandle(PDPage page)
+{
+    PdPage& found = LivePages().Check(page);
+    found.m_doc.Busy().Refuse();
+    return found;
+}
+
+bool PdPage::IsBusy(PDPage page) { return LivePages().Check(page).m_doc.Busy().OnThisThread(); }
+
+void PdPage::Rebind(pdf_page* page)
+{
+    fz_context* ctx = m_doc.Context();
+    fz_drop_display_list(ctx, m_list);
+    m_list = nullptr;
+    fz_drop_page(ctx, &m_page->super);
+    m_page = page;
+}
 
 void PdPage::Release()
 {

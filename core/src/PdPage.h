@@ -11,7 +11,10 @@ class PdDocument;
 class PdPage {
 public:
     PdPage(PdDocument& doc, int index, pdf_page* page);
+    // A page whose document is busy on this thread raises the busy code.
     static PdPage& FromHandle(PDPage page);
+    // Whether the page's document is busy on this thread: drawing then draws nothing.
+    static bool IsBusy(PDPage page);
 
     PDPage Handle() { return reinterpret_cast<PDPage>(this); }
     PdDocument& Document() { return m_doc; }
@@ -20,6 +23,9 @@ public:
     void SetIndex(int index) { m_index = index; }
     pdf_obj* Object() { return m_page->obj; }
     pdf_page* Pdf() { return m_page; }
+
+    // The page as loaded from the document read again from its saved file; under the lock.
+    void Rebind(pdf_page* page);
 
     // Both under the document's lock.
     void Retain() { ++m_refs; }
