@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <filesystem>
+
+#include <sys/stat.h>
 
 #include "CoreAtoms.h"
 #include "CoreErrors.h"
@@ -43,6 +46,9 @@ DefaultFileSys::DefaultFileSys(CoreAtoms& atoms)
     m_record.copyPathName = &CopyPathNameProc;
     m_record.disposePathName = &DisposePathNameProc;
     m_record.getFileSysName = &GetFileSysNameProc;
+    m_record.isSameFile = &IsSameFileProc;
+    m_record.getName = &GetNameProc;
+    m_record.acquireFileSysPath = &AcquireFileSysPathProc;
     m_record.createPathName = &CreatePathNameProc;
     m_record.getItemProps = &GetItemPropsProc;
     m_record.createFolder = &CreateFolderProc;
@@ -75,6 +81,22 @@ std::wstring DefaultFileSys::WidePath(ASPathName pathName) { return &m_pathNames
 
 std::string DefaultFileSys::NativePath(ASPathName pathName) { return TextConvert::WideToUtf8(WidePath(pathName)); }
 
+std::wstring DefaultFileSys::FileName(ASPathName pathName)
+{
+    std::wstring path = WidePath(pathName);
+    return path.substr(path.rfind(L'/') + 1);
+}
+
+bool DefaultFileSys::IsSameFile(ASPathName pathName, ASPathName other)
+{
+    std::string a = NativePath(pathName), b = NativePath(other);
+    struct stat first, second;
+    if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0)
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(a, ignored) == std::filesystem::weakly_canonical(b, ignored);
+}
+
 DefaultFileSys& DefaultFileSys::Running() { return CoreRuntime::Get().FileSys(); }
 
 ASPathName DefaultFileSys::CreatePathNameProc(Atom pathType, const void* pathSpec, const void*)
@@ -93,6 +115,34 @@ void DefaultFileSys::DisposePathNameProc(ASPathName pathName) { Running().Releas
 
 Atom DefaultFileSys::GetFileSysNameProc() { return Running().m_name; }
 
+ASBool DefaultFileSys::IsSameFileProc(ASInt32, ASPathName pathName, ASPathName other)
+{
+    return Running().IsSameFile(pathName, other);
+}
+
+// The buffer always ends with a NUL; a name cut short keeps whole UTF-8 characters.
+ASErrorCode DefaultFileSys::GetNameProc(ASPathName pathName, char* name, ASInt32 maxLength)
+{
+    if (!name || maxLength < 1) CoreErrors::Raise(kVxErrBadParameter);
+    std::string utf8 = TextConvert::WideToUtf8(Running().FileName(pathName));
+    size_t placed = std::min(utf8.size(), static_cast<size_t>(maxLength - 1));
+    while (placed > 0 && placed < utf8.size() && (utf8[placed] & 0xC0) == 0x80) --placed;
+    std::memcpy(name, utf8.data(), placed);
+    name[placed] = '\0';
+    return 0;
+}
+
+// A path name of the target file system (the default one when null) for the same path.
+ASPathName DefaultFileSys::AcquireFileSysPathProc(ASPathName pathName, ASFileSys target)
+{
+    DefaultFileSys& fileSys = Running();
+    if (fileSys.IsThis(target)) return CopyPathNameProc(pathName);
+    auto& record = *static_cast<ASFileSysRec*>(target);
+    if (!record.createPathName) CoreErrors::Raise(kVxErrNoFileSysProc);
+    std::wstring path = fileSys.WidePath(pathName);
+    return record.createPathName(fileSys.m_wstringType, path.c_str(), nullptr);
+}
+
 char* DefaultFileSys::DisplayStringFromPathProc(ASPathName pathName)
 {
     std::string path = Running().NativePath(pathName);
@@ -107,8 +157,7 @@ ASErrorCode DefaultFileSys::DisplayASTextFromPathProc(ASPathName pathName, ASTex
 
 ASErrorCode DefaultFileSys::GetNameAsASTextProc(ASPathName pathName, ASText name)
 {
-    std::wstring path = Running().WidePath(pathName);
-    vx::core::ASExtra_TextSetUnicode(name, path.substr(path.rfind(L'/') + 1).c_str());
+    vx::core::ASExtra_TextSetUnicode(name, Running().FileName(pathName).c_str());
     return 0;
 }
 

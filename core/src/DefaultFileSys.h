@@ -27,6 +27,8 @@ public:
     void ReleasePathName(ASPathName pathName);
     // The path as the operating system takes it (UTF-8 bytes).
     std::string NativePath(ASPathName pathName);
+    // The same file under both (links and "./" followed); for missing files, the same place.
+    bool IsSameFile(ASPathName pathName, ASPathName other);
 
 private:
     static DefaultFileSys& Running();
@@ -34,6 +36,9 @@ private:
     static ASPathName CopyPathNameProc(ASPathName pathName);
     static void DisposePathNameProc(ASPathName pathName);
     static Atom GetFileSysNameProc();
+    static ASBool IsSameFileProc(ASInt32 flags, ASPathName pathName, ASPathName other);
+    static ASErrorCode GetNameProc(ASPathName pathName, char* name, ASInt32 maxLength);
+    static ASPathName AcquireFileSysPathProc(ASPathName pathName, ASFileSys target);
     static char* DisplayStringFromPathProc(ASPathName pathName);
     static ASErrorCode DisplayASTextFromPathProc(ASPathName pathName, ASText text);
     static ASErrorCode GetNameAsASTextProc(ASPathName pathName, ASText name);
@@ -44,6 +49,8 @@ private:
     static void ReleasePlatformPathProc(ASPlatformPath platformPath);
 
     std::wstring WidePath(ASPathName pathName);
+    // The last part of the path.
+    std::wstring FileName(ASPathName pathName);
 
     ASFileSysRec m_record;
     Atom m_name;

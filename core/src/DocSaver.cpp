@@ -1,8 +1,5 @@
 #include "DocSaver.h"
 
-
-#include <sys/stat.h>
-
 #include <climits>
 #include <cstdlib>
 #include <mutex>
@@ -56,7 +53,7 @@ void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys f
     ASFileSysRec& target = path ? CoreRuntime::Get().FileSystems().Resolve(fileSys) : OwnFileSys(*own);
     Announced(doc, flags, monitor, [&](ProgressReport& progress) {
         OwnPath ownPath{own ? &OwnFileSys(*own) : nullptr, own ? own->AcquirePathName() : nullptr};
-        bool inPlace = !path || IsSameLocalFile(target, path, *own, ownPath.path);
+        bool inPlace = !path || IsSameLocalFile(target, path, own, ownPath.path);
         bool copy = (flags & kPDSaveCopy) != 0;
         bool incremental = inPlace && !copy && !(flags & kPDSaveFull) &&
                            !(doc.Flags().Get() & kPDDocRequiresFullSave) && doc.Flags().CanAddSection();
@@ -79,13 +76,10 @@ void DocSaver::Reopen(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path)
 }
 
 // The same file under another name (a link, "./") is the document's own file.
-bool DocSaver::IsSameLocalFile(ASFileSysRec& fileSys, ASPathName path, CoreFile& own, ASPathName ownPath)
+bool DocSaver::IsSameLocalFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath)
 {
     DefaultFileSys& local = CoreRuntime::Get().FileSys();
-    if (!ownPath || !local.IsThis(&fileSys) || !local.IsThis(own.FileSys())) return false;
-    struct stat a, b;
-    return stat(local.NativePath(path).c_str(), &a) == 0 && stat(local.NativePath(ownPath).c_str(), &b) == 0 &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return ownPath && local.IsThis(&fileSys) && local.IsThis(own->FileSys()) && local.IsSameFile(path, ownPath);
 }
 
 ASFileSysRec& DocSaver::OwnFileSys(CoreFile& own) { return *static_cast<ASFileSysRec*>(own.FileSys()); }

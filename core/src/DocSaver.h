@@ -28,7 +28,7 @@ private:
     static void Write(PdDocument& doc, bool incremental, ASFileSysRec& fileSys, ASPathName path);
     static void Produce(PdDocument& doc, bool incremental, const std::string& path);
     static std::string ReadAll(CoreFile& file);
-    static bool IsSameLocalFile(ASFileSysRec& fileSys, ASPathName path, CoreFile& own, ASPathName ownPath);
+    static bool IsSameLocalFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath);
     static ASFileSysRec& OwnFileSys(CoreFile& own);
     static void WriteThrough(ASFileSysRec& fileSys, ASPathName path, const std::string& bytes);
 };

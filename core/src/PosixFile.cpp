@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "CoreErrors.h"
 #include "OsErrorMap.h"
@@ -76,6 +77,7 @@ ASErrorCode PosixFile::Open(const std::string& path, ASUns16 mode, MDFile& file)
 
 void PosixFile::FillProcs(ASFileSysRec& record)
 {
+    record.reopen = &Reopen;
     record.close = &Close;
     record.flush = &Flush;
     record.setPos = &SetPos;
@@ -94,6 +96,24 @@ PosixFile& PosixFile::Of(MDFile file)
 {
     if (!file) CoreErrors::Raise(kVxErrBadParameter);
     return *reinterpret_cast<PosixFile*>(file);
+}
+
+// The same file (also when renamed meanwhile) in another mode, with that mode's lock. The old
+// file lets its lock go first, as a lock of the new one would meet it; on failure it takes it back
+// and stays open, else it is closed.
+MDFile PosixFile::Reopen(MDFile file, ASUns16 mode, ASErrorCode* error)
+{
+    PosixFile& old = Of(file);
+    int oldLock = (fcntl(old.m_fd, F_GETFL) & O_ACCMODE) == O_RDONLY ? LOCK_SH : LOCK_EX;
+    flock(old.m_fd, LOCK_UN);
+    MDFile reopened = nullptr;
+    if (ASErrorCode code = Open("/proc/self/fd/" + std::to_string(old.m_fd), mode, reopened)) {
+        flock(old.m_fd, oldLock | LOCK_NB);
+        if (error) *error = code;
+        return nullptr;
+    }
+    Close(file);
+    return reopened;
 }
 
 ASErrorCode PosixFile::Close(MDFile file)

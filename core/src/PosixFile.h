@@ -19,6 +19,7 @@ private:
     explicit PosixFile(int fd) : m_fd(fd) {}
     static PosixFile& Of(MDFile file);
 
+    static MDFile Reopen(MDFile file, ASUns16 mode, ASErrorCode* error);
     static ASErrorCode Close(MDFile file);
     static ASErrorCode Flush(MDFile file);
     static ASErrorCode SetPos(MDFile file, ASUns32 position);

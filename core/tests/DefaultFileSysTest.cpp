@@ -3,8 +3,10 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "CoreSession.h"
@@ -181,4 +183,107 @@ TEST_F(DefaultFileSys, OpenFailuresGiveOperatingSystemCodes)
     }
     EXPECT_EQ(VX_ENTRY(session.as, AS_FileClose)(writer), 0);
     Release(busy);
+}
+
+TEST_F(DefaultFileSys, FileNamesFitTheBufferWithWholeCharacters)
+{
+    auto& record = *static_cast<ASFileSysRec*>(fileSys);
+    ASPathName pathName = PathName("/home/anna/Bericht Ü.pdf");
+    const struct {
+        ASInt32 room;
+        const char* name;
+    } cases[] = {{64, "Bericht Ü.pdf"}, {15, "Bericht Ü.pdf"}, {14, "Bericht Ü.pd"}, {10, "Bericht "}, {1, ""}};
+    for (const auto& c : cases) {
+        char buffer[64];
+        std::memset(buffer, 'x', sizeof buffer);
+        EXPECT_EQ(record.getName(pathName, buffer, c.room), 0);
+        EXPECT_STREQ(buffer, c.name) << c.room;
+    }
+    char buffer[4];
+    EXPECT_EQ(RaisedCode([&] { record.getName(pathName, buffer, 0); }), kVxErrBadParameter);
+    EXPECT_EQ(RaisedCode([&] { record.getName(pathName, nullptr, 4); }), kVxErrBadParameter);
+    Release(pathName);
+}
+
+TEST_F(DefaultFileSys, SameFilesAreFoundThroughLinksAndOtherSpellings)
+{
+    auto& record = *static_cast<ASFileSysRec*>(fileSys);
+    std::string file = CoreSession::TextPdf("same.pdf", {"A"});
+    std::string other = CoreSession::TextPdf("other.pdf", {"A"});
+    std::string link = folder + "/link-to-same.pdf";
+    std::filesystem::create_symlink(file, link);
+    std::string base = file.substr(0, file.rfind('/'));
+    const struct {
+        std::string a, b;
+        ASBool same;
+    } cases[] = {
+        {file, link, 1},
+        {file, base + "/./same.pdf", 1},
+        {file, other, 0},
+        {folder + "/missing.pdf", folder + "/sub/../missing.pdf", 1},
+        {folder + "/missing.pdf", folder + "/gone.pdf", 0},
+    };
+    for (const auto& c : cases) {
+        ASPathName a = PathName(c.a), b = PathName(c.b);
+        EXPECT_EQ(record.isSameFile(0, a, b), c.same) << c.a << " " << c.b;
+        Release(a);
+        Release(b);
+    }
+}
+
+namespace {
+std::wstring gCreatedText;
+Atom gCreatedType = 0;
+
+ASPathName RecordCreated(Atom type, const void* pathSpec, const void*)
+{
+    gCreatedType = type;
+    gCreatedText = static_cast<const wchar_t*>(pathSpec);
+    return reinterpret_cast<ASPathName>(&gCreatedText);
+}
+}  // namespace
+
+TEST_F(DefaultFileSys, PathNamesAreMadeInOtherFileSystemsByTheirOwnProcedure)
+{
+    auto& record = *static_cast<ASFileSysRec*>(fileSys);
+    ASPathName pathName = PathName("/srv/Über.pdf");
+    ASPathName copy = record.acquireFileSysPath(pathName, nullptr);
+    EXPECT_EQ(TextOf(VX_ENTRY(session.as, AS_FileSysDisplayASTextFromPath), copy), L"/srv/Über.pdf");
+    Release(copy);
+
+    ASFileSysRec target;
+    target.createPathName = &RecordCreated;
+    EXPECT_EQ(record.acquireFileSysPath(pathName, &target), reinterpret_cast<ASPathName>(&gCreatedText));
+    EXPECT_EQ(gCreatedText, L"/srv/Über.pdf");
+    EXPECT_EQ(gCreatedType, session.AtomOf("Wstring"));
+    target.createPathName = nullptr;
+    EXPECT_EQ(RaisedCode([&] { record.acquireFileSysPath(pathName, &target); }), kVxErrNoFileSysProc);
+    Release(pathName);
+}
+
+TEST_F(DefaultFileSys, AReopenedFileTakesTheLockOfItsNewModeOrStaysAsItWas)
+{
+    auto& record = *static_cast<ASFileSysRec*>(fileSys);
+    std::string path = folder + "/reopened.txt";
+    std::ofstream(path) << "abc";
+    ASPathName pathName = PathName(path);
+    MDFile reader = nullptr, other = nullptr;
+    ASSERT_EQ(record.open(pathName, kASFileRead, &reader), 0);
+    ASSERT_EQ(record.open(pathName, kASFileRead, &other), 0);
+
+    ASErrorCode error = 0;
+    EXPECT_EQ(record.reopen(reader, kASFileRead | kASFileWrite, &error), nullptr);
+    EXPECT_EQ(error, kVxErrSharingViolation) << "another reader holds it";
+    char byte = 0;
+    EXPECT_EQ(record.read(&byte, 1, 1, reader, &error), 1u) << "the old file stays open";
+
+    EXPECT_EQ(record.close(other), 0);
+    MDFile writer = record.reopen(reader, kASFileRead | kASFileWrite, &error);
+    ASSERT_NE(writer, nullptr);
+    EXPECT_EQ(record.open(pathName, kASFileRead, &other), kVxErrSharingViolation) << "written now";
+    EXPECT_EQ(record.setPos(writer, 0), 0);
+    EXPECT_EQ(record.write("xy", 1, 2, writer, &error), 2u);
+    EXPECT_EQ(record.close(writer), 0);
+    EXPECT_EQ(CoreSession::FileBytes(path), "xyc");
+    Release(pathName);
 }
