@@ -15,6 +15,8 @@ namespace {
 constexpr int kTabPadding = 12;
 constexpr int kMinTabWidth = 28;
 constexpr int kMinimizeButtonWidth = 22;
+constexpr int kCaptionGap = 8;
+constexpr int kCaptionIconSpace = 6 + metrics::kSmallImage + 4;
 
 RibbonPoint BadgeBelow(const RibbonRect& rect) { return {rect.Centre().x, rect.bottom - 2}; }
 
@@ -352,7 +354,8 @@ int RibbonBar::RecalcLayout(RibbonCanvas& canvas, int width)
     qat_.Rebuild();
     int y = 0;
     qatRow_ = {0, 0, width, metrics::kQatRowHeight};
-    const int qatLeft = 4;
+    // The frame's icon comes first in the caption area, as on a window's title bar.
+    const int qatLeft = captionIcon_.IsEmpty() ? 4 : kCaptionIconSpace;
     if (qat_.IsOnTop()) qat_.Layout(canvas, qatLeft, 0, metrics::kQatRowHeight);
     y += metrics::kQatRowHeight;
 
@@ -378,6 +381,7 @@ int RibbonBar::RecalcLayout(RibbonCanvas& canvas, int width)
     }
     LayoutTabs(canvas, left + 2, right, y);
     LayoutCaptions(0, metrics::kQatRowHeight);
+    LayoutCaption(width);
     y = tabRow_.bottom;
 
     panelsRect_ = {};
@@ -393,6 +397,30 @@ int RibbonBar::RecalcLayout(RibbonCanvas& canvas, int width)
     }
     height_ = y;
     return height_;
+}
+
+void RibbonBar::LayoutCaption(int width)
+{
+    captionRect_ = qatRow_;
+    captionTextRect_ = captionRect_;
+    if (qat_.IsOnTop()) captionTextRect_.left = qat_.GetRect().right + kCaptionGap;
+    for (const auto& caption : captions_)
+        if (!caption.rect.IsEmpty()) captionTextRect_.left = std::max(captionTextRect_.left, caption.rect.right + kCaptionGap);
+    captionTextRect_.right = std::max(captionTextRect_.left, width - kCaptionGap);
+}
+
+void RibbonBar::SetCaption(const std::wstring& text, bool active)
+{
+    if (text == captionText_ && active == captionActive_) return;
+    captionText_ = text;
+    captionActive_ = active;
+    InvalidateRect(captionRect_);
+}
+
+void RibbonBar::SetCaptionIcon(RibbonImage icon)
+{
+    captionIcon_ = std::move(icon);
+    ForceRecalcLayout();
 }
 
 void RibbonBar::ForceRecalcLayout()
@@ -426,6 +454,7 @@ void RibbonBar::Draw(RibbonCanvas& canvas, const RibbonRect& client)
 {
     RibbonVisualManager& vm = RibbonVisualManager::Default();
     vm.OnFillBar(canvas, client);
+    if (!captionText_.empty() || !captionIcon_.IsEmpty()) vm.OnDrawCaption(canvas, *this, captionRect_, captionTextRect_);
     for (const auto& caption : captions_)
         if (!caption.rect.IsEmpty()) vm.OnDrawContextCaption(canvas, caption);
     qat_.Draw(canvas);

@@ -123,6 +123,16 @@ public:
     void DropPanel(RibbonPanel& panel);
     void ShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint);
 
+    // The frame's title and icon, drawn in the caption area (the toolbar's row).
+    void SetCaption(const std::wstring& text, bool active);
+    void SetCaptionIcon(RibbonImage icon);
+    const std::wstring& GetCaptionText() const { return captionText_; }
+    bool IsCaptionActive() const { return captionActive_; }
+    const RibbonImage& GetCaptionIcon() const { return captionIcon_; }
+    const RibbonRect& GetCaptionRect() const { return captionRect_; }
+    // The part of the caption area left free by the toolbar and the context captions.
+    const RibbonRect& GetCaptionTextRect() const { return captionTextRect_; }
+
     RibbonKeyTips& GetKeyTips() { return keyTips_; }
     // Hooks the program may override: key tips are refused in full-screen mode, for example.
     virtual void ShowKeyTips();
@@ -140,6 +150,7 @@ private:
     void WidenForCaptions(RibbonCanvas& canvas, const std::vector<RibbonCategory*>& tabs, std::vector<int>& widths) const;
     void LayoutTabs(RibbonCanvas& canvas, int left, int right, int top);
     void LayoutCaptions(int top, int height);
+    void LayoutCaption(int width);
     RibbonCategory* ShownCategory() const;
     void AddMenuKeyTips(RibbonElement& element, RibbonPoint anchor, std::vector<RibbonKeyTip>& tips,
                         std::vector<std::wstring>& texts);
@@ -157,6 +168,9 @@ private:
     RibbonCommandTarget* target_ = nullptr;
     RibbonBarObserver* observer_ = nullptr;
     std::function<void()> backstageHandler_;
+    std::wstring captionText_;
+    RibbonImage captionIcon_;
+    bool captionActive_ = true;
     bool backstageMode_ = false;
     bool minimizeButton_ = false;
     bool minimized_ = false;
@@ -165,6 +179,8 @@ private:
     double imageScale_ = 1.0;
     int height_ = 0;
     RibbonRect qatRow_;
+    RibbonRect captionRect_;
+    RibbonRect captionTextRect_;
     RibbonRect tabRow_;
     RibbonRect minimizeRect_;
     RibbonRect panelsRect_;

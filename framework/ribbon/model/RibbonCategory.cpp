@@ -116,13 +116,13 @@ void RibbonCategory::Layout(RibbonCanvas& canvas, const RibbonRect& area)
 void RibbonCategory::Draw(RibbonCanvas& canvas)
 {
     RibbonVisualManager::Default().OnDrawRibbonCategory(canvas, *this, rect_);
-    for (const auto& panel : panels_) panel->Draw(canvas);
+    for (const auto& panel : panels_) panel->DrawInBar(canvas);
 }
 
 RibbonElement* RibbonCategory::HitTest(RibbonPoint point)
 {
     for (const auto& panel : panels_)
-        if (RibbonElement* hit = panel->HitTest(point)) return hit;
+        if (RibbonElement* hit = panel->HitTestInBar(point)) return hit;
     return nullptr;
 }
 

@@ -154,6 +154,7 @@ void RibbonPanel::PlaceColumn(RibbonCanvas& canvas, const Column& column, int le
 
 int RibbonPanel::Layout(RibbonCanvas& canvas, int level, int left, int top)
 {
+    inDropDown_ = false;
     level_ = std::clamp(level, 0, kCollapsedLevel);
     const int captionWidth = canvas.TextExtent(name_).width + 2 * metrics::kPanelMargin +
                              (hasLaunch_ ? metrics::kLaunchButtonSize + kColumnGap : 0);
@@ -183,6 +184,26 @@ int RibbonPanel::Layout(RibbonCanvas& canvas, int level, int left, int top)
                          caption.top + 2 + metrics::kLaunchButtonSize});
     }
     return width;
+}
+
+int RibbonPanel::LayoutDropDown(RibbonCanvas& canvas)
+{
+    const RibbonRect button = collapsed_.GetRect();
+    const int width = Layout(canvas, 0, 0, 0);
+    collapsed_.SetRect(button);
+    inDropDown_ = true;
+    return width;
+}
+
+void RibbonPanel::DrawInBar(RibbonCanvas& canvas)
+{
+    if (inDropDown_) collapsed_.OnDraw(canvas);
+    else Draw(canvas);
+}
+
+RibbonElement* RibbonPanel::HitTestInBar(RibbonPoint point)
+{
+    return inDropDown_ ? collapsed_.HitTest(point) : HitTest(point);
 }
 
 RibbonRect RibbonPanel::GetCaptionRect() const

@@ -62,6 +62,11 @@ public:
     RibbonRect GetCaptionRect() const;
     void Draw(RibbonCanvas& canvas);
     RibbonElement* HitTest(RibbonPoint point);
+    // Lays the panel out in full at the origin of its drop-down; until the next Layout the bar
+    // goes on showing the collapsed button in its place.
+    int LayoutDropDown(RibbonCanvas& canvas);
+    void DrawInBar(RibbonCanvas& canvas);
+    RibbonElement* HitTestInBar(RibbonPoint point);
     bool UpdateState(RibbonCommandTarget& target);
     // Elements in key-tip order (group children in place of the group).
     void CollectKeyTipElements(std::vector<RibbonElement*>& out);
@@ -87,6 +92,7 @@ private:
     bool justify_ = false;
     int level_ = 0;
     RibbonRect rect_;
+    bool inDropDown_ = false;
     RibbonBar* bar_ = nullptr;
     RibbonCategory* category_ = nullptr;
 };

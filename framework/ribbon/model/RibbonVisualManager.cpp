@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "RibbonBar.h"
 #include "RibbonCategory.h"
 #include "RibbonEdit.h"
 #include "RibbonHyperlink.h"
@@ -398,22 +399,63 @@ void RibbonVisualManager::OnDrawStatusBarSizeBox(RibbonCanvas& canvas, const Rib
                         globals_.darkBorder);
 }
 
-void RibbonVisualManager::OnDrawCaption(RibbonCanvas& canvas, const RibbonRect& rect, const std::wstring& text,
-                                        bool active)
+void RibbonVisualManager::OnDrawCaption(RibbonCanvas& canvas, RibbonBar& bar, const RibbonRect& captionRect,
+                                        const RibbonRect& textRect)
 {
-    canvas.DrawText(text, rect, active ? roles_.text : roles_.disabledText,
+    RibbonRect text = textRect;
+    const RibbonImage& icon = bar.GetCaptionIcon();
+    if (!icon.IsEmpty()) {
+        const int top = captionRect.top + (captionRect.Height() - metrics::kSmallImage) / 2 + 1;
+        const RibbonRect iconRect = RibbonRect::FromSize(captionRect.left + 6, top, metrics::kSmallImage, metrics::kSmallImage);
+        canvas.DrawImage(icon, iconRect, false);
+        text.left = std::max(text.left, iconRect.right + 4);
+    }
+    canvas.DrawText(bar.GetCaptionText(), text, bar.IsCaptionActive() ? roles_.text : roles_.disabledText,
                     kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
 }
 
-void RibbonVisualManager::OnDrawTab(RibbonCanvas& canvas, const RibbonRect& rect, const std::wstring& text,
-                                    bool active, bool hot, RibbonColour tabColour)
+void RibbonVisualManager::OnDrawTab(RibbonCanvas& canvas, const RibbonDocumentTab& tab)
 {
-    if (active) canvas.FillRect(rect, globals_.light);
-    else if (hot) canvas.FillRect(rect.Deflated(0, 1), roles_.highlightFill);
-    if (!tabColour.IsNone())
-        canvas.FillRect({rect.left + 1, rect.top, rect.right - 1, rect.top + std::max(3, rect.Height() / 6)}, tabColour);
-    canvas.DrawText(text, rect, active || hot ? roles_.emphasis : roles_.text,
-                    kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
+    RibbonRect rect = tab.rect;
+    if (tab.active) {
+        // The active tab reaches one pixel into the documents' edge to join them.
+        if (tab.atBottom) --rect.top;
+        else ++rect.bottom;
+        canvas.FillRect(rect, globals_.light);
+    } else if (tab.hot) {
+        canvas.FillRect(rect.Deflated(0, 1), roles_.highlightFill);
+    }
+    if (!tab.colour.IsNone()) DrawTabColourBar(canvas, tab, rect);
+    if (tab.active) DrawTabFrame(canvas, tab, rect);
+    RibbonRect content = rect.Deflated(metrics::kTextPadding, 0);
+    if (!tab.icon.IsEmpty()) {
+        const int top = content.top + (content.Height() - metrics::kSmallImage) / 2;
+        canvas.DrawImage(tab.icon, RibbonRect::FromSize(content.left, top, metrics::kSmallImage, metrics::kSmallImage), false);
+        content.left += metrics::kSmallImage + metrics::kTextPadding;
+    }
+    RibbonColour text = tab.textColour;
+    if (text.IsNone()) text = tab.active || tab.hot ? roles_.emphasis : roles_.text;
+    canvas.DrawText(tab.text, content, text, kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
+}
+
+void RibbonVisualManager::DrawTabColourBar(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect)
+{
+    // Along the edge away from the documents.
+    const int thickness = std::max(3, rect.Height() / 6);
+    const int inset = tab.active ? 1 : 2;
+    RibbonRect bar{rect.left + inset, rect.top, rect.right - inset, rect.top + thickness};
+    if (tab.atBottom) bar = {bar.left, rect.bottom - thickness, bar.right, rect.bottom};
+    canvas.FillRect(bar, tab.colour);
+}
+
+void RibbonVisualManager::DrawTabFrame(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect)
+{
+    // Open toward the documents.
+    const int outer = tab.atBottom ? rect.bottom - 1 : rect.top;
+    const int inner = tab.atBottom ? rect.top : rect.bottom - 1;
+    canvas.DrawLine({rect.left, inner}, {rect.left, outer}, globals_.darkBorder);
+    canvas.DrawLine({rect.left, outer}, {rect.right - 1, outer}, globals_.darkBorder);
+    canvas.DrawLine({rect.right - 1, outer}, {rect.right - 1, inner}, globals_.darkBorder);
 }
 
 }  // namespace vx::ribbon

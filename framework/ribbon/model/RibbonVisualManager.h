@@ -6,12 +6,14 @@
 #include "RibbonCanvas.h"
 #include "RibbonCategoryColour.h"
 #include "RibbonContextCaption.h"
+#include "RibbonDocumentTab.h"
 #include "RibbonGlobalColours.h"
 #include "RibbonRoleColours.h"
 #include "RibbonVisualStyle.h"
 
 namespace vx::ribbon {
 
+class RibbonBar;
 class RibbonButton;
 class RibbonCategory;
 class RibbonEdit;
@@ -84,16 +86,19 @@ public:
     virtual void OnFillBrowseButton(RibbonCanvas& canvas, const RibbonRect& rect);
     virtual void OnDrawStatusBarSizeBox(RibbonCanvas& canvas, const RibbonRect& rect);
     virtual void OnDrawBackstageLogo(RibbonCanvas& canvas, const RibbonRect& rect) {}
-    virtual void OnDrawCaption(RibbonCanvas& canvas, const RibbonRect& rect, const std::wstring& text, bool active);
+    // The frame's icon and title in the bar's caption area; the text keeps inside textRect.
+    virtual void OnDrawCaption(RibbonCanvas& canvas, RibbonBar& bar, const RibbonRect& captionRect,
+                               const RibbonRect& textRect);
     // Document tabs of the frame.
     virtual int GetTabExtraHeight() const { return 0; }
-    virtual void OnDrawTab(RibbonCanvas& canvas, const RibbonRect& rect, const std::wstring& text, bool active,
-                           bool hot, RibbonColour tabColour);
+    virtual void OnDrawTab(RibbonCanvas& canvas, const RibbonDocumentTab& tab);
 
 protected:
     RibbonGlobalColours& MutableGlobals() { return globals_; }
     RibbonRoleColours& MutableRoles() { return roles_; }
     void DrawArrow(RibbonCanvas& canvas, RibbonPoint centre, bool down, RibbonColour colour);
+    void DrawTabColourBar(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect);
+    void DrawTabFrame(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect);
 
 private:
     RibbonVisualStyle style_ = RibbonVisualStyle::White;

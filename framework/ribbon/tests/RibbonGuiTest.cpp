@@ -4,6 +4,8 @@
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/frame.h>
+#include <wx/dcmemory.h>
+#include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -20,6 +22,9 @@
 #include "RibbonVisualManager.h"
 #include "SampleRibbon.h"
 #include "WxRibbonCanvas.h"
+
+// Failures show colours by value.
+void PrintTo(const wxColour& colour, std::ostream* os) { *os << colour.GetAsString(wxC2S_HTML_SYNTAX); }
 
 namespace vx::ribbon {
 namespace {
@@ -42,6 +47,11 @@ public:
         wxEntryCleanup();
     }
 };
+
+wxColour PixelAt(const wxImage& image, int x, int y)
+{
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
 
 [[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
@@ -329,6 +339,10 @@ TEST_F(RibbonWindowTest, EditInADroppedPanelTakesTyping)
     wxTextCtrl* field = window->GetNativeEdit(*sample.page);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->GetParent(), window->GetOpenPopup());
+    RibbonCollapsedPanelButton& button = pages->GetCollapsedButton();
+    EXPECT_EQ(sample.bar.HitTest(button.GetRect().Centre()).element, &button) << "the bar keeps the button";
+    EXPECT_NE(sample.bar.HitTest(sample.page->GetRect().Centre()).element, sample.page)
+        << "the bar does not show the popup's layout";
     TypeInto(field, "7");
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
     EXPECT_EQ(target.commands.back(), test::SampleRibbon::kPage);
@@ -428,6 +442,54 @@ TEST_F(RibbonWindowTest, HoverShowsTheRichToolTip)
     EXPECT_EQ(window->GetToolTip()->GetTitle(), L"Zoom");
     EXPECT_EQ(window->GetToolTip()->GetDescription(), L"Zoom in or out of the page.");
     EXPECT_GT(window->GetToolTip()->GetSize().y, 30) << "title and description";
+}
+
+TEST_F(RibbonWindowTest, CaptionAreaFollowsTheFrameTitleAndIcon)
+{
+    frame->SetTitle("Report.pdf");
+    ASSERT_TRUE(PumpUntil([&] { return sample.bar.GetCaptionText() == L"Report.pdf"; }));
+    wxImage green(16, 16);
+    green.SetRGB(wxRect(0, 0, 16, 16), 0, 160, 0);
+    wxIcon icon;
+    icon.CopyFromBitmap(wxBitmap(green));
+    frame->SetIcon(icon);
+    ASSERT_TRUE(PumpUntil([&] { return !sample.bar.GetCaptionIcon().IsEmpty(); }));
+    Pump(5);
+
+    const wxImage image = Grab();
+    ASSERT_TRUE(image.IsOk());
+    const RibbonRect caption = sample.bar.GetCaptionRect();
+    const int iconY = caption.top + (caption.Height() - 16) / 2 + 1 + 8;
+    EXPECT_EQ(PixelAt(image, caption.left + 6 + 8, iconY), wxColour(0, 160, 0)) << "the frame's icon";
+    const wxColour fill = WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().barFill);
+    const RibbonRect text = sample.bar.GetCaptionTextRect();
+    int inked = 0;
+    for (int y = text.top; y < text.bottom; ++y)
+        for (int x = text.left; x < text.right; ++x) inked += PixelAt(image, x, y) != fill;
+    EXPECT_GT(inked, 20) << "the title is drawn";
+}
+
+TEST(RibbonDocumentTabPainting, ColourBarAndFrameOnAWxDevice)
+{
+    wxBitmap bitmap(120, 60, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    RibbonDocumentTab tab;
+    tab.rect = {10, 10, 110, 40};
+    tab.text = L"Report.pdf";
+    tab.active = true;
+    tab.colour = RibbonColour::Rgb(255, 0, 0);
+    WxRibbonCanvas canvas(dc);
+    const RibbonVisualManager& vm = RibbonVisualManager::Default();
+    RibbonVisualManager::Default().OnDrawTab(canvas, tab);
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+    EXPECT_EQ(PixelAt(image, 60, 11), *wxRED) << "the colour bar along the outer edge";
+    EXPECT_EQ(PixelAt(image, 60, 14), *wxRED) << "at least 3 pixels, a sixth of the height";
+    EXPECT_NE(PixelAt(image, 60, 16), *wxRED);
+    EXPECT_EQ(PixelAt(image, 10, 25), WxRibbonCanvas::ToWx(vm.Globals().darkBorder)) << "the active tab's frame";
+    EXPECT_EQ(PixelAt(image, 60, 40), WxRibbonCanvas::ToWx(vm.Globals().light)) << "joined to the documents";
 }
 
 TEST(RibbonWindowLifetime, BarMayGoBeforeItsWindow)

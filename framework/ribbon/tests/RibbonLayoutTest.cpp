@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "RecordingCanvas.h"
 #include "RibbonBar.h"
 #include "RibbonEdit.h"
 #include "RibbonMetrics.h"
+#include "RibbonVisualManager.h"
 
 namespace vx::ribbon {
 namespace {
@@ -142,6 +145,55 @@ TEST(RibbonBarLayout, TabsContextCaptionAndMinimise)
     EXPECT_EQ(bar.GetDroppedRect().top, metrics::kQatRowHeight + metrics::kTabRowHeight);
     RibbonElement* first = home->GetPanel(0)->GetElement(0);
     EXPECT_EQ(bar.HitTest(first->GetRect().Centre()).element, first);
+}
+
+TEST(RibbonBarLayout, CaptionAreaShowsTheFrameTitleClearOfToolbarAndContextCaptions)
+{
+    RecordingCanvas canvas;
+    RibbonBar bar;
+    bar.AddCategory(L"Home");
+    bar.AddContextCategory(L"Format", L"Tools", 5, RibbonCategoryColour::Green);
+    bar.ShowContextCategories(5, true);
+    bar.SetQuickAccessDefaultState({1});
+    bar.SetCaption(L"Report.pdf - Velox", false);
+    bar.RecalcLayout(canvas, 800);
+    bar.Draw(canvas, {0, 0, 800, bar.GetHeight()});
+
+    const auto title = std::find_if(canvas.texts.begin(), canvas.texts.end(),
+                                    [](const RecordingCanvas::DrawnText& t) { return t.text == L"Report.pdf - Velox"; });
+    ASSERT_NE(title, canvas.texts.end());
+    EXPECT_GT(title->rect.left, bar.GetQuickAccessToolbar().GetRect().right);
+    EXPECT_GT(title->rect.left, bar.GetContextCaption(5)->rect.right);
+    EXPECT_LE(title->rect.bottom, metrics::kQatRowHeight);
+    EXPECT_EQ(title->colour, RibbonVisualManager::Default().Roles().disabledText) << "an inactive frame";
+
+    const int images = canvas.images;
+    bar.SetCaptionIcon(RibbonImage{16, 16, std::vector<std::uint32_t>(256, 0xFF000000u)});
+    bar.RecalcLayout(canvas, 800);
+    EXPECT_GE(bar.GetQuickAccessToolbar().GetRect().left, 6 + metrics::kSmallImage) << "the icon comes first";
+    bar.Draw(canvas, {0, 0, 800, bar.GetHeight()});
+    EXPECT_GT(canvas.images, images);
+}
+
+TEST(RibbonDocumentTabs, ActiveTabJoinsTheDocumentsAndKeepsItsColourBarOutside)
+{
+    RecordingCanvas canvas;
+    RibbonDocumentTab tab;
+    tab.rect = {10, 10, 110, 40};
+    tab.text = L"Report.pdf";
+    tab.active = true;
+    tab.colour = RibbonColour::Rgb(255, 0, 0);
+    RibbonVisualManager::Default().OnDrawTab(canvas, tab);
+    ASSERT_EQ(canvas.texts.size(), 1u);
+    EXPECT_EQ(canvas.texts[0].colour, RibbonVisualManager::Default().Roles().emphasis);
+    EXPECT_EQ(canvas.texts[0].rect.bottom, 41) << "one pixel toward the documents";
+
+    tab.textColour = RibbonColour::Rgb(1, 2, 3);
+    tab.atBottom = true;
+    canvas.texts.clear();
+    RibbonVisualManager::Default().OnDrawTab(canvas, tab);
+    EXPECT_EQ(canvas.texts[0].colour, tab.textColour) << "the strip's own text colour";
+    EXPECT_EQ(canvas.texts[0].rect.top, 9);
 }
 
 }  // namespace

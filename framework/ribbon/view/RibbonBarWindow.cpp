@@ -8,6 +8,7 @@
 #include <wx/dcclient.h>
 #include <wx/fontenum.h>
 #include <wx/menu.h>
+#include <wx/toplevel.h>
 
 #include "RibbonCategoryDropWindow.h"
 #include "RibbonColourButton.h"
@@ -17,6 +18,7 @@
 #include "RibbonGridPopup.h"
 #include "RibbonFrameFilter.h"
 #include "RibbonListPopup.h"
+#include "RibbonMetrics.h"
 #include "RibbonPaletteButton.h"
 #include "RibbonPanelPopup.h"
 #include "RibbonSlider.h"
@@ -329,7 +331,27 @@ void RibbonBarWindow::OnCaptureLost(wxMouseCaptureLostEvent&)
 void RibbonBarWindow::OnIdle(wxIdleEvent& event)
 {
     if (bar_.UpdateCommandStates()) Refresh();
+    FollowFrameCaption();
     event.Skip();
+}
+
+void RibbonBarWindow::FollowFrameCaption()
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow);
+    if (!frame) return;
+    bar_.SetCaption(frame->GetTitle().ToStdWstring(), frame->IsActive());
+    const wxIconBundle& icons = frame->GetIcons();
+    const wxSize small(metrics::kSmallImage, metrics::kSmallImage);
+    const wxIcon icon = icons.IsEmpty() ? wxNullIcon : icons.GetIcon(small, wxIconBundle::FALLBACK_NEAREST_LARGER);
+    if (icon.IsSameAs(frameIcon_)) return;
+    frameIcon_ = icon;
+    if (!icon.IsOk()) {
+        bar_.SetCaptionIcon({});
+        return;
+    }
+    wxImage image = wxBitmap(icon).ConvertToImage();
+    image.Rescale(small.x, small.y, wxIMAGE_QUALITY_HIGH);
+    bar_.SetCaptionIcon(WxRibbonCanvas::FromWxImage(image));
 }
 
 void RibbonBarWindow::OnRepeatTimer(wxTimerEvent&)

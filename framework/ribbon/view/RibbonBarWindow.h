@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include <wx/icon.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -80,6 +81,8 @@ private:
     void OnLeave(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnIdle(wxIdleEvent& event);
+    // The caption area shows the frame's title, active state and icon as they are now.
+    void FollowFrameCaption();
     void OnToolTipTimer(wxTimerEvent& event);
     void OnRepeatTimer(wxTimerEvent& event);
 
@@ -143,6 +146,7 @@ private:
     RibbonCategoryDropWindow* dropWindow_ = nullptr;
     std::map<RibbonEdit*, wxTextCtrl*> edits_;
     std::unique_ptr<RibbonFrameFilter> frameFilter_;
+    wxIcon frameIcon_;
     wxTimer toolTipTimer_;
     wxTimer repeatTimer_;
     int height_ = 0;

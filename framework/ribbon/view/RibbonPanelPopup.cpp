@@ -12,7 +12,7 @@ wxSize RibbonPanelPopup::ContentSize()
 {
     wxClientDC dc(this);
     WxRibbonCanvas canvas(dc);
-    const int width = panel_.Layout(canvas, 0, 0, 0);
+    const int width = panel_.LayoutDropDown(canvas);
     return {width, panel_.GetRect().Height()};
 }
 
