@@ -76,9 +76,9 @@ ASBool COS_ObjEnum(CosObj obj, CosObjEnumProc proc, void* clientData)
     return EntryGuard::Run([&] { return static_cast<ASBool>(CosObjects::Enumerate(obj, proc, clientData)); });
 }
 
-CosObj COS_ObjCopy(CosObj obj, CosDoc target, ASBool)
+CosObj COS_ObjCopy(CosObj obj, CosDoc target, ASBool copyIndirect)
 {
-    return EntryGuard::Run([&] { return CosObjects::Copy(obj, target); });
+    return EntryGuard::Run([&] { return CosObjects::Copy(obj, target, copyIndirect != 0); });
 }
 
 void COS_ObjDestroy(CosObj obj)

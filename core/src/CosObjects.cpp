@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "CosDeepCopy.h"
 #include "PdDocument.h"
 
 namespace {
@@ -104,13 +105,24 @@ bool CosObjects::Enumerate(CosObj obj, CosObjEnumProc proc, void* clientData)
     return true;
 }
 
-CosObj CosObjects::Copy(CosObj obj, CosDoc target)
+// A reference into another document cannot be kept: across documents indirect members are copied.
+CosObj CosObjects::Copy(CosObj obj, CosDoc target, bool copyIndirect)
 {
     if (obj.id == 0) return obj;
     CosAccess source(obj);
     CosAccess into(target);
     pdf_obj* o = source.Object(obj);
-    return &source.Document() == &into.Document() ? CopyWithin(into, o) : CopyAcross(source, into, o);
+    if (&source.Document() != &into.Document()) return CopyAcross(source, into, o);
+    return copyIndirect ? CopyDeepWithin(into, o) : CopyWithin(into, o);
+}
+
+CosObj CosObjects::CopyDeepWithin(CosAccess& access, pdf_obj* object)
+{
+    CosDeepCopy copier(access.Ctx(), access.Pdf());
+    pdf_obj* made = nullptr;
+    access.Call([&] { made = copier.Copy(object); });
+    access.Changed();
+    return access.Adopt(made);
 }
 
 CosObj CosObjects::CopyWithin(CosAccess& access, pdf_obj* object)

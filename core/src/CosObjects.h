@@ -9,7 +9,8 @@ public:
     static ASInt32 TypeOf(CosObj obj);
     static bool Equal(CosObj a, CosObj b);
     static bool Enumerate(CosObj obj, CosObjEnumProc proc, void* clientData);
-    static CosObj Copy(CosObj obj, CosDoc target);
+    // Indirect members are copied when asked, and always into another document.
+    static CosObj Copy(CosObj obj, CosDoc target, bool copyIndirect);
     static void Destroy(CosObj obj);
     // A new object of the document, made indirect on request.
     static CosObj Made(CosAccess& access, pdf_obj* made, bool indirect);
@@ -20,5 +21,6 @@ public:
 
 private:
     static CosObj CopyWithin(CosAccess& access, pdf_obj* object);
+    static CosObj CopyDeepWithin(CosAccess& access, pdf_obj* object);
     static CosObj CopyAcross(CosAccess& source, CosAccess& target, pdf_obj* object);
 };

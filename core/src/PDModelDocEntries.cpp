@@ -57,7 +57,7 @@ Atom PDModel_DocGetSecurityHandlerName(PDDoc doc)
     return WithDoc(doc, [](PdDocument& d) { return d.Security().HandlerName(d); });
 }
 
-// MuPDF reads only the "Standard" handler, whose method is its name.
+// A method is told by its handler's name ("Standard" for passwords, "Adobe.PubSec" ...).
 Atom PDModel_DocGetSecurityMethodName(PDDoc doc) { return PDModel_DocGetSecurityHandlerName(doc); }
 
 const PDStdSecurityData* PDModel_DocGetSecurityData(PDDoc doc)

@@ -252,6 +252,26 @@ TEST_F(CosObjects, CopiesIntoAnotherDocumentCarryWhatTheyReach)
     EXPECT_EQ(RaisedCode([&] { Text(Get(source, "Name")); }), kBadParameter) << "closed document";
 }
 
+TEST_F(CosObjects, CopiesWithinADocumentShareOrCopyTheirIndirectMembersAsAsked)
+{
+    CosObj first = Dict(1);
+    CosObj second = Dict(1);
+    Put(first, "Next", second);
+    Put(second, "Back", first);
+    Put(second, "Data", NewStream("payload", 0, Dict()));
+
+    CosObj shallow = VX_ENTRY(cos, COS_ObjCopy)(first, cosDoc, 0);
+    EXPECT_FALSE(VX_ENTRY(cos, COS_ObjEqual)(shallow, first));
+    EXPECT_TRUE(VX_ENTRY(cos, COS_ObjEqual)(Get(shallow, "Next"), second));
+
+    CosObj deep = VX_ENTRY(cos, COS_ObjCopy)(first, cosDoc, 1);
+    CosObj next = Get(deep, "Next");
+    EXPECT_FALSE(VX_ENTRY(cos, COS_ObjEqual)(next, second));
+    EXPECT_TRUE(VX_ENTRY(cos, COS_ObjEqual)(Get(next, "Back"), deep)) << "the cycle is copied once";
+    EXPECT_FALSE(VX_ENTRY(cos, COS_ObjEqual)(Get(next, "Data"), Get(second, "Data")));
+    EXPECT_EQ(StreamBytes(Get(next, "Data"), kCosStreamDecoded), "payload");
+}
+
 TEST_F(CosObjects, DestroyedObjectsAreGone)
 {
     CosObj string = String("gone", 1);

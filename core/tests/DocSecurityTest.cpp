@@ -63,6 +63,7 @@ TEST_F(DocSecurity, APlainDocumentIsUnrestricted)
 {
     PDDoc doc = session.Open(plain);
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetSecurityHandlerName)(doc), kNoAtom);
+    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetSecurityMethodName)(doc), kNoAtom);
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetPermissions)(doc), -1);
     EXPECT_EQ(Request(doc, 1, 4), 0);
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetSecurityData)(doc), nullptr);
@@ -82,6 +83,7 @@ TEST_F(DocSecurity, TheUserPasswordOpensWithTheDocumentsPermissions)
     PDDoc doc = OpenLocked("user");
     ASSERT_NE(doc, nullptr) << std::hex << lastCode;
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetSecurityHandlerName)(doc), session.AtomOf("Standard"));
+    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetSecurityMethodName)(doc), session.AtomOf("Standard"));
     ASInt32 permissions = VX_ENTRY(session.pdModel, PDModel_DocGetPermissions)(doc);
     EXPECT_EQ(permissions & (kPrintOnly | 0x8), kPrintOnly);
     struct Case {
