@@ -312,6 +312,11 @@ TEST_F(RibbonWindowTest, MinimisedRibbonDropsATabOverTheContent)
     ClickScreen(content.GetBottomRight() - wxPoint(20, 20));
     EXPECT_TRUE(PumpUntil([&] { return window->GetDropWindow() == nullptr; }));
     EXPECT_EQ(sample.bar.GetDroppedCategory(), nullptr);
+
+    ClickAt(sample.edit->GetTabRect());
+    ASSERT_TRUE(PumpUntil([&] { return window->GetDropWindow() != nullptr; }));
+    frame->Move(frame->GetPosition() + wxPoint(30, 30));
+    EXPECT_TRUE(PumpUntil([&] { return window->GetDropWindow() == nullptr; })) << "a moved frame folds the tab";
 }
 
 TEST_F(RibbonWindowTest, EditOfADroppedTabTakesTyping)

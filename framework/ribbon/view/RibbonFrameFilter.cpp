@@ -31,6 +31,11 @@ int RibbonFrameFilter::FilterEvent(wxEvent& event)
         if (InRibbonFrame(event) && !InRibbon(event)) window_.CloseTransientState();
         return Event_Skip;
     }
+    // What the ribbon has open stays where it was put; it must not float apart from the frame.
+    if (type == wxEVT_MOVE && event.GetEventObject() == wxGetTopLevelParent(&window_)) {
+        window_.CloseTransientState();
+        return Event_Skip;
+    }
     if (type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP) return Event_Skip;
     return InRibbonFrame(event) ? FilterKey(event) : Event_Skip;
 }
