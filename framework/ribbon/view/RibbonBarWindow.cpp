@@ -690,7 +690,7 @@ void RibbonBarWindow::CollectPanelEdits(RibbonPanel& panel, wxWindow* host, wxPo
     for (int i = 0; i < panel.GetCount(); ++i) CollectEdits(*panel.GetElement(i), host, origin, places);
 }
 
-std::vector<RibbonBarWindow::EditPlace> RibbonBarWindow::ShownEdits() const
+std::vector<RibbonBarWindow::EditPlace> RibbonBarWindow::ShownEdits()
 {
     std::vector<EditPlace> places;
     // A collapsed panel's elements are laid out inside its popup while it is open.
@@ -698,14 +698,14 @@ std::vector<RibbonBarWindow::EditPlace> RibbonBarWindow::ShownEdits() const
     const RibbonPanel* inPopup = panelPopup ? &panelPopup->GetPanel() : nullptr;
     if (panelPopup) CollectPanelEdits(panelPopup->GetPanel(), panelPopup, {}, places);
     RibbonCategory* category = bar_.IsMinimized() ? bar_.GetDroppedCategory() : bar_.GetActiveCategory();
-    wxWindow* host = bar_.IsMinimized() ? GetDropWindow() : const_cast<RibbonBarWindow*>(this);
+    wxWindow* host = bar_.IsMinimized() ? GetDropWindow() : this;
     const wxPoint origin(0, bar_.IsMinimized() && dropWindow_ ? dropWindow_->GetTop() : 0);
     for (int p = 0; category && host && p < category->GetPanelCount(); ++p) {
         RibbonPanel* panel = category->GetPanel(p);
         if (panel != inPopup && !panel->IsCollapsed()) CollectPanelEdits(*panel, host, origin, places);
     }
     for (const auto& element : bar_.GetTabElements())
-        CollectEdits(*element, const_cast<RibbonBarWindow*>(this), {}, places);
+        CollectEdits(*element, this, {}, places);
     return places;
 }
 

@@ -119,7 +119,7 @@ private:
     void SyncNativeEdits();
     void CollectPanelEdits(RibbonPanel& panel, wxWindow* host, wxPoint origin, std::vector<EditPlace>& places) const;
     void CollectEdits(RibbonElement& element, wxWindow* host, wxPoint origin, std::vector<EditPlace>& places) const;
-    std::vector<EditPlace> ShownEdits() const;
+    std::vector<EditPlace> ShownEdits();
     void PlaceNativeEdit(const EditPlace& place);
     void RetireNativeEdit(wxTextCtrl* control);
     wxTextCtrl* MakeNativeEdit(RibbonEdit& edit, wxWindow* host);
