@@ -12,6 +12,7 @@
 #include "MuPdfCall.h"
 #include "PdDocument.h"
 #include "RenderingPrefs.h"
+#include "SurfacePixmap.h"
 
 namespace {
 int Pixel(double coordinate)
@@ -100,6 +101,7 @@ void PixmapDrawing::Composite(cairo_t* dc, fz_context* ctx, fz_pixmap* pixmap)
 
 void PixmapDrawing::Draw(cairo_t* dc, PdDocument& doc, fz_irect box, CancelPoll& poll, const Content& content)
 {
+    bool direct = SurfacePixmap::Accepts(dc, box);
     if (fz_is_empty_irect(box)) return;
     if (poll.ShouldStop()) {
         if (poll.PendingError()) CoreErrors::Raise(poll.PendingError());
@@ -107,14 +109,16 @@ void PixmapDrawing::Draw(cairo_t* dc, PdDocument& doc, fz_irect box, CancelPoll&
     }
     fz_context* ctx = doc.Context();
     ASErrorCode code = 0;
-    fz_pixmap* pixmap = nullptr;
+    fz_pixmap* pixmap = direct ? SurfacePixmap::New(ctx, dc, box) : NewPixmap(ctx, box);
     {
         std::lock_guard lock(doc.Mutex());
-        pixmap = NewPixmap(ctx, box);
         code = RunInto(ctx, pixmap, poll, content);
     }
     if (poll.PendingError()) code = poll.PendingError();
-    if (!code && !poll.Stopped()) Composite(dc, ctx, pixmap);
+    if (direct)
+        SurfacePixmap::MarkDrawn(dc, box);
+    else if (!code && !poll.Stopped())
+        Composite(dc, ctx, pixmap);
     fz_drop_pixmap(ctx, pixmap);
     if (code) CoreErrors::Raise(code);
 }

@@ -10,8 +10,10 @@ class CancelPoll;
 class PdDocument;
 
 // Drawing into a cairo device context through MuPDF: content runs into a BGRA pixmap (the byte
-// order of cairo's ARGB32 on this target) over a box of device pixels, which is then composited
-// over the target. A drawing stopped by the cancel procedure leaves the target as it was.
+// order of cairo's ARGB32 on this target) over a box of device pixels: straight over the target's
+// memory where the DC allows it (see SurfacePixmap), else a pixmap of its own that is then
+// composited over the target. Over its own pixmap, a drawing stopped by the cancel procedure
+// leaves the target as it was; straight over the target, it leaves what was drawn so far.
 class PixmapDrawing {
 public:
     // Runs content into a device; called inside fz_try, so it may throw MuPDF errors only.
@@ -29,7 +31,7 @@ public:
     // core code of a MuPDF failure, or 0.
     static ASErrorCode RunInto(fz_context* ctx, fz_pixmap* pixmap, CancelPoll& poll, const Content& content);
     static void Composite(cairo_t* dc, fz_context* ctx, fz_pixmap* pixmap);
-    // Renders content over box under the document's lock and composites it into the DC, unless
-    // the cancel procedure stops it; raises what failed, including what the procedure threw.
+    // Renders content over box into the DC under the document's lock; raises what failed,
+    // including what the cancel procedure threw.
     static void Draw(cairo_t* dc, PdDocument& doc, fz_irect box, CancelPoll& poll, const Content& content);
 };

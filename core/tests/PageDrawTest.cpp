@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -47,6 +49,19 @@ public:
                 if (dark && in == inside) ++count;
             }
         return count;
+    }
+
+    // The largest difference of one colour channel between the two surfaces (of one size).
+    int LargestDifference(WhiteSurface& other)
+    {
+        cairo_surface_flush(m_surface);
+        cairo_surface_flush(other.m_surface);
+        const unsigned char* mine = cairo_image_surface_get_data(m_surface);
+        const unsigned char* theirs = cairo_image_surface_get_data(other.m_surface);
+        size_t size = size_t(cairo_image_surface_get_stride(m_surface)) * cairo_image_surface_get_height(m_surface);
+        int largest = 0;
+        for (size_t i = 0; i < size; ++i) largest = std::max(largest, std::abs(mine[i] - theirs[i]));
+        return largest;
     }
 
 private:
@@ -145,6 +160,37 @@ TEST_F(PageDraw, DrawsOnlyInsideTheUpdateRectangle)
     Draw(params);
     EXPECT_GT(surface.DarkPixels(PixelBox{kTextBox.left, kTextBox.top, 120, kTextBox.bottom}, true), 200);
     EXPECT_EQ(surface.DarkPixels(PixelBox{0, 0, 120, 792}, false), 0);
+}
+
+// Into a pushed group the page goes through a pixmap of its own, composited; straight into the
+// surface otherwise. Both give the same pixels, to rounding.
+TEST_F(PageDraw, DrawingIntoAGroupGivesTheSamePixelsAsDrawingStraight)
+{
+    WhiteSurface straight(612, 792), grouped(612, 792);
+    PDDrawParams params = Params(straight, 1);
+    Draw(params);
+    params = Params(grouped, 1);
+    cairo_push_group(grouped.Dc());
+    Draw(params);
+    cairo_pattern_t* group = cairo_pop_group(grouped.Dc());
+    EXPECT_EQ(grouped.DarkPixels(PixelBox{0, 0, 0, 0}, false), 0);  // all of it went into the group
+    cairo_set_source(grouped.Dc(), group);
+    cairo_paint(grouped.Dc());
+    cairo_pattern_destroy(group);
+    EXPECT_LE(grouped.LargestDifference(straight), 2);
+}
+
+TEST_F(PageDraw, ClipOfSeveralRectanglesKeepsTheGapBetweenThemClean)
+{
+    WhiteSurface surface(612, 792);
+    cairo_rectangle(surface.Dc(), 0, 0, 100, 792);
+    cairo_rectangle(surface.Dc(), 150, 0, 462, 792);
+    cairo_clip(surface.Dc());
+    PDDrawParams params = Params(surface, 1);
+    Draw(params);
+    EXPECT_GT(surface.DarkPixels(PixelBox{kTextBox.left, kTextBox.top, 100, kTextBox.bottom}, true), 100);
+    EXPECT_GT(surface.DarkPixels(PixelBox{150, kTextBox.top, kTextBox.right, kTextBox.bottom}, true), 100);
+    EXPECT_EQ(surface.DarkPixels(PixelBox{100, 0, 150, 792}, true), 0);
 }
 
 TEST_F(PageDraw, CancelProcIsAskedAndStopsTheDrawingAtOnce)
