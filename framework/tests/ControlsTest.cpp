@@ -1,5 +1,10 @@
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/palette.h>
+#include <wx/image.h>
+#include <wx/anidecod.h>
+#include <wx/imaggif.h>
+#include <wx/mstream.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -9,6 +14,7 @@
 #include "model/ModuleStateScope.h"
 #include "model/ResourceRegistry.h"
 #include "ui/AnchorLayout.h"
+#include "ui/AnimatedGifControl.h"
 #include "ui/BusyCursor.h"
 #include "ui/CaptionListBox.h"
 #include "ui/ClipboardAccess.h"
@@ -150,6 +156,57 @@ TEST_F(ControlsTest, TheBusyCursorStaysUntilTheLastEndAndIgnoresAStrayEnd)
     EXPECT_TRUE(wxIsBusy());
     BusyCursor::End();
     EXPECT_FALSE(wxIsBusy());
+}
+
+// Three 8 x 8 frames without delays: red, then green with its right half transparent, then blue.
+std::vector<std::uint8_t> ThreeFrameGif()
+{
+    const unsigned char red[] = {255, 0, 0, 255}, green[] = {0, 255, 0, 0}, blue[] = {0, 0, 255, 255};
+    const wxPalette palette(4, red, green, blue);
+    wxImageArray frames;
+    for (const wxColour& colour : {*wxRED, *wxGREEN, *wxBLUE}) {
+        wxImage frame(8, 8);
+        frame.SetRGB(wxRect(0, 0, 8, 8), colour.Red(), colour.Green(), colour.Blue());
+        if (colour == *wxGREEN) {
+            frame.SetRGB(wxRect(4, 0, 4, 8), 255, 0, 255);
+            frame.SetMaskColour(255, 0, 255);
+        }
+        frame.SetPalette(palette);
+        frames.Add(frame);
+    }
+    wxMemoryOutputStream out;
+    std::vector<std::uint8_t> bytes;
+    if (!wxGIFHandler().SaveAnimation(frames, &out, false, 0)) return bytes;
+    bytes.resize(out.GetSize());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+TEST_F(ControlsTest, AnimatedGifComposesItsFramesAndPlaysThemInTurn)
+{
+    const std::vector<std::uint8_t> gif = ThreeFrameGif();
+    ASSERT_FALSE(gif.empty());
+    ResourceModule module(L"GifTest");
+    module.AddData(ResourceKind::Gif, 5, gif);
+    auto* animation = new AnimatedGifControl(frame);
+    EXPECT_FALSE(animation->Load(6, &module));
+    ASSERT_TRUE(animation->Load(5, &module));
+
+    const GifAnimation& frames = animation->Animation();
+    ASSERT_EQ(frames.Count(), 3);
+    EXPECT_EQ(frames.Size(), wxSize(8, 8));
+    EXPECT_EQ(animation->GetBestSize(), wxSize(8, 8));
+    EXPECT_EQ(frames.At(0).milliseconds, GifAnimation::ShortestDelay);  // a delay of 0
+    const wxImage& second = frames.At(1).image;
+    EXPECT_EQ(wxColour(second.GetRed(1, 1), second.GetGreen(1, 1), second.GetBlue(1, 1)), *wxGREEN);
+    EXPECT_EQ(wxColour(second.GetRed(6, 1), second.GetGreen(6, 1), second.GetBlue(6, 1)).GetAsString(wxC2S_HTML_SYNTAX), "#FF0000");  // shows through
+
+    std::vector<int> shown;
+    EXPECT_TRUE(PumpUntil([&] {
+        if (shown.empty() || shown.back() != animation->CurrentFrame()) shown.push_back(animation->CurrentFrame());
+        return shown.size() >= 4;
+    }));
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0}));
 }
 
 TEST_F(ControlsTest, AnchoredChildrenFollowTheContainer)
