@@ -109,6 +109,7 @@ PdDocument::~PdDocument()
     while (!m_pages.empty()) delete m_pages.begin()->second;
     while (!m_detached.empty()) delete *m_detached.begin();
     m_handles.DropAll(m_mupdf.ForThisThread());
+    m_lists.Clear(m_mupdf.ForThisThread());
     pdf_drop_document(m_mupdf.ForThisThread(), m_pdf);
     for (pdf_document* retired : m_retired) pdf_drop_document(m_mupdf.ForThisThread(), retired);
     if (m_file) m_file->CloseHeld();
@@ -185,6 +186,7 @@ void PdDocument::Reopen(CoreFile& file)
     m_pdf = fresh;
     m_security.Reauthenticate(*this);
     m_handles.Rebind(ctx, old, fresh);
+    m_lists.Clear(ctx);
     RebindPages(ctx);
     FileStream::Detach(old->file);
     if (m_file) m_file->CloseHeld();

@@ -9,6 +9,7 @@
 #include <mupdf/pdf.h>
 
 #include "CosHandleTable.h"
+#include "DisplayListCache.h"
 #include "DocBusy.h"
 #include "DocFlags.h"
 #include "DocSecurity.h"
@@ -47,6 +48,7 @@ public:
     DocFlags& Flags() { return m_flags; }
     DocSecurity& Security() { return m_security; }
     PageTextCache& Texts() { return m_texts; }
+    DisplayListCache& Lists() { return m_lists; }
     DocBusy& Busy() { return m_busy; }
     // This thread's MuPDF context.
     fz_context* Context();
@@ -91,6 +93,7 @@ private:
     DocFlags m_flags;
     DocSecurity m_security;
     PageTextCache m_texts{*this};
+    DisplayListCache m_lists;
     DocBusy m_busy;
     std::vector<pdf_document*> m_retired;
 };

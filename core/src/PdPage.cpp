@@ -37,9 +37,7 @@ PdPage::~PdPage()
 {
     LivePages().Remove(this);
     m_doc.ForgetPage(this);
-    fz_context* ctx = m_doc.Context();
-    fz_drop_display_list(ctx, m_list);
-    fz_drop_page(ctx, &m_page->super);
+    fz_drop_page(m_doc.Context(), &m_page->super);
 }
 
 PdPage& PdPage::FromHandle(PDPage page)
@@ -53,10 +51,7 @@ bool PdPage::IsBusy(PDPage page) { return LivePages().Check(page).m_doc.Busy().O
 
 void PdPage::Rebind(pdf_page* page)
 {
-    fz_context* ctx = m_doc.Context();
-    fz_drop_display_list(ctx, m_list);
-    m_list = nullptr;
-    fz_drop_page(ctx, &m_page->super);
+    fz_drop_page(m_doc.Context(), &m_page->super);
     m_page = page;
 }
 
@@ -98,13 +93,10 @@ ASInt32 PdPage::Rotate()
 fz_display_list* PdPage::DisplayList(fz_context* ctx, fz_matrix& userToList)
 {
     fz_matrix pageCtm = fz_identity;
-    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
-        pdf_page_transform(ctx, m_page, nullptr, &pageCtm);
-        if (!m_list) m_list = fz_new_display_list_from_page_contents(ctx, &m_page->super);
-    });
+    ASErrorCode code = MuPdfCall::Run(ctx, [&] { pdf_page_transform(ctx, m_page, nullptr, &pageCtm); });
     if (code) CoreErrors::Raise(code);
     userToList = pageCtm;
-    return m_list;
+    return m_doc.Lists().Get(ctx, m_page, pageCtm);
 }
 
 void PdPage::SetBox(pdf_obj* key, const ASDoubleRect& box)
@@ -163,7 +155,8 @@ void PdPage::SetResource(const char* category, const char* name, pdf_obj* resour
 void PdPage::ContentsChanged()
 {
     std::lock_guard lock(m_doc.Mutex());
-    fz_drop_display_list(m_doc.Context(), m_list);
-    m_list = nullptr;
-    m_doc.Texts().Forget(pdf_to_num(m_doc.Context(), m_page->obj));
+    fz_context* ctx = m_doc.Context();
+    int pageObject = pdf_to_num(ctx, m_page->obj);
+    m_doc.Lists().Forget(ctx, pageObject);
+    m_doc.Texts().Forget(pageObject);
 }

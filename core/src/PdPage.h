@@ -7,7 +7,7 @@
 class PdDocument;
 
 // One acquired page: counted acquisitions, the page's boxes in PDF user space (y up) and the
-// display list of its contents, made on the first drawing and kept with the page.
+// display list of its contents (kept by the document, see DisplayListCache).
 class PdPage {
 public:
     PdPage(PdDocument& doc, int index, pdf_page* page);
@@ -42,8 +42,8 @@ public:
     // The contents changed: the next drawing reads them again.
     void ContentsChanged();
 
-    // Call under the document's lock. The list holds the contents only, in MuPDF's page space;
-    // `userToList` maps PDF user space into that space.
+    // Call under the document's lock; the list is valid until the lock is left. It holds the
+    // contents only, in MuPDF's page space; `userToList` maps PDF user space into that space.
     fz_display_list* DisplayList(fz_context* ctx, fz_matrix& userToList);
 
 private:
@@ -53,6 +53,5 @@ private:
     PdDocument& m_doc;
     int m_index;
     pdf_page* m_page;
-    fz_display_list* m_list = nullptr;
     int m_refs = 1;
 };

@@ -249,3 +249,16 @@ TEST_F(Render, NewContentsAreDrawnOnceTheCoreIsToldTheyChanged)
     EXPECT_TRUE(Near(cached.At(35, 165), kRed));
     EXPECT_TRUE(Near(after.At(35, 165), kGreen));
 }
+
+// The media box is moved by the COS layer, with no word to the core: the page's drawing follows
+// the box, not the one it was first drawn with.
+TEST_F(Render, PageDrawnAgainAfterItsBoxMovedFollowsTheNewBox)
+{
+    Surface before, after;
+    DrawToWindow(before);
+    CosObj mediaBox = Member(VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(page), "MediaBox");
+    VX_ENTRY(cos, COS_ArrayPut)(mediaBox, 0, VX_ENTRY(cos, COS_NewInteger)(VX_ENTRY(cos, COS_ObjGetDoc)(mediaBox), 0, -40));
+    DrawToWindow(after);
+    EXPECT_TRUE(Near(before.At(45, 165), kRed));
+    EXPECT_TRUE(Near(after.At(45, 165), kRed));
+}

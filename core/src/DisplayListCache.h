@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <mupdf/pdf.h>
+
+// The display lists of a document's page contents, by page object. They outlive the pages'
+// acquisitions, since the program acquires a page for each drawing; beyond kKept the least
+// recently drawn goes. Used under the document's lock.
+class DisplayListCache {
+public:
+    static constexpr size_t kKept = 16;
+
+    // The list of the page's contents in MuPDF's page space, made on first use and again when
+    // the page's transform (boxes, rotation) changed; valid until the lock is left. Raises the
+    // core code of a failure.
+    fz_display_list* Get(fz_context* ctx, pdf_page* page, fz_matrix pageCtm);
+    void Forget(fz_context* ctx, int pageObject);
+    void Clear(fz_context* ctx);
+
+private:
+    struct Entry {
+        int pageObject;
+        fz_matrix pageCtm;
+        fz_display_list* list;
+    };
+    std::vector<Entry>::iterator Find(int pageObject);
+
+    // Most recently drawn last.
+    std::vector<Entry> m_entries;
+};
