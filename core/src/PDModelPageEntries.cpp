@@ -38,12 +38,12 @@ void PDModel_DocDeletePages(PDDoc doc, ASInt32 first, ASInt32 last, ProgressMoni
         [&] { PageTree::DeletePages(PdDocument::FromHandle(doc), first, last, {monitor, monitorData}); });
 }
 
-void PDModel_DocInsertPages(PDDoc target, ASInt32 position, PDDoc source, ASInt32 first, ASInt32 count, ASInt32,
+void PDModel_DocInsertPages(PDDoc target, ASInt32 position, PDDoc source, ASInt32 first, ASInt32 count, ASInt32 flags,
                             ProgressMonitorProcs* monitor, PDCancelProc)
 {
     EntryGuard::Run([&] {
         PageTree::InsertPages(PdDocument::FromHandle(target), position, PdDocument::FromHandle(source), first, count,
-                              {monitor, nullptr});
+                              flags, {monitor, nullptr});
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "CoreErrors.h"
 #include "CoreRuntime.h"
+#include "InsertedNavigation.h"
 #include "MuPdfCall.h"
 #include "PdDocument.h"
 #include "PdPage.h"
@@ -21,7 +22,7 @@ bool IsLinkKey(fz_context* ctx, pdf_obj* key)
            pdf_name_eq(ctx, key, PDF_NAME(Parent));
 }
 
-// An annotation's copy for a copied page: links to its old page and pop-up stay behind.
+// An annotation's copy for a copied page: links to its old page, pop-up and parent stay behind.
 pdf_obj* CopyAnnot(fz_context* ctx, pdf_graft_map* map, pdf_document* target, pdf_obj* annot, pdf_obj* page)
 {
     pdf_obj* copy = pdf_new_dict(ctx, target, pdf_dict_len(ctx, annot));
@@ -32,6 +33,25 @@ pdf_obj* CopyAnnot(fz_context* ctx, pdf_graft_map* map, pdf_document* target, pd
     }
     pdf_dict_put(ctx, copy, PDF_NAME(P), page);
     return pdf_add_object_drop(ctx, target, copy);
+}
+
+// The place of an indirect object in an array, or -1.
+int IndexOf(fz_context* ctx, pdf_obj* array, pdf_obj* obj)
+{
+    if (!pdf_is_indirect(ctx, obj)) return -1;
+    for (int i = 0; i < pdf_array_len(ctx, array); ++i)
+        if (pdf_to_num(ctx, pdf_array_get(ctx, array, i)) == pdf_to_num(ctx, obj)) return i;
+    return -1;
+}
+
+// A pop-up and its parent on the same page point at each other's copies.
+void LinkCopies(fz_context* ctx, pdf_obj* annots, pdf_obj* copies)
+{
+    for (int i = 0; i < pdf_array_len(ctx, annots); ++i)
+        for (pdf_obj* key : {PDF_NAME(Popup), PDF_NAME(Parent)}) {
+            int at = IndexOf(ctx, annots, pdf_dict_get(ctx, pdf_array_get(ctx, annots, i), key));
+            if (at >= 0) pdf_dict_put(ctx, pdf_array_get(ctx, copies, i), key, pdf_array_get(ctx, copies, at));
+        }
 }
 }  // namespace
 
@@ -82,7 +102,7 @@ void PageTree::DeletePages(PdDocument& doc, int first, int last, ProgressReport:
 }
 
 void PageTree::InsertPages(PdDocument& target, int position, PdDocument& source, int first, int count,
-                           ProgressReport::Monitor monitor)
+                           ASInt32 flags, ProgressReport::Monitor monitor)
 {
     int targetCount = target.PageCount();
     int sourceCount = source.PageCount();
@@ -91,6 +111,7 @@ void PageTree::InsertPages(PdDocument& target, int position, PdDocument& source,
     if (after < kBeforeFirst || after >= targetCount || first < 0 || count < 1 || first + count > sourceCount)
         CoreErrors::Raise(kVxErrBadParameter);
     std::scoped_lock sourceLock(source.Mutex());
+    InsertedNavigation navigation(target.Context(), source.Pdf(), target.Pdf());
     Change(
         target, kInserted, after, after + count, after + count,
         [&](fz_context* ctx, ProgressReport& progress) {
@@ -101,8 +122,11 @@ void PageTree::InsertPages(PdDocument& target, int position, PdDocument& source,
                 // Copies put before a page of the same document move it on.
                 int from = &source == &target && first + i > after ? first + 2 * i : first + i;
                 CopyPage(ctx, map, target, after + 1 + i, source, from);
+                navigation.PageCopied(pdf_lookup_page_obj(ctx, source.Pdf(), from),
+                                      pdf_lookup_page_obj(ctx, target.Pdf(), after + 1 + i));
                 progress.Reached(i + 1);
             }
+            if (flags & kPDInsertAll) navigation.Merge(map);
         }
         fz_always(ctx) pdf_drop_graft_map(ctx, map);
         fz_catch(ctx) fz_rethrow(ctx);
@@ -120,6 +144,7 @@ void PageTree::CopyPage(fz_context* ctx, pdf_graft_map* map, PdDocument& target,
     pdf_obj* copies = pdf_dict_put_array(ctx, page, PDF_NAME(Annots), pdf_array_len(ctx, annots));
     for (int i = 0; i < pdf_array_len(ctx, annots); ++i)
         pdf_array_push_drop(ctx, copies, CopyAnnot(ctx, map, target.Pdf(), pdf_array_get(ctx, annots, i), page));
+    LinkCopies(ctx, annots, copies);
 }
 
 void PageTree::ReinsertPage(PdDocument& doc, int after, pdf_obj* page)

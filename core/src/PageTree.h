@@ -17,8 +17,9 @@ public:
     static PdPage& CreatePage(PdDocument& doc, int after, const ASDoubleRect& mediaBox);
     static void DeletePages(PdDocument& doc, int first, int last, ProgressReport::Monitor monitor = {});
     // Copies of source's pages first .. first + count - 1 after `position` (-1 first, -2 last).
+    // With kPDInsertAll the navigation leading to the copies comes too (see InsertedNavigation).
     static void InsertPages(PdDocument& target, int position, PdDocument& source, int first, int count,
-                            ProgressReport::Monitor monitor = {});
+                            ASInt32 flags = 0, ProgressReport::Monitor monitor = {});
     // Puts a page object taken out earlier back after `after`.
     static void ReinsertPage(PdDocument& doc, int after, pdf_obj* page);
 

@@ -20,7 +20,9 @@ protected:
         page = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(doc, 0);
         monitor.beginOperation = [](void*) { s_test->events.push_back("begin"); };
         monitor.endOperation = [](void*) { s_test->events.push_back("end"); };
-        monitor.setDuration = [](ASInt32 duration, void*) { s_test->events.push_back("of " + std::to_string(duration)); };
+        monitor.setDuration = [](ASInt32 duration, void*) {
+            s_test->events.push_back("of " + std::to_string(duration));
+        };
         monitor.setCurrValue = [](ASInt32 value, void* data) {
             s_test->events.push_back(std::to_string(value));
             if (data) s_test->ReEnter();

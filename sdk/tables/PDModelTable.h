@@ -69,6 +69,9 @@ constexpr ASInt32 kPDDocIsTemporary = 0x08;
 constexpr ASInt32 kPDSaveFull = 0x01;
 constexpr ASInt32 kPDSaveCopy = 0x02;
 
+// Insert flags (PDModel_DocInsertPages): the navigation leading to the pages comes too.
+constexpr ASInt32 kPDInsertAll = 0x1000;
+
 // Granted bits of PDModel_DocAuthorize.
 constexpr ASInt32 kPDPermOpen = 0x1;
 constexpr ASInt32 kPDPermSecure = 0x2;
