@@ -18,6 +18,7 @@
 #include "ui/BusyCursor.h"
 #include "ui/CaptionListBox.h"
 #include "ui/ClipboardAccess.h"
+#include "ui/ColourPickerButton.h"
 #include "ui/ImageResources.h"
 #include "ui/ImageStrip.h"
 #include "ui/LinkButton.h"
@@ -207,6 +208,31 @@ TEST_F(ControlsTest, AnimatedGifComposesItsFramesAndPlaysThemInTurn)
         return shown.size() >= 4;
     }));
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0}));
+}
+
+TEST_F(ControlsTest, ColourPickerChoosesNoColourOrAPaletteCell)
+{
+    auto* picker = new ColourPickerButton(frame);
+    picker->SetAutomaticButton("No Color", wxNullColour);
+    picker->SetOtherButton("More Colors...");
+    std::vector<wxColour> heard;
+    picker->Bind(wxEVT_COLOURPICKER_CHANGED, [&](wxColourPickerEvent& e) { heard.push_back(e.GetColour()); });
+    Pump();
+
+    ColourPalettePopup* popup = picker->OpenPalette();
+    Pump();
+    EXPECT_TRUE(popup->OtherButton());
+    Click(popup->AutomaticButton(), wxPoint(10, 8));
+    ASSERT_TRUE(PumpUntil([&] { return heard.size() == 1; }));
+    EXPECT_FALSE(heard[0].IsOk());
+    EXPECT_FALSE(picker->Colour().IsOk());
+
+    popup = picker->OpenPalette();
+    Pump();
+    Click(popup->Cell(16), wxPoint(8, 8));
+    ASSERT_TRUE(PumpUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(picker->Colour(), ColourPalettePopup::Palette()[16]);
+    EXPECT_FALSE(popup->IsShown());
 }
 
 TEST_F(ControlsTest, AnchoredChildrenFollowTheContainer)
