@@ -155,6 +155,8 @@ std::string CosStreams::JpegEncoded(CosAccess& access, pdf_obj* parms, std::stri
 }
 
 // One-bit rows, each starting on a byte, in Group 4 (K < 0) or one-dimensional Group 3 (K = 0).
+// Mixed coding (K > 0) is written as Group 4 and the parameters changed to say so: the mix only
+// bounds how many rows may be two-dimensional, so the data and its description stay one.
 std::string CosStreams::FaxEncoded(CosAccess& access, pdf_obj* parms, const std::string& bytes)
 {
     fz_context* ctx = access.Ctx();
@@ -167,7 +169,8 @@ std::string CosStreams::FaxEncoded(CosAccess& access, pdf_obj* parms, const std:
     });
     size_t stride = (static_cast<size_t>(std::max(columns, 1)) + 7) / 8;
     if (rows <= 0) rows = static_cast<int>(bytes.size() / stride);
-    if (k > 0 || columns <= 0 || bytes.size() < stride * rows) CoreErrors::Raise(kVxErrBadParameter);
+    if (columns <= 0 || bytes.size() < stride * rows) CoreErrors::Raise(kVxErrBadParameter);
+    if (k > 0) access.Call([&] { pdf_dict_put_int(ctx, parms, PDF_NAME(K), k = -1); });
     fz_buffer* fax = nullptr;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     access.Call([&] {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CoreSession.h"
+#include "JpxImage.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
@@ -215,11 +216,20 @@ TEST_F(CosObjects, ImagesAreEncodedFromTheirSamples)
     CosObj parms = Dict();
     Put(parms, "Columns", Int(16));
     Put(parms, "Rows", Int(4));
-    Put(parms, "K", Int(-1));
     CosObj fax = Dict();
     Put(fax, "Filter", VX_ENTRY(cos, COS_NewName)(cosDoc, 0, A("CCITTFaxDecode")));
     const std::string bitmap("\xFF\x0F\xF0\xFF\x00\xFF\xAA\x55", 8);
-    EXPECT_EQ(StreamBytes(NewStream(bitmap, 1, fax, parms), kCosStreamDecoded), bitmap);
+    // Mixed one- and two-dimensional coding (K > 0) is written as Group 4, and the stream says so.
+    const struct {
+        ASInt32 asked, written;
+    } codings[] = {{-1, -1}, {0, 0}, {4, -1}};
+    for (const auto& coding : codings) {
+        Put(parms, "K", Int(coding.asked));
+        CosObj stream = NewStream(bitmap, 1, fax, parms);
+        EXPECT_EQ(StreamBytes(stream, kCosStreamDecoded), bitmap) << coding.asked;
+        CosObj written = Get(Get(VX_ENTRY(cos, COS_StreamGetDict)(stream), "DecodeParms"), "K");
+        EXPECT_EQ(VX_ENTRY(cos, COS_IntegerValue)(written), coding.written) << coding.asked;
+    }
 
     Put(parms, "Colors", Int(1));
     CosObj dct = Dict();
@@ -231,6 +241,25 @@ TEST_F(CosObjects, ImagesAreEncodedFromTheirSamples)
     EXPECT_NEAR(static_cast<unsigned char>(samples[20]), 0x80, 2);
     std::string stored = StreamBytes(jpeg, kCosStreamStored);
     EXPECT_EQ(StreamBytes(NewStream(stored, 1, dct, parms), kCosStreamStored), stored) << "JPEG data passes as it is";
+}
+
+TEST_F(CosObjects, JpegTwoThousandImagesDecodeToTheirSamples)
+{
+    std::string grey;
+    for (int i = 0; i < 8 * 4; ++i) grey.push_back(static_cast<char>(i * 8));
+    std::string jpx = JpxImage::Grey(grey, 8, 4);
+    ASSERT_FALSE(jpx.empty());
+    CosObj dict = Dict();
+    Put(dict, "Type", VX_ENTRY(cos, COS_NewName)(cosDoc, 0, A("XObject")));
+    Put(dict, "Subtype", VX_ENTRY(cos, COS_NewName)(cosDoc, 0, A("Image")));
+    Put(dict, "Width", Int(8));
+    Put(dict, "Height", Int(4));
+    Put(dict, "BitsPerComponent", Int(8));
+    Put(dict, "ColorSpace", VX_ENTRY(cos, COS_NewName)(cosDoc, 0, A("DeviceGray")));
+    Put(dict, "Filter", VX_ENTRY(cos, COS_NewName)(cosDoc, 0, A("JPXDecode")));
+    CosObj image = NewStream(jpx, 1, dict);
+    EXPECT_EQ(StreamBytes(image, kCosStreamStored), jpx) << "the code stream passes as it is";
+    EXPECT_EQ(StreamBytes(image, kCosStreamDecoded), grey);
 }
 
 TEST_F(CosObjects, CopiesIntoAnotherDocumentCarryWhatTheyReach)
