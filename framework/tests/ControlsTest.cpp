@@ -24,6 +24,7 @@
 #include "ui/LinkButton.h"
 #include "ui/MainFrame.h"
 #include "ui/MessageEvent.h"
+#include "ui/RichToolTip.h"
 #include "ui/TabControl.h"
 #include "ui/VisualTheme.h"
 #include "ui/WindowTimers.h"
@@ -233,6 +234,32 @@ TEST_F(ControlsTest, ColourPickerChoosesNoColourOrAPaletteCell)
     ASSERT_TRUE(PumpUntil([&] { return heard.size() == 2; }));
     EXPECT_EQ(picker->Colour(), ColourPalettePopup::Palette()[16]);
     EXPECT_FALSE(popup->IsShown());
+}
+
+TEST_F(ControlsTest, RichToolTipShowsWhileThePointerRestsOnItsToolAndOnlyWithATitle)
+{
+    auto* tool = new wxWindow(frame, wxID_ANY, wxPoint(20, 200), wxSize(80, 40));
+    auto* tip = new RichToolTip(tool);
+    tip->SetContent("Fit Width", "Zooms the page so that its width fills the window.");
+    auto* untitled = new RichToolTip(new wxWindow(frame, wxID_ANY, wxPoint(200, 200), wxSize(80, 40)));
+    untitled->SetContent("", "A description alone is no tooltip.");
+    Pump();
+
+    wxUIActionSimulator sim;
+    sim.MouseMove(tool->GetScreenRect().GetPosition() + wxPoint(40, 20));
+    ASSERT_TRUE(PumpUntil([&] { return tip->IsShown(); }));
+    const int withDescription = tip->GetSize().y;
+    sim.MouseMove(frame->GetScreenRect().GetPosition() + wxPoint(400, 60));
+    EXPECT_TRUE(PumpUntil([&] { return !tip->IsShown(); }));
+
+    RichToolTip::SetDescriptionsShown(false);
+    tip->ShowUnderPointer();
+    EXPECT_LT(tip->GetSize().y, withDescription);
+    tip->Hide();
+    RichToolTip::SetDescriptionsShown(true);
+
+    untitled->ShowUnderPointer();
+    EXPECT_FALSE(untitled->IsShown());
 }
 
 TEST_F(ControlsTest, AnchoredChildrenFollowTheContainer)
