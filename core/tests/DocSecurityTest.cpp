@@ -108,6 +108,28 @@ TEST_F(DocSecurity, TheUserPasswordOpensWithTheDocumentsPermissions)
     VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
 }
 
+TEST_F(DocSecurity, ASavedDocumentReadAgainKeepsItsKeysAndPermissions)
+{
+    PDDoc doc = OpenLocked("user");
+    ASSERT_NE(doc, nullptr) << std::hex << lastCode;
+    const std::string title = "Still readable";
+    VX_ENTRY(session.pdModel, PDModel_DocSetInfoText)(doc, "Title", title.data(), ASInt32(title.size()));
+    VX_ENTRY(session.pdModel, PDModel_DocSave)(doc, kPDSaveFull, nullptr, nullptr, nullptr, nullptr);
+    char text[32] = {};
+    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetInfoText)(doc, "Title", text, sizeof text), ASInt32(title.size()));
+    EXPECT_EQ(std::string(text), title);
+    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetPermissions)(doc) & (kPrintOnly | 0x8), kPrintOnly);
+    PDPage page = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(doc, 0);
+    VX_ENTRY(session.pdModel, PDModel_PageRelease)(page);
+    VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
+
+    EXPECT_EQ(OpenLocked(nullptr), nullptr) << "still locked";
+    doc = OpenLocked("user");
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetInfoText)(doc, "Title", text, sizeof text), ASInt32(title.size()));
+    VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
+}
+
 TEST_F(DocSecurity, AnUnknownSecurityHandlerIsNamedAsSuch)
 {
     std::string bytes = CoreSession::FileBytes(plain);
