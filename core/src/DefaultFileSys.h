@@ -27,8 +27,6 @@ public:
     void ReleasePathName(ASPathName pathName);
     // The path as the operating system takes it (UTF-8 bytes).
     std::string NativePath(ASPathName pathName);
-    // The same file under both (links and "./" followed); for missing files, the same place.
-    bool IsSameFile(ASPathName pathName, ASPathName other);
 
 private:
     static DefaultFileSys& Running();
@@ -49,6 +47,8 @@ private:
     static void ReleasePlatformPathProc(ASPlatformPath platformPath);
 
     std::wstring WidePath(ASPathName pathName);
+    // The same file under both (links and "./" followed); for missing files, the same place.
+    bool IsSameFile(ASPathName pathName, ASPathName other);
     // The last part of the path.
     std::wstring FileName(ASPathName pathName);
 

@@ -53,17 +53,24 @@ void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys f
     ASFileSysRec& target = path ? CoreRuntime::Get().FileSystems().Resolve(fileSys) : OwnFileSys(*own);
     Announced(doc, flags, monitor, [&](ProgressReport& progress) {
         OwnPath ownPath{own ? &OwnFileSys(*own) : nullptr, own ? own->AcquirePathName() : nullptr};
-        bool inPlace = !path || IsSameLocalFile(target, path, own, ownPath.path);
+        bool inPlace = !path || IsOwnFile(target, path, own, ownPath.path);
         bool copy = (flags & kPDSaveCopy) != 0;
         bool incremental = inPlace && !copy && !(flags & kPDSaveFull) &&
                            !(doc.Flags().Get() & kPDDocRequiresFullSave) && doc.Flags().CanAddSection();
-        Write(doc, incremental, target, path ? path : ownPath.path);
+        // Another file system gets the new bytes through the document's own file, which stays open:
+        // opening its path again may make a new working copy under the open one.
+        bool overOwnFile = inPlace && !CoreRuntime::Get().FileSys().IsThis(&target);
+        ASPathName written = inPlace ? ownPath.path : path;
+        if (overOwnFile)
+            WriteInto(doc, incremental, *own);
+        else
+            Write(doc, incremental, target, written);
         progress.Reached(1);
         if (copy) return;
-        if (inPlace)
-            Reopen(doc, *ownPath.fileSys, ownPath.path);
+        if (overOwnFile)
+            doc.Reopen(*own);
         else
-            Reopen(doc, target, path);
+            Reopen(doc, target, written);
         progress.Reached(kSaveSteps);
     });
 }
@@ -75,34 +82,40 @@ void DocSaver::Reopen(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path)
     doc.Reopen(*file);
 }
 
-// The same file under another name (a link, "./") is the document's own file.
-bool DocSaver::IsSameLocalFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath)
+// The same file under another name (a link, "./") is the document's own file, as its file
+// system tells.
+bool DocSaver::IsOwnFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath)
 {
-    DefaultFileSys& local = CoreRuntime::Get().FileSys();
-    return ownPath && local.IsThis(&fileSys) && local.IsThis(own->FileSys()) && local.IsSameFile(path, ownPath);
+    return ownPath && &fileSys == &OwnFileSys(*own) && fileSys.isSameFile && fileSys.isSameFile(0, path, ownPath);
 }
 
 ASFileSysRec& DocSaver::OwnFileSys(CoreFile& own) { return *static_cast<ASFileSysRec*>(own.FileSys()); }
 
-// The file holds a copy of the file the document was read from: the section goes at its end.
-// When MuPDF can no longer add one, the whole document replaces the file's bytes.
+// When MuPDF can no longer add a section, the whole document replaces the file's bytes.
 void DocSaver::SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file, ProgressReport::Monitor monitor)
 {
     Announced(doc, flags, monitor, [&](ProgressReport& progress) {
-        bool incremental = doc.Flags().CanAddSection();
-        std::string base = incremental ? ReadAll(file) : std::string();
-        ScratchFolder folder;
-        ScratchFile scratch(folder.Path() + "/document.XXXXXX");
-        ScratchFile::Append(scratch.Path(), base);
-        Produce(doc, incremental, scratch.Path());
-        std::string added = scratch.Bytes().substr(base.size());
-        file.SetPos(static_cast<int64_t>(base.size()));
-        if (file.Write(added.data(), added.size()) != added.size()) CoreErrors::Raise(kVxErrGeneral);
-        file.SetEof(static_cast<int64_t>(base.size() + added.size()));
-        if (ASErrorCode code = file.Flush()) CoreErrors::Raise(code);
+        WriteInto(doc, doc.Flags().CanAddSection(), file);
         doc.Flags().NoMoreSections();
         progress.Reached(kSaveSteps);
     });
+}
+
+// The file holds the bytes the document was read from: a section goes at their end, else the
+// whole document replaces them. The bytes are made first, as MuPDF reads the document's file
+// while it writes.
+void DocSaver::WriteInto(PdDocument& doc, bool incremental, CoreFile& file)
+{
+    std::string base = incremental ? ReadAll(file) : std::string();
+    ScratchFolder folder;
+    ScratchFile scratch(folder.Path() + "/document.XXXXXX");
+    ScratchFile::Append(scratch.Path(), base);
+    Produce(doc, incremental, scratch.Path());
+    std::string added = scratch.Bytes().substr(base.size());
+    file.SetPos(static_cast<int64_t>(base.size()));
+    if (file.Write(added.data(), added.size()) != added.size()) CoreErrors::Raise(kVxErrGeneral);
+    file.SetEof(static_cast<int64_t>(base.size() + added.size()));
+    if (ASErrorCode code = file.Flush()) CoreErrors::Raise(code);
 }
 
 template <class Body>
@@ -125,6 +138,7 @@ void DocSaver::Announced(PdDocument& doc, ASInt32 flags, ProgressReport::Monitor
     notifications.Broadcast<PDDocDidSaveProc>(kPDDocDidSave, doc.Handle(), ASErrorCode{0});
 }
 
+// Incremental only in place: another file gets the whole document.
 void DocSaver::Write(PdDocument& doc, bool incremental, ASFileSysRec& fileSys, ASPathName path)
 {
     DefaultFileSys& local = CoreRuntime::Get().FileSys();
@@ -138,8 +152,7 @@ void DocSaver::Write(PdDocument& doc, bool incremental, ASFileSysRec& fileSys, A
     }
     ScratchFolder folder;
     ScratchFile scratch(folder.Path() + "/document.XXXXXX");
-    if (incremental) ScratchFile::Append(scratch.Path(), ReadAll(*doc.File()));
-    Produce(doc, incremental, scratch.Path());
+    Produce(doc, false, scratch.Path());
     WriteThrough(fileSys, path, scratch.Bytes());
 }
 

@@ -12,7 +12,8 @@ class PdDocument;
 
 // Writes a document: incrementally to its own file, or whole to its file or another. The new
 // bytes are made first; a local target is replaced by renaming a finished file beside it, so a
-// failure leaves the old file whole. Unless it copies, the document is then read again from the
+// failure leaves the old file whole; in another file system the document's own file is written
+// over through its record. Unless it copies, the document is then read again from the
 // file it was written to, which it now belongs to. Announced with 38 before and 19 after.
 class DocSaver {
 public:
@@ -26,9 +27,10 @@ private:
     static void Announced(PdDocument& doc, ASInt32 flags, ProgressReport::Monitor monitor, Body&& body);
     static void Reopen(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path);
     static void Write(PdDocument& doc, bool incremental, ASFileSysRec& fileSys, ASPathName path);
+    static void WriteInto(PdDocument& doc, bool incremental, CoreFile& file);
     static void Produce(PdDocument& doc, bool incremental, const std::string& path);
     static std::string ReadAll(CoreFile& file);
-    static bool IsSameLocalFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath);
+    static bool IsOwnFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath);
     static ASFileSysRec& OwnFileSys(CoreFile& own);
     static void WriteThrough(ASFileSysRec& fileSys, ASPathName path, const std::string& bytes);
 };

@@ -189,9 +189,11 @@ void PdDocument::Reopen(CoreFile& file)
     m_lists.Clear(ctx);
     RebindPages(ctx);
     FileStream::Detach(old->file);
-    if (m_file) m_file->CloseHeld();
-    m_file = &file;
-    m_file->Hold();
+    if (m_file != &file) {
+        if (m_file) m_file->CloseHeld();
+        m_file = &file;
+        m_file->Hold();
+    }
     m_flags.SectionsAllowed();
 }
 

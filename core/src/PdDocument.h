@@ -61,10 +61,10 @@ public:
     // out of the page tree keeps its handle, with number -1, until it is put back or released.
     void RenumberPages();
 
-    // Reads the document again from the file it was saved to and keeps that file (the old one is
-    // closed): MuPDF's state refers to the bytes it read. Acquired pages and CosObj handles stay,
-    // bound to the same objects by number; the old MuPDF document lives on unread until the end,
-    // for what still points into it.
+    // Reads the document again from the file it was saved to and keeps that file (another one it
+    // had is closed): MuPDF's state refers to the bytes it read. Acquired pages and CosObj handles
+    // stay, bound to the same objects by number; the old MuPDF document lives on unread until the
+    // end, for what still points into it.
     void Reopen(CoreFile& file);
 
     void Retain() { ++m_refs; }

@@ -67,6 +67,7 @@ ASErrorCode MemoryFileSys::Open(ASPathName pathName, ASUns16 mode, MDFile* file)
     std::string& bytes = fileSys.files[NameOf(pathName)];
     if (mode & kASFileCreate) bytes.clear();
     ++fileSys.openFiles;
+    ++fileSys.opens;
     *file = reinterpret_cast<MDFile>(new File{&bytes, 0});
     return 0;
 }

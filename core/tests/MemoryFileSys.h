@@ -25,6 +25,7 @@ public:
     // A read reports this code through its error word when set.
     ASErrorCode failOnRead = 0;
     int openFiles = 0;
+    int opens = 0;
     int livePathNames = 0;
     int flushes = 0;
 
