@@ -1,5 +1,7 @@
 #include "ui/ColourPalettePopup.h"
 
+#include <algorithm>
+
 #include <wx/colordlg.h>
 #include <wx/dcclient.h>
 #include <wx/sizer.h>

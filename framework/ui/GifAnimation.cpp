@@ -35,15 +35,16 @@ GifAnimation GifAnimation::Decode(std::span<const std::uint8_t> bytes)
     animation.m_size = decoder.GetAnimationSize();
     wxImage canvas = TransparentImage(animation.m_size);
     for (unsigned int i = 0; i < decoder.GetFrameCount(); ++i) {
-        const wxImage before = canvas.Copy();
+        const wxAnimationDisposal disposal = decoder.GetDisposalMethod(i);
+        const wxImage before = disposal == wxANIM_TOPREVIOUS ? canvas.Copy() : wxImage();
         wxImage part;
         if (!decoder.ConvertToImage(i, &part)) return GifAnimation();
         part.InitAlpha();  // the transparent colour becomes alpha 0
         canvas.Paste(part, decoder.GetFramePosition(i).x, decoder.GetFramePosition(i).y, wxIMAGE_ALPHA_BLEND_COMPOSE);
         const long delay = decoder.GetDelay(i);
         animation.m_frames.push_back({canvas.Copy(), static_cast<int>(std::max<long>(delay, ShortestDelay))});
-        if (decoder.GetDisposalMethod(i) == wxANIM_TOPREVIOUS) canvas = before;
-        if (decoder.GetDisposalMethod(i) == wxANIM_TOBACKGROUND)
+        if (disposal == wxANIM_TOPREVIOUS) canvas = before;
+        if (disposal == wxANIM_TOBACKGROUND)
             ClearRect(canvas, wxRect(decoder.GetFramePosition(i), decoder.GetFrameSize(i)));
     }
     return animation;

@@ -32,7 +32,8 @@ void VisualTheme::SetCurrent(std::unique_ptr<VisualTheme> theme)
 
 void VisualTheme::FillEmptyArea(wxDC& dc, const wxRect& rect)
 {
-    FillSolid(dc, rect, wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
+    // GTK answers white for the application workspace; a document area wants a quiet grey.
+    FillSolid(dc, rect, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
 }
 
 std::optional<wxColour> VisualTheme::FillListItem(wxDC& dc, const wxRect& rect, bool highlighted, bool selected)
@@ -44,7 +45,8 @@ std::optional<wxColour> VisualTheme::FillListItem(wxDC& dc, const wxRect& rect, 
 
 void VisualTheme::FillToolTip(wxDC& dc, const wxRect& rect)
 {
-    FillSolid(dc, rect, wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+    const wxColour back = wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK);
+    FillSolid(dc, rect, wxColour(back.Red(), back.Green(), back.Blue()));  // opaque: nothing lies beneath
     dc.SetPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
     dc.DrawRectangle(rect);
