@@ -50,8 +50,7 @@ bool RibbonStatusBar::RemoveElement(std::uint32_t id)
     auto it = std::find_if(entries_.begin(), entries_.end(),
                            [id](const Entry& entry) { return entry.element->GetID() == id; });
     if (it == entries_.end()) return false;
-    // The window may still point at the element as hot or pressed.
-    host_.ForgetElement(*it->element);
+    // Each element tells the window as it goes (it may be hot or pressed there).
     entries_.erase(it);
     RequestLayout();
     return true;

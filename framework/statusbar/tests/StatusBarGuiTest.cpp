@@ -75,6 +75,26 @@ TEST_F(BarsTest, AnElementAddedByIdAppearsAndGoesAgain)
     EXPECT_EQ(bar.FindByID(32870), nullptr);
 }
 
+TEST_F(BarsTest, RemovingAGroupUnderThePointerLeavesNothingBehind)
+{
+    auto group = std::make_unique<RibbonButtonsGroup>();
+    group->SetID(30);
+    RibbonElement* button = group->AddButton(std::make_unique<RibbonButton>(31, L"Next"));
+    bar.AddElement(std::move(group), L"Navigation");
+    Pump();
+    const wxPoint spot = Centre(button->GetRect());
+    PointAt(window);
+    ClickAt(window, spot);
+    ASSERT_TRUE(PumpUntil([&] { return !log.ids.empty(); }));
+    EXPECT_TRUE(button->IsHighlighted());
+
+    ASSERT_TRUE(bar.RemoveElement(30));
+    RibbonElement* other = bar.AddElement(std::make_unique<RibbonButton>(32, L"Other"), L"");
+    Pump();
+    ClickAt(window, Centre(other->GetRect()));
+    EXPECT_EQ(log.ids.back(), 32u);
+}
+
 TEST_F(BarsTest, EditsGetTextFieldsThatCommitWithEnter)
 {
     auto group = std::make_unique<RibbonButtonsGroup>();

@@ -23,8 +23,9 @@ void RibbonEditFields::Sync(const std::vector<RibbonEdit*>& shown)
 {
     for (auto it = fields_.begin(); it != fields_.end();) {
         if (std::find(shown.begin(), shown.end(), it->first) == shown.end()) {
-            Retire(it->second);
+            wxTextCtrl* field = it->second;
             it = fields_.erase(it);
+            Retire(field);
         } else {
             ++it;
         }
@@ -37,11 +38,12 @@ void RibbonEditFields::Sync(const std::vector<RibbonEdit*>& shown)
 
 void RibbonEditFields::Forget(const RibbonElement& element)
 {
-    for (size_t i = 0; i < element.GetChildCount(); ++i) Forget(*element.GetChild(i));
-    auto it = fields_.find(dynamic_cast<const RibbonEdit*>(&element));
+    auto it = fields_.find(&element);
     if (it == fields_.end()) return;
-    Retire(it->second);
+    // Out of the map first: hiding the field moves the focus, and its handler looks here.
+    wxTextCtrl* field = it->second;
     fields_.erase(it);
+    Retire(field);
 }
 
 void RibbonEditFields::ShowText(const RibbonEdit& edit)
@@ -88,8 +90,8 @@ void RibbonEditFields::Retire(wxTextCtrl* field)
 
 RibbonEdit* RibbonEditFields::EditFor(const wxObject* field) const
 {
-    for (const auto& [edit, window] : fields_)
-        if (window == field) return const_cast<RibbonEdit*>(edit);
+    for (const auto& [element, window] : fields_)
+        if (window == field) return static_cast<RibbonEdit*>(const_cast<RibbonElement*>(element));
     return nullptr;
 }
 

@@ -18,7 +18,7 @@ public:
 
     // The edits shown now; fields of edits not among them go.
     void Sync(const std::vector<RibbonEdit*>& shown);
-    // The element and its children are going: their fields go at once.
+    // The element is going: its field goes at once.
     void Forget(const RibbonElement& element);
     void ShowText(const RibbonEdit& edit);
     wxTextCtrl* GetField(const RibbonEdit& edit) const;
@@ -37,7 +37,8 @@ private:
     void OnKillFocus(wxFocusEvent& event);
 
     wxWindow& host_;
-    std::map<const RibbonEdit*, wxTextCtrl*> fields_;
+    // Keyed as elements: an element going tells its base part, no longer an edit.
+    std::map<const RibbonElement*, wxTextCtrl*> fields_;
 };
 
 }  // namespace vx::ribbon
