@@ -1,8 +1,6 @@
 #include "BenchCore.h"
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "StateFolder.h"
 #include "VxCoreStartup.h"
 #include "VxTestPdf.h"
 #include "tables/ASTable.h"
@@ -15,21 +13,10 @@ ASInt32 TerminateApp(void* module);
 }
 
 namespace {
-struct PrivateFolder {
-    std::string path;
-    PrivateFolder()
-    {
-        std::string pattern = std::filesystem::temp_directory_path() / "vpdf-bench-XXXXXX";
-        path = mkdtemp(pattern.data());
-        setenv("XDG_STATE_HOME", path.c_str(), 1);
-    }
-    ~PrivateFolder() { std::filesystem::remove_all(path); }
-};
-
 const std::string& Folder()
 {
-    static PrivateFolder folder;
-    return folder.path;
+    static StateFolder folder("vpdf-bench");
+    return folder.Path();
 }
 
 HFTCell Lookup(HFTCell core, const char* name)

@@ -10,7 +10,7 @@
 // recently drawn goes. Used under the document's lock.
 class DisplayListCache {
 public:
-    static constexpr size_t kKept = 16;
+    static constexpr size_t kKept = 32;
 
     // The list of the page's contents in MuPDF's page space, made on first use and again when
     // the page's transform (boxes, rotation) changed; valid until the lock is left. Raises the

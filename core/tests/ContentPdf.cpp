@@ -1,9 +1,9 @@
 #include "ContentPdf.h"
 
 #include <cstdio>
-#include <fstream>
 
 #include "CoreSession.h"
+#include "ObjectPdf.h"
 
 namespace {
 std::string Number(double value)
@@ -11,11 +11,6 @@ std::string Number(double value)
     char text[32];
     std::snprintf(text, sizeof text, "%g", value);
     return text;
-}
-
-std::string Stream(const std::string& dict, const std::string& data)
-{
-    return "<< " + dict + " /Length " + std::to_string(data.size()) + " >>\nstream\n" + data + "\nendstream";
 }
 
 std::string Contents(const ContentPdf::Page& page)
@@ -47,31 +42,16 @@ std::string ContentPdf::Write(const std::string& name, const std::vector<Page>& 
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Rotate " + std::to_string(page.rotate) + " /Contents " +
                           std::to_string(pageNumber + 1) + " 0 R /Resources << /Font << /F1 3 0 R >> /XObject << " +
                           xobjects + ">> >> >>");
-        objects.push_back(Stream("", Contents(page)));
+        objects.push_back(ObjectPdf::Stream("", Contents(page)));
         for (const Image& image : page.images)
-            objects.push_back(Stream("/Type /XObject /Subtype /Image /Width " + std::to_string(image.width) +
-                                         " /Height " + std::to_string(image.height) +
-                                         " /ColorSpace /DeviceRGB /BitsPerComponent 8",
-                                     std::string(size_t(image.width) * image.height * 3, '\x80')));
+            objects.push_back(ObjectPdf::Stream("/Type /XObject /Subtype /Image /Width " + std::to_string(image.width) +
+                                                    " /Height " + std::to_string(image.height) +
+                                                    " /ColorSpace /DeviceRGB /BitsPerComponent 8",
+                                                std::string(size_t(image.width) * image.height * 3, '\x80')));
     }
     objects[0] = "<< /Type /Catalog /Pages 2 0 R >>";
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
-    std::string text = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(text.size());
-        text += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    size_t xref = text.size();
-    text += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t offset : offsets) {
-        char line[24];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        text += line;
-    }
-    text += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-            std::to_string(xref) + "\n%%EOF\n";
     std::string path = CoreSession::Folder() + "/" + name;
-    std::ofstream(path, std::ios::binary) << text;
+    ObjectPdf::Write(path, objects);
     return path;
 }

@@ -2,34 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "StateFolder.h"
 #include "VxTestPdf.h"
 #include "tables/ASTable.h"
 #include "tables/AVExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 
-namespace {
-struct PrivateFolder {
-    std::string path;
-    PrivateFolder()
-    {
-        std::string pattern = std::filesystem::temp_directory_path() / "vpdf-tests-XXXXXX";
-        path = mkdtemp(pattern.data());
-        setenv("XDG_STATE_HOME", path.c_str(), 1);
-    }
-    ~PrivateFolder() { std::filesystem::remove_all(path); }
-};
-}  // namespace
-
 const std::string& CoreSession::Folder()
 {
-    static PrivateFolder folder;
-    return folder.path;
+    static StateFolder folder("vpdf-tests");
+    return folder.Path();
 }
 
 std::string CoreSession::LogPath() { return Folder() + "/velox/core-exceptions.log"; }
