@@ -205,6 +205,21 @@ TEST_F(RibbonWindowTest, RemovingAnElementClosesItsPopupAndField)
     EXPECT_TRUE(PumpUntil([&] { return !target.commands.empty(); })) << "the ribbon still works";
 }
 
+TEST_F(RibbonWindowTest, RemovingTheEditThatHasTheFocusLeavesItsFieldQuietly)
+{
+    wxTextCtrl* field = window->GetNativeEdit(*sample.page);
+    ASSERT_NE(field, nullptr);
+    field->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return field->HasFocus(); }));
+    // The field loses the focus while its edit is being destroyed; nothing may reach the edit then.
+    sample.home->RemovePanel(2);
+    sample.bar.ForceRecalcLayout();
+    Pump(10);
+    EXPECT_NE(wxWindow::FindFocus(), field);
+    ClickAt(sample.bar.FindByID(33092)->GetRect());
+    EXPECT_TRUE(PumpUntil([&] { return !target.commands.empty(); })) << "the ribbon still works";
+}
+
 TEST_F(RibbonWindowTest, EditCommitAndSpinReachTheHandler)
 {
     wxTextCtrl* field = window->GetNativeEdit(*sample.page);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/clipbrd.h>
 #include <wx/colordlg.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -145,10 +144,9 @@ void RibbonBarWindow::OnRibbonLayoutChanged()
     RecalcLayout();
 }
 
-void RibbonBarWindow::OnRibbonEditTextChanged(RibbonEdit& edit)
-{
-    if (wxTextCtrl* control = GetNativeEdit(edit)) control->ChangeValue(edit.GetEditText());
-}
+void RibbonBarWindow::OnRibbonEditTextChanged(RibbonEdit& edit) { fields_.ShowText(edit); }
+
+wxTextCtrl* RibbonBarWindow::GetNativeEdit(const RibbonEdit& edit) const { return fields_.GetField(edit); }
 
 void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
 {
@@ -162,13 +160,7 @@ void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
     for (RibbonElement** kept : {&hot_, &pressed_, &captured_, &dropped_, &toolTipElement_})
         if (*kept == &element) *kept = nullptr;
     if (!captured_ && HasCapture()) ReleaseMouse();
-    // Only the base part is left of the element now, so edits are matched by address.
-    for (auto it = edits_.begin(); it != edits_.end(); ++it) {
-        if (static_cast<RibbonElement*>(it->first) != &element) continue;
-        RetireNativeEdit(it->second);
-        edits_.erase(it);
-        return;
-    }
+    fields_.Forget(element);
 }
 
 void RibbonBarWindow::OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint)
@@ -671,28 +663,15 @@ void RibbonBarWindow::ShowCustomizeMenu(const wxPoint& at, RibbonElement* elemen
     }
 }
 
-// ----- native edit fields -----
-
-void RibbonBarWindow::CollectEdits(RibbonElement& element, wxWindow* host, wxPoint origin,
-                                   std::vector<EditPlace>& places) const
-{
-    auto* edit = dynamic_cast<RibbonEdit*>(&element);
-    auto* combo = dynamic_cast<RibbonComboBox*>(&element);
-    if (edit && (!combo || combo->HasEditBox()) && !element.GetRect().IsEmpty() && element.IsVisible())
-        places.push_back({edit, host, origin});
-    if (dynamic_cast<RibbonButton*>(&element)) return;  // sub-items live in menus
-    for (size_t i = 0; i < element.GetChildCount(); ++i) CollectEdits(*element.GetChild(i), host, origin, places);
-}
-
 void RibbonBarWindow::CollectPanelEdits(RibbonPanel& panel, wxWindow* host, wxPoint origin,
-                                        std::vector<EditPlace>& places) const
+                                        std::vector<RibbonEditFields::Place>& places) const
 {
-    for (int i = 0; i < panel.GetCount(); ++i) CollectEdits(*panel.GetElement(i), host, origin, places);
+    for (int i = 0; i < panel.GetCount(); ++i) RibbonEditFields::Collect(*panel.GetElement(i), host, origin, places);
 }
 
-std::vector<RibbonBarWindow::EditPlace> RibbonBarWindow::ShownEdits()
+std::vector<RibbonEditFields::Place> RibbonBarWindow::ShownEdits()
 {
-    std::vector<EditPlace> places;
+    std::vector<RibbonEditFields::Place> places;
     // A collapsed panel's elements are laid out inside its popup while it is open.
     auto* panelPopup = dynamic_cast<RibbonPanelPopup*>(popup_);
     const RibbonPanel* inPopup = panelPopup ? &panelPopup->GetPanel() : nullptr;
@@ -704,135 +683,10 @@ std::vector<RibbonBarWindow::EditPlace> RibbonBarWindow::ShownEdits()
         RibbonPanel* panel = category->GetPanel(p);
         if (panel != inPopup && !panel->IsCollapsed()) CollectPanelEdits(*panel, host, origin, places);
     }
-    for (const auto& element : bar_.GetTabElements())
-        CollectEdits(*element, this, {}, places);
+    for (const auto& element : bar_.GetTabElements()) RibbonEditFields::Collect(*element, this, {}, places);
     return places;
 }
 
-void RibbonBarWindow::SyncNativeEdits()
-{
-    const std::vector<EditPlace> places = ShownEdits();
-    for (auto it = edits_.begin(); it != edits_.end();) {
-        const auto place = std::find_if(places.begin(), places.end(), [&](const EditPlace& p) { return p.edit == it->first; });
-        if (place == places.end() || place->host != it->second->GetParent()) {
-            RetireNativeEdit(it->second);
-            it = edits_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (const EditPlace& place : places) PlaceNativeEdit(place);
-}
-
-void RibbonBarWindow::PlaceNativeEdit(const EditPlace& place)
-{
-    RibbonEdit& edit = *place.edit;
-    wxTextCtrl* control = GetNativeEdit(edit);
-    if (!control) control = MakeNativeEdit(edit, place.host);
-    RibbonRect field = edit.GetEditRect().Deflated(2, 2);
-    field.right = edit.GetFieldRect().right;
-    const wxRect rect = WxRibbonCanvas::ToWx(field);
-    control->SetSize(wxRect(rect.GetPosition() - place.origin, rect.GetSize()));
-    control->Enable(edit.IsEnabled());
-    if (!control->HasFocus() && control->GetValue() != wxString(edit.GetEditText()))
-        control->ChangeValue(edit.GetEditText());
-}
-
-void RibbonBarWindow::RetireNativeEdit(wxTextCtrl* control)
-{
-    // The field may be inside its own handler (Enter ran a command that closed its panel).
-    control->Hide();
-    wxTheApp->ScheduleForDestruction(control);
-}
-
-wxTextCtrl* RibbonBarWindow::MakeNativeEdit(RibbonEdit& edit, wxWindow* host)
-{
-    static const long kAlign[] = {wxTE_LEFT, wxTE_CENTRE, wxTE_RIGHT};
-    auto* control = new wxTextCtrl(host, wxID_ANY, edit.GetEditText(), wxDefaultPosition, wxDefaultSize,
-                                   wxTE_PROCESS_ENTER | wxBORDER_NONE | kAlign[static_cast<int>(edit.GetTextAlign())]);
-    if (edit.IsSearchMode()) control->SetHint(edit.GetPrompt());
-    control->Bind(wxEVT_TEXT_ENTER, &RibbonBarWindow::OnEditEnter, this);
-    control->Bind(wxEVT_TEXT, &RibbonBarWindow::OnEditText, this);
-    control->Bind(wxEVT_CHAR, &RibbonBarWindow::OnEditChar, this);
-    control->Bind(wxEVT_TEXT_PASTE, &RibbonBarWindow::OnEditPaste, this);
-    control->Bind(wxEVT_KILL_FOCUS, &RibbonBarWindow::OnEditKillFocus, this);
-    control->Bind(wxEVT_SET_FOCUS, &RibbonBarWindow::OnEditSetFocus, this);
-    edits_[&edit] = control;
-    return control;
-}
-
-wxTextCtrl* RibbonBarWindow::GetNativeEdit(const RibbonEdit& edit) const
-{
-    const auto it = edits_.find(const_cast<RibbonEdit*>(&edit));
-    return it == edits_.end() ? nullptr : it->second;
-}
-
-RibbonEdit* RibbonBarWindow::EditFor(const wxObject* control) const
-{
-    for (const auto& [edit, window] : edits_)
-        if (window == control) return edit;
-    return nullptr;
-}
-
-void RibbonBarWindow::OnEditEnter(wxCommandEvent& event)
-{
-    auto* control = static_cast<wxTextCtrl*>(event.GetEventObject());
-    if (RibbonEdit* edit = EditFor(control)) edit->OnCommit(control->GetValue().ToStdWstring());
-}
-
-void RibbonBarWindow::OnEditText(wxCommandEvent& event)
-{
-    auto* control = static_cast<wxTextCtrl*>(event.GetEventObject());
-    auto* combo = dynamic_cast<RibbonComboBox*>(EditFor(control));
-    if (!combo || !combo->IsAutoComplete() || control->GetInsertionPoint() != control->GetLastPosition()) return;
-    const wxString typed = control->GetValue();
-    const int index = combo->FindCompletion(typed.ToStdWstring());
-    if (index < 0) return;
-    const wxString completed = combo->GetItem(index)->text;
-    if (completed.length() <= typed.length()) return;
-    control->ChangeValue(completed);
-    control->SetSelection(static_cast<long>(typed.length()), static_cast<long>(completed.length()));
-}
-
-void RibbonBarWindow::OnEditChar(wxKeyEvent& event)
-{
-    RibbonEdit* edit = EditFor(event.GetEventObject());
-    const wxChar c = event.GetUnicodeKey();
-    // Control characters (backspace, arrows, tab) always pass.
-    if (edit && c >= 32 && !edit->FilterChar(static_cast<wchar_t>(c))) return;
-    event.Skip();
-}
-
-void RibbonBarWindow::OnEditPaste(wxClipboardTextEvent& event)
-{
-    RibbonEdit* edit = EditFor(event.GetEventObject());
-    wxTextDataObject data;
-    if (edit && wxTheClipboard->Open()) {
-        const bool has = wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        if (has && !edit->FilterPaste(data.GetText().ToStdWstring())) return;
-    }
-    event.Skip();
-}
-
-void RibbonBarWindow::OnEditSetFocus(wxFocusEvent& event)
-{
-    if (RibbonEdit* edit = EditFor(event.GetEventObject())) {
-        edit->SetFocused(true);
-        edit->Redraw();
-    }
-    event.Skip();
-}
-
-void RibbonBarWindow::OnEditKillFocus(wxFocusEvent& event)
-{
-    auto* control = static_cast<wxTextCtrl*>(event.GetEventObject());
-    if (RibbonEdit* edit = EditFor(control)) {
-        edit->SetFocused(false);
-        edit->OnEditKillFocus(control->GetValue().ToStdWstring());
-        edit->Redraw();
-    }
-    event.Skip();
-}
+void RibbonBarWindow::SyncNativeEdits() { fields_.Sync(ShownEdits()); }
 
 }  // namespace vx::ribbon

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 
 #include <wx/icon.h>
@@ -10,6 +9,7 @@
 #include <wx/window.h>
 
 #include "RibbonBar.h"
+#include "RibbonEditFields.h"
 #include "RibbonViewTexts.h"
 
 class wxMenu;
@@ -109,27 +109,11 @@ private:
     void RunElementAction(RibbonElement& element, RibbonClickAction action, const wxRect& screenRect);
     void FinishKeyTipChoice(RibbonKeyTipResult result);
 
-    // Where a native field goes: its parent window and that window's origin in bar coordinates.
-    struct EditPlace {
-        RibbonEdit* edit;
-        wxWindow* host;
-        wxPoint origin;
-    };
     void UpdateDropWindow();
     void SyncNativeEdits();
-    void CollectPanelEdits(RibbonPanel& panel, wxWindow* host, wxPoint origin, std::vector<EditPlace>& places) const;
-    void CollectEdits(RibbonElement& element, wxWindow* host, wxPoint origin, std::vector<EditPlace>& places) const;
-    std::vector<EditPlace> ShownEdits();
-    void PlaceNativeEdit(const EditPlace& place);
-    void RetireNativeEdit(wxTextCtrl* control);
-    wxTextCtrl* MakeNativeEdit(RibbonEdit& edit, wxWindow* host);
-    RibbonEdit* EditFor(const wxObject* control) const;
-    void OnEditEnter(wxCommandEvent& event);
-    void OnEditText(wxCommandEvent& event);
-    void OnEditChar(wxKeyEvent& event);
-    void OnEditPaste(wxClipboardTextEvent& event);
-    void OnEditSetFocus(wxFocusEvent& event);
-    void OnEditKillFocus(wxFocusEvent& event);
+    void CollectPanelEdits(RibbonPanel& panel, wxWindow* host, wxPoint origin,
+                           std::vector<RibbonEditFields::Place>& places) const;
+    std::vector<RibbonEditFields::Place> ShownEdits();
 
     RibbonBar& bar_;
     RibbonViewTexts texts_;
@@ -144,7 +128,7 @@ private:
     RibbonPopup* popup_ = nullptr;
     RibbonToolTipWindow* toolTip_ = nullptr;
     RibbonCategoryDropWindow* dropWindow_ = nullptr;
-    std::map<RibbonEdit*, wxTextCtrl*> edits_;
+    RibbonEditFields fields_;
     std::unique_ptr<RibbonFrameFilter> frameFilter_;
     wxIcon frameIcon_;
     wxTimer toolTipTimer_;

@@ -43,8 +43,8 @@ void RibbonStatusBarWindow::RecalcLayout()
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
     bar_.RecalcLayout(canvas, {0, 0, size.x, size.y});
-    std::vector<RibbonEdit*> edits;
-    for (size_t i = 0; i < bar_.GetCount(); ++i) RibbonEditFields::Collect(*bar_.GetElement(i), edits);
+    std::vector<RibbonEditFields::Place> edits;
+    for (size_t i = 0; i < bar_.GetCount(); ++i) RibbonEditFields::Collect(*bar_.GetElement(i), this, {}, edits);
     fields_.Sync(edits);
     Refresh();
 }

@@ -40,7 +40,7 @@ private:
     void SetHot(RibbonElement* element);
 
     RibbonStatusBar& bar_;
-    RibbonEditFields fields_{*this};
+    RibbonEditFields fields_;
     RibbonElement* hot_ = nullptr;
     RibbonElement* pressed_ = nullptr;
     RibbonElement* captured_ = nullptr;

@@ -14,29 +14,35 @@ namespace vx::ribbon {
 // changes reach the edit; the edit's own text changes reach the field.
 class RibbonEditFields {
 public:
-    explicit RibbonEditFields(wxWindow& host) : host_(host) {}
+    // Where a field goes: its parent window and that window's origin in the edit's coordinates.
+    struct Place {
+        RibbonEdit* edit;
+        wxWindow* host;
+        wxPoint origin;
+    };
 
-    // The edits shown now; fields of edits not among them go.
-    void Sync(const std::vector<RibbonEdit*>& shown);
+    // The edits shown now; fields of edits not among them, or on another parent, go.
+    void Sync(const std::vector<Place>& shown);
     // The element is going: its field goes at once.
     void Forget(const RibbonElement& element);
     void ShowText(const RibbonEdit& edit);
     wxTextCtrl* GetField(const RibbonEdit& edit) const;
-    // The edits with their children (buttons groups hold edits too) that have a place.
-    static void Collect(RibbonElement& element, std::vector<RibbonEdit*>& edits);
+    // The edits that have a place among the element and its children; a button's sub-items
+    // live in menus and have none.
+    static void Collect(RibbonElement& element, wxWindow* host, wxPoint origin, std::vector<Place>& places);
 
 private:
-    wxTextCtrl* MakeField(RibbonEdit& edit);
-    void Place(RibbonEdit& edit, wxTextCtrl& field);
+    wxTextCtrl* MakeField(RibbonEdit& edit, wxWindow* host);
+    void PlaceField(const Place& place);
     static void Retire(wxTextCtrl* field);
     RibbonEdit* EditFor(const wxObject* field) const;
     void OnEnter(wxCommandEvent& event);
+    void OnText(wxCommandEvent& event);
     void OnChar(wxKeyEvent& event);
     void OnPaste(wxClipboardTextEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
 
-    wxWindow& host_;
     // Keyed as elements: an element going tells its base part, no longer an edit.
     std::map<const RibbonElement*, wxTextCtrl*> fields_;
 };

@@ -5,24 +5,27 @@
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 
+#include "RibbonButton.h"
+#include "RibbonComboBox.h"
 #include "WxRibbonCanvas.h"
 
 namespace vx::ribbon {
 
-void RibbonEditFields::Collect(RibbonElement& element, std::vector<RibbonEdit*>& edits)
+void RibbonEditFields::Collect(RibbonElement& element, wxWindow* host, wxPoint origin, std::vector<Place>& places)
 {
     if (!element.IsVisible() || element.GetRect().IsEmpty()) return;
-    if (auto* edit = dynamic_cast<RibbonEdit*>(&element)) {
-        edits.push_back(edit);
-        return;
-    }
-    for (size_t i = 0; i < element.GetChildCount(); ++i) Collect(*element.GetChild(i), edits);
+    auto* edit = dynamic_cast<RibbonEdit*>(&element);
+    auto* combo = dynamic_cast<RibbonComboBox*>(&element);
+    if (edit && (!combo || combo->HasEditBox())) places.push_back({edit, host, origin});
+    if (edit || dynamic_cast<RibbonButton*>(&element)) return;
+    for (size_t i = 0; i < element.GetChildCount(); ++i) Collect(*element.GetChild(i), host, origin, places);
 }
 
-void RibbonEditFields::Sync(const std::vector<RibbonEdit*>& shown)
+void RibbonEditFields::Sync(const std::vector<Place>& shown)
 {
     for (auto it = fields_.begin(); it != fields_.end();) {
-        if (std::find(shown.begin(), shown.end(), it->first) == shown.end()) {
+        const auto place = std::find_if(shown.begin(), shown.end(), [&](const Place& p) { return p.edit == it->first; });
+        if (place == shown.end() || place->host != it->second->GetParent()) {
             wxTextCtrl* field = it->second;
             it = fields_.erase(it);
             Retire(field);
@@ -30,10 +33,7 @@ void RibbonEditFields::Sync(const std::vector<RibbonEdit*>& shown)
             ++it;
         }
     }
-    for (RibbonEdit* edit : shown) {
-        wxTextCtrl* field = GetField(*edit);
-        Place(*edit, field ? *field : *MakeField(*edit));
-    }
+    for (const Place& place : shown) PlaceField(place);
 }
 
 void RibbonEditFields::Forget(const RibbonElement& element)
@@ -57,13 +57,14 @@ wxTextCtrl* RibbonEditFields::GetField(const RibbonEdit& edit) const
     return it == fields_.end() ? nullptr : it->second;
 }
 
-wxTextCtrl* RibbonEditFields::MakeField(RibbonEdit& edit)
+wxTextCtrl* RibbonEditFields::MakeField(RibbonEdit& edit, wxWindow* host)
 {
     static const long kAlign[] = {wxTE_LEFT, wxTE_CENTRE, wxTE_RIGHT};
-    auto* field = new wxTextCtrl(&host_, wxID_ANY, edit.GetEditText(), wxDefaultPosition, wxDefaultSize,
+    auto* field = new wxTextCtrl(host, wxID_ANY, edit.GetEditText(), wxDefaultPosition, wxDefaultSize,
                                  wxTE_PROCESS_ENTER | wxBORDER_NONE | kAlign[static_cast<int>(edit.GetTextAlign())]);
     if (edit.IsSearchMode()) field->SetHint(edit.GetPrompt());
     field->Bind(wxEVT_TEXT_ENTER, &RibbonEditFields::OnEnter, this);
+    field->Bind(wxEVT_TEXT, &RibbonEditFields::OnText, this);
     field->Bind(wxEVT_CHAR, &RibbonEditFields::OnChar, this);
     field->Bind(wxEVT_TEXT_PASTE, &RibbonEditFields::OnPaste, this);
     field->Bind(wxEVT_SET_FOCUS, &RibbonEditFields::OnSetFocus, this);
@@ -72,13 +73,17 @@ wxTextCtrl* RibbonEditFields::MakeField(RibbonEdit& edit)
     return field;
 }
 
-void RibbonEditFields::Place(RibbonEdit& edit, wxTextCtrl& field)
+void RibbonEditFields::PlaceField(const Place& place)
 {
+    RibbonEdit& edit = *place.edit;
+    wxTextCtrl* field = GetField(edit);
+    if (!field) field = MakeField(edit, place.host);
     RibbonRect rect = edit.GetEditRect().Deflated(2, 2);
     rect.right = edit.GetFieldRect().right;
-    field.SetSize(WxRibbonCanvas::ToWx(rect));
-    field.Enable(edit.IsEnabled());
-    if (!field.HasFocus() && field.GetValue() != wxString(edit.GetEditText())) field.ChangeValue(edit.GetEditText());
+    const wxRect area = WxRibbonCanvas::ToWx(rect);
+    field->SetSize(wxRect(area.GetPosition() - place.origin, area.GetSize()));
+    field->Enable(edit.IsEnabled());
+    if (!field->HasFocus() && field->GetValue() != wxString(edit.GetEditText())) field->ChangeValue(edit.GetEditText());
 }
 
 void RibbonEditFields::Retire(wxTextCtrl* field)
@@ -99,6 +104,20 @@ void RibbonEditFields::OnEnter(wxCommandEvent& event)
 {
     auto* field = static_cast<wxTextCtrl*>(event.GetEventObject());
     if (RibbonEdit* edit = EditFor(field)) edit->OnCommit(field->GetValue().ToStdWstring());
+}
+
+void RibbonEditFields::OnText(wxCommandEvent& event)
+{
+    auto* field = static_cast<wxTextCtrl*>(event.GetEventObject());
+    auto* combo = dynamic_cast<RibbonComboBox*>(EditFor(field));
+    if (!combo || !combo->IsAutoComplete() || field->GetInsertionPoint() != field->GetLastPosition()) return;
+    const wxString typed = field->GetValue();
+    const int index = combo->FindCompletion(typed.ToStdWstring());
+    if (index < 0) return;
+    const wxString completed = combo->GetItem(index)->text;
+    if (completed.length() <= typed.length()) return;
+    field->ChangeValue(completed);
+    field->SetSelection(static_cast<long>(typed.length()), static_cast<long>(completed.length()));
 }
 
 void RibbonEditFields::OnChar(wxKeyEvent& event)
