@@ -3,6 +3,7 @@
 #include <span>
 
 #include "PluginDefinition.h"
+#include "Utilities/QzOwnerIdentity.h"
 #include "VxCoreStartup.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
@@ -75,6 +76,7 @@ extern "C" ASInt32 PISetupSDK(ASUns32 handshakeVersion, PluginRecord* record)
     gEntry.mainWindow = record->mainWindow;
     gEntry.module = record->module;
     gEntry.ownerModule = record->ownerModule;
+    QzSetOwnerIdentity(record->ownerModule);
     if (handshakeVersion == kPIHandshakeVersion) {
         gEntry.mode = kPICurrentHandshake;
         gCoreHFT = HFTCell{static_cast<HFT>(record->coreTables), record->coreVersion};

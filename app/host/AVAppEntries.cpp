@@ -75,6 +75,11 @@ void AVAppUnregisterNotification_Internal(ASInt32 selector, void* owner, AVNotif
         App().notifications.DestroyNotification(selector, owner, proc, clientData);
 }
 
+HWND AVAppGetMainFrameWindow_Internal()
+{
+    return App().mainWindow;
+}
+
 ASInt32 AVAppGetCommandIDByName_Internal(Atom name)
 {
     return CVxAVCommandIds::ByName(name);
@@ -133,6 +138,7 @@ void InstallAVAppEntries()
     VX_SET_TYPED_ENTRY(t, AVAppEnumDocs_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppRegisterNotification_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppUnregisterNotification_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppGetMainFrameWindow_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppGetCommandIDByName_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppGetPreferenceCab_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppGetPreference_Internal);

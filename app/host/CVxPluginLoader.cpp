@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string_view>
 
@@ -34,6 +35,29 @@ constexpr const wchar_t* kHostPluginNames[] = {
     L"ComparePDF",  L"VeloxCloud"};
 
 const VxNamedCell kPluginTables[] = {VX_PLUGIN_TABLE_NAMES(VX_NAMED_CELL)};
+
+// Plug-in files by class, by base name.
+constexpr const char* kClass2Files[] = {"VPCreatePDF", "VPExport"};
+constexpr const char* kClass1Files[] = {
+    "VPActions", "VPAnnotations", "VPAttachments", "VPBookmarks",  "VPPageEdit",       "VPDigitalSignature",
+    "VPEvernote", "VPForms",      "VPJavaScript",  "VPLayers",     "VPLinks",          "VPObjectTool",
+    "VPPrint",   "VPSetSecurity", "VPStamper",     "VPSignatureStamp", "VPWatermarks", "VPWebDav",
+    "VPRedaction", "VPOCR"};
+
+// The tables that the first pass of modes 1 and 2 publishes, imported by the first InitPIHFT.
+constexpr const char* kClass1Tables[] = {"Bookmarks", "PageEdit", "Annots",     "Print",  "DigSig",
+                                         "SetSecurity", "AcroForm", "JavaScript", "WebDav", "Attach",
+                                         "Links",     "Watermarks", "Objecttool", "WorkSite"};
+constexpr const char* kClass2Tables[] = {"CreatePDF", "ExportPDF"};
+
+constexpr ASInt32 kIdlePeriod = 10;
+constexpr ASInt32 kOtherClass = 3;
+
+template <size_t N>
+bool Lists(const char* const (&names)[N], std::string_view name)
+{
+    return std::any_of(std::begin(names), std::end(names), [&](const char* listed) { return name == listed; });
+}
 
 // The procedure each phase calls, by phase number.
 constexpr ASInt32 (*PIProcedureBlock::*kPhaseProcedures[])() = {
@@ -92,12 +116,109 @@ bool IsHostPlugin(const std::wstring& name)
 
 }  // namespace
 
-CVxAutoPluginLoader::CVxAutoPluginLoader(PluginLoaderHost& host, const std::string& programFolder)
-    : m_host(host), m_programFolder(programFolder)
+CVxAutoPluginLoader::CVxAutoPluginLoader(PluginLoaderHost& host, const std::string& programFolder, ASInt32 mode)
+    : m_host(host), m_programFolder(programFolder), m_mode(mode)
 {
-    for (const std::string& path : PluginFiles()) LoadPlugin(path);
+    LoadPlugins();
     RunPhases(kStepAllLoadPhases);
+    if (IsStaged())
+        StartIdlePass();
+    else
+        m_host.BroadcastPluginsLoaded();
+}
+
+CVxAutoPluginLoader::~CVxAutoPluginLoader()
+{
+    // The idle list must not keep a loader that is gone.
+    StopIdlePass();
+    FreePlugins();
+}
+
+void CVxAutoPluginLoader::StartIdlePass()
+{
+    m_host.RegisterIdleProc(&LoadAndInitPluginsOnIdle, this, kIdlePeriod);
+    m_idleRegistered = true;
+    m_walkStarted = false;
+    m_walkFinished = false;
+    m_firstPass = false;
+    m_phaseStart = m_plugins.size();
+    std::fill(std::begin(m_phaseDone), std::end(m_phaseDone), false);
+}
+
+void CVxAutoPluginLoader::StopIdlePass()
+{
+    if (!m_idleRegistered) return;
+    m_idleRegistered = false;
+    m_host.UnregisterIdleProc(&LoadAndInitPluginsOnIdle, this);
+}
+
+void CVxAutoPluginLoader::LoadAndInitPluginsOnIdle(void* client)
+{
+    auto& loader = *static_cast<CVxAutoPluginLoader*>(client);
+    Guarded("CVxAutoPluginLoader::LoadAndInitPluginsOnIdle", __LINE__, [&loader] {
+        if (!loader.m_walkFinished)
+            loader.LoadNextPlugin();
+        else if (!loader.AllLoadPhasesDone())
+            loader.RunPhases(kStepNextLoadPhase);
+        // Waiting on this thread for a window that only this thread can make would never end,
+        // so the pass ends on the first tick that finds one.
+        else if (loader.m_host.MainWindow())
+            loader.FinishLoading();
+    });
+}
+
+void CVxAutoPluginLoader::FinishLoading()
+{
+    StopIdlePass();
+    if (m_phaseDone[kPhaseImportAndRegister])
+        if (void* window = m_host.MainWindow()) m_host.SendCommand(window, kPluginsLoadedCommand);
     m_host.BroadcastPluginsLoaded();
+}
+
+bool CVxAutoPluginLoader::AllLoadPhasesDone() const
+{
+    return std::all_of(std::begin(m_phaseDone), std::end(m_phaseDone), [](bool done) { return done; });
+}
+
+ASInt32 CVxAutoPluginLoader::ClassifyPluginFile(const std::string& path)
+{
+    const std::string base = std::filesystem::path(path).stem().string();
+    if (Lists(kClass2Files, base)) return kModeClass2First;
+    if (Lists(kClass1Files, base)) return kModeClass1First;
+    return kOtherClass;
+}
+
+bool CVxAutoPluginLoader::IsSelectedByPass(const std::string& path) const
+{
+    if (!IsStaged()) return true;
+    return (ClassifyPluginFile(path) == m_mode) == m_firstPass;
+}
+
+bool CVxAutoPluginLoader::FindNextPluginFile(std::string& path)
+{
+    if (m_walkFinished) return false;
+    if (!m_walkStarted) {
+        m_walk = PluginFiles();
+        m_walkNext = 0;
+        m_walkStarted = true;
+    }
+    if (m_walkNext == m_walk.size()) {
+        m_walkFinished = true;
+        return false;
+    }
+    path = m_walk[m_walkNext++];
+    return true;
+}
+
+void CVxAutoPluginLoader::LoadPlugins()
+{
+    while (!m_walkFinished) LoadNextPlugin();
+}
+
+void CVxAutoPluginLoader::LoadNextPlugin()
+{
+    std::string path;
+    if (FindNextPluginFile(path) && IsSelectedByPass(path)) LoadPlugin(path);
 }
 
 std::string CVxAutoPluginLoader::GetPluginPath(const std::string& fileName) const
@@ -183,7 +304,9 @@ bool CVxAutoPluginLoader::LoadPluginsProc(ASInt32 phase)
     const bool loadPhase = phase != kPhaseUnload;
     if (loadPhase && m_phaseDone[phase]) return false;
     const auto procedure = kPhaseProcedures[phase];
-    for (const std::unique_ptr<PluginRecord>& record : m_plugins) {
+    // The idle pass runs only the records it loaded itself.
+    for (size_t i = loadPhase ? m_phaseStart : 0; i < m_plugins.size(); ++i) {
+        const PluginRecord* record = m_plugins[i].get();
         const auto call = record->procedures.*procedure;
         if (record->active && call) Guarded("CVxAutoPluginLoader::LoadPluginsProc", __LINE__, call);
     }
@@ -202,6 +325,7 @@ bool CVxAutoPluginLoader::RunPhases(ASInt32 step)
     case kStepInit:
         return LoadPluginsProc(kPhaseInit);
     case kStepNextLoadPhase: {
+        if (!m_walkFinished) return false;
         const bool* next = std::find(std::begin(m_phaseDone), std::end(m_phaseDone), false);
         return next != std::end(m_phaseDone) && LoadPluginsProc(static_cast<ASInt32>(next - m_phaseDone));
     }
@@ -214,11 +338,21 @@ bool CVxAutoPluginLoader::RunPhases(ASInt32 step)
 
 void CVxAutoPluginLoader::InitPIHFT()
 {
-    if (m_tablesImported) return;
-    Guarded("CVxAutoPluginLoader::InitPIHFT", __LINE__, [] {
-        for (const VxNamedCell& t : kPluginTables) t.cell->table = LookUpTableByName(t.name, &t.cell->version);
+    const bool firstCall = !m_tablesImported;
+    if (!firstCall && !IsStaged()) return;
+    Guarded("CVxAutoPluginLoader::InitPIHFT", __LINE__, [&] {
+        for (const VxNamedCell& t : kPluginTables)
+            if (ImportsNow(t.name, firstCall)) t.cell->table = LookUpTableByName(t.name, &t.cell->version);
     });
     m_tablesImported = true;
+}
+
+bool CVxAutoPluginLoader::ImportsNow(const char* table, bool firstCall) const
+{
+    if (!IsStaged()) return true;
+    // The later calls import "VeloxCloud" too: nothing else would.
+    const bool early = m_mode == kModeClass1First ? Lists(kClass1Tables, table) : Lists(kClass2Tables, table);
+    return early == firstCall;
 }
 
 void CVxAutoPluginLoader::FreePlugins()

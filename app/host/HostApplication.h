@@ -26,6 +26,8 @@ public:
     CVxAVAppPreference preferences;
     CVxAVIdleProcs idleProcs;
 
+    // The main frame's window while it exists.
+    HWND mainWindow = nullptr;
     // Set by the document code when a document finishes opening or becomes the front one.
     AVDoc frontDocument = nullptr;
     // The open documents in opening order.

@@ -28,3 +28,18 @@ void HostPluginLoaderHost::BroadcastPluginsLoaded()
 {
     TheHostApplication().BroadcastNotification(AVAppPluginsLoaded_Selector);
 }
+
+void* HostPluginLoaderHost::MainWindow()
+{
+    return TheHostApplication().mainWindow;
+}
+
+void HostPluginLoaderHost::RegisterIdleProc(AVIdleProc proc, void* clientData, ASInt32 period)
+{
+    TheHostApplication().idleProcs.Register(proc, clientData, period);
+}
+
+void HostPluginLoaderHost::UnregisterIdleProc(AVIdleProc proc, void* clientData)
+{
+    TheHostApplication().idleProcs.Unregister(proc, clientData);
+}

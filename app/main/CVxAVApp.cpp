@@ -10,10 +10,12 @@
 #include "PdfDocument.h"
 #include "SkeletonFrame.h"
 #include "Utilities/QzGuard.h"
+#include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
 #include "model/RecentFileList.h"
 #include "model/StringFormat.h"
 #include "tables/ASExtraTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/AVNotifications.h"
 #include "ui/DocumentManager.h"
 
@@ -70,6 +72,9 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
 
 bool CVxAVApp::InitInstance()
 {
+    // The application object lives for the whole run, so it names the program as the owner of
+    // what it registers.
+    QzSetOwnerIdentity(this);
     SetAppDisplayName(kProductName);
     SetSettings(&m_settings);
     LoadRecentFiles();
@@ -122,6 +127,17 @@ void CVxAVApp::InitializeHostState()
         app.preferences.Initialize(VX_VERSION_MAJOR);
         UpdateFirstRunFlag();
     });
+    InitializeRenderingPrefs();
+}
+
+void CVxAVApp::InitializeRenderingPrefs()
+{
+    QZ_GUARDED(kSource, "CVxAVApp::InitializeRenderingPrefs", [] {
+        PDRenderingPrefs prefs;
+        prefs.ignoreLineWeights =
+            VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefPageViewIgnoreLineWeights", false) ? 1 : 0;
+        VX_ENTRY(gPDModelHFT, PDModel_SetRenderingPrefs)(&prefs);
+    });
 }
 
 void CVxAVApp::UpdateFirstRunFlag()
@@ -160,11 +176,23 @@ void CVxAVApp::CreateMainFrame()
 
 void CVxAVApp::LoadPlugins()
 {
-    m_loaderHost = std::make_unique<HostPluginLoaderHost>(static_cast<wxWindow*>(m_mainFrame));
+    m_loaderHost = std::make_unique<HostPluginLoaderHost>([](void* window, ASInt32 command) {
+        if (auto* frame = dynamic_cast<vx::fw::MainFrame*>(static_cast<wxWindow*>(window)))
+            frame->ExecuteCommand({command});
+    });
+    Commands().On(CVxAutoPluginLoader::kPluginsLoadedCommand, [this](const vx::fw::CommandEvent&) { OnPluginsLoaded(); });
     QZ_GUARDED(kSource, kInitInstance, [this] {
         m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
         m_pluginLoader->InitPIHFT();
     });
+}
+
+void CVxAVApp::OnPluginsLoaded()
+{
+    if (!m_pluginLoader) return;
+    m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepInit);
+    m_mainFrame->Layout();
+    m_pluginLoader->InitPIHFT();
 }
 
 void CVxAVApp::OpenCommandLineFiles()

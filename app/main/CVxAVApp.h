@@ -28,11 +28,15 @@ public:
 private:
     bool StartCore();
     void InitializeHostState();
+    // Hands the core the page-view preferences that change how pages draw.
+    void InitializeRenderingPrefs();
     void UpdateFirstRunFlag();
     void AddPdfTemplate();
     void LoadRecentFiles();
     void CreateMainFrame();
     void LoadPlugins();
+    // The idle pass of the plug-in loader has loaded the remaining plug-ins.
+    void OnPluginsLoaded();
     void OpenCommandLineFiles();
     void FinishStartup();
     void NotifyQuitAndUnloadPlugins();

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "HostApplication.h"
 #include "ui/Application.h"
 #include "ui/DocumentFrame.h"
 #include "ui/DocumentGroupArea.h"
@@ -38,10 +39,12 @@ SkeletonFrame::SkeletonFrame(const std::wstring& title) : MainFrame(title, wxSiz
     AddCommands();
     AddShortcuts();
     AddRibbon();
+    TheHostApplication().mainWindow = reinterpret_cast<HWND>(static_cast<wxWindow*>(this));
 }
 
 SkeletonFrame::~SkeletonFrame()
 {
+    TheHostApplication().mainWindow = nullptr;
     // The window reads the bar, which goes before the frame's children do.
     m_ribbonWindow->Destroy();
 }

@@ -19,9 +19,42 @@ void FakeLoaderHost::StoreDisabledPlugins(const std::wstring& text)
     ++stores;
 }
 
+namespace {
+
+void LogHostEvent(const std::string& event)
+{
+    if (const char* log = std::getenv("VX_TEST_PLUGIN_LOG")) std::ofstream(log, std::ios::app) << "host " << event << "\n";
+}
+
+}  // namespace
+
 void FakeLoaderHost::BroadcastPluginsLoaded()
 {
     ++broadcasts;
     annotsCellAtBroadcast = gAnnotsHFT.table;
-    if (const char* log = std::getenv("VX_TEST_PLUGIN_LOG")) std::ofstream(log, std::ios::app) << "host broadcast\n";
+    LogHostEvent("broadcast");
+}
+
+void FakeLoaderHost::RegisterIdleProc(AVIdleProc proc, void* clientData, ASInt32 period)
+{
+    idle = IdleProc{proc, clientData, period};
+}
+
+void FakeLoaderHost::UnregisterIdleProc(AVIdleProc proc, void* clientData)
+{
+    if (idle.proc != proc || idle.clientData != clientData) return;
+    idle = IdleProc{};
+    ++unregistrations;
+}
+
+void FakeLoaderHost::SendCommand(void* target, ASInt32 command)
+{
+    if (target == &window) LogHostEvent("command " + std::to_string(command));
+}
+
+bool FakeLoaderHost::Tick()
+{
+    if (!idle.proc) return false;
+    idle.proc(idle.clientData);
+    return true;
 }

@@ -28,6 +28,7 @@ protected:
     void TearDown() override
     {
         TheHostApplication().frontDocument = nullptr;
+        TheHostApplication().mainWindow = nullptr;
         TheHostApplication().documents.RemoveAll();
     }
 
@@ -82,6 +83,14 @@ TEST_F(AppEntries, DocumentsAreEnumeratedUntilTheProcedureSaysStop)
     std::vector<AVDoc> visited;
     VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&Visit, &visited);
     EXPECT_EQ(visited, (std::vector<AVDoc>{reinterpret_cast<AVDoc>(1), reinterpret_cast<AVDoc>(2)}));
+}
+
+TEST_F(AppEntries, TheMainFrameWindowIsTheOneStartUpKept)
+{
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetMainFrameWindow_Internal)(), nullptr);
+    int frame = 0;
+    TheHostApplication().mainWindow = reinterpret_cast<HWND>(&frame);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetMainFrameWindow_Internal)(), reinterpret_cast<HWND>(&frame));
 }
 
 // Closes document 3 when it visits document 1.

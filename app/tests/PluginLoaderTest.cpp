@@ -46,10 +46,44 @@ protected:
         vx::ExceptionLogSink() = nullptr;
     }
 
-    CVxAutoPluginLoader& Load()
+    CVxAutoPluginLoader& Load(ASInt32 mode = CVxAutoPluginLoader::kModeAll)
     {
-        m_loader = std::make_unique<CVxAutoPluginLoader>(m_host, m_folder.Path());
+        m_loader = std::make_unique<CVxAutoPluginLoader>(m_host, m_folder.Path(), mode);
         return *m_loader;
+    }
+    // Alpha publishes "Annots" as the creation plug-in; Beta, a class-1 plug-in, looks it up.
+    void InstallClassedPlugIns()
+    {
+        m_folder.InstallAs("TestAlpha", "VPCreatePDF");
+        m_folder.InstallAs("TestBeta", "VPWebDav");
+    }
+    // Ticks until the idle pass ends; the number of ticks it took.
+    int RunIdlePass()
+    {
+        int ticks = 0;
+        while (ticks < kMaxTicks && m_host.Tick()) ++ticks;
+        return ticks;
+    }
+    static constexpr int kMaxTicks = 50;
+
+    void ExpectStagedLoad(ASInt32 mode, const std::vector<std::string>& firstPass,
+                          const std::vector<std::string>& idlePass)
+    {
+        InstallClassedPlugIns();
+        CVxAutoPluginLoader& loader = Load(mode);
+        EXPECT_EQ(m_folder.Calls(), firstPass);
+        EXPECT_EQ(m_host.idle.period, 10);
+        EXPECT_EQ(m_host.broadcasts, 0);
+
+        // Two files walked, the end of the walk, three phases, the end of the pass.
+        EXPECT_EQ(RunIdlePass(), 7);
+        std::vector<std::string> both = firstPass;
+        both.insert(both.end(), idlePass.begin(), idlePass.end());
+        EXPECT_EQ(m_folder.Calls(), both);
+        EXPECT_EQ(loader.Plugins().size(), 2u);
+        EXPECT_EQ(m_host.unregistrations, 1);
+        // The command's handler finds the init phase already run.
+        EXPECT_FALSE(loader.RunPhases(CVxAutoPluginLoader::kStepInit));
     }
     bool LogMentions(const std::string& text) const
     {
@@ -187,6 +221,75 @@ TEST_F(PluginLoaderTest, APlugInTableIsImportedByNameOnceAfterTheBroadcast)
     EXPECT_EQ(m_core.Lookups().size(), lookups);
 }
 
+TEST(PluginFileClasses, ByExactBaseName)
+{
+    struct Case {
+        const char* path;
+        ASInt32 fileClass;
+    };
+    for (const Case& c : {Case{"/p/plug_ins/VPCreatePDF.zur", 2}, {"/p/plug_ins/VPExport.zur", 2},
+                          {"/p/plug_ins/VPWebDav.zur", 1}, {"/p/plug_ins/VPOCR.zur", 1}, {"/p/plug_ins/vpocr.zur", 3},
+                          {"/p/plug_ins/VPCloud.zur", 3}, {"/p/plug_ins/TestAlpha.zur", 3}})
+        EXPECT_EQ(CVxAutoPluginLoader::ClassifyPluginFile(c.path), c.fileClass) << c.path;
+}
+
+TEST_F(PluginLoaderTest, ModeOneLoadsTheHostPlugInsFirstAndTheCreationPlugInsOnIdle)
+{
+    ExpectStagedLoad(CVxAutoPluginLoader::kModeClass1First,
+                     {"Beta handshake", "Beta export", "Beta import", "Beta found Annots 0", "Beta init"},
+                     {"Alpha handshake", "Alpha export", "Alpha import", "Alpha init", "host command 118",
+                      "host broadcast"});
+}
+
+TEST_F(PluginLoaderTest, ModeTwoLoadsTheCreationPlugInsFirstAndTheOthersOnIdle)
+{
+    ExpectStagedLoad(CVxAutoPluginLoader::kModeClass2First,
+                     {"Alpha handshake", "Alpha export", "Alpha import", "Alpha init"},
+                     {"Beta handshake", "Beta export", "Beta import", "Beta found Annots 42", "Beta init",
+                      "host command 118", "host broadcast"});
+}
+
+TEST_F(PluginLoaderTest, TheIdlePassWaitsForTheMainWindowWithoutBlocking)
+{
+    InstallClassedPlugIns();
+    m_host.windowExists = false;
+    Load(CVxAutoPluginLoader::kModeClass2First);
+    EXPECT_EQ(RunIdlePass(), kMaxTicks);
+    EXPECT_EQ(m_host.broadcasts, 0);
+
+    m_host.windowExists = true;
+    EXPECT_EQ(RunIdlePass(), 1);
+    EXPECT_EQ(m_host.broadcasts, 1);
+    EXPECT_EQ(m_folder.Calls().back(), "host broadcast");
+}
+
+TEST_F(PluginLoaderTest, StagedTablesAreImportedFirstPassFirstAndTheRestLater)
+{
+    InstallClassedPlugIns();
+    CVxAutoPluginLoader& loader = Load(CVxAutoPluginLoader::kModeClass2First);
+    // Alpha published "Annots", but the first call imports only the creation tables.
+    const size_t before = m_core.Lookups().size();
+    loader.InitPIHFT();
+    EXPECT_EQ(gAnnotsHFT.table, nullptr);
+    EXPECT_EQ(std::vector<std::string>(m_core.Lookups().begin() + before, m_core.Lookups().end()),
+              (std::vector<std::string>{"CreatePDF", "ExportPDF"}));
+
+    RunIdlePass();
+    loader.InitPIHFT();
+    ASSERT_NE(gAnnotsHFT.table, nullptr);
+    EXPECT_EQ(reinterpret_cast<ASInt32 (*)()>(gAnnotsHFT.table[1])(), 42);
+    EXPECT_EQ(gCreatePDFHFT.table, nullptr);
+}
+
+TEST_F(PluginLoaderTest, ALoaderGoneDuringTheIdlePassLeavesNoIdleProcedure)
+{
+    InstallClassedPlugIns();
+    Load(CVxAutoPluginLoader::kModeClass1First);
+    m_host.Tick();
+    m_loader.reset();
+    EXPECT_FALSE(m_host.Tick());
+}
+
 TEST_F(PluginLoaderTest, DisabledNamesMatchWholeEntriesOnly)
 {
     CVxAutoPluginLoader& loader = Load();
@@ -257,7 +360,7 @@ TEST_F(PluginLoaderTest, TheProgramKeepsTheListInItsPreferencesAndBroadcastsToIt
     const auto handler = reinterpret_cast<AVNotificationProc>(count);
     application.notifications.CreateNotification(AVAppPluginsLoaded_Selector, this, handler, &calls);
 
-    HostPluginLoaderHost host(&m_host.window);
+    HostPluginLoaderHost host([](void*, ASInt32) {});
     {
         CVxAutoPluginLoader loader(host, m_folder.Path());
         EXPECT_EQ(calls, 1);

@@ -14,8 +14,13 @@ PluginTestFolder::~PluginTestFolder() { unsetenv("VX_TEST_PLUGIN_LOG"); }
 void PluginTestFolder::Install(const std::vector<std::string>& names) const
 {
     fs::create_directories(PluginFolder());
-    for (const std::string& name : names)
-        fs::copy_file(fs::path(TEST_PLUGIN_DIR) / (name + ".zur"), PluginFolder() / (name + ".zur"));
+    for (const std::string& name : names) InstallAs(name, name);
+}
+
+void PluginTestFolder::InstallAs(const std::string& name, const std::string& fileName) const
+{
+    fs::create_directories(PluginFolder());
+    fs::copy_file(fs::path(TEST_PLUGIN_DIR) / (name + ".zur"), PluginFolder() / (fileName + ".zur"));
 }
 
 std::vector<std::string> PluginTestFolder::Calls() const

@@ -18,6 +18,8 @@ public:
     std::string Path() const { return m_scratch.Path().string(); }
     // Copies the test plug-ins of these names (without ".zur"); makes plug_ins even for none.
     void Install(const std::vector<std::string>& names) const;
+    // Copies one test plug-in under another file name (without ".zur").
+    void InstallAs(const std::string& name, const std::string& fileName) const;
     // The plug-ins' calls so far, one "<tag> <event>" a line.
     std::vector<std::string> Calls() const;
     // Whether the installed plug-in's library is loaded in this process.

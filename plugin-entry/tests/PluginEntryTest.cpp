@@ -10,6 +10,7 @@
 #include "PIExportHFT.h"
 #include "PluginDefinition.h"
 #include "PluginInit.h"
+#include "Utilities/QzOwnerIdentity.h"
 #include "VxCoreStartup.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
@@ -69,6 +70,7 @@ TEST_F(PluginEntryTest, RefusedHandshakesImportNothingAndKeepEveryVariable)
     std::vector<HFTCell> before;
     for (const VxNamedCell& c : kCells) before.push_back(*c.cell);
     const ASInt32 modeBefore = PIHandshakeMode();
+    void* const ownerBefore = QzGetOwnerIdentity();
 
     PluginRecord withoutCore = m_record;
     withoutCore.coreTables = nullptr;
@@ -82,6 +84,7 @@ TEST_F(PluginEntryTest, RefusedHandshakesImportNothingAndKeepEveryVariable)
 
     EXPECT_TRUE(m_core.Lookups().empty());
     EXPECT_EQ(PIHandshakeMode(), modeBefore);
+    EXPECT_EQ(QzGetOwnerIdentity(), ownerBefore);
     for (size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(kCells[i].cell->table, before[i].table) << kCells[i].name;
         EXPECT_EQ(kCells[i].cell->version, before[i].version) << kCells[i].name;
@@ -99,6 +102,8 @@ TEST_F(PluginEntryTest, CurrentHandshakeKeepsTheRecordAndImportsEveryTableByName
     EXPECT_EQ(PIMainWindow(), &gWindow);
     EXPECT_EQ(PIModule(), &gModule);
     EXPECT_EQ(PIOwnerModule(), &gOwner);
+    // The plug-in's common library registers and acquires under the plug-in's own owner.
+    EXPECT_EQ(QzGetOwnerIdentity(), &gOwner);
     EXPECT_EQ(gCoreHFT.table, m_core.CoreTable());
     EXPECT_EQ(gCoreHFT.version, 0x60000u);
     EXPECT_EQ(gASHFT.table, m_core.ASTable());
