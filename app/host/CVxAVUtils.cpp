@@ -1,15 +1,20 @@
 #include "CVxAVUtils.h"
 
+#include <curl/curl.h>
 #include <fcntl.h>
 #include <unistd.h>
+#include <wx/display.h>
+#include <wx/window.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 #include "CVxAVSpecialFolders.h"
+#include "HostApplication.h"
 #include "PlugInTableCells.h"
 #include "Files/QzTempFolder.h"
 #include "Utilities/QzText.h"
@@ -64,6 +69,39 @@ const LanguageCodes kLanguages[] = {
 const char* const kMarkupTypes[] = {"Text",      "Line",      "Square",   "Circle",    "Polygon",
                                     "PolyLine",  "Highlight", "Underline", "Squiggly", "StrikeOut",
                                     "Stamp",     "Caret",     "Ink"};
+
+constexpr long kConnectTimeoutMs = 3000;
+constexpr long kReachTimeoutMs = 5000;
+constexpr long kMaxRedirects = 5;
+constexpr long kHttpOk = 200;
+constexpr long kHttpNotModified = 304;
+
+size_t DiscardBody(char*, size_t size, size_t count, void*)
+{
+    return size * count;
+}
+
+void InitializeCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+void SetReachOptions(CURL* curl, const std::string& url)
+{
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kReachTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "My IE");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
+}
 
 Atom AtomOf(const char* name)
 {
@@ -271,4 +309,29 @@ void CVxAVUtils::ProcessJavaScriptFromFile(const fs::path& file)
     } catch (...) {
         vx::LogHandledException(kSource, "CVxAVUtils::ProcessJavaScriptFromFile", __LINE__);
     }
+}
+
+bool CVxAVUtils::CenterMainWindow()
+{
+    auto* window = reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow);
+    if (!window) return false;
+    const int display = wxDisplay::GetFromWindow(window);
+    const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxSize size = window->GetSize();
+    window->Move(work.x + (work.width - size.x) / 2, work.y + (work.height - size.y) / 2);
+    return true;
+}
+
+bool CVxAVUtils::IsURLReachable(const std::wstring& address)
+{
+    std::string url;
+    if (!QzWideToUtf8(address, url) || url.empty()) return false;
+    InitializeCurlOnce();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    if (!curl) return false;
+    SetReachOptions(curl.get(), url);
+    if (curl_easy_perform(curl.get()) != CURLE_OK) return false;
+    long status = 0;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    return status == kHttpOk || status == kHttpNotModified;
 }

@@ -29,6 +29,13 @@ public:
     static bool IsCenterWindowSet(CosDoc doc);
     static bool IsMarkupAnnotType(Atom subtype, bool includePopup);
 
+    // Moves the main frame's window, keeping its size, to the middle of its monitor's work area;
+    // false without a main window.
+    static bool CenterMainWindow();
+    // Whether an http or https address answers 200 or 304 within a few seconds; certificates
+    // and host names are verified.
+    static bool IsURLReachable(const std::wstring& address);
+
     // The two-letter code of a Windows language identifier; "EN" for any other.
     static const wchar_t* LanguageCodeOf(ASUns16 languageId);
     static void GetUILanguageCode(std::wstring& out);

@@ -11,6 +11,7 @@
 #include "CVxAVUtils.h"
 #include "HostApplication.h"
 #include "HostFakeCore.h"
+#include "LoopbackHttpServer.h"
 #include "PlugInTableCells.h"
 #include "ScratchFolder.h"
 #include "VxErrors.h"
@@ -283,6 +284,40 @@ TEST_F(AppEntries, TheCatalogAsksForFullScreenAndACentredWindow)
     EXPECT_TRUE(CVxAVUtils::IsCenterWindowSet(wanting));
     EXPECT_FALSE(CVxAVUtils::IsCenterWindowSet(declining));
     EXPECT_FALSE(CVxAVUtils::IsCenterWindowSet(broken));
+}
+
+std::wstring Wide(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+TEST(AppUtilities, AnAddressIsReachableWhenItAnswers200Or304)
+{
+    LoopbackHttpServer server;
+    const std::string port = std::to_string(server.Port());
+    struct Case {
+        std::string url;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {server.Url("/200"), true},
+        {server.Url("/304"), true},
+        {server.Url("/moved"), true},
+        {server.Url("/404"), false},
+        {server.Url("/500"), false},
+        // The server speaks no TLS, so no certificate can be verified.
+        {"https://127.0.0.1:" + port + "/200", false},
+        {"ftp://127.0.0.1:" + port + "/200", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CVxAVUtils::IsURLReachable(Wide(c.url)), c.reachable) << c.url;
+
+    std::string closed;
+    {
+        LoopbackHttpServer gone;
+        closed = gone.Url("/200");
+    }
+    EXPECT_FALSE(CVxAVUtils::IsURLReachable(Wide(closed)));
 }
 
 TEST(AppUtilities, LanguageIdentifiersGiveTheirCodes)

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <wx/cursor.h>
+#include <wx/display.h>
+#include <wx/frame.h>
 
+#include "CVxAVUtils.h"
+#include "HostApplication.h"
 #include "HostFakeCore.h"
 #include "HostGuiTest.h"
 #include "VxTableCells.h"
@@ -36,6 +40,20 @@ TEST_F(SysEntries, TheCursorSetLastIsTheCurrentOne)
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)(), hand);
     VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(nullptr);
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)(), nullptr);
+}
+
+TEST_F(SysEntries, TheMainWindowIsCentredInItsWorkAreaWithItsSize)
+{
+    EXPECT_FALSE(CVxAVUtils::CenterMainWindow());
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(3, 5), wxSize(301, 201));
+    TheHostApplication().mainWindow = reinterpret_cast<HWND>(static_cast<wxWindow*>(frame));
+    const wxSize size = frame->GetSize();
+    EXPECT_TRUE(CVxAVUtils::CenterMainWindow());
+    const wxRect work = wxDisplay(0u).GetClientArea();
+    EXPECT_EQ(frame->GetPosition(), wxPoint(work.x + (work.width - size.x) / 2, work.y + (work.height - size.y) / 2));
+    EXPECT_EQ(frame->GetSize(), size);
+    TheHostApplication().mainWindow = nullptr;
+    frame->Destroy();
 }
 
 TEST_F(SysEntries, NoKeyAndNoButtonIsDownWithoutInput)
