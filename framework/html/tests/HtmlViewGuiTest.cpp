@@ -1,4 +1,7 @@
 #include <cstdlib>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -139,6 +142,76 @@ TEST_F(HtmlViewTest, NewWindowsOpenInTheBrowserOnlyForWebAddresses)
     EXPECT_EQ(launched, std::vector<std::wstring>{L"https://example.invalid/help"});
     EXPECT_EQ(told, launched);
     EXPECT_EQ(view->GetLocationUrl(), page);
+}
+
+// A page whose link fills it and whose own script notes the mouse events it hears.
+std::string CountingPage(const std::wstring& target, const std::string& extra)
+{
+    return "<html><body style='margin:0'><a style='display:block;height:100vh' href='" + wxString(target).ToStdString() +
+           "'>next</a>" + extra +
+           "<script>window.heard = [];"
+           "['mousemove', 'mousedown', 'dblclick', 'contextmenu'].forEach(function (t) {"
+           "  document.addEventListener(t, function (e) { window.heard.push(t); e.preventDefault(); });"
+           "});</script></body></html>";
+}
+
+TEST_F(HtmlViewTest, OnlyPlainLeftClicksReachALoadedPage)
+{
+    const std::wstring page = WritePage("count.html", CountingPage(L"#", ""));
+    ASSERT_TRUE(LoadAndWait(page));
+    auto heard = [&] {
+        wxString names;
+        view->GetWebView()->RunScript("window.heard.join(' ')", &names);
+        return names;
+    };
+    const wxPoint middle(view->GetClientSize().x / 2, view->GetClientSize().y / 2);
+    wxUIActionSimulator input;
+    input.MouseMove(view->ClientToScreen(middle));
+    Pump();
+    input.MouseMove(view->ClientToScreen(middle + wxPoint(20, 20)));
+    input.MouseClick(wxMOUSE_BTN_RIGHT);
+    Pump();
+    EXPECT_EQ(heard(), "");
+    input.MouseClick();
+    Pump();
+    EXPECT_EQ(heard(), "mousedown");
+    // Only the double click's first press is a plain click.
+    input.MouseMove(view->ClientToScreen(middle + wxPoint(40, 40)));
+    input.MouseDblClick();
+    Pump();
+    EXPECT_EQ(heard(), "mousedown mousedown");
+}
+
+TEST_F(HtmlViewTest, LeftClicksAreSwallowedUntilThePageHasLoaded)
+{
+    // A picture from a server that never answers keeps the page loading.
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(server, 4), 0);
+    getsockname(server, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string picture = "<img src='http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/a.png'>";
+
+    std::vector<std::wstring> navigations;
+    view->SetBeforeNavigateHandler([&](const std::wstring& url) {
+        navigations.push_back(url);
+        return true;
+    });
+    const std::wstring page = WritePage("slow.html", CountingPage(WritePage("next.html", "<p>next</p>"), picture));
+    view->Navigate(page);
+    wxString state;
+    ASSERT_TRUE(PumpUntil([&] { return view->GetWebView()->RunScript("document.readyState", &state) && state == "interactive"; }));
+    ClickAt(view, {view->GetClientSize().x / 2, view->GetClientSize().y / 2});
+    Pump();
+    EXPECT_EQ(view->GetReadyState(), HtmlReadyState::Loading);
+    EXPECT_EQ(navigations, std::vector<std::wstring>{page}) << "the link was not followed";
+    wxString heard;
+    view->GetWebView()->RunScript("window.heard.join(' ')", &heard);
+    EXPECT_EQ(heard, "");
+    close(server);
 }
 
 }  // namespace

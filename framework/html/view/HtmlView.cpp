@@ -12,14 +12,24 @@ namespace {
 
 std::wstring Wide(const wxString& text) { return text.ToStdWstring(); }
 
-// WebKit takes keys inside its own widget before the toolkit sees them, so the page itself
-// drops function keys and select-all; the clipboard keys keep WebKit's own edit commands.
-constexpr const char* kKeyFilterScript =
-    "document.addEventListener('keydown', function (e) {"
-    "  if (/^F[0-9]+$/.test(e.key) || (e.ctrlKey && !e.altKey && e.key.toLowerCase() === 'a')) {"
-    "    e.preventDefault(); e.stopPropagation();"
-    "  }"
-    "}, true);";
+// WebKit takes keys and the mouse inside its own widget before the toolkit sees them, so the
+// page itself drops function keys, select-all, mouse moves, double and right clicks, and left
+// clicks until the page has loaded; the clipboard keys keep WebKit's own edit commands.
+constexpr const char* kInputFilterScript =
+    "(function () {"
+    "  function swallow(e) { e.preventDefault(); e.stopImmediatePropagation(); }"
+    "  window.addEventListener('keydown', function (e) {"
+    "    if (/^F[0-9]+$/.test(e.key) || (e.ctrlKey && !e.altKey && e.key.toLowerCase() === 'a')) swallow(e);"
+    "  }, true);"
+    "  ['mousemove', 'mouseover', 'mouseout', 'dblclick', 'contextmenu', 'auxclick'].forEach(function (type) {"
+    "    window.addEventListener(type, swallow, true);"
+    "  });"
+    "  ['mousedown', 'mouseup', 'click'].forEach(function (type) {"
+    "    window.addEventListener(type, function (e) {"
+    "      if (e.button !== 0 || e.detail > 1 || document.readyState !== 'complete') swallow(e);"
+    "    }, true);"
+    "  });"
+    "})();";
 
 }  // namespace
 
@@ -29,7 +39,7 @@ HtmlView::HtmlView(wxWindow* parent, wxWindowID id)
     // No start page: its late completion would be taken for the first page the owner asks for.
     web_ = wxWebView::New(this, wxID_ANY, wxString());
     web_->EnableContextMenu(false);
-    web_->AddUserScript(kKeyFilterScript);
+    web_->AddUserScript(kInputFilterScript);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(web_, 1, wxEXPAND);
     SetSizer(sizer);

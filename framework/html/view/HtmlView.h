@@ -17,7 +17,8 @@ namespace vx::html {
 // navigation (which it may refuse), when a document is complete, when a page asks for a new
 // window and when navigation fails. Only http and https addresses from new-window requests go
 // to the browser; every other scheme is refused. The page gets no context menu, no function
-// keys and no select-all key.
+// keys, no select-all key, no mouse moves, no double or right clicks, and no left clicks before
+// it has loaded.
 class HtmlView : public wxPanel {
 public:
     using UrlHandler = std::function<void(const std::wstring& url)>;
