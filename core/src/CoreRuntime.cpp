@@ -9,6 +9,7 @@
 #include "CoreTablePublisher.h"
 #include "ErrorStrings.h"
 #include "ExceptionLog.h"
+#include "FdfDocument.h"
 #include "PdDocument.h"
 #include "VxGuard.h"
 #include "cabinet/CabinetHooks.h"
@@ -53,6 +54,7 @@ bool CoreRuntime::Stop()
     std::lock_guard lock(gStartMutex);
     if (!gRuntime) return false;
     PdDocument::FreeAll();
+    FdfDocument::FreeAll();
     CoreFile::CloseAll();
     CoreStream::CloseAll();
     delete gRuntime;

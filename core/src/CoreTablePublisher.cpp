@@ -5,6 +5,7 @@
 #include "AVExtraTableEntries.h"
 #include "COSTableEntries.h"
 #include "CoreRuntime.h"
+#include "FDFTableEntries.h"
 #include "PDFEditTableEntries.h"
 #include "PDModelTableEntries.h"
 #include "PDSysFontTableEntries.h"
@@ -14,6 +15,7 @@
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
+#include "tables/FDFTable.h"
 #include "tables/PDFEditReadTable.h"
 #include "tables/PDFEditWriteTable.h"
 #include "tables/PDModelTable.h"
@@ -43,6 +45,7 @@ const CoreTable kCoreTables[] = {
     {"PageContent", vx::SlotCountOf(kPageContentTableSlots), &PageContentTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
     {"PDSRead", vx::SlotCountOf(kPDSReadTableSlots), &PDSTableEntries::FillRead, HFTServerRegistry::kDefaultVersion},
     {"PDSWrite", vx::SlotCountOf(kPDSWriteTableSlots), &PDSTableEntries::FillWrite, HFTServerRegistry::kDefaultVersion},
+    {"FDF", vx::SlotCountOf(kFDFTableSlots), &FDFTableEntries::Fill, HFTServerRegistry::kDefaultVersion},
 };
 
 struct BlockEntry {

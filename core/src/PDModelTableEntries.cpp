@@ -4,6 +4,7 @@
 #include "CoreRuntime.h"
 #include "CoreFile.h"
 #include "EntryGuard.h"
+#include "FormDrawMatrix.h"
 #include "PDModelDocEntries.h"
 #include "PDModelPageEntries.h"
 #include "PDModelTextEntries.h"
@@ -77,6 +78,19 @@ void PDModel_PageDrawWithParams(PDPage page, PDDrawParams* params)
         if (!PdPage::IsBusy(page)) PageRenderer::Draw(PdPage::FromHandle(page), *params);
     });
 }
+
+ASInt32 PDModel_PageGetFormMatrix(PDPage page, const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result,
+                                  ASUns16 rotation)
+{
+    if (!formMatrix || !result) CoreErrors::Raise(kVxErrBadParameter);
+    return EntryGuard::Run([&] {
+        PdPage& shown = PdPage::FromHandle(page);
+        int turn = FormDrawMatrix::Turn(shown.Rotate(), rotation);
+        ASDoubleMatrix userToShown = FormDrawMatrix::ForPage(shown.CropBox(), turn);
+        vx::core::AS_MatrixConcat(result, &userToShown, formMatrix);
+        return turn;
+    });
+}
 }  // namespace
 
 void PDModelTableEntries::Fill(HFT table) {
@@ -89,6 +103,7 @@ void PDModelTableEntries::Fill(HFT table) {
     VX_PUT_ENTRY(table, PDModel_PageGetRotate);
     VX_PUT_ENTRY(table, PDModel_PageDrawWithParams);
     VX_PUT_ENTRY(table, PDModel_DocGetFile);
+    VX_PUT_ENTRY(table, PDModel_PageGetFormMatrix);
     using vx::core::PDModel_TextToWideString, vx::core::PDModel_TextFromHostString;
     VX_PUT_ENTRY(table, PDModel_TextToWideString);
     VX_PUT_ENTRY(table, PDModel_TextFromHostString);

@@ -261,7 +261,11 @@ static_assert(offsetof(PDStdSecurityData, hasOwnerPassword) == 272 && offsetof(P
     X(PDModel_PDTextIsPointInside, 134, ASBool, (PDText text, PDPage page, const ASDoublePoint* point)) \
     X(PDModel_PDTextEnumRangeQuads, 135, void, (PDText text, PDPage page, PDTextQuadProc proc, void* clientData)) \
     X(PDModel_PDTextEnumText, 136, void, (PDText text, PDTextChunkProc proc, void* clientData)) \
-    X(PDModel_PDTextDestroy, 137, void, (PDText text))
+    X(PDModel_PDTextDestroy, 137, void, (PDText text)) \
+    /* result = formMatrix (form space to user space), then user space to points of the page turned */ \
+    /* by its rotation plus `rotation` degrees, origin top-left, y down; returns that turn (0-270) */ \
+    X(PDModel_PageGetFormMatrix, 138, ASInt32, \
+      (PDPage page, const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result, ASUns16 rotation))
 
 VX_PDMODEL_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kPDModelTableSlots[] = {VX_PDMODEL_TABLE(VX_SLOT_OF)};
