@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "HostTables.h"
+#include "ui/ImageResources.h"
 #include "TypedHostEntry.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -75,7 +76,21 @@ AVCursor CVxAVCursors::StandardCursor(ASInt32 id)
         if (!cursor) cursor = std::make_unique<wxCursor>(standard.stock);
         return reinterpret_cast<AVCursor>(cursor.get());
     }
-    return nullptr;
+    return ResourceCursor(id);
+}
+
+AVCursor CVxAVCursors::ResourceCursor(ASInt32 id)
+{
+    std::unique_ptr<wxCursor>& cursor = m_resourceCursors[id];
+    if (!cursor) {
+        const wxImage image = vx::fw::ImageResources::Image(vx::fw::ResourceKind::Cursor, id);
+        if (!image.IsOk()) {
+            m_resourceCursors.erase(id);
+            return nullptr;
+        }
+        cursor = std::make_unique<wxCursor>(image);
+    }
+    return reinterpret_cast<AVCursor>(cursor.get());
 }
 
 void CVxAVCursors::SetCursor(AVCursor cursor)

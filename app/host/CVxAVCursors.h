@@ -12,14 +12,19 @@ class CVxAVCursors {
 public:
     static CVxAVCursors& Get();
 
-    // The system cursor of a standard id (213 arrow, 221 cross, 239 I-beam, 240 hand ...); the
-    // same cursor for each call; null for other ids.
+    // The system cursor of a standard id (213 arrow, 221 cross, 239 I-beam, 240 hand ...), else
+    // the current resource module's cursor of that id; the same cursor for each call; null when
+    // there is none.
     AVCursor StandardCursor(ASInt32 id);
     // Sets the cursor unless it is already the current one; null gives the default cursor.
     void SetCursor(AVCursor cursor);
     AVCursor Current() const { return m_current; }
 
 private:
+    AVCursor ResourceCursor(ASInt32 id);
+
+    // By resource id, kept like shared system cursors.
+    std::map<ASInt32, std::unique_ptr<wxCursor>> m_resourceCursors;
     // By stock cursor: ids of the same system cursor share it.
     std::map<int, std::unique_ptr<wxCursor>> m_cursors;
     AVCursor m_current = nullptr;

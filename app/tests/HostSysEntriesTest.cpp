@@ -4,12 +4,16 @@
 #include <wx/cursor.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/mstream.h>
+
+#include <vector>
 
 #include "CVxAVUtils.h"
 #include "HostApplication.h"
 #include "HostFakeCore.h"
 #include "HostGuiTest.h"
 #include "VxTableCells.h"
+#include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -31,6 +35,35 @@ TEST_F(SysEntries, StandardCursorsAreSharedAndOtherIdsHaveNone)
     }
     EXPECT_EQ(standard(226), standard(244));
     EXPECT_EQ(standard(214), nullptr);
+}
+
+std::vector<std::uint8_t> PngBytes(int size)
+{
+    wxImage image(size, size);
+    image.SetRGB(wxRect(0, 0, size, size), 200, 10, 10);
+    wxMemoryOutputStream out;
+    image.SaveFile(out, wxBITMAP_TYPE_PNG);
+    std::vector<std::uint8_t> bytes(out.GetSize());
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
+TEST_F(SysEntries, OtherIdsAreTheProgramsOwnCursorResourcesShared)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+    const std::vector<std::uint8_t> png = PngBytes(32);
+    vx::fw::ResourceModule program(L"program");
+    program.AddData(vx::fw::ResourceKind::Cursor, 500, png);
+    vx::fw::ResourceModule* const previous = vx::fw::ModuleState::Current();
+    vx::fw::ModuleState::SetCurrent(&program);
+
+    auto standard = VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal);
+    const AVCursor own = standard(500);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(reinterpret_cast<wxCursor*>(own)->IsOk());
+    EXPECT_EQ(standard(500), own);
+    EXPECT_EQ(standard(501), nullptr);
+    vx::fw::ModuleState::SetCurrent(previous);
 }
 
 TEST_F(SysEntries, TheCursorSetLastIsTheCurrentOne)
