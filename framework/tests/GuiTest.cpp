@@ -1,12 +1,24 @@
 #include "GuiTest.h"
 
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "ui/Application.h"
+
+namespace {
+
+// The toolkit's assert dialog would wait for a click that never comes; the test fails instead.
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message)
+{
+    ADD_FAILURE_AT(file.c_str(), line) << "wx assert " << condition << " in " << function << ": " << message;
+}
+
+}  // namespace
 
 void GuiTest::SetUpTestSuite()
 {
@@ -16,6 +28,7 @@ void GuiTest::SetUpTestSuite()
     static int argc = 1;
     static char name[] = "framework_gui_test";
     static char* argv[] = {name, nullptr};
+    wxSetAssertHandler(FailOnAssert);
     wxApp::SetInstance(new vx::fw::Application);
     ASSERT_TRUE(wxEntryStart(argc, argv));
     ASSERT_TRUE(wxTheApp->CallOnInit());
