@@ -1,6 +1,8 @@
 // Application entries reached through the "ZevaDori" table, and the application utilities.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -318,6 +320,23 @@ TEST(AppUtilities, AnAddressIsReachableWhenItAnswers200Or304)
         closed = gone.Url("/200");
     }
     EXPECT_FALSE(CVxAVUtils::IsURLReachable(Wide(closed)));
+}
+
+// The fixture server prints its port, then how the one connection it takes ended.
+TEST(AppUtilities, AnHttpsAddressWhoseCertificateNobodyVouchesForIsUnreachable)
+{
+    const std::string fixtures = APP_TEST_FIXTURES;
+    const std::string command = "python3 '" + fixtures + "/tls_once_server.py' '" + fixtures + "/loopback-cert.pem' '" +
+                                fixtures + "/loopback-key.pem'";
+    FILE* server = popen(command.c_str(), "r");
+    ASSERT_NE(server, nullptr);
+    char line[256] = {};
+    const int port = std::fgets(line, sizeof line, server) ? std::atoi(line) : 0;
+    EXPECT_NE(port, 0);
+    EXPECT_FALSE(CVxAVUtils::IsURLReachable(L"https://127.0.0.1:" + std::to_wstring(port) + L"/"));
+    const std::string outcome = std::fgets(line, sizeof line, server) ? line : "";
+    pclose(server);
+    EXPECT_EQ(outcome.rfind("refused", 0), 0u) << outcome;
 }
 
 TEST(AppUtilities, LanguageIdentifiersGiveTheirCodes)
