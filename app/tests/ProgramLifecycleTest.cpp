@@ -69,6 +69,10 @@ TEST_F(ProgramLifecycleTest, APlugInRunsFromInitToFreeInTheProgramsOrder)
     PluginTestFolder folder;
     folder.Install({"TestLifecycle"});
     CopyProgram(folder);
+    // Start-up hands the core this page-view preference.
+    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+    ASSERT_TRUE(registry.SetValue(kPreferencesKey, L"kPrefPageViewIgnoreLineWeights",
+                                  vx::RegistryValue::FromString(L"bool:1")));
     const auto idleRan = [&] {
         const std::vector<std::string> calls = folder.Calls();
         return std::find(calls.begin(), calls.end(), "Life idle") != calls.end();
@@ -76,7 +80,8 @@ TEST_F(ProgramLifecycleTest, APlugInRunsFromInitToFreeInTheProgramsOrder)
     ExpectSuccess(RunAndExit(folder, idleRan));
 
     const std::vector<std::string> expected = {
-        "Life handshake", "Life export", "Life import", "Life init", "Life initialized", "Life idle",
+        "Life handshake", "Life export", "Life import", "Life init", "Life ignores line weights 1",
+        "Life initialized", "Life idle",
         "Life quit starting", "Life shutting down", "Life unload (host tables present)",
         "Life freed (core terminated)"};
     EXPECT_EQ(folder.Calls(), expected);

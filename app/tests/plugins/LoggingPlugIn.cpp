@@ -2,7 +2,8 @@
 // VX_TEST_PLUGIN_LOG names. Compile definitions choose its name, its handshake answer, the table
 // it publishes or looks up, and whether its init raises or it fills the information cabinet.
 // With TEST_LIFECYCLE it also logs the program's start-up and quit notifications, one idle call,
-// and at unload and when freed whether the host tables and the core are still there.
+// the rendering preferences the core was given at start-up, and at unload and when freed whether
+// the host tables and the core are still there.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 #define TEST_WIDEN_TEXT(text) L##text
@@ -76,6 +78,9 @@ void IdleOnce(void* clientData)
 
 void StartLifecycle()
 {
+    PDRenderingPrefs prefs;
+    VX_ENTRY(gPDModelHFT, PDModel_GetRenderingPrefs)(&prefs);
+    Log("ignores line weights " + std::to_string(prefs.ignoreLineWeights));
     for (const Notification& n : kNotifications)
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
             n.selector, &gOwner, reinterpret_cast<AVNotificationProc>(&Notified), const_cast<Notification*>(&n));
