@@ -3,6 +3,7 @@
 #include "HostApplication.h"
 #include "Utilities/QzPreferenceText.h"
 #include "tables/AVNotifications.h"
+#include "ui/MainFrame.h"
 
 namespace {
 
@@ -42,4 +43,9 @@ void HostPluginLoaderHost::RegisterIdleProc(AVIdleProc proc, void* clientData, A
 void HostPluginLoaderHost::UnregisterIdleProc(AVIdleProc proc, void* clientData)
 {
     TheHostApplication().idleProcs.Unregister(proc, clientData);
+}
+
+void HostPluginLoaderHost::SendCommand(void* window, ASInt32 command)
+{
+    if (auto* frame = dynamic_cast<vx::fw::MainFrame*>(static_cast<wxWindow*>(window))) frame->ExecuteCommand({command});
 }

@@ -176,10 +176,7 @@ void CVxAVApp::CreateMainFrame()
 
 void CVxAVApp::LoadPlugins()
 {
-    m_loaderHost = std::make_unique<HostPluginLoaderHost>([](void* window, ASInt32 command) {
-        if (auto* frame = dynamic_cast<vx::fw::MainFrame*>(static_cast<wxWindow*>(window)))
-            frame->ExecuteCommand({command});
-    });
+    m_loaderHost = std::make_unique<HostPluginLoaderHost>();
     Commands().On(CVxAutoPluginLoader::kPluginsLoadedCommand, [this](const vx::fw::CommandEvent&) { OnPluginsLoaded(); });
     QZ_GUARDED(kSource, kInitInstance, [this] {
         m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());

@@ -1,4 +1,5 @@
-// The input and cursor entries reached through "ZevaDori".
+// The input and cursor entries reached through "ZevaDori", centring the main window, and the
+// plug-in loader's command to the main frame.
 #include <gtest/gtest.h>
 
 #include <wx/cursor.h>
@@ -11,9 +12,11 @@
 #include "CVxAVUtils.h"
 #include "HostApplication.h"
 #include "HostFakeCore.h"
+#include "HostPluginLoaderHost.h"
 #include "HostGuiTest.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "ui/MainFrame.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -86,6 +89,23 @@ TEST_F(SysEntries, TheMainWindowIsCentredInItsWorkAreaWithItsSize)
     EXPECT_EQ(frame->GetPosition(), wxPoint(work.x + (work.width - size.x) / 2, work.y + (work.height - size.y) / 2));
     EXPECT_EQ(frame->GetSize(), size);
     TheHostApplication().mainWindow = nullptr;
+    frame->Destroy();
+}
+
+class LoaderHostGui : public HostGuiTest {};
+
+TEST_F(LoaderHostGui, TheLoaderRunsItsCommandOnTheMainFrameOnlyAndAtOnce)
+{
+    auto* frame = new vx::fw::MainFrame(L"main");
+    int ran = 0;
+    frame->Commands().On(118, [&ran](const vx::fw::CommandEvent&) { ++ran; });
+    HostPluginLoaderHost host;
+    host.SendCommand(static_cast<wxWindow*>(frame), 118);
+    EXPECT_EQ(ran, 1);
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other");
+    host.SendCommand(static_cast<wxWindow*>(other), 118);
+    EXPECT_EQ(ran, 1);
+    other->Destroy();
     frame->Destroy();
 }
 

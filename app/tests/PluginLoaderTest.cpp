@@ -360,7 +360,7 @@ TEST_F(PluginLoaderTest, TheProgramKeepsTheListInItsPreferencesAndBroadcastsToIt
     const auto handler = reinterpret_cast<AVNotificationProc>(count);
     application.notifications.CreateNotification(AVAppPluginsLoaded_Selector, this, handler, &calls);
 
-    HostPluginLoaderHost host([](void*, ASInt32) {});
+    HostPluginLoaderHost host;
     {
         CVxAutoPluginLoader loader(host, m_folder.Path());
         EXPECT_EQ(calls, 1);
