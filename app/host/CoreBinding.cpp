@@ -28,9 +28,10 @@ struct CellVersion {
     ASUns32 version;
 };
 
-// Grows as the program starts calling more of the core.
+// Without any of these the program cannot work through the core: start-up ends as for a missing core.
 const NamedCell kRequiredTables[] = {
-    {"Core", &gCoreHFT}, {"AS", &gASHFT}, {"AVExtra", &gAVExtraHFT}, {"PDModel", &gPDModelHFT}};
+    {"Core", &gCoreHFT}, {"AS", &gASHFT},           {"COS", &gCOSHFT},
+    {"PDModel", &gPDModelHFT}, {"ASExtra", &gASExtraHFT}, {"AVExtra", &gAVExtraHFT}};
 
 const NamedCell kRootFormLookups[] = {
     {"AS", &gASHFT},           {"COS", &gCOSHFT},           {"PDModel", &gPDModelHFT},
