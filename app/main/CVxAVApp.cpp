@@ -9,6 +9,7 @@
 #include "PageView.h"
 #include "PdfDocument.h"
 #include "SkeletonFrame.h"
+#include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
@@ -18,6 +19,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/AVNotifications.h"
 #include "ui/DocumentManager.h"
+#include "ui/MessagePump.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
 
@@ -75,6 +77,8 @@ bool CVxAVApp::InitInstance()
     // The application object lives for the whole run, so it names the program as the owner of
     // what it registers.
     QzSetOwnerIdentity(this);
+    // Long work in the common library looks for Escape through the framework's pump.
+    QzSetEscapePump(&vx::fw::MessagePump::PumpEscape);
     SetAppDisplayName(kProductName);
     SetSettings(&m_settings);
     LoadRecentFiles();
