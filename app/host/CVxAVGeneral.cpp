@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "CVxAVSpecialFolders.h"
+#include "CVxAVKnownFolders.h"
 #include "HostErrors.h"
 #include "TypedHostEntry.h"
 #include "VxErrors.h"
@@ -63,7 +63,7 @@ ASInt32 AVAcquireSpecialFolderPathName_Internal(ASInt32 category, ASInt32 folder
             "pathName or fileSys parameter in AVAcquireSpecialFolderPathName is NULL", kVxErrBadParameter, 0, kSource,
             __LINE__);
     std::wstring path;
-    const ASInt32 found = CVxAVSpecialFolders::FolderPath(category, folder, create == 1, path);
+    const ASInt32 found = CVxAVKnownFolders::FolderPath(category, folder, create == 1, path);
     if (found != kAVFolderOK) return found;
     ASPathName made = nullptr;
     bool exists = false;
@@ -86,7 +86,7 @@ ASInt32 AVAcquireSpecialFilePathNameWithASText_Internal(ASInt32 category, ASInt3
     if (result != kAVFolderOK && result != kAVFolderMissing && result != kAVFolderNotCreated) return result;
     try {
         std::wstring path;
-        CVxAVSpecialFolders::FolderPath(category, folder, false, path);
+        CVxAVKnownFolders::FolderPath(category, folder, false, path);
         const fs::path file = fs::path(path) / VX_ENTRY(gASExtraHFT, ASExtra_TextGetUnicode)(fileName);
         ASPathName joined = NewPathName(file.wstring());
         ReleasePathName(*pathName);

@@ -13,7 +13,7 @@
 #include <mutex>
 #include <optional>
 
-#include "CVxAVSpecialFolders.h"
+#include "CVxAVKnownFolders.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
 #include "Files/QzTempFolder.h"
@@ -278,7 +278,7 @@ std::vector<fs::path> CVxAVUtils::FolderLevelScripts(const fs::path& folder)
 void CVxAVUtils::ProcessFolderLevelJavaScripts(ASInt32 category)
 {
     std::wstring folder;
-    if (CVxAVSpecialFolders::FolderPath(category, kJavaScriptFolder, true, folder) != 0) return;
+    if (CVxAVKnownFolders::FolderPath(category, kJavaScriptFolder, true, folder) != 0) return;
     std::error_code error;
     fs::create_directories(folder, error);
     for (const fs::path& script : FolderLevelScripts(folder)) ProcessJavaScriptFromFile(script);

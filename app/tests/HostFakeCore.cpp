@@ -66,10 +66,10 @@ ASFileSys GetDefaultFileSys()
     return reinterpret_cast<ASFileSys>(gCurrent);
 }
 
-ASPathName CreatePathName(ASFileSys, Atom, const void* spec, void*)
+ASPathName CreatePathName(ASFileSys, Atom, const void* pathText, void*)
 {
     ++gCurrent->livePathNames;
-    return reinterpret_cast<ASPathName>(new std::wstring(static_cast<const wchar_t*>(spec)));
+    return reinterpret_cast<ASPathName>(new std::wstring(static_cast<const wchar_t*>(pathText)));
 }
 
 void ReleasePathName(ASFileSys, ASPathName pathName)

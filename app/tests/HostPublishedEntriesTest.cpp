@@ -70,7 +70,7 @@ TEST_F(PublishedEntries, ToolsRegisteredThroughTheTableAreTheRegistrysTools)
     EXPECT_EQ(TheHostApplication().tools.GetToolByType(gZoomType), &zoom);
 }
 
-TEST_F(PublishedEntries, SpecialFoldersAreCorePathNames)
+TEST_F(PublishedEntries, KnownFoldersAreCorePathNames)
 {
     ScratchFolder scratch;
     ASFileSys fileSys = nullptr;

@@ -5,7 +5,7 @@
 #include "QzPathText.h"
 #include "Utilities/QzText.h"
 
-bool CQzFileFind::FindFirst(const CQzFileSpecifier& folder)
+bool CQzFileFind::FindFirst(const CQzFilePath& folder)
 {
     if (IsOpen()) return false;
     m_folder = folder.GetPath();
@@ -28,7 +28,7 @@ bool CQzFileFind::Fetch()
     return entry || errno == 0;
 }
 
-bool CQzFileFind::FindNext(CQzFileSpecifier& out)
+bool CQzFileFind::FindNext(CQzFilePath& out)
 {
     if (!IsOpen() || !m_hasPending) return false;
     std::wstring name;

@@ -1,4 +1,4 @@
-// Path text of the file specifier: "/"-separated POSIX paths split the way the Windows path
+// Path text of the file path objects: "/"-separated POSIX paths split the way the Windows path
 // functions split them (folder with its trailing separator, name, extension with its dot).
 #pragma once
 

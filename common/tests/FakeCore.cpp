@@ -124,10 +124,10 @@ void CabPutText(Cab cab, const char* key, ASText value) { cab->texts[key] = valu
 void* MemAlloc(ASSize size) { return std::malloc(size); }
 void MemFree(void* block) { std::free(block); }
 
-ASPathName CreatePathName(ASFileSys, Atom type, const void* spec, void*)
+ASPathName CreatePathName(ASFileSys, Atom type, const void* pathText, void*)
 {
     if (gAtoms.at(type) != "Wstring") return nullptr;
-    return new _t_ASPathName{static_cast<const wchar_t*>(spec)};
+    return new _t_ASPathName{static_cast<const wchar_t*>(pathText)};
 }
 void ReleasePathName(ASFileSys, ASPathName path) { delete path; }
 ASInt32 DisplayASTextFromPath(ASFileSys, ASPathName path, ASText text)

@@ -6,7 +6,7 @@
 #include "Cos/CQzCosDict.h"
 #include "FakeCore.h"
 #include "FakeCos.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzUtils.h"
 #include "tables/ASExtraTable.h"
@@ -216,11 +216,11 @@ TEST_F(FlattenTest, StreamDataIsSavedAsStored)
     ScratchFolder folder;
     const std::string bytes(7000, 'x');
     const CosObj stream = fake::NewStream(Cos(), "<< /Filter /DCTDecode >>", bytes + "end");
-    EXPECT_TRUE(CQzUtils::SaveCosStreamAsFile(stream, CQzFileSpecifier(folder.Wide("image.jpg").c_str()), 1));
+    EXPECT_TRUE(CQzUtils::SaveCosStreamAsFile(stream, CQzFilePath(folder.Wide("image.jpg").c_str()), 1));
     EXPECT_EQ(folder.ReadFile("image.jpg"), bytes + "end");
-    EXPECT_FALSE(CQzUtils::SaveCosStreamAsFile(stream, CQzFileSpecifier(folder.Wide().c_str()), 1));
+    EXPECT_FALSE(CQzUtils::SaveCosStreamAsFile(stream, CQzFilePath(folder.Wide().c_str()), 1));
     EXPECT_FALSE(CQzUtils::SaveCosStreamAsFile(fake::Parse(Cos(), "<< >>"),
-                                               CQzFileSpecifier(folder.Wide("other.jpg").c_str()), 1));
+                                               CQzFilePath(folder.Wide("other.jpg").c_str()), 1));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "other.jpg"));
 }
 

@@ -7,7 +7,7 @@
 #include "VxErrors.h"
 
 namespace {
-// A file specification is a string, or a dictionary whose Unicode name is the most exact.
+// The /F entry is a string, or a dictionary whose Unicode name is the most exact.
 pdf_obj* TargetName(fz_context* ctx, pdf_obj* fileSpec)
 {
     if (!pdf_is_dict(ctx, fileSpec)) return fileSpec;

@@ -8,7 +8,7 @@
 
 class CoreFile;
 
-// Reads the one thing the core keeps of an FDF file: the file specification of the document
+// Reads the one thing the core keeps of an FDF file: the /F entry naming the document
 // its form data belongs to. MuPDF has no FDF type, but an FDF is PDF syntax, and MuPDF's repair
 // reads past its "%FDF" header.
 class FdfReader {

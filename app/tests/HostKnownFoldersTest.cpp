@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CVxAVGeneral.h"
-#include "CVxAVSpecialFolders.h"
+#include "CVxAVKnownFolders.h"
 #include "HostFakeCore.h"
 #include "ScratchFolder.h"
 #include "VxErrors.h"
@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SpecialFolders : public ::testing::Test {
+class KnownFolders : public ::testing::Test {
 protected:
     void SetUp() override { core.PublishHostEntries(); }
 
@@ -38,7 +38,7 @@ protected:
     HostFakeCore core;
 };
 
-TEST_F(SpecialFolders, TheTableLeadsIntoTheXdgPlaces)
+TEST_F(KnownFolders, TheTableLeadsIntoTheXdgPlaces)
 {
     const fs::path user = scratch.UserData() / "Velox/Zenit/9.0";
     const fs::path common = scratch.CommonData() / "Velox/Zenit/9.0";
@@ -60,24 +60,24 @@ TEST_F(SpecialFolders, TheTableLeadsIntoTheXdgPlaces)
     };
     for (const Case& c : cases) {
         std::wstring path;
-        EXPECT_EQ(CVxAVSpecialFolders::FolderPath(c.category, c.folder, false, path), 0) << c.folder;
+        EXPECT_EQ(CVxAVKnownFolders::FolderPath(c.category, c.folder, false, path), 0) << c.folder;
         EXPECT_EQ(fs::path(path), c.expected) << c.category << "/" << c.folder;
     }
     std::wstring temp;
-    ASSERT_EQ(CVxAVSpecialFolders::FolderPath(0, 11, false, temp), 0);
+    ASSERT_EQ(CVxAVKnownFolders::FolderPath(0, 11, false, temp), 0);
     EXPECT_EQ(fs::path(temp).parent_path(), scratch.Temp());
     EXPECT_EQ(fs::status(temp).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
-TEST_F(SpecialFolders, UnknownCategoriesAndFoldersGiveOne)
+TEST_F(KnownFolders, UnknownCategoriesAndFoldersGiveOne)
 {
     for (auto [category, folder] : {std::pair{1, 23}, {0, 8}, {3, 0}, {-1, 0}, {0, 28}, {2, 4}, {0, 30}}) {
         std::wstring path;
-        EXPECT_EQ(CVxAVSpecialFolders::FolderPath(category, folder, false, path), 1) << category << "/" << folder;
+        EXPECT_EQ(CVxAVKnownFolders::FolderPath(category, folder, false, path), 1) << category << "/" << folder;
     }
 }
 
-TEST_F(SpecialFolders, TheFolderIsMadeOnRequestAndReportedMissingOtherwise)
+TEST_F(KnownFolders, TheFolderIsMadeOnRequestAndReportedMissingOtherwise)
 {
     auto [missing, path] = Acquire(0, 0, 0);
     EXPECT_EQ(missing, 2);
@@ -90,14 +90,14 @@ TEST_F(SpecialFolders, TheFolderIsMadeOnRequestAndReportedMissingOtherwise)
     EXPECT_EQ(core.livePathNames, 0);
 }
 
-TEST_F(SpecialFolders, NullOutputsRaiseABadParameter)
+TEST_F(KnownFolders, NullOutputsRaiseABadParameter)
 {
     ASPathName pathName = nullptr;
     auto entry = VX_ENTRY(gZevaDoriHFT, AVAcquireSpecialFolderPathName_Internal);
     EXPECT_EQ(RaisedCode([&] { entry(0, 0, 0, nullptr, &pathName); }), kVxErrBadParameter);
 }
 
-TEST_F(SpecialFolders, TheFileEntriesNameTheFileAndSayWhetherItExists)
+TEST_F(KnownFolders, TheFileEntriesNameTheFileAndSayWhetherItExists)
 {
     ASFileSys fileSys = nullptr;
     ASPathName pathName = nullptr;
@@ -115,16 +115,16 @@ TEST_F(SpecialFolders, TheFileEntriesNameTheFileAndSayWhetherItExists)
     EXPECT_EQ(core.livePathNames, 0);
 }
 
-TEST_F(SpecialFolders, ThePreviousVersionIsTheNewestOlderFolderThatExists)
+TEST_F(KnownFolders, ThePreviousVersionIsTheNewestOlderFolderThatExists)
 {
     const std::wstring user = scratch.UserData().wstring();
-    EXPECT_EQ(CVxAVSpecialFolders::PreviousMajor(user, 9), 8);
+    EXPECT_EQ(CVxAVKnownFolders::PreviousMajor(user, 9), 8);
     fs::create_directories(scratch.UserData() / "Velox PDF/Zenithal/7.0");
-    EXPECT_EQ(CVxAVSpecialFolders::PreviousMajor(user, 9), 7);
+    EXPECT_EQ(CVxAVKnownFolders::PreviousMajor(user, 9), 7);
     fs::create_directories(scratch.UserData() / "Velox/Zenit/8.0");
-    EXPECT_EQ(CVxAVSpecialFolders::PreviousMajor(user, 9), 8);
-    EXPECT_EQ(CVxAVSpecialFolders::ProgramFolder(kAVCategoryUserPrevious, 7), L"Velox PDF/Zenithal/7.0");
-    EXPECT_EQ(CVxAVSpecialFolders::ProgramFolder(kAVCategoryUser, 7), L"Velox/Zenit/7.0");
+    EXPECT_EQ(CVxAVKnownFolders::PreviousMajor(user, 9), 8);
+    EXPECT_EQ(CVxAVKnownFolders::ProgramFolder(kAVCategoryUserPrevious, 7), L"Velox PDF/Zenithal/7.0");
+    EXPECT_EQ(CVxAVKnownFolders::ProgramFolder(kAVCategoryUser, 7), L"Velox/Zenit/7.0");
 }
 
 TEST(HandleHitTest, CornersFirstMiddlesOnRequestAndHalfOpenEdges)

@@ -1,4 +1,4 @@
-#include "CVxAVSpecialFolders.h"
+#include "CVxAVKnownFolders.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -92,27 +92,27 @@ std::optional<fs::path> SystemFolder(BaseFolder base, ASInt32 category)
 
 int MajorOfCategory(ASInt32 category, const fs::path& userData)
 {
-    const int running = CVxAVSpecialFolders::RunningMajor();
+    const int running = CVxAVKnownFolders::RunningMajor();
     if (category != kAVCategoryUserPrevious) return running;
     // Found once per run: the folders of older versions do not appear while the program runs.
-    static const int previous = CVxAVSpecialFolders::PreviousMajor(userData.wstring(), running);
+    static const int previous = CVxAVKnownFolders::PreviousMajor(userData.wstring(), running);
     return previous;
 }
 
 }  // namespace
 
-int CVxAVSpecialFolders::RunningMajor()
+int CVxAVKnownFolders::RunningMajor()
 {
     return VX_VERSION_MAJOR;
 }
 
-std::wstring CVxAVSpecialFolders::ProgramFolder(ASInt32 category, int major)
+std::wstring CVxAVKnownFolders::ProgramFolder(ASInt32 category, int major)
 {
     const bool oldNaming = category == kAVCategoryUserPrevious && major <= kOldestMajor;
     return (oldNaming ? L"Velox PDF/Zenithal/" : L"Velox/Zenit/") + std::to_wstring(major) + L".0";
 }
 
-int CVxAVSpecialFolders::PreviousMajor(const std::wstring& userData, int major)
+int CVxAVKnownFolders::PreviousMajor(const std::wstring& userData, int major)
 {
     std::error_code error;
     for (int older = major - 1; older >= kOldestMajor; --older)
@@ -120,7 +120,7 @@ int CVxAVSpecialFolders::PreviousMajor(const std::wstring& userData, int major)
     return major - 1;
 }
 
-ASInt32 CVxAVSpecialFolders::FolderPath(ASInt32 category, ASInt32 folder, bool create, std::wstring& path)
+ASInt32 CVxAVKnownFolders::FolderPath(ASInt32 category, ASInt32 folder, bool create, std::wstring& path)
 {
     if (category < kAVCategoryUser || category > kAVCategoryUserPrevious) return 1;
     const FolderRow* row = nullptr;

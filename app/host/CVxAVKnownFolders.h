@@ -9,7 +9,7 @@
 
 enum AVSpecialCategory : ASInt32 { kAVCategoryUser = 0, kAVCategoryAllUsers = 1, kAVCategoryUserPrevious = 2 };
 
-class CVxAVSpecialFolders {
+class CVxAVKnownFolders {
 public:
     // The folder's path; 0, 1 for an unknown category or folder, 4 when a base folder is missing
     // or the path is too long. With create, the base folder is made when missing.
