@@ -50,7 +50,7 @@ CQzDialog::CQzDialog(wxWindow* parent, const wxString& title, bool fitToWorkArea
 {
     m_scroll.Set(1, 1, 1, 1);
     Bind(wxEVT_SHOW, &CQzDialog::OnShowWindow, this);
-    for (const wxEventType type : {wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP,
+    for (const auto& type : {wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP,
                                    wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE,
                                    wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM})
         m_scrollHandler.Bind(type, &CQzDialog::OnScrollRequest, this);

@@ -41,7 +41,7 @@ void DrawWrapped(wxDC& dc, const wxString& text, const wxRect& rect)
         while (next < words.size() && dc.GetTextExtent(line + ' ' + words[next]).x <= rect.width)
             line += ' ' + words[next++];
         const bool last = y + 2 * lineHeight > rect.GetBottom() + 1;
-        if (last && next < words.size()) line += ' ' + wxJoin(wxArrayString(words.begin() + next, words.end()), ' ', '\0');
+        while (last && next < words.size()) line += ' ' + words[next++];
         dc.DrawText(wxControl::Ellipsize(line, dc, wxELLIPSIZE_END, rect.width), rect.x, y);
         y += lineHeight;
         if (last) break;

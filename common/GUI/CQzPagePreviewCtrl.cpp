@@ -5,9 +5,10 @@
 
 #include <cairo.h>
 #include <wx/dcclient.h>
-#include <wx/graphics.h>
 
+#include "CVxException.h"
 #include "QzGuiHostEntries.h"
+#include "VxErrors.h"
 #include "Utilities/QzGuard.h"
 #include "tables/ASTable.h"
 #include "tables/PDModelTable.h"

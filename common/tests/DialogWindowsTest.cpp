@@ -1,4 +1,5 @@
 // The dialog base, its header band and tab pages in real windows.
+#include <algorithm>
 #include <memory>
 
 #include <wx/display.h>
@@ -97,13 +98,13 @@ TEST_F(DialogWindowsTest, AFittingDialogIsCentredAndAnUnfittedOneStaysWhereItIs)
     EXPECT_NEAR(placed.y + placed.height / 2, work.y + work.height / 2, 1);
     Close(fitted);
 
-    CQzDialog* free = DialogOfHeight("Free", false, work.height + 300);
-    free->Move(5, 7);
-    free->ShowModeless();
+    CQzDialog* unfitted = DialogOfHeight("Free", false, work.height + 300);
+    unfitted->Move(5, 7);
+    unfitted->ShowModeless();
     Pump();
-    EXPECT_EQ(free->GetPosition(), wxPoint(5, 7));
-    EXPECT_FALSE(free->IsScrolled());
-    Close(free);
+    EXPECT_EQ(unfitted->GetPosition(), wxPoint(5, 7));
+    EXPECT_FALSE(unfitted->IsScrolled());
+    Close(unfitted);
 }
 
 TEST_F(DialogWindowsTest, EachEndingIsReportedOnceAfterTheShowing)

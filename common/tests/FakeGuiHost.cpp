@@ -4,6 +4,7 @@
 
 #include "FakeCore.h"
 #include "GUI/QzGuiHostEntries.h"
+#include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 
 namespace fake {
