@@ -9,21 +9,13 @@
 #include "GUI/QzGuiHostEntries.h"
 #include "GuiTest.h"
 #include "ObjectPdf.h"
+#include "RealCore.h"
 #include "StateFolder.h"
-#include "VxCoreStartup.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
-
-VX_DEFINE_TABLE_CELLS()
-
-extern "C" {
-ASInt32 InitializeApp(VxCoreStartupRecord* record);
-HFT ProvideCoreHFT2(void);
-ASInt32 TerminateApp(void* module);
-}
 
 namespace {
 
@@ -49,12 +41,7 @@ class PagePreviewTest : public GuiTest {
 protected:
     void SetUp() override
     {
-        VxCoreStartupRecord record;
-        record.major = 9;
-        ASSERT_EQ(InitializeApp(&record), 1);
-        gCoreHFT = HFTCell{ProvideCoreHFT2(), 0x60000};
-        for (auto [name, cell] : {std::pair{"AS", &gASHFT}, {"PDModel", &gPDModelHFT}})
-            cell->table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)(name), &cell->version);
+        ASSERT_TRUE(m_core.Started());
         m_host[qzhost::AVAppDrawPageContentsToWindow_Internal_Slot] = reinterpret_cast<HFTEntry>(&DrawPageContents);
         gZevaDoriHFT = HFTCell{m_host.data(), 0x60000};
         gDrawn.clear();
@@ -68,7 +55,6 @@ protected:
         if (m_doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_doc);
         m_frame->Destroy();
         Pump();
-        TerminateApp(nullptr);
     }
     void OpenPage(const char* mediaBox)
     {
@@ -77,7 +63,7 @@ protected:
                                             std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") + mediaBox + " >>"}));
         ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
         ASPathName name = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-            fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Cstring"), path.c_str(), nullptr);
+            fileSys, RealCore::AtomOf("Cstring"), path.c_str(), nullptr);
         m_doc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(name, fileSys, nullptr, 1);
         VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
         m_preview->document = m_doc;
@@ -98,6 +84,7 @@ protected:
     }
 
     StateFolder m_folder{"vx-preview"};
+    RealCore m_core{{"AS", &gASHFT}, {"PDModel", &gPDModelHFT}};
     std::array<HFTEntry, 900> m_host{};
     PDDoc m_doc = nullptr;
     wxFrame* m_frame = nullptr;
