@@ -13,12 +13,12 @@ void QzSetPasswordEncoders(QzEncodePasswordProc encode, QzDecodePasswordProc dec
     gDecode = decode;
 }
 
-int EncodePasswordText(const wchar_t* text, void* buffer, int bufferSize, int kind)
+int QzEncodePasswordText(const wchar_t* text, void* buffer, int bufferSize, int kind)
 {
     return gEncode ? gEncode(text, buffer, bufferSize, kind) : -1;
 }
 
-int DecodePasswordText(const unsigned char* bytes, wchar_t* buffer, int count, int kind)
+int QzDecodePasswordText(const unsigned char* bytes, wchar_t* buffer, int count, int kind)
 {
     return gDecode ? gDecode(bytes, buffer, count, kind) : -1;
 }

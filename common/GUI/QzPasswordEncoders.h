@@ -1,5 +1,6 @@
-// The password encoders of the document subsystem, which the password box calls. The deliverable
-// that has them installs them; until then every encoding fails (-1).
+// The password encoders of the document subsystem (EncodePasswordText, DecodePasswordText), which
+// the password box calls through the two functions below. The deliverable that has them installs
+// them; until then every encoding fails (-1).
 #pragma once
 
 // Kind 1: PDF single-byte encoding; kind 2: UTF-8 prepared with SASLprep. Bytes written (the
@@ -9,5 +10,5 @@ using QzEncodePasswordProc = int (*)(const wchar_t* text, void* buffer, int buff
 using QzDecodePasswordProc = int (*)(const unsigned char* bytes, wchar_t* buffer, int count, int kind);
 
 void QzSetPasswordEncoders(QzEncodePasswordProc encode, QzDecodePasswordProc decode);
-int EncodePasswordText(const wchar_t* text, void* buffer, int bufferSize, int kind);
-int DecodePasswordText(const unsigned char* bytes, wchar_t* buffer, int count, int kind);
+int QzEncodePasswordText(const wchar_t* text, void* buffer, int bufferSize, int kind);
+int QzDecodePasswordText(const unsigned char* bytes, wchar_t* buffer, int count, int kind);
