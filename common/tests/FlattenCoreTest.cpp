@@ -9,23 +9,14 @@
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
 #include "ObjectPdf.h"
+#include "RealCore.h"
 #include "StateFolder.h"
 #include "Utilities/CQzUtils.h"
 #include "Utilities/QzHostEntries.h"
-#include "VxCoreStartup.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/CoreTable.h"
-
-// This program's cells, filled with the core's own tables.
-VX_DEFINE_TABLE_CELLS()
-
-extern "C" {
-ASInt32 InitializeApp(VxCoreStartupRecord* record);
-HFT ProvideCoreHFT2(void);
-ASInt32 TerminateApp(void* module);
-}
 
 namespace {
 
@@ -50,19 +41,11 @@ class FlattenCoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        VxCoreStartupRecord record;
-        record.major = 9;
-        ASSERT_EQ(InitializeApp(&record), 1);
-        gCoreHFT = HFTCell{ProvideCoreHFT2(), 0x60000};
-        for (auto [name, cell] : {std::pair{"AS", &gASHFT}, {"COS", &gCOSHFT}, {"PDModel", &gPDModelHFT},
-                                  {"PageContent", &gPageContentHFT}, {"ASExtra", &gASExtraHFT}})
-            cell->table = VX_ENTRY(gCoreHFT, Core_GetHFT)(AtomOf(name), &cell->version);
+        ASSERT_TRUE(m_core.Started());
         m_hostEntries[qzhost::AVAppGetActiveDoc_Internal_Slot] = reinterpret_cast<HFTEntry>(&NoActiveDoc);
         gZevaDoriHFT = HFTCell{m_hostEntries.data(), 0x60000};
     }
-    void TearDown() override { TerminateApp(nullptr); }
-
-    static Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
+    static Atom AtomOf(const char* name) { return RealCore::AtomOf(name); }
     std::string Path(const char* name) const { return m_folder.Path() + "/" + name; }
     ASPathName PathName(const std::string& path)
     {
@@ -127,6 +110,8 @@ protected:
     }
 
     StateFolder m_folder{"vx-flatten"};
+    RealCore m_core{{"AS", &gASHFT}, {"COS", &gCOSHFT}, {"PDModel", &gPDModelHFT}, {"PageContent", &gPageContentHFT},
+                    {"ASExtra", &gASExtraHFT}};
     std::array<HFTEntry, 64> m_hostEntries{};
 };
 
