@@ -1,0 +1,12 @@
+// Length units of placed sizes and of the unit fields.
+#pragma once
+
+enum QzUnit {
+    kQzUnitMillimetre = 0,
+    kQzUnitCentimetre = 1,
+    kQzUnitPoint = 2,
+    kQzUnitInch = 3,
+};
+
+// 1 cm = 10 mm, 1 in = 25.4 mm = 72 pt; an unknown unit leaves the value as it is.
+double ConvertUnit(int from, double value, int to);
