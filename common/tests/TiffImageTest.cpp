@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -310,6 +311,20 @@ TEST_F(TiffImageTest, HeaderGivesResolutionInInchesAndMinIsWhiteIsInverted)
     CQzAcroTIFFImage other(&refused);
     EXPECT_THROW(other.GetWidth(), QzStepFailure);
     EXPECT_EQ(LastMessage(), 18022);
+}
+
+TEST_F(TiffImageTest, AnUnreadableFileIsReportedWithLibtiffsOwnText)
+{
+    OpenImages({});
+    std::ofstream(Path("broken.tif"), std::ios::binary) << std::string("II*\0\x08\0\0\0\xFF\xFF", 10);
+    CQzFilePath path = FilePath("broken.tif");
+    CQzAcroTIFFImage tiff(&path);
+    CosObj made;
+    EXPECT_THROW(tiff.CreateXObject(&made, m_doc, 1), QzStepFailure);
+    EXPECT_EQ(made.id, 0u);
+    ASSERT_NE(QzErrorLog().GetLast(), nullptr);
+    EXPECT_EQ(QzErrorLog().GetLast()->messageId, 18025);
+    EXPECT_NE(QzErrorLog().GetLast()->text.find(L"TIFF error"), std::wstring::npos);
 }
 
 TEST_F(TiffImageTest, AFailedWriteLeavesNoFile)
