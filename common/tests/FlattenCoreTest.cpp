@@ -8,15 +8,13 @@
 
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
+#include "CoreTableSession.h"
 #include "ObjectPdf.h"
-#include "RealCore.h"
 #include "StateFolder.h"
 #include "Utilities/CQzUtils.h"
 #include "Utilities/QzHostEntries.h"
-#include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
-#include "tables/CoreTable.h"
 
 namespace {
 
@@ -39,32 +37,12 @@ const std::vector<std::string> kObjects = {
 
 class FlattenCoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_core.Started());
-        m_hostEntries[qzhost::AVAppGetActiveDoc_Internal_Slot] = reinterpret_cast<HFTEntry>(&NoActiveDoc);
-        gZevaDoriHFT = HFTCell{m_hostEntries.data(), 0x60000};
-    }
-    static Atom AtomOf(const char* name) { return RealCore::AtomOf(name); }
+    void SetUp() override { m_core.SetHostEntry(qzhost::AVAppGetActiveDoc_Internal_Slot, &NoActiveDoc); }
+
+    static Atom AtomOf(const char* name) { return CoreTableSession::AtomOf(name); }
     std::string Path(const char* name) const { return m_folder.Path() + "/" + name; }
-    ASPathName PathName(const std::string& path)
-    {
-        return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(FileSys(), AtomOf("Cstring"), path.c_str(), nullptr);
-    }
-    static ASFileSys FileSys() { return VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(); }
-    PDDoc Open(const std::string& path)
-    {
-        ASPathName name = PathName(path);
-        PDDoc doc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(name, FileSys(), nullptr, 1);
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(FileSys(), name);
-        return doc;
-    }
-    void SaveAs(PDDoc doc, const std::string& path)
-    {
-        ASPathName name = PathName(path);
-        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull, name, FileSys(), nullptr, nullptr);
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(FileSys(), name);
-    }
+    static PDDoc Open(const std::string& path) { return CoreTableSession::Open(path); }
+    static void SaveAs(PDDoc doc, const std::string& path) { CoreTableSession::SaveAs(doc, path); }
     static CosObj PageObject(PDDoc doc)
     {
         PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc, 0);
@@ -72,15 +50,7 @@ protected:
         VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
         return object;
     }
-    static std::string StreamText(CosObj stream)
-    {
-        ASStream data = VX_ENTRY(gCOSHFT, COS_StreamOpen)(stream, kCosStreamDecoded);
-        std::string text;
-        char buffer[256];
-        for (ASInt32 n; (n = VX_ENTRY(gASHFT, AS_StreamRead)(buffer, 1, sizeof buffer, data)) > 0;) text.append(buffer, n);
-        VX_ENTRY(gASHFT, AS_StreamClose)(data);
-        return text;
-    }
+    static std::string StreamText(CosObj stream) { return CoreTableSession::Decoded(stream); }
     // The page's content streams run together, each followed by a space.
     static std::string ContentText(CosDoc cosDoc, CosObj page)
     {
@@ -110,9 +80,7 @@ protected:
     }
 
     StateFolder m_folder{"vx-flatten"};
-    RealCore m_core{{"AS", &gASHFT}, {"COS", &gCOSHFT}, {"PDModel", &gPDModelHFT}, {"PageContent", &gPageContentHFT},
-                    {"ASExtra", &gASExtraHFT}};
-    std::array<HFTEntry, 64> m_hostEntries{};
+    CoreTableSession m_core;
 };
 
 TEST_F(FlattenCoreTest, TheVisibleWidgetIsBurnedInAtItsRectangleAndTheHiddenOneIsNot)

@@ -8,32 +8,32 @@
 #include "GUI/QzDownloadTarget.h"
 #include "GUI/QzPreviewLayout.h"
 #include "GUI/QzScreenDpi.h"
-#include "GUI/QzUnit.h"
+#include "Utilities/QzUnit.h"
 #include "ScratchFolder.h"
 
 TEST(UnitTest, ConvertsEveryPairAndLeavesUnknownUnitsAlone)
 {
     struct Case {
-        QzUnit from;
+        int from;
         double value;
-        QzUnit to;
+        int to;
         double expected;
     };
-    for (const Case& c : {Case{kQzUnitInches, 1, kQzUnitPoints, 72}, Case{kQzUnitMillimetres, 25.4, kQzUnitInches, 1},
-                          Case{kQzUnitPoints, 72, kQzUnitCentimetres, 2.54},
-                          Case{kQzUnitCentimetres, 1, kQzUnitMillimetres, 10},
-                          Case{kQzUnitMillimetres, 10, kQzUnitPoints, 720 / 25.4},
-                          Case{kQzUnitPoints, 5, kQzUnitPoints, 5}, Case{kQzUnitMillimetres, 5, QzUnit(9), 5},
-                          Case{QzUnit(7), 3, kQzUnitInches, 3}})
+    for (const Case& c : {Case{kQzUnitInch, 1, kQzUnitPoint, 72}, Case{kQzUnitMillimetre, 25.4, kQzUnitInch, 1},
+                          Case{kQzUnitPoint, 72, kQzUnitCentimetre, 2.54},
+                          Case{kQzUnitCentimetre, 1, kQzUnitMillimetre, 10},
+                          Case{kQzUnitMillimetre, 10, kQzUnitPoint, 720 / 25.4},
+                          Case{kQzUnitPoint, 5, kQzUnitPoint, 5}, Case{kQzUnitMillimetre, 5, 9, 5},
+                          Case{7, 3, kQzUnitInch, 3}})
         EXPECT_DOUBLE_EQ(ConvertUnit(c.from, c.value, c.to), c.expected) << c.from << " -> " << c.to;
 }
 
 TEST(UnitTest, LabelsComeFromTheStringTable)
 {
     fake::InstallCore();
-    EXPECT_EQ(GetUnitLabel(kQzUnitMillimetres), L"mm");
-    EXPECT_EQ(GetUnitLabel(kQzUnitInches), L"in");
-    EXPECT_EQ(GetUnitLabel(QzUnit(4)), L"");
+    EXPECT_EQ(GetUnitLabel(kQzUnitMillimetre), L"mm");
+    EXPECT_EQ(GetUnitLabel(kQzUnitInch), L"in");
+    EXPECT_EQ(GetUnitLabel(4), L"");
 }
 
 TEST(ScreenDpiTest, ScalesFrom96AndRoundsLikeMulDiv)

@@ -9,7 +9,7 @@
 #include "GUI/QzGuiHostEntries.h"
 #include "GuiTest.h"
 #include "ObjectPdf.h"
-#include "RealCore.h"
+#include "CoreTableSession.h"
 #include "StateFolder.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -41,9 +41,7 @@ class PagePreviewTest : public GuiTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_core.Started());
-        m_host[qzhost::AVAppDrawPageContentsToWindow_Internal_Slot] = reinterpret_cast<HFTEntry>(&DrawPageContents);
-        gZevaDoriHFT = HFTCell{m_host.data(), 0x60000};
+        m_core.SetHostEntry(qzhost::AVAppDrawPageContentsToWindow_Internal_Slot, &DrawPageContents);
         gDrawn.clear();
         gDrawingFails = false;
         m_frame = new wxFrame(nullptr, wxID_ANY, "preview");
@@ -61,11 +59,7 @@ protected:
         const std::string path = m_folder.Path() + "/page.pdf";
         ASSERT_TRUE(ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                                             std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") + mediaBox + " >>"}));
-        ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-        ASPathName name = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-            fileSys, RealCore::AtomOf("Cstring"), path.c_str(), nullptr);
-        m_doc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(name, fileSys, nullptr, 1);
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
+        m_doc = CoreTableSession::Open(path);
         m_preview->document = m_doc;
     }
     // The preview drawn into a bitmap of its size.
@@ -84,8 +78,7 @@ protected:
     }
 
     StateFolder m_folder{"vx-preview"};
-    RealCore m_core{{"AS", &gASHFT}, {"PDModel", &gPDModelHFT}};
-    std::array<HFTEntry, 900> m_host{};
+    CoreTableSession m_core;
     PDDoc m_doc = nullptr;
     wxFrame* m_frame = nullptr;
     CQzPagePreviewCtrl* m_preview = nullptr;
