@@ -1,7 +1,5 @@
 #include "DocWriter.h"
 
-#include <string>
-
 #include <mupdf/pdf.h>
 
 #include "CoreErrors.h"
@@ -101,11 +99,12 @@ void DocWriter::ReadBack(PdDocument& doc, int descriptor)
     pdf_drop_document(ctx, written);
     fz_drop_stream(ctx, stream);
     if (code && !IsUnsound(code)) CoreErrors::Raise(code);
-    if (unlocked && !code && pages == expected && !repaired) return;
-    std::string reason = code ? "It does not open." : !unlocked ? "Its password does not open it."
-                         : repaired                         ? "It opens only when repaired."
-                                                            : "It has " + std::to_string(pages) + " pages instead of " +
-                                                                  std::to_string(expected) + ".";
-    ErrorStrings::Captured(kVxErrSaveNotReadable, reason);
+    const char* fault = code                ? "It does not open."
+                        : !unlocked         ? "The document's password does not open it."
+                        : repaired          ? "It opens only when repaired."
+                        : pages != expected ? "It has a different number of pages."
+                                            : nullptr;
+    if (!fault) return;
+    ErrorStrings::Captured(kVxErrSaveNotReadable, fault);
     CoreErrors::Raise(kVxErrSaveNotReadable);
 }
