@@ -14,7 +14,7 @@ namespace {
 // Codes that say the bytes MuPDF met were not a sound PDF, rather than that reading them failed.
 bool IsUnsound(ASErrorCode code)
 {
-    return code == kVxErrDamagedFile || VxErrorSystem(code) == kVxErrSysPDDoc;
+    return VxErrorSystem(code) == kVxErrSysParse || VxErrorSystem(code) == kVxErrSysPDDoc;
 }
 }  // namespace
 
