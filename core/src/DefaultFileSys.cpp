@@ -93,8 +93,11 @@ bool DefaultFileSys::IsSameFile(ASPathName pathName, ASPathName other)
     struct stat first, second;
     if (stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0)
         return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-    std::error_code ignored;
-    return std::filesystem::weakly_canonical(a, ignored) == std::filesystem::weakly_canonical(b, ignored);
+    // A path that cannot be resolved (a folder that may not be searched) names no known file.
+    std::error_code failedA, failedB;
+    std::filesystem::path resolvedA = std::filesystem::weakly_canonical(a, failedA);
+    std::filesystem::path resolvedB = std::filesystem::weakly_canonical(b, failedB);
+    return !failedA && !failedB && resolvedA == resolvedB;
 }
 
 DefaultFileSys& DefaultFileSys::Running() { return CoreRuntime::Get().FileSys(); }

@@ -8,11 +8,13 @@
 #include "CoreFile.h"
 #include "CoreRuntime.h"
 #include "DefaultFileSys.h"
-#include "MuPdfCall.h"
-#include "ScratchFile.h"
-#include "ScratchFolder.h"
+#include "DocWriter.h"
+#include "ExceptionLog.h"
+#include "FileStamp.h"
+#include "ForeignCall.h"
 #include "PdDocument.h"
 #include "ProgressReport.h"
+#include "ScratchFile.h"
 #include "tables/AVExtraTable.h"
 #include "tables/PDModelTable.h"
 
@@ -44,6 +46,11 @@ std::string Resolved(const std::string& path)
     char resolved[PATH_MAX];
     return realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
+
+void Check(ASErrorCode code)
+{
+    if (code) CoreErrors::Raise(code);
+}
 }  // namespace
 
 void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressReport::Monitor monitor)
@@ -51,20 +58,23 @@ void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys f
     CoreFile* own = doc.File();
     if (!path && !own) CoreErrors::Raise(kVxErrBadParameter);
     ASFileSysRec& target = path ? CoreRuntime::Get().FileSystems().Resolve(fileSys) : OwnFileSys(*own);
+    std::vector<int> dropped;
     Announced(doc, flags, monitor, [&](ProgressReport& progress) {
         OwnPath ownPath{own ? &OwnFileSys(*own) : nullptr, own ? own->AcquirePathName() : nullptr};
         bool inPlace = !path || IsOwnFile(target, path, own, ownPath.path);
         bool copy = (flags & kPDSaveCopy) != 0;
-        bool incremental = inPlace && !copy && !(flags & kPDSaveFull) &&
-                           !(doc.Flags().Get() & kPDDocRequiresFullSave) && doc.Flags().CanAddSection();
+        bool incremental = inPlace && !copy && !(flags & kPDSaveFull) && CanAddSection(doc);
+        DefaultFileSys& local = CoreRuntime::Get().FileSys();
+        ASPathName written = inPlace ? ownPath.path : path;
         // Another file system gets the new bytes through the document's own file, which stays open:
         // opening its path again may make a new working copy under the open one.
-        bool overOwnFile = inPlace && !CoreRuntime::Get().FileSys().IsThis(&target);
-        ASPathName written = inPlace ? ownPath.path : path;
-        if (overOwnFile)
-            WriteInto(doc, incremental, *own);
+        bool overOwnFile = inPlace && !local.IsThis(&target);
+        if (local.IsThis(&target))
+            dropped = WriteBeside(doc, incremental, inPlace, Resolved(local.NativePath(written)));
+        else if (overOwnFile)
+            dropped = WriteInto(doc, incremental, *own);
         else
-            Write(doc, incremental, target, written);
+            dropped = WriteThrough(doc, target, written);
         progress.Reached(1);
         if (copy) return;
         if (overOwnFile)
@@ -73,49 +83,20 @@ void DocSaver::Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys f
             Reopen(doc, target, written);
         progress.Reached(kSaveSteps);
     });
+    Report(doc, dropped);
 }
-
-void DocSaver::Reopen(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path)
-{
-    CoreFile* file = nullptr;
-    if (ASErrorCode code = CoreFile::Open(fileSys, path, kASFileRead, file)) CoreErrors::Raise(code);
-    doc.Reopen(*file);
-}
-
-// The same file under another name (a link, "./") is the document's own file, as its file
-// system tells.
-bool DocSaver::IsOwnFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath)
-{
-    return ownPath && &fileSys == &OwnFileSys(*own) && fileSys.isSameFile && fileSys.isSameFile(0, path, ownPath);
-}
-
-ASFileSysRec& DocSaver::OwnFileSys(CoreFile& own) { return *static_cast<ASFileSysRec*>(own.FileSys()); }
 
 // When MuPDF can no longer add a section, the whole document replaces the file's bytes.
 void DocSaver::SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file, ProgressReport::Monitor monitor)
 {
+    std::vector<int> dropped;
     Announced(doc, flags, monitor, [&](ProgressReport& progress) {
-        WriteInto(doc, doc.Flags().CanAddSection(), file);
+        dropped = WriteInto(doc, CanAddSection(doc), file);
         doc.Flags().NoMoreSections();
+        if (&file == doc.File()) doc.Restamp();
         progress.Reached(kSaveSteps);
     });
-}
-
-// The file holds the bytes the document was read from: a section goes at their end, else the
-// whole document replaces them. The bytes are made first, as MuPDF reads the document's file
-// while it writes.
-void DocSaver::WriteInto(PdDocument& doc, bool incremental, CoreFile& file)
-{
-    std::string base = incremental ? ReadAll(file) : std::string();
-    ScratchFolder folder;
-    ScratchFile scratch(folder.Path() + "/document.XXXXXX");
-    ScratchFile::Append(scratch.Path(), base);
-    Produce(doc, incremental, scratch.Path());
-    std::string added = scratch.Bytes().substr(base.size());
-    file.SetPos(static_cast<int64_t>(base.size()));
-    if (file.Write(added.data(), added.size()) != added.size()) CoreErrors::Raise(kVxErrGeneral);
-    file.SetEof(static_cast<int64_t>(base.size() + added.size()));
-    if (ASErrorCode code = file.Flush()) CoreErrors::Raise(code);
+    Report(doc, dropped);
 }
 
 template <class Body>
@@ -138,60 +119,97 @@ void DocSaver::Announced(PdDocument& doc, ASInt32 flags, ProgressReport::Monitor
     notifications.Broadcast<PDDocDidSaveProc>(kPDDocDidSave, doc.Handle(), ASErrorCode{0});
 }
 
-// Incremental only in place: another file gets the whole document.
-void DocSaver::Write(PdDocument& doc, bool incremental, ASFileSysRec& fileSys, ASPathName path)
+// A section goes after the bytes the document was read from: a new document has none, and MuPDF
+// adds none to bytes it repaired (a repair may come late, when an object first fails to read).
+bool DocSaver::CanAddSection(PdDocument& doc)
 {
-    DefaultFileSys& local = CoreRuntime::Get().FileSys();
-    if (local.IsThis(&fileSys)) {
-        std::string target = Resolved(local.NativePath(path));
-        ScratchFile scratch(target + ".XXXXXX");
-        if (incremental) ScratchFile::Append(scratch.Path(), ScratchFile::Read(target));
-        Produce(doc, incremental, scratch.Path());
-        scratch.Replace(target);
-        return;
-    }
-    ScratchFolder folder;
-    ScratchFile scratch(folder.Path() + "/document.XXXXXX");
-    Produce(doc, false, scratch.Path());
-    WriteThrough(fileSys, path, scratch.Bytes());
+    if (doc.WasRepaired()) doc.Flags().Set(kPDDocRequiresFullSave);
+    return doc.File() && !(doc.Flags().Get() & kPDDocRequiresFullSave) && doc.Flags().CanAddSection();
 }
 
-// MuPDF reads back what it wrote when it adds a section, so it writes into a file that already
-// holds the bytes the section goes after.
-void DocSaver::Produce(PdDocument& doc, bool incremental, const std::string& path)
+// MuPDF reads the document's file while it writes, and a save in place would go over whatever
+// another program put there: both need the file the document read, as it was. In place and local,
+// the path must still name that file too.
+void DocSaver::CheckUnchanged(PdDocument& doc, const std::string& ownLocalPath)
 {
-    fz_context* ctx = doc.Context();
-    fz_output* out = nullptr;
-    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
-        out = fz_new_output_with_path(ctx, path.c_str(), 1);
-        pdf_write_options options = pdf_default_write_options;
-        options.do_incremental = incremental;
-        options.do_encrypt = PDF_ENCRYPT_KEEP;
-        pdf_write_document(ctx, doc.Pdf(), out, &options);
-        fz_close_output(ctx, out);
+    CoreFile* own = doc.File();
+    if (!own) return;
+    bool same = ownLocalPath.empty() ? FileStamp::Of(*own) == doc.Stamp() : FileStamp::OfPath(ownLocalPath) == doc.Stamp();
+    if (!same) CoreErrors::Raise(kVxErrFileChanged);
+}
+
+std::vector<int> DocSaver::WriteBeside(PdDocument& doc, bool incremental, bool inPlace, const std::string& target)
+{
+    std::string ownLocalPath = inPlace ? target : std::string();
+    CheckUnchanged(doc, ownLocalPath);
+    ScratchFile scratch = ScratchFile::Beside(target);
+    std::vector<int> dropped = DocWriter::Write(doc, incremental, scratch);
+    CheckUnchanged(doc, ownLocalPath);
+    scratch.Replace(target);
+    return dropped;
+}
+
+// The file holds the bytes the document was read from (its own file, or a copy of it): an added
+// section is written after them, else the whole document replaces them. A failure while adding
+// takes the file back to its old length.
+std::vector<int> DocSaver::WriteInto(PdDocument& doc, bool incremental, CoreFile& file)
+{
+    CheckUnchanged(doc, std::string());
+    ScratchFile scratch = ScratchFile::Unnamed();
+    std::vector<int> dropped = DocWriter::Write(doc, incremental, scratch);
+    int64_t length = file.GetEof();
+    int64_t kept = incremental && length == doc.Stamp().size ? length : 0;
+    ASErrorCode code = ForeignCall::Run([&] {
+        scratch.CopyInto(file, kept);
+        file.SetEof(scratch.Size());
+        Check(file.Flush());
     });
-    fz_drop_output(ctx, out);
-    if (code) CoreErrors::Raise(code);
+    if (code && kept) ForeignCall::Run([&] { file.SetEof(kept); });
+    Check(code);
+    return dropped;
 }
 
-std::string DocSaver::ReadAll(CoreFile& file)
+// Another file system's file is opened (and emptied) only once the new bytes are known good.
+std::vector<int> DocSaver::WriteThrough(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path)
 {
-    int64_t position = file.GetPos();
-    std::string bytes(static_cast<size_t>(file.GetEof()), '\0');
-    file.SetPos(0);
-    size_t read = file.Read(bytes.data(), bytes.size());
-    file.SetPos(position);
-    if (read != bytes.size()) CoreErrors::Raise(kVxErrDamagedFile);
-    return bytes;
+    CheckUnchanged(doc, std::string());
+    ScratchFile scratch = ScratchFile::Unnamed();
+    std::vector<int> dropped = DocWriter::Write(doc, false, scratch);
+    CoreFile* file = nullptr;
+    Check(CoreFile::Open(fileSys, path, kASFileWrite | kASFileCreate, file));
+    ASErrorCode code = ForeignCall::Run([&] {
+        scratch.CopyInto(*file, 0);
+        Check(file->Flush());
+    });
+    ASErrorCode closed = file->Close();
+    Check(code ? code : closed);
+    return dropped;
 }
 
-void DocSaver::WriteThrough(ASFileSysRec& fileSys, ASPathName path, const std::string& bytes)
+void DocSaver::Reopen(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path)
 {
     CoreFile* file = nullptr;
-    if (ASErrorCode code = CoreFile::Open(fileSys, path, kASFileWrite | kASFileCreate, file)) CoreErrors::Raise(code);
-    size_t written = file->Write(bytes.data(), bytes.size());
-    ASErrorCode flushed = file->Flush();
-    ASErrorCode closed = file->Close();
-    if (written != bytes.size()) CoreErrors::Raise(kVxErrGeneral);
-    if (flushed || closed) CoreErrors::Raise(flushed ? flushed : closed);
+    Check(CoreFile::Open(fileSys, path, kASFileRead, file));
+    doc.Reopen(*file);
+}
+
+// The same file under another name (a link, "./") is the document's own file, as its file
+// system tells.
+bool DocSaver::IsOwnFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath)
+{
+    return ownPath && &fileSys == &OwnFileSys(*own) && fileSys.isSameFile && fileSys.isSameFile(0, path, ownPath);
+}
+
+ASFileSysRec& DocSaver::OwnFileSys(CoreFile& own) { return *static_cast<ASFileSysRec*>(own.FileSys()); }
+
+// Objects a save left out are named in the exception log, and the document tells of a file error
+// it repaired, after its did-save notice (which clears such news).
+void DocSaver::Report(PdDocument& doc, const std::vector<int>& dropped)
+{
+    if (dropped.empty()) return;
+    std::string block = "==============================\nSaved without damaged objects:";
+    for (int number : dropped) block += " " + std::to_string(number);
+    ExceptionLog::Write((block + "\n").c_str());
+    CoreRuntime::Get().Notifications().Broadcast<CosDocDidRepairProc>(kCosDocDidRepair, doc.CosHandle(),
+                                                                      kCosDocFileError, ASBool{0});
 }

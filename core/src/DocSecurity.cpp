@@ -130,9 +130,14 @@ std::string DocSecurity::AsUtf8(PdDocument& doc, const char* password)
     return vx::core::utf8::Encode(wide);
 }
 
-void DocSecurity::Reauthenticate(PdDocument& doc)
+// Without a password given, MuPDF's own try of the empty one at opening is all there is.
+bool DocSecurity::Unlock(fz_context* ctx, pdf_document* saved) const
 {
-    if (doc.Pdf()->crypt && m_authorized) Authenticate(doc, m_goodPassword);
+    if (!saved->crypt || !m_authorized) return true;
+    int answer = 0;
+    ASErrorCode code =
+        MuPdfCall::Run(ctx, [&] { answer = pdf_authenticate_password(ctx, saved, m_goodPassword.c_str()); });
+    return !code && answer;
 }
 
 ASInt32 DocSecurity::Permissions(PdDocument& doc)

@@ -15,8 +15,9 @@ class DocSecurity {
 public:
     // Granted bits (open, change security) for a password given as the handler expects its bytes.
     ASInt32 Authorize(PdDocument& doc, ASInt32 permission, const char* password);
-    // The document read again from its saved file gets the keys of the last good password.
-    void Reauthenticate(PdDocument& doc);
+    // The document's saved file, read back or read again, gets the keys of the last good password;
+    // false when they open nothing there.
+    bool Unlock(fz_context* ctx, pdf_document* saved) const;
     // True once a password was accepted.
     bool Authorized() const { return m_authorized; }
     // The P word, or -1 when nothing is restricted (no encryption, or the owner's password given).

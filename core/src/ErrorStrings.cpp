@@ -25,6 +25,8 @@ const CatalogueEntry kCatalogue[] = {
     {kVxErrUnknownSecurityHandler, "The document is protected by an unsupported security handler."},
     {kVxErrNoPages, "The document has no pages."},
     {kVxErrDocBusy, "The document is busy with another operation."},
+    {kVxErrFileChanged, "The file was changed by another program after it was opened."},
+    {kVxErrSaveNotReadable, "The saved file could not be read back; the original file was left as it was."},
     {kVxErrFileNotFound, "The file cannot be found."},
     {kVxErrPathNotFound, "The path cannot be found."},
     {kVxErrAccessDenied, "Access is denied."},

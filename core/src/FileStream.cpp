@@ -1,17 +1,29 @@
 #include "FileStream.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "CoreFile.h"
 #include "ForeignCall.h"
+#include "OsErrorMap.h"
 
 struct FileStream::State {
     CoreFile* file;
+    int descriptor;
     unsigned char buffer[16384];
 };
 
-fz_stream* FileStream::Open(fz_context* ctx, CoreFile& file)
+fz_stream* FileStream::Open(fz_context* ctx, CoreFile& file) { return New(ctx, &file, -1); }
+
+fz_stream* FileStream::Open(fz_context* ctx, int descriptor) { return New(ctx, nullptr, descriptor); }
+
+fz_stream* FileStream::New(fz_context* ctx, CoreFile* file, int descriptor)
 {
     State* state = fz_malloc_struct(ctx, State);
-    state->file = &file;
+    state->file = file;
+    state->descriptor = descriptor;
     fz_stream* stream = fz_new_stream(ctx, state, &Next, &Drop);
     stream->seek = &Seek;
     return stream;
@@ -19,7 +31,10 @@ fz_stream* FileStream::Open(fz_context* ctx, CoreFile& file)
 
 void FileStream::Detach(fz_stream* stream)
 {
-    if (stream) static_cast<State*>(stream->state)->file = nullptr;
+    if (!stream) return;
+    auto* state = static_cast<State*>(stream->state);
+    state->file = nullptr;
+    state->descriptor = -1;
 }
 
 int FileStream::Next(fz_context* ctx, fz_stream* stream, size_t)
@@ -48,6 +63,7 @@ void FileStream::Drop(fz_context* ctx, void* state) { fz_free(ctx, state); }
 
 size_t FileStream::ReadAt(State& state, int64_t position) noexcept
 {
+    if (state.descriptor >= 0) return ReadDescriptor(state, position);
     size_t read = 0;
     if (!state.file) return kFailed;
     ASErrorCode code = ForeignCall::Run([&] {
@@ -61,9 +77,29 @@ size_t FileStream::ReadAt(State& state, int64_t position) noexcept
 
 int64_t FileStream::Length(State& state) noexcept
 {
+    if (state.descriptor >= 0) return DescriptorLength(state);
     int64_t length = -1;
     if (!state.file) return -1;
     ASErrorCode code = ForeignCall::Run([&] { length = state.file->GetEof(); });
     if (code) ForeignCall::Keep(code);
     return code ? -1 : length;
+}
+
+size_t FileStream::ReadDescriptor(State& state, int64_t position) noexcept
+{
+    ssize_t read;
+    do
+        read = pread(state.descriptor, state.buffer, sizeof state.buffer, position);
+    while (read < 0 && errno == EINTR);
+    if (read >= 0) return static_cast<size_t>(read);
+    ForeignCall::Keep(OsErrorMap::FromErrno(errno));
+    return kFailed;
+}
+
+int64_t FileStream::DescriptorLength(State& state) noexcept
+{
+    struct stat info;
+    if (fstat(state.descriptor, &info) == 0) return info.st_size;
+    ForeignCall::Keep(OsErrorMap::FromErrno(errno));
+    return -1;
 }

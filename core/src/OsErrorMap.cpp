@@ -19,8 +19,10 @@ ASErrorCode OsErrorMap::FromErrno(int error)
     case ETXTBSY:
     case EAGAIN: return kVxErrSharingViolation;
     case EEXIST: return kVxErrFileExists;
+    // A file that may grow no larger (EFBIG) is out of space as far as the user can tell.
     case ENOSPC:
-    case EDQUOT: return kVxErrDiskFull;
+    case EDQUOT:
+    case EFBIG: return kVxErrDiskFull;
     case EMFILE:
     case ENFILE: return kVxErrTooManyFiles;
     case ENOMEM: return kVxErrNoMemory;

@@ -39,6 +39,7 @@ PdDocument* PdDocument::Open(MuPdfContext& mupdf, CoreFile& file, PDAuthProc aut
     }
     std::unique_ptr<PdDocument, void (*)(PdDocument*)> doc(new PdDocument(mupdf, &file, pdf),
                                                            [](PdDocument* d) { d->Release(); });
+    doc->Restamp();
     doc->CheckOpenable(authProc, repair);
     return doc.release();
 }
@@ -67,13 +68,17 @@ void PdDocument::CheckOpenable(PDAuthProc authProc, bool repair)
     fz_context* ctx = Context();
     if (pdf_needs_password(ctx, m_pdf) && !Authorized(authProc)) CoreErrors::Raise(kVxErrWrongPassword);
     int pages = PageCount();
-    m_repaired = pdf_was_repaired(ctx, m_pdf) != 0;
-    if (m_repaired && !repair) CoreErrors::Raise(kVxErrDamagedFile);
-    if (m_repaired)
+    if (WasRepaired()) {
+        if (!repair) CoreErrors::Raise(kVxErrDamagedFile);
+        // MuPDF adds no section to bytes it had to repair.
+        m_flags.Set(kPDDocRequiresFullSave);
         CoreRuntime::Get().Notifications().Broadcast<CosDocDidRepairProc>(kCosDocDidRepair, CosHandle(),
                                                                           kCosDocRepaired, ASBool{0});
+    }
     if (pages == 0) CoreErrors::Raise(kVxErrNoPages);
 }
+
+bool PdDocument::WasRepaired() { return pdf_was_repaired(Context(), m_pdf) != 0; }
 
 // The caller's procedure may prompt and fail; what it raises ends the open with its code.
 bool PdDocument::Authorized(PDAuthProc authProc)
@@ -176,36 +181,45 @@ void PdDocument::Reopen(CoreFile& file)
 {
     std::lock_guard lock(m_mutex);
     fz_context* ctx = Context();
+    FileStamp stamp;
     pdf_document* fresh = nullptr;
-    if (ASErrorCode code = Read(ctx, file, fresh)) {
-        file.Close();
+    std::map<int, pdf_page*> loaded;
+    ASErrorCode code = ForeignCall::Run([&] { stamp = FileStamp::Of(file); });
+    if (!code) code = Read(ctx, file, fresh);
+    if (!code && !m_security.Unlock(ctx, fresh)) code = kVxErrWrongPassword;
+    if (!code) code = LoadPages(ctx, fresh, loaded);
+    if (code) {
+        for (auto& [index, page] : loaded) fz_drop_page(ctx, &page->super);
+        pdf_drop_document(ctx, fresh);
+        if (&file != m_file) file.Close();
         CoreErrors::Raise(code);
     }
     pdf_document* old = m_pdf;
     m_retired.push_back(old);
     m_pdf = fresh;
-    m_security.Reauthenticate(*this);
     m_handles.Rebind(ctx, old, fresh);
     m_lists.Clear(ctx);
-    RebindPages(ctx);
+    for (auto& [index, page] : m_pages) page->Rebind(loaded[index]);
     FileStream::Detach(old->file);
     if (m_file != &file) {
         if (m_file) m_file->CloseHeld();
         m_file = &file;
         m_file->Hold();
     }
+    m_stamp = stamp;
     m_flags.SectionsAllowed();
 }
 
-// Pages out of the page tree keep their old MuPDF page until they are put back.
-void PdDocument::RebindPages(fz_context* ctx)
+// Every acquired page again, before anything changes; pages out of the page tree keep their old
+// MuPDF page until they are put back.
+ASErrorCode PdDocument::LoadPages(fz_context* ctx, pdf_document* fresh, std::map<int, pdf_page*>& loaded)
 {
     for (auto& [index, page] : m_pages) {
-        pdf_page* loaded = nullptr;
-        if (ASErrorCode code = MuPdfCall::Run(ctx, [&] { loaded = pdf_load_page(ctx, m_pdf, index); }))
-            CoreErrors::Raise(code);
-        page->Rebind(loaded);
+        pdf_page* again = nullptr;
+        if (ASErrorCode code = MuPdfCall::Run(ctx, [&] { again = pdf_load_page(ctx, fresh, index); })) return code;
+        loaded[index] = again;
     }
+    return 0;
 }
 
 void PdDocument::Close()

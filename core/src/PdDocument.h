@@ -13,6 +13,7 @@
 #include "DocBusy.h"
 #include "DocFlags.h"
 #include "DocSecurity.h"
+#include "FileStamp.h"
 #include "PageTextCache.h"
 #include "tables/PDModelTable.h"
 
@@ -27,7 +28,7 @@ class PdDocument {
 public:
     // Reads the document from the file, which it keeps open and closes when it goes; raises the
     // core code of the failure (the file is closed then too). A document MuPDF had to repair is
-    // refused unless repair is wanted, else marked and announced.
+    // refused unless repair is wanted, else announced and marked as needing a full save.
     static PdDocument* Open(MuPdfContext& mupdf, CoreFile& file, PDAuthProc authProc, bool repair);
     // A new document with no pages and no file.
     static PdDocument* Create(MuPdfContext& mupdf);
@@ -41,7 +42,12 @@ public:
     CosDoc CosHandle() { return reinterpret_cast<CosDoc>(this); }
     // The file the document was read from; null for a new document.
     CoreFile* File() { return m_file; }
-    bool WasRepaired() const { return m_repaired; }
+    // The file's state when the document read it.
+    const FileStamp& Stamp() const { return m_stamp; }
+    // The document's own writes (a section added to its file) are its file's new state.
+    void Restamp() { m_stamp = FileStamp::Of(*m_file); }
+    // MuPDF repairs when it opens the file, or later when an object first fails to read.
+    bool WasRepaired();
     std::recursive_mutex& Mutex() { return m_mutex; }
     pdf_document* Pdf() { return m_pdf; }
     CosHandleTable& Handles() { return m_handles; }
@@ -64,7 +70,7 @@ public:
     // Reads the document again from the file it was saved to and keeps that file (another one it
     // had is closed): MuPDF's state refers to the bytes it read. Acquired pages and CosObj handles
     // stay, bound to the same objects by number; the old MuPDF document lives on unread until the
-    // end, for what still points into it.
+    // end, for what still points into it. A failure leaves the document as it was.
     void Reopen(CoreFile& file);
 
     void Retain() { ++m_refs; }
@@ -78,12 +84,12 @@ private:
     void CheckOpenable(PDAuthProc authProc, bool repair);
     bool Authorized(PDAuthProc authProc);
     static ASErrorCode Read(fz_context* ctx, CoreFile& file, pdf_document*& pdf);
-    void RebindPages(fz_context* ctx);
+    ASErrorCode LoadPages(fz_context* ctx, pdf_document* fresh, std::map<int, pdf_page*>& loaded);
 
     MuPdfContext& m_mupdf;
     CoreFile* m_file;
     pdf_document* m_pdf;
-    bool m_repaired = false;
+    FileStamp m_stamp;
     std::atomic<int> m_refs{1};
     std::atomic<bool> m_closed{false};
     std::recursive_mutex m_mutex;

@@ -14,6 +14,8 @@ public:
     static ASErrorCode Open(const std::string& path, ASUns16 mode, MDFile& file);
     // The record's procedures on open files (close, flush, positions, length, read, write).
     static void FillProcs(ASFileSysRec& record);
+    // The descriptor of an open file, for what only the operating system tells (fstat).
+    static int Descriptor(MDFile file) { return Of(file).m_fd; }
 
 private:
     explicit PosixFile(int fd) : m_fd(fd) {}
