@@ -7,6 +7,7 @@
 
 #include "CVxException.h"
 #include "DocumentTest.h"
+#include "HostApplication.h"
 #include "ObjectPdf.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -104,6 +105,21 @@ TEST_F(PageViewTest, ThePageIsRenderedOnceOnWhiteWithTheBackgroundAroundIt)
     EXPECT_GT(dark, 50);
 }
 
+TEST_F(PageViewTest, ChangingTheLineWeightPreferenceDrawsTheFrontDocumentAgain)
+{
+    CVxAVDoc* doc = Open(TextPdf("weights.pdf", {"Weights"}));
+    ASSERT_NE(doc, nullptr);
+    gCoreDraw = VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams);
+    gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(&CountingDraw);
+    EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).PixelAt(0, 0) != 0; })) << "never painted";
+    gDrawnPages.clear();
+    TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, "kPreferences",
+                                               "kPrefPageViewIgnoreLineWeights");
+    EXPECT_TRUE(PumpUntil([&] { return !gDrawnPages.empty(); }));
+    gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(gCoreDraw);
+    EXPECT_EQ(gDrawnPages, std::vector<ASInt32>{0});
+}
+
 TEST_F(PageViewTest, PageDataFollowsPagesDeletedAndInsertedThroughTheCore)
 {
     CVxAVDoc* doc = Open(TextPdf("four.pdf", {"1", "2", "3", "4"}));
@@ -146,6 +162,22 @@ TEST_F(PageViewTest, PageDataFollowsPagesDeletedAndInsertedThroughTheCore)
     EXPECT_TRUE(changedPages());
     EXPECT_GT(inserted.y, view.GetPageData(0, false)->y) << "laid out again in page order";
     EXPECT_GT(view.GetPageData(2, false)->y, inserted.y);
+}
+
+TEST_F(PageViewTest, AMovedPageTakesItsRecordToItsNewPlace)
+{
+    CVxAVDoc* doc = Open(TextPdf("moving.pdf", {"1", "2", "3", "4"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    const PageData* moved = view.GetPageData(2, false);
+    const PageData* second = view.GetPageData(1, false);
+    // The page at 2 moved to 0, as a core that reorders pages reports it.
+    view.OnPagesChanged(3, 0, 2);
+    ASSERT_EQ(view.PageRecordCount(), 4);
+    EXPECT_EQ(view.GetPageData(0, false), moved);
+    EXPECT_EQ(view.GetPageData(2, false), second);
+    for (ASInt32 i = 0; i < 4; ++i) EXPECT_EQ(view.GetPageData(i, false)->index, i);
+    EXPECT_NE(view.GetPageData(0, false)->page, nullptr) << "the records up to the old place are measured again";
 }
 
 TEST_F(PageViewTest, OnlyPagesNearTheVisibleOnesStayAcquired)
