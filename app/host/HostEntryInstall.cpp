@@ -2,6 +2,7 @@
 
 #include "AVAppEntries.h"
 #include "AVAppRegistryEntries.h"
+#include "CVxAVAlert.h"
 #include "CVxAVCursors.h"
 #include "CVxAVGeneral.h"
 #include "CVxAVIdleProcs.h"
@@ -11,6 +12,7 @@ void InstallHostEntries()
 {
     InstallAVAppEntries();
     InstallAVAppRegistryEntries();
+    InstallAlertEntries();
     InstallGeneralEntries();
     InstallIdleProcEntries();
     InstallSysEntries();
