@@ -31,12 +31,12 @@ struct FakeText {
 
 void RaiseError(ASErrorCode code, const char*, int, const char*)
 {
-    throw new CVxException(code);
+    CVxException::Throw(code);
 }
 
 void RaiseErrorWithMessage(const char*, ASErrorCode code, intptr_t, const char*, int)
 {
-    throw new CVxException(code);
+    CVxException::Throw(code);
 }
 
 Atom AtomFromString(const char* text)
@@ -151,7 +151,7 @@ std::vector<FakeCosObject> gObjects;
 const FakeCosObject& Object(CosObj obj, ASInt32 type)
 {
     const FakeCosObject& object = gObjects.at(obj.id);
-    if (object.type != type) throw new CVxException(kVxErrBadParameter);
+    if (object.type != type) CVxException::Throw(kVxErrBadParameter);
     return object;
 }
 

@@ -131,7 +131,7 @@ TEST_F(PreferenceStore, SubCabinetsAreMadeOnceAndKeptByTheRoot)
 TEST_F(PreferenceStore, AFailedLoadLeavesAnEmptyRootAndALoggedBlock)
 {
     core.asExtra[ASExtra_CabLoadFromRegistry_Slot] = Entry(+[](const char*, const char*) -> Cab {
-        throw new CVxException(0x40000001);
+        CVxException::Throw(0x40000001);
     });
     CVxAVAppPreference store;
     EXPECT_FALSE(store.Load("Software\\Velox\\Zenit\\9.0\\Settings\\Preferences", nullptr));

@@ -63,7 +63,7 @@ PDDoc gFrontPDDoc = nullptr;
 Atom gSelectionType = kNoAtom;
 int gCleared = 0;
 
-[[noreturn]] void Fail() { throw new CVxException(0x40000003); }
+[[noreturn]] void Fail() { CVxException::Throw(0x40000003); }
 
 Obj& At(CosObj obj)
 {
