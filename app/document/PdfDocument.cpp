@@ -2,15 +2,15 @@
 
 #include <wx/app.h>
 
+#include "Utf8.h"
 #include "model/StringFormat.h"
-#include "model/Utf8.h"
 #include "ui/MessageBox.h"
 
 bool PdfDocument::OnOpenDocument(const std::wstring& path)
 {
     if (!Document::OnOpenDocument(path)) return false;
     ASErrorCode error = 0;
-    std::unique_ptr<CoreDocument> core = CoreDocument::Open(vx::fw::Utf8::FromWide(path), &error);
+    std::unique_ptr<CoreDocument> core = CoreDocument::Open(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape), &error);
     if (!core) {
         ReportOpenFailure(path, vx::fw::StringFormat::Format(
                                     L"The file is missing or is not a PDF document (error 0x%08X).",

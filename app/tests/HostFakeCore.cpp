@@ -10,7 +10,7 @@
 #include "CoreBinding.h"
 #include "HostEntryInstall.h"
 #include "HostTables.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -96,7 +96,7 @@ ASErrorCode CreateFolder(ASFileSys, ASPathName pathName, ASBool)
 
 ASText TextFromString(const char* text, ASInt32)
 {
-    return reinterpret_cast<ASText>(new FakeText{QzUtf8ToWideOrEmpty(text)});
+    return reinterpret_cast<ASText>(new FakeText{vx::Utf8::ToWide(text, vx::Utf8Policy::Replace)});
 }
 
 const wchar_t* TextGetUnicode(ASText text)

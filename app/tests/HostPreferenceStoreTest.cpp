@@ -10,7 +10,7 @@
 #include "HostFakeCore.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzRegKey.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "VxTableCells.h"
 #include "cabinet/CabinetEntries.h"
 #include "tables/ASExtraTable.h"
@@ -51,7 +51,7 @@ void ServeCabinets(HostFakeCore& core)
 bool KeyExists(const std::string& path)
 {
     CQzRegKey key;
-    return key.Open(HKEY_CURRENT_USER, QzUtf8ToWideOrEmpty(path).c_str(), kQzKeyRead);
+    return key.Open(HKEY_CURRENT_USER, vx::Utf8::ToWide(path, vx::Utf8Policy::Replace).c_str(), kQzKeyRead);
 }
 
 // Writes a tree with one preference under the key of a version.
