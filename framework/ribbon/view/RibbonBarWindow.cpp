@@ -90,8 +90,8 @@ void RibbonBarWindow::RecalcLayout()
     laying_ = false;
     UpdateDropWindow();
     SyncNativeEdits();
-    if (height != height_) {
-        height_ = height;
+    if (height != barHeight_) {
+        barHeight_ = height;
         SetMinSize(wxSize(-1, height));
         InvalidateBestSize();
         if (GetParent()) GetParent()->Layout();
@@ -99,7 +99,7 @@ void RibbonBarWindow::RecalcLayout()
     Refresh();
 }
 
-wxSize RibbonBarWindow::DoGetBestClientSize() const { return {-1, height_}; }
+wxSize RibbonBarWindow::DoGetBestClientSize() const { return {-1, barHeight_}; }
 
 wxWindow* RibbonBarWindow::GetDropWindow() const { return dropWindow_ && dropWindow_->IsShown() ? dropWindow_ : nullptr; }
 

@@ -133,7 +133,7 @@ private:
     wxIcon frameIcon_;
     wxTimer toolTipTimer_;
     wxTimer repeatTimer_;
-    int height_ = 0;
+    int barHeight_ = 0;
     bool laying_ = false;
     bool barGone_ = false;
 };

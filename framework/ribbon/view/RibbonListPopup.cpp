@@ -14,49 +14,49 @@ constexpr int kGrip = 10;
 }  // namespace
 
 RibbonListPopup::RibbonListPopup(wxWindow* parent, std::vector<std::wstring> items, int width, int maxHeight)
-    : RibbonPopup(parent), items_(std::move(items)), width_(width)
+    : RibbonPopup(parent), items_(std::move(items)), listWidth_(width)
 {
     const int rows = std::max(1, static_cast<int>(items_.size()));
-    height_ = std::min(rows * kRowHeight, std::max(maxHeight, kRowHeight)) + 2;
+    listHeight_ = std::min(rows * kRowHeight, std::max(maxHeight, kRowHeight)) + 2;
     Bind(wxEVT_MOUSEWHEEL, &RibbonListPopup::OnWheel, this);
 }
 
 void RibbonListPopup::SetSelection(int index)
 {
     selected_ = index;
-    first_ = std::max(0, index - VisibleRows() + 1);
+    firstShown_ = std::max(0, index - VisibleRows() + 1);
 }
 
-wxSize RibbonListPopup::ContentSize() { return {width_, height_ + FooterHeight()}; }
+wxSize RibbonListPopup::ContentSize() { return {listWidth_, listHeight_ + FooterHeight()}; }
 
-int RibbonListPopup::VisibleRows() const { return std::max(1, (height_ - 2) / kRowHeight); }
+int RibbonListPopup::VisibleRows() const { return std::max(1, (listHeight_ - 2) / kRowHeight); }
 
 RibbonRect RibbonListPopup::RowRect(int index) const
 {
-    const int row = index - first_;
+    const int row = index - firstShown_;
     if (row < 0 || row >= VisibleRows()) return {};
-    return RibbonRect::FromSize(1, 1 + row * kRowHeight, width_ - 2, kRowHeight);
+    return RibbonRect::FromSize(1, 1 + row * kRowHeight, listWidth_ - 2, kRowHeight);
 }
 
 int RibbonListPopup::RowAt(RibbonPoint point) const
 {
-    if (point.x < 0 || point.x >= width_ || point.y < 1 || point.y >= height_ - 1) return -1;
-    const int index = first_ + (point.y - 1) / kRowHeight;
+    if (point.x < 0 || point.x >= listWidth_ || point.y < 1 || point.y >= listHeight_ - 1) return -1;
+    const int index = firstShown_ + (point.y - 1) / kRowHeight;
     return index < static_cast<int>(items_.size()) ? index : -1;
 }
 
 RibbonRect RibbonListPopup::GripRect() const
 {
     if (!resized_) return {};
-    const int bottom = height_ + FooterHeight();
-    return {width_ - kGrip, bottom - kGrip, width_, bottom};
+    const int bottom = listHeight_ + FooterHeight();
+    return {listWidth_ - kGrip, bottom - kGrip, listWidth_, bottom};
 }
 
 void RibbonListPopup::Draw(RibbonCanvas& canvas, const RibbonRect& client)
 {
     RibbonVisualManager& vm = RibbonVisualManager::Default();
-    const int last = std::min(static_cast<int>(items_.size()), first_ + VisibleRows());
-    for (int i = first_; i < last; ++i) {
+    const int last = std::min(static_cast<int>(items_.size()), firstShown_ + VisibleRows());
+    for (int i = firstShown_; i < last; ++i) {
         const RibbonRect row = RowRect(i);
         const bool hot = footer_ ? i <= hot_ : i == hot_;
         RibbonColour text = vm.OnFillListBoxItem(canvas, row, hot, i == selected_);
@@ -65,7 +65,7 @@ void RibbonListPopup::Draw(RibbonCanvas& canvas, const RibbonRect& client)
                         kTextVCentre | kTextSingleLine | kTextEllipsis);
     }
     if (footer_) {
-        const RibbonRect footer{1, height_, width_ - 1, height_ + kRowHeight};
+        const RibbonRect footer{1, listHeight_, listWidth_ - 1, listHeight_ + kRowHeight};
         canvas.DrawLine({footer.left, footer.top}, {footer.right, footer.top}, vm.Globals().darkBorder);
         canvas.DrawText(footer_(std::max(hot_ + 1, 1)), footer, vm.Roles().text,
                         kTextCentre | kTextVCentre | kTextSingleLine);
@@ -98,14 +98,14 @@ bool RibbonListPopup::OnChoose(RibbonPoint point)
 void RibbonListPopup::OnDrag(RibbonPoint point)
 {
     if (!resizing_) return;
-    height_ = std::max(point.y - FooterHeight(), kRowHeight + 2);
+    listHeight_ = std::max(point.y - FooterHeight(), kRowHeight + 2);
     SetClientSize(ContentSize());
 }
 
 void RibbonListPopup::OnWheel(wxMouseEvent& event)
 {
     const int maxFirst = std::max(0, static_cast<int>(items_.size()) - VisibleRows());
-    first_ = std::clamp(first_ + (event.GetWheelRotation() < 0 ? 3 : -3), 0, maxFirst);
+    firstShown_ = std::clamp(firstShown_ + (event.GetWheelRotation() < 0 ? 3 : -3), 0, maxFirst);
     Refresh();
 }
 

@@ -40,9 +40,9 @@ private:
     RibbonRect GripRect() const;
 
     std::vector<std::wstring> items_;
-    int width_;
-    int height_;
-    int first_ = 0;
+    int listWidth_;
+    int listHeight_;
+    int firstShown_ = 0;
     int hot_ = -1;
     int selected_ = -1;
     bool resizing_ = false;

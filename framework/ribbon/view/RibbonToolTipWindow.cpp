@@ -30,14 +30,14 @@ void RibbonToolTipWindow::SetContent(std::uint32_t id, const std::wstring& title
     title_ = title;
     description_ = description;
     showDescription_ = showDescription;
-    maxWidth_ = maxDescriptionWidth;
+    maxDescriptionWidth_ = maxDescriptionWidth;
 }
 
 RibbonSize RibbonToolTipWindow::OnDrawDescription(RibbonCanvas& canvas, const RibbonRect& rect, bool calculateOnly)
 {
     if (!showDescription_ || description_.empty()) return {};
     const RibbonSize one = canvas.TextExtent(description_);
-    const int width = std::min(one.width, maxWidth_);
+    const int width = std::min(one.width, maxDescriptionWidth_);
     // Word wrap needs the final width; an estimate of the lines is enough to size the window.
     const int lines = (one.width + width - 1) / std::max(width, 1) + 1;
     const RibbonSize size{width, lines * one.height};
@@ -51,7 +51,7 @@ wxSize RibbonToolTipWindow::Measure(RibbonCanvas& canvas)
 {
     const RibbonSize title = canvas.TextExtent(title_, kTextBold);
     const RibbonSize icon = GetIconSize();
-    const RibbonSize description = OnDrawDescription(canvas, {0, 0, maxWidth_, 1000}, true);
+    const RibbonSize description = OnDrawDescription(canvas, {0, 0, maxDescriptionWidth_, 1000}, true);
     const int width = std::max(title.width, icon.width + (icon.width ? kPadding : 0) + description.width);
     const int height = title.height + (description.height ? kPadding + std::max(description.height, icon.height) : 0);
     return {width + 2 * kPadding, height + 2 * kPadding};

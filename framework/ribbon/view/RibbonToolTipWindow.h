@@ -28,7 +28,7 @@ protected:
     // Draws (or with calculateOnly just measures) the description; answers its size.
     virtual RibbonSize OnDrawDescription(RibbonCanvas& canvas, const RibbonRect& rect, bool calculateOnly);
     bool IsDescriptionShown() const { return showDescription_; }
-    int GetMaxDescriptionWidth() const { return maxWidth_; }
+    int GetMaxDescriptionWidth() const { return maxDescriptionWidth_; }
 
 private:
     wxSize Measure(RibbonCanvas& canvas);
@@ -38,7 +38,7 @@ private:
     std::wstring title_;
     std::wstring description_;
     bool showDescription_ = true;
-    int maxWidth_ = 300;
+    int maxDescriptionWidth_ = 300;
 };
 
 }  // namespace vx::ribbon

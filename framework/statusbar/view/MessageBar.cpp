@@ -110,13 +110,13 @@ int MessageBar::ContentHeight() const
 void MessageBar::RecalcLayout()
 {
     const int height = fixedHeight_ > 0 ? fixedHeight_ : ContentHeight();
-    if (height != height_) {
-        height_ = height;
-        SetMinSize(wxSize(-1, height_));
+    if (height != barHeight_) {
+        barHeight_ = height;
+        SetMinSize(wxSize(-1, barHeight_));
         InvalidateBestSize();
         if (GetParent()) GetParent()->Layout();
     }
-    const wxRect client(wxPoint(0, 0), wxSize(GetClientSize().x, height_));
+    const wxRect client(wxPoint(0, 0), wxSize(GetClientSize().x, barHeight_));
     closeRect_ = closeBox_ ? wxRect(client.GetRight() - 18, client.y + 7, kCloseBoxSize, kCloseBoxSize) : wxRect();
     wxRect area = wxRect(client).Deflate(kInset, kInset);
     if (closeBox_) area.SetRight(closeRect_.x - kInset);

@@ -41,7 +41,7 @@ public:
     void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
 
     virtual void RecalcLayout();
-    int GetBarHeight() const { return height_; }
+    int GetBarHeight() const { return barHeight_; }
     Part HitTest(const wxPoint& point) const;
     const wxRect& GetTextRect() const { return textRect_; }
     const wxRect& GetButtonRect() const { return buttonRect_; }
@@ -86,7 +86,7 @@ private:
     int marginX_ = 4;
     int marginY_ = 2;
     int fixedHeight_ = 0;
-    int height_ = 0;
+    int barHeight_ = 0;
     Part pressed_ = Part::None;
     Part hot_ = Part::None;
     wxRect textRect_;
