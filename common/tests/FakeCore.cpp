@@ -38,7 +38,7 @@ int gLiveTexts = 0;
 std::vector<std::string> gAtoms;
 _t_Cab gPreferences;
 
-[[noreturn]] void Raise(ASErrorCode code) { throw new CVxException(code); }
+[[noreturn]] void Raise(ASErrorCode code) { CVxException::Throw(code); }
 
 void RaiseError(ASErrorCode code, const char*, int, const char*) { Raise(code); }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreTableSession.h"
+#include "Utf8.h"
 #include "Files/CQzFilePath.h"
 #include "ImagePage.h"
 #include "LetterPicture.h"
@@ -62,7 +63,7 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return m_folder.Path() + "/" + name; }
-    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(QzUtf8ToWideOrEmpty(Path(name)).c_str()); }
+    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(vx::Utf8::ToWide(Path(name), vx::Utf8Policy::Escape).c_str()); }
     std::string Contents(const std::string& name) const
     {
         std::ifstream in(Path(name), std::ios::binary);

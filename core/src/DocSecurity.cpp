@@ -7,7 +7,7 @@
 #include "MuPdfCall.h"
 #include "PdDocument.h"
 #include "text/PdfDocEncoding.h"
-#include "text/Utf8.h"
+#include "Utf8.h"
 
 namespace {
 // pdf_authenticate_password's answer bits.
@@ -127,7 +127,7 @@ std::string DocSecurity::AsUtf8(PdDocument& doc, const char* password)
     if (revision >= kUtf8Revision) return bytes;
     std::wstring wide;
     for (unsigned char byte : bytes) wide.push_back(vx::core::pdfdoc::DecodeByte(byte));
-    return vx::core::utf8::Encode(wide);
+    return vx::Utf8::FromWide(wide, vx::Utf8Policy::Replace);
 }
 
 // Without a password given, MuPDF's own try of the empty one at opening is all there is.

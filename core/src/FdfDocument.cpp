@@ -9,7 +9,7 @@
 #include "FileSysRegistry.h"
 #include "LiveHandles.h"
 #include "MuPdfContext.h"
-#include "TextConvert.h"
+#include "Utf8.h"
 #include "text/PdfTextString.h"
 
 namespace {
@@ -48,10 +48,10 @@ FdfDocument& FdfDocument::Open(ASFileSys fileSys, ASPathName path)
 std::string FdfDocument::Resolved(const std::string& targetName, const std::string& fdfPath)
 {
     namespace fs = std::filesystem;
-    fs::path name = TextConvert::WideToUtf8(vx::core::pdftext::Decode(targetName));
+    fs::path name = vx::Utf8::FromWide(vx::core::pdftext::Decode(targetName), vx::Utf8Policy::Escape);
     if (name.empty()) return targetName;
     fs::path full = (fs::path(fdfPath).parent_path() / name).lexically_normal();
-    return vx::core::pdftext::Encode(TextConvert::Utf8ToWide(full.string()));
+    return vx::core::pdftext::Encode(vx::Utf8::ToWide(full.string(), vx::Utf8Policy::Escape));
 }
 
 FdfDocument& FdfDocument::FromHandle(FDFDoc doc) { return LiveFdfs().Check(doc); }
