@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationBudget.h"
 #include "CoreErrors.h"
 #include "CoreFile.h"
 #include "CoreRuntime.h"
@@ -43,15 +44,20 @@ PdDocument* PdDocument::Open(MuPdfContext& mupdf, CoreFile& file, PDAuthProc aut
     return doc.release();
 }
 
+// Reading (and repairing) a file needs memory in proportion to the file, whatever object numbers
+// or sizes it claims: a file that needs more is damaged beyond repair.
 ASErrorCode PdDocument::Read(fz_context* ctx, CoreFile& file, pdf_document*& pdf)
 {
+    int64_t size = 0;
+    if (ASErrorCode code = ForeignCall::Run([&] { size = file.GetEof(); })) return code;
+    AllocationBudget budget(AllocationBudget::ForFile(size));
     fz_stream* stream = nullptr;
     ASErrorCode code = MuPdfCall::Run(ctx, [&] {
         stream = FileStream::Open(ctx, file);
         pdf = pdf_open_document_with_stream(ctx, stream);
     });
     fz_drop_stream(ctx, stream);
-    return code;
+    return code && budget.Exceeded() ? kVxErrDamagedFile : code;
 }
 
 PdDocument* PdDocument::Create(MuPdfContext& mupdf)
