@@ -12,6 +12,11 @@
 #include "PdfRect.h"
 #include "tables/AVExtraTable.h"
 
+// MuPDF's own, not in its public headers: the page tree node whose kids hold a page, where its
+// inserts and deletes start counting.
+extern "C" pdf_obj* pdf_lookup_page_loc(fz_context* ctx, pdf_document* doc, int needle, pdf_obj** parentp,
+                                        int* indexp);
+
 namespace {
 constexpr int kBeforeFirst = -1;
 constexpr int kAfterLast = -2;

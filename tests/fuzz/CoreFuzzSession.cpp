@@ -40,8 +40,9 @@ HFTCell Lookup(HFTCell core, const char* name)
 
 constexpr ASInt32 kAfterLast = -2;
 
-// A walk longer than this has looped: a file of the input's size cannot hold more items.
-size_t MostItems(size_t fileSize) { return fileSize / 8 + 16; }
+// A walk longer than this has looped: each item is an object of its own, and MuPDF cannot keep
+// more objects than this in the memory it may use (an entry of its cross-reference takes 40 bytes).
+constexpr size_t kMostItems = (size_t{CoreFuzzSession::kMemoryLimitMB} << 20) / 40;
 }  // namespace
 
 CoreFuzzSession& CoreFuzzSession::Get()
@@ -91,7 +92,7 @@ void CoreFuzzSession::Run(const uint8_t* data, size_t size)
     ReleasePathName(input);
     if (!doc) return;
     Try([&] { ReadPages(doc); });
-    Try([&] { WalkOutline(doc, size); });
+    Try([&] { WalkOutline(doc); });
     Try([&] { InsertInto(doc); });
     Try([&] { Save(doc); });
     Try([&] { VX_ENTRY(m_pdModel, PDModel_DocClose)(doc); });
@@ -140,7 +141,7 @@ void CoreFuzzSession::ReadText(PDPage page)
 }
 
 // Depth first, as the program's bookmark pane reads it; a walk that does not end is a fault.
-void CoreFuzzSession::WalkOutline(PDDoc doc, size_t fileSize)
+void CoreFuzzSession::WalkOutline(PDDoc doc)
 {
     std::vector<PDBookmark> pending{VX_ENTRY(m_pdModel, PDModel_DocGetBookmarkRoot)(doc)};
     size_t walked = 0;
@@ -148,7 +149,7 @@ void CoreFuzzSession::WalkOutline(PDDoc doc, size_t fileSize)
         PDBookmark item = pending.back();
         pending.pop_back();
         if (!VX_ENTRY(m_pdModel, PDModel_BookmarkIsValid)(item)) continue;
-        if (++walked > MostItems(fileSize)) {
+        if (++walked > kMostItems) {
             std::fprintf(stderr, "the outline walk does not end\n");
             std::abort();
         }

@@ -32,7 +32,7 @@ private:
     void ReadPages(PDDoc doc);
     void DrawPage(PDPage page);
     void ReadText(PDPage page);
-    void WalkOutline(PDDoc doc, size_t fileSize);
+    void WalkOutline(PDDoc doc);
     void InsertInto(PDDoc source);
     void Save(PDDoc doc);
 
