@@ -206,11 +206,12 @@ void PdDocument::Reopen(CoreFile& file)
 // Pages out of the page tree keep their old MuPDF page until they are put back.
 void PdDocument::RebindPages(fz_context* ctx)
 {
-    for (auto& [index, page] : m_pages) {
+    for (const auto& entry : m_pages) {
+        int index = entry.first;
         pdf_page* loaded = nullptr;
         if (ASErrorCode code = MuPdfCall::Run(ctx, [&] { loaded = pdf_load_page(ctx, m_pdf, index); }))
             CoreErrors::Raise(code);
-        page->Rebind(loaded);
+        entry.second->Rebind(loaded);
     }
 }
 

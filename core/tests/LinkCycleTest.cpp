@@ -128,17 +128,18 @@ TEST_F(LinkCycles, AnInsertThatFailsLeavesTheTargetAsItWas)
     PDDoc source = session.Open(sourcePath);
     PDDoc target = session.Open(OutlinePdf("target.pdf", {"<< /Title (T) /Parent 5 0 R /Dest [3 0 R /Fit] >>"}));
     HFTCell cos = session.Lookup("COS");
-    CosObj kids = VX_ENTRY(cos, COS_DictGet)(
-        VX_ENTRY(cos, COS_DictGet)(VX_ENTRY(cos, COS_DocGetRoot)(VX_ENTRY(session.pdModel, PDModel_DocGetCosDoc)(target)),
-                                   session.AtomOf("Pages")),
-        session.AtomOf("Kids"));
+    auto kids = [&] {
+        CosObj root = VX_ENTRY(cos, COS_DocGetRoot)(VX_ENTRY(session.pdModel, PDModel_DocGetCosDoc)(target));
+        CosObj pages = VX_ENTRY(cos, COS_DictGet)(root, session.AtomOf("Pages"));
+        return VX_ENTRY(cos, COS_ArrayLength)(VX_ENTRY(cos, COS_DictGet)(pages, session.AtomOf("Kids")));
+    };
 
     EXPECT_NE(RaisedCode([&] {
                   VX_ENTRY(session.pdModel, PDModel_DocInsertPages)(target, -1, source, 0, 2, kPDInsertAll, nullptr, nullptr);
               }),
               0);
     EXPECT_EQ(Pages(target), 2);
-    EXPECT_EQ(VX_ENTRY(cos, COS_ArrayLength)(kids), 2);
+    EXPECT_EQ(kids(), 2);
     EXPECT_EQ(WalkOutline(target).items, 1);
     VX_ENTRY(session.pdModel, PDModel_DocClose)(target);
     VX_ENTRY(session.pdModel, PDModel_DocClose)(source);
