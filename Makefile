@@ -14,7 +14,7 @@ FUZZ_DIR = $(ASAN_BUILD)/fuzz
 FUZZ_FLAGS = -timeout=10 -rss_limit_mb=2560 -malloc_limit_mb=1024 -max_len=262144 \
              -artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1
 
-.PHONY: setup build run test asan-build test-asan fuzz
+.PHONY: setup build run test asan-setup test-asan fuzz
 setup:
 	@bash scripts/setup.sh
 
@@ -28,16 +28,17 @@ run: build
 test: build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
 
-asan-build: setup
+asan-setup: setup
 	@test -f $(ASAN_BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -G Ninja \
 	  -DVX_SANITIZE=ON "-DVX_MODULES=$(ASAN_MODULES)"
-	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target vx_unit_tests vx_fuzz_core
 
-test-asan: asan-build
+test-asan: asan-setup
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target vx_unit_tests
 	cd $(ASAN_BUILD) && ctest -L unit --output-on-failure -j $(JOBS)
 
 # New inputs go to the build folder's corpus; the seed corpus in the tree stays as committed.
-fuzz: asan-build
+fuzz: asan-setup
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target vx_fuzz_core
 	@mkdir -p $(FUZZ_DIR)/corpus
 	LSAN_OPTIONS=suppressions=tests/sanitizers/leaks.supp $(ASAN_BUILD)/tests-bin/vx_fuzz_core $(FUZZ_FLAGS) -max_total_time=$(FUZZ_SECONDS) \
 	  $(FUZZ_DIR)/corpus tests/fuzz/corpus

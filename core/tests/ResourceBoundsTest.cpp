@@ -189,23 +189,30 @@ TEST_F(MemoryLimited, CopyingAStreamThatClaimsATerabyteFailsCleanly)
     EXPECT_LT(PeakKB(), kMostPeakKB);
 }
 
-// A 6 KB file whose one object is numbered 6553500 and whose cross-reference is broken: MuPDF's
-// repair would make room for every number up to it. What reading a file may take grows with
-// the file, so it is refused as damaged at once.
+namespace {
+// Three objects and one numbered `farNumber`, whose filler makes the file `fillerBytes` longer;
+// the cross-reference points nowhere, so MuPDF repairs the file.
+std::string BrokenXrefPdf(const std::string& name, int farNumber, size_t fillerBytes)
+{
+    std::string path = CoreSession::Folder() + "/" + name;
+    std::ofstream out(path, std::ios::binary);
+    out << "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+           "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+           "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>\nendobj\n"
+        << farNumber << " 0 obj\n<< /Filler (" << std::string(fillerBytes, 'x')
+        << ") >>\nendobj\nxref\n0 1\n0000000000 65535 f \ntrailer\n<< /Size 4 /Root 1 0 R >>\n"
+           "startxref\n999999\n%%EOF\n";
+    return path;
+}
+}  // namespace
+
+// A 6 KB file whose one object is numbered 6553500: MuPDF's repair would make room for every
+// number up to it. What reading a file may take grows with the file, so it is refused as
+// damaged at once.
 TEST(RepairBound, AFileThatClaimsMillionsOfObjectsIsRefusedAsDamaged)
 {
     CoreSession session;
-    std::string path = CoreSession::Folder() + "/far-object.pdf";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
-               "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
-               "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>\nendobj\n"
-               "6553500 0 obj\n<< /Filler ("
-            << std::string(6000, 'x')
-            << ") >>\nendobj\nxref\n0 1\n0000000000 65535 f \ntrailer\n<< /Size 4 /Root 1 0 R >>\n"
-               "startxref\n999999\n%%EOF\n";
-    }
+    std::string path = BrokenXrefPdf("far-object.pdf", 6553500, 6000);
     long before = PeakKB();
     EXPECT_EQ(RaisedCode([&] { session.Open(path); }), kVxErrDamagedFile);
     EXPECT_LT(PeakKB() - before, 200L << 10);
@@ -214,16 +221,7 @@ TEST(RepairBound, AFileThatClaimsMillionsOfObjectsIsRefusedAsDamaged)
 TEST(RepairBound, ARepairedFileOfOrdinaryNumbersStillOpens)
 {
     CoreSession session;
-    std::string path = CoreSession::Folder() + "/broken-xref.pdf";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
-               "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
-               "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>\nendobj\n"
-               "900 0 obj\n<< /Filler (x) >>\nendobj\n"
-               "xref\n0 1\n0000000000 65535 f \ntrailer\n<< /Size 4 /Root 1 0 R >>\nstartxref\n999999\n%%EOF\n";
-    }
-    PDDoc doc = session.Open(path);
+    PDDoc doc = session.Open(BrokenXrefPdf("broken-xref.pdf", 900, 6000));
     EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_DocGetNumPages)(doc), 1);
     VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
 }
