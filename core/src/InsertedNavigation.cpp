@@ -37,10 +37,19 @@ pdf_obj* InsertedNavigation::Mapped(pdf_obj* dest)
     pdf_obj* page = pdf_array_get(m_ctx, dest, 0);
     auto found = pdf_is_indirect(m_ctx, page) ? m_pages.find(pdf_to_num(m_ctx, page)) : m_pages.end();
     if (found == m_pages.end()) return nullptr;
+    int pageCopy = found->second;
     pdf_obj* mapped = pdf_new_array(m_ctx, m_target, pdf_array_len(m_ctx, dest));
-    pdf_array_push_drop(m_ctx, mapped, pdf_new_indirect(m_ctx, m_target, found->second, 0));
-    for (int i = 1; i < pdf_array_len(m_ctx, dest); ++i)
-        pdf_array_push_drop(m_ctx, mapped, pdf_graft_mapped_object(m_ctx, m_map, pdf_array_get(m_ctx, dest, i)));
+    fz_try(m_ctx)
+    {
+        pdf_array_push_drop(m_ctx, mapped, pdf_new_indirect(m_ctx, m_target, pageCopy, 0));
+        for (int i = 1; i < pdf_array_len(m_ctx, dest); ++i)
+            pdf_array_push_drop(m_ctx, mapped, pdf_graft_mapped_object(m_ctx, m_map, pdf_array_get(m_ctx, dest, i)));
+    }
+    fz_catch(m_ctx)
+    {
+        pdf_drop_obj(m_ctx, mapped);
+        fz_rethrow(m_ctx);
+    }
     return mapped;
 }
 
@@ -153,8 +162,22 @@ void InsertedNavigation::CopyItems(pdf_obj* item, pdf_obj* names, Chain& chain, 
             CopyItems(pdf_dict_get(m_ctx, item, PDF_NAME(First)), names, chain, depth + 1);
             continue;
         }
-        pdf_obj* copy = pdf_add_new_dict(m_ctx, m_target, 8);
-        pdf_dict_put_drop(m_ctx, copy, PDF_NAME(Dest), dest);
+        CopyItem(item, dest, names, chain, depth);
+    }
+}
+
+// One item that leads to a copied page, with its children; the destination made for it is taken.
+void InsertedNavigation::CopyItem(pdf_obj* item, pdf_obj* dest, pdf_obj* names, Chain& chain, int depth)
+{
+    pdf_obj* copy = nullptr;
+    fz_var(copy);
+    fz_var(dest);
+    fz_try(m_ctx)
+    {
+        copy = pdf_add_new_dict(m_ctx, m_target, 8);
+        pdf_obj* taken = dest;
+        dest = nullptr;
+        pdf_dict_put_drop(m_ctx, copy, PDF_NAME(Dest), taken);
         for (pdf_obj* key : {PDF_NAME(Title), PDF_NAME(C), PDF_NAME(F)})
             if (pdf_obj* value = pdf_dict_get(m_ctx, item, key))
                 pdf_dict_put_drop(m_ctx, copy, key, pdf_graft_mapped_object(m_ctx, m_map, value));
@@ -162,8 +185,13 @@ void InsertedNavigation::CopyItems(pdf_obj* item, pdf_obj* names, Chain& chain, 
         Chain children{copy};
         CopyItems(pdf_dict_get(m_ctx, item, PDF_NAME(First)), names, children, depth + 1);
         if (children.count) Attach(copy, children, pdf_dict_get_int(m_ctx, item, PDF_NAME(Count)) > 0);
-        pdf_drop_obj(m_ctx, copy);
     }
+    fz_always(m_ctx)
+    {
+        pdf_drop_obj(m_ctx, copy);
+        pdf_drop_obj(m_ctx, dest);
+    }
+    fz_catch(m_ctx) fz_rethrow(m_ctx);
 }
 
 void InsertedNavigation::Append(Chain& chain, pdf_obj* copy)

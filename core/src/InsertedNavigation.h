@@ -38,6 +38,7 @@ private:
     void MergeNames(pdf_obj* sourceNames);
     void MergeOutline(pdf_obj* sourceNames);
     void CopyItems(pdf_obj* item, pdf_obj* names, Chain& chain, int depth);
+    void CopyItem(pdf_obj* item, pdf_obj* dest, pdf_obj* names, Chain& chain, int depth);
     void Append(Chain& chain, pdf_obj* copy);
     void Attach(pdf_obj* parent, const Chain& chain, bool open);
     void PutReference(pdf_obj* dict, pdf_obj* key, int number);
