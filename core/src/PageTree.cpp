@@ -32,12 +32,20 @@ bool IsLinkKey(fz_context* ctx, pdf_obj* key)
 pdf_obj* CopyAnnot(fz_context* ctx, pdf_graft_map* map, pdf_document* target, pdf_obj* annot, pdf_obj* page)
 {
     pdf_obj* copy = pdf_new_dict(ctx, target, pdf_dict_len(ctx, annot));
-    for (int i = 0; i < pdf_dict_len(ctx, annot); ++i) {
-        pdf_obj* key = pdf_dict_get_key(ctx, annot, i);
-        if (!IsLinkKey(ctx, key))
-            pdf_dict_put_drop(ctx, copy, key, pdf_graft_mapped_object(ctx, map, pdf_dict_get_val(ctx, annot, i)));
+    fz_try(ctx)
+    {
+        for (int i = 0; i < pdf_dict_len(ctx, annot); ++i) {
+            pdf_obj* key = pdf_dict_get_key(ctx, annot, i);
+            if (!IsLinkKey(ctx, key))
+                pdf_dict_put_drop(ctx, copy, key, pdf_graft_mapped_object(ctx, map, pdf_dict_get_val(ctx, annot, i)));
+        }
+        pdf_dict_put(ctx, copy, PDF_NAME(P), page);
     }
-    pdf_dict_put(ctx, copy, PDF_NAME(P), page);
+    fz_catch(ctx)
+    {
+        pdf_drop_obj(ctx, copy);
+        fz_rethrow(ctx);
+    }
     return pdf_add_object_drop(ctx, target, copy);
 }
 
