@@ -1,18 +1,20 @@
 # make run [FILE=doc.pdf]   set up, build and start the program
 # make test                 set up, build and run every test (GUI tests under Xvfb)
 # make test-asan            the headless tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# make fuzz [FUZZ_SECONDS=N] fuzz the core for N seconds (default 1800) from the seed corpus
+# make fuzz [FUZZ_SECONDS=N] [FUZZ_SEED=S]  fuzz the core for N seconds (default 1800) from the seed corpus
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 ASAN_BUILD ?= build-asan
 FUZZ_SECONDS ?= 1800
+# 0: a new seed each run; CI fixes one, so that its minute takes the same path each time.
+FUZZ_SEED ?= 0
 # The sanitizer build holds the modules the headless tests and the fuzz targets need.
 ASAN_MODULES = platform;core;common;framework;app;plugin-entry;tests
 FUZZ_DIR = $(ASAN_BUILD)/fuzz
 # A hang is an input that runs over 10 s; MuPDF's own memory is bounded by the core's limit,
 # a single allocation beyond this is ours.
 FUZZ_FLAGS = -timeout=10 -rss_limit_mb=2560 -malloc_limit_mb=1024 -max_len=262144 \
-             -artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1
+             -artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1 -seed=$(FUZZ_SEED)
 
 .PHONY: setup build run test asan-setup test-asan fuzz
 setup:
