@@ -46,9 +46,13 @@ fz_display_list* DisplayListCache::Record(fz_context* ctx, pdf_page* page, Cance
         cancellable = CancellableDevice::New(ctx, recorder, &poll, &cookie);
     });
     if (!code) {
-        // A failure part way is MuPDF's own "ignoring rest of page": the list keeps what came first.
-        MuPdfCall::Run(ctx, [&] { fz_run_page_contents(ctx, &page->super, cancellable, fz_identity, &cookie); });
-        code = MuPdfCall::Run(ctx, [&] { fz_close_device(ctx, cancellable); });
+        // Damaged contents, or an object over the memory limit, end the list there as MuPDF's own
+        // "ignoring rest of page" does, keeping what came first; any other failure (a file
+        // system's) fails the list.
+        ASErrorCode failed =
+            MuPdfCall::Run(ctx, [&] { fz_run_page_contents(ctx, &page->super, cancellable, fz_identity, &cookie); });
+        if (!poll.Stopped() && failed != kVxErrDamagedFile && failed != kVxErrNoMemory) code = failed;
+        if (!code) code = MuPdfCall::Run(ctx, [&] { fz_close_device(ctx, cancellable); });
     }
     fz_drop_device(ctx, cancellable);
     fz_drop_device(ctx, recorder);

@@ -18,7 +18,7 @@ public:
     // the page's transform (boxes, rotation) changed; valid until the lock is left. Making it asks
     // the poll as drawing does: null when it said stop (nothing is kept then). Contents that fail
     // part way (damaged, or over the memory limit) keep what came before. Raises the core code of
-    // a failure to make any list, and what the poll's procedure threw.
+    // any other failure, and what the poll's procedure threw.
     fz_display_list* Get(fz_context* ctx, pdf_page* page, fz_matrix pageCtm, CancelPoll& poll);
     void Forget(fz_context* ctx, int pageObject);
     void Clear(fz_context* ctx);
