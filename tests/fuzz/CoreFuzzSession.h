@@ -14,7 +14,7 @@ class CoreFuzzSession {
 public:
     // MuPDF's memory limit while fuzzing: an input that needs more fails as on a user's machine
     // with the default, only sooner.
-    static constexpr uint32_t kMemoryLimitMB = 256;
+    static constexpr uint32_t kMemoryLimitMB = 64;
     // Pages drawn, read and inserted per input.
     static constexpr int kPagesRead = 3;
 
