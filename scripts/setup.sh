@@ -12,6 +12,7 @@ PACKAGES=(
   libtiff-dev libpng-dev libidn-dev libhunspell-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps xdotool imagemagick
+  clang libclang-rt-14-dev llvm
   python3
 )
 

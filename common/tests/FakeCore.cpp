@@ -22,7 +22,12 @@ struct _t_ASText {
 struct _t_ASTime {
     ASTimeRec fields;
 };
+// Owns the texts put into it, as the core's cabinets do.
 struct _t_Cab {
+    ~_t_Cab()
+    {
+        for (auto& entry : texts) delete entry.second;
+    }
     std::map<std::string, ASText> texts;
 };
 

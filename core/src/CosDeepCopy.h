@@ -14,7 +14,10 @@ public:
     pdf_obj* Copy(pdf_obj* obj);
 
 private:
+    pdf_obj* Filled(pdf_obj* copy, pdf_obj* original);
     pdf_obj* CopyIndirect(pdf_obj* ref);
+    // The copy of ref's value (and stream data) into the new object copy refers to.
+    void Fill(pdf_obj* copy, pdf_obj* ref);
 
     fz_context* m_ctx;
     pdf_document* m_doc;

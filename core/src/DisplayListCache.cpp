@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "CancelPoll.h"
+#include "CancellableDevice.h"
 #include "CoreErrors.h"
 #include "MuPdfCall.h"
 
@@ -12,7 +14,7 @@ bool SameMatrix(const fz_matrix& a, const fz_matrix& b)
 }
 }  // namespace
 
-fz_display_list* DisplayListCache::Get(fz_context* ctx, pdf_page* page, fz_matrix pageCtm)
+fz_display_list* DisplayListCache::Get(fz_context* ctx, pdf_page* page, fz_matrix pageCtm, CancelPoll& poll)
 {
     int pageObject = pdf_to_num(ctx, page->obj);
     auto found = Find(pageObject);
@@ -22,13 +24,43 @@ fz_display_list* DisplayListCache::Get(fz_context* ctx, pdf_page* page, fz_matri
     }
     Forget(ctx, pageObject);
     m_entries.reserve(kKept + 1);
-    fz_display_list* list = nullptr;
-    if (ASErrorCode code = MuPdfCall::Run(ctx, [&] { list = fz_new_display_list_from_page_contents(ctx, &page->super); }))
-        CoreErrors::Raise(code);
+    fz_display_list* list = Record(ctx, page, poll);
+    if (!list) return nullptr;
     m_entries.push_back(Entry{pageObject, pageCtm, list});
     if (m_entries.size() > kKept) {
         fz_drop_display_list(ctx, m_entries.front().list);
         m_entries.erase(m_entries.begin());
+    }
+    return list;
+}
+
+fz_display_list* DisplayListCache::Record(fz_context* ctx, pdf_page* page, CancelPoll& poll)
+{
+    fz_display_list* list = nullptr;
+    fz_device* recorder = nullptr;
+    fz_device* cancellable = nullptr;
+    fz_cookie cookie{};
+    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
+        list = fz_new_display_list(ctx, fz_bound_page(ctx, &page->super));
+        recorder = fz_new_list_device(ctx, list);
+        cancellable = CancellableDevice::New(ctx, recorder, &poll, &cookie);
+    });
+    if (!code) {
+        // Damaged contents, or an object over the memory limit, end the list there as MuPDF's own
+        // "ignoring rest of page" does, keeping what came first; any other failure (a file
+        // system's) fails the list.
+        ASErrorCode failed =
+            MuPdfCall::Run(ctx, [&] { fz_run_page_contents(ctx, &page->super, cancellable, fz_identity, &cookie); });
+        if (!poll.Stopped() && failed != kVxErrDamagedFile && failed != kVxErrNoMemory) code = failed;
+        if (!code) code = MuPdfCall::Run(ctx, [&] { fz_close_device(ctx, cancellable); });
+    }
+    fz_drop_device(ctx, cancellable);
+    fz_drop_device(ctx, recorder);
+    if (code || poll.Stopped()) {
+        fz_drop_display_list(ctx, list);
+        if (poll.PendingError()) code = poll.PendingError();
+        if (code) CoreErrors::Raise(code);
+        return nullptr;
     }
     return list;
 }

@@ -11,7 +11,13 @@ public:
     ASInt32 Get() const { return m_bits; }
     void Set(ASInt32 bits) { m_bits |= bits; }
     void Clear(ASInt32 bits) { m_bits &= ~bits; }
-    void MarkChanged() { Set(kPDDocNeedsSave); }
+    void MarkChanged()
+    {
+        Set(kPDDocNeedsSave);
+        ++m_changes;
+    }
+    // Counts the changes, so that what is worked out from the document knows when to work again.
+    unsigned long Changes() const { return m_changes; }
 
     // Whether an incremental save may add a section: MuPDF writes one section per document,
     // after the bytes it read.
@@ -23,4 +29,5 @@ public:
 private:
     std::atomic<ASInt32> m_bits{0};
     std::atomic<bool> m_canAddSection{true};
+    std::atomic<unsigned long> m_changes{0};
 };

@@ -3,10 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "PdfTree.h"
+
 namespace {
-// Outline levels and items per level followed at most, against looping outlines.
+// Outline levels followed at most: deeper items are left out.
 constexpr int kDeepest = 64;
-constexpr int kLongest = 100000;
 
 pdf_obj* Root(fz_context* ctx, pdf_document* doc) { return pdf_dict_get(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root)); }
 }  // namespace
@@ -36,23 +37,46 @@ pdf_obj* InsertedNavigation::Mapped(pdf_obj* dest)
     pdf_obj* page = pdf_array_get(m_ctx, dest, 0);
     auto found = pdf_is_indirect(m_ctx, page) ? m_pages.find(pdf_to_num(m_ctx, page)) : m_pages.end();
     if (found == m_pages.end()) return nullptr;
+    int pageCopy = found->second;
     pdf_obj* mapped = pdf_new_array(m_ctx, m_target, pdf_array_len(m_ctx, dest));
-    pdf_array_push_drop(m_ctx, mapped, pdf_new_indirect(m_ctx, m_target, found->second, 0));
-    for (int i = 1; i < pdf_array_len(m_ctx, dest); ++i)
-        pdf_array_push_drop(m_ctx, mapped, pdf_graft_mapped_object(m_ctx, m_map, pdf_array_get(m_ctx, dest, i)));
+    fz_try(m_ctx)
+    {
+        pdf_array_push_drop(m_ctx, mapped, pdf_new_indirect(m_ctx, m_target, pageCopy, 0));
+        for (int i = 1; i < pdf_array_len(m_ctx, dest); ++i)
+            pdf_array_push_drop(m_ctx, mapped, pdf_graft_mapped_object(m_ctx, m_map, pdf_array_get(m_ctx, dest, i)));
+    }
+    fz_catch(m_ctx)
+    {
+        pdf_drop_obj(m_ctx, mapped);
+        fz_rethrow(m_ctx);
+    }
     return mapped;
 }
 
 // Every named destination: the name tree's and the catalog's older dictionary's.
 pdf_obj* InsertedNavigation::NamedDests(pdf_document* doc)
 {
-    pdf_obj* names = pdf_load_name_tree(m_ctx, doc, PDF_NAME(Dests));
-    if (!names) names = pdf_new_dict(m_ctx, doc, 4);
+    pdf_obj* names = pdf_new_dict(m_ctx, doc, 4);
+    LoadNames(names, pdf_dict_getp(m_ctx, Root(m_ctx, doc), "Names/Dests"));
     pdf_obj* older = pdf_dict_get(m_ctx, Root(m_ctx, doc), PDF_NAME(Dests));
     for (int i = 0; i < pdf_dict_len(m_ctx, older); ++i)
         if (!pdf_dict_get(m_ctx, names, pdf_dict_get_key(m_ctx, older, i)))
             pdf_dict_put(m_ctx, names, pdf_dict_get_key(m_ctx, older, i), pdf_dict_get_val(m_ctx, older, i));
     return names;
+}
+
+// The tree's names into a dictionary, as MuPDF's pdf_load_name_tree does, each node read once.
+void InsertedNavigation::LoadNames(pdf_obj* names, pdf_obj* tree)
+{
+    for (pdf_obj* leaf : PdfTree::Leaves(m_ctx, tree, PDF_NAME(Names)))
+        for (int i = 0; i + 1 < pdf_array_len(m_ctx, leaf); i += 2) {
+            pdf_obj* key = pdf_array_get(m_ctx, leaf, i);
+            pdf_obj* value = pdf_array_get(m_ctx, leaf, i + 1);
+            if (pdf_is_name(m_ctx, key))
+                pdf_dict_put(m_ctx, names, key, value);
+            else if (pdf_is_string(m_ctx, key))
+                pdf_dict_puts(m_ctx, names, pdf_to_text_string(m_ctx, key), value);
+        }
 }
 
 // The target's tree becomes one sorted leaf holding its names and the new ones.
@@ -130,14 +154,30 @@ void InsertedNavigation::MergeOutline(pdf_obj* sourceNames)
 void InsertedNavigation::CopyItems(pdf_obj* item, pdf_obj* names, Chain& chain, int depth)
 {
     if (depth >= kDeepest) return;
-    for (int steps = 0; item && steps < kLongest; ++steps, item = pdf_dict_get(m_ctx, item, PDF_NAME(Next))) {
+    // An item reached again (a loop, an item placed twice) ends its list: each is copied once.
+    for (; item && m_walked.insert(pdf_resolve_indirect(m_ctx, item)).second;
+         item = pdf_dict_get(m_ctx, item, PDF_NAME(Next))) {
         pdf_obj* dest = ItemDest(item, names);
         if (!dest) {
             CopyItems(pdf_dict_get(m_ctx, item, PDF_NAME(First)), names, chain, depth + 1);
             continue;
         }
-        pdf_obj* copy = pdf_add_new_dict(m_ctx, m_target, 8);
-        pdf_dict_put_drop(m_ctx, copy, PDF_NAME(Dest), dest);
+        CopyItem(item, dest, names, chain, depth);
+    }
+}
+
+// One item that leads to a copied page, with its children; the destination made for it is taken.
+void InsertedNavigation::CopyItem(pdf_obj* item, pdf_obj* dest, pdf_obj* names, Chain& chain, int depth)
+{
+    pdf_obj* copy = nullptr;
+    fz_var(copy);
+    fz_var(dest);
+    fz_try(m_ctx)
+    {
+        copy = pdf_add_new_dict(m_ctx, m_target, 8);
+        pdf_obj* taken = dest;
+        dest = nullptr;
+        pdf_dict_put_drop(m_ctx, copy, PDF_NAME(Dest), taken);
         for (pdf_obj* key : {PDF_NAME(Title), PDF_NAME(C), PDF_NAME(F)})
             if (pdf_obj* value = pdf_dict_get(m_ctx, item, key))
                 pdf_dict_put_drop(m_ctx, copy, key, pdf_graft_mapped_object(m_ctx, m_map, value));
@@ -145,8 +185,13 @@ void InsertedNavigation::CopyItems(pdf_obj* item, pdf_obj* names, Chain& chain, 
         Chain children{copy};
         CopyItems(pdf_dict_get(m_ctx, item, PDF_NAME(First)), names, children, depth + 1);
         if (children.count) Attach(copy, children, pdf_dict_get_int(m_ctx, item, PDF_NAME(Count)) > 0);
-        pdf_drop_obj(m_ctx, copy);
     }
+    fz_always(m_ctx)
+    {
+        pdf_drop_obj(m_ctx, copy);
+        pdf_drop_obj(m_ctx, dest);
+    }
+    fz_catch(m_ctx) fz_rethrow(m_ctx);
 }
 
 void InsertedNavigation::Append(Chain& chain, pdf_obj* copy)

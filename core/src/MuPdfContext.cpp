@@ -24,7 +24,7 @@ thread_local ThreadClone tClone;
 MuPdfContext::MuPdfContext()
 {
     fz_locks_context locks{this, &MuPdfContext::Lock, &MuPdfContext::Unlock};
-    m_base = fz_new_context(nullptr, &locks, FZ_STORE_DEFAULT);
+    m_base = fz_new_context(m_allocator.Procs(), &locks, FZ_STORE_DEFAULT);
     std::lock_guard lock(gLiveMutex);
     m_generation = ++gGenerations;
     gLive = this;

@@ -5,13 +5,16 @@
 
 #include <mupdf/fitz.h>
 
+#include "MuPdfAllocator.h"
+
 // Threading rule of the core. MuPDF contexts must not be shared between threads: the core keeps
 // one base context (with MuPDF's locks, so clones share the resource store and glyph cache) and
 // gives each thread its own clone on first use. MuPDF objects of one document may be used from
 // any thread's context but never at the same time: every call on a document runs under that
 // document's lock. No C++ exception crosses MuPDF's frames: MuPDF calls run inside fz_try and
 // the core raises after the fz_try/fz_catch block; foreign procedures called from inside MuPDF
-// go through trampolines that catch everything.
+// go through trampolines that catch everything. Their allocations share one limit (see
+// MuPdfAllocator), read from the settings when the core starts.
 class MuPdfContext {
 public:
     MuPdfContext();
@@ -30,6 +33,7 @@ private:
     static void Unlock(void* user, int lock);
     static void Quiet(void* user, const char* message);
 
+    MuPdfAllocator m_allocator{MuPdfAllocator::LimitFromSettings()};
     std::mutex m_locks[FZ_LOCK_MAX];
     fz_context* m_base = nullptr;
     std::mutex m_clonesMutex;

@@ -22,7 +22,8 @@ void PageRenderer::Draw(PdPage& page, cairo_t* dc, const ASDoubleMatrix& matrix,
     std::lock_guard lock(doc.Mutex());
     DocBusy::Scope busy(doc.Busy());
     fz_matrix userToList;
-    fz_display_list* list = page.DisplayList(ctx, userToList);
+    fz_display_list* list = page.DisplayList(ctx, userToList, &poll);
+    if (!list) return;
     fz_matrix ctm = fz_concat(fz_invert_matrix(userToList), PixmapDrawing::ToMuPdf(matrix));
     PixmapDrawing::Draw(dc, doc, box, poll, [&](fz_device* device, fz_cookie* cookie) {
         fz_run_display_list(ctx, list, device, ctm, fz_rect_from_irect(box), cookie);

@@ -4,12 +4,18 @@
 
 #include "CoreErrors.h"
 #include "CoreRuntime.h"
+#include "DocRollback.h"
 #include "InsertedNavigation.h"
 #include "MuPdfCall.h"
 #include "PdDocument.h"
 #include "PdPage.h"
 #include "PdfRect.h"
 #include "tables/AVExtraTable.h"
+
+// MuPDF's own, not in its public headers: the page tree node whose kids hold a page, where its
+// inserts and deletes start counting.
+extern "C" pdf_obj* pdf_lookup_page_loc(fz_context* ctx, pdf_document* doc, int needle, pdf_obj** parentp,
+                                        int* indexp);
 
 namespace {
 constexpr int kBeforeFirst = -1;
@@ -26,12 +32,20 @@ bool IsLinkKey(fz_context* ctx, pdf_obj* key)
 pdf_obj* CopyAnnot(fz_context* ctx, pdf_graft_map* map, pdf_document* target, pdf_obj* annot, pdf_obj* page)
 {
     pdf_obj* copy = pdf_new_dict(ctx, target, pdf_dict_len(ctx, annot));
-    for (int i = 0; i < pdf_dict_len(ctx, annot); ++i) {
-        pdf_obj* key = pdf_dict_get_key(ctx, annot, i);
-        if (!IsLinkKey(ctx, key))
-            pdf_dict_put_drop(ctx, copy, key, pdf_graft_mapped_object(ctx, map, pdf_dict_get_val(ctx, annot, i)));
+    fz_try(ctx)
+    {
+        for (int i = 0; i < pdf_dict_len(ctx, annot); ++i) {
+            pdf_obj* key = pdf_dict_get_key(ctx, annot, i);
+            if (!IsLinkKey(ctx, key))
+                pdf_dict_put_drop(ctx, copy, key, pdf_graft_mapped_object(ctx, map, pdf_dict_get_val(ctx, annot, i)));
+        }
+        pdf_dict_put(ctx, copy, PDF_NAME(P), page);
     }
-    pdf_dict_put(ctx, copy, PDF_NAME(P), page);
+    fz_catch(ctx)
+    {
+        pdf_drop_obj(ctx, copy);
+        fz_rethrow(ctx);
+    }
     return pdf_add_object_drop(ctx, target, copy);
 }
 
@@ -42,6 +56,19 @@ int IndexOf(fz_context* ctx, pdf_obj* array, pdf_obj* obj)
     for (int i = 0; i < pdf_array_len(ctx, array); ++i)
         if (pdf_to_num(ctx, pdf_array_get(ctx, array, i)) == pdf_to_num(ctx, obj)) return i;
     return -1;
+}
+
+// MuPDF counts pages up the "Parent" links from the node a page goes into (at: an insert's
+// place) or leaves; links that loop would never end there. A longer chain than the document
+// has objects loops.
+void CheckParents(fz_context* ctx, pdf_document* doc, int at)
+{
+    int count = pdf_count_pages(ctx, doc);
+    pdf_obj* parent = pdf_dict_getp(ctx, pdf_trailer(ctx, doc), "Root/Pages");
+    int index = 0;
+    if (count > 0) pdf_lookup_page_loc(ctx, doc, at < count ? at : count - 1, &parent, &index);
+    for (int steps = 0; parent; ++steps, parent = pdf_dict_get(ctx, parent, PDF_NAME(Parent)))
+        if (steps > pdf_xref_len(ctx, doc)) fz_throw(ctx, FZ_ERROR_GENERIC, "the page tree's parents loop");
 }
 
 // A pop-up and its parent on the same page point at each other's copies.
@@ -80,6 +107,7 @@ PdPage& PageTree::CreatePage(PdDocument& doc, int after, const ASDoubleRect& med
     int count = doc.PageCount();
     if (after < kBeforeFirst || after >= count) CoreErrors::Raise(kVxErrBadParameter);
     Change(doc, kInserted, after, after + 1, after + 1, [&](fz_context* ctx, ProgressReport&) {
+        CheckParents(ctx, doc.Pdf(), after + 1);
         pdf_obj* page = pdf_add_page(ctx, doc.Pdf(), PdfRect::FromUser(mediaBox), 0, nullptr, nullptr);
         fz_try(ctx) pdf_insert_page(ctx, doc.Pdf(), after + 1, page);
         fz_always(ctx) pdf_drop_obj(ctx, page);
@@ -95,6 +123,7 @@ void PageTree::DeletePages(PdDocument& doc, int first, int last, ProgressReport:
     Change(
         doc, kRemoved, first, last, count,
         [&](fz_context* ctx, ProgressReport& progress) {
+            for (int page = first; page <= last; ++page) CheckParents(ctx, doc.Pdf(), page);
             pdf_delete_page_range(ctx, doc.Pdf(), first, last + 1);
             progress.Reached(last + 1 - first);
         },
@@ -115,21 +144,25 @@ void PageTree::InsertPages(PdDocument& target, int position, PdDocument& source,
     Change(
         target, kInserted, after, after + count, after + count,
         [&](fz_context* ctx, ProgressReport& progress) {
-        pdf_graft_map* map = pdf_new_graft_map(ctx, target.Pdf());
-        fz_try(ctx)
-        {
-            for (int i = 0; i < count; ++i) {
-                // Copies put before a page of the same document move it on.
-                int from = &source == &target && first + i > after ? first + 2 * i : first + i;
-                CopyPage(ctx, map, target, after + 1 + i, source, from);
-                navigation.PageCopied(pdf_lookup_page_obj(ctx, source.Pdf(), from),
-                                      pdf_lookup_page_obj(ctx, target.Pdf(), after + 1 + i));
-                progress.Reached(i + 1);
+        // An insert that fails part way leaves the target as it was.
+        DocRollback::Run(ctx, target.Pdf(), "Insert pages", [&] {
+            pdf_graft_map* map = pdf_new_graft_map(ctx, target.Pdf());
+            fz_try(ctx)
+            {
+                for (int i = 0; i < count; ++i) {
+                    // Copies put before a page of the same document move it on.
+                    int from = &source == &target && first + i > after ? first + 2 * i : first + i;
+                    CheckParents(ctx, target.Pdf(), after + 1 + i);
+                    CopyPage(ctx, map, target, after + 1 + i, source, from);
+                    navigation.PageCopied(pdf_lookup_page_obj(ctx, source.Pdf(), from),
+                                          pdf_lookup_page_obj(ctx, target.Pdf(), after + 1 + i));
+                    progress.Reached(i + 1);
+                }
+                if (flags & kPDInsertAll) navigation.Merge(map);
             }
-            if (flags & kPDInsertAll) navigation.Merge(map);
-        }
-        fz_always(ctx) pdf_drop_graft_map(ctx, map);
-        fz_catch(ctx) fz_rethrow(ctx);
+            fz_always(ctx) pdf_drop_graft_map(ctx, map);
+            fz_catch(ctx) fz_rethrow(ctx);
+        });
         },
         monitor);
 }
@@ -152,5 +185,8 @@ void PageTree::ReinsertPage(PdDocument& doc, int after, pdf_obj* page)
     int count = doc.PageCount();
     if (after < kBeforeFirst || after >= count) CoreErrors::Raise(kVxErrBadParameter);
     Change(doc, kInserted, after, after + 1, after + 1,
-           [&](fz_context* ctx, ProgressReport&) { pdf_insert_page(ctx, doc.Pdf(), after + 1, page); });
+           [&](fz_context* ctx, ProgressReport&) {
+               CheckParents(ctx, doc.Pdf(), after + 1);
+               pdf_insert_page(ctx, doc.Pdf(), after + 1, page);
+           });
 }

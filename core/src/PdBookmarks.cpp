@@ -81,6 +81,7 @@ CosObj PdBookmarks::Member(CosObj bookmark, pdf_obj* key)
         member = pdf_dict_get(access.Ctx(), object, key);
         if (!pdf_is_dict(access.Ctx(), member)) member = nullptr;
     });
+    if (member && !access.Document().Outline().Follows(access, object, key)) member = nullptr;
     return access.Wrap(member);
 }
 

@@ -8,7 +8,7 @@ class CosAccess;
 class PdDocument;
 
 // Bookmarks are the outline items of the document (the root is the "Outlines" dictionary);
-// the end of a list is the null object.
+// the end of a list is the null object. Links that loop lead nowhere (see OutlineLinks).
 class PdBookmarks {
 public:
     static CosObj Root(PdDocument& doc);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationBudget.h"
 #include "CoreErrors.h"
 #include "CoreFile.h"
 #include "CoreRuntime.h"
@@ -44,15 +45,20 @@ PdDocument* PdDocument::Open(MuPdfContext& mupdf, CoreFile& file, PDAuthProc aut
     return doc.release();
 }
 
+// Reading (and repairing) a file needs memory in proportion to the file, whatever object numbers
+// or sizes it claims: a file that needs more is damaged beyond repair.
 ASErrorCode PdDocument::Read(fz_context* ctx, CoreFile& file, pdf_document*& pdf)
 {
+    int64_t size = 0;
+    if (ASErrorCode code = ForeignCall::Run([&] { size = file.GetEof(); })) return code;
+    AllocationBudget budget(AllocationBudget::ForFile(size));
     fz_stream* stream = nullptr;
     ASErrorCode code = MuPdfCall::Run(ctx, [&] {
         stream = FileStream::Open(ctx, file);
         pdf = pdf_open_document_with_stream(ctx, stream);
     });
     fz_drop_stream(ctx, stream);
-    return code;
+    return code && budget.Exceeded() ? kVxErrDamagedFile : code;
 }
 
 PdDocument* PdDocument::Create(MuPdfContext& mupdf)
@@ -214,7 +220,8 @@ void PdDocument::Reopen(CoreFile& file)
 // MuPDF page until they are put back.
 ASErrorCode PdDocument::LoadPages(fz_context* ctx, pdf_document* fresh, std::map<int, pdf_page*>& loaded)
 {
-    for (auto& [index, page] : m_pages) {
+    for (const auto& entry : m_pages) {
+        const int index = entry.first;
         pdf_page* again = nullptr;
         if (ASErrorCode code = MuPdfCall::Run(ctx, [&] { again = pdf_load_page(ctx, fresh, index); })) return code;
         loaded[index] = again;

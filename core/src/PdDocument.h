@@ -14,6 +14,7 @@
 #include "DocFlags.h"
 #include "DocSecurity.h"
 #include "FileStamp.h"
+#include "OutlineLinks.h"
 #include "PageTextCache.h"
 #include "tables/PDModelTable.h"
 
@@ -55,6 +56,7 @@ public:
     DocSecurity& Security() { return m_security; }
     PageTextCache& Texts() { return m_texts; }
     DisplayListCache& Lists() { return m_lists; }
+    OutlineLinks& Outline() { return m_outline; }
     DocBusy& Busy() { return m_busy; }
     // This thread's MuPDF context.
     fz_context* Context();
@@ -100,6 +102,7 @@ private:
     DocSecurity m_security;
     PageTextCache m_texts{*this};
     DisplayListCache m_lists;
+    OutlineLinks m_outline;
     DocBusy m_busy;
     std::vector<pdf_document*> m_retired;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "CancelPoll.h"
 #include "CoreErrors.h"
 #include "LiveHandles.h"
 #include "MuPdfCall.h"
@@ -90,13 +91,14 @@ ASInt32 PdPage::Rotate()
     return ((rotate / 90) % 4 + 4) % 4 * 90;
 }
 
-fz_display_list* PdPage::DisplayList(fz_context* ctx, fz_matrix& userToList)
+fz_display_list* PdPage::DisplayList(fz_context* ctx, fz_matrix& userToList, CancelPoll* poll)
 {
     fz_matrix pageCtm = fz_identity;
     ASErrorCode code = MuPdfCall::Run(ctx, [&] { pdf_page_transform(ctx, m_page, nullptr, &pageCtm); });
     if (code) CoreErrors::Raise(code);
     userToList = pageCtm;
-    return m_doc.Lists().Get(ctx, m_page, pageCtm);
+    CancelPoll never(nullptr, nullptr);
+    return m_doc.Lists().Get(ctx, m_page, pageCtm, poll ? *poll : never);
 }
 
 void PdPage::SetBox(pdf_obj* key, const ASDoubleRect& box)

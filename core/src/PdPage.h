@@ -4,6 +4,7 @@
 
 #include "tables/PDModelTable.h"
 
+class CancelPoll;
 class PdDocument;
 
 // One acquired page: counted acquisitions, the page's boxes in PDF user space (y up) and the
@@ -44,7 +45,8 @@ public:
 
     // Call under the document's lock; the list is valid until the lock is left. It holds the
     // contents only, in MuPDF's page space; `userToList` maps PDF user space into that space.
-    fz_display_list* DisplayList(fz_context* ctx, fz_matrix& userToList);
+    // With a poll, making the list stops when the poll says so, giving null.
+    fz_display_list* DisplayList(fz_context* ctx, fz_matrix& userToList, CancelPoll* poll = nullptr);
 
 private:
     friend class PdDocument;  // frees the pages left acquired when the core ends

@@ -1,38 +1,41 @@
 #include "PdfTree.h"
 
-#include <set>
+#include <unordered_set>
 
 #include "CosAccess.h"
 
 std::vector<PdfTree::Entry> PdfTree::Entries(CosAccess& access, pdf_obj* root, pdf_obj* leafKey)
 {
-    fz_context* ctx = access.Ctx();
+    std::vector<pdf_obj*> leaves;
+    access.Call([&] { leaves = Leaves(access.Ctx(), root, leafKey); });
     std::vector<Entry> entries;
-    std::set<pdf_obj*> seen;
+    for (pdf_obj* leaf : leaves) Leaf(access, leaf, entries);
+    return entries;
+}
+
+std::vector<pdf_obj*> PdfTree::Leaves(fz_context* ctx, pdf_obj* root, pdf_obj* leafKey)
+{
+    std::vector<pdf_obj*> leaves;
+    std::unordered_set<pdf_obj*> seen;
     std::vector<pdf_obj*> pending{root};
     while (!pending.empty()) {
-        pdf_obj* node = pending.back();
+        pdf_obj* node = pdf_resolve_indirect(ctx, pending.back());
         pending.pop_back();
-        pdf_obj* resolved = nullptr;
-        pdf_obj* leaf = nullptr;
-        pdf_obj* kids = nullptr;
-        int kidCount = 0;
-        access.Call([&] {
-            resolved = pdf_resolve_indirect(ctx, node);
-            leaf = pdf_dict_get(ctx, node, leafKey);
-            kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
-            kidCount = pdf_is_array(ctx, kids) ? pdf_array_len(ctx, kids) : 0;
-        });
-        if (!resolved || !seen.insert(resolved).second) continue;
-        if (leaf) Leaf(access, leaf, entries);
+        if (!pdf_is_dict(ctx, node) || !seen.insert(node).second) continue;
+        if (pdf_obj* leaf = pdf_dict_get(ctx, node, leafKey)) leaves.push_back(leaf);
         // Kids go on the stack last first, so the first kid is walked next.
-        for (int i = kidCount - 1; i >= 0; --i) {
-            pdf_obj* kid = nullptr;
-            access.Call([&] { kid = pdf_array_get(ctx, kids, i); });
-            pending.push_back(kid);
-        }
+        pdf_obj* kids = pdf_dict_get(ctx, node, PDF_NAME(Kids));
+        for (int i = pdf_array_len(ctx, kids) - 1; i >= 0; --i) pending.push_back(pdf_array_get(ctx, kids, i));
     }
-    return entries;
+    return leaves;
+}
+
+pdf_obj* PdfTree::Lookup(fz_context* ctx, pdf_obj* root, pdf_obj* leafKey, pdf_obj* key)
+{
+    for (pdf_obj* leaf : Leaves(ctx, root, leafKey))
+        for (int i = 0; i + 1 < pdf_array_len(ctx, leaf); i += 2)
+            if (!pdf_objcmp(ctx, key, pdf_array_get(ctx, leaf, i))) return pdf_array_get(ctx, leaf, i + 1);
+    return nullptr;
 }
 
 void PdfTree::Leaf(CosAccess& access, pdf_obj* leaf, std::vector<Entry>& entries)

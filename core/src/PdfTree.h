@@ -30,6 +30,12 @@ public:
     // Removes the entry's key and value from its leaf.
     static void Remove(CosAccess& access, const Entry& entry);
 
+    // Inside MuPDF's guard (its errors escape): the leaf arrays in key order, each node walked
+    // once, so a tree whose kids loop or repeat costs no more than its nodes.
+    static std::vector<pdf_obj*> Leaves(fz_context* ctx, pdf_obj* root, pdf_obj* leafKey);
+    // Inside MuPDF's guard: the value of the first entry whose key equals `key`, or null.
+    static pdf_obj* Lookup(fz_context* ctx, pdf_obj* root, pdf_obj* leafKey, pdf_obj* key);
+
 private:
     static void Leaf(CosAccess& access, pdf_obj* leaf, std::vector<Entry>& entries);
     static CosObj WrapKey(CosAccess& access, const Entry& entry);

@@ -6,6 +6,7 @@
 #include "CoreRuntime.h"
 #include "CosAccess.h"
 #include "PdDocument.h"
+#include "PdfTree.h"
 #include "tables/PDModelObjects.h"
 
 namespace {
@@ -108,6 +109,16 @@ ASInt32 ViewDestinations::PageNumber(CosObj dest, PdDocument& doc)
     return page >= 0 && page < doc.PageCount() ? page + 1 : 0;
 }
 
+// As MuPDF looks names up (the older "Dests" dictionary first), walking each tree node once.
+pdf_obj* ViewDestinations::NamedDest(fz_context* ctx, pdf_document* doc, pdf_obj* name)
+{
+    pdf_obj* root = pdf_dict_get(ctx, pdf_trailer(ctx, doc), PDF_NAME(Root));
+    if (pdf_obj* older = pdf_dict_get(ctx, root, PDF_NAME(Dests)))
+        return pdf_is_name(ctx, name) ? pdf_dict_get(ctx, older, name) : pdf_dict_gets(ctx, older, pdf_to_str_buf(ctx, name));
+    pdf_obj* tree = pdf_dict_getp(ctx, root, "Names/Dests");
+    return tree ? PdfTree::Lookup(ctx, tree, PDF_NAME(Names), name) : nullptr;
+}
+
 CosObj ViewDestinations::FindNamed(PdDocument& doc, CosObj name)
 {
     CosAccess access(doc);
@@ -115,7 +126,7 @@ CosObj ViewDestinations::FindNamed(PdDocument& doc, CosObj name)
     pdf_obj* found = nullptr;
     access.Call([&] {
         fz_context* ctx = access.Ctx();
-        if (pdf_is_name(ctx, needle) || pdf_is_string(ctx, needle)) found = pdf_lookup_dest(ctx, access.Pdf(), needle);
+        if (pdf_is_name(ctx, needle) || pdf_is_string(ctx, needle)) found = NamedDest(ctx, access.Pdf(), needle);
     });
     return Resolved(access, found);
 }
@@ -126,7 +137,7 @@ CosObj ViewDestinations::Resolved(CosAccess& access, pdf_obj* dest)
     pdf_obj* array = nullptr;
     access.Call([&] {
         pdf_obj* target = dest;
-        if (pdf_is_name(ctx, target) || pdf_is_string(ctx, target)) target = pdf_lookup_dest(ctx, access.Pdf(), target);
+        if (pdf_is_name(ctx, target) || pdf_is_string(ctx, target)) target = NamedDest(ctx, access.Pdf(), target);
         if (pdf_is_dict(ctx, target)) target = pdf_dict_get(ctx, target, PDF_NAME(D));
         if (pdf_is_array(ctx, target)) array = target;
     });

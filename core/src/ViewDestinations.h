@@ -27,4 +27,8 @@ public:
     static CosObj FindNamed(PdDocument& doc, CosObj name);
     // The destination array an action's "D" or a named destination leads to, or the null object.
     static CosObj Resolved(CosAccess& access, pdf_obj* dest);
+
+private:
+    // The value a name or string names, or null; inside MuPDF's guard.
+    static pdf_obj* NamedDest(fz_context* ctx, pdf_document* doc, pdf_obj* name);
 };
