@@ -12,7 +12,7 @@ PACKAGES=(
   libtiff-dev libpng-dev libidn-dev libhunspell-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps xdotool imagemagick
-  python3
+  python3 openssl
 )
 
 missing=()

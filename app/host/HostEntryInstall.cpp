@@ -1,6 +1,7 @@
 #include "HostEntryInstall.h"
 
 #include "AVAppEntries.h"
+#include "AVAppInternetEntries.h"
 #include "AVAppRegistryEntries.h"
 #include "CVxAVCursors.h"
 #include "CVxAVGeneral.h"
@@ -15,4 +16,5 @@ void InstallHostEntries()
     InstallIdleProcEntries();
     InstallSysEntries();
     InstallWinEntries();
+    InstallInternetEntries();
 }

@@ -3,8 +3,10 @@
 #include <wx/msgdlg.h>
 
 #include <cstdio>
+#include <ctime>
 
 #include "CVxAVUtils.h"
+#include "CVxUpdateCheck.h"
 #include "HostApplication.h"
 #include "PageView.h"
 #include "PdfDocument.h"
@@ -14,6 +16,8 @@
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
 #include "model/RecentFileList.h"
+#include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
 #include "model/StringFormat.h"
 #include "tables/ASExtraTable.h"
 #include "tables/PDModelTable.h"
@@ -80,13 +84,16 @@ bool CVxAVApp::InitInstance()
     // Long work in the common library looks for Escape through the framework's pump.
     QzSetEscapePump(&vx::fw::MessagePump::PumpEscape);
     SetAppDisplayName(kProductName);
+    vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
     SetSettings(&m_settings);
     LoadRecentFiles();
     // A core that cannot start is unwound by the session; nothing else is taken before it.
     if (!StartCore()) return false;
     InitializeHostState();
+    TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
+    TheHostApplication().analytics.StartDailyTimer();
     LoadPlugins();
     QZ_GUARDED(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
@@ -101,11 +108,14 @@ int CVxAVApp::Run()
 {
     QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
+    CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     return Application::OnRun();
 }
 
 int CVxAVApp::ExitInstance()
 {
+    CVxUpdateCheck::Stop();
+    TheHostApplication().analytics.Shutdown();
     if (m_initialized) {
         m_initialized = false;
         NotifyQuitAndUnloadPlugins();
@@ -210,6 +220,7 @@ void CVxAVApp::FinishStartup()
     QZ_GUARDED(kSource, kInitInstance, [&app] {
         if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
     });
+    app.analytics.RecordStartup();
 }
 
 void CVxAVApp::NotifyQuitAndUnloadPlugins()
