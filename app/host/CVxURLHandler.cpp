@@ -199,7 +199,7 @@ void CVxURLHandler::Initialize()
 std::string CVxURLHandler::TrustedSitesPath()
 {
     std::wstring folder;
-    if (CVxAVKnownFolders::FolderPath(kAVCategoryUser, kInternetFolder, true, folder) != 0) return kFileName;
+    if (CVxAVKnownFolders::FolderPath(kAVCategoryUser, kInternetFolder, true, folder) != 0) return {};
     std::error_code error;
     fs::create_directories(fs::path(folder), error);
     return (fs::path(folder) / kFileName).string();
@@ -209,6 +209,7 @@ void CVxURLHandler::LoadTrustedSites()
 {
     QZ_GUARDED(kSource, "CVxURLHandler::LoadTrustedSites", [this] {
         const std::string path = TrustedSitesPath();
+        if (path.empty()) return;
         std::error_code error;
         if (!fs::exists(path, error) && !vx::AtomicFile::Replace(path, {}, S_IRUSR | S_IWUSR))
             throw std::runtime_error("the trusted-site file cannot be made");
@@ -221,9 +222,11 @@ void CVxURLHandler::LoadTrustedSites()
 void CVxURLHandler::SaveTrustedSites()
 {
     QZ_GUARDED(kSource, "CVxURLHandler::SaveTrustedSites", [this] {
+        const std::string path = TrustedSitesPath();
+        if (path.empty()) return;
         std::string bytes;
         for (const std::wstring& site : m_trustedSites) bytes += QzWideToUtf8OrEmpty(site) + "\n";
-        if (!vx::AtomicFile::Replace(TrustedSitesPath(), bytes, S_IRUSR | S_IWUSR))
+        if (!vx::AtomicFile::Replace(path, bytes, S_IRUSR | S_IWUSR))
             throw std::runtime_error("the trusted-site file cannot be written");
     });
 }

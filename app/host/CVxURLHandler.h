@@ -54,7 +54,8 @@ public:
     const std::vector<std::wstring>& GetTrustedSites() const { return m_trustedSites; }
 
     void SetAskProc(AskProc ask) { m_ask = std::move(ask); }
-    // Where the trusted-site file lives (the user's "Internet" folder, made when missing).
+    // Where the trusted-site file lives (the user's "Internet" folder, made when missing); empty
+    // without that folder, and the policy then works with its list in memory.
     static std::string TrustedSitesPath();
 
 private:
