@@ -13,7 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps xdotool imagemagick
   clang libclang-rt-14-dev llvm
-  python3
+  python3 openssl
 )
 
 missing=()

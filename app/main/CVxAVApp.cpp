@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <iterator>
 
 #include "CVxAVAppFrame.h"
@@ -12,6 +13,7 @@
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageView.h"
 #include "CVxAVUtils.h"
+#include "CVxUpdateCheck.h"
 #include "HostApplication.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
@@ -97,8 +99,10 @@ bool CVxAVApp::InitInstance()
     // A core that cannot start is unwound by the session; nothing else is taken before it.
     if (!StartCore()) return false;
     InitializeHostState();
+    TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
+    TheHostApplication().analytics.StartDailyTimer();
     LoadPlugins();
     QZ_GUARDED(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
@@ -114,11 +118,14 @@ int CVxAVApp::Run()
 {
     QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
+    CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     return Application::OnRun();
 }
 
 int CVxAVApp::ExitInstance()
 {
+    CVxUpdateCheck::Stop();
+    TheHostApplication().analytics.Shutdown();
     if (m_initialized) {
         m_initialized = false;
         NotifyQuitAndUnloadPlugins();
@@ -226,6 +233,7 @@ void CVxAVApp::FinishStartup()
     QZ_GUARDED(kSource, kInitInstance, [&app] {
         if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
     });
+    app.analytics.RecordStartup();
 }
 
 void CVxAVApp::NotifyQuitAndUnloadPlugins()

@@ -1,0 +1,17 @@
+#include "AppLanguage.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzText.h"
+#include "tables/ZevaDoriEntries.h"
+
+std::wstring UpperCaseAppLanguage()
+{
+    char code[4] = {};
+    QZ_GUARDED("CVxAVApp", "UpperCaseAppLanguage", [&code] { VX_ENTRY(gZevaDoriHFT, AVAppGetLanguage_Internal)(code); });
+    std::wstring language = QzUtf8ToWideOrEmpty(code);
+    std::transform(language.begin(), language.end(), language.begin(), [](wchar_t c) { return std::towupper(c); });
+    return language;
+}
