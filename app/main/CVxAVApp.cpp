@@ -8,6 +8,7 @@
 #include "HostApplication.h"
 #include "PageView.h"
 #include "PdfDocument.h"
+#include "RibbonBarWindow.h"
 #include "SkeletonFrame.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
@@ -20,6 +21,7 @@
 #include "tables/AVNotifications.h"
 #include "ui/DocumentManager.h"
 #include "ui/MessagePump.h"
+#include "ui/RichToolTip.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
 
@@ -131,7 +133,18 @@ void CVxAVApp::InitializeHostState()
         app.preferences.Initialize(VX_VERSION_MAJOR);
         UpdateFirstRunFlag();
     });
+    InitializeExtendedToolTips();
     InitializeRenderingPrefs();
+}
+
+void CVxAVApp::InitializeExtendedToolTips()
+{
+    bool extended = true;
+    QZ_GUARDED(kSource, kInitInstance, [&extended] {
+        extended = VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefInterfaceExtendedTooltips", true);
+    });
+    vx::ribbon::RibbonBarWindow::SetExtendedToolTips(extended);
+    vx::fw::RichToolTip::SetDescriptionsShown(extended);
 }
 
 void CVxAVApp::InitializeRenderingPrefs()

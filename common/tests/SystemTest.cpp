@@ -135,6 +135,35 @@ TEST(CQzRegKey, StringRoundTripsInAScratchStore)
     EXPECT_FALSE(CQzRegKey().Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Velox")) << "the machine root is read-only";
 }
 
+TEST(CQzRegKey, ValuesOfEveryTypeReadAsTheirDataInUtf16)
+{
+    ScratchRegistry registry;
+    const wchar_t* const keyPath = L"SOFTWARE\\Velox\\Test";
+    const vx::RegistryStore store(vx::RegistryRoot::CurrentUser);
+    const struct {
+        const wchar_t* name;
+        vx::RegistryValue value;
+        bool read;
+        const wchar_t* text;
+    } cases[] = {
+        {L"dword", vx::RegistryValue::FromDWord(0x00420041), true, L"AB"},
+        {L"qword", vx::RegistryValue::FromQWord(0x0000004400430041), true, L"ACD"},
+        {L"binary", vx::RegistryValue::FromBinary({'h', 0, 'i', 0, 0, 0, 'x', 0}), true, L"hi"},
+        {L"odd", vx::RegistryValue::FromBinary({'h', 0, 'i'}), true, L"hi"},
+        {L"multi", vx::RegistryValue::FromMultiString({L"one", L"two"}), true, L"one"},
+        {L"zero", vx::RegistryValue::FromDWord(0), true, L""},
+        {L"none", vx::RegistryValue::FromBinary({}), false, L""},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(store.SetValue(keyPath, c.name, c.value));
+    CQzRegKey key;
+    ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, keyPath, kQzKeyRead));
+    for (const auto& c : cases) {
+        std::wstring out = L"x";
+        EXPECT_EQ(key.GetString(c.name, out), c.read) << c.name;
+        EXPECT_EQ(out, c.text) << c.name;
+    }
+}
+
 class LinkRedirector : public ::testing::Test {
 protected:
     void SetUp() override { fake::InstallCore(); }

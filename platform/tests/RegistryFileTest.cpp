@@ -28,14 +28,14 @@ protected:
 TEST_F(RegistryFileTest, AnUnreadableFileReadsEmptyAndIsKeptBeforeBeingReplaced)
 {
     const std::string garbage = "not a registry\n\x01\x02\x03";
-    scratch_.WriteFile(user_.FilePath(), garbage);
+    scratch_.Folder().Write(user_.FilePath(), garbage);
     EXPECT_TRUE(user_.EnumSubKeys(L"").empty());
     EXPECT_TRUE(DamagedCopies(user_.FilePath().parent_path()).empty());
 
     ASSERT_TRUE(user_.SetValue(L"A", L"a", RegistryValue::FromDWord(1)));
     const auto copies = DamagedCopies(user_.FilePath().parent_path());
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(scratch_.ReadFile(copies[0]), garbage);
+    EXPECT_EQ(scratch_.Folder().Read(copies[0]), garbage);
     EXPECT_EQ(user_.GetDWord(L"A", L"a"), 1u);
 
     ASSERT_TRUE(user_.SetValue(L"A", L"b", RegistryValue::FromDWord(2)));
@@ -44,7 +44,7 @@ TEST_F(RegistryFileTest, AnUnreadableFileReadsEmptyAndIsKeptBeforeBeingReplaced)
 
 TEST_F(RegistryFileTest, ThePartsOfADamagedFileThatReadAreKept)
 {
-    scratch_.WriteFile(user_.FilePath(), "velox-registry 1\n"
+    scratch_.Folder().Write(user_.FilePath(), "velox-registry 1\n"
                                          "key \"Keep\"\n"
                                          "value \"a\" dword 1\n"
                                          "value \"b\" dword oops\n");
@@ -56,8 +56,8 @@ TEST_F(RegistryFileTest, ThePartsOfADamagedFileThatReadAreKept)
 
 TEST_F(RegistryFileTest, AFolderThatCannotBeMadeFailsWritesAndReadsEmpty)
 {
-    scratch_.WriteFile(scratch_.Folder() / "blocker", "a file where a folder should be");
-    setenv("VELOX_REGISTRY_DIR", (scratch_.Folder() / "blocker" / "roots").c_str(), 1);
+    scratch_.Folder().Write("blocker", "a file where a folder should be");
+    setenv("VELOX_REGISTRY_DIR", (scratch_.Folder().Path() / "blocker" / "roots").c_str(), 1);
     const RegistryStore user(RegistryRoot::CurrentUser);
     EXPECT_FALSE(user.SetValue(L"A", L"a", RegistryValue::FromDWord(1)));
     EXPECT_FALSE(user.CreateKey(L"A"));

@@ -220,7 +220,7 @@ TEST_F(RegistryStoreTest, FilesArePrivateToTheUser)
     ASSERT_TRUE(user_.SetValue(kSettings, L"a", RegistryValue::FromDWord(1)));
     EXPECT_EQ(PermissionsOf(user_.FilePath()), 0600u);
     EXPECT_EQ(PermissionsOf(user_.FilePath().parent_path()), 0700u);
-    EXPECT_EQ(user_.FilePath().parent_path(), scratch_.Folder() / "roots");
+    EXPECT_EQ(user_.FilePath().parent_path(), scratch_.Folder().Path() / "roots");
 }
 
 }  // namespace

@@ -381,8 +381,8 @@ void RibbonBarWindow::ShowToolTip(RibbonElement& element, const wxPoint& screenP
     if (title.empty()) title = element.GetText();
     if (title.empty()) return;
     toolTip_ = toolTipFactory_ ? toolTipFactory_(this) : new RibbonToolTipWindow(this);
-    toolTip_->SetContent(element.GetID(), title, element.GetDescription(), bar_.IsToolTipDescriptionShown(),
-                         bar_.GetToolTipMaxWidth());
+    toolTip_->SetContent(element.GetID(), title, element.GetDescription(),
+                         s_extendedToolTips && bar_.IsToolTipDescriptionShown(), bar_.GetToolTipMaxWidth());
     toolTip_->ShowAt(screenPoint);
 }
 

@@ -40,6 +40,9 @@ public:
     void SetTexts(const RibbonViewTexts& texts) { texts_ = texts; }
     // Installs the tooltip class; an empty factory brings back the plain rich tooltip.
     void SetToolTipFactory(ToolTipFactory factory) { toolTipFactory_ = std::move(factory); }
+    // For every ribbon window: extended tooltips carry the element's description, plain ones
+    // its title alone.
+    static void SetExtendedToolTips(bool extended) { s_extendedToolTips = extended; }
     void RecalcLayout();
 
     void ToggleKeyTips();
@@ -136,6 +139,7 @@ private:
     int height_ = 0;
     bool laying_ = false;
     bool barGone_ = false;
+    static inline bool s_extendedToolTips = true;
 };
 
 }  // namespace vx::ribbon

@@ -23,6 +23,6 @@ struct ContentPdf {
         int rotate = 0;
     };
 
-    // US-Letter pages; the path of the written file beside the session's other files.
-    static std::string Write(const std::string& name, const std::vector<Page>& pages);
+    // US-Letter pages written to the path, which is given back.
+    static std::string Write(const std::string& path, const std::vector<Page>& pages);
 };

@@ -1,5 +1,5 @@
-// Base of the tests that need real windows: starts wx once per program and pumps events
-// until a condition holds (with a generous bound so a fault fails instead of hanging).
+// Base of the tests that need real windows: starts the framework's application once per
+// program, pumps its events, and gives the test synthetic input.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,10 @@
 class GuiTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
+    // Pumps events until done() holds; false when the pump's bound passed first.
     static bool PumpUntil(const std::function<bool()>& done);
-    static void Pump();
+    // Pumps events for about this long.
+    static void Pump(int milliseconds = 40);
     // Puts the pointer over the window so keys reach it (no window manager gives focus).
     static void PointAt(wxWindow* window);
     // Moves the pointer to the point of the window's client area and clicks the left button.

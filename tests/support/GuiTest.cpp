@@ -2,14 +2,22 @@
 
 #include <wx/app.h>
 #include <wx/debug.h>
+#include <wx/image.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "Pump.h"
 #include "ui/Application.h"
 
 namespace {
+
+void PumpOnce()
+{
+    wxTheApp->Yield(true);
+    wxMilliSleep(2);
+}
 
 // The toolkit's assert dialog would wait for a click that never comes; the test fails instead.
 void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
@@ -26,31 +34,23 @@ void GuiTest::SetUpTestSuite()
     if (started) return;
     started = true;
     static int argc = 1;
-    static char name[] = "framework_gui_test";
+    static char name[] = "vx_gui_test";
     static char* argv[] = {name, nullptr};
     wxSetAssertHandler(FailOnAssert);
     wxApp::SetInstance(new vx::fw::Application);
     ASSERT_TRUE(wxEntryStart(argc, argv));
     ASSERT_TRUE(wxTheApp->CallOnInit());
     wxLog::SetLogLevel(wxLOG_Warning);
+    wxInitAllImageHandlers();
 }
 
-bool GuiTest::PumpUntil(const std::function<bool()>& done)
-{
-    wxStopWatch bound;
-    while (!done() && bound.Time() < 10000) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
-    return done();
-}
+bool GuiTest::PumpUntil(const std::function<bool()>& done) { return vxtest::PumpUntil(done, &PumpOnce); }
 
-void GuiTest::Pump()
+void GuiTest::Pump(int milliseconds)
 {
-    for (int i = 0; i < 20; ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(2);
-    }
+    const wxStopWatch elapsed;
+    do PumpOnce();
+    while (elapsed.Time() < milliseconds);
 }
 
 void GuiTest::PointAt(wxWindow* window)

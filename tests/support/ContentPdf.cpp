@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "CoreSession.h"
 #include "ObjectPdf.h"
 
 namespace {
@@ -29,7 +28,7 @@ std::string Contents(const ContentPdf::Page& page)
 }  // namespace
 
 // Objects: 1 catalog, 2 page tree, 3 font, then per page: page, contents, its images.
-std::string ContentPdf::Write(const std::string& name, const std::vector<Page>& pages)
+std::string ContentPdf::Write(const std::string& path, const std::vector<Page>& pages)
 {
     std::vector<std::string> objects{"", "", "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"};
     std::string kids;
@@ -51,7 +50,6 @@ std::string ContentPdf::Write(const std::string& name, const std::vector<Page>& 
     }
     objects[0] = "<< /Type /Catalog /Pages 2 0 R >>";
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages.size()) + " >>";
-    std::string path = CoreSession::Folder() + "/" + name;
     ObjectPdf::Write(path, objects);
     return path;
 }
