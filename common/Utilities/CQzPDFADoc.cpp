@@ -41,7 +41,7 @@ void CQzPDFADoc::RemovePDFAInformations()
             if (!node->WriteToCQzData(&packet)) return;
         const std::wstring text =
             QzUtf8ToWideOrEmpty(std::string_view(packet.GetText() ? packet.GetText() : "", packet.GetLength()));
-        ASText updated = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), 0);
+        ASText updated = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), kASTextUnicodeFormat);
         QZ_CALL(gPDModelHFT, PDModel_DocSetXMPMetadata)(m_doc, updated);
         DestroyText(updated);
     });

@@ -8,29 +8,15 @@
 
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
+#include "LibraryCore.h"
 #include "ObjectPdf.h"
-#include "StateFolder.h"
+#include "ScratchFolder.h"
 #include "Utilities/CQzUtils.h"
-#include "Utilities/QzHostEntries.h"
-#include "VxCoreStartup.h"
-#include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/CoreTable.h"
 
-// This program's cells, filled with the core's own tables.
-VX_DEFINE_TABLE_CELLS()
-
-extern "C" {
-ASInt32 InitializeApp(VxCoreStartupRecord* record);
-HFT ProvideCoreHFT2(void);
-ASInt32 TerminateApp(void* module);
-}
-
 namespace {
-
-// Without a front document there is no text field being edited.
-AVDoc NoActiveDoc() { return nullptr; }
 
 // The widget's form box is [10 20 110 60], scaled twice by its matrix to [20 40 220 120], and
 // must land on the widget's rectangle [50 60 150 100]: scale 0.5, then a shift of (40, 40).
@@ -48,22 +34,8 @@ const std::vector<std::string> kObjects = {
 
 class FlattenCoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        VxCoreStartupRecord record;
-        record.major = 9;
-        ASSERT_EQ(InitializeApp(&record), 1);
-        gCoreHFT = HFTCell{ProvideCoreHFT2(), 0x60000};
-        for (auto [name, cell] : {std::pair{"AS", &gASHFT}, {"COS", &gCOSHFT}, {"PDModel", &gPDModelHFT},
-                                  {"PageContent", &gPageContentHFT}, {"ASExtra", &gASExtraHFT}})
-            cell->table = VX_ENTRY(gCoreHFT, Core_GetHFT)(AtomOf(name), &cell->version);
-        m_hostEntries[qzhost::AVAppGetActiveDoc_Internal_Slot] = reinterpret_cast<HFTEntry>(&NoActiveDoc);
-        gZevaDoriHFT = HFTCell{m_hostEntries.data(), 0x60000};
-    }
-    void TearDown() override { TerminateApp(nullptr); }
-
     static Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
-    std::string Path(const char* name) const { return m_folder.Path() + "/" + name; }
+    std::string Path(const char* name) const { return m_folder.File(name); }
     ASPathName PathName(const std::string& path)
     {
         return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(FileSys(), AtomOf("Cstring"), path.c_str(), nullptr);
@@ -126,8 +98,8 @@ protected:
         return doAt == std::string::npos || nameAt == std::string::npos ? "" : content.substr(nameAt + 1, doAt - nameAt - 1);
     }
 
-    StateFolder m_folder{"vx-flatten"};
-    std::array<HFTEntry, 64> m_hostEntries{};
+    LibraryCore m_core;
+    ScratchFolder m_folder{"vx-flatten"};
 };
 
 TEST_F(FlattenCoreTest, TheVisibleWidgetIsBurnedInAtItsRectangleAndTheHiddenOneIsNot)

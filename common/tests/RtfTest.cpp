@@ -113,7 +113,7 @@ TEST(RtfTest, FileOutputLeavesOutParagraphLayout)
     file.Close();
     std::string expected = Written(doc);
     expected.erase(expected.find("\\qc\\li20"), 8);
-    EXPECT_EQ(folder.ReadFile("copy.rtf"), expected);
+    EXPECT_EQ(folder.Read("copy.rtf"), expected);
     EXPECT_NE(expected.find("\\pard\\sl300\\slmult1\r\n"), std::string::npos);
 }
 
