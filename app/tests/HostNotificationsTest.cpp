@@ -7,7 +7,7 @@
 
 #include "CVxAVNotificationManagement.h"
 #include "HostApplication.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "VxErrors.h"
 #include "tables/AVNotifications.h"
 
@@ -38,7 +38,7 @@ void OnDoc(AVDoc doc, void* name)
 void OnPreference(const char* cabinet, const char* key, void* name)
 {
     gCalls.push_back({static_cast<const char*>(name), {reinterpret_cast<intptr_t>(cabinet), reinterpret_cast<intptr_t>(key)}});
-    if (std::string(static_cast<const char*>(name)) == "raising") throw new CVxException(kVxErrGeneral);
+    if (std::string(static_cast<const char*>(name)) == "raising") RaiseThroughCore(kVxErrGeneral);
 }
 
 void OnPageViewChanged(AVPageView pageView, ASInt32 flags, void* name)
@@ -66,9 +66,13 @@ std::vector<std::string> HandlerNames()
 
 class Notifications : public ::testing::Test {
 protected:
-    void SetUp() override { gCalls.clear(); }
+    void SetUp() override
+    {
+        gCalls.clear();
+        core.Reset();
+    }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
     CVxNotificationManagement table;
 };
 

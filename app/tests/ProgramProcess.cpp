@@ -11,6 +11,8 @@
 #include <sstream>
 #include <thread>
 
+#include "Pump.h"
+
 extern char** environ;
 
 ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
@@ -44,11 +46,9 @@ bool ProgramProcess::IsRunning()
     return false;
 }
 
-int ProgramProcess::WaitForExit(int boundMs)
+int ProgramProcess::WaitForExit()
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-    while (IsRunning() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    vxtest::PumpUntil([this] { return !IsRunning(); }, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
     return m_status;
 }
 

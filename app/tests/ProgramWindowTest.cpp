@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBoundMs = ProgramWindows::kBoundMs;
 // Room for the document tab's border at the window's left edge.
 constexpr int kTabBorder = 4;
 const std::string kTitle = "Velox Zenit";
@@ -194,7 +193,7 @@ TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
     const std::string message = WaitForWindows(program, 1);
     ASSERT_FALSE(message.empty()) << program.ErrorOutput();
     Windows::PressKeys(message, "Return");
-    const int status = program.WaitForExit(kBoundMs);
+    const int status = program.WaitForExit();
     ASSERT_TRUE(WIFEXITED(status)) << "crashed or hung, status " << status;
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_NE(program.ErrorOutput().find("Cannot load vpdf.dll"), std::string::npos) << program.ErrorOutput();

@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "CVxException.h"
 #include "ReplacedEntry.h"
 #include "Utilities/QzHostEntries.h"
 #include "tables/ASExtraTable.h"
@@ -81,7 +80,8 @@ void NotifyContentsChanged(PDPage page)
 }
 ASInt32 TextToWideString(const unsigned char* text, ASInt32 length, wchar_t* buffer, ASInt32 size)
 {
-    if (const ASErrorCode code = std::exchange(S().raiseOnConversion, 0)) throw new CVxException(code);
+    if (const ASErrorCode code = std::exchange(S().raiseOnConversion, 0))
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(code, __FILE__, __LINE__, __func__);
     return VX_ENTRY(S().pdModel, PDModel_TextToWideString)(text, length, buffer, size);
 }
 PDAnnotHandler AnnotGetHandler(Atom subtype)

@@ -6,6 +6,7 @@
 
 #include "CVxException.h"
 #include "InProcessCore.h"
+#include "RaisedCoreCode.h"
 #include "VxCoreStartup.h"
 
 // The core's exports, linked directly.
@@ -14,18 +15,6 @@ ASInt32 InitializeApp(VxCoreStartupRecord* record);
 HFT ProvideCoreHFT2(void);
 HFT* ProvideCoreHFT(void);
 ASInt32 TerminateApp(void* module);
-}
-
-// The code of the core error that `call` raises, or 0 when it raises none.
-template <class Call>
-ASErrorCode RaisedCode(Call call)
-{
-    try {
-        call();
-    } catch (CVxException* e) {
-        return e->GetErrorCode();
-    }
-    return 0;
 }
 
 class CoreSession : private InProcessCore {

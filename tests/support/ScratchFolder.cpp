@@ -47,8 +47,13 @@ std::string ScratchFolder::Read(const std::filesystem::path& relative) const
 std::filesystem::path ScratchFolder::MoveHere(const char* variable, const std::filesystem::path& relative)
 {
     const std::filesystem::path folder = Inside(relative);
+    SetVariable(variable, folder.string());
+    return folder;
+}
+
+void ScratchFolder::SetVariable(const char* variable, const std::string& value)
+{
     const char* old = std::getenv(variable);
     m_moved.emplace_back(variable, old ? std::optional<std::string>(old) : std::nullopt);
-    setenv(variable, folder.c_str(), 1);
-    return folder;
+    setenv(variable, value.c_str(), 1);
 }

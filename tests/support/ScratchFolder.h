@@ -28,6 +28,8 @@ public:
     // Points the variable at a place inside until this folder goes; what it names is left to be
     // made by whoever uses it.
     std::filesystem::path MoveHere(const char* variable, const std::filesystem::path& relative = {});
+    // Gives the variable the value until this folder goes.
+    void SetVariable(const char* variable, const std::string& value);
 
 private:
     std::filesystem::path Inside(const std::filesystem::path& relative) const;
