@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 
 #include "CoreBinding.h"
 #include "HostSession.h"
-#include "ReplacedEntry.h"
+#include "ReplacedEntries.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
@@ -104,12 +103,7 @@ HFTEntry Entry(Proc proc)
 // The session and the entries put in between.
 struct Session {
     HostSession session;
-    std::vector<std::unique_ptr<ReplacedEntry>> replaced;
-
-    void Replace(HFTCell& cell, int slotCount, int slot, HFTEntry entry)
-    {
-        replaced.push_back(std::make_unique<ReplacedEntry>(cell, slotCount, slot, entry));
-    }
+    ReplacedEntries replaced;
 };
 
 Session& TheSession()
@@ -155,20 +149,23 @@ void HostCore::Start()
     gCoreTable = gCoreHFT;
     gAS = gASHFT;
     gASExtra = gASExtraHFT;
-    started.Replace(gCoreHFT, vx::SlotCountOf(kCoreTableSlots), Core_GetHFT_Slot, Entry(&GetHFT));
+    const int core = vx::SlotCountOf(kCoreTableSlots);
     const int as = vx::SlotCountOf(kASTableSlots);
-    started.Replace(gASHFT, as, AS_MemAlloc_Slot, Entry(&MemAlloc));
-    started.Replace(gASHFT, as, AS_MemFree_Slot, Entry(&MemFree));
-    started.Replace(gASHFT, as, AS_FileSysCreatePathName_Slot, Entry(&CreatePathName));
-    started.Replace(gASHFT, as, AS_FileSysCopyPathName_Slot, Entry(&CopyPathName));
-    started.Replace(gASHFT, as, AS_FileSysReleasePathName_Slot, Entry(&ReleasePathName));
     const int asExtra = vx::SlotCountOf(kASExtraTableSlots);
-    started.Replace(gASExtraHFT, asExtra, ASExtra_CabNew_Slot, Entry(&CabNew));
-    started.Replace(gASExtraHFT, asExtra, ASExtra_CabDup_Slot, Entry(&CabDup));
-    started.Replace(gASExtraHFT, asExtra, ASExtra_CabLoadFromRegistry_Slot, Entry(&CabLoadFromRegistry));
-    started.Replace(gASExtraHFT, asExtra, ASExtra_CabDetachCab_Slot, Entry(&CabDetachCab));
-    started.Replace(gASExtraHFT, asExtra, ASExtra_CabDestroy_Slot, Entry(&CabDestroy));
-    started.Replace(gASExtraHFT, asExtra, ASExtra_CabPutCab_Slot, Entry(&CabPutCab));
+    started.replaced.Replace({
+        {gCoreHFT, core, Core_GetHFT_Slot, Entry(&GetHFT)},
+        {gASHFT, as, AS_MemAlloc_Slot, Entry(&MemAlloc)},
+        {gASHFT, as, AS_MemFree_Slot, Entry(&MemFree)},
+        {gASHFT, as, AS_FileSysCreatePathName_Slot, Entry(&CreatePathName)},
+        {gASHFT, as, AS_FileSysCopyPathName_Slot, Entry(&CopyPathName)},
+        {gASHFT, as, AS_FileSysReleasePathName_Slot, Entry(&ReleasePathName)},
+        {gASExtraHFT, asExtra, ASExtra_CabNew_Slot, Entry(&CabNew)},
+        {gASExtraHFT, asExtra, ASExtra_CabDup_Slot, Entry(&CabDup)},
+        {gASExtraHFT, asExtra, ASExtra_CabLoadFromRegistry_Slot, Entry(&CabLoadFromRegistry)},
+        {gASExtraHFT, asExtra, ASExtra_CabDetachCab_Slot, Entry(&CabDetachCab)},
+        {gASExtraHFT, asExtra, ASExtra_CabDestroy_Slot, Entry(&CabDestroy)},
+        {gASExtraHFT, asExtra, ASExtra_CabPutCab_Slot, Entry(&CabPutCab)},
+    });
     gRegister = gCoreBinding.registerNotification;
     gUnregister = gCoreBinding.unregisterNotification;
     gCoreBinding.registerNotification = &RegisterNotification;
@@ -178,7 +175,7 @@ void HostCore::Start()
 void HostCore::Stop()
 {
     Session& started = TheSession();
-    while (!started.replaced.empty()) started.replaced.pop_back();
+    started.replaced.Restore();
     if (gRegister) gCoreBinding.registerNotification = gRegister;
     if (gUnregister) gCoreBinding.unregisterNotification = gUnregister;
     gRegister = nullptr;

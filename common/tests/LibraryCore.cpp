@@ -6,7 +6,6 @@
 #include <map>
 #include <set>
 
-#include "ReplacedEntry.h"
 #include "Utilities/QzHostEntries.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
@@ -167,7 +166,7 @@ LibraryCore::LibraryCore()
 
 LibraryCore::~LibraryCore()
 {
-    while (!m_replaced.empty()) m_replaced.pop_back();
+    m_replaced.Restore();
     for (PDDoc doc : S().docs) VX_ENTRY(S().pdModel, PDModel_DocClose)(doc);
     VX_ENTRY(S().asExtra, ASExtra_CabDestroy)(S().preferences);
     delete gState;
@@ -176,32 +175,31 @@ LibraryCore::~LibraryCore()
 
 void LibraryCore::Count()
 {
-    const auto replace = [this](HFTCell& cell, int slotCount, int slot, HFTEntry entry) {
-        m_replaced.push_back(std::make_unique<ReplacedEntry>(cell, slotCount, slot, entry));
-    };
     const int asExtra = vx::SlotCountOf(kASExtraTableSlots);
-    replace(gASExtraHFT, asExtra, ASExtra_TextNew_Slot, Entry(&TextNew));
-    replace(gASExtraHFT, asExtra, ASExtra_TextFromUnicode_Slot, Entry(&TextFromUnicode));
-    replace(gASExtraHFT, asExtra, ASExtra_TextFromString_Slot, Entry(&TextFromString));
-    replace(gASExtraHFT, asExtra, ASExtra_TextDup_Slot, Entry(&TextDup));
-    replace(gASExtraHFT, asExtra, ASExtra_TextDestroy_Slot, Entry(&TextDestroy));
     const int pdModel = vx::SlotCountOf(kPDModelTableSlots);
-    replace(gPDModelHFT, pdModel, PDModel_DocGetXMPMetadata_Slot, Entry(&DocGetXMPMetadata));
-    replace(gPDModelHFT, pdModel, PDModel_DocAcquirePage_Slot, Entry(&AcquirePage));
-    replace(gPDModelHFT, pdModel, PDModel_PageRelease_Slot, Entry(&PageRelease));
-    replace(gPDModelHFT, pdModel, PDModel_PageNotifyContentsChanged_Slot, Entry(&NotifyContentsChanged));
-    replace(gPDModelHFT, pdModel, PDModel_TextToWideString_Slot, Entry(&TextToWideString));
-    replace(gPDModelHFT, pdModel, PDModel_AnnotGetHandler_Slot, Entry(&AnnotGetHandler));
     const int pageContent = vx::SlotCountOf(kPageContentTableSlots);
-    replace(gPageContentHFT, pageContent, PageContent_Acquire_Slot, Entry(&AcquireContent));
-    replace(gPageContentHFT, pageContent, PageContent_Release_Slot, Entry(&ReleaseContent));
     const int as = vx::SlotCountOf(kASTableSlots);
-    replace(gASHFT, as, AS_MemStreamOpen_Slot, Entry(&MemStreamOpen));
-    replace(gASHFT, as, AS_ProcStreamOpen_Slot, Entry(&ProcStreamOpen));
-    replace(gASHFT, as, AS_StreamClose_Slot, Entry(&StreamClose));
     const int cos = vx::SlotCountOf(kCOSTableSlots);
-    replace(gCOSHFT, cos, COS_StreamOpen_Slot, Entry(&StreamOpen));
-    replace(gCOSHFT, cos, COS_NewStream_Slot, Entry(&NewStream));
+    m_replaced.Replace({
+        {gASExtraHFT, asExtra, ASExtra_TextNew_Slot, Entry(&TextNew)},
+        {gASExtraHFT, asExtra, ASExtra_TextFromUnicode_Slot, Entry(&TextFromUnicode)},
+        {gASExtraHFT, asExtra, ASExtra_TextFromString_Slot, Entry(&TextFromString)},
+        {gASExtraHFT, asExtra, ASExtra_TextDup_Slot, Entry(&TextDup)},
+        {gASExtraHFT, asExtra, ASExtra_TextDestroy_Slot, Entry(&TextDestroy)},
+        {gPDModelHFT, pdModel, PDModel_DocGetXMPMetadata_Slot, Entry(&DocGetXMPMetadata)},
+        {gPDModelHFT, pdModel, PDModel_DocAcquirePage_Slot, Entry(&AcquirePage)},
+        {gPDModelHFT, pdModel, PDModel_PageRelease_Slot, Entry(&PageRelease)},
+        {gPDModelHFT, pdModel, PDModel_PageNotifyContentsChanged_Slot, Entry(&NotifyContentsChanged)},
+        {gPDModelHFT, pdModel, PDModel_TextToWideString_Slot, Entry(&TextToWideString)},
+        {gPDModelHFT, pdModel, PDModel_AnnotGetHandler_Slot, Entry(&AnnotGetHandler)},
+        {gPageContentHFT, pageContent, PageContent_Acquire_Slot, Entry(&AcquireContent)},
+        {gPageContentHFT, pageContent, PageContent_Release_Slot, Entry(&ReleaseContent)},
+        {gASHFT, as, AS_MemStreamOpen_Slot, Entry(&MemStreamOpen)},
+        {gASHFT, as, AS_ProcStreamOpen_Slot, Entry(&ProcStreamOpen)},
+        {gASHFT, as, AS_StreamClose_Slot, Entry(&StreamClose)},
+        {gCOSHFT, cos, COS_StreamOpen_Slot, Entry(&StreamOpen)},
+        {gCOSHFT, cos, COS_NewStream_Slot, Entry(&NewStream)},
+    });
 }
 
 void LibraryCore::ServeHost()

@@ -5,15 +5,13 @@
 // contents changed; and it can make the next text conversion fail. One at a time.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "InProcessCore.h"
+#include "ReplacedEntries.h"
 #include "VxTableCells.h"
 #include "tables/ViewerRecords.h"
-
-class ReplacedEntry;
 
 class LibraryCore {
 public:
@@ -53,5 +51,5 @@ private:
 
     InProcessCore m_core;
     std::vector<HFTEntry> m_host;
-    std::vector<std::unique_ptr<ReplacedEntry>> m_replaced;
+    ReplacedEntries m_replaced;
 };
