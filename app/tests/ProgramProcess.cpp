@@ -7,10 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "FileBytes.h"
 #include "Pump.h"
 
 extern char** environ;
@@ -52,10 +51,4 @@ int ProgramProcess::WaitForExit()
     return m_status;
 }
 
-std::string ProgramProcess::ErrorOutput() const
-{
-    std::ifstream in(m_errorFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ProgramProcess::ErrorOutput() const { return vxtest::FileBytes(m_errorFile); }

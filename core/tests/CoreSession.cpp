@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
+#include "FileBytes.h"
 #include "VxTableCells.h"
 #include "VxTestPdf.h"
 #include "tables/ASTable.h"
@@ -32,11 +30,7 @@ PDDoc CoreSession::Open(const std::string& path, ASBool doRepair)
     }
 }
 
-std::string CoreSession::FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string CoreSession::FileBytes(const std::string& path) { return vxtest::FileBytes(path); }
 
 std::string CoreSession::TextPdf(const std::string& name, const std::vector<std::string>& pageTexts)
 {

@@ -1,8 +1,9 @@
 #include "ScratchFolder.h"
 
+#include "FileBytes.h"
+
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 ScratchFolder::ScratchFolder(const std::string& prefix)
@@ -38,11 +39,7 @@ void ScratchFolder::Write(const std::filesystem::path& relative, const std::stri
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-std::string ScratchFolder::Read(const std::filesystem::path& relative) const
-{
-    std::ifstream file(m_path / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
+std::string ScratchFolder::Read(const std::filesystem::path& relative) const { return vxtest::FileBytes(m_path / relative); }
 
 std::filesystem::path ScratchFolder::MoveHere(const char* variable, const std::filesystem::path& relative)
 {
