@@ -12,6 +12,7 @@
 #include "HostApplication.h"
 #include "KMButtonEventNames.h"
 #include "ProgramFileVersion.h"
+#include "Utf8.h"
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzMachineIdentity.h"
@@ -169,7 +170,7 @@ void CKMHandler::RecordButtonEvent(Atom element, ASInt32 lastZoomCommand)
 {
     if (!m_inCampaign) return;
     QZ_GUARDED(kSource, "CKMHandler::RecordButtonEvent", [&] {
-        if (const char* event = ButtonEvent(element, lastZoomCommand)) RecordEvent(QzUtf8ToWideOrEmpty(event));
+        if (const char* event = ButtonEvent(element, lastZoomCommand)) RecordEvent(vx::Utf8::ToWide(event, vx::Utf8Policy::Strict));
     });
 }
 

@@ -15,6 +15,7 @@
 #include "CVxAVUtils.h"
 #include "CVxUpdateCheck.h"
 #include "HostApplication.h"
+#include "RibbonBarWindow.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -28,6 +29,7 @@
 #include "tables/AVNotifications.h"
 #include "ui/DocumentManager.h"
 #include "ui/MessagePump.h"
+#include "ui/RichToolTip.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
 
@@ -152,7 +154,18 @@ void CVxAVApp::InitializeHostState()
         app.preferences.Initialize(VX_VERSION_MAJOR);
         UpdateFirstRunFlag();
     });
+    InitializeExtendedToolTips();
     InitializeRenderingPrefs();
+}
+
+void CVxAVApp::InitializeExtendedToolTips()
+{
+    bool extended = true;
+    QZ_GUARDED(kSource, kInitInstance, [&extended] {
+        extended = VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefInterfaceExtendedTooltips", true);
+    });
+    vx::ribbon::RibbonBarWindow::SetExtendedToolTips(extended);
+    vx::fw::RichToolTip::SetDescriptionsShown(extended);
 }
 
 void CVxAVApp::InitializeRenderingPrefs()

@@ -28,7 +28,7 @@ void MakeCertificate(const fs::path& folder)
                             "-nodes", "-keyout", (folder / "key.pem").string(), "-out", (folder / "cert.pem").string(),
                             "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
                            (folder / "openssl.err").string());
-    openssl.WaitForExit(kStartBoundMs);
+    openssl.WaitForExit();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "CKMHandler.h"
 #include "HostApplication.h"
 #include "HostOnlineEnvironment.h"
+#include "Utf8.h"
 #include "Utilities/QzMachineIdentity.h"
 #include "Utilities/QzText.h"
 #include "VxTableCells.h"
@@ -52,7 +53,7 @@ protected:
     {
         std::wstring id;
         GetMachineUserId(id);
-        return QzWideToUtf8OrEmpty(id);
+        return vx::Utf8::FromWide(id, vx::Utf8Policy::Strict);
     }
 
     // What the library got, after every event thread ended.

@@ -10,6 +10,7 @@
 #include "CoreBinding.h"
 #include "HostSession.h"
 #include "HostTables.h"
+#include "RaisedCoreCode.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "tables/ASTable.h"
@@ -40,16 +41,6 @@ std::set<int> FilledSlots(std::span<const VxSlotName> names)
     std::set<int> slots;
     for (const VxSlotName& s : names) slots.insert(s.slot);
     return slots;
-}
-
-ASErrorCode CodeRaisedBy(HFTEntry entry)
-{
-    try {
-        entry();
-    } catch (CVxException* e) {
-        return e->GetErrorCode();
-    }
-    return 0;
 }
 
 TEST(HostTables, EveryListedSlotHasAnEntryAndEveryOtherSlotIsNull)
@@ -87,9 +78,9 @@ TEST(HostTables, StubsAnswerAsListed)
 {
     const HFT table = gZevaDoriHFT.table;
     EXPECT_EQ(reinterpret_cast<intptr_t (*)()>(table[37])(), 0);
-    EXPECT_EQ(CodeRaisedBy(table[38]), 0);
-    EXPECT_EQ(CodeRaisedBy(table[723]), 0);
-    EXPECT_EQ(CodeRaisedBy(table[9]), kVxErrGeneral);
+    EXPECT_EQ(RaisedCode(table[38]), 0);
+    EXPECT_EQ(RaisedCode(table[723]), 0);
+    EXPECT_EQ(RaisedCode(table[9]), kVxErrGeneral);
 }
 
 TEST(HostTables, AnEntryInSeveralSlotsIsTheSameInEach)

@@ -17,7 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBoundMs = ProgramWindows::kBoundMs;
 const std::string kTitle = "Velox Zenit";
 // The main window's caption while the test document is active: its title loses ".pdf".
 const std::string kDocumentTitle = "hello - " + kTitle;
@@ -201,7 +200,7 @@ TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
     const std::string message = WaitForWindows(program, 1);
     ASSERT_FALSE(message.empty()) << program.ErrorOutput();
     Windows::PressKeys(message, "Return");
-    const int status = program.WaitForExit(kBoundMs);
+    const int status = program.WaitForExit();
     ASSERT_TRUE(WIFEXITED(status)) << "crashed or hung, status " << status;
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_NE(program.ErrorOutput().find("Cannot load vpdf.dll"), std::string::npos) << program.ErrorOutput();

@@ -6,14 +6,11 @@
 #include <regex>
 #include <thread>
 
+#include "Pump.h"
+
 bool ProgramWindows::WaitUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBoundMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
+    return vxtest::PumpUntil(done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
 }
 
 std::vector<std::string> ProgramWindows::Titled(const ProgramProcess& program, const std::string& title)
@@ -48,7 +45,7 @@ void ProgramWindows::PressKeys(const std::string& window, const std::string& key
 int ProgramWindows::Exit(ProgramProcess& program, const std::string& window)
 {
     PressKeys(window, "ctrl+q");
-    return program.WaitForExit(kBoundMs);
+    return program.WaitForExit();
 }
 
 std::string ProgramWindows::Output(const std::string& command)

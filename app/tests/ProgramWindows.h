@@ -9,9 +9,7 @@
 
 class ProgramWindows {
 public:
-    static constexpr int kBoundMs = 20000;
-
-    // Polls until done() holds; false when the bound passed first.
+    // Polls until done() holds; false when the pump's bound passed first.
     static bool WaitUntil(const std::function<bool()>& done);
     // The program's visible windows whose whole title matches the pattern, in stacking order.
     static std::vector<std::string> Titled(const ProgramProcess& program, const std::string& title);

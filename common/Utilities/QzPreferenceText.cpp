@@ -45,7 +45,7 @@ std::string UserDirsEntry(const std::string& configHome, const std::string& home
 void CabPutWideText(Cab cab, const char* key, const wchar_t* text)
 {
     if (QZ_CALL(gASExtraHFT, ASExtra_CabKnown)(cab, key)) QZ_CALL(gASExtraHFT, ASExtra_CabRemove)(cab, key);
-    QZ_CALL(gASExtraHFT, ASExtra_CabPutText)(cab, key, QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text, 1));
+    QZ_CALL(gASExtraHFT, ASExtra_CabPutText)(cab, key, QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text, kASTextUnicodeFormat));
 }
 
 const wchar_t* CabGetWideText(Cab cab, const char* key)

@@ -37,13 +37,13 @@ protected:
 
 TEST_F(DownloadTest, WritesTheWholeBodyBesideATakenName)
 {
-    m_folder.WriteFile("data.bin", "older");
+    m_folder.Write("data.bin", "older");
     std::wstring target;
     auto download = Prepare("/bytes/300000/data.bin", target);
     EXPECT_EQ(download->Run(), CQzFileDownload::kOk);
     EXPECT_EQ(target, m_folder.Wide("data(1).bin"));
-    EXPECT_EQ(m_folder.ReadFile("data(1).bin"), LoopbackHttpServer::Body(300000));
-    EXPECT_EQ(m_folder.ReadFile("data.bin"), "older");
+    EXPECT_EQ(m_folder.Read("data(1).bin"), LoopbackHttpServer::Body(300000));
+    EXPECT_EQ(m_folder.Read("data.bin"), "older");
     EXPECT_EQ(download->Received(), 300000);
 }
 
@@ -72,7 +72,7 @@ TEST_F(DownloadTest, ACancelledTransferStopsAndRemovesItsFile)
 
 TEST_F(DownloadTest, OnlyWebAddressesAreFetched)
 {
-    m_folder.WriteFile("secret", "x");
+    m_folder.Write("secret", "x");
     int fd = -1;
     const std::wstring target = QzCreateDownloadTarget(m_folder.Wide(), L"copy", fd);
     const std::string source = "file://" + (m_folder.Path() / "secret").string();

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "CoreTableSession.h"
+#include "LibraryCore.h"
 #include "Utf8.h"
 #include "Files/CQzFilePath.h"
 #include "ImagePage.h"
 #include "LetterPicture.h"
 #include "ObjectPdf.h"
 #include "Pdf/CQzXImage.h"
-#include "StateFolder.h"
+#include "ScratchFolder.h"
 #include "Utilities/CQzError.h"
 #include "Utilities/QzText.h"
 #include "Utilities/QzUnit.h"
@@ -62,7 +62,7 @@ protected:
         if (m_doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_doc);
     }
 
-    std::string Path(const std::string& name) const { return m_folder.Path() + "/" + name; }
+    std::string Path(const std::string& name) const { return m_folder.File(name); }
     CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(vx::Utf8::ToWide(Path(name), vx::Utf8Policy::Escape).c_str()); }
     std::string Contents(const std::string& name) const
     {
@@ -72,7 +72,7 @@ protected:
     void OpenImages(const std::vector<PageImage>& images, const std::vector<std::string>& more = {})
     {
         ASSERT_TRUE(ImagePage::Write(Path("images.pdf"), images, more));
-        m_doc = CoreTableSession::Open(Path("images.pdf"));
+        m_doc = LibraryCore::Open(Path("images.pdf"));
         ASSERT_NE(m_doc, nullptr);
     }
     // The page image under the point, as the select tool finds it.
@@ -96,8 +96,8 @@ protected:
         return Letters(loaded);
     }
 
-    StateFolder m_folder{"vx-ximage"};
-    CoreTableSession m_core;
+    ScratchFolder m_folder{"vx-ximage"};
+    LibraryCore m_core;
     PDDoc m_doc = nullptr;
     std::vector<PDPage> m_pages;
     std::vector<PDImageSelection> m_selections;

@@ -40,9 +40,10 @@ bool CoreRuntime::Start(const VxCoreStartupRecord* record)
     std::lock_guard lock(gStartMutex);
     if (gRuntime) return true;
     if (record && record->size != sizeof(VxCoreStartupRecord)) return false;
+    // First, so that a start-up that fails is logged too.
+    vx::ExceptionLogSink() = &WriteLog;
     gRuntime = new CoreRuntime(record ? *record : VxCoreStartupRecord{});
     CoreTablePublisher::Publish(*gRuntime);
-    vx::ExceptionLogSink() = &WriteLog;
     vx::core::SetTextRaiseProc(&CoreErrors::Raise);
     vx::core::SetCabinetRaiseProc(&CoreErrors::Raise);
     vx::core::SetCabinetAtomProcs(&AtomFromText, &AtomText);

@@ -19,6 +19,7 @@
 #include "ui/CaptionListBox.h"
 #include "ui/ClipboardAccess.h"
 #include "ui/ColourPickerButton.h"
+#include "ui/FrameClock.h"
 #include "ui/ImageResources.h"
 #include "ui/ImageStrip.h"
 #include "ui/LinkButton.h"
@@ -184,6 +185,27 @@ std::vector<std::uint8_t> ThreeFrameGif()
     return bytes;
 }
 
+// A clock the test moves on: it keeps each delay asked for and calls back only when stepped.
+class SteppedClock : public FrameClock {
+public:
+    void Start(int milliseconds, std::function<void()> due) override
+    {
+        delays.push_back(milliseconds);
+        m_due = std::move(due);
+    }
+    void Stop() override { m_due = nullptr; }
+    void Step()
+    {
+        ASSERT_TRUE(m_due) << "no frame is waiting";
+        std::exchange(m_due, nullptr)();
+    }
+
+    std::vector<int> delays;
+
+private:
+    std::function<void()> m_due;
+};
+
 TEST_F(ControlsTest, AnimatedGifComposesItsFramesAndPlaysThemInTurn)
 {
     const std::vector<std::uint8_t> gif = ThreeFrameGif();
@@ -191,6 +213,9 @@ TEST_F(ControlsTest, AnimatedGifComposesItsFramesAndPlaysThemInTurn)
     ResourceModule module(L"GifTest");
     module.AddData(ResourceKind::Gif, 5, gif);
     auto* animation = new AnimatedGifControl(frame);
+    auto clock = std::make_unique<SteppedClock>();
+    SteppedClock& steps = *clock;
+    animation->SetClock(std::move(clock));
     EXPECT_FALSE(animation->Load(6, &module));
     ASSERT_TRUE(animation->Load(5, &module));
 
@@ -203,12 +228,13 @@ TEST_F(ControlsTest, AnimatedGifComposesItsFramesAndPlaysThemInTurn)
     EXPECT_EQ(wxColour(second.GetRed(1, 1), second.GetGreen(1, 1), second.GetBlue(1, 1)), *wxGREEN);
     EXPECT_EQ(wxColour(second.GetRed(6, 1), second.GetGreen(6, 1), second.GetBlue(6, 1)).GetAsString(wxC2S_HTML_SYNTAX), "#FF0000");  // shows through
 
-    std::vector<int> shown;
-    EXPECT_TRUE(PumpUntil([&] {
-        if (shown.empty() || shown.back() != animation->CurrentFrame()) shown.push_back(animation->CurrentFrame());
-        return shown.size() >= 4;
-    }));
+    std::vector<int> shown{animation->CurrentFrame()};
+    for (int step = 0; step < 3; ++step) {
+        steps.Step();
+        shown.push_back(animation->CurrentFrame());
+    }
     EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0}));
+    EXPECT_EQ(steps.delays, std::vector<int>(4, GifAnimation::ShortestDelay)) << "each frame stays for its delay";
 }
 
 TEST_F(ControlsTest, ColourPickerChoosesNoColourOrAPaletteCell)

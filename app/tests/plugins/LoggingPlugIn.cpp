@@ -150,7 +150,7 @@ constexpr PIFillInfoCabProc kFillInfoCab = nullptr;
 #else
 void PutText(Cab info, const char* key, const wchar_t* text)
 {
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutText)(info, key, VX_ENTRY(gASExtraHFT, ASExtra_TextFromUnicode)(text, 0));
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutText)(info, key, VX_ENTRY(gASExtraHFT, ASExtra_TextFromUnicode)(text, kASTextUnicodeFormat));
 }
 
 void FillInfoCab(Cab info)
