@@ -6,12 +6,12 @@
 #include <string>
 
 #include "LibraryCore.h"
-#include "Utf8.h"
 #include "Pdf/CQzDoc.h"
 #include "ScratchFolder.h"
-#include "VxTestPdf.h"
+#include "Utf8.h"
 #include "Utilities/QzHostEntries.h"
 #include "Utilities/QzText.h"
+#include "VxTestPdf.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 

@@ -9,6 +9,7 @@
 #include "GUI/CQzFileDownload.h"
 #include "GUI/QzDownloadTarget.h"
 #include "LoopbackHttpServer.h"
+#include "Pump.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -60,8 +61,8 @@ TEST_F(DownloadTest, ACancelledTransferStopsAndRemovesItsFile)
     auto download = Prepare("/stall/1000000/big.bin", target);
     std::thread canceller([&] {
         // Once the first bytes are written, as a user would press Cancel mid-way.
-        for (int i = 0; i < 1000 && download->Received() == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        vxtest::PumpUntil([&] { return download->Received() > 0; },
+                          [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
         download->Cancel();
     });
     EXPECT_EQ(download->Run(), CQzFileDownload::kAborted);

@@ -5,15 +5,13 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "LibraryCore.h"
-#include "Utf8.h"
 #include "Files/CQzFilePath.h"
 #include "ImagePage.h"
+#include "LibraryCore.h"
 #include "ObjectPdf.h"
 #include "Pdf/CQzAcroTIFFImage.h"
 #include "Pdf/CQzTIFFProgress.h"
@@ -107,10 +105,7 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return m_folder.File(name); }
-    CQzFilePath FilePath(const std::string& name) const
-    {
-        return CQzFilePath(vx::Utf8::ToWide(Path(name), vx::Utf8Policy::Escape).c_str());
-    }
+    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(m_folder.Wide(name).c_str()); }
     void OpenImages(const std::vector<PageImage>& images, const std::vector<std::string>& more = {})
     {
         ASSERT_TRUE(ImagePage::Write(Path("images.pdf"), images, more));
@@ -317,7 +312,7 @@ TEST_F(TiffImageTest, HeaderGivesResolutionInInchesAndMinIsWhiteIsInverted)
 TEST_F(TiffImageTest, AnUnreadableFileIsReportedWithLibtiffsOwnText)
 {
     OpenImages({});
-    std::ofstream(Path("broken.tif"), std::ios::binary) << std::string("II*\0\x08\0\0\0\xFF\xFF", 10);
+    m_folder.Write("broken.tif", std::string("II*\0\x08\0\0\0\xFF\xFF", 10));
     CQzFilePath path = FilePath("broken.tif");
     CQzAcroTIFFImage tiff(&path);
     CosObj made;

@@ -1,9 +1,9 @@
 #include "FaultPdf.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "CoreSession.h"
+#include "FileBytes.h"
 #include "ObjectPdf.h"
 
 namespace {
@@ -23,11 +23,9 @@ std::string Noise(size_t bytes, unsigned seed)
 // The last cross-reference offset points into the header, where no table is.
 void BreakStartXref(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t at = bytes.rfind(kStartXref) + sizeof kStartXref - 1;
-    bytes.replace(at, bytes.find('\n', at) - at, "1");
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    const std::string bytes = vxtest::FileBytes(path);
+    const size_t at = bytes.rfind(kStartXref) + sizeof kStartXref - 1;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, at) << "1" << bytes.substr(bytes.find('\n', at));
 }
 }  // namespace
 
