@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "CKMHandler.h"
+#include "Utf8.h"
 #include "HostApplication.h"
 #include "HostOnlineEnvironment.h"
 #include "Pump.h"
-#include "Utf8.h"
 #include "Utilities/QzMachineIdentity.h"
 #include "Utilities/QzText.h"
 #include "VxTableCells.h"
@@ -52,7 +52,7 @@ protected:
     {
         std::wstring id;
         GetMachineUserId(id);
-        return vx::Utf8::FromWide(id, vx::Utf8Policy::Strict);
+        return vx::Utf8::FromWide(id, vx::Utf8Policy::Replace);
     }
 
     // What the library got, after every event thread ended.

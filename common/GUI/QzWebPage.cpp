@@ -1,11 +1,11 @@
 #include "QzWebPage.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cwctype>
 
 #include <wx/utils.h>
 
-#include "Utf8.h"
 #include "Utilities/QzText.h"
 
 bool QzIsWebPageAddress(const std::wstring& url)

@@ -10,6 +10,6 @@ int main()
 {
     std::wstring id;
     GetMachineUserId(id);
-    std::fputs(vx::Utf8::FromWide(id, vx::Utf8Policy::Strict).c_str(), stdout);
+    std::fputs(vx::Utf8::FromWide(id, vx::Utf8Policy::Replace).c_str(), stdout);
     return 0;
 }

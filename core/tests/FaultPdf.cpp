@@ -24,8 +24,12 @@ std::string Noise(size_t bytes, unsigned seed)
 void BreakStartXref(const std::string& path)
 {
     const std::string bytes = vxtest::FileBytes(path);
-    const size_t at = bytes.rfind(kStartXref) + sizeof kStartXref - 1;
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, at) << "1" << bytes.substr(bytes.find('\n', at));
+    const size_t mark = bytes.rfind(kStartXref);
+    if (mark == std::string::npos) return;
+    const size_t at = mark + sizeof kStartXref - 1;
+    const size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) return;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, at) << "1" << bytes.substr(end);
 }
 }  // namespace
 
