@@ -127,7 +127,8 @@ TEST_F(DialogWindowsTest, EachEndingIsReportedOnceAfterTheShowing)
         Pump();
         c.end(dialog);
         Pump();
-        EXPECT_EQ(m_host.UsageLog(), (std::vector<RecordingGuiHost::UsageRecord>{{c.title, 12}, {c.title, c.code}})) << c.title;
+        EXPECT_EQ(m_host.UsageLog(), (std::vector<RecordingGuiHost::UsageRecord>{{c.title, 12}, {c.title, c.code}}))
+            << c.title;
     }
 }
 
