@@ -21,6 +21,8 @@ namespace {
 
 class PublishedEntries : public ::testing::Test {
 protected:
+    // Before any call reaches the host's table through its cell.
+    static void SetUpTestSuite() { HostCore::Started(); }
     static Atom AtomOf(const char* name) { return HostCore::Started().AtomOf(name); }
 };
 
