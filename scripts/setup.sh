@@ -13,6 +13,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-apps xdotool imagemagick
   python3
+  # Apache's server and modules only (mod_dav for the WebDAV tests); no system service is set up.
+  apache2-bin
 )
 
 missing=()
