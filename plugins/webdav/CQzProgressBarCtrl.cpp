@@ -13,6 +13,8 @@
 
 #include "GUI/CQzDialogHeader.h"
 #include "VxGuard.h"
+#include "VxTableCells.h"
+#include "tables/ZevaDoriEntries.h"
 #include "ui/MessageEvent.h"
 
 namespace {
@@ -22,9 +24,13 @@ constexpr int kWaitSliceMilliseconds = 50;
 
 const wxEventType kJobDone = vx::fw::MessageEvent::Register("WM_PROGRESS_JOB_DONE");
 
+// The parent's window, else the host's main window, else the application's.
 wxWindow* OwnerOf(wxWindow* parent)
 {
     if (parent) return wxGetTopLevelParent(parent);
+    const HFT host = gZevaDoriHFT.table;
+    if (host && host[AVAppGetMainFrameWindow_Internal_Slot])
+        if (HWND main = VX_ENTRY(gZevaDoriHFT, AVAppGetMainFrameWindow_Internal)()) return reinterpret_cast<wxWindow*>(main);
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "DavXmlReply.h"
 
 #include <cstring>
+#include <mutex>
 
 #include <libxml/parser.h>
 
@@ -35,6 +36,9 @@ DavXmlReply::~DavXmlReply()
 
 bool DavXmlReply::Load(const std::string& text)
 {
+    // The library must be set up once before threads use it.
+    static std::once_flag once;
+    std::call_once(once, [] { xmlInitParser(); });
     if (m_document) xmlFreeDoc(m_document);
     m_document = nullptr;
     m_errorCode = 0;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 
 #include "CDavManager.h"
+#include "DavCapabilities.h"
 #include "DavPeerEnvironment.h"
 #include "WebDavTable.h"
 
@@ -79,6 +81,14 @@ TEST(DavRegistry, OneServerNamedTwoWaysSharesOneRecordAndWorkingCopy)
     registry.Register(lower);
     EXPECT_EQ(registry.GetSize(), 3);
     EXPECT_STRNE(upper.tempDest.GetPath(), lower.tempDest.GetPath());
+
+    // A record put back in place replaces the one of its key; one of no known key is not added.
+    auto replacement = std::make_unique<_t_ASMDFileRegRec>(byName);
+    replacement->capabilities = kDavCapAll;
+    registry.SetAt(std::move(replacement));
+    EXPECT_EQ(registry.Lookup(byAddress)->capabilities, kDavCapAll);
+    registry.SetAt(std::make_unique<_t_ASMDFileRegRec>(PathOf(L"http://localhost/dav/other.pdf")));
+    EXPECT_EQ(registry.GetSize(), 3);
 
     registry.Remove(byAddress);
     EXPECT_EQ(registry.GetSize(), 2);

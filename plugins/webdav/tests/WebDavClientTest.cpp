@@ -188,13 +188,14 @@ TEST_F(WebDavPeerTest, ADownloadFillsTheFileFromItsStartAndLeavesItsPositionAlon
     EXPECT_EQ(Requests().size(), 2u);
 }
 
-TEST_F(WebDavPeerTest, AShortOrStalledReplyOrNoServerFailsTheRequest)
+TEST_F(WebDavPeerTest, AShortStalledOrMalformedReplyOrNoServerFailsTheRequest)
 {
     Reply shortBody = Status("200", "OK", {}, "0123456789");
     shortBody.fault = Reply::Fault::ShortBody;
     Reply stall = Status("200", "OK", {}, "0123456789");
     stall.fault = Reply::Fault::Stall;
-    for (const Reply& reply : {shortBody, stall}) {
+    // The HTTP layer takes no status below 100 for a reply.
+    for (const Reply& reply : {shortBody, stall, Status("099", "")}) {
         CWebDav client;
         Prepare(client, {reply});
         DavTestFile file;

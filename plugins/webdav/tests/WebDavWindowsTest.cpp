@@ -1,4 +1,5 @@
 // The progress job runner and the hyperlink control in real windows.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -15,6 +16,8 @@
 #include "GUI/CQzDialogHeader.h"
 #include "GuiTest.h"
 #include "Utilities/QzModuleStrings.h"
+#include "VxTableCells.h"
+#include "tables/ZevaDoriEntries.h"
 
 using namespace std::chrono_literals;
 
@@ -131,6 +134,23 @@ TEST_F(ProgressRunnerTest, TheJobRunsOnAWorkerWhileTheOwnerIsDisabledUntilTheDia
         EXPECT_NE(data.thread, std::this_thread::get_id());
         EXPECT_FALSE(m_owner->IsEnabled());
     }
+    EXPECT_TRUE(m_owner->IsEnabled());
+}
+
+TEST_F(ProgressRunnerTest, WithoutAParentTheHostsMainWindowIsTheOwner)
+{
+    static wxFrame* mainWindow = nullptr;
+    mainWindow = m_owner;
+    std::array<HFTEntry, kZevaDoriSlotCount> host{};
+    host[AVAppGetMainFrameWindow_Internal_Slot] =
+        reinterpret_cast<HFTEntry>(+[]() { return reinterpret_cast<HWND>(mainWindow); });
+    gZevaDoriHFT = HFTCell{host.data(), 0x60000};
+    {
+        CQzProgressBarCtrl runner;
+        ASSERT_TRUE(runner.Create(L"Unlock file ...", kProgressModeAnimation, L"doc.pdf", nullptr));
+        EXPECT_FALSE(m_owner->IsEnabled());
+    }
+    gZevaDoriHFT = HFTCell{};
     EXPECT_TRUE(m_owner->IsEnabled());
 }
 
