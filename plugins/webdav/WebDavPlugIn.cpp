@@ -45,6 +45,8 @@ ASInt32 WebDavUnloadProc()
     RestoreHostDialogEntries();
     WebDavSetLanguageTable(nullptr);
     QzSetStringOverlay(nullptr);
+    // The core goes before the library: nothing may log through it from here on.
+    vx::ExceptionLogSink() = nullptr;
     return 1;
 }
 
