@@ -32,7 +32,7 @@ std::wstring ReasonText(const std::string& bytes)
     return {};
 }
 
-// The comma-separated items of a header, blanks removed.
+// Whether the header's comma-separated list holds the item (blanks around items ignored).
 bool ListsItem(const std::string& header, const char* item)
 {
     size_t start = 0;

@@ -48,12 +48,8 @@ public:
     ASInt32 RefreshLock(const std::wstring& token);
     void UnLock(const std::wstring& token);
 
-    const std::wstring& Url() const { return m_url; }
-    const std::wstring& Folder() const { return m_folder; }
     bool IsDavCompliant() const { return m_isDavCompliant; }
     bool SupportsLocking() const { return m_supportsLocking; }
-    int Status() const { return m_status; }
-    const std::wstring& StatusText() const { return m_statusText; }
     // -1 not known yet, 0 absent, 1 present.
     int ExistsState() const { return m_exists; }
     ASUns32 ContentLength() const { return m_contentLength; }

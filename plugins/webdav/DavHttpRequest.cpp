@@ -97,7 +97,6 @@ void DavHttpRequest::Open(const std::string& method, const std::string& url)
 {
     curl_slist_free_all(m_headers);
     m_headers = nullptr;
-    m_method = method;
     m_uploadFile = -1;
     m_responseFile = -1;
     m_status = 0;

@@ -53,7 +53,6 @@ public:
     // The header's value, several headers of the name joined by ", "; nothing when absent.
     std::optional<std::string> ResponseHeader(const std::string& name) const;
     const std::string& ResponseText() const { return m_responseText; }
-    uint64_t ResponseFileBytes() const { return m_fileBytes; }
 
     int ErrorCode() const { return m_errorCode; }
     const std::string& ErrorText() const { return m_errorText; }
@@ -70,7 +69,6 @@ private:
 
     CURL* m_curl;
     curl_slist* m_headers = nullptr;
-    std::string m_method;
     std::vector<char> m_curlError;
 
     int m_uploadFile = -1;
