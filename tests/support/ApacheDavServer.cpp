@@ -76,6 +76,8 @@ bool ApacheDavServer::Start()
         options.uid = m_uid;
         options.gid = m_gid;
         const std::string configuration = m_folder + "/httpd.conf";
+        std::error_code ignored;
+        fs::remove(m_folder + "/httpd.pid", ignored);
         if (!m_process.Start({kApache, "-X", "-d", m_folder, "-f", configuration}, options)) {
             m_error = "apache2 could not be started";
             return false;
@@ -148,10 +150,14 @@ bool ApacheDavServer::WriteConfiguration()
 
 bool ApacheDavServer::WaitUntilListening()
 {
+    // Apache writes its pid file once it holds its port, so a port another program took in the
+    // meantime is not mistaken for its own.
+    const std::string pidFile = m_folder + "/httpd.pid";
+    std::error_code ignored;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kListenWaitMilliseconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (!m_process.IsRunning()) return false;
-        if (Accepts(m_port)) return m_process.IsRunning();
+        if (fs::file_size(pidFile, ignored) > 0 && Accepts(m_port)) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
