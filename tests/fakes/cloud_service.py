@@ -118,7 +118,10 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(data)
 
-    do_GET = do_POST = do_PUT = do_DELETE = handle_request
+    def __getattr__(self, name):
+        if name.startswith("do_"):
+            return self.handle_request
+        raise AttributeError(name)
 
 
 def serve(listener, context=None):

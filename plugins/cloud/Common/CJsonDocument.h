@@ -21,6 +21,7 @@ public:
     // Copies the bytes up to length or an embedded NUL and parses them.
     void Load(const char* text, size_t length);
     bool HasRoot() const { return m_root != nullptr; }
+    const JsonValue* Root() const { return m_root; }
     const JsonParseError& Error() const { return m_error; }
 
     const JsonValue* FindValue(const std::wstring& path) const;
