@@ -22,26 +22,49 @@ std::vector<std::string> PathSegments(const std::wstring& path)
     }
 }
 
+// Continuation bytes after a lead byte; -1 for a byte that cannot start a sequence.
+int FollowerCount(unsigned char lead)
+{
+    if (lead < 0x80) return 0;
+    if ((lead & 0xE0) == 0xC0) return 1;
+    if ((lead & 0xF0) == 0xE0) return 2;
+    if ((lead & 0xF8) == 0xF0) return 3;
+    return -1;
+}
+
+// One sequence at s; false (s past the bad byte) when it is malformed.
+bool ReadCodePoint(const unsigned char*& s, unsigned& codePoint)
+{
+    const int followers = FollowerCount(*s);
+    if (followers < 0) {
+        ++s;
+        return false;
+    }
+    codePoint = *s++ & (0x7F >> followers);
+    for (int i = 0; i < followers; ++i, ++s) {
+        if ((*s & 0xC0) != 0x80) return false;
+        codePoint = (codePoint << 6) | (*s & 0x3F);
+    }
+    return true;
+}
+
 // Reply strings are UTF-8, except that escaped surrogates arrive as three-byte sequences of
 // their own: a pair of them is joined, anything undecodable becomes U+FFFD.
 std::wstring DecodeReplyText(const unsigned char* s)
 {
     std::wstring out;
     while (*s) {
-        const unsigned char lead = *s;
-        const int extra = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
-        unsigned codePoint = extra == 0 ? lead : extra == 1 ? lead & 0x1F : extra == 2 ? lead & 0x0F : lead & 0x07;
-        int used = 1;
-        for (; extra > 0 && used <= extra && (s[used] & 0xC0) == 0x80; ++used) codePoint = (codePoint << 6) | (s[used] & 0x3F);
-        s += used;
-        if (extra < 0 || used != extra + 1) {
+        unsigned codePoint = 0;
+        if (!ReadCodePoint(s, codePoint)) {
             out += kReplacement;
             continue;
         }
-        if (codePoint >= 0xD800 && codePoint < 0xDC00 && s[0] == 0xED && (s[1] & 0xF0) == 0xB0 && (s[2] & 0xC0) == 0x80) {
-            const unsigned low = 0xD000 | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
+        const unsigned char* next = s;
+        unsigned low = 0;
+        if (codePoint >= 0xD800 && codePoint < 0xDC00 && *next == 0xED && ReadCodePoint(next, low) && low >= 0xDC00 &&
+            low <= 0xDFFF) {
             codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
-            s += 3;
+            s = next;
         }
         const bool valid = codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
         out += valid ? static_cast<wchar_t>(codePoint) : kReplacement;

@@ -24,19 +24,9 @@ bool CompletesOnWorker(CloudRequestKind kind)
 // in an address is encoded, so a stored value cannot turn the request into another one.
 std::wstring PathSegment(const std::wstring& text)
 {
-    static constexpr std::wstring_view kAllowed = L"-._~!$&'()*+,;=:@";
-    static constexpr wchar_t kHex[] = L"0123456789ABCDEF";
-    std::wstring segment;
-    for (unsigned char c : QzWideToUtf8OrEmpty(text)) {
-        if (std::isalnum(c) || kAllowed.find(static_cast<wchar_t>(c)) != std::wstring_view::npos) {
-            segment += static_cast<wchar_t>(c);
-        } else {
-            segment += L'%';
-            segment += kHex[c >> 4];
-            segment += kHex[c & 0xF];
-        }
-    }
-    return segment;
+    return PercentEncode(text, [](unsigned char c) {
+        return std::isalnum(c) || std::string_view("-._~!$&'()*+,;=:@").find(static_cast<char>(c)) != std::string_view::npos;
+    });
 }
 
 const wchar_t* PagePath(CloudRequestKind kind)

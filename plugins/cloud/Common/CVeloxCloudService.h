@@ -94,6 +94,8 @@ private:
     bool FinishLogin(CloudRequest& request, const std::wstring& name);
     bool FinishValidate(CloudRequest& request, const std::wstring& name);
     bool FinishAccount(CloudRequest& request, const std::wstring& name);
+    // The user is shown the reply's detail, or else its summary.
+    bool RefuseSignIn(CloudRequest& request, bool showDetail);
     void StoreReplyMessages(const CJsonDocument* reply);
     std::wstring MessageText(int messageId, const std::wstring& text);
     void PostErrorMessage(int messageId, const std::wstring& text);

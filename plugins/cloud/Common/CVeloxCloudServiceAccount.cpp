@@ -242,13 +242,7 @@ bool CVeloxCloudService::FinishSignUp(CloudRequest& request, const std::wstring&
 
 bool CVeloxCloudService::FinishLogin(CloudRequest& request, const std::wstring& name)
 {
-    if (!CheckReplyStatus(*request.reply, kCloudLogin)) {
-        StoreReplyMessages(request.reply.get());
-        LogOut(true, false);
-        ProcessErrorMessage(request.async, kCloudLogin, m_lastSummary.empty() ? kCloudMsgLoginFailed : 0,
-                            m_lastDetail.c_str());
-        return false;
-    }
+    if (!CheckReplyStatus(*request.reply, kCloudLogin)) return RefuseSignIn(request, true);
     const std::wstring token = ReadTokenCookie(GetRequestURL(kCloudLogin, L""));
     LogOut(true, false);
     DonwloadUserPic(request);
@@ -262,15 +256,20 @@ bool CVeloxCloudService::FinishLogin(CloudRequest& request, const std::wstring& 
     return true;
 }
 
+// Nobody stays signed in after a refused log-in or validation: the account is emptied and its
+// state is "no account", not an unverified account without an address.
+bool CVeloxCloudService::RefuseSignIn(CloudRequest& request, bool showDetail)
+{
+    StoreReplyMessages(request.reply.get());
+    LogOut(true, false);
+    const std::wstring& shown = showDetail ? m_lastDetail : m_lastSummary;
+    ProcessErrorMessage(request.async, request.kind, m_lastSummary.empty() ? kCloudMsgLoginFailed : 0, shown.c_str());
+    return false;
+}
+
 bool CVeloxCloudService::FinishValidate(CloudRequest& request, const std::wstring& name)
 {
-    if (!CheckReplyStatus(*request.reply, kCloudValidate)) {
-        StoreReplyMessages(request.reply.get());
-        LogOut(true, false);
-        ProcessErrorMessage(request.async, kCloudValidate, m_lastSummary.empty() ? kCloudMsgLoginFailed : 0,
-                            m_lastSummary.c_str());
-        return false;
-    }
+    if (!CheckReplyStatus(*request.reply, kCloudValidate)) return RefuseSignIn(request, false);
     // The stored type and count belong to this account; the log-out below would reset them.
     const std::wstring accountType = m_store.LoadAccountType();
     const int32_t workflowCount = m_store.LoadWorkflowCount();

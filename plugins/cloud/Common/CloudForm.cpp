@@ -2,14 +2,12 @@
 
 #include "Utilities/QzText.h"
 
-std::wstring UrlEncode(const std::wstring& text)
+std::wstring PercentEncode(const std::wstring& text, bool (*keep)(unsigned char))
 {
-    if (text.empty()) return L"NULL";
     static constexpr wchar_t kHex[] = L"0123456789ABCDEF";
     std::wstring encoded;
     for (unsigned char c : QzWideToUtf8OrEmpty(text)) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.';
-        if (plain) {
+        if (keep(c)) {
             encoded += static_cast<wchar_t>(c);
         } else {
             encoded += L'%';
@@ -18,6 +16,14 @@ std::wstring UrlEncode(const std::wstring& text)
         }
     }
     return encoded;
+}
+
+std::wstring UrlEncode(const std::wstring& text)
+{
+    if (text.empty()) return L"NULL";
+    return PercentEncode(text, [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.';
+    });
 }
 
 void AppendQueryParam(const wchar_t* key, const std::wstring& value, std::wstring& form, bool encode)

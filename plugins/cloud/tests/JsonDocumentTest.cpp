@@ -108,6 +108,8 @@ TEST(JsonDocument, EscapesAreDecodedInPlace)
     EXPECT_EQ(reply.GetStringOrEmpty(L"e"), L"caf\u00e9");
     EXPECT_EQ(reply.GetStringOrEmpty(L"pair"), L"\U0001F600");
     EXPECT_EQ(reply.GetStringOrEmpty(L"q"), L"a\"b/c\\d\n");
+    const CJsonDocument damaged = Parsed("{\"bad\":\"a\xFF\xC3" "b\\ud800\"}");
+    EXPECT_EQ(damaged.GetStringOrEmpty(L"bad"), L"a\uFFFD\uFFFDb\uFFFD");
 }
 
 TEST(JsonDocument, ManyValuesSpanBlocksAndAnEmbeddedNulEndsTheText)
