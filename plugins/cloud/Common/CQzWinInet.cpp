@@ -91,7 +91,10 @@ int CQzWinInet::SendHttpRequest(const std::wstring& address, const char* body, s
     m_response = QzHttpResponse{};
     const std::string url = QzWideToUtf8OrEmpty(address);
     if (!QzSplitUrl(url)) return 0;
-    if (!QzHttpSend(BuildRequest(url, body, bodyLength), m_response)) return 0;
-    if (m_response.status >= kFirstServerError) m_response.body.clear();
+    // A broken transfer keeps nothing, as a server error keeps nothing.
+    if (!QzHttpSend(BuildRequest(url, body, bodyLength), m_response) || m_response.status >= kFirstServerError) {
+        m_response.body.clear();
+        return 0;
+    }
     return m_response.status < kFirstFailure ? 1 : 0;
 }

@@ -9,6 +9,7 @@
 #include "CloudServiceFixture.h"
 #include "FakeCore.h"
 #include "FakeIdleHost.h"
+#include "QzHttpExchange.h"
 
 namespace {
 
@@ -332,6 +333,18 @@ TEST_F(CloudAccount, AsynchronousCompletionsRunOnTheUserInterfaceThreadOnce)
     EXPECT_EQ(ui.errorDialogs[0].thread, std::this_thread::get_id());
     EXPECT_TRUE(ui.accountDialogTexts.empty());
     EXPECT_FALSE(fake_idle::TouchedFromAnotherThread());
+}
+
+TEST_F(CloudAccount, OverHttpsOnlyAVerifiedServiceIsTalkedTo)
+{
+    SetCloudValue(L"Domain", Wide(fake.TlsUrl()));
+    EXPECT_FALSE(Service().Authenticate(false, L"ada@mail.example", L"secret", L"", false));
+    EXPECT_EQ(ui.accountDialogTexts.back(), Message(kCloudMsgServiceUnavailable));
+    EXPECT_TRUE(ServiceRequests().empty());
+    QzSetHttpTrustedCertificates(fake.CertificateAuthority());
+    EXPECT_TRUE(Service().Authenticate(false, L"ada@mail.example", L"secret", L"", false));
+    EXPECT_EQ(Service().GetToken(), L"TOKEN-1");
+    EXPECT_EQ(ServiceRequests().size(), 1u);
 }
 
 TEST_F(CloudAccount, AStalledServiceFailsWithinTheTimeOuts)

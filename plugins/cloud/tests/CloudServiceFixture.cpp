@@ -6,6 +6,7 @@
 #include "CloudSettings.h"
 #include "FakeCore.h"
 #include "FakeIdleHost.h"
+#include "QzHttpExchange.h"
 
 CloudServiceFixture::CloudServiceFixture() { setenv("XDG_DATA_HOME", data.Path().c_str(), 1); }
 
@@ -15,6 +16,7 @@ void CloudServiceFixture::SetUp()
     fake_idle::Install();
     fake.Reset();
     CQzCookieStore::Process().Clear();
+    QzSetHttpTrustedCertificates("");
     SetCloudValue(L"Domain", ApiUrl());
 }
 
