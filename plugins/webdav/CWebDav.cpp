@@ -1,4 +1,5 @@
 #include "CWebDav.h"
+#include "Utf8.h"
 
 #include <sys/stat.h>
 
@@ -22,13 +23,13 @@ constexpr const char kLockBody[] =
     "<?xml version='1.0'?><D:lockinfo xmlns:D='DAV:'><D:lockscope><D:exclusive/></D:lockscope>"
     "<D:locktype><D:write/></D:locktype></D:lockinfo>";
 
-std::string Utf8(const std::wstring& text) { return QzWideToUtf8OrEmpty(text); }
+std::string Utf8(const std::wstring& text) { return vx::Utf8::FromWide(text, vx::Utf8Policy::Replace); }
 
 // Reason phrases are meant to be ASCII; anything else is read as Windows-1252.
 std::wstring ReasonText(const std::string& bytes)
 {
     std::wstring text;
-    if (QzUtf8ToWide(bytes, text) || QzBytesToWide(kQzCodePage1252, bytes, text)) return text;
+    if (vx::Utf8::Decode(bytes, vx::Utf8Policy::Strict, text) || QzBytesToWide(kQzCodePage1252, bytes, text)) return text;
     return {};
 }
 
@@ -224,7 +225,7 @@ void CWebDav::CheckResponseStatus()
     if (status < 100) {
         message += L"Unexpected error code number < 100.";
     } else if (status == 207) {
-        message = QzUtf8ToWideOrEmpty(kMultistatus);
+        message = vx::Utf8::ToWide(kMultistatus, vx::Utf8Policy::Replace);
     } else if (status >= 400 && status <= 499) {
         kind = WebDavErrorKind::Client;
         if (std::wstring resource; WebDavFindString(status, resource)) message = resource;
@@ -239,7 +240,7 @@ void CWebDav::CheckPropStatStatus(int code, const std::wstring& reason)
     if (code >= 200 && code <= 299 && code != 207) return;
     std::wstring message = reason;
     if (code == 207)
-        message = QzUtf8ToWideOrEmpty(kMultistatus);
+        message = vx::Utf8::ToWide(kMultistatus, vx::Utf8Policy::Replace);
     else if (code < 100 || code >= 600)
         message += L"Unexpected error code number < 100 or >= 600.";
     RaiseWebDavError(WebDavErrorKind::Status, message, code, "CWebDav::CheckPropStatStatus", __LINE__);

@@ -1,4 +1,5 @@
 #include "DavPathName.h"
+#include "Utf8.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -15,7 +16,7 @@ namespace {
 std::wstring FirstIPv4Address(const std::wstring& host)
 {
     std::string name;
-    if (host.empty() || !QzWideToUtf8(host, name)) return {};
+    if (host.empty() || !vx::Utf8::Encode(host, vx::Utf8Policy::Strict, name)) return {};
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
@@ -25,7 +26,7 @@ std::wstring FirstIPv4Address(const std::wstring& host)
     const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
     const bool converted = inet_ntop(AF_INET, &address->sin_addr, text, sizeof text) != nullptr;
     freeaddrinfo(found);
-    return converted ? QzUtf8ToWideOrEmpty(text) : std::wstring();
+    return converted ? vx::Utf8::ToWide(text, vx::Utf8Policy::Replace) : std::wstring();
 }
 
 }  // namespace

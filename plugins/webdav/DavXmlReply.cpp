@@ -1,4 +1,5 @@
 #include "DavXmlReply.h"
+#include "Utf8.h"
 
 #include <cstring>
 #include <mutex>
@@ -96,5 +97,5 @@ std::wstring DavXmlReply::Text(const xmlNode* node)
     xmlFree(content);
     const size_t first = text.find_first_not_of(" \t\r\n");
     text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    return QzUtf8ToWideOrEmpty(text);
+    return vx::Utf8::ToWide(text, vx::Utf8Policy::Replace);
 }

@@ -1,4 +1,6 @@
 #include "WebDavErrors.h"
+#include "Utf8.h"
+#include "VxRaise.h"
 
 #include <cstdio>
 
@@ -27,17 +29,16 @@ std::atomic<ASErrorCode>& CodeOfKind(WebDavErrorKind kind)
 
 void RaiseWebDavError(WebDavErrorKind kind, const std::wstring& message, intptr_t value, const char* logName, int line)
 {
-    const std::string text = QzWideToUtf8OrEmpty(message);
+    const std::string text = vx::Utf8::FromWide(message, vx::Utf8Policy::Replace);
     const ASErrorCode code = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, text.c_str());
     CodeOfKind(kind) = code;
     QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)(text.c_str(), code, value, kWebDavErrorSource, line);
-    QZ_CALL(gCoreHFT, Core_RaiseError)(code, kWebDavErrorSource, line, logName);
-    throw new CVxException(code);
+    vx::RaiseThroughCore(code, kWebDavErrorSource, line, logName);
 }
 
 void RaiseWebDavComError(int code, const std::string& text, const char* logName, int line)
 {
     char prefix[32];
     std::snprintf(prefix, sizeof prefix, "Error 0x%08x: ", static_cast<unsigned>(code));
-    RaiseWebDavError(WebDavErrorKind::Com, QzUtf8ToWideOrEmpty(prefix + text), code, logName, line);
+    RaiseWebDavError(WebDavErrorKind::Com, vx::Utf8::ToWide(prefix + text, vx::Utf8Policy::Replace), code, logName, line);
 }

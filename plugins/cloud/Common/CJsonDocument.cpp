@@ -1,4 +1,5 @@
 #include "CJsonDocument.h"
+#include "Utf8.h"
 
 #include <cstring>
 #include <vector>
@@ -16,7 +17,7 @@ std::vector<std::string> PathSegments(const std::wstring& path)
     size_t start = 0;
     for (;;) {
         const size_t end = path.find(L'\\', start);
-        segments.push_back(QzWideToUtf8OrEmpty(path.substr(start, end - start)));
+        segments.push_back(vx::Utf8::FromWide(path.substr(start, end - start), vx::Utf8Policy::Replace));
         if (end == std::wstring::npos) return segments;
         start = end + 1;
     }

@@ -1,4 +1,5 @@
 #include "CQzWinInet.h"
+#include "Utf8.h"
 
 #include "CQzCookieStore.h"
 #include "QzUrlParts.h"
@@ -75,7 +76,7 @@ QzHttpRequest CQzWinInet::BuildRequest(const std::string& url, const char* body,
         request.body = bytes;
     }
     request.headers = {{"User-Agent", kUserAgent}, {"Accept", "*/*"}, {"Pragma", "no-cache"}, {"Cache-Control", "no-cache"}};
-    AddHeaderLines(QzWideToUtf8OrEmpty(HeaderText()), request.headers);
+    AddHeaderLines(vx::Utf8::FromWide(HeaderText(), vx::Utf8Policy::Replace), request.headers);
     // Time-outs count only when all three are given; otherwise the client's own limits apply.
     if (m_connectTimeout && m_sendTimeout && m_receiveTimeout) {
         request.connectTimeoutMs = m_connectTimeout;
@@ -89,7 +90,7 @@ QzHttpRequest CQzWinInet::BuildRequest(const std::string& url, const char* body,
 int CQzWinInet::SendHttpRequest(const std::wstring& address, const char* body, size_t bodyLength)
 {
     m_response = QzHttpResponse{};
-    const std::string url = QzWideToUtf8OrEmpty(address);
+    const std::string url = vx::Utf8::FromWide(address, vx::Utf8Policy::Replace);
     if (!QzSplitUrl(url)) return 0;
     // A broken transfer keeps nothing, as a server error keeps nothing.
     if (!QzHttpSend(BuildRequest(url, body, bodyLength), m_response) || m_response.status >= kFirstServerError) {

@@ -1,4 +1,5 @@
 #include "CVeloxCloudService.h"
+#include "Utf8.h"
 
 #include <cctype>
 
@@ -218,9 +219,9 @@ bool CVeloxCloudService::CloudRequestThreadProc(std::unique_ptr<CloudRequest> re
     r.client.SetExtraHeaders(BuildRequestHeaders(address, r.kind, r.token));
     r.client.SetTimeouts(m_timeouts[0], m_timeouts[1], m_timeouts[2]);
     r.client.SetCancel(&m_cancel);
-    const std::string body = QzWideToUtf8OrEmpty(r.body);
+    const std::string body = vx::Utf8::FromWide(r.body, vx::Utf8Policy::Replace);
     if (r.kind == kCloudValidate)
-        CQzCookieStore::Process().SetCookie(QzWideToUtf8OrEmpty(address), "rememberme", QzWideToUtf8OrEmpty(r.token));
+        CQzCookieStore::Process().SetCookie(vx::Utf8::FromWide(address, vx::Utf8Policy::Replace), "rememberme", vx::Utf8::FromWide(r.token, vx::Utf8Policy::Replace));
     const bool get = r.kind == kCloudValidate || r.kind == kCloudAccount || r.kind == kCloudResendConfirmation;
     r.client.SetGetFlag(get ? CQzWinInet::kGetRequest : 0);
     const bool success = r.client.SendHttpRequest(address, body.data(), body.size()) == 1;
@@ -311,7 +312,7 @@ void CVeloxCloudService::ShowErrorMsg(const std::wstring& text, CloudWorkflowKin
 
 void CVeloxCloudService::ExpireSessionCookies(const std::wstring& address)
 {
-    const std::string url = QzWideToUtf8OrEmpty(address);
+    const std::string url = vx::Utf8::FromWide(address, vx::Utf8Policy::Replace);
     constexpr const char* kExpired = "NULL; expires = Sat,01-Jan-1970 00:00:00 GMT";
     CQzCookieStore::Process().SetCookie(url, "rememberme", kExpired);
     CQzCookieStore::Process().SetCookie(url, "PLAY_SESSION", kExpired);
@@ -319,6 +320,6 @@ void CVeloxCloudService::ExpireSessionCookies(const std::wstring& address)
 
 std::wstring CVeloxCloudService::ReadTokenCookie(const std::wstring& address) const
 {
-    const auto value = CQzCookieStore::Process().GetValue(QzWideToUtf8OrEmpty(address), "rememberme");
-    return value ? QzUtf8ToWideOrEmpty(*value) : std::wstring();
+    const auto value = CQzCookieStore::Process().GetValue(vx::Utf8::FromWide(address, vx::Utf8Policy::Replace), "rememberme");
+    return value ? vx::Utf8::ToWide(*value, vx::Utf8Policy::Replace) : std::wstring();
 }

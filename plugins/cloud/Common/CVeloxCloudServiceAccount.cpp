@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "CVeloxCloudService.h"
+#include "Utf8.h"
 #include "CloudForm.h"
 #include "CloudReply.h"
 #include "Utilities/QzGuard.h"
@@ -116,7 +117,7 @@ void CVeloxCloudService::LogOut(bool deleteAvatar, bool clearCookies)
         }
         if (deleteAvatar) {
             std::error_code error;
-            std::filesystem::remove(QzWideToUtf8OrEmpty(CloudAvatar::GetAvatarPath()), error);
+            std::filesystem::remove(vx::Utf8::FromWide(CloudAvatar::GetAvatarPath(), vx::Utf8Policy::Escape), error);
         }
         m_avatar.Clear();
         m_accountState = kCloudNoAccount;

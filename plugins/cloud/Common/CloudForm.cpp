@@ -1,4 +1,5 @@
 #include "CloudForm.h"
+#include "Utf8.h"
 
 #include "Utilities/QzText.h"
 
@@ -6,7 +7,7 @@ std::wstring PercentEncode(const std::wstring& text, bool (*keep)(unsigned char)
 {
     static constexpr wchar_t kHex[] = L"0123456789ABCDEF";
     std::wstring encoded;
-    for (unsigned char c : QzWideToUtf8OrEmpty(text)) {
+    for (unsigned char c : vx::Utf8::FromWide(text, vx::Utf8Policy::Replace)) {
         if (keep(c)) {
             encoded += static_cast<wchar_t>(c);
         } else {
