@@ -14,6 +14,8 @@ constexpr int kMostFilters = 8;
 constexpr ASInt32 kReadChunk = 64 * 1024;
 // The fax width PDF takes when the parameters give none.
 constexpr int kFaxColumns = 1728;
+// The start that takes the data from where the source stands, as a procedure stream must.
+constexpr ASInt32 kStartHere = -1;
 
 HFTCell ASTable()
 {
@@ -46,9 +48,11 @@ bool IsFilter(const char* name, const char* full, const char* abbreviation)
 }
 }  // namespace
 
+// AS streams do not seek: the data starts `start` bytes after where the source stands.
 std::string CosStreams::ReadSource(ASStream source, ASInt32 start, ASInt32 length)
 {
-    if (!source || start < 0 || length < -1) CoreErrors::Raise(kVxErrBadParameter);
+    if (!source || start < kStartHere || length < -1) CoreErrors::Raise(kVxErrBadParameter);
+    if (start == kStartHere) start = 0;
     auto read = EntryOrRaise<AS_StreamRead_Proc>(ASTable(), AS_StreamRead_Slot);
     std::string bytes;
     std::string chunk(kReadChunk, '\0');
