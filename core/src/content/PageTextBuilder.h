@@ -1,0 +1,14 @@
+#pragma once
+
+#include <memory>
+
+#include "content/PageText.h"
+
+class PdPage;
+
+// Reads a page's text and objects from the display list of its contents. Call under the
+// document's lock.
+class PageTextBuilder {
+public:
+    static std::unique_ptr<PageText> Build(PdPage& page);
+};
