@@ -3,6 +3,7 @@
 #include <cmath>
 #include <mutex>
 
+namespace vx::core {
 
 namespace {
 // Inside the image's unit square once the point is taken back through its matrix.
@@ -34,3 +35,5 @@ bool ImageSelection::SelectAt(const ASDoublePoint& point)
 }
 
 bool ImageSelection::Hit(const ASDoublePoint& point) { return m_image ? Covers(*m_image, point) : ImageAt(point) != nullptr; }
+
+}  // namespace vx::core

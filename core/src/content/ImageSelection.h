@@ -3,6 +3,8 @@
 #include "document/DocHandle.h"
 #include "content/PdeElement.h"
 
+namespace vx::core {
+
 // An image selection: at most one image placed on one page, found among the page's objects.
 class ImageSelection : public DocHandle<ImageSelection> {
 public:
@@ -23,3 +25,5 @@ private:
     int m_page;
     PdeElement* m_image = nullptr;
 };
+
+}  // namespace vx::core

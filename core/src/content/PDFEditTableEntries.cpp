@@ -12,6 +12,8 @@
 #include "tables/PDFEditReadTable.h"
 #include "tables/PDFEditWriteTable.h"
 
+namespace vx::core {
+
 namespace {
 template <class Record>
 void CopyOut(const Record& record, Record* out, ASInt32 size)
@@ -85,3 +87,5 @@ void PDFEditTableEntries::FillWrite(HFT table)
     VX_PUT_ENTRY(table, PDFEditWrite_ColorSpaceCreateFromCosObj);
     VX_PUT_ENTRY(table, PDFEditWrite_FontSetSysFont);
 }
+
+}  // namespace vx::core

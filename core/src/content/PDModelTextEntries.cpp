@@ -9,6 +9,8 @@
 #include "content/TextSelection.h"
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 namespace {
 template <class T>
 const T& Checked(const T* value)
@@ -229,3 +231,5 @@ void PDModelTextEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_PDTextEnumText);
     VX_PUT_ENTRY(table, PDModel_PDTextDestroy);
 }
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include "tables/PDContentTypes.h"
 
+namespace vx::core {
+
 class PdeFont;
 
 // One character of a page's text, in PDF user space.
@@ -12,3 +14,5 @@ struct PageChar {
     ASUns32 color = 0;  // sRGB 0xRRGGBB
     PdeFont* font = nullptr;
 };
+
+}  // namespace vx::core

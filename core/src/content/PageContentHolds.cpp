@@ -4,6 +4,8 @@
 #include "document/PdDocument.h"
 #include "page/PdPage.h"
 
+namespace vx::core {
+
 PageContentHolds& PageContentHolds::Get()
 {
     static PageContentHolds holds;
@@ -33,3 +35,5 @@ void PageContentHolds::Release(PdPage& page, void* owner)
     if (--hold->second.owners[owner] == 0) hold->second.owners.erase(owner);
     if (hold->second.owners.empty()) m_holds.erase(hold);
 }
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 
 #include "tables/PageContentTable.h"
 
+namespace vx::core {
+
 class PdPage;
 
 // The page content objects handed to owners: one per page, counted per owner, alive while any
@@ -28,3 +30,5 @@ private:
     std::mutex m_mutex;
     std::map<Key, Hold> m_holds;
 };
+
+}  // namespace vx::core

@@ -11,6 +11,8 @@
 #include "tables/TableFill.h"
 #include "tables/PageContentTable.h"
 
+namespace vx::core {
+
 namespace {
 template <class Item>
 Item& At(std::vector<Item>& items, ASInt32 index)
@@ -130,3 +132,5 @@ void PageContentTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PageContent_GetObjectCount);
     VX_PUT_ENTRY(table, PageContent_GetObject);
 }
+
+}  // namespace vx::core

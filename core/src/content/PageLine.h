@@ -4,6 +4,8 @@
 
 #include "content/PageWord.h"
 
+namespace vx::core {
+
 // A line of a page's text: its words in order, and the block of lines it belongs to.
 class PageLine {
 public:
@@ -17,3 +19,5 @@ public:
         return *reinterpret_cast<PageLine*>(line);
     }
 };
+
+}  // namespace vx::core

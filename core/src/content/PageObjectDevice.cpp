@@ -2,6 +2,8 @@
 
 #include "page/PdfRect.h"
 
+namespace vx::core {
+
 namespace {
 struct Recorder {
     fz_device super;
@@ -76,3 +78,5 @@ fz_device* PageObjectDevice::New(fz_context* ctx, std::vector<Painted>* painted)
     dev->super.fill_image_mask = FillImageMask;
     return &dev->super;
 }
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 
 #include "content/PdeElement.h"
 
+namespace vx::core {
+
 // A MuPDF device that notes every painted non-text object (paths, shadings, images) with its
 // box, in the space the device is run in; an image keeps its fz_image until the caller drops it.
 class PageObjectDevice {
@@ -17,3 +19,5 @@ public:
 
     static fz_device* New(fz_context* ctx, std::vector<Painted>* painted);
 };
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 
 #include "runtime/LiveHandles.h"
 
+namespace vx::core {
+
 namespace {
 LiveHandles<PageText>& LiveTexts()
 {
@@ -62,3 +64,5 @@ PageText::Position PageText::Nearest(const ASDoublePoint& point) const
     }
     return nearest;
 }
+
+}  // namespace vx::core

@@ -7,6 +7,8 @@
 #include "content/PdeElement.h"
 #include "content/PdeFont.h"
 
+namespace vx::core {
+
 // What a page shows, for selection and search: lines of words in reading order (from MuPDF's
 // structured text of the contents, annotations left out) and the non-text objects. All in PDF
 // user space. Made once per page until its contents change.
@@ -41,3 +43,5 @@ public:
 private:
     std::vector<const PageWord*> m_words;
 };
+
+}  // namespace vx::core

@@ -11,6 +11,8 @@
 #include "document/PdDocument.h"
 #include "page/PdPage.h"
 
+namespace vx::core {
+
 namespace {
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000; }
 
@@ -189,3 +191,5 @@ std::unique_ptr<PageText> PageTextBuilder::Build(PdPage& page)
     if (code) CoreErrors::Raise(code);
     return text;
 }
+
+}  // namespace vx::core

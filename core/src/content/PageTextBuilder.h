@@ -4,6 +4,8 @@
 
 #include "content/PageText.h"
 
+namespace vx::core {
+
 class PdPage;
 
 // Reads a page's text and objects from the display list of its contents. Call under the
@@ -12,3 +14,5 @@ class PageTextBuilder {
 public:
     static std::unique_ptr<PageText> Build(PdPage& page);
 };
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 #include "document/PdDocument.h"
 #include "page/PdPage.h"
 
+namespace vx::core {
+
 PageText& PageTextCache::Get(PdPage& page)
 {
     int key = pdf_to_num(page.Document().Context(), page.Object());
@@ -36,3 +38,5 @@ PageText& PageTextCache::OfPage(int index)
     page.Release();
     return *text;
 }
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 
 #include "content/PageText.h"
 
+namespace vx::core {
+
 class PdDocument;
 class PdPage;
 
@@ -26,3 +28,5 @@ private:
     std::map<int, std::unique_ptr<PageText>> m_texts;
     std::vector<std::unique_ptr<PageText>> m_replaced;
 };
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vx::core {
+
 namespace {
 double Dot(const ASDoublePoint& a, const ASDoublePoint& b) { return a.h * b.h + a.v * b.v; }
 ASDoublePoint Minus(const ASDoublePoint& a, const ASDoublePoint& b) { return {a.h - b.h, a.v - b.v}; }
@@ -49,3 +51,5 @@ int PageWord::OffsetAt(const ASDoublePoint& point) const
     }
     return offset;
 }
+
+}  // namespace vx::core

@@ -7,6 +7,8 @@
 
 #include "content/PageChar.h"
 
+namespace vx::core {
+
 // A run of characters without white space; `breakKind` tells what follows it.
 class PageWord {
 public:
@@ -30,3 +32,5 @@ public:
     // The offset of the character boundary nearest to x along the word.
     int OffsetAt(const ASDoublePoint& point) const;
 };
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 
 #include "errors/CoreErrors.h"
 
+namespace vx::core {
+
 namespace {
 std::mutex g_mutex;
 std::unordered_set<void*> g_live;
@@ -35,3 +37,5 @@ PdeColorSpace* PdeColorSpace::Take(void* handle)
     if (!g_live.erase(handle)) return nullptr;
     return static_cast<PdeColorSpace*>(handle);
 }
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include "tables/PDContentTypes.h"
 
+namespace vx::core {
+
 // A colour space object made from a document's colour space (a name, or an array led by one).
 class PdeColorSpace {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     Atom m_name;
 };
+
+}  // namespace vx::core

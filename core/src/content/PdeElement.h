@@ -3,6 +3,8 @@
 #include "errors/CoreErrors.h"
 #include "tables/PDContentTypes.h"
 
+namespace vx::core {
+
 // A non-text object of a page: its box and, for an image, the image's placement, size and
 // XObject (the null object for an inline image).
 class PdeElement {
@@ -28,3 +30,5 @@ public:
     PDEImageAttrs image;
     CosObj xobject;
 };
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 #include "errors/CoreErrors.h"
 #include "tables/PDContentTypes.h"
 
+namespace vx::core {
+
 // A font the page's text is shown in, as PDFEditRead describes it, and the system font a
 // caller attached to it.
 class PdeFont {
@@ -26,3 +28,5 @@ private:
     PDEFontAttrs m_attrs;
     PDSysFont m_sysFont = nullptr;
 };
+
+}  // namespace vx::core

@@ -9,6 +9,8 @@
 
 #include "content/TextSelection.h"
 
+namespace vx::core {
+
 namespace {
 // Letters beyond ASCII too, whatever the program's locale.
 const std::ctype<wchar_t>& CaseFolding()
@@ -136,3 +138,5 @@ TextSelection* TextSearch::Find(bool forward, const Step& step)
     m_hasLast = false;
     return nullptr;
 }
+
+}  // namespace vx::core

@@ -7,6 +7,8 @@
 #include "content/PageText.h"
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 class TextSelection;
 
 // A search over the words of a range of pages that goes on from its last match, forwards or
@@ -46,3 +48,5 @@ private:
     int m_lastPageFound = 0;
     Match m_last{};
 };
+
+}  // namespace vx::core

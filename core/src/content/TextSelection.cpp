@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+namespace vx::core {
 
 namespace {
 constexpr ASInt32 kRectangleMode = 1;
@@ -188,3 +189,5 @@ void TextSelection::EachChunk(const std::function<bool(const std::wstring&)>& pr
         if (!proc(chunk)) return;
     }
 }
+
+}  // namespace vx::core

@@ -7,6 +7,8 @@
 #include "document/DocHandle.h"
 #include "content/PageText.h"
 
+namespace vx::core {
+
 // A text selection (PDText): word ranges of one or more pages of a document. The word model of
 // each page comes from the document's page-text cache.
 class TextSelection : public DocHandle<TextSelection> {
@@ -48,3 +50,5 @@ private:
     ASInt32 m_mode = 0;
     std::vector<PDTextRange> m_ranges;
 };
+
+}  // namespace vx::core

@@ -12,6 +12,8 @@
 #include "tables/TableFill.h"
 #include "tables/COSTable.h"
 
+namespace vx::core {
+
 namespace {
 constexpr ASInt32 kCryptRc4 = 2;
 
@@ -436,3 +438,5 @@ void COSTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, COS_ArrayRemoveAt);
     VX_PUT_ENTRY(table, COS_CryptData);
 }
+
+}  // namespace vx::core

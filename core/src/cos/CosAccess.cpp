@@ -3,6 +3,8 @@
 #include "runtime/CoreRuntime.h"
 #include "document/PdDocument.h"
 
+namespace vx::core {
+
 CosAccess::CosAccess(CosObj obj) : CosAccess(CosHandleTable::OwnerOf(obj)) {}
 
 CosAccess::CosAccess(CosDoc doc) : CosAccess(DocumentOf(doc)) {}
@@ -52,3 +54,5 @@ const char* CosAccess::NameOf(Atom key)
     if (!name) CoreErrors::Raise(kVxErrBadParameter);
     return name;
 }
+
+}  // namespace vx::core

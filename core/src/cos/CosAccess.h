@@ -8,6 +8,8 @@
 #include "cos/CosHandleTable.h"
 #include "runtime/MuPdfCall.h"
 
+namespace vx::core {
+
 class PdDocument;
 
 // One COS entry's hold on a document: its lock, this thread's MuPDF context and its handles.
@@ -52,3 +54,5 @@ private:
     std::unique_lock<std::recursive_mutex> m_lock;
     fz_context* m_ctx;
 };
+
+}  // namespace vx::core

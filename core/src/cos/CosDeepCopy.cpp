@@ -1,5 +1,7 @@
 #include "CosDeepCopy.h"
 
+namespace vx::core {
+
 pdf_obj* CosDeepCopy::Copy(pdf_obj* obj)
 {
     if (pdf_is_indirect(m_ctx, obj)) return CopyIndirect(obj);
@@ -58,3 +60,5 @@ void CosDeepCopy::Fill(pdf_obj* copy, pdf_obj* ref)
     fz_always(m_ctx) fz_drop_buffer(m_ctx, data);
     fz_catch(m_ctx) fz_rethrow(m_ctx);
 }
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include <mupdf/pdf.h>
 
+namespace vx::core {
+
 // A copy within one document whose indirect members are copied too, each once, so that cyclic
 // object graphs copy once and keep their shape (MuPDF's graft copies only across documents).
 class CosDeepCopy {
@@ -23,3 +25,5 @@ private:
     pdf_document* m_doc;
     std::unordered_map<int, int> m_copies;
 };
+
+}  // namespace vx::core

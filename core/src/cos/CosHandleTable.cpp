@@ -8,6 +8,8 @@
 #include "cos/ObjectRebinder.h"
 #include "document/PdDocument.h"
 
+namespace vx::core {
+
 namespace {
 std::atomic<uint32_t> gNextTag{1};
 std::atomic<uint32_t> gNextIndex{1};
@@ -145,3 +147,5 @@ void CosHandleTable::DropAll(fz_context* ctx)
     m_byNumber.clear();
     m_byPointer.clear();
 }
+
+}  // namespace vx::core

@@ -7,6 +7,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class PdDocument;
 
 // The CosObj values of one document. A CosObj is {document tag, handle index}: the index is
@@ -56,3 +58,5 @@ private:
     std::unordered_map<int, uint32_t> m_byNumber;
     std::unordered_map<pdf_obj*, uint32_t> m_byPointer;
 };
+
+}  // namespace vx::core

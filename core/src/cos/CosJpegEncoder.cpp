@@ -6,6 +6,8 @@
 
 #include <jpeglib.h>
 
+namespace vx::core {
+
 namespace {
 constexpr int kQuality = 90;
 
@@ -72,3 +74,5 @@ bool CosJpegEncoder::IsJpeg(std::string_view bytes)
     return bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
            static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF;
 }
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace vx::core {
+
 // JPEG data for the DCTDecode filter, from 8-bit samples (1 grey, 3 RGB or 4 CMYK components).
 class CosJpegEncoder {
 public:
@@ -12,3 +14,5 @@ public:
     // True for bytes that are JPEG data already.
     static bool IsJpeg(std::string_view bytes);
 };
+
+}  // namespace vx::core

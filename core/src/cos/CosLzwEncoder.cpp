@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace vx::core {
+
 namespace {
 constexpr unsigned kClear = 256;
 constexpr unsigned kEnd = 257;
@@ -49,3 +51,5 @@ std::string CosLzwEncoder::Encode(std::string_view bytes)
     writer.Put(kEnd);
     return writer.Finish();
 }
+
+}  // namespace vx::core

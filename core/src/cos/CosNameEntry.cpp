@@ -3,6 +3,8 @@
 #include "runtime/CoreRuntime.h"
 #include "cos/CosAccess.h"
 
+namespace vx::core {
+
 const char* CosNameEntry::Text(CosObj dict, pdf_obj* key)
 {
     CosAccess access(dict);
@@ -17,3 +19,5 @@ Atom CosNameEntry::AtomOf(CosObj dict, pdf_obj* key)
     const char* name = Text(dict, key);
     return *name ? CoreRuntime::Get().Atoms().FromString(name) : kNoAtom;
 }
+
+}  // namespace vx::core

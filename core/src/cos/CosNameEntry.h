@@ -4,6 +4,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 // The name under a key of a dictionary handle.
 class CosNameEntry {
 public:
@@ -12,3 +14,5 @@ public:
     // kNoAtom when the entry is missing or not a name.
     static Atom AtomOf(CosObj dict, pdf_obj* key);
 };
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 #include "cos/CosDeepCopy.h"
 #include "document/PdDocument.h"
 
+namespace vx::core {
+
 namespace {
 enum CosType { kNull, kInteger, kReal, kBoolean, kName, kString, kDict, kArray, kStream };
 
@@ -226,3 +228,5 @@ pdf_obj* CosObjects::ValueFor(CosAccess& access, CosObj value)
 {
     return value.id == 0 ? PDF_NULL : access.Object(value);
 }
+
+}  // namespace vx::core

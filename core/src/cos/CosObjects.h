@@ -3,6 +3,8 @@
 #include "cos/CosAccess.h"
 #include "tables/COSTable.h"
 
+namespace vx::core {
+
 // The object operations behind the COS entries that need more than one MuPDF call.
 class CosObjects {
 public:
@@ -24,3 +26,5 @@ private:
     static CosObj CopyDeepWithin(CosAccess& access, pdf_obj* object);
     static CosObj CopyAcross(CosAccess& source, CosAccess& target, pdf_obj* object);
 };
+
+}  // namespace vx::core

@@ -9,6 +9,8 @@
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 
+namespace vx::core {
+
 namespace {
 constexpr int kMostFilters = 8;
 constexpr ASInt32 kReadChunk = 64 * 1024;
@@ -239,3 +241,5 @@ std::string CosStreams::ImageSamples(CosAccess& access, pdf_obj* stream)
     }
     return TakeBuffer(ctx, samples);
 }
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include "cos/CosAccess.h"
 
+namespace vx::core {
+
 // Streams of a document: made from an AS stream (encoded here on request) and opened as an AS
 // stream of their stored or decoded bytes.
 class CosStreams {
@@ -21,3 +23,5 @@ private:
     static std::string Decoded(CosAccess& access, pdf_obj* stream);
     static std::string ImageSamples(CosAccess& access, pdf_obj* stream);
 };
+
+}  // namespace vx::core

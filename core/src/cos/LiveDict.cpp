@@ -3,6 +3,8 @@
 #include "CVxException.h"
 #include "cos/CosAccess.h"
 
+namespace vx::core {
+
 bool LiveDict::Is(CosObj obj, pdf_obj* nameKey)
 {
     if (obj.id == 0) return false;
@@ -19,3 +21,5 @@ bool LiveDict::Is(CosObj obj, pdf_obj* nameKey)
         return false;
     }
 }
+
+}  // namespace vx::core

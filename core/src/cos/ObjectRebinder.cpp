@@ -3,6 +3,8 @@
 #include "errors/CoreErrors.h"
 #include "runtime/MuPdfCall.h"
 
+namespace vx::core {
+
 pdf_obj* ObjectRebinder::Rebound(pdf_obj* obj)
 {
     pdf_obj* result = nullptr;
@@ -68,3 +70,5 @@ pdf_obj* ObjectRebinder::Top(pdf_document* doc, int number)
     fz_catch(m_ctx) fz_rethrow(m_ctx);
     return top;
 }
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include <mupdf/pdf.h>
 
+namespace vx::core {
+
 // Finds, in a document read again from the file it was saved to, what objects of the document as
 // it was stand for: indirect objects by number, direct arrays and dictionaries by their place
 // inside their indirect object. One placed nowhere (made but not yet put anywhere) is copied into
@@ -25,3 +27,5 @@ private:
     pdf_document* m_from;
     pdf_document* m_to;
 };
+
+}  // namespace vx::core

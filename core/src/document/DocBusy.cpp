@@ -2,6 +2,8 @@
 
 #include "errors/CoreErrors.h"
 
+namespace vx::core {
+
 DocBusy::Scope::Scope(DocBusy& busy) : m_busy(busy)
 {
     if (m_busy.m_depth++ == 0) m_busy.m_thread = std::this_thread::get_id();
@@ -16,3 +18,5 @@ void DocBusy::Refuse() const
 {
     if (OnThisThread()) CoreErrors::Raise(kVxErrDocBusy);
 }
+
+}  // namespace vx::core

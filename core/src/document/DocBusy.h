@@ -3,6 +3,8 @@
 #include <atomic>
 #include <thread>
 
+namespace vx::core {
+
 // Marks a document as inside a MuPDF operation on one thread. Foreign code called meanwhile (a
 // file system, a progress monitor, a cancel procedure) may pump messages, so a paint or a timer
 // can re-enter the core on that thread while MuPDF's state of the document is half changed: such
@@ -29,3 +31,5 @@ private:
     std::atomic<std::thread::id> m_thread{};
     int m_depth = 0;
 };
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 // The flag word of a document (callers set and clear bits; every change through the core's
 // entries sets "needs save") and what saving needs to know of the document's file.
 class DocFlags {
@@ -31,3 +33,5 @@ private:
     std::atomic<bool> m_canAddSection{true};
     std::atomic<unsigned long> m_changes{0};
 };
+
+}  // namespace vx::core

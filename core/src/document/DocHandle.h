@@ -3,6 +3,8 @@
 #include "runtime/LiveHandles.h"
 #include "document/PdDocument.h"
 
+namespace vx::core {
+
 // An object given out as a handle that belongs to a document: it keeps the document open while
 // it lives, and its handle is checked against the live objects of its kind before use.
 template <class T>
@@ -37,3 +39,5 @@ private:
         return live;
     }
 };
+
+}  // namespace vx::core

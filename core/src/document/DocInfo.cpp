@@ -6,6 +6,8 @@
 #include "runtime/MuPdfCall.h"
 #include "document/PdDocument.h"
 
+namespace vx::core {
+
 namespace {
 template <class Body>
 void Run(PdDocument& doc, Body&& body)
@@ -102,3 +104,5 @@ int DocInfo::Version(PdDocument& doc)
     Run(doc, [&] { version = pdf_version(ctx, doc.Pdf()); });
     return version;
 }
+
+}  // namespace vx::core

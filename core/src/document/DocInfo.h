@@ -6,6 +6,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class PdDocument;
 
 // The document's information dictionary texts, its XMP packet and its version.
@@ -21,3 +23,5 @@ public:
     // 17 for PDF 1.7.
     static int Version(PdDocument& doc);
 };
+
+}  // namespace vx::core

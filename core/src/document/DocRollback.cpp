@@ -1,5 +1,7 @@
 #include "DocRollback.h"
 
+namespace vx::core {
+
 void DocRollback::Begin(fz_context* ctx, pdf_document* doc, const char* what)
 {
     pdf_enable_journal(ctx, doc);
@@ -25,3 +27,5 @@ void DocRollback::End(fz_context* ctx, pdf_document* doc)
     pdf_drop_journal(ctx, doc->journal);
     doc->journal = nullptr;
 }
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include <mupdf/pdf.h>
 
+namespace vx::core {
+
 // A change to a MuPDF document made all or nothing: MuPDF's journal records the objects the
 // change alters or adds, and a change that fails is undone from it, so the document is as it
 // was. The journal lives only while the change runs (MuPDF refuses changes outside a journalled
@@ -28,3 +30,5 @@ private:
     static void Undo(fz_context* ctx, pdf_document* doc);
     static void End(fz_context* ctx, pdf_document* doc);
 };
+
+}  // namespace vx::core

@@ -18,6 +18,8 @@
 #include "tables/AVExtraTable.h"
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 namespace {
 // What PDDocWillSave handlers get: the save flags in the second word.
 struct SaveRecord {
@@ -213,3 +215,5 @@ void DocSaver::Report(PdDocument& doc, const std::vector<int>& dropped)
     CoreRuntime::Get().Notifications().Broadcast<CosDocDidRepairProc>(kCosDocDidRepair, doc.CosHandle(),
                                                                       kCosDocFileError, ASBool{0});
 }
+
+}  // namespace vx::core

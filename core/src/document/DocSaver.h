@@ -6,6 +6,8 @@
 #include "tables/ASFileSysRecord.h"
 #include "document/ProgressReport.h"
 
+namespace vx::core {
+
 class CoreFile;
 class PdDocument;
 
@@ -36,3 +38,5 @@ private:
     static ASFileSysRec& OwnFileSys(CoreFile& own);
     static void Report(PdDocument& doc, const std::vector<int>& dropped);
 };
+
+}  // namespace vx::core

@@ -9,6 +9,8 @@
 #include "text/PdfDocEncoding.h"
 #include "Utf8.h"
 
+namespace vx::core {
+
 namespace {
 // pdf_authenticate_password's answer bits.
 constexpr int kAuthOwner = 4;
@@ -126,7 +128,7 @@ std::string DocSecurity::AsUtf8(PdDocument& doc, const char* password)
         CoreErrors::Raise(code);
     if (revision >= kUtf8Revision) return bytes;
     std::wstring wide;
-    for (unsigned char byte : bytes) wide.push_back(vx::core::pdfdoc::DecodeByte(byte));
+    for (unsigned char byte : bytes) wide.push_back(pdfdoc::DecodeByte(byte));
     return vx::Utf8::FromWide(wide, vx::Utf8Policy::Replace);
 }
 
@@ -197,3 +199,5 @@ const PDStdSecurityData* DocSecurity::Data(PdDocument& doc)
     m_data = data;
     return &*m_data;
 }
+
+}  // namespace vx::core

@@ -7,6 +7,8 @@
 
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 class PdDocument;
 
 // A document's encryption as the program sees it: passwords given, permissions, the handler.
@@ -43,3 +45,5 @@ private:
     bool m_neededPassword = false;
     std::optional<PDStdSecurityData> m_data;
 };
+
+}  // namespace vx::core

@@ -10,6 +10,8 @@
 #include "document/PdDocument.h"
 #include "files/ScratchFile.h"
 
+namespace vx::core {
+
 namespace {
 // Codes that say the bytes MuPDF met were not a sound PDF, rather than that reading them failed.
 bool IsUnsound(ASErrorCode code)
@@ -108,3 +110,5 @@ void DocWriter::ReadBack(PdDocument& doc, int descriptor)
     ErrorStrings::Captured(kVxErrSaveNotReadable, fault);
     CoreErrors::Raise(kVxErrSaveNotReadable);
 }
+
+}  // namespace vx::core

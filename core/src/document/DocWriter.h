@@ -4,6 +4,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class PdDocument;
 class ScratchFile;
 
@@ -22,3 +24,5 @@ private:
     static void ReadBack(PdDocument& doc, int descriptor);
     static bool IsUnreadable(PdDocument& doc, int number);
 };
+
+}  // namespace vx::core

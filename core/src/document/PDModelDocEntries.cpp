@@ -14,6 +14,8 @@
 #include "tables/PDModelTable.h"
 #include "text/CoreTextEntries.h"
 
+namespace vx::core {
+
 namespace {
 // Runs body with the open document of a handle.
 template <class Body>
@@ -117,12 +119,12 @@ ASText PDModel_DocGetXMPMetadata(PDDoc doc)
 {
     std::string xml = WithDoc(doc, [](PdDocument& d) { return DocInfo::Metadata(d); });
     if (xml.empty()) return nullptr;
-    return vx::core::ASExtra_TextFromString(xml.c_str(), vx::core::kHostEncoding);
+    return ASExtra_TextFromString(xml.c_str(), kHostEncoding);
 }
 
 void PDModel_DocSetXMPMetadata(PDDoc doc, ASText metadata)
 {
-    std::string xml = vx::core::ASExtra_TextGetString(metadata, vx::core::kHostEncoding);
+    std::string xml = ASExtra_TextGetString(metadata, kHostEncoding);
     WithDoc(doc, [&](PdDocument& d) { DocInfo::SetMetadata(d, xml); });
 }
 
@@ -163,3 +165,5 @@ void PDModelDocEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_DocSave);
     VX_PUT_ENTRY(table, PDModel_DocSaveToFile);
 }
+
+}  // namespace vx::core

@@ -14,6 +14,8 @@
 #include "runtime/MuPdfContext.h"
 #include "page/PdPage.h"
 
+namespace vx::core {
+
 namespace {
 LiveHandles<PdDocument>& LiveDocuments()
 {
@@ -239,3 +241,5 @@ void PdDocument::Release()
 {
     if (--m_refs == 0) delete this;
 }
+
+}  // namespace vx::core

@@ -18,6 +18,8 @@
 #include "content/PageTextCache.h"
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 class CoreFile;
 class MuPdfContext;
 class PdPage;
@@ -106,3 +108,5 @@ private:
     DocBusy m_busy;
     std::vector<pdf_document*> m_retired;
 };
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include "errors/ForeignCall.h"
 
+namespace vx::core {
+
 template <class Proc, class... Args>
 void ProgressReport::Call(Proc proc, Args... args)
 {
@@ -26,3 +28,5 @@ void ProgressReport::Reached(ASInt32 value)
 {
     if (m_procs) Call(m_procs->setCurrValue, value);
 }
+
+}  // namespace vx::core

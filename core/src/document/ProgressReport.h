@@ -2,6 +2,8 @@
 
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 // A caller's progress monitor (either may be null) over one operation: begun when made, ended
 // when it goes. Its procedures are foreign code called through the bridge; one that fails is
 // passed over, since it only reports. Made while the document is busy, so a monitor that pumps
@@ -28,3 +30,5 @@ private:
     ProgressMonitorProcs* m_procs;
     void* m_clientData;
 };
+
+}  // namespace vx::core

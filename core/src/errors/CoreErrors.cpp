@@ -2,6 +2,8 @@
 
 #include "CVxException.h"
 
+namespace vx::core {
+
 namespace {
 thread_local ASErrorCode tCurrentCode = 0;
 }  // namespace
@@ -13,3 +15,5 @@ void CoreErrors::Raise(ASErrorCode code)
 }
 
 ASErrorCode CoreErrors::Current() { return tCurrentCode; }
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include "CVxException.h"
 
+namespace vx::core {
+
 void EntryGuard::RaiseForeign()
 {
     try {
@@ -14,3 +16,5 @@ void EntryGuard::RaiseForeign()
         CoreErrors::Raise(kVxErrGeneral);
     }
 }
+
+}  // namespace vx::core

@@ -3,6 +3,8 @@
 #include "CVxException.h"
 #include "errors/CoreErrors.h"
 
+namespace vx::core {
+
 // Table entries let only core errors out: a core error passes as it is, a failed allocation
 // becomes the memory code and anything else the general code.
 class EntryGuard {
@@ -22,3 +24,5 @@ public:
 private:
     [[noreturn]] static void RaiseForeign();
 };
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 #include <map>
 #include <mutex>
 
+namespace vx::core {
+
 namespace {
 struct CatalogueEntry {
     ASErrorCode code;
@@ -118,3 +120,5 @@ void ErrorStrings::Forget()
     store.registered.clear();
     store.captured.clear();
 }
+
+}  // namespace vx::core

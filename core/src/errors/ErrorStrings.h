@@ -4,6 +4,8 @@
 
 #include "VxErrors.h"
 
+namespace vx::core {
+
 // The texts of error codes, kept across threads (plug-ins register and report on worker threads).
 // A code's text is the text it was registered or reported with; else the catalogue's text for a
 // code the core knows, followed on a line of its own by the message MuPDF gave when the code was
@@ -23,3 +25,5 @@ public:
     static void CopyText(ASErrorCode code, char* buffer, size_t size);
     static void Forget();
 };
+
+}  // namespace vx::core

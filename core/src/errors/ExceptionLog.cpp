@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+namespace vx::core {
+
 namespace {
 std::mutex gLogMutex;
 
@@ -57,3 +59,5 @@ void ExceptionLog::Write(const char* text)
     }
     close(fd);
 }
+
+}  // namespace vx::core

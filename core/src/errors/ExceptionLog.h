@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace vx::core {
+
 // The core's exception log: a per-user file under $XDG_STATE_HOME/velox (default
 // ~/.local/state/velox). When it would pass its size cap it is moved aside to ".old" and
 // started afresh, so at most two bounded files exist.
@@ -12,3 +14,5 @@ public:
 
     static constexpr long kMaxBytes = 1024 * 1024;
 };
+
+}  // namespace vx::core

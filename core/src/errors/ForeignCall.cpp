@@ -1,5 +1,7 @@
 #include "ForeignCall.h"
 
+namespace vx::core {
+
 namespace {
 thread_local ASErrorCode tKept = 0;
 }  // namespace
@@ -15,3 +17,5 @@ ASErrorCode ForeignCall::TakeKept() noexcept
     tKept = 0;
     return kept;
 }
+
+}  // namespace vx::core

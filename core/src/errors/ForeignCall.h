@@ -5,6 +5,8 @@
 #include "CVxException.h"
 #include "VxErrors.h"
 
+namespace vx::core {
+
 // The bridge for foreign code (a plug-in's file system, a caller's procedure) that the core calls
 // while MuPDF's C frames lie between: nothing thrown may unwind through them. Run catches
 // everything and gives the core code; a trampoline inside MuPDF keeps that code and makes MuPDF
@@ -39,3 +41,5 @@ public:
     static void Keep(ASErrorCode code) noexcept;
     static ASErrorCode TakeKept() noexcept;
 };
+
+}  // namespace vx::core

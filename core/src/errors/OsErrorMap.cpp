@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+namespace vx::core {
+
 ASErrorCode OsErrorMap::FromErrno(int error)
 {
     switch (error) {
@@ -29,3 +31,5 @@ ASErrorCode OsErrorMap::FromErrno(int error)
     default: return kVxErrGeneral;
     }
 }
+
+}  // namespace vx::core

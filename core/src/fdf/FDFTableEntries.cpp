@@ -7,6 +7,8 @@
 #include "fdf/FdfDocument.h"
 #include "tables/TableFill.h"
 
+namespace vx::core {
+
 namespace {
 // Callers test the result instead of catching: the failure comes back as its code.
 ASErrorCode FDF_DocOpen(ASFileSys fileSys, ASPathName path, ASInt32, FDFDoc* doc)
@@ -40,3 +42,5 @@ void FDFTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, FDF_DocClose);
     VX_PUT_ENTRY(table, FDF_DocGetFilePath);
 }
+
+}  // namespace vx::core

@@ -12,6 +12,8 @@
 #include "Utf8.h"
 #include "text/PdfTextString.h"
 
+namespace vx::core {
+
 namespace {
 LiveHandles<FdfDocument>& LiveFdfs()
 {
@@ -48,10 +50,10 @@ FdfDocument& FdfDocument::Open(ASFileSys fileSys, ASPathName path)
 std::string FdfDocument::Resolved(const std::string& targetName, const std::string& fdfPath)
 {
     namespace fs = std::filesystem;
-    fs::path name = vx::Utf8::FromWide(vx::core::pdftext::Decode(targetName), vx::Utf8Policy::Escape);
+    fs::path name = vx::Utf8::FromWide(pdftext::Decode(targetName), vx::Utf8Policy::Escape);
     if (name.empty()) return targetName;
     fs::path full = (fs::path(fdfPath).parent_path() / name).lexically_normal();
-    return vx::core::pdftext::Encode(vx::Utf8::ToWide(full.string(), vx::Utf8Policy::Escape));
+    return pdftext::Encode(vx::Utf8::ToWide(full.string(), vx::Utf8Policy::Escape));
 }
 
 FdfDocument& FdfDocument::FromHandle(FDFDoc doc) { return LiveFdfs().Check(doc); }
@@ -62,3 +64,5 @@ void FdfDocument::FreeAll()
 {
     for (FdfDocument* fdf : LiveFdfs().TakeAll()) delete fdf;
 }
+
+}  // namespace vx::core

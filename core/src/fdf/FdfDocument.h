@@ -4,6 +4,8 @@
 
 #include "tables/FDFTable.h"
 
+namespace vx::core {
+
 // An open FDF file. It is read whole when it opens, so no file stays open behind the handle:
 // what is kept is the path of the document its form data belongs to.
 class FdfDocument {
@@ -27,3 +29,5 @@ private:
 
     std::string m_targetPath;
 };
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 #include "runtime/MuPdfCall.h"
 #include "VxErrors.h"
 
+namespace vx::core {
+
 namespace {
 // The /F entry is a string, or a dictionary whose Unicode name is the most exact.
 pdf_obj* TargetName(fz_context* ctx, pdf_obj* fileSpec)
@@ -39,3 +41,5 @@ ASErrorCode FdfReader::ReadTarget(fz_context* ctx, CoreFile& file, std::string& 
     fz_drop_stream(ctx, stream);
     return code;
 }
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class CoreFile;
 
 // Reads the one thing the core keeps of an FDF file: the /F entry naming the document
@@ -17,3 +19,5 @@ public:
     // the failure; a file without an FDF dictionary is of an unsupported type.
     static ASErrorCode ReadTarget(fz_context* ctx, CoreFile& file, std::string& target);
 };
+
+}  // namespace vx::core

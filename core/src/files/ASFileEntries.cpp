@@ -9,6 +9,8 @@
 #include "tables/TableFill.h"
 #include "tables/ASTable.h"
 
+namespace vx::core {
+
 namespace {
 // Runs an operation on an open file; whatever the file system throws leaves as a core error.
 template <class Operation>
@@ -133,3 +135,5 @@ void ASFileEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, AS_FileFlush);
     VX_PUT_ENTRY(table, AS_FileClose);
 }
+
+}  // namespace vx::core

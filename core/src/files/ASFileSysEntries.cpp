@@ -6,6 +6,8 @@
 #include "tables/TableFill.h"
 #include "tables/ASTable.h"
 
+namespace vx::core {
+
 namespace {
 template <class T>
 T* Require(T* pointer)
@@ -114,3 +116,5 @@ void ASFileSysEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, AS_FileSysReleasePlatformPath);
     VX_PUT_ENTRY(table, AS_PlatformPathGetText);
 }
+
+}  // namespace vx::core

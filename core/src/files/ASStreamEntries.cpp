@@ -10,6 +10,8 @@
 #include "tables/TableFill.h"
 #include "tables/ASTable.h"
 
+namespace vx::core {
+
 namespace {
 // The bytes of count elements; negative or overflowing sizes raise.
 size_t ByteCount(const void* buffer, ASInt32 elementSize, ASInt32 count)
@@ -62,3 +64,5 @@ void ASStreamEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, AS_StreamWrite);
     VX_PUT_ENTRY(table, AS_StreamClose);
 }
+
+}  // namespace vx::core

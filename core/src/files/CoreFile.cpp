@@ -7,6 +7,8 @@
 #include "errors/ForeignCall.h"
 #include "runtime/LiveHandles.h"
 
+namespace vx::core {
+
 namespace {
 LiveHandles<CoreFile>& LiveFiles()
 {
@@ -131,3 +133,5 @@ ASErrorCode CoreFile::Free()
     delete this;
     return code;
 }
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 
 #include "tables/ASFileSysRecord.h"
 
+namespace vx::core {
+
 // The object behind an ASFile: a file open in some file system, reached only through that file
 // system's record. It keeps a copy of its path name for as long as it is open. Failures raise
 // their code; the file system's own raises pass through.
@@ -51,3 +53,5 @@ private:
     ASPathName m_pathName;
     bool m_held = false;
 };
+
+}  // namespace vx::core

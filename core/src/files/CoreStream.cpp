@@ -2,6 +2,8 @@
 
 #include "runtime/LiveHandles.h"
 
+namespace vx::core {
+
 namespace {
 LiveHandles<CoreStream>& LiveStreams()
 {
@@ -27,3 +29,5 @@ void CoreStream::CloseAll()
 }
 
 size_t CoreStream::Write(const void*, size_t) { return 0; }
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 // The object behind an ASStream: bytes read in order, and for some streams written.
 class CoreStream {
 public:
@@ -23,3 +25,5 @@ public:
     // The bytes taken; a stream that cannot be written takes none.
     virtual size_t Write(const void* buffer, size_t size);
 };
+
+}  // namespace vx::core

@@ -16,6 +16,8 @@
 #include "Utf8.h"
 #include "text/CoreTextEntries.h"
 
+namespace vx::core {
+
 namespace {
 constexpr size_t kMinimumUnits = 260;
 
@@ -158,13 +160,13 @@ char* DefaultFileSys::DisplayStringFromPathProc(ASPathName pathName)
 
 ASErrorCode DefaultFileSys::DisplayASTextFromPathProc(ASPathName pathName, ASText text)
 {
-    vx::core::ASExtra_TextSetUnicode(text, Running().WidePath(pathName).c_str());
+    ASExtra_TextSetUnicode(text, Running().WidePath(pathName).c_str());
     return 0;
 }
 
 ASErrorCode DefaultFileSys::GetNameAsASTextProc(ASPathName pathName, ASText name)
 {
-    vx::core::ASExtra_TextSetUnicode(name, Running().FileName(pathName).c_str());
+    ASExtra_TextSetUnicode(name, Running().FileName(pathName).c_str());
     return 0;
 }
 
@@ -204,3 +206,5 @@ void DefaultFileSys::ReleasePlatformPathProc(ASPlatformPath platformPath)
 {
     std::free(&Running().m_platformPaths.Take(platformPath));
 }
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 #include "runtime/LiveHandles.h"
 #include "tables/ASFileSysRecord.h"
 
+namespace vx::core {
+
 class CoreAtoms;
 
 // The default file system: local POSIX files, published as a file-system record like any other.
@@ -59,3 +61,5 @@ private:
     LiveHandles<wchar_t> m_pathNames;
     LiveHandles<_t_ASPlatformPath> m_platformPaths;
 };
+
+}  // namespace vx::core

@@ -9,6 +9,8 @@
 #include "errors/ForeignCall.h"
 #include "errors/OsErrorMap.h"
 
+namespace vx::core {
+
 namespace {
 constexpr int kBufferSize = 64 * 1024;
 }  // namespace
@@ -63,3 +65,5 @@ void DescriptorOutput::Truncate(fz_context* ctx, void* state)
 }
 
 fz_stream* DescriptorOutput::AsStream(fz_context* ctx, void* state) { return FileStream::Open(ctx, Of(state)); }
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include <mupdf/fitz.h>
 
+namespace vx::core {
+
 // MuPDF's output into a local descriptor the caller keeps open (a save's scratch file). A failed
 // write keeps the operating system's code for the entry (see ForeignCall), so a full disk reaches
 // the caller as a full disk, and makes MuPDF fail. MuPDF may read back what it wrote (it does
@@ -20,3 +22,5 @@ private:
     static void Truncate(fz_context* ctx, void* state);
     static fz_stream* AsStream(fz_context* ctx, void* state);
 };
+
+}  // namespace vx::core

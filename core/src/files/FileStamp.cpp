@@ -11,6 +11,8 @@
 #include "errors/OsErrorMap.h"
 #include "files/PosixFile.h"
 
+namespace vx::core {
+
 namespace {
 FileStamp FromStat(const struct stat& info)
 {
@@ -34,3 +36,5 @@ std::optional<FileStamp> FileStamp::OfPath(const std::string& path)
     if (stat(path.c_str(), &info) != 0) return std::nullopt;
     return FromStat(info);
 }
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace vx::core {
+
 class CoreFile;
 
 // One state of a document's file, to tell whether another program changed it since the document
@@ -22,3 +24,5 @@ struct FileStamp {
     // Of the local file a path names now; nothing when there is none.
     static std::optional<FileStamp> OfPath(const std::string& path);
 };
+
+}  // namespace vx::core

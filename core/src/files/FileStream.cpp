@@ -9,6 +9,8 @@
 #include "errors/ForeignCall.h"
 #include "errors/OsErrorMap.h"
 
+namespace vx::core {
+
 struct FileStream::State {
     CoreFile* file;
     int descriptor;
@@ -103,3 +105,5 @@ int64_t FileStream::DescriptorLength(State& state) noexcept
     ForeignCall::Keep(OsErrorMap::FromErrno(errno));
     return -1;
 }
+
+}  // namespace vx::core

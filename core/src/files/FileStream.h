@@ -2,6 +2,8 @@
 
 #include <mupdf/fitz.h>
 
+namespace vx::core {
+
 class CoreFile;
 
 // A MuPDF stream that reads a core file through its file system, so MuPDF parses documents of
@@ -33,3 +35,5 @@ private:
     static size_t ReadDescriptor(State& state, int64_t position) noexcept;
     static int64_t DescriptorLength(State& state) noexcept;
 };
+
+}  // namespace vx::core

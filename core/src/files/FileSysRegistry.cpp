@@ -5,6 +5,8 @@
 #include "files/DefaultFileSys.h"
 #include "errors/ForeignCall.h"
 
+namespace vx::core {
+
 bool FileSysRegistry::Register(void* owner, ASFileSys fileSys)
 {
     if (!fileSys || fileSys->size != sizeof(ASFileSysRec) || !fileSys->getFileSysName) return false;
@@ -44,3 +46,5 @@ ASFileSysRec& FileSysRegistry::Resolve(ASFileSys fileSys)
         if (r.fileSys == fileSys) return *fileSys;
     CoreErrors::Raise(kVxErrBadParameter);
 }
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 #include "errors/CoreErrors.h"
 #include "tables/ASFileSysRecord.h"
 
+namespace vx::core {
+
 class DefaultFileSys;
 
 // The file systems the core knows: the default one and those plug-ins registered.
@@ -40,3 +42,5 @@ private:
     std::mutex m_mutex;
     std::vector<Registration> m_registered;
 };
+
+}  // namespace vx::core

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace vx::core {
+
 size_t MemoryStream::Read(void* buffer, size_t size)
 {
     size_t count = std::min(size, m_bytes.size() - m_position);
@@ -16,3 +18,5 @@ size_t MemoryStream::Write(const void* buffer, size_t size)
     m_bytes.append(static_cast<const char*>(buffer), size);
     return size;
 }
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include "files/CoreStream.h"
 
+namespace vx::core {
+
 // A stream over its own copy of the bytes it was opened with (the caller may free them at once).
 // Written bytes are added at the end and read after the others.
 class MemoryStream : public CoreStream {
@@ -17,3 +19,5 @@ private:
     std::string m_bytes;
     size_t m_position = 0;
 };
+
+}  // namespace vx::core

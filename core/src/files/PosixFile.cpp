@@ -13,6 +13,8 @@
 #include "errors/CoreErrors.h"
 #include "errors/OsErrorMap.h"
 
+namespace vx::core {
+
 namespace {
 ASErrorCode LastError() { return OsErrorMap::FromErrno(errno); }
 
@@ -188,3 +190,5 @@ ASSize PosixFile::Write(const void* buffer, ASSize size, ASSize count, MDFile fi
         return write(fd, static_cast<const char*>(buffer) + done, left);
     });
 }
+
+}  // namespace vx::core

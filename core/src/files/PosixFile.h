@@ -4,6 +4,8 @@
 
 #include "tables/ASFileSysRecord.h"
 
+namespace vx::core {
+
 // An open local file of the default file system: the object behind its MDFile. Files opened for
 // writing hold an exclusive advisory lock and files opened for reading a shared one, so that the
 // core never reads a file it is rewriting elsewhere; a conflict is a sharing violation.
@@ -37,3 +39,5 @@ private:
 
     int m_fd;
 };
+
+}  // namespace vx::core

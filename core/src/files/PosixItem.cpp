@@ -7,6 +7,8 @@
 
 #include "errors/OsErrorMap.h"
 
+namespace vx::core {
+
 namespace {
 ASErrorCode MakeOne(const std::string& folder)
 {
@@ -41,3 +43,5 @@ ASErrorCode PosixItem::CreateFolder(const std::string& path, bool withParents)
             if (ASErrorCode code = MakeOne(path.substr(0, slash))) return code;
     return MakeOne(path);
 }
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include "tables/ASFileSysRecord.h"
 
+namespace vx::core {
+
 // Files and folders of the default file system by path.
 class PosixItem {
 public:
@@ -12,3 +14,5 @@ public:
     // An existing folder is no error; a file in its place is.
     static ASErrorCode CreateFolder(const std::string& path, bool withParents);
 };
+
+}  // namespace vx::core

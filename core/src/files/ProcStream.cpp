@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace vx::core {
+
 size_t ProcStream::Read(void* buffer, size_t size)
 {
     if (m_ended || size == 0) return 0;
@@ -11,3 +13,5 @@ size_t ProcStream::Read(void* buffer, size_t size)
     m_ended = given <= 0;
     return m_ended ? 0 : static_cast<size_t>(std::min(given, asked));
 }
+
+}  // namespace vx::core

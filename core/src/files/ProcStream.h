@@ -3,6 +3,8 @@
 #include "files/CoreStream.h"
 #include "tables/ASTable.h"
 
+namespace vx::core {
+
 // A stream whose bytes a caller's procedure supplies; once it gives 0 or less, the stream has
 // ended and the procedure is not asked again.
 class ProcStream : public CoreStream {
@@ -16,3 +18,5 @@ private:
     void* m_clientData;
     bool m_ended = false;
 };
+
+}  // namespace vx::core

@@ -16,6 +16,8 @@
 #include "errors/OsErrorMap.h"
 #include "files/ScratchFolder.h"
 
+namespace vx::core {
+
 namespace {
 constexpr char kMark[] = ".vpdf-save-";
 // What mkostemp puts in place of its six Xs.
@@ -159,3 +161,5 @@ void ScratchFile::Replace(const std::string& target)
     if (rename(m_path.c_str(), target.c_str()) != 0) RaiseErrno(errno);
     m_kept = true;
 }
+
+}  // namespace vx::core

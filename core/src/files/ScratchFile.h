@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace vx::core {
+
 class CoreFile;
 
 // A file for the new bytes of a save until they replace the target, open for reading and writing
@@ -38,3 +40,5 @@ private:
     int m_descriptor;
     bool m_kept = false;
 };
+
+}  // namespace vx::core

@@ -8,6 +8,8 @@
 #include "errors/CoreErrors.h"
 #include "errors/OsErrorMap.h"
 
+namespace vx::core {
+
 ScratchFolder::ScratchFolder()
 {
     const char* base = std::getenv("TMPDIR");
@@ -16,3 +18,5 @@ ScratchFolder::ScratchFolder()
 }
 
 ScratchFolder::~ScratchFolder() { rmdir(m_path.c_str()); }
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace vx::core {
+
 // A private (0700) folder with a unique name in the temporary folder, removed when it goes;
 // its files must be gone by then.
 class ScratchFolder {
@@ -16,3 +18,5 @@ public:
 private:
     std::string m_path;
 };
+
+}  // namespace vx::core

@@ -7,6 +7,8 @@
 #include "cos/CosNameEntry.h"
 #include "document/PdDocument.h"
 
+namespace vx::core {
+
 namespace {
 // The values of one resource category of a resource dictionary.
 std::vector<pdf_obj*> ResourcesOf(CosAccess& access, pdf_obj* resources, pdf_obj* category)
@@ -107,3 +109,5 @@ bool DocFonts::IsEmbedded(CosObj font)
     });
     return embedded;
 }
+
+}  // namespace vx::core

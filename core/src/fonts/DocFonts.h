@@ -4,6 +4,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class PdDocument;
 
 // The fonts a document's pages use: those of the pages' resources and of the form XObjects
@@ -17,3 +19,5 @@ public:
     // A font program is embedded in the font or, for a composite font, in its descendant.
     static bool IsEmbedded(CosObj font);
 };
+
+}  // namespace vx::core

@@ -8,6 +8,8 @@
 #include "tables/TableFill.h"
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 namespace {
 // The caller's procedure runs after the walk, outside the document's lock; what it raises
 // ends the enumeration and leaves the entry.
@@ -54,3 +56,5 @@ void PDModelFontEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_FontIsEmbedded);
     VX_PUT_ENTRY(table, PDModel_FontGetCosObj);
 }
+
+}  // namespace vx::core

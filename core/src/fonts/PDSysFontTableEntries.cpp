@@ -6,6 +6,8 @@
 #include "tables/TableFill.h"
 #include "tables/PDSysFontTable.h"
 
+namespace vx::core {
+
 namespace {
 void PDSysFont_Enum(PDSysFontEnumProc proc, void* clientData)
 {
@@ -52,3 +54,5 @@ void PDSysFontTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDSysFont_AcquireInfo);
     VX_PUT_ENTRY(table, PDSysFont_ReleaseInfo);
 }
+
+}  // namespace vx::core

@@ -8,6 +8,8 @@
 
 #include "errors/CoreErrors.h"
 
+namespace vx::core {
+
 namespace {
 std::string Text(FcPattern* pattern, const char* object)
 {
@@ -99,3 +101,5 @@ void SysFontCatalog::Describe(const Font& font, PDSysFontInfo& info)
     info.attrs.style = font.italic;
     std::strncpy(info.path, font.file.c_str(), sizeof info.path - 1);
 }
+
+}  // namespace vx::core

@@ -8,6 +8,8 @@
 
 #include "tables/PDContentTypes.h"
 
+namespace vx::core {
+
 // The fonts installed on the system, read through fontconfig. A font handed out once stays
 // valid as long as the core: the same family and style always give the same handle.
 class SysFontCatalog {
@@ -37,3 +39,5 @@ private:
     std::deque<Font> m_fonts;
     std::map<std::pair<std::string, std::string>, Font*> m_byName;
 };
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 
 #include "navigation/PdfTree.h"
 
+namespace vx::core {
+
 namespace {
 // Outline levels followed at most: deeper items are left out.
 constexpr int kDeepest = 64;
@@ -224,3 +226,5 @@ void InsertedNavigation::PutReference(pdf_obj* dict, pdf_obj* key, int number)
 {
     pdf_dict_put_drop(m_ctx, dict, key, pdf_new_indirect(m_ctx, m_target, number, 0));
 }
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 
 #include <mupdf/pdf.h>
 
+namespace vx::core {
+
 // What of a source document's navigation leads to pages copied into a target, for an insert that
 // takes everything: named destinations join the target's (a name the target has keeps its own
 // destination) and outline items are appended to the target's outline, leading to the copies.
@@ -50,3 +52,5 @@ private:
     std::unordered_map<int, int> m_pages;
     std::unordered_set<pdf_obj*> m_walked;
 };
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 #include "cos/CosAccess.h"
 #include "document/PdDocument.h"
 
+namespace vx::core {
+
 bool OutlineLinks::Follows(CosAccess& access, pdf_obj* item, pdf_obj* key)
 {
     fz_context* ctx = access.Ctx();
@@ -61,3 +63,5 @@ pdf_obj* OutlineLinks::Linked(fz_context* ctx, pdf_obj* item, pdf_obj* key)
     pdf_obj* linked = pdf_resolve_indirect(ctx, pdf_dict_get(ctx, item, key));
     return pdf_is_dict(ctx, linked) ? linked : nullptr;
 }
+
+}  // namespace vx::core

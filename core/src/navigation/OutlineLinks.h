@@ -5,6 +5,8 @@
 
 #include <mupdf/pdf.h>
 
+namespace vx::core {
+
 class CosAccess;
 
 // Which "First" and "Next" links of a document's outline items a walk may follow, so that every
@@ -31,3 +33,5 @@ private:
     std::unordered_set<pdf_obj*> m_reached;
     std::unordered_map<pdf_obj*, Links> m_items;
 };
+
+}  // namespace vx::core

@@ -13,6 +13,8 @@
 #include "navigation/ViewDestinations.h"
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 namespace {
 template <class Body>
 auto WithDoc(PDDoc doc, Body&& body)
@@ -289,3 +291,5 @@ void PDModelNavEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_ViewDestGetAttrs);
     VX_PUT_ENTRY(table, PDModel_ViewDestGetPageNumber);
 }
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 #include "tables/TableFill.h"
 #include "tables/PDSWriteTable.h"
 
+namespace vx::core {
+
 namespace {
 ASBool PDSRead_GetStructTreeRoot(PDDoc doc, PDSTreeRoot* root)
 {
@@ -57,3 +59,5 @@ void PDSTableEntries::FillWrite(HFT table)
     VX_PUT_ENTRY(table, PDSWrite_ElementRemoveKid);
     VX_PUT_ENTRY(table, PDSWrite_RemoveStructTreeRoot);
 }
+
+}  // namespace vx::core

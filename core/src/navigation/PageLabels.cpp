@@ -6,6 +6,8 @@
 #include "document/PdDocument.h"
 #include "navigation/PdfTree.h"
 
+namespace vx::core {
+
 namespace {
 // The label dictionary with its start number clamped: the document's own when it needs none.
 pdf_obj* Clamped(fz_context* ctx, pdf_obj* label, bool& copied)
@@ -55,3 +57,5 @@ PageLabels::Range PageLabels::Lookup(PdDocument& doc, ASInt32 page)
     range.label = copied ? access.Adopt(result) : access.Wrap(label);
     return range;
 }
+
+}  // namespace vx::core

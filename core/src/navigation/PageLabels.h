@@ -2,6 +2,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class PdDocument;
 
 // Page labels: the catalog's "PageLabels" number tree, whose keys are the first pages of label
@@ -18,3 +20,5 @@ public:
     };
     static Range Lookup(PdDocument& doc, ASInt32 page);
 };
+
+}  // namespace vx::core

@@ -10,6 +10,8 @@
 #include "document/PdDocument.h"
 #include "navigation/ViewDestinations.h"
 
+namespace vx::core {
+
 namespace {
 // The object of a handle, or null for the null object.
 pdf_obj* ObjectOf(CosAccess& access, CosObj obj) { return obj.id ? access.Object(obj) : nullptr; }
@@ -104,3 +106,5 @@ void PdActions::Destroy(CosObj action)
     }
     for (CosObj link : chain) CosObjects::Destroy(link);
 }
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class CosAccess;
 class PdDocument;
 
@@ -22,3 +24,5 @@ public:
     // A direct go-to action to the destination (for destinations found where actions go).
     static CosObj GoToFor(CosAccess& access, pdf_obj* dest);
 };
+
+}  // namespace vx::core

@@ -10,6 +10,8 @@
 #include "navigation/PdActions.h"
 #include "document/PdDocument.h"
 
+namespace vx::core {
+
 namespace {
 int CountOf(fz_context* ctx, pdf_obj* item) { return pdf_dict_get_int(ctx, item, PDF_NAME(Count)); }
 
@@ -155,3 +157,5 @@ void PdBookmarks::Destroy(CosObj bookmark)
     }
     for (CosObj item : items) CosObjects::Destroy(item);
 }
+
+}  // namespace vx::core

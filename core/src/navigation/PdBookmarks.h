@@ -4,6 +4,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class CosAccess;
 class PdDocument;
 
@@ -26,3 +28,5 @@ public:
 private:
     static CosObj Member(CosObj bookmark, pdf_obj* key);
 };
+
+}  // namespace vx::core

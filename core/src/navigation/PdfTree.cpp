@@ -4,6 +4,8 @@
 
 #include "cos/CosAccess.h"
 
+namespace vx::core {
+
 std::vector<PdfTree::Entry> PdfTree::Entries(CosAccess& access, pdf_obj* root, pdf_obj* leafKey)
 {
     std::vector<pdf_obj*> leaves;
@@ -78,3 +80,5 @@ void PdfTree::Remove(CosAccess& access, const Entry& entry)
     });
     access.Changed();
 }
+
+}  // namespace vx::core

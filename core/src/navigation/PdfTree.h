@@ -7,6 +7,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class CosAccess;
 
 // The leaves of a name tree ("Names") or number tree ("Nums") in key order: each entry is a
@@ -48,3 +50,5 @@ void PdfTree::Enumerate(CosAccess& access, pdf_obj* root, pdf_obj* leafKey, Proc
     for (const Entry& entry : Entries(access, root, leafKey))
         if (!proc(WrapKey(access, entry), WrapValue(access, entry))) return;
 }
+
+}  // namespace vx::core

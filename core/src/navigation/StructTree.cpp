@@ -6,6 +6,8 @@
 #include "cos/CosAccess.h"
 #include "document/PdDocument.h"
 
+namespace vx::core {
+
 namespace {
 pdf_obj* CatalogOf(CosAccess& access)
 {
@@ -98,3 +100,5 @@ void StructTree::RemoveKid(CosObj element, CosObj kid)
     });
     access.Changed();
 }
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class PdDocument;
 
 // The logical structure tree: the catalog's "StructTreeRoot" and elements whose "K" holds one
@@ -18,3 +20,5 @@ public:
     // Removes every kid that is the given object (the same object or the same marked-content id).
     static void RemoveKid(CosObj element, CosObj kid);
 };
+
+}  // namespace vx::core

@@ -9,6 +9,8 @@
 #include "navigation/PdfTree.h"
 #include "tables/PDModelObjects.h"
 
+namespace vx::core {
+
 namespace {
 // Fit types with the places of their coordinates after the fit name (-1: not given):
 // left, top, right, bottom, zoom.
@@ -143,3 +145,5 @@ CosObj ViewDestinations::Resolved(CosAccess& access, pdf_obj* dest)
     });
     return access.Wrap(array);
 }
+
+}  // namespace vx::core

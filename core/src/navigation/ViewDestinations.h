@@ -4,6 +4,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class CosAccess;
 class PdDocument;
 
@@ -32,3 +34,5 @@ private:
     // The value a name or string names, or null; inside MuPDF's guard.
     static pdf_obj* NamedDest(fz_context* ctx, pdf_document* doc, pdf_obj* name);
 };
+
+}  // namespace vx::core

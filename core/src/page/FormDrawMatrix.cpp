@@ -2,6 +2,8 @@
 
 #include "errors/CoreErrors.h"
 
+namespace vx::core {
+
 int FormDrawMatrix::Turn(int pageRotation, int viewRotation)
 {
     if (pageRotation % 90 != 0 || viewRotation % 90 != 0) CoreErrors::Raise(kVxErrBadParameter);
@@ -17,3 +19,5 @@ ASDoubleMatrix FormDrawMatrix::ForPage(const ASDoubleRect& crop, int turn)
     default: return ASDoubleMatrix{1, 0, 0, -1, -crop.left, crop.top};
     }
 }
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 // The matrix under which a form is drawn on a page as a view shows it: from PDF user space to
 // points of the turned page, origin at its top-left corner, y downwards. A view multiplies in its
 // zoom and scroll position; the turn is the page's own rotation plus the view's.
@@ -12,3 +14,5 @@ public:
     static int Turn(int pageRotation, int viewRotation);
     static ASDoubleMatrix ForPage(const ASDoubleRect& cropBox, int turn);
 };
+
+}  // namespace vx::core

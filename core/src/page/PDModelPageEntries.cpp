@@ -12,6 +12,8 @@
 #include "tables/AVExtraTable.h"
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 namespace {
 // Runs body with the page of a handle.
 template <class Body>
@@ -263,3 +265,5 @@ void PDModelPageEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_AnnotNotifyWillChange);
     VX_PUT_ENTRY(table, PDModel_AnnotNotifyDidChange);
 }
+
+}  // namespace vx::core

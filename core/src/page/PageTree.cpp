@@ -17,6 +17,8 @@
 extern "C" pdf_obj* pdf_lookup_page_loc(fz_context* ctx, pdf_document* doc, int needle, pdf_obj** parentp,
                                         int* indexp);
 
+namespace vx::core {
+
 namespace {
 constexpr int kBeforeFirst = -1;
 constexpr int kAfterLast = -2;
@@ -190,3 +192,5 @@ void PageTree::ReinsertPage(PdDocument& doc, int after, pdf_obj* page)
                pdf_insert_page(ctx, doc.Pdf(), after + 1, page);
            });
 }
+
+}  // namespace vx::core

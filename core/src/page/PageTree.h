@@ -5,6 +5,8 @@
 #include "document/ProgressReport.h"
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 class PdDocument;
 class PdPage;
 
@@ -34,3 +36,5 @@ private:
     static void CopyPage(fz_context* ctx, pdf_graft_map* map, PdDocument& target, int at, PdDocument& source,
                          int from);
 };
+
+}  // namespace vx::core

@@ -8,6 +8,8 @@
 #include "page/PdfRect.h"
 #include "tables/AVExtraTable.h"
 
+namespace vx::core {
+
 namespace {
 CosObj ObjOf(PDAnnot annot) { return CosObj{annot.id}; }
 PDAnnot AnnotOf(CosObj obj) { return PDAnnot{obj.id}; }
@@ -179,3 +181,5 @@ void PdAnnotations::SetOpen(PDAnnot annot, bool open)
         pdf_dict_put_bool(ctx, pdf_is_dict(ctx, popup) ? popup : dict, PDF_NAME(Open), open);
     });
 }
+
+}  // namespace vx::core

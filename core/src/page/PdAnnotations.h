@@ -2,6 +2,8 @@
 
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 class PdPage;
 
 // Annotations: the dictionaries of a page's Annots array, handled as CosObj values.
@@ -27,3 +29,5 @@ public:
     // Opens or closes the pop-up, or the annotation itself when it has none.
     static void SetOpen(PDAnnot annot, bool open);
 };
+
+}  // namespace vx::core

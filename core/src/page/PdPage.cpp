@@ -11,6 +11,8 @@
 #include "document/PdDocument.h"
 #include "page/PdfRect.h"
 
+namespace vx::core {
+
 namespace {
 constexpr fz_rect kLetter{0, 0, 612, 792};
 
@@ -162,3 +164,5 @@ void PdPage::ContentsChanged()
     m_doc.Lists().Forget(ctx, pageObject);
     m_doc.Texts().Forget(pageObject);
 }
+
+}  // namespace vx::core

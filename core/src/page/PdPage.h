@@ -4,6 +4,8 @@
 
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 class CancelPoll;
 class PdDocument;
 
@@ -57,3 +59,5 @@ private:
     pdf_page* m_page;
     int m_refs = 1;
 };
+
+}  // namespace vx::core

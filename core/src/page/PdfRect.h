@@ -6,6 +6,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 // Rectangles of PDF user space between the tables' form (left, top, right, bottom; top above
 // bottom) and MuPDF's (x0, y0, x1, y1), normalised both ways.
 class PdfRect {
@@ -25,3 +27,5 @@ public:
         return user;
     }
 };
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include "errors/ForeignCall.h"
 
+namespace vx::core {
+
 bool CancelPoll::ShouldStop() noexcept
 {
     if (m_stopped || !m_proc) return m_stopped;
@@ -14,3 +16,5 @@ bool CancelPoll::ShouldStop() noexcept
     m_stopped = m_pendingError != 0 || answer == 1;
     return m_stopped;
 }
+
+}  // namespace vx::core

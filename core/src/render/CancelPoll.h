@@ -4,6 +4,8 @@
 
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 // Asks a caller's cancel procedure, from inside MuPDF's drawing, whether to stop. The procedure
 // is called at once and then at most every kInterval; it is foreign code, so whatever it throws
 // is caught here (MuPDF's frames lie between) and kept for the entry to raise afterwards.
@@ -26,3 +28,5 @@ private:
     ASErrorCode m_pendingError = 0;
     std::chrono::steady_clock::time_point m_lastAsked;
 };
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include "render/CancelPoll.h"
 
+namespace vx::core {
+
 namespace {
 struct Forwarder {
     fz_device super;
@@ -176,3 +178,5 @@ fz_device* CancellableDevice::New(fz_context* ctx, fz_device* target, CancelPoll
     dev.end_layer = EndLayer;
     return &dev;
 }
+
+}  // namespace vx::core

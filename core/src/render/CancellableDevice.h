@@ -2,6 +2,8 @@
 
 #include <mupdf/fitz.h>
 
+namespace vx::core {
+
 class CancelPoll;
 
 // A MuPDF device that passes every call on to a target device and, before each drawing call,
@@ -13,3 +15,5 @@ public:
     static fz_device* New(fz_context* ctx, fz_device* target, CancelPoll* poll, fz_cookie* cookie,
                           bool thinStrokes = false);
 };
+
+}  // namespace vx::core

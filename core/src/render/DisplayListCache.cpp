@@ -7,6 +7,8 @@
 #include "errors/CoreErrors.h"
 #include "runtime/MuPdfCall.h"
 
+namespace vx::core {
+
 namespace {
 bool SameMatrix(const fz_matrix& a, const fz_matrix& b)
 {
@@ -83,3 +85,5 @@ void DisplayListCache::Clear(fz_context* ctx)
     for (const Entry& entry : m_entries) fz_drop_display_list(ctx, entry.list);
     m_entries.clear();
 }
+
+}  // namespace vx::core

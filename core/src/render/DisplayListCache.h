@@ -5,6 +5,8 @@
 
 #include <mupdf/pdf.h>
 
+namespace vx::core {
+
 class CancelPoll;
 
 // The display lists of a document's page contents, by page object. They outlive the pages'
@@ -35,3 +37,5 @@ private:
     // Most recently drawn last.
     std::vector<Entry> m_entries;
 };
+
+}  // namespace vx::core

@@ -1,5 +1,7 @@
 #include "FormRunner.h"
 
+namespace vx::core {
+
 namespace {
 constexpr char kPlaceForm[] = "q /X Do Q";
 }
@@ -36,3 +38,5 @@ void FormRunner::Run(fz_context* ctx, pdf_document* doc, pdf_obj* form, fz_devic
         fz_rethrow(ctx);
     }
 }
+
+}  // namespace vx::core

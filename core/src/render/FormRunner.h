@@ -2,6 +2,8 @@
 
 #include <mupdf/pdf.h>
 
+namespace vx::core {
+
 // Runs a form XObject into a device as the content "q /X Do Q" with the form as /X would, so
 // MuPDF applies the form's own Matrix, its BBox clip and its transparency group.
 class FormRunner {
@@ -11,3 +13,5 @@ public:
     static void Run(fz_context* ctx, pdf_document* doc, pdf_obj* form, fz_device* device, fz_matrix ctm,
                     const char* usage, fz_cookie* cookie);
 };
+
+}  // namespace vx::core

@@ -13,6 +13,8 @@
 #include "tables/TableFill.h"
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 namespace {
 constexpr char kView[] = "View";
 
@@ -155,3 +157,5 @@ void PDModelRenderEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_OCContextGetDoc);
     VX_PUT_ENTRY(table, PDModel_AnnotIsVisibleInContext);
 }
+
+}  // namespace vx::core

@@ -7,6 +7,8 @@
 #include "page/PdPage.h"
 #include "render/PixmapDrawing.h"
 
+namespace vx::core {
+
 void PageRenderer::Draw(PdPage& page, const PDDrawParams& params)
 {
     Draw(page, params.dc, params.matrix, &params.updateRect, params.cancelProc, params.cancelProcClientData);
@@ -29,3 +31,5 @@ void PageRenderer::Draw(PdPage& page, cairo_t* dc, const ASDoubleMatrix& matrix,
         fz_run_display_list(ctx, list, device, ctm, fz_rect_from_irect(box), cookie);
     });
 }
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 class PdPage;
 
 // Draws a page's contents (no annotations) into a cairo device context from the page's display
@@ -13,3 +15,5 @@ public:
     static void Draw(PdPage& page, cairo_t* dc, const ASDoubleMatrix& matrix, const ASDoubleRect* update,
                      PDCancelProc cancelProc, void* cancelProcClientData);
 };
+
+}  // namespace vx::core

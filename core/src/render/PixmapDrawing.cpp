@@ -14,6 +14,8 @@
 #include "render/RenderingPrefs.h"
 #include "render/SurfacePixmap.h"
 
+namespace vx::core {
+
 namespace {
 int Pixel(double coordinate)
 {
@@ -122,3 +124,5 @@ void PixmapDrawing::Draw(cairo_t* dc, PdDocument& doc, fz_irect box, CancelPoll&
     fz_drop_pixmap(ctx, pixmap);
     if (code) CoreErrors::Raise(code);
 }
+
+}  // namespace vx::core

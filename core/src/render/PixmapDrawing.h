@@ -6,6 +6,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 class CancelPoll;
 class PdDocument;
 
@@ -35,3 +37,5 @@ public:
     // including what the cancel procedure threw.
     static void Draw(cairo_t* dc, PdDocument& doc, fz_irect box, CancelPoll& poll, const Content& content);
 };
+
+}  // namespace vx::core

@@ -11,6 +11,8 @@
 #include "page/PdfRect.h"
 #include "render/PixmapDrawing.h"
 
+namespace vx::core {
+
 namespace {
 constexpr char kPrint[] = "Print";
 
@@ -93,3 +95,5 @@ void RenderContext::End()
     }
     page.Release();
 }
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include "tables/PDModelTable.h"
 
+namespace vx::core {
+
 class PdPage;
 
 // A drawing for print: the page's contents, run with the "Print" optional-content usage, and
@@ -32,3 +34,5 @@ private:
     PdPage& m_page;
     fz_pixmap* m_pixmap;
 };
+
+}  // namespace vx::core

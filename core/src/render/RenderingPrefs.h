@@ -4,6 +4,8 @@
 
 #include "tables/PDModelObjects.h"
 
+namespace vx::core {
+
 // The rendering preferences the program hands the core; read by every drawing as it starts.
 class RenderingPrefs {
 public:
@@ -23,3 +25,5 @@ private:
         return flag;
     }
 };
+
+}  // namespace vx::core

@@ -5,6 +5,8 @@
 #include "errors/CoreErrors.h"
 #include "runtime/MuPdfCall.h"
 
+namespace vx::core {
+
 namespace {
 bool PlainImageTarget(cairo_t* dc)
 {
@@ -71,3 +73,5 @@ void SurfacePixmap::MarkDrawn(cairo_t* dc, fz_irect box)
 {
     cairo_surface_mark_dirty_rectangle(cairo_get_target(dc), box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
 }
+
+}  // namespace vx::core

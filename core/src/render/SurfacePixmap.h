@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <mupdf/fitz.h>
 
+namespace vx::core {
+
 // A BGRA pixmap over the memory of a device context's image surface, so MuPDF draws straight
 // into it: no pixmap of its own to clear and composite. Taken only where that draws what
 // compositing over the DC would: an ARGB32 image surface in OVER mode, no group pushed, no device
@@ -16,3 +18,5 @@ public:
     // Tells cairo that the box changed behind its back.
     static void MarkDrawn(cairo_t* dc, fz_irect box);
 };
+
+}  // namespace vx::core

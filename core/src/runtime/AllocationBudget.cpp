@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vx::core {
+
 namespace {
 thread_local AllocationBudget* tBudget = nullptr;
 
@@ -37,3 +39,5 @@ void AllocationBudget::Refund(size_t size)
     AllocationBudget* budget = tBudget;
     if (budget) budget->m_used -= size < budget->m_used ? size : budget->m_used;
 }
+
+}  // namespace vx::core

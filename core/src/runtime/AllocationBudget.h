@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace vx::core {
+
 // A bound on what MuPDF may allocate on this thread while the budget lives, on top of the
 // allocator's limit: reading a document needs memory in proportion to its file, whatever its
 // damaged cross-reference claims. Budgets do not nest; the inner one holds while it lives.
@@ -29,3 +31,5 @@ private:
     bool m_exceeded = false;
     AllocationBudget* m_outer;
 };
+
+}  // namespace vx::core

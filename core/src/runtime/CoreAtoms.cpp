@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+namespace vx::core {
+
 namespace {
 // The high half carries a tag so that both halves of an atom mean something.
 constexpr Atom kAtomTag = 0x56584154UL << 32;
@@ -31,3 +33,5 @@ const char* CoreAtoms::ToString(Atom atom) const
     size_t index = atom & kIndexMask;
     return index < m_texts.size() ? m_texts[index].c_str() : nullptr;
 }
+
+}  // namespace vx::core

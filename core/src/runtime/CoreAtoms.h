@@ -8,6 +8,8 @@
 
 #include "VxTypes.h"
 
+namespace vx::core {
+
 // Interned names. Worker threads of plug-ins make atoms too, hence the lock. Texts stay put
 // (a deque never moves its elements), so the pointers handed out live as long as the core.
 class CoreAtoms {
@@ -21,3 +23,5 @@ private:
     std::deque<std::string> m_texts;
     std::unordered_map<std::string_view, Atom> m_byText;
 };
+
+}  // namespace vx::core

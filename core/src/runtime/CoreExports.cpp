@@ -1,6 +1,8 @@
 // The four start-up exports, the library's only visible symbols (see vpdf.map).
 #include "runtime/CoreRuntime.h"
 
+using vx::core::CoreRuntime;
+
 #define VX_EXPORT extern "C" __attribute__((visibility("default")))
 
 VX_EXPORT ASInt32 InitializeApp(VxCoreStartupRecord* record)

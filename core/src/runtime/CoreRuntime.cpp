@@ -15,6 +15,8 @@
 #include "cabinet/CabinetHooks.h"
 #include "text/CoreTextRaise.h"
 
+namespace vx::core {
+
 namespace {
 std::mutex gStartMutex;
 CoreRuntime* gRuntime = nullptr;
@@ -43,9 +45,9 @@ bool CoreRuntime::Start(const VxCoreStartupRecord* record)
     gRuntime = new CoreRuntime(record ? *record : VxCoreStartupRecord{});
     CoreTablePublisher::Publish(*gRuntime);
     vx::ExceptionLogSink() = &WriteLog;
-    vx::core::SetTextRaiseProc(&CoreErrors::Raise);
-    vx::core::SetCabinetRaiseProc(&CoreErrors::Raise);
-    vx::core::SetCabinetAtomProcs(&AtomFromText, &AtomText);
+    SetTextRaiseProc(&CoreErrors::Raise);
+    SetCabinetRaiseProc(&CoreErrors::Raise);
+    SetCabinetAtomProcs(&AtomFromText, &AtomText);
     return true;
 }
 
@@ -70,3 +72,5 @@ HFT* CoreRuntime::Block()
     CoreTablePublisher::FillBlock(*this, m_block);
     return m_block;
 }
+
+}  // namespace vx::core

@@ -12,6 +12,8 @@
 #include "VxCoreStartup.h"
 #include "tables/AVExtraTable.h"
 
+namespace vx::core {
+
 // Everything the core makes between InitializeApp and TerminateApp.
 class CoreRuntime {
 public:
@@ -49,3 +51,5 @@ private:
     HFT m_block[kBlockSize] = {};
     std::optional<AVExtraInitRecord> m_viewerRecord;
 };
+
+}  // namespace vx::core

@@ -2,6 +2,8 @@
 
 #include "errors/CoreErrors.h"
 
+namespace vx::core {
+
 HFTServerRegistry::~HFTServerRegistry() = default;
 
 HFTServer HFTServerRegistry::NewServer(Atom name, HFTServerProvideProc provide, HFTServerDestroyProc destroy,
@@ -126,3 +128,5 @@ HFT HFTServerRegistry::AskProvider(Server& server, std::unique_lock<std::mutex>&
     }
     return table;
 }
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 
 #include "VxHFT.h"
 
+namespace vx::core {
+
 // Table servers by name and the tables made for them. A table is an array of entries that
 // holders keep by address, so a replaced entry is seen by every holder at once. Provide and
 // destroy procedures run outside the lock: they call back into the registry.
@@ -56,3 +58,5 @@ private:
     std::map<Atom, std::unique_ptr<Server>> m_servers;
     std::map<HFT, Table> m_tables;
 };
+
+}  // namespace vx::core

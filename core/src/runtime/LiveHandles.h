@@ -6,6 +6,8 @@
 
 #include "errors/CoreErrors.h"
 
+namespace vx::core {
+
 // The objects of one kind that are alive, so that a handle given back to an entry is checked
 // by address before it is read: a closed or foreign handle raises a bad-parameter error.
 template <class T>
@@ -52,3 +54,5 @@ private:
     std::mutex m_mutex;
     std::unordered_set<T*> m_live;
 };
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 #include "runtime/AllocationBudget.h"
 #include "RegistryStore.h"
 
+namespace vx::core {
+
 namespace {
 // Each block starts with its size, keeping malloc's alignment for what follows.
 struct alignas(std::max_align_t) Header {
@@ -83,3 +85,5 @@ void MuPdfAllocator::Free(void* self, void* block)
     Self(self).Give(header->size);
     std::free(header);
 }
+
+}  // namespace vx::core

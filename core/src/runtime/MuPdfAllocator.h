@@ -5,6 +5,8 @@
 
 #include <mupdf/fitz.h>
 
+namespace vx::core {
+
 // Every allocation of MuPDF's contexts goes through here and is counted. One that would take the
 // total past the limit fails as memory that ran out does: MuPDF empties its caches, tries again,
 // and then fails the one operation (an image, a page) with its memory error. A thread's own
@@ -36,3 +38,5 @@ private:
     std::atomic<size_t> m_inUse{0};
     fz_alloc_context m_procs{this, &MuPdfAllocator::Allocate, &MuPdfAllocator::Reallocate, &MuPdfAllocator::Free};
 };
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include "errors/ErrorStrings.h"
 
+namespace vx::core {
+
 namespace {
 // MuPDF opens only the "Standard" handler; it says so in words only.
 bool IsUnknownSecurityHandler(const char* message)
@@ -26,3 +28,5 @@ ASErrorCode MuPdfCall::CaughtCode(fz_context* ctx)
     ErrorStrings::Captured(code, fz_caught_message(ctx));
     return code;
 }
+
+}  // namespace vx::core

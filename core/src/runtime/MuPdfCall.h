@@ -5,6 +5,8 @@
 #include "errors/ForeignCall.h"
 #include "VxTypes.h"
 
+namespace vx::core {
+
 // Runs MuPDF calls inside fz_try and turns a MuPDF error into a core code (0 when none).
 // The body must not create objects with destructors nor throw C++ exceptions: a MuPDF error
 // leaves it by longjmp. Callers raise the code after Run returns. Run is never inlined, so the
@@ -25,3 +27,5 @@ public:
     // else MuPDF's own, whose message is kept for the code.
     static ASErrorCode CaughtCode(fz_context* ctx);
 };
+
+}  // namespace vx::core

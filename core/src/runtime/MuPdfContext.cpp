@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vx::core {
+
 namespace {
 // Which MuPdfContext is alive; a thread's clone is dropped through it when the thread ends.
 std::mutex gLiveMutex;
@@ -69,3 +71,5 @@ void MuPdfContext::Lock(void* user, int lock) { static_cast<MuPdfContext*>(user)
 void MuPdfContext::Unlock(void* user, int lock) { static_cast<MuPdfContext*>(user)->m_locks[lock].unlock(); }
 
 void MuPdfContext::Quiet(void*, const char*) {}
+
+}  // namespace vx::core

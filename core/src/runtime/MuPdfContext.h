@@ -7,6 +7,8 @@
 
 #include "runtime/MuPdfAllocator.h"
 
+namespace vx::core {
+
 // Threading rule of the core. MuPDF contexts must not be shared between threads: the core keeps
 // one base context (with MuPDF's locks, so clones share the resource store and glyph cache) and
 // gives each thread its own clone on first use. MuPDF objects of one document may be used from
@@ -40,3 +42,5 @@ private:
     std::vector<fz_context*> m_clones;
     unsigned long m_generation;
 };
+
+}  // namespace vx::core

@@ -4,6 +4,8 @@
 
 #include "errors/CoreErrors.h"
 
+namespace vx::core {
+
 bool NotificationRegistry::Register(ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData)
 {
     if (!proc) CoreErrors::Raise(kVxErrBadRecord);
@@ -30,3 +32,5 @@ std::vector<NotificationRegistry::Handler> NotificationRegistry::Snapshot(ASInt3
     auto found = m_handlers.find(selector);
     return found == m_handlers.end() ? std::vector<Handler>() : found->second;
 }
+
+}  // namespace vx::core

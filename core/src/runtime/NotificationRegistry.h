@@ -7,6 +7,8 @@
 #include "VxGuard.h"
 #include "tables/AVExtraTable.h"
 
+namespace vx::core {
+
 // Core notification handlers by selector. A broadcast calls a snapshot of the handlers in
 // registration order, each guarded, so a handler that fails or (un)registers does not disturb
 // the others.
@@ -43,3 +45,5 @@ private:
     std::mutex m_mutex;
     std::map<ASInt32, std::vector<Handler>> m_handlers;
 };
+
+}  // namespace vx::core

@@ -5,9 +5,10 @@
 #include "tables/ASExtraTable.h"
 #include "text/CoreTextEntries.h"
 
+namespace vx::core {
+
 void ASExtraTableEntries::Fill(HFT table)
 {
-    using namespace vx::core;
     VX_PUT_ENTRY(table, ASExtra_TextNew);
     VX_PUT_ENTRY(table, ASExtra_TextFromUnicode);
     VX_PUT_ENTRY(table, ASExtra_TextFromString);
@@ -48,3 +49,5 @@ void ASExtraTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, ASExtra_CabLoadFromRegistry);
     VX_PUT_ENTRY(table, ASExtra_CabStoreToRegistry);
 }
+
+}  // namespace vx::core

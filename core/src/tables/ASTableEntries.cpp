@@ -13,6 +13,8 @@
 #include "tables/ASTable.h"
 #include "text/CoreTextEntries.h"
 
+namespace vx::core {
+
 namespace {
 // One allocator for every module: blocks cross between the core, the program and plug-ins.
 void* AS_MemAlloc(ASSize size) { return std::malloc(size ? size : 1); }
@@ -73,7 +75,6 @@ void ASTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, AS_HFTReplaceEntry);
     VX_PUT_ENTRY(table, AS_RegisterErrorString);
     VX_PUT_ENTRY(table, AS_GetErrorString);
-    using namespace vx::core;
     VX_PUT_ENTRY(table, AS_MatrixConcat);
     VX_PUT_ENTRY(table, AS_MatrixRotate);
     VX_PUT_ENTRY(table, AS_MatrixScale);
@@ -86,3 +87,5 @@ void ASTableEntries::Fill(HFT table)
     ASFileEntries::Fill(table);
     ASStreamEntries::Fill(table);
 }
+
+}  // namespace vx::core

@@ -6,6 +6,8 @@
 #include "tables/TableFill.h"
 #include "tables/AVExtraTable.h"
 
+namespace vx::core {
+
 namespace {
 void AVExtra_RegisterNotification(ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData)
 {
@@ -31,3 +33,5 @@ void AVExtraTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, AVExtra_UnregisterNotification);
     VX_PUT_ENTRY(table, AVExtra_Initialize);
 }
+
+}  // namespace vx::core

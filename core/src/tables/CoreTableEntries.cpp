@@ -10,6 +10,8 @@
 #include "errors/ExceptionLog.h"
 #include "tables/CoreTable.h"
 
+namespace vx::core {
+
 namespace {
 constexpr const char* kDefaultInFunctionMessage = "Bad parameter in function %s.";
 
@@ -90,3 +92,5 @@ std::unique_ptr<HFTEntry[]> CoreTableEntries::NewTable()
     VX_PUT_ENTRY(table, Core_WriteExceptionLog);
     return table;
 }
+
+}  // namespace vx::core

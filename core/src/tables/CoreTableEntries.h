@@ -5,6 +5,8 @@
 
 #include "VxHFT.h"
 
+namespace vx::core {
+
 // The entries of the core's root table.
 class CoreTableEntries {
 public:
@@ -12,3 +14,5 @@ public:
     // "message" with its first %s replaced by `function` (%% stands for %); never a printf format.
     static std::string FormatInFunction(const char* message, const char* function);
 };
+
+}  // namespace vx::core

@@ -23,6 +23,8 @@
 #include "tables/PageContentTable.h"
 #include "tables/PDSWriteTable.h"
 
+namespace vx::core {
+
 namespace {
 struct CoreTable {
     const char* name;
@@ -97,3 +99,5 @@ void CoreTablePublisher::FillBlock(CoreRuntime& core, HFT* block)
     for (const BlockEntry& entry : kBlockTables)
         block[entry.index] = core.Servers().Lookup(core.Atoms().FromString(entry.name), nullptr);
 }
+
+}  // namespace vx::core

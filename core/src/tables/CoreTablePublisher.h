@@ -2,6 +2,8 @@
 
 #include "VxHFT.h"
 
+namespace vx::core {
+
 class CoreRuntime;
 
 // Publishes the core's own tables as table servers and answers the block of table pointers.
@@ -10,3 +12,5 @@ public:
     static void Publish(CoreRuntime& core);
     static void FillBlock(CoreRuntime& core, HFT* block);
 };
+
+}  // namespace vx::core

@@ -18,6 +18,8 @@
 #include "tables/PDModelTable.h"
 #include "text/CoreTextEntries.h"
 
+namespace vx::core {
+
 namespace {
 PDDoc PDModel_DocOpen(ASPathName path, ASFileSys fileSys, PDAuthProc authProc, ASBool doRepair)
 {
@@ -87,7 +89,7 @@ ASInt32 PDModel_PageGetFormMatrix(PDPage page, const ASDoubleMatrix* formMatrix,
         PdPage& shown = PdPage::FromHandle(page);
         int turn = FormDrawMatrix::Turn(shown.Rotate(), rotation);
         ASDoubleMatrix userToShown = FormDrawMatrix::ForPage(shown.CropBox(), turn);
-        vx::core::AS_MatrixConcat(result, &userToShown, formMatrix);
+        AS_MatrixConcat(result, &userToShown, formMatrix);
         return turn;
     });
 }
@@ -104,7 +106,6 @@ void PDModelTableEntries::Fill(HFT table) {
     VX_PUT_ENTRY(table, PDModel_PageDrawWithParams);
     VX_PUT_ENTRY(table, PDModel_DocGetFile);
     VX_PUT_ENTRY(table, PDModel_PageGetFormMatrix);
-    using vx::core::PDModel_TextToWideString, vx::core::PDModel_TextFromHostString;
     VX_PUT_ENTRY(table, PDModel_TextToWideString);
     VX_PUT_ENTRY(table, PDModel_TextFromHostString);
     PDModelDocEntries::Fill(table);
@@ -114,3 +115,5 @@ void PDModelTableEntries::Fill(HFT table) {
     PDModelNavEntries::Fill(table);
     PDModelFontEntries::Fill(table);
 }
+
+}  // namespace vx::core
