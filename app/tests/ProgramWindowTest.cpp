@@ -168,7 +168,7 @@ TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)
 TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
 {
     ProgramProcess program(m_program, {(m_folder / "missing.pdf").string()}, (m_folder / "stderr.txt").string());
-    DismissMessage(program, kTitle);
+    ASSERT_NO_FATAL_FAILURE(DismissMessage(program, kTitle)) << program.ErrorOutput();
     EXPECT_TRUE(program.IsRunning());
 
     ExitAndExpectSuccess(program, Windows::Titled(program, kTitle).front());
