@@ -30,7 +30,6 @@ CVxAVAppFrame::~CVxAVAppFrame()
 void CVxAVAppFrame::AddCommands()
 {
     using vx::fw::StandardIds;
-    Commands().On(StandardIds::FileOpen, [this](const vx::fw::CommandEvent&) { OpenFiles(Documents().PromptOpen()); });
     // The key or click that sent a command may come from a window of the document, so the
     // windows go once that event is over.
     Commands().On(StandardIds::FileClose, [this](const vx::fw::CommandEvent&) {

@@ -1,5 +1,5 @@
 // The program's main window: the tabbed documents, the timers that drive the idle procedures,
-// and the file commands (open, close, exit) with their shortcuts and dropped files.
+// and the file commands (close, exit; open is the application's) with their shortcuts and dropped files.
 #pragma once
 
 #include <string>
