@@ -184,8 +184,12 @@ ASInt32 CVxAVCommandLine::OpenByExtension(const ParsedCommandLine& line, bool ma
             if (markTemporary && line.temporary)
                 QZ_GUARDED(kSource, "CVxAVApp::ProcessCommandLine",
                            [] { MarkTemporary(TheHostApplication().frontDocument); });
-        } else {
+        } else if (gCreatePDFHFT.table) {
             CreatePDFFromFile(file, 0, true);
+        } else {
+            // With nothing to convert it, it may still be a PDF under another name; the document
+            // manager tells the user when it is not.
+            m_documents.OpenDocument(file);
         }
         if (pdfOrFdf)
             summary = summary == 0 || summary == 2 ? 0 : -1;
@@ -207,7 +211,8 @@ bool CVxAVCommandLine::CreatePDFFromFile(const std::wstring& path, ASInt32 flags
     if (!gCreatePDFHFT.table) return false;
     return QZ_GUARDED(kSource, "CVxAVApp::CreatePDFFromFile", [&] {
         OpenDoc doc(VX_ENTRY(gCreatePDFHFT, CreatePDF_CreateFromFile)(path.c_str(), flags));
-        if (!doc) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, __func__);
+        // The plug-in tells the user why it made nothing.
+        if (!doc) return;
         if (open) MarkTemporary(VX_ENTRY(gZevaDoriHFT, AVDocOpenFromPDDoc_Internal)(doc.release(), nullptr));
     });
 }

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/control.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -48,7 +49,7 @@ void WhenShown(Shown& shown, std::function<void(CVxAlertDlg&)> answer)
         for (int button = 1; button <= 3; ++button) {
             wxWindow* control = alert->FindWindow(CVxAlertDlg::kButton1Id + button - 1);
             if (!control->IsShown()) continue;
-            shown.texts[button] = control->GetLabelText().ToStdWstring();
+            shown.texts[button] = wxControl::RemoveMnemonics(control->GetLabel()).ToStdWstring();
             shown.fromRight[button] = width - control->GetPosition().x;
         }
         shown.checkBox = alert->FindWindow(CVxAlertDlg::kCheckBoxId)->IsShown();

@@ -184,9 +184,11 @@ TEST_F(CommandLineActions, FilesOpenByTheirExtensionAndTheResultTellsTheirKinds)
                           Case{{L"prog", L"a.pdf", L"w.doc"}, -1}, Case{{L"prog", L"w.doc", L"x.xls"}, 1},
                           Case{{L"prog", L"/drop"}, -1}, Case{{L"prog", L"/drop", L"a.pdf"}, 0}})
         EXPECT_EQ(Process(c.arguments), c.result) << testing::PrintToString(c.arguments);
+    // The plug-in made nothing and tells the user itself.
+    EXPECT_TRUE(CVxAVCommandLine::CreatePDFFromFile(L"w.doc", 0, true));
     EXPECT_EQ(documents.opened, (Arguments{L"a.PDF", L"a.pdf", L"a.pdf"}));
     EXPECT_EQ(recorded.calls, (std::vector<std::string>{"create w.doc", "create w.doc", "create w.doc",
-                                                        "create x.xls"}));
+                                                        "create x.xls", "create w.doc"}));
 }
 
 TEST_F(CommandLineActions, BatchSwitchesGoToThePlugInTables)
@@ -209,6 +211,8 @@ TEST_F(CommandLineActions, WithoutThePlugInsTheSwitchesDoNothingButAnswerAsUsual
     EXPECT_EQ(Process({L"prog", L"/c", L"a.doc"}), 1);
     EXPECT_EQ(Process({L"prog", L"w.doc"}), 1);
     EXPECT_FALSE(CVxAVCommandLine::CreatePDFFromFile(L"w.doc", 0, true));
+    // Nothing converts the named file: the document manager tries it, and says so when it is no PDF.
+    EXPECT_EQ(documents.opened, (Arguments{L"w.doc"}));
     EXPECT_TRUE(recorded.calls.empty());
     EXPECT_TRUE(core.log.empty());
 }
