@@ -1,8 +1,11 @@
 #include "HostEntryInstall.h"
 
+#include "AVAppDrawEntries.h"
 #include "AVAppEntries.h"
 #include "AVAppInternetEntries.h"
+#include "AVAppProgressEntries.h"
 #include "AVAppRegistryEntries.h"
+#include "AVAppUsageEntries.h"
 #include "CVxAVAlert.h"
 #include "CVxAVCursors.h"
 #include "CVxAVGeneral.h"
@@ -19,4 +22,7 @@ void InstallHostEntries()
     InstallSysEntries();
     InstallWinEntries();
     InstallInternetEntries();
+    InstallProgressEntries();
+    InstallDrawEntries();
+    InstallUsageEntries();
 }

@@ -15,3 +15,8 @@ intptr_t HostStubReturnZero()
 }
 
 void HostStubDoNothing() {}
+
+bool HostEntryBuilt(const HFTCell& cell, int slot)
+{
+    return cell.table && cell.table[slot] && cell.table[slot] != reinterpret_cast<HFTEntry>(&HostEntryNotBuilt);
+}

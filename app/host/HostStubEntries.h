@@ -3,7 +3,12 @@
 
 #include <cstdint>
 
+#include "VxHFT.h"
+
 // Raises the general error 0x40000001 through the core, so no slot is ever a null call.
 void HostEntryNotBuilt();
 intptr_t HostStubReturnZero();
 void HostStubDoNothing();
+
+// Whether the cell's table holds a real entry in the slot (not one of the stubs above that raise).
+bool HostEntryBuilt(const HFTCell& cell, int slot);

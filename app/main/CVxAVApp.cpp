@@ -7,13 +7,16 @@
 #include <ctime>
 #include <iterator>
 
+#include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageView.h"
 #include "CVxAVUtils.h"
+#include "CVxDocLog.h"
 #include "CVxUpdateCheck.h"
+#include "CrashReporter.h"
 #include "HostApplication.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
@@ -92,6 +95,7 @@ bool CVxAVApp::InitInstance()
     QzSetOwnerIdentity(this);
     // Long work in the common library looks for Escape through the framework's pump.
     QzSetEscapePump(&vx::fw::MessagePump::PumpEscape);
+    CPIPLog::Connect(false);
     SetAppDisplayName(kProductName);
     vx::fw::ModuleState::SetCurrent(&vx::fw::ResourceRegistry::Module(kProgramModule));
     SetSettings(&m_settings);
@@ -99,18 +103,22 @@ bool CVxAVApp::InitInstance()
     // A core that cannot start is unwound by the session; nothing else is taken before it.
     if (!StartCore()) return false;
     InitializeHostState();
+    CrashReporter::Install();
     TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
     TheHostApplication().analytics.StartDailyTimer();
+    StartUsageLog();
     LoadPlugins();
     QZ_GUARDED(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
     RegisterNotificationHandlers();
+    CVxDocLog::Instance().Initialize();
     OpenCommandLineFiles();
     FinishStartup();
+    CPIPLog::StoreAction(PIPLogRecord::kStartupFinished, nullptr);
     return true;
 }
 
@@ -132,6 +140,7 @@ int CVxAVApp::ExitInstance()
         ReleaseHostAndCore();
     }
     if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
+    CrashReporter::Uninstall();
     return Application::OnExit();
 }
 
@@ -193,6 +202,14 @@ void CVxAVApp::CreateMainFrame()
     TheHostApplication().idleProcs.ClearPending();
 }
 
+void CVxAVApp::StartUsageLog()
+{
+    QZ_GUARDED(kSource, kInitInstance, [this] {
+        CPIPLog::Start(reinterpret_cast<HWND>(static_cast<wxWindow*>(m_mainFrame)));
+        CPIPLog::StoreAction(PIPLogRecord::kProgramStarted, nullptr);
+    });
+}
+
 void CVxAVApp::LoadPlugins()
 {
     m_loaderHost = std::make_unique<HostPluginLoaderHost>();
@@ -245,6 +262,7 @@ void CVxAVApp::NotifyQuitAndUnloadPlugins()
         app.tools.CallExitProcedures();
         RemoveLastUsedPreferences();
         CVxAVPageView::UnregisterModuleNotifications();
+        CPIPLog::Stop();
         UnregisterHostNotificationHandlers();
         if (m_pluginLoader) m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepUnload);
     });

@@ -34,6 +34,8 @@ private:
     void AddPdfTemplate();
     void LoadRecentFiles();
     void CreateMainFrame();
+    // Reports to the usage log from here on, starting with the program's start.
+    void StartUsageLog();
     void LoadPlugins();
     // The host's and the page views' handlers of document notifications.
     void RegisterNotificationHandlers();
