@@ -1,6 +1,7 @@
 // The program under the test display with the usage-log helper beside it: a run that opens a
-// document, closes it and exits reports the start, the finished start-up, the opening, the
-// closing and the shutdown to the helper, in that order; a run that crashes keeps the crash
+// document from its command line, closes it and exits reports the start, the opening (the command
+// line is processed before the start-up finishes), the finished start-up, the closing and the
+// shutdown to the helper, in that order; a run that crashes keeps the crash
 // report's three files.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -88,9 +89,9 @@ TEST_F(ProgramLogs, ARunReportsStartOpeningClosingAndShutdownToTheHelper)
     const std::vector<Record> reports = Reports(5);
     std::vector<int32_t> types;
     for (const Record& record : reports) types.push_back(Word(record, 68));
-    EXPECT_EQ(types, (std::vector<int32_t>{3, 6, 1, 2, 4}));
+    EXPECT_EQ(types, (std::vector<int32_t>{3, 1, 6, 2, 4}));
     ASSERT_EQ(reports.size(), 5u);
-    const Record& opened = reports[2];
+    const Record& opened = reports[1];
     EXPECT_EQ(Word(opened, 0), program.Pid());
     EXPECT_NE(Word(opened, 4), 0);
     EXPECT_EQ(static_cast<size_t>(Word(opened, 12)), fs::file_size(m_pdf));
