@@ -113,7 +113,10 @@ void CVxAVAppPDDocDidSave(PDDoc pdDoc, ASErrorCode error, void*)
     try {
         // A save that failed left the document under its old name.
         if (error) return;
-        if (AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc)) CVxDocLog::Instance().ReplaceFirst(doc);
+        if (AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc)) {
+            CVxDocLog::Instance().ReplaceFirst(doc);
+            CVxAutoRecovery::Instance().DocumentSaved(doc);
+        }
     } catch (...) {
         vx::LogHandledException(kSource, "CVxAVAppPDDocDidSave", __LINE__);
     }
@@ -162,14 +165,14 @@ void ApplyHistoryAndRecoveryPreference(const char* key)
     if (std::strcmp(key, "kPrefInterfaceRestoreLastViewSettings") == 0 && !history.IsLoaded() &&
         PreferenceBool(key, false))
         history.Load();
-    if (std::strcmp(key, "kPrefInterfaceHistoryListLength") == 0) history.ApplyListLength();
+    if (std::strcmp(key, "kPrefInterfaceHistoryListLength") == 0) history.Trim();
     if (std::strcmp(key, "kPrefGeneralUseAutoRecovery") == 0) {
         if (PreferenceBool(key, false))
             recovery.Start();
         else
             recovery.Stop();
     }
-    if (std::strcmp(key, "kPrefGeneralAutoRecoveryInterval") == 0 && recovery.IsRunning()) recovery.RestartTimer();
+    if (std::strcmp(key, "kPrefGeneralAutoRecoveryInterval") == 0 && recovery.IsRunning()) recovery.ChangeInterval();
 }
 
 void CVxAVAppPreferenceChanged(const char* cabinet, const char* key, void*)

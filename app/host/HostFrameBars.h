@@ -35,6 +35,8 @@ public:
     virtual void RemoveDocMessages(AVDoc doc) = 0;
     virtual void UpdateCondition(const char* preferenceKey, AVDoc doc) = 0;
     virtual void SetHighlightFormFields(bool on) = 0;
+    // A message of that type for the document, naming a file.
+    virtual void AddMessage(AVDoc doc, ASInt32 type, const std::wstring& text, const std::wstring& path) {}
 
     // A new front document (or none): status bar, tool buttons, search commands, info bar,
     // the ribbon's context category and the left and bottom panes follow it.

@@ -14,7 +14,10 @@
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageView.h"
 #include "CVxAVUtils.h"
+#include "CVxAutoRecovery.h"
 #include "CVxDocLog.h"
+#include "CVxDocumentHistory.h"
+#include "CVxRestartManager.h"
 #include "CVxUpdateCheck.h"
 #include "CrashReporter.h"
 #include "HostApplication.h"
@@ -86,6 +89,11 @@ bool IsSwitch(const wxString& argument)
 CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox\\Zenit\\%d.0", VX_VERSION_MAJOR))
 {
     SetIdleHook([] { TheHostApplication().idleProcs.OnIdle(); });
+    // Where the desktop tells of its session's end, the open documents are recorded for "/rm".
+    Bind(wxEVT_END_SESSION, [](wxCloseEvent& event) {
+        CVxRestartManager::SaveRestartState();
+        event.Skip();
+    });
 }
 
 bool CVxAVApp::InitInstance()
@@ -110,6 +118,7 @@ bool CVxAVApp::InitInstance()
     TheHostApplication().analytics.StartDailyTimer();
     StartUsageLog();
     LoadPlugins();
+    QZ_GUARDED(kSource, kInitInstance, [] { CVxDocumentHistory::Instance().Load(); });
     QZ_GUARDED(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
@@ -126,6 +135,12 @@ int CVxAVApp::Run()
 {
     QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
+    QZ_GUARDED(kSource, kRun, [] {
+        CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
+        recovery.LoadAndRestoreAll();
+        if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefGeneralUseAutoRecovery", false))
+            recovery.Start();
+    });
     CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     return Application::OnRun();
 }
@@ -185,6 +200,10 @@ void CVxAVApp::UpdateFirstRunFlag()
 void CVxAVApp::AddPdfTemplate()
 {
     Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
+    TheHostApplication().openFile = [this](const std::wstring& path, bool remember) -> AVDoc {
+        auto* doc = dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(path, remember));
+        return doc ? doc->Handle() : nullptr;
+    };
 }
 
 void CVxAVApp::LoadRecentFiles()
@@ -238,8 +257,12 @@ void CVxAVApp::RegisterNotificationHandlers()
 
 void CVxAVApp::OpenCommandLineFiles()
 {
-    for (int i = 1; i < argc; ++i)
-        if (!IsSwitch(argv[i])) Documents().OpenDocument(argv[i].ToStdWstring());
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i].Lower() == CVxRestartManager::kRestartSwitch)
+            QZ_GUARDED(kSource, kInitInstance, [] { CVxRestartManager::RestoreAppStateBeforeRestart(); });
+        else if (!IsSwitch(argv[i]))
+            Documents().OpenDocument(argv[i].ToStdWstring());
+    }
 }
 
 void CVxAVApp::FinishStartup()
@@ -257,6 +280,7 @@ void CVxAVApp::NotifyQuitAndUnloadPlugins()
 {
     QZ_GUARDED(kSource, kExitInstance, [this] {
         HostApplication& app = TheHostApplication();
+        CVxDocumentHistory::Instance().Save();
         app.BroadcastNotification(AVAppQuitStarting_Selector);
         app.BroadcastNotification(AVAppShuttingDown_Selector);
         app.tools.CallExitProcedures();
