@@ -67,8 +67,8 @@ bool IsEditingText(AVDoc doc)
 void StoreToolType(AVDoc doc, RecoveryRecord& record)
 {
     auto toolType = VX_NEIGHBOUR(AVToolGetType_Internal);
-    const AVTool tool = VX_ENTRY(gZevaDoriHFT, AVDocGetActiveTool_Internal)(doc);
-    if (!toolType || !tool) return;
+    const AVTool tool = toolType ? VX_ENTRY(gZevaDoriHFT, AVDocGetActiveTool_Internal)(doc) : nullptr;
+    if (!tool) return;
     const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(toolType(tool));
     if (name && std::strlen(name) < sizeof record.toolType) std::strcpy(record.toolType, name);
 }

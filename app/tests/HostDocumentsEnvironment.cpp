@@ -118,12 +118,18 @@ AVDoc Document(const std::string& name, int pages, const std::string& catalogEnt
     EXPECT_TRUE(ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R " + catalogEntries + " >>",
                                         "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>",
                                         "<< /Type /Page /Parent 2 0 R " + pageEntries + " >>"}));
+    return Open(path);
+}
+
+AVDoc Open(const std::string& path)
+{
     ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     ASPathName pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
         fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Cstring"), path.c_str(), nullptr);
     PDDoc doc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName, fileSys, nullptr, 1);
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
     EXPECT_NE(doc, nullptr);
+    if (!doc) return nullptr;
     gDocuments.push_back({doc, path});
     return reinterpret_cast<AVDoc>(static_cast<uintptr_t>(gDocuments.size()));
 }

@@ -19,6 +19,8 @@ std::filesystem::path UserFolder();
 // (empty, 100 x 100 points unless the page entries say otherwise); open until the program ends.
 AVDoc Document(const std::string& name, int pages = 1, const std::string& catalogEntries = "",
                const std::string& pageEntries = "/MediaBox [0 0 100 100]");
+// A viewer document over an existing file; null when the core cannot open it.
+AVDoc Open(const std::string& path);
 PDDoc PDDocOf(AVDoc doc);
 // The document's page view, as AVDocGetPageView_Internal answers.
 AVPageView PageViewOf(AVDoc doc);
