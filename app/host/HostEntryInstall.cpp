@@ -2,14 +2,18 @@
 
 #include "AVAppDrawEntries.h"
 #include "AVAppEntries.h"
+#include "AVAppInterfaceEntries.h"
 #include "AVAppInternetEntries.h"
 #include "AVAppProgressEntries.h"
 #include "AVAppRegistryEntries.h"
 #include "AVAppUsageEntries.h"
 #include "CVxAVAlert.h"
 #include "CVxAVCursors.h"
+#include "CVxAVFileDialogs.h"
 #include "CVxAVGeneral.h"
+#include "CVxAVHelp.h"
 #include "CVxAVIdleProcs.h"
+#include "CVxAVMenuList.h"
 #include "CVxAVModelessDialogs.h"
 
 void InstallHostEntries()
@@ -25,4 +29,8 @@ void InstallHostEntries()
     InstallProgressEntries();
     InstallDrawEntries();
     InstallUsageEntries();
+    InstallAppInterfaceEntries();
+    InstallFileDialogEntries();
+    InstallHelpEntries();
+    InstallMenubarEntries();
 }

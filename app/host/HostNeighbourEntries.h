@@ -33,7 +33,7 @@ VX_NEIGHBOUR_ENTRIES(VX_NEIGHBOUR_SLOT_CHECK)
 template <class Proc>
 Proc HostNeighbourEntry(int slot)
 {
-    return HostEntryBuilt(gZevaDoriHFT, slot) ? reinterpret_cast<Proc>(gZevaDoriHFT.table[slot]) : nullptr;
+    return IsZevaDoriEntryBuilt(slot) ? reinterpret_cast<Proc>(gZevaDoriHFT.table[slot]) : nullptr;
 }
 // The built entry, or null: if (auto zoom = VX_NEIGHBOUR(AVPageViewZoomTo_Internal)) zoom(view, 1, 1.0);
 #define VX_NEIGHBOUR(name) HostNeighbourEntry<neighbour::name##_Proc>(neighbour::name##_Slot)

@@ -16,7 +16,8 @@ intptr_t HostStubReturnZero()
 
 void HostStubDoNothing() {}
 
-bool HostEntryBuilt(const HFTCell& cell, int slot)
+bool IsZevaDoriEntryBuilt(int slot)
 {
-    return cell.table && cell.table[slot] && cell.table[slot] != reinterpret_cast<HFTEntry>(&HostEntryNotBuilt);
+    return gZevaDoriHFT.table && gZevaDoriHFT.table[slot] &&
+           gZevaDoriHFT.table[slot] != reinterpret_cast<HFTEntry>(&HostEntryNotBuilt);
 }

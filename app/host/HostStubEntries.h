@@ -10,5 +10,6 @@ void HostEntryNotBuilt();
 intptr_t HostStubReturnZero();
 void HostStubDoNothing();
 
-// Whether the cell's table holds a real entry in the slot (not one of the stubs above that raise).
-bool HostEntryBuilt(const HFTCell& cell, int slot);
+// Whether the published "ZevaDori" table holds a real entry in the slot: the host's own calls
+// into neighbours that are not built yet leave them out instead of raising.
+bool IsZevaDoriEntryBuilt(int slot);
