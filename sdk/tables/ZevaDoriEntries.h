@@ -222,9 +222,7 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVElementResourceSetShortcut_Internal, ASBool, (void* element, char key, ASInt16 modifiers))         \
     X(AVRibbonBarCloseBackstageView_Internal, void, (void* ribbonBar))                                      \
     X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))        \
-    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc doc, ASText tempTitle))                                    \
-    X(AVAppLogUsageAction_Internal, void, (const char* text, ASInt32 action))                               \
-    X(AVAppSkipUsageActions_Internal, void, (ASInt16 count))
+    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc doc, ASText tempTitle))
 
 #define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
     using name##_Proc = ret(*) params;                      \
