@@ -10,6 +10,7 @@
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
+#include "CVxAVPageViewEntries.h"
 #include "CVxAVPageView.h"
 #include "CVxAVUtils.h"
 #include "HostApplication.h"
@@ -131,6 +132,7 @@ int CVxAVApp::ExitInstance()
 bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
+    InstallPageViewEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "CVxAVPageViewScrollBar.h"
 #include "CVxException.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
@@ -69,8 +70,8 @@ protected:
 
     static void ScrollTo(CVxAVPageView& view, int position)
     {
-        wxScrollBar* bar = view.ScrollBarOf(wxVERTICAL);
-        wxScrollEvent event(wxEVT_SCROLL_THUMBRELEASE, bar->GetId(), position, wxVERTICAL);
+        wxScrollBar* bar = view.ScrollBar(wxVERTICAL);
+        wxScrollEvent event(wxEVT_SCROLL_THUMBTRACK, bar->GetId(), position, wxVERTICAL);
         event.SetEventObject(bar);
         bar->GetEventHandler()->ProcessEvent(event);
     }

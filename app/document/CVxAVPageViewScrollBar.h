@@ -1,0 +1,32 @@
+// One of the page view's own scroll bars. Its scroll events go to the page view, which keeps
+// the scroll state; the bar shows the range with the view's client extent as its page.
+#pragma once
+
+#include <wx/scrolbar.h>
+
+#include "VxTypes.h"
+
+class CVxAVPageView;
+
+class CVxAVPageViewScrollBar : public wxScrollBar {
+public:
+    enum Orientation : ASInt32 { kHorizontal = 0, kVertical = 1 };
+
+    CVxAVPageViewScrollBar(CVxAVPageView* view, Orientation orientation);
+
+    // A negative minimum counts as 0.
+    void SetRange(ASInt32 minimum, ASInt32 maximum);
+    void SetPos(ASInt32 position);
+    // Shows range, page and position while the view is shown; enabled only with something to scroll.
+    void UpdateBar();
+
+    ASInt32 GetMaximum() const { return m_maximum; }
+    Orientation GetOrientation() const { return m_orientation; }
+
+private:
+    CVxAVPageView* m_view;
+    ASInt32 m_minimum = 0;
+    ASInt32 m_maximum = 0;
+    ASInt32 m_position = 0;
+    Orientation m_orientation;
+};
