@@ -598,6 +598,7 @@ void CVxAVPageView::CalculatePageMatrix(PageData& record)
 
 bool CVxAVPageView::RecalculateView()
 {
+    if (DeferWhileDrawing([this] { RecalculateView(); })) return false;
     const wxSize client = GetClientSize();
     if (m_recalculating || m_pages.empty() || client.x <= 0 || client.y <= 0) return false;
     m_recalculating = true;
@@ -691,6 +692,13 @@ ASInt32 CVxAVPageView::GetDestPageByPosition(ASInt32 x, ASInt32 y) const
 
 void CVxAVPageView::OnSize(wxSizeEvent& event)
 {
+    // The canvas's new buffer would pull the memory from under the page being drawn.
+    if (DeferWhileDrawing([this] {
+            LayoutChildren();
+            wxSizeEvent again(GetSize());
+            OnSize(again);
+        }))
+        return;
     event.Skip();
     const wxSize size = GetClientSize();
     if (!m_storageBuilt || size == m_lastSize) return;
@@ -844,6 +852,7 @@ ASInt32 CVxAVPageView::ProcessPageAction(ASInt32 page, const char* key)
 
 void CVxAVPageView::ScrollToInfo(ASInt32 x, ASInt32 y, ASInt32 mode)
 {
+    if (DeferWhileDrawing([=, this] { ScrollToInfo(x, y, mode); })) return;
     if (wxPoint(x, y) != m_scrollState.GetPos()) m_scrollState.ScrollTo(x, y);
     UpdateVisiblePages();
     BroadcastChanged(kChangedScrolled);
@@ -862,6 +871,7 @@ void CVxAVPageView::ScrollTo(ASInt32 x, ASInt32 y, ASInt32 mode)
 
 void CVxAVPageView::GoToPage(ASInt32 page, ASInt32 mode)
 {
+    if (DeferWhileDrawing([=, this] { GoToPage(page, mode); })) return;
     if (page < 0 || page >= PageRecordCount()) return;
     const PageData& record = *GetPageData(page, true);
     m_currentPage = page;
@@ -873,6 +883,7 @@ void CVxAVPageView::GoToPage(ASInt32 page, ASInt32 mode)
 
 void CVxAVPageView::ZoomTo(ASInt32 zoomType, double zoom, ASInt32 mode)
 {
+    if (DeferWhileDrawing([=, this] { ZoomTo(zoomType, zoom, mode); })) return;
     if ((zoomType == m_zoomType && zoom == m_zoom) || (zoomType == 0 && zoom == 0)) return;
     const double oldZoom = m_zoom;
     m_zoomType = zoomType;
@@ -897,6 +908,7 @@ void CVxAVPageView::ZoomTo(ASInt32 zoomType, double zoom, ASInt32 mode)
 
 void CVxAVPageView::SetLayoutMode(ASInt16 mode)
 {
+    if (DeferWhileDrawing([=, this] { SetLayoutMode(mode); })) return;
     if (mode == m_layoutMode || mode < 1 || mode > 6) return;
     m_layoutMode = mode;
     m_currentPage = m_currentPageByPosition;
@@ -908,6 +920,7 @@ void CVxAVPageView::SetLayoutMode(ASInt16 mode)
 
 void CVxAVPageView::SetViewRotation(ASInt16 degrees)
 {
+    if (DeferWhileDrawing([=, this] { SetViewRotation(degrees); })) return;
     const ASInt16 turns = static_cast<ASInt16>((degrees % 360 + 360) % 360 / 90);
     if (turns == m_rotation) return;
     const ASInt32 current = m_currentPageByPosition;
@@ -946,6 +959,7 @@ ASInt32 CVxAVPageView::PageAfter(ASInt32 current) const
 
 void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
 {
+    if (DeferWhileDrawing([=, this] { ScrollVertical(code, amount); })) return;
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x, y = start.y;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition;
@@ -1019,6 +1033,7 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
 
 void CVxAVPageView::OnHScroll(ASInt32 code, ASInt32 position)
 {
+    if (DeferWhileDrawing([=, this] { OnHScroll(code, position); })) return;
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition, mode = m_layoutMode;
@@ -1373,6 +1388,11 @@ void CVxAVPageView::OnPaintPages(wxPaintEvent& event)
     });
 }
 
+bool CVxAVPageView::IsUpToDate() const
+{
+    return m_shown && !m_bufferStale && !m_drawing && !m_drawPosted && !m_timers.IsRunning(kRedrawTimer);
+}
+
 void CVxAVPageView::PumpPaintMessages()
 {
     if (m_shown && m_bufferStale && !m_drawing) OnDraw();
@@ -1415,7 +1435,23 @@ bool CVxAVPageView::DrawPagesCurrentScreen(const wxRect& area, const wxPoint& sc
     m_drawing = false;
     FlushAll();
     if (interrupted) ScheduleRedraw();
+    RunDeferredChanges();
     return !interrupted;
+}
+
+bool CVxAVPageView::DeferWhileDrawing(std::function<void()> change)
+{
+    if (!m_drawing) return false;
+    m_cancelDrawing = true;
+    m_deferredChanges.push_back(std::move(change));
+    return true;
+}
+
+void CVxAVPageView::RunDeferredChanges()
+{
+    std::vector<std::function<void()>> changes;
+    changes.swap(m_deferredChanges);
+    for (const auto& change : changes) change();
 }
 
 void CVxAVPageView::PreparePages(cairo_t* working, const wxRect& area, const wxPoint& scroll,

@@ -12,10 +12,13 @@
 // change marks the buffer stale and the pages are rendered once the window has been shown, or
 // at once where a change asks for an immediate repaint. Rendering only fills what the cached
 // image of the last complete paint does not cover, and lets the view's own input run while a
-// page draws; a scroll stops the drawing and a new paint follows.
+// page draws. The core refuses calls on a document it is drawing, so a view change asked for
+// meanwhile (scrolling, zoom, layout, a new size) stops the drawing and waits for it to end;
+// then it runs and a new paint follows.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -158,6 +161,8 @@ public:
     // Draws the queued rectangles again; a paint in progress is cancelled first.
     void FlushPendingInvalidations();
     bool IsDrawing() const { return m_drawing; }
+    // The window shows the pages as they are laid out, and no redraw is on its way.
+    bool IsUpToDate() const;
     // A device context in the working page's device space: the drawing one during a paint,
     // else one on the back buffer, shown when the port is released.
     AVMachinePort AcquireMachinePort();
@@ -271,6 +276,9 @@ private:
     // The drawing device context moves with the working page.
     void PlaceDrawingDC();
     VxDC AcquireDrawingDC();
+    // While a paint runs, keeps the change for its end and stops the drawing; false otherwise.
+    bool DeferWhileDrawing(std::function<void()> change);
+    void RunDeferredChanges();
     static void OnPreferenceChanged(const char* cabinet, const char* key, void* clientData);
 
     CVxAVDoc& m_document;
@@ -309,6 +317,7 @@ private:
     cairo_t* m_drawingDC = nullptr;
     wxPoint m_drawingScroll;
     PageImageCache m_imageCache;
+    std::vector<std::function<void()>> m_deferredChanges;
     // The back buffer does not show the view as it is; the window has been painted once.
     bool m_bufferStale = true;
     bool m_shown = false;
