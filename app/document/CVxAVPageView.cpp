@@ -170,17 +170,22 @@ void FillWhite(cairo_t* cr, const wxRect& r)
     cairo_fill(cr);
 }
 
-// The pages' background: a horizontal gradient between the application's two colours.
-void FillBackground(cairo_t* cr, const wxRect& area)
+// The pages' background, a horizontal gradient between the application's two colours, where
+// no page covers the area.
+void FillBackground(cairo_t* cr, const wxRect& area, const std::vector<wxRect>& pages = {})
 {
     const HostApplication& app = TheHostApplication();
     const wxColour from = ColourOf(app.windowColors[0]), to = ColourOf(app.windowColors[1]);
     cairo_pattern_t* gradient = cairo_pattern_create_linear(area.x, 0, area.x + area.width, 0);
     cairo_pattern_add_color_stop_rgb(gradient, 0, from.Red() / 255.0, from.Green() / 255.0, from.Blue() / 255.0);
     cairo_pattern_add_color_stop_rgb(gradient, 1, to.Red() / 255.0, to.Green() / 255.0, to.Blue() / 255.0);
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_source(cr, gradient);
     AddRectangle(cr, area);
+    for (const wxRect& page : pages) AddRectangle(cr, page.Intersect(area));
     cairo_fill(cr);
+    cairo_restore(cr);
     cairo_pattern_destroy(gradient);
 }
 
@@ -327,7 +332,15 @@ void CVxAVPageView::OnInitialUpdate()
     app.BroadcastNotification(AVPageViewInitialized_Selector, Handle());
     DropCachedImage();
     BroadcastChanged(kChangedCreated);
-    ScheduleRedraw();
+    if (m_currentPageByPosition < 0) {
+        ScheduleRedraw();
+        return;
+    }
+    // Laid out at its size: the pages are in the buffer before the window first shows.
+    m_lastSize = GetClientSize();
+    LayoutChildren();
+    InvalidateView();
+    OnDraw();
 }
 
 void CVxAVPageView::OnDocumentUpdate(vx::fw::DocumentViewLink*, long)
@@ -1420,7 +1433,6 @@ bool CVxAVPageView::DrawPagesCurrentScreen(const wxRect& area, const wxPoint& sc
     cairo_t* cr = CreateContext();
     std::vector<PageWork> pending;
     PreparePages(cr, area, scroll, pending);
-    m_imageCache.KeepClean(Buffer(), area);
     RenderProgress progress(*this, ShownArea());
     bool interrupted = false;
     for (PageWork& work : pending)
@@ -1429,8 +1441,11 @@ bool CVxAVPageView::DrawPagesCurrentScreen(const wxRect& area, const wxPoint& sc
             break;
         }
     cairo_destroy(cr);
+    // The pages' content alone, before anything is drawn on top of it.
+    const bool complete = !pending.empty() && !interrupted;
+    if (complete) m_imageCache.KeepClean(Buffer(), area);
     DrawOverPages(area, scroll);
-    if (!pending.empty() && !interrupted) m_imageCache.Commit(wxRect(area.GetPosition() + scroll, area.GetSize()));
+    if (complete) m_imageCache.Commit(wxRect(area.GetPosition() + scroll, area.GetSize()));
     m_currentPage = working;
     m_drawing = false;
     FlushAll();
@@ -1457,25 +1472,35 @@ void CVxAVPageView::RunDeferredChanges()
 void CVxAVPageView::PreparePages(cairo_t* working, const wxRect& area, const wxPoint& scroll,
                                  std::vector<PageWork>& pending)
 {
-    FillBackground(working, area);
+    std::vector<std::pair<PageData*, wxRect>> shown;
+    std::vector<wxRect> covered;
     for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
         PageData* page = GetPageData(index, true);
         if (!page) continue;
-        m_currentPage = index;
         const wxPoint origin(page->x, page->y);
         const wxRect visible = wxRect(area.GetPosition() + scroll - origin, area.GetSize())
                                    .Intersect(wxRect(0, 0, page->deviceWidth, page->deviceHeight));
         if (visible.IsEmpty()) continue;
-        const wxPoint offset = origin - scroll;
-        DrawOutline(working, wxRect(offset, wxSize(page->deviceWidth, page->deviceHeight)));
-        const wxRect shown(visible.GetPosition() + origin, visible.GetSize());
-        wxRect cached = m_imageCache.CopyCached(working, shown, scroll);
-        if (cached == shown) continue;
-        if (!cached.IsEmpty()) cached.Offset(-origin);
-        PageWork work{page, visible, Uncovered(visible, cached)};
-        for (const wxRect& region : work.regions) FillWhite(working, wxRect(region.GetPosition() + offset, region.GetSize()));
-        pending.push_back(std::move(work));
+        shown.emplace_back(page, visible);
+        covered.emplace_back(visible.GetPosition() + origin - scroll, visible.GetSize());
     }
+    FillBackground(working, area, covered);
+    for (const auto& [page, visible] : shown) PreparePage(working, *page, visible, scroll, pending);
+}
+
+void CVxAVPageView::PreparePage(cairo_t* working, PageData& page, const wxRect& visible, const wxPoint& scroll,
+                                std::vector<PageWork>& pending)
+{
+    m_currentPage = page.index;
+    const wxPoint origin(page.x, page.y), offset = origin - scroll;
+    DrawOutline(working, wxRect(offset, wxSize(page.deviceWidth, page.deviceHeight)));
+    const wxRect shown(visible.GetPosition() + origin, visible.GetSize());
+    wxRect cached = m_imageCache.CopyCached(working, shown, scroll);
+    if (cached == shown) return;
+    if (!cached.IsEmpty()) cached.Offset(-origin);
+    PageWork work{&page, Uncovered(visible, cached)};
+    for (const wxRect& region : work.regions) FillWhite(working, wxRect(region.GetPosition() + offset, region.GetSize()));
+    pending.push_back(std::move(work));
 }
 
 bool CVxAVPageView::RenderPage(cairo_t* working, PageWork& work, const wxPoint& scroll, RenderProgress& progress)
@@ -1510,9 +1535,7 @@ bool CVxAVPageView::RenderPage(cairo_t* working, PageWork& work, const wxPoint& 
         if (m_cancelDrawing || progress.ViewMoved()) break;
     }
     page.rendering = false;
-    if (m_cancelDrawing || progress.ViewMoved()) return false;
-    m_imageCache.KeepClean(Buffer(), wxRect(work.visible.GetPosition() + offset, work.visible.GetSize()));
-    return true;
+    return !m_cancelDrawing && !progress.ViewMoved();
 }
 
 void CVxAVPageView::DrawOverPages(const wxRect& area, const wxPoint& scroll)

@@ -210,11 +210,9 @@ protected:
 private:
     using PageList = PageLayout::PageList;
 
-    // One visible page of a paint: the part of it the window shows and the parts of that still
-    // to render, in page-relative pixels.
+    // One visible page of a paint and the parts of it still to render, in page-relative pixels.
     struct PageWork {
         PageData* page;
-        wxRect visible;
         std::vector<wxRect> regions;
     };
 
@@ -269,6 +267,10 @@ private:
     void OnDraw();
     // Background, page outlines, what the cache still covers; the regions left to render.
     void PreparePages(cairo_t* working, const wxRect& area, const wxPoint& scroll, std::vector<PageWork>& pending);
+    // The page's outline and what the cache holds of its visible part; the rest becomes white
+    // and is to render.
+    void PreparePage(cairo_t* working, PageData& page, const wxRect& visible, const wxPoint& scroll,
+                     std::vector<PageWork>& pending);
     // Renders the page's regions through the core; false when interrupted.
     bool RenderPage(cairo_t* working, PageWork& work, const wxPoint& scroll, RenderProgress& progress);
     // What registered procedures draw on top of the pages.

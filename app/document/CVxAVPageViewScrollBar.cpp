@@ -13,10 +13,11 @@ CVxAVPageViewScrollBar::CVxAVPageViewScrollBar(CVxAVPageView* view, Orientation 
     SetCursor(*wxSTANDARD_CURSOR);
 }
 
-void CVxAVPageViewScrollBar::SetRange(ASInt32 minimum, ASInt32 maximum)
+void CVxAVPageViewScrollBar::SetRange(ASInt32 minimum, ASInt32 maximum, ASInt32 position)
 {
     m_minimum = std::max(minimum, 0);
     m_maximum = maximum;
+    m_position = position;
     UpdateBar();
 }
 
@@ -32,6 +33,10 @@ void CVxAVPageViewScrollBar::UpdateBar()
     const wxSize client = m_view->GetClientSize();
     const int page = std::max(m_orientation == kHorizontal ? client.x : client.y, 1);
     const int range = std::max(m_maximum - m_minimum, 0);
-    SetScrollbar(std::clamp(m_position - m_minimum, 0, range), page, range + page, page);
-    Enable(m_minimum < m_maximum);
+    const Shown shown{std::clamp(m_position - m_minimum, 0, range), page, range + page, m_minimum < m_maximum};
+    // The user may have moved the toolkit's bar since.
+    if (shown == m_shown && GetThumbPosition() == shown.position) return;
+    m_shown = shown;
+    SetScrollbar(shown.position, shown.page, shown.range, shown.page);
+    Enable(shown.enabled);
 }
