@@ -175,6 +175,21 @@ TEST_F(PagePaintingTest, AForcedDrawDuringAPaintCancelsTheDrawing)
     ExpectTheCoresPixels(view);
 }
 
+TEST_F(PagePaintingTest, ARedrawComesFromTheCacheUntilThePagesContentChanges)
+{
+    View& view = OpenSettled(2);
+    gDrawings.clear();
+    view.ScheduleRedraw();
+    Settle(view);
+    EXPECT_TRUE(gDrawings.empty()) << "nothing new to render";
+
+    VX_ENTRY(gPDModelHFT, PDModel_PageNotifyContentsChanged)(view.GetPageData(0, true)->page);
+    view.ScheduleRedraw();
+    Settle(view);
+    ASSERT_FALSE(gDrawings.empty());
+    EXPECT_EQ(gDrawings.front().page, 0);
+}
+
 TEST_F(PagePaintingTest, PagesShowTheCoresOwnPixelsAfterScrollingAndZooming)
 {
     View& view = OpenSettled(3);
