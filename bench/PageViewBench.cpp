@@ -25,6 +25,8 @@
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
 #include "ObjectPdf.h"
+#include "VxTableCells.h"
+#include "tables/PDModelTable.h"
 #include "ui/BufferedCanvas.h"
 
 namespace {
@@ -117,9 +119,23 @@ void EmptyDocumentFramePaint(benchmark::State& state)
     }
 }
 
+// The time the core spends drawing pages, through its table entry.
+PDModel_PageDrawWithParams_Proc gCoreDraw = nullptr;
+Clock::duration gCoreDrawing{};
+
+void TimedCoreDraw(PDPage page, PDDrawParams* params)
+{
+    const auto start = Clock::now();
+    gCoreDraw(page, params);
+    gCoreDrawing += Clock::now() - start;
+}
+
 void OpenToFirstPagePainted(benchmark::State& state)
 {
     Document();
+    gCoreDraw = VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams);
+    gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(&TimedCoreDraw);
+    gCoreDrawing = {};
     for (auto _ : state) {
         CVxAVDoc* doc = gViewer->Open(Document());
         if (!doc) {
@@ -132,6 +148,8 @@ void OpenToFirstPagePainted(benchmark::State& state)
         gViewer->Close(*doc);
         state.ResumeTiming();
     }
+    gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(gCoreDraw);
+    state.counters["core_drawing_ms"] = Milliseconds(gCoreDrawing) / static_cast<double>(state.iterations());
 }
 
 // One frame: a line down, rendered and on screen.
