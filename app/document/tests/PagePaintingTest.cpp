@@ -7,6 +7,8 @@
 #include <numeric>
 
 #include "DocumentTest.h"
+#include "PageViewChecks.h"
+#include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -34,9 +36,15 @@ void RecordingDraw(PDPage page, PDDrawParams* params)
     gCoreDraw(page, params);
 }
 
-bool IsDark(std::uint32_t pixel)
+// Paints the working page's first 20 by 20 device pixels red through a machine port.
+void DrawRedCorner(AVPageView pageView, AVDevRect, void* ports)
 {
-    return ((pixel >> 16) & 0xFF) < 80 && ((pixel >> 8) & 0xFF) < 80 && (pixel & 0xFF) < 80;
+    const AVMachinePort port = VX_ENTRY(gZevaDoriHFT, AVPageViewAcquireMachinePort_Internal)(pageView);
+    static_cast<std::vector<AVMachinePort>*>(ports)->push_back(port);
+    cairo_set_source_rgb(port->dc, 1, 0, 0);
+    cairo_rectangle(port->dc, 0, 0, 20, 20);
+    cairo_fill(port->dc);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(pageView, port);
 }
 
 class PagePaintingTest : public DocumentTest {
@@ -188,6 +196,37 @@ TEST_F(PagePaintingTest, ARedrawComesFromTheCacheUntilThePagesContentChanges)
     Settle(view);
     ASSERT_FALSE(gDrawings.empty());
     EXPECT_EQ(gDrawings.front().page, 0);
+}
+
+TEST_F(PagePaintingTest, DrawingProceduresDrawOnEachPageInItsOwnDeviceSpace)
+{
+    View& view = OpenSettled(3);
+    view.ZoomTo(0, 0.25, View::kRedrawNow);
+    Settle(view);
+    ASSERT_GE(view.GetLastVisiblePage(), 1);
+    std::vector<AVMachinePort> ports;
+    VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&DrawRedCorner, &ports);
+    view.ScheduleRedraw();
+    Settle(view);
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&DrawRedCorner, &ports);
+    ASSERT_FALSE(ports.empty());
+    const wxPoint scroll = view.GetScrollPos();
+    for (ASInt32 i = view.GetFirstVisiblePage(); i <= view.GetLastVisiblePage(); ++i) {
+        const PageData& page = *view.GetPageData(i, false);
+        EXPECT_EQ(view.PixelAt(page.x - scroll.x + 10, page.y - scroll.y + 10) & 0xFFFFFF, 0xFF0000u) << "page " << i;
+        EXPECT_NE(view.PixelAt(page.x - scroll.x + 30, page.y - scroll.y + 30) & 0xFFFFFF, 0xFF0000u) << "page " << i;
+    }
+
+    // Outside a paint a port draws on the window at once.
+    const AVPageView handle = view.Handle();
+    const AVMachinePort port = VX_ENTRY(gZevaDoriHFT, AVPageViewAcquireMachinePort_Internal)(handle);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVPageViewAcquireMachinePort_Internal)(handle), port) << "counted";
+    ASSERT_NE(port->dc, nullptr);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(handle, port);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(handle, port);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(handle, port);
+    EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(handle, nullptr); }),
+              kVxErrBadParameter);
 }
 
 TEST_F(PagePaintingTest, PagesShowTheCoresOwnPixelsAfterScrollingAndZooming)
