@@ -17,7 +17,7 @@
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
 #include "Files/QzTempFolder.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
@@ -155,7 +155,7 @@ std::wstring CVxAVUtils::CreateUntitledFile(const std::string& folder)
         close(fd);
         const std::lock_guard lock(gUntitledLock);
         gUntitledFiles.push_back(name);
-        return QzUtf8ToWideOrEmpty(name);
+        return vx::Utf8::ToWide(name, vx::Utf8Policy::Escape);
     }
     return {};
 }
@@ -325,7 +325,7 @@ bool CVxAVUtils::CenterMainWindow()
 bool CVxAVUtils::IsURLReachable(const std::wstring& address)
 {
     std::string url;
-    if (!QzWideToUtf8(address, url) || url.empty()) return false;
+    if (!vx::Utf8::Encode(address, vx::Utf8Policy::Strict, url) || url.empty()) return false;
     InitializeCurlOnce();
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) return false;

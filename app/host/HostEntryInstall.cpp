@@ -1,6 +1,7 @@
 #include "HostEntryInstall.h"
 
 #include "AVAppEntries.h"
+#include "AVAppInternetEntries.h"
 #include "AVAppRegistryEntries.h"
 #include "CVxAVAlert.h"
 #include "CVxAVCursors.h"
@@ -17,4 +18,5 @@ void InstallHostEntries()
     InstallIdleProcEntries();
     InstallSysEntries();
     InstallWinEntries();
+    InstallInternetEntries();
 }

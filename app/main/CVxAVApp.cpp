@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <iterator>
 
 #include "CVxAVAppFrame.h"
@@ -13,6 +14,7 @@
 #include "CVxAVPageViewEntries.h"
 #include "CVxAVPageView.h"
 #include "CVxAVUtils.h"
+#include "CVxUpdateCheck.h"
 #include "HostApplication.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
@@ -98,8 +100,10 @@ bool CVxAVApp::InitInstance()
     // A core that cannot start is unwound by the session; nothing else is taken before it.
     if (!StartCore()) return false;
     InitializeHostState();
+    TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
+    TheHostApplication().analytics.StartDailyTimer();
     LoadPlugins();
     QZ_GUARDED(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
@@ -115,11 +119,14 @@ int CVxAVApp::Run()
 {
     QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
+    CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     return Application::OnRun();
 }
 
 int CVxAVApp::ExitInstance()
 {
+    CVxUpdateCheck::Stop();
+    TheHostApplication().analytics.Shutdown();
     if (m_initialized) {
         m_initialized = false;
         NotifyQuitAndUnloadPlugins();
@@ -228,6 +235,7 @@ void CVxAVApp::FinishStartup()
     QZ_GUARDED(kSource, kInitInstance, [&app] {
         if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
     });
+    app.analytics.RecordStartup();
 }
 
 void CVxAVApp::NotifyQuitAndUnloadPlugins()

@@ -1,4 +1,5 @@
 #include "CQzFileDownload.h"
+#include "Utf8.h"
 
 #include <unistd.h>
 
@@ -90,6 +91,6 @@ bool CQzFileDownload::Finish(bool keep)
     m_fd = -1;
     if (keep && closed) return true;
     std::string path;
-    if (QzWideToUtf8(m_path, path)) unlink(path.c_str());
+    if (vx::Utf8::Encode(m_path, vx::Utf8Policy::Escape, path)) unlink(path.c_str());
     return false;
 }

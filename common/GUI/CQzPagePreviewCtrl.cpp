@@ -40,7 +40,7 @@ ASDoubleRect RotatedCropBox(PDDoc document, int pageIndex, short rotation)
         QZ_CALL(gPDModelHFT, PDModel_PageGetDefaultMatrix)(page, &matrix);
     });
     QZ_CALL(gPDModelHFT, PDModel_PageRelease)(page);
-    if (!read) throw new CVxException(kVxErrGeneral);
+    if (!read) QzRaiseError(kVxErrGeneral, "CQzPagePreviewCtrl::RotatedCropBox", __LINE__);
     ASDoubleMatrix rotated;
     QZ_CALL(gASHFT, AS_MatrixRotate)(&rotated, &matrix, rotation);
     ASDoubleRect turned;
@@ -86,7 +86,7 @@ bool CQzPagePreviewCtrl::DrawPage(cairo_t* cr)
 {
     return QZ_GUARDED("GUI\\CQzPagePreviewCtrl", "CQzPagePreviewCtrl::DrawPagePreview", [&] {
         if (!QzLayoutPreview(GetClientSize(), RotatedCropBox(document, pageIndex, rotation), m_layout))
-            throw new CVxException(kVxErrGeneral);
+            QzRaiseError(kVxErrGeneral, "CQzPagePreviewCtrl::DrawPage", __LINE__);
         const wxRect& r = m_layout.previewRect;
         // The extra rotation goes to the host in degrees, as the drawing entry takes it.
         QZ_CALL(gZevaDoriHFT, qzhost::AVAppDrawPageContentsToWindow_Internal)(

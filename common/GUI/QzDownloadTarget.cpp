@@ -1,4 +1,5 @@
 #include "QzDownloadTarget.h"
+#include "Utf8.h"
 
 #include <fcntl.h>
 
@@ -41,7 +42,7 @@ std::wstring QzCreateDownloadTarget(const std::wstring& folder, const std::wstri
     for (int n = 0; n < kMostTries; ++n) {
         const std::wstring path = n ? base + stem + L"(" + std::to_wstring(n) + L")" + extension : base + fileName;
         std::string bytes;
-        if (!QzWideToUtf8(path, bytes)) return std::wstring();
+        if (!vx::Utf8::Encode(path, vx::Utf8Policy::Escape, bytes)) return std::wstring();
         fd = open(bytes.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd >= 0) return path;
         if (errno != EEXIST) return std::wstring();

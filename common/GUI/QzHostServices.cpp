@@ -1,4 +1,5 @@
 #include "QzHostServices.h"
+#include "Utf8.h"
 
 #include "QzGuiHostEntries.h"
 #include "Utilities/CCT2ASText.h"
@@ -7,7 +8,7 @@
 
 void QzLogUsageAction(const std::wstring& action, int code)
 {
-    const std::string text = QzWideToUtf8OrEmpty(action);
+    const std::string text = vx::Utf8::FromWide(action, vx::Utf8Policy::Replace);
     QZ_GUARDED("GUI\\QzHostServices", "QzLogUsageAction",
                [&] { QZ_CALL(gZevaDoriHFT, qzhost::AVAppLogUsageAction_Internal)(text.c_str(), code); });
 }

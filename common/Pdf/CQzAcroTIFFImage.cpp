@@ -1,4 +1,5 @@
 #include "CQzAcroTIFFImage.h"
+#include "Utf8.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -163,7 +164,7 @@ TIFF* CQzAcroTIFFImage::OpenTiff(const char* mode)
     TIFFOpenOptionsSetErrorHandlerExtR(options, &ReportError, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, &IgnoreWarning, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMostTiffMemory);
-    const std::string name = QzWideToUtf8OrEmpty(m_path->GetPath());
+    const std::string name = vx::Utf8::FromWide(m_path->GetPath(), vx::Utf8Policy::Escape);
     m_tiff = TIFFClientOpenExt(name.c_str(), mode, reinterpret_cast<thandle_t>(intptr_t(m_file->GetHandle())), &ReadFd,
                                &WriteFd, &SeekFd, &LeaveOpen, &SizeOfFd, &NoMapping, &NoUnmapping, options);
     TIFFOpenOptionsFree(options);
@@ -463,7 +464,7 @@ CosObj* CQzAcroTIFFImage::CreateXObject(CosObj* out, PDDoc doc, int compression)
         CQzTIFFStripStream samples(m_tiff, layout.samplesPerPixel, 0, layout.colorSamples);
         samples.SetInvert(layout.photometric == PHOTOMETRIC_MINISWHITE);
         CQzCosStream made;
-        if (made.CreateNewStream(cosDoc, samples.GetStream(), 0, 1, dict.GetCosObj(), parameters, -1))
+        if (made.CreateNewStream(cosDoc, samples.GetStream(), -1, 1, dict.GetCosObj(), parameters, -1))
             *out = made.GetCosObj();
     });
     return out;
@@ -510,7 +511,7 @@ CosObj CQzAcroTIFFImage::MakeSoftMask(CosDoc doc, const Layout& layout)
     dict.AddKey(QzAtom("Filter"), QzAtom("FlateDecode"), false);
     CQzTIFFStripStream alpha(m_tiff, layout.samplesPerPixel, layout.colorSamples, 1);
     CQzCosStream mask;
-    if (!mask.CreateNewStream(doc, alpha.GetStream(), 0, 1, dict.GetCosObj(), QZ_CALL(gCOSHFT, COS_NewNull)(), -1))
+    if (!mask.CreateNewStream(doc, alpha.GetStream(), -1, 1, dict.GetCosObj(), QZ_CALL(gCOSHFT, COS_NewNull)(), -1))
         QzThrowStep(kQzStepCreateFailed);
     return mask.GetCosObj();
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CoreTableSession.h"
+#include "Utf8.h"
 #include "Pdf/CQzDoc.h"
 #include "StateFolder.h"
 #include "VxTestPdf.h"
@@ -55,7 +56,7 @@ TEST_F(DocTest, ACoreDocumentGivesItsFilePathWhileTheFileExistsAndCloses)
     ASSERT_NE(doc.GetPDDoc(), nullptr);
     wchar_t path[260] = L"untouched";
     doc.GetFilePath(path);
-    EXPECT_EQ(QzWideToUtf8OrEmpty(path), Path());
+    EXPECT_EQ(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape), Path());
     std::remove(Path().c_str());
     std::wcscpy(path, L"untouched");
     doc.GetFilePath(path);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Files/CQzFilePath.h"
+#include "Utf8.h"
 #include "LetterPicture.h"
 #include "StateFolder.h"
 #include "Utilities/CQzImage.h"
@@ -30,7 +31,7 @@ class ImageTest : public ::testing::Test {
 protected:
     CQzFilePath PathOf(const std::string& name) const
     {
-        return CQzFilePath(QzUtf8ToWideOrEmpty(m_folder.Path() + "/" + name).c_str());
+        return CQzFilePath(vx::Utf8::ToWide(m_folder.Path() + "/" + name, vx::Utf8Policy::Escape).c_str());
     }
     std::string Contents(const std::string& name) const
     {

@@ -5,6 +5,7 @@
 #include <wx/uiaction.h>
 
 #include "FakeCore.h"
+#include "Utf8.h"
 #include "FakeGuiHost.h"
 #include "GUI/CQzDecimalNumberValidationCtrl.h"
 #include "GUI/CQzDlgColorPicker.h"
@@ -37,7 +38,7 @@ int EncodeForTest(const wchar_t* text, void* buffer, int size, int kind)
     std::string bytes;
     if (kind == 1)
         for (const wchar_t* c = text; *c; ++c) bytes += static_cast<char>(*c);
-    else if (kind != 2 || !QzWideToUtf8(text, bytes))
+    else if (kind != 2 || !vx::Utf8::Encode(text, vx::Utf8Policy::Strict, bytes))
         return -1;
     if (!buffer) return static_cast<int>(bytes.size());
     const int count = std::min<int>(size, bytes.size());
@@ -48,7 +49,7 @@ int EncodeForTest(const wchar_t* text, void* buffer, int size, int kind)
 int DecodeForTest(const unsigned char* bytes, wchar_t* buffer, int count, int kind)
 {
     std::wstring text;
-    if (!QzUtf8ToWide(reinterpret_cast<const char*>(bytes), text)) return -1;
+    if (!vx::Utf8::Decode(reinterpret_cast<const char*>(bytes), vx::Utf8Policy::Strict, text)) return -1;
     if (!buffer) return static_cast<int>(text.size());
     const int written = std::min<int>(count, text.size());
     std::wmemcpy(buffer, text.data(), written);

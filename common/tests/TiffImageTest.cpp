@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CoreTableSession.h"
+#include "Utf8.h"
 #include "Files/CQzFilePath.h"
 #include "ImagePage.h"
 #include "ObjectPdf.h"
@@ -108,7 +109,7 @@ protected:
     std::string Path(const std::string& name) const { return m_folder.Path() + "/" + name; }
     CQzFilePath FilePath(const std::string& name) const
     {
-        return CQzFilePath(QzUtf8ToWideOrEmpty(Path(name)).c_str());
+        return CQzFilePath(vx::Utf8::ToWide(Path(name), vx::Utf8Policy::Escape).c_str());
     }
     void OpenImages(const std::vector<PageImage>& images, const std::vector<std::string>& more = {})
     {

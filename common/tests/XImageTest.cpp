@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CoreTableSession.h"
+#include "Utf8.h"
 #include "Files/CQzFilePath.h"
 #include "ImagePage.h"
 #include "LetterPicture.h"
@@ -57,12 +58,13 @@ protected:
     void SetUp() override { QzErrorLog().Clear(); }
     void TearDown() override
     {
+        for (PDImageSelection selection : m_selections) VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(selection);
         for (PDPage page : m_pages) VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
         if (m_doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_doc);
     }
 
     std::string Path(const std::string& name) const { return m_folder.Path() + "/" + name; }
-    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(QzUtf8ToWideOrEmpty(Path(name)).c_str()); }
+    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(vx::Utf8::ToWide(Path(name), vx::Utf8Policy::Escape).c_str()); }
     std::string Contents(const std::string& name) const
     {
         std::ifstream in(Path(name), std::ios::binary);

@@ -93,6 +93,11 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVAppGetStatusBar_Internal, void*, ())                                                                \
     X(AVAppGetInfoBar_Internal, void*, ())                                                                  \
     X(AVAppGetOutputBar_Internal, void*, ())                                                                \
+    X(AVOutputBarAddRowWithASText_Internal, void, (void* outputBar, ASText text, ASInt32 kind))             \
+    X(AVAppCheckURLAccess_Internal, ASBool, (const char* address))                                          \
+    X(AVAppIsInternetAccessAllowAll_Internal, ASBool, ())                                                   \
+    X(AVAppIsInternetAccessBlocked_Internal, ASBool, ())                                                    \
+    X(AVAppRecordAnalyticsEvent_Internal, void, (const char* eventName))                                    \
     X(AVDocGetActiveTool_Internal, AVTool, (AVDoc doc))                                                     \
     X(AVDocSetActiveTool_Internal, void, (AVDoc doc, AVTool tool, ASBool persistent))                       \
     X(AVDocGetPDDoc_Internal, PDDoc, (AVDoc doc))                                                           \
