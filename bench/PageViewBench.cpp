@@ -1,7 +1,8 @@
 // The page view in the program's own windows (run under a display, by hand; not a test):
 // - opening a 200-page text PDF until its first page is painted, against opening an empty
 //   document of our framework into the same main window until its view's first paint (target:
-//   within 1.3 times), and against a new empty top-level window's first paint;
+//   within 1.3 times), against a new empty top-level window's first paint, and against the
+//   peers' engines drawing the first page (`mutool draw`, `pdftoppm`);
 // - scrolling that document line by line from its top to its end, each frame timed (target:
 //   every frame under 16 ms once the pages' content is cached), against drawing the same pages
 //   at the same resolution with `mutool draw` (skipped with a note when it is missing) and
@@ -224,6 +225,43 @@ private:
     std::map<std::string, double> m_times;
 };
 
+bool Installed(const std::string& tool)
+{
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The median of five runs of a whole command, in milliseconds; 0 when it failed.
+double CommandTime(const std::string& command)
+{
+    std::vector<double> runs;
+    for (int run = 0; run < 5; ++run) {
+        const auto start = Clock::now();
+        if (std::system(command.c_str()) != 0) return 0;
+        runs.push_back(Milliseconds(Clock::now() - start));
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
+// The engines of the peers' viewers (MuPDF's, and poppler's under Evince and Okular) opening the
+// document and drawing its first page at screen resolution, each as a whole process.
+void PrintPeersOpening(double open)
+{
+    const std::string quoted = "'" + Document() + "'";
+    const struct {
+        const char* tool;
+        std::string command;
+    } peers[] = {{"mutool", "mutool draw -q -r 96 -F pam -o /dev/null " + quoted + " 1"},
+                 {"pdftoppm", "pdftoppm -q -r 96 -f 1 -l 1 " + quoted + " >/dev/null"}};
+    for (const auto& peer : peers) {
+        const double time = Installed(peer.tool) ? CommandTime(peer.command) : 0;
+        if (time > 0)
+            std::printf("open to first page: ours %.1f ms, %s %.1f ms\n", open, peer.tool, time);
+        else
+            std::printf("%s: not installed; comparison skipped\n", peer.tool);
+    }
+}
+
 void PrintOpening(const ComparingReporter& reporter)
 {
     const double open = reporter.Time("OpenToFirstPagePainted");
@@ -232,12 +270,13 @@ void PrintOpening(const ComparingReporter& reporter)
         std::printf("open to first page painted / empty document frame painted: %.2f (target %.1f or less)\n",
                     open / frame, kOpenTarget);
     if (window > 0) std::printf("open to first page painted / new empty window painted: %.2f\n", open / window);
+    PrintPeersOpening(open);
 }
 
 // `mutool draw` of the document's pages at the scroll's resolution, per page; 0 without mutool.
 double MutoolPerPage()
 {
-    if (std::system("command -v mutool >/dev/null 2>&1") != 0) return 0;
+    if (!Installed("mutool")) return 0;
     const std::string command = "mutool draw -q -r " + std::to_string(gScrollDpi) + " -F pam -o /dev/null '" +
                                 Document() + "' 1-" + std::to_string(kPages);
     const auto start = Clock::now();

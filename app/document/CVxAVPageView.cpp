@@ -70,11 +70,6 @@ CVxAVPageView* ViewOf(PDDoc doc)
     return view && view->IsStorageBuilt() ? view : nullptr;
 }
 
-CVxAVPageView* FrontView()
-{
-    return ViewOf(TheHostApplication().frontDocument);
-}
-
 void AVPageView_ReleasePageDataProc(void* view)
 {
     QZ_GUARDED(kSource, "AVPageView_ReleasePageDataProc",
@@ -300,6 +295,11 @@ CVxAVPageView::~CVxAVPageView()
 CVxAVPageView* CVxAVPageView::FromHandle(AVPageView pageView)
 {
     return pageView ? *reinterpret_cast<CVxAVPageView**>(pageView) : nullptr;
+}
+
+CVxAVPageView* CVxAVPageView::Front()
+{
+    return ViewOf(TheHostApplication().frontDocument);
 }
 
 void CVxAVPageView::RegisterModuleNotifications()
@@ -1126,7 +1126,7 @@ void CVxAVPageView::OnPreferenceChanged(const char* cabinet, const char* key, vo
 {
     QZ_GUARDED(kSource, "CVxAVPageView::OnPreferenceChanged", [&] {
         if (!cabinet || !key || std::strcmp(cabinet, kPreferencesCab) != 0) return;
-        CVxAVPageView* front = FrontView();
+        CVxAVPageView* front = Front();
         if (std::strcmp(key, "kPrefPageViewIgnoreLineWeights") == 0) {
             VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&DropCachedImageOfDoc, nullptr);
             if (front) {

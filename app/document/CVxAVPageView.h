@@ -72,6 +72,8 @@ public:
     AVPageView Handle() { return reinterpret_cast<AVPageView>(&m_self); }
     // Null for a null handle.
     static CVxAVPageView* FromHandle(AVPageView pageView);
+    // The front document's view; null without one.
+    static CVxAVPageView* Front();
     CVxAVDoc* GetAVDoc() const { return &m_document; }
 
     // The module's handlers of AVDocClosing and of the core's page and content changes.

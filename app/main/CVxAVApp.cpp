@@ -13,6 +13,7 @@
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageViewEntries.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewCommands.h"
 #include "CVxAVUtils.h"
 #include "CVxUpdateCheck.h"
 #include "HostApplication.h"
@@ -191,6 +192,8 @@ void CVxAVApp::LoadRecentFiles()
 void CVxAVApp::CreateMainFrame()
 {
     m_mainFrame = new CVxAVAppFrame(kProductName);
+    CVxAVPageViewCommands::Install(m_mainFrame->Commands(),
+                                   m_mainFrame->Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable));
     m_mainFrame->Show();
     TheHostApplication().idleProcs.ClearPending();
 }

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <optional>
 
+#include "CVxAVPageViewCommands.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "DocumentTest.h"
 #include "ObjectPdf.h"
 #include "Utilities/CQzRegKey.h"
 #include "VxTableCells.h"
+#include "model/Accelerator.h"
 #include "tables/AVNotifications.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
@@ -154,6 +156,60 @@ TEST_F(PageViewChangesTest, LayoutModeAndRotationChangeOnlyWhenTheyDiffer)
     view.SetLayoutMode(7);
     EXPECT_EQ(view.GetLayoutMode(), 3) << "no such layout";
     EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+}
+
+// The program's view shortcuts, as the main window translates and runs them.
+class ViewShortcuts {
+public:
+    explicit ViewShortcuts(CVxAVAppFrame& frame) : m_frame(frame)
+    {
+        static bool installed = false;
+        if (!installed)
+            CVxAVPageViewCommands::Install(frame.Commands(),
+                                           frame.Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable));
+        installed = true;
+    }
+    // False when the key has no command or its command is disabled.
+    bool Press(std::uint8_t modifiers, std::uint16_t key)
+    {
+        const std::optional<int> command =
+            m_frame.Accelerators().Translate(vx::fw::Accelerator::VirtualKey | modifiers, key);
+        if (!command || !m_frame.QueryCommand(*command).IsEnabled()) return false;
+        return m_frame.ExecuteCommand({*command, vx::fw::CommandOrigin::Accelerator});
+    }
+    std::optional<int> Check(int command) { return m_frame.QueryCommand(command).GetCheck(); }
+
+private:
+    CVxAVAppFrame& m_frame;
+};
+
+TEST_F(PageViewChangesTest, TheShortcutsFitThePageOrItsWidthShowActualSizeAndTurnTheView)
+{
+    using vx::fw::Accelerator;
+    ViewShortcuts keys(Frame());
+    View& view = OpenText(2);
+    struct Case {
+        std::uint16_t key;
+        ASInt32 zoomType;
+        int command;
+    };
+    for (const Case& c : {Case{'0', 1, CVxAVPageViewCommands::kFitPage}, Case{0x61, 0, CVxAVPageViewCommands::kActualSize},
+                          Case{'2', 2, CVxAVPageViewCommands::kFitWidth}, Case{'1', 0, CVxAVPageViewCommands::kActualSize},
+                          Case{0x60, 1, CVxAVPageViewCommands::kFitPage}}) {
+        ASSERT_TRUE(keys.Press(Accelerator::Control, c.key)) << c.key;
+        EXPECT_EQ(view.GetZoomType(), c.zoomType) << c.key;
+        EXPECT_EQ(keys.Check(c.command), vx::fw::CommandState::Checked) << c.key;
+    }
+    const PageData& page = *view.GetPageData(0, true);
+    EXPECT_LE(page.deviceHeight, view.GetClientSize().y) << "fit page shows the whole page";
+
+    for (int turn : {90, 180, 270, 0}) {
+        ASSERT_TRUE(keys.Press(Accelerator::Control | Accelerator::Shift, turn % 180 ? 0xBB : 0x6B));
+        EXPECT_EQ(view.GetViewRotation(), turn);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+    Close(*view.GetAVDoc());
+    EXPECT_FALSE(keys.Press(Accelerator::Control, '0')) << "no document, no fit";
 }
 
 TEST_F(PageViewChangesTest, GoingToAnotherPageRunsItsActionsOnce)
