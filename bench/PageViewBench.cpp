@@ -251,7 +251,7 @@ void PrintPeersOpening(double open)
     const struct {
         const char* tool;
         std::string command;
-    } peers[] = {{"mutool", "mutool draw -q -r 96 -F pam -o /dev/null " + quoted + " 1"},
+    } peers[] = {{"mutool", "mutool draw -q -r 96 -F pam -o /dev/null " + quoted + " 1 2>/dev/null"},
                  {"pdftoppm", "pdftoppm -q -r 96 -f 1 -l 1 " + quoted + " >/dev/null"}};
     for (const auto& peer : peers) {
         const double time = Installed(peer.tool) ? CommandTime(peer.command) : 0;
@@ -278,7 +278,7 @@ double MutoolPerPage()
 {
     if (!Installed("mutool")) return 0;
     const std::string command = "mutool draw -q -r " + std::to_string(gScrollDpi) + " -F pam -o /dev/null '" +
-                                Document() + "' 1-" + std::to_string(kPages);
+                                Document() + "' 1-" + std::to_string(kPages) + " 2>/dev/null";
     const auto start = Clock::now();
     if (std::system(command.c_str()) != 0) return 0;
     return Milliseconds(Clock::now() - start) / kPages;
