@@ -1,16 +1,12 @@
 #include "CVxAVPageViewCommands.h"
 
-#include <cstdint>
-
 #include "CVxAVPageView.h"
 #include "Utilities/QzGuard.h"
-#include "model/AcceleratorTable.h"
 #include "model/CommandRouter.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxAVPageViewCommands";
-constexpr std::uint16_t kKeypad0 = 0x60, kKeypad1 = 0x61, kKeypad2 = 0x62, kKeypadPlus = 0x6B, kPlusKey = 0xBB;
 
 ASInt32 FitZoomType(int id)
 {
@@ -29,22 +25,12 @@ void OnUpdateFitID(vx::fw::CommandState& state)
 
 }  // namespace
 
-void CVxAVPageViewCommands::Install(vx::fw::CommandRouter& commands, vx::fw::AcceleratorTable& keys)
+void CVxAVPageViewCommands::Install(vx::fw::CommandRouter& commands)
 {
     commands.OnRange(kActualSize, kFitWidth, [](const vx::fw::CommandEvent& event) { SetFit(FitZoomType(event.id)); });
     commands.OnUpdateRange(kActualSize, kFitWidth, OnUpdateFitID);
     commands.On(kRotateView, [](const vx::fw::CommandEvent&) { SetRotation(90); });
     commands.OnUpdate(kRotateView, [](vx::fw::CommandState& state) { state.Enable(CVxAVPageView::Front() != nullptr); });
-
-    using vx::fw::Accelerator;
-    const std::uint8_t control = Accelerator::VirtualKey | Accelerator::Control;
-    const std::uint8_t controlShift = control | Accelerator::Shift;
-    for (const Accelerator& key : {Accelerator{control, '1', kActualSize}, Accelerator{control, kKeypad1, kActualSize},
-                                   Accelerator{control, '0', kFitPage}, Accelerator{control, kKeypad0, kFitPage},
-                                   Accelerator{control, '2', kFitWidth}, Accelerator{control, kKeypad2, kFitWidth},
-                                   Accelerator{controlShift, kKeypadPlus, kRotateView},
-                                   Accelerator{controlShift, kPlusKey, kRotateView}})
-        keys.Add(key);
 }
 
 void CVxAVPageViewCommands::SetFit(ASInt32 zoomType)

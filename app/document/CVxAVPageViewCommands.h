@@ -1,12 +1,11 @@
-// The view commands of the active document's page view that the program's shortcuts reach:
-// actual size, fit page, fit width (Ctrl+1, Ctrl+0, Ctrl+2) and rotate view (Ctrl+Shift+plus).
-// Plain handlers without state; each does nothing without an active document.
+// The view commands of the active document's page view that the program's default shortcuts
+// reach: actual size, fit page, fit width (Ctrl+1, Ctrl+0, Ctrl+2) and rotate view
+// (Ctrl+Shift+plus). Plain handlers without state; each does nothing without an active document.
 #pragma once
 
 #include "VxTypes.h"
 
 namespace vx::fw {
-class AcceleratorTable;
 class CommandRouter;
 }  // namespace vx::fw
 
@@ -17,8 +16,8 @@ public:
     static constexpr int kFitWidth = 33023;
     static constexpr int kRotateView = 33067;
 
-    // The handlers go on the router, their default shortcuts into the table.
-    static void Install(vx::fw::CommandRouter& commands, vx::fw::AcceleratorTable& keys);
+    // Command and update handlers on the router.
+    static void Install(vx::fw::CommandRouter& commands);
 
     // Zoom type 0 (actual size: 100 %), 1 (fit page) or 2 (fit width).
     static void SetFit(ASInt32 zoomType);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "CVxAVAccelerators.h"
 #include "CVxAVPageViewCommands.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "DocumentTest.h"
@@ -158,15 +159,17 @@ TEST_F(PageViewChangesTest, LayoutModeAndRotationChangeOnlyWhenTheyDiffer)
     EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
 }
 
-// The program's view shortcuts, as the main window translates and runs them.
+// The program's default view shortcuts, as the main window translates and runs them.
 class ViewShortcuts {
 public:
     explicit ViewShortcuts(CVxAVAppFrame& frame) : m_frame(frame)
     {
         static bool installed = false;
-        if (!installed)
-            CVxAVPageViewCommands::Install(frame.Commands(),
-                                           frame.Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable));
+        if (!installed) {
+            CVxAVPageViewCommands::Install(frame.Commands());
+            CVxAVAccelerators(frame.Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable), nullptr)
+                .LoadAccelerators();
+        }
         installed = true;
     }
     // False when the key has no command or its command is disabled.
