@@ -174,6 +174,16 @@ enum AVSpecialFolderResult : ASInt32 {
       (AVPageView pageView, ASInt32 x, ASInt32 y, ASInt32* outX, ASInt32* outY))                            \
     X(AVPageViewWindowPointToDevice_Internal, void,                                                         \
       (AVPageView pageView, ASInt32 x, ASInt32 y, ASInt32* outX, ASInt32* outY))                            \
+    X(AVPageViewGoTo_Internal, void, (AVPageView pageView, ASInt32 page))                                    \
+    X(AVPageViewZoomTo_Internal, void, (AVPageView pageView, ASInt32 zoomType, double zoom))                \
+    X(AVPageViewDrawNow_Internal, void, (AVPageView pageView))                                              \
+    X(AVPageViewAcquireMachinePort_Internal, AVMachinePort, (AVPageView pageView))                          \
+    X(AVPageViewReleaseMachinePort_Internal, void, (AVPageView pageView, AVMachinePort port))               \
+    X(AVPageViewSetLayoutMode_Internal, void, (AVPageView pageView, ASInt16 mode))                          \
+    X(AVPageViewScrollTo_Internal, void, (AVPageView pageView, ASInt32 x, ASInt32 y))                       \
+    X(AVPageViewGetViewRotation_Internal, ASInt16, (AVPageView pageView))                                   \
+    X(AVPageViewSetViewRotation_Internal, void, (AVPageView pageView, ASInt16 degrees))                     \
+    X(AVPageViewEnforceDraw_Internal, void, (AVPageView pageView))                                          \
     X(AVDocGetSelectionServerByType_Internal, AVSelectionServer, (Atom type))                               \
     X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))                            \
     X(AVAlert_Internal, ASInt32,                                                                            \
