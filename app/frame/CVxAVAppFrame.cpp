@@ -1,6 +1,7 @@
 #include "CVxAVAppFrame.h"
 
 #include "CVxAVCommandLine.h"
+#include "CVxDocPropDlg.h"
 #include "CVxDocManager.h"
 #include "HostApplication.h"
 #include "VxTableCells.h"
@@ -47,6 +48,13 @@ void CVxAVAppFrame::AddCommands()
     });
     Commands().OnUpdate(StandardIds::FileClose,
                         [](vx::fw::CommandState& state) { state.Enable(Documents().ActiveDocument() != nullptr); });
+    Commands().On(CVxDocPropDlg::kCommandId, [](const vx::fw::CommandEvent&) {
+        if (!Documents().ActiveDocument()) return;
+        CVxDocPropDlg dialog(CVxDocPropDlg::kSummaryTab, nullptr);
+        dialog.DoModal();
+    });
+    Commands().OnUpdate(CVxDocPropDlg::kCommandId,
+                        [](vx::fw::CommandState& state) { state.Enable(Documents().ActiveDocument() != nullptr); });
     Commands().On(StandardIds::AppExit, [this](const vx::fw::CommandEvent&) { CallAfter([this] { Close(); }); });
     Commands().On(StandardIds::Help, [](const vx::fw::CommandEvent&) {
         VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideStart);
@@ -61,6 +69,7 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'O', StandardIds::FileOpen});
     keys.Add({control, 'W', StandardIds::FileClose});
     keys.Add({control, 'Q', StandardIds::AppExit});
+    keys.Add({control, 'D', static_cast<std::uint16_t>(CVxDocPropDlg::kCommandId)});
     keys.Add({vx::fw::Accelerator::VirtualKey, kF1, StandardIds::Help});
 }
 

@@ -18,6 +18,7 @@
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
+#include "PropertiesEntries.h"
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
@@ -273,6 +274,7 @@ ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
+    InstallPropertiesEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);

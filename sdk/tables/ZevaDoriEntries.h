@@ -22,6 +22,9 @@ constexpr int SlotOfEntry(const VxSlotName (&slots)[N], std::string_view name)
 }
 }  // namespace vx
 
+// The Object Properties dialog as its entries hand it out.
+typedef struct _t_AVObjProps* AVObjProps;
+
 // Results of the special-folder and special-file entries.
 enum AVSpecialFolderResult : ASInt32 {
     kAVFolderOK = 0,
@@ -222,7 +225,18 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVElementResourceSetShortcut_Internal, ASBool, (void* element, char key, ASInt16 modifiers))         \
     X(AVRibbonBarCloseBackstageView_Internal, void, (void* ribbonBar))                                      \
     X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))        \
-    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc doc, ASText tempTitle))
+    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc doc, ASText tempTitle))                                    \
+    X(AVAppShowDocumentProperties_Internal, void, ())                                                       \
+    X(AVCryptGetPassword_Internal, ASBool, (PDDoc doc, ASInt32 flags, char** password))                     \
+    X(AVDocUpdateSecurityInfoBar_Internal, void, (AVDoc doc, PDDoc pdDoc))                                  \
+    X(AVDocGetSelectionType_Internal, Atom, (AVDoc doc))                                                    \
+    X(AVDocGetSelection_Internal, void*, (AVDoc doc))                                                       \
+    X(AVObjPropsNew_Internal, AVObjProps, (const wchar_t* title, CosObj object))                            \
+    X(AVObjPropsAddTab_Internal, ASBool, (AVObjProps props, HWND panel, const wchar_t* title))              \
+    X(AVObjPropsShow_Internal, void, (AVObjProps props))                                                    \
+    X(AVObjPropsHide_Internal, void, (AVObjProps props))                                                    \
+    X(AVObjPropsClear_Internal, void, (AVObjProps props))                                                   \
+    X(AVObjPropsSelectTab_Internal, void, (AVObjProps props, ASInt32 index))
 
 #define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
     using name##_Proc = ret(*) params;                      \

@@ -1,0 +1,74 @@
+#include "PropertiesTest.h"
+
+#include <cstdlib>
+
+#include "Files/CQzFilePath.h"
+#include "ObjectPdf.h"
+#include "PropertiesEntries.h"
+#include "VxTableCells.h"
+#include "tables/ASTable.h"
+#include "tables/COSTable.h"
+#include "tables/PDModelTable.h"
+
+void PropertiesTest::SetUpTestSuite()
+{
+    // Dates and numbers as in the United States, whatever the machine's locale.
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    InstallPropertiesEntries();
+    DocumentTest::SetUpTestSuite();
+}
+
+CVxAVDoc* PropertiesTest::OpenObjects(const std::string& name, const std::vector<std::string>& bodies)
+{
+    const std::string path = PathOf(name);
+    EXPECT_TRUE(ObjectPdf::Write(path, bodies));
+    CVxAVDoc* doc = Open(path);
+    EXPECT_NE(doc, nullptr) << name;
+    return doc;
+}
+
+CVxAVDoc* PropertiesTest::OpenPage(const std::string& name, const std::string& catalogEntries,
+                                   const std::string& pageEntries, const std::vector<std::string>& more)
+{
+    std::vector<std::string> bodies{"<< /Type /Catalog /Pages 2 0 R " + catalogEntries + " >>",
+                                    "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] " + pageEntries + " >>"};
+    bodies.insert(bodies.end(), more.begin(), more.end());
+    return OpenObjects(name, bodies);
+}
+
+CVxAVDoc* PropertiesTest::SaveAndReopen(CVxAVDoc* doc, const std::string& name)
+{
+    const std::string path = PathOf(name);
+    CQzFilePath target(path.c_str());
+    VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc->GetPDDoc(), kPDSaveFull | kPDSaveCopy, target,
+                                           VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), nullptr, nullptr);
+    Close(*doc);
+    CVxAVDoc* copy = Open(path);
+    EXPECT_NE(copy, nullptr) << name;
+    return copy;
+}
+
+CosObj PropertiesTest::Catalog(PDDoc pdDoc)
+{
+    return VX_ENTRY(gCOSHFT, COS_DocGetRoot)(VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(pdDoc));
+}
+
+CosObj PropertiesTest::Get(CosObj dict, const char* key)
+{
+    return VX_ENTRY(gCOSHFT, COS_DictGet)(dict, VX_ENTRY(gCoreHFT, Core_AtomFromString)(key));
+}
+
+bool PropertiesTest::IsName(CosObj object, const char* name)
+{
+    return VX_ENTRY(gCOSHFT, COS_ObjGetType)(object) == 4 &&
+           VX_ENTRY(gCOSHFT, COS_NameValue)(object) == VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
+}
+
+std::string PropertiesTest::InfoBytes(PDDoc pdDoc, const char* key)
+{
+    const ASInt32 length = VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, key, nullptr, 0);
+    std::string bytes(static_cast<size_t>(length), '\0');
+    VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, key, bytes.data(), length);
+    return bytes;
+}

@@ -1,0 +1,44 @@
+// Tests of the properties dialogs over the real core in the program's main window, with their
+// host entries in the published table. Fixture PDFs are written object by object.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "DocumentTest.h"
+#include "VxTypes.h"
+
+class PropertiesTest : public DocumentTest {
+protected:
+    static void SetUpTestSuite();
+
+    // Opens a PDF of these objects (object 1 the catalog) as the active document.
+    CVxAVDoc* OpenObjects(const std::string& name, const std::vector<std::string>& bodies);
+    // A one-page PDF whose page carries these extra entries (e.g. resources or annotations),
+    // then the objects from 4 on.
+    CVxAVDoc* OpenPage(const std::string& name, const std::string& catalogEntries, const std::string& pageEntries,
+                       const std::vector<std::string>& more = {});
+    // Saves a full copy, closes the document and opens the copy.
+    CVxAVDoc* SaveAndReopen(CVxAVDoc* doc, const std::string& name);
+
+    static PDDoc PdDoc(CVxAVDoc* doc) { return doc->GetPDDoc(); }
+    static CosObj Catalog(PDDoc pdDoc);
+    static CosObj Get(CosObj dict, const char* key);
+    static bool IsName(CosObj object, const char* name);
+    // The raw bytes of an information entry.
+    static std::string InfoBytes(PDDoc pdDoc, const char* key);
+
+    // Runs the dialog modally; the step runs once it shows and then cancels it unless it ended.
+    template <class Dialog>
+    static int RunModal(Dialog& dialog, const std::function<void(Dialog&)>& step)
+    {
+        wxTheApp->CallAfter([&dialog, step] {
+            step(dialog);
+            if (dialog.IsModal()) dialog.EndDialog(Dialog::IdCancel);
+        });
+        return dialog.DoModal();
+    }
+};
