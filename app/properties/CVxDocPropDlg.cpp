@@ -51,11 +51,11 @@ void CVxDocPropDlg::OnInitDialog()
     m_security = new CVxDocPropTabSecurityDlg(m_pageArea);
     m_fonts = new CVxDocPropTabFontsDlg(m_pageArea);
     m_initialView = new CVxDocPropTabInitialViewDlg(m_pageArea);
-    const CQzTabPanel* pages[kTabCount] = {m_summary, m_security, m_fonts, m_initialView};
+    CQzTabPanel* const pages[kTabCount] = {m_summary, m_security, m_fonts, m_initialView};
     wxSize largest;
     for (const CQzTabPanel* page : pages) largest.IncTo(page->GetBestSize());
     for (int i = 0; i < kTabCount; ++i) {
-        auto* page = const_cast<CQzTabPanel*>(pages[i]);
+        CQzTabPanel* page = pages[i];
         page->SetMinSize(largest);
         m_pageArea->GetSizer()->Add(page, 1, wxEXPAND);
         m_tabs->AddPanel(page, docprop::String(kCaptions[i]));

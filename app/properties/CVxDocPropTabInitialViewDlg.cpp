@@ -1,6 +1,9 @@
 #include "CVxDocPropTabInitialViewDlg.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iterator>
 #include <cwchar>
 #include <vector>
 
@@ -91,16 +94,16 @@ CVxDocPropTabInitialViewDlg::CVxDocPropTabInitialViewDlg(wxWindow* parent)
       m_hideToolbar(new wxCheckBox(this, kHideToolbarId, "Hide tool bars *")),
       m_hideWindowUI(new wxCheckBox(this, kHideWindowUIId, "Hide window controls *"))
 {
-    m_navigation->Append(wxArrayString(3, std::array<wxString, 3>{"Page Only", "Bookmarks Panel and Page",
-                                                                  "Pages Panel and Page"}.data()));
-    m_layout->Append(wxArrayString(5, std::array<wxString, 5>{"Default", "Single Page", "Single Page Continuous",
-                                                              "Two-Up (Facing)", "Two-Up Continuous (Facing)"}.data()));
-    m_facing->Append(wxArrayString(2, std::array<wxString, 2>{"Left", "Right"}.data()));
+    for (const char* item : {"Page Only", "Bookmarks Panel and Page", "Pages Panel and Page"}) m_navigation->Append(item);
+    for (const char* item :
+         {"Default", "Single Page", "Single Page Continuous", "Two-Up (Facing)", "Two-Up Continuous (Facing)"})
+        m_layout->Append(item);
+    for (const char* item : {"Left", "Right"}) m_facing->Append(item);
     for (const wchar_t* zoom : {L"Automatic", L"Actual Size", L"Fit Page", L"Fit Width", L"25%", L"50%", L"75%",
                                 L"100%", L"125%", L"150%", L"200%", L"400%", L"800%", L"1600%", L"2400%", L"3200%",
                                 L"6400%"})
         m_zoom->Append(zoom);
-    m_windowTitle->Append(wxArrayString(2, std::array<wxString, 2>{"Document Title", "File Name"}.data()));
+    for (const char* item : {"Document Title", "File Name"}) m_windowTitle->Append(item);
     m_navigation->SetSelection(0);
     m_layout->SetSelection(0);
     m_facing->SetSelection(1);
@@ -277,8 +280,10 @@ bool CVxDocPropTabInitialViewDlg::IsPermission(PDDoc pdDoc)
 
 void CVxDocPropTabInitialViewDlg::EnableControls(bool enable)
 {
-    for (wxWindow* control : GetChildren())
-        if (control->GetId() != wxID_ANY && control->GetId() != kFacingLabelId) control->Enable(enable);
+    for (wxWindow* control : std::initializer_list<wxWindow*>{
+             m_navigation, m_layout, m_facing, m_zoom, m_page, m_fitWindow, m_centerWindow, m_fullScreen,
+             m_windowTitle, m_hideMenubar, m_hideToolbar, m_hideWindowUI})
+        control->Enable(enable);
 }
 
 void CVxDocPropTabInitialViewDlg::ShowFacing()

@@ -4,9 +4,11 @@
 
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include <wx/cursor.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
