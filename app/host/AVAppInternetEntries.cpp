@@ -1,4 +1,5 @@
 #include "AVAppInternetEntries.h"
+#include "Utf8.h"
 
 #include "HostApplication.h"
 #include "HostErrors.h"
@@ -31,7 +32,7 @@ ASBool AVAppIsInternetAccessBlocked_Internal()
 
 void AVAppRecordAnalyticsEvent_Internal(const char* eventName)
 {
-    const std::wstring name = QzUtf8ToWideOrEmpty(RequireArgument(eventName, kSource, __func__));
+    const std::wstring name = vx::Utf8::ToWide(RequireArgument(eventName, kSource, __func__), vx::Utf8Policy::Replace);
     TheHostApplication().analytics.RecordEvent(name);
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CKMHandler.h"
+#include "Utf8.h"
 #include "HostApplication.h"
 #include "HostOnlineEnvironment.h"
 #include "Utilities/QzMachineIdentity.h"
@@ -52,7 +53,7 @@ protected:
     {
         std::wstring id;
         GetMachineUserId(id);
-        return QzWideToUtf8OrEmpty(id);
+        return vx::Utf8::FromWide(id, vx::Utf8Policy::Replace);
     }
 
     // What the library got, after every event thread ended.

@@ -1,4 +1,5 @@
 #include "QzWebPage.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -17,7 +18,7 @@ bool QzIsWebPageAddress(const std::wstring& url)
 bool QzOpenWebPage(const std::wstring& url)
 {
     std::string address;
-    if (!QzIsWebPageAddress(url) || !QzWideToUtf8(url, address)) return false;
+    if (!QzIsWebPageAddress(url) || !vx::Utf8::Encode(url, vx::Utf8Policy::Strict, address)) return false;
     const char* const argv[] = {"xdg-open", address.c_str(), nullptr};
     return wxExecute(argv, wxEXEC_ASYNC) > 0;
 }

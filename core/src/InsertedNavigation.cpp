@@ -33,17 +33,17 @@ void InsertedNavigation::Merge(pdf_graft_map* map)
 // A destination array leading to a copied page, made for the target; else null.
 pdf_obj* InsertedNavigation::Mapped(pdf_obj* dest)
 {
-    if (pdf_is_dict(m_ctx, dest)) dest = pdf_dict_get(m_ctx, dest, PDF_NAME(D));
-    pdf_obj* page = pdf_array_get(m_ctx, dest, 0);
+    pdf_obj* const array = pdf_is_dict(m_ctx, dest) ? pdf_dict_get(m_ctx, dest, PDF_NAME(D)) : dest;
+    pdf_obj* page = pdf_array_get(m_ctx, array, 0);
     auto found = pdf_is_indirect(m_ctx, page) ? m_pages.find(pdf_to_num(m_ctx, page)) : m_pages.end();
     if (found == m_pages.end()) return nullptr;
     int pageCopy = found->second;
-    pdf_obj* mapped = pdf_new_array(m_ctx, m_target, pdf_array_len(m_ctx, dest));
+    pdf_obj* mapped = pdf_new_array(m_ctx, m_target, pdf_array_len(m_ctx, array));
     fz_try(m_ctx)
     {
         pdf_array_push_drop(m_ctx, mapped, pdf_new_indirect(m_ctx, m_target, pageCopy, 0));
-        for (int i = 1; i < pdf_array_len(m_ctx, dest); ++i)
-            pdf_array_push_drop(m_ctx, mapped, pdf_graft_mapped_object(m_ctx, m_map, pdf_array_get(m_ctx, dest, i)));
+        for (int i = 1; i < pdf_array_len(m_ctx, array); ++i)
+            pdf_array_push_drop(m_ctx, mapped, pdf_graft_mapped_object(m_ctx, m_map, pdf_array_get(m_ctx, array, i)));
     }
     fz_catch(m_ctx)
     {
