@@ -1,5 +1,6 @@
 // The program's main window: the tabbed documents, the timers that drive the idle procedures,
-// and the file commands (open, close, exit) with their shortcuts and dropped files.
+// and the file commands (open, close, exit; save and save as go to the document) with their
+// shortcuts and dropped files.
 #pragma once
 
 #include <string>
