@@ -1,5 +1,6 @@
 #include "CVxAVUndoManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "CVxAVDoc.h"
@@ -99,21 +100,35 @@ int CVxAVUndoManager::CancelSection()
 
 int CVxAVUndoManager::Undo()
 {
-    return Move(m_undo, m_redo, kUndoButtonId, L"Undo %s", &CVxAVUndoSection::Undo);
+    return Undo(ChosenSections(kUndoButtonId));
 }
 
 int CVxAVUndoManager::Redo()
 {
-    return Move(m_redo, m_undo, kRedoButtonId, L"Redo %s", &CVxAVUndoSection::Redo);
+    return Redo(ChosenSections(kRedoButtonId));
 }
 
-int CVxAVUndoManager::Move(Stack& from, Stack& to, int buttonId, const wchar_t* logFormat,
+int CVxAVUndoManager::Undo(int sections)
+{
+    return Move(m_undo, m_redo, sections, L"Undo %s", &CVxAVUndoSection::Undo);
+}
+
+int CVxAVUndoManager::Redo(int sections)
+{
+    return Move(m_redo, m_undo, sections, L"Redo %s", &CVxAVUndoSection::Redo);
+}
+
+int CVxAVUndoManager::ChosenSections(int buttonId)
+{
+    vx::ribbon::RibbonUndoButton* button = Button(buttonId);
+    return button ? std::max(button->GetActionNumber(), 1) : 1;
+}
+
+int CVxAVUndoManager::Move(Stack& from, Stack& to, int sections, const wchar_t* logFormat,
                            void (CVxAVUndoSection::*step)())
 {
     m_open = nullptr;
-    vx::ribbon::RibbonUndoButton* button = Button(buttonId);
-    const int chosen = button ? button->GetActionNumber() : 0;
-    for (int n = std::max(chosen, 1); n > 0 && !from.empty(); --n) {
+    for (int n = std::max(sections, 1); n > 0 && !from.empty(); --n) {
         to.push_back(std::move(from.back()));
         from.pop_back();
         CVxAVUndoSection& section = *to.back();

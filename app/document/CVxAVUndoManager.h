@@ -40,6 +40,9 @@ public:
     int Undo();
     // The mirror image of Undo.
     int Redo();
+    // The same for a number of sections the caller chose (at least one).
+    int Undo(int sections);
+    int Redo(int sections);
     // Drops both stacks.
     void Clear();
     // Fill the buttons' lists from the stacks, oldest first; 0 on a failure.
@@ -72,8 +75,10 @@ private:
     static std::vector<std::wstring> NamesOf(const Stack& stack);
     static vx::ribbon::RibbonUndoButton* Button(int commandId);
     static int RefreshList(int commandId, const Stack& stack);
-    // Moves the chosen number of sections from one stack to the other, running step on each.
-    int Move(Stack& from, Stack& to, int buttonId, const wchar_t* logFormat, void (CVxAVUndoSection::*step)());
+    // What the user chose in the button's list; 1 without a choice or a button.
+    static int ChosenSections(int buttonId);
+    // Moves a number of sections from one stack to the other, running step on each.
+    int Move(Stack& from, Stack& to, int sections, const wchar_t* logFormat, void (CVxAVUndoSection::*step)());
     void RegisterNotifications(bool on);
     // The document's current manager, when the core document is the document's.
     static CVxAVUndoManager* CurrentOf(void* doc, PDDoc pdDoc);

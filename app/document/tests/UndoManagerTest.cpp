@@ -142,6 +142,10 @@ TEST_F(UndoHistory, TheUndoButtonsListsFollowTheStacksAndTheirChoiceCounts)
     // A plain command, as from a shortcut, takes one section.
     Current().Redo();
     EXPECT_EQ(TakeLog(), std::vector<std::string>{"r2"});
+    // A count the caller chose goes as far as the stack does.
+    EXPECT_EQ(Current().Undo(5), 1);
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"u2", "u1"}));
+    EXPECT_EQ(redo.GetActions(), (std::vector<std::wstring>{L"C", L"B", L"A"}));
 }
 
 TEST_F(UndoHistory, TheAlternateHistoryGoesWhenTheMainOneComesBack)
