@@ -73,9 +73,9 @@ void CVxAVUndoManager::RegisterNotifications(bool on)
         {kPDDocDidSave, reinterpret_cast<AVNotificationProc>(&DocDidSave)},
         {FrontDocDidChange_Selector, reinterpret_cast<AVNotificationProc>(&FrontDocDidChange)},
     };
-    for (const auto& [selector, proc] : handlers)
+    for (const auto& handler : handlers)
         QZ_GUARDED(kSource, on ? "CVxAVUndoManager::CVxAVUndoManager" : "CVxAVUndoManager::~CVxAVUndoManager",
-                   [&] { entry(selector, QzGetOwnerIdentity(), proc, m_doc); });
+                   [&] { entry(handler.first, QzGetOwnerIdentity(), handler.second, m_doc); });
 }
 
 int CVxAVUndoManager::BeginSection(const std::wstring& name)

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
 #include "HostSession.h"
 #include "Utilities/CASText2CT.h"
@@ -59,6 +60,8 @@ void HeadlessDocuments::SetUpTestSuite()
     InstallDocumentEntries();
     gSession = new HostSession;
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
+    // As in the program: a closed document leaves the list of open ones.
+    RegisterHostNotificationHandlers();
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
     gZevaDoriHFT.table[AVSysGetModifiers_Internal_Slot] = reinterpret_cast<HFTEntry>(&NoModifiers);
     vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
