@@ -14,6 +14,7 @@
 #include "CVxAVPageView.h"
 #include "CVxAVPathName.h"
 #include "CVxAVUndoManager.h"
+#include "CVxDocManager.h"
 #include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
@@ -171,9 +172,22 @@ bool CVxAVDoc::OnOpenDocument(const std::wstring& path)
 
 void CVxAVDoc::OpenCoreDocument(const std::wstring& path)
 {
-    const CVxAVPathName pathName(path);
-    m_pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName.Get(), pathName.FileSys(),
-                                                     VX_ENTRY(gZevaDoriHFT, AVAuthOpen_Internal), 1);
+    const PDAuthProc authorize = VX_ENTRY(gZevaDoriHFT, AVAuthOpen_Internal);
+    // The program's document manager holds the file system and path name of the open.
+    if (CVxDocManager* documents = CVxDocManager::Current()) {
+        m_pdDoc = documents->PendingCoreDocument();
+        if (m_pdDoc) {
+            m_pdDocHandedIn = true;
+            return;
+        }
+        ASFileSys fileSys = nullptr;
+        ASPathName pathName = nullptr;
+        documents->GetOpenSaveParams(1, path, &fileSys, &pathName);
+        m_pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName, fileSys, authorize, 1);
+    } else {
+        const CVxAVPathName pathName(path);
+        m_pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName.Get(), pathName.FileSys(), authorize, 1);
+    }
     if (!m_pdDoc) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
 }
 
