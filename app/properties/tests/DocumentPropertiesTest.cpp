@@ -144,7 +144,7 @@ TEST_F(DocumentProperties, AnEditedLongTitleAndCustomValuesSurviveSaveAndReopen)
     page->Destroy();
     // Beyond single bytes a value is UTF-16BE behind its byte-order mark, without closing zeros.
     EXPECT_EQ(InfoBytes(PdDoc(doc), "Company"), std::string("\xFE\xFF\0C\0a\0f\0\xE9", 10));
-    doc = SaveAndReopen(doc, "saved.pdf");
+    doc = SaveAndReopen(doc);
     ASSERT_NE(doc, nullptr);
     page = new CVxDocPropTabSummaryDlg(&Frame());
     EXPECT_EQ(page->FindWindow(CVxDocPropTabSummaryDlg::kTitleId)->GetLabel(), "");

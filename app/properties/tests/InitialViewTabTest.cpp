@@ -102,7 +102,7 @@ TEST_F(InitialViewTab, ChangesSurviveSaveAndReopenAndAScriptOpenActionSurvivesOt
     Choose(*page, Page::kWindowTitleId, 0);
     EXPECT_TRUE(page->Validate());
     page->Destroy();
-    doc = SaveAndReopen(doc, "view-saved.pdf");
+    doc = SaveAndReopen(doc);
     ASSERT_NE(doc, nullptr);
     const CosObj catalog = Catalog(PdDoc(doc));
     EXPECT_TRUE(IsName(Get(catalog, "PageLayout"), "TwoColumnRight"));

@@ -1,12 +1,11 @@
 #include "PropertiesTest.h"
 
 #include <cstdlib>
+#include <filesystem>
 
-#include "Files/CQzFilePath.h"
 #include "ObjectPdf.h"
 #include "PropertiesEntries.h"
 #include "VxTableCells.h"
-#include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 
@@ -37,16 +36,14 @@ CVxAVDoc* PropertiesTest::OpenPage(const std::string& name, const std::string& c
     return OpenObjects(name, bodies);
 }
 
-CVxAVDoc* PropertiesTest::SaveAndReopen(CVxAVDoc* doc, const std::string& name)
+CVxAVDoc* PropertiesTest::SaveAndReopen(CVxAVDoc* doc)
 {
-    const std::string path = PathOf(name);
-    CQzFilePath target(path.c_str());
-    VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc->GetPDDoc(), kPDSaveFull | kPDSaveCopy, target,
-                                           VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), nullptr, nullptr);
+    EXPECT_TRUE(doc->DoFileSave());
+    const std::wstring path = doc->PathName();
     Close(*doc);
-    CVxAVDoc* copy = Open(path);
-    EXPECT_NE(copy, nullptr) << name;
-    return copy;
+    CVxAVDoc* again = Open(std::filesystem::path(path).string());
+    EXPECT_NE(again, nullptr);
+    return again;
 }
 
 CosObj PropertiesTest::Catalog(PDDoc pdDoc)

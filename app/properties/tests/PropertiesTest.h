@@ -21,8 +21,8 @@ protected:
     // then the objects from 4 on.
     CVxAVDoc* OpenPage(const std::string& name, const std::string& catalogEntries, const std::string& pageEntries,
                        const std::vector<std::string>& more = {});
-    // Saves a full copy, closes the document and opens the copy.
-    CVxAVDoc* SaveAndReopen(CVxAVDoc* doc, const std::string& name);
+    // Saves the document through its own save, closes it and opens its file again.
+    static CVxAVDoc* SaveAndReopen(CVxAVDoc* doc);
 
     static PDDoc PdDoc(CVxAVDoc* doc) { return doc->GetPDDoc(); }
     static CosObj Catalog(PDDoc pdDoc);
