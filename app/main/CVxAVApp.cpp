@@ -276,11 +276,8 @@ ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
-<<<<<<< HEAD
-    InstallPropertiesEntries();
-=======
     InstallPageViewEntries();
->>>>>>> main
+    InstallPropertiesEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);

@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "CQzDialogHeader.h"
+#include "GUI/CQzDialogHeader.h"
 #include "DocCustomProperty.h"
 #include "DocPropDocument.h"
 #include "Utf8.h"

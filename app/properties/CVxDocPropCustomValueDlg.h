@@ -7,7 +7,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
-#include "CQzDialog.h"
+#include "GUI/CQzDialog.h"
 
 class CQzArray;
 

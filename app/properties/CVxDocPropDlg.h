@@ -3,8 +3,8 @@
 // Ctrl+Tab goes to the next tab from anywhere in the dialog.
 #pragma once
 
-#include "CQzDialog.h"
-#include "CQzTabCtrl.h"
+#include "GUI/CQzDialog.h"
+#include "GUI/CQzTabCtrl.h"
 
 class CVxDocPropTabSummaryDlg;
 class CVxDocPropTabSecurityDlg;

@@ -52,7 +52,7 @@ CosObj FontDict(PDFont font)
     return VX_ENTRY(gPDModelHFT, PDModel_FontGetCosObj)(font);
 }
 
-wxBitmap Icon(const wxArtID& id)
+wxBitmap ArtIcon(const wxArtID& id)
 {
     return wxArtProvider::GetBitmap(id, wxART_OTHER, wxSize(kIconSize, kIconSize));
 }
@@ -83,8 +83,8 @@ void CVxDocPropTabFontsDlg::Load()
     const PDDoc pdDoc = docprop::ActivePDDoc();
     if (!pdDoc || !docprop::CosDocOf(pdDoc)) return;
     m_images = std::make_unique<wxImageList>(kIconSize, kIconSize, true, 4);
-    for (const wxArtID& id : {wxART_NORMAL_FILE, wxART_EXECUTABLE_FILE, wxART_REPORT_VIEW, wxART_LIST_VIEW})
-        m_images->Add(Icon(id));
+    for (const wxArtID id : {wxART_NORMAL_FILE, wxART_EXECUTABLE_FILE, wxART_REPORT_VIEW, wxART_LIST_VIEW})
+        m_images->Add(ArtIcon(id));
     m_tree->SetImageList(m_images.get());
     const ASInt32 count = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc);
     VX_ENTRY(gPDModelHFT, PDModel_DocEnumFonts)(pdDoc, 0, count - 1, &AddFontProc, this, nullptr, nullptr);

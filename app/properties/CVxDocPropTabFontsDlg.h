@@ -8,7 +8,7 @@
 #include <wx/imaglist.h>
 #include <wx/treectrl.h>
 
-#include "CQzTabPanel.h"
+#include "GUI/CQzTabPanel.h"
 #include "VxTypes.h"
 #include "tables/PDModelObjects.h"
 

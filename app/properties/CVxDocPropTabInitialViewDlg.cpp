@@ -172,7 +172,8 @@ CVxDocPropTabInitialViewDlg::CVxDocPropTabInitialViewDlg(wxWindow* parent)
     m_loading = false;
 }
 
-void CVxDocPropTabInitialViewDlg::Watch(wxWindow* control, const wxEventType& type, bool* alsoModified)
+void CVxDocPropTabInitialViewDlg::Watch(wxWindow* control, const wxEventTypeTag<wxCommandEvent>& type,
+                                        bool* alsoModified)
 {
     control->Bind(type, [this, alsoModified](wxCommandEvent& event) {
         event.Skip();

@@ -12,7 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "CQzTabPanel.h"
+#include "GUI/CQzTabPanel.h"
 #include "VxTypes.h"
 
 class CVxDocPropTabInitialViewDlg : public CQzTabPanel {
@@ -53,7 +53,7 @@ private:
     static void SetUIElementState(PDDoc pdDoc, CosObj catalog, const char* key, bool value);
     void EnableControls(bool enable);
     void ShowFacing();
-    void Watch(wxWindow* control, const wxEventType& type, bool* alsoModified = nullptr);
+    void Watch(wxWindow* control, const wxEventTypeTag<wxCommandEvent>& type, bool* alsoModified = nullptr);
 
     wxChoice* m_navigation;
     wxChoice* m_layout;

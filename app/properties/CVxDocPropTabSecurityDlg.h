@@ -6,7 +6,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 
-#include "CQzTabPanel.h"
+#include "GUI/CQzTabPanel.h"
 #include "VxTypes.h"
 
 class CVxDocPropTabSecurityDlg : public CQzTabPanel {

@@ -10,9 +10,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "CQzTabPanel.h"
+#include "GUI/CQzTabPanel.h"
 #include "Utilities/CQzArray.h"
 #include "VxTypes.h"
+#include "tables/ViewerRecords.h"
 
 class CVxDocPropTabSummaryDlg : public CQzTabPanel {
 public:

@@ -8,8 +8,8 @@
 
 #include <wx/checkbox.h>
 
-#include "CQzDialog.h"
-#include "CQzTabCtrl.h"
+#include "GUI/CQzDialog.h"
+#include "GUI/CQzTabCtrl.h"
 #include "VxTypes.h"
 #include "tables/ZevaDoriEntries.h"
 

@@ -6,6 +6,8 @@
 #include "HostTables.h"
 #include "ProgramModuleScope.h"
 #include "TypedHostEntry.h"
+#include "VxTableCells.h"
+#include "tables/COSTable.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ void AVObjPropsShow_Internal(AVObjProps props)
     CVxObjPropsDlg& dialog = CVxObjPropsDlg::FromHandle(props, __func__);
     dialog.Show();
     // Only what is already queued for the dialog: nothing else runs inside a plug-in's call.
-    dialog.ProcessPendingEvents();
+    static_cast<wxEvtHandler&>(dialog).ProcessPendingEvents();
 }
 
 void AVObjPropsHide_Internal(AVObjProps props)

@@ -2,7 +2,7 @@
 // them, over a page with annotations; and the census of the properties dialogs' slots.
 #include <algorithm>
 
-#include "CQzTabPanel.h"
+#include "GUI/CQzTabPanel.h"
 #include "CVxDocPropDlg.h"
 #include "CVxObjPropsDlg.h"
 #include "HostStubEntries.h"
