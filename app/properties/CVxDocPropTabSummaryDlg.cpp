@@ -396,8 +396,12 @@ std::wstring CVxDocPropTabSummaryDlg::GetPageSize(AVDoc doc)
         });
         VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
         if (!read) return;
-        Cab cab = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
-        text = PageSizeText(box, rotation, VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, "kPrefGeneralDefaultUnits", kQzUnitInch));
+        int unit = kQzUnitInch;
+        QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetPageSize", [&] {
+            Cab cab = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
+            unit = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, "kPrefGeneralDefaultUnits", kQzUnitInch);
+        });
+        text = PageSizeText(box, rotation, unit);
     });
     return text;
 }

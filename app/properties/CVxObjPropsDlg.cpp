@@ -1,5 +1,7 @@
 #include "CVxObjPropsDlg.h"
 
+#include <functional>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -227,7 +229,8 @@ int CVxObjPropsDlg::AddTab(wxWindow* panel, const std::wstring& title)
     if (!page) HostRaise(kVxErrBadParameter, kSource, __LINE__, "CVxObjPropsDlg::AddTab");
     if (page->GetParent() != m_pageArea) page->Reparent(m_pageArea);
     if (!page->GetContainingSizer()) m_pageArea->GetSizer()->Add(page, 1, wxEXPAND);
-    const int index = m_tabs->AddPanel(page, title);
+    int index = -1;
+    WithoutUserSelection([&] { index = m_tabs->AddPanel(page, title); });
     m_tabs->ApplyPanels();
     m_tabs->ShowSelectedPanel();
     if (index >= 0 && (title == m_rememberedTab || m_tabs->Count() == 1)) {
@@ -238,14 +241,20 @@ int CVxObjPropsDlg::AddTab(wxWindow* panel, const std::wstring& title)
     return index;
 }
 
-// Chosen by the program or a plug-in: the page shows without becoming the remembered one.
 void CVxObjPropsDlg::SelectTab(int index)
 {
-    m_tabs->SetSelectionHandler([](int) {});
-    m_tabs->SetSelection(index);
-    m_tabs->SetSelectionHandler([this](int chosen) { OnUserSelectsTab(chosen); });
+    WithoutUserSelection([&] { m_tabs->SetSelection(index); });
     m_tabs->SelectPanel(index);
     RecalcLayout();
+}
+
+// Tabs chosen by the program (the first one added, a page selected through the entries) are no
+// choice of the user's and are not remembered.
+void CVxObjPropsDlg::WithoutUserSelection(const std::function<void()>& step)
+{
+    m_tabs->SetSelectionHandler([](int) {});
+    step();
+    m_tabs->SetSelectionHandler([this](int index) { OnUserSelectsTab(index); });
 }
 
 void CVxObjPropsDlg::OnUserSelectsTab(int index)

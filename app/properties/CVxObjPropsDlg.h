@@ -4,6 +4,7 @@
 // address of its self cell.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include <wx/checkbox.h>
@@ -49,6 +50,7 @@ protected:
 
 private:
     CVxObjPropsDlg();
+    void WithoutUserSelection(const std::function<void()>& step);
     void OnUserSelectsTab(int index);
     void ApplyLockFlags(bool locked);
     bool IsValidAnnot() const;

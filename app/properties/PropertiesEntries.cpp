@@ -48,8 +48,8 @@ void AVObjPropsShow_Internal(AVObjProps props)
     ProgramModuleScope scope;
     CVxObjPropsDlg& dialog = CVxObjPropsDlg::FromHandle(props, __func__);
     dialog.Show();
-    // Only what is already queued for the dialog: nothing else runs inside a plug-in's call.
-    static_cast<wxEvtHandler&>(dialog).ProcessPendingEvents();
+    // What is queued for the dialog is its painting; nothing else runs inside a plug-in's call.
+    dialog.Update();
 }
 
 void AVObjPropsHide_Internal(AVObjProps props)

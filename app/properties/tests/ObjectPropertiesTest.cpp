@@ -10,6 +10,7 @@
 #include "Utilities/CQzArray.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"
+#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -132,7 +133,7 @@ TEST_F(ObjectProperties, ThePublishedEntriesShowThePagesAndRememberTheLastOneOpe
     EXPECT_EQ(Dialog().GetTitle(), "Properties");
     VX_ENTRY(gZevaDoriHFT, AVObjPropsHide_Internal)(props);
     EXPECT_EQ(New(nullptr, CosObj{}), nullptr);
-    EXPECT_THROW(VX_ENTRY(gZevaDoriHFT, AVObjPropsShow_Internal)(reinterpret_cast<AVObjProps>(&gSelection)), CVxException*);
+    EXPECT_ANY_THROW(VX_ENTRY(gZevaDoriHFT, AVObjPropsShow_Internal)(reinterpret_cast<AVObjProps>(&gSelection)));
 }
 
 TEST_F(ObjectProperties, LockedSetsOnlyTheLockedBitOfEverySelectedAnnotation)

@@ -3,11 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "HostApplication.h"
 #include "ObjectPdf.h"
 #include "PropertiesEntries.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"
+#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
+
+namespace {
+
+constexpr int kTestMajorVersion = 97;
+
+}  // namespace
 
 void PropertiesTest::SetUpTestSuite()
 {
@@ -15,6 +23,8 @@ void PropertiesTest::SetUpTestSuite()
     setenv("LC_ALL", "en_US.UTF-8", 1);
     InstallPropertiesEntries();
     DocumentTest::SetUpTestSuite();
+    // Preference cabinets of a version no user has: read, never stored.
+    TheHostApplication().preferences.Initialize(kTestMajorVersion);
 }
 
 CVxAVDoc* PropertiesTest::OpenObjects(const std::string& name, const std::vector<std::string>& bodies)
