@@ -28,8 +28,22 @@ struct NamedText {
     const char* name;
     int stringId;
 };
-constexpr NamedText kSimpleTypes[] = {{"TrueType", 381}, {"Type1", 375}, {"MMType1", 376}, {"Type3", 377}};
-constexpr NamedText kCidTypes[] = {{"CIDFontType0", 379}, {"CIDFontType2", 380}};
+// The fonts the page lists: subtype, the descendant's subtype of a composite font, the type's
+// text and the icon.
+struct FontKind {
+    const char* subtype;
+    const char* descendant;
+    int typeText;
+    int icon;
+};
+constexpr FontKind kFontKinds[] = {
+    {"TrueType", nullptr, 381, CVxDocPropTabFontsDlg::kTrueTypeIcon},
+    {"Type1", nullptr, 375, CVxDocPropTabFontsDlg::kType1Icon},
+    {"MMType1", nullptr, 376, CVxDocPropTabFontsDlg::kType1Icon},
+    {"Type3", nullptr, 377, CVxDocPropTabFontsDlg::kType3Icon},
+    {"Type0", "CIDFontType0", 379, CVxDocPropTabFontsDlg::kType3Icon},
+    {"Type0", "CIDFontType2", 380, CVxDocPropTabFontsDlg::kTrueTypeIcon},
+};
 constexpr NamedText kEncodings[] = {{"MacRomanEncoding", 384}, {"WinAnsiEncoding", 383}, {"StandardEncoding", 385}};
 constexpr int kBuiltInEncoding = 386;
 constexpr int kCustomEncoding = 382;
@@ -55,6 +69,18 @@ CosObj FontDict(PDFont font)
 wxBitmap ArtIcon(const wxArtID& id)
 {
     return wxArtProvider::GetBitmap(id, wxART_OTHER, wxSize(kIconSize, kIconSize));
+}
+
+const FontKind* KindOf(CVxDocPropTabFontsDlg& page, PDFont font, const char* function)
+{
+    const FontKind* found = nullptr;
+    QZ_GUARDED(kSource, function, [&] {
+        const Atom subtype = VX_ENTRY(gPDModelHFT, PDModel_FontGetSubtype)(font);
+        for (const FontKind& kind : kFontKinds)
+            if (!found && Is(subtype, kind.subtype) && (!kind.descendant || Is(page.GetDescendantFontName(font), kind.descendant)))
+                found = &kind;
+    });
+    return found;
 }
 
 }  // namespace
@@ -165,33 +191,14 @@ Atom CVxDocPropTabFontsDlg::GetDescendantFontName(PDFont font)
 
 std::wstring CVxDocPropTabFontsDlg::GetFontType(PDFont font)
 {
-    std::wstring type;
-    QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GetFontType", [&] {
-        const Atom subtype = Subtype(font);
-        for (const NamedText& simple : kSimpleTypes)
-            if (Is(subtype, simple.name)) type = docprop::String(simple.stringId);
-        if (!Is(subtype, "Type0")) return;
-        const Atom descendant = GetDescendantFontName(font);
-        for (const NamedText& cid : kCidTypes)
-            if (Is(descendant, cid.name)) type = docprop::String(cid.stringId);
-    });
-    return type;
+    const FontKind* kind = KindOf(*this, font, "CVxDocPropTabFontsDlg::GetFontType");
+    return kind ? docprop::String(kind->typeText) : std::wstring();
 }
 
 int CVxDocPropTabFontsDlg::GetFontImage(PDFont font)
 {
-    int icon = kOtherIcon;
-    QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GetFontImage", [&] {
-        const Atom subtype = Subtype(font);
-        if (Is(subtype, "TrueType")) icon = kTrueTypeIcon;
-        if (Is(subtype, "Type1") || Is(subtype, "MMType1")) icon = kType1Icon;
-        if (Is(subtype, "Type3")) icon = kType3Icon;
-        if (!Is(subtype, "Type0")) return;
-        const Atom descendant = GetDescendantFontName(font);
-        if (Is(descendant, "CIDFontType0")) icon = kType3Icon;
-        if (Is(descendant, "CIDFontType2")) icon = kTrueTypeIcon;
-    });
-    return icon;
+    const FontKind* kind = KindOf(*this, font, "CVxDocPropTabFontsDlg::GetFontImage");
+    return kind ? kind->icon : kOtherIcon;
 }
 
 std::wstring CVxDocPropTabFontsDlg::GetFontEncoding(PDFont font)

@@ -209,16 +209,10 @@ TEST_F(DocumentProperties, CustomValuesAddChangeAndDeleteAsTheFieldsAllow)
 TEST_F(DocumentProperties, CtrlDInTheMainWindowOpensTheDialogOnSummary)
 {
     ASSERT_NE(OpenPlain(), nullptr);
-    int shownTab = -1;
-    wxTheApp->CallAfter([&] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CVxDocPropDlg*>(window); dialog && dialog->IsModal()) {
-                shownTab = dialog->Tabs().Selection();
-                dialog->EndDialog(CVxDocPropDlg::IdCancel);
-            }
-    });
     const std::optional<int> command = Frame().Accelerators().Translate(vx::fw::Accelerator::Control, 'D');
     ASSERT_EQ(command, CVxDocPropDlg::kCommandId);
-    EXPECT_TRUE(Frame().ExecuteCommand({*command, vx::fw::CommandOrigin::Accelerator}));
-    EXPECT_EQ(shownTab, CVxDocPropDlg::kSummaryTab);
+    EXPECT_EQ(StartTabOfDialogOpenedBy([&] {
+                  EXPECT_TRUE(Frame().ExecuteCommand({*command, vx::fw::CommandOrigin::Accelerator}));
+              }),
+              CVxDocPropDlg::kSummaryTab);
 }

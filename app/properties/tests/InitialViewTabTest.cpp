@@ -22,21 +22,13 @@ protected:
 
     static void Choose(Page& page, int id, int index)
     {
-        auto* choice = static_cast<wxChoice*>(page.FindWindow(id));
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, id);
-        event.SetInt(index);
-        event.SetEventObject(choice);
-        choice->ProcessWindowEvent(event);
+        static_cast<wxChoice*>(page.FindWindow(id))->SetSelection(index);
+        SendCommand(page.FindWindow(id), wxEVT_CHOICE, index);
     }
     static void Check(Page& page, int id, bool value)
     {
-        auto* box = static_cast<wxCheckBox*>(page.FindWindow(id));
-        box->SetValue(value);
-        wxCommandEvent event(wxEVT_CHECKBOX, id);
-        event.SetInt(value);
-        event.SetEventObject(box);
-        box->ProcessWindowEvent(event);
+        static_cast<wxCheckBox*>(page.FindWindow(id))->SetValue(value);
+        SendCommand(page.FindWindow(id), wxEVT_CHECKBOX, value);
     }
     static wxString Zoom(Page& page) { return static_cast<wxComboBox*>(page.FindWindow(Page::kZoomId))->GetValue(); }
     static void SetZoom(Page& page, const wxString& text) { static_cast<wxComboBox*>(page.FindWindow(Page::kZoomId))->SetValue(text); }

@@ -190,16 +190,8 @@ TEST_F(ObjectProperties, ASignedSignatureFieldCannotBeUnlockedAndOtherObjectsHav
 
 TEST_F(ObjectProperties, TheHostEntryOpensDocumentPropertiesOnSecurity)
 {
-    int shownTab = -1;
-    wxTheApp->CallAfter([&] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<CVxDocPropDlg*>(window); dialog && dialog->IsModal()) {
-                shownTab = dialog->Tabs().Selection();
-                dialog->EndDialog(CVxDocPropDlg::IdCancel);
-            }
-    });
-    VX_ENTRY(gZevaDoriHFT, AVAppShowDocumentProperties_Internal)();
-    EXPECT_EQ(shownTab, CVxDocPropDlg::kSecurityTab);
+    EXPECT_EQ(StartTabOfDialogOpenedBy([] { VX_ENTRY(gZevaDoriHFT, AVAppShowDocumentProperties_Internal)(); }),
+              CVxDocPropDlg::kSecurityTab);
 }
 
 TEST_F(ObjectProperties, EverySlotOfThePropertiesDialogsHoldsItsEntry)

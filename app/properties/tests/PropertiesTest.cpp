@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "CVxDocPropDlg.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
 #include "PropertiesEntries.h"
@@ -78,4 +79,26 @@ std::string PropertiesTest::InfoBytes(PDDoc pdDoc, const char* key)
     std::string bytes(static_cast<size_t>(length), '\0');
     VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, key, bytes.data(), length);
     return bytes;
+}
+
+void PropertiesTest::SendCommand(wxWindow* control, wxEventType type, int value)
+{
+    wxCommandEvent event(type, control->GetId());
+    event.SetInt(value);
+    event.SetEventObject(control);
+    control->ProcessWindowEvent(event);
+}
+
+int PropertiesTest::StartTabOfDialogOpenedBy(const std::function<void()>& step)
+{
+    int shownTab = -1;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CVxDocPropDlg*>(window); dialog && dialog->IsModal()) {
+                shownTab = dialog->Tabs().Selection();
+                dialog->EndDialog(CVxDocPropDlg::IdCancel);
+            }
+    });
+    step();
+    return shownTab;
 }

@@ -31,6 +31,12 @@ protected:
     // The raw bytes of an information entry.
     static std::string InfoBytes(PDDoc pdDoc, const char* key);
 
+    // Tells the control's handlers of a change to value, as a click or choice of the user's does.
+    static void SendCommand(wxWindow* control, wxEventType type, int value);
+    // Runs the step and closes the Document Properties dialog it opens: the tab it opened on, or
+    // -1 when no dialog opened.
+    static int StartTabOfDialogOpenedBy(const std::function<void()>& step);
+
     // Runs the dialog modally; the step runs once it shows and then cancels it unless it ended.
     template <class Dialog>
     static int RunModal(Dialog& dialog, const std::function<void(Dialog&)>& step)

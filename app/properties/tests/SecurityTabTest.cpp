@@ -44,11 +44,8 @@ protected:
     }
     static void Choose(Page& page, int method)
     {
-        auto* list = static_cast<wxChoice*>(page.FindWindow(Page::kMethodId));
-        list->SetSelection(method);
-        wxCommandEvent event(wxEVT_CHOICE, Page::kMethodId);
-        event.SetInt(method);
-        list->ProcessWindowEvent(event);
+        static_cast<wxChoice*>(page.FindWindow(Page::kMethodId))->SetSelection(method);
+        SendCommand(page.FindWindow(Page::kMethodId), wxEVT_CHOICE, method);
     }
     static int Shown(Page& page) { return static_cast<wxChoice*>(page.FindWindow(Page::kMethodId))->GetSelection(); }
 
