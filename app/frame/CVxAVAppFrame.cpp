@@ -1,5 +1,6 @@
 #include "CVxAVAppFrame.h"
 
+#include "CVxPrefDlg.h"
 #include "HostApplication.h"
 #include "model/StandardIds.h"
 #include "ui/Application.h"
@@ -41,6 +42,7 @@ void CVxAVAppFrame::AddCommands()
     Commands().OnUpdate(StandardIds::FileClose,
                         [](vx::fw::CommandState& state) { state.Enable(Documents().ActiveDocument() != nullptr); });
     Commands().On(StandardIds::AppExit, [this](const vx::fw::CommandEvent&) { CallAfter([this] { Close(); }); });
+    Commands().On(kPreferencesCommand, [this](const vx::fw::CommandEvent&) { CallAfter([] { CVxPrefDlg::Show(); }); });
 }
 
 void CVxAVAppFrame::AddShortcuts()
@@ -51,6 +53,7 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'O', StandardIds::FileOpen});
     keys.Add({control, 'W', StandardIds::FileClose});
     keys.Add({control, 'Q', StandardIds::AppExit});
+    keys.Add({control, 'K', kPreferencesCommand});
 }
 
 void CVxAVAppFrame::OpenFiles(const std::vector<std::wstring>& paths)

@@ -1,5 +1,6 @@
 // The program's main window: the tabbed documents, the timers that drive the idle procedures,
-// and the file commands (open, close, exit) with their shortcuts and dropped files.
+// the file commands (open, close, exit) with their shortcuts and dropped files, and the
+// Preferences command (Ctrl+K).
 #pragma once
 
 #include <string>
@@ -10,6 +11,8 @@
 
 class CVxAVAppFrame : public vx::fw::MainFrame {
 public:
+    static constexpr int kPreferencesCommand = 137;
+
     explicit CVxAVAppFrame(const std::wstring& title);
     ~CVxAVAppFrame() override;
 

@@ -25,9 +25,20 @@ void AVAlertNoteW_Internal(ASText message)
                              vx::fw::MessageBox::Ok | vx::fw::MessageBox::IconInformation);
 }
 
+// A question: OK and Cancel; true when OK was chosen.
+ASBool AVAlertConfirmW_Internal(ASText message)
+{
+    const CASText2CT text(message);
+    const int answer = vx::fw::MessageBox::Show(
+        reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow), text.Get() ? text.Get() : L"",
+        vx::fw::ModuleState::String(kProductNameString), vx::fw::MessageBox::OkCancel | vx::fw::MessageBox::IconQuestion);
+    return answer == vx::fw::MessageBox::IdOk ? 1 : 0;
+}
+
 }  // namespace
 
 void InstallAlertEntries()
 {
     VX_SET_TYPED_ENTRY(ZevaDoriEntries(), AVAlertNoteW_Internal);
+    VX_SET_TYPED_ENTRY(ZevaDoriEntries(), AVAlertConfirmW_Internal);
 }

@@ -13,8 +13,10 @@
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageView.h"
 #include "CVxAVUtils.h"
+#include "CVxDefaultViewerDlg.h"
 #include "CVxUpdateCheck.h"
 #include "HostApplication.h"
+#include "PreferenceEntries.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -116,9 +118,12 @@ bool CVxAVApp::InitInstance()
 
 int CVxAVApp::Run()
 {
-    QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
+    bool crashed = false;
+    QZ_GUARDED(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
-    CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
+    const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
+    // Asked once the main loop runs, over the shown main window.
+    if (!crashed && !updateTookOver) CallAfter([this] { CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame); });
     return Application::OnRun();
 }
 
@@ -138,6 +143,7 @@ int CVxAVApp::ExitInstance()
 bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
+    InstallPreferenceEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);

@@ -53,6 +53,7 @@ enum AVSpecialFolderResult : ASInt32 {
       (AVActionHandlerProcs * procs, void* clientData, const char* type, const char* uiName))               \
     X(AVAppGetPreference_Internal, intptr_t, (const char* key))                                             \
     X(AVAppSetPreference_Internal, void, (const char* key, ASInt32 value))                                  \
+    X(AVAppShowPreferences_Internal, void, (ASInt32 page))                                                  \
     X(AVAppRegisterNotification_Internal, void,                                                             \
       (ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData))                           \
     X(AVAppUnregisterNotification_Internal, void,                                                           \
@@ -105,6 +106,7 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVDocFromPDDoc_Internal, AVDoc, (PDDoc doc))                                                          \
     X(AVDocGetCab_Internal, Cab, (AVDoc doc))                                                               \
     X(AVAlertNoteW_Internal, void, (ASText message))                                                        \
+    X(AVAlertConfirmW_Internal, ASBool, (ASText message))                                                   \
     X(AVPageViewGetAVDoc_Internal, AVDoc, (AVPageView pageView))                                            \
     X(AVPageViewGetPage_Internal, PDPage, (AVPageView pageView))                                            \
     X(AVPageViewGetZoom_Internal, double, (AVPageView pageView))                                            \
