@@ -42,7 +42,7 @@ void CVxAVAppFrame::AddCommands()
     Commands().OnUpdate(StandardIds::FileClose,
                         [](vx::fw::CommandState& state) { state.Enable(Documents().ActiveDocument() != nullptr); });
     Commands().On(StandardIds::AppExit, [this](const vx::fw::CommandEvent&) { CallAfter([this] { Close(); }); });
-    Commands().On(kPreferencesCommand, [this](const vx::fw::CommandEvent&) { CallAfter([] { CVxPrefDlg::Show(); }); });
+    Commands().On(kPreferencesCommand, [this](const vx::fw::CommandEvent&) { CallAfter([] { CVxPrefDlg::RunModal(); }); });
 }
 
 void CVxAVAppFrame::AddShortcuts()

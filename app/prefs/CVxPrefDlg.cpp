@@ -73,7 +73,7 @@ void CVxPrefDlg::SetStartPage(unsigned page)
     if (page <= PrefPageTable::kHighestPage) m_currentPage = static_cast<int>(page);
 }
 
-void CVxPrefDlg::Show(int startPage)
+void CVxPrefDlg::RunModal(int startPage)
 {
     CVxPrefDlg dialog(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
     if (startPage != kNoPage) dialog.SetStartPage(static_cast<unsigned>(startPage));

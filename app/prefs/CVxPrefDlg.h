@@ -30,7 +30,7 @@ public:
     // Opens the dialog at this page; numbers above the highest page are ignored.
     void SetStartPage(unsigned page);
     // Runs the dialog modally over the main window, at the start page when one is given.
-    static void Show(int startPage = kNoPage);
+    static void RunModal(int startPage = kNoPage);
 
     int GetCurrentPage() const { return m_currentPage; }
     // The page that shows this entry; null until the entry was first chosen.

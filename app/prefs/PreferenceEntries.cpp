@@ -14,7 +14,7 @@ namespace {
 void AVAppShowPreferences_Internal(ASInt32 page)
 {
     const vx::fw::ModuleStateScope program(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
-    CVxPrefDlg::Show(page < 0 ? CVxPrefDlg::kNoPage : page);
+    CVxPrefDlg::RunModal(page < 0 ? CVxPrefDlg::kNoPage : page);
 }
 
 }  // namespace
