@@ -1,6 +1,6 @@
 // The program's main window: the tabbed documents, the timers that drive the idle procedures,
-// the file commands (open, close, exit) with their shortcuts and dropped files, and the
-// Preferences command (Ctrl+K).
+// the file commands (close, exit; open is the application's) with their shortcuts, dropped
+// files, F1 for the user guide, and the Preferences command (Ctrl+K).
 #pragma once
 
 #include <string>
