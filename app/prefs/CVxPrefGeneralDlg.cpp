@@ -45,6 +45,7 @@ CVxPrefGeneralDlg::CVxPrefGeneralDlg(wxWindow* parent, PrefSharedValues& shared)
 
 void CVxPrefGeneralDlg::CreateControls()
 {
+    LogShowing();
     auto* column = new wxBoxSizer(wxVERTICAL);
     CreateViewerGroup(column);
 

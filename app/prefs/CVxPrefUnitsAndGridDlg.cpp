@@ -48,6 +48,7 @@ CVxPrefUnitsAndGridDlg::CVxPrefUnitsAndGridDlg(wxWindow* parent, PrefSharedValue
 
 void CVxPrefUnitsAndGridDlg::CreateControls()
 {
+    LogShowing();
     auto* column = new wxBoxSizer(wxVERTICAL);
     wxStaticBoxSizer* units = AddGroup(column, "Units");
     m_units = new wxChoice(units->GetStaticBox(), kUnitsId);

@@ -5,6 +5,7 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "GUI/QzHostServices.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
@@ -90,6 +91,14 @@ void PrefPage::Select(wxChoice* list, int index)
 void PrefPage::PutChoice(PrefCabinet& prefs, const char* key, const wxChoice* list, ASInt32 defaultValue)
 {
     if (list->GetSelection() != wxNOT_FOUND) prefs.PutInt(key, list->GetSelection(), defaultValue);
+}
+
+void PrefPage::LogShowing()
+{
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown()) QzLogUsageAction(GetLabel().ToStdWstring(), kQzUsageDialogShown);
+    });
 }
 
 void PrefPage::EnableParentApply()

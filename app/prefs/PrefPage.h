@@ -77,6 +77,9 @@ protected:
     static void Select(wxChoice* list, int index);
     static void PutChoice(PrefCabinet& prefs, const char* key, const wxChoice* list, ASInt32 defaultValue);
 
+    // The page reports to the usage log each time it is shown, under its entry's label.
+    void LogShowing();
+
     // Binds a control's change notification to enabling Apply; edits only once initialised.
     void ApplyOnClick(wxCheckBox* control);
     void ApplyOnChoice(wxWindow* control);
