@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "AppLanguage.h"
+#include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVCommandLine.h"
@@ -20,12 +21,19 @@
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewCommands.h"
+#include "CVxAVPageViewEntries.h"
 #include "CVxAVUtils.h"
+#include "CVxAutoRecovery.h"
 #include "CVxDefaultViewerDlg.h"
+#include "CVxDocLog.h"
+#include "CVxDocumentHistory.h"
+#include "CVxRestartManager.h"
 #include "CVxDocManager.h"
 #include "CVxRecentFileList.h"
 #include "CVxUpdateCheck.h"
 #include "CommandLineText.h"
+#include "CrashReporter.h"
 #include "HostApplication.h"
 #include "HostStubEntries.h"
 #include "ParsedCommandLine.h"
@@ -136,6 +144,11 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
     // Documents open and save through the program's own manager.
     SetDocumentManager(std::make_unique<CVxDocManager>());
     SetIdleHook([] { TheHostApplication().idleProcs.OnIdle(); });
+    // Where the desktop tells of its session's end, the open documents are recorded for "/rm".
+    Bind(wxEVT_END_SESSION, [](wxCloseEvent& event) {
+        CVxRestartManager::SaveRestartState();
+        event.Skip();
+    });
 }
 
 bool CVxAVApp::InitInstance()
@@ -145,6 +158,7 @@ bool CVxAVApp::InitInstance()
     QzSetOwnerIdentity(this);
     // Long work in the common library looks for Escape through the framework's pump.
     QzSetEscapePump(&vx::fw::MessagePump::PumpEscape);
+    CPIPLog::Connect(false);
     SetAppDisplayName(kProductName);
     if (!AcquireSingleInstance()) return false;
     TheHostApplication().languageCode = LoadProgramLanguage(kProgramModuleName);
@@ -157,22 +171,27 @@ bool CVxAVApp::InitInstance()
         return false;
     }
     InitializeHostState();
+    CrashReporter::Install();
     TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
     if (!InitializeFrameUI()) return false;
     QZ_GUARDED(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
     TheHostApplication().analytics.StartDailyTimer();
+    StartUsageLog();
     LoadPlugins();
+    QZ_GUARDED(kSource, kInitInstance, [] { CVxDocumentHistory::Instance().Load(); });
     QZ_GUARDED(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
     RegisterNotificationHandlers();
     ApplyRecentListLength();
+    CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     ProcessCommandLine(ProgramArguments::Get());
     FinishStartup();
+    CPIPLog::StoreAction(PIPLogRecord::kStartupFinished, nullptr);
     return true;
 }
 
@@ -181,6 +200,12 @@ int CVxAVApp::Run()
     bool crashed = false;
     QZ_GUARDED(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
+    QZ_GUARDED(kSource, kRun, [] {
+        CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
+        recovery.LoadAndRestoreAll();
+        if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefGeneralUseAutoRecovery", false))
+            recovery.Start();
+    });
     const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     if (m_instanceGuard) {
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
@@ -203,6 +228,7 @@ int CVxAVApp::ExitInstance()
         ReleaseHostAndCore();
     }
     if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
+    CrashReporter::Uninstall();
     return Application::OnExit();
 }
 
@@ -245,12 +271,16 @@ void CVxAVApp::TakeHandedOverCommandLine(const std::wstring& text)
 ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 {
     CVxDocManager* documents = CVxDocManager::Current();
-    return documents ? CVxAVCommandLine(*documents).Process(arguments) : 0;
+    const auto restore = [] {
+        QZ_GUARDED(kSource, kInitInstance, [] { CVxRestartManager::RestoreAppStateBeforeRestart(); });
+    };
+    return documents ? CVxAVCommandLine(*documents, restore).Process(arguments) : 0;
 }
 
 bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
+    InstallPageViewEntries();
     InstallPreferenceEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
@@ -317,11 +347,16 @@ void CVxAVApp::AddPdfTemplate()
     Commands().On(vx::fw::StandardIds::FileOpen, [](const vx::fw::CommandEvent&) {
         if (CVxDocManager* documents = CVxDocManager::Current()) documents->OnFileOpen();
     });
+    TheHostApplication().openFile = [this](const std::wstring& path, bool remember) -> AVDoc {
+        auto* doc = dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(path, remember));
+        return doc ? doc->Handle() : nullptr;
+    };
 }
 
 void CVxAVApp::CreateMainFrame()
 {
     m_mainFrame = new CVxAVAppFrame(kProductName);
+    CVxAVPageViewCommands::Install(m_mainFrame->Commands());
     m_mainFrame->Show();
     // The user's shortcuts are stored before the frame and its ribbon go.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
@@ -329,6 +364,14 @@ void CVxAVApp::CreateMainFrame()
         if (m_accelerators) QZ_GUARDED(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
     });
     TheHostApplication().idleProcs.ClearPending();
+}
+
+void CVxAVApp::StartUsageLog()
+{
+    QZ_GUARDED(kSource, kInitInstance, [this] {
+        CPIPLog::Start(reinterpret_cast<HWND>(static_cast<wxWindow*>(m_mainFrame)));
+        CPIPLog::StoreAction(PIPLogRecord::kProgramStarted, nullptr);
+    });
 }
 
 bool CVxAVApp::InitializeFrameUI()
@@ -387,11 +430,13 @@ void CVxAVApp::NotifyQuitAndUnloadPlugins()
 {
     QZ_GUARDED(kSource, kExitInstance, [this] {
         HostApplication& app = TheHostApplication();
+        CVxDocumentHistory::Instance().Save();
         app.BroadcastNotification(AVAppQuitStarting_Selector);
         app.BroadcastNotification(AVAppShuttingDown_Selector);
         app.tools.CallExitProcedures();
         RemoveLastUsedPreferences();
         CVxAVPageView::UnregisterModuleNotifications();
+        CPIPLog::Stop();
         UnregisterHostNotificationHandlers();
         if (m_pluginLoader) m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepUnload);
     });

@@ -109,6 +109,14 @@ typedef ASBool (*AVPageViewClickProc)(AVPageView pageView, ASInt32 x, ASInt32 y,
 typedef ASBool (*AVPageViewKeyDownProc)(AVPageView pageView, ASUns16 key, ASInt16 flags, void* clientData);
 typedef ASBool (*AVPageViewCursorProc)(AVPageView pageView, ASInt32 x, ASInt32 y, void* clientData);
 
+// A page view's machine port: its window and a device context whose coordinates are the device
+// space of the working page (pixels from its top-left corner).
+struct AVMachinePortRecord {
+    HWND window = nullptr;
+    VxDC dc = nullptr;
+};
+typedef AVMachinePortRecord* AVMachinePort;
+
 // Colour spaces of a colour value.
 enum AVColorSpace : ASInt16 { kAVColorSpaceGray = 0, kAVColorSpaceRGB = 1 };
 
