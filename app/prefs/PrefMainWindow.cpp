@@ -44,7 +44,10 @@ void PrefMainWindow::RedrawFrontDocument()
     const AVDoc front = TheHostApplication().frontDocument;
     CVxAVPageView* view = front ? CVxAVDoc::FromHandle(front)->GetPageView() : nullptr;
     if (!view) return;
+    // The whole view marked and drawn at once, as AVPageViewInvalidateRect (no rectangle) and
+    // AVPageViewDrawNow do.
     view->DropCachedImage();
-    view->Refresh(false);
+    view->AddPendingInvalidation();
+    view->FlushPendingInvalidations();
     view->Update();
 }

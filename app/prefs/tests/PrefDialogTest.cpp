@@ -389,6 +389,7 @@ TEST_F(PrefDialogTest, ShowingTheGridDrawsTheFrontDocumentAgain)
     gDrawnPages.clear();
     Click(dialog.GetPage(30), CVxPrefUnitsAndGridDlg::kShowGridId);
     EXPECT_TRUE(dialog.Apply());
+    EXPECT_TRUE(PumpUntil([] { return !gDrawnPages.empty(); }));
     gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(gCoreDraw);
     EXPECT_EQ(gDrawnPages, std::vector<ASInt32>{0});
     EXPECT_TRUE(Prefs().GetBool("kPrefGridShow", false));
