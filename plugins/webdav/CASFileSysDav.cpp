@@ -12,6 +12,7 @@
 #include "CQzProgressBarCtrl.h"
 #include "DavFile.h"
 #include "Utf8.h"
+#include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"
 #include "WebDavJobData.h"
@@ -331,9 +332,8 @@ void TellChangesKept(const DavFile& file)
         std::wstring text = WebDavLoadString(kChangesKept);
         const size_t at = text.find(L"%s");
         if (at != std::wstring::npos) text.replace(at, 2, file.path.tempDest.GetPath());
-        ASText message = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), 0);
-        QZ_CALL(gZevaDoriHFT, AVAlertNoteW_Internal)(message);
-        QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(message);
+        const CCT2ASText message(text.c_str());
+        QZ_CALL(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
     });
 }
 

@@ -167,6 +167,9 @@ std::vector<int> DocSaver::WriteInto(PdDocument& doc, bool incremental, CoreFile
         Check(file.Flush());
     });
     if (code && kept) ForeignCall::Run([&] { file.SetEof(kept); });
+    // MuPDF counts a section it wrote as part of the file; one that did not stay there cannot
+    // be built on, so the next save writes the whole document.
+    if (code) doc.Flags().NoMoreSections();
     Check(code);
     return dropped;
 }

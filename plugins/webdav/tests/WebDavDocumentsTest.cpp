@@ -1,0 +1,327 @@
+// Documents opened from URLs in the program's main window, over the real core, with the plug-in
+// loaded as the host loads it and Apache as the server: the lock question (answered through the
+// host's alert entry), saving to the server, closing, a location without DAV, and a server that
+// goes away before a save. A second HTTP client checks what the server holds.
+#include <curl/curl.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ApacheDavServer.h"
+#include "CVxAVAppFrame.h"
+#include "CVxAVAppNotificationHandlers.h"
+#include "CVxAVCommandLine.h"
+#include "CVxAVDoc.h"
+#include "CVxAVDocEntries.h"
+#include "CVxAVPageView.h"
+#include "CVxDocManager.h"
+#include "CVxException.h"
+#include "GuiTest.h"
+#include "HostApplication.h"
+#include "HostSession.h"
+#include "PlugInTableCells.h"
+#include "Utf8.h"
+#include "Utilities/CASText2CT.h"
+#include "Utilities/QzOwnerIdentity.h"
+#include "VxPlugin.h"
+#include "VxTableCells.h"
+#include "VxTestPdf.h"
+#include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/Application.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Program {
+    HostSession session;
+    CVxAVAppFrame* frame = nullptr;
+    void* library = nullptr;
+    PluginRecord plugin;
+    ApacheDavServer server;
+};
+Program* gProgram = nullptr;
+int gOwner;
+
+std::vector<std::wstring> gAlerts;
+std::vector<std::wstring> gQuestions;
+ASInt32 gAnswer = 1;
+
+std::wstring TextOf(ASText text)
+{
+    const CASText2CT wide(text);
+    return wide.Get() ? wide.Get() : L"";
+}
+
+void RecordAlert(ASText message) { gAlerts.push_back(TextOf(message)); }
+
+ASInt32 AnswerQuestion(AVAlertParams* params)
+{
+    gQuestions.push_back(TextOf(params->message));
+    return gAnswer;
+}
+
+vx::fw::DocumentManager& Documents() { return vx::fw::Application::Get()->Documents(); }
+
+size_t Collect(char* data, size_t size, size_t count, void* out)
+{
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+}
+
+// The second client: the status of a request (a LOCK asks for an exclusive write lock).
+long Request(const std::string& method, const std::string& url)
+{
+    static const std::string kLockInfo =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><D:lockinfo xmlns:D=\"DAV:\"><D:lockscope><D:exclusive/>"
+        "</D:lockscope><D:locktype><D:write/></D:locktype></D:lockinfo>";
+    CURL* curl = curl_easy_init();
+    std::string reply;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, method == "LOCK" ? kLockInfo.c_str() : "changed by someone else");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    long status = 0;
+    if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    return status;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A text of the plug-in's string table, as its source file gives it.
+std::wstring PlugInString(int id)
+{
+    std::ifstream table(VX_WEBDAV_STRINGS);
+    const std::string prefix = std::to_string(id) + "\t";
+    for (std::string line; std::getline(table, line);)
+        if (line.starts_with(prefix)) return vx::Utf8::ToWide(line.substr(prefix.size()), vx::Utf8Policy::Replace);
+    return {};
+}
+
+bool LoadPlugIn(Program& program)
+{
+    program.library = dlopen(VPWEBDAV_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (!program.library) return false;
+    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(program.library, kPISetupSDKExport));
+    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(program.library, kPIMainExport));
+    PluginRecord& record = program.plugin;
+    record.module = record.ownerModule = program.library;
+    record.coreTables = gCoreHFT.table;
+    record.coreVersion = gCoreHFT.version;
+    if (!setup || !main || setup(kPIHandshakeVersion, &record) != 1 || main(&record.procedures) != 1) return false;
+    if (record.procedures.init() != 1) return false;
+    ASUns32 version = 0;
+    gWebDavHFT.table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("WebDav"), &version);
+    return gWebDavHFT.table != nullptr;
+}
+
+class DavProgramEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (!gProgram) return;
+        Documents().DiscardAllDocuments();
+        gProgram->plugin.procedures.unload();
+        gWebDavHFT.table = nullptr;
+        CVxAVPageView::UnregisterModuleNotifications();
+        UnregisterHostNotificationHandlers();
+        gProgram->frame->Close(true);
+        while (!wxTopLevelWindows.empty()) wxTheApp->Yield(true);
+        gProgram->session.Stop();
+        dlclose(gProgram->library);
+        delete gProgram;
+        gProgram = nullptr;
+    }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new DavProgramEnvironment);
+
+class WebDavDocumentsTest : public GuiTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        GuiTest::SetUpTestSuite();
+        if (gProgram) return;
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+        gProgram = new Program;
+        ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
+        QzSetOwnerIdentity(&gOwner);
+        InstallDocumentEntries();
+        ASSERT_TRUE(gProgram->session.Start(std::getenv("VX_BIN_DIR"))) << gProgram->session.Error();
+        gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
+        gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&AnswerQuestion);
+        vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
+        vx::fw::Application::Get()->SetDocumentManager(std::make_unique<CVxDocManager>());
+        Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
+        gProgram->frame = new CVxAVAppFrame(L"Velox Zenit");
+        gProgram->frame->Show();
+        RegisterHostNotificationHandlers();
+        CVxAVPageView::RegisterModuleNotifications();
+        CVxURLHandler& policy = TheHostApplication().urlAccess;
+        policy.Initialize();
+        policy.AddTrustedSite(vx::Utf8::ToWide(gProgram->server.Url("/"), vx::Utf8Policy::Replace));
+        ASSERT_TRUE(LoadPlugIn(*gProgram)) << dlerror();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(gProgram, nullptr);
+        gAlerts.clear();
+        gQuestions.clear();
+        gAnswer = 1;
+    }
+    void TearDown() override { Documents().DiscardAllDocuments(); }
+
+    ApacheDavServer& Server() { return gProgram->server; }
+
+    // A one-page PDF on the server; its URL.
+    std::string Publish(const std::string& path)
+    {
+        const fs::path local = fs::temp_directory_path() / ("vx-dav-" + std::to_string(getpid()) + ".pdf");
+        EXPECT_TRUE(vxtest::WriteTextPdf(local.string(), {"On the server"}));
+        EXPECT_TRUE(Server().WriteFile(path, ReadFile(local.string())));
+        fs::remove(local);
+        return Server().Url(path);
+    }
+
+    // The program's command line with one URL; the document it opened, or null.
+    static CVxAVDoc* OpenFromCommandLine(const std::string& url)
+    {
+        const std::wstring wide = vx::Utf8::ToWide(url, vx::Utf8Policy::Replace);
+        CVxAVCommandLine(*CVxDocManager::Current()).Process({L"VeloxPDF", wide});
+        for (const auto& document : Documents().Documents())
+            if (auto* doc = dynamic_cast<CVxAVDoc*>(document.get())) return doc;
+        return nullptr;
+    }
+
+    // An edit: a new title in the document's information.
+    static void Edit(CVxAVDoc& doc, const std::string& title)
+    {
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc.GetPDDoc(), "Title", title.c_str(),
+                                                     static_cast<ASInt32>(title.size()));
+    }
+
+    // A save in place; its error code, 0 when it went through.
+    static ASErrorCode Save(CVxAVDoc& doc)
+    {
+        try {
+            VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc.GetPDDoc(), 0, nullptr, nullptr, nullptr, nullptr);
+        } catch (CVxException* e) {
+            return e->GetErrorCode();
+        }
+        return 0;
+    }
+
+    static bool IsModified(CVxAVDoc& doc)
+    {
+        return (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(doc.GetPDDoc()) & kPDDocNeedsSave) != 0;
+    }
+};
+
+TEST_F(WebDavDocumentsTest, ALockedDocumentSavesToTheServerAndClosingReleasesTheLock)
+{
+    const std::string url = Publish("/dav/locked.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(gQuestions, std::vector<std::wstring>{PlugInString(1005)});
+    EXPECT_TRUE(gAlerts.empty()) << "a document under the plug-in's lock has no message";
+    EXPECT_EQ(doc->Title(), L"locked");
+    EXPECT_EQ(Request("PUT", url), 423) << "another client may not write while the document is open";
+
+    Edit(*doc, "Saved through WebDAV");
+    EXPECT_EQ(Save(*doc), 0);
+    EXPECT_FALSE(IsModified(*doc));
+    EXPECT_NE(Server().ReadFile("/dav/locked.pdf").find("Saved through WebDAV"), std::string::npos);
+
+    EXPECT_TRUE(Documents().CloseDocument(*doc));
+    EXPECT_EQ(Request("LOCK", url), 200) << "the lock went with the document";
+}
+
+TEST_F(WebDavDocumentsTest, DecliningTheLockOpensReadOnlyAndASaveGoesUpUnderAShortLock)
+{
+    gAnswer = 2;
+    const std::string url = Publish("/dav/declined.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(gAlerts, std::vector<std::wstring>{PlugInString(1004)});
+    Edit(*doc, "Saved without a lock");
+    EXPECT_EQ(Save(*doc), 0);
+    EXPECT_NE(Server().ReadFile("/dav/declined.pdf").find("Saved without a lock"), std::string::npos);
+    EXPECT_EQ(gAlerts.back(), PlugInString(1004)) << "still read-only for the user";
+    EXPECT_TRUE(Documents().CloseDocument(*doc));
+    EXPECT_EQ(Request("LOCK", url), 200) << "the short lock was released";
+}
+
+TEST_F(WebDavDocumentsTest, AFolderWithoutDavOpensReadOnlyWithoutAQuestion)
+{
+    CVxAVDoc* doc = OpenFromCommandLine(Publish("/plain/plain.pdf"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(gQuestions.empty());
+    EXPECT_EQ(gAlerts, std::vector<std::wstring>{PlugInString(1001)});
+}
+
+TEST_F(WebDavDocumentsTest, ASaveWhileTheServerIsDownFailsKeepsTheEditAndALaterSaveSendsIt)
+{
+    const std::string url = Publish("/dav/outage.pdf");
+    const std::string before = Server().ReadFile("/dav/outage.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    Edit(*doc, "Written during an outage");
+
+    Server().Stop();
+    EXPECT_NE(Save(*doc), 0) << "a save that did not reach the server is a failed save";
+    EXPECT_TRUE(IsModified(*doc));
+    EXPECT_EQ(Server().ReadFile("/dav/outage.pdf"), before);
+
+    ASSERT_TRUE(Server().Resume()) << Server().Error();
+    EXPECT_EQ(Save(*doc), 0);
+    EXPECT_FALSE(IsModified(*doc));
+    EXPECT_NE(Server().ReadFile("/dav/outage.pdf").find("Written during an outage"), std::string::npos);
+    EXPECT_TRUE(Documents().CloseDocument(*doc));
+    EXPECT_EQ(Request("LOCK", url), 200);
+}
+
+TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheWorkingCopyAndSaysWhere)
+{
+    CVxAVDoc* doc = OpenFromCommandLine(Publish("/dav/kept.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Edit(*doc, "Never sent");
+    Server().Stop();
+    EXPECT_NE(Save(*doc), 0);
+    gAlerts.clear();
+    Documents().DiscardAllDocuments();
+    ASSERT_TRUE(Server().Resume()) << Server().Error();
+    ASSERT_EQ(gAlerts.size(), 1u);
+    const std::wstring& message = gAlerts[0];
+    const std::wstring kept = message.substr(message.find(L'/'), message.rfind(L'.') - message.find(L'/'));
+    EXPECT_TRUE(fs::exists(kept)) << "the copy named in the message is still there";
+    fs::remove(kept);
+}
+
+TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenAndLeavesNoLock)
+{
+    const std::string url = Server().Url("/dav/missing.pdf");
+    EXPECT_EQ(OpenFromCommandLine(url), nullptr);
+    EXPECT_TRUE(gQuestions.empty());
+    EXPECT_FALSE(gAlerts.empty()) << "the failure is reported";
+}
+
+}  // namespace
