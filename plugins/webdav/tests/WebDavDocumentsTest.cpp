@@ -6,6 +6,9 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -230,6 +233,32 @@ protected:
         return 0;
     }
 
+    // Once the newest dialog with an edit is shown: types the text into it and clicks its
+    // default button.
+    static void AnswerNewestDialog(const std::string& text)
+    {
+        wxTheApp->CallAfter([text] {
+            wxDialog* dialog = nullptr;
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* shown = dynamic_cast<wxDialog*>(window); shown && shown->IsShown()) dialog = shown;
+            wxTextCtrl* edit = dialog ? FindChild<wxTextCtrl>(dialog) : nullptr;
+            if (!edit) return AnswerNewestDialog(text);
+            edit->SetValue(wxString::FromUTF8(text));
+            auto* ok = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK));
+            ClickAt(ok, wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
+        });
+    }
+
+    template <class Control>
+    static Control* FindChild(wxWindow* parent)
+    {
+        for (wxWindow* child : parent->GetChildren()) {
+            if (auto* found = dynamic_cast<Control*>(child)) return found;
+            if (Control* deeper = FindChild<Control>(child)) return deeper;
+        }
+        return nullptr;
+    }
+
     static bool IsModified(CVxAVDoc& doc)
     {
         return (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(doc.GetPDDoc()) & kPDDocNeedsSave) != 0;
@@ -314,6 +343,17 @@ TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheWorkingCopyAndSaysW
     const std::wstring kept = message.substr(message.find(L'/'), message.rfind(L'.') - message.find(L'/'));
     EXPECT_TRUE(fs::exists(kept)) << "the copy named in the message is still there";
     fs::remove(kept);
+}
+
+TEST_F(WebDavDocumentsTest, FileOpenAcceptsATypedWebAddress)
+{
+    const std::string url = Publish("/dav/typed.pdf");
+    AnswerNewestDialog(url);
+    CVxDocManager::Current()->OnFileOpen();
+    ASSERT_EQ(Documents().Documents().size(), 1u);
+    EXPECT_EQ(Documents().Documents()[0]->Title(), L"typed");
+    EXPECT_EQ(gQuestions, std::vector<std::wstring>{PlugInString(1005)});
+    EXPECT_EQ(Request("PUT", url), 423);
 }
 
 TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenAndLeavesNoLock)

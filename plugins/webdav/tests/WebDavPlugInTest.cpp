@@ -74,7 +74,9 @@ TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload
     EXPECT_NE(host[kSaveSlot], reinterpret_cast<HFTEntry>(&HostSaveDialog));
     // A caller of the table reaches the host's dialog through the plug-in's entry.
     ASUns16 count = 0;
-    EXPECT_EQ(reinterpret_cast<AVAppOpenDialog_Internal_Proc>(host[kOpenSlot])(nullptr, nullptr, nullptr, &count, nullptr),
+    AVOpenSaveDialogParams params;
+    params.flags = kAVOpenSaveAllowAllFiles;
+    EXPECT_EQ(reinterpret_cast<AVAppOpenDialog_Internal_Proc>(host[kOpenSlot])(&params, nullptr, nullptr, &count, nullptr),
               1);
     EXPECT_EQ(gOpenCalls, 1);
     EXPECT_EQ(count, 2);
