@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -39,6 +40,7 @@
 #include "VxTestPdf.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
+#include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -115,7 +117,12 @@ std::wstring PlugInString(int id)
     std::ifstream table(VX_WEBDAV_STRINGS);
     const std::string prefix = std::to_string(id) + "\t";
     for (std::string line; std::getline(table, line);)
-        if (line.starts_with(prefix)) return vx::Utf8::ToWide(line.substr(prefix.size()), vx::Utf8Policy::Replace);
+        if (line.starts_with(prefix)) {
+            std::wstring text = vx::Utf8::ToWide(line.substr(prefix.size()), vx::Utf8Policy::Replace);
+            for (size_t at = text.find(L"\\n"); at != std::wstring::npos; at = text.find(L"\\n", at + 1))
+                text.replace(at, 2, L"\n");
+            return text;
+        }
     return {};
 }
 
@@ -233,20 +240,43 @@ protected:
         return 0;
     }
 
-    // Once the newest dialog with an edit is shown: types the text into it and clicks its
-    // default button.
+    static constexpr int kNameEdit = 1005;
+    static constexpr int kSaveButton = 1003;
+
+    // Runs each step, in turn, from the event loop until it says it is done; a step that is
+    // never done is given up after a bounded number of tries.
+    static void RunSteps(std::vector<std::function<bool()>> steps, size_t next = 0, int tries = 0)
+    {
+        constexpr int kMaxTries = 100000;
+        if (next == steps.size() || tries == kMaxTries) return;
+        wxTheApp->CallAfter([steps = std::move(steps), next, tries]() mutable {
+            const bool done = steps[next]();
+            RunSteps(std::move(steps), done ? next + 1 : next, done ? 0 : tries + 1);
+        });
+    }
+
+    // In the newest dialog, when it has (or, with nameDialog false, lacks) the name dialog's
+    // edit: puts the text into its edit and presses the button. False until such a dialog shows.
+    static bool Answer(int editId, int buttonId, const std::string& text, bool nameDialog)
+    {
+        wxDialog* dialog = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* shown = dynamic_cast<wxDialog*>(window); shown && shown->IsShown()) dialog = shown;
+        if (!dialog || (dialog->FindWindow(kNameEdit) != nullptr) != nameDialog) return false;
+        auto* edit = editId == wxID_ANY ? FindChild<wxTextCtrl>(dialog) : dynamic_cast<wxTextCtrl*>(dialog->FindWindow(editId));
+        auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(buttonId));
+        if (!edit || !button) return false;
+        edit->SetValue(wxString::FromUTF8(text));
+        // Queued as a click would be: the dialogs it opens run their own loops.
+        wxCommandEvent click(wxEVT_BUTTON, buttonId);
+        click.SetEventObject(button);
+        wxPostEvent(button, click);
+        return true;
+    }
+
     static void AnswerNewestDialog(const std::string& text)
     {
-        wxTheApp->CallAfter([text] {
-            wxDialog* dialog = nullptr;
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* shown = dynamic_cast<wxDialog*>(window); shown && shown->IsShown()) dialog = shown;
-            wxTextCtrl* edit = dialog ? FindChild<wxTextCtrl>(dialog) : nullptr;
-            if (!edit) return AnswerNewestDialog(text);
-            edit->SetValue(wxString::FromUTF8(text));
-            auto* ok = dynamic_cast<wxButton*>(dialog->FindWindow(wxID_OK));
-            ClickAt(ok, wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
-        });
+        RunSteps({[text] { return Answer(wxID_ANY, wxID_OK, text, false); }});
     }
 
     template <class Control>
@@ -354,6 +384,43 @@ TEST_F(WebDavDocumentsTest, FileOpenAcceptsATypedWebAddress)
     EXPECT_EQ(Documents().Documents()[0]->Title(), L"typed");
     EXPECT_EQ(gQuestions, std::vector<std::wstring>{PlugInString(1005)});
     EXPECT_EQ(Request("PUT", url), 423);
+}
+
+TEST_F(WebDavDocumentsTest, ASaveIntoAWebFolderAsksForTheNameAndBeforeReplacing)
+{
+    const std::string existing = Publish("/dav/existing.pdf");
+    const std::string fresh = Server().Url("/dav/new.pdf"), folder = Server().Url("/dav/");
+    gAnswer = 2;
+    // The folder in the Save dialog, then in the name dialog an existing document (not replaced
+    // on No, the dialog stays), then a new name.
+    RunSteps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
+              [existing] { return Answer(kNameEdit, kSaveButton, existing, true); },
+              [fresh] { return !gQuestions.empty() && Answer(kNameEdit, kSaveButton, fresh, true); }});
+    std::wstring chosen;
+    ASSERT_TRUE(CVxDocManager::Current()->DoPromptFileName(chosen, false));
+    CVxDocManager::Current()->EndOpenSave(true);
+    ASSERT_EQ(gQuestions.size(), 1u);
+    EXPECT_EQ(gQuestions[0], vx::Utf8::ToWide(existing, vx::Utf8Policy::Replace) + L" " + PlugInString(1015));
+    EXPECT_EQ(chosen, vx::Utf8::ToWide(fresh, vx::Utf8Policy::Replace));
+}
+
+TEST_F(WebDavDocumentsTest, AFirstSaveToAWebAddressCreatesTheDocumentOnTheServer)
+{
+    const fs::path local = fs::temp_directory_path() / ("vx-dav-local-" + std::to_string(getpid()) + ".pdf");
+    ASSERT_TRUE(vxtest::WriteTextPdf(local.string(), {"Made here"}));
+    auto* doc = dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(local.wstring()));
+    ASSERT_NE(doc, nullptr);
+    const std::wstring url = vx::Utf8::ToWide(Server().Url("/dav/first.pdf"), vx::Utf8Policy::Replace);
+    ASFileSys dav = VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav"));
+    ASPathName path =
+        VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(dav, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), url.c_str(), nullptr);
+    EXPECT_NO_THROW(VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc->GetPDDoc(), kPDSaveFull, path, dav, nullptr, nullptr));
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
+    EXPECT_NE(Server().ReadFile("/dav/first.pdf").find("%PDF"), std::string::npos);
+    EXPECT_FALSE(gQuestions.empty()) << "the first save asks for the lock";
+    Documents().DiscardAllDocuments();
+    fs::remove(local);
+    EXPECT_EQ(Request("LOCK", Server().Url("/dav/first.pdf")), 200) << "no lock is left behind";
 }
 
 TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenAndLeavesNoLock)
