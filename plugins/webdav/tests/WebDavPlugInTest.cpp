@@ -4,11 +4,16 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "RaisedError.h"
 #include "HostSession.h"
+#include "Utilities/CASText2CT.h"
+#include "VxErrors.h"
 #include "VxPlugin.h"
 #include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -37,6 +42,21 @@ HFT TableNamed(const char* name)
 
 void PutHostEntry(int slot, HFTEntry entry) { VX_ENTRY(gASHFT, AS_HFTReplaceEntry)(gZevaDoriHFT.table, slot, entry, 0); }
 
+// Loads the library and runs the host's handshake and its main procedure.
+bool LoadPlugIn(void*& library, PluginRecord& record)
+{
+    library = dlopen(VPWEBDAV_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(library, kPISetupSDKExport));
+    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(library, kPIMainExport));
+    record.module = record.ownerModule = library;
+    record.coreTables = gCoreHFT.table;
+    record.coreVersion = gCoreHFT.version;
+    return setup && main && setup(kPIHandshakeVersion, &record) == 1 && main(&record.procedures) == 1;
+}
+
+ASBool BlockEveryAddress(const char*) { return 0; }
+
 }  // namespace
 
 TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload)
@@ -46,20 +66,11 @@ TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload
     PutHostEntry(kOpenSlot, reinterpret_cast<HFTEntry>(&HostOpenDialog));
     PutHostEntry(kSaveSlot, reinterpret_cast<HFTEntry>(&HostSaveDialog));
 
-    void* library = dlopen(VPWEBDAV_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(library, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(library, kPIMainExport));
-    ASSERT_TRUE(setup && main);
+    void* library = nullptr;
+    PluginRecord record;
+    ASSERT_TRUE(LoadPlugIn(library, record));
     // Nothing but the two entry points is visible from outside.
     EXPECT_EQ(dlsym(library, "_Z16WebDavGetFileSysv"), nullptr);
-
-    PluginRecord record;
-    record.module = record.ownerModule = library;
-    record.coreTables = gCoreHFT.table;
-    record.coreVersion = gCoreHFT.version;
-    ASSERT_EQ(setup(kPIHandshakeVersion, &record), 1);
-    ASSERT_EQ(main(&record.procedures), 1);
     const PIProcedureBlock& plugin = record.procedures;
     EXPECT_EQ(plugin.handshake(), 1);
     EXPECT_STREQ(VX_ENTRY(gCoreHFT, Core_AtomToString)(plugin.getName()), "VELOXZENIT:WebDav");
@@ -94,6 +105,60 @@ TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload
     EXPECT_EQ(host[kOpenSlot], reinterpret_cast<HFTEntry>(&HostOpenDialog));
     EXPECT_EQ(host[kSaveSlot], reinterpret_cast<HFTEntry>(&HostSaveDialog));
     EXPECT_EQ(TableNamed("WebDav"), nullptr);
+    session.Stop();
+    dlclose(library);
+}
+
+TEST(WebDavPlugIn, PathNamesNameTheDocumentByItsUrlAndItsWorkingCopy)
+{
+    HostSession session;
+    ASSERT_TRUE(session.Start(std::getenv("VX_BIN_DIR"))) << session.Error();
+    void* library = nullptr;
+    PluginRecord record;
+    ASSERT_TRUE(LoadPlugIn(library, record));
+    ASSERT_EQ(record.procedures.init(), 1);
+    const Atom wide = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring");
+    const Atom narrow = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Cstring");
+    ASFileSys dav = VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav"));
+    ASSERT_NE(dav, nullptr);
+    auto make = [&](const wchar_t* url) { return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(dav, wide, url, nullptr); };
+    ASPathName byName = make(L"http://localhost:8/dav/folder/Report.pdf");
+    ASPathName byAddress = make(L"http://127.0.0.1:8/dav/folder/Report.pdf");
+    ASPathName otherCase = make(L"http://127.0.0.1:8/dav/folder/report.pdf");
+    EXPECT_TRUE(dav->isSameFile(0, byName, byAddress));
+    EXPECT_FALSE(dav->isSameFile(0, byName, otherCase)) << "a server may tell the two apart";
+
+    char name[64];
+    EXPECT_EQ(dav->getName(byName, name, sizeof name), 0);
+    EXPECT_STREQ(name, "Report.pdf");
+    EXPECT_EQ(dav->getName(byName, name, 4), 0);
+    EXPECT_STREQ(name, "Rep");
+    ASText shown = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
+    EXPECT_EQ(dav->displayASTextFromPath(byName, shown), 0);
+    EXPECT_STREQ(CASText2CT(shown).Get(), L"http://localhost:8/dav/folder/Report.pdf");
+    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(shown);
+    // The platform path is the working copy, which one server named two ways shares.
+    ASPlatformPath first = nullptr, second = nullptr;
+    EXPECT_EQ(dav->acquirePlatformPath(byName, narrow, &first), 0);
+    EXPECT_EQ(dav->acquirePlatformPath(byAddress, narrow, &second), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(second));
+    EXPECT_TRUE(std::filesystem::exists(reinterpret_cast<const char*>(first)));
+    dav->releasePlatformPath(first);
+    dav->releasePlatformPath(second);
+
+    EXPECT_EQ(RaisedBy([&] { make(nullptr); }).code, kVxErrBadParameter);
+    EXPECT_EQ(RaisedBy([&] { dav->getName(byName, nullptr, 4); }).code, kVxErrBadParameter);
+    const Atom other = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Other");
+    EXPECT_EQ(RaisedBy([&] { dav->acquirePlatformPath(byName, other, &first); }).code, kVxErrBadParameter);
+    // An address the host's policy refuses is not asked for.
+    PutHostEntry(AVAppCheckURLAccess_Internal_Slot, reinterpret_cast<HFTEntry>(&BlockEveryAddress));
+    MDFile file = nullptr;
+    EXPECT_EQ(dav->open(byName, kASFileRead, &file), 10);
+    EXPECT_EQ(file, nullptr);
+
+    for (ASPathName path : {byName, byAddress, otherCase}) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
+    record.procedures.unload();
+    EXPECT_EQ(VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav")), nullptr);
     session.Stop();
     dlclose(library);
 }
