@@ -1,6 +1,5 @@
 #include "CVxFileDialog.h"
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -81,17 +80,10 @@ CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, wxWindow* 
     m_nameBox->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnOK(); });
 }
 
-std::function<void(CVxFileDialog&)>& CVxFileDialog::ShownHook()
-{
-    static std::function<void(CVxFileDialog&)> hook;
-    return hook;
-}
-
 void CVxFileDialog::OnDialogShown()
 {
     m_nameBox->SetFocus();
     m_nameBox->SetInsertionPointEnd();
-    if (ShownHook()) wxTheApp->CallAfter([this] { ShownHook()(*this); });
 }
 
 void CVxFileDialog::OnOK()

@@ -31,9 +31,6 @@ public:
     wxTextCtrl* NameBox() const { return m_nameBox; }
     void OnOK() override;
 
-    // Called with every dialog just shown (tests fill it through this); empty by default.
-    static std::function<void(CVxFileDialog&)>& ShownHook();
-
 protected:
     void OnDialogShown() override;
 
