@@ -309,6 +309,14 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
     }
     // The record may have moved while the jobs ran: it is found again.
     record = WebDavDocuments().Lookup(path);
+    if (!record) {
+        close(handle);
+        if (data.locktoken) {
+            CQzProgressBarCtrl progress;
+            Unlock(progress, path, *data.locktoken);
+        }
+        return Report("ASFileSysDavOpenProc: registered file handle is invalid.", kVxErrBadParameter, __LINE__);
+    }
     record->fileHandle = handle;
     record->capabilities = data.capabilities;
     record->lockToken = data.locktoken;

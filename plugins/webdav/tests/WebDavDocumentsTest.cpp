@@ -346,9 +346,13 @@ TEST_F(WebDavDocumentsTest, ASaveWhileTheServerIsDownFailsKeepsTheEditAndALaterS
     Edit(*doc, "Written during an outage");
 
     Server().Stop();
-    EXPECT_NE(Save(*doc), 0) << "a save that did not reach the server is a failed save";
-    EXPECT_TRUE(IsModified(*doc));
-    EXPECT_EQ(Server().ReadFile("/dav/outage.pdf"), before);
+    // Twice: the first save adds a section, the second writes the whole document.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_NE(Save(*doc), 0) << "a save that did not reach the server is a failed save";
+        EXPECT_TRUE(IsModified(*doc));
+        EXPECT_EQ(Server().ReadFile("/dav/outage.pdf"), before);
+    }
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(doc->GetPDDoc()), 1) << "the document still reads";
 
     ASSERT_TRUE(Server().Resume()) << Server().Error();
     EXPECT_EQ(Save(*doc), 0);
