@@ -29,3 +29,16 @@ std::string LockDiscovery(const std::string& p, const std::vector<std::string>& 
     return body + "</" + p + ":lockdiscovery></" + p + ":prop>";
 }
 
+std::string SupportedLock(const std::string& p, const std::string& ns, const std::vector<std::string>& scopes,
+                          const std::string& status)
+{
+    const std::string b = p.empty() ? "" : p + ":";
+    const std::string binding = p.empty() ? "xmlns=\"" + ns + "\"" : "xmlns:" + p + "=\"" + ns + "\"";
+    std::string body = "<?xml version=\"1.0\"?><" + b + "multistatus " + binding + "><" + b + "response><" + b +
+                       "href>/dav/doc.pdf</" + b + "href><" + b + "propstat><" + b + "prop><" + b + "supportedlock>";
+    for (const std::string& scope : scopes)
+        body += "<" + b + "lockentry><" + b + "lockscope><" + b + scope + "/></" + b + "lockscope><" + b +
+                "locktype><" + b + "write/></" + b + "locktype></" + b + "lockentry>";
+    return body + "</" + b + "supportedlock></" + b + "prop><" + b + "status>" + status + "</" + b + "status></" + b +
+           "propstat></" + b + "response></" + b + "multistatus>";
+}

@@ -27,22 +27,6 @@ constexpr const char kLockBody[] =
     "<?xml version='1.0'?><D:lockinfo xmlns:D='DAV:'><D:lockscope><D:exclusive/></D:lockscope>"
     "<D:locktype><D:write/></D:locktype></D:lockinfo>";
 
-// A PROPFIND reply for D:supportedlock with these lock entries ("exclusive" or "shared"), the
-// prefix bound to the namespace given.
-std::string SupportedLock(const std::string& p, const std::string& ns, const std::vector<std::string>& scopes,
-                          const std::string& status = "HTTP/1.1 200 OK")
-{
-    const std::string b = p.empty() ? "" : p + ":";
-    const std::string binding = p.empty() ? "xmlns=\"" + ns + "\"" : "xmlns:" + p + "=\"" + ns + "\"";
-    std::string body = "<?xml version=\"1.0\"?><" + b + "multistatus " + binding + "><" + b + "response><" + b +
-                       "href>/dav/doc.pdf</" + b + "href><" + b + "propstat><" + b + "prop><" + b + "supportedlock>";
-    for (const std::string& scope : scopes)
-        body += "<" + b + "lockentry><" + b + "lockscope><" + b + scope + "/></" + b + "lockscope><" + b +
-                "locktype><" + b + "write/></" + b + "locktype></" + b + "lockentry>";
-    return body + "</" + b + "supportedlock></" + b + "prop><" + b + "status>" + status + "</" + b + "status></" + b +
-           "propstat></" + b + "response></" + b + "multistatus>";
-}
-
 std::string Message(int id)
 {
     std::wstring text;

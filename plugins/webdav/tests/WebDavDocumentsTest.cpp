@@ -86,23 +86,34 @@ size_t Collect(char* data, size_t size, size_t count, void* out)
     return size * count;
 }
 
-// The second client: the status of a request (a LOCK asks for an exclusive write lock).
-long Request(const std::string& method, const std::string& url)
+// The second client: the status of a request (a LOCK asks for an exclusive write lock, a PUT
+// writes a text of its own), and the body of the reply.
+long Request(const std::string& method, const std::string& url, std::string* reply = nullptr)
 {
     static const std::string kLockInfo =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><D:lockinfo xmlns:D=\"DAV:\"><D:lockscope><D:exclusive/>"
         "</D:lockscope><D:locktype><D:write/></D:locktype></D:lockinfo>";
     CURL* curl = curl_easy_init();
-    std::string reply;
+    std::string body;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, method == "LOCK" ? kLockInfo.c_str() : "changed by someone else");
+    if (method != "GET")
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, method == "LOCK" ? kLockInfo.c_str() : "changed by someone else");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     long status = 0;
     if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
+    if (reply) *reply = body;
     return status;
+}
+
+// What the server gives a second client for the URL.
+std::string Fetch(const std::string& url)
+{
+    std::string body;
+    Request("GET", url, &body);
+    return body;
 }
 
 std::string ReadFile(const std::string& path)
@@ -308,7 +319,7 @@ TEST_F(WebDavDocumentsTest, ALockedDocumentSavesToTheServerAndClosingReleasesThe
     Edit(*doc, "Saved through WebDAV");
     EXPECT_EQ(Save(*doc), 0);
     EXPECT_FALSE(IsModified(*doc));
-    EXPECT_NE(Server().ReadFile("/dav/locked.pdf").find("Saved through WebDAV"), std::string::npos);
+    EXPECT_NE(Fetch(url).find("Saved through WebDAV"), std::string::npos);
 
     EXPECT_TRUE(Documents().CloseDocument(*doc));
     EXPECT_EQ(Request("LOCK", url), 200) << "the lock went with the document";
@@ -323,7 +334,7 @@ TEST_F(WebDavDocumentsTest, DecliningTheLockOpensReadOnlyAndASaveGoesUpUnderASho
     EXPECT_EQ(gAlerts, std::vector<std::wstring>{PlugInString(1004)});
     Edit(*doc, "Saved without a lock");
     EXPECT_EQ(Save(*doc), 0);
-    EXPECT_NE(Server().ReadFile("/dav/declined.pdf").find("Saved without a lock"), std::string::npos);
+    EXPECT_NE(Fetch(url).find("Saved without a lock"), std::string::npos);
     EXPECT_EQ(gAlerts.back(), PlugInString(1004)) << "still read-only for the user";
     EXPECT_TRUE(Documents().CloseDocument(*doc));
     EXPECT_EQ(Request("LOCK", url), 200) << "the short lock was released";
@@ -357,7 +368,7 @@ TEST_F(WebDavDocumentsTest, ASaveWhileTheServerIsDownFailsKeepsTheEditAndALaterS
     ASSERT_TRUE(Server().Resume()) << Server().Error();
     EXPECT_EQ(Save(*doc), 0);
     EXPECT_FALSE(IsModified(*doc));
-    EXPECT_NE(Server().ReadFile("/dav/outage.pdf").find("Written during an outage"), std::string::npos);
+    EXPECT_NE(Fetch(url).find("Written during an outage"), std::string::npos);
     EXPECT_TRUE(Documents().CloseDocument(*doc));
     EXPECT_EQ(Request("LOCK", url), 200);
 }
@@ -420,14 +431,14 @@ TEST_F(WebDavDocumentsTest, AFirstSaveToAWebAddressCreatesTheDocumentOnTheServer
         VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(dav, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), url.c_str(), nullptr);
     EXPECT_NO_THROW(VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc->GetPDDoc(), kPDSaveFull, path, dav, nullptr, nullptr));
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
-    EXPECT_NE(Server().ReadFile("/dav/first.pdf").find("%PDF"), std::string::npos);
+    EXPECT_EQ(Fetch(Server().Url("/dav/first.pdf")).rfind("%PDF", 0), 0u);
     EXPECT_FALSE(gQuestions.empty()) << "the first save asks for the lock";
     Documents().DiscardAllDocuments();
     fs::remove(local);
     EXPECT_EQ(Request("LOCK", Server().Url("/dav/first.pdf")), 200) << "no lock is left behind";
 }
 
-TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenAndLeavesNoLock)
+TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenWithoutAQuestion)
 {
     const std::string url = Server().Url("/dav/missing.pdf");
     EXPECT_EQ(OpenFromCommandLine(url), nullptr);

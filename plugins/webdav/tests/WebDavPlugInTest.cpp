@@ -6,8 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "DavPeerReplies.h"
 #include "RaisedError.h"
+#include "ScriptedHttpPeer.h"
+#include "Utf8.h"
 #include "HostSession.h"
 #include "Utilities/CASText2CT.h"
 #include "VxErrors.h"
@@ -56,6 +60,8 @@ bool LoadPlugIn(void*& library, PluginRecord& record)
 }
 
 ASBool BlockEveryAddress(const char*) { return 0; }
+ASBool AllowEveryAddress(const char*) { return 1; }
+ASInt32 SayYes(AVAlertParams*) { return 1; }
 
 }  // namespace
 
@@ -159,6 +165,43 @@ TEST(WebDavPlugIn, PathNamesNameTheDocumentByItsUrlAndItsWorkingCopy)
     for (ASPathName path : {byName, byAddress, otherCase}) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
     record.procedures.unload();
     EXPECT_EQ(VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav")), nullptr);
+    session.Stop();
+    dlclose(library);
+}
+
+TEST(WebDavPlugIn, AnOpenWhoseDownloadFailsReleasesTheLockItTook)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    HostSession session;
+    ASSERT_TRUE(session.Start(std::getenv("VX_BIN_DIR"))) << session.Error();
+    void* library = nullptr;
+    PluginRecord record;
+    ASSERT_TRUE(LoadPlugIn(library, record));
+    ASSERT_EQ(record.procedures.init(), 1);
+    PutHostEntry(AVAppCheckURLAccess_Internal_Slot, reinterpret_cast<HFTEntry>(&AllowEveryAddress));
+    PutHostEntry(AVAlertWithParams_Internal_Slot, reinterpret_cast<HFTEntry>(&SayYes));
+    ASFileSys dav = VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav"));
+    const std::wstring url = vx::Utf8::ToWide(peer.Url("/dav/doc.pdf"), vx::Utf8Policy::Replace);
+    ASPathName path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
+        dav, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), url.c_str(), nullptr);
+
+    ASSERT_TRUE(peer.Script({Status("200", "OK", {{"DAV", "1,2"}, {"Allow", "OPTIONS, LOCK, UNLOCK"}}),
+                             Status("200", "OK", {{"Content-Length", "10"}}),
+                             Xml("207", "Multi-Status", SupportedLock("D", "DAV:", {"exclusive"})),
+                             Xml("200", "OK", LockDiscovery("D", {"opaquelocktoken:taken"})),
+                             Status("500", "Internal Server Error"), Status("204", "No Content")}));
+    MDFile file = nullptr;
+    EXPECT_NE(dav->open(path, kASFileRead, &file), 0);
+    EXPECT_EQ(file, nullptr);
+    std::vector<std::string> methods;
+    const auto requests = peer.Requests();
+    for (const auto& request : requests) methods.push_back(request.method);
+    ASSERT_EQ(methods, (std::vector<std::string>{"OPTIONS", "HEAD", "PROPFIND", "LOCK", "GET", "UNLOCK"}));
+    EXPECT_NE(requests.back().Header("Lock-Token").find("opaquelocktoken:taken"), std::string::npos);
+
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
+    record.procedures.unload();
     session.Stop();
     dlclose(library);
 }
