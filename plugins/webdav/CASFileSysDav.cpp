@@ -433,16 +433,6 @@ ASSize WriteProc(const void* buffer, ASSize size, ASSize count, MDFile file, ASE
     return done;
 }
 
-ASErrorCode GetPosProc(MDFile file, ASUns32* position)
-{
-    DavFile& open = CheckedFile(file, position != nullptr, "ASFileSysDavGetPosProc: f is NULL or pos is NULL.",
-                                "ASFileSysDavGetPosProc: file handle is invalid.", __func__);
-    const off_t at = lseek(open.handle, 0, SEEK_CUR);
-    if (at < 0) return Report("ASFileSysDavGetPosProc: Cannot get position in file.", FileErrorCode(kFileError), __LINE__);
-    *position = static_cast<ASUns32>(at);
-    return 0;
-}
-
 ASErrorCode SetPosProc(MDFile file, ASUns32 position)
 {
     DavFile& open = CheckedFile(file, true, "ASFileSysDavSetPosProc: f is NULL.",
@@ -452,16 +442,39 @@ ASErrorCode SetPosProc(MDFile file, ASUns32 position)
     return 0;
 }
 
+// A position of the working copy (-1 on failure) as a 32-bit result.
+ASErrorCode Measure(MDFile file, ASUns32* out, const char* argumentMessage, const char* handleMessage,
+                    const char* failure, const char* function, off_t (*measure)(int handle))
+{
+    DavFile& open = CheckedFile(file, out != nullptr, argumentMessage, handleMessage, function);
+    const off_t at = measure(open.handle);
+    if (at < 0) return Report(failure, FileErrorCode(kFileError), __LINE__);
+    *out = static_cast<ASUns32>(at);
+    return 0;
+}
+
+off_t CurrentPosition(int handle) { return lseek(handle, 0, SEEK_CUR); }
+
+// The end's offset; the position stays where it was.
+off_t EndPosition(int handle)
+{
+    const off_t at = lseek(handle, 0, SEEK_CUR);
+    const off_t end = at < 0 ? -1 : lseek(handle, 0, SEEK_END);
+    return end < 0 || lseek(handle, at, SEEK_SET) < 0 ? -1 : end;
+}
+
+ASErrorCode GetPosProc(MDFile file, ASUns32* position)
+{
+    return Measure(file, position, "ASFileSysDavGetPosProc: f is NULL or pos is NULL.",
+                   "ASFileSysDavGetPosProc: file handle is invalid.", "ASFileSysDavGetPosProc: Cannot get position in file.",
+                   __func__, &CurrentPosition);
+}
+
 ASErrorCode GetEofProc(MDFile file, ASUns32* length)
 {
-    DavFile& open = CheckedFile(file, length != nullptr, "ASFileSysDavGetEofProc: f is NULL or pos is NULL.",
-                                "ASFileSysDavGetEofProc: file handle is invalid.", __func__);
-    const off_t at = lseek(open.handle, 0, SEEK_CUR);
-    const off_t end = at < 0 ? -1 : lseek(open.handle, 0, SEEK_END);
-    if (end < 0 || lseek(open.handle, at, SEEK_SET) < 0)
-        return Report("ASFileSysDavGetEofProc: Cannot get eof of file.", FileErrorCode(kFileError), __LINE__);
-    *length = static_cast<ASUns32>(end);
-    return 0;
+    return Measure(file, length, "ASFileSysDavGetEofProc: f is NULL or pos is NULL.",
+                   "ASFileSysDavGetEofProc: file handle is invalid.", "ASFileSysDavGetEofProc: Cannot get eof of file.",
+                   __func__, &EndPosition);
 }
 
 ASErrorCode SetEofProc(MDFile file, ASUns32 length)

@@ -115,19 +115,42 @@ TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload
     dlclose(library);
 }
 
-TEST(WebDavPlugIn, PathNamesNameTheDocumentByItsUrlAndItsWorkingCopy)
+// The plug-in initialised over the real core and the host's tables, with its file system.
+class WebDavFileSysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_session.Start(std::getenv("VX_BIN_DIR"))) << m_session.Error();
+        ASSERT_TRUE(LoadPlugIn(m_library, m_record));
+        ASSERT_EQ(m_record.procedures.init(), 1);
+        dav = VX_ENTRY(gASHFT, AS_FileSysFromName)(AtomOf("ASFileSysDav"));
+        ASSERT_NE(dav, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_record.procedures.unload) m_record.procedures.unload();
+        m_session.Stop();
+        if (m_library) dlclose(m_library);
+    }
+
+    static Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
+    ASPathName Make(const wchar_t* url) const
+    {
+        return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(dav, AtomOf("Wstring"), url, nullptr);
+    }
+
+    ASFileSys dav = nullptr;
+
+private:
+    HostSession m_session;
+    void* m_library = nullptr;
+    PluginRecord m_record;
+};
+
+TEST_F(WebDavFileSysTest, PathNamesNameTheDocumentByItsUrlAndItsWorkingCopy)
 {
-    HostSession session;
-    ASSERT_TRUE(session.Start(std::getenv("VX_BIN_DIR"))) << session.Error();
-    void* library = nullptr;
-    PluginRecord record;
-    ASSERT_TRUE(LoadPlugIn(library, record));
-    ASSERT_EQ(record.procedures.init(), 1);
-    const Atom wide = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring");
-    const Atom narrow = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Cstring");
-    ASFileSys dav = VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav"));
-    ASSERT_NE(dav, nullptr);
-    auto make = [&](const wchar_t* url) { return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(dav, wide, url, nullptr); };
+    const Atom narrow = AtomOf("Cstring");
+    auto make = [this](const wchar_t* url) { return Make(url); };
     ASPathName byName = make(L"http://localhost:8/dav/folder/Report.pdf");
     ASPathName byAddress = make(L"http://127.0.0.1:8/dav/folder/Report.pdf");
     ASPathName otherCase = make(L"http://127.0.0.1:8/dav/folder/report.pdf");
@@ -154,7 +177,7 @@ TEST(WebDavPlugIn, PathNamesNameTheDocumentByItsUrlAndItsWorkingCopy)
 
     EXPECT_EQ(RaisedBy([&] { make(nullptr); }).code, kVxErrBadParameter);
     EXPECT_EQ(RaisedBy([&] { dav->getName(byName, nullptr, 4); }).code, kVxErrBadParameter);
-    const Atom other = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Other");
+    const Atom other = AtomOf("Other");
     EXPECT_EQ(RaisedBy([&] { dav->acquirePlatformPath(byName, other, &first); }).code, kVxErrBadParameter);
     // An address the host's policy refuses is not asked for.
     PutHostEntry(AVAppCheckURLAccess_Internal_Slot, reinterpret_cast<HFTEntry>(&BlockEveryAddress));
@@ -163,28 +186,15 @@ TEST(WebDavPlugIn, PathNamesNameTheDocumentByItsUrlAndItsWorkingCopy)
     EXPECT_EQ(file, nullptr);
 
     for (ASPathName path : {byName, byAddress, otherCase}) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
-    record.procedures.unload();
-    EXPECT_EQ(VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav")), nullptr);
-    session.Stop();
-    dlclose(library);
 }
 
-TEST(WebDavPlugIn, AnOpenWhoseDownloadFailsReleasesTheLockItTook)
+TEST_F(WebDavFileSysTest, AnOpenWhoseDownloadFailsReleasesTheLockItTook)
 {
     ScriptedHttpPeer peer;
     ASSERT_TRUE(peer.Started());
-    HostSession session;
-    ASSERT_TRUE(session.Start(std::getenv("VX_BIN_DIR"))) << session.Error();
-    void* library = nullptr;
-    PluginRecord record;
-    ASSERT_TRUE(LoadPlugIn(library, record));
-    ASSERT_EQ(record.procedures.init(), 1);
     PutHostEntry(AVAppCheckURLAccess_Internal_Slot, reinterpret_cast<HFTEntry>(&AllowEveryAddress));
     PutHostEntry(AVAlertWithParams_Internal_Slot, reinterpret_cast<HFTEntry>(&SayYes));
-    ASFileSys dav = VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav"));
-    const std::wstring url = vx::Utf8::ToWide(peer.Url("/dav/doc.pdf"), vx::Utf8Policy::Replace);
-    ASPathName path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-        dav, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), url.c_str(), nullptr);
+    ASPathName path = Make(vx::Utf8::ToWide(peer.Url("/dav/doc.pdf"), vx::Utf8Policy::Replace).c_str());
 
     ASSERT_TRUE(peer.Script({Status("200", "OK", {{"DAV", "1,2"}, {"Allow", "OPTIONS, LOCK, UNLOCK"}}),
                              Status("200", "OK", {{"Content-Length", "10"}}),
@@ -201,7 +211,4 @@ TEST(WebDavPlugIn, AnOpenWhoseDownloadFailsReleasesTheLockItTook)
     EXPECT_NE(requests.back().Header("Lock-Token").find("opaquelocktoken:taken"), std::string::npos);
 
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
-    record.procedures.unload();
-    session.Stop();
-    dlclose(library);
 }
