@@ -59,6 +59,8 @@ void CVxAVAppFrame::AddShortcuts()
     vx::fw::AcceleratorTable& keys = Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable);
     const std::uint8_t control = vx::fw::Accelerator::VirtualKey | vx::fw::Accelerator::Control;
     keys.Add({control, 'O', StandardIds::FileOpen});
+    keys.Add({control, 'S', StandardIds::FileSave});
+    keys.Add({static_cast<std::uint8_t>(control | vx::fw::Accelerator::Shift), 'S', StandardIds::FileSaveAs});
     keys.Add({control, 'W', StandardIds::FileClose});
     keys.Add({control, 'Q', StandardIds::AppExit});
     keys.Add({vx::fw::Accelerator::VirtualKey, kF1, StandardIds::Help});

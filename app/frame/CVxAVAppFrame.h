@@ -1,6 +1,6 @@
 // The program's main window: the tabbed documents, the timers that drive the idle procedures,
-// the file commands (close, exit; open is the application's) with their shortcuts, dropped
-// files, and F1 for the user guide.
+// the file commands (close, exit; open is the application's; save and save as go to the
+// document) with their shortcuts, dropped files, and F1 for the user guide.
 #pragma once
 
 #include <string>

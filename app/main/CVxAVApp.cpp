@@ -21,6 +21,8 @@
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewCommands.h"
+#include "CVxAVPageViewEntries.h"
 #include "CVxAVUtils.h"
 #include "CVxAutoRecovery.h"
 #include "CVxDocLog.h"
@@ -273,6 +275,7 @@ ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
+    InstallPageViewEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);
@@ -347,6 +350,7 @@ void CVxAVApp::AddPdfTemplate()
 void CVxAVApp::CreateMainFrame()
 {
     m_mainFrame = new CVxAVAppFrame(kProductName);
+    CVxAVPageViewCommands::Install(m_mainFrame->Commands());
     m_mainFrame->Show();
     // The user's shortcuts are stored before the frame and its ribbon go.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
