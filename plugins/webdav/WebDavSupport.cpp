@@ -158,7 +158,7 @@ void WebDavPutFile(void* data)
 {
     RunJob(data, false, "WebDavPutFile: clientData is NULL or clientData->pathname is NULL.", "WebDavPutFile", __LINE__,
            [](CWebDav& client, WebDavJobData& job) {
-               if (job.state == -1) job.state = kDavStateNone;
+               if (job.state < 0) job.state = kDavStateNone;
                client.Init(*job.pathname, false);
                if (job.locktoken) {
                    // The held lock is refreshed before every upload, whatever message the
