@@ -3,6 +3,7 @@
 #include "CVxAVCommandLine.h"
 #include "CVxDocPropDlg.h"
 #include "CVxDocManager.h"
+#include "CVxPrefDlg.h"
 #include "HostApplication.h"
 #include "VxTableCells.h"
 #include "model/StandardIds.h"
@@ -59,6 +60,7 @@ void CVxAVAppFrame::AddCommands()
     Commands().On(StandardIds::Help, [](const vx::fw::CommandEvent&) {
         VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideStart);
     });
+    Commands().On(kPreferencesCommand, [this](const vx::fw::CommandEvent&) { CallAfter([] { CVxPrefDlg::RunModal(); }); });
 }
 
 void CVxAVAppFrame::AddShortcuts()
@@ -73,6 +75,7 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'Q', StandardIds::AppExit});
     keys.Add({control, 'D', static_cast<std::uint16_t>(CVxDocPropDlg::kCommandId)});
     keys.Add({vx::fw::Accelerator::VirtualKey, kF1, StandardIds::Help});
+    keys.Add({control, 'K', kPreferencesCommand});
 }
 
 void CVxAVAppFrame::OpenFiles(const std::vector<std::wstring>& paths)

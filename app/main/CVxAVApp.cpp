@@ -26,6 +26,7 @@
 #include "CVxAVPageViewEntries.h"
 #include "CVxAVUtils.h"
 #include "CVxAutoRecovery.h"
+#include "CVxDefaultViewerDlg.h"
 #include "CVxDocLog.h"
 #include "CVxDocumentHistory.h"
 #include "CVxRestartManager.h"
@@ -37,6 +38,7 @@
 #include "HostApplication.h"
 #include "HostStubEntries.h"
 #include "ParsedCommandLine.h"
+#include "PreferenceEntries.h"
 #include "ProgramArguments.h"
 #include "ProgramModuleScope.h"
 #include "RegistryStore.h"
@@ -196,7 +198,8 @@ bool CVxAVApp::InitInstance()
 
 int CVxAVApp::Run()
 {
-    QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
+    bool crashed = false;
+    QZ_GUARDED(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
     QZ_GUARDED(kSource, kRun, [] {
         CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
@@ -204,11 +207,13 @@ int CVxAVApp::Run()
         if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefGeneralUseAutoRecovery", false))
             recovery.Start();
     });
-    CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
+    const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     if (m_instanceGuard) {
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
     }
+    // Asked once the main loop runs, over the shown main window.
+    if (!crashed && !updateTookOver) CallAfter([this] { CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame); });
     return Application::OnRun();
 }
 
@@ -277,6 +282,7 @@ bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
     InstallPageViewEntries();
+    InstallPreferenceEntries();
     InstallPropertiesEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
