@@ -5,6 +5,7 @@
 #include "TypedHostEntry.h"
 #include "Utilities/QzText.h"
 #include "tables/ZevaDoriEntries.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ ASBool AVAppIsInternetAccessBlocked_Internal()
 
 void AVAppRecordAnalyticsEvent_Internal(const char* eventName)
 {
-    const std::wstring name = QzUtf8ToWideOrEmpty(RequireArgument(eventName, kSource, __func__));
+    const std::wstring name = vx::Utf8::ToWide(RequireArgument(eventName, kSource, __func__), vx::Utf8Policy::Strict);
     TheHostApplication().analytics.RecordEvent(name);
 }
 

@@ -21,6 +21,7 @@
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/WindowTimers.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void CKMHandler::RecordButtonEvent(Atom element, ASInt32 lastZoomCommand)
 {
     if (!m_inCampaign) return;
     QZ_GUARDED(kSource, "CKMHandler::RecordButtonEvent", [&] {
-        if (const char* event = ButtonEvent(element, lastZoomCommand)) RecordEvent(QzUtf8ToWideOrEmpty(event));
+        if (const char* event = ButtonEvent(element, lastZoomCommand)) RecordEvent(vx::Utf8::ToWide(event, vx::Utf8Policy::Strict));
     });
 }
 

@@ -16,6 +16,7 @@
 #include "Utilities/QzText.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +68,7 @@ bool DecodePercentEscapes(std::wstring& host)
     for (size_t i = 0; i < host.size(); ++i) {
         if (host[i] != L'%') {
             std::string character;
-            if (!QzWideToUtf8(host.substr(i, 1), character)) return false;
+            if (!vx::Utf8::Encode(host.substr(i, 1), vx::Utf8Policy::Strict, character)) return false;
             bytes += character;
             continue;
         }
@@ -77,7 +78,7 @@ bool DecodePercentEscapes(std::wstring& host)
         bytes += static_cast<char>(high << 4 | low);
         i += 2;
     }
-    return QzUtf8ToWide(bytes, host);
+    return vx::Utf8::Decode(bytes, vx::Utf8Policy::Strict, host);
 }
 
 bool IsHost(const std::wstring& host)
@@ -130,14 +131,14 @@ std::vector<std::wstring> SplitLines(const std::string& bytes)
     std::vector<std::wstring> lines;
     size_t start = 0;
     for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
-        lines.push_back(QzUtf8ToWideOrEmpty(std::string_view(text).substr(start, end - start)));
-    if (start < text.size()) lines.push_back(QzUtf8ToWideOrEmpty(std::string_view(text).substr(start)));
+        lines.push_back(vx::Utf8::ToWide(std::string_view(text).substr(start, end - start), vx::Utf8Policy::Strict));
+    if (start < text.size()) lines.push_back(vx::Utf8::ToWide(std::string_view(text).substr(start), vx::Utf8Policy::Strict));
     return lines;
 }
 
 CVxURLHandler::Answer AskWithWarningDialog(const std::wstring& siteAddress)
 {
-    CVxInternetAccessWarningDlg dialog(QzWideToUtf8OrEmpty(siteAddress), nullptr);
+    CVxInternetAccessWarningDlg dialog(vx::Utf8::FromWide(siteAddress, vx::Utf8Policy::Strict), nullptr);
     if (dialog.DoModal() != CVxInternetAccessWarningDlg::IdOk) return CVxURLHandler::Answer::Block;
     return dialog.IsAlwaysAllowed() ? CVxURLHandler::Answer::AlwaysAllow : CVxURLHandler::Answer::AllowOnce;
 }
@@ -225,7 +226,7 @@ void CVxURLHandler::SaveTrustedSites()
         const std::string path = TrustedSitesPath();
         if (path.empty()) return;
         std::string bytes;
-        for (const std::wstring& site : m_trustedSites) bytes += QzWideToUtf8OrEmpty(site) + "\n";
+        for (const std::wstring& site : m_trustedSites) bytes += vx::Utf8::FromWide(site, vx::Utf8Policy::Strict) + "\n";
         if (!vx::AtomicFile::Replace(path, bytes, S_IRUSR | S_IWUSR))
             throw std::runtime_error("the trusted-site file cannot be written");
     });
@@ -240,7 +241,7 @@ void CVxURLHandler::AddTrustedSite(const std::wstring& text)
 bool CVxURLHandler::CheckURLAccess(const char* address)
 {
     std::wstring site;
-    if (!address || !NormalizeTrustedSiteURL(QzUtf8ToWideOrEmpty(address), site)) return true;
+    if (!address || !NormalizeTrustedSiteURL(vx::Utf8::ToWide(address, vx::Utf8Policy::Strict), site)) return true;
     Initialize();
     if (m_behaviour == kAllowAll) return true;
     if (m_behaviour != kTrustedSitesOnly) {

@@ -21,6 +21,7 @@
 #include "Utilities/QzText.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ bool ShowsDialogHeaders()
 
 std::wstring ProductName()
 {
-    return QzUtf8ToWideOrEmpty(kQzEditionName);
+    return vx::Utf8::ToWide(kQzEditionName, vx::Utf8Policy::Strict);
 }
 
 }  // namespace
@@ -87,7 +88,7 @@ CVxUpdateDlg::CVxUpdateDlg(wxWindow* parent)
 CVxUpdateDlg::~CVxUpdateDlg()
 {
     for (const std::wstring* file : {&m_upgradeDetailsFile, &m_updateDetailsFile})
-        if (!file->empty()) unlink(QzWideToUtf8OrEmpty(*file).c_str());
+        if (!file->empty()) unlink(vx::Utf8::FromWide(*file, vx::Utf8Policy::Escape).c_str());
 }
 
 std::wstring CVxUpdateDlg::WriteDetailsFile(const std::wstring& html)
@@ -101,8 +102,8 @@ std::wstring CVxUpdateDlg::WriteDetailsFile(const std::wstring& html)
             if (errno == EEXIST) continue;
             return {};
         }
-        const bool written = WriteAll(fd, QzWideToUtf8OrEmpty(html));
-        if (close(fd) == 0 && written) return QzUtf8ToWideOrEmpty(path);
+        const bool written = WriteAll(fd, vx::Utf8::FromWide(html, vx::Utf8Policy::Strict));
+        if (close(fd) == 0 && written) return vx::Utf8::ToWide(path, vx::Utf8Policy::Escape);
         unlink(path.c_str());
         return {};
     }

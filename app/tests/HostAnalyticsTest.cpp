@@ -20,6 +20,7 @@
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -52,7 +53,7 @@ protected:
     {
         std::wstring id;
         GetMachineUserId(id);
-        return QzWideToUtf8OrEmpty(id);
+        return vx::Utf8::FromWide(id, vx::Utf8Policy::Strict);
     }
 
     // What the library got, after every event thread ended.

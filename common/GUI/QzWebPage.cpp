@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "Utilities/QzText.h"
+#include "Utf8.h"
 
 bool QzIsWebPageAddress(const std::wstring& url)
 {
@@ -17,7 +18,7 @@ bool QzIsWebPageAddress(const std::wstring& url)
 bool QzOpenWebPage(const std::wstring& url)
 {
     std::string address;
-    if (!QzIsWebPageAddress(url) || !QzWideToUtf8(url, address)) return false;
+    if (!QzIsWebPageAddress(url) || !vx::Utf8::Encode(url, vx::Utf8Policy::Strict, address)) return false;
     const char* const argv[] = {"xdg-open", address.c_str(), nullptr};
     return wxExecute(argv, wxEXEC_ASYNC) > 0;
 }

@@ -4,11 +4,12 @@
 
 #include "Utilities/QzMachineIdentity.h"
 #include "Utilities/QzText.h"
+#include "Utf8.h"
 
 int main()
 {
     std::wstring id;
     GetMachineUserId(id);
-    std::fputs(QzWideToUtf8OrEmpty(id).c_str(), stdout);
+    std::fputs(vx::Utf8::FromWide(id, vx::Utf8Policy::Strict).c_str(), stdout);
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "Utilities/QzMachineIdentity.h"
 #include "Utilities/QzText.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(MachineIdentity, EveryRunGivesTheSameIdentity)
     std::wstring here;
     GetMachineUserId(here);
     const std::string first = IdentityOfAnotherRun();
-    EXPECT_EQ(first, QzWideToUtf8OrEmpty(here));
+    EXPECT_EQ(first, vx::Utf8::FromWide(here, vx::Utf8Policy::Strict));
     EXPECT_EQ(IdentityOfAnotherRun(), first);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "Utilities/QzText.h"
+#include "Utf8.h"
 
 #define VX_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -40,7 +41,7 @@ std::string Utf8(const wchar_t* text)
     std::wstring clean = text ? text : L"";
     for (wchar_t& c : clean)
         if (c == L'\t' || c == L'\n' || c == L'\r') c = L' ';
-    return QzWideToUtf8OrEmpty(clean);
+    return vx::Utf8::FromWide(clean, vx::Utf8Policy::Strict);
 }
 
 void Append(const std::string& line)
