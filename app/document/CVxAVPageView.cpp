@@ -575,6 +575,44 @@ void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
     RefreshLayout();
 }
 
+void CVxAVPageView::GoToPage(ASInt32 page, ASInt32)
+{
+    PageData* record = GetPageData(page, true);
+    if (!record) return;
+    m_currentPage = page;
+    RecalculateView();
+    SetScrollPosition(wxVERTICAL, record->y + record->frame.top);
+    UpdateVisiblePages();
+    BroadcastChanged(kChangedScrolled);
+    ScheduleRedraw();
+}
+
+void CVxAVPageView::ZoomTo(ASInt32 type, double zoom, ASInt32)
+{
+    if ((type == m_zoomType && zoom == m_zoom) || (type == 0 && zoom == 0)) return;
+    const double old = m_zoom;
+    m_zoomType = type;
+    if (zoom > 0) m_zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
+    RefreshLayout();
+    if (m_zoom != old) BroadcastChanged(kChangedZoom);
+}
+
+void CVxAVPageView::SetLayoutMode(ASInt16 mode)
+{
+    if (mode == m_layoutMode) return;
+    m_layoutMode = mode;
+    RefreshLayout();
+}
+
+void CVxAVPageView::SetViewRotation(ASInt16 degrees)
+{
+    const auto quarters = static_cast<ASInt16>((degrees % 360 + 360) % 360 / 90);
+    if (quarters == m_rotation) return;
+    m_rotation = quarters;
+    RefreshLayout();
+    BroadcastChanged(kChangedRotation);
+}
+
 void CVxAVPageView::BroadcastChanged(ASInt32 flags)
 {
     if (m_changeHold <= 0) TheHostApplication().BroadcastNotification(AVPageViewChanged_Selector, Handle(), flags);

@@ -27,6 +27,7 @@ public:
     static constexpr ASInt32 kChangedPages = 2;
     static constexpr ASInt32 kChangedZoom = 8;
     static constexpr ASInt32 kChangedLayout = 16;
+    static constexpr ASInt32 kChangedRotation = 32;
     static constexpr ASInt32 kChangedCreated = 15;
 
     CVxAVPageView(wxWindow* parent, CVxAVDoc& document);
@@ -74,6 +75,16 @@ public:
 
     // Places the pages for the window's size and the view state; false when it did nothing.
     bool RecalculateView();
+
+    // View changes.
+    ASInt16 GetViewRotation() const { return static_cast<ASInt16>(m_rotation * 90); }
+    // Shows the page's top; nothing for a page outside the document.
+    void GoToPage(ASInt32 page, ASInt32 mode);
+    // Nothing when type and zoom are the current ones, or for a fixed zoom of 0.
+    void ZoomTo(ASInt32 type, double zoom, ASInt32 mode);
+    void SetLayoutMode(ASInt16 mode);
+    // Turns the view to the degrees, reduced to quarter turns.
+    void SetViewRotation(ASInt16 degrees);
     // Redraws the whole view soon; several requests give one redraw.
     void ScheduleRedraw();
     // What the window shows is rendered again at its next paint.

@@ -7,11 +7,14 @@
 #include <ctime>
 #include <iterator>
 
+#include "AVAppFrameEntries.h"
+#include "AVRibbonBarEntries.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageView.h"
+#include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVUtils.h"
 #include "CVxUpdateCheck.h"
 #include "HostApplication.h"
@@ -138,6 +141,8 @@ int CVxAVApp::ExitInstance()
 bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
+    InstallRibbonBarEntries();
+    InstallAppFrameEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);
@@ -201,6 +206,18 @@ void CVxAVApp::LoadPlugins()
         m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
         m_pluginLoader->InitPIHFT();
     });
+    LoadQuickAccessToolbar();
+}
+
+void CVxAVApp::LoadQuickAccessToolbar()
+{
+    // The user's buttons may name elements that plug-ins added.
+    QZ_GUARDED(kSource, kInitInstance, [this] {
+        if (auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame)) {
+            CVxAVQuickAccessToolbar::Load(frame->GetRibbon());
+            frame->GetRibbon().ForceRecalcLayout();
+        }
+    });
 }
 
 void CVxAVApp::OnPluginsLoaded()
@@ -208,6 +225,7 @@ void CVxAVApp::OnPluginsLoaded()
     if (!m_pluginLoader) return;
     m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepInit);
     m_mainFrame->Layout();
+    LoadQuickAccessToolbar();
     m_pluginLoader->InitPIHFT();
 }
 

@@ -18,9 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBoundMs = ProgramWindows::kBoundMs;
+// Messages carry the product's name, the main window the name and the major version.
 const std::string kTitle = "Velox Zenit";
+const std::string kMainTitle = VX_MAIN_WINDOW_TITLE;
 // The main window's caption while the test document is active: its title loses ".pdf".
-const std::string kDocumentTitle = "hello - " + kTitle;
+const std::string kDocumentTitle = "hello - " + kMainTitle;
 
 using Windows = ProgramWindows;
 
@@ -34,6 +36,8 @@ PixelRect GeometryOf(const std::string& window)
 
 bool IsWhite(Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; }
 bool IsDark(Rgb c) { return c.r < 80 && c.g < 80 && c.b < 80; }
+// The ribbon's accent blue, which fills its File button.
+bool IsAccent(Rgb c) { return c.r < 90 && c.g > 60 && c.g < 120 && c.b > 130; }
 
 // The page shown at fit width: the white run across a row low in the window (below the tabs),
 // followed up to the page's top edge. Empty when no page is shown.
@@ -73,7 +77,7 @@ protected:
         return pdf;
     }
 
-    std::string WaitForWindows(const ProgramProcess& program, size_t count, const std::string& title = kTitle)
+    std::string WaitForWindows(const ProgramProcess& program, size_t count, const std::string& title = kMainTitle)
     {
         return Windows::WaitFor(program, count, title);
     }
@@ -95,12 +99,10 @@ protected:
     // the message is taken once each title is where it belongs.
     static void DismissMessage(ProgramProcess& program, const std::string& mainTitle)
     {
-        const size_t withProgramTitle = mainTitle == kTitle ? 2 : 1;
         std::string message;
         Windows::WaitUntil([&] {
             const std::vector<std::string> messages = Windows::Titled(program, kTitle);
-            if (messages.size() != withProgramTitle || Windows::Titled(program, mainTitle).size() != withProgramTitle)
-                return false;
+            if (messages.size() != 1 || Windows::Titled(program, mainTitle).size() != 1) return false;
             message = messages.back();
             return true;
         });
@@ -144,6 +146,10 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
     EXPECT_GT(shot.Count(line, IsDark), 100);
     const PixelRect below{page.x + 10, page.y + int(120 * scale), page.width - 20, int(300 * scale)};
     EXPECT_EQ(shot.Count(below, IsDark), 0);
+    // The ribbon stands above the document, its File button at the top left.
+    const PixelRect fileButton{frame.x, frame.y, 120, 100};
+    EXPECT_GT(shot.Count(fileButton, IsAccent), 300) << "no ribbon";
+    EXPECT_GT(page.y, frame.y + 100) << "the page is not below the ribbon";
 
     ExitAndExpectSuccess(program, window);
 }
@@ -158,7 +164,8 @@ TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)
     ASSERT_GT(WaitForPage(frame, shot).width, 0) << "no page shown";
 
     Windows::PressKeys(window, "ctrl+w");
-    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kTitle).size() == 1; })) << "the title kept the document";
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kMainTitle).size() == 1; }))
+        << "the title kept the document";
     EXPECT_TRUE(Windows::WaitUntil([&] { return PageArea(ScreenShot::Take(m_folder.string()), frame).width == 0; }))
         << "the page is still shown";
     EXPECT_TRUE(program.IsRunning());
@@ -169,10 +176,10 @@ TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)
 TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
 {
     ProgramProcess program(m_program, {(m_folder / "missing.pdf").string()}, (m_folder / "stderr.txt").string());
-    DismissMessage(program, kTitle);
+    DismissMessage(program, kMainTitle);
     EXPECT_TRUE(program.IsRunning());
 
-    ExitAndExpectSuccess(program, Windows::Titled(program, kTitle).front());
+    ExitAndExpectSuccess(program, Windows::Titled(program, kMainTitle).front());
 }
 
 TEST_F(ProgramWindowTest, BadArgumentsBesideAGoodOneAreEachReportedAndTheDocumentStaysOpen)
@@ -198,7 +205,7 @@ TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
     const fs::path copy = m_folder / "VeloxPDF";
     fs::copy_file(m_program, copy);
     ProgramProcess program(copy.string(), {}, (m_folder / "stderr.txt").string());
-    const std::string message = WaitForWindows(program, 1);
+    const std::string message = WaitForWindows(program, 1, kTitle);
     ASSERT_FALSE(message.empty()) << program.ErrorOutput();
     Windows::PressKeys(message, "Return");
     const int status = program.WaitForExit(kBoundMs);

@@ -62,7 +62,10 @@ CommandRoute MainFrame::CurrentRoute()
 bool MainFrame::ExecuteCommand(const CommandEvent& event)
 {
     bool handled = true;
-    EventGuard::Run("framework\\MainFrame", [&] { handled = CurrentRoute().Execute(event); });
+    EventGuard::Run("framework\\MainFrame", [&] {
+        OnBeforeCommand(event);
+        handled = CurrentRoute().Execute(event);
+    });
     return handled;
 }
 
@@ -135,7 +138,7 @@ int MainFrame::FilterEvent(wxEvent& event)
 {
     if (!m_fullScreen || event.GetEventType() != wxEVT_KEY_DOWN) return Event_Skip;
     if (static_cast<wxKeyEvent&>(event).GetKeyCode() != WXK_ESCAPE) return Event_Skip;
-    CallAfter([this] { SetFullScreen(false); });
+    CallAfter([this] { OnEscapeInFullScreen(); });
     return Event_Processed;
 }
 

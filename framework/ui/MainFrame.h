@@ -61,6 +61,10 @@ public:
 
     // Asked before the frame closes; the default closes every document with its save prompt.
     virtual bool CanCloseFrame();
+    // Told of every command before it is routed.
+    virtual void OnBeforeCommand(const CommandEvent& event) {}
+    // Escape in full-screen mode; the default ends the mode.
+    virtual void OnEscapeInFullScreen() { SetFullScreen(false); }
 
     int FilterEvent(wxEvent& event) override;
 

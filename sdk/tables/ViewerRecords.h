@@ -141,3 +141,26 @@ struct PageViewDestInfo {
 };
 static_assert(sizeof(PageViewDestInfo) == 64 && offsetof(PageViewDestInfo, fitType) == 16 &&
               offsetof(PageViewDestInfo, left) == 24 && offsetof(PageViewDestInfo, zoom) == 56);
+
+// The general alert (AVAlertWithParams): texts are core text objects; a null or empty title gives
+// the product name. Icons: 1 error, 2 warning, 3 information, 4 question. Button sets: 1 OK,
+// 2 OK and Cancel, 3 Yes and No, 4 Yes, No and Cancel; any other value shows the buttons as given.
+struct AVAlertParams {
+    ASUns32 size = sizeof(AVAlertParams);
+    ASInt32 unused = 0;
+    ASText title = nullptr;
+    ASInt32 iconType = 0;
+    ASText message = nullptr;
+    ASBool beep = 0;
+    ASBool button1Present = 0;
+    ASText button1 = nullptr;
+    ASBool button2Present = 0;
+    ASText button2 = nullptr;
+    ASBool button3Present = 0;
+    ASText button3 = nullptr;
+    ASBool checkBoxPresent = 0;
+    ASText checkBoxText = nullptr;
+    ASBool checkBoxState = 0;  // in: the initial state; out: the state when the alert closed
+    ASInt16 buttonSet = 0;
+    ASInt16 unused2 = 0;
+};
