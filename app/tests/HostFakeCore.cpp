@@ -39,9 +39,20 @@ void RaiseErrorWithMessage(const char*, ASErrorCode code, intptr_t, const char*,
     CVxException::Throw(code);
 }
 
+void RaiseErrorWithMessageInFunction(ASErrorCode code, const char*, const char*, intptr_t)
+{
+    CVxException::Throw(code);
+}
+
 Atom AtomFromString(const char* text)
 {
     return gCurrent->AtomOf(text);
+}
+
+const char* AtomToString(Atom atom)
+{
+    const std::vector<std::string>& names = gCurrent->atomNames;
+    return atom >= 1 && atom <= names.size() ? names[atom - 1].c_str() : nullptr;
 }
 
 void WriteExceptionLog(const char* text)
@@ -222,7 +233,9 @@ HostFakeCore::HostFakeCore()
     gCurrent = this;
     m_core[Core_RaiseError_Slot] = Entry(&RaiseError);
     m_core[Core_RaiseErrorWithMessage_Slot] = Entry(&RaiseErrorWithMessage);
+    m_core[Core_RaiseErrorWithMessageInFunction_Slot] = Entry(&RaiseErrorWithMessageInFunction);
     m_core[Core_AtomFromString_Slot] = Entry(&AtomFromString);
+    m_core[Core_AtomToString_Slot] = Entry(&AtomToString);
     m_core[Core_WriteExceptionLog_Slot] = Entry(&WriteExceptionLog);
     m_as[AS_MemAlloc_Slot] = Entry(&MemAlloc);
     m_as[AS_MemFree_Slot] = Entry(&MemFree);

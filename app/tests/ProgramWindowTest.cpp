@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "ProgramProcess.h"
+#include "RegistryStore.h"
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
 #include "VxTestPdf.h"
@@ -152,6 +153,45 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
     EXPECT_GT(page.y, frame.y + 100) << "the page is not below the ribbon";
 
     ExitAndExpectSuccess(program, window);
+}
+
+// The user's quick-access toolbar, by element name, as the settings keep it.
+const wchar_t* const kToolbarKey = L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\QAT";
+
+std::vector<std::wstring> StoredToolbar()
+{
+    std::vector<std::wstring> names;
+    for (const vx::RegistryNamedValue& value :
+         vx::RegistryStore(vx::RegistryRoot::CurrentUser).EnumValues(kToolbarKey))
+        names.push_back(*value.value.AsString());
+    return names;
+}
+
+TEST_F(ProgramWindowTest, TheQuickAccessToolbarIsKeptAtExitAndComesBackAtTheNextStart)
+{
+    const std::string errors = (m_folder / "stderr.txt").string();
+    {
+        ProgramProcess program(m_program, {}, errors);
+        const std::string window = WaitForWindows(program, 1);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        ExitAndExpectSuccess(program, window);
+    }
+    const std::vector<std::wstring> defaults = {L"AVRibbon:Main:Open:Btn", L"AVRibbon:Main:Save:Btn",
+                                                L"AVRibbon:Main:Print:Btn", L"AVRibbon:Undo:Btn", L"AVRibbon:Redo:Btn"};
+    EXPECT_EQ(StoredToolbar(), defaults);
+
+    // A toolbar the user made: the next run shows it, so its exit keeps it.
+    vx::RegistryNode customised;
+    customised.SetValue(L"Element0", vx::RegistryValue::FromString(L"AVRibbon:Hand:Btn"));
+    customised.SetValue(L"Element1", vx::RegistryValue::FromString(L"AVRibbon:Main:Open:Btn"));
+    ASSERT_TRUE(vx::RegistryStore(vx::RegistryRoot::CurrentUser).ReplaceTree(kToolbarKey, customised));
+    {
+        ProgramProcess program(m_program, {}, errors);
+        const std::string window = WaitForWindows(program, 1);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        ExitAndExpectSuccess(program, window);
+    }
+    EXPECT_EQ(StoredToolbar(), (std::vector<std::wstring>{L"AVRibbon:Hand:Btn", L"AVRibbon:Main:Open:Btn"}));
 }
 
 TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)

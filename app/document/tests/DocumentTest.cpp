@@ -83,6 +83,7 @@ void DocumentTest::SetUpTestSuite()
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
     vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
     Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
+    TheHostApplication().CacheRibbonCategoryAtoms();
     gFrame = new CVxAVAppFrame(L"Velox Zenit");
     gFrame->Show();
     RegisterHostNotificationHandlers();
