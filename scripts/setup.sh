@@ -14,6 +14,8 @@ PACKAGES=(
   xvfb xauth x11-apps xdotool imagemagick
   clang libclang-rt-14-dev llvm
   python3 openssl
+  # Apache's server and modules only (mod_dav for the WebDAV tests); no system service is set up.
+  apache2-bin
 )
 
 missing=()

@@ -1,11 +1,11 @@
 #include "AVAppInternetEntries.h"
+#include "Utf8.h"
 
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "TypedHostEntry.h"
 #include "Utilities/QzText.h"
 #include "tables/ZevaDoriEntries.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ ASBool AVAppIsInternetAccessBlocked_Internal()
 
 void AVAppRecordAnalyticsEvent_Internal(const char* eventName)
 {
-    const std::wstring name = vx::Utf8::ToWide(RequireArgument(eventName, kSource, __func__), vx::Utf8Policy::Strict);
+    const std::wstring name = vx::Utf8::ToWide(RequireArgument(eventName, kSource, __func__), vx::Utf8Policy::Replace);
     TheHostApplication().analytics.RecordEvent(name);
 }
 

@@ -1,4 +1,5 @@
 #include "CKMHandler.h"
+#include "Utf8.h"
 
 #include <dlfcn.h>
 
@@ -21,7 +22,6 @@
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/WindowTimers.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ void CKMHandler::RecordButtonEvent(Atom element, ASInt32 lastZoomCommand)
 {
     if (!m_inCampaign) return;
     QZ_GUARDED(kSource, "CKMHandler::RecordButtonEvent", [&] {
-        if (const char* event = ButtonEvent(element, lastZoomCommand)) RecordEvent(vx::Utf8::ToWide(event, vx::Utf8Policy::Strict));
+        if (const char* event = ButtonEvent(element, lastZoomCommand)) RecordEvent(vx::Utf8::ToWide(event, vx::Utf8Policy::Replace));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "CVxInternetAccessWarningDlg.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -9,7 +10,6 @@
 
 #include "Utilities/QzText.h"
 #include "model/ModuleState.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int kMessageWidth = 380;
 }  // namespace
 
 CVxInternetAccessWarningDlg::CVxInternetAccessWarningDlg(const std::string& address, wxWindow* parent)
-    : CQzDialog(parent, "Internet Access", true), m_address(vx::Utf8::ToWide(address, vx::Utf8Policy::Strict)),
+    : CQzDialog(parent, "Internet Access", true), m_address(vx::Utf8::ToWide(address, vx::Utf8Policy::Replace)),
       m_message(new wxStaticText(ClientArea(), kMessageId, wxEmptyString)),
       m_alwaysAllowButton(new wxButton(ClientArea(), kAlwaysAllowId, "Always Allow")),
       m_allowButton(new wxButton(ClientArea(), kAllowId, "Allow")),

@@ -1,4 +1,5 @@
 #include "CVxURLHandler.h"
+#include "Utf8.h"
 
 #include <sys/stat.h>
 
@@ -16,7 +17,6 @@
 #include "Utilities/QzText.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
-#include "Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -131,14 +131,14 @@ std::vector<std::wstring> SplitLines(const std::string& bytes)
     std::vector<std::wstring> lines;
     size_t start = 0;
     for (size_t end = text.find('\n'); end != std::string::npos; start = end + 1, end = text.find('\n', start))
-        lines.push_back(vx::Utf8::ToWide(std::string_view(text).substr(start, end - start), vx::Utf8Policy::Strict));
-    if (start < text.size()) lines.push_back(vx::Utf8::ToWide(std::string_view(text).substr(start), vx::Utf8Policy::Strict));
+        lines.push_back(vx::Utf8::ToWide(std::string_view(text).substr(start, end - start), vx::Utf8Policy::Replace));
+    if (start < text.size()) lines.push_back(vx::Utf8::ToWide(std::string_view(text).substr(start), vx::Utf8Policy::Replace));
     return lines;
 }
 
 CVxURLHandler::Answer AskWithWarningDialog(const std::wstring& siteAddress)
 {
-    CVxInternetAccessWarningDlg dialog(vx::Utf8::FromWide(siteAddress, vx::Utf8Policy::Strict), nullptr);
+    CVxInternetAccessWarningDlg dialog(vx::Utf8::FromWide(siteAddress, vx::Utf8Policy::Replace), nullptr);
     if (dialog.DoModal() != CVxInternetAccessWarningDlg::IdOk) return CVxURLHandler::Answer::Block;
     return dialog.IsAlwaysAllowed() ? CVxURLHandler::Answer::AlwaysAllow : CVxURLHandler::Answer::AllowOnce;
 }
@@ -226,7 +226,7 @@ void CVxURLHandler::SaveTrustedSites()
         const std::string path = TrustedSitesPath();
         if (path.empty()) return;
         std::string bytes;
-        for (const std::wstring& site : m_trustedSites) bytes += vx::Utf8::FromWide(site, vx::Utf8Policy::Strict) + "\n";
+        for (const std::wstring& site : m_trustedSites) bytes += vx::Utf8::FromWide(site, vx::Utf8Policy::Replace) + "\n";
         if (!vx::AtomicFile::Replace(path, bytes, S_IRUSR | S_IWUSR))
             throw std::runtime_error("the trusted-site file cannot be written");
     });
@@ -241,7 +241,7 @@ void CVxURLHandler::AddTrustedSite(const std::wstring& text)
 bool CVxURLHandler::CheckURLAccess(const char* address)
 {
     std::wstring site;
-    if (!address || !NormalizeTrustedSiteURL(vx::Utf8::ToWide(address, vx::Utf8Policy::Strict), site)) return true;
+    if (!address || !NormalizeTrustedSiteURL(vx::Utf8::ToWide(address, vx::Utf8Policy::Replace), site)) return true;
     Initialize();
     if (m_behaviour == kAllowAll) return true;
     if (m_behaviour != kTrustedSitesOnly) {

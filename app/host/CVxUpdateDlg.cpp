@@ -1,4 +1,5 @@
 #include "CVxUpdateDlg.h"
+#include "Utf8.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,7 +22,6 @@
 #include "Utilities/QzText.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ bool ShowsDialogHeaders()
 
 std::wstring ProductName()
 {
-    return vx::Utf8::ToWide(kQzEditionName, vx::Utf8Policy::Strict);
+    return vx::Utf8::ToWide(kQzEditionName, vx::Utf8Policy::Replace);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ std::wstring CVxUpdateDlg::WriteDetailsFile(const std::wstring& html)
             if (errno == EEXIST) continue;
             return {};
         }
-        const bool written = WriteAll(fd, vx::Utf8::FromWide(html, vx::Utf8Policy::Strict));
+        const bool written = WriteAll(fd, vx::Utf8::FromWide(html, vx::Utf8Policy::Replace));
         if (close(fd) == 0 && written) return vx::Utf8::ToWide(path, vx::Utf8Policy::Escape);
         unlink(path.c_str());
         return {};

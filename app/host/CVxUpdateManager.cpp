@@ -1,4 +1,5 @@
 #include "CVxUpdateManager.h"
+#include "Utf8.h"
 
 #include <libxml/parser.h>
 #include <libxml/xpath.h>
@@ -13,7 +14,6 @@
 #include "Utilities/QzRegistryPath.h"
 #include "Utilities/QzText.h"
 #include "tables/ASExtraTable.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ std::vector<xmlNodePtr> ElementsNamed(xmlXPathContext* context, const char* name
 
 std::wstring Owned(xmlChar* text)
 {
-    std::wstring wide = text ? vx::Utf8::ToWide(reinterpret_cast<const char*>(text), vx::Utf8Policy::Strict) : std::wstring();
+    std::wstring wide = text ? vx::Utf8::ToWide(reinterpret_cast<const char*>(text), vx::Utf8Policy::Replace) : std::wstring();
     xmlFree(text);
     return wide;
 }
@@ -117,7 +117,7 @@ std::wstring CVxUpdateManager::RequestBody(const RequestValues& values)
         L"<soap:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
         L"xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"> "
         L"<soap:Body><NewUpdateCall xmlns=\"" +
-        vx::Utf8::ToWide(UpdateServiceClient::kNamespace, vx::Utf8Policy::Strict) + L"\">";
+        vx::Utf8::ToWide(UpdateServiceClient::kNamespace, vx::Utf8Policy::Replace) + L"\">";
     for (size_t i = 0; i < values.size(); ++i)
         body += std::wstring(L"<") + kElementNames[i] + L">" + EscapedText(values[i]) + L"</" + kElementNames[i] + L">";
     return body + L"</NewUpdateCall></soap:Body></soap:Envelope>";
@@ -145,7 +145,7 @@ bool CVxUpdateManager::CheckForUpdates(bool manual, wxWindow* parent, Completion
     }
     auto exchange = std::make_shared<Exchange>();
     exchange->options = m_options;
-    exchange->body = vx::Utf8::FromWide(RequestBody(CurrentRequestValues()), vx::Utf8Policy::Strict);
+    exchange->body = vx::Utf8::FromWide(RequestBody(CurrentRequestValues()), vx::Utf8Policy::Replace);
     for (int step = 0; step < kPreparationSteps; ++step)
         if (m_progress) m_progress->Advance(kPreparationStep);
     m_exchange = exchange;

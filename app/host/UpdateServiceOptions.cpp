@@ -1,9 +1,9 @@
 #include "UpdateServiceOptions.h"
+#include "Utf8.h"
 
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzRegistryPath.h"
 #include "Utilities/QzText.h"
-#include "Utf8.h"
 
 UpdateServiceOptions UpdateServiceOptions::FromSettings()
 {
@@ -15,6 +15,6 @@ UpdateServiceOptions UpdateServiceOptions::FromSettings()
         if (key.Open(root, path.c_str(), kQzKeyRead) && key.GetString(L"UpdateServiceHost", host)) break;
     }
     // A host text that could change the address's path or scheme is not a host.
-    if (!host.empty() && host.find_first_of(L"/\\?#@ ") == std::wstring::npos) options.host = vx::Utf8::FromWide(host, vx::Utf8Policy::Strict);
+    if (!host.empty() && host.find_first_of(L"/\\?#@ ") == std::wstring::npos) options.host = vx::Utf8::FromWide(host, vx::Utf8Policy::Replace);
     return options;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CKMHandler.h"
+#include "Utf8.h"
 #include "HostApplication.h"
 #include "HostOnlineEnvironment.h"
 #include "Utilities/QzMachineIdentity.h"
@@ -20,7 +21,6 @@
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
-#include "Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +53,7 @@ protected:
     {
         std::wstring id;
         GetMachineUserId(id);
-        return vx::Utf8::FromWide(id, vx::Utf8Policy::Strict);
+        return vx::Utf8::FromWide(id, vx::Utf8Policy::Replace);
     }
 
     // What the library got, after every event thread ended.

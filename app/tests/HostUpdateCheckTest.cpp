@@ -18,6 +18,7 @@
 #include <wx/weakref.h>
 
 #include "CVxInternetAccessWarningDlg.h"
+#include "Utf8.h"
 #include "CVxURLHandler.h"
 #include "CVxUpdateCheck.h"
 #include "CVxUpdateDlg.h"
@@ -29,7 +30,6 @@
 #include "Utilities/QzText.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
-#include "Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -157,8 +157,8 @@ TEST_F(UpdateCheck, TheOfferIsShownAndASkippedUpgradeLeavesTheUpdateForLater)
     ASSERT_EQ(requests.size(), 2u);
     for (const std::string& part : {std::string("<sMainNumber>9</sMainNumber><sMinorNumber>0</sMinorNumber>"),
                                    "<sLanguage>EN</sLanguage><sType>0</sType><sProduct>VPPOCR</sProduct>"
-                                   "<sArchitecture>64</sArchitecture><sID>" + vx::Utf8::FromWide(user, vx::Utf8Policy::Strict) +
-                                       "</sID><sProcessor>" + vx::Utf8::FromWide(processor, vx::Utf8Policy::Strict) +
+                                   "<sArchitecture>64</sArchitecture><sID>" + vx::Utf8::FromWide(user, vx::Utf8Policy::Replace) +
+                                       "</sID><sProcessor>" + vx::Utf8::FromWide(processor, vx::Utf8Policy::Replace) +
                                        "</sProcessor><sInterval>3</sInterval>"})
         EXPECT_NE(requests[0].body.find(part), std::string::npos) << part;
 }

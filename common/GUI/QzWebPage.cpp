@@ -1,4 +1,5 @@
 #include "QzWebPage.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cwctype>
@@ -6,7 +7,6 @@
 #include <wx/utils.h>
 
 #include "Utilities/QzText.h"
-#include "Utf8.h"
 
 bool QzIsWebPageAddress(const std::wstring& url)
 {

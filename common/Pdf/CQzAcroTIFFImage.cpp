@@ -464,7 +464,7 @@ CosObj* CQzAcroTIFFImage::CreateXObject(CosObj* out, PDDoc doc, int compression)
         CQzTIFFStripStream samples(m_tiff, layout.samplesPerPixel, 0, layout.colorSamples);
         samples.SetInvert(layout.photometric == PHOTOMETRIC_MINISWHITE);
         CQzCosStream made;
-        if (made.CreateNewStream(cosDoc, samples.GetStream(), 0, 1, dict.GetCosObj(), parameters, -1))
+        if (made.CreateNewStream(cosDoc, samples.GetStream(), -1, 1, dict.GetCosObj(), parameters, -1))
             *out = made.GetCosObj();
     });
     return out;
@@ -511,7 +511,7 @@ CosObj CQzAcroTIFFImage::MakeSoftMask(CosDoc doc, const Layout& layout)
     dict.AddKey(QzAtom("Filter"), QzAtom("FlateDecode"), false);
     CQzTIFFStripStream alpha(m_tiff, layout.samplesPerPixel, layout.colorSamples, 1);
     CQzCosStream mask;
-    if (!mask.CreateNewStream(doc, alpha.GetStream(), 0, 1, dict.GetCosObj(), QZ_CALL(gCOSHFT, COS_NewNull)(), -1))
+    if (!mask.CreateNewStream(doc, alpha.GetStream(), -1, 1, dict.GetCosObj(), QZ_CALL(gCOSHFT, COS_NewNull)(), -1))
         QzThrowStep(kQzStepCreateFailed);
     return mask.GetCosObj();
 }

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "Utilities/QzMachineIdentity.h"
-#include "Utilities/QzText.h"
 #include "Utf8.h"
+#include "Utilities/QzText.h"
 
 int main()
 {
     std::wstring id;
     GetMachineUserId(id);
-    std::fputs(vx::Utf8::FromWide(id, vx::Utf8Policy::Strict).c_str(), stdout);
+    std::fputs(vx::Utf8::FromWide(id, vx::Utf8Policy::Replace).c_str(), stdout);
     return 0;
 }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Utilities/QzMachineIdentity.h"
-#include "Utilities/QzText.h"
 #include "Utf8.h"
+#include "Utilities/QzText.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ TEST(MachineIdentity, EveryRunGivesTheSameIdentity)
     std::wstring here;
     GetMachineUserId(here);
     const std::string first = IdentityOfAnotherRun();
-    EXPECT_EQ(first, vx::Utf8::FromWide(here, vx::Utf8Policy::Strict));
+    EXPECT_EQ(first, vx::Utf8::FromWide(here, vx::Utf8Policy::Replace));
     EXPECT_EQ(IdentityOfAnotherRun(), first);
 }
 

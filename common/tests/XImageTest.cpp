@@ -58,6 +58,7 @@ protected:
     void SetUp() override { QzErrorLog().Clear(); }
     void TearDown() override
     {
+        for (PDImageSelection selection : m_selections) VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(selection);
         for (PDPage page : m_pages) VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
         if (m_doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_doc);
     }

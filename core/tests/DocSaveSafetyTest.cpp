@@ -231,7 +231,9 @@ TEST_F(DocSaveSafety, AFileChangedByAnotherProgramIsNotWrittenOver)
 
             std::string elsewhere = CoreSession::Folder() + "/" + name + "-mine.pdf";
             EXPECT_EQ(SaveCode(kPDSaveFull, elsewhere), change.savesElsewhere ? 0 : kVxErrFileChanged) << change.what;
-            if (change.savesElsewhere) EXPECT_EQ(MuPdfFiles::InfoText(elsewhere, "Title"), "Mine") << change.what;
+            if (change.savesElsewhere) {
+                EXPECT_EQ(MuPdfFiles::InfoText(elsewhere, "Title"), "Mine") << change.what;
+            }
             VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
             doc = nullptr;
         }

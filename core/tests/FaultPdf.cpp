@@ -25,8 +25,12 @@ void BreakStartXref(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    size_t at = bytes.rfind(kStartXref) + sizeof kStartXref - 1;
-    bytes.replace(at, bytes.find('\n', at) - at, "1");
+    const size_t mark = bytes.rfind(kStartXref);
+    if (mark == std::string::npos) return;
+    const size_t at = mark + sizeof kStartXref - 1;
+    const size_t end = bytes.find('\n', at);
+    if (end == std::string::npos) return;
+    bytes.replace(at, end - at, "1");
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 }  // namespace

@@ -41,7 +41,7 @@ std::string Utf8(const wchar_t* text)
     std::wstring clean = text ? text : L"";
     for (wchar_t& c : clean)
         if (c == L'\t' || c == L'\n' || c == L'\r') c = L' ';
-    return vx::Utf8::FromWide(clean, vx::Utf8Policy::Strict);
+    return vx::Utf8::FromWide(clean, vx::Utf8Policy::Replace);
 }
 
 void Append(const std::string& line)
