@@ -105,7 +105,27 @@ void MainFrame::SetFullScreen(bool on)
     } else {
         m_accelerators.Activate(m_tableBeforeFullScreen);
     }
+    ShowBarsAroundDocuments(!on);
     ShowFullScreen(on, wxFULLSCREEN_ALL);
+}
+
+void MainFrame::ShowBarsAroundDocuments(bool show)
+{
+    if (!show) m_hiddenForFullScreen.clear();
+    for (wxSizerItem* item : GetSizer()->GetChildren()) {
+        wxWindow* window = item->GetWindow();
+        if (!window || window == m_groups) continue;
+        if (!show && window->IsShown()) {
+            m_hiddenForFullScreen.push_back(window);
+            window->Hide();
+        }
+    }
+    if (show) {
+        for (wxWindow* window : m_hiddenForFullScreen)
+            if (window) window->Show();
+        m_hiddenForFullScreen.clear();
+    }
+    Layout();
 }
 
 void MainFrame::SetDropHandler(DropHandler handler)

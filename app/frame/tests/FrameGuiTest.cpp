@@ -145,8 +145,10 @@ TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)
     EXPECT_EQ(view.GetLayoutMode(), 1);
     EXPECT_EQ(view.GetZoomType(), 1) << "whole pages";
     EXPECT_FALSE(Ribbon().ShowContextCategory(RibbonAtom("AVRibbon:Home:Category"), true));
+    EXPECT_FALSE(Frame().GetRibbonWindow()->IsShown()) << "only the documents fill the screen";
     Press(WXK_ESCAPE);
     ASSERT_TRUE(PumpUntil([] { return !Frame().IsFullScreen(); }));
+    EXPECT_TRUE(Frame().GetRibbonWindow()->IsShown());
     EXPECT_EQ(view.GetLayoutMode(), layout);
     EXPECT_EQ(view.GetZoomType(), zoomType);
     // F11 leaves it again too.
