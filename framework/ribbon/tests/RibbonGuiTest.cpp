@@ -441,6 +441,28 @@ TEST_F(RibbonWindowTest, ContextMenuAddsAnElementToTheToolbar)
     EXPECT_EQ(sample.bar.GetQuickAccessToolbar().GetButtons().size(), 4u);
 }
 
+// The zoom commands lie above the ids the toolkit's menus accept.
+TEST_F(RibbonWindowTest, AnElementMenuRunsTheChosenSubItem)
+{
+    RibbonElement* zoom = sample.bar.FindByID(test::SampleRibbon::kZoomTool);
+    bool opened = false;
+    window->Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent& event) {
+        opened = true;
+        event.Skip();
+    });
+    wxTimer chooser;
+    chooser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!opened) return;
+        chooser.Stop();
+        wxUIActionSimulator keys;
+        for (int key : {WXK_DOWN, WXK_DOWN, WXK_RETURN}) keys.Char(key);
+    });
+    chooser.Start(50);
+    window->OpenDropDown(*zoom, window->ScreenRect(zoom->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands, std::vector<std::uint32_t>{33014});
+}
+
 TEST_F(RibbonWindowTest, ColourGridPickReachesTheHandler)
 {
     auto* colour = static_cast<RibbonColourButton*>(sample.bar.FindByID(21002));
