@@ -21,12 +21,6 @@ void AVAppEndFullScreen_Internal()
     if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->GetFullScreen().End();
 }
 
-ASBool AVAppIsFullScreen_Internal()
-{
-    const CVxAVAppFrame* frame = CVxAVAppFrame::Main();
-    return frame && frame->IsFullScreen();
-}
-
 // Both run after the caller returns.
 void AVAppNewVerticalTabGroup_Internal()
 {
@@ -45,7 +39,6 @@ void InstallAppFrameEntries()
     HostEntryTable& t = ZevaDoriEntries();
     VX_SET_TYPED_ENTRY(t, AVAppBeginFullScreen_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppEndFullScreen_Internal);
-    VX_SET_TYPED_ENTRY(t, AVAppIsFullScreen_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppNewVerticalTabGroup_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppPostFrameCommand32843_Internal);
 }

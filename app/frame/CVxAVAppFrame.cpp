@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "CVxAVColorScheme.h"
+#include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVFrameCommandMap.h"
 #include "CVxAVFrameCommands.h"
@@ -11,6 +12,7 @@
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVUndoCommands.h"
+#include "CVxDocManager.h"
 #include "HostApplication.h"
 #include "RibbonBarWindow.h"
 #include "RibbonVisualManager.h"
@@ -34,8 +36,9 @@ namespace {
 
 constexpr const char* kSource = "CVxAVAppFrame";
 constexpr int kTabMenu = 132;
-constexpr int kQuestionIcon = 4;
 constexpr const char* kAlwaysCloseAll = "kPrefAlwaysCloseAllDocuments";
+// The user guide's first page: a topic without a number.
+constexpr const char* kUserGuideStart = "0";
 
 enum Command {
     kNewVerticalGroup = 32838,
@@ -110,7 +113,6 @@ void CVxAVAppFrame::AddCommands()
 {
     using vx::fw::StandardIds;
     CVxAVFrameCommandMap::Install(Commands(), *this);
-    Commands().On(StandardIds::FileOpen, [this](const vx::fw::CommandEvent&) { OpenFiles(Documents().PromptOpen()); });
     // The key or click that sent a command may come from a window of the document, so the
     // windows go once that event is over.
     Commands().On(StandardIds::FileClose, [this](const vx::fw::CommandEvent&) {
@@ -121,6 +123,9 @@ void CVxAVAppFrame::AddCommands()
     Commands().OnUpdate(StandardIds::FileClose,
                         [](vx::fw::CommandState& state) { state.Enable(Documents().ActiveDocument() != nullptr); });
     Commands().On(StandardIds::AppExit, [this](const vx::fw::CommandEvent&) { CallAfter([this] { Close(); }); });
+    Commands().On(StandardIds::Help, [](const vx::fw::CommandEvent&) {
+        VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideStart);
+    });
 }
 
 void CVxAVAppFrame::AddShortcuts()
@@ -130,7 +135,7 @@ void CVxAVAppFrame::AddShortcuts()
     constexpr std::uint8_t control = Accelerator::VirtualKey | Accelerator::Control;
     // Where "+" needs Shift, Ctrl+Shift+"+" is Ctrl+"+" too.
     constexpr std::uint8_t controlShift = control | Accelerator::Shift;
-    constexpr std::uint16_t kAdd = 0x6B, kSubtract = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD, kF11 = 0x7A;
+    constexpr std::uint16_t kAdd = 0x6B, kSubtract = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD, kF1 = 0x70, kF11 = 0x7A;
     const std::vector<Accelerator> zoomAndFullScreen = {
         {control, kAdd, kZoomStepIn},         {control, kOemPlus, kZoomStepIn},   {controlShift, kOemPlus, kZoomStepIn},
         {control, kSubtract, kZoomStepOut},   {control, kOemMinus, kZoomStepOut}, {Accelerator::VirtualKey, kF11, kFullScreen},
@@ -139,6 +144,7 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'O', StandardIds::FileOpen});
     keys.Add({control, 'W', StandardIds::FileClose});
     keys.Add({control, 'Q', StandardIds::AppExit});
+    keys.Add({Accelerator::VirtualKey, kF1, StandardIds::Help});
     for (const Accelerator& key : zoomAndFullScreen) keys.Add(key);
     Accelerators().Table(FullScreenTable).Replace(zoomAndFullScreen);
 }
@@ -188,7 +194,8 @@ void CVxAVAppFrame::OnRibbonUpdate(vx::ribbon::RibbonCommandState& state)
 void CVxAVAppFrame::ShowBackstageViewByID(int id)
 {
     if (m_backstage.HasPage(id)) m_backstage.Open(id);
-    else if (id == 327) OpenFiles(Documents().PromptOpen());
+    else if (id == 327)
+        if (CVxDocManager* documents = CVxDocManager::Current()) documents->OnFileOpen();
 }
 
 const vx::ribbon::RibbonImageList* CVxAVAppFrame::GetTooltipImage(int command) const
@@ -344,7 +351,12 @@ void CVxAVAppFrame::ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& scr
 void CVxAVAppFrame::OpenFiles(const std::vector<std::wstring>& paths)
 {
     m_backstage.Close();
-    for (const std::wstring& path : paths) Documents().OpenDocument(path);
+    CVxDocManager* documents = CVxDocManager::Current();
+    if (!documents) return;
+    // Dropped files go the way of a command line: FDF files import, others convert.
+    std::vector<std::wstring> arguments{L"", L"/drop"};
+    arguments.insert(arguments.end(), paths.begin(), paths.end());
+    CVxAVCommandLine(*documents).Process(arguments);
 }
 
 void CVxAVAppFrame::OnEscapeInFullScreen()
@@ -362,11 +374,11 @@ bool CVxAVAppFrame::AskHowToClose()
     const CCT2ASText closeCurrent(ModuleState::String(kCloseCurrent).c_str());
     const CCT2ASText always(ModuleState::String(kAlwaysCloseAllText).c_str());
     AVAlertParams params;
-    params.iconType = kQuestionIcon;
+    params.iconType = kAVAlertIconQuestion;
     params.message = message.Get();
     params.button1Present = params.button2Present = 1;
-    params.button1 = closeAll.Get();
-    params.button2 = closeCurrent.Get();
+    params.button1Text = closeAll.Get();
+    params.button2Text = closeCurrent.Get();
     params.checkBoxPresent = 1;
     params.checkBoxText = always.Get();
     const ASInt32 answer = VX_ENTRY(gZevaDoriHFT, AVAlertWithParams_Internal)(&params);

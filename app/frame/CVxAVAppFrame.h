@@ -1,8 +1,9 @@
 // The program's main window: the ribbon over the tabbed documents, the command map that routes
 // every command (and records it in the usage log and analytics first), the title with the
 // program's major version, the colour schemes, tab groups and their tab menu, full-screen mode
-// with its own shortcuts, dropped files, the timers that drive the idle procedures, the
-// window's placement from the last run, and the orderly close of the whole program.
+// with its own shortcuts, the file commands (close, exit; open is the application's), dropped
+// files, F1 for the user guide, the timers that drive the idle procedures, the window's
+// placement from the last run, and the orderly close of the whole program.
 #pragma once
 
 #include <memory>

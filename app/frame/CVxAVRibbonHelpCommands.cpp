@@ -35,6 +35,7 @@ constexpr const char* kSupportTools = "AVRibbon:Btn:SupportTools";
 constexpr const char* kCheckForUpdates = "AVRibbon:Btn:CheckForUpdates";
 constexpr const char* kAbout = "AVRibbon:Btn:About";
 constexpr const char* kSupportToolsProgram = "VeloxPDFSupportTools.exe";
+constexpr const char* kUserGuideTopic = "00000005";
 
 constexpr Panel kPanels[] = {
     {"AVRibbon:Panel:Help", 12, 0, {{{kUserGuide, 195, 345, 0, 0, "U"}, {kLearningCenter, 213, 283, 1, 1, "G"}}}},
@@ -51,17 +52,18 @@ constexpr Panel kPanels[] = {
      {{{kSupportTools, 81, 82, 12, 12, "T"}, {kCheckForUpdates, 14, 344, 7, 7, "C"}, {kAbout, 19, 21, 10, 10, "A"}}}},
 };
 
-// The client data of a button: the low word of its name's atom.
+// The client data of a button: its name's whole atom, which a pointer holds (an atom's low word
+// alone would name no button of ours, as their high words are not 0).
+static_assert(sizeof(void*) >= sizeof(Atom));
+
 void* ClientDataOf(const char* name)
 {
-    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(RibbonAtom(name) & 0xFFFFFFFFu));
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(RibbonAtom(name)));
 }
 
-// The client data names the button when its atom fits the low word.
 bool Is(void* clientData, const char* name)
 {
-    const Atom atom = RibbonAtom(name);
-    return atom >> 32 == 0 && atom == reinterpret_cast<std::uintptr_t>(clientData);
+    return reinterpret_cast<std::uintptr_t>(clientData) == RibbonAtom(name);
 }
 
 void OpenLink(const wchar_t* linkId)
@@ -69,6 +71,11 @@ void OpenLink(const wchar_t* linkId)
     std::wstring url;
     GetLinkRedirectorURL(url, linkId, L"");
     QzOpenWebPage(url);
+}
+
+void OnHelp(void* clientData)
+{
+    if (Is(clientData, kUserGuide)) VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideTopic);
 }
 
 void OnOnlineSupport(void* clientData)
@@ -93,6 +100,7 @@ void OnProduct(void* clientData)
 // The buttons whose work the program has; the others stay without a procedure, so disabled.
 AVRibbonProc ProcedureOf(const char* name)
 {
+    if (std::strcmp(name, kUserGuide) == 0) return &OnHelp;
     for (const char* support : {kKnowledgeBase, kAskAQuestion, kShareAnIdea, kReportAProblem})
         if (std::strcmp(name, support) == 0) return &OnOnlineSupport;
     if (std::strcmp(name, kSupportTools) == 0 || std::strcmp(name, kCheckForUpdates) == 0) return &OnProduct;

@@ -240,6 +240,18 @@ TEST_F(ProgramWindowTest, BadArgumentsBesideAGoodOneAreEachReportedAndTheDocumen
     ExitAndExpectSuccess(program, window);
 }
 
+TEST_F(ProgramWindowTest, F1OpensTheUserGuideAndTheProgramStillExits)
+{
+    ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    Windows::PressKeys(window, "F1");
+    // F1 is the ribbon's User Guide button, which opens the guide on its page about opening documents.
+    EXPECT_FALSE(WaitForWindows(program, 1, "Help: Opening documents").empty()) << program.ErrorOutput();
+
+    ExitAndExpectSuccess(program, window);
+}
+
 TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
 {
     const fs::path copy = m_folder / "VeloxPDF";

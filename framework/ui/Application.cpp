@@ -14,6 +14,11 @@ Application::Application() : m_documents(std::make_unique<DocumentManager>())
 
 Application::~Application() = default;
 
+void Application::SetDocumentManager(std::unique_ptr<DocumentManager> documents)
+{
+    m_documents = std::move(documents);
+}
+
 Application* Application::Get() { return dynamic_cast<Application*>(wxApp::GetInstance()); }
 
 void Application::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const

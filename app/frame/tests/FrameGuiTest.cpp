@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "BackstageView.h"
 #include "CVxAVRibbonBar.h"
@@ -19,6 +21,7 @@
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
@@ -210,8 +213,29 @@ TEST_F(FrameGuiTest, HelpButtonsWithoutTheirWorkAreDisabled)
     };
     EXPECT_TRUE(enabled("AVRibbon:Btn:CheckForUpdates"));
     EXPECT_TRUE(enabled("AVRibbon:Btn:KnowledgeBase"));
+    EXPECT_TRUE(enabled("AVRibbon:Btn:UserGuide"));
     EXPECT_FALSE(enabled("AVRibbon:Btn:About"));
-    EXPECT_FALSE(enabled("AVRibbon:Btn:UserGuide"));
+    EXPECT_FALSE(enabled("AVRibbon:Btn:LearningCenter"));
+}
+
+std::vector<std::string> gHelpTopics;
+
+ASBool RecordHelpTopic(const char* topic)
+{
+    gHelpTopics.emplace_back(topic);
+    return 1;
+}
+
+TEST_F(FrameGuiTest, TheUserGuideButtonOpensItsHelpTopic)
+{
+    const CVxAVElementResource* guide = Ribbon().FindElementByAtom(RibbonAtom("AVRibbon:Btn:UserGuide"));
+    ASSERT_NE(guide, nullptr);
+    HFTEntry& entry = gZevaDoriHFT.table[AVAppOpenHelpTopic_Internal_Slot];
+    const HFTEntry kept = entry;
+    entry = reinterpret_cast<HFTEntry>(&RecordHelpTopic);
+    Frame().ExecuteCommand({static_cast<int>(guide->commandId), vx::fw::CommandOrigin::Mouse});
+    entry = kept;
+    EXPECT_EQ(gHelpTopics, std::vector<std::string>{"00000005"});
 }
 
 }  // namespace
