@@ -72,7 +72,12 @@ TEST_F(ProgramInstanceTest, ASecondStartHandsItsFileToTheRunningProgramAndEnds)
     EXPECT_FALSE(Windows::WaitFor(first, 1, quoted + " - " + kMainTitle).empty()) << "the file was not handed over";
     EXPECT_TRUE(first.IsRunning());
 
-    ExpectSuccess(Windows::Exit(first, window));
+    // With two documents open the program asks whether to close them all; the first answer does.
+    Windows::PressKeys(window, "ctrl+q");
+    const std::string question = Windows::WaitFor(first, 1, kTitle);
+    ASSERT_FALSE(question.empty());
+    Windows::PressKeys(question, "Return");
+    ExpectSuccess(first.WaitForExit(Windows::kBoundMs));
     // The shortcuts were stored as the window closed: the default set, all fixed commands.
     const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
     EXPECT_GE(registry.EnumSubKeys(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\Accelerators").size(), 24u);
