@@ -257,12 +257,9 @@ enum AVSpecialFolderResult : ASInt32 {
        ASBool beep))                                                                                        \
     X(AVAlertNote_Internal, void, (const char* message))                                                    \
     X(AVAlertConfirm_Internal, ASBool, (const char* message))                                               \
-    X(AVAlertWithParams_Internal, ASInt32, (AVAlertParams * params))                                        \
     X(AVAlertConfirmW_Internal, ASBool, (ASText message))                                                   \
     X(AVAlertAskYesNoW_Internal, ASBool, (ASText message))                                                  \
     X(AVAppGetName_Internal, Atom, ())                                                                      \
-    X(AVAppEndFullScreen_Internal, void, ())                                                                \
-    X(AVAppIsFullScreen_Internal, ASBool, ())                                                               \
     X(AVAppBeginModal_Internal, void, (HWND window))                                                        \
     X(AVAppGetDocByIndex_Internal, AVDoc, (ASInt32 index))                                                  \
     X(AVAppOpenHelpFile_Internal, ASBool, (const char* fileName))                                           \
@@ -293,13 +290,7 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVMenuItemNewFromIDWithASText_Internal, AVMenuItem,                                                   \
       (ASText title, const char* name, AVMenu submenu, ASInt32 unused, char key, ASInt16 modifiers,        \
        void* icon, void* owner, ASInt32 commandId))                                                         \
-    X(AVRibbonBarGetElementResource_Internal, void*,                                                        \
-      (void* ribbonBar, Atom category, Atom panel, Atom element))                                           \
-    X(AVElementResourceSetShortcut_Internal, ASBool, (void* element, char key, ASInt16 modifiers))         \
-    X(AVRibbonBarCloseBackstageView_Internal, void, (void* ribbonBar))                                      \
     X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))        \
-    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc doc, ASText tempTitle))                                    \
-    X(AVAppLogUsageAction_Internal, void, (const char* text, ASInt32 action))                               \
     X(AVAppSkipUsageActions_Internal, void, (ASInt16 count))
 
 #define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
