@@ -1,23 +1,189 @@
 #include "CVxAVAppNotificationHandlers.h"
 
+#include <wx/window.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "CVxASProgressMonitor.h"
+#include "CVxAutoRecovery.h"
+#include "CVxDocLog.h"
+#include "CVxDocumentHistory.h"
+#include "DocOpenView.h"
 #include "HostApplication.h"
+#include "HostFrameBars.h"
+#include "HostNeighbourEntries.h"
 #include "Utilities/QzOwnerIdentity.h"
+#include "VxGuard.h"
 #include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
 
+constexpr const char* kSource = "CVxAVApp";
+constexpr const char* kPreferences = "kPreferences";
+// AVPageViewChanged flags.
+constexpr ASInt32 kPageChanged = 0x2;
+constexpr ASInt32 kZoomChanged = 0x8;
+
+HostApplication& App()
+{
+    return TheHostApplication();
+}
+
+bool IsFullScreen()
+{
+    auto isFullScreen = VX_NEIGHBOUR(AVAppIsFullScreen_Internal);
+    return isFullScreen && isFullScreen();
+}
+
+void RedrawMainWindow()
+{
+    auto* window = reinterpret_cast<wxWindow*>(App().mainWindow);
+    if (!window) return;
+    window->Layout();
+    window->Refresh(true);
+    window->Update();
+}
+
+void CVxAVAppAVDocDidOpen(AVDoc doc, void*)
+{
+    try {
+        DocOpenView::Apply(doc);
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVAppAVDocDidOpen", __LINE__);
+    }
+}
+
+void CVxAVAppAVDocClosing(AVDoc doc, void*)
+{
+    CVxDocumentHistory::Instance().StoreView(doc);
+    CVxDocLog::Instance().Remove(doc);
+    CVxAutoRecovery::Instance().RemoveDoc(doc);
+}
+
 void CVxAVAppAVDocClosed(AVDoc doc, void*)
 {
-    HostApplication& app = TheHostApplication();
+    HostApplication& app = App();
     app.documents.Remove(doc);
-    if (app.frontDocument == doc) app.frontDocument = nullptr;
+    CVxASProgressMonitor::ForgetDocument(doc);
+    DocOpenView::Forget(doc);
+    HostFrameBars* bars = HostFrameBars::Get();
+    if (app.frontDocument == doc) {
+        app.frontDocument = nullptr;
+        if (auto end = VX_NEIGHBOUR(AVAppEndFullScreen_Internal); end && IsFullScreen()) end();
+        if (bars) bars->RemoveDocMessages(doc);
+    }
+    if (bars) bars->UpdateForActiveDoc();
+    RedrawMainWindow();
 }
 
 void CVxAVAppFrontDocDidChange(AVDoc doc, void*)
 {
-    TheHostApplication().frontDocument = doc;
+    App().frontDocument = doc;
+    if (HostFrameBars* bars = HostFrameBars::Get(); bars && !IsFullScreen()) bars->FrontDocDidChange(doc);
+    if (doc && DocOpenView::TakeFullScreenOnActivation(doc))
+        if (auto begin = VX_NEIGHBOUR(AVAppBeginFullScreen_Internal)) begin(nullptr);
+    CVxDocLog::Instance().MoveToFront(doc);
+}
+
+bool IsFrontPageView(AVPageView view)
+{
+    return view && App().frontDocument && VX_ENTRY(gZevaDoriHFT, AVPageViewGetAVDoc_Internal)(view) == App().frontDocument;
+}
+
+void CVxAVAppPageViewChanged(AVPageView view, ASInt32 flags, void*)
+{
+    HostFrameBars* bars = HostFrameBars::Get();
+    if (!bars || !IsFrontPageView(view)) return;
+    if (flags & kPageChanged) bars->UpdatePageEdit(App().frontDocument);
+    if (flags & kZoomChanged) bars->UpdateZoom(App().frontDocument);
+}
+
+void CVxAVAppActiveToolChanged(AVDoc doc, AVTool, AVTool tool, void*)
+{
+    if (HostFrameBars* bars = HostFrameBars::Get(); bars && doc && doc == App().frontDocument)
+        bars->ActiveToolChanged(tool);
+}
+
+void CVxAVAppPDDocDidSave(PDDoc pdDoc, ASErrorCode error, void*)
+{
+    try {
+        // A save that failed left the document under its old name.
+        if (error) return;
+        if (AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc)) {
+            CVxDocLog::Instance().ReplaceFirst(doc);
+            CVxAutoRecovery::Instance().DocumentSaved(doc);
+        }
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVAppPDDocDidSave", __LINE__);
+    }
+}
+
+bool IsOneOf(const char* key, std::initializer_list<std::string_view> keys)
+{
+    for (std::string_view k : keys)
+        if (k == key) return true;
+    return false;
+}
+
+void RedrawFrontPageView()
+{
+    const AVDoc front = App().frontDocument;
+    const AVPageView view = front ? VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(front) : nullptr;
+    if (!view) return;
+    if (auto invalidate = VX_NEIGHBOUR(AVPageViewInvalidateRect_Internal)) invalidate(view, nullptr);
+    if (auto drawNow = VX_NEIGHBOUR(AVPageViewDrawNow_Internal)) drawNow(view);
+}
+
+bool PreferenceBool(const char* key, bool defaultValue)
+{
+    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(App().preferences.GetCab(kPreferences), key, defaultValue);
+}
+
+void ApplyInfoBarPreference(const char* key)
+{
+    HostFrameBars* bars = HostFrameBars::Get();
+    if (!bars) return;
+    if (IsOneOf(key, {"kPrefInterfaceShowInfoBarIfWebDAV", "kPrefInterfaceShowInfoBarIfDocContainsFormFields",
+                      "kPrefInterfaceShowInfoBarIfJavaScriptDisabled", "kPrefInterfaceShowInfoBarIfDocCertified",
+                      "kPrefInterfaceShowInfoBarIfFontEmbed", "kPrefInterfaceShowInfoBarIfDocSecured",
+                      "kPrefInterfaceShowInfoBarIfDocScanned"}))
+        bars->UpdateCondition(key, App().frontDocument);
+    if (std::strcmp(key, "kPrefDisableJavaScript") == 0)
+        bars->UpdateCondition("kPrefInterfaceShowInfoBarIfJavaScriptDisabled", App().frontDocument);
+    if (std::strcmp(key, "kPrefFormsHighlightFormFields") == 0)
+        bars->SetHighlightFormFields(PreferenceBool(key, true));
+}
+
+void ApplyHistoryAndRecoveryPreference(const char* key)
+{
+    CVxDocumentHistory& history = CVxDocumentHistory::Instance();
+    CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
+    if (std::strcmp(key, "kPrefInterfaceRestoreLastViewSettings") == 0 && !history.IsLoaded() &&
+        PreferenceBool(key, false))
+        history.Load();
+    if (std::strcmp(key, "kPrefInterfaceHistoryListLength") == 0) history.Trim();
+    if (std::strcmp(key, "kPrefGeneralUseAutoRecovery") == 0) {
+        if (PreferenceBool(key, false))
+            recovery.Start();
+        else
+            recovery.Stop();
+    }
+    if (std::strcmp(key, "kPrefGeneralAutoRecoveryInterval") == 0 && recovery.IsRunning()) recovery.ChangeInterval();
+}
+
+void CVxAVAppPreferenceChanged(const char* cabinet, const char* key, void*)
+{
+    if (!cabinet || !key || std::strcmp(cabinet, kPreferences) != 0) return;
+    ApplyInfoBarPreference(key);
+    if (IsOneOf(key, {"kPrefGeneralDefaultUnits", "kPrefGridLineColor", "kPrefGridHeight", "kPrefGridWidth",
+                      "kPrefGridLeftOffset", "kPrefGridTopOffset", "kPrefGridSubdivision", "kPrefColorManagementEngine",
+                      "kPrefColorManagementRGB", "kPrefColorManagementCMYK", "kPrefColorManagementGray"}))
+        RedrawFrontPageView();
+    ApplyHistoryAndRecoveryPreference(key);
 }
 
 struct Handler {
@@ -25,9 +191,22 @@ struct Handler {
     AVNotificationProc proc;
 };
 
+template <typename Proc>
+AVNotificationProc AsProc(Proc proc)
+{
+    return reinterpret_cast<AVNotificationProc>(proc);
+}
+
+// In the order start-up registers them.
 const Handler kHandlers[] = {
-    {AVDocClosed_Selector, reinterpret_cast<AVNotificationProc>(&CVxAVAppAVDocClosed)},
-    {FrontDocDidChange_Selector, reinterpret_cast<AVNotificationProc>(&CVxAVAppFrontDocDidChange)},
+    {AVDocDidOpen_Selector, AsProc(&CVxAVAppAVDocDidOpen)},
+    {AVDocClosed_Selector, AsProc(&CVxAVAppAVDocClosed)},
+    {AVDocClosing_Selector, AsProc(&CVxAVAppAVDocClosing)},
+    {FrontDocDidChange_Selector, AsProc(&CVxAVAppFrontDocDidChange)},
+    {AVPageViewChanged_Selector, AsProc(&CVxAVAppPageViewChanged)},
+    {AVDocActiveToolChanged_Selector, AsProc(&CVxAVAppActiveToolChanged)},
+    {kPDDocDidSave, AsProc(&CVxAVAppPDDocDidSave)},
+    {AVAppPreferenceChanged_Selector, AsProc(&CVxAVAppPreferenceChanged)},
 };
 
 }  // namespace

@@ -139,3 +139,12 @@ ASInt32 CVxAVKnownFolders::FolderPath(ASInt32 category, ASInt32 folder, bool cre
     path = result.wstring();
     return path.size() > kMaxPath ? 4 : 0;
 }
+
+std::wstring CVxAVKnownFolders::UserFile(const std::wstring& name)
+{
+    std::wstring folder;
+    if (FolderPath(kAVCategoryUser, 0, true, folder) != 0) return {};
+    std::error_code error;
+    fs::create_directories(fs::path(folder), error);
+    return error ? std::wstring() : (fs::path(folder) / name).wstring();
+}

@@ -14,6 +14,9 @@ public:
     // The folder's path; 0, 1 for an unknown category or folder, 4 when a base folder is missing
     // or the path is too long. With create, the base folder is made when missing.
     static ASInt32 FolderPath(ASInt32 category, ASInt32 folder, bool create, std::wstring& path);
+    // A file of that name in the user's program folder (category 0, folder 0), which is made
+    // when missing; empty when there is none.
+    static std::wstring UserFile(const std::wstring& name);
 
     // The program's folder of a major version under a base folder, "Velox/Zenit/<major>.0"
     // ("Velox PDF/Zenithal/7.0" for version 7 and below in the previous-version category).

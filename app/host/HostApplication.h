@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "Utilities/CQzArray.h"
@@ -43,6 +44,9 @@ public:
     AVDoc frontDocument = nullptr;
     // The open documents in opening order.
     CQzArray documents;
+    // Opens a file as a viewer document (with remember, into the recent-file list too); null when
+    // it could not. The application object sets it.
+    std::function<AVDoc(const std::wstring& path, bool remember)> openFile;
     // The code start-up stored with the language resources; empty when none.
     std::wstring languageCode;
     // The colours behind the pages (COLORREF); black in full screen.

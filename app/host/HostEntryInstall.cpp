@@ -1,9 +1,12 @@
 #include "HostEntryInstall.h"
 
+#include "AVAppDrawEntries.h"
 #include "AVAppEntries.h"
 #include "AVAppInterfaceEntries.h"
 #include "AVAppInternetEntries.h"
+#include "AVAppProgressEntries.h"
 #include "AVAppRegistryEntries.h"
+#include "AVAppUsageEntries.h"
 #include "CVxAVAlert.h"
 #include "CVxAVCursors.h"
 #include "CVxAVFileDialogs.h"
@@ -23,6 +26,9 @@ void InstallHostEntries()
     InstallSysEntries();
     InstallWinEntries();
     InstallInternetEntries();
+    InstallProgressEntries();
+    InstallDrawEntries();
+    InstallUsageEntries();
     InstallAppInterfaceEntries();
     InstallFileDialogEntries();
     InstallHelpEntries();

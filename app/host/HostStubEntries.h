@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "VxHFT.h"
+
 // Raises the general error 0x40000001 through the core, so no slot is ever a null call.
 void HostEntryNotBuilt();
 intptr_t HostStubReturnZero();

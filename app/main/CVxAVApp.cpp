@@ -14,6 +14,7 @@
 #include "AppLanguage.h"
 #include "AVAppFrameEntries.h"
 #include "AVRibbonBarEntries.h"
+#include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVCommandLine.h"
@@ -24,10 +25,15 @@
 #include "CVxAVPageView.h"
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVUtils.h"
+#include "CVxAutoRecovery.h"
+#include "CVxDocLog.h"
+#include "CVxDocumentHistory.h"
+#include "CVxRestartManager.h"
 #include "CVxDocManager.h"
 #include "CVxRecentFileList.h"
 #include "CVxUpdateCheck.h"
 #include "CommandLineText.h"
+#include "CrashReporter.h"
 #include "HostApplication.h"
 #include "HostStubEntries.h"
 #include "ParsedCommandLine.h"
@@ -137,6 +143,11 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
     // Documents open and save through the program's own manager.
     SetDocumentManager(std::make_unique<CVxDocManager>());
     SetIdleHook([] { TheHostApplication().idleProcs.OnIdle(); });
+    // Where the desktop tells of its session's end, the open documents are recorded for "/rm".
+    Bind(wxEVT_END_SESSION, [](wxCloseEvent& event) {
+        CVxRestartManager::SaveRestartState();
+        event.Skip();
+    });
 }
 
 bool CVxAVApp::InitInstance()
@@ -146,6 +157,7 @@ bool CVxAVApp::InitInstance()
     QzSetOwnerIdentity(this);
     // Long work in the common library looks for Escape through the framework's pump.
     QzSetEscapePump(&vx::fw::MessagePump::PumpEscape);
+    CPIPLog::Connect(false);
     SetAppDisplayName(kProductName);
     if (!AcquireSingleInstance()) return false;
     TheHostApplication().languageCode = LoadProgramLanguage(kProgramModuleName);
@@ -158,22 +170,27 @@ bool CVxAVApp::InitInstance()
         return false;
     }
     InitializeHostState();
+    CrashReporter::Install();
     TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
     if (!InitializeFrameUI()) return false;
     QZ_GUARDED(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
     TheHostApplication().analytics.StartDailyTimer();
+    StartUsageLog();
     LoadPlugins();
+    QZ_GUARDED(kSource, kInitInstance, [] { CVxDocumentHistory::Instance().Load(); });
     QZ_GUARDED(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
     RegisterNotificationHandlers();
     ApplyRecentListLength();
+    CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     ProcessCommandLine(ProgramArguments::Get());
     FinishStartup();
+    CPIPLog::StoreAction(PIPLogRecord::kStartupFinished, nullptr);
     return true;
 }
 
@@ -181,6 +198,12 @@ int CVxAVApp::Run()
 {
     QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
+    QZ_GUARDED(kSource, kRun, [] {
+        CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
+        recovery.LoadAndRestoreAll();
+        if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefGeneralUseAutoRecovery", false))
+            recovery.Start();
+    });
     CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     if (m_instanceGuard) {
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
@@ -201,6 +224,7 @@ int CVxAVApp::ExitInstance()
         ReleaseHostAndCore();
     }
     if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
+    CrashReporter::Uninstall();
     return Application::OnExit();
 }
 
@@ -243,7 +267,10 @@ void CVxAVApp::TakeHandedOverCommandLine(const std::wstring& text)
 ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 {
     CVxDocManager* documents = CVxDocManager::Current();
-    return documents ? CVxAVCommandLine(*documents).Process(arguments) : 0;
+    const auto restore = [] {
+        QZ_GUARDED(kSource, kInitInstance, [] { CVxRestartManager::RestoreAppStateBeforeRestart(); });
+    };
+    return documents ? CVxAVCommandLine(*documents, restore).Process(arguments) : 0;
 }
 
 bool CVxAVApp::StartCore()
@@ -316,6 +343,10 @@ void CVxAVApp::AddPdfTemplate()
     Commands().On(vx::fw::StandardIds::FileOpen, [](const vx::fw::CommandEvent&) {
         if (CVxDocManager* documents = CVxDocManager::Current()) documents->OnFileOpen();
     });
+    TheHostApplication().openFile = [this](const std::wstring& path, bool remember) -> AVDoc {
+        auto* doc = dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(path, remember));
+        return doc ? doc->Handle() : nullptr;
+    };
 }
 
 void CVxAVApp::CreateMainFrame()
@@ -328,6 +359,14 @@ void CVxAVApp::CreateMainFrame()
         if (m_accelerators) QZ_GUARDED(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
     });
     TheHostApplication().idleProcs.ClearPending();
+}
+
+void CVxAVApp::StartUsageLog()
+{
+    QZ_GUARDED(kSource, kInitInstance, [this] {
+        CPIPLog::Start(reinterpret_cast<HWND>(static_cast<wxWindow*>(m_mainFrame)));
+        CPIPLog::StoreAction(PIPLogRecord::kProgramStarted, nullptr);
+    });
 }
 
 bool CVxAVApp::InitializeFrameUI()
@@ -399,11 +438,13 @@ void CVxAVApp::NotifyQuitAndUnloadPlugins()
 {
     QZ_GUARDED(kSource, kExitInstance, [this] {
         HostApplication& app = TheHostApplication();
+        CVxDocumentHistory::Instance().Save();
         app.BroadcastNotification(AVAppQuitStarting_Selector);
         app.BroadcastNotification(AVAppShuttingDown_Selector);
         app.tools.CallExitProcedures();
         RemoveLastUsedPreferences();
         CVxAVPageView::UnregisterModuleNotifications();
+        CPIPLog::Stop();
         UnregisterHostNotificationHandlers();
         if (m_pluginLoader) m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepUnload);
     });

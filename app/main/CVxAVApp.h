@@ -52,6 +52,8 @@ private:
     void ApplyRecentListLength();
     void AddPdfTemplate();
     void CreateMainFrame();
+    // Reports to the usage log from here on, starting with the program's start.
+    void StartUsageLog();
     // The frame's bars, the user guide's F1 and the backstage pages.
     bool InitializeFrameUI();
     void LoadPlugins();

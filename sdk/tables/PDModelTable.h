@@ -64,6 +64,8 @@ struct ProgressMonitorProcs {
 constexpr ASInt32 kPDDocNeedsSave = 0x01;
 constexpr ASInt32 kPDDocRequiresFullSave = 0x02;
 constexpr ASInt32 kPDDocIsTemporary = 0x08;
+// Changed since the automatic recovery last copied it; its copy clears it.
+constexpr ASInt32 kPDDocChangedSinceRecoveryCopy = static_cast<ASInt32>(0x80000000u);
 
 // Save flags (PDModel_DocSave).
 constexpr ASInt32 kPDSaveFull = 0x01;

@@ -54,6 +54,35 @@ enum AVSpecialFolderResult : ASInt32 {
       (AVActionHandlerProcs * procs, void* clientData, const char* type, const char* uiName))               \
     X(AVAppGetPreference_Internal, intptr_t, (const char* key))                                             \
     X(AVAppSetPreference_Internal, void, (const char* key, ASInt32 value))                                  \
+    X(AVAppGetDocProgressMonitor_Internal, ProgressMonitorProcs*, (void** clientData))                      \
+    X(AVDocSetProgressStyle_Internal, void, (ASInt32 textOnly))                                             \
+    X(AVDocSetProgressInfiniteMode_Internal, void, (ASInt32 infinite))                                      \
+    X(AVAppLogUsageAction_Internal, void, (const char* action, ASInt32 value))                              \
+    X(AVAppSkipUsageActions_Internal, void, (ASInt16 count))                                                \
+    X(AVAppSetUsageActionValue_Internal, void, (ASInt32 value))                                             \
+    /* Slots 608 and 706-710: the page `pageIndex` (from 0) with its annotations into the device */       \
+    /* rectangle; rotation: extra degrees; reserved: ignored. Subtype lists hold atoms; annotation */      \
+    /* lists draw only the listed annotations in mode 0, all but the listed ones otherwise. */             \
+    X(AVAppDrawPageContentsToWindow_Internal, void,                                                         \
+      (PDDoc doc, ASInt32 pageIndex, VxDC dc, ASInt32 left, ASInt32 top, ASInt32 right, ASInt32 bottom,   \
+       ASInt16 rotation, ASInt32 reserved))                                                                 \
+    X(AVAppDrawPageContentsToWindowWithList_Internal, void,                                                 \
+      (PDDoc doc, ASInt32 pageIndex, VxDC dc, ASInt32 left, ASInt32 top, ASInt32 right, ASInt32 bottom,   \
+       ASInt16 rotation, ASInt32 reserved, const Atom* subtypes, ASInt32 count))                            \
+    X(AVAppDrawPageContentsToWindowWithList2_Internal, void,                                                \
+      (PDDoc doc, ASInt32 pageIndex, VxDC dc, ASInt32 left, ASInt32 top, ASInt32 right, ASInt32 bottom,   \
+       ASInt16 rotation, ASInt32 reserved, const PDAnnot* annots, ASInt32 count, ASInt32 mode))             \
+    X(AVAppDrawPageContentsToWindowEx_Internal, void,                                                       \
+      (PDDoc doc, ASInt32 pageIndex, VxDC dc, ASInt32 left, ASInt32 top, ASInt32 right, ASInt32 bottom,   \
+       ASInt16 rotation, ASInt32 reserved))                                                                 \
+    X(AVAppDrawPageContentsToWindowExWithList_Internal, void,                                               \
+      (PDDoc doc, ASInt32 pageIndex, VxDC dc, ASInt32 left, ASInt32 top, ASInt32 right, ASInt32 bottom,   \
+       ASInt16 rotation, ASInt32 reserved, const Atom* subtypes, ASInt32 count))                            \
+    X(AVAppDrawPageContentsToWindowExWithList2_Internal, void,                                              \
+      (PDDoc doc, ASInt32 pageIndex, VxDC dc, ASInt32 left, ASInt32 top, ASInt32 right, ASInt32 bottom,   \
+       ASInt16 rotation, ASInt32 reserved, const PDAnnot* annots, ASInt32 count, ASInt32 mode))             \
+    X(AVAppDrawCosObjToWindow_Internal, void,                                                               \
+      (CosObj form, VxDC dc, ASInt32 left, ASInt32 top, ASInt32 right, ASInt32 bottom))                     \
     X(AVAppRegisterNotification_Internal, void,                                                             \
       (ASInt32 selector, void* owner, AVNotificationProc proc, void* clientData))                           \
     X(AVAppUnregisterNotification_Internal, void,                                                           \
@@ -94,8 +123,6 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVAppNewVerticalTabGroup_Internal, void, ())                                                          \
     X(AVAppPostFrameCommand32843_Internal, void, ())                                                        \
     X(AVAlertWithParams_Internal, ASInt32, (AVAlertParams * params))                                        \
-    X(AVAppLogUsageAction_Internal, void, (const char* action, ASInt32 code))                               \
-    X(AVAppSetUsageActionValue_Internal, void, (ASInt32 value))                                             \
     X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc doc, ASText tempTitle))                                    \
     X(AVPageViewToViewDest_Internal, PDViewDestination, (AVPageView pageView, Atom fitType, PDDoc doc))     \
     X(AVRibbonBarGetCategory_Internal, AVRibbonCategory, (AVRibbonBar bar, Atom category))                  \
@@ -290,8 +317,7 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVMenuItemNewFromIDWithASText_Internal, AVMenuItem,                                                   \
       (ASText title, const char* name, AVMenu submenu, ASInt32 unused, char key, ASInt16 modifiers,        \
        void* icon, void* owner, ASInt32 commandId))                                                         \
-    X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))        \
-    X(AVAppSkipUsageActions_Internal, void, (ASInt16 count))
+    X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))
 
 #define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
     using name##_Proc = ret(*) params;                      \

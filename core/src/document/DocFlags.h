@@ -7,7 +7,7 @@
 namespace vx::core {
 
 // The flag word of a document (callers set and clear bits; every change through the core's
-// entries sets "needs save") and what saving needs to know of the document's file.
+// entries sets "needs save" and "changed since the recovery copy") and what saving needs to know of the document's file.
 class DocFlags {
 public:
     ASInt32 Get() const { return m_bits; }
@@ -15,7 +15,7 @@ public:
     void Clear(ASInt32 bits) { m_bits &= ~bits; }
     void MarkChanged()
     {
-        Set(kPDDocNeedsSave);
+        Set(kPDDocNeedsSave | kPDDocChangedSinceRecoveryCopy);
         ++m_changes;
     }
     // Counts the changes, so that what is worked out from the document knows when to work again.

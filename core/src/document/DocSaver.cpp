@@ -27,7 +27,8 @@ struct SaveRecord {
     ASInt32 flags = 0;
 };
 
-constexpr ASInt32 kClearedBySave = kPDDocNeedsSave | kPDDocRequiresFullSave | kPDDocIsTemporary;
+constexpr ASInt32 kClearedBySave =
+    kPDDocNeedsSave | kPDDocRequiresFullSave | kPDDocIsTemporary | kPDDocChangedSinceRecoveryCopy;
 
 // A path name of the document's own file (if any), given back to its file system at the end.
 struct OwnPath {

@@ -1,0 +1,16 @@
+#include "AcquiredPage.h"
+
+#include "VxErrors.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
+
+AcquiredPage::AcquiredPage(PDDoc doc, ASInt32 index, const char* source, const char* function)
+    : m_page(VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc, index))
+{
+    if (!m_page) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, source, __LINE__, function);
+}
+
+AcquiredPage::~AcquiredPage()
+{
+    VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(m_page);
+}

@@ -1,0 +1,503 @@
+#include "CVxAutoRecovery.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+#include "AtomicFile.h"
+#include "CVxAVKnownFolders.h"
+#include "CVxDocLog.h"
+#include "Files/CQzFilePath.h"
+#include "HostApplication.h"
+#include "HostFrameBars.h"
+#include "HostNeighbourEntries.h"
+#include "Utf8.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAutoRecovery";
+constexpr const char* kPreferences = "kPreferences";
+constexpr const char* kTextEditSelection = "VeloxTextEditingAnnot_TextEdit";
+constexpr int kRecoveredName = 114;
+constexpr int kRecoveredNumberedName = 116;
+constexpr int kRecoveredMessage = 118;
+constexpr int kMostNumberedNames = 2000;
+constexpr ASInt32 kInfoMessage = 1;
+// A file from elsewhere may be of any size: what lies beyond this many records is not read.
+constexpr size_t kMostRecords = 4096;
+
+std::string Native(const std::wstring& path)
+{
+    return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+}
+
+Cab Preferences()
+{
+    return TheHostApplication().preferences.GetCab(kPreferences);
+}
+
+bool UseAutoRecovery()
+{
+    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(Preferences(), "kPrefGeneralUseAutoRecovery", false);
+}
+
+void LogFailure(const char* function, int line)
+{
+    vx::LogHandledException(kSource, function, line);
+}
+
+bool IsEditingText(AVDoc doc)
+{
+    auto selectionType = VX_NEIGHBOUR(AVDocGetSelectionType_Internal);
+    return selectionType && selectionType(doc) == VX_ENTRY(gCoreHFT, Core_AtomFromString)(kTextEditSelection);
+}
+
+// The active tool's type name when it fits the record.
+void StoreToolType(AVDoc doc, RecoveryRecord& record)
+{
+    auto toolType = VX_NEIGHBOUR(AVToolGetType_Internal);
+    const AVTool tool = toolType ? VX_ENTRY(gZevaDoriHFT, AVDocGetActiveTool_Internal)(doc) : nullptr;
+    if (!tool) return;
+    const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(toolType(tool));
+    if (name && std::strlen(name) < sizeof record.toolType) std::strcpy(record.toolType, name);
+}
+
+void RestoreTool(AVDoc doc, const RecoveryRecord& record)
+{
+    if (!record.toolType[0] || !std::memchr(record.toolType, 0, sizeof record.toolType)) return;
+    const Atom type = VX_ENTRY(gCoreHFT, Core_AtomFromString)(record.toolType);
+    if (const AVTool tool = VX_ENTRY(gZevaDoriHFT, AVAppGetToolByType_Internal)(type))
+        VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc, tool, 1);
+}
+
+}  // namespace
+
+CVxAutoRecovery& CVxAutoRecovery::Instance()
+{
+    static CVxAutoRecovery* recovery = new CVxAutoRecovery;
+    return *recovery;
+}
+
+CVxAutoRecovery::~CVxAutoRecovery()
+{
+    while (!m_entries.empty()) {
+        FreeEntry(std::move(m_entries.back()));
+        m_entries.pop_back();
+    }
+}
+
+ASInt32 CVxAutoRecovery::IntervalMinutes()
+{
+    const ASInt32 minutes =
+        VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(Preferences(), "kPrefGeneralAutoRecoveryInterval", 10);
+    return std::clamp<ASInt32>(minutes, 1, 120);
+}
+
+ASInt32 CVxAutoRecovery::Start()
+{
+    if (m_started) return 0;
+    try {
+        RemoveAll();
+        StoreActiveCategory();
+        Save();
+        VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AutoRecoveryIdleProc, this, IntervalMinutes() * 60000);
+        m_started = true;
+        return 1;
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::Start", __LINE__);
+        return 0;
+    }
+}
+
+ASInt32 CVxAutoRecovery::Stop()
+{
+    if (!m_started) return 0;
+    try {
+        RemoveAll();
+        Save();
+        VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AutoRecoveryIdleProc, this);
+        m_started = false;
+        const std::wstring path = GetStoragePath();
+        if (!path.empty()) std::remove(Native(path).c_str());
+        return 1;
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::Stop", __LINE__);
+        return 0;
+    }
+}
+
+void CVxAutoRecovery::ChangeInterval()
+{
+    try {
+        const ASInt32 period = IntervalMinutes() * 60000;
+        VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AutoRecoveryIdleProc, this);
+        VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AutoRecoveryIdleProc, this, period);
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::ChangeInterval", __LINE__);
+    }
+}
+
+std::wstring CVxAutoRecovery::GetPath(AVDoc doc)
+{
+    return CVxDocLog::GetPath(doc);
+}
+
+std::wstring CVxAutoRecovery::GetStoragePath()
+{
+    return CVxAVKnownFolders::UserFile(kFileName);
+}
+
+std::wstring CVxAutoRecovery::RecoveryFolder()
+{
+    const std::wstring folder = CVxAVKnownFolders::UserFile(L"Recovery");
+    if (folder.empty() || !vx::AtomicFile::CreateFolders(Native(folder), S_IRWXU)) return {};
+    return folder + L"/";
+}
+
+std::wstring CVxAutoRecovery::GetUniqRecoveredFileName(const std::wstring& documentPath)
+{
+    using vx::fw::ModuleState;
+    try {
+        const std::wstring folder = RecoveryFolder();
+        if (folder.empty()) return {};
+        std::wstring base = documentPath.substr(documentPath.rfind(L'/') + 1);
+        base.resize(base.size() > 4 ? base.size() - 4 : 0);
+        std::wstring candidate = folder + base + ModuleState::String(kRecoveredName);
+        int i = 0;
+        while (i < kMostNumberedNames && CQzFilePath(candidate.c_str()).Exists())
+            candidate = folder + base + ModuleState::FormatString(kRecoveredNumberedName, ++i);
+        if (candidate.size() >= kQzMaxPath) return {};
+        if (i == kMostNumberedNames) {
+            CQzFilePath unique(candidate.c_str());
+            if (!unique.MakeUnique()) return {};
+            candidate = unique.GetPath();
+        }
+        return candidate;
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::GetUniqRecoveredFileName", __LINE__);
+        return {};
+    }
+}
+
+ASInt32 CVxAutoRecovery::Load()
+{
+    const std::wstring path = GetStoragePath();
+    std::ifstream in(Native(path), std::ios::binary);
+    if (path.empty() || !in) return 0;
+    char signature[sizeof kSignature] = {};
+    if (!in.read(signature, sizeof signature) || std::memcmp(signature, kSignature, sizeof signature) != 0) return 1;
+    if (!in.read(m_category, sizeof m_category)) return 1;
+    m_category[sizeof m_category - 1] = 0;
+    RecoveryRecord record;
+    while (m_entries.size() < kMostRecords && in.read(reinterpret_cast<char*>(&record), sizeof record))
+        m_entries.push_back(std::make_unique<RecoveryRecord>(record));
+    return 1;
+}
+
+void CVxAutoRecovery::Save()
+{
+    const std::wstring path = GetStoragePath();
+    if (path.empty()) return;
+    std::string bytes(kSignature, sizeof kSignature);
+    bytes.append(m_category, sizeof m_category);
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+        bytes.append(reinterpret_cast<const char*>(it->get()), sizeof **it);
+    vx::AtomicFile::Replace(Native(path), bytes, S_IRUSR | S_IWUSR);
+}
+
+void CVxAutoRecovery::StoreActiveCategory()
+{
+    // The program has no ribbon bar whose category could be named: the block stays empty.
+    std::memset(m_category, 0, sizeof m_category);
+}
+
+bool CVxAutoRecovery::IsRestoredCopy(const std::wstring& path) const
+{
+    for (const auto& [doc, from] : m_restoredCopies)
+        if (from.copy == path) return true;
+    return false;
+}
+
+void CVxAutoRecovery::DeleteCopy(const std::wstring& path)
+{
+    const std::wstring folder = RecoveryFolder();
+    if (folder.empty() || path.compare(0, folder.size(), folder) != 0 || path.find(L"/..") != std::wstring::npos)
+        return;
+    CQzFilePath file(path.c_str());
+    if (file.IsFilePath()) file.Delete(false, true);
+}
+
+void CVxAutoRecovery::FreeEntry(std::unique_ptr<RecoveryRecord> record)
+{
+    if (!record || record->state == RecoveryRecord::kFromRecoveryCopy) return;
+    const std::wstring copy = record->SecondPath();
+    // A copy a document was reopened from holds that document's changes until it is saved.
+    if (!copy.empty() && !IsRestoredCopy(copy)) DeleteCopy(copy);
+}
+
+void CVxAutoRecovery::RemoveAll()
+{
+    while (!m_entries.empty()) {
+        FreeEntry(std::move(m_entries.back()));
+        m_entries.pop_back();
+    }
+}
+
+void CVxAutoRecovery::RemoveEntry(const std::wstring& path)
+{
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        if ((*it)->view.HasPath(path)) {
+            FreeEntry(std::move(*it));
+            m_entries.erase(it);
+            return;
+        }
+}
+
+void CVxAutoRecovery::TrimList()
+{
+    if (!m_started) return;
+    while (m_entries.size() > kMostEntries) {
+        FreeEntry(std::move(m_entries.back()));
+        m_entries.pop_back();
+    }
+}
+
+void CVxAutoRecovery::Insert(AVDoc doc, ASInt32 state, const std::wstring* secondPath)
+{
+    if (!m_started) return;
+    try {
+        auto record = std::make_unique<RecoveryRecord>();
+        std::memset(record.get(), 0, sizeof *record);
+        const std::wstring path = GetPath(doc);
+        RemoveEntry(path);
+        if (!record->view.SetPath(path)) return;
+        record->view.TakeFrom(doc);
+        const AVPageView view = VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc);
+        if (auto rotation = VX_NEIGHBOUR(AVPageViewGetViewRotation_Internal))
+            record->view.rotation = static_cast<uint16_t>(rotation(view));
+        record->front = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)() == doc ? 1 : 0;
+        if (state != RecoveryRecord::kUnchanged && secondPath && record->SetSecondPath(*secondPath)) {
+            record->state = state;
+            try {
+                StoreToolType(doc, *record);
+            } catch (...) {
+                LogFailure("CVxAutoRecovery::Insert", __LINE__);
+            }
+        }
+        m_entries.insert(m_entries.begin(), std::move(record));
+        TrimList();
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::Insert", __LINE__);
+    }
+}
+
+bool CVxAutoRecovery::WriteCopy(AVDoc, PDDoc pdDoc, const std::wstring& copy)
+{
+    CQzFilePath target(copy.c_str());
+    const ASPathName pathName = target;
+    if (!pathName) return false;
+    void* monitorData = nullptr;
+    ProgressMonitorProcs* monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&monitorData);
+    m_writingCopy = true;
+    try {
+        // Always a complete copy: it stands on its own, and the document keeps its file and state.
+        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(pdDoc, kPDSaveFull | kPDSaveCopy, pathName,
+                                               VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), monitor, monitorData);
+    } catch (...) {
+        m_writingCopy = false;
+        DeleteCopy(copy);
+        throw;
+    }
+    m_writingCopy = false;
+    return true;
+}
+
+void CVxAutoRecovery::StoreDoc(AVDoc doc)
+{
+    if (!doc) return;
+    try {
+        const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
+        if (IsEditingText(doc)) {
+            if (m_deferred.insert(doc).second)
+                VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AutoRecoveryFrequventIdleProc, doc,
+                                                                       kTextEditPeriodMs);
+            return;
+        }
+        const ASInt32 flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc);
+        const std::wstring path = GetPath(doc);
+        if (path.empty() || path.size() >= StoredView::kPathUnits) return;
+        if (flags & kPDDocChangedSinceRecoveryCopy) {
+            const std::wstring copy = GetUniqRecoveredFileName(path);
+            if (copy.empty() || !WriteCopy(doc, pdDoc, copy)) return;
+            VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(pdDoc, kPDDocChangedSinceRecoveryCopy);
+            Insert(doc, RecoveryRecord::kFullCopy, &copy);
+        } else if (!(flags & kPDDocNeedsSave)) {
+            const auto restored = m_restoredCopies.find(doc);
+            if (restored != m_restoredCopies.end() && !restored->second.original.empty())
+                Insert(doc, RecoveryRecord::kFromRecoveryCopy, &restored->second.original);
+            else
+                Insert(doc, RecoveryRecord::kUnchanged, nullptr);
+        }
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::StoreDoc", __LINE__);
+    }
+}
+
+ASBool CVxAutoRecovery::AutoSaveEnumAVDocProc(AVDoc doc, void* clientData)
+{
+    try {
+        static_cast<CVxAutoRecovery*>(clientData)->StoreDoc(doc);
+    } catch (...) {
+        LogFailure("AutoSaveEnumAVDocProc", __LINE__);
+    }
+    return 1;
+}
+
+void CVxAutoRecovery::SaveModifiedAVDocuments()
+{
+    try {
+        VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&AutoSaveEnumAVDocProc, this);
+        StoreActiveCategory();
+        Save();
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::SaveModifiedAVDocuments", __LINE__);
+    }
+}
+
+void CVxAutoRecovery::AutoSaveState()
+{
+    try {
+        TheHostApplication().preferences.Store(CVxAVKnownFolders::RunningMajor());
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::AutoSaveState", __LINE__);
+    }
+    SaveModifiedAVDocuments();
+}
+
+void CVxAutoRecovery::AutoRecoveryIdleProc(void* clientData)
+{
+    if (clientData) static_cast<CVxAutoRecovery*>(clientData)->AutoSaveState();
+}
+
+void CVxAutoRecovery::AutoRecoveryFrequventIdleProc(void* clientData)
+{
+    const auto doc = static_cast<AVDoc>(clientData);
+    CVxAutoRecovery& recovery = Instance();
+    try {
+        if (IsEditingText(doc)) return;
+        VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AutoRecoveryFrequventIdleProc, doc);
+        recovery.m_deferred.erase(doc);
+        recovery.StoreDoc(doc);
+        recovery.Save();
+    } catch (...) {
+        LogFailure("AutoRecoveryFrequventIdleProc", __LINE__);
+    }
+}
+
+void CVxAutoRecovery::RemoveDoc(AVDoc doc)
+{
+    try {
+        if (m_deferred.erase(doc))
+            VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AutoRecoveryFrequventIdleProc, doc);
+        const std::wstring path = GetPath(doc);
+        if (m_started) RemoveEntry(path);
+        ForgetRestoredCopy(doc, true);
+        if (!m_started) return;
+        StoreActiveCategory();
+        Save();
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::RemoveDoc", __LINE__);
+    }
+}
+
+void CVxAutoRecovery::DocumentSaved(AVDoc doc)
+{
+    const auto restored = m_restoredCopies.find(doc);
+    if (m_writingCopy || restored == m_restoredCopies.end()) return;
+    // Saved over its copy, the copy is the user's file now and is never deleted.
+    ForgetRestoredCopy(doc, GetPath(doc) != restored->second.copy);
+}
+
+void CVxAutoRecovery::ForgetRestoredCopy(AVDoc doc, bool deleteCopy)
+{
+    const auto restored = m_restoredCopies.find(doc);
+    if (restored == m_restoredCopies.end()) return;
+    const std::wstring copy = restored->second.copy;
+    m_restoredCopies.erase(restored);
+    if (deleteCopy && !copy.empty()) DeleteCopy(copy);
+}
+
+AVDoc CVxAutoRecovery::RestoreEntry(RecoveryRecord& record)
+{
+    const std::wstring path = record.view.Path();
+    const std::wstring second = record.SecondPath();
+    std::wstring source;
+    if (record.state == RecoveryRecord::kUnchanged || record.state == RecoveryRecord::kFromRecoveryCopy) source = path;
+    if (record.HasCopy()) source = second;
+    HostApplication& app = TheHostApplication();
+    if (source.empty() || !CQzFilePath(source.c_str()).Exists() || !app.openFile) return nullptr;
+    const AVDoc doc = app.openFile(source, record.state == RecoveryRecord::kUnchanged);
+    if (!doc) return nullptr;
+    if (record.state != RecoveryRecord::kUnchanged) {
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetFlags)(VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc),
+                                                   kPDDocIsTemporary);
+        m_restoredCopies[doc] = record.HasCopy() ? RestoredFrom{second, path} : RestoredFrom{path, second};
+    }
+    record.view.ShowIn(doc);
+    if (auto rotate = VX_NEIGHBOUR(AVPageViewSetViewRotation_Internal))
+        rotate(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc), record.view.rotation);
+    RestoreTool(doc, record);
+    HostFrameBars* bars = HostFrameBars::Get();
+    if (record.state != RecoveryRecord::kUnchanged && bars)
+        bars->AddMessage(doc, kInfoMessage, vx::fw::ModuleState::String(kRecoveredMessage),
+                         record.state == RecoveryRecord::kFromRecoveryCopy ? second : path);
+    return doc;
+}
+
+void CVxAutoRecovery::LoadAndRestoreAll()
+{
+    try {
+        if (UseAutoRecovery()) {
+            Load();
+            AVDoc front = nullptr;
+            for (size_t i = 0; i < m_entries.size(); ++i) {
+                RecoveryRecord* record = m_entries[i].get();
+                // A record whose reopening ended the program before is not tried again; its copy stays.
+                if (!record || record->restoring) {
+                    if (record) record->state = RecoveryRecord::kFromRecoveryCopy;
+                    continue;
+                }
+                record->restoring = 1;
+                Save();
+                try {
+                    if (const AVDoc doc = RestoreEntry(*record); doc && record->front) front = doc;
+                } catch (...) {
+                    LogFailure("CVxAutoRecovery::LoadAndRestoreAll", __LINE__);
+                }
+                record->restoring = 0;
+                Save();
+            }
+            if (front && TheHostApplication().openFile) TheHostApplication().openFile(GetPath(front), false);
+        }
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::LoadAndRestoreAll", __LINE__);
+    }
+    try {
+        RemoveAll();
+        StoreActiveCategory();
+        Save();
+    } catch (...) {
+        LogFailure("CVxAutoRecovery::LoadAndRestoreAll", __LINE__);
+    }
+}

@@ -1,0 +1,41 @@
+// The open-document log "DocLog.txt" in the user's program folder: the paths of the open
+// documents, the front one first, in UTF-16 with its mark, lines separated by "\n" and no line
+// end after the last. Rewritten through "TmpDocLog.txt" when the front document changes, a
+// document closes or is saved; the crash handler keeps the document of its first line.
+#pragma once
+
+#include <string>
+
+#include "tables/ViewerRecords.h"
+
+class CVxDocLog {
+public:
+    static constexpr const wchar_t* kLogName = L"DocLog.txt";
+    static constexpr const wchar_t* kTempName = L"TmpDocLog.txt";
+
+    // Finds both files' paths and deletes the files, so every run starts without a log.
+    void Initialize();
+    // The display text of the file the document's core document was read from; empty when it
+    // has none or on failure.
+    static std::wstring GetPath(AVDoc doc);
+    void MoveToFront(AVDoc doc);
+    // The saved document's path takes the first line's place.
+    void ReplaceFirst(AVDoc doc);
+    void Remove(AVDoc doc);
+    // The first line; empty when the log cannot be read.
+    std::wstring GetFrontDocument() const;
+
+    const std::wstring& LogPath() const { return m_logPath; }
+
+    // The program's one log.
+    static CVxDocLog& Instance();
+
+private:
+    // Writes `first`, then the log's lines (the first one too unless dropFirst) that differ
+    // from it, into the temporary file, which then replaces the log.
+    void Rewrite(const std::wstring& first, bool dropFirst);
+    void TellCrashHandler() const;
+
+    std::wstring m_logPath;
+    std::wstring m_tempPath;
+};

@@ -1,0 +1,37 @@
+// The view history "VeloxPDFHistory.dat": how each recently closed document was last shown,
+// newest first, restored when the document opens again. All of it is switched by the
+// preference "kPrefInterfaceRestoreLastViewSettings"; "kPrefInterfaceHistoryListLength" bounds it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "StoredView.h"
+
+class CVxDocumentHistory {
+public:
+    static constexpr char kSignature[30] = "%VeloxDocumentHistoryFile v01";
+    static constexpr const wchar_t* kFileName = L"VeloxPDFHistory.dat";
+
+    static CVxDocumentHistory& Instance();
+    virtual ~CVxDocumentHistory() = default;
+
+    bool IsLoaded() const { return m_loaded; }
+    const std::vector<std::unique_ptr<StoredView>>& Entries() const { return m_entries; }
+
+    static std::wstring GetPath(AVDoc doc);
+    void Load();
+    void Save();
+    void Trim();
+    bool RemoveByPath(const std::wstring& path);
+    void StoreView(AVDoc doc);
+    bool RestoreView(AVDoc doc);
+
+private:
+    static bool IsOn();
+    static std::wstring StoragePath();
+
+    std::vector<std::unique_ptr<StoredView>> m_entries;
+    bool m_loaded = false;
+};

@@ -1,0 +1,14 @@
+// A process that crashes: it installs the crash handler, names the document given (if any) as
+// the front one, and raises SIGSEGV.
+#include <signal.h>
+
+#include "CrashReporter.h"
+#include "Utf8.h"
+
+int main(int argc, char** argv)
+{
+    if (!CrashReporter::Install()) return 2;
+    CrashReporter::SetFrontDocument(argc > 1 ? vx::Utf8::ToWide(argv[1], vx::Utf8Policy::Escape) : L"");
+    raise(SIGSEGV);
+    return 1;
+}

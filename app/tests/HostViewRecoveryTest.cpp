@@ -1,0 +1,331 @@
+// The view history, the restart records and the automatic recovery over the real core: their
+// files byte for byte against records laid out here by offset, files cut short or from elsewhere
+// read safely, and documents that come back from their copies without the user's files ever
+// being written or deleted. The page view is recorded where the document module would act.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CVxAutoRecovery.h"
+#include "CVxDocumentHistory.h"
+#include "CVxRestartManager.h"
+#include "HostApplication.h"
+#include "HostDocumentsEnvironment.h"
+#include "HostNeighbourEntries.h"
+#include "Utilities/QzPreferenceText.h"
+#include "Utilities/QzText.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
+#include "tables/ASExtraTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What the page views show and are asked to show.
+PageViewDestInfo gView;
+ASInt16 gLayout = 2;
+std::vector<PageViewDestInfo> gShown;
+std::vector<std::string> gOpened;
+
+PageViewDestInfo* ToDestInfo(AVPageView, Atom fitType)
+{
+    auto* info = new PageViewDestInfo(gView);
+    info->fitType = fitType;
+    return info;
+}
+ASInt16 GetLayoutMode(AVPageView)
+{
+    return gLayout;
+}
+void UseDestInfo(AVPageView, const PageViewDestInfo* info)
+{
+    gShown.push_back(*info);
+}
+AVDoc gFirstOpened = nullptr;
+AVDoc OpenFile(const std::wstring& path, bool)
+{
+    gOpened.push_back(fs::path(path).filename().string());
+    const AVDoc doc = hostdocs::Open(fs::path(path).string());
+    if (gOpened.size() == 1) gFirstOpened = doc;
+    return doc;
+}
+
+template <typename Proc>
+void Put(int slot, Proc proc)
+{
+    gZevaDoriHFT.table[slot] = reinterpret_cast<HFTEntry>(proc);
+}
+
+// Little-endian fields at their offsets in a record of `size` bytes.
+class Bytes {
+public:
+    explicit Bytes(size_t size) : m_bytes(size, '\0') {}
+    template <typename T>
+    Bytes& At(size_t offset, T value)
+    {
+        std::memcpy(m_bytes.data() + offset, &value, sizeof value);
+        return *this;
+    }
+    Bytes& Text(size_t offset, const std::string& text)
+    {
+        m_bytes.replace(offset, text.size(), text);
+        return *this;
+    }
+    Bytes& Path(size_t offset, const std::string& path) { return Text(offset, QzWideToUtf16LE(fs::path(path).wstring())); }
+    const std::string& Get() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+std::string HistoryRecord(const std::string& path, int32_t page, double left, double top, double zoom, int32_t fit,
+                          uint16_t layout)
+{
+    return Bytes(576).Path(0, path).At(520, left).At(528, top).At(536, -32768.0).At(544, -32768.0).At(552, page)
+        .At(560, zoom).At(568, fit).At(572, layout).Get();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class ViewRecovery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Put(AVPageViewToDestInfo_Internal_Slot, &ToDestInfo);
+        Put(AVPageViewGetLayoutMode_Internal_Slot, &GetLayoutMode);
+        Put(neighbour::AVPageViewUseDestInfo_Internal_Slot, &UseDestInfo);
+        TheHostApplication().openFile = &OpenFile;
+        vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
+        gView = PageViewDestInfo{};
+        gShown.clear();
+        gOpened.clear();
+        SetBool("kPrefInterfaceRestoreLastViewSettings", true);
+        SetBool("kPrefGeneralUseAutoRecovery", true);
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(hostdocs::Preferences(), "kPrefInterfaceHistoryListLength", 25);
+        fs::remove(HistoryFile());
+        fs::remove(RecoveryFile());
+    }
+    void TearDown() override
+    {
+        TheHostApplication().documents.RemoveAll();
+        TheHostApplication().openFile = nullptr;
+        TheHostApplication().frontDocument = nullptr;
+        vx::fw::ModuleState::SetCurrent(nullptr);
+    }
+
+    static void SetBool(const char* key, bool value)
+    {
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(hostdocs::Preferences(), key, value);
+    }
+    static fs::path HistoryFile() { return hostdocs::UserFolder() / "VeloxPDFHistory.dat"; }
+    static fs::path RecoveryFile() { return hostdocs::UserFolder() / "VeloxPDFRecovery.dat"; }
+    static std::string HistoryFileHeader() { return std::string("%VeloxDocumentHistoryFile v01", 30); }
+    static std::string RecoveryFileHeader() { return std::string("%VeloxRecoveryHistory v01", 26) + std::string(80, '\0'); }
+    static void Change(AVDoc doc)
+    {
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(hostdocs::PDDocOf(doc), "Title", "changed", 7);
+    }
+};
+
+TEST_F(ViewRecovery, HistoryRecordsTheViewOnCloseAndWritesItByteForByte)
+{
+    const AVDoc doc = hostdocs::Document("history.pdf", 6);
+    const AVDoc other = hostdocs::Document("other.pdf");
+    gView.pageNum = 4;
+    gView.left = 12.5;
+    gView.top = 700;
+    gView.zoom = 1.5;
+    gLayout = 3;
+    CVxDocumentHistory history;
+    history.StoreView(other);
+    history.StoreView(doc);
+    gView.pageNum = 5;
+    history.StoreView(other);
+    history.Save();
+
+    // The document closed again is on top with its new view; no two records share a path.
+    EXPECT_EQ(hostdocs::FileBytes(HistoryFile()), HistoryFileHeader() +
+                                                       HistoryRecord(hostdocs::PathOf(other), 5, 12.5, 700, 1.5, 0, 3) +
+                                                       HistoryRecord(hostdocs::PathOf(doc), 4, 12.5, 700, 1.5, 0, 3));
+}
+
+TEST_F(ViewRecovery, HistoryFileCutShortOrForeignIsReadSafelyAndRestoresTheStoredFit)
+{
+    const AVDoc doc = hostdocs::Document("restore.pdf", 3);
+    const std::string path = hostdocs::PathOf(doc);
+    WriteFile(HistoryFile(), HistoryFileHeader() + HistoryRecord(path, 2, 0, 400, 2.0, 2, 1) +
+                                 HistoryRecord(path + "x", 1, 10, 20, 1.0, 0, 2) + std::string(100, '\x7f'));
+    CVxDocumentHistory history;
+    history.Load();
+    ASSERT_TRUE(history.IsLoaded());
+    ASSERT_EQ(history.Entries().size(), 2u);
+    ASSERT_TRUE(history.RestoreView(doc));
+    ASSERT_EQ(gShown.size(), 1u);
+    EXPECT_EQ(gShown[0].fitType, VX_ENTRY(gCoreHFT, Core_AtomFromString)("FitH"));
+    EXPECT_EQ(gShown[0].pageNum, 2);
+    EXPECT_EQ(gShown[0].top, 400);
+    EXPECT_EQ(gShown[0].zoom, 2.0);
+
+    // Letter case counts: "RESTORE.pdf" is another file.
+    WriteFile(HistoryFile(), HistoryFileHeader() +
+                                 HistoryRecord((hostdocs::Scratch() / "RESTORE.pdf").string(), 2, 0, 400, 2.0, 2, 1));
+    CVxDocumentHistory other;
+    other.Load();
+    EXPECT_FALSE(other.RestoreView(doc));
+
+    WriteFile(HistoryFile(), std::string("%VeloxDocumentHistoryFile v02", 30) + HistoryRecord(path, 2, 0, 0, 1, 0, 1));
+    CVxDocumentHistory foreign;
+    foreign.Load();
+    EXPECT_TRUE(foreign.IsLoaded());
+    EXPECT_TRUE(foreign.Entries().empty());
+}
+
+TEST_F(ViewRecovery, HistoryIsBoundedByItsLengthAndSwitchedOffByItsPreference)
+{
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(hostdocs::Preferences(), "kPrefInterfaceHistoryListLength", 3);
+    CVxDocumentHistory history;
+    for (const char* name : {"h1.pdf", "h2.pdf", "h3.pdf", "h4.pdf"}) history.StoreView(hostdocs::Document(name));
+    ASSERT_EQ(history.Entries().size(), 3u);
+    EXPECT_EQ(fs::path(history.Entries()[2]->Path()).filename(), "h2.pdf");
+
+    SetBool("kPrefInterfaceRestoreLastViewSettings", false);
+    WriteFile(HistoryFile(), "left alone");
+    history.StoreView(hostdocs::Document("h5.pdf"));
+    history.Save();
+    CVxDocumentHistory off;
+    off.Load();
+    EXPECT_EQ(history.Entries().size(), 3u);
+    EXPECT_FALSE(off.IsLoaded());
+    EXPECT_EQ(hostdocs::FileBytes(HistoryFile()), "left alone");
+}
+
+TEST_F(ViewRecovery, RestartRecordsCopyAChangedDocumentBesideItAndReopenUpToTheFirstGap)
+{
+    const AVDoc changed = hostdocs::Document("report.pdf", 2);
+    const AVDoc plain = hostdocs::Document("plain.pdf");
+    const fs::path taken = hostdocs::Scratch() / "report(Autosaved).pdf";
+    WriteFile(taken, "someone's file");
+    const std::string original = hostdocs::FileBytes(hostdocs::PathOf(changed));
+    Change(changed);
+    TheHostApplication().documents.Add(changed);
+    TheHostApplication().documents.Add(plain);
+    CVxRestartManager::SaveRestartState();
+
+    const Cab cab = hostdocs::Preferences();
+    auto record = [&](const char* key) {
+        const wchar_t* text = CabGetWideText(cab, key);
+        return text ? fs::path(text).filename().string() : std::string();
+    };
+    EXPECT_EQ(record("kRestartManager1"), "report(Autosaved1).pdf");
+    EXPECT_EQ(record("kRestartManager2"), "report.pdf");
+    EXPECT_EQ(record("kRestartManager3"), "plain.pdf");
+    EXPECT_EQ(hostdocs::FileBytes(taken), "someone's file");
+    EXPECT_EQ(hostdocs::FileBytes(hostdocs::PathOf(changed)), original);
+    EXPECT_NE(hostdocs::Open((hostdocs::Scratch() / "report(Autosaved1).pdf").string()), nullptr);
+
+    VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, "kRestartManager3");
+    CabPutWideText(cab, "kRestartManager4", fs::path(hostdocs::PathOf(plain)).wstring().c_str());
+    CVxRestartManager::RestoreAppStateBeforeRestart();
+    EXPECT_EQ(gOpened, (std::vector<std::string>{"report(Autosaved1).pdf", "report.pdf"}));
+    EXPECT_FALSE(VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, "kRestartManager1"));
+    EXPECT_TRUE(VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, "kRestartManager4"));
+    VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, "kRestartManager4");
+
+    // The extension is the file name's: a dot in a folder name stays.
+    EXPECT_EQ(CVxRestartManager::MakeAutosavedPathName(L"/no/such/a.b/report"), L"/no/such/a.b/report(Autosaved).pdf");
+}
+
+TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses)
+{
+    const AVDoc doc = hostdocs::Document("recover.pdf", 3);
+    const std::string original = hostdocs::FileBytes(hostdocs::PathOf(doc));
+    gView.pageNum = 2;
+    gView.top = 300;
+    gView.zoom = 1.25;
+    gLayout = 4;
+    TheHostApplication().documents.Add(doc);
+    TheHostApplication().frontDocument = doc;
+    CVxAutoRecovery running;
+    ASSERT_EQ(running.Start(), 1);
+    Change(doc);
+    running.SaveModifiedAVDocuments();
+
+    const fs::path copy = fs::path(CVxAutoRecovery::RecoveryFolder()) / "recover (Recovered).pdf";
+    ASSERT_TRUE(fs::exists(copy));
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(hostdocs::PDDocOf(doc)) & kPDDocChangedSinceRecoveryCopy, 0);
+    const std::string record = Bytes(1192).Text(0, HistoryRecord(hostdocs::PathOf(doc), 2, 0, 300, 1.25, 0, 4))
+                                   .At(576, int32_t{1}).Path(584, copy.string()).At(1104, int32_t{1}).Get();
+    EXPECT_EQ(hostdocs::FileBytes(RecoveryFile()), RecoveryFileHeader() + record);
+    EXPECT_EQ(hostdocs::FileBytes(hostdocs::PathOf(doc)), original);
+
+    // The next start, after a crash: the document opens from its copy in its view; the copy is
+    // kept while the document is open and goes when it closes.
+    TheHostApplication().documents.RemoveAll();
+    CVxAutoRecovery restarted;
+    restarted.LoadAndRestoreAll();
+    // Opened, then brought to the front again.
+    ASSERT_EQ(gOpened, std::vector<std::string>(2, copy.filename().string()));
+    ASSERT_EQ(gShown.size(), 1u);
+    EXPECT_EQ(gShown[0].pageNum, 2);
+    EXPECT_EQ(gShown[0].zoom, 1.25);
+    EXPECT_EQ(hostdocs::FileBytes(RecoveryFile()), RecoveryFileHeader());
+    ASSERT_TRUE(fs::exists(copy));
+    EXPECT_NE(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(hostdocs::PDDocOf(gFirstOpened)) & kPDDocIsTemporary, 0);
+    restarted.RemoveDoc(gFirstOpened);
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(hostdocs::FileBytes(hostdocs::PathOf(doc)), original);
+    running.Stop();
+}
+
+TEST_F(ViewRecovery, RecoveryFileFromElsewhereNeverCostsTheUserAFile)
+{
+    const AVDoc doc = hostdocs::Document("users.pdf");
+    const std::string users = hostdocs::FileBytes(hostdocs::PathOf(doc));
+    const fs::path kept = fs::path(CVxAutoRecovery::RecoveryFolder()) / "crashed (Recovered).pdf";
+    WriteFile(kept, "changes");
+    auto record = [](const std::string& path, int32_t state, int32_t restoring, const std::string& second) {
+        return Bytes(1192).Path(0, path).At(580, restoring).Path(584, second).At(1104, state).Get();
+    };
+    // A state-1 record naming the user's own file as its copy, one whose reopening crashed the
+    // program before, one of state 3, and half a record.
+    WriteFile(RecoveryFile(), RecoveryFileHeader() + record(hostdocs::PathOf(doc), 1, 0, hostdocs::PathOf(doc)) +
+                                  record("/gone.pdf", 1, 1, kept.string()) + record(hostdocs::PathOf(doc), 3, 0, "") +
+                                  std::string(600, '\1'));
+    CVxAutoRecovery recovery;
+    recovery.LoadAndRestoreAll();
+    EXPECT_EQ(gOpened, std::vector<std::string>{"users.pdf"});
+    EXPECT_EQ(hostdocs::FileBytes(hostdocs::PathOf(doc)), users);
+    EXPECT_EQ(hostdocs::FileBytes(kept), "changes");
+    EXPECT_EQ(hostdocs::FileBytes(RecoveryFile()), RecoveryFileHeader());
+
+    WriteFile(RecoveryFile(), std::string("%VeloxRecoveryHistory v02", 26) + std::string(80, '\0') +
+                                  record(hostdocs::PathOf(doc), 0, 0, ""));
+    gOpened.clear();
+    CVxAutoRecovery foreign;
+    foreign.LoadAndRestoreAll();
+    EXPECT_TRUE(gOpened.empty());
+}
+
+TEST_F(ViewRecovery, RecoveredCopiesGetTheFirstFreeName)
+{
+    const fs::path folder = CVxAutoRecovery::RecoveryFolder();
+    WriteFile(folder / "name (Recovered).pdf", "");
+    EXPECT_EQ(fs::path(CVxAutoRecovery::GetUniqRecoveredFileName(L"/docs/name.pdf")).filename(), "name (Recovered 1).pdf");
+    // Four characters go whatever they are.
+    EXPECT_EQ(fs::path(CVxAutoRecovery::GetUniqRecoveredFileName(L"/docs/readme")).filename(), "re (Recovered).pdf");
+    fs::remove(folder / "name (Recovered).pdf");
+}
+
+}  // namespace
