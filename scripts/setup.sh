@@ -16,6 +16,8 @@ PACKAGES=(
   python3 openssl
   # Apache's server and modules only (mod_dav for the WebDAV tests); no system service is set up.
   apache2-bin
+  # The peers the benchmarks compare with: MuPDF's mutool and poppler's pdftoppm.
+  mupdf-tools poppler-utils
 )
 
 missing=()

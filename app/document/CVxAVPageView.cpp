@@ -1,18 +1,21 @@
 #include "CVxAVPageView.h"
 
-#include <wx/dcclient.h>
+#include <wx/settings.h>
 #include <wx/utils.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <utility>
 
 #include "CVxAVDoc.h"
+#include "CVxAVPageViewScrollBar.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "PageSpace.h"
+#include "RenderProgress.h"
+#include "Utilities/CQzRegKey.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
@@ -24,26 +27,32 @@
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/MessagePump.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxAVPageView";
 constexpr const char* kPreferencesCab = "kPreferences";
 constexpr ASInt32 kReleasePeriodMs = 1000;
-// Layout keeps this much of the client area's right side for the vertical scroll bar, and the
-// aperture leaves out a little less of it.
-constexpr int kScrollBarRoom = 16;
+constexpr int kScrollBarSize = PageLayout::kScrollBarRoom;
+// The aperture leaves out a little less of the client area's right side than layout does.
 constexpr int kApertureRightInset = 14;
-constexpr double kSmallestZoom = 0.01, kLargestZoom = 64;
 constexpr double kDefaultPageSide = 10;
 constexpr int kDefaultDpi = 96;
+constexpr ASInt32 kCosDict = 6;
 constexpr ASInt32 kCosStream = 8;
 constexpr ASInt32 kAnnotNoRotate = 0x10;
-// An area larger than any window: everything the back buffer shows.
-const wxRect kEverything(0, 0, INT_MAX / 2, INT_MAX / 2);
+// Scrolling: a line is 40 pixels, a wheel notch 16 pixels times the lines the desktop asks for.
+constexpr ASInt32 kLineStep = 40;
+constexpr ASInt32 kWheelStep = 16;
+constexpr ASInt32 kDefaultWheelLines = 3;
+constexpr int kWheelGuardMs = 10;
 
-// Page-change kinds of the core's PDDocPagesChanged.
+// Page-change kinds of the core's PDDocPagesChanged and PDDocPagesWillChange.
 enum PagesChange : ASInt32 { kInserted = 0, kRemoved = 1, kReplaced = 2, kMoved = 3, kRelabelled = 4, kRotated = 5 };
+
+// Optional-content changes that change what a page shows.
+constexpr ASInt32 kOCStatesChanged = 0, kOCContextReplaced = 4;
 
 AVNotificationProc NotificationProc(auto proc)
 {
@@ -55,9 +64,10 @@ CVxAVPageView* ViewOf(AVDoc doc)
     return doc ? CVxAVDoc::FromHandle(doc)->GetPageView() : nullptr;
 }
 
-CVxAVPageView* FrontView()
+CVxAVPageView* ViewOf(PDDoc doc)
 {
-    return ViewOf(TheHostApplication().frontDocument);
+    CVxAVPageView* view = ViewOf(VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(doc));
+    return view && view->IsStorageBuilt() ? view : nullptr;
 }
 
 void AVPageView_ReleasePageDataProc(void* view)
@@ -73,17 +83,47 @@ void AVPageView_AVDocClosing(AVDoc doc, void*)
     });
 }
 
+void AVPageView_PDDocPagesWillChange(PDDoc doc, ASInt32 kind, ASInt32 first, ASInt32 last, void*)
+{
+    QZ_GUARDED(kSource, "CVxAVPageView::PDDocPagesWillChange", [&] {
+        if (CVxAVPageView* view = ViewOf(doc)) view->OnPagesWillChange(static_cast<ASInt16>(kind), first, last);
+    });
+}
+
 void AVPageView_PDDocPagesChanged(PDDoc doc, ASInt32 kind, ASInt32 first, ASInt32 last, void*)
 {
     QZ_GUARDED(kSource, "CVxAVPageView::PDDocPagesChanged", [&] {
-        CVxAVPageView* view = ViewOf(VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(doc));
-        if (view && view->IsStorageBuilt()) view->OnPagesChanged(kind, first, last);
+        if (CVxAVPageView* view = ViewOf(doc)) view->OnPagesChanged(kind, first, last);
+    });
+}
+
+void AVPageView_PDPageContentsDidChange(PDPage page, ASBool redraw, void*)
+{
+    QZ_GUARDED(kSource, "CVxAVPageView::PDPageContentsDidChange", [&] {
+        if (CVxAVPageView* view = ViewOf(VX_ENTRY(gPDModelHFT, PDModel_PageGetDoc)(page)))
+            view->OnPageContentsChanged(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page), redraw != 0);
+    });
+}
+
+void PageViewOCContextChangedProc(PDOCContext context, ASInt32 kind, void*)
+{
+    QZ_GUARDED(kSource, "PageViewOCContextChangedProc", [&] {
+        if (kind != kOCStatesChanged && kind != kOCContextReplaced) return;
+        const PDDoc doc = VX_ENTRY(gPDModelHFT, PDModel_OCContextGetDoc)(context);
+        if (!doc || VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(doc) != context) return;
+        if (CVxAVPageView* view = ViewOf(doc)) {
+            view->DropCachedImage();
+            view->ScheduleRedraw();
+        }
     });
 }
 
 const std::pair<ASInt32, AVNotificationProc> kModuleNotifications[] = {
     {AVDocClosing_Selector, NotificationProc(&AVPageView_AVDocClosing)},
+    {kPDDocPagesWillChange, NotificationProc(&AVPageView_PDDocPagesWillChange)},
     {kPDDocPagesChanged, NotificationProc(&AVPageView_PDDocPagesChanged)},
+    {kPDPageContentsDidChangeEx, NotificationProc(&AVPageView_PDPageContentsDidChange)},
+    {kPDOCContextDidChange, NotificationProc(&PageViewOCContextChangedProc)},
 };
 
 ASBool DropCachedImageOfDoc(AVDoc doc, void*)
@@ -103,9 +143,14 @@ wxSize ResolutionOf(const wxWindow& window)
     return dpi.x > 0 && dpi.y > 0 ? dpi : wxSize(kDefaultDpi, kDefaultDpi);
 }
 
-void SetSourceColor(cairo_t* cr, COLORREF color)
+void SetSourceColour(cairo_t* cr, const wxColour& colour)
 {
-    cairo_set_source_rgb(cr, (color & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, ((color >> 16) & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
+}
+
+wxColour ColourOf(COLORREF colour)
+{
+    return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
 }
 
 void AddRectangle(cairo_t* cr, const wxRect& r)
@@ -113,14 +158,119 @@ void AddRectangle(cairo_t* cr, const wxRect& r)
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
 }
 
+void FillWhite(cairo_t* cr, const wxRect& r)
+{
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    AddRectangle(cr, r);
+    cairo_fill(cr);
+}
+
+// The pages' background, a horizontal gradient between the application's two colours, where
+// no page covers the area.
+void FillBackground(cairo_t* cr, const wxRect& area, const std::vector<wxRect>& pages = {})
+{
+    const HostApplication& app = TheHostApplication();
+    const wxColour from = ColourOf(app.windowColors[0]), to = ColourOf(app.windowColors[1]);
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(area.x, 0, area.x + area.width, 0);
+    cairo_pattern_add_color_stop_rgb(gradient, 0, from.Red() / 255.0, from.Green() / 255.0, from.Blue() / 255.0);
+    cairo_pattern_add_color_stop_rgb(gradient, 1, to.Red() / 255.0, to.Green() / 255.0, to.Blue() / 255.0);
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_source(cr, gradient);
+    AddRectangle(cr, area);
+    for (const wxRect& page : pages) AddRectangle(cr, page.Intersect(area));
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_pattern_destroy(gradient);
+}
+
+// A one-pixel frame just outside the page.
+void DrawOutline(cairo_t* cr, const wxRect& page)
+{
+    wxRect frame = page;
+    frame.Inflate(1);
+    cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    SetSourceColour(cr, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
+    AddRectangle(cr, frame);
+    AddRectangle(cr, page);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// The parts of `shown` that `cached` does not cover: above, below, left, right.
+std::vector<wxRect> Uncovered(const wxRect& shown, const wxRect& cached)
+{
+    if (cached.IsEmpty()) return {shown};
+    std::vector<wxRect> strips;
+    const int left = shown.x, top = shown.y, right = shown.x + shown.width, bottom = shown.y + shown.height;
+    const int coveredLeft = cached.x, coveredTop = cached.y;
+    const int coveredRight = cached.x + cached.width, coveredBottom = cached.y + cached.height;
+    if (top < coveredTop) strips.emplace_back(wxPoint(left, top), wxPoint(right - 1, coveredTop - 1));
+    if (coveredBottom < bottom) strips.emplace_back(wxPoint(left, coveredBottom), wxPoint(right - 1, bottom - 1));
+    if (left < coveredLeft) strips.emplace_back(wxPoint(left, top), wxPoint(coveredLeft - 1, bottom - 1));
+    if (coveredRight < right) strips.emplace_back(wxPoint(coveredRight, top), wxPoint(right - 1, bottom - 1));
+    return strips;
+}
+
+ASInt32 CodeOf(wxEventType type)
+{
+    if (type == wxEVT_SCROLL_LINEUP) return CVxAVPageView::kLineUp;
+    if (type == wxEVT_SCROLL_LINEDOWN) return CVxAVPageView::kLineDown;
+    if (type == wxEVT_SCROLL_PAGEUP) return CVxAVPageView::kPageUp;
+    if (type == wxEVT_SCROLL_PAGEDOWN) return CVxAVPageView::kPageDown;
+    if (type == wxEVT_SCROLL_THUMBTRACK) return CVxAVPageView::kThumbTrack;
+    if (type == wxEVT_SCROLL_THUMBRELEASE) return CVxAVPageView::kThumbPosition;
+    if (type == wxEVT_SCROLL_TOP) return CVxAVPageView::kTop;
+    if (type == wxEVT_SCROLL_BOTTOM) return CVxAVPageView::kBottom;
+    return CVxAVPageView::kEndScroll;
+}
+
+bool IsThumb(ASInt32 code)
+{
+    return code == CVxAVPageView::kThumbTrack || code == CVxAVPageView::kThumbPosition;
+}
+
+// The desktop's lines per wheel notch; negative scrolls a screen per notch.
+ASInt32 WheelLines()
+{
+    CQzRegKey key;
+    std::wstring lines;
+    if (!key.Open(HKEY_CURRENT_USER, L"Control Panel\\Desktop", kQzKeyRead) || !key.GetString(L"WheelScrollLines", lines))
+        return kDefaultWheelLines;
+    return static_cast<ASInt32>(std::wcstol(lines.c_str(), nullptr, 10));
+}
+
+// Runs an action through the document's action performer.
+void PerformAction(AVDoc doc, PDAction action)
+{
+    using PerformProc = void (*)(AVDoc, PDAction);
+    constexpr int kSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVDocPerformAction_Internal");
+    reinterpret_cast<PerformProc>(gZevaDoriHFT.table[kSlot])(doc, action);
+}
+
 }  // namespace
 
 CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
-    : PageCanvas(parent, &document), m_document(document), m_timers([this](std::uintptr_t id) { OnTimer(id); })
+    : BufferedCanvas(parent, &document),
+      m_document(document),
+      m_horizontalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kHorizontal)),
+      m_verticalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kVertical)),
+      m_cornerBox(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(10, 10))),
+      m_timers([this](std::uintptr_t id) { OnTimer(id); })
 {
+    m_cornerBox->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    for (wxWindow* child : {static_cast<wxWindow*>(m_horizontalBar), static_cast<wxWindow*>(m_verticalBar), m_cornerBox})
+        child->Hide();
+    for (CVxAVPageViewScrollBar* bar : {m_horizontalBar, m_verticalBar})
+        for (const auto& type : {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+                                 wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
+                                 wxEVT_SCROLL_THUMBRELEASE})
+            bar->Bind(type, &CVxAVPageView::OnScrollBar, this);
     // Bound after the canvas's own handlers, so these run first.
     Bind(wxEVT_PAINT, &CVxAVPageView::OnPaintPages, this);
     Bind(wxEVT_SIZE, &CVxAVPageView::OnSize, this);
+    Bind(wxEVT_MOUSEWHEEL, &CVxAVPageView::OnMouseWheel, this);
     try {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this,
                                                               kReleasePeriodMs);
@@ -138,12 +288,18 @@ CVxAVPageView::~CVxAVPageView()
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(
             AVAppPreferenceChanged_Selector, QzGetOwnerIdentity(), NotificationProc(&OnPreferenceChanged), this);
     });
+    for (VxDC dc : m_machinePorts.ReleaseAll()) cairo_destroy(dc);
     ClearStorage();
 }
 
 CVxAVPageView* CVxAVPageView::FromHandle(AVPageView pageView)
 {
     return pageView ? *reinterpret_cast<CVxAVPageView**>(pageView) : nullptr;
+}
+
+CVxAVPageView* CVxAVPageView::Front()
+{
+    return ViewOf(TheHostApplication().frontDocument);
 }
 
 void CVxAVPageView::RegisterModuleNotifications()
@@ -160,6 +316,7 @@ void CVxAVPageView::UnregisterModuleNotifications()
 
 void CVxAVPageView::OnInitialUpdate()
 {
+    m_scrollState.Bind(m_horizontalBar, m_verticalBar);
     m_largestWidth = m_largestHeight = 0;
     m_zoom = 1.0;
     m_currentPageByPosition = m_currentPage = m_firstVisiblePage = m_lastVisiblePage = -1;
@@ -167,14 +324,23 @@ void CVxAVPageView::OnInitialUpdate()
     m_zoomType = 2;
     m_rotation = 0;
     InitializePageViewStorage();
-    PageCanvas::OnInitialUpdate();
-    UpdateVisiblePages();
+    // The base class's initial update lays the view out when the window has its size.
+    BufferedCanvas::OnInitialUpdate();
+    if (m_currentPageByPosition >= 0) UpdateVisiblePages();
     HostApplication& app = TheHostApplication();
     app.BroadcastNotification(AVDocDidOpen_Selector, m_document.Handle());
     app.BroadcastNotification(AVPageViewInitialized_Selector, Handle());
     DropCachedImage();
     BroadcastChanged(kChangedCreated);
-    ScheduleRedraw();
+    if (m_currentPageByPosition < 0) {
+        ScheduleRedraw();
+        return;
+    }
+    // Laid out at its size: the pages are in the buffer before the window first shows.
+    m_lastSize = GetClientSize();
+    LayoutChildren();
+    InvalidateView();
+    OnDraw();
 }
 
 void CVxAVPageView::OnDocumentUpdate(vx::fw::DocumentViewLink*, long)
@@ -280,10 +446,9 @@ void CVxAVPageView::InitializePageViewStorage()
 
 void CVxAVPageView::ClearStorage()
 {
-    for (const auto& record : m_pages) CleanupPageData(*record, true);
-    m_pages.clear();
+    while (!m_pages.empty()) RemoveRecord(PageRecordCount() - 1);
     std::erase_if(m_parkedPages, [this](const std::unique_ptr<PageData>& record) {
-        if (record->initialising) return false;
+        if (record->initialising || record->rendering) return false;
         CleanupPageData(*record, true);
         return true;
     });
@@ -294,7 +459,8 @@ void CVxAVPageView::RemoveRecord(ASInt32 position)
 {
     std::unique_ptr<PageData> record = std::move(m_pages[position]);
     m_pages.erase(m_pages.begin() + position);
-    if (record->initialising)
+    // A record that an interrupted operation still uses waits for the storage to be cleared.
+    if (record->initialising || record->rendering)
         m_parkedPages.push_back(std::move(record));
     else
         CleanupPageData(*record, true);
@@ -321,11 +487,43 @@ void CVxAVPageView::OnPagesChanged(ASInt32 kind, ASInt32 first, ASInt32 last)
     case kRotated:
         for (ASInt32 index = std::max(first, 0); index <= last && index < PageRecordCount(); ++index)
             InitializePageData(*m_pages[index], index, true);
-        RefreshLayout();
+        GoToPage(m_currentPageByPosition, kRedrawLater);
         break;
     default: break;
     }
     DropCachedImage();
+}
+
+void CVxAVPageView::OnPagesWillChange(ASInt32 kind, ASInt32 first, ASInt32 last)
+{
+    const auto clear = [this](ASInt32 index) {
+        PageData* record = GetPageData(index, false);
+        if (record) CleanupPageData(*record, true);
+    };
+    switch (kind) {
+    case kRemoved:
+        for (ASInt32 index = std::max(first, 0); index <= last && index < PageRecordCount(); ++index)
+            CleanupPageData(*m_pages[index], false);
+        break;
+    case kReplaced:
+    case kRelabelled:
+    case kRotated:
+        for (ASInt32 index = std::max(first, 0); index <= last && index < PageRecordCount(); ++index) clear(index);
+        break;
+    case kMoved:
+        if (GetPageData(last, true)) clear(last);
+        break;
+    default: break;
+    }
+}
+
+void CVxAVPageView::OnPageContentsChanged(ASInt32 page, bool redraw)
+{
+    GetPageData(page, false);
+    DropCachedImage();
+    if (redraw && TheHostApplication().frontDocument == m_document.Handle() && page >= m_firstVisiblePage &&
+        page <= m_lastVisiblePage)
+        ScheduleRedraw();
 }
 
 void CVxAVPageView::PagesInserted(ASInt32 after)
@@ -378,10 +576,11 @@ void CVxAVPageView::PageMoved(ASInt32 from, ASInt32 to)
     for (ASInt32 index = std::max(std::min(from, to), 0); index < std::max(from, to) && index < PageRecordCount();
          ++index)
         InitializePageData(*m_pages[index], index, true);
-    RefreshLayout();
+    GoToPage(m_currentPageByPosition, kRedrawLater);
 }
 
-// View state and layout.
+
+// Layout.
 
 ASInt16 CVxAVPageView::GetEffectiveLayoutMode() const
 {
@@ -390,30 +589,6 @@ ASInt16 CVxAVPageView::GetEffectiveLayoutMode() const
     if (pages == 2 && m_layoutMode == 4) return 3;
     if (pages == 2 && m_layoutMode == 6) return 5;
     return m_layoutMode;
-}
-
-void CVxAVPageView::ComputePageDeviceSize(PageData& record)
-{
-    const wxSize dpi = ResolutionOf(*this);
-    PageSpace::DeviceSize(record.width != 0 ? record.width : m_largestWidth,
-                          record.height != 0 ? record.height : m_largestHeight, dpi.x, dpi.y, m_zoom,
-                          m_rotation % 2 == 1, &record.deviceWidth, &record.deviceHeight);
-}
-
-double CVxAVPageView::ApplyZoomType(const wxRect& area, double* contentWidth, double* contentHeight, ASInt16 mode)
-{
-    const int margin = mode >= 2 && mode <= 4 ? 2 : 4;
-    const double widthFit = (area.width - 8) / *contentWidth;
-    const double heightFit = (area.height - 2 * margin) / *contentHeight;
-    double zoom = m_zoom;
-    if (m_zoomType == 1) zoom = std::min(widthFit, heightFit);
-    if (m_zoomType == 2) zoom = widthFit;
-    if (m_zoomType == 3) zoom = heightFit;
-    // An empty page or window gives no fit; the zoom stays.
-    if (!std::isnan(zoom)) m_zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
-    *contentWidth = PageSpace::Truncate(*contentWidth * m_zoom);
-    *contentHeight = PageSpace::Truncate(*contentHeight * m_zoom);
-    return *contentHeight;
 }
 
 void CVxAVPageView::CalculatePageMatrix(PageData& record)
@@ -436,30 +611,33 @@ void CVxAVPageView::CalculatePageMatrix(PageData& record)
 
 bool CVxAVPageView::RecalculateView()
 {
+    if (DeferWhileDrawing([this] { RecalculateView(); })) return false;
     const wxSize client = GetClientSize();
     if (m_recalculating || m_pages.empty() || client.x <= 0 || client.y <= 0) return false;
     m_recalculating = true;
     try {
-        const ASInt32 last = std::max(CorePageCount(), 1) - 1;
+        const ASInt32 last = std::min(std::max(CorePageCount(), 1), PageRecordCount()) - 1;
         if (m_currentPageByPosition < 0 || m_currentPage < 0 || m_currentPageByPosition > last || m_currentPage > last)
             m_currentPageByPosition = m_currentPage = m_firstVisiblePage = m_lastVisiblePage = 0;
         m_firstVisiblePage = std::min(m_firstVisiblePage, last);
         m_lastVisiblePage = std::min(m_lastVisiblePage, last);
         for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) GetPageData(index, true);
         GetPageData(m_currentPage, true);
-
-        const wxRect area(0, 0, client.x - kScrollBarRoom, client.y);
+        const ASInt16 mode = GetEffectiveLayoutMode();
+        if (mode == 5 || mode == 6) {
+            const ASInt32 pair = PageLayout::PairStart(mode, m_currentPage);
+            GetPageData(pair, true);
+            GetPageData(pair + 1, true);
+        }
         const double oldZoom = m_zoom;
-        // Every layout mode lays the pages out in one column for now.
-        ASInt32 totalWidth = 0, height = 0;
-        LayOutColumn(area, &totalWidth, &height);
-        const ASInt32 horizontalMax = std::max(0, totalWidth - area.width);
-        ASInt32 verticalMax = std::max(0, height - area.height);
-        if (area.width < totalWidth) verticalMax += kScrollBarRoom;
-        const wxPoint scroll = ScrollPosition();
-        SetScrollInfo(wxHORIZONTAL, 0, horizontalMax + area.width - 1, area.width, scroll.x);
-        SetScrollInfo(wxVERTICAL, 0, verticalMax + area.height - 1, area.height, scroll.y);
-
+        PageLayout layout(LayoutInput(), m_pages);
+        const PageLayout::Result result = layout.Run();
+        m_zoom = result.zoom;
+        for (ASInt32 index = 0; index < PageRecordCount(); ++index)
+            if (layout.IsPlaced(index)) CalculatePageMatrix(*m_pages[index]);
+        m_horizontalBarShown = result.horizontalBar;
+        ApplyScrollRanges(result);
+        PlaceScrollBars(false);
         DropCachedImage();
         BroadcastChanged(m_zoom == oldZoom ? kChangedLayout : kChangedZoom);
     } catch (...) {
@@ -470,71 +648,165 @@ bool CVxAVPageView::RecalculateView()
     return true;
 }
 
-void CVxAVPageView::LayOutColumn(const wxRect& area, ASInt32* totalWidth, ASInt32* height)
+PageLayout::View CVxAVPageView::LayoutInput() const
 {
     const wxSize dpi = ResolutionOf(*this);
-    const bool sideways = m_rotation % 2 == 1;
-    double contentWidth = sideways ? m_largestHeight * dpi.y / 72 : m_largestWidth * dpi.x / 72;
-    double contentHeight = sideways ? m_largestWidth * dpi.x / 72 : m_largestHeight * dpi.y / 72;
-    ApplyZoomType(area, &contentWidth, &contentHeight, 2);
-    const ASInt32 columnWidth = PageSpace::Truncate(contentWidth);
-    ASInt32 y = 0;
-    for (const auto& record : m_pages) {
-        ComputePageDeviceSize(*record);
-        const ASInt32 rowWidth = std::max(area.width, record->deviceWidth + 8);
-        record->x = (rowWidth - columnWidth) / 2 + (columnWidth - record->deviceWidth) / 2;
-        record->y = y + 2;
-        record->frame = {-record->x, -2, rowWidth - record->x, record->deviceHeight + 1};
-        y += record->deviceHeight + 4;
-    }
-    // A document shorter than the window stands in its middle.
-    if (y < area.height)
-        for (const auto& record : m_pages) record->y += (area.height - y) / 2;
-    for (const auto& record : m_pages) CalculatePageMatrix(*record);
-    *totalWidth = columnWidth + 8;
-    *height = y;
+    PageLayout::View view;
+    view.client = GetClientSize();
+    view.dpiX = dpi.x;
+    view.dpiY = dpi.y;
+    view.mode = GetEffectiveLayoutMode();
+    view.zoomType = m_zoomType;
+    view.zoom = m_zoom;
+    view.rotation = m_rotation;
+    view.current = m_currentPage;
+    view.largestWidth = m_largestWidth;
+    view.largestHeight = m_largestHeight;
+    return view;
 }
 
-void CVxAVPageView::RefreshLayout()
+void CVxAVPageView::ApplyScrollRanges(const PageLayout::Result& result)
 {
-    if (!RecalculateView()) return;
-    UpdateVisiblePages();
+    m_scrollState.SetRanges(result.horizontalMax, result.verticalMax, 0, result.verticalLower, result.horizontalMax,
+                            result.verticalUpper);
+}
+
+void CVxAVPageView::PlaceScrollBars(bool force)
+{
+    if (!force && !m_scrollBarsPlaced) return;
+    m_scrollBarsPlaced = true;
+    const wxSize client = GetClientSize();
+    const int right = client.x - kScrollBarSize, bottom = client.y - kScrollBarSize;
+    m_horizontalBar->SetSize(0, bottom, right, kScrollBarSize);
+    m_verticalBar->SetSize(right, 0, kScrollBarSize, bottom + (m_horizontalBarShown ? 0 : kScrollBarSize));
+    m_cornerBox->SetSize(right, bottom, kScrollBarSize, kScrollBarSize);
+    m_horizontalBar->Show(m_horizontalBarShown);
+    m_cornerBox->Show(m_horizontalBarShown);
+    m_verticalBar->Show(!m_verticalBarHidden);
+    m_horizontalBar->UpdateBar();
+    m_verticalBar->UpdateBar();
+}
+
+void CVxAVPageView::HideVertScrollBar(bool hide)
+{
+    m_verticalBarHidden = hide;
+    m_verticalBar->Show(!hide);
+}
+
+CVxAVPageViewScrollBar* CVxAVPageView::ScrollBar(int orientation) const
+{
+    return orientation == wxHORIZONTAL ? m_horizontalBar : m_verticalBar;
+}
+
+ASInt32 CVxAVPageView::GetDestPageByPosition(ASInt32 x, ASInt32 y) const
+{
+    return PageLayout::PageAt(m_pages, GetEffectiveLayoutMode(), x, y);
+}
+
+void CVxAVPageView::OnSize(wxSizeEvent& event)
+{
+    // The canvas's new buffer would pull the memory from under the page being drawn.
+    if (DeferWhileDrawing([this] {
+            LayoutChildren();
+            wxSizeEvent again(GetSize());
+            OnSize(again);
+        }))
+        return;
+    event.Skip();
+    const wxSize size = GetClientSize();
+    if (!m_storageBuilt || size == m_lastSize) return;
+    m_lastSize = size;
+    // The window may get its first size only after the initial update: then this lays it out.
+    if (m_currentPageByPosition < 0) {
+        if (RecalculateView()) UpdateVisiblePages();
+        ScheduleRedraw();
+        return;
+    }
+    UpdateAfterSize();
+}
+
+void CVxAVPageView::UpdateAfterSize()
+{
+    const wxPoint scroll = m_scrollState.GetPos();
+    const wxPoint lower = m_scrollState.GetLowerLimit();
+    m_currentPage = m_currentPageByPosition;
+    const ASInt32 page = m_currentPage;
+    ASDoublePoint corner;
+    bool cornerTaken = false;
+    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] {
+        AVDevRect aperture;
+        GetAperture(&aperture);
+        DevicePointToPage(aperture.left, aperture.top, &corner);
+        cornerTaken = true;
+    });
+    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] {
+        PlaceScrollBars(false);
+        RecalculateView();
+        GoToPage(page, kRedrawLater);
+    });
     ScheduleRedraw();
+    const PageData* record = GetPageData(page, true);
+    if (!cornerTaken || !record) return;
+    ASInt32 x, y;
+    PointToDevice(&corner, &x, &y);
+    if (scroll.x == lower.x) x = m_scrollState.GetLowerLimit().x - record->x;
+    if (scroll.y == lower.y) y = m_scrollState.GetLowerLimit().y - record->y;
+    ScrollTo(x, y, kRedrawLater);
+}
+
+// View changes.
+
+wxRect CVxAVPageView::ShownArea() const
+{
+    return wxRect(m_scrollState.GetPos(), GetClientSize());
 }
 
 void CVxAVPageView::UpdateVisiblePages()
 {
     const ASInt32 old = m_currentPageByPosition;
+    const bool singleRun = GetEffectiveLayoutMode() <= 2;
     ASInt32 current = old;
     for (bool again = true; again;) {
         again = false;
-        const wxRect window(ScrollPosition(), GetClientSize());
+        const wxRect shown = ShownArea();
+        const long long shownRight = shown.x + shown.width, shownBottom = shown.y + shown.height;
         bool seen = false, whole = false;
         long long largestArea = -1;
+        ASInt32 gaps = 0;
         for (ASInt32 index = 0; index < PageRecordCount() && !again; ++index) {
-            PageData& record = *GetPageData(index, false);
-            const wxRect page(record.x, record.y, record.deviceWidth, record.deviceHeight);
-            if (!page.Intersects(window)) {
-                if (seen) break;
+            PageData& page = *GetPageData(index, false);
+            const long long right = page.x + page.deviceWidth, bottom = page.y + page.deviceHeight;
+            const bool visible = page.y < shownBottom && shown.y < bottom && page.x <= shownRight && shown.x <= right;
+            if (!visible) {
+                if (seen && (singleRun || ++gaps == 2)) break;
                 continue;
             }
             if (!seen) m_firstVisiblePage = index;
             seen = true;
+            gaps = 0;
             m_lastVisiblePage = index;
-            again = MeasureVisiblePage(record);
-            const wxRect shown = page.Intersect(window);
-            if (whole) continue;
-            if (shown == page) {
+            again = MeasureVisiblePage(page);
+            if (again || whole) continue;
+            if (page.x >= shown.x && page.y >= shown.y && right <= shownRight && bottom <= shownBottom) {
                 current = index;
                 whole = true;
-            } else if (static_cast<long long>(shown.width) * shown.height > largestArea) {
-                largestArea = static_cast<long long>(shown.width) * shown.height;
+                continue;
+            }
+            const long long area = std::max(0LL, std::min(right, shownRight) - std::max<long long>(page.x, shown.x)) *
+                                   std::max(0LL, std::min(bottom, shownBottom) - std::max<long long>(page.y, shown.y));
+            if (area > largestArea) {
+                largestArea = area;
                 current = index;
             }
         }
     }
     m_currentPageByPosition = m_currentPage = current;
-    if (current != old) BroadcastChanged(kChangedPages);
+    if (current != old) {
+        CurrentPageChanged(old);
+    } else if (m_openActionPending) {
+        m_openActionPending = false;
+        ProcessPageAction(current, "O");
+    }
 }
 
 bool CVxAVPageView::MeasureVisiblePage(PageData& record)
@@ -545,24 +817,131 @@ bool CVxAVPageView::MeasureVisiblePage(PageData& record)
     const double largestWidth = m_largestWidth, largestHeight = m_largestHeight;
     GetPageData(record.index, true);
     // A page whose size differs from the one it was laid out with moves the pages after it.
-    return (record.width != width || record.height != height || m_largestWidth != largestWidth ||
-            m_largestHeight != largestHeight) &&
-           RecalculateView();
+    if (record.width == width && record.height == height && m_largestWidth == largestWidth &&
+        m_largestHeight == largestHeight)
+        return false;
+    AVDevRect aperture;
+    GetAperture(&aperture);
+    ASDoublePoint corner;
+    DevicePointToPage(aperture.left, aperture.top, &corner);
+    const double zoom = m_zoom;
+    if (!RecalculateView()) return false;
+    if (m_zoom != zoom) {
+        // The same page point stays at the window's top-left corner.
+        ASInt32 x, y;
+        PointToDevice(&corner, &x, &y);
+        if (const PageData* working = WorkingPage()) m_scrollState.ScrollTo(x + working->x, y + working->y);
+    }
+    return true;
 }
 
-wxPoint CVxAVPageView::ScrollPosition()
+void CVxAVPageView::CurrentPageChanged(ASInt32 old)
 {
-    return wxPoint(Range(wxHORIZONTAL).Position(), Range(wxVERTICAL).Position());
+    const ASInt32 current = m_currentPageByPosition;
+    m_openActionPending = false;
+    BroadcastChanged(kChangedPages);
+    ProcessPageAction(old, "C");
+    ProcessPageAction(current, "O");
 }
 
-void CVxAVPageView::OnScrollRequest(int orientation, vx::fw::ScrollRange::Code, int target)
+ASInt32 CVxAVPageView::ProcessPageAction(ASInt32 page, const char* key)
 {
-    if (target < 0) return;
-    SetScrollPosition(orientation, target);
+    ASInt32 performed = 0;
+    QZ_GUARDED(kSource, "CVxAVPageView::ProcessPageAction", [&] {
+        const PageData* record = GetPageData(page, true);
+        if (!record || !record->page) return;
+        const auto atom = [](const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); };
+        const CosObj pageObject = VX_ENTRY(gPDModelHFT, PDModel_PageGetCosObj)(record->page);
+        const CosObj actions = VX_ENTRY(gCOSHFT, COS_DictGet)(pageObject, atom("AA"));
+        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(actions) != kCosDict) return;
+        const PDAction action = VX_ENTRY(gPDModelHFT, PDModel_ActionFromCosObj)(
+            VX_ENTRY(gCOSHFT, COS_DictGet)(actions, atom(key)));
+        if (!VX_ENTRY(gPDModelHFT, PDModel_ActionIsValid)(action)) return;
+        PerformAction(m_document.Handle(), action);
+        performed = 1;
+    });
+    return performed;
+}
+
+void CVxAVPageView::ScrollToInfo(ASInt32 x, ASInt32 y, ASInt32 mode)
+{
+    if (DeferWhileDrawing([=, this] { ScrollToInfo(x, y, mode); })) return;
+    if (wxPoint(x, y) != m_scrollState.GetPos()) m_scrollState.ScrollTo(x, y);
     UpdateVisiblePages();
     BroadcastChanged(kChangedScrolled);
-    DropCachedImage();
+    if (mode == kRedrawLater) return;
+    InvalidateView();
+    PumpPaintMessages();
+}
+
+void CVxAVPageView::ScrollTo(ASInt32 x, ASInt32 y, ASInt32 mode)
+{
+    const PageData* working = WorkingPage();
+    if (!working) return;
+    ScrollToInfo(x + working->x, y + working->y, mode);
+    if (mode == kRedrawLater) ScheduleRedraw();
+}
+
+void CVxAVPageView::GoToPage(ASInt32 page, ASInt32 mode)
+{
+    if (DeferWhileDrawing([=, this] { GoToPage(page, mode); })) return;
+    if (page < 0 || page >= PageRecordCount()) return;
+    const PageData& record = *GetPageData(page, true);
+    m_currentPage = page;
+    RecalculateView();
+    // The visible-page update sees the change once: the pages' actions run once.
+    ScrollToInfo(record.x + record.frame.left, record.y + record.frame.top, mode);
     ScheduleRedraw();
+}
+
+void CVxAVPageView::ZoomTo(ASInt32 zoomType, double zoom, ASInt32 mode)
+{
+    if (DeferWhileDrawing([=, this] { ZoomTo(zoomType, zoom, mode); })) return;
+    if ((zoomType == m_zoomType && zoom == m_zoom) || (zoomType == 0 && zoom == 0)) return;
+    const double oldZoom = m_zoom;
+    m_zoomType = zoomType;
+    m_zoom = std::clamp(zoom, PageLayout::kSmallestZoom, PageLayout::kLargestZoom);
+    PageData* record = GetPageData(m_currentPageByPosition, true);
+    if (!record) return;
+    m_currentPage = m_currentPageByPosition;
+    const wxPoint scroll = m_scrollState.GetPos();
+    const bool atTop = scroll.y == record->y + record->frame.top;
+    const bool atLeft = scroll.x == record->x + record->frame.left;
+    const ASDoublePoint anchor = PageSpace::Apply(record->deviceToPage, scroll.x - record->x, scroll.y - record->y);
+    RecalculateView();
+    const ASDoublePoint device = PageSpace::Apply(record->pageToDevice, anchor.h, anchor.v);
+    const ASInt32 x = atLeft ? record->x + record->frame.left : PageSpace::Truncate(device.h) + record->x;
+    const ASInt32 y = atTop ? record->y + record->frame.top : PageSpace::Truncate(device.v) + record->y;
+    ScrollToInfo(x, y, mode);
+    if (mode == kRedrawLater) ScheduleRedraw();
+    if (m_zoom == oldZoom) return;
+    DropCachedImage();
+    BroadcastChanged(kChangedZoom);
+}
+
+void CVxAVPageView::SetLayoutMode(ASInt16 mode)
+{
+    if (DeferWhileDrawing([=, this] { SetLayoutMode(mode); })) return;
+    if (mode == m_layoutMode || mode < 1 || mode > 6) return;
+    m_layoutMode = mode;
+    m_currentPage = m_currentPageByPosition;
+    RecalculateView();
+    GoToPage(m_currentPageByPosition, kRedrawLater);
+    DropCachedImage();
+    BroadcastChanged(kChangedLayout);
+}
+
+void CVxAVPageView::SetViewRotation(ASInt16 degrees)
+{
+    if (DeferWhileDrawing([=, this] { SetViewRotation(degrees); })) return;
+    const ASInt16 turns = static_cast<ASInt16>((degrees % 360 + 360) % 360 / 90);
+    if (turns == m_rotation) return;
+    const ASInt32 current = m_currentPageByPosition;
+    m_rotation = turns;
+    RecalculateView();
+    DropCachedImage();
+    BroadcastChanged(kChangedRotation);
+    GoToPage(current, kRedrawLater);
 }
 
 void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
@@ -570,47 +949,7 @@ void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
     ASInt16 mode = m_layoutMode;
     if (coverPageDefault == 1 && (mode == 3 || mode == 5)) ++mode;
     if (coverPageDefault == 0 && (mode == 4 || mode == 6)) --mode;
-    if (mode == m_layoutMode) return;
-    m_layoutMode = mode;
-    RefreshLayout();
-}
-
-void CVxAVPageView::GoToPage(ASInt32 page, ASInt32)
-{
-    PageData* record = GetPageData(page, true);
-    if (!record) return;
-    m_currentPage = page;
-    RecalculateView();
-    SetScrollPosition(wxVERTICAL, record->y + record->frame.top);
-    UpdateVisiblePages();
-    BroadcastChanged(kChangedScrolled);
-    ScheduleRedraw();
-}
-
-void CVxAVPageView::ZoomTo(ASInt32 type, double zoom, ASInt32)
-{
-    if ((type == m_zoomType && zoom == m_zoom) || (type == 0 && zoom == 0)) return;
-    const double old = m_zoom;
-    m_zoomType = type;
-    if (zoom > 0) m_zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
-    RefreshLayout();
-    if (m_zoom != old) BroadcastChanged(kChangedZoom);
-}
-
-void CVxAVPageView::SetLayoutMode(ASInt16 mode)
-{
-    if (mode == m_layoutMode) return;
-    m_layoutMode = mode;
-    RefreshLayout();
-}
-
-void CVxAVPageView::SetViewRotation(ASInt16 degrees)
-{
-    const auto quarters = static_cast<ASInt16>((degrees % 360 + 360) % 360 / 90);
-    if (quarters == m_rotation) return;
-    m_rotation = quarters;
-    RefreshLayout();
-    BroadcastChanged(kChangedRotation);
+    SetLayoutMode(mode);
 }
 
 void CVxAVPageView::BroadcastChanged(ASInt32 flags)
@@ -618,28 +957,181 @@ void CVxAVPageView::BroadcastChanged(ASInt32 flags)
     if (m_changeHold <= 0) TheHostApplication().BroadcastNotification(AVPageViewChanged_Selector, Handle(), flags);
 }
 
-void CVxAVPageView::OnSize(wxSizeEvent& event)
+// Scrolling.
+
+ASInt32 CVxAVPageView::PageBefore(ASInt32 current) const
 {
-    event.Skip();
-    DropCachedImage();
-    const wxSize size = GetClientSize();
-    if (!m_storageBuilt || size == m_lastSize) return;
-    m_lastSize = size;
-    // The window may get its first size only after the initial update, so a view not laid out
-    // yet lays itself out here as well.
-    RefreshLayout();
+    return m_layoutMode != 1 && current >= 2 ? current - 2 : current - 1;
+}
+
+ASInt32 CVxAVPageView::PageAfter(ASInt32 current) const
+{
+    const bool byPairs = m_layoutMode != 1 && (m_layoutMode >= 3 || current + 1 < PageRecordCount() - 1);
+    return byPairs ? current + 2 : current + 1;
+}
+
+void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
+{
+    if (DeferWhileDrawing([=, this] { ScrollVertical(code, amount); })) return;
+    const wxPoint start = m_scrollState.GetPos();
+    ASInt32 x = start.x, y = start.y;
+    const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition;
+    const ASInt32 clientHeight = GetClientSize().y;
+    const ASInt32 lower = m_scrollState.GetLowerLimit().y, upper = m_scrollState.GetUpperLimit().y;
+    ASInt32 step = amount != 0 ? amount : kLineStep;
+    if (code == kWheelUp || code == kWheelDown) {
+        const ASInt32 lines = WheelLines();
+        step *= lines;
+        // A negative setting scrolls a screen per notch.
+        if (lines < 0) code = code == kWheelUp ? kPageUp : kPageDown;
+    }
+    const auto turnBack = [&] {
+        const ASInt32 page = PageBefore(current);
+        if (page < 0) return;
+        GoToPage(page, kRedrawNow);
+        ScrollTo(x, GetPageData(page, true)->deviceHeight + 4, kRedrawNow);
+    };
+    const auto turnForward = [&] {
+        const ASInt32 page = PageAfter(current);
+        if (page >= count) return;
+        GoToPage(page, kRedrawNow);
+        if (m_layoutMode == 1) ScrollTo(x, 0, kRedrawNow);
+    };
+    switch (code) {
+    case kLineUp:
+    case kWheelUp:
+        if (y <= lower)
+            turnBack();
+        else
+            y -= step;
+        break;
+    case kPageUp:
+        if (lower < y)
+            y -= clientHeight;
+        else
+            turnBack();
+        break;
+    case kLineDown:
+    case kWheelDown:
+        if (y >= upper)
+            turnForward();
+        else
+            y += step;
+        break;
+    case kPageDown:
+        if (y < upper)
+            y += clientHeight;
+        else
+            turnForward();
+        break;
+    case kThumbPosition:
+        if (m_layoutMode == 1 || m_layoutMode == 5 || m_layoutMode == 6) {
+            const ASInt32 page = GetDestPageByPosition((GetClientSize().x - kScrollBarSize) / 2 + x, clientHeight / 2 + amount);
+            if (page == current)
+                y = amount;
+            else
+                GoToPage(page, kRedrawNow);
+        }
+        break;
+    case kThumbTrack:
+        if (count == 1 || (m_layoutMode >= 2 && m_layoutMode <= 4)) y = amount;
+        break;
+    case kTop: GoToPage(0, kRedrawNow); break;
+    case kBottom: GoToPage(count - 1, kRedrawNow); break;
+    default: break;
+    }
+    if (wxPoint(x, y) != start) Scrolled(wxPoint(x, y));
+    UpdateVisiblePages();
+}
+
+void CVxAVPageView::OnHScroll(ASInt32 code, ASInt32 position)
+{
+    if (DeferWhileDrawing([=, this] { OnHScroll(code, position); })) return;
+    const wxPoint start = m_scrollState.GetPos();
+    ASInt32 x = start.x;
+    const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition, mode = m_layoutMode;
+    const bool twoUp = mode >= 3 && mode <= 6, coverPage = mode == 4 || mode == 6;
+    const ASInt32 step = position != 0 ? position : kLineStep;
+    const ASInt32 clientWidth = GetClientSize().x;
+    switch (code) {
+    case kLineUp:
+        if (x > 0) {
+            x -= step;
+        } else if (position == 0 && !m_horizontalBarShown) {
+            const ASInt32 page = std::max(twoUp ? current - 2 : current - 1, 0);
+            if (page != current) GoToPage(page, kRedrawNow);
+        }
+        break;
+    case kLineDown:
+        if (x < m_scrollState.GetUpperLimit().x) {
+            x += step;
+        } else if (position == 0 && !m_horizontalBarShown) {
+            ASInt32 page = current + 1;
+            if (twoUp && current == 0 && coverPage)
+                page = 1;
+            else if (twoUp)
+                page = current < count - 2 ? current + 2 : (count % 2 == 0 || !coverPage ? count - 1 : count - 2);
+            page = std::min(page, count - 1);
+            if (page != current) GoToPage(page, kRedrawNow);
+        }
+        break;
+    case kPageUp: x -= clientWidth; break;
+    case kPageDown: x += clientWidth; break;
+    case kThumbTrack: x = position; break;
+    case kTop: x = 0; break;
+    case kBottom: x = clientWidth + m_scrollState.GetMaximum().x; break;
+    default: break;
+    }
+    if (x != start.x) Scrolled(wxPoint(x, start.y));
+    UpdateVisiblePages();
+}
+
+void CVxAVPageView::Scrolled(const wxPoint& wanted)
+{
+    if (wanted != m_scrollState.GetPos()) m_scrollState.ScrollTo(wanted.x, wanted.y);
+    UpdateVisiblePages();
+    BroadcastChanged(kChangedScrolled);
+    InvalidateView();
+    PumpPaintMessages();
+}
+
+void CVxAVPageView::OnScrollBar(wxScrollEvent& event)
+{
+    const ASInt32 code = CodeOf(event.GetEventType());
+    const ASInt32 position = IsThumb(code) ? event.GetPosition() : 0;
+    if (event.GetEventObject() == m_horizontalBar) {
+        OnHScroll(code, position);
+    } else if (!m_timers.IsRunning(kWheelTimer)) {
+        ScrollVertical(code, position);
+    }
+    // The bar shows the position the view took, except while its thumb is dragged.
+    if (code != kThumbTrack) {
+        m_horizontalBar->SetPos(m_scrollState.GetPos().x);
+        m_verticalBar->SetPos(m_scrollState.GetPos().y);
+    }
+}
+
+void CVxAVPageView::OnMouseWheel(wxMouseEvent& event)
+{
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelRotation() == 0) {
+        event.Skip();
+        return;
+    }
+    ScrollVertical(event.GetWheelRotation() > 0 ? kWheelUp : kWheelDown, kWheelStep);
+    // Scroll-bar messages wait until the wheel has been still for a moment.
+    m_timers.Set(kWheelTimer, kWheelGuardMs);
 }
 
 void CVxAVPageView::OnPreferenceChanged(const char* cabinet, const char* key, void*)
 {
     QZ_GUARDED(kSource, "CVxAVPageView::OnPreferenceChanged", [&] {
         if (!cabinet || !key || std::strcmp(cabinet, kPreferencesCab) != 0) return;
-        CVxAVPageView* front = FrontView();
+        CVxAVPageView* front = Front();
         if (std::strcmp(key, "kPrefPageViewIgnoreLineWeights") == 0) {
             VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&DropCachedImageOfDoc, nullptr);
             if (front) {
-                front->Refresh(false);
-                front->Update();
+                front->InvalidateView();
+                front->PumpPaintMessages();
             }
         } else if (std::strcmp(key, "kPrefPageViewFacingPagesDefault") == 0 && front) {
             const Cab preferences = TheHostApplication().preferences.GetCab(kPreferencesCab);
@@ -660,6 +1152,7 @@ ASInt32 CVxAVPageView::SetPageNum(ASInt32 page)
     if (page < 0 || page >= PageRecordCount()) HostRaise(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::SetPageNum");
     const ASInt32 previous = m_currentPage;
     m_currentPage = page;
+    PlaceDrawingDC();
     return previous;
 }
 
@@ -781,7 +1274,7 @@ void CVxAVPageView::GetAperture(AVDevRect* rect)
     const PageData* p = WorkingPage();
     if (!p) return;
     const wxSize client = GetClientSize();
-    const wxPoint offset = ScrollPosition() - wxPoint(p->x, p->y);
+    const wxPoint offset = m_scrollState.GetPos() - wxPoint(p->x, p->y);
     *rect = {offset.x, offset.y, client.x - kApertureRightInset + offset.x, client.y + offset.y};
 }
 
@@ -797,7 +1290,7 @@ void CVxAVPageView::GetMousePosition(ASInt32* x, ASInt32* y)
     RequireArgument(y, kSource, "CVxAVPageView::GetMousePosition");
     const PageData* p = WorkingPage();
     if (!p) return;
-    const wxPoint position = ScreenToClient(wxGetMousePosition()) + ScrollPosition() - wxPoint(p->x, p->y);
+    const wxPoint position = ScreenToClient(wxGetMousePosition()) + m_scrollState.GetPos() - wxPoint(p->x, p->y);
     *x = position.x;
     *y = position.y;
 }
@@ -861,11 +1354,14 @@ void CVxAVPageView::AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, cons
     *matrix = m;
 }
 
+
 // Painting.
 
 void CVxAVPageView::DropCachedImage()
 {
-    m_staleArea = kEverything;
+    m_imageCache.Drop();
+    // What a paint in progress renders no longer fits the view.
+    if (m_drawing) m_cancelDrawing = true;
 }
 
 void CVxAVPageView::ScheduleRedraw()
@@ -875,68 +1371,257 @@ void CVxAVPageView::ScheduleRedraw()
 
 void CVxAVPageView::OnTimer(std::uintptr_t id)
 {
-    if (id != kRedrawTimer) return;
     m_timers.Kill(id);
-    if (!m_drawing) Refresh(false);
+    if (id == kRedrawTimer && !m_drawing) InvalidateView();
 }
 
-void CVxAVPageView::RenderBuffer(cairo_t*, const wxRect& area)
+void CVxAVPageView::InvalidateView()
 {
-    m_staleArea = m_staleArea.IsEmpty() ? area : m_staleArea.Union(area);
+    m_bufferStale = true;
+    Refresh(false);
+}
+
+void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
+{
+    FillBackground(cr, area);
+    m_bufferStale = true;
 }
 
 void CVxAVPageView::OnPaintPages(wxPaintEvent& event)
 {
+    // The canvas shows the back buffer; the pages are rendered into it right after the paint,
+    // where the drawing may let input run.
     event.Skip();
-    const wxRect area = m_staleArea.Intersect(wxRect(DrawingSize()));
-    if (m_drawing || area.IsEmpty()) return;
-    m_staleArea = wxRect();
-    DrawPages(area);
+    m_shown = true;
+    if (!m_bufferStale || m_drawPosted) return;
+    m_drawPosted = true;
+    CallAfter([this] {
+        m_drawPosted = false;
+        OnDraw();
+    });
 }
 
-void CVxAVPageView::DrawPages(const wxRect& area)
+bool CVxAVPageView::IsUpToDate() const
 {
+    return m_shown && !m_bufferStale && !m_drawing && !m_drawPosted && !m_timers.IsRunning(kRedrawTimer);
+}
+
+void CVxAVPageView::PumpPaintMessages()
+{
+    if (m_shown && m_bufferStale && !m_drawing) OnDraw();
+}
+
+void CVxAVPageView::OnDraw()
+{
+    // A scheduled redraw paints soon anyway.
+    if (!m_bufferStale || m_timers.IsRunning(kRedrawTimer)) return;
+    if (!m_scrollBarsPlaced) PlaceScrollBars(true);
+    HostApplication& app = TheHostApplication();
+    app.BroadcastNotification(AVPageViewAboutToDraw_Selector, Handle());
+    QZ_GUARDED(kSource, "CVxAVPageView::OnDraw",
+               [this] { DrawPagesCurrentScreen(wxRect(GetClientSize()), m_scrollState.GetPos()); });
+    app.BroadcastNotification(AVPageViewDrawn_Selector, Handle());
+}
+
+bool CVxAVPageView::DrawPagesCurrentScreen(const wxRect& area, const wxPoint& scroll)
+{
+    if (m_drawing || m_pages.empty() || m_firstVisiblePage < 0) return false;
     m_drawing = true;
+    m_bufferStale = false;
+    const ASInt32 working = m_currentPage;
+    m_imageCache.BeginPaint(DrawingSize());
     cairo_t* cr = CreateContext();
-    AddRectangle(cr, area);
-    cairo_clip(cr);
-    const wxPoint scroll = ScrollPosition();
-    std::vector<PageData*> shown;
-    for (ASInt32 index = std::max(m_firstVisiblePage, 0); index <= m_lastVisiblePage; ++index)
-        if (PageData* record = GetPageData(index, true)) shown.push_back(record);
-    // The background only where no page covers it.
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    AddRectangle(cr, area);
-    for (const PageData* record : shown) {
-        const wxRect page = wxRect(record->x - scroll.x, record->y - scroll.y, record->deviceWidth, record->deviceHeight)
-                                .Intersect(area);
-        if (!page.IsEmpty()) AddRectangle(cr, page);
-    }
-    SetSourceColor(cr, TheHostApplication().windowColors[0]);
-    cairo_fill(cr);
-    for (PageData* record : shown) DrawPage(cr, *record, area, scroll);
+    std::vector<PageWork> pending;
+    PreparePages(cr, area, scroll, pending);
+    RenderProgress progress(*this, ShownArea());
+    bool interrupted = false;
+    for (PageWork& work : pending)
+        if (!RenderPage(cr, work, scroll, progress)) {
+            interrupted = true;
+            break;
+        }
     cairo_destroy(cr);
+    // The pages' content alone, before anything is drawn on top of it.
+    const bool complete = !pending.empty() && !interrupted;
+    if (complete) m_imageCache.KeepClean(Buffer(), area);
+    DrawOverPages(area, scroll);
+    if (complete) m_imageCache.Commit(wxRect(area.GetPosition() + scroll, area.GetSize()));
+    m_currentPage = working;
     m_drawing = false;
+    FlushAll();
+    if (interrupted) ScheduleRedraw();
+    RunDeferredChanges();
+    return !interrupted;
 }
 
-void CVxAVPageView::DrawPage(cairo_t* cr, PageData& record, const wxRect& area, const wxPoint& scroll)
+bool CVxAVPageView::DeferWhileDrawing(std::function<void()> change)
 {
-    const wxRect page(record.x - scroll.x, record.y - scroll.y, record.deviceWidth, record.deviceHeight);
-    const wxRect visible = page.Intersect(area);
-    if (visible.IsEmpty()) return;
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    AddRectangle(cr, visible);
-    cairo_fill(cr);
-    if (!record.page) return;
+    if (!m_drawing) return false;
+    m_cancelDrawing = true;
+    m_deferredChanges.push_back(std::move(change));
+    return true;
+}
+
+void CVxAVPageView::RunDeferredChanges()
+{
+    std::vector<std::function<void()>> changes;
+    changes.swap(m_deferredChanges);
+    for (const auto& change : changes) change();
+}
+
+void CVxAVPageView::PreparePages(cairo_t* working, const wxRect& area, const wxPoint& scroll,
+                                 std::vector<PageWork>& pending)
+{
+    std::vector<std::pair<PageData*, wxRect>> shown;
+    std::vector<wxRect> covered;
+    for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
+        PageData* page = GetPageData(index, true);
+        if (!page) continue;
+        const wxPoint origin(page->x, page->y);
+        const wxRect visible = wxRect(area.GetPosition() + scroll - origin, area.GetSize())
+                                   .Intersect(wxRect(0, 0, page->deviceWidth, page->deviceHeight));
+        if (visible.IsEmpty()) continue;
+        shown.emplace_back(page, visible);
+        covered.emplace_back(visible.GetPosition() + origin - scroll, visible.GetSize());
+    }
+    FillBackground(working, area, covered);
+    for (const auto& [page, visible] : shown) PreparePage(working, *page, visible, scroll, pending);
+}
+
+void CVxAVPageView::PreparePage(cairo_t* working, PageData& page, const wxRect& visible, const wxPoint& scroll,
+                                std::vector<PageWork>& pending)
+{
+    m_currentPage = page.index;
+    const wxPoint origin(page.x, page.y), offset = origin - scroll;
+    DrawOutline(working, wxRect(offset, wxSize(page.deviceWidth, page.deviceHeight)));
+    const wxRect shown(visible.GetPosition() + origin, visible.GetSize());
+    wxRect cached = m_imageCache.CopyCached(working, shown, scroll);
+    if (cached == shown) return;
+    if (!cached.IsEmpty()) cached.Offset(-origin);
+    PageWork work{&page, Uncovered(visible, cached)};
+    for (const wxRect& region : work.regions) FillWhite(working, wxRect(region.GetPosition() + offset, region.GetSize()));
+    pending.push_back(std::move(work));
+}
+
+bool CVxAVPageView::RenderPage(cairo_t* working, PageWork& work, const wxPoint& scroll, RenderProgress& progress)
+{
+    PageData& page = *work.page;
+    m_currentPage = page.index;
+    const wxPoint offset = wxPoint(page.x, page.y) - scroll;
     PDDrawParams params;
-    params.dc = cr;
-    params.matrix = record.pageToDevice;
-    params.matrix.e += page.x;
-    params.matrix.f += page.y;
-    params.updateRect = {double(visible.x), double(visible.y), double(visible.x + visible.width),
-                         double(visible.y + visible.height)};
-    record.rendering = true;
-    QZ_GUARDED(kSource, "CVxAVPageView::DrawPagesCurrentScreen",
-               [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(record.page, &params); });
-    record.rendering = false;
+    params.dc = working;
+    params.matrix = page.pageToDevice;
+    params.matrix.e += offset.x;
+    params.matrix.f += offset.y;
+    params.cancelProc = &RenderProgress::Poll;
+    params.cancelProcClientData = &progress;
+    progress.Start();
+    m_cancelDrawing = false;
+    page.rendering = true;
+    for (const wxRect& region : work.regions) {
+        if (progress.ViewMoved()) break;
+        const wxRect target(region.GetPosition() + offset, region.GetSize());
+        cairo_save(working);
+        AddRectangle(working, target);
+        cairo_clip(working);
+        FillWhite(working, target);
+        params.updateRect = {double(target.x), double(target.y), double(target.x + target.width),
+                             double(target.y + target.height)};
+        // A page that cannot be read stays white.
+        if (page.page)
+            QZ_GUARDED(kSource, "CVxAVPageView::DrawPagesCurrentScreen",
+                       [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page.page, &params); });
+        cairo_restore(working);
+        if (m_cancelDrawing || progress.ViewMoved()) break;
+    }
+    page.rendering = false;
+    return !m_cancelDrawing && !progress.ViewMoved();
+}
+
+void CVxAVPageView::DrawOverPages(const wxRect& area, const wxPoint& scroll)
+{
+    const CVxAVPageViewHooks& hooks = TheHostApplication().pageViewHooks;
+    m_drawingDC = CreateContext();
+    m_drawingScroll = scroll;
+    for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
+        const PageData* page = GetPageData(index, true);
+        if (!page) continue;
+        const wxPoint origin(page->x, page->y);
+        const AVDevRect& frame = page->frame;
+        const wxRect update = wxRect(area.GetPosition() + scroll - origin, area.GetSize())
+                                  .Intersect(wxRect(wxPoint(frame.left, frame.top), wxPoint(frame.right - 1, frame.bottom - 1)));
+        if (update.IsEmpty() || !page->page) continue;
+        m_currentPage = index;
+        cairo_save(m_drawingDC);
+        PlaceDrawingDC();
+        AddRectangle(m_drawingDC, update);
+        cairo_clip(m_drawingDC);
+        hooks.CallDrawing(Handle(), AVDevRect{update.x, update.y, update.x + update.width, update.y + update.height});
+        cairo_restore(m_drawingDC);
+    }
+    cairo_destroy(m_drawingDC);
+    m_drawingDC = nullptr;
+}
+
+void CVxAVPageView::PlaceDrawingDC()
+{
+    const PageData* page = WorkingPage();
+    if (!m_drawingDC || !page) return;
+    cairo_identity_matrix(m_drawingDC);
+    cairo_translate(m_drawingDC, page->x - m_drawingScroll.x, page->y - m_drawingScroll.y);
+}
+
+void CVxAVPageView::AddPendingInvalidation()
+{
+    ++m_pendingInvalidations;
+}
+
+void CVxAVPageView::FlushPendingInvalidations()
+{
+    if (m_pendingInvalidations == 0) return;
+    if (m_drawing) m_cancelDrawing = true;
+    m_pendingInvalidations = 0;
+    InvalidateView();
+}
+
+void CVxAVPageView::PumpInput()
+{
+    vx::fw::MessagePump::PumpWindow(this);
+}
+
+void CVxAVPageView::ShowPartialImage()
+{
+    cairo_surface_mark_dirty(Buffer());
+    FlushAll();
+}
+
+VxDC CVxAVPageView::AcquireDrawingDC()
+{
+    if (m_timers.Kill(kRedrawTimer)) {
+        InvalidateView();
+        PumpPaintMessages();
+    }
+    if (m_drawingDC) return m_drawingDC;
+    cairo_t* dc = CreateContext();
+    if (const PageData* page = WorkingPage()) {
+        const wxPoint scroll = m_scrollState.GetPos();
+        cairo_translate(dc, page->x - scroll.x, page->y - scroll.y);
+    }
+    return dc;
+}
+
+AVMachinePort CVxAVPageView::AcquireMachinePort()
+{
+    return m_machinePorts.Acquire(m_drawingDC != nullptr, reinterpret_cast<HWND>(static_cast<wxWindow*>(this)),
+                                  [this] { return AcquireDrawingDC(); });
+}
+
+void CVxAVPageView::ReleaseMachinePort(AVMachinePort port)
+{
+    RequireArgument(port, kSource, "CVxAVPageView::ReleaseMachinePort");
+    const std::optional<VxDC> dc = m_machinePorts.Release(port);
+    if (!dc || *dc == m_drawingDC) return;
+    cairo_destroy(*dc);
+    // What was drawn outside a paint shows now.
+    FlushAll();
 }

@@ -9,6 +9,8 @@
 #include "CVxAVFrameCommandMap.h"
 #include "CVxAVFrameCommands.h"
 #include "CVxAVFrameUsageLog.h"
+#include "CVxAVPageView.h"
+#include "CVxAVPageViewCommands.h"
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVUndoCommands.h"
@@ -46,9 +48,9 @@ enum Command {
     kPreviousGroup = 32840,
     kNextGroup = 32842,
     kCollectGroups = 32843,
-    kZoomStepIn = 32867,
-    kZoomStepOut = 32869,
     kFullScreen = 33024,
+    kOpenPage = 327,
+    kSaveAsPage = 328,
 };
 
 enum CloseString { kCloseQuestion = 288, kCloseAll = 289, kCloseCurrent = 290, kAlwaysCloseAllText = 291 };
@@ -61,6 +63,22 @@ vx::fw::DocumentManager& Documents()
 Cab Preferences()
 {
     return TheHostApplication().preferences.GetCab("kPreferences");
+}
+
+// The routes whose commands the active document's page view runs.
+bool IsPageViewRoute(CVxAVFrameRoute route)
+{
+    using R = CVxAVFrameRoute;
+    switch (route) {
+    case R::PageLayout:
+    case R::Fit:
+    case R::Rotate:
+    case R::GoToPage:
+    case R::ZoomTo:
+    case R::ZoomStepIn:
+    case R::ZoomStepOut: return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -85,6 +103,7 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
 
 CVxAVAppFrame::~CVxAVAppFrame()
 {
+    CVxAVUndoCommands::ConnectUndoManagers(nullptr);
     // The ribbon's window goes before the ribbon it shows.
     delete m_ribbonWindow;
     TheHostApplication().mainWindow = nullptr;
@@ -105,6 +124,7 @@ void CVxAVAppFrame::CreateRibbon()
     m_ribbon.SetBackstageHandler([this] { m_backstage.Open(); });
     m_ribbon.SetCommandTarget(this);
     m_layout.Build();
+    CVxAVUndoCommands::ConnectUndoManagers(&m_ribbon);
     m_ribbonWindow = new vx::ribbon::RibbonBarWindow(this, m_ribbon);
     GetSizer()->Insert(0, m_ribbonWindow, 0, wxEXPAND);
 }
@@ -132,18 +152,23 @@ void CVxAVAppFrame::AddShortcuts()
 {
     using vx::fw::Accelerator;
     using vx::fw::StandardIds;
+    using Commands = CVxAVPageViewCommands;
     constexpr std::uint8_t control = Accelerator::VirtualKey | Accelerator::Control;
-    // Where "+" needs Shift, Ctrl+Shift+"+" is Ctrl+"+" too.
-    constexpr std::uint8_t controlShift = control | Accelerator::Shift;
     constexpr std::uint16_t kAdd = 0x6B, kSubtract = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD, kF1 = 0x70, kF11 = 0x7A;
+    // Ctrl+Shift+plus turns the view (the host's default shortcuts).
     const std::vector<Accelerator> zoomAndFullScreen = {
-        {control, kAdd, kZoomStepIn},         {control, kOemPlus, kZoomStepIn},   {controlShift, kOemPlus, kZoomStepIn},
-        {control, kSubtract, kZoomStepOut},   {control, kOemMinus, kZoomStepOut}, {Accelerator::VirtualKey, kF11, kFullScreen},
+        {control, kAdd, Commands::kZoomStepIn},       {control, kOemPlus, Commands::kZoomStepIn},
+        {control, kSubtract, Commands::kZoomStepOut}, {control, kOemMinus, Commands::kZoomStepOut},
+        {Accelerator::VirtualKey, kF11, kFullScreen},
     };
     vx::fw::AcceleratorTable& keys = Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable);
     keys.Add({control, 'O', StandardIds::FileOpen});
+    keys.Add({control, 'S', StandardIds::FileSave});
+    keys.Add({static_cast<std::uint8_t>(control | vx::fw::Accelerator::Shift), 'S', StandardIds::FileSaveAs});
     keys.Add({control, 'W', StandardIds::FileClose});
     keys.Add({control, 'Q', StandardIds::AppExit});
+    keys.Add({control, 'Z', CVxAVUndoCommands::kUndo});
+    keys.Add({control, 'Y', CVxAVUndoCommands::kRedo});
     keys.Add({Accelerator::VirtualKey, kF1, StandardIds::Help});
     for (const Accelerator& key : zoomAndFullScreen) keys.Add(key);
     Accelerators().Table(FullScreenTable).Replace(zoomAndFullScreen);
@@ -194,8 +219,12 @@ void CVxAVAppFrame::OnRibbonUpdate(vx::ribbon::RibbonCommandState& state)
 void CVxAVAppFrame::ShowBackstageViewByID(int id)
 {
     if (m_backstage.HasPage(id)) m_backstage.Open(id);
-    else if (id == 327)
+    else if (id == kOpenPage) {
         if (CVxDocManager* documents = CVxDocManager::Current()) documents->OnFileOpen();
+    } else if (id == kSaveAsPage) {
+        // Without its page, Save As asks the document for a file at once.
+        ExecuteCommand({vx::fw::StandardIds::FileSaveAs, vx::fw::CommandOrigin::Mouse});
+    }
 }
 
 const vx::ribbon::RibbonImageList* CVxAVAppFrame::GetTooltipImage(int command) const
@@ -237,10 +266,11 @@ bool CVxAVAppFrame::IsRouteAvailable(CVxAVFrameRoute route, int id) const
     case R::AccountNote:
     case R::SendToEvernote:
     case R::AddBookmark: return true;
-    case R::BackstagePage: return id == 327 || m_backstage.HasPage(id);
+    case R::BackstagePage: return id == kOpenPage || id == kSaveAsPage || m_backstage.HasPage(id);
+    case R::FullScreen: return true;
     case R::Print: return CVxAVFrameCommands::CanPrint();
     case R::Email: return CVxAVFrameCommands::CanEmail();
-    default: return CVxAVFrontViewCommands::Handles(route);
+    default: return IsPageViewRoute(route);
     }
 }
 
@@ -248,11 +278,15 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
 {
     using R = CVxAVFrameRoute;
     const int id = event.id;
-    if (CVxAVFrontViewCommands::Handles(route)) {
-        m_viewCommands.Execute(route, id);
+    if (IsPageViewRoute(route)) {
+        CVxAVPageViewCommands::Execute(id);
         return;
     }
     switch (route) {
+    case R::FullScreen:
+        if (m_fullScreen.IsOn()) m_fullScreen.End();
+        else m_fullScreen.Begin(nullptr, id == kFullScreen ? 1 : 6);
+        break;
     case R::ColorScheme:
         if (id != m_colorScheme) SetColorScheme(id);
         ApplyColorScheme();
@@ -284,11 +318,16 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
 void CVxAVAppFrame::UpdateRoute(CVxAVFrameRoute route, vx::fw::CommandState& state)
 {
     using R = CVxAVFrameRoute;
-    if (CVxAVFrontViewCommands::Handles(route)) {
-        m_viewCommands.Update(route, state);
+    if (IsPageViewRoute(route)) {
+        CVxAVPageViewCommands::Update(state);
         return;
     }
     switch (route) {
+    case R::FullScreen: {
+        const CVxAVPageView* view = CVxAVPageView::Front();
+        state.Enable(state.Id() == kFullScreen || (view && view->PageRecordCount() > 1));
+        break;
+    }
     case R::RibbonElement: m_ribbon.UpdateElementCommand(state); break;
     case R::Print: CVxAVFrameCommands::UpdatePrint(state); break;
     case R::SendToEvernote: state.Enable(CVxAVFrameCommands::CanSendToEvernote()); break;

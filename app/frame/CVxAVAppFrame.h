@@ -1,9 +1,10 @@
 // The program's main window: the ribbon over the tabbed documents, the command map that routes
 // every command (and records it in the usage log and analytics first), the title with the
 // program's major version, the colour schemes, tab groups and their tab menu, full-screen mode
-// with its own shortcuts, the file commands (close, exit; open is the application's), dropped
-// files, F1 for the user guide, the timers that drive the idle procedures, the window's
-// placement from the last run, and the orderly close of the whole program.
+// with its own shortcuts, the file commands (close, exit; open is the application's; save and
+// save as go to the document), dropped files, F1 for the user guide, the timers that drive the
+// idle procedures, the window's placement from the last run, and the orderly close of the whole
+// program.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,6 @@
 
 #include "CVxAVBackstage.h"
 #include "CVxAVFrameCommandTargets.h"
-#include "CVxAVFrontViewCommands.h"
 #include "CVxAVFullScreen.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonLayout.h"
@@ -87,7 +87,6 @@ private:
     CVxAVRibbonLayout m_layout{m_ribbon};
     vx::ribbon::RibbonBarWindow* m_ribbonWindow = nullptr;
     CVxAVFullScreen m_fullScreen{*this};
-    CVxAVFrontViewCommands m_viewCommands{m_fullScreen};
     CVxAVBackstage m_backstage{*this, m_ribbon};
     MainFrameIdleTimers m_idleTimers{*this};
 };

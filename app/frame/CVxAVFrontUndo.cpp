@@ -1,18 +1,37 @@
 #include "CVxAVFrontUndo.h"
 
-// The documents' undo managers are not connected to the main window yet: nothing to undo or
-// redo.
+#include "CVxAVDoc.h"
+#include "CVxAVUndoManager.h"
+#include "HostApplication.h"
+
+namespace {
+
+CVxAVUndoManager* FrontManager()
+{
+    const AVDoc front = TheHostApplication().frontDocument;
+    return front ? CVxAVDoc::FromHandle(front)->GetCurrentUndoManager() : nullptr;
+}
+
+}  // namespace
 
 int CVxAVFrontUndo::GetUndoCount()
 {
-    return 0;
+    const CVxAVUndoManager* manager = FrontManager();
+    return manager ? manager->GetUndoCount() : 0;
 }
 
 int CVxAVFrontUndo::GetRedoCount()
 {
-    return 0;
+    const CVxAVUndoManager* manager = FrontManager();
+    return manager ? manager->GetRedoCount() : 0;
 }
 
-void CVxAVFrontUndo::Undo(int) {}
+void CVxAVFrontUndo::Undo(int sections)
+{
+    if (CVxAVUndoManager* manager = FrontManager()) manager->Undo(sections);
+}
 
-void CVxAVFrontUndo::Redo(int) {}
+void CVxAVFrontUndo::Redo(int sections)
+{
+    if (CVxAVUndoManager* manager = FrontManager()) manager->Redo(sections);
+}

@@ -1,6 +1,6 @@
 // The front document's current undo manager as the Undo and Redo commands use it: the number of
-// sections each way and undoing or redoing some of them. Without a front document, or while no
-// undo manager serves the documents, both counts are 0.
+// sections each way and undoing or redoing some of them. Without a front document (or its undo
+// manager) both counts are 0.
 #pragma once
 
 class CVxAVFrontUndo {

@@ -7,6 +7,7 @@
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonRedoButton.h"
+#include "CVxAVUndoManager.h"
 #include "HostApplication.h"
 #include "RibbonAtom.h"
 #include "Utilities/CCT2ASText.h"
@@ -60,6 +61,18 @@ void CVxAVUndoCommands::AddButtons(CVxAVRibbonBar& bar)
     AddButton(bar, "AVRibbon:Redo:Btn",
               std::make_unique<CVxAVRibbonRedoButton>(kRedo, vx::fw::ModuleState::String(kRedoTitle), kNoImageYet),
               images, 1);
+}
+
+void CVxAVUndoCommands::ConnectUndoManagers(const CVxAVRibbonBar* bar)
+{
+    if (!bar) return CVxAVUndoManager::SetButtonFinder(nullptr);
+    // The quick-access toolbar's copies come last.
+    CVxAVUndoManager::SetButtonFinder([bar](int command) -> vx::ribbon::RibbonUndoButton* {
+        vx::ribbon::RibbonUndoButton* found = nullptr;
+        for (vx::ribbon::RibbonElement* element : bar->GetElementsByID(static_cast<std::uint32_t>(command)))
+            if (auto* button = dynamic_cast<vx::ribbon::RibbonUndoButton*>(element)) found = button;
+        return found;
+    });
 }
 
 void CVxAVUndoCommands::Execute(CVxAVRibbonBar& bar, int command)

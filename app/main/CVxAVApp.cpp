@@ -23,6 +23,7 @@
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewEntries.h"
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVUtils.h"
 #include "CVxAutoRecovery.h"
@@ -278,6 +279,7 @@ bool CVxAVApp::StartCore()
     InstallDocumentEntries();
     InstallRibbonBarEntries();
     InstallAppFrameEntries();
+    InstallPageViewEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);

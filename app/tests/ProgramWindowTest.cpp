@@ -213,6 +213,34 @@ TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)
     ExitAndExpectSuccess(program, window);
 }
 
+TEST_F(ProgramWindowTest, CtrlZeroFitsTheWholePageAndCtrlShiftPlusTurnsIt)
+{
+    ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1, kDocumentTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    const PixelRect frame = GeometryOf(window);
+    ScreenShot shot;
+    const PixelRect wide = WaitForPage(frame, shot);
+    ASSERT_GT(wide.width, 0) << "no page shown";
+
+    // The whole page, narrower than the window, stands in the middle: its left edge moves in.
+    Windows::PressKeys(window, "ctrl+0");
+    PixelRect fitted{0, 0, 0, 0};
+    EXPECT_TRUE(Windows::WaitUntil([&] {
+        fitted = PageArea(ScreenShot::Take(m_folder.string()), frame);
+        return fitted.width > 0 && fitted.x > wide.x + frame.width / 20;
+    })) << "the page does not fit the window";
+
+    // The portrait page turned on its side is wider: its left edge moves out again.
+    Windows::PressKeys(window, "ctrl+shift+equal");
+    EXPECT_TRUE(Windows::WaitUntil([&] {
+        const PixelRect turned = PageArea(ScreenShot::Take(m_folder.string()), frame);
+        return turned.width > 0 && turned.x < fitted.x - frame.width / 20;
+    })) << "the view did not turn";
+
+    ExitAndExpectSuccess(program, window);
+}
+
 TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
 {
     ProgramProcess program(m_program, {(m_folder / "missing.pdf").string()}, (m_folder / "stderr.txt").string());

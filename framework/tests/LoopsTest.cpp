@@ -112,4 +112,38 @@ TEST_F(LoopsTest, EscapePumpSeesEscapeAndDropsOtherKeys)
     Pump();
 }
 
+TEST_F(LoopsTest, WindowPumpLetsOnlyThatWindowsInputThrough)
+{
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "pump", wxPoint(20, 20), wxSize(300, 200));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* working = new wxTextCtrl(owner, wxID_ANY);
+    auto* other = new wxTextCtrl(owner, wxID_ANY);
+    sizer->Add(working);
+    sizer->Add(other);
+    owner->SetSizer(sizer);
+    owner->Show();
+    Pump();
+    PointAt(working);
+    wxUIActionSimulator sim;
+    const auto typeInto = [&](wxTextCtrl* edit, int key, int modifiers) {
+        edit->SetFocus();
+        Pump();
+        sim.Char(key, modifiers);
+        for (int i = 0; i < 20; ++i) MessagePump::PumpWindow(working);
+    };
+    int controlKeys = 0;
+    working->Bind(wxEVT_KEY_DOWN, [&](wxKeyEvent& event) {
+        controlKeys += event.ControlDown() ? 1 : 0;
+        event.Skip();
+    });
+    typeInto(working, 'x', wxMOD_NONE);
+    EXPECT_EQ(working->GetValue(), "x");
+    typeInto(other, 'y', wxMOD_NONE);
+    EXPECT_EQ(other->GetValue(), "") << "another window's input is dropped";
+    typeInto(working, 'z', wxMOD_CONTROL);
+    EXPECT_EQ(controlKeys, 0) << "no shortcut runs";
+    owner->Destroy();
+    Pump();
+}
+
 }  // namespace

@@ -8,6 +8,11 @@ namespace vx::fw {
 
 namespace {
 
+bool IsInput(const wxEvent& event)
+{
+    return event.IsKindOf(wxCLASSINFO(wxKeyEvent)) || event.IsKindOf(wxCLASSINFO(wxMouseEvent));
+}
+
 // Drops keyboard and mouse input, noting whether Escape went down.
 class EscapeWatch : public wxEventFilter {
 public:
@@ -18,10 +23,31 @@ public:
     {
         if (event.GetEventType() == wxEVT_KEY_DOWN || event.GetEventType() == wxEVT_CHAR_HOOK)
             escape = escape || static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE;
-        const bool input = event.IsKindOf(wxCLASSINFO(wxKeyEvent)) || event.IsKindOf(wxCLASSINFO(wxMouseEvent));
-        return input ? Event_Processed : Event_Skip;
+        return IsInput(event) ? Event_Processed : Event_Skip;
     }
     bool escape = false;
+};
+
+// Lets through the input of one window and its children; keys only without Ctrl or Alt.
+class WindowInputFilter : public wxEventFilter {
+public:
+    explicit WindowInputFilter(wxWindow* window) : m_window(window) { wxEvtHandler::AddFilter(this); }
+    ~WindowInputFilter() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (!IsInput(event)) return Event_Skip;
+        auto* target = dynamic_cast<wxWindow*>(event.GetEventObject());
+        bool ours = target && (target == m_window || target->GetParent() == m_window);
+        if (ours && event.IsKindOf(wxCLASSINFO(wxKeyEvent))) {
+            const auto& key = static_cast<const wxKeyEvent&>(event);
+            ours = !key.ControlDown() && !key.AltDown() && !key.RawControlDown();
+        }
+        return ours ? Event_Skip : Event_Processed;
+    }
+
+private:
+    wxWindow* m_window;
 };
 
 // Clears the running flag on every way out.
@@ -62,6 +88,14 @@ bool MessagePump::PumpEscape()
     EscapeWatch watch;
     YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
     return watch.escape;
+}
+
+void MessagePump::PumpWindow(wxWindow* window)
+{
+    if (Running() || !wxTheApp) return;
+    RunningScope scope(Running());
+    WindowInputFilter filter(window);
+    YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
 }
 
 }  // namespace vx::fw

@@ -1,54 +1,17 @@
-// A window drawn from a persistent back buffer (a cairo ARGB32 image surface the size of the
-// drawing area). Rendering, drawing outside paint, inverting, exclusive-or frames, tinting,
-// shifting and reading back all act on the buffer; Flush puts the result on screen. Child
-// scroll bars carry range, page and position; a corner box fills the gap between them.
+// A buffered canvas with child scroll bars that carry range, page and position; a corner box
+// fills the gap between them. The drawing area is the client area without the bars shown.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include <cairo.h>
 #include <wx/scrolbar.h>
 
 #include "model/ScrollRange.h"
-#include "ui/DocumentView.h"
+#include "ui/BufferedCanvas.h"
 
 namespace vx::fw {
 
-class PageCanvas : public DocumentView {
+class PageCanvas : public BufferedCanvas {
 public:
     PageCanvas(wxWindow* parent, Document* document = nullptr);
-    ~PageCanvas() override;
-
-    // The drawing area: the client area without the scroll bars.
-    wxSize DrawingSize() const { return m_bufferSize; }
-    cairo_surface_t* Buffer() const { return m_buffer; }
-
-    // A context on the buffer for drawing outside paint (the caller destroys it); Flush shows
-    // what was drawn.
-    cairo_t* CreateContext() const { return cairo_create(m_buffer); }
-    void Flush(const wxRect& area);
-    void FlushAll() { Flush(wxRect(m_bufferSize)); }
-
-    // Redraws the area of the buffer through RenderBuffer and shows it.
-    void InvalidateBuffer(const wxRect& area);
-
-    // Inverting twice restores the pixels exactly. Results are on screen after Flush.
-    void InvertRect(const wxRect& rect);
-    void InvertRectOutline(const wxRect& rect);
-    // Alternate (even-odd) fill.
-    void InvertPolygon(const std::vector<wxPoint>& points);
-    // The exclusive-or frame of the drag feedback: moving a frame inverts the old one and
-    // the new one, so the old one disappears. A null rectangle stands for no frame.
-    void MoveDragFrame(const wxRect* newRect, int newSize, const wxRect* oldRect, int oldSize);
-    // Multiplies every pixel by the tint (white leaves it as it was).
-    void MultiplyRect(const wxRect& rect, const wxColour& tint);
-    // Moves the area's content by (dx, dy) inside the area; uncovered strips become black.
-    void ShiftRect(const wxRect& rect, int dx, int dy);
-
-    // The pixels of the area, row by row, as 0xAARRGGBB; outside pixels are left out.
-    std::vector<std::uint32_t> ReadPixels(const wxRect& area) const;
-    std::uint32_t PixelAt(int x, int y) const;
 
     ScrollRange& Range(int orientation) { return orientation == wxHORIZONTAL ? m_hRange : m_vRange; }
     // Sets range, page and position and shows the bar when it has something to scroll.
@@ -57,22 +20,14 @@ public:
     wxScrollBar* ScrollBarOf(int orientation) const { return orientation == wxHORIZONTAL ? m_hBar : m_vBar; }
 
 protected:
-    // Fills an area of the buffer; the default paints it white.
-    virtual void RenderBuffer(cairo_t* cr, const wxRect& area);
     // A scroll request from a bar; the default moves to the target position.
     virtual void OnScrollRequest(int orientation, ScrollRange::Code code, int target);
+    void LayoutChildren() override;
 
 private:
-    void OnPaint(wxPaintEvent& event);
-    void OnSize(wxSizeEvent& event);
     void OnScroll(wxScrollEvent& event);
-    void LayoutChildren();
-    void ResizeBuffer(const wxSize& size);
     void SyncBar(int orientation);
-    void FillEvenOdd(const std::function<void(cairo_t*)>& path, cairo_operator_t op, const wxColour& colour);
 
-    cairo_surface_t* m_buffer = nullptr;
-    wxSize m_bufferSize;
     wxScrollBar* m_hBar;
     wxScrollBar* m_vBar;
     wxWindow* m_corner;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/PageCanvas.h"
+#include "ui/BufferedCanvas.h"
 #include "ui/TrackingLoop.h"
 
 namespace vx::fw {

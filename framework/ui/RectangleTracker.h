@@ -6,11 +6,11 @@
 
 namespace vx::fw {
 
-class PageCanvas;
+class BufferedCanvas;
 
 class RectangleTracker {
 public:
-    RectangleTracker(PageCanvas* canvas, const wxRect& bounds, int frameSize = 1)
+    RectangleTracker(BufferedCanvas* canvas, const wxRect& bounds, int frameSize = 1)
         : m_canvas(canvas), m_bounds(bounds), m_frameSize(frameSize)
     {
     }
@@ -23,7 +23,7 @@ public:
     static wxRect Span(const wxPoint& a, const wxPoint& b, const wxRect& bounds);
 
 private:
-    PageCanvas* m_canvas;
+    BufferedCanvas* m_canvas;
     wxRect m_bounds;
     int m_frameSize;
 };

@@ -109,6 +109,14 @@ typedef ASBool (*AVPageViewClickProc)(AVPageView pageView, ASInt32 x, ASInt32 y,
 typedef ASBool (*AVPageViewKeyDownProc)(AVPageView pageView, ASUns16 key, ASInt16 flags, void* clientData);
 typedef ASBool (*AVPageViewCursorProc)(AVPageView pageView, ASInt32 x, ASInt32 y, void* clientData);
 
+// A page view's machine port: its window and a device context whose coordinates are the device
+// space of the working page (pixels from its top-left corner).
+struct AVMachinePortRecord {
+    HWND window = nullptr;
+    VxDC dc = nullptr;
+};
+typedef AVMachinePortRecord* AVMachinePort;
+
 // Colour spaces of a colour value.
 enum AVColorSpace : ASInt16 { kAVColorSpaceGray = 0, kAVColorSpaceRGB = 1 };
 
@@ -121,6 +129,19 @@ struct AVColorValue {
 typedef ASUns32 COLORREF;
 
 typedef ASBool (*AVDocEnumProc)(AVDoc doc, void* clientData);
+
+// A document's open parameters: the size word (92) and bytes that belong to the caller.
+struct DocOpenParamsRecord {
+    ASUns32 size = 92;
+    unsigned char callerData[88] = {};
+};
+static_assert(sizeof(DocOpenParamsRecord) == 92);
+
+// The procedures of a client's undo action: take back or make again (1 when done), and free.
+typedef ASInt32 (*AVUndoProc)(void* clientData);
+typedef void (*AVUndoFreeProc)(void* clientData);
+// The id a client gives an undo action; -1 when it gave none.
+typedef int64_t AVUndoActionID;
 // The host's cancel procedure: non-zero when the user asked to cancel.
 typedef ASBool (*AVCancelProc)(void* clientData);
 // Called from the main loop when its timer ticked and the queue emptied.

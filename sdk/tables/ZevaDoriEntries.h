@@ -123,7 +123,6 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVAppNewVerticalTabGroup_Internal, void, ())                                                          \
     X(AVAppPostFrameCommand32843_Internal, void, ())                                                        \
     X(AVAlertWithParams_Internal, ASInt32, (AVAlertParams * params))                                        \
-    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc doc, ASText tempTitle))                                    \
     X(AVPageViewToViewDest_Internal, PDViewDestination, (AVPageView pageView, Atom fitType, PDDoc doc))     \
     X(AVRibbonBarGetCategory_Internal, AVRibbonCategory, (AVRibbonBar bar, Atom category))                  \
     X(AVRibbonBarAddCategory_Internal, AVRibbonCategory, (AVRibbonBar bar, Atom category, const char* title)) \
@@ -277,8 +276,67 @@ enum AVSpecialFolderResult : ASInt32 {
       (AVPageView pageView, ASInt32 x, ASInt32 y, ASInt32* outX, ASInt32* outY))                            \
     X(AVPageViewWindowPointToDevice_Internal, void,                                                         \
       (AVPageView pageView, ASInt32 x, ASInt32 y, ASInt32* outX, ASInt32* outY))                            \
+    X(AVPageViewGoTo_Internal, void, (AVPageView pageView, ASInt32 page))                                    \
+    X(AVPageViewZoomTo_Internal, void, (AVPageView pageView, ASInt32 zoomType, double zoom))                \
+    X(AVPageViewDrawNow_Internal, void, (AVPageView pageView))                                              \
+    X(AVPageViewAcquireMachinePort_Internal, AVMachinePort, (AVPageView pageView))                          \
+    X(AVPageViewReleaseMachinePort_Internal, void, (AVPageView pageView, AVMachinePort port))               \
+    X(AVPageViewSetLayoutMode_Internal, void, (AVPageView pageView, ASInt16 mode))                          \
+    X(AVPageViewScrollTo_Internal, void, (AVPageView pageView, ASInt32 x, ASInt32 y))                       \
+    X(AVPageViewGetViewRotation_Internal, ASInt16, (AVPageView pageView))                                   \
+    X(AVPageViewSetViewRotation_Internal, void, (AVPageView pageView, ASInt16 degrees))                     \
+    X(AVPageViewEnforceDraw_Internal, void, (AVPageView pageView))                                          \
     X(AVDocGetSelectionServerByType_Internal, AVSelectionServer, (Atom type))                               \
     X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))                            \
+    X(AVDocClose_Internal, ASBool, (AVDoc doc, ASBool noSave))                                              \
+    X(AVDocGetSelectionType_Internal, Atom, (AVDoc doc))                                                    \
+    X(AVDocGetSelection_Internal, void*, (AVDoc doc))                                                       \
+    X(AVDocSetSelection_Internal, ASBool, (AVDoc doc, Atom type, void* data, ASBool highlight))            \
+    X(AVDocClearSelection_Internal, ASBool, (AVDoc doc, ASBool highlight))                                  \
+    X(AVDocCopySelection_Internal, void, (AVDoc doc))                                                       \
+    X(AVDocPerformAction_Internal, void, (AVDoc doc, PDAction action))                                      \
+    X(AVDocDoSave_Internal, ASBool, (AVDoc doc))                                                            \
+    X(AVDocDoSaveAs_Internal, ASBool, (AVDoc doc))                                                          \
+    X(AVDocCopyAnnot_Internal, PDAnnot, (AVDoc from, PDAnnot annot, AVDoc to))                              \
+    X(AVDocCopyAnnotCommon_Internal, PDAnnot, (AVDoc from, PDAnnot annot, AVDoc to))                        \
+    X(AVDocOpenFromFileWithParams_Internal, AVDoc,                                                          \
+      (ASPathName pathName, ASFileSys fileSys, ASText tempTitle, DocOpenParamsRecord * params))            \
+    X(AVDocOpenFromPDDocWithParams_Internal, AVDoc, (PDDoc pdDoc, ASText tempTitle, DocOpenParamsRecord * params)) \
+    X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))        \
+    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc pdDoc, ASText tempTitle))                                  \
+    X(AVDocSetModifiedFlags_Internal, ASBool, (AVDoc doc))                                                  \
+    X(AVDocGetInfoBarMessageID_Internal, ASInt32, (AVDoc doc, ASInt32 kind))                                \
+    X(AVDocUpdateSecurityInfoBar_Internal, void, (AVDoc doc, PDDoc pdDoc))                                  \
+    X(AVDocUpdateRevisionIBString_Internal, void, (AVDoc doc, const char* signer, CosObj signature))        \
+    X(AVDocUpdateRevisionIBStringWithASText_Internal, void, (AVDoc doc, ASText signer, CosObj signature))   \
+    X(AVUndoBeginSection_Internal, ASInt32, (const char* name))                                             \
+    X(AVUndoBeginSectionWithASText_Internal, ASInt32, (ASText name))                                        \
+    X(AVUndoBeginSecondarySection_Internal, ASInt32, (const char* name))                                    \
+    X(AVUndoBeginSecondarySectionWithASText_Internal, ASInt32, (ASText name))                               \
+    X(AVUndoRestorePrimary_Internal, ASInt32, ())                                                           \
+    X(AVUndoCancelSection_Internal, ASInt32, ())                                                            \
+    X(AVUndoAddCosAdd_Internal, ASInt32, (CosObj container, ASInt32 index, CosObj value))                   \
+    X(AVUndoAddCosAddEx_Internal, ASInt32, (CosObj container, Atom key, CosObj value))                      \
+    X(AVUndoAddCallback_Internal, ASInt32,                                                                  \
+      (AVUndoProc undo, AVUndoProc redo, AVUndoFreeProc free, void* clientData))                            \
+    X(AVUndoAddCallbackWithID_Internal, ASInt32,                                                            \
+      (AVUndoProc undo, AVUndoProc redo, AVUndoFreeProc free, void* clientData, AVUndoActionID id))         \
+    X(AVUndoAddCosResource_Internal, ASInt32,                                                               \
+      (PDPage page, const char* category, const char* name, CosObj resource))                               \
+    X(AVUndoAddPageAnnot_Internal, ASInt32, (PDPage page, ASInt32 index, PDAnnot annot))                    \
+    X(AVUndoAddDeletePage_Internal, ASInt32, (PDDoc pdDoc, ASInt32 pageIndex))                              \
+    X(AVUndoAddSetPDEContent_Internal, ASInt32,                                                             \
+      (CosObj page, CosObj previousContents, CosObj previousResources, CosObj newContents, CosObj newResources)) \
+    X(AVUndoGetLastActionID_Internal, AVUndoActionID, ())                                                   \
+    X(AVUndoGetSectionData_Internal, void*, ())                                                             \
+    X(AVUndoClear_Internal, void, (AVDoc doc))                                                              \
+    X(AVCryptGetPassword_Internal, ASBool, (PDDoc pdDoc, ASInt32 flags, char** password))                   \
+    X(AVAuthOpen_Internal, ASBool, (PDDoc pdDoc))                                                           \
+    X(AVPageViewClearFocusAnnot_Internal, ASBool, (AVPageView pageView))                                    \
+    X(AVPageViewInvalidateRect_Internal, void, (AVPageView pageView, AVDevRect * rect))                     \
+    X(AVPageViewGetAnnotRect_Internal, void, (AVPageView pageView, PDAnnot annot, AVDevRect * rect))        \
+    X(AVInfoBarAddTextWithASText_Internal, ASInt32, (void* infoBar, AVDoc doc, ASText text, ASInt32 kind))  \
+    X(AVInfoBarRemoveText_Internal, void, (void* infoBar, ASInt32 id))                                      \
     X(AVAlert_Internal, ASInt32,                                                                            \
       (ASInt32 iconType, const char* message, const char* button1, const char* button2, const char* button3, \
        ASBool beep))                                                                                        \
@@ -316,8 +374,7 @@ enum AVSpecialFolderResult : ASInt32 {
        void* owner, ASInt32 commandId))                                                                     \
     X(AVMenuItemNewFromIDWithASText_Internal, AVMenuItem,                                                   \
       (ASText title, const char* name, AVMenu submenu, ASInt32 unused, char key, ASInt16 modifiers,        \
-       void* icon, void* owner, ASInt32 commandId))                                                         \
-    X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))
+       void* icon, void* owner, ASInt32 commandId))
 
 #define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
     using name##_Proc = ret(*) params;                      \

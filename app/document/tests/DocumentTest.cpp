@@ -7,6 +7,7 @@
 
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
+#include "CVxAVPageViewEntries.h"
 #include "CVxDocManager.h"
 #include "HostApplication.h"
 #include "HostSession.h"
@@ -79,6 +80,7 @@ void DocumentTest::SetUpTestSuite()
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
+    InstallPageViewEntries();
     gSession = new HostSession;
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);

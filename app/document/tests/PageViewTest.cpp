@@ -5,10 +5,11 @@
 
 #include <set>
 
-#include "CVxException.h"
+#include "CVxAVPageViewScrollBar.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
+#include "PageViewChecks.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/AVNotifications.h"
@@ -24,26 +25,6 @@ void CountingDraw(PDPage page, PDDrawParams* params)
 {
     gDrawnPages.push_back(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page));
     gCoreDraw(page, params);
-}
-
-ASErrorCode RaisedBy(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (CVxException* e) {
-        return e->GetErrorCode();
-    }
-    return 0;
-}
-
-bool IsWhite(std::uint32_t pixel)
-{
-    return (pixel & 0xFFFFFF) == 0xFFFFFF;
-}
-
-bool IsDark(std::uint32_t pixel)
-{
-    return ((pixel >> 16) & 0xFF) < 80 && ((pixel >> 8) & 0xFF) < 80 && (pixel & 0xFF) < 80;
 }
 
 class PageViewTest : public DocumentTest {
@@ -69,8 +50,8 @@ protected:
 
     static void ScrollTo(CVxAVPageView& view, int position)
     {
-        wxScrollBar* bar = view.ScrollBarOf(wxVERTICAL);
-        wxScrollEvent event(wxEVT_SCROLL_THUMBRELEASE, bar->GetId(), position, wxVERTICAL);
+        wxScrollBar* bar = view.ScrollBar(wxVERTICAL);
+        wxScrollEvent event(wxEVT_SCROLL_THUMBTRACK, bar->GetId(), position, wxVERTICAL);
         event.SetEventObject(bar);
         bar->GetEventHandler()->ProcessEvent(event);
     }

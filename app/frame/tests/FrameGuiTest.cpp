@@ -1,9 +1,10 @@
 // The main window with its ribbon over the real core: the built-in categories and their key
-// tips, File > New, tab groups, full screen, zoom keys, dropped files, undo and redo.
+// tips, File > New, tab groups, full screen, zoom keys, dropped files, undo and redo, Save As.
 #include <wx/dnd.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "RibbonBarWindow.h"
 #include "RibbonButton.h"
 #include "RibbonKeyTips.h"
+#include "RibbonUndoButton.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/PDModelTable.h"
@@ -40,6 +42,12 @@ protected:
     static CVxAVRibbonBar& Ribbon() { return Frame().GetRibbon(); }
     static size_t DocumentCount() { return vx::fw::Application::Get()->Documents().Documents().size(); }
     static CVxAVDoc* FrontDoc() { return CVxAVDoc::FromHandle(TheHostApplication().frontDocument); }
+    // The Undo or Redo button the user sees: the quick-access toolbar's copy.
+    static const vx::ribbon::RibbonUndoButton* ShownUndoButton(int command)
+    {
+        const std::vector<vx::ribbon::RibbonElement*> found = Ribbon().GetElementsByID(command);
+        return found.empty() ? nullptr : dynamic_cast<const vx::ribbon::RibbonUndoButton*>(found.back());
+    }
 
     // Keys go to the window under the pointer.
     static void Press(int key, int modifiers = wxMOD_NONE)
@@ -191,8 +199,25 @@ TEST_F(FrameGuiTest, ADroppedPdfOpens)
     EXPECT_EQ(FrontDoc()->Title(), L"dropped");
 }
 
-TEST_F(FrameGuiTest, UndoAndRedoStayDisabledAndSayThereIsNothingToUndo)
+std::vector<std::string> gUndoLog;
+
+ASInt32 LogUndo(void*)
 {
+    gUndoLog.emplace_back("undo");
+    return 1;
+}
+
+ASInt32 LogRedo(void*)
+{
+    gUndoLog.emplace_back("redo");
+    return 1;
+}
+
+TEST_F(FrameGuiTest, UndoAndRedoFollowTheFrontDocumentsHistoryOnTheirKeys)
+{
+    // Both sit on the quick-access toolbar by default.
+    const std::vector<std::uint32_t> toolbar = Ribbon().GetQuickAccessCommands();
+    EXPECT_EQ(toolbar, (std::vector<std::uint32_t>{327, 57603, 57607, 57643, 57644}));
     OpenText("undo.pdf");
     for (int command : {57643, 57644}) EXPECT_FALSE(Frame().QueryCommand(command).IsEnabled()) << command;
     Frame().ExecuteCommand({57643, vx::fw::CommandOrigin::Program});
@@ -200,9 +225,48 @@ TEST_F(FrameGuiTest, UndoAndRedoStayDisabledAndSayThereIsNothingToUndo)
     ASSERT_EQ(s_alerts.size(), 2u);
     EXPECT_EQ(s_alerts[0], vx::fw::ModuleState::String(523));
     EXPECT_EQ(s_alerts[1], vx::fw::ModuleState::String(522));
-    // Both sit on the quick-access toolbar by default.
-    const std::vector<std::uint32_t> toolbar = Ribbon().GetQuickAccessCommands();
-    EXPECT_EQ(toolbar, (std::vector<std::uint32_t>{327, 57603, 57607, 57643, 57644}));
+
+    gUndoLog.clear();
+    ASSERT_EQ(VX_ENTRY(gZevaDoriHFT, AVUndoBeginSection_Internal)("Stamp"), 1);
+    ASSERT_EQ(VX_ENTRY(gZevaDoriHFT, AVUndoAddCallback_Internal)(&LogUndo, &LogRedo, nullptr, nullptr), 1);
+    EXPECT_TRUE(Frame().QueryCommand(57643).IsEnabled());
+    EXPECT_FALSE(Frame().QueryCommand(57644).IsEnabled());
+    ASSERT_NE(ShownUndoButton(57643), nullptr);
+    EXPECT_EQ(ShownUndoButton(57643)->GetActions(), std::vector<std::wstring>{L"Stamp"});
+
+    Press('z', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([] { return gUndoLog.size() == 1; }));
+    EXPECT_FALSE(Frame().QueryCommand(57643).IsEnabled());
+    EXPECT_TRUE(Frame().QueryCommand(57644).IsEnabled());
+    EXPECT_EQ(ShownUndoButton(57644)->GetActions(), std::vector<std::wstring>{L"Stamp"});
+    Press('y', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([] { return gUndoLog.size() == 2; }));
+    EXPECT_EQ(gUndoLog, (std::vector<std::string>{"undo", "redo"}));
+    EXPECT_TRUE(Frame().QueryCommand(57643).IsEnabled());
+    EXPECT_EQ(s_alerts.size(), 2u) << "nothing more to say";
+}
+
+TEST_F(FrameGuiTest, TheQuickAccessSaveAndTheFileColumnsSaveAsSaveTheFrontDocument)
+{
+    constexpr int kSave = 57603, kSaveAsButton = 328;
+    const std::string original = TextPdf("original.pdf", {"Original"});
+    CVxAVDoc* doc = Open(original);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(Frame().QueryCommand(kSave).IsEnabled()) << "nothing changed";
+    const auto before = std::filesystem::file_size(original);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", "Changed", 7);
+    ASSERT_TRUE(Frame().QueryCommand(kSave).IsEnabled());
+    Ribbon().ExecuteCommand(kSave);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_GT(std::filesystem::file_size(original), before);
+
+    const std::string copy = PathOf("copy.pdf");
+    doc->SetSaveAsPrompt([copy](vx::fw::Document&) { return std::filesystem::path(copy).wstring(); });
+    ASSERT_TRUE(Frame().QueryCommand(kSaveAsButton).IsEnabled());
+    Ribbon().ExecuteCommand(kSaveAsButton);
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(doc->PathName(), std::filesystem::path(copy).wstring());
+    EXPECT_TRUE(s_alerts.empty());
 }
 
 TEST_F(FrameGuiTest, HelpButtonsWithoutTheirWorkAreDisabled)

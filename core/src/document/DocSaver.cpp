@@ -102,6 +102,12 @@ void DocSaver::SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file, Progre
     Report(doc, dropped);
 }
 
+void DocSaver::ReadFrom(PdDocument& doc, ASPathName path, ASFileSys fileSys)
+{
+    if (!path) CoreErrors::Raise(kVxErrBadParameter);
+    Reopen(doc, CoreRuntime::Get().FileSystems().Resolve(fileSys), path);
+}
+
 template <class Body>
 void DocSaver::Announced(PdDocument& doc, ASInt32 flags, ProgressReport::Monitor monitor, Body&& body)
 {

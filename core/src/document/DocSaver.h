@@ -22,6 +22,8 @@ class DocSaver {
 public:
     static void Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressReport::Monitor monitor);
     static void SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file, ProgressReport::Monitor monitor);
+    // Puts a document back as a copy of it was saved (a change that failed half way is undone so).
+    static void ReadFrom(PdDocument& doc, ASPathName path, ASFileSys fileSys);
 
 private:
     // Runs a save between its notices under the document's lock, the document busy and the

@@ -1,0 +1,254 @@
+// Painting the page view over the real core: what a small scroll renders again, a drawing
+// stopped by a scroll or a forced draw, and the pixels the view shows against the core's own
+// rendering at the same matrix.
+#include <cairo.h>
+
+#include <functional>
+#include <numeric>
+
+#include "DocumentTest.h"
+#include "PageViewChecks.h"
+#include "VxErrors.h"
+#include "VxTableCells.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+using View = CVxAVPageView;
+
+struct Drawing {
+    ASInt32 page;
+    wxRect update;
+};
+
+PDModel_PageDrawWithParams_Proc gCoreDraw = nullptr;
+std::vector<Drawing> gDrawings;
+// Runs inside the drawing, before the core's, while it is armed.
+std::function<void(PDDrawParams*)> gInside;
+
+void RecordingDraw(PDPage page, PDDrawParams* params)
+{
+    const ASDoubleRect& r = params->updateRect;
+    gDrawings.push_back({VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page),
+                         wxRect(int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top))});
+    if (gInside) std::exchange(gInside, nullptr)(params);
+    gCoreDraw(page, params);
+}
+
+// Paints the working page's first 20 by 20 device pixels red through a machine port.
+void DrawRedCorner(AVPageView pageView, AVDevRect, void* ports)
+{
+    const AVMachinePort port = VX_ENTRY(gZevaDoriHFT, AVPageViewAcquireMachinePort_Internal)(pageView);
+    static_cast<std::vector<AVMachinePort>*>(ports)->push_back(port);
+    cairo_set_source_rgb(port->dc, 1, 0, 0);
+    cairo_rectangle(port->dc, 0, 0, 20, 20);
+    cairo_fill(port->dc);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(pageView, port);
+}
+
+class PagePaintingTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        gCoreDraw = VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams);
+        gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(&RecordingDraw);
+        gDrawings.clear();
+    }
+    void TearDown() override
+    {
+        gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(gCoreDraw);
+        gInside = nullptr;
+        DocumentTest::TearDown();
+    }
+
+    View& OpenSettled(int pages)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < pages; ++i) texts.push_back("Page " + std::to_string(i + 1) + " of the painting test");
+        CVxAVDoc* doc = Open(TextPdf("painting.pdf", texts));
+        EXPECT_NE(doc, nullptr);
+        View& view = ViewOf(*doc);
+        Settle(view);
+        return view;
+    }
+
+    static void Settle(View& view) { EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); })); }
+
+    static long long Area(const std::vector<Drawing>& drawings)
+    {
+        return std::accumulate(drawings.begin(), drawings.end(), 0LL, [](long long sum, const Drawing& d) {
+            return sum + static_cast<long long>(d.update.width) * d.update.height;
+        });
+    }
+
+    // Each visible page as the window shows it, against the core's own rendering of the same
+    // pixels at the same matrix onto white; the number of dark (text) pixels shown.
+    static int ExpectTheCoresPixels(View& view)
+    {
+        const wxSize client = view.GetClientSize();
+        const wxPoint scroll = view.GetScrollPos();
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, client.x, client.y);
+        cairo_t* dc = cairo_create(surface);
+        cairo_set_source_rgb(dc, 1, 1, 1);
+        cairo_paint(dc);
+        int dark = 0;
+        for (ASInt32 i = view.GetFirstVisiblePage(); i <= view.GetLastVisiblePage(); ++i) {
+            const PageData& page = *view.GetPageData(i, true);
+            const wxRect shown =
+                wxRect(page.x - scroll.x, page.y - scroll.y, page.deviceWidth, page.deviceHeight).Intersect(wxRect(client));
+            if (shown.IsEmpty()) continue;
+            PDDrawParams params;
+            params.dc = dc;
+            params.matrix = page.pageToDevice;
+            params.matrix.e += page.x - scroll.x;
+            params.matrix.f += page.y - scroll.y;
+            params.updateRect = {double(shown.x), double(shown.y), double(shown.GetRight() + 1),
+                                 double(shown.GetBottom() + 1)};
+            cairo_save(dc);
+            cairo_rectangle(dc, shown.x, shown.y, shown.width, shown.height);
+            cairo_clip(dc);
+            gCoreDraw(page.page, &params);
+            cairo_restore(dc);
+            cairo_surface_flush(surface);
+            const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+            const int stride = cairo_image_surface_get_stride(surface) / 4;
+            const std::vector<std::uint32_t> shownPixels = view.ReadPixels(shown);
+            size_t k = 0, different = 0;
+            for (int y = shown.y; y <= shown.GetBottom(); ++y)
+                for (int x = shown.x; x <= shown.GetRight(); ++x, ++k) {
+                    different += shownPixels[k] != data[y * stride + x] ? 1 : 0;
+                    dark += IsDark(shownPixels[k]) ? 1 : 0;
+                }
+            EXPECT_EQ(different, 0u) << "page " << i << " differs in " << different << " of " << k << " pixels";
+        }
+        cairo_destroy(dc);
+        cairo_surface_destroy(surface);
+        return dark;
+    }
+};
+
+TEST_F(PagePaintingTest, ASmallScrollRendersOnlyTheStripItUncovers)
+{
+    View& view = OpenSettled(3);
+    ASSERT_FALSE(gDrawings.empty());
+    gDrawings.clear();
+    view.ScrollVertical(View::kLineDown, 10);
+    Settle(view);
+    ASSERT_FALSE(gDrawings.empty());
+    const wxSize client = view.GetClientSize();
+    for (const Drawing& d : gDrawings) {
+        EXPECT_LE(d.update.height, 10);
+        EXPECT_GE(d.update.y, client.y - 10) << "at the bottom of the window";
+    }
+    EXPECT_LE(Area(gDrawings), 10LL * client.x);
+    ExpectTheCoresPixels(view);
+}
+
+TEST_F(PagePaintingTest, AScrollWhileAPageDrawsStopsItAndAFullPaintFollows)
+{
+    View& view = OpenSettled(3);
+    ASBool answer = -1;
+    gInside = [&](PDDrawParams* params) {
+        view.ScrollVertical(View::kLineDown, 30);
+        answer = params->cancelProc(params->cancelProcClientData);
+    };
+    view.DropCachedImage();
+    view.ScheduleRedraw();
+    gDrawings.clear();
+    Settle(view);
+    EXPECT_EQ(answer, 1) << "the drawing is told to stop";
+    EXPECT_EQ(view.GetScrollPos().y, 30) << "the scroll waited for the drawing and then ran";
+    ASSERT_GE(gDrawings.size(), 2u);
+    // The stopped paint cached nothing: the next one renders all the window shows.
+    std::vector<Drawing> after(gDrawings.begin() + 1, gDrawings.end());
+    EXPECT_GT(Area(after), 20LL * view.GetClientSize().x);
+    ExpectTheCoresPixels(view);
+}
+
+TEST_F(PagePaintingTest, AForcedDrawDuringAPaintCancelsTheDrawing)
+{
+    View& view = OpenSettled(2);
+    ASBool answer = -1;
+    gInside = [&](PDDrawParams* params) {
+        view.AddPendingInvalidation();
+        VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(view.Handle());
+        answer = params->cancelProc(params->cancelProcClientData);
+    };
+    view.DropCachedImage();
+    view.ScheduleRedraw();
+    Settle(view);
+    EXPECT_EQ(answer, 1);
+    ExpectTheCoresPixels(view);
+}
+
+TEST_F(PagePaintingTest, ARedrawComesFromTheCacheUntilThePagesContentChanges)
+{
+    View& view = OpenSettled(2);
+    gDrawings.clear();
+    view.ScheduleRedraw();
+    Settle(view);
+    EXPECT_TRUE(gDrawings.empty()) << "nothing new to render";
+
+    VX_ENTRY(gPDModelHFT, PDModel_PageNotifyContentsChanged)(view.GetPageData(0, true)->page);
+    view.ScheduleRedraw();
+    Settle(view);
+    ASSERT_FALSE(gDrawings.empty());
+    EXPECT_EQ(gDrawings.front().page, 0);
+}
+
+TEST_F(PagePaintingTest, DrawingProceduresDrawOnEachPageInItsOwnDeviceSpace)
+{
+    View& view = OpenSettled(3);
+    view.ZoomTo(0, 0.25, View::kRedrawNow);
+    Settle(view);
+    ASSERT_GE(view.GetLastVisiblePage(), 1);
+    std::vector<AVMachinePort> ports;
+    VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&DrawRedCorner, &ports);
+    view.ScheduleRedraw();
+    Settle(view);
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&DrawRedCorner, &ports);
+    ASSERT_FALSE(ports.empty());
+    const wxPoint scroll = view.GetScrollPos();
+    for (ASInt32 i = view.GetFirstVisiblePage(); i <= view.GetLastVisiblePage(); ++i) {
+        const PageData& page = *view.GetPageData(i, false);
+        EXPECT_EQ(view.PixelAt(page.x - scroll.x + 10, page.y - scroll.y + 10) & 0xFFFFFF, 0xFF0000u) << "page " << i;
+        EXPECT_NE(view.PixelAt(page.x - scroll.x + 30, page.y - scroll.y + 30) & 0xFFFFFF, 0xFF0000u) << "page " << i;
+    }
+
+    // Outside a paint a port draws on the window at once.
+    const AVPageView handle = view.Handle();
+    const AVMachinePort port = VX_ENTRY(gZevaDoriHFT, AVPageViewAcquireMachinePort_Internal)(handle);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVPageViewAcquireMachinePort_Internal)(handle), port) << "counted";
+    ASSERT_NE(port->dc, nullptr);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(handle, port);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(handle, port);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(handle, port);
+    EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(handle, nullptr); }),
+              kVxErrBadParameter);
+}
+
+TEST_F(PagePaintingTest, PagesShowTheCoresOwnPixelsAfterScrollingAndZooming)
+{
+    View& view = OpenSettled(3);
+    view.ScrollVertical(View::kLineDown, 7);
+    Settle(view);
+    EXPECT_GT(ExpectTheCoresPixels(view), 50) << "text shows";
+
+    view.ZoomTo(0, 3.0, View::kRedrawNow);
+    Settle(view);
+    EXPECT_GT(ExpectTheCoresPixels(view), 50);
+
+    view.ScrollVertical(View::kLineDown, 0);
+    view.OnHScroll(View::kLineDown, 13);
+    Settle(view);
+    EXPECT_GT(ExpectTheCoresPixels(view), 50);
+
+    view.SetLayoutMode(3);
+    view.SetViewRotation(90);
+    Settle(view);
+    ExpectTheCoresPixels(view);
+}
+
+}  // namespace

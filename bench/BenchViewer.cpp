@@ -1,0 +1,117 @@
+#include "BenchViewer.h"
+
+#include <wx/app.h>
+#include <wx/log.h>
+#include <wx/stopwatch.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "CVxAVAppFrame.h"
+#include "CVxAVAppNotificationHandlers.h"
+#include "CVxAVDoc.h"
+#include "CVxAVDocEntries.h"
+#include "CVxAVPageView.h"
+#include "CVxAVPageViewEntries.h"
+#include "HostSession.h"
+#include "Utilities/QzOwnerIdentity.h"
+#include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
+#include "ui/Application.h"
+#include "ui/BufferedCanvas.h"
+#include "ui/DocumentFrame.h"
+#include "ui/DocumentManager.h"
+#include "ui/DocumentTemplate.h"
+
+namespace {
+
+int gOwner;
+
+vx::fw::DocumentManager& Documents()
+{
+    return vx::fw::Application::Get()->Documents();
+}
+
+std::string PrivateFolder()
+{
+    std::string folder = (std::filesystem::temp_directory_path() / "vx-page-view-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
+    return folder;
+}
+
+}  // namespace
+
+BenchViewer::BenchViewer() : m_folder(PrivateFolder()), m_session(std::make_unique<HostSession>())
+{
+    // The registry and the core's state stay in the private folder.
+    setenv("VELOX_REGISTRY_DIR", (m_folder + "/registry").c_str(), 1);
+    setenv("XDG_STATE_HOME", (m_folder + "/state").c_str(), 1);
+    static int argc = 1;
+    static char name[] = "vx_page_view_bench";
+    static char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new vx::fw::Application);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) throw std::runtime_error("no display");
+    wxLog::SetLogLevel(wxLOG_Error);
+    QzSetOwnerIdentity(&gOwner);
+    InstallDocumentEntries();
+    InstallPageViewEntries();
+    if (!m_session->Start(VX_BENCH_BIN_DIR)) throw std::runtime_error(m_session->Error());
+    vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
+    Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
+    Documents().AddTemplate(std::make_unique<vx::fw::DocumentTemplate>(
+        L"Empty", L".empty", [] { return std::make_unique<vx::fw::Document>(); },
+        [](wxWindow* parent, vx::fw::Document& document) { return new vx::fw::BufferedCanvas(parent, &document); }));
+    m_frame = new CVxAVAppFrame(L"Velox Zenit");
+    m_frame->Show();
+    RegisterHostNotificationHandlers();
+    CVxAVPageView::RegisterModuleNotifications();
+}
+
+BenchViewer::~BenchViewer()
+{
+    Documents().DiscardAllDocuments();
+    CVxAVPageView::UnregisterModuleNotifications();
+    UnregisterHostNotificationHandlers();
+    m_frame->Close(true);
+    PumpUntil([] { return wxTopLevelWindows.empty(); });
+    m_session.reset();
+    std::filesystem::remove_all(m_folder);
+}
+
+CVxAVDoc* BenchViewer::Open(const std::string& path)
+{
+    return dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(std::filesystem::path(path).wstring(), false));
+}
+
+void BenchViewer::Close(CVxAVDoc& doc)
+{
+    Documents().CloseDocument(doc);
+}
+
+CVxAVPageView& BenchViewer::ViewOf(CVxAVDoc& doc)
+{
+    return *doc.GetPageView();
+}
+
+vx::fw::Document* BenchViewer::OpenEmpty(const std::string& path)
+{
+    return Documents().OpenDocument(std::filesystem::path(path).wstring(), false);
+}
+
+void BenchViewer::CloseEmpty(vx::fw::Document& document)
+{
+    Documents().CloseDocument(document);
+}
+
+vx::fw::BufferedCanvas* BenchViewer::EmptyView(vx::fw::Document& document)
+{
+    return static_cast<vx::fw::BufferedCanvas*>(Documents().FrameOf(document)->GetView());
+}
+
+bool BenchViewer::PumpUntil(const std::function<bool()>& done)
+{
+    wxStopWatch bound;
+    while (!done() && bound.Time() < 20000) wxTheApp->Yield(true);
+    return done();
+}
