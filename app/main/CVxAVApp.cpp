@@ -12,6 +12,8 @@
 #include <filesystem>
 
 #include "AppLanguage.h"
+#include "AVAppFrameEntries.h"
+#include "AVRibbonBarEntries.h"
 #include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
@@ -22,8 +24,8 @@
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
-#include "CVxAVPageViewCommands.h"
 #include "CVxAVPageViewEntries.h"
+#include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVUtils.h"
 #include "CVxAutoRecovery.h"
 #include "CVxDefaultViewerDlg.h"
@@ -131,7 +133,7 @@ void GiveUserGuideF1()
         !IsZevaDoriEntryBuilt(AVElementResourceSetShortcut_Internal_Slot))
         return;
     QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [] {
-        void* element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
+        AVElementResource element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
             VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), AtomOf("AVRibbon:Help:category"),
             AtomOf("AVRibbon:Panel:Help"), AtomOf("AVRibbon:Btn:UserGuide"));
         if (element) VX_ENTRY(gZevaDoriHFT, AVElementResourceSetShortcut_Internal)(element, kHelpKey, 0);
@@ -281,6 +283,8 @@ ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
+    InstallRibbonBarEntries();
+    InstallAppFrameEntries();
     InstallPageViewEntries();
     InstallPreferenceEntries();
     InstallPropertiesEntries();
@@ -358,7 +362,6 @@ void CVxAVApp::AddPdfTemplate()
 void CVxAVApp::CreateMainFrame()
 {
     m_mainFrame = new CVxAVAppFrame(kProductName);
-    CVxAVPageViewCommands::Install(m_mainFrame->Commands());
     m_mainFrame->Show();
     // The user's shortcuts are stored before the frame and its ribbon go.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
@@ -399,6 +402,18 @@ void CVxAVApp::LoadPlugins()
         m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
         m_pluginLoader->InitPIHFT();
     });
+    LoadQuickAccessToolbar();
+}
+
+void CVxAVApp::LoadQuickAccessToolbar()
+{
+    // The user's buttons may name elements that plug-ins added.
+    QZ_GUARDED(kSource, kInitInstance, [this] {
+        if (auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame)) {
+            CVxAVQuickAccessToolbar::Load(frame->GetRibbon());
+            frame->GetRibbon().ForceRecalcLayout();
+        }
+    });
 }
 
 void CVxAVApp::OnPluginsLoaded()
@@ -406,6 +421,7 @@ void CVxAVApp::OnPluginsLoaded()
     if (!m_pluginLoader) return;
     m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepInit);
     m_mainFrame->Layout();
+    LoadQuickAccessToolbar();
     m_pluginLoader->InitPIHFT();
 }
 

@@ -45,6 +45,15 @@ CVxDocPropDlg::CVxDocPropDlg(int startTab, wxWindow* parent)
     Bind(wxEVT_CHAR_HOOK, &CVxDocPropDlg::OnCharHook, this);
 }
 
+int CVxDocPropDlg::RunForActiveDocument(int startTab)
+{
+    bool active = false;
+    QZ_GUARDED(kSource, "CVxDocPropDlg::DoModal", [&] { active = docprop::ActiveDoc() != nullptr; });
+    if (!active) return IdCancel;
+    CVxDocPropDlg dialog(startTab, nullptr);
+    return dialog.DoModal();
+}
+
 void CVxDocPropDlg::OnInitDialog()
 {
     m_summary = new CVxDocPropTabSummaryDlg(m_pageArea);

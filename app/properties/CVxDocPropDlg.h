@@ -21,6 +21,9 @@ public:
     // Any start index outside the tabs opens Summary.
     CVxDocPropDlg(int startTab, wxWindow* parent);
 
+    // Runs the dialog modally, without a parent, while a document is active; IdCancel without one.
+    static int RunForActiveDocument(int startTab);
+
     void SelectNextTab();
     CQzTabCtrl& Tabs() { return *m_tabs; }
     int StartTab() const { return m_startTab; }

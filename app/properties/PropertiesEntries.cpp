@@ -2,7 +2,6 @@
 
 #include "CVxDocPropDlg.h"
 #include "CVxObjPropsDlg.h"
-#include "DocPropDocument.h"
 #include "HostTables.h"
 #include "ProgramModuleScope.h"
 #include "TypedHostEntry.h"
@@ -19,9 +18,7 @@ std::wstring TitleText(const wchar_t* title)
 void AVAppShowDocumentProperties_Internal()
 {
     ProgramModuleScope scope;
-    if (!docprop::ActiveDoc()) return;
-    CVxDocPropDlg dialog(CVxDocPropDlg::kSecurityTab, nullptr);
-    dialog.DoModal();
+    CVxDocPropDlg::RunForActiveDocument(CVxDocPropDlg::kSecurityTab);
 }
 
 AVObjProps AVObjPropsNew_Internal(const wchar_t* title, CosObj object)

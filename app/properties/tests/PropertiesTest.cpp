@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <wx/timer.h>
+
 #include "CVxDocPropDlg.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
@@ -15,6 +17,7 @@
 namespace {
 
 constexpr int kTestMajorVersion = 97;
+constexpr int kWatchMs = 10;
 
 }  // namespace
 
@@ -92,13 +95,17 @@ void PropertiesTest::SendCommand(wxWindow* control, wxEventType type, int value)
 int PropertiesTest::StartTabOfDialogOpenedBy(const std::function<void()>& step)
 {
     int shownTab = -1;
-    wxTheApp->CallAfter([&] {
+    // The dialog may open at once or once the command's event is over: looked for until it shows.
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* dialog = dynamic_cast<CVxDocPropDlg*>(window); dialog && dialog->IsModal()) {
                 shownTab = dialog->Tabs().Selection();
                 dialog->EndDialog(CVxDocPropDlg::IdCancel);
             }
     });
+    watch.Start(kWatchMs);
     step();
+    PumpUntil([&] { return shownTab >= 0; });
     return shownTab;
 }
