@@ -318,7 +318,7 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
     case R::Redo: CVxAVUndoCommands::Execute(m_ribbon, id); break;
     case R::AccountNote: CVxAVFrameCommands::ShowAccountNote(); break;
     case R::Preferences: CallAfter([] { CVxPrefDlg::RunModal(); }); break;
-    case R::DocumentProperties: CallAfter([] { CVxDocPropDlg::RunForActiveDocument(); }); break;
+    case R::DocumentProperties: CallAfter([] { CVxDocPropDlg::RunForActiveDocument(CVxDocPropDlg::kSummaryTab); }); break;
     default: break;
     }
 }
