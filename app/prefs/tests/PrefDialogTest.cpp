@@ -431,19 +431,17 @@ TEST_F(PrefDialogTest, TheZoomTakesPercentagesAndRefusesTheRestAsItsFieldIsLeft)
 
 TEST_F(PrefDialogTest, ApplyingTheAppearancePageRunsTheColourSchemeEveryTime)
 {
-    static std::vector<int> schemes;
-    for (int id = PrefMainWindow::kFirstColorScheme; id < PrefMainWindow::kFirstColorScheme + 3; ++id)
-        Frame().Commands().On(id, [](const vx::fw::CommandEvent& event) { schemes.push_back(event.id); });
+    std::vector<int> schemes;
     CVxPrefDlg dialog(&Frame());
     dialog.SetStartPage(22);
     Open(dialog);
     auto& look = *dynamic_cast<CVxPrefInterfaceDlg*>(dialog.GetPage(22));
     EXPECT_TRUE(dialog.Apply());
+    schemes.push_back(Frame().GetColorScheme());
     Choose(&look, CVxPrefInterfaceDlg::kColorSchemeId, 2);
     look.HistoryLength().Field()->SetValue("0");
     EXPECT_TRUE(dialog.Apply());
-    for (int id = PrefMainWindow::kFirstColorScheme; id < PrefMainWindow::kFirstColorScheme + 3; ++id)
-        Frame().Commands().Remove(id);
+    schemes.push_back(Frame().GetColorScheme());
     EXPECT_EQ(schemes, (std::vector<int>{32882, 32884}));
     EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefInterfaceHistoryListLength"});
     look.RecentLength().Field()->SetValue("0");
