@@ -14,6 +14,7 @@
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVUndoCommands.h"
+#include "CVxDocPropDlg.h"
 #include "CVxDocManager.h"
 #include "CVxPrefDlg.h"
 #include "HostApplication.h"
@@ -170,6 +171,7 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'Q', StandardIds::AppExit});
     keys.Add({control, 'Z', CVxAVUndoCommands::kUndo});
     keys.Add({control, 'Y', CVxAVUndoCommands::kRedo});
+    keys.Add({control, 'D', static_cast<std::uint16_t>(CVxDocPropDlg::kCommandId)});
     keys.Add({Accelerator::VirtualKey, kF1, StandardIds::Help});
     keys.Add({control, 'K', kPreferencesCommand});
     for (const Accelerator& key : zoomAndFullScreen) keys.Add(key);
@@ -268,6 +270,7 @@ bool CVxAVAppFrame::IsRouteAvailable(CVxAVFrameRoute route, int id) const
     case R::AccountNote:
     case R::SendToEvernote:
     case R::AddBookmark:
+    case R::DocumentProperties:
     case R::Preferences: return true;
     case R::BackstagePage: return id == kOpenPage || id == kSaveAsPage || m_backstage.HasPage(id);
     case R::FullScreen: return true;
@@ -315,6 +318,7 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
     case R::Redo: CVxAVUndoCommands::Execute(m_ribbon, id); break;
     case R::AccountNote: CVxAVFrameCommands::ShowAccountNote(); break;
     case R::Preferences: CallAfter([] { CVxPrefDlg::RunModal(); }); break;
+    case R::DocumentProperties: CallAfter([] { CVxDocPropDlg::RunForActiveDocument(CVxDocPropDlg::kSummaryTab); }); break;
     default: break;
     }
 }

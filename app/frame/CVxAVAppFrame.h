@@ -2,9 +2,9 @@
 // every command (and records it in the usage log and analytics first), the title with the
 // program's major version, the colour schemes, tab groups and their tab menu, full-screen mode
 // with its own shortcuts, the file commands (close, exit; open is the application's; save and
-// save as go to the document), dropped files, F1 for the user guide, Preferences (Ctrl+K), the timers that drive the
-// idle procedures, the window's placement from the last run, and the orderly close of the whole
-// program.
+// save as go to the document), dropped files, F1 for the user guide, Document Properties
+// (Ctrl+D) and Preferences (Ctrl+K), the timers that drive the idle procedures, the window's
+// placement from the last run, and the orderly close of the whole program.
 #pragma once
 
 #include <memory>

@@ -20,6 +20,7 @@
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
+#include "PropertiesEntries.h"
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
@@ -286,6 +287,7 @@ bool CVxAVApp::StartCore()
     InstallAppFrameEntries();
     InstallPageViewEntries();
     InstallPreferenceEntries();
+    InstallPropertiesEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);

@@ -23,6 +23,9 @@ constexpr int SlotOfEntry(const VxSlotName (&slots)[N], std::string_view name)
 }
 }  // namespace vx
 
+// The Object Properties dialog as its entries hand it out.
+typedef struct _t_AVObjProps* AVObjProps;
+
 // Results of the special-folder and special-file entries.
 enum AVSpecialFolderResult : ASInt32 {
     kAVFolderOK = 0,
@@ -375,7 +378,14 @@ enum AVSpecialFolderResult : ASInt32 {
        void* owner, ASInt32 commandId))                                                                     \
     X(AVMenuItemNewFromIDWithASText_Internal, AVMenuItem,                                                   \
       (ASText title, const char* name, AVMenu submenu, ASInt32 unused, char key, ASInt16 modifiers,        \
-       void* icon, void* owner, ASInt32 commandId))
+       void* icon, void* owner, ASInt32 commandId))                                                         \
+    X(AVAppShowDocumentProperties_Internal, void, ())                                                       \
+    X(AVObjPropsNew_Internal, AVObjProps, (const wchar_t* title, CosObj object))                            \
+    X(AVObjPropsAddTab_Internal, ASBool, (AVObjProps props, HWND panel, const wchar_t* title))              \
+    X(AVObjPropsShow_Internal, void, (AVObjProps props))                                                    \
+    X(AVObjPropsHide_Internal, void, (AVObjProps props))                                                    \
+    X(AVObjPropsClear_Internal, void, (AVObjProps props))                                                   \
+    X(AVObjPropsSelectTab_Internal, void, (AVObjProps props, ASInt32 index))
 
 #define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
     using name##_Proc = ret(*) params;                      \
