@@ -402,7 +402,7 @@ void CVxDocPropTabInitialViewDlg::SetDestAttr(PDDoc pdDoc, CosObj catalog)
                                 [&] { pageDict = VX_ENTRY(gPDModelHFT, PDModel_PageGetCosObj)(page); });
     VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
     if (!read) return;
-    // Coordinates the view keeps as they are are null, as the PDF specification asks.
+    // A null coordinate in a destination tells a reader to keep the one it shows.
     const CosObj unchanged = VX_ENTRY(gCOSHFT, COS_NewNull)();
     std::vector<CosObj> elements{pageDict};
     if (zoom == m_namedZoom[kFitPage]) {
