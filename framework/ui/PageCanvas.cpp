@@ -1,6 +1,7 @@
 #include "ui/PageCanvas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/dcclient.h>
 #include <wx/settings.h>
@@ -61,9 +62,25 @@ void PageCanvas::ResizeBuffer(const wxSize& size)
     if (m_buffer) cairo_surface_destroy(m_buffer);
     m_buffer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, wanted.x, wanted.y);
     m_bufferSize = wanted;
-    cairo_t* cr = CreateContext();
-    RenderBuffer(cr, wxRect(wanted));
+    m_stale = wxRegion(wxRect(wanted));
+}
+
+void PageCanvas::RenderStale()
+{
+    if (m_stale.IsEmpty()) return;
+    // Taken first: RenderBuffer may draw through CreateContext.
+    const wxRegion stale = std::exchange(m_stale, wxRegion());
+    cairo_t* cr = cairo_create(m_buffer);
+    for (wxRegionIterator it(stale); it; ++it) RectanglePath(cr, it.GetRect());
+    cairo_clip(cr);
+    RenderBuffer(cr, stale.GetBox());
     cairo_destroy(cr);
+}
+
+cairo_t* PageCanvas::CreateContext()
+{
+    RenderStale();
+    return cairo_create(m_buffer);
 }
 
 void PageCanvas::RenderBuffer(cairo_t* cr, const wxRect& area)
@@ -75,12 +92,8 @@ void PageCanvas::RenderBuffer(cairo_t* cr, const wxRect& area)
 
 void PageCanvas::InvalidateBuffer(const wxRect& area)
 {
-    cairo_t* cr = CreateContext();
-    RectanglePath(cr, area);
-    cairo_clip(cr);
-    RenderBuffer(cr, area);
-    cairo_destroy(cr);
-    Flush(area);
+    m_stale.Union(area.Intersect(wxRect(m_bufferSize)));
+    RefreshRect(area, false);
 }
 
 void PageCanvas::Flush(const wxRect& area)
@@ -95,6 +108,7 @@ void PageCanvas::OnPaint(wxPaintEvent&)
     wxPaintDC dc(this);
     auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
     if (!cr) return;
+    RenderStale();
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, m_bufferSize.x, m_bufferSize.y);
     cairo_clip(cr);
@@ -218,6 +232,7 @@ void PageCanvas::MultiplyRect(const wxRect& rect, const wxColour& tint)
 
 void PageCanvas::ShiftRect(const wxRect& rect, int dx, int dy)
 {
+    RenderStale();
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.width, rect.height);
     cairo_t* grab = cairo_create(copy);
     cairo_set_source_surface(grab, m_buffer, -rect.x, -rect.y);
@@ -235,8 +250,9 @@ void PageCanvas::ShiftRect(const wxRect& rect, int dx, int dy)
     cairo_surface_destroy(copy);
 }
 
-std::vector<std::uint32_t> PageCanvas::ReadPixels(const wxRect& area) const
+std::vector<std::uint32_t> PageCanvas::ReadPixels(const wxRect& area)
 {
+    RenderStale();
     const wxRect clipped = area.Intersect(wxRect(m_bufferSize));
     std::vector<std::uint32_t> pixels;
     pixels.reserve(static_cast<size_t>(std::max(clipped.width, 0)) * std::max(clipped.height, 0));
@@ -250,7 +266,7 @@ std::vector<std::uint32_t> PageCanvas::ReadPixels(const wxRect& area) const
     return pixels;
 }
 
-std::uint32_t PageCanvas::PixelAt(int x, int y) const
+std::uint32_t PageCanvas::PixelAt(int x, int y)
 {
     std::vector<std::uint32_t> pixel = ReadPixels(wxRect(x, y, 1, 1));
     return pixel.empty() ? 0 : pixel.front();

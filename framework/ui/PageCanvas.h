@@ -2,12 +2,16 @@
 // drawing area). Rendering, drawing outside paint, inverting, exclusive-or frames, tinting,
 // shifting and reading back all act on the buffer; Flush puts the result on screen. Child
 // scroll bars carry range, page and position; a corner box fills the gap between them.
+//
+// Rendering is lazy: resizing and InvalidateBuffer only mark areas stale, and RenderBuffer runs
+// once for all of them when the buffer is next painted, drawn on or read.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
 #include <cairo.h>
+#include <wx/region.h>
 #include <wx/scrolbar.h>
 
 #include "model/ScrollRange.h"
@@ -22,15 +26,14 @@ public:
 
     // The drawing area: the client area without the scroll bars.
     wxSize DrawingSize() const { return m_bufferSize; }
-    cairo_surface_t* Buffer() const { return m_buffer; }
 
-    // A context on the buffer for drawing outside paint (the caller destroys it); Flush shows
-    // what was drawn.
-    cairo_t* CreateContext() const { return cairo_create(m_buffer); }
+    // A context on the rendered buffer for drawing outside paint (the caller destroys it); Flush
+    // shows what was drawn.
+    cairo_t* CreateContext();
     void Flush(const wxRect& area);
     void FlushAll() { Flush(wxRect(m_bufferSize)); }
 
-    // Redraws the area of the buffer through RenderBuffer and shows it.
+    // Marks the area for RenderBuffer and asks for a paint; changes until then render once.
     void InvalidateBuffer(const wxRect& area);
 
     // Inverting twice restores the pixels exactly. Results are on screen after Flush.
@@ -47,8 +50,8 @@ public:
     void ShiftRect(const wxRect& rect, int dx, int dy);
 
     // The pixels of the area, row by row, as 0xAARRGGBB; outside pixels are left out.
-    std::vector<std::uint32_t> ReadPixels(const wxRect& area) const;
-    std::uint32_t PixelAt(int x, int y) const;
+    std::vector<std::uint32_t> ReadPixels(const wxRect& area);
+    std::uint32_t PixelAt(int x, int y);
 
     ScrollRange& Range(int orientation) { return orientation == wxHORIZONTAL ? m_hRange : m_vRange; }
     // Sets range, page and position and shows the bar when it has something to scroll.
@@ -57,7 +60,8 @@ public:
     wxScrollBar* ScrollBarOf(int orientation) const { return orientation == wxHORIZONTAL ? m_hBar : m_vBar; }
 
 protected:
-    // Fills an area of the buffer; the default paints it white.
+    // Fills an area of the buffer (the context is clipped to the stale parts); the default paints
+    // it white. Called only by the canvas, never on a size or update event of its own.
     virtual void RenderBuffer(cairo_t* cr, const wxRect& area);
     // A scroll request from a bar; the default moves to the target position.
     virtual void OnScrollRequest(int orientation, ScrollRange::Code code, int target);
@@ -68,11 +72,14 @@ private:
     void OnScroll(wxScrollEvent& event);
     void LayoutChildren();
     void ResizeBuffer(const wxSize& size);
+    // The one place RenderBuffer is called.
+    void RenderStale();
     void SyncBar(int orientation);
     void FillEvenOdd(const std::function<void(cairo_t*)>& path, cairo_operator_t op, const wxColour& colour);
 
     cairo_surface_t* m_buffer = nullptr;
     wxSize m_bufferSize;
+    wxRegion m_stale;
     wxScrollBar* m_hBar;
     wxScrollBar* m_vBar;
     wxWindow* m_corner;
