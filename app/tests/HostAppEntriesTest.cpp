@@ -1,4 +1,5 @@
 // Application entries reached through the "ZevaDori" table, and the application utilities.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -295,6 +296,8 @@ std::wstring Wide(const std::string& text)
 
 TEST(AppUtilities, AnAddressIsReachableWhenItAnswers200Or304)
 {
+    // libcurl and its chain of libraries load with the first check, not with the program.
+    EXPECT_EQ(dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD), nullptr);
     LoopbackHttpServer server;
     const std::string port = std::to_string(server.Port());
     struct Case {
