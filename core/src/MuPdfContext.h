@@ -5,6 +5,8 @@
 
 #include <mupdf/fitz.h>
 
+#include "MuPdfLocks.h"
+
 // Threading rule of the core. MuPDF contexts must not be shared between threads: the core keeps
 // one base context (with MuPDF's locks, so clones share the resource store and glyph cache) and
 // gives each thread its own clone on first use. MuPDF objects of one document may be used from
@@ -30,7 +32,7 @@ private:
     static void Unlock(void* user, int lock);
     static void Quiet(void* user, const char* message);
 
-    std::mutex m_locks[FZ_LOCK_MAX];
+    MuPdfLocks m_locks;
     fz_context* m_base = nullptr;
     std::mutex m_clonesMutex;
     std::vector<fz_context*> m_clones;
