@@ -12,7 +12,10 @@ PACKAGES=(
   libtiff-dev libpng-dev libidn-dev libhunspell-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev
   xvfb xauth x11-apps xdotool imagemagick
-  python3
+  clang libclang-rt-14-dev llvm
+  python3 openssl
+  # Apache's server and modules only (mod_dav for the WebDAV tests); no system service is set up.
+  apache2-bin
 )
 
 missing=()

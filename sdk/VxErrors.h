@@ -34,6 +34,11 @@ constexpr ASErrorCode kVxErrUnknownSecurityHandler = VxErrorCode(kVxErrSysPDDoc,
 constexpr ASErrorCode kVxErrNoPages = VxErrorCode(kVxErrSysPDDoc, 62);
 // A call on a document made from inside an operation on that same document (re-entered).
 constexpr ASErrorCode kVxErrDocBusy = VxErrorCode(kVxErrSysPDDoc, 63);
+// A save refused because another program rewrote, replaced or removed the document's file since it
+// was read.
+constexpr ASErrorCode kVxErrFileChanged = VxErrorCode(kVxErrSysPDDoc, 64);
+// A save whose new file did not read back as the document (the old file was left as it was).
+constexpr ASErrorCode kVxErrSaveNotReadable = VxErrorCode(kVxErrSysPDDoc, 65);
 
 // Operating-system errors carry the number a Windows caller knows.
 constexpr ASErrorCode kVxErrFileNotFound = VxErrorCode(kVxErrSysOS, 2);

@@ -47,6 +47,11 @@ AVDoc AVAppGetActiveDoc_Internal()
     return App().frontDocument;
 }
 
+ASInt32 AVAppGetNumDocs_Internal()
+{
+    return App().documents.GetSize();
+}
+
 void AVAppEnumDocs_Internal(AVDocEnumProc proc, void* clientData)
 {
     RequireArgument(reinterpret_cast<void*>(proc), kSource, __func__);
@@ -135,6 +140,7 @@ void InstallAVAppEntries()
     VX_SET_TYPED_ENTRY(t, AVAppGetVersion_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppGetLanguage_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppGetActiveDoc_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppGetNumDocs_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppEnumDocs_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppRegisterNotification_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppUnregisterNotification_Internal);

@@ -32,6 +32,12 @@ T To(intptr_t word)
     return reinterpret_cast<T>(word);
 }
 
+// A PDAnnot as it travels through "...": its one 64-bit word. PDAnnot itself has a default
+// member initialiser, which some compilers refuse to read with va_arg.
+struct AnnotWord {
+    uint64_t id;
+};
+static_assert(sizeof(AnnotWord) == sizeof(PDAnnot));
 }  // namespace
 
 AVNotificationArguments::AVNotificationArguments(AVNotificationShape shape, va_list arguments) : m_shape(shape)
@@ -46,7 +52,7 @@ AVNotificationArguments::AVNotificationArguments(AVNotificationShape shape, va_l
         break;
     case kAVShapeAnnotOperation:
         m_word[0] = Word(arguments);
-        m_annot = va_arg(arguments, PDAnnot);
+        m_annot.id = va_arg(arguments, AnnotWord).id;
         m_word[1] = va_arg(arguments, ASInt32);
         break;
     case kAVShapeWordShortWord:

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Utilities/CQzRegKey.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
@@ -24,7 +24,7 @@ std::string FormatKeyPath(const char* pattern, int major)
 bool KeyExists(const std::string& path)
 {
     CQzRegKey key;
-    return key.Open(HKEY_CURRENT_USER, QzUtf8ToWideOrEmpty(path).c_str(), kQzKeyRead);
+    return key.Open(HKEY_CURRENT_USER, vx::Utf8::ToWide(path, vx::Utf8Policy::Replace).c_str(), kQzKeyRead);
 }
 
 }  // namespace

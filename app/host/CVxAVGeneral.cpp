@@ -128,6 +128,14 @@ bool InBox(const HandleBox& box, ASInt32 x, ASInt32 y)
     return left <= x && x < left + kHandleSize && top <= y && y < top + kHandleSize;
 }
 
+// The destination records page views hand out (AVPageViewToDestInfo_Internal) come back here.
+void AVDestInfoDestroy_Internal(void* destInfo)
+{
+    auto* record = static_cast<PageViewDestInfo*>(destInfo);
+    if (!record || record->size != sizeof(PageViewDestInfo)) HostRaise(kVxErrBadRecord, kSource, __LINE__, __func__);
+    delete record;
+}
+
 }  // namespace
 
 ASInt32 AVRectHandleHitTest_Internal(const AVDevRect* rect, ASBool midHandles, ASInt32 x, ASInt32 y)
@@ -152,4 +160,5 @@ void InstallGeneralEntries()
     VX_SET_TYPED_ENTRY(t, AVAcquireSpecialFilePathNameWithASText_Internal);
     VX_SET_TYPED_ENTRY(t, AVAcquireSpecialFilePathName_Internal);
     VX_SET_TYPED_ENTRY(t, AVRectHandleHitTest_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDestInfoDestroy_Internal);
 }

@@ -6,7 +6,7 @@
 
 #include "CoreLibrary.h"
 #include "Files/QzTempFolder.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 
 namespace fs = std::filesystem;
 
@@ -135,7 +135,7 @@ ASInt32 CVxAVKnownFolders::FolderPath(ASInt32 category, ASInt32 folder, bool cre
     if (create) fs::create_directories(*system, error);
     fs::path result = *system;
     if (base == kAppData) result /= ProgramFolder(category, MajorOfCategory(category, *system));
-    if (*row->below) result /= QzUtf8ToWideOrEmpty(row->below);
+    if (*row->below) result /= vx::Utf8::ToWide(row->below, vx::Utf8Policy::Escape);
     path = result.wstring();
     return path.size() > kMaxPath ? 4 : 0;
 }

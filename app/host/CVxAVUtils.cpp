@@ -13,11 +13,11 @@
 #include <optional>
 
 #include "CVxAVKnownFolders.h"
-#include "CurlLibrary.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
 #include "Files/QzTempFolder.h"
-#include "Utilities/QzText.h"
+#include "GUI/QzCurlApi.h"
+#include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
@@ -81,7 +81,7 @@ size_t DiscardBody(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
-void SetReachOptions(const CurlLibrary& lib, CURL* curl, const std::string& url)
+void SetReachOptions(const QzCurlApi& lib, CURL* curl, const std::string& url)
 {
     lib.easySetopt(curl, CURLOPT_URL, url.c_str());
     lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -149,7 +149,7 @@ std::wstring CVxAVUtils::CreateUntitledFile(const std::string& folder)
         close(fd);
         const std::lock_guard lock(gUntitledLock);
         gUntitledFiles.push_back(name);
-        return QzUtf8ToWideOrEmpty(name);
+        return vx::Utf8::ToWide(name, vx::Utf8Policy::Escape);
     }
     return {};
 }
@@ -319,14 +319,13 @@ bool CVxAVUtils::CenterMainWindow()
 bool CVxAVUtils::IsURLReachable(const std::wstring& address)
 {
     std::string url;
-    if (!QzWideToUtf8(address, url) || url.empty()) return false;
-    const CurlLibrary* lib = CurlLibrary::Get();
-    if (!lib) return false;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(lib->easyInit(), lib->easyCleanup);
+    if (!vx::Utf8::Encode(address, vx::Utf8Policy::Strict, url) || url.empty()) return false;
+    const QzCurlApi& lib = QzCurl();
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easyInit(), lib.easyCleanup);
     if (!curl) return false;
-    SetReachOptions(*lib, curl.get(), url);
-    if (lib->easyPerform(curl.get()) != CURLE_OK) return false;
+    SetReachOptions(lib, curl.get(), url);
+    if (lib.easyPerform(curl.get()) != CURLE_OK) return false;
     long status = 0;
-    lib->easyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    lib.easyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     return status == kHttpOk || status == kHttpNotModified;
 }

@@ -12,7 +12,7 @@
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzRegistryPath.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 
@@ -72,7 +72,7 @@ bool Guarded(const char* function, int line, Body&& body)
 std::wstring AtomText(Atom atom)
 {
     const char* text = QZ_CALL(gCoreHFT, Core_AtomToString)(atom);
-    return text ? QzUtf8ToWideOrEmpty(text) : std::wstring();
+    return text ? vx::Utf8::ToWide(text, vx::Utf8Policy::Replace) : std::wstring();
 }
 
 std::wstring CabText(Cab cab, const char* key)

@@ -1,4 +1,4 @@
-// The core library, loaded from the program's own folder so that its CVxException is shared.
+// The core library, loaded globally from the program's own folder.
 #pragma once
 
 #include <string>

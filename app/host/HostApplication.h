@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Utilities/CQzArray.h"
+#include "CKMHandler.h"
 #include "CVxAVActionHandlerRegistry.h"
 #include "CVxAVAnnotHandlerRegistry.h"
 #include "CVxAVAppPreference.h"
@@ -14,6 +15,7 @@
 #include "CVxAVPageViewHooks.h"
 #include "CVxAVSelectionServerRegistry.h"
 #include "CVxAVToolRegistry.h"
+#include "CVxURLHandler.h"
 
 class HostApplication {
 public:
@@ -25,6 +27,9 @@ public:
     CVxAVPageViewHooks pageViewHooks;
     CVxAVAppPreference preferences;
     CVxAVIdleProcs idleProcs;
+    CVxURLHandler urlAccess;
+    // Shut down at exit: the application object is never destroyed.
+    CKMHandler analytics;
 
     // The main frame's window while it exists.
     HWND mainWindow = nullptr;

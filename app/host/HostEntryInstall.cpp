@@ -1,7 +1,9 @@
 #include "HostEntryInstall.h"
 
 #include "AVAppEntries.h"
+#include "AVAppInternetEntries.h"
 #include "AVAppRegistryEntries.h"
+#include "CVxAVAlert.h"
 #include "CVxAVCursors.h"
 #include "CVxAVGeneral.h"
 #include "CVxAVIdleProcs.h"
@@ -11,8 +13,10 @@ void InstallHostEntries()
 {
     InstallAVAppEntries();
     InstallAVAppRegistryEntries();
+    InstallAlertEntries();
     InstallGeneralEntries();
     InstallIdleProcEntries();
     InstallSysEntries();
     InstallWinEntries();
+    InstallInternetEntries();
 }

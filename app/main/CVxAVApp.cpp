@@ -2,18 +2,26 @@
 
 #include <wx/msgdlg.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <iterator>
 
+#include "CVxAVAppFrame.h"
+#include "CVxAVAppNotificationHandlers.h"
+#include "CVxAVDoc.h"
+#include "CVxAVDocEntries.h"
+#include "CVxAVPageView.h"
 #include "CVxAVUtils.h"
+#include "CVxUpdateCheck.h"
 #include "HostApplication.h"
-#include "PageView.h"
-#include "PdfDocument.h"
-#include "SkeletonFrame.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
+#include "model/ModuleState.h"
 #include "model/RecentFileList.h"
+#include "model/ResourceRegistry.h"
 #include "model/StringFormat.h"
 #include "tables/ASExtraTable.h"
 #include "tables/PDModelTable.h"
@@ -30,6 +38,7 @@ constexpr const char* kInitInstance = "CVxAVApp::InitInstance";
 constexpr const char* kRun = "CVxAVApp::Run";
 constexpr const char* kExitInstance = "CVxAVApp::ExitInstance";
 constexpr const wchar_t* kProductName = L"Velox Zenit";
+constexpr const wchar_t* kProgramModule = L"VeloxPDF";
 constexpr const char* kCannotLoadCore = "Cannot load vpdf.dll";
 constexpr int kRecentFileCount = 10;
 constexpr int kRecentFileDisplayLength = 30;
@@ -60,9 +69,13 @@ void RemoveLastUsedPreferences()
     if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, kLastUsed)) VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, kLastUsed);
 }
 
-bool IsPdfArgument(const wxString& argument)
+// The command line's switches; every other argument names a file.
+bool IsSwitch(const wxString& argument)
 {
-    return argument.Lower().EndsWith(".pdf");
+    static const char* const kSwitches[] = {"/c", "/cv", "/m", "/w", "/r", "/fdf", "/drop", "/rm", "/ins=after",
+                                            "/ins=before", "/p", "/pt", "/o", "/temp", "/h"};
+    const wxString lower = argument.Lower();
+    return std::any_of(std::begin(kSwitches), std::end(kSwitches), [&lower](const char* s) { return lower == s; });
 }
 
 }  // namespace
@@ -80,18 +93,22 @@ bool CVxAVApp::InitInstance()
     // Long work in the common library looks for Escape through the framework's pump.
     QzSetEscapePump(&vx::fw::MessagePump::PumpEscape);
     SetAppDisplayName(kProductName);
+    vx::fw::ModuleState::SetCurrent(&vx::fw::ResourceRegistry::Module(kProgramModule));
     SetSettings(&m_settings);
     LoadRecentFiles();
     // A core that cannot start is unwound by the session; nothing else is taken before it.
     if (!StartCore()) return false;
     InitializeHostState();
+    TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
+    TheHostApplication().analytics.StartDailyTimer();
     LoadPlugins();
     QZ_GUARDED(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
+    RegisterNotificationHandlers();
     OpenCommandLineFiles();
     FinishStartup();
     return true;
@@ -101,11 +118,14 @@ int CVxAVApp::Run()
 {
     QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
+    CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     return Application::OnRun();
 }
 
 int CVxAVApp::ExitInstance()
 {
+    CVxUpdateCheck::Stop();
+    TheHostApplication().analytics.Shutdown();
     if (m_initialized) {
         m_initialized = false;
         NotifyQuitAndUnloadPlugins();
@@ -117,6 +137,7 @@ int CVxAVApp::ExitInstance()
 
 bool CVxAVApp::StartCore()
 {
+    InstallDocumentEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);
@@ -154,11 +175,7 @@ void CVxAVApp::UpdateFirstRunFlag()
 
 void CVxAVApp::AddPdfTemplate()
 {
-    Documents().AddTemplate(std::make_unique<vx::fw::DocumentTemplate>(
-        L"PDF Files", L".pdf", [] { return std::make_unique<PdfDocument>(); },
-        [](wxWindow* parent, vx::fw::Document& document) {
-            return new PageView(parent, static_cast<PdfDocument&>(document));
-        }));
+    Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
 }
 
 void CVxAVApp::LoadRecentFiles()
@@ -171,11 +188,9 @@ void CVxAVApp::LoadRecentFiles()
 
 void CVxAVApp::CreateMainFrame()
 {
-    m_mainFrame = new SkeletonFrame(kProductName);
+    m_mainFrame = new CVxAVAppFrame(kProductName);
     m_mainFrame->Show();
-    HostApplication& app = TheHostApplication();
-    app.idleProcs.ClearPending();
-    app.frontDocument = nullptr;
+    TheHostApplication().idleProcs.ClearPending();
 }
 
 void CVxAVApp::LoadPlugins()
@@ -196,10 +211,18 @@ void CVxAVApp::OnPluginsLoaded()
     m_pluginLoader->InitPIHFT();
 }
 
+void CVxAVApp::RegisterNotificationHandlers()
+{
+    QZ_GUARDED(kSource, kInitInstance, [] {
+        RegisterHostNotificationHandlers();
+        CVxAVPageView::RegisterModuleNotifications();
+    });
+}
+
 void CVxAVApp::OpenCommandLineFiles()
 {
     for (int i = 1; i < argc; ++i)
-        if (IsPdfArgument(argv[i])) Documents().OpenDocument(argv[i].ToStdWstring());
+        if (!IsSwitch(argv[i])) Documents().OpenDocument(argv[i].ToStdWstring());
 }
 
 void CVxAVApp::FinishStartup()
@@ -210,6 +233,7 @@ void CVxAVApp::FinishStartup()
     QZ_GUARDED(kSource, kInitInstance, [&app] {
         if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
     });
+    app.analytics.RecordStartup();
 }
 
 void CVxAVApp::NotifyQuitAndUnloadPlugins()
@@ -220,6 +244,8 @@ void CVxAVApp::NotifyQuitAndUnloadPlugins()
         app.BroadcastNotification(AVAppShuttingDown_Selector);
         app.tools.CallExitProcedures();
         RemoveLastUsedPreferences();
+        CVxAVPageView::UnregisterModuleNotifications();
+        UnregisterHostNotificationHandlers();
         if (m_pluginLoader) m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepUnload);
     });
 }

@@ -35,6 +35,8 @@ private:
     void LoadRecentFiles();
     void CreateMainFrame();
     void LoadPlugins();
+    // The host's and the page views' handlers of document notifications.
+    void RegisterNotificationHandlers();
     // The idle pass of the plug-in loader has loaded the remaining plug-ins.
     void OnPluginsLoaded();
     void OpenCommandLineFiles();

@@ -9,7 +9,7 @@
 
 std::wstring FakeLoaderHost::DisabledPlugins()
 {
-    if (failReading) throw new CVxException(kVxErrGeneral);
+    if (failReading) CVxException::Throw(kVxErrGeneral);
     return disabled;
 }
 

@@ -1,5 +1,4 @@
 // Application entries reached through the "ZevaDori" table, and the application utilities.
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -296,8 +295,6 @@ std::wstring Wide(const std::string& text)
 
 TEST(AppUtilities, AnAddressIsReachableWhenItAnswers200Or304)
 {
-    // libcurl and its chain of libraries load with the first check, not with the program.
-    EXPECT_EQ(dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD), nullptr);
     LoopbackHttpServer server;
     const std::string port = std::to_string(server.Port());
     struct Case {

@@ -10,7 +10,7 @@
 #include "CoreBinding.h"
 #include "HostEntryInstall.h"
 #include "HostTables.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -31,12 +31,12 @@ struct FakeText {
 
 void RaiseError(ASErrorCode code, const char*, int, const char*)
 {
-    throw new CVxException(code);
+    CVxException::Throw(code);
 }
 
 void RaiseErrorWithMessage(const char*, ASErrorCode code, intptr_t, const char*, int)
 {
-    throw new CVxException(code);
+    CVxException::Throw(code);
 }
 
 Atom AtomFromString(const char* text)
@@ -96,7 +96,7 @@ ASErrorCode CreateFolder(ASFileSys, ASPathName pathName, ASBool)
 
 ASText TextFromString(const char* text, ASInt32)
 {
-    return reinterpret_cast<ASText>(new FakeText{QzUtf8ToWideOrEmpty(text)});
+    return reinterpret_cast<ASText>(new FakeText{vx::Utf8::ToWide(text, vx::Utf8Policy::Replace)});
 }
 
 const wchar_t* TextGetUnicode(ASText text)
@@ -151,7 +151,7 @@ std::vector<FakeCosObject> gObjects;
 const FakeCosObject& Object(CosObj obj, ASInt32 type)
 {
     const FakeCosObject& object = gObjects.at(obj.id);
-    if (object.type != type) throw new CVxException(kVxErrBadParameter);
+    if (object.type != type) CVxException::Throw(kVxErrBadParameter);
     return object;
 }
 

@@ -38,7 +38,7 @@ void OnDoc(AVDoc doc, void* name)
 void OnPreference(const char* cabinet, const char* key, void* name)
 {
     gCalls.push_back({static_cast<const char*>(name), {reinterpret_cast<intptr_t>(cabinet), reinterpret_cast<intptr_t>(key)}});
-    if (std::string(static_cast<const char*>(name)) == "raising") throw new CVxException(kVxErrGeneral);
+    if (std::string(static_cast<const char*>(name)) == "raising") CVxException::Throw(kVxErrGeneral);
 }
 
 void OnPageViewChanged(AVPageView pageView, ASInt32 flags, void* name)

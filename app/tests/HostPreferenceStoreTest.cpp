@@ -10,7 +10,7 @@
 #include "HostFakeCore.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzRegKey.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "VxTableCells.h"
 #include "cabinet/CabinetEntries.h"
 #include "tables/ASExtraTable.h"
@@ -51,7 +51,7 @@ void ServeCabinets(HostFakeCore& core)
 bool KeyExists(const std::string& path)
 {
     CQzRegKey key;
-    return key.Open(HKEY_CURRENT_USER, QzUtf8ToWideOrEmpty(path).c_str(), kQzKeyRead);
+    return key.Open(HKEY_CURRENT_USER, vx::Utf8::ToWide(path, vx::Utf8Policy::Replace).c_str(), kQzKeyRead);
 }
 
 // Writes a tree with one preference under the key of a version.
@@ -131,7 +131,7 @@ TEST_F(PreferenceStore, SubCabinetsAreMadeOnceAndKeptByTheRoot)
 TEST_F(PreferenceStore, AFailedLoadLeavesAnEmptyRootAndALoggedBlock)
 {
     core.asExtra[ASExtra_CabLoadFromRegistry_Slot] = Entry(+[](const char*, const char*) -> Cab {
-        throw new CVxException(0x40000001);
+        CVxException::Throw(0x40000001);
     });
     CVxAVAppPreference store;
     EXPECT_FALSE(store.Load("Software\\Velox\\Zenit\\9.0\\Settings\\Preferences", nullptr));

@@ -213,7 +213,7 @@ ASBool Passing(AVPageView, ASInt32, ASInt32, ASInt16, ASInt16, void* name)
 ASBool Raising(AVPageView, ASInt32, ASInt32, ASInt16, ASInt16, void* name)
 {
     gHookCalls.emplace_back(static_cast<const char*>(name));
-    throw new CVxException(kVxErrGeneral);
+    CVxException::Throw(kVxErrGeneral);
 }
 
 void Drawing(AVPageView, AVDevRect, void* name)

@@ -1,26 +1,21 @@
-// The host over the real core: host tables, errors across modules, documents.
+// The host over the real core: host tables and errors across modules.
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <stdexcept>
 
 #include "CVxException.h"
 #include "CoreBinding.h"
-#include "CoreDocument.h"
 #include "HostSession.h"
 #include "HostTables.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
-#include "VxTestPdf.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/WinSlots.h"
 #include "tables/ZevaDoriSlots.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -168,80 +163,6 @@ TEST(CoreSession, ACoreErrorIsCaughtInTheProgramAndInAPlugIn)
     ASSERT_NE(raiseAndCatch, nullptr);
     EXPECT_EQ(raiseAndCatch(gCoreHFT.table, kVxErrBadRecord), kVxErrBadRecord);
     dlclose(plugIn);
-}
-
-class CoreDocumentTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() / ("vx-doc-" + std::to_string(getpid()));
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
-    fs::path m_folder;
-};
-
-uint32_t PixelAt(const PageImage& image, int x, int y)
-{
-    return reinterpret_cast<const uint32_t*>(image.pixels.data() + size_t(y) * image.stride)[x] & 0xFFFFFF;
-}
-
-int DarkPixels(const PageImage& image, int left, int top, int right, int bottom)
-{
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) n += PixelAt(image, x, y) < 0x404040 ? 1 : 0;
-    return n;
-}
-
-TEST_F(CoreDocumentTest, RendersTheFirstPageWithItsTextOnWhite)
-{
-    const std::string path = (m_folder / "two.pdf").string();
-    ASSERT_TRUE(vxtest::WriteTextPdf(path, {"Hello", "World"}));
-    ASErrorCode error = -1;
-    std::unique_ptr<CoreDocument> doc = CoreDocument::Open(path, &error);
-    ASSERT_NE(doc, nullptr) << std::hex << error;
-    EXPECT_EQ(error, 0);
-    EXPECT_EQ(doc->PageCount(), 2);
-    const ASDoublePoint size = doc->PageSize(0);
-    EXPECT_DOUBLE_EQ(size.h, 612);
-    EXPECT_DOUBLE_EQ(size.v, 792);
-
-    const PageImage image = doc->RenderPage(0, 0.5);
-    ASSERT_EQ(image.width, 306);
-    ASSERT_EQ(image.height, 396);
-    // Baseline 700 pt up is 46 px down at half size; 48 pt letters rise about 17 px above it.
-    EXPECT_GT(DarkPixels(image, 36, 28, 200, 47), 50);
-    EXPECT_EQ(DarkPixels(image, 0, 60, image.width, image.height), 0);
-    EXPECT_EQ(PixelAt(image, 150, 300), 0xFFFFFFu);
-}
-
-TEST_F(CoreDocumentTest, AFileThatIsNoPdfOrMissingGivesNoDocumentAndACode)
-{
-    const fs::path notPdf = m_folder / "note.pdf";
-    std::FILE* f = std::fopen(notPdf.c_str(), "w");
-    std::fputs("not a PDF", f);
-    std::fclose(f);
-    for (const fs::path& path : {notPdf, m_folder / "missing.pdf"}) {
-        ASErrorCode error = 0;
-        EXPECT_EQ(CoreDocument::Open(path.string(), &error), nullptr) << path;
-        EXPECT_NE(error, 0) << path;
-    }
-}
-
-TEST(PageToDeviceMatrix, TurnsThePageTopLeftCornerByRotation)
-{
-    struct Case {
-        int rotate;
-        double x, y;  // where the page's top-left corner lands
-    };
-    const ASDoubleRect crop{10, 802, 622, 10};  // 612 x 792 with an offset origin
-    for (const Case& c : {Case{0, 0, 0}, Case{90, 396, 0}, Case{180, 306, 396}, Case{270, 0, 306}, Case{-90, 0, 306}}) {
-        const ASDoubleMatrix m = CoreDocument::PageToDeviceMatrix(crop, c.rotate, 0.5);
-        EXPECT_DOUBLE_EQ(m.a * crop.left + m.c * crop.top + m.e, c.x) << c.rotate;
-        EXPECT_DOUBLE_EQ(m.b * crop.left + m.d * crop.top + m.f, c.y) << c.rotate;
-    }
 }
 
 }  // namespace

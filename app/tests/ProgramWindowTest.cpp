@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
@@ -16,11 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kBoundMs = ProgramWindows::kBoundMs;
-// Room for the document tab's border at the window's left edge.
-constexpr int kTabBorder = 4;
 const std::string kTitle = "Velox Zenit";
-// The main window's caption while the test document is active.
-const std::string kDocumentTitle = "hello\\.pdf - " + kTitle;
+// The main window's caption while the test document is active: its title loses ".pdf".
+const std::string kDocumentTitle = "hello - " + kTitle;
 
 using Windows = ProgramWindows;
 
@@ -32,51 +32,25 @@ PixelRect GeometryOf(const std::string& window)
     return r;
 }
 
-void ClickAt(int x, int y)
-{
-    std::system(("xdotool mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " click 1").c_str());
-}
-
 bool IsWhite(Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; }
 bool IsDark(Rgb c) { return c.r < 80 && c.g < 80 && c.b < 80; }
-bool IsGrey(Rgb c) { return c.r == c.g && c.g == c.b && c.r > 100 && c.r < 160; }
-bool IsCrossRed(Rgb c) { return c.r > 170 && c.g < 80 && c.b < 80; }
 
-// The bounding box of the pixels inside the window that pass the test, in the rows that do.
-template <typename RowTest, typename PixelTest>
-PixelRect AreaOf(const ScreenShot& shot, const PixelRect& frame, RowTest row, PixelTest pixel)
+// The page shown at fit width: the white run across a row low in the window (below the tabs),
+// followed up to the page's top edge. Empty when no page is shown.
+PixelRect PageArea(const ScreenShot& shot, const PixelRect& frame)
 {
     const PixelRect window = shot.Clip(frame);
-    int left = window.x + window.width, top = window.y + window.height, right = -1, bottom = -1;
-    for (int y = window.y; y < window.y + window.height; ++y) {
-        if (!row(y)) continue;
-        for (int x = window.x; x < window.x + window.width; ++x)
-            if (pixel(shot.At(x, y))) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    }
-    return right < 0 ? PixelRect{0, 0, 0, 0} : PixelRect{left, top, right - left + 1, bottom - top + 1};
-}
-
-// The page: the white pixels in the rows where the page view's grey meets the window's left edge
-// (the ribbon above it has white parts of its own).
-PixelRect WhiteArea(const ScreenShot& shot, const PixelRect& frame)
-{
-    return AreaOf(shot, frame, [&](int y) { return IsGrey(shot.At(frame.x + kTabBorder, y)); }, IsWhite);
-}
-
-// The ribbon's close button: its red cross.
-PixelRect CrossArea(const ScreenShot& shot, const PixelRect& frame)
-{
-    return AreaOf(shot, frame, [](int) { return true; }, IsCrossRed);
-}
-
-// A part of the page given in fractions of its width and height.
-PixelRect PartOf(const PixelRect& page, double left, double top, double right, double bottom)
-{
-    return PixelRect{page.x + int(page.width * left), page.y + int(page.height * top),
-                     int(page.width * (right - left)), int(page.height * (bottom - top))};
+    const int row = window.y + window.height * 3 / 4;
+    int left = -1, right = -1;
+    for (int x = window.x; x < window.x + window.width; ++x)
+        if (IsWhite(shot.At(x, row))) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    if (left < 0 || right - left < window.width / 2) return PixelRect{0, 0, 0, 0};
+    int top = row;
+    while (top > window.y && IsWhite(shot.At(left + 2, top - 1)) && IsWhite(shot.At(right - 2, top - 1))) --top;
+    return PixelRect{left, top, right - left + 1, window.y + window.height - top};
 }
 
 class ProgramWindowTest : public ::testing::Test {
@@ -104,16 +78,38 @@ protected:
         return Windows::WaitFor(program, count, title);
     }
 
-    // Painting follows the window's appearance; waits for a page of letter proportions.
+    // Painting follows the window's appearance.
     PixelRect WaitForPage(const PixelRect& frame, ScreenShot& shot)
     {
         PixelRect page{0, 0, 0, 0};
         Windows::WaitUntil([&] {
             shot = ScreenShot::Take(m_folder.string());
-            page = WhiteArea(shot, frame);
-            return page.height > 200 && std::abs(page.width * 792.0 / page.height - 612.0) < 12.0;
+            page = PageArea(shot, frame);
+            return page.width > 0;
         });
         return page;
+    }
+
+    // Dismisses the program's message while its main window shows `mainTitle` and waits until the
+    // message is gone. A new message window may carry the main window's title for a moment, so
+    // the message is taken once each title is where it belongs.
+    static void DismissMessage(ProgramProcess& program, const std::string& mainTitle)
+    {
+        const size_t withProgramTitle = mainTitle == kTitle ? 2 : 1;
+        std::string message;
+        Windows::WaitUntil([&] {
+            const std::vector<std::string> messages = Windows::Titled(program, kTitle);
+            if (messages.size() != withProgramTitle || Windows::Titled(program, mainTitle).size() != withProgramTitle)
+                return false;
+            message = messages.back();
+            return true;
+        });
+        ASSERT_FALSE(message.empty()) << "no message window";
+        Windows::PressKeys(message, "Return");
+        ASSERT_TRUE(Windows::WaitUntil([&] {
+            const std::vector<std::string> shown = Windows::Titled(program, kTitle);
+            return std::find(shown.begin(), shown.end(), message) == shown.end();
+        }));
     }
 
     static void ExitAndExpectSuccess(ProgramProcess& program, const std::string& window)
@@ -127,7 +123,7 @@ protected:
     std::string m_program;
 };
 
-TEST_F(ProgramWindowTest, ShowsTheFirstPageScaledToFitAndExitsCleanlyOnClose)
+TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
 {
     ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1, kDocumentTitle);
@@ -138,36 +134,32 @@ TEST_F(ProgramWindowTest, ShowsTheFirstPageScaledToFitAndExitsCleanlyOnClose)
     ScreenShot shot;
     const PixelRect page = WaitForPage(frame, shot);
     ASSERT_TRUE(shot.SavePng(std::string(VX_ARTIFACT_DIR) + "/program-with-document.png"));
-    ASSERT_GT(page.height, 200) << "no page shown";
-    EXPECT_NEAR(page.width * 792.0 / page.height, 612.0, 12.0);
-
-    // The text line lies in the top eighth, from one eighth of the width in.
-    EXPECT_GT(shot.Count(PartOf(page, 0.10, 0.06, 0.60, 0.14), IsDark), 100);
-    EXPECT_EQ(shot.Count(PartOf(page, 0.05, 0.20, 0.95, 0.95), IsDark), 0);
-    const PixelRect pageInside = PartOf(page, 0.05, 0.20, 0.95, 0.95);
-    EXPECT_EQ(shot.Count(pageInside, IsWhite), pageInside.width * pageInside.height);
-    // Grey around the page, inside the window.
-    const PixelRect leftOfPage{frame.x + kTabBorder, page.y, page.x - frame.x - kTabBorder, page.height};
-    EXPECT_GT(shot.Count(leftOfPage, IsGrey), 0);
-    EXPECT_EQ(shot.Count(leftOfPage, IsGrey), leftOfPage.width * leftOfPage.height);
+    ASSERT_GT(page.width, frame.width / 2) << "no page shown";
+    // At fit width the page spans the window but for its margins; its top edge shows.
+    EXPECT_GT(page.y, frame.y);
+    EXPECT_FALSE(IsWhite(shot.At(page.x - 2, page.y + 20))) << "no background beside the page";
+    // "Hello Velox" lies between 55 and 95 points below the top edge, from 72 points in.
+    const double scale = page.width / 612.0;
+    const PixelRect line{page.x + int(72 * scale), page.y + int(55 * scale), int(230 * scale), int(40 * scale)};
+    EXPECT_GT(shot.Count(line, IsDark), 100);
+    const PixelRect below{page.x + 10, page.y + int(120 * scale), page.width - 20, int(300 * scale)};
+    EXPECT_EQ(shot.Count(below, IsDark), 0);
 
     ExitAndExpectSuccess(program, window);
 }
 
-TEST_F(ProgramWindowTest, TheRibbonsCloseButtonClosesTheDocument)
+TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)
 {
     ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     const PixelRect frame = GeometryOf(window);
     ScreenShot shot;
-    ASSERT_GT(WaitForPage(frame, shot).height, 200) << "no page shown";
-    const PixelRect cross = CrossArea(shot, frame);
-    ASSERT_GT(cross.width, 10) << "no close button";
+    ASSERT_GT(WaitForPage(frame, shot).width, 0) << "no page shown";
 
-    ClickAt(cross.x + cross.width / 2, cross.y + cross.height / 2);
+    Windows::PressKeys(window, "ctrl+w");
     EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kTitle).size() == 1; })) << "the title kept the document";
-    EXPECT_TRUE(Windows::WaitUntil([&] { return WhiteArea(ScreenShot::Take(m_folder.string()), frame).height == 0; }))
+    EXPECT_TRUE(Windows::WaitUntil([&] { return PageArea(ScreenShot::Take(m_folder.string()), frame).width == 0; }))
         << "the page is still shown";
     EXPECT_TRUE(program.IsRunning());
 
@@ -177,13 +169,28 @@ TEST_F(ProgramWindowTest, TheRibbonsCloseButtonClosesTheDocument)
 TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
 {
     ProgramProcess program(m_program, {(m_folder / "missing.pdf").string()}, (m_folder / "stderr.txt").string());
-    const std::string message = WaitForWindows(program, 2);
-    ASSERT_FALSE(message.empty()) << "no message window";
-    Windows::PressKeys(message, "Return");
-    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kTitle).size() == 1; }));
+    DismissMessage(program, kTitle);
     EXPECT_TRUE(program.IsRunning());
 
     ExitAndExpectSuccess(program, Windows::Titled(program, kTitle).front());
+}
+
+TEST_F(ProgramWindowTest, BadArgumentsBesideAGoodOneAreEachReportedAndTheDocumentStaysOpen)
+{
+    const fs::path folder = m_folder / "folder";
+    fs::create_directory(folder);
+    std::ofstream(m_folder / "empty.pdf").close();
+    ProgramProcess program(m_program, {WriteHelloPdf(), folder.string(), (m_folder / "empty.pdf").string()},
+                           (m_folder / "stderr.txt").string());
+    DismissMessage(program, kDocumentTitle);
+    DismissMessage(program, kDocumentTitle);
+    const std::string window = WaitForWindows(program, 1, kDocumentTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    ScreenShot shot;
+    EXPECT_GT(WaitForPage(GeometryOf(window), shot).width, 0) << "the good document is not shown";
+    EXPECT_TRUE(program.IsRunning());
+
+    ExitAndExpectSuccess(program, window);
 }
 
 TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)

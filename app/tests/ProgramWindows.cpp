@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <thread>
 
 bool ProgramWindows::WaitUntil(const std::function<bool()>& done)
@@ -17,10 +18,18 @@ bool ProgramWindows::WaitUntil(const std::function<bool()>& done)
 
 std::vector<std::string> ProgramWindows::Titled(const ProgramProcess& program, const std::string& title)
 {
+    // The search also reports windows whose title only contains a match (a message titled like the
+    // program beside the main window titled after its document), so each title is checked whole.
+    const std::regex whole(title);
     std::vector<std::string> ids;
-    std::string all = Output("xdotool search --onlyvisible --pid " + std::to_string(program.Pid()) + " --name '^" +
-                             title + "$' 2>/dev/null");
-    for (size_t end; (end = all.find('\n')) != std::string::npos; all.erase(0, end + 1)) ids.push_back(all.substr(0, end));
+    std::string all = Output("xdotool search --onlyvisible --pid " + std::to_string(program.Pid()) + " --name '" +
+                             title + "' 2>/dev/null");
+    for (size_t end; (end = all.find('\n')) != std::string::npos; all.erase(0, end + 1)) {
+        const std::string id = all.substr(0, end);
+        std::string name = Output("xdotool getwindowname " + id + " 2>/dev/null");
+        if (!name.empty() && name.back() == '\n') name.pop_back();
+        if (std::regex_match(name, whole)) ids.push_back(id);
+    }
     return ids;
 }
 

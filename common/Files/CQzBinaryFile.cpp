@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "Utilities/CQzError.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 
 namespace {
 constexpr int kCannotOpen = 18050;
@@ -16,7 +16,7 @@ constexpr int kCannotWrite = 18056;
 
 bool CQzBinaryFile::Open(const CQzFilePath& path, int flags)
 {
-    const std::string file = QzWideToUtf8OrEmpty(path.GetPath());
+    const std::string file = vx::Utf8::FromWide(path.GetPath(), vx::Utf8Policy::Escape);
     int access = (flags & kRead) && (flags & kWrite) ? O_RDWR : (flags & kWrite) ? O_WRONLY : O_RDONLY;
     if (flags & kCreateAlways) access |= O_CREAT | O_TRUNC;
     const int fd = file.empty() ? -1 : open(file.c_str(), access | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -11,6 +11,8 @@ public:
     virtual ~CQzFile();
 
     bool IsOpen() const { return m_fd >= 0; }
+    // The descriptor for libraries that read or write the file themselves; -1 when closed.
+    int GetHandle() const { return m_fd; }
     // Flushes and forgets the stream, then closes the descriptor; reports 18051 on failure.
     bool Close();
 

@@ -3,16 +3,14 @@
 #include <cerrno>
 
 #include "QzPathText.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 
 bool CQzFileFind::FindFirst(const CQzFilePath& folder)
 {
     if (IsOpen()) return false;
     m_folder = folder.GetPath();
     if (!QzEndsWithSeparator(m_folder)) m_folder += L'/';
-    std::string path;
-    if (!QzWideToUtf8(m_folder, path)) return false;
-    m_dir = opendir(path.c_str());
+    m_dir = opendir(vx::Utf8::FromWide(m_folder, vx::Utf8Policy::Escape).c_str());
     if (!m_dir) return false;
     if (Fetch()) return true;
     Close();
@@ -31,11 +29,7 @@ bool CQzFileFind::Fetch()
 bool CQzFileFind::FindNext(CQzFilePath& out)
 {
     if (!IsOpen() || !m_hasPending) return false;
-    std::wstring name;
-    if (QzUtf8ToWide(m_pending, name))
-        out.CopyPath((m_folder + name).c_str());
-    else
-        out.CopyPath(L"");
+    out.CopyPath((m_folder + vx::Utf8::ToWide(m_pending, vx::Utf8Policy::Escape)).c_str());
     return Fetch();
 }
 

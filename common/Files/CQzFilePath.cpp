@@ -16,7 +16,7 @@
 #include "QzTempFolder.h"
 #include "Utilities/CQzError.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/PDModelTable.h"
@@ -114,7 +114,7 @@ CQzFilePath::~CQzFilePath()
     ReleaseCorePath();
 }
 
-std::string CQzFilePath::Utf8() const { return QzWideToUtf8OrEmpty(m_path); }
+std::string CQzFilePath::Utf8() const { return vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape); }
 
 void CQzFilePath::ReportWithPath(int messageId, int systemError) const
 {
@@ -141,9 +141,8 @@ bool CQzFilePath::Assign(const wchar_t* path)
 
 bool CQzFilePath::SetAnsiPath(const char* path)
 {
-    std::wstring wide;
     m_path[0] = 0;
-    if (path && QzUtf8ToWide(path, wide) && CopyText(m_path, wide)) return true;
+    if (path && CopyText(m_path, vx::Utf8::ToWide(path, vx::Utf8Policy::Escape))) return true;
     QzReportSystemError(&QzErrorLog(), EILSEQ, kCannotAssign);
     return false;
 }
@@ -306,8 +305,8 @@ bool CQzFilePath::GetAnsiFileName(char* out) const
     constexpr size_t kAnsiNameSize = 256;
     wchar_t name[kQzMaxPath];
     if (!GetFileName(name)) return false;
-    std::string utf8;
-    if (!QzWideToUtf8(name, utf8) || utf8.size() >= kAnsiNameSize) {
+    const std::string utf8 = vx::Utf8::FromWide(name, vx::Utf8Policy::Escape);
+    if (utf8.size() >= kAnsiNameSize) {
         QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, kNoName);
         return false;
     }
@@ -323,8 +322,9 @@ bool CQzFilePath::IsSamePath(const CQzFilePath& other) const
     if (mine == theirs) return true;
     // Two names of one file (a link, a bind mount) are the same path.
     struct stat a, b;
-    return StatPath(QzWideToUtf8OrEmpty(mine), a) && StatPath(QzWideToUtf8OrEmpty(theirs), b) &&
-           a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return StatPath(vx::Utf8::FromWide(mine, vx::Utf8Policy::Escape), a) &&
+           StatPath(vx::Utf8::FromWide(theirs, vx::Utf8Policy::Escape), b) && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 bool CQzFilePath::GetParentFolder(CQzFilePath& out) const

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "Utf8.h"
 #include "Utilities/QzText.h"
 
 namespace {
@@ -35,8 +36,8 @@ void RemoveLineEnd(std::wstring& line)
 bool CStdioFileEx::Open(const wchar_t* path, unsigned flags)
 {
     Close();
-    std::string file;
-    if (!path || !QzWideToUtf8(path, file)) return false;
+    if (!path) return false;
+    const std::string file = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
     m_isUnicode = false;
     if ((flags & typeText) && !(flags & (modeCreate | modeWrite)) && HasUnicodeMark(file)) {
         flags = (flags & ~typeText) | typeBinary;

@@ -1,5 +1,7 @@
 #include "CQzASStream.h"
 
+#include <algorithm>
+
 #include "Utilities/QzGuard.h"
 
 void CQzASStream::OpenProc(ASStreamReadProc read, void* clientData)
@@ -12,6 +14,19 @@ void CQzASStream::OpenProc(ASStreamReadProc read, void* clientData)
 int CQzASStream::Read(void* buffer, int elementSize, int count)
 {
     return m_stream ? QZ_CALL(gASHFT, AS_StreamRead)(buffer, elementSize, count, m_stream) : 0;
+}
+
+std::string CQzASStream::ReadAll(size_t most)
+{
+    std::string bytes;
+    char chunk[16384];
+    while (bytes.size() < most) {
+        const size_t wanted = std::min(sizeof chunk, most - bytes.size());
+        const int n = Read(chunk, 1, static_cast<int>(wanted));
+        if (n <= 0) break;
+        bytes.append(chunk, static_cast<size_t>(n));
+    }
+    return bytes;
 }
 
 void CQzASStream::SetStream(ASStream stream)

@@ -1,6 +1,8 @@
 // A core stream handle that this object reads from and closes.
 #pragma once
 
+#include <string>
+
 #include "VxTypes.h"
 #include "tables/ASTable.h"
 
@@ -15,6 +17,8 @@ public:
     void OpenProc(ASStreamReadProc read, void* clientData);
     // Elements read; 0 at the end.
     int Read(void* buffer, int elementSize, int count);
+    // The bytes up to the end, at most `most` of them.
+    std::string ReadAll(size_t most = std::string::npos);
     void SetStream(ASStream stream);
     void Close();
     ASStream GetStream() const { return m_stream; }

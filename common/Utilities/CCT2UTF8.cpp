@@ -3,12 +3,12 @@
 #include <cstring>
 #include <string>
 
-#include "QzText.h"
+#include "Utf8.h"
 
 CCT2UTF8::CCT2UTF8(const wchar_t* text)
 {
     std::string utf8;
-    if (!text || !QzWideToUtf8(text, utf8)) return;
+    if (!text || !vx::Utf8::Encode(text, vx::Utf8Policy::Strict, utf8)) return;
     m_result = Allocate(utf8.size() + 1);
     if (m_result) std::memcpy(m_result, utf8.data(), utf8.size());
 }

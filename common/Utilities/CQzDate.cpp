@@ -9,7 +9,7 @@
 
 #include "QzGuard.h"
 #include "QzLocale.h"
-#include "QzText.h"
+#include "Utf8.h"
 #include "tables/ASExtraTable.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::wstring FormatPart(icu::DateFormat* format, UDate date)
     format->format(date, text);
     std::string utf8;
     text.toUTF8String(utf8);
-    std::wstring wide = QzUtf8ToWideOrEmpty(utf8);
+    std::wstring wide = vx::Utf8::ToWide(utf8, vx::Utf8Policy::Strict);
     if (wide.size() > kMaxPartLength) wide.resize(kMaxPartLength);
     return wide;
 }

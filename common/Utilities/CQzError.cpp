@@ -5,7 +5,7 @@
 #include <string>
 
 #include "QzModuleStrings.h"
-#include "QzText.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ namespace {
 std::wstring FormatMessage(const std::wstring& format, va_list args)
 {
     std::string narrowFormat;
-    if (format.empty() || !QzWideToUtf8(format, narrowFormat)) return {};
+    if (format.empty() || !vx::Utf8::Encode(format, vx::Utf8Policy::Strict, narrowFormat)) return {};
     va_list measure;
     va_copy(measure, args);
     const int length = std::vsnprintf(nullptr, 0, narrowFormat.c_str(), measure);
@@ -23,7 +23,7 @@ std::wstring FormatMessage(const std::wstring& format, va_list args)
     std::vsnprintf(text.data(), text.size(), narrowFormat.c_str(), args);
     text.resize(static_cast<size_t>(length));
     std::wstring wide;
-    return QzUtf8ToWide(text, wide) ? wide : std::wstring(text.begin(), text.end());
+    return vx::Utf8::Decode(text, vx::Utf8Policy::Strict, wide) ? wide : std::wstring(text.begin(), text.end());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "CQzData.h"
 #include "CQzXMLDocument.h"
 #include "QzGuard.h"
-#include "QzText.h"
+#include "Utf8.h"
 #include "tables/ASExtraTable.h"
 #include "tables/PDModelTable.h"
 
@@ -39,8 +39,8 @@ void CQzPDFADoc::RemovePDFAInformations()
         CQzData packet(512);
         for (const CQzXMLNode* node : xml.GetChildren())
             if (!node->WriteToCQzData(&packet)) return;
-        const std::wstring text =
-            QzUtf8ToWideOrEmpty(std::string_view(packet.GetText() ? packet.GetText() : "", packet.GetLength()));
+        const std::string_view bytes(packet.GetText() ? packet.GetText() : "", packet.GetLength());
+        const std::wstring text = vx::Utf8::ToWide(bytes, vx::Utf8Policy::Strict);
         ASText updated = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), 0);
         QZ_CALL(gPDModelHFT, PDModel_DocSetXMPMetadata)(m_doc, updated);
         DestroyText(updated);
@@ -50,7 +50,7 @@ void CQzPDFADoc::RemovePDFAInformations()
 std::wstring CQzPDFADoc::FindPDFAValue(const CQzXMLNode& node, const char* key)
 {
     if (HoldsAttribute(node, key)) return node.GetAttribute(key);
-    if (node.GetName() == QzUtf8ToWideOrEmpty(key)) return node.GetText();
+    if (node.GetName() == vx::Utf8::ToWide(key, vx::Utf8Policy::Strict)) return node.GetText();
     for (const CQzXMLNode* child : node.GetChildren()) {
         std::wstring value = FindPDFAValue(*child, key);
         if (!value.empty()) return value;
@@ -61,7 +61,7 @@ std::wstring CQzPDFADoc::FindPDFAValue(const CQzXMLNode& node, const char* key)
 void CQzPDFADoc::RemovePDFAValue(CQzXMLNode& node, const char* key)
 {
     if (HoldsAttribute(node, key)) node.RemoveAttribute(key);
-    const std::wstring element = QzUtf8ToWideOrEmpty(key);
+    const std::wstring element = vx::Utf8::ToWide(key, vx::Utf8Policy::Strict);
     const auto& children = node.GetChildren();
     for (size_t i = children.size(); i-- > 0;) {
         if (children[i]->GetName() == element)

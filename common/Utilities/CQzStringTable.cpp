@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "QzText.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ bool CQzStringTable::LoadLine(std::string_view line)
     if (!value.empty() && value.front() == ' ') value.remove_prefix(1);
     std::string bytes;
     std::wstring wide;
-    if (!Unescape(value, bytes) || !QzUtf8ToWide(bytes, wide)) return false;
+    if (!Unescape(value, bytes) || !vx::Utf8::Decode(bytes, vx::Utf8Policy::Strict, wide)) return false;
     m_strings[id] = std::move(wide);
     return true;
 }

@@ -8,7 +8,7 @@
 
 #include "CQzData.h"
 #include "QzGuard.h"
-#include "QzText.h"
+#include "Utf8.h"
 #include "tables/ASTable.h"
 
 namespace {
@@ -23,7 +23,7 @@ constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NO
 
 std::wstring Wide(const xmlChar* text)
 {
-    return text ? QzUtf8ToWideOrEmpty(reinterpret_cast<const char*>(text)) : std::wstring();
+    return text ? vx::Utf8::ToWide(reinterpret_cast<const char*>(text), vx::Utf8Policy::Strict) : std::wstring();
 }
 
 std::wstring QualifiedName(const xmlChar* name, const xmlNs* ns)
@@ -126,7 +126,7 @@ bool CQzXMLNode::LoadXML(const wchar_t* text)
 {
     Clear();
     std::string utf8;
-    if (!text || !QzWideToUtf8(text, utf8)) return false;
+    if (!text || !vx::Utf8::Encode(text, vx::Utf8Policy::Strict, utf8)) return false;
     xmlDoc* doc = xmlReadMemory(utf8.data(), static_cast<int>(utf8.size()), nullptr, "UTF-8", kParseOptions);
     if (!doc) return false;
     m_type = kQzXMLDocument;
@@ -158,7 +158,7 @@ bool CQzXMLNode::RemoveNode(CQzXMLNode* child)
 
 bool CQzXMLNode::SetAttribute(const std::wstring& name, const std::wstring& value)
 {
-    m_attributes[QzWideToUtf8OrEmpty(name)] = value;
+    m_attributes[vx::Utf8::FromWide(name, vx::Utf8Policy::Strict)] = value;
     return true;
 }
 
@@ -210,13 +210,13 @@ bool CQzXMLNode::Serialize(std::string& out) const
 bool CQzXMLNode::SerializeElement(std::string& out) const
 {
     std::string name;
-    if (!QzWideToUtf8(m_name, name)) return false;
+    if (!vx::Utf8::Encode(m_name, vx::Utf8Policy::Strict, name)) return false;
     if (m_type == kQzXMLComment) {
-        out += "<!--" + QzWideToUtf8OrEmpty(m_text) + "-->\n";
+        out += "<!--" + vx::Utf8::FromWide(m_text, vx::Utf8Policy::Strict) + "-->\n";
         return true;
     }
     if (m_type == kQzXMLProcessingInstruction) {
-        out += "<?" + name + (m_text.empty() ? "" : " " + QzWideToUtf8OrEmpty(m_text)) + "?>\n";
+        out += "<?" + name + (m_text.empty() ? "" : " " + vx::Utf8::FromWide(m_text, vx::Utf8Policy::Strict)) + "?>\n";
         return true;
     }
     out += "<" + name;
@@ -236,7 +236,7 @@ bool CQzXMLNode::SerializeElement(std::string& out) const
 // reads back exactly as it was.
 std::string CQzXMLNode::Escape(const std::wstring& text, bool attribute) const
 {
-    const std::string bytes = QzWideToUtf8OrEmpty(text);
+    const std::string bytes = vx::Utf8::FromWide(text, vx::Utf8Policy::Strict);
     if (!m_escapeMarkup) return bytes;
     std::string out;
     for (char c : bytes) {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "QzText.h"
+#include "Utf8.h"
 
 CRTFFont::CRTFFont(const char* name) : CRTFObject(kRTFFont)
 {
@@ -12,5 +12,6 @@ CRTFFont::CRTFFont(const char* name) : CRTFObject(kRTFFont)
 // Names come from PDF fonts: markup characters in them are escaped so the table stays whole.
 void CRTFFont::Emit(std::string& out, bool)
 {
-    out += "{\\f" + std::to_string(m_index) + " " + EscapeRTFText(QzUtf8ToWideOrEmpty(m_name).c_str()) + ";}";
+    const std::wstring name = vx::Utf8::ToWide(m_name, vx::Utf8Policy::Strict);
+    out += "{\\f" + std::to_string(m_index) + " " + EscapeRTFText(name.c_str()) + ";}";
 }

@@ -6,6 +6,7 @@
 
 #include "VxErrors.h"
 #include "VxGuard.h"
+#include "VxRaise.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 
@@ -42,14 +43,13 @@ void QzGuardedStep(const char* source, const char* function, int line, QzStepFai
 template <class Proc>
 Proc QzEntryOf(const HFTCell& cell, int slot)
 {
-    if (!cell.table || !cell.table[slot]) throw new CVxException(kVxErrGeneral);
+    if (!cell.table || !cell.table[slot]) vx::RaiseThroughCore(kVxErrGeneral, __FILE__, __LINE__, __func__);
     return reinterpret_cast<Proc>(cell.table[slot]);
 }
 #define QZ_CALL(cell, name) (QzEntryOf<name##_Proc>(cell, name##_Slot))
 
-// Raises a core error from library code (inside a guard); the core's raise does not return.
+// Raises a core error from library code (inside a guard).
 [[noreturn]] inline void QzRaiseError(ASErrorCode code, const char* function, int line)
 {
-    QZ_CALL(gCoreHFT, Core_RaiseError)(code, __FILE__, line, function);
-    throw new CVxException(code);
+    vx::RaiseThroughCore(code, __FILE__, line, function);
 }

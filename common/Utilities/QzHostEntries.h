@@ -2,6 +2,8 @@
 #pragma once
 
 #include "VxHFT.h"
+#include "VxTableCells.h"
+#include "tables/PDModelTable.h"
 #include "tables/ViewerRecords.h"
 
 namespace qzhost {
@@ -12,6 +14,20 @@ namespace qzhost {
     X(AVDocClearSelection_Internal, 60, ASBool, (AVDoc doc, ASInt32 highlight)) \
     X(AVDocFromPDDoc_Internal, 358, AVDoc, (PDDoc doc))     \
     X(AVAppGetName_Internal, 9, Atom, ())                    \
-    X(AVAppGetPreferenceCab_Internal, 551, Cab, (const char* name))
+    X(AVAppGetPreferenceCab_Internal, 551, Cab, (const char* name)) \
+    X(AVAppGetCancelProc_Internal, 10, AVCancelProc, (void** clientData)) \
+    X(AVAppGetDocProgressMonitor_Internal, 15, ProgressMonitorProcs*, (void** clientData)) \
+    X(AVDocClose_Internal, 47, ASBool, (AVDoc doc, ASBool noSave)) \
+    X(AVDocGetPDDoc_Internal, 48, PDDoc, (AVDoc doc)) \
+    X(AVSysGetStandardCursor_Internal, 160, AVCursor, (ASInt32 cursorId)) \
+    X(AVSysSetCursor_Internal, 161, void, (AVCursor cursor)) \
+    X(AVSysGetCursor_Internal, 162, AVCursor, ())
 VX_QZ_HOST_ENTRIES(VX_DECLARE_ENTRY)
+
+// True when the host table is bound and serves the slot; without a host the library goes on
+// without what the entry would add (progress, cursors).
+inline bool HostServes(int slot)
+{
+    return gZevaDoriHFT.table && gZevaDoriHFT.version != 0 && gZevaDoriHFT.table[slot];
+}
 }  // namespace qzhost

@@ -10,7 +10,7 @@
 #include "QzLocale.h"
 #include "QzModuleStrings.h"
 #include "QzRegistryPath.h"
-#include "QzText.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ bool IsKnownLanguageCode(const std::wstring& code)
 std::wstring GetDefaultLanguageCode()
 {
     const std::string locale = QzLocaleFromEnvironment("LC_MESSAGES");
-    std::wstring code = QzUtf8ToWideOrEmpty(locale.substr(0, locale.find('_')));
+    std::wstring code = vx::Utf8::ToWide(locale.substr(0, locale.find('_')), vx::Utf8Policy::Strict);
     if (code.size() > 2) code.resize(2);
     for (auto& c : code) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
     if (code == L"NN") code = L"NB";
@@ -74,8 +74,8 @@ std::shared_ptr<const CQzStringTable> LoadLanguageResourceDll(const std::wstring
     if (QzReadInstallSource().find(kQzPartnerMarker) == std::wstring::npos) return nullptr;
     const std::wstring code = GetDefaultLanguageCode();
     if (code == L"EN" || !IsSafeModuleName(module)) return nullptr;
-    const std::string relative =
-        "/Velox/Zenit/9.0/Lang/" + QzWideToUtf8OrEmpty(code) + "/" + QzWideToUtf8OrEmpty(module) + ".strings";
+    const std::string relative = "/Velox/Zenit/9.0/Lang/" + vx::Utf8::FromWide(code, vx::Utf8Policy::Escape) + "/" +
+                                 vx::Utf8::FromWide(module, vx::Utf8Policy::Escape) + ".strings";
     for (const std::string& folder : DataFolders()) {
         auto bundle = std::make_shared<CQzStringTable>();
         if (!bundle->LoadFile(folder + relative)) continue;

@@ -9,7 +9,7 @@
 #include "QzHostEntries.h"
 #include "QzModuleStrings.h"
 #include "QzRegistryPath.h"
-#include "QzText.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ std::wstring LanguageCode()
     QzGuarded(kSource, "GetLinkRedirectorURL", __LINE__,
               [&] { QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetLanguage_Internal)(language); });
     language[sizeof language - 1] = 0;
-    std::wstring code = QzUtf8ToWideOrEmpty(language);
+    std::wstring code = vx::Utf8::ToWide(language, vx::Utf8Policy::Strict);
     for (auto& c : code) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
     return code;
 }

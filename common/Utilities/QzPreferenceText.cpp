@@ -8,7 +8,7 @@
 
 #include "QzGuard.h"
 #include "QzHostEntries.h"
-#include "QzText.h"
+#include "Utf8.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 
@@ -68,7 +68,7 @@ wchar_t* CabGetWideTextCopy(Cab cab, const char* key)
 bool PathExists(const std::wstring& path)
 {
     struct stat info;
-    const std::string utf8 = QzWideToUtf8OrEmpty(path);
+    const std::string utf8 = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
     return !utf8.empty() && stat(utf8.c_str(), &info) == 0;
 }
 
@@ -95,5 +95,5 @@ std::wstring QzDocumentsFolder()
     const std::string configHome = configVariable && *configVariable ? configVariable : home + "/.config";
     std::string folder = UserDirsEntry(configHome, home, "XDG_DOCUMENTS_DIR");
     if (folder.empty()) folder = home + "/Documents";
-    return QzUtf8ToWideOrEmpty(folder);
+    return vx::Utf8::ToWide(folder, vx::Utf8Policy::Escape);
 }

@@ -21,6 +21,13 @@ void GetRegistryPath(int kind, std::wstring& out)
     out.pop_back();
 }
 
+std::wstring QzRegistryPathOf(int kind)
+{
+    std::wstring path;
+    GetRegistryPath(kind, path);
+    return path;
+}
+
 void GetDocumentProgId(int type, std::wstring& out)
 {
     static constexpr const wchar_t* kProgIds[] = {L"VeloxPDF.Document.9", L"VeloxPDF.FDFDoc.9"};
@@ -29,9 +36,9 @@ void GetDocumentProgId(int type, std::wstring& out)
 
 std::wstring QzReadInstallSource()
 {
-    std::wstring path, source;
-    GetRegistryPath(kQzRegSettings, path);
+    std::wstring source;
     CQzRegKey key;
-    if (key.Open(HKEY_LOCAL_MACHINE, path.c_str(), kQzKeyRead)) key.GetString(L"installsource", source);
+    if (key.Open(HKEY_LOCAL_MACHINE, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead))
+        key.GetString(L"installsource", source);
     return source;
 }

@@ -16,6 +16,7 @@ enum QzRegistryPathKind {
 
 // Empties out, then stores the path of the kind (empty for an unknown kind).
 void GetRegistryPath(int kind, std::wstring& out);
+std::wstring QzRegistryPathOf(int kind);
 // Type 0 or 1; any other type leaves out unchanged.
 void GetDocumentProgId(int type, std::wstring& out);
 // The string value "installsource" of the machine's settings key; empty when missing.

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "Utf8.h"
+
 namespace {
 
 constexpr char32_t kMaxCodePoint = 0x10FFFF;
@@ -22,70 +24,12 @@ int ByteFrom1252(wchar_t c)
     return -1;
 }
 
-int SequenceLength(unsigned char lead)
-{
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 0;
-}
-
 }  // namespace
-
-bool QzUtf8ToWide(std::string_view bytes, std::wstring& out)
-{
-    std::wstring result;
-    result.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        const int length = SequenceLength(lead);
-        if (length == 0 || i + length > bytes.size()) return false;
-        char32_t c = length == 1 ? lead : (lead & (0x7F >> length));
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            c = (c << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (c < kSmallest[length] || c > kMaxCodePoint || IsSurrogate(c)) return false;
-        result.push_back(static_cast<wchar_t>(c));
-        i += length;
-    }
-    out = std::move(result);
-    return true;
-}
-
-bool QzWideToUtf8(std::wstring_view text, std::string& out)
-{
-    std::string result;
-    result.reserve(text.size());
-    for (wchar_t w : text) {
-        const auto c = static_cast<char32_t>(w);
-        if (c > kMaxCodePoint || IsSurrogate(c)) return false;
-        if (c < 0x80) {
-            result.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            result.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            result.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            result.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            result.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            result.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            result.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            result.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    out = std::move(result);
-    return true;
-}
 
 bool QzBytesToWide(int codePage, std::string_view bytes, std::wstring& out)
 {
-    if (codePage == kQzCodePageAnsi || codePage == kQzCodePageUtf8) return QzUtf8ToWide(bytes, out);
+    if (codePage == kQzCodePageAnsi || codePage == kQzCodePageUtf8)
+        return vx::Utf8::Decode(bytes, vx::Utf8Policy::Strict, out);
     std::wstring result;
     result.reserve(bytes.size());
     for (char b : bytes) {
@@ -108,7 +52,8 @@ bool QzBytesToWide(int codePage, std::string_view bytes, std::wstring& out)
 bool QzWideToBytes(int codePage, std::wstring_view text, std::string& out, char replacement, bool* replaced)
 {
     if (replaced) *replaced = false;
-    if (codePage == kQzCodePageAnsi || codePage == kQzCodePageUtf8) return QzWideToUtf8(text, out);
+    if (codePage == kQzCodePageAnsi || codePage == kQzCodePageUtf8)
+        return vx::Utf8::Encode(text, vx::Utf8Policy::Strict, out);
     if (codePage != kQzCodePageAscii && codePage != kQzCodePage1252) return false;
     std::string result;
     result.reserve(text.size());
@@ -165,16 +110,4 @@ bool QzUtf16LEToWide(std::string_view bytes, std::wstring& out)
     }
     out = std::move(result);
     return true;
-}
-
-std::wstring QzUtf8ToWideOrEmpty(std::string_view bytes)
-{
-    std::wstring out;
-    return QzUtf8ToWide(bytes, out) ? out : std::wstring();
-}
-
-std::string QzWideToUtf8OrEmpty(std::wstring_view text)
-{
-    std::string out;
-    return QzWideToUtf8(text, out) ? out : std::string();
 }

@@ -1,4 +1,5 @@
-// Conversions between wide text (wchar_t, one code point a unit) and byte encodings.
+// Conversions between wide text (wchar_t, one code point a unit) and the code pages and UTF-16LE;
+// UTF-8 itself is vx::Utf8 (Utf8.h).
 #pragma once
 
 #include <cstddef>
@@ -11,11 +12,8 @@ constexpr int kQzCodePageAscii = 20127;
 constexpr int kQzCodePage1252 = 1252;
 constexpr int kQzCodePageUtf8 = 65001;
 
-// Strict: invalid sequences fail, nothing is replaced.
-bool QzUtf8ToWide(std::string_view bytes, std::wstring& out);
-bool QzWideToUtf8(std::wstring_view text, std::string& out);
-
-// Single-byte pages map unrepresentable characters to `replacement`; *replaced tells whether any was.
+// UTF-8 and "ANSI" are strict: ill-formed text fails. Single-byte pages map unrepresentable
+// characters to `replacement`; *replaced tells whether any was.
 bool QzBytesToWide(int codePage, std::string_view bytes, std::wstring& out);
 bool QzWideToBytes(int codePage, std::wstring_view text, std::string& out, char replacement = '?',
                    bool* replaced = nullptr);
@@ -23,6 +21,3 @@ bool QzWideToBytes(int codePage, std::wstring_view text, std::string& out, char 
 // UTF-16LE as files and records store it.
 std::string QzWideToUtf16LE(std::wstring_view text);
 bool QzUtf16LEToWide(std::string_view bytes, std::wstring& out);
-
-std::wstring QzUtf8ToWideOrEmpty(std::string_view bytes);
-std::string QzWideToUtf8OrEmpty(std::wstring_view text);

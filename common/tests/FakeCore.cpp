@@ -22,7 +22,12 @@ struct _t_ASText {
 struct _t_ASTime {
     ASTimeRec fields;
 };
+// Owns the texts put into it, as the core's cabinets do.
 struct _t_Cab {
+    ~_t_Cab()
+    {
+        for (auto& entry : texts) delete entry.second;
+    }
     std::map<std::string, ASText> texts;
 };
 
@@ -38,7 +43,7 @@ int gLiveTexts = 0;
 std::vector<std::string> gAtoms;
 _t_Cab gPreferences;
 
-[[noreturn]] void Raise(ASErrorCode code) { throw new CVxException(code); }
+[[noreturn]] void Raise(ASErrorCode code) { CVxException::Throw(code); }
 
 void RaiseError(ASErrorCode code, const char*, int, const char*) { Raise(code); }
 

@@ -10,7 +10,7 @@
 
 #include "CVxException.h"
 #include "FakeCore.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "Utilities/QzHostEntries.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
@@ -63,7 +63,7 @@ PDDoc gFrontPDDoc = nullptr;
 Atom gSelectionType = kNoAtom;
 int gCleared = 0;
 
-[[noreturn]] void Fail() { throw new CVxException(0x40000003); }
+[[noreturn]] void Fail() { CVxException::Throw(0x40000003); }
 
 Obj& At(CosObj obj)
 {
@@ -335,7 +335,7 @@ ASErrorCode FileSysOpenFile(ASFileSys, ASPathName path, ASInt32 mode, ASFile* ou
 {
     if (mode != kASFileModeWriteCreate || !path) return 0x40000003;
     auto* file = new OpenFile;
-    file->stream.open(QzWideToUtf8OrEmpty(path->path), std::ios::binary);
+    file->stream.open(vx::Utf8::FromWide(path->path, vx::Utf8Policy::Escape), std::ios::binary);
     *out = reinterpret_cast<ASFile>(file);
     return 0;
 }

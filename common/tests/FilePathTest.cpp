@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <set>
 
 #include "FakeCore.h"
 #include "Files/CQzFileFind.h"
@@ -221,6 +222,24 @@ TEST_F(FilePath, PathOfACoreDocument)
     EXPECT_EQ(LastMessage(), 18031);
     ASSERT_EQ(fake::ExceptionLog().size(), 1u);
     EXPECT_NE(fake::ExceptionLog()[0].find("Exception handled: 0x30000001\n"), std::string::npos);
+}
+
+TEST_F(FilePath, NamesThatAreNotUtf8AreFoundAndKeptByteForByte)
+{
+    const std::string latin1 = "caf\xE9.txt";
+    scratch.WriteFile(latin1, "x");
+    const std::string bytes = (scratch.Path() / latin1).string();
+    CQzFilePath named;
+    ASSERT_TRUE(named.SetAnsiPath(bytes.c_str()));
+    EXPECT_EQ(named.GetAnsiPath(), bytes);
+    EXPECT_TRUE(named.Exists());
+
+    CQzFileFind find;
+    ASSERT_TRUE(find.FindFirst(In("")));
+    std::set<std::string> found;
+    CQzFilePath entry;
+    while (find.FindNext(entry)) found.insert(entry.GetAnsiPath());
+    EXPECT_EQ(found.count(bytes), 1u);
 }
 
 TEST_F(FilePath, FindListsDotEntriesAndEnds)

@@ -8,24 +8,13 @@
 
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
+#include "CoreTableSession.h"
 #include "ObjectPdf.h"
 #include "StateFolder.h"
 #include "Utilities/CQzUtils.h"
 #include "Utilities/QzHostEntries.h"
-#include "VxCoreStartup.h"
-#include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
-#include "tables/CoreTable.h"
-
-// This program's cells, filled with the core's own tables.
-VX_DEFINE_TABLE_CELLS()
-
-extern "C" {
-ASInt32 InitializeApp(VxCoreStartupRecord* record);
-HFT ProvideCoreHFT2(void);
-ASInt32 TerminateApp(void* module);
-}
 
 namespace {
 
@@ -48,40 +37,12 @@ const std::vector<std::string> kObjects = {
 
 class FlattenCoreTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        VxCoreStartupRecord record;
-        record.major = 9;
-        ASSERT_EQ(InitializeApp(&record), 1);
-        gCoreHFT = HFTCell{ProvideCoreHFT2(), 0x60000};
-        for (auto [name, cell] : {std::pair{"AS", &gASHFT}, {"COS", &gCOSHFT}, {"PDModel", &gPDModelHFT},
-                                  {"PageContent", &gPageContentHFT}, {"ASExtra", &gASExtraHFT}})
-            cell->table = VX_ENTRY(gCoreHFT, Core_GetHFT)(AtomOf(name), &cell->version);
-        m_hostEntries[qzhost::AVAppGetActiveDoc_Internal_Slot] = reinterpret_cast<HFTEntry>(&NoActiveDoc);
-        gZevaDoriHFT = HFTCell{m_hostEntries.data(), 0x60000};
-    }
-    void TearDown() override { TerminateApp(nullptr); }
+    void SetUp() override { m_core.SetHostEntry(qzhost::AVAppGetActiveDoc_Internal_Slot, &NoActiveDoc); }
 
-    static Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
+    static Atom AtomOf(const char* name) { return CoreTableSession::AtomOf(name); }
     std::string Path(const char* name) const { return m_folder.Path() + "/" + name; }
-    ASPathName PathName(const std::string& path)
-    {
-        return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(FileSys(), AtomOf("Cstring"), path.c_str(), nullptr);
-    }
-    static ASFileSys FileSys() { return VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(); }
-    PDDoc Open(const std::string& path)
-    {
-        ASPathName name = PathName(path);
-        PDDoc doc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(name, FileSys(), nullptr, 1);
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(FileSys(), name);
-        return doc;
-    }
-    void SaveAs(PDDoc doc, const std::string& path)
-    {
-        ASPathName name = PathName(path);
-        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull, name, FileSys(), nullptr, nullptr);
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(FileSys(), name);
-    }
+    static PDDoc Open(const std::string& path) { return CoreTableSession::Open(path); }
+    static void SaveAs(PDDoc doc, const std::string& path) { CoreTableSession::SaveAs(doc, path); }
     static CosObj PageObject(PDDoc doc)
     {
         PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc, 0);
@@ -89,15 +50,7 @@ protected:
         VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
         return object;
     }
-    static std::string StreamText(CosObj stream)
-    {
-        ASStream data = VX_ENTRY(gCOSHFT, COS_StreamOpen)(stream, kCosStreamDecoded);
-        std::string text;
-        char buffer[256];
-        for (ASInt32 n; (n = VX_ENTRY(gASHFT, AS_StreamRead)(buffer, 1, sizeof buffer, data)) > 0;) text.append(buffer, n);
-        VX_ENTRY(gASHFT, AS_StreamClose)(data);
-        return text;
-    }
+    static std::string StreamText(CosObj stream) { return CoreTableSession::Decoded(stream); }
     // The page's content streams run together, each followed by a space.
     static std::string ContentText(CosDoc cosDoc, CosObj page)
     {
@@ -127,7 +80,7 @@ protected:
     }
 
     StateFolder m_folder{"vx-flatten"};
-    std::array<HFTEntry, 64> m_hostEntries{};
+    CoreTableSession m_core;
 };
 
 TEST_F(FlattenCoreTest, TheVisibleWidgetIsBurnedInAtItsRectangleAndTheHiddenOneIsNot)

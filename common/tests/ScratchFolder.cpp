@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 
 ScratchFolder::ScratchFolder()
 {
@@ -20,7 +20,7 @@ ScratchFolder::~ScratchFolder()
 
 std::wstring ScratchFolder::Wide(const std::string& relative) const
 {
-    return QzUtf8ToWideOrEmpty((m_path / relative).string());
+    return vx::Utf8::ToWide((m_path / relative).string(), vx::Utf8Policy::Escape);
 }
 
 void ScratchFolder::WriteFile(const std::string& relative, const std::string& bytes) const

@@ -2,7 +2,7 @@
 
 #include "CVxException.h"
 #include "FakeCore.h"
-#include "Utilities/QzText.h"
+#include "Utf8.h"
 #include "Utilities/CQzData.h"
 #include "Utilities/CQzPDFADoc.h"
 #include "Utilities/CQzXMLDocument.h"
@@ -140,7 +140,7 @@ TEST(XmlTest, PacketSurvivesRepeatedRoundTrips)
     ASSERT_TRUE(first.LoadXML(kPacket));
     const std::string once = WrittenChildren(first);
     CQzXMLDocument second;
-    ASSERT_TRUE(second.LoadXML(QzUtf8ToWideOrEmpty(once).c_str()));
+    ASSERT_TRUE(second.LoadXML(vx::Utf8::ToWide(once, vx::Utf8Policy::Strict).c_str()));
     EXPECT_EQ(WrittenChildren(second), once);
     EXPECT_EQ(CountNodes(second), CountNodes(first));
     EXPECT_EQ(CountNodes(first), 20);  // the document, 2 instructions, 8 elements, 9 attributes
@@ -174,7 +174,7 @@ TEST_F(PdfaTest, RemovalKeepsEveryOtherElementAndNamespace)
           L"xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\"", L"pdfaid:amd=\"2005\"",
           L"xmlns:dc=\"http://purl.org/dc/elements/1.1/\"", L"<rdf:li xml:lang=\"x-default\">Caf\u00e9 \u4e2d</rdf:li>",
           L"</x:xmpmeta>"})
-        EXPECT_NE(rewritten.find(kept), std::wstring::npos) << QzWideToUtf8OrEmpty(kept);
+        EXPECT_NE(rewritten.find(kept), std::wstring::npos) << vx::Utf8::FromWide(kept, vx::Utf8Policy::Strict);
     EXPECT_EQ(rewritten.find(L"pdfaid:part"), std::wstring::npos);
     EXPECT_EQ(rewritten.find(L"pdfaid:conformance"), std::wstring::npos);
     EXPECT_EQ(rewritten.find(L"<?xml"), std::wstring::npos);

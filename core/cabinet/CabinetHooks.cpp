@@ -31,7 +31,7 @@ void SetCabinetAtomProcs(CabinetAtomFromStringProc fromString, CabinetAtomToStri
 void RaiseCabinetError(ASErrorCode code)
 {
     if (CabinetRaiseProc proc = g_raiseProc.load()) proc(code);
-    throw new CVxException(code);
+    CVxException::Throw(code);
 }
 
 void RaiseCabinetBadParameter() { RaiseCabinetError(kVxErrBadParameter); }

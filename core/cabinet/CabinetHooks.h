@@ -9,8 +9,7 @@ using CabinetRaiseProc = void (*)(ASErrorCode code);
 using CabinetAtomFromStringProc = Atom (*)(const char* text);
 using CabinetAtomToStringProc = const char* (*)(Atom atom);
 
-// Null restores the default, which throws `new CVxException(code)`; a procedure that returns
-// falls back to the default.
+// Null restores the default, CVxException::Throw; a procedure that returns falls back to the default.
 void SetCabinetRaiseProc(CabinetRaiseProc proc);
 // Atoms are persisted as their text; loading or storing an atom without these raises.
 void SetCabinetAtomProcs(CabinetAtomFromStringProc fromString, CabinetAtomToStringProc toString);

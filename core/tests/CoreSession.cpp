@@ -12,9 +12,12 @@
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 
+// The folder holds the core's settings too: the user's own never reach the tests.
 const std::string& CoreSession::Folder()
 {
     static StateFolder folder("vpdf-tests");
+    static const bool registryMoved = setenv("VELOX_REGISTRY_DIR", (folder.Path() + "/registry").c_str(), 1) == 0;
+    (void)registryMoved;
     return folder.Path();
 }
 

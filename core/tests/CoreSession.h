@@ -34,7 +34,8 @@ public:
     CoreSession(const CoreSession&) = delete;
     CoreSession& operator=(const CoreSession&) = delete;
 
-    // A private folder of this test program, removed at exit; the core's log lives there too.
+    // A private folder of this test program, removed at exit; the core's log and settings
+    // (the registry store) live there too.
     static const std::string& Folder();
     static std::string LogPath();
 

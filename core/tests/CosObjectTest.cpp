@@ -211,6 +211,49 @@ TEST_F(CosObjects, StreamsAreEncodedAndDecoded)
     EXPECT_EQ(VX_ENTRY(cos, COS_IntegerValue)(Get(VX_ENTRY(cos, COS_StreamGetDict)(plain), "Length")), 3);
 }
 
+TEST_F(CosObjects, StreamDataStartsWhereTheSourceStandsOrAfterTheBytesSkipped)
+{
+    struct Case {
+        ASInt32 readFirst, start, length;
+        std::string data;
+    } cases[] = {
+        {0, -1, -1, "0123456789"}, {3, -1, -1, "3456789"}, {3, 2, 4, "5678"}, {0, 0, 4, "0123"}, {0, 12, -1, ""},
+    };
+    for (const Case& c : cases) {
+        ASStream source = VX_ENTRY(session.as, AS_MemStreamOpen)("0123456789", 10);
+        char skipped[8];
+        VX_ENTRY(session.as, AS_StreamRead)(skipped, 1, c.readFirst, source);
+        CosObj stream = VX_ENTRY(cos, COS_NewStream)(cosDoc, 1, source, c.start, 0, CosObj{}, CosObj{}, c.length);
+        VX_ENTRY(session.as, AS_StreamClose)(source);
+        EXPECT_EQ(StreamBytes(stream, kCosStreamStored), c.data) << c.readFirst << " " << c.start << " " << c.length;
+    }
+
+    // Image samples come through a procedure stream, which cannot go back.
+    struct Samples {
+        int left = 3;
+    } samples;
+    auto deliver = [](char* buffer, ASInt32 size, void* data) -> ASInt32 {
+        auto* s = static_cast<Samples*>(data);
+        if (s->left-- <= 0 || size < 2) return 0;
+        buffer[0] = '\x10';
+        buffer[1] = '\x20';
+        return 2;
+    };
+    ASStream procedure = VX_ENTRY(session.as, AS_ProcStreamOpen)(deliver, &samples);
+    CosObj flate = Dict();
+    Put(flate, "Filter", VX_ENTRY(cos, COS_NewName)(cosDoc, 0, A("FlateDecode")));
+    CosObj image = VX_ENTRY(cos, COS_NewStream)(cosDoc, 1, procedure, -1, 1, flate, CosObj{}, -1);
+    VX_ENTRY(session.as, AS_StreamClose)(procedure);
+    EXPECT_EQ(StreamBytes(image, kCosStreamDecoded), "\x10\x20\x10\x20\x10\x20");
+
+    ASStream source = VX_ENTRY(session.as, AS_MemStreamOpen)("x", 1);
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(cos, COS_NewStream)(cosDoc, 1, source, -2, 0, CosObj{}, CosObj{}, -1); }),
+              kBadParameter);
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(cos, COS_NewStream)(cosDoc, 1, source, 0, 0, CosObj{}, CosObj{}, -2); }),
+              kBadParameter);
+    VX_ENTRY(session.as, AS_StreamClose)(source);
+}
+
 TEST_F(CosObjects, ImagesAreEncodedFromTheirSamples)
 {
     CosObj parms = Dict();

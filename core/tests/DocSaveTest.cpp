@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CoreSession.h"
 #include "MuPdfFiles.h"
+#include "SaveFixture.h"
 #include "tables/ASFileSysRecord.h"
 #include "tables/ASTable.h"
 #include "tables/AVExtraTable.h"
@@ -24,7 +24,7 @@ void DidSave(PDDoc, ASErrorCode error, void*) { gSaveEvents.push_back("did " + s
 
 }  // namespace
 
-class DocSave : public ::testing::Test {
+class DocSave : public SaveFixture {
 protected:
     void SetUp() override
     {
@@ -35,39 +35,21 @@ protected:
         path = CoreSession::TextPdf("saved.pdf", {"A", "B"});
         doc = session.Open(path);
     }
-    void TearDown() override { VX_ENTRY(session.pdModel, PDModel_DocClose)(doc); }
 
-    void SetTitle(const std::string& key, const std::string& text)
-    {
-        VX_ENTRY(session.pdModel, PDModel_DocSetInfoText)(doc, key.c_str(), text.data(), ASInt32(text.size()));
-    }
-    void Save(ASInt32 flags, const std::string& target = "")
-    {
-        ASFileSys fileSys = VX_ENTRY(session.as, AS_GetDefaultFileSys)();
-        ASPathName pathName = target.empty() ? nullptr
-                                             : VX_ENTRY(session.as, AS_FileSysCreatePathName)(
-                                                   fileSys, session.AtomOf("Cstring"), target.c_str(), nullptr);
-        VX_ENTRY(session.pdModel, PDModel_DocSave)(doc, flags, pathName, fileSys, nullptr, nullptr);
-        if (pathName) VX_ENTRY(session.as, AS_FileSysReleasePathName)(fileSys, pathName);
-    }
-    ASInt32 Flags() { return VX_ENTRY(session.pdModel, PDModel_DocGetFlags)(doc); }
-
-    CoreSession session;
     std::string path;
-    PDDoc doc = nullptr;
 };
 
 TEST_F(DocSave, AnIncrementalSaveAppendsToTheFileAndLaterSavesKeepEveryChange)
 {
     std::string original = CoreSession::FileBytes(path);
-    SetTitle("Title", "First");
+    SetInfo("Title", "First");
     EXPECT_EQ(Flags() & kPDDocNeedsSave, kPDDocNeedsSave);
     Save(0);
     EXPECT_EQ(Flags() & kPDDocNeedsSave, 0);
     std::string saved = CoreSession::FileBytes(path);
     EXPECT_EQ(saved.compare(0, original.size(), original), 0);
     EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "First");
-    SetTitle("Author", "Second");
+    SetInfo("Author", "Second");
     Save(0);
     EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "First");
     EXPECT_EQ(MuPdfFiles::InfoText(path, "Author"), "Second");
@@ -80,7 +62,7 @@ TEST_F(DocSave, AFullSaveRewritesTheFileInPlace)
     VX_ENTRY(session.pdModel, PDModel_DocDeletePages)(doc, 0, 0, nullptr, nullptr);
     Save(kPDSaveFull);
     EXPECT_EQ(MuPdfFiles::PageCount(path), 1);
-    SetTitle("Title", "After");
+    SetInfo("Title", "After");
     Save(0);
     EXPECT_EQ(MuPdfFiles::PageCount(path), 1);
     EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "After");
@@ -92,7 +74,7 @@ TEST_F(DocSave, ACopyLeavesTheDocumentAsItWas)
 {
     std::string original = CoreSession::FileBytes(path);
     std::string copy = CoreSession::Folder() + "/copy.pdf";
-    SetTitle("Title", "Copied");
+    SetInfo("Title", "Copied");
     Save(kPDSaveCopy | kPDSaveFull, copy);
     EXPECT_EQ(MuPdfFiles::InfoText(copy, "Title"), "Copied");
     EXPECT_EQ(CoreSession::FileBytes(path), original);
@@ -107,15 +89,8 @@ TEST_F(DocSave, ARecoveryCopyGetsTheChangesAppended)
     std::string original = CoreSession::FileBytes(path);
     std::string recovery = CoreSession::Folder() + "/recovery.pdf";
     std::ofstream(recovery, std::ios::binary) << original;
-    SetTitle("Title", "Recovered");
-    ASFileSys fileSys = VX_ENTRY(session.as, AS_GetDefaultFileSys)();
-    ASPathName pathName = VX_ENTRY(session.as, AS_FileSysCreatePathName)(fileSys, session.AtomOf("Cstring"),
-                                                                          recovery.c_str(), nullptr);
-    ASFile file = nullptr;
-    ASSERT_EQ(VX_ENTRY(session.as, AS_FileSysOpenFile)(fileSys, pathName, kASFileRead | kASFileWrite, &file), 0);
-    VX_ENTRY(session.as, AS_FileSysReleasePathName)(fileSys, pathName);
-    VX_ENTRY(session.pdModel, PDModel_DocSaveToFile)(doc, 0x42, file, nullptr, nullptr);
-    VX_ENTRY(session.as, AS_FileClose)(file);
+    SetInfo("Title", "Recovered");
+    SaveToFile(recovery, 0x42);
 
     EXPECT_EQ(CoreSession::FileBytes(recovery).compare(0, original.size(), original), 0);
     EXPECT_EQ(MuPdfFiles::InfoText(recovery, "Title"), "Recovered");
@@ -130,7 +105,7 @@ TEST_F(DocSave, TheOwnFileUnderAnotherNameIsSavedInPlace)
     std::string original = CoreSession::FileBytes(path);
     std::string link = CoreSession::Folder() + "/link-to-saved.pdf";
     std::filesystem::create_symlink(path, link);
-    SetTitle("Title", "Through a link");
+    SetInfo("Title", "Through a link");
     Save(0, link);
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(CoreSession::FileBytes(path).compare(0, original.size(), original), 0);

@@ -111,10 +111,7 @@ TEST_F(HFTServers, ProviderThatLooksItselfUpGetsNoTableInsteadOfRecursing)
 
 TEST_F(HFTServers, ServerIsForgottenEvenWhenItsDestroyProcedureRaises)
 {
-    auto raising = [](HFTServer, void*) {
-        static CVxException error(kVxErrGeneral);
-        throw &error;
-    };
+    auto raising = [](HFTServer, void*) { CVxException::Throw(kVxErrGeneral); };
     HFTServer other = VX_ENTRY(session.as, AS_HFTProviderNew)("Evernote", &Provide, raising, &plugin);
     EXPECT_EQ(RaisedCode([&] { VX_ENTRY(session.as, AS_HFTProviderDestroy)(other); }), kVxErrGeneral);
     EXPECT_EQ(session.Lookup("Evernote").table, nullptr);

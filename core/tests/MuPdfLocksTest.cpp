@@ -4,9 +4,11 @@
 #include <chrono>
 #include <thread>
 
-#include "MuPdfLocks.h"
+#include "runtime/MuPdfLocks.h"
 
 namespace {
+
+using vx::core::MuPdfLocks;
 
 // The thread that made the locks holds one without a mutex; another thread asking for it
 // waits until it is let go, and from then on both go through the mutexes.

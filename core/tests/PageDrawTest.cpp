@@ -89,8 +89,7 @@ ASBool CountingCancel(void* clientData)
 
 ASBool RaisingCancel(void*)
 {
-    static CVxException error(0x40000123);
-    throw &error;
+    CVxException::Throw(0x40000123);
 }
 }  // namespace
 

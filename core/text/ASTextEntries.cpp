@@ -38,7 +38,7 @@ ASText ASExtra_TextFromUnicode(const wchar_t* text, ASInt32 format)
 ASText ASExtra_TextFromString(const char* text, ASInt32 encoding)
 {
     RequireEncoding(encoding, kHostEncoding);
-    return (new CoreText(utf8::Decode(Require(text))))->Handle();
+    return (new CoreText(Utf8::ToWide(Require(text), Utf8Policy::Replace)))->Handle();
 }
 
 ASText ASExtra_TextDup(ASText text) { return (new CoreText(*CoreText::FromHandle(text)))->Handle(); }

@@ -9,7 +9,7 @@ CoreText* CoreText::FromHandle(ASText handle) { return Require(reinterpret_cast<
 
 const char* CoreText::Utf8()
 {
-    if (!m_utf8) m_utf8 = utf8::Encode(m_wide);
+    if (!m_utf8) m_utf8 = Utf8::FromWide(m_wide, Utf8Policy::Replace);
     return m_utf8->c_str();
 }
 

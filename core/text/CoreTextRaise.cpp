@@ -16,7 +16,7 @@ void SetTextRaiseProc(TextRaiseProc proc) { g_raiseProc.store(proc); }
 void RaiseTextError(ASErrorCode code)
 {
     if (TextRaiseProc proc = g_raiseProc.load()) proc(code);
-    throw new CVxException(code);
+    CVxException::Throw(code);
 }
 
 void RaiseBadParameter() { RaiseTextError(kVxErrBadParameter); }

@@ -7,8 +7,8 @@ namespace vx::core {
 
 using TextRaiseProc = void (*)(ASErrorCode code);
 
-// The core connects its raise family here; null restores the default, which throws
-// `new CVxException(code)`. A connected procedure that returns falls back to the default.
+// The core connects its raise family here; null restores the default, CVxException::Throw.
+// A connected procedure that returns falls back to the default.
 void SetTextRaiseProc(TextRaiseProc proc);
 
 [[noreturn]] void RaiseTextError(ASErrorCode code);

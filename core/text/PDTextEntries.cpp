@@ -41,7 +41,7 @@ ASInt32 PDModel_TextFromHostString(ASInt32 encoding, const char* text, ASInt32 l
                                    ASInt32 size)
 {
     if (encoding != kHostEncoding || IsBadSpan(text, length) || size < 0) RaiseBadParameter();
-    const std::string pdf = pdftext::Encode(utf8::Decode(BytesOf(text, length)));
+    const std::string pdf = pdftext::Encode(Utf8::ToWide(BytesOf(text, length), Utf8Policy::Replace));
     if (!buffer) return static_cast<ASInt32>(pdf.size());
     const size_t count = pdftext::WholeCharacterPrefix(pdf, static_cast<size_t>(size));
     std::memcpy(buffer, pdf.data(), count);

@@ -37,10 +37,10 @@ std::wstring DecodeUtf16(std::string_view bytes, bool bigEndian)
             out += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (unitAt(2 * u + 2) - 0xDC00));
             ++u;
         } else {
-            out += IsHighSurrogate(unit) || IsLowSurrogate(unit) ? utf8::kReplacement : static_cast<wchar_t>(unit);
+            out += IsHighSurrogate(unit) || IsLowSurrogate(unit) ? Utf8::kReplacement : static_cast<wchar_t>(unit);
         }
     }
-    if (bytes.size() % 2) out += utf8::kReplacement;
+    if (bytes.size() % 2) out += Utf8::kReplacement;
     return out;
 }
 
@@ -76,8 +76,8 @@ std::string EncodeUtf16BigEndian(std::wstring_view text)
     std::string out(kUtf16BigEndianMark);
     out.reserve(2 + 2 * text.size());
     for (wchar_t w : text) {
-        const auto c = utf8::IsScalarValue(static_cast<char32_t>(w)) ? static_cast<char32_t>(w)
-                                                                      : char32_t{utf8::kReplacement};
+        const auto c = Utf8::IsScalarValue(static_cast<char32_t>(w)) ? static_cast<char32_t>(w)
+                                                                      : char32_t{Utf8::kReplacement};
         if (c < 0x10000) {
             AppendUnit(out, c);
         } else {
@@ -94,7 +94,7 @@ std::wstring Decode(std::string_view bytes)
 {
     if (bytes.starts_with(kUtf16BigEndianMark)) return DecodeUtf16(bytes.substr(2), true);
     if (bytes.starts_with(kUtf16LittleEndianMark)) return DecodeUtf16(bytes.substr(2), false);
-    if (bytes.starts_with(kUtf8Mark)) return utf8::Decode(bytes.substr(3));
+    if (bytes.starts_with(kUtf8Mark)) return Utf8::ToWide(bytes.substr(3), Utf8Policy::Replace);
     return DecodePdfDoc(bytes);
 }
 

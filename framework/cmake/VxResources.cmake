@@ -3,9 +3,9 @@
 # Manifest lines (paths relative to the manifest; "#" starts a comment):
 #   strings <language|-> <file>        a string table ("-" is the base language)
 #   <kind> <id> <file>                 kind: image icon cursor menu rtf gif data
-set(VX_RESOURCES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/VxResourcesGenerate.cmake)
-
 function(vx_add_resources)
+  # Found beside this file, so any folder of the tree can call the function.
+  set(VX_RESOURCES_SCRIPT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/VxResourcesGenerate.cmake)
   cmake_parse_arguments(R "" "TARGET;MODULE;MANIFEST" "" ${ARGN})
   get_filename_component(manifest ${R_MANIFEST} ABSOLUTE)
   get_filename_component(base ${manifest} DIRECTORY)

@@ -8,7 +8,7 @@ namespace vx::fw {
 void Document::SetPathName(const std::wstring& path)
 {
     m_pathName = path;
-    m_title = std::filesystem::path(path).filename().wstring();
+    SetTitle(std::filesystem::path(path).filename().wstring());
 }
 
 bool Document::OnNewDocument()

@@ -21,7 +21,8 @@ public:
     virtual ~Document() = default;
 
     const std::wstring& Title() const { return m_title; }
-    void SetTitle(std::wstring title) { m_title = std::move(title); }
+    // A derived document may shape the title it is given (the file name, when a path is set).
+    virtual void SetTitle(std::wstring title) { m_title = std::move(title); }
     const std::wstring& PathName() const { return m_pathName; }
     // Also makes the file name the title.
     void SetPathName(const std::wstring& path);

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-#include "model/Utf8.h"
+#include "Utf8.h"
 
 namespace vx::fw {
 
@@ -45,14 +45,14 @@ MenuModel MenuResource::Parse(std::string_view utf8)
             open.pop_back();
         } else if (keyword == "popup") {
             auto submenu = std::make_shared<MenuModel>();
-            current.Append(MenuModel::Submenu(Utf8::ToWide(line), submenu));
+            current.Append(MenuModel::Submenu(Utf8::ToWide(line, Utf8Policy::Replace), submenu));
             open.push_back(submenu);
         } else if (keyword == "item") {
             std::string_view idText = TakeWord(line);
             int id = 0;
             auto [ptr, error] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
             if (error == std::errc() && ptr == idText.data() + idText.size())
-                current.Append(MenuModel::Command(id, Utf8::ToWide(line)));
+                current.Append(MenuModel::Command(id, Utf8::ToWide(line, Utf8Policy::Replace)));
         }
     }
     return std::move(*root);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "model/Utf8.h"
+#include "Utf8.h"
 
 namespace vx::fw {
 
@@ -42,7 +42,7 @@ std::wstring StringTable::Unescape(std::string_view text)
         char next = text[++i];
         out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
     }
-    return Utf8::ToWide(out);
+    return Utf8::ToWide(out, Utf8Policy::Replace);
 }
 
 }  // namespace vx::fw

@@ -119,7 +119,7 @@ TEST(EventGuard, LogsAndSwallowsWhatAHandlerThrows)
     g_log.clear();
     vx::ExceptionLogSink() = Collect;
     CommandRouter router;
-    router.On(1, [](const CommandEvent&) { throw new CVxException(0x40000003); });
+    router.On(1, [](const CommandEvent&) { CVxException::Throw(0x40000003); });
     router.On(2, [](const CommandEvent&) { throw std::runtime_error("x"); });
 
     EXPECT_FALSE(EventGuard::Run("model\\Test", [&] { router.Execute({1}); }));

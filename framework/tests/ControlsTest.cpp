@@ -376,7 +376,7 @@ TEST_F(ControlsTest, AnExceptionFromAHandlerIsLoggedAndNeverReachesTheToolkit)
 {
     vx::ExceptionLogSink() = [](const char* text) { g_guardLog += text; };
     auto* button = new wxButton(frame, wxID_ANY, "throw");
-    button->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { throw new CVxException(0x40000003); });
+    button->Bind(wxEVT_BUTTON, [](wxCommandEvent&) { CVxException::Throw(0x40000003); });
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
     button->HandleWindowEvent(click);

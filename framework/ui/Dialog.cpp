@@ -117,8 +117,8 @@ void Dialog::OnShow(wxShowEvent& event)
         m_initialised = true;
         OnInitDialog();
         GetSizer()->Fit(this);
-        if (m_fitToWorkArea) FitToWorkArea();
     }
+    if (m_fitToWorkArea) FitToWorkArea();
     OnDialogShown();
 }
 

@@ -38,8 +38,9 @@ protected:
     // Called once: OK, Cancel, or the window went away without either.
     virtual void OnDialogEnded(Ending ending) {}
 
-    // Shrinks a dialog taller than its work area to it (the client area scrolls) and centres it.
-    void FitToWorkArea();
+    // Called at every showing of a dialog made to fit: shrinks a dialog taller than its work
+    // area to it (the client area scrolls) and centres it.
+    virtual void FitToWorkArea();
 
 private:
     void OnButton(wxCommandEvent& event);

@@ -20,6 +20,10 @@ public:
     void SetView(DocumentView* view);
     CommandRouter& Commands() { return m_commands; }
 
+    // Called on the frame losing the activation (activating false), then on the frame gaining it;
+    // either of the two may be null.
+    virtual void OnFrameActivation(bool activating, DocumentFrame* activated, DocumentFrame* deactivated) {}
+
 private:
     Document& m_document;
     DocumentView* m_view = nullptr;

@@ -43,7 +43,7 @@ DocumentTemplate::Match DocumentTemplate::MatchPath(const std::wstring& path) co
 
 DocumentFrame* DocumentTemplate::CreateFrame(wxWindow* parent, Document& document) const
 {
-    auto* frame = new DocumentFrame(parent, document);
+    DocumentFrame* frame = m_makeFrame ? m_makeFrame(parent, document) : new DocumentFrame(parent, document);
     frame->SetView(m_makeView(frame, document));
     return frame;
 }

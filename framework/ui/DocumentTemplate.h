@@ -19,6 +19,7 @@ public:
     enum class Match { No, Maybe, Yes, AlreadyOpen };
     using DocumentFactory = std::function<std::unique_ptr<Document>()>;
     using ViewFactory = std::function<DocumentView*(wxWindow* parent, Document& document)>;
+    using FrameFactory = std::function<DocumentFrame*(wxWindow* parent, Document& document)>;
 
     // extension with its dot: ".pdf".
     DocumentTemplate(std::wstring filterName, std::wstring extension, DocumentFactory makeDocument,
@@ -34,6 +35,8 @@ public:
     virtual Match MatchPath(const std::wstring& path) const;
 
     std::unique_ptr<Document> CreateDocument() const { return m_makeDocument(); }
+    // Child frames of a class of the program's own; plain DocumentFrames otherwise.
+    void SetFrameFactory(FrameFactory makeFrame) { m_makeFrame = std::move(makeFrame); }
     // A child frame under parent holding a new view of the document.
     virtual DocumentFrame* CreateFrame(wxWindow* parent, Document& document) const;
 
@@ -42,6 +45,7 @@ private:
     std::wstring m_extension;
     DocumentFactory m_makeDocument;
     ViewFactory m_makeView;
+    FrameFactory m_makeFrame;
 };
 
 }  // namespace vx::fw

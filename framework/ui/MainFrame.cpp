@@ -188,8 +188,18 @@ void MainFrame::OnGeometry(wxEvent& event)
 
 void MainFrame::OnActivation(DocumentFrame* previous, DocumentFrame* current)
 {
-    if (previous && previous->GetView()) previous->GetView()->OnActivateView(false);
-    if (current && current->GetView()) current->GetView()->OnActivateView(true);
+    if (previous) {
+        previous->OnFrameActivation(false, current, previous);
+        if (previous->GetView()) previous->GetView()->OnActivateView(false);
+    }
+    if (current) {
+        current->OnFrameActivation(true, current, previous);
+        if (DocumentView* view = current->GetView()) {
+            view->OnActivateView(true);
+            // As in any tabbed program the document's keys go to the document coming to the front.
+            view->SetFocus();
+        }
+    }
     UpdateTitle();
 }
 

@@ -221,8 +221,9 @@ void PageCanvas::MoveDragFrame(const wxRect* newRect, int newSize, const wxRect*
         inner.Deflate(size);
         if (inner.width > 0 && inner.height > 0) RectanglePath(cr, inner);
     };
-    for (auto [rect, size] : {std::pair(oldRect, oldSize), std::pair(newRect, newSize)})
-        if (rect && size > 0) FillEvenOdd([&](cairo_t* cr) { frame(cr, *rect, size); }, CAIRO_OPERATOR_DIFFERENCE, *wxWHITE);
+    for (auto drawn : {std::pair(oldRect, oldSize), std::pair(newRect, newSize)})
+        if (drawn.first && drawn.second > 0)
+            FillEvenOdd([&](cairo_t* cr) { frame(cr, *drawn.first, drawn.second); }, CAIRO_OPERATOR_DIFFERENCE, *wxWHITE);
 }
 
 void PageCanvas::MultiplyRect(const wxRect& rect, const wxColour& tint)

@@ -32,6 +32,14 @@ int TabControl::AddTab(const wxString& title, wxWindow* panel)
     return Count() - 1;
 }
 
+void TabControl::RemoveAllTabs()
+{
+    m_tabs.clear();
+    m_selection = -1;
+    InvalidateBestSize();
+    Refresh();
+}
+
 void TabControl::SetSelection(int index)
 {
     if (index < 0 || index >= Count()) return;

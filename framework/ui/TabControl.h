@@ -14,6 +14,8 @@ public:
     explicit TabControl(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     int AddTab(const wxString& title, wxWindow* panel = nullptr);
+    // Forgets every tab; the panels stay as they are.
+    void RemoveAllTabs();
     int Count() const { return static_cast<int>(m_tabs.size()); }
     int Selection() const { return m_selection; }
     wxWindow* Panel(int index) const { return m_tabs.at(index).panel; }

@@ -12,17 +12,17 @@ namespace vx {
 
 class RegistryNode {
 public:
-    explicit RegistryNode(std::wstring name = {}) : name_(std::move(name)) {}
+    explicit RegistryNode(std::wstring name = {}) : m_name(std::move(name)) {}
 
-    const std::wstring& Name() const { return name_; }
+    const std::wstring& Name() const { return m_name; }
 
-    const std::vector<RegistryNamedValue>& Values() const { return values_; }
+    const std::vector<RegistryNamedValue>& Values() const { return m_values; }
     const RegistryValue* FindValue(std::wstring_view name) const;
     // An existing value keeps its place and the case of its name.
     void SetValue(std::wstring_view name, RegistryValue value);
     bool RemoveValue(std::wstring_view name);
 
-    const std::vector<RegistryNode>& SubKeys() const { return subKeys_; }
+    const std::vector<RegistryNode>& SubKeys() const { return m_subKeys; }
     const RegistryNode* FindSubKey(std::wstring_view name) const;
     RegistryNode* FindSubKey(std::wstring_view name);
     // The existing subkey, or a new one appended.
@@ -38,16 +38,16 @@ public:
 
     // Takes the values and subkeys of another key; the name stays.
     void ReplaceContents(const RegistryNode& other);
-    bool IsEmpty() const { return values_.empty() && subKeys_.empty(); }
+    bool IsEmpty() const { return m_values.empty() && m_subKeys.empty(); }
     // Every subkey below has a name that can be stored: not empty and without "\".
     bool HasStorableKeyNames() const;
 
     friend bool operator==(const RegistryNode&, const RegistryNode&) = default;
 
 private:
-    std::wstring name_;
-    std::vector<RegistryNamedValue> values_;
-    std::vector<RegistryNode> subKeys_;
+    std::wstring m_name;
+    std::vector<RegistryNamedValue> m_values;
+    std::vector<RegistryNode> m_subKeys;
 };
 
 }  // namespace vx

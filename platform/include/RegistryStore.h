@@ -30,8 +30,8 @@ public:
     // The installer's (and tests') view: both roots can be written.
     static RegistryStore ForInstaller(RegistryRoot root) { return RegistryStore(root, true); }
 
-    RegistryRoot Root() const { return root_; }
-    bool CanWrite() const { return writable_; }
+    RegistryRoot Root() const { return m_root; }
+    bool CanWrite() const { return m_writable; }
     std::filesystem::path FilePath() const;
 
     // Values. A missing key or value, or one of another type, gives the fallback.
@@ -63,13 +63,13 @@ public:
     bool ReplaceTree(std::wstring_view keyPath, const RegistryNode& tree) const;
 
 private:
-    RegistryStore(RegistryRoot root, bool writable) : root_(root), writable_(writable) {}
+    RegistryStore(RegistryRoot root, bool writable) : m_root(root), m_writable(writable) {}
 
     RegistryNode ReadRoot() const;
     bool Edit(const std::function<RegistryEdit(RegistryNode&)>& edit) const;
 
-    RegistryRoot root_;
-    bool writable_;
+    RegistryRoot m_root;
+    bool m_writable;
 };
 
 }  // namespace vx

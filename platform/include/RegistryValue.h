@@ -35,13 +35,13 @@ public:
     RegistryType Type() const;
 
     // Each accessor gives null when the value holds another type.
-    const std::wstring* AsString() const { return std::get_if<std::wstring>(&data_); }
-    const uint32_t* AsDWord() const { return std::get_if<uint32_t>(&data_); }
-    const uint64_t* AsQWord() const { return std::get_if<uint64_t>(&data_); }
-    const std::vector<uint8_t>* AsBinary() const { return std::get_if<std::vector<uint8_t>>(&data_); }
+    const std::wstring* AsString() const { return std::get_if<std::wstring>(&m_data); }
+    const uint32_t* AsDWord() const { return std::get_if<uint32_t>(&m_data); }
+    const uint64_t* AsQWord() const { return std::get_if<uint64_t>(&m_data); }
+    const std::vector<uint8_t>* AsBinary() const { return std::get_if<std::vector<uint8_t>>(&m_data); }
     const std::vector<std::wstring>* AsMultiString() const
     {
-        return std::get_if<std::vector<std::wstring>>(&data_);
+        return std::get_if<std::vector<std::wstring>>(&m_data);
     }
 
     friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
@@ -49,11 +49,11 @@ public:
 private:
     using Data = std::variant<std::wstring, uint32_t, uint64_t, std::vector<uint8_t>, std::vector<std::wstring>>;
     template <typename T>
-    explicit RegistryValue(T data) : data_(std::in_place_type<T>, std::move(data))
+    explicit RegistryValue(T data) : m_data(std::in_place_type<T>, std::move(data))
     {
     }
 
-    Data data_;
+    Data m_data;
 };
 
 }  // namespace vx

@@ -18,24 +18,24 @@ FileLock FileLock::Exclusive(const std::filesystem::path& lockFile, mode_t mode)
     return FileLock(open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, mode), LOCK_EX);
 }
 
-FileLock::FileLock(int fd, int operation) : fd_(fd)
+FileLock::FileLock(int fd, int operation) : m_fd(fd)
 {
-    if (fd_ < 0)
+    if (m_fd < 0)
         return;
     int result;
     do {
-        result = flock(fd_, operation);
+        result = flock(m_fd, operation);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
-        close(fd_);
-        fd_ = -1;
+        close(m_fd);
+        m_fd = -1;
     }
 }
 
 FileLock::~FileLock()
 {
-    if (fd_ >= 0)
-        close(fd_);
+    if (m_fd >= 0)
+        close(m_fd);
 }
 
 }  // namespace vx

@@ -16,17 +16,17 @@ public:
     // Writers exclude each other and readers; the lock file is created when missing.
     static FileLock Exclusive(const std::filesystem::path& lockFile, mode_t mode);
 
-    FileLock(FileLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    FileLock(FileLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     ~FileLock();
 
-    bool Held() const { return fd_ >= 0; }
+    bool Held() const { return m_fd >= 0; }
 
 private:
     FileLock(int fd, int operation);
 
-    int fd_;
+    int m_fd;
 };
 
 }  // namespace vx

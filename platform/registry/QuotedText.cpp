@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "Utf8.h"
+
 namespace vx {
 
 namespace {
@@ -13,26 +15,7 @@ constexpr char kEscape = '\\';
 // Characters written as escapes: controls, and code units that are not Unicode scalar values.
 bool NeedsCodeEscape(uint32_t code)
 {
-    return code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF;
-}
-
-void AppendUtf8(std::string& out, uint32_t code)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || !Utf8::IsScalarValue(code);
 }
 
 char ShortEscape(uint32_t code)
@@ -59,25 +42,6 @@ wchar_t FromShortEscape(char letter)
     }
 }
 
-struct Utf8Shape {
-    int extraBytes;
-    uint32_t leadBits;
-    uint32_t minimum;
-};
-
-bool ShapeOf(unsigned char lead, Utf8Shape& shape)
-{
-    if (lead >= 0xC2 && lead <= 0xDF)
-        shape = {1, lead & 0x1Fu, 0x80};
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        shape = {2, lead & 0x0Fu, 0x800};
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        shape = {3, lead & 0x07u, 0x10000};
-    else
-        return false;
-    return true;
-}
-
 }  // namespace
 
 std::string QuotedText::Quote(std::wstring_view text)
@@ -91,7 +55,7 @@ std::string QuotedText::Quote(std::wstring_view text)
         } else if (NeedsCodeEscape(code)) {
             AppendEscape(out, code);
         } else {
-            AppendUtf8(out, code);
+            Utf8::AppendScalar(out, code);
         }
     }
     out += kQuote;
@@ -152,26 +116,12 @@ bool QuotedText::ReadEscape(std::string_view line, size_t& pos, std::wstring& te
 
 bool QuotedText::ReadUtf8(std::string_view line, size_t& pos, std::wstring& text)
 {
-    const auto lead = static_cast<unsigned char>(line[pos]);
-    if (lead < 0x80) {
-        text += static_cast<wchar_t>(lead);
-        ++pos;
-        return true;
-    }
-    Utf8Shape shape{};
-    if (!ShapeOf(lead, shape) || pos + shape.extraBytes >= line.size())
-        return false;
-    uint32_t code = shape.leadBits;
-    for (int i = 1; i <= shape.extraBytes; ++i) {
-        const auto next = static_cast<unsigned char>(line[pos + i]);
-        if ((next & 0xC0) != 0x80)
-            return false;
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    if (code < shape.minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+    char32_t code = 0;
+    const size_t length = Utf8::DecodeSequence(line, pos, code);
+    if (length == 0)
         return false;
     text += static_cast<wchar_t>(code);
-    pos += shape.extraBytes + 1;
+    pos += length;
     return true;
 }
 

@@ -14,19 +14,19 @@ constexpr char kDamagedCopyTag[] = ".damaged.";
 
 RegistryNode RegistryFile::Read() const
 {
-    if (location_.File().empty())
+    if (m_location.File().empty())
         return RegistryNode();
-    const FileLock lock = FileLock::Shared(location_.LockFile());
-    const std::optional<std::string> bytes = AtomicFile::Read(location_.File());
+    const FileLock lock = FileLock::Shared(m_location.LockFile());
+    const std::optional<std::string> bytes = AtomicFile::Read(m_location.File());
     return bytes ? RegistryFormat::Read(*bytes).root : RegistryNode();
 }
 
 bool RegistryFile::Update(const std::function<RegistryEdit(RegistryNode&)>& edit) const
 {
-    const std::filesystem::path& file = location_.File();
-    if (file.empty() || !AtomicFile::CreateFolders(file.parent_path(), location_.FolderMode()))
+    const std::filesystem::path& file = m_location.File();
+    if (file.empty() || !AtomicFile::CreateFolders(file.parent_path(), m_location.FolderMode()))
         return false;
-    const FileLock lock = FileLock::Exclusive(location_.LockFile(), location_.FileMode());
+    const FileLock lock = FileLock::Exclusive(m_location.LockFile(), m_location.FileMode());
     if (!lock.Held())
         return false;
     const std::optional<std::string> bytes = AtomicFile::Read(file);
@@ -38,12 +38,12 @@ bool RegistryFile::Update(const std::function<RegistryEdit(RegistryNode&)>& edit
         return result == RegistryEdit::Unchanged;
     if (current.damaged && !KeepDamagedCopy(*bytes))
         return false;
-    return AtomicFile::Replace(file, RegistryFormat::Write(current.root), location_.FileMode());
+    return AtomicFile::Replace(file, RegistryFormat::Write(current.root), m_location.FileMode());
 }
 
 bool RegistryFile::KeepDamagedCopy(std::string_view bytes) const
 {
-    return AtomicFile::WriteUnique(location_.File(), kDamagedCopyTag, bytes, location_.FileMode());
+    return AtomicFile::WriteUnique(m_location.File(), kDamagedCopyTag, bytes, m_location.FileMode());
 }
 
 }  // namespace vx

@@ -17,7 +17,7 @@ enum class RegistryEdit {
 
 class RegistryFile {
 public:
-    explicit RegistryFile(RegistryLocation location) : location_(std::move(location)) {}
+    explicit RegistryFile(RegistryLocation location) : m_location(std::move(location)) {}
 
     // The root key as stored; empty when the file is missing or unreadable.
     RegistryNode Read() const;
@@ -28,7 +28,7 @@ public:
 private:
     bool KeepDamagedCopy(std::string_view bytes) const;
 
-    RegistryLocation location_;
+    RegistryLocation m_location;
 };
 
 }  // namespace vx

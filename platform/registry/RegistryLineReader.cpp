@@ -8,17 +8,17 @@ namespace vx {
 
 bool RegistryLineReader::NextWord(std::string_view& word)
 {
-    const size_t end = std::min(line_.find(' ', pos_), line_.size());
-    if (AtEnd() || end == pos_ || line_[pos_] == '"')
+    const size_t end = std::min(m_line.find(' ', m_pos), m_line.size());
+    if (AtEnd() || end == m_pos || m_line[m_pos] == '"')
         return false;
-    word = line_.substr(pos_, end - pos_);
-    pos_ = end;
+    word = m_line.substr(m_pos, end - m_pos);
+    m_pos = end;
     return EndOfToken();
 }
 
 bool RegistryLineReader::NextQuoted(std::wstring& text)
 {
-    return QuotedText::Unquote(line_, pos_, text) && EndOfToken();
+    return QuotedText::Unquote(m_line, m_pos, text) && EndOfToken();
 }
 
 bool RegistryLineReader::NextNumber(uint64_t& number, uint64_t maximum)
@@ -35,9 +35,9 @@ bool RegistryLineReader::EndOfToken()
 {
     if (AtEnd())
         return true;
-    if (line_[pos_] != ' ' || pos_ + 1 >= line_.size())
+    if (m_line[m_pos] != ' ' || m_pos + 1 >= m_line.size())
         return false;
-    ++pos_;
+    ++m_pos;
     return true;
 }
 

@@ -9,9 +9,9 @@ namespace vx {
 
 class RegistryLineReader {
 public:
-    explicit RegistryLineReader(std::string_view line) : line_(line) {}
+    explicit RegistryLineReader(std::string_view line) : m_line(line) {}
 
-    bool AtEnd() const { return pos_ >= line_.size(); }
+    bool AtEnd() const { return m_pos >= m_line.size(); }
     bool NextWord(std::string_view& word);
     bool NextQuoted(std::wstring& text);
     bool NextNumber(uint64_t& number, uint64_t maximum);
@@ -19,8 +19,8 @@ public:
 private:
     bool EndOfToken();
 
-    std::string_view line_;
-    size_t pos_ = 0;
+    std::string_view m_line;
+    size_t m_pos = 0;
 };
 
 }  // namespace vx

@@ -49,9 +49,9 @@ std::filesystem::path HomeFolder()
 }  // namespace
 
 RegistryLocation::RegistryLocation(std::filesystem::path file, bool sharedWithOtherUsers)
-    : file_(std::move(file)),
-      folderMode_(sharedWithOtherUsers ? 0755 : 0700),
-      fileMode_(sharedWithOtherUsers ? 0644 : 0600)
+    : m_file(std::move(file)),
+      m_folderMode(sharedWithOtherUsers ? 0755 : 0700),
+      m_fileMode(sharedWithOtherUsers ? 0644 : 0600)
 {
 }
 
@@ -71,7 +71,7 @@ RegistryLocation RegistryLocation::For(RegistryRoot root)
 
 std::filesystem::path RegistryLocation::LockFile() const
 {
-    std::filesystem::path lock = file_;
+    std::filesystem::path lock = m_file;
     lock += ".lock";
     return lock;
 }

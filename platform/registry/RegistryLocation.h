@@ -15,10 +15,10 @@ public:
     // VELOX_REGISTRY_DIR, when set, holds both. The file is empty when no folder can be found.
     static RegistryLocation For(RegistryRoot root);
 
-    const std::filesystem::path& File() const { return file_; }
+    const std::filesystem::path& File() const { return m_file; }
     std::filesystem::path LockFile() const;
-    mode_t FolderMode() const { return folderMode_; }
-    mode_t FileMode() const { return fileMode_; }
+    mode_t FolderMode() const { return m_folderMode; }
+    mode_t FileMode() const { return m_fileMode; }
 
 private:
     RegistryLocation(std::filesystem::path file, bool sharedWithOtherUsers);
@@ -26,9 +26,9 @@ private:
     static std::filesystem::path UserConfigFolder();
     static std::filesystem::path ProgramFolder();
 
-    std::filesystem::path file_;
-    mode_t folderMode_;
-    mode_t fileMode_;
+    std::filesystem::path m_file;
+    mode_t m_folderMode;
+    mode_t m_fileMode;
 };
 
 }  // namespace vx

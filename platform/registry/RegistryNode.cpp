@@ -33,25 +33,25 @@ bool EraseByName(Items& items, std::wstring_view name, NameOf nameOf)
 
 const RegistryValue* RegistryNode::FindValue(std::wstring_view name) const
 {
-    const auto found = FindByName(values_, name, ValueName);
-    return found == values_.end() ? nullptr : &found->value;
+    const auto found = FindByName(m_values, name, ValueName);
+    return found == m_values.end() ? nullptr : &found->value;
 }
 
 void RegistryNode::SetValue(std::wstring_view name, RegistryValue value)
 {
-    const auto found = FindByName(values_, name, ValueName);
-    if (found != values_.end())
+    const auto found = FindByName(m_values, name, ValueName);
+    if (found != m_values.end())
         found->value = std::move(value);
     else
-        values_.push_back({std::wstring(name), std::move(value)});
+        m_values.push_back({std::wstring(name), std::move(value)});
 }
 
-bool RegistryNode::RemoveValue(std::wstring_view name) { return EraseByName(values_, name, ValueName); }
+bool RegistryNode::RemoveValue(std::wstring_view name) { return EraseByName(m_values, name, ValueName); }
 
 const RegistryNode* RegistryNode::FindSubKey(std::wstring_view name) const
 {
-    const auto found = FindByName(subKeys_, name, KeyName);
-    return found == subKeys_.end() ? nullptr : &*found;
+    const auto found = FindByName(m_subKeys, name, KeyName);
+    return found == m_subKeys.end() ? nullptr : &*found;
 }
 
 RegistryNode* RegistryNode::FindSubKey(std::wstring_view name)
@@ -63,10 +63,10 @@ RegistryNode& RegistryNode::OpenSubKey(std::wstring_view name)
 {
     if (RegistryNode* existing = FindSubKey(name))
         return *existing;
-    return subKeys_.emplace_back(std::wstring(name));
+    return m_subKeys.emplace_back(std::wstring(name));
 }
 
-bool RegistryNode::RemoveSubKey(std::wstring_view name) { return EraseByName(subKeys_, name, KeyName); }
+bool RegistryNode::RemoveSubKey(std::wstring_view name) { return EraseByName(m_subKeys, name, KeyName); }
 
 const RegistryNode* RegistryNode::FindPath(std::wstring_view path) const
 {
@@ -107,16 +107,16 @@ bool RegistryNode::RemovePath(std::wstring_view path)
 
 bool RegistryNode::HasStorableKeyNames() const
 {
-    return std::ranges::all_of(subKeys_, [](const RegistryNode& key) {
-        return RegistryPath::IsKeyName(key.name_) && key.HasStorableKeyNames();
+    return std::ranges::all_of(m_subKeys, [](const RegistryNode& key) {
+        return RegistryPath::IsKeyName(key.m_name) && key.HasStorableKeyNames();
     });
 }
 
 void RegistryNode::ReplaceContents(const RegistryNode& other)
 {
     RegistryNode copy = other;  // other may live inside this key
-    values_ = std::move(copy.values_);
-    subKeys_ = std::move(copy.subKeys_);
+    m_values = std::move(copy.m_values);
+    m_subKeys = std::move(copy.m_subKeys);
 }
 
 }  // namespace vx

@@ -20,13 +20,13 @@ T TypedOr(const std::optional<RegistryValue>& value, T fallback)
 
 }  // namespace
 
-std::filesystem::path RegistryStore::FilePath() const { return RegistryLocation::For(root_).File(); }
+std::filesystem::path RegistryStore::FilePath() const { return RegistryLocation::For(m_root).File(); }
 
-RegistryNode RegistryStore::ReadRoot() const { return RegistryFile(RegistryLocation::For(root_)).Read(); }
+RegistryNode RegistryStore::ReadRoot() const { return RegistryFile(RegistryLocation::For(m_root)).Read(); }
 
 bool RegistryStore::Edit(const std::function<RegistryEdit(RegistryNode&)>& edit) const
 {
-    return writable_ && RegistryFile(RegistryLocation::For(root_)).Update(edit);
+    return m_writable && RegistryFile(RegistryLocation::For(m_root)).Update(edit);
 }
 
 std::optional<RegistryValue> RegistryStore::GetValue(std::wstring_view keyPath, std::wstring_view name) const

@@ -25,7 +25,7 @@ RegistryType RegistryValue::Type() const
 {
     static constexpr RegistryType kByIndex[] = {RegistryType::String, RegistryType::DWord, RegistryType::QWord,
                                                 RegistryType::Binary, RegistryType::MultiString};
-    return kByIndex[data_.index()];
+    return kByIndex[m_data.index()];
 }
 
 }  // namespace vx

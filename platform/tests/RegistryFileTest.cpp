@@ -21,43 +21,43 @@ std::vector<std::filesystem::path> DamagedCopies(const std::filesystem::path& fo
 
 class RegistryFileTest : public testing::Test {
 protected:
-    ScratchRegistry scratch_;
-    RegistryStore user_{RegistryRoot::CurrentUser};
+    ScratchRegistry m_scratch;
+    RegistryStore m_user{RegistryRoot::CurrentUser};
 };
 
 TEST_F(RegistryFileTest, AnUnreadableFileReadsEmptyAndIsKeptBeforeBeingReplaced)
 {
     const std::string garbage = "not a registry\n\x01\x02\x03";
-    scratch_.WriteFile(user_.FilePath(), garbage);
-    EXPECT_TRUE(user_.EnumSubKeys(L"").empty());
-    EXPECT_TRUE(DamagedCopies(user_.FilePath().parent_path()).empty());
+    m_scratch.WriteFile(m_user.FilePath(), garbage);
+    EXPECT_TRUE(m_user.EnumSubKeys(L"").empty());
+    EXPECT_TRUE(DamagedCopies(m_user.FilePath().parent_path()).empty());
 
-    ASSERT_TRUE(user_.SetValue(L"A", L"a", RegistryValue::FromDWord(1)));
-    const auto copies = DamagedCopies(user_.FilePath().parent_path());
+    ASSERT_TRUE(m_user.SetValue(L"A", L"a", RegistryValue::FromDWord(1)));
+    const auto copies = DamagedCopies(m_user.FilePath().parent_path());
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(scratch_.ReadFile(copies[0]), garbage);
-    EXPECT_EQ(user_.GetDWord(L"A", L"a"), 1u);
+    EXPECT_EQ(m_scratch.ReadFile(copies[0]), garbage);
+    EXPECT_EQ(m_user.GetDWord(L"A", L"a"), 1u);
 
-    ASSERT_TRUE(user_.SetValue(L"A", L"b", RegistryValue::FromDWord(2)));
-    EXPECT_EQ(DamagedCopies(user_.FilePath().parent_path()).size(), 1u);
+    ASSERT_TRUE(m_user.SetValue(L"A", L"b", RegistryValue::FromDWord(2)));
+    EXPECT_EQ(DamagedCopies(m_user.FilePath().parent_path()).size(), 1u);
 }
 
 TEST_F(RegistryFileTest, ThePartsOfADamagedFileThatReadAreKept)
 {
-    scratch_.WriteFile(user_.FilePath(), "velox-registry 1\n"
+    m_scratch.WriteFile(m_user.FilePath(), "velox-registry 1\n"
                                          "key \"Keep\"\n"
                                          "value \"a\" dword 1\n"
                                          "value \"b\" dword oops\n");
-    EXPECT_EQ(user_.GetDWord(L"Keep", L"a"), 1u);
-    ASSERT_TRUE(user_.SetValue(L"Keep", L"c", RegistryValue::FromDWord(3)));
-    EXPECT_EQ(user_.GetDWord(L"Keep", L"a"), 1u);
-    EXPECT_EQ(DamagedCopies(user_.FilePath().parent_path()).size(), 1u);
+    EXPECT_EQ(m_user.GetDWord(L"Keep", L"a"), 1u);
+    ASSERT_TRUE(m_user.SetValue(L"Keep", L"c", RegistryValue::FromDWord(3)));
+    EXPECT_EQ(m_user.GetDWord(L"Keep", L"a"), 1u);
+    EXPECT_EQ(DamagedCopies(m_user.FilePath().parent_path()).size(), 1u);
 }
 
 TEST_F(RegistryFileTest, AFolderThatCannotBeMadeFailsWritesAndReadsEmpty)
 {
-    scratch_.WriteFile(scratch_.Folder() / "blocker", "a file where a folder should be");
-    setenv("VELOX_REGISTRY_DIR", (scratch_.Folder() / "blocker" / "roots").c_str(), 1);
+    m_scratch.WriteFile(m_scratch.Folder() / "blocker", "a file where a folder should be");
+    setenv("VELOX_REGISTRY_DIR", (m_scratch.Folder() / "blocker" / "roots").c_str(), 1);
     const RegistryStore user(RegistryRoot::CurrentUser);
     EXPECT_FALSE(user.SetValue(L"A", L"a", RegistryValue::FromDWord(1)));
     EXPECT_FALSE(user.CreateKey(L"A"));
@@ -67,9 +67,9 @@ TEST_F(RegistryFileTest, AFolderThatCannotBeMadeFailsWritesAndReadsEmpty)
 TEST_F(RegistryFileTest, NoTemporaryFilesAreLeftBehind)
 {
     for (uint32_t i = 0; i < 5; ++i)
-        ASSERT_TRUE(user_.SetValue(L"A", std::to_wstring(i), RegistryValue::FromDWord(i)));
+        ASSERT_TRUE(m_user.SetValue(L"A", std::to_wstring(i), RegistryValue::FromDWord(i)));
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(user_.FilePath().parent_path()))
+    for (const auto& entry : std::filesystem::directory_iterator(m_user.FilePath().parent_path()))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"current-user.registry", "current-user.registry.lock"}));

@@ -13,17 +13,17 @@ namespace {
 // Sets or clears one variable for the length of a test and puts it back afterwards.
 class EnvironmentSetting {
 public:
-    EnvironmentSetting(const char* name, const char* value) : name_(name)
+    EnvironmentSetting(const char* name, const char* value) : m_name(name)
     {
         if (const char* old = std::getenv(name))
-            old_ = old;
+            m_old = old;
         value ? setenv(name, value, 1) : unsetenv(name);
     }
-    ~EnvironmentSetting() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ~EnvironmentSetting() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
 
 private:
-    const char* name_;
-    std::optional<std::string> old_;
+    const char* m_name;
+    std::optional<std::string> m_old;
 };
 
 struct LocationCase {

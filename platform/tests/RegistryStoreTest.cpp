@@ -33,8 +33,8 @@ mode_t PermissionsOf(const std::filesystem::path& path)
 
 class RegistryStoreTest : public testing::Test {
 protected:
-    ScratchRegistry scratch_;
-    RegistryStore user_{RegistryRoot::CurrentUser};
+    ScratchRegistry m_scratch;
+    RegistryStore m_user{RegistryRoot::CurrentUser};
 };
 
 struct TypedCase {
@@ -57,7 +57,7 @@ TEST_F(RegistryStoreTest, EveryTypeRoundTripsThroughTheFile)
     };
     for (const TypedCase& c : cases) {
         const std::wstring name(c.label, c.label + std::strlen(c.label));
-        ASSERT_TRUE(user_.SetValue(kSettings, name, c.value)) << c.label;
+        ASSERT_TRUE(m_user.SetValue(kSettings, name, c.value)) << c.label;
     }
     const RegistryStore reopened(RegistryRoot::CurrentUser);
     for (const TypedCase& c : cases) {
@@ -80,120 +80,120 @@ TEST_F(RegistryStoreTest, TypeCodesAreThoseOfWindows)
 
 TEST_F(RegistryStoreTest, TypedGettersFallBackOnMissingOrOtherType)
 {
-    ASSERT_TRUE(user_.SetValue(kSettings, L"count", RegistryValue::FromDWord(7)));
-    ASSERT_TRUE(user_.SetValue(kSettings, L"text", RegistryValue::FromString(L"gray")));
+    ASSERT_TRUE(m_user.SetValue(kSettings, L"count", RegistryValue::FromDWord(7)));
+    ASSERT_TRUE(m_user.SetValue(kSettings, L"text", RegistryValue::FromString(L"gray")));
 
-    EXPECT_EQ(user_.GetDWord(kSettings, L"count", 3), 7u);
-    EXPECT_EQ(user_.GetString(kSettings, L"text", L"white"), L"gray");
-    EXPECT_EQ(user_.GetDWord(kSettings, L"text", 3), 3u);
-    EXPECT_EQ(user_.GetString(kSettings, L"count", L"white"), L"white");
-    EXPECT_EQ(user_.GetQWord(kSettings, L"count", 9), 9u);
-    EXPECT_EQ(user_.GetDWord(L"Control Panel\\Desktop", L"WheelScrollLines", 3), 3u);
-    EXPECT_TRUE(user_.GetBinary(kSettings, L"missing").empty());
-    EXPECT_TRUE(user_.GetMultiString(kSettings, L"text").empty());
-    EXPECT_FALSE(user_.GetValue(L"No\\Such\\Key", L"").has_value());
+    EXPECT_EQ(m_user.GetDWord(kSettings, L"count", 3), 7u);
+    EXPECT_EQ(m_user.GetString(kSettings, L"text", L"white"), L"gray");
+    EXPECT_EQ(m_user.GetDWord(kSettings, L"text", 3), 3u);
+    EXPECT_EQ(m_user.GetString(kSettings, L"count", L"white"), L"white");
+    EXPECT_EQ(m_user.GetQWord(kSettings, L"count", 9), 9u);
+    EXPECT_EQ(m_user.GetDWord(L"Control Panel\\Desktop", L"WheelScrollLines", 3), 3u);
+    EXPECT_TRUE(m_user.GetBinary(kSettings, L"missing").empty());
+    EXPECT_TRUE(m_user.GetMultiString(kSettings, L"text").empty());
+    EXPECT_FALSE(m_user.GetValue(L"No\\Such\\Key", L"").has_value());
 }
 
 TEST_F(RegistryStoreTest, EmptyNameIsTheDefaultValueAndDistinctFromNamedOnes)
 {
-    ASSERT_TRUE(user_.SetValue(L"Software\\Classes\\.pdf", L"", RegistryValue::FromString(L"VeloxPDF.Document.9")));
-    ASSERT_TRUE(user_.SetValue(L"Software\\Classes\\.pdf", L"Content Type", RegistryValue::FromString(L"x")));
+    ASSERT_TRUE(m_user.SetValue(L"Software\\Classes\\.pdf", L"", RegistryValue::FromString(L"VeloxPDF.Document.9")));
+    ASSERT_TRUE(m_user.SetValue(L"Software\\Classes\\.pdf", L"Content Type", RegistryValue::FromString(L"x")));
 
-    EXPECT_EQ(user_.GetString(L"Software\\Classes\\.pdf", L""), L"VeloxPDF.Document.9");
-    EXPECT_EQ(Names(user_.EnumValues(L"Software\\Classes\\.pdf")),
+    EXPECT_EQ(m_user.GetString(L"Software\\Classes\\.pdf", L""), L"VeloxPDF.Document.9");
+    EXPECT_EQ(Names(m_user.EnumValues(L"Software\\Classes\\.pdf")),
               (std::vector<std::wstring>{L"", L"Content Type"}));
-    EXPECT_TRUE(user_.DeleteValue(L"Software\\Classes\\.pdf", L""));
-    EXPECT_FALSE(user_.GetValue(L"Software\\Classes\\.pdf", L"").has_value());
-    EXPECT_EQ(user_.GetString(L"Software\\Classes\\.pdf", L"Content Type"), L"x");
+    EXPECT_TRUE(m_user.DeleteValue(L"Software\\Classes\\.pdf", L""));
+    EXPECT_FALSE(m_user.GetValue(L"Software\\Classes\\.pdf", L"").has_value());
+    EXPECT_EQ(m_user.GetString(L"Software\\Classes\\.pdf", L"Content Type"), L"x");
 }
 
 TEST_F(RegistryStoreTest, NamesIgnoreCaseAndKeepTheirFirstCase)
 {
-    ASSERT_TRUE(user_.SetValue(L"SOFTWARE\\Velox\\Émile", L"ColorScheme", RegistryValue::FromString(L"white")));
-    ASSERT_TRUE(user_.SetValue(L"software\\VELOX\\émile", L"COLORSCHEME", RegistryValue::FromString(L"gray")));
+    ASSERT_TRUE(m_user.SetValue(L"SOFTWARE\\Velox\\Émile", L"ColorScheme", RegistryValue::FromString(L"white")));
+    ASSERT_TRUE(m_user.SetValue(L"software\\VELOX\\émile", L"COLORSCHEME", RegistryValue::FromString(L"gray")));
 
-    EXPECT_EQ(user_.GetString(L"Software\\velox\\ÉMILE", L"colorscheme"), L"gray");
-    EXPECT_EQ(user_.EnumSubKeys(L""), std::vector<std::wstring>{L"SOFTWARE"});
-    EXPECT_EQ(user_.EnumSubKeys(L"software"), std::vector<std::wstring>{L"Velox"});
-    EXPECT_EQ(user_.EnumSubKeys(L"SOFTWARE\\velox"), std::vector<std::wstring>{L"Émile"});
-    EXPECT_EQ(Names(user_.EnumValues(L"SOFTWARE\\Velox\\Émile")), std::vector<std::wstring>{L"ColorScheme"});
+    EXPECT_EQ(m_user.GetString(L"Software\\velox\\ÉMILE", L"colorscheme"), L"gray");
+    EXPECT_EQ(m_user.EnumSubKeys(L""), std::vector<std::wstring>{L"SOFTWARE"});
+    EXPECT_EQ(m_user.EnumSubKeys(L"software"), std::vector<std::wstring>{L"Velox"});
+    EXPECT_EQ(m_user.EnumSubKeys(L"SOFTWARE\\velox"), std::vector<std::wstring>{L"Émile"});
+    EXPECT_EQ(Names(m_user.EnumValues(L"SOFTWARE\\Velox\\Émile")), std::vector<std::wstring>{L"ColorScheme"});
 }
 
 TEST_F(RegistryStoreTest, PathsTolerateStrayAndTrailingSeparators)
 {
-    ASSERT_TRUE(user_.SetValue(L"SOFTWARE\\Velox\\", L"a", RegistryValue::FromDWord(1)));
-    EXPECT_EQ(user_.GetDWord(L"\\SOFTWARE\\\\Velox", L"a"), 1u);
-    EXPECT_EQ(user_.EnumSubKeys(L"SOFTWARE"), std::vector<std::wstring>{L"Velox"});
+    ASSERT_TRUE(m_user.SetValue(L"SOFTWARE\\Velox\\", L"a", RegistryValue::FromDWord(1)));
+    EXPECT_EQ(m_user.GetDWord(L"\\SOFTWARE\\\\Velox", L"a"), 1u);
+    EXPECT_EQ(m_user.EnumSubKeys(L"SOFTWARE"), std::vector<std::wstring>{L"Velox"});
 }
 
 TEST_F(RegistryStoreTest, EnumerationFollowsFirstWrittenOrder)
 {
     const wchar_t* const qat = L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\QAT";
     for (const wchar_t* name : {L"zeta", L"Alpha", L"mid", L"10", L"2"})
-        ASSERT_TRUE(user_.SetValue(qat, name, RegistryValue::FromString(name)));
-    ASSERT_TRUE(user_.SetValue(qat, L"ALPHA", RegistryValue::FromString(L"again")));
-    ASSERT_TRUE(user_.DeleteValue(qat, L"mid"));
-    ASSERT_TRUE(user_.SetValue(qat, L"mid", RegistryValue::FromString(L"new")));
+        ASSERT_TRUE(m_user.SetValue(qat, name, RegistryValue::FromString(name)));
+    ASSERT_TRUE(m_user.SetValue(qat, L"ALPHA", RegistryValue::FromString(L"again")));
+    ASSERT_TRUE(m_user.DeleteValue(qat, L"mid"));
+    ASSERT_TRUE(m_user.SetValue(qat, L"mid", RegistryValue::FromString(L"new")));
     for (const wchar_t* key : {L"Accel9", L"Accel10", L"Accel1"})
-        ASSERT_TRUE(user_.CreateKey(std::wstring(kSettings) + L"\\Accelerators\\" + key));
+        ASSERT_TRUE(m_user.CreateKey(std::wstring(kSettings) + L"\\Accelerators\\" + key));
 
-    EXPECT_EQ(Names(user_.EnumValues(qat)), (std::vector<std::wstring>{L"zeta", L"Alpha", L"10", L"2", L"mid"}));
-    EXPECT_EQ(user_.EnumSubKeys(std::wstring(kSettings) + L"\\Accelerators"),
+    EXPECT_EQ(Names(m_user.EnumValues(qat)), (std::vector<std::wstring>{L"zeta", L"Alpha", L"10", L"2", L"mid"}));
+    EXPECT_EQ(m_user.EnumSubKeys(std::wstring(kSettings) + L"\\Accelerators"),
               (std::vector<std::wstring>{L"Accel9", L"Accel10", L"Accel1"}));
-    EXPECT_EQ(user_.EnumSubKeys(kSettings), (std::vector<std::wstring>{L"QAT", L"Accelerators"}));
+    EXPECT_EQ(m_user.EnumSubKeys(kSettings), (std::vector<std::wstring>{L"QAT", L"Accelerators"}));
 }
 
 TEST_F(RegistryStoreTest, KeysAreCreatedTestedAndDeletedAsTrees)
 {
-    EXPECT_FALSE(user_.KeyExists(L"SOFTWARE"));
-    EXPECT_TRUE(user_.KeyExists(L""));
-    EXPECT_TRUE(user_.CreateKey(L"SOFTWARE\\Velox\\Zenit\\9.0\\BCG"));
-    EXPECT_TRUE(user_.CreateKey(L"software\\velox"));
-    ASSERT_TRUE(user_.SetValue(kSettings, L"installpath", RegistryValue::FromString(L"/opt")));
-    ASSERT_TRUE(user_.SetValue(L"SOFTWARE\\Other", L"keep", RegistryValue::FromDWord(1)));
-    EXPECT_TRUE(user_.KeyExists(L"SOFTWARE\\Velox\\Zenit\\9.0\\BCG"));
+    EXPECT_FALSE(m_user.KeyExists(L"SOFTWARE"));
+    EXPECT_TRUE(m_user.KeyExists(L""));
+    EXPECT_TRUE(m_user.CreateKey(L"SOFTWARE\\Velox\\Zenit\\9.0\\BCG"));
+    EXPECT_TRUE(m_user.CreateKey(L"software\\velox"));
+    ASSERT_TRUE(m_user.SetValue(kSettings, L"installpath", RegistryValue::FromString(L"/opt")));
+    ASSERT_TRUE(m_user.SetValue(L"SOFTWARE\\Other", L"keep", RegistryValue::FromDWord(1)));
+    EXPECT_TRUE(m_user.KeyExists(L"SOFTWARE\\Velox\\Zenit\\9.0\\BCG"));
 
-    EXPECT_TRUE(user_.DeleteTree(L"software\\velox\\ZENIT"));
-    EXPECT_FALSE(user_.KeyExists(L"SOFTWARE\\Velox\\Zenit"));
-    EXPECT_FALSE(user_.KeyExists(kSettings));
-    EXPECT_TRUE(user_.KeyExists(L"SOFTWARE\\Velox"));
-    EXPECT_EQ(user_.GetDWord(L"SOFTWARE\\Other", L"keep"), 1u);
-    EXPECT_FALSE(user_.DeleteTree(L"SOFTWARE\\Velox\\Zenit"));
-    EXPECT_FALSE(user_.DeleteValue(L"SOFTWARE\\Other", L"missing"));
-    EXPECT_FALSE(user_.DeleteValue(L"No\\Key", L"keep"));
+    EXPECT_TRUE(m_user.DeleteTree(L"software\\velox\\ZENIT"));
+    EXPECT_FALSE(m_user.KeyExists(L"SOFTWARE\\Velox\\Zenit"));
+    EXPECT_FALSE(m_user.KeyExists(kSettings));
+    EXPECT_TRUE(m_user.KeyExists(L"SOFTWARE\\Velox"));
+    EXPECT_EQ(m_user.GetDWord(L"SOFTWARE\\Other", L"keep"), 1u);
+    EXPECT_FALSE(m_user.DeleteTree(L"SOFTWARE\\Velox\\Zenit"));
+    EXPECT_FALSE(m_user.DeleteValue(L"SOFTWARE\\Other", L"missing"));
+    EXPECT_FALSE(m_user.DeleteValue(L"No\\Key", L"keep"));
 
-    EXPECT_TRUE(user_.DeleteTree(L""));
-    EXPECT_TRUE(user_.EnumSubKeys(L"").empty());
+    EXPECT_TRUE(m_user.DeleteTree(L""));
+    EXPECT_TRUE(m_user.EnumSubKeys(L"").empty());
 }
 
 TEST_F(RegistryStoreTest, ReplaceTreeSwapsOneSubtreeAndLeavesTheRest)
 {
     const std::wstring prefs = std::wstring(kSettings) + L"\\Preferences";
-    ASSERT_TRUE(user_.SetValue(prefs + L"\\kOld", L"gone", RegistryValue::FromDWord(1)));
-    ASSERT_TRUE(user_.SetValue(kSettings, L"colorscheme", RegistryValue::FromString(L"white")));
-    ASSERT_TRUE(user_.SetValue(kSettings, L"later", RegistryValue::FromString(L"x")));
+    ASSERT_TRUE(m_user.SetValue(prefs + L"\\kOld", L"gone", RegistryValue::FromDWord(1)));
+    ASSERT_TRUE(m_user.SetValue(kSettings, L"colorscheme", RegistryValue::FromString(L"white")));
+    ASSERT_TRUE(m_user.SetValue(kSettings, L"later", RegistryValue::FromString(L"x")));
 
     RegistryNode tree(L"ignored name");
     tree.SetValue(L"version", RegistryValue::FromDWord(9));
     RegistryNode& main = tree.OpenSubKey(L"kPreferences");
     main.SetValue(L"kPrefGeneralDefaultZoom", RegistryValue::FromString(L"d100"));
     main.OpenSubKey(L"kFindText").SetValue(L"", RegistryValue::FromBinary({1, 2}));
-    ASSERT_TRUE(user_.ReplaceTree(L"software\\velox\\zenit\\9.0\\settings\\PREFERENCES", tree));
+    ASSERT_TRUE(m_user.ReplaceTree(L"software\\velox\\zenit\\9.0\\settings\\PREFERENCES", tree));
 
-    const std::optional<RegistryNode> read = user_.ReadTree(prefs);
+    const std::optional<RegistryNode> read = m_user.ReadTree(prefs);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->Name(), L"Preferences");
     EXPECT_EQ(read->Values(), tree.Values());
     EXPECT_EQ(read->SubKeys(), tree.SubKeys());
-    EXPECT_EQ(user_.EnumSubKeys(kSettings), std::vector<std::wstring>{L"Preferences"});
-    EXPECT_EQ(user_.GetString(kSettings, L"colorscheme"), L"white");
-    EXPECT_FALSE(user_.ReadTree(L"SOFTWARE\\Missing").has_value());
+    EXPECT_EQ(m_user.EnumSubKeys(kSettings), std::vector<std::wstring>{L"Preferences"});
+    EXPECT_EQ(m_user.GetString(kSettings, L"colorscheme"), L"white");
+    EXPECT_FALSE(m_user.ReadTree(L"SOFTWARE\\Missing").has_value());
 
     for (const wchar_t* badName : {L"a\\b", L""}) {
         RegistryNode bad;
         bad.OpenSubKey(L"fine").OpenSubKey(badName);
-        EXPECT_FALSE(user_.ReplaceTree(prefs, bad));
-        EXPECT_EQ(user_.ReadTree(prefs)->SubKeys(), tree.SubKeys());
+        EXPECT_FALSE(m_user.ReplaceTree(prefs, bad));
+        EXPECT_EQ(m_user.ReadTree(prefs)->SubKeys(), tree.SubKeys());
     }
 }
 
@@ -212,15 +212,15 @@ TEST_F(RegistryStoreTest, LocalMachineIsReadOnlyToTheProgram)
     EXPECT_FALSE(machine.CreateKey(L"SOFTWARE\\New"));
     EXPECT_FALSE(machine.ReplaceTree(L"SOFTWARE", RegistryNode()));
     EXPECT_EQ(machine.GetString(kSettings, L"installsource"), L"web");
-    EXPECT_FALSE(user_.GetValue(kSettings, L"installsource").has_value());
+    EXPECT_FALSE(m_user.GetValue(kSettings, L"installsource").has_value());
 }
 
 TEST_F(RegistryStoreTest, FilesArePrivateToTheUser)
 {
-    ASSERT_TRUE(user_.SetValue(kSettings, L"a", RegistryValue::FromDWord(1)));
-    EXPECT_EQ(PermissionsOf(user_.FilePath()), 0600u);
-    EXPECT_EQ(PermissionsOf(user_.FilePath().parent_path()), 0700u);
-    EXPECT_EQ(user_.FilePath().parent_path(), scratch_.Folder() / "roots");
+    ASSERT_TRUE(m_user.SetValue(kSettings, L"a", RegistryValue::FromDWord(1)));
+    EXPECT_EQ(PermissionsOf(m_user.FilePath()), 0600u);
+    EXPECT_EQ(PermissionsOf(m_user.FilePath().parent_path()), 0700u);
+    EXPECT_EQ(m_user.FilePath().parent_path(), m_scratch.Folder() / "roots");
 }
 
 }  // namespace

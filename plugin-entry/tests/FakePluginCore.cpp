@@ -87,7 +87,7 @@ HFT FakePluginCore::GetHFT(Atom name, ASUns32* version)
     return table;
 }
 
-void FakePluginCore::RaiseError(ASErrorCode code, const char*, int, const char*) { throw new CVxException(code); }
+void FakePluginCore::RaiseError(ASErrorCode code, const char*, int, const char*) { CVxException::Throw(code); }
 
 Atom FakePluginCore::AtomFromString(const char* text)
 {

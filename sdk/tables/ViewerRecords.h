@@ -125,3 +125,19 @@ typedef ASBool (*AVDocEnumProc)(AVDoc doc, void* clientData);
 typedef ASBool (*AVCancelProc)(void* clientData);
 // Called from the main loop when its timer ticked and the queue emptied.
 typedef void (*AVIdleProc)(void* clientData);
+
+// A page view's view as a destination: the top-left corner of its visible area on the working
+// page and its zoom. 64 bytes at fixed offsets on every target.
+struct PageViewDestInfo {
+    ASInt32 size = sizeof(PageViewDestInfo);
+    ASInt32 reserved[2] = {};
+    ASInt32 pageNum = 0;
+    Atom fitType = 0;
+    double left = 0, top = 0;
+    double right = kPageViewDestUnspecified, bottom = kPageViewDestUnspecified;
+    double zoom = 0;
+
+    static constexpr double kPageViewDestUnspecified = -32768.0;
+};
+static_assert(sizeof(PageViewDestInfo) == 64 && offsetof(PageViewDestInfo, fitType) == 16 &&
+              offsetof(PageViewDestInfo, left) == 24 && offsetof(PageViewDestInfo, zoom) == 56);

@@ -39,6 +39,7 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVAppGetLanguage_Internal, void, (char* out))                                                         \
     X(AVAppGetCancelProc_Internal, AVCancelProc, (void** clientData))                                       \
     X(AVAppGetActiveDoc_Internal, AVDoc, ())                                                                \
+    X(AVAppGetNumDocs_Internal, ASInt32, ())                                                                \
     X(AVAppEnumDocs_Internal, void, (AVDocEnumProc proc, void* clientData))                                 \
     X(AVAppGetActiveTool_Internal, AVTool, ())                                                              \
     X(AVAppGetLastActiveTool_Internal, AVTool, ())                                                          \
@@ -92,8 +93,58 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVAppGetStatusBar_Internal, void*, ())                                                                \
     X(AVAppGetInfoBar_Internal, void*, ())                                                                  \
     X(AVAppGetOutputBar_Internal, void*, ())                                                                \
+    X(AVOutputBarAddRowWithASText_Internal, void, (void* outputBar, ASText text, ASInt32 kind))             \
+    X(AVAppCheckURLAccess_Internal, ASBool, (const char* address))                                          \
+    X(AVAppIsInternetAccessAllowAll_Internal, ASBool, ())                                                   \
+    X(AVAppIsInternetAccessBlocked_Internal, ASBool, ())                                                    \
+    X(AVAppRecordAnalyticsEvent_Internal, void, (const char* eventName))                                    \
     X(AVDocGetActiveTool_Internal, AVTool, (AVDoc doc))                                                     \
     X(AVDocSetActiveTool_Internal, void, (AVDoc doc, AVTool tool, ASBool persistent))                       \
+    X(AVDocGetPDDoc_Internal, PDDoc, (AVDoc doc))                                                           \
+    X(AVDocGetPageView_Internal, AVPageView, (AVDoc doc))                                                   \
+    X(AVDocFromPDDoc_Internal, AVDoc, (PDDoc doc))                                                          \
+    X(AVDocGetCab_Internal, Cab, (AVDoc doc))                                                               \
+    X(AVAlertNoteW_Internal, void, (ASText message))                                                        \
+    X(AVPageViewGetAVDoc_Internal, AVDoc, (AVPageView pageView))                                            \
+    X(AVPageViewGetPage_Internal, PDPage, (AVPageView pageView))                                            \
+    X(AVPageViewGetZoom_Internal, double, (AVPageView pageView))                                            \
+    X(AVPageViewGetZoomType_Internal, ASInt32, (AVPageView pageView))                                       \
+    X(AVPageViewGetPageNum_Internal, ASInt32, (AVPageView pageView))                                        \
+    X(AVPageViewBeginOperation_Internal, void, (AVPageView pageView))                                       \
+    X(AVPageViewEndOperation_Internal, void, (AVPageView pageView))                                         \
+    X(AVPageViewGetFirstVisiblePageNum_Internal, ASInt32, (AVPageView pageView))                            \
+    X(AVPageViewGetLastVisiblePageNum_Internal, ASInt32, (AVPageView pageView))                             \
+    X(AVPageViewPageNumIsVisible_Internal, ASBool, (AVPageView pageView, ASInt32 page))                     \
+    X(AVPageViewSetPageNum_Internal, ASInt32, (AVPageView pageView, ASInt32 page))                          \
+    X(AVPageViewGetLayoutMode_Internal, ASInt16, (AVPageView pageView))                                     \
+    X(AVPageViewToDestInfo_Internal, PageViewDestInfo*, (AVPageView pageView, Atom fitType))                \
+    X(AVPageViewAppearanceGetAVMatrix_Internal, void,                                                       \
+      (AVPageView pageView, ASInt32 flags, CosObj appearance, const ASDoubleRect* rect, ASDoubleMatrix* matrix)) \
+    X(AVPageViewDeviceToInfo_Internal, void, (AVPageView pageView, ASInt32 x, ASInt32 y, ASDoublePoint* info)) \
+    X(AVPageViewInfoToDevice_Internal, void,                                                                \
+      (AVPageView pageView, const ASDoublePoint* info, ASInt32* x, ASInt32* y))                             \
+    X(AVPageViewPointToInfo_Internal, void,                                                                 \
+      (AVPageView pageView, const ASDoublePoint* point, ASDoublePoint* info))                               \
+    X(AVPageViewInfoToPoint_Internal, void,                                                                 \
+      (AVPageView pageView, const ASDoublePoint* info, ASDoublePoint* point))                               \
+    X(AVPageViewGetAperture_Internal, void, (AVPageView pageView, AVDevRect* rect))                         \
+    X(AVPageViewRectToDevice_Internal, void, (AVPageView pageView, const ASDoubleRect* rect, AVDevRect* out)) \
+    X(AVPageViewDeviceRectToPage_Internal, void,                                                            \
+      (AVPageView pageView, const AVDevRect* rect, ASDoubleRect* out))                                      \
+    X(AVPageViewGetGrayRect_Internal, void, (AVPageView pageView, AVDevRect* rect))                         \
+    X(AVPageViewGetMousePosition_Internal, void, (AVPageView pageView, ASInt32* x, ASInt32* y))             \
+    X(AVPageViewDevicePointToPage_Internal, void,                                                           \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, ASDoublePoint* point))                                    \
+    X(AVPageViewPointToDevice_Internal, void,                                                               \
+      (AVPageView pageView, const ASDoublePoint* point, ASInt32* x, ASInt32* y))                            \
+    X(AVPageViewDeviceRectToWindow_Internal, void, (AVPageView pageView, const AVDevRect* rect, AVDevRect* out)) \
+    X(AVPageViewWindowRectToDevice_Internal, void, (AVPageView pageView, const AVDevRect* rect, AVDevRect* out)) \
+    X(AVPageViewGetFormDrawMatrix_Internal, ASInt32,                                                        \
+      (AVPageView pageView, const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result))                      \
+    X(AVPageViewDevicePointToWindow_Internal, void,                                                         \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, ASInt32* outX, ASInt32* outY))                            \
+    X(AVPageViewWindowPointToDevice_Internal, void,                                                         \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, ASInt32* outX, ASInt32* outY))                            \
     X(AVDocGetSelectionServerByType_Internal, AVSelectionServer, (Atom type))                               \
     X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))
 

@@ -158,8 +158,8 @@ TEST_F(CabinetTest, NoCabinetGoesIntoItselfOrIntoASecondParent)
     const std::vector<std::pair<Cab, Cab>> refused{
         {cab, cab}, {child, cab}, {grandChild, cab}, {grandChild, child}, {loose, grandChild}, {cab, child},
     };
-    for (const auto& [parent, value] : refused)
-        EXPECT_EQ(RaisedCode([&] { ASExtra_CabPutCab(parent, "k", value); }), kVxErrBadParameter);
+    for (const auto& pair : refused)
+        EXPECT_EQ(RaisedCode([&] { ASExtra_CabPutCab(pair.first, "k", pair.second); }), kVxErrBadParameter);
     EXPECT_FALSE(ASExtra_CabKnown(grandChild, "k"));
     EXPECT_EQ(ASExtra_CabGetCab(child, "grandChild"), grandChild);
     ASExtra_CabDestroy(loose);

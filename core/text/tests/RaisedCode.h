@@ -9,9 +9,7 @@ ASErrorCode RaisedCode(Call&& call)
     try {
         call();
     } catch (CVxException* e) {
-        const ASErrorCode code = e->GetErrorCode();
-        delete e;
-        return code;
+        return e->GetErrorCode();
     }
     return 0;
 }

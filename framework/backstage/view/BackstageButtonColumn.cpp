@@ -28,29 +28,29 @@ BackstageButtonColumn::BackstageButtonColumn(wxWindow* parent)
 
 void BackstageButtonColumn::AddItem(const BackstageItem& item)
 {
-    items_.push_back(item);
+    m_items.push_back(item);
     Refresh();
 }
 
 void BackstageButtonColumn::SetSelected(int id)
 {
-    selected_ = id;
+    m_selected = id;
     Refresh();
 }
 
 wxRect BackstageButtonColumn::GetItemRect(size_t index) const
 {
     int y = kBackHeight;
-    for (size_t i = 0; i < index && i < items_.size(); ++i) y += items_[i].separator ? kSeparatorHeight : kItemHeight;
-    const int height = index < items_.size() && items_[index].separator ? kSeparatorHeight : kItemHeight;
+    for (size_t i = 0; i < index && i < m_items.size(); ++i) y += m_items[i].separator ? kSeparatorHeight : kItemHeight;
+    const int height = index < m_items.size() && m_items[index].separator ? kSeparatorHeight : kItemHeight;
     return {0, y, GetClientSize().x, height};
 }
 
 int BackstageButtonColumn::HitTest(const wxPoint& point) const
 {
     if (point.y >= 0 && point.y < kBackHeight) return kBack;
-    for (size_t i = 0; i < items_.size(); ++i)
-        if (!items_[i].separator && GetItemRect(i).Contains(point)) return static_cast<int>(i);
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (!m_items[i].separator && GetItemRect(i).Contains(point)) return static_cast<int>(i);
     return -1;
 }
 
@@ -69,17 +69,17 @@ void BackstageButtonColumn::OnPaint(wxPaintEvent&)
     dc.DrawLine(kIconIndent, mid, kIconIndent + 7, mid - 7);
     dc.DrawLine(kIconIndent, mid, kIconIndent + 7, mid + 7);
     const wxColour lit = accent.ChangeLightness(125);
-    for (size_t i = 0; i < items_.size(); ++i) {
-        const BackstageItem& item = items_[i];
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        const BackstageItem& item = m_items[i];
         const wxRect rect = GetItemRect(i);
         if (item.separator) {
             dc.SetPen(wxPen(lit));
             dc.DrawLine(kIconIndent, rect.y + rect.height / 2, rect.GetRight() - kIconIndent, rect.y + rect.height / 2);
             continue;
         }
-        if (item.id == selected_ || static_cast<int>(i) == hot_) {
+        if (item.id == m_selected || static_cast<int>(i) == m_hot) {
             dc.SetPen(*wxTRANSPARENT_PEN);
-            dc.SetBrush(item.id == selected_ ? accent.ChangeLightness(70) : lit);
+            dc.SetBrush(item.id == m_selected ? accent.ChangeLightness(70) : lit);
             dc.DrawRectangle(rect);
         }
         if (item.icon.IsOk())
@@ -92,20 +92,20 @@ void BackstageButtonColumn::OnPaint(wxPaintEvent&)
 void BackstageButtonColumn::OnLeftUp(wxMouseEvent& event)
 {
     const int hit = HitTest(event.GetPosition());
-    if (hit != -1 && choose_) choose_(hit);
+    if (hit != -1 && m_choose) m_choose(hit);
 }
 
 void BackstageButtonColumn::OnMotion(wxMouseEvent& event)
 {
     const int hot = HitTest(event.GetPosition());
-    if (hot == hot_) return;
-    hot_ = hot;
+    if (hot == m_hot) return;
+    m_hot = hot;
     Refresh();
 }
 
 void BackstageButtonColumn::OnLeave(wxMouseEvent&)
 {
-    hot_ = -1;
+    m_hot = -1;
     Refresh();
 }
 

@@ -22,12 +22,12 @@ public:
     explicit BackstageButtonColumn(wxWindow* parent);
 
     void AddItem(const BackstageItem& item);
-    const std::vector<BackstageItem>& Items() const { return items_; }
+    const std::vector<BackstageItem>& Items() const { return m_items; }
     void SetSelected(int id);
     // Item index under the point, kBack for the back button, -1 for nothing.
     int HitTest(const wxPoint& point) const;
     wxRect GetItemRect(size_t index) const;
-    void SetChooseHandler(std::function<void(int index)> handler) { choose_ = std::move(handler); }
+    void SetChooseHandler(std::function<void(int index)> handler) { m_choose = std::move(handler); }
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -35,10 +35,10 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
 
-    std::vector<BackstageItem> items_;
-    std::function<void(int index)> choose_;
-    int selected_ = -1;
-    int hot_ = -1;
+    std::vector<BackstageItem> m_items;
+    std::function<void(int index)> m_choose;
+    int m_selected = -1;
+    int m_hot = -1;
 };
 
 }  // namespace vx::backstage

@@ -18,32 +18,32 @@ bool BackstageForm::CreateForm(wxWindow* parent)
 void BackstageForm::ShowBorrowed(wxWindow* window, const wxRect& place)
 {
     if (!window) return;
-    if (shown_ && shown_.get() != window) shown_->Hide();
+    if (m_shown && m_shown.get() != window) m_shown->Hide();
     if (!IsBorrowed(window)) {
-        borrowed_.emplace_back(window, window->GetParent());
+        m_borrowed.emplace_back(window, window->GetParent());
         window->Reparent(this);
     }
     window->SetSize(place);
     window->Show();
-    shown_ = window;
+    m_shown = window;
 }
 
 bool BackstageForm::IsBorrowed(const wxWindow* window) const
 {
-    for (const auto& entry : borrowed_)
+    for (const auto& entry : m_borrowed)
         if (entry.first.get() == window) return true;
     return false;
 }
 
 void BackstageForm::ReturnBorrowed()
 {
-    for (auto& [window, owner] : borrowed_) {
+    for (auto& [window, owner] : m_borrowed) {
         if (!window || !owner) continue;
         window->Hide();
         window->Reparent(owner.get());
     }
-    borrowed_.clear();
-    shown_ = nullptr;
+    m_borrowed.clear();
+    m_shown = nullptr;
 }
 
 }  // namespace vx::backstage

@@ -23,15 +23,15 @@ public:
 
     // Moves the window into the form at the place and shows it; the one shown before is hidden.
     void ShowBorrowed(wxWindow* window, const wxRect& place);
-    wxWindow* GetShownBorrowed() const { return shown_; }
+    wxWindow* GetShownBorrowed() const { return m_shown; }
     void ReturnBorrowed();
 
 private:
     bool IsBorrowed(const wxWindow* window) const;
 
     // Each borrowed window with the parent it goes back to.
-    std::vector<std::pair<wxWeakRef<wxWindow>, wxWeakRef<wxWindow>>> borrowed_;
-    wxWeakRef<wxWindow> shown_;
+    std::vector<std::pair<wxWeakRef<wxWindow>, wxWeakRef<wxWindow>>> m_borrowed;
+    wxWeakRef<wxWindow> m_shown;
 };
 
 }  // namespace vx::backstage

@@ -4,44 +4,44 @@ namespace vx::backstage {
 
 BackstageView::BackstageView(wxWindow* host, const fw::ClassFactory<BackstageForm>& forms)
     : wxWindow(host, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
-      host_(host),
-      forms_(forms),
-      column_(new BackstageButtonColumn(this))
+      m_host(host),
+      m_forms(forms),
+      m_column(new BackstageButtonColumn(this))
 {
     Hide();
     SetBackgroundColour(*wxWHITE);
-    column_->SetChooseHandler([this](int index) { Choose(index); });
+    m_column->SetChooseHandler([this](int index) { Choose(index); });
     Bind(wxEVT_CHAR_HOOK, &BackstageView::OnCharHook, this);
-    host_->Bind(wxEVT_SIZE, &BackstageView::OnHostSize, this);
+    m_host->Bind(wxEVT_SIZE, &BackstageView::OnHostSize, this);
     Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
-        if (event.GetEventObject() == this) host_->Unbind(wxEVT_SIZE, &BackstageView::OnHostSize, this);
+        if (event.GetEventObject() == this) m_host->Unbind(wxEVT_SIZE, &BackstageView::OnHostSize, this);
         event.Skip();
     });
 }
 
 void BackstageView::AddCommand(int id, const std::wstring& text, const wxBitmap& icon)
 {
-    column_->AddItem({id, text, icon});
+    m_column->AddItem({id, text, icon});
 }
 
 void BackstageView::AddPage(int id, const std::wstring& text, const std::string& formClass, const wxBitmap& icon)
 {
-    column_->AddItem({id, text, icon, formClass});
+    m_column->AddItem({id, text, icon, formClass});
 }
 
-void BackstageView::AddSeparator() { column_->AddItem({0, {}, {}, {}, true}); }
+void BackstageView::AddSeparator() { m_column->AddItem({0, {}, {}, {}, true}); }
 
 const BackstageItem* BackstageView::FindItem(int id) const
 {
-    for (const BackstageItem& item : column_->Items())
+    for (const BackstageItem& item : m_column->Items())
         if (!item.separator && item.id == id) return &item;
     return nullptr;
 }
 
 BackstageForm* BackstageView::GetForm(int id) const
 {
-    auto it = made_.find(id);
-    return it == made_.end() ? nullptr : it->second;
+    auto it = m_made.find(id);
+    return it == m_made.end() ? nullptr : it->second;
 }
 
 wxRect BackstageView::GetPageArea() const
@@ -55,20 +55,20 @@ bool BackstageView::Open(int pageId)
     const BackstageItem* page = FindItem(pageId);
     if (!page || !page->IsPage()) {
         page = nullptr;
-        for (const BackstageItem& item : column_->Items())
+        for (const BackstageItem& item : m_column->Items())
             if (item.IsPage()) {
                 page = &item;
                 break;
             }
     }
     if (!page) return false;
-    if (!open_) {
-        for (wxWindow* child : host_->GetChildren())
+    if (!m_open) {
+        for (wxWindow* child : m_host->GetChildren())
             if (child != this && child->IsShown() && !child->IsTopLevel()) {
-                hiddenSiblings_.emplace_back(child);
+                m_hiddenSiblings.emplace_back(child);
                 child->Hide();
             }
-        open_ = true;
+        m_open = true;
         FitHost();
         Show();
         Raise();
@@ -78,24 +78,24 @@ bool BackstageView::Open(int pageId)
 
 bool BackstageView::CloseView()
 {
-    if (!open_) return false;
-    open_ = false;
+    if (!m_open) return false;
+    m_open = false;
     Hide();
-    for (const auto& sibling : hiddenSiblings_)
+    for (const auto& sibling : m_hiddenSiblings)
         if (sibling) sibling->Show();
-    hiddenSiblings_.clear();
-    host_->Layout();
-    if (closeHandler_) closeHandler_();
+    m_hiddenSiblings.clear();
+    m_host->Layout();
+    if (m_closeHandler) m_closeHandler();
     return true;
 }
 
 BackstageForm* BackstageView::MakeForm(const BackstageItem& item)
 {
-    std::unique_ptr<BackstageForm> form = forms_.Create(item.formClass);
+    std::unique_ptr<BackstageForm> form = m_forms.Create(item.formClass);
     if (!form || !form->CreateForm(this)) return nullptr;
     // From here the view owns the window, as a parent owns its children.
     BackstageForm* made = form.release();
-    made_[item.id] = made;
+    m_made[item.id] = made;
     return made;
 }
 
@@ -106,14 +106,14 @@ bool BackstageView::ShowPage(int id)
     BackstageForm* form = GetForm(id);
     if (!form) form = MakeForm(*item);
     if (!form) return false;
-    for (const auto& [other, window] : made_)
+    for (const auto& [other, window] : m_made)
         if (other != id) window->Hide();
-    activePage_ = id;
-    column_->SetSelected(id);
+    m_activePage = id;
+    m_column->SetSelected(id);
     form->SetSize(GetPageArea());
     form->Show();
     form->OnFormShown();
-    column_->SetFocus();
+    m_column->SetFocus();
     return true;
 }
 
@@ -123,32 +123,32 @@ void BackstageView::Choose(int index)
         CloseView();
         return;
     }
-    const BackstageItem item = column_->Items()[static_cast<size_t>(index)];
+    const BackstageItem item = m_column->Items()[static_cast<size_t>(index)];
     if (item.IsPage()) {
         ShowPage(item.id);
         return;
     }
     CloseView();
     // After this click has been handled: the command may open documents or dialogs.
-    host_->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, item.id));
+    m_host->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_MENU, item.id));
 }
 
 void BackstageView::FitHost()
 {
-    SetSize(wxRect(wxPoint(0, 0), host_->GetClientSize()));
-    column_->SetSize(0, 0, BackstageButtonColumn::kWidth, GetClientSize().y);
-    if (BackstageForm* form = GetForm(activePage_)) form->SetSize(GetPageArea());
+    SetSize(wxRect(wxPoint(0, 0), m_host->GetClientSize()));
+    m_column->SetSize(0, 0, BackstageButtonColumn::kWidth, GetClientSize().y);
+    if (BackstageForm* form = GetForm(m_activePage)) form->SetSize(GetPageArea());
 }
 
 void BackstageView::OnHostSize(wxSizeEvent& event)
 {
     event.Skip();
-    if (open_) FitHost();
+    if (m_open) FitHost();
 }
 
 void BackstageView::OnCharHook(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_ESCAPE && open_) CloseView();
+    if (event.GetKeyCode() == WXK_ESCAPE && m_open) CloseView();
     else event.Skip();
 }
 

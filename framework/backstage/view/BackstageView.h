@@ -30,14 +30,14 @@ public:
     bool Open(int pageId = -1);
     // False when the view was not open.
     bool CloseView();
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return m_open; }
     bool ShowPage(int id);
-    int GetActivePage() const { return activePage_; }
+    int GetActivePage() const { return m_activePage; }
     // Null until the page has been shown once.
     BackstageForm* GetForm(int id) const;
-    BackstageButtonColumn* GetColumn() const { return column_; }
+    BackstageButtonColumn* GetColumn() const { return m_column; }
     wxRect GetPageArea() const;
-    void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+    void SetCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
 
 private:
     const BackstageItem* FindItem(int id) const;
@@ -47,14 +47,14 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnHostSize(wxSizeEvent& event);
 
-    wxWindow* host_;
-    const fw::ClassFactory<BackstageForm>& forms_;
-    BackstageButtonColumn* column_;
-    std::map<int, BackstageForm*> made_;
-    std::vector<wxWeakRef<wxWindow>> hiddenSiblings_;
-    std::function<void()> closeHandler_;
-    int activePage_ = -1;
-    bool open_ = false;
+    wxWindow* m_host;
+    const fw::ClassFactory<BackstageForm>& m_forms;
+    BackstageButtonColumn* m_column;
+    std::map<int, BackstageForm*> m_made;
+    std::vector<wxWeakRef<wxWindow>> m_hiddenSiblings;
+    std::function<void()> m_closeHandler;
+    int m_activePage = -1;
+    bool m_open = false;
 };
 
 }  // namespace vx::backstage

@@ -34,77 +34,77 @@ constexpr const char* kInputFilterScript =
 }  // namespace
 
 HtmlView::HtmlView(wxWindow* parent, wxWindowID id)
-    : wxPanel(parent, id), launcher_([](const std::wstring& url) { wxLaunchDefaultBrowser(url); })
+    : wxPanel(parent, id), m_launcher([](const std::wstring& url) { wxLaunchDefaultBrowser(url); })
 {
     // No start page: its late completion would be taken for the first page the owner asks for.
-    web_ = wxWebView::New(this, wxID_ANY, wxString());
-    web_->EnableContextMenu(false);
-    web_->AddUserScript(kInputFilterScript);
+    m_web = wxWebView::New(this, wxID_ANY, wxString());
+    m_web->EnableContextMenu(false);
+    m_web->AddUserScript(kInputFilterScript);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(web_, 1, wxEXPAND);
+    sizer->Add(m_web, 1, wxEXPAND);
     SetSizer(sizer);
-    web_->Bind(wxEVT_WEBVIEW_NAVIGATING, &HtmlView::OnNavigating, this);
-    web_->Bind(wxEVT_WEBVIEW_LOADED, &HtmlView::OnLoaded, this);
-    web_->Bind(wxEVT_WEBVIEW_NEWWINDOW, &HtmlView::OnNewWindow, this);
-    web_->Bind(wxEVT_WEBVIEW_ERROR, &HtmlView::OnError, this);
+    m_web->Bind(wxEVT_WEBVIEW_NAVIGATING, &HtmlView::OnNavigating, this);
+    m_web->Bind(wxEVT_WEBVIEW_LOADED, &HtmlView::OnLoaded, this);
+    m_web->Bind(wxEVT_WEBVIEW_NEWWINDOW, &HtmlView::OnNewWindow, this);
+    m_web->Bind(wxEVT_WEBVIEW_ERROR, &HtmlView::OnError, this);
 }
 
-void HtmlView::Navigate(const std::wstring& url) { web_->LoadURL(url); }
+void HtmlView::Navigate(const std::wstring& url) { m_web->LoadURL(url); }
 
 void HtmlView::Stop()
 {
-    web_->Stop();
-    if (state_ == HtmlReadyState::Loading) state_ = HtmlReadyState::Complete;
+    m_web->Stop();
+    if (m_state == HtmlReadyState::Loading) m_state = HtmlReadyState::Complete;
 }
 
-std::wstring HtmlView::GetLocationUrl() const { return Wide(web_->GetCurrentURL()); }
+std::wstring HtmlView::GetLocationUrl() const { return Wide(m_web->GetCurrentURL()); }
 
 bool HtmlView::QueryEdit(HtmlEditCommand command) const
 {
     switch (command) {
     case HtmlEditCommand::Copy:
-        return web_->CanCopy();
+        return m_web->CanCopy();
     case HtmlEditCommand::Cut:
-        return web_->CanCut();
+        return m_web->CanCut();
     case HtmlEditCommand::Paste:
-        return web_->CanPaste();
+        return m_web->CanPaste();
     case HtmlEditCommand::Delete:
         break;
     }
-    return web_->HasSelection();
+    return m_web->HasSelection();
 }
 
 void HtmlView::ExecEdit(HtmlEditCommand command)
 {
     switch (command) {
     case HtmlEditCommand::Copy:
-        web_->Copy();
+        m_web->Copy();
         return;
     case HtmlEditCommand::Cut:
-        web_->Cut();
+        m_web->Cut();
         return;
     case HtmlEditCommand::Paste:
-        web_->Paste();
+        m_web->Paste();
         return;
     case HtmlEditCommand::Delete:
-        web_->DeleteSelection();
+        m_web->DeleteSelection();
         return;
     }
 }
 
 void HtmlView::OnNavigating(wxWebViewEvent& event)
 {
-    if (beforeNavigate_ && !beforeNavigate_(Wide(event.GetURL()))) {
+    if (m_beforeNavigate && !m_beforeNavigate(Wide(event.GetURL()))) {
         event.Veto();
         return;
     }
-    state_ = HtmlReadyState::Loading;
+    m_state = HtmlReadyState::Loading;
 }
 
 void HtmlView::OnLoaded(wxWebViewEvent& event)
 {
-    state_ = HtmlReadyState::Complete;
-    if (documentComplete_) documentComplete_(Wide(event.GetURL()));
+    m_state = HtmlReadyState::Complete;
+    if (m_documentComplete) m_documentComplete(Wide(event.GetURL()));
 }
 
 void HtmlView::OnNewWindow(wxWebViewEvent& event)
@@ -112,14 +112,14 @@ void HtmlView::OnNewWindow(wxWebViewEvent& event)
     // The page is outside content: it must not make the program open files or programs.
     const std::wstring url = Wide(event.GetURL());
     if (!UrlScheme::IsWeb(url)) return;
-    if (newWindow_) newWindow_(url);
-    if (launcher_) launcher_(url);
+    if (m_newWindow) m_newWindow(url);
+    if (m_launcher) m_launcher(url);
 }
 
 void HtmlView::OnError(wxWebViewEvent& event)
 {
-    state_ = HtmlReadyState::Complete;
-    if (navigateError_) navigateError_(Wide(event.GetURL()), event.GetInt());
+    m_state = HtmlReadyState::Complete;
+    if (m_navigateError) m_navigateError(Wide(event.GetURL()), event.GetInt());
 }
 
 }  // namespace vx::html

@@ -30,19 +30,19 @@ public:
 
     void Navigate(const std::wstring& url);
     void Stop();
-    HtmlReadyState GetReadyState() const { return state_; }
+    HtmlReadyState GetReadyState() const { return m_state; }
     std::wstring GetLocationUrl() const;
     bool QueryEdit(HtmlEditCommand command) const;
     void ExecEdit(HtmlEditCommand command);
-    wxWebView* GetWebView() const { return web_; }
+    wxWebView* GetWebView() const { return m_web; }
 
-    void SetBeforeNavigateHandler(BeforeNavigateHandler handler) { beforeNavigate_ = std::move(handler); }
-    void SetDocumentCompleteHandler(UrlHandler handler) { documentComplete_ = std::move(handler); }
+    void SetBeforeNavigateHandler(BeforeNavigateHandler handler) { m_beforeNavigate = std::move(handler); }
+    void SetDocumentCompleteHandler(UrlHandler handler) { m_documentComplete = std::move(handler); }
     // Told of each new-window request that is let through, before the browser opens it.
-    void SetNewWindowHandler(UrlHandler handler) { newWindow_ = std::move(handler); }
-    void SetNavigateErrorHandler(ErrorHandler handler) { navigateError_ = std::move(handler); }
+    void SetNewWindowHandler(UrlHandler handler) { m_newWindow = std::move(handler); }
+    void SetNavigateErrorHandler(ErrorHandler handler) { m_navigateError = std::move(handler); }
     // What opens allowed new-window addresses; the system browser by default.
-    void SetBrowserLauncher(UrlHandler launcher) { launcher_ = std::move(launcher); }
+    void SetBrowserLauncher(UrlHandler launcher) { m_launcher = std::move(launcher); }
 
 private:
     void OnNavigating(wxWebViewEvent& event);
@@ -50,13 +50,13 @@ private:
     void OnNewWindow(wxWebViewEvent& event);
     void OnError(wxWebViewEvent& event);
 
-    wxWebView* web_ = nullptr;
-    HtmlReadyState state_ = HtmlReadyState::Uninitialized;
-    BeforeNavigateHandler beforeNavigate_;
-    UrlHandler documentComplete_;
-    UrlHandler newWindow_;
-    ErrorHandler navigateError_;
-    UrlHandler launcher_;
+    wxWebView* m_web = nullptr;
+    HtmlReadyState m_state = HtmlReadyState::Uninitialized;
+    BeforeNavigateHandler m_beforeNavigate;
+    UrlHandler m_documentComplete;
+    UrlHandler m_newWindow;
+    ErrorHandler m_navigateError;
+    UrlHandler m_launcher;
 };
 
 }  // namespace vx::html

@@ -19,7 +19,7 @@ public:
     // The side's pane ids in order.
     std::vector<int> Ids() const;
     size_t IndexOf(int id) const;
-    int GetCurrent() const { return current_; }
+    int GetCurrent() const { return m_current; }
 
     PaneSwitch Show(int id);
     PaneSwitch Hide(int id);
@@ -32,8 +32,8 @@ private:
         int order;
     };
 
-    std::vector<Pane> panes_;
-    int current_ = -1;
+    std::vector<Pane> m_panes;
+    int m_current = -1;
 };
 
 }  // namespace vx::panes

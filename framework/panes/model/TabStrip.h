@@ -18,14 +18,14 @@ public:
     bool SetHidden(int id, bool hidden);
     const TabStripItem* Find(int id) const;
     std::vector<TabStripItem> Group(TabGroup group) const;
-    const std::vector<TabStripItem>& Items() const { return items_; }
+    const std::vector<TabStripItem>& Items() const { return m_items; }
 
     void Layout(int extent);
     // The item whose span holds the offset along the strip; -1 for none.
     int HitTest(int offset) const;
 
 private:
-    std::vector<TabStripItem> items_;
+    std::vector<TabStripItem> m_items;
 };
 
 }  // namespace vx::panes

@@ -27,69 +27,69 @@ int AuiDirection(DockSide side)
 
 DockingHost::DockingHost(wxWindow* parent, wxWindowID id)
     : wxWindow(parent, id),
-      area_(new wxWindow(this, wxID_ANY)),
-      leftTabs_(new VerticalTabBar(this)),
-      rightTabs_(new VerticalTabBar(this))
+      m_area(new wxWindow(this, wxID_ANY)),
+      m_leftTabs(new VerticalTabBar(this)),
+      m_rightTabs(new VerticalTabBar(this))
 {
-    placeSizes_.fill(wxSize(kDefaultPaneSize, kDefaultPaneSize));
+    m_placeSizes.fill(wxSize(kDefaultPaneSize, kDefaultPaneSize));
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    sizer->Add(leftTabs_, 0, wxEXPAND);
-    sizer->Add(area_, 1, wxEXPAND);
-    sizer->Add(rightTabs_, 0, wxEXPAND);
+    sizer->Add(m_leftTabs, 0, wxEXPAND);
+    sizer->Add(m_area, 1, wxEXPAND);
+    sizer->Add(m_rightTabs, 0, wxEXPAND);
     SetSizer(sizer);
-    leftTabs_->Hide();
-    rightTabs_->Hide();
-    aui_.SetManagedWindow(area_);
-    area_->Bind(wxEVT_AUI_PANE_CLOSE, &DockingHost::OnPaneClose, this);
+    m_leftTabs->Hide();
+    m_rightTabs->Hide();
+    m_aui.SetManagedWindow(m_area);
+    m_area->Bind(wxEVT_AUI_PANE_CLOSE, &DockingHost::OnPaneClose, this);
     Bind(wxEVT_MENU, &DockingHost::OnMenu, this);
 }
 
 DockingHost::~DockingHost()
 {
-    for (const auto& [id, pane] : panes_) pane->Unbind(wxEVT_DESTROY, &DockingHost::OnPaneDestroyed, this);
-    aui_.UnInit();
+    for (const auto& [id, pane] : m_panes) pane->Unbind(wxEVT_DESTROY, &DockingHost::OnPaneDestroyed, this);
+    m_aui.UnInit();
 }
 
 void DockingHost::SetCenter(wxWindow* window)
 {
-    window->Reparent(area_);
-    aui_.AddPane(window, wxAuiPaneInfo().CenterPane().Name("centre"));
-    aui_.Update();
+    window->Reparent(m_area);
+    m_aui.AddPane(window, wxAuiPaneInfo().CenterPane().Name("centre"));
+    m_aui.Update();
 }
 
 DockingPane* DockingHost::AddPane(int id, DockSide side, int order, const std::wstring& title,
                                   const std::wstring& toolTip, const wxBitmap& icon)
 {
-    auto* pane = new DockingPane(area_, id, side, order);
+    auto* pane = new DockingPane(m_area, id, side, order);
     pane->SetTitle(title);
     pane->SetToolTipText(toolTip);
     pane->SetIcon(icon);
     // Every pane of a side sits in the same dock place; only the shown one takes room.
-    aui_.AddPane(pane, wxAuiPaneInfo()
+    m_aui.AddPane(pane, wxAuiPaneInfo()
                            .Name(wxString::Format("pane%d", id))
                            .Caption(title)
                            .Direction(AuiDirection(side))
                            .Layer(0)
                            .Row(0)
                            .Position(0)
-                           .BestSize(placeSizes_[static_cast<size_t>(side)])
+                           .BestSize(m_placeSizes[static_cast<size_t>(side)])
                            .CloseButton(true)
                            .Floatable(false)
                            .Movable(false)
                            .Hide());
-    panes_[id] = pane;
+    m_panes[id] = pane;
     const size_t index = Side(side).Add(id, order);
     const TabGroup group = side == DockSide::Bottom ? TabGroup::Bottom : TabGroup::Top;
     GetTabBar(side)->InsertTab(index, group, id, title, icon, toolTip);
     pane->Bind(wxEVT_DESTROY, &DockingHost::OnPaneDestroyed, this);
-    aui_.Update();
+    m_aui.Update();
     return pane;
 }
 
 DockingPane* DockingHost::FindPane(int id) const
 {
-    auto it = panes_.find(id);
-    return it == panes_.end() ? nullptr : it->second;
+    auto it = m_panes.find(id);
+    return it == m_panes.end() ? nullptr : it->second;
 }
 
 bool DockingHost::IsPaneShown(int id) const
@@ -115,35 +115,35 @@ void DockingHost::SetPaneSize(int id, const wxSize& size)
 {
     DockingPane* pane = FindPane(id);
     if (!pane) return;
-    placeSizes_[static_cast<size_t>(pane->GetSide())] = size;
+    m_placeSizes[static_cast<size_t>(pane->GetSide())] = size;
     // A dock keeps the size it had; a minimum for one layout moves it, then the user may again.
-    wxAuiPaneInfo& info = aui_.GetPane(pane);
+    wxAuiPaneInfo& info = m_aui.GetPane(pane);
     info.BestSize(size).MinSize(size);
-    aui_.Update();
+    m_aui.Update();
     info.MinSize(wxDefaultSize);
-    aui_.Update();
+    m_aui.Update();
 }
 
 void DockingHost::Apply(DockSide side, const PaneSwitch& change)
 {
-    wxSize& place = placeSizes_[static_cast<size_t>(side)];
+    wxSize& place = m_placeSizes[static_cast<size_t>(side)];
     if (DockingPane* hidden = FindPane(change.hidden)) {
         // The next pane of the side takes the place at the size this one had.
         if (hidden->IsShown()) place = hidden->GetSize();
         SetPaneVisible(*hidden, false);
     }
     if (DockingPane* shown = FindPane(change.shown)) {
-        aui_.GetPane(shown).BestSize(place);
+        m_aui.GetPane(shown).BestSize(place);
         SetPaneVisible(*shown, true);
     }
-    aui_.Update();
+    m_aui.Update();
     if (DockingPane* shown = FindPane(change.shown)) shown->Activate();
 }
 
 void DockingHost::SetPaneVisible(DockingPane& pane, bool visible)
 {
     pane.SetCurrent(visible);
-    aui_.GetPane(&pane).Show(visible);
+    m_aui.GetPane(&pane).Show(visible);
     GetTabBar(pane.GetSide())->SetTabChecked(pane.GetId(), visible);
 }
 
@@ -166,9 +166,9 @@ void DockingHost::ForgetPane(DockingPane& pane)
     const int id = pane.GetId();
     Side(pane.GetSide()).Remove(id);
     GetTabBar(pane.GetSide())->RemoveTab(id);
-    aui_.DetachPane(&pane);
-    panes_.erase(id);
-    aui_.Update();
+    m_aui.DetachPane(&pane);
+    m_panes.erase(id);
+    m_aui.Update();
 }
 
 void DockingHost::OnPaneDestroyed(wxWindowDestroyEvent& event)
@@ -187,12 +187,12 @@ void DockingHost::OnPaneClose(wxAuiManagerEvent& event)
     if (!pane) return;
     const int id = pane->GetId();
     ShowPane(id, false);
-    if (closeHandler_) closeHandler_(id);
+    if (m_closeHandler) m_closeHandler(id);
 }
 
 void DockingHost::OnMenu(wxCommandEvent& event)
 {
-    if (event.GetEventObject() == leftTabs_ || event.GetEventObject() == rightTabs_) OnTabClicked(event.GetId());
+    if (event.GetEventObject() == m_leftTabs || event.GetEventObject() == m_rightTabs) OnTabClicked(event.GetId());
     else event.Skip();
 }
 

@@ -39,19 +39,19 @@ public:
     bool IsPaneShown(int id) const;
     int GetCurrentPane(DockSide side) const { return Side(side).GetCurrent(); }
     void SetPaneTabHidden(int id, bool hidden);
-    VerticalTabBar* GetTabBar(DockSide side) const { return side == DockSide::Right ? rightTabs_ : leftTabs_; }
+    VerticalTabBar* GetTabBar(DockSide side) const { return side == DockSide::Right ? m_rightTabs : m_leftTabs; }
     // Asks the panes' tool bars, bottom side first, then left, then right.
     PanelToolBarButton* FindPanelToolBarButton(int id) const;
     // Runs after a pane's close button has hidden it.
-    void SetCloseHandler(CloseHandler handler) { closeHandler_ = std::move(handler); }
+    void SetCloseHandler(CloseHandler handler) { m_closeHandler = std::move(handler); }
 
 protected:
     // A tab click; a program that keeps its own pane choices overrides it.
     virtual void OnTabClicked(int id) { TogglePane(id); }
 
 private:
-    DockingSide& Side(DockSide side) { return sides_[static_cast<size_t>(side)]; }
-    const DockingSide& Side(DockSide side) const { return sides_[static_cast<size_t>(side)]; }
+    DockingSide& Side(DockSide side) { return m_sides[static_cast<size_t>(side)]; }
+    const DockingSide& Side(DockSide side) const { return m_sides[static_cast<size_t>(side)]; }
     void Apply(DockSide side, const PaneSwitch& change);
     void SetPaneVisible(DockingPane& pane, bool visible);
     void ForgetPane(DockingPane& pane);
@@ -59,14 +59,14 @@ private:
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnMenu(wxCommandEvent& event);
 
-    wxWindow* area_;
-    VerticalTabBar* leftTabs_;
-    VerticalTabBar* rightTabs_;
-    wxAuiManager aui_;
-    std::array<DockingSide, 3> sides_;
-    std::array<wxSize, 3> placeSizes_;
-    std::map<int, DockingPane*> panes_;
-    CloseHandler closeHandler_;
+    wxWindow* m_area;
+    VerticalTabBar* m_leftTabs;
+    VerticalTabBar* m_rightTabs;
+    wxAuiManager m_aui;
+    std::array<DockingSide, 3> m_sides;
+    std::array<wxSize, 3> m_placeSizes;
+    std::map<int, DockingPane*> m_panes;
+    CloseHandler m_closeHandler;
 };
 
 }  // namespace vx::panes

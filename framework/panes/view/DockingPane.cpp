@@ -6,42 +6,42 @@ namespace vx::panes {
 
 DockingPane::DockingPane(wxWindow* parent, int id, DockSide side, int order)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxCLIP_CHILDREN),
-      side_(side),
-      order_(order)
+      m_side(side),
+      m_order(order)
 {
     Hide();
     Bind(wxEVT_SIZE, &DockingPane::OnSize, this);
 }
 
-void DockingPane::SetCurrent(bool current) { current_ = current; }
+void DockingPane::SetCurrent(bool current) { m_current = current; }
 
 void DockingPane::Activate()
 {
-    if (activation_) activation_();
+    if (m_activation) m_activation();
 }
 
 void DockingPane::OnSize(wxSizeEvent& event)
 {
-    if (current_ && IsShown()) Activate();
+    if (m_current && IsShown()) Activate();
     event.Skip();
 }
 
 PanelToolBar* DockingPane::CreateToolBar()
 {
-    if (!toolBar_) toolBar_ = new PanelToolBar(this);
-    return toolBar_;
+    if (!m_toolBar) m_toolBar = new PanelToolBar(this);
+    return m_toolBar;
 }
 
-int DockingPane::GetToolBarHeight() const { return toolBar_ ? toolBar_->GetBarHeight() : 0; }
+int DockingPane::GetToolBarHeight() const { return m_toolBar ? m_toolBar->GetBarHeight() : 0; }
 
 void DockingPane::SetToolBarSize(int width, int height)
 {
-    if (toolBar_) toolBar_->SetBarSize(width, height);
+    if (m_toolBar) m_toolBar->SetBarSize(width, height);
 }
 
 void DockingPane::AddToolBarButton(std::unique_ptr<PanelToolBarButton> button)
 {
-    if (toolBar_) toolBar_->AddButton(std::move(button));
+    if (m_toolBar) m_toolBar->AddButton(std::move(button));
 }
 
 }  // namespace vx::panes

@@ -21,24 +21,24 @@ class DockingPane : public wxPanel {
 public:
     DockingPane(wxWindow* parent, int id, DockSide side, int order);
 
-    DockSide GetSide() const { return side_; }
-    int GetOrder() const { return order_; }
-    const std::wstring& GetTitle() const { return title_; }
-    void SetTitle(const std::wstring& title) { title_ = title; }
-    const std::wstring& GetToolTip() const { return toolTip_; }
-    void SetToolTipText(const std::wstring& text) { toolTip_ = text; }
-    const wxBitmap& GetIcon() const { return icon_; }
-    void SetIcon(const wxBitmap& icon) { icon_ = icon; }
+    DockSide GetSide() const { return m_side; }
+    int GetOrder() const { return m_order; }
+    const std::wstring& GetTitle() const { return m_title; }
+    void SetTitle(const std::wstring& title) { m_title = title; }
+    const std::wstring& GetToolTip() const { return m_toolTip; }
+    void SetToolTipText(const std::wstring& text) { m_toolTip = text; }
+    const wxBitmap& GetIcon() const { return m_icon; }
+    void SetIcon(const wxBitmap& icon) { m_icon = icon; }
 
-    void SetActivationHandler(std::function<void()> handler) { activation_ = std::move(handler); }
+    void SetActivationHandler(std::function<void()> handler) { m_activation = std::move(handler); }
     // The host tells the pane when it becomes or stops being its side's current pane.
     void SetCurrent(bool current);
-    bool IsCurrent() const { return current_; }
+    bool IsCurrent() const { return m_current; }
     void Activate();
 
     // Made once; later calls answer the same bar.
     PanelToolBar* CreateToolBar();
-    PanelToolBar* GetToolBar() const { return toolBar_; }
+    PanelToolBar* GetToolBar() const { return m_toolBar; }
     // Without a tool bar the height is 0 and sizing and adding do nothing.
     int GetToolBarHeight() const;
     void SetToolBarSize(int width, int height);
@@ -47,14 +47,14 @@ public:
 private:
     void OnSize(wxSizeEvent& event);
 
-    DockSide side_;
-    int order_;
-    std::wstring title_;
-    std::wstring toolTip_;
-    wxBitmap icon_;
-    std::function<void()> activation_;
-    PanelToolBar* toolBar_ = nullptr;
-    bool current_ = false;
+    DockSide m_side;
+    int m_order;
+    std::wstring m_title;
+    std::wstring m_toolTip;
+    wxBitmap m_icon;
+    std::function<void()> m_activation;
+    PanelToolBar* m_toolBar = nullptr;
+    bool m_current = false;
 };
 
 }  // namespace vx::panes

@@ -24,14 +24,14 @@ void PanelToolBar::AddButton(std::unique_ptr<PanelToolBarButton> button)
     const wxBitmap& icon = button->GetIcon();
     const wxBitmap shown = icon.IsOk() ? icon : wxBitmap(wxSize(1, 1));
     AddTool(button->GetID(), button->GetText(), shown, wxNullBitmap, kind, button->GetText());
-    buttons_.push_back(std::move(button));
+    m_buttons.push_back(std::move(button));
     Realize();
 }
 
 PanelToolBarButton* PanelToolBar::FindButton(int id) const
 {
-    auto it = std::find_if(buttons_.begin(), buttons_.end(), [id](const auto& button) { return button->GetID() == id; });
-    return it == buttons_.end() ? nullptr : it->get();
+    auto it = std::find_if(m_buttons.begin(), m_buttons.end(), [id](const auto& button) { return button->GetID() == id; });
+    return it == m_buttons.end() ? nullptr : it->get();
 }
 
 void PanelToolBar::OnTool(wxCommandEvent& event)

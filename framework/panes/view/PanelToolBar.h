@@ -29,7 +29,7 @@ private:
     void OnUpdateUi(wxUpdateUIEvent& event);
     void ShowMenu(const PanelToolBarButton& button);
 
-    std::vector<std::unique_ptr<PanelToolBarButton>> buttons_;
+    std::vector<std::unique_ptr<PanelToolBarButton>> m_buttons;
 };
 
 }  // namespace vx::panes

@@ -18,37 +18,37 @@ public:
     using Query = std::function<bool()>;
 
     PanelToolBarButton(int id, std::wstring text, wxBitmap icon, wxMenu* menu = nullptr)
-        : id_(id), text_(std::move(text)), icon_(std::move(icon)), menu_(menu)
+        : m_id(id), m_text(std::move(text)), m_icon(std::move(icon)), m_menu(menu)
     {
     }
 
-    int GetID() const { return id_; }
-    const std::wstring& GetText() const { return text_; }
-    const wxBitmap& GetIcon() const { return icon_; }
-    wxMenu* GetMenu() const { return menu_; }
+    int GetID() const { return m_id; }
+    const std::wstring& GetText() const { return m_text; }
+    const wxBitmap& GetIcon() const { return m_icon; }
+    wxMenu* GetMenu() const { return m_menu; }
 
-    void SetExecute(Procedure procedure) { execute_ = std::move(procedure); }
-    void SetComputeEnabled(Query query) { enabled_ = std::move(query); }
-    void SetComputeMarked(Query query) { marked_ = std::move(query); }
-    bool HasExecute() const { return static_cast<bool>(execute_); }
-    bool HasComputeMarked() const { return static_cast<bool>(marked_); }
+    void SetExecute(Procedure procedure) { m_execute = std::move(procedure); }
+    void SetComputeEnabled(Query query) { m_enabled = std::move(query); }
+    void SetComputeMarked(Query query) { m_marked = std::move(query); }
+    bool HasExecute() const { return static_cast<bool>(m_execute); }
+    bool HasComputeMarked() const { return static_cast<bool>(m_marked); }
 
     void Execute() const
     {
-        if (execute_) execute_();
+        if (m_execute) m_execute();
     }
     // Empty when no query was given: the state is left as it is.
-    std::optional<bool> ComputeEnabled() const { return enabled_ ? std::optional<bool>(enabled_()) : std::nullopt; }
-    std::optional<bool> ComputeMarked() const { return marked_ ? std::optional<bool>(marked_()) : std::nullopt; }
+    std::optional<bool> ComputeEnabled() const { return m_enabled ? std::optional<bool>(m_enabled()) : std::nullopt; }
+    std::optional<bool> ComputeMarked() const { return m_marked ? std::optional<bool>(m_marked()) : std::nullopt; }
 
 private:
-    int id_;
-    std::wstring text_;
-    wxBitmap icon_;
-    wxMenu* menu_;
-    Procedure execute_;
-    Query enabled_;
-    Query marked_;
+    int m_id;
+    std::wstring m_text;
+    wxBitmap m_icon;
+    wxMenu* m_menu;
+    Procedure m_execute;
+    Query m_enabled;
+    Query m_marked;
 };
 
 }  // namespace vx::panes

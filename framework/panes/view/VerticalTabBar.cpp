@@ -36,47 +36,47 @@ void VerticalTabBar::InsertTab(size_t index, TabGroup group, int id, const std::
                                const std::wstring& toolTip)
 {
     Tab tab{text, icon, toolTip};
-    strip_.Insert(index, {id, TabLength(tab), group});
-    tabs_[id] = std::move(tab);
+    m_strip.Insert(index, {id, TabLength(tab), group});
+    m_tabs[id] = std::move(tab);
     RecalcLayout();
 }
 
 void VerticalTabBar::RemoveTab(int id)
 {
-    strip_.Remove(id);
-    tabs_.erase(id);
-    if (hot_ == id) hot_ = -1;
+    m_strip.Remove(id);
+    m_tabs.erase(id);
+    if (m_hot == id) m_hot = -1;
     RecalcLayout();
 }
 
 void VerticalTabBar::SetTabHidden(int id, bool hidden)
 {
-    if (strip_.SetHidden(id, hidden)) RecalcLayout();
+    if (m_strip.SetHidden(id, hidden)) RecalcLayout();
 }
 
 void VerticalTabBar::SetTabChecked(int id, bool checked)
 {
-    auto it = tabs_.find(id);
-    if (it == tabs_.end() || it->second.checked == checked) return;
+    auto it = m_tabs.find(id);
+    if (it == m_tabs.end() || it->second.checked == checked) return;
     it->second.checked = checked;
     Refresh();
 }
 
 bool VerticalTabBar::HasVisibleTabs() const
 {
-    return std::any_of(strip_.Items().begin(), strip_.Items().end(), [](const TabStripItem& item) { return !item.hidden; });
+    return std::any_of(m_strip.Items().begin(), m_strip.Items().end(), [](const TabStripItem& item) { return !item.hidden; });
 }
 
 wxRect VerticalTabBar::GetTabRect(int id) const
 {
-    const TabStripItem* item = strip_.Find(id);
+    const TabStripItem* item = m_strip.Find(id);
     if (!item || item->hidden) return {};
     return {0, item->start, GetClientSize().x, item->length};
 }
 
 void VerticalTabBar::RecalcLayout()
 {
-    strip_.Layout(GetClientSize().y);
+    m_strip.Layout(GetClientSize().y);
     // The bar takes no room while it has nothing to show.
     const bool show = HasVisibleTabs();
     if (show != IsShown()) {
@@ -88,7 +88,7 @@ void VerticalTabBar::RecalcLayout()
 
 void VerticalTabBar::OnSize(wxSizeEvent& event)
 {
-    strip_.Layout(GetClientSize().y);
+    m_strip.Layout(GetClientSize().y);
     Refresh();
     event.Skip();
 }
@@ -96,7 +96,7 @@ void VerticalTabBar::OnSize(wxSizeEvent& event)
 void VerticalTabBar::DrawTab(wxDC& dc, const TabStripItem& item, const Tab& tab) const
 {
     const wxRect rect = GetTabRect(item.id);
-    const bool lit = tab.checked || item.id == hot_;
+    const bool lit = tab.checked || item.id == m_hot;
     dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
     dc.SetBrush(lit ? wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT) : wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     dc.DrawRectangle(rect.Deflate(1, 0));
@@ -117,13 +117,13 @@ void VerticalTabBar::OnPaint(wxPaintEvent&)
     dc.SetBackground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     dc.Clear();
     dc.SetFont(GetFont());
-    for (const TabStripItem& item : strip_.Items())
-        if (!item.hidden) DrawTab(dc, item, tabs_.at(item.id));
+    for (const TabStripItem& item : m_strip.Items())
+        if (!item.hidden) DrawTab(dc, item, m_tabs.at(item.id));
 }
 
 void VerticalTabBar::OnLeftUp(wxMouseEvent& event)
 {
-    const int id = strip_.HitTest(event.GetPosition().y);
+    const int id = m_strip.HitTest(event.GetPosition().y);
     if (id < 0) return;
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(this);
@@ -132,18 +132,18 @@ void VerticalTabBar::OnLeftUp(wxMouseEvent& event)
 
 void VerticalTabBar::OnMotion(wxMouseEvent& event)
 {
-    const int id = strip_.HitTest(event.GetPosition().y);
-    if (id == hot_) return;
-    hot_ = id;
-    auto it = tabs_.find(id);
-    if (it == tabs_.end() || it->second.toolTip.empty()) UnsetToolTip();
+    const int id = m_strip.HitTest(event.GetPosition().y);
+    if (id == m_hot) return;
+    m_hot = id;
+    auto it = m_tabs.find(id);
+    if (it == m_tabs.end() || it->second.toolTip.empty()) UnsetToolTip();
     else SetToolTip(it->second.toolTip);
     Refresh();
 }
 
 void VerticalTabBar::OnLeave(wxMouseEvent&)
 {
-    hot_ = -1;
+    m_hot = -1;
     Refresh();
 }
 

@@ -24,7 +24,7 @@ public:
     void SetTabHidden(int id, bool hidden);
     void SetTabChecked(int id, bool checked);
     bool HasVisibleTabs() const;
-    const TabStrip& Strip() const { return strip_; }
+    const TabStrip& Strip() const { return m_strip; }
     // Empty for a hidden or unknown tab.
     wxRect GetTabRect(int id) const;
     void RecalcLayout();
@@ -45,9 +45,9 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
 
-    TabStrip strip_;
-    std::map<int, Tab> tabs_;
-    int hot_ = -1;
+    TabStrip m_strip;
+    std::map<int, Tab> m_tabs;
+    int m_hot = -1;
 };
 
 }  // namespace vx::panes

@@ -29,50 +29,50 @@ RibbonPoint BadgeFor(const RibbonElement& element)
 
 }  // namespace
 
-RibbonBar::RibbonBar() : qat_(*this), keyTips_(*this) {}
+RibbonBar::RibbonBar() : m_qat(*this), m_keyTips(*this) {}
 
 RibbonBar::~RibbonBar()
 {
     // Children tell the bar they are going; by now nobody is listening.
-    if (observer_) observer_->OnRibbonBarGone();
-    observer_ = nullptr;
-    qat_.ClearButtons();
-    categories_.clear();
-    tabElements_.clear();
-    mainCategory_.reset();
-    mainButton_.reset();
+    if (m_observer) m_observer->OnRibbonBarGone();
+    m_observer = nullptr;
+    m_qat.ClearButtons();
+    m_categories.clear();
+    m_tabElements.clear();
+    m_mainCategory.reset();
+    m_mainButton.reset();
 }
 
 void RibbonBar::SetMainButton(std::unique_ptr<RibbonMainButton> button, RibbonSize imageSize)
 {
-    mainButton_ = std::move(button);
-    if (!mainButton_) return;
-    mainButton_->SetImageSize(imageSize);
-    mainButton_->SetParents(this, mainCategory_.get(), nullptr, nullptr);
+    m_mainButton = std::move(button);
+    if (!m_mainButton) return;
+    m_mainButton->SetImageSize(imageSize);
+    m_mainButton->SetParents(this, m_mainCategory.get(), nullptr, nullptr);
 }
 
 RibbonCategory* RibbonBar::AddMainCategory(const std::wstring& name, RibbonImageList smallImages,
                                            RibbonImageList largeImages)
 {
-    mainCategory_ = std::make_unique<RibbonCategory>(name, std::move(smallImages), std::move(largeImages));
-    mainCategory_->SetBar(this);
-    mainCategory_->AddPanel(name);
-    if (mainButton_) mainButton_->SetParents(this, mainCategory_.get(), nullptr, nullptr);
-    return mainCategory_.get();
+    m_mainCategory = std::make_unique<RibbonCategory>(name, std::move(smallImages), std::move(largeImages));
+    m_mainCategory->SetBar(this);
+    m_mainCategory->AddPanel(name);
+    if (m_mainButton) m_mainButton->SetParents(this, m_mainCategory.get(), nullptr, nullptr);
+    return m_mainCategory.get();
 }
 
-RibbonPanel* RibbonBar::GetMainPanel() { return mainCategory_ ? mainCategory_->GetPanel(0) : nullptr; }
+RibbonPanel* RibbonBar::GetMainPanel() { return m_mainCategory ? m_mainCategory->GetPanel(0) : nullptr; }
 
 void RibbonBar::OpenBackstage()
 {
-    if (backstageHandler_) backstageHandler_();
+    if (m_backstageHandler) m_backstageHandler();
 }
 
 RibbonCategory* RibbonBar::AdoptCategory(std::unique_ptr<RibbonCategory> category, int index)
 {
     category->SetBar(this);
-    RibbonCategory* raw = InsertOwned(categories_, std::move(category), index);
-    if (!active_ && raw->IsVisible()) active_ = raw;
+    RibbonCategory* raw = InsertOwned(m_categories, std::move(category), index);
+    if (!m_active && raw->IsVisible()) m_active = raw;
     return raw;
 }
 
@@ -90,7 +90,7 @@ RibbonCategory* RibbonBar::AddContextCategory(const std::wstring& name, const st
     category->SetContextID(contextId);
     category->SetTabColour(colour);
     category->SetVisible(false);
-    if (!GetContextCaption(contextId)) captions_.push_back({contextId, caption, colour, {}});
+    if (!GetContextCaption(contextId)) m_captions.push_back({contextId, caption, colour, {}});
     return AdoptCategory(std::move(category), -1);
 }
 
@@ -98,27 +98,27 @@ bool RibbonBar::RemoveCategory(int index)
 {
     RibbonCategory* category = GetCategory(index);
     if (!category) return false;
-    if (dropped_ == category) dropped_ = nullptr;
-    const bool wasActive = active_ == category;
-    categories_.erase(categories_.begin() + index);
+    if (m_dropped == category) m_dropped = nullptr;
+    const bool wasActive = m_active == category;
+    m_categories.erase(m_categories.begin() + index);
     if (wasActive) {
-        active_ = nullptr;
+        m_active = nullptr;
         EnsureActiveVisible();
     }
-    qat_.Rebuild();
+    m_qat.Rebuild();
     ForceRecalcLayout();
     return true;
 }
 
 int RibbonBar::GetVisibleCategoryCount() const
 {
-    return static_cast<int>(std::count_if(categories_.begin(), categories_.end(),
+    return static_cast<int>(std::count_if(m_categories.begin(), m_categories.end(),
                                           [](const auto& c) { return c->IsVisible(); }));
 }
 
-RibbonCategory* RibbonBar::GetCategory(int index) const { return OwnedAt(categories_, index); }
+RibbonCategory* RibbonBar::GetCategory(int index) const { return OwnedAt(m_categories, index); }
 
-int RibbonBar::GetCategoryIndex(const RibbonCategory* category) const { return IndexOfOwned(categories_, category); }
+int RibbonBar::GetCategoryIndex(const RibbonCategory* category) const { return IndexOfOwned(m_categories, category); }
 
 void RibbonBar::ShowCategory(int index, bool show)
 {
@@ -132,24 +132,24 @@ void RibbonBar::ShowCategory(int index, bool show)
 bool RibbonBar::SetActiveCategory(RibbonCategory* category, bool setFocus)
 {
     if (!category || GetCategoryIndex(category) < 0 || !category->IsVisible()) return false;
-    active_ = category;
-    if (minimized_) dropped_ = category;
+    m_active = category;
+    if (m_minimized) m_dropped = category;
     ForceRecalcLayout();
     return true;
 }
 
 void RibbonBar::EnsureActiveVisible()
 {
-    if (active_ && active_->IsVisible()) return;
-    active_ = nullptr;
+    if (m_active && m_active->IsVisible()) return;
+    m_active = nullptr;
     const std::vector<RibbonCategory*> tabs = TabOrder();
-    if (!tabs.empty()) active_ = tabs.front();
+    if (!tabs.empty()) m_active = tabs.front();
 }
 
 bool RibbonBar::ShowContextCategories(int contextId, bool show)
 {
     bool any = false;
-    for (auto& category : categories_) {
+    for (auto& category : m_categories) {
         if (category->GetContextID() != contextId) continue;
         category->SetVisible(show);
         any = true;
@@ -163,7 +163,7 @@ bool RibbonBar::ShowContextCategories(int contextId, bool show)
 bool RibbonBar::ActivateContextCategory(int contextId)
 {
     if (!ShowContextCategories(contextId, true)) return false;
-    for (auto& category : categories_)
+    for (auto& category : m_categories)
         if (category->GetContextID() == contextId) return SetActiveCategory(category.get());
     return false;
 }
@@ -171,7 +171,7 @@ bool RibbonBar::ActivateContextCategory(int contextId)
 bool RibbonBar::HideAllContextCategories()
 {
     bool any = false;
-    for (auto& category : categories_) {
+    for (auto& category : m_categories) {
         if (category->GetContextID() == 0 || !category->IsVisible()) continue;
         category->SetVisible(false);
         any = true;
@@ -183,7 +183,7 @@ bool RibbonBar::HideAllContextCategories()
 
 bool RibbonBar::SetContextCaption(int contextId, const std::wstring& text)
 {
-    for (auto& caption : captions_) {
+    for (auto& caption : m_captions) {
         if (caption.contextId != contextId) continue;
         caption.text = text;
         ForceRecalcLayout();
@@ -194,7 +194,7 @@ bool RibbonBar::SetContextCaption(int contextId, const std::wstring& text)
 
 const RibbonContextCaption* RibbonBar::GetContextCaption(int contextId) const
 {
-    for (const auto& caption : captions_)
+    for (const auto& caption : m_captions)
         if (caption.contextId == contextId) return &caption;
     return nullptr;
 }
@@ -204,42 +204,42 @@ RibbonElement* RibbonBar::AddToTabs(std::unique_ptr<RibbonElement> element)
     RibbonElement* raw = element.get();
     raw->SetParents(this, nullptr, nullptr, nullptr);
     raw->SetMode(RibbonElementMode::Intermediate);
-    tabElements_.push_back(std::move(element));
+    m_tabElements.push_back(std::move(element));
     return raw;
 }
 
 void RibbonBar::SetMinimized(bool minimized)
 {
-    minimized_ = minimized;
-    dropped_ = nullptr;
+    m_minimized = minimized;
+    m_dropped = nullptr;
     ForceRecalcLayout();
 }
 
 void RibbonBar::SetDroppedCategory(RibbonCategory* category)
 {
-    dropped_ = minimized_ ? category : nullptr;
+    m_dropped = m_minimized ? category : nullptr;
     ForceRecalcLayout();
 }
 
 void RibbonBar::SetNonPermittedCommands(const std::vector<std::uint32_t>& ids)
 {
-    nonPermitted_ = ids;
+    m_nonPermitted = ids;
     ForceRecalcLayout();
 }
 
 bool RibbonBar::IsCommandPermitted(std::uint32_t id) const
 {
-    return std::find(nonPermitted_.begin(), nonPermitted_.end(), id) == nonPermitted_.end();
+    return std::find(m_nonPermitted.begin(), m_nonPermitted.end(), id) == m_nonPermitted.end();
 }
 
 RibbonElement* RibbonBar::FindByID(std::uint32_t id, bool activeCategoryOnly) const
 {
-    if (activeCategoryOnly) return active_ ? active_->FindByID(id) : nullptr;
-    for (const auto& category : categories_)
+    if (activeCategoryOnly) return m_active ? m_active->FindByID(id) : nullptr;
+    for (const auto& category : m_categories)
         if (RibbonElement* found = category->FindByID(id)) return found;
-    if (mainCategory_)
-        if (RibbonElement* found = mainCategory_->FindByID(id)) return found;
-    for (const auto& element : tabElements_)
+    if (m_mainCategory)
+        if (RibbonElement* found = m_mainCategory->FindByID(id)) return found;
+    for (const auto& element : m_tabElements)
         if (RibbonElement* found = element->FindByID(id)) return found;
     return nullptr;
 }
@@ -247,28 +247,28 @@ RibbonElement* RibbonBar::FindByID(std::uint32_t id, bool activeCategoryOnly) co
 std::vector<RibbonElement*> RibbonBar::GetElementsByID(std::uint32_t id) const
 {
     std::vector<RibbonElement*> found;
-    for (const auto& category : categories_) category->CollectByID(id, found);
-    if (mainCategory_) mainCategory_->CollectByID(id, found);
-    for (const auto& element : tabElements_) element->CollectByID(id, found);
-    for (const auto& button : qat_.GetButtons()) button->CollectByID(id, found);
+    for (const auto& category : m_categories) category->CollectByID(id, found);
+    if (m_mainCategory) m_mainCategory->CollectByID(id, found);
+    for (const auto& element : m_tabElements) element->CollectByID(id, found);
+    for (const auto& button : m_qat.GetButtons()) button->CollectByID(id, found);
     return found;
 }
 
 void RibbonBar::ExecuteCommand(std::uint32_t id)
 {
     if (!IsCommandPermitted(id)) return;
-    if (dropped_) SetDroppedCategory(nullptr);
-    if (target_) target_->OnRibbonCommand(id);
+    if (m_dropped) SetDroppedCategory(nullptr);
+    if (m_target) m_target->OnRibbonCommand(id);
 }
 
 bool RibbonBar::UpdateCommandStates()
 {
-    if (!target_) return false;
+    if (!m_target) return false;
     bool changed = false;
-    if (RibbonCategory* shown = ShownCategory()) changed |= shown->UpdateState(*target_);
-    changed |= qat_.UpdateState(*target_);
-    for (const auto& element : tabElements_) changed |= element->UpdateState(*target_);
-    if (RibbonPanel* main = GetMainPanel()) changed |= main->UpdateState(*target_);
+    if (RibbonCategory* shown = ShownCategory()) changed |= shown->UpdateState(*m_target);
+    changed |= m_qat.UpdateState(*m_target);
+    for (const auto& element : m_tabElements) changed |= element->UpdateState(*m_target);
+    if (RibbonPanel* main = GetMainPanel()) changed |= main->UpdateState(*m_target);
     return changed;
 }
 
@@ -277,29 +277,29 @@ std::vector<RibbonCategory*> RibbonBar::TabOrder() const
     // Ordinary tabs first, then each context's tabs together, contexts in order of appearance.
     std::vector<RibbonCategory*> order;
     std::vector<int> contexts;
-    for (const auto& category : categories_) {
+    for (const auto& category : m_categories) {
         if (!category->IsVisible()) continue;
         if (category->GetContextID() == 0) order.push_back(category.get());
         else if (std::find(contexts.begin(), contexts.end(), category->GetContextID()) == contexts.end())
             contexts.push_back(category->GetContextID());
     }
     for (int context : contexts)
-        for (const auto& category : categories_)
+        for (const auto& category : m_categories)
             if (category->IsVisible() && category->GetContextID() == context) order.push_back(category.get());
     return order;
 }
 
 RibbonCategory* RibbonBar::ShownCategory() const
 {
-    if (minimized_) return dropped_;
-    return active_ && active_->IsVisible() ? active_ : nullptr;
+    if (m_minimized) return m_dropped;
+    return m_active && m_active->IsVisible() ? m_active : nullptr;
 }
 
 void RibbonBar::WidenForCaptions(RibbonCanvas& canvas, const std::vector<RibbonCategory*>& tabs,
                                  std::vector<int>& widths) const
 {
     // A context's tabs together are at least as wide as its caption, shared out evenly.
-    for (const auto& caption : captions_) {
+    for (const auto& caption : m_captions) {
         std::vector<size_t> members;
         int width = 0;
         for (size_t i = 0; i < tabs.size(); ++i) {
@@ -317,7 +317,7 @@ void RibbonBar::WidenForCaptions(RibbonCanvas& canvas, const std::vector<RibbonC
 
 void RibbonBar::LayoutTabs(RibbonCanvas& canvas, int left, int right, int top)
 {
-    for (const auto& category : categories_) category->SetTabRect({});
+    for (const auto& category : m_categories) category->SetTabRect({});
     const std::vector<RibbonCategory*> tabs = TabOrder();
     if (tabs.empty()) return;
     std::vector<int> widths;
@@ -337,9 +337,9 @@ void RibbonBar::LayoutTabs(RibbonCanvas& canvas, int left, int right, int top)
 
 void RibbonBar::LayoutCaptions(int top, int height)
 {
-    for (auto& caption : captions_) {
+    for (auto& caption : m_captions) {
         caption.rect = {};
-        for (const auto& category : categories_) {
+        for (const auto& category : m_categories) {
             if (category->GetContextID() != caption.contextId || category->GetTabRect().IsEmpty()) continue;
             const RibbonRect tab = category->GetTabRect();
             if (caption.rect.IsEmpty()) caption.rect = {tab.left, top, tab.right, top + height};
@@ -351,28 +351,28 @@ void RibbonBar::LayoutCaptions(int top, int height)
 
 int RibbonBar::RecalcLayout(RibbonCanvas& canvas, int width)
 {
-    qat_.Rebuild();
+    m_qat.Rebuild();
     int y = 0;
-    qatRow_ = {0, 0, width, metrics::kQatRowHeight};
+    m_qatRow = {0, 0, width, metrics::kQatRowHeight};
     // The frame's icon comes first in the caption area, as on a window's title bar.
-    const int qatLeft = captionIcon_.IsEmpty() ? 4 : kCaptionIconSpace;
-    if (qat_.IsOnTop()) qat_.Layout(canvas, qatLeft, 0, metrics::kQatRowHeight);
+    const int qatLeft = m_captionIcon.IsEmpty() ? 4 : kCaptionIconSpace;
+    if (m_qat.IsOnTop()) m_qat.Layout(canvas, qatLeft, 0, metrics::kQatRowHeight);
     y += metrics::kQatRowHeight;
 
-    tabRow_ = {0, y, width, y + metrics::kTabRowHeight};
+    m_tabRow = {0, y, width, y + metrics::kTabRowHeight};
     int left = 0;
-    if (mainButton_) {
-        const RibbonSize size = mainButton_->GetIntermediateSize(canvas);
-        mainButton_->SetRect(RibbonRect::FromSize(0, y, size.width, metrics::kTabRowHeight));
+    if (m_mainButton) {
+        const RibbonSize size = m_mainButton->GetIntermediateSize(canvas);
+        m_mainButton->SetRect(RibbonRect::FromSize(0, y, size.width, metrics::kTabRowHeight));
         left = size.width + 2;
     }
     int right = width;
-    minimizeRect_ = {};
-    if (minimizeButton_) {
-        minimizeRect_ = {width - kMinimizeButtonWidth, y, width, tabRow_.bottom};
-        right = minimizeRect_.left;
+    m_minimizeRect = {};
+    if (m_minimizeButton) {
+        m_minimizeRect = {width - kMinimizeButtonWidth, y, width, m_tabRow.bottom};
+        right = m_minimizeRect.left;
     }
-    for (auto it = tabElements_.rbegin(); it != tabElements_.rend(); ++it) {
+    for (auto it = m_tabElements.rbegin(); it != m_tabElements.rend(); ++it) {
         const RibbonSize size = (*it)->GetSize(canvas);
         const int height = std::min(size.height, metrics::kTabRowHeight);
         (*it)->SetRect({right - size.width, y + (metrics::kTabRowHeight - height) / 2, right,
@@ -382,71 +382,71 @@ int RibbonBar::RecalcLayout(RibbonCanvas& canvas, int width)
     LayoutTabs(canvas, left + 2, right, y);
     LayoutCaptions(0, metrics::kQatRowHeight);
     LayoutCaption(width);
-    y = tabRow_.bottom;
+    y = m_tabRow.bottom;
 
-    panelsRect_ = {};
+    m_panelsRect = {};
     if (RibbonCategory* shown = ShownCategory()) {
-        panelsRect_ = {0, y, width, y + metrics::kPanelHeight + 2};
-        shown->Layout(canvas, panelsRect_.Deflated(0, 1));
+        m_panelsRect = {0, y, width, y + metrics::kPanelHeight + 2};
+        shown->Layout(canvas, m_panelsRect.Deflated(0, 1));
         // A dropped tab lies over the content below; the bar keeps its folded height.
-        if (!dropped_) y = panelsRect_.bottom;
+        if (!m_dropped) y = m_panelsRect.bottom;
     }
-    if (!qat_.IsOnTop()) {
-        qat_.Layout(canvas, qatLeft, y, metrics::kQatRowHeight);
+    if (!m_qat.IsOnTop()) {
+        m_qat.Layout(canvas, qatLeft, y, metrics::kQatRowHeight);
         y += metrics::kQatRowHeight;
     }
-    height_ = y;
-    return height_;
+    m_height = y;
+    return m_height;
 }
 
 void RibbonBar::LayoutCaption(int width)
 {
-    captionRect_ = qatRow_;
-    captionTextRect_ = captionRect_;
-    if (qat_.IsOnTop()) captionTextRect_.left = qat_.GetRect().right + kCaptionGap;
-    for (const auto& caption : captions_)
-        if (!caption.rect.IsEmpty()) captionTextRect_.left = std::max(captionTextRect_.left, caption.rect.right + kCaptionGap);
-    captionTextRect_.right = std::max(captionTextRect_.left, width - kCaptionGap);
+    m_captionRect = m_qatRow;
+    m_captionTextRect = m_captionRect;
+    if (m_qat.IsOnTop()) m_captionTextRect.left = m_qat.GetRect().right + kCaptionGap;
+    for (const auto& caption : m_captions)
+        if (!caption.rect.IsEmpty()) m_captionTextRect.left = std::max(m_captionTextRect.left, caption.rect.right + kCaptionGap);
+    m_captionTextRect.right = std::max(m_captionTextRect.left, width - kCaptionGap);
 }
 
 void RibbonBar::SetCaption(const std::wstring& text, bool active)
 {
-    if (text == captionText_ && active == captionActive_) return;
-    captionText_ = text;
-    captionActive_ = active;
-    InvalidateRect(captionRect_);
+    if (text == m_captionText && active == m_captionActive) return;
+    m_captionText = text;
+    m_captionActive = active;
+    InvalidateRect(m_captionRect);
 }
 
 void RibbonBar::SetCaptionIcon(RibbonImage icon)
 {
-    captionIcon_ = std::move(icon);
+    m_captionIcon = std::move(icon);
     ForceRecalcLayout();
 }
 
 void RibbonBar::ForceRecalcLayout()
 {
-    if (observer_) observer_->OnRibbonLayoutChanged();
+    if (m_observer) m_observer->OnRibbonLayoutChanged();
 }
 
 RibbonHit RibbonBar::HitTest(RibbonPoint point)
 {
     using Kind = RibbonHit::Kind;
-    if (mainButton_ && mainButton_->GetRect().Contains(point)) return {Kind::Element, mainButton_.get(), nullptr};
-    if (RibbonElement* hit = qat_.HitTest(point)) return {Kind::Element, hit, nullptr};
-    if (qat_.GetCustomizeRect().Contains(point)) return {Kind::QatCustomize, nullptr, nullptr};
-    if (minimizeRect_.Contains(point)) return {Kind::MinimizeButton, nullptr, nullptr};
+    if (m_mainButton && m_mainButton->GetRect().Contains(point)) return {Kind::Element, m_mainButton.get(), nullptr};
+    if (RibbonElement* hit = m_qat.HitTest(point)) return {Kind::Element, hit, nullptr};
+    if (m_qat.GetCustomizeRect().Contains(point)) return {Kind::QatCustomize, nullptr, nullptr};
+    if (m_minimizeRect.Contains(point)) return {Kind::MinimizeButton, nullptr, nullptr};
     // A dropped tab covers the toolbar below the folded bar.
-    if (dropped_ && panelsRect_.Contains(point)) {
-        RibbonElement* hit = dropped_->HitTest(point);
-        return {hit ? Kind::Element : Kind::None, hit, dropped_};
+    if (m_dropped && m_panelsRect.Contains(point)) {
+        RibbonElement* hit = m_dropped->HitTest(point);
+        return {hit ? Kind::Element : Kind::None, hit, m_dropped};
     }
-    for (const auto& element : tabElements_)
+    for (const auto& element : m_tabElements)
         if (RibbonElement* hit = element->HitTest(point)) return {Kind::Element, hit, nullptr};
     for (RibbonCategory* tab : TabOrder())
         if (tab->GetTabRect().Contains(point)) return {Kind::Tab, nullptr, tab};
     if (RibbonCategory* shown = ShownCategory())
         if (RibbonElement* hit = shown->HitTest(point)) return {Kind::Element, hit, shown};
-    if (qatRow_.Contains(point)) return {Kind::Caption, nullptr, nullptr};
+    if (m_qatRow.Contains(point)) return {Kind::Caption, nullptr, nullptr};
     return {};
 }
 
@@ -454,50 +454,50 @@ void RibbonBar::Draw(RibbonCanvas& canvas, const RibbonRect& client)
 {
     RibbonVisualManager& vm = RibbonVisualManager::Default();
     vm.OnFillBar(canvas, client);
-    if (!captionText_.empty() || !captionIcon_.IsEmpty()) vm.OnDrawCaption(canvas, *this, captionRect_, captionTextRect_);
-    for (const auto& caption : captions_)
+    if (!m_captionText.empty() || !m_captionIcon.IsEmpty()) vm.OnDrawCaption(canvas, *this, m_captionRect, m_captionTextRect);
+    for (const auto& caption : m_captions)
         if (!caption.rect.IsEmpty()) vm.OnDrawContextCaption(canvas, caption);
-    qat_.Draw(canvas);
+    m_qat.Draw(canvas);
     for (RibbonCategory* tab : TabOrder()) {
-        RibbonColour colour = vm.OnDrawRibbonCategoryTab(canvas, *tab, tab == ShownCategory() || tab == active_);
+        RibbonColour colour = vm.OnDrawRibbonCategoryTab(canvas, *tab, tab == ShownCategory() || tab == m_active);
         canvas.DrawText(tab->GetName(), tab->GetTabRect(), colour, kTextCentre | kTextVCentre | kTextSingleLine);
     }
-    if (mainButton_) mainButton_->OnDraw(canvas);
-    for (const auto& element : tabElements_) element->OnDraw(canvas);
-    if (minimizeButton_) vm.OnDrawMinimizeButton(canvas, minimizeRect_, minimized_);
+    if (m_mainButton) m_mainButton->OnDraw(canvas);
+    for (const auto& element : m_tabElements) element->OnDraw(canvas);
+    if (m_minimizeButton) vm.OnDrawMinimizeButton(canvas, m_minimizeRect, m_minimized);
     if (RibbonCategory* shown = ShownCategory()) shown->Draw(canvas);
-    for (const auto& tip : keyTips_.GetVisibleTips()) vm.OnDrawKeyTip(canvas, tip.anchor, tip.keys);
+    for (const auto& tip : m_keyTips.GetVisibleTips()) vm.OnDrawKeyTip(canvas, tip.anchor, tip.keys);
 }
 
 void RibbonBar::InvalidateRect(const RibbonRect& rect)
 {
-    if (observer_) observer_->OnRibbonInvalidate(rect);
+    if (m_observer) m_observer->OnRibbonInvalidate(rect);
 }
 
 void RibbonBar::NotifyEditTextChanged(RibbonEdit& edit)
 {
-    if (observer_) observer_->OnRibbonEditTextChanged(edit);
+    if (m_observer) m_observer->OnRibbonEditTextChanged(edit);
 }
 
 void RibbonBar::ForgetElement(RibbonElement& element)
 {
-    if (observer_) observer_->OnRibbonElementGone(element);
+    if (m_observer) m_observer->OnRibbonElementGone(element);
 }
 
 void RibbonBar::DropPanel(RibbonPanel& panel)
 {
-    if (observer_) observer_->OnRibbonDropPanel(panel);
+    if (m_observer) m_observer->OnRibbonDropPanel(panel);
 }
 
 void RibbonBar::ShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint)
 {
-    if (observer_) observer_->OnRibbonShowFloaty(floaty, screenPoint);
+    if (m_observer) m_observer->OnRibbonShowFloaty(floaty, screenPoint);
 }
 
 void RibbonBar::ShowKeyTips()
 {
-    keyTips_.ShowTop();
-    InvalidateRect({0, 0, 1 << 15, height_});
+    m_keyTips.ShowTop();
+    InvalidateRect({0, 0, 1 << 15, m_height});
 }
 
 std::vector<RibbonKeyTip> RibbonBar::CollectTopKeyTips(std::vector<std::wstring>& texts)
@@ -507,11 +507,11 @@ std::vector<RibbonKeyTip> RibbonBar::CollectTopKeyTips(std::vector<std::wstring>
         tips.push_back(std::move(tip));
         texts.push_back(text);
     };
-    if (mainButton_)
-        add({mainButton_->GetKeys(), mainButton_.get(), nullptr, BadgeBelow(mainButton_->GetRect())},
-            mainButton_->GetText());
+    if (m_mainButton)
+        add({m_mainButton->GetKeys(), m_mainButton.get(), nullptr, BadgeBelow(m_mainButton->GetRect())},
+            m_mainButton->GetText());
     int number = 1;
-    for (const auto& button : qat_.GetButtons()) {
+    for (const auto& button : m_qat.GetButtons()) {
         // 1 to 9, then 09 down to 01; further buttons get keys from their text.
         std::wstring keys;
         if (number <= 9) keys = std::to_wstring(number);
@@ -521,7 +521,7 @@ std::vector<RibbonKeyTip> RibbonBar::CollectTopKeyTips(std::vector<std::wstring>
     }
     for (RibbonCategory* tab : TabOrder())
         add({tab->GetKeys(), nullptr, tab, BadgeBelow(tab->GetTabRect())}, tab->GetName());
-    for (const auto& element : tabElements_)
+    for (const auto& element : m_tabElements)
         add({element->GetKeys(), element.get(), nullptr, BadgeBelow(element->GetRect())}, element->GetText());
     return tips;
 }

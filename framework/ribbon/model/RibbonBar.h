@@ -29,21 +29,21 @@ public:
     RibbonBar(const RibbonBar&) = delete;
     RibbonBar& operator=(const RibbonBar&) = delete;
 
-    void SetCommandTarget(RibbonCommandTarget* target) { target_ = target; }
-    RibbonCommandTarget* GetCommandTarget() const { return target_; }
-    void SetObserver(RibbonBarObserver* observer) { observer_ = observer; }
+    void SetCommandTarget(RibbonCommandTarget* target) { m_target = target; }
+    RibbonCommandTarget* GetCommandTarget() const { return m_target; }
+    void SetObserver(RibbonBarObserver* observer) { m_observer = observer; }
 
     // Main button and the category behind it (its panel holds the plain menu buttons).
     void SetMainButton(std::unique_ptr<RibbonMainButton> button, RibbonSize imageSize = {45, 45});
-    RibbonMainButton* GetMainButton() const { return mainButton_.get(); }
+    RibbonMainButton* GetMainButton() const { return m_mainButton.get(); }
     RibbonCategory* AddMainCategory(const std::wstring& name, RibbonImageList smallImages = RibbonImageList({16, 16}),
                                     RibbonImageList largeImages = RibbonImageList({32, 32}));
-    RibbonCategory* GetMainCategory() const { return mainCategory_.get(); }
+    RibbonCategory* GetMainCategory() const { return m_mainCategory.get(); }
     RibbonPanel* GetMainPanel();
-    void SetBackstageMode(bool on) { backstageMode_ = on; }
-    bool IsBackstageMode() const { return backstageMode_; }
+    void SetBackstageMode(bool on) { m_backstageMode = on; }
+    bool IsBackstageMode() const { return m_backstageMode; }
     // Runs when the main button is clicked in backstage mode.
-    void SetBackstageHandler(std::function<void()> handler) { backstageHandler_ = std::move(handler); }
+    void SetBackstageHandler(std::function<void()> handler) { m_backstageHandler = std::move(handler); }
     void OpenBackstage();
 
     RibbonCategory* AddCategory(const std::wstring& name, RibbonImageList smallImages = RibbonImageList({16, 16}),
@@ -53,13 +53,13 @@ public:
                                        RibbonImageList smallImages = RibbonImageList({16, 16}),
                                        RibbonImageList largeImages = RibbonImageList({32, 32}));
     bool RemoveCategory(int index);
-    int GetCategoryCount() const { return static_cast<int>(categories_.size()); }
+    int GetCategoryCount() const { return static_cast<int>(m_categories.size()); }
     int GetVisibleCategoryCount() const;
     RibbonCategory* GetCategory(int index) const;
     int GetCategoryIndex(const RibbonCategory* category) const;
     void ShowCategory(int index, bool show);
     virtual bool SetActiveCategory(RibbonCategory* category, bool setFocus = false);
-    RibbonCategory* GetActiveCategory() const { return active_; }
+    RibbonCategory* GetActiveCategory() const { return m_active; }
 
     bool ShowContextCategories(int contextId, bool show);
     bool ActivateContextCategory(int contextId);
@@ -68,34 +68,34 @@ public:
     const RibbonContextCaption* GetContextCaption(int contextId) const;
 
     RibbonElement* AddToTabs(std::unique_ptr<RibbonElement> element);
-    void RemoveAllFromTabs() { tabElements_.clear(); }
-    const std::vector<std::unique_ptr<RibbonElement>>& GetTabElements() const { return tabElements_; }
+    void RemoveAllFromTabs() { m_tabElements.clear(); }
+    const std::vector<std::unique_ptr<RibbonElement>>& GetTabElements() const { return m_tabElements; }
 
-    RibbonQuickAccessToolbar& GetQuickAccessToolbar() { return qat_; }
-    void SetQuickAccessDefaultState(const std::vector<std::uint32_t>& ids) { qat_.SetDefaultCommands(ids); }
-    std::vector<std::uint32_t> GetQuickAccessCommands() const { return qat_.GetCommands(); }
-    void SetQuickAccessCommands(const std::vector<std::uint32_t>& ids, bool reset) { qat_.SetCommands(ids, reset); }
+    RibbonQuickAccessToolbar& GetQuickAccessToolbar() { return m_qat; }
+    void SetQuickAccessDefaultState(const std::vector<std::uint32_t>& ids) { m_qat.SetDefaultCommands(ids); }
+    std::vector<std::uint32_t> GetQuickAccessCommands() const { return m_qat.GetCommands(); }
+    void SetQuickAccessCommands(const std::vector<std::uint32_t>& ids, bool reset) { m_qat.SetCommands(ids, reset); }
 
-    void EnableMinimizeButton(bool on) { minimizeButton_ = on; }
-    bool HasMinimizeButton() const { return minimizeButton_; }
-    bool IsMinimized() const { return minimized_; }
+    void EnableMinimizeButton(bool on) { m_minimizeButton = on; }
+    bool HasMinimizeButton() const { return m_minimizeButton; }
+    bool IsMinimized() const { return m_minimized; }
     void SetMinimized(bool minimized);
     // A tab of a minimised ribbon shows its panels until a command runs or the user looks away.
-    RibbonCategory* GetDroppedCategory() const { return dropped_; }
+    RibbonCategory* GetDroppedCategory() const { return m_dropped; }
     void SetDroppedCategory(RibbonCategory* category);
     // Where the dropped tab's panels lie, below the folded bar; empty when none is dropped.
-    RibbonRect GetDroppedRect() const { return dropped_ ? panelsRect_ : RibbonRect{}; }
+    RibbonRect GetDroppedRect() const { return m_dropped ? m_panelsRect : RibbonRect{}; }
 
     void SetNonPermittedCommands(const std::vector<std::uint32_t>& ids);
-    const std::vector<std::uint32_t>& GetNonPermittedCommands() const { return nonPermitted_; }
+    const std::vector<std::uint32_t>& GetNonPermittedCommands() const { return m_nonPermitted; }
     bool IsCommandPermitted(std::uint32_t id) const;
 
-    double GetImageScale() const { return imageScale_; }
-    void SetImageScale(double scale) { imageScale_ = scale > 0 ? scale : 1.0; }
-    bool IsToolTipDescriptionShown() const { return showDescriptions_; }
-    void EnableToolTipDescription(bool on) { showDescriptions_ = on; }
-    int GetToolTipMaxWidth() const { return toolTipMaxWidth_; }
-    void SetToolTipMaxWidth(int width) { toolTipMaxWidth_ = width; }
+    double GetImageScale() const { return m_imageScale; }
+    void SetImageScale(double scale) { m_imageScale = scale > 0 ? scale : 1.0; }
+    bool IsToolTipDescriptionShown() const { return m_showDescriptions; }
+    void EnableToolTipDescription(bool on) { m_showDescriptions = on; }
+    int GetToolTipMaxWidth() const { return m_toolTipMaxWidth; }
+    void SetToolTipMaxWidth(int width) { m_toolTipMaxWidth = width; }
 
     // Categories' elements (panels, then hidden), the main panel and the tab row; not copies.
     RibbonElement* FindByID(std::uint32_t id, bool activeCategoryOnly = false) const;
@@ -111,10 +111,10 @@ public:
     // Lays everything out for the width; answers the height the bar needs.
     int RecalcLayout(RibbonCanvas& canvas, int width);
     void ForceRecalcLayout();
-    int GetHeight() const { return height_; }
-    const RibbonRect& GetTabRowRect() const { return tabRow_; }
-    const RibbonRect& GetMinimizeButtonRect() const { return minimizeRect_; }
-    const std::vector<RibbonContextCaption>& GetContextCaptions() const { return captions_; }
+    int GetHeight() const { return m_height; }
+    const RibbonRect& GetTabRowRect() const { return m_tabRow; }
+    const RibbonRect& GetMinimizeButtonRect() const { return m_minimizeRect; }
+    const std::vector<RibbonContextCaption>& GetContextCaptions() const { return m_captions; }
     RibbonHit HitTest(RibbonPoint point);
     void Draw(RibbonCanvas& canvas, const RibbonRect& client);
     void InvalidateRect(const RibbonRect& rect);
@@ -126,14 +126,14 @@ public:
     // The frame's title and icon, drawn in the caption area (the toolbar's row).
     void SetCaption(const std::wstring& text, bool active);
     void SetCaptionIcon(RibbonImage icon);
-    const std::wstring& GetCaptionText() const { return captionText_; }
-    bool IsCaptionActive() const { return captionActive_; }
-    const RibbonImage& GetCaptionIcon() const { return captionIcon_; }
-    const RibbonRect& GetCaptionRect() const { return captionRect_; }
+    const std::wstring& GetCaptionText() const { return m_captionText; }
+    bool IsCaptionActive() const { return m_captionActive; }
+    const RibbonImage& GetCaptionIcon() const { return m_captionIcon; }
+    const RibbonRect& GetCaptionRect() const { return m_captionRect; }
     // The part of the caption area left free by the toolbar and the context captions.
-    const RibbonRect& GetCaptionTextRect() const { return captionTextRect_; }
+    const RibbonRect& GetCaptionTextRect() const { return m_captionTextRect; }
 
-    RibbonKeyTips& GetKeyTips() { return keyTips_; }
+    RibbonKeyTips& GetKeyTips() { return m_keyTips; }
     // Hooks the program may override: key tips are refused in full-screen mode, for example.
     virtual void ShowKeyTips();
     // Answers whether the program handled the right click (else the bar shows its own menu).
@@ -155,35 +155,35 @@ private:
     void AddMenuKeyTips(RibbonElement& element, RibbonPoint anchor, std::vector<RibbonKeyTip>& tips,
                         std::vector<std::wstring>& texts);
 
-    std::unique_ptr<RibbonMainButton> mainButton_;
-    std::unique_ptr<RibbonCategory> mainCategory_;
-    std::vector<std::unique_ptr<RibbonCategory>> categories_;
-    std::vector<RibbonContextCaption> captions_;
-    std::vector<std::unique_ptr<RibbonElement>> tabElements_;
-    RibbonQuickAccessToolbar qat_;
-    RibbonKeyTips keyTips_;
-    RibbonCategory* active_ = nullptr;
-    RibbonCategory* dropped_ = nullptr;
-    std::vector<std::uint32_t> nonPermitted_;
-    RibbonCommandTarget* target_ = nullptr;
-    RibbonBarObserver* observer_ = nullptr;
-    std::function<void()> backstageHandler_;
-    std::wstring captionText_;
-    RibbonImage captionIcon_;
-    bool captionActive_ = true;
-    bool backstageMode_ = false;
-    bool minimizeButton_ = false;
-    bool minimized_ = false;
-    bool showDescriptions_ = true;
-    int toolTipMaxWidth_ = 300;
-    double imageScale_ = 1.0;
-    int height_ = 0;
-    RibbonRect qatRow_;
-    RibbonRect captionRect_;
-    RibbonRect captionTextRect_;
-    RibbonRect tabRow_;
-    RibbonRect minimizeRect_;
-    RibbonRect panelsRect_;
+    std::unique_ptr<RibbonMainButton> m_mainButton;
+    std::unique_ptr<RibbonCategory> m_mainCategory;
+    std::vector<std::unique_ptr<RibbonCategory>> m_categories;
+    std::vector<RibbonContextCaption> m_captions;
+    std::vector<std::unique_ptr<RibbonElement>> m_tabElements;
+    RibbonQuickAccessToolbar m_qat;
+    RibbonKeyTips m_keyTips;
+    RibbonCategory* m_active = nullptr;
+    RibbonCategory* m_dropped = nullptr;
+    std::vector<std::uint32_t> m_nonPermitted;
+    RibbonCommandTarget* m_target = nullptr;
+    RibbonBarObserver* m_observer = nullptr;
+    std::function<void()> m_backstageHandler;
+    std::wstring m_captionText;
+    RibbonImage m_captionIcon;
+    bool m_captionActive = true;
+    bool m_backstageMode = false;
+    bool m_minimizeButton = false;
+    bool m_minimized = false;
+    bool m_showDescriptions = true;
+    int m_toolTipMaxWidth = 300;
+    double m_imageScale = 1.0;
+    int m_height = 0;
+    RibbonRect m_qatRow;
+    RibbonRect m_captionRect;
+    RibbonRect m_captionTextRect;
+    RibbonRect m_tabRow;
+    RibbonRect m_minimizeRect;
+    RibbonRect m_panelsRect;
 };
 
 }  // namespace vx::ribbon

@@ -11,7 +11,7 @@ namespace vx::ribbon {
 
 RibbonButton::RibbonButton(std::uint32_t id, const std::wstring& text, int smallImage, int largeImage,
                            bool alwaysShowDescription)
-    : RibbonCloneable(id, text), alwaysShowDescription_(alwaysShowDescription)
+    : RibbonCloneable(id, text), m_alwaysShowDescription(alwaysShowDescription)
 {
     SetImageIndex(smallImage, false);
     SetImageIndex(largeImage, true);
@@ -20,15 +20,15 @@ RibbonButton::RibbonButton(std::uint32_t id, const std::wstring& text, int small
 RibbonElement* RibbonButton::AddSubItem(std::unique_ptr<RibbonElement> item, int index)
 {
     item->SetParents(GetBar(), GetCategory(), GetPanel(), this);
-    return InsertOwned(subItems_, std::move(item), index);
+    return InsertOwned(m_subItems, std::move(item), index);
 }
 
 bool RibbonButton::RemoveSubItem(int index)
 {
-    return DetachOwned(subItems_, index) != nullptr;
+    return DetachOwned(m_subItems, index) != nullptr;
 }
 
-void RibbonButton::RemoveAllSubItems() { subItems_.clear(); }
+void RibbonButton::RemoveAllSubItems() { m_subItems.clear(); }
 
 RibbonRect RibbonButton::GetCommandRect() const
 {
@@ -55,19 +55,19 @@ void RibbonButton::CopyFrom(const RibbonElement& source)
     RibbonElement::CopyFrom(source);
     const auto* button = dynamic_cast<const RibbonButton*>(&source);
     if (!button) return;
-    alwaysLarge_ = button->alwaysLarge_;
-    alwaysShowDescription_ = button->alwaysShowDescription_;
-    defaultCommand_ = button->defaultCommand_;
-    menuRightAligned_ = button->menuRightAligned_;
-    menuLook_ = button->menuLook_;
-    icon_ = button->icon_;
-    subItems_.clear();
-    for (const auto& item : button->subItems_) AddSubItem(item->Clone());
+    m_alwaysLarge = button->m_alwaysLarge;
+    m_alwaysShowDescription = button->m_alwaysShowDescription;
+    m_defaultCommand = button->m_defaultCommand;
+    m_menuRightAligned = button->m_menuRightAligned;
+    m_menuLook = button->m_menuLook;
+    m_icon = button->m_icon;
+    m_subItems.clear();
+    for (const auto& item : button->m_subItems) AddSubItem(item->Clone());
 }
 
-bool RibbonButton::CanBeLarge() const { return alwaysLarge_ || GetImageIndex(true) >= 0 || icon_; }
+bool RibbonButton::CanBeLarge() const { return m_alwaysLarge || GetImageIndex(true) >= 0 || m_icon; }
 
-bool RibbonButton::CanBeCompact() const { return !alwaysLarge_ && (GetImageIndex(false) >= 0 || icon_); }
+bool RibbonButton::CanBeCompact() const { return !m_alwaysLarge && (GetImageIndex(false) >= 0 || m_icon); }
 
 bool RibbonButton::ShowsText() const
 {
@@ -76,7 +76,7 @@ bool RibbonButton::ShowsText() const
 
 void RibbonButton::OnCalcTextSize(RibbonCanvas& canvas)
 {
-    textSize_ = GetText().empty() ? RibbonSize{} : canvas.TextExtent(GetText());
+    m_textSize = GetText().empty() ? RibbonSize{} : canvas.TextExtent(GetText());
 }
 
 RibbonSize RibbonButton::GetRegularSize(RibbonCanvas& canvas)
@@ -84,7 +84,7 @@ RibbonSize RibbonButton::GetRegularSize(RibbonCanvas& canvas)
     OnCalcTextSize(canvas);
     const int image = metrics::Scaled(metrics::kLargeImage, ImageScale());
     const int arrow = HasDropDown() ? metrics::kMenuArrowWidth : 0;
-    const int width = std::max(image, textSize_.width + arrow) + 2 * metrics::kTextPadding;
+    const int width = std::max(image, m_textSize.width + arrow) + 2 * metrics::kTextPadding;
     return {width, metrics::kPanelContentHeight};
 }
 
@@ -93,9 +93,9 @@ RibbonSize RibbonButton::GetIntermediateSize(RibbonCanvas& canvas)
     OnCalcTextSize(canvas);
     const int image = metrics::Scaled(metrics::kSmallImage, ImageScale());
     int width = image + 2 * metrics::kTextPadding;
-    if (!GetText().empty()) width += textSize_.width + metrics::kTextPadding;
+    if (!GetText().empty()) width += m_textSize.width + metrics::kTextPadding;
     if (HasDropDown()) width += metrics::kMenuArrowWidth + 2;
-    if (menuLook_) width += 2 * metrics::kTextPadding;
+    if (m_menuLook) width += 2 * metrics::kTextPadding;
     return {width, std::max(metrics::kRowHeight, image + 6)};
 }
 
@@ -114,7 +114,7 @@ RibbonSize RibbonButton::GetSize(RibbonCanvas& canvas)
 
 const RibbonImage* RibbonButton::ImageToShow(bool large) const
 {
-    if (icon_) return &*icon_;
+    if (m_icon) return &*m_icon;
     const RibbonImage* image = GetImage(large);
     return image ? image : (large ? GetImage(false) : nullptr);
 }
@@ -159,7 +159,7 @@ void RibbonButton::OnDraw(RibbonCanvas& canvas)
         const int left = rect.left + (rect.Width() - imageSize) / 2;
         DrawImage(canvas, RibbonRect::FromSize(left, rect.top + metrics::kTextPadding, imageSize, imageSize), true);
         RibbonRect textRect{rect.left, rect.top + imageSize + 2 * metrics::kTextPadding, rect.right - arrowRoom,
-                            rect.top + imageSize + 2 * metrics::kTextPadding + textSize_.height + 2};
+                            rect.top + imageSize + 2 * metrics::kTextPadding + m_textSize.height + 2};
         DoDrawText(canvas, GetText(), textRect, kTextCentre | kTextSingleLine, text);
         if (HasDropDown())
             DrawMenuArrow(canvas, {textRect.right - 2, textRect.top, rect.right, textRect.bottom}, text);
@@ -187,9 +187,9 @@ RibbonPopupKind RibbonButton::GetPopupKind() const { return HasMenu() ? RibbonPo
 RibbonClickAction RibbonButton::OnClick(RibbonPoint point)
 {
     if (!IsEnabled()) return RibbonClickAction::None;
-    if (HasDropDown() && (!defaultCommand_ || GetMenuRect().Contains(point)))
+    if (HasDropDown() && (!m_defaultCommand || GetMenuRect().Contains(point)))
         return RibbonClickAction::DropDown;
-    if (!defaultCommand_) return RibbonClickAction::None;
+    if (!m_defaultCommand) return RibbonClickAction::None;
     return GetID() == kNoId ? RibbonClickAction::None : RibbonClickAction::Command;
 }
 

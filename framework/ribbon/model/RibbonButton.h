@@ -14,37 +14,37 @@ public:
     RibbonButton(std::uint32_t id, const std::wstring& text, int smallImage = -1, int largeImage = -1,
                  bool alwaysShowDescription = false);
 
-    bool IsAlwaysLarge() const override { return alwaysLarge_; }
-    void SetAlwaysLarge(bool on) { alwaysLarge_ = on; }
-    bool IsAlwaysShowDescription() const { return alwaysShowDescription_; }
-    void SetAlwaysShowDescription(bool on) { alwaysShowDescription_ = on; }
-    bool IsDefaultCommand() const { return defaultCommand_; }
-    void SetDefaultCommand(bool on) { defaultCommand_ = on; }
-    bool IsMenuRightAligned() const { return menuRightAligned_; }
-    void SetMenuRightAligned(bool on) { menuRightAligned_ = on; }
+    bool IsAlwaysLarge() const override { return m_alwaysLarge; }
+    void SetAlwaysLarge(bool on) { m_alwaysLarge = on; }
+    bool IsAlwaysShowDescription() const { return m_alwaysShowDescription; }
+    void SetAlwaysShowDescription(bool on) { m_alwaysShowDescription = on; }
+    bool IsDefaultCommand() const { return m_defaultCommand; }
+    void SetDefaultCommand(bool on) { m_defaultCommand = on; }
+    bool IsMenuRightAligned() const { return m_menuRightAligned; }
+    void SetMenuRightAligned(bool on) { m_menuRightAligned = on; }
     // Draws the button as a menu line (sub-items of another button).
-    bool IsMenuLook() const { return menuLook_; }
-    void SetMenuLook(bool on) { menuLook_ = on; }
+    bool IsMenuLook() const { return m_menuLook; }
+    void SetMenuLook(bool on) { m_menuLook = on; }
 
     // An icon of its own replaces the one before it and takes precedence over the category lists.
-    void SetIcon(const RibbonImage& icon) { icon_ = icon; }
-    void ClearIcon() { icon_.reset(); }
-    const RibbonImage* GetIcon() const { return icon_ ? &*icon_ : nullptr; }
+    void SetIcon(const RibbonImage& icon) { m_icon = icon; }
+    void ClearIcon() { m_icon.reset(); }
+    const RibbonImage* GetIcon() const { return m_icon ? &*m_icon : nullptr; }
 
     RibbonElement* AddSubItem(std::unique_ptr<RibbonElement> item, int index = -1);
     bool RemoveSubItem(int index);
     void RemoveAllSubItems();
-    bool HasMenu() const { return !subItems_.empty(); }
+    bool HasMenu() const { return !m_subItems.empty(); }
     // Whether the button has an arrow part that opens a popup.
     virtual bool HasDropDown() const { return HasMenu(); }
-    bool IsSplit() const { return HasDropDown() && defaultCommand_; }
+    bool IsSplit() const { return HasDropDown() && m_defaultCommand; }
     RibbonRect GetCommandRect() const;
     RibbonRect GetMenuRect() const;
-    bool IsMenuAreaHighlighted() const { return menuAreaHighlighted_; }
-    void SetMenuAreaHighlighted(bool on) { menuAreaHighlighted_ = on; }
+    bool IsMenuAreaHighlighted() const { return m_menuAreaHighlighted; }
+    void SetMenuAreaHighlighted(bool on) { m_menuAreaHighlighted = on; }
 
-    size_t GetChildCount() const override { return subItems_.size(); }
-    RibbonElement* GetChild(size_t index) const override { return subItems_[index].get(); }
+    size_t GetChildCount() const override { return m_subItems.size(); }
+    RibbonElement* GetChild(size_t index) const override { return m_subItems[index].get(); }
     void CopyFrom(const RibbonElement& source) override;
 
     bool CanBeLarge() const override;
@@ -67,22 +67,22 @@ public:
     virtual void OnCalcTextSize(RibbonCanvas& canvas);
 
 protected:
-    RibbonSize TextSize() const { return textSize_; }
+    RibbonSize TextSize() const { return m_textSize; }
     bool ShowsLarge() const { return GetMode() == RibbonElementMode::Large && !IsQATMode(); }
     bool ShowsText() const;
     const RibbonImage* ImageToShow(bool large) const;
     void DrawMenuArrow(RibbonCanvas& canvas, const RibbonRect& rect, RibbonColour colour);
 
 private:
-    bool alwaysLarge_ = false;
-    bool alwaysShowDescription_ = false;
-    bool defaultCommand_ = true;
-    bool menuRightAligned_ = false;
-    bool menuLook_ = false;
-    bool menuAreaHighlighted_ = false;
-    std::optional<RibbonImage> icon_;
-    std::vector<std::unique_ptr<RibbonElement>> subItems_;
-    RibbonSize textSize_;
+    bool m_alwaysLarge = false;
+    bool m_alwaysShowDescription = false;
+    bool m_defaultCommand = true;
+    bool m_menuRightAligned = false;
+    bool m_menuLook = false;
+    bool m_menuAreaHighlighted = false;
+    std::optional<RibbonImage> m_icon;
+    std::vector<std::unique_ptr<RibbonElement>> m_subItems;
+    RibbonSize m_textSize;
 };
 
 }  // namespace vx::ribbon

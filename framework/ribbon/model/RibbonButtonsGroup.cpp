@@ -10,7 +10,7 @@ RibbonElement* RibbonButtonsGroup::AddButton(std::unique_ptr<RibbonElement> butt
 {
     RibbonElement* raw = button.get();
     raw->SetParents(GetBar(), GetCategory(), GetPanel(), this);
-    buttons_.push_back(std::move(button));
+    m_buttons.push_back(std::move(button));
     return raw;
 }
 
@@ -19,19 +19,19 @@ void RibbonButtonsGroup::CopyFrom(const RibbonElement& source)
     RibbonElement::CopyFrom(source);
     const auto* group = dynamic_cast<const RibbonButtonsGroup*>(&source);
     if (!group) return;
-    buttons_.clear();
-    for (const auto& button : group->buttons_) AddButton(button->Clone());
+    m_buttons.clear();
+    for (const auto& button : group->m_buttons) AddButton(button->Clone());
 }
 
 RibbonSize RibbonButtonsGroup::GetIntermediateSize(RibbonCanvas& canvas)
 {
-    widths_.clear();
+    m_widths.clear();
     RibbonSize total{0, metrics::kRowHeight};
-    for (const auto& button : buttons_) {
+    for (const auto& button : m_buttons) {
         // Grouped buttons show their small image only, unless they have nothing else.
         button->SetMode(button->CanBeCompact() ? RibbonElementMode::Compact : RibbonElementMode::Intermediate);
         const RibbonSize size = button->GetSize(canvas);
-        widths_.push_back(size.width);
+        m_widths.push_back(size.width);
         total.width += size.width;
         total.height = std::max(total.height, size.height);
     }
@@ -41,15 +41,15 @@ RibbonSize RibbonButtonsGroup::GetIntermediateSize(RibbonCanvas& canvas)
 void RibbonButtonsGroup::OnAfterChangeRect()
 {
     int x = GetRect().left;
-    for (size_t i = 0; i < buttons_.size() && i < widths_.size(); ++i) {
-        buttons_[i]->SetRect({x, GetRect().top, x + widths_[i], GetRect().bottom});
-        x += widths_[i];
+    for (size_t i = 0; i < m_buttons.size() && i < m_widths.size(); ++i) {
+        m_buttons[i]->SetRect({x, GetRect().top, x + m_widths[i], GetRect().bottom});
+        x += m_widths[i];
     }
 }
 
 void RibbonButtonsGroup::OnDraw(RibbonCanvas& canvas)
 {
-    for (const auto& button : buttons_) button->OnDraw(canvas);
+    for (const auto& button : m_buttons) button->OnDraw(canvas);
 }
 
 }  // namespace vx::ribbon

@@ -10,10 +10,10 @@ public:
     RibbonButtonsGroup() = default;
 
     RibbonElement* AddButton(std::unique_ptr<RibbonElement> button);
-    void RemoveAll() { buttons_.clear(); }
+    void RemoveAll() { m_buttons.clear(); }
 
-    size_t GetChildCount() const override { return buttons_.size(); }
-    RibbonElement* GetChild(size_t index) const override { return buttons_[index].get(); }
+    size_t GetChildCount() const override { return m_buttons.size(); }
+    RibbonElement* GetChild(size_t index) const override { return m_buttons[index].get(); }
     bool IsTabStop() const override { return false; }
     bool CanBeAddedToQAT() const override { return false; }
     void CopyFrom(const RibbonElement& source) override;
@@ -23,8 +23,8 @@ public:
     RibbonClickAction OnClick(RibbonPoint point) override { return RibbonClickAction::None; }
 
 private:
-    std::vector<std::unique_ptr<RibbonElement>> buttons_;
-    std::vector<int> widths_;
+    std::vector<std::unique_ptr<RibbonElement>> m_buttons;
+    std::vector<int> m_widths;
 };
 
 }  // namespace vx::ribbon

@@ -15,65 +15,65 @@ constexpr int kPanelGap = 1;
 }  // namespace
 
 RibbonCategory::RibbonCategory(const std::wstring& name, RibbonImageList smallImages, RibbonImageList largeImages)
-    : name_(name), smallImages_(std::move(smallImages)), largeImages_(std::move(largeImages))
+    : m_name(name), m_smallImages(std::move(smallImages)), m_largeImages(std::move(largeImages))
 {
 }
 
 void RibbonCategory::SetBar(RibbonBar* bar)
 {
-    bar_ = bar;
-    for (auto& panel : panels_) panel->SetParents(bar, this);
-    for (auto& element : hidden_) element->SetParents(bar, this, nullptr, nullptr);
+    m_bar = bar;
+    for (auto& panel : m_panels) panel->SetParents(bar, this);
+    for (auto& element : m_hidden) element->SetParents(bar, this, nullptr, nullptr);
 }
 
 RibbonPanel* RibbonCategory::AddPanel(const std::wstring& name, std::optional<RibbonImage> icon, int index)
 {
     auto panel = std::make_unique<RibbonPanel>(name, std::move(icon));
-    panel->SetParents(bar_, this);
-    return InsertOwned(panels_, std::move(panel), index);
+    panel->SetParents(m_bar, this);
+    return InsertOwned(m_panels, std::move(panel), index);
 }
 
 std::unique_ptr<RibbonPanel> RibbonCategory::DetachPanel(int index)
 {
-    std::unique_ptr<RibbonPanel> panel = DetachOwned(panels_, index);
+    std::unique_ptr<RibbonPanel> panel = DetachOwned(m_panels, index);
     if (panel) panel->SetParents(nullptr, nullptr);
     return panel;
 }
 
-bool RibbonCategory::RemovePanel(int index) { return DetachOwned(panels_, index) != nullptr; }
+bool RibbonCategory::RemovePanel(int index) { return DetachOwned(m_panels, index) != nullptr; }
 
-RibbonPanel* RibbonCategory::GetPanel(int index) const { return OwnedAt(panels_, index); }
+RibbonPanel* RibbonCategory::GetPanel(int index) const { return OwnedAt(m_panels, index); }
 
-int RibbonCategory::GetPanelIndex(const RibbonPanel* panel) const { return IndexOfOwned(panels_, panel); }
+int RibbonCategory::GetPanelIndex(const RibbonPanel* panel) const { return IndexOfOwned(m_panels, panel); }
 
 RibbonElement* RibbonCategory::AddHidden(std::unique_ptr<RibbonElement> element)
 {
     RibbonElement* raw = element.get();
-    raw->SetParents(bar_, this, nullptr, nullptr);
-    hidden_.push_back(std::move(element));
+    raw->SetParents(m_bar, this, nullptr, nullptr);
+    m_hidden.push_back(std::move(element));
     return raw;
 }
 
 RibbonElement* RibbonCategory::FindByID(std::uint32_t id, bool withHidden) const
 {
-    for (const auto& panel : panels_)
+    for (const auto& panel : m_panels)
         if (RibbonElement* found = panel->FindByID(id)) return found;
     if (withHidden)
-        for (const auto& element : hidden_)
+        for (const auto& element : m_hidden)
             if (RibbonElement* found = element->FindByID(id)) return found;
     return nullptr;
 }
 
 void RibbonCategory::CollectByID(std::uint32_t id, std::vector<RibbonElement*>& found) const
 {
-    for (const auto& panel : panels_) panel->CollectByID(id, found);
-    for (const auto& element : hidden_) element->CollectByID(id, found);
+    for (const auto& panel : m_panels) panel->CollectByID(id, found);
+    for (const auto& element : m_hidden) element->CollectByID(id, found);
 }
 
 int RibbonCategory::WidthAt(RibbonCanvas& canvas, const std::vector<int>& levels)
 {
     int width = kPanelGap;
-    for (size_t i = 0; i < panels_.size(); ++i) width += panels_[i]->Layout(canvas, levels[i], 0, 0) + kPanelGap;
+    for (size_t i = 0; i < m_panels.size(); ++i) width += m_panels[i]->Layout(canvas, levels[i], 0, 0) + kPanelGap;
     return width;
 }
 
@@ -95,8 +95,8 @@ bool RibbonCategory::StepDown(std::vector<int>& levels) const
 
 void RibbonCategory::Layout(RibbonCanvas& canvas, const RibbonRect& area)
 {
-    rect_ = area;
-    std::vector<int> levels(panels_.size(), 0);
+    m_rect = area;
+    std::vector<int> levels(m_panels.size(), 0);
     std::vector<int> best = levels;
     int bestWidth = WidthAt(canvas, levels);
     // A step that makes the ribbon no narrower (a collapsed button can be wider than a small
@@ -109,19 +109,19 @@ void RibbonCategory::Layout(RibbonCanvas& canvas, const RibbonRect& area)
         }
     }
     int x = area.left + kPanelGap;
-    for (size_t i = 0; i < panels_.size(); ++i)
-        x += panels_[i]->Layout(canvas, best[i], x, area.top) + kPanelGap;
+    for (size_t i = 0; i < m_panels.size(); ++i)
+        x += m_panels[i]->Layout(canvas, best[i], x, area.top) + kPanelGap;
 }
 
 void RibbonCategory::Draw(RibbonCanvas& canvas)
 {
-    RibbonVisualManager::Default().OnDrawRibbonCategory(canvas, *this, rect_);
-    for (const auto& panel : panels_) panel->DrawInBar(canvas);
+    RibbonVisualManager::Default().OnDrawRibbonCategory(canvas, *this, m_rect);
+    for (const auto& panel : m_panels) panel->DrawInBar(canvas);
 }
 
 RibbonElement* RibbonCategory::HitTest(RibbonPoint point)
 {
-    for (const auto& panel : panels_)
+    for (const auto& panel : m_panels)
         if (RibbonElement* hit = panel->HitTestInBar(point)) return hit;
     return nullptr;
 }
@@ -129,14 +129,14 @@ RibbonElement* RibbonCategory::HitTest(RibbonPoint point)
 bool RibbonCategory::UpdateState(RibbonCommandTarget& target)
 {
     bool changed = false;
-    for (const auto& panel : panels_) changed |= panel->UpdateState(target);
+    for (const auto& panel : m_panels) changed |= panel->UpdateState(target);
     return changed;
 }
 
 std::vector<RibbonElement*> RibbonCategory::GetKeyTipElements()
 {
     std::vector<RibbonElement*> out;
-    for (const auto& panel : panels_) panel->CollectKeyTipElements(out);
+    for (const auto& panel : m_panels) panel->CollectKeyTipElements(out);
     return out;
 }
 

@@ -22,16 +22,16 @@ std::vector<RibbonColour> StandardColours()
 
 }  // namespace
 
-RibbonColourButton::RibbonColourButton() : colours_(StandardColours()) {}
+RibbonColourButton::RibbonColourButton() : m_colours(StandardColours()) {}
 
 RibbonColourButton::RibbonColourButton(std::uint32_t id, const std::wstring& text, int smallImage, RibbonColour colour)
-    : RibbonCloneable(id, text, smallImage), colour_(colour), colours_(StandardColours())
+    : RibbonCloneable(id, text, smallImage), m_colour(colour), m_colours(StandardColours())
 {
 }
 
 void RibbonColourButton::SetColour(RibbonColour colour)
 {
-    colour_ = colour;
+    m_colour = colour;
     Redraw();
 }
 
@@ -43,18 +43,18 @@ void RibbonColourButton::PickColour(RibbonColour colour)
 
 void RibbonColourButton::EnableOtherButton(const std::wstring& label, const std::wstring& toolTip)
 {
-    otherLabel_ = label;
-    otherToolTip_ = toolTip;
+    m_otherLabel = label;
+    m_otherToolTip = toolTip;
 }
 
 void RibbonColourButton::EnableAutomaticButton(const std::wstring& label, RibbonColour colour, bool enable,
                                                const std::wstring& toolTip, bool onTop, bool border)
 {
-    automaticLabel_ = enable ? label : std::wstring();
-    automaticColour_ = colour;
-    automaticToolTip_ = toolTip;
-    automaticOnTop_ = onTop;
-    automaticBorder_ = border;
+    m_automaticLabel = enable ? label : std::wstring();
+    m_automaticColour = colour;
+    m_automaticToolTip = toolTip;
+    m_automaticOnTop = onTop;
+    m_automaticBorder = border;
 }
 
 void RibbonColourButton::CopyFrom(const RibbonElement& source)
@@ -62,17 +62,17 @@ void RibbonColourButton::CopyFrom(const RibbonElement& source)
     RibbonButton::CopyFrom(source);
     const auto* other = dynamic_cast<const RibbonColourButton*>(&source);
     if (!other) return;
-    colour_ = other->colour_;
-    columns_ = other->columns_;
-    boxSize_ = other->boxSize_;
-    colours_ = other->colours_;
-    otherLabel_ = other->otherLabel_;
-    otherToolTip_ = other->otherToolTip_;
-    automaticLabel_ = other->automaticLabel_;
-    automaticToolTip_ = other->automaticToolTip_;
-    automaticColour_ = other->automaticColour_;
-    automaticOnTop_ = other->automaticOnTop_;
-    automaticBorder_ = other->automaticBorder_;
+    m_colour = other->m_colour;
+    m_columns = other->m_columns;
+    m_boxSize = other->m_boxSize;
+    m_colours = other->m_colours;
+    m_otherLabel = other->m_otherLabel;
+    m_otherToolTip = other->m_otherToolTip;
+    m_automaticLabel = other->m_automaticLabel;
+    m_automaticToolTip = other->m_automaticToolTip;
+    m_automaticColour = other->m_automaticColour;
+    m_automaticOnTop = other->m_automaticOnTop;
+    m_automaticBorder = other->m_automaticBorder;
 }
 
 void RibbonColourButton::OnDraw(RibbonCanvas& canvas)
@@ -85,8 +85,8 @@ void RibbonColourButton::OnDraw(RibbonCanvas& canvas)
     const int left = ShowsLarge() ? rect.left + (rect.Width() - image) / 2 : rect.left + metrics::kTextPadding;
     const int top = ShowsLarge() ? rect.top + metrics::kTextPadding + image - 4 : rect.top + (rect.Height() + image) / 2 - 4;
     const RibbonRect bar = RibbonRect::FromSize(left, top, image, 4);
-    if (colour_.IsNone()) canvas.FrameRect(bar, RibbonVisualManager::Default().Roles().frame);
-    else canvas.FillRect(bar, colour_);
+    if (m_colour.IsNone()) canvas.FrameRect(bar, RibbonVisualManager::Default().Roles().frame);
+    else canvas.FillRect(bar, m_colour);
 }
 
 }  // namespace vx::ribbon

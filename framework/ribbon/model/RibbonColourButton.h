@@ -11,30 +11,30 @@ public:
     RibbonColourButton();
     RibbonColourButton(std::uint32_t id, const std::wstring& text, int smallImage, RibbonColour colour);
 
-    RibbonColour GetColour() const { return colour_; }
+    RibbonColour GetColour() const { return m_colour; }
     void SetColour(RibbonColour colour);
     // The user's pick from the popup: the colour is kept and the command fires.
     void PickColour(RibbonColour colour);
 
-    int GetColumns() const { return columns_; }
-    void SetColumns(int columns) { columns_ = columns > 0 ? columns : 1; }
-    RibbonSize GetBoxSize() const { return boxSize_; }
-    void SetBoxSize(RibbonSize size) { boxSize_ = size; }
-    const std::vector<RibbonColour>& GetColours() const { return colours_; }
-    void SetColours(const std::vector<RibbonColour>& colours) { colours_ = colours; }
+    int GetColumns() const { return m_columns; }
+    void SetColumns(int columns) { m_columns = columns > 0 ? columns : 1; }
+    RibbonSize GetBoxSize() const { return m_boxSize; }
+    void SetBoxSize(RibbonSize size) { m_boxSize = size; }
+    const std::vector<RibbonColour>& GetColours() const { return m_colours; }
+    void SetColours(const std::vector<RibbonColour>& colours) { m_colours = colours; }
 
     void EnableOtherButton(const std::wstring& label, const std::wstring& toolTip);
-    bool HasOtherButton() const { return !otherLabel_.empty(); }
-    const std::wstring& GetOtherLabel() const { return otherLabel_; }
-    const std::wstring& GetOtherToolTip() const { return otherToolTip_; }
+    bool HasOtherButton() const { return !m_otherLabel.empty(); }
+    const std::wstring& GetOtherLabel() const { return m_otherLabel; }
+    const std::wstring& GetOtherToolTip() const { return m_otherToolTip; }
 
     void EnableAutomaticButton(const std::wstring& label, RibbonColour colour, bool enable = true,
                                const std::wstring& toolTip = {}, bool onTop = true, bool border = true);
-    bool HasAutomaticButton() const { return !automaticLabel_.empty(); }
-    const std::wstring& GetAutomaticLabel() const { return automaticLabel_; }
-    RibbonColour GetAutomaticColour() const { return automaticColour_; }
-    bool IsAutomaticOnTop() const { return automaticOnTop_; }
-    bool HasAutomaticBorder() const { return automaticBorder_; }
+    bool HasAutomaticButton() const { return !m_automaticLabel.empty(); }
+    const std::wstring& GetAutomaticLabel() const { return m_automaticLabel; }
+    RibbonColour GetAutomaticColour() const { return m_automaticColour; }
+    bool IsAutomaticOnTop() const { return m_automaticOnTop; }
+    bool HasAutomaticBorder() const { return m_automaticBorder; }
 
     void CopyFrom(const RibbonElement& source) override;
     void OnDraw(RibbonCanvas& canvas) override;
@@ -42,17 +42,17 @@ public:
     RibbonPopupKind GetPopupKind() const override { return RibbonPopupKind::ColourGrid; }
 
 private:
-    RibbonColour colour_ = RibbonColour::Rgb(0, 0, 0);
-    int columns_ = 8;
-    RibbonSize boxSize_{22, 22};
-    std::vector<RibbonColour> colours_;
-    std::wstring otherLabel_;
-    std::wstring otherToolTip_;
-    std::wstring automaticLabel_;
-    std::wstring automaticToolTip_;
-    RibbonColour automaticColour_ = RibbonColour::None();
-    bool automaticOnTop_ = true;
-    bool automaticBorder_ = true;
+    RibbonColour m_colour = RibbonColour::Rgb(0, 0, 0);
+    int m_columns = 8;
+    RibbonSize m_boxSize{22, 22};
+    std::vector<RibbonColour> m_colours;
+    std::wstring m_otherLabel;
+    std::wstring m_otherToolTip;
+    std::wstring m_automaticLabel;
+    std::wstring m_automaticToolTip;
+    RibbonColour m_automaticColour = RibbonColour::None();
+    bool m_automaticOnTop = true;
+    bool m_automaticBorder = true;
 };
 
 }  // namespace vx::ribbon

@@ -23,25 +23,25 @@ bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix)
 
 RibbonComboBox::RibbonComboBox(std::uint32_t id, bool hasEdit, int width, const std::wstring& label, int smallImage,
                                bool sorted)
-    : RibbonCloneable(id, width, label, smallImage), hasEdit_(hasEdit), sorted_(sorted)
+    : RibbonCloneable(id, width, label, smallImage), m_hasEdit(hasEdit), m_sorted(sorted)
 {
 }
 
 int RibbonComboBox::AddItem(const std::wstring& text, std::uintptr_t data)
 {
-    auto at = items_.end();
-    if (sorted_)
-        at = std::upper_bound(items_.begin(), items_.end(), text,
+    auto at = m_items.end();
+    if (m_sorted)
+        at = std::upper_bound(m_items.begin(), m_items.end(), text,
                               [](const std::wstring& t, const Item& item) { return t < item.text; });
-    const int index = static_cast<int>(at - items_.begin());
-    items_.insert(at, Item{text, data});
-    if (curSel_ >= index) ++curSel_;
+    const int index = static_cast<int>(at - m_items.begin());
+    m_items.insert(at, Item{text, data});
+    if (m_curSel >= index) ++m_curSel;
     return index;
 }
 
 const RibbonComboBox::Item* RibbonComboBox::GetItem(int index) const
 {
-    return index >= 0 && index < GetCount() ? &items_[static_cast<size_t>(index)] : nullptr;
+    return index >= 0 && index < GetCount() ? &m_items[static_cast<size_t>(index)] : nullptr;
 }
 
 std::uintptr_t RibbonComboBox::GetItemData(int index) const
@@ -53,23 +53,23 @@ std::uintptr_t RibbonComboBox::GetItemData(int index) const
 bool RibbonComboBox::DeleteItem(int index)
 {
     if (!GetItem(index)) return false;
-    items_.erase(items_.begin() + index);
-    if (curSel_ == index) curSel_ = -1;
-    else if (curSel_ > index) --curSel_;
+    m_items.erase(m_items.begin() + index);
+    if (m_curSel == index) m_curSel = -1;
+    else if (m_curSel > index) --m_curSel;
     return true;
 }
 
 void RibbonComboBox::RemoveAllItems()
 {
-    items_.clear();
-    curSel_ = -1;
+    m_items.clear();
+    m_curSel = -1;
     SetEditText({});
 }
 
 int RibbonComboBox::FindItem(const std::wstring& text) const
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (items_[static_cast<size_t>(i)].text == text) return i;
+        if (m_items[static_cast<size_t>(i)].text == text) return i;
     return -1;
 }
 
@@ -77,7 +77,7 @@ bool RibbonComboBox::SelectItem(int index)
 {
     const Item* item = GetItem(index);
     if (!item) return false;
-    curSel_ = index;
+    m_curSel = index;
     SetEditText(item->text);
     return true;
 }
@@ -87,7 +87,7 @@ bool RibbonComboBox::SelectItem(const std::wstring& text) { return SelectItem(Fi
 bool RibbonComboBox::SelectItemByData(std::uintptr_t data)
 {
     for (int i = 0; i < GetCount(); ++i)
-        if (items_[static_cast<size_t>(i)].data == data) return SelectItem(i);
+        if (m_items[static_cast<size_t>(i)].data == data) return SelectItem(i);
     return false;
 }
 
@@ -95,7 +95,7 @@ int RibbonComboBox::FindCompletion(const std::wstring& prefix) const
 {
     if (prefix.empty()) return -1;
     for (int i = 0; i < GetCount(); ++i)
-        if (StartsWithNoCase(items_[static_cast<size_t>(i)].text, prefix)) return i;
+        if (StartsWithNoCase(m_items[static_cast<size_t>(i)].text, prefix)) return i;
     return -1;
 }
 
@@ -109,13 +109,13 @@ void RibbonComboBox::CopyFrom(const RibbonElement& source)
     RibbonEdit::CopyFrom(source);
     const auto* combo = dynamic_cast<const RibbonComboBox*>(&source);
     if (!combo) return;
-    hasEdit_ = combo->hasEdit_;
-    sorted_ = combo->sorted_;
-    items_ = combo->items_;
-    curSel_ = combo->curSel_;
-    dropDownHeight_ = combo->dropDownHeight_;
-    resizable_ = combo->resizable_;
-    autoComplete_ = combo->autoComplete_;
+    m_hasEdit = combo->m_hasEdit;
+    m_sorted = combo->m_sorted;
+    m_items = combo->m_items;
+    m_curSel = combo->m_curSel;
+    m_dropDownHeight = combo->m_dropDownHeight;
+    m_resizable = combo->m_resizable;
+    m_autoComplete = combo->m_autoComplete;
 }
 
 RibbonSize RibbonComboBox::GetIntermediateSize(RibbonCanvas& canvas) { return RibbonEdit::GetIntermediateSize(canvas); }
@@ -145,7 +145,7 @@ RibbonClickAction RibbonComboBox::OnClick(RibbonPoint point)
 {
     if (!IsEnabled()) return RibbonClickAction::None;
     // With an edit part only the arrow drops the list; the field itself takes the typing.
-    if (hasEdit_ && !GetDropButtonRect().Contains(point)) return RibbonClickAction::None;
+    if (m_hasEdit && !GetDropButtonRect().Contains(point)) return RibbonClickAction::None;
     return RibbonClickAction::DropDown;
 }
 

@@ -19,10 +19,10 @@ public:
     RibbonComboBox(std::uint32_t id, bool hasEdit, int width, const std::wstring& label = {}, int smallImage = -1,
                    bool sorted = false);
 
-    bool HasEditBox() const { return hasEdit_; }
-    bool IsSorted() const { return sorted_; }
+    bool HasEditBox() const { return m_hasEdit; }
+    bool IsSorted() const { return m_sorted; }
     int AddItem(const std::wstring& text, std::uintptr_t data = 0);
-    int GetCount() const { return static_cast<int>(items_.size()); }
+    int GetCount() const { return static_cast<int>(m_items.size()); }
     const Item* GetItem(int index) const;
     std::uintptr_t GetItemData(int index) const;
     bool DeleteItem(int index);
@@ -31,21 +31,21 @@ public:
     bool SelectItem(int index);
     bool SelectItem(const std::wstring& text);
     bool SelectItemByData(std::uintptr_t data);
-    int GetCurSel() const { return curSel_; }
+    int GetCurSel() const { return m_curSel; }
 
-    int GetDropDownHeight() const { return dropDownHeight_; }
-    void SetDropDownHeight(int height) { dropDownHeight_ = height; }
-    bool IsResizeDropDownList() const { return resizable_; }
-    void EnableDropDownListResize(bool on) { resizable_ = on; }
-    bool IsAutoComplete() const { return autoComplete_; }
-    void EnableAutoComplete(bool on) { autoComplete_ = on; }
+    int GetDropDownHeight() const { return m_dropDownHeight; }
+    void SetDropDownHeight(int height) { m_dropDownHeight = height; }
+    bool IsResizeDropDownList() const { return m_resizable; }
+    void EnableDropDownListResize(bool on) { m_resizable = on; }
+    bool IsAutoComplete() const { return m_autoComplete; }
+    void EnableAutoComplete(bool on) { m_autoComplete = on; }
     // First item that starts with the typed text (case-insensitive), -1 when none.
     int FindCompletion(const std::wstring& prefix) const;
 
     // The user picked an item in the list: select it and fire the command.
     virtual void OnSelectItem(int index);
     // The user resized the list.
-    virtual void OnChangeDropdownSize(RibbonSize size) { dropDownHeight_ = size.height; }
+    virtual void OnChangeDropdownSize(RibbonSize size) { m_dropDownHeight = size.height; }
 
     RibbonPopupKind GetPopupKind() const override { return RibbonPopupKind::List; }
     void CopyFrom(const RibbonElement& source) override;
@@ -56,13 +56,13 @@ public:
     RibbonRect GetFieldRect() const override;
 
 private:
-    bool hasEdit_ = false;
-    bool sorted_ = false;
-    std::vector<Item> items_;
-    int curSel_ = -1;
-    int dropDownHeight_ = 200;
-    bool resizable_ = true;
-    bool autoComplete_ = false;
+    bool m_hasEdit = false;
+    bool m_sorted = false;
+    std::vector<Item> m_items;
+    int m_curSel = -1;
+    int m_dropDownHeight = 200;
+    bool m_resizable = true;
+    bool m_autoComplete = false;
 };
 
 }  // namespace vx::ribbon

@@ -17,27 +17,27 @@ constexpr int kSpinWidth = 14;
 }  // namespace
 
 RibbonEdit::RibbonEdit(std::uint32_t id, int width, const std::wstring& label, int smallImage)
-    : RibbonCloneable(id, label, smallImage), width_(width)
+    : RibbonCloneable(id, label, smallImage), m_width(width)
 {
 }
 
 void RibbonEdit::SetEditText(const std::wstring& text, bool fromUser)
 {
-    if (editText_ == text) return;
-    editText_ = text;
+    if (m_editText == text) return;
+    m_editText = text;
     if (!fromUser && GetBar()) GetBar()->NotifyEditTextChanged(*this);
     Redraw();
 }
 
 void RibbonEdit::EnableSpinButtons(int minimum, int maximum)
 {
-    spinMin_ = minimum;
-    spinMax_ = maximum;
+    m_spinMin = minimum;
+    m_spinMax = maximum;
 }
 
 int RibbonEdit::EditWidth() const
 {
-    const int width = IsQATMode() && floatyWidth_ > 0 ? floatyWidth_ : width_;
+    const int width = IsQATMode() && m_floatyWidth > 0 ? m_floatyWidth : m_width;
     return metrics::Scaled(width, ImageScale());
 }
 
@@ -46,7 +46,7 @@ RibbonRect RibbonEdit::GetEditRect() const
     RibbonRect r = GetRect();
     if (r.IsEmpty()) return r;
     r.left = std::max(r.left, r.right - EditWidth());
-    return r.Deflated(margins_.width, margins_.height);
+    return r.Deflated(m_margins.width, m_margins.height);
 }
 
 RibbonRect RibbonEdit::GetSpinRect() const
@@ -58,7 +58,7 @@ RibbonRect RibbonEdit::GetSpinRect() const
 
 RibbonRect RibbonEdit::GetSearchButtonRect() const
 {
-    if (!searchMode_) return {};
+    if (!m_searchMode) return {};
     const RibbonRect edit = GetEditRect();
     return {edit.right - edit.Height(), edit.top, edit.right, edit.bottom};
 }
@@ -67,7 +67,7 @@ RibbonRect RibbonEdit::GetFieldRect() const
 {
     RibbonRect field = GetEditRect();
     if (HasSpinButtons()) field.right = GetSpinRect().left;
-    else if (searchMode_) field.right = GetSearchButtonRect().left;
+    else if (m_searchMode) field.right = GetSearchButtonRect().left;
     return field;
 }
 
@@ -84,8 +84,8 @@ void RibbonEdit::OnCommit(const std::wstring& text)
 
 void RibbonEdit::OnSpin(int delta)
 {
-    const long value = std::wcstol(editText_.c_str(), nullptr, 10) + delta;
-    SetEditText(std::to_wstring(std::clamp<long>(value, spinMin_, spinMax_)));
+    const long value = std::wcstol(m_editText.c_str(), nullptr, 10) + delta;
+    SetEditText(std::to_wstring(std::clamp<long>(value, m_spinMin, m_spinMax)));
     NotifyCommand();
 }
 
@@ -94,16 +94,16 @@ void RibbonEdit::CopyFrom(const RibbonElement& source)
     RibbonButton::CopyFrom(source);
     const auto* edit = dynamic_cast<const RibbonEdit*>(&source);
     if (!edit) return;
-    editText_ = edit->editText_;
-    width_ = edit->width_;
-    floatyWidth_ = edit->floatyWidth_;
-    margins_ = edit->margins_;
-    align_ = edit->align_;
-    searchMode_ = edit->searchMode_;
-    prompt_ = edit->prompt_;
-    searchImage_ = edit->searchImage_;
-    spinMin_ = edit->spinMin_;
-    spinMax_ = edit->spinMax_;
+    m_editText = edit->m_editText;
+    m_width = edit->m_width;
+    m_floatyWidth = edit->m_floatyWidth;
+    m_margins = edit->m_margins;
+    m_align = edit->m_align;
+    m_searchMode = edit->m_searchMode;
+    m_prompt = edit->m_prompt;
+    m_searchImage = edit->m_searchImage;
+    m_spinMin = edit->m_spinMin;
+    m_spinMax = edit->m_spinMax;
 }
 
 RibbonSize RibbonEdit::GetIntermediateSize(RibbonCanvas& canvas)
@@ -136,11 +136,11 @@ void RibbonEdit::DrawEditFrame(RibbonCanvas& canvas)
     canvas.FillRect(edit, vm.GetRibbonEditBackgroundColor(*this));
     vm.OnDrawRibbonButtonBorder(canvas, *this);
     if (HasSpinButtons()) vm.OnDrawSpinButtons(canvas, GetSpinRect(), IsEnabled());
-    if (searchMode_ && !searchImage_.IsEmpty()) {
+    if (m_searchMode && !m_searchImage.IsEmpty()) {
         const RibbonRect button = GetSearchButtonRect();
-        const RibbonSize size{std::min(searchImage_.width, button.Width()), std::min(searchImage_.height, button.Height())};
+        const RibbonSize size{std::min(m_searchImage.width, button.Width()), std::min(m_searchImage.height, button.Height())};
         const RibbonPoint centre = button.Centre();
-        canvas.DrawImage(searchImage_, RibbonRect::FromSize(centre.x - size.width / 2, centre.y - size.height / 2,
+        canvas.DrawImage(m_searchImage, RibbonRect::FromSize(centre.x - size.width / 2, centre.y - size.height / 2,
                                                             size.width, size.height), !IsEnabled());
     }
 }
@@ -152,10 +152,10 @@ void RibbonEdit::OnDraw(RibbonCanvas& canvas)
     DrawEditFrame(canvas);
     // The native field covers the text; this shows it in copies and screenshots alike.
     RibbonVisualManager& vm = RibbonVisualManager::Default();
-    const bool prompt = editText_.empty() && searchMode_;
+    const bool prompt = m_editText.empty() && m_searchMode;
     static const unsigned kAlign[] = {kTextLeft, kTextCentre, kTextRight};
-    DoDrawText(canvas, prompt ? prompt_ : editText_, GetFieldRect().Deflated(3, 0),
-               kAlign[static_cast<int>(align_)] | kTextVCentre | kTextSingleLine | kTextEllipsis,
+    DoDrawText(canvas, prompt ? m_prompt : m_editText, GetFieldRect().Deflated(3, 0),
+               kAlign[static_cast<int>(m_align)] | kTextVCentre | kTextSingleLine | kTextEllipsis,
                prompt ? vm.Roles().disabledText : vm.GetRibbonEditTextColor(*this));
 }
 

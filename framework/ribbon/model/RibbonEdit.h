@@ -13,33 +13,33 @@ public:
     RibbonEdit() = default;
     RibbonEdit(std::uint32_t id, int width, const std::wstring& label = {}, int smallImage = -1);
 
-    const std::wstring& GetEditText() const { return editText_; }
+    const std::wstring& GetEditText() const { return m_editText; }
     // Tells the view to show the new text unless the change came from the view itself.
     void SetEditText(const std::wstring& text, bool fromUser = false);
-    int GetWidth() const { return width_; }
-    void SetWidth(int width) { width_ = width; }
-    int GetFloatyWidth() const { return floatyWidth_; }
-    void SetFloatyWidth(int width) { floatyWidth_ = width; }
-    RibbonSize GetMargins() const { return margins_; }
-    void SetMargins(RibbonSize margins) { margins_ = margins; }
-    RibbonTextAlign GetTextAlign() const { return align_; }
-    void SetTextAlign(RibbonTextAlign align) { align_ = align; }
-    bool IsSearchMode() const { return searchMode_; }
-    const std::wstring& GetPrompt() const { return prompt_; }
+    int GetWidth() const { return m_width; }
+    void SetWidth(int width) { m_width = width; }
+    int GetFloatyWidth() const { return m_floatyWidth; }
+    void SetFloatyWidth(int width) { m_floatyWidth = width; }
+    RibbonSize GetMargins() const { return m_margins; }
+    void SetMargins(RibbonSize margins) { m_margins = margins; }
+    RibbonTextAlign GetTextAlign() const { return m_align; }
+    void SetTextAlign(RibbonTextAlign align) { m_align = align; }
+    bool IsSearchMode() const { return m_searchMode; }
+    const std::wstring& GetPrompt() const { return m_prompt; }
     void EnableSearchMode(bool on, const std::wstring& prompt)
     {
-        searchMode_ = on;
-        prompt_ = prompt;
+        m_searchMode = on;
+        m_prompt = prompt;
     }
     // The image of the search button that search mode puts at the field's right end.
-    void SetSearchImage(RibbonImage image) { searchImage_ = std::move(image); }
-    const RibbonImage& GetSearchImage() const { return searchImage_; }
+    void SetSearchImage(RibbonImage image) { m_searchImage = std::move(image); }
+    const RibbonImage& GetSearchImage() const { return m_searchImage; }
     RibbonRect GetSearchButtonRect() const;
 
     void EnableSpinButtons(int minimum, int maximum);
-    bool HasSpinButtons() const { return spinMin_ < spinMax_; }
-    int GetSpinMin() const { return spinMin_; }
-    int GetSpinMax() const { return spinMax_; }
+    bool HasSpinButtons() const { return m_spinMin < m_spinMax; }
+    int GetSpinMin() const { return m_spinMin; }
+    int GetSpinMax() const { return m_spinMax; }
 
     RibbonRect GetEditRect() const;
     RibbonRect GetSpinRect() const;
@@ -68,16 +68,16 @@ protected:
     void DrawLabel(RibbonCanvas& canvas);
 
 private:
-    std::wstring editText_;
-    int width_ = 80;
-    int floatyWidth_ = 0;
-    RibbonSize margins_{2, 2};
-    RibbonTextAlign align_ = RibbonTextAlign::Left;
-    bool searchMode_ = false;
-    std::wstring prompt_;
-    RibbonImage searchImage_;
-    int spinMin_ = 0;
-    int spinMax_ = 0;
+    std::wstring m_editText;
+    int m_width = 80;
+    int m_floatyWidth = 0;
+    RibbonSize m_margins{2, 2};
+    RibbonTextAlign m_align = RibbonTextAlign::Left;
+    bool m_searchMode = false;
+    std::wstring m_prompt;
+    RibbonImage m_searchImage;
+    int m_spinMin = 0;
+    int m_spinMax = 0;
 };
 
 }  // namespace vx::ribbon

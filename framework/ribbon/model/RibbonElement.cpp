@@ -7,52 +7,52 @@
 
 namespace vx::ribbon {
 
-RibbonElement::RibbonElement(std::uint32_t id, std::wstring text) : id_(id), text_(std::move(text)) {}
+RibbonElement::RibbonElement(std::uint32_t id, std::wstring text) : m_id(id), m_text(std::move(text)) {}
 
 RibbonElement::~RibbonElement()
 {
-    if (bar_) bar_->ForgetElement(*this);
+    if (m_bar) m_bar->ForgetElement(*this);
 }
 
 void RibbonElement::SetKeys(const std::wstring& keys, const std::wstring& menuKeys)
 {
-    keys_ = keys;
-    menuKeys_ = menuKeys;
+    m_keys = keys;
+    m_menuKeys = menuKeys;
 }
 
 const RibbonImage* RibbonElement::GetImage(bool large) const
 {
-    if (!category_) return nullptr;
-    const RibbonImageList& list = category_->GetImageList(large);
+    if (!m_category) return nullptr;
+    const RibbonImageList& list = m_category->GetImageList(large);
     return list.Get(GetImageIndex(large));
 }
 
 void RibbonElement::SetEnabled(bool enabled)
 {
-    if (enabled_ == enabled) return;
-    enabled_ = enabled;
+    if (m_enabled == enabled) return;
+    m_enabled = enabled;
     OnEnable(enabled);
 }
 
 void RibbonElement::SetVisible(bool visible)
 {
-    if (visible_ == visible) return;
-    visible_ = visible;
+    if (m_visible == visible) return;
+    m_visible = visible;
     OnShow(visible);
 }
 
 void RibbonElement::SetParents(RibbonBar* bar, RibbonCategory* category, RibbonPanel* panel, RibbonElement* parentElement)
 {
-    bar_ = bar;
-    category_ = category;
-    panel_ = panel;
-    parentElement_ = parentElement;
+    m_bar = bar;
+    m_category = category;
+    m_panel = panel;
+    m_parentElement = parentElement;
     for (size_t i = 0; i < GetChildCount(); ++i) GetChild(i)->SetParents(bar, category, panel, this);
 }
 
 RibbonElement* RibbonElement::FindByID(std::uint32_t id)
 {
-    if (id_ == id) return this;
+    if (m_id == id) return this;
     for (size_t i = 0; i < GetChildCount(); ++i)
         if (RibbonElement* found = GetChild(i)->FindByID(id)) return found;
     return nullptr;
@@ -60,26 +60,26 @@ RibbonElement* RibbonElement::FindByID(std::uint32_t id)
 
 void RibbonElement::CollectByID(std::uint32_t id, std::vector<RibbonElement*>& found)
 {
-    if (id_ == id) found.push_back(this);
+    if (m_id == id) found.push_back(this);
     for (size_t i = 0; i < GetChildCount(); ++i) GetChild(i)->CollectByID(id, found);
 }
 
 void RibbonElement::CopyFrom(const RibbonElement& source)
 {
-    id_ = source.id_;
-    text_ = source.text_;
-    toolTip_ = source.toolTip_;
-    description_ = source.description_;
-    keys_ = source.keys_;
-    menuKeys_ = source.menuKeys_;
-    smallImage_ = source.smallImage_;
-    largeImage_ = source.largeImage_;
-    enabled_ = source.enabled_;
-    checked_ = source.checked_;
-    visible_ = source.visible_;
+    m_id = source.m_id;
+    m_text = source.m_text;
+    m_toolTip = source.m_toolTip;
+    m_description = source.m_description;
+    m_keys = source.m_keys;
+    m_menuKeys = source.m_menuKeys;
+    m_smallImage = source.m_smallImage;
+    m_largeImage = source.m_largeImage;
+    m_enabled = source.m_enabled;
+    m_checked = source.m_checked;
+    m_visible = source.m_visible;
     // The copy draws its images from the source's category lists.
-    category_ = source.category_;
-    bar_ = source.bar_;
+    m_category = source.m_category;
+    m_bar = source.m_bar;
 }
 
 RibbonSize RibbonElement::GetRegularSize(RibbonCanvas& canvas) { return GetIntermediateSize(canvas); }
@@ -93,7 +93,7 @@ RibbonSize RibbonElement::GetCompactSize(RibbonCanvas& canvas) { return GetInter
 
 RibbonSize RibbonElement::GetSize(RibbonCanvas& canvas)
 {
-    switch (mode_) {
+    switch (m_mode) {
     case RibbonElementMode::Large:
         return GetRegularSize(canvas);
     case RibbonElementMode::Compact:
@@ -106,18 +106,18 @@ RibbonSize RibbonElement::GetSize(RibbonCanvas& canvas)
 
 void RibbonElement::SetRect(const RibbonRect& rect)
 {
-    rect_ = rect;
+    m_rect = rect;
     OnAfterChangeRect();
 }
 
 void RibbonElement::Redraw()
 {
-    if (bar_) bar_->InvalidateRect(rect_);
+    if (m_bar) m_bar->InvalidateRect(m_rect);
 }
 
 RibbonElement* RibbonElement::HitTest(RibbonPoint point)
 {
-    if (!visible_ || !rect_.Contains(point)) return nullptr;
+    if (!m_visible || !m_rect.Contains(point)) return nullptr;
     for (size_t i = 0; i < GetChildCount(); ++i) {
         RibbonElement* child = GetChild(i);
         if (child->GetParentElement() == this && !child->GetRect().IsEmpty())
@@ -128,24 +128,24 @@ RibbonElement* RibbonElement::HitTest(RibbonPoint point)
 
 RibbonClickAction RibbonElement::OnClick(RibbonPoint point)
 {
-    if (!enabled_) return RibbonClickAction::None;
+    if (!m_enabled) return RibbonClickAction::None;
     if (GetPopupKind() != RibbonPopupKind::None) return RibbonClickAction::DropDown;
-    return id_ == kNoId ? RibbonClickAction::None : RibbonClickAction::Command;
+    return m_id == kNoId ? RibbonClickAction::None : RibbonClickAction::Command;
 }
 
 void RibbonElement::NotifyCommand()
 {
-    if (bar_ && id_ != kNoId && id_ != 0) bar_->ExecuteCommand(id_);
+    if (m_bar && m_id != kNoId && m_id != 0) m_bar->ExecuteCommand(m_id);
 }
 
 bool RibbonElement::UpdateState(RibbonCommandTarget& target)
 {
     bool changed = false;
-    if (id_ != kNoId && id_ != 0) {
-        RibbonCommandState state{id_, true, checked_, std::nullopt};
+    if (m_id != kNoId && m_id != 0) {
+        RibbonCommandState state{m_id, true, m_checked, std::nullopt};
         target.OnRibbonUpdate(state);
-        const bool enabled = state.enabled && (!bar_ || bar_->IsCommandPermitted(id_));
-        changed = enabled != enabled_ || state.checked != checked_ || (state.text && *state.text != text_);
+        const bool enabled = state.enabled && (!m_bar || m_bar->IsCommandPermitted(m_id));
+        changed = enabled != m_enabled || state.checked != m_checked || (state.text && *state.text != m_text);
         SetEnabled(enabled);
         SetChecked(state.checked);
         if (state.text) SetText(*state.text);
@@ -154,6 +154,6 @@ bool RibbonElement::UpdateState(RibbonCommandTarget& target)
     return changed;
 }
 
-double RibbonElement::ImageScale() const { return bar_ ? bar_->GetImageScale() : 1.0; }
+double RibbonElement::ImageScale() const { return m_bar ? m_bar->GetImageScale() : 1.0; }
 
 }  // namespace vx::ribbon

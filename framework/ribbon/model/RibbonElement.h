@@ -28,43 +28,43 @@ public:
     RibbonElement(const RibbonElement&) = delete;
     RibbonElement& operator=(const RibbonElement&) = delete;
 
-    std::uint32_t GetID() const { return id_; }
-    void SetID(std::uint32_t id) { id_ = id; }
-    const std::wstring& GetText() const { return text_; }
-    virtual void SetText(const std::wstring& text) { text_ = text; }
-    virtual std::wstring GetToolTipText() const { return toolTip_; }
-    void SetToolTipText(const std::wstring& text) { toolTip_ = text; }
-    virtual std::wstring GetDescription() const { return description_; }
-    void SetDescription(const std::wstring& text) { description_ = text; }
-    const std::wstring& GetKeys() const { return keys_; }
-    const std::wstring& GetMenuKeys() const { return menuKeys_; }
+    std::uint32_t GetID() const { return m_id; }
+    void SetID(std::uint32_t id) { m_id = id; }
+    const std::wstring& GetText() const { return m_text; }
+    virtual void SetText(const std::wstring& text) { m_text = text; }
+    virtual std::wstring GetToolTipText() const { return m_toolTip; }
+    void SetToolTipText(const std::wstring& text) { m_toolTip = text; }
+    virtual std::wstring GetDescription() const { return m_description; }
+    void SetDescription(const std::wstring& text) { m_description = text; }
+    const std::wstring& GetKeys() const { return m_keys; }
+    const std::wstring& GetMenuKeys() const { return m_menuKeys; }
     void SetKeys(const std::wstring& keys, const std::wstring& menuKeys = {});
 
-    int GetImageIndex(bool large) const { return large ? largeImage_ : smallImage_; }
-    void SetImageIndex(int index, bool large) { (large ? largeImage_ : smallImage_) = index; }
+    int GetImageIndex(bool large) const { return large ? m_largeImage : m_smallImage; }
+    void SetImageIndex(int index, bool large) { (large ? m_largeImage : m_smallImage) = index; }
     const RibbonImage* GetImage(bool large) const;
 
-    bool IsEnabled() const { return enabled_; }
+    bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled);
-    bool IsChecked() const { return checked_; }
-    void SetChecked(bool checked) { checked_ = checked; }
-    bool IsVisible() const { return visible_; }
+    bool IsChecked() const { return m_checked; }
+    void SetChecked(bool checked) { m_checked = checked; }
+    bool IsVisible() const { return m_visible; }
     void SetVisible(bool visible);
-    bool IsHighlighted() const { return highlighted_; }
-    void SetHighlighted(bool on) { highlighted_ = on; }
-    bool IsPressed() const { return pressed_; }
-    void SetPressed(bool on) { pressed_ = on; }
-    bool IsDroppedDown() const { return droppedDown_; }
-    void SetDroppedDown(bool on) { droppedDown_ = on; }
-    bool IsFocused() const { return focused_; }
-    void SetFocused(bool on) { focused_ = on; }
-    bool IsQATMode() const { return qatMode_; }
-    void SetQATMode(bool on) { qatMode_ = on; }
+    bool IsHighlighted() const { return m_highlighted; }
+    void SetHighlighted(bool on) { m_highlighted = on; }
+    bool IsPressed() const { return m_pressed; }
+    void SetPressed(bool on) { m_pressed = on; }
+    bool IsDroppedDown() const { return m_droppedDown; }
+    void SetDroppedDown(bool on) { m_droppedDown = on; }
+    bool IsFocused() const { return m_focused; }
+    void SetFocused(bool on) { m_focused = on; }
+    bool IsQATMode() const { return m_qatMode; }
+    void SetQATMode(bool on) { m_qatMode = on; }
 
-    RibbonBar* GetBar() const { return bar_; }
-    RibbonCategory* GetCategory() const { return category_; }
-    RibbonPanel* GetPanel() const { return panel_; }
-    RibbonElement* GetParentElement() const { return parentElement_; }
+    RibbonBar* GetBar() const { return m_bar; }
+    RibbonCategory* GetCategory() const { return m_category; }
+    RibbonPanel* GetPanel() const { return m_panel; }
+    RibbonElement* GetParentElement() const { return m_parentElement; }
     // Places the element and, through it, its children.
     void SetParents(RibbonBar* bar, RibbonCategory* category, RibbonPanel* panel, RibbonElement* parentElement);
 
@@ -77,12 +77,12 @@ public:
     // A default instance of the same class filled by CopyFrom; what the toolbar and popups show.
     virtual std::unique_ptr<RibbonElement> Clone() const = 0;
     virtual void CopyFrom(const RibbonElement& source);
-    virtual bool CanBeAddedToQAT() const { return id_ != kNoId && id_ != 0; }
+    virtual bool CanBeAddedToQAT() const { return m_id != kNoId && m_id != 0; }
     virtual bool IsSeparator() const { return false; }
-    virtual bool IsTabStop() const { return id_ != kNoId; }
+    virtual bool IsTabStop() const { return m_id != kNoId; }
 
-    RibbonElementMode GetMode() const { return mode_; }
-    void SetMode(RibbonElementMode mode) { mode_ = mode; }
+    RibbonElementMode GetMode() const { return m_mode; }
+    void SetMode(RibbonElementMode mode) { m_mode = mode; }
     virtual bool CanBeLarge() const { return false; }
     // Stays large however narrow the panel gets.
     virtual bool IsAlwaysLarge() const { return false; }
@@ -92,7 +92,7 @@ public:
     virtual RibbonSize GetCompactSize(RibbonCanvas& canvas);
     virtual RibbonSize GetSize(RibbonCanvas& canvas);
 
-    const RibbonRect& GetRect() const { return rect_; }
+    const RibbonRect& GetRect() const { return m_rect; }
     void SetRect(const RibbonRect& rect);
     virtual void OnAfterChangeRect() {}
     virtual void OnDraw(RibbonCanvas& canvas) = 0;
@@ -116,28 +116,28 @@ protected:
     double ImageScale() const;
 
 private:
-    std::uint32_t id_;
-    std::wstring text_;
-    std::wstring toolTip_;
-    std::wstring description_;
-    std::wstring keys_;
-    std::wstring menuKeys_;
-    int smallImage_ = -1;
-    int largeImage_ = -1;
-    bool enabled_ = true;
-    bool checked_ = false;
-    bool visible_ = true;
-    bool highlighted_ = false;
-    bool pressed_ = false;
-    bool droppedDown_ = false;
-    bool focused_ = false;
-    bool qatMode_ = false;
-    RibbonBar* bar_ = nullptr;
-    RibbonCategory* category_ = nullptr;
-    RibbonPanel* panel_ = nullptr;
-    RibbonElement* parentElement_ = nullptr;
-    RibbonElementMode mode_ = RibbonElementMode::Intermediate;
-    RibbonRect rect_;
+    std::uint32_t m_id;
+    std::wstring m_text;
+    std::wstring m_toolTip;
+    std::wstring m_description;
+    std::wstring m_keys;
+    std::wstring m_menuKeys;
+    int m_smallImage = -1;
+    int m_largeImage = -1;
+    bool m_enabled = true;
+    bool m_checked = false;
+    bool m_visible = true;
+    bool m_highlighted = false;
+    bool m_pressed = false;
+    bool m_droppedDown = false;
+    bool m_focused = false;
+    bool m_qatMode = false;
+    RibbonBar* m_bar = nullptr;
+    RibbonCategory* m_category = nullptr;
+    RibbonPanel* m_panel = nullptr;
+    RibbonElement* m_parentElement = nullptr;
+    RibbonElementMode m_mode = RibbonElementMode::Intermediate;
+    RibbonRect m_rect;
 };
 
 // Gives a class the Clone that makes a default instance of itself and copies into it.

@@ -25,7 +25,7 @@ int DistanceOutside(const RibbonRect& r, RibbonPoint p)
 
 void RibbonFloaty::SetCommands(RibbonBar& bar, const std::vector<std::uint32_t>& ids)
 {
-    elements_.clear();
+    m_elements.clear();
     for (std::uint32_t id : ids) {
         std::unique_ptr<RibbonElement> copy;
         if (id == 0) copy = std::make_unique<RibbonSeparator>(false);
@@ -33,38 +33,38 @@ void RibbonFloaty::SetCommands(RibbonBar& bar, const std::vector<std::uint32_t>&
         if (!copy) continue;
         copy->SetQATMode(true);
         copy->SetParents(&bar, copy->GetCategory(), nullptr, nullptr);
-        elements_.push_back(std::move(copy));
+        m_elements.push_back(std::move(copy));
     }
 }
 
 void RibbonFloaty::SetActive(bool on)
 {
-    active_ = on;
+    m_active = on;
     if (!on) return;
-    closeRequested_ = false;
-    alpha_ = 255;
+    m_closeRequested = false;
+    m_alpha = 255;
 }
 
 RibbonElement* RibbonFloaty::HitTest(RibbonPoint point) const
 {
-    for (const auto& element : elements_)
+    for (const auto& element : m_elements)
         if (RibbonElement* hit = element->HitTest(point)) return hit;
     return nullptr;
 }
 
 RibbonSize RibbonFloaty::Layout(RibbonCanvas& canvas)
 {
-    const size_t perRow = oneRow_ ? elements_.size() : (elements_.size() + 1) / 2;
+    const size_t perRow = m_oneRow ? m_elements.size() : (m_elements.size() + 1) / 2;
     int x = kPadding;
     int y = kPadding;
     int width = 0;
-    for (size_t i = 0; i < elements_.size(); ++i) {
+    for (size_t i = 0; i < m_elements.size(); ++i) {
         if (perRow > 0 && i == perRow) {
             x = kPadding;
             y += metrics::kRowHeight;
         }
-        const RibbonSize size = elements_[i]->GetSize(canvas);
-        elements_[i]->SetRect(RibbonRect::FromSize(x, y, size.width, metrics::kRowHeight));
+        const RibbonSize size = m_elements[i]->GetSize(canvas);
+        m_elements[i]->SetRect(RibbonRect::FromSize(x, y, size.width, metrics::kRowHeight));
         x += size.width;
         width = std::max(width, x);
     }
@@ -73,7 +73,7 @@ RibbonSize RibbonFloaty::Layout(RibbonCanvas& canvas)
 
 bool RibbonFloaty::AnyElementActive() const
 {
-    return std::any_of(elements_.begin(), elements_.end(), [](const auto& e) {
+    return std::any_of(m_elements.begin(), m_elements.end(), [](const auto& e) {
         return e->IsDroppedDown() || e->IsHighlighted() || e->IsPressed();
     });
 }
@@ -87,8 +87,8 @@ bool RibbonFloaty::OnUpdateTransparency(const RibbonRect& window, RibbonPoint cu
         return false;
     }
     if (distance >= kFadeStep) alpha = static_cast<unsigned char>(255 - 255 * distance / (kCloseDistance + 1));
-    if (alpha == alpha_) return false;
-    alpha_ = alpha;
+    if (alpha == m_alpha) return false;
+    m_alpha = alpha;
     return true;
 }
 

@@ -15,22 +15,22 @@ public:
     RibbonFloaty() = default;
     virtual ~RibbonFloaty() = default;
 
-    bool IsOneRow() const { return oneRow_; }
-    void SetOneRow(bool on) { oneRow_ = on; }
+    bool IsOneRow() const { return m_oneRow; }
+    void SetOneRow(bool on) { m_oneRow = on; }
     // Copies the bar's elements with these ids; 0 stands for a separator, unknown ids are skipped.
     void SetCommands(RibbonBar& bar, const std::vector<std::uint32_t>& ids);
-    const std::vector<std::unique_ptr<RibbonElement>>& GetElements() const { return elements_; }
+    const std::vector<std::unique_ptr<RibbonElement>>& GetElements() const { return m_elements; }
     RibbonElement* HitTest(RibbonPoint point) const;
     // Lays the copies out from the origin; answers the size the floaty needs.
     RibbonSize Layout(RibbonCanvas& canvas);
 
-    unsigned char GetAlpha() const { return alpha_; }
-    void SetAlpha(unsigned char alpha) { alpha_ = alpha; }
-    bool IsActive() const { return active_; }
+    unsigned char GetAlpha() const { return m_alpha; }
+    void SetAlpha(unsigned char alpha) { m_alpha = alpha; }
+    bool IsActive() const { return m_active; }
     // Showing again starts afresh: opaque, not closing.
     void SetActive(bool on);
-    bool IsCloseRequested() const { return closeRequested_; }
-    void RequestClose() { closeRequested_ = true; }
+    bool IsCloseRequested() const { return m_closeRequested; }
+    void RequestClose() { m_closeRequested = true; }
     // Called while the floaty is shown with its screen rectangle and the cursor; answers whether
     // the opacity changed. Asking to close goes through RequestClose.
     virtual bool OnUpdateTransparency(const RibbonRect& window, RibbonPoint cursor);
@@ -39,11 +39,11 @@ protected:
     bool AnyElementActive() const;
 
 private:
-    bool oneRow_ = true;
-    std::vector<std::unique_ptr<RibbonElement>> elements_;
-    unsigned char alpha_ = 255;
-    bool active_ = false;
-    bool closeRequested_ = false;
+    bool m_oneRow = true;
+    std::vector<std::unique_ptr<RibbonElement>> m_elements;
+    unsigned char m_alpha = 255;
+    bool m_active = false;
+    bool m_closeRequested = false;
 };
 
 }  // namespace vx::ribbon

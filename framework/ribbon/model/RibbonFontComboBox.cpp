@@ -6,9 +6,9 @@ namespace vx::ribbon {
 
 RibbonFontComboBox::RibbonFontComboBox(std::uint32_t id, int fontTypes, int charSet, int pitchAndFamily, int width)
     : RibbonCloneable(id, true, width, {}, -1, true),
-      fontTypes_(fontTypes),
-      charSet_(charSet),
-      pitchAndFamily_(pitchAndFamily)
+      m_fontTypes(fontTypes),
+      m_charSet(charSet),
+      m_pitchAndFamily(pitchAndFamily)
 {
     EnableAutoComplete(true);
 }
@@ -28,9 +28,9 @@ void RibbonFontComboBox::CopyFrom(const RibbonElement& source)
     RibbonComboBox::CopyFrom(source);
     const auto* font = dynamic_cast<const RibbonFontComboBox*>(&source);
     if (!font) return;
-    fontTypes_ = font->fontTypes_;
-    charSet_ = font->charSet_;
-    pitchAndFamily_ = font->pitchAndFamily_;
+    m_fontTypes = font->m_fontTypes;
+    m_charSet = font->m_charSet;
+    m_pitchAndFamily = font->m_pitchAndFamily;
 }
 
 }  // namespace vx::ribbon

@@ -10,9 +10,9 @@ public:
     RibbonFontComboBox() = default;
     RibbonFontComboBox(std::uint32_t id, int fontTypes, int charSet, int pitchAndFamily, int width);
 
-    int GetFontTypes() const { return fontTypes_; }
-    int GetCharSet() const { return charSet_; }
-    int GetPitchAndFamily() const { return pitchAndFamily_; }
+    int GetFontTypes() const { return m_fontTypes; }
+    int GetCharSet() const { return m_charSet; }
+    int GetPitchAndFamily() const { return m_pitchAndFamily; }
     // Replaces the items by the names, sorted, keeping the typed text.
     void SetFontNames(std::vector<std::wstring> names);
     bool HasFontNames() const { return GetCount() > 0; }
@@ -20,9 +20,9 @@ public:
     void CopyFrom(const RibbonElement& source) override;
 
 private:
-    int fontTypes_ = 0;
-    int charSet_ = 0;
-    int pitchAndFamily_ = 0;
+    int m_fontTypes = 0;
+    int m_charSet = 0;
+    int m_pitchAndFamily = 0;
 };
 
 }  // namespace vx::ribbon

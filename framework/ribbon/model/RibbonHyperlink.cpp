@@ -11,20 +11,20 @@ namespace vx::ribbon {
 std::wstring RibbonHyperlink::GetToolTipText() const
 {
     const std::wstring own = RibbonButton::GetToolTipText();
-    return own.empty() ? link_ : own;
+    return own.empty() ? m_link : own;
 }
 
 bool RibbonHyperlink::OpenLink()
 {
     RibbonBar* bar = GetBar();
     RibbonCommandTarget* target = bar ? bar->GetCommandTarget() : nullptr;
-    return target && !link_.empty() && target->OnRibbonOpenLink(link_);
+    return target && !m_link.empty() && target->OnRibbonOpenLink(m_link);
 }
 
 void RibbonHyperlink::CopyFrom(const RibbonElement& source)
 {
     RibbonButton::CopyFrom(source);
-    if (const auto* link = dynamic_cast<const RibbonHyperlink*>(&source)) link_ = link->link_;
+    if (const auto* link = dynamic_cast<const RibbonHyperlink*>(&source)) m_link = link->m_link;
 }
 
 RibbonSize RibbonHyperlink::GetIntermediateSize(RibbonCanvas& canvas)

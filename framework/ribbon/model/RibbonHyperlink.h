@@ -9,12 +9,12 @@ class RibbonHyperlink : public RibbonCloneable<RibbonHyperlink, RibbonButton> {
 public:
     RibbonHyperlink() = default;
     RibbonHyperlink(std::uint32_t id, const std::wstring& text, const std::wstring& link)
-        : RibbonCloneable(id, text), link_(link)
+        : RibbonCloneable(id, text), m_link(link)
     {
     }
 
-    const std::wstring& GetLink() const { return link_; }
-    void SetLink(const std::wstring& link) { link_ = link; }
+    const std::wstring& GetLink() const { return m_link; }
+    void SetLink(const std::wstring& link) { m_link = link; }
     // The link is the tooltip unless one was set.
     std::wstring GetToolTipText() const override;
     bool OpenLink();
@@ -28,7 +28,7 @@ public:
     void NotifyCommand() override;
 
 private:
-    std::wstring link_;
+    std::wstring m_link;
 };
 
 }  // namespace vx::ribbon

@@ -10,21 +10,21 @@ namespace vx::ribbon {
 // Images of one cell size, addressed by index.
 class RibbonImageList {
 public:
-    explicit RibbonImageList(RibbonSize cell = {16, 16}) : cell_(cell) {}
+    explicit RibbonImageList(RibbonSize cell = {16, 16}) : m_cell(cell) {}
 
-    RibbonSize CellSize() const { return cell_; }
-    int Count() const { return static_cast<int>(images_.size()); }
+    RibbonSize CellSize() const { return m_cell; }
+    int Count() const { return static_cast<int>(m_images.size()); }
     const RibbonImage* Get(int index) const;
 
     // Answers the new image's index, or -1 for an image of another size.
     int Append(const RibbonImage& image);
     // Cuts a strip of cells (left to right) into images; answers how many were added.
     int AppendStrip(const RibbonImage& strip);
-    void Clear() { images_.clear(); }
+    void Clear() { m_images.clear(); }
 
 private:
-    RibbonSize cell_;
-    std::vector<RibbonImage> images_;
+    RibbonSize m_cell;
+    std::vector<RibbonImage> m_images;
 };
 
 }  // namespace vx::ribbon

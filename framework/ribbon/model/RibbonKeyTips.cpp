@@ -80,58 +80,58 @@ void RibbonKeyTips::AssignMissingKeys(std::vector<RibbonKeyTip>& tips, const std
 void RibbonKeyTips::ShowTop()
 {
     std::vector<std::wstring> texts;
-    tips_ = bar_.CollectTopKeyTips(texts);
-    AssignMissingKeys(tips_, texts);
-    shown_ = true;
-    categoryLevel_ = false;
-    typed_.clear();
-    chosen_ = nullptr;
+    m_tips = m_bar.CollectTopKeyTips(texts);
+    AssignMissingKeys(m_tips, texts);
+    m_shown = true;
+    m_categoryLevel = false;
+    m_typed.clear();
+    m_chosen = nullptr;
 }
 
 void RibbonKeyTips::ShowCategory(RibbonCategory& category)
 {
     std::vector<std::wstring> texts;
-    tips_ = bar_.CollectCategoryKeyTips(category, texts);
-    AssignMissingKeys(tips_, texts);
-    shown_ = true;
-    categoryLevel_ = true;
-    typed_.clear();
+    m_tips = m_bar.CollectCategoryKeyTips(category, texts);
+    AssignMissingKeys(m_tips, texts);
+    m_shown = true;
+    m_categoryLevel = true;
+    m_typed.clear();
 }
 
 void RibbonKeyTips::Hide()
 {
-    shown_ = false;
-    categoryLevel_ = false;
-    typed_.clear();
-    tips_.clear();
+    m_shown = false;
+    m_categoryLevel = false;
+    m_typed.clear();
+    m_tips.clear();
 }
 
 bool RibbonKeyTips::Back()
 {
-    if (!typed_.empty()) typed_.clear();
-    else if (categoryLevel_) ShowTop();
+    if (!m_typed.empty()) m_typed.clear();
+    else if (m_categoryLevel) ShowTop();
     else Hide();
-    return shown_;
+    return m_shown;
 }
 
 std::vector<RibbonKeyTip> RibbonKeyTips::GetVisibleTips() const
 {
     // Menu items have no place on the ribbon; their badges show once their first key is typed.
     std::vector<RibbonKeyTip> visible;
-    for (const auto& tip : tips_) {
+    for (const auto& tip : m_tips) {
         const bool placed = !tip.element || !tip.element->GetRect().IsEmpty();
-        if (StartsWith(tip.keys, typed_) && (placed || !typed_.empty())) visible.push_back(tip);
+        if (StartsWith(tip.keys, m_typed) && (placed || !m_typed.empty())) visible.push_back(tip);
     }
     return visible;
 }
 
 RibbonKeyTipResult RibbonKeyTips::OnChar(wchar_t c)
 {
-    if (!shown_) return RibbonKeyTipResult::Ignored;
-    const std::wstring typed = typed_ + static_cast<wchar_t>(std::towupper(c));
+    if (!m_shown) return RibbonKeyTipResult::Ignored;
+    const std::wstring typed = m_typed + static_cast<wchar_t>(std::towupper(c));
     const RibbonKeyTip* exact = nullptr;
     bool longer = false;
-    for (const auto& tip : tips_) {
+    for (const auto& tip : m_tips) {
         if (!StartsWith(tip.keys, typed)) continue;
         if (tip.keys == typed) exact = &tip;
         else longer = true;
@@ -139,14 +139,14 @@ RibbonKeyTipResult RibbonKeyTips::OnChar(wchar_t c)
     if (exact && !longer) return Choose(*exact);
     if (!exact && !longer) return RibbonKeyTipResult::Ignored;
     // Given keys may be prefixes of others (Z and ZJ); the shorter waits for Enter.
-    typed_ = typed;
+    m_typed = typed;
     return RibbonKeyTipResult::Narrowed;
 }
 
 RibbonKeyTipResult RibbonKeyTips::ChooseTyped()
 {
-    for (const auto& tip : tips_)
-        if (!typed_.empty() && tip.keys == typed_) return Choose(tip);
+    for (const auto& tip : m_tips)
+        if (!m_typed.empty() && tip.keys == m_typed) return Choose(tip);
     return RibbonKeyTipResult::Ignored;
 }
 
@@ -154,18 +154,18 @@ RibbonKeyTipResult RibbonKeyTips::Choose(const RibbonKeyTip& tip)
 {
     if (tip.category) {
         RibbonCategory& category = *tip.category;
-        bar_.SetActiveCategory(&category);
+        m_bar.SetActiveCategory(&category);
         ShowCategory(category);
         return RibbonKeyTipResult::CategoryOpened;
     }
-    chosen_ = tip.element;
+    m_chosen = tip.element;
     Hide();
-    if (!chosen_ || !chosen_->IsEnabled()) return RibbonKeyTipResult::Closed;
+    if (!m_chosen || !m_chosen->IsEnabled()) return RibbonKeyTipResult::Closed;
     if (tip.menu) return RibbonKeyTipResult::DropDown;
-    const RibbonClickAction action = chosen_->OnClick(chosen_->GetRect().Centre());
+    const RibbonClickAction action = m_chosen->OnClick(m_chosen->GetRect().Centre());
     if (action == RibbonClickAction::DropDown) return RibbonKeyTipResult::DropDown;
     if (action == RibbonClickAction::Command) {
-        chosen_->NotifyCommand();
+        m_chosen->NotifyCommand();
         return RibbonKeyTipResult::Executed;
     }
     return RibbonKeyTipResult::Closed;

@@ -15,9 +15,9 @@ class RibbonBar;
 // their text.
 class RibbonKeyTips {
 public:
-    explicit RibbonKeyTips(RibbonBar& bar) : bar_(bar) {}
+    explicit RibbonKeyTips(RibbonBar& bar) : m_bar(bar) {}
 
-    bool IsShown() const { return shown_; }
+    bool IsShown() const { return m_shown; }
     void ShowTop();
     void ShowCategory(RibbonCategory& category);
     void Hide();
@@ -28,8 +28,8 @@ public:
     RibbonKeyTipResult ChooseTyped();
     // The badges still reachable with what has been typed so far.
     std::vector<RibbonKeyTip> GetVisibleTips() const;
-    const std::vector<RibbonKeyTip>& GetTips() const { return tips_; }
-    RibbonElement* GetChosenElement() const { return chosen_; }
+    const std::vector<RibbonKeyTip>& GetTips() const { return m_tips; }
+    RibbonElement* GetChosenElement() const { return m_chosen; }
 
     // Gives every tip without keys a unique one made from its text (first letter, then two
     // letters, then letter and digit).
@@ -38,12 +38,12 @@ public:
 private:
     RibbonKeyTipResult Choose(const RibbonKeyTip& tip);
 
-    RibbonBar& bar_;
-    bool shown_ = false;
-    bool categoryLevel_ = false;
-    std::wstring typed_;
-    std::vector<RibbonKeyTip> tips_;
-    RibbonElement* chosen_ = nullptr;
+    RibbonBar& m_bar;
+    bool m_shown = false;
+    bool m_categoryLevel = false;
+    std::wstring m_typed;
+    std::vector<RibbonKeyTip> m_tips;
+    RibbonElement* m_chosen = nullptr;
 };
 
 }  // namespace vx::ribbon

@@ -17,7 +17,7 @@ constexpr int kMultiLineWidth = 120;
 void RibbonLabel::CopyFrom(const RibbonElement& source)
 {
     RibbonButton::CopyFrom(source);
-    if (const auto* label = dynamic_cast<const RibbonLabel*>(&source)) multiLine_ = label->multiLine_;
+    if (const auto* label = dynamic_cast<const RibbonLabel*>(&source)) m_multiLine = label->m_multiLine;
 }
 
 RibbonSize RibbonLabel::GetRegularSize(RibbonCanvas& canvas)
@@ -34,7 +34,7 @@ RibbonSize RibbonLabel::GetIntermediateSize(RibbonCanvas& canvas)
 
 void RibbonLabel::OnDraw(RibbonCanvas& canvas)
 {
-    const unsigned format = multiLine_ ? kTextWordBreak : (kTextVCentre | kTextSingleLine);
+    const unsigned format = m_multiLine ? kTextWordBreak : (kTextVCentre | kTextSingleLine);
     DoDrawText(canvas, GetText(), GetRect().Deflated(metrics::kTextPadding, 0), format,
                RibbonVisualManager::Default().Roles().text);
 }

@@ -8,13 +8,13 @@ namespace vx::ribbon {
 class RibbonLabel : public RibbonCloneable<RibbonLabel, RibbonButton> {
 public:
     RibbonLabel() = default;
-    RibbonLabel(const std::wstring& text, bool multiLine) : RibbonCloneable(kNoId, text), multiLine_(multiLine) {}
+    RibbonLabel(const std::wstring& text, bool multiLine) : RibbonCloneable(kNoId, text), m_multiLine(multiLine) {}
 
-    bool IsMultiLine() const { return multiLine_; }
+    bool IsMultiLine() const { return m_multiLine; }
     bool IsTabStop() const override { return false; }
     bool CanBeAddedToQAT() const override { return false; }
-    bool CanBeLarge() const override { return multiLine_; }
-    bool IsAlwaysLarge() const override { return multiLine_; }
+    bool CanBeLarge() const override { return m_multiLine; }
+    bool IsAlwaysLarge() const override { return m_multiLine; }
     bool CanBeCompact() const override { return false; }
     void CopyFrom(const RibbonElement& source) override;
     RibbonSize GetRegularSize(RibbonCanvas& canvas) override;
@@ -23,7 +23,7 @@ public:
     RibbonClickAction OnClick(RibbonPoint point) override { return RibbonClickAction::None; }
 
 private:
-    bool multiLine_ = false;
+    bool m_multiLine = false;
 };
 
 }  // namespace vx::ribbon

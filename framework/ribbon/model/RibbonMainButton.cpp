@@ -8,7 +8,7 @@ namespace vx::ribbon {
 void RibbonMainButton::CopyFrom(const RibbonElement& source)
 {
     RibbonButton::CopyFrom(source);
-    if (const auto* main = dynamic_cast<const RibbonMainButton*>(&source)) imageSize_ = main->imageSize_;
+    if (const auto* main = dynamic_cast<const RibbonMainButton*>(&source)) m_imageSize = main->m_imageSize;
 }
 
 RibbonSize RibbonMainButton::GetIntermediateSize(RibbonCanvas& canvas)

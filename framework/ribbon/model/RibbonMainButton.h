@@ -13,8 +13,8 @@ public:
 
     const std::wstring& GetScenicText() const { return GetText(); }
     void SetScenicText(const std::wstring& text) { SetText(text); }
-    RibbonSize GetImageSize() const { return imageSize_; }
-    void SetImageSize(RibbonSize size) { imageSize_ = size; }
+    RibbonSize GetImageSize() const { return m_imageSize; }
+    void SetImageSize(RibbonSize size) { m_imageSize = size; }
 
     bool CanBeAddedToQAT() const override { return false; }
     void CopyFrom(const RibbonElement& source) override;
@@ -24,7 +24,7 @@ public:
     RibbonClickAction OnClick(RibbonPoint point) override { return RibbonClickAction::DropDown; }
 
 private:
-    RibbonSize imageSize_{45, 45};
+    RibbonSize m_imageSize{45, 45};
 };
 
 }  // namespace vx::ribbon

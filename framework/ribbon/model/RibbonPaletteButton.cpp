@@ -16,43 +16,43 @@ constexpr int kArrowColumn = 14;
 
 RibbonPaletteButton::RibbonPaletteButton(std::uint32_t id, const std::wstring& text, int smallImage, int largeImage,
                                          RibbonSize iconSize)
-    : RibbonCloneable(id, text, smallImage, largeImage), images_(iconSize)
+    : RibbonCloneable(id, text, smallImage, largeImage), m_images(iconSize)
 {
 }
 
 void RibbonPaletteButton::AddGroup(const std::wstring& title, const RibbonImage& strip, int iconWidth)
 {
-    if (images_.Count() == 0 && iconWidth != images_.CellSize().width)
-        images_ = RibbonImageList({iconWidth, strip.height});
-    const int first = images_.Count();
-    const int added = images_.AppendStrip(strip);
-    groups_.push_back({title, first, added});
+    if (m_images.Count() == 0 && iconWidth != m_images.CellSize().width)
+        m_images = RibbonImageList({iconWidth, strip.height});
+    const int first = m_images.Count();
+    const int added = m_images.AppendStrip(strip);
+    m_groups.push_back({title, first, added});
 }
 
 void RibbonPaletteButton::ReplacePalette(const RibbonImageList& images, const std::vector<std::wstring>& names,
                                          const std::vector<std::uintptr_t>& data)
 {
-    images_ = images;
-    groups_ = {{std::wstring(), 0, images.Count()}};
-    names_ = names;
-    data_ = data;
-    if (selected_ >= images_.Count()) selected_ = -1;
+    m_images = images;
+    m_groups = {{std::wstring(), 0, images.Count()}};
+    m_names = names;
+    m_data = data;
+    if (m_selected >= m_images.Count()) m_selected = -1;
     Redraw();
 }
 
 std::wstring RibbonPaletteButton::GetItemName(int index) const
 {
-    return index >= 0 && static_cast<size_t>(index) < names_.size() ? names_[static_cast<size_t>(index)] : std::wstring();
+    return index >= 0 && static_cast<size_t>(index) < m_names.size() ? m_names[static_cast<size_t>(index)] : std::wstring();
 }
 
 std::uintptr_t RibbonPaletteButton::GetItemData(int index) const
 {
-    return index >= 0 && static_cast<size_t>(index) < data_.size() ? data_[static_cast<size_t>(index)] : 0;
+    return index >= 0 && static_cast<size_t>(index) < m_data.size() ? m_data[static_cast<size_t>(index)] : 0;
 }
 
 void RibbonPaletteButton::SelectItem(int index)
 {
-    selected_ = index >= 0 && index < images_.Count() ? index : -1;
+    m_selected = index >= 0 && index < m_images.Count() ? index : -1;
     Redraw();
 }
 
@@ -67,42 +67,42 @@ void RibbonPaletteButton::CopyFrom(const RibbonElement& source)
     RibbonButton::CopyFrom(source);
     const auto* palette = dynamic_cast<const RibbonPaletteButton*>(&source);
     if (!palette) return;
-    images_ = palette->images_;
-    groups_ = palette->groups_;
-    names_ = palette->names_;
-    data_ = palette->data_;
-    iconsInRow_ = palette->iconsInRow_;
-    selected_ = palette->selected_;
-    buttonLook_ = palette->buttonLook_;
+    m_images = palette->m_images;
+    m_groups = palette->m_groups;
+    m_names = palette->m_names;
+    m_data = palette->m_data;
+    m_iconsInRow = palette->m_iconsInRow;
+    m_selected = palette->m_selected;
+    m_buttonLook = palette->m_buttonLook;
 }
 
 int RibbonPaletteButton::InlineRows() const
 {
-    const int icon = images_.CellSize().height + kIconGap;
+    const int icon = m_images.CellSize().height + kIconGap;
     return std::max(1, (metrics::kPanelContentHeight - 2 * kIconGap) / std::max(icon, 1));
 }
 
 int RibbonPaletteButton::FirstInlineItem() const
 {
     // The row holding the selection stays in view.
-    const int perPage = iconsInRow_ * InlineRows();
-    return selected_ < perPage ? 0 : (selected_ / iconsInRow_ - InlineRows() + 1) * iconsInRow_;
+    const int perPage = m_iconsInRow * InlineRows();
+    return m_selected < perPage ? 0 : (m_selected / m_iconsInRow - InlineRows() + 1) * m_iconsInRow;
 }
 
 RibbonSize RibbonPaletteButton::GetRegularSize(RibbonCanvas& canvas)
 {
-    if (buttonLook_) return RibbonButton::GetRegularSize(canvas);
-    const RibbonSize icon = images_.CellSize();
-    return {iconsInRow_ * (icon.width + kIconGap) + kIconGap + kArrowColumn, metrics::kPanelContentHeight};
+    if (m_buttonLook) return RibbonButton::GetRegularSize(canvas);
+    const RibbonSize icon = m_images.CellSize();
+    return {m_iconsInRow * (icon.width + kIconGap) + kIconGap + kArrowColumn, metrics::kPanelContentHeight};
 }
 
 RibbonRect RibbonPaletteButton::GetIconRect(int index) const
 {
     const int slot = index - FirstInlineItem();
-    if (!ShowsIcons() || slot < 0 || slot >= iconsInRow_ * InlineRows()) return {};
-    const RibbonSize icon = images_.CellSize();
-    const int x = GetRect().left + kIconGap + (slot % iconsInRow_) * (icon.width + kIconGap);
-    const int y = GetRect().top + kIconGap + (slot / iconsInRow_) * (icon.height + kIconGap);
+    if (!ShowsIcons() || slot < 0 || slot >= m_iconsInRow * InlineRows()) return {};
+    const RibbonSize icon = m_images.CellSize();
+    const int x = GetRect().left + kIconGap + (slot % m_iconsInRow) * (icon.width + kIconGap);
+    const int y = GetRect().top + kIconGap + (slot / m_iconsInRow) * (icon.height + kIconGap);
     return RibbonRect::FromSize(x, y, icon.width, icon.height);
 }
 
@@ -115,11 +115,11 @@ void RibbonPaletteButton::OnDraw(RibbonCanvas& canvas)
     RibbonVisualManager& vm = RibbonVisualManager::Default();
     const RibbonRect rect = GetRect();
     canvas.FrameRect(rect, vm.Roles().frame);
-    for (int i = FirstInlineItem(); i < images_.Count(); ++i) {
+    for (int i = FirstInlineItem(); i < m_images.Count(); ++i) {
         const RibbonRect cell = GetIconRect(i);
         if (cell.IsEmpty()) break;
-        canvas.DrawImage(*images_.Get(i), cell, !IsEnabled());
-        if (i == selected_) canvas.FrameRect(cell.Deflated(-1, -1), vm.GetAccentColour());
+        canvas.DrawImage(*m_images.Get(i), cell, !IsEnabled());
+        if (i == m_selected) canvas.FrameRect(cell.Deflated(-1, -1), vm.GetAccentColour());
     }
     vm.OnDrawMenuArrow(canvas, {rect.right - kArrowColumn, rect.top, rect.right, rect.bottom}, vm.Roles().text);
 }
@@ -128,7 +128,7 @@ RibbonClickAction RibbonPaletteButton::OnClick(RibbonPoint point)
 {
     if (!IsEnabled()) return RibbonClickAction::None;
     if (!ShowsIcons()) return RibbonButton::OnClick(point);
-    for (int i = FirstInlineItem(); i < images_.Count(); ++i) {
+    for (int i = FirstInlineItem(); i < m_images.Count(); ++i) {
         const RibbonRect cell = GetIconRect(i);
         if (cell.IsEmpty()) break;
         if (cell.Contains(point)) {

@@ -21,26 +21,26 @@ public:
     RibbonPaletteButton(std::uint32_t id, const std::wstring& text, int smallImage = -1, int largeImage = -1,
                         RibbonSize iconSize = {32, 32});
 
-    RibbonImageList& GetImages() { return images_; }
-    const RibbonImageList& GetImages() const { return images_; }
+    RibbonImageList& GetImages() { return m_images; }
+    const RibbonImageList& GetImages() const { return m_images; }
     // Cuts the strip into icons of the given width under a new group title.
     void AddGroup(const std::wstring& title, const RibbonImage& strip, int iconWidth);
     // Replaces every icon; names and data are per icon (shorter lists leave the rest empty).
     void ReplacePalette(const RibbonImageList& images, const std::vector<std::wstring>& names,
                         const std::vector<std::uintptr_t>& data);
-    const std::vector<Group>& GetGroups() const { return groups_; }
-    int GetItemCount() const { return images_.Count(); }
+    const std::vector<Group>& GetGroups() const { return m_groups; }
+    int GetItemCount() const { return m_images.Count(); }
     std::wstring GetItemName(int index) const;
     std::uintptr_t GetItemData(int index) const;
 
-    int GetIconsInRow() const { return iconsInRow_; }
-    void SetIconsInRow(int count) { iconsInRow_ = count > 0 ? count : 1; }
-    int GetSelectedItem() const { return selected_; }
+    int GetIconsInRow() const { return m_iconsInRow; }
+    void SetIconsInRow(int count) { m_iconsInRow = count > 0 ? count : 1; }
+    int GetSelectedItem() const { return m_selected; }
     void SelectItem(int index);
     // The user picked an item: select it and fire the command.
     virtual void OnPickItem(int index);
-    bool IsButtonLook() const { return buttonLook_; }
-    void SetButtonLook(bool on) { buttonLook_ = on; }
+    bool IsButtonLook() const { return m_buttonLook; }
+    void SetButtonLook(bool on) { m_buttonLook = on; }
     // Called before the popup opens; answering false keeps it closed.
     virtual bool OnShowPopupMenu() { return true; }
     RibbonRect GetIconRect(int index) const;
@@ -53,17 +53,17 @@ public:
     RibbonClickAction OnClick(RibbonPoint point) override;
 
 private:
-    bool ShowsIcons() const { return !buttonLook_ && ShowsLarge(); }
+    bool ShowsIcons() const { return !m_buttonLook && ShowsLarge(); }
     int InlineRows() const;
     int FirstInlineItem() const;
 
-    RibbonImageList images_{{32, 32}};
-    std::vector<Group> groups_;
-    std::vector<std::wstring> names_;
-    std::vector<std::uintptr_t> data_;
-    int iconsInRow_ = 4;
-    int selected_ = -1;
-    bool buttonLook_ = false;
+    RibbonImageList m_images{{32, 32}};
+    std::vector<Group> m_groups;
+    std::vector<std::wstring> m_names;
+    std::vector<std::uintptr_t> m_data;
+    int m_iconsInRow = 4;
+    int m_selected = -1;
+    bool m_buttonLook = false;
 };
 
 }  // namespace vx::ribbon

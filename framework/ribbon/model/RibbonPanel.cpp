@@ -16,28 +16,28 @@ constexpr int kColumnGap = 2;
 }  // namespace
 
 RibbonPanel::RibbonPanel(const std::wstring& name, std::optional<RibbonImage> icon)
-    : name_(name), icon_(std::move(icon))
+    : m_name(name), m_icon(std::move(icon))
 {
-    collapsed_.SetText(name);
-    collapsed_.SetMode(RibbonElementMode::Large);
+    m_collapsed.SetText(name);
+    m_collapsed.SetMode(RibbonElementMode::Large);
 }
 
 void RibbonPanel::SetName(const std::wstring& name)
 {
-    name_ = name;
-    collapsed_.SetText(name);
+    m_name = name;
+    m_collapsed.SetText(name);
 }
 
 void RibbonPanel::SetParents(RibbonBar* bar, RibbonCategory* category)
 {
-    bar_ = bar;
-    category_ = category;
-    for (auto& element : elements_) Adopt(*element);
-    launch_.SetParents(bar, category, this, nullptr);
-    collapsed_.SetParents(bar, category, this, nullptr);
+    m_bar = bar;
+    m_category = category;
+    for (auto& element : m_elements) Adopt(*element);
+    m_launch.SetParents(bar, category, this, nullptr);
+    m_collapsed.SetParents(bar, category, this, nullptr);
 }
 
-void RibbonPanel::Adopt(RibbonElement& element) { element.SetParents(bar_, category_, this, nullptr); }
+void RibbonPanel::Adopt(RibbonElement& element) { element.SetParents(m_bar, m_category, this, nullptr); }
 
 RibbonElement* RibbonPanel::Add(std::unique_ptr<RibbonElement> element) { return Insert(std::move(element), -1); }
 
@@ -45,12 +45,12 @@ RibbonElement* RibbonPanel::Insert(std::unique_ptr<RibbonElement> element, int i
 {
     if (!element) return nullptr;
     Adopt(*element);
-    return InsertOwned(elements_, std::move(element), index);
+    return InsertOwned(m_elements, std::move(element), index);
 }
 
 bool RibbonPanel::ReplaceByID(std::uint32_t id, std::unique_ptr<RibbonElement> element)
 {
-    for (auto& slot : elements_) {
+    for (auto& slot : m_elements) {
         if (slot->GetID() != id) continue;
         Adopt(*element);
         slot = std::move(element);
@@ -61,44 +61,44 @@ bool RibbonPanel::ReplaceByID(std::uint32_t id, std::unique_ptr<RibbonElement> e
 
 std::unique_ptr<RibbonElement> RibbonPanel::Detach(int index)
 {
-    std::unique_ptr<RibbonElement> element = DetachOwned(elements_, index);
+    std::unique_ptr<RibbonElement> element = DetachOwned(m_elements, index);
     if (element) element->SetParents(nullptr, nullptr, nullptr, nullptr);
     return element;
 }
 
-bool RibbonPanel::DeleteAt(int index) { return DetachOwned(elements_, index) != nullptr; }
+bool RibbonPanel::DeleteAt(int index) { return DetachOwned(m_elements, index) != nullptr; }
 
-RibbonElement* RibbonPanel::GetElement(int index) const { return OwnedAt(elements_, index); }
+RibbonElement* RibbonPanel::GetElement(int index) const { return OwnedAt(m_elements, index); }
 
-int RibbonPanel::GetIndex(const RibbonElement* element) const { return IndexOfOwned(elements_, element); }
+int RibbonPanel::GetIndex(const RibbonElement* element) const { return IndexOfOwned(m_elements, element); }
 
 RibbonElement* RibbonPanel::FindByID(std::uint32_t id) const
 {
-    for (const auto& element : elements_)
+    for (const auto& element : m_elements)
         if (RibbonElement* found = element->FindByID(id)) return found;
     return nullptr;
 }
 
 void RibbonPanel::CollectByID(std::uint32_t id, std::vector<RibbonElement*>& found) const
 {
-    for (const auto& element : elements_) element->CollectByID(id, found);
+    for (const auto& element : m_elements) element->CollectByID(id, found);
 }
 
 void RibbonPanel::EnableLaunchButton(std::uint32_t id, const std::wstring& toolTip, const std::wstring& description)
 {
-    hasLaunch_ = true;
-    launch_.SetID(id);
-    launch_.SetToolTipText(toolTip.empty() ? name_ : toolTip);
-    launch_.SetDescription(description);
-    launch_.SetParents(bar_, category_, this, nullptr);
+    m_hasLaunch = true;
+    m_launch.SetID(id);
+    m_launch.SetToolTipText(toolTip.empty() ? m_name : toolTip);
+    m_launch.SetDescription(description);
+    m_launch.SetParents(m_bar, m_category, this, nullptr);
 }
 
 void RibbonPanel::Invoke()
 {
     if (IsCollapsed()) {
-        if (bar_) bar_->DropPanel(*this);
-    } else if (hasLaunch_) {
-        launch_.NotifyCommand();
+        if (m_bar) m_bar->DropPanel(*this);
+    } else if (m_hasLaunch) {
+        m_launch.NotifyCommand();
     }
 }
 
@@ -118,7 +118,7 @@ std::vector<RibbonPanel::Column> RibbonPanel::BuildColumns(RibbonCanvas& canvas,
         if (!current.items.empty()) columns.push_back(std::move(current));
         current = Column{};
     };
-    for (const auto& element : elements_) {
+    for (const auto& element : m_elements) {
         element->SetRect({});
         if (!element->IsVisible()) continue;
         const RibbonElementMode mode = ModeFor(*element, level);
@@ -144,9 +144,9 @@ void RibbonPanel::PlaceColumn(RibbonCanvas& canvas, const Column& column, int le
         return;
     }
     const int used = static_cast<int>(column.items.size()) * metrics::kRowHeight;
-    int y = top + (centreVertically_ ? (metrics::kPanelContentHeight - used) / 2 : 0);
+    int y = top + (m_centreVertically ? (metrics::kPanelContentHeight - used) / 2 : 0);
     for (RibbonElement* element : column.items) {
-        const int width = justify_ ? column.width : element->GetSize(canvas).width;
+        const int width = m_justify ? column.width : element->GetSize(canvas).width;
         element->SetRect(RibbonRect::FromSize(left, y, width, metrics::kRowHeight));
         y += metrics::kRowHeight;
     }
@@ -154,21 +154,21 @@ void RibbonPanel::PlaceColumn(RibbonCanvas& canvas, const Column& column, int le
 
 int RibbonPanel::Layout(RibbonCanvas& canvas, int level, int left, int top)
 {
-    inDropDown_ = false;
-    level_ = std::clamp(level, 0, kCollapsedLevel);
-    const int captionWidth = canvas.TextExtent(name_).width + 2 * metrics::kPanelMargin +
-                             (hasLaunch_ ? metrics::kLaunchButtonSize + kColumnGap : 0);
+    m_inDropDown = false;
+    m_level = std::clamp(level, 0, kCollapsedLevel);
+    const int captionWidth = canvas.TextExtent(m_name).width + 2 * metrics::kPanelMargin +
+                             (m_hasLaunch ? metrics::kLaunchButtonSize + kColumnGap : 0);
     const int contentTop = top + metrics::kPanelMargin;
     if (IsCollapsed()) {
-        for (const auto& element : elements_) element->SetRect({});
-        const int width = std::max(metrics::kCollapsedPanelWidth, collapsed_.GetRegularSize(canvas).width + 4);
-        collapsed_.SetRect(RibbonRect::FromSize(left + 2, contentTop, width - 4, metrics::kPanelContentHeight));
-        launch_.SetRect({});
-        rect_ = RibbonRect::FromSize(left, top, width, metrics::kPanelHeight);
+        for (const auto& element : m_elements) element->SetRect({});
+        const int width = std::max(metrics::kCollapsedPanelWidth, m_collapsed.GetRegularSize(canvas).width + 4);
+        m_collapsed.SetRect(RibbonRect::FromSize(left + 2, contentTop, width - 4, metrics::kPanelContentHeight));
+        m_launch.SetRect({});
+        m_rect = RibbonRect::FromSize(left, top, width, metrics::kPanelHeight);
         return width;
     }
-    collapsed_.SetRect({});
-    const std::vector<Column> columns = BuildColumns(canvas, level_);
+    m_collapsed.SetRect({});
+    const std::vector<Column> columns = BuildColumns(canvas, m_level);
     int contentWidth = 0;
     for (const Column& column : columns) contentWidth += column.width + kColumnGap;
     const int width = std::max(contentWidth - kColumnGap + 2 * metrics::kPanelMargin, captionWidth);
@@ -177,10 +177,10 @@ int RibbonPanel::Layout(RibbonCanvas& canvas, int level, int left, int top)
         PlaceColumn(canvas, column, x, contentTop);
         x += column.width + kColumnGap;
     }
-    rect_ = RibbonRect::FromSize(left, top, width, metrics::kPanelHeight);
-    if (hasLaunch_) {
+    m_rect = RibbonRect::FromSize(left, top, width, metrics::kPanelHeight);
+    if (m_hasLaunch) {
         const RibbonRect caption = GetCaptionRect();
-        launch_.SetRect({caption.right - metrics::kLaunchButtonSize - 2, caption.top + 2, caption.right - 2,
+        m_launch.SetRect({caption.right - metrics::kLaunchButtonSize - 2, caption.top + 2, caption.right - 2,
                          caption.top + 2 + metrics::kLaunchButtonSize});
     }
     return width;
@@ -188,27 +188,27 @@ int RibbonPanel::Layout(RibbonCanvas& canvas, int level, int left, int top)
 
 int RibbonPanel::LayoutDropDown(RibbonCanvas& canvas)
 {
-    const RibbonRect button = collapsed_.GetRect();
+    const RibbonRect button = m_collapsed.GetRect();
     const int width = Layout(canvas, 0, 0, 0);
-    collapsed_.SetRect(button);
-    inDropDown_ = true;
+    m_collapsed.SetRect(button);
+    m_inDropDown = true;
     return width;
 }
 
 void RibbonPanel::DrawInBar(RibbonCanvas& canvas)
 {
-    if (inDropDown_) collapsed_.OnDraw(canvas);
+    if (m_inDropDown) m_collapsed.OnDraw(canvas);
     else Draw(canvas);
 }
 
 RibbonElement* RibbonPanel::HitTestInBar(RibbonPoint point)
 {
-    return inDropDown_ ? collapsed_.HitTest(point) : HitTest(point);
+    return m_inDropDown ? m_collapsed.HitTest(point) : HitTest(point);
 }
 
 RibbonRect RibbonPanel::GetCaptionRect() const
 {
-    return {rect_.left, rect_.bottom - metrics::kPanelCaptionHeight, rect_.right, rect_.bottom};
+    return {m_rect.left, m_rect.bottom - metrics::kPanelCaptionHeight, m_rect.right, m_rect.bottom};
 }
 
 void RibbonPanel::Draw(RibbonCanvas& canvas)
@@ -216,20 +216,20 @@ void RibbonPanel::Draw(RibbonCanvas& canvas)
     RibbonVisualManager& vm = RibbonVisualManager::Default();
     vm.OnDrawPanel(canvas, *this);
     if (IsCollapsed()) {
-        collapsed_.OnDraw(canvas);
+        m_collapsed.OnDraw(canvas);
         return;
     }
-    for (const auto& element : elements_)
+    for (const auto& element : m_elements)
         if (!element->GetRect().IsEmpty()) element->OnDraw(canvas);
-    if (hasLaunch_) vm.OnDrawLaunchButton(canvas, launch_);
+    if (m_hasLaunch) vm.OnDrawLaunchButton(canvas, m_launch);
 }
 
 RibbonElement* RibbonPanel::HitTest(RibbonPoint point)
 {
-    if (!rect_.Contains(point)) return nullptr;
-    if (IsCollapsed()) return collapsed_.HitTest(point);
-    if (hasLaunch_ && launch_.GetRect().Contains(point)) return &launch_;
-    for (const auto& element : elements_)
+    if (!m_rect.Contains(point)) return nullptr;
+    if (IsCollapsed()) return m_collapsed.HitTest(point);
+    if (m_hasLaunch && m_launch.GetRect().Contains(point)) return &m_launch;
+    for (const auto& element : m_elements)
         if (RibbonElement* hit = element->HitTest(point)) return hit;
     return nullptr;
 }
@@ -237,25 +237,25 @@ RibbonElement* RibbonPanel::HitTest(RibbonPoint point)
 bool RibbonPanel::UpdateState(RibbonCommandTarget& target)
 {
     bool changed = false;
-    for (const auto& element : elements_) changed |= element->UpdateState(target);
-    if (hasLaunch_) changed |= launch_.UpdateState(target);
+    for (const auto& element : m_elements) changed |= element->UpdateState(target);
+    if (m_hasLaunch) changed |= m_launch.UpdateState(target);
     return changed;
 }
 
 void RibbonPanel::CollectKeyTipElements(std::vector<RibbonElement*>& out)
 {
     if (IsCollapsed()) {
-        out.push_back(&collapsed_);
+        out.push_back(&m_collapsed);
         return;
     }
-    for (const auto& element : elements_) {
+    for (const auto& element : m_elements) {
         if (element->GetRect().IsEmpty()) continue;
         if (element->IsTabStop()) out.push_back(element.get());
         // Grouped buttons carry key tips of their own, the group none.
         else if (!element->IsSeparator())
             for (size_t i = 0; i < element->GetChildCount(); ++i) out.push_back(element->GetChild(i));
     }
-    if (hasLaunch_) out.push_back(&launch_);
+    if (m_hasLaunch) out.push_back(&m_launch);
 }
 
 }  // namespace vx::ribbon

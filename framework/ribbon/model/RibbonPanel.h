@@ -20,13 +20,13 @@ public:
 
     RibbonPanel(const std::wstring& name, std::optional<RibbonImage> icon);
 
-    const std::wstring& GetName() const { return name_; }
+    const std::wstring& GetName() const { return m_name; }
     void SetName(const std::wstring& name);
-    const RibbonImage* GetIcon() const { return icon_ ? &*icon_ : nullptr; }
-    const std::wstring& GetKeys() const { return collapsed_.GetKeys(); }
-    void SetKeys(const std::wstring& keys) { collapsed_.SetKeys(keys); }
-    RibbonCategory* GetCategory() const { return category_; }
-    RibbonBar* GetBar() const { return bar_; }
+    const RibbonImage* GetIcon() const { return m_icon ? &*m_icon : nullptr; }
+    const std::wstring& GetKeys() const { return m_collapsed.GetKeys(); }
+    void SetKeys(const std::wstring& keys) { m_collapsed.SetKeys(keys); }
+    RibbonCategory* GetCategory() const { return m_category; }
+    RibbonBar* GetBar() const { return m_bar; }
     void SetParents(RibbonBar* bar, RibbonCategory* category);
 
     RibbonElement* Add(std::unique_ptr<RibbonElement> element);
@@ -37,28 +37,28 @@ public:
     std::unique_ptr<RibbonElement> Detach(int index);
     // Destroys the element in place, so the bar hears of it.
     bool DeleteAt(int index);
-    void RemoveAll() { elements_.clear(); }
-    int GetCount() const { return static_cast<int>(elements_.size()); }
+    void RemoveAll() { m_elements.clear(); }
+    int GetCount() const { return static_cast<int>(m_elements.size()); }
     RibbonElement* GetElement(int index) const;
     int GetIndex(const RibbonElement* element) const;
     RibbonElement* FindByID(std::uint32_t id) const;
     void CollectByID(std::uint32_t id, std::vector<RibbonElement*>& found) const;
 
     void EnableLaunchButton(std::uint32_t id, const std::wstring& toolTip = {}, const std::wstring& description = {});
-    RibbonButton* GetLaunchButton() { return hasLaunch_ ? &launch_ : nullptr; }
-    void SetCenterColumnVert(bool on) { centreVertically_ = on; }
-    bool IsCenterColumnVert() const { return centreVertically_; }
-    void SetJustifyColumns(bool on) { justify_ = on; }
-    bool IsJustifyColumns() const { return justify_; }
+    RibbonButton* GetLaunchButton() { return m_hasLaunch ? &m_launch : nullptr; }
+    void SetCenterColumnVert(bool on) { m_centreVertically = on; }
+    bool IsCenterColumnVert() const { return m_centreVertically; }
+    void SetJustifyColumns(bool on) { m_justify = on; }
+    bool IsJustifyColumns() const { return m_justify; }
     // Opens the panel: a collapsed panel drops down, any other fires its launch button.
     void Invoke();
 
-    int GetLevel() const { return level_; }
-    bool IsCollapsed() const { return level_ == kCollapsedLevel; }
-    RibbonCollapsedPanelButton& GetCollapsedButton() { return collapsed_; }
+    int GetLevel() const { return m_level; }
+    bool IsCollapsed() const { return m_level == kCollapsedLevel; }
+    RibbonCollapsedPanelButton& GetCollapsedButton() { return m_collapsed; }
     // Places the elements for the level from the left edge; answers the panel's width.
     int Layout(RibbonCanvas& canvas, int level, int left, int top);
-    const RibbonRect& GetRect() const { return rect_; }
+    const RibbonRect& GetRect() const { return m_rect; }
     RibbonRect GetCaptionRect() const;
     void Draw(RibbonCanvas& canvas);
     RibbonElement* HitTest(RibbonPoint point);
@@ -82,19 +82,19 @@ private:
     std::vector<Column> BuildColumns(RibbonCanvas& canvas, int level);
     void PlaceColumn(RibbonCanvas& canvas, const Column& column, int left, int top);
 
-    std::wstring name_;
-    std::optional<RibbonImage> icon_;
-    std::vector<std::unique_ptr<RibbonElement>> elements_;
-    RibbonButton launch_;
-    bool hasLaunch_ = false;
-    RibbonCollapsedPanelButton collapsed_;
-    bool centreVertically_ = false;
-    bool justify_ = false;
-    int level_ = 0;
-    RibbonRect rect_;
-    bool inDropDown_ = false;
-    RibbonBar* bar_ = nullptr;
-    RibbonCategory* category_ = nullptr;
+    std::wstring m_name;
+    std::optional<RibbonImage> m_icon;
+    std::vector<std::unique_ptr<RibbonElement>> m_elements;
+    RibbonButton m_launch;
+    bool m_hasLaunch = false;
+    RibbonCollapsedPanelButton m_collapsed;
+    bool m_centreVertically = false;
+    bool m_justify = false;
+    int m_level = 0;
+    RibbonRect m_rect;
+    bool m_inDropDown = false;
+    RibbonBar* m_bar = nullptr;
+    RibbonCategory* m_category = nullptr;
 };
 
 }  // namespace vx::ribbon

@@ -9,8 +9,8 @@ namespace vx::ribbon {
 void RibbonProgressBar::SetPos(int pos, bool redraw)
 {
     // An infinite bar wraps around so it keeps moving.
-    const int min = range_.Min();
-    range_.SetPos(infinite_ ? min + (pos - min) % (range_.Max() - min + 1) : pos);
+    const int min = m_range.Min();
+    m_range.SetPos(m_infinite ? min + (pos - min) % (m_range.Max() - min + 1) : pos);
     if (redraw) Redraw();
 }
 
@@ -19,10 +19,10 @@ void RibbonProgressBar::CopyFrom(const RibbonElement& source)
     RibbonElement::CopyFrom(source);
     const auto* bar = dynamic_cast<const RibbonProgressBar*>(&source);
     if (!bar) return;
-    width_ = bar->width_;
-    height_ = bar->height_;
-    range_ = bar->range_;
-    infinite_ = bar->infinite_;
+    m_width = bar->m_width;
+    m_height = bar->m_height;
+    m_range = bar->m_range;
+    m_infinite = bar->m_infinite;
 }
 
 void RibbonProgressBar::OnDraw(RibbonCanvas& canvas)

@@ -8,12 +8,12 @@ namespace vx::ribbon {
 class RibbonSeparator : public RibbonCloneable<RibbonSeparator, RibbonElement> {
 public:
     RibbonSeparator() = default;
-    explicit RibbonSeparator(bool horizontal) : horizontal_(horizontal) {}
+    explicit RibbonSeparator(bool horizontal) : m_horizontal(horizontal) {}
 
-    bool IsHorizontal() const { return horizontal_; }
+    bool IsHorizontal() const { return m_horizontal; }
     bool IsSeparator() const override { return true; }
-    bool CanBeLarge() const override { return !horizontal_; }
-    bool IsAlwaysLarge() const override { return !horizontal_; }
+    bool CanBeLarge() const override { return !m_horizontal; }
+    bool IsAlwaysLarge() const override { return !m_horizontal; }
     bool IsTabStop() const override { return false; }
     bool CanBeAddedToQAT() const override { return false; }
     void CopyFrom(const RibbonElement& source) override;
@@ -23,7 +23,7 @@ public:
     RibbonClickAction OnClick(RibbonPoint point) override { return RibbonClickAction::None; }
 
 private:
-    bool horizontal_ = false;
+    bool m_horizontal = false;
 };
 
 }  // namespace vx::ribbon

@@ -16,20 +16,20 @@ constexpr int kThumbWidth = 8;
 
 void RibbonSlider::SetPos(int pos, bool redraw)
 {
-    range_.SetPos(pos);
+    m_range.SetPos(pos);
     if (redraw) Redraw();
 }
 
 RibbonRect RibbonSlider::GetZoomOutRect() const
 {
-    if (!zoomButtons_) return {};
+    if (!m_zoomButtons) return {};
     const RibbonRect r = GetRect();
     return RibbonRect::FromSize(r.left, r.top + (r.Height() - kZoomButton) / 2, kZoomButton, kZoomButton);
 }
 
 RibbonRect RibbonSlider::GetZoomInRect() const
 {
-    if (!zoomButtons_) return {};
+    if (!m_zoomButtons) return {};
     const RibbonRect r = GetRect();
     return RibbonRect::FromSize(r.right - kZoomButton, r.top + (r.Height() - kZoomButton) / 2, kZoomButton,
                                 kZoomButton);
@@ -38,7 +38,7 @@ RibbonRect RibbonSlider::GetZoomInRect() const
 RibbonRect RibbonSlider::GetChannelRect() const
 {
     RibbonRect r = GetRect();
-    const int inset = (zoomButtons_ ? kZoomButton : 0) + kThumbWidth / 2;
+    const int inset = (m_zoomButtons ? kZoomButton : 0) + kThumbWidth / 2;
     const int middle = r.Centre().y;
     return {r.left + inset, middle - 1, r.right - inset, middle + 1};
 }
@@ -47,7 +47,7 @@ RibbonRect RibbonSlider::GetThumbRect() const
 {
     const RibbonRect channel = GetChannelRect();
     const int x = channel.left +
-                  static_cast<int>(static_cast<long long>(range_.Pos() - range_.Min()) * channel.Width() / range_.Span());
+                  static_cast<int>(static_cast<long long>(m_range.Pos() - m_range.Min()) * channel.Width() / m_range.Span());
     const RibbonRect r = GetRect();
     return {x - kThumbWidth / 2, r.top + 3, x + kThumbWidth / 2, r.bottom - 3};
 }
@@ -63,9 +63,9 @@ int RibbonSlider::PartAt(RibbonPoint point) const
 bool RibbonSlider::OnAutoRepeat()
 {
     if (!IsEnabled()) return false;
-    const int step = std::max(range_.Span() / 10, 1);
-    if (pressedPart_ == kSliderZoomIn) SetPos(range_.Pos() + step);
-    else if (pressedPart_ == kSliderZoomOut) SetPos(range_.Pos() - step);
+    const int step = std::max(m_range.Span() / 10, 1);
+    if (m_pressedPart == kSliderZoomIn) SetPos(m_range.Pos() + step);
+    else if (m_pressedPart == kSliderZoomOut) SetPos(m_range.Pos() - step);
     else return false;
     NotifyCommand();
     return true;
@@ -76,14 +76,14 @@ void RibbonSlider::CopyFrom(const RibbonElement& source)
     RibbonElement::CopyFrom(source);
     const auto* slider = dynamic_cast<const RibbonSlider*>(&source);
     if (!slider) return;
-    width_ = slider->width_;
-    range_ = slider->range_;
-    zoomButtons_ = slider->zoomButtons_;
+    m_width = slider->m_width;
+    m_range = slider->m_range;
+    m_zoomButtons = slider->m_zoomButtons;
 }
 
 RibbonSize RibbonSlider::GetIntermediateSize(RibbonCanvas& canvas)
 {
-    return {width_ + (zoomButtons_ ? 2 * kZoomButton : 0), metrics::kRowHeight};
+    return {m_width + (m_zoomButtons ? 2 * kZoomButton : 0), metrics::kRowHeight};
 }
 
 void RibbonSlider::OnDraw(RibbonCanvas& canvas)
@@ -91,7 +91,7 @@ void RibbonSlider::OnDraw(RibbonCanvas& canvas)
     if (GetRect().IsEmpty()) return;
     RibbonVisualManager& vm = RibbonVisualManager::Default();
     vm.OnDrawSliderChannel(canvas, *this, GetChannelRect());
-    if (zoomButtons_) {
+    if (m_zoomButtons) {
         vm.OnDrawSliderZoomButton(canvas, *this, GetZoomOutRect(), false);
         vm.OnDrawSliderZoomButton(canvas, *this, GetZoomInRect(), true);
     }
@@ -101,23 +101,23 @@ void RibbonSlider::OnDraw(RibbonCanvas& canvas)
 int RibbonSlider::PosFromX(int x) const
 {
     const RibbonRect channel = GetChannelRect();
-    if (channel.Width() <= 0) return range_.Min();
+    if (channel.Width() <= 0) return m_range.Min();
     const long long offset = std::clamp(x, channel.left, channel.right) - channel.left;
-    const long long span = range_.Max() - range_.Min();
-    return range_.Min() + static_cast<int>((offset * span + channel.Width() / 2) / channel.Width());
+    const long long span = m_range.Max() - m_range.Min();
+    return m_range.Min() + static_cast<int>((offset * span + channel.Width() / 2) / channel.Width());
 }
 
 bool RibbonSlider::OnMouseDown(RibbonPoint point)
 {
     if (!IsEnabled()) return false;
-    pressedPart_ = PartAt(point);
-    switch (pressedPart_) {
+    m_pressedPart = PartAt(point);
+    switch (m_pressedPart) {
     case kSliderZoomIn:
     case kSliderZoomOut:
         NotifyCommand();
         return true;
     case kSliderChannel:
-        pressedPart_ = kSliderThumb;
+        m_pressedPart = kSliderThumb;
         SetPos(PosFromX(point.x));
         NotifyCommand();
         return true;
@@ -130,9 +130,9 @@ bool RibbonSlider::OnMouseDown(RibbonPoint point)
 
 void RibbonSlider::OnMouseDrag(RibbonPoint point)
 {
-    if (pressedPart_ != kSliderThumb) return;
+    if (m_pressedPart != kSliderThumb) return;
     const int pos = PosFromX(point.x);
-    if (pos == range_.Pos()) return;
+    if (pos == m_range.Pos()) return;
     SetPos(pos);
     NotifyCommand();
 }

@@ -10,20 +10,20 @@ namespace vx::ribbon {
 class RibbonSlider : public RibbonCloneable<RibbonSlider, RibbonElement> {
 public:
     RibbonSlider() = default;
-    RibbonSlider(std::uint32_t id, int width) : RibbonCloneable(id), width_(width) {}
+    RibbonSlider(std::uint32_t id, int width) : RibbonCloneable(id), m_width(width) {}
 
-    int GetRangeMin() const { return range_.Min(); }
-    int GetRangeMax() const { return range_.Max(); }
-    void SetRange(int minimum, int maximum) { range_.SetRange(minimum, maximum); }
-    int GetPos() const { return range_.Pos(); }
+    int GetRangeMin() const { return m_range.Min(); }
+    int GetRangeMax() const { return m_range.Max(); }
+    void SetRange(int minimum, int maximum) { m_range.SetRange(minimum, maximum); }
+    int GetPos() const { return m_range.Pos(); }
     void SetPos(int pos, bool redraw = true);
-    bool HasZoomButtons() const { return zoomButtons_; }
-    void SetZoomButtons(bool on) { zoomButtons_ = on; }
-    int GetWidth() const { return width_; }
-    int GetLastPressedPart() const { return pressedPart_; }
-    void SetLastPressedPart(int part) { pressedPart_ = part; }
-    int GetHotPart() const { return hotPart_; }
-    void SetHotPart(int part) { hotPart_ = part; }
+    bool HasZoomButtons() const { return m_zoomButtons; }
+    void SetZoomButtons(bool on) { m_zoomButtons = on; }
+    int GetWidth() const { return m_width; }
+    int GetLastPressedPart() const { return m_pressedPart; }
+    void SetLastPressedPart(int part) { m_pressedPart = part; }
+    int GetHotPart() const { return m_hotPart; }
+    void SetHotPart(int part) { m_hotPart = part; }
 
     RibbonRect GetZoomOutRect() const;
     RibbonRect GetZoomInRect() const;
@@ -44,11 +44,11 @@ public:
 private:
     int PosFromX(int x) const;
 
-    int width_ = 100;
-    RibbonRange range_;
-    bool zoomButtons_ = false;
-    int pressedPart_ = kSliderNone;
-    int hotPart_ = kSliderNone;
+    int m_width = 100;
+    RibbonRange m_range;
+    bool m_zoomButtons = false;
+    int m_pressedPart = kSliderNone;
+    int m_hotPart = kSliderNone;
 };
 
 }  // namespace vx::ribbon

@@ -4,14 +4,14 @@ namespace vx::ribbon {
 
 void RibbonUndoButton::SetListTexts(const std::wstring& one, const std::wstring& several)
 {
-    oneText_ = one;
-    severalText_ = several;
+    m_oneText = one;
+    m_severalText = several;
 }
 
 std::wstring RibbonUndoButton::GetListText(int count) const
 {
-    if (count == 1) return oneText_;
-    std::wstring text = severalText_;
+    if (count == 1) return m_oneText;
+    std::wstring text = m_severalText;
     const auto at = text.find(L"%d");
     if (at != std::wstring::npos) text.replace(at, 2, std::to_wstring(count));
     return text;
@@ -19,8 +19,8 @@ std::wstring RibbonUndoButton::GetListText(int count) const
 
 void RibbonUndoButton::ChooseActions(int count)
 {
-    if (count <= 0 || static_cast<size_t>(count) > actions_.size()) return;
-    selected_ = count;
+    if (count <= 0 || static_cast<size_t>(count) > m_actions.size()) return;
+    m_selected = count;
     RibbonButton::NotifyCommand();
 }
 
@@ -29,15 +29,15 @@ void RibbonUndoButton::CopyFrom(const RibbonElement& source)
     RibbonButton::CopyFrom(source);
     const auto* undo = dynamic_cast<const RibbonUndoButton*>(&source);
     if (!undo) return;
-    actions_ = undo->actions_;
-    oneText_ = undo->oneText_;
-    severalText_ = undo->severalText_;
+    m_actions = undo->m_actions;
+    m_oneText = undo->m_oneText;
+    m_severalText = undo->m_severalText;
 }
 
 void RibbonUndoButton::NotifyCommand()
 {
     // A click on the button itself acts on the latest action only.
-    selected_ = 1;
+    m_selected = 1;
     RibbonButton::NotifyCommand();
 }
 

@@ -57,13 +57,13 @@ void RibbonVisualManager::SetDefault(std::unique_ptr<RibbonVisualManager> manage
 
 void RibbonVisualManager::SetStyle(RibbonVisualStyle style)
 {
-    style_ = style;
+    m_style = style;
     SetupColors();
 }
 
 void RibbonVisualManager::SetAccentColour(RibbonColour colour)
 {
-    accent_ = colour;
+    m_accent = colour;
     SetupColors();
 }
 
@@ -92,40 +92,40 @@ RibbonColour RibbonVisualManager::CategoryColourToRgb(RibbonCategoryColour colou
 
 void RibbonVisualManager::ModifyGlobalColors()
 {
-    const RibbonVisualStyle s = style_;
-    globals_.face = StyleValue(s, kWhite, RibbonColour::Rgb(241, 241, 241), RibbonColour::Rgb(222, 222, 222));
-    globals_.text = StyleValue(s, RibbonColour::Rgb(68, 68, 68), RibbonColour::Rgb(68, 68, 68),
+    const RibbonVisualStyle s = m_style;
+    m_globals.face = StyleValue(s, kWhite, RibbonColour::Rgb(241, 241, 241), RibbonColour::Rgb(222, 222, 222));
+    m_globals.text = StyleValue(s, RibbonColour::Rgb(68, 68, 68), RibbonColour::Rgb(68, 68, 68),
                                RibbonColour::Rgb(38, 38, 38));
-    globals_.lightBorder = StyleValue(s, RibbonColour::Rgb(238, 238, 238), RibbonColour::Rgb(230, 230, 230),
+    m_globals.lightBorder = StyleValue(s, RibbonColour::Rgb(238, 238, 238), RibbonColour::Rgb(230, 230, 230),
                                       RibbonColour::Rgb(224, 224, 224));
-    globals_.highlight = kWhite;
-    globals_.darkBorder = StyleValue(s, RibbonColour::Rgb(162, 162, 162), RibbonColour::Rgb(198, 198, 198),
+    m_globals.highlight = kWhite;
+    m_globals.darkBorder = StyleValue(s, RibbonColour::Rgb(162, 162, 162), RibbonColour::Rgb(198, 198, 198),
                                      RibbonColour::Rgb(171, 171, 171));
-    globals_.light = StyleValue(s, kWhite, RibbonColour::Rgb(250, 250, 250), RibbonColour::Rgb(243, 243, 243));
+    m_globals.light = StyleValue(s, kWhite, RibbonColour::Rgb(250, 250, 250), RibbonColour::Rgb(243, 243, 243));
 }
 
 void RibbonVisualManager::SetupColors()
 {
     ModifyGlobalColors();
-    RibbonRoleColours& r = roles_;
-    r.barFill = globals_.face;
-    r.text = globals_.text;
-    r.disabledText = StyleValue(style_, RibbonColour::Rgb(160, 160, 160), RibbonColour::Rgb(160, 160, 160),
+    RibbonRoleColours& r = m_roles;
+    r.barFill = m_globals.face;
+    r.text = m_globals.text;
+    r.disabledText = StyleValue(m_style, RibbonColour::Rgb(160, 160, 160), RibbonColour::Rgb(160, 160, 160),
                                 RibbonColour::Rgb(130, 130, 130));
-    r.emphasis = accent_;
-    r.accentTint = accent_.PixelAlpha(style_ == RibbonVisualStyle::LightGray ? 85 : 125);
-    r.hot = accent_.Blend(kWhite, 40);
-    r.frame = globals_.darkBorder;
-    r.highlightFill = accent_.Blend(kWhite, 85);
-    r.pressedFill = accent_.Blend(kWhite, 65);
-    r.checkedFill = accent_.Blend(kWhite, 75);
-    r.pressedText = globals_.text;
+    r.emphasis = m_accent;
+    r.accentTint = m_accent.PixelAlpha(m_style == RibbonVisualStyle::LightGray ? 85 : 125);
+    r.hot = m_accent.Blend(kWhite, 40);
+    r.frame = m_globals.darkBorder;
+    r.highlightFill = m_accent.Blend(kWhite, 85);
+    r.pressedFill = m_accent.Blend(kWhite, 65);
+    r.checkedFill = m_accent.Blend(kWhite, 75);
+    r.pressedText = m_globals.text;
     r.editBackground = kWhite;
-    r.editBackgroundDisabled = globals_.face;
-    r.editBorder = globals_.darkBorder.Blend(kWhite, 30);
-    r.statusBarHighlight = accent_.PixelAlpha(115);
-    r.categoryFill = globals_.light;
-    r.categoryPen = globals_.darkBorder.Blend(kWhite, 30);
+    r.editBackgroundDisabled = m_globals.face;
+    r.editBorder = m_globals.darkBorder.Blend(kWhite, 30);
+    r.statusBarHighlight = m_accent.PixelAlpha(115);
+    r.categoryFill = m_globals.light;
+    r.categoryPen = m_globals.darkBorder.Blend(kWhite, 30);
     r.captionInfoFill = RibbonColour::Rgb(255, 242, 157);
     r.captionInfoBorder = RibbonColour::Rgb(217, 195, 96);
     r.keyTipFill = RibbonColour::Rgb(64, 64, 64);
@@ -138,14 +138,14 @@ void RibbonVisualManager::DrawArrow(RibbonCanvas& canvas, RibbonPoint c, bool do
     else canvas.FillPolygon({{c.x - 4, c.y + 2}, {c.x + 4, c.y + 2}, {c.x, c.y - 2}}, colour);
 }
 
-void RibbonVisualManager::OnFillBar(RibbonCanvas& canvas, const RibbonRect& rect) { canvas.FillRect(rect, roles_.barFill); }
+void RibbonVisualManager::OnFillBar(RibbonCanvas& canvas, const RibbonRect& rect) { canvas.FillRect(rect, m_roles.barFill); }
 
 void RibbonVisualManager::OnDrawMainButton(RibbonCanvas& canvas, RibbonMainButton& button)
 {
     const RibbonRect rect = button.GetRect();
-    RibbonColour fill = accent_;
-    if (button.IsPressed() || button.IsDroppedDown()) fill = accent_.PixelAlpha(85);
-    else if (button.IsHighlighted()) fill = accent_.PixelAlpha(115);
+    RibbonColour fill = m_accent;
+    if (button.IsPressed() || button.IsDroppedDown()) fill = m_accent.PixelAlpha(85);
+    else if (button.IsHighlighted()) fill = m_accent.PixelAlpha(115);
     canvas.FillRect(rect, fill);
     canvas.DrawText(button.GetScenicText(), rect, kWhite, kTextCentre | kTextVCentre | kTextSingleLine);
 }
@@ -155,29 +155,29 @@ RibbonColour RibbonVisualManager::OnDrawRibbonCategoryTab(RibbonCanvas& canvas, 
     const RibbonRect rect = tab.GetTabRect();
     const RibbonColour own = CategoryColourToRgb(tab.GetTabColour());
     if (!own.IsNone()) canvas.FillRect({rect.left, rect.top, rect.right, rect.top + 3}, own);
-    if (!active) return tab.IsTabHighlighted() ? roles_.emphasis : roles_.text;
+    if (!active) return tab.IsTabHighlighted() ? m_roles.emphasis : m_roles.text;
     const RibbonRect body{rect.left, rect.top + 2, rect.right - 2, rect.bottom + 1};
-    canvas.FillRect(body, roles_.categoryFill);
-    canvas.DrawLine({body.left, body.bottom}, {body.left, body.top}, roles_.categoryPen);
-    canvas.DrawLine({body.left, body.top}, {body.right, body.top}, roles_.categoryPen);
-    canvas.DrawLine({body.right, body.top}, {body.right, body.bottom}, roles_.categoryPen);
-    return own.IsNone() ? roles_.emphasis : own.Darker(0.4);
+    canvas.FillRect(body, m_roles.categoryFill);
+    canvas.DrawLine({body.left, body.bottom}, {body.left, body.top}, m_roles.categoryPen);
+    canvas.DrawLine({body.left, body.top}, {body.right, body.top}, m_roles.categoryPen);
+    canvas.DrawLine({body.right, body.top}, {body.right, body.bottom}, m_roles.categoryPen);
+    return own.IsNone() ? m_roles.emphasis : own.Darker(0.4);
 }
 
 void RibbonVisualManager::OnDrawRibbonCategory(RibbonCanvas& canvas, RibbonCategory& category, const RibbonRect& rect)
 {
-    canvas.FillRect(rect, roles_.categoryFill);
+    canvas.FillRect(rect, m_roles.categoryFill);
     const RibbonRect tab = category.GetTabRect();
-    canvas.DrawLine({rect.left, rect.top}, {tab.left + 1, rect.top}, roles_.categoryPen);
-    canvas.DrawLine({tab.right - 2, rect.top}, {rect.right, rect.top}, roles_.categoryPen);
-    canvas.DrawLine({rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1}, roles_.categoryPen);
+    canvas.DrawLine({rect.left, rect.top}, {tab.left + 1, rect.top}, m_roles.categoryPen);
+    canvas.DrawLine({tab.right - 2, rect.top}, {rect.right, rect.top}, m_roles.categoryPen);
+    canvas.DrawLine({rect.left, rect.bottom - 1}, {rect.right, rect.bottom - 1}, m_roles.categoryPen);
 }
 
 void RibbonVisualManager::OnDrawContextCaption(RibbonCanvas& canvas, const RibbonContextCaption& caption)
 {
     RibbonColour colour = CategoryColourToRgb(caption.colour);
-    if (colour.IsNone()) colour = accent_;
-    canvas.FillRect(caption.rect, colour.Blend(globals_.face, 70));
+    if (colour.IsNone()) colour = m_accent;
+    canvas.FillRect(caption.rect, colour.Blend(m_globals.face, 70));
     canvas.FillRect({caption.rect.left, caption.rect.top, caption.rect.right, caption.rect.top + 3}, colour);
     canvas.DrawText(caption.text, caption.rect.Offset(0, 1), colour.Darker(0.5),
                     kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
@@ -186,19 +186,19 @@ void RibbonVisualManager::OnDrawContextCaption(RibbonCanvas& canvas, const Ribbo
 void RibbonVisualManager::OnDrawPanel(RibbonCanvas& canvas, RibbonPanel& panel)
 {
     const RibbonRect rect = panel.GetRect();
-    canvas.DrawLine({rect.right - 1, rect.top + 4}, {rect.right - 1, rect.bottom - 4}, globals_.lightBorder.Darker(0.1));
+    canvas.DrawLine({rect.right - 1, rect.top + 4}, {rect.right - 1, rect.bottom - 4}, m_globals.lightBorder.Darker(0.1));
     if (panel.IsCollapsed()) return;
     RibbonRect caption = panel.GetCaptionRect();
     if (panel.GetLaunchButton()) caption.right -= metrics::kLaunchButtonSize;
-    canvas.DrawText(panel.GetName(), caption, roles_.text.Blend(globals_.face, 25),
+    canvas.DrawText(panel.GetName(), caption, m_roles.text.Blend(m_globals.face, 25),
                     kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
 }
 
 void RibbonVisualManager::OnDrawLaunchButton(RibbonCanvas& canvas, RibbonButton& button)
 {
     const RibbonRect r = button.GetRect();
-    if (button.IsHighlighted()) OnFillHighlightedArea(canvas, r, roles_.highlightFill);
-    const RibbonColour colour = button.IsEnabled() ? roles_.text : roles_.disabledText;
+    if (button.IsHighlighted()) OnFillHighlightedArea(canvas, r, m_roles.highlightFill);
+    const RibbonColour colour = button.IsEnabled() ? m_roles.text : m_roles.disabledText;
     canvas.DrawLine({r.left + 3, r.top + 3}, {r.left + 3, r.top + 6}, colour);
     canvas.DrawLine({r.left + 3, r.top + 3}, {r.left + 7, r.top + 3}, colour);
     canvas.DrawLine({r.left + 5, r.top + 5}, {r.right - 4, r.bottom - 4}, colour);
@@ -212,40 +212,40 @@ void RibbonVisualManager::OnFillHighlightedArea(RibbonCanvas& canvas, const Ribb
 
 RibbonColour RibbonVisualManager::OnFillRibbonButton(RibbonCanvas& canvas, RibbonButton& button)
 {
-    if (dynamic_cast<RibbonEdit*>(&button)) return roles_.text;
+    if (dynamic_cast<RibbonEdit*>(&button)) return m_roles.text;
     const bool hot = button.IsHighlighted() && button.IsEnabled();
     const bool pressed = button.IsPressed() || button.IsDroppedDown();
     if (!hot && !pressed && !button.IsChecked()) return RibbonColour::None();
     const RibbonRect rect = button.GetRect();
     if (pressed) {
-        OnFillHighlightedArea(canvas, rect, roles_.pressedFill);
-        return roles_.pressedText;
+        OnFillHighlightedArea(canvas, rect, m_roles.pressedFill);
+        return m_roles.pressedText;
     }
     if (button.IsChecked()) {
-        OnFillHighlightedArea(canvas, rect, hot ? roles_.checkedFill : roles_.pressedFill);
+        OnFillHighlightedArea(canvas, rect, hot ? m_roles.checkedFill : m_roles.pressedFill);
         return RibbonColour::None();
     }
     if (button.IsSplit()) {
         const RibbonRect hotPart = button.IsMenuAreaHighlighted() ? button.GetMenuRect() : button.GetCommandRect();
-        OnFillHighlightedArea(canvas, hotPart, roles_.highlightFill);
-        canvas.FrameRect(rect, roles_.highlightFill.Darker(0.1));
+        OnFillHighlightedArea(canvas, hotPart, m_roles.highlightFill);
+        canvas.FrameRect(rect, m_roles.highlightFill.Darker(0.1));
         return RibbonColour::None();
     }
-    OnFillHighlightedArea(canvas, rect, roles_.highlightFill);
+    OnFillHighlightedArea(canvas, rect, m_roles.highlightFill);
     return RibbonColour::None();
 }
 
 void RibbonVisualManager::OnDrawRibbonButtonBorder(RibbonCanvas& canvas, RibbonButton& button)
 {
     if (const auto* edit = dynamic_cast<RibbonEdit*>(&button)) {
-        RibbonColour colour = roles_.editBorder;
-        if (!edit->IsEnabled()) colour = roles_.disabledText;
-        else if (edit->IsHighlighted() || edit->IsDroppedDown() || edit->IsFocused()) colour = accent_;
+        RibbonColour colour = m_roles.editBorder;
+        if (!edit->IsEnabled()) colour = m_roles.disabledText;
+        else if (edit->IsHighlighted() || edit->IsDroppedDown() || edit->IsFocused()) colour = m_accent;
         canvas.FrameRect(edit->GetEditRect(), colour);
         return;
     }
-    if (button.IsChecked() && button.IsHighlighted()) canvas.FrameRect(button.GetRect(), accent_);
-    else if (button.IsPressed() || button.IsDroppedDown()) canvas.FrameRect(button.GetRect(), roles_.pressedFill.Darker(0.1));
+    if (button.IsChecked() && button.IsHighlighted()) canvas.FrameRect(button.GetRect(), m_accent);
+    else if (button.IsPressed() || button.IsDroppedDown()) canvas.FrameRect(button.GetRect(), m_roles.pressedFill.Darker(0.1));
 }
 
 void RibbonVisualManager::OnDrawMenuArrow(RibbonCanvas& canvas, const RibbonRect& rect, RibbonColour colour)
@@ -256,10 +256,10 @@ void RibbonVisualManager::OnDrawMenuArrow(RibbonCanvas& canvas, const RibbonRect
 void RibbonVisualManager::OnDrawCheckBox(RibbonCanvas& canvas, const RibbonRect& box, bool checked, bool highlighted,
                                          bool enabled)
 {
-    canvas.FillRect(box, enabled ? kWhite : globals_.face);
-    canvas.FrameRect(box, highlighted && enabled ? accent_ : globals_.darkBorder);
+    canvas.FillRect(box, enabled ? kWhite : m_globals.face);
+    canvas.FrameRect(box, highlighted && enabled ? m_accent : m_globals.darkBorder);
     if (!checked) return;
-    const RibbonColour mark = enabled ? roles_.text : roles_.disabledText;
+    const RibbonColour mark = enabled ? m_roles.text : m_roles.disabledText;
     canvas.DrawLine({box.left + 3, box.top + 6}, {box.left + 5, box.top + 9}, mark);
     canvas.DrawLine({box.left + 5, box.top + 9}, {box.right - 3, box.top + 3}, mark);
 }
@@ -267,13 +267,13 @@ void RibbonVisualManager::OnDrawCheckBox(RibbonCanvas& canvas, const RibbonRect&
 void RibbonVisualManager::OnDrawRadioButton(RibbonCanvas& canvas, const RibbonRect& box, bool checked,
                                             bool highlighted, bool enabled)
 {
-    canvas.FillEllipse(box, enabled ? kWhite : globals_.face, highlighted && enabled ? accent_ : globals_.darkBorder);
-    if (checked) canvas.FillEllipse(box.Deflated(3, 3), enabled ? roles_.text : roles_.disabledText, RibbonColour::None());
+    canvas.FillEllipse(box, enabled ? kWhite : m_globals.face, highlighted && enabled ? m_accent : m_globals.darkBorder);
+    if (checked) canvas.FillEllipse(box.Deflated(3, 3), enabled ? m_roles.text : m_roles.disabledText, RibbonColour::None());
 }
 
 void RibbonVisualManager::OnDrawSeparator(RibbonCanvas& canvas, const RibbonRect& rect, bool horizontal)
 {
-    const RibbonColour colour = globals_.lightBorder.Darker(0.1);
+    const RibbonColour colour = m_globals.lightBorder.Darker(0.1);
     const RibbonPoint c = rect.Centre();
     if (horizontal) canvas.DrawLine({rect.left + 2, c.y}, {rect.right - 2, c.y}, colour);
     else canvas.DrawLine({c.x, rect.top + 2}, {c.x, rect.bottom - 2}, colour);
@@ -281,8 +281,8 @@ void RibbonVisualManager::OnDrawSeparator(RibbonCanvas& canvas, const RibbonRect
 
 void RibbonVisualManager::OnDrawSpinButtons(RibbonCanvas& canvas, const RibbonRect& rect, bool enabled)
 {
-    const RibbonColour colour = enabled ? roles_.text : roles_.disabledText;
-    canvas.DrawLine({rect.left, rect.top}, {rect.left, rect.bottom}, roles_.editBorder);
+    const RibbonColour colour = enabled ? m_roles.text : m_roles.disabledText;
+    canvas.DrawLine({rect.left, rect.top}, {rect.left, rect.bottom}, m_roles.editBorder);
     const int middle = rect.top + rect.Height() / 2;
     DrawArrow(canvas, {rect.Centre().x, (rect.top + middle) / 2 + 1}, false, colour);
     DrawArrow(canvas, {rect.Centre().x, (middle + rect.bottom) / 2}, true, colour);
@@ -291,37 +291,37 @@ void RibbonVisualManager::OnDrawSpinButtons(RibbonCanvas& canvas, const RibbonRe
 void RibbonVisualManager::OnDrawComboDropButton(RibbonCanvas& canvas, const RibbonRect& rect, bool highlighted,
                                                 bool enabled)
 {
-    if (highlighted && enabled) canvas.FillRect(rect.Deflated(1, 1), roles_.highlightFill);
-    DrawArrow(canvas, rect.Centre(), true, enabled ? roles_.text : roles_.disabledText);
+    if (highlighted && enabled) canvas.FillRect(rect.Deflated(1, 1), m_roles.highlightFill);
+    DrawArrow(canvas, rect.Centre(), true, enabled ? m_roles.text : m_roles.disabledText);
 }
 
 RibbonColour RibbonVisualManager::GetRibbonEditBackgroundColor(const RibbonEdit& edit) const
 {
-    return edit.IsEnabled() ? roles_.editBackground : roles_.editBackgroundDisabled;
+    return edit.IsEnabled() ? m_roles.editBackground : m_roles.editBackgroundDisabled;
 }
 
 RibbonColour RibbonVisualManager::GetRibbonEditTextColor(const RibbonEdit& edit) const
 {
-    return edit.IsEnabled() ? roles_.text : roles_.disabledText;
+    return edit.IsEnabled() ? m_roles.text : m_roles.disabledText;
 }
 
 RibbonColour RibbonVisualManager::GetRibbonHyperlinkTextColor(const RibbonHyperlink& link) const
 {
-    if (!link.IsEnabled()) return roles_.disabledText;
-    return link.IsHighlighted() ? accent_.Darker(0.2) : accent_;
+    if (!link.IsEnabled()) return m_roles.disabledText;
+    return link.IsHighlighted() ? m_accent.Darker(0.2) : m_accent;
 }
 
 void RibbonVisualManager::OnDrawSliderChannel(RibbonCanvas& canvas, RibbonSlider& slider, const RibbonRect& rect)
 {
-    canvas.FillRect(rect, globals_.darkBorder);
+    canvas.FillRect(rect, m_globals.darkBorder);
     const int x = rect.Centre().x;
-    canvas.DrawLine({x, rect.top - 2}, {x, rect.bottom + 2}, globals_.darkBorder);
+    canvas.DrawLine({x, rect.top - 2}, {x, rect.bottom + 2}, m_globals.darkBorder);
 }
 
 void RibbonVisualManager::OnDrawSliderThumb(RibbonCanvas& canvas, RibbonSlider& slider, const RibbonRect& rect)
 {
     const bool hot = slider.IsEnabled() && (slider.GetHotPart() == kSliderThumb || slider.IsPressed());
-    const RibbonColour colour = hot ? accent_ : roles_.text;
+    const RibbonColour colour = hot ? m_accent : m_roles.text;
     canvas.FillRect(rect, colour);
 }
 
@@ -329,8 +329,8 @@ void RibbonVisualManager::OnDrawSliderZoomButton(RibbonCanvas& canvas, RibbonSli
                                                  bool zoomIn)
 {
     const int part = zoomIn ? kSliderZoomIn : kSliderZoomOut;
-    if (slider.IsEnabled() && slider.GetHotPart() == part) canvas.FillRect(rect, roles_.highlightFill);
-    const RibbonColour colour = slider.IsEnabled() ? roles_.text : roles_.disabledText;
+    if (slider.IsEnabled() && slider.GetHotPart() == part) canvas.FillRect(rect, m_roles.highlightFill);
+    const RibbonColour colour = slider.IsEnabled() ? m_roles.text : m_roles.disabledText;
     const RibbonPoint c = rect.Centre();
     canvas.DrawLine({c.x - 4, c.y}, {c.x + 5, c.y}, colour);
     if (zoomIn) canvas.DrawLine({c.x, c.y - 4}, {c.x, c.y + 5}, colour);
@@ -343,60 +343,60 @@ void RibbonVisualManager::OnDrawProgress(RibbonCanvas& canvas, RibbonProgressBar
     const int span = std::max(progress.GetRangeMax() - progress.GetRangeMin(), 1);
     const int done = (progress.GetPos() - progress.GetRangeMin()) * (rect.Width() - 2) / span;
     const int left = progress.IsInfinite() ? rect.left + 1 + std::max(done - rect.Width() / 4, 0) : rect.left + 1;
-    canvas.FillRect({left, rect.top + 1, rect.left + 1 + done, rect.bottom - 1}, accent_);
-    canvas.FrameRect(rect, globals_.darkBorder);
+    canvas.FillRect({left, rect.top + 1, rect.left + 1 + done, rect.bottom - 1}, m_accent);
+    canvas.FrameRect(rect, m_globals.darkBorder);
 }
 
 void RibbonVisualManager::OnDrawMinimizeButton(RibbonCanvas& canvas, const RibbonRect& rect, bool minimized)
 {
-    DrawArrow(canvas, rect.Centre(), minimized, roles_.text);
+    DrawArrow(canvas, rect.Centre(), minimized, m_roles.text);
 }
 
 void RibbonVisualManager::OnDrawQatCustomizeButton(RibbonCanvas& canvas, const RibbonRect& rect)
 {
     const RibbonPoint c = rect.Centre();
-    canvas.DrawLine({c.x - 3, c.y - 4}, {c.x + 4, c.y - 4}, roles_.text);
-    DrawArrow(canvas, {c.x, c.y + 1}, true, roles_.text);
+    canvas.DrawLine({c.x - 3, c.y - 4}, {c.x + 4, c.y - 4}, m_roles.text);
+    DrawArrow(canvas, {c.x, c.y + 1}, true, m_roles.text);
 }
 
 void RibbonVisualManager::OnDrawKeyTip(RibbonCanvas& canvas, RibbonPoint centre, const std::wstring& keys)
 {
     const RibbonSize text = canvas.TextExtent(keys);
     const RibbonRect badge = RibbonRect::FromSize(centre.x - text.width / 2 - 4, centre.y - 8, text.width + 8, 16);
-    canvas.FillRect(badge, roles_.keyTipFill);
-    canvas.DrawText(keys, badge, roles_.keyTipText, kTextCentre | kTextVCentre | kTextSingleLine);
+    canvas.FillRect(badge, m_roles.keyTipFill);
+    canvas.DrawText(keys, badge, m_roles.keyTipText, kTextCentre | kTextVCentre | kTextSingleLine);
 }
 
 void RibbonVisualManager::OnFillToolTip(RibbonCanvas& canvas, const RibbonRect& rect)
 {
     canvas.FillRect(rect, kWhite);
-    canvas.FrameRect(rect, globals_.darkBorder);
+    canvas.FrameRect(rect, m_globals.darkBorder);
 }
 
 RibbonColour RibbonVisualManager::OnFillListBoxItem(RibbonCanvas& canvas, const RibbonRect& rect, bool highlighted,
                                                     bool selected)
 {
-    if (highlighted) canvas.FillRect(rect, selected ? roles_.pressedFill : roles_.highlightFill);
-    else if (selected) canvas.FillRect(rect, roles_.checkedFill);
+    if (highlighted) canvas.FillRect(rect, selected ? m_roles.pressedFill : m_roles.highlightFill);
+    else if (selected) canvas.FillRect(rect, m_roles.checkedFill);
     return RibbonColour::None();
 }
 
 void RibbonVisualManager::OnDrawCaptionBarInfoArea(RibbonCanvas& canvas, const RibbonRect& rect)
 {
-    canvas.FillRect(rect, roles_.captionInfoFill);
-    canvas.FrameRect(rect, roles_.captionInfoBorder);
+    canvas.FillRect(rect, m_roles.captionInfoFill);
+    canvas.FrameRect(rect, m_roles.captionInfoBorder);
 }
 
 void RibbonVisualManager::OnFillBrowseButton(RibbonCanvas& canvas, const RibbonRect& rect)
 {
-    canvas.FillRect(rect, roles_.highlightFill);
+    canvas.FillRect(rect, m_roles.highlightFill);
 }
 
 void RibbonVisualManager::OnDrawStatusBarSizeBox(RibbonCanvas& canvas, const RibbonRect& rect)
 {
     for (int i = 0; i < 3; ++i)
         canvas.DrawLine({rect.right - 3 - 4 * i, rect.bottom - 1}, {rect.right - 1, rect.bottom - 3 - 4 * i},
-                        globals_.darkBorder);
+                        m_globals.darkBorder);
 }
 
 void RibbonVisualManager::OnDrawCaption(RibbonCanvas& canvas, RibbonBar& bar, const RibbonRect& captionRect,
@@ -410,7 +410,7 @@ void RibbonVisualManager::OnDrawCaption(RibbonCanvas& canvas, RibbonBar& bar, co
         canvas.DrawImage(icon, iconRect, false);
         text.left = std::max(text.left, iconRect.right + 4);
     }
-    canvas.DrawText(bar.GetCaptionText(), text, bar.IsCaptionActive() ? roles_.text : roles_.disabledText,
+    canvas.DrawText(bar.GetCaptionText(), text, bar.IsCaptionActive() ? m_roles.text : m_roles.disabledText,
                     kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
 }
 
@@ -421,9 +421,9 @@ void RibbonVisualManager::OnDrawTab(RibbonCanvas& canvas, const RibbonDocumentTa
         // The active tab reaches one pixel into the documents' edge to join them.
         if (tab.atBottom) --rect.top;
         else ++rect.bottom;
-        canvas.FillRect(rect, globals_.light);
+        canvas.FillRect(rect, m_globals.light);
     } else if (tab.hot) {
-        canvas.FillRect(rect.Deflated(0, 1), roles_.highlightFill);
+        canvas.FillRect(rect.Deflated(0, 1), m_roles.highlightFill);
     }
     if (!tab.colour.IsNone()) DrawTabColourBar(canvas, tab, rect);
     if (tab.active) DrawTabFrame(canvas, tab, rect);
@@ -434,7 +434,7 @@ void RibbonVisualManager::OnDrawTab(RibbonCanvas& canvas, const RibbonDocumentTa
         content.left += metrics::kSmallImage + metrics::kTextPadding;
     }
     RibbonColour text = tab.textColour;
-    if (text.IsNone()) text = tab.active || tab.hot ? roles_.emphasis : roles_.text;
+    if (text.IsNone()) text = tab.active || tab.hot ? m_roles.emphasis : m_roles.text;
     canvas.DrawText(tab.text, content, text, kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
 }
 
@@ -453,9 +453,9 @@ void RibbonVisualManager::DrawTabFrame(RibbonCanvas& canvas, const RibbonDocumen
     // Open toward the documents.
     const int outer = tab.atBottom ? rect.bottom - 1 : rect.top;
     const int inner = tab.atBottom ? rect.top : rect.bottom - 1;
-    canvas.DrawLine({rect.left, inner}, {rect.left, outer}, globals_.darkBorder);
-    canvas.DrawLine({rect.left, outer}, {rect.right - 1, outer}, globals_.darkBorder);
-    canvas.DrawLine({rect.right - 1, outer}, {rect.right - 1, inner}, globals_.darkBorder);
+    canvas.DrawLine({rect.left, inner}, {rect.left, outer}, m_globals.darkBorder);
+    canvas.DrawLine({rect.left, outer}, {rect.right - 1, outer}, m_globals.darkBorder);
+    canvas.DrawLine({rect.right - 1, outer}, {rect.right - 1, inner}, m_globals.darkBorder);
 }
 
 }  // namespace vx::ribbon

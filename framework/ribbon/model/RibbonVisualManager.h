@@ -34,18 +34,18 @@ public:
     // Takes the manager and sets its colours up; null restores the plain manager.
     static void SetDefault(std::unique_ptr<RibbonVisualManager> manager);
 
-    RibbonVisualStyle GetStyle() const { return style_; }
+    RibbonVisualStyle GetStyle() const { return m_style; }
     void SetStyle(RibbonVisualStyle style);
-    RibbonColour GetAccentColour() const { return accent_; }
+    RibbonColour GetAccentColour() const { return m_accent; }
     void SetAccentColour(RibbonColour colour);
-    const RibbonGlobalColours& Globals() const { return globals_; }
-    const RibbonRoleColours& Roles() const { return roles_; }
+    const RibbonGlobalColours& Globals() const { return m_globals; }
+    const RibbonRoleColours& Roles() const { return m_roles; }
     static RibbonColour CategoryColourToRgb(RibbonCategoryColour colour);
 
     // Colour set-up: the roles from the style and accent, after the global palette.
     virtual void SetupColors();
     virtual void ModifyGlobalColors();
-    virtual bool IsDarkTheme() const { return style_ == RibbonVisualStyle::DarkGray; }
+    virtual bool IsDarkTheme() const { return m_style == RibbonVisualStyle::DarkGray; }
 
     virtual void OnFillBar(RibbonCanvas& canvas, const RibbonRect& rect);
     virtual void OnDrawMainButton(RibbonCanvas& canvas, RibbonMainButton& button);
@@ -94,17 +94,17 @@ public:
     virtual void OnDrawTab(RibbonCanvas& canvas, const RibbonDocumentTab& tab);
 
 protected:
-    RibbonGlobalColours& MutableGlobals() { return globals_; }
-    RibbonRoleColours& MutableRoles() { return roles_; }
+    RibbonGlobalColours& MutableGlobals() { return m_globals; }
+    RibbonRoleColours& MutableRoles() { return m_roles; }
     void DrawArrow(RibbonCanvas& canvas, RibbonPoint centre, bool down, RibbonColour colour);
     void DrawTabColourBar(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect);
     void DrawTabFrame(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect);
 
 private:
-    RibbonVisualStyle style_ = RibbonVisualStyle::White;
-    RibbonColour accent_ = RibbonColour::Rgb(43, 87, 154);
-    RibbonGlobalColours globals_;
-    RibbonRoleColours roles_;
+    RibbonVisualStyle m_style = RibbonVisualStyle::White;
+    RibbonColour m_accent = RibbonColour::Rgb(43, 87, 154);
+    RibbonGlobalColours m_globals;
+    RibbonRoleColours m_roles;
 };
 
 }  // namespace vx::ribbon

@@ -13,13 +13,13 @@ using test::RecordingTarget;
 // Lays the bar out again whenever it asks, as the window does.
 class RelayoutObserver : public RibbonBarObserver {
 public:
-    RelayoutObserver(RibbonBar& bar, RibbonCanvas& canvas) : bar_(bar), canvas_(canvas) {}
+    RelayoutObserver(RibbonBar& bar, RibbonCanvas& canvas) : m_bar(bar), m_canvas(canvas) {}
     void OnRibbonInvalidate(const RibbonRect& rect) override {}
-    void OnRibbonLayoutChanged() override { bar_.RecalcLayout(canvas_, 900); }
+    void OnRibbonLayoutChanged() override { m_bar.RecalcLayout(m_canvas, 900); }
 
 private:
-    RibbonBar& bar_;
-    RibbonCanvas& canvas_;
+    RibbonBar& m_bar;
+    RibbonCanvas& m_canvas;
 };
 
 class RibbonKeyTipsFixture : public ::testing::Test {

@@ -194,8 +194,8 @@ public:
 
 TEST(RibbonBarModel, DestroyedElementsAreReportedToTheView)
 {
+    GoneObserver observer;  // outlives the bar, which tells it when it goes
     RibbonBar bar;
-    GoneObserver observer;
     bar.SetObserver(&observer);
     RibbonPanel* panel = bar.AddCategory(L"Home")->AddPanel(L"P");
     RibbonElement* button = panel->Add(Button(1, L"One"));

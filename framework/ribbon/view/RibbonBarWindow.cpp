@@ -49,13 +49,13 @@ RibbonPoint ToRibbon(const wxPoint& p) { return {p.x, p.y}; }
 
 RibbonBarWindow::RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS),
-      bar_(bar),
-      frameFilter_(std::make_unique<RibbonFrameFilter>(*this)),
-      toolTipTimer_(this, kToolTipTimer),
-      repeatTimer_(this, kRepeatTimer)
+      m_bar(bar),
+      m_frameFilter(std::make_unique<RibbonFrameFilter>(*this)),
+      m_toolTipTimer(this, kToolTipTimer),
+      m_repeatTimer(this, kRepeatTimer)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    bar_.SetObserver(this);
+    m_bar.SetObserver(this);
     Bind(wxEVT_PAINT, &RibbonBarWindow::OnPaint, this);
     Bind(wxEVT_SIZE, &RibbonBarWindow::OnSize, this);
     Bind(wxEVT_MOTION, &RibbonBarWindow::OnMotion, this);
@@ -73,25 +73,25 @@ RibbonBarWindow::RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id
 
 RibbonBarWindow::~RibbonBarWindow()
 {
-    if (!barGone_) bar_.SetObserver(nullptr);
-    if (toolTip_) toolTip_->Destroy();
-    if (popup_) popup_->Destroy();
-    if (dropWindow_) dropWindow_->Destroy();
+    if (!m_barGone) m_bar.SetObserver(nullptr);
+    if (m_toolTip) m_toolTip->Destroy();
+    if (m_popup) m_popup->Destroy();
+    if (m_dropWindow) m_dropWindow->Destroy();
 }
 
 void RibbonBarWindow::RecalcLayout()
 {
-    if (laying_) return;
-    laying_ = true;
+    if (m_laying) return;
+    m_laying = true;
     wxClientDC dc(this);
     WxRibbonCanvas canvas(dc);
     const int width = std::max(GetClientSize().x, 1);
-    const int height = bar_.RecalcLayout(canvas, width);
-    laying_ = false;
+    const int height = m_bar.RecalcLayout(canvas, width);
+    m_laying = false;
     UpdateDropWindow();
     SyncNativeEdits();
-    if (height != height_) {
-        height_ = height;
+    if (height != m_barHeight) {
+        m_barHeight = height;
         SetMinSize(wxSize(-1, height));
         InvalidateBestSize();
         if (GetParent()) GetParent()->Layout();
@@ -99,27 +99,27 @@ void RibbonBarWindow::RecalcLayout()
     Refresh();
 }
 
-wxSize RibbonBarWindow::DoGetBestClientSize() const { return {-1, height_}; }
+wxSize RibbonBarWindow::DoGetBestClientSize() const { return {-1, m_barHeight}; }
 
-wxWindow* RibbonBarWindow::GetDropWindow() const { return dropWindow_ && dropWindow_->IsShown() ? dropWindow_ : nullptr; }
+wxWindow* RibbonBarWindow::GetDropWindow() const { return m_dropWindow && m_dropWindow->IsShown() ? m_dropWindow : nullptr; }
 
 void RibbonBarWindow::UpdateDropWindow()
 {
-    const RibbonRect dropped = bar_.GetDroppedRect();
+    const RibbonRect dropped = m_bar.GetDroppedRect();
     if (dropped.IsEmpty()) {
-        if (dropWindow_) dropWindow_->Hide();
+        if (m_dropWindow) m_dropWindow->Hide();
         return;
     }
-    if (!dropWindow_) dropWindow_ = new RibbonCategoryDropWindow(this, bar_);
-    dropWindow_->ShowOver(ScreenRect(dropped), dropped.top);
+    if (!m_dropWindow) m_dropWindow = new RibbonCategoryDropWindow(this, m_bar);
+    m_dropWindow->ShowOver(ScreenRect(dropped), dropped.top);
 }
 
 void RibbonBarWindow::Refresh(bool eraseBackground, const wxRect* rect)
 {
     wxWindow::Refresh(eraseBackground, rect);
     if (!GetDropWindow()) return;
-    if (rect) dropWindow_->RefreshBarRect(*rect);
-    else dropWindow_->Refresh(eraseBackground);
+    if (rect) m_dropWindow->RefreshBarRect(*rect);
+    else m_dropWindow->Refresh(eraseBackground);
 }
 
 wxRect RibbonBarWindow::ScreenRect(const RibbonRect& rect) const
@@ -139,28 +139,28 @@ void RibbonBarWindow::OnRibbonLayoutChanged()
     // Elements move away from the cursor; the next motion finds what is under it.
     SetHot(nullptr, {});
     // Categories do not report their removal, so the hot tab is only touched while listed.
-    if (hotTab_ && bar_.GetCategoryIndex(hotTab_) >= 0) hotTab_->SetTabHighlighted(false);
-    hotTab_ = nullptr;
+    if (m_hotTab && m_bar.GetCategoryIndex(m_hotTab) >= 0) m_hotTab->SetTabHighlighted(false);
+    m_hotTab = nullptr;
     RecalcLayout();
 }
 
-void RibbonBarWindow::OnRibbonEditTextChanged(RibbonEdit& edit) { fields_.ShowText(edit); }
+void RibbonBarWindow::OnRibbonEditTextChanged(RibbonEdit& edit) { m_fields.ShowText(edit); }
 
-wxTextCtrl* RibbonBarWindow::GetNativeEdit(const RibbonEdit& edit) const { return fields_.GetField(edit); }
+wxTextCtrl* RibbonBarWindow::GetNativeEdit(const RibbonEdit& edit) const { return m_fields.GetField(edit); }
 
 void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
 {
-    if (&element == dropped_ && popup_) {
+    if (&element == m_dropped && m_popup) {
         // The open popup works on the element; it closes without reporting anything.
-        RibbonPopup* popup = popup_;
-        popup_ = nullptr;
+        RibbonPopup* popup = m_popup;
+        m_popup = nullptr;
         popup->Dismiss();
         CallAfter([popup] { popup->Destroy(); });
     }
-    for (RibbonElement** kept : {&hot_, &pressed_, &captured_, &dropped_, &toolTipElement_})
+    for (RibbonElement** kept : {&m_hot, &m_pressed, &m_captured, &m_dropped, &m_toolTipElement})
         if (*kept == &element) *kept = nullptr;
-    if (!captured_ && HasCapture()) ReleaseMouse();
-    fields_.Forget(element);
+    if (!m_captured && HasCapture()) ReleaseMouse();
+    m_fields.Forget(element);
 }
 
 void RibbonBarWindow::OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint)
@@ -180,7 +180,7 @@ void RibbonBarWindow::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
-    bar_.Draw(canvas, {0, 0, size.x, size.y});
+    m_bar.Draw(canvas, {0, 0, size.x, size.y});
 }
 
 void RibbonBarWindow::OnSize(wxSizeEvent& event)
@@ -191,52 +191,52 @@ void RibbonBarWindow::OnSize(wxSizeEvent& event)
 
 void RibbonBarWindow::SetHot(RibbonElement* element, RibbonPoint point)
 {
-    if (element != hot_) {
-        if (hot_) {
-            hot_->SetHighlighted(false);
-            hot_->Redraw();
+    if (element != m_hot) {
+        if (m_hot) {
+            m_hot->SetHighlighted(false);
+            m_hot->Redraw();
         }
-        hot_ = element;
-        if (hot_) hot_->SetHighlighted(true);
-        ArmToolTip(hot_, hot_ ? ToolTipPoint(*hot_) : wxPoint());
+        m_hot = element;
+        if (m_hot) m_hot->SetHighlighted(true);
+        ArmToolTip(m_hot, m_hot ? ToolTipPoint(*m_hot) : wxPoint());
     }
-    if (auto* button = dynamic_cast<RibbonButton*>(hot_)) button->SetMenuAreaHighlighted(button->GetMenuRect().Contains(point));
-    if (auto* slider = dynamic_cast<RibbonSlider*>(hot_)) slider->SetHotPart(slider->PartAt(point));
-    if (hot_) hot_->Redraw();
+    if (auto* button = dynamic_cast<RibbonButton*>(m_hot)) button->SetMenuAreaHighlighted(button->GetMenuRect().Contains(point));
+    if (auto* slider = dynamic_cast<RibbonSlider*>(m_hot)) slider->SetHotPart(slider->PartAt(point));
+    if (m_hot) m_hot->Redraw();
 }
 
 void RibbonBarWindow::SetHotTab(RibbonCategory* tab)
 {
-    if (tab == hotTab_) return;
-    if (hotTab_) hotTab_->SetTabHighlighted(false);
-    hotTab_ = tab;
-    if (hotTab_) hotTab_->SetTabHighlighted(true);
-    RefreshRect(WxRibbonCanvas::ToWx(bar_.GetTabRowRect()));
+    if (tab == m_hotTab) return;
+    if (m_hotTab) m_hotTab->SetTabHighlighted(false);
+    m_hotTab = tab;
+    if (m_hotTab) m_hotTab->SetTabHighlighted(true);
+    RefreshRect(WxRibbonCanvas::ToWx(m_bar.GetTabRowRect()));
 }
 
 void RibbonBarWindow::OnMotion(wxMouseEvent& event)
 {
     const RibbonPoint point = ToRibbon(event.GetPosition());
-    if (captured_) {
-        captured_->OnMouseDrag(point);
+    if (m_captured) {
+        m_captured->OnMouseDrag(point);
         return;
     }
-    const RibbonHit hit = bar_.HitTest(point);
+    const RibbonHit hit = m_bar.HitTest(point);
     SetHot(hit.kind == RibbonHit::Kind::Element ? hit.element : nullptr, point);
     SetHotTab(hit.kind == RibbonHit::Kind::Tab ? hit.category : nullptr);
 }
 
 void RibbonBarWindow::OnLeave(wxMouseEvent&)
 {
-    if (captured_) return;
+    if (m_captured) return;
     SetHot(nullptr, {});
     SetHotTab(nullptr);
 }
 
 void RibbonBarWindow::ClickTab(RibbonCategory& tab)
 {
-    if (bar_.IsMinimized() && bar_.GetDroppedCategory() == &tab) bar_.SetDroppedCategory(nullptr);
-    else bar_.SetActiveCategory(&tab, true);
+    if (m_bar.IsMinimized() && m_bar.GetDroppedCategory() == &tab) m_bar.SetDroppedCategory(nullptr);
+    else m_bar.SetActiveCategory(&tab, true);
 }
 
 void RibbonBarWindow::OnLeftDown(wxMouseEvent& event)
@@ -244,26 +244,26 @@ void RibbonBarWindow::OnLeftDown(wxMouseEvent& event)
     HideToolTip();
     if (AreKeyTipsShown()) ToggleKeyTips();
     const RibbonPoint point = ToRibbon(event.GetPosition());
-    const RibbonHit hit = bar_.HitTest(point);
+    const RibbonHit hit = m_bar.HitTest(point);
     switch (hit.kind) {
     case RibbonHit::Kind::Element:
         if (hit.element->OnMouseDown(point)) {
-            captured_ = hit.element;
+            m_captured = hit.element;
             CaptureMouse();
-            if (auto* slider = dynamic_cast<RibbonSlider*>(captured_);
+            if (auto* slider = dynamic_cast<RibbonSlider*>(m_captured);
                 slider && (slider->GetLastPressedPart() == kSliderZoomIn || slider->GetLastPressedPart() == kSliderZoomOut))
-                repeatTimer_.Start(kRepeatMs);
+                m_repeatTimer.Start(kRepeatMs);
         } else if (hit.element->IsEnabled()) {
-            pressed_ = hit.element;
-            pressed_->SetPressed(true);
-            pressed_->Redraw();
+            m_pressed = hit.element;
+            m_pressed->SetPressed(true);
+            m_pressed->Redraw();
         }
         break;
     case RibbonHit::Kind::Tab:
         ClickTab(*hit.category);
         break;
     case RibbonHit::Kind::MinimizeButton:
-        bar_.SetMinimized(!bar_.IsMinimized());
+        m_bar.SetMinimized(!m_bar.IsMinimized());
         break;
     case RibbonHit::Kind::QatCustomize:
         ShowCustomizeMenu(event.GetPosition(), nullptr);
@@ -276,19 +276,19 @@ void RibbonBarWindow::OnLeftDown(wxMouseEvent& event)
 void RibbonBarWindow::OnLeftUp(wxMouseEvent& event)
 {
     const RibbonPoint point = ToRibbon(event.GetPosition());
-    if (captured_) {
-        repeatTimer_.Stop();
-        captured_ = nullptr;
+    if (m_captured) {
+        m_repeatTimer.Stop();
+        m_captured = nullptr;
         if (HasCapture()) ReleaseMouse();
         Refresh();
         return;
     }
-    RibbonElement* pressed = pressed_;
-    pressed_ = nullptr;
+    RibbonElement* pressed = m_pressed;
+    m_pressed = nullptr;
     if (!pressed) return;
     pressed->SetPressed(false);
     pressed->Redraw();
-    const RibbonHit hit = bar_.HitTest(point);
+    const RibbonHit hit = m_bar.HitTest(point);
     if (hit.element != pressed) return;
     RunElementAction(*pressed, pressed->OnClick(point), ScreenRect(pressed->GetRect()));
 }
@@ -297,8 +297,8 @@ void RibbonBarWindow::OnLeftDoubleClick(wxMouseEvent& event)
 {
     // Double-clicking a tab minimises or restores the ribbon; elsewhere the second press
     // already arrived as a press of its own.
-    if (bar_.HitTest(ToRibbon(event.GetPosition())).kind == RibbonHit::Kind::Tab)
-        bar_.SetMinimized(!bar_.IsMinimized());
+    if (m_bar.HitTest(ToRibbon(event.GetPosition())).kind == RibbonHit::Kind::Tab)
+        m_bar.SetMinimized(!m_bar.IsMinimized());
 }
 
 void RibbonBarWindow::RunElementAction(RibbonElement& element, RibbonClickAction action, const wxRect& screenRect)
@@ -309,20 +309,20 @@ void RibbonBarWindow::RunElementAction(RibbonElement& element, RibbonClickAction
 
 void RibbonBarWindow::OnRightUp(wxMouseEvent& event)
 {
-    const RibbonHit hit = bar_.HitTest(ToRibbon(event.GetPosition()));
+    const RibbonHit hit = m_bar.HitTest(ToRibbon(event.GetPosition()));
     const wxPoint screen = ClientToScreen(event.GetPosition());
-    if (!bar_.OnShowRibbonContextMenu({screen.x, screen.y}, hit.element)) ShowCustomizeMenu(event.GetPosition(), hit.element);
+    if (!m_bar.OnShowRibbonContextMenu({screen.x, screen.y}, hit.element)) ShowCustomizeMenu(event.GetPosition(), hit.element);
 }
 
 void RibbonBarWindow::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
-    repeatTimer_.Stop();
-    captured_ = nullptr;
+    m_repeatTimer.Stop();
+    m_captured = nullptr;
 }
 
 void RibbonBarWindow::OnIdle(wxIdleEvent& event)
 {
-    if (bar_.UpdateCommandStates()) Refresh();
+    if (m_bar.UpdateCommandStates()) Refresh();
     FollowFrameCaption();
     event.Skip();
 }
@@ -331,25 +331,25 @@ void RibbonBarWindow::FollowFrameCaption()
 {
     auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxTopLevelWindow);
     if (!frame) return;
-    bar_.SetCaption(frame->GetTitle().ToStdWstring(), frame->IsActive());
+    m_bar.SetCaption(frame->GetTitle().ToStdWstring(), frame->IsActive());
     const wxIconBundle& icons = frame->GetIcons();
     const wxSize small(metrics::kSmallImage, metrics::kSmallImage);
     const wxIcon icon = icons.IsEmpty() ? wxNullIcon : icons.GetIcon(small, wxIconBundle::FALLBACK_NEAREST_LARGER);
-    if (icon.IsSameAs(frameIcon_)) return;
-    frameIcon_ = icon;
+    if (icon.IsSameAs(m_frameIcon)) return;
+    m_frameIcon = icon;
     if (!icon.IsOk()) {
-        bar_.SetCaptionIcon({});
+        m_bar.SetCaptionIcon({});
         return;
     }
     wxImage image = wxBitmap(icon).ConvertToImage();
     image.Rescale(small.x, small.y, wxIMAGE_QUALITY_HIGH);
-    bar_.SetCaptionIcon(WxRibbonCanvas::FromWxImage(image));
+    m_bar.SetCaptionIcon(WxRibbonCanvas::FromWxImage(image));
 }
 
 void RibbonBarWindow::OnRepeatTimer(wxTimerEvent&)
 {
-    auto* slider = dynamic_cast<RibbonSlider*>(captured_);
-    if (!slider || !slider->OnAutoRepeat()) repeatTimer_.Stop();
+    auto* slider = dynamic_cast<RibbonSlider*>(m_captured);
+    if (!slider || !slider->OnAutoRepeat()) m_repeatTimer.Stop();
     Refresh();
 }
 
@@ -358,20 +358,20 @@ void RibbonBarWindow::OnRepeatTimer(wxTimerEvent&)
 wxPoint RibbonBarWindow::ToolTipPoint(const RibbonElement& element) const
 {
     const RibbonRect r = element.GetRect();
-    return ClientToScreen(wxPoint(r.left, std::max(r.bottom, bar_.GetHeight()) + 2));
+    return ClientToScreen(wxPoint(r.left, std::max(r.bottom, m_bar.GetHeight()) + 2));
 }
 
 void RibbonBarWindow::ArmToolTip(RibbonElement* element, const wxPoint& screenPoint)
 {
     HideToolTip();
-    toolTipElement_ = element;
-    toolTipPoint_ = screenPoint;
-    if (element) toolTipTimer_.StartOnce(kToolTipDelayMs);
+    m_toolTipElement = element;
+    m_toolTipPoint = screenPoint;
+    if (element) m_toolTipTimer.StartOnce(kToolTipDelayMs);
 }
 
 void RibbonBarWindow::OnToolTipTimer(wxTimerEvent&)
 {
-    if (toolTipElement_ && IsShownOnScreen()) ShowToolTip(*toolTipElement_, toolTipPoint_);
+    if (m_toolTipElement && IsShownOnScreen()) ShowToolTip(*m_toolTipElement, m_toolTipPoint);
 }
 
 void RibbonBarWindow::ShowToolTip(RibbonElement& element, const wxPoint& screenPoint)
@@ -380,32 +380,32 @@ void RibbonBarWindow::ShowToolTip(RibbonElement& element, const wxPoint& screenP
     std::wstring title = element.GetToolTipText();
     if (title.empty()) title = element.GetText();
     if (title.empty()) return;
-    toolTip_ = toolTipFactory_ ? toolTipFactory_(this) : new RibbonToolTipWindow(this);
-    toolTip_->SetContent(element.GetID(), title, element.GetDescription(), bar_.IsToolTipDescriptionShown(),
-                         bar_.GetToolTipMaxWidth());
-    toolTip_->ShowAt(screenPoint);
+    m_toolTip = m_toolTipFactory ? m_toolTipFactory(this) : new RibbonToolTipWindow(this);
+    m_toolTip->SetContent(element.GetID(), title, element.GetDescription(), m_bar.IsToolTipDescriptionShown(),
+                         m_bar.GetToolTipMaxWidth());
+    m_toolTip->ShowAt(screenPoint);
 }
 
 void RibbonBarWindow::HideToolTip()
 {
-    toolTipTimer_.Stop();
-    if (!toolTip_) return;
-    toolTip_->Destroy();
-    toolTip_ = nullptr;
+    m_toolTipTimer.Stop();
+    if (!m_toolTip) return;
+    m_toolTip->Destroy();
+    m_toolTip = nullptr;
 }
 
 // ----- key tips -----
 
 void RibbonBarWindow::ToggleKeyTips()
 {
-    if (AreKeyTipsShown()) bar_.GetKeyTips().Hide();
-    else bar_.ShowKeyTips();
+    if (AreKeyTipsShown()) m_bar.GetKeyTips().Hide();
+    else m_bar.ShowKeyTips();
     Refresh();
 }
 
 void RibbonBarWindow::OnKeyTipKey(int keyCode, wchar_t character)
 {
-    RibbonKeyTips& tips = bar_.GetKeyTips();
+    RibbonKeyTips& tips = m_bar.GetKeyTips();
     if (keyCode == WXK_ESCAPE) tips.Back();
     else if (keyCode == WXK_RETURN || keyCode == WXK_SPACE) FinishKeyTipChoice(tips.ChooseTyped());
     else if (character != WXK_NONE) FinishKeyTipChoice(tips.OnChar(character));
@@ -415,13 +415,13 @@ void RibbonBarWindow::OnKeyTipKey(int keyCode, wchar_t character)
 void RibbonBarWindow::CloseTransientState()
 {
     if (AreKeyTipsShown()) ToggleKeyTips();
-    if (bar_.GetDroppedCategory()) bar_.SetDroppedCategory(nullptr);
+    if (m_bar.GetDroppedCategory()) m_bar.SetDroppedCategory(nullptr);
 }
 
 void RibbonBarWindow::FinishKeyTipChoice(RibbonKeyTipResult result)
 {
     if (result != RibbonKeyTipResult::DropDown) return;
-    if (RibbonElement* chosen = bar_.GetKeyTips().GetChosenElement()) OpenDropDown(*chosen, ScreenRect(chosen->GetRect()));
+    if (RibbonElement* chosen = m_bar.GetKeyTips().GetChosenElement()) OpenDropDown(*chosen, ScreenRect(chosen->GetRect()));
 }
 
 // ----- drop-downs -----
@@ -432,7 +432,7 @@ void RibbonBarWindow::OpenDropDown(RibbonElement& element, const wxRect& screenR
     // A subclass may answer any popup kind; only the classes that can fill one open it.
     switch (element.GetPopupKind()) {
     case RibbonPopupKind::Menu:
-        if (&element == bar_.GetMainButton()) ShowMainMenu(screenRect);
+        if (&element == m_bar.GetMainButton()) ShowMainMenu(screenRect);
         else if (auto* button = dynamic_cast<RibbonButton*>(&element)) ShowElementMenu(*button, screenRect);
         break;
     case RibbonPopupKind::ColourGrid:
@@ -458,16 +458,16 @@ void RibbonBarWindow::OpenDropDown(RibbonElement& element, const wxRect& screenR
 void RibbonBarWindow::ShowPopup(RibbonPopup* popup, RibbonElement& element, const wxRect& anchor,
                                 std::function<void()> afterClose)
 {
-    if (popup_) popup_->Destroy();
-    popup_ = popup;
-    dropped_ = &element;
+    if (m_popup) m_popup->Destroy();
+    m_popup = popup;
+    m_dropped = &element;
     element.SetDroppedDown(true);
     popup->SetDismissHandler([this, popup, afterClose] {
-        if (popup_ != popup) return;
-        popup_ = nullptr;
+        if (m_popup != popup) return;
+        m_popup = nullptr;
         SyncNativeEdits();
-        if (dropped_) dropped_->SetDroppedDown(false);
-        dropped_ = nullptr;
+        if (m_dropped) m_dropped->SetDroppedDown(false);
+        m_dropped = nullptr;
         HideToolTip();
         Refresh();
         // The popup may still be inside its own handler; it goes once that has returned.
@@ -483,7 +483,7 @@ void RibbonBarWindow::FillMenu(wxMenu& menu, RibbonElement& parent)
 {
     for (size_t i = 0; i < parent.GetChildCount(); ++i) {
         RibbonElement& item = *parent.GetChild(i);
-        if (bar_.GetCommandTarget()) item.UpdateState(*bar_.GetCommandTarget());
+        if (m_bar.GetCommandTarget()) item.UpdateState(*m_bar.GetCommandTarget());
         if (item.IsSeparator()) {
             menu.AppendSeparator();
             continue;
@@ -525,12 +525,12 @@ void RibbonBarWindow::ShowElementMenu(RibbonButton& button, const wxRect& anchor
 
 void RibbonBarWindow::ShowMainMenu(const wxRect& anchor)
 {
-    RibbonMainButton* main = bar_.GetMainButton();
-    if (bar_.IsBackstageMode()) {
-        bar_.OpenBackstage();
+    RibbonMainButton* main = m_bar.GetMainButton();
+    if (m_bar.IsBackstageMode()) {
+        m_bar.OpenBackstage();
         return;
     }
-    RibbonPanel* panel = bar_.GetMainPanel();
+    RibbonPanel* panel = m_bar.GetMainPanel();
     if (!main || !panel) return;
     wxMenu menu;
     for (int i = 0; i < panel->GetCount(); ++i) {
@@ -541,7 +541,7 @@ void RibbonBarWindow::ShowMainMenu(const wxRect& anchor)
     main->SetDroppedDown(true);
     const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(anchor.GetBottomLeft()));
     main->SetDroppedDown(false);
-    if (chosen != wxID_NONE) bar_.ExecuteCommand(static_cast<std::uint32_t>(chosen));
+    if (chosen != wxID_NONE) m_bar.ExecuteCommand(static_cast<std::uint32_t>(chosen));
 }
 
 void RibbonBarWindow::ShowColourPopup(RibbonColourButton& button, const wxRect& anchor)
@@ -584,7 +584,7 @@ void RibbonBarWindow::ShowGalleryPopup(RibbonPaletteButton& button, const wxRect
         if (choice >= 0) button.OnPickItem(choice);
     });
     popup->SetContextHandler([this, &button](int item, wxPoint screen) {
-        bar_.OnShowGalleryItemMenu({screen.x, screen.y}, button, item);
+        m_bar.OnShowGalleryItemMenu({screen.x, screen.y}, button, item);
     });
     ShowPopup(popup, button, anchor);
 }
@@ -633,30 +633,30 @@ void RibbonBarWindow::ShowPanelPopup(RibbonPanel& panel, const wxRect& anchor)
 
 void RibbonBarWindow::ShowCustomizeMenu(const wxPoint& at, RibbonElement* element)
 {
-    RibbonQuickAccessToolbar& qat = bar_.GetQuickAccessToolbar();
+    RibbonQuickAccessToolbar& qat = m_bar.GetQuickAccessToolbar();
     wxMenu menu;
     const std::uint32_t id = element ? element->GetID() : RibbonElement::kNoId;
-    if (element && qat.Contains(id)) menu.Append(kMenuRemoveFromToolbar, texts_.removeFromToolbar);
-    else if (element && element->CanBeAddedToQAT() && bar_.FindByID(id))
-        menu.Append(kMenuAddToToolbar, texts_.addToToolbar);
+    if (element && qat.Contains(id)) menu.Append(kMenuRemoveFromToolbar, m_texts.removeFromToolbar);
+    else if (element && element->CanBeAddedToQAT() && m_bar.FindByID(id))
+        menu.Append(kMenuAddToToolbar, m_texts.addToToolbar);
     if (!element) {
         const std::vector<std::uint32_t>& defaults = qat.GetDefaultCommands();
         for (size_t i = 0; i < defaults.size(); ++i) {
-            RibbonElement* command = bar_.FindByID(defaults[i]);
+            RibbonElement* command = m_bar.FindByID(defaults[i]);
             if (!command) continue;
             menu.AppendCheckItem(kMenuDefaultCommand + static_cast<int>(i), command->GetText())->Check(qat.Contains(defaults[i]));
         }
-        menu.Append(kMenuResetToolbar, texts_.resetToolbar);
+        menu.Append(kMenuResetToolbar, m_texts.resetToolbar);
     }
     if (menu.GetMenuItemCount() > 0) menu.AppendSeparator();
-    menu.Append(kMenuToggleBelow, qat.IsOnTop() ? texts_.showBelow : texts_.showAbove);
-    menu.AppendCheckItem(kMenuMinimize, texts_.minimize)->Check(bar_.IsMinimized());
+    menu.Append(kMenuToggleBelow, qat.IsOnTop() ? m_texts.showBelow : m_texts.showAbove);
+    menu.AppendCheckItem(kMenuMinimize, m_texts.minimize)->Check(m_bar.IsMinimized());
     const int chosen = GetPopupMenuSelectionFromUser(menu, at);
     if (chosen == kMenuAddToToolbar) qat.AddCommand(id);
     else if (chosen == kMenuRemoveFromToolbar) qat.RemoveCommand(id);
     else if (chosen == kMenuResetToolbar) qat.Reset();
     else if (chosen == kMenuToggleBelow) qat.SetOnTop(!qat.IsOnTop());
-    else if (chosen == kMenuMinimize) bar_.SetMinimized(!bar_.IsMinimized());
+    else if (chosen == kMenuMinimize) m_bar.SetMinimized(!m_bar.IsMinimized());
     else if (chosen >= kMenuDefaultCommand) {
         const std::uint32_t command = qat.GetDefaultCommands()[static_cast<size_t>(chosen - kMenuDefaultCommand)];
         if (!qat.RemoveCommand(command)) qat.AddCommand(command);
@@ -673,20 +673,20 @@ std::vector<RibbonEditFields::Place> RibbonBarWindow::ShownEdits()
 {
     std::vector<RibbonEditFields::Place> places;
     // A collapsed panel's elements are laid out inside its popup while it is open.
-    auto* panelPopup = dynamic_cast<RibbonPanelPopup*>(popup_);
+    auto* panelPopup = dynamic_cast<RibbonPanelPopup*>(m_popup);
     const RibbonPanel* inPopup = panelPopup ? &panelPopup->GetPanel() : nullptr;
     if (panelPopup) CollectPanelEdits(panelPopup->GetPanel(), panelPopup, {}, places);
-    RibbonCategory* category = bar_.IsMinimized() ? bar_.GetDroppedCategory() : bar_.GetActiveCategory();
-    wxWindow* host = bar_.IsMinimized() ? GetDropWindow() : this;
-    const wxPoint origin(0, bar_.IsMinimized() && dropWindow_ ? dropWindow_->GetTop() : 0);
+    RibbonCategory* category = m_bar.IsMinimized() ? m_bar.GetDroppedCategory() : m_bar.GetActiveCategory();
+    wxWindow* host = m_bar.IsMinimized() ? GetDropWindow() : this;
+    const wxPoint origin(0, m_bar.IsMinimized() && m_dropWindow ? m_dropWindow->GetTop() : 0);
     for (int p = 0; category && host && p < category->GetPanelCount(); ++p) {
         RibbonPanel* panel = category->GetPanel(p);
         if (panel != inPopup && !panel->IsCollapsed()) CollectPanelEdits(*panel, host, origin, places);
     }
-    for (const auto& element : bar_.GetTabElements()) RibbonEditFields::Collect(*element, this, {}, places);
+    for (const auto& element : m_bar.GetTabElements()) RibbonEditFields::Collect(*element, this, {}, places);
     return places;
 }
 
-void RibbonBarWindow::SyncNativeEdits() { fields_.Sync(ShownEdits()); }
+void RibbonBarWindow::SyncNativeEdits() { m_fields.Sync(ShownEdits()); }
 
 }  // namespace vx::ribbon

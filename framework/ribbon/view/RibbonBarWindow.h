@@ -36,14 +36,14 @@ public:
     RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id = wxID_ANY);
     ~RibbonBarWindow() override;
 
-    RibbonBar& GetBar() { return bar_; }
-    void SetTexts(const RibbonViewTexts& texts) { texts_ = texts; }
+    RibbonBar& GetBar() { return m_bar; }
+    void SetTexts(const RibbonViewTexts& texts) { m_texts = texts; }
     // Installs the tooltip class; an empty factory brings back the plain rich tooltip.
-    void SetToolTipFactory(ToolTipFactory factory) { toolTipFactory_ = std::move(factory); }
+    void SetToolTipFactory(ToolTipFactory factory) { m_toolTipFactory = std::move(factory); }
     void RecalcLayout();
 
     void ToggleKeyTips();
-    bool AreKeyTipsShown() const { return bar_.GetKeyTips().IsShown(); }
+    bool AreKeyTipsShown() const { return m_bar.GetKeyTips().IsShown(); }
     void OnKeyTipKey(int keyCode, wchar_t character);
     // A click elsewhere in the frame: key tips go and a minimised ribbon folds its panels away.
     void CloseTransientState();
@@ -52,8 +52,8 @@ public:
     void OpenDropDown(RibbonElement& element, const wxRect& screenRect);
     wxRect ScreenRect(const RibbonRect& rect) const;
     wxTextCtrl* GetNativeEdit(const RibbonEdit& edit) const;
-    RibbonPopup* GetOpenPopup() const { return popup_; }
-    RibbonToolTipWindow* GetToolTip() const { return toolTip_; }
+    RibbonPopup* GetOpenPopup() const { return m_popup; }
+    RibbonToolTipWindow* GetToolTip() const { return m_toolTip; }
     // The window over the content that shows a tab dropped from the minimised ribbon.
     wxWindow* GetDropWindow() const;
     // Repaints the part of the bar shown by the drop window too.
@@ -63,7 +63,7 @@ public:
     void OnRibbonLayoutChanged() override;
     void OnRibbonEditTextChanged(RibbonEdit& edit) override;
     void OnRibbonElementGone(RibbonElement& element) override;
-    void OnRibbonBarGone() override { barGone_ = true; }
+    void OnRibbonBarGone() override { m_barGone = true; }
     void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) override;
     void OnRibbonDropPanel(RibbonPanel& panel) override;
 
@@ -115,27 +115,27 @@ private:
                            std::vector<RibbonEditFields::Place>& places) const;
     std::vector<RibbonEditFields::Place> ShownEdits();
 
-    RibbonBar& bar_;
-    RibbonViewTexts texts_;
-    ToolTipFactory toolTipFactory_;
-    RibbonElement* hot_ = nullptr;
-    RibbonElement* pressed_ = nullptr;
-    RibbonElement* captured_ = nullptr;
-    RibbonElement* dropped_ = nullptr;
-    RibbonElement* toolTipElement_ = nullptr;
-    wxPoint toolTipPoint_;
-    RibbonCategory* hotTab_ = nullptr;
-    RibbonPopup* popup_ = nullptr;
-    RibbonToolTipWindow* toolTip_ = nullptr;
-    RibbonCategoryDropWindow* dropWindow_ = nullptr;
-    RibbonEditFields fields_;
-    std::unique_ptr<RibbonFrameFilter> frameFilter_;
-    wxIcon frameIcon_;
-    wxTimer toolTipTimer_;
-    wxTimer repeatTimer_;
-    int height_ = 0;
-    bool laying_ = false;
-    bool barGone_ = false;
+    RibbonBar& m_bar;
+    RibbonViewTexts m_texts;
+    ToolTipFactory m_toolTipFactory;
+    RibbonElement* m_hot = nullptr;
+    RibbonElement* m_pressed = nullptr;
+    RibbonElement* m_captured = nullptr;
+    RibbonElement* m_dropped = nullptr;
+    RibbonElement* m_toolTipElement = nullptr;
+    wxPoint m_toolTipPoint;
+    RibbonCategory* m_hotTab = nullptr;
+    RibbonPopup* m_popup = nullptr;
+    RibbonToolTipWindow* m_toolTip = nullptr;
+    RibbonCategoryDropWindow* m_dropWindow = nullptr;
+    RibbonEditFields m_fields;
+    std::unique_ptr<RibbonFrameFilter> m_frameFilter;
+    wxIcon m_frameIcon;
+    wxTimer m_toolTipTimer;
+    wxTimer m_repeatTimer;
+    int m_barHeight = 0;
+    bool m_laying = false;
+    bool m_barGone = false;
 };
 
 }  // namespace vx::ribbon

@@ -8,7 +8,7 @@
 namespace vx::ribbon {
 
 RibbonCategoryDropWindow::RibbonCategoryDropWindow(wxWindow* owner, RibbonBar& bar)
-    : wxPopupWindow(owner, wxBORDER_NONE), owner_(owner), bar_(bar)
+    : wxPopupWindow(owner, wxBORDER_NONE), m_owner(owner), m_bar(bar)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &RibbonCategoryDropWindow::OnPaint, this);
@@ -19,7 +19,7 @@ RibbonCategoryDropWindow::RibbonCategoryDropWindow(wxWindow* owner, RibbonBar& b
 
 void RibbonCategoryDropWindow::ShowOver(const wxRect& screenRect, int top)
 {
-    top_ = top;
+    m_top = top;
     SetSize(screenRect);
     Show();
     Refresh();
@@ -27,25 +27,25 @@ void RibbonCategoryDropWindow::ShowOver(const wxRect& screenRect, int top)
 
 void RibbonCategoryDropWindow::RefreshBarRect(const wxRect& barRect)
 {
-    RefreshRect(wxRect(barRect.GetPosition() - wxPoint(0, top_), barRect.GetSize()));
+    RefreshRect(wxRect(barRect.GetPosition() - wxPoint(0, m_top), barRect.GetSize()));
 }
 
 void RibbonCategoryDropWindow::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    dc.SetDeviceOrigin(0, -top_);
+    dc.SetDeviceOrigin(0, -m_top);
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
-    bar_.Draw(canvas, {0, top_, size.x, top_ + size.y});
+    m_bar.Draw(canvas, {0, m_top, size.x, m_top + size.y});
 }
 
 void RibbonCategoryDropWindow::ForwardMouse(wxMouseEvent& event)
 {
     wxMouseEvent moved(event);
-    moved.SetPosition(event.GetPosition() + wxPoint(0, top_));
-    moved.SetEventObject(owner_);
-    moved.SetId(owner_->GetId());
-    owner_->GetEventHandler()->ProcessEvent(moved);
+    moved.SetPosition(event.GetPosition() + wxPoint(0, m_top));
+    moved.SetEventObject(m_owner);
+    moved.SetId(m_owner->GetId());
+    m_owner->GetEventHandler()->ProcessEvent(moved);
 }
 
 }  // namespace vx::ribbon

@@ -14,7 +14,7 @@ public:
 
     // Shows the window over the screen rectangle that lies at the bar's coordinate top.
     void ShowOver(const wxRect& screenRect, int top);
-    int GetTop() const { return top_; }
+    int GetTop() const { return m_top; }
     // Refreshes the part of the bar's rectangle (bar coordinates) that the window shows.
     void RefreshBarRect(const wxRect& barRect);
 
@@ -23,9 +23,9 @@ private:
     // Hands the event to the bar's window as if it happened there.
     void ForwardMouse(wxMouseEvent& event);
 
-    wxWindow* owner_;
-    RibbonBar& bar_;
-    int top_ = 0;
+    wxWindow* m_owner;
+    RibbonBar& m_bar;
+    int m_top = 0;
 };
 
 }  // namespace vx::ribbon

@@ -23,11 +23,11 @@ void RibbonEditFields::Collect(RibbonElement& element, wxWindow* host, wxPoint o
 
 void RibbonEditFields::Sync(const std::vector<Place>& shown)
 {
-    for (auto it = fields_.begin(); it != fields_.end();) {
+    for (auto it = m_fields.begin(); it != m_fields.end();) {
         const auto place = std::find_if(shown.begin(), shown.end(), [&](const Place& p) { return p.edit == it->first; });
         if (place == shown.end() || place->host != it->second->GetParent()) {
             wxTextCtrl* field = it->second;
-            it = fields_.erase(it);
+            it = m_fields.erase(it);
             Retire(field);
         } else {
             ++it;
@@ -38,11 +38,11 @@ void RibbonEditFields::Sync(const std::vector<Place>& shown)
 
 void RibbonEditFields::Forget(const RibbonElement& element)
 {
-    auto it = fields_.find(&element);
-    if (it == fields_.end()) return;
+    auto it = m_fields.find(&element);
+    if (it == m_fields.end()) return;
     // Out of the map first: hiding the field moves the focus, and its handler looks here.
     wxTextCtrl* field = it->second;
-    fields_.erase(it);
+    m_fields.erase(it);
     Retire(field);
 }
 
@@ -53,8 +53,8 @@ void RibbonEditFields::ShowText(const RibbonEdit& edit)
 
 wxTextCtrl* RibbonEditFields::GetField(const RibbonEdit& edit) const
 {
-    auto it = fields_.find(&edit);
-    return it == fields_.end() ? nullptr : it->second;
+    auto it = m_fields.find(&edit);
+    return it == m_fields.end() ? nullptr : it->second;
 }
 
 wxTextCtrl* RibbonEditFields::MakeField(RibbonEdit& edit, wxWindow* host)
@@ -69,7 +69,7 @@ wxTextCtrl* RibbonEditFields::MakeField(RibbonEdit& edit, wxWindow* host)
     field->Bind(wxEVT_TEXT_PASTE, &RibbonEditFields::OnPaste, this);
     field->Bind(wxEVT_SET_FOCUS, &RibbonEditFields::OnSetFocus, this);
     field->Bind(wxEVT_KILL_FOCUS, &RibbonEditFields::OnKillFocus, this);
-    fields_[&edit] = field;
+    m_fields[&edit] = field;
     return field;
 }
 
@@ -95,7 +95,7 @@ void RibbonEditFields::Retire(wxTextCtrl* field)
 
 RibbonEdit* RibbonEditFields::EditFor(const wxObject* field) const
 {
-    for (const auto& [element, window] : fields_)
+    for (const auto& [element, window] : m_fields)
         if (window == field) return static_cast<RibbonEdit*>(const_cast<RibbonElement*>(element));
     return nullptr;
 }

@@ -44,7 +44,7 @@ private:
     void OnKillFocus(wxFocusEvent& event);
 
     // Keyed as elements: an element going tells its base part, no longer an edit.
-    std::map<const RibbonElement*, wxTextCtrl*> fields_;
+    std::map<const RibbonElement*, wxTextCtrl*> m_fields;
 };
 
 }  // namespace vx::ribbon

@@ -16,7 +16,7 @@ constexpr int kFadeTimer = 1;
 }  // namespace
 
 RibbonFloatyWindow::RibbonFloatyWindow(wxWindow* parent, RibbonFloaty& floaty)
-    : wxPopupWindow(parent, wxBORDER_NONE), floaty_(floaty), timer_(this, kFadeTimer)
+    : wxPopupWindow(parent, wxBORDER_NONE), m_floaty(floaty), m_timer(this, kFadeTimer)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &RibbonFloatyWindow::OnPaint, this);
@@ -25,17 +25,17 @@ RibbonFloatyWindow::RibbonFloatyWindow(wxWindow* parent, RibbonFloaty& floaty)
     Bind(wxEVT_TIMER, &RibbonFloatyWindow::OnTimer, this, kFadeTimer);
 }
 
-RibbonFloatyWindow::~RibbonFloatyWindow() { floaty_.SetActive(false); }
+RibbonFloatyWindow::~RibbonFloatyWindow() { m_floaty.SetActive(false); }
 
 void RibbonFloatyWindow::ShowAt(const wxPoint& screenPoint)
 {
     wxClientDC dc(this);
     WxRibbonCanvas canvas(dc);
-    const RibbonSize size = floaty_.Layout(canvas);
+    const RibbonSize size = m_floaty.Layout(canvas);
     SetSize(wxRect(screenPoint, wxSize(size.width, size.height)));
-    floaty_.SetActive(true);
+    m_floaty.SetActive(true);
     Show();
-    timer_.Start(kFadeCheckMs);
+    m_timer.Start(kFadeCheckMs);
 }
 
 void RibbonFloatyWindow::OnPaint(wxPaintEvent&)
@@ -44,22 +44,22 @@ void RibbonFloatyWindow::OnPaint(wxPaintEvent&)
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
     RibbonVisualManager::Default().OnFillToolTip(canvas, {0, 0, size.x, size.y});
-    for (const auto& element : floaty_.GetElements()) element->OnDraw(canvas);
+    for (const auto& element : m_floaty.GetElements()) element->OnDraw(canvas);
 }
 
 void RibbonFloatyWindow::OnMotion(wxMouseEvent& event)
 {
-    RibbonElement* hit = floaty_.HitTest({event.GetX(), event.GetY()});
-    if (hit == hot_) return;
-    if (hot_) hot_->SetHighlighted(false);
-    hot_ = hit;
-    if (hot_) hot_->SetHighlighted(true);
+    RibbonElement* hit = m_floaty.HitTest({event.GetX(), event.GetY()});
+    if (hit == m_hot) return;
+    if (m_hot) m_hot->SetHighlighted(false);
+    m_hot = hit;
+    if (m_hot) m_hot->SetHighlighted(true);
     Refresh();
 }
 
 void RibbonFloatyWindow::OnLeftUp(wxMouseEvent& event)
 {
-    RibbonElement* hit = floaty_.HitTest({event.GetX(), event.GetY()});
+    RibbonElement* hit = m_floaty.HitTest({event.GetX(), event.GetY()});
     if (!hit || hit->OnClick({event.GetX(), event.GetY()}) != RibbonClickAction::Command) return;
     Close();
     hit->NotifyCommand();
@@ -70,16 +70,16 @@ void RibbonFloatyWindow::OnTimer(wxTimerEvent&)
     const wxPoint cursor = wxGetMousePosition();
     const wxRect window = GetScreenRect();
     const RibbonRect rect{window.x, window.y, window.GetRight() + 1, window.GetBottom() + 1};
-    if (floaty_.OnUpdateTransparency(rect, {cursor.x, cursor.y})) SetTransparent(floaty_.GetAlpha());
-    if (floaty_.IsCloseRequested()) Close();
+    if (m_floaty.OnUpdateTransparency(rect, {cursor.x, cursor.y})) SetTransparent(m_floaty.GetAlpha());
+    if (m_floaty.IsCloseRequested()) Close();
 }
 
 void RibbonFloatyWindow::Close()
 {
-    timer_.Stop();
+    m_timer.Stop();
     Hide();
-    if (hot_) hot_->SetHighlighted(false);
-    hot_ = nullptr;
+    if (m_hot) m_hot->SetHighlighted(false);
+    m_hot = nullptr;
     CallAfter([this] { Destroy(); });
 }
 

@@ -23,9 +23,9 @@ private:
     void OnTimer(wxTimerEvent& event);
     void Close();
 
-    RibbonFloaty& floaty_;
-    RibbonElement* hot_ = nullptr;
-    wxTimer timer_;
+    RibbonFloaty& m_floaty;
+    RibbonElement* m_hot = nullptr;
+    wxTimer m_timer;
 };
 
 }  // namespace vx::ribbon

@@ -7,20 +7,20 @@
 
 namespace vx::ribbon {
 
-RibbonFrameFilter::RibbonFrameFilter(RibbonBarWindow& window) : window_(window) { wxEvtHandler::AddFilter(this); }
+RibbonFrameFilter::RibbonFrameFilter(RibbonBarWindow& window) : m_window(window) { wxEvtHandler::AddFilter(this); }
 
 RibbonFrameFilter::~RibbonFrameFilter() { wxEvtHandler::RemoveFilter(this); }
 
 bool RibbonFrameFilter::InRibbonFrame(const wxEvent& event) const
 {
     auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
-    return source && wxGetTopLevelParent(source) == wxGetTopLevelParent(&window_);
+    return source && wxGetTopLevelParent(source) == wxGetTopLevelParent(&m_window);
 }
 
 bool RibbonFrameFilter::InRibbon(const wxEvent& event) const
 {
     for (auto* w = wxDynamicCast(event.GetEventObject(), wxWindow); w; w = w->GetParent())
-        if (w == &window_) return true;
+        if (w == &m_window) return true;
     return false;
 }
 
@@ -28,12 +28,12 @@ int RibbonFrameFilter::FilterEvent(wxEvent& event)
 {
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN) {
-        if (InRibbonFrame(event) && !InRibbon(event)) window_.CloseTransientState();
+        if (InRibbonFrame(event) && !InRibbon(event)) m_window.CloseTransientState();
         return Event_Skip;
     }
     // What the ribbon has open stays where it was put; it must not float apart from the frame.
-    if (type == wxEVT_MOVE && event.GetEventObject() == wxGetTopLevelParent(&window_)) {
-        window_.CloseTransientState();
+    if (type == wxEVT_MOVE && event.GetEventObject() == wxGetTopLevelParent(&m_window)) {
+        m_window.CloseTransientState();
         return Event_Skip;
     }
     if (type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP) return Event_Skip;
@@ -44,14 +44,14 @@ int RibbonFrameFilter::FilterKey(wxEvent& event)
 {
     const auto& key = static_cast<const wxKeyEvent&>(event);
     if (event.GetEventType() == wxEVT_KEY_UP) {
-        if (key.GetKeyCode() != WXK_ALT || !armed_) return Event_Skip;
-        armed_ = false;
-        window_.ToggleKeyTips();
+        if (key.GetKeyCode() != WXK_ALT || !m_armed) return Event_Skip;
+        m_armed = false;
+        m_window.ToggleKeyTips();
         return Event_Processed;
     }
-    armed_ = key.GetKeyCode() == WXK_ALT && !key.ControlDown() && !key.ShiftDown();
-    if (!window_.AreKeyTipsShown() || armed_) return Event_Skip;
-    window_.OnKeyTipKey(key.GetKeyCode(), key.GetUnicodeKey());
+    m_armed = key.GetKeyCode() == WXK_ALT && !key.ControlDown() && !key.ShiftDown();
+    if (!m_window.AreKeyTipsShown() || m_armed) return Event_Skip;
+    m_window.OnKeyTipKey(key.GetKeyCode(), key.GetUnicodeKey());
     return Event_Processed;
 }
 

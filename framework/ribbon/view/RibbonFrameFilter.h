@@ -23,8 +23,8 @@ private:
     bool InRibbon(const wxEvent& event) const;
     int FilterKey(wxEvent& event);
 
-    RibbonBarWindow& window_;
-    bool armed_ = false;
+    RibbonBarWindow& m_window;
+    bool m_armed = false;
 };
 
 }  // namespace vx::ribbon

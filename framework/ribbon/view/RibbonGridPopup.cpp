@@ -8,7 +8,7 @@
 namespace vx::ribbon {
 
 RibbonGridPopup::RibbonGridPopup(wxWindow* parent, std::vector<Cell> cells, int columns, wxSize cellSize)
-    : RibbonPopup(parent), cells_(std::move(cells)), columns_(std::max(columns, 1)), cell_(cellSize)
+    : RibbonPopup(parent), m_cells(std::move(cells)), m_columns(std::max(columns, 1)), m_cell(cellSize)
 {
     Bind(wxEVT_RIGHT_UP, &RibbonGridPopup::OnRightUp, this);
 }
@@ -16,43 +16,43 @@ RibbonGridPopup::RibbonGridPopup(wxWindow* parent, std::vector<Cell> cells, int 
 void RibbonGridPopup::OnRightUp(wxMouseEvent& event)
 {
     const int choice = ChoiceAt({event.GetX(), event.GetY()});
-    if (choice >= 0 && context_) context_(choice, ClientToScreen(event.GetPosition()));
+    if (choice >= 0 && m_context) m_context(choice, ClientToScreen(event.GetPosition()));
 }
 
-int RibbonGridPopup::Rows() const { return (static_cast<int>(cells_.size()) + columns_ - 1) / columns_; }
+int RibbonGridPopup::Rows() const { return (static_cast<int>(m_cells.size()) + m_columns - 1) / m_columns; }
 
 wxSize RibbonGridPopup::ContentSize()
 {
-    const int width = columns_ * (cell_.x + kGap) + kGap;
-    const int bottom = bottom_.label.empty() ? 0 : kButtonHeight;
-    return {std::max(width, 120), TopHeight() + Rows() * (cell_.y + kGap) + kGap + bottom};
+    const int width = m_columns * (m_cell.x + kGap) + kGap;
+    const int bottom = m_bottom.label.empty() ? 0 : kButtonHeight;
+    return {std::max(width, 120), TopHeight() + Rows() * (m_cell.y + kGap) + kGap + bottom};
 }
 
 RibbonRect RibbonGridPopup::TopRect() const
 {
-    return top_.label.empty() ? RibbonRect{} : RibbonRect::FromSize(kGap, 1, columns_ * (cell_.x + kGap) - kGap, kButtonHeight - 2);
+    return m_top.label.empty() ? RibbonRect{} : RibbonRect::FromSize(kGap, 1, m_columns * (m_cell.x + kGap) - kGap, kButtonHeight - 2);
 }
 
 RibbonRect RibbonGridPopup::BottomRect() const
 {
-    if (bottom_.label.empty()) return {};
-    const int top = TopHeight() + Rows() * (cell_.y + kGap) + kGap;
-    return RibbonRect::FromSize(kGap, top + 1, columns_ * (cell_.x + kGap) - kGap, kButtonHeight - 2);
+    if (m_bottom.label.empty()) return {};
+    const int top = TopHeight() + Rows() * (m_cell.y + kGap) + kGap;
+    return RibbonRect::FromSize(kGap, top + 1, m_columns * (m_cell.x + kGap) - kGap, kButtonHeight - 2);
 }
 
 RibbonRect RibbonGridPopup::CellRect(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(cells_.size())) return {};
-    const int x = kGap + (index % columns_) * (cell_.x + kGap);
-    const int y = TopHeight() + kGap + (index / columns_) * (cell_.y + kGap);
-    return RibbonRect::FromSize(x, y, cell_.x, cell_.y);
+    if (index < 0 || index >= static_cast<int>(m_cells.size())) return {};
+    const int x = kGap + (index % m_columns) * (m_cell.x + kGap);
+    const int y = TopHeight() + kGap + (index / m_columns) * (m_cell.y + kGap);
+    return RibbonRect::FromSize(x, y, m_cell.x, m_cell.y);
 }
 
 int RibbonGridPopup::ChoiceAt(RibbonPoint point) const
 {
     if (TopRect().Contains(point)) return kAutomatic;
     if (BottomRect().Contains(point)) return kOther;
-    for (int i = 0; i < static_cast<int>(cells_.size()); ++i)
+    for (int i = 0; i < static_cast<int>(m_cells.size()); ++i)
         if (CellRect(i).Contains(point)) return i;
     return kNothing;
 }
@@ -75,23 +75,23 @@ void RibbonGridPopup::DrawExtra(RibbonCanvas& canvas, const Extra& extra, const 
 void RibbonGridPopup::Draw(RibbonCanvas& canvas, const RibbonRect& client)
 {
     RibbonVisualManager& vm = RibbonVisualManager::Default();
-    if (!top_.label.empty()) DrawExtra(canvas, top_, TopRect(), hot_ == kAutomatic);
-    for (int i = 0; i < static_cast<int>(cells_.size()); ++i) {
+    if (!m_top.label.empty()) DrawExtra(canvas, m_top, TopRect(), m_hot == kAutomatic);
+    for (int i = 0; i < static_cast<int>(m_cells.size()); ++i) {
         const RibbonRect r = CellRect(i);
-        const Cell& cell = cells_[static_cast<size_t>(i)];
+        const Cell& cell = m_cells[static_cast<size_t>(i)];
         if (cell.image) canvas.DrawImage(*cell.image, r, false);
         else canvas.FillRect(r, cell.colour);
         canvas.FrameRect(r, vm.Globals().darkBorder);
-        if (i == selected_ || i == hot_) canvas.FrameRect(r.Deflated(-2, -2), vm.GetAccentColour());
+        if (i == m_selected || i == m_hot) canvas.FrameRect(r.Deflated(-2, -2), vm.GetAccentColour());
     }
-    if (!bottom_.label.empty()) DrawExtra(canvas, bottom_, BottomRect(), hot_ == kOther);
+    if (!m_bottom.label.empty()) DrawExtra(canvas, m_bottom, BottomRect(), m_hot == kOther);
 }
 
 bool RibbonGridPopup::OnChoose(RibbonPoint point)
 {
     const int choice = ChoiceAt(point);
     if (choice == kNothing) return false;
-    auto choose = choose_;
+    auto choose = m_choose;
     CloseAfterChoice();
     if (choose) choose(choice);
     return false;

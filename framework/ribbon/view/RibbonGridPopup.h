@@ -23,20 +23,20 @@ public:
 
     RibbonGridPopup(wxWindow* parent, std::vector<Cell> cells, int columns, wxSize cellSize);
 
-    void SetSelection(int index) { selected_ = index; }
-    void AddTopButton(const std::wstring& label, RibbonColour swatch) { top_ = {label, swatch}; }
-    void AddBottomButton(const std::wstring& label) { bottom_ = {label, RibbonColour::None()}; }
+    void SetSelection(int index) { m_selected = index; }
+    void AddTopButton(const std::wstring& label, RibbonColour swatch) { m_top = {label, swatch}; }
+    void AddBottomButton(const std::wstring& label) { m_bottom = {label, RibbonColour::None()}; }
     // The handler gets the cell index, kAutomatic or kOther.
-    void SetChooseHandler(std::function<void(int)> handler) { choose_ = std::move(handler); }
+    void SetChooseHandler(std::function<void(int)> handler) { m_choose = std::move(handler); }
     // Right click on a cell: the handler gets the cell index and the screen point.
-    void SetContextHandler(std::function<void(int, wxPoint)> handler) { context_ = std::move(handler); }
+    void SetContextHandler(std::function<void(int, wxPoint)> handler) { m_context = std::move(handler); }
     RibbonRect CellRect(int index) const;
     int ChoiceAt(RibbonPoint point) const;
 
 protected:
     wxSize ContentSize() override;
     void Draw(RibbonCanvas& canvas, const RibbonRect& client) override;
-    void OnHover(RibbonPoint point) override { hot_ = ChoiceAt(point); }
+    void OnHover(RibbonPoint point) override { m_hot = ChoiceAt(point); }
     bool OnChoose(RibbonPoint point) override;
 
 private:
@@ -46,7 +46,7 @@ private:
     };
 
     int Rows() const;
-    int TopHeight() const { return top_.label.empty() ? 0 : kButtonHeight; }
+    int TopHeight() const { return m_top.label.empty() ? 0 : kButtonHeight; }
     RibbonRect TopRect() const;
     RibbonRect BottomRect() const;
     void DrawExtra(RibbonCanvas& canvas, const Extra& extra, const RibbonRect& rect, bool hot);
@@ -55,15 +55,15 @@ private:
     static constexpr int kNothing = -100;
     static constexpr int kButtonHeight = 24;
     static constexpr int kGap = 3;
-    std::vector<Cell> cells_;
-    int columns_;
-    wxSize cell_;
-    int selected_ = -1;
-    int hot_ = kNothing;
-    Extra top_;
-    Extra bottom_;
-    std::function<void(int)> choose_;
-    std::function<void(int, wxPoint)> context_;
+    std::vector<Cell> m_cells;
+    int m_columns;
+    wxSize m_cell;
+    int m_selected = -1;
+    int m_hot = kNothing;
+    Extra m_top;
+    Extra m_bottom;
+    std::function<void(int)> m_choose;
+    std::function<void(int, wxPoint)> m_context;
 };
 
 }  // namespace vx::ribbon

@@ -14,98 +14,98 @@ constexpr int kGrip = 10;
 }  // namespace
 
 RibbonListPopup::RibbonListPopup(wxWindow* parent, std::vector<std::wstring> items, int width, int maxHeight)
-    : RibbonPopup(parent), items_(std::move(items)), width_(width)
+    : RibbonPopup(parent), m_items(std::move(items)), m_listWidth(width)
 {
-    const int rows = std::max(1, static_cast<int>(items_.size()));
-    height_ = std::min(rows * kRowHeight, std::max(maxHeight, kRowHeight)) + 2;
+    const int rows = std::max(1, static_cast<int>(m_items.size()));
+    m_listHeight = std::min(rows * kRowHeight, std::max(maxHeight, kRowHeight)) + 2;
     Bind(wxEVT_MOUSEWHEEL, &RibbonListPopup::OnWheel, this);
 }
 
 void RibbonListPopup::SetSelection(int index)
 {
-    selected_ = index;
-    first_ = std::max(0, index - VisibleRows() + 1);
+    m_selected = index;
+    m_firstShown = std::max(0, index - VisibleRows() + 1);
 }
 
-wxSize RibbonListPopup::ContentSize() { return {width_, height_ + FooterHeight()}; }
+wxSize RibbonListPopup::ContentSize() { return {m_listWidth, m_listHeight + FooterHeight()}; }
 
-int RibbonListPopup::VisibleRows() const { return std::max(1, (height_ - 2) / kRowHeight); }
+int RibbonListPopup::VisibleRows() const { return std::max(1, (m_listHeight - 2) / kRowHeight); }
 
 RibbonRect RibbonListPopup::RowRect(int index) const
 {
-    const int row = index - first_;
+    const int row = index - m_firstShown;
     if (row < 0 || row >= VisibleRows()) return {};
-    return RibbonRect::FromSize(1, 1 + row * kRowHeight, width_ - 2, kRowHeight);
+    return RibbonRect::FromSize(1, 1 + row * kRowHeight, m_listWidth - 2, kRowHeight);
 }
 
 int RibbonListPopup::RowAt(RibbonPoint point) const
 {
-    if (point.x < 0 || point.x >= width_ || point.y < 1 || point.y >= height_ - 1) return -1;
-    const int index = first_ + (point.y - 1) / kRowHeight;
-    return index < static_cast<int>(items_.size()) ? index : -1;
+    if (point.x < 0 || point.x >= m_listWidth || point.y < 1 || point.y >= m_listHeight - 1) return -1;
+    const int index = m_firstShown + (point.y - 1) / kRowHeight;
+    return index < static_cast<int>(m_items.size()) ? index : -1;
 }
 
 RibbonRect RibbonListPopup::GripRect() const
 {
-    if (!resized_) return {};
-    const int bottom = height_ + FooterHeight();
-    return {width_ - kGrip, bottom - kGrip, width_, bottom};
+    if (!m_resized) return {};
+    const int bottom = m_listHeight + FooterHeight();
+    return {m_listWidth - kGrip, bottom - kGrip, m_listWidth, bottom};
 }
 
 void RibbonListPopup::Draw(RibbonCanvas& canvas, const RibbonRect& client)
 {
     RibbonVisualManager& vm = RibbonVisualManager::Default();
-    const int last = std::min(static_cast<int>(items_.size()), first_ + VisibleRows());
-    for (int i = first_; i < last; ++i) {
+    const int last = std::min(static_cast<int>(m_items.size()), m_firstShown + VisibleRows());
+    for (int i = m_firstShown; i < last; ++i) {
         const RibbonRect row = RowRect(i);
-        const bool hot = footer_ ? i <= hot_ : i == hot_;
-        RibbonColour text = vm.OnFillListBoxItem(canvas, row, hot, i == selected_);
+        const bool hot = m_footer ? i <= m_hot : i == m_hot;
+        RibbonColour text = vm.OnFillListBoxItem(canvas, row, hot, i == m_selected);
         if (text.IsNone()) text = vm.Roles().text;
-        canvas.DrawText(items_[static_cast<size_t>(i)], row.Deflated(6, 0), text,
+        canvas.DrawText(m_items[static_cast<size_t>(i)], row.Deflated(6, 0), text,
                         kTextVCentre | kTextSingleLine | kTextEllipsis);
     }
-    if (footer_) {
-        const RibbonRect footer{1, height_, width_ - 1, height_ + kRowHeight};
+    if (m_footer) {
+        const RibbonRect footer{1, m_listHeight, m_listWidth - 1, m_listHeight + kRowHeight};
         canvas.DrawLine({footer.left, footer.top}, {footer.right, footer.top}, vm.Globals().darkBorder);
-        canvas.DrawText(footer_(std::max(hot_ + 1, 1)), footer, vm.Roles().text,
+        canvas.DrawText(m_footer(std::max(m_hot + 1, 1)), footer, vm.Roles().text,
                         kTextCentre | kTextVCentre | kTextSingleLine);
     }
-    if (resized_) vm.OnDrawStatusBarSizeBox(canvas, GripRect());
+    if (m_resized) vm.OnDrawStatusBarSizeBox(canvas, GripRect());
 }
 
 void RibbonListPopup::OnHover(RibbonPoint point)
 {
     const int row = RowAt(point);
-    if (row >= 0 || !footer_) hot_ = row;
+    if (row >= 0 || !m_footer) m_hot = row;
 }
 
 bool RibbonListPopup::OnChoose(RibbonPoint point)
 {
-    if (resizing_) {
-        resizing_ = false;
-        if (resized_) resized_(GetClientSize());
+    if (m_resizing) {
+        m_resizing = false;
+        if (m_resized) m_resized(GetClientSize());
         return false;
     }
     const int row = RowAt(point);
     if (row < 0) return false;
     // The handler may close windows; the popup is closed first so it never outlives them.
-    auto choose = choose_;
+    auto choose = m_choose;
     CloseAfterChoice();
-    if (choose) choose(footer_ ? row + 1 : row);
+    if (choose) choose(m_footer ? row + 1 : row);
     return false;
 }
 
 void RibbonListPopup::OnDrag(RibbonPoint point)
 {
-    if (!resizing_) return;
-    height_ = std::max(point.y - FooterHeight(), kRowHeight + 2);
+    if (!m_resizing) return;
+    m_listHeight = std::max(point.y - FooterHeight(), kRowHeight + 2);
     SetClientSize(ContentSize());
 }
 
 void RibbonListPopup::OnWheel(wxMouseEvent& event)
 {
-    const int maxFirst = std::max(0, static_cast<int>(items_.size()) - VisibleRows());
-    first_ = std::clamp(first_ + (event.GetWheelRotation() < 0 ? 3 : -3), 0, maxFirst);
+    const int maxFirst = std::max(0, static_cast<int>(m_items.size()) - VisibleRows());
+    m_firstShown = std::clamp(m_firstShown + (event.GetWheelRotation() < 0 ? 3 : -3), 0, maxFirst);
     Refresh();
 }
 

@@ -6,26 +6,26 @@
 
 namespace vx::ribbon {
 
-RibbonPanelPopup::RibbonPanelPopup(wxWindow* parent, RibbonPanel& panel) : RibbonPopup(parent), panel_(panel) {}
+RibbonPanelPopup::RibbonPanelPopup(wxWindow* parent, RibbonPanel& panel) : RibbonPopup(parent), m_panel(panel) {}
 
 wxSize RibbonPanelPopup::ContentSize()
 {
     wxClientDC dc(this);
     WxRibbonCanvas canvas(dc);
-    const int width = panel_.LayoutDropDown(canvas);
-    return {width, panel_.GetRect().Height()};
+    const int width = m_panel.LayoutDropDown(canvas);
+    return {width, m_panel.GetRect().Height()};
 }
 
-void RibbonPanelPopup::Draw(RibbonCanvas& canvas, const RibbonRect& client) { panel_.Draw(canvas); }
+void RibbonPanelPopup::Draw(RibbonCanvas& canvas, const RibbonRect& client) { m_panel.Draw(canvas); }
 
 void RibbonPanelPopup::OnHover(RibbonPoint point)
 {
-    RibbonElement* hit = panel_.HitTest(point);
-    if (hit == hot_) return;
-    if (hot_) hot_->SetHighlighted(false);
-    hot_ = hit;
-    if (hot_) hot_->SetHighlighted(true);
-    if (hover_) hover_(hot_, hot_ ? ScreenRectOf(*hot_) : wxRect());
+    RibbonElement* hit = m_panel.HitTest(point);
+    if (hit == m_hot) return;
+    if (m_hot) m_hot->SetHighlighted(false);
+    m_hot = hit;
+    if (m_hot) m_hot->SetHighlighted(true);
+    if (m_hover) m_hover(m_hot, m_hot ? ScreenRectOf(*m_hot) : wxRect());
 }
 
 wxRect RibbonPanelPopup::ScreenRectOf(const RibbonElement& element) const
@@ -36,27 +36,27 @@ wxRect RibbonPanelPopup::ScreenRectOf(const RibbonElement& element) const
 
 void RibbonPanelPopup::OnPress(RibbonPoint point)
 {
-    RibbonElement* hit = panel_.HitTest(point);
-    captured_ = hit && hit->OnMouseDown(point) ? hit : nullptr;
+    RibbonElement* hit = m_panel.HitTest(point);
+    m_captured = hit && hit->OnMouseDown(point) ? hit : nullptr;
 }
 
 void RibbonPanelPopup::OnDrag(RibbonPoint point)
 {
-    if (captured_) captured_->OnMouseDrag(point);
+    if (m_captured) m_captured->OnMouseDrag(point);
 }
 
 bool RibbonPanelPopup::OnChoose(RibbonPoint point)
 {
-    if (captured_) {
-        captured_ = nullptr;
+    if (m_captured) {
+        m_captured = nullptr;
         return false;
     }
-    RibbonElement* hit = panel_.HitTest(point);
+    RibbonElement* hit = m_panel.HitTest(point);
     if (!hit) return false;
     hit->SetHighlighted(false);
     const wxRect screen = ScreenRectOf(*hit);
     const RibbonClickAction action = hit->OnClick(point);
-    auto click = click_;
+    auto click = m_click;
     CloseAfterChoice();
     if (click) click(*hit, action, screen);
     return false;

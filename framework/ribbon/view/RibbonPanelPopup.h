@@ -10,13 +10,13 @@ class RibbonPanelPopup : public RibbonPopup {
 public:
     RibbonPanelPopup(wxWindow* parent, RibbonPanel& panel);
 
-    RibbonPanel& GetPanel() const { return panel_; }
+    RibbonPanel& GetPanel() const { return m_panel; }
 
     // The handler gets the clicked element, what the click asks for and the element's
     // rectangle on the screen.
-    void SetClickHandler(std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> handler) { click_ = std::move(handler); }
+    void SetClickHandler(std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> handler) { m_click = std::move(handler); }
     // The handler hears of the element under the cursor (null when none) with its screen rectangle.
-    void SetHoverHandler(std::function<void(RibbonElement*, const wxRect&)> handler) { hover_ = std::move(handler); }
+    void SetHoverHandler(std::function<void(RibbonElement*, const wxRect&)> handler) { m_hover = std::move(handler); }
 
 protected:
     wxSize ContentSize() override;
@@ -30,11 +30,11 @@ protected:
 private:
     wxRect ScreenRectOf(const RibbonElement& element) const;
 
-    RibbonPanel& panel_;
-    RibbonElement* hot_ = nullptr;
-    RibbonElement* captured_ = nullptr;
-    std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> click_;
-    std::function<void(RibbonElement*, const wxRect&)> hover_;
+    RibbonPanel& m_panel;
+    RibbonElement* m_hot = nullptr;
+    RibbonElement* m_captured = nullptr;
+    std::function<void(RibbonElement&, RibbonClickAction, const wxRect&)> m_click;
+    std::function<void(RibbonElement*, const wxRect&)> m_hover;
 };
 
 }  // namespace vx::ribbon

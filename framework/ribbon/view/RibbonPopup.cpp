@@ -25,7 +25,7 @@ void RibbonPopup::ShowBelow(const wxRect& anchor)
 
 void RibbonPopup::OnDismiss()
 {
-    if (dismissed_) dismissed_();
+    if (m_dismissed) m_dismissed();
 }
 
 void RibbonPopup::CloseAfterChoice()

@@ -15,7 +15,7 @@ public:
 
     // Shows the popup under the rectangle (screen coordinates) of the element that dropped it.
     void ShowBelow(const wxRect& anchor);
-    void SetDismissHandler(std::function<void()> handler) { dismissed_ = std::move(handler); }
+    void SetDismissHandler(std::function<void()> handler) { m_dismissed = std::move(handler); }
 
 protected:
     virtual wxSize ContentSize() = 0;
@@ -34,7 +34,7 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
 
-    std::function<void()> dismissed_;
+    std::function<void()> m_dismissed;
 };
 
 }  // namespace vx::ribbon

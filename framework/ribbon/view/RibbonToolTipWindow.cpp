@@ -26,32 +26,32 @@ RibbonToolTipWindow::RibbonToolTipWindow(wxWindow* parent) : wxPopupWindow(paren
 void RibbonToolTipWindow::SetContent(std::uint32_t id, const std::wstring& title, const std::wstring& description,
                                      bool showDescription, int maxDescriptionWidth)
 {
-    id_ = id;
-    title_ = title;
-    description_ = description;
-    showDescription_ = showDescription;
-    maxWidth_ = maxDescriptionWidth;
+    m_id = id;
+    m_title = title;
+    m_description = description;
+    m_showDescription = showDescription;
+    m_maxDescriptionWidth = maxDescriptionWidth;
 }
 
 RibbonSize RibbonToolTipWindow::OnDrawDescription(RibbonCanvas& canvas, const RibbonRect& rect, bool calculateOnly)
 {
-    if (!showDescription_ || description_.empty()) return {};
-    const RibbonSize one = canvas.TextExtent(description_);
-    const int width = std::min(one.width, maxWidth_);
+    if (!m_showDescription || m_description.empty()) return {};
+    const RibbonSize one = canvas.TextExtent(m_description);
+    const int width = std::min(one.width, m_maxDescriptionWidth);
     // Word wrap needs the final width; an estimate of the lines is enough to size the window.
     const int lines = (one.width + width - 1) / std::max(width, 1) + 1;
     const RibbonSize size{width, lines * one.height};
     if (!calculateOnly)
-        canvas.DrawText(description_, {rect.left, rect.top, rect.left + width, rect.bottom},
+        canvas.DrawText(m_description, {rect.left, rect.top, rect.left + width, rect.bottom},
                         RibbonVisualManager::Default().Roles().text, kTextWordBreak);
     return size;
 }
 
 wxSize RibbonToolTipWindow::Measure(RibbonCanvas& canvas)
 {
-    const RibbonSize title = canvas.TextExtent(title_, kTextBold);
+    const RibbonSize title = canvas.TextExtent(m_title, kTextBold);
     const RibbonSize icon = GetIconSize();
-    const RibbonSize description = OnDrawDescription(canvas, {0, 0, maxWidth_, 1000}, true);
+    const RibbonSize description = OnDrawDescription(canvas, {0, 0, m_maxDescriptionWidth, 1000}, true);
     const int width = std::max(title.width, icon.width + (icon.width ? kPadding : 0) + description.width);
     const int height = title.height + (description.height ? kPadding + std::max(description.height, icon.height) : 0);
     return {width + 2 * kPadding, height + 2 * kPadding};
@@ -73,8 +73,8 @@ void RibbonToolTipWindow::OnPaint(wxPaintEvent&)
     const wxSize size = GetClientSize();
     RibbonVisualManager& vm = RibbonVisualManager::Default();
     vm.OnFillToolTip(canvas, {0, 0, size.x, size.y});
-    const RibbonSize title = canvas.TextExtent(title_, kTextBold);
-    canvas.DrawText(title_, RibbonRect::FromSize(kPadding, kPadding, size.x - 2 * kPadding, title.height),
+    const RibbonSize title = canvas.TextExtent(m_title, kTextBold);
+    canvas.DrawText(m_title, RibbonRect::FromSize(kPadding, kPadding, size.x - 2 * kPadding, title.height),
                     vm.Roles().text, kTextBold | kTextSingleLine);
     const int top = kPadding + title.height + kPadding;
     const RibbonSize icon = GetIconSize();

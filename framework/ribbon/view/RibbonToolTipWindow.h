@@ -18,27 +18,27 @@ public:
     void SetContent(std::uint32_t id, const std::wstring& title, const std::wstring& description, bool showDescription,
                     int maxDescriptionWidth);
     void ShowAt(const wxPoint& screenPoint);
-    std::uint32_t GetCommandID() const { return id_; }
-    const std::wstring& GetTitle() const { return title_; }
-    const std::wstring& GetDescription() const { return description_; }
+    std::uint32_t GetCommandID() const { return m_id; }
+    const std::wstring& GetTitle() const { return m_title; }
+    const std::wstring& GetDescription() const { return m_description; }
 
 protected:
     virtual RibbonSize GetIconSize() const { return {}; }
     virtual void OnDrawIcon(RibbonCanvas& canvas, const RibbonRect& rect) {}
     // Draws (or with calculateOnly just measures) the description; answers its size.
     virtual RibbonSize OnDrawDescription(RibbonCanvas& canvas, const RibbonRect& rect, bool calculateOnly);
-    bool IsDescriptionShown() const { return showDescription_; }
-    int GetMaxDescriptionWidth() const { return maxWidth_; }
+    bool IsDescriptionShown() const { return m_showDescription; }
+    int GetMaxDescriptionWidth() const { return m_maxDescriptionWidth; }
 
 private:
     wxSize Measure(RibbonCanvas& canvas);
     void OnPaint(wxPaintEvent& event);
 
-    std::uint32_t id_ = 0;
-    std::wstring title_;
-    std::wstring description_;
-    bool showDescription_ = true;
-    int maxWidth_ = 300;
+    std::uint32_t m_id = 0;
+    std::wstring m_title;
+    std::wstring m_description;
+    bool m_showDescription = true;
+    int m_maxDescriptionWidth = 300;
 };
 
 }  // namespace vx::ribbon

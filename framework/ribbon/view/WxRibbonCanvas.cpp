@@ -7,10 +7,10 @@
 
 namespace vx::ribbon {
 
-WxRibbonCanvas::WxRibbonCanvas(wxDC& dc) : dc_(dc), normal_(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT))
+WxRibbonCanvas::WxRibbonCanvas(wxDC& dc) : m_dc(dc), m_normal(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT))
 {
-    dc_.SetFont(normal_);
-    dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    m_dc.SetFont(m_normal);
+    m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 }
 
 wxColour WxRibbonCanvas::ToWx(RibbonColour colour)
@@ -48,16 +48,16 @@ RibbonImage WxRibbonCanvas::FromWxImage(const wxImage& image)
 
 void WxRibbonCanvas::SelectFont(unsigned format)
 {
-    wxFont font = normal_;
+    wxFont font = m_normal;
     if (format & kTextBold) font.MakeBold();
     if (format & kTextUnderline) font.MakeUnderlined();
-    dc_.SetFont(font);
+    m_dc.SetFont(font);
 }
 
 RibbonSize WxRibbonCanvas::TextExtent(const std::wstring& text, unsigned format)
 {
     SelectFont(format);
-    const wxSize size = dc_.GetTextExtent(wxString(text));
+    const wxSize size = m_dc.GetTextExtent(wxString(text));
     return {size.x, size.y};
 }
 
@@ -66,15 +66,15 @@ int WxRibbonCanvas::DrawWrapped(const wxString& text, const RibbonRect& rect)
     // Greedy word wrap inside the rectangle's width.
     wxString line;
     int y = rect.top;
-    const int lineHeight = dc_.GetCharHeight();
+    const int lineHeight = m_dc.GetCharHeight();
     auto flush = [&] {
-        dc_.DrawText(line, rect.left, y);
+        m_dc.DrawText(line, rect.left, y);
         y += lineHeight;
         line.clear();
     };
     for (const wxString& word : wxSplit(text, ' ', 0)) {
         const wxString candidate = line.empty() ? word : line + " " + word;
-        if (!line.empty() && dc_.GetTextExtent(candidate).x > rect.Width()) {
+        if (!line.empty() && m_dc.GetTextExtent(candidate).x > rect.Width()) {
             flush();
             line = word;
         } else {
@@ -89,42 +89,42 @@ int WxRibbonCanvas::DrawText(const std::wstring& text, const RibbonRect& rect, R
 {
     if (text.empty() || rect.IsEmpty()) return 0;
     SelectFont(format);
-    dc_.SetTextForeground(ToWx(colour));
-    wxDCClipper clip(dc_, ToWx(rect));
+    m_dc.SetTextForeground(ToWx(colour));
+    wxDCClipper clip(m_dc, ToWx(rect));
     wxString shown(text);
     if (format & kTextWordBreak) return DrawWrapped(shown, rect);
     if (format & kTextEllipsis)
-        shown = wxControl::Ellipsize(shown, dc_, wxELLIPSIZE_END, rect.Width(), wxELLIPSIZE_FLAGS_NONE);
+        shown = wxControl::Ellipsize(shown, m_dc, wxELLIPSIZE_END, rect.Width(), wxELLIPSIZE_FLAGS_NONE);
     int align = wxALIGN_LEFT;
     if (format & kTextCentre) align = wxALIGN_CENTRE_HORIZONTAL;
     else if (format & kTextRight) align = wxALIGN_RIGHT;
     if (format & kTextVCentre) align |= wxALIGN_CENTRE_VERTICAL;
     else if (format & kTextBottom) align |= wxALIGN_BOTTOM;
-    dc_.DrawLabel(shown, ToWx(rect), align);
-    return dc_.GetCharHeight();
+    m_dc.DrawLabel(shown, ToWx(rect), align);
+    return m_dc.GetCharHeight();
 }
 
 void WxRibbonCanvas::FillRect(const RibbonRect& rect, RibbonColour colour)
 {
     if (colour.IsNone() || rect.IsEmpty()) return;
-    dc_.SetPen(*wxTRANSPARENT_PEN);
-    dc_.SetBrush(wxBrush(ToWx(colour)));
-    dc_.DrawRectangle(ToWx(rect));
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    m_dc.DrawRectangle(ToWx(rect));
 }
 
 void WxRibbonCanvas::FrameRect(const RibbonRect& rect, RibbonColour colour)
 {
     if (colour.IsNone() || rect.IsEmpty()) return;
-    dc_.SetPen(wxPen(ToWx(colour)));
-    dc_.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc_.DrawRectangle(ToWx(rect));
+    m_dc.SetPen(wxPen(ToWx(colour)));
+    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    m_dc.DrawRectangle(ToWx(rect));
 }
 
 void WxRibbonCanvas::DrawLine(RibbonPoint from, RibbonPoint to, RibbonColour colour)
 {
     if (colour.IsNone()) return;
-    dc_.SetPen(wxPen(ToWx(colour)));
-    dc_.DrawLine(from.x, from.y, to.x, to.y);
+    m_dc.SetPen(wxPen(ToWx(colour)));
+    m_dc.DrawLine(from.x, from.y, to.x, to.y);
 }
 
 void WxRibbonCanvas::FillPolygon(const std::vector<RibbonPoint>& points, RibbonColour colour)
@@ -132,16 +132,16 @@ void WxRibbonCanvas::FillPolygon(const std::vector<RibbonPoint>& points, RibbonC
     if (colour.IsNone() || points.empty()) return;
     std::vector<wxPoint> wxPoints;
     for (const RibbonPoint& p : points) wxPoints.emplace_back(p.x, p.y);
-    dc_.SetPen(wxPen(ToWx(colour)));
-    dc_.SetBrush(wxBrush(ToWx(colour)));
-    dc_.DrawPolygon(static_cast<int>(wxPoints.size()), wxPoints.data());
+    m_dc.SetPen(wxPen(ToWx(colour)));
+    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    m_dc.DrawPolygon(static_cast<int>(wxPoints.size()), wxPoints.data());
 }
 
 void WxRibbonCanvas::FillEllipse(const RibbonRect& rect, RibbonColour fill, RibbonColour outline)
 {
-    dc_.SetPen(outline.IsNone() ? *wxTRANSPARENT_PEN : wxPen(ToWx(outline)));
-    dc_.SetBrush(fill.IsNone() ? *wxTRANSPARENT_BRUSH : wxBrush(ToWx(fill)));
-    dc_.DrawEllipse(ToWx(rect));
+    m_dc.SetPen(outline.IsNone() ? *wxTRANSPARENT_PEN : wxPen(ToWx(outline)));
+    m_dc.SetBrush(fill.IsNone() ? *wxTRANSPARENT_BRUSH : wxBrush(ToWx(fill)));
+    m_dc.DrawEllipse(ToWx(rect));
 }
 
 void WxRibbonCanvas::DrawImage(const RibbonImage& image, const RibbonRect& rect, bool disabled)
@@ -151,7 +151,7 @@ void WxRibbonCanvas::DrawImage(const RibbonImage& image, const RibbonRect& rect,
     if (converted.GetWidth() != rect.Width() || converted.GetHeight() != rect.Height())
         converted.Rescale(rect.Width(), rect.Height(), wxIMAGE_QUALITY_HIGH);
     if (disabled) converted = converted.ConvertToDisabled();
-    dc_.DrawBitmap(wxBitmap(converted), rect.left, rect.top, true);
+    m_dc.DrawBitmap(wxBitmap(converted), rect.left, rect.top, true);
 }
 
 }  // namespace vx::ribbon

@@ -29,8 +29,8 @@ private:
     void SelectFont(unsigned format);
     int DrawWrapped(const wxString& text, const RibbonRect& rect);
 
-    wxDC& dc_;
-    wxFont normal_;
+    wxDC& m_dc;
+    wxFont m_normal;
 };
 
 }  // namespace vx::ribbon

@@ -21,9 +21,9 @@ RibbonElement* RibbonStatusBar::Adopt(Entry entry, bool visible)
 {
     RibbonElement* raw = entry.element.get();
     if (!raw) return nullptr;
-    raw->SetParents(&host_, nullptr, nullptr, nullptr);
+    raw->SetParents(&m_host, nullptr, nullptr, nullptr);
     raw->SetVisible(visible);
-    entries_.push_back(std::move(entry));
+    m_entries.push_back(std::move(entry));
     RequestLayout();
     return raw;
 }
@@ -47,29 +47,29 @@ RibbonElement* RibbonStatusBar::AddDynamicElement(std::unique_ptr<RibbonElement>
 
 bool RibbonStatusBar::RemoveElement(std::uint32_t id)
 {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
                            [id](const Entry& entry) { return entry.element->GetID() == id; });
-    if (it == entries_.end()) return false;
+    if (it == m_entries.end()) return false;
     // Each element tells the window as it goes (it may be hot or pressed there).
-    entries_.erase(it);
+    m_entries.erase(it);
     RequestLayout();
     return true;
 }
 
 RibbonElement* RibbonStatusBar::FindByID(std::uint32_t id) const
 {
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : m_entries)
         if (RibbonElement* found = entry.element->FindByID(id)) return found;
     return nullptr;
 }
 
 RibbonRect RibbonStatusBar::ClientWithoutGrip(const RibbonRect& client)
 {
-    gripRect_ = {};
-    if (!sizeGrip_) return client;
+    m_gripRect = {};
+    if (!m_sizeGrip) return client;
     const int side = std::min(client.Height(), client.Width());
-    gripRect_ = {client.right - side, client.top, client.right, client.bottom};
-    return {client.left, client.top, gripRect_.left, client.bottom};
+    m_gripRect = {client.right - side, client.top, client.right, client.bottom};
+    return {client.left, client.top, m_gripRect.left, client.bottom};
 }
 
 int RibbonStatusBar::Place(RibbonCanvas& canvas, RibbonElement& element, int x, const RibbonRect& client)
@@ -87,7 +87,7 @@ void RibbonStatusBar::RecalcLayout(RibbonCanvas& canvas, const RibbonRect& clien
     // Right-hand elements keep their place first; left ones stop at the first that does not fit,
     // so the order the program gave is never broken by a later, narrower element.
     int right = area.right;
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
         if (!it->extended) continue;
         RibbonElement& element = *it->element;
         const int width = element.GetSize(canvas).width;
@@ -99,7 +99,7 @@ void RibbonStatusBar::RecalcLayout(RibbonCanvas& canvas, const RibbonRect& clien
     }
     int x = area.left;
     bool full = false;
-    for (Entry& entry : entries_) {
+    for (Entry& entry : m_entries) {
         if (entry.extended) continue;
         RibbonElement& element = *entry.element;
         full = full || (element.IsVisible() && x + element.GetSize(canvas).width > right);
@@ -116,19 +116,19 @@ void RibbonStatusBar::Draw(RibbonCanvas& canvas, const RibbonRect& client)
 {
     RibbonVisualManager& vm = RibbonVisualManager::Default();
     vm.OnFillBar(canvas, client);
-    for (const Entry& entry : entries_) {
+    for (const Entry& entry : m_entries) {
         RibbonElement& element = *entry.element;
         if (!IsPlaced(element)) continue;
         element.OnDraw(canvas);
         const auto* group = dynamic_cast<const RibbonButtonsGroup*>(&element);
         if (group && IsShowGroupBorder(*group)) canvas.FrameRect(element.GetRect(), vm.Globals().lightBorder);
     }
-    if (!gripRect_.IsEmpty()) vm.OnDrawStatusBarSizeBox(canvas, gripRect_);
+    if (!m_gripRect.IsEmpty()) vm.OnDrawStatusBarSizeBox(canvas, m_gripRect);
 }
 
 RibbonElement* RibbonStatusBar::HitTest(RibbonPoint point) const
 {
-    for (const Entry& entry : entries_)
+    for (const Entry& entry : m_entries)
         if (IsPlaced(*entry.element))
             if (RibbonElement* hit = entry.element->HitTest(point)) return hit;
     return nullptr;
@@ -136,10 +136,10 @@ RibbonElement* RibbonStatusBar::HitTest(RibbonPoint point) const
 
 bool RibbonStatusBar::UpdateCommandStates()
 {
-    RibbonCommandTarget* target = host_.GetCommandTarget();
+    RibbonCommandTarget* target = m_host.GetCommandTarget();
     if (!target) return false;
     bool changed = false;
-    for (const Entry& entry : entries_) changed |= entry.element->UpdateState(*target);
+    for (const Entry& entry : m_entries) changed |= entry.element->UpdateState(*target);
     return changed;
 }
 

@@ -22,8 +22,8 @@ public:
     RibbonStatusBar& operator=(const RibbonStatusBar&) = delete;
 
     // The elements report commands, redraws and removals through this bar.
-    RibbonBar& Host() { return host_; }
-    void SetCommandTarget(RibbonCommandTarget* target) { host_.SetCommandTarget(target); }
+    RibbonBar& Host() { return m_host; }
+    void SetCommandTarget(RibbonCommandTarget* target) { m_host.SetCommandTarget(target); }
 
     RibbonElement* AddElement(std::unique_ptr<RibbonElement> element, const std::wstring& displayName,
                               bool visible = true);
@@ -33,20 +33,20 @@ public:
     // Removes the first element with the id, wherever it sits; false when there is none.
     bool RemoveElement(std::uint32_t id);
 
-    size_t GetCount() const { return entries_.size(); }
-    RibbonElement* GetElement(size_t index) const { return entries_[index].element.get(); }
-    bool IsExtended(size_t index) const { return entries_[index].extended; }
-    bool IsDynamic(size_t index) const { return entries_[index].dynamic; }
-    const std::wstring& GetDisplayName(size_t index) const { return entries_[index].displayName; }
+    size_t GetCount() const { return m_entries.size(); }
+    RibbonElement* GetElement(size_t index) const { return m_entries[index].element.get(); }
+    bool IsExtended(size_t index) const { return m_entries[index].extended; }
+    bool IsDynamic(size_t index) const { return m_entries[index].dynamic; }
+    const std::wstring& GetDisplayName(size_t index) const { return m_entries[index].displayName; }
     // Searches children too (buttons inside groups).
     RibbonElement* FindByID(std::uint32_t id) const;
 
     // Width left over by the last layout between the left and the right elements.
-    int GetSpace() const { return space_; }
-    bool HasSizeGrip() const { return sizeGrip_; }
-    void SetSizeGrip(bool on) { sizeGrip_ = on; }
-    const RibbonRect& GetSizeGripRect() const { return gripRect_; }
-    void RequestLayout() { host_.ForceRecalcLayout(); }
+    int GetSpace() const { return m_space; }
+    bool HasSizeGrip() const { return m_sizeGrip; }
+    void SetSizeGrip(bool on) { m_sizeGrip = on; }
+    const RibbonRect& GetSizeGripRect() const { return m_gripRect; }
+    void RequestLayout() { m_host.ForceRecalcLayout(); }
 
     virtual void RecalcLayout(RibbonCanvas& canvas, const RibbonRect& client);
     virtual bool IsShowGroupBorder(const RibbonButtonsGroup& group) const { return true; }
@@ -60,7 +60,7 @@ protected:
     static void Drop(RibbonElement& element) { element.SetRect({}); }
     static bool IsPlaced(const RibbonElement& element) { return !element.GetRect().IsEmpty(); }
     RibbonRect ClientWithoutGrip(const RibbonRect& client);
-    void SetSpace(int space) { space_ = space; }
+    void SetSpace(int space) { m_space = space; }
 
 private:
     struct Entry {
@@ -72,11 +72,11 @@ private:
 
     RibbonElement* Adopt(Entry entry, bool visible);
 
-    RibbonBar host_;
-    std::vector<Entry> entries_;
-    RibbonRect gripRect_;
-    int space_ = 0;
-    bool sizeGrip_ = true;
+    RibbonBar m_host;
+    std::vector<Entry> m_entries;
+    RibbonRect m_gripRect;
+    int m_space = 0;
+    bool m_sizeGrip = true;
 };
 
 }  // namespace vx::ribbon

@@ -37,64 +37,64 @@ MessageBar::MessageBar(wxWindow* parent, wxWindowID id)
 
 void MessageBar::SetText(const std::wstring& text)
 {
-    text_ = text;
+    m_text = text;
     RecalcLayout();
 }
 
 void MessageBar::SetButton(const std::wstring& text, int commandId)
 {
-    buttonText_ = text;
-    buttonCommand_ = commandId;
+    m_buttonText = text;
+    m_buttonCommand = commandId;
     RecalcLayout();
 }
 
 void MessageBar::EnableButton(bool enable)
 {
-    buttonEnabled_ = enable;
+    m_buttonEnabled = enable;
     Refresh();
 }
 
 void MessageBar::SetImage(const wxBitmap& bitmap, const wxColour& transparent)
 {
-    image_ = bitmap;
-    if (image_.IsOk()) image_.SetMask(new wxMask(image_, transparent));
+    m_image = bitmap;
+    if (m_image.IsOk()) m_image.SetMask(new wxMask(m_image, transparent));
     RecalcLayout();
 }
 
 void MessageBar::RemoveImage()
 {
-    image_ = wxBitmap();
+    m_image = wxBitmap();
     RecalcLayout();
 }
 
 void MessageBar::ShowCloseBox(bool show)
 {
-    closeBox_ = show;
+    m_closeBox = show;
     RecalcLayout();
 }
 
 void MessageBar::SetBarColour(std::optional<wxColour> colour)
 {
-    barColour_ = colour;
+    m_barColour = colour;
     Refresh();
 }
 
 void MessageBar::SetTextColour(std::optional<wxColour> colour)
 {
-    textColour_ = colour;
+    m_textColour = colour;
     Refresh();
 }
 
 void MessageBar::SetMargins(int horizontal, int vertical)
 {
-    marginX_ = horizontal;
-    marginY_ = vertical;
+    m_marginX = horizontal;
+    m_marginY = vertical;
     RecalcLayout();
 }
 
 void MessageBar::SetFixedHeight(int height)
 {
-    fixedHeight_ = std::max(0, height);
+    m_fixedHeight = std::max(0, height);
     RecalcLayout();
 }
 
@@ -102,47 +102,47 @@ wxSize MessageBar::TextExtent(const std::wstring& text) const { return GetTextEx
 
 int MessageBar::ContentHeight() const
 {
-    const int text = TextExtent(text_).y + (buttonText_.empty() ? 2 : 12);
-    const int image = image_.IsOk() ? image_.GetHeight() : 0;
-    return std::max(text, image) + 2 * marginY_ + 8;
+    const int text = TextExtent(m_text).y + (m_buttonText.empty() ? 2 : 12);
+    const int image = m_image.IsOk() ? m_image.GetHeight() : 0;
+    return std::max(text, image) + 2 * m_marginY + 8;
 }
 
 void MessageBar::RecalcLayout()
 {
-    const int height = fixedHeight_ > 0 ? fixedHeight_ : ContentHeight();
-    if (height != height_) {
-        height_ = height;
-        SetMinSize(wxSize(-1, height_));
+    const int height = m_fixedHeight > 0 ? m_fixedHeight : ContentHeight();
+    if (height != m_barHeight) {
+        m_barHeight = height;
+        SetMinSize(wxSize(-1, m_barHeight));
         InvalidateBestSize();
         if (GetParent()) GetParent()->Layout();
     }
-    const wxRect client(wxPoint(0, 0), wxSize(GetClientSize().x, height_));
-    closeRect_ = closeBox_ ? wxRect(client.GetRight() - 18, client.y + 7, kCloseBoxSize, kCloseBoxSize) : wxRect();
+    const wxRect client(wxPoint(0, 0), wxSize(GetClientSize().x, m_barHeight));
+    m_closeRect = m_closeBox ? wxRect(client.GetRight() - 18, client.y + 7, kCloseBoxSize, kCloseBoxSize) : wxRect();
     wxRect area = wxRect(client).Deflate(kInset, kInset);
-    if (closeBox_) area.SetRight(closeRect_.x - kInset);
-    imageRect_ = {};
-    if (image_.IsOk()) {
-        const wxSize size = image_.GetSize();
+    if (m_closeBox) area.SetRight(m_closeRect.x - kInset);
+    m_imageRect = {};
+    if (m_image.IsOk()) {
+        const wxSize size = m_image.GetSize();
         const int top = area.height <= size.y ? area.y : area.y + (area.height - size.y) / 2;
-        imageRect_ = wxRect(wxPoint(area.x, top), size);
-        area.SetLeft(imageRect_.GetRight() + 1 + marginX_);
+        m_imageRect = wxRect(wxPoint(area.x, top), size);
+        area.SetLeft(m_imageRect.GetRight() + 1 + m_marginX);
     }
-    buttonRect_ = {};
-    if (!buttonText_.empty()) {
-        const int width = TextExtent(buttonText_).x + 2 * marginX_ + kButtonPadding;
-        buttonRect_ = wxRect(area.GetRight() + 1 - width, area.y + kButtonInset, width, area.height - 2 * kButtonInset);
-        area.SetRight(buttonRect_.x - marginX_);
+    m_buttonRect = {};
+    if (!m_buttonText.empty()) {
+        const int width = TextExtent(m_buttonText).x + 2 * m_marginX + kButtonPadding;
+        m_buttonRect = wxRect(area.GetRight() + 1 - width, area.y + kButtonInset, width, area.height - 2 * kButtonInset);
+        area.SetRight(m_buttonRect.x - m_marginX);
     }
-    textRect_ = area;
+    m_textRect = area;
     Refresh();
 }
 
 MessageBar::Part MessageBar::HitTest(const wxPoint& point) const
 {
-    if (closeRect_.Contains(point)) return Part::CloseBox;
-    if (buttonRect_.Contains(point)) return Part::Button;
-    if (imageRect_.Contains(point)) return Part::Image;
-    if (textRect_.Contains(point)) return Part::Text;
+    if (m_closeRect.Contains(point)) return Part::CloseBox;
+    if (m_buttonRect.Contains(point)) return Part::Button;
+    if (m_imageRect.Contains(point)) return Part::Image;
+    if (m_textRect.Contains(point)) return Part::Text;
     return Part::None;
 }
 
@@ -154,45 +154,45 @@ void MessageBar::OnPaint(wxPaintEvent&)
     WxRibbonCanvas canvas(dc);
     const RibbonRect whole{client.x, client.y, client.GetRight() + 1, client.GetBottom() + 1};
     vm.OnFillBar(canvas, whole);
-    if (barColour_) {
-        dc.SetBrush(*barColour_);
+    if (m_barColour) {
+        dc.SetBrush(*m_barColour);
         dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.DrawRectangle(wxRect(client).Deflate(0, marginY_));
+        dc.DrawRectangle(wxRect(client).Deflate(0, m_marginY));
     } else {
-        vm.OnDrawCaptionBarInfoArea(canvas, whole.Deflated(0, marginY_));
+        vm.OnDrawCaptionBarInfoArea(canvas, whole.Deflated(0, m_marginY));
     }
     dc.SetFont(GetFont());
-    dc.SetTextForeground(textColour_.value_or(WxRibbonCanvas::ToWx(vm.Globals().text)));
+    dc.SetTextForeground(m_textColour.value_or(WxRibbonCanvas::ToWx(vm.Globals().text)));
     DrawButton(dc);
-    const wxString shown = wxControl::Ellipsize(text_, dc, wxELLIPSIZE_END, std::max(textRect_.width, 0));
-    dc.DrawLabel(shown, textRect_, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
-    if (image_.IsOk()) dc.DrawBitmap(image_, imageRect_.GetPosition(), true);
+    const wxString shown = wxControl::Ellipsize(m_text, dc, wxELLIPSIZE_END, std::max(m_textRect.width, 0));
+    dc.DrawLabel(shown, m_textRect, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    if (m_image.IsOk()) dc.DrawBitmap(m_image, m_imageRect.GetPosition(), true);
     DrawCloseBox(dc);
     DrawExtras(dc);
 }
 
 void MessageBar::DrawButton(wxDC& dc)
 {
-    if (buttonRect_.IsEmpty()) return;
+    if (m_buttonRect.IsEmpty()) return;
     int flags = 0;
-    if (!buttonEnabled_) flags |= wxCONTROL_DISABLED;
-    else if (pressed_ == Part::Button && hot_ == Part::Button) flags |= wxCONTROL_PRESSED;
-    else if (hot_ == Part::Button) flags |= wxCONTROL_CURRENT;
-    wxRendererNative::Get().DrawPushButton(this, dc, buttonRect_, flags);
-    const wxString shown = wxControl::Ellipsize(buttonText_, dc, wxELLIPSIZE_END, buttonRect_.width - 2 * marginX_);
-    dc.DrawLabel(shown, buttonRect_, wxALIGN_CENTER);
+    if (!m_buttonEnabled) flags |= wxCONTROL_DISABLED;
+    else if (m_pressed == Part::Button && m_hot == Part::Button) flags |= wxCONTROL_PRESSED;
+    else if (m_hot == Part::Button) flags |= wxCONTROL_CURRENT;
+    wxRendererNative::Get().DrawPushButton(this, dc, m_buttonRect, flags);
+    const wxString shown = wxControl::Ellipsize(m_buttonText, dc, wxELLIPSIZE_END, m_buttonRect.width - 2 * m_marginX);
+    dc.DrawLabel(shown, m_buttonRect, wxALIGN_CENTER);
 }
 
 void MessageBar::DrawCloseBox(wxDC& dc)
 {
-    if (closeRect_.IsEmpty()) return;
-    if (hot_ == Part::CloseBox) {
+    if (m_closeRect.IsEmpty()) return;
+    if (m_hot == Part::CloseBox) {
         dc.SetBrush(WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Globals().highlight));
         dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.DrawRectangle(closeRect_);
+        dc.DrawRectangle(m_closeRect);
     }
     dc.SetPen(wxPen(dc.GetTextForeground(), 2));
-    const wxRect cross = wxRect(closeRect_).Deflate(4);
+    const wxRect cross = wxRect(m_closeRect).Deflate(4);
     dc.DrawLine(cross.GetTopLeft(), cross.GetBottomRight());
     dc.DrawLine(cross.GetTopRight(), cross.GetBottomLeft());
 }
@@ -206,14 +206,14 @@ void MessageBar::OnSize(wxSizeEvent& event)
 void MessageBar::OnLeftDown(wxMouseEvent& event)
 {
     if (OnExtraClick(event.GetPosition())) return;
-    pressed_ = HitTest(event.GetPosition());
+    m_pressed = HitTest(event.GetPosition());
     Refresh();
 }
 
 void MessageBar::OnLeftUp(wxMouseEvent& event)
 {
-    const Part pressed = pressed_;
-    pressed_ = Part::None;
+    const Part pressed = m_pressed;
+    m_pressed = Part::None;
     Refresh();
     if (pressed != HitTest(event.GetPosition())) return;
     if (pressed == Part::Button) SendButtonCommand();
@@ -222,8 +222,8 @@ void MessageBar::OnLeftUp(wxMouseEvent& event)
 
 void MessageBar::SendButtonCommand()
 {
-    if (!buttonEnabled_ || buttonCommand_ == 0) return;
-    wxCommandEvent command(wxEVT_MENU, buttonCommand_);
+    if (!m_buttonEnabled || m_buttonCommand == 0) return;
+    wxCommandEvent command(wxEVT_MENU, m_buttonCommand);
     command.SetEventObject(this);
     if (wxWindow* target = GetParent()) target->GetEventHandler()->ProcessEvent(command);
 }
@@ -232,7 +232,7 @@ void MessageBar::CloseByUser()
 {
     Hide();
     if (GetParent()) GetParent()->Layout();
-    if (closeHandler_) closeHandler_();
+    if (m_closeHandler) m_closeHandler();
 }
 
 void MessageBar::OnMotion(wxMouseEvent& event)
@@ -240,21 +240,21 @@ void MessageBar::OnMotion(wxMouseEvent& event)
     const Part hot = HitTest(event.GetPosition());
     std::wstring tip = ExtraToolTip(event.GetPosition());
     if (tip.empty()) {
-        if (hot == Part::CloseBox) tip = closeToolTip_;
-        else if (hot == Part::Button) tip = buttonToolTip_;
-        else if (hot == Part::Image) tip = imageToolTip_;
-        else if (hot == Part::Text) tip = text_;
+        if (hot == Part::CloseBox) tip = m_closeToolTip;
+        else if (hot == Part::Button) tip = m_buttonToolTip;
+        else if (hot == Part::Image) tip = m_imageToolTip;
+        else if (hot == Part::Text) tip = m_text;
     }
     if (tip.empty()) UnsetToolTip();
     else if (GetToolTipText() != tip) SetToolTip(tip);
-    if (hot == hot_) return;
-    hot_ = hot;
+    if (hot == m_hot) return;
+    m_hot = hot;
     Refresh();
 }
 
 void MessageBar::OnLeave(wxMouseEvent&)
 {
-    hot_ = Part::None;
+    m_hot = Part::None;
     Refresh();
 }
 

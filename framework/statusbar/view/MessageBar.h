@@ -19,18 +19,18 @@ public:
     explicit MessageBar(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     void SetText(const std::wstring& text);
-    const std::wstring& GetText() const { return text_; }
+    const std::wstring& GetText() const { return m_text; }
     void SetButton(const std::wstring& text, int commandId);
     void RemoveButton() { SetButton({}, 0); }
     void EnableButton(bool enable);
-    bool IsButtonEnabled() const { return buttonEnabled_; }
-    void SetButtonToolTip(const std::wstring& text) { buttonToolTip_ = text; }
+    bool IsButtonEnabled() const { return m_buttonEnabled; }
+    void SetButtonToolTip(const std::wstring& text) { m_buttonToolTip = text; }
     // The colour marks the image's transparent pixels.
     void SetImage(const wxBitmap& bitmap, const wxColour& transparent);
     void RemoveImage();
-    void SetImageToolTip(const std::wstring& text) { imageToolTip_ = text; }
+    void SetImageToolTip(const std::wstring& text) { m_imageToolTip = text; }
     void ShowCloseBox(bool show);
-    void SetCloseBoxToolTip(const std::wstring& text) { closeToolTip_ = text; }
+    void SetCloseBoxToolTip(const std::wstring& text) { m_closeToolTip = text; }
     // Without a colour the visual manager's information-area colours apply.
     void SetBarColour(std::optional<wxColour> colour);
     void SetTextColour(std::optional<wxColour> colour);
@@ -38,25 +38,25 @@ public:
     // Zero: the height follows the content.
     void SetFixedHeight(int height);
     // Runs after the close box has hidden the bar.
-    void SetCloseHandler(std::function<void()> handler) { closeHandler_ = std::move(handler); }
+    void SetCloseHandler(std::function<void()> handler) { m_closeHandler = std::move(handler); }
 
     virtual void RecalcLayout();
-    int GetBarHeight() const { return height_; }
+    int GetBarHeight() const { return m_barHeight; }
     Part HitTest(const wxPoint& point) const;
-    const wxRect& GetTextRect() const { return textRect_; }
-    const wxRect& GetButtonRect() const { return buttonRect_; }
-    const wxRect& GetCloseBoxRect() const { return closeRect_; }
-    const wxRect& GetImageRect() const { return imageRect_; }
+    const wxRect& GetTextRect() const { return m_textRect; }
+    const wxRect& GetButtonRect() const { return m_buttonRect; }
+    const wxRect& GetCloseBoxRect() const { return m_closeRect; }
+    const wxRect& GetImageRect() const { return m_imageRect; }
 
 protected:
     // Parts a program adds: drawn after the built-in ones, clicked before them.
     virtual void DrawExtras(wxDC& dc) {}
     virtual bool OnExtraClick(const wxPoint& point) { return false; }
     virtual std::wstring ExtraToolTip(const wxPoint& point) const { return {}; }
-    int HorizontalMargin() const { return marginX_; }
-    int VerticalMargin() const { return marginY_; }
+    int HorizontalMargin() const { return m_marginX; }
+    int VerticalMargin() const { return m_marginY; }
     // What remains for the text after the built-in parts; derived layouts take from it.
-    void SetTextRect(const wxRect& rect) { textRect_ = rect; }
+    void SetTextRect(const wxRect& rect) { m_textRect = rect; }
     wxSize TextExtent(const std::wstring& text) const;
 
 private:
@@ -72,28 +72,28 @@ private:
     void SendButtonCommand();
     void CloseByUser();
 
-    std::wstring text_;
-    std::wstring buttonText_;
-    std::wstring buttonToolTip_;
-    std::wstring imageToolTip_;
-    std::wstring closeToolTip_;
-    int buttonCommand_ = 0;
-    bool buttonEnabled_ = true;
-    wxBitmap image_;
-    bool closeBox_ = true;
-    std::optional<wxColour> barColour_;
-    std::optional<wxColour> textColour_;
-    int marginX_ = 4;
-    int marginY_ = 2;
-    int fixedHeight_ = 0;
-    int height_ = 0;
-    Part pressed_ = Part::None;
-    Part hot_ = Part::None;
-    wxRect textRect_;
-    wxRect buttonRect_;
-    wxRect closeRect_;
-    wxRect imageRect_;
-    std::function<void()> closeHandler_;
+    std::wstring m_text;
+    std::wstring m_buttonText;
+    std::wstring m_buttonToolTip;
+    std::wstring m_imageToolTip;
+    std::wstring m_closeToolTip;
+    int m_buttonCommand = 0;
+    bool m_buttonEnabled = true;
+    wxBitmap m_image;
+    bool m_closeBox = true;
+    std::optional<wxColour> m_barColour;
+    std::optional<wxColour> m_textColour;
+    int m_marginX = 4;
+    int m_marginY = 2;
+    int m_fixedHeight = 0;
+    int m_barHeight = 0;
+    Part m_pressed = Part::None;
+    Part m_hot = Part::None;
+    wxRect m_textRect;
+    wxRect m_buttonRect;
+    wxRect m_closeRect;
+    wxRect m_imageRect;
+    std::function<void()> m_closeHandler;
 };
 
 }  // namespace vx::ribbon

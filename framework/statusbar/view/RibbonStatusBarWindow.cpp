@@ -15,11 +15,11 @@ RibbonPoint ToRibbon(const wxPoint& p) { return {p.x, p.y}; }
 
 RibbonStatusBarWindow::RibbonStatusBarWindow(wxWindow* parent, RibbonStatusBar& bar, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxSize(-1, kHeight), wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE),
-      bar_(bar)
+      m_bar(bar)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetMinSize(wxSize(-1, kHeight));
-    bar_.Host().SetObserver(this);
+    m_bar.Host().SetObserver(this);
     Bind(wxEVT_PAINT, &RibbonStatusBarWindow::OnPaint, this);
     Bind(wxEVT_SIZE, &RibbonStatusBarWindow::OnSize, this);
     Bind(wxEVT_MOTION, &RibbonStatusBarWindow::OnMotion, this);
@@ -34,7 +34,7 @@ RibbonStatusBarWindow::RibbonStatusBarWindow(wxWindow* parent, RibbonStatusBar& 
 
 RibbonStatusBarWindow::~RibbonStatusBarWindow()
 {
-    if (!barGone_) bar_.Host().SetObserver(nullptr);
+    if (!m_barGone) m_bar.Host().SetObserver(nullptr);
 }
 
 void RibbonStatusBarWindow::RecalcLayout()
@@ -42,10 +42,10 @@ void RibbonStatusBarWindow::RecalcLayout()
     wxClientDC dc(this);
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
-    bar_.RecalcLayout(canvas, {0, 0, size.x, size.y});
+    m_bar.RecalcLayout(canvas, {0, 0, size.x, size.y});
     std::vector<RibbonEditFields::Place> edits;
-    for (size_t i = 0; i < bar_.GetCount(); ++i) RibbonEditFields::Collect(*bar_.GetElement(i), this, {}, edits);
-    fields_.Sync(edits);
+    for (size_t i = 0; i < m_bar.GetCount(); ++i) RibbonEditFields::Collect(*m_bar.GetElement(i), this, {}, edits);
+    m_fields.Sync(edits);
     Refresh();
 }
 
@@ -56,11 +56,11 @@ void RibbonStatusBarWindow::OnRibbonInvalidate(const RibbonRect& rect)
 
 void RibbonStatusBarWindow::OnRibbonElementGone(RibbonElement& element)
 {
-    fields_.Forget(element);
-    if (hot_ == &element) hot_ = nullptr;
-    if (pressed_ == &element) pressed_ = nullptr;
-    if (captured_ == &element) {
-        captured_ = nullptr;
+    m_fields.Forget(element);
+    if (m_hot == &element) m_hot = nullptr;
+    if (m_pressed == &element) m_pressed = nullptr;
+    if (m_captured == &element) {
+        m_captured = nullptr;
         if (HasCapture()) ReleaseMouse();
     }
 }
@@ -70,7 +70,7 @@ void RibbonStatusBarWindow::OnPaint(wxPaintEvent&)
     wxAutoBufferedPaintDC dc(this);
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
-    bar_.Draw(canvas, {0, 0, size.x, size.y});
+    m_bar.Draw(canvas, {0, 0, size.x, size.y});
 }
 
 void RibbonStatusBarWindow::OnSize(wxSizeEvent& event)
@@ -81,17 +81,17 @@ void RibbonStatusBarWindow::OnSize(wxSizeEvent& event)
 
 void RibbonStatusBarWindow::SetHot(RibbonElement* element)
 {
-    if (element == hot_) return;
-    if (hot_) {
-        hot_->SetHighlighted(false);
-        hot_->Redraw();
+    if (element == m_hot) return;
+    if (m_hot) {
+        m_hot->SetHighlighted(false);
+        m_hot->Redraw();
     }
-    hot_ = element;
-    if (hot_) {
-        hot_->SetHighlighted(true);
-        hot_->Redraw();
+    m_hot = element;
+    if (m_hot) {
+        m_hot->SetHighlighted(true);
+        m_hot->Redraw();
     }
-    const std::wstring tip = hot_ ? hot_->GetToolTipText() : std::wstring();
+    const std::wstring tip = m_hot ? m_hot->GetToolTipText() : std::wstring();
     if (tip.empty()) UnsetToolTip();
     else SetToolTip(tip);
 }
@@ -99,56 +99,56 @@ void RibbonStatusBarWindow::SetHot(RibbonElement* element)
 void RibbonStatusBarWindow::OnMotion(wxMouseEvent& event)
 {
     const RibbonPoint point = ToRibbon(event.GetPosition());
-    if (captured_) {
-        captured_->OnMouseDrag(point);
+    if (m_captured) {
+        m_captured->OnMouseDrag(point);
         return;
     }
-    SetHot(bar_.HitTest(point));
+    SetHot(m_bar.HitTest(point));
 }
 
 void RibbonStatusBarWindow::OnLeftDown(wxMouseEvent& event)
 {
     const RibbonPoint point = ToRibbon(event.GetPosition());
-    RibbonElement* element = bar_.HitTest(point);
+    RibbonElement* element = m_bar.HitTest(point);
     if (!element) return;
     if (element->OnMouseDown(point)) {
-        captured_ = element;
+        m_captured = element;
         CaptureMouse();
     } else if (element->IsEnabled()) {
-        pressed_ = element;
-        pressed_->SetPressed(true);
-        pressed_->Redraw();
+        m_pressed = element;
+        m_pressed->SetPressed(true);
+        m_pressed->Redraw();
     }
 }
 
 void RibbonStatusBarWindow::OnLeftUp(wxMouseEvent& event)
 {
     const RibbonPoint point = ToRibbon(event.GetPosition());
-    if (captured_) {
-        captured_ = nullptr;
+    if (m_captured) {
+        m_captured = nullptr;
         if (HasCapture()) ReleaseMouse();
         Refresh();
         return;
     }
-    RibbonElement* pressed = pressed_;
-    pressed_ = nullptr;
+    RibbonElement* pressed = m_pressed;
+    m_pressed = nullptr;
     if (!pressed) return;
     pressed->SetPressed(false);
     pressed->Redraw();
-    if (bar_.HitTest(point) == pressed && pressed->OnClick(point) == RibbonClickAction::Command)
+    if (m_bar.HitTest(point) == pressed && pressed->OnClick(point) == RibbonClickAction::Command)
         pressed->NotifyCommand();
 }
 
 void RibbonStatusBarWindow::OnLeave(wxMouseEvent&)
 {
-    if (!captured_) SetHot(nullptr);
+    if (!m_captured) SetHot(nullptr);
 }
 
-void RibbonStatusBarWindow::OnCaptureLost(wxMouseCaptureLostEvent&) { captured_ = nullptr; }
+void RibbonStatusBarWindow::OnCaptureLost(wxMouseCaptureLostEvent&) { m_captured = nullptr; }
 
 void RibbonStatusBarWindow::OnIdle(wxIdleEvent& event)
 {
-    if (bar_.UpdateCommandStates()) Refresh();
+    if (m_bar.UpdateCommandStates()) Refresh();
     event.Skip();
 }
 

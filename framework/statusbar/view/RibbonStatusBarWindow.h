@@ -18,15 +18,15 @@ public:
     RibbonStatusBarWindow(wxWindow* parent, RibbonStatusBar& bar, wxWindowID id = wxID_ANY);
     ~RibbonStatusBarWindow() override;
 
-    RibbonStatusBar& GetBar() { return bar_; }
+    RibbonStatusBar& GetBar() { return m_bar; }
     void RecalcLayout();
 
     void OnRibbonInvalidate(const RibbonRect& rect) override;
     void OnRibbonLayoutChanged() override { RecalcLayout(); }
-    void OnRibbonEditTextChanged(RibbonEdit& edit) override { fields_.ShowText(edit); }
+    void OnRibbonEditTextChanged(RibbonEdit& edit) override { m_fields.ShowText(edit); }
     void OnRibbonElementGone(RibbonElement& element) override;
-    wxTextCtrl* GetField(const RibbonEdit& edit) const { return fields_.GetField(edit); }
-    void OnRibbonBarGone() override { barGone_ = true; }
+    wxTextCtrl* GetField(const RibbonEdit& edit) const { return m_fields.GetField(edit); }
+    void OnRibbonBarGone() override { m_barGone = true; }
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -39,12 +39,12 @@ private:
     void OnIdle(wxIdleEvent& event);
     void SetHot(RibbonElement* element);
 
-    RibbonStatusBar& bar_;
-    RibbonEditFields fields_;
-    RibbonElement* hot_ = nullptr;
-    RibbonElement* pressed_ = nullptr;
-    RibbonElement* captured_ = nullptr;
-    bool barGone_ = false;
+    RibbonStatusBar& m_bar;
+    RibbonEditFields m_fields;
+    RibbonElement* m_hot = nullptr;
+    RibbonElement* m_pressed = nullptr;
+    RibbonElement* m_captured = nullptr;
+    bool m_barGone = false;
 };
 
 }  // namespace vx::ribbon

@@ -1,0 +1,149 @@
+#include "DocumentTest.h"
+
+#include <unistd.h>
+#include <wx/app.h>
+
+#include <cstdlib>
+
+#include "CVxAVAppNotificationHandlers.h"
+#include "CVxAVDocEntries.h"
+#include "HostApplication.h"
+#include "HostSession.h"
+#include "Utilities/CASText2CT.h"
+#include "Utilities/QzOwnerIdentity.h"
+#include "VxTableCells.h"
+#include "VxTestPdf.h"
+#include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
+#include "tables/AVNotifications.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/Application.h"
+#include "ui/DocumentGroupArea.h"
+#include "ui/DocumentManager.h"
+
+namespace fs = std::filesystem;
+
+std::vector<std::wstring> DocumentTest::s_alerts;
+std::vector<DocumentTest::Notice> DocumentTest::s_notices;
+
+namespace {
+
+HostSession* gSession = nullptr;
+CVxAVAppFrame* gFrame = nullptr;
+int gOwner;
+
+vx::fw::DocumentManager& Documents()
+{
+    return vx::fw::Application::Get()->Documents();
+}
+
+void RecordAlert(ASText message)
+{
+    const CASText2CT text(message);
+    DocumentTest::s_alerts.push_back(text.Get() ? text.Get() : L"");
+}
+
+template <ASInt32 Selector>
+void RecordDocNotice(AVDoc doc, void*)
+{
+    DocumentTest::s_notices.push_back({Selector, doc, 0});
+}
+
+void RecordPageViewChanged(AVPageView pageView, ASInt32 flags, void*)
+{
+    DocumentTest::s_notices.push_back(
+        {AVPageViewChanged_Selector, CVxAVPageView::FromHandle(pageView)->GetAVDoc()->Handle(), flags});
+}
+
+void Register(ASInt32 selector, auto proc)
+{
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(selector, &gOwner,
+                                                               reinterpret_cast<AVNotificationProc>(proc), nullptr);
+}
+
+// Takes down what the first test suite started, once the tests are over.
+class DocumentEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { DocumentTest::EndSession(); }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new DocumentEnvironment);
+
+}  // namespace
+
+void DocumentTest::SetUpTestSuite()
+{
+    GuiTest::SetUpTestSuite();
+    if (gSession) return;
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+    QzSetOwnerIdentity(&gOwner);
+    InstallDocumentEntries();
+    gSession = new HostSession;
+    ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
+    gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
+    vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
+    Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
+    gFrame = new CVxAVAppFrame(L"Velox Zenit");
+    gFrame->Show();
+    RegisterHostNotificationHandlers();
+    CVxAVPageView::RegisterModuleNotifications();
+    Register(FrontDocDidChange_Selector, &RecordDocNotice<FrontDocDidChange_Selector>);
+    Register(AVDocDidOpen_Selector, &RecordDocNotice<AVDocDidOpen_Selector>);
+    Register(AVDocActivated_Selector, &RecordDocNotice<AVDocActivated_Selector>);
+    Register(AVDocDeactivated_Selector, &RecordDocNotice<AVDocDeactivated_Selector>);
+    Register(AVDocClosing_Selector, &RecordDocNotice<AVDocClosing_Selector>);
+    Register(AVDocClosed_Selector, &RecordDocNotice<AVDocClosed_Selector>);
+    Register(AVPageViewChanged_Selector, &RecordPageViewChanged);
+}
+
+void DocumentTest::EndSession()
+{
+    if (!gSession) return;
+    CVxAVPageView::UnregisterModuleNotifications();
+    UnregisterHostNotificationHandlers();
+    gFrame->Close(true);
+    PumpUntil([] { return wxTopLevelWindows.empty(); });
+    delete gSession;
+    gSession = nullptr;
+}
+
+void DocumentTest::SetUp()
+{
+    m_folder = fs::temp_directory_path() / ("vx-document-" + std::to_string(getpid()));
+    fs::create_directories(m_folder);
+    s_alerts.clear();
+    s_notices.clear();
+}
+
+void DocumentTest::TearDown()
+{
+    Documents().DiscardAllDocuments();
+    fs::remove_all(m_folder);
+}
+
+CVxAVDoc* DocumentTest::Open(const std::string& path)
+{
+    return dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(fs::path(path).wstring()));
+}
+
+void DocumentTest::Close(CVxAVDoc& doc)
+{
+    Documents().CloseDocument(doc);
+}
+
+void DocumentTest::Activate(CVxAVDoc& doc)
+{
+    Frame().Groups()->Activate(Documents().FrameOf(doc));
+}
+
+CVxAVAppFrame& DocumentTest::Frame()
+{
+    return *gFrame;
+}
+
+std::string DocumentTest::TextPdf(const std::string& name, const std::vector<std::string>& texts) const
+{
+    const std::string path = PathOf(name);
+    EXPECT_TRUE(vxtest::WriteTextPdf(path, texts));
+    return path;
+}

@@ -1,0 +1,48 @@
+#include "AVAppInternetEntries.h"
+#include "Utf8.h"
+
+#include "HostApplication.h"
+#include "HostErrors.h"
+#include "TypedHostEntry.h"
+#include "Utilities/QzText.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVApp";
+
+ASBool AVAppCheckURLAccess_Internal(const char* address)
+{
+    return TheHostApplication().urlAccess.CheckURLAccess(RequireArgument(address, kSource, __func__));
+}
+
+ASBool AVAppIsInternetAccessAllowAll_Internal()
+{
+    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    policy.Initialize();
+    return policy.GetBehaviour() == CVxURLHandler::kAllowAll;
+}
+
+ASBool AVAppIsInternetAccessBlocked_Internal()
+{
+    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    policy.Initialize();
+    return policy.GetBehaviour() == CVxURLHandler::kBlockAll;
+}
+
+void AVAppRecordAnalyticsEvent_Internal(const char* eventName)
+{
+    const std::wstring name = vx::Utf8::ToWide(RequireArgument(eventName, kSource, __func__), vx::Utf8Policy::Replace);
+    TheHostApplication().analytics.RecordEvent(name);
+}
+
+}  // namespace
+
+void InstallInternetEntries()
+{
+    HostEntryTable& t = ZevaDoriEntries();
+    VX_SET_TYPED_ENTRY(t, AVAppCheckURLAccess_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppIsInternetAccessAllowAll_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppIsInternetAccessBlocked_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppRecordAnalyticsEvent_Internal);
+}

@@ -1,0 +1,125 @@
+#include "CVxUpdateCheck.h"
+
+#include <cstdint>
+#include <optional>
+
+#include <wx/app.h>
+#include <wx/weakref.h>
+
+#include "CVxUpdateDlg.h"
+#include "CVxUpdateManager.h"
+#include "HostApplication.h"
+#include "Utilities/QzGuard.h"
+#include "tables/ASExtraTable.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVApp";
+constexpr ASInt32 kFirstRun = 1;
+
+struct RunningCheck {
+    std::unique_ptr<CVxUpdateManager> manager;
+    wxWeakRef<wxWindow> parent;
+};
+
+std::unique_ptr<RunningCheck>& Current()
+{
+    static std::unique_ptr<RunningCheck> check;
+    return check;
+}
+
+std::optional<UpdateServiceOptions>& ChosenService()
+{
+    static std::optional<UpdateServiceOptions> service;
+    return service;
+}
+
+std::time_t IntervalLength(ASInt32 interval)
+{
+    switch (interval) {
+    case 0: return CVxUpdateCheck::kDay;
+    case 1: return CVxUpdateCheck::kWeek;
+    case 2: return CVxUpdateCheck::kThirtyDays;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+bool CVxUpdateCheck::CheckOnSchedule(wxWindow* parent, std::time_t now)
+{
+    bool due = false;
+    QZ_GUARDED(kSource, "CVxAVApp::CheckForUpdates", [&] {
+        Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
+        auto getInt = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt);
+        if (getInt(cab, "kFirstRun", -1) == kFirstRun) return;
+        const ASInt32 interval = getInt(cab, "kPrefUpdateCheckingInterval", CVxUpdateManager::kNeverInterval);
+        if (interval == CVxUpdateManager::kNeverInterval) return;
+        if (now < static_cast<std::time_t>(getInt(cab, "kPrefUpdateNextCheckControl", 0))) return;
+        // Stored before the check, so a check that fails or is declined still moves the schedule on.
+        const auto next = static_cast<uint32_t>(now + IntervalLength(interval));
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, "kPrefUpdateNextCheckControl", static_cast<ASInt32>(next));
+        due = true;
+    });
+    return due && Start(false, parent);
+}
+
+bool CVxUpdateCheck::CheckNow(wxWindow* parent)
+{
+    return Start(true, parent);
+}
+
+bool CVxUpdateCheck::IsRunning()
+{
+    return Current() != nullptr;
+}
+
+void CVxUpdateCheck::Stop()
+{
+    Current().reset();
+}
+
+void CVxUpdateCheck::UseService(const UpdateServiceOptions& options)
+{
+    ChosenService() = options;
+}
+
+bool CVxUpdateCheck::Start(bool manual, wxWindow* parent)
+{
+    if (IsRunning()) return false;
+    auto check = std::make_unique<RunningCheck>();
+    check->manager =
+        std::make_unique<CVxUpdateManager>(ChosenService() ? *ChosenService() : UpdateServiceOptions::FromSettings());
+    check->parent = parent;
+    CVxUpdateManager* manager = check->manager.get();
+    if (!manager->GetVersionNumbers()) return false;
+    Current() = std::move(check);
+    const bool started = manager->CheckForUpdates(manual, parent, [manager](bool replyRead) {
+        // The offer is shown once the manager's own work is over.
+        wxTheApp->CallAfter([manager, replyRead] {
+            if (Current() && Current()->manager.get() == manager) Finish(replyRead);
+        });
+    });
+    if (!started) Current().reset();
+    return started;
+}
+
+void CVxUpdateCheck::Finish(bool replyRead)
+{
+    const std::unique_ptr<RunningCheck> check = std::move(Current());
+    if (!replyRead || !check->manager->HasOffer()) return;
+    QZ_GUARDED(kSource, "CVxAVApp::CheckForUpdates", [&check] { ShowOffer(*check->manager, check->parent); });
+}
+
+void CVxUpdateCheck::ShowOffer(const CVxUpdateManager& manager, wxWindow* parent)
+{
+    CVxUpdateDlg dialog(parent);
+    std::wstring text;
+    if (manager.GetUpdateURL(text)) dialog.SetUpdateURL(text);
+    if (manager.GetUpgradeURL(text)) dialog.SetUpgradeURL(text);
+    if (manager.GetUpdateDetails(text)) dialog.SetUpdateDetails(text);
+    if (manager.GetUpgradeDetails(text)) dialog.SetUpgradeDetails(text);
+    if (manager.GetUpdateVersion(text)) dialog.SetUpdateVersion(text);
+    if (manager.GetUpgradeVersion(text)) dialog.SetUpgradeVersion(text);
+    if (!dialog.IsUpdateSkipped()) dialog.DoModal();
+}

@@ -1,0 +1,37 @@
+// The program's checks for updates: the automatic one of start-up, on the schedule the user
+// chose, and the one the user asks for. One check runs at a time; its offer, unless the user
+// skipped its version, is shown when the reply arrives.
+#pragma once
+
+#include <ctime>
+#include <memory>
+
+#include <wx/window.h>
+
+#include "UpdateServiceOptions.h"
+
+class CVxUpdateManager;
+
+class CVxUpdateCheck {
+public:
+    static constexpr std::time_t kDay = 86400;
+    static constexpr std::time_t kWeek = 604800;
+    static constexpr std::time_t kThirtyDays = 2592000;
+
+    // Not on a first run, not with the "never" interval, not before the stored next time; the
+    // next time is stored before the check starts. True when a check started.
+    static bool CheckOnSchedule(wxWindow* parent, std::time_t now);
+    // With the progress window; true when a check started.
+    static bool CheckNow(wxWindow* parent);
+    static bool IsRunning();
+    // Ends a check still running (at exit).
+    static void Stop();
+
+    // The service the checks use; the one the settings name unless set.
+    static void UseService(const UpdateServiceOptions& options);
+
+private:
+    static bool Start(bool manual, wxWindow* parent);
+    static void Finish(bool replyRead);
+    static void ShowOffer(const CVxUpdateManager& manager, wxWindow* parent);
+};

@@ -1,0 +1,194 @@
+#include "CVxUpdateDlg.h"
+#include "Utf8.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include <wx/artprov.h>
+#include <wx/filename.h>
+#include <wx/sizer.h>
+
+#include "Files/QzTempFolder.h"
+#include "GUI/CQzDialogHeader.h"
+#include "GUI/QzWebPage.h"
+#include "HostApplication.h"
+#include "Utilities/CQzRegKey.h"
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzLinkRedirector.h"
+#include "Utilities/QzRegistryPath.h"
+#include "Utilities/QzText.h"
+#include "model/ModuleState.h"
+#include "tables/ASExtraTable.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxUpdateDlg";
+constexpr int kUpdateTitle = 175;
+constexpr int kUpdateDescription = 176;
+constexpr int kUpgradeTitle = 177;
+constexpr int kUpgradeDescription = 178;
+constexpr int kVisitCaption = 180;
+constexpr int kSkipUpgradeCaption = 181;
+constexpr int kMostDetailsFiles = 1000;
+constexpr int kDetailsWidth = 430;
+constexpr int kDetailsHeight = 240;
+
+bool WriteAll(int fd, const std::string& bytes)
+{
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+        if (written <= 0) return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+bool ShowsDialogHeaders()
+{
+    bool show = true;
+    QZ_GUARDED(kSource, "CVxUpdateDlg::OnInitDialog", [&show] {
+        Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
+        show = VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, "kPrefInterfaceShowDlgHeaders", true) != 0;
+    });
+    return show;
+}
+
+std::wstring ProductName()
+{
+    return vx::Utf8::ToWide(kQzEditionName, vx::Utf8Policy::Replace);
+}
+
+}  // namespace
+
+CVxUpdateDlg::CVxUpdateDlg(wxWindow* parent)
+    : CQzDialog(parent, ProductName(), true),
+      m_details(new wxHtmlWindow(ClientArea(), kDetailsId, wxDefaultPosition, ClientArea()->FromDIP(wxSize(kDetailsWidth, kDetailsHeight)))),
+      m_remindLater(new wxButton(ClientArea(), kRemindLaterId, "Remind Me Later")),
+      m_skip(new wxButton(ClientArea(), kSkipId, "Skip This Version")),
+      m_open(new wxButton(ClientArea(), kOpenId, "Open Download Page"))
+{
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    buttons->Add(m_remindLater, 0, wxRIGHT, 6);
+    buttons->Add(m_skip, 0, wxRIGHT, 6);
+    buttons->Add(m_open);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(m_details, 1, wxEXPAND | wxALL, 10);
+    column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    ClientArea()->SetSizer(column);
+    m_remindLater->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IdCancel); });
+    m_skip->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSkip(); });
+    m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpen(); });
+    m_details->Bind(wxEVT_HTML_LINK_CLICKED, &CVxUpdateDlg::OnLink, this);
+}
+
+CVxUpdateDlg::~CVxUpdateDlg()
+{
+    for (const std::wstring* file : {&m_upgradeDetailsFile, &m_updateDetailsFile})
+        if (!file->empty()) unlink(vx::Utf8::FromWide(*file, vx::Utf8Policy::Escape).c_str());
+}
+
+std::wstring CVxUpdateDlg::WriteDetailsFile(const std::wstring& html)
+{
+    std::string folder;
+    if (html.empty() || !QzPrivateTempFolder(folder)) return {};
+    for (int number = 1; number <= kMostDetailsFiles; ++number) {
+        const std::string path = folder + "Update" + std::to_string(number) + ".html";
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        const bool written = WriteAll(fd, vx::Utf8::FromWide(html, vx::Utf8Policy::Replace));
+        if (close(fd) == 0 && written) return vx::Utf8::ToWide(path, vx::Utf8Policy::Escape);
+        unlink(path.c_str());
+        return {};
+    }
+    return {};
+}
+
+bool CVxUpdateDlg::IsSkipped(const wchar_t* valueName, const std::wstring& version)
+{
+    CQzRegKey key;
+    std::wstring skipped;
+    if (!key.Open(HKEY_CURRENT_USER, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead) || !key.GetString(valueName, skipped))
+        return false;
+    // Whole entries only: "2.8" is not skipped by "9.0.2.8".
+    for (size_t start = 0; start <= skipped.size();) {
+        const size_t end = std::min(skipped.find(L';', start), skipped.size());
+        if (skipped.compare(start, end - start, version) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+void CVxUpdateDlg::AppendSkipped(const wchar_t* valueName, const std::wstring& version)
+{
+    CQzRegKey key;
+    if (version.empty() || !key.Create(HKEY_CURRENT_USER, QzRegistryPathOf(kQzRegSettings).c_str())) return;
+    std::wstring skipped;
+    key.GetString(valueName, skipped);
+    key.SetString(valueName, (skipped.empty() ? skipped : skipped + L";").append(version).c_str());
+}
+
+bool CVxUpdateDlg::IsUpdateSkipped()
+{
+    bool skipped = false;
+    if (!m_upgradeVersion.empty() && IsSkipped(kSkippedUpgrades, m_upgradeVersion)) {
+        m_upgradeSkipped = true;
+        skipped = true;
+    }
+    if (!m_updateVersion.empty()) skipped = IsSkipped(kSkippedUpdates, m_updateVersion);
+    return skipped;
+}
+
+void CVxUpdateDlg::OnInitDialog()
+{
+    using vx::fw::ModuleState;
+    const bool upgrade = IsUpgradeMode();
+    if (upgrade) {
+        m_open->SetLabel(ModuleState::String(kVisitCaption));
+        m_skip->SetLabel(ModuleState::String(kSkipUpgradeCaption));
+    } else {
+        m_skip->Hide();
+    }
+    const std::wstring& details = upgrade ? m_upgradeDetailsFile : m_updateDetailsFile;
+    if (!details.empty()) m_details->LoadFile(wxFileName(details));
+    if (ShowsDialogHeaders()) AttachHeader(upgrade);
+    m_open->SetFocus();
+}
+
+void CVxUpdateDlg::AttachHeader(bool upgrade)
+{
+    using vx::fw::ModuleState;
+    auto* header = new CQzDialogHeader;
+    header->SetIcon(wxArtProvider::GetBitmap(upgrade ? wxART_TIP : wxART_INFORMATION, wxART_MESSAGE_BOX));
+    header->AttachToDialog(this);
+    header->SetTitle(ModuleState::FormatString(upgrade ? kUpgradeTitle : kUpdateTitle, ProductName().c_str()));
+    header->SetDescription(ModuleState::String(upgrade ? kUpgradeDescription : kUpdateDescription));
+}
+
+void CVxUpdateDlg::OnOpen()
+{
+    const bool upgrade = IsUpgradeMode();
+    QzOpenWebPage(upgrade ? m_upgradeURL : m_updateURL);
+    EndDialog(upgrade ? IdCancel : IdOk);
+}
+
+void CVxUpdateDlg::OnSkip()
+{
+    if (IsUpgradeMode())
+        AppendSkipped(kSkippedUpgrades, m_upgradeVersion);
+    else if (!m_updateURL.empty())
+        AppendSkipped(kSkippedUpdates, m_updateVersion);
+    EndDialog(IdCancel);
+}
+
+// The details page never navigates: its web links open in the browser.
+void CVxUpdateDlg::OnLink(wxHtmlLinkEvent& event)
+{
+    QzOpenWebPage(event.GetLinkInfo().GetHref().ToStdWstring());
+}

@@ -1,0 +1,216 @@
+#include "CVxUpdateManager.h"
+#include "Utf8.h"
+
+#include <libxml/parser.h>
+#include <libxml/xpath.h>
+
+#include <wx/app.h>
+
+#include "AppLanguage.h"
+#include "HostApplication.h"
+#include "ProgramFileVersion.h"
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzMachineIdentity.h"
+#include "Utilities/QzRegistryPath.h"
+#include "Utilities/QzText.h"
+#include "tables/ASExtraTable.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxUpdateManager";
+constexpr long kHttpOk = 200;
+constexpr int kPreparationStep = 25;
+constexpr int kPreparationSteps = 3;
+constexpr int kFullProgress = 100;
+constexpr const wchar_t* kElementNames[] = {
+    L"sMainNumber", L"sMinorNumber", L"sPatchNumber", L"sSubPatchNumber", L"sLanguage",    L"sType",
+    L"sProduct",    L"sArchitecture", L"sID",         L"sProcessor",      L"sInterval",    L"sInstallerSource",
+};
+
+std::wstring EscapedText(const std::wstring& text)
+{
+    std::wstring escaped;
+    for (const wchar_t c : text) {
+        switch (c) {
+        case L'&': escaped += L"&amp;"; break;
+        case L'<': escaped += L"&lt;"; break;
+        case L'>': escaped += L"&gt;"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+using XPathContext = std::unique_ptr<xmlXPathContext, decltype(&xmlXPathFreeContext)>;
+using XPathResult = std::unique_ptr<xmlXPathObject, decltype(&xmlXPathFreeObject)>;
+
+// The elements of that local name in document order, whatever namespace the service gives them.
+std::vector<xmlNodePtr> ElementsNamed(xmlXPathContext* context, const char* name)
+{
+    const std::string expression = std::string("//*[local-name()='") + name + "']";
+    XPathResult result(xmlXPathEvalExpression(reinterpret_cast<const xmlChar*>(expression.c_str()), context),
+                       &xmlXPathFreeObject);
+    std::vector<xmlNodePtr> nodes;
+    if (result && result->nodesetval)
+        for (int i = 0; i < result->nodesetval->nodeNr; ++i) nodes.push_back(result->nodesetval->nodeTab[i]);
+    return nodes;
+}
+
+std::wstring Owned(xmlChar* text)
+{
+    std::wstring wide = text ? vx::Utf8::ToWide(reinterpret_cast<const char*>(text), vx::Utf8Policy::Replace) : std::wstring();
+    xmlFree(text);
+    return wide;
+}
+
+std::wstring TextOf(xmlNodePtr node) { return Owned(xmlNodeGetContent(node)); }
+
+std::wstring AttributeOf(xmlNodePtr node, const char* name)
+{
+    return Owned(xmlGetProp(node, reinterpret_cast<const xmlChar*>(name)));
+}
+
+// The first element's text and its "version" attribute.
+void ReadOffer(xmlXPathContext* context, const char* name, std::wstring& address, std::wstring& version)
+{
+    const std::vector<xmlNodePtr> elements = ElementsNamed(context, name);
+    if (elements.empty()) return;
+    address = TextOf(elements.front());
+    version = AttributeOf(elements.front(), "version");
+}
+
+}  // namespace
+
+CVxUpdateManager::CVxUpdateManager(UpdateServiceOptions options) : m_options(std::move(options)) {}
+
+CVxUpdateManager::~CVxUpdateManager()
+{
+    Cancel();
+    if (m_worker.joinable()) m_worker.join();
+    if (CVxUpdateProgressDlg* progress = m_progress) progress->Destroy();
+}
+
+bool CVxUpdateManager::GetVersionNumbers()
+{
+    const ProgramFileVersion version = ProgramFileVersion::Get();
+    m_major = version.major;
+    m_minor = version.minor;
+    m_build = version.build;
+    m_revision = version.revision;
+    return true;
+}
+
+void CVxUpdateManager::GetUpdateInterval(ASInt32& interval)
+{
+    interval = kNeverInterval;
+    QZ_GUARDED("CVxAVApp", "CVxUpdateManager::GetUpdateInterval", [&interval] {
+        Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
+        const ASInt32 stored = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, "kPrefUpdateCheckingInterval", kNeverInterval);
+        if (stored >= 0 && stored <= kNeverInterval) interval = stored;
+    });
+}
+
+std::wstring CVxUpdateManager::RequestBody(const RequestValues& values)
+{
+    std::wstring body =
+        L"<soap:Envelope xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+        L"xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"> "
+        L"<soap:Body><NewUpdateCall xmlns=\"" +
+        vx::Utf8::ToWide(UpdateServiceClient::kNamespace, vx::Utf8Policy::Replace) + L"\">";
+    for (size_t i = 0; i < values.size(); ++i)
+        body += std::wstring(L"<") + kElementNames[i] + L">" + EscapedText(values[i]) + L"</" + kElementNames[i] + L">";
+    return body + L"</NewUpdateCall></soap:Body></soap:Envelope>";
+}
+
+CVxUpdateManager::RequestValues CVxUpdateManager::CurrentRequestValues() const
+{
+    std::wstring user, processor;
+    GetUserSidHash(user);
+    GetProcessorIdHash(processor);
+    ASInt32 interval = kNeverInterval;
+    GetUpdateInterval(interval);
+    return {std::to_wstring(m_major), std::to_wstring(m_minor), std::to_wstring(m_build), std::to_wstring(m_revision),
+            m_language,              L"0",                     kProduct,                kArchitecture,
+            user,                    processor,                std::to_wstring(interval), QzReadInstallSource()};
+}
+
+bool CVxUpdateManager::CheckForUpdates(bool manual, wxWindow* parent, Completion done)
+{
+    if (m_exchange) return false;
+    m_language = UpperCaseAppLanguage();
+    if (manual) {
+        m_progress = new CVxUpdateProgressDlg(parent, [this] { Cancel(); });
+        m_progress->ShowModeless();
+    }
+    auto exchange = std::make_shared<Exchange>();
+    exchange->options = m_options;
+    exchange->body = vx::Utf8::FromWide(RequestBody(CurrentRequestValues()), vx::Utf8Policy::Replace);
+    for (int step = 0; step < kPreparationSteps; ++step)
+        if (m_progress) m_progress->Advance(kPreparationStep);
+    m_exchange = exchange;
+    m_done = std::move(done);
+    const std::weak_ptr<Exchange> current = exchange;
+    try {
+        m_worker = std::thread([this, exchange, current] {
+            exchange->reply = UpdateServiceClient::Post(exchange->options, exchange->body, exchange->cancelled);
+            // A manager that went away first took its exchange with it.
+            if (wxTheApp) wxTheApp->CallAfter([this, current] {
+                if (!current.expired()) OnExchangeDone();
+            });
+        });
+    } catch (const std::system_error&) {
+        m_exchange.reset();
+        m_done = nullptr;
+        if (CVxUpdateProgressDlg* progress = m_progress) progress->Destroy();
+        return false;
+    }
+    return true;
+}
+
+void CVxUpdateManager::Cancel()
+{
+    if (m_exchange) m_exchange->cancelled = true;
+}
+
+void CVxUpdateManager::OnExchangeDone()
+{
+    if (m_worker.joinable()) m_worker.join();
+    const std::shared_ptr<Exchange> exchange = std::move(m_exchange);
+    bool result = exchange->reply.answered && !exchange->cancelled;
+    if (CVxUpdateProgressDlg* progress = m_progress) {
+        progress->SetProgress(kFullProgress);
+        result = result && progress->ShouldContinue();
+        progress->Destroy();
+    }
+    result = result && exchange->reply.status == kHttpOk && ReadReply(exchange->reply.body);
+    Completion done = std::move(m_done);
+    m_done = nullptr;
+    if (done) done(result);
+}
+
+bool CVxUpdateManager::ReadReply(const std::string& document)
+{
+    XmlDocument xml(xmlReadMemory(document.data(), static_cast<int>(document.size()), nullptr, nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+                    &xmlFreeDoc);
+    // A SOAP message carries no document type declaration.
+    if (!xml || xml->intSubset) return false;
+    XPathContext context(xmlXPathNewContext(xml.get()), &xmlXPathFreeContext);
+    if (!context) return false;
+    ReadOffer(context.get(), "update", m_update, m_updateVersion);
+    ReadOffer(context.get(), "upgrade", m_upgrade, m_upgradeVersion);
+    for (xmlNodePtr details : ElementsNamed(context.get(), "details")) {
+        const std::wstring action = AttributeOf(details, "action");
+        if (action == L"update") m_updateDetails = TextOf(details);
+        if (action == L"upgrade") m_upgradeDetails = TextOf(details);
+    }
+    return true;
+}
+
+bool CVxUpdateManager::Copy(const std::wstring& field, std::wstring& out)
+{
+    if (field.empty()) return false;
+    out = field;
+    return true;
+}

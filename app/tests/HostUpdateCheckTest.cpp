@@ -1,0 +1,347 @@
+// The update check in real windows against the loopback fake: the offer and its buttons, the
+// versions the user skipped, the progress window, services that stall, refuse or cannot be
+// trusted (the windows keep working meanwhile), the schedule of the automatic check, and the
+// internet-access warning of the URL access policy.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include "CVxInternetAccessWarningDlg.h"
+#include "Utf8.h"
+#include "CVxURLHandler.h"
+#include "CVxUpdateCheck.h"
+#include "CVxUpdateDlg.h"
+#include "CVxUpdateProgressDlg.h"
+#include "FakeUpdateService.h"
+#include "GuiTest.h"
+#include "HostOnlineEnvironment.h"
+#include "Utilities/QzMachineIdentity.h"
+#include "Utilities/QzText.h"
+#include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long kTestTimeoutMs = 400;
+constexpr int kTickMs = 20;
+
+const std::string kBothOffers = FakeUpdateService::Reply(
+    "<update version=\"9.0.5.9\">https://dl.example/setup-9.0.5.9.run</update>"
+    "<upgrade version=\"10.0\">https://www.example/zenit-10</upgrade>"
+    "<details action=\"update\">&lt;p&gt;Fixes&lt;/p&gt;</details>"
+    "<details action=\"upgrade\">&lt;h1&gt;Version 10&lt;/h1&gt;</details>");
+
+std::string ReadFile(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+template <class Window>
+Window* ShownWindow()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<Window*>(window); found && found->IsShown()) return found;
+    return nullptr;
+}
+
+void Click(wxWindow* button)
+{
+    wxUIActionSimulator input;
+    input.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    input.MouseClick();
+}
+
+// Answers each modal dialog of its kind that shows up: looks at it, then clicks a button.
+template <class Dialog>
+class Answerer {
+public:
+    Answerer(int buttonId, std::function<void(Dialog&)> inspect = {}) : m_buttonId(buttonId), m_inspect(std::move(inspect))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
+        m_timer.Start(kTickMs);
+    }
+    int Answered() const { return m_answered; }
+
+private:
+    void OnTick()
+    {
+        Dialog* dialog = ShownWindow<Dialog>();
+        if (!dialog || !dialog->IsModal() || dialog == m_last.get()) return;
+        m_last = dialog;
+        ++m_answered;
+        if (m_inspect) m_inspect(*dialog);
+        Click(dialog->FindWindow(m_buttonId));
+    }
+
+    int m_buttonId;
+    std::function<void(Dialog&)> m_inspect;
+    wxTimer m_timer;
+    wxWeakRef<Dialog> m_last;
+    int m_answered = 0;
+};
+
+class UpdateCheck : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
+        online::ClearSettings();
+        online::SetPreferenceInt("kFirstRun", 0);
+        online::SetPreferenceInt("kPrefUpdateCheckingInterval", 3);
+        online::SetPreferenceInt("kPrefUpdateNextCheckControl", 0);
+    }
+    void TearDown() override
+    {
+        CVxUpdateCheck::Stop();
+        vx::fw::ModuleState::SetCurrent(nullptr);
+    }
+    // Runs one check to its end.
+    static bool CheckNow()
+    {
+        if (!CVxUpdateCheck::CheckNow(nullptr)) return false;
+        return PumpUntil([] { return !CVxUpdateCheck::IsRunning(); });
+    }
+};
+
+TEST_F(UpdateCheck, TheOfferIsShownAndASkippedUpgradeLeavesTheUpdateForLater)
+{
+    FakeUpdateService service(online::Scratch());
+    service.SetReply(kBothOffers);
+    CVxUpdateCheck::UseService(service.Options());
+    {
+        Answerer<CVxUpdateDlg> skip(CVxUpdateDlg::kSkipId, [](CVxUpdateDlg& dialog) {
+            EXPECT_TRUE(dialog.IsUpgradeMode());
+            EXPECT_TRUE(dialog.FindWindow(CVxUpdateDlg::kSkipId)->IsShown());
+            EXPECT_EQ(dialog.FindWindow(CVxUpdateDlg::kOpenId)->GetLabel(), "Visit Web Site");
+            EXPECT_EQ(ReadFile(dialog.GetUpgradeDetailsFile()), "<h1>Version 10</h1>");
+        });
+        ASSERT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
+        CVxUpdateProgressDlg* progress = ShownWindow<CVxUpdateProgressDlg>();
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->GetProgress(), 75);
+        ASSERT_TRUE(PumpUntil([] { return !CVxUpdateCheck::IsRunning(); }));
+        EXPECT_EQ(skip.Answered(), 1);
+        EXPECT_EQ(ShownWindow<CVxUpdateProgressDlg>(), nullptr);
+        EXPECT_EQ(online::UserSetting(CVxUpdateDlg::kSkippedUpgrades), L"10.0");
+    }
+    {
+        // The same pair again: the upgrade is skipped, so the update is offered.
+        Answerer<CVxUpdateDlg> later(CVxUpdateDlg::kRemindLaterId, [](CVxUpdateDlg& dialog) {
+            EXPECT_FALSE(dialog.IsUpgradeMode());
+            EXPECT_FALSE(dialog.FindWindow(CVxUpdateDlg::kSkipId)->IsShown());
+            EXPECT_EQ(ReadFile(dialog.GetUpdateDetailsFile()), "<p>Fixes</p>");
+        });
+        ASSERT_TRUE(CheckNow());
+        EXPECT_EQ(later.Answered(), 1);
+    }
+    std::wstring user, processor;
+    GetUserSidHash(user);
+    GetProcessorIdHash(processor);
+    const std::vector<RecordedUpdateRequest> requests = service.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    for (const std::string& part : {std::string("<sMainNumber>9</sMainNumber><sMinorNumber>0</sMinorNumber>"),
+                                   "<sLanguage>EN</sLanguage><sType>0</sType><sProduct>VPPOCR</sProduct>"
+                                   "<sArchitecture>64</sArchitecture><sID>" + vx::Utf8::FromWide(user, vx::Utf8Policy::Replace) +
+                                       "</sID><sProcessor>" + vx::Utf8::FromWide(processor, vx::Utf8Policy::Replace) +
+                                       "</sProcessor><sInterval>3</sInterval>"})
+        EXPECT_NE(requests[0].body.find(part), std::string::npos) << part;
+}
+
+TEST_F(UpdateCheck, SkippedVersionsAreWholeEntries)
+{
+    online::SetUserSetting(CVxUpdateDlg::kSkippedUpdates, L"9.0.2.8;9.0.5.9");
+    const struct {
+        const wchar_t* version;
+        bool skipped;
+    } cases[] = {{L"9.0.5.9", true}, {L"9.0.2.8", true}, {L"2.8", false}, {L"9.0.5", false}, {L"9.0.5.99", false}};
+    for (const auto& test : cases) {
+        CVxUpdateDlg dialog(nullptr);
+        dialog.SetUpdateURL(L"https://dl.example/setup");
+        dialog.SetUpdateVersion(test.version);
+        EXPECT_EQ(dialog.IsUpdateSkipped(), test.skipped) << test.version;
+    }
+}
+
+TEST_F(UpdateCheck, TheOpenButtonHandsOnlyWebPagesToTheBrowserAndRunsNothing)
+{
+    // A stand-in for xdg-open that writes down its arguments.
+    const fs::path bin = online::Scratch() / "bin";
+    const fs::path opened = online::Scratch() / "opened.txt";
+    fs::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << opened.string()
+                                    << "'; done\n";
+    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    const std::string path = std::getenv("PATH");
+    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    Answerer<CVxUpdateDlg> open(CVxUpdateDlg::kOpenId);
+    for (const wchar_t* url : {L"file:///bin/sh", L"https://dl.example/setup 1.run"}) {
+        CVxUpdateDlg dialog(nullptr);
+        dialog.SetUpdateURL(url);
+        EXPECT_EQ(dialog.DoModal(), CVxUpdateDlg::IdOk);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return fs::exists(opened); }));
+    Pump();
+    EXPECT_EQ(ReadFile(opened), "https://dl.example/setup 1.run\n");
+    setenv("PATH", path.c_str(), 1);
+}
+
+TEST_F(UpdateCheck, DetailsPagesGetTheFirstFreeNumberAndGoWithTheDialog)
+{
+    {
+        CVxUpdateDlg one(nullptr);
+        one.SetUpdateDetails(L"<p>one</p>");
+        CVxUpdateDlg two(nullptr);
+        two.SetUpdateDetails(L"<p>two</p>");
+        EXPECT_EQ(fs::path(one.GetUpdateDetailsFile()).filename(), "Update1.html");
+        EXPECT_EQ(fs::path(two.GetUpdateDetailsFile()).filename(), "Update2.html");
+        EXPECT_EQ(ReadFile(two.GetUpdateDetailsFile()), "<p>two</p>");
+        EXPECT_EQ(fs::status(one.GetUpdateDetailsFile()).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(online::Scratch() / "tmp"))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("Update")) << entry.path();
+}
+
+TEST_F(UpdateCheck, StalledRefusingOrUntrustedServicesEndWithoutOfferWhileTheWindowsKeepWorking)
+{
+    FakeUpdateService stalled(online::Scratch(), FakeUpdateService::Mode::Stall);
+    FakeUpdateService answering(online::Scratch());
+    answering.SetReply(kBothOffers);
+    UpdateServiceOptions untrusted = answering.Options(kTestTimeoutMs);
+    untrusted.trustedCertificates.clear();
+    UpdateServiceOptions refused = answering.Options(kTestTimeoutMs);
+    refused.host = "127.0.0.1:1";
+    Answerer<CVxUpdateDlg> unexpected(CVxUpdateDlg::kRemindLaterId);
+    const struct {
+        UpdateServiceOptions options;
+        bool takesAWhile;
+    } cases[] = {{stalled.Options(kTestTimeoutMs), true}, {refused, false}, {untrusted, false}};
+    for (const auto& [options, takesAWhile] : cases) {
+        CVxUpdateCheck::UseService(options);
+        int ticks = 0;
+        wxTimer heartbeat;
+        heartbeat.Bind(wxEVT_TIMER, [&ticks](wxTimerEvent&) { ++ticks; });
+        heartbeat.Start(kTickMs);
+        ASSERT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
+        const int ticksAtStart = ticks;
+        ASSERT_TRUE(PumpUntil([] { return !CVxUpdateCheck::IsRunning(); })) << options.host;
+        heartbeat.Stop();
+        if (takesAWhile) {
+            EXPECT_GT(ticks - ticksAtStart, 3) << options.host;
+        }
+        EXPECT_EQ(ShownWindow<CVxUpdateProgressDlg>(), nullptr);
+    }
+    EXPECT_EQ(unexpected.Answered(), 0);
+    EXPECT_EQ(stalled.Requests().size(), 1u);
+    EXPECT_TRUE(answering.Requests().empty());
+}
+
+TEST_F(UpdateCheck, CancelInTheProgressWindowEndsACheckThatWaits)
+{
+    FakeUpdateService stalled(online::Scratch(), FakeUpdateService::Mode::Stall);
+    CVxUpdateCheck::UseService(stalled.Options(60000));
+    Answerer<CVxUpdateDlg> unexpected(CVxUpdateDlg::kRemindLaterId);
+    ASSERT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
+    ASSERT_TRUE(PumpUntil([&] { return stalled.Requests().size() == 1; }));
+    CVxUpdateProgressDlg* progress = ShownWindow<CVxUpdateProgressDlg>();
+    ASSERT_NE(progress, nullptr);
+    Click(progress->FindWindow(wxID_CANCEL));
+    EXPECT_TRUE(PumpUntil([] { return !CVxUpdateCheck::IsRunning(); }));
+    EXPECT_EQ(ShownWindow<CVxUpdateProgressDlg>(), nullptr);
+    EXPECT_EQ(unexpected.Answered(), 0);
+}
+
+TEST_F(UpdateCheck, TheAutomaticCheckKeepsItsSchedule)
+{
+    FakeUpdateService service(online::Scratch());
+    CVxUpdateCheck::UseService(service.Options());
+    const std::time_t now = 1700000000;
+    struct Case {
+        ASInt32 firstRun, interval, next;
+        bool checks;
+        ASInt32 nextAfter;
+    };
+    const Case cases[] = {
+        {1, 0, 0, false, 0},
+        {0, 3, 0, false, 0},
+        {0, 0, static_cast<ASInt32>(now + 100), false, static_cast<ASInt32>(now + 100)},
+        {0, 0, 0, true, static_cast<ASInt32>(now + CVxUpdateCheck::kDay)},
+        {0, 1, static_cast<ASInt32>(now - 5), true, static_cast<ASInt32>(now + CVxUpdateCheck::kWeek)},
+        {0, 2, static_cast<ASInt32>(now), true, static_cast<ASInt32>(now + CVxUpdateCheck::kThirtyDays)},
+        {0, 7, 0, true, static_cast<ASInt32>(now)},
+    };
+    size_t requests = 0;
+    for (const Case& test : cases) {
+        online::SetPreferenceInt("kFirstRun", test.firstRun);
+        online::SetPreferenceInt("kPrefUpdateCheckingInterval", test.interval);
+        online::SetPreferenceInt("kPrefUpdateNextCheckControl", test.next);
+        EXPECT_EQ(CVxUpdateCheck::CheckOnSchedule(nullptr, now), test.checks) << test.interval;
+        ASSERT_TRUE(PumpUntil([] { return !CVxUpdateCheck::IsRunning(); }));
+        EXPECT_EQ(online::PreferenceInt("kPrefUpdateNextCheckControl", -1), test.nextAfter) << test.interval;
+        if (test.checks) ++requests;
+        ASSERT_EQ(service.Requests().size(), requests);
+    }
+    // An interval outside the range checks, and asks as "never".
+    EXPECT_NE(service.Requests().back().body.find("<sInterval>3</sInterval>"), std::string::npos);
+}
+
+TEST_F(UpdateCheck, TheInternetWarningAllowsAlwaysOnceOrBlocks)
+{
+    online::SetPreferenceInt("kPrefInternetAccessBehaviour", 0);
+    online::SetPreferenceInt("kPrefInternetAccessIfNotInList", 0);
+    fs::remove(CVxURLHandler::TrustedSitesPath());
+    CVxURLHandler policy;
+    {
+        Answerer<CVxInternetAccessWarningDlg> block(CVxInternetAccessWarningDlg::kBlockId, [](CVxInternetAccessWarningDlg& dialog) {
+            const wxString message = dynamic_cast<wxStaticText*>(dialog.FindWindow(CVxInternetAccessWarningDlg::kMessageId))->GetLabel();
+            EXPECT_NE(message.Find("http://asking.example"), wxNOT_FOUND);
+            EXPECT_TRUE(dialog.FindWindow(CVxInternetAccessWarningDlg::kAlwaysAllowId)->IsShown());
+        });
+        EXPECT_FALSE(policy.CheckURLAccess("http://Asking.example/doc.pdf"));
+        EXPECT_EQ(block.Answered(), 1);
+    }
+    {
+        Answerer<CVxInternetAccessWarningDlg> once(CVxInternetAccessWarningDlg::kAllowId);
+        EXPECT_TRUE(policy.CheckURLAccess("http://asking.example/"));
+        EXPECT_TRUE(policy.GetTrustedSites().empty());
+    }
+    {
+        Answerer<CVxInternetAccessWarningDlg> always(CVxInternetAccessWarningDlg::kAlwaysAllowId);
+        EXPECT_TRUE(policy.CheckURLAccess("http://asking.example/"));
+        EXPECT_EQ(always.Answered(), 1);
+        EXPECT_TRUE(policy.CheckURLAccess("http://asking.example/again"));
+        EXPECT_EQ(always.Answered(), 1);
+    }
+    EXPECT_EQ(ReadFile(CVxURLHandler::TrustedSitesPath()), "http://asking.example\n");
+}
+
+TEST_F(UpdateCheck, AFileAddressIsOfferedToOpenWithoutAlways)
+{
+    Answerer<CVxInternetAccessWarningDlg> cancel(CVxInternetAccessWarningDlg::kBlockId, [](CVxInternetAccessWarningDlg& dialog) {
+        EXPECT_FALSE(dialog.FindWindow(CVxInternetAccessWarningDlg::kAlwaysAllowId)->IsShown());
+        EXPECT_EQ(dialog.FindWindow(CVxInternetAccessWarningDlg::kAllowId)->GetLabel(), "Open");
+        EXPECT_EQ(dialog.FindWindow(CVxInternetAccessWarningDlg::kBlockId)->GetLabel(), "Cancel");
+    });
+    CVxInternetAccessWarningDlg dialog("http://files.example/Report.PDF", nullptr);
+    EXPECT_EQ(dialog.DoModal(), CVxInternetAccessWarningDlg::IdCancel);
+    EXPECT_FALSE(dialog.IsAlwaysAllowed());
+    EXPECT_EQ(cancel.Answered(), 1);
+}
+
+}  // namespace

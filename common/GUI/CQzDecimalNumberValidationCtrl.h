@@ -1,0 +1,46 @@
+// An edit box for a decimal number within an interval. While the user types it reads the
+// number, warns (balloons) about characters that are not part of a number and about too many
+// decimal places, and may take the offending keystroke back; ValidateText tells the user what
+// is wrong before the owning dialog accepts its input.
+#pragma once
+
+#include <cfloat>
+
+#include <wx/textctrl.h>
+
+class CQzDecimalNumberValidationCtrl : public wxTextCtrl {
+public:
+    CQzDecimalNumberValidationCtrl(wxWindow* parent, wxWindowID id = wxID_ANY);
+
+    // Refused (with a message) unless minimum < maximum.
+    void SetInterval(double minimum, double maximum);
+    double GetNumber() const { return m_value; }
+    // Refused outside the interval; otherwise the box shows the number.
+    bool SetNumber(double value);
+    bool ValidateText();
+
+    bool IsNumberValid() const { return m_valid; }
+    void SetEmptyIsValid(bool emptyIsValid) { m_emptyIsValid = emptyIsValid; }
+    void SetShowBalloons(bool showBalloons) { m_showBalloons = showBalloons; }
+    void SetKeepInvalidText(bool keepInvalidText) { m_keepInvalidText = keepInvalidText; }
+    void SetDecimals(int decimals) { m_decimals = decimals; }
+
+protected:
+    virtual void ShowBalloon(int titleId, int textId);
+
+private:
+    void OnTextChanged(wxCommandEvent& event);
+    void ReadText();
+    void DropLastCharacter();
+    void Refuse(const std::wstring& message);
+
+    double m_value = 0;
+    double m_minimum = -DBL_MAX;
+    double m_maximum = DBL_MAX;
+    wxString m_lastText;
+    bool m_valid = false;
+    bool m_emptyIsValid = false;
+    bool m_showBalloons = false;
+    bool m_keepInvalidText = true;
+    int m_decimals = 2;
+};

@@ -1,0 +1,136 @@
+#include "CQzDialogHeader.h"
+
+#include <algorithm>
+
+#include <wx/control.h>
+#include <wx/dcbuffer.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include "QzScreenDpi.h"
+
+namespace {
+
+constexpr int kDescriptionGap = 10;
+const wxColour kBottomLine(200, 200, 200);
+
+int IconMetric(wxSystemMetric metric)
+{
+    const int value = wxSystemSettings::GetMetric(metric);
+    return value > 0 ? value : 32;
+}
+
+wxFont FontOfHeight(const wxFont& base, int pixels, wxFontWeight weight)
+{
+    wxFont font = base;
+    font.SetPixelSize(wxSize(0, pixels));
+    font.SetWeight(weight);
+    return font;
+}
+
+// Word-wrapped lines of the text that fit the rectangle (the first one always); the last one
+// shown ends in an ellipsis when text is left over.
+void DrawWrapped(wxDC& dc, const wxString& text, const wxRect& rect)
+{
+    const int lineHeight = dc.GetCharHeight();
+    wxArrayString words = wxSplit(text, ' ', '\0');
+    int y = rect.y;
+    size_t next = 0;
+    while (next < words.size()) {
+        wxString line = words[next++];
+        while (next < words.size() && dc.GetTextExtent(line + ' ' + words[next]).x <= rect.width)
+            line += ' ' + words[next++];
+        const bool last = y + 2 * lineHeight > rect.GetBottom() + 1;
+        while (last && next < words.size()) line += ' ' + words[next++];
+        dc.DrawText(wxControl::Ellipsize(line, dc, wxELLIPSIZE_END, rect.width), rect.x, y);
+        y += lineHeight;
+        if (last) break;
+    }
+}
+
+}  // namespace
+
+CQzDialogHeader::CQzDialogHeader()
+    : m_iconWidth(IconMetric(wxSYS_ICON_X)),
+      m_iconHeight(IconMetric(wxSYS_ICON_Y)),
+      m_backgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW))
+{
+}
+
+void CQzDialogHeader::AttachToDialog(wxWindow* dialog)
+{
+    const wxFont base = dialog->GetFont();
+    InitScreenDpi();
+    ScaleForDpi(m_titleFontHeight, m_descriptionFontHeight);
+    m_titleFont = FontOfHeight(base, m_titleFontHeight, wxFONTWEIGHT_BOLD);
+    m_descriptionFont = FontOfHeight(base, m_descriptionFontHeight, wxFONTWEIGHT_NORMAL);
+    SetHeaderHeight(m_headerHeight);
+    dialog->SetSize(dialog->GetSize() + wxSize(0, m_headerHeight - 1));
+    Create(dialog, wxID_ANY, wxPoint(-1, -1), wxSize(dialog->GetSize().x, m_headerHeight));
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetMinSize(wxSize(-1, m_headerHeight));
+    Bind(wxEVT_PAINT, &CQzDialogHeader::OnPaint, this);
+    if (wxSizer* sizer = dialog->GetSizer()) sizer->Insert(0, this, 0, wxEXPAND);
+}
+
+void CQzDialogHeader::MoveDialogControls(wxWindow* dialog)
+{
+    if (dialog->GetSizer()) {
+        dialog->Layout();
+        return;
+    }
+    for (wxWindow* child : dialog->GetChildren())
+        if (child != this && !child->IsTopLevel()) child->Move(child->GetPosition() + wxPoint(0, m_headerHeight - 2));
+}
+
+void CQzDialogHeader::SetIcon(const wxBitmap& icon)
+{
+    m_icon = icon;
+    Refresh();
+}
+
+void CQzDialogHeader::SetTitle(const wxString& title)
+{
+    m_title = title;
+    Refresh();
+}
+
+void CQzDialogHeader::SetDescription(const wxString& description)
+{
+    m_description = description;
+    Refresh();
+}
+
+void CQzDialogHeader::SetHeaderHeight(int height)
+{
+    m_headerHeight = std::max({height, m_iconHeight + 2 * m_iconTop,
+                               m_titleFontHeight + 2 * (m_textTop + m_descriptionFontHeight) + 2});
+    if (GetHandle()) {
+        SetMinSize(wxSize(-1, m_headerHeight));
+        Refresh();
+    }
+}
+
+wxRect CQzDialogHeader::TitleRect() const
+{
+    const int left = m_textLeft + (m_icon.IsOk() ? m_iconLeft + m_iconWidth : 0);
+    return wxRect(left, m_textTop, std::max(0, GetClientSize().x - m_textTop - left), m_titleFontHeight);
+}
+
+void CQzDialogHeader::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    dc.SetBackground(wxBrush(m_backgroundColour));
+    dc.Clear();
+    if (m_icon.IsOk()) dc.DrawBitmap(m_icon, m_iconLeft, m_iconTop, true);
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    const wxRect title = TitleRect();
+    dc.SetFont(m_titleFont);
+    DrawWrapped(dc, m_title, title);
+    dc.SetFont(m_descriptionFont);
+    const int top = title.GetBottom() + 1 + kDescriptionGap;
+    DrawWrapped(dc, m_description, wxRect(title.x, top, title.width, std::max(0, size.y - top)));
+    dc.SetPen(wxPen(kBottomLine));
+    dc.DrawLine(1, size.y - 1, size.x, size.y - 1);
+}

@@ -1,0 +1,44 @@
+// The white band some dialogs carry at their top: an icon, a bold title and a description.
+// Lengths are pixels at 96 DPI until the band is attached, which scales the fonts.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/font.h>
+#include <wx/window.h>
+
+class CQzDialogHeader : public wxWindow {
+public:
+    CQzDialogHeader();
+
+    // Makes the band a child of the dialog at its top and grows the dialog to hold it.
+    void AttachToDialog(wxWindow* dialog);
+    // Makes room for the band: children the dialog places itself move down; a dialog with a
+    // sizer lays itself out again.
+    void MoveDialogControls(wxWindow* dialog);
+
+    void SetIcon(const wxBitmap& icon);
+    void SetTitle(const wxString& title);
+    void SetDescription(const wxString& description);
+    void SetHeaderHeight(int height);
+    int GetHeaderHeight() const { return m_headerHeight; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    wxRect TitleRect() const;
+
+    int m_titleFontHeight = 15;
+    int m_descriptionFontHeight = 13;
+    int m_headerHeight = 80;
+    int m_iconWidth;
+    int m_iconHeight;
+    int m_iconLeft = 16;
+    int m_iconTop = 12;
+    int m_textLeft = 16;
+    int m_textTop = 12;
+    wxBitmap m_icon;
+    wxFont m_titleFont;
+    wxFont m_descriptionFont;
+    wxString m_title;
+    wxString m_description;
+    wxColour m_backgroundColour;
+};

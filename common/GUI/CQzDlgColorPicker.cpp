@@ -1,0 +1,34 @@
+#include "CQzDlgColorPicker.h"
+
+#include "Utilities/QzModuleStrings.h"
+
+namespace {
+
+constexpr int kColumns = 10;
+
+}  // namespace
+
+void CQzDlgColorPicker::Init(int mode)
+{
+    SetColumns(kColumns);
+    SetOtherButton(LoadMoreColorsText());
+    if (mode == kWithNoColor)
+        SetAutomaticButton(LoadNoColorText(), wxColour());
+    else if (mode == kWithAutomatic)
+        SetAutomaticButton(LoadAutomaticColorText(), *wxBLACK);
+}
+
+int CQzDlgColorPicker::GetColorValue() const
+{
+    const wxColour& colour = Colour();
+    return colour.IsOk() ? static_cast<int>(colour.Red() | colour.Green() << 8 | colour.Blue() << 16) : kNoColor;
+}
+
+void CQzDlgColorPicker::SetColorValue(int value)
+{
+    SetColour(value == kNoColor ? wxColour() : wxColour(value & 0xFF, value >> 8 & 0xFF, value >> 16 & 0xFF));
+}
+
+wxString CQzDlgColorPicker::LoadMoreColorsText() { return QzLoadString(18171); }
+wxString CQzDlgColorPicker::LoadNoColorText() { return QzLoadString(18172); }
+wxString CQzDlgColorPicker::LoadAutomaticColorText() { return QzLoadString(18170); }

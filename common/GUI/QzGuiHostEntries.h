@@ -1,0 +1,15 @@
+// The "ZevaDori" host entries the common library's windows call, by slot.
+#pragma once
+
+#include "VxHFT.h"
+#include "VxTypes.h"
+
+namespace qzhost {
+#define VX_QZ_GUI_HOST_ENTRIES(X)                                                                       \
+    X(AVAppDrawPageContentsToWindow_Internal, 608, void,                                                \
+      (PDDoc doc, ASInt32 pageIndex, VxDC dc, ASInt32 left, ASInt32 top, ASInt32 right, ASInt32 bottom, \
+       ASInt16 rotation, ASInt32 reserved))                                                             \
+    X(AVAppLogUsageAction_Internal, 726, void, (const char* action, ASInt32 code))                     \
+    X(AVAlertNoteW_Internal, 804, void, (ASText message))
+VX_QZ_GUI_HOST_ENTRIES(VX_DECLARE_ENTRY)
+}  // namespace qzhost

@@ -1,0 +1,22 @@
+#include "QzHostServices.h"
+#include "Utf8.h"
+
+#include "QzGuiHostEntries.h"
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzText.h"
+
+void QzLogUsageAction(const std::wstring& action, int code)
+{
+    const std::string text = vx::Utf8::FromWide(action, vx::Utf8Policy::Replace);
+    QZ_GUARDED("GUI\\QzHostServices", "QzLogUsageAction",
+               [&] { QZ_CALL(gZevaDoriHFT, qzhost::AVAppLogUsageAction_Internal)(text.c_str(), code); });
+}
+
+void QzAlertNote(const std::wstring& message)
+{
+    QZ_GUARDED("GUI\\QzHostServices", "QzAlertNote", [&] {
+        CCT2ASText text(message.c_str());
+        QZ_CALL(gZevaDoriHFT, qzhost::AVAlertNoteW_Internal)(text.Get());
+    });
+}

@@ -1,0 +1,8 @@
+// Opens a web page in the user's browser: only http and https addresses, handed to xdg-open as
+// one argument (no shell). False for any other address or when xdg-open cannot be started.
+#pragma once
+
+#include <string>
+
+bool QzIsWebPageAddress(const std::wstring& url);
+bool QzOpenWebPage(const std::wstring& url);

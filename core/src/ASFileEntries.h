@@ -1,9 +1,0 @@
-#pragma once
-
-#include "VxHFT.h"
-
-// The "AS" entries of open files.
-class ASFileEntries {
-public:
-    static void Fill(HFT table);
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "VxHFT.h"
-
-// The "AS" entries of file systems, path names and platform paths.
-class ASFileSysEntries {
-public:
-    static void Fill(HFT table);
-};

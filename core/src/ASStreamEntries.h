@@ -1,9 +1,0 @@
-#pragma once
-
-#include "VxHFT.h"
-
-// The "AS" entries of streams.
-class ASStreamEntries {
-public:
-    static void Fill(HFT table);
-};

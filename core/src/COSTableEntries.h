@@ -1,9 +1,0 @@
-#pragma once
-
-#include "VxHFT.h"
-
-// The entries of "COS": objects of a document over MuPDF's pdf_obj.
-class COSTableEntries {
-public:
-    static void Fill(HFT table);
-};

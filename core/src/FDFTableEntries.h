@@ -1,9 +1,0 @@
-#pragma once
-
-#include "VxHFT.h"
-
-// The "FDF" table: form data files.
-class FDFTableEntries {
-public:
-    static void Fill(HFT table);
-};

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "VxHFT.h"
-
-// The "PageContent" table: page content holds, the word model of page text, page objects.
-class PageContentTableEntries {
-public:
-    static void Fill(HFT table);
-};

@@ -1,0 +1,68 @@
+#include "PageText.h"
+
+#include <cmath>
+#include <limits>
+
+#include "runtime/LiveHandles.h"
+
+namespace vx::core {
+
+namespace {
+LiveHandles<PageText>& LiveTexts()
+{
+    static LiveHandles<PageText> live;
+    return live;
+}
+
+bool Inside(const ASDoubleRect& box, const ASDoublePoint& p)
+{
+    return p.h >= box.left && p.h <= box.right && p.v >= box.bottom && p.v <= box.top;
+}
+
+double Distance(const ASDoubleRect& box, const ASDoublePoint& p)
+{
+    double dx = p.h < box.left ? box.left - p.h : p.h > box.right ? p.h - box.right : 0;
+    double dy = p.v < box.bottom ? box.bottom - p.v : p.v > box.top ? p.v - box.top : 0;
+    return std::hypot(dx, dy);
+}
+}  // namespace
+
+PageText::PageText() { LiveTexts().Add(this); }
+
+PageText::~PageText() { LiveTexts().Remove(this); }
+
+PageText& PageText::FromHandle(PDPageText text) { return LiveTexts().Check(text); }
+
+void PageText::IndexWords()
+{
+    m_words.clear();
+    for (size_t l = 0; l < lines.size(); ++l)
+        for (PageWord& word : lines[l].words) {
+            word.line = static_cast<int>(l);
+            word.index = static_cast<int>(m_words.size());
+            m_words.push_back(&word);
+        }
+}
+
+int PageText::WordAt(const ASDoublePoint& point) const
+{
+    for (const PageWord* word : m_words)
+        if (Inside(word->Box(0, word->Length()), point)) return word->index;
+    return -1;
+}
+
+PageText::Position PageText::Nearest(const ASDoublePoint& point) const
+{
+    Position nearest;
+    double best = std::numeric_limits<double>::max();
+    for (const PageWord* word : m_words) {
+        double distance = Distance(word->Box(0, word->Length()), point);
+        if (distance < best) {
+            best = distance;
+            nearest = Position{word->index, word->OffsetAt(point)};
+        }
+    }
+    return nearest;
+}
+
+}  // namespace vx::core

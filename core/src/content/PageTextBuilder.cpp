@@ -1,0 +1,195 @@
+#include "PageTextBuilder.h"
+
+#include <cstring>
+#include <map>
+#include <set>
+
+#include "CVxException.h"
+#include "cos/CosAccess.h"
+#include "runtime/MuPdfCall.h"
+#include "content/PageObjectDevice.h"
+#include "document/PdDocument.h"
+#include "page/PdPage.h"
+
+namespace vx::core {
+
+namespace {
+bool IsSpace(int c) { return c == ' ' || c == '\t' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000; }
+
+ASDoublePoint User(fz_point p, fz_matrix toUser)
+{
+    fz_point u = fz_transform_point(p, toUser);
+    return ASDoublePoint{u.x, u.y};
+}
+
+// MuPDF names subset fonts "ABCDEF+Name".
+std::string BaseName(const char* name)
+{
+    const char* plus = std::strchr(name, '+');
+    return plus && plus - name == 6 ? plus + 1 : name;
+}
+
+class Reader {
+public:
+    Reader(fz_context* ctx, fz_matrix toUser, PageText& text) : m_ctx(ctx), m_toUser(toUser), m_text(text) {}
+
+    void ReadBlocks(fz_stext_page* stext)
+    {
+        int block = 0;
+        for (fz_stext_block* b = stext->first_block; b; b = b->next) {
+            if (b->type != FZ_STEXT_BLOCK_TEXT) continue;
+            for (fz_stext_line* l = b->u.t.first_line; l; l = l->next) ReadLine(l, block);
+            ++block;
+        }
+        m_text.IndexWords();
+    }
+
+private:
+    void ReadLine(fz_stext_line* line, int block)
+    {
+        PageLine read;
+        read.block = block;
+        bool open = false;
+        for (fz_stext_char* c = line->first_char; c; c = c->next) {
+            if (IsSpace(c->c)) {
+                if (open) read.words.back().breakKind = kPDWordBreakSpace;
+                open = false;
+                continue;
+            }
+            if (!open) read.words.emplace_back();
+            open = true;
+            read.words.back().chars.push_back(Char(c));
+        }
+        if (read.words.empty()) return;
+        read.words.back().breakKind = kPDWordBreakLineEnd;
+        m_text.lines.push_back(std::move(read));
+    }
+
+    PageChar Char(const fz_stext_char* c)
+    {
+        PageChar read;
+        read.code = static_cast<wchar_t>(c->c);
+        read.quad = ASDoubleQuad{User(c->quad.ul, m_toUser), User(c->quad.ur, m_toUser), User(c->quad.ll, m_toUser),
+                                 User(c->quad.lr, m_toUser)};
+        read.size = c->size;
+        read.color = static_cast<ASUns32>(c->color) & 0xFFFFFF;
+        read.font = Font(c->font);
+        return read;
+    }
+
+    PdeFont* Font(fz_font* font)
+    {
+        auto found = m_fonts.find(font);
+        if (found != m_fonts.end()) return found->second;
+        PDEFontAttrs attrs;
+        std::string name = BaseName(fz_font_name(m_ctx, font));
+        std::strncpy(attrs.name, name.c_str(), sizeof attrs.name - 1);
+        attrs.weight = fz_font_is_bold(m_ctx, font) ? 700 : 400;
+        attrs.style = fz_font_is_italic(m_ctx, font);
+        attrs.fixedPitch = fz_font_is_monospaced(m_ctx, font);
+        attrs.serif = fz_font_is_serif(m_ctx, font);
+        m_text.fonts.push_back(std::make_unique<PdeFont>(attrs));
+        return m_fonts[font] = m_text.fonts.back().get();
+    }
+
+    fz_context* m_ctx;
+    fz_matrix m_toUser;
+    PageText& m_text;
+    std::map<fz_font*, PdeFont*> m_fonts;
+};
+
+// The image XObjects reachable from the resources, forms included, by the image MuPDF made of
+// each (MuPDF hands out the stored image again while it is alive).
+void FindXObjects(fz_context* ctx, pdf_document* doc, pdf_obj* resources, std::map<fz_image*, pdf_obj*>& found,
+                  std::set<int>& seen, int depth)
+{
+    pdf_obj* xobjects = pdf_dict_get(ctx, resources, PDF_NAME(XObject));
+    for (int i = 0, n = pdf_dict_len(ctx, xobjects); i < n; ++i) {
+        pdf_obj* xobject = pdf_dict_get_val(ctx, xobjects, i);
+        if (pdf_is_indirect(ctx, xobject) && !seen.insert(pdf_to_num(ctx, xobject)).second) continue;
+        if (pdf_name_eq(ctx, pdf_dict_get(ctx, xobject, PDF_NAME(Subtype)), PDF_NAME(Image))) {
+            fz_image* image = pdf_load_image(ctx, doc, xobject);
+            found[image] = xobject;
+            fz_drop_image(ctx, image);
+        } else if (depth < 8) {
+            FindXObjects(ctx, doc, pdf_dict_get(ctx, xobject, PDF_NAME(Resources)), found, seen, depth + 1);
+        }
+    }
+}
+
+void ReadContents(fz_context* ctx, fz_display_list* list, fz_matrix listToUser, fz_stext_page* stext,
+                  std::vector<PageObjectDevice::Painted>* painted)
+{
+    fz_stext_options options{FZ_STEXT_PRESERVE_LIGATURES | FZ_STEXT_PRESERVE_WHITESPACE, 1};
+    fz_device* dev = fz_new_stext_device(ctx, stext, &options);
+    fz_try(ctx)
+    {
+        fz_run_display_list(ctx, list, dev, fz_identity, fz_infinite_rect, nullptr);
+        fz_close_device(ctx, dev);
+    }
+    fz_always(ctx) fz_drop_device(ctx, dev);
+    fz_catch(ctx) fz_rethrow(ctx);
+    dev = PageObjectDevice::New(ctx, painted);
+    fz_try(ctx)
+    {
+        fz_run_display_list(ctx, list, dev, listToUser, fz_infinite_rect, nullptr);
+        fz_close_device(ctx, dev);
+    }
+    fz_always(ctx) fz_drop_device(ctx, dev);
+    fz_catch(ctx) fz_rethrow(ctx);
+}
+
+void AddElements(PdPage& page, std::vector<PageObjectDevice::Painted>& painted, PageText& text)
+{
+    CosAccess access(page.Document());
+    fz_context* ctx = access.Ctx();
+    std::map<fz_image*, pdf_obj*> xobjects;
+    bool hasImages = false;
+    for (const auto& p : painted) hasImages |= p.image != nullptr;
+    std::set<int> seen;
+    if (hasImages)
+        access.Call([&] {
+            FindXObjects(ctx, access.Pdf(), pdf_dict_get_inheritable(ctx, page.Object(), PDF_NAME(Resources)),
+                         xobjects, seen, 0);
+        });
+    for (auto& p : painted) {
+        auto element = std::make_unique<PdeElement>(p.element);
+        auto found = xobjects.find(p.image);
+        if (p.image && found != xobjects.end()) element->xobject = access.Wrap(found->second);
+        text.elements.push_back(std::move(element));
+    }
+}
+}  // namespace
+
+std::unique_ptr<PageText> PageTextBuilder::Build(PdPage& page)
+{
+    auto text = std::make_unique<PageText>();
+    PdDocument& doc = page.Document();
+    fz_context* ctx = doc.Context();
+    fz_matrix userToList;
+    fz_display_list* list = page.DisplayList(ctx, userToList);
+    fz_matrix listToUser = fz_invert_matrix(userToList);
+    fz_stext_page* stext = nullptr;
+    std::vector<PageObjectDevice::Painted> painted;
+    auto* paintedPtr = &painted;
+    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
+        stext = fz_new_stext_page(ctx, fz_bound_display_list(ctx, list));
+        ReadContents(ctx, list, listToUser, stext, paintedPtr);
+    });
+    if (!code) {
+        try {
+            Reader(ctx, listToUser, *text).ReadBlocks(stext);
+            AddElements(page, painted, *text);
+        } catch (CVxException* e) {
+            code = e->GetErrorCode();
+        } catch (...) {
+            code = kVxErrNoMemory;
+        }
+    }
+    fz_drop_stext_page(ctx, stext);
+    for (auto& p : painted) fz_drop_image(ctx, p.image);
+    if (code) CoreErrors::Raise(code);
+    return text;
+}
+
+}  // namespace vx::core

@@ -1,0 +1,55 @@
+#include "PageWord.h"
+
+#include <algorithm>
+
+namespace vx::core {
+
+namespace {
+double Dot(const ASDoublePoint& a, const ASDoublePoint& b) { return a.h * b.h + a.v * b.v; }
+ASDoublePoint Minus(const ASDoublePoint& a, const ASDoublePoint& b) { return {a.h - b.h, a.v - b.v}; }
+}  // namespace
+
+std::wstring PageWord::Text(int first, int end) const
+{
+    std::wstring text;
+    for (int i = std::max(first, 0); i < std::min(end, Length()); ++i) text += chars[i].code;
+    return text;
+}
+
+// Along the run: the left edge of the first character, the right edge of the last, so that
+// turned text keeps its corners.
+ASDoubleQuad PageWord::Quad(int first, int end) const
+{
+    first = std::clamp(first, 0, Length() - 1);
+    end = end <= first ? Length() : std::min(end, Length());
+    const ASDoubleQuad& a = chars[first].quad;
+    const ASDoubleQuad& b = chars[end - 1].quad;
+    return ASDoubleQuad{a.tl, b.tr, a.bl, b.br};
+}
+
+ASDoubleRect PageWord::Box(int first, int end) const
+{
+    ASDoubleQuad q = Quad(first, end);
+    const ASDoublePoint corners[] = {q.tl, q.tr, q.bl, q.br};
+    ASDoubleRect box{corners[0].h, corners[0].v, corners[0].h, corners[0].v};
+    for (const ASDoublePoint& p : corners) {
+        box.left = std::min(box.left, p.h);
+        box.right = std::max(box.right, p.h);
+        box.bottom = std::min(box.bottom, p.v);
+        box.top = std::max(box.top, p.v);
+    }
+    return box;
+}
+
+int PageWord::OffsetAt(const ASDoublePoint& point) const
+{
+    int offset = 0;
+    for (const PageChar& c : chars) {
+        ASDoublePoint along = Minus(c.quad.tr, c.quad.tl);
+        ASDoublePoint middle{(c.quad.tl.h + c.quad.tr.h) / 2, (c.quad.tl.v + c.quad.tr.v) / 2};
+        if (Dot(Minus(point, middle), along) > 0) ++offset;
+    }
+    return offset;
+}
+
+}  // namespace vx::core

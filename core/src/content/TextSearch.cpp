@@ -1,0 +1,142 @@
+#include "TextSearch.h"
+
+#include <algorithm>
+#include <locale>
+#include <stdexcept>
+#include <mutex>
+#include <sstream>
+#include <tuple>
+
+#include "content/TextSelection.h"
+
+namespace vx::core {
+
+namespace {
+// Letters beyond ASCII too, whatever the program's locale.
+const std::ctype<wchar_t>& CaseFolding()
+{
+    static const std::locale unicode = [] {
+        try {
+            return std::locale("C.UTF-8");
+        } catch (const std::runtime_error&) {
+            return std::locale::classic();
+        }
+    }();
+    return std::use_facet<std::ctype<wchar_t>>(unicode);
+}
+
+auto Key(int page, int word, int character) { return std::make_tuple(page, word, character); }
+
+// The caller's monitor, each of whose procedures may be absent.
+class Progress {
+public:
+    Progress(ProgressMonitorProcs* procs, void* data, int pages) : m_procs(procs), m_data(data)
+    {
+        if (m_procs && m_procs->beginOperation) m_procs->beginOperation(m_data);
+        if (m_procs && m_procs->setDuration) m_procs->setDuration(pages, m_data);
+    }
+    ~Progress()
+    {
+        if (m_procs && m_procs->endOperation) m_procs->endOperation(m_data);
+    }
+    void At(int done)
+    {
+        if (m_procs && m_procs->setCurrValue) m_procs->setCurrValue(done, m_data);
+    }
+
+private:
+    ProgressMonitorProcs* m_procs;
+    void* m_data;
+};
+}  // namespace
+
+TextSearch::TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::wstring& text, ASInt32 options)
+    : DocHandle(doc), m_firstPage(firstPage), m_lastPage(lastPage), m_options(options)
+{
+    std::wistringstream words(text);
+    for (std::wstring word; words >> word;) m_words.push_back(Folded(word));
+    if (m_words.empty() || firstPage < 0 || lastPage < firstPage || lastPage >= doc.PageCount())
+        CoreErrors::Raise(kVxErrBadParameter);
+}
+
+std::wstring TextSearch::Folded(const std::wstring& s) const
+{
+    if (m_options & kPDSearchCaseSensitive) return s;
+    std::wstring folded(s);
+    CaseFolding().tolower(folded.data(), folded.data() + folded.size());
+    return folded;
+}
+
+// The first search word ends the text's word (or is it, for whole words), the middle ones are
+// whole words and the last one begins its word. One search word may occur several times in one.
+bool TextSearch::MatchFrom(const PageText& text, int word, std::vector<Match>& out) const
+{
+    const bool whole = m_options & kPDSearchWholeWords;
+    const size_t count = m_words.size();
+    if (word + static_cast<int>(count) > text.WordCount()) return false;
+    auto folded = [&](int w) { const PageWord& pw = text.Word(w); return Folded(pw.Text(0, pw.Length())); };
+    std::wstring first = folded(word);
+    if (count == 1) {
+        const std::wstring& sought = m_words[0];
+        for (size_t at = first.find(sought); at != std::wstring::npos; at = first.find(sought, at + 1))
+            if (!whole || sought.size() == first.size())
+                out.push_back(Match{word, int(at), word, int(at + sought.size())});
+        return true;
+    }
+    const std::wstring& head = m_words.front();
+    if (whole ? first != head : !first.ends_with(head)) return false;
+    for (size_t i = 1; i + 1 < count; ++i)
+        if (folded(word + int(i)) != m_words[i]) return false;
+    int lastWord = word + int(count) - 1;
+    std::wstring last = folded(lastWord);
+    const std::wstring& tail = m_words.back();
+    if (whole ? last != tail : !last.starts_with(tail)) return false;
+    out.push_back(Match{word, int(first.size() - head.size()), lastWord, int(tail.size())});
+    return true;
+}
+
+std::vector<TextSearch::Match> TextSearch::MatchesOn(int page)
+{
+    std::lock_guard lock(m_doc.Mutex());
+    const PageText& text = m_doc.Texts().OfPage(page);
+    std::vector<Match> matches;
+    for (int w = 0; w < text.WordCount(); ++w) MatchFrom(text, w, matches);
+    return matches;
+}
+
+bool TextSearch::After(int page, const Match& m) const
+{
+    return !m_hasLast || Key(page, m.firstWord, m.firstChar) > Key(m_lastPageFound, m_last.firstWord, m_last.firstChar);
+}
+
+bool TextSearch::Before(int page, const Match& m) const
+{
+    return !m_hasLast || Key(page, m.firstWord, m.firstChar) < Key(m_lastPageFound, m_last.firstWord, m_last.firstChar);
+}
+
+TextSelection* TextSearch::Find(bool forward, const Step& step)
+{
+    int from = m_hasLast ? m_lastPageFound : (forward ? m_firstPage : m_lastPage);
+    int pages = forward ? m_lastPage - from + 1 : from - m_firstPage + 1;
+    Progress progress(step.monitor, step.monitorData, pages);
+    for (int done = 0; done < pages; ++done) {
+        if (step.cancel && step.cancel(step.cancelData)) return nullptr;
+        progress.At(done);
+        int page = forward ? from + done : from - done;
+        std::vector<Match> matches = MatchesOn(page);
+        if (!forward) std::reverse(matches.begin(), matches.end());
+        for (const Match& m : matches) {
+            if (forward ? !After(page, m) : !Before(page, m)) continue;
+            m_hasLast = true;
+            m_lastPageFound = page;
+            m_last = m;
+            auto* found = new TextSelection(m_doc, page);
+            found->SetRanges({PDTextRange{m.firstWord, m.lastWord, m.firstChar, m.endChar, page}});
+            return found;
+        }
+    }
+    m_hasLast = false;
+    return nullptr;
+}
+
+}  // namespace vx::core

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "document/DocHandle.h"
+#include "content/PageText.h"
+#include "tables/PDModelTable.h"
+
+namespace vx::core {
+
+class TextSelection;
+
+// A search over the words of a range of pages that goes on from its last match, forwards or
+// backwards. The text's words are matched one by one, so words that follow each other (across
+// lines too) are found as if one space parted them. After the last match in a direction the
+// next step starts again from that direction's first page.
+class TextSearch : public DocHandle<TextSearch> {
+public:
+    TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::wstring& text, ASInt32 options);
+
+    PDTextSearch Handle() { return reinterpret_cast<PDTextSearch>(this); }
+
+    struct Step {
+        ProgressMonitorProcs* monitor;
+        void* monitorData;
+        PDCancelProc cancel;
+        void* cancelData;
+    };
+    // The next match as a new selection, or null when there is none or the search was cancelled.
+    TextSelection* Find(bool forward, const Step& step);
+
+private:
+    struct Match {
+        int firstWord, firstChar, lastWord, endChar;
+    };
+    std::vector<Match> MatchesOn(int page);
+    bool MatchFrom(const PageText& text, int word, std::vector<Match>& out) const;
+    std::wstring Folded(const std::wstring& s) const;
+    bool After(int page, const Match& m) const;
+    bool Before(int page, const Match& m) const;
+
+    int m_firstPage;
+    int m_lastPage;
+    std::vector<std::wstring> m_words;
+    ASInt32 m_options;
+    bool m_hasLast = false;
+    int m_lastPageFound = 0;
+    Match m_last{};
+};
+
+}  // namespace vx::core

@@ -1,0 +1,63 @@
+#include "ExceptionLog.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+namespace vx::core {
+
+namespace {
+std::mutex gLogMutex;
+
+std::string StateFolder()
+{
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/') return std::string(state) + "/velox";
+    const char* home = std::getenv("HOME");
+    return std::string(home && home[0] ? home : "/tmp") + "/.local/state/velox";
+}
+
+void MakeFolders(const std::string& folder)
+{
+    for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+        std::string part = folder.substr(0, slash);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;
+        if (slash == std::string::npos) return;
+    }
+}
+
+void MoveAsideWhenFull(const std::string& path, size_t adding)
+{
+    struct stat info;
+    if (stat(path.c_str(), &info) == 0 && info.st_size + static_cast<off_t>(adding) > ExceptionLog::kMaxBytes)
+        rename(path.c_str(), (path + ".old").c_str());
+}
+}  // namespace
+
+std::string ExceptionLog::Path() { return StateFolder() + "/core-exceptions.log"; }
+
+void ExceptionLog::Write(const char* text)
+{
+    if (!text) return;
+    size_t length = std::strlen(text);
+    std::lock_guard lock(gLogMutex);
+    MakeFolders(StateFolder());
+    std::string path = Path();
+    MoveAsideWhenFull(path, length);
+    int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return;
+    for (size_t done = 0; done < length;) {
+        ssize_t wrote = write(fd, text + done, length - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) break;
+        done += static_cast<size_t>(wrote);
+    }
+    close(fd);
+}
+
+}  // namespace vx::core

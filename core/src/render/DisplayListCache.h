@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include <mupdf/pdf.h>
+
+namespace vx::core {
+
+class CancelPoll;
+
+// The display lists of a document's page contents, by page object. They outlive the pages'
+// acquisitions, since the program acquires a page for each drawing; beyond kKept the least
+// recently drawn goes. Used under the document's lock.
+class DisplayListCache {
+public:
+    static constexpr size_t kKept = 32;
+
+    // The list of the page's contents in MuPDF's page space, made on first use and again when
+    // the page's transform (boxes, rotation) changed; valid until the lock is left. Making it asks
+    // the poll as drawing does: null when it said stop (nothing is kept then). Contents that fail
+    // part way (damaged, or over the memory limit) keep what came before. Raises the core code of
+    // any other failure, and what the poll's procedure threw.
+    fz_display_list* Get(fz_context* ctx, pdf_page* page, fz_matrix pageCtm, CancelPoll& poll);
+    void Forget(fz_context* ctx, int pageObject);
+    void Clear(fz_context* ctx);
+
+private:
+    struct Entry {
+        int pageObject;
+        fz_matrix pageCtm;
+        fz_display_list* list;
+    };
+    std::vector<Entry>::iterator Find(int pageObject);
+    static fz_display_list* Record(fz_context* ctx, pdf_page* page, CancelPoll& poll);
+
+    // Most recently drawn last.
+    std::vector<Entry> m_entries;
+};
+
+}  // namespace vx::core

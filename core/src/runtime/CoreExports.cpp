@@ -1,0 +1,36 @@
+// The four start-up exports, the library's only visible symbols (see vpdf.map).
+#include "runtime/CoreRuntime.h"
+
+using vx::core::CoreRuntime;
+
+#define VX_EXPORT extern "C" __attribute__((visibility("default")))
+
+VX_EXPORT ASInt32 InitializeApp(VxCoreStartupRecord* record)
+{
+    try {
+        return CoreRuntime::Start(record) ? 1 : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+VX_EXPORT HFT ProvideCoreHFT2(void)
+{
+    CoreRuntime* core = CoreRuntime::Instance();
+    return core ? core->CoreTable() : nullptr;
+}
+
+VX_EXPORT HFT* ProvideCoreHFT(void)
+{
+    CoreRuntime* core = CoreRuntime::Instance();
+    try {
+        return core ? core->Block() : nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+VX_EXPORT ASInt32 TerminateApp(void*)
+{
+    return CoreRuntime::Stop() ? 1 : 0;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "VxHFT.h"
+
+namespace vx::core {
+
+class CoreRuntime;
+
+// Publishes the core's own tables as table servers and answers the block of table pointers.
+class CoreTablePublisher {
+public:
+    static void Publish(CoreRuntime& core);
+    static void FillBlock(CoreRuntime& core, HFT* block);
+};
+
+}  // namespace vx::core

@@ -1,0 +1,67 @@
+#include "CQzCipher.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+namespace {
+
+const EVP_CIPHER* CipherFor(size_t keyLength)
+{
+    if (keyLength == 16) return EVP_aes_128_cbc();
+    if (keyLength == 32) return EVP_aes_256_cbc();
+    return nullptr;
+}
+
+}  // namespace
+
+CQzCipher::CQzCipher(std::span<const uint8_t> key, std::span<const uint8_t> iv) : m_key(key.begin(), key.end())
+{
+    if (!CipherFor(m_key.size())) return;
+    if (!iv.empty()) {
+        if (iv.size() != kIVLength) return;
+        m_iv.assign(iv.begin(), iv.end());
+    } else {
+        m_iv.resize(kIVLength);
+        if (RAND_bytes(m_iv.data(), static_cast<int>(m_iv.size())) != 1) return;
+    }
+    m_valid = true;
+}
+
+std::optional<QzBytes> CQzCipher::Encrypt(std::span<const uint8_t> plain) const { return Run(plain, true); }
+
+std::optional<QzBytes> CQzCipher::Decrypt(std::span<const uint8_t> cipherText) const { return Run(cipherText, false); }
+
+std::optional<QzBytes> CQzCipher::Run(std::span<const uint8_t> input, bool encrypt) const
+{
+    if (!m_valid) return std::nullopt;
+    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!context ||
+        EVP_CipherInit_ex(context.get(), CipherFor(m_key.size()), nullptr, m_key.data(), m_iv.data(), encrypt ? 1 : 0) != 1)
+        return std::nullopt;
+    QzBytes output(input.size() + EVP_MAX_BLOCK_LENGTH);
+    int written = 0;
+    int finalWritten = 0;
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1 ||
+        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1)
+        return std::nullopt;
+    output.resize(static_cast<size_t>(written + finalWritten));
+    return output;
+}
+
+QzBytes EncryptWithRandomIV(std::span<const uint8_t> plain, std::span<const uint8_t> key)
+{
+    const CQzCipher cipher(key);
+    const std::optional<QzBytes> cipherText = cipher.Encrypt(plain);
+    if (!cipherText) return {};
+    QzBytes result = cipher.GetIV();
+    result.insert(result.end(), cipherText->begin(), cipherText->end());
+    return result;
+}
+
+std::optional<QzBytes> DecryptWithLeadingIV(std::span<const uint8_t> data, std::span<const uint8_t> key)
+{
+    if (data.size() < CQzCipher::kIVLength) return QzBytes();
+    return CQzCipher(key, data.first(CQzCipher::kIVLength)).Decrypt(data.subspan(CQzCipher::kIVLength));
+}

@@ -1,0 +1,67 @@
+#include "FakeIdleHost.h"
+
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "VxTableCells.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace fake_idle {
+namespace {
+
+std::vector<std::pair<AVIdleProc, void*>> gProcs;
+std::thread::id gUiThread;
+bool gForeign = false;
+
+void Note() { gForeign = gForeign || std::this_thread::get_id() != gUiThread; }
+
+void Register(AVIdleProc proc, void* clientData, ASInt32)
+{
+    Note();
+    gProcs.emplace_back(proc, clientData);
+}
+
+void Unregister(AVIdleProc proc, void* clientData)
+{
+    Note();
+    for (auto it = gProcs.begin(); it != gProcs.end(); ++it) {
+        if (it->first != proc || it->second != clientData) continue;
+        gProcs.erase(it);
+        return;
+    }
+}
+
+}  // namespace
+
+void Install()
+{
+    gProcs.clear();
+    gForeign = false;
+    gUiThread = std::this_thread::get_id();
+    gZevaDoriHFT.table[AVAppRegisterIdleProc_Internal_Slot] = reinterpret_cast<HFTEntry>(&Register);
+    gZevaDoriHFT.table[AVAppUnregisterIdleProc_Internal_Slot] = reinterpret_cast<HFTEntry>(&Unregister);
+}
+
+int Registered() { return static_cast<int>(gProcs.size()); }
+
+bool TouchedFromAnotherThread() { return gForeign; }
+
+void RunOnce()
+{
+    const auto procs = gProcs;
+    for (const auto& [proc, clientData] : procs) proc(clientData);
+}
+
+bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        RunOnce();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+}  // namespace fake_idle

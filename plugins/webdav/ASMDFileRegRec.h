@@ -1,0 +1,25 @@
+// One record of the registry of open WebDAV documents: the three paths of the path name that
+// registered it, and what the plug-in knows of the document on its server.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "DavPathName.h"
+#include "VxTypes.h"
+
+struct _t_ASMDFileRegRec : DavPathName {
+    _t_ASMDFileRegRec() = default;
+    explicit _t_ASMDFileRegRec(const DavPathName& path) : DavPathName(path) {}
+
+    // The open working copy; -1 until the file system opened it.
+    int fileHandle = -1;
+    // kDavCapCompliant, kDavCapLocking, kDavCapExclusiveLock (DavCapabilities.h).
+    ASInt32 capabilities = 0;
+    // The lock the plug-in holds on the document, and its owner as the server returned it.
+    std::optional<std::wstring> lockToken;
+    std::optional<std::wstring> lockOwner;
+    // -1: nothing to show; after an open or upload its state (0 or the message's string id);
+    // once the message is in the info bar, the message's id.
+    ASInt32 infoBarState = -1;
+};

@@ -1,0 +1,122 @@
+#include "CQzHyperLink.h"
+
+#include <sys/stat.h>
+
+#include <cwchar>
+
+#include <wx/utils.h>
+
+#include "Utilities/QzModuleStrings.h"
+#include "ui/MessageBox.h"
+
+namespace {
+
+const wxColour kNormalColour(0, 0, 255);
+const wxColour kVisitedColour(128, 0, 128);
+const wxColour kActiveColour(0, 128, 128);
+const wxColour kHoverColour(255, 0, 0);
+
+constexpr int kCannotOpenHeading = 18142;
+constexpr int kFileNotFoundText = 18129;
+constexpr int kNoHandlerText = 18138;
+constexpr int kOtherErrorText = 18141;
+
+bool LaunchOnDesktop(const std::wstring& link)
+{
+    return vx::fw::LinkButton::IsOpenableUrl(link) ? wxLaunchDefaultBrowser(link) : wxLaunchDefaultApplication(link);
+}
+
+CQzHyperLink::Launcher& CurrentLauncher()
+{
+    static CQzHyperLink::Launcher launcher = &LaunchOnDesktop;
+    return launcher;
+}
+
+}  // namespace
+
+CQzHyperLink::CQzHyperLink(wxWindow* parent, wxWindowID id, const wxString& text, const wxString& link)
+    : LinkButton(parent, id, text.empty() ? link : text, link.empty() ? text : link)
+{
+    SetNormalColour(kNormalColour);
+    SetVisitedColour(kVisitedColour);
+    SetHoverColour(kHoverColour);
+    SetToolTip(GetURL());
+    SetClickHandler([this] { FollowLink(); });
+    Bind(wxEVT_KEY_DOWN, &CQzHyperLink::OnKeyDown, this);
+    Bind(wxEVT_LEFT_DOWN, &CQzHyperLink::OnLeftDown, this);
+    Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        ShowActive(true);
+        event.Skip();
+    });
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        ShowActive(false);
+        event.Skip();
+    });
+}
+
+void CQzHyperLink::SetLink(const wxString& link)
+{
+    SetURL(link);
+    SetToolTip(link);
+}
+
+void CQzHyperLink::FollowLink()
+{
+    const int result = OpenUrl(GetURL().ToStdWstring());
+    if (result > kOpened) {
+        SetVisited(true);
+        Refresh();
+        return;
+    }
+    wxBell();
+    vx::fw::MessageBox::Show(this, ErrorText(result), std::wstring(), vx::fw::MessageBox::IconWarning);
+}
+
+int CQzHyperLink::OpenUrl(const std::wstring& link)
+{
+    if (!IsOpenableUrl(link)) {
+        struct stat info;
+        if (link.empty() || link.front() != L'/') return kNoHandler;
+        if (stat(wxString(link).fn_str(), &info) != 0) return kNotFound;
+    }
+    return CurrentLauncher()(link) ? kOpened + 1 : kNoHandler;
+}
+
+std::wstring CQzHyperLink::ErrorText(int result)
+{
+    std::wstring reason;
+    if (result == kNotFound)
+        reason = QzLoadString(kFileNotFoundText);
+    else if (result == kNoHandler)
+        reason = QzLoadString(kNoHandlerText);
+    else {
+        wchar_t text[256];
+        std::swprintf(text, sizeof text / sizeof *text, QzLoadString(kOtherErrorText).c_str(), result);
+        reason = text;
+    }
+    return QzLoadString(kCannotOpenHeading) + reason;
+}
+
+void CQzHyperLink::SetLauncher(Launcher launcher) { CurrentLauncher() = launcher ? std::move(launcher) : &LaunchOnDesktop; }
+
+// The focused link shows the active colour, visited or not.
+void CQzHyperLink::ShowActive(bool active)
+{
+    SetNormalColour(active ? kActiveColour : kNormalColour);
+    SetVisitedColour(active ? kActiveColour : kVisitedColour);
+    Refresh();
+}
+
+void CQzHyperLink::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_SPACE)
+        FollowLink();
+    else
+        event.Skip();
+}
+
+void CQzHyperLink::OnLeftDown(wxMouseEvent& event)
+{
+    SetFocus();
+    event.Skip();
+}

@@ -1,0 +1,53 @@
+// Runs one blocking job (a WebDAV transfer) on a worker thread while the user-interface thread
+// keeps handling events under a small progress dialog; the window it belongs to is disabled for
+// as long as the dialog exists. Use on the stack: Create, SetJob, Run (again with another job
+// if needed), then let it go. The job must not touch windows: what it needs of the user
+// interface (a question to the user) it asks through CallOnUiThread, while it waits.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <wx/bitmap.h>
+#include <wx/window.h>
+
+#include "ProgressJobDialog.h"
+
+class CQzProgressBarCtrl {
+public:
+    using JobProc = void (*)(void* data);
+
+    CQzProgressBarCtrl() = default;
+    ~CQzProgressBarCtrl();
+    CQzProgressBarCtrl(const CQzProgressBarCtrl&) = delete;
+    CQzProgressBarCtrl& operator=(const CQzProgressBarCtrl&) = delete;
+
+    // Shows the dialog; the header band appears when any of its three parts is given.
+    bool Create(const std::wstring& title, ProgressMode mode, const std::wstring& message, wxWindow* parent,
+                const std::wstring& headerTitle = {}, const std::wstring& headerDescription = {},
+                const wxBitmap& headerIcon = wxNullBitmap);
+    void SetJob(JobProc job, void* data);
+    // Returns once the job has returned; its result is in its data. Without a dialog, or when no
+    // thread can be started, the job runs on the calling thread.
+    void Run();
+
+    // Its title may change between two runs.
+    ProgressJobDialog* Dialog() const { return m_dialog; }
+
+    // From a job: runs the call on the user-interface thread and waits for it (an exception it
+    // throws comes back to the job). On the user-interface thread: runs it at once.
+    static void CallOnUiThread(const std::function<void()>& call);
+
+private:
+    static void ProgressJobThreadProc(CQzProgressBarCtrl* runner);
+    void RunJobGuarded();
+    void WaitForJob();
+    void EnableOwner();
+
+    ProgressJobDialog* m_dialog = nullptr;
+    wxWindow* m_owner = nullptr;
+    bool m_ownerDisabled = false;
+    bool m_running = false;
+    JobProc m_job = nullptr;
+    void* m_data = nullptr;
+};

@@ -1,0 +1,306 @@
+#include "CWebDav.h"
+#include "Utf8.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "CVxException.h"
+#include "Utilities/QzText.h"
+#include "VxGuard.h"
+#include "WebDavErrors.h"
+#include "WebDavStrings.h"
+
+namespace {
+
+constexpr const char kMultistatus[] = "CWebDav::CheckResponseStatus: Unexpected response status 207 : Multistatus.";
+constexpr const char kPropFindHead[] = "<?xml version='1.0'?><D:propfind xmlns:D='DAV:'>";
+constexpr const char kPropFindTail[] = "</D:propfind>";
+constexpr const wchar_t kSupportedLockProperty[] = L"<D:prop><D:supportedlock/></D:prop>";
+constexpr const char kLockBody[] =
+    "<?xml version='1.0'?><D:lockinfo xmlns:D='DAV:'><D:lockscope><D:exclusive/></D:lockscope>"
+    "<D:locktype><D:write/></D:locktype></D:lockinfo>";
+
+std::string Utf8(const std::wstring& text) { return vx::Utf8::FromWide(text, vx::Utf8Policy::Replace); }
+
+// Reason phrases are meant to be ASCII; anything else is read as Windows-1252.
+std::wstring ReasonText(const std::string& bytes)
+{
+    std::wstring text;
+    if (vx::Utf8::Decode(bytes, vx::Utf8Policy::Strict, text) || QzBytesToWide(kQzCodePage1252, bytes, text)) return text;
+    return {};
+}
+
+// Whether the header's comma-separated list holds the item (blanks around items ignored).
+bool ListsItem(const std::string& header, const char* item)
+{
+    size_t start = 0;
+    while (start <= header.size()) {
+        size_t end = header.find(',', start);
+        if (end == std::string::npos) end = header.size();
+        const std::string part = header.substr(start, end - start);
+        const size_t first = part.find_first_not_of(" \t");
+        const size_t last = part.find_last_not_of(" \t");
+        if (first != std::string::npos && part.compare(first, last - first + 1, item) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A token goes back into request headers: it must be a plain URI without blanks or brackets.
+bool IsUsableToken(const std::wstring& token)
+{
+    if (token.empty()) return false;
+    for (wchar_t c : token)
+        if (c <= 0x20 || c >= 0x7F || c == L'<' || c == L'>') return false;
+    return true;
+}
+
+}  // namespace
+
+void CWebDav::Init(const DavPathName& path, bool withOptions)
+{
+    m_url = path.urlSrc.GetPath();
+    const size_t slash = m_url.rfind(L'/');
+    m_folder = slash == std::wstring::npos ? std::wstring() : m_url.substr(0, slash + 1);
+    if (withOptions) Options();
+}
+
+bool CWebDav::Exists()
+{
+    if (m_exists == -1) Head();
+    return m_exists == 1;
+}
+
+void CWebDav::Head()
+{
+    Open("HEAD", m_url, {});
+    Send("CWebDav::Head");
+    if (m_status == 404) {
+        m_exists = 0;
+        return;
+    }
+    m_exists = 1;
+    CheckResponseStatus();
+    const std::optional<std::string> length = m_request.ResponseHeader("Content-Length");
+    if (length && !length->empty()) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long value = std::strtoull(length->c_str(), &end, 10);
+        if (errno == 0 && end && *end == 0 && value <= UINT32_MAX) m_contentLength = static_cast<ASUns32>(value);
+    }
+}
+
+void CWebDav::Options()
+{
+    Open("OPTIONS", m_folder, {});
+    Send("CWebDav::Options");
+    CheckResponseStatus();
+    SetIsDavCompliantOption();
+    if (m_isDavCompliant) SetLockingOption();
+}
+
+void CWebDav::PropFind(const std::wstring& propertyList)
+{
+    Open("PROPFIND", m_url, {{"Content-Type", "text/xml"}, {"Depth", "0"}});
+    Send(kPropFindHead + Utf8(propertyList) + kPropFindTail, "CWebDav::PropFind");
+}
+
+bool CWebDav::SupportExclusiveWriteLock()
+{
+    PropFind(kSupportedLockProperty);
+    const xmlNode* supported = PropStat("supportedlock");
+    if (!supported) return false;
+    for (const xmlNode* entry : DavXmlReply::Children(supported, "lockentry")) {
+        const auto scopes = DavXmlReply::Children(entry, "lockscope");
+        const auto types = DavXmlReply::Children(entry, "locktype");
+        if (scopes.size() != 1 || types.size() != 1) continue;
+        if (DavXmlReply::Children(scopes.front(), "exclusive").size() == 1 &&
+            DavXmlReply::Children(types.front(), "write").size() == 1)
+            return true;
+    }
+    return false;
+}
+
+void CWebDav::Get(int file, ASUns32 size)
+{
+    if (size != 0)
+        m_contentLength = size;
+    else
+        Head();
+    Open("GET", m_url, {{"Cache-Control", "no-cache"}});
+    m_request.SetResponseFile(file);
+    Send("CWebDav::Get");
+    CheckResponseStatus();
+}
+
+void CWebDav::Put(int file, const std::wstring* token)
+{
+    struct stat info;
+    if (fstat(file, &info) != 0) RaiseWebDavComError(errno, std::strerror(errno), "CWebDav::Put", __LINE__);
+    const auto size = static_cast<uint64_t>(info.st_size);
+    Open("PUT", m_url,
+         {{"Cache-Control", "no-cache"}, {"Content-Type", "application/pdf"}, {"Content-Length", std::to_string(size)}});
+    if (token) m_request.SetRequestHeader("If", "(<" + Utf8(*token) + ">)");
+    SendFile(file, size, "CWebDav::Put");
+    CheckResponseStatus();
+}
+
+void CWebDav::Create()
+{
+    if (m_exists == -1) Head();
+    if (m_exists == 1) return;
+    Open("PUT", m_url, {{"Content-Type", "application/pdf"}, {"Content-Length", "0"}});
+    Send(std::string(), "CWebDav::Create");
+    CheckResponseStatus();
+}
+
+ASInt32 CWebDav::Lock(std::optional<std::wstring>& token, std::optional<std::wstring>& owner)
+{
+    Open("LOCK", m_url, {{"Content-Type", "text/xml"}, {"Depth", "0"}, {"Timeout", "Infinite"}});
+    Send(kLockBody, "CWebDav::Lock");
+    // Held by someone else. Whatever token the refusal names is theirs: it is never refreshed,
+    // used for an upload or released from here.
+    if (m_status == 423) return m_status;
+    const ASInt32 result = JudgeLockStatus("CWebDav::Lock");
+    if (result != kLockHeld) return result;
+    LoadXMLDocument("CWebDav::Lock");
+    std::wstring foundToken, foundOwner;
+    const bool hasToken = m_document.OnlyElementText("locktoken", foundToken) && IsUsableToken(foundToken);
+    const bool hasOwner = m_document.OnlyElementText("owner", foundOwner);
+    if (hasToken) token = foundToken;
+    if (hasOwner) owner = foundOwner;
+    return kLockHeld;
+}
+
+ASInt32 CWebDav::RefreshLock(const std::wstring& token)
+{
+    Open("LOCK", m_url, {{"Timeout", "Infinite"}, {"If", "<" + UrlText() + ">(<" + Utf8(token) + ">)"}});
+    Send("CWebDav::RefreshLock");
+    return JudgeLockStatus("CWebDav::RefreshLock");
+}
+
+void CWebDav::UnLock(const std::wstring& token)
+{
+    const std::string text = Utf8(token);
+    Open("UNLOCK", m_url, {{"Depth", "0"}, {"Lock-Token", "<" + text + ">"}, {"If", "(<" + text + ">)"}});
+    Send("CWebDav::UnLock");
+    CheckResponseStatus();
+}
+
+void CWebDav::Open(const char* method, const std::wstring& target, std::initializer_list<Header> headers)
+{
+    m_request.Open(method, Utf8(target));
+    for (const auto& [name, value] : headers) m_request.SetRequestHeader(name, value);
+}
+
+void CWebDav::Send(const char* logName) { Received(m_request.Send(), logName); }
+
+void CWebDav::Send(const std::string& body, const char* logName) { Received(m_request.Send(body), logName); }
+
+void CWebDav::SendFile(int file, uint64_t size, const char* logName) { Received(m_request.SendFile(file, size), logName); }
+
+void CWebDav::Received(bool sent, const char* logName)
+{
+    if (!sent) RaiseWebDavComError(m_request.ErrorCode(), m_request.ErrorText(), logName, __LINE__);
+    SetResponseStatus();
+}
+
+void CWebDav::SetResponseStatus()
+{
+    m_status = m_request.Status();
+    m_statusText = ReasonText(m_request.StatusText());
+    if (m_statusText.empty()) m_statusText = kUnspecifiedError;
+}
+
+void CWebDav::CheckResponseStatus()
+{
+    constexpr const char kLogName[] = "CWebDav::CheckResponseStatus";
+    const int status = m_status;
+    if (status >= 200 && status <= 299 && status != 207) return;
+    std::wstring message = m_statusText;
+    WebDavErrorKind kind = WebDavErrorKind::Status;
+    if (status < 100) {
+        message += L"Unexpected error code number < 100.";
+    } else if (status == 207) {
+        message = vx::Utf8::ToWide(kMultistatus, vx::Utf8Policy::Replace);
+    } else if (status >= 400 && status <= 499) {
+        kind = WebDavErrorKind::Client;
+        if (std::wstring resource; WebDavFindString(status, resource)) message = resource;
+    } else if (status >= 600) {
+        message += L"Unexpected error code number >= 600.";
+    }
+    RaiseWebDavError(kind, message, status, kLogName, __LINE__);
+}
+
+void CWebDav::CheckPropStatStatus(int code, const std::wstring& reason)
+{
+    if (code >= 200 && code <= 299 && code != 207) return;
+    std::wstring message = reason;
+    if (code == 207)
+        message = vx::Utf8::ToWide(kMultistatus, vx::Utf8Policy::Replace);
+    else if (code < 100 || code >= 600)
+        message += L"Unexpected error code number < 100 or >= 600.";
+    RaiseWebDavError(WebDavErrorKind::Status, message, code, "CWebDav::CheckPropStatStatus", __LINE__);
+}
+
+ASInt32 CWebDav::JudgeLockStatus(const char* logName)
+{
+    try {
+        CheckResponseStatus();
+        return kLockHeld;
+    } catch (CVxException* error) {
+        const bool refused = m_status >= 400 && m_status <= 499 && error && error->GetErrorCode() == WebDavClientErrorCode;
+        if (refused) return m_status;
+        vx::RethrowGuarded(kWebDavErrorSource, logName, __LINE__);
+    } catch (...) {
+        vx::RethrowGuarded(kWebDavErrorSource, logName, __LINE__);
+    }
+}
+
+void CWebDav::LoadXMLDocument(const char* logName)
+{
+    if (!m_document.Load(m_request.ResponseText()))
+        RaiseWebDavComError(m_document.ErrorCode(), m_document.ErrorText(), logName, __LINE__);
+}
+
+xmlNode* CWebDav::PropStat(const char* property)
+{
+    LoadXMLDocument("CWebDav::PropStat");
+    for (const xmlNode* response : m_document.Elements("response")) {
+        if (DavXmlReply::Children(response, "href").size() != 1) continue;
+        for (const xmlNode* propstat : DavXmlReply::Children(response, "propstat")) {
+            const auto props = DavXmlReply::Children(propstat, "prop");
+            if (props.size() != 1) continue;
+            const auto found = DavXmlReply::Children(props.front(), property);
+            if (found.size() != 1) continue;
+            const auto statuses = DavXmlReply::Children(propstat, "status");
+            if (statuses.size() != 1) continue;
+            // "HTTP/1.1 200 OK": protocol, code, and the reason after the second space.
+            const std::wstring line = DavXmlReply::Text(statuses.front());
+            const size_t first = line.find(L' ');
+            const size_t second = first == std::wstring::npos ? std::wstring::npos : line.find(L' ', first + 1);
+            const std::wstring code = first == std::wstring::npos ? std::wstring() : line.substr(first + 1, second - first - 1);
+            const std::wstring reason = second == std::wstring::npos ? std::wstring() : line.substr(second + 1);
+            CheckPropStatStatus(static_cast<int>(std::wcstol(code.c_str(), nullptr, 10)), reason);
+            return found.front();
+        }
+    }
+    return nullptr;
+}
+
+void CWebDav::SetIsDavCompliantOption()
+{
+    const std::optional<std::string> dav = m_request.ResponseHeader("DAV");
+    m_isDavCompliant = dav && ListsItem(*dav, "1");
+}
+
+void CWebDav::SetLockingOption()
+{
+    const std::optional<std::string> allow = m_request.ResponseHeader("Allow");
+    m_supportsLocking = allow && ListsItem(*allow, "LOCK") && ListsItem(*allow, "UNLOCK");
+}
+
+std::string CWebDav::UrlText() const { return DavHttpRequest::EncodeUrl(Utf8(m_url)); }

@@ -1,0 +1,88 @@
+// The WebDAV client of one document: whether its URL exists and how large it is, what the
+// server offers (DAV class 1, locking, exclusive write locks), the download into the working
+// copy and the upload from it, and the document's exclusive write lock. Requests are
+// synchronous, made from one thread; every failure leaves an operation as a raised core error
+// (WebDavErrors.h), while a lock the server refuses is a result. The client keeps no lock state:
+// a token comes from Lock and goes back in only by the caller's hand.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "DavHttpRequest.h"
+#include "DavPathName.h"
+#include "DavXmlReply.h"
+#include "VxTypes.h"
+
+class CWebDav {
+public:
+    // The result of Lock and RefreshLock when the lock is held; otherwise the refusing 4xx status.
+    static constexpr ASInt32 kLockHeld = 0;
+    // The status text of a reply that gave none.
+    static constexpr const wchar_t kUnspecifiedError[] = L"Unspecified webdav error.";
+
+    // Binds the client to the document's URL; with withOptions asks what its folder offers.
+    void Init(const DavPathName& path, bool withOptions);
+
+    // HEAD when not known yet; true when the resource is there.
+    bool Exists();
+    void Head();
+    void Options();
+    // PROPFIND of the properties (the children of a D:prop) on the URL; the reply is left unread.
+    void PropFind(const std::wstring& propertyList);
+    bool SupportExclusiveWriteLock();
+    // Writes the resource into the file from its first byte; a size of 0 asks the server first.
+    void Get(int file, ASUns32 size);
+    // Uploads the file's whole content, under the lock of the token when one is given.
+    void Put(int file, const std::wstring* token);
+    // Creates the resource empty unless it exists.
+    void Create();
+
+    // An exclusive write lock without expiry; token and owner are set only when it is held, each
+    // only when the reply named it once. A resource locked by someone else gives 423: the token a
+    // refusal names is never taken.
+    ASInt32 Lock(std::optional<std::wstring>& token, std::optional<std::wstring>& owner);
+    ASInt32 RefreshLock(const std::wstring& token);
+    void UnLock(const std::wstring& token);
+
+    bool IsDavCompliant() const { return m_isDavCompliant; }
+    bool SupportsLocking() const { return m_supportsLocking; }
+    // -1 not known yet, 0 absent, 1 present.
+    int ExistsState() const { return m_exists; }
+    ASUns32 ContentLength() const { return m_contentLength; }
+
+private:
+    using Header = std::pair<const char*, std::string>;
+
+    void Open(const char* method, const std::wstring& target, std::initializer_list<Header> headers);
+    void Send(const char* logName);
+    void Send(const std::string& body, const char* logName);
+    void SendFile(int file, uint64_t size, const char* logName);
+    void Received(bool sent, const char* logName);
+
+    void SetResponseStatus();
+    void CheckResponseStatus();
+    void CheckPropStatStatus(int code, const std::wstring& reason);
+    // A 4xx reply to a lock request is its result; anything else is raised.
+    ASInt32 JudgeLockStatus(const char* logName);
+    void LoadXMLDocument(const char* logName);
+    // The property's element in the reply of a PROPFIND, or null.
+    xmlNode* PropStat(const char* property);
+    void SetIsDavCompliantOption();
+    void SetLockingOption();
+    std::string UrlText() const;
+
+    DavHttpRequest m_request;
+    DavXmlReply m_document;
+    std::wstring m_url;
+    std::wstring m_folder;
+    bool m_isDavCompliant = false;
+    bool m_supportsLocking = false;
+    int m_status = 0;
+    std::wstring m_statusText;
+    int m_exists = -1;
+    ASUns32 m_contentLength = 0;
+};

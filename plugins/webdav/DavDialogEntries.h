@@ -1,0 +1,19 @@
+// The host's open and save dialog entries ("ZevaDori" 490 and 491) go through the plug-in
+// while it is loaded: its entries take their places in the table, so that every caller, the
+// host included, reaches them, and they reach the host's own dialogs.
+#pragma once
+
+#include "VxTypes.h"
+
+typedef ASBool (*DavOpenDialogProc)(void* params, ASFileSys* fileSys, ASPathName** paths, ASUns16* count,
+                                    ASInt16* filterIndex);
+typedef ASBool (*DavSaveDialogProc)(void* params, ASFileSys* fileSys, ASPathName* path, ASInt16* filterIndex);
+
+ASBool AVAppOpenDialog_Internal(void* params, ASFileSys* fileSys, ASPathName** paths, ASUns16* count,
+                                ASInt16* filterIndex);
+ASBool AVAppSaveDialog_Internal(void* params, ASFileSys* fileSys, ASPathName* path, ASInt16* filterIndex);
+
+// Puts the plug-in's entries in place of the host's, which are kept.
+void ReplaceHostDialogEntries();
+// Puts the host's entries back, so that nothing reaches the plug-in after it unloaded.
+void RestoreHostDialogEntries();

@@ -1,0 +1,297 @@
+#include "DavHttpRequest.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <strings.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPollSliceMilliseconds = 50;
+// What libcurl reports for a transfer that took too long.
+constexpr int kTimedOut = CURLE_OPERATION_TIMEDOUT;
+
+std::mutex gTimeoutsMutex;
+DavHttpRequest::Timeouts gTimeouts;
+
+void InitialiseCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+bool WriteAll(int file, const char* data, size_t length, uint64_t offset)
+{
+    while (length > 0) {
+        const ssize_t written = pwrite(file, data, length, static_cast<off_t>(offset));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            if (written == 0) errno = EIO;
+            return false;
+        }
+        data += written;
+        length -= static_cast<size_t>(written);
+        offset += static_cast<uint64_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+void DavHttpRequest::SetTimeouts(const Timeouts& timeouts)
+{
+    std::lock_guard lock(gTimeoutsMutex);
+    gTimeouts = timeouts;
+}
+
+DavHttpRequest::Timeouts DavHttpRequest::GetTimeouts()
+{
+    std::lock_guard lock(gTimeoutsMutex);
+    return gTimeouts;
+}
+
+// Spaces, controls and bytes outside ASCII go percent-encoded, as browsers send them.
+std::string DavHttpRequest::EncodeUrl(const std::string& url)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c >= 0x7F) {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+DavHttpRequest::DavHttpRequest() : m_curlError(CURL_ERROR_SIZE, '\0')
+{
+    InitialiseCurlOnce();
+    m_curl = curl_easy_init();
+}
+
+DavHttpRequest::~DavHttpRequest()
+{
+    curl_slist_free_all(m_headers);
+    if (m_curl) curl_easy_cleanup(m_curl);
+}
+
+void DavHttpRequest::Open(const std::string& method, const std::string& url)
+{
+    curl_slist_free_all(m_headers);
+    m_headers = nullptr;
+    m_uploadFile = -1;
+    m_responseFile = -1;
+    m_status = 0;
+    m_statusText.clear();
+    m_responseHeaders.clear();
+    m_responseText.clear();
+    m_errorCode = 0;
+    m_errorText.clear();
+    if (!m_curl) return;
+    curl_easy_reset(m_curl);
+    const std::string encoded = EncodeUrl(url);
+    curl_easy_setopt(m_curl, CURLOPT_URL, encoded.c_str());
+    curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_curlError.data());
+    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &DavHttpRequest::OnHeader);
+    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &DavHttpRequest::OnBody);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
+    if (method == "HEAD")
+        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+    else
+        curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+}
+
+void DavHttpRequest::SetRequestHeader(const std::string& name, const std::string& value)
+{
+    m_headers = curl_slist_append(m_headers, (name + ": " + value).c_str());
+}
+
+void DavHttpRequest::SetResponseFile(int file) { m_responseFile = file; }
+
+bool DavHttpRequest::Send() { return Perform(); }
+
+bool DavHttpRequest::Send(const std::string& body)
+{
+    if (m_curl) {
+        curl_easy_setopt(m_curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(m_curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
+    }
+    return Perform();
+}
+
+bool DavHttpRequest::SendFile(int file, uint64_t size)
+{
+    m_uploadFile = file;
+    m_uploadSize = size;
+    m_uploaded = 0;
+    // The whole body goes at once, without waiting for the server to ask for it.
+    SetRequestHeader("Expect", "");
+    if (m_curl) {
+        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+        curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &DavHttpRequest::OnUpload);
+        curl_easy_setopt(m_curl, CURLOPT_READDATA, this);
+    }
+    return Perform();
+}
+
+std::optional<std::string> DavHttpRequest::ResponseHeader(const std::string& name) const
+{
+    std::optional<std::string> value;
+    for (const auto& [key, text] : m_responseHeaders) {
+        if (strcasecmp(key.c_str(), name.c_str()) != 0) continue;
+        value = value ? *value + ", " + text : text;
+    }
+    return value;
+}
+
+size_t DavHttpRequest::OnHeader(char* data, size_t size, size_t count, void* self)
+{
+    static_cast<DavHttpRequest*>(self)->ReadHeaderLine(std::string(data, size * count));
+    return size * count;
+}
+
+void DavHttpRequest::ReadHeaderLine(std::string line)
+{
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    if (line.rfind("HTTP/", 0) == 0) {
+        // A new status line (after an interim reply): what came before belongs to that one.
+        m_responseHeaders.clear();
+        m_responseText.clear();
+        m_status = 0;
+        m_statusText.clear();
+        const size_t first = line.find(' ');
+        if (first == std::string::npos) return;
+        const size_t second = line.find(' ', first + 1);
+        const std::string code = line.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+        const bool number = !code.empty() && code.size() <= 3 &&
+                            std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isdigit(c); });
+        m_status = number ? std::stoi(code) : 0;
+        if (second != std::string::npos) m_statusText = Trimmed(line.substr(second + 1));
+        return;
+    }
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos || colon == 0) return;
+    m_responseHeaders.emplace_back(Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
+}
+
+size_t DavHttpRequest::OnBody(char* data, size_t size, size_t count, void* self)
+{
+    return static_cast<DavHttpRequest*>(self)->TakeBody(data, size * count);
+}
+
+size_t DavHttpRequest::TakeBody(const char* data, size_t length)
+{
+    if (m_responseFile >= 0 && m_status >= 200 && m_status <= 299) {
+        if (!WriteAll(m_responseFile, data, length, m_fileBytes)) {
+            m_fileError = errno;
+            return 0;
+        }
+        m_fileBytes += length;
+        return length;
+    }
+    if (m_responseText.size() + length > kMaxResponseText) {
+        m_textTooLarge = true;
+        return 0;
+    }
+    m_responseText.append(data, length);
+    return length;
+}
+
+size_t DavHttpRequest::OnUpload(char* data, size_t size, size_t count, void* self)
+{
+    auto* request = static_cast<DavHttpRequest*>(self);
+    const uint64_t wanted = std::min<uint64_t>(size * count, request->m_uploadSize - request->m_uploaded);
+    if (wanted == 0) return 0;
+    ssize_t got;
+    do {
+        got = pread(request->m_uploadFile, data, wanted, static_cast<off_t>(request->m_uploaded));
+    } while (got < 0 && errno == EINTR);
+    if (got <= 0) {
+        request->m_fileError = got < 0 ? errno : EIO;
+        return CURL_READFUNC_ABORT;
+    }
+    request->m_uploaded += static_cast<uint64_t>(got);
+    return static_cast<size_t>(got);
+}
+
+bool DavHttpRequest::Perform()
+{
+    m_fileBytes = 0;
+    m_fileError = 0;
+    m_textTooLarge = false;
+    m_curlError[0] = 0;
+    if (!m_curl) return Fail(CURLE_FAILED_INIT, "The network library could not be started.");
+    const Timeouts timeouts = GetTimeouts();
+    curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers);
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+
+    // The multi interface lets the wait be cut when nothing has moved for the stall time.
+    CURLM* multi = curl_multi_init();
+    if (!multi) return Fail(CURLE_OUT_OF_MEMORY, "The network library could not be started.");
+    curl_multi_add_handle(multi, m_curl);
+    int running = 0;
+    CURLMcode state = curl_multi_perform(multi, &running);
+    curl_off_t lastMoved = -1;
+    Clock::time_point lastMove = Clock::now();
+    bool timedOut = false;
+    while (state == CURLM_OK && running) {
+        state = curl_multi_poll(multi, nullptr, 0, kPollSliceMilliseconds, nullptr);
+        if (state == CURLM_OK) state = curl_multi_perform(multi, &running);
+        curl_off_t down = 0, up = 0;
+        long headerBytes = 0;
+        curl_easy_getinfo(m_curl, CURLINFO_SIZE_DOWNLOAD_T, &down);
+        curl_easy_getinfo(m_curl, CURLINFO_SIZE_UPLOAD_T, &up);
+        curl_easy_getinfo(m_curl, CURLINFO_HEADER_SIZE, &headerBytes);
+        const curl_off_t moved = down + up + headerBytes;
+        if (moved != lastMoved) {
+            lastMoved = moved;
+            lastMove = Clock::now();
+        } else if (running && Clock::now() - lastMove >= timeouts.stall) {
+            timedOut = true;
+            break;
+        }
+    }
+    CURLcode result = CURLE_OK;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+    curl_multi_remove_handle(multi, m_curl);
+    curl_multi_cleanup(multi);
+
+    if (timedOut)
+        return Fail(kTimedOut, "The server sent nothing for " + std::to_string(timeouts.stall.count()) + " ms.");
+    if (state != CURLM_OK) return Fail(CURLE_RECV_ERROR, curl_multi_strerror(state));
+    if (m_fileError) return Fail(result, std::strerror(m_fileError));
+    if (m_textTooLarge) return Fail(result, "The server's reply is too large.");
+    if (result != CURLE_OK) return Fail(result, m_curlError[0] ? m_curlError.data() : curl_easy_strerror(result));
+    return true;
+}
+
+bool DavHttpRequest::Fail(int code, std::string text)
+{
+    m_errorCode = code;
+    m_errorText = std::move(text);
+    return false;
+}

@@ -1,0 +1,89 @@
+// One synchronous HTTP request at a time over libcurl, as the WebDAV client makes them: a method,
+// headers in the caller's order, a text body or a file's bytes, the reply's status number and
+// reason phrase, its headers and its body as text (bounded) or written into a file. Every request
+// is bounded in time: a connection not made in time, or a transfer in which no byte moves for the
+// stall time, fails the request instead of blocking its thread.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <curl/curl.h>
+
+class DavHttpRequest {
+public:
+    struct Timeouts {
+        std::chrono::milliseconds connect{30000};
+        std::chrono::milliseconds stall{60000};
+    };
+    // Process-wide; tests shorten them.
+    static void SetTimeouts(const Timeouts& timeouts);
+    static Timeouts GetTimeouts();
+    // The URL as it is sent: spaces, controls and bytes outside ASCII percent-encoded.
+    static std::string EncodeUrl(const std::string& url);
+
+    // A text reply larger than this fails its request.
+    static constexpr size_t kMaxResponseText = 8u << 20;
+
+    DavHttpRequest();
+    ~DavHttpRequest();
+    DavHttpRequest(const DavHttpRequest&) = delete;
+    DavHttpRequest& operator=(const DavHttpRequest&) = delete;
+
+    // Starts a request; what the previous one left is forgotten.
+    void Open(const std::string& method, const std::string& url);
+    void SetRequestHeader(const std::string& name, const std::string& value);
+    // The reply body of a 2xx status goes into the file from its first byte, without moving the
+    // file's position; other replies keep their body as text.
+    void SetResponseFile(int file);
+
+    // False when no reply could be read: ErrorCode() and ErrorText() say why.
+    bool Send();
+    bool Send(const std::string& body);
+    // The body is the file's first `size` bytes; the file's position does not move.
+    bool SendFile(int file, uint64_t size);
+
+    int Status() const { return m_status; }
+    // Empty when the status line had none.
+    const std::string& StatusText() const { return m_statusText; }
+    // The header's value, several headers of the name joined by ", "; nothing when absent.
+    std::optional<std::string> ResponseHeader(const std::string& name) const;
+    const std::string& ResponseText() const { return m_responseText; }
+
+    int ErrorCode() const { return m_errorCode; }
+    const std::string& ErrorText() const { return m_errorText; }
+
+private:
+    static size_t OnHeader(char* data, size_t size, size_t count, void* self);
+    static size_t OnBody(char* data, size_t size, size_t count, void* self);
+    static size_t OnUpload(char* data, size_t size, size_t count, void* self);
+
+    void ReadHeaderLine(std::string line);
+    size_t TakeBody(const char* data, size_t length);
+    bool Perform();
+    bool Fail(int code, std::string text);
+
+    CURL* m_curl;
+    curl_slist* m_headers = nullptr;
+    std::vector<char> m_curlError;
+
+    int m_uploadFile = -1;
+    uint64_t m_uploadSize = 0;
+    uint64_t m_uploaded = 0;
+
+    int m_responseFile = -1;
+    uint64_t m_fileBytes = 0;
+    int m_fileError = 0;
+    bool m_textTooLarge = false;
+
+    int m_status = 0;
+    std::string m_statusText;
+    std::vector<std::pair<std::string, std::string>> m_responseHeaders;
+    std::string m_responseText;
+    int m_errorCode = 0;
+    std::string m_errorText;
+};

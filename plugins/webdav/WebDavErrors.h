@@ -1,0 +1,30 @@
+// How the WebDAV client fails: every failure becomes a core error whose message is registered
+// as an error code of its own, reported with a value (system or network code, HTTP status) and
+// raised. The last code registered of each kind is kept, so that the plug-in's front can tell
+// a server's refusal from a failed request when it chooses the words it shows.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "VxTypes.h"
+
+// A failing system, network or data step.
+extern std::atomic<ASErrorCode> WebDavComErrorCode;
+// An unexpected HTTP or property status (all but 4xx).
+extern std::atomic<ASErrorCode> WebDavStatusErrorCode;
+// An HTTP 4xx status.
+extern std::atomic<ASErrorCode> WebDavClientErrorCode;
+
+enum class WebDavErrorKind { Com, Status, Client };
+
+// The source name the client's reports and raises carry.
+inline constexpr const char kWebDavErrorSource[] = "CWebDav";
+
+// Registers the message as a new code of its kind, reports it with the value and raises it
+// under the operation's log name ("CWebDav::Head" ...).
+[[noreturn]] void RaiseWebDavError(WebDavErrorKind kind, const std::wstring& message, intptr_t value,
+                                   const char* logName, int line);
+// A failing system, network or data step: "Error 0x%08x: " with its code, then its own text.
+[[noreturn]] void RaiseWebDavComError(int code, const std::string& text, const char* logName, int line);

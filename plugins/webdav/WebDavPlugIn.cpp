@@ -1,0 +1,62 @@
+// The WebDAV plug-in's procedures for the host: always willing, named "VELOXZENIT:WebDav"; its
+// initialisation puts its dialog entries into the host's table and publishes "WebDav", its
+// unloading takes all of it back and releases the locks still held.
+#include "DavDialogEntries.h"
+#include "PIExportHFT.h"
+#include "PluginDefinition.h"
+#include "Utilities/QzLanguage.h"
+#include "Utilities/QzModuleStrings.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
+#include "WebDavStrings.h"
+#include "WebDavTable.h"
+#include "model/ModuleStateScope.h"
+#include "model/ResourceRegistry.h"
+#include "tables/CoreTable.h"
+
+namespace {
+
+constexpr const char kPlugInName[] = "VELOXZENIT:WebDav";
+
+vx::fw::ResourceModule* PlugInModule() { return &vx::fw::ResourceRegistry::Module(kWebDavModuleName); }
+
+ASInt32 WebDavHandshakeProc() { return 1; }
+
+ASInt32 WebDavNothingToDo() { return 1; }
+
+Atom WebDavGetNameProc() { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(kPlugInName); }
+
+ASInt32 WebDavInitProc()
+{
+    vx::ExceptionLogSink() = VX_ENTRY(gCoreHFT, Core_WriteExceptionLog);
+    vx::fw::ModuleStateScope scope(PlugInModule());
+    WebDavSetLanguageTable(LoadLanguageResourceDll(kWebDavModuleName, true, nullptr));
+    ReplaceHostDialogEntries();
+    PIExportHFT();
+    return 1;
+}
+
+ASInt32 WebDavUnloadProc()
+{
+    vx::fw::ModuleStateScope scope(PlugInModule());
+    PIDestroyHFTProvider();
+    // The core is still there: the locks go now, not when the library is freed after it.
+    WebDavDocuments().ReleaseAll();
+    RestoreHostDialogEntries();
+    WebDavSetLanguageTable(nullptr);
+    QzSetStringOverlay(nullptr);
+    // The core goes before the library: nothing may log through it from here on.
+    vx::ExceptionLogSink() = nullptr;
+    return 1;
+}
+
+}  // namespace
+
+const PluginDefinition& ThisPlugin()
+{
+    static const PluginDefinition plugin{{&WebDavHandshakeProc, &WebDavInitProc, &WebDavUnloadProc,
+                                          &WebDavNothingToDo, &WebDavNothingToDo, &WebDavGetNameProc, nullptr},
+                                         kWebDavTableName,
+                                         kWebDavTableEntries};
+    return plugin;
+}

@@ -1,0 +1,170 @@
+#include "ApacheDavServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "LoopbackPort.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char kApache[] = "/usr/sbin/apache2";
+constexpr const char kModules[] = "/usr/lib/apache2/modules/";
+constexpr int kStartAttempts = 3;
+constexpr int kListenWaitMilliseconds = 10000;
+
+bool Accepts(int port)
+{
+    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(client);
+    return connected;
+}
+
+}  // namespace
+
+ApacheDavServer::ApacheDavServer()
+{
+    // Under /tmp, which every user may pass through: a private temporary folder would shut the
+    // server's own user out.
+    char pattern[] = "/tmp/vx-apache-XXXXXX";
+    if (char* made = mkdtemp(pattern)) m_folder = made;
+    // Apache will not serve as root: it runs as nobody, which must own its folder.
+    if (geteuid() == 0)
+        if (const passwd* nobody = getpwnam("nobody")) {
+            m_uid = nobody->pw_uid;
+            m_gid = nobody->pw_gid;
+        }
+}
+
+ApacheDavServer::~ApacheDavServer()
+{
+    m_process.Stop();
+    std::error_code ignored;
+    if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
+}
+
+bool ApacheDavServer::Start()
+{
+    if (m_folder.empty()) {
+        m_error = "no folder for the server";
+        return false;
+    }
+    if (access(kApache, X_OK) != 0) {
+        m_error = std::string(kApache) + " is missing (scripts/setup.sh installs it)";
+        return false;
+    }
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        // Apache binds the port right after it was free; a start that lost it is tried again.
+        m_port = FreeLoopbackPort();
+        if (!WriteConfiguration()) return false;
+        TestChildProcess::Options options;
+        options.uid = m_uid;
+        options.gid = m_gid;
+        const std::string configuration = m_folder + "/httpd.conf";
+        std::error_code ignored;
+        fs::remove(m_folder + "/httpd.pid", ignored);
+        if (!m_process.Start({kApache, "-X", "-d", m_folder, "-f", configuration}, options)) {
+            m_error = "apache2 could not be started";
+            return false;
+        }
+        if (WaitUntilListening()) return true;
+        m_process.Stop();
+    }
+    std::ifstream log(m_folder + "/error.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    m_error = "apache2 did not start: " + text.str();
+    return false;
+}
+
+std::string ApacheDavServer::Url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+bool ApacheDavServer::WriteFile(const std::string& path, const std::string& bytes) const
+{
+    const std::string file = m_folder + "/www" + path;
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        if (!(out << bytes)) return false;
+    }
+    return GiveToServer(file);
+}
+
+std::string ApacheDavServer::ReadFile(const std::string& path) const
+{
+    std::ifstream in(m_folder + "/www" + path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool ApacheDavServer::WriteConfiguration()
+{
+    std::error_code error;
+    for (const char* folder : {"/www/dav", "/www/plain", "/lock"}) fs::create_directories(m_folder + folder, error);
+    const std::string& f = m_folder;
+    std::ofstream conf(f + "/httpd.conf", std::ios::trunc);
+    conf << "ServerName 127.0.0.1\n"
+         << "Listen 127.0.0.1:" << m_port << "\n"
+         << "PidFile " << f << "/httpd.pid\n"
+         << "DefaultRuntimeDir " << f << "\n"
+         << "ErrorLog " << f << "/error.log\n"
+         << "LogLevel warn\n"
+         << "LoadModule mpm_prefork_module " << kModules << "mod_mpm_prefork.so\n"
+         << "LoadModule authz_core_module " << kModules << "mod_authz_core.so\n"
+         << "LoadModule dav_module " << kModules << "mod_dav.so\n"
+         << "LoadModule dav_fs_module " << kModules << "mod_dav_fs.so\n"
+         // One process serves one connection at a time: none may be held open.
+         << "KeepAlive Off\n"
+         << "Timeout 10\n"
+         << "DocumentRoot " << f << "/www\n"
+         << "DAVLockDB " << f << "/lock/DAVLock\n"
+         << "<Directory " << f << "/www>\n  Require all granted\n</Directory>\n"
+         << "<Directory " << f << "/www/dav>\n  Dav On\n</Directory>\n";
+    conf.close();
+    if (!conf) {
+        m_error = "the configuration could not be written";
+        return false;
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder, error))
+        if (!GiveToServer(entry.path().string())) return false;
+    return GiveToServer(m_folder);
+}
+
+bool ApacheDavServer::WaitUntilListening()
+{
+    // Apache writes its pid file once it holds its port, so a port another program took in the
+    // meantime is not mistaken for its own.
+    const std::string pidFile = m_folder + "/httpd.pid";
+    std::error_code ignored;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kListenWaitMilliseconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!m_process.IsRunning()) return false;
+        if (fs::file_size(pidFile, ignored) > 0 && Accepts(m_port)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+bool ApacheDavServer::GiveToServer(const std::string& path) const
+{
+    if (m_uid == static_cast<uid_t>(-1)) return true;
+    return lchown(path.c_str(), m_uid, m_gid) == 0;
+}

@@ -1,0 +1,39 @@
+// Apache with mod_dav on a free loopback port, with a configuration, document root and lock
+// database of its own: /dav is a WebDAV folder with locking, /plain a folder without DAV. Run
+// as an unprivileged user when the test runs as root; stopped (and its folder removed) with the
+// object, and killed with the test if the test dies first.
+#pragma once
+
+#include <string>
+
+#include "TestChildProcess.h"
+
+class ApacheDavServer {
+public:
+    ApacheDavServer();
+    ~ApacheDavServer();
+    ApacheDavServer(const ApacheDavServer&) = delete;
+    ApacheDavServer& operator=(const ApacheDavServer&) = delete;
+
+    // False, with Error() saying why, when it does not answer.
+    bool Start();
+    const std::string& Error() const { return m_error; }
+
+    // "http://127.0.0.1:<port>" followed by the path ("/dav/a.pdf").
+    std::string Url(const std::string& path) const;
+    // Files below the document root, by the path of their URL ("/dav/a.pdf").
+    bool WriteFile(const std::string& path, const std::string& bytes) const;
+    std::string ReadFile(const std::string& path) const;
+
+private:
+    bool WriteConfiguration();
+    bool WaitUntilListening();
+    bool GiveToServer(const std::string& path) const;
+
+    std::string m_folder;
+    int m_port = 0;
+    uid_t m_uid = static_cast<uid_t>(-1);
+    gid_t m_gid = static_cast<gid_t>(-1);
+    TestChildProcess m_process;
+    std::string m_error;
+};
