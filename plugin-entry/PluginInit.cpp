@@ -5,6 +5,7 @@
 #include "PluginDefinition.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxCoreStartup.h"
+#include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 
@@ -85,6 +86,8 @@ extern "C" ASInt32 PISetupSDK(ASUns32 handshakeVersion, PluginRecord* record)
         gEntry.mode = kPILegacyHandshake;
         ImportFromBlock(static_cast<HFT*>(record->coreTables));
     }
+    // Guard blocks of every plug-in reach the core's exception log; a plug-in clears this when it unloads.
+    vx::ExceptionLogSink() = VX_ENTRY(gCoreHFT, Core_WriteExceptionLog);
     return 1;
 }
 

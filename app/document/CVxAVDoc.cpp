@@ -8,6 +8,7 @@
 
 #include "CVxAVDocFrame.h"
 #include "CVxAVPageView.h"
+#include "CVxDocManager.h"
 #include "HostApplication.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -118,6 +119,17 @@ bool CVxAVDoc::OnOpenDocument(const std::wstring& path)
 
 void CVxAVDoc::OpenCoreDocument(const std::wstring& path)
 {
+    // The program's document manager holds the file system and path name of the open.
+    if (CVxDocManager* documents = CVxDocManager::Current()) {
+        m_pdDoc = documents->PendingCoreDocument();
+        if (m_pdDoc) return;
+        ASFileSys fileSys = nullptr;
+        ASPathName pathName = nullptr;
+        documents->GetOpenSaveParams(1, path, &fileSys, &pathName);
+        m_pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName, fileSys, nullptr, 1);
+        if (!m_pdDoc) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
+        return;
+    }
     const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     const Atom wstring = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring");
     const std::unique_ptr<_t_ASPathName, PathNameReleaser> pathName(

@@ -1,11 +1,19 @@
 #include "CVxAVAppFrame.h"
 
+#include "CVxAVCommandLine.h"
+#include "CVxDocManager.h"
 #include "HostApplication.h"
+#include "VxTableCells.h"
 #include "model/StandardIds.h"
+#include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
 #include "ui/DocumentManager.h"
 
 namespace {
+
+// The user guide's first page: a topic without a number.
+constexpr const char* kUserGuideStart = "0";
+constexpr std::uint16_t kF1 = 0x70;
 
 vx::fw::DocumentManager& Documents()
 {
@@ -30,7 +38,6 @@ CVxAVAppFrame::~CVxAVAppFrame()
 void CVxAVAppFrame::AddCommands()
 {
     using vx::fw::StandardIds;
-    Commands().On(StandardIds::FileOpen, [this](const vx::fw::CommandEvent&) { OpenFiles(Documents().PromptOpen()); });
     // The key or click that sent a command may come from a window of the document, so the
     // windows go once that event is over.
     Commands().On(StandardIds::FileClose, [this](const vx::fw::CommandEvent&) {
@@ -41,6 +48,9 @@ void CVxAVAppFrame::AddCommands()
     Commands().OnUpdate(StandardIds::FileClose,
                         [](vx::fw::CommandState& state) { state.Enable(Documents().ActiveDocument() != nullptr); });
     Commands().On(StandardIds::AppExit, [this](const vx::fw::CommandEvent&) { CallAfter([this] { Close(); }); });
+    Commands().On(StandardIds::Help, [](const vx::fw::CommandEvent&) {
+        VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideStart);
+    });
 }
 
 void CVxAVAppFrame::AddShortcuts()
@@ -51,9 +61,15 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'O', StandardIds::FileOpen});
     keys.Add({control, 'W', StandardIds::FileClose});
     keys.Add({control, 'Q', StandardIds::AppExit});
+    keys.Add({vx::fw::Accelerator::VirtualKey, kF1, StandardIds::Help});
 }
 
 void CVxAVAppFrame::OpenFiles(const std::vector<std::wstring>& paths)
 {
-    for (const std::wstring& path : paths) Documents().OpenDocument(path);
+    CVxDocManager* documents = CVxDocManager::Current();
+    if (!documents) return;
+    // Dropped files go the way of a command line: FDF files import, others convert.
+    std::vector<std::wstring> arguments{L"", L"/drop"};
+    arguments.insert(arguments.end(), paths.begin(), paths.end());
+    CVxAVCommandLine(*documents).Process(arguments);
 }

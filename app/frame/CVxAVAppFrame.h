@@ -1,5 +1,6 @@
 // The program's main window: the tabbed documents, the timers that drive the idle procedures,
-// and the file commands (open, close, exit) with their shortcuts and dropped files.
+// the file commands (close, exit; open is the application's) with their shortcuts, dropped
+// files, and F1 for the user guide.
 #pragma once
 
 #include <string>

@@ -5,7 +5,11 @@
 #include <cwctype>
 
 #include "Utilities/QzGuard.h"
+#include "Utilities/QzLanguage.h"
+#include "Utilities/QzModuleStrings.h"
 #include "Utilities/QzText.h"
+#include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
 #include "tables/ZevaDoriEntries.h"
 
 std::wstring UpperCaseAppLanguage()
@@ -15,4 +19,18 @@ std::wstring UpperCaseAppLanguage()
     std::wstring language = vx::Utf8::ToWide(code, vx::Utf8Policy::Replace);
     std::transform(language.begin(), language.end(), language.begin(), [](wchar_t c) { return std::towupper(c); });
     return language;
+}
+
+std::wstring LoadProgramLanguage(const std::wstring& module)
+{
+    std::wstring code;
+    const std::shared_ptr<const CQzStringTable> translated = LoadLanguageResourceDll(module, true, &code);
+    if (!translated) return {};
+    vx::fw::ResourceModule& program = vx::fw::ResourceRegistry::Module(module);
+    for (const auto& [id, text] : translated->Strings()) {
+        const std::wstring* builtIn = program.FindString(id, vx::fw::ResourceModule::BaseLanguage);
+        if (builtIn && QzFitsAsTranslation(text.c_str(), builtIn->c_str())) program.SetString(code, id, text);
+    }
+    vx::fw::ModuleState::SetLanguage(code);
+    return code;
 }

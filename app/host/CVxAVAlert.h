@@ -1,4 +1,5 @@
-// "ZevaDori" alert entries: the program's message boxes, titled with the product name.
+// "ZevaDori" alert entries: the program's and the plug-ins' message boxes (CVxAlertDlg),
+// titled with the product name unless a title is given.
 #pragma once
 
 void InstallAlertEntries();

@@ -11,10 +11,12 @@
 #include "CVxAVAnnotHandlerRegistry.h"
 #include "CVxAVAppPreference.h"
 #include "CVxAVIdleProcs.h"
+#include "CVxAVMenuList.h"
 #include "CVxAVNotificationManagement.h"
 #include "CVxAVPageViewHooks.h"
 #include "CVxAVSelectionServerRegistry.h"
 #include "CVxAVToolRegistry.h"
+#include "CVxShortcutElements.h"
 #include "CVxURLHandler.h"
 
 class HostApplication {
@@ -27,12 +29,16 @@ public:
     CVxAVPageViewHooks pageViewHooks;
     CVxAVAppPreference preferences;
     CVxAVIdleProcs idleProcs;
+    CVxAVMenuList menus;
     CVxURLHandler urlAccess;
     // Shut down at exit: the application object is never destroyed.
     CKMHandler analytics;
 
     // The main frame's window while it exists.
     HWND mainWindow = nullptr;
+    // The ribbon's elements by name and command, which the main frame gives while it has a
+    // ribbon; the user's stored shortcuts are kept by element name.
+    const CVxShortcutElements* shortcutElements = nullptr;
     // Set by the document code when a document finishes opening or becomes the front one.
     AVDoc frontDocument = nullptr;
     // The open documents in opening order.

@@ -15,3 +15,9 @@ intptr_t HostStubReturnZero()
 }
 
 void HostStubDoNothing() {}
+
+bool IsZevaDoriEntryBuilt(int slot)
+{
+    return gZevaDoriHFT.table && gZevaDoriHFT.table[slot] &&
+           gZevaDoriHFT.table[slot] != reinterpret_cast<HFTEntry>(&HostEntryNotBuilt);
+}

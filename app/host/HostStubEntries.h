@@ -7,3 +7,7 @@
 void HostEntryNotBuilt();
 intptr_t HostStubReturnZero();
 void HostStubDoNothing();
+
+// Whether the published "ZevaDori" table holds a real entry in the slot: the host's own calls
+// into neighbours that are not built yet leave them out instead of raising.
+bool IsZevaDoriEntryBuilt(int slot);

@@ -7,25 +7,43 @@
 #include <ctime>
 #include <iterator>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "AppLanguage.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
+#include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
+#include "CVxAVGlobalMenu.h"
+#include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
 #include "CVxAVUtils.h"
+#include "CVxDocManager.h"
+#include "CVxRecentFileList.h"
 #include "CVxUpdateCheck.h"
+#include "CommandLineText.h"
 #include "HostApplication.h"
+#include "HostStubEntries.h"
+#include "ParsedCommandLine.h"
+#include "ProgramArguments.h"
+#include "ProgramModuleScope.h"
+#include "RegistryStore.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
-#include "model/RecentFileList.h"
 #include "model/ResourceRegistry.h"
+#include "model/StandardIds.h"
 #include "model/StringFormat.h"
 #include "tables/ASExtraTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/AVNotifications.h"
+#include "tables/CoreTable.h"
+#include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentManager.h"
 #include "ui/MessagePump.h"
 
@@ -38,12 +56,15 @@ constexpr const char* kInitInstance = "CVxAVApp::InitInstance";
 constexpr const char* kRun = "CVxAVApp::Run";
 constexpr const char* kExitInstance = "CVxAVApp::ExitInstance";
 constexpr const wchar_t* kProductName = L"Velox Zenit";
-constexpr const wchar_t* kProgramModule = L"VeloxPDF";
 constexpr const char* kCannotLoadCore = "Cannot load vpdf.dll";
+constexpr const char* kInstanceName = "Velox PDF";
 constexpr int kRecentFileCount = 10;
-constexpr int kRecentFileDisplayLength = 30;
-constexpr const wchar_t* kRecentFileSection = L"Recent File List";
 constexpr const char* kPreferencesCab = "kPreferences";
+// The hand-over's poll and the longest command line it carries.
+constexpr ASInt32 kHandOverPeriodMs = 100;
+constexpr size_t kHandOverLength = SingleInstanceGuard::View::kCommandLineUnits - 1;
+// F1 (VK_F1) on the ribbon's user-guide button.
+constexpr char kHelpKey = 112;
 // "kFirstRun": absent (-1) on a user's first start, 1 during it, 0 afterwards.
 constexpr ASInt32 kFirstRunUnknown = -1;
 
@@ -69,19 +90,49 @@ void RemoveLastUsedPreferences()
     if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, kLastUsed)) VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, kLastUsed);
 }
 
-// The command line's switches; every other argument names a file.
-bool IsSwitch(const wxString& argument)
+Atom AtomOf(const char* name)
 {
-    static const char* const kSwitches[] = {"/c", "/cv", "/m", "/w", "/r", "/fdf", "/drop", "/rm", "/ins=after",
-                                            "/ins=before", "/p", "/pt", "/o", "/temp", "/h"};
-    const wxString lower = argument.Lower();
-    return std::any_of(std::begin(kSwitches), std::end(kSwitches), [&lower](const char* s) { return lower == s; });
+    return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
+}
+
+// Several copies may run side by side when the user's settings hold a non-zero REG_DWORD
+// "allowMultipleInstances".
+bool AllowsMultipleInstances()
+{
+    const std::optional<vx::RegistryValue> value = vx::RegistryStore(vx::RegistryRoot::CurrentUser).GetValue(
+        vx::fw::StringFormat::Format(L"Software\\Velox\\Zenit\\%d.0\\Settings", VX_VERSION_MAJOR),
+        L"allowMultipleInstances");
+    return value && value->AsDWord() && *value->AsDWord() != 0;
+}
+
+// The command line a later instance hands over: its files made absolute against its own folder.
+std::wstring HandedOverCommandLine()
+{
+    std::error_code error;
+    const std::wstring folder = std::filesystem::current_path(error).wstring();
+    return CommandLineText::Join(ParsedCommandLine::WithAbsoluteFiles(ProgramArguments::Get(), folder),
+                                 kHandOverLength);
+}
+
+void GiveUserGuideF1()
+{
+    if (!IsZevaDoriEntryBuilt(AVRibbonBarGetElementResource_Internal_Slot) ||
+        !IsZevaDoriEntryBuilt(AVElementResourceSetShortcut_Internal_Slot))
+        return;
+    QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [] {
+        void* element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
+            VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), AtomOf("AVRibbon:Help:category"),
+            AtomOf("AVRibbon:Panel:Help"), AtomOf("AVRibbon:Btn:UserGuide"));
+        if (element) VX_ENTRY(gZevaDoriHFT, AVElementResourceSetShortcut_Internal)(element, kHelpKey, 0);
+    });
 }
 
 }  // namespace
 
 CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox\\Zenit\\%d.0", VX_VERSION_MAJOR))
 {
+    // Documents open and save through the program's own manager.
+    SetDocumentManager(std::make_unique<CVxDocManager>());
     SetIdleHook([] { TheHostApplication().idleProcs.OnIdle(); });
 }
 
@@ -93,15 +144,22 @@ bool CVxAVApp::InitInstance()
     // Long work in the common library looks for Escape through the framework's pump.
     QzSetEscapePump(&vx::fw::MessagePump::PumpEscape);
     SetAppDisplayName(kProductName);
-    vx::fw::ModuleState::SetCurrent(&vx::fw::ResourceRegistry::Module(kProgramModule));
+    if (!AcquireSingleInstance()) return false;
+    TheHostApplication().languageCode = LoadProgramLanguage(kProgramModuleName);
+    vx::fw::ModuleState::SetCurrent(&vx::fw::ResourceRegistry::Module(kProgramModuleName));
     SetSettings(&m_settings);
-    LoadRecentFiles();
+    LoadProfileSettings(kRecentFileCount);
     // A core that cannot start is unwound by the session; nothing else is taken before it.
-    if (!StartCore()) return false;
+    if (!StartCore()) {
+        ReleaseSingleInstance();
+        return false;
+    }
     InitializeHostState();
     TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
+    if (!InitializeFrameUI()) return false;
+    QZ_GUARDED(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
     TheHostApplication().analytics.StartDailyTimer();
     LoadPlugins();
     QZ_GUARDED(kSource, kInitInstance, [] {
@@ -109,7 +167,9 @@ bool CVxAVApp::InitInstance()
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
     RegisterNotificationHandlers();
-    OpenCommandLineFiles();
+    ApplyRecentListLength();
+    LoadAccelerators();
+    ProcessCommandLine(ProgramArguments::Get());
     FinishStartup();
     return true;
 }
@@ -119,11 +179,17 @@ int CVxAVApp::Run()
     QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
     CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
+    if (m_instanceGuard) {
+        TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
+        m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
+    }
     return Application::OnRun();
 }
 
 int CVxAVApp::ExitInstance()
 {
+    ReleaseSingleInstance();
+    CVxAVHelp::Shutdown();
     CVxUpdateCheck::Stop();
     TheHostApplication().analytics.Shutdown();
     if (m_initialized) {
@@ -133,6 +199,48 @@ int CVxAVApp::ExitInstance()
     }
     if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
     return Application::OnExit();
+}
+
+bool CVxAVApp::AcquireSingleInstance()
+{
+    if (AllowsMultipleInstances()) return true;
+    m_instanceGuard = std::make_unique<SingleInstanceGuard>();
+    const bool acquired = m_instanceGuard->Acquire(kInstanceName, HandedOverCommandLine());
+    if (acquired && m_instanceGuard->IsFirstInstance()) return true;
+    s_handedOver = acquired;
+    m_instanceGuard.reset();
+    return false;
+}
+
+void CVxAVApp::ReleaseSingleInstance()
+{
+    if (m_instanceGuard) m_instanceGuard->Release();
+    m_instanceGuard.reset();
+}
+
+void CVxAVApp::HandOverIdleProc(void* application)
+{
+    auto* app = static_cast<CVxAVApp*>(application);
+    if (!app->m_instanceGuard) return;
+    const std::optional<std::wstring> commandLine = app->m_instanceGuard->PendingCommandLine();
+    if (!commandLine) return;
+    QZ_GUARDED(kSource, "HandOverIdleProc", [&] { app->TakeHandedOverCommandLine(*commandLine); });
+    app->m_instanceGuard->CompleteHandOver();
+}
+
+void CVxAVApp::TakeHandedOverCommandLine(const std::wstring& text)
+{
+    m_mainFrame->Raise();
+    ProcessCommandLine(CommandLineText::Split(text));
+    if (m_mainFrame->IsIconized()) m_mainFrame->Iconize(false);
+    m_mainFrame->Show();
+    m_mainFrame->Raise();
+}
+
+ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
+{
+    CVxDocManager* documents = CVxDocManager::Current();
+    return documents ? CVxAVCommandLine(*documents).Process(arguments) : 0;
 }
 
 bool CVxAVApp::StartCore()
@@ -173,24 +281,63 @@ void CVxAVApp::UpdateFirstRunFlag()
     if (firstRun != 0) VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, kFirstRun, firstRun == kFirstRunUnknown ? 1 : 0);
 }
 
+void CVxAVApp::LoadProfileSettings(int size)
+{
+    auto recent = std::make_unique<CVxRecentFileList>(size);
+    recent->ReadList(m_settings);
+    Documents().SetRecentFiles(std::move(recent));
+}
+
+bool CVxAVApp::SetRecentFileListSize(int size)
+{
+    if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
+    Documents().SetRecentFiles(nullptr);
+    LoadProfileSettings(size);
+    return true;
+}
+
+void CVxAVApp::ApplyRecentListLength()
+{
+    QZ_GUARDED(kSource, "CVxAVApp::ApplyRecentListLength", [this] {
+        SetRecentFileListSize(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(MainPreferences(),
+                                                                        "kPrefInterfaceRecentlyUsedListLength",
+                                                                        kRecentFileCount));
+    });
+}
+
 void CVxAVApp::AddPdfTemplate()
 {
     Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
-}
-
-void CVxAVApp::LoadRecentFiles()
-{
-    auto recent = std::make_unique<vx::fw::RecentFileList>(0, kRecentFileSection, L"File%d", kRecentFileCount,
-                                                           kRecentFileDisplayLength);
-    recent->ReadList(m_settings);
-    Documents().SetRecentFiles(std::move(recent));
+    Commands().On(vx::fw::StandardIds::FileOpen, [](const vx::fw::CommandEvent&) {
+        if (CVxDocManager* documents = CVxDocManager::Current()) documents->OnFileOpen();
+    });
 }
 
 void CVxAVApp::CreateMainFrame()
 {
     m_mainFrame = new CVxAVAppFrame(kProductName);
     m_mainFrame->Show();
+    // The user's shortcuts are stored before the frame and its ribbon go.
+    m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        event.Skip();
+        if (m_accelerators) QZ_GUARDED(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
+    });
     TheHostApplication().idleProcs.ClearPending();
+}
+
+bool CVxAVApp::InitializeFrameUI()
+{
+    if (!m_mainFrame) return false;
+    GiveUserGuideF1();
+    return true;
+}
+
+void CVxAVApp::LoadAccelerators()
+{
+    m_accelerators = std::make_unique<CVxAVAccelerators>(
+        m_mainFrame->Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable),
+        TheHostApplication().shortcutElements);
+    QZ_GUARDED(kSource, "CVxAVApp::LoadAccelerators", [this] { m_accelerators->LoadAccelerators(); });
 }
 
 void CVxAVApp::LoadPlugins()
@@ -217,12 +364,6 @@ void CVxAVApp::RegisterNotificationHandlers()
         RegisterHostNotificationHandlers();
         CVxAVPageView::RegisterModuleNotifications();
     });
-}
-
-void CVxAVApp::OpenCommandLineFiles()
-{
-    for (int i = 1; i < argc; ++i)
-        if (!IsSwitch(argv[i])) Documents().OpenDocument(argv[i].ToStdWstring());
 }
 
 void CVxAVApp::FinishStartup()
@@ -254,6 +395,7 @@ void CVxAVApp::ReleaseHostAndCore()
 {
     QZ_GUARDED(kSource, kExitInstance, [this] {
         HostApplication& app = TheHostApplication();
+        while (app.menus.GetCount() > 0) app.menus.RemoveMenu(app.menus.GetMenuAt(0));
         app.tools.RemoveAll();
         app.annotHandlers.RemoveAll();
         app.idleProcs.FreeAll();

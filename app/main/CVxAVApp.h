@@ -1,15 +1,20 @@
-// The program's application object. Start-up binds the core, publishes the host tables, shows
-// the main window, loads the plug-ins and opens the files named on the command line; the main
-// loop serves the idle procedures; shutdown takes everything down in an order that keeps each
-// part alive while anything may still call it.
+// The program's application object. Start-up keeps the program to one instance (or hands the
+// command line to the running one), binds the core, publishes the host tables, shows the main
+// window, loads the plug-ins and processes the command line; the main loop serves the idle
+// procedures; shutdown takes everything down in an order that keeps each part alive while
+// anything may still call it.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "CVxAVAccelerators.h"
 #include "CVxPluginLoader.h"
 #include "HostPluginLoaderHost.h"
 #include "HostSession.h"
 #include "RegistrySettingsStore.h"
+#include "SingleInstanceGuard.h"
 #include "ui/Application.h"
 #include "ui/MainFrame.h"
 
@@ -25,21 +30,36 @@ public:
     int Run();
     int ExitInstance();
 
+    // -1, 0 or 1 as the command line's files were PDF and FDF files, others, or a mix.
+    ASInt32 ProcessCommandLine(const std::vector<std::wstring>& arguments);
+    // A later instance's command line: the window comes to the front and the line is processed.
+    void TakeHandedOverCommandLine(const std::wstring& text);
+
+    // This process gave its command line to the running program and ends without error.
+    static bool HandedOver() { return s_handedOver; }
+
 private:
+    bool AcquireSingleInstance();
+    void ReleaseSingleInstance();
+    static void HandOverIdleProc(void* application);
     bool StartCore();
     void InitializeHostState();
     // Hands the core the page-view preferences that change how pages draw.
     void InitializeRenderingPrefs();
     void UpdateFirstRunFlag();
+    void LoadProfileSettings(int size);
+    bool SetRecentFileListSize(int size);
+    void ApplyRecentListLength();
     void AddPdfTemplate();
-    void LoadRecentFiles();
     void CreateMainFrame();
+    // The frame's bars, the user guide's F1 and the backstage pages.
+    bool InitializeFrameUI();
     void LoadPlugins();
     // The host's and the page views' handlers of document notifications.
     void RegisterNotificationHandlers();
     // The idle pass of the plug-in loader has loaded the remaining plug-ins.
     void OnPluginsLoaded();
-    void OpenCommandLineFiles();
+    void LoadAccelerators();
     void FinishStartup();
     void NotifyQuitAndUnloadPlugins();
     void ReleaseHostAndCore();
@@ -47,10 +67,13 @@ private:
     HostSession m_host;
     RegistrySettingsStore m_settings;
     vx::fw::MainFrame* m_mainFrame = nullptr;
+    std::unique_ptr<SingleInstanceGuard> m_instanceGuard;
+    std::unique_ptr<CVxAVAccelerators> m_accelerators;
     // Must outlive the loader.
     std::unique_ptr<HostPluginLoaderHost> m_loaderHost;
     std::unique_ptr<CVxAutoPluginLoader> m_pluginLoader;
     bool m_initialized = false;
+    static inline bool s_handedOver = false;
 };
 
 wxDECLARE_APP(CVxAVApp);

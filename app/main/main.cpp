@@ -2,7 +2,12 @@
 
 #include <cstdlib>
 
+#include "CVxAVApp.h"
+#include "ProgramArguments.h"
+
 int main(int argc, char** argv)
 {
-    return wxEntry(argc, argv) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    ProgramArguments::Set(argc, argv);
+    const int result = wxEntry(argc, argv);
+    return result == 0 || CVxAVApp::HandedOver() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

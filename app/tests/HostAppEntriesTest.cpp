@@ -326,8 +326,7 @@ TEST(AppUtilities, AnAddressIsReachableWhenItAnswers200Or304)
 TEST(AppUtilities, AnHttpsAddressWhoseCertificateNobodyVouchesForIsUnreachable)
 {
     const std::string fixtures = APP_TEST_FIXTURES;
-    const std::string command = "python3 '" + fixtures + "/tls_once_server.py' '" + fixtures + "/loopback-cert.pem' '" +
-                                fixtures + "/loopback-key.pem'";
+    const std::string command = "python3 '" + fixtures + "/tls_once_server.py'";
     FILE* server = popen(command.c_str(), "r");
     ASSERT_NE(server, nullptr);
     char line[256] = {};

@@ -29,19 +29,33 @@ struct FakeText {
     std::wstring text;
 };
 
+ASErrorCode gCurrentError = 0;
+
 void RaiseError(ASErrorCode code, const char*, int, const char*)
 {
+    gCurrentError = code;
     CVxException::Throw(code);
 }
 
 void RaiseErrorWithMessage(const char*, ASErrorCode code, intptr_t, const char*, int)
 {
+    gCurrentError = code;
     CVxException::Throw(code);
+}
+
+ASErrorCode GetCurrentErrorCode()
+{
+    return gCurrentError;
 }
 
 Atom AtomFromString(const char* text)
 {
     return gCurrent->AtomOf(text);
+}
+
+const char* AtomToString(Atom atom)
+{
+    return atom >= 1 && atom <= gCurrent->atomNames.size() ? gCurrent->atomNames[atom - 1].c_str() : nullptr;
 }
 
 void WriteExceptionLog(const char* text)
@@ -78,6 +92,11 @@ void ReleasePathName(ASFileSys, ASPathName pathName)
     delete reinterpret_cast<std::wstring*>(pathName);
 }
 
+ASFileSys FileSysFromName(Atom)
+{
+    return nullptr;
+}
+
 ASErrorCode GetItemProps(ASFileSys, ASPathName pathName, ASFileSysItemPropsRec* props)
 {
     std::error_code error;
@@ -97,6 +116,27 @@ ASErrorCode CreateFolder(ASFileSys, ASPathName pathName, ASBool)
 ASText TextFromString(const char* text, ASInt32)
 {
     return reinterpret_cast<ASText>(new FakeText{vx::Utf8::ToWide(text, vx::Utf8Policy::Replace)});
+}
+
+ASText TextFromUnicode(const wchar_t* text, ASInt32)
+{
+    return reinterpret_cast<ASText>(new FakeText{text});
+}
+
+ASText TextNew()
+{
+    return reinterpret_cast<ASText>(new FakeText);
+}
+
+ASBool TextIsEmpty(ASText text)
+{
+    return reinterpret_cast<FakeText*>(text)->text.empty();
+}
+
+ASInt32 DisplayASTextFromPath(ASFileSys, ASPathName pathName, ASText text)
+{
+    reinterpret_cast<FakeText*>(text)->text = *reinterpret_cast<std::wstring*>(pathName);
+    return 0;
 }
 
 const wchar_t* TextGetUnicode(ASText text)
@@ -220,9 +260,12 @@ HFTEntry Entry(Proc proc)
 HostFakeCore::HostFakeCore()
 {
     gCurrent = this;
+    gCurrentError = 0;
     m_core[Core_RaiseError_Slot] = Entry(&RaiseError);
     m_core[Core_RaiseErrorWithMessage_Slot] = Entry(&RaiseErrorWithMessage);
     m_core[Core_AtomFromString_Slot] = Entry(&AtomFromString);
+    m_core[Core_AtomToString_Slot] = Entry(&AtomToString);
+    m_core[Core_GetCurrentErrorCode_Slot] = Entry(&GetCurrentErrorCode);
     m_core[Core_WriteExceptionLog_Slot] = Entry(&WriteExceptionLog);
     m_as[AS_MemAlloc_Slot] = Entry(&MemAlloc);
     m_as[AS_MemFree_Slot] = Entry(&MemFree);
@@ -231,9 +274,14 @@ HostFakeCore::HostFakeCore()
     m_as[AS_FileSysReleasePathName_Slot] = Entry(&ReleasePathName);
     m_as[AS_FileSysGetItemProps_Slot] = Entry(&GetItemProps);
     m_as[AS_FileSysCreateFolder_Slot] = Entry(&CreateFolder);
+    m_as[AS_FileSysDisplayASTextFromPath_Slot] = Entry(&DisplayASTextFromPath);
+    m_as[AS_FileSysFromName_Slot] = Entry(&FileSysFromName);
     asExtra[ASExtra_TextFromString_Slot] = Entry(&TextFromString);
     asExtra[ASExtra_TextGetUnicode_Slot] = Entry(&TextGetUnicode);
     asExtra[ASExtra_TextDestroy_Slot] = Entry(&TextDestroy);
+    asExtra[ASExtra_TextFromUnicode_Slot] = Entry(&TextFromUnicode);
+    asExtra[ASExtra_TextNew_Slot] = Entry(&TextNew);
+    asExtra[ASExtra_TextIsEmpty_Slot] = Entry(&TextIsEmpty);
     m_avExtra[AVExtra_RegisterNotification_Slot] = Entry(&RegisterNotification);
     m_avExtra[AVExtra_UnregisterNotification_Slot] = Entry(&UnregisterNotification);
     m_pdModel[PDModel_TextToWideString_Slot] = Entry(&TextToWideString);

@@ -35,8 +35,9 @@ TEST_F(ModelessDialogs, TheHookLivesWhileADialogIsRegistered)
     EXPECT_EQ(dialogs.UnregisterModelessDialog(first), kModelessInvalidArgument);
     EXPECT_EQ(dialogs.UnregisterModelessDialog(second), kModelessOK);
     EXPECT_FALSE(dialogs.IsHooked());
-    first->Destroy();
-    second->Destroy();
+    // At once: a pending deletion would reach the set after this fixture is gone.
+    delete first;
+    delete second;
 }
 
 TEST_F(ModelessDialogs, ADestroyedDialogLeavesTheSet)

@@ -102,10 +102,11 @@ TEST_F(PublishedEntries, PreferencesLiveInTheCoresCabinetsAndTheRegistryStore)
 
 TEST_F(PublishedEntries, EntriesWithoutTheirNeighboursStillRaiseTheGeneralError)
 {
-    void* clientData = nullptr;
+    // The preferences dialog's slot waits for its dialog.
+    constexpr int kShowPreferencesSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVAppShowPreferences_Internal");
     try {
-        VX_ENTRY(gZevaDoriHFT, AVAppGetCancelProc_Internal)(&clientData);
-        ADD_FAILURE() << "slot 10 returned";
+        reinterpret_cast<void (*)(ASInt32)>(gZevaDoriHFT.table[kShowPreferencesSlot])(0);
+        ADD_FAILURE() << "slot 649 returned";
     } catch (CVxException* e) {
         EXPECT_EQ(e->GetErrorCode(), kVxErrGeneral);
     }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include "CVxException.h"
 #include "CoreBinding.h"
 #include "HostSession.h"
+#include "HostStubEntries.h"
 #include "HostTables.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
@@ -89,7 +91,10 @@ TEST(HostTables, StubsAnswerAsListed)
     EXPECT_EQ(reinterpret_cast<intptr_t (*)()>(table[37])(), 0);
     EXPECT_EQ(CodeRaisedBy(table[38]), 0);
     EXPECT_EQ(CodeRaisedBy(table[723]), 0);
-    EXPECT_EQ(CodeRaisedBy(table[9]), kVxErrGeneral);
+    const HFTEntry notBuilt = reinterpret_cast<HFTEntry>(&HostEntryNotBuilt);
+    const HFTEntry* stub = std::find(table, table + kZevaDoriSlotCount, notBuilt);
+    ASSERT_NE(stub, table + kZevaDoriSlotCount) << "no slot holds the stand-in any more";
+    EXPECT_EQ(CodeRaisedBy(*stub), kVxErrGeneral);
 }
 
 TEST(HostTables, AnEntryInSeveralSlotsIsTheSameInEach)

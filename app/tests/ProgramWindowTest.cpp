@@ -193,6 +193,17 @@ TEST_F(ProgramWindowTest, BadArgumentsBesideAGoodOneAreEachReportedAndTheDocumen
     ExitAndExpectSuccess(program, window);
 }
 
+TEST_F(ProgramWindowTest, F1OpensTheUserGuideAndTheProgramStillExits)
+{
+    ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    Windows::PressKeys(window, "F1");
+    EXPECT_FALSE(WaitForWindows(program, 1, "Help: Velox Zenit User Guide").empty()) << program.ErrorOutput();
+
+    ExitAndExpectSuccess(program, window);
+}
+
 TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
 {
     const fs::path copy = m_folder / "VeloxPDF";

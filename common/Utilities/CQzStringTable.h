@@ -13,6 +13,7 @@ public:
 
     const wchar_t* Find(int id) const;
     size_t GetCount() const { return m_strings.size(); }
+    const std::unordered_map<int, std::wstring>& Strings() const { return m_strings; }
 
 private:
     bool LoadLine(std::string_view line);

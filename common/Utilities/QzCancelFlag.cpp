@@ -14,3 +14,5 @@ int PumpEscapeMessages()
 }
 
 void SetCancelFlag(const int& value) { gCancelFlag = value; }
+
+int* CancelFlagWord() { return &gCancelFlag; }

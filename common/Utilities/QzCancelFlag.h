@@ -9,3 +9,5 @@ void QzSetEscapePump(QzEscapePump pump);
 // Sets the flag when an Escape press was pending; returns the flag.
 int PumpEscapeMessages();
 void SetCancelFlag(const int& value);
+// The flag's word, which the host hands out with its cancel procedure.
+int* CancelFlagWord();

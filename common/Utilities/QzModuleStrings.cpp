@@ -20,13 +20,6 @@ std::vector<std::wstring> ConversionsOf(const wchar_t* text)
     return conversions;
 }
 
-// A translation is used only with the very conversions of the built-in text, because the
-// messages are formatted with the caller's arguments.
-bool FitsAsTranslation(const wchar_t* translated, const wchar_t* builtIn)
-{
-    return translated && ConversionsOf(translated) == ConversionsOf(builtIn);
-}
-
 const CQzStringTable& BuiltInStrings()
 {
     static const CQzStringTable table = [] {
@@ -49,7 +42,7 @@ bool QzLoadString(int id, std::wstring& out)
 {
     const wchar_t* builtIn = BuiltInStrings().Find(id);
     const wchar_t* translated = Overlay() ? Overlay()->Find(id) : nullptr;
-    const wchar_t* text = FitsAsTranslation(translated, builtIn) ? translated : builtIn;
+    const wchar_t* text = QzFitsAsTranslation(translated, builtIn) ? translated : builtIn;
     out = text ? text : L"";
     return text != nullptr;
 }
@@ -59,6 +52,11 @@ std::wstring QzLoadString(int id)
     std::wstring text;
     QzLoadString(id, text);
     return text;
+}
+
+bool QzFitsAsTranslation(const wchar_t* translated, const wchar_t* builtIn)
+{
+    return translated && ConversionsOf(translated) == ConversionsOf(builtIn);
 }
 
 void QzSetStringOverlay(std::shared_ptr<const CQzStringTable> overlay) { Overlay() = std::move(overlay); }

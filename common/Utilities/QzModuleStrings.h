@@ -13,3 +13,7 @@ std::wstring QzLoadString(int id);
 // Translated messages that take precedence over the built-in ones (null removes the overlay);
 // a translation whose printf conversions differ from the built-in text's is not used.
 void QzSetStringOverlay(std::shared_ptr<const CQzStringTable> overlay);
+
+// A translation is used only with the very printf conversions of the built-in text, because the
+// messages are formatted with the caller's arguments.
+bool QzFitsAsTranslation(const wchar_t* translated, const wchar_t* builtIn);

@@ -23,6 +23,7 @@ public:
     const std::wstring& Name() const { return m_name; }
 
     void AddStrings(const std::wstring& language, std::string_view utf8) { m_strings[language].Load(utf8); }
+    void SetString(const std::wstring& language, int id, std::wstring text) { m_strings[language].Set(id, std::move(text)); }
     // The bytes are not copied: resources compiled into the module live as long as it does.
     void AddData(ResourceKind kind, int id, std::span<const std::uint8_t> bytes) { m_data[{kind, id}] = bytes; }
 

@@ -21,6 +21,7 @@ struct StandardIds {
     static constexpr int EditUndo = 57643;
     static constexpr int EditRedo = 57644;
     static constexpr int AppExit = 57665;
+    static constexpr int Help = 57668;
 
     // Bars and panes; the status bar's id is also the command that shows or hides it.
     static constexpr int StatusBar = 59393;

@@ -28,6 +28,11 @@ bool Application::Initialize(int& argc, wxChar** argv)
     return started;
 }
 
+void Application::SetDocumentManager(std::unique_ptr<DocumentManager> documents)
+{
+    m_documents = std::move(documents);
+}
+
 Application* Application::Get() { return dynamic_cast<Application*>(wxApp::GetInstance()); }
 
 void Application::HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const

@@ -24,6 +24,8 @@ public:
 
     CommandRouter& Commands() { return m_commands; }
     DocumentManager& Documents() { return *m_documents; }
+    // Puts a program's own document manager in place of the plain one, before any document opens.
+    void SetDocumentManager(std::unique_ptr<DocumentManager> documents);
 
     void SetSettings(SettingsStore* settings) { m_settings = settings; }
     SettingsStore* Settings() const { return m_settings; }

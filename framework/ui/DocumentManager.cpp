@@ -14,16 +14,12 @@
 
 namespace vx::fw {
 
-namespace {
+DocumentManager::~DocumentManager() = default;
 
-std::wstring Normal(const std::wstring& path)
+std::wstring DocumentManager::NormalizePath(const std::wstring& path) const
 {
     return std::filesystem::absolute(std::filesystem::path(path)).lexically_normal().wstring();
 }
-
-}  // namespace
-
-DocumentManager::~DocumentManager() = default;
 
 void DocumentManager::AddTemplate(std::unique_ptr<DocumentTemplate> documentTemplate)
 {
@@ -43,7 +39,7 @@ DocumentTemplate* DocumentManager::MatchTemplate(const std::wstring& path) const
 
 Document* DocumentManager::OpenDocument(const std::wstring& path, bool addToRecentFiles)
 {
-    const std::wstring full = Normal(path);
+    const std::wstring full = NormalizePath(path);
     if (Document* open = FindDocument(full)) {
         if (DocumentFrame* frame = FrameOf(*open)) m_mainFrame->Groups()->Activate(frame);
         return open;
@@ -110,7 +106,7 @@ void DocumentManager::DiscardAllDocuments()
 
 Document* DocumentManager::FindDocument(const std::wstring& path) const
 {
-    const std::wstring full = Normal(path);
+    const std::wstring full = NormalizePath(path);
     auto it = std::find_if(m_documents.begin(), m_documents.end(),
                            [&full](const auto& d) { return !d->PathName().empty() && d->PathName() == full; });
     return it == m_documents.end() ? nullptr : it->get();

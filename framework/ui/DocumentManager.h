@@ -30,7 +30,7 @@ public:
     RecentFileList* RecentFiles() const { return m_recentFiles.get(); }
 
     // Null when no template takes the file or the document refuses to open.
-    Document* OpenDocument(const std::wstring& path, bool addToRecentFiles = true);
+    virtual Document* OpenDocument(const std::wstring& path, bool addToRecentFiles = true);
     Document* NewDocument(DocumentTemplate* documentTemplate = nullptr);
     // False when the user kept the document (save cancelled or failed).
     bool CloseDocument(Document& document);
@@ -54,6 +54,8 @@ public:
 
 protected:
     virtual DocumentTemplate* MatchTemplate(const std::wstring& path) const;
+    // The form of a path the manager keeps and compares: absolute and without "." and "..".
+    virtual std::wstring NormalizePath(const std::wstring& path) const;
 
 private:
     Document* Adopt(std::unique_ptr<Document> document, const DocumentTemplate& documentTemplate);

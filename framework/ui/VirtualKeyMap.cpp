@@ -23,7 +23,8 @@ constexpr KeyPair Keys[] = {
     {WXK_NUMPAD7, 0x67},    {WXK_NUMPAD8, 0x68},     {WXK_NUMPAD9, 0x69},    {WXK_NUMPAD_MULTIPLY, 0x6A},
     {WXK_NUMPAD_ADD, 0x6B}, {WXK_NUMPAD_SUBTRACT, 0x6D}, {WXK_NUMPAD_DECIMAL, 0x6E}, {WXK_NUMPAD_DIVIDE, 0x6F},
     {'+', 0xBB},            {'=', 0xBB},             {',', 0xBC},            {'-', 0xBD},
-    {'.', 0xBE},            {'/', 0xBF},
+    {'.', 0xBE},            {'/', 0xBF},             {';', 0xBA},            {':', 0xBA},
+    {'\'', 0xDE},           {'"', 0xDE},
 };
 
 }  // namespace

@@ -1,16 +1,17 @@
 #include "DavDialogEntries.h"
 
+#include <type_traits>
+
 #include "Utilities/QzGuard.h"
 #include "WebDavStrings.h"
 #include "model/ModuleStateScope.h"
 #include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
-#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
-constexpr int kOpenDialogSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVAppOpenDialog_Internal");
-constexpr int kSaveDialogSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVAppSaveDialog_Internal");
+constexpr int kOpenDialogSlot = AVAppOpenDialog_Internal_Slot;
+constexpr int kSaveDialogSlot = AVAppSaveDialog_Internal_Slot;
 
 struct HostDialogs {
     HFTEntry open = nullptr;
@@ -34,18 +35,21 @@ void PutEntry(int slot, HFTEntry entry) { QZ_CALL(gASHFT, AS_HFTReplaceEntry)(gZ
 
 }  // namespace
 
-ASBool AVAppOpenDialog_Internal(void* params, ASFileSys* fileSys, ASPathName** paths, ASUns16* count,
-                                ASInt16* filterIndex)
+ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName** paths,
+                                ASUns16* count, ASInt16* filterIndex)
 {
+    static_assert(std::is_same_v<decltype(&AVAppOpenDialog_Internal), AVAppOpenDialog_Internal_Proc>);
     vx::fw::ModuleStateScope scope(PlugInModule());
-    auto host = HostEntry<DavOpenDialogProc>(gHost.open, "AVAppOpenDialog_Internal", __LINE__);
+    auto host = HostEntry<AVAppOpenDialog_Internal_Proc>(gHost.open, "AVAppOpenDialog_Internal", __LINE__);
     return host(params, fileSys, paths, count, filterIndex);
 }
 
-ASBool AVAppSaveDialog_Internal(void* params, ASFileSys* fileSys, ASPathName* path, ASInt16* filterIndex)
+ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path,
+                                ASInt16* filterIndex)
 {
+    static_assert(std::is_same_v<decltype(&AVAppSaveDialog_Internal), AVAppSaveDialog_Internal_Proc>);
     vx::fw::ModuleStateScope scope(PlugInModule());
-    auto host = HostEntry<DavSaveDialogProc>(gHost.save, "AVAppSaveDialog_Internal", __LINE__);
+    auto host = HostEntry<AVAppSaveDialog_Internal_Proc>(gHost.save, "AVAppSaveDialog_Internal", __LINE__);
     return host(params, fileSys, path, filterIndex);
 }
 

@@ -3,15 +3,12 @@
 // host included, reaches them, and they reach the host's own dialogs.
 #pragma once
 
-#include "VxTypes.h"
+#include "tables/ZevaDoriEntries.h"
 
-typedef ASBool (*DavOpenDialogProc)(void* params, ASFileSys* fileSys, ASPathName** paths, ASUns16* count,
-                                    ASInt16* filterIndex);
-typedef ASBool (*DavSaveDialogProc)(void* params, ASFileSys* fileSys, ASPathName* path, ASInt16* filterIndex);
-
-ASBool AVAppOpenDialog_Internal(void* params, ASFileSys* fileSys, ASPathName** paths, ASUns16* count,
+ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName** paths,
+                                ASUns16* count, ASInt16* filterIndex);
+ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path,
                                 ASInt16* filterIndex);
-ASBool AVAppSaveDialog_Internal(void* params, ASFileSys* fileSys, ASPathName* path, ASInt16* filterIndex);
 
 // Puts the plug-in's entries in place of the host's, which are kept.
 void ReplaceHostDialogEntries();

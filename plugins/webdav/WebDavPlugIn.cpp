@@ -28,7 +28,6 @@ Atom WebDavGetNameProc() { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(kPlugI
 
 ASInt32 WebDavInitProc()
 {
-    vx::ExceptionLogSink() = VX_ENTRY(gCoreHFT, Core_WriteExceptionLog);
     vx::fw::ModuleStateScope scope(PlugInModule());
     WebDavSetLanguageTable(LoadLanguageResourceDll(kWebDavModuleName, true, nullptr));
     ReplaceHostDialogEntries();

@@ -141,3 +141,84 @@ struct PageViewDestInfo {
 };
 static_assert(sizeof(PageViewDestInfo) == 64 && offsetof(PageViewDestInfo, fitType) == 16 &&
               offsetof(PageViewDestInfo, left) == 24 && offsetof(PageViewDestInfo, zoom) == 56);
+
+// The viewer's menus and menu items, opaque to plug-ins.
+typedef struct _t_AVMenu* AVMenu;
+typedef struct _t_AVMenuItem* AVMenuItem;
+
+// One pattern of a file-dialog filter: a narrow, NUL-terminated pattern such as "*.pdf".
+struct AVFilePattern {
+    char pattern[32] = {};
+};
+
+// A filter of the host's open and save dialogs: its description and its patterns.
+struct AVFileFilterRec {
+    ASText description = nullptr;
+    AVFilePattern* patterns = nullptr;
+    ASUns16 numPatterns = 0;
+};
+
+// Flags of AVOpenSaveDialogParams.
+enum : ASUns32 {
+    kAVOpenSaveAllowAllFiles = 0x1,  // an all-files filter after the caller's
+    kAVOpenSaveMultiple = 0x2,       // open only: several files may be chosen
+    kAVOpenSaveWebDav = 0x4,         // set by the document manager while the "WebDav" table exists
+};
+
+// The filter index that stands for the all-files filter.
+constexpr ASInt16 kAVAllFilesFilterIndex = -1;
+
+// What the host's open and save dialogs ("ZevaDori" 490 and 491) show; filled by the caller.
+struct AVOpenSaveDialogParams {
+    ASUns32 size = sizeof(AVOpenSaveDialogParams);
+    ASUns32 flags = 0;
+    HWND parentWindow = nullptr;
+    ASText windowTitle = nullptr;  // null: the system's title
+    ASText actionButtonTitle = nullptr;
+    ASText cancelButtonTitle = nullptr;
+    ASFileSys initialFileSys = nullptr;
+    ASPathName initialPathName = nullptr;
+    ASText initialFileName = nullptr;  // save only
+    // The address of a variable that holds the address of the filter array: filter i is
+    // (*fileFilters)[i].
+    AVFileFilterRec** fileFilters = nullptr;
+    ASUns16 numFileFilters = 0;
+    ASText defaultExtension = nullptr;  // without its dot
+};
+
+// Icons and button sets of an alert.
+enum AVAlertIcon : ASInt32 {
+    kAVAlertIconError = 1,
+    kAVAlertIconWarning = 2,
+    kAVAlertIconInformation = 3,
+    kAVAlertIconQuestion = 4,
+};
+enum AVAlertButtonSet : ASInt16 {
+    kAVAlertButtonsAsGiven = 0,
+    kAVAlertButtonsOk = 1,
+    kAVAlertButtonsOkCancel = 2,
+    kAVAlertButtonsYesNo = 3,
+    kAVAlertButtonsYesNoCancel = 4,
+};
+
+// The general alert's parameters ("ZevaDori" 370). The entry fills the buttons of a button set
+// in place and writes the check box's state back.
+struct AVAlertParams {
+    ASUns32 size = sizeof(AVAlertParams);
+    ASInt32 reserved1 = 0;
+    ASText title = nullptr;  // null or empty: the product name
+    ASInt32 iconType = 0;
+    ASText message = nullptr;
+    ASBool beep = 0;
+    ASBool button1Present = 0;
+    ASText button1Text = nullptr;
+    ASBool button2Present = 0;
+    ASText button2Text = nullptr;
+    ASBool button3Present = 0;
+    ASText button3Text = nullptr;
+    ASBool checkBoxPresent = 0;
+    ASText checkBoxText = nullptr;
+    ASBool checkBoxState = 0;
+    ASInt16 buttonSet = kAVAlertButtonsAsGiven;
+    ASInt16 reserved2 = 0;
+};

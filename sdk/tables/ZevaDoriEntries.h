@@ -146,7 +146,56 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVPageViewWindowPointToDevice_Internal, void,                                                         \
       (AVPageView pageView, ASInt32 x, ASInt32 y, ASInt32* outX, ASInt32* outY))                            \
     X(AVDocGetSelectionServerByType_Internal, AVSelectionServer, (Atom type))                               \
-    X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))
+    X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))                            \
+    X(AVAlert_Internal, ASInt32,                                                                            \
+      (ASInt32 iconType, const char* message, const char* button1, const char* button2, const char* button3, \
+       ASBool beep))                                                                                        \
+    X(AVAlertNote_Internal, void, (const char* message))                                                    \
+    X(AVAlertConfirm_Internal, ASBool, (const char* message))                                               \
+    X(AVAlertWithParams_Internal, ASInt32, (AVAlertParams * params))                                        \
+    X(AVAlertConfirmW_Internal, ASBool, (ASText message))                                                   \
+    X(AVAlertAskYesNoW_Internal, ASBool, (ASText message))                                                  \
+    X(AVAppGetName_Internal, Atom, ())                                                                      \
+    X(AVAppEndFullScreen_Internal, void, ())                                                                \
+    X(AVAppIsFullScreen_Internal, ASBool, ())                                                               \
+    X(AVAppBeginModal_Internal, void, (HWND window))                                                        \
+    X(AVAppGetDocByIndex_Internal, AVDoc, (ASInt32 index))                                                  \
+    X(AVAppOpenHelpFile_Internal, ASBool, (const char* fileName))                                           \
+    X(AVAppOpenHelpTopic_Internal, ASBool, (const char* topic))                                             \
+    X(AVAppOpenDialog_Internal, ASBool,                                                                     \
+      (AVOpenSaveDialogParams * params, ASFileSys * fileSys, ASPathName * *paths, ASUns16 * count,         \
+       ASInt16 * filterIndex))                                                                              \
+    X(AVAppSaveDialog_Internal, ASBool,                                                                     \
+      (AVOpenSaveDialogParams * params, ASFileSys * fileSys, ASPathName * path, ASInt16 * filterIndex))     \
+    X(AVMenubarAcquireMenuByName_Internal, AVMenu, (const char* name))                                      \
+    X(AVMenubarAcquireMenuItemByName_Internal, AVMenuItem, (const char* name))                              \
+    X(AVMenubarAddMenu_Internal, void, (AVMenu menu, ASInt32 index))                                        \
+    X(AVMenubarGetMenuIndex_Internal, ASInt32, (AVMenu menu))                                               \
+    X(AVMenubarGetNumMenus_Internal, ASInt32, ())                                                           \
+    X(AVMenubarGetMenuByIndex_Internal, AVMenu, (ASInt32 index))                                            \
+    X(AVMenuNew_Internal, AVMenu, (const char* title, const char* name, ASInt32 flags))                     \
+    X(AVMenuAcquire_Internal, AVMenu, (AVMenu menu))                                                        \
+    X(AVMenuRelease_Internal, void, (AVMenu menu))                                                          \
+    X(AVMenuGetName_Internal, Atom, (AVMenu menu))                                                          \
+    X(AVMenuGetParent_Internal, void*, (void* menuOrItem))                                                  \
+    X(AVMenuAddMenuItem_Internal, void, (AVMenu menu, AVMenuItem item, ASInt32 position))                   \
+    X(AVMenuItemAcquire_Internal, AVMenuItem, (AVMenuItem item))                                            \
+    X(AVMenuItemRelease_Internal, void, (AVMenuItem item))                                                  \
+    X(AVMenuItemGetName_Internal, Atom, (AVMenuItem item))                                                  \
+    X(AVMenuItemNewFromID_Internal, AVMenuItem,                                                             \
+      (const char* title, const char* name, AVMenu submenu, char key, ASInt16 modifiers, void* icon,       \
+       void* owner, ASInt32 commandId))                                                                     \
+    X(AVMenuItemNewFromIDWithASText_Internal, AVMenuItem,                                                   \
+      (ASText title, const char* name, AVMenu submenu, ASInt32 unused, char key, ASInt16 modifiers,        \
+       void* icon, void* owner, ASInt32 commandId))                                                         \
+    X(AVRibbonBarGetElementResource_Internal, void*,                                                        \
+      (void* ribbonBar, Atom category, Atom panel, Atom element))                                           \
+    X(AVElementResourceSetShortcut_Internal, ASBool, (void* element, char key, ASInt16 modifiers))         \
+    X(AVRibbonBarCloseBackstageView_Internal, void, (void* ribbonBar))                                      \
+    X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))        \
+    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc doc, ASText tempTitle))                                    \
+    X(AVAppLogUsageAction_Internal, void, (const char* text, ASInt32 action))                               \
+    X(AVAppSkipUsageActions_Internal, void, (ASInt16 count))
 
 #define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
     using name##_Proc = ret(*) params;                      \

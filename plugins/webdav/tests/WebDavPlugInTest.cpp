@@ -15,19 +15,19 @@
 
 namespace {
 
-constexpr int kOpenSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVAppOpenDialog_Internal");
-constexpr int kSaveSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVAppSaveDialog_Internal");
+constexpr int kOpenSlot = AVAppOpenDialog_Internal_Slot;
+constexpr int kSaveSlot = AVAppSaveDialog_Internal_Slot;
 
 int gOpenCalls = 0;
 
 // The host's dialogs, as far as this test needs them.
-ASBool HostOpenDialog(void*, ASFileSys*, ASPathName**, ASUns16* count, ASInt16*)
+ASBool HostOpenDialog(AVOpenSaveDialogParams*, ASFileSys*, ASPathName**, ASUns16* count, ASInt16*)
 {
     ++gOpenCalls;
     *count = 2;
     return 1;
 }
-ASBool HostSaveDialog(void*, ASFileSys*, ASPathName*, ASInt16*) { return 0; }
+ASBool HostSaveDialog(AVOpenSaveDialogParams*, ASFileSys*, ASPathName*, ASInt16*) { return 0; }
 
 HFT TableNamed(const char* name)
 {
@@ -74,7 +74,8 @@ TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload
     EXPECT_NE(host[kSaveSlot], reinterpret_cast<HFTEntry>(&HostSaveDialog));
     // A caller of the table reaches the host's dialog through the plug-in's entry.
     ASUns16 count = 0;
-    EXPECT_EQ(reinterpret_cast<decltype(&HostOpenDialog)>(host[kOpenSlot])(nullptr, nullptr, nullptr, &count, nullptr), 1);
+    EXPECT_EQ(reinterpret_cast<AVAppOpenDialog_Internal_Proc>(host[kOpenSlot])(nullptr, nullptr, nullptr, &count, nullptr),
+              1);
     EXPECT_EQ(gOpenCalls, 1);
     EXPECT_EQ(count, 2);
 

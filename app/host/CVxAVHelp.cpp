@@ -1,0 +1,134 @@
+#include "CVxAVHelp.h"
+
+#include <wx/html/helpctrl.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <memory>
+
+#include "CVxAVKnownFolders.h"
+#include "CVxAVUtils.h"
+#include "CoreLibrary.h"
+#include "ProgramModuleScope.h"
+#include "TypedHostEntry.h"
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzLanguage.h"
+#include "Utilities/QzRegistryPath.h"
+#include "model/ModuleState.h"
+#include "VxTableCells.h"
+#include "tables/ASTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSource = "CVxAVApp";
+constexpr int kUserGuideMissing = 230;
+constexpr ASInt32 kLanguageFolder = 27;
+constexpr ASInt32 kHelpFolder = 10;
+
+// The help window and the book it shows.
+struct HelpWindow {
+    std::unique_ptr<wxHtmlHelpController> controller;
+    fs::path book;
+};
+
+HelpWindow& TheHelpWindow()
+{
+    static HelpWindow help;
+    return help;
+}
+
+std::wstring HelpLanguage()
+{
+    if (QzReadInstallSource().find(kQzPartnerMarker) != std::wstring::npos) return GetDefaultLanguageCode();
+    std::wstring code;
+    CVxAVUtils::GetUILanguageCode(code);
+    return code;
+}
+
+void TellUserGuideMissing()
+{
+    const CCT2ASText message(vx::fw::ModuleState::String(kUserGuideMissing).c_str());
+    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+}
+
+ASBool AVAppOpenHelpTopic_Internal(const char* topic)
+{
+    ProgramModuleScope scope;
+    bool shown = false;
+    QZ_GUARDED(kSource, "AVAppOpenHelpTopic_Internal", [&] {
+        shown = CVxAVHelp::Display(CVxAVHelp::BookOf(HelpLanguage()), CVxAVHelp::ContextOf(topic ? topic : ""));
+        if (!shown) TellUserGuideMissing();
+    });
+    return shown ? 1 : 0;
+}
+
+ASBool AVAppOpenHelpFile_Internal(const char* fileName)
+{
+    ProgramModuleScope scope;
+    ASFileSys fileSys = nullptr;
+    ASPathName pathName = nullptr;
+    if (VX_ENTRY(gZevaDoriHFT, AVAcquireSpecialFilePathName_Internal)(kAVCategoryAllUsers, kHelpFolder, fileName,
+                                                                       &fileSys, &pathName) != 0)
+        return 0;
+    AVDoc doc = nullptr;
+    QZ_GUARDED(kSource, "AVAppOpenHelpFile_Internal",
+               [&] { doc = VX_ENTRY(gZevaDoriHFT, AVDocOpenFromFile_Internal)(pathName, fileSys, nullptr); });
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+    return doc ? 1 : 0;
+}
+
+}  // namespace
+
+int CVxAVHelp::ContextOf(const std::string& topic)
+{
+    size_t i = 0;
+    while (i < topic.size() && std::isspace(static_cast<unsigned char>(topic[i]))) ++i;
+    long context = 0;
+    for (; i < topic.size() && std::isdigit(static_cast<unsigned char>(topic[i])) && context < 100000000; ++i)
+        context = context * 10 + (topic[i] - '0');
+    return static_cast<int>(context);
+}
+
+fs::path CVxAVHelp::BookOf(const std::wstring& languageCode)
+{
+    std::wstring installed;
+    const fs::path below = fs::path(languageCode) / kBookName;
+    std::error_code error;
+    if (CVxAVKnownFolders::FolderPath(kAVCategoryAllUsers, kLanguageFolder, false, installed) == 0 &&
+        fs::is_regular_file(fs::path(installed) / below, error))
+        return fs::path(installed) / below;
+    const fs::path own = fs::path(CoreLibrary::ProgramFolder()) /
+                         CVxAVKnownFolders::ProgramFolder(kAVCategoryAllUsers, CVxAVKnownFolders::RunningMajor()) /
+                         "Lang" / below;
+    return fs::is_regular_file(own, error) ? own : fs::path();
+}
+
+bool CVxAVHelp::Display(const fs::path& book, int context)
+{
+    if (book.empty()) return false;
+    HelpWindow& help = TheHelpWindow();
+    // One book at a time: another language's book replaces the one shown.
+    if (help.book != book) {
+        help.controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+        help.book.clear();
+        if (!help.controller->AddBook(wxFileName(book.string()), false)) return false;
+        help.book = book;
+    }
+    return help.controller->Display(context);
+}
+
+void CVxAVHelp::Shutdown()
+{
+    TheHelpWindow() = HelpWindow();
+}
+
+void InstallHelpEntries()
+{
+    HostEntryTable& t = ZevaDoriEntries();
+    VX_SET_TYPED_ENTRY(t, AVAppOpenHelpTopic_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppOpenHelpFile_Internal);
+}

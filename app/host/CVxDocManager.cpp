@@ -1,0 +1,318 @@
+#include "CVxDocManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "CVxAVCommandLine.h"
+#include "HostApplication.h"
+#include "HostErrors.h"
+#include "HostStubEntries.h"
+#include "IsWebAddress.h"
+#include "LowerExtension.h"
+#include "PlugInTableCells.h"
+#include "ProgramModuleScope.h"
+#include "Utf8.h"
+#include "Utilities/CASText2CT.h"
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/QzGuard.h"
+#include "VxErrors.h"
+#include "model/ModuleState.h"
+#include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PlugInTableEntries.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/Application.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxDocManager";
+constexpr int kCannotOpen = 366;
+constexpr int kNoWebDav = 614;
+constexpr ASErrorCode kTooManyOpenFiles = 0x4001000B;
+
+Atom AtomOf(const char* name)
+{
+    return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
+}
+
+std::wstring DisplayText(ASFileSys fileSys, ASPathName pathName)
+{
+    ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
+    std::wstring display;
+    QZ_GUARDED(kSource, "CVxDocManager::DoPromptFileName", [&] {
+        if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, pathName, text) != 0) return;
+        const CASText2CT wide(text);
+        if (wide.Get()) display = wide.Get();
+    });
+    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+    return display;
+}
+
+bool IsDavFileSystem(ASFileSys fileSys)
+{
+    return fileSys && fileSys->getFileSysName && fileSys->getFileSysName() == AtomOf("ASFileSysDav");
+}
+
+void AlertNote(const std::wstring& text)
+{
+    const CCT2ASText message(text.c_str());
+    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+}
+
+void CloseBackstageView()
+{
+    constexpr int kCloseSlot = AVRibbonBarCloseBackstageView_Internal_Slot;
+    if (!IsZevaDoriEntryBuilt(kCloseSlot)) return;
+    QZ_GUARDED(kSource, "CVxDocManager::DoPromptFileName", [] {
+        VX_ENTRY(gZevaDoriHFT, AVRibbonBarCloseBackstageView_Internal)(
+            VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)());
+    });
+}
+
+// The dialogs' filters of the document templates, one per template with a filter: its
+// description and its extensions as patterns ("*.pdf"; a pattern that does not fit its 32 bytes
+// is left out). The records and texts live as long as the object.
+class TemplateFilters {
+public:
+    explicit TemplateFilters(const std::vector<std::unique_ptr<vx::fw::DocumentTemplate>>& templates)
+    {
+        for (const auto& documentTemplate : templates) {
+            const std::wstring filter = documentTemplate->DialogFilter();
+            const std::wstring& extension = documentTemplate->Extension();
+            const std::string pattern = vx::Utf8::FromWide(L"*" + extension, vx::Utf8Policy::Replace);
+            if (extension.empty() || pattern.size() >= sizeof(AVFilePattern::pattern)) continue;
+            if (&documentTemplate == &templates.front())
+                m_defaultExtension = std::make_unique<CCT2ASText>(extension.substr(1).c_str());
+            m_descriptions.push_back(std::make_unique<CCT2ASText>(filter.substr(0, filter.find(L'|')).c_str()));
+            AVFilePattern& added = m_patterns.emplace_back();
+            std::copy(pattern.begin(), pattern.end(), added.pattern);
+        }
+        for (size_t i = 0; i < m_patterns.size(); ++i)
+            m_records.push_back(AVFileFilterRec{m_descriptions[i]->Get(), &m_patterns[i], 1});
+        m_array = m_records.empty() ? nullptr : m_records.data();
+    }
+
+    void Fill(AVOpenSaveDialogParams& params)
+    {
+        params.fileFilters = &m_array;
+        params.numFileFilters = static_cast<ASUns16>(m_records.size());
+        params.defaultExtension = m_defaultExtension ? m_defaultExtension->Get() : nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<CCT2ASText>> m_descriptions;
+    std::vector<AVFilePattern> m_patterns;
+    std::vector<AVFileFilterRec> m_records;
+    AVFileFilterRec* m_array = nullptr;
+    std::unique_ptr<CCT2ASText> m_defaultExtension;
+};
+
+}  // namespace
+
+CVxDocManager::~CVxDocManager()
+{
+    QZ_GUARDED(kSource, "CVxDocManager::~CVxDocManager", [this] { EndOpenSave(false); });
+}
+
+CVxDocManager* CVxDocManager::Current()
+{
+    vx::fw::Application* application = vx::fw::Application::Get();
+    return application ? dynamic_cast<CVxDocManager*>(&application->Documents()) : nullptr;
+}
+
+std::wstring CVxDocManager::NormalizePath(const std::wstring& path) const
+{
+    return IsWebAddress(path) ? path : DocumentManager::NormalizePath(path);
+}
+
+void CVxDocManager::SetOpenParams(ASFileSys fileSys, ASPathName pathName, PDDoc pendingDocument)
+{
+    m_fileSys = fileSys;
+    m_pathName = pathName;
+    m_ownsPathName = false;
+    m_pendingDocument = pendingDocument;
+    m_openMode = 1;
+}
+
+void CVxDocManager::GetOpenSaveParams(ASInt32 openMode, const std::wstring& path, ASFileSys* fileSys,
+                                      ASPathName* pathName)
+{
+    if (!fileSys || !pathName) VX_HOST_RAISE(kVxErrBadParameter, kSource);
+    if (!m_fileSys) {
+        ClearPendingFiles();
+        m_fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+        m_openMode = openMode;
+    }
+    *fileSys = m_fileSys;
+    if (!m_pathName) {
+        VX_GUARD_TRY
+        m_pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(m_fileSys, AtomOf("Wstring"), path.c_str(), nullptr);
+        if (!m_pathName) VX_HOST_RAISE(kVxErrGeneral, kSource);
+        VX_GUARD_RETHROW(kSource)
+        m_ownsPathName = true;
+        m_openMode = openMode;
+    }
+    *pathName = m_pathName;
+}
+
+ASInt32 CVxDocManager::EndOpenSave(bool failed)
+{
+    const auto pending = static_cast<ASInt32>(m_pendingFiles.size());
+    if (gWebDavHFT.table && IsDavFileSystem(m_fileSys))
+        VX_ENTRY(gWebDavHFT, WebDavReleaseDocument)(m_openMode, failed ? 1 : 0, m_pathName);
+    if (m_ownsPathName && m_pathName) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(m_fileSys, m_pathName);
+    m_pathName = nullptr;
+    m_ownsPathName = false;
+    if (pending == 0 || static_cast<size_t>(pending) == m_currentFile + 1) {
+        ClearPendingFiles();
+        m_fileSys = nullptr;
+    }
+    m_pendingDocument = nullptr;
+    m_openMode = 1;
+    return pending;
+}
+
+void CVxDocManager::ClearPendingFiles()
+{
+    m_pendingFiles.clear();
+    m_currentFile = 0;
+}
+
+bool CVxDocManager::IsPendingFileSystemDefault() const
+{
+    return m_fileSys == VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+}
+
+vx::fw::Document* CVxDocManager::OpenDocument(const std::wstring& path, bool addToRecentFiles)
+{
+    m_openMode = 1;
+    const std::wstring target = NormalizePath(path);
+    if (!m_fileSys) {
+        ClearPendingFiles();
+        if (!ChooseFileSystem(target)) return nullptr;
+    }
+    vx::fw::Document* document = nullptr;
+    QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [&] {
+        // In another file system the document goes by the text its path name shows.
+        const std::wstring shown =
+            IsPendingFileSystemDefault() || !m_pathName ? target : DisplayText(m_fileSys, m_pathName);
+        document = DocumentManager::OpenDocument(shown.empty() ? target : shown, addToRecentFiles);
+    });
+    EndOpenSave(document == nullptr);
+    return document;
+}
+
+bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
+{
+    ProgramModuleScope scope;
+    if (IsWebAddress(path) && !gWebDavHFT.table) {
+        QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [] { AlertNote(vx::fw::ModuleState::String(kNoWebDav)); });
+        EndOpenSave(true);
+        return false;
+    }
+    try {
+        m_fileSys = IsWebAddress(path) ? VX_ENTRY(gASHFT, AS_FileSysFromName)(AtomOf("ASFileSysDav"))
+                                       : VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+        if (!m_fileSys) VX_HOST_RAISE(kVxErrGeneral, kSource);
+        m_pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(m_fileSys, AtomOf("Wstring"), path.c_str(), nullptr);
+        if (!m_pathName) VX_HOST_RAISE(kVxErrGeneral, kSource);
+        m_ownsPathName = true;
+        return true;
+    } catch (...) {
+        ReportOpenFailure(path, vx::LogHandledException(kSource, "CVxDocManager::OpenDocumentFile", __LINE__));
+        EndOpenSave(true);
+        return false;
+    }
+}
+
+void CVxDocManager::ReportOpenFailure(const std::wstring& path, ASErrorCode code)
+{
+    QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [&] {
+        AlertNote(vx::fw::ModuleState::FormatString(kCannotOpen, path.c_str(), static_cast<unsigned>(code)));
+    });
+}
+
+void CVxDocManager::OnFileOpen()
+{
+    std::wstring none;
+    if (!DoPromptFileName(none, true)) return;
+    const std::vector<std::wstring> files = m_pendingFiles;
+    for (size_t i = 0; i < files.size(); ++i) {
+        m_currentFile = i;
+        if (LowerExtension(files[i]) == L".fdf") {
+            CVxAVCommandLine::OpenFDFFile(files[i]);
+        } else if (!OpenDocument(files[i]) && VX_ENTRY(gCoreHFT, Core_GetCurrentErrorCode)() == kTooManyOpenFiles) {
+            break;
+        }
+    }
+    // An FDF file or a stopped batch must not leave the dialog's file system to the next open.
+    ClearPendingFiles();
+    m_fileSys = nullptr;
+}
+
+bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
+{
+    TemplateFilters filters(Templates());
+    const CCT2ASText initialName(fileName.c_str());
+    AVOpenSaveDialogParams params;
+    params.flags = kAVOpenSaveAllowAllFiles | (open ? kAVOpenSaveMultiple : 0) | (gWebDavHFT.table ? kAVOpenSaveWebDav : 0);
+    params.parentWindow = TheHostApplication().mainWindow;
+    params.initialFileName = initialName.Get();
+    filters.Fill(params);
+    ASFileSys fileSys = nullptr;
+    ASBool chosen = 0;
+    if (open) {
+        ASPathName* paths = nullptr;
+        ASUns16 count = 0;
+        chosen = VX_ENTRY(gZevaDoriHFT, AVAppOpenDialog_Internal)(&params, &fileSys, &paths, &count, nullptr);
+        if (chosen) {
+            CloseBackstageView();
+            TakeChosenFiles(fileSys, paths, count);
+        }
+        return chosen != 0;
+    }
+    const ASFileSys defaultFileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    ASPathName suggested = nullptr;
+    if (!m_suggestedSaveLocation.empty())
+        suggested = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(defaultFileSys, AtomOf("Wstring"),
+                                                               m_suggestedSaveLocation.c_str(), nullptr);
+    params.initialPathName = suggested;
+    m_suggestedSaveLocation.clear();
+    ASPathName path = nullptr;
+    try {
+        chosen = VX_ENTRY(gZevaDoriHFT, AVAppSaveDialog_Internal)(&params, &fileSys, &path, nullptr);
+    } catch (...) {
+        if (suggested) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, suggested);
+        vx::RethrowGuarded(kSource, "CVxDocManager::DoPromptFileName", __LINE__);
+    }
+    if (suggested) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, suggested);
+    if (!chosen) return false;
+    CloseBackstageView();
+    m_fileSys = fileSys;
+    fileName = DisplayText(fileSys, path);
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, path);
+    m_openMode = 0;
+    m_saveAs = 1;
+    return true;
+}
+
+void CVxDocManager::TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns16 count)
+{
+    m_fileSys = fileSys;
+    ClearPendingFiles();
+    for (ASUns16 i = 0; paths && i < count; ++i) {
+        m_pendingFiles.push_back(DisplayText(fileSys, paths[i]));
+        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, paths[i]);
+    }
+    if (paths) VX_ENTRY(gASHFT, AS_MemFree)(paths);
+    m_openMode = 1;
+}
+
+std::optional<std::wstring> CVxDocManager::PromptSaveAs(vx::fw::Document& document)
+{
+    std::wstring fileName = document.PathName().empty() ? document.Title() : document.PathName();
+    if (!DoPromptFileName(fileName, false)) return std::nullopt;
+    return fileName;
+}

@@ -1,0 +1,78 @@
+// The program's document manager: every document opens and saves through a core file system
+// and path name that the manager holds while the document uses them. The file dialogs are the
+// "ZevaDori" entries 490 and 491, which a plug-in may have replaced; several files chosen in
+// one Open dialog open one after the other in the dialog's file system; a path beginning with
+// "http" opens through the WebDAV plug-in's file system, or is refused without it.
+//
+// A document's open asks GetOpenSaveParams(1, ...) (its save GetOpenSaveParams(0, ...)) for
+// the file system and path name to use; every open or save ends with EndOpenSave.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "VxTypes.h"
+#include "ui/DocumentManager.h"
+
+class CVxDocManager : public vx::fw::DocumentManager {
+public:
+    CVxDocManager() = default;
+    ~CVxDocManager() override;
+    CVxDocManager(const CVxDocManager&) = delete;
+    CVxDocManager& operator=(const CVxDocManager&) = delete;
+
+    // The application's manager, or null while it has another one.
+    static CVxDocManager* Current();
+
+    // For the next open: the file system and path name (neither owned) and the core document to
+    // show instead of opening a file, or null.
+    void SetOpenParams(ASFileSys fileSys, ASPathName pathName, PDDoc pendingDocument);
+    // The file system and path name of the open (1) or save (0) under way; made from the path in
+    // the default file system when none is pending. Null out-pointers raise 0x40000003.
+    void GetOpenSaveParams(ASInt32 openMode, const std::wstring& path, ASFileSys* fileSys, ASPathName* pathName);
+    // Hands back what the open or save used; the number of files the last Open dialog gave.
+    ASInt32 EndOpenSave(bool failed);
+    PDDoc PendingCoreDocument() const { return m_pendingDocument; }
+
+    // The next save writes the whole document to a new file (Save As) / flattens it first; the
+    // document's save commands set them.
+    bool IsSaveAs() const { return m_saveAs != 0; }
+    void SetSaveAs(bool saveAs) { m_saveAs = saveAs ? 1 : 0; }
+    bool IsFlattenOnSave() const { return m_flattenOnSave != 0; }
+    void SetFlattenOnSave(bool flatten) { m_flattenOnSave = flatten ? 1 : 0; }
+    // Where the next Save dialog starts; the backstage's Save As page sets it, the dialog empties it.
+    void SetSuggestedSaveLocation(std::wstring location) { m_suggestedSaveLocation = std::move(location); }
+
+    // The http test, the file system and path name, then the document. Null when nothing opened.
+    vx::fw::Document* OpenDocument(const std::wstring& path, bool addToRecentFiles = true) override;
+    // The Open command: the Open dialog, then each chosen file (FDF files import their form data);
+    // too many open files stop the batch. Nothing stays pending afterwards.
+    void OnFileOpen();
+    // The Open (open) or Save dialog through the host table. Open: the chosen files become
+    // pending; Save: fileName receives the chosen path. False when cancelled.
+    bool DoPromptFileName(std::wstring& fileName, bool open);
+    std::optional<std::wstring> PromptSaveAs(vx::fw::Document& document) override;
+
+protected:
+    // Web addresses stay as they are.
+    std::wstring NormalizePath(const std::wstring& path) const override;
+
+private:
+    bool ChooseFileSystem(const std::wstring& path);
+    void ReportOpenFailure(const std::wstring& path, ASErrorCode code);
+    void TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns16 count);
+    void ClearPendingFiles();
+    bool IsPendingFileSystemDefault() const;
+
+    std::vector<std::wstring> m_pendingFiles;
+    ASInt32 m_openMode = 1;
+    ASInt32 m_saveAs = 0;
+    ASInt32 m_flattenOnSave = 0;
+    size_t m_currentFile = 0;
+    ASFileSys m_fileSys = nullptr;
+    ASPathName m_pathName = nullptr;
+    bool m_ownsPathName = false;
+    PDDoc m_pendingDocument = nullptr;
+    std::wstring m_suggestedSaveLocation;
+};

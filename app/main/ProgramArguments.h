@@ -1,0 +1,15 @@
+// The program's arguments as the system gave them, before the toolkit reads them: file names
+// keep every byte (bytes that are not UTF-8 come back unchanged when a path is made of them).
+#pragma once
+
+#include <string>
+#include <vector>
+
+class ProgramArguments {
+public:
+    static void Set(int argc, char** argv);
+    static const std::vector<std::wstring>& Get();
+
+private:
+    static std::vector<std::wstring>& Arguments();
+};

@@ -1,0 +1,119 @@
+// The program as one instance under the test display: a second start hands its files to the
+// running program and ends, and a start with "/ins=before" inserts and saves. Each test has a
+// profile and session of its own, so nothing reaches another test's or the user's program.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HostSession.h"
+#include "ObjectPdf.h"
+#include "ProgramProcess.h"
+#include "ProgramWindows.h"
+#include "RegistryStore.h"
+#include "ScratchFolder.h"
+#include "VxTableCells.h"
+#include "VxTestPdf.h"
+#include "tables/ASTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Windows = ProgramWindows;
+const std::string kTitle = "Velox Zenit";
+
+class ProgramInstanceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+        const fs::path runtime = scratch.Path() / "run";
+        fs::create_directories(runtime);
+        chmod(runtime.c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
+    }
+    void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
+
+    std::string Path(const std::string& name) const { return (scratch.Path() / name).string(); }
+    std::string ErrorFile(const std::string& name) const { return Path(name + ".stderr"); }
+
+    static void ExpectSuccess(int status)
+    {
+        ASSERT_TRUE(WIFEXITED(status)) << "crashed or hung, status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    ScratchFolder scratch;
+    std::string m_program;
+};
+
+TEST_F(ProgramInstanceTest, ASecondStartHandsItsFileToTheRunningProgramAndEnds)
+{
+    ASSERT_TRUE(vxtest::WriteTextPdf(Path("a.pdf"), {"First"}));
+    const std::string quoted = "b \"x\" y";
+    ASSERT_TRUE(vxtest::WriteTextPdf(Path(quoted + ".pdf"), {"Second"}));
+    ProgramProcess first(m_program, {Path("a.pdf")}, ErrorFile("first"));
+    const std::string window = Windows::WaitFor(first, 1, "a - " + kTitle);
+    ASSERT_FALSE(window.empty()) << first.ErrorOutput();
+
+    ProgramProcess second(m_program, {Path(quoted + ".pdf")}, ErrorFile("second"));
+    ExpectSuccess(second.WaitForExit(Windows::kBoundMs));
+    EXPECT_FALSE(Windows::WaitFor(first, 1, quoted + " - " + kTitle).empty()) << "the file was not handed over";
+    EXPECT_TRUE(first.IsRunning());
+
+    ExpectSuccess(Windows::Exit(first, window));
+    // The shortcuts were stored as the window closed: the default set, all fixed commands.
+    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+    EXPECT_GE(registry.EnumSubKeys(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\Accelerators").size(), 24u);
+}
+
+TEST_F(ProgramInstanceTest, InsertBeforePutsTheSourcePagesFirstAndSavesTheTarget)
+{
+    // Pages told apart by their sizes: the target's 200 points wide, the source's 300 and 400.
+    const auto page = [](int size) {
+        return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(size) + " " + std::to_string(size) +
+               "] >>";
+    };
+    ASSERT_TRUE(ObjectPdf::Write(Path("target.pdf"),
+                                 {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>", page(200)}));
+    ASSERT_TRUE(ObjectPdf::Write(Path("source.pdf"), {"<< /Type /Catalog /Pages 2 0 R >>",
+                                                      "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 2 >>", page(300),
+                                                      page(400)}));
+    ProgramProcess program(m_program, {"/INS=before", Path("target.pdf"), Path("source.pdf")}, ErrorFile("insert"));
+    // The note that the pages were inserted, beside the main window.
+    const std::string note = Windows::WaitFor(program, 2, kTitle);
+    ASSERT_FALSE(note.empty()) << program.ErrorOutput();
+    Windows::PressKeys(note, "Return");
+    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kTitle).size() == 1; }));
+    ExpectSuccess(Windows::Exit(program, Windows::Titled(program, kTitle).front()));
+
+    HostSession core;
+    ASSERT_TRUE(core.Start(std::getenv("VX_BIN_DIR"))) << core.Error();
+    const std::wstring target = fs::path(Path("target.pdf")).wstring();
+    const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    ASPathName pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
+        fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), target.c_str(), nullptr);
+    PDDoc doc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName, fileSys, nullptr, 0);
+    ASSERT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(doc), 3);
+    std::vector<double> widths;
+    for (int i = 0; i < 3; ++i) {
+        PDPage pdPage = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc, i);
+        ASDoubleRect box;
+        VX_ENTRY(gPDModelHFT, PDModel_PageGetCropBox)(pdPage, &box);
+        widths.push_back(box.right - box.left);
+        VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(pdPage);
+    }
+    EXPECT_EQ(widths, (std::vector<double>{300, 400, 200}));
+    VX_ENTRY(gPDModelHFT, PDModel_DocClose)(doc);
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+}
+
+}  // namespace
