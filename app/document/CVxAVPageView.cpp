@@ -267,8 +267,7 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
                                  wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
                                  wxEVT_SCROLL_THUMBRELEASE})
             bar->Bind(type, &CVxAVPageView::OnScrollBar, this);
-    // Bound after the canvas's own handlers, so these run first.
-    Bind(wxEVT_PAINT, &CVxAVPageView::OnPaintPages, this);
+    // Bound after the canvas's own handler, so this runs first.
     Bind(wxEVT_SIZE, &CVxAVPageView::OnSize, this);
     Bind(wxEVT_MOUSEWHEEL, &CVxAVPageView::OnMouseWheel, this);
     try {
@@ -336,11 +335,10 @@ void CVxAVPageView::OnInitialUpdate()
         ScheduleRedraw();
         return;
     }
-    // Laid out at its size: the pages are in the buffer before the window first shows.
+    // Laid out at its size: the first paint renders the pages.
     m_lastSize = GetClientSize();
     LayoutChildren();
     InvalidateView();
-    OnDraw();
 }
 
 void CVxAVPageView::OnDocumentUpdate(vx::fw::DocumentViewLink*, long)
@@ -1362,6 +1360,7 @@ void CVxAVPageView::DropCachedImage()
     m_imageCache.Drop();
     // What a paint in progress renders no longer fits the view.
     if (m_drawing) m_cancelDrawing = true;
+    InvalidateView();
 }
 
 void CVxAVPageView::ScheduleRedraw()
@@ -1377,60 +1376,43 @@ void CVxAVPageView::OnTimer(std::uintptr_t id)
 
 void CVxAVPageView::InvalidateView()
 {
-    m_bufferStale = true;
-    Refresh(false);
+    InvalidateBuffer(wxRect(DrawingSize()));
 }
 
+// The canvas calls this once for everything that went stale, with the context clipped to it.
 void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
 {
-    FillBackground(cr, area);
-    m_bufferStale = true;
-}
-
-void CVxAVPageView::OnPaintPages(wxPaintEvent& event)
-{
-    // The canvas shows the back buffer; the pages are rendered into it right after the paint,
-    // where the drawing may let input run.
-    event.Skip();
     m_shown = true;
-    if (!m_bufferStale || m_drawPosted) return;
-    m_drawPosted = true;
-    CallAfter([this] {
-        m_drawPosted = false;
-        OnDraw();
-    });
+    if (m_pages.empty() || m_firstVisiblePage < 0) {
+        FillBackground(cr, area);
+        return;
+    }
+    // This renders what a scheduled redraw would.
+    m_timers.Kill(kRedrawTimer);
+    if (!m_scrollBarsPlaced) PlaceScrollBars(true);
+    HostApplication& app = TheHostApplication();
+    app.BroadcastNotification(AVPageViewAboutToDraw_Selector, Handle());
+    QZ_GUARDED(kSource, "CVxAVPageView::RenderBuffer",
+               [&] { DrawPagesCurrentScreen(cr, area, m_scrollState.GetPos()); });
+    app.BroadcastNotification(AVPageViewDrawn_Selector, Handle());
 }
 
 bool CVxAVPageView::IsUpToDate() const
 {
-    return m_shown && !m_bufferStale && !m_drawing && !m_drawPosted && !m_timers.IsRunning(kRedrawTimer);
+    return m_shown && !IsBufferStale() && !m_drawing && !m_timers.IsRunning(kRedrawTimer);
 }
 
 void CVxAVPageView::PumpPaintMessages()
 {
-    if (m_shown && m_bufferStale && !m_drawing) OnDraw();
+    if (!m_drawing) Update();
 }
 
-void CVxAVPageView::OnDraw()
-{
-    // A scheduled redraw paints soon anyway.
-    if (!m_bufferStale || m_timers.IsRunning(kRedrawTimer)) return;
-    if (!m_scrollBarsPlaced) PlaceScrollBars(true);
-    HostApplication& app = TheHostApplication();
-    app.BroadcastNotification(AVPageViewAboutToDraw_Selector, Handle());
-    QZ_GUARDED(kSource, "CVxAVPageView::OnDraw",
-               [this] { DrawPagesCurrentScreen(wxRect(GetClientSize()), m_scrollState.GetPos()); });
-    app.BroadcastNotification(AVPageViewDrawn_Selector, Handle());
-}
-
-bool CVxAVPageView::DrawPagesCurrentScreen(const wxRect& area, const wxPoint& scroll)
+bool CVxAVPageView::DrawPagesCurrentScreen(cairo_t* cr, const wxRect& area, const wxPoint& scroll)
 {
     if (m_drawing || m_pages.empty() || m_firstVisiblePage < 0) return false;
     m_drawing = true;
-    m_bufferStale = false;
     const ASInt32 working = m_currentPage;
     m_imageCache.BeginPaint(DrawingSize());
-    cairo_t* cr = CreateContext();
     std::vector<PageWork> pending;
     PreparePages(cr, area, scroll, pending);
     RenderProgress progress(*this, ShownArea());
@@ -1440,15 +1422,13 @@ bool CVxAVPageView::DrawPagesCurrentScreen(const wxRect& area, const wxPoint& sc
             interrupted = true;
             break;
         }
-    cairo_destroy(cr);
     // The pages' content alone, before anything is drawn on top of it.
     const bool complete = !pending.empty() && !interrupted;
-    if (complete) m_imageCache.KeepClean(Buffer(), area);
+    if (complete) m_imageCache.KeepClean(cairo_get_target(cr), area);
     DrawOverPages(area, scroll);
     if (complete) m_imageCache.Commit(wxRect(area.GetPosition() + scroll, area.GetSize()));
     m_currentPage = working;
     m_drawing = false;
-    FlushAll();
     if (interrupted) ScheduleRedraw();
     RunDeferredChanges();
     return !interrupted;
@@ -1591,16 +1571,17 @@ void CVxAVPageView::PumpInput()
 
 void CVxAVPageView::ShowPartialImage()
 {
-    cairo_surface_mark_dirty(Buffer());
+    // The core writes the buffer's pixels directly while it draws.
+    cairo_t* cr = CreateContext();
+    cairo_surface_mark_dirty(cairo_get_target(cr));
+    cairo_destroy(cr);
     FlushAll();
 }
 
 VxDC CVxAVPageView::AcquireDrawingDC()
 {
-    if (m_timers.Kill(kRedrawTimer)) {
-        InvalidateView();
-        PumpPaintMessages();
-    }
+    // The context renders what is waiting first.
+    if (m_timers.Kill(kRedrawTimer)) InvalidateView();
     if (m_drawingDC) return m_drawingDC;
     cairo_t* dc = CreateContext();
     if (const PageData* page = WorkingPage()) {

@@ -8,13 +8,13 @@
 // corner, y down); info space (pixels from the whole laid-out document's top-left corner; the
 // scroll position lies in it); window space equals device space.
 //
-// Painting happens outside the toolkit's paint event (which only shows the back buffer): a
-// change marks the buffer stale and the pages are rendered once the window has been shown, or
-// at once where a change asks for an immediate repaint. Rendering only fills what the cached
-// image of the last complete paint does not cover, and lets the view's own input run while a
-// page draws. The core refuses calls on a document it is drawing, so a view change asked for
-// meanwhile (scrolling, zoom, layout, a new size) stops the drawing and waits for it to end;
-// then it runs and a new paint follows.
+// Painting happens in one place, the canvas's RenderBuffer, which the canvas calls once for all
+// that went stale just before the back buffer is painted, drawn on or read: a change (a new
+// size, a document update, a scroll, zoom or layout) only marks the buffer stale. Rendering only
+// fills what the cached image of the last complete paint does not cover, and lets the view's own
+// input run while a page draws. The core refuses calls on a document it is drawing, so a view
+// change asked for meanwhile (scrolling, zoom, layout, a new size) stops the drawing and waits
+// for it to end; then it runs and a new paint follows.
 #pragma once
 
 #include <cstdint>
@@ -151,12 +151,9 @@ public:
 
     // Painting. The whole view is drawn again soon; several requests give one redraw.
     void ScheduleRedraw();
-    // What the window shows is rendered again at its next paint.
+    // What the window shows is rendered again, once, at its next paint.
     void DropCachedImage();
-    // Renders the visible pages into the back buffer and shows it; false when it did nothing or
-    // was interrupted (a redraw then follows).
-    bool DrawPagesCurrentScreen(const wxRect& area, const wxPoint& scroll);
-    // Draws now what is waiting to be drawn, unless a paint is running.
+    // Paints now what is waiting to be drawn, unless a paint is running.
     void PumpPaintMessages();
     // Queues a part of the window to draw again at the next flush.
     void AddPendingInvalidation();
@@ -206,7 +203,7 @@ public:
     void AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, const ASDoubleRect* rect, ASDoubleMatrix* matrix);
 
 protected:
-    // A new back buffer shows the background until the pages are rendered into it.
+    // Renders the visible pages (the background alone before they are laid out).
     void RenderBuffer(cairo_t* cr, const wxRect& area) override;
 
 private:
@@ -263,10 +260,11 @@ private:
     // Painting.
     void OnTimer(std::uintptr_t id);
     void OnSize(wxSizeEvent& event);
-    void OnPaintPages(wxPaintEvent& event);
     // Marks what the window shows as stale; it is rendered at the next paint.
     void InvalidateView();
-    void OnDraw();
+    // Renders the visible pages into the buffer through the context; false when it did nothing
+    // or was interrupted (a redraw then follows).
+    bool DrawPagesCurrentScreen(cairo_t* cr, const wxRect& area, const wxPoint& scroll);
     // Background, page outlines, what the cache still covers; the regions left to render.
     void PreparePages(cairo_t* working, const wxRect& area, const wxPoint& scroll, std::vector<PageWork>& pending);
     // The page's outline and what the cache holds of its visible part; the rest becomes white
@@ -322,9 +320,7 @@ private:
     wxPoint m_drawingScroll;
     PageImageCache m_imageCache;
     std::vector<std::function<void()>> m_deferredChanges;
-    // The back buffer does not show the view as it is; the window has been painted once.
-    bool m_bufferStale = true;
+    // The buffer has been rendered once.
     bool m_shown = false;
-    bool m_drawPosted = false;
     vx::fw::WindowTimers m_timers;
 };
