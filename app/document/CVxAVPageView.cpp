@@ -10,10 +10,15 @@
 #include <utility>
 
 #include "CVxAVDoc.h"
+#include "CVxAVPageViewInput.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
+#include "PageGrid.h"
 #include "PageSpace.h"
+#include "RectangleDrag.h"
+#include "CVxAVPageViewDragOverlay.h"
+#include "PageViewPrimitives.h"
 #include "RenderProgress.h"
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzGuard.h"
@@ -28,6 +33,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessagePump.h"
+#include "ui/TrackingLoop.h"
 
 namespace {
 
@@ -44,9 +50,11 @@ constexpr ASInt32 kCosStream = 8;
 constexpr ASInt32 kAnnotNoRotate = 0x10;
 // Scrolling: a line is 40 pixels, a wheel notch 16 pixels times the lines the desktop asks for.
 constexpr ASInt32 kLineStep = 40;
-constexpr ASInt32 kWheelStep = 16;
 constexpr ASInt32 kDefaultWheelLines = 3;
 constexpr int kWheelGuardMs = 10;
+// Drags scroll once the pointer is this far outside the aperture; group moves scroll by steps.
+constexpr ASInt32 kDragEdge = 4;
+constexpr int kGroupScroll = 3;
 
 // Page-change kinds of the core's PDDocPagesChanged and PDDocPagesWillChange.
 enum PagesChange : ASInt32 { kInserted = 0, kRemoved = 1, kReplaced = 2, kMoved = 3, kRelabelled = 4, kRotated = 5 };
@@ -257,7 +265,8 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
       m_horizontalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kHorizontal)),
       m_verticalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kVertical)),
       m_cornerBox(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(10, 10))),
-      m_timers([this](std::uintptr_t id) { OnTimer(id); })
+      m_timers([this](std::uintptr_t id) { OnTimer(id); }),
+      m_input(std::make_unique<CVxAVPageViewInput>(*this))
 {
     m_cornerBox->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     for (wxWindow* child : {static_cast<wxWindow*>(m_horizontalBar), static_cast<wxWindow*>(m_verticalBar), m_cornerBox})
@@ -270,7 +279,6 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
     // Bound after the canvas's own handlers, so these run first.
     Bind(wxEVT_PAINT, &CVxAVPageView::OnPaintPages, this);
     Bind(wxEVT_SIZE, &CVxAVPageView::OnSize, this);
-    Bind(wxEVT_MOUSEWHEEL, &CVxAVPageView::OnMouseWheel, this);
     try {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this,
                                                               kReleasePeriodMs);
@@ -1111,15 +1119,19 @@ void CVxAVPageView::OnScrollBar(wxScrollEvent& event)
     }
 }
 
-void CVxAVPageView::OnMouseWheel(wxMouseEvent& event)
+void CVxAVPageView::StartWheelGuard()
 {
-    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelRotation() == 0) {
-        event.Skip();
-        return;
-    }
-    ScrollVertical(event.GetWheelRotation() > 0 ? kWheelUp : kWheelDown, kWheelStep);
-    // Scroll-bar messages wait until the wheel has been still for a moment.
     m_timers.Set(kWheelTimer, kWheelGuardMs);
+}
+
+bool CVxAVPageView::IsWheelGuardRunning() const
+{
+    return m_timers.IsRunning(kWheelTimer);
+}
+
+void CVxAVPageView::HideTooltip()
+{
+    m_timers.Kill(kTooltipTimer);
 }
 
 void CVxAVPageView::OnPreferenceChanged(const char* cabinet, const char* key, void*)
@@ -1293,6 +1305,53 @@ void CVxAVPageView::GetMousePosition(ASInt32* x, ASInt32* y)
     const wxPoint position = ScreenToClient(wxGetMousePosition()) + m_scrollState.GetPos() - wxPoint(p->x, p->y);
     *x = position.x;
     *y = position.y;
+}
+
+void CVxAVPageView::SnapPointEx(ASDoublePoint* point, ASInt16 type)
+{
+    RequireArgument(point, kSource, "CVxAVPageView::SnapPointEx");
+    const PageGrid::Settings settings = PageGrid::ReadPreferences();
+    const PageData* record = WorkingPage();
+    if (!settings.snap || !record || !record->page) return;
+    QZ_GUARDED(kSource, "CVxAVPageView::SnapPointEx", [&] {
+        ASDoubleRect cropBox{};
+        VX_ENTRY(gPDModelHFT, PDModel_PageGetCropBox)(record->page, &cropBox);
+        PageGrid::SnapPoint(settings, cropBox, point->h, point->v, type);
+    });
+}
+
+void CVxAVPageView::SnapPoint(ASInt32* x, ASInt32* y, ASInt16 type)
+{
+    RequireArgument(x, kSource, "CVxAVPageView::SnapPoint");
+    RequireArgument(y, kSource, "CVxAVPageView::SnapPoint");
+    ASDoublePoint point{};
+    DevicePointToPage(*x, *y, &point);
+    SnapPointEx(&point, type);
+    PointToDevice(&point, x, y);
+}
+
+void CVxAVPageView::SnapRect(ASInt32 x0, ASInt32 y0, ASInt32 x1, ASInt32 y1, const AVDevRect* start, AVDevRect* out,
+                             ASInt16 anchor, const AVDevRect* bounds)
+{
+    RequireArgument(start, kSource, "CVxAVPageView::SnapRect");
+    RequireArgument(out, kSource, "CVxAVPageView::SnapRect");
+    *out = PageGrid::SnapRect(PageGrid::ReadPreferences().snap, *start, x1 - x0, y1 - y0, anchor, bounds,
+                              [this](ASInt32& x, ASInt32& y) { SnapPoint(&x, &y, 0); });
+}
+
+void CVxAVPageView::SetPageNumFromMouse()
+{
+    const wxPoint info = ScreenToClient(wxGetMousePosition()) + m_scrollState.GetPos();
+    for (ASInt32 index = std::max(m_firstVisiblePage, 0); index <= m_lastVisiblePage; ++index) {
+        const PageData* page = GetPageData(index, false);
+        if (!page) break;
+        const wxRect frame(wxPoint(page->x + page->frame.left, page->y + page->frame.top),
+                           wxPoint(page->x + page->frame.right - 1, page->y + page->frame.bottom - 1));
+        if (frame.Contains(info)) {
+            m_currentPage = index;
+            return;
+        }
+    }
 }
 
 PageViewDestInfo* CVxAVPageView::ToDestInfo(Atom fitType)
@@ -1571,16 +1630,16 @@ void CVxAVPageView::PlaceDrawingDC()
     cairo_translate(m_drawingDC, page->x - m_drawingScroll.x, page->y - m_drawingScroll.y);
 }
 
-void CVxAVPageView::AddPendingInvalidation()
+void CVxAVPageView::AddPendingInvalidation(const wxRect& info)
 {
-    ++m_pendingInvalidations;
+    m_pendingInvalidations.push_back(info);
 }
 
 void CVxAVPageView::FlushPendingInvalidations()
 {
-    if (m_pendingInvalidations == 0) return;
+    if (m_pendingInvalidations.empty()) return;
     if (m_drawing) m_cancelDrawing = true;
-    m_pendingInvalidations = 0;
+    m_pendingInvalidations.clear();
     InvalidateView();
 }
 
@@ -1624,4 +1683,269 @@ void CVxAVPageView::ReleaseMachinePort(AVMachinePort port)
     cairo_destroy(*dc);
     // What was drawn outside a paint shows now.
     FlushAll();
+}
+
+// Drawing primitives.
+
+wxRect CVxAVPageView::ClientRectOf(const AVDevRect& rect)
+{
+    const PageData* page = WorkingPage();
+    const wxPoint scroll = m_drawingDC ? m_drawingScroll : m_scrollState.GetPos();
+    const wxPoint origin = page ? wxPoint(page->x, page->y) - scroll : wxPoint();
+    return wxRect(wxPoint(rect.left, rect.top) + origin, wxPoint(rect.right, rect.bottom) + origin);
+}
+
+void CVxAVPageView::DrawOnPort(const std::function<void(cairo_t*)>& draw)
+{
+    if (!WorkingPage()) return;
+    cairo_t* dc = AcquireDrawingDC();
+    draw(dc);
+    if (dc == m_drawingDC) return;
+    cairo_destroy(dc);
+    FlushAll();
+}
+
+void CVxAVPageView::OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act)
+{
+    if (!WorkingPage()) return;
+    AcquireDrawingDC();
+    act(area);
+    if (!m_drawingDC) Flush(area);
+}
+
+void CVxAVPageView::SetColor(const AVColorValue* color)
+{
+    RequireArgument(color, kSource, "CVxAVPageView::SetColor");
+    m_color = *color;
+}
+
+void CVxAVPageView::DrawRect(const AVDevRect* rect)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::DrawRect");
+    DrawOnPort([&](cairo_t* dc) { PageViewPrimitives::FillRect(dc, *rect, PageViewPrimitives::ColorToColorRef(m_color)); });
+}
+
+void CVxAVPageView::DrawRectOutline(const AVDevRect* rect, ASInt32 width, const double* dashes, ASInt32 count)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::DrawRectOutline");
+    DrawOnPort([&](cairo_t* dc) {
+        PageViewPrimitives::StrokeOutline(dc, *rect, width, dashes, count, PageViewPrimitives::ColorToColorRef(m_color));
+    });
+}
+
+void CVxAVPageView::DrawRectOutlineWithHandles(const AVDevRect* rect, bool middle, bool thin, const double* dashes,
+                                               ASInt32 count)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::DrawRectOutlineWithHandles");
+    DrawOnPort([&](cairo_t* dc) {
+        PageViewPrimitives::OutlineWithHandles(dc, *rect, middle, thin, dashes, count,
+                                               PageViewPrimitives::ColorToColorRef(m_color));
+    });
+}
+
+void CVxAVPageView::DrawPolygon(const ASInt32* x, const ASInt32* y, ASInt32 count, bool outline)
+{
+    RequireArgument(x, kSource, "CVxAVPageView::DrawPolygon");
+    RequireArgument(y, kSource, "CVxAVPageView::DrawPolygon");
+    if (count <= 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::DrawPolygon");
+    std::vector<wxPoint> points;
+    for (ASInt32 i = 0; i < count; ++i) points.emplace_back(x[i], y[i]);
+    DrawOnPort([&](cairo_t* dc) {
+        PageViewPrimitives::Polygon(dc, points, outline, PageViewPrimitives::ColorToColorRef(m_color));
+    });
+}
+
+void CVxAVPageView::GhostRectOutline(const AVDevRect* rect, const AVDevRect* previous)
+{
+    if (!rect && !previous)
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::GhostRectOutline");
+    std::optional<wxRect> now, before;
+    if (rect) now = ClientRectOf(*rect);
+    if (previous) before = ClientRectOf(*previous);
+    wxRect area = now ? *now : *before;
+    if (now && before) area.Union(*before);
+    OnBuffer(area, [&](const wxRect&) {
+        MoveDragFrame(now ? &*now : nullptr, now ? 1 : 0, before ? &*before : nullptr, before ? 1 : 0);
+    });
+}
+
+void CVxAVPageView::InvertRect(const AVDevRect* rect)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InvertRect");
+    OnBuffer(ClientRectOf(*rect), [this](const wxRect& area) { BufferedCanvas::InvertRect(area); });
+}
+
+void CVxAVPageView::InvertRectOutline(const AVDevRect* rect)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InvertRectOutline");
+    OnBuffer(ClientRectOf(*rect), [this](const wxRect& area) { BufferedCanvas::InvertRectOutline(area); });
+}
+
+void CVxAVPageView::InvertQuad(const ASInt32* quad)
+{
+    RequireArgument(quad, kSource, "CVxAVPageView::InvertQuad");
+    const wxRect origin = ClientRectOf(AVDevRect{});
+    std::vector<wxPoint> points;
+    for (int corner : {0, 1, 3, 2}) points.push_back(wxPoint(quad[2 * corner], quad[2 * corner + 1]) + origin.GetPosition());
+    wxRect area(points[0], points[0]);
+    for (const wxPoint& point : points) area.Union(wxRect(point, point));
+    OnBuffer(area, [&](const wxRect&) { InvertPolygon(points); });
+}
+
+void CVxAVPageView::InsetRect(const AVDevRect* rect, bool down)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InsetRect");
+    const wxRect area = ClientRectOf(AVDevRect{rect->left + 1, rect->top + 1, rect->right - 1, rect->bottom - 1});
+    const int shift = down ? 2 : -2;
+    OnBuffer(area, [&](const wxRect& inside) { ShiftRect(inside, shift, shift); });
+}
+
+void CVxAVPageView::InvalidateRect(const AVDevRect* rect)
+{
+    AVDevRect area{};
+    if (rect)
+        area = *rect;
+    else
+        GetAperture(&area);
+    const PageData* page = WorkingPage();
+    if (!page) return;
+    AddPendingInvalidation(
+        wxRect(wxPoint(area.left + page->x, area.top + page->y), wxPoint(area.right + page->x, area.bottom + page->y)));
+}
+
+void CVxAVPageView::InvalidateRectOutline(const AVDevRect* rect, ASInt32 width)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InvalidateRectOutline");
+    for (const AVDevRect& strip : PageViewPrimitives::OutlineStrips(*rect, width)) InvalidateRect(&strip);
+}
+
+void CVxAVPageView::InvalidateRectOutlineWithHandles(const AVDevRect* rect, ASInt32 width, bool middle)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InvalidateRectOutlineWithHandles");
+    for (const AVDevRect& handle : PageViewPrimitives::Handles(*rect, middle)) InvalidateRect(&handle);
+    InvalidateRectOutline(rect, width);
+}
+
+// Tracking loops.
+
+void CVxAVPageView::ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& bounds)
+{
+    AVDevRect a{};
+    GetAperture(&a);
+    if (y < a.top - kDragEdge && bounds.top < a.top) {
+        HideTooltip();
+        const ASInt32 step = (a.top - y) / 4;
+        ScrollVertical(kWheelUp, step != 0 ? step : kLineStep);
+    } else if (y > a.bottom + kDragEdge && a.bottom < bounds.bottom) {
+        ScrollVertical(kWheelDown, (y - a.bottom) / 4);
+    }
+    if (x < a.left - kDragEdge && bounds.left < a.left)
+        OnHScroll(kLineUp, (a.left - x) / 4);
+    else if (x > a.right + kDragEdge && a.right < bounds.right)
+        OnHScroll(kLineDown, (x - a.right) / 4);
+}
+
+void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
+                             const AVDevRect* bounds, DragCallback callback, void* clientData)
+{
+    RequireArgument(start, kSource, "CVxAVPageView::DragRect");
+    RequireArgument(result, kSource, "CVxAVPageView::DragRect");
+    if (!WorkingPage()) return;
+    const ASInt16 anchor = RectangleDrag::MoveAnchor(*start, x, y);
+    AVDevRect b{};
+    if (bounds)
+        b = *bounds;
+    else
+        GetGrayRect(&b);
+    const ASInt32 page = m_currentPage;
+    ASInt32 x0 = 0, y0 = 0;
+    GetMousePosition(&x0, &y0);
+    AVDevRect current = *start, previous = *start;
+    const AVDevRect startRect = *start;
+    CVxAVPageViewDragOverlay overlay(*this);
+    overlay.Add(&current);
+    m_dragInProgress = true;
+    const auto snapRect = [&](ASInt32 fromX, ASInt32 fromY, ASInt32 toX, ASInt32 toY, const AVDevRect& rect,
+                              ASInt16 at) {
+        AVDevRect snapped{};
+        SnapRect(fromX, fromY, toX, toY, &rect, &snapped, at, &b);
+        return snapped;
+    };
+    const auto snapPoint = [this](ASInt32& px, ASInt32& py) { SnapPoint(&px, &py, 0); };
+    vx::fw::TrackingLoop loop(this);
+    loop.SetEveryPass(true);
+    loop.Run([&](const wxPoint&) {
+        SetPageNum(page);
+        ASInt32 mx = 0, my = 0;
+        GetMousePosition(&mx, &my);
+        ScrollTowardsPointer(mx, my, b);
+        SetPageNum(page);
+        GetMousePosition(&mx, &my);
+        if (mx == x0 && my == y0) {
+            current = startRect;
+        } else {
+            current = RectangleDrag::Step(startRect, type, anchor, b, x0, y0, mx, my, snapRect, snapPoint);
+        }
+        if (current.left != previous.left || current.top != previous.top || current.right != previous.right ||
+            current.bottom != previous.bottom) {
+            const AVDevRect shown = current;
+            current = previous;
+            overlay.Draw(false, false);
+            current = shown;
+            overlay.Draw(true, true);
+            previous = current;
+        }
+        return !callback || callback(Handle(), type, &startRect, &current, mx, my, clientData) != 0;
+    });
+    m_dragInProgress = false;
+    *result = current;
+}
+
+void CVxAVPageView::DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result)
+{
+    RequireArgument(result, kSource, "CVxAVPageView::DragOutNewRect");
+    SnapPoint(&x, &y, 0);
+    *result = AVDevRect{x, y, x, y};
+    const AVDevRect start = *result;
+    DragRect(x, y, &start, result, RectangleDrag::kBottomRight, nullptr, nullptr, nullptr);
+}
+
+bool CVxAVPageView::DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds)
+{
+    RequireArgument(rects, kSource, "CVxAVPageView::DragRects");
+    if (count <= 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::DragRects");
+    AVDevRect b{};
+    if (bounds)
+        b = *bounds;
+    else
+        GetGrayRect(&b);
+    ASInt32 x0 = 0, y0 = 0;
+    GetMousePosition(&x0, &y0);
+    PumpPaintMessages();
+    const std::vector<AVDevRect> start(rects, rects + count);
+    const RectangleDrag::Limits limits = RectangleDrag::GroupLimits(start, b);
+    std::vector<AVDevRect> working = start;
+    CVxAVPageViewDragOverlay overlay(*this);
+    for (const AVDevRect& rect : working) overlay.Add(&rect);
+    wxPoint offset;
+    const ASInt32 page = m_currentPage;
+    vx::fw::TrackingLoop loop(this);
+    loop.SetEveryPass(true);
+    loop.Run([&](const wxPoint& pointer) {
+        const wxSize client = GetClientSize();
+        const wxPoint scroll((pointer.x < 0 ? -kGroupScroll : 0) + (pointer.x >= client.x ? kGroupScroll : 0),
+                             (pointer.y < 0 ? -kGroupScroll : 0) + (pointer.y >= client.y ? kGroupScroll : 0));
+        if (scroll != wxPoint()) Scrolled(m_scrollState.GetPos() + scroll);
+        SetPageNum(page);
+        ASInt32 mx = 0, my = 0;
+        GetMousePosition(&mx, &my);
+        offset = RectangleDrag::GroupOffset(limits, mx - x0, my - y0, wxGetKeyState(WXK_SHIFT));
+        overlay.Draw(false, false);
+        for (size_t i = 0; i < working.size(); ++i) working[i] = RectangleDrag::Moved(start[i], offset.x, offset.y);
+        overlay.Draw(true, true);
+        return true;
+    });
+    std::copy(working.begin(), working.end(), rects);
+    // Moved along either axis counts: a one-axis move is a move too.
+    return offset != wxPoint();
 }

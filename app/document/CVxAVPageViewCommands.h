@@ -1,6 +1,8 @@
-// The view commands of the active document's page view that the program's default shortcuts
-// reach: actual size, fit page, fit width (Ctrl+1, Ctrl+0, Ctrl+2) and rotate view
-// (Ctrl+Shift+plus). Plain handlers without state; each does nothing without an active document.
+// The view commands of the active document's page view: first, previous, next and last page
+// (which act as the keys Home, Left, Right and End in page mode), and those the program's
+// default shortcuts reach: actual size, fit page, fit width (Ctrl+1, Ctrl+0, Ctrl+2) and
+// rotate view (Ctrl+Shift+plus). Plain handlers without state; each does nothing without an
+// active document.
 #pragma once
 
 #include "VxTypes.h"
@@ -11,6 +13,10 @@ class CommandRouter;
 
 class CVxAVPageViewCommands {
 public:
+    static constexpr int kFirstPage = 32852;
+    static constexpr int kPreviousPage = 32853;
+    static constexpr int kNextPage = 32855;
+    static constexpr int kLastPage = 32856;
     static constexpr int kActualSize = 33021;
     static constexpr int kFitPage = 33022;
     static constexpr int kFitWidth = 33023;
@@ -19,6 +25,8 @@ public:
     // Command and update handlers on the router.
     static void Install(vx::fw::CommandRouter& commands);
 
+    // One of the four page commands.
+    static void GoTo(int id);
     // Zoom type 0 (actual size: 100 %), 1 (fit page) or 2 (fit width).
     static void SetFit(ASInt32 zoomType);
     // Turns the view by the degrees, kept within 0 to 270.
