@@ -12,8 +12,11 @@
 #include "CVxAVDoc.h"
 #include "CVxAVPageViewInput.h"
 #include "CVxAVPageViewScrollBar.h"
+#include "CVxAVPageViewTooltip.h"
+#include "Utilities/CPDF2CT.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
+#include "AnnotDrawCache.h"
 #include "PageGrid.h"
 #include "PageSpace.h"
 #include "RectangleDrag.h"
@@ -48,6 +51,9 @@ constexpr int kDefaultDpi = 96;
 constexpr ASInt32 kCosDict = 6;
 constexpr ASInt32 kCosStream = 8;
 constexpr ASInt32 kAnnotNoRotate = 0x10;
+constexpr ASInt32 kAnnotNoView = 0x20;
+constexpr ASInt32 kCosName = 4;
+constexpr ASInt32 kCosArray = 7;
 // Scrolling: a line is 40 pixels, a wheel notch 16 pixels times the lines the desktop asks for.
 constexpr ASInt32 kLineStep = 40;
 constexpr ASInt32 kDefaultWheelLines = 3;
@@ -113,6 +119,21 @@ void AVPageView_PDPageContentsDidChange(PDPage page, ASBool redraw, void*)
     });
 }
 
+void AVPageView_PDPageDidAddAnnot(PDPage page, PDAnnot annot, void*)
+{
+    QZ_GUARDED(kSource, "CVxAVPageView::PDPageDidAddAnnot", [&] {
+        if (CVxAVPageView* view = ViewOf(VX_ENTRY(gPDModelHFT, PDModel_PageGetDoc)(page))) view->OnAnnotAdded(page, annot);
+    });
+}
+
+void AVPageView_PDPageWillRemoveAnnot(PDPage page, ASInt32 index, void*)
+{
+    QZ_GUARDED(kSource, "CVxAVPageView::PDPageWillRemoveAnnot", [&] {
+        if (CVxAVPageView* view = ViewOf(VX_ENTRY(gPDModelHFT, PDModel_PageGetDoc)(page)))
+            view->OnAnnotRemoving(page, index);
+    });
+}
+
 void PageViewOCContextChangedProc(PDOCContext context, ASInt32 kind, void*)
 {
     QZ_GUARDED(kSource, "PageViewOCContextChangedProc", [&] {
@@ -132,6 +153,8 @@ const std::pair<ASInt32, AVNotificationProc> kModuleNotifications[] = {
     {kPDDocPagesChanged, NotificationProc(&AVPageView_PDDocPagesChanged)},
     {kPDPageContentsDidChangeEx, NotificationProc(&AVPageView_PDPageContentsDidChange)},
     {kPDOCContextDidChange, NotificationProc(&PageViewOCContextChangedProc)},
+    {kPDPageDidAddAnnot, NotificationProc(&AVPageView_PDPageDidAddAnnot)},
+    {kPDPageWillRemoveAnnot, NotificationProc(&AVPageView_PDPageWillRemoveAnnot)},
 };
 
 ASBool DropCachedImageOfDoc(AVDoc doc, void*)
@@ -413,6 +436,7 @@ void CVxAVPageView::CleanupPageData(PageData& record, bool zero)
         if (record.page) VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(record.page);
     });
     record.page = nullptr;
+    record.annots.reset();
     if (zero) record = PageData();
 }
 
@@ -1129,8 +1153,20 @@ bool CVxAVPageView::IsWheelGuardRunning() const
     return m_timers.IsRunning(kWheelTimer);
 }
 
+void CVxAVPageView::ShowTooltip(ASInt32 x, ASInt32 y, const unsigned char* title, const unsigned char* body)
+{
+    if (!m_tooltip) m_tooltip = new CVxAVPageViewTooltip(this);
+    m_tooltip->Hide();
+    m_tooltip->SetSize(x, y, 100, 100);
+    m_tooltip->Raise();
+    const CPDF2CT titleText(title, -1), bodyText(body, -1);
+    m_tooltip->SetText(titleText.Get() ? titleText.Get() : L"", bodyText.Get() ? bodyText.Get() : L"");
+    m_timers.Set(kTooltipTimer, kTooltipDelayMs);
+}
+
 void CVxAVPageView::HideTooltip()
 {
+    if (m_tooltip) m_tooltip->Hide();
     m_timers.Kill(kTooltipTimer);
 }
 
@@ -1432,6 +1468,7 @@ void CVxAVPageView::OnTimer(std::uintptr_t id)
 {
     m_timers.Kill(id);
     if (id == kRedrawTimer && !m_drawing) InvalidateView();
+    if (id == kTooltipTimer && m_tooltip) m_tooltip->Show();
 }
 
 void CVxAVPageView::InvalidateView()
@@ -1615,7 +1652,10 @@ void CVxAVPageView::DrawOverPages(const wxRect& area, const wxPoint& scroll)
         PlaceDrawingDC();
         AddRectangle(m_drawingDC, update);
         cairo_clip(m_drawingDC);
-        hooks.CallDrawing(Handle(), AVDevRect{update.x, update.y, update.x + update.width, update.y + update.height});
+        const AVDevRect updateRect{update.x, update.y, update.x + update.width, update.y + update.height};
+        DrawAnnots(updateRect);
+        hooks.CallDrawing(Handle(), updateRect);
+        DrawGrid(updateRect);
         cairo_restore(m_drawingDC);
     }
     cairo_destroy(m_drawingDC);
@@ -1948,4 +1988,272 @@ bool CVxAVPageView::DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* 
     std::copy(working.begin(), working.end(), rects);
     // Moved along either axis counts: a one-axis move is a move too.
     return offset != wxPoint();
+}
+
+// Annotations and the grid.
+
+namespace {
+
+Atom AtomOf(const char* name)
+{
+    return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
+}
+
+ASInt32 CategoryOf(PDAnnot annot)
+{
+    return AnnotDrawCache::CategoryOf(VX_ENTRY(gCoreHFT, Core_AtomToString)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot)));
+}
+
+bool Intersect(const AVDevRect& a, const AVDevRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The normal appearance to draw: for a widget, its state's ("AS", else "DV", else "Off").
+CosObj NormalAppearance(PDAnnot annot)
+{
+    const CosObj dict = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetCosObj)(annot);
+    const CosObj ap = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf("AP"));
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(ap) != kCosDict) return VX_ENTRY(gCOSHFT, COS_NewNull)();
+    CosObj normal = VX_ENTRY(gCOSHFT, COS_DictGet)(ap, AtomOf("N"));
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(normal) == kCosDict &&
+        VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot) == AtomOf("Widget")) {
+        Atom state = AtomOf("Off");
+        for (const char* key : {"DV", "AS"}) {
+            const CosObj value = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf(key));
+            if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(value) == kCosName) state = VX_ENTRY(gCOSHFT, COS_NameValue)(value);
+        }
+        normal = VX_ENTRY(gCOSHFT, COS_DictGet)(normal, state);
+    }
+    return normal;
+}
+
+ASDoubleRect TransformedBox(const ASDoubleMatrix& m, const ASDoubleRect& box)
+{
+    ASDoubleRect out{};
+    VX_ENTRY(gASHFT, AS_MatrixTransformRect)(&m, &box, &out);
+    return {std::min(out.left, out.right), std::max(out.top, out.bottom), std::max(out.left, out.right),
+            std::min(out.top, out.bottom)};
+}
+
+// A form's BBox (normalised) and Matrix (identity when absent).
+void FormBoxAndMatrix(CosObj form, ASDoubleRect& box, ASDoubleMatrix& matrix)
+{
+    const CosObj bbox = VX_ENTRY(gCOSHFT, COS_DictGet)(form, AtomOf("BBox"));
+    double corner[4] = {};
+    for (ASInt32 i = 0; i < 4; ++i) corner[i] = VX_ENTRY(gCOSHFT, COS_RealValue)(VX_ENTRY(gCOSHFT, COS_ArrayGet)(bbox, i));
+    box = {std::min(corner[0], corner[2]), std::max(corner[1], corner[3]), std::max(corner[0], corner[2]),
+           std::min(corner[1], corner[3])};
+    VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&matrix);
+    const CosObj m = VX_ENTRY(gCOSHFT, COS_DictGet)(form, AtomOf("Matrix"));
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(m) != kCosArray) return;
+    double v[6] = {};
+    for (ASInt32 i = 0; i < 6; ++i) v[i] = VX_ENTRY(gCOSHFT, COS_RealValue)(VX_ENTRY(gCOSHFT, COS_ArrayGet)(m, i));
+    matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
+struct HitRecord {
+    ASInt32 x, y;
+    PDAnnot found;
+    Atom type;
+    ASBool otherTypeValue;
+};
+
+}  // namespace
+
+AnnotDrawCache* CVxAVPageView::AnnotCache()
+{
+    PageData* record = WorkingPage();
+    if (!record || !record->page) return nullptr;
+    if (record->annots) return record->annots.get();
+    record->annots = std::make_unique<AnnotDrawCache>();
+    const ASInt32 count = VX_ENTRY(gPDModelHFT, PDModel_PageGetNumAnnots)(record->page);
+    for (ASInt32 index = 0; index < count; ++index) {
+        QZ_GUARDED(kSource, "CVxAVPageView::EnumAnnots", [&] {
+            const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(record->page, index);
+            if (VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot))
+                record->annots->Insert(CategoryOf(annot), index, annot);
+        });
+    }
+    return record->annots.get();
+}
+
+ASBool CVxAVPageView::EnumAnnots(bool descending, AnnotEnumProc proc, void* clientData)
+{
+    AnnotDrawCache* cache = AnnotCache();
+    if (!cache || !proc) return 1;
+    return cache->Enumerate(descending, [&](PDAnnot annot) { return proc(Handle(), annot, clientData); });
+}
+
+void CVxAVPageView::DrawAnnots(const AVDevRect& update)
+{
+    AnnotDrawCache* cache = AnnotCache();
+    if (!cache) return;
+    cache->Enumerate(false, [&](PDAnnot annot) {
+        QZ_GUARDED(kSource, "CVxAVPageView::DrawAnnotEnumProc", [&] { DrawAnnot(annot, update); });
+        return ASBool(1);
+    });
+}
+
+void CVxAVPageView::DrawAnnot(PDAnnot annot, const AVDevRect& update)
+{
+    const PDOCContext context = VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(m_document.GetPDDoc());
+    if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsVisibleInContext)(annot, context)) return;
+    if (VX_ENTRY(gPDModelHFT, PDModel_AnnotGetFlags)(annot) & (kPDAnnotHidden | kAnnotNoView)) return;
+    AVDevRect rect{};
+    GetAnnotRect(annot, &rect);
+    const CosObj appearance = NormalAppearance(annot);
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kCosStream || !Intersect(rect, update)) return;
+    ASDoubleMatrix identity;
+    VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&identity);
+    DrawCosObjEx(appearance, &rect, &identity);
+}
+
+void CVxAVPageView::GetAnnotRect(PDAnnot annot, AVDevRect* rect)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::GetAnnotRect");
+    ASDoubleRect box{};
+    VX_ENTRY(gPDModelHFT, PDModel_AnnotGetRect)(annot, &box);
+    RectToDevice(&box, rect);
+}
+
+void CVxAVPageView::DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASDoubleMatrix* matrix)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::DrawCosObjEx");
+    RequireArgument(matrix, kSource, "CVxAVPageView::DrawCosObjEx");
+    const PageData* record = WorkingPage();
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(object) != kCosStream || !record || !record->page) return;
+    QZ_GUARDED(kSource, "CVxAVPageView::DrawCosObjEx", ([&] {
+        ASDoubleRect box{};
+        ASDoubleMatrix form{};
+        FormBoxAndMatrix(object, box, form);
+        const ASDoubleRect outer = TransformedBox(form, box);
+        // Turned with the page and the view, then the caller's matrix: the box that fills the rectangle.
+        ASInt32 turn = (VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(record->page) + 90 * m_rotation) % 360;
+        if (turn < 0) turn += 360;
+        ASDoubleMatrix m{};
+        VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&m);
+        VX_ENTRY(gASHFT, AS_MatrixRotate)(&m, &m, -turn);
+        VX_ENTRY(gASHFT, AS_MatrixConcat)(&m, matrix, &m);
+        const ASDoubleRect turned = TransformedBox(m, outer);
+        const double width = turned.right - turned.left, height = turned.top - turned.bottom;
+        if (width <= 0 || height <= 0) return;
+        const double kx = (rect->right - rect->left) / width, ky = (rect->bottom - rect->top) / height;
+        const ASDoubleMatrix place{kx, 0, 0, -ky, rect->left - turned.left * kx, rect->bottom + turned.bottom * ky};
+        VX_ENTRY(gASHFT, AS_MatrixConcat)(&m, &place, &m);
+        DrawOnPort([&](cairo_t* dc) {
+            cairo_save(dc);
+            cairo_rectangle(dc, rect->left, rect->top, rect->right + 1 - rect->left, rect->bottom + 1 - rect->top);
+            cairo_clip(dc);
+            // The core draws in the surface's pixels: the port's own offset is added.
+            cairo_matrix_t port;
+            cairo_get_matrix(dc, &port);
+            ASDoubleMatrix shown = m;
+            shown.e += port.x0;
+            shown.f += port.y0;
+            VX_ENTRY(gPDModelHFT, PDModel_DrawCosObjToWindow)(nullptr, dc, object, &shown, nullptr, nullptr);
+            cairo_restore(dc);
+        });
+    }));
+}
+
+bool CVxAVPageView::IsAnnotAtPoint(ASInt32 x, ASInt32 y, PDAnnot* annot)
+{
+    return IsAnnotOfTypeAtPoint(x, y, kAnyAnnotType, 0, annot);
+}
+
+bool CVxAVPageView::IsAnnotOfTypeAtPoint(ASInt32 x, ASInt32 y, Atom type, ASBool otherTypeValue, PDAnnot* annot)
+{
+    RequireArgument(annot, kSource, "CVxAVPageView::IsAnnotOfTypeAtPoint");
+    *annot = PDAnnot{};
+    HitRecord hit{x, y, PDAnnot{}, type, otherTypeValue};
+    const ASBool result = EnumAnnots(
+        true,
+        [](AVPageView pageView, PDAnnot candidate, void* clientData) -> ASBool {
+            auto& record = *static_cast<HitRecord*>(clientData);
+            CVxAVPageView& view = *FromHandle(pageView);
+            const PDOCContext context = VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(view.m_document.GetPDDoc());
+            if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsVisibleInContext)(candidate, context)) return 1;
+            if (record.type != kAnyAnnotType && VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(candidate) != record.type)
+                return record.otherTypeValue;
+            AVDevRect rect{};
+            view.GetAnnotRect(candidate, &rect);
+            if (record.x < rect.left - 1 || record.x > rect.right + 1 || record.y < rect.top - 1 || record.y > rect.bottom + 1)
+                return 1;
+            record.found = candidate;
+            return 0;
+        },
+        &hit);
+    if (result != 0) return false;
+    *annot = hit.found;
+    return true;
+}
+
+void CVxAVPageView::ScrollToAnnot(PDAnnot annot)
+{
+    if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot))
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::ScrollToAnnot");
+    const ASInt32 page = VX_ENTRY(gPDModelHFT, PDModel_DocFindAnnotPageNumber)(m_document.GetPDDoc(), annot);
+    if (page < 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, "CVxAVPageView::ScrollToAnnot");
+    QZ_GUARDED(kSource, "CVxAVPageView::ScrollToAnnot", ([&] {
+        if (page < m_firstVisiblePage || page > m_lastVisiblePage) GoToPage(page, kRedrawLater);
+        m_currentPage = page;
+        AVDevRect a{}, r{};
+        GetAperture(&a);
+        GetAnnotRect(annot, &r);
+        if (r.left >= a.left && r.top >= a.top && r.right <= a.right && r.bottom <= a.bottom) return;
+        const ASInt32 mx = ((a.right - a.left) - (r.right - r.left)) / 2, my = ((a.bottom - a.top) - (r.bottom - r.top)) / 2;
+        ScrollTo(mx < 1 ? r.left : r.left - mx, my < 1 ? r.top : r.top - my, kRedrawNow);
+    }));
+}
+
+void CVxAVPageView::OnAnnotAdded(PDPage page, PDAnnot annot)
+{
+    if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot)) return;
+    PageData* record = GetPageData(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page), false);
+    if (!record || !record->annots) return;
+    record->annots->Added(CategoryOf(annot), VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnotIndex)(page, annot), annot,
+                          [page](PDAnnot entry) { return VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnotIndex)(page, entry); });
+}
+
+void CVxAVPageView::OnAnnotRemoving(PDPage page, ASInt32 index)
+{
+    const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(page, index);
+    PageData* record = GetPageData(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page), false);
+    if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot) || !record || !record->annots) return;
+    record->annots->Removing(CategoryOf(annot), index);
+}
+
+void CVxAVPageView::DrawGrid(const AVDevRect& update)
+{
+    const PageGrid::Settings settings = PageGrid::ReadPreferences();
+    const PageData* record = WorkingPage();
+    if (!settings.show || !record || !m_drawingDC) return;
+    const double scale = kDefaultDpi / 72.0 * m_zoom;
+    const std::vector<PageGrid::Line> lines =
+        PageGrid::Lines(settings.width * scale, settings.height * scale, settings.leftOffset * scale,
+                        settings.topOffset * scale, settings.subdivision, record->deviceWidth, record->deviceHeight, update);
+    const COLORREF colors[2] = {settings.lineColor, PageGrid::SubLineColor(settings.lineColor)};
+    cairo_t* dc = m_drawingDC;
+    cairo_save(dc);
+    cairo_set_antialias(dc, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(dc, 1);
+    cairo_set_line_cap(dc, CAIRO_LINE_CAP_BUTT);
+    for (const bool sub : {true, false}) {
+        const COLORREF color = colors[sub ? 1 : 0];
+        cairo_set_source_rgb(dc, (color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0);
+        for (const PageGrid::Line& line : lines) {
+            if (line.sub != sub) continue;
+            const double at = std::floor(line.position) + 0.5;
+            if (line.vertical) {
+                cairo_move_to(dc, at, 0);
+                cairo_line_to(dc, at, record->deviceHeight);
+            } else {
+                cairo_move_to(dc, 0, at);
+                cairo_line_to(dc, record->deviceWidth, at);
+            }
+        }
+        cairo_stroke(dc);
+    }
+    cairo_restore(dc);
 }

@@ -35,6 +35,7 @@
 class CVxAVDoc;
 class CVxAVPageViewInput;
 class CVxAVPageViewScrollBar;
+class CVxAVPageViewTooltip;
 class RenderProgress;
 
 class CVxAVPageView : public vx::fw::BufferedCanvas {
@@ -215,6 +216,25 @@ public:
     // when they moved.
     bool DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds);
 
+    // Annotations of the working page in drawing order (descending: hit-test order) until the
+    // procedure answers 0; its last answer, 1 without annotations or page.
+    using AnnotEnumProc = ASBool (*)(AVPageView pageView, PDAnnot annot, void* clientData);
+    ASBool EnumAnnots(bool descending, AnnotEnumProc proc, void* clientData);
+    // The annotation drawn on top at a point of device space (of the type, unless the type is
+    // kAnyAnnotType; otherTypeValue 1 lets the search go on below one of another type).
+    static constexpr Atom kAnyAnnotType = static_cast<Atom>(-1);
+    bool IsAnnotAtPoint(ASInt32 x, ASInt32 y, PDAnnot* annot);
+    bool IsAnnotOfTypeAtPoint(ASInt32 x, ASInt32 y, Atom type, ASBool otherTypeValue, PDAnnot* annot);
+    // The annotation's rectangle in device space of the working page.
+    void GetAnnotRect(PDAnnot annot, AVDevRect* rect);
+    // Brings the annotation into view: centred when it fits, else its top-left corner.
+    void ScrollToAnnot(PDAnnot annot);
+    // A form or appearance stream fitted into the device rectangle, after the matrix.
+    void DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASDoubleMatrix* matrix);
+    // The core added an annotation to, or will remove one from, the page.
+    void OnAnnotAdded(PDPage page, PDAnnot annot);
+    void OnAnnotRemoving(PDPage page, ASInt32 index);
+
     // For the render progress: the view's own input runs; whether to stop; what the window
     // shows of the document; the partial image goes on screen.
     void PumpInput();
@@ -257,8 +277,12 @@ public:
     // A rectangle drag runs: the cursor stays as the drag set it.
     bool IsDragInProgress() const { return m_dragInProgress; }
     void SetDragInProgress(bool dragging) { m_dragInProgress = dragging; }
+    // Shows the tooltip at a point of the client area a second from now; the texts are PDF
+    // text strings, either may be null.
+    void ShowTooltip(ASInt32 x, ASInt32 y, const unsigned char* title, const unsigned char* body);
     // Any input takes the tooltip away.
     void HideTooltip();
+    CVxAVPageViewTooltip* Tooltip() const { return m_tooltip; }
     // A new record, freed with AVDestInfoDestroy_Internal.
     PageViewDestInfo* ToDestInfo(Atom fitType);
     ASInt32 GetFormDrawMatrix(const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result);
@@ -280,6 +304,7 @@ private:
 
     static constexpr std::uintptr_t kRedrawTimer = 1;
     static constexpr std::uintptr_t kTooltipTimer = 7;
+    static constexpr int kTooltipDelayMs = 1000;
     static constexpr std::uintptr_t kWheelTimer = 9;
 
     // Page data.
@@ -346,6 +371,12 @@ private:
     void OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act);
     // A device rectangle of the working page in client pixels, with its right and bottom edge.
     wxRect ClientRectOf(const AVDevRect& rect);
+    // The working page's annotation cache, built at first use; null without a page.
+    AnnotDrawCache* AnnotCache();
+    void DrawAnnots(const AVDevRect& update);
+    void DrawAnnot(PDAnnot annot, const AVDevRect& update);
+    // The grid over the working page within the update rectangle, when the preferences show it.
+    void DrawGrid(const AVDevRect& update);
     // The drawing device context moves with the working page.
     void PlaceDrawingDC();
     VxDC AcquireDrawingDC();
@@ -398,5 +429,7 @@ private:
     bool m_drawPosted = false;
     vx::fw::WindowTimers m_timers;
     bool m_dragInProgress = false;
+    // Made at first use, a child window like the scroll bars.
+    CVxAVPageViewTooltip* m_tooltip = nullptr;
     std::unique_ptr<CVxAVPageViewInput> m_input;
 };

@@ -1,6 +1,7 @@
 // The page view's input over real documents in the main window, driven by real pointer and key
 // events: registered procedures before the active tool, the usage log only for what reached a
 // tool, and the keys that move through a document.
+#include <wx/app.h>
 #include <wx/uiaction.h>
 
 #include <array>
@@ -281,8 +282,12 @@ TEST_F(PageViewInputTest, ADragStartedByAToolsClickReturnsTheRectangleThePointer
         input.MouseMove(view.ClientToScreen(at));
         Pump();
         // Moves and lets go once the loop runs.
-        std::function<void()> release = [&] {
-            if (!vx::fw::TrackingLoop::IsTracking()) return wxTheApp->CallAfter(release);
+        std::function<void()> release;
+        release = [&] {
+            if (!vx::fw::TrackingLoop::IsTracking()) {
+                wxTheApp->CallAfter(release);
+                return;
+            }
             wxUIActionSimulator().MouseMove(view.ClientToScreen(at + by));
             wxUIActionSimulator().MouseUp();
         };
