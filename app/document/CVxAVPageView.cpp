@@ -1653,9 +1653,9 @@ void CVxAVPageView::DrawOverPages(const wxRect& area, const wxPoint& scroll)
         AddRectangle(m_drawingDC, update);
         cairo_clip(m_drawingDC);
         const AVDevRect updateRect{update.x, update.y, update.x + update.width, update.y + update.height};
-        DrawAnnots(updateRect);
+        QZ_GUARDED(kSource, "CVxAVPageView::DrawAnnots", [&] { DrawAnnots(updateRect); });
         hooks.CallDrawing(Handle(), updateRect);
-        DrawGrid(updateRect);
+        QZ_GUARDED(kSource, "CVxAVPageView::DrawGrid", [&] { DrawGrid(updateRect); });
         cairo_restore(m_drawingDC);
     }
     cairo_destroy(m_drawingDC);

@@ -30,6 +30,10 @@ constexpr ASInt32 kLogScrollLeft = 11;
 constexpr ASInt32 kArrowCursor = 213;
 constexpr ASInt32 kFullScreenCursor = 457;
 constexpr ASInt32 kKeyLineStep = 40;
+// Modifier bits.
+constexpr ASInt16 kModifierShift = 1;
+constexpr ASInt16 kModifierControl = 2;
+constexpr ASInt16 kModifierSpace = 0x40;
 constexpr ASInt32 kWheelStep = 16;
 
 struct KeyCode {
@@ -45,11 +49,6 @@ constexpr KeyCode kKeyCodes[] = {
     {CVxAVPageViewInput::kVkRight, 29}, {CVxAVPageViewInput::kVkDown, 31},   {CVxAVPageViewInput::kVkDelete, 127},
     {CVxAVPageViewInput::kVkHelp, 5},
 };
-
-ASInt16 Modifiers()
-{
-    return VX_ENTRY(gZevaDoriHFT, AVSysGetModifiers_Internal)();
-}
 
 bool IsFullScreen()
 {
@@ -71,12 +70,12 @@ void SetStandardCursor(ASInt32 id)
 CVxAVPageViewInput::CVxAVPageViewInput(CVxAVPageView& view) : m_view(view)
 {
     view.Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
-        OnLButtonDown();
+        WithModifiers(event, [this] { OnLButtonDown(); });
         event.Skip();
     });
-    view.Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent&) { OnLButtonDblClk(); });
-    view.Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent&) { OnRButtonUp(); });
-    view.Bind(wxEVT_MIDDLE_DOWN, [this](wxMouseEvent&) { OnMButtonDown(); });
+    view.Bind(wxEVT_LEFT_DCLICK, [this](wxMouseEvent& event) { WithModifiers(event, [this] { OnLButtonDblClk(); }); });
+    view.Bind(wxEVT_RIGHT_UP, [this](wxMouseEvent& event) { WithModifiers(event, [this] { OnRButtonUp(); }); });
+    view.Bind(wxEVT_MIDDLE_DOWN, [this](wxMouseEvent& event) { WithModifiers(event, [this] { OnMButtonDown(); }); });
     view.Bind(wxEVT_MOTION, [this](wxMouseEvent&) {
         OnMouseMove();
         OnSetCursor();
@@ -94,6 +93,27 @@ ASUns16 CVxAVPageViewInput::TranslateVirtualKey(ASInt32 virtualKey)
     for (const KeyCode& key : kKeyCodes)
         if (key.virtualKey == virtualKey) return key.code;
     return 0;
+}
+
+ASInt16 CVxAVPageViewInput::Modifiers() const
+{
+    const ASInt16 now = VX_ENTRY(gZevaDoriHFT, AVSysGetModifiers_Internal)();
+    if (!m_eventModifiers) return now;
+    return static_cast<ASInt16>(*m_eventModifiers | (now & kModifierSpace));
+}
+
+void CVxAVPageViewInput::WithModifiers(const wxKeyboardState& state, const std::function<void()>& handle)
+{
+    const std::optional<ASInt16> outer = m_eventModifiers;
+    m_eventModifiers =
+        static_cast<ASInt16>((state.ShiftDown() ? kModifierShift : 0) | (state.ControlDown() ? kModifierControl : 0));
+    try {
+        handle();
+    } catch (...) {
+        m_eventModifiers = outer;
+        throw;
+    }
+    m_eventModifiers = outer;
 }
 
 AVPageView CVxAVPageViewInput::Handle() const
@@ -373,7 +393,7 @@ void CVxAVPageViewInput::PackScrollBy(ASInt32 dx, ASInt32 dy, std::uintptr_t& wP
 void CVxAVPageViewInput::OnKeyDownEvent(wxKeyEvent& event)
 {
     const std::uint16_t key = vx::fw::VirtualKeyMap::FromWxKey(event.GetKeyCode());
-    if (key) OnKeyDown(key, 1, 0);
+    if (key) WithModifiers(event, [&] { OnKeyDown(key, 1, 0); });
     // Characters follow their key, as typed text.
     event.Skip();
 }
@@ -381,7 +401,7 @@ void CVxAVPageViewInput::OnKeyDownEvent(wxKeyEvent& event)
 void CVxAVPageViewInput::OnCharEvent(wxKeyEvent& event)
 {
     const wxChar character = event.GetUnicodeKey();
-    if (character != WXK_NONE) OnChar(static_cast<ASInt32>(character));
+    if (character != WXK_NONE) WithModifiers(event, [&] { OnChar(static_cast<ASInt32>(character)); });
 }
 
 void CVxAVPageViewInput::OnWheelEvent(wxMouseEvent& event)
@@ -390,7 +410,7 @@ void CVxAVPageViewInput::OnWheelEvent(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    OnMouseWheel(event.GetWheelRotation());
+    WithModifiers(event, [&] { OnMouseWheel(event.GetWheelRotation()); });
 }
 
 void CVxAVPageViewInput::OnScrollByMessage(vx::fw::MessageEvent& event)

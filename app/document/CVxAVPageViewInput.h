@@ -4,6 +4,9 @@
 // scrolling. The first that reports an event handled ends its way.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include <wx/event.h>
 
 #include "VxTypes.h"
@@ -38,8 +41,6 @@ public:
     };
     // Key-down flags: the page-view commands turn pages through the key handler.
     static constexpr ASInt32 kPageModeFlag = 0x80;
-    // Modifier bits.
-    static constexpr ASInt16 kModifierControl = 2;
 
     // Binds the view's input events.
     explicit CVxAVPageViewInput(CVxAVPageView& view);
@@ -72,6 +73,11 @@ public:
     static void PackScrollBy(ASInt32 dx, ASInt32 dy, std::uintptr_t& wParam, std::intptr_t& lParam);
 
 private:
+    // The modifiers held: Shift and Ctrl as the event being handled saw them (the keys may be
+    // up by now), else as they are; the space bar as it is.
+    ASInt16 Modifiers() const;
+    // Runs a handler with the event's modifiers.
+    void WithModifiers(const wxKeyboardState& state, const std::function<void()>& handle);
     AVPageView Handle() const;
     AVTool ActiveTool() const;
     bool ToolMayClick(AVTool tool) const;
@@ -88,4 +94,5 @@ private:
     void OnScrollByMessage(vx::fw::MessageEvent& event);
 
     CVxAVPageView& m_view;
+    std::optional<ASInt16> m_eventModifiers;
 };

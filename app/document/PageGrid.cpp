@@ -26,12 +26,13 @@ unsigned char Channel(COLORREF color, int index)
 
 PageGrid::Settings PageGrid::ReadPreferences()
 {
+    Settings settings;
     const Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
+    if (!cab) return settings;
     const auto flag = [cab](const char* key) { return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, 0) != 0; };
     const auto number = [cab](const char* key, double value) {
         return VX_ENTRY(gASExtraHFT, ASExtra_CabGetDouble)(cab, key, value);
     };
-    Settings settings;
     settings.show = flag("kPrefGridShow");
     settings.snap = flag("kPrefGridSnapTo");
     settings.lineColor = static_cast<COLORREF>(

@@ -2,6 +2,7 @@
 // events: registered procedures before the active tool, the usage log only for what reached a
 // tool, and the keys that move through a document.
 #include <wx/app.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <array>
@@ -206,8 +207,9 @@ TEST_F(PageViewInputTest, KeysMoveThroughTheDocument)
     PumpUntil([&] { return view.IsUpToDate(); });
     Press(view, WXK_PAGEDOWN, wxMOD_CONTROL);
     EXPECT_EQ(view.GetCurrentPageByPosition(), 2);
+    // Back to page 1, which shares its row with page 0.
     Press(view, WXK_PAGEUP, wxMOD_CONTROL);
-    EXPECT_EQ(view.GetCurrentPageByPosition(), 1);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 0);
     // Down at the bottom of a single page shows the next page from its top.
     view.SetLayoutMode(1);
     view.GoToPage(0, View::kRedrawNow);
@@ -281,17 +283,18 @@ TEST_F(PageViewInputTest, ADragStartedByAToolsClickReturnsTheRectangleThePointer
         wxUIActionSimulator input;
         input.MouseMove(view.ClientToScreen(at));
         Pump();
-        // Moves and lets go once the loop runs.
-        std::function<void()> release;
-        release = [&] {
-            if (!vx::fw::TrackingLoop::IsTracking()) {
-                wxTheApp->CallAfter(release);
+        // Moves and lets go once the loop runs (a timer: the loop dispatches no queued calls).
+        wxTimer release;
+        int tries = 0;
+        release.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!vx::fw::TrackingLoop::IsTracking() && ++tries < 100) {
+                release.StartOnce(20);
                 return;
             }
             wxUIActionSimulator().MouseMove(view.ClientToScreen(at + by));
             wxUIActionSimulator().MouseUp();
-        };
-        wxTheApp->CallAfter(release);
+        });
+        release.StartOnce(20);
         input.MouseDown();
         EXPECT_TRUE(PumpUntil([] { return !vx::fw::TrackingLoop::IsTracking() && !wxGetMouseState().LeftIsDown(); }));
         Pump();

@@ -101,7 +101,11 @@ TEST_F(PageViewOverlaysTest, AHiddenAnnotationIsNotDrawn)
 TEST_F(PageViewOverlaysTest, TheGridShowsInItsColourWhenThePreferenceIsOn)
 {
     View& view = OpenAnnotated(2);
-    const Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
+    CVxAVAppPreference& preferences = TheHostApplication().preferences;
+    // Preferences of their own, empty: the defaults.
+    preferences.Load("Software\\Velox\\Zenit\\GridTest\\Preferences", nullptr);
+    const Cab cab = preferences.GetCab("kPreferences");
+    ASSERT_NE(cab, nullptr);
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, "kPrefGridShow", 1);
     Redraw(view);
     const wxPoint corner = ClientOf(view, 0, 0);
@@ -112,6 +116,7 @@ TEST_F(PageViewOverlaysTest, TheGridShowsInItsColourWhenThePreferenceIsOn)
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, "kPrefGridShow", 0);
     Redraw(view);
     EXPECT_EQ(view.PixelAt(onLine.x, onLine.y) & 0xFFFFFF, 0xFFFFFFu);
+    preferences.Destroy();
 }
 
 TEST_F(PageViewOverlaysTest, PrimitivesDrawOnTheBackBufferAndInvertingTwiceRestoresIt)
