@@ -143,9 +143,24 @@ bool IsNamed(const fs::path& file, const char* name)
 
 std::wstring CVxAVUtils::CreateUntitledFile(const std::string& folder)
 {
+    return CreateUniqueFile(folder, [](int n) { return "Untitled" + std::to_string(n) + ".pdf"; });
+}
+
+std::wstring CVxAVUtils::CreateNamedFile(const std::string& folder, const std::wstring& name)
+{
+    std::string base = fs::path(vx::Utf8::FromWide(name, vx::Utf8Policy::Escape)).filename().string();
+    if (base.empty() || base == "." || base == "..") base = "Untitled.pdf";
+    const std::string stem = fs::path(base).stem().string(), extension = fs::path(base).extension().string();
+    return CreateUniqueFile(folder, [&](int n) {
+        return n == 1 ? base : stem + " (" + std::to_string(n) + ")" + extension;
+    });
+}
+
+std::wstring CVxAVUtils::CreateUniqueFile(const std::string& folder, const std::function<std::string(int)>& nameOf)
+{
     if (folder.size() >= kMaxTempPath) return {};
     for (int n = 1; n <= kMaxUntitled; ++n) {
-        const std::string name = folder + "Untitled" + std::to_string(n) + ".pdf";
+        const std::string name = folder + nameOf(n);
         // Exclusive creation: the name is ours even when another instance picks the same number.
         const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {

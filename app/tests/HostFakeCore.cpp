@@ -43,6 +43,12 @@ void RaiseErrorWithMessage(const char*, ASErrorCode code, intptr_t, const char*,
     CVxException::Throw(code);
 }
 
+void RaiseErrorWithMessageInFunction(ASErrorCode code, const char*, const char*, intptr_t)
+{
+    gCurrentError = code;
+    CVxException::Throw(code);
+}
+
 ASErrorCode GetCurrentErrorCode()
 {
     return gCurrentError;
@@ -263,6 +269,7 @@ HostFakeCore::HostFakeCore()
     gCurrentError = 0;
     m_core[Core_RaiseError_Slot] = Entry(&RaiseError);
     m_core[Core_RaiseErrorWithMessage_Slot] = Entry(&RaiseErrorWithMessage);
+    m_core[Core_RaiseErrorWithMessageInFunction_Slot] = Entry(&RaiseErrorWithMessageInFunction);
     m_core[Core_AtomFromString_Slot] = Entry(&AtomFromString);
     m_core[Core_AtomToString_Slot] = Entry(&AtomToString);
     m_core[Core_GetCurrentErrorCode_Slot] = Entry(&GetCurrentErrorCode);

@@ -11,15 +11,15 @@ ScratchRegistry::ScratchRegistry()
     std::string name = (std::filesystem::temp_directory_path() / "vx-registry-XXXXXX").string();
     if (!mkdtemp(name.data()))
         throw std::runtime_error("cannot create a scratch folder");
-    folder_ = name;
-    setenv("VELOX_REGISTRY_DIR", (folder_ / "roots").c_str(), 1);
+    m_folder = name;
+    setenv("VELOX_REGISTRY_DIR", (m_folder / "roots").c_str(), 1);
 }
 
 ScratchRegistry::~ScratchRegistry()
 {
     unsetenv("VELOX_REGISTRY_DIR");
     std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
+    std::filesystem::remove_all(m_folder, ignored);
 }
 
 std::string ScratchRegistry::ReadFile(const std::filesystem::path& file) const

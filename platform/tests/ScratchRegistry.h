@@ -11,10 +11,10 @@ public:
     ScratchRegistry(const ScratchRegistry&) = delete;
     ScratchRegistry& operator=(const ScratchRegistry&) = delete;
 
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return m_folder; }
     std::string ReadFile(const std::filesystem::path& file) const;
     void WriteFile(const std::filesystem::path& file, const std::string& bytes) const;
 
 private:
-    std::filesystem::path folder_;
+    std::filesystem::path m_folder;
 };

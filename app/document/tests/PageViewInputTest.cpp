@@ -225,12 +225,12 @@ TEST_F(PageViewInputTest, KeysMoveThroughTheDocument)
 TEST_F(PageViewInputTest, ThePageCommandsTurnPagesAndTheWheelHoldsKeyScrollingBackForAMoment)
 {
     View& view = OpenPages(4);
-    CVxAVPageViewCommands::GoTo(CVxAVPageViewCommands::kLastPage);
+    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kLastPage);
     EXPECT_EQ(view.GetCurrentPageByPosition(), 3);
-    CVxAVPageViewCommands::GoTo(CVxAVPageViewCommands::kPreviousPage);
+    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kPreviousPage);
     EXPECT_EQ(view.GetCurrentPageByPosition(), 2);
-    CVxAVPageViewCommands::GoTo(CVxAVPageViewCommands::kFirstPage);
-    CVxAVPageViewCommands::GoTo(CVxAVPageViewCommands::kNextPage);
+    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kFirstPage);
+    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kNextPage);
     EXPECT_EQ(view.GetCurrentPageByPosition(), 1);
     // No event is handled between the two: the wheel's guard still runs.
     view.Input().OnMouseWheel(-120);
