@@ -163,7 +163,7 @@ void CVxAVPageViewInput::OnLButtonDown()
     m_view.HideTooltip();
     if (IsFullScreen()) {
         LogUsage("FullScreenMode", kLogClick);
-        CVxAVPageViewCommands::GoTo(CVxAVPageViewCommands::kNextPage);
+        CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kNextPage);
         return;
     }
     if (!m_view.IsStorageBuilt()) return;
@@ -197,7 +197,7 @@ void CVxAVPageViewInput::OnRButtonUp()
     m_view.HideTooltip();
     if (IsFullScreen()) {
         LogUsage("FullScreenMode", kLogRightClick);
-        CVxAVPageViewCommands::GoTo(CVxAVPageViewCommands::kPreviousPage);
+        CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kPreviousPage);
         return;
     }
     m_view.SetFocus();
