@@ -259,7 +259,8 @@ TEST_F(PageViewInputTest, ThePanMessageScrollsByItsOffsetAndLogsEachDirection)
 TEST_F(PageViewInputTest, ADragStartedByAToolsClickReturnsTheRectangleThePointerMade)
 {
     View& view = OpenPages(2);
-    FakeTool dragTool = MakeTool("Drag");
+    // Kept beyond the test: the document still knows it as its tool when it closes.
+    static FakeTool dragTool = MakeTool("Drag");
     dragTool.record.DoClick = &DragClick;
     view.GetAVDoc()->SetActiveTool(&dragTool.record, 1);
     const AVDevRect bounds{50, 50, 250, 250};
