@@ -7,9 +7,9 @@
 #include "EvernoteTool.h"
 #include "PIExportHFT.h"
 #include "PluginDefinition.h"
-#include "Utilities/CCT2ASText.h"
 #include "Utilities/QzEvernote.h"
 #include "Utilities/QzLanguage.h"
+#include "Utilities/QzPreferenceText.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleStateScope.h"
@@ -69,18 +69,12 @@ ASInt32 EvernoteUnloadProc()
     return 1;
 }
 
-void PutText(Cab cab, const char* key, const std::wstring& text)
-{
-    const CCT2ASText value(text.c_str());
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutText)(cab, key, value.Get());
-}
-
 void EvernoteFillInfoCabProc(Cab cab)
 {
     vx::fw::ModuleStateScope scope(PlugInModule());
-    PutText(cab, "PluginName", EvernoteLoadString(kNameString));
-    PutText(cab, "PluginDescription", EvernoteLoadString(kDescriptionString));
-    PutText(cab, "PluginLink", kServiceLink);
+    CabPutWideText(cab, "PluginName", EvernoteLoadString(kNameString).c_str());
+    CabPutWideText(cab, "PluginDescription", EvernoteLoadString(kDescriptionString).c_str());
+    CabPutWideText(cab, "PluginLink", kServiceLink);
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, "PluginIconID", kPlugInIcon);
 }
 

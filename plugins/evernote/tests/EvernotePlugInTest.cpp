@@ -15,8 +15,10 @@
 #include "Pdf/CQzXImage.h"
 #include "ScratchRegistry.h"
 #include "Utilities/CASText2CT.h"
+#include "Utilities/QzPreferenceText.h"
 #include "VxPlugin.h"
 #include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -159,6 +161,14 @@ TEST_F(EvernotePlugIn, ExportsOnlyItsEntryPointsAndIsAvailable)
     EXPECT_EQ(dlsym(s_library, "_Z19EvernoteSendPDFProcv"), nullptr);
     EXPECT_STREQ(VX_ENTRY(gCoreHFT, Core_AtomToString)(s_plugin.getName()), "VELOXZENIT:Evernote");
     EXPECT_TRUE(reinterpret_cast<ASBool (*)()>(EvernoteTable()[kIsAvailable])());
+
+    // What the host reads from the plug-in's cabinet to list it.
+    Cab info = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+    s_plugin.fillInfoCab(info);
+    EXPECT_STREQ(CabGetWideText(info, "PluginName"), L"Evernote");
+    EXPECT_STREQ(CabGetWideText(info, "PluginLink"), L"https://evernote.com/");
+    EXPECT_EQ(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(info, "PluginIconID", 0), 1040);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(info);
 }
 
 TEST_F(EvernotePlugIn, SendsTheWholeDocumentByItsPathExactlyAsNamed)
