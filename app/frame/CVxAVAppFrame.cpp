@@ -2,6 +2,7 @@
 
 #include "CVxAVCommandLine.h"
 #include "CVxDocManager.h"
+#include "CVxPrefDlg.h"
 #include "HostApplication.h"
 #include "VxTableCells.h"
 #include "model/StandardIds.h"
@@ -51,6 +52,7 @@ void CVxAVAppFrame::AddCommands()
     Commands().On(StandardIds::Help, [](const vx::fw::CommandEvent&) {
         VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideStart);
     });
+    Commands().On(kPreferencesCommand, [this](const vx::fw::CommandEvent&) { CallAfter([] { CVxPrefDlg::RunModal(); }); });
 }
 
 void CVxAVAppFrame::AddShortcuts()
@@ -64,6 +66,7 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'W', StandardIds::FileClose});
     keys.Add({control, 'Q', StandardIds::AppExit});
     keys.Add({vx::fw::Accelerator::VirtualKey, kF1, StandardIds::Help});
+    keys.Add({control, 'K', kPreferencesCommand});
 }
 
 void CVxAVAppFrame::OpenFiles(const std::vector<std::wstring>& paths)

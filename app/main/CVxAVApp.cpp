@@ -25,6 +25,7 @@
 #include "CVxAVPageViewEntries.h"
 #include "CVxAVUtils.h"
 #include "CVxAutoRecovery.h"
+#include "CVxDefaultViewerDlg.h"
 #include "CVxDocLog.h"
 #include "CVxDocumentHistory.h"
 #include "CVxRestartManager.h"
@@ -36,6 +37,7 @@
 #include "HostApplication.h"
 #include "HostStubEntries.h"
 #include "ParsedCommandLine.h"
+#include "PreferenceEntries.h"
 #include "ProgramArguments.h"
 #include "ProgramModuleScope.h"
 #include "RegistryStore.h"
@@ -195,7 +197,8 @@ bool CVxAVApp::InitInstance()
 
 int CVxAVApp::Run()
 {
-    QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
+    bool crashed = false;
+    QZ_GUARDED(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
     QZ_GUARDED(kSource, kRun, [] {
         CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
@@ -203,11 +206,13 @@ int CVxAVApp::Run()
         if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefGeneralUseAutoRecovery", false))
             recovery.Start();
     });
-    CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
+    const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     if (m_instanceGuard) {
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
     }
+    // Asked once the main loop runs, over the shown main window.
+    if (!crashed && !updateTookOver) CallAfter([this] { CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame); });
     return Application::OnRun();
 }
 
@@ -276,6 +281,7 @@ bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
     InstallPageViewEntries();
+    InstallPreferenceEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
@@ -192,6 +193,40 @@ TEST_F(ProgramWindowTest, CtrlZeroFitsTheWholePageAndCtrlShiftPlusTurnsIt)
     })) << "the view did not turn";
 
     ExitAndExpectSuccess(program, window);
+}
+
+TEST_F(ProgramWindowTest, CtrlKOpensThePreferencesAndEscapeClosesThem)
+{
+    ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    Windows::PressKeys(window, "ctrl+k");
+    const std::string preferences = WaitForWindows(program, 1, "Preferences");
+    ASSERT_FALSE(preferences.empty()) << program.ErrorOutput();
+    Windows::PressKeys(preferences, "Escape");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Preferences").empty(); }));
+
+    ExitAndExpectSuccess(program, window);
+}
+
+TEST_F(ProgramWindowTest, NotBeingTheDefaultViewerItAsksAtStartAndYesMakesItSo)
+{
+    // The program's desktop folders are the test's, so the user's own associations stay untouched.
+    setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
+    ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string(), false);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+    const std::string prompt = WaitForWindows(program, 1, "Default PDF Viewer");
+    ASSERT_FALSE(prompt.empty()) << program.ErrorOutput();
+    Windows::PressKeys(prompt, "Return");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Default PDF Viewer").empty(); }));
+    std::ifstream list(m_folder / "config" / "mimeapps.list");
+    const std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("application/pdf=veloxpdf.desktop;"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(m_folder / "data" / "applications" / "veloxpdf.desktop"));
+
+    ExitAndExpectSuccess(program, WaitForWindows(program, 1));
 }
 
 TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)

@@ -53,6 +53,7 @@ enum AVSpecialFolderResult : ASInt32 {
       (AVActionHandlerProcs * procs, void* clientData, const char* type, const char* uiName))               \
     X(AVAppGetPreference_Internal, intptr_t, (const char* key))                                             \
     X(AVAppSetPreference_Internal, void, (const char* key, ASInt32 value))                                  \
+    X(AVAppShowPreferences_Internal, void, (ASInt32 page))                                                  \
     X(AVAppGetDocProgressMonitor_Internal, ProgressMonitorProcs*, (void** clientData))                      \
     X(AVDocSetProgressStyle_Internal, void, (ASInt32 textOnly))                                             \
     X(AVDocSetProgressInfiniteMode_Internal, void, (ASInt32 infinite))                                      \
