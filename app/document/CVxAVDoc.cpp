@@ -4,27 +4,43 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <filesystem>
 #include <memory>
+#include <utility>
 
+#include "CVxAVDocActions.h"
 #include "CVxAVDocFrame.h"
+#include "CVxAVDocSaver.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPathName.h"
+#include "CVxAVUndoManager.h"
 #include "CVxDocManager.h"
+#include "GUI/QzHostServices.h"
 #include "HostApplication.h"
+#include "PlugInTableCells.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
+#include "Utf8.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "model/StandardIds.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/MessageBox.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxAVDoc";
+constexpr int kSaveQuestion = 287;
+constexpr int kProductNameString = 0xE000;
+// Usage-log codes of a selection made and lost.
+constexpr int kLogSelectionSet = 25;
+constexpr int kLogSelectionLost = 26;
 
 enum OpenFailureString {
     kTooManyFiles = 48,
@@ -38,6 +54,12 @@ enum OpenFailureString {
     kUnsupportedOrDamaged = 544,
     kDamagedBeyondRepair = 545,
 };
+
+// The "Redact" plug-in's slots: 2 may veto a save, 3 tells whether redactions were applied.
+constexpr int kRedactAllowsSaveSlot = 2;
+constexpr int kRedactAppliedSlot = 3;
+using RedactSaveProc = ASBool (*)(AVDoc doc);
+using RedactAppliedProc = ASBool (*)(PDDoc doc);
 
 OpenFailureString OpenFailureStringOf(ASErrorCode code)
 {
@@ -72,10 +94,11 @@ bool MainFrameIsModal()
     return frame && !frame->IsEnabled();
 }
 
-struct PathNameReleaser {
-    ASFileSys fileSys;
-    void operator()(_t_ASPathName* pathName) const { VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName); }
-};
+PDDoc& PendingPDDoc()
+{
+    static PDDoc pending = nullptr;
+    return pending;
+}
 
 }  // namespace
 
@@ -91,27 +114,57 @@ std::unique_ptr<vx::fw::DocumentTemplate> CVxAVDoc::NewDocumentTemplate()
     return pdf;
 }
 
-CVxAVDoc::CVxAVDoc() : m_cab(VX_ENTRY(gASExtraHFT, ASExtra_CabNew)()) {}
+CVxAVDoc::CVxAVDoc() : m_cab(VX_ENTRY(gASExtraHFT, ASExtra_CabNew)())
+{
+    m_infoBarMessages.fill(-1);
+    m_infoBarMessages[0] = 0;
+    AddCommands();
+}
 
 CVxAVDoc::~CVxAVDoc()
 {
     QZ_GUARDED(kSource, "CVxAVDoc::~CVxAVDoc", [this] { VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(m_cab); });
 }
 
+void CVxAVDoc::AddCommands()
+{
+    Commands().On(kSaveAsFlattenedCommand, [this](const vx::fw::CommandEvent&) { OnFileSaveAsFlattened(); });
+    Commands().OnUpdate(vx::fw::StandardIds::FileSave, [this](vx::fw::CommandState& state) {
+        state.Enable(TheHostApplication().frontDocument != nullptr && IsModified());
+    });
+}
+
+void CVxAVDoc::SetPendingPDDoc(PDDoc pdDoc)
+{
+    PendingPDDoc() = pdDoc;
+}
+
 bool CVxAVDoc::OnOpenDocument(const std::wstring& path)
 {
     if (MainFrameIsModal()) return false;
     try {
-        OpenCoreDocument(path);
+        if (PendingPDDoc()) {
+            m_pdDoc = std::exchange(PendingPDDoc(), nullptr);
+            m_pdDocHandedIn = true;
+        } else {
+            OpenCoreDocument(path);
+        }
         if (VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(m_pdDoc) == 0)
             VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrNoPages, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(Handle(), TheHostApplication().tools.ToolForNewDocuments(),
                                                             1);
+        m_mainUndo = std::make_unique<CVxAVUndoManager>(Handle());
+        m_alternateUndo = std::make_unique<CVxAVUndoManager>(Handle());
+        m_currentUndo = m_mainUndo.get();
         JoinOpenDocuments();
         return true;
     } catch (...) {
         const ASErrorCode code = vx::LogHandledException(kSource, "CVxAVDoc::OnOpenDocument", __LINE__);
         ReportOpenFailure(code, path);
+        m_currentUndo = nullptr;
+        m_mainUndo.reset();
+        m_alternateUndo.reset();
+        if (m_pdDocHandedIn) m_pdDoc = nullptr;
         CloseCoreDocument("CVxAVDoc::OnOpenDocument");
         return false;
     }
@@ -119,24 +172,22 @@ bool CVxAVDoc::OnOpenDocument(const std::wstring& path)
 
 void CVxAVDoc::OpenCoreDocument(const std::wstring& path)
 {
+    const PDAuthProc authorize = VX_ENTRY(gZevaDoriHFT, AVAuthOpen_Internal);
     // The program's document manager holds the file system and path name of the open.
     if (CVxDocManager* documents = CVxDocManager::Current()) {
         m_pdDoc = documents->PendingCoreDocument();
-        if (m_pdDoc) return;
+        if (m_pdDoc) {
+            m_pdDocHandedIn = true;
+            return;
+        }
         ASFileSys fileSys = nullptr;
         ASPathName pathName = nullptr;
         documents->GetOpenSaveParams(1, path, &fileSys, &pathName);
-        m_pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName, fileSys, nullptr, 1);
-        if (!m_pdDoc) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
-        return;
+        m_pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName, fileSys, authorize, 1);
+    } else {
+        const CVxAVPathName pathName(path);
+        m_pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName.Get(), pathName.FileSys(), authorize, 1);
     }
-    const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-    const Atom wstring = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring");
-    const std::unique_ptr<_t_ASPathName, PathNameReleaser> pathName(
-        VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(fileSys, wstring, path.c_str(), nullptr), PathNameReleaser{fileSys});
-    if (!pathName) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
-    // The password prompt is not offered: a document that needs a password reports it.
-    m_pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName.get(), fileSys, nullptr, 1);
     if (!m_pdDoc) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
 }
 
@@ -178,10 +229,15 @@ void CVxAVDoc::OnCloseDocument()
 
 void CVxAVDoc::PreCloseFrame()
 {
-    m_currentUndo = m_mainUndo = m_alternateUndo = nullptr;
+    const BusyScope busy(*this);
+    m_currentUndo = nullptr;
+    m_mainUndo.reset();
+    m_alternateUndo.reset();
     QZ_GUARDED(kSource, "CVxAVDoc::PreCloseFrame", [this] {
         if (m_activeTool && m_activeTool->Deactivate) m_activeTool->Deactivate(m_activeTool);
     });
+    QZ_GUARDED(kSource, "CVxAVDoc::PreCloseFrame", [this] { ClearSelection(0); });
+    if (m_pdDoc) CVxAVDocActions::ProcessDocumentAction(*this, CVxAVDocActions::kWillClose);
     TheHostApplication().BroadcastNotification(AVDocClosing_Selector, Handle());
 }
 
@@ -189,6 +245,25 @@ void CVxAVDoc::DeleteContents()
 {
     CloseCoreDocument("CVxAVDoc::DeleteContents");
     TheHostApplication().BroadcastNotification(AVDocClosed_Selector, Handle());
+}
+
+bool CVxAVDoc::SaveModified()
+{
+    if (!IsModified()) return true;
+    const std::wstring question = vx::fw::ModuleState::FormatString(kSaveQuestion, SaveQuestionName().c_str());
+    switch (vx::fw::MessageBox::Show(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow), question,
+                                     vx::fw::ModuleState::String(kProductNameString),
+                                     vx::fw::MessageBox::YesNoCancel | vx::fw::MessageBox::IconQuestion)) {
+    case vx::fw::MessageBox::IdYes: return DoFileSave();
+    case vx::fw::MessageBox::IdNo: return true;
+    default: return false;
+    }
+}
+
+std::wstring CVxAVDoc::SaveQuestionName() const
+{
+    if (PathName().empty()) return Title();
+    return std::filesystem::path(PathName()).filename().wstring();
 }
 
 void CVxAVDoc::SetTitle(std::wstring title)
@@ -223,4 +298,150 @@ void CVxAVDoc::SetActiveTool(AVTool tool, ASBool persistent)
     if (m_activeTool && m_activeTool->Activate) m_activeTool->Activate(m_activeTool, persistent);
     if (m_previousTool)
         TheHostApplication().BroadcastNotification(AVDocActiveToolChanged_Selector, Handle(), m_previousTool, tool);
+}
+
+Atom CVxAVDoc::GetSelectionType() const
+{
+    if (m_selectionServer && m_selectionServer->GetType) return m_selectionServer->GetType();
+    if (m_activeTool && m_activeTool->GetSelectionServer) {
+        const AVSelectionServer named = m_activeTool->GetSelectionServer(m_activeTool, Handle());
+        if (named && named->GetType) return named->GetType();
+    }
+    return kNoAtom;
+}
+
+ASBool CVxAVDoc::SetSelection(Atom type, void* data, ASBool highlight)
+{
+    LogSelection(type, kLogSelectionSet);
+    // An old server hears it loses the selection even when its data word is 0.
+    if (m_selectionServer) ClearSelection(highlight);
+    m_selection = data;
+    m_selectionServer = TheHostApplication().selectionServers.GetSelectionServerByType(type);
+    if (m_selectionServer && m_selectionServer->GettingSelection)
+        m_selectionServer->GettingSelection(Handle(), data, highlight);
+    return 1;
+}
+
+ASBool CVxAVDoc::ClearSelection(ASBool highlight)
+{
+    if (!m_selectionServer) return 1;
+    void* data = std::exchange(m_selection, nullptr);
+    const AVSelectionServer server = std::exchange(m_selectionServer, nullptr);
+    if (!server->LosingSelection) return 1;
+    server->LosingSelection(Handle(), data, highlight);
+    if (server->GetType) LogSelection(server->GetType(), kLogSelectionLost);
+    return 1;
+}
+
+void CVxAVDoc::CopySelection()
+{
+    if (!m_selection) return;
+    const AVSelectionServer server = TheHostApplication().selectionServers.GetSelectionServerByType(GetSelectionType());
+    if (server && server->CanCopy && server->Copy && server->CanCopy(Handle(), m_selection) == 1)
+        server->Copy(Handle(), m_selection);
+}
+
+void CVxAVDoc::LogSelection(Atom type, int code)
+{
+    QZ_GUARDED(kSource, "CVxAVDoc::LogSelection", [&] {
+        const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(type);
+        QzLogUsageAction(vx::Utf8::ToWide(name ? name : "", vx::Utf8Policy::Replace), code);
+    });
+}
+
+bool CVxAVDoc::IsModified() const
+{
+    if (!m_pdDoc) return false;
+    return IsTemporary() || (CoreFlags() & kPDDocNeedsSave) != 0;
+}
+
+ASInt32 CVxAVDoc::IsTemporary() const
+{
+    return (CoreFlags() & kPDDocIsTemporary) ? 1 : 0;
+}
+
+ASInt32 CVxAVDoc::CoreFlags() const
+{
+    ASInt32 flags = 0;
+    if (m_pdDoc) QZ_GUARDED(kSource, "CVxAVDoc::IsModified", [&] { flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc); });
+    return flags;
+}
+
+void CVxAVDoc::SetTemporary(ASInt32 flag)
+{
+    try {
+        ASInt32 flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc);
+        if (flag == 1)
+            flags |= kPDDocRequiresFullSave | kPDDocIsTemporary;
+        else
+            flags &= ~kPDDocIsTemporary;
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetFlags)(m_pdDoc, flags);
+    } catch (...) {
+        vx::RethrowGuarded(kSource, "CVxAVDoc::SetTemporary", __LINE__);
+    }
+}
+
+void CVxAVDoc::OnFileSave()
+{
+    if (RedactionsApplied()) {
+        SaveAs(false);
+        return;
+    }
+    m_saveAs = m_flatten = false;
+    DoFileSave();
+}
+
+void CVxAVDoc::SaveAs(bool flattened)
+{
+    if (gRedactHFT.table && !RedactAllowsSave()) return;
+    m_saveAs = true;
+    m_flatten = flattened;
+    DoSave(std::wstring());
+    m_saveAs = m_flatten = false;
+}
+
+bool CVxAVDoc::DoFileSave()
+{
+    if (gRedactHFT.table && !RedactAllowsSave()) return false;
+    if (Lower(PathName()).starts_with(L"http")) return DoSave(PathName());
+    // A temporary document's file is ours: its first save asks for a name, and a cancelled
+    // dialog leaves the path as it was.
+    if (IsTemporary()) return DoSave(std::wstring());
+    return Document::DoFileSave();
+}
+
+bool CVxAVDoc::OnSaveDocument(const std::wstring& path)
+{
+    const BusyScope busy(*this);
+    return CVxAVDocSaver(*this, m_saveAs, m_flatten).Save(path);
+}
+
+bool CVxAVDoc::RedactionsApplied() const
+{
+    if (!gRedactHFT.table || !m_pdDoc) return false;
+    bool applied = false;
+    QZ_GUARDED(kSource, "CVxAVDoc::OnFileSave", [&] {
+        applied = reinterpret_cast<RedactAppliedProc>(gRedactHFT.table[kRedactAppliedSlot])(m_pdDoc) != 0;
+    });
+    return applied;
+}
+
+bool CVxAVDoc::RedactAllowsSave()
+{
+    bool allowed = true;
+    QZ_GUARDED(kSource, "CVxAVDoc::DoFileSave", [&] {
+        allowed = reinterpret_cast<RedactSaveProc>(gRedactHFT.table[kRedactAllowsSaveSlot])(Handle()) != 0;
+    });
+    return allowed;
+}
+
+void CVxAVDoc::SetRevision(std::wstring signer, CosObj signature)
+{
+    m_revisionSigner = std::move(signer);
+    m_revisionSignature = signature;
+}
+
+bool CVxAVDoc::TakeJavaScriptInitialization()
+{
+    return !std::exchange(m_javaScriptInitialized, true);
 }

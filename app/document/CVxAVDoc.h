@@ -1,8 +1,9 @@
 // The viewer's document: one per open PDF. It owns the core document and a cabinet of its own,
-// keeps its active tool, joins the application's open-document list, and tells the rest of the
-// program when it opens (through its page view) and closes.
+// keeps its selection, active tool and undo managers, joins the application's open-document list,
+// saves, and tells the rest of the program when it opens (through its page view) and closes.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,11 @@ class CVxAVUndoManager;
 
 class CVxAVDoc : public vx::fw::Document {
 public:
+    static constexpr int kInfoBarMessageKinds = 19;
+    static constexpr int kSaveAsFlattenedCommand = 33137;
+    // What protects the document: none (or another handler), a password, certificates.
+    enum SecurityKind { kNoSecurity = 0, kPasswordSecurity = 1, kCertificateSecurity = 2 };
+
     CVxAVDoc();
     ~CVxAVDoc() override;
     CVxAVDoc(const CVxAVDoc&) = delete;
@@ -25,17 +31,27 @@ public:
     static std::unique_ptr<vx::fw::DocumentTemplate> NewDocumentTemplate();
 
     // The handle plug-ins get is the object's address.
-    AVDoc Handle() { return reinterpret_cast<AVDoc>(this); }
+    AVDoc Handle() const { return reinterpret_cast<AVDoc>(const_cast<CVxAVDoc*>(this)); }
     static CVxAVDoc* FromHandle(AVDoc doc) { return reinterpret_cast<CVxAVDoc*>(doc); }
+
+    // The next document opened shows this core document instead of reading its file again; it
+    // stays the caller's when the open fails.
+    static void SetPendingPDDoc(PDDoc pdDoc);
 
     // False, after telling the user why (unless a modal dialog is up), when the core cannot
     // open the file or it has no pages.
     bool OnOpenDocument(const std::wstring& path) override;
     // The close sequence, then DeleteContents.
     void OnCloseDocument() override;
+    // Drops the undo managers, deactivates the tool, clears the selection, runs the will-close
+    // action and broadcasts AVDocClosing.
     void PreCloseFrame();
     // Closes the core document and broadcasts AVDocClosed.
     void DeleteContents() override;
+    // Asks (string 287) whether to save a modified document: true to close, false to keep it.
+    bool SaveModified() override;
+    // False while the document saves or closes: it may not go away under that work.
+    bool CanClose() const { return m_busy == 0; }
     // Keeps the part after the last "/" of a URL and drops a final ".pdf" in any letter case.
     void SetTitle(std::wstring title) override;
 
@@ -54,21 +70,101 @@ public:
     // tool was active before, broadcasts AVDocActiveToolChanged with the tool as given.
     void SetActiveTool(AVTool tool, ASBool persistent);
 
+    // The selection and the server of its type.
+    void* GetSelection() const { return m_selection; }
+    AVSelectionServer GetSelectionServer() const { return m_selectionServer; }
+    // The current server's type, else that of the server the active tool names, else kNoAtom.
+    Atom GetSelectionType() const;
+    // The old selection is lost (LosingSelection) before the new one is got (GettingSelection).
+    ASBool SetSelection(Atom type, void* data, ASBool highlight);
+    ASBool ClearSelection(ASBool highlight);
+    // Through the server of the selection's type, when it can copy it.
+    void CopySelection();
+
+    // The manager receiving undo actions (the main or the alternate one); null while closed.
+    CVxAVUndoManager* GetCurrentUndoManager() const { return m_currentUndo; }
+    CVxAVUndoManager* GetMainUndoManager() const { return m_mainUndo.get(); }
+    CVxAVUndoManager* GetAlternateUndoManager() const { return m_alternateUndo.get(); }
+    // Makes the main or the alternate manager current.
+    void UseMainUndoManager() { m_currentUndo = m_mainUndo.get(); }
+    void UseAlternateUndoManager() { m_currentUndo = m_alternateUndo.get(); }
+
+    // The core's flags: unsaved changes (or temporary), and a document with no file of its own.
+    bool IsModified() const override;
+    ASInt32 IsTemporary() const;
+    // 1 marks the document temporary and due for a full save; anything else clears the mark.
+    void SetTemporary(ASInt32 flag);
+
+    // Save, Save As and Save As Flattened (also the entries AVDocDoSave and AVDocDoSaveAs).
+    void OnFileSave() override;
+    void OnFileSaveAs() override { SaveAs(false); }
+    void OnFileSaveAsFlattened() { SaveAs(true); }
+    bool DoFileSave() override;
+    // False after telling the user why; the document and the file are then as they were.
+    bool OnSaveDocument(const std::wstring& path) override;
+
+    // The document's info-bar message of a kind (0 to 18), -1 for none; std::out_of_range beyond.
+    ASInt32 GetInfoBarMessageID(ASInt32 kind) const { return m_infoBarMessages.at(kind); }
+    void SetInfoBarMessageID(ASInt32 kind, ASInt32 id) { m_infoBarMessages.at(kind) = id; }
+    SecurityKind GetSecurityKind() const { return m_securityKind; }
+    void SetSecurityKind(SecurityKind kind) { m_securityKind = kind; }
+    // The signer and signature of the earlier revision being viewed.
+    void SetRevision(std::wstring signer, CosObj signature);
+    const std::wstring& GetRevisionSigner() const { return m_revisionSigner; }
+
+    // Counts the work the document may not be closed under.
+    class BusyScope {
+    public:
+        explicit BusyScope(CVxAVDoc& doc) : m_doc(doc) { ++m_doc.m_busy; }
+        ~BusyScope() { --m_doc.m_busy; }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        CVxAVDoc& m_doc;
+    };
+
+    // Document JavaScript runs once; the flag says a document-level script was found and run.
+    bool TakeJavaScriptInitialization();
+    void SetHasJavaScript() { m_hasJavaScript = 1; }
+    ASInt32 HasJavaScript() const { return m_hasJavaScript; }
+
 private:
     void OpenCoreDocument(const std::wstring& path);
     void JoinOpenDocuments();
     void ReportOpenFailure(ASErrorCode code, const std::wstring& path);
     void CloseCoreDocument(const char* function);
+    void AddCommands();
+    void SaveAs(bool flattened);
+    bool RedactionsApplied() const;
+    bool RedactAllowsSave();
+    // The name the save question shows: the title without a path, else the file name.
+    std::wstring SaveQuestionName() const;
+    ASInt32 CoreFlags() const;
+    static void LogSelection(Atom type, int code);
 
     Cab m_cab = nullptr;
+    std::array<ASInt32, kInfoBarMessageKinds> m_infoBarMessages;
     PDDoc m_pdDoc = nullptr;
+    // The core document came from SetPendingPDDoc: a failed open leaves it to its owner.
+    bool m_pdDocHandedIn = false;
+    void* m_selection = nullptr;
+    AVSelectionServer m_selectionServer = nullptr;
     AVTool m_previousTool = nullptr;
     ASBool m_previousPersistent = 0;
     AVTool m_activeTool = nullptr;
     ASBool m_activePersistent = 0;
-    // The undo managers receiving this document's edits: the current one is the main or the
-    // alternate one. They exist only while an undo manager serves the document.
     CVxAVUndoManager* m_currentUndo = nullptr;
-    CVxAVUndoManager* m_mainUndo = nullptr;
-    CVxAVUndoManager* m_alternateUndo = nullptr;
+    std::unique_ptr<CVxAVUndoManager> m_mainUndo;
+    std::unique_ptr<CVxAVUndoManager> m_alternateUndo;
+    bool m_javaScriptInitialized = false;
+    ASInt32 m_hasJavaScript = 0;
+    std::wstring m_revisionSigner;
+    CosObj m_revisionSignature;
+    SecurityKind m_securityKind = kNoSecurity;
+    // The document manager's words for the save in progress: a Save As (a whole new file), and
+    // flattening first.
+    bool m_saveAs = false;
+    bool m_flatten = false;
+    int m_busy = 0;
 };

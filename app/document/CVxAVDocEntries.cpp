@@ -1,21 +1,89 @@
 #include "CVxAVDocEntries.h"
 
+#include <string>
+#include <utility>
+
+#include "CVxAVCrypt.h"
 #include "CVxAVDoc.h"
+#include "CVxAVDocActions.h"
+#include "CVxAVEntryGuard.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPathName.h"
+#include "CVxAVUndoEntries.h"
+#include "CVxAVUtils.h"
+#include "Cos/CQzCosObj.h"
+#include "Files/QzTempFolder.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
+#include "PasswordEncoders.h"
 #include "TypedHostEntry.h"
+#include "Utf8.h"
+#include "Utilities/CASText2CT.h"
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/COSTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/Application.h"
+#include "ui/DocumentManager.h"
 
 namespace {
 
 constexpr const char* kDocSource = "CVxAVDoc";
 constexpr const char* kPageViewSource = "CVxAVPageView";
+constexpr ASUns32 kDocOpenParamsSize = 92;
+constexpr int kSecuredString = 206;
+constexpr int kRevisionString = 363;
+constexpr ASInt32 kSecurityMessage = 10;
+constexpr ASInt32 kRevisionMessage = 12;
+// PDModel_DocPermRequest: annotations, and their copy and change.
+constexpr ASInt32 kPermAnnots = 6;
+constexpr ASInt32 kPermCopy = 5;
+constexpr ASInt32 kPermModify = 2;
+constexpr ASInt32 kPermGranted = 0;
+// PDModel_DocGetPermissions: the document may be secured anew.
+constexpr ASInt32 kPermSecure = 0x2;
+// The annotation handler's copy procedure (+44 of the 32-bit record): (handler, source, annotation,
+// target) -> the copy.
+constexpr size_t kAnnotCopyProc = 5;
+using AnnotCopyProc = PDAnnot (*)(AVAnnotHandler handler, AVDoc from, PDAnnot annot, AVDoc to);
+// The annotation keys the common copy takes over, in this order.
+constexpr const char* kCommonAnnotKeys[] = {"Type", "Subtype", "Rect", "Border", "C", "T",
+                                            "M",    "F",       "H",    "AS",     "BS", "AA"};
 
 CVxAVDoc& Doc(AVDoc doc, const char* entry)
 {
     return *CVxAVDoc::FromHandle(RequireArgument(doc, kDocSource, entry));
+}
+
+template <class Work>
+auto Raising(const char* entry, Work&& work) -> decltype(work())
+{
+    return EntryRaising(kDocSource, entry, __LINE__, std::forward<Work>(work));
+}
+
+[[noreturn]] void RaiseBadParameter(const char* entry)
+{
+    const std::string message = "Bad parameter in function " + std::string(entry) + ".";
+    VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessageInFunction)(kVxErrBadParameter, message.c_str(), entry, 0);
+    HostRaise(kVxErrBadParameter, kDocSource, __LINE__, entry);
+}
+
+std::wstring TextOf(ASText text)
+{
+    const CASText2CT wide(text);
+    return wide.Get() ? wide.Get() : L"";
+}
+
+vx::fw::DocumentManager* Documents()
+{
+    vx::fw::Application* app = vx::fw::Application::Get();
+    return app ? &app->Documents() : nullptr;
 }
 
 CVxAVPageView& View(AVPageView pageView, const char* entry)
@@ -70,6 +138,251 @@ AVTool AVDocGetActiveTool_Internal(AVDoc doc)
 void AVDocSetActiveTool_Internal(AVDoc doc, AVTool tool, ASBool persistent)
 {
     Doc(doc, __func__).SetActiveTool(tool, persistent);
+}
+
+ASBool AVDocClose_Internal(AVDoc doc, ASBool noSave)
+{
+    CVxAVDoc& document = Doc(doc, __func__);
+    // A document that is saving or closing stays until that work is over.
+    if (!document.CanClose()) return 0;
+    vx::fw::DocumentManager* documents = Documents();
+    return documents && documents->CloseDocument(document, !noSave) ? 1 : 0;
+}
+
+Atom AVDocGetSelectionType_Internal(AVDoc doc)
+{
+    return Doc(doc, __func__).GetSelectionType();
+}
+
+void* AVDocGetSelection_Internal(AVDoc doc)
+{
+    return Doc(doc, __func__).GetSelection();
+}
+
+ASBool AVDocSetSelection_Internal(AVDoc doc, Atom type, void* data, ASBool highlight)
+{
+    CVxAVDoc& document = Doc(doc, __func__);
+    return Raising(__func__, [&] { return document.SetSelection(type, data, highlight); });
+}
+
+ASBool AVDocClearSelection_Internal(AVDoc doc, ASBool highlight)
+{
+    CVxAVDoc& document = Doc(doc, __func__);
+    return Raising(__func__, [&] { return document.ClearSelection(highlight); });
+}
+
+void AVDocCopySelection_Internal(AVDoc doc)
+{
+    CVxAVDoc& document = Doc(doc, __func__);
+    Raising(__func__, [&] { document.CopySelection(); });
+}
+
+void AVDocPerformAction_Internal(AVDoc doc, PDAction action)
+{
+    Doc(doc, __func__);
+    CVxAVDocActions::PerformAction(doc, action);
+}
+
+ASBool AVDocDoSave_Internal(AVDoc doc)
+{
+    CVxAVDoc& document = Doc(doc, __func__);
+    Raising(__func__, [&] { document.OnFileSave(); });
+    return 1;
+}
+
+ASBool AVDocDoSaveAs_Internal(AVDoc doc)
+{
+    CVxAVDoc& document = Doc(doc, __func__);
+    Raising(__func__, [&] { document.OnFileSaveAs(); });
+    return 1;
+}
+
+// Both documents' permissions let an annotation go from one to the other.
+bool MayCopyAnnot(AVDoc from, PDAnnot annot, AVDoc to, const char* entry)
+{
+    if (!from || !to || !VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot)) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, entry);
+    const auto permission = VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest);
+    return permission(CVxAVDoc::FromHandle(from)->GetPDDoc(), kPermAnnots, kPermCopy, nullptr) == kPermGranted &&
+           permission(CVxAVDoc::FromHandle(to)->GetPDDoc(), kPermAnnots, kPermModify, nullptr) == kPermGranted;
+}
+
+PDAnnot AVDocCopyAnnot_Internal(AVDoc from, PDAnnot annot, AVDoc to)
+{
+    return Raising(__func__, [&] {
+        if (!MayCopyAnnot(from, annot, to, "AVDocCopyAnnot_Internal")) return PDAnnot{};
+        const Atom subtype = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot);
+        const AVAnnotHandler handler = VX_ENTRY(gZevaDoriHFT, AVAppGetAnnotHandlerByType_Internal)(subtype);
+        const auto copy = handler ? reinterpret_cast<AnnotCopyProc>(handler->procs2[kAnnotCopyProc]) : nullptr;
+        return copy ? copy(handler, from, annot, to) : PDAnnot{};
+    });
+}
+
+// A new dictionary in the target with copies of the common entries; on no page.
+PDAnnot AVDocCopyAnnotCommon_Internal(AVDoc from, PDAnnot annot, AVDoc to)
+{
+    return Raising(__func__, [&] {
+        if (!MayCopyAnnot(from, annot, to, "AVDocCopyAnnotCommon_Internal")) return PDAnnot{};
+        const CosDoc target = VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(CVxAVDoc::FromHandle(to)->GetPDDoc());
+        const CosObj source = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetCosObj)(annot);
+        const CosObj copy = VX_ENTRY(gCOSHFT, COS_NewDict)(target, 1, 0);
+        for (const char* name : kCommonAnnotKeys) {
+            const Atom key = QzAtom(name);
+            if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(source, key)) continue;
+            const CosObj value = VX_ENTRY(gCOSHFT, COS_ObjCopy)(VX_ENTRY(gCOSHFT, COS_DictGet)(source, key), target, 1);
+            VX_ENTRY(gCOSHFT, COS_DictPut)(copy, key, value);
+        }
+        return VX_ENTRY(gPDModelHFT, PDModel_AnnotFromCosObj)(copy);
+    });
+}
+
+// A document without a file is saved into a new file of the private temporary folder first,
+// named after the title when there is one; the file is the document's own and never another's.
+std::wstring NewBackingFile(PDDoc pdDoc, ASText title)
+{
+    std::string folder;
+    if (!QzPrivateTempFolder(folder)) HostRaise(kVxErrAccessDenied, kDocSource, __LINE__, "AVDocOpenFromPDDocWithParams_Internal");
+    const std::wstring path =
+        title ? CVxAVUtils::CreateNamedFile(folder, TextOf(title)) : CVxAVUtils::CreateUntitledFile(folder);
+    if (path.empty()) HostRaise(kVxErrAccessDenied, kDocSource, __LINE__, "AVDocOpenFromPDDocWithParams_Internal");
+    const CVxAVPathName pathName(path);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSave)(pdDoc, kPDSaveFull, pathName.Get(), pathName.FileSys(), nullptr, nullptr);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetFlags)(pdDoc, kPDDocNeedsSave | kPDDocRequiresFullSave | kPDDocIsTemporary);
+    return path;
+}
+
+std::wstring DisplayPathOf(ASFile file)
+{
+    const CVxAVPathName pathName(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file), VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
+    const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
+    const ASInt32 failed = VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(pathName.FileSys(), pathName.Get(), text);
+    const std::wstring path = failed ? std::wstring() : TextOf(text);
+    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+    return path;
+}
+
+AVDoc AVDocOpenFromPDDocWithParams_Internal(PDDoc pdDoc, ASText tempTitle, DocOpenParamsRecord* params)
+{
+    if (!pdDoc || !params || params->size != kDocOpenParamsSize) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, __func__);
+    return Raising(__func__, [&]() -> AVDoc {
+        const bool temporary = !VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
+        const std::wstring path =
+            temporary ? NewBackingFile(pdDoc, tempTitle) : DisplayPathOf(VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc));
+        vx::fw::DocumentManager* documents = Documents();
+        if (!documents) return nullptr;
+        CVxAVDoc::SetPendingPDDoc(pdDoc);
+        auto* doc = dynamic_cast<CVxAVDoc*>(documents->OpenDocument(path));
+        CVxAVDoc::SetPendingPDDoc(nullptr);
+        if (!doc || doc->GetPDDoc() != pdDoc) return nullptr;
+        doc->SetTemporary(temporary ? 1 : 0);
+        if (tempTitle) doc->SetTitle(TextOf(tempTitle));
+        return doc->Handle();
+    });
+}
+
+// The core document opened here is closed again when no document came of it.
+AVDoc AVDocOpenFromFileWithParams_Internal(ASPathName pathName, ASFileSys fileSys, ASText tempTitle,
+                                           DocOpenParamsRecord* params)
+{
+    if (!pathName || !params || params->size != kDocOpenParamsSize) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, __func__);
+    const PDDoc pdDoc = Raising(__func__, [&] {
+        return VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName, fileSys, VX_ENTRY(gZevaDoriHFT, AVAuthOpen_Internal), 1);
+    });
+    AVDoc doc = nullptr;
+    try {
+        doc = AVDocOpenFromPDDocWithParams_Internal(pdDoc, tempTitle, params);
+    } catch (...) {
+        VX_ENTRY(gPDModelHFT, PDModel_DocClose)(pdDoc);
+        throw;
+    }
+    if (!doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(pdDoc);
+    return doc;
+}
+
+AVDoc AVDocOpenFromFile_Internal(ASPathName pathName, ASFileSys fileSys, ASText tempTitle)
+{
+    DocOpenParamsRecord params;
+    return AVDocOpenFromFileWithParams_Internal(pathName, fileSys, tempTitle, &params);
+}
+
+AVDoc AVDocOpenFromPDDoc_Internal(PDDoc pdDoc, ASText tempTitle)
+{
+    DocOpenParamsRecord params;
+    return AVDocOpenFromPDDocWithParams_Internal(pdDoc, tempTitle, &params);
+}
+
+AVSelectionServer AVDocGetSelectionServerByType_Internal(Atom type)
+{
+    return TheHostApplication().selectionServers.GetSelectionServerByType(type);
+}
+
+ASBool AVDocRegisterSelectionServer_Internal(AVSelectionServer server)
+{
+    RequireArgument(server, kDocSource, __func__);
+    return TheHostApplication().selectionServers.RegisterSelectionServer(server);
+}
+
+ASBool AVDocSetModifiedFlags_Internal(AVDoc doc)
+{
+    if (!doc) return 0;
+    Raising(__func__, [doc] { CVxAVDoc::FromHandle(doc)->SetTemporary(1); });
+    return 1;
+}
+
+ASInt32 AVDocGetInfoBarMessageID_Internal(AVDoc doc, ASInt32 kind)
+{
+    if (!doc) return -1;
+    if (kind < 0 || kind >= CVxAVDoc::kInfoBarMessageKinds) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, __func__);
+    return CVxAVDoc::FromHandle(doc)->GetInfoBarMessageID(kind);
+}
+
+CVxAVDoc::SecurityKind SecurityKindOf(PDDoc pdDoc)
+{
+    const Atom handler = VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityHandlerName)(pdDoc);
+    if (handler == kNoAtom || (VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc) & kPermSecure))
+        return CVxAVDoc::kNoSecurity;
+    if (handler == QzAtom("Adobe.PubSec")) return CVxAVDoc::kCertificateSecurity;
+    return handler == QzAtom("Standard") ? CVxAVDoc::kPasswordSecurity : CVxAVDoc::kNoSecurity;
+}
+
+void AVDocUpdateSecurityInfoBar_Internal(AVDoc doc, PDDoc pdDoc)
+{
+    CVxAVDoc& document = Doc(doc, __func__);
+    Raising(__func__, [&] { document.SetSecurityKind(SecurityKindOf(pdDoc)); });
+    const ASInt32 shown = document.GetInfoBarMessageID(kSecurityMessage);
+    QZ_GUARDED(kDocSource, __func__, [&] {
+        void* infoBar = VX_ENTRY(gZevaDoriHFT, AVAppGetInfoBar_Internal)();
+        if (document.GetSecurityKind() != CVxAVDoc::kNoSecurity && shown == -1) {
+            const CCT2ASText text(vx::fw::ModuleState::String(kSecuredString).c_str());
+            VX_ENTRY(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(infoBar, doc, text.Get(), kSecurityMessage);
+        } else if (document.GetSecurityKind() == CVxAVDoc::kNoSecurity && shown != -1) {
+            VX_ENTRY(gZevaDoriHFT, AVInfoBarRemoveText_Internal)(infoBar, shown);
+        }
+    });
+}
+
+void ShowRevision(AVDoc doc, std::wstring signer, CosObj signature)
+{
+    CVxAVDoc* document = CVxAVDoc::FromHandle(doc);
+    document->SetRevision(signer, signature);
+    std::wstring text = vx::fw::ModuleState::String(kRevisionString);
+    if (const size_t at = text.find(L"<NAME>"); at != std::wstring::npos) text.replace(at, 6, signer);
+    QZ_GUARDED(kDocSource, "AVDocUpdateRevisionIBString_Internal", [&] {
+        const CCT2ASText message(text.c_str());
+        VX_ENTRY(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(VX_ENTRY(gZevaDoriHFT, AVAppGetInfoBar_Internal)(), doc,
+                                                                    message.Get(), kRevisionMessage);
+    });
+}
+
+void AVDocUpdateRevisionIBString_Internal(AVDoc doc, const char* signer, CosObj signature)
+{
+    if (!doc || !signer) RaiseBadParameter(__func__);
+    ShowRevision(doc, vx::Utf8::ToWide(signer, vx::Utf8Policy::Replace), signature);
+}
+
+void AVDocUpdateRevisionIBStringWithASText_Internal(AVDoc doc, ASText signer, CosObj signature)
+{
+    if (!doc || !signer) RaiseBadParameter(__func__);
+    ShowRevision(doc, TextOf(signer), signature);
 }
 
 // Page-view state.
@@ -243,6 +556,28 @@ void InstallDocumentEntries()
     VX_SET_TYPED_ENTRY(t, AVDocGetCab_Internal);
     VX_SET_TYPED_ENTRY(t, AVDocGetActiveTool_Internal);
     VX_SET_TYPED_ENTRY(t, AVDocSetActiveTool_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocClose_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocGetSelectionType_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocGetSelection_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocSetSelection_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocClearSelection_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocCopySelection_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocPerformAction_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocDoSave_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocDoSaveAs_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocCopyAnnot_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocCopyAnnotCommon_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocOpenFromFileWithParams_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocOpenFromPDDocWithParams_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocOpenFromFile_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocOpenFromPDDoc_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocGetSelectionServerByType_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocRegisterSelectionServer_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocSetModifiedFlags_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocGetInfoBarMessageID_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocUpdateSecurityInfoBar_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocUpdateRevisionIBString_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDocUpdateRevisionIBStringWithASText_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewGetAVDoc_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewGetPage_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewGetZoom_Internal);
@@ -273,4 +608,7 @@ void InstallDocumentEntries()
     VX_SET_TYPED_ENTRY(t, AVPageViewGetFormDrawMatrix_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewDevicePointToWindow_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewWindowPointToDevice_Internal);
+    InstallUndoEntries();
+    InstallCryptEntries();
+    InstallPasswordEncoders();
 }

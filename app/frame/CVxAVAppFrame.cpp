@@ -1,43 +1,140 @@
 #include "CVxAVAppFrame.h"
 
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include "CVxAVColorScheme.h"
 #include "CVxAVCommandLine.h"
+#include "CVxAVDoc.h"
+#include "CVxAVFrameCommandMap.h"
+#include "CVxAVFrameCommands.h"
+#include "CVxAVFrameUsageLog.h"
+#include "CVxAVPageView.h"
+#include "CVxAVPageViewCommands.h"
+#include "CVxAVQuickAccessToolbar.h"
+#include "CVxAVRibbonImages.h"
+#include "CVxAVUndoCommands.h"
+#include "CVxDocPropDlg.h"
 #include "CVxDocManager.h"
+#include "CVxPrefDlg.h"
 #include "HostApplication.h"
+#include "RibbonBarWindow.h"
+#include "RibbonVisualManager.h"
+#include "Utilities/CCT2ASText.h"
+#include "VxGuard.h"
 #include "VxTableCells.h"
+#include "model/MenuResource.h"
+#include "model/ModuleState.h"
 #include "model/StandardIds.h"
+#include "model/StringFormat.h"
+#include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
+#include "ui/DocumentFrame.h"
+#include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
+#include "ui/PopupMenu.h"
+#include "ui/VirtualKeyMap.h"
 
 namespace {
 
+constexpr const char* kSource = "CVxAVAppFrame";
+constexpr int kTabMenu = 132;
+constexpr const char* kAlwaysCloseAll = "kPrefAlwaysCloseAllDocuments";
 // The user guide's first page: a topic without a number.
 constexpr const char* kUserGuideStart = "0";
-constexpr std::uint16_t kF1 = 0x70;
+
+enum Command {
+    kNewVerticalGroup = 32838,
+    kNewHorizontalGroup = 32839,
+    kPreviousGroup = 32840,
+    kNextGroup = 32842,
+    kCollectGroups = 32843,
+    kFullScreen = 33024,
+    kOpenPage = 327,
+    kSaveAsPage = 328,
+};
+
+enum CloseString { kCloseQuestion = 288, kCloseAll = 289, kCloseCurrent = 290, kAlwaysCloseAllText = 291 };
 
 vx::fw::DocumentManager& Documents()
 {
     return vx::fw::Application::Get()->Documents();
 }
 
+Cab Preferences()
+{
+    return TheHostApplication().preferences.GetCab("kPreferences");
+}
+
+// The routes whose commands the active document's page view runs.
+bool IsPageViewRoute(CVxAVFrameRoute route)
+{
+    using R = CVxAVFrameRoute;
+    switch (route) {
+    case R::PageLayout:
+    case R::Fit:
+    case R::Rotate:
+    case R::GoToPage:
+    case R::ZoomTo:
+    case R::ZoomStepIn:
+    case R::ZoomStepOut: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
-CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title) : MainFrame(title, wxSize(800, 900))
+CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
+    : MainFrame(title, wxSize(1000, 900)), m_colorScheme(CVxAVColorScheme::ReadStored())
 {
+    TheHostApplication().mainWindow = reinterpret_cast<HWND>(static_cast<wxWindow*>(this));
+    ApplyColorScheme();
+    CreateRibbon();
     AddCommands();
     AddShortcuts();
     SetDropHandler([this](const std::vector<std::wstring>& paths) { OpenFiles(paths); });
-    TheHostApplication().mainWindow = reinterpret_cast<HWND>(static_cast<wxWindow*>(this));
+    Groups()->SetTabMenuHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point); });
+    ASInt16 major = 0, minor = 0;
+    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
+    SetProgramTitle(vx::fw::StringFormat::Format(L"%s %d", title.c_str(), major));
+    OnMinMaxSize();
+    if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings())
+        RestorePlacement(*settings, kPlacementSection, kPlacementEntry);
 }
 
 CVxAVAppFrame::~CVxAVAppFrame()
 {
+    CVxAVUndoCommands::ConnectUndoManagers(nullptr);
+    // The ribbon's window goes before the ribbon it shows.
+    delete m_ribbonWindow;
     TheHostApplication().mainWindow = nullptr;
+}
+
+CVxAVAppFrame* CVxAVAppFrame::Main()
+{
+    return dynamic_cast<CVxAVAppFrame*>(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
+}
+
+void CVxAVAppFrame::CreateRibbon()
+{
+    CVxAVRibbonBar::SetMain(&m_ribbon);
+    m_ribbon.SetImageListLoader(
+        [](int resourceId, int cellSize) { return CVxAVRibbonImages::LoadList(resourceId, cellSize, cellSize); });
+    m_ribbon.SetFullScreenQuery([this] { return IsFullScreen(); });
+    m_ribbon.SetBackstageCloser([this] { return m_backstage.Close(); });
+    m_ribbon.SetBackstageHandler([this] { m_backstage.Open(); });
+    m_ribbon.SetCommandTarget(this);
+    m_layout.Build();
+    CVxAVUndoCommands::ConnectUndoManagers(&m_ribbon);
+    m_ribbonWindow = new vx::ribbon::RibbonBarWindow(this, m_ribbon);
+    GetSizer()->Insert(0, m_ribbonWindow, 0, wxEXPAND);
 }
 
 void CVxAVAppFrame::AddCommands()
 {
     using vx::fw::StandardIds;
+    CVxAVFrameCommandMap::Install(Commands(), *this);
     // The key or click that sent a command may come from a window of the document, so the
     // windows go once that event is over.
     Commands().On(StandardIds::FileClose, [this](const vx::fw::CommandEvent&) {
@@ -55,21 +152,304 @@ void CVxAVAppFrame::AddCommands()
 
 void CVxAVAppFrame::AddShortcuts()
 {
+    using vx::fw::Accelerator;
     using vx::fw::StandardIds;
+    using Commands = CVxAVPageViewCommands;
+    constexpr std::uint8_t control = Accelerator::VirtualKey | Accelerator::Control;
+    constexpr std::uint16_t kAdd = 0x6B, kSubtract = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD, kF1 = 0x70, kF11 = 0x7A;
+    // Ctrl+Shift+plus turns the view (the host's default shortcuts).
+    const std::vector<Accelerator> zoomAndFullScreen = {
+        {control, kAdd, Commands::kZoomStepIn},       {control, kOemPlus, Commands::kZoomStepIn},
+        {control, kSubtract, Commands::kZoomStepOut}, {control, kOemMinus, Commands::kZoomStepOut},
+        {Accelerator::VirtualKey, kF11, kFullScreen},
+    };
     vx::fw::AcceleratorTable& keys = Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable);
-    const std::uint8_t control = vx::fw::Accelerator::VirtualKey | vx::fw::Accelerator::Control;
     keys.Add({control, 'O', StandardIds::FileOpen});
+    keys.Add({control, 'S', StandardIds::FileSave});
+    keys.Add({static_cast<std::uint8_t>(control | vx::fw::Accelerator::Shift), 'S', StandardIds::FileSaveAs});
     keys.Add({control, 'W', StandardIds::FileClose});
     keys.Add({control, 'Q', StandardIds::AppExit});
-    keys.Add({vx::fw::Accelerator::VirtualKey, kF1, StandardIds::Help});
+    keys.Add({control, 'Z', CVxAVUndoCommands::kUndo});
+    keys.Add({control, 'Y', CVxAVUndoCommands::kRedo});
+    keys.Add({control, 'D', static_cast<std::uint16_t>(CVxDocPropDlg::kCommandId)});
+    keys.Add({Accelerator::VirtualKey, kF1, StandardIds::Help});
+    keys.Add({control, 'K', kPreferencesCommand});
+    for (const Accelerator& key : zoomAndFullScreen) keys.Add(key);
+    Accelerators().Table(FullScreenTable).Replace(zoomAndFullScreen);
 }
+
+void CVxAVAppFrame::OnMinMaxSize()
+{
+    auto metric = [this](wxSystemMetric which, int fallback) {
+        const int value = wxSystemSettings::GetMetric(which, this);
+        return value > 0 ? value : fallback;
+    };
+    const int frame = metric(wxSYS_FRAMESIZE_X, 3);
+    const int caption = metric(wxSYS_CAPTION_Y, 23);
+    SetMinSize(wxSize(2 * (frame + caption) + 3 * caption, 3 * frame + caption));
+}
+
+// Colour schemes.
+
+void CVxAVAppFrame::SetColorScheme(int command)
+{
+    m_colorScheme = CVxAVColorScheme::Store(command);
+}
+
+void CVxAVAppFrame::ApplyColorScheme()
+{
+    vx::ribbon::RibbonVisualManager::Default().SetStyle(CVxAVColorScheme::StyleOf(m_colorScheme));
+    Refresh();
+    if (m_ribbonWindow) m_ribbonWindow->RecalcLayout();
+    Layout();
+    CVxAVColorScheme::StoreApplicationLook(m_colorScheme);
+}
+
+// Ribbon.
+
+void CVxAVAppFrame::OnRibbonCommand(std::uint32_t id)
+{
+    ExecuteCommand({static_cast<int>(id), vx::fw::CommandOrigin::Mouse});
+}
+
+void CVxAVAppFrame::OnRibbonUpdate(vx::ribbon::RibbonCommandState& state)
+{
+    const vx::fw::CommandState query = QueryCommand(static_cast<int>(state.id));
+    state.enabled = query.IsEnabled();
+    state.checked = query.GetCheck() == vx::fw::CommandState::Checked;
+    if (query.GetText()) state.text = *query.GetText();
+}
+
+void CVxAVAppFrame::ShowBackstageViewByID(int id)
+{
+    if (m_backstage.HasPage(id)) m_backstage.Open(id);
+    else if (id == kOpenPage) {
+        if (CVxDocManager* documents = CVxDocManager::Current()) documents->OnFileOpen();
+    } else if (id == kSaveAsPage) {
+        // Without its page, Save As asks the document for a file at once.
+        ExecuteCommand({vx::fw::StandardIds::FileSaveAs, vx::fw::CommandOrigin::Mouse});
+    }
+}
+
+const vx::ribbon::RibbonImageList* CVxAVAppFrame::GetTooltipImage(int command) const
+{
+    const CVxAVRibbonCategory* active = m_ribbon.FindCategoryRecord(m_ribbon.GetActiveCategory());
+    const vx::ribbon::RibbonImageList* image = nullptr;
+    if (active)
+        for (const auto& panel : active->panels)
+            if (panel->launchId == command && panel->image) image = panel->image.get();
+    return image;
+}
+
+// Command routing.
+
+void CVxAVAppFrame::OnBeforeCommand(const vx::fw::CommandEvent& event)
+{
+    CVxAVFrameUsageLog::Record(m_ribbon, event, m_layout.GetZoomCommand());
+}
+
+int CVxAVAppFrame::OpenDocumentCount() const
+{
+    return TheHostApplication().documents.GetSize();
+}
+
+bool CVxAVAppFrame::IsRouteAvailable(CVxAVFrameRoute route, int id) const
+{
+    using R = CVxAVFrameRoute;
+    switch (route) {
+    case R::ColorScheme:
+    case R::TabGroup:
+    case R::Nothing:
+    case R::RibbonElement:
+    case R::NewDocument:
+    case R::CloseOthers:
+    case R::CloseAll:
+    case R::PanelLaunch:
+    case R::Undo:
+    case R::Redo:
+    case R::AccountNote:
+    case R::SendToEvernote:
+    case R::AddBookmark:
+    case R::DocumentProperties:
+    case R::Preferences: return true;
+    case R::BackstagePage: return id == kOpenPage || id == kSaveAsPage || m_backstage.HasPage(id);
+    case R::FullScreen: return true;
+    case R::Print: return CVxAVFrameCommands::CanPrint();
+    case R::Email: return CVxAVFrameCommands::CanEmail();
+    default: return IsPageViewRoute(route);
+    }
+}
+
+void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEvent& event)
+{
+    using R = CVxAVFrameRoute;
+    const int id = event.id;
+    if (IsPageViewRoute(route)) {
+        CVxAVPageViewCommands::Execute(id);
+        return;
+    }
+    switch (route) {
+    case R::FullScreen:
+        if (m_fullScreen.IsOn()) m_fullScreen.End();
+        else m_fullScreen.Begin(nullptr, id == kFullScreen ? 1 : 6);
+        break;
+    case R::ColorScheme:
+        if (id != m_colorScheme) SetColorScheme(id);
+        ApplyColorScheme();
+        break;
+    case R::TabGroup: RunTabGroupCommand(id); break;
+    case R::RibbonElement: m_ribbon.ExecuteElementCommand(static_cast<std::uint32_t>(id)); break;
+    case R::BackstagePage: ShowBackstageViewByID(id); break;
+    case R::NewDocument:
+        m_backstage.Close();
+        CVxAVFrameCommands::NewDocument();
+        break;
+    case R::Print: CVxAVFrameCommands::Print(); break;
+    case R::SendToEvernote: CVxAVFrameCommands::SendToEvernote(); break;
+    case R::Email: CVxAVFrameCommands::Email(); break;
+    case R::CloseOthers:
+    case R::CloseAll:
+        // Documents close once the command's event is over.
+        CallAfter([route] { CVxAVFrameCommands::CloseDocuments(route == R::CloseOthers); });
+        break;
+    case R::PanelLaunch: m_ribbon.ExecuteLaunch(static_cast<std::uint32_t>(id)); break;
+    case R::AddBookmark: CVxAVFrameCommands::AddBookmark(); break;
+    case R::Undo:
+    case R::Redo: CVxAVUndoCommands::Execute(m_ribbon, id); break;
+    case R::AccountNote: CVxAVFrameCommands::ShowAccountNote(); break;
+    case R::Preferences: CallAfter([] { CVxPrefDlg::RunModal(); }); break;
+    case R::DocumentProperties: CallAfter([] { CVxDocPropDlg::RunForActiveDocument(CVxDocPropDlg::kSummaryTab); }); break;
+    default: break;
+    }
+}
+
+void CVxAVAppFrame::UpdateRoute(CVxAVFrameRoute route, vx::fw::CommandState& state)
+{
+    using R = CVxAVFrameRoute;
+    if (IsPageViewRoute(route)) {
+        CVxAVPageViewCommands::Update(state);
+        return;
+    }
+    switch (route) {
+    case R::FullScreen: {
+        const CVxAVPageView* view = CVxAVPageView::Front();
+        state.Enable(state.Id() == kFullScreen || (view && view->PageRecordCount() > 1));
+        break;
+    }
+    case R::RibbonElement: m_ribbon.UpdateElementCommand(state); break;
+    case R::Print: CVxAVFrameCommands::UpdatePrint(state); break;
+    case R::SendToEvernote: state.Enable(CVxAVFrameCommands::CanSendToEvernote()); break;
+    case R::PanelLaunch: m_ribbon.UpdateLaunch(state); break;
+    case R::AddBookmark: state.Enable(CVxAVFrameCommands::CanAddBookmark()); break;
+    case R::Undo:
+    case R::Redo: CVxAVUndoCommands::Update(state); break;
+    default: state.Enable(false); break;
+    }
+}
+
+// Tab groups.
+
+void CVxAVAppFrame::RunTabGroupCommand(int id)
+{
+    vx::fw::DocumentGroupArea& groups = *Groups();
+    switch (id) {
+    case kNewVerticalGroup: groups.NewVerticalGroup(); break;
+    case kNewHorizontalGroup: groups.NewHorizontalGroup(); break;
+    case kNextGroup: groups.MoveToNextGroup(); break;
+    case kPreviousGroup: groups.MoveToPreviousGroup(); break;
+    case kCollectGroups:
+        try {
+            groups.CollectAll();
+        } catch (...) {
+            vx::LogHandledException(kSource, "CVxAVAppFrame::OnMdiCollectTabGroups", __LINE__);
+        }
+        break;
+    default: break;
+    }
+}
+
+void CVxAVAppFrame::ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& screenPoint)
+{
+    vx::fw::DocumentGroupArea& groups = *Groups();
+    if (frame) groups.Activate(frame);
+    const vx::fw::DocumentFrame* active = groups.ActiveFrame();
+    const int group = active ? groups.GroupOf(active) : -1;
+    const bool canSplit = active && groups.FramesIn(group).size() > 1;
+    const bool side = groups.GroupCount() == 1 || groups.Arrangement() == wxHORIZONTAL;
+    const bool stacked = groups.GroupCount() == 1 || groups.Arrangement() == wxVERTICAL;
+    const std::pair<int, bool> allowed[] = {{kNewVerticalGroup, canSplit && side},
+                                            {kNewHorizontalGroup, canSplit && stacked},
+                                            {kPreviousGroup, group > 0},
+                                            {kNextGroup, group >= 0 && group < groups.GroupCount() - 1}};
+    const std::span<const std::uint8_t> bytes = vx::fw::ModuleState::Current()->FindData(vx::fw::ResourceKind::Menu, kTabMenu);
+    vx::fw::MenuModel menu = vx::fw::MenuResource::Parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (menu.Count() == 0 || !menu.At(0).submenu) return;
+    vx::fw::MenuModel& items = *menu.At(0).submenu;
+    for (const auto& [id, keep] : allowed)
+        for (int i = 0; i < items.Count(); ++i)
+            if (!keep && items.At(i).id == id) items.RemoveAt(i--);
+    const int chosen = vx::fw::PopupMenu(items, {}, [this](int id) { return QueryCommand(id); })
+                           .Track(this, ScreenToClient(screenPoint));
+    if (chosen > 0) ExecuteCommand({chosen, vx::fw::CommandOrigin::Mouse});
+}
+
+// Files, full screen and close.
 
 void CVxAVAppFrame::OpenFiles(const std::vector<std::wstring>& paths)
 {
+    m_backstage.Close();
     CVxDocManager* documents = CVxDocManager::Current();
     if (!documents) return;
     // Dropped files go the way of a command line: FDF files import, others convert.
     std::vector<std::wstring> arguments{L"", L"/drop"};
     arguments.insert(arguments.end(), paths.begin(), paths.end());
     CVxAVCommandLine(*documents).Process(arguments);
+}
+
+void CVxAVAppFrame::OnEscapeInFullScreen()
+{
+    m_fullScreen.End();
+}
+
+bool CVxAVAppFrame::AskHowToClose()
+{
+    if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(Preferences(), kAlwaysCloseAll, false)) return true;
+    if (OpenDocumentCount() <= 1) return true;
+    using vx::fw::ModuleState;
+    const CCT2ASText message(ModuleState::String(kCloseQuestion).c_str());
+    const CCT2ASText closeAll(ModuleState::String(kCloseAll).c_str());
+    const CCT2ASText closeCurrent(ModuleState::String(kCloseCurrent).c_str());
+    const CCT2ASText always(ModuleState::String(kAlwaysCloseAllText).c_str());
+    AVAlertParams params;
+    params.iconType = kAVAlertIconQuestion;
+    params.message = message.Get();
+    params.button1Present = params.button2Present = 1;
+    params.button1Text = closeAll.Get();
+    params.button2Text = closeCurrent.Get();
+    params.checkBoxPresent = 1;
+    params.checkBoxText = always.Get();
+    const ASInt32 answer = VX_ENTRY(gZevaDoriHFT, AVAlertWithParams_Internal)(&params);
+    if (answer == 1) {
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(Preferences(), kAlwaysCloseAll, params.checkBoxState != 0);
+        return true;
+    }
+    if (answer == 2)
+        if (vx::fw::Document* front = Documents().ActiveDocument()) Documents().CloseDocument(*front);
+    return false;
+}
+
+bool CVxAVAppFrame::CanCloseFrame()
+{
+    bool closing = true;
+    try {
+        closing = AskHowToClose();
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVAppFrame::OnClose", __LINE__);
+    }
+    if (!closing) return false;
+    CVxAVQuickAccessToolbar::Save(m_ribbon);
+    TheHostApplication().analytics.StopDailyTimer();
+    if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings())
+        SavePlacement(*settings, kPlacementSection, kPlacementEntry);
+    return MainFrame::CanCloseFrame();
 }

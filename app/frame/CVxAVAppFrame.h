@@ -1,23 +1,93 @@
-// The program's main window: the tabbed documents, the timers that drive the idle procedures,
-// the file commands (close, exit; open is the application's) with their shortcuts, dropped
-// files, and F1 for the user guide.
+// The program's main window: the ribbon over the tabbed documents, the command map that routes
+// every command (and records it in the usage log and analytics first), the title with the
+// program's major version, the colour schemes, tab groups and their tab menu, full-screen mode
+// with its own shortcuts, the file commands (close, exit; open is the application's; save and
+// save as go to the document), dropped files, F1 for the user guide, Document Properties
+// (Ctrl+D) and Preferences (Ctrl+K), the timers that drive the idle procedures, the window's
+// placement from the last run, and the orderly close of the whole program.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "CVxAVBackstage.h"
+#include "CVxAVFrameCommandTargets.h"
+#include "CVxAVFullScreen.h"
+#include "CVxAVRibbonBar.h"
+#include "CVxAVRibbonLayout.h"
 #include "MainFrameIdleTimers.h"
+#include "RibbonCommandTarget.h"
 #include "ui/MainFrame.h"
 
-class CVxAVAppFrame : public vx::fw::MainFrame {
+namespace vx::ribbon {
+class RibbonBarWindow;
+}
+
+class CVxAVAppFrame : public vx::fw::MainFrame,
+                      public vx::ribbon::RibbonCommandTarget,
+                      public CVxAVFrameCommandTargets {
 public:
+    static constexpr int kPreferencesCommand = 137;
+    static constexpr const wchar_t* kPlacementSection = L"Settings";
+    static constexpr const wchar_t* kPlacementEntry = L"MainWindowPlacement";
+
+    // The title is the product's name; the caption adds the major version.
     explicit CVxAVAppFrame(const std::wstring& title);
     ~CVxAVAppFrame() override;
 
+    // The main window while it exists.
+    static CVxAVAppFrame* Main();
+
+    CVxAVRibbonBar& GetRibbon() { return m_ribbon; }
+    vx::ribbon::RibbonBarWindow* GetRibbonWindow() const { return m_ribbonWindow; }
+    CVxAVRibbonLayout& GetLayout() { return m_layout; }
+    CVxAVFullScreen& GetFullScreen() { return m_fullScreen; }
+    CVxAVBackstage& GetBackstage() { return m_backstage; }
+
+    int GetColorScheme() const { return m_colorScheme; }
+    // Stores the scheme (any other command is white) and applies it.
+    void SetColorScheme(int command);
+    // Shows the backstage view on the button's page; the Open page's work without its page is
+    // the open dialog.
+    void ShowBackstageViewByID(int id);
+    // The tooltip picture of a panel's launch button in the active category; null when none.
+    const vx::ribbon::RibbonImageList* GetTooltipImage(int command) const;
+
+    // Ribbon commands come in as clicks.
+    void OnRibbonCommand(std::uint32_t id) override;
+    void OnRibbonUpdate(vx::ribbon::RibbonCommandState& state) override;
+
+    void ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEvent& event) override;
+    void UpdateRoute(CVxAVFrameRoute route, vx::fw::CommandState& state) override;
+    int OpenDocumentCount() const override;
+    bool IsRouteAvailable(CVxAVFrameRoute route, int id) const override;
+
+protected:
+    // With several documents open, asks whether to close all of them or only the front one,
+    // unless the user chose to always close all; then saves the quick-access toolbar and closes
+    // the documents.
+    bool CanCloseFrame() override;
+    void OnBeforeCommand(const vx::fw::CommandEvent& event) override;
+    void OnEscapeInFullScreen() override;
+
 private:
+    void CreateRibbon();
     void AddCommands();
     void AddShortcuts();
+    void ApplyColorScheme();
+    void RunTabGroupCommand(int id);
+    void ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& screenPoint);
     void OpenFiles(const std::vector<std::wstring>& paths);
+    // Steps 1 to 3 of the close: false when the program stays open.
+    bool AskHowToClose();
+    void OnMinMaxSize();
 
+    int m_colorScheme;
+    CVxAVRibbonBar m_ribbon;
+    CVxAVRibbonLayout m_layout{m_ribbon};
+    vx::ribbon::RibbonBarWindow* m_ribbonWindow = nullptr;
+    CVxAVFullScreen m_fullScreen{*this};
+    CVxAVBackstage m_backstage{*this, m_ribbon};
     MainFrameIdleTimers m_idleTimers{*this};
 };

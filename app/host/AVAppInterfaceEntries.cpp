@@ -1,8 +1,5 @@
 #include "AVAppInterfaceEntries.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "VxTableCells.h"
@@ -42,11 +39,6 @@ ASBool AVAppIsFullScreen_Internal()
     return frame && frame->IsFullScreen() ? 1 : 0;
 }
 
-void AVAppEndFullScreen_Internal()
-{
-    EndFullScreen();
-}
-
 void AVAppBeginModal_Internal(HWND window)
 {
     RequireArgument(window, kSource, __func__);
@@ -71,23 +63,12 @@ ASBool AVAppCancelProc(void*)
     return 0;
 }
 
-void EndFullScreen()
-{
-    vx::fw::MainFrame* frame = MainFrame();
-    if (!frame || !frame->IsFullScreen()) return;
-    HostApplication& app = TheHostApplication();
-    std::copy(std::begin(HostApplication::kDefaultWindowColors), std::end(HostApplication::kDefaultWindowColors),
-              std::begin(app.windowColors));
-    frame->SetFullScreen(false);
-}
-
 void InstallAppInterfaceEntries()
 {
     HostEntryTable& t = ZevaDoriEntries();
     VX_SET_TYPED_ENTRY(t, AVAppGetName_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppGetCancelProc_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppIsFullScreen_Internal);
-    VX_SET_TYPED_ENTRY(t, AVAppEndFullScreen_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppBeginModal_Internal);
     VX_SET_TYPED_ENTRY(t, AVAppGetDocByIndex_Internal);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ public:
     static ASPathName CreateUntitledTempPathName();
     // The same in `folder` (ending with "/"); empty when none can be made.
     static std::wstring CreateUntitledFile(const std::string& folder);
+    // A new, empty file in `folder` named after the file-name part of `name`, or "<stem> (n)<ext>"
+    // when that is taken; deleted at exit like the untitled files. Empty when none can be made.
+    static std::wstring CreateNamedFile(const std::string& folder, const std::wstring& name);
     // Deletes the untitled files this process made.
     static void DeleteUntitledTempFiles();
 
@@ -48,4 +52,8 @@ public:
     static void ProcessJavaScriptFromFile(const std::filesystem::path& file);
     // The file's text up to its first zero byte.
     static std::string ReadScriptText(const std::filesystem::path& file);
+
+private:
+    // The first name nameOf(1), nameOf(2) ... that can be made exclusively.
+    static std::wstring CreateUniqueFile(const std::string& folder, const std::function<std::string(int)>& nameOf);
 };

@@ -12,19 +12,23 @@
 #include <filesystem>
 
 #include "AppLanguage.h"
+#include "AVAppFrameEntries.h"
+#include "AVRibbonBarEntries.h"
 #include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
+#include "PropertiesEntries.h"
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
-#include "CVxAVPageViewCommands.h"
 #include "CVxAVPageViewEntries.h"
+#include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVUtils.h"
 #include "CVxAutoRecovery.h"
+#include "CVxDefaultViewerDlg.h"
 #include "CVxDocLog.h"
 #include "CVxDocumentHistory.h"
 #include "CVxRestartManager.h"
@@ -36,6 +40,7 @@
 #include "HostApplication.h"
 #include "HostStubEntries.h"
 #include "ParsedCommandLine.h"
+#include "PreferenceEntries.h"
 #include "ProgramArguments.h"
 #include "ProgramModuleScope.h"
 #include "RegistryStore.h"
@@ -130,7 +135,7 @@ void GiveUserGuideF1()
         !IsZevaDoriEntryBuilt(AVElementResourceSetShortcut_Internal_Slot))
         return;
     QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [] {
-        void* element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
+        AVElementResource element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
             VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), AtomOf("AVRibbon:Help:category"),
             AtomOf("AVRibbon:Panel:Help"), AtomOf("AVRibbon:Btn:UserGuide"));
         if (element) VX_ENTRY(gZevaDoriHFT, AVElementResourceSetShortcut_Internal)(element, kHelpKey, 0);
@@ -197,7 +202,8 @@ bool CVxAVApp::InitInstance()
 
 int CVxAVApp::Run()
 {
-    QZ_GUARDED(kSource, kRun, [] { TakeFlag("kWasCrash"); });
+    bool crashed = false;
+    QZ_GUARDED(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
     QZ_GUARDED(kSource, kRun, [] {
         CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
@@ -205,11 +211,13 @@ int CVxAVApp::Run()
         if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefGeneralUseAutoRecovery", false))
             recovery.Start();
     });
-    CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
+    const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     if (m_instanceGuard) {
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
     }
+    // Asked once the main loop runs, over the shown main window.
+    if (!crashed && !updateTookOver) CallAfter([this] { CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame); });
     return Application::OnRun();
 }
 
@@ -277,7 +285,11 @@ ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 bool CVxAVApp::StartCore()
 {
     InstallDocumentEntries();
+    InstallRibbonBarEntries();
+    InstallAppFrameEntries();
     InstallPageViewEntries();
+    InstallPreferenceEntries();
+    InstallPropertiesEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);
@@ -363,7 +375,6 @@ void CVxAVApp::AddPdfTemplate()
 void CVxAVApp::CreateMainFrame()
 {
     m_mainFrame = new CVxAVAppFrame(kProductName);
-    CVxAVPageViewCommands::Install(m_mainFrame->Commands());
     m_mainFrame->Show();
     // The user's shortcuts are stored before the frame and its ribbon go.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
@@ -404,6 +415,18 @@ void CVxAVApp::LoadPlugins()
         m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
         m_pluginLoader->InitPIHFT();
     });
+    LoadQuickAccessToolbar();
+}
+
+void CVxAVApp::LoadQuickAccessToolbar()
+{
+    // The user's buttons may name elements that plug-ins added.
+    QZ_GUARDED(kSource, kInitInstance, [this] {
+        if (auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame)) {
+            CVxAVQuickAccessToolbar::Load(frame->GetRibbon());
+            frame->GetRibbon().ForceRecalcLayout();
+        }
+    });
 }
 
 void CVxAVApp::OnPluginsLoaded()
@@ -411,6 +434,7 @@ void CVxAVApp::OnPluginsLoaded()
     if (!m_pluginLoader) return;
     m_pluginLoader->RunPhases(CVxAutoPluginLoader::kStepInit);
     m_mainFrame->Layout();
+    LoadQuickAccessToolbar();
     m_pluginLoader->InitPIHFT();
 }
 

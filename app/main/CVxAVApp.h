@@ -61,6 +61,7 @@ private:
     void LoadPlugins();
     // The host's and the page views' handlers of document notifications.
     void RegisterNotificationHandlers();
+    void LoadQuickAccessToolbar();
     // The idle pass of the plug-in loader has loaded the remaining plug-ins.
     void OnPluginsLoaded();
     void LoadAccelerators();

@@ -27,7 +27,10 @@ namespace fs = std::filesystem;
 namespace {
 
 using Windows = ProgramWindows;
+// Messages carry the product's name; the main window its version too, after the front document's
+// name.
 const std::string kTitle = "Velox Zenit";
+const std::string kMainTitle = VX_MAIN_WINDOW_TITLE;
 
 class ProgramInstanceTest : public ::testing::Test {
 protected:
@@ -60,15 +63,20 @@ TEST_F(ProgramInstanceTest, ASecondStartHandsItsFileToTheRunningProgramAndEnds)
     const std::string quoted = "b \"x\" y";
     ASSERT_TRUE(vxtest::WriteTextPdf(Path(quoted + ".pdf"), {"Second"}));
     ProgramProcess first(m_program, {Path("a.pdf")}, ErrorFile("first"));
-    const std::string window = Windows::WaitFor(first, 1, "a - " + kTitle);
+    const std::string window = Windows::WaitFor(first, 1, "a - " + kMainTitle);
     ASSERT_FALSE(window.empty()) << first.ErrorOutput();
 
     ProgramProcess second(m_program, {Path(quoted + ".pdf")}, ErrorFile("second"));
     ExpectSuccess(second.WaitForExit());
-    EXPECT_FALSE(Windows::WaitFor(first, 1, quoted + " - " + kTitle).empty()) << "the file was not handed over";
+    EXPECT_FALSE(Windows::WaitFor(first, 1, quoted + " - " + kMainTitle).empty()) << "the file was not handed over";
     EXPECT_TRUE(first.IsRunning());
 
-    ExpectSuccess(Windows::Exit(first, window));
+    // With two documents open the program asks whether to close them all; the first answer does.
+    Windows::PressKeys(window, "ctrl+q");
+    const std::string question = Windows::WaitFor(first, 1, kTitle);
+    ASSERT_FALSE(question.empty());
+    Windows::PressKeys(question, "Return");
+    ExpectSuccess(first.WaitForExit());
     // The shortcuts were stored as the window closed: the default set, all fixed commands.
     const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
     EXPECT_GE(registry.EnumSubKeys(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\Accelerators").size(), 24u);
@@ -88,11 +96,13 @@ TEST_F(ProgramInstanceTest, InsertBeforePutsTheSourcePagesFirstAndSavesTheTarget
                                                       page(400)}));
     ProgramProcess program(m_program, {"/INS=before", Path("target.pdf"), Path("source.pdf")}, ErrorFile("insert"));
     // The note that the pages were inserted, beside the main window.
-    const std::string note = Windows::WaitFor(program, 2, kTitle);
+    const std::string note = Windows::WaitFor(program, 1, kTitle);
     ASSERT_FALSE(note.empty()) << program.ErrorOutput();
     Windows::PressKeys(note, "Return");
-    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kTitle).size() == 1; }));
-    ExpectSuccess(Windows::Exit(program, Windows::Titled(program, kTitle).front()));
+    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kTitle).empty(); }));
+    const std::string window = Windows::WaitFor(program, 1, "(.* - )?" + kMainTitle);
+    ASSERT_FALSE(window.empty());
+    ExpectSuccess(Windows::Exit(program, window));
 
     HostSession core;
     ASSERT_TRUE(core.Start(std::getenv("VX_BIN_DIR"))) << core.Error();

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kTitle = "Velox Zenit";
+const std::string kTitle = VX_MAIN_WINDOW_TITLE;
 constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
 
 class ProgramLifecycleTest : public ::testing::Test {

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kTitle = "Velox Zenit";
+const std::string kTitle = VX_MAIN_WINDOW_TITLE;
 const std::string kDocumentTitle = "hello - " + kTitle;
 using Windows = ProgramWindows;
 using Record = std::vector<uint8_t>;

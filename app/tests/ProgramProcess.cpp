@@ -15,17 +15,33 @@
 extern char** environ;
 
 ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
-                               const std::string& errorFile)
+                               const std::string& errorFile, bool asDefaultViewer)
     : m_errorFile(errorFile)
 {
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> variables = asDefaultViewer ? DefaultViewerEnvironment(errorFile) : std::vector<std::string>{};
+    std::vector<char*> envp;
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) m_pid = -1;
+    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), asDefaultViewer ? envp.data() : environ) != 0)
+        m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);
+}
+
+std::vector<std::string> ProgramProcess::DefaultViewerEnvironment(const std::string& errorFile)
+{
+    const std::filesystem::path config = std::filesystem::path(errorFile).parent_path() / "xdg-config";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / "mimeapps.list") << "[Default Applications]\napplication/pdf=veloxpdf.desktop;\n";
+    std::vector<std::string> variables{"XDG_CONFIG_HOME=" + config.string()};
+    for (char** v = environ; *v; ++v)
+        if (std::string(*v).rfind("XDG_CONFIG_HOME=", 0) != 0) variables.emplace_back(*v);
+    return variables;
 }
 
 ProgramProcess::~ProgramProcess()

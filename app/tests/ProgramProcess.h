@@ -1,4 +1,6 @@
-// A program started by a test, with its error output kept in a file.
+// A program started by a test, with its error output kept in a file. Unless asked otherwise the
+// program finds itself the desktop's default PDF viewer (a mimeapps.list of its own beside the
+// error file is its configuration folder), so it asks nothing at start.
 #pragma once
 
 #include <sys/types.h>
@@ -9,7 +11,7 @@
 class ProgramProcess {
 public:
     ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::string& errorFile);
+                   const std::string& errorFile, bool asDefaultViewer = true);
     ~ProgramProcess();
 
     pid_t Pid() const { return m_pid; }
@@ -19,6 +21,9 @@ public:
     std::string ErrorOutput() const;
 
 private:
+    // The environment with $XDG_CONFIG_HOME in the error file's folder, made the default viewer's.
+    static std::vector<std::string> DefaultViewerEnvironment(const std::string& errorFile);
+
     pid_t m_pid = -1;
     int m_status = -1;
     std::string m_errorFile;

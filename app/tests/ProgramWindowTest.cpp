@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "ProgramProcess.h"
+#include "RegistryStore.h"
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
 #include "VxTestPdf.h"
@@ -17,9 +19,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Messages carry the product's name, the main window the name and the major version.
 const std::string kTitle = "Velox Zenit";
+const std::string kMainTitle = VX_MAIN_WINDOW_TITLE;
 // The main window's caption while the test document is active: its title loses ".pdf".
-const std::string kDocumentTitle = "hello - " + kTitle;
+const std::string kDocumentTitle = "hello - " + kMainTitle;
 
 using Windows = ProgramWindows;
 
@@ -33,6 +37,8 @@ PixelRect GeometryOf(const std::string& window)
 
 bool IsWhite(Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; }
 bool IsDark(Rgb c) { return c.r < 80 && c.g < 80 && c.b < 80; }
+// The ribbon's accent blue, which fills its File button.
+bool IsAccent(Rgb c) { return c.r < 90 && c.g > 60 && c.g < 120 && c.b > 130; }
 
 // The page shown at fit width: the white run across a row low in the window (below the tabs),
 // followed up to the page's top edge. Empty when no page is shown.
@@ -72,7 +78,7 @@ protected:
         return pdf;
     }
 
-    std::string WaitForWindows(const ProgramProcess& program, size_t count, const std::string& title = kTitle)
+    std::string WaitForWindows(const ProgramProcess& program, size_t count, const std::string& title = kMainTitle)
     {
         return Windows::WaitFor(program, count, title);
     }
@@ -94,12 +100,10 @@ protected:
     // the message is taken once each title is where it belongs.
     static void DismissMessage(ProgramProcess& program, const std::string& mainTitle)
     {
-        const size_t withProgramTitle = mainTitle == kTitle ? 2 : 1;
         std::string message;
         Windows::WaitUntil([&] {
             const std::vector<std::string> messages = Windows::Titled(program, kTitle);
-            if (messages.size() != withProgramTitle || Windows::Titled(program, mainTitle).size() != withProgramTitle)
-                return false;
+            if (messages.size() != 1 || Windows::Titled(program, mainTitle).size() != 1) return false;
             message = messages.back();
             return true;
         });
@@ -143,8 +147,51 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
     EXPECT_GT(shot.Count(line, IsDark), 100);
     const PixelRect below{page.x + 10, page.y + int(120 * scale), page.width - 20, int(300 * scale)};
     EXPECT_EQ(shot.Count(below, IsDark), 0);
+    // The ribbon stands above the document, its File button at the top left.
+    const PixelRect fileButton{frame.x, frame.y, 120, 100};
+    EXPECT_GT(shot.Count(fileButton, IsAccent), 300) << "no ribbon";
+    EXPECT_GT(page.y, frame.y + 100) << "the page is not below the ribbon";
 
     ExitAndExpectSuccess(program, window);
+}
+
+// The user's quick-access toolbar, by element name, as the settings keep it.
+const wchar_t* const kToolbarKey = L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\QAT";
+
+std::vector<std::wstring> StoredToolbar()
+{
+    std::vector<std::wstring> names;
+    for (const vx::RegistryNamedValue& value :
+         vx::RegistryStore(vx::RegistryRoot::CurrentUser).EnumValues(kToolbarKey))
+        names.push_back(*value.value.AsString());
+    return names;
+}
+
+TEST_F(ProgramWindowTest, TheQuickAccessToolbarIsKeptAtExitAndComesBackAtTheNextStart)
+{
+    const std::string errors = (m_folder / "stderr.txt").string();
+    {
+        ProgramProcess program(m_program, {}, errors);
+        const std::string window = WaitForWindows(program, 1);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        ExitAndExpectSuccess(program, window);
+    }
+    const std::vector<std::wstring> defaults = {L"AVRibbon:Main:Open:Btn", L"AVRibbon:Main:Save:Btn",
+                                                L"AVRibbon:Main:Print:Btn", L"AVRibbon:Undo:Btn", L"AVRibbon:Redo:Btn"};
+    EXPECT_EQ(StoredToolbar(), defaults);
+
+    // A toolbar the user made: the next run shows it, so its exit keeps it.
+    vx::RegistryNode customised;
+    customised.SetValue(L"Element0", vx::RegistryValue::FromString(L"AVRibbon:Hand:Btn"));
+    customised.SetValue(L"Element1", vx::RegistryValue::FromString(L"AVRibbon:Main:Open:Btn"));
+    ASSERT_TRUE(vx::RegistryStore(vx::RegistryRoot::CurrentUser).ReplaceTree(kToolbarKey, customised));
+    {
+        ProgramProcess program(m_program, {}, errors);
+        const std::string window = WaitForWindows(program, 1);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        ExitAndExpectSuccess(program, window);
+    }
+    EXPECT_EQ(StoredToolbar(), (std::vector<std::wstring>{L"AVRibbon:Hand:Btn", L"AVRibbon:Main:Open:Btn"}));
 }
 
 TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)
@@ -157,7 +204,8 @@ TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)
     ASSERT_GT(WaitForPage(frame, shot).width, 0) << "no page shown";
 
     Windows::PressKeys(window, "ctrl+w");
-    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kTitle).size() == 1; })) << "the title kept the document";
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kMainTitle).size() == 1; }))
+        << "the title kept the document";
     EXPECT_TRUE(Windows::WaitUntil([&] { return PageArea(ScreenShot::Take(m_folder.string()), frame).width == 0; }))
         << "the page is still shown";
     EXPECT_TRUE(program.IsRunning());
@@ -193,13 +241,47 @@ TEST_F(ProgramWindowTest, CtrlZeroFitsTheWholePageAndCtrlShiftPlusTurnsIt)
     ExitAndExpectSuccess(program, window);
 }
 
+TEST_F(ProgramWindowTest, CtrlKOpensThePreferencesAndEscapeClosesThem)
+{
+    ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    Windows::PressKeys(window, "ctrl+k");
+    const std::string preferences = WaitForWindows(program, 1, "Preferences");
+    ASSERT_FALSE(preferences.empty()) << program.ErrorOutput();
+    Windows::PressKeys(preferences, "Escape");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Preferences").empty(); }));
+
+    ExitAndExpectSuccess(program, window);
+}
+
+TEST_F(ProgramWindowTest, NotBeingTheDefaultViewerItAsksAtStartAndYesMakesItSo)
+{
+    // The program's desktop folders are the test's, so the user's own associations stay untouched.
+    setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);
+    ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string(), false);
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DATA_HOME");
+    const std::string prompt = WaitForWindows(program, 1, "Default PDF Viewer");
+    ASSERT_FALSE(prompt.empty()) << program.ErrorOutput();
+    Windows::PressKeys(prompt, "Return");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Default PDF Viewer").empty(); }));
+    std::ifstream list(m_folder / "config" / "mimeapps.list");
+    const std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("application/pdf=veloxpdf.desktop;"), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(m_folder / "data" / "applications" / "veloxpdf.desktop"));
+
+    ExitAndExpectSuccess(program, WaitForWindows(program, 1));
+}
+
 TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
 {
     ProgramProcess program(m_program, {(m_folder / "missing.pdf").string()}, (m_folder / "stderr.txt").string());
-    ASSERT_NO_FATAL_FAILURE(DismissMessage(program, kTitle)) << program.ErrorOutput();
+    ASSERT_NO_FATAL_FAILURE(DismissMessage(program, kMainTitle)) << program.ErrorOutput();
     EXPECT_TRUE(program.IsRunning());
 
-    ExitAndExpectSuccess(program, Windows::Titled(program, kTitle).front());
+    ExitAndExpectSuccess(program, Windows::Titled(program, kMainTitle).front());
 }
 
 TEST_F(ProgramWindowTest, BadArgumentsBesideAGoodOneAreEachReportedAndTheDocumentStaysOpen)
@@ -226,7 +308,8 @@ TEST_F(ProgramWindowTest, F1OpensTheUserGuideAndTheProgramStillExits)
     const std::string window = WaitForWindows(program, 1);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     Windows::PressKeys(window, "F1");
-    EXPECT_FALSE(WaitForWindows(program, 1, "Help: Velox Zenit User Guide").empty()) << program.ErrorOutput();
+    // F1 is the ribbon's User Guide button, which opens the guide on its page about opening documents.
+    EXPECT_FALSE(WaitForWindows(program, 1, "Help: Opening documents").empty()) << program.ErrorOutput();
 
     ExitAndExpectSuccess(program, window);
 }
@@ -236,7 +319,7 @@ TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
     const fs::path copy = m_folder / "VeloxPDF";
     fs::copy_file(m_program, copy);
     ProgramProcess program(copy.string(), {}, (m_folder / "stderr.txt").string());
-    const std::string message = WaitForWindows(program, 1);
+    const std::string message = WaitForWindows(program, 1, kTitle);
     ASSERT_FALSE(message.empty()) << program.ErrorOutput();
     Windows::PressKeys(message, "Return");
     const int status = program.WaitForExit();

@@ -2,10 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/fsuid.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "FaultPdf.h"
+#include "FileSizeLimit.h"
 #include "MuPdfFiles.h"
 #include "SaveFixture.h"
 #include "VxErrors.h"
@@ -25,29 +24,6 @@
 #include "tables/AVExtraTable.h"
 
 namespace {
-// Files grow no larger than `bytes` while it lives: a write past that fails (EFBIG) as on a full
-// disk, and the signal that would end the program is ignored.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = m_old;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        signal(SIGXFSZ, m_handler);
-    }
-
-private:
-    rlimit m_old;
-    sighandler_t m_handler;
-};
-
 // Nothing may be made in the folder while it lives, also when the tests run as root: this
 // thread then acts on files as nobody.
 class ReadOnlyFolder {

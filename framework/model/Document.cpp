@@ -1,9 +1,25 @@
 #include "model/Document.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
+#include "model/StandardIds.h"
+
 namespace vx::fw {
+
+Document::Document()
+{
+    m_commands.On(StandardIds::FileSave, [this](const CommandEvent&) { OnFileSave(); });
+    m_commands.On(StandardIds::FileSaveAs, [this](const CommandEvent&) { OnFileSaveAs(); });
+}
+
+void Document::SetTitle(std::wstring title)
+{
+    m_title = std::move(title);
+    if (m_titleObserver) m_titleObserver(*this);
+}
 
 void Document::SetPathName(const std::wstring& path)
 {
@@ -52,6 +68,14 @@ bool Document::DoSave(const std::wstring& path)
     if (!OnSaveDocument(target)) return false;
     if (target != m_pathName) SetPathName(target);
     return true;
+}
+
+bool Document::DoFileSave()
+{
+    const std::filesystem::path path(m_pathName);
+    std::error_code error;
+    const bool readOnly = !path.empty() && std::filesystem::exists(path, error) && access(path.c_str(), W_OK) != 0;
+    return DoSave(readOnly ? std::wstring() : m_pathName);
 }
 
 void Document::AddView(DocumentViewLink* view)

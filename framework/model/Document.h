@@ -1,5 +1,6 @@
 // The document base: path, title, modified flag, its views and its command targets, with the
-// open, save and close-with-save-prompt hooks a derived document overrides.
+// open, save and close-with-save-prompt hooks a derived document overrides. It takes the Save and
+// Save As commands itself (OnFileSave, OnFileSaveAs).
 #pragma once
 
 #include <functional>
@@ -17,16 +18,19 @@ public:
     enum class SaveAnswer { Save, Discard, Cancel };
     using SavePrompt = std::function<SaveAnswer(Document&)>;
     using SaveAsPrompt = std::function<std::optional<std::wstring>(Document&)>;
+    using TitleObserver = std::function<void(Document&)>;
 
+    Document();
     virtual ~Document() = default;
 
     const std::wstring& Title() const { return m_title; }
     // A derived document may shape the title it is given (the file name, when a path is set).
-    virtual void SetTitle(std::wstring title) { m_title = std::move(title); }
+    virtual void SetTitle(std::wstring title);
     const std::wstring& PathName() const { return m_pathName; }
     // Also makes the file name the title.
     void SetPathName(const std::wstring& path);
-    bool IsModified() const { return m_modified; }
+    // A derived document may keep its modified state elsewhere.
+    virtual bool IsModified() const { return m_modified; }
     void SetModified(bool modified = true) { m_modified = modified; }
 
     CommandRouter& Commands() { return m_commands; }
@@ -42,9 +46,16 @@ public:
     virtual bool SaveModified();
     // Saves to path, asking for one when it is empty; false when cancelled or failed.
     bool DoSave(const std::wstring& path);
+    // Saves in place, asking for a path when the document has none or its file may not be written.
+    virtual bool DoFileSave();
+    // The Save and Save As commands.
+    virtual void OnFileSave() { DoFileSave(); }
+    virtual void OnFileSaveAs() { DoSave(std::wstring()); }
 
     void SetSavePrompt(SavePrompt prompt) { m_savePrompt = std::move(prompt); }
     void SetSaveAsPrompt(SaveAsPrompt prompt) { m_saveAsPrompt = std::move(prompt); }
+    // Told after every change of the title (the windows that show it follow).
+    void SetTitleObserver(TitleObserver observer) { m_titleObserver = std::move(observer); }
 
     void AddView(DocumentViewLink* view);
     void RemoveView(DocumentViewLink* view);
@@ -58,6 +69,7 @@ private:
     CommandRouter m_commands;
     SavePrompt m_savePrompt;
     SaveAsPrompt m_saveAsPrompt;
+    TitleObserver m_titleObserver;
     std::vector<DocumentViewLink*> m_views;
 };
 

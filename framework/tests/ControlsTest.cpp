@@ -1,3 +1,5 @@
+#include <set>
+
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/palette.h>

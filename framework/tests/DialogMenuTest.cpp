@@ -114,7 +114,7 @@ TEST_F(DialogTest, PopupMenuReturnsTheChosenIdAndSkipsDisabledItems)
     menu.Append(MenuModel::Separator());
     menu.Append(MenuModel::Command(102, L"Second"));
     menu.Append(MenuModel::Command(103, L"Disabled by its update handler"));
-    menu.Append(MenuModel::Command(104, L"Fourth"));
+    menu.Append(MenuModel::Command(57602, L"Fourth, with an id the toolkit's menus refuse"));
     auto query = [](int id) {
         CommandState state(id);
         state.Enable(id != 103);
@@ -124,7 +124,8 @@ TEST_F(DialogTest, PopupMenuReturnsTheChosenIdAndSkipsDisabledItems)
     PopupMenu popup(menu, icon, query);
     std::unique_ptr<wxMenu> built = popup.Build();
     ASSERT_EQ(built->GetMenuItemCount(), 5u);
-    EXPECT_FALSE(built->IsEnabled(103));
+    EXPECT_FALSE(built->FindItemByPosition(3)->IsEnabled());
+    EXPECT_EQ(popup.CommandOf(built->FindItemByPosition(3)->GetId()), 103);
 
     frame->Bind(wxEVT_MENU_OPEN, [](wxMenuEvent&) {
         wxTheApp->CallAfter([] {
@@ -133,7 +134,7 @@ TEST_F(DialogTest, PopupMenuReturnsTheChosenIdAndSkipsDisabledItems)
         });
     });
     PointAt(frame);
-    EXPECT_EQ(popup.Track(frame, wxPoint(20, 20)), 104);
+    EXPECT_EQ(popup.Track(frame, wxPoint(20, 20)), 57602);
     frame->Destroy();
     Pump();
 }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/uiaction.h>
@@ -112,6 +113,28 @@ TEST_F(FrameTest, TwoDocumentsInTwoTabGroups)
     groups->CollectAll();
     EXPECT_EQ(groups->GroupCount(), 1);
     EXPECT_EQ(groups->FramesIn(0).size(), 2u);
+}
+
+TEST_F(FrameTest, ARightClickOnATabAsksForTheMenuOfThatTab)
+{
+    Document* a = Documents().OpenDocument(L"/tmp/vx-a.pdf");
+    Document* b = Documents().OpenDocument(L"/tmp/vx-b.pdf");
+    ASSERT_TRUE(a && b);
+    std::vector<DocumentFrame*> asked;
+    frame->Groups()->SetTabMenuHandler([&](DocumentFrame* tab, const wxPoint&) { asked.push_back(tab); });
+    wxWindow* notebook = Documents().FrameOf(*b)->GetParent();
+    wxAuiTabCtrl* row = nullptr;
+    for (wxWindow* child : notebook->GetChildren())
+        if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child)) row = tabs;
+    ASSERT_NE(row, nullptr);
+    Pump();
+    const wxRect tab = row->GetPage(row->GetIdxFromWindow(Documents().FrameOf(*b))).rect;
+    wxUIActionSimulator click;
+    click.MouseMove(row->ClientToScreen(wxPoint(tab.x + 8, tab.y + tab.height / 2)));
+    Pump();
+    click.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(PumpUntil([&] { return !asked.empty(); }));
+    EXPECT_EQ(asked, std::vector<DocumentFrame*>{Documents().FrameOf(*b)});
 }
 
 // A save prompt that answers Cancel keeps that document; the other closes.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "model/ClassFactory.h"
 #include "model/Document.h"
 #include "model/FrameTitle.h"
 #include "model/MenuModel.h"
+#include "model/StandardIds.h"
 #include "model/ScrollRange.h"
 #include "model/WindowPlacement.h"
 #include "MemorySettingsStore.h"
@@ -128,6 +133,35 @@ TEST(Document, SaveModifiedFollowsThePromptAnswer)
     SavingDocument unasked;
     unasked.SetModified();
     EXPECT_FALSE(unasked.SaveModified());  // no prompt installed: never lose changes silently
+}
+
+TEST(Document, TheSaveCommandsReachTheDocumentAndAReadOnlyFileAsksForAName)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("vx-save-commands-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path file = folder / "kept.pdf";
+    std::ofstream(file) << "%PDF";
+    SavingDocument doc;
+    doc.SetPathName(file.wstring());
+    int titles = 0;
+    doc.SetTitleObserver([&](Document&) { ++titles; });
+    doc.SetSaveAsPrompt([&](Document&) { return (folder / "other.pdf").wstring(); });
+    EXPECT_TRUE(doc.Commands().Execute({StandardIds::FileSave}));
+    EXPECT_EQ(doc.saved, std::vector<std::wstring>{file.wstring()});
+    EXPECT_EQ(titles, 0);
+    fs::permissions(file, fs::perms::owner_read);
+    // The owner writes any file when that owner is root.
+    const bool readOnly = access(file.c_str(), W_OK) != 0;
+    doc.saved.clear();
+    EXPECT_TRUE(doc.Commands().Execute({StandardIds::FileSave}));
+    EXPECT_EQ(doc.saved.at(0), readOnly ? (folder / "other.pdf").wstring() : file.wstring());
+    doc.saved.clear();
+    EXPECT_TRUE(doc.Commands().Execute({StandardIds::FileSaveAs}));
+    EXPECT_EQ(doc.saved, std::vector<std::wstring>{(folder / "other.pdf").wstring()});
+    EXPECT_EQ(doc.Title(), L"other.pdf");
+    EXPECT_GE(titles, 1);
+    fs::remove_all(folder);
 }
 
 TEST(Document, SaveAsRenamesAndUpdateSkipsTheSender)

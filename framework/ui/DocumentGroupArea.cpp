@@ -226,7 +226,13 @@ void DocumentGroupArea::OnPageClose(wxAuiNotebookEvent& event)
 
 void DocumentGroupArea::OnTabRightUp(wxAuiNotebookEvent& event)
 {
-    auto* group = static_cast<wxAuiNotebook*>(event.GetEventObject());
+    // The tab row sends the click first with its own index; the notebook sends it again with
+    // the page's.
+    auto* group = dynamic_cast<wxAuiNotebook*>(event.GetEventObject());
+    if (!group) {
+        event.Skip();
+        return;
+    }
     if (!m_onTabMenu || event.GetSelection() < 0) return;
     m_onTabMenu(static_cast<DocumentFrame*>(group->GetPage(event.GetSelection())), wxGetMousePosition());
 }

@@ -66,6 +66,7 @@ Document* DocumentManager::Adopt(std::unique_ptr<Document> document, const Docum
 {
     document->SetSavePrompt([this](Document& d) { return PromptSave(d); });
     document->SetSaveAsPrompt([this](Document& d) { return PromptSaveAs(d); });
+    document->SetTitleObserver([this](Document& d) { ShowTitle(d); });
     Document* adopted = document.get();
     m_documents.push_back(std::move(document));
     DocumentFrame* frame = documentTemplate.CreateFrame(m_mainFrame->Groups(), *adopted);
@@ -75,9 +76,9 @@ Document* DocumentManager::Adopt(std::unique_ptr<Document> document, const Docum
     return adopted;
 }
 
-bool DocumentManager::CloseDocument(Document& document)
+bool DocumentManager::CloseDocument(Document& document, bool askToSave)
 {
-    if (!document.SaveModified()) return false;
+    if (askToSave && !document.SaveModified()) return false;
     document.OnCloseDocument();
     if (DocumentFrame* frame = FrameOf(document)) m_mainFrame->Groups()->RemoveFrame(frame);
     std::erase_if(m_documents, [&document](const std::unique_ptr<Document>& d) { return d.get() == &document; });
@@ -102,6 +103,14 @@ void DocumentManager::DiscardAllDocuments()
         if (DocumentFrame* frame = FrameOf(*document)) m_mainFrame->Groups()->RemoveFrame(frame);
     }
     m_documents.clear();
+}
+
+void DocumentManager::ShowTitle(Document& document)
+{
+    DocumentFrame* frame = FrameOf(document);
+    if (!frame) return;
+    m_mainFrame->Groups()->SetTabTitle(frame, document.Title());
+    m_mainFrame->UpdateTitle();
 }
 
 Document* DocumentManager::FindDocument(const std::wstring& path) const

@@ -32,8 +32,9 @@ public:
     // Null when no template takes the file or the document refuses to open.
     virtual Document* OpenDocument(const std::wstring& path, bool addToRecentFiles = true);
     Document* NewDocument(DocumentTemplate* documentTemplate = nullptr);
-    // False when the user kept the document (save cancelled or failed).
-    bool CloseDocument(Document& document);
+    // False when the user kept the document (save cancelled or failed); without askToSave
+    // unsaved changes are dropped.
+    bool CloseDocument(Document& document, bool askToSave = true);
     // Closes every document that agrees; true when all closed.
     bool CloseAllDocuments();
     // The main window is going away without asking: every document closes unsaved.
@@ -59,6 +60,8 @@ protected:
 
 private:
     Document* Adopt(std::unique_ptr<Document> document, const DocumentTemplate& documentTemplate);
+    // The document's tab and the main window's title follow its title.
+    void ShowTitle(Document& document);
 
     std::vector<std::unique_ptr<DocumentTemplate>> m_templates;
     std::vector<std::unique_ptr<Document>> m_documents;

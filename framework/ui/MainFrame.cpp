@@ -62,7 +62,10 @@ CommandRoute MainFrame::CurrentRoute()
 bool MainFrame::ExecuteCommand(const CommandEvent& event)
 {
     bool handled = true;
-    EventGuard::Run("framework\\MainFrame", [&] { handled = CurrentRoute().Execute(event); });
+    EventGuard::Run("framework\\MainFrame", [&] {
+        OnBeforeCommand(event);
+        handled = CurrentRoute().Execute(event);
+    });
     return handled;
 }
 
@@ -102,7 +105,27 @@ void MainFrame::SetFullScreen(bool on)
     } else {
         m_accelerators.Activate(m_tableBeforeFullScreen);
     }
+    ShowBarsAroundDocuments(!on);
     ShowFullScreen(on, wxFULLSCREEN_ALL);
+}
+
+void MainFrame::ShowBarsAroundDocuments(bool show)
+{
+    if (!show) m_hiddenForFullScreen.clear();
+    for (wxSizerItem* item : GetSizer()->GetChildren()) {
+        wxWindow* window = item->GetWindow();
+        if (!window || window == m_groups) continue;
+        if (!show && window->IsShown()) {
+            m_hiddenForFullScreen.push_back(window);
+            window->Hide();
+        }
+    }
+    if (show) {
+        for (wxWindow* window : m_hiddenForFullScreen)
+            if (window) window->Show();
+        m_hiddenForFullScreen.clear();
+    }
+    Layout();
 }
 
 void MainFrame::SetDropHandler(DropHandler handler)
@@ -135,7 +158,7 @@ int MainFrame::FilterEvent(wxEvent& event)
 {
     if (!m_fullScreen || event.GetEventType() != wxEVT_KEY_DOWN) return Event_Skip;
     if (static_cast<wxKeyEvent&>(event).GetKeyCode() != WXK_ESCAPE) return Event_Skip;
-    CallAfter([this] { SetFullScreen(false); });
+    CallAfter([this] { OnEscapeInFullScreen(); });
     return Event_Processed;
 }
 

@@ -9,6 +9,7 @@
 
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
+#include <wx/weakref.h>
 
 #include "model/AcceleratorManager.h"
 #include "model/CommandRoute.h"
@@ -48,8 +49,8 @@ public:
     void SetProgramTitle(const std::wstring& title);
     void UpdateTitle();
 
-    // Full screen swaps in the "fullscreen" shortcut table when there is one; Escape in any
-    // window ends it.
+    // Full screen shows only the document area and swaps in the "fullscreen" shortcut table
+    // when there is one; Escape in any window ends it.
     void SetFullScreen(bool on);
     bool IsFullScreen() const override { return m_fullScreen; }
 
@@ -61,6 +62,10 @@ public:
 
     // Asked before the frame closes; the default closes every document with its save prompt.
     virtual bool CanCloseFrame();
+    // Told of every command before it is routed.
+    virtual void OnBeforeCommand(const CommandEvent& event) {}
+    // Escape in full-screen mode; the default ends the mode.
+    virtual void OnEscapeInFullScreen() { SetFullScreen(false); }
 
     int FilterEvent(wxEvent& event) override;
 
@@ -71,6 +76,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnGeometry(wxEvent& event);
     void OnActivation(class DocumentFrame* previous, class DocumentFrame* current);
+    void ShowBarsAroundDocuments(bool show);
 
     DocumentGroupArea* m_groups;
     CommandRouter m_commands;
@@ -81,6 +87,7 @@ private:
     std::wstring m_programTitle;
     std::wstring m_tableBeforeFullScreen;
     bool m_fullScreen = false;
+    std::vector<wxWeakRef<wxWindow>> m_hiddenForFullScreen;
     wxRect m_normalRect;
 };
 

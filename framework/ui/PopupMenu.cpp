@@ -14,6 +14,7 @@ PopupMenu::PopupMenu(const MenuModel& model, IconSource icons, CommandUiClient::
 std::unique_ptr<wxMenu> PopupMenu::Build() const
 {
     auto menu = std::make_unique<wxMenu>();
+    m_itemCommands.clear();
     Fill(*menu, m_model);
     return menu;
 }
@@ -42,7 +43,9 @@ void PopupMenu::AppendCommand(wxMenu& menu, const MenuModel::Item& item) const
     const bool checked = state && state->GetCheck() ? *state->GetCheck() == CommandState::Checked : item.checked;
     const std::wstring text = state && state->GetText() ? *state->GetText() : item.text;
 
-    auto* entry = new wxMenuItem(&menu, item.id, text, wxEmptyString, checkable ? wxITEM_CHECK : wxITEM_NORMAL);
+    m_itemCommands.push_back(item.id);
+    const int itemId = static_cast<int>(m_itemCommands.size());
+    auto* entry = new wxMenuItem(&menu, itemId, text, wxEmptyString, checkable ? wxITEM_CHECK : wxITEM_NORMAL);
     if (m_icons && item.iconId && !checkable) {
         wxBitmap icon = m_icons(item.iconId);
         if (icon.IsOk()) entry->SetBitmap(icon);
@@ -55,8 +58,12 @@ void PopupMenu::AppendCommand(wxMenu& menu, const MenuModel::Item& item) const
 int PopupMenu::Track(wxWindow* window, const wxPoint& point) const
 {
     std::unique_ptr<wxMenu> menu = Build();
-    int chosen = window->GetPopupMenuSelectionFromUser(*menu, point);
-    return chosen == wxID_NONE ? 0 : chosen;
+    return CommandOf(window->GetPopupMenuSelectionFromUser(*menu, point));
+}
+
+int PopupMenu::CommandOf(int itemId) const
+{
+    return itemId >= 1 && itemId <= static_cast<int>(m_itemCommands.size()) ? m_itemCommands[itemId - 1] : 0;
 }
 
 }  // namespace vx::fw

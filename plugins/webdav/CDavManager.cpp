@@ -37,12 +37,12 @@ void CDavManager::Register(DavPathName& path)
     m_records.push_back(std::make_unique<_t_ASMDFileRegRec>(path));
 }
 
-void CDavManager::Remove(const DavPathName& path)
+void CDavManager::Remove(const DavPathName& path, bool keepWorkingCopy)
 {
     const int index = FindIndex(path.key.GetPath());
     if (index < 0) return;
     CQzFilePath copy = path.tempDest;
-    if (!copy.IsEmpty()) unlink(copy.GetAnsiPath());
+    if (!keepWorkingCopy && !copy.IsEmpty()) unlink(copy.GetAnsiPath());
     m_records.erase(m_records.begin() + index);
 }
 

@@ -20,9 +20,9 @@ public:
     void SetAt(std::unique_ptr<_t_ASMDFileRegRec> record);
     // Gives the path name its key and the working copy of its record, making both when new.
     void Register(DavPathName& path);
-    // Deletes the path name's working copy and forgets its record; a lock it holds stays on the
-    // server.
-    void Remove(const DavPathName& path);
+    // Deletes the path name's working copy (unless it is to be kept: changes that did not reach
+    // the server) and forgets its record; a lock it holds stays on the server.
+    void Remove(const DavPathName& path, bool keepWorkingCopy = false);
     // Releases every lock still held (a failure is logged and skipped) and forgets every record;
     // working copies stay on disk. Runs while the core is still there, before the library goes.
     void ReleaseAll();

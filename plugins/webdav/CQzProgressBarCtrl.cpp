@@ -46,6 +46,8 @@ bool CQzProgressBarCtrl::Create(const std::wstring& title, ProgressMode mode, co
                                 wxWindow* parent, const std::wstring& headerTitle,
                                 const std::wstring& headerDescription, const wxBitmap& headerIcon)
 {
+    // Without a running user interface there is nothing to show a dialog in.
+    if (!wxTheApp) return false;
     m_owner = OwnerOf(parent);
     if (m_owner && m_owner->IsEnabled()) {
         m_owner->Disable();

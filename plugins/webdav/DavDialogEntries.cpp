@@ -1,12 +1,18 @@
 #include "DavDialogEntries.h"
 
+#include <cwctype>
+#include <string>
 #include <type_traits>
+
+#include "CVxFileDialog.h"
+#include "Utilities/CASText2CT.h"
 
 #include "Utilities/QzGuard.h"
 #include "WebDavStrings.h"
 #include "model/ModuleStateScope.h"
 #include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
+#include "tables/CoreTable.h"
 
 namespace {
 
@@ -33,6 +39,55 @@ Proc HostEntry(HFTEntry entry, const char* function, int line)
 
 void PutEntry(int slot, HFTEntry entry) { QZ_CALL(gASHFT, AS_HFTReplaceEntry)(gZevaDoriHFT.table, slot, entry, 0); }
 
+constexpr const char kDialogSource[] = "AVAppDialogs.cpp";
+
+[[noreturn]] void RaiseBadParameter(int line, const char* function)
+{
+    vx::RaiseThroughCore(kVxErrBadParameter, kDialogSource, line, function);
+}
+
+bool HasFilterArray(const AVOpenSaveDialogParams& params) { return params.fileFilters && *params.fileFilters; }
+
+std::wstring TextOf(ASText text)
+{
+    const CASText2CT wide(text);
+    return wide.Get() ? wide.Get() : L"";
+}
+
+wxWindow* ParentOf(const AVOpenSaveDialogParams& params) { return reinterpret_cast<wxWindow*>(params.parentWindow); }
+
+void SetTitle(CVxFileDialog& dialog, const AVOpenSaveDialogParams& params)
+{
+    const std::wstring title = TextOf(params.windowTitle);
+    if (!title.empty()) dialog.SetTitle(title);
+}
+
+// The caller's file name: a web address as it stands (there is no folder to start in), else
+// only its name.
+std::wstring ProposedName(const AVOpenSaveDialogParams& params)
+{
+    const std::wstring name = TextOf(params.initialFileName);
+    std::wstring lower = name;
+    for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
+    if (lower.starts_with(L"http")) return name;
+    const size_t slash = name.rfind(L'/');
+    return slash == std::wstring::npos ? name : name.substr(slash + 1);
+}
+
+ASFileSys ChosenFileSys(const CVxFileDialog& dialog)
+{
+    return dialog.FileSys() ? dialog.FileSys() : QZ_CALL(gASHFT, AS_GetDefaultFileSys)();
+}
+
+// For "ASFileSysDav" this registers the document.
+ASPathName MakePathName(ASFileSys fileSys, const std::wstring& path)
+{
+    ASPathName made = QZ_CALL(gASHFT, AS_FileSysCreatePathName)(
+        fileSys, QZ_CALL(gCoreHFT, Core_AtomFromString)("Wstring"), path.c_str(), nullptr);
+    if (!made) vx::RaiseThroughCore(kVxErrGeneral, kDialogSource, __LINE__, __func__);
+    return made;
+}
+
 }  // namespace
 
 ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName** paths,
@@ -40,8 +95,36 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
 {
     static_assert(std::is_same_v<decltype(&AVAppOpenDialog_Internal), AVAppOpenDialog_Internal_Proc>);
     vx::fw::ModuleStateScope scope(PlugInModule());
+    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) ||
+                     (!(params->flags & kAVOpenSaveAllowAllFiles) && !HasFilterArray(*params)) ||
+                     (params->numFileFilters != 0 && !HasFilterArray(*params)) ||
+                     (params->numFileFilters == 0 && HasFilterArray(*params));
+    if (bad) RaiseBadParameter(__LINE__, "AVAppOpenDialog_Internal");
     auto host = HostEntry<AVAppOpenDialog_Internal_Proc>(gHost.open, "AVAppOpenDialog_Internal", __LINE__);
-    return host(params, fileSys, paths, count, filterIndex);
+    if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, paths, count, filterIndex);
+    CVxFileDialog dialog(true, L"", ParentOf(*params),
+                         [&] { return host(params, fileSys, paths, count, filterIndex) != 0; });
+    SetTitle(dialog, *params);
+    if (dialog.DoModal() != vx::fw::Dialog::IdOk) return false;
+    if (dialog.Browsed()) return true;
+    const ASFileSys chosen = ChosenFileSys(dialog);
+    auto* array = static_cast<ASPathName*>(QZ_CALL(gASHFT, AS_MemAlloc)(sizeof(ASPathName)));
+    if (!array) vx::RaiseThroughCore(kVxErrNoMemory, kDialogSource, __LINE__, "AVAppOpenDialog_Internal");
+    try {
+        array[0] = MakePathName(chosen, dialog.Path());
+    } catch (...) {
+        QZ_CALL(gASHFT, AS_MemFree)(array);
+        vx::RethrowGuarded(kDialogSource, "AVAppOpenDialog_Internal", __LINE__);
+    }
+    if (fileSys) *fileSys = chosen;
+    if (count) *count = 1;
+    if (paths) {
+        *paths = array;
+    } else {
+        QZ_CALL(gASHFT, AS_FileSysReleasePathName)(chosen, array[0]);
+        QZ_CALL(gASHFT, AS_MemFree)(array);
+    }
+    return true;
 }
 
 ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path,
@@ -49,8 +132,25 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
 {
     static_assert(std::is_same_v<decltype(&AVAppSaveDialog_Internal), AVAppSaveDialog_Internal_Proc>);
     vx::fw::ModuleStateScope scope(PlugInModule());
+    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) || params->numFileFilters == 0 ||
+                     !HasFilterArray(*params);
+    if (bad) RaiseBadParameter(__LINE__, "AVAppSaveDialog_Internal");
     auto host = HostEntry<AVAppSaveDialog_Internal_Proc>(gHost.save, "AVAppSaveDialog_Internal", __LINE__);
-    return host(params, fileSys, path, filterIndex);
+    if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, path, filterIndex);
+    CVxFileDialog dialog(false, ProposedName(*params), ParentOf(*params),
+                         [&] { return host(params, fileSys, path, filterIndex) != 0; });
+    SetTitle(dialog, *params);
+    if (dialog.DoModal() != vx::fw::Dialog::IdOk) return false;
+    if (dialog.Browsed()) return true;
+    const ASFileSys chosen = ChosenFileSys(dialog);
+    ASPathName made = MakePathName(chosen, dialog.Path());
+    if (fileSys) *fileSys = chosen;
+    if (filterIndex && *filterIndex < 1) *filterIndex = 1;
+    if (path)
+        *path = made;
+    else
+        QZ_CALL(gASHFT, AS_FileSysReleasePathName)(chosen, made);
+    return true;
 }
 
 void ReplaceHostDialogEntries()

@@ -1,6 +1,9 @@
 // The host's open and save dialog entries ("ZevaDori" 490 and 491) go through the plug-in
 // while it is loaded: its entries take their places in the table, so that every caller, the
-// host included, reaches them, and they reach the host's own dialogs.
+// host included, reaches them. A caller that allows other file systems (kAVOpenSaveWebDav) gets
+// the URL-capable CVxFileDialog, with the host's own dialog behind its Browse; every other
+// caller gets the host's dialog. A typed web address comes back as one path name of
+// "ASFileSysDav".
 #pragma once
 
 #include "tables/ZevaDoriEntries.h"

@@ -267,7 +267,10 @@ static_assert(offsetof(PDStdSecurityData, hasOwnerPassword) == 272 && offsetof(P
     /* result = formMatrix (form space to user space), then user space to points of the page turned */ \
     /* by its rotation plus `rotation` degrees, origin top-left, y down; returns that turn (0-270) */ \
     X(PDModel_PageGetFormMatrix, 138, ASInt32, \
-      (PDPage page, const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result, ASUns16 rotation))
+      (PDPage page, const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result, ASUns16 rotation)) \
+    /* reads the document again from a file holding a copy of it (as a copy save wrote it), */ \
+    /* keeping its handles; the document then belongs to that file */ \
+    X(PDModel_DocReadFrom, 139, void, (PDDoc doc, ASPathName path, ASFileSys fileSys))
 
 VX_PDMODEL_TABLE(VX_DECLARE_ENTRY)
 inline constexpr int kPDModelTableSlots[] = {VX_PDMODEL_TABLE(VX_SLOT_OF)};

@@ -129,6 +129,19 @@ struct AVColorValue {
 typedef ASUns32 COLORREF;
 
 typedef ASBool (*AVDocEnumProc)(AVDoc doc, void* clientData);
+
+// A document's open parameters: the size word (92) and bytes that belong to the caller.
+struct DocOpenParamsRecord {
+    ASUns32 size = 92;
+    unsigned char callerData[88] = {};
+};
+static_assert(sizeof(DocOpenParamsRecord) == 92);
+
+// The procedures of a client's undo action: take back or make again (1 when done), and free.
+typedef ASInt32 (*AVUndoProc)(void* clientData);
+typedef void (*AVUndoFreeProc)(void* clientData);
+// The id a client gives an undo action; -1 when it gave none.
+typedef int64_t AVUndoActionID;
 // The host's cancel procedure: non-zero when the user asked to cancel.
 typedef ASBool (*AVCancelProc)(void* clientData);
 // Called from the main loop when its timer ticked and the queue emptied.

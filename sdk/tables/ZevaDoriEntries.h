@@ -8,6 +8,7 @@
 #include "ASTable.h"
 #include "AVExtraTable.h"
 #include "AVNotifications.h"
+#include "RibbonRecords.h"
 #include "ViewerRecords.h"
 #include "WinSlots.h"
 #include "ZevaDoriSlots.h"
@@ -21,6 +22,9 @@ constexpr int SlotOfEntry(const VxSlotName (&slots)[N], std::string_view name)
     throw "no slot carries this entry";
 }
 }  // namespace vx
+
+// The Object Properties dialog as its entries hand it out.
+typedef struct _t_AVObjProps* AVObjProps;
 
 // Results of the special-folder and special-file entries.
 enum AVSpecialFolderResult : ASInt32 {
@@ -53,6 +57,7 @@ enum AVSpecialFolderResult : ASInt32 {
       (AVActionHandlerProcs * procs, void* clientData, const char* type, const char* uiName))               \
     X(AVAppGetPreference_Internal, intptr_t, (const char* key))                                             \
     X(AVAppSetPreference_Internal, void, (const char* key, ASInt32 value))                                  \
+    X(AVAppShowPreferences_Internal, void, (ASInt32 page))                                                  \
     X(AVAppGetDocProgressMonitor_Internal, ProgressMonitorProcs*, (void** clientData))                      \
     X(AVDocSetProgressStyle_Internal, void, (ASInt32 textOnly))                                             \
     X(AVDocSetProgressInfiniteMode_Internal, void, (ASInt32 infinite))                                      \
@@ -115,7 +120,108 @@ enum AVSpecialFolderResult : ASInt32 {
     X(CVxAVApp_RegisterForPageViewRightClicks, void, (AVPageViewClickProc proc, void* clientData))          \
     X(AVAppUnregisterForPageViewRightClicks_Internal, void, (AVPageViewClickProc proc))                     \
     X(AVAppUnregisterForPageViewDrawingEx_Internal, void, (AVPageViewDrawProc proc, void* clientData))      \
-    X(AVAppGetRibbonBar_Internal, void*, ())                                                                \
+    X(AVAppGetRibbonBar_Internal, AVRibbonBar, ())                                                                \
+    X(AVAppBeginFullScreen_Internal, ASBool, (const AVColorValue* color))                                 \
+    X(AVAppEndFullScreen_Internal, void, ())                                                                \
+    X(AVAppIsFullScreen_Internal, ASBool, ())                                                               \
+    X(AVAppNewVerticalTabGroup_Internal, void, ())                                                          \
+    X(AVAppPostFrameCommand32843_Internal, void, ())                                                        \
+    X(AVAlertWithParams_Internal, ASInt32, (AVAlertParams * params))                                        \
+    X(AVPageViewToViewDest_Internal, PDViewDestination, (AVPageView pageView, Atom fitType, PDDoc doc))     \
+    X(AVRibbonBarGetCategory_Internal, AVRibbonCategory, (AVRibbonBar bar, Atom category))                  \
+    X(AVRibbonBarAddCategory_Internal, AVRibbonCategory, (AVRibbonBar bar, Atom category, const char* title)) \
+    X(AVRibbonBarAddCategoryWithASText_Internal, AVRibbonCategory, (AVRibbonBar bar, Atom category, ASText title)) \
+    X(AVRibbonBarGetPanel_Internal, AVRibbonPanel, (AVRibbonBar bar, Atom category, Atom panel))            \
+    X(AVRibbonBarAddPanelName_Internal, AVRibbonPanel,                                                      \
+      (AVRibbonBar bar, Atom category, Atom panel, const char* name, AVRibbonIcon icon))                    \
+    X(AVRibbonBarAddPanelNameWithASText_Internal, AVRibbonPanel,                                            \
+      (AVRibbonBar bar, Atom category, Atom panel, ASText name, AVRibbonIcon icon))                         \
+    X(AVRibbonBarInsertPanelName_Internal, AVRibbonPanel,                                                   \
+      (ASInt32 index, AVRibbonBar bar, Atom category, Atom panel, const char* name, AVRibbonIcon icon))     \
+    X(AVRibbonBarInsertPanelNameWithASText_Internal, AVRibbonPanel,                                         \
+      (ASInt32 index, AVRibbonBar bar, Atom category, Atom panel, ASText name, AVRibbonIcon icon))          \
+    X(AVRibbonPanelGetIndex_Internal, ASInt32, (AVRibbonPanel panel))                                       \
+    X(AVRibbonBarGetElementResource_Internal, AVElementResource,                                            \
+      (AVRibbonBar bar, Atom category, Atom panel, Atom element))                                           \
+    X(AVRibbonBarFindElementResourceByID_Internal, AVElementResource,                                       \
+      (AVRibbonBar bar, ASInt32 id, ASBool activeCategoryOnly))                                             \
+    X(AVRibbonBarAddElement_Internal, AVElementResource,                                                    \
+      (AVRibbonBar bar, Atom category, Atom panel, Atom element, AVRibbonElement object))                   \
+    X(AVRibbonBarReplaceElement_Internal, AVElementResource,                                                \
+      (AVRibbonBar bar, Atom category, Atom panel, Atom element, AVRibbonElement object))                   \
+    X(AVRibbonBarInsertElement_Internal, AVElementResource,                                                 \
+      (ASInt32 index, AVRibbonBar bar, Atom category, Atom panel, Atom element, AVRibbonElement object))    \
+    X(AVRibbonBarGetBackstageElement_Internal, AVElementResource, (AVRibbonBar bar, Atom element))          \
+    X(AVRibbonBarFindBackstageElementByID_Internal, AVElementResource, (AVRibbonBar bar, ASInt32 id, ASInt32 unused)) \
+    X(AVRibbonBarAddBackstageButton_Internal, AVElementResource, (AVRibbonBar bar, Atom element, AVRibbonElement button)) \
+    X(AVRibbonBarInsertBackstageButton_Internal, AVElementResource,                                         \
+      (AVRibbonBar bar, Atom element, AVRibbonElement button, ASInt32 index))                               \
+    X(AVRibbonBarGetBackstageElementIndex_Internal, ASInt32, (AVRibbonBar bar, Atom element))               \
+    X(AVRibbonBarGetBackstageElementID_Internal, ASInt32, (AVRibbonBar bar, Atom element))                  \
+    X(AVElementResourceSetExecuteProc_Internal, void, (AVElementResource record, AVRibbonProc proc, void* clientData)) \
+    X(AVElementResourceSetPopupProc_Internal, void, (AVElementResource record, AVRibbonProc proc, void* clientData)) \
+    X(AVElementResourceSetComputeEnabledProc_Internal, void,                                                \
+      (AVElementResource record, AVRibbonComputeProc proc, void* clientData))                               \
+    X(AVElementResourceSetComputeMarkedProc_Internal, void,                                                 \
+      (AVElementResource record, AVRibbonComputeProc proc, void* clientData))                               \
+    X(AVElementResourceSetComputePermittedProc_Internal, void,                                              \
+      (AVElementResource record, AVRibbonComputeProc proc, void* clientData))                               \
+    X(AVElementResourceSetInitPopupProc_Internal, void, (AVElementResource record, AVRibbonProc proc, void* clientData)) \
+    X(AVElementResourceAddSubItem_Internal, AVElementResource,                                              \
+      (AVElementResource record, Atom element, AVRibbonElement object))                                     \
+    X(AVElementResourceInsertSubItem_Internal, AVElementResource,                                           \
+      (ASInt32 index, AVElementResource record, Atom element, AVRibbonElement object))                      \
+    X(AVElementResourceReplaceSubItem_Internal, AVElementResource,                                          \
+      (AVElementResource record, Atom element, AVRibbonElement object))                                     \
+    X(AVElementResourceRemoveAllSubItems_Internal, void, (AVElementResource record))                        \
+    X(AVElementResourceSetShortcut_Internal, ASBool, (AVElementResource record, ASInt32 key, ASInt32 flags)) \
+    X(AVElementResourceGetIndex_Internal, ASInt32, (AVElementResource record))                              \
+    X(AVElementResourceSetKeys_Internal, void, (AVElementResource record, const char* keys))                \
+    X(AVRibbonBarRemoveElement_Internal, void, (AVRibbonBar bar, Atom category, Atom panel, Atom element))  \
+    X(AVRibbonBarRemovePanel_Internal, void, (AVRibbonBar bar, Atom category, Atom panel))                  \
+    X(AVRibbonBarAddToTabs_Internal, AVElementResource, (AVRibbonBar bar, Atom element, AVRibbonElement object)) \
+    X(AVRibbonBarShowCategory_Internal, void, (AVRibbonBar bar, Atom category, ASBool show))                \
+    X(AVRibbonBarGetCategoryIndex_Internal, ASInt32, (AVRibbonBar bar, Atom category))                      \
+    X(AVRibbonBarSetActiveCategory_Internal, ASInt32, (AVRibbonBar bar, Atom category))                     \
+    X(AVRibbonBarIsCategoryActive_Internal, ASBool, (AVRibbonBar bar, Atom category))                       \
+    X(AVRibbonBarSetCategoryText_Internal, void, (AVRibbonBar bar, Atom category, const char* text))        \
+    X(AVRibbonBarAddCategoryActivateOnceProc_Internal, ASInt32,                                             \
+      (AVRibbonBar bar, Atom category, AVRibbonCategoryActivateProc proc, void* clientData))                \
+    X(AVRibbonBarSetCategoryActivateProc_Internal, ASInt32,                                                 \
+      (AVRibbonBar bar, Atom category, AVRibbonCategoryActivateProc proc, void* clientData))                \
+    X(AVRibbonBarCallCategoryActivateProc_Internal, ASInt32, (AVRibbonBar bar, Atom context))               \
+    X(AVRibbonBarAddContextCategory_Internal, AVRibbonCategory,                                             \
+      (AVRibbonBar bar, Atom category, const char* name, Atom context, const char* caption))                \
+    X(AVRibbonBarAddContextCategoryWithASText_Internal, AVRibbonCategory,                                   \
+      (AVRibbonBar bar, Atom category, ASText name, Atom context, ASText caption))                          \
+    X(AVRibbonBarActivateContextCategory_Internal, ASBool, (AVRibbonBar bar, Atom category))                \
+    X(AVRibbonBarShowContextCategory_Internal, ASBool, (AVRibbonBar bar, Atom category, ASBool show))       \
+    X(AVRibbonBarHideAllContextCategories_Internal, ASBool, (AVRibbonBar bar))                              \
+    X(AVRibbonBarSetContextCategoryCaption_Internal, void, (AVRibbonBar bar, Atom context, const char* text)) \
+    X(AVRibbonBarSetContextCategoryCaptionWithASText_Internal, void, (AVRibbonBar bar, Atom context, ASText text)) \
+    X(AVRibbonBarSetPanelCenterColumnVert_Internal, void, (AVRibbonBar bar, Atom category, Atom panel))     \
+    X(AVRibbonBarSetPanelJustifyColumns_Internal, void, (AVRibbonBar bar, Atom category, Atom panel, ASBool on)) \
+    X(AVRibbonBarInvokePanel_Internal, void, (AVRibbonBar bar, Atom category, Atom panel))                  \
+    X(AVRibbonPanelSetLaunchProc_Internal, void, (AVRibbonPanel panel, AVRibbonProc proc, void* clientData)) \
+    X(AVRibbonPanelSetComputeLaunchEnabledProc_Internal, void,                                              \
+      (AVRibbonPanel panel, AVRibbonComputeProc proc, void* clientData))                                    \
+    X(AVRibbonPanelEnableLaunchButton_Internal, void, (AVRibbonPanel panel))                                \
+    X(AVRibbonPanelSetLaunchButtonToolTip_Internal, void, (AVRibbonPanel panel, const char* text))          \
+    X(AVRibbonPanelSetLaunchButtonDescription_Internal, void, (AVRibbonPanel panel, const char* text))      \
+    X(AVRibbonPanelSetImage_Internal, void, (AVRibbonPanel panel, ASInt32 resourceId, AVResourceModule module)) \
+    X(AVRibbonBarSendMessage_Internal, intptr_t, (AVRibbonBar bar, ASUns32 message, uintptr_t wParam, intptr_t lParam)) \
+    X(AVRibbonBarRecalcLayout_Internal, void, (AVRibbonBar bar))                                            \
+    X(AVRibbonImageListLoad_Internal, AVRibbonImageList, (ASInt32 resourceId, ASBool large, AVResourceModule module)) \
+    X(AVRibbonImageListNew_Internal, AVRibbonImageList,                                                     \
+      (ASInt32 resourceId, ASInt32 width, ASInt32 height, AVResourceModule module))                         \
+    X(AVRibbonImageListExtractIcon_Internal, AVRibbonIcon, (AVRibbonImageList list, ASInt32 index))         \
+    X(AVRibbonImageListDestroy_Internal, void, (AVRibbonImageList list))                                    \
+    X(AVRibbonPngImageNew_Internal, AVRibbonPngImage, (ASInt32 resourceId, AVResourceModule module))        \
+    X(AVRibbonBarAddBackstagePageWithASText_Internal, AVBackstagePage,                                      \
+      (AVRibbonBar bar, Atom button, AVRibbonPngImage image, ASText title, ASInt32 index))                  \
+    X(AVBackstagePageSetData_Internal, void, (AVBackstagePage page, intptr_t a, intptr_t b))                \
+    X(AVBackstagePageSetWindow_Internal, void, (AVBackstagePage page, HWND window))                         \
+    X(AVRibbonBarCloseBackstageView_Internal, void, (AVRibbonBar bar))                                      \
     X(AVAppGetPreferenceCab_Internal, Cab, (const char* name))                                              \
     X(AVAppGetMainFrameWindow_Internal, HWND, ())                                                           \
     X(AVAppGetCommandIDByName_Internal, ASInt32, (Atom name))                                               \
@@ -186,17 +292,63 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVPageViewEnforceDraw_Internal, void, (AVPageView pageView))                                          \
     X(AVDocGetSelectionServerByType_Internal, AVSelectionServer, (Atom type))                               \
     X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))                            \
+    X(AVDocClose_Internal, ASBool, (AVDoc doc, ASBool noSave))                                              \
+    X(AVDocGetSelectionType_Internal, Atom, (AVDoc doc))                                                    \
+    X(AVDocGetSelection_Internal, void*, (AVDoc doc))                                                       \
+    X(AVDocSetSelection_Internal, ASBool, (AVDoc doc, Atom type, void* data, ASBool highlight))            \
+    X(AVDocClearSelection_Internal, ASBool, (AVDoc doc, ASBool highlight))                                  \
+    X(AVDocCopySelection_Internal, void, (AVDoc doc))                                                       \
+    X(AVDocPerformAction_Internal, void, (AVDoc doc, PDAction action))                                      \
+    X(AVDocDoSave_Internal, ASBool, (AVDoc doc))                                                            \
+    X(AVDocDoSaveAs_Internal, ASBool, (AVDoc doc))                                                          \
+    X(AVDocCopyAnnot_Internal, PDAnnot, (AVDoc from, PDAnnot annot, AVDoc to))                              \
+    X(AVDocCopyAnnotCommon_Internal, PDAnnot, (AVDoc from, PDAnnot annot, AVDoc to))                        \
+    X(AVDocOpenFromFileWithParams_Internal, AVDoc,                                                          \
+      (ASPathName pathName, ASFileSys fileSys, ASText tempTitle, DocOpenParamsRecord * params))            \
+    X(AVDocOpenFromPDDocWithParams_Internal, AVDoc, (PDDoc pdDoc, ASText tempTitle, DocOpenParamsRecord * params)) \
+    X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))        \
+    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc pdDoc, ASText tempTitle))                                  \
+    X(AVDocSetModifiedFlags_Internal, ASBool, (AVDoc doc))                                                  \
+    X(AVDocGetInfoBarMessageID_Internal, ASInt32, (AVDoc doc, ASInt32 kind))                                \
+    X(AVDocUpdateSecurityInfoBar_Internal, void, (AVDoc doc, PDDoc pdDoc))                                  \
+    X(AVDocUpdateRevisionIBString_Internal, void, (AVDoc doc, const char* signer, CosObj signature))        \
+    X(AVDocUpdateRevisionIBStringWithASText_Internal, void, (AVDoc doc, ASText signer, CosObj signature))   \
+    X(AVUndoBeginSection_Internal, ASInt32, (const char* name))                                             \
+    X(AVUndoBeginSectionWithASText_Internal, ASInt32, (ASText name))                                        \
+    X(AVUndoBeginSecondarySection_Internal, ASInt32, (const char* name))                                    \
+    X(AVUndoBeginSecondarySectionWithASText_Internal, ASInt32, (ASText name))                               \
+    X(AVUndoRestorePrimary_Internal, ASInt32, ())                                                           \
+    X(AVUndoCancelSection_Internal, ASInt32, ())                                                            \
+    X(AVUndoAddCosAdd_Internal, ASInt32, (CosObj container, ASInt32 index, CosObj value))                   \
+    X(AVUndoAddCosAddEx_Internal, ASInt32, (CosObj container, Atom key, CosObj value))                      \
+    X(AVUndoAddCallback_Internal, ASInt32,                                                                  \
+      (AVUndoProc undo, AVUndoProc redo, AVUndoFreeProc free, void* clientData))                            \
+    X(AVUndoAddCallbackWithID_Internal, ASInt32,                                                            \
+      (AVUndoProc undo, AVUndoProc redo, AVUndoFreeProc free, void* clientData, AVUndoActionID id))         \
+    X(AVUndoAddCosResource_Internal, ASInt32,                                                               \
+      (PDPage page, const char* category, const char* name, CosObj resource))                               \
+    X(AVUndoAddPageAnnot_Internal, ASInt32, (PDPage page, ASInt32 index, PDAnnot annot))                    \
+    X(AVUndoAddDeletePage_Internal, ASInt32, (PDDoc pdDoc, ASInt32 pageIndex))                              \
+    X(AVUndoAddSetPDEContent_Internal, ASInt32,                                                             \
+      (CosObj page, CosObj previousContents, CosObj previousResources, CosObj newContents, CosObj newResources)) \
+    X(AVUndoGetLastActionID_Internal, AVUndoActionID, ())                                                   \
+    X(AVUndoGetSectionData_Internal, void*, ())                                                             \
+    X(AVUndoClear_Internal, void, (AVDoc doc))                                                              \
+    X(AVCryptGetPassword_Internal, ASBool, (PDDoc pdDoc, ASInt32 flags, char** password))                   \
+    X(AVAuthOpen_Internal, ASBool, (PDDoc pdDoc))                                                           \
+    X(AVPageViewClearFocusAnnot_Internal, ASBool, (AVPageView pageView))                                    \
+    X(AVPageViewInvalidateRect_Internal, void, (AVPageView pageView, AVDevRect * rect))                     \
+    X(AVPageViewGetAnnotRect_Internal, void, (AVPageView pageView, PDAnnot annot, AVDevRect * rect))        \
+    X(AVInfoBarAddTextWithASText_Internal, ASInt32, (void* infoBar, AVDoc doc, ASText text, ASInt32 kind))  \
+    X(AVInfoBarRemoveText_Internal, void, (void* infoBar, ASInt32 id))                                      \
     X(AVAlert_Internal, ASInt32,                                                                            \
       (ASInt32 iconType, const char* message, const char* button1, const char* button2, const char* button3, \
        ASBool beep))                                                                                        \
     X(AVAlertNote_Internal, void, (const char* message))                                                    \
     X(AVAlertConfirm_Internal, ASBool, (const char* message))                                               \
-    X(AVAlertWithParams_Internal, ASInt32, (AVAlertParams * params))                                        \
     X(AVAlertConfirmW_Internal, ASBool, (ASText message))                                                   \
     X(AVAlertAskYesNoW_Internal, ASBool, (ASText message))                                                  \
     X(AVAppGetName_Internal, Atom, ())                                                                      \
-    X(AVAppEndFullScreen_Internal, void, ())                                                                \
-    X(AVAppIsFullScreen_Internal, ASBool, ())                                                               \
     X(AVAppBeginModal_Internal, void, (HWND window))                                                        \
     X(AVAppGetDocByIndex_Internal, AVDoc, (ASInt32 index))                                                  \
     X(AVAppOpenHelpFile_Internal, ASBool, (const char* fileName))                                           \
@@ -227,12 +379,13 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVMenuItemNewFromIDWithASText_Internal, AVMenuItem,                                                   \
       (ASText title, const char* name, AVMenu submenu, ASInt32 unused, char key, ASInt16 modifiers,        \
        void* icon, void* owner, ASInt32 commandId))                                                         \
-    X(AVRibbonBarGetElementResource_Internal, void*,                                                        \
-      (void* ribbonBar, Atom category, Atom panel, Atom element))                                           \
-    X(AVElementResourceSetShortcut_Internal, ASBool, (void* element, char key, ASInt16 modifiers))         \
-    X(AVRibbonBarCloseBackstageView_Internal, void, (void* ribbonBar))                                      \
-    X(AVDocOpenFromFile_Internal, AVDoc, (ASPathName pathName, ASFileSys fileSys, ASText tempTitle))        \
-    X(AVDocOpenFromPDDoc_Internal, AVDoc, (PDDoc doc, ASText tempTitle))
+    X(AVAppShowDocumentProperties_Internal, void, ())                                                       \
+    X(AVObjPropsNew_Internal, AVObjProps, (const wchar_t* title, CosObj object))                            \
+    X(AVObjPropsAddTab_Internal, ASBool, (AVObjProps props, HWND panel, const wchar_t* title))              \
+    X(AVObjPropsShow_Internal, void, (AVObjProps props))                                                    \
+    X(AVObjPropsHide_Internal, void, (AVObjProps props))                                                    \
+    X(AVObjPropsClear_Internal, void, (AVObjProps props))                                                   \
+    X(AVObjPropsSelectTab_Internal, void, (AVObjProps props, ASInt32 index))
 
 #define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
     using name##_Proc = ret(*) params;                      \

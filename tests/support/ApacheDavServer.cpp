@@ -71,17 +71,7 @@ bool ApacheDavServer::Start()
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
         // Apache binds the port right after it was free; a start that lost it is tried again.
         m_port = FreeLoopbackPort();
-        if (!WriteConfiguration()) return false;
-        TestChildProcess::Options options;
-        options.uid = m_uid;
-        options.gid = m_gid;
-        const std::string configuration = m_folder + "/httpd.conf";
-        std::error_code ignored;
-        fs::remove(m_folder + "/httpd.pid", ignored);
-        if (!m_process.Start({kApache, "-X", "-d", m_folder, "-f", configuration}, options)) {
-            m_error = "apache2 could not be started";
-            return false;
-        }
+        if (!WriteConfiguration() || !Launch()) return false;
         if (WaitUntilListening()) return true;
         m_process.Stop();
     }
@@ -89,6 +79,29 @@ bool ApacheDavServer::Start()
     std::stringstream text;
     text << log.rdbuf();
     m_error = "apache2 did not start: " + text.str();
+    return false;
+}
+
+bool ApacheDavServer::Launch()
+{
+    TestChildProcess::Options options;
+    options.uid = m_uid;
+    options.gid = m_gid;
+    const std::string configuration = m_folder + "/httpd.conf";
+    std::error_code ignored;
+    fs::remove(m_folder + "/httpd.pid", ignored);
+    if (m_process.Start({kApache, "-X", "-d", m_folder, "-f", configuration}, options)) return true;
+    m_error = "apache2 could not be started";
+    return false;
+}
+
+void ApacheDavServer::Stop() { m_process.Stop(); }
+
+bool ApacheDavServer::Resume()
+{
+    if (!Launch()) return false;
+    if (WaitUntilListening()) return true;
+    m_error = "apache2 did not start again on its port";
     return false;
 }
 

@@ -18,6 +18,9 @@ public:
     // False, with Error() saying why, when it does not answer.
     bool Start();
     const std::string& Error() const { return m_error; }
+    // Stops the server, keeping its files, locks and port; Resume starts it again on them.
+    void Stop();
+    bool Resume();
 
     // "http://127.0.0.1:<port>" followed by the path ("/dav/a.pdf").
     std::string Url(const std::string& path) const;
@@ -27,6 +30,7 @@ public:
 
 private:
     bool WriteConfiguration();
+    bool Launch();
     bool WaitUntilListening();
     bool GiveToServer(const std::string& path) const;
 

@@ -8,6 +8,7 @@
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageViewEntries.h"
+#include "CVxDocManager.h"
 #include "HostApplication.h"
 #include "HostSession.h"
 #include "Utilities/CASText2CT.h"
@@ -84,7 +85,10 @@ void DocumentTest::SetUpTestSuite()
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
     vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
+    // The program's own document manager: opened, dropped and handed-over files go through it.
+    vx::fw::Application::Get()->SetDocumentManager(std::make_unique<CVxDocManager>());
     Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
+    TheHostApplication().CacheRibbonCategoryAtoms();
     gFrame = new CVxAVAppFrame(L"Velox Zenit");
     gFrame->Show();
     RegisterHostNotificationHandlers();

@@ -108,16 +108,18 @@ protected:
 TEST_F(PageViewChangesTest, ZoomingKeepsThePagePointAtTheTopLeftCornerOrThePagesTop)
 {
     View& view = OpenText(3);
-    view.ZoomTo(0, 1.0, View::kRedrawNow);
+    // At 200 % the page is wider than the window: no centring moves the corner's point.
+    view.ZoomTo(0, 2.0, View::kRedrawNow);
     const PageData& second = *view.GetPageData(1, true);
+    ASSERT_GT(second.deviceWidth, view.GetClientSize().x);
     view.ScrollToInfo(second.x + 50, second.y + 120, View::kRedrawNow);
     const ASDoublePoint before = TopLeftPoint(view);
     s_notices.clear();
-    view.ZoomTo(0, 2.0, View::kRedrawLater);
-    EXPECT_DOUBLE_EQ(view.GetZoom(), 2.0);
+    view.ZoomTo(0, 4.0, View::kRedrawLater);
+    EXPECT_DOUBLE_EQ(view.GetZoom(), 4.0);
     EXPECT_EQ(view.GetPageNum(), 1);
     const ASDoublePoint after = TopLeftPoint(view);
-    // One pixel at 200 % is 0.375 points.
+    // One pixel at 200 % is 0.375 points; the anchor was placed at 200 %.
     EXPECT_NEAR(after.h, before.h, 0.375);
     EXPECT_NEAR(after.v, before.v, 0.375);
     const std::vector<ASInt32> flags = ChangeFlags();
@@ -165,11 +167,9 @@ public:
     explicit ViewShortcuts(CVxAVAppFrame& frame) : m_frame(frame)
     {
         static bool installed = false;
-        if (!installed) {
-            CVxAVPageViewCommands::Install(frame.Commands());
+        if (!installed)
             CVxAVAccelerators(frame.Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable), nullptr)
                 .LoadAccelerators();
-        }
         installed = true;
     }
     // False when the key has no command or its command is disabled.

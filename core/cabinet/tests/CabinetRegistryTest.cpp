@@ -3,7 +3,7 @@
 #include <string>
 
 #include "CabinetSamples.h"
-#include "RaisedCode.h"
+#include "RaisedCoreCode.h"
 #include "RegistryStore.h"
 #include "ScratchRegistry.h"
 #include "VxErrors.h"

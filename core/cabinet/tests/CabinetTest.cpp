@@ -6,7 +6,7 @@
 
 #include "CabinetSamples.h"
 #include "LiveAllocations.h"
-#include "RaisedCode.h"
+#include "RaisedCoreCode.h"
 #include "VxErrors.h"
 #include "cabinet/CabinetEntries.h"
 #include "cabinet/CabinetHooks.h"

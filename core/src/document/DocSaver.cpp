@@ -102,6 +102,12 @@ void DocSaver::SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file, Progre
     Report(doc, dropped);
 }
 
+void DocSaver::ReadFrom(PdDocument& doc, ASPathName path, ASFileSys fileSys)
+{
+    if (!path) CoreErrors::Raise(kVxErrBadParameter);
+    Reopen(doc, CoreRuntime::Get().FileSystems().Resolve(fileSys), path);
+}
+
 template <class Body>
 void DocSaver::Announced(PdDocument& doc, ASInt32 flags, ProgressReport::Monitor monitor, Body&& body)
 {
@@ -167,9 +173,26 @@ std::vector<int> DocSaver::WriteInto(PdDocument& doc, bool incremental, CoreFile
         file.SetEof(scratch.Size());
         Check(file.Flush());
     });
-    if (code && kept) ForeignCall::Run([&] { file.SetEof(kept); });
+    if (code) Unwind(doc, file, kept);
     Check(code);
     return dropped;
+}
+
+// After a failed write into the document's own file: an added section is cut off again, and
+// MuPDF, which counts it as written, adds no further one; a whole document that went in (its
+// file system failed only to pass it on) is what the document reads from now on, as it holds
+// the document's bytes and MuPDF's offsets into the old ones are gone.
+void DocSaver::Unwind(PdDocument& doc, CoreFile& file, int64_t kept)
+{
+    doc.Flags().NoMoreSections();
+    if (kept) {
+        ForeignCall::Run([&] { file.SetEof(kept); });
+        return;
+    }
+    try {
+        doc.Reopen(file);
+    } catch (CVxException*) {
+    }
 }
 
 // Another file system's file is opened (and emptied) only once the new bytes are known good.

@@ -22,6 +22,8 @@ class DocSaver {
 public:
     static void Save(PdDocument& doc, ASInt32 flags, ASPathName path, ASFileSys fileSys, ProgressReport::Monitor monitor);
     static void SaveToFile(PdDocument& doc, ASInt32 flags, CoreFile& file, ProgressReport::Monitor monitor);
+    // Puts a document back as a copy of it was saved (a change that failed half way is undone so).
+    static void ReadFrom(PdDocument& doc, ASPathName path, ASFileSys fileSys);
 
 private:
     // Runs a save between its notices under the document's lock, the document busy and the
@@ -32,6 +34,7 @@ private:
     static void CheckUnchanged(PdDocument& doc, const std::string& ownLocalPath);
     static std::vector<int> WriteBeside(PdDocument& doc, bool incremental, bool inPlace, const std::string& target);
     static std::vector<int> WriteInto(PdDocument& doc, bool incremental, CoreFile& file);
+    static void Unwind(PdDocument& doc, CoreFile& file, int64_t kept);
     static std::vector<int> WriteThrough(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path);
     static void Reopen(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path);
     static bool IsOwnFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath);

@@ -140,6 +140,11 @@ void PDModel_DocSaveToFile(PDDoc doc, ASInt32 flags, ASFile file, ProgressMonito
         DocSaver::SaveToFile(d, flags, CoreFile::FromHandle(file), {monitor, monitorData});
     });
 }
+
+void PDModel_DocReadFrom(PDDoc doc, ASPathName path, ASFileSys fileSys)
+{
+    WithDoc(doc, [&](PdDocument& d) { DocSaver::ReadFrom(d, path, fileSys); });
+}
 }  // namespace
 
 void PDModelDocEntries::Fill(HFT table)
@@ -164,6 +169,7 @@ void PDModelDocEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, PDModel_DocSetXMPMetadata);
     VX_PUT_ENTRY(table, PDModel_DocSave);
     VX_PUT_ENTRY(table, PDModel_DocSaveToFile);
+    VX_PUT_ENTRY(table, PDModel_DocReadFrom);
 }
 
 }  // namespace vx::core

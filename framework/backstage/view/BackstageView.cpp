@@ -61,7 +61,6 @@ bool BackstageView::Open(int pageId)
                 break;
             }
     }
-    if (!page) return false;
     if (!m_open) {
         for (wxWindow* child : m_host->GetChildren())
             if (child != this && child->IsShown() && !child->IsTopLevel()) {
@@ -73,7 +72,8 @@ bool BackstageView::Open(int pageId)
         Show();
         Raise();
     }
-    return ShowPage(page->id);
+    // Without a page the column of commands stands alone.
+    return !page || ShowPage(page->id);
 }
 
 bool BackstageView::CloseView()

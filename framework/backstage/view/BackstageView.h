@@ -26,7 +26,8 @@ public:
     void AddPage(int id, const std::wstring& text, const std::string& formClass, const wxBitmap& icon = wxBitmap());
     void AddSeparator();
 
-    // Opens on the page (the first page when the id names none); false when there is no page.
+    // Opens on the page (the first page when the id names none, only the column when there is no
+    // page); false when the page cannot be shown.
     bool Open(int pageId = -1);
     // False when the view was not open.
     bool CloseView();

@@ -77,6 +77,24 @@ protected:
 
     void ClickAt(const RibbonRect& rect) { ClickScreen(window->ClientToScreen(wxPoint(rect.Centre().x, rect.Centre().y))); }
 
+    // A menu runs its own loop; once the next one is open, the keys are sent from inside that
+    // loop.
+    void PressInNextMenu(std::vector<int> keys)
+    {
+        menuOpened = false;
+        window->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+            menuOpened = true;
+            event.Skip();
+        });
+        menuKeys.Bind(wxEVT_TIMER, [this, keys](wxTimerEvent&) {
+            if (!menuOpened) return;
+            menuKeys.Stop();
+            wxUIActionSimulator sim;
+            for (int key : keys) sim.Char(key);
+        });
+        menuKeys.Start(50);
+    }
+
     // Clicks into the field, replaces its text and presses Enter.
     void TypeInto(wxTextCtrl* field, const char* text)
     {
@@ -119,6 +137,8 @@ protected:
     wxFrame* frame = nullptr;
     RibbonBarWindow* window = nullptr;
     wxTextCtrl* document = nullptr;
+    wxTimer menuKeys;
+    bool menuOpened = false;
 };
 
 TEST_F(RibbonWindowTest, ClickOnButtonsAndTabsRoutesCommandsAndActivates)
@@ -381,22 +401,7 @@ TEST_F(RibbonWindowTest, ContextMenuAddsAnElementToTheToolbar)
 {
     RibbonElement* fitWidth = sample.bar.FindByID(33023);
     ASSERT_FALSE(sample.bar.GetQuickAccessToolbar().Contains(33023));
-    // The menu runs its own loop; once it is open, keys that choose its first entry are sent
-    // from inside that loop.
-    bool opened = false;
-    window->Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent& event) {
-        opened = true;
-        event.Skip();
-    });
-    wxTimer chooser;
-    chooser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (!opened) return;
-        chooser.Stop();
-        wxUIActionSimulator keys;
-        keys.Char(WXK_DOWN);
-        keys.Char(WXK_RETURN);
-    });
-    chooser.Start(50);
+    PressInNextMenu({WXK_DOWN, WXK_RETURN});
     const RibbonRect r = fitWidth->GetRect();
     wxUIActionSimulator sim;
     sim.MouseMove(window->ClientToScreen(wxPoint(r.Centre().x, r.Centre().y)));
@@ -404,6 +409,16 @@ TEST_F(RibbonWindowTest, ContextMenuAddsAnElementToTheToolbar)
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(PumpUntil([&] { return sample.bar.GetQuickAccessToolbar().Contains(33023); }));
     EXPECT_EQ(sample.bar.GetQuickAccessToolbar().GetButtons().size(), 4u);
+}
+
+// The zoom commands lie above the ids the toolkit's menus accept.
+TEST_F(RibbonWindowTest, AnElementMenuRunsTheChosenSubItem)
+{
+    RibbonElement* zoom = sample.bar.FindByID(test::SampleRibbon::kZoomTool);
+    PressInNextMenu({WXK_DOWN, WXK_DOWN, WXK_RETURN});
+    window->OpenDropDown(*zoom, window->ScreenRect(zoom->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands, std::vector<std::uint32_t>{33014});
 }
 
 TEST_F(RibbonWindowTest, ColourGridPickReachesTheHandler)

@@ -479,7 +479,9 @@ void RibbonBarWindow::ShowPopup(RibbonPopup* popup, RibbonElement& element, cons
     popup->ShowBelow(anchor);
 }
 
-void RibbonBarWindow::FillMenu(wxMenu& menu, RibbonElement& parent)
+// The toolkit's menu items are numbered from 1 in the order of the list beside them: it refuses
+// command ids from 0x7fff up.
+void RibbonBarWindow::FillMenu(wxMenu& menu, RibbonElement& parent, std::vector<RibbonElement*>& items)
 {
     for (size_t i = 0; i < parent.GetChildCount(); ++i) {
         RibbonElement& item = *parent.GetChild(i);
@@ -488,39 +490,40 @@ void RibbonBarWindow::FillMenu(wxMenu& menu, RibbonElement& parent)
             menu.AppendSeparator();
             continue;
         }
-        const int id = item.GetID() == RibbonElement::kNoId ? wxID_ANY : static_cast<int>(item.GetID());
         if (item.GetChildCount() > 0 && dynamic_cast<RibbonButton*>(&item)) {
             auto* sub = new wxMenu;
-            FillMenu(*sub, item);
+            FillMenu(*sub, item, items);
             menu.AppendSubMenu(sub, item.GetText());
             continue;
         }
-        wxMenuItem* entry = menu.Append(id, item.GetText(), wxEmptyString, item.IsChecked() ? wxITEM_CHECK : wxITEM_NORMAL);
+        items.push_back(&item);
+        wxMenuItem* entry = menu.Append(static_cast<int>(items.size()), item.GetText(), wxEmptyString,
+                                        item.IsChecked() ? wxITEM_CHECK : wxITEM_NORMAL);
         if (item.IsChecked()) entry->Check(true);
         entry->Enable(item.IsEnabled());
     }
 }
 
-void RibbonBarWindow::RunMenu(wxMenu& menu, RibbonElement& parent, const wxRect& anchor)
+RibbonElement* RibbonBarWindow::ChooseFromMenu(wxMenu& menu, const std::vector<RibbonElement*>& items,
+                                               const wxPoint& corner)
 {
-    parent.SetDroppedDown(true);
-    Refresh();
-    auto* button = dynamic_cast<RibbonButton*>(&parent);
-    // A right-aligned menu opens from the button's right edge.
-    const wxPoint corner = button && button->IsMenuRightAligned() ? anchor.GetBottomRight() : anchor.GetBottomLeft();
     const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(corner));
-    parent.SetDroppedDown(false);
-    Refresh();
-    if (chosen == wxID_NONE) return;
-    if (RibbonElement* item = parent.FindByID(static_cast<std::uint32_t>(chosen)); item && item != &parent)
-        item->NotifyCommand();
+    return chosen >= 1 && chosen <= static_cast<int>(items.size()) ? items[chosen - 1] : nullptr;
 }
 
 void RibbonBarWindow::ShowElementMenu(RibbonButton& button, const wxRect& anchor)
 {
     wxMenu menu;
-    FillMenu(menu, button);
-    RunMenu(menu, button, anchor);
+    std::vector<RibbonElement*> items;
+    FillMenu(menu, button, items);
+    button.SetDroppedDown(true);
+    Refresh();
+    // A right-aligned menu opens from the button's right edge.
+    const wxPoint corner = button.IsMenuRightAligned() ? anchor.GetBottomRight() : anchor.GetBottomLeft();
+    RibbonElement* chosen = ChooseFromMenu(menu, items, corner);
+    button.SetDroppedDown(false);
+    Refresh();
+    if (chosen) chosen->NotifyCommand();
 }
 
 void RibbonBarWindow::ShowMainMenu(const wxRect& anchor)
@@ -533,15 +536,20 @@ void RibbonBarWindow::ShowMainMenu(const wxRect& anchor)
     RibbonPanel* panel = m_bar.GetMainPanel();
     if (!main || !panel) return;
     wxMenu menu;
+    std::vector<RibbonElement*> items;
     for (int i = 0; i < panel->GetCount(); ++i) {
         RibbonElement& item = *panel->GetElement(i);
-        if (item.IsSeparator()) menu.AppendSeparator();
-        else menu.Append(static_cast<int>(item.GetID()), item.GetText())->Enable(item.IsEnabled());
+        if (item.IsSeparator()) {
+            menu.AppendSeparator();
+            continue;
+        }
+        items.push_back(&item);
+        menu.Append(static_cast<int>(items.size()), item.GetText())->Enable(item.IsEnabled());
     }
     main->SetDroppedDown(true);
-    const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(anchor.GetBottomLeft()));
+    RibbonElement* chosen = ChooseFromMenu(menu, items, anchor.GetBottomLeft());
     main->SetDroppedDown(false);
-    if (chosen != wxID_NONE) m_bar.ExecuteCommand(static_cast<std::uint32_t>(chosen));
+    if (chosen) m_bar.ExecuteCommand(chosen->GetID());
 }
 
 void RibbonBarWindow::ShowColourPopup(RibbonColourButton& button, const wxRect& anchor)

@@ -101,8 +101,8 @@ private:
                    std::function<void()> afterClose = {});
     void ShowElementMenu(RibbonButton& button, const wxRect& anchor);
     void ShowMainMenu(const wxRect& anchor);
-    void FillMenu(wxMenu& menu, RibbonElement& parent);
-    void RunMenu(wxMenu& menu, RibbonElement& parent, const wxRect& anchor);
+    void FillMenu(wxMenu& menu, RibbonElement& parent, std::vector<RibbonElement*>& items);
+    RibbonElement* ChooseFromMenu(wxMenu& menu, const std::vector<RibbonElement*>& items, const wxPoint& corner);
     void ShowColourPopup(RibbonColourButton& button, const wxRect& anchor);
     void ShowGalleryPopup(RibbonPaletteButton& button, const wxRect& anchor);
     void ShowListPopup(RibbonComboBox& combo, const wxRect& anchor);

@@ -10,6 +10,7 @@
 #include "CWebDav.h"
 #include "DavCapabilities.h"
 #include "DavPeerEnvironment.h"
+#include "DavPeerReplies.h"
 #include "DavTestFile.h"
 #include "LoopbackPort.h"
 #include "RaisedError.h"
@@ -25,53 +26,6 @@ constexpr const char kMultistatus[] = "CWebDav::CheckResponseStatus: Unexpected 
 constexpr const char kLockBody[] =
     "<?xml version='1.0'?><D:lockinfo xmlns:D='DAV:'><D:lockscope><D:exclusive/></D:lockscope>"
     "<D:locktype><D:write/></D:locktype></D:lockinfo>";
-
-Reply Status(const std::string& status, const std::string& reason,
-             std::vector<std::pair<std::string, std::string>> headers = {}, const std::string& body = {})
-{
-    Reply reply;
-    reply.status = status;
-    reply.reason = reason;
-    reply.headers = std::move(headers);
-    reply.body = body;
-    return reply;
-}
-
-Reply Xml(const std::string& status, const std::string& reason, const std::string& body)
-{
-    return Status(status, reason, {{"Content-Type", "text/xml; charset=\"utf-8\""}}, body);
-}
-
-// A lock-discovery reply with the prefix bound to "DAV:", naming the tokens (as Apache writes
-// them, between line breaks) and the owner.
-std::string LockDiscovery(const std::string& p, const std::vector<std::string>& tokens, const std::string& owner = {})
-{
-    std::string body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<" + p + ":prop xmlns:" + p + "=\"DAV:\"><" + p +
-                       ":lockdiscovery>";
-    for (const std::string& token : tokens) {
-        body += "<" + p + ":activelock><" + p + ":locktype><" + p + ":write/></" + p + ":locktype>";
-        if (!owner.empty()) body += "<" + p + ":owner>" + owner + "</" + p + ":owner>";
-        body += "<" + p + ":locktoken>\n<" + p + ":href>" + token + "</" + p + ":href>\n</" + p + ":locktoken></" + p +
-                ":activelock>";
-    }
-    return body + "</" + p + ":lockdiscovery></" + p + ":prop>";
-}
-
-// A PROPFIND reply for D:supportedlock with these lock entries ("exclusive" or "shared"), the
-// prefix bound to the namespace given.
-std::string SupportedLock(const std::string& p, const std::string& ns, const std::vector<std::string>& scopes,
-                          const std::string& status = "HTTP/1.1 200 OK")
-{
-    const std::string b = p.empty() ? "" : p + ":";
-    const std::string binding = p.empty() ? "xmlns=\"" + ns + "\"" : "xmlns:" + p + "=\"" + ns + "\"";
-    std::string body = "<?xml version=\"1.0\"?><" + b + "multistatus " + binding + "><" + b + "response><" + b +
-                       "href>/dav/doc.pdf</" + b + "href><" + b + "propstat><" + b + "prop><" + b + "supportedlock>";
-    for (const std::string& scope : scopes)
-        body += "<" + b + "lockentry><" + b + "lockscope><" + b + scope + "/></" + b + "lockscope><" + b +
-                "locktype><" + b + "write/></" + b + "locktype></" + b + "lockentry>";
-    return body + "</" + b + "supportedlock></" + b + "prop><" + b + "status>" + status + "</" + b + "status></" + b +
-           "propstat></" + b + "response></" + b + "multistatus>";
-}
 
 std::string Message(int id)
 {

@@ -4,11 +4,20 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "DavPeerReplies.h"
+#include "RaisedError.h"
+#include "ScriptedHttpPeer.h"
+#include "Utf8.h"
 #include "HostSession.h"
+#include "Utilities/CASText2CT.h"
+#include "VxErrors.h"
 #include "VxPlugin.h"
 #include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -37,6 +46,23 @@ HFT TableNamed(const char* name)
 
 void PutHostEntry(int slot, HFTEntry entry) { VX_ENTRY(gASHFT, AS_HFTReplaceEntry)(gZevaDoriHFT.table, slot, entry, 0); }
 
+// Loads the library and runs the host's handshake and its main procedure.
+bool LoadPlugIn(void*& library, PluginRecord& record)
+{
+    library = dlopen(VPWEBDAV_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(library, kPISetupSDKExport));
+    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(library, kPIMainExport));
+    record.module = record.ownerModule = library;
+    record.coreTables = gCoreHFT.table;
+    record.coreVersion = gCoreHFT.version;
+    return setup && main && setup(kPIHandshakeVersion, &record) == 1 && main(&record.procedures) == 1;
+}
+
+ASBool BlockEveryAddress(const char*) { return 0; }
+ASBool AllowEveryAddress(const char*) { return 1; }
+ASInt32 SayYes(AVAlertParams*) { return 1; }
+
 }  // namespace
 
 TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload)
@@ -46,20 +72,11 @@ TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload
     PutHostEntry(kOpenSlot, reinterpret_cast<HFTEntry>(&HostOpenDialog));
     PutHostEntry(kSaveSlot, reinterpret_cast<HFTEntry>(&HostSaveDialog));
 
-    void* library = dlopen(VPWEBDAV_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(library, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(library, kPIMainExport));
-    ASSERT_TRUE(setup && main);
+    void* library = nullptr;
+    PluginRecord record;
+    ASSERT_TRUE(LoadPlugIn(library, record));
     // Nothing but the two entry points is visible from outside.
     EXPECT_EQ(dlsym(library, "_Z16WebDavGetFileSysv"), nullptr);
-
-    PluginRecord record;
-    record.module = record.ownerModule = library;
-    record.coreTables = gCoreHFT.table;
-    record.coreVersion = gCoreHFT.version;
-    ASSERT_EQ(setup(kPIHandshakeVersion, &record), 1);
-    ASSERT_EQ(main(&record.procedures), 1);
     const PIProcedureBlock& plugin = record.procedures;
     EXPECT_EQ(plugin.handshake(), 1);
     EXPECT_STREQ(VX_ENTRY(gCoreHFT, Core_AtomToString)(plugin.getName()), "VELOXZENIT:WebDav");
@@ -74,7 +91,9 @@ TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload
     EXPECT_NE(host[kSaveSlot], reinterpret_cast<HFTEntry>(&HostSaveDialog));
     // A caller of the table reaches the host's dialog through the plug-in's entry.
     ASUns16 count = 0;
-    EXPECT_EQ(reinterpret_cast<AVAppOpenDialog_Internal_Proc>(host[kOpenSlot])(nullptr, nullptr, nullptr, &count, nullptr),
+    AVOpenSaveDialogParams params;
+    params.flags = kAVOpenSaveAllowAllFiles;
+    EXPECT_EQ(reinterpret_cast<AVAppOpenDialog_Internal_Proc>(host[kOpenSlot])(&params, nullptr, nullptr, &count, nullptr),
               1);
     EXPECT_EQ(gOpenCalls, 1);
     EXPECT_EQ(count, 2);
@@ -94,4 +113,102 @@ TEST(WebDavPlugIn, TakesTheHostsDialogsPublishesItsTableAndGivesBothBackAtUnload
     EXPECT_EQ(TableNamed("WebDav"), nullptr);
     session.Stop();
     dlclose(library);
+}
+
+// The plug-in initialised over the real core and the host's tables, with its file system.
+class WebDavFileSysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_session.Start(std::getenv("VX_BIN_DIR"))) << m_session.Error();
+        ASSERT_TRUE(LoadPlugIn(m_library, m_record));
+        ASSERT_EQ(m_record.procedures.init(), 1);
+        dav = VX_ENTRY(gASHFT, AS_FileSysFromName)(AtomOf("ASFileSysDav"));
+        ASSERT_NE(dav, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_record.procedures.unload) m_record.procedures.unload();
+        m_session.Stop();
+        if (m_library) dlclose(m_library);
+    }
+
+    static Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
+    ASPathName Make(const wchar_t* url) const
+    {
+        return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(dav, AtomOf("Wstring"), url, nullptr);
+    }
+
+    ASFileSys dav = nullptr;
+
+private:
+    HostSession m_session;
+    void* m_library = nullptr;
+    PluginRecord m_record;
+};
+
+TEST_F(WebDavFileSysTest, PathNamesNameTheDocumentByItsUrlAndItsWorkingCopy)
+{
+    const Atom narrow = AtomOf("Cstring");
+    auto make = [this](const wchar_t* url) { return Make(url); };
+    ASPathName byName = make(L"http://localhost:8/dav/folder/Report.pdf");
+    ASPathName byAddress = make(L"http://127.0.0.1:8/dav/folder/Report.pdf");
+    ASPathName otherCase = make(L"http://127.0.0.1:8/dav/folder/report.pdf");
+    EXPECT_TRUE(dav->isSameFile(0, byName, byAddress));
+    EXPECT_FALSE(dav->isSameFile(0, byName, otherCase)) << "a server may tell the two apart";
+
+    char name[64];
+    EXPECT_EQ(dav->getName(byName, name, sizeof name), 0);
+    EXPECT_STREQ(name, "Report.pdf");
+    EXPECT_EQ(dav->getName(byName, name, 4), 0);
+    EXPECT_STREQ(name, "Rep");
+    ASText shown = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
+    EXPECT_EQ(dav->displayASTextFromPath(byName, shown), 0);
+    EXPECT_STREQ(CASText2CT(shown).Get(), L"http://localhost:8/dav/folder/Report.pdf");
+    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(shown);
+    // The platform path is the working copy, which one server named two ways shares.
+    ASPlatformPath first = nullptr, second = nullptr;
+    EXPECT_EQ(dav->acquirePlatformPath(byName, narrow, &first), 0);
+    EXPECT_EQ(dav->acquirePlatformPath(byAddress, narrow, &second), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(first), reinterpret_cast<const char*>(second));
+    EXPECT_TRUE(std::filesystem::exists(reinterpret_cast<const char*>(first)));
+    dav->releasePlatformPath(first);
+    dav->releasePlatformPath(second);
+
+    EXPECT_EQ(RaisedBy([&] { make(nullptr); }).code, kVxErrBadParameter);
+    EXPECT_EQ(RaisedBy([&] { dav->getName(byName, nullptr, 4); }).code, kVxErrBadParameter);
+    const Atom other = AtomOf("Other");
+    EXPECT_EQ(RaisedBy([&] { dav->acquirePlatformPath(byName, other, &first); }).code, kVxErrBadParameter);
+    // An address the host's policy refuses is not asked for.
+    PutHostEntry(AVAppCheckURLAccess_Internal_Slot, reinterpret_cast<HFTEntry>(&BlockEveryAddress));
+    MDFile file = nullptr;
+    EXPECT_EQ(dav->open(byName, kASFileRead, &file), 10);
+    EXPECT_EQ(file, nullptr);
+
+    for (ASPathName path : {byName, byAddress, otherCase}) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
+}
+
+TEST_F(WebDavFileSysTest, AnOpenWhoseDownloadFailsReleasesTheLockItTook)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    PutHostEntry(AVAppCheckURLAccess_Internal_Slot, reinterpret_cast<HFTEntry>(&AllowEveryAddress));
+    PutHostEntry(AVAlertWithParams_Internal_Slot, reinterpret_cast<HFTEntry>(&SayYes));
+    ASPathName path = Make(vx::Utf8::ToWide(peer.Url("/dav/doc.pdf"), vx::Utf8Policy::Replace).c_str());
+
+    ASSERT_TRUE(peer.Script({Status("200", "OK", {{"DAV", "1,2"}, {"Allow", "OPTIONS, LOCK, UNLOCK"}}),
+                             Status("200", "OK", {{"Content-Length", "10"}}),
+                             Xml("207", "Multi-Status", SupportedLock("D", "DAV:", {"exclusive"})),
+                             Xml("200", "OK", LockDiscovery("D", {"opaquelocktoken:taken"})),
+                             Status("500", "Internal Server Error"), Status("204", "No Content")}));
+    MDFile file = nullptr;
+    EXPECT_NE(dav->open(path, kASFileRead, &file), 0);
+    EXPECT_EQ(file, nullptr);
+    std::vector<std::string> methods;
+    const auto requests = peer.Requests();
+    for (const auto& request : requests) methods.push_back(request.method);
+    ASSERT_EQ(methods, (std::vector<std::string>{"OPTIONS", "HEAD", "PROPFIND", "LOCK", "GET", "UNLOCK"}));
+    EXPECT_NE(requests.back().Header("Lock-Token").find("opaquelocktoken:taken"), std::string::npos);
+
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
 }

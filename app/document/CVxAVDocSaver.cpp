@@ -1,0 +1,304 @@
+#include "CVxAVDocSaver.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "CVxAVDoc.h"
+#include "CVxAVDocActions.h"
+#include "CVxAVPathName.h"
+#include "CVxAVUtils.h"
+#include "Files/QzTempFolder.h"
+#include "HostErrors.h"
+#include "PlugInTableCells.h"
+#include "Utf8.h"
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/CQzOptimizer.h"
+#include "Utilities/CQzUtils.h"
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzHostEntries.h"
+#include "VxErrors.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/ASTable.h"
+#include "tables/CoreTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVDoc";
+constexpr const char* kFunction = "CVxAVDoc::OnSaveDocument";
+constexpr int kCopyBlock = 4096;
+
+enum SaveFailureString {
+    kNoPermission = 77,
+    kDiskFull = 78,
+    kFolderGone = 79,
+    kFileChangedElsewhere = 81,
+    kNotReadBack = 82,
+    kInUse = 83,
+    kContactSupport = 84,
+    kSignedRestricted = 95,
+    kFlatteningFailed = 139,
+};
+
+// "DigSig" slot 1: 1 when the document is signed (its saves may only append).
+constexpr int kDigSigIsSignedSlot = 1;
+using DigSigIsSignedProc = ASInt32 (*)(PDDoc doc);
+
+SaveFailureString WriteFailureStringOf(ASErrorCode code)
+{
+    const int detail = VxErrorNumber(code);
+    switch (VxErrorSystem(code)) {
+    case kVxErrSysOS:
+        if (detail == 5) return kNoPermission;
+        if (detail == 32) return kInUse;
+        if (detail == 112) return kDiskFull;
+        if (detail == 2 || detail == 3) return kFolderGone;
+        return kContactSupport;
+    case kVxErrSysPDDoc:
+        if (code == kVxErrSaveRestricted) return kSignedRestricted;
+        if (code == kVxErrFileChanged) return kFileChangedElsewhere;
+        if (code == kVxErrSaveNotReadable) return kNotReadBack;
+        return kContactSupport;
+    default: return kContactSupport;
+    }
+}
+
+std::wstring FailureMessage(SaveFailureString id, ASErrorCode code, const std::wstring& path)
+{
+    if (id == kContactSupport) return vx::fw::ModuleState::FormatString(id, path.c_str(), static_cast<unsigned>(code));
+    return vx::fw::ModuleState::FormatString(id, path.c_str());
+}
+
+[[noreturn]] void Raise(ASErrorCode code, int line)
+{
+    HostRaise(code, kSource, line, kFunction);
+}
+
+[[noreturn]] void RaiseErrno(int line)
+{
+    switch (errno) {
+    case ENOENT:
+    case ENOTDIR: Raise(kVxErrPathNotFound, line);
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: Raise(kVxErrDiskFull, line);
+    default: Raise(kVxErrAccessDenied, line);
+    }
+}
+
+std::string LocalPath(const std::wstring& path)
+{
+    return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+}
+
+// The same file under two names (a link, "./", another spelling).
+bool IsSameFile(const std::wstring& a, const std::wstring& b)
+{
+    struct stat first, second;
+    return a == b || (stat(LocalPath(a).c_str(), &first) == 0 && stat(LocalPath(b).c_str(), &second) == 0 &&
+                      first.st_dev == second.st_dev && first.st_ino == second.st_ino);
+}
+
+// A new file beside the target that only this save knows, removed unless it took the target's place.
+class ScratchBeside {
+public:
+    explicit ScratchBeside(const std::string& target)
+    {
+        const std::filesystem::path path(target);
+        m_path = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+        const int descriptor = mkstemp(m_path.data());
+        if (descriptor < 0) RaiseErrno(__LINE__);
+        close(descriptor);
+        struct stat existing;
+        chmod(m_path.c_str(), stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644);
+    }
+    ~ScratchBeside()
+    {
+        if (!m_path.empty()) unlink(m_path.c_str());
+    }
+    ScratchBeside(const ScratchBeside&) = delete;
+    ScratchBeside& operator=(const ScratchBeside&) = delete;
+
+    const std::string& Path() const { return m_path; }
+    void Replace(const std::string& target)
+    {
+        if (rename(m_path.c_str(), target.c_str()) != 0) RaiseErrno(__LINE__);
+        m_path.clear();
+    }
+
+private:
+    std::string m_path;
+};
+
+// A core file opened for one step, closed when the step ends however it ends.
+class OpenFile {
+public:
+    OpenFile(const CVxAVPathName& name, ASInt32 mode)
+    {
+        if (ASErrorCode code = VX_ENTRY(gASHFT, AS_FileSysOpenFile)(name.FileSys(), name.Get(), mode, &m_file))
+            Raise(code, __LINE__);
+    }
+    ~OpenFile()
+    {
+        if (m_file) VX_ENTRY(gASHFT, AS_FileClose)(m_file);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    ASFile Get() const { return m_file; }
+    void Close()
+    {
+        const ASErrorCode code = VX_ENTRY(gASHFT, AS_FileClose)(std::exchange(m_file, nullptr));
+        if (code) Raise(code, __LINE__);
+    }
+
+private:
+    ASFile m_file = nullptr;
+};
+
+}  // namespace
+
+// Flattening changes the document in memory; when the flattened document cannot be saved, the
+// document is read back from the copy taken before, with the flags it had.
+class CVxAVDocSaver::Snapshot {
+public:
+    Snapshot(PDDoc doc, const std::wstring& name) : m_doc(doc), m_flags(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(doc))
+    {
+        std::string folder;
+        if (!QzPrivateTempFolder(folder)) Raise(kVxErrAccessDenied, __LINE__);
+        m_path = CVxAVUtils::CreateNamedFile(folder, name);
+        if (m_path.empty()) Raise(kVxErrAccessDenied, __LINE__);
+        const CVxAVPathName copy(m_path);
+        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull | kPDSaveCopy, copy.Get(), copy.FileSys(), nullptr,
+                                               nullptr);
+    }
+
+    // The document reads its pages from the copy from now on.
+    void Restore()
+    {
+        QZ_GUARDED(kSource, kFunction, [this] {
+            const CVxAVPathName copy(m_path);
+            VX_ENTRY(gPDModelHFT, PDModel_DocReadFrom)(m_doc, copy.Get(), copy.FileSys());
+            VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(m_doc, ~0);
+            VX_ENTRY(gPDModelHFT, PDModel_DocSetFlags)(m_doc, m_flags);
+            m_inUse = true;
+        });
+    }
+
+    ~Snapshot()
+    {
+        if (!m_inUse) unlink(LocalPath(m_path).c_str());
+    }
+
+private:
+    PDDoc m_doc;
+    ASInt32 m_flags;
+    std::wstring m_path;
+    bool m_inUse = false;
+};
+
+std::wstring CVxAVDocSaver::WriteFailureMessage(ASErrorCode code, const std::wstring& path)
+{
+    return FailureMessage(WriteFailureStringOf(code), code, path);
+}
+
+bool CVxAVDocSaver::Save(const std::wstring& path)
+{
+    ClearFocusAndSelection();
+    const PDDoc pdDoc = m_doc.GetPDDoc();
+    std::optional<Snapshot> snapshot;
+    try {
+        const CVxAVPathName target(path);
+        const bool isSigned = IsSigned();
+        const bool full = !isSigned && (m_saveAs || (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc) & kPDDocRequiresFullSave));
+        QZ_GUARDED(kSource, kFunction, [this] {
+            m_monitor = VX_ENTRY(gZevaDoriHFT, qzhost::AVAppGetDocProgressMonitor_Internal)(&m_monitorData);
+        });
+        if (m_flatten) {
+            snapshot.emplace(pdDoc, std::filesystem::path(path).filename().wstring());
+            if (!CQzUtils::PDDocFlatten(pdDoc, m_monitor, m_monitorData)) {
+                snapshot->Restore();
+                Alert(vx::fw::ModuleState::String(kFlatteningFailed));
+                return false;
+            }
+        }
+        if (full) CQzOptimizer(pdDoc).Optimize();
+        const ASInt32 flags = (full ? kFullSave : 0) | kSaveAlways;
+        CVxAVDocActions::ProcessDocumentAction(m_doc, CVxAVDocActions::kWillSave);
+        try {
+            Write(flags, target, path, isSigned);
+        } catch (...) {
+            const ASErrorCode code = vx::LogHandledException(kSource, kFunction, __LINE__);
+            if (snapshot) snapshot->Restore();
+            Alert(WriteFailureMessage(code, path));
+            return false;
+        }
+        CVxAVDocActions::ProcessDocumentAction(m_doc, CVxAVDocActions::kDidSave);
+        m_doc.SetTemporary(0);
+        return true;
+    } catch (...) {
+        const ASErrorCode code = vx::LogHandledException(kSource, kFunction, __LINE__);
+        if (snapshot) snapshot->Restore();
+        Alert(FailureMessage(kContactSupport, code, path));
+        return false;
+    }
+}
+
+void CVxAVDocSaver::ClearFocusAndSelection()
+{
+    if (const AVPageView view = m_doc.GetAVPageView())
+        QZ_GUARDED(kSource, kFunction, [view] { VX_ENTRY(gZevaDoriHFT, AVPageViewClearFocusAnnot_Internal)(view); });
+    m_doc.ClearSelection(1);
+}
+
+bool CVxAVDocSaver::IsSigned() const
+{
+    if (!gDigSigHFT.table) return false;
+    bool isSigned = false;
+    QZ_GUARDED(kSource, kFunction, [&] {
+        isSigned = reinterpret_cast<DigSigIsSignedProc>(gDigSigHFT.table[kDigSigIsSignedSlot])(m_doc.GetPDDoc()) == 1;
+    });
+    return isSigned;
+}
+
+void CVxAVDocSaver::Write(ASInt32 flags, const CVxAVPathName& target, const std::wstring& path, bool isSigned)
+{
+    if (isSigned && !IsSameFile(path, m_doc.PathName()))
+        AppendToCopy(flags | kSaveAppendToCopy, path);
+    else
+        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(m_doc.GetPDDoc(), flags, target.Get(), target.FileSys(), m_monitor,
+                                               m_monitorData);
+}
+
+void CVxAVDocSaver::AppendToCopy(ASInt32 flags, const std::wstring& path)
+{
+    const std::string local = LocalPath(path);
+    ScratchBeside scratch(local);
+    {
+        const CVxAVPathName scratchName(vx::Utf8::ToWide(scratch.Path(), vx::Utf8Policy::Escape));
+        OpenFile copy(scratchName, kASFileWrite);
+        const ASFile own = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(m_doc.GetPDDoc());
+        VX_ENTRY(gASHFT, AS_FileSetPos)(own, 0);
+        std::vector<char> block(kCopyBlock);
+        for (ASInt32 read; (read = VX_ENTRY(gASHFT, AS_FileRead)(own, block.data(), kCopyBlock)) > 0;)
+            if (VX_ENTRY(gASHFT, AS_FileWrite)(copy.Get(), block.data(), read) != read) Raise(kVxErrDiskFull, __LINE__);
+        VX_ENTRY(gPDModelHFT, PDModel_DocSaveToFile)(m_doc.GetPDDoc(), flags, copy.Get(), m_monitor, m_monitorData);
+        copy.Close();
+    }
+    scratch.Replace(local);
+}
+
+void CVxAVDocSaver::Alert(const std::wstring& message) const
+{
+    QZ_GUARDED(kSource, kFunction, [&] {
+        const CCT2ASText text(message.c_str());
+        VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(text.Get());
+    });
+}

@@ -1,0 +1,5 @@
+// "ZevaDori" undo entries: sections and actions of the front document's current undo manager,
+// switching between its main and alternate manager.
+#pragma once
+
+void InstallUndoEntries();

@@ -1,0 +1,228 @@
+#include "CVxAVUndoManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "CVxAVDoc.h"
+#include "GUI/QzHostServices.h"
+#include "RibbonUndoButton.h"
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzOwnerIdentity.h"
+#include "VxTableCells.h"
+#include "model/StringFormat.h"
+#include "tables/AVNotifications.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVUndoManager";
+// The usage log's codes, and the length its texts are cut to.
+constexpr int kLogSectionBegun = 18;
+constexpr int kLogSectionMoved = 0;
+constexpr size_t kLogTextLength = 127;
+// A save whose flags carry this bit is a copy (the automatic recovery's): the history stays.
+constexpr ASInt32 kCopySave = 0x2;
+
+struct SaveRecord {
+    ASUns32 size;
+    ASInt32 flags;
+};
+
+CVxAVUndoManager::ButtonFinder& Finder()
+{
+    static CVxAVUndoManager::ButtonFinder finder;
+    return finder;
+}
+
+// Newest first, as a stack gives them up.
+template <class Stack>
+void Drop(Stack& stack)
+{
+    while (!stack.empty()) stack.pop_back();
+}
+
+void Log(const std::wstring& text, int code)
+{
+    QzLogUsageAction(text.substr(0, kLogTextLength), code);
+}
+
+}  // namespace
+
+void CVxAVUndoManager::SetButtonFinder(ButtonFinder finder)
+{
+    Finder() = std::move(finder);
+}
+
+CVxAVUndoManager::CVxAVUndoManager(AVDoc doc) : m_doc(doc)
+{
+    RegisterNotifications(true);
+}
+
+CVxAVUndoManager::~CVxAVUndoManager()
+{
+    RegisterNotifications(false);
+    Clear();
+}
+
+void CVxAVUndoManager::RegisterNotifications(bool on)
+{
+    const auto entry = on ? VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)
+                          : VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal);
+    const std::pair<ASInt32, AVNotificationProc> handlers[] = {
+        {kPDDocWillSave, reinterpret_cast<AVNotificationProc>(&DocWillSave)},
+        {kPDDocDidSave, reinterpret_cast<AVNotificationProc>(&DocDidSave)},
+        {FrontDocDidChange_Selector, reinterpret_cast<AVNotificationProc>(&FrontDocDidChange)},
+    };
+    for (const auto& handler : handlers)
+        QZ_GUARDED(kSource, on ? "CVxAVUndoManager::CVxAVUndoManager" : "CVxAVUndoManager::~CVxAVUndoManager",
+                   [&] { entry(handler.first, QzGetOwnerIdentity(), handler.second, m_doc); });
+}
+
+int CVxAVUndoManager::BeginSection(const std::wstring& name)
+{
+    m_undo.push_back(std::make_unique<CVxAVUndoSection>(name));
+    m_open = m_undo.back().get();
+    if (vx::ribbon::RibbonUndoButton* button = Button(kUndoButtonId)) button->AddUndoAction(name);
+    Log(name, kLogSectionBegun);
+    Drop(m_redo);
+    return 1;
+}
+
+int CVxAVUndoManager::CancelSection()
+{
+    if (!m_open) return 0;
+    std::unique_ptr<CVxAVUndoSection> section = std::move(m_undo.back());
+    m_undo.pop_back();
+    m_open = nullptr;
+    section->Undo();
+    return 1;
+}
+
+int CVxAVUndoManager::Undo()
+{
+    return Undo(ChosenSections(kUndoButtonId));
+}
+
+int CVxAVUndoManager::Redo()
+{
+    return Redo(ChosenSections(kRedoButtonId));
+}
+
+int CVxAVUndoManager::Undo(int sections)
+{
+    return Move(m_undo, m_redo, sections, L"Undo %s", &CVxAVUndoSection::Undo);
+}
+
+int CVxAVUndoManager::Redo(int sections)
+{
+    return Move(m_redo, m_undo, sections, L"Redo %s", &CVxAVUndoSection::Redo);
+}
+
+int CVxAVUndoManager::ChosenSections(int buttonId)
+{
+    vx::ribbon::RibbonUndoButton* button = Button(buttonId);
+    return button ? std::max(button->GetActionNumber(), 1) : 1;
+}
+
+int CVxAVUndoManager::Move(Stack& from, Stack& to, int sections, const wchar_t* logFormat,
+                           void (CVxAVUndoSection::*step)())
+{
+    m_open = nullptr;
+    for (int n = std::max(sections, 1); n > 0 && !from.empty(); --n) {
+        to.push_back(std::move(from.back()));
+        from.pop_back();
+        CVxAVUndoSection& section = *to.back();
+        (section.*step)();
+        Log(vx::fw::StringFormat::Format(logFormat, section.GetName().c_str()), kLogSectionMoved);
+    }
+    RefreshUndoList();
+    RefreshRedoList();
+    QZ_GUARDED(kSource, "CVxAVUndoManager::Undo", [] {
+        const AVDoc front = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
+        if (front) VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(front));
+    });
+    return 1;
+}
+
+void CVxAVUndoManager::Clear()
+{
+    m_open = nullptr;
+    Drop(m_undo);
+    Drop(m_redo);
+}
+
+int CVxAVUndoManager::RefreshUndoList()
+{
+    return RefreshList(kUndoButtonId, m_undo);
+}
+
+int CVxAVUndoManager::RefreshRedoList()
+{
+    return RefreshList(kRedoButtonId, m_redo);
+}
+
+int CVxAVUndoManager::RefreshList(int commandId, const Stack& stack)
+{
+    return QZ_GUARDED(kSource, "CVxAVUndoManager::RefreshUndoList", [&] {
+        vx::ribbon::RibbonUndoButton* button = Button(commandId);
+        if (!button) return;
+        button->CleanUpUndoList();
+        for (const auto& section : stack) button->AddUndoAction(section->GetName());
+    });
+}
+
+vx::ribbon::RibbonUndoButton* CVxAVUndoManager::Button(int commandId)
+{
+    return Finder() ? Finder()(commandId) : nullptr;
+}
+
+std::vector<std::wstring> CVxAVUndoManager::NamesOf(const Stack& stack)
+{
+    std::vector<std::wstring> names;
+    for (const auto& section : stack) names.push_back(section->GetName());
+    return names;
+}
+
+void* CVxAVUndoManager::GetSectionData() const
+{
+    const CVxAVUndoAction* last = m_open ? m_open->Last() : nullptr;
+    return last ? last->GetClientData() : nullptr;
+}
+
+int64_t CVxAVUndoManager::GetLastActionID() const
+{
+    const CVxAVUndoAction* last = m_open ? m_open->Last() : nullptr;
+    return last ? last->GetTag() : 0;
+}
+
+CVxAVUndoManager* CVxAVUndoManager::CurrentOf(void* doc, PDDoc pdDoc)
+{
+    CVxAVDoc* document = CVxAVDoc::FromHandle(static_cast<AVDoc>(doc));
+    return document->GetPDDoc() == pdDoc ? document->GetCurrentUndoManager() : nullptr;
+}
+
+void CVxAVUndoManager::DocWillSave(PDDoc pdDoc, void* saveRecord, void* doc)
+{
+    CVxAVUndoManager* current = CurrentOf(doc, pdDoc);
+    const auto* record = static_cast<const SaveRecord*>(saveRecord);
+    if (current && record && !(record->flags & kCopySave)) current->m_clearAfterSave = true;
+}
+
+void CVxAVUndoManager::DocDidSave(PDDoc pdDoc, ASErrorCode error, void* doc)
+{
+    CVxAVUndoManager* current = CurrentOf(doc, pdDoc);
+    if (!current || !current->m_clearAfterSave) return;
+    current->m_clearAfterSave = false;
+    if (error == 0) current->Clear();
+}
+
+void CVxAVUndoManager::FrontDocDidChange(AVDoc front, void* doc)
+{
+    CVxAVUndoManager* current = front ? CVxAVDoc::FromHandle(front)->GetCurrentUndoManager() : nullptr;
+    if (!current) return;
+    if (front == static_cast<AVDoc>(doc)) {
+        current->RefreshUndoList();
+        current->RefreshRedoList();
+    }
+    current->CloseSection();
+}

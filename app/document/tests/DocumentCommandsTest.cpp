@@ -1,0 +1,120 @@
+// The document's commands and entries in the running window: Save and Save As from their
+// shortcuts, documents made from core documents without a file, closing through the table.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "CVxAVUtils.h"
+#include "DocumentTest.h"
+#include "Utilities/CCT2ASText.h"
+#include "VxTableCells.h"
+#include "model/Accelerator.h"
+#include "model/StandardIds.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/DocumentGroupArea.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vx::fw::StandardIds;
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Change(CVxAVDoc& doc)
+{
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc.GetPDDoc(), "Title", "Changed", 7);
+}
+
+int ShortcutFor(CVxAVAppFrame& frame, std::uint8_t modifiers, std::uint16_t key)
+{
+    return frame.Accelerators().Translate(modifiers, key).value_or(0);
+}
+
+using DocumentCommands = DocumentTest;
+
+TEST_F(DocumentCommands, CtrlSSavesTheFrontDocumentOnlyWhenItChanged)
+{
+    using vx::fw::Accelerator;
+    const std::string path = TextPdf("keys.pdf", {"Keys"});
+    const std::string before = Bytes(path);
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    const int save = ShortcutFor(Frame(), Accelerator::Control, 'S');
+    EXPECT_EQ(save, StandardIds::FileSave);
+    EXPECT_EQ(ShortcutFor(Frame(), Accelerator::Control | Accelerator::Shift, 'S'), StandardIds::FileSaveAs);
+    EXPECT_FALSE(Frame().QueryCommand(save).IsEnabled());
+    Change(*doc);
+    EXPECT_TRUE(Frame().QueryCommand(save).IsEnabled());
+    EXPECT_TRUE(Frame().ExecuteCommand({save, vx::fw::CommandOrigin::Accelerator}));
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Bytes(path).substr(0, before.size()), before);
+    EXPECT_TRUE(s_alerts.empty());
+}
+
+TEST_F(DocumentCommands, SaveAsRenamesTheDocumentAndItsTab)
+{
+    CVxAVDoc* doc = Open(TextPdf("draft.pdf", {"Draft"}));
+    ASSERT_NE(doc, nullptr);
+    const std::string target = PathOf("final.pdf");
+    doc->SetSaveAsPrompt([&](vx::fw::Document&) { return fs::path(target).wstring(); });
+    EXPECT_TRUE(Frame().ExecuteCommand({StandardIds::FileSaveAs, vx::fw::CommandOrigin::Accelerator}));
+    EXPECT_EQ(doc->PathName(), fs::path(target).wstring());
+    EXPECT_EQ(doc->Title(), L"final");
+    EXPECT_NE(Frame().GetTitle().ToStdWstring().find(L"final"), std::wstring::npos);
+    EXPECT_TRUE(fs::exists(target));
+}
+
+PDDoc NewCoreDocument()
+{
+    const PDDoc pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocCreate)();
+    const ASDoubleRect box{0, 792, 612, 0};
+    VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(VX_ENTRY(gPDModelHFT, PDModel_DocCreatePage)(pdDoc, -1, &box));
+    return pdDoc;
+}
+
+TEST_F(DocumentCommands, ADocumentWithoutAFileGetsABackingFileOfItsOwnAndAsksForANameWhenSaved)
+{
+    const CCT2ASText title(L"Scan.pdf");
+    CVxAVDoc* docs[3] = {};
+    for (CVxAVDoc*& doc : docs) {
+        const AVDoc opened = VX_ENTRY(gZevaDoriHFT, AVDocOpenFromPDDoc_Internal)(NewCoreDocument(),
+                                                                                &doc == &docs[2] ? nullptr : title.Get());
+        ASSERT_NE(opened, nullptr);
+        doc = CVxAVDoc::FromHandle(opened);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(doc->IsTemporary(), 1);
+    }
+    EXPECT_EQ(docs[0]->Title(), L"Scan");
+    const std::string first = fs::path(docs[0]->PathName()).filename(), second = fs::path(docs[1]->PathName()).filename();
+    EXPECT_NE(first, second);
+    for (const std::string& name : {first, second}) {
+        EXPECT_EQ(name.rfind("Scan", 0), 0u) << name;
+        EXPECT_TRUE(name.ends_with(".pdf")) << name;
+    }
+    EXPECT_EQ(fs::path(docs[2]->PathName()).filename().string().rfind("Untitled", 0), 0u);
+    EXPECT_EQ(fs::path(docs[0]->PathName()).parent_path(), fs::path(docs[1]->PathName()).parent_path());
+
+    const std::string named = PathOf("scan.pdf");
+    docs[0]->SetSaveAsPrompt([&](vx::fw::Document&) { return fs::path(named).wstring(); });
+    EXPECT_TRUE(docs[0]->DoFileSave());
+    EXPECT_EQ(docs[0]->IsTemporary(), 0);
+    EXPECT_FALSE(docs[0]->IsModified());
+    EXPECT_EQ(docs[0]->PathName(), fs::path(named).wstring());
+    CVxAVUtils::DeleteUntitledTempFiles();
+}
+
+TEST_F(DocumentCommands, TheCloseEntryClosesWithoutAskingWhenTold)
+{
+    CVxAVDoc* doc = Open(TextPdf("close.pdf", {"Close"}));
+    ASSERT_NE(doc, nullptr);
+    Change(*doc);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVDocClose_Internal)(doc->Handle(), 1), 1);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetNumDocs_Internal)(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// Saving documents: incremental and whole saves, the same file under another name, full disks and
+// other failures with their messages, flattened saves, and signed documents.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "CVxAVDocSaver.h"
+#include "FileSizeLimit.h"
+#include "HeadlessDocuments.h"
+#include "ObjectPdf.h"
+#include "PlugInTableCells.h"
+#include "VxErrors.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vx::fw::ModuleState;
+
+class DocumentSave : public HeadlessDocuments {
+protected:
+    // Save As to a path, as if the user had chosen it in the dialog.
+    static bool SaveAs(CVxAVDoc& doc, const std::string& path, bool flattened = false)
+    {
+        doc.SetSaveAsPrompt([path](vx::fw::Document&) { return fs::path(path).wstring(); });
+        if (flattened)
+            doc.OnFileSaveAsFlattened();
+        else
+            doc.OnFileSaveAs();
+        return doc.PathName() == fs::path(path).wstring();
+    }
+
+    // One page with one square annotation that has an appearance.
+    std::string AnnotatedPdf(const std::string& name) const
+    {
+        const std::string path = PathOf(name);
+        EXPECT_TRUE(ObjectPdf::Write(
+            path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Annots [4 0 R] >>",
+                   "<< /Type /Annot /Subtype /Square /Rect [10 10 90 90] /F 4 /AP << /N 5 0 R >> >>",
+                   ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 80 80]", "0 0 80 80 re S")}));
+        return path;
+    }
+
+    static ASInt32 AnnotCount(CVxAVDoc& doc)
+    {
+        const PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc.GetPDDoc(), 0);
+        const ASInt32 count = VX_ENTRY(gPDModelHFT, PDModel_PageGetNumAnnots)(page);
+        VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
+        return count;
+    }
+};
+
+TEST_F(DocumentSave, AnIncrementalSaveKeepsTheOriginalBytesAsItsPrefix)
+{
+    const std::string path = TextPdf("report.pdf", {"One", "Two"});
+    const std::string before = ReadFile(path);
+    auto doc = Open(path);
+    ASSERT_TRUE(doc);
+    EXPECT_FALSE(doc->IsModified());
+    Change(*doc, "Revised");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->DoFileSave());
+    EXPECT_TRUE(s_alerts.empty());
+    EXPECT_FALSE(doc->IsModified());
+    const std::string after = ReadFile(path);
+    EXPECT_GT(after.size(), before.size());
+    EXPECT_EQ(after.substr(0, before.size()), before);
+    Close(doc);
+    auto again = Open(path);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(TitleOf(*again), "Revised");
+    Close(again);
+}
+
+TEST_F(DocumentSave, SavingAsALinkToItsOwnFileSavesThatFileInPlace)
+{
+    const std::string path = TextPdf("own.pdf", {"Own"});
+    const std::string link = PathOf("link.pdf");
+    fs::create_symlink(path, link);
+    auto doc = Open(path);
+    ASSERT_TRUE(doc);
+    Change(*doc, "Through the link");
+    ASSERT_TRUE(SaveAs(*doc, link));
+    EXPECT_TRUE(s_alerts.empty());
+    EXPECT_TRUE(fs::is_symlink(link));
+    Close(doc);
+    auto reread = Open(path);
+    ASSERT_TRUE(reread);
+    EXPECT_EQ(TitleOf(*reread), "Through the link");
+    Close(reread);
+}
+
+TEST_F(DocumentSave, ASaveOntoAFullDiskSaysSoAndChangesNothing)
+{
+    const std::string path = TextPdf("full.pdf", {"Full", "Disk"});
+    const std::string before = ReadFile(path);
+    auto doc = Open(path);
+    ASSERT_TRUE(doc);
+    Change(*doc, "Lost?");
+    const std::string copy = PathOf("copy.pdf");
+    {
+        const FileSizeLimit limit(before.size() / 2);
+        EXPECT_FALSE(SaveAs(*doc, copy));
+        EXPECT_FALSE(doc->DoFileSave());
+    }
+    const std::wstring wideCopy = fs::path(copy).wstring(), widePath = fs::path(path).wstring();
+    ASSERT_EQ(s_alerts.size(), 2u);
+    EXPECT_EQ(s_alerts[0], ModuleState::FormatString(78, wideCopy.c_str()));
+    EXPECT_EQ(s_alerts[1], ModuleState::FormatString(78, widePath.c_str()));
+    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(doc->PathName(), widePath);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(TitleOf(*doc), "Lost?");
+    // Room again: the same document saves.
+    EXPECT_TRUE(doc->DoFileSave());
+    Close(doc);
+}
+
+TEST_F(DocumentSave, EachWriteFailureNamesItsCause)
+{
+    const std::wstring path = L"/docs/a.pdf";
+    const std::pair<ASErrorCode, int> cases[] = {
+        {kVxErrAccessDenied, 77},   {kVxErrDiskFull, 78},       {kVxErrPathNotFound, 79},
+        {kVxErrFileNotFound, 79},   {kVxErrFileChanged, 81},    {kVxErrSaveNotReadable, 82},
+        {kVxErrSharingViolation, 83}, {kVxErrSaveRestricted, 95}, {VxErrorCode(kVxErrSysOS, 99), 84},
+        {VxErrorCode(5, 1), 84},
+    };
+    for (const auto& [code, id] : cases) {
+        const std::wstring expected = id == 84 ? ModuleState::FormatString(id, path.c_str(), unsigned(code))
+                                               : ModuleState::FormatString(id, path.c_str());
+        EXPECT_FALSE(ModuleState::String(id).empty()) << id;
+        EXPECT_EQ(CVxAVDocSaver::WriteFailureMessage(code, path), expected) << std::hex << code;
+    }
+}
+
+TEST_F(DocumentSave, AVanishedFolderOrAFileChangedElsewhereStopsTheSave)
+{
+    const std::string path = TextPdf("moved.pdf", {"Moved"});
+    auto doc = Open(path);
+    ASSERT_TRUE(doc);
+    Change(*doc);
+    const std::string gone = PathOf("gone/copy.pdf");
+    EXPECT_FALSE(SaveAs(*doc, gone));
+    TextPdf("moved.pdf", {"Replaced by another program"});
+    const std::string replaced = ReadFile(path);
+    EXPECT_FALSE(doc->DoFileSave());
+    EXPECT_EQ(ReadFile(path), replaced);
+    const std::wstring wideGone = fs::path(gone).wstring(), widePath = fs::path(path).wstring();
+    EXPECT_EQ(s_alerts, (std::vector<std::wstring>{ModuleState::FormatString(79, wideGone.c_str()),
+                                                   ModuleState::FormatString(81, widePath.c_str())}));
+    Close(doc);
+}
+
+TEST_F(DocumentSave, AFlattenedSaveThatFailsLeavesTheDocumentAsItWas)
+{
+    auto doc = Open(AnnotatedPdf("form.pdf"));
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(AnnotCount(*doc), 1);
+    EXPECT_FALSE(SaveAs(*doc, PathOf("gone/flat.pdf"), true));
+    ASSERT_EQ(s_alerts.size(), 1u);
+    EXPECT_EQ(AnnotCount(*doc), 1);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->PathName(), fs::path(PathOf("form.pdf")).wstring());
+
+    const std::string flat = PathOf("flat.pdf");
+    ASSERT_TRUE(SaveAs(*doc, flat, true));
+    EXPECT_EQ(AnnotCount(*doc), 0);
+    Close(doc);
+    auto saved = Open(flat);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(AnnotCount(*saved), 0);
+    Close(saved);
+    auto original = Open(PathOf("form.pdf"));
+    ASSERT_TRUE(original);
+    EXPECT_EQ(AnnotCount(*original), 1);
+    Close(original);
+}
+
+// A "DigSig" plug-in whose slot 1 says every document is signed, while it lives.
+class SigningPlugIn {
+public:
+    SigningPlugIn() { gDigSigHFT.table = m_table; }
+    ~SigningPlugIn() { gDigSigHFT.table = nullptr; }
+
+private:
+    static ASInt32 IsSigned(PDDoc) { return 1; }
+    HFTEntry m_table[2] = {nullptr, reinterpret_cast<HFTEntry>(&IsSigned)};
+};
+
+TEST_F(DocumentSave, ASignedDocumentSavedElsewhereIsItsFileWithAnAppendedUpdate)
+{
+    const SigningPlugIn digSig;
+    const std::string path = TextPdf("signed.pdf", {"Signed"});
+    const std::string original = ReadFile(path);
+    auto doc = Open(path);
+    ASSERT_TRUE(doc);
+    Change(*doc, "Signed copy");
+    const std::string copy = PathOf("copy.pdf");
+    EXPECT_TRUE(SaveAs(*doc, copy));
+    Close(doc);
+    const std::string written = ReadFile(copy);
+    EXPECT_GT(written.size(), original.size());
+    EXPECT_EQ(written.substr(0, original.size()), original);
+    EXPECT_EQ(ReadFile(path), original);
+
+    // Under another name of its own file it is saved in place, appended to.
+    const std::string link = PathOf("link.pdf");
+    fs::create_symlink(path, link);
+    auto own = Open(path);
+    ASSERT_TRUE(own);
+    Change(*own, "In place");
+    EXPECT_TRUE(SaveAs(*own, link));
+    Close(own);
+    const std::string inPlace = ReadFile(path);
+    EXPECT_GT(inPlace.size(), original.size());
+    EXPECT_EQ(inPlace.substr(0, original.size()), original);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(s_alerts.empty());
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "CVxAVBackstage.h"
+
+#include "BackstageView.h"
+#include "CVxAVRibbonBar.h"
+#include "WxRibbonCanvas.h"
+
+vx::fw::ClassFactory<vx::backstage::BackstageForm>& CVxAVBackstage::Forms()
+{
+    static vx::fw::ClassFactory<vx::backstage::BackstageForm> forms;
+    return forms;
+}
+
+bool CVxAVBackstage::HasPage(int id) const
+{
+    const CVxAVElementResource* record = m_bar.FindBackstageByID(static_cast<std::uint32_t>(id));
+    return record && !record->pageForm.empty() && Forms().IsRegistered(record->pageForm);
+}
+
+void CVxAVBackstage::MakeView()
+{
+    m_view = new vx::backstage::BackstageView(&m_host, Forms());
+    for (const auto& record : m_bar.BackstageButtons()) {
+        const vx::ribbon::RibbonElement& element = *record->element;
+        if (element.IsSeparator()) {
+            m_view->AddSeparator();
+            continue;
+        }
+        const vx::ribbon::RibbonImage* image = element.GetImage(false);
+        const wxBitmap icon = image ? wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(*image)) : wxBitmap();
+        const int id = static_cast<int>(record->commandId);
+        if (HasPage(id)) m_view->AddPage(id, element.GetText(), record->pageForm, icon);
+        else m_view->AddCommand(id, element.GetText(), icon);
+    }
+}
+
+bool CVxAVBackstage::Open(int pageId)
+{
+    if (!m_view) MakeView();
+    return m_view->Open(pageId);
+}
+
+bool CVxAVBackstage::Close()
+{
+    return m_view && m_view->CloseView();
+}
+
+bool CVxAVBackstage::IsOpen() const
+{
+    return m_view && m_view->IsOpen();
+}

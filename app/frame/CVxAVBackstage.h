@@ -1,0 +1,36 @@
+// The backstage view behind the File button, made from the ribbon's backstage buttons: pages
+// whose form the program has are shown beside the column, the other buttons are commands.
+// Forms are registered by class name ("CVxAVBackStageInfo" ...).
+#pragma once
+
+#include "BackstageForm.h"
+#include "model/ClassFactory.h"
+
+class wxWindow;
+class CVxAVRibbonBar;
+
+namespace vx::backstage {
+class BackstageView;
+}
+
+class CVxAVBackstage {
+public:
+    CVxAVBackstage(wxWindow& host, CVxAVRibbonBar& bar) : m_host(host), m_bar(bar) {}
+
+    static vx::fw::ClassFactory<vx::backstage::BackstageForm>& Forms();
+
+    // Opens on the page of the button with the id (the first page for -1).
+    bool Open(int pageId = -1);
+    // False when it was not open.
+    bool Close();
+    bool IsOpen() const;
+    // The button's page has a form to show.
+    bool HasPage(int id) const;
+
+private:
+    void MakeView();
+
+    wxWindow& m_host;
+    CVxAVRibbonBar& m_bar;
+    vx::backstage::BackstageView* m_view = nullptr;
+};

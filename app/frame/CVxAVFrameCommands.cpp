@@ -1,0 +1,171 @@
+#include "CVxAVFrameCommands.h"
+
+#include <string>
+
+#include "CVxAVDoc.h"
+#include "CVxAVPageView.h"
+#include "CVxAVUtils.h"
+#include "Files/QzTempFolder.h"
+#include "HostApplication.h"
+#include "PlugInTableCells.h"
+#include "RibbonAtom.h"
+#include "Utf8.h"
+#include "Utilities/CCT2ASText.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "model/StandardIds.h"
+#include "model/StringFormat.h"
+#include "tables/ASTable.h"
+#include "tables/BookmarksTable.h"
+#include "tables/EvernoteTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/PrintTable.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/Application.h"
+#include "ui/DocumentManager.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVAppFrame";
+constexpr ASInt32 kPrintAllowed = 0x4;
+constexpr ASInt32 kModifyAllowed = 0x8;
+constexpr ASInt32 kNoRestrictions = -1;
+
+CVxAVDoc* FrontDoc()
+{
+    return CVxAVDoc::FromHandle(TheHostApplication().frontDocument);
+}
+
+ASInt32 FrontPermissions()
+{
+    return VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(FrontDoc()->GetPDDoc());
+}
+
+std::string CreatorText()
+{
+    ASInt16 major = 0, minor = 0;
+    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
+    const std::wstring product = vx::fw::ModuleState::String(vx::fw::StandardIds::ApplicationName);
+    return vx::Utf8::FromWide(vx::fw::StringFormat::Format(L"%s %d", product.c_str(), major), vx::Utf8Policy::Replace);
+}
+
+// A document that has no file yet is written to a new untitled file of the private temporary
+// folder and opened from there.
+void OpenNewCoreDocument(PDDoc doc)
+{
+    std::string folder;
+    const std::wstring path = QzPrivateTempFolder(folder) ? CVxAVUtils::CreateUntitledFile(folder) : std::wstring();
+    if (path.empty()) return;
+    const ASPathName pathName =
+        VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(nullptr, RibbonAtom("Wstring"), path.c_str(), nullptr);
+    try {
+        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull, pathName, nullptr, nullptr, nullptr);
+    } catch (...) {
+        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
+        throw;
+    }
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
+    vx::fw::Application::Get()->Documents().OpenDocument(path, false);
+}
+
+}  // namespace
+
+void CVxAVFrameCommands::NewDocument()
+{
+    PDDoc doc = nullptr;
+    try {
+        doc = VX_ENTRY(gPDModelHFT, PDModel_DocCreate)();
+        const std::string creator = CreatorText();
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc, "Creator", creator.c_str(), static_cast<ASInt32>(creator.size()));
+        const ASDoubleRect letter{0, 0, 612, 792};
+        VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(VX_ENTRY(gPDModelHFT, PDModel_DocCreatePage)(doc, -1, &letter));
+        OpenNewCoreDocument(doc);
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVAppFrame::OnFileNew", __LINE__);
+    }
+    // The document opened reads its own copy of the file.
+    if (doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(doc);
+}
+
+void CVxAVFrameCommands::Print()
+{
+    if (CanPrint()) VX_ENTRY(gPrintHFT, Print_PrintDoc)(FrontDoc()->GetPDDoc());
+}
+
+void CVxAVFrameCommands::UpdatePrint(vx::fw::CommandState& state)
+{
+    if (!FrontDoc()) {
+        state.Enable(false);
+        return;
+    }
+    try {
+        state.Enable((FrontPermissions() & kPrintAllowed) != 0);
+    } catch (...) {
+        vx::LogHandledException(kSource, "CVxAVAppFrame::OnUpdatePrintID", __LINE__);
+    }
+}
+
+bool CVxAVFrameCommands::CanPrint()
+{
+    return gPrintHFT.table && FrontDoc();
+}
+
+void CVxAVFrameCommands::Email()
+{
+    if (CanEmail()) VX_ENTRY(gPrintHFT, Print_EmailDoc)(TheHostApplication().frontDocument);
+}
+
+bool CVxAVFrameCommands::CanEmail()
+{
+    return gPrintHFT.table != nullptr;
+}
+
+void CVxAVFrameCommands::SendToEvernote()
+{
+    if (CanSendToEvernote()) VX_ENTRY(gEvernoteHFT, EvernoteSendPDFProc)();
+}
+
+bool CVxAVFrameCommands::CanSendToEvernote()
+{
+    return gEvernoteHFT.table && VX_ENTRY(gEvernoteHFT, EvernoteIsAvailable)() && FrontDoc();
+}
+
+void CVxAVFrameCommands::AddBookmark()
+{
+    CVxAVDoc* front = FrontDoc();
+    if (!gBookmarksHFT.table || !front) return;
+    const PDBookmark bookmark = VX_ENTRY(gBookmarksHFT, Bookmarks_NewBookmark)(front->Handle(), 0, 0);
+    // A plug-in that made no bookmark leaves nothing to give the action to.
+    if (!VX_ENTRY(gPDModelHFT, PDModel_BookmarkIsValid)(bookmark)) return;
+    const PDViewDestination dest =
+        VX_ENTRY(gZevaDoriHFT, AVPageViewToViewDest_Internal)(front->GetAVPageView(), RibbonAtom("XYZ"), front->GetPDDoc());
+    VX_ENTRY(gPDModelHFT, PDModel_BookmarkSetAction)(
+        bookmark, VX_ENTRY(gPDModelHFT, PDModel_ActionNewFromDest)(front->GetPDDoc(), dest, front->GetPDDoc()));
+}
+
+bool CVxAVFrameCommands::CanAddBookmark()
+{
+    if (!gBookmarksHFT.table || !FrontDoc()) return false;
+    const ASInt32 permissions = FrontPermissions();
+    return permissions == kNoRestrictions || (permissions & kModifyAllowed) != 0;
+}
+
+void CVxAVFrameCommands::CloseDocuments(bool keepFront)
+{
+    HostApplication& app = TheHostApplication();
+    const int count = app.documents.GetSize();
+    int index = 0;
+    for (int n = 0; n < count && index < app.documents.GetSize(); ++n) {
+        auto* doc = static_cast<CVxAVDoc*>(app.documents.ElementAt(index));
+        const bool skip = keepFront && doc->Handle() == app.frontDocument;
+        // A document that closes leaves the list, so the next one comes to this index.
+        if (skip || !vx::fw::Application::Get()->Documents().CloseDocument(*doc)) ++index;
+    }
+}
+
+void CVxAVFrameCommands::ShowAccountNote()
+{
+    const CCT2ASText message(L"Open account dialog");
+    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+}

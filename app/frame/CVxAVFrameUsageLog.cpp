@@ -1,0 +1,55 @@
+#include "CVxAVFrameUsageLog.h"
+
+#include <string>
+
+#include "CVxAVRibbonBar.h"
+#include "CVxException.h"
+#include "HostApplication.h"
+#include "Utf8.h"
+#include "VxTableCells.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+enum Command {
+    kPageBox = 32854,
+    kZoomBox = 32872,
+    kFindBox = 33074,
+    kUndo = 57643,
+    kRedo = 57644,
+};
+
+// A command never fails for its log; while the usage log is not there its entries refuse.
+template <class Call>
+void ToUsageLog(const Call& call)
+{
+    try {
+        call();
+    } catch (CVxException*) {
+    }
+}
+
+}  // namespace
+
+void CVxAVFrameUsageLog::Record(const CVxAVRibbonBar& bar, const vx::fw::CommandEvent& event, int lastZoomCommand)
+{
+    const int id = event.id;
+    const bool edit = id == kPageBox || id == kZoomBox || id == kFindBox;
+    if (edit && event.notifyCode != 0 && event.control) return;
+    const std::vector<vx::ribbon::RibbonElement*> elements = bar.GetElementsByID(static_cast<std::uint32_t>(id));
+    // The status bar and the left tab bar name their own commands once they exist.
+    if (elements.empty()) return;
+    const bool fromKeyOrControl =
+        event.origin == vx::fw::CommandOrigin::Accelerator || event.origin == vx::fw::CommandOrigin::Control;
+    const ASInt32 source = fromKeyOrControl ? 2 : 1;
+    if (id == kUndo || id == kRedo) {
+        ToUsageLog([source] { VX_ENTRY(gZevaDoriHFT, AVAppSetUsageActionValue_Internal)(source); });
+    } else {
+        const std::string text =
+            vx::Utf8::FromWide(id == kFindBox ? kFindBoxLabel : elements.front()->GetText(), vx::Utf8Policy::Replace);
+        ToUsageLog([&text, source] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(text.c_str(), source); });
+    }
+    const CVxAVElementResource* record = bar.FindElementByID(static_cast<std::uint32_t>(id));
+    if (!record) record = bar.FindBackstageByID(static_cast<std::uint32_t>(id));
+    if (record) TheHostApplication().analytics.RecordButtonEvent(record->name, lastZoomCommand);
+}

@@ -1,0 +1,136 @@
+#include "CVxAVRibbonHelpCommands.h"
+
+#include <wx/utils.h>
+#include <wx/window.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "CVxAVElementResource.h"
+#include "CVxUpdateCheck.h"
+#include "HostApplication.h"
+#include "RibbonAtom.h"
+#include "Utf8.h"
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/CQzRegKey.h"
+#include "Utilities/QzLinkRedirector.h"
+#include "Utilities/QzRegistryPath.h"
+#include "GUI/QzWebPage.h"
+#include "model/ModuleState.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+using Panel = CVxAVRibbonHelpCommands::Panel;
+
+constexpr const char* kUserGuide = "AVRibbon:Btn:UserGuide";
+constexpr const char* kLearningCenter = "AVRibbon:Btn:LearningCenter";
+constexpr const char* kKnowledgeBase = "AVRibbon:Btn:KnowledgeBase";
+constexpr const char* kAskAQuestion = "AVRibbon:Btn:AskAQuestion";
+constexpr const char* kShareAnIdea = "AVRibbon:Btn:ShareAnIdea";
+constexpr const char* kReportAProblem = "AVRibbon:Btn:ReportAProblem";
+constexpr const char* kSupportTools = "AVRibbon:Btn:SupportTools";
+constexpr const char* kCheckForUpdates = "AVRibbon:Btn:CheckForUpdates";
+constexpr const char* kAbout = "AVRibbon:Btn:About";
+constexpr const char* kSupportToolsProgram = "VeloxPDFSupportTools.exe";
+constexpr const char* kUserGuideTopic = "00000005";
+
+constexpr Panel kPanels[] = {
+    {"AVRibbon:Panel:Help", 12, 0, {{{kUserGuide, 195, 345, 0, 0, "U"}, {kLearningCenter, 213, 283, 1, 1, "G"}}}},
+    {"AVRibbon:Panel:OnlineSupport",
+     333,
+     2,
+     {{{kKnowledgeBase, 334, 23, 2, 2, "K"},
+       {kAskAQuestion, 261, 262, 14, -1, "Q"},
+       {kShareAnIdea, 342, 343, 6, -1, "S"},
+       {kReportAProblem, 340, 341, 5, -1, "R"}}}},
+    {"AVRibbon:Panel:Product",
+     13,
+     10,
+     {{{kSupportTools, 81, 82, 12, 12, "T"}, {kCheckForUpdates, 14, 344, 7, 7, "C"}, {kAbout, 19, 21, 10, 10, "A"}}}},
+};
+
+// The client data of a button: its name's whole atom, which a pointer holds (an atom's low word
+// alone would name no button of ours, as their high words are not 0).
+static_assert(sizeof(void*) >= sizeof(Atom));
+
+void* ClientDataOf(const char* name)
+{
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(RibbonAtom(name)));
+}
+
+bool Is(void* clientData, const char* name)
+{
+    return reinterpret_cast<std::uintptr_t>(clientData) == RibbonAtom(name);
+}
+
+void OpenLink(const wchar_t* linkId)
+{
+    std::wstring url;
+    GetLinkRedirectorURL(url, linkId, L"");
+    QzOpenWebPage(url);
+}
+
+void OnHelp(void* clientData)
+{
+    if (Is(clientData, kUserGuide)) VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideTopic);
+}
+
+void OnOnlineSupport(void* clientData)
+{
+    if (Is(clientData, kKnowledgeBase)) OpenLink(L"knowledgebase");
+    else if (Is(clientData, kAskAQuestion)) OpenLink(L"userforum");
+    else if (Is(clientData, kShareAnIdea)) OpenLink(L"suggestideas");
+    else if (Is(clientData, kReportAProblem)) OpenLink(L"submitabug");
+}
+
+void OnProduct(void* clientData)
+{
+    if (Is(clientData, kSupportTools)) {
+        if (CVxAVRibbonHelpCommands::StartSupportTools()) return;
+        const CCT2ASText message(vx::fw::ModuleState::String(CVxAVRibbonHelpCommands::kSupportToolsMissing).c_str());
+        VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+    } else if (Is(clientData, kCheckForUpdates)) {
+        CVxUpdateCheck::CheckNow(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
+    }
+}
+
+// The buttons whose work the program has; the others stay without a procedure, so disabled.
+AVRibbonProc ProcedureOf(const char* name)
+{
+    if (std::strcmp(name, kUserGuide) == 0) return &OnHelp;
+    for (const char* support : {kKnowledgeBase, kAskAQuestion, kShareAnIdea, kReportAProblem})
+        if (std::strcmp(name, support) == 0) return &OnOnlineSupport;
+    if (std::strcmp(name, kSupportTools) == 0 || std::strcmp(name, kCheckForUpdates) == 0) return &OnProduct;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const Panel> CVxAVRibbonHelpCommands::Panels()
+{
+    return kPanels;
+}
+
+void CVxAVRibbonHelpCommands::Attach(CVxAVElementResource& record, const Button& button)
+{
+    if (AVRibbonProc proc = ProcedureOf(button.name)) record.execute = {proc, ClientDataOf(button.name)};
+}
+
+bool CVxAVRibbonHelpCommands::StartSupportTools()
+{
+    std::wstring folder;
+    CQzRegKey key;
+    if (!key.Open(HKEY_LOCAL_MACHINE, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead) ||
+        !key.GetString(L"installpath", folder))
+        return false;
+    // Only the installation's own program is started, never one found by searching.
+    const std::filesystem::path program =
+        std::filesystem::path(vx::Utf8::FromWide(folder, vx::Utf8Policy::Escape)) / kSupportToolsProgram;
+    std::error_code error;
+    if (!program.is_absolute() || !std::filesystem::is_regular_file(program, error)) return false;
+    const char* const argv[] = {program.c_str(), nullptr};
+    return wxExecute(argv, wxEXEC_ASYNC) > 0;
+}

@@ -1,0 +1,402 @@
+#include "CVxAVRibbonLayout.h"
+
+#include <memory>
+
+#include "CVxAVDoc.h"
+#include "CVxAVRibbonBar.h"
+#include "CVxAVRibbonHelpCommands.h"
+#include "CVxAVRibbonImages.h"
+#include "CVxAVUndoCommands.h"
+#include "HostApplication.h"
+#include "RibbonAtom.h"
+#include "RibbonCheckBox.h"
+#include "RibbonMainButton.h"
+#include "RibbonSeparator.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+using vx::ribbon::RibbonButton;
+using vx::ribbon::RibbonImageList;
+constexpr int kSmall = CVxAVRibbonImages::kSmall;
+constexpr int kLarge = CVxAVRibbonImages::kLarge;
+
+std::wstring Text(int id)
+{
+    return vx::fw::ModuleState::String(id);
+}
+
+std::wstring Wide(const char* text)
+{
+    return std::wstring(text, text + std::char_traits<char>::length(text));
+}
+
+// Bitmaps of the program's image lists.
+enum Bitmap {
+    kHelpSmall = 693,
+    kMainLarge = 695,
+    kMainSmall = 730,
+    kHelpLarge = 731,
+    kViewSmall = 740,
+    kViewLarge = 741,
+    kSelectSmall = 743,
+    kSelectLarge = 744,
+    kGuidesSmall = 756,
+};
+
+enum Command {
+    kHand = 33092,
+    kSelect = 33093,
+    kZoomTool = 33015,
+    kActualSize = 33021,
+    kFitPage = 33022,
+    kFitWidth = 33023,
+    kRotate = 33067,
+    kShowGrid = 52,
+    kSnapToGrid = 607,
+};
+
+struct BackstageButton {
+    const char* name;
+    int command;
+    int title;
+    const char* keys;
+    int image;
+    const char* form;
+};
+
+// The File button's commands and pages in order; a null name stands for the separator.
+constexpr BackstageButton kBackstage[] = {
+    {"AVRibbon:Main:Info:Btn", 354, 295, "I", 5, "CVxAVBackStageInfo"},
+    {"AVRibbon:Main:New:Btn", 57600, 1, "W", 0, ""},
+    {"AVRibbon:Main:Open:Btn", 327, 8, "O", 1, "CVxAVBackStageOpen"},
+    {"AVRibbon:Main:Save:Btn", 57603, 10, "S", 2, ""},
+    {"AVRibbon:Main:SaveAs:Btn", 328, 335, "A", 3, "CVxAVBackStageSaveAs"},
+    {"AVRibbon:Main:Print:Btn", 57607, 131, "P", 6, ""},
+    {"AVRibbon:Main:Share:Btn", 57672, 57673, "H", 8, "CVxAVBackStageShare"},
+    {"AVRibbon:Main:Close:Btn", 57602, 9, "C", 7, ""},
+    {"AVRibbon:Main:Properties:Btn", 35030, 336, "D", 4, ""},
+    {"AVRibbon:Main:Sep1:Sep", 0, 0, "", 0, nullptr},
+    {"AVRibbon:Main:Preferences:Btn", 137, 179, "F", 18, ""},
+    {"AVRibbon:Main:Exit:Btn", 57665, 57669, "X", 12, ""},
+};
+
+struct ZoomPreset {
+    const char* label;
+    int command;
+    const char* name;
+    const char* keys;
+};
+
+constexpr ZoomPreset kZoomPresets[] = {
+    {"25%", 33060, "AVRibbon:Zoom25:Btn", "25"},     {"50%", 33059, "AVRibbon:Zoom50:Btn", "50"},
+    {"75%", 33058, "AVRibbon:Zoom75:Btn", "75"},     {"100%", 33057, "AVRibbon:Zoom100:Btn", "10"},
+    {"125%", 33056, "AVRibbon:Zoom125:Btn", "12"},   {"150%", 33055, "AVRibbon:Zoom150:Btn", "15"},
+    {"200%", 33054, "AVRibbon:Zoom200:Btn", "20"},   {"400%", 33053, "AVRibbon:Zoom400:Btn", "40"},
+    {"800%", 33052, "AVRibbon:Zoom800:Btn", "80"},   {"1600%", 33051, "AVRibbon:Zoom1600:Btn", "16"},
+};
+
+struct DefaultCategory {
+    size_t atom;  // index in the host's ribbon category atoms
+    int title;
+    const char* keys;
+};
+
+// Home, Edit, Review, Forms, Security, Cloud, Help, in this order.
+constexpr DefaultCategory kCategories[] = {{0, 2, "H"}, {1, 3, "E"}, {2, 4, "R"}, {4, 6, "M"},
+                                           {3, 5, "T"}, {8, 325, "C"}, {5, 263, "P"}};
+constexpr size_t kHome = 0;
+constexpr size_t kForms = 4;
+constexpr size_t kHelp = 5;
+
+constexpr const char* kToolsPanel = "AVRibbon:Tools:Panel";
+constexpr const char* kZoomToolName = "AVRibbon:ZoomTool:Btn";
+constexpr const char* kSelectName = "AVRibbon:Select:Btn";
+
+std::optional<vx::ribbon::RibbonImage> IconOf(const RibbonImageList& list, int index)
+{
+    const vx::ribbon::RibbonImage* image = list.Get(index);
+    return image ? std::optional(*image) : std::nullopt;
+}
+
+}  // namespace
+
+void CVxAVRibbonLayout::Build()
+{
+    BuildFileButton();
+    BuildCategories();
+    m_bar.SetQuickAccessDefaultState({327, 57603, 57607, CVxAVUndoCommands::kUndo, CVxAVUndoCommands::kRedo});
+    m_bar.EnableMinimizeButton(true);
+}
+
+void CVxAVRibbonLayout::BuildFileButton()
+{
+    auto file = std::make_unique<vx::ribbon::RibbonMainButton>(Text(255));
+    file->SetKeys(L"F");
+    m_bar.SetMainButton(std::move(file), {45, 45});
+    m_bar.AddMainCategory(Text(255), m_bar.LoadImageList(kMainSmall, kSmall), m_bar.LoadImageList(kMainLarge, kLarge));
+    BuildBackstage();
+    m_bar.SetBackstageMode(true);
+}
+
+void CVxAVRibbonLayout::BuildBackstage()
+{
+    for (const BackstageButton& button : kBackstage) {
+        std::unique_ptr<vx::ribbon::RibbonElement> element;
+        if (!button.form) element = std::make_unique<vx::ribbon::RibbonSeparator>(true);
+        else element = std::make_unique<RibbonButton>(button.command, Text(button.title), button.image);
+        element->SetKeys(Wide(button.keys));
+        m_bar.AddBackstageButton(RibbonAtom(button.name), std::move(element), -1, button.form ? button.form : "");
+    }
+}
+
+void CVxAVRibbonLayout::BuildCategories()
+{
+    const auto& atoms = TheHostApplication().ribbonCategoryAtoms;
+    for (size_t i = 0; i < std::size(kCategories); ++i) {
+        const DefaultCategory& entry = kCategories[i];
+        const Atom atom = atoms[entry.atom];
+        CVxAVRibbonCategory* category = m_bar.AddCategory(atom, Text(entry.title));
+        if (i == kHome) {
+            BuildHomeView(atom);
+            BuildHomeTools(atom);
+            CVxAVUndoCommands::AddButtons(m_bar);
+        } else if (entry.atom == kHelp) {
+            BuildHelp(atom);
+        } else {
+            BuildTools(atom);
+            if (entry.atom == kForms) BuildGuides(atom);
+        }
+        if (category) category->category->SetKeys(Wide(entry.keys));
+    }
+}
+
+CVxAVElementResource* CVxAVRibbonLayout::AddButton(CVxAVRibbonPanel& panel, Atom category, const char* name,
+                                                   int command, int title, const char* keys)
+{
+    CVxAVElementResource* record = m_bar.AddElement(category, panel.name, RibbonAtom(name),
+                                                    std::make_unique<RibbonButton>(command, Text(title)));
+    if (record) record->element->SetKeys(Wide(keys));
+    return record;
+}
+
+void CVxAVRibbonLayout::SetImages(CVxAVElementResource& record, const RibbonImageList* small, int smallIndex,
+                                  const RibbonImageList* large, int largeIndex)
+{
+    if (small) CVxAVRibbonImages::SetElementImage(*record.element, *small, smallIndex, false, m_bar);
+    if (large) CVxAVRibbonImages::SetElementImage(*record.element, *large, largeIndex, true, m_bar);
+}
+
+void CVxAVRibbonLayout::SetSplitImages(CVxAVElementResource& record, Atom category, Atom panel,
+                                       const RibbonImageList& small, int smallIndex, const RibbonImageList* large,
+                                       int largeIndex)
+{
+    SetImages(record, &small, smallIndex, large, largeIndex);
+    SplitButton split{category, panel, record.name, record.element->GetImageIndex(false),
+                      large ? record.element->GetImageIndex(true) : -1};
+    SetImages(record, &small, smallIndex + 1, large, largeIndex + 1);
+    m_splitButtons.push_back(split);
+    ShowSplitImage(split, false);
+}
+
+void CVxAVRibbonLayout::BuildHomeView(Atom category)
+{
+    const RibbonImageList small = m_bar.LoadImageList(kViewSmall, kSmall);
+    const RibbonImageList large = m_bar.LoadImageList(kViewLarge, kLarge);
+    const Atom name = RibbonAtom("AVRibbon:View:Panel");
+    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(188), IconOf(small, 0));
+    if (!panel) return;
+    panel->panel->SetJustifyColumns(true);
+    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", kHand, 141, "H"))
+        SetImages(*hand, &small, 0, &large, 0);
+    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, kZoomTool, 186, "Z")) {
+        SetSplitImages(*zoom, category, name, small, 1, &large, 1);
+        AddZoomItems(*zoom, small, false);
+    }
+    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitWidth:Btn", kFitWidth, 158, "D"))
+        SetImages(*fit, &small, 3, nullptr, 0);
+    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitPage:Btn", kFitPage, 157, "G"))
+        SetImages(*fit, &small, 4, nullptr, 0);
+    if (CVxAVElementResource* rotate = AddButton(*panel, category, "AVRibbon:RotateView:Btn", kRotate, 185, "R"))
+        SetImages(*rotate, &small, 6, nullptr, 0);
+}
+
+void CVxAVRibbonLayout::BuildHomeTools(Atom category)
+{
+    const RibbonImageList small = m_bar.LoadImageList(kSelectSmall, kSmall);
+    const RibbonImageList large = m_bar.LoadImageList(kSelectLarge, kLarge);
+    const Atom name = RibbonAtom(kToolsPanel);
+    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(small, 1));
+    if (!panel) return;
+    if (CVxAVElementResource* select = AddButton(*panel, category, kSelectName, kSelect, 217, "S")) {
+        SetSplitImages(*select, category, name, small, 0, &large, 0);
+        AddSelectItems(*select, small);
+    }
+}
+
+void CVxAVRibbonLayout::BuildTools(Atom category)
+{
+    const RibbonImageList view = m_bar.LoadImageList(kViewSmall, kSmall);
+    const RibbonImageList select = m_bar.LoadImageList(kSelectSmall, kSmall);
+    const Atom name = RibbonAtom(kToolsPanel);
+    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(view, 0));
+    if (!panel) return;
+    panel->panel->SetJustifyColumns(true);
+    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", kHand, 141, "H"))
+        SetImages(*hand, &view, 0, nullptr, 0);
+    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, kZoomTool, 186, "Z")) {
+        SetSplitImages(*zoom, category, name, view, 1, nullptr, 0);
+        AddZoomItems(*zoom, view, true);
+    }
+    if (CVxAVElementResource* button = AddButton(*panel, category, kSelectName, kSelect, 217, "S")) {
+        SetSplitImages(*button, category, name, select, 0, nullptr, 0);
+        AddSelectItems(*button, select);
+    }
+}
+
+void CVxAVRibbonLayout::AddZoomItems(CVxAVElementResource& zoom, const RibbonImageList& images, bool withFits)
+{
+    struct Item {
+        const char* name;
+        int command;
+        int title;
+        const char* keys;
+        int image;
+        bool fit;
+    };
+    static constexpr Item kItems[] = {
+        {"AVRibbon:ZoomIn:Btn", kZoomIn, 143, "ZJ", 1, false},
+        {"AVRibbon:ZoomOut:Btn", kZoomOut, 144, "ZK", 2, false},
+        {"AVRibbon:FitWidth:Btn", kFitWidth, 158, "ZW", 3, true},
+        {"AVRibbon:FitPage:Btn", kFitPage, 157, "ZP", 4, true},
+        {"AVRibbon:FitActualSize:Btn", kActualSize, 156, "ZA", 5, false},
+    };
+    for (const Item& item : kItems) {
+        if (item.fit && !withFits) continue;
+        std::wstring title = Text(item.title);
+        if (item.command == kActualSize) title += L" 100%";
+        CVxAVElementResource* record =
+            m_bar.InsertSubItem(-1, zoom, RibbonAtom(item.name), std::make_unique<RibbonButton>(item.command, title));
+        if (!record) continue;
+        record->element->SetKeys(Wide(item.keys));
+        SetImages(*record, &images, item.image, nullptr, 0);
+    }
+    m_bar.InsertSubItem(-1, zoom, RibbonAtom("AVRibbon:Zoom:Sep"), std::make_unique<vx::ribbon::RibbonSeparator>(true));
+    for (const ZoomPreset& preset : kZoomPresets) {
+        CVxAVElementResource* record = m_bar.InsertSubItem(-1, zoom, RibbonAtom(preset.name),
+                                                           std::make_unique<RibbonButton>(preset.command, Wide(preset.label)));
+        if (record) record->element->SetKeys(Wide(preset.keys));
+    }
+}
+
+void CVxAVRibbonLayout::AddSelectItems(CVxAVElementResource& select, const RibbonImageList& images)
+{
+    struct Item {
+        const char* name;
+        int command;
+        int title;
+        const char* keys;
+        int image;
+    };
+    static constexpr Item kItems[] = {
+        {"AVRibbon:SelectTextAndGraphic:Btn", kSelectText, 256, "ST", 0},
+        {"AVRibbon:Snapshot:Btn", kSnapshot, 257, "SS", 1},
+    };
+    for (const Item& item : kItems) {
+        CVxAVElementResource* record = m_bar.InsertSubItem(-1, select, RibbonAtom(item.name),
+                                                           std::make_unique<RibbonButton>(item.command, Text(item.title)));
+        if (!record) continue;
+        record->element->SetKeys(Wide(item.keys));
+        SetImages(*record, &images, item.image, nullptr, 0);
+    }
+}
+
+void CVxAVRibbonLayout::BuildGuides(Atom category)
+{
+    const RibbonImageList small = m_bar.LoadImageList(kGuidesSmall, kSmall);
+    const Atom name = RibbonAtom("AVRibbon:Guides:Panel");
+    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(260), IconOf(small, 18));
+    if (!panel) return;
+    panel->panel->SetCenterColumnVert(true);
+    m_bar.AddElement(category, name, RibbonAtom("AVRibbon:ShowGrid:Check"),
+                     std::make_unique<vx::ribbon::RibbonCheckBox>(kShowGrid, Text(50)));
+    m_bar.AddElement(category, name, RibbonAtom("AVRibbon:SnapToGrid:Check"),
+                     std::make_unique<vx::ribbon::RibbonCheckBox>(kSnapToGrid, Text(51)));
+}
+
+void CVxAVRibbonLayout::BuildHelp(Atom category)
+{
+    const RibbonImageList small = m_bar.LoadImageList(kHelpSmall, kSmall);
+    const RibbonImageList large = m_bar.LoadImageList(kHelpLarge, kLarge);
+    for (const CVxAVRibbonHelpCommands::Panel& entry : CVxAVRibbonHelpCommands::Panels()) {
+        const Atom name = RibbonAtom(entry.name);
+        CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(entry.title), IconOf(small, entry.icon));
+        if (!panel) continue;
+        for (const CVxAVRibbonHelpCommands::Button& button : entry.buttons) {
+            if (!button.name) break;
+            auto element = std::make_unique<RibbonButton>(CVxAVRibbonBar::AllocateRibbonCommandID(), Text(button.title));
+            element->SetToolTipText(Text(button.title));
+            element->SetDescription(Text(button.description));
+            element->SetKeys(Wide(button.keys));
+            CVxAVElementResource* record = m_bar.AddElement(category, name, RibbonAtom(button.name), std::move(element));
+            if (!record) continue;
+            SetImages(*record, &small, button.smallImage, button.largeImage >= 0 ? &large : nullptr, button.largeImage);
+            CVxAVRibbonHelpCommands::Attach(*record, button);
+        }
+    }
+}
+
+// Split buttons.
+
+void CVxAVRibbonLayout::ShowSplitImage(const SplitButton& split, bool second)
+{
+    CVxAVElementResource* record = m_bar.FindElement(split.category, split.panel, split.element);
+    if (!record) return;
+    record->element->SetImageIndex(split.smallImage + (second ? 1 : 0), false);
+    if (split.largeImage >= 0) record->element->SetImageIndex(split.largeImage + (second ? 1 : 0), true);
+}
+
+void CVxAVRibbonLayout::UpdateSplitButtons(Atom elementAtom, bool homeOnly, int first, int second, int command)
+{
+    const Atom home = TheHostApplication().ribbonCategoryAtoms[kHome];
+    for (const SplitButton& split : m_splitButtons) {
+        if (split.element != elementAtom || (split.category == home) != homeOnly) continue;
+        if (command == first || command == second) ShowSplitImage(split, command == second);
+    }
+    m_bar.ForceRecalcLayout();
+}
+
+void CVxAVRibbonLayout::UpdateSelectToolButton(int command)
+{
+    if (command == kSelectText || command == kSnapshot) m_selectCommand = command;
+    UpdateSplitButtons(RibbonAtom(kSelectName), true, kSelectText, kSnapshot, command);
+}
+
+void CVxAVRibbonLayout::UpdateSelectToolButtons(int command)
+{
+    UpdateSplitButtons(RibbonAtom(kSelectName), false, kSelectText, kSnapshot, command);
+}
+
+void CVxAVRibbonLayout::UpdateZoomToolButton(int command)
+{
+    if (command == kZoomIn || command == kZoomOut) m_zoomCommand = command;
+    UpdateSplitButtons(RibbonAtom(kZoomToolName), true, kZoomIn, kZoomOut, command);
+}
+
+void CVxAVRibbonLayout::UpdateZoomToolButtons(int command)
+{
+    UpdateSplitButtons(RibbonAtom(kZoomToolName), false, kZoomIn, kZoomOut, command);
+}
+
+void CVxAVRibbonLayout::UpdateToolButtonsForFrontDoc()
+{
+    const AVDoc front = TheHostApplication().frontDocument;
+    const AVTool tool = front ? CVxAVDoc::FromHandle(front)->GetActiveTool() : nullptr;
+    if (!tool || !tool->GetType) return;
+    const Atom type = tool->GetType(tool);
+    if (type == RibbonAtom("Hand")) UpdateSelectToolButton(kHand);
+    else if (type == RibbonAtom("TextSelect")) UpdateSelectToolButton(kSelectText);
+    else if (type == RibbonAtom("Snapshot")) UpdateSelectToolButton(kSnapshot);
+}

@@ -1,0 +1,14 @@
+#include "CVxAVRibbonRedoButton.h"
+
+#include "model/ModuleState.h"
+
+CVxAVRibbonRedoButton::CVxAVRibbonRedoButton()
+{
+    SetListTexts(vx::fw::ModuleState::String(kOneActionString), vx::fw::ModuleState::String(kSeveralActionsString));
+}
+
+CVxAVRibbonRedoButton::CVxAVRibbonRedoButton(std::uint32_t id, const std::wstring& text, int smallImage, int largeImage)
+    : RibbonCloneable(id, text, smallImage, largeImage)
+{
+    SetListTexts(vx::fw::ModuleState::String(kOneActionString), vx::fw::ModuleState::String(kSeveralActionsString));
+}

@@ -1,0 +1,14 @@
+// The ribbon's Redo button (command 57644): the Undo button with the texts of redo actions under
+// its history list.
+#pragma once
+
+#include "CVxAVRibbonUndoButton.h"
+
+class CVxAVRibbonRedoButton : public vx::ribbon::RibbonCloneable<CVxAVRibbonRedoButton, CVxAVRibbonUndoButton> {
+public:
+    static constexpr int kOneActionString = 531;
+    static constexpr int kSeveralActionsString = 532;
+
+    CVxAVRibbonRedoButton();
+    CVxAVRibbonRedoButton(std::uint32_t id, const std::wstring& text, int smallImage = -1, int largeImage = -1);
+};

@@ -1,0 +1,305 @@
+// The main window with its ribbon over the real core: the built-in categories and their key
+// tips, File > New, tab groups, full screen, zoom keys, dropped files, undo and redo, Save As.
+#include <wx/dnd.h>
+#include <wx/uiaction.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BackstageView.h"
+#include "CVxAVRibbonBar.h"
+#include "CVxZoomSteps.h"
+#include "DocumentTest.h"
+#include "HostApplication.h"
+#include "RibbonAtom.h"
+#include "RibbonBarWindow.h"
+#include "RibbonButton.h"
+#include "RibbonKeyTips.h"
+#include "RibbonUndoButton.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/Application.h"
+#include "ui/DocumentGroupArea.h"
+#include "ui/DocumentManager.h"
+
+namespace {
+
+class FrameGuiTest : public DocumentTest {
+protected:
+    void TearDown() override
+    {
+        if (Frame().IsFullScreen()) Frame().GetFullScreen().End();
+        Frame().GetBackstage().Close();
+        DocumentTest::TearDown();
+    }
+
+    static CVxAVRibbonBar& Ribbon() { return Frame().GetRibbon(); }
+    static size_t DocumentCount() { return vx::fw::Application::Get()->Documents().Documents().size(); }
+    static CVxAVDoc* FrontDoc() { return CVxAVDoc::FromHandle(TheHostApplication().frontDocument); }
+    // The Undo or Redo button the user sees: the quick-access toolbar's copy.
+    static const vx::ribbon::RibbonUndoButton* ShownUndoButton(int command)
+    {
+        const std::vector<vx::ribbon::RibbonElement*> found = Ribbon().GetElementsByID(command);
+        return found.empty() ? nullptr : dynamic_cast<const vx::ribbon::RibbonUndoButton*>(found.back());
+    }
+
+    // Keys go to the window under the pointer.
+    static void Press(int key, int modifiers = wxMOD_NONE)
+    {
+        PointAt(ViewOf(*FrontDoc()).GetParent());
+        wxUIActionSimulator().Char(key, modifiers);
+        Pump();
+    }
+
+    CVxAVDoc* OpenText(const std::string& name, int pages = 1)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < pages; ++i) texts.push_back("Page " + std::to_string(i + 1));
+        CVxAVDoc* doc = Open(TextPdf(name, texts));
+        EXPECT_NE(doc, nullptr);
+        Pump();
+        return doc;
+    }
+};
+
+TEST_F(FrameGuiTest, TheBuiltInCategoriesShowWithTheirKeyTips)
+{
+    CVxAVRibbonBar& ribbon = Ribbon();
+    const std::pair<const wchar_t*, const wchar_t*> expected[] = {
+        {L"Home", L"H"}, {L"Edit", L"E"}, {L"Review", L"R"}, {L"Forms", L"M"},
+        {L"Security", L"T"}, {L"Cloud", L"C"}, {L"Help", L"P"}};
+    ASSERT_EQ(ribbon.GetCategoryCount(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < ribbon.GetCategoryCount(); ++i) {
+        EXPECT_EQ(ribbon.GetCategory(i)->GetName(), expected[i].first);
+        EXPECT_EQ(ribbon.GetCategory(i)->GetKeys(), expected[i].second);
+        EXPECT_FALSE(ribbon.GetCategory(i)->GetTabRect().IsEmpty()) << "tab " << i << " is not shown";
+    }
+    // Alt shows the badges of the File button and the tabs; a tab's key opens its tab.
+    PointAt(Frame().GetRibbonWindow());
+    wxUIActionSimulator keys;
+    keys.KeyDown(WXK_ALT);
+    keys.KeyUp(WXK_ALT);
+    ASSERT_TRUE(PumpUntil([] { return Frame().GetRibbonWindow()->AreKeyTipsShown(); }));
+    std::set<std::wstring> shown;
+    for (const vx::ribbon::RibbonKeyTip& tip : ribbon.GetKeyTips().GetVisibleTips()) shown.insert(tip.keys);
+    for (const wchar_t* key : {L"F", L"H", L"E", L"R", L"M", L"T", L"C", L"P"}) EXPECT_TRUE(shown.count(key)) << key;
+    keys.Char('r');
+    EXPECT_TRUE(PumpUntil([&] { return ribbon.GetActiveCategory() == ribbon.GetCategory(2); }));
+    keys.Char(WXK_ESCAPE);
+    keys.Char(WXK_ESCAPE);
+    Pump();
+    ribbon.SetActiveCategory(ribbon.GetCategory(0));
+    // The zoom presets carry their key tips in every category.
+    const CVxAVElementResource* preset = ribbon.FindElementByAtom(RibbonAtom("AVRibbon:Zoom75:Btn"));
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset->element->GetKeys(), L"75");
+}
+
+TEST_F(FrameGuiTest, FileNewShowsABlankPageInATab)
+{
+    const size_t before = DocumentCount();
+    Ribbon().OpenBackstage();
+    ASSERT_TRUE(PumpUntil([] { return Frame().GetBackstage().IsOpen(); }));
+    vx::backstage::BackstageView* view = nullptr;
+    for (wxWindow* child : Frame().GetChildren())
+        if (auto* backstage = dynamic_cast<vx::backstage::BackstageView*>(child)) view = backstage;
+    ASSERT_NE(view, nullptr);
+    const std::vector<vx::backstage::BackstageItem>& items = view->GetColumn()->Items();
+    const auto item = std::find_if(items.begin(), items.end(), [](const auto& i) { return i.id == 57600; });
+    ASSERT_NE(item, items.end());
+    const wxRect rect = view->GetColumn()->GetItemRect(static_cast<size_t>(item - items.begin()));
+    ClickAt(view->GetColumn(), rect.GetPosition() + wxPoint(20, rect.height / 2));
+
+    ASSERT_TRUE(PumpUntil([&] { return DocumentCount() == before + 1; }));
+    EXPECT_FALSE(Frame().GetBackstage().IsOpen());
+    CVxAVDoc* made = FrontDoc();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(made->GetPDDoc()), 1);
+    ASSERT_TRUE(PumpUntil([&] { return ViewOf(*made).GetPageData(0, true) != nullptr; }));
+    const PageData& page = *ViewOf(*made).GetPageData(0, true);
+    EXPECT_EQ(page.width, 612);
+    EXPECT_EQ(page.height, 792);
+    EXPECT_EQ(Frame().Groups()->Frames().size(), before + 1) << "the new document has a tab of its own";
+}
+
+TEST_F(FrameGuiTest, TabGroupsSplitAndComeTogether)
+{
+    OpenText("one.pdf");
+    OpenText("two.pdf");
+    vx::fw::DocumentGroupArea& groups = *Frame().Groups();
+    ASSERT_EQ(groups.GroupCount(), 1);
+    Frame().ExecuteCommand({32838, vx::fw::CommandOrigin::Mouse});
+    EXPECT_EQ(groups.GroupCount(), 2);
+    EXPECT_EQ(groups.Arrangement(), wxHORIZONTAL) << "a vertical group stands beside the first";
+    Frame().ExecuteCommand({32840, vx::fw::CommandOrigin::Mouse});
+    EXPECT_EQ(groups.GroupCount(), 1) << "moving back leaves the new group empty";
+    Frame().ExecuteCommand({32839, vx::fw::CommandOrigin::Mouse});
+    EXPECT_EQ(groups.Arrangement(), wxVERTICAL);
+    Frame().ExecuteCommand({32843, vx::fw::CommandOrigin::Mouse});
+    EXPECT_EQ(groups.GroupCount(), 1);
+}
+
+TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)
+{
+    CVxAVDoc* doc = OpenText("pages.pdf", 3);
+    CVxAVPageView& view = ViewOf(*doc);
+    const ASInt16 layout = view.GetLayoutMode();
+    const ASInt32 zoomType = view.GetZoomType();
+    Press(WXK_F11);
+    ASSERT_TRUE(PumpUntil([] { return Frame().IsFullScreen(); }));
+    EXPECT_EQ(view.GetLayoutMode(), 1);
+    EXPECT_EQ(view.GetZoomType(), 1) << "whole pages";
+    EXPECT_FALSE(Ribbon().ShowContextCategory(RibbonAtom("AVRibbon:Home:Category"), true));
+    EXPECT_FALSE(Frame().GetRibbonWindow()->IsShown()) << "only the documents fill the screen";
+    Press(WXK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([] { return !Frame().IsFullScreen(); }));
+    EXPECT_TRUE(Frame().GetRibbonWindow()->IsShown());
+    EXPECT_EQ(view.GetLayoutMode(), layout);
+    EXPECT_EQ(view.GetZoomType(), zoomType);
+    // F11 leaves it again too.
+    Press(WXK_F11);
+    ASSERT_TRUE(PumpUntil([] { return Frame().IsFullScreen(); }));
+    Press(WXK_F11);
+    EXPECT_TRUE(PumpUntil([] { return !Frame().IsFullScreen(); }));
+}
+
+TEST_F(FrameGuiTest, CtrlPlusAndCtrlMinusZoomTheFrontDocument)
+{
+    OpenText("back.pdf");
+    CVxAVDoc* front = OpenText("front.pdf");
+    CVxAVPageView& view = ViewOf(*front);
+    const double fitted = view.GetZoom();
+    const std::optional<double> larger = CVxZoomSteps::StepIn(fitted);
+    ASSERT_TRUE(larger);
+    Press('=', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return view.GetZoom() == *larger; }));
+    EXPECT_EQ(view.GetZoomType(), 0);
+    Press(WXK_NUMPAD_ADD, wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return view.GetZoom() == *CVxZoomSteps::StepIn(*larger); }));
+    const double zoomed = view.GetZoom();
+    Press('-', wxMOD_CONTROL);
+    EXPECT_TRUE(PumpUntil([&] { return view.GetZoom() == *CVxZoomSteps::StepOut(zoomed); }));
+}
+
+TEST_F(FrameGuiTest, ADroppedPdfOpens)
+{
+    const std::string path = TextPdf("dropped.pdf", {"Dropped"});
+    const size_t before = DocumentCount();
+    wxArrayString files;
+    files.Add(path);
+    ASSERT_NE(Frame().GetDropTarget(), nullptr);
+    static_cast<wxFileDropTarget*>(Frame().GetDropTarget())->OnDropFiles(10, 10, files);
+    ASSERT_TRUE(PumpUntil([&] { return DocumentCount() == before + 1; }));
+    EXPECT_EQ(FrontDoc()->Title(), L"dropped");
+}
+
+std::vector<std::string> gUndoLog;
+
+ASInt32 LogUndo(void*)
+{
+    gUndoLog.emplace_back("undo");
+    return 1;
+}
+
+ASInt32 LogRedo(void*)
+{
+    gUndoLog.emplace_back("redo");
+    return 1;
+}
+
+TEST_F(FrameGuiTest, UndoAndRedoFollowTheFrontDocumentsHistoryOnTheirKeys)
+{
+    // Both sit on the quick-access toolbar by default.
+    const std::vector<std::uint32_t> toolbar = Ribbon().GetQuickAccessCommands();
+    EXPECT_EQ(toolbar, (std::vector<std::uint32_t>{327, 57603, 57607, 57643, 57644}));
+    OpenText("undo.pdf");
+    for (int command : {57643, 57644}) EXPECT_FALSE(Frame().QueryCommand(command).IsEnabled()) << command;
+    Frame().ExecuteCommand({57643, vx::fw::CommandOrigin::Program});
+    Frame().ExecuteCommand({57644, vx::fw::CommandOrigin::Program});
+    ASSERT_EQ(s_alerts.size(), 2u);
+    EXPECT_EQ(s_alerts[0], vx::fw::ModuleState::String(523));
+    EXPECT_EQ(s_alerts[1], vx::fw::ModuleState::String(522));
+
+    gUndoLog.clear();
+    ASSERT_EQ(VX_ENTRY(gZevaDoriHFT, AVUndoBeginSection_Internal)("Stamp"), 1);
+    ASSERT_EQ(VX_ENTRY(gZevaDoriHFT, AVUndoAddCallback_Internal)(&LogUndo, &LogRedo, nullptr, nullptr), 1);
+    EXPECT_TRUE(Frame().QueryCommand(57643).IsEnabled());
+    EXPECT_FALSE(Frame().QueryCommand(57644).IsEnabled());
+    ASSERT_NE(ShownUndoButton(57643), nullptr);
+    EXPECT_EQ(ShownUndoButton(57643)->GetActions(), std::vector<std::wstring>{L"Stamp"});
+
+    Press('z', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([] { return gUndoLog.size() == 1; }));
+    EXPECT_FALSE(Frame().QueryCommand(57643).IsEnabled());
+    EXPECT_TRUE(Frame().QueryCommand(57644).IsEnabled());
+    EXPECT_EQ(ShownUndoButton(57644)->GetActions(), std::vector<std::wstring>{L"Stamp"});
+    Press('y', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([] { return gUndoLog.size() == 2; }));
+    EXPECT_EQ(gUndoLog, (std::vector<std::string>{"undo", "redo"}));
+    EXPECT_TRUE(Frame().QueryCommand(57643).IsEnabled());
+    EXPECT_EQ(s_alerts.size(), 2u) << "nothing more to say";
+}
+
+TEST_F(FrameGuiTest, TheQuickAccessSaveAndTheFileColumnsSaveAsSaveTheFrontDocument)
+{
+    constexpr int kSave = 57603, kSaveAsButton = 328;
+    const std::string original = TextPdf("original.pdf", {"Original"});
+    CVxAVDoc* doc = Open(original);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_FALSE(Frame().QueryCommand(kSave).IsEnabled()) << "nothing changed";
+    const auto before = std::filesystem::file_size(original);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", "Changed", 7);
+    ASSERT_TRUE(Frame().QueryCommand(kSave).IsEnabled());
+    Ribbon().ExecuteCommand(kSave);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_GT(std::filesystem::file_size(original), before);
+
+    const std::string copy = PathOf("copy.pdf");
+    doc->SetSaveAsPrompt([copy](vx::fw::Document&) { return std::filesystem::path(copy).wstring(); });
+    ASSERT_TRUE(Frame().QueryCommand(kSaveAsButton).IsEnabled());
+    Ribbon().ExecuteCommand(kSaveAsButton);
+    EXPECT_TRUE(std::filesystem::exists(copy));
+    EXPECT_EQ(doc->PathName(), std::filesystem::path(copy).wstring());
+    EXPECT_TRUE(s_alerts.empty());
+}
+
+TEST_F(FrameGuiTest, HelpButtonsWithoutTheirWorkAreDisabled)
+{
+    auto enabled = [](const char* name) {
+        const CVxAVElementResource* record = Ribbon().FindElementByAtom(RibbonAtom(name));
+        return record && Frame().QueryCommand(static_cast<int>(record->commandId)).IsEnabled();
+    };
+    EXPECT_TRUE(enabled("AVRibbon:Btn:CheckForUpdates"));
+    EXPECT_TRUE(enabled("AVRibbon:Btn:KnowledgeBase"));
+    EXPECT_TRUE(enabled("AVRibbon:Btn:UserGuide"));
+    EXPECT_FALSE(enabled("AVRibbon:Btn:About"));
+    EXPECT_FALSE(enabled("AVRibbon:Btn:LearningCenter"));
+}
+
+std::vector<std::string> gHelpTopics;
+
+ASBool RecordHelpTopic(const char* topic)
+{
+    gHelpTopics.emplace_back(topic);
+    return 1;
+}
+
+TEST_F(FrameGuiTest, TheUserGuideButtonOpensItsHelpTopic)
+{
+    const CVxAVElementResource* guide = Ribbon().FindElementByAtom(RibbonAtom("AVRibbon:Btn:UserGuide"));
+    ASSERT_NE(guide, nullptr);
+    HFTEntry& entry = gZevaDoriHFT.table[AVAppOpenHelpTopic_Internal_Slot];
+    const HFTEntry kept = entry;
+    entry = reinterpret_cast<HFTEntry>(&RecordHelpTopic);
+    Frame().ExecuteCommand({static_cast<int>(guide->commandId), vx::fw::CommandOrigin::Mouse});
+    entry = kept;
+    EXPECT_EQ(gHelpTopics, std::vector<std::string>{"00000005"});
+}
+
+}  // namespace

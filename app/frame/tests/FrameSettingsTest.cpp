@@ -1,0 +1,59 @@
+// The colour scheme kept in the settings, and the zoom steps.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "CVxAVColorScheme.h"
+#include "CVxZoomSteps.h"
+#include "RegistryStore.h"
+#include "ScratchFolder.h"
+#include "Utilities/QzRegistryPath.h"
+
+namespace {
+
+TEST(ColorScheme, OnlyExactNamesChooseASchemeAndAnythingElseBecomesWhite)
+{
+    struct Case {
+        const wchar_t* stored;  // null: no value
+        int scheme;
+        const wchar_t* after;
+    } const cases[] = {
+        {nullptr, CVxAVColorScheme::kWhite, L"white"},  {L"white", CVxAVColorScheme::kWhite, L"white"},
+        {L"gray", CVxAVColorScheme::kGray, L"gray"},     {L"darkgray", CVxAVColorScheme::kDarkGray, L"darkgray"},
+        {L"Gray", CVxAVColorScheme::kWhite, L"white"},   {L"blue", CVxAVColorScheme::kWhite, L"white"},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder scratch;
+        const vx::RegistryStore store(vx::RegistryRoot::CurrentUser);
+        const std::wstring key = QzRegistryPathOf(kQzRegSettings);
+        if (c.stored) store.SetValue(key, L"colorscheme", vx::RegistryValue::FromString(c.stored));
+        EXPECT_EQ(CVxAVColorScheme::ReadStored(), c.scheme) << (c.stored ? c.stored : L"(none)");
+        EXPECT_EQ(store.GetString(key, L"colorscheme"), c.after);
+    }
+}
+
+TEST(ColorScheme, StoringTakesAnUnknownCommandAsWhite)
+{
+    ScratchFolder scratch;
+    EXPECT_EQ(CVxAVColorScheme::Store(CVxAVColorScheme::kDarkGray), CVxAVColorScheme::kDarkGray);
+    EXPECT_EQ(CVxAVColorScheme::Store(32885), CVxAVColorScheme::kWhite);
+    EXPECT_EQ(vx::RegistryStore(vx::RegistryRoot::CurrentUser).GetString(QzRegistryPathOf(kQzRegSettings), L"colorscheme"),
+              L"white");
+}
+
+TEST(ZoomSteps, TheNextStepIsCountedInWholePerCent)
+{
+    struct Case {
+        double zoom;
+        std::optional<double> in, out;
+    } const cases[] = {
+        {1.0, 1.25, 0.75}, {0.9999, 1.25, 0.75}, {0.3, 0.5, 0.25}, {0.125, 0.25, 0.12},
+        {0.01, 0.06, std::nullopt}, {64, std::nullopt, 32}, {0.06, 0.12, 0.01},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CVxZoomSteps::StepIn(c.zoom), c.in) << c.zoom;
+        EXPECT_EQ(CVxZoomSteps::StepOut(c.zoom), c.out) << c.zoom;
+    }
+}
+
+}  // namespace

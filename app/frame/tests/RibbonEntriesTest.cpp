@@ -1,0 +1,95 @@
+// The ribbon's "ZevaDori" entries as plug-ins call them through the published table.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AVAppFrameEntries.h"
+#include "AVRibbonBarEntries.h"
+#include "CVxAVRibbonBar.h"
+#include "HostCore.h"
+#include "HostStubEntries.h"
+#include "HostTables.h"
+#include "RibbonButton.h"
+#include "VxErrors.h"
+#include "VxTableCells.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+class RibbonEntriesTest : public ::testing::Test {
+protected:
+    // The host publishes its table as it starts: the ribbon's and main window's entries first.
+    static void SetUpTestSuite()
+    {
+        InstallRibbonBarEntries();
+        InstallAppFrameEntries();
+        HostCore::Started().Start();
+    }
+    void SetUp() override { core.Reset(); }
+    Atom A(const char* name) { return core.AtomOf(name); }
+
+    HostCore& core = HostCore::Started();
+};
+
+TEST_F(RibbonEntriesTest, EverySlotOfTheRibbonAndTheMainWindowIsFilled)
+{
+    const int slots[] = {33,  34,  35,  546, 555, 556, 557, 558, 559, 560, 561, 562, 563, 564, 565, 566, 567, 568,
+                         569, 570, 571, 572, 573, 574, 575, 576, 577, 578, 640, 651, 652, 653, 660, 661, 662, 663,
+                         664, 665, 673, 677, 681, 682, 687, 688, 689, 701, 711, 712, 713, 715, 716, 717, 718, 719,
+                         725, 749, 750, 764, 765, 779, 792, 793, 795, 808, 825, 826, 836, 838, 847, 853, 858, 859,
+                         862, 863, 864, 865, 866};
+    for (int slot : slots)
+        EXPECT_NE(ZevaDoriEntries().EntryAt(slot), reinterpret_cast<HFTEntry>(&HostEntryNotBuilt)) << "slot " << slot;
+}
+
+TEST_F(RibbonEntriesTest, WithoutTheRibbonEntriesGiveTheirFailureValue)
+{
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), nullptr);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddCategory_Internal)(nullptr, A("Home"), "Home"), nullptr);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetCategoryIndex_Internal)(nullptr, A("Home")), -1);
+    EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)());
+    try {
+        VX_ENTRY(gZevaDoriHFT, AVRibbonBarInsertPanelName_Internal)(0, nullptr, A("Home"), A("View"), "View", nullptr);
+        ADD_FAILURE() << "slot 559 returned";
+    } catch (CVxException* e) {
+        EXPECT_EQ(e->GetErrorCode(), kVxErrBadParameter);
+    }
+}
+
+TEST_F(RibbonEntriesTest, PlugInsBuildRibbonContentByName)
+{
+    CVxAVRibbonBar bar;
+    CVxAVRibbonBar::SetMain(&bar);
+    const AVRibbonBar handle = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
+    ASSERT_EQ(CVxAVRibbonBar::FromHandle(handle), &bar);
+    ASSERT_NE(VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddCategory_Internal)(handle, A("Plug"), "Plug-In"), nullptr);
+    const AVRibbonPanel panel =
+        VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddPanelName_Internal)(handle, A("Plug"), A("Panel"), "Panel", nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonPanelGetIndex_Internal)(panel), 0);
+
+    auto* button = new vx::ribbon::RibbonButton(CVxAVRibbonBar::AllocateRibbonCommandID(), L"Button");
+    const AVElementResource record = VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddElement_Internal)(
+        handle, A("Plug"), A("Panel"), A("Button"), reinterpret_cast<AVRibbonElement>(button));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonBarFindElementResourceByID_Internal)(handle, 21000, 0), record);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVElementResourceGetIndex_Internal)(record), 0);
+
+    // A name taken: the element stays the plug-in's, to destroy itself.
+    std::unique_ptr<vx::ribbon::RibbonButton> second = std::make_unique<vx::ribbon::RibbonButton>(21001, L"Second");
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddElement_Internal)(handle, A("Plug"), A("Panel"), A("Button"),
+                                                                     reinterpret_cast<AVRibbonElement>(second.get())),
+              nullptr);
+    // A backstage name nobody registered has no command id.
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetBackstageElementID_Internal)(handle, A("Nobody")), -1);
+
+    const AVRibbonImageList list = VX_ENTRY(gZevaDoriHFT, AVRibbonImageListNew_Internal)(1, 16, 16, nullptr);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonImageListExtractIcon_Internal)(list, 0), nullptr) << "an empty list";
+    VX_ENTRY(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(list);
+
+    VX_ENTRY(gZevaDoriHFT, AVRibbonBarRemoveElement_Internal)(handle, A("Plug"), A("Panel"), A("Button"));
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(handle, A("Plug"), A("Panel"), A("Button")),
+              nullptr);
+}
+
+}  // namespace

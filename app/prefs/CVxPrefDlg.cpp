@@ -1,0 +1,282 @@
+#include "CVxPrefDlg.h"
+
+#include <algorithm>
+
+#include <wx/artprov.h>
+#include <wx/sizer.h>
+
+#include "GUI/CQzDialogHeader.h"
+#include "HostApplication.h"
+#include "PrefApplyWalk.h"
+#include "PrefCabinet.h"
+#include "PrefPage.h"
+#include "PrefPageTable.h"
+#include "Utilities/QzGuard.h"
+#include "model/ModuleState.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxPrefDlg";
+constexpr int kHeaderTitle = 280;
+constexpr int kHeaderDescription = 281;
+constexpr int kTreeWidth = 200;
+constexpr int kPageWidth = 460;
+constexpr int kPageHeight = 440;
+
+class PageNumber : public wxTreeItemData {
+public:
+    explicit PageNumber(int page) : m_page(page) {}
+    int Get() const { return m_page; }
+
+private:
+    int m_page;
+};
+
+}  // namespace
+
+CVxPrefDlg::CVxPrefDlg(wxWindow* parent)
+    : CQzDialog(parent, "Preferences", true),
+      m_tree(new wxTreeCtrl(ClientArea(), kTreeId, wxDefaultPosition, wxDefaultSize,
+                            wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT |
+                                wxTR_SINGLE)),
+      m_pageArea(new wxPanel(ClientArea())),
+      m_apply(new wxButton(ClientArea(), kApplyId, "&Apply"))
+{
+    LayOut();
+    m_tree->Bind(wxEVT_TREE_SEL_CHANGING, &CVxPrefDlg::OnSelChanging, this);
+    m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CVxPrefDlg::OnSelChanged, this);
+    m_apply->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); });
+    Bind(wxEVT_CHAR_HOOK, &CVxPrefDlg::OnCharHook, this);
+}
+
+void CVxPrefDlg::LayOut()
+{
+    m_tree->SetMinSize(FromDIP(wxSize(kTreeWidth, kPageHeight)));
+    m_pageArea->SetMinSize(FromDIP(wxSize(kPageWidth, kPageHeight)));
+    m_pageArea->SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    body->Add(m_tree, 0, wxEXPAND | wxRIGHT, 8);
+    body->Add(m_pageArea, 1, wxEXPAND);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->AddStretchSpacer();
+    buttons->Add(new wxButton(ClientArea(), wxID_OK, "OK"), 0, wxRIGHT, 6);
+    buttons->Add(new wxButton(ClientArea(), wxID_CANCEL, "Cancel"), 0, wxRIGHT, 6);
+    buttons->Add(m_apply);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(body, 1, wxEXPAND | wxALL, 10);
+    column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    ClientArea()->SetSizer(column);
+}
+
+void CVxPrefDlg::SetStartPage(unsigned page)
+{
+    if (page <= PrefPageTable::kHighestPage) m_currentPage = static_cast<int>(page);
+}
+
+void CVxPrefDlg::RunModal(int startPage)
+{
+    CVxPrefDlg dialog(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
+    if (startPage != kNoPage) dialog.SetStartPage(static_cast<unsigned>(startPage));
+    dialog.DoModal();
+}
+
+void CVxPrefDlg::OnInitDialog()
+{
+    ReadSharedValues();
+    AttachHeader();
+    BuildTree();
+    m_tree->SetFocus();
+    m_apply->Disable();
+}
+
+void CVxPrefDlg::ReadSharedValues()
+{
+    QZ_GUARDED(kSource, "CVxPrefDlg::OnInitDialog", [this] {
+        const PrefCabinet prefs(PrefPage::kPreferences);
+        m_shared.defaultUnits = prefs.GetInt("kPrefGeneralDefaultUnits", kQzUnitInch);
+        m_shared.snapToGrid = prefs.GetBool("kPrefGridSnapTo", false);
+        m_shared.typeTextAlignmentTool = prefs.GetBool("kPrefGeneralUseTypeTextAlignmentTool", true);
+        if (m_currentPage == kNoPage)
+            m_currentPage = prefs.GetInt(PrefApplyWalk::kLastUsedKey, PrefPageTable::kGeneralPage);
+    });
+    if (m_currentPage == kNoPage) m_currentPage = PrefPageTable::kGeneralPage;
+}
+
+void CVxPrefDlg::AttachHeader()
+{
+    bool show = true;
+    QZ_GUARDED(kSource, "CVxPrefDlg::OnInitDialog", [&show] {
+        show = PrefCabinet(PrefPage::kPreferences).GetBool("kPrefInterfaceShowDlgHeaders", true);
+    });
+    if (!show) return;
+    m_header = new CQzDialogHeader;
+    m_header->AttachToDialog(this);
+    m_header->MoveDialogControls(this);
+    m_header->SetTitle(vx::fw::ModuleState::String(kHeaderTitle));
+    m_header->SetDescription(vx::fw::ModuleState::String(kHeaderDescription));
+    m_header->SetIcon(wxArtProvider::GetBitmap(wxART_EXECUTABLE_FILE, wxART_OTHER, wxSize(32, 32)));
+}
+
+void CVxPrefDlg::BuildTree()
+{
+    const wxTreeItemId root = m_tree->AddRoot(wxEmptyString);
+    std::map<int, wxTreeItemId> items;
+    wxTreeItemId start;
+    for (const PrefPageEntry& entry : PrefPageTable::Entries()) {
+        const wxTreeItemId parent = entry.parent ? items[entry.parent] : root;
+        const wxTreeItemId item = m_tree->AppendItem(parent, vx::fw::ModuleState::String(entry.labelId), -1, -1,
+                                                     new PageNumber(entry.page));
+        items[entry.page] = item;
+        if (entry.page == m_currentPage) start = item;
+    }
+    SortTree(root);
+    m_tree->ExpandAll();
+    if (start.IsOk()) {
+        m_tree->SelectItem(start);
+        ShowSelectedPage();
+    }
+}
+
+void CVxPrefDlg::SortTree(const wxTreeItemId& parent)
+{
+    m_tree->SortChildren(parent);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = m_tree->GetFirstChild(parent, cookie); child.IsOk();
+         child = m_tree->GetNextChild(parent, cookie))
+        if (m_tree->HasChildren(child)) SortTree(child);
+}
+
+std::vector<wxTreeItemId> CVxPrefDlg::ItemsInOrder() const
+{
+    std::vector<wxTreeItemId> items;
+    CollectItems(m_tree->GetRootItem(), items);
+    return items;
+}
+
+void CVxPrefDlg::CollectItems(const wxTreeItemId& parent, std::vector<wxTreeItemId>& items) const
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = m_tree->GetFirstChild(parent, cookie); child.IsOk();
+         child = m_tree->GetNextChild(parent, cookie)) {
+        items.push_back(child);
+        CollectItems(child, items);
+    }
+}
+
+int CVxPrefDlg::PageOf(const wxTreeItemId& item) const
+{
+    const auto* data = item.IsOk() ? static_cast<PageNumber*>(m_tree->GetItemData(item)) : nullptr;
+    return data ? data->Get() : kNoPage;
+}
+
+PrefPage* CVxPrefDlg::GetPage(int page) const
+{
+    const PrefPageEntry* entry = PrefPageTable::Find(page);
+    if (!entry) return nullptr;
+    const auto found = m_pages.find(entry->applyStep);
+    return found == m_pages.end() ? nullptr : found->second;
+}
+
+bool CVxPrefDlg::SelectPage(int page)
+{
+    for (const wxTreeItemId& item : ItemsInOrder())
+        if (PageOf(item) == page) {
+            m_tree->SelectItem(item);
+            ShowSelectedPage();
+            return true;
+        }
+    return false;
+}
+
+void CVxPrefDlg::ShowSelectedPage()
+{
+    const wxTreeItemId item = m_tree->GetSelection();
+    m_currentPage = PageOf(item);
+    const PrefPageEntry* entry = PrefPageTable::Find(m_currentPage);
+    PrefPage* page = entry ? GetPage(m_currentPage) : nullptr;
+    if (entry && !page) page = MakePage(*entry, m_tree->GetItemText(item));
+    if (page == m_shownPage) return;
+    if (m_shownPage) m_shownPage->Hide();
+    m_shownPage = page;
+    if (page) page->Show();
+    m_pageArea->Layout();
+    m_tree->SetFocus();
+}
+
+PrefPage* CVxPrefDlg::MakePage(const PrefPageEntry& entry, const wxString& label)
+{
+    PrefPage* page = entry.make(m_pageArea, m_shared);
+    page->Hide();
+    page->SetLabel(label);
+    page->SetApplyEnabler([this] { m_apply->Enable(); });
+    page->InitPage();
+    m_pageArea->GetSizer()->Add(page, 1, wxEXPAND);
+    m_pages[entry.applyStep] = page;
+    return page;
+}
+
+std::vector<PrefApplicable*> CVxPrefDlg::PagesInApplyOrder() const
+{
+    std::vector<PrefApplicable*> pages;
+    for (const auto& [step, page] : m_pages) pages.push_back(page);
+    return pages;
+}
+
+bool CVxPrefDlg::Apply()
+{
+    PrefApplicable* refused = nullptr;
+    const bool walked = QZ_GUARDED(kSource, "CVxPrefDlg::OnApply", [&] {
+        refused = PrefApplyWalk::Run(PagesInApplyOrder(), PrefCabinet(PrefPage::kPreferences).Get(), m_currentPage);
+    });
+    if (!walked) return false;
+    if (refused) {
+        ShowRefusingPage(refused);
+        return false;
+    }
+    m_apply->Disable();
+    return true;
+}
+
+void CVxPrefDlg::ShowRefusingPage(const PrefApplicable* refused)
+{
+    if (refused == CurrentPageObject()) return;
+    for (const PrefPageEntry& entry : PrefPageTable::Entries())
+        if (GetPage(entry.page) == refused && SelectPage(entry.page)) return;
+}
+
+void CVxPrefDlg::OnOK()
+{
+    if (PrefPage* page = CurrentPageObject(); page && !page->ReadyForOk()) return;
+    if (Apply()) CQzDialog::OnOK();
+}
+
+void CVxPrefDlg::OnSelChanging(wxTreeEvent& event)
+{
+    const PrefPage* leaving = CurrentPageObject();
+    if (leaving && !leaving->CanLeave()) event.Veto();
+}
+
+void CVxPrefDlg::OnSelChanged(wxTreeEvent&)
+{
+    ShowSelectedPage();
+}
+
+void CVxPrefDlg::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_TAB && event.ControlDown()) {
+        SelectNeighbour(!event.ShiftDown());
+        return;
+    }
+    event.Skip();
+}
+
+void CVxPrefDlg::SelectNeighbour(bool forward)
+{
+    const std::vector<wxTreeItemId> items = ItemsInOrder();
+    if (items.empty()) return;
+    const auto at = std::find(items.begin(), items.end(), m_tree->GetSelection());
+    size_t index = at == items.end() ? 0 : static_cast<size_t>(at - items.begin());
+    index = forward ? (index + 1) % items.size() : (index + items.size() - 1) % items.size();
+    m_tree->SelectItem(items[index]);
+    ShowSelectedPage();
+}

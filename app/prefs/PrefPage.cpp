@@ -1,0 +1,152 @@
+#include "PrefPage.h"
+
+#include <string>
+
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+#include "GUI/QzHostServices.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
+
+PrefPage::PrefPage(wxWindow* parent, const char* source, const char* panel)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_source(source), m_panel(panel)
+{
+}
+
+void PrefPage::InitPage()
+{
+    CreateControls();
+    const std::string function = std::string(m_source) + "::OnInitDialog";
+    m_setUpFailed = !Guarded("initialization", function.c_str(), [this] {
+        PrefCabinet prefs(kPreferences);
+        ReadValues(prefs);
+    });
+    AfterRead();
+    m_initialised = true;
+}
+
+bool PrefPage::ValidateAndProcess()
+{
+    // The controls of a page that could not read its keys do not show what is stored.
+    if (m_setUpFailed) return true;
+    if (!CheckFields()) return false;
+    const std::string function = std::string(m_source) + "::ValidateAndProcess";
+    return Guarded("validation", function.c_str(), [this] {
+        PrefCabinet prefs(kPreferences);
+        WriteValues(prefs);
+    });
+}
+
+wxStaticBoxSizer* PrefPage::AddGroup(wxSizer* column, const wxString& label)
+{
+    auto* group = new wxStaticBoxSizer(wxVERTICAL, this, label);
+    column->Add(group, 0, wxEXPAND | wxBOTTOM, FromDIP(8));
+    return group;
+}
+
+wxCheckBox* PrefPage::AddCheck(wxStaticBoxSizer* group, int id, const wxString& label)
+{
+    auto* check = new wxCheckBox(group->GetStaticBox(), id, label);
+    group->Add(check, 0, wxALL, FromDIP(4));
+    return check;
+}
+
+void PrefPage::AddRow(wxStaticBoxSizer* group, const wxString& label, wxWindow* control)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(control, 0, wxALIGN_CENTER_VERTICAL);
+    AddRow(group, label, row);
+}
+
+void PrefPage::AddRow(wxStaticBoxSizer* group, const wxString& label, wxSizer* control)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(group->GetStaticBox(), wxID_ANY, label), 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(8));
+    row->Add(control, 0, wxALIGN_CENTER_VERTICAL);
+    group->Add(row, 0, wxEXPAND | wxALL, FromDIP(4));
+}
+
+void PrefPage::ReadChecks(const PrefCabinet& prefs, std::span<const CheckKey> keys)
+{
+    for (const CheckKey& k : keys) Check(k.id)->SetValue(prefs.GetBool(k.key, k.defaultValue));
+}
+
+void PrefPage::WriteChecks(PrefCabinet& prefs, std::span<const CheckKey> keys)
+{
+    for (const CheckKey& k : keys) prefs.PutBool(k.key, Check(k.id)->GetValue(), k.defaultValue);
+}
+
+void PrefPage::AddItems(wxItemContainer* list, std::initializer_list<const char*> items)
+{
+    for (const char* item : items) list->Append(item);
+}
+
+void PrefPage::Select(wxChoice* list, int index)
+{
+    list->SetSelection(index >= 0 && index < static_cast<int>(list->GetCount()) ? index : wxNOT_FOUND);
+}
+
+void PrefPage::PutChoice(PrefCabinet& prefs, const char* key, const wxChoice* list, ASInt32 defaultValue)
+{
+    if (list->GetSelection() != wxNOT_FOUND) prefs.PutInt(key, list->GetSelection(), defaultValue);
+}
+
+void PrefPage::LogShowing()
+{
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (event.IsShown()) QzLogUsageAction(GetLabel().ToStdWstring(), kQzUsageDialogShown);
+    });
+}
+
+void PrefPage::EnableParentApply()
+{
+    if (m_enableApply) m_enableApply();
+}
+
+void PrefPage::ApplyOnClick(wxCheckBox* control)
+{
+    control->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+        event.Skip();
+        EnableParentApply();
+    });
+}
+
+void PrefPage::ApplyOnChoice(wxWindow* control)
+{
+    control->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
+        event.Skip();
+        EnableParentApply();
+    });
+}
+
+void PrefPage::ApplyOnEdit(wxWindow* control)
+{
+    control->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (m_initialised) EnableParentApply();
+    });
+}
+
+bool PrefPage::Guarded(const char* step, const char* function, const std::function<void()>& body)
+{
+    try {
+        try {
+            body();
+            return true;
+        } catch (...) {
+            vx::RethrowGuarded(m_source, function, __LINE__);
+        }
+    } catch (...) {
+        const std::string message = std::string("Error during ") + step + " '" + m_panel + "' panel";
+        try {
+            const ASErrorCode code = VX_ENTRY(gCoreHFT, Core_GetCurrentErrorCode)();
+            VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessage)(message.c_str(), code, 0, m_source, __LINE__);
+        } catch (...) {
+            // The core does not return from raising: the page goes on as described above.
+        }
+    }
+    return false;
+}

@@ -1,0 +1,96 @@
+// The base of every page of the Preferences dialog: a child panel that reads its keys into its
+// controls once, and, when the dialog applies, checks its fields and writes the keys that
+// changed (PrefCabinet). Reading and writing run under the page's guard: a failure is logged
+// with the page's source and function, then handed to the core with the page's message
+// ("Error during initialization|validation '<panel>' panel"). A page whose reading failed
+// stores nothing. See README.md for how a page is written.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include "PrefApplicable.h"
+#include "PrefCabinet.h"
+
+class PrefPage : public wxPanel, public PrefApplicable {
+public:
+    static constexpr const char* kPreferences = "kPreferences";
+
+    // `source` names the page's class; `panel` is its English name in the guard messages.
+    PrefPage(wxWindow* parent, const char* source, const char* panel);
+
+    // Lays the controls out and fills them; called once, right after the page is made.
+    void InitPage();
+    bool ValidateAndProcess() final;
+    // Asked before Enter acts as the dialog's OK: false keeps the dialog as it is (a field the
+    // page checks as it is left holds a wrong value, and the page has said so).
+    virtual bool ReadyForOk() { return true; }
+    // Asked before another entry of the tree is chosen: false keeps this page.
+    virtual bool CanLeave() const { return true; }
+
+    bool IsInitialised() const { return m_initialised; }
+    bool SetUpFailed() const { return m_setUpFailed; }
+
+    // The dialog's Apply button takes effect through this.
+    void SetApplyEnabler(std::function<void()> enabler) { m_enableApply = std::move(enabler); }
+    void EnableParentApply();
+
+    // A check box and the bool key it shows.
+    struct CheckKey {
+        int id;
+        const char* key;
+        bool defaultValue;
+    };
+
+protected:
+
+    // Builds the controls (no preference is read here).
+    virtual void CreateControls() = 0;
+    virtual void ReadValues(PrefCabinet& prefs) = 0;
+    // After reading, also after a failed one: dependent controls.
+    virtual void AfterRead() {}
+    // Field checks that show their own message; false refuses before anything is written.
+    virtual bool CheckFields() { return true; }
+    virtual void WriteValues(PrefCabinet& prefs) = 0;
+
+    // Layout: a labelled group in the page's column; check boxes and rows inside it.
+    wxStaticBoxSizer* AddGroup(wxSizer* column, const wxString& label);
+    wxCheckBox* AddCheck(wxStaticBoxSizer* group, int id, const wxString& label);
+    void AddRow(wxStaticBoxSizer* group, const wxString& label, wxWindow* control);
+    void AddRow(wxStaticBoxSizer* group, const wxString& label, wxSizer* control);
+    wxCheckBox* Check(int id) const { return static_cast<wxCheckBox*>(FindWindow(id)); }
+    // Check boxes kept in keys: read, or compared and written in the table's order.
+    void ReadChecks(const PrefCabinet& prefs, std::span<const CheckKey> keys);
+    void WriteChecks(PrefCabinet& prefs, std::span<const CheckKey> keys);
+
+    static void AddItems(wxItemContainer* list, std::initializer_list<const char*> items);
+    // A list's choice kept as its index: a stored index the list does not have selects nothing,
+    // and a list without a selection writes nothing.
+    static void Select(wxChoice* list, int index);
+    static void PutChoice(PrefCabinet& prefs, const char* key, const wxChoice* list, ASInt32 defaultValue);
+
+    // The page reports to the usage log each time it is shown, under its entry's label.
+    void LogShowing();
+
+    // Binds a control's change notification to enabling Apply; edits only once initialised.
+    void ApplyOnClick(wxCheckBox* control);
+    void ApplyOnChoice(wxWindow* control);
+    void ApplyOnEdit(wxWindow* control);
+
+private:
+    bool Guarded(const char* step, const char* function, const std::function<void()>& body);
+
+    const char* m_source;
+    const char* m_panel;
+    bool m_initialised = false;
+    bool m_setUpFailed = false;
+    std::function<void()> m_enableApply;
+};

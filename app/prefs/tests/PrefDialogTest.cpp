@@ -1,0 +1,501 @@
+// The Preferences dialog and its pages in the program's main window over the real core: the
+// page pattern (no write without a change, one notification per changed key), the Apply walk,
+// refusals that keep the dialog open, unit changes that change nothing, the grid's redraw,
+// the colour scheme's command, a value kept across a restart, and the start-up prompt.
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CVxDefaultViewerDlg.h"
+#include "CVxPrefDlg.h"
+#include "CVxPrefGeneralDlg.h"
+#include "CVxPrefInterfaceDlg.h"
+#include "CVxPrefMeasureDlg.h"
+#include "CVxPrefPageViewDlg.h"
+#include "CVxPrefUnitsAndGridDlg.h"
+#include "DocumentTest.h"
+#include "GUI/CQzDialogHeader.h"
+#include "HostApplication.h"
+#include "PrefApplyWalk.h"
+#include "PrefCabinet.h"
+#include "PrefMainWindow.h"
+#include "Utilities/CASText2CT.h"
+#include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMajor = 9;
+int gOwner;
+std::vector<std::string> gChanged;
+bool gConfirmAnswer = true;
+int gConfirmations = 0;
+std::vector<ASInt32> gDrawnPages;
+PDModel_PageDrawWithParams_Proc gCoreDraw = nullptr;
+
+void RecordChange(const char* cabinet, const char* key, void*)
+{
+    gChanged.push_back(std::string(cabinet) + "/" + key);
+}
+
+ASBool ScriptedConfirm(ASText)
+{
+    ++gConfirmations;
+    return gConfirmAnswer ? 1 : 0;
+}
+
+void CountingDraw(PDPage page, PDDrawParams* params)
+{
+    gDrawnPages.push_back(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page));
+    gCoreDraw(page, params);
+}
+
+// A page of the Apply walk that records its turn and answers as it is told.
+class FakePage : public PrefApplicable {
+public:
+    FakePage(std::vector<int>& calls, int id, bool accepts) : m_calls(calls), m_id(id), m_accepts(accepts) {}
+    bool ValidateAndProcess() override
+    {
+        m_calls.push_back(m_id);
+        return m_accepts;
+    }
+
+private:
+    std::vector<int>& m_calls;
+    int m_id;
+    bool m_accepts;
+};
+
+class PrefDialogTest : public DocumentTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_registry = fs::temp_directory_path() / ("vx-prefs-" + std::to_string(getpid()));
+        setenv("VELOX_REGISTRY_DIR", s_registry.c_str(), 1);
+        DocumentTest::SetUpTestSuite();
+        gZevaDoriHFT.table[AVAlertConfirmW_Internal_Slot] = reinterpret_cast<HFTEntry>(&ScriptedConfirm);
+        VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
+            AVAppPreferenceChanged_Selector, &gOwner, reinterpret_cast<AVNotificationProc>(&RecordChange), nullptr);
+    }
+
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        fs::remove_all(s_registry);
+        fs::create_directories(s_registry);
+        TheHostApplication().preferences.Destroy();
+        TheHostApplication().preferences.Initialize(kMajor);
+        gChanged.clear();
+        gConfirmations = 0;
+        gConfirmAnswer = true;
+    }
+
+    void TearDown() override
+    {
+        TheHostApplication().preferences.Destroy();
+        DocumentTest::TearDown();
+    }
+
+    // Shows the dialog without a loop of its own, as it is when it first appears.
+    static void Open(CVxPrefDlg& dialog)
+    {
+        dialog.Show();
+        PumpUntil([&] { return dialog.IsShownOnScreen(); });
+    }
+
+    using DocumentTest::Open;
+
+    static PrefCabinet Prefs() { return PrefCabinet("kPreferences"); }
+
+    static bool Check(wxWindow* page, int id)
+    {
+        auto* box = dynamic_cast<wxCheckBox*>(page->FindWindow(id));
+        return box && box->GetValue();
+    }
+
+    template <class Page>
+    static Page& PageOf(CVxPrefDlg& dialog, int number)
+    {
+        EXPECT_TRUE(dialog.SelectPage(number));
+        return *dynamic_cast<Page*>(dialog.GetPage(number));
+    }
+
+    static void Click(wxWindow* page, int id)
+    {
+        auto* box = dynamic_cast<wxCheckBox*>(page->FindWindow(id));
+        ASSERT_NE(box, nullptr) << id;
+        box->SetValue(!box->GetValue());
+        wxCommandEvent event(wxEVT_CHECKBOX, id);
+        event.SetEventObject(box);
+        event.SetInt(box->GetValue() ? 1 : 0);
+        box->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void Choose(wxWindow* page, int id, int index)
+    {
+        auto* list = dynamic_cast<wxChoice*>(page->FindWindow(id));
+        ASSERT_NE(list, nullptr) << id;
+        list->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, id);
+        event.SetEventObject(list);
+        event.SetInt(index);
+        list->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void PressKey(wxWindow* window, int key, bool control = false)
+    {
+        wxKeyEvent event(wxEVT_CHAR_HOOK);
+        event.m_keyCode = key;
+        event.m_controlDown = control;
+        event.SetEventObject(window);
+        window->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static fs::path s_registry;
+};
+
+fs::path PrefDialogTest::s_registry;
+
+TEST_F(PrefDialogTest, TheCabinetWritesOnlyChangedValuesAndAnnouncesEachOnce)
+{
+    PrefCabinet prefs = Prefs();
+    // Equal to the default while absent: nothing is written.
+    EXPECT_FALSE(prefs.PutBool("b", true, true));
+    EXPECT_FALSE(prefs.PutInt("i", 7, 7));
+    EXPECT_FALSE(prefs.PutDouble("d", 1.5, 1.5));
+    EXPECT_FALSE(prefs.PutText("t", L""));
+    EXPECT_FALSE(prefs.Known("b") || prefs.Known("i") || prefs.Known("d") || prefs.Known("t"));
+    EXPECT_TRUE(gChanged.empty());
+    // Changed: written and announced once each, in order.
+    EXPECT_TRUE(prefs.PutBool("b", false, true));
+    EXPECT_TRUE(prefs.PutInt("i", 8, 7));
+    EXPECT_TRUE(prefs.PutDouble("d", 1.25, 1.5));
+    EXPECT_TRUE(prefs.PutText("t", L"150%"));
+    EXPECT_EQ(gChanged, (std::vector<std::string>{"kPreferences/b", "kPreferences/i", "kPreferences/d",
+                                                  "kPreferences/t"}));
+    // The same values again, or a text in another case: nothing more, but for the case.
+    gChanged.clear();
+    EXPECT_FALSE(prefs.PutBool("b", false, true));
+    EXPECT_FALSE(prefs.PutInt("i", 8, 7));
+    EXPECT_FALSE(prefs.PutDouble("d", 1.25, 1.5));
+    EXPECT_FALSE(prefs.PutText("t", L"150%"));
+    EXPECT_TRUE(prefs.PutText("t", L"150 %"));
+    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/t"});
+    // Written when absent, though equal to the default.
+    EXPECT_TRUE(prefs.PutInt("absent", 0, 0, true));
+    EXPECT_FALSE(prefs.PutInt("absent", 0, 0, true));
+    EXPECT_EQ(prefs.GetDouble("d", 0), 1.25);
+    EXPECT_EQ(prefs.GetText("t"), L"150 %");
+}
+
+TEST_F(PrefDialogTest, ApplyWalksThePagesInOrderAndStopsAtTheFirstRefusal)
+{
+    std::vector<int> calls;
+    FakePage first(calls, 1, true), refusing(calls, 2, false), last(calls, 3, true);
+    const Cab cab = Prefs().Get();
+    EXPECT_EQ(PrefApplyWalk::Run({&first, &refusing, &last}, cab, 33), &refusing);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(Prefs().Known(PrefApplyWalk::kLastUsedKey));
+
+    calls.clear();
+    EXPECT_EQ(PrefApplyWalk::Run({&first, &last}, cab, 33), nullptr);
+    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+    EXPECT_EQ(Prefs().GetInt(PrefApplyWalk::kLastUsedKey, 0), 33);
+    EXPECT_TRUE(gChanged.empty()) << "the last page is not announced";
+}
+
+TEST_F(PrefDialogTest, OpensAtGeneralThenAtTheLastAppliedPageUnlessToldOtherwise)
+{
+    {
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(41);
+        Open(dialog);
+        EXPECT_EQ(dialog.GetCurrentPage(), 20);
+        ASSERT_NE(dialog.GetPage(20), nullptr);
+        EXPECT_EQ(dialog.GetPage(40), nullptr) << "pages are made when first chosen";
+        EXPECT_FALSE(dialog.IsApplyEnabled());
+        dialog.SelectPage(40);
+        EXPECT_TRUE(dialog.Apply());
+    }
+    EXPECT_EQ(Prefs().GetInt(PrefApplyWalk::kLastUsedKey, 0), 40);
+    EXPECT_TRUE(gChanged.empty()) << "nothing changed, nothing written";
+    {
+        CVxPrefDlg dialog(&Frame());
+        Open(dialog);
+        EXPECT_EQ(dialog.GetCurrentPage(), 40);
+    }
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(34);
+    Open(dialog);
+    EXPECT_EQ(dialog.GetCurrentPage(), 34);
+    // Ctrl+Tab and Ctrl+Shift+Tab walk the entries.
+    PressKey(&dialog, WXK_TAB, true);
+    const int next = dialog.GetCurrentPage();
+    EXPECT_NE(next, 34);
+    wxKeyEvent back(wxEVT_CHAR_HOOK);
+    back.m_keyCode = WXK_TAB;
+    back.m_controlDown = back.m_shiftDown = true;
+    dialog.GetEventHandler()->ProcessEvent(back);
+    EXPECT_EQ(dialog.GetCurrentPage(), 34);
+}
+
+TEST_F(PrefDialogTest, ACheckBoxEnablesApplyAndOnlyItsKeyIsStoredAndAnnounced)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(40);
+    Open(dialog);
+    PrefPage* measure = dialog.GetPage(40);
+    EXPECT_TRUE(Check(measure, CVxPrefMeasureDlg::kPathsId));
+    EXPECT_FALSE(Check(measure, CVxPrefMeasureDlg::kNoTwoPointsHintId));
+    Click(measure, CVxPrefMeasureDlg::kPathsId);
+    EXPECT_TRUE(dialog.IsApplyEnabled());
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_FALSE(dialog.IsApplyEnabled());
+    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefMeasurePaths"});
+    EXPECT_FALSE(Prefs().GetBool("kPrefMeasurePaths", true));
+    // A second Apply writes nothing; a box changed and changed back writes nothing.
+    gChanged.clear();
+    Click(measure, CVxPrefMeasureDlg::kEndpointsId);
+    Click(measure, CVxPrefMeasureDlg::kEndpointsId);
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_TRUE(gChanged.empty());
+}
+
+TEST_F(PrefDialogTest, AValueOutOfRangeKeepsTheDialogOpenOnItsPageAndStoresNothing)
+{
+    CVxPrefDlg dialog(&Frame());
+    Open(dialog);
+    auto& general = PageOf<CVxPrefGeneralDlg>(dialog, 20);
+    auto& measure = PageOf<PrefPage>(dialog, 40);
+    general.Interval().Field()->SetValue("500");
+    Click(&measure, CVxPrefMeasureDlg::kPathsId);
+    ASSERT_EQ(dialog.GetCurrentPage(), 40);
+
+    PressKey(measure.FindWindow(CVxPrefMeasureDlg::kPathsId), WXK_RETURN);
+    EXPECT_TRUE(dialog.IsShown()) << "OK was refused";
+    EXPECT_EQ(dialog.GetCurrentPage(), 20) << "the refusing page is shown";
+    ASSERT_EQ(s_alerts.size(), 1u);
+    EXPECT_NE(s_alerts[0].find(L"500"), std::wstring::npos) << s_alerts[0];
+    EXPECT_FALSE(Prefs().Known("kPrefGeneralAutoRecoveryInterval"));
+    EXPECT_FALSE(Prefs().Known(PrefApplyWalk::kLastUsedKey));
+    EXPECT_TRUE(dialog.IsApplyEnabled());
+
+    general.Interval().Field()->SetValue("15");
+    dialog.OnOK();
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(Prefs().GetInt("kPrefGeneralAutoRecoveryInterval", 0), 15);
+    EXPECT_FALSE(Prefs().GetBool("kPrefMeasurePaths", true));
+}
+
+TEST_F(PrefDialogTest, StoredIntervalsOutsideTheRangeShowAtItsEdges)
+{
+    for (const auto& [stored, shown] : {std::pair{0, 1.0}, std::pair{500, 120.0}, std::pair{30, 30.0}}) {
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(Prefs().Get(), "kPrefGeneralAutoRecoveryInterval", stored);
+        CVxPrefDlg dialog(&Frame());
+        Open(dialog);
+        EXPECT_EQ(PageOf<CVxPrefGeneralDlg>(dialog, 20).Interval().GetValue(), shown) << stored;
+    }
+}
+
+TEST_F(PrefDialogTest, UnitChangesMakeNoWritesOfTheirOwn)
+{
+    PrefCabinet prefs = Prefs();
+    prefs.PutDouble("kPrefGridHeight", 10, 72);
+    prefs.PutDouble("kPrefGridLeftOffset", 1.0 / 3.0, 0);
+    prefs.PutInt("kPrefGridLineColor", 255, 0);
+    prefs.PutInt("kPrefGridSubdivision", 4, 0);
+    gChanged.clear();
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(30);
+    Open(dialog);
+    auto& units = *dynamic_cast<CVxPrefUnitsAndGridDlg*>(dialog.GetPage(30));
+    EXPECT_EQ(units.Units()->GetSelection(), kQzUnitInch);
+    EXPECT_EQ(units.Distance(1).GetValue(), 1) << "72 points shown in inches";
+    // Only the unit itself is written, whatever the distances look like in it.
+    for (int unit : {kQzUnitMillimetre, kQzUnitCentimetre, kQzUnitPoint, kQzUnitInch}) {
+        Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, unit);
+        EXPECT_TRUE(dialog.Apply());
+        EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefGeneralDefaultUnits"}) << unit;
+        gChanged.clear();
+    }
+    Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, kQzUnitMillimetre);
+    EXPECT_EQ(units.Distance(1).GetValue(), 25.4);
+    EXPECT_EQ(units.Distance(1).Spin()->GetValue(), 25);
+    units.Distance(1).Field()->SetValue("50.8");
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(gChanged, (std::vector<std::string>{"kPreferences/kPrefGeneralDefaultUnits", "kPreferences/kPrefGridWidth"}));
+    EXPECT_DOUBLE_EQ(Prefs().GetDouble("kPrefGridWidth", 0), 144);
+    EXPECT_EQ(Prefs().GetDouble("kPrefGridHeight", 0), 10);
+    EXPECT_EQ(Prefs().GetDouble("kPrefGridLeftOffset", 0), 1.0 / 3.0);
+}
+
+TEST_F(PrefDialogTest, AFreshProfileStoresTheGridColourAndSubdivisionsOnlyAndOffsetsAreChecked)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(30);
+    Open(dialog);
+    auto& units = *dynamic_cast<CVxPrefUnitsAndGridDlg*>(dialog.GetPage(30));
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(gChanged, (std::vector<std::string>{"kPreferences/kPrefGridLineColor", "kPreferences/kPrefGridSubdivision"}));
+    EXPECT_EQ(Prefs().GetInt("kPrefGridLineColor", 0), CVxPrefUnitsAndGridDlg::kDefaultLineColor);
+    gChanged.clear();
+    Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, kQzUnitPoint);
+    units.Distance(2).Field()->SetValue("5000");
+    EXPECT_FALSE(dialog.Apply());
+    EXPECT_TRUE(gChanged.empty());
+    EXPECT_EQ(s_alerts.size(), 1u);
+}
+
+TEST_F(PrefDialogTest, SnappingAsksOnceAndADeclineUnchecksTheBox)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(30);
+    Open(dialog);
+    PrefPage* units = dialog.GetPage(30);
+    gConfirmAnswer = false;
+    Click(units, CVxPrefUnitsAndGridDlg::kSnapId);
+    EXPECT_EQ(gConfirmations, 1);
+    EXPECT_FALSE(Check(units, CVxPrefUnitsAndGridDlg::kSnapId));
+    EXPECT_TRUE(dialog.Shared().typeTextAlignmentTool);
+    gConfirmAnswer = true;
+    Click(units, CVxPrefUnitsAndGridDlg::kSnapId);
+    EXPECT_TRUE(Check(units, CVxPrefUnitsAndGridDlg::kSnapId));
+    EXPECT_FALSE(dialog.Shared().typeTextAlignmentTool);
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_TRUE(Prefs().GetBool("kPrefGridSnapTo", false));
+    EXPECT_FALSE(Prefs().GetBool("kPrefGeneralUseTypeTextAlignmentTool", true));
+}
+
+TEST_F(PrefDialogTest, ShowingTheGridDrawsTheFrontDocumentAgain)
+{
+    CVxAVDoc* doc = Open(TextPdf("grid.pdf", {"Grid"}));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).PixelAt(0, 0) != 0; })) << "never painted";
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(30);
+    Open(dialog);
+    gCoreDraw = VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams);
+    gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(&CountingDraw);
+    gDrawnPages.clear();
+    Click(dialog.GetPage(30), CVxPrefUnitsAndGridDlg::kShowGridId);
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_TRUE(PumpUntil([] { return !gDrawnPages.empty(); }));
+    gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(gCoreDraw);
+    EXPECT_EQ(gDrawnPages, std::vector<ASInt32>{0});
+    EXPECT_TRUE(Prefs().GetBool("kPrefGridShow", false));
+}
+
+TEST_F(PrefDialogTest, TheZoomTakesPercentagesAndRefusesTheRestAsItsFieldIsLeft)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(33);
+    Open(dialog);
+    auto& view = *dynamic_cast<CVxPrefPageViewDlg*>(dialog.GetPage(33));
+    view.Zoom()->SetValue("150");
+    EXPECT_TRUE(view.ValidateZoomField());
+    EXPECT_EQ(view.Zoom()->GetValue(), "150%");
+    view.Zoom()->SetValue("FIT width");
+    EXPECT_TRUE(view.ValidateZoomField());
+    EXPECT_EQ(view.Zoom()->GetValue(), "Fit width");
+    view.Zoom()->SetValue("24");
+    PressKey(view.Zoom(), WXK_RETURN);
+    EXPECT_TRUE(dialog.IsShown()) << "Enter with a wrong zoom does not close";
+    ASSERT_EQ(s_alerts.size(), 1u);
+    EXPECT_NE(s_alerts[0].find(L"6400%"), std::wstring::npos);
+    EXPECT_EQ(view.Zoom()->GetValue(), "Automatic");
+    // Facing pages are offered only for the facing layouts, and kept while hidden.
+    Choose(&view, CVxPrefPageViewDlg::kPageLayoutId, 4);
+    EXPECT_TRUE(view.FacingPages()->IsShown());
+    Choose(&view, CVxPrefPageViewDlg::kPageLayoutId, 1);
+    EXPECT_FALSE(view.FacingPages()->IsShown());
+    Click(&view, CVxPrefPageViewDlg::kIgnoreLineWeightsId);
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(Prefs().GetText("kPrefGeneralDefaultZoom"), L"Automatic");
+    EXPECT_EQ(Prefs().GetInt("kPrefGeneralDefaultPageView", 0), 1);
+    PDRenderingPrefs rendering;
+    VX_ENTRY(gPDModelHFT, PDModel_GetRenderingPrefs)(&rendering);
+    EXPECT_EQ(rendering.ignoreLineWeights, 1);
+    rendering.ignoreLineWeights = 0;
+    VX_ENTRY(gPDModelHFT, PDModel_SetRenderingPrefs)(&rendering);
+}
+
+TEST_F(PrefDialogTest, ApplyingTheAppearancePageRunsTheColourSchemeEveryTime)
+{
+    std::vector<int> schemes;
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(22);
+    Open(dialog);
+    auto& look = *dynamic_cast<CVxPrefInterfaceDlg*>(dialog.GetPage(22));
+    EXPECT_TRUE(dialog.Apply());
+    schemes.push_back(Frame().GetColorScheme());
+    Choose(&look, CVxPrefInterfaceDlg::kColorSchemeId, 2);
+    look.HistoryLength().Field()->SetValue("0");
+    EXPECT_TRUE(dialog.Apply());
+    schemes.push_back(Frame().GetColorScheme());
+    EXPECT_EQ(schemes, (std::vector<int>{32882, 32884}));
+    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefInterfaceHistoryListLength"});
+    look.RecentLength().Field()->SetValue("0");
+    EXPECT_FALSE(dialog.Apply()) << "a recent-file list of no entries";
+}
+
+TEST_F(PrefDialogTest, AnAppliedValueSurvivesARestart)
+{
+    {
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(34);
+        Open(dialog);
+        Click(dialog.GetPage(34), 1421);
+        dialog.OnOK();
+    }
+    HostApplication& app = TheHostApplication();
+    ASSERT_TRUE(app.preferences.Store(kMajor));
+    app.preferences.Destroy();
+    app.preferences.Initialize(kMajor);
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(34);
+    Open(dialog);
+    EXPECT_FALSE(Check(dialog.GetPage(34), 1421));
+}
+
+TEST_F(PrefDialogTest, TheHeaderBandFollowsItsPreference)
+{
+    auto headers = [] {
+        CVxPrefDlg dialog(&Frame());
+        Open(dialog);
+        int count = 0;
+        for (wxWindow* child : dialog.GetChildren()) count += dynamic_cast<CQzDialogHeader*>(child) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(headers(), 1);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(Prefs().Get(), "kPrefInterfaceShowDlgHeaders", 0);
+    EXPECT_EQ(headers(), 0);
+}
+
+TEST_F(PrefDialogTest, ThePromptKeepsItsCheckBoxWhateverClosesIt)
+{
+    for (bool escape : {true, false}) {
+        auto* prompt = new CVxDefaultViewerDlg(&Frame());
+        prompt->Show();
+        PumpUntil([&] { return prompt->IsShownOnScreen(); });
+        auto* remind = dynamic_cast<wxCheckBox*>(prompt->FindWindow(CVxDefaultViewerDlg::kRemindId));
+        ASSERT_NE(remind, nullptr);
+        EXPECT_TRUE(remind->GetValue());
+        remind->SetValue(!escape);
+        if (escape) PressKey(prompt, WXK_ESCAPE);
+        prompt->Destroy();
+        EXPECT_EQ(Prefs().GetBool(CVxDefaultViewerDlg::kRemindKey, true), !escape);
+    }
+    EXPECT_TRUE(gChanged.empty()) << "the prompt announces nothing";
+}
+
+}  // namespace

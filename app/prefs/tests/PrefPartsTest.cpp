@@ -1,0 +1,204 @@
+// The display-free parts of the preference pages: the zoom text rule, grid distances across the
+// units, and the default PDF viewer over scratch XDG folders.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "DefaultPdfViewer.h"
+#include "MimeAppsList.h"
+#include "PrefGridLength.h"
+#include "PrefZoomText.h"
+#include "Utilities/QzUnit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(PrefZoomText, ItemsPercentagesAndRefusals)
+{
+    const std::vector<std::wstring> items{L"Automatic", L"Actual size", L"Fit page", L"Fit width", L"100%"};
+    struct Case {
+        const wchar_t* typed;
+        bool accepted;
+        int item;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"150", true, -1, L"150%"},
+        {L"150%", true, -1, L"150%"},
+        {L"fit WIDTH", true, 3, L""},
+        {L"100%", true, 4, L""},
+        {L"25", true, -1, L"25%"},
+        {L"6400%", true, -1, L"6400%"},
+        {L"24", false, -1, L""},
+        {L"6401", false, -1, L""},
+        {L"abc", false, -1, L""},
+        {L"15%0", false, -1, L""},
+        {L"150%%", false, -1, L""},
+        {L"", false, -1, L""},
+        {L"%", false, -1, L""},
+        {L"99999999999999999999999", false, -1, L""},
+        {L"00150", true, -1, L"00150%"},
+    };
+    for (const Case& c : cases) {
+        const PrefZoomText::Result result = PrefZoomText::Check(items, c.typed);
+        EXPECT_EQ(result.accepted, c.accepted) << "typed: " << fs::path(c.typed).string();
+        EXPECT_EQ(result.item, c.item) << fs::path(c.typed).string();
+        EXPECT_EQ(result.text, c.shown) << fs::path(c.typed).string();
+    }
+}
+
+TEST(PrefGridLength, StoredPointsSurviveEveryUnitChange)
+{
+    const int units[] = {kQzUnitMillimetre, kQzUnitCentimetre, kQzUnitPoint, kQzUnitInch};
+    for (double points : {72.0, 10.0, 0.0, 1.0 / 3.0, 999.99, 28.3464567})
+        for (int from : units) {
+            PrefGridLength length;
+            length.Load(points, from);
+            for (int step = 0; step < 8; ++step) length.ChangeUnit(units[(from + step) % 4]);
+            EXPECT_EQ(length.Points(), points) << points << " from unit " << from;
+        }
+}
+
+TEST(PrefGridLength, ShowsInTheUnitAndStoresWhatWasTyped)
+{
+    PrefGridLength height;
+    height.Load(72, kQzUnitInch);
+    EXPECT_DOUBLE_EQ(height.Shown(), 1);
+    height.ChangeUnit(kQzUnitMillimetre);
+    EXPECT_DOUBLE_EQ(height.Shown(), 25.4);
+    height.Edit(50.8);
+    EXPECT_DOUBLE_EQ(height.Points(), 144);
+    height.ChangeUnit(kQzUnitPoint);
+    EXPECT_DOUBLE_EQ(height.Shown(), 144);
+}
+
+// The XDG folders of one test, each in a scratch folder; the old values come back after.
+class DefaultViewer : public ::testing::Test {
+protected:
+    static constexpr const char* kVariables[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
+                                                 "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"};
+
+    void SetUp() override
+    {
+        m_root = fs::temp_directory_path() / ("vx-default-viewer-" + std::to_string(getpid()));
+        fs::remove_all(m_root);
+        for (const char* name : kVariables) {
+            const char* value = std::getenv(name);
+            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
+        setenv("XDG_DATA_DIRS", (m_root / "share").c_str(), 1);
+        setenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME", 1);
+    }
+
+    void TearDown() override
+    {
+        for (const auto& [name, value] : m_saved)
+            if (value)
+                setenv(name.c_str(), value->c_str(), 1);
+            else
+                unsetenv(name.c_str());
+        fs::remove_all(m_root);
+    }
+
+    void Write(const std::string& relative, const std::string& text)
+    {
+        fs::create_directories((m_root / relative).parent_path());
+        std::ofstream(m_root / relative) << text;
+    }
+
+    std::string Read(const std::string& relative) const
+    {
+        std::ifstream in(m_root / relative);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    static std::string DefaultsFor(const std::string& ids)
+    {
+        return "[Default Applications]\napplication/pdf=" + ids + "\n";
+    }
+
+    fs::path m_root;
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+TEST_F(DefaultViewer, TheFirstListNamingADefaultDecides)
+{
+    const std::string ours = "veloxpdf.desktop;";
+    const std::string other = "evince.desktop;";
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        bool isDefault;
+    } cases[] = {
+        {"no list anywhere", {}, false},
+        {"the user's list names us", {{"config/mimeapps.list", DefaultsFor(ours)}}, true},
+        {"we are only second", {{"config/mimeapps.list", DefaultsFor(other + ours)}}, false},
+        {"the system's list, the user naming nothing",
+         {{"config/mimeapps.list", "[Default Applications]\ntext/plain=gedit.desktop;\n"},
+          {"etc/mimeapps.list", DefaultsFor(ours)}},
+         true},
+        {"the user's list before the system's",
+         {{"config/mimeapps.list", DefaultsFor(other)}, {"etc/mimeapps.list", DefaultsFor(ours)}},
+         false},
+        {"the desktop's own list before the plain one",
+         {{"config/gnome-mimeapps.list", DefaultsFor(other)}, {"config/mimeapps.list", DefaultsFor(ours)}},
+         false},
+        {"only an added association", {{"config/mimeapps.list", "[Added Associations]\napplication/pdf=" + ours + "\n"}},
+         false},
+        {"a data folder's list", {{"share/applications/mimeapps.list", DefaultsFor(ours)}}, true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_root);
+        for (const auto& [file, text] : c.files) Write(file, text);
+        EXPECT_EQ(DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf"), c.isDefault) << c.name;
+    }
+}
+
+TEST_F(DefaultViewer, SettingWritesTheEntryAndTheUsersDefaultKeepingEverythingElse)
+{
+    Write("config/mimeapps.list",
+          "[Added Associations]\napplication/pdf=evince.desktop;\n[Default Applications]\n"
+          "text/plain=gedit.desktop;\napplication/pdf=evince.desktop;\n");
+    Write("config/gnome-mimeapps.list", DefaultsFor("okular.desktop;") + "image/png=eog.desktop;\n");
+    DefaultPdfViewer::SetDefaultHandlerForExtension(L".pdf");
+    DefaultPdfViewer::SetDefaultHandlerForExtension(L".fdf");
+
+    EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf"));
+    EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".fdf"));
+    EXPECT_EQ(Read("config/mimeapps.list"),
+              "[Added Associations]\napplication/pdf=evince.desktop;\n[Default Applications]\n"
+              "text/plain=gedit.desktop;\napplication/pdf=veloxpdf.desktop;\napplication/vnd.fdf=veloxpdf.desktop;\n");
+    EXPECT_EQ(Read("config/gnome-mimeapps.list"), "[Default Applications]\nimage/png=eog.desktop;\n");
+    const std::string entry = Read("data/applications/veloxpdf.desktop");
+    EXPECT_NE(entry.find("MimeType=application/pdf;application/vnd.fdf;"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("/VeloxPDF\" %f\n"), std::string::npos) << entry;
+}
+
+TEST(DefaultViewerEntry, TheProgramPathIsOneQuotedArgument)
+{
+    const std::string entry = DefaultPdfViewer::DesktopEntry("/opt/my \"apps\"/$HOME/100%/VeloxPDF");
+    EXPECT_NE(entry.find("Exec=\"/opt/my \\\"apps\\\"/\\$HOME/100%%/VeloxPDF\" %f\n"), std::string::npos) << entry;
+}
+
+TEST(MimeAppsList, AMissingFileGetsTheSection)
+{
+    const fs::path file = fs::temp_directory_path() / ("vx-mimeapps-" + std::to_string(getpid())) / "mimeapps.list";
+    MimeAppsList list(file);
+    EXPECT_TRUE(list.Defaults("application/pdf").empty());
+    EXPECT_TRUE(list.RemoveDefault("application/pdf"));
+    EXPECT_FALSE(fs::exists(file));
+    ASSERT_TRUE(list.SetDefault("application/pdf", "veloxpdf.desktop"));
+    EXPECT_EQ(list.Defaults("application/pdf"), std::vector<std::string>{"veloxpdf.desktop"});
+    fs::remove_all(file.parent_path());
+}
+
+}  // namespace

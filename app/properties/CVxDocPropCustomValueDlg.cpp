@@ -1,0 +1,190 @@
+#include "CVxDocPropCustomValueDlg.h"
+
+#include <map>
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "GUI/CQzDialogHeader.h"
+#include "DocCustomProperty.h"
+#include "DocPropDocument.h"
+#include "Utf8.h"
+#include "Utilities/CCT2PDF.h"
+#include "Utilities/CQzArray.h"
+#include "Utilities/QzGuard.h"
+#include "tables/ASExtraTable.h"
+#include "tables/COSTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxDocPropCustomValueDlg";
+constexpr int kAddCaption = 300;
+constexpr int kChangeCaption = 301;
+constexpr int kNameCaption = 373;
+constexpr int kValueCaption = 374;
+constexpr int kHeaderTitle = 270;
+constexpr int kHeaderDescription = 271;
+
+std::wstring KeyText(Atom key)
+{
+    return vx::Utf8::ToWide(docprop::TextOf(key), vx::Utf8Policy::Replace);
+}
+
+bool ShowsDialogHeaders()
+{
+    bool shown = true;
+    QZ_GUARDED(kSource, "CVxDocPropCustomValueDlg::OnInitDialog", [&] {
+        Cab cab = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
+        shown = VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, "kPrefInterfaceShowDlgHeaders", true);
+    });
+    return shown;
+}
+
+}  // namespace
+
+CVxDocPropCustomValueDlg::CVxDocPropCustomValueDlg(CQzArray* properties, wxWindow* parent)
+    : CQzDialog(parent, "Custom Properties", true),
+      m_properties(properties),
+      m_name(new wxTextCtrl(ClientArea(), kNameId)),
+      m_value(new wxTextCtrl(ClientArea(), kValueId)),
+      m_add(new wxButton(ClientArea(), kAddId, docprop::String(kAddCaption))),
+      m_delete(new wxButton(ClientArea(), kDeleteId, "Delete")),
+      m_list(new wxListCtrl(ClientArea(), kListId, wxDefaultPosition, wxSize(420, 200),
+                            wxLC_REPORT | wxLC_SINGLE_SEL))
+{
+    auto* fields = new wxFlexGridSizer(3, 6, 6);
+    fields->AddGrowableCol(1);
+    fields->Add(new wxStaticText(ClientArea(), wxID_ANY, "Name:"), 0, wxALIGN_CENTER_VERTICAL);
+    fields->Add(m_name, 1, wxEXPAND);
+    fields->Add(m_add, 0, wxEXPAND);
+    fields->Add(new wxStaticText(ClientArea(), wxID_ANY, "Value:"), 0, wxALIGN_CENTER_VERTICAL);
+    fields->Add(m_value, 1, wxEXPAND);
+    fields->Add(m_delete, 0, wxEXPAND);
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(ClientArea(), wxID_OK));
+    buttons->AddButton(new wxButton(ClientArea(), wxID_CANCEL));
+    buttons->Realize();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(fields, 0, wxEXPAND | wxALL, 10);
+    column->Add(m_list, 1, wxEXPAND | wxLEFT | wxRIGHT, 10);
+    column->Add(buttons, 0, wxEXPAND | wxALL, 10);
+    ClientArea()->SetSizer(column);
+    m_add->Disable();
+    m_delete->Disable();
+    m_add->SetDefault();
+    m_name->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateButtons(); });
+    m_value->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { UpdateButtons(); });
+    m_add->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddItem(); });
+    m_delete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteItem(); });
+    m_list->Bind(wxEVT_LEFT_DOWN, &CVxDocPropCustomValueDlg::OnListClick, this);
+}
+
+void CVxDocPropCustomValueDlg::OnInitDialog()
+{
+    const int width = m_list->GetClientSize().x / 2 - 2;
+    m_list->AppendColumn(docprop::String(kNameCaption), wxLIST_FORMAT_LEFT, width);
+    m_list->AppendColumn(docprop::String(kValueCaption), wxLIST_FORMAT_LEFT, width);
+    for (int i = 0; m_properties && i < m_properties->GetSize(); ++i) {
+        const auto* property = static_cast<const DocCustomProperty*>(m_properties->ElementAt(i));
+        const long row = m_list->InsertItem(m_list->GetItemCount(), KeyText(property->key));
+        m_list->SetItem(row, 1, property->value);
+    }
+    if (ShowsDialogHeaders()) AttachHeader();
+}
+
+void CVxDocPropCustomValueDlg::AttachHeader()
+{
+    auto* header = new CQzDialogHeader;
+    header->SetTitle(docprop::String(kHeaderTitle));
+    header->SetDescription(docprop::String(kHeaderDescription));
+    header->AttachToDialog(this);
+    header->MoveDialogControls(this);
+}
+
+std::wstring CVxDocPropCustomValueDlg::Cell(int row, int column) const
+{
+    return m_list->GetItemText(row, column).ToStdWstring();
+}
+
+int CVxDocPropCustomValueDlg::FindItem(const std::wstring& name) const
+{
+    for (int row = 0; row < m_list->GetItemCount(); ++row)
+        if (Cell(row, 0) == name) return row;
+    return -1;
+}
+
+void CVxDocPropCustomValueDlg::UpdateButtons()
+{
+    const std::wstring name = m_name->GetValue().ToStdWstring();
+    const std::wstring value = m_value->GetValue().ToStdWstring();
+    const int row = name.empty() ? -1 : FindItem(name);
+    if (!name.empty()) m_add->SetLabel(docprop::String(row < 0 ? kAddCaption : kChangeCaption));
+    const bool filled = !name.empty() && !value.empty();
+    const bool sameValue = row >= 0 && Cell(row, 1) == value;
+    m_add->Enable(filled && !sameValue);
+    m_delete->Enable(filled && sameValue);
+}
+
+void CVxDocPropCustomValueDlg::AddItem()
+{
+    const std::wstring name = m_name->GetValue().ToStdWstring();
+    int row = FindItem(name);
+    if (row < 0) row = m_list->InsertItem(m_list->GetItemCount(), name);
+    m_list->SetItem(row, 1, m_value->GetValue());
+    TakeRow(-1);
+}
+
+void CVxDocPropCustomValueDlg::DeleteItem()
+{
+    const int row = FindItem(m_name->GetValue().ToStdWstring());
+    if (row >= 0) m_list->DeleteItem(row);
+    TakeRow(-1);
+}
+
+void CVxDocPropCustomValueDlg::TakeRow(int row)
+{
+    m_name->ChangeValue(row < 0 ? wxString() : wxString(Cell(row, 0)));
+    m_value->ChangeValue(row < 0 ? wxString() : wxString(Cell(row, 1)));
+    UpdateButtons();
+}
+
+void CVxDocPropCustomValueDlg::OnListClick(wxMouseEvent& event)
+{
+    event.Skip();
+    int flags = 0;
+    TakeRow(static_cast<int>(m_list->HitTest(event.GetPosition(), flags)));
+}
+
+void CVxDocPropCustomValueDlg::OnOK()
+{
+    QZ_GUARDED(kSource, "CVxDocPropCustomValueDlg::OnOK", [this] { WriteRows(); });
+    CQzDialog::OnOK();
+}
+
+// Entries no longer listed are removed and only new or changed rows are written, so values the
+// rows show unchanged (numbers, names, long texts) stay in the document as they were.
+void CVxDocPropCustomValueDlg::WriteRows()
+{
+    const PDDoc pdDoc = docprop::ActivePDDoc();
+    if (!pdDoc || !m_properties) return;
+    const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(docprop::CosDocOf(pdDoc));
+    std::map<std::wstring, std::wstring> before;
+    while (m_properties->GetSize() > 0) {
+        auto* property = static_cast<DocCustomProperty*>(m_properties->ElementAt(0));
+        before[KeyText(property->key)] = property->value;
+        if (FindItem(KeyText(property->key)) < 0) VX_ENTRY(gCOSHFT, COS_DictRemove)(info, property->key);
+        delete property;
+        m_properties->RemoveAt(0);
+    }
+    for (int row = 0; row < m_list->GetItemCount(); ++row) {
+        const std::string key = vx::Utf8::FromWide(Cell(row, 0), vx::Utf8Policy::Replace);
+        auto* property = new DocCustomProperty{docprop::AtomOf(key.c_str()), Cell(row, 1)};
+        m_properties->Add(property);
+        const auto old = before.find(Cell(row, 0));
+        if (old != before.end() && old->second == property->value) continue;
+        const CCT2PDF bytes(property->value.c_str());
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(pdDoc, key.c_str(), bytes.Get(), bytes.m_length);
+    }
+}

@@ -1,0 +1,72 @@
+// The Summary page: title, author, subject, keywords and base URL to edit (written on OK when
+// changed and the document allows changes), the custom entries with their dialog, and the file's
+// facts: name, folder, creator, producer, dates, PDF version, pages, size and page size.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "GUI/CQzTabPanel.h"
+#include "Utilities/CQzArray.h"
+#include "VxTypes.h"
+#include "tables/ViewerRecords.h"
+
+class CVxDocPropTabSummaryDlg : public CQzTabPanel {
+public:
+    enum ControlId {
+        kAuthorId = 1043, kSubjectId = 1044, kKeywordsId = 1045, kBaseURLId = 1046, kTitleId = 1047,
+        kCustomId = 1048, kFileNameId = 1049, kCreatorId = 1050, kProducerId = 1051, kCreatedId = 1052,
+        kModifiedId = 1053, kLocationId = 1054, kVersionId = 1055, kSizeId = 1056, kPageCountId = 1057,
+        kPageSizeId = 1069, kEditId = 15127,
+    };
+
+    // Reads the active document.
+    explicit CVxDocPropTabSummaryDlg(wxWindow* parent);
+    ~CVxDocPropTabSummaryDlg() override;
+
+    bool Validate() override;
+
+    // L bytes as "KB" or "MB" with two decimals and the digits with the user's thousands separator.
+    static std::wstring FileSizeText(std::uintmax_t length);
+    // A PDF date string's bytes (single bytes or UTF-16 with either byte-order mark) shown long.
+    static std::wstring DateText(const char* bytes, ASInt32 length);
+    static std::wstring PageSizeText(const ASDoubleRect& cropBox, ASInt32 rotation, int unit);
+    static std::wstring VersionText(ASInt16 major, ASInt16 minor);
+
+    std::wstring GetStringFromDict(const char* key) const;
+    std::wstring GetCustomSummary() const;
+    CQzArray& CustomProperties() { return m_customProperties; }
+    bool IsModified() const { return m_modified; }
+    // True when permission bit 0x8 is clear: the page must not edit.
+    static bool IsPermission(PDDoc pdDoc);
+    void EditCustomValues();
+
+private:
+    void Load();
+    void LoadFacts(PDDoc pdDoc);
+    void LoadCustomProperties(PDDoc pdDoc);
+    static ASBool EnumProc(CosObj key, CosObj value, void* page);
+    std::wstring GetDateFromDict(PDDoc pdDoc, const char* key) const;
+    static std::wstring GetBaseURL(PDDoc pdDoc);
+    static void SetBaseURL(PDDoc pdDoc, const std::wstring& url);
+    static std::wstring GetPath(PDDoc pdDoc, std::wstring* fileName);
+    static std::wstring GetPageSize(AVDoc doc);
+    void WriteFields(PDDoc pdDoc);
+    void SetFact(int id, const std::wstring& text);
+    void OnLocationClick(wxMouseEvent& event);
+
+    CQzArray m_customProperties;
+    bool m_modified = false;
+    bool m_loading = true;
+    wxTextCtrl* m_title;
+    wxTextCtrl* m_author;
+    wxTextCtrl* m_subject;
+    wxTextCtrl* m_keywords;
+    wxTextCtrl* m_baseURL;
+    wxButton* m_edit;
+    std::wstring m_path;
+};

@@ -1,0 +1,218 @@
+// The dialog's frame, the Summary page and the custom values dialog.
+#include <optional>
+
+#include <wx/listctrl.h>
+
+#include "CVxDocPropCustomValueDlg.h"
+#include "CVxDocPropDlg.h"
+#include "CVxDocPropTabInitialViewDlg.h"
+#include "CVxDocPropTabSummaryDlg.h"
+#include "DocCustomProperty.h"
+#include "PropertiesTest.h"
+#include "Utilities/CQzDate.h"
+#include "Utilities/QzUnit.h"
+#include "VxTableCells.h"
+#include "model/Accelerator.h"
+#include "model/CommandEvent.h"
+#include "tables/COSTable.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+
+class DocumentProperties : public PropertiesTest {
+protected:
+    CVxAVDoc* OpenPlain(const std::string& name = "plain.pdf") { return OpenPage(name, "", ""); }
+};
+
+std::wstring Label(wxWindow& page, int id)
+{
+    return page.FindWindow(id)->GetLabel().ToStdWstring();
+}
+
+void Type(wxWindow& page, int id, const wxString& text)
+{
+    static_cast<wxTextCtrl*>(page.FindWindow(id))->SetValue(text);
+}
+
+}  // namespace
+
+TEST_F(DocumentProperties, OpensOnItsStartTabAndCtrlTabWrapsToTheFirst)
+{
+    ASSERT_NE(OpenPlain(), nullptr);
+    const std::pair<int, int> cases[] = {{3, 3}, {1, 1}, {4, 0}, {99, 0}, {-1, 0}};
+    for (const auto& [start, shown] : cases) {
+        CVxDocPropDlg dialog(start, nullptr);
+        RunModal<CVxDocPropDlg>(dialog, [&](CVxDocPropDlg& d) {
+            EXPECT_EQ(d.Tabs().Selection(), shown) << start;
+            EXPECT_TRUE(d.Tabs().Panel(shown)->IsShown()) << start;
+            if (start != 3) return;
+            d.SelectNextTab();
+            EXPECT_EQ(d.Tabs().Selection(), 0);
+            EXPECT_TRUE(d.SummaryPage()->IsShown());
+            EXPECT_FALSE(d.InitialViewPage()->IsShown());
+        });
+    }
+}
+
+TEST_F(DocumentProperties, OkWithoutChangesEndsTheDialogAndWritesNothing)
+{
+    CVxAVDoc* doc = OpenPlain();
+    ASSERT_NE(doc, nullptr);
+    CVxDocPropDlg dialog(0, nullptr);
+    EXPECT_EQ(RunModal<CVxDocPropDlg>(dialog, [](CVxDocPropDlg& d) { d.OnOK(); }), CVxDocPropDlg::IdOk);
+    EXPECT_EQ(InfoBytes(PdDoc(doc), "Title"), "");
+    EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(Get(Catalog(PdDoc(doc)), "ViewerPreferences")), 0);
+}
+
+TEST_F(DocumentProperties, FileSizesShowKilobytesBelowOneMegabyteWithGroupedDigits)
+{
+    EXPECT_EQ(CVxDocPropTabSummaryDlg::FileSizeText(1048576), L"1.00 MB (1,048,576 bytes)");
+    EXPECT_EQ(CVxDocPropTabSummaryDlg::FileSizeText(1048575), L"1024.00 KB (1,048,575 bytes)");
+    EXPECT_EQ(CVxDocPropTabSummaryDlg::FileSizeText(999), L"0.98 KB (999 bytes)");
+}
+
+TEST_F(DocumentProperties, PageSizesFollowRotationAndUnit)
+{
+    const ASDoubleRect letter{0, 792, 612, 0};
+    struct Case {
+        ASInt32 rotation;
+        int unit;
+        const wchar_t* text;
+    };
+    const Case cases[] = {{0, kQzUnitInch, L"8.50 x 11.00 in"},  {90, kQzUnitInch, L"11.00 x 8.50 in"},
+                          {180, kQzUnitInch, L"8.50 x 11.00 in"}, {0, kQzUnitPoint, L"612 x 792 pt"},
+                          {270, kQzUnitMillimetre, L"279.40 x 215.90 mm"}, {0, 7, L""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CVxDocPropTabSummaryDlg::PageSizeText(letter, c.rotation, c.unit), c.text) << c.rotation;
+    EXPECT_EQ(CVxDocPropTabSummaryDlg::VersionText(1, 7), L"1.7 (Acrobat 8.x)");
+    EXPECT_EQ(CVxDocPropTabSummaryDlg::VersionText(1, 0), L"1.0 (Acrobat 2.0)");
+}
+
+TEST_F(DocumentProperties, DatesReadTheSameInBytesAndUtf16AndLongOnesShowNothing)
+{
+    const std::string plain = "D:20240305143000Z";
+    std::string utf16 = "\xFE\xFF";
+    for (char c : plain) utf16 += std::string{'\0', c};
+    const std::wstring shown = CVxDocPropTabSummaryDlg::DateText(plain.data(), static_cast<ASInt32>(plain.size()));
+    EXPECT_EQ(shown, CQzDate::FormatLong(plain.c_str()));
+    EXPECT_EQ(shown.rfind(L"March 5, 2024 2:30:00", 0), 0u) << wxString(shown);
+    EXPECT_EQ(CVxDocPropTabSummaryDlg::DateText(utf16.data(), static_cast<ASInt32>(utf16.size())), shown);
+    const std::string tooLong(64, '1');
+    EXPECT_EQ(CVxDocPropTabSummaryDlg::DateText(tooLong.data(), 64), L"");
+}
+
+TEST_F(DocumentProperties, TheSummaryShowsTheFileAndItsInformation)
+{
+    CVxAVDoc* doc = OpenPlain("facts.pdf");
+    ASSERT_NE(doc, nullptr);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "CreationDate", "D:20240305143000Z", 17);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Producer", "Maker", 5);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Company", "Acme", 4);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Department", "Sales", 5);
+    auto* page = new CVxDocPropTabSummaryDlg(&Frame());
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kFileNameId), L"facts.pdf");
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kLocationId), std::filesystem::path(PathOf("")).parent_path().wstring());
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kCreatedId), CQzDate::FormatLong("D:20240305143000Z"));
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kProducerId), L"Maker");
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kPageCountId), L"1");
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kPageSizeId), L"8.50 x 11.00 in");
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kVersionId), L"1.7 (Acrobat 8.x)");
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kCustomId), L"Company: Acme, Department: Sales");
+    const auto size = std::filesystem::file_size(PathOf("facts.pdf"));
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kSizeId), CVxDocPropTabSummaryDlg::FileSizeText(size));
+    page->Destroy();
+}
+
+TEST_F(DocumentProperties, AnEditedLongTitleAndCustomValuesSurviveSaveAndReopen)
+{
+    CVxAVDoc* doc = OpenPlain();
+    ASSERT_NE(doc, nullptr);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Old", "gone", 4);
+    const std::wstring title = L"\u00C9t\u00E9 " + std::wstring(300, L'x');
+    auto* page = new CVxDocPropTabSummaryDlg(&Frame());
+    Type(*page, CVxDocPropTabSummaryDlg::kTitleId, title);
+    Type(*page, CVxDocPropTabSummaryDlg::kBaseURLId, "https://base.example/");
+    CVxDocPropCustomValueDlg custom(&page->CustomProperties(), nullptr);
+    RunModal<CVxDocPropCustomValueDlg>(custom, [](CVxDocPropCustomValueDlg& d) {
+        d.DeleteItem();
+        Type(d, CVxDocPropCustomValueDlg::kNameId, "Old");
+        Type(d, CVxDocPropCustomValueDlg::kValueId, "gone");
+        d.DeleteItem();
+        Type(d, CVxDocPropCustomValueDlg::kNameId, "Company");
+        Type(d, CVxDocPropCustomValueDlg::kValueId, L"Caf\u00E9");
+        d.AddItem();
+        d.OnOK();
+    });
+    EXPECT_TRUE(page->Validate());
+    page->Destroy();
+    // Beyond single bytes a value is UTF-16BE behind its byte-order mark, without closing zeros.
+    EXPECT_EQ(InfoBytes(PdDoc(doc), "Company"), std::string("\xFE\xFF\0C\0a\0f\0\xE9", 10));
+    doc = SaveAndReopen(doc);
+    ASSERT_NE(doc, nullptr);
+    page = new CVxDocPropTabSummaryDlg(&Frame());
+    EXPECT_EQ(page->FindWindow(CVxDocPropTabSummaryDlg::kTitleId)->GetLabel(), "");
+    EXPECT_EQ(static_cast<wxTextCtrl*>(page->FindWindow(CVxDocPropTabSummaryDlg::kTitleId))->GetValue().ToStdWstring(), title);
+    EXPECT_EQ(static_cast<wxTextCtrl*>(page->FindWindow(CVxDocPropTabSummaryDlg::kBaseURLId))->GetValue(),
+              "https://base.example/");
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kCustomId), L"Company: Caf\u00E9");
+    // Clearing the base URL takes the catalog's whole URI dictionary away.
+    Type(*page, CVxDocPropTabSummaryDlg::kBaseURLId, "");
+    EXPECT_TRUE(page->Validate());
+    EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(Get(Catalog(PdDoc(doc)), "URI")), 0);
+    page->Destroy();
+}
+
+TEST_F(DocumentProperties, CustomValuesAddChangeAndDeleteAsTheFieldsAllow)
+{
+    CVxAVDoc* doc = OpenPlain();
+    ASSERT_NE(doc, nullptr);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Company", "Acme", 4);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Count", "7", 1);
+    auto* page = new CVxDocPropTabSummaryDlg(&Frame());
+    CVxDocPropCustomValueDlg custom(&page->CustomProperties(), nullptr);
+    RunModal<CVxDocPropCustomValueDlg>(custom, [](CVxDocPropCustomValueDlg& d) {
+        auto* add = static_cast<wxButton*>(d.FindWindow(CVxDocPropCustomValueDlg::kAddId));
+        auto* remove = d.FindWindow(CVxDocPropCustomValueDlg::kDeleteId);
+        struct Case {
+            const char* name;
+            const char* value;
+            const char* addLabel;
+            bool addEnabled;
+            bool deleteEnabled;
+        };
+        const Case cases[] = {{"Company", "Acme", "Change", false, true},
+                              {"Company", "Other", "Change", true, false},
+                              {"company", "Acme", "Add", true, false},
+                              {"Company", "", "Change", false, false}};
+        for (const Case& c : cases) {
+            Type(d, CVxDocPropCustomValueDlg::kNameId, c.name);
+            Type(d, CVxDocPropCustomValueDlg::kValueId, c.value);
+            EXPECT_EQ(add->GetLabel(), c.addLabel) << c.name << "=" << c.value;
+            EXPECT_EQ(add->IsEnabled(), c.addEnabled) << c.name << "=" << c.value;
+            EXPECT_EQ(remove->IsEnabled(), c.deleteEnabled) << c.name << "=" << c.value;
+        }
+        d.TakeRow(1);
+        EXPECT_EQ(static_cast<wxTextCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kNameId))->GetValue(), "Count");
+        d.DeleteItem();
+        d.TakeRow(0);
+        d.DeleteItem();
+        EXPECT_EQ(static_cast<wxListCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kListId))->GetItemCount(), 0);
+        d.OnOK();
+    });
+    EXPECT_EQ(page->CustomProperties().GetSize(), 0);
+    const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(PdDoc(doc)));
+    EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(Get(info, "Company")), 0);
+    EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(Get(info, "Count")), 0);
+    page->Destroy();
+}
+
+TEST_F(DocumentProperties, CtrlDInTheMainWindowOpensTheDialogOnSummary)
+{
+    ASSERT_NE(OpenPlain(), nullptr);
+    const std::optional<int> command = Frame().Accelerators().Translate(vx::fw::Accelerator::Control, 'D');
+    ASSERT_EQ(command, CVxDocPropDlg::kCommandId);
+    EXPECT_EQ(StartTabOfDialogOpenedBy([&] {
+                  EXPECT_TRUE(Frame().ExecuteCommand({*command, vx::fw::CommandOrigin::Accelerator}));
+              }),
+              CVxDocPropDlg::kSummaryTab);
+}

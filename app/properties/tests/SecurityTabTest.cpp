@@ -1,0 +1,100 @@
+// The Security page over an unsecured document, with stand-ins for the outside security and
+// signature plug-ins' tables.
+#include <wx/choice.h>
+
+#include "CVxDocPropTabSecurityDlg.h"
+#include "PlugInTableCells.h"
+#include "PropertiesTest.h"
+
+namespace {
+
+using Page = CVxDocPropTabSecurityDlg;
+
+bool gSigned = false;
+int gPasswordCalls = 0;
+
+ASBool DocHasSignatures(PDDoc)
+{
+    return gSigned ? 1 : 0;
+}
+
+ASInt32 ApplyPasswordSecurity(PDDoc)
+{
+    ++gPasswordCalls;
+    return 1;
+}
+
+// The two tables as their plug-ins would publish them, in place while the test runs.
+class SecurityTab : public PropertiesTest {
+protected:
+    void TearDown() override
+    {
+        gDigSigHFT.table = nullptr;
+        gSetSecurityHFT.table = nullptr;
+        PropertiesTest::TearDown();
+    }
+    void InstallPlugIns(bool withSignatures)
+    {
+        gSigned = withSignatures;
+        gPasswordCalls = 0;
+        m_digSig[1] = reinterpret_cast<HFTEntry>(&DocHasSignatures);
+        m_setSecurity[5] = reinterpret_cast<HFTEntry>(&ApplyPasswordSecurity);
+        gDigSigHFT.table = m_digSig;
+        gSetSecurityHFT.table = m_setSecurity;
+    }
+    static void Choose(Page& page, int method)
+    {
+        static_cast<wxChoice*>(page.FindWindow(Page::kMethodId))->SetSelection(method);
+        SendCommand(page.FindWindow(Page::kMethodId), wxEVT_CHOICE, method);
+    }
+    static int Shown(Page& page) { return static_cast<wxChoice*>(page.FindWindow(Page::kMethodId))->GetSelection(); }
+
+    HFTEntry m_digSig[2] = {};
+    HFTEntry m_setSecurity[7] = {};
+};
+
+}  // namespace
+
+TEST_F(SecurityTab, AnUnsecuredDocumentAllowsEverythingAndWithoutThePlugInCannotBeChanged)
+{
+    ASSERT_NE(OpenPage("open.pdf", "", ""), nullptr);
+    auto* page = new Page(&Frame());
+    EXPECT_EQ(page->CurrentMethod(), Page::kNoSecurity);
+    EXPECT_EQ(Shown(*page), Page::kNoSecurity);
+    for (int id : Page::kPermissionIds) EXPECT_EQ(page->FindWindow(id)->GetLabel(), "Allowed") << id;
+    EXPECT_FALSE(page->FindWindow(Page::kMethodId)->IsEnabled());
+    EXPECT_FALSE(page->FindWindow(Page::kChangeId)->IsEnabled());
+    EXPECT_TRUE(page->Validate());
+    page->Destroy();
+}
+
+TEST_F(SecurityTab, ASignedDocumentRefusesNewSecurityAndShowsItsMethodAgain)
+{
+    ASSERT_NE(OpenPage("signed.pdf", "", ""), nullptr);
+    InstallPlugIns(true);
+    auto* page = new Page(&Frame());
+    EXPECT_TRUE(page->FindWindow(Page::kMethodId)->IsEnabled());
+    Choose(*page, Page::kPasswordSecurity);
+    EXPECT_EQ(Shown(*page), Page::kNoSecurity);
+    EXPECT_EQ(gPasswordCalls, 0);
+    ASSERT_EQ(s_alerts.size(), 1u);
+    EXPECT_NE(s_alerts[0].find(L"digital signatures"), std::wstring::npos);
+    page->Destroy();
+}
+
+TEST_F(SecurityTab, ThePlugInAppliesPasswordSecurityAtOnce)
+{
+    ASSERT_NE(OpenPage("secure.pdf", "", ""), nullptr);
+    InstallPlugIns(false);
+    auto* page = new Page(&Frame());
+    Choose(*page, Page::kPasswordSecurity);
+    EXPECT_EQ(gPasswordCalls, 1);
+    EXPECT_EQ(page->CurrentMethod(), Page::kPasswordSecurity);
+    EXPECT_EQ(Shown(*page), Page::kPasswordSecurity);
+    EXPECT_TRUE(page->FindWindow(Page::kChangeId)->IsEnabled());
+    // A method the plug-in does not serve leaves the document's method.
+    Choose(*page, Page::kCertificateSecurity);
+    EXPECT_EQ(Shown(*page), Page::kPasswordSecurity);
+    EXPECT_TRUE(s_alerts.empty());
+    page->Destroy();
+}

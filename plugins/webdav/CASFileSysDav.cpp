@@ -1,0 +1,531 @@
+#include "CASFileSysDav.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "CQzProgressBarCtrl.h"
+#include "DavFile.h"
+#include "Utf8.h"
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/QzGuard.h"
+#include "VxErrors.h"
+#include "WebDavJobData.h"
+#include "WebDavStrings.h"
+#include "WebDavSupport.h"
+#include "WebDavTable.h"
+#include "model/ModuleStateScope.h"
+#include "model/ResourceRegistry.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char kSource[] = "CASFileSysDav.cpp";
+constexpr ASErrorCode kUrlBlocked = 10;
+constexpr ASErrorCode kFileError = 0x400D0000;
+constexpr ASErrorCode kFlushError = 0x40000000;
+constexpr int kChangesKept = 1016;
+
+ASErrorCode FileErrorCode(ASErrorCode base) { return base | static_cast<ASErrorCode>(errno & 0xFFFF); }
+
+// Reports the message with its code through the core and returns the code.
+ASErrorCode Report(const char* message, ASErrorCode code, int line)
+{
+    try {
+        QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)(message, code, 0, kSource, line);
+    } catch (...) {
+    }
+    return code;
+}
+
+// Reports the message and raises its code.
+[[noreturn]] void Raise(const char* message, ASErrorCode code, int line, const char* function)
+{
+    Report(message, code, line);
+    vx::RaiseThroughCore(code, kSource, line + 1, function);
+}
+
+Atom AtomOf(const char* name) { return QZ_CALL(gCoreHFT, Core_AtomFromString)(name); }
+
+DavPathName* PathOf(ASPathName pathName) { return reinterpret_cast<DavPathName*>(pathName); }
+ASPathName HandleOf(DavPathName* path) { return reinterpret_cast<ASPathName>(path); }
+DavFile* FileOf(MDFile file) { return reinterpret_cast<DavFile*>(file); }
+
+// The argument and handle checks every procedure on an open file begins with.
+DavFile& CheckedFile(MDFile file, bool argumentsGiven, const char* argumentMessage, const char* handleMessage,
+                     const char* function)
+{
+    if (!file || !argumentsGiven) Raise(argumentMessage, kVxErrBadParameter, __LINE__, function);
+    if (FileOf(file)->handle == -1) Raise(handleMessage, kVxErrBadParameter, __LINE__, function);
+    return *FileOf(file);
+}
+
+// The document's file name: the last part of its URL.
+std::wstring FileNameOf(const DavPathName& path)
+{
+    const std::wstring url = path.urlSrc.GetPath();
+    const size_t cut = url.find_last_of(L"/\\");
+    return cut == std::wstring::npos ? url : url.substr(cut + 1);
+}
+
+// Runs the job under a progress dialog of that title; the main window is disabled meanwhile.
+void RunJob(CQzProgressBarCtrl& progress, const wchar_t* title, CQzProgressBarCtrl::JobProc job, WebDavJobData& data)
+{
+    if (!progress.Dialog()) progress.Create(title, kProgressModeAnimation, L"", nullptr);
+    else progress.Dialog()->SetTitle(title);
+    progress.SetJob(job, &data);
+    progress.Run();
+}
+
+// A job on the document's record: its lock, capabilities and state.
+WebDavJobData RecordJobData(const _t_ASMDFileRegRec& record)
+{
+    WebDavJobData data;
+    data.pathname = &record;
+    data.fileHandle = record.fileHandle;
+    data.capabilities = record.capabilities;
+    data.locktoken = record.lockToken;
+    data.lockOwner = record.lockOwner;
+    data.state = record.infoBarState;
+    return data;
+}
+
+ASErrorCode Unlock(CQzProgressBarCtrl& progress, const DavPathName& path, const std::wstring& token)
+{
+    WebDavJobData unlock;
+    unlock.pathname = &path;
+    unlock.locktoken = token;
+    RunJob(progress, L"Unlock file ...", &WebDavUnlockFile, unlock);
+    return unlock.result;
+}
+
+// --- path names ---
+
+ASPathName CreatePathNameProc(Atom pathType, const void* pathSpec, const void*)
+{
+    const bool wide = pathType == AtomOf("Wstring");
+    if (!pathSpec || (!wide && pathType != AtomOf("Cstring")))
+        Raise("ASFileSysDavCreatePathNameProc: Type of path is another that Cstring/Wstring or pathSpec is NULL.",
+              kVxErrBadParameter, __LINE__, __func__);
+    auto* path = new (std::nothrow) DavPathName;
+    if (!path) Raise("ASFileSysDavCreatePathNameProc: Cannot create new ASPathName.", kVxErrNoMemory, __LINE__, __func__);
+    const std::wstring url = wide ? std::wstring(static_cast<const wchar_t*>(pathSpec))
+                                  : vx::Utf8::ToWide(static_cast<const char*>(pathSpec), vx::Utf8Policy::Replace);
+    try {
+        path->urlSrc.Assign(url.c_str());
+        WebDavDocuments().Register(*path);
+    } catch (...) {
+        delete path;
+        throw;
+    }
+    return HandleOf(path);
+}
+
+ASPathName CopyPathNameProc(ASPathName pathName)
+{
+    if (!pathName) Raise("ASFileSysDavCopyPathNameProc: pathName is NULL.", kVxErrBadParameter, __LINE__, __func__);
+    auto* copy = new (std::nothrow) DavPathName(*PathOf(pathName));
+    if (!copy) Raise("ASFileSysDavCopyPathNameProc: Cannot create new ASPathName.", kVxErrNoMemory, __LINE__, __func__);
+    return HandleOf(copy);
+}
+
+void DisposePathNameProc(ASPathName pathName)
+{
+    if (!pathName) Raise("ASFileSysDavDisposePathNameProc: pathName is NULL.", kVxErrBadParameter, __LINE__, __func__);
+    delete PathOf(pathName);
+}
+
+Atom GetFileSysNameProc() { return AtomOf("ASFileSysDav"); }
+
+ASPathName AcquireFileSysPathProc(ASPathName pathName, ASFileSys target)
+{
+    if (!pathName)
+        Raise("ASFileSysDavAcquireFileSysPathProc: pathName is NULL.", kVxErrBadParameter, __LINE__, __func__);
+    ASFileSys fileSys = target ? target : QZ_CALL(gASHFT, AS_GetDefaultFileSys)();
+    if (!fileSys || !fileSys->createPathName)
+        Raise("ASFileSysDavAcquireFileSysPathProc: createPathName proc is NULL.", kVxErrNoFileSysProc, __LINE__,
+              __func__);
+    return fileSys->createPathName(AtomOf("Wstring"), PathOf(pathName)->urlSrc.GetPath(), nullptr);
+}
+
+// The working copy's path as UTF-8 ("Cstring") or wide text ("Wstring").
+ASErrorCode AcquirePlatformPathProc(ASPathName pathName, Atom platformType, ASPlatformPath* platformPath)
+{
+    const bool wide = platformType == AtomOf("Wstring");
+    if (!pathName || !platformPath || (!wide && platformType != AtomOf("Cstring")))
+        Raise("ASFileSysDavAcquirePlatformPathProc: Type of platform path is another that Cstring, path is NULL or "
+              "platformPath is NULL.",
+              kVxErrBadParameter, __LINE__, __func__);
+    const std::wstring copy = PathOf(pathName)->tempDest.GetPath();
+    const std::string utf8 = vx::Utf8::FromWide(copy, vx::Utf8Policy::Replace);
+    if (copy.empty() || copy.size() >= kQzMaxPath || utf8.size() >= kQzMaxPath)
+        Raise("ASFileSysDavAcquirePlatformPathProc: Cannot get platform path from path.", kVxErrGeneral, __LINE__,
+              __func__);
+    const size_t bytes = wide ? (copy.size() + 1) * sizeof(wchar_t) : utf8.size() + 1;
+    void* block = std::calloc(1, bytes);
+    if (!block)
+        Raise("ASFileSysDavAcquirePlatformPathProc: Cannot create new ASPlatformPath.", kVxErrNoMemory, __LINE__,
+              __func__);
+    std::memcpy(block, wide ? static_cast<const void*>(copy.c_str()) : utf8.c_str(), bytes);
+    *platformPath = static_cast<ASPlatformPath>(block);
+    return 0;
+}
+
+void ReleasePlatformPathProc(ASPlatformPath platformPath)
+{
+    if (!platformPath)
+        Raise("ASFileSysDavReleasePlatformPathProc: platformPath is NULL.", kVxErrBadParameter, __LINE__, __func__);
+    std::free(platformPath);
+}
+
+const _t_ASMDFileRegRec& RegisteredRecord(ASPathName pathName, const char* message, const char* function)
+{
+    const _t_ASMDFileRegRec* record = WebDavDocuments().Lookup(*PathOf(pathName));
+    if (!record) Raise(message, kVxErrBadParameter, __LINE__, function);
+    return *record;
+}
+
+char* DisplayStringFromPathProc(ASPathName pathName)
+{
+    if (!pathName)
+        Raise("ASFileSysDavDisplayStringFromPathProc: pathName is NULL.", kVxErrBadParameter, __LINE__, __func__);
+    const _t_ASMDFileRegRec& record =
+        RegisteredRecord(pathName, "ASFileSysDavDisplayStringFromPathProc: registered file handle is invalid.", __func__);
+    std::string url;
+    if (record.urlSrc.IsEmpty() || !vx::Utf8::Encode(record.urlSrc.GetPath(), vx::Utf8Policy::Strict, url))
+        Raise("ASFileSysDavDisplayStringFromPathProc: Cannot get path as Cstring.", kVxErrGeneral, __LINE__, __func__);
+    auto* text = static_cast<char*>(QZ_CALL(gASHFT, AS_MemAlloc)(url.size() + 1));
+    if (!text) Raise("ASFileSysDavDisplayStringFromPathProc: Cannot get path as Cstring.", kVxErrNoMemory, __LINE__, __func__);
+    std::memcpy(text, url.c_str(), url.size() + 1);
+    return text;
+}
+
+ASErrorCode DisplayASTextFromPathProc(ASPathName pathName, ASText text)
+{
+    if (!pathName || !text)
+        Raise("ASFileSysDavDisplayASTextFromPathProc: path or displayText is NULL.", kVxErrBadParameter, __LINE__,
+              __func__);
+    const _t_ASMDFileRegRec& record =
+        RegisteredRecord(pathName, "ASFileSysDavDisplayASTextFromPathProc: registered file handle is invalid.", __func__);
+    if (record.urlSrc.IsEmpty())
+        Raise("ASFileSysDavDisplayASTextFromPathProc: Cannot get path as Wstring.", kVxErrGeneral, __LINE__, __func__);
+    QZ_CALL(gASExtraHFT, ASExtra_TextSetUnicode)(text, record.urlSrc.GetPath());
+    return 0;
+}
+
+ASErrorCode GetNameProc(ASPathName pathName, char* name, ASInt32 maxLength)
+{
+    if (!pathName || !name || maxLength < 0)
+        Raise("ASFileSysDavGetNameProc: pathName or name is NULL or maxLength is negative.", kVxErrBadParameter,
+              __LINE__, __func__);
+    const std::string file = vx::Utf8::FromWide(FileNameOf(*PathOf(pathName)), vx::Utf8Policy::Replace);
+    if (file.empty()) Raise("ASFileSysDavGetNameProc: Cannot get file name.", kVxErrGeneral, __LINE__, __func__);
+    // Cut to maxLength bytes, always terminated inside the buffer.
+    if (maxLength == 0) return 0;
+    const size_t kept = std::min(file.size(), static_cast<size_t>(maxLength) - 1);
+    std::memcpy(name, file.c_str(), kept);
+    name[kept] = 0;
+    return 0;
+}
+
+ASErrorCode GetNameAsASTextProc(ASPathName pathName, ASText name)
+{
+    if (!pathName || !name)
+        Raise("ASFileSysDavGetNameAsASTextProc: pathName or name is NULL.", kVxErrBadParameter, __LINE__, __func__);
+    const std::wstring file = FileNameOf(*PathOf(pathName));
+    if (file.empty()) Raise("ASFileSysDavGetNameAsASTextProc: Cannot get file name.", kVxErrGeneral, __LINE__, __func__);
+    QZ_CALL(gASExtraHFT, ASExtra_TextSetUnicode)(name, file.c_str());
+    return 0;
+}
+
+// The same document: the same key. URLs name their paths with case, so case counts.
+ASBool IsSameFileProc(ASInt32, ASPathName pathName, ASPathName other)
+{
+    if (!pathName || !other)
+        Raise("ASFileSysDavIsSameFileProc: pathName or newPathName is NULL.", kVxErrBadParameter, __LINE__, __func__);
+    return std::wcscmp(PathOf(pathName)->key.GetPath(), PathOf(other)->key.GetPath()) == 0;
+}
+
+// --- open and close ---
+
+bool UrlAllowed(const DavPathName& path)
+{
+    if (path.urlSrc.IsEmpty()) return true;
+    const std::string url = vx::Utf8::FromWide(path.urlSrc.GetPath(), vx::Utf8Policy::Replace);
+    return QZ_CALL(gZevaDoriHFT, AVAppCheckURLAccess_Internal)(url.c_str()) != 0;
+}
+
+// The record of the path name; one that a close forgot (the write of a first save to the URL)
+// is made again, with a new working copy.
+_t_ASMDFileRegRec* OpenRecord(DavPathName& path)
+{
+    if (_t_ASMDFileRegRec* record = WebDavDocuments().Lookup(path)) return record;
+    WebDavDocuments().Register(path);
+    return WebDavDocuments().Lookup(path);
+}
+
+// Runs the open's jobs; on failure the lock they took goes again.
+ASErrorCode RunOpenJobs(ASUns16 mode, WebDavJobData& data)
+{
+    CQzProgressBarCtrl progress;
+    if (mode & kASFileCreate) {
+        RunJob(progress, L"Prepare for Save As ...", &WebDavInitForSaveAs, data);
+    } else {
+        RunJob(progress, L"Prepare for Open ...", &WebDavInitForOpen, data);
+        if (data.result == 0) RunJob(progress, L"Download file ...", &WebDavGetFile, data);
+    }
+    if (data.result != 0 && data.locktoken) {
+        Unlock(progress, *data.pathname, *data.locktoken);
+        data.locktoken.reset();
+    }
+    return data.result;
+}
+
+ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
+{
+    if (!pathName || !file) Raise("ASFileSysDavOpenProc: pathName or fP is NULL.", kVxErrBadParameter, __LINE__, __func__);
+    DavPathName& path = *PathOf(pathName);
+    _t_ASMDFileRegRec* record = OpenRecord(path);
+    if (!record) Raise("ASFileSysDavOpenProc: registered file handle is invalid.", kVxErrBadParameter, __LINE__, __func__);
+    // The copy of an open document is never emptied under it.
+    if (record->fileHandle != -1) return Report("ASFileSysDavOpenProc: Cannot open file.", kVxErrSharingViolation, __LINE__);
+    if (!UrlAllowed(*record)) return Report("ASFileSysDavOpenProc: URL Blocked.", kUrlBlocked, __LINE__);
+    const int handle = open(path.tempDest.GetAnsiPath(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (handle == -1) return Report("ASFileSysDavOpenProc: Cannot open file.", FileErrorCode(kFileError), __LINE__);
+    WebDavJobData data;
+    data.pathname = &path;
+    data.fileHandle = handle;
+    if (const ASErrorCode failed = RunOpenJobs(mode, data)) {
+        close(handle);
+        return failed;
+    }
+    // The record may have moved while the jobs ran: it is found again.
+    record = WebDavDocuments().Lookup(path);
+    if (!record) {
+        close(handle);
+        if (data.locktoken) {
+            CQzProgressBarCtrl progress;
+            Unlock(progress, path, *data.locktoken);
+        }
+        return Report("ASFileSysDavOpenProc: registered file handle is invalid.", kVxErrBadParameter, __LINE__);
+    }
+    record->fileHandle = handle;
+    record->capabilities = data.capabilities;
+    record->lockToken = data.locktoken;
+    record->lockOwner = data.lockOwner;
+    record->infoBarState = data.state;
+    auto* opened = new DavFile{handle, path, false};
+    *file = reinterpret_cast<MDFile>(opened);
+    return 0;
+}
+
+_t_ASMDFileRegRec& FileRecord(const DavFile& file, const char* message, const char* function)
+{
+    _t_ASMDFileRegRec* record = WebDavDocuments().Lookup(file.path);
+    if (!record) Raise(message, kVxErrBadParameter, __LINE__, function);
+    return *record;
+}
+
+// The bytes that did not reach the server stay in the working copy; the user learns where.
+void TellChangesKept(const DavFile& file)
+{
+    QZ_GUARDED(kSource, "ASFileSysDavCloseProc", [&] {
+        std::wstring text = WebDavLoadString(kChangesKept);
+        const size_t at = text.find(L"%s");
+        if (at != std::wstring::npos) text.replace(at, 2, file.path.tempDest.GetPath());
+        const CCT2ASText message(text.c_str());
+        QZ_CALL(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+    });
+}
+
+ASErrorCode CloseProc(MDFile file)
+{
+    DavFile& open = CheckedFile(file, true, "ASFileSysDavCloseProc: f is NULL.",
+                                "ASFileSysDavCloseProc: file handle is invalid.", __func__);
+    const int handle = open.handle;
+    open.handle = -1;
+    const ASErrorCode closed = close(handle) == 0 ? 0 : FileErrorCode(kFlushError);
+    _t_ASMDFileRegRec& record = FileRecord(open, "ASFileSysDavCloseProc: registered file handle is invalid.", __func__);
+    record.fileHandle = -1;
+    ASErrorCode result = closed ? Report("ASFileSysDavCloseProc: Cannot close file.", closed, __LINE__) : 0;
+    if (record.lockToken) {
+        CQzProgressBarCtrl progress;
+        const ASErrorCode unlocked = Unlock(progress, record, *record.lockToken);
+        if (!result) result = unlocked;
+    }
+    const bool keepCopy = open.notUploaded;
+    WebDavDocuments().Remove(open.path, keepCopy);
+    if (keepCopy) TellChangesKept(open);
+    delete &open;
+    return result;
+}
+
+ASErrorCode FlushProc(MDFile file)
+{
+    DavFile& open = CheckedFile(file, true, "ASFileSysDavFlushProc: f is NULL.",
+                                "ASFileSysDavFlushProc: file handle is invalid.", __func__);
+    _t_ASMDFileRegRec& record = FileRecord(open, "ASFileSysDavFlushProc: registered file handle is invalid.", __func__);
+    if (fsync(open.handle) != 0)
+        return Report("ASFileSysDavFlushProc: Cannot flush data to file.", FileErrorCode(kFlushError), __LINE__);
+    WebDavJobData data = RecordJobData(record);
+    CQzProgressBarCtrl progress;
+    RunJob(progress, L"Upload file ...", &WebDavPutFile, data);
+    _t_ASMDFileRegRec* after = WebDavDocuments().Lookup(open.path);
+    if (after) after->infoBarState = data.state;
+    if (data.result == 0) open.notUploaded = false;
+    return data.result;
+}
+
+MDFile ReopenProc(MDFile file, ASUns16, ASErrorCode*)
+{
+    CheckedFile(file, true, "ASFileSysDavReopenProc: f is NULL.", "ASFileSysDavReopenProc: file handle is invalid.",
+                __func__);
+    return file;
+}
+
+// --- bytes of the working copy ---
+
+ASSize ReadProc(void* buffer, ASSize size, ASSize count, MDFile file, ASErrorCode* error)
+{
+    DavFile& open = CheckedFile(file, buffer && error && size && count,
+                                "ASFileSysDavReadProc: f is NULL or ptr or pError is NULL or size or count isn't positive.",
+                                "ASFileSysDavReadProc: file handle is invalid.", __func__);
+    const size_t wanted = size * count;
+    size_t done = 0;
+    while (done < wanted) {
+        const ssize_t got = read(open.handle, static_cast<char*>(buffer) + done, wanted - done);
+        if (got == 0) break;
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            *error = Report("ASFileSysDavReadProc: Cannot read data from file.", FileErrorCode(kFileError), __LINE__);
+            return 0;
+        }
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+ASSize WriteProc(const void* buffer, ASSize size, ASSize count, MDFile file, ASErrorCode* error)
+{
+    const size_t wanted = size * count;
+    DavFile& open = CheckedFile(file, error && (buffer || wanted == 0),
+                                "ASFileSysDavWriteProc: f is NULL or ptr or pError is NULL or size or count isn't positive.",
+                                "ASFileSysDavWriteProc: file handle is invalid.", __func__);
+    size_t done = 0;
+    while (done < wanted) {
+        const ssize_t put = write(open.handle, static_cast<const char*>(buffer) + done, wanted - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            *error = Report("ASFileSysDavWriteProc: Cannot write data to file.", FileErrorCode(kFileError), __LINE__);
+            return 0;
+        }
+        done += static_cast<size_t>(put);
+    }
+    if (wanted) open.notUploaded = true;
+    return done;
+}
+
+ASErrorCode SetPosProc(MDFile file, ASUns32 position)
+{
+    DavFile& open = CheckedFile(file, true, "ASFileSysDavSetPosProc: f is NULL.",
+                                "ASFileSysDavSetPosProc: file handle is invalid.", __func__);
+    if (lseek(open.handle, position, SEEK_SET) < 0)
+        return Report("ASFileSysDavSetPosProc: Cannot set position in file.", FileErrorCode(kFileError), __LINE__);
+    return 0;
+}
+
+// A position of the working copy (-1 on failure) as a 32-bit result.
+ASErrorCode Measure(MDFile file, ASUns32* out, const char* argumentMessage, const char* handleMessage,
+                    const char* failure, const char* function, off_t (*measure)(int handle))
+{
+    DavFile& open = CheckedFile(file, out != nullptr, argumentMessage, handleMessage, function);
+    const off_t at = measure(open.handle);
+    if (at < 0) return Report(failure, FileErrorCode(kFileError), __LINE__);
+    *out = static_cast<ASUns32>(at);
+    return 0;
+}
+
+off_t CurrentPosition(int handle) { return lseek(handle, 0, SEEK_CUR); }
+
+// The end's offset; the position stays where it was.
+off_t EndPosition(int handle)
+{
+    const off_t at = lseek(handle, 0, SEEK_CUR);
+    const off_t end = at < 0 ? -1 : lseek(handle, 0, SEEK_END);
+    return end < 0 || lseek(handle, at, SEEK_SET) < 0 ? -1 : end;
+}
+
+ASErrorCode GetPosProc(MDFile file, ASUns32* position)
+{
+    return Measure(file, position, "ASFileSysDavGetPosProc: f is NULL or pos is NULL.",
+                   "ASFileSysDavGetPosProc: file handle is invalid.", "ASFileSysDavGetPosProc: Cannot get position in file.",
+                   __func__, &CurrentPosition);
+}
+
+ASErrorCode GetEofProc(MDFile file, ASUns32* length)
+{
+    return Measure(file, length, "ASFileSysDavGetEofProc: f is NULL or pos is NULL.",
+                   "ASFileSysDavGetEofProc: file handle is invalid.", "ASFileSysDavGetEofProc: Cannot get eof of file.",
+                   __func__, &EndPosition);
+}
+
+ASErrorCode SetEofProc(MDFile file, ASUns32 length)
+{
+    DavFile& open = CheckedFile(file, true, "ASFileSysDavSetEofProc: f is NULL.",
+                                "ASFileSysDavSetEofProc: file handle is invalid.", __func__);
+    if (lseek(open.handle, length, SEEK_SET) < 0)
+        return Report("ASFileSysDavSetEofProc: Cannot set position in file.", FileErrorCode(kFileError), __LINE__);
+    if (ftruncate(open.handle, length) != 0)
+        return Report("ASFileSysDavSetEofProc: Cannot set eof of file.", FileErrorCode(kFileError), __LINE__);
+    open.notUploaded = true;
+    return 0;
+}
+
+// Every procedure runs with the plug-in's resources current.
+template <auto Proc>
+struct InModule;
+template <class R, class... A, R (*Proc)(A...)>
+struct InModule<Proc> {
+    static R Call(A... args)
+    {
+        vx::fw::ModuleStateScope scope(&vx::fw::ResourceRegistry::Module(kWebDavModuleName));
+        return Proc(args...);
+    }
+};
+
+}  // namespace
+
+void FillDavFileSysRecord(ASFileSysRec& r)
+{
+    r = ASFileSysRec{};
+    r.open = &InModule<&OpenProc>::Call;
+    r.close = &InModule<&CloseProc>::Call;
+    r.flush = &InModule<&FlushProc>::Call;
+    r.setPos = &SetPosProc;
+    r.getPos = &GetPosProc;
+    r.setEof = &SetEofProc;
+    r.getEof = &GetEofProc;
+    r.read = &ReadProc;
+    r.write = &WriteProc;
+    r.isSameFile = &IsSameFileProc;
+    r.getName = &GetNameProc;
+    r.copyPathName = &CopyPathNameProc;
+    r.disposePathName = &DisposePathNameProc;
+    r.getFileSysName = &GetFileSysNameProc;
+    r.createPathName = &InModule<&CreatePathNameProc>::Call;
+    r.acquireFileSysPath = &AcquireFileSysPathProc;
+    r.displayStringFromPath = &DisplayStringFromPathProc;
+    r.reopen = &ReopenProc;
+    r.acquirePlatformPath = &AcquirePlatformPathProc;
+    r.releasePlatformPath = &ReleasePlatformPathProc;
+    r.getNameAsASText = &GetNameAsASTextProc;
+    r.displayASTextFromPath = &DisplayASTextFromPathProc;
+}

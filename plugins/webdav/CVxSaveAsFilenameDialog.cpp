@@ -1,0 +1,65 @@
+#include "CVxSaveAsFilenameDialog.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/QzGuard.h"
+#include "WebDavStrings.h"
+#include "WebDavSupport.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr int kAlreadyExists = 1015;
+constexpr int kNameWidth = 350;
+
+}  // namespace
+
+CVxSaveAsFilenameDialog::CVxSaveAsFilenameDialog(const std::wstring& proposedName, wxWindow* parent)
+    : CQzDialog(parent, wxString::FromUTF8("Save As"), true), m_name(proposedName)
+{
+    wxWindow* area = ClientArea();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticText(area, wxID_ANY, wxString::FromUTF8("Enter the name of the new document:")), 0,
+                wxALL, 10);
+    m_edit = new wxTextCtrl(area, kNameId, proposedName, wxDefaultPosition, wxSize(kNameWidth, -1),
+                            wxTE_PROCESS_ENTER);
+    column->Add(m_edit, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* save = new wxButton(area, kSaveId, wxString::FromUTF8("Save"));
+    save->SetDefault();
+    buttons->Add(save, 0, wxRIGHT, 4);
+    buttons->Add(new wxButton(area, wxID_CANCEL, wxString::FromUTF8("Cancel")));
+    column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 10);
+    area->SetSizer(column);
+    column->SetSizeHints(this);
+    save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
+    m_edit->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnOK(); });
+}
+
+void CVxSaveAsFilenameDialog::OnDialogShown()
+{
+    m_edit->SetFocus();
+    m_edit->SetInsertionPointEnd();
+}
+
+void CVxSaveAsFilenameDialog::OnOK()
+{
+    m_name = m_edit->GetValue().ToStdWstring();
+    if (m_name.empty()) return;
+    if (WebDavFileExist(m_name) && !UserAllowsReplacing()) return;
+    CQzDialog::OnOK();
+}
+
+bool CVxSaveAsFilenameDialog::UserAllowsReplacing() const
+{
+    const CCT2ASText message((m_name + L" " + WebDavLoadString(kAlreadyExists)).c_str());
+    AVAlertParams params;
+    params.iconType = kAVAlertIconWarning;
+    params.message = message.Get();
+    params.beep = 1;
+    params.buttonSet = kAVAlertButtonsYesNo;
+    return QZ_CALL(gZevaDoriHFT, AVAlertWithParams_Internal)(&params) == 1;
+}

@@ -1,0 +1,13 @@
+// The open-file object of the "ASFileSysDav" file system, handed to the core by its open
+// procedure: the working copy's descriptor (-1 marks an invalid file) and a copy of the
+// document's path name.
+#pragma once
+
+#include "DavPathName.h"
+
+struct DavFile {
+    int handle = -1;
+    DavPathName path;
+    // Bytes were written since the last upload that reached the server.
+    bool notUploaded = false;
+};

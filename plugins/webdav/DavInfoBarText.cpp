@@ -1,0 +1,35 @@
+#include "DavInfoBarText.h"
+
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/QzGuard.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char kSource[] = "WebDavSupport.cpp";
+constexpr ASInt32 kDocumentStateMessage = 4;
+ASInt32 gLastNoteId = -1;
+
+}  // namespace
+
+ASInt32 DavInfoBarAddText(AVDoc doc, const std::wstring& text)
+{
+    const CCT2ASText message(text.c_str());
+    ASInt32 id = -1;
+    const bool added = QZ_GUARDED(kSource, "AddInfoBarMessage", [&] {
+        void* infoBar = QZ_CALL(gZevaDoriHFT, AVAppGetInfoBar_Internal)();
+        id = QZ_CALL(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(infoBar, doc, message.Get(),
+                                                                       kDocumentStateMessage);
+    });
+    if (added && id >= 0) return id;
+    if (!text.empty()) QZ_CALL(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+    return --gLastNoteId;
+}
+
+void DavInfoBarRemoveText(ASInt32 messageId)
+{
+    if (messageId < 0) return;
+    QZ_GUARDED(kSource, "WebDavOnDocWillSave", [&] {
+        QZ_CALL(gZevaDoriHFT, AVInfoBarRemoveText_Internal)(QZ_CALL(gZevaDoriHFT, AVAppGetInfoBar_Internal)(), messageId);
+    });
+}

@@ -1,0 +1,222 @@
+#include "WebDavSupport.h"
+
+#include "CQzProgressBarCtrl.h"
+#include "CWebDav.h"
+#include "DavCapabilities.h"
+#include "Utf8.h"
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/QzGuard.h"
+#include "VxErrors.h"
+#include "WebDavErrors.h"
+#include "WebDavJobData.h"
+#include "WebDavStrings.h"
+#include "tables/ASTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char kSource[] = "WebDavSupport.cpp";
+constexpr int kNotFound = 404;
+constexpr int kLocked = 423;
+constexpr int kAskToLock = 1005;
+constexpr int kCriticalWebDav = 1006;
+constexpr int kCriticalSystem = 1007;
+constexpr int kServerMessage = 1012;
+
+// Reports the message with its code through the core and goes on.
+void Report(const std::string& message, ASErrorCode code, intptr_t value, int line)
+{
+    try {
+        QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)(message.c_str(), code, value, kSource, line);
+    } catch (...) {
+    }
+}
+
+// A message of the plug-in's own as a new core error, reported and raised.
+[[noreturn]] void RaiseText(const std::wstring& text, const char* function, int line)
+{
+    const std::string message = vx::Utf8::FromWide(text, vx::Utf8Policy::Replace);
+    const ASErrorCode code = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, message.c_str());
+    Report(message, code, 0, line);
+    vx::RaiseThroughCore(code, kSource, line + 1, function);
+}
+
+// Checks the job's data, runs the body and leaves the outcome in result: a failure is logged
+// and becomes the words the user sees.
+template <class Body>
+void RunJob(void* raw, bool needsToken, const char* checkMessage, const char* name, int line, Body&& body)
+{
+    auto* data = static_cast<WebDavJobData*>(raw);
+    if (!data || !data->pathname || (needsToken && !data->locktoken)) {
+        if (data) data->result = kVxErrBadParameter;
+        Report(checkMessage, kVxErrBadParameter, 0, line);
+        return;
+    }
+    data->result = 0;
+    try {
+        CWebDav client;
+        body(client, *data);
+    } catch (...) {
+        data->result = WebDavReportError(vx::LogHandledException(kSource, name, line));
+    }
+}
+
+ASInt32 LockRefusal(ASInt32 status, ASInt32 lockedState)
+{
+    return status == kLocked ? lockedState : status;
+}
+
+// The question whether to lock the document, on the user-interface thread while the job waits.
+bool UserWantsLock()
+{
+    bool yes = false;
+    CQzProgressBarCtrl::CallOnUiThread([&] {
+        const CCT2ASText message(WebDavLoadString(kAskToLock).c_str());
+        AVAlertParams params;
+        params.iconType = kAVAlertIconQuestion;
+        params.message = message.Get();
+        params.beep = 1;
+        params.buttonSet = kAVAlertButtonsYesNo;
+        yes = QZ_CALL(gZevaDoriHFT, AVAlertWithParams_Internal)(&params) == 1;
+    });
+    return yes;
+}
+
+// What the server offers, and the lock when the user wants it and everything is offered.
+void CheckAndLock(CWebDav& client, WebDavJobData& data, ASInt32 lockedState)
+{
+    data.state = DavCheckCapabilities(client, data.capabilities);
+    if (data.state != kDavStateNone) return;
+    if (!UserWantsLock()) {
+        data.state = kDavStateReadOnly;
+        return;
+    }
+    data.state = LockRefusal(client.Lock(data.locktoken, data.lockOwner), lockedState);
+}
+
+// Nothing was uploaded: the save fails with the state's words (the refusing status when the
+// plug-in has none for it).
+[[noreturn]] void RaiseNotUploaded(ASInt32 state, int line)
+{
+    std::wstring text;
+    if (!WebDavFindString(state, text) || text.empty())
+        text = WebDavLoadString(kServerMessage) + L"\n" + std::to_wstring(state);
+    RaiseText(text, "WebDavPutFile", line);
+}
+
+// Upload under a lock taken for it alone, released again whatever the upload did.
+void PutUnderShortLock(CWebDav& client, WebDavJobData& data)
+{
+    std::optional<std::wstring> token, owner;
+    data.state = LockRefusal(client.Lock(token, owner), kDavStateLockedOnSave);
+    if (data.state != kDavStateNone) RaiseNotUploaded(data.state, __LINE__);
+    try {
+        client.Put(data.fileHandle, token ? &*token : nullptr);
+    } catch (...) {
+        if (token) QZ_GUARDED(kSource, "WebDavPutFile", [&] { client.UnLock(*token); });
+        throw;
+    }
+    if (token) client.UnLock(*token);
+    data.state = kDavStateReadOnly;
+}
+
+}  // namespace
+
+void WebDavInitForOpen(void* data)
+{
+    RunJob(data, false, "WebDavInitForOpen: clientdata is NULL or clientData->pathname is NULL.", "WebDavInitForOpen",
+           __LINE__, [](CWebDav& client, WebDavJobData& job) {
+               client.Init(*job.pathname, true);
+               if (!client.Exists())
+                   RaiseWebDavError(WebDavErrorKind::Status, WebDavLoadString(kNotFound), kNotFound,
+                                    "WebDavInitForOpen", __LINE__);
+               CheckAndLock(client, job, kDavStateLockedOnOpen);
+               job.contentLength = client.ContentLength();
+           });
+}
+
+void WebDavInitForSaveAs(void* data)
+{
+    RunJob(data, false, "WebDavCreateFile: clientdata is NULL or clientData->pathname is NULL.", "WebDavInitForSaveAs",
+           __LINE__, [](CWebDav& client, WebDavJobData& job) {
+               client.Init(*job.pathname, true);
+               client.Create();
+               CheckAndLock(client, job, kDavStateLockedOnSave);
+           });
+}
+
+void WebDavGetFile(void* data)
+{
+    RunJob(data, false, "WebDavGetFile: clientdata is NULL or clientData->pathname is NULL.", "WebDavGetFile", __LINE__,
+           [](CWebDav& client, WebDavJobData& job) {
+               client.Init(*job.pathname, false);
+               client.Get(job.fileHandle, job.contentLength);
+           });
+}
+
+void WebDavPutFile(void* data)
+{
+    RunJob(data, false, "WebDavPutFile: clientData is NULL or clientData->pathname is NULL.", "WebDavPutFile", __LINE__,
+           [](CWebDav& client, WebDavJobData& job) {
+               if (job.state < 0) job.state = kDavStateNone;
+               client.Init(*job.pathname, false);
+               if (job.locktoken) {
+                   // The held lock is refreshed before every upload, whatever message the
+                   // document shows.
+                   job.state = LockRefusal(client.RefreshLock(*job.locktoken), kDavStateLockedOnSave);
+                   if (job.state != kDavStateNone) RaiseNotUploaded(job.state, __LINE__);
+                   client.Put(job.fileHandle, &*job.locktoken);
+               } else if ((job.capabilities & kDavCapAll) == kDavCapAll) {
+                   PutUnderShortLock(client, job);
+               } else {
+                   if (job.state == kDavStateNone) job.state = DavReadOnlyState(job.capabilities);
+                   client.Put(job.fileHandle, nullptr);
+               }
+           });
+}
+
+void WebDavUnlockFile(void* data)
+{
+    RunJob(data, true,
+           "WebDavCloseFile: clientData is NULL or clientData->pathname is NULL or clientData->locktoken is NULL.",
+           "WebDavUnlockFile", __LINE__, [](CWebDav& client, WebDavJobData& job) {
+               client.Init(*job.pathname, false);
+               client.UnLock(*job.locktoken);
+           });
+}
+
+bool WebDavFileExist(const std::wstring& url)
+{
+    try {
+        DavPathName path;
+        if (!path.urlSrc.Assign(url.c_str())) return false;
+        CWebDav client;
+        client.Init(path, false);
+        return client.Exists();
+    } catch (...) {
+        vx::LogHandledException(kSource, "WebDavFileExist", __LINE__);
+        return false;
+    }
+}
+
+ASErrorCode WebDavReportError(ASErrorCode code)
+{
+    // Whatever failed, the job must not look as if it succeeded.
+    if (code == 0) return kVxErrGeneral;
+    const bool client = code == WebDavClientErrorCode, status = code == WebDavStatusErrorCode,
+               com = code == WebDavComErrorCode;
+    if (!client && !status && !com) return code;
+    char buffer[260] = {};
+    QZ_CALL(gASHFT, AS_GetErrorString)(code, buffer, sizeof buffer);
+    const std::wstring message = vx::Utf8::ToWide(buffer, vx::Utf8Policy::Replace);
+    std::wstring text;
+    if (client && message.starts_with(L"4")) text = WebDavLoadString(kServerMessage);
+    if (status) text = WebDavLoadString(kCriticalWebDav);
+    if (com) text = WebDavLoadString(kCriticalSystem);
+    text += L"\n";
+    text += message;
+    const std::string utf8 = vx::Utf8::FromWide(text, vx::Utf8Policy::Replace);
+    const ASErrorCode reported = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, utf8.c_str());
+    Report(utf8, reported, 0, __LINE__);
+    return reported;
+}

@@ -1,0 +1,449 @@
+// Documents opened from URLs in the program's main window, over the real core, with the plug-in
+// loaded as the host loads it and Apache as the server: the lock question (answered through the
+// host's alert entry), saving to the server, closing, a location without DAV, and a server that
+// goes away before a save. A second HTTP client checks what the server holds.
+#include <curl/curl.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ApacheDavServer.h"
+#include "CVxAVAppFrame.h"
+#include "CVxAVAppNotificationHandlers.h"
+#include "CVxAVCommandLine.h"
+#include "CVxAVDoc.h"
+#include "CVxAVDocEntries.h"
+#include "CVxAVPageView.h"
+#include "CVxDocManager.h"
+#include "CVxException.h"
+#include "GuiTest.h"
+#include "HostApplication.h"
+#include "HostSession.h"
+#include "PlugInTableCells.h"
+#include "Utf8.h"
+#include "Utilities/CASText2CT.h"
+#include "Utilities/QzOwnerIdentity.h"
+#include "VxPlugin.h"
+#include "VxTableCells.h"
+#include "VxTestPdf.h"
+#include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
+#include "tables/ASTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/Application.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Program {
+    HostSession session;
+    CVxAVAppFrame* frame = nullptr;
+    void* library = nullptr;
+    PluginRecord plugin;
+    ApacheDavServer server;
+};
+Program* gProgram = nullptr;
+int gOwner;
+
+std::vector<std::wstring> gAlerts;
+std::vector<std::wstring> gQuestions;
+ASInt32 gAnswer = 1;
+
+std::wstring TextOf(ASText text)
+{
+    const CASText2CT wide(text);
+    return wide.Get() ? wide.Get() : L"";
+}
+
+void RecordAlert(ASText message) { gAlerts.push_back(TextOf(message)); }
+
+ASInt32 AnswerQuestion(AVAlertParams* params)
+{
+    gQuestions.push_back(TextOf(params->message));
+    return gAnswer;
+}
+
+vx::fw::DocumentManager& Documents() { return vx::fw::Application::Get()->Documents(); }
+
+size_t Collect(char* data, size_t size, size_t count, void* out)
+{
+    static_cast<std::string*>(out)->append(data, size * count);
+    return size * count;
+}
+
+// The second client: the status of a request (a LOCK asks for an exclusive write lock, a PUT
+// writes a text of its own), and the body of the reply.
+long Request(const std::string& method, const std::string& url, std::string* reply = nullptr)
+{
+    static const std::string kLockInfo =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><D:lockinfo xmlns:D=\"DAV:\"><D:lockscope><D:exclusive/>"
+        "</D:lockscope><D:locktype><D:write/></D:locktype></D:lockinfo>";
+    CURL* curl = curl_easy_init();
+    std::string body;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    if (method != "GET")
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, method == "LOCK" ? kLockInfo.c_str() : "changed by someone else");
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
+    long status = 0;
+    if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    if (reply) *reply = body;
+    return status;
+}
+
+// What the server gives a second client for the URL.
+std::string Fetch(const std::string& url)
+{
+    std::string body;
+    Request("GET", url, &body);
+    return body;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A text of the plug-in's string table, as its source file gives it.
+std::wstring PlugInString(int id)
+{
+    std::ifstream table(VX_WEBDAV_STRINGS);
+    const std::string prefix = std::to_string(id) + "\t";
+    for (std::string line; std::getline(table, line);)
+        if (line.starts_with(prefix)) {
+            std::wstring text = vx::Utf8::ToWide(line.substr(prefix.size()), vx::Utf8Policy::Replace);
+            for (size_t at = text.find(L"\\n"); at != std::wstring::npos; at = text.find(L"\\n", at + 1))
+                text.replace(at, 2, L"\n");
+            return text;
+        }
+    return {};
+}
+
+bool LoadPlugIn(Program& program)
+{
+    program.library = dlopen(VPWEBDAV_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (!program.library) return false;
+    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(program.library, kPISetupSDKExport));
+    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(program.library, kPIMainExport));
+    PluginRecord& record = program.plugin;
+    record.module = record.ownerModule = program.library;
+    record.coreTables = gCoreHFT.table;
+    record.coreVersion = gCoreHFT.version;
+    if (!setup || !main || setup(kPIHandshakeVersion, &record) != 1 || main(&record.procedures) != 1) return false;
+    if (record.procedures.init() != 1) return false;
+    ASUns32 version = 0;
+    gWebDavHFT.table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("WebDav"), &version);
+    return gWebDavHFT.table != nullptr;
+}
+
+class DavProgramEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        if (!gProgram) return;
+        Documents().DiscardAllDocuments();
+        gProgram->plugin.procedures.unload();
+        gWebDavHFT.table = nullptr;
+        CVxAVPageView::UnregisterModuleNotifications();
+        UnregisterHostNotificationHandlers();
+        gProgram->frame->Close(true);
+        while (!wxTopLevelWindows.empty()) wxTheApp->Yield(true);
+        gProgram->session.Stop();
+        dlclose(gProgram->library);
+        delete gProgram;
+        gProgram = nullptr;
+    }
+};
+
+const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new DavProgramEnvironment);
+
+class WebDavDocumentsTest : public GuiTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        GuiTest::SetUpTestSuite();
+        if (gProgram) return;
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+        gProgram = new Program;
+        ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
+        QzSetOwnerIdentity(&gOwner);
+        InstallDocumentEntries();
+        ASSERT_TRUE(gProgram->session.Start(std::getenv("VX_BIN_DIR"))) << gProgram->session.Error();
+        gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
+        gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&AnswerQuestion);
+        vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
+        vx::fw::Application::Get()->SetDocumentManager(std::make_unique<CVxDocManager>());
+        Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
+        gProgram->frame = new CVxAVAppFrame(L"Velox Zenit");
+        gProgram->frame->Show();
+        RegisterHostNotificationHandlers();
+        CVxAVPageView::RegisterModuleNotifications();
+        CVxURLHandler& policy = TheHostApplication().urlAccess;
+        policy.Initialize();
+        policy.AddTrustedSite(vx::Utf8::ToWide(gProgram->server.Url("/"), vx::Utf8Policy::Replace));
+        ASSERT_TRUE(LoadPlugIn(*gProgram)) << dlerror();
+    }
+
+    void SetUp() override
+    {
+        ASSERT_NE(gProgram, nullptr);
+        gAlerts.clear();
+        gQuestions.clear();
+        gAnswer = 1;
+    }
+    void TearDown() override { Documents().DiscardAllDocuments(); }
+
+    ApacheDavServer& Server() { return gProgram->server; }
+
+    // A one-page PDF on the server; its URL.
+    std::string Publish(const std::string& path)
+    {
+        const fs::path local = fs::temp_directory_path() / ("vx-dav-" + std::to_string(getpid()) + ".pdf");
+        EXPECT_TRUE(vxtest::WriteTextPdf(local.string(), {"On the server"}));
+        EXPECT_TRUE(Server().WriteFile(path, ReadFile(local.string())));
+        fs::remove(local);
+        return Server().Url(path);
+    }
+
+    // The program's command line with one URL; the document it opened, or null.
+    static CVxAVDoc* OpenFromCommandLine(const std::string& url)
+    {
+        const std::wstring wide = vx::Utf8::ToWide(url, vx::Utf8Policy::Replace);
+        CVxAVCommandLine(*CVxDocManager::Current()).Process({L"VeloxPDF", wide});
+        for (const auto& document : Documents().Documents())
+            if (auto* doc = dynamic_cast<CVxAVDoc*>(document.get())) return doc;
+        return nullptr;
+    }
+
+    // An edit: a new title in the document's information.
+    static void Edit(CVxAVDoc& doc, const std::string& title)
+    {
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc.GetPDDoc(), "Title", title.c_str(),
+                                                     static_cast<ASInt32>(title.size()));
+    }
+
+    // A save in place; its error code, 0 when it went through.
+    static ASErrorCode Save(CVxAVDoc& doc)
+    {
+        try {
+            VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc.GetPDDoc(), 0, nullptr, nullptr, nullptr, nullptr);
+        } catch (CVxException* e) {
+            return e->GetErrorCode();
+        }
+        return 0;
+    }
+
+    static constexpr int kNameEdit = 1005;
+    static constexpr int kSaveButton = 1003;
+
+    // Runs each step, in turn, from the event loop until it says it is done; a step that is
+    // never done is given up after a bounded number of tries.
+    static void RunSteps(std::vector<std::function<bool()>> steps, size_t next = 0, int tries = 0)
+    {
+        constexpr int kMaxTries = 100000;
+        if (next == steps.size() || tries == kMaxTries) return;
+        wxTheApp->CallAfter([steps = std::move(steps), next, tries]() mutable {
+            const bool done = steps[next]();
+            RunSteps(std::move(steps), done ? next + 1 : next, done ? 0 : tries + 1);
+        });
+    }
+
+    // In the newest dialog, when it has (or, with nameDialog false, lacks) the name dialog's
+    // edit: puts the text into its edit and presses the button. False until such a dialog shows.
+    static bool Answer(int editId, int buttonId, const std::string& text, bool nameDialog)
+    {
+        wxDialog* dialog = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* shown = dynamic_cast<wxDialog*>(window); shown && shown->IsShown()) dialog = shown;
+        if (!dialog || (dialog->FindWindow(kNameEdit) != nullptr) != nameDialog) return false;
+        auto* edit = editId == wxID_ANY ? FindChild<wxTextCtrl>(dialog) : dynamic_cast<wxTextCtrl*>(dialog->FindWindow(editId));
+        auto* button = dynamic_cast<wxButton*>(dialog->FindWindow(buttonId));
+        if (!edit || !button) return false;
+        edit->SetValue(wxString::FromUTF8(text));
+        // Queued as a click would be: the dialogs it opens run their own loops.
+        wxCommandEvent click(wxEVT_BUTTON, buttonId);
+        click.SetEventObject(button);
+        wxPostEvent(button, click);
+        return true;
+    }
+
+    static void AnswerNewestDialog(const std::string& text)
+    {
+        RunSteps({[text] { return Answer(wxID_ANY, wxID_OK, text, false); }});
+    }
+
+    template <class Control>
+    static Control* FindChild(wxWindow* parent)
+    {
+        for (wxWindow* child : parent->GetChildren()) {
+            if (auto* found = dynamic_cast<Control*>(child)) return found;
+            if (Control* deeper = FindChild<Control>(child)) return deeper;
+        }
+        return nullptr;
+    }
+
+    static bool IsModified(CVxAVDoc& doc)
+    {
+        return (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(doc.GetPDDoc()) & kPDDocNeedsSave) != 0;
+    }
+};
+
+TEST_F(WebDavDocumentsTest, ALockedDocumentSavesToTheServerAndClosingReleasesTheLock)
+{
+    const std::string url = Publish("/dav/locked.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(gQuestions, std::vector<std::wstring>{PlugInString(1005)});
+    EXPECT_TRUE(gAlerts.empty()) << "a document under the plug-in's lock has no message";
+    EXPECT_EQ(doc->Title(), L"locked");
+    EXPECT_EQ(Request("PUT", url), 423) << "another client may not write while the document is open";
+
+    Edit(*doc, "Saved through WebDAV");
+    EXPECT_EQ(Save(*doc), 0);
+    EXPECT_FALSE(IsModified(*doc));
+    EXPECT_NE(Fetch(url).find("Saved through WebDAV"), std::string::npos);
+
+    EXPECT_TRUE(Documents().CloseDocument(*doc));
+    EXPECT_EQ(Request("LOCK", url), 200) << "the lock went with the document";
+}
+
+TEST_F(WebDavDocumentsTest, DecliningTheLockOpensReadOnlyAndASaveGoesUpUnderAShortLock)
+{
+    gAnswer = 2;
+    const std::string url = Publish("/dav/declined.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(gAlerts, std::vector<std::wstring>{PlugInString(1004)});
+    Edit(*doc, "Saved without a lock");
+    EXPECT_EQ(Save(*doc), 0);
+    EXPECT_NE(Fetch(url).find("Saved without a lock"), std::string::npos);
+    EXPECT_EQ(gAlerts.back(), PlugInString(1004)) << "still read-only for the user";
+    EXPECT_TRUE(Documents().CloseDocument(*doc));
+    EXPECT_EQ(Request("LOCK", url), 200) << "the short lock was released";
+}
+
+TEST_F(WebDavDocumentsTest, AFolderWithoutDavOpensReadOnlyWithoutAQuestion)
+{
+    CVxAVDoc* doc = OpenFromCommandLine(Publish("/plain/plain.pdf"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_TRUE(gQuestions.empty());
+    EXPECT_EQ(gAlerts, std::vector<std::wstring>{PlugInString(1001)});
+}
+
+TEST_F(WebDavDocumentsTest, ASaveWhileTheServerIsDownFailsKeepsTheEditAndALaterSaveSendsIt)
+{
+    const std::string url = Publish("/dav/outage.pdf");
+    const std::string before = Server().ReadFile("/dav/outage.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    Edit(*doc, "Written during an outage");
+
+    Server().Stop();
+    // Twice: the first save adds a section, the second writes the whole document.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_NE(Save(*doc), 0) << "a save that did not reach the server is a failed save";
+        EXPECT_TRUE(IsModified(*doc));
+        EXPECT_EQ(Server().ReadFile("/dav/outage.pdf"), before);
+    }
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(doc->GetPDDoc()), 1) << "the document still reads";
+
+    ASSERT_TRUE(Server().Resume()) << Server().Error();
+    EXPECT_EQ(Save(*doc), 0);
+    EXPECT_FALSE(IsModified(*doc));
+    EXPECT_NE(Fetch(url).find("Written during an outage"), std::string::npos);
+    EXPECT_TRUE(Documents().CloseDocument(*doc));
+    EXPECT_EQ(Request("LOCK", url), 200);
+}
+
+TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheWorkingCopyAndSaysWhere)
+{
+    CVxAVDoc* doc = OpenFromCommandLine(Publish("/dav/kept.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Edit(*doc, "Never sent");
+    Server().Stop();
+    EXPECT_NE(Save(*doc), 0);
+    gAlerts.clear();
+    Documents().DiscardAllDocuments();
+    ASSERT_TRUE(Server().Resume()) << Server().Error();
+    ASSERT_EQ(gAlerts.size(), 1u);
+    const std::wstring& message = gAlerts[0];
+    const std::wstring kept = message.substr(message.find(L'/'), message.rfind(L'.') - message.find(L'/'));
+    EXPECT_TRUE(fs::exists(kept)) << "the copy named in the message is still there";
+    fs::remove(kept);
+}
+
+TEST_F(WebDavDocumentsTest, FileOpenAcceptsATypedWebAddress)
+{
+    const std::string url = Publish("/dav/typed.pdf");
+    AnswerNewestDialog(url);
+    CVxDocManager::Current()->OnFileOpen();
+    ASSERT_EQ(Documents().Documents().size(), 1u);
+    EXPECT_EQ(Documents().Documents()[0]->Title(), L"typed");
+    EXPECT_EQ(gQuestions, std::vector<std::wstring>{PlugInString(1005)});
+    EXPECT_EQ(Request("PUT", url), 423);
+}
+
+TEST_F(WebDavDocumentsTest, ASaveIntoAWebFolderAsksForTheNameAndBeforeReplacing)
+{
+    const std::string existing = Publish("/dav/existing.pdf");
+    const std::string fresh = Server().Url("/dav/new.pdf"), folder = Server().Url("/dav/");
+    gAnswer = 2;
+    // The folder in the Save dialog, then in the name dialog an existing document (not replaced
+    // on No, the dialog stays), then a new name.
+    RunSteps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
+              [existing] { return Answer(kNameEdit, kSaveButton, existing, true); },
+              [fresh] { return !gQuestions.empty() && Answer(kNameEdit, kSaveButton, fresh, true); }});
+    std::wstring chosen;
+    ASSERT_TRUE(CVxDocManager::Current()->DoPromptFileName(chosen, false));
+    CVxDocManager::Current()->EndOpenSave(true);
+    ASSERT_EQ(gQuestions.size(), 1u);
+    EXPECT_EQ(gQuestions[0], vx::Utf8::ToWide(existing, vx::Utf8Policy::Replace) + L" " + PlugInString(1015));
+    EXPECT_EQ(chosen, vx::Utf8::ToWide(fresh, vx::Utf8Policy::Replace));
+}
+
+TEST_F(WebDavDocumentsTest, AFirstSaveToAWebAddressCreatesTheDocumentOnTheServer)
+{
+    const fs::path local = fs::temp_directory_path() / ("vx-dav-local-" + std::to_string(getpid()) + ".pdf");
+    ASSERT_TRUE(vxtest::WriteTextPdf(local.string(), {"Made here"}));
+    auto* doc = dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(local.wstring()));
+    ASSERT_NE(doc, nullptr);
+    const std::wstring url = vx::Utf8::ToWide(Server().Url("/dav/first.pdf"), vx::Utf8Policy::Replace);
+    ASFileSys dav = VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav"));
+    ASPathName path =
+        VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(dav, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), url.c_str(), nullptr);
+    EXPECT_NO_THROW(VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc->GetPDDoc(), kPDSaveFull, path, dav, nullptr, nullptr));
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
+    EXPECT_EQ(Fetch(Server().Url("/dav/first.pdf")).rfind("%PDF", 0), 0u);
+    EXPECT_FALSE(gQuestions.empty()) << "the first save asks for the lock";
+    Documents().DiscardAllDocuments();
+    fs::remove(local);
+    EXPECT_EQ(Request("LOCK", Server().Url("/dav/first.pdf")), 200) << "no lock is left behind";
+}
+
+TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenWithoutAQuestion)
+{
+    const std::string url = Server().Url("/dav/missing.pdf");
+    EXPECT_EQ(OpenFromCommandLine(url), nullptr);
+    EXPECT_TRUE(gQuestions.empty());
+    EXPECT_FALSE(gAlerts.empty()) << "the failure is reported";
+}
+
+}  // namespace
