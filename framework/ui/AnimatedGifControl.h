@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include <wx/bitmap.h>
 #include <wx/window.h>
 
 #include "model/ResourceModule.h"
