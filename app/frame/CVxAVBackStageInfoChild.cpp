@@ -140,14 +140,13 @@ void CVxAVBackStageInfoChild::Commit(size_t field)
 {
     const PDDoc pdDoc = docprop::ActivePDDoc();
     const std::wstring text = m_edits[field]->GetValue();
-    // The remembered value stays: leaving the field again with the same change writes it again.
     if (!pdDoc || text == m_shown[field]) return;
-    if (field == kBaseURL) {
-        CVxDocPropUtils::SetBaseURL(pdDoc, text);
-        return;
-    }
-    QZ_GUARDED(kSource, "CVxAVBackStageInfoChild::Commit",
-               [&] { CVxDocPropUtils::SetInfoText(pdDoc, kFields[field].key, text); });
+    if (field == kBaseURL) CVxDocPropUtils::SetBaseURL(pdDoc, text);
+    else
+        QZ_GUARDED(kSource, "CVxAVBackStageInfoChild::Commit",
+                   [&] { CVxDocPropUtils::SetInfoText(pdDoc, kFields[field].key, text); });
+    // What the document now holds, so that changing the field back writes the old text again.
+    m_shown[field] = text;
 }
 
 void CVxAVBackStageInfoChild::OnLinkClicked(int id)

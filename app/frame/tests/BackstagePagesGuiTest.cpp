@@ -41,7 +41,7 @@ namespace {
 
 constexpr int kInfoPage = 354, kOpenPage = 327, kSaveAsPage = 328, kSave = 57603;
 
-// The folder each Save dialog was asked to start in; the dialog answers with copy.pdf there.
+// The folder each Save dialog was asked to start in; the dialog answers with copy<n>.pdf there.
 std::vector<std::wstring> gSaveFolders;
 
 ASBool FakeSaveDialog(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path, ASInt16*)
@@ -51,7 +51,8 @@ ASBool FakeSaveDialog(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPath
     VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(system, params->initialPathName, text);
     gSaveFolders.push_back(CASText2CT(text).Get());
     VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
-    const std::wstring copy = (std::filesystem::path(gSaveFolders.back()) / "copy.pdf").wstring();
+    const std::wstring copy =
+        (std::filesystem::path(gSaveFolders.back()) / ("copy" + std::to_string(gSaveFolders.size()) + ".pdf")).wstring();
     *fileSys = system;
     *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(system, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"),
                                                        copy.c_str(), nullptr);
@@ -117,8 +118,7 @@ TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLef
     CVxAVBackStageInfoChild& panel = *page->GetPanel();
     EXPECT_EQ(Label(panel, CVxAVBackStageInfoChild::kFileNameId), L"info.pdf");
     EXPECT_EQ(Label(panel, CVxAVBackStageInfoChild::kProducerId), L"Maker");
-    EXPECT_EQ(Label(panel, CVxAVBackStageInfoChild::kSizeId),
-              CVxDocPropUtils::FileSizeText(std::filesystem::file_size(path)));
+    EXPECT_EQ(Label(panel, CVxAVBackStageInfoChild::kSizeId), L"File not saved") << "the Producer changed";
     CVxAVBackStageEdit& title = *panel.GetEdit(CVxAVBackStageInfoChild::kTitleId);
     EXPECT_EQ(title.GetValue(), L"");
     EXPECT_EQ(title.GetText()->GetHint(), "Add a title");
@@ -126,7 +126,6 @@ TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLef
 
     Leave(*panel.GetEdit(CVxAVBackStageInfoChild::kAuthorId));
     EXPECT_EQ(InfoText(doc->GetPDDoc(), "Author"), "") << "an unchanged field writes nothing";
-    EXPECT_FALSE(doc->IsModified());
     title.ChangeValue(L"Quarterly Report");
     Leave(title);
     CVxAVBackStageEdit& base = *panel.GetEdit(CVxAVBackStageInfoChild::kBaseURLId);
@@ -145,6 +144,8 @@ TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLef
     EXPECT_EQ(InfoText(reopened->GetPDDoc(), "Title"), "Quarterly Report");
     Run(kInfoPage);
     EXPECT_EQ(page->GetPanel()->GetEdit(CVxAVBackStageInfoChild::kTitleId)->GetValue(), L"Quarterly Report");
+    EXPECT_EQ(Label(*page->GetPanel(), CVxAVBackStageInfoChild::kSizeId),
+              CVxDocPropUtils::FileSizeText(std::filesystem::file_size(path)));
 }
 
 TEST_F(BackstagePagesTest, PropertyUtilitiesShowVersionsAndSizesAsTheUserReadsThem)
@@ -202,15 +203,14 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     ASSERT_FALSE(computer.GetList().Items().empty());
     EXPECT_EQ(computer.GetList().PathAt(0), folder.wstring());
     computer.GetList().ChooseRow(0);
-    ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 1 && std::filesystem::exists(folder / "copy.pdf"); }));
+    ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 1 && std::filesystem::exists(folder / "copy1.pdf"); }));
     EXPECT_EQ(gSaveFolders[0], folder.wstring());
 
-    std::filesystem::remove(folder / "copy.pdf");
     Run(kSaveAsPage);
     ASSERT_EQ(computer.GetFormat().GetCount(), 2u);
     computer.GetFormat().SetSelection(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
     computer.GetList().ChooseRow(0);
-    ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 2 && std::filesystem::exists(folder / "copy.pdf"); }));
+    ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 2 && std::filesystem::exists(folder / "copy2.pdf"); }));
     EXPECT_EQ(gSaveFolders[1], folder.wstring());
     EXPECT_EQ(computer.GetFormat().GetSelection(), CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
     gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = saved;
@@ -231,12 +231,23 @@ TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
     }
 }
 
+// The learning centre keeps its start-up choice in the preferences, here in a registry of the test's own.
 class LearningCenterTest : public BackstagePagesTest {
 protected:
+    void SetUp() override
+    {
+        BackstagePagesTest::SetUp();
+        m_registry = std::filesystem::path(PathOf("registry"));
+        std::filesystem::create_directories(m_registry);
+        setenv("VELOX_REGISTRY_DIR", m_registry.c_str(), 1);
+        TheHostApplication().preferences.Initialize(9);
+    }
     void TearDown() override
     {
         if (CVxLearningCenterDlg* dialog = CVxLearningCenterDlg::Current()) dialog->EndDialog(CVxLearningCenterDlg::IdOk);
         PumpUntil([] { return CVxLearningCenterDlg::Current() == nullptr; });
+        TheHostApplication().preferences.Destroy();
+        unsetenv("VELOX_REGISTRY_DIR");
         BackstagePagesTest::TearDown();
     }
     static void SetOnlineAddress(const std::string& url)
@@ -247,19 +258,21 @@ protected:
     static vx::html::HtmlView& View() { return *CVxLearningCenterDlg::Current()->GetView(); }
 
     LoopbackHttpServer server;
+    std::filesystem::path m_registry;
 };
 
 TEST_F(LearningCenterTest, ShowsTheOnlinePageAndSendsOnlyWebAddressesToTheBrowser)
 {
-    SetOnlineAddress(server.Url("/200"));
+    SetOnlineAddress(server.Url("/bytes/64/index.html"));
     CVxLearningCenterDlg::Show(&Frame());
     ASSERT_NE(CVxLearningCenterDlg::Current(), nullptr);
     std::vector<std::wstring> launched;
     View().SetBrowserLauncher([&launched](const std::wstring& url) { launched.push_back(url); });
-    ASSERT_TRUE(PumpUntil([this] {
-        return View().GetLocationUrl() == wxString(server.Url("/200")).ToStdWstring() &&
+    const bool shown = PumpUntil([this] {
+        return View().GetLocationUrl() == wxString(server.Url("/bytes/64/index.html")).ToStdWstring() &&
                View().GetReadyState() == vx::html::HtmlReadyState::Complete;
-    }));
+    });
+    ASSERT_TRUE(shown);
     for (const char* url : {"file:///etc/passwd", "https://help.example/page"}) {
         wxWebViewEvent request(wxEVT_WEBVIEW_NEWWINDOW, View().GetWebView()->GetId(), url, "");
         request.SetEventObject(View().GetWebView());
