@@ -28,14 +28,6 @@ void CVxAVBackStagePageHost::OnInitForm()
     m_title->SetFont(m_title->GetFont().Scaled(2.5f));
     m_navigation = new vx::backstage::BackstageListBox(this, wxID_ANY, kRowHeight);
     m_navigation->SetFollowSelection(true);
-    std::vector<vx::backstage::BackstageListItem> items;
-    for (const CVxAVBackstagePage* page : Pages()) {
-        vx::backstage::BackstageListItem item;
-        item.text = page->title;
-        if (!page->image.IsEmpty()) item.icon = wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(page->image));
-        items.push_back(item);
-    }
-    m_navigation->SetItems(std::move(items));
     m_navigation->SetChooseHandler([this](int row) { ShowPageAt(row); });
     Bind(wxEVT_SIZE, &CVxAVBackStagePageHost::OnSize, this);
 }
@@ -72,9 +64,23 @@ void CVxAVBackStagePageHost::ShowPageAt(int index)
     if (page.data[0]) reinterpret_cast<PageProc>(page.data[0])(reinterpret_cast<void*>(page.data[1]));
 }
 
+void CVxAVBackStagePageHost::FillNavigation(const std::vector<CVxAVBackstagePage*>& pages)
+{
+    std::vector<vx::backstage::BackstageListItem> items;
+    for (const CVxAVBackstagePage* page : pages) {
+        vx::backstage::BackstageListItem item;
+        item.text = page->title;
+        if (!page->image.IsEmpty()) item.icon = wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(page->image));
+        items.push_back(item);
+    }
+    m_navigation->SetItems(std::move(items));
+}
+
 void CVxAVBackStagePageHost::OnFormShown()
 {
+    // Plug-ins may have added pages since the host last showed.
     const std::vector<CVxAVBackstagePage*> pages = Pages();
+    FillNavigation(pages);
     int chosen = 0;
     for (size_t i = 0; i < pages.size(); ++i)
         if (IsDefaultPage(reinterpret_cast<wxWindow*>(pages[i]->window))) chosen = static_cast<int>(i);

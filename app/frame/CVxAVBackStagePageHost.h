@@ -37,6 +37,7 @@ protected:
 
 private:
     std::vector<CVxAVBackstagePage*> Pages() const;
+    void FillNavigation(const std::vector<CVxAVBackstagePage*>& pages);
     void OnSize(wxSizeEvent& event);
 
     wxStaticText* m_title = nullptr;
