@@ -14,6 +14,8 @@
 #include "AppLanguage.h"
 #include "AVAppFrameEntries.h"
 #include "AVRibbonBarEntries.h"
+#include "CVxAVBackStagePages.h"
+#include "CVxLearningCenterDlg.h"
 #include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
@@ -215,7 +217,11 @@ int CVxAVApp::Run()
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
     }
     // Asked once the main loop runs, over the shown main window.
-    if (!crashed && !updateTookOver) CallAfter([this] { CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame); });
+    if (!crashed && !updateTookOver)
+        CallAfter([this] {
+            CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame);
+            ShowLearningCenterAtStartup();
+        });
     return Application::OnRun();
 }
 
@@ -379,10 +385,18 @@ void CVxAVApp::StartUsageLog()
     });
 }
 
+void CVxAVApp::ShowLearningCenterAtStartup()
+{
+    QZ_GUARDED(kSource, "CVxAVApp::ShowLearningCenterDlg", [this] {
+        if (CVxLearningCenterDlg::ShowsAtStartup()) CVxLearningCenterDlg::Show(m_mainFrame);
+    });
+}
+
 bool CVxAVApp::InitializeFrameUI()
 {
     if (!m_mainFrame) return false;
     GiveUserGuideF1();
+    QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [this] { CVxAVBackStagePages::Create(*m_mainFrame); });
     return true;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+#include "AVAppFrameEntries.h"
+#include "AVRibbonBarEntries.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageViewEntries.h"
@@ -81,6 +83,9 @@ void DocumentTest::SetUpTestSuite()
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
     InstallPageViewEntries();
+    // The main window's entries, as the program has them: its pages reach the ribbon through them.
+    InstallRibbonBarEntries();
+    InstallAppFrameEntries();
     gSession = new HostSession;
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
