@@ -16,7 +16,7 @@ public:
     static constexpr int kFontSizeId = 1013;
     static constexpr int kOpacitySliderId = 1144;
     static constexpr int kOpacityId = 1042;
-    static constexpr int kOpacitySpinId = 1041;
+    static constexpr int kOpacitySpinId = 1145;
     static constexpr int kDefaultOpacity = 90;
 
     explicit CVxPrefPopupNotesDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefPopupNotesDlg", "Pop-up notes") {}

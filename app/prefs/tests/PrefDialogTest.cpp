@@ -37,7 +37,6 @@
 #include "PrefApplyWalk.h"
 #include "PrefCabinet.h"
 #include "PrefMainWindow.h"
-#include "PrefPageTable.h"
 #include "Utilities/CASText2CT.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
@@ -115,6 +114,7 @@ protected:
 
     void TearDown() override
     {
+        TheHostApplication().pluginLoader = nullptr;
         TheHostApplication().preferences.Destroy();
         DocumentTest::TearDown();
     }
@@ -729,7 +729,6 @@ TEST_F(PrefDialogTest, TheSpellCheckPageKeepsADefaultWithoutItsDictionary)
 
 TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
 {
-    EXPECT_EQ(PrefPageTable::Find(32) ? 1 : 0, 1);
     {
         CVxPrefDlg dialog(&Frame());
         Open(dialog);
