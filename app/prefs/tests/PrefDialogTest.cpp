@@ -738,13 +738,16 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
     folder.Install({"TestDisabled"});
     HostPluginLoaderHost host;
     auto loader = std::make_unique<CVxAutoPluginLoader>(host, folder.Path());
+    ASSERT_EQ(loader->Plugins().size(), 1u);
     TheHostApplication().pluginLoader = loader.get();
+    ASSERT_TRUE(CVxPrefPIManagerDlg::IsAvailable());
     {
         CVxPrefDlg dialog(&Frame());
         dialog.SetStartPage(32);
         Open(dialog);
-        auto& page = *dynamic_cast<CVxPrefPIManagerDlg*>(dialog.GetPage(32));
-        CVxPIMGridCtrl& grid = *page.Grid();
+        auto* page = dynamic_cast<CVxPrefPIManagerDlg*>(dialog.GetPage(32));
+        ASSERT_NE(page, nullptr);
+        CVxPIMGridCtrl& grid = *page->Grid();
         ASSERT_EQ(grid.RowCount(), 1);
         EXPECT_EQ(grid.Name(0), L"VELOXZENIT:Disabled");
         EXPECT_EQ(grid.Title(0)->GetLabel(), "Disabled plug-in");

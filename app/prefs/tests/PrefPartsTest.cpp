@@ -71,9 +71,10 @@ TEST(PrefEmailRule, AddressesAcceptedAndRefused)
         {L"ann @example.com", false},
         {L"a@bc", true},
         {L"abc@def", false},
-        {L"ann@example.abcdefghijabcdefghijabcdefghijabcdefghijabcdefghijabcd", false},
     };
     for (const Case& c : cases) EXPECT_EQ(PrefEmailRule::IsValid(c.text), c.valid) << fs::path(c.text).string();
+    EXPECT_TRUE(PrefEmailRule::IsValid(L"ann@example." + std::wstring(63, L'a')));
+    EXPECT_FALSE(PrefEmailRule::IsValid(L"ann@example." + std::wstring(64, L'a')));
     for (wchar_t forbidden : std::wstring(L"~`!|#$%^,;:()[]{}<>\"/\\"))
         EXPECT_FALSE(PrefEmailRule::IsValid(std::wstring(L"a") + forbidden + L"n@example.com")) << char(forbidden);
 }
