@@ -72,7 +72,7 @@ void CVxPrefInternetAccessDlg::CreateSiteControls(wxStaticBoxSizer* group)
     group->Add(entry, 0, wxEXPAND | wxALL, FromDIP(4));
 
     auto* list = new wxBoxSizer(wxHORIZONTAL);
-    m_sites = new wxListBox(box, kSitesId, wxDefaultPosition, FromDIP(wxSize(-1, 110)));
+    m_sites = new wxListBox(box, kSitesId, wxDefaultPosition, FromDIP(wxSize(-1, 90)));
     list->Add(m_sites, 1, wxEXPAND | wxRIGHT, FromDIP(6));
     auto* buttons = new wxBoxSizer(wxVERTICAL);
     AddButton(buttons, box, kEditId, "Edit")->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditSite(); });
@@ -81,12 +81,14 @@ void CVxPrefInternetAccessDlg::CreateSiteControls(wxStaticBoxSizer* group)
     group->Add(list, 0, wxEXPAND | wxALL, FromDIP(4));
 
     group->Add(new wxStaticText(box, kNotListedLabelId, "For sites not in the list above:"), 0, wxALL, FromDIP(4));
-    AddRadio(group, box, kAlwaysAskId, "Always ask", true)->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+    auto* notListed = new wxBoxSizer(wxHORIZONTAL);
+    AddRadio(notListed, box, kAlwaysAskId, "Always ask", true)->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
         OnIfNotInList(0);
     });
-    AddRadio(group, box, kBlockNotListedId, "Block access", false)->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+    AddRadio(notListed, box, kBlockNotListedId, "Block access", false)->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
         OnIfNotInList(CVxURLHandler::kBlockIfNotInList);
     });
+    group->Add(notListed);
     m_site->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { FindWindow(kAllowId)->Enable(!m_site->IsEmpty()); });
     m_sites->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { EnableSelectionButtons(); });
 }
