@@ -415,6 +415,7 @@ void CVxAVApp::LoadPlugins()
     QZ_GUARDED(kSource, kInitInstance, [this] {
         m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
         m_pluginLoader->InitPIHFT();
+        TheHostApplication().pluginLoader = m_pluginLoader.get();
     });
     LoadQuickAccessToolbar();
 }
@@ -489,6 +490,7 @@ void CVxAVApp::ReleaseHostAndCore()
         // Plug-ins' table servers die with the core, so their libraries go only after it.
         m_host.Terminate();
         if (m_pluginLoader) m_pluginLoader->FreePlugins();
+        app.pluginLoader = nullptr;
         m_pluginLoader.reset();
         m_host.UnloadCore();
         CVxAVUtils::DeleteUntitledTempFiles();
