@@ -13,6 +13,7 @@
 
 #include "AppLanguage.h"
 #include "AVAppFrameEntries.h"
+#include "AVFrameBarsEntries.h"
 #include "AVRibbonBarEntries.h"
 #include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
@@ -285,6 +286,7 @@ bool CVxAVApp::StartCore()
     InstallDocumentEntries();
     InstallRibbonBarEntries();
     InstallAppFrameEntries();
+    InstallFrameBarsEntries();
     InstallPageViewEntries();
     InstallPreferenceEntries();
     InstallPropertiesEntries();

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "AVFrameBarsEntries.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageViewEntries.h"
@@ -81,6 +82,7 @@ void DocumentTest::SetUpTestSuite()
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
     InstallPageViewEntries();
+    InstallFrameBarsEntries();
     gSession = new HostSession;
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
