@@ -18,6 +18,7 @@
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
+#include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/MainFrame.h"
@@ -82,6 +83,8 @@ CVxAVFrameBars::~CVxAVFrameBars()
     HostFrameBars::Set(nullptr);
     m_infoBar->UnregisterHandlers();
     m_panes.clear();
+    // The window goes before the bar it shows.
+    m_statusWindow->Destroy();
 }
 
 CVxAVFrameBars* CVxAVFrameBars::Main()

@@ -20,6 +20,7 @@
 #include "tables/ASExtraTable.h"
 #include "tables/AVExtraTable.h"
 #include "tables/AVNotifications.h"
+#include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -32,6 +33,8 @@ constexpr int kJavaScriptType = 7;
 constexpr int kScannedType = 11;
 constexpr ASUns32 kRecoverySave = 0x2;
 const wxColour kAttention(255, 224, 114);
+// What a save leaves untrue: the repairs are saved, the earlier revision is no longer shown.
+constexpr int kObsoleteAfterSave[] = {CVxAVInfoBar::kRepaired, CVxAVInfoBar::kFileError, CVxAVInfoBar::kRevision};
 
 enum StringId {
     kFileErrorText = 34,
@@ -358,7 +361,7 @@ void CVxAVInfoBar::DrawExtras(wxDC& dc)
 {
     if (m_checkShown) {
         const wxRect box(m_checkRect.x, m_checkRect.y + (m_checkRect.height - 13) / 2, 13, 13);
-        wxRendererNative::Get().DrawCheckBox(this, dc, box, m_highlight ? wxCONTROL_CHECKED : 0);
+        wxRendererNative::Get().DrawCheckBox(this, dc, box, m_highlight ? static_cast<int>(wxCONTROL_CHECKED) : 0);
         dc.DrawLabel(m_checkText, wxRect(box.GetRight() + 7, m_checkRect.y, m_checkRect.width - 20, m_checkRect.height),
                      wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
     }
@@ -519,7 +522,7 @@ void CVxAVInfoBar::PDDocDidSave(PDDoc pdDoc, ASErrorCode, void* clientData)
     QZ_GUARDED(kSource, "CVxAVInfoBarPDDocDidSave", [&] {
         const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc);
         if (!doc) return;
-        for (int type : {kRepaired, kFileError, kRevision})
+        for (int type : kObsoleteAfterSave)
             if (const int id = bar->MessageId(doc, type); id != -1) bar->RemoveMessage(id);
         CVxAVDoc::FromHandle(doc)->SetRevision({}, VX_ENTRY(gCOSHFT, COS_NewNull)());
     });

@@ -9,6 +9,9 @@
 #include "Utilities/CPDF2CT.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
+#include "tables/COSTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
 
 namespace {
 
@@ -72,7 +75,8 @@ CVxAVPageEditText::Label CVxAVPageEditText::ReadLabel(PDDoc pdDoc, int page)
 {
     Label label;
     QZ_GUARDED(kSource, "CVxAVStatusBar::UpdatePageEdit", [&] {
-        ASInt32 first = 0, last = 0;
+        ASInt32 first = 0;
+        ASInt32 last = 0;
         const CosObj dict = VX_ENTRY(gPDModelHFT, PDModel_DocGetPageLabel)(pdDoc, page, &first, &last);
         if (TypeOf(dict) != kCosDictionary) return;
         label.first = first;

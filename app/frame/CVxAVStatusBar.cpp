@@ -107,7 +107,7 @@ void CVxAVStatusBar::CreateElements()
     navigation->AddButton(MakeButton(Page::kFirstPage, {}, pageImages, 0));
     navigation->AddButton(MakeButton(Page::kPreviousPage, {}, pageImages, 1));
     auto pageEdit = std::make_unique<RibbonEdit>(kPageEdit, kPageEditMinWidth);
-    pageEdit->SetTextAlign(vx::ribbon::RibbonTextAlign::Center);
+    pageEdit->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
     m_pageEdit = static_cast<RibbonEdit*>(navigation->AddButton(std::move(pageEdit)));
     navigation->AddButton(MakeButton(Page::kNextPage, {}, pageImages, 3));
     navigation->AddButton(MakeButton(Page::kLastPage, {}, pageImages, 4));
@@ -130,7 +130,7 @@ void CVxAVStatusBar::CreateElements()
     slider->SetPos(500, false);
     m_slider = static_cast<CVxAVRibbonSlider*>(zoom->AddButton(std::move(slider)));
     auto zoomBox = std::make_unique<RibbonEdit>(kZoomBox, 50);
-    zoomBox->SetTextAlign(vx::ribbon::RibbonTextAlign::Center);
+    zoomBox->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
     m_zoomBox = static_cast<RibbonEdit*>(zoom->AddButton(std::move(zoomBox)));
     m_zoomGroup = AddGroup(std::move(zoom), 0);
 }

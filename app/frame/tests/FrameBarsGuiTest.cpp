@@ -1,7 +1,6 @@
 // The bars around the documents in the program's main window over the real core: the status
 // bar's page edit with page labels, the output pane, the info bar's messages, plug-in panes.
 #include <wx/textctrl.h>
-#include <wx/uiaction.h>
 
 #include <fstream>
 #include <iterator>
@@ -57,16 +56,16 @@ protected:
 
     static std::wstring PageEditText() { return StatusBar().GetPageEdit()->GetEditText(); }
 
-    // Types the text into the page edit's field and presses Enter there.
+    // Puts the text into the page edit's field and commits it as Enter does.
     static void TypePage(const std::wstring& text)
     {
         wxTextCtrl* field = Bars().GetStatusBarWindow()->GetField(*StatusBar().GetPageEdit());
         ASSERT_NE(field, nullptr);
-        field->SetFocus();
         field->SetValue(text);
-        field->SetInsertionPointEnd();
-        Pump();
-        wxUIActionSimulator().Char(WXK_RETURN);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+        enter.SetEventObject(field);
+        enter.SetString(text);
+        field->ProcessWindowEvent(enter);
         Pump();
     }
 };
