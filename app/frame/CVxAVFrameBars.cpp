@@ -9,6 +9,7 @@
 
 #include "CVxAVInfoBar.h"
 #include "CVxAVOutputBar.h"
+#include "CVxAVPageView.h"
 #include "CVxAVRibbonSlider.h"
 #include "DockingHost.h"
 #include "HostErrors.h"
@@ -17,7 +18,6 @@
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
-#include "model/StandardIds.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentGroupArea.h"
@@ -59,10 +59,15 @@ CVxAVFrameBars::CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonComma
     });
 
     m_statusBar.SetCommandTarget(&commands);
-    m_statusWindow = new vx::ribbon::RibbonStatusBarWindow(&frame, m_statusBar, vx::fw::StandardIds::StatusBar);
+    m_statusWindow = new vx::ribbon::RibbonStatusBarWindow(&frame, m_statusBar);
     sizer->Add(m_statusWindow, 0, wxEXPAND);
     m_statusBar.SetMeasure([this](const std::wstring& text) { return TextWidth(text); });
     m_statusBar.SetShowHandler([this](bool show) {
+        // The keyboard goes back to the documents from a field that disappears.
+        if (!show && m_statusWindow->IsDescendant(wxWindow::FindFocus())) {
+            if (CVxAVPageView* view = CVxAVPageView::Front()) view->SetFocus();
+            else m_frame.Groups()->SetFocus();
+        }
         m_statusWindow->Show(show);
         m_frame.Layout();
     });
@@ -82,7 +87,7 @@ CVxAVFrameBars::~CVxAVFrameBars()
 {
     HostFrameBars::Set(nullptr);
     m_infoBar->UnregisterHandlers();
-    m_panes.clear();
+    while (!m_panes.empty()) DestroyPane(m_panes.back().get());
     // The window goes before the bar it shows.
     m_statusWindow->Destroy();
 }
@@ -134,6 +139,7 @@ void CVxAVFrameBars::DestroyPane(CVxAVDockingControlBar* pane)
         m_outputPane = nullptr;
         m_outputBar = nullptr;
     }
+    if (pane->GetWindow()) m_docking->RemovePane(pane->GetID());
     m_panes.erase(it);
 }
 
@@ -201,6 +207,8 @@ void CVxAVFrameBars::SetFullScreen(bool entering)
     }
     m_docking->Layout();
     m_statusBar.UpdateForActiveDoc();
+    // The keyboard stays with the document whose bars come and go around it.
+    if (CVxAVPageView* view = CVxAVPageView::Front()) view->SetFocus();
 }
 
 // Routes of the frame's command map.
@@ -295,6 +303,14 @@ void CVxAVFrameBars::RemoveDocMessages(AVDoc doc)
     m_infoBar->RemoveDocMessages(doc);
     m_left->ForgetDocument(doc);
     m_bottom->ForgetDocument(doc);
+    // The bar goes with the closed document's messages; the next front document's come.
+    const AVDoc front = ActiveDoc();
+    if (front && front != doc) {
+        m_infoBar->ShowDocMessage(front);
+    } else {
+        m_infoBar->Hide();
+        m_frame.Layout();
+    }
 }
 
 void CVxAVFrameBars::UpdateCondition(const char* preferenceKey, AVDoc doc)

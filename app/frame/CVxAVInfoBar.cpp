@@ -88,9 +88,11 @@ Cab Preferences()
     return TheHostApplication().preferences.GetCab("kPreferences");
 }
 
+// Without preferences (a program that has not read them) every condition has its default.
 bool ReadBool(const char* key, bool fallback)
 {
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(Preferences(), key, fallback) != 0;
+    const Cab cab = Preferences();
+    return cab ? VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, fallback) != 0 : fallback;
 }
 
 AVDoc ActiveDoc()
@@ -436,7 +438,7 @@ void CVxAVInfoBar::Execute(int id)
 void CVxAVInfoBar::ToggleHighlight()
 {
     const bool on = !ReadBool(kHighlightKey, true);
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(Preferences(), kHighlightKey, on);
+    if (const Cab cab = Preferences()) VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, kHighlightKey, on);
     TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, "kPreferences", kHighlightKey);
     m_highlight = on;
     Refresh();

@@ -20,7 +20,7 @@ enum StringId { kCaption = 207, kPasswordTitle = 364, kCertificateTitle = 652, k
 bool Preference(const char* key)
 {
     const Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, true) != 0;
+    return !cab || VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, true) != 0;
 }
 
 }  // namespace

@@ -19,12 +19,22 @@
 #include "RibbonStatusBarWindow.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
+#include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
-#include "tables/ZevaDoriSlots.h"
 
 namespace {
 
 using vx::panes::DockSide;
+
+// "ZevaDori" slots of entries the program itself does not call.
+enum Slot {
+    kDockingPaneNew = 742,
+    kDockingPaneDestroy = 744,
+    kDockingPaneShow = 745,
+    kDockingPaneIsActive = 746,
+    kOutputBarAddRow = 761,
+    kOutputBarShow = 763,
+};
 
 class FrameBarsTest : public DocumentTest {
 protected:
@@ -124,10 +134,10 @@ TEST_F(FrameBarsTest, TheOutputPaneAppearsWithItsFirstRowAndHidesOnClear)
 
     const CCT2ASText line(L"Script error: x is not defined");
     Entry<void (*)(void*, ASText, ASInt32)>(AVOutputBarAddRowWithASText_Internal_Slot)(output, line.Get(), 0);
-    Entry<void (*)(void*, const char*, ASInt32)>(AVOutputBarAddRow_Internal_Slot)(output, "second", 0);
+    Entry<void (*)(void*, const char*, ASInt32)>(kOutputBarAddRow)(output, "second", 0);
     EXPECT_FALSE(tabs->Strip().Find(paneId)->hidden);
     EXPECT_EQ(bar.GetText(), L"Script error: x is not defined\nsecond\n");
-    Entry<void (*)(void*, ASInt32)>(AVOutputBarShow_Internal_Slot)(nullptr, 1);
+    Entry<void (*)(void*, ASInt32)>(kOutputBarShow)(nullptr, 1);
     Pump();
     EXPECT_TRUE(Bars().GetDockingHost()->IsPaneShown(paneId));
 
@@ -222,7 +232,7 @@ TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
 {
     using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
                               void (*)(void*), void*);
-    const auto make = Entry<NewPane>(AVDockingPaneNew_Internal_Slot);
+    const auto make = Entry<NewPane>(kDockingPaneNew);
     int activations = 0;
     const auto count = [](void* data) { ++*static_cast<int*>(data); };
     void* outline = make(0, 0, "Outline", 0, nullptr, "Document outline", 10, 0, count, &activations);
@@ -240,8 +250,8 @@ TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
     CVxAVDoc* doc = Open(LabelledPdf("panes.pdf"));
     ASSERT_NE(doc, nullptr);
     Pump();
-    const auto show = Entry<void (*)(void*, ASInt32)>(AVDockingPaneShow_Internal_Slot);
-    const auto active = Entry<ASInt32 (*)(void*)>(AVDockingPaneIsActive_Internal_Slot);
+    const auto show = Entry<void (*)(void*, ASInt32)>(kDockingPaneShow);
+    const auto active = Entry<ASInt32 (*)(void*)>(kDockingPaneIsActive);
     show(outline, 1);
     Pump();
     EXPECT_TRUE(active(outline));
@@ -251,8 +261,8 @@ TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
     EXPECT_TRUE(active(pages));
     EXPECT_FALSE(active(outline)) << "one pane per side";
 
-    Entry<void (*)(void*)>(AVDockingPaneDestroy_Internal_Slot)(pages);
-    Entry<void (*)(void*)>(AVDockingPaneDestroy_Internal_Slot)(outline);
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(pages);
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(outline);
     Pump();
     EXPECT_EQ(Bars().FindPane(pagesId), nullptr);
     EXPECT_EQ(Bars().GetDockingHost()->GetTabBar(DockSide::Left)->Strip().Find(outlineId), nullptr);
