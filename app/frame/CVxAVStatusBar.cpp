@@ -161,8 +161,9 @@ void CVxAVStatusBar::UpdateProgressBar(AVDoc doc)
         m_label->SetVisible(false);
         m_progress = static_cast<CVxASProgressMonitor*>(AddDynamicElement(std::move(element)));
     } else if (m_progress) {
-        RemoveElement(CVxASProgressMonitor::kCommandId);
+        // The removal lays the bar out at once: the element must be forgotten first.
         m_progress = nullptr;
+        RemoveElement(CVxASProgressMonitor::kCommandId);
         m_label->SetVisible(doc && !m_labelText.empty());
     }
     RequestLayout();
