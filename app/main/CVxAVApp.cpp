@@ -13,6 +13,7 @@
 
 #include "AppLanguage.h"
 #include "AVAppFrameEntries.h"
+#include "AVFrameBarsEntries.h"
 #include "AVRibbonBarEntries.h"
 #include "CVxAVBackStagePages.h"
 #include "CVxLearningCenterDlg.h"
@@ -291,6 +292,7 @@ bool CVxAVApp::StartCore()
     InstallDocumentEntries();
     InstallRibbonBarEntries();
     InstallAppFrameEntries();
+    InstallFrameBarsEntries();
     InstallPageViewEntries();
     InstallPreferenceEntries();
     InstallPropertiesEntries();
