@@ -20,6 +20,7 @@
 #include "PlugInTableCells.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
+#include "Utilities/QzOwnerIdentity.h"
 #include "Utf8.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -153,10 +154,11 @@ bool CVxAVDoc::OnOpenDocument(const std::wstring& path)
             VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrNoPages, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(Handle(), TheHostApplication().tools.ToolForNewDocuments(),
                                                             1);
-        m_mainUndo = std::make_unique<CVxAVUndoManager>(Handle());
-        m_alternateUndo = std::make_unique<CVxAVUndoManager>(Handle());
+        m_mainUndo = std::make_unique<CVxAVUndoManager>();
+        m_alternateUndo = std::make_unique<CVxAVUndoManager>();
         m_currentUndo = m_mainUndo.get();
         JoinOpenDocuments();
+        RegisterUndoNotifications(true);
         return true;
     } catch (...) {
         const ASErrorCode code = vx::LogHandledException(kSource, "CVxAVDoc::OnOpenDocument", __LINE__);
@@ -206,6 +208,20 @@ std::wstring CVxAVDoc::OpenFailureMessage(ASErrorCode code, const std::wstring& 
     return vx::fw::ModuleState::FormatString(id, path.c_str());
 }
 
+void CVxAVDoc::RegisterUndoNotifications(bool on)
+{
+    const auto entry = on ? VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)
+                          : VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal);
+    const std::pair<ASInt32, AVNotificationProc> handlers[] = {
+        {kPDDocWillSave, reinterpret_cast<AVNotificationProc>(&CVxAVUndoManager::DocWillSave)},
+        {kPDDocDidSave, reinterpret_cast<AVNotificationProc>(&CVxAVUndoManager::DocDidSave)},
+        {FrontDocDidChange_Selector, reinterpret_cast<AVNotificationProc>(&CVxAVUndoManager::FrontDocDidChange)},
+    };
+    for (const auto& [selector, proc] : handlers)
+        QZ_GUARDED(kSource, "CVxAVDoc::RegisterUndoNotifications",
+                   [&] { entry(selector, QzGetOwnerIdentity(), proc, Handle()); });
+}
+
 void CVxAVDoc::ReportOpenFailure(ASErrorCode code, const std::wstring& path)
 {
     QZ_GUARDED(kSource, "CVxAVDoc::OnOpenDocument", [&] {
@@ -230,6 +246,7 @@ void CVxAVDoc::OnCloseDocument()
 void CVxAVDoc::PreCloseFrame()
 {
     const BusyScope busy(*this);
+    if (m_mainUndo) RegisterUndoNotifications(false);
     m_currentUndo = nullptr;
     m_mainUndo.reset();
     m_alternateUndo.reset();

@@ -132,6 +132,8 @@ public:
 private:
     void OpenCoreDocument(const std::wstring& path);
     void JoinOpenDocuments();
+    // The undo managers hear of saves and of the front document changing, once for both.
+    void RegisterUndoNotifications(bool on);
     void ReportOpenFailure(ASErrorCode code, const std::wstring& path);
     void CloseCoreDocument(const char* function);
     void AddCommands();
