@@ -32,13 +32,11 @@
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
-#include "ui/MessageBox.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxAVDoc";
 constexpr int kSaveQuestion = 287;
-constexpr int kProductNameString = 0xE000;
 // Usage-log codes of a selection made and lost.
 constexpr int kLogSelectionSet = 25;
 constexpr int kLogSelectionLost = 26;
@@ -264,23 +262,10 @@ void CVxAVDoc::DeleteContents()
     TheHostApplication().BroadcastNotification(AVDocClosed_Selector, Handle());
 }
 
-bool CVxAVDoc::SaveModified()
+std::wstring CVxAVDoc::SaveQuestion() const
 {
-    if (!IsModified()) return true;
-    const std::wstring question = vx::fw::ModuleState::FormatString(kSaveQuestion, SaveQuestionName().c_str());
-    switch (vx::fw::MessageBox::Show(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow), question,
-                                     vx::fw::ModuleState::String(kProductNameString),
-                                     vx::fw::MessageBox::YesNoCancel | vx::fw::MessageBox::IconQuestion)) {
-    case vx::fw::MessageBox::IdYes: return DoFileSave();
-    case vx::fw::MessageBox::IdNo: return true;
-    default: return false;
-    }
-}
-
-std::wstring CVxAVDoc::SaveQuestionName() const
-{
-    if (PathName().empty()) return Title();
-    return std::filesystem::path(PathName()).filename().wstring();
+    const std::wstring name = PathName().empty() ? Title() : std::filesystem::path(PathName()).filename().wstring();
+    return vx::fw::ModuleState::FormatString(kSaveQuestion, name.c_str());
 }
 
 void CVxAVDoc::SetTitle(std::wstring title)

@@ -48,8 +48,8 @@ public:
     void PreCloseFrame();
     // Closes the core document and broadcasts AVDocClosed.
     void DeleteContents() override;
-    // Asks (string 287) whether to save a modified document: true to close, false to keep it.
-    bool SaveModified() override;
+    // String 287 with the file name (the title without a file).
+    std::wstring SaveQuestion() const override;
     // False while the document saves or closes: it may not go away under that work.
     bool CanClose() const { return m_busy == 0; }
     // Keeps the part after the last "/" of a URL and drops a final ".pdf" in any letter case.
@@ -140,8 +140,6 @@ private:
     void SaveAs(bool flattened);
     bool RedactionsApplied() const;
     bool RedactAllowsSave();
-    // The name the save question shows: the title without a path, else the file name.
-    std::wstring SaveQuestionName() const;
     ASInt32 CoreFlags() const;
     static void LogSelection(Atom type, int code);
 
