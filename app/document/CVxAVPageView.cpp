@@ -10,7 +10,9 @@
 #include <utility>
 
 #include "CVxAVDoc.h"
+#include "CVxAVDocActions.h"
 #include "CVxAVPageViewScrollBar.h"
+#include "Cos/CQzCosObj.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "PageSpace.h"
@@ -24,7 +26,6 @@
 #include "tables/AVExtraTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/COSTable.h"
-#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessagePump.h"
@@ -39,8 +40,6 @@ constexpr int kScrollBarSize = PageLayout::kScrollBarRoom;
 constexpr int kApertureRightInset = 14;
 constexpr double kDefaultPageSide = 10;
 constexpr int kDefaultDpi = 96;
-constexpr ASInt32 kCosDict = 6;
-constexpr ASInt32 kCosStream = 8;
 constexpr ASInt32 kAnnotNoRotate = 0x10;
 // Scrolling: a line is 40 pixels, a wheel notch 16 pixels times the lines the desktop asks for.
 constexpr ASInt32 kLineStep = 40;
@@ -239,14 +238,6 @@ ASInt32 WheelLines()
     if (!key.Open(HKEY_CURRENT_USER, L"Control Panel\\Desktop", kQzKeyRead) || !key.GetString(L"WheelScrollLines", lines))
         return kDefaultWheelLines;
     return static_cast<ASInt32>(std::wcstol(lines.c_str(), nullptr, 10));
-}
-
-// Runs an action through the document's action performer.
-void PerformAction(AVDoc doc, PDAction action)
-{
-    using PerformProc = void (*)(AVDoc, PDAction);
-    constexpr int kSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVDocPerformAction_Internal");
-    reinterpret_cast<PerformProc>(gZevaDoriHFT.table[kSlot])(doc, action);
 }
 
 }  // namespace
@@ -850,15 +841,8 @@ ASInt32 CVxAVPageView::ProcessPageAction(ASInt32 page, const char* key)
     QZ_GUARDED(kSource, "CVxAVPageView::ProcessPageAction", [&] {
         const PageData* record = GetPageData(page, true);
         if (!record || !record->page) return;
-        const auto atom = [](const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); };
         const CosObj pageObject = VX_ENTRY(gPDModelHFT, PDModel_PageGetCosObj)(record->page);
-        const CosObj actions = VX_ENTRY(gCOSHFT, COS_DictGet)(pageObject, atom("AA"));
-        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(actions) != kCosDict) return;
-        const PDAction action = VX_ENTRY(gPDModelHFT, PDModel_ActionFromCosObj)(
-            VX_ENTRY(gCOSHFT, COS_DictGet)(actions, atom(key)));
-        if (!VX_ENTRY(gPDModelHFT, PDModel_ActionIsValid)(action)) return;
-        PerformAction(m_document.Handle(), action);
-        performed = 1;
+        performed = CVxAVDocActions::RunAdditionalAction(m_document, pageObject, key) ? 1 : 0;
     });
     return performed;
 }
@@ -1327,11 +1311,11 @@ void CVxAVPageView::AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, cons
     QZ_GUARDED(kSource, "CVxAVPageView::AppearanceGetAVMatrix", ([&] {
         VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&m);
         const PageData* p = WorkingPage();
-        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kCosStream || !p) return;
+        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kQzCosStream || !p) return;
         ASInt32 turn = VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(p->page) + 90 * m_rotation;
         while (turn > 359) turn -= 360;
         const CosObj box =
-            VX_ENTRY(gCOSHFT, COS_DictGet)(appearance, VX_ENTRY(gCoreHFT, Core_AtomFromString)("BBox"));
+            VX_ENTRY(gCOSHFT, COS_DictGet)(appearance, QzAtom("BBox"));
         double corner[4];
         for (ASInt32 i = 0; i < 4; ++i)
             corner[i] = VX_ENTRY(gCOSHFT, COS_RealValue)(VX_ENTRY(gCOSHFT, COS_ArrayGet)(box, i));
