@@ -730,11 +730,7 @@ void CVxAVPageView::UpdateAfterSize()
         DevicePointToPage(aperture.left, aperture.top, &corner);
         cornerTaken = true;
     });
-    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] {
-        PlaceScrollBars(false);
-        RecalculateView();
-        GoToPage(page, kRedrawLater);
-    });
+    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] { GoToPage(page, kRedrawLater); });
     ScheduleRedraw();
     const PageData* record = GetPageData(page, true);
     if (!cornerTaken || !record) return;
@@ -909,7 +905,6 @@ void CVxAVPageView::SetLayoutMode(ASInt16 mode)
     if (mode == m_layoutMode || mode < 1 || mode > 6) return;
     m_layoutMode = mode;
     m_currentPage = m_currentPageByPosition;
-    RecalculateView();
     GoToPage(m_currentPageByPosition, kRedrawLater);
     DropCachedImage();
     BroadcastChanged(kChangedLayout);
@@ -922,10 +917,9 @@ void CVxAVPageView::SetViewRotation(ASInt16 degrees)
     if (turns == m_rotation) return;
     const ASInt32 current = m_currentPageByPosition;
     m_rotation = turns;
-    RecalculateView();
     DropCachedImage();
-    BroadcastChanged(kChangedRotation);
     GoToPage(current, kRedrawLater);
+    BroadcastChanged(kChangedRotation);
 }
 
 void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
