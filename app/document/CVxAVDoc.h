@@ -72,7 +72,6 @@ public:
 
     // The selection and the server of its type.
     void* GetSelection() const { return m_selection; }
-    AVSelectionServer GetSelectionServer() const { return m_selectionServer; }
     // The current server's type, else that of the server the active tool names, else kNoAtom.
     Atom GetSelectionType() const;
     // The old selection is lost (LosingSelection) before the new one is got (GettingSelection).
@@ -108,9 +107,6 @@ public:
     void SetInfoBarMessageID(ASInt32 kind, ASInt32 id) { m_infoBarMessages.at(kind) = id; }
     SecurityKind GetSecurityKind() const { return m_securityKind; }
     void SetSecurityKind(SecurityKind kind) { m_securityKind = kind; }
-    // The signer and signature of the earlier revision being viewed.
-    void SetRevision(std::wstring signer, CosObj signature);
-    const std::wstring& GetRevisionSigner() const { return m_revisionSigner; }
 
     // Counts the work the document may not be closed under.
     class BusyScope {
@@ -159,8 +155,6 @@ private:
     std::unique_ptr<CVxAVUndoManager> m_alternateUndo;
     bool m_javaScriptInitialized = false;
     ASInt32 m_hasJavaScript = 0;
-    std::wstring m_revisionSigner;
-    CosObj m_revisionSignature;
     SecurityKind m_securityKind = kNoSecurity;
     // The document manager's words for the save in progress: a Save As (a whole new file), and
     // flattening first.

@@ -357,10 +357,8 @@ void AVDocUpdateSecurityInfoBar_Internal(AVDoc doc, PDDoc pdDoc)
     });
 }
 
-void ShowRevision(AVDoc doc, std::wstring signer, CosObj signature)
+void ShowRevision(AVDoc doc, const std::wstring& signer)
 {
-    CVxAVDoc* document = CVxAVDoc::FromHandle(doc);
-    document->SetRevision(signer, signature);
     std::wstring text = vx::fw::ModuleState::String(kRevisionString);
     if (const size_t at = text.find(L"<NAME>"); at != std::wstring::npos) text.replace(at, 6, signer);
     QZ_GUARDED(kDocSource, "AVDocUpdateRevisionIBString_Internal", [&] {
@@ -370,16 +368,16 @@ void ShowRevision(AVDoc doc, std::wstring signer, CosObj signature)
     });
 }
 
-void AVDocUpdateRevisionIBString_Internal(AVDoc doc, const char* signer, CosObj signature)
+void AVDocUpdateRevisionIBString_Internal(AVDoc doc, const char* signer, CosObj)
 {
     if (!doc || !signer) RaiseBadParameter(__func__);
-    ShowRevision(doc, vx::Utf8::ToWide(signer, vx::Utf8Policy::Replace), signature);
+    ShowRevision(doc, vx::Utf8::ToWide(signer, vx::Utf8Policy::Replace));
 }
 
-void AVDocUpdateRevisionIBStringWithASText_Internal(AVDoc doc, ASText signer, CosObj signature)
+void AVDocUpdateRevisionIBStringWithASText_Internal(AVDoc doc, ASText signer, CosObj)
 {
     if (!doc || !signer) RaiseBadParameter(__func__);
-    ShowRevision(doc, TextOf(signer), signature);
+    ShowRevision(doc, TextOf(signer));
 }
 
 // Page-view state.

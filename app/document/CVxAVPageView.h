@@ -162,7 +162,6 @@ public:
     void AddPendingInvalidation();
     // Draws the queued rectangles again; a paint in progress is cancelled first.
     void FlushPendingInvalidations();
-    bool IsDrawing() const { return m_drawing; }
     // The window shows the pages as they are laid out, and no redraw is on its way.
     bool IsUpToDate() const;
     // A device context in the working page's device space: the drawing one during a paint,
@@ -248,7 +247,6 @@ private:
     void BroadcastChanged(ASInt32 flags);
 
     // Scrolling.
-    ASInt32 WheelStep(ASInt32 step) const;
     // The page to turn back or forward to at the end of a page or pair; -1 for none.
     ASInt32 PageBefore(ASInt32 current) const;
     ASInt32 PageAfter(ASInt32 current) const;
