@@ -29,6 +29,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessagePump.h"
+#include "ui/ScrollCode.h"
 
 namespace {
 
@@ -212,16 +213,21 @@ std::vector<wxRect> Uncovered(const wxRect& shown, const wxRect& cached)
     return strips;
 }
 
+// The page view's scroll code of a scroll-bar event.
 ASInt32 CodeOf(wxEventType type)
 {
-    if (type == wxEVT_SCROLL_LINEUP) return CVxAVPageView::kLineUp;
-    if (type == wxEVT_SCROLL_LINEDOWN) return CVxAVPageView::kLineDown;
-    if (type == wxEVT_SCROLL_PAGEUP) return CVxAVPageView::kPageUp;
-    if (type == wxEVT_SCROLL_PAGEDOWN) return CVxAVPageView::kPageDown;
-    if (type == wxEVT_SCROLL_THUMBTRACK) return CVxAVPageView::kThumbTrack;
-    if (type == wxEVT_SCROLL_THUMBRELEASE) return CVxAVPageView::kThumbPosition;
-    if (type == wxEVT_SCROLL_TOP) return CVxAVPageView::kTop;
-    if (type == wxEVT_SCROLL_BOTTOM) return CVxAVPageView::kBottom;
+    using Code = vx::fw::ScrollRange::Code;
+    switch (vx::fw::ScrollCodeOf(type)) {
+    case Code::LineUp: return CVxAVPageView::kLineUp;
+    case Code::LineDown: return CVxAVPageView::kLineDown;
+    case Code::PageUp: return CVxAVPageView::kPageUp;
+    case Code::PageDown: return CVxAVPageView::kPageDown;
+    case Code::ThumbTrack: return CVxAVPageView::kThumbTrack;
+    case Code::ThumbPosition: return CVxAVPageView::kThumbPosition;
+    case Code::Top: return CVxAVPageView::kTop;
+    case Code::Bottom: return CVxAVPageView::kBottom;
+    case Code::EndScroll: break;
+    }
     return CVxAVPageView::kEndScroll;
 }
 
@@ -258,9 +264,8 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
                                  wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
                                  wxEVT_SCROLL_THUMBRELEASE})
             bar->Bind(type, &CVxAVPageView::OnScrollBar, this);
-    // Bound after the canvas's own handlers, so these run first.
+    // Bound after the canvas's own handler, so this runs first.
     Bind(wxEVT_PAINT, &CVxAVPageView::OnPaintPages, this);
-    Bind(wxEVT_SIZE, &CVxAVPageView::OnSize, this);
     Bind(wxEVT_MOUSEWHEEL, &CVxAVPageView::OnMouseWheel, this);
     try {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this,
@@ -694,16 +699,11 @@ ASInt32 CVxAVPageView::GetDestPageByPosition(ASInt32 x, ASInt32 y) const
     return PageLayout::PageAt(m_pages, GetEffectiveLayoutMode(), x, y);
 }
 
-void CVxAVPageView::OnSize(wxSizeEvent& event)
+void CVxAVPageView::LayoutChildren()
 {
     // The canvas's new buffer would pull the memory from under the page being drawn.
-    if (DeferWhileDrawing([this] {
-            LayoutChildren();
-            wxSizeEvent again(GetSize());
-            OnSize(again);
-        }))
-        return;
-    event.Skip();
+    if (DeferWhileDrawing([this] { LayoutChildren(); })) return;
+    BufferedCanvas::LayoutChildren();
     const wxSize size = GetClientSize();
     if (!m_storageBuilt || size == m_lastSize) return;
     m_lastSize = size;

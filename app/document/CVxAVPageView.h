@@ -260,7 +260,8 @@ private:
 
     // Painting.
     void OnTimer(std::uintptr_t id);
-    void OnSize(wxSizeEvent& event);
+    // Sizes the buffer, then lays the pages out again for a new client size.
+    void LayoutChildren() override;
     void OnPaintPages(wxPaintEvent& event);
     // Marks what the window shows as stale; it is rendered at the next paint.
     void InvalidateView();
