@@ -950,7 +950,12 @@ ASInt32 CVxAVPageView::PageAfter(ASInt32 current) const
 
 void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
 {
-    if (DeferWhileDrawing([=, this] { ScrollVertical(code, amount); })) return;
+    ScrollVertical(code, amount, code == kWheelUp || code == kWheelDown ? WheelLines() : 0);
+}
+
+void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines)
+{
+    if (DeferWhileDrawing([=, this] { ScrollVertical(code, amount, wheelLines); })) return;
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x, y = start.y;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition;
@@ -958,10 +963,8 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
     const ASInt32 lower = m_scrollState.GetLowerLimit().y, upper = m_scrollState.GetUpperLimit().y;
     ASInt32 step = amount != 0 ? amount : kLineStep;
     if (code == kWheelUp || code == kWheelDown) {
-        const ASInt32 lines = WheelLines();
-        step *= lines;
-        // A negative setting scrolls a screen per notch.
-        if (lines < 0) code = code == kWheelUp ? kPageUp : kPageDown;
+        step *= wheelLines;
+        if (wheelLines < 0) code = code == kWheelUp ? kPageUp : kPageDown;
     }
     const auto turnBack = [&] {
         const ASInt32 page = PageBefore(current);
@@ -1095,7 +1098,9 @@ void CVxAVPageView::OnMouseWheel(wxMouseEvent& event)
         event.Skip();
         return;
     }
-    ScrollVertical(event.GetWheelRotation() > 0 ? kWheelUp : kWheelDown, kWheelStep);
+    // The event carries the desktop's lines per notch: no setting is read for each notch.
+    ScrollVertical(event.GetWheelRotation() > 0 ? kWheelUp : kWheelDown, kWheelStep,
+                   event.IsPageScroll() ? -1 : event.GetLinesPerAction());
     // Scroll-bar messages wait until the wheel has been still for a moment.
     m_timers.Set(kWheelTimer, kWheelGuardMs);
 }

@@ -139,7 +139,8 @@ public:
     void SetViewRotation(ASInt16 degrees);
 
     // Scrolling. Vertical: the scroll codes and the wheel's, with an amount in pixels (0 for a
-    // line); at the ends of a page or pair of the single-page and pair layouts the page turns.
+    // line); at the ends of a page or pair of the single-page and pair layouts the page turns. A
+    // wheel code scrolls the lines per notch the desktop's registry setting asks for.
     void ScrollVertical(ASInt32 code, ASInt32 amount);
     // Horizontal: codes 0-7 (line, page, thumb, ends) with a step or track position.
     void OnHScroll(ASInt32 code, ASInt32 position);
@@ -246,7 +247,8 @@ private:
     void SetFacingLayout(ASInt32 coverPageDefault);
     void BroadcastChanged(ASInt32 flags);
 
-    // Scrolling.
+    // Scrolling. A wheel code moves wheelLines lines; a negative count scrolls a screen per notch.
+    void ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines);
     // The page to turn back or forward to at the end of a page or pair; -1 for none.
     ASInt32 PageBefore(ASInt32 current) const;
     ASInt32 PageAfter(ASInt32 current) const;
