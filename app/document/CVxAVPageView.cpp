@@ -10,9 +10,11 @@
 #include <utility>
 
 #include "CVxAVDoc.h"
+#include "CVxAVDocActions.h"
 #include "CVxAVPageViewInput.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "CVxAVPageViewTooltip.h"
+#include "Cos/CQzCosObj.h"
 #include "Utilities/CPDF2CT.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
@@ -32,11 +34,11 @@
 #include "tables/AVExtraTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/COSTable.h"
-#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessagePump.h"
 #include "ui/TrackingLoop.h"
+#include "ui/ScrollCode.h"
 
 namespace {
 
@@ -48,8 +50,6 @@ constexpr int kScrollBarSize = PageLayout::kScrollBarRoom;
 constexpr int kApertureRightInset = 14;
 constexpr double kDefaultPageSide = 10;
 constexpr int kDefaultDpi = 96;
-constexpr ASInt32 kCosDict = 6;
-constexpr ASInt32 kCosStream = 8;
 constexpr ASInt32 kAnnotNoRotate = 0x10;
 constexpr ASInt32 kAnnotNoView = 0x20;
 constexpr ASInt32 kCosName = 4;
@@ -244,16 +244,21 @@ std::vector<wxRect> Uncovered(const wxRect& shown, const wxRect& cached)
     return strips;
 }
 
+// The page view's scroll code of a scroll-bar event.
 ASInt32 CodeOf(wxEventType type)
 {
-    if (type == wxEVT_SCROLL_LINEUP) return CVxAVPageView::kLineUp;
-    if (type == wxEVT_SCROLL_LINEDOWN) return CVxAVPageView::kLineDown;
-    if (type == wxEVT_SCROLL_PAGEUP) return CVxAVPageView::kPageUp;
-    if (type == wxEVT_SCROLL_PAGEDOWN) return CVxAVPageView::kPageDown;
-    if (type == wxEVT_SCROLL_THUMBTRACK) return CVxAVPageView::kThumbTrack;
-    if (type == wxEVT_SCROLL_THUMBRELEASE) return CVxAVPageView::kThumbPosition;
-    if (type == wxEVT_SCROLL_TOP) return CVxAVPageView::kTop;
-    if (type == wxEVT_SCROLL_BOTTOM) return CVxAVPageView::kBottom;
+    using Code = vx::fw::ScrollRange::Code;
+    switch (vx::fw::ScrollCodeOf(type)) {
+    case Code::LineUp: return CVxAVPageView::kLineUp;
+    case Code::LineDown: return CVxAVPageView::kLineDown;
+    case Code::PageUp: return CVxAVPageView::kPageUp;
+    case Code::PageDown: return CVxAVPageView::kPageDown;
+    case Code::ThumbTrack: return CVxAVPageView::kThumbTrack;
+    case Code::ThumbPosition: return CVxAVPageView::kThumbPosition;
+    case Code::Top: return CVxAVPageView::kTop;
+    case Code::Bottom: return CVxAVPageView::kBottom;
+    case Code::EndScroll: break;
+    }
     return CVxAVPageView::kEndScroll;
 }
 
@@ -270,14 +275,6 @@ ASInt32 WheelLines()
     if (!key.Open(HKEY_CURRENT_USER, L"Control Panel\\Desktop", kQzKeyRead) || !key.GetString(L"WheelScrollLines", lines))
         return kDefaultWheelLines;
     return static_cast<ASInt32>(std::wcstol(lines.c_str(), nullptr, 10));
-}
-
-// Runs an action through the document's action performer.
-void PerformAction(AVDoc doc, PDAction action)
-{
-    using PerformProc = void (*)(AVDoc, PDAction);
-    constexpr int kSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVDocPerformAction_Internal");
-    reinterpret_cast<PerformProc>(gZevaDoriHFT.table[kSlot])(doc, action);
 }
 
 }  // namespace
@@ -299,8 +296,6 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
                                  wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
                                  wxEVT_SCROLL_THUMBRELEASE})
             bar->Bind(type, &CVxAVPageView::OnScrollBar, this);
-    // Bound after the canvas's own handler, so this runs first.
-    Bind(wxEVT_SIZE, &CVxAVPageView::OnSize, this);
     try {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this,
                                                               kReleasePeriodMs);
@@ -733,16 +728,11 @@ ASInt32 CVxAVPageView::GetDestPageByPosition(ASInt32 x, ASInt32 y) const
     return PageLayout::PageAt(m_pages, GetEffectiveLayoutMode(), x, y);
 }
 
-void CVxAVPageView::OnSize(wxSizeEvent& event)
+void CVxAVPageView::LayoutChildren()
 {
     // The canvas's new buffer would pull the memory from under the page being drawn.
-    if (DeferWhileDrawing([this] {
-            LayoutChildren();
-            wxSizeEvent again(GetSize());
-            OnSize(again);
-        }))
-        return;
-    event.Skip();
+    if (DeferWhileDrawing([this] { LayoutChildren(); })) return;
+    BufferedCanvas::LayoutChildren();
     const wxSize size = GetClientSize();
     if (!m_storageBuilt || size == m_lastSize) return;
     m_lastSize = size;
@@ -769,11 +759,7 @@ void CVxAVPageView::UpdateAfterSize()
         DevicePointToPage(aperture.left, aperture.top, &corner);
         cornerTaken = true;
     });
-    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] {
-        PlaceScrollBars(false);
-        RecalculateView();
-        GoToPage(page, kRedrawLater);
-    });
+    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] { GoToPage(page, kRedrawLater); });
     ScheduleRedraw();
     const PageData* record = GetPageData(page, true);
     if (!cornerTaken || !record) return;
@@ -880,15 +866,8 @@ ASInt32 CVxAVPageView::ProcessPageAction(ASInt32 page, const char* key)
     QZ_GUARDED(kSource, "CVxAVPageView::ProcessPageAction", [&] {
         const PageData* record = GetPageData(page, true);
         if (!record || !record->page) return;
-        const auto atom = [](const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); };
         const CosObj pageObject = VX_ENTRY(gPDModelHFT, PDModel_PageGetCosObj)(record->page);
-        const CosObj actions = VX_ENTRY(gCOSHFT, COS_DictGet)(pageObject, atom("AA"));
-        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(actions) != kCosDict) return;
-        const PDAction action = VX_ENTRY(gPDModelHFT, PDModel_ActionFromCosObj)(
-            VX_ENTRY(gCOSHFT, COS_DictGet)(actions, atom(key)));
-        if (!VX_ENTRY(gPDModelHFT, PDModel_ActionIsValid)(action)) return;
-        PerformAction(m_document.Handle(), action);
-        performed = 1;
+        performed = CVxAVDocActions::RunAdditionalAction(m_document, pageObject, key) ? 1 : 0;
     });
     return performed;
 }
@@ -955,7 +934,6 @@ void CVxAVPageView::SetLayoutMode(ASInt16 mode)
     if (mode == m_layoutMode || mode < 1 || mode > 6) return;
     m_layoutMode = mode;
     m_currentPage = m_currentPageByPosition;
-    RecalculateView();
     GoToPage(m_currentPageByPosition, kRedrawLater);
     DropCachedImage();
     BroadcastChanged(kChangedLayout);
@@ -968,10 +946,9 @@ void CVxAVPageView::SetViewRotation(ASInt16 degrees)
     if (turns == m_rotation) return;
     const ASInt32 current = m_currentPageByPosition;
     m_rotation = turns;
-    RecalculateView();
     DropCachedImage();
-    BroadcastChanged(kChangedRotation);
     GoToPage(current, kRedrawLater);
+    BroadcastChanged(kChangedRotation);
 }
 
 void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
@@ -1002,7 +979,12 @@ ASInt32 CVxAVPageView::PageAfter(ASInt32 current) const
 
 void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
 {
-    if (DeferWhileDrawing([=, this] { ScrollVertical(code, amount); })) return;
+    ScrollVertical(code, amount, code == kWheelUp || code == kWheelDown ? WheelLines() : 0);
+}
+
+void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines)
+{
+    if (DeferWhileDrawing([=, this] { ScrollVertical(code, amount, wheelLines); })) return;
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x, y = start.y;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition;
@@ -1010,10 +992,8 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
     const ASInt32 lower = m_scrollState.GetLowerLimit().y, upper = m_scrollState.GetUpperLimit().y;
     ASInt32 step = amount != 0 ? amount : kLineStep;
     if (code == kWheelUp || code == kWheelDown) {
-        const ASInt32 lines = WheelLines();
-        step *= lines;
-        // A negative setting scrolls a screen per notch.
-        if (lines < 0) code = code == kWheelUp ? kPageUp : kPageDown;
+        step *= wheelLines;
+        if (wheelLines < 0) code = code == kWheelUp ? kPageUp : kPageDown;
     }
     const auto turnBack = [&] {
         const ASInt32 page = PageBefore(current);
@@ -1420,11 +1400,11 @@ void CVxAVPageView::AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, cons
     QZ_GUARDED(kSource, "CVxAVPageView::AppearanceGetAVMatrix", ([&] {
         VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&m);
         const PageData* p = WorkingPage();
-        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kCosStream || !p) return;
+        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kQzCosStream || !p) return;
         ASInt32 turn = VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(p->page) + 90 * m_rotation;
         while (turn > 359) turn -= 360;
         const CosObj box =
-            VX_ENTRY(gCOSHFT, COS_DictGet)(appearance, VX_ENTRY(gCoreHFT, Core_AtomFromString)("BBox"));
+            VX_ENTRY(gCOSHFT, COS_DictGet)(appearance, QzAtom("BBox"));
         double corner[4];
         for (ASInt32 i = 0; i < 4; ++i)
             corner[i] = VX_ENTRY(gCOSHFT, COS_RealValue)(VX_ENTRY(gCOSHFT, COS_ArrayGet)(box, i));

@@ -145,7 +145,8 @@ public:
     void SetViewRotation(ASInt16 degrees);
 
     // Scrolling. Vertical: the scroll codes and the wheel's, with an amount in pixels (0 for a
-    // line); at the ends of a page or pair of the single-page and pair layouts the page turns.
+    // line); at the ends of a page or pair of the single-page and pair layouts the page turns. A
+    // wheel code scrolls the lines per notch the desktop's registry setting asks for.
     void ScrollVertical(ASInt32 code, ASInt32 amount);
     // Horizontal: codes 0-7 (line, page, thumb, ends) with a step or track position.
     void OnHScroll(ASInt32 code, ASInt32 position);
@@ -169,7 +170,6 @@ public:
     void AddPendingInvalidation(const wxRect& info);
     // Draws the queued rectangles again; a paint in progress is cancelled first.
     void FlushPendingInvalidations();
-    bool IsDrawing() const { return m_drawing; }
     // The window shows the pages as they are laid out, and no redraw is on its way.
     bool IsUpToDate() const;
     // A device context in the working page's device space: the drawing one during a paint,
@@ -330,8 +330,8 @@ private:
     void SetFacingLayout(ASInt32 coverPageDefault);
     void BroadcastChanged(ASInt32 flags);
 
-    // Scrolling.
-    ASInt32 WheelStep(ASInt32 step) const;
+    // Scrolling. A wheel code moves wheelLines lines; a negative count scrolls a screen per notch.
+    void ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines);
     // The page to turn back or forward to at the end of a page or pair; -1 for none.
     ASInt32 PageBefore(ASInt32 current) const;
     ASInt32 PageAfter(ASInt32 current) const;
@@ -344,7 +344,8 @@ private:
 
     // Painting.
     void OnTimer(std::uintptr_t id);
-    void OnSize(wxSizeEvent& event);
+    // Sizes the buffer, then lays the pages out again for a new client size.
+    void LayoutChildren() override;
     // Marks what the window shows as stale; it is rendered at the next paint.
     void InvalidateView();
     // Renders the visible pages into the buffer through the context; false when it did nothing

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <vector>
+
+#include "ObjectPdf.h"
 
 namespace vxtest {
 
@@ -197,33 +197,17 @@ bool WriteEncryptedPdf(const std::string& path, StandardRevision revision, const
     const Security security = revision == StandardRevision::R4 ? Revision4(userPassword, ownerPassword, id)
                                                                : Revision6(userPassword, ownerPassword);
     const Bytes content = EncryptStream(security, 4, "BT /F1 48 Tf 72 700 Td (Secret) Tj ET");
-    const std::vector<std::string> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + std::string(content.begin(), content.end()) +
-            "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-        security.dictionary,
-    };
-    std::string pdf = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t offset : offsets) {
-        char line[24];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        pdf += line;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Encrypt 6 0 R /ID [" + Hex(id) +
-           " " + Hex(id) + "] >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    std::ofstream out(path, std::ios::binary);
-    out << pdf;
-    return static_cast<bool>(out.flush());
+    return ObjectPdf::Write(
+        path,
+        {
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+            ObjectPdf::Stream("", std::string(content.begin(), content.end())),
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+            security.dictionary,
+        },
+        "/Encrypt 6 0 R /ID [" + Hex(id) + " " + Hex(id) + "]");
 }
 
 }  // namespace vxtest
