@@ -127,15 +127,6 @@ std::wstring CVxDocManager::NormalizePath(const std::wstring& path) const
     return IsWebAddress(path) ? path : DocumentManager::NormalizePath(path);
 }
 
-void CVxDocManager::SetOpenParams(ASFileSys fileSys, ASPathName pathName, PDDoc pendingDocument)
-{
-    m_fileSys = fileSys;
-    m_pathName = pathName;
-    m_ownsPathName = false;
-    m_pendingDocument = pendingDocument;
-    m_openMode = 1;
-}
-
 void CVxDocManager::GetOpenSaveParams(ASInt32 openMode, const std::wstring& path, ASFileSys* fileSys,
                                       ASPathName* pathName)
 {
@@ -169,7 +160,6 @@ ASInt32 CVxDocManager::EndOpenSave(bool failed)
         ClearPendingFiles();
         m_fileSys = nullptr;
     }
-    m_pendingDocument = nullptr;
     m_openMode = 1;
     return pending;
 }
@@ -273,28 +263,18 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
         }
         return chosen != 0;
     }
-    const ASFileSys defaultFileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-    ASPathName suggested = nullptr;
-    if (!m_suggestedSaveLocation.empty())
-        suggested = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(defaultFileSys, AtomOf("Wstring"),
-                                                               m_suggestedSaveLocation.c_str(), nullptr);
-    params.initialPathName = suggested;
-    m_suggestedSaveLocation.clear();
     ASPathName path = nullptr;
     try {
         chosen = VX_ENTRY(gZevaDoriHFT, AVAppSaveDialog_Internal)(&params, &fileSys, &path, nullptr);
     } catch (...) {
-        if (suggested) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, suggested);
         vx::RethrowGuarded(kSource, "CVxDocManager::DoPromptFileName", __LINE__);
     }
-    if (suggested) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, suggested);
     if (!chosen) return false;
     CloseBackstageView();
     m_fileSys = fileSys;
     fileName = DisplayText(fileSys, path);
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, path);
     m_openMode = 0;
-    m_saveAs = 1;
     return true;
 }
 
