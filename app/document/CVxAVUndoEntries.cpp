@@ -40,12 +40,6 @@ std::wstring NameOf(const char* name)
     return vx::Utf8::ToWide(name ? name : "", vx::Utf8Policy::Replace);
 }
 
-std::wstring NameOf(ASText name)
-{
-    const CASText2CT text(name);
-    return text.Get() ? text.Get() : L"";
-}
-
 void RefreshLists(CVxAVUndoManager& manager)
 {
     manager.RefreshUndoList();
@@ -80,7 +74,7 @@ ASInt32 AVUndoBeginSection_Internal(const char* name)
 
 ASInt32 AVUndoBeginSectionWithASText_Internal(ASText name)
 {
-    return BeginMainSection(NameOf(name));
+    return BeginMainSection(WideTextOf(name));
 }
 
 ASInt32 AVUndoBeginSecondarySection_Internal(const char* name)
@@ -101,7 +95,7 @@ ASInt32 AVUndoBeginSecondarySectionWithASText_Internal(ASText name)
     CVxAVUndoManager* alternate = doc ? doc->GetAlternateUndoManager() : nullptr;
     if (!alternate) return 0;
     doc->UseAlternateUndoManager();
-    const ASInt32 begun = alternate->BeginSection(NameOf(name));
+    const ASInt32 begun = alternate->BeginSection(WideTextOf(name));
     RefreshLists(*alternate);
     return begun;
 }

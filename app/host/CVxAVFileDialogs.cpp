@@ -56,12 +56,6 @@ bool UsesLastFolder()
                                                       "kPrefGeneralUseLastDirectory", false) != 0;
 }
 
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
-}
-
 wxWindow* MainWindow()
 {
     return reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow);
@@ -69,7 +63,7 @@ wxWindow* MainWindow()
 
 wxString TitleOf(const AVOpenSaveDialogParams& params, const char* standard)
 {
-    const std::wstring title = TextOf(params.windowTitle);
+    const std::wstring title = WideTextOf(params.windowTitle);
     return title.empty() ? wxString(standard) : wxString(title);
 }
 
@@ -149,7 +143,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
 bool WorkSiteSaves(const AVOpenSaveDialogParams& params, ASFileSys* fileSys, ASPathName* path, ASInt16* filterIndex)
 {
     if (path) {
-        const std::wstring initial = TextOf(params.initialFileName);
+        const std::wstring initial = WideTextOf(params.initialFileName);
         ASPathName named = initial.empty() ? nullptr : DefaultPathName(initial);
         ASPathName chosen = nullptr;
         try {
@@ -177,7 +171,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const FileDialogFilter filter =
         FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(kAllFilesText));
     const bool lastFolder = UsesLastFolder();
-    const fs::path initial(TextOf(params->initialFileName));
+    const fs::path initial(WideTextOf(params->initialFileName));
     const std::wstring folder = lastFolder ? GetCurrentPathPreference(kQzSaveAsPath) : initial.parent_path().wstring();
     wxFileDialog dialog(MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
                         initial.filename().wstring(), filter.Wildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
