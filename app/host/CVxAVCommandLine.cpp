@@ -119,7 +119,7 @@ std::wstring AskForFormTarget()
     ProgramModuleScope scope;
     const CCT2ASText question(vx::fw::ModuleState::String(kFormTargetMissing).c_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return {};
-    wxFileDialog dialog(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow),
+    wxFileDialog dialog(TheHostApplication().MainWindow(),
                         vx::fw::ModuleState::String(kFormTargetTitle), wxEmptyString, wxEmptyString,
                         vx::fw::ModuleState::String(kFormTargetFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath().ToStdWstring() : std::wstring();

@@ -56,11 +56,6 @@ bool UsesLastFolder()
                                                       "kPrefGeneralUseLastDirectory", false) != 0;
 }
 
-wxWindow* MainWindow()
-{
-    return reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow);
-}
-
 wxString TitleOf(const AVOpenSaveDialogParams& params, const char* standard)
 {
     const std::wstring title = WideTextOf(params.windowTitle);
@@ -122,7 +117,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
         FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(kAllFilesText));
     const bool lastFolder = UsesLastFolder();
     const long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST | (params->flags & kAVOpenSaveMultiple ? wxFD_MULTIPLE : 0);
-    wxFileDialog dialog(MainWindow(), TitleOf(*params, wxFileSelectorPromptStr),
+    wxFileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr),
                         lastFolder ? GetCurrentPathPreference(kQzOpenPath) : std::wstring(), wxEmptyString,
                         filter.Wildcard(), style);
     dialog.SetFilterIndex(filter.OpenDialogStart(filterIndex));
@@ -173,7 +168,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const bool lastFolder = UsesLastFolder();
     const fs::path initial(WideTextOf(params->initialFileName));
     const std::wstring folder = lastFolder ? GetCurrentPathPreference(kQzSaveAsPath) : initial.parent_path().wstring();
-    wxFileDialog dialog(MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
+    wxFileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
                         initial.filename().wstring(), filter.Wildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetFilterIndex(filter.SaveDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;

@@ -20,6 +20,8 @@
 #include "CVxShortcutElements.h"
 #include "CVxURLHandler.h"
 
+class wxWindow;
+
 class HostApplication {
 public:
     CVxNotificationManagement notifications;
@@ -37,6 +39,7 @@ public:
 
     // The main frame's window while it exists.
     HWND mainWindow = nullptr;
+    wxWindow* MainWindow() const { return reinterpret_cast<wxWindow*>(mainWindow); }
     // The ribbon's elements by name and command, which the main frame gives while it has a
     // ribbon; the user's stored shortcuts are kept by element name.
     const CVxShortcutElements* shortcutElements = nullptr;
