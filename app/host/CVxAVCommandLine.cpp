@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CVxDocManager.h"
+#include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "LowerExtension.h"
 #include "PlugInTableCells.h"
@@ -86,12 +87,6 @@ void MarkTemporary(AVDoc doc)
 std::wstring FileNameOf(const std::wstring& path)
 {
     return path.substr(path.rfind(L'/') + 1);
-}
-
-void AlertNote(const std::wstring& text)
-{
-    const CCT2ASText message(text.c_str());
-    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
 }
 
 std::vector<const wchar_t*> FileArray(const std::vector<std::wstring>& files)
@@ -237,7 +232,7 @@ void CVxAVCommandLine::InsertPagesInDocument(const std::wstring& target, const s
         }
         VX_ENTRY(gPDModelHFT, PDModel_DocSave)(targetDoc.get(), 0, nullptr, nullptr, nullptr, nullptr);
         targetDoc.reset();
-        AlertNote(vx::fw::ModuleState::FormatString(kPagesInserted, FileNameOf(source).c_str(),
+        QzAlertNote(vx::fw::ModuleState::FormatString(kPagesInserted, FileNameOf(source).c_str(),
                                                     FileNameOf(target).c_str()));
     });
 }

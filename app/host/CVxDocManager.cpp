@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CVxAVCommandLine.h"
+#include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "HostStubEntries.h"
@@ -53,12 +54,6 @@ std::wstring DisplayText(ASFileSys fileSys, ASPathName pathName)
 bool IsDavFileSystem(ASFileSys fileSys)
 {
     return fileSys && fileSys->getFileSysName && fileSys->getFileSysName() == AtomOf("ASFileSysDav");
-}
-
-void AlertNote(const std::wstring& text)
-{
-    const CCT2ASText message(text.c_str());
-    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
 }
 
 void CloseBackstageView()
@@ -198,7 +193,7 @@ bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
 {
     ProgramModuleScope scope;
     if (IsWebAddress(path) && !gWebDavHFT.table) {
-        QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [] { AlertNote(vx::fw::ModuleState::String(kNoWebDav)); });
+        QzAlertNote(vx::fw::ModuleState::String(kNoWebDav));
         EndOpenSave(true);
         return false;
     }
@@ -219,9 +214,7 @@ bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
 
 void CVxDocManager::ReportOpenFailure(const std::wstring& path, ASErrorCode code)
 {
-    QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [&] {
-        AlertNote(vx::fw::ModuleState::FormatString(kCannotOpen, path.c_str(), static_cast<unsigned>(code)));
-    });
+    QzAlertNote(vx::fw::ModuleState::FormatString(kCannotOpen, path.c_str(), static_cast<unsigned>(code)));
 }
 
 void CVxDocManager::OnFileOpen()
