@@ -7,6 +7,7 @@
 #include <map>
 
 #include "CVxAVKnownFolders.h"
+#include "CVxAVPathName.h"
 #include "CoreLibrary.h"
 #include "FileCheckSum.h"
 #include "PlugInTableCells.h"
@@ -15,7 +16,6 @@
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraTable.h"
 #include "tables/AVExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
@@ -99,16 +99,6 @@ std::string PlatformPath(const DocFile& file)
     const auto* text = static_cast<const wchar_t*>(VX_ENTRY(gASHFT, AS_PlatformPathGetText)(platform));
     std::string path = text ? vx::Utf8::FromWide(text, vx::Utf8Policy::Escape) : std::string();
     VX_ENTRY(gASHFT, AS_FileSysReleasePlatformPath)(file.fileSys, platform);
-    return path;
-}
-
-std::wstring DisplayPath(const DocFile& file)
-{
-    ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
-    std::wstring path;
-    if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(file.fileSys, file.path, text) == 0)
-        if (const wchar_t* unicode = VX_ENTRY(gASExtraHFT, ASExtra_TextGetUnicode)(text)) path = unicode;
-    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
     return path;
 }
 
@@ -308,7 +298,7 @@ ASInt32 CPIPLog::GetPDDocOrigin(PDDoc doc)
         const DocFile file(doc);
         if (!file.path) return PIPLogRecord::kLocal;
         if (file.fileSys != VX_ENTRY(gASHFT, AS_GetDefaultFileSys)()) return PIPLogRecord::kOtherFileSys;
-        const std::wstring path = DisplayPath(file);
+        const std::wstring path = CVxAVPathName::DisplayText(file.fileSys, file.path);
         const bool network = path.starts_with(L"\\\\") || path.starts_with(L"//");
         return network ? PIPLogRecord::kNetwork : PIPLogRecord::kLocal;
     });

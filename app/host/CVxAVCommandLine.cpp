@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "CVxAVPathName.h"
 #include "CVxDocManager.h"
 #include "GUI/QzHostServices.h"
 #include "HostApplication.h"
@@ -41,35 +42,13 @@ constexpr ASInt32 kBeforeFirstPage = -1;
 constexpr ASInt32 kAfterLastPage = -2;
 constexpr ASInt32 kAllPages = -3;
 
-// A core path name in the default file system, released with the object.
-class DefaultPathName {
-public:
-    explicit DefaultPathName(const std::wstring& path)
-        : m_fileSys(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)()),
-          m_pathName(VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-              m_fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), path.c_str(), nullptr))
-    {
-        if (!m_pathName) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, __func__);
-    }
-    ~DefaultPathName() { VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(m_fileSys, m_pathName); }
-    DefaultPathName(const DefaultPathName&) = delete;
-    DefaultPathName& operator=(const DefaultPathName&) = delete;
-
-    ASFileSys FileSys() const { return m_fileSys; }
-    ASPathName Get() const { return m_pathName; }
-
-private:
-    ASFileSys m_fileSys;
-    ASPathName m_pathName;
-};
-
 // A core document closed with the object unless it was handed on.
 struct DocCloser {
     void operator()(_t_PDDoc* doc) const { VX_ENTRY(gPDModelHFT, PDModel_DocClose)(doc); }
 };
 using OpenDoc = std::unique_ptr<_t_PDDoc, DocCloser>;
 
-OpenDoc OpenCoreDocument(const DefaultPathName& path)
+OpenDoc OpenCoreDocument(const CVxAVPathName& path)
 {
     OpenDoc doc(VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(path.Get(), path.FileSys(), nullptr, 0));
     if (!doc) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, __func__);
@@ -217,8 +196,8 @@ void CVxAVCommandLine::InsertPagesInDocument(const std::wstring& target, const s
 {
     ProgramModuleScope scope;
     QZ_GUARDED(kSource, "InsertPagesInDocument", [&] {
-        const DefaultPathName targetPath(target);
-        const DefaultPathName sourcePath(source);
+        const CVxAVPathName targetPath(target);
+        const CVxAVPathName sourcePath(source);
         OpenDoc targetDoc = OpenCoreDocument(targetPath);
         {
             const OpenDoc sourceDoc = OpenCoreDocument(sourcePath);
@@ -242,14 +221,14 @@ ASInt32 CVxAVCommandLine::OpenFDFFile(const std::wstring& path)
     FDFDoc fdf = nullptr;
     bool opened = false;
     const bool done = QZ_GUARDED(kSource, "CVxAVApp::OpenFDFFile", [&] {
-        const DefaultPathName fdfPath(path);
+        const CVxAVPathName fdfPath(path);
         if (VX_ENTRY(gFDFHFT, FDF_DocOpen)(fdfPath.FileSys(), fdfPath.Get(), 1, &fdf) != 0 || !fdf) return;
         opened = true;
         std::wstring target = FormTargetOf(fdf, path);
         std::error_code error;
         if (!fs::exists(target, error)) target = AskForFormTarget();
         if (target.empty()) return;
-        const DefaultPathName targetPath(target);
+        const CVxAVPathName targetPath(target);
         AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocOpenFromFile_Internal)(targetPath.Get(), targetPath.FileSys(), nullptr);
         if (doc && gAcroFormHFT.table)
             VX_ENTRY(gAcroFormHFT, AcroForm_ImportFDF)(VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc), fdf);

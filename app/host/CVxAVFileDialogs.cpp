@@ -3,8 +3,11 @@
 #include <wx/filedlg.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "CVxAVPathName.h"
 #include "FileDialogFilter.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
@@ -67,34 +70,15 @@ std::wstring FolderOf(const wxString& path)
     return fs::path(path.ToStdWstring()).parent_path().wstring();
 }
 
-ASPathName DefaultPathName(const std::wstring& path)
-{
-    ASPathName pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-        VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), path.c_str(),
-        nullptr);
-    if (!pathName) HostRaise(kVxErrGeneral, kSource, __LINE__, __func__);
-    return pathName;
-}
-
-void ReleasePathName(ASPathName pathName)
-{
-    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), pathName);
-}
-
 // The chosen files as core path names in an array of core memory; everything made so far is
 // freed when one cannot be made.
 ASPathName* PathNameArray(const wxArrayString& chosen)
 {
-    auto* array = static_cast<ASPathName*>(VX_ENTRY(gASHFT, AS_MemAlloc)(chosen.size() * sizeof(ASPathName)));
+    std::vector<std::unique_ptr<CVxAVPathName>> names;
+    for (const wxString& path : chosen) names.push_back(std::make_unique<CVxAVPathName>(path.ToStdWstring()));
+    auto* array = static_cast<ASPathName*>(VX_ENTRY(gASHFT, AS_MemAlloc)(names.size() * sizeof(ASPathName)));
     if (!array) HostRaise(kVxErrNoMemory, kSource, __LINE__, __func__);
-    size_t made = 0;
-    try {
-        for (; made < chosen.size(); ++made) array[made] = DefaultPathName(chosen[made].ToStdWstring());
-    } catch (...) {
-        for (size_t i = 0; i < made; ++i) ReleasePathName(array[i]);
-        VX_ENTRY(gASHFT, AS_MemFree)(array);
-        throw;
-    }
+    for (size_t i = 0; i < names.size(); ++i) array[i] = names[i]->Release();
     return array;
 }
 
@@ -139,15 +123,9 @@ bool WorkSiteSaves(const AVOpenSaveDialogParams& params, ASFileSys* fileSys, ASP
 {
     if (path) {
         const std::wstring initial = WideTextOf(params.initialFileName);
-        ASPathName named = initial.empty() ? nullptr : DefaultPathName(initial);
-        ASPathName chosen = nullptr;
-        try {
-            chosen = VX_ENTRY(gWorkSiteHFT, WorkSite_SaveDialog)(named);
-        } catch (...) {
-            if (named) ReleasePathName(named);
-            throw;
-        }
-        if (named) ReleasePathName(named);
+        std::optional<CVxAVPathName> named;
+        if (!initial.empty()) named.emplace(initial);
+        const ASPathName chosen = VX_ENTRY(gWorkSiteHFT, WorkSite_SaveDialog)(named ? named->Get() : nullptr);
         if (!chosen) return false;
         *path = chosen;
     }
@@ -175,7 +153,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const wxString chosen = dialog.GetPath();
     VX_GUARD_TRY
     if (lastFolder) SetCurrentPathPreference(FolderOf(chosen), kQzSaveAsPath);
-    if (path) *path = DefaultPathName(chosen.ToStdWstring());
+    if (path) *path = CVxAVPathName(chosen.ToStdWstring()).Release();
     VX_GUARD_RETHROW(kSource)
     if (fileSys) *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     if (filterIndex) *filterIndex = FileDialogFilter::SaveDialogChoice(dialog.GetFilterIndex());

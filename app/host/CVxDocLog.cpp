@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "CVxAVKnownFolders.h"
+#include "CVxAVPathName.h"
 #include "CrashReporter.h"
 #include "Files/CStdioFileEx.h"
 #include "Utf8.h"
-#include "VxGuard.h"
+#include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -58,21 +58,14 @@ void CVxDocLog::Initialize()
 std::wstring CVxDocLog::GetPath(AVDoc doc)
 {
     std::wstring path;
-    try {
+    QZ_GUARDED(kSource, "CVxDocLog::GetPath", [&] {
         PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
         ASFile file = pdDoc ? VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc) : nullptr;
-        if (!file) return path;
-        ASFileSys fileSys = VX_ENTRY(gASHFT, AS_FileGetFileSys)(file);
-        ASPathName name = VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file);
-        ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
-        if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, name, text) == 0)
-            if (const wchar_t* unicode = VX_ENTRY(gASExtraHFT, ASExtra_TextGetUnicode)(text)) path = unicode;
-        VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
-    } catch (...) {
-        vx::LogHandledException(kSource, "CVxDocLog::GetPath", __LINE__);
-        path.clear();
-    }
+        if (!file) return;
+        const CVxAVPathName name(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file),
+                                 VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
+        path = CVxAVPathName::DisplayText(name.FileSys(), name.Get());
+    });
     return path;
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CVxAVCommandLine.h"
+#include "CVxAVPathName.h"
 #include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
@@ -13,13 +14,11 @@
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
 #include "Utf8.h"
-#include "Utilities/CASText2CT.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"
 #include "model/ModuleState.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PlugInTableEntries.h"
@@ -36,19 +35,6 @@ constexpr ASErrorCode kTooManyOpenFiles = 0x4001000B;
 Atom AtomOf(const char* name)
 {
     return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
-}
-
-std::wstring DisplayText(ASFileSys fileSys, ASPathName pathName)
-{
-    ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
-    std::wstring display;
-    QZ_GUARDED(kSource, "CVxDocManager::DoPromptFileName", [&] {
-        if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, pathName, text) != 0) return;
-        const CASText2CT wide(text);
-        if (wide.Get()) display = wide.Get();
-    });
-    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
-    return display;
 }
 
 bool IsDavFileSystem(ASFileSys fileSys)
@@ -182,7 +168,7 @@ vx::fw::Document* CVxDocManager::OpenDocument(const std::wstring& path, bool add
     QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [&] {
         // In another file system the document goes by the text its path name shows.
         const std::wstring shown =
-            IsPendingFileSystemDefault() || !m_pathName ? target : DisplayText(m_fileSys, m_pathName);
+            IsPendingFileSystemDefault() || !m_pathName ? target : CVxAVPathName::DisplayText(m_fileSys, m_pathName);
         document = DocumentManager::OpenDocument(shown.empty() ? target : shown, addToRecentFiles);
     });
     EndOpenSave(document == nullptr);
@@ -265,8 +251,8 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
     if (!chosen) return false;
     CloseBackstageView();
     m_fileSys = fileSys;
-    fileName = DisplayText(fileSys, path);
-    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, path);
+    const CVxAVPathName chosenName(fileSys, path);
+    fileName = CVxAVPathName::DisplayText(fileSys, path);
     m_openMode = 0;
     return true;
 }
@@ -276,8 +262,8 @@ void CVxDocManager::TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns1
     m_fileSys = fileSys;
     ClearPendingFiles();
     for (ASUns16 i = 0; paths && i < count; ++i) {
-        m_pendingFiles.push_back(DisplayText(fileSys, paths[i]));
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, paths[i]);
+        const CVxAVPathName chosen(fileSys, paths[i]);
+        m_pendingFiles.push_back(CVxAVPathName::DisplayText(fileSys, paths[i]));
     }
     if (paths) VX_ENTRY(gASHFT, AS_MemFree)(paths);
     m_openMode = 1;
