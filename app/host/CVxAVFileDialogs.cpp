@@ -55,8 +55,7 @@ void CheckSaveParams(const AVOpenSaveDialogParams* params, const char* entry)
 
 bool UsesLastFolder()
 {
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(TheHostApplication().preferences.GetCab("kPreferences"),
-                                                      "kPrefGeneralUseLastDirectory", false) != 0;
+    return TheHostApplication().preferences.Bool("kPrefGeneralUseLastDirectory", false);
 }
 
 wxString TitleOf(const AVOpenSaveDialogParams& params, const char* standard)

@@ -27,7 +27,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxAutoRecovery";
-constexpr const char* kPreferences = "kPreferences";
 constexpr const char* kTextEditSelection = "VeloxTextEditingAnnot_TextEdit";
 constexpr int kRecoveredName = 114;
 constexpr int kRecoveredNumberedName = 116;
@@ -42,14 +41,9 @@ std::string Native(const std::wstring& path)
     return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
 }
 
-Cab Preferences()
-{
-    return TheHostApplication().preferences.GetCab(kPreferences);
-}
-
 bool UseAutoRecovery()
 {
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(Preferences(), "kPrefGeneralUseAutoRecovery", false);
+    return TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false);
 }
 
 void LogFailure(const char* function, int line)
@@ -100,7 +94,7 @@ CVxAutoRecovery::~CVxAutoRecovery()
 ASInt32 CVxAutoRecovery::IntervalMinutes()
 {
     const ASInt32 minutes =
-        VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(Preferences(), "kPrefGeneralAutoRecoveryInterval", 10);
+        TheHostApplication().preferences.Int("kPrefGeneralAutoRecoveryInterval", 10);
     return std::clamp<ASInt32>(minutes, 1, 120);
 }
 

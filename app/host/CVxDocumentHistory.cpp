@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kPreferences = "kPreferences";
 constexpr ASInt32 kDefaultListLength = 25;
 // A file from elsewhere may be of any size: what lies beyond this many records is not read.
 constexpr size_t kMostRecords = 4096;
@@ -25,10 +24,6 @@ std::string Native(const std::wstring& path)
     return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
 }
 
-Cab Preferences()
-{
-    return TheHostApplication().preferences.GetCab(kPreferences);
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ CVxDocumentHistory& CVxDocumentHistory::Instance()
 
 bool CVxDocumentHistory::IsOn()
 {
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(Preferences(), "kPrefInterfaceRestoreLastViewSettings", false);
+    return TheHostApplication().preferences.Bool("kPrefInterfaceRestoreLastViewSettings", false);
 }
 
 std::wstring CVxDocumentHistory::StoragePath()
@@ -82,7 +77,7 @@ void CVxDocumentHistory::Trim()
 {
     if (!IsOn()) return;
     const ASInt32 length =
-        VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(Preferences(), "kPrefInterfaceHistoryListLength", kDefaultListLength);
+        TheHostApplication().preferences.Int("kPrefInterfaceHistoryListLength", kDefaultListLength);
     // Compared unsigned: a negative length keeps every record.
     while (m_entries.size() > static_cast<ASUns32>(length)) m_entries.pop_back();
 }

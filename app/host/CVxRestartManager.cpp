@@ -16,12 +16,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxRestartManager";
-constexpr const char* kPreferences = "kPreferences";
-
-Cab Preferences()
-{
-    return TheHostApplication().preferences.GetCab(kPreferences);
-}
 
 bool IsOnDefaultFileSys(PDDoc pdDoc)
 {
@@ -50,7 +44,7 @@ std::string CVxRestartManager::RecordKey(int number)
 
 void CVxRestartManager::PutRecord(int number, const std::wstring& path)
 {
-    CabPutWideText(Preferences(), RecordKey(number).c_str(), path.c_str());
+    CabPutWideText(TheHostApplication().preferences.Main(), RecordKey(number).c_str(), path.c_str());
 }
 
 void CVxRestartManager::SaveRestartState()
@@ -111,7 +105,7 @@ void CVxRestartManager::RestoreAppStateBeforeRestart()
 {
     HostApplication& app = TheHostApplication();
     try {
-        const Cab cab = Preferences();
+        const Cab cab = TheHostApplication().preferences.Main();
         for (int n = 1; VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, RecordKey(n).c_str()); ++n) {
             const std::string key = RecordKey(n);
             const wchar_t* text = CabGetWideText(cab, key.c_str());

@@ -72,7 +72,6 @@ constexpr const wchar_t* kProductName = L"Velox Zenit";
 constexpr const char* kCannotLoadCore = "Cannot load vpdf.dll";
 constexpr const char* kInstanceName = "Velox PDF";
 constexpr int kRecentFileCount = 10;
-constexpr const char* kPreferencesCab = "kPreferences";
 // The hand-over's poll and the longest command line it carries.
 constexpr ASInt32 kHandOverPeriodMs = 100;
 constexpr size_t kHandOverLength = SingleInstanceGuard::View::kCommandLineUnits - 1;
@@ -81,15 +80,10 @@ constexpr char kHelpKey = 112;
 // "kFirstRun": absent (-1) on a user's first start, 1 during it, 0 afterwards.
 constexpr ASInt32 kFirstRunUnknown = -1;
 
-Cab MainPreferences()
-{
-    return TheHostApplication().preferences.GetCab(kPreferencesCab);
-}
-
 // Clears a crash flag; true when it was set.
 bool TakeFlag(const char* key)
 {
-    Cab cab = MainPreferences();
+    Cab cab = TheHostApplication().preferences.Main();
     if (!VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, false)) return false;
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, key, false);
     return true;
@@ -99,7 +93,7 @@ void RemoveLastUsedPreferences()
 {
     // Dialogs' last-used values live for one run only.
     constexpr const char* kLastUsed = "kLastUsedPreferences";
-    Cab cab = MainPreferences();
+    Cab cab = TheHostApplication().preferences.Main();
     if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, kLastUsed)) VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, kLastUsed);
 }
 
@@ -206,7 +200,7 @@ int CVxAVApp::Run()
     QZ_GUARDED(kSource, kRun, [] {
         CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
         recovery.LoadAndRestoreAll();
-        if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefGeneralUseAutoRecovery", false))
+        if (TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false))
             recovery.Start();
     });
     const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
@@ -310,7 +304,7 @@ void CVxAVApp::InitializeRenderingPrefs()
     QZ_GUARDED(kSource, "CVxAVApp::InitializeRenderingPrefs", [] {
         PDRenderingPrefs prefs;
         prefs.ignoreLineWeights =
-            VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefPageViewIgnoreLineWeights", false) ? 1 : 0;
+            TheHostApplication().preferences.Bool("kPrefPageViewIgnoreLineWeights", false) ? 1 : 0;
         VX_ENTRY(gPDModelHFT, PDModel_SetRenderingPrefs)(&prefs);
     });
 }
@@ -318,7 +312,7 @@ void CVxAVApp::InitializeRenderingPrefs()
 void CVxAVApp::UpdateFirstRunFlag()
 {
     constexpr const char* kFirstRun = "kFirstRun";
-    Cab cab = MainPreferences();
+    Cab cab = TheHostApplication().preferences.Main();
     const ASInt32 firstRun = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, kFirstRun, kFirstRunUnknown);
     if (firstRun != 0) VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, kFirstRun, firstRun == kFirstRunUnknown ? 1 : 0);
 }
@@ -341,9 +335,8 @@ bool CVxAVApp::SetRecentFileListSize(int size)
 void CVxAVApp::ApplyRecentListLength()
 {
     QZ_GUARDED(kSource, "CVxAVApp::ApplyRecentListLength", [this] {
-        SetRecentFileListSize(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(MainPreferences(),
-                                                                        "kPrefInterfaceRecentlyUsedListLength",
-                                                                        kRecentFileCount));
+        SetRecentFileListSize(
+            TheHostApplication().preferences.Int("kPrefInterfaceRecentlyUsedListLength", kRecentFileCount));
     });
 }
 
