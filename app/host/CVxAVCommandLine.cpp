@@ -8,6 +8,7 @@
 
 #include "CVxAVPathName.h"
 #include "CVxDocManager.h"
+#include "Files/QzPathText.h"
 #include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "LowerExtension.h"
@@ -65,7 +66,8 @@ void MarkTemporary(AVDoc doc)
 
 std::wstring FileNameOf(const std::wstring& path)
 {
-    return path.substr(path.rfind(L'/') + 1);
+    const QzPathParts parts = QzSplitPath(path);
+    return parts.name + parts.extension;
 }
 
 std::vector<const wchar_t*> FileArray(const std::vector<std::wstring>& files)

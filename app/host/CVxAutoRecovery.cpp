@@ -11,6 +11,7 @@
 #include "CVxAVKnownFolders.h"
 #include "CVxDocLog.h"
 #include "Files/CQzFilePath.h"
+#include "Files/QzPathText.h"
 #include "HostApplication.h"
 #include "HostFrameBars.h"
 #include "HostNeighbourEntries.h"
@@ -165,7 +166,8 @@ std::wstring CVxAutoRecovery::GetUniqRecoveredFileName(const std::wstring& docum
     try {
         const std::wstring folder = RecoveryFolder();
         if (folder.empty()) return {};
-        std::wstring base = documentPath.substr(documentPath.rfind(L'/') + 1);
+        const QzPathParts parts = QzSplitPath(documentPath);
+        std::wstring base = parts.name + parts.extension;
         base.resize(base.size() > 4 ? base.size() - 4 : 0);
         std::wstring candidate = folder + base + ModuleState::String(kRecoveredName);
         int i = 0;

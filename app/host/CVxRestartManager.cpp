@@ -4,6 +4,7 @@
 
 #include "CVxDocLog.h"
 #include "Files/CQzFilePath.h"
+#include "Files/QzPathText.h"
 #include "HostApplication.h"
 #include "HostNeighbourEntries.h"
 #include "Utilities/QzPreferenceText.h"
@@ -89,11 +90,8 @@ ASBool CVxRestartManager::RMEnumAVDocs(AVDoc doc, void* clientData)
 
 std::wstring CVxRestartManager::MakeAutosavedPathName(const std::wstring& path)
 {
-    // The extension is cut from the file's name only, never from a folder's.
-    const size_t slash = path.rfind(L'/');
-    const size_t dot = path.rfind(L'.');
-    const std::wstring base =
-        dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash) ? path.substr(0, dot) : path;
+    const QzPathParts parts = QzSplitPath(path);
+    const std::wstring base = parts.folder + parts.name;
     for (int n = 0;; ++n) {
         const std::wstring candidate = base + (n == 0 ? L"(Autosaved).pdf" : L"(Autosaved" + std::to_wstring(n) + L").pdf");
         if (candidate.size() >= kQzMaxPath) return {};
