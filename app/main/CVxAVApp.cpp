@@ -126,7 +126,7 @@ void GiveUserGuideF1()
     if (!IsZevaDoriEntryBuilt(AVRibbonBarGetElementResource_Internal_Slot) ||
         !IsZevaDoriEntryBuilt(AVElementResourceSetShortcut_Internal_Slot))
         return;
-    QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [] {
+    QZ_GUARDED(kSource, kInitInstance, [] {
         AVElementResource element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
             VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), AtomOf("AVRibbon:Help:category"),
             AtomOf("AVRibbon:Panel:Help"), AtomOf("AVRibbon:Btn:UserGuide"));
@@ -161,18 +161,18 @@ bool CVxAVApp::InitInstance()
     TheHostApplication().languageCode = LoadProgramLanguage(kProgramModuleName);
     vx::fw::ModuleState::SetCurrent(&vx::fw::ResourceRegistry::Module(kProgramModuleName));
     SetSettings(&m_settings);
-    LoadProfileSettings(kRecentFileCount);
     // A core that cannot start is unwound by the session; nothing else is taken before it.
     if (!StartCore()) {
         ReleaseSingleInstance();
         return false;
     }
     InitializeHostState();
+    LoadRecentFiles();
     CrashReporter::Install();
     TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
-    if (!InitializeFrameUI()) return false;
+    GiveUserGuideF1();
     QZ_GUARDED(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
     TheHostApplication().analytics.StartDailyTimer();
     StartUsageLog();
@@ -183,7 +183,6 @@ bool CVxAVApp::InitInstance()
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
     RegisterNotificationHandlers();
-    ApplyRecentListLength();
     CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     ProcessCommandLine(ProgramArguments::Get());
@@ -317,27 +316,15 @@ void CVxAVApp::UpdateFirstRunFlag()
     if (firstRun != 0) VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, kFirstRun, firstRun == kFirstRunUnknown ? 1 : 0);
 }
 
-void CVxAVApp::LoadProfileSettings(int size)
+void CVxAVApp::LoadRecentFiles()
 {
-    auto recent = std::make_unique<CVxRecentFileList>(size);
+    int length = kRecentFileCount;
+    QZ_GUARDED(kSource, kInitInstance, [&length] {
+        length = TheHostApplication().preferences.Int("kPrefInterfaceRecentlyUsedListLength", kRecentFileCount);
+    });
+    auto recent = std::make_unique<CVxRecentFileList>(length);
     recent->ReadList(m_settings);
     Documents().SetRecentFiles(std::move(recent));
-}
-
-bool CVxAVApp::SetRecentFileListSize(int size)
-{
-    if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
-    Documents().SetRecentFiles(nullptr);
-    LoadProfileSettings(size);
-    return true;
-}
-
-void CVxAVApp::ApplyRecentListLength()
-{
-    QZ_GUARDED(kSource, "CVxAVApp::ApplyRecentListLength", [this] {
-        SetRecentFileListSize(
-            TheHostApplication().preferences.Int("kPrefInterfaceRecentlyUsedListLength", kRecentFileCount));
-    });
 }
 
 void CVxAVApp::AddPdfTemplate()
@@ -370,13 +357,6 @@ void CVxAVApp::StartUsageLog()
         CPIPLog::Start(reinterpret_cast<HWND>(static_cast<wxWindow*>(m_mainFrame)));
         CPIPLog::StoreAction(PIPLogRecord::kProgramStarted, nullptr);
     });
-}
-
-bool CVxAVApp::InitializeFrameUI()
-{
-    if (!m_mainFrame) return false;
-    GiveUserGuideF1();
-    return true;
 }
 
 void CVxAVApp::LoadAccelerators()
