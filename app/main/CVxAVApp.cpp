@@ -207,6 +207,7 @@ int CVxAVApp::Run()
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
     }
+    CallAfter([] { CrashReporter::PrepareFontList(); });
     // Asked once the main loop runs, over the shown main window.
     if (!crashed && !updateTookOver) CallAfter([this] { CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame); });
     return Application::OnRun();
