@@ -175,11 +175,6 @@ void CVxAVDoc::OpenCoreDocument(const std::wstring& path)
     const PDAuthProc authorize = VX_ENTRY(gZevaDoriHFT, AVAuthOpen_Internal);
     // The program's document manager holds the file system and path name of the open.
     if (CVxDocManager* documents = CVxDocManager::Current()) {
-        m_pdDoc = documents->PendingCoreDocument();
-        if (m_pdDoc) {
-            m_pdDocHandedIn = true;
-            return;
-        }
         ASFileSys fileSys = nullptr;
         ASPathName pathName = nullptr;
         documents->GetOpenSaveParams(1, path, &fileSys, &pathName);

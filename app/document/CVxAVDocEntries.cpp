@@ -71,12 +71,6 @@ auto Raising(const char* entry, Work&& work) -> decltype(work())
     HostRaise(kVxErrBadParameter, kDocSource, __LINE__, entry);
 }
 
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
-}
-
 vx::fw::DocumentManager* Documents()
 {
     vx::fw::Application* app = vx::fw::Application::Get();
@@ -239,7 +233,7 @@ std::wstring NewBackingFile(PDDoc pdDoc, ASText title)
     std::string folder;
     if (!QzPrivateTempFolder(folder)) HostRaise(kVxErrAccessDenied, kDocSource, __LINE__, "AVDocOpenFromPDDocWithParams_Internal");
     const std::wstring path =
-        title ? CVxAVUtils::CreateNamedFile(folder, TextOf(title)) : CVxAVUtils::CreateUntitledFile(folder);
+        title ? CVxAVUtils::CreateNamedFile(folder, WideTextOf(title)) : CVxAVUtils::CreateUntitledFile(folder);
     if (path.empty()) HostRaise(kVxErrAccessDenied, kDocSource, __LINE__, "AVDocOpenFromPDDocWithParams_Internal");
     const CVxAVPathName pathName(path);
     VX_ENTRY(gPDModelHFT, PDModel_DocSave)(pdDoc, kPDSaveFull, pathName.Get(), pathName.FileSys(), nullptr, nullptr);
@@ -252,7 +246,7 @@ std::wstring DisplayPathOf(ASFile file)
     const CVxAVPathName pathName(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file), VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
     const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
     const ASInt32 failed = VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(pathName.FileSys(), pathName.Get(), text);
-    const std::wstring path = failed ? std::wstring() : TextOf(text);
+    const std::wstring path = failed ? std::wstring() : WideTextOf(text);
     VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
     return path;
 }
@@ -271,7 +265,7 @@ AVDoc AVDocOpenFromPDDocWithParams_Internal(PDDoc pdDoc, ASText tempTitle, DocOp
         CVxAVDoc::SetPendingPDDoc(nullptr);
         if (!doc || doc->GetPDDoc() != pdDoc) return nullptr;
         doc->SetTemporary(temporary ? 1 : 0);
-        if (tempTitle) doc->SetTitle(TextOf(tempTitle));
+        if (tempTitle) doc->SetTitle(WideTextOf(tempTitle));
         return doc->Handle();
     });
 }
@@ -377,7 +371,7 @@ void AVDocUpdateRevisionIBString_Internal(AVDoc doc, const char* signer, CosObj)
 void AVDocUpdateRevisionIBStringWithASText_Internal(AVDoc doc, ASText signer, CosObj)
 {
     if (!doc || !signer) RaiseBadParameter(__func__);
-    ShowRevision(doc, TextOf(signer));
+    ShowRevision(doc, WideTextOf(signer));
 }
 
 // Page-view state.

@@ -40,12 +40,6 @@ std::wstring NameOf(const char* name)
     return vx::Utf8::ToWide(name ? name : "", vx::Utf8Policy::Replace);
 }
 
-std::wstring NameOf(ASText name)
-{
-    const CASText2CT text(name);
-    return text.Get() ? text.Get() : L"";
-}
-
 // The alternate history goes whenever the main manager becomes current again.
 bool UseMain(CVxAVDoc& doc)
 {
@@ -74,7 +68,7 @@ ASInt32 AVUndoBeginSection_Internal(const char* name)
 
 ASInt32 AVUndoBeginSectionWithASText_Internal(ASText name)
 {
-    return BeginMainSection(NameOf(name));
+    return BeginMainSection(WideTextOf(name));
 }
 
 ASInt32 BeginSecondarySection(const std::wstring& name)
@@ -95,7 +89,7 @@ ASInt32 AVUndoBeginSecondarySection_Internal(const char* name)
 
 ASInt32 AVUndoBeginSecondarySectionWithASText_Internal(ASText name)
 {
-    return BeginSecondarySection(NameOf(name));
+    return BeginSecondarySection(WideTextOf(name));
 }
 
 ASInt32 AVUndoRestorePrimary_Internal()

@@ -40,12 +40,6 @@ std::wstring Ansi(const char* text)
     return text ? vx::Utf8::ToWide(text, vx::Utf8Policy::Replace) : std::wstring();
 }
 
-std::wstring Wide(ASText text)
-{
-    const CASText2CT converted(text);
-    return converted.Get() ? converted.Get() : std::wstring();
-}
-
 const vx::fw::ResourceModule* ModuleOf(AVResourceModule module)
 {
     return reinterpret_cast<const vx::fw::ResourceModule*>(module);
@@ -102,7 +96,7 @@ AVRibbonCategory AVRibbonBarAddCategory_Internal(AVRibbonBar bar, Atom category,
 
 AVRibbonCategory AVRibbonBarAddCategoryWithASText_Internal(AVRibbonBar bar, Atom category, ASText title)
 {
-    return AddCategory(bar, category, Wide(title));
+    return AddCategory(bar, category, WideTextOf(title));
 }
 
 void AVRibbonBarShowCategory_Internal(AVRibbonBar bar, Atom category, ASBool show)
@@ -171,7 +165,7 @@ AVRibbonCategory AVRibbonBarAddContextCategory_Internal(AVRibbonBar bar, Atom ca
 AVRibbonCategory AVRibbonBarAddContextCategoryWithASText_Internal(AVRibbonBar bar, Atom category, ASText name,
                                                                   Atom context, ASText caption)
 {
-    return AddContextCategory(bar, category, Wide(name), context, Wide(caption));
+    return AddContextCategory(bar, category, WideTextOf(name), context, WideTextOf(caption));
 }
 
 ASBool AVRibbonBarActivateContextCategory_Internal(AVRibbonBar bar, Atom category)
@@ -196,7 +190,7 @@ void AVRibbonBarSetContextCategoryCaption_Internal(AVRibbonBar bar, Atom context
 
 void AVRibbonBarSetContextCategoryCaptionWithASText_Internal(AVRibbonBar bar, Atom context, ASText text)
 {
-    if (Bar(bar)) Bar(bar)->SetContextCategoryCaption(context, Wide(text));
+    if (Bar(bar)) Bar(bar)->SetContextCategoryCaption(context, WideTextOf(text));
 }
 
 // Panels.
@@ -224,7 +218,7 @@ AVRibbonPanel AVRibbonBarAddPanelName_Internal(AVRibbonBar bar, Atom category, A
 AVRibbonPanel AVRibbonBarAddPanelNameWithASText_Internal(AVRibbonBar bar, Atom category, Atom panel, ASText name,
                                                          AVRibbonIcon icon)
 {
-    return AddPanel(bar, category, panel, Wide(name), icon, -1);
+    return AddPanel(bar, category, panel, WideTextOf(name), icon, -1);
 }
 
 AVRibbonPanel AVRibbonBarInsertPanelName_Internal(ASInt32 index, AVRibbonBar bar, Atom category, Atom panel,
@@ -238,7 +232,7 @@ AVRibbonPanel AVRibbonBarInsertPanelNameWithASText_Internal(ASInt32 index, AVRib
                                                             ASText name, AVRibbonIcon icon)
 {
     if (!Bar(bar)) RaiseBadParameter("AVRibbonBarInsertPanelNameWithASText_Internal");
-    return AddPanel(bar, category, panel, Wide(name), icon, index);
+    return AddPanel(bar, category, panel, WideTextOf(name), icon, index);
 }
 
 ASInt32 AVRibbonPanelGetIndex_Internal(AVRibbonPanel panel)
@@ -414,7 +408,7 @@ AVBackstagePage AVRibbonBarAddBackstagePageWithASText_Internal(AVRibbonBar bar, 
     ElementRecord* record = Bar(bar) ? Bar(bar)->FindBackstageByAtom(button) : nullptr;
     if (!record || record->pageForm.empty()) return nullptr;
     auto page = std::make_unique<CVxAVBackstagePage>();
-    page->title = Wide(title);
+    page->title = WideTextOf(title);
     if (const auto* picture = reinterpret_cast<const RibbonImage*>(image)) page->image = *picture;
     const bool append = index < 0 || static_cast<size_t>(index) > record->pages.size();
     auto at = record->pages.insert(append ? record->pages.end() : record->pages.begin() + index, std::move(page));

@@ -140,7 +140,7 @@ void RedrawFrontPageView()
 
 bool PreferenceBool(const char* key, bool defaultValue)
 {
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(App().preferences.GetCab(kPreferences), key, defaultValue);
+    return App().preferences.Bool(key, defaultValue);
 }
 
 void ApplyInfoBarPreference(const char* key)

@@ -77,16 +77,6 @@ CVxAVMenuItemBase* CVxAVMenuList::FindMenuItemByNameInMenu(const CVxAVMenuBase* 
     return FindItemInMenu(menu, [name](const CVxAVMenuItemBase& item) { return item.GetName() == name; });
 }
 
-CVxAVMenuItemBase* CVxAVMenuList::FindMenuItemInMenu(const CVxAVMenuBase* menu, unsigned id)
-{
-    return FindItemInMenu(menu, [id](const CVxAVMenuItemBase& item) { return item.GetItemId() == id; });
-}
-
-CVxAVMenuItemBase* CVxAVMenuList::FindMenuItemByCommandInMenu(const CVxAVMenuBase* menu, unsigned command)
-{
-    return FindItemInMenu(menu, [command](const CVxAVMenuItemBase& item) { return item.GetCommandId() == command; });
-}
-
 void CVxAVMenuList::RemoveItemAt(CVxAVMenuBase* menu, int index)
 {
     CVxAVMenuItemBase* item = menu->GetItemByIndex(index);

@@ -21,6 +21,7 @@
 #include "CVxURLHandler.h"
 
 class CVxAutoPluginLoader;
+class wxWindow;
 
 class HostApplication {
 public:
@@ -41,6 +42,7 @@ public:
     CVxAutoPluginLoader* pluginLoader = nullptr;
     // The main frame's window while it exists.
     HWND mainWindow = nullptr;
+    wxWindow* MainWindow() const { return reinterpret_cast<wxWindow*>(mainWindow); }
     // The ribbon's elements by name and command, which the main frame gives while it has a
     // ribbon; the user's stored shortcuts are kept by element name.
     const CVxShortcutElements* shortcutElements = nullptr;

@@ -75,7 +75,6 @@ constexpr const wchar_t* kProductName = L"Velox Zenit";
 constexpr const char* kCannotLoadCore = "Cannot load vpdf.dll";
 constexpr const char* kInstanceName = "Velox PDF";
 constexpr int kRecentFileCount = 10;
-constexpr const char* kPreferencesCab = "kPreferences";
 // The hand-over's poll and the longest command line it carries.
 constexpr ASInt32 kHandOverPeriodMs = 100;
 constexpr size_t kHandOverLength = SingleInstanceGuard::View::kCommandLineUnits - 1;
@@ -84,15 +83,10 @@ constexpr char kHelpKey = 112;
 // "kFirstRun": absent (-1) on a user's first start, 1 during it, 0 afterwards.
 constexpr ASInt32 kFirstRunUnknown = -1;
 
-Cab MainPreferences()
-{
-    return TheHostApplication().preferences.GetCab(kPreferencesCab);
-}
-
 // Clears a crash flag; true when it was set.
 bool TakeFlag(const char* key)
 {
-    Cab cab = MainPreferences();
+    Cab cab = TheHostApplication().preferences.Main();
     if (!VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, false)) return false;
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, key, false);
     return true;
@@ -102,7 +96,7 @@ void RemoveLastUsedPreferences()
 {
     // Dialogs' last-used values live for one run only.
     constexpr const char* kLastUsed = "kLastUsedPreferences";
-    Cab cab = MainPreferences();
+    Cab cab = TheHostApplication().preferences.Main();
     if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, kLastUsed)) VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, kLastUsed);
 }
 
@@ -135,7 +129,7 @@ void GiveUserGuideF1()
     if (!IsZevaDoriEntryBuilt(AVRibbonBarGetElementResource_Internal_Slot) ||
         !IsZevaDoriEntryBuilt(AVElementResourceSetShortcut_Internal_Slot))
         return;
-    QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [] {
+    QZ_GUARDED(kSource, kInitInstance, [] {
         AVElementResource element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
             VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), AtomOf("AVRibbon:Help:category"),
             AtomOf("AVRibbon:Panel:Help"), AtomOf("AVRibbon:Btn:UserGuide"));
@@ -170,13 +164,13 @@ bool CVxAVApp::InitInstance()
     TheHostApplication().languageCode = LoadProgramLanguage(kProgramModuleName);
     vx::fw::ModuleState::SetCurrent(&vx::fw::ResourceRegistry::Module(kProgramModuleName));
     SetSettings(&m_settings);
-    LoadProfileSettings(kRecentFileCount);
     // A core that cannot start is unwound by the session; nothing else is taken before it.
     if (!StartCore()) {
         ReleaseSingleInstance();
         return false;
     }
     InitializeHostState();
+    LoadRecentFiles();
     CrashReporter::Install();
     TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
@@ -192,7 +186,6 @@ bool CVxAVApp::InitInstance()
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
     RegisterNotificationHandlers();
-    ApplyRecentListLength();
     CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     ProcessCommandLine(ProgramArguments::Get());
@@ -209,7 +202,7 @@ int CVxAVApp::Run()
     QZ_GUARDED(kSource, kRun, [] {
         CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
         recovery.LoadAndRestoreAll();
-        if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefGeneralUseAutoRecovery", false))
+        if (TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false))
             recovery.Start();
     });
     const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
@@ -217,6 +210,7 @@ int CVxAVApp::Run()
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
     }
+    CallAfter([] { CrashReporter::PrepareFontList(); });
     // Asked once the main loop runs, over the shown main window.
     if (!crashed && !updateTookOver)
         CallAfter([this] {
@@ -318,7 +312,7 @@ void CVxAVApp::InitializeRenderingPrefs()
     QZ_GUARDED(kSource, "CVxAVApp::InitializeRenderingPrefs", [] {
         PDRenderingPrefs prefs;
         prefs.ignoreLineWeights =
-            VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefPageViewIgnoreLineWeights", false) ? 1 : 0;
+            TheHostApplication().preferences.Bool("kPrefPageViewIgnoreLineWeights", false) ? 1 : 0;
         VX_ENTRY(gPDModelHFT, PDModel_SetRenderingPrefs)(&prefs);
     });
 }
@@ -326,33 +320,20 @@ void CVxAVApp::InitializeRenderingPrefs()
 void CVxAVApp::UpdateFirstRunFlag()
 {
     constexpr const char* kFirstRun = "kFirstRun";
-    Cab cab = MainPreferences();
+    Cab cab = TheHostApplication().preferences.Main();
     const ASInt32 firstRun = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, kFirstRun, kFirstRunUnknown);
     if (firstRun != 0) VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, kFirstRun, firstRun == kFirstRunUnknown ? 1 : 0);
 }
 
-void CVxAVApp::LoadProfileSettings(int size)
+void CVxAVApp::LoadRecentFiles()
 {
-    auto recent = std::make_unique<CVxRecentFileList>(size);
+    int length = kRecentFileCount;
+    QZ_GUARDED(kSource, kInitInstance, [&length] {
+        length = TheHostApplication().preferences.Int("kPrefInterfaceRecentlyUsedListLength", kRecentFileCount);
+    });
+    auto recent = std::make_unique<CVxRecentFileList>(length);
     recent->ReadList(m_settings);
     Documents().SetRecentFiles(std::move(recent));
-}
-
-bool CVxAVApp::SetRecentFileListSize(int size)
-{
-    if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
-    Documents().SetRecentFiles(nullptr);
-    LoadProfileSettings(size);
-    return true;
-}
-
-void CVxAVApp::ApplyRecentListLength()
-{
-    QZ_GUARDED(kSource, "CVxAVApp::ApplyRecentListLength", [this] {
-        SetRecentFileListSize(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(MainPreferences(),
-                                                                        "kPrefInterfaceRecentlyUsedListLength",
-                                                                        kRecentFileCount));
-    });
 }
 
 void CVxAVApp::AddPdfTemplate()

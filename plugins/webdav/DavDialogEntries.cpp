@@ -48,17 +48,11 @@ constexpr const char kDialogSource[] = "AVAppDialogs.cpp";
 
 bool HasFilterArray(const AVOpenSaveDialogParams& params) { return params.fileFilters && *params.fileFilters; }
 
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
-}
-
 wxWindow* ParentOf(const AVOpenSaveDialogParams& params) { return reinterpret_cast<wxWindow*>(params.parentWindow); }
 
 void SetTitle(CVxFileDialog& dialog, const AVOpenSaveDialogParams& params)
 {
-    const std::wstring title = TextOf(params.windowTitle);
+    const std::wstring title = WideTextOf(params.windowTitle);
     if (!title.empty()) dialog.SetTitle(title);
 }
 
@@ -66,7 +60,7 @@ void SetTitle(CVxFileDialog& dialog, const AVOpenSaveDialogParams& params)
 // only its name.
 std::wstring ProposedName(const AVOpenSaveDialogParams& params)
 {
-    const std::wstring name = TextOf(params.initialFileName);
+    const std::wstring name = WideTextOf(params.initialFileName);
     std::wstring lower = name;
     for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
     if (lower.starts_with(L"http")) return name;

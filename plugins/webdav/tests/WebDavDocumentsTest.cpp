@@ -69,17 +69,11 @@ std::vector<std::wstring> gAlerts;
 std::vector<std::wstring> gQuestions;
 ASInt32 gAnswer = 1;
 
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
-}
-
-void RecordAlert(ASText message) { gAlerts.push_back(TextOf(message)); }
+void RecordAlert(ASText message) { gAlerts.push_back(WideTextOf(message)); }
 
 ASInt32 AnswerQuestion(AVAlertParams* params)
 {
-    gQuestions.push_back(TextOf(params->message));
+    gQuestions.push_back(WideTextOf(params->message));
     return gAnswer;
 }
 

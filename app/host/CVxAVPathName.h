@@ -1,5 +1,5 @@
-// A core path name the document code holds for one operation, released when it goes: made from a
-// wide path on the default file system, or one the core handed out.
+// A core path name the host holds for one operation, released when it goes: made from a wide
+// path on the default file system, or one the core handed out.
 #pragma once
 
 #include <string>
@@ -18,6 +18,12 @@ public:
 
     ASPathName Get() const { return m_pathName; }
     ASFileSys FileSys() const { return m_fileSys; }
+    // Hands the path name on to a caller who releases it; this object no longer does.
+    ASPathName Release();
+
+    // The text the file system shows for a path name; empty when it has none or on a failure,
+    // which is logged.
+    static std::wstring DisplayText(ASFileSys fileSys, ASPathName pathName);
 
 private:
     ASFileSys m_fileSys;
