@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "CVxAVDoc.h"
-#include "CVxAVPageView.h"
 #include "HostApplication.h"
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzRegistryPath.h"
@@ -37,17 +35,4 @@ void PrefMainWindow::ApplyColorScheme(int index)
     frame->ExecuteCommand({kFirstColorScheme + index, vx::fw::CommandOrigin::Program});
     frame->Refresh();
     frame->Update();
-}
-
-void PrefMainWindow::RedrawFrontDocument()
-{
-    const AVDoc front = TheHostApplication().frontDocument;
-    CVxAVPageView* view = front ? CVxAVDoc::FromHandle(front)->GetPageView() : nullptr;
-    if (!view) return;
-    // The whole view marked and drawn at once, as AVPageViewInvalidateRect (no rectangle) and
-    // AVPageViewDrawNow do.
-    view->DropCachedImage();
-    view->AddPendingInvalidation();
-    view->FlushPendingInvalidations();
-    view->Update();
 }

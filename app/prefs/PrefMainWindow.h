@@ -1,5 +1,4 @@
-// What the preference pages change in the main window at once: its colour scheme, and the
-// front document's page view when the grid is switched on or off.
+// What the preference pages change in the main window at once: its colour scheme.
 #pragma once
 
 class PrefMainWindow {
@@ -13,6 +12,4 @@ public:
     // Restyles the main window with the scheme (its command does the work and keeps the
     // choice) and repaints it.
     static void ApplyColorScheme(int index);
-    // Repaints the whole page view of the front document; nothing without a document.
-    static void RedrawFrontDocument();
 };
