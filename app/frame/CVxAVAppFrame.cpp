@@ -245,7 +245,8 @@ const vx::ribbon::RibbonImageList* CVxAVAppFrame::GetTooltipImage(int command) c
 
 void CVxAVAppFrame::OnBeforeCommand(const vx::fw::CommandEvent& event)
 {
-    CVxAVFrameUsageLog::Record(m_ribbon, event, m_layout.GetZoomCommand());
+    // The zoom tool's button keeps its first command, zoom in.
+    CVxAVFrameUsageLog::Record(m_ribbon, event, CVxAVRibbonLayout::kZoomIn);
 }
 
 int CVxAVAppFrame::OpenDocumentCount() const
