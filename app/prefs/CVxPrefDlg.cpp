@@ -104,11 +104,7 @@ void CVxPrefDlg::ReadSharedValues()
 
 void CVxPrefDlg::AttachHeader()
 {
-    bool show = true;
-    QZ_GUARDED(kSource, "CVxPrefDlg::OnInitDialog", [&show] {
-        show = PrefCabinet(PrefPage::kPreferences).GetBool("kPrefInterfaceShowDlgHeaders", true);
-    });
-    if (!show) return;
+    if (!CQzDialogHeader::IsTurnedOn()) return;
     m_header = new CQzDialogHeader;
     m_header->AttachToDialog(this);
     m_header->MoveDialogControls(this);

@@ -12,10 +12,8 @@
 #include "Utilities/CCT2PDF.h"
 #include "Utilities/CQzArray.h"
 #include "Utilities/QzGuard.h"
-#include "tables/ASExtraTable.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
-#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -30,16 +28,6 @@ constexpr int kHeaderDescription = 271;
 std::wstring KeyText(Atom key)
 {
     return vx::Utf8::ToWide(docprop::TextOf(key), vx::Utf8Policy::Replace);
-}
-
-bool ShowsDialogHeaders()
-{
-    bool shown = true;
-    QZ_GUARDED(kSource, "CVxDocPropCustomValueDlg::OnInitDialog", [&] {
-        Cab cab = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
-        shown = VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, "kPrefInterfaceShowDlgHeaders", true);
-    });
-    return shown;
 }
 
 }  // namespace
@@ -91,7 +79,7 @@ void CVxDocPropCustomValueDlg::OnInitDialog()
         const long row = m_list->InsertItem(m_list->GetItemCount(), KeyText(property->key));
         m_list->SetItem(row, 1, property->value);
     }
-    if (ShowsDialogHeaders()) AttachHeader();
+    if (CQzDialogHeader::IsTurnedOn()) AttachHeader();
 }
 
 void CVxDocPropCustomValueDlg::AttachHeader()
