@@ -8,6 +8,7 @@
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonShortcut.h"
+#include "HostErrors.h"
 #include "HostTables.h"
 #include "RegistryStore.h"
 #include "TypedHostEntry.h"
@@ -17,7 +18,6 @@
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
-#include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -66,13 +66,6 @@ AVElementResource Adopt(AVRibbonElement object, const Add& add)
     ElementRecord* record = element ? add(std::move(element)) : nullptr;
     element.release();
     return record ? record->Handle() : nullptr;
-}
-
-[[noreturn]] void RaiseBadParameter(const char* function)
-{
-    VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessageInFunction)(kVxErrBadParameter, "Bad parameter in function %s.",
-                                                              function, 0);
-    throw 0;
 }
 
 template <class Proc>
@@ -230,14 +223,14 @@ AVRibbonPanel AVRibbonBarAddPanelNameWithASText_Internal(AVRibbonBar bar, Atom c
 AVRibbonPanel AVRibbonBarInsertPanelName_Internal(ASInt32 index, AVRibbonBar bar, Atom category, Atom panel,
                                                   const char* name, AVRibbonIcon icon)
 {
-    if (!Bar(bar)) RaiseBadParameter("AVRibbonBarInsertPanelName_Internal");
+    RequireArgument(Bar(bar), kSource, __func__);
     return AddPanel(bar, category, panel, Ansi(name), icon, index);
 }
 
 AVRibbonPanel AVRibbonBarInsertPanelNameWithASText_Internal(ASInt32 index, AVRibbonBar bar, Atom category, Atom panel,
                                                             ASText name, AVRibbonIcon icon)
 {
-    if (!Bar(bar)) RaiseBadParameter("AVRibbonBarInsertPanelNameWithASText_Internal");
+    RequireArgument(Bar(bar), kSource, __func__);
     return AddPanel(bar, category, panel, Wide(name), icon, index);
 }
 
