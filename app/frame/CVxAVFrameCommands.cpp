@@ -8,9 +8,9 @@
 #include "Files/QzTempFolder.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
+#include "GUI/QzHostServices.h"
 #include "Utf8.h"
-#include "Utilities/CCT2ASText.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -58,7 +58,7 @@ void OpenNewCoreDocument(PDDoc doc)
     const std::wstring path = QzPrivateTempFolder(folder) ? CVxAVUtils::CreateUntitledFile(folder) : std::wstring();
     if (path.empty()) return;
     const ASPathName pathName =
-        VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(nullptr, RibbonAtom("Wstring"), path.c_str(), nullptr);
+        VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(nullptr, QzAtom("Wstring"), path.c_str(), nullptr);
     try {
         VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull, pathName, nullptr, nullptr, nullptr);
     } catch (...) {
@@ -139,7 +139,7 @@ void CVxAVFrameCommands::AddBookmark()
     // A plug-in that made no bookmark leaves nothing to give the action to.
     if (!VX_ENTRY(gPDModelHFT, PDModel_BookmarkIsValid)(bookmark)) return;
     const PDViewDestination dest =
-        VX_ENTRY(gZevaDoriHFT, AVPageViewToViewDest_Internal)(front->GetAVPageView(), RibbonAtom("XYZ"), front->GetPDDoc());
+        VX_ENTRY(gZevaDoriHFT, AVPageViewToViewDest_Internal)(front->GetAVPageView(), QzAtom("XYZ"), front->GetPDDoc());
     VX_ENTRY(gPDModelHFT, PDModel_BookmarkSetAction)(
         bookmark, VX_ENTRY(gPDModelHFT, PDModel_ActionNewFromDest)(front->GetPDDoc(), dest, front->GetPDDoc()));
 }
@@ -166,6 +166,5 @@ void CVxAVFrameCommands::CloseDocuments(bool keepFront)
 
 void CVxAVFrameCommands::ShowAccountNote()
 {
-    const CCT2ASText message(L"Open account dialog");
-    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+    QzAlertNote(L"Open account dialog");
 }

@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "Cos/CQzCosObj.h"
 #include "GUI/CQzDialogHeader.h"
 #include "DocCustomProperty.h"
 #include "DocPropDocument.h"
@@ -168,7 +169,7 @@ void CVxDocPropCustomValueDlg::WriteRows()
     }
     for (int row = 0; row < m_list->GetItemCount(); ++row) {
         const std::string key = vx::Utf8::FromWide(Cell(row, 0), vx::Utf8Policy::Replace);
-        auto* property = new DocCustomProperty{docprop::AtomOf(key.c_str()), Cell(row, 1)};
+        auto* property = new DocCustomProperty{QzAtom(key.c_str()), Cell(row, 1)};
         m_properties->Add(property);
         const auto old = before.find(Cell(row, 0));
         if (old != before.end() && old->second == property->value) continue;

@@ -58,7 +58,7 @@ constexpr NamedFormat kGeneratedNames[] = {{"TrueType", L"TTFont_%d"}, {"Type1",
 
 bool Is(Atom atom, const char* name)
 {
-    return atom == docprop::AtomOf(name);
+    return atom == QzAtom(name);
 }
 
 CosObj FontDict(PDFont font)
@@ -180,11 +180,11 @@ Atom CVxDocPropTabFontsDlg::GetDescendantFontName(PDFont font)
     Atom subtype = kNoAtom;
     QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GetDescendantFontName", [&] {
         const CosObj dict = FontDict(font);
-        if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, docprop::AtomOf("DescendantFonts"))) return;
+        if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, QzAtom("DescendantFonts"))) return;
         const CosObj descendant =
-            VX_ENTRY(gCOSHFT, COS_ArrayGet)(VX_ENTRY(gCOSHFT, COS_DictGet)(dict, docprop::AtomOf("DescendantFonts")), 0);
-        if (VX_ENTRY(gCOSHFT, COS_DictKnown)(descendant, docprop::AtomOf("Subtype")))
-            subtype = VX_ENTRY(gCOSHFT, COS_NameValue)(VX_ENTRY(gCOSHFT, COS_DictGet)(descendant, docprop::AtomOf("Subtype")));
+            VX_ENTRY(gCOSHFT, COS_ArrayGet)(VX_ENTRY(gCOSHFT, COS_DictGet)(dict, QzAtom("DescendantFonts")), 0);
+        if (VX_ENTRY(gCOSHFT, COS_DictKnown)(descendant, QzAtom("Subtype")))
+            subtype = VX_ENTRY(gCOSHFT, COS_NameValue)(VX_ENTRY(gCOSHFT, COS_DictGet)(descendant, QzAtom("Subtype")));
     });
     return subtype;
 }
@@ -206,7 +206,7 @@ std::wstring CVxDocPropTabFontsDlg::GetFontEncoding(PDFont font)
     std::wstring encoding;
     QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GetFontEncoding", [&] {
         const CosObj dict = FontDict(font);
-        const Atom key = docprop::AtomOf("Encoding");
+        const Atom key = QzAtom("Encoding");
         if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, key)) {
             encoding = docprop::String(kBuiltInEncoding);
             return;
