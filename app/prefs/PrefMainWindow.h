@@ -3,10 +3,6 @@
 
 class PrefMainWindow {
 public:
-    // The colour schemes' commands: white, grey, dark grey.
-    static constexpr int kFirstColorScheme = 32882;
-    static constexpr int kColorSchemeCount = 3;
-
     // The scheme the main window keeps (0 white, 1 grey, 2 dark grey).
     static int ColorSchemeIndex();
     // Restyles the main window with the scheme (its command does the work and keeps the
