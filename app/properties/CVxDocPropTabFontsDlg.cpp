@@ -130,12 +130,13 @@ void CVxDocPropTabFontsDlg::AddFont(PDFont font)
 {
     std::wstring name = GetBaseFont(font);
     if (name.empty()) name = GenerateFontName(font);
-    const std::wstring type = GetFontType(font);
+    const FontKind* kind = KindOf(*this, font, "CVxDocPropTabFontsDlg::AddFont");
+    if (!kind) return;
+    const std::wstring type = docprop::String(kind->typeText);
     if (type.empty()) return;
     const std::wstring encoding = GetFontEncoding(font);
     if (encoding.empty()) return;
-    const int icon = GetFontImage(font);
-    const wxTreeItemId item = m_tree->AppendItem(m_tree->GetRootItem(), name, icon, icon);
+    const wxTreeItemId item = m_tree->AppendItem(m_tree->GetRootItem(), name, kind->icon, kind->icon);
     m_tree->AppendItem(item, docprop::String(kTypeLabel) + type, kOtherIcon, kOtherIcon);
     m_tree->AppendItem(item, docprop::String(kEncodingLabel) + encoding, kOtherIcon, kOtherIcon);
     m_tree->Expand(item);
@@ -187,18 +188,6 @@ Atom CVxDocPropTabFontsDlg::GetDescendantFontName(PDFont font)
             subtype = VX_ENTRY(gCOSHFT, COS_NameValue)(VX_ENTRY(gCOSHFT, COS_DictGet)(descendant, QzAtom("Subtype")));
     });
     return subtype;
-}
-
-std::wstring CVxDocPropTabFontsDlg::GetFontType(PDFont font)
-{
-    const FontKind* kind = KindOf(*this, font, "CVxDocPropTabFontsDlg::GetFontType");
-    return kind ? docprop::String(kind->typeText) : std::wstring();
-}
-
-int CVxDocPropTabFontsDlg::GetFontImage(PDFont font)
-{
-    const FontKind* kind = KindOf(*this, font, "CVxDocPropTabFontsDlg::GetFontImage");
-    return kind ? kind->icon : kOtherIcon;
 }
 
 std::wstring CVxDocPropTabFontsDlg::GetFontEncoding(PDFont font)
