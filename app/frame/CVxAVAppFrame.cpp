@@ -231,16 +231,6 @@ void CVxAVAppFrame::ShowBackstageViewByID(int id)
     }
 }
 
-const vx::ribbon::RibbonImageList* CVxAVAppFrame::GetTooltipImage(int command) const
-{
-    const CVxAVRibbonCategory* active = m_ribbon.FindCategoryRecord(m_ribbon.GetActiveCategory());
-    const vx::ribbon::RibbonImageList* image = nullptr;
-    if (active)
-        for (const auto& panel : active->panels)
-            if (panel->launchId == command && panel->image) image = panel->image.get();
-    return image;
-}
-
 // Command routing.
 
 void CVxAVAppFrame::OnBeforeCommand(const vx::fw::CommandEvent& event)

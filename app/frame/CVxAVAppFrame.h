@@ -41,7 +41,6 @@ public:
 
     CVxAVRibbonBar& GetRibbon() { return m_ribbon; }
     vx::ribbon::RibbonBarWindow* GetRibbonWindow() const { return m_ribbonWindow; }
-    CVxAVRibbonLayout& GetLayout() { return m_layout; }
     CVxAVFullScreen& GetFullScreen() { return m_fullScreen; }
     CVxAVBackstage& GetBackstage() { return m_backstage; }
 
@@ -51,8 +50,6 @@ public:
     // Shows the backstage view on the button's page; the Open page's work without its page is
     // the open dialog.
     void ShowBackstageViewByID(int id);
-    // The tooltip picture of a panel's launch button in the active category; null when none.
-    const vx::ribbon::RibbonImageList* GetTooltipImage(int command) const;
 
     // Ribbon commands come in as clicks.
     void OnRibbonCommand(std::uint32_t id) override;
