@@ -576,6 +576,13 @@ AVRibbonPngImage AVRibbonPngImageNew_Internal(ASInt32 resourceId, AVResourceModu
     return CVxAVRibbonImages::NewPngImage(resourceId, ModuleOf(module));
 }
 
+// One entry destroys elements of every kind and the PNG images of slot 866 (slot 867). Plug-ins get
+// no elements of the program's making, so only its PNG images are released; anything else is left alone.
+void AVRibbonElementDestroy_Internal(void* object)
+{
+    CVxAVRibbonImages::ReleasePngImage(static_cast<AVRibbonPngImage>(object));
+}
+
 AVRibbonBar AVAppGetRibbonBar_Internal()
 {
     CVxAVRibbonBar* bar = CVxAVRibbonBar::Main();
@@ -655,6 +662,7 @@ void InstallRibbonBarEntries()
     VX_SET_TYPED_ENTRY(t, AVRibbonImageListExtractIcon_Internal);
     VX_SET_TYPED_ENTRY(t, AVRibbonImageListDestroy_Internal);
     VX_SET_TYPED_ENTRY(t, AVRibbonPngImageNew_Internal);
+    VX_SET_HOST_ENTRY(t, AVRibbonElementDestroy_Internal);
     VX_SET_TYPED_ENTRY(t, AVRibbonBarAddBackstagePageWithASText_Internal);
     VX_SET_TYPED_ENTRY(t, AVBackstagePageSetData_Internal);
     VX_SET_TYPED_ENTRY(t, AVBackstagePageSetWindow_Internal);
