@@ -404,14 +404,13 @@ ASInt32 AVRibbonBarGetBackstageElementID_Internal(AVRibbonBar bar, Atom element)
 AVBackstagePage AVRibbonBarAddBackstagePageWithASText_Internal(AVRibbonBar bar, Atom button, AVRibbonPngImage image,
                                                                ASText title, ASInt32 index)
 {
-    ElementRecord* record = Bar(bar) ? Bar(bar)->FindBackstageByAtom(button) : nullptr;
-    if (!record || record->pageForm.empty()) return nullptr;
+    CVxAVRibbonBar* ribbon = Bar(bar);
+    if (!ribbon) return nullptr;
     auto page = std::make_unique<CVxAVBackstagePage>();
     page->title = Wide(title);
     if (const auto* picture = reinterpret_cast<const RibbonImage*>(image)) page->image = *picture;
-    const bool append = index < 0 || static_cast<size_t>(index) > record->pages.size();
-    auto at = record->pages.insert(append ? record->pages.end() : record->pages.begin() + index, std::move(page));
-    return (*at)->Handle();
+    CVxAVBackstagePage* added = ribbon->AddBackstagePage(button, std::move(page), index);
+    return added ? added->Handle() : nullptr;
 }
 
 void AVBackstagePageSetData_Internal(AVBackstagePage page, intptr_t a, intptr_t b)

@@ -26,7 +26,6 @@
 #include "model/MenuResource.h"
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
-#include "model/StringFormat.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
@@ -95,9 +94,7 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
     AddShortcuts();
     SetDropHandler([this](const std::vector<std::wstring>& paths) { OpenFiles(paths); });
     Groups()->SetTabMenuHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point); });
-    ASInt16 major = 0, minor = 0;
-    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
-    SetProgramTitle(vx::fw::StringFormat::Format(L"%s %d", title.c_str(), major));
+    SetProgramTitle(CVxAVFrameCommands::ProductWithMajorVersion(title));
     OnMinMaxSize();
     if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings())
         RestorePlacement(*settings, kPlacementSection, kPlacementEntry);

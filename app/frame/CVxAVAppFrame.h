@@ -76,7 +76,8 @@ private:
     void RunTabGroupCommand(int id);
     void ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& screenPoint);
     void OpenFiles(const std::vector<std::wstring>& paths);
-    // Steps 1 to 3 of the close: false when the program stays open.
+    // With several documents open (and "always close all" not chosen) asks whether to close all of
+    // them or only the current one; false when the program stays open.
     bool AskHowToClose();
     void OnMinMaxSize();
 

@@ -42,14 +42,6 @@ ASInt32 FrontPermissions()
     return VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(FrontDoc()->GetPDDoc());
 }
 
-std::string CreatorText()
-{
-    ASInt16 major = 0, minor = 0;
-    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
-    const std::wstring product = vx::fw::ModuleState::String(vx::fw::StandardIds::ApplicationName);
-    return vx::Utf8::FromWide(vx::fw::StringFormat::Format(L"%s %d", product.c_str(), major), vx::Utf8Policy::Replace);
-}
-
 // A document that has no file yet is written to a new untitled file of the private temporary
 // folder and opened from there.
 void OpenNewCoreDocument(PDDoc doc)
@@ -76,7 +68,9 @@ void CVxAVFrameCommands::NewDocument()
     PDDoc doc = nullptr;
     try {
         doc = VX_ENTRY(gPDModelHFT, PDModel_DocCreate)();
-        const std::string creator = CreatorText();
+        const std::string creator = vx::Utf8::FromWide(
+            ProductWithMajorVersion(vx::fw::ModuleState::String(vx::fw::StandardIds::ApplicationName)),
+            vx::Utf8Policy::Replace);
         VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc, "Creator", creator.c_str(), static_cast<ASInt32>(creator.size()));
         const ASDoubleRect letter{0, 0, 612, 792};
         VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(VX_ENTRY(gPDModelHFT, PDModel_DocCreatePage)(doc, -1, &letter));
@@ -162,6 +156,13 @@ void CVxAVFrameCommands::CloseDocuments(bool keepFront)
         // A document that closes leaves the list, so the next one comes to this index.
         if (skip || !vx::fw::Application::Get()->Documents().CloseDocument(*doc)) ++index;
     }
+}
+
+std::wstring CVxAVFrameCommands::ProductWithMajorVersion(const std::wstring& product)
+{
+    ASInt16 major = 0, minor = 0;
+    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
+    return vx::fw::StringFormat::Format(L"%s %d", product.c_str(), major);
 }
 
 void CVxAVFrameCommands::ShowAccountNote()

@@ -426,6 +426,13 @@ CVxAVElementResource* CVxAVRibbonBar::AddBackstageButton(Atom atom, std::unique_
     return InsertRecord(m_backstage, std::move(record), index);
 }
 
+CVxAVBackstagePage* CVxAVRibbonBar::AddBackstagePage(Atom button, std::unique_ptr<CVxAVBackstagePage> page, int index)
+{
+    CVxAVElementResource* record = FindBackstageByAtom(button);
+    if (!record || record->pageForm.empty()) return nullptr;
+    return InsertRecord(record->pages, std::move(page), index);
+}
+
 CVxAVElementResource* CVxAVRibbonBar::InsertSubItem(int index, CVxAVElementResource& parent, Atom atom,
                                                     std::unique_ptr<RibbonElement>&& element)
 {

@@ -112,6 +112,9 @@ public:
     // A form class names the page the view shows for it.
     CVxAVElementResource* AddBackstageButton(Atom atom, std::unique_ptr<vx::ribbon::RibbonElement>&& button,
                                              int index = -1, const std::string& pageForm = {});
+    // A page of the backstage button, which must name a page form (null otherwise), at the index in
+    // its pages (at the end for an index outside them).
+    CVxAVBackstagePage* AddBackstagePage(Atom button, std::unique_ptr<CVxAVBackstagePage> page, int index);
     CVxAVElementResource* InsertSubItem(int index, CVxAVElementResource& parent, Atom atom,
                                         std::unique_ptr<vx::ribbon::RibbonElement>&& element);
     CVxAVElementResource* ReplaceSubItem(CVxAVElementResource& parent, Atom atom,
