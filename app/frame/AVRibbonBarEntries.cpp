@@ -8,6 +8,7 @@
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonShortcut.h"
+#include "HostErrors.h"
 #include "HostTables.h"
 #include "RegistryStore.h"
 #include "TypedHostEntry.h"
@@ -17,7 +18,6 @@
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
-#include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -60,13 +60,6 @@ AVElementResource Adopt(AVRibbonElement object, const Add& add)
     ElementRecord* record = element ? add(std::move(element)) : nullptr;
     element.release();
     return record ? record->Handle() : nullptr;
-}
-
-[[noreturn]] void RaiseBadParameter(const char* function)
-{
-    VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessageInFunction)(kVxErrBadParameter, "Bad parameter in function %s.",
-                                                              function, 0);
-    throw 0;
 }
 
 template <class Proc>
@@ -224,14 +217,14 @@ AVRibbonPanel AVRibbonBarAddPanelNameWithASText_Internal(AVRibbonBar bar, Atom c
 AVRibbonPanel AVRibbonBarInsertPanelName_Internal(ASInt32 index, AVRibbonBar bar, Atom category, Atom panel,
                                                   const char* name, AVRibbonIcon icon)
 {
-    if (!Bar(bar)) RaiseBadParameter("AVRibbonBarInsertPanelName_Internal");
+    RequireArgument(Bar(bar), kSource, __func__);
     return AddPanel(bar, category, panel, Ansi(name), icon, index);
 }
 
 AVRibbonPanel AVRibbonBarInsertPanelNameWithASText_Internal(ASInt32 index, AVRibbonBar bar, Atom category, Atom panel,
                                                             ASText name, AVRibbonIcon icon)
 {
-    if (!Bar(bar)) RaiseBadParameter("AVRibbonBarInsertPanelNameWithASText_Internal");
+    RequireArgument(Bar(bar), kSource, __func__);
     return AddPanel(bar, category, panel, WideTextOf(name), icon, index);
 }
 
@@ -405,14 +398,13 @@ ASInt32 AVRibbonBarGetBackstageElementID_Internal(AVRibbonBar bar, Atom element)
 AVBackstagePage AVRibbonBarAddBackstagePageWithASText_Internal(AVRibbonBar bar, Atom button, AVRibbonPngImage image,
                                                                ASText title, ASInt32 index)
 {
-    ElementRecord* record = Bar(bar) ? Bar(bar)->FindBackstageByAtom(button) : nullptr;
-    if (!record || record->pageForm.empty()) return nullptr;
+    CVxAVRibbonBar* ribbon = Bar(bar);
+    if (!ribbon) return nullptr;
     auto page = std::make_unique<CVxAVBackstagePage>();
     page->title = WideTextOf(title);
     if (const auto* picture = reinterpret_cast<const RibbonImage*>(image)) page->image = *picture;
-    const bool append = index < 0 || static_cast<size_t>(index) > record->pages.size();
-    auto at = record->pages.insert(append ? record->pages.end() : record->pages.begin() + index, std::move(page));
-    return (*at)->Handle();
+    CVxAVBackstagePage* added = ribbon->AddBackstagePage(button, std::move(page), index);
+    return added ? added->Handle() : nullptr;
 }
 
 void AVBackstagePageSetData_Internal(AVBackstagePage page, intptr_t a, intptr_t b)
@@ -577,6 +569,13 @@ AVRibbonPngImage AVRibbonPngImageNew_Internal(ASInt32 resourceId, AVResourceModu
     return CVxAVRibbonImages::NewPngImage(resourceId, ModuleOf(module));
 }
 
+// One entry destroys elements of every kind and the PNG images of slot 866 (slot 867). Plug-ins get
+// no elements of the program's making, so only its PNG images are released; anything else is left alone.
+void AVRibbonElementDestroy_Internal(void* object)
+{
+    CVxAVRibbonImages::ReleasePngImage(static_cast<AVRibbonPngImage>(object));
+}
+
 AVRibbonBar AVAppGetRibbonBar_Internal()
 {
     CVxAVRibbonBar* bar = CVxAVRibbonBar::Main();
@@ -656,6 +655,7 @@ void InstallRibbonBarEntries()
     VX_SET_TYPED_ENTRY(t, AVRibbonImageListExtractIcon_Internal);
     VX_SET_TYPED_ENTRY(t, AVRibbonImageListDestroy_Internal);
     VX_SET_TYPED_ENTRY(t, AVRibbonPngImageNew_Internal);
+    VX_SET_HOST_ENTRY(t, AVRibbonElementDestroy_Internal);
     VX_SET_TYPED_ENTRY(t, AVRibbonBarAddBackstagePageWithASText_Internal);
     VX_SET_TYPED_ENTRY(t, AVBackstagePageSetData_Internal);
     VX_SET_TYPED_ENTRY(t, AVBackstagePageSetWindow_Internal);

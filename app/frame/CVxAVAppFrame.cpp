@@ -27,7 +27,6 @@
 #include "model/MenuResource.h"
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
-#include "model/StringFormat.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
@@ -97,9 +96,7 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
     m_bars = std::make_unique<CVxAVFrameBars>(*this, *this);
     SetDropHandler([this](const std::vector<std::wstring>& paths) { OpenFiles(paths); });
     Groups()->SetTabMenuHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point); });
-    ASInt16 major = 0, minor = 0;
-    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
-    SetProgramTitle(vx::fw::StringFormat::Format(L"%s %d", title.c_str(), major));
+    SetProgramTitle(CVxAVFrameCommands::ProductWithMajorVersion(title));
     OnMinMaxSize();
     if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings())
         RestorePlacement(*settings, kPlacementSection, kPlacementEntry);
@@ -234,21 +231,12 @@ void CVxAVAppFrame::ShowBackstageViewByID(int id)
     }
 }
 
-const vx::ribbon::RibbonImageList* CVxAVAppFrame::GetTooltipImage(int command) const
-{
-    const CVxAVRibbonCategory* active = m_ribbon.FindCategoryRecord(m_ribbon.GetActiveCategory());
-    const vx::ribbon::RibbonImageList* image = nullptr;
-    if (active)
-        for (const auto& panel : active->panels)
-            if (panel->launchId == command && panel->image) image = panel->image.get();
-    return image;
-}
-
 // Command routing.
 
 void CVxAVAppFrame::OnBeforeCommand(const vx::fw::CommandEvent& event)
 {
-    CVxAVFrameUsageLog::Record(m_ribbon, event, m_layout.GetZoomCommand());
+    // The zoom tool's button keeps its first command, zoom in.
+    CVxAVFrameUsageLog::Record(m_ribbon, event, CVxAVRibbonLayout::kZoomIn);
 }
 
 int CVxAVAppFrame::OpenDocumentCount() const

@@ -6,7 +6,7 @@
 #include "CVxAVElementResource.h"
 #include "CVxAVRibbonBar.h"
 #include "HostApplication.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
 #include "WxRibbonCanvas.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -36,7 +36,7 @@ std::vector<CVxAVBackstagePage*> CVxAVBackStagePageHost::Pages() const
 {
     std::vector<CVxAVBackstagePage*> pages;
     CVxAVRibbonBar* bar = CVxAVRibbonBar::FromHandle(VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)());
-    const CVxAVElementResource* button = bar ? bar->FindBackstageByAtom(RibbonAtom(ButtonName())) : nullptr;
+    const CVxAVElementResource* button = bar ? bar->FindBackstageByAtom(QzAtom(ButtonName())) : nullptr;
     if (button)
         for (const auto& page : button->pages) pages.push_back(page.get());
     return pages;

@@ -8,7 +8,7 @@
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
 #include "CVxAVBackStageShareMailChild.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -25,7 +25,7 @@ void Attach(wxWindow* page, const char* button, const wchar_t* title)
     const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
     const CCT2ASText text(title);
     const AVBackstagePage added =
-        VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, RibbonAtom(button), nullptr,
+        VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, QzAtom(button), nullptr,
                                                                               text.Get(), -1);
     if (added) VX_ENTRY(gZevaDoriHFT, AVBackstagePageSetWindow_Internal)(added, reinterpret_cast<HWND>(page));
 }

@@ -273,14 +273,6 @@ void CVxAVRibbonBar::RemovePanel(Atom category, int index)
     ForceRecalcLayout();
 }
 
-CVxAVRibbonCategory* CVxAVRibbonBar::CategoryOfPanel(const CVxAVRibbonPanel* panel) const
-{
-    for (const auto& record : m_categoryRecords)
-        for (const auto& candidate : record->panels)
-            if (candidate.get() == panel) return record.get();
-    return nullptr;
-}
-
 // Elements.
 
 template <class Visit>
@@ -354,11 +346,6 @@ CVxAVElementResource* CVxAVRibbonBar::FindAnyByID(std::uint32_t id) const
         if (CVxAVElementResource* found = CVxAVElementResource::FindIn(category->hidden, &CVxAVElementResource::FindByID, id))
             return found;
     return FindTabByID(id);
-}
-
-CVxAVElementResource* CVxAVRibbonBar::FindByElement(const RibbonElement* element) const
-{
-    return FindInPanels([element](CVxAVElementResource& r) { return r.FindByElement(element); });
 }
 
 CVxAVElementResource* CVxAVRibbonBar::AddElement(Atom category, Atom panel, Atom atom,
@@ -437,6 +424,13 @@ CVxAVElementResource* CVxAVRibbonBar::AddBackstageButton(Atom atom, std::unique_
     auto record = std::make_unique<CVxAVElementResource>(atom, added);
     record->pageForm = pageForm;
     return InsertRecord(m_backstage, std::move(record), index);
+}
+
+CVxAVBackstagePage* CVxAVRibbonBar::AddBackstagePage(Atom button, std::unique_ptr<CVxAVBackstagePage> page, int index)
+{
+    CVxAVElementResource* record = FindBackstageByAtom(button);
+    if (!record || record->pageForm.empty()) return nullptr;
+    return InsertRecord(record->pages, std::move(page), index);
 }
 
 CVxAVElementResource* CVxAVRibbonBar::InsertSubItem(int index, CVxAVElementResource& parent, Atom atom,

@@ -13,13 +13,14 @@
 #include "CVxLearningCenterDlg.h"
 #include "CVxUpdateCheck.h"
 #include "HostApplication.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
+#include "GUI/QzHostServices.h"
 #include "Utf8.h"
-#include "Utilities/CCT2ASText.h"
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzLinkRedirector.h"
 #include "Utilities/QzRegistryPath.h"
 #include "GUI/QzWebPage.h"
+#include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -60,12 +61,12 @@ static_assert(sizeof(void*) >= sizeof(Atom));
 
 void* ClientDataOf(const char* name)
 {
-    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(RibbonAtom(name)));
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(QzAtom(name)));
 }
 
 bool Is(void* clientData, const char* name)
 {
-    return reinterpret_cast<std::uintptr_t>(clientData) == RibbonAtom(name);
+    return reinterpret_cast<std::uintptr_t>(clientData) == QzAtom(name);
 }
 
 void OpenLink(const wchar_t* linkId)
@@ -98,8 +99,7 @@ void OnProduct(void* clientData)
 {
     if (Is(clientData, kSupportTools)) {
         if (CVxAVRibbonHelpCommands::StartSupportTools()) return;
-        const CCT2ASText message(vx::fw::ModuleState::String(CVxAVRibbonHelpCommands::kSupportToolsMissing).c_str());
-        VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+        QzAlertNote(vx::fw::ModuleState::String(CVxAVRibbonHelpCommands::kSupportToolsMissing));
     } else if (Is(clientData, kCheckForUpdates)) {
         CVxUpdateCheck::CheckNow(MainWindow());
     } else if (Is(clientData, kAbout)) {

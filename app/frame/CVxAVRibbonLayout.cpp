@@ -2,13 +2,12 @@
 
 #include <memory>
 
-#include "CVxAVDoc.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonHelpCommands.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVUndoCommands.h"
 #include "HostApplication.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
 #include "RibbonCheckBox.h"
 #include "RibbonMainButton.h"
 #include "RibbonSeparator.h"
@@ -148,7 +147,7 @@ void CVxAVRibbonLayout::BuildBackstage()
         if (!button.form) element = std::make_unique<vx::ribbon::RibbonSeparator>(true);
         else element = std::make_unique<RibbonButton>(button.command, Text(button.title), button.image);
         element->SetKeys(Wide(button.keys));
-        m_bar.AddBackstageButton(RibbonAtom(button.name), std::move(element), -1, button.form ? button.form : "");
+        m_bar.AddBackstageButton(QzAtom(button.name), std::move(element), -1, button.form ? button.form : "");
     }
 }
 
@@ -176,7 +175,7 @@ void CVxAVRibbonLayout::BuildCategories()
 CVxAVElementResource* CVxAVRibbonLayout::AddButton(CVxAVRibbonPanel& panel, Atom category, const char* name,
                                                    int command, int title, const char* keys)
 {
-    CVxAVElementResource* record = m_bar.AddElement(category, panel.name, RibbonAtom(name),
+    CVxAVElementResource* record = m_bar.AddElement(category, panel.name, QzAtom(name),
                                                     std::make_unique<RibbonButton>(command, Text(title)));
     if (record) record->element->SetKeys(Wide(keys));
     return record;
@@ -189,30 +188,18 @@ void CVxAVRibbonLayout::SetImages(CVxAVElementResource& record, const RibbonImag
     if (large) CVxAVRibbonImages::SetElementImage(*record.element, *large, largeIndex, true, m_bar);
 }
 
-void CVxAVRibbonLayout::SetSplitImages(CVxAVElementResource& record, Atom category, Atom panel,
-                                       const RibbonImageList& small, int smallIndex, const RibbonImageList* large,
-                                       int largeIndex)
-{
-    SetImages(record, &small, smallIndex, large, largeIndex);
-    SplitButton split{category, panel, record.name, record.element->GetImageIndex(false),
-                      large ? record.element->GetImageIndex(true) : -1};
-    SetImages(record, &small, smallIndex + 1, large, largeIndex + 1);
-    m_splitButtons.push_back(split);
-    ShowSplitImage(split, false);
-}
-
 void CVxAVRibbonLayout::BuildHomeView(Atom category)
 {
     const RibbonImageList small = m_bar.LoadImageList(kViewSmall, kSmall);
     const RibbonImageList large = m_bar.LoadImageList(kViewLarge, kLarge);
-    const Atom name = RibbonAtom("AVRibbon:View:Panel");
+    const Atom name = QzAtom("AVRibbon:View:Panel");
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(188), IconOf(small, 0));
     if (!panel) return;
     panel->panel->SetJustifyColumns(true);
     if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", kHand, 141, "H"))
         SetImages(*hand, &small, 0, &large, 0);
     if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, kZoomTool, 186, "Z")) {
-        SetSplitImages(*zoom, category, name, small, 1, &large, 1);
+        SetImages(*zoom, &small, 1, &large, 1);
         AddZoomItems(*zoom, small, false);
     }
     if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitWidth:Btn", kFitWidth, 158, "D"))
@@ -227,11 +214,11 @@ void CVxAVRibbonLayout::BuildHomeTools(Atom category)
 {
     const RibbonImageList small = m_bar.LoadImageList(kSelectSmall, kSmall);
     const RibbonImageList large = m_bar.LoadImageList(kSelectLarge, kLarge);
-    const Atom name = RibbonAtom(kToolsPanel);
+    const Atom name = QzAtom(kToolsPanel);
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(small, 1));
     if (!panel) return;
     if (CVxAVElementResource* select = AddButton(*panel, category, kSelectName, kSelect, 217, "S")) {
-        SetSplitImages(*select, category, name, small, 0, &large, 0);
+        SetImages(*select, &small, 0, &large, 0);
         AddSelectItems(*select, small);
     }
 }
@@ -240,18 +227,18 @@ void CVxAVRibbonLayout::BuildTools(Atom category)
 {
     const RibbonImageList view = m_bar.LoadImageList(kViewSmall, kSmall);
     const RibbonImageList select = m_bar.LoadImageList(kSelectSmall, kSmall);
-    const Atom name = RibbonAtom(kToolsPanel);
+    const Atom name = QzAtom(kToolsPanel);
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(view, 0));
     if (!panel) return;
     panel->panel->SetJustifyColumns(true);
     if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", kHand, 141, "H"))
         SetImages(*hand, &view, 0, nullptr, 0);
     if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, kZoomTool, 186, "Z")) {
-        SetSplitImages(*zoom, category, name, view, 1, nullptr, 0);
+        SetImages(*zoom, &view, 1, nullptr, 0);
         AddZoomItems(*zoom, view, true);
     }
     if (CVxAVElementResource* button = AddButton(*panel, category, kSelectName, kSelect, 217, "S")) {
-        SetSplitImages(*button, category, name, select, 0, nullptr, 0);
+        SetImages(*button, &select, 0, nullptr, 0);
         AddSelectItems(*button, select);
     }
 }
@@ -278,14 +265,14 @@ void CVxAVRibbonLayout::AddZoomItems(CVxAVElementResource& zoom, const RibbonIma
         std::wstring title = Text(item.title);
         if (item.command == kActualSize) title += L" 100%";
         CVxAVElementResource* record =
-            m_bar.InsertSubItem(-1, zoom, RibbonAtom(item.name), std::make_unique<RibbonButton>(item.command, title));
+            m_bar.InsertSubItem(-1, zoom, QzAtom(item.name), std::make_unique<RibbonButton>(item.command, title));
         if (!record) continue;
         record->element->SetKeys(Wide(item.keys));
         SetImages(*record, &images, item.image, nullptr, 0);
     }
-    m_bar.InsertSubItem(-1, zoom, RibbonAtom("AVRibbon:Zoom:Sep"), std::make_unique<vx::ribbon::RibbonSeparator>(true));
+    m_bar.InsertSubItem(-1, zoom, QzAtom("AVRibbon:Zoom:Sep"), std::make_unique<vx::ribbon::RibbonSeparator>(true));
     for (const ZoomPreset& preset : kZoomPresets) {
-        CVxAVElementResource* record = m_bar.InsertSubItem(-1, zoom, RibbonAtom(preset.name),
+        CVxAVElementResource* record = m_bar.InsertSubItem(-1, zoom, QzAtom(preset.name),
                                                            std::make_unique<RibbonButton>(preset.command, Wide(preset.label)));
         if (record) record->element->SetKeys(Wide(preset.keys));
     }
@@ -305,7 +292,7 @@ void CVxAVRibbonLayout::AddSelectItems(CVxAVElementResource& select, const Ribbo
         {"AVRibbon:Snapshot:Btn", kSnapshot, 257, "SS", 1},
     };
     for (const Item& item : kItems) {
-        CVxAVElementResource* record = m_bar.InsertSubItem(-1, select, RibbonAtom(item.name),
+        CVxAVElementResource* record = m_bar.InsertSubItem(-1, select, QzAtom(item.name),
                                                            std::make_unique<RibbonButton>(item.command, Text(item.title)));
         if (!record) continue;
         record->element->SetKeys(Wide(item.keys));
@@ -316,13 +303,13 @@ void CVxAVRibbonLayout::AddSelectItems(CVxAVElementResource& select, const Ribbo
 void CVxAVRibbonLayout::BuildGuides(Atom category)
 {
     const RibbonImageList small = m_bar.LoadImageList(kGuidesSmall, kSmall);
-    const Atom name = RibbonAtom("AVRibbon:Guides:Panel");
+    const Atom name = QzAtom("AVRibbon:Guides:Panel");
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(260), IconOf(small, 18));
     if (!panel) return;
     panel->panel->SetCenterColumnVert(true);
-    m_bar.AddElement(category, name, RibbonAtom("AVRibbon:ShowGrid:Check"),
+    m_bar.AddElement(category, name, QzAtom("AVRibbon:ShowGrid:Check"),
                      std::make_unique<vx::ribbon::RibbonCheckBox>(kShowGrid, Text(50)));
-    m_bar.AddElement(category, name, RibbonAtom("AVRibbon:SnapToGrid:Check"),
+    m_bar.AddElement(category, name, QzAtom("AVRibbon:SnapToGrid:Check"),
                      std::make_unique<vx::ribbon::RibbonCheckBox>(kSnapToGrid, Text(51)));
 }
 
@@ -331,7 +318,7 @@ void CVxAVRibbonLayout::BuildHelp(Atom category)
     const RibbonImageList small = m_bar.LoadImageList(kHelpSmall, kSmall);
     const RibbonImageList large = m_bar.LoadImageList(kHelpLarge, kLarge);
     for (const CVxAVRibbonHelpCommands::Panel& entry : CVxAVRibbonHelpCommands::Panels()) {
-        const Atom name = RibbonAtom(entry.name);
+        const Atom name = QzAtom(entry.name);
         CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(entry.title), IconOf(small, entry.icon));
         if (!panel) continue;
         for (const CVxAVRibbonHelpCommands::Button& button : entry.buttons) {
@@ -340,63 +327,10 @@ void CVxAVRibbonLayout::BuildHelp(Atom category)
             element->SetToolTipText(Text(button.title));
             element->SetDescription(Text(button.description));
             element->SetKeys(Wide(button.keys));
-            CVxAVElementResource* record = m_bar.AddElement(category, name, RibbonAtom(button.name), std::move(element));
+            CVxAVElementResource* record = m_bar.AddElement(category, name, QzAtom(button.name), std::move(element));
             if (!record) continue;
             SetImages(*record, &small, button.smallImage, button.largeImage >= 0 ? &large : nullptr, button.largeImage);
             CVxAVRibbonHelpCommands::Attach(*record, button);
         }
     }
-}
-
-// Split buttons.
-
-void CVxAVRibbonLayout::ShowSplitImage(const SplitButton& split, bool second)
-{
-    CVxAVElementResource* record = m_bar.FindElement(split.category, split.panel, split.element);
-    if (!record) return;
-    record->element->SetImageIndex(split.smallImage + (second ? 1 : 0), false);
-    if (split.largeImage >= 0) record->element->SetImageIndex(split.largeImage + (second ? 1 : 0), true);
-}
-
-void CVxAVRibbonLayout::UpdateSplitButtons(Atom elementAtom, bool homeOnly, int first, int second, int command)
-{
-    const Atom home = TheHostApplication().ribbonCategoryAtoms[kHome];
-    for (const SplitButton& split : m_splitButtons) {
-        if (split.element != elementAtom || (split.category == home) != homeOnly) continue;
-        if (command == first || command == second) ShowSplitImage(split, command == second);
-    }
-    m_bar.ForceRecalcLayout();
-}
-
-void CVxAVRibbonLayout::UpdateSelectToolButton(int command)
-{
-    if (command == kSelectText || command == kSnapshot) m_selectCommand = command;
-    UpdateSplitButtons(RibbonAtom(kSelectName), true, kSelectText, kSnapshot, command);
-}
-
-void CVxAVRibbonLayout::UpdateSelectToolButtons(int command)
-{
-    UpdateSplitButtons(RibbonAtom(kSelectName), false, kSelectText, kSnapshot, command);
-}
-
-void CVxAVRibbonLayout::UpdateZoomToolButton(int command)
-{
-    if (command == kZoomIn || command == kZoomOut) m_zoomCommand = command;
-    UpdateSplitButtons(RibbonAtom(kZoomToolName), true, kZoomIn, kZoomOut, command);
-}
-
-void CVxAVRibbonLayout::UpdateZoomToolButtons(int command)
-{
-    UpdateSplitButtons(RibbonAtom(kZoomToolName), false, kZoomIn, kZoomOut, command);
-}
-
-void CVxAVRibbonLayout::UpdateToolButtonsForFrontDoc()
-{
-    const AVDoc front = TheHostApplication().frontDocument;
-    const AVTool tool = front ? CVxAVDoc::FromHandle(front)->GetActiveTool() : nullptr;
-    if (!tool || !tool->GetType) return;
-    const Atom type = tool->GetType(tool);
-    if (type == RibbonAtom("Hand")) UpdateSelectToolButton(kHand);
-    else if (type == RibbonAtom("TextSelect")) UpdateSelectToolButton(kSelectText);
-    else if (type == RibbonAtom("Snapshot")) UpdateSelectToolButton(kSnapshot);
 }

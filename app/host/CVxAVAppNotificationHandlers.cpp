@@ -179,9 +179,10 @@ void CVxAVAppPreferenceChanged(const char* cabinet, const char* key, void*)
 {
     if (!cabinet || !key || std::strcmp(cabinet, kPreferences) != 0) return;
     ApplyInfoBarPreference(key);
-    if (IsOneOf(key, {"kPrefGeneralDefaultUnits", "kPrefGridLineColor", "kPrefGridHeight", "kPrefGridWidth",
-                      "kPrefGridLeftOffset", "kPrefGridTopOffset", "kPrefGridSubdivision", "kPrefColorManagementEngine",
-                      "kPrefColorManagementRGB", "kPrefColorManagementCMYK", "kPrefColorManagementGray"}))
+    if (IsOneOf(key, {"kPrefGeneralDefaultUnits", "kPrefGridShow", "kPrefGridLineColor", "kPrefGridHeight",
+                      "kPrefGridWidth", "kPrefGridLeftOffset", "kPrefGridTopOffset", "kPrefGridSubdivision",
+                      "kPrefColorManagementEngine", "kPrefColorManagementRGB", "kPrefColorManagementCMYK",
+                      "kPrefColorManagementGray"}))
         RedrawFrontPageView();
     ApplyHistoryAndRecoveryPreference(key);
 }

@@ -70,11 +70,6 @@ bool IsStandardKey(const std::string& key)
     return false;
 }
 
-Atom Key(const char* name)
-{
-    return docprop::AtomOf(name);
-}
-
 }  // namespace
 
 std::wstring CVxDocPropUtils::GetStringFromDict(const char* key, size_t length)
@@ -101,10 +96,10 @@ std::wstring CVxDocPropUtils::GetDateFromDict(const char* key)
         const PDDoc pdDoc = docprop::ActivePDDoc();
         if (!pdDoc) return;
         const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(docprop::CosDocOf(pdDoc));
-        if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(info, Key(key))) return;
+        if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(info, QzAtom(key))) return;
         char buffer[kDateBufferSize] = {};
         ASInt32 length = 0;
-        VX_ENTRY(gCOSHFT, COS_StringCopyToBuffer)(VX_ENTRY(gCOSHFT, COS_DictGet)(info, Key(key)), buffer,
+        VX_ENTRY(gCOSHFT, COS_StringCopyToBuffer)(VX_ENTRY(gCOSHFT, COS_DictGet)(info, QzAtom(key)), buffer,
                                                    kDateBufferSize, &length);
         text = DateText(buffer, length);
     });
@@ -140,8 +135,8 @@ std::wstring CVxDocPropUtils::GetBaseURL()
     QZ_GUARDED(kSource, "CVxDocPropUtils::GetBaseURL", [&] {
         const PDDoc pdDoc = docprop::ActivePDDoc();
         if (!pdDoc) return;
-        CosObj uri = VX_ENTRY(gCOSHFT, COS_DictGet)(docprop::CatalogOf(pdDoc), Key("URI"));
-        if (docprop::TypeOf(uri) == kQzCosDict) uri = VX_ENTRY(gCOSHFT, COS_DictGet)(uri, Key("Base"));
+        CosObj uri = VX_ENTRY(gCOSHFT, COS_DictGet)(docprop::CatalogOf(pdDoc), QzAtom("URI"));
+        if (docprop::TypeOf(uri) == kQzCosDict) uri = VX_ENTRY(gCOSHFT, COS_DictGet)(uri, QzAtom("Base"));
         if (docprop::TypeOf(uri) != kQzCosString) return;
         ASInt32 length = 0;
         const char* bytes = VX_ENTRY(gCOSHFT, COS_StringValue)(uri, &length);
@@ -155,21 +150,21 @@ void CVxDocPropUtils::SetBaseURL(PDDoc pdDoc, const std::wstring& url)
 {
     QZ_GUARDED(kSource, "CVxDocPropUtils::SetBaseURL", [&] {
         const CosObj catalog = docprop::CatalogOf(pdDoc);
-        const bool known = VX_ENTRY(gCOSHFT, COS_DictKnown)(catalog, Key("URI"));
+        const bool known = VX_ENTRY(gCOSHFT, COS_DictKnown)(catalog, QzAtom("URI"));
         if (url.empty()) {
-            if (known) VX_ENTRY(gCOSHFT, COS_DictRemove)(catalog, Key("URI"));
+            if (known) VX_ENTRY(gCOSHFT, COS_DictRemove)(catalog, QzAtom("URI"));
             return;
         }
         const CosDoc cosDoc = docprop::CosDocOf(pdDoc);
-        CosObj uri = VX_ENTRY(gCOSHFT, COS_DictGet)(catalog, Key("URI"));
+        CosObj uri = VX_ENTRY(gCOSHFT, COS_DictGet)(catalog, QzAtom("URI"));
         if (!known) {
             uri = VX_ENTRY(gCOSHFT, COS_NewDict)(cosDoc, 0, 1);
-            VX_ENTRY(gCOSHFT, COS_DictPut)(catalog, Key("URI"), uri);
+            VX_ENTRY(gCOSHFT, COS_DictPut)(catalog, QzAtom("URI"), uri);
         }
         if (docprop::TypeOf(uri) == kQzCosDict) {
-            if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(uri, Key("Base")))
-                VX_ENTRY(gCOSHFT, COS_DictPut)(uri, Key("Base"), VX_ENTRY(gCOSHFT, COS_NewString)(cosDoc, 0, nullptr, 0));
-            uri = VX_ENTRY(gCOSHFT, COS_DictGet)(uri, Key("Base"));
+            if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(uri, QzAtom("Base")))
+                VX_ENTRY(gCOSHFT, COS_DictPut)(uri, QzAtom("Base"), VX_ENTRY(gCOSHFT, COS_NewString)(cosDoc, 0, nullptr, 0));
+            uri = VX_ENTRY(gCOSHFT, COS_DictGet)(uri, QzAtom("Base"));
         }
         if (docprop::TypeOf(uri) != kQzCosString) return;
         const CCT2ASCII bytes(url.c_str());
@@ -286,6 +281,6 @@ ASBool CVxDocPropUtils::EnumProc(CosObj key, CosObj, void* properties)
     const std::string text = docprop::TextOf(docprop::NameOf(key));
     if (text.empty() || IsStandardKey(text)) return 1;
     static_cast<CQzArray*>(properties)->Add(
-        new DocCustomProperty{docprop::AtomOf(text.c_str()), GetStringFromDict(text.c_str(), kWholeEntry)});
+        new DocCustomProperty{QzAtom(text.c_str()), GetStringFromDict(text.c_str(), kWholeEntry)});
     return 1;
 }

@@ -15,7 +15,7 @@
 #include "CVxZoomSteps.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
 #include "RibbonBarWindow.h"
 #include "RibbonButton.h"
 #include "RibbonKeyTips.h"
@@ -97,7 +97,7 @@ TEST_F(FrameGuiTest, TheBuiltInCategoriesShowWithTheirKeyTips)
     Pump();
     ribbon.SetActiveCategory(ribbon.GetCategory(0));
     // The zoom presets carry their key tips in every category.
-    const CVxAVElementResource* preset = ribbon.FindElementByAtom(RibbonAtom("AVRibbon:Zoom75:Btn"));
+    const CVxAVElementResource* preset = ribbon.FindElementByAtom(QzAtom("AVRibbon:Zoom75:Btn"));
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->element->GetKeys(), L"75");
 }
@@ -156,7 +156,7 @@ TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)
     ASSERT_TRUE(PumpUntil([] { return Frame().IsFullScreen(); }));
     EXPECT_EQ(view.GetLayoutMode(), 1);
     EXPECT_EQ(view.GetZoomType(), 1) << "whole pages";
-    EXPECT_FALSE(Ribbon().ShowContextCategory(RibbonAtom("AVRibbon:Home:Category"), true));
+    EXPECT_FALSE(Ribbon().ShowContextCategory(QzAtom("AVRibbon:Home:Category"), true));
     EXPECT_FALSE(Frame().GetRibbonWindow()->IsShown()) << "only the documents fill the screen";
     Press(WXK_ESCAPE);
     ASSERT_TRUE(PumpUntil([] { return !Frame().IsFullScreen(); }));
@@ -275,7 +275,7 @@ TEST_F(FrameGuiTest, TheQuickAccessSaveAndTheFileColumnsSaveAsSaveTheFrontDocume
 TEST_F(FrameGuiTest, EveryHelpButtonHasItsWork)
 {
     auto enabled = [](const char* name) {
-        const CVxAVElementResource* record = Ribbon().FindElementByAtom(RibbonAtom(name));
+        const CVxAVElementResource* record = Ribbon().FindElementByAtom(QzAtom(name));
         return record && Frame().QueryCommand(static_cast<int>(record->commandId)).IsEnabled();
     };
     EXPECT_TRUE(enabled("AVRibbon:Btn:CheckForUpdates"));
@@ -295,7 +295,7 @@ ASBool RecordHelpTopic(const char* topic)
 
 TEST_F(FrameGuiTest, TheUserGuideButtonOpensItsHelpTopic)
 {
-    const CVxAVElementResource* guide = Ribbon().FindElementByAtom(RibbonAtom("AVRibbon:Btn:UserGuide"));
+    const CVxAVElementResource* guide = Ribbon().FindElementByAtom(QzAtom("AVRibbon:Btn:UserGuide"));
     ASSERT_NE(guide, nullptr);
     HFTEntry& entry = gZevaDoriHFT.table[AVAppOpenHelpTopic_Internal_Slot];
     const HFTEntry kept = entry;

@@ -208,8 +208,7 @@ TEST_F(DefaultViewer, SettingWritesTheEntryAndTheUsersDefaultKeepingEverythingEl
           "[Added Associations]\napplication/pdf=evince.desktop;\n[Default Applications]\n"
           "text/plain=gedit.desktop;\napplication/pdf=evince.desktop;\n");
     Write("config/gnome-mimeapps.list", DefaultsFor("okular.desktop;") + "image/png=eog.desktop;\n");
-    DefaultPdfViewer::SetDefaultHandlerForExtension(L".pdf");
-    DefaultPdfViewer::SetDefaultHandlerForExtension(L".fdf");
+    DefaultPdfViewer::SetAsDefaultHandler();
 
     EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf"));
     EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".fdf"));
@@ -233,9 +232,9 @@ TEST(MimeAppsList, AMissingFileGetsTheSection)
     const fs::path file = fs::temp_directory_path() / ("vx-mimeapps-" + std::to_string(getpid())) / "mimeapps.list";
     MimeAppsList list(file);
     EXPECT_TRUE(list.Defaults("application/pdf").empty());
-    EXPECT_TRUE(list.RemoveDefault("application/pdf"));
+    EXPECT_TRUE(list.RemoveDefaults({"application/pdf"}));
     EXPECT_FALSE(fs::exists(file));
-    ASSERT_TRUE(list.SetDefault("application/pdf", "veloxpdf.desktop"));
+    ASSERT_TRUE(list.SetDefaults({"application/pdf"}, "veloxpdf.desktop"));
     EXPECT_EQ(list.Defaults("application/pdf"), std::vector<std::string>{"veloxpdf.desktop"});
     fs::remove_all(file.parent_path());
 }
