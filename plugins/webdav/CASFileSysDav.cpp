@@ -16,6 +16,7 @@
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"
+#include "WebDavErrors.h"
 #include "WebDavJobData.h"
 #include "WebDavStrings.h"
 #include "WebDavSupport.h"
@@ -36,21 +37,15 @@ constexpr int kChangesKept = 1016;
 
 ASErrorCode FileErrorCode(ASErrorCode base) { return base | static_cast<ASErrorCode>(errno & 0xFFFF); }
 
-// Reports the message with its code through the core and returns the code.
+// This file's reports and raises, under its source name.
 ASErrorCode Report(const char* message, ASErrorCode code, int line)
 {
-    try {
-        QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)(message, code, 0, kSource, line);
-    } catch (...) {
-    }
-    return code;
+    return ReportWebDavMessage(message, code, 0, kSource, line);
 }
 
-// Reports the message and raises its code.
 [[noreturn]] void Raise(const char* message, ASErrorCode code, int line, const char* function)
 {
-    Report(message, code, line);
-    vx::RaiseThroughCore(code, kSource, line + 1, function);
+    RaiseWebDavMessage(message, code, 0, kSource, line, function);
 }
 
 Atom AtomOf(const char* name) { return QZ_CALL(gCoreHFT, Core_AtomFromString)(name); }
