@@ -20,13 +20,6 @@ constexpr const char* kSource = "CVxAVUndoManager";
 constexpr int kLogSectionBegun = 18;
 constexpr int kLogSectionMoved = 0;
 constexpr size_t kLogTextLength = 127;
-// A save whose flags carry this bit is a copy (the automatic recovery's): the history stays.
-constexpr ASInt32 kCopySave = 0x2;
-
-struct SaveRecord {
-    ASUns32 size;
-    ASInt32 flags;
-};
 
 CVxAVUndoManager::ButtonFinder& Finder()
 {
@@ -204,8 +197,9 @@ CVxAVUndoManager* CVxAVUndoManager::CurrentOf(void* doc, PDDoc pdDoc)
 void CVxAVUndoManager::DocWillSave(PDDoc pdDoc, void* saveRecord, void* doc)
 {
     CVxAVUndoManager* current = CurrentOf(doc, pdDoc);
-    const auto* record = static_cast<const SaveRecord*>(saveRecord);
-    if (current && record && !(record->flags & kCopySave)) current->m_clearAfterSave = true;
+    const auto* record = static_cast<const PDDocSaveRecord*>(saveRecord);
+    // A copy (the automatic recovery's) leaves the history as it is.
+    if (current && record && !(record->flags & kPDSaveCopy)) current->m_clearAfterSave = true;
 }
 
 void CVxAVUndoManager::DocDidSave(PDDoc pdDoc, ASErrorCode error, void* doc)

@@ -15,15 +15,6 @@
 namespace {
 
 constexpr const char kSource[] = "WebDavSupport.cpp";
-// The save flag of a save that keeps the document's message.
-constexpr ASInt32 kKeepsMessage = 2;
-
-// What PDDocWillSave handlers get: the save flags in the second word.
-struct SaveRecord {
-    ASUns32 size;
-    ASInt32 flags;
-};
-
 // The registry record of a document read through the plug-in's file system, or null.
 _t_ASMDFileRegRec* RecordOf(PDDoc pdDoc)
 {
@@ -75,7 +66,8 @@ void WebDavOnDocDidSave(PDDoc doc, ASErrorCode, void*)
 
 void WebDavOnDocWillSave(PDDoc doc, void* saveRecord, void*)
 {
-    if (saveRecord && (static_cast<const SaveRecord*>(saveRecord)->flags & kKeepsMessage)) return;
+    // A copy keeps the document's message.
+    if (saveRecord && (static_cast<const PDDocSaveRecord*>(saveRecord)->flags & kPDSaveCopy)) return;
     vx::fw::ModuleStateScope scope(PlugInModule());
     QZ_GUARDED(kSource, "WebDavOnDocWillSave", [&] {
         _t_ASMDFileRegRec* record = RecordOf(doc);
