@@ -18,11 +18,10 @@
 #include "VxErrors.h"
 #include "WebDavErrors.h"
 #include "WebDavJobData.h"
+#include "WebDavModuleScope.h"
 #include "WebDavStrings.h"
 #include "WebDavSupport.h"
 #include "WebDavTable.h"
-#include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -491,7 +490,7 @@ template <class R, class... A, R (*Proc)(A...)>
 struct InModule<Proc> {
     static R Call(A... args)
     {
-        vx::fw::ModuleStateScope scope(&vx::fw::ResourceRegistry::Module(kWebDavModuleName));
+        WebDavModuleScope scope;
         return Proc(args...);
     }
 };

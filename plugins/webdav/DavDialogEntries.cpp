@@ -8,9 +8,8 @@
 #include "Utilities/CASText2CT.h"
 
 #include "Utilities/QzGuard.h"
+#include "WebDavModuleScope.h"
 #include "WebDavStrings.h"
-#include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 
@@ -26,8 +25,6 @@ struct HostDialogs {
 };
 
 HostDialogs gHost;
-
-vx::fw::ResourceModule* PlugInModule() { return &vx::fw::ResourceRegistry::Module(kWebDavModuleName); }
 
 // The host's entry of the slot; an empty slot fails as a core error.
 template <class Proc>
@@ -94,7 +91,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
                                 ASUns16* count, ASInt16* filterIndex)
 {
     static_assert(std::is_same_v<decltype(&AVAppOpenDialog_Internal), AVAppOpenDialog_Internal_Proc>);
-    vx::fw::ModuleStateScope scope(PlugInModule());
+    WebDavModuleScope scope;
     const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) ||
                      (!(params->flags & kAVOpenSaveAllowAllFiles) && !HasFilterArray(*params)) ||
                      (params->numFileFilters != 0 && !HasFilterArray(*params)) ||
@@ -131,7 +128,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
                                 ASInt16* filterIndex)
 {
     static_assert(std::is_same_v<decltype(&AVAppSaveDialog_Internal), AVAppSaveDialog_Internal_Proc>);
-    vx::fw::ModuleStateScope scope(PlugInModule());
+    WebDavModuleScope scope;
     const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) || params->numFileFilters == 0 ||
                      !HasFilterArray(*params);
     if (bad) RaiseBadParameter(__LINE__, "AVAppSaveDialog_Internal");

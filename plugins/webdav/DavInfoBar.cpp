@@ -2,11 +2,10 @@
 
 #include "DavFile.h"
 #include "Utilities/QzGuard.h"
+#include "WebDavModuleScope.h"
 #include "WebDavStrings.h"
 #include "WebDavTable.h"
 #include "DavInfoBarText.h"
-#include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/PDModelTable.h"
@@ -28,8 +27,6 @@ _t_ASMDFileRegRec* RecordOf(PDDoc pdDoc)
     return WebDavDocuments().Lookup(reinterpret_cast<DavFile*>(object)->path);
 }
 
-vx::fw::ResourceModule* PlugInModule() { return &vx::fw::ResourceRegistry::Module(kWebDavModuleName); }
-
 template <class Proc>
 AVNotificationProc AsNotification(Proc proc)
 {
@@ -40,7 +37,7 @@ AVNotificationProc AsNotification(Proc proc)
 
 void AddInfoBarMessage(AVDoc doc)
 {
-    vx::fw::ModuleStateScope scope(PlugInModule());
+    WebDavModuleScope scope;
     QZ_GUARDED(kSource, "AddInfoBarMessage", [&] {
         _t_ASMDFileRegRec* record = RecordOf(QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc));
         if (!record) return;
@@ -68,7 +65,7 @@ void WebDavOnDocWillSave(PDDoc doc, void* saveRecord, void*)
 {
     // A copy keeps the document's message.
     if (saveRecord && (static_cast<const PDDocSaveRecord*>(saveRecord)->flags & kPDSaveCopy)) return;
-    vx::fw::ModuleStateScope scope(PlugInModule());
+    WebDavModuleScope scope;
     QZ_GUARDED(kSource, "WebDavOnDocWillSave", [&] {
         _t_ASMDFileRegRec* record = RecordOf(doc);
         if (!record) return;
