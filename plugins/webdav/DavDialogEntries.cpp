@@ -43,8 +43,6 @@ constexpr const char kDialogSource[] = "AVAppDialogs.cpp";
     vx::RaiseThroughCore(kVxErrBadParameter, kDialogSource, line, function);
 }
 
-bool HasFilterArray(const AVOpenSaveDialogParams& params) { return params.fileFilters && *params.fileFilters; }
-
 std::wstring TextOf(ASText text)
 {
     const CASText2CT wide(text);
@@ -92,11 +90,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
 {
     static_assert(std::is_same_v<decltype(&AVAppOpenDialog_Internal), AVAppOpenDialog_Internal_Proc>);
     WebDavModuleScope scope;
-    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) ||
-                     (!(params->flags & kAVOpenSaveAllowAllFiles) && !HasFilterArray(*params)) ||
-                     (params->numFileFilters != 0 && !HasFilterArray(*params)) ||
-                     (params->numFileFilters == 0 && HasFilterArray(*params));
-    if (bad) RaiseBadParameter(__LINE__, "AVAppOpenDialog_Internal");
+    if (!OpenDialogParamsValid(params)) RaiseBadParameter(__LINE__, "AVAppOpenDialog_Internal");
     auto host = HostEntry<AVAppOpenDialog_Internal_Proc>(gHost.open, "AVAppOpenDialog_Internal", __LINE__);
     if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, paths, count, filterIndex);
     CVxFileDialog dialog(true, L"", ParentOf(*params),
@@ -129,9 +123,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
 {
     static_assert(std::is_same_v<decltype(&AVAppSaveDialog_Internal), AVAppSaveDialog_Internal_Proc>);
     WebDavModuleScope scope;
-    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) || params->numFileFilters == 0 ||
-                     !HasFilterArray(*params);
-    if (bad) RaiseBadParameter(__LINE__, "AVAppSaveDialog_Internal");
+    if (!SaveDialogParamsValid(params)) RaiseBadParameter(__LINE__, "AVAppSaveDialog_Internal");
     auto host = HostEntry<AVAppSaveDialog_Internal_Proc>(gHost.save, "AVAppSaveDialog_Internal", __LINE__);
     if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, path, filterIndex);
     CVxFileDialog dialog(false, ProposedName(*params), ParentOf(*params),
