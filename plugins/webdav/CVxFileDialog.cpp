@@ -122,8 +122,7 @@ void CVxFileDialog::OnFolderChange(const std::wstring& folder)
     std::wstring proposed = folder;
     if (const std::wstring name = ActiveDocumentName(); !name.empty()) proposed += name + L".pdf";
     CVxSaveAsFilenameDialog names(proposed, this);
-    m_nameDialogResult = names.DoModal();
-    if (m_nameDialogResult != IdOk) return;
+    if (names.DoModal() != IdOk) return;
     TakeAddress(names.Name());
     CQzDialog::OnOK();
 }

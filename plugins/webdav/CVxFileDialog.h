@@ -25,10 +25,6 @@ public:
     ASFileSys FileSys() const { return m_fileSys; }
     // The user chose in the host's own dialog.
     bool Browsed() const { return m_browsed; }
-    // The result of the last name dialog: 1 Save, 2 Cancel (also when none was shown).
-    int NameDialogResult() const { return m_nameDialogResult; }
-
-    wxTextCtrl* NameBox() const { return m_nameBox; }
     void OnOK() override;
 
 protected:
@@ -49,5 +45,4 @@ private:
     std::wstring m_path;
     ASFileSys m_fileSys = nullptr;
     bool m_browsed = false;
-    int m_nameDialogResult = IdCancel;
 };
