@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <cwctype>
 #include <filesystem>
 
 #include "CVxSaveAsFilenameDialog.h"
@@ -21,13 +22,11 @@ namespace {
 constexpr const char kSource[] = "CVxFileDialog";
 constexpr int kNameWidth = 420;
 
-std::wstring Lower(std::wstring text)
+std::wstring LowerCase(std::wstring text)
 {
     for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
     return text;
 }
-
-bool IsWebAddress(const std::wstring& text) { return Lower(text).starts_with(L"http"); }
 
 // The active document's name without ".pdf", or empty.
 std::wstring ActiveDocumentName()
@@ -51,11 +50,13 @@ std::wstring ActiveDocumentName()
         QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text);
         QZ_CALL(gASHFT, AS_FileSysReleasePathName)(fileSys, path);
     });
-    if (Lower(name).ends_with(L".pdf")) name.resize(name.size() - 4);
+    if (LowerCase(name).ends_with(L".pdf")) name.resize(name.size() - 4);
     return name;
 }
 
 }  // namespace
+
+bool CVxFileDialog::IsWebAddress(const std::wstring& text) { return LowerCase(text).starts_with(L"http"); }
 
 CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, wxWindow* parent, Browse browse)
     : CQzDialog(parent, wxString::FromUTF8(open ? "Open" : "Save As"), true), m_open(open), m_browse(std::move(browse))

@@ -19,6 +19,9 @@ public:
 
     CVxFileDialog(bool open, const std::wstring& fileName, wxWindow* parent, Browse browse);
 
+    // Whether the text is a web address: it starts with "http", in any letter case.
+    static bool IsWebAddress(const std::wstring& text);
+
     // The typed path or address once the dialog ended with OK.
     const std::wstring& Path() const { return m_path; }
     // "ASFileSysDav" for a web address; null for the default file system.

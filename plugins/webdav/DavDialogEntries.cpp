@@ -1,6 +1,5 @@
 #include "DavDialogEntries.h"
 
-#include <cwctype>
 #include <string>
 #include <type_traits>
 
@@ -62,9 +61,7 @@ void SetTitle(CVxFileDialog& dialog, const AVOpenSaveDialogParams& params)
 std::wstring ProposedName(const AVOpenSaveDialogParams& params)
 {
     const std::wstring name = TextOf(params.initialFileName);
-    std::wstring lower = name;
-    for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
-    if (lower.starts_with(L"http")) return name;
+    if (CVxFileDialog::IsWebAddress(name)) return name;
     const size_t slash = name.rfind(L'/');
     return slash == std::wstring::npos ? name : name.substr(slash + 1);
 }
