@@ -37,9 +37,7 @@ std::wstring ActiveDocumentName()
         PDDoc pdDoc = doc ? QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
         ASFile file = pdDoc ? QZ_CALL(gPDModelHFT, PDModel_DocGetFile)(pdDoc) : nullptr;
         if (!file) return;
-        MDFile object = nullptr;
-        ASFileSys fileSys = nullptr;
-        QZ_CALL(gASHFT, AS_FileGetPathNameAndFileSys)(file, &object, &fileSys);
+        const ASFileSys fileSys = QZ_CALL(gASHFT, AS_FileGetFileSys)(file);
         ASPathName path = QZ_CALL(gASHFT, AS_FileAcquirePathName)(file);
         if (!path) return;
         ASText text = QZ_CALL(gASExtraHFT, ASExtra_TextNew)();
