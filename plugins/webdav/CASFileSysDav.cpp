@@ -12,6 +12,7 @@
 
 #include "CQzProgressBarCtrl.h"
 #include "DavFile.h"
+#include "Files/QzFullIO.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -392,19 +393,12 @@ ASSize ReadProc(void* buffer, ASSize size, ASSize count, MDFile file, ASErrorCod
     DavFile& open = CheckedFile(file, buffer && error && size && count,
                                 "ASFileSysDavReadProc: f is NULL or ptr or pError is NULL or size or count isn't positive.",
                                 "ASFileSysDavReadProc: file handle is invalid.", __func__);
-    const size_t wanted = size * count;
-    size_t done = 0;
-    while (done < wanted) {
-        const ssize_t got = read(open.handle, static_cast<char*>(buffer) + done, wanted - done);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            *error = Report("ASFileSysDavReadProc: Cannot read data from file.", FileErrorCode(kFileError), __LINE__);
-            return 0;
-        }
-        done += static_cast<size_t>(got);
+    const ssize_t done = ReadFull(open.handle, buffer, size * count);
+    if (done < 0) {
+        *error = Report("ASFileSysDavReadProc: Cannot read data from file.", FileErrorCode(kFileError), __LINE__);
+        return 0;
     }
-    return done;
+    return static_cast<ASSize>(done);
 }
 
 ASSize WriteProc(const void* buffer, ASSize size, ASSize count, MDFile file, ASErrorCode* error)
@@ -413,18 +407,12 @@ ASSize WriteProc(const void* buffer, ASSize size, ASSize count, MDFile file, ASE
     DavFile& open = CheckedFile(file, error && (buffer || wanted == 0),
                                 "ASFileSysDavWriteProc: f is NULL or ptr or pError is NULL or size or count isn't positive.",
                                 "ASFileSysDavWriteProc: file handle is invalid.", __func__);
-    size_t done = 0;
-    while (done < wanted) {
-        const ssize_t put = write(open.handle, static_cast<const char*>(buffer) + done, wanted - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            *error = Report("ASFileSysDavWriteProc: Cannot write data to file.", FileErrorCode(kFileError), __LINE__);
-            return 0;
-        }
-        done += static_cast<size_t>(put);
+    if (!WriteFull(open.handle, buffer, wanted)) {
+        *error = Report("ASFileSysDavWriteProc: Cannot write data to file.", FileErrorCode(kFileError), __LINE__);
+        return 0;
     }
     if (wanted) open.notUploaded = true;
-    return done;
+    return wanted;
 }
 
 ASErrorCode SetPosProc(MDFile file, ASUns32 position)
