@@ -21,11 +21,6 @@ constexpr int kLogSectionBegun = 18;
 constexpr int kLogSectionMoved = 0;
 constexpr size_t kLogTextLength = 127;
 
-struct SaveRecord {
-    ASUns32 size;
-    ASInt32 flags;
-};
-
 CVxAVUndoManager::ButtonFinder& Finder()
 {
     static CVxAVUndoManager::ButtonFinder finder;
@@ -177,7 +172,8 @@ CVxAVUndoManager* CVxAVUndoManager::CurrentOf(void* doc, PDDoc pdDoc)
 void CVxAVUndoManager::DocWillSave(PDDoc pdDoc, void* saveRecord, void* doc)
 {
     CVxAVUndoManager* current = CurrentOf(doc, pdDoc);
-    const auto* record = static_cast<const SaveRecord*>(saveRecord);
+    const auto* record = static_cast<const PDDocSaveRecord*>(saveRecord);
+    // A copy (the automatic recovery's) leaves the history as it is.
     if (current && record && !(record->flags & kPDSaveCopy)) current->m_clearAfterSave = true;
 }
 

@@ -32,27 +32,6 @@ namespace {
 constexpr const char* kSource = "CVxAVApp";
 constexpr int kAllFilesText = 61442;
 
-bool HasFilterArray(const AVOpenSaveDialogParams& params)
-{
-    return params.fileFilters && *params.fileFilters;
-}
-
-void CheckOpenParams(const AVOpenSaveDialogParams* params, const char* entry)
-{
-    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) ||
-                     (!(params->flags & kAVOpenSaveAllowAllFiles) && !HasFilterArray(*params)) ||
-                     (params->numFileFilters != 0 && !HasFilterArray(*params)) ||
-                     (HasFilterArray(*params) && params->numFileFilters == 0);
-    if (bad) HostRaise(kVxErrBadParameter, kSource, __LINE__, entry);
-}
-
-void CheckSaveParams(const AVOpenSaveDialogParams* params, const char* entry)
-{
-    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) || params->numFileFilters == 0 ||
-                     !HasFilterArray(*params);
-    if (bad) HostRaise(kVxErrBadParameter, kSource, __LINE__, entry);
-}
-
 bool UsesLastFolder()
 {
     return TheHostApplication().preferences.Bool("kPrefGeneralUseLastDirectory", false);
@@ -99,7 +78,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
                                 ASUns16* count, ASInt16* filterIndex)
 {
     ProgramModuleScope scope;
-    CheckOpenParams(params, __func__);
+    if (!OpenDialogParamsValid(params)) HostRaise(kVxErrBadParameter, kSource, __LINE__, __func__);
     if (gWorkSiteHFT.table && VX_ENTRY(gWorkSiteHFT, WorkSite_UseOpenDialog)())
         return WorkSiteOpens(fileSys, paths, count, filterIndex);
     const FileDialogFilter filter =
@@ -146,7 +125,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
                                 ASInt16* filterIndex)
 {
     ProgramModuleScope scope;
-    CheckSaveParams(params, __func__);
+    if (!SaveDialogParamsValid(params)) HostRaise(kVxErrBadParameter, kSource, __LINE__, __func__);
     if (gWorkSiteHFT.table && VX_ENTRY(gWorkSiteHFT, WorkSite_UseSaveDialog)())
         return WorkSiteSaves(*params, fileSys, path, filterIndex);
     const FileDialogFilter filter =

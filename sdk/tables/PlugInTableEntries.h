@@ -1,18 +1,16 @@
 // The entries the program calls in tables that plug-ins publish: "WebDav" of this system's
-// WebDAV plug-in, and tables of plug-ins outside this system ("Print", "CreatePDF", "ExportPDF",
-// "AcroForm", "WorkSite"), whose cells stay empty while no such plug-in is loaded. File arrays
-// are arrays of wide paths.
+// WebDAV plug-in, and tables of plug-ins outside this system ("CreatePDF", "ExportPDF",
+// "AcroForm", "WorkSite", and "Print" from PrintTable.h), whose cells stay empty while no such
+// plug-in is loaded. File arrays are arrays of wide paths.
 #pragma once
 
 #include "../VxHFT.h"
 #include "FDFTable.h"
+#include "PrintTable.h"
 
 #define VX_WEBDAV_TABLE(X)                                                                            \
     X(WebDavGetFileSys, 1, ASFileSys, ())                                                             \
     X(WebDavReleaseDocument, 2, void, (ASInt32 openMode, ASInt32 failed, ASPathName pathName))
-
-#define VX_PRINT_TABLE(X) \
-    X(Print_PrintFiles, 5, ASInt32, (const wchar_t* const* files, ASInt32 count, ASBool showDialog, const wchar_t* printer))
 
 #define VX_CREATEPDF_TABLE(X)                                                                          \
     X(CreatePDF_CreateFromFile, 1, PDDoc, (const wchar_t* path, ASInt32 flags))                        \
@@ -40,7 +38,6 @@
     X(WorkSite_SaveDialog, 12, ASPathName, (ASPathName initialName))
 
 VX_WEBDAV_TABLE(VX_DECLARE_ENTRY)
-VX_PRINT_TABLE(VX_DECLARE_ENTRY)
 VX_CREATEPDF_TABLE(VX_DECLARE_ENTRY)
 VX_EXPORTPDF_TABLE(VX_DECLARE_ENTRY)
 VX_ACROFORM_TABLE(VX_DECLARE_ENTRY)

@@ -207,6 +207,24 @@ struct AVOpenSaveDialogParams {
     ASText defaultExtension = nullptr;  // without its dot
 };
 
+inline bool HasFileFilters(const AVOpenSaveDialogParams& params) { return params.fileFilters && *params.fileFilters; }
+
+// The open dialog takes a filter array exactly when filters are counted, and one unless all files
+// are allowed.
+inline bool OpenDialogParamsValid(const AVOpenSaveDialogParams* params)
+{
+    return params && params->size == sizeof(AVOpenSaveDialogParams) &&
+           ((params->flags & kAVOpenSaveAllowAllFiles) || HasFileFilters(*params)) &&
+           (params->numFileFilters != 0) == HasFileFilters(*params);
+}
+
+// The save dialog takes at least one filter.
+inline bool SaveDialogParamsValid(const AVOpenSaveDialogParams* params)
+{
+    return params && params->size == sizeof(AVOpenSaveDialogParams) && params->numFileFilters != 0 &&
+           HasFileFilters(*params);
+}
+
 // Icons and button sets of an alert.
 enum AVAlertIcon : ASInt32 {
     kAVAlertIconError = 1,
