@@ -153,10 +153,13 @@ void CVeloxCloudService::EndUploadDialog(int command)
 
 bool CVeloxCloudService::FinishUpload(CloudRequest& request)
 {
-    std::lock_guard lock(m_dialogs.lock);
-    // A progress dialog the user closed stops the chain here.
-    if (!m_dialogs.progress || !m_dialogs.progress->HasWindow()) return true;
-    if (!SendConvertRequest(request.async, request.body)) m_dialogs.progress->PostCommand(kCloudDialogCancel);
+    {
+        std::lock_guard lock(m_dialogs.lock);
+        // A progress dialog the user closed stops the chain here.
+        if (!m_dialogs.progress || !m_dialogs.progress->HasWindow()) return true;
+    }
+    // Outside the lock: the file request's completion takes it, on this thread when it is synchronous.
+    if (!SendConvertRequest(request.async, request.body)) PostToDialog(&CloudWorkflowDialogs::progress, kCloudDialogCancel);
     return true;
 }
 
