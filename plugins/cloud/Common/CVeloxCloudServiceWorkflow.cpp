@@ -159,7 +159,12 @@ bool CVeloxCloudService::FinishUpload(CloudRequest& request)
         if (!m_dialogs.progress || !m_dialogs.progress->HasWindow()) return true;
     }
     // Outside the lock: the file request's completion takes it, on this thread when it is synchronous.
-    if (!SendConvertRequest(request.async, request.body)) PostToDialog(&CloudWorkflowDialogs::progress, kCloudDialogCancel);
+    // An asynchronous request answers false at once: only a missing storage form stops here.
+    if (!m_uploadInfo) {
+        PostToDialog(&CloudWorkflowDialogs::progress, kCloudDialogCancel);
+        return false;
+    }
+    SendConvertRequest(request.async, request.body);
     return true;
 }
 

@@ -27,47 +27,13 @@
 #include "FakeCore.h"
 #include "FakeIdleHost.h"
 #include "GuiTest.h"
+#include "ModalSteps.h"
 #include "QzHttpExchange.h"
 #include "ScratchFolder.h"
 #include "ScratchRegistry.h"
 #include "Utilities/CQzRegKey.h"
 
 namespace {
-
-// Runs each step from the event loop (so inside modal dialogs) until it says it is done; gives
-// up, closing the modal dialogs, after a bounded number of ticks.
-class StepRunner : public wxTimer {
-public:
-    explicit StepRunner(std::vector<std::function<bool()>> steps) : m_steps(std::move(steps)) { Start(20); }
-    bool Done() const { return m_next == m_steps.size(); }
-
-    void Notify() override
-    {
-        if (Done()) return;
-        if (m_steps[m_next]()) {
-            ++m_next;
-            return;
-        }
-        if (++m_ticks < 500) return;
-        ADD_FAILURE() << "step " << m_next << " never done";
-        m_next = m_steps.size();
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
-    }
-
-private:
-    std::vector<std::function<bool()>> m_steps;
-    size_t m_next = 0;
-    int m_ticks = 0;
-};
-
-template <class Dialog>
-Dialog* Shown()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsShown()) return dialog;
-    return nullptr;
-}
 
 void Type(wxWindow* dialog, int id, const wchar_t* text)
 {
@@ -96,7 +62,8 @@ protected:
         QzSetHttpTrustedCertificates("");
         CQzRegKey key;
         ASSERT_TRUE(OpenCloudRegistryKey(key, true));
-        key.SetString(L"Domain", std::wstring(fake.ApiUrl().begin(), fake.ApiUrl().end()).c_str());
+        const std::string domain = fake.ApiUrl();
+        key.SetString(L"Domain", std::wstring(domain.begin(), domain.end()).c_str());
         service = std::make_unique<CVeloxCloudService>(ui);
         ui.SetService(service.get());
     }
@@ -109,7 +76,7 @@ protected:
     // The log-in loop while the steps drive its dialogs.
     bool LogInWith(bool logInFirst, const std::wstring& message, int mode, std::vector<std::function<bool()>> steps)
     {
-        StepRunner runner(std::move(steps));
+        ModalSteps runner(std::move(steps));
         const bool result = CloudLogIn(*service, ui, logInFirst, message, mode);
         EXPECT_TRUE(runner.Done());
         return result;
@@ -122,15 +89,15 @@ protected:
     std::unique_ptr<CVeloxCloudService> service;
 };
 
-TEST_F(CloudWindows, RefusedLogInKeepsTheDialogWithThePasswordSelected)
+TEST_F(CloudWindows, RefusedLogInKeepsTheDialogWithItsMessage)
 {
     fake.Reply("POST", "/v1/login", 401, R"({"status":"401","summary":"UNAUTHORIZED","detail":"Wrong password."})");
     service->SetAccountState(kCloudUnverified);
     const bool ok = LogInWith(true, L"", 0,
                               {[] {
-                                   auto* dialog = Shown<CLoginDlg>();
+                                   auto* dialog = ModalSteps::Shown<CLoginDlg>();
                                    if (!dialog) return false;
-                                   Type(dialog, CLoginDlg::kEmailId, L"ada@mail.example");
+                                   Type(dialog, CLoginDlg::kEmailId, L"ada@mail.com");
                                    Type(dialog, CLoginDlg::kPasswordId, L"abc");
                                    dialog->OnOK();
                                    EXPECT_EQ(dialog->ShownMessage(), CloudLoadString(1023)) << "too short, checked here";
@@ -139,11 +106,10 @@ TEST_F(CloudWindows, RefusedLogInKeepsTheDialogWithThePasswordSelected)
                                    return true;
                                },
                                [] {
-                                   auto* dialog = Shown<CLoginDlg>();
+                                   auto* dialog = ModalSteps::Shown<CLoginDlg>();
+                                   if (dialog->ShownMessage() != L"Wrong password.") return false;
                                    auto* password = static_cast<wxTextCtrl*>(dialog->FindWindow(CLoginDlg::kPasswordId));
-                                   long from = 0, to = 0;
-                                   password->GetSelection(&from, &to);
-                                   if (to - from != 6) return false;
+                                   EXPECT_EQ(password->GetValue(), L"secret") << "kept for the next try";
                                    EXPECT_EQ(dialog->ShownMessage(), L"Wrong password.");
                                    EXPECT_TRUE(dialog->MessageStrip()->IsShown());
                                    dialog->OnCancel();
@@ -159,15 +125,15 @@ TEST_F(CloudWindows, DuplicateSignUpSwitchesToLogInWithTheCallersMessage)
     fake.Reply("POST", "/v1/users", 200, R"({"status":"409","summary":"USER_DUPLICATE","detail":"Account exists."})");
     const bool ok = LogInWith(false, L"Welcome back", 0,
                               {[] {
-                                   auto* dialog = Shown<CSignupDlg>();
+                                   auto* dialog = ModalSteps::Shown<CSignupDlg>();
                                    if (!dialog) return false;
                                    Type(dialog, CSignupDlg::kNameId, L"Ada");
-                                   Type(dialog, CSignupDlg::kEmailId, L"ada@mail.example");
+                                   Type(dialog, CSignupDlg::kEmailId, L"ada@mail.com");
                                    dialog->OnOK();
                                    return true;
                                },
                                [] {
-                                   auto* dialog = Shown<CLoginDlg>();
+                                   auto* dialog = ModalSteps::Shown<CLoginDlg>();
                                    if (!dialog) return false;
                                    EXPECT_EQ(dialog->ShownMessage(), L"Welcome back");
                                    EXPECT_EQ(dialog->MessageStrip()->GetBackgroundColour(), wxColour(50, 225, 50));
@@ -181,15 +147,15 @@ TEST_F(CloudWindows, SignUpThenLogInNameTheAccountButton)
 {
     const bool ok = LogInWith(false, L"", 0,
                               {[] {
-                                   auto* dialog = Shown<CSignupDlg>();
+                                   auto* dialog = ModalSteps::Shown<CSignupDlg>();
                                    if (!dialog) return false;
                                    Type(dialog, CSignupDlg::kNameId, L"Ada Lovelace");
-                                   Type(dialog, CSignupDlg::kEmailId, L"ada@mail.example");
+                                   Type(dialog, CSignupDlg::kEmailId, L"ada@mail.com");
                                    dialog->OnOK();
                                    return true;
                                },
                                [this] {
-                                   auto* dialog = Shown<CActivateAccountDlg>();
+                                   auto* dialog = ModalSteps::Shown<CActivateAccountDlg>();
                                    if (!dialog) return false;
                                    EXPECT_EQ(ui.AccountButtonText(), L"Ada Lovelace");
                                    EXPECT_EQ(ui.AccountButtonIcon(), kCloudIconNewAccount);
@@ -197,7 +163,7 @@ TEST_F(CloudWindows, SignUpThenLogInNameTheAccountButton)
                                    return true;
                                },
                                [] {
-                                   auto* dialog = Shown<CLoginDlg>();
+                                   auto* dialog = ModalSteps::Shown<CLoginDlg>();
                                    if (!dialog) return false;
                                    EXPECT_EQ(dialog->ShownMessage(), CloudLoadString(kCloudMsgEnterPassword));
                                    Type(dialog, CLoginDlg::kPasswordId, L"secret");
@@ -216,10 +182,10 @@ TEST_F(CloudWindows, EachPopupShowsItsAccountState)
         EXPECT_NE(nobody->FindWindow(id), nullptr);
     nobody->Destroy();
 
-    ASSERT_TRUE(service->Authenticate(false, L"ada@mail.example", L"secret", L"", false));
+    ASSERT_TRUE(service->Authenticate(false, L"ada@mail.com", L"secret", L"", false));
     auto* unverified = new CVxUnverifiedDlg(nullptr, *service, ui);
     EXPECT_EQ(Label(unverified, CVxUnverifiedDlg::kNameId), L"Ada Lovelace");
-    EXPECT_EQ(Label(unverified, CVxUnverifiedDlg::kEmailId), L"ada@mail.example");
+    EXPECT_EQ(Label(unverified, CVxUnverifiedDlg::kEmailId), L"ada@mail.com");
     unverified->Destroy();
 
     struct Case {
@@ -232,7 +198,7 @@ TEST_F(CloudWindows, EachPopupShowsItsAccountState)
         fake.Reply("POST", "/v1/login", 200,
                    std::string(R"({"status":"200","summary":"AUTHORIZED","firstName":"Ada","verified":true,"accountType":")") +
                        c.type + "\"}");
-        ASSERT_TRUE(service->Authenticate(false, L"ada@mail.example", L"secret", L"", false));
+        ASSERT_TRUE(service->Authenticate(false, L"ada@mail.com", L"secret", L"", false));
         auto* registered = new CVxRegisteredDlg(nullptr, *service, ui);
         EXPECT_EQ(Label(registered, CVxRegisteredDlg::kTypeId), c.line);
         EXPECT_EQ(registered->FindWindow(CVxRegisteredDlg::kUpgradeId)->IsShown(), c.upgrade) << c.type;

@@ -24,6 +24,7 @@
 #include "CoreTableSession.h"
 #include "FakeCloudService.h"
 #include "GuiTest.h"
+#include "ModalSteps.h"
 #include "QzHttpExchange.h"
 #include "ScratchFolder.h"
 #include "ScratchRegistry.h"
@@ -54,40 +55,6 @@ public:
     }
 };
 
-// Runs each step from the event loop until it says it is done; a step never done fails the test
-// and ends the modal dialogs.
-class StepRunner : public wxTimer {
-public:
-    explicit StepRunner(std::vector<std::function<bool()>> steps) : m_steps(std::move(steps)) { Start(20); }
-    bool Done() const { return m_next == m_steps.size(); }
-    void Notify() override
-    {
-        if (Done()) return;
-        if (m_steps[m_next]()) {
-            ++m_next;
-            return;
-        }
-        if (++m_ticks < 750) return;
-        ADD_FAILURE() << "step " << m_next << " never done";
-        m_next = m_steps.size();
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
-    }
-
-private:
-    std::vector<std::function<bool()>> m_steps;
-    size_t m_next = 0;
-    int m_ticks = 0;
-};
-
-template <class Dialog>
-Dialog* Shown()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsShown() && dialog->IsModal()) return dialog;
-    return nullptr;
-}
-
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -109,7 +76,8 @@ protected:
         QzSetHttpTrustedCertificates("");
         CQzRegKey key;
         ASSERT_TRUE(OpenCloudRegistryKey(key, true));
-        key.SetString(L"Domain", std::wstring(fake.ApiUrl().begin(), fake.ApiUrl().end()).c_str());
+        const std::string domain = fake.ApiUrl();
+        key.SetString(L"Domain", std::wstring(domain.begin(), domain.end()).c_str());
         service = std::make_unique<CVeloxCloudService>(ui);
         ui.SetService(service.get());
         CloudBrowser::SetRecorder([this](const std::wstring& address) { opened.push_back(address); });
@@ -133,7 +101,7 @@ protected:
 
     void Run(CloudWorkflowKind kind, std::vector<std::function<bool()>> steps)
     {
-        StepRunner runner(std::move(steps));
+        ModalSteps runner(std::move(steps));
         CloudWorkflow(*service, ui).Run(kind);
         EXPECT_TRUE(runner.Done());
         EXPECT_EQ(service->GetCurrentWorkflow(), kCloudNoWorkflow);
@@ -141,7 +109,7 @@ protected:
 
     static bool PressUpload()
     {
-        auto* dialog = Shown<CToXUploadDlg>();
+        auto* dialog = ModalSteps::Shown<CToXUploadDlg>();
         if (!dialog || !dialog->FindWindow(CToXUploadDlg::kUploadId)->IsEnabled()) return false;
         dialog->OnOK();
         return true;
@@ -169,7 +137,7 @@ protected:
 TEST_F(CloudWorkflowRun, ShareUploadsTheDocumentAndOpensTheSharePage)
 {
     Run(kCloudShare, {&PressUpload, [] {
-                          auto* dialog = Shown<CToXSuccessDlg>();
+                          auto* dialog = ModalSteps::Shown<CToXSuccessDlg>();
                           if (!dialog) return false;
                           wxCommandEvent click(wxEVT_BUTTON, CToXSuccessDlg::kContinueId);
                           dialog->FindWindow(CToXSuccessDlg::kContinueId)->GetEventHandler()->ProcessEvent(click);
@@ -185,7 +153,7 @@ TEST_F(CloudWorkflowRun, ShareUploadsTheDocumentAndOpensTheSharePage)
 TEST_F(CloudWorkflowRun, PdfToWordSendsItsSourceAndNamesTheFilePage)
 {
     Run(kCloudPdfToWord, {&PressUpload, [] {
-                              auto* dialog = Shown<CToXSuccessDlg>();
+                              auto* dialog = ModalSteps::Shown<CToXSuccessDlg>();
                               if (!dialog) return false;
                               dialog->EndDialog(vx::fw::Dialog::IdOk);
                               return true;
@@ -206,14 +174,17 @@ TEST_F(CloudWorkflowRun, RefusedUploadShowsItsMessageAndLeavesTheDocument)
 {
     fake.ReplyOnStorage("POST", "/upload", 403, R"({"detail":"The storage refused the file."})");
     const ASInt32 flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(gDoc);
-    Run(kCloudShare, {&PressUpload, [] {
-                          auto* error = Shown<CErrorDlg>();
-                          if (!error) return false;
-                          EXPECT_EQ(error->FindWindow(CErrorDlg::kBodyId)->GetLabel(), L"The storage refused the file.");
-                          EXPECT_EQ(Shown<CToXProgressDlg>(), nullptr) << "the progress dialog was cancelled";
-                          error->EndDialog(vx::fw::Dialog::IdOk);
-                          return true;
-                      }});
+    Run(kCloudShare, {&PressUpload});
+    // The message comes from the request thread through the host's idle procedures.
+    ModalSteps message({[] {
+        auto* error = ModalSteps::Shown<CErrorDlg>();
+        if (!error) return false;
+        EXPECT_EQ(error->FindWindow(CErrorDlg::kBodyId)->GetLabel(), L"The storage refused the file.");
+        EXPECT_EQ(ModalSteps::Shown<CToXProgressDlg>(), nullptr) << "the progress dialog was cancelled";
+        error->EndDialog(vx::fw::Dialog::IdOk);
+        return true;
+    }});
+    EXPECT_TRUE(PumpUntil([&] { return message.Done(); }));
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(gDoc), flags);
@@ -226,7 +197,7 @@ TEST_F(CloudWorkflowRun, TooManyPagesAreRefusedBeforeAnythingIsSent)
     ASSERT_TRUE(vxtest::WriteTextPdf(path, std::vector<std::string>(50, "page")));
     gDoc = CoreTableSession::Open(path);
     Run(kCloudShare, {[] {
-            auto* error = Shown<CErrorDlg>();
+            auto* error = ModalSteps::Shown<CErrorDlg>();
             if (!error) return false;
             error->EndDialog(vx::fw::Dialog::IdOk);
             return true;

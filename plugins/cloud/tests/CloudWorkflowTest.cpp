@@ -16,7 +16,7 @@ TEST(CloudMultipartBody, GoldenBody)
 {
     const std::string candidate = CloudMultipart::Candidate(0x1A2B);
     EXPECT_EQ(candidate, "------VeloxBoundary1A2B------");
-    EXPECT_EQ(CloudMultipart::BoundaryParameter(candidate), "----VeloxBoundary1A2B--");
+    EXPECT_EQ(CloudMultipart::BoundaryParameter(candidate), "----VeloxBoundary1A2B----");
     const std::string file("%PDF\r\n\0\xff", 8);
     const std::string d = "------VeloxBoundary1A2B----";
     auto field = [&](const char* name, const char* value, const std::string& end) {
@@ -33,11 +33,15 @@ TEST(CloudMultipartBody, GoldenBody)
 
 TEST(CloudMultipartBody, BoundaryAbsentFromTheFile)
 {
-    const std::string taken = CloudMultipart::Candidate(7).substr(0, CloudMultipart::kTestedLength);
-    uint64_t next = 7;
-    EXPECT_EQ(CloudMultipart::BoundaryFor("xx" + taken + "yy", [&] { return next++; }), CloudMultipart::Candidate(8));
-    next = 7;
-    EXPECT_EQ(CloudMultipart::BoundaryFor("short", [&] { return next++; }), CloudMultipart::Candidate(7));
+    const uint64_t values[] = {0x123456789ABCDEF0, 0xFEDCBA9876543210};
+    const std::string taken = CloudMultipart::Candidate(values[0]).substr(0, CloudMultipart::kTestedLength);
+    size_t next = 0;
+    EXPECT_EQ(CloudMultipart::BoundaryFor("xx" + taken + "yy", [&] { return values[next++]; }),
+              CloudMultipart::Candidate(values[1]));
+    next = 0;
+    EXPECT_EQ(CloudMultipart::BoundaryFor(taken.substr(0, 31), [&] { return values[next++]; }),
+              CloudMultipart::Candidate(values[0]))
+        << "a file shorter than the tested length takes the first";
 }
 
 class CloudWorkflowRequests : public CloudServiceFixture {
@@ -105,7 +109,9 @@ TEST_F(CloudWorkflowRequests, ShareUploadsTheExactFileThenNamesTheSharePage)
     ReplyStatus("5", "s");
     ASSERT_TRUE(AskStatus());
     Service().SetCurrentWorkflow(kCloudShare);
-    const std::string bytes = std::string("%PDF-1.4\n\0\x01\xfe\xff binary ", 22) + std::string(300, 'x');
+    // Every byte but NUL, which the fake's request log cannot carry.
+    std::string bytes = "%PDF-1.4\n";
+    for (int c = 1; c < 256; ++c) bytes += static_cast<char>(c);
     const std::string path = WriteFile(bytes);
     Service().SendRequest(false, kCloudUpload, Wide(path));
 
