@@ -8,6 +8,7 @@
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonShortcut.h"
+#include "FrameEntryArgs.h"
 #include "HostTables.h"
 #include "RegistryStore.h"
 #include "TypedHostEntry.h"
@@ -35,16 +36,9 @@ CVxAVRibbonBar* Bar(AVRibbonBar bar)
     return CVxAVRibbonBar::FromHandle(bar);
 }
 
-std::wstring Ansi(const char* text)
-{
-    return text ? vx::Utf8::ToWide(text, vx::Utf8Policy::Replace) : std::wstring();
-}
-
-std::wstring Wide(ASText text)
-{
-    const CASText2CT converted(text);
-    return converted.Get() ? converted.Get() : std::wstring();
-}
+using frame_entry::Ansi;
+using frame_entry::RaiseBadParameter;
+using frame_entry::Wide;
 
 const vx::fw::ResourceModule* ModuleOf(AVResourceModule module)
 {
@@ -66,13 +60,6 @@ AVElementResource Adopt(AVRibbonElement object, const Add& add)
     ElementRecord* record = element ? add(std::move(element)) : nullptr;
     element.release();
     return record ? record->Handle() : nullptr;
-}
-
-[[noreturn]] void RaiseBadParameter(const char* function)
-{
-    VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessageInFunction)(kVxErrBadParameter, "Bad parameter in function %s.",
-                                                              function, 0);
-    throw 0;
 }
 
 template <class Proc>

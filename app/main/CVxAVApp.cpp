@@ -13,7 +13,9 @@
 
 #include "AppLanguage.h"
 #include "AVAppFrameEntries.h"
+#include "AVMenuEntries.h"
 #include "AVRibbonBarEntries.h"
+#include "AVRibbonElementEntries.h"
 #include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
@@ -35,6 +37,7 @@
 #include "CVxDocManager.h"
 #include "CVxRecentFileList.h"
 #include "CVxUpdateCheck.h"
+#include "CVxVisualManagerVelox2013.h"
 #include "CommandLineText.h"
 #include "CrashReporter.h"
 #include "HostApplication.h"
@@ -285,6 +288,8 @@ bool CVxAVApp::StartCore()
     InstallDocumentEntries();
     InstallRibbonBarEntries();
     InstallAppFrameEntries();
+    InstallMenuEntries();
+    InstallRibbonElementEntries();
     InstallPageViewEntries();
     InstallPreferenceEntries();
     InstallPropertiesEntries();
@@ -361,6 +366,7 @@ void CVxAVApp::AddPdfTemplate()
 
 void CVxAVApp::CreateMainFrame()
 {
+    vx::ribbon::RibbonVisualManager::SetDefault(std::make_unique<CVxVisualManagerVelox2013>());
     m_mainFrame = new CVxAVAppFrame(kProductName);
     m_mainFrame->Show();
     // The user's shortcuts are stored before the frame and its ribbon go.
