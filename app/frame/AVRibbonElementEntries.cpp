@@ -390,13 +390,13 @@ ASInt32 AVRibbonComboBoxAddItemWithASText_Internal(AVRibbonElement comboBox, AST
 ASInt32 AVRibbonComboBoxAddItem_Internal(AVRibbonElement comboBox, const char* text)
 {
     auto* combo = As<RibbonComboBox>(comboBox);
-    return combo ? combo->AddItem(Pdftext.Get()) : -1;
+    return combo ? combo->AddItem(PdfText(text)) : -1;
 }
 
 ASInt32 AVRibbonComboBoxAddItemWithData_Internal(AVRibbonElement comboBox, const char* text, intptr_t data)
 {
     auto* combo = As<RibbonComboBox>(comboBox);
-    return combo ? combo->AddItem(Pdftext.Get(), static_cast<std::uintptr_t>(data)) : -1;
+    return combo ? combo->AddItem(PdfText(text), static_cast<std::uintptr_t>(data)) : -1;
 }
 
 ASInt32 AVRibbonComboBoxSelectItem_Internal(AVRibbonElement comboBox, ASInt32 index)

@@ -89,15 +89,15 @@ void CVxAVMenu::AddMenuItem(CVxAVMenuItem* item, int position)
 
 void CVxAVMenu::InsertItemInHMENU(CVxAVMenuItem* item, int position)
 {
-    using Item = vx::fw::MenuModel::Item;
+    using Menu = vx::fw::MenuModel;
     const std::wstring title = item->Title().substr(0, kMaxTitle);
     if (title == L"-") {
-        m_shown.Insert(position, Item::Separator());
+        m_shown.Insert(position, Menu::Separator());
     } else if (auto* submenu = static_cast<CVxAVMenu*>(item->GetSubmenu())) {
-        m_shown.Insert(position, Item::Submenu(title, std::shared_ptr<vx::fw::MenuModel>(std::shared_ptr<void>(), &submenu->m_shown)));
+        m_shown.Insert(position, Menu::Submenu(title, std::shared_ptr<vx::fw::MenuModel>(std::shared_ptr<void>(), &submenu->m_shown)));
     } else {
         // The icon is asked for by command when the menu is shown.
-        m_shown.Insert(position, Item::Command(static_cast<int>(item->GetCommandId()), title,
+        m_shown.Insert(position, Menu::Command(static_cast<int>(item->GetCommandId()), title,
                                                item->GetIcon() ? static_cast<int>(item->GetCommandId()) : 0));
     }
     item->SetParentMenu(this);

@@ -1,6 +1,5 @@
 #include "CVxAVRibbonPaletteButton.h"
 
-#include <wx/gdicmn.h>
 #include <wx/utils.h>
 
 #include "CVxAVMenu.h"
@@ -34,8 +33,10 @@ bool CVxAVRibbonPaletteButton::OnShowPopupMenu()
     }
     if (m_popupMode != kMenuMode) return true;
     if (m_shownMenu) {
-        const wxPoint at = wxGetMousePosition();
-        m_shownMenu->DisplayPopUp(at.x, at.y);
+        int x = 0;
+        int y = 0;
+        wxGetMousePosition(&x, &y);
+        m_shownMenu->DisplayPopUp(x, y);
     }
     return false;
 }

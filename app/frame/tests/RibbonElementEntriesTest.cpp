@@ -11,6 +11,7 @@
 #include "AVRibbonBarEntries.h"
 #include "AVRibbonElementEntries.h"
 #include "CVxAVMenu.h"
+#include "CVxAVMenuItemBase.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonEdit.h"
 #include "CVxAVRibbonFloaty.h"

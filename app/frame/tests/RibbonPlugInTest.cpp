@@ -2,6 +2,7 @@
 // procedure runs on a click, a context-menu item runs before the popup returns, a removed item
 // takes its shortcut with it, and the colour scheme repaints the ribbon.
 #include <dlfcn.h>
+#include <wx/app.h>
 #include <wx/uiaction.h>
 
 #include <memory>
