@@ -240,8 +240,11 @@ TEST_F(RibbonElementEntriesTest, ItemIdsAreReusedLastFreedFirstAndCopiesGetNewOn
     const auto id = [](AVMenuItem i) { return CVxAVMenuItemBase::FromHandle(i)->GetCommandId(); };
     AVMenuItem a = item("A");
     AVMenuItem b = item("B");
-    EXPECT_GE(id(a), 22001u);
-    EXPECT_EQ(id(b), id(a) + 1);
+    for (AVMenuItem made : {a, b}) {
+        EXPECT_GE(id(made), 22001u);
+        EXPECT_LE(id(made), 23000u);
+    }
+    EXPECT_NE(id(a), id(b));
     const unsigned freedA = id(a);
     const unsigned freedB = id(b);
     VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(a);

@@ -25,6 +25,7 @@
 #include "ScreenShot.h"
 #include "VxPlugin.h"
 #include "VxTableCells.h"
+#include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -32,6 +33,7 @@ namespace {
 using EventsProc = const char* (*)();
 
 void* gLibrary = nullptr;
+EventsProc gEvents = nullptr;
 PluginRecord gPlugin;
 // While set, a popup menu that opens is answered with Down and Return.
 bool gChooseFirstItem = false;
@@ -45,8 +47,13 @@ bool LoadPlugIn()
     gPlugin.module = gPlugin.ownerModule = gLibrary;
     gPlugin.coreTables = gCoreHFT.table;
     gPlugin.coreVersion = gCoreHFT.version;
-    return setup && main && setup(kPIHandshakeVersion, &gPlugin) == 1 && main(&gPlugin.procedures) == 1 &&
-           gPlugin.procedures.init() == 1;
+    if (!setup || !main || setup(kPIHandshakeVersion, &gPlugin) != 1 || main(&gPlugin.procedures) != 1 ||
+        gPlugin.procedures.exportHFTs() != 1 || gPlugin.procedures.init() != 1)
+        return false;
+    ASUns32 version = 0;
+    HFT table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("RibbonTest"), &version);
+    gEvents = table ? reinterpret_cast<EventsProc>(table[1]) : nullptr;
+    return gEvents != nullptr;
 }
 
 class RibbonPlugInTest : public DocumentTest {
@@ -69,7 +76,7 @@ protected:
         });
     }
 
-    static std::string Events() { return reinterpret_cast<EventsProc>(dlsym(gLibrary, "RibbonTestPlugInEvents"))(); }
+    static std::string Events() { return gEvents(); }
     static CVxAVRibbonBar& Ribbon() { return Frame().GetRibbon(); }
     static vx::ribbon::RibbonElement* Element(const char* name)
     {
@@ -149,7 +156,8 @@ TEST_F(RibbonPlugInTest, SwitchingTheStyleRepaintsTheRibbonInItsColours)
     const vx::ribbon::RibbonRect tabs = Ribbon().GetTabRowRect();
     const wxPoint probe = window->ClientToScreen({Ribbon().GetMinimizeButtonRect().left - 20, tabs.top + 3});
     const auto fillAt = [&](int scheme) {
-        Frame().SetColorScheme(scheme);
+        // The scheme's command, as the ribbon sends it.
+        Frame().ExecuteCommand({scheme, vx::fw::CommandOrigin::Mouse});
         window->Refresh();
         window->Update();
         for (int i = 0; i < 30; ++i) Pump();
@@ -158,7 +166,7 @@ TEST_F(RibbonPlugInTest, SwitchingTheStyleRepaintsTheRibbonInItsColours)
     };
     const Rgb white = fillAt(CVxAVColorScheme::kWhite);
     const Rgb dark = fillAt(CVxAVColorScheme::kDarkGray);
-    Frame().SetColorScheme(CVxAVColorScheme::kWhite);
+    Frame().ExecuteCommand({CVxAVColorScheme::kWhite, vx::fw::CommandOrigin::Mouse});
     EXPECT_EQ(std::make_tuple(white.r, white.g, white.b), std::make_tuple(255, 255, 255));
     EXPECT_EQ(std::make_tuple(dark.r, dark.g, dark.b), std::make_tuple(222, 222, 222));
 }

@@ -1,7 +1,7 @@
 // A test plug-in that builds a ribbon panel through the element entries: a button, a check box,
 // a combo box, a numeric edit box with spin buttons, a colour button and a gallery, each
 // recording its name when its procedure runs, and a menu "PlugTest:Menu" whose item "Say"
-// (Ctrl+Q) records "menu item". RibbonTestPlugInEvents answers what ran, in order.
+// (Ctrl+Q) records "menu item". Its table "RibbonTest" answers in slot 1 what ran, in order.
 #include <string>
 
 #include "PIExportHFT.h"
@@ -95,16 +95,17 @@ ASInt32 Init()
 ASInt32 Unload() { return 1; }
 Atom GetName() { return A("VELOXZENIT:PlugTest"); }
 
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) const char* RibbonTestPlugInEvents()
+const char* Events()
 {
     return gEvents.c_str();
 }
+const HFTEntry kTableEntries[] = {reinterpret_cast<HFTEntry>(&Events)};
+
+}  // namespace
 
 const PluginDefinition& ThisPlugin()
 {
     static const PluginDefinition plugin{{&Handshake, &Init, &Unload, &ExportHFTs, &ImportHFTs, &GetName, nullptr},
-                                         nullptr, {}};
+                                         "RibbonTest", kTableEntries};
     return plugin;
 }
