@@ -1,8 +1,7 @@
 #include "BenchCore.h"
 
-#include "StateFolder.h"
+#include "BenchDocuments.h"
 #include "VxCoreStartup.h"
-#include "VxTestPdf.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 
@@ -13,12 +12,6 @@ ASInt32 TerminateApp(void* module);
 }
 
 namespace {
-const std::string& Folder()
-{
-    static StateFolder folder("vpdf-bench");
-    return folder.Path();
-}
-
 HFTCell Lookup(HFTCell core, const char* name)
 {
     HFTCell cell;
@@ -29,7 +22,7 @@ HFTCell Lookup(HFTCell core, const char* name)
 
 BenchCore::BenchCore()
 {
-    Folder();
+    vxbench::Folder();
     VxCoreStartupRecord record;
     InitializeApp(&record);
     m_core.table = ProvideCoreHFT2();
@@ -38,16 +31,6 @@ BenchCore::BenchCore()
 }
 
 BenchCore::~BenchCore() { TerminateApp(nullptr); }
-
-const std::string& BenchCore::Document(int pages)
-{
-    static const std::string path = [pages] {
-        std::string file = Folder() + "/bench.pdf";
-        vxtest::WriteTextPdf(file, std::vector<std::string>(pages, "The quick brown fox jumps over the lazy dog"));
-        return file;
-    }();
-    return path;
-}
 
 PDDoc BenchCore::Open(const std::string& path)
 {

@@ -1,4 +1,4 @@
-// The core started as the program starts it, with a generated document open.
+// The core started as the program starts it.
 #pragma once
 
 #include <string>
@@ -12,8 +12,6 @@ public:
     BenchCore(const BenchCore&) = delete;
     BenchCore& operator=(const BenchCore&) = delete;
 
-    // A document of `pages` pages of text in a private folder, made once per process.
-    static const std::string& Document(int pages);
     PDDoc Open(const std::string& path);
 
     HFTCell pdModel;

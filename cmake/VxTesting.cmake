@@ -6,6 +6,8 @@ function(vx_add_test)
     message(FATAL_ERROR "vx_add_test(${T_NAME}): LABEL must be unit or gui")
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
+  # Test code itself needs no speed: optimised for debugging it compiles in about 60 % of the time.
+  target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VX_TEST_BIN_DIR})
   target_link_libraries(${T_NAME} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})

@@ -10,7 +10,7 @@ PACKAGES=(
   libcairo2-dev libfontconfig-dev
   libcurl4-openssl-dev libxml2-dev libssl-dev
   libtiff-dev libpng-dev libidn-dev libhunspell-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev
   xvfb xauth x11-apps xdotool imagemagick
   clang libclang-rt-14-dev llvm
   python3 openssl

@@ -10,10 +10,18 @@
 #include <utility>
 
 #include "CVxAVDoc.h"
+#include "CVxAVPageViewInput.h"
 #include "CVxAVPageViewScrollBar.h"
+#include "CVxAVPageViewTooltip.h"
+#include "Utilities/CPDF2CT.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
+#include "AnnotDrawCache.h"
+#include "PageGrid.h"
 #include "PageSpace.h"
+#include "RectangleDrag.h"
+#include "CVxAVPageViewDragOverlay.h"
+#include "PageViewPrimitives.h"
 #include "RenderProgress.h"
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzGuard.h"
@@ -28,6 +36,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessagePump.h"
+#include "ui/TrackingLoop.h"
 
 namespace {
 
@@ -42,11 +51,16 @@ constexpr int kDefaultDpi = 96;
 constexpr ASInt32 kCosDict = 6;
 constexpr ASInt32 kCosStream = 8;
 constexpr ASInt32 kAnnotNoRotate = 0x10;
+constexpr ASInt32 kAnnotNoView = 0x20;
+constexpr ASInt32 kCosName = 4;
+constexpr ASInt32 kCosArray = 7;
 // Scrolling: a line is 40 pixels, a wheel notch 16 pixels times the lines the desktop asks for.
 constexpr ASInt32 kLineStep = 40;
-constexpr ASInt32 kWheelStep = 16;
 constexpr ASInt32 kDefaultWheelLines = 3;
 constexpr int kWheelGuardMs = 10;
+// Drags scroll once the pointer is this far outside the aperture; group moves scroll by steps.
+constexpr ASInt32 kDragEdge = 4;
+constexpr int kGroupScroll = 3;
 
 // Page-change kinds of the core's PDDocPagesChanged and PDDocPagesWillChange.
 enum PagesChange : ASInt32 { kInserted = 0, kRemoved = 1, kReplaced = 2, kMoved = 3, kRelabelled = 4, kRotated = 5 };
@@ -105,6 +119,21 @@ void AVPageView_PDPageContentsDidChange(PDPage page, ASBool redraw, void*)
     });
 }
 
+void AVPageView_PDPageDidAddAnnot(PDPage page, PDAnnot annot, void*)
+{
+    QZ_GUARDED(kSource, "CVxAVPageView::PDPageDidAddAnnot", [&] {
+        if (CVxAVPageView* view = ViewOf(VX_ENTRY(gPDModelHFT, PDModel_PageGetDoc)(page))) view->OnAnnotAdded(page, annot);
+    });
+}
+
+void AVPageView_PDPageWillRemoveAnnot(PDPage page, ASInt32 index, void*)
+{
+    QZ_GUARDED(kSource, "CVxAVPageView::PDPageWillRemoveAnnot", [&] {
+        if (CVxAVPageView* view = ViewOf(VX_ENTRY(gPDModelHFT, PDModel_PageGetDoc)(page)))
+            view->OnAnnotRemoving(page, index);
+    });
+}
+
 void PageViewOCContextChangedProc(PDOCContext context, ASInt32 kind, void*)
 {
     QZ_GUARDED(kSource, "PageViewOCContextChangedProc", [&] {
@@ -124,6 +153,8 @@ const std::pair<ASInt32, AVNotificationProc> kModuleNotifications[] = {
     {kPDDocPagesChanged, NotificationProc(&AVPageView_PDDocPagesChanged)},
     {kPDPageContentsDidChangeEx, NotificationProc(&AVPageView_PDPageContentsDidChange)},
     {kPDOCContextDidChange, NotificationProc(&PageViewOCContextChangedProc)},
+    {kPDPageDidAddAnnot, NotificationProc(&AVPageView_PDPageDidAddAnnot)},
+    {kPDPageWillRemoveAnnot, NotificationProc(&AVPageView_PDPageWillRemoveAnnot)},
 };
 
 ASBool DropCachedImageOfDoc(AVDoc doc, void*)
@@ -257,7 +288,8 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
       m_horizontalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kHorizontal)),
       m_verticalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kVertical)),
       m_cornerBox(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(10, 10))),
-      m_timers([this](std::uintptr_t id) { OnTimer(id); })
+      m_timers([this](std::uintptr_t id) { OnTimer(id); }),
+      m_input(std::make_unique<CVxAVPageViewInput>(*this))
 {
     m_cornerBox->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     for (wxWindow* child : {static_cast<wxWindow*>(m_horizontalBar), static_cast<wxWindow*>(m_verticalBar), m_cornerBox})
@@ -267,10 +299,8 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
                                  wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
                                  wxEVT_SCROLL_THUMBRELEASE})
             bar->Bind(type, &CVxAVPageView::OnScrollBar, this);
-    // Bound after the canvas's own handlers, so these run first.
-    Bind(wxEVT_PAINT, &CVxAVPageView::OnPaintPages, this);
+    // Bound after the canvas's own handler, so this runs first.
     Bind(wxEVT_SIZE, &CVxAVPageView::OnSize, this);
-    Bind(wxEVT_MOUSEWHEEL, &CVxAVPageView::OnMouseWheel, this);
     try {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this,
                                                               kReleasePeriodMs);
@@ -336,11 +366,10 @@ void CVxAVPageView::OnInitialUpdate()
         ScheduleRedraw();
         return;
     }
-    // Laid out at its size: the pages are in the buffer before the window first shows.
+    // Laid out at its size: the first paint renders the pages.
     m_lastSize = GetClientSize();
     LayoutChildren();
     InvalidateView();
-    OnDraw();
 }
 
 void CVxAVPageView::OnDocumentUpdate(vx::fw::DocumentViewLink*, long)
@@ -405,6 +434,7 @@ void CVxAVPageView::CleanupPageData(PageData& record, bool zero)
         if (record.page) VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(record.page);
     });
     record.page = nullptr;
+    record.annots.reset();
     if (zero) record = PageData();
 }
 
@@ -1111,15 +1141,31 @@ void CVxAVPageView::OnScrollBar(wxScrollEvent& event)
     }
 }
 
-void CVxAVPageView::OnMouseWheel(wxMouseEvent& event)
+void CVxAVPageView::StartWheelGuard()
 {
-    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || event.GetWheelRotation() == 0) {
-        event.Skip();
-        return;
-    }
-    ScrollVertical(event.GetWheelRotation() > 0 ? kWheelUp : kWheelDown, kWheelStep);
-    // Scroll-bar messages wait until the wheel has been still for a moment.
     m_timers.Set(kWheelTimer, kWheelGuardMs);
+}
+
+bool CVxAVPageView::IsWheelGuardRunning() const
+{
+    return m_timers.IsRunning(kWheelTimer);
+}
+
+void CVxAVPageView::ShowTooltip(ASInt32 x, ASInt32 y, const unsigned char* title, const unsigned char* body)
+{
+    if (!m_tooltip) m_tooltip = new CVxAVPageViewTooltip(this);
+    m_tooltip->Hide();
+    m_tooltip->SetSize(x, y, 100, 100);
+    m_tooltip->Raise();
+    const CPDF2CT titleText(title, -1), bodyText(body, -1);
+    m_tooltip->SetText(titleText.Get() ? titleText.Get() : L"", bodyText.Get() ? bodyText.Get() : L"");
+    m_timers.Set(kTooltipTimer, kTooltipDelayMs);
+}
+
+void CVxAVPageView::HideTooltip()
+{
+    if (m_tooltip) m_tooltip->Hide();
+    m_timers.Kill(kTooltipTimer);
 }
 
 void CVxAVPageView::OnPreferenceChanged(const char* cabinet, const char* key, void*)
@@ -1295,6 +1341,53 @@ void CVxAVPageView::GetMousePosition(ASInt32* x, ASInt32* y)
     *y = position.y;
 }
 
+void CVxAVPageView::SnapPointEx(ASDoublePoint* point, ASInt16 type)
+{
+    RequireArgument(point, kSource, "CVxAVPageView::SnapPointEx");
+    const PageGrid::Settings settings = PageGrid::ReadPreferences();
+    const PageData* record = WorkingPage();
+    if (!settings.snap || !record || !record->page) return;
+    QZ_GUARDED(kSource, "CVxAVPageView::SnapPointEx", [&] {
+        ASDoubleRect cropBox{};
+        VX_ENTRY(gPDModelHFT, PDModel_PageGetCropBox)(record->page, &cropBox);
+        PageGrid::SnapPoint(settings, cropBox, point->h, point->v, type);
+    });
+}
+
+void CVxAVPageView::SnapPoint(ASInt32* x, ASInt32* y, ASInt16 type)
+{
+    RequireArgument(x, kSource, "CVxAVPageView::SnapPoint");
+    RequireArgument(y, kSource, "CVxAVPageView::SnapPoint");
+    ASDoublePoint point{};
+    DevicePointToPage(*x, *y, &point);
+    SnapPointEx(&point, type);
+    PointToDevice(&point, x, y);
+}
+
+void CVxAVPageView::SnapRect(ASInt32 x0, ASInt32 y0, ASInt32 x1, ASInt32 y1, const AVDevRect* start, AVDevRect* out,
+                             ASInt16 anchor, const AVDevRect* bounds)
+{
+    RequireArgument(start, kSource, "CVxAVPageView::SnapRect");
+    RequireArgument(out, kSource, "CVxAVPageView::SnapRect");
+    *out = PageGrid::SnapRect(PageGrid::ReadPreferences().snap, *start, x1 - x0, y1 - y0, anchor, bounds,
+                              [this](ASInt32& x, ASInt32& y) { SnapPoint(&x, &y, 0); });
+}
+
+void CVxAVPageView::SetPageNumFromMouse()
+{
+    const wxPoint info = ScreenToClient(wxGetMousePosition()) + m_scrollState.GetPos();
+    for (ASInt32 index = std::max(m_firstVisiblePage, 0); index <= m_lastVisiblePage; ++index) {
+        const PageData* page = GetPageData(index, false);
+        if (!page) break;
+        const wxRect frame(wxPoint(page->x + page->frame.left, page->y + page->frame.top),
+                           wxPoint(page->x + page->frame.right - 1, page->y + page->frame.bottom - 1));
+        if (frame.Contains(info)) {
+            m_currentPage = index;
+            return;
+        }
+    }
+}
+
 PageViewDestInfo* CVxAVPageView::ToDestInfo(Atom fitType)
 {
     auto* info = new PageViewDestInfo;
@@ -1362,6 +1455,7 @@ void CVxAVPageView::DropCachedImage()
     m_imageCache.Drop();
     // What a paint in progress renders no longer fits the view.
     if (m_drawing) m_cancelDrawing = true;
+    InvalidateView();
 }
 
 void CVxAVPageView::ScheduleRedraw()
@@ -1373,64 +1467,48 @@ void CVxAVPageView::OnTimer(std::uintptr_t id)
 {
     m_timers.Kill(id);
     if (id == kRedrawTimer && !m_drawing) InvalidateView();
+    if (id == kTooltipTimer && m_tooltip) m_tooltip->Show();
 }
 
 void CVxAVPageView::InvalidateView()
 {
-    m_bufferStale = true;
-    Refresh(false);
+    InvalidateBuffer(wxRect(DrawingSize()));
 }
 
+// The canvas calls this once for everything that went stale, with the context clipped to it.
 void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
 {
-    FillBackground(cr, area);
-    m_bufferStale = true;
-}
-
-void CVxAVPageView::OnPaintPages(wxPaintEvent& event)
-{
-    // The canvas shows the back buffer; the pages are rendered into it right after the paint,
-    // where the drawing may let input run.
-    event.Skip();
     m_shown = true;
-    if (!m_bufferStale || m_drawPosted) return;
-    m_drawPosted = true;
-    CallAfter([this] {
-        m_drawPosted = false;
-        OnDraw();
-    });
+    if (m_pages.empty() || m_firstVisiblePage < 0) {
+        FillBackground(cr, area);
+        return;
+    }
+    // This renders what a scheduled redraw would.
+    m_timers.Kill(kRedrawTimer);
+    if (!m_scrollBarsPlaced) PlaceScrollBars(true);
+    HostApplication& app = TheHostApplication();
+    app.BroadcastNotification(AVPageViewAboutToDraw_Selector, Handle());
+    QZ_GUARDED(kSource, "CVxAVPageView::RenderBuffer",
+               [&] { DrawPagesCurrentScreen(cr, area, m_scrollState.GetPos()); });
+    app.BroadcastNotification(AVPageViewDrawn_Selector, Handle());
 }
 
 bool CVxAVPageView::IsUpToDate() const
 {
-    return m_shown && !m_bufferStale && !m_drawing && !m_drawPosted && !m_timers.IsRunning(kRedrawTimer);
+    return m_shown && !IsBufferStale() && !m_drawing && !m_timers.IsRunning(kRedrawTimer);
 }
 
 void CVxAVPageView::PumpPaintMessages()
 {
-    if (m_shown && m_bufferStale && !m_drawing) OnDraw();
+    if (!m_drawing) Update();
 }
 
-void CVxAVPageView::OnDraw()
-{
-    // A scheduled redraw paints soon anyway.
-    if (!m_bufferStale || m_timers.IsRunning(kRedrawTimer)) return;
-    if (!m_scrollBarsPlaced) PlaceScrollBars(true);
-    HostApplication& app = TheHostApplication();
-    app.BroadcastNotification(AVPageViewAboutToDraw_Selector, Handle());
-    QZ_GUARDED(kSource, "CVxAVPageView::OnDraw",
-               [this] { DrawPagesCurrentScreen(wxRect(GetClientSize()), m_scrollState.GetPos()); });
-    app.BroadcastNotification(AVPageViewDrawn_Selector, Handle());
-}
-
-bool CVxAVPageView::DrawPagesCurrentScreen(const wxRect& area, const wxPoint& scroll)
+bool CVxAVPageView::DrawPagesCurrentScreen(cairo_t* cr, const wxRect& area, const wxPoint& scroll)
 {
     if (m_drawing || m_pages.empty() || m_firstVisiblePage < 0) return false;
     m_drawing = true;
-    m_bufferStale = false;
     const ASInt32 working = m_currentPage;
     m_imageCache.BeginPaint(DrawingSize());
-    cairo_t* cr = CreateContext();
     std::vector<PageWork> pending;
     PreparePages(cr, area, scroll, pending);
     RenderProgress progress(*this, ShownArea());
@@ -1440,15 +1518,13 @@ bool CVxAVPageView::DrawPagesCurrentScreen(const wxRect& area, const wxPoint& sc
             interrupted = true;
             break;
         }
-    cairo_destroy(cr);
     // The pages' content alone, before anything is drawn on top of it.
     const bool complete = !pending.empty() && !interrupted;
-    if (complete) m_imageCache.KeepClean(Buffer(), area);
+    if (complete) m_imageCache.KeepClean(cairo_get_target(cr), area);
     DrawOverPages(area, scroll);
     if (complete) m_imageCache.Commit(wxRect(area.GetPosition() + scroll, area.GetSize()));
     m_currentPage = working;
     m_drawing = false;
-    FlushAll();
     if (interrupted) ScheduleRedraw();
     RunDeferredChanges();
     return !interrupted;
@@ -1556,7 +1632,10 @@ void CVxAVPageView::DrawOverPages(const wxRect& area, const wxPoint& scroll)
         PlaceDrawingDC();
         AddRectangle(m_drawingDC, update);
         cairo_clip(m_drawingDC);
-        hooks.CallDrawing(Handle(), AVDevRect{update.x, update.y, update.x + update.width, update.y + update.height});
+        const AVDevRect updateRect{update.x, update.y, update.x + update.width, update.y + update.height};
+        QZ_GUARDED(kSource, "CVxAVPageView::DrawAnnots", [&] { DrawAnnots(updateRect); });
+        hooks.CallDrawing(Handle(), updateRect);
+        QZ_GUARDED(kSource, "CVxAVPageView::DrawGrid", [&] { DrawGrid(updateRect); });
         cairo_restore(m_drawingDC);
     }
     cairo_destroy(m_drawingDC);
@@ -1571,16 +1650,16 @@ void CVxAVPageView::PlaceDrawingDC()
     cairo_translate(m_drawingDC, page->x - m_drawingScroll.x, page->y - m_drawingScroll.y);
 }
 
-void CVxAVPageView::AddPendingInvalidation()
+void CVxAVPageView::AddPendingInvalidation(const wxRect& info)
 {
-    ++m_pendingInvalidations;
+    m_pendingInvalidations.push_back(info);
 }
 
 void CVxAVPageView::FlushPendingInvalidations()
 {
-    if (m_pendingInvalidations == 0) return;
+    if (m_pendingInvalidations.empty()) return;
     if (m_drawing) m_cancelDrawing = true;
-    m_pendingInvalidations = 0;
+    m_pendingInvalidations.clear();
     InvalidateView();
 }
 
@@ -1591,16 +1670,17 @@ void CVxAVPageView::PumpInput()
 
 void CVxAVPageView::ShowPartialImage()
 {
-    cairo_surface_mark_dirty(Buffer());
+    // The core writes the buffer's pixels directly while it draws.
+    cairo_t* cr = CreateContext();
+    cairo_surface_mark_dirty(cairo_get_target(cr));
+    cairo_destroy(cr);
     FlushAll();
 }
 
 VxDC CVxAVPageView::AcquireDrawingDC()
 {
-    if (m_timers.Kill(kRedrawTimer)) {
-        InvalidateView();
-        PumpPaintMessages();
-    }
+    // The context renders what is waiting first.
+    if (m_timers.Kill(kRedrawTimer)) InvalidateView();
     if (m_drawingDC) return m_drawingDC;
     cairo_t* dc = CreateContext();
     if (const PageData* page = WorkingPage()) {
@@ -1624,4 +1704,537 @@ void CVxAVPageView::ReleaseMachinePort(AVMachinePort port)
     cairo_destroy(*dc);
     // What was drawn outside a paint shows now.
     FlushAll();
+}
+
+// Drawing primitives.
+
+wxRect CVxAVPageView::ClientRectOf(const AVDevRect& rect)
+{
+    const PageData* page = WorkingPage();
+    const wxPoint scroll = m_drawingDC ? m_drawingScroll : m_scrollState.GetPos();
+    const wxPoint origin = page ? wxPoint(page->x, page->y) - scroll : wxPoint();
+    return wxRect(wxPoint(rect.left, rect.top) + origin, wxPoint(rect.right, rect.bottom) + origin);
+}
+
+void CVxAVPageView::DrawOnPort(const std::function<void(cairo_t*)>& draw)
+{
+    if (!WorkingPage()) return;
+    cairo_t* dc = AcquireDrawingDC();
+    draw(dc);
+    if (dc == m_drawingDC) return;
+    cairo_destroy(dc);
+    FlushAll();
+}
+
+void CVxAVPageView::OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act)
+{
+    if (!WorkingPage()) return;
+    AcquireDrawingDC();
+    act(area);
+    if (!m_drawingDC) Flush(area);
+}
+
+void CVxAVPageView::SetColor(const AVColorValue* color)
+{
+    RequireArgument(color, kSource, "CVxAVPageView::SetColor");
+    m_color = *color;
+}
+
+void CVxAVPageView::DrawRect(const AVDevRect* rect)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::DrawRect");
+    DrawOnPort([&](cairo_t* dc) { PageViewPrimitives::FillRect(dc, *rect, PageViewPrimitives::ColorToColorRef(m_color)); });
+}
+
+void CVxAVPageView::DrawRectOutline(const AVDevRect* rect, ASInt32 width, const double* dashes, ASInt32 count)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::DrawRectOutline");
+    DrawOnPort([&](cairo_t* dc) {
+        PageViewPrimitives::StrokeOutline(dc, *rect, width, dashes, count, PageViewPrimitives::ColorToColorRef(m_color));
+    });
+}
+
+void CVxAVPageView::DrawRectOutlineWithHandles(const AVDevRect* rect, bool middle, bool thin, const double* dashes,
+                                               ASInt32 count)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::DrawRectOutlineWithHandles");
+    DrawOnPort([&](cairo_t* dc) {
+        PageViewPrimitives::OutlineWithHandles(dc, *rect, middle, thin, dashes, count,
+                                               PageViewPrimitives::ColorToColorRef(m_color));
+    });
+}
+
+void CVxAVPageView::DrawPolygon(const ASInt32* x, const ASInt32* y, ASInt32 count, bool outline)
+{
+    RequireArgument(x, kSource, "CVxAVPageView::DrawPolygon");
+    RequireArgument(y, kSource, "CVxAVPageView::DrawPolygon");
+    if (count <= 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::DrawPolygon");
+    std::vector<wxPoint> points;
+    for (ASInt32 i = 0; i < count; ++i) points.emplace_back(x[i], y[i]);
+    DrawOnPort([&](cairo_t* dc) {
+        PageViewPrimitives::Polygon(dc, points, outline, PageViewPrimitives::ColorToColorRef(m_color));
+    });
+}
+
+void CVxAVPageView::GhostRectOutline(const AVDevRect* rect, const AVDevRect* previous)
+{
+    if (!rect && !previous)
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::GhostRectOutline");
+    std::optional<wxRect> now, before;
+    if (rect) now = ClientRectOf(*rect);
+    if (previous) before = ClientRectOf(*previous);
+    wxRect area = now ? *now : *before;
+    if (now && before) area.Union(*before);
+    OnBuffer(area, [&](const wxRect&) {
+        MoveDragFrame(now ? &*now : nullptr, now ? 1 : 0, before ? &*before : nullptr, before ? 1 : 0);
+    });
+}
+
+void CVxAVPageView::InvertRect(const AVDevRect* rect)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InvertRect");
+    OnBuffer(ClientRectOf(*rect), [this](const wxRect& area) { BufferedCanvas::InvertRect(area); });
+}
+
+void CVxAVPageView::InvertRectOutline(const AVDevRect* rect)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InvertRectOutline");
+    OnBuffer(ClientRectOf(*rect), [this](const wxRect& area) { BufferedCanvas::InvertRectOutline(area); });
+}
+
+void CVxAVPageView::InvertQuad(const ASInt32* quad)
+{
+    RequireArgument(quad, kSource, "CVxAVPageView::InvertQuad");
+    const wxRect origin = ClientRectOf(AVDevRect{});
+    std::vector<wxPoint> points;
+    for (int corner : {0, 1, 3, 2}) points.push_back(wxPoint(quad[2 * corner], quad[2 * corner + 1]) + origin.GetPosition());
+    wxRect area(points[0], points[0]);
+    for (const wxPoint& point : points) area.Union(wxRect(point, point));
+    OnBuffer(area, [&](const wxRect&) { InvertPolygon(points); });
+}
+
+void CVxAVPageView::InsetRect(const AVDevRect* rect, bool down)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InsetRect");
+    const wxRect area = ClientRectOf(AVDevRect{rect->left + 1, rect->top + 1, rect->right - 1, rect->bottom - 1});
+    const int shift = down ? 2 : -2;
+    OnBuffer(area, [&](const wxRect& inside) { ShiftRect(inside, shift, shift); });
+}
+
+void CVxAVPageView::InvalidateRect(const AVDevRect* rect)
+{
+    AVDevRect area{};
+    if (rect)
+        area = *rect;
+    else
+        GetAperture(&area);
+    const PageData* page = WorkingPage();
+    if (!page) return;
+    AddPendingInvalidation(
+        wxRect(wxPoint(area.left + page->x, area.top + page->y), wxPoint(area.right + page->x, area.bottom + page->y)));
+}
+
+void CVxAVPageView::InvalidateRectOutline(const AVDevRect* rect, ASInt32 width)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InvalidateRectOutline");
+    for (const AVDevRect& strip : PageViewPrimitives::OutlineStrips(*rect, width)) InvalidateRect(&strip);
+}
+
+void CVxAVPageView::InvalidateRectOutlineWithHandles(const AVDevRect* rect, ASInt32 width, bool middle)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::InvalidateRectOutlineWithHandles");
+    for (const AVDevRect& handle : PageViewPrimitives::Handles(*rect, middle)) InvalidateRect(&handle);
+    InvalidateRectOutline(rect, width);
+}
+
+// Tracking loops.
+
+void CVxAVPageView::ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& bounds)
+{
+    AVDevRect a{};
+    GetAperture(&a);
+    if (y < a.top - kDragEdge && bounds.top < a.top) {
+        HideTooltip();
+        const ASInt32 step = (a.top - y) / 4;
+        ScrollVertical(kWheelUp, step != 0 ? step : kLineStep);
+    } else if (y > a.bottom + kDragEdge && a.bottom < bounds.bottom) {
+        ScrollVertical(kWheelDown, (y - a.bottom) / 4);
+    }
+    if (x < a.left - kDragEdge && bounds.left < a.left)
+        OnHScroll(kLineUp, (a.left - x) / 4);
+    else if (x > a.right + kDragEdge && a.right < bounds.right)
+        OnHScroll(kLineDown, (x - a.right) / 4);
+}
+
+void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
+                             const AVDevRect* bounds, DragCallback callback, void* clientData)
+{
+    RequireArgument(start, kSource, "CVxAVPageView::DragRect");
+    RequireArgument(result, kSource, "CVxAVPageView::DragRect");
+    if (!WorkingPage()) return;
+    const ASInt16 anchor = RectangleDrag::MoveAnchor(*start, x, y);
+    AVDevRect b{};
+    if (bounds)
+        b = *bounds;
+    else
+        GetGrayRect(&b);
+    const ASInt32 page = m_currentPage;
+    ASInt32 x0 = 0, y0 = 0;
+    GetMousePosition(&x0, &y0);
+    AVDevRect current = *start, previous = *start;
+    const AVDevRect startRect = *start;
+    CVxAVPageViewDragOverlay overlay(*this);
+    overlay.Add(&current);
+    m_dragInProgress = true;
+    const auto snapRect = [&](ASInt32 fromX, ASInt32 fromY, ASInt32 toX, ASInt32 toY, const AVDevRect& rect,
+                              ASInt16 at) {
+        AVDevRect snapped{};
+        SnapRect(fromX, fromY, toX, toY, &rect, &snapped, at, &b);
+        return snapped;
+    };
+    const auto snapPoint = [this](ASInt32& px, ASInt32& py) { SnapPoint(&px, &py, 0); };
+    vx::fw::TrackingLoop loop(this);
+    loop.SetEveryPass(true);
+    loop.Run([&](const wxPoint&) {
+        SetPageNum(page);
+        ASInt32 mx = 0, my = 0;
+        GetMousePosition(&mx, &my);
+        ScrollTowardsPointer(mx, my, b);
+        SetPageNum(page);
+        GetMousePosition(&mx, &my);
+        if (mx == x0 && my == y0) {
+            current = startRect;
+        } else {
+            current = RectangleDrag::Step(startRect, type, anchor, b, x0, y0, mx, my, snapRect, snapPoint);
+        }
+        if (current.left != previous.left || current.top != previous.top || current.right != previous.right ||
+            current.bottom != previous.bottom) {
+            const AVDevRect shown = current;
+            current = previous;
+            overlay.Draw(false, false);
+            current = shown;
+            overlay.Draw(true, true);
+            previous = current;
+        }
+        return !callback || callback(Handle(), type, &startRect, &current, mx, my, clientData) != 0;
+    });
+    m_dragInProgress = false;
+    *result = current;
+}
+
+void CVxAVPageView::DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result)
+{
+    RequireArgument(result, kSource, "CVxAVPageView::DragOutNewRect");
+    SnapPoint(&x, &y, 0);
+    *result = AVDevRect{x, y, x, y};
+    const AVDevRect start = *result;
+    DragRect(x, y, &start, result, RectangleDrag::kBottomRight, nullptr, nullptr, nullptr);
+}
+
+bool CVxAVPageView::DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds)
+{
+    RequireArgument(rects, kSource, "CVxAVPageView::DragRects");
+    if (count <= 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::DragRects");
+    AVDevRect b{};
+    if (bounds)
+        b = *bounds;
+    else
+        GetGrayRect(&b);
+    ASInt32 x0 = 0, y0 = 0;
+    GetMousePosition(&x0, &y0);
+    PumpPaintMessages();
+    const std::vector<AVDevRect> start(rects, rects + count);
+    const RectangleDrag::Limits limits = RectangleDrag::GroupLimits(start, b);
+    std::vector<AVDevRect> working = start;
+    CVxAVPageViewDragOverlay overlay(*this);
+    for (const AVDevRect& rect : working) overlay.Add(&rect);
+    wxPoint offset;
+    const ASInt32 page = m_currentPage;
+    vx::fw::TrackingLoop loop(this);
+    loop.SetEveryPass(true);
+    loop.Run([&](const wxPoint& pointer) {
+        const wxSize client = GetClientSize();
+        const wxPoint scroll((pointer.x < 0 ? -kGroupScroll : 0) + (pointer.x >= client.x ? kGroupScroll : 0),
+                             (pointer.y < 0 ? -kGroupScroll : 0) + (pointer.y >= client.y ? kGroupScroll : 0));
+        if (scroll != wxPoint()) Scrolled(m_scrollState.GetPos() + scroll);
+        SetPageNum(page);
+        ASInt32 mx = 0, my = 0;
+        GetMousePosition(&mx, &my);
+        offset = RectangleDrag::GroupOffset(limits, mx - x0, my - y0, wxGetKeyState(WXK_SHIFT));
+        overlay.Draw(false, false);
+        for (size_t i = 0; i < working.size(); ++i) working[i] = RectangleDrag::Moved(start[i], offset.x, offset.y);
+        overlay.Draw(true, true);
+        return true;
+    });
+    std::copy(working.begin(), working.end(), rects);
+    // Moved along either axis counts: a one-axis move is a move too.
+    return offset != wxPoint();
+}
+
+// Annotations and the grid.
+
+namespace {
+
+Atom AtomOf(const char* name)
+{
+    return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
+}
+
+ASInt32 CategoryOf(PDAnnot annot)
+{
+    return AnnotDrawCache::CategoryOf(VX_ENTRY(gCoreHFT, Core_AtomToString)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot)));
+}
+
+bool Intersect(const AVDevRect& a, const AVDevRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The normal appearance to draw: for a widget, its state's ("AS", else "DV", else "Off").
+CosObj NormalAppearance(PDAnnot annot)
+{
+    const CosObj dict = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetCosObj)(annot);
+    const CosObj ap = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf("AP"));
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(ap) != kCosDict) return VX_ENTRY(gCOSHFT, COS_NewNull)();
+    CosObj normal = VX_ENTRY(gCOSHFT, COS_DictGet)(ap, AtomOf("N"));
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(normal) == kCosDict &&
+        VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot) == AtomOf("Widget")) {
+        Atom state = AtomOf("Off");
+        for (const char* key : {"DV", "AS"}) {
+            const CosObj value = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf(key));
+            if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(value) == kCosName) state = VX_ENTRY(gCOSHFT, COS_NameValue)(value);
+        }
+        normal = VX_ENTRY(gCOSHFT, COS_DictGet)(normal, state);
+    }
+    return normal;
+}
+
+ASDoubleRect TransformedBox(const ASDoubleMatrix& m, const ASDoubleRect& box)
+{
+    ASDoubleRect out{};
+    VX_ENTRY(gASHFT, AS_MatrixTransformRect)(&m, &box, &out);
+    return {std::min(out.left, out.right), std::max(out.top, out.bottom), std::max(out.left, out.right),
+            std::min(out.top, out.bottom)};
+}
+
+// A form's BBox (normalised) and Matrix (identity when absent).
+void FormBoxAndMatrix(CosObj form, ASDoubleRect& box, ASDoubleMatrix& matrix)
+{
+    const CosObj bbox = VX_ENTRY(gCOSHFT, COS_DictGet)(form, AtomOf("BBox"));
+    double corner[4] = {};
+    for (ASInt32 i = 0; i < 4; ++i) corner[i] = VX_ENTRY(gCOSHFT, COS_RealValue)(VX_ENTRY(gCOSHFT, COS_ArrayGet)(bbox, i));
+    box = {std::min(corner[0], corner[2]), std::max(corner[1], corner[3]), std::max(corner[0], corner[2]),
+           std::min(corner[1], corner[3])};
+    VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&matrix);
+    const CosObj m = VX_ENTRY(gCOSHFT, COS_DictGet)(form, AtomOf("Matrix"));
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(m) != kCosArray) return;
+    double v[6] = {};
+    for (ASInt32 i = 0; i < 6; ++i) v[i] = VX_ENTRY(gCOSHFT, COS_RealValue)(VX_ENTRY(gCOSHFT, COS_ArrayGet)(m, i));
+    matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
+}
+
+struct HitRecord {
+    ASInt32 x, y;
+    PDAnnot found;
+    Atom type;
+    ASBool otherTypeValue;
+};
+
+}  // namespace
+
+AnnotDrawCache* CVxAVPageView::AnnotCache()
+{
+    PageData* record = WorkingPage();
+    if (!record || !record->page) return nullptr;
+    if (record->annots) return record->annots.get();
+    record->annots = std::make_unique<AnnotDrawCache>();
+    const ASInt32 count = VX_ENTRY(gPDModelHFT, PDModel_PageGetNumAnnots)(record->page);
+    for (ASInt32 index = 0; index < count; ++index) {
+        QZ_GUARDED(kSource, "CVxAVPageView::EnumAnnots", [&] {
+            const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(record->page, index);
+            if (VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot))
+                record->annots->Insert(CategoryOf(annot), index, annot);
+        });
+    }
+    return record->annots.get();
+}
+
+ASBool CVxAVPageView::EnumAnnots(bool descending, AnnotEnumProc proc, void* clientData)
+{
+    AnnotDrawCache* cache = AnnotCache();
+    if (!cache || !proc) return 1;
+    return cache->Enumerate(descending, [&](PDAnnot annot) { return proc(Handle(), annot, clientData); });
+}
+
+void CVxAVPageView::DrawAnnots(const AVDevRect& update)
+{
+    AnnotDrawCache* cache = AnnotCache();
+    if (!cache) return;
+    cache->Enumerate(false, [&](PDAnnot annot) {
+        QZ_GUARDED(kSource, "CVxAVPageView::DrawAnnotEnumProc", [&] { DrawAnnot(annot, update); });
+        return ASBool(1);
+    });
+}
+
+void CVxAVPageView::DrawAnnot(PDAnnot annot, const AVDevRect& update)
+{
+    const PDOCContext context = VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(m_document.GetPDDoc());
+    if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsVisibleInContext)(annot, context)) return;
+    if (VX_ENTRY(gPDModelHFT, PDModel_AnnotGetFlags)(annot) & (kPDAnnotHidden | kAnnotNoView)) return;
+    AVDevRect rect{};
+    GetAnnotRect(annot, &rect);
+    const CosObj appearance = NormalAppearance(annot);
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kCosStream || !Intersect(rect, update)) return;
+    ASDoubleMatrix identity;
+    VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&identity);
+    DrawCosObjEx(appearance, &rect, &identity);
+}
+
+void CVxAVPageView::GetAnnotRect(PDAnnot annot, AVDevRect* rect)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::GetAnnotRect");
+    ASDoubleRect box{};
+    VX_ENTRY(gPDModelHFT, PDModel_AnnotGetRect)(annot, &box);
+    RectToDevice(&box, rect);
+}
+
+void CVxAVPageView::DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASDoubleMatrix* matrix)
+{
+    RequireArgument(rect, kSource, "CVxAVPageView::DrawCosObjEx");
+    RequireArgument(matrix, kSource, "CVxAVPageView::DrawCosObjEx");
+    const PageData* record = WorkingPage();
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(object) != kCosStream || !record || !record->page) return;
+    QZ_GUARDED(kSource, "CVxAVPageView::DrawCosObjEx", ([&] {
+        ASDoubleRect box{};
+        ASDoubleMatrix form{};
+        FormBoxAndMatrix(object, box, form);
+        const ASDoubleRect outer = TransformedBox(form, box);
+        // Turned with the page and the view, then the caller's matrix: the box that fills the rectangle.
+        ASInt32 turn = (VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(record->page) + 90 * m_rotation) % 360;
+        if (turn < 0) turn += 360;
+        ASDoubleMatrix m{};
+        VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&m);
+        VX_ENTRY(gASHFT, AS_MatrixRotate)(&m, &m, -turn);
+        VX_ENTRY(gASHFT, AS_MatrixConcat)(&m, matrix, &m);
+        const ASDoubleRect turned = TransformedBox(m, outer);
+        const double width = turned.right - turned.left, height = turned.top - turned.bottom;
+        if (width <= 0 || height <= 0) return;
+        const double kx = (rect->right - rect->left) / width, ky = (rect->bottom - rect->top) / height;
+        const ASDoubleMatrix place{kx, 0, 0, -ky, rect->left - turned.left * kx, rect->bottom + turned.bottom * ky};
+        VX_ENTRY(gASHFT, AS_MatrixConcat)(&m, &place, &m);
+        DrawOnPort([&](cairo_t* dc) {
+            cairo_save(dc);
+            cairo_rectangle(dc, rect->left, rect->top, rect->right + 1 - rect->left, rect->bottom + 1 - rect->top);
+            cairo_clip(dc);
+            // The core draws in the surface's pixels: the port's own offset is added.
+            cairo_matrix_t port;
+            cairo_get_matrix(dc, &port);
+            ASDoubleMatrix shown = m;
+            shown.e += port.x0;
+            shown.f += port.y0;
+            VX_ENTRY(gPDModelHFT, PDModel_DrawCosObjToWindow)(nullptr, dc, object, &shown, nullptr, nullptr);
+            cairo_restore(dc);
+        });
+    }));
+}
+
+bool CVxAVPageView::IsAnnotAtPoint(ASInt32 x, ASInt32 y, PDAnnot* annot)
+{
+    return IsAnnotOfTypeAtPoint(x, y, kAnyAnnotType, 0, annot);
+}
+
+bool CVxAVPageView::IsAnnotOfTypeAtPoint(ASInt32 x, ASInt32 y, Atom type, ASBool otherTypeValue, PDAnnot* annot)
+{
+    RequireArgument(annot, kSource, "CVxAVPageView::IsAnnotOfTypeAtPoint");
+    *annot = PDAnnot{};
+    HitRecord hit{x, y, PDAnnot{}, type, otherTypeValue};
+    const ASBool result = EnumAnnots(
+        true,
+        [](AVPageView pageView, PDAnnot candidate, void* clientData) -> ASBool {
+            auto& record = *static_cast<HitRecord*>(clientData);
+            CVxAVPageView& view = *FromHandle(pageView);
+            const PDOCContext context = VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(view.m_document.GetPDDoc());
+            if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsVisibleInContext)(candidate, context)) return 1;
+            if (record.type != kAnyAnnotType && VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(candidate) != record.type)
+                return record.otherTypeValue;
+            AVDevRect rect{};
+            view.GetAnnotRect(candidate, &rect);
+            if (record.x < rect.left - 1 || record.x > rect.right + 1 || record.y < rect.top - 1 || record.y > rect.bottom + 1)
+                return 1;
+            record.found = candidate;
+            return 0;
+        },
+        &hit);
+    if (result != 0) return false;
+    *annot = hit.found;
+    return true;
+}
+
+void CVxAVPageView::ScrollToAnnot(PDAnnot annot)
+{
+    if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot))
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::ScrollToAnnot");
+    const ASInt32 page = VX_ENTRY(gPDModelHFT, PDModel_DocFindAnnotPageNumber)(m_document.GetPDDoc(), annot);
+    if (page < 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, "CVxAVPageView::ScrollToAnnot");
+    QZ_GUARDED(kSource, "CVxAVPageView::ScrollToAnnot", ([&] {
+        if (page < m_firstVisiblePage || page > m_lastVisiblePage) GoToPage(page, kRedrawLater);
+        m_currentPage = page;
+        AVDevRect a{}, r{};
+        GetAperture(&a);
+        GetAnnotRect(annot, &r);
+        if (r.left >= a.left && r.top >= a.top && r.right <= a.right && r.bottom <= a.bottom) return;
+        const ASInt32 mx = ((a.right - a.left) - (r.right - r.left)) / 2, my = ((a.bottom - a.top) - (r.bottom - r.top)) / 2;
+        ScrollTo(mx < 1 ? r.left : r.left - mx, my < 1 ? r.top : r.top - my, kRedrawNow);
+    }));
+}
+
+void CVxAVPageView::OnAnnotAdded(PDPage page, PDAnnot annot)
+{
+    if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot)) return;
+    PageData* record = GetPageData(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page), false);
+    if (!record || !record->annots) return;
+    record->annots->Added(CategoryOf(annot), VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnotIndex)(page, annot), annot,
+                          [page](PDAnnot entry) { return VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnotIndex)(page, entry); });
+}
+
+void CVxAVPageView::OnAnnotRemoving(PDPage page, ASInt32 index)
+{
+    const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(page, index);
+    PageData* record = GetPageData(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page), false);
+    if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot) || !record || !record->annots) return;
+    record->annots->Removing(CategoryOf(annot), index);
+}
+
+void CVxAVPageView::DrawGrid(const AVDevRect& update)
+{
+    const PageGrid::Settings settings = PageGrid::ReadPreferences();
+    const PageData* record = WorkingPage();
+    if (!settings.show || !record || !m_drawingDC) return;
+    const double scale = kDefaultDpi / 72.0 * m_zoom;
+    const std::vector<PageGrid::Line> lines =
+        PageGrid::Lines(settings.width * scale, settings.height * scale, settings.leftOffset * scale,
+                        settings.topOffset * scale, settings.subdivision, record->deviceWidth, record->deviceHeight, update);
+    const COLORREF colors[2] = {settings.lineColor, PageGrid::SubLineColor(settings.lineColor)};
+    cairo_t* dc = m_drawingDC;
+    cairo_save(dc);
+    cairo_set_antialias(dc, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_width(dc, 1);
+    cairo_set_line_cap(dc, CAIRO_LINE_CAP_BUTT);
+    for (const bool sub : {true, false}) {
+        const COLORREF color = colors[sub ? 1 : 0];
+        cairo_set_source_rgb(dc, (color & 0xFF) / 255.0, (color >> 8 & 0xFF) / 255.0, (color >> 16 & 0xFF) / 255.0);
+        for (const PageGrid::Line& line : lines) {
+            if (line.sub != sub) continue;
+            const double at = std::floor(line.position) + 0.5;
+            if (line.vertical) {
+                cairo_move_to(dc, at, 0);
+                cairo_line_to(dc, at, record->deviceHeight);
+            } else {
+                cairo_move_to(dc, 0, at);
+                cairo_line_to(dc, record->deviceWidth, at);
+            }
+        }
+        cairo_stroke(dc);
+    }
+    cairo_restore(dc);
 }

@@ -8,13 +8,13 @@
 // corner, y down); info space (pixels from the whole laid-out document's top-left corner; the
 // scroll position lies in it); window space equals device space.
 //
-// Painting happens outside the toolkit's paint event (which only shows the back buffer): a
-// change marks the buffer stale and the pages are rendered once the window has been shown, or
-// at once where a change asks for an immediate repaint. Rendering only fills what the cached
-// image of the last complete paint does not cover, and lets the view's own input run while a
-// page draws. The core refuses calls on a document it is drawing, so a view change asked for
-// meanwhile (scrolling, zoom, layout, a new size) stops the drawing and waits for it to end;
-// then it runs and a new paint follows.
+// Painting happens in one place, the canvas's RenderBuffer, which the canvas calls once for all
+// that went stale just before the back buffer is painted, drawn on or read: a change (a new
+// size, a document update, a scroll, zoom or layout) only marks the buffer stale. Rendering only
+// fills what the cached image of the last complete paint does not cover, and lets the view's own
+// input run while a page draws. The core refuses calls on a document it is drawing, so a view
+// change asked for meanwhile (scrolling, zoom, layout, a new size) stops the drawing and waits
+// for it to end; then it runs and a new paint follows.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,9 @@
 #include "ui/WindowTimers.h"
 
 class CVxAVDoc;
+class CVxAVPageViewInput;
 class CVxAVPageViewScrollBar;
+class CVxAVPageViewTooltip;
 class RenderProgress;
 
 class CVxAVPageView : public vx::fw::BufferedCanvas {
@@ -75,6 +77,8 @@ public:
     // The front document's view; null without one.
     static CVxAVPageView* Front();
     CVxAVDoc* GetAVDoc() const { return &m_document; }
+    // Mouse, wheel and keyboard handling.
+    CVxAVPageViewInput& Input() { return *m_input; }
 
     // The module's handlers of AVDocClosing and of the core's page and content changes.
     static void RegisterModuleNotifications();
@@ -103,6 +107,8 @@ public:
 
     // View state.
     ASInt32 GetPageNum() const { return m_currentPage; }
+    // The page that fills most of the window.
+    ASInt32 GetCurrentPageByPosition() const { return m_currentPageByPosition; }
     ASInt32 GetFirstVisiblePage() const { return m_firstVisiblePage; }
     ASInt32 GetLastVisiblePage() const { return m_lastVisiblePage; }
     double GetZoom() const { return m_zoom; }
@@ -146,20 +152,21 @@ public:
     // Full screen hides the vertical scroll bar.
     void HideVertScrollBar(bool hide);
     wxPoint GetScrollPos() const { return m_scrollState.GetPos(); }
+    bool IsHorizontalBarShown() const { return m_horizontalBarShown; }
+    // For a moment after each wheel step, scroll-bar and key scrolling are ignored.
+    void StartWheelGuard();
+    bool IsWheelGuardRunning() const;
     const PageViewScrollState& ScrollState() const { return m_scrollState; }
     CVxAVPageViewScrollBar* ScrollBar(int orientation) const;
 
     // Painting. The whole view is drawn again soon; several requests give one redraw.
     void ScheduleRedraw();
-    // What the window shows is rendered again at its next paint.
+    // What the window shows is rendered again, once, at its next paint.
     void DropCachedImage();
-    // Renders the visible pages into the back buffer and shows it; false when it did nothing or
-    // was interrupted (a redraw then follows).
-    bool DrawPagesCurrentScreen(const wxRect& area, const wxPoint& scroll);
-    // Draws now what is waiting to be drawn, unless a paint is running.
+    // Paints now what is waiting to be drawn, unless a paint is running.
     void PumpPaintMessages();
-    // Queues a part of the window to draw again at the next flush.
-    void AddPendingInvalidation();
+    // Queues a part of info space to draw again at the next flush.
+    void AddPendingInvalidation(const wxRect& info);
     // Draws the queued rectangles again; a paint in progress is cancelled first.
     void FlushPendingInvalidations();
     bool IsDrawing() const { return m_drawing; }
@@ -169,6 +176,61 @@ public:
     // else one on the back buffer, shown when the port is released.
     AVMachinePort AcquireMachinePort();
     void ReleaseMachinePort(AVMachinePort port);
+
+    // Immediate drawing in device pixels of the working page, on the port (nothing without a
+    // working page); what is drawn is not remembered. Rectangles take in their right and
+    // bottom edge. Null rectangles and an empty polygon raise 0x40000003.
+    void SetColor(const AVColorValue* color);
+    const AVColorValue& GetColor() const { return m_color; }
+    void DrawRect(const AVDevRect* rect);
+    void DrawRectOutline(const AVDevRect* rect, ASInt32 width, const double* dashes, ASInt32 count);
+    void DrawRectOutlineWithHandles(const AVDevRect* rect, bool middle, bool thin, const double* dashes, ASInt32 count);
+    void DrawPolygon(const ASInt32* x, const ASInt32* y, ASInt32 count, bool outline);
+    // The exclusive-or drag frame: the previous one goes, the new one shows (either may be null).
+    void GhostRectOutline(const AVDevRect* rect, const AVDevRect* previous);
+    // Inverting twice restores the pixels.
+    void InvertRect(const AVDevRect* rect);
+    void InvertRectOutline(const AVDevRect* rect);
+    // The quad's points as x1, y1 ... x4, y4; filled through points 1, 2, 4, 3.
+    void InvertQuad(const ASInt32* quad);
+    // The pressed (down) or raised look: what the area shows moves by 2 pixels.
+    void InsetRect(const AVDevRect* rect, bool down);
+    // Queue a part to draw again (null: the aperture), in info space until the next flush.
+    void InvalidateRect(const AVDevRect* rect);
+    void InvalidateRectOutline(const AVDevRect* rect, ASInt32 width);
+    void InvalidateRectOutlineWithHandles(const AVDevRect* rect, ASInt32 width, bool middle);
+
+    // Tracking loops: each runs while the mouse button stays down, scrolls the view when the
+    // pointer leaves it and shows the rectangles as they go (RectangleDrag's drag types).
+    using DragCallback = ASInt32 (*)(AVPageView pageView, ASInt16 type, const AVDevRect* start,
+                                     const AVDevRect* current, ASInt32 x, ASInt32 y, void* clientData);
+    // (x, y) only choose the anchor of a move; a callback answering 0 ends the drag.
+    void DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
+                  const AVDevRect* bounds, DragCallback callback, void* clientData);
+    // A new rectangle from the (snapped) point to where the button goes up.
+    void DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result);
+    // Moves the rectangles in place together inside the bounds (Shift: along one axis); true
+    // when they moved.
+    bool DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds);
+
+    // Annotations of the working page in drawing order (descending: hit-test order) until the
+    // procedure answers 0; its last answer, 1 without annotations or page.
+    using AnnotEnumProc = ASBool (*)(AVPageView pageView, PDAnnot annot, void* clientData);
+    ASBool EnumAnnots(bool descending, AnnotEnumProc proc, void* clientData);
+    // The annotation drawn on top at a point of device space (of the type, unless the type is
+    // kAnyAnnotType; otherTypeValue 1 lets the search go on below one of another type).
+    static constexpr Atom kAnyAnnotType = static_cast<Atom>(-1);
+    bool IsAnnotAtPoint(ASInt32 x, ASInt32 y, PDAnnot* annot);
+    bool IsAnnotOfTypeAtPoint(ASInt32 x, ASInt32 y, Atom type, ASBool otherTypeValue, PDAnnot* annot);
+    // The annotation's rectangle in device space of the working page.
+    void GetAnnotRect(PDAnnot annot, AVDevRect* rect);
+    // Brings the annotation into view: centred when it fits, else its top-left corner.
+    void ScrollToAnnot(PDAnnot annot);
+    // A form or appearance stream fitted into the device rectangle, after the matrix.
+    void DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASDoubleMatrix* matrix);
+    // The core added an annotation to, or will remove one from, the page.
+    void OnAnnotAdded(PDPage page, PDAnnot annot);
+    void OnAnnotRemoving(PDPage page, ASInt32 index);
 
     // For the render progress: the view's own input runs; whether to stop; what the window
     // shows of the document; the partial image goes on screen.
@@ -199,6 +261,25 @@ public:
     void GetAperture(AVDevRect* rect);
     void GetGrayRect(AVDevRect* rect);
     void GetMousePosition(ASInt32* x, ASInt32* y);
+    // Grid snapping on the working page (types of PageGrid::SnapPoint); nothing changes while
+    // snapping is off or without a working page.
+    void SnapPointEx(ASDoublePoint* point, ASInt16 type);
+    void SnapPoint(ASInt32* x, ASInt32* y, ASInt16 type);
+    // The start rectangle moved by the offset from (x0, y0) to (x1, y1), snapped at its
+    // anchor (1 to 8) and kept inside the bounds when given (PageGrid::SnapRect).
+    void SnapRect(ASInt32 x0, ASInt32 y0, ASInt32 x1, ASInt32 y1, const AVDevRect* start, AVDevRect* out,
+                  ASInt16 anchor, const AVDevRect* bounds);
+    // The visible page whose frame holds the pointer becomes the working page.
+    void SetPageNumFromMouse();
+    // A rectangle drag runs: the cursor stays as the drag set it.
+    bool IsDragInProgress() const { return m_dragInProgress; }
+    void SetDragInProgress(bool dragging) { m_dragInProgress = dragging; }
+    // Shows the tooltip at a point of the client area a second from now; the texts are PDF
+    // text strings, either may be null.
+    void ShowTooltip(ASInt32 x, ASInt32 y, const unsigned char* title, const unsigned char* body);
+    // Any input takes the tooltip away.
+    void HideTooltip();
+    CVxAVPageViewTooltip* Tooltip() const { return m_tooltip; }
     // A new record, freed with AVDestInfoDestroy_Internal.
     PageViewDestInfo* ToDestInfo(Atom fitType);
     ASInt32 GetFormDrawMatrix(const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result);
@@ -206,7 +287,7 @@ public:
     void AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, const ASDoubleRect* rect, ASDoubleMatrix* matrix);
 
 protected:
-    // A new back buffer shows the background until the pages are rendered into it.
+    // Renders the visible pages (the background alone before they are laid out).
     void RenderBuffer(cairo_t* cr, const wxRect& area) override;
 
 private:
@@ -219,6 +300,8 @@ private:
     };
 
     static constexpr std::uintptr_t kRedrawTimer = 1;
+    static constexpr std::uintptr_t kTooltipTimer = 7;
+    static constexpr int kTooltipDelayMs = 1000;
     static constexpr std::uintptr_t kWheelTimer = 9;
 
     // Page data.
@@ -255,7 +338,6 @@ private:
     // Scrolls to the wanted point of info space; listeners hear of it and it shows at once.
     void Scrolled(const wxPoint& wanted);
     void OnScrollBar(wxScrollEvent& event);
-    void OnMouseWheel(wxMouseEvent& event);
 
     // Conversions.
     PageData* WorkingPage();
@@ -263,10 +345,11 @@ private:
     // Painting.
     void OnTimer(std::uintptr_t id);
     void OnSize(wxSizeEvent& event);
-    void OnPaintPages(wxPaintEvent& event);
     // Marks what the window shows as stale; it is rendered at the next paint.
     void InvalidateView();
-    void OnDraw();
+    // Renders the visible pages into the buffer through the context; false when it did nothing
+    // or was interrupted (a redraw then follows).
+    bool DrawPagesCurrentScreen(cairo_t* cr, const wxRect& area, const wxPoint& scroll);
     // Background, page outlines, what the cache still covers; the regions left to render.
     void PreparePages(cairo_t* working, const wxRect& area, const wxPoint& scroll, std::vector<PageWork>& pending);
     // The page's outline and what the cache holds of its visible part; the rest becomes white
@@ -277,6 +360,21 @@ private:
     bool RenderPage(cairo_t* working, PageWork& work, const wxPoint& scroll, RenderProgress& progress);
     // What registered procedures draw on top of the pages.
     void DrawOverPages(const wxRect& area, const wxPoint& scroll);
+    // During a drag: scrolls when the pointer is more than a few pixels outside the aperture
+    // and the bounds reach further that way.
+    void ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& bounds);
+    // Draws on the port, shown at once outside a paint; nothing without a working page.
+    void DrawOnPort(const std::function<void(cairo_t*)>& draw);
+    // Acts on the back buffer in client pixels, shown at once outside a paint.
+    void OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act);
+    // A device rectangle of the working page in client pixels, with its right and bottom edge.
+    wxRect ClientRectOf(const AVDevRect& rect);
+    // The working page's annotation cache, built at first use; null without a page.
+    AnnotDrawCache* AnnotCache();
+    void DrawAnnots(const AVDevRect& update);
+    void DrawAnnot(PDAnnot annot, const AVDevRect& update);
+    // The grid over the working page within the update rectangle, when the preferences show it.
+    void DrawGrid(const AVDevRect& update);
     // The drawing device context moves with the working page.
     void PlaceDrawingDC();
     VxDC AcquireDrawingDC();
@@ -309,7 +407,8 @@ private:
     ASInt32 m_lastVisiblePage = -1;
     ASInt32 m_currentPage = -1;
     double m_largestWidth = 0, m_largestHeight = 0;
-    ASInt32 m_pendingInvalidations = 0;
+    std::vector<wxRect> m_pendingInvalidations;
+    AVColorValue m_color;
     ASInt16 m_layoutMode = 2;
     ASInt32 m_zoomType = 2;
     double m_zoom = 1.0;
@@ -322,9 +421,11 @@ private:
     wxPoint m_drawingScroll;
     PageImageCache m_imageCache;
     std::vector<std::function<void()>> m_deferredChanges;
-    // The back buffer does not show the view as it is; the window has been painted once.
-    bool m_bufferStale = true;
+    // The buffer has been rendered once.
     bool m_shown = false;
-    bool m_drawPosted = false;
     vx::fw::WindowTimers m_timers;
+    bool m_dragInProgress = false;
+    // Made at first use, a child window like the scroll bars.
+    CVxAVPageViewTooltip* m_tooltip = nullptr;
+    std::unique_ptr<CVxAVPageViewInput> m_input;
 };

@@ -1,9 +1,9 @@
 #include "CVxAVPageViewCommands.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewInput.h"
 #include "CVxZoomSteps.h"
 #include "HostApplication.h"
 #include "Utilities/QzGuard.h"
@@ -41,15 +41,14 @@ ASInt32 PageCount(const CVxAVPageView* view)
     return view ? view->PageRecordCount() : 0;
 }
 
+// The page commands act as the keys Home, Left, Right and End in page mode.
 void GoTo(int id, CVxAVPageView& view)
 {
-    const ASInt32 last = view.PageRecordCount() - 1;
-    ASInt32 page = view.GetPageNum();
-    if (id == Commands::kFirstPage) page = 0;
-    else if (id == Commands::kPreviousPage) page -= 1;
-    else if (id == Commands::kNextPage) page += 1;
-    else page = last;
-    view.GoToPage(std::clamp(page, 0, std::max(last, 0)), CVxAVPageView::kRedrawLater);
+    ASInt32 key = CVxAVPageViewInput::kVkEnd;
+    if (id == Commands::kFirstPage) key = CVxAVPageViewInput::kVkHome;
+    else if (id == Commands::kPreviousPage) key = CVxAVPageViewInput::kVkLeft;
+    else if (id == Commands::kNextPage) key = CVxAVPageViewInput::kVkRight;
+    view.Input().OnKeyDown(key, 1, CVxAVPageViewInput::kPageModeFlag);
 }
 
 void ZoomStep(int id, CVxAVPageView& view)
@@ -89,7 +88,7 @@ void UpdateLayout(const CVxAVPageView* view, vx::fw::CommandState& state)
 void UpdateGoTo(const CVxAVPageView* view, vx::fw::CommandState& state)
 {
     const int id = state.Id();
-    const ASInt32 page = view ? view->GetPageNum() : -1;
+    const ASInt32 page = view ? view->GetCurrentPageByPosition() : -1;
     const bool backwards = id == Commands::kFirstPage || id == Commands::kPreviousPage;
     state.Enable(view && (backwards ? page >= 1 : page < PageCount(view) - 1));
 }

@@ -1,6 +1,9 @@
 // One page of a page view: its core page while acquired, its size and its place in the layout.
 #pragma once
 
+#include <memory>
+
+#include "AnnotDrawCache.h"
 #include "VxTypes.h"
 #include "tables/ViewerRecords.h"
 
@@ -26,4 +29,7 @@ struct PageData {
     // record is neither released nor freed.
     bool rendering = false;
     bool initialising = false;
+    // The page's annotations in drawing order, built at the first walk and kept up to date
+    // while the page stays acquired.
+    std::unique_ptr<AnnotDrawCache> annots;
 };

@@ -1,6 +1,5 @@
 #include "CVxAVUtils.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <wx/display.h>
@@ -17,6 +16,7 @@
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
 #include "Files/QzTempFolder.h"
+#include "GUI/QzCurlApi.h"
 #include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -81,26 +81,20 @@ size_t DiscardBody(char*, size_t size, size_t count, void*)
     return size * count;
 }
 
-void InitializeCurlOnce()
+void SetReachOptions(const QzCurlApi& lib, CURL* curl, const std::string& url)
 {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-void SetReachOptions(CURL* curl, const std::string& url)
-{
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, kReachTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "My IE");
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
+    lib.easySetopt(curl, CURLOPT_URL, url.c_str());
+    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easySetopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
+    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, kReachTimeoutMs);
+    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easySetopt(curl, CURLOPT_USERAGENT, "My IE");
+    lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
 }
 
 Atom AtomOf(const char* name)
@@ -341,12 +335,12 @@ bool CVxAVUtils::IsURLReachable(const std::wstring& address)
 {
     std::string url;
     if (!vx::Utf8::Encode(address, vx::Utf8Policy::Strict, url) || url.empty()) return false;
-    InitializeCurlOnce();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const QzCurlApi& lib = QzCurl();
+    std::unique_ptr<CURL, void (*)(CURL*)> curl(lib.easyInit(), lib.easyCleanup);
     if (!curl) return false;
-    SetReachOptions(curl.get(), url);
-    if (curl_easy_perform(curl.get()) != CURLE_OK) return false;
+    SetReachOptions(lib, curl.get(), url);
+    if (lib.easyPerform(curl.get()) != CURLE_OK) return false;
     long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    lib.easyGetinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     return status == kHttpOk || status == kHttpNotModified;
 }

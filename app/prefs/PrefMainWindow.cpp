@@ -47,7 +47,7 @@ void PrefMainWindow::RedrawFrontDocument()
     // The whole view marked and drawn at once, as AVPageViewInvalidateRect (no rectangle) and
     // AVPageViewDrawNow do.
     view->DropCachedImage();
-    view->AddPendingInvalidation();
+    view->InvalidateRect(nullptr);
     view->FlushPendingInvalidations();
     view->Update();
 }

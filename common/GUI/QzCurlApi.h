@@ -1,5 +1,6 @@
-// The libcurl entries the common library calls, as one table: linked in by default, replaceable
-// as a whole by a deliverable that loads libcurl another way.
+// The libcurl entries the common library calls, as one table. libcurl is opened with the first
+// call, not linked: its chain of libraries stays out of the start of every program that links
+// this library. A deliverable that loads libcurl another way replaces the table as a whole.
 #pragma once
 
 #include <curl/curl.h>
@@ -13,7 +14,8 @@ struct QzCurlApi {
     void (*easyCleanup)(CURL* handle);
 };
 
-// The table in use; the first call also initialises libcurl once for the process.
+// The table in use; the first call opens libcurl and initialises it once for the process. When
+// libcurl cannot be opened every transfer fails at its start (easyInit gives null).
 const QzCurlApi& QzCurl();
 // Before the first QzCurl call.
 void QzSetCurl(const QzCurlApi& api);

@@ -1,12 +1,9 @@
-# vx_component_library(NAME name DIR folder [WX] LIBS ...)
-# A static library of every .cpp in the folder, its headers public; WX adds the precompiled wx header.
+# vx_component_library(NAME name DIR folder LIBS ...)
+# A static library of every .cpp in the folder, its headers public.
 function(vx_component_library)
-  cmake_parse_arguments(L "WX" "NAME;DIR" "LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "NAME;DIR" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
   add_library(${L_NAME} STATIC ${sources})
   target_include_directories(${L_NAME} PUBLIC ${L_DIR})
   target_link_libraries(${L_NAME} PUBLIC ${L_LIBS})
-  if(L_WX)
-    target_precompile_headers(${L_NAME} PRIVATE <wx/wx.h>)
-  endif()
 endfunction()

@@ -22,6 +22,7 @@ public:
         int target;
     };
     std::vector<Request> requests;
+    std::vector<wxRect> rendered;
 
 protected:
     void OnScrollRequest(int orientation, ScrollRange::Code code, int target) override
@@ -32,6 +33,7 @@ protected:
 
     void RenderBuffer(cairo_t* cr, const wxRect& area) override
     {
+        rendered.push_back(area);
         cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 300, 200);
         cairo_pattern_add_color_stop_rgb(gradient, 0, 0.1, 0.5, 0.9);
         cairo_pattern_add_color_stop_rgb(gradient, 1, 0.9, 0.2, 0.3);
@@ -103,6 +105,30 @@ TEST_F(CanvasTest, DragFramesCancelOutAndShiftFillsWithBlack)
     EXPECT_EQ(canvas->PixelAt(12, 12), original[10 * all.width + 10]);
     canvas->MultiplyRect(wxRect(100, 100, 10, 10), *wxWHITE);
     EXPECT_EQ(canvas->PixelAt(105, 105), original[105 * all.width + 105]);
+}
+
+TEST_F(CanvasTest, ASizeAndAnUpdateBeforeThePaintRenderOnce)
+{
+    // A new view: the first update and the first sizes come before its first paint.
+    auto* shown = new wxFrame(nullptr, wxID_ANY, "view", wxPoint(60, 60), wxSize(420, 360));
+    auto* view = new GradientCanvas(shown);
+    view->InvalidateBuffer(wxRect(view->DrawingSize()));
+    shown->Show();
+    ASSERT_TRUE(PumpUntil([&] { return !view->rendered.empty(); }));
+    Pump();
+    EXPECT_EQ(view->rendered, std::vector<wxRect>{wxRect(view->DrawingSize())});
+    EXPECT_GT(view->DrawingSize().x, 300);
+
+    // A scroll bar appears (the buffer narrows) as the document changes.
+    view->rendered.clear();
+    view->InvalidateBuffer(wxRect(10, 10, 50, 50));
+    view->SetScrollInfo(wxVERTICAL, 0, 999, 100, 0);
+    view->InvalidateBuffer(wxRect(view->DrawingSize()));
+    ASSERT_TRUE(PumpUntil([&] { return !view->rendered.empty(); }));
+    Pump();
+    EXPECT_EQ(view->rendered, std::vector<wxRect>{wxRect(view->DrawingSize())});
+    shown->Destroy();
+    Pump();
 }
 
 TEST_F(CanvasTest, ScrollBarsAppearWithSomethingToScrollAndClampThePosition)

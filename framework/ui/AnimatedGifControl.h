@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include <wx/bitmap.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 

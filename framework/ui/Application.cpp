@@ -2,6 +2,8 @@
 
 #include <wx/evtloop.h>
 
+#include <cstdlib>
+
 #include "model/EventGuard.h"
 #include "ui/DocumentManager.h"
 
@@ -13,6 +15,18 @@ Application::Application() : m_documents(std::make_unique<DocumentManager>())
 }
 
 Application::~Application() = default;
+
+bool Application::Initialize(int& argc, wxChar** argv)
+{
+    // GTK probes OpenGL as it opens the display, loading Mesa (and LLVM) into every program that
+    // does not draw with it. A GDK_GL the user set is left alone; children never see ours.
+    static constexpr const char* kGlFlags = "GDK_GL";
+    const bool ours = !std::getenv(kGlFlags);
+    if (ours) setenv(kGlFlags, "disable", 1);
+    const bool started = wxApp::Initialize(argc, argv);
+    if (ours) unsetenv(kGlFlags);
+    return started;
+}
 
 void Application::SetDocumentManager(std::unique_ptr<DocumentManager> documents)
 {

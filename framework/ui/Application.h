@@ -1,5 +1,6 @@
 // The application object: guards every event dispatch, runs the idle hook in the main loop
-// only, and owns the application-level command targets and the settings store.
+// only, and owns the application-level command targets and the settings store. It starts the
+// toolkit without OpenGL: everything draws with cairo.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,7 @@ public:
     // Runs on idle, but not while a modal dialog or tracking loop has its own loop running.
     void SetIdleHook(std::function<void()> hook) { m_idleHook = std::move(hook); }
 
+    bool Initialize(int& argc, wxChar** argv) override;
     void HandleEvent(wxEvtHandler* handler, wxEventFunction func, wxEvent& event) const override;
     bool OnExceptionInMainLoop() override;
 

@@ -1,6 +1,8 @@
 #include "ui/BufferedCanvas.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include <wx/dcclient.h>
 
@@ -33,9 +35,26 @@ void BufferedCanvas::ResizeBuffer(const wxSize& size)
     if (m_buffer) cairo_surface_destroy(m_buffer);
     m_buffer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, wanted.x, wanted.y);
     m_bufferSize = wanted;
-    cairo_t* cr = CreateContext();
-    RenderBuffer(cr, wxRect(wanted));
-    cairo_destroy(cr);
+    m_stale = wxRegion(wxRect(wanted));
+}
+
+void BufferedCanvas::RenderStale()
+{
+    if (m_rendering || m_stale.IsEmpty()) return;
+    // Taken first: RenderBuffer may draw through CreateContext.
+    const wxRegion stale = std::exchange(m_stale, wxRegion());
+    const std::unique_ptr<cairo_t, void (*)(cairo_t*)> cr(cairo_create(m_buffer), cairo_destroy);
+    for (wxRegionIterator it(stale); it; ++it) RectanglePath(cr.get(), it.GetRect());
+    cairo_clip(cr.get());
+    // Cleared however RenderBuffer ends.
+    const std::unique_ptr<bool, void (*)(bool*)> rendering(&(m_rendering = true), [](bool* flag) { *flag = false; });
+    RenderBuffer(cr.get(), stale.GetBox());
+}
+
+cairo_t* BufferedCanvas::CreateContext()
+{
+    RenderStale();
+    return cairo_create(m_buffer);
 }
 
 void BufferedCanvas::RenderBuffer(cairo_t* cr, const wxRect& area)
@@ -52,12 +71,8 @@ void BufferedCanvas::LayoutChildren()
 
 void BufferedCanvas::InvalidateBuffer(const wxRect& area)
 {
-    cairo_t* cr = CreateContext();
-    RectanglePath(cr, area);
-    cairo_clip(cr);
-    RenderBuffer(cr, area);
-    cairo_destroy(cr);
-    Flush(area);
+    m_stale.Union(area.Intersect(wxRect(m_bufferSize)));
+    RefreshRect(area, false);
 }
 
 void BufferedCanvas::Flush(const wxRect& area)
@@ -72,6 +87,7 @@ void BufferedCanvas::OnPaint(wxPaintEvent&)
     wxPaintDC dc(this);
     auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
     if (!cr) return;
+    RenderStale();
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, m_bufferSize.x, m_bufferSize.y);
     cairo_clip(cr);
@@ -141,6 +157,7 @@ void BufferedCanvas::MultiplyRect(const wxRect& rect, const wxColour& tint)
 
 void BufferedCanvas::ShiftRect(const wxRect& rect, int dx, int dy)
 {
+    RenderStale();
     cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, rect.width, rect.height);
     cairo_t* grab = cairo_create(copy);
     cairo_set_source_surface(grab, m_buffer, -rect.x, -rect.y);
@@ -158,8 +175,9 @@ void BufferedCanvas::ShiftRect(const wxRect& rect, int dx, int dy)
     cairo_surface_destroy(copy);
 }
 
-std::vector<std::uint32_t> BufferedCanvas::ReadPixels(const wxRect& area) const
+std::vector<std::uint32_t> BufferedCanvas::ReadPixels(const wxRect& area)
 {
+    RenderStale();
     const wxRect clipped = area.Intersect(wxRect(m_bufferSize));
     std::vector<std::uint32_t> pixels;
     pixels.reserve(static_cast<size_t>(std::max(clipped.width, 0)) * std::max(clipped.height, 0));
@@ -173,7 +191,7 @@ std::vector<std::uint32_t> BufferedCanvas::ReadPixels(const wxRect& area) const
     return pixels;
 }
 
-std::uint32_t BufferedCanvas::PixelAt(int x, int y) const
+std::uint32_t BufferedCanvas::PixelAt(int x, int y)
 {
     std::vector<std::uint32_t> pixel = ReadPixels(wxRect(x, y, 1, 1));
     return pixel.empty() ? 0 : pixel.front();

@@ -3,6 +3,7 @@
 // paint, size) pass.
 #pragma once
 
+#include <wx/event.h>
 #include <wx/eventfilter.h>
 #include <wx/mousestate.h>
 

@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/eventfilter.h>
 #include <wx/evtloop.h>
+#include <wx/window.h>
 
 namespace vx::fw {
 

@@ -41,7 +41,7 @@ wxPoint TrackingLoop::Run(const Step& step)
         loop.DispatchTimeout(PassMilliseconds);
         while (loop.Pending() && !filter.ButtonReleased()) loop.Dispatch();
         const wxPoint pointer = MouseState::PositionIn(m_window);
-        if (pointer == last) continue;
+        if (pointer == last && !m_everyPass) continue;
         last = pointer;
         going = call(pointer);
     }

@@ -1,5 +1,6 @@
 // A nested event loop for drag tracking: runs while a mouse button stays down, dropping other
-// input, and hands each new pointer position (in the window's coordinates) to a step.
+// input, and hands each new pointer position (in the window's coordinates) to a step, or with
+// SetEveryPass the position of every pass (a pointer held outside a window scrolls it).
 #pragma once
 
 #include <functional>
@@ -19,6 +20,8 @@ public:
     {
     }
 
+    void SetEveryPass(bool everyPass) { m_everyPass = everyPass; }
+
     // Runs until the button is released; returns the pointer's last position.
     wxPoint Run(const Step& step);
 
@@ -29,6 +32,7 @@ private:
 
     wxWindow* m_window;
     wxMouseButton m_button;
+    bool m_everyPass = false;
 };
 
 }  // namespace vx::fw

@@ -172,7 +172,7 @@ TEST_F(PagePaintingTest, AForcedDrawDuringAPaintCancelsTheDrawing)
     View& view = OpenSettled(2);
     ASBool answer = -1;
     gInside = [&](PDDrawParams* params) {
-        view.AddPendingInvalidation();
+        view.AddPendingInvalidation(wxRect(0, 0, 10, 10));
         VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(view.Handle());
         answer = params->cancelProc(params->cancelProcClientData);
     };

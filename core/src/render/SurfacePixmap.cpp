@@ -27,13 +27,24 @@ bool WholePixels(const cairo_rectangle_t& r)
            r.height == std::floor(r.height);
 }
 
+bool IsIdentity(const cairo_matrix_t& m)
+{
+    return m.xx == 1 && m.yx == 0 && m.xy == 0 && m.yy == 1 && m.x0 == 0 && m.y0 == 0;
+}
+
 // The DC's clip in device pixels when it is one rectangle of whole pixels.
 bool RectangleClip(cairo_t* dc, fz_irect& clip)
 {
-    cairo_save(dc);
-    cairo_identity_matrix(dc);
+    // Saving the state costs more than the rest of a small page's drawing overhead.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(dc, &matrix);
+    const bool inDeviceSpace = IsIdentity(matrix);
+    if (!inDeviceSpace) {
+        cairo_save(dc);
+        cairo_identity_matrix(dc);
+    }
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(dc);
-    cairo_restore(dc);
+    if (!inDeviceSpace) cairo_restore(dc);
     bool single = list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1 && WholePixels(list->rectangles[0]);
     if (single) {
         const cairo_rectangle_t& r = list->rectangles[0];

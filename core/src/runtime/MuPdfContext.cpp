@@ -66,9 +66,9 @@ void MuPdfContext::DropClone(fz_context* clone)
     fz_drop_context(clone);
 }
 
-void MuPdfContext::Lock(void* user, int lock) { static_cast<MuPdfContext*>(user)->m_locks[lock].lock(); }
+void MuPdfContext::Lock(void* user, int lock) { static_cast<MuPdfContext*>(user)->m_locks.Lock(lock); }
 
-void MuPdfContext::Unlock(void* user, int lock) { static_cast<MuPdfContext*>(user)->m_locks[lock].unlock(); }
+void MuPdfContext::Unlock(void* user, int lock) { static_cast<MuPdfContext*>(user)->m_locks.Unlock(lock); }
 
 void MuPdfContext::Quiet(void*, const char*) {}
 

@@ -6,6 +6,7 @@
 #include <mupdf/fitz.h>
 
 #include "runtime/MuPdfAllocator.h"
+#include "runtime/MuPdfLocks.h"
 
 namespace vx::core {
 
@@ -36,7 +37,7 @@ private:
     static void Quiet(void* user, const char* message);
 
     MuPdfAllocator m_allocator{MuPdfAllocator::LimitFromSettings()};
-    std::mutex m_locks[FZ_LOCK_MAX];
+    MuPdfLocks m_locks;
     fz_context* m_base = nullptr;
     std::mutex m_clonesMutex;
     std::vector<fz_context*> m_clones;

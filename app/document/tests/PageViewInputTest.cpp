@@ -1,0 +1,322 @@
+// The page view's input over real documents in the main window, driven by real pointer and key
+// events: registered procedures before the active tool, the usage log only for what reached a
+// tool, and the keys that move through a document.
+#include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "CVxAVPageViewCommands.h"
+#include "CVxAVPageViewInput.h"
+#include "DocumentTest.h"
+#include "HostApplication.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/MessageEvent.h"
+#include "ui/TrackingLoop.h"
+
+namespace {
+
+using View = CVxAVPageView;
+using Input = CVxAVPageViewInput;
+
+constexpr int kLogSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVAppLogUsageAction_Internal");
+
+// What reached the procedures, the tools and the usage log, in order.
+std::vector<std::string> gEvents;
+
+void RecordUsage(const char* action, ASInt32 value)
+{
+    gEvents.push_back("log " + std::string(action) + " " + std::to_string(value));
+}
+
+// A click procedure named by its client data ("a!" reports the click handled).
+ASBool RecordClick(AVPageView, ASInt32, ASInt32, ASInt16, ASInt16 clickCount, void* clientData)
+{
+    const std::string name = static_cast<const char*>(clientData);
+    gEvents.push_back("proc " + name + " " + std::to_string(clickCount));
+    return name.back() == '!';
+}
+
+ASBool RecordKey(AVPageView, ASUns16 key, ASInt16, void* clientData)
+{
+    gEvents.push_back("key " + std::to_string(key));
+    return *static_cast<bool*>(clientData);
+}
+
+Atom TypeOf(AVTool tool);
+
+ASBool ToolClick(AVTool tool, AVPageView, ASInt32, ASInt32, ASInt16, ASInt16 clickCount)
+{
+    gEvents.push_back(std::string("tool ") + VX_ENTRY(gCoreHFT, Core_AtomToString)(TypeOf(tool)) + " " +
+                      std::to_string(clickCount));
+    return 1;
+}
+
+// A tool whose type is its name, after the record.
+struct FakeTool {
+    AVToolRecord record;
+    const char* name;
+};
+
+Atom TypeOf(AVTool tool)
+{
+    return VX_ENTRY(gCoreHFT, Core_AtomFromString)(reinterpret_cast<FakeTool*>(tool)->name);
+}
+
+FakeTool MakeTool(const char* name)
+{
+    FakeTool tool{{}, name};
+    tool.record.GetType = &TypeOf;
+    tool.record.DoClick = &ToolClick;
+    return tool;
+}
+
+// The drag a click with the "Drag" tool runs, with the click's device point.
+std::function<void(AVPageView, ASInt32, ASInt32)> gDrag;
+
+ASBool DragClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASInt16)
+{
+    gDrag(pageView, x, y);
+    return 1;
+}
+
+FakeTool gHand = MakeTool("Hand");
+FakeTool gSelect = MakeTool("Select");
+
+class PageViewInputTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        gEvents.clear();
+        m_log = std::exchange(gZevaDoriHFT.table[kLogSlot], reinterpret_cast<HFTEntry>(&RecordUsage));
+        HostApplication& app = TheHostApplication();
+        app.tools.RemoveAll();
+        app.tools.RegisterTool(&gHand.record);
+        app.tools.RegisterTool(&gSelect.record);
+    }
+
+    void TearDown() override
+    {
+        gZevaDoriHFT.table[kLogSlot] = m_log;
+        TheHostApplication().tools.RemoveAll();
+        DocumentTest::TearDown();
+    }
+
+    View& OpenPages(int pages)
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < pages; ++i) texts.push_back("Page " + std::to_string(i + 1));
+        CVxAVDoc* doc = Open(TextPdf("pages" + std::to_string(pages) + ".pdf", texts));
+        EXPECT_NE(doc, nullptr);
+        View& view = ViewOf(*doc);
+        EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+        return view;
+    }
+
+    // A real key press on the view, which has the focus.
+    static void Press(View& view, int key, int modifiers = wxMOD_NONE)
+    {
+        view.SetFocus();
+        PointAt(&view);
+        wxUIActionSimulator().Char(key, modifiers);
+        Pump();
+        PumpUntil([&] { return view.IsUpToDate(); });
+    }
+
+private:
+    HFTEntry m_log = nullptr;
+};
+
+TEST_F(PageViewInputTest, ClicksGoToTheProceduresInOrderThenToTheActiveToolWithItsUsageLog)
+{
+    View& view = OpenPages(2);
+    CVxAVDoc& doc = *view.GetAVDoc();
+    doc.SetActiveTool(&gSelect.record, 1);
+    CVxAVPageViewHooks& hooks = TheHostApplication().pageViewHooks;
+    auto* proc = reinterpret_cast<void*>(&RecordClick);
+    struct Case {
+        std::vector<const char*> procedures;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {{"a", "b"}, {"proc a 1", "proc b 1", "log Select 5", "tool Select 1"}},
+        // The first procedure that handles the click ends its way: no tool, no usage log.
+        {{"a!", "b"}, {"proc a! 1"}},
+        {{"a", "b!", "c"}, {"proc a 1", "proc b! 1"}},
+    };
+    // Each click lands elsewhere, so that no two make a double click.
+    int x = 100;
+    for (const Case& c : cases) {
+        for (const char* name : c.procedures) hooks.Register(kHookClick, proc, const_cast<char*>(name), "test");
+        gEvents.clear();
+        ClickAt(&view, {x += 60, 200});
+        EXPECT_EQ(gEvents, c.expected) << c.procedures.size() << " procedures";
+        for (size_t i = 0; i < c.procedures.size(); ++i) hooks.Unregister(kHookClick, proc, false, nullptr, "test");
+    }
+    // The middle button is always the default tool's click, past procedures and the log.
+    hooks.Register(kHookClick, proc, const_cast<char*>("a!"), "test");
+    gEvents.clear();
+    view.Input().OnMButtonDown();
+    EXPECT_EQ(gEvents, std::vector<std::string>{"tool Hand 1"});
+    hooks.Unregister(kHookClick, proc, false, nullptr, "test");
+}
+
+TEST_F(PageViewInputTest, KeyDownProceduresAndToolsSeeTheKeyCodeFirst)
+{
+    View& view = OpenPages(3);
+    bool handled = true;
+    CVxAVPageViewHooks& hooks = TheHostApplication().pageViewHooks;
+    hooks.Register(kHookKeyDown, reinterpret_cast<void*>(&RecordKey), &handled, "test");
+    const wxPoint start = view.GetScrollPos();
+    Press(view, WXK_PAGEDOWN);
+    // Page Down reaches the procedure as key code 12; handled, the view does not scroll.
+    EXPECT_EQ(gEvents, std::vector<std::string>{"key 12"});
+    EXPECT_EQ(view.GetScrollPos(), start);
+    handled = false;
+    gEvents.clear();
+    Press(view, WXK_PAGEDOWN);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"key 12", "log Scroll 9"}));
+    EXPECT_EQ(view.GetScrollPos().y, start.y + view.GetClientSize().y);
+    hooks.Unregister(kHookKeyDown, reinterpret_cast<void*>(&RecordKey), false, nullptr, "test");
+    // Tab, Enter and Escape typed as characters reach neither procedures nor tools.
+    for (ASUns16 key : {9, 13, 27}) EXPECT_EQ(Input::TranslateVirtualKey(key), key);
+    EXPECT_EQ(Input::TranslateVirtualKey('A'), 0);
+}
+
+TEST_F(PageViewInputTest, KeysMoveThroughTheDocument)
+{
+    View& view = OpenPages(6);
+    const ASInt32 height = view.GetClientSize().y;
+    Press(view, WXK_PAGEDOWN);
+    EXPECT_EQ(view.GetScrollPos().y, height);
+    Press(view, WXK_END);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 5);
+    Press(view, WXK_HOME);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 0);
+    EXPECT_EQ(view.GetScrollPos().y, 0);
+    // Ctrl+Page Down turns a pair in the two-column layouts, Ctrl+Page Up turns back.
+    view.SetLayoutMode(3);
+    PumpUntil([&] { return view.IsUpToDate(); });
+    Press(view, WXK_PAGEDOWN, wxMOD_CONTROL);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 2);
+    // Back to page 1, which shares its row with page 0.
+    Press(view, WXK_PAGEUP, wxMOD_CONTROL);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 0);
+    // Down at the bottom of a single page shows the next page from its top.
+    view.SetLayoutMode(1);
+    view.GoToPage(0, View::kRedrawNow);
+    view.ScrollToInfo(view.GetScrollPos().x, view.ScrollState().GetUpperLimit().y, View::kRedrawNow);
+    Press(view, WXK_DOWN);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 1);
+    // Escape selects the default tool, the Hand tool.
+    view.GetAVDoc()->SetActiveTool(&gSelect.record, 1);
+    Press(view, WXK_ESCAPE);
+    EXPECT_EQ(view.GetAVDoc()->GetActiveTool(), &gHand.record);
+}
+
+TEST_F(PageViewInputTest, ThePageCommandsTurnPagesAndTheWheelHoldsKeyScrollingBackForAMoment)
+{
+    View& view = OpenPages(4);
+    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kLastPage);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 3);
+    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kPreviousPage);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 2);
+    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kFirstPage);
+    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kNextPage);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 1);
+    // No event is handled between the two: the wheel's guard still runs.
+    view.Input().OnMouseWheel(-120);
+    const wxPoint afterWheel = view.GetScrollPos();
+    view.Input().OnKeyDown(Input::kVkDown, 1, 0);
+    EXPECT_EQ(view.GetScrollPos(), afterWheel);
+}
+
+TEST_F(PageViewInputTest, ThePanMessageScrollsByItsOffsetAndLogsEachDirection)
+{
+    View& view = OpenPages(3);
+    std::uintptr_t wParam = 0;
+    std::intptr_t lParam = 0;
+    EXPECT_EQ(vx::fw::MessageEvent::Send(&view, Input::ScrollByMessage(), 0, 0), 0);
+    EXPECT_TRUE(gEvents.empty());
+    const wxPoint start = view.GetScrollPos();
+    Input::PackScrollBy(0, 100, wParam, lParam);
+    vx::fw::MessageEvent::Send(&view, Input::ScrollByMessage(), wParam, lParam);
+    EXPECT_EQ(view.GetScrollPos().y, start.y + 100);
+    Input::PackScrollBy(0, -30, wParam, lParam);
+    vx::fw::MessageEvent::Send(&view, Input::ScrollByMessage(), wParam, lParam);
+    EXPECT_EQ(view.GetScrollPos().y, start.y + 70);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"log Scroll 9", "log Scroll 8"}));
+}
+
+TEST_F(PageViewInputTest, ADragStartedByAToolsClickReturnsTheRectangleThePointerMade)
+{
+    View& view = OpenPages(2);
+    // Kept beyond the test: the document still knows it as its tool when it closes.
+    static FakeTool dragTool = MakeTool("Drag");
+    dragTool.record.DoClick = &DragClick;
+    view.GetAVDoc()->SetActiveTool(&dragTool.record, 1);
+    const AVDevRect bounds{50, 50, 250, 250};
+    struct Case {
+        ASInt16 type;  // -1: a new rectangle
+        AVDevRect start;
+        wxPoint by;
+        std::array<ASInt32, 4> expected;  // -1 stands for the click point
+    };
+    const Case cases[] = {
+        {0, {100, 100, 200, 150}, {30, 20}, {130, 120, 230, 170}},
+        // The bounds stop a move with its size, and clip a resized side.
+        {0, {100, 100, 200, 150}, {100, 0}, {150, 100, 250, 150}},
+        {4, {100, 100, 200, 150}, {-20, 30}, {80, 100, 200, 180}},
+        {3, {100, 100, 200, 150}, {90, 40}, {100, 100, 250, 190}},
+    };
+    AVDevRect result{};
+    AVDevRect click{};
+    wxPoint at(120, 120);
+    const auto drag = [&](const wxPoint& by) {
+        wxUIActionSimulator input;
+        input.MouseMove(view.ClientToScreen(at));
+        Pump();
+        // Moves and lets go once the loop runs (a timer: the loop dispatches no queued calls).
+        wxTimer release;
+        int tries = 0;
+        release.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!vx::fw::TrackingLoop::IsTracking() && ++tries < 100) {
+                release.StartOnce(20);
+                return;
+            }
+            wxUIActionSimulator().MouseMove(view.ClientToScreen(at + by));
+            wxUIActionSimulator().MouseUp();
+        });
+        release.StartOnce(20);
+        input.MouseDown();
+        EXPECT_TRUE(PumpUntil([] { return !vx::fw::TrackingLoop::IsTracking() && !wxGetMouseState().LeftIsDown(); }));
+        Pump();
+        at.x += 7;  // no double click
+    };
+    for (const Case& c : cases) {
+        gDrag = [&](AVPageView pageView, ASInt32, ASInt32) {
+            CVxAVPageView::FromHandle(pageView)->DragRect(150, 125, &c.start, &result, c.type, &bounds, nullptr,
+                                                          nullptr);
+        };
+        drag(c.by);
+        EXPECT_EQ((std::array{result.left, result.top, result.right, result.bottom}), c.expected) << "type " << c.type;
+    }
+    gDrag = [&](AVPageView pageView, ASInt32 x, ASInt32 y) {
+        click = {x, y, x, y};
+        CVxAVPageView::FromHandle(pageView)->DragOutNewRect(x, y, &result);
+    };
+    drag({60, 40});
+    EXPECT_EQ((std::array{result.left, result.top, result.right, result.bottom}),
+              (std::array{click.left, click.top, click.left + 60, click.top + 40}));
+    gDrag = nullptr;
+}
+
+}  // namespace

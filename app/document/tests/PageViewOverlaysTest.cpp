@@ -1,0 +1,183 @@
+// What the page view draws over the rendered pages, over real documents: annotations from their
+// appearances in drawing order with the hit test that finds the topmost, the grid, the
+// drawing primitives on the back buffer, and the tooltip.
+#include <wx/app.h>
+
+#include <string>
+#include <vector>
+
+#include "CVxAVPageViewInput.h"
+#include "CVxAVPageViewTooltip.h"
+#include "DocumentTest.h"
+#include "HostApplication.h"
+#include "ObjectPdf.h"
+#include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+
+using View = CVxAVPageView;
+
+// A red square appearance filling its box.
+std::string RedSquare(int flags)
+{
+    return "<< /Type /Annot /Subtype /Square /Rect [150 450 250 550] /F " + std::to_string(flags) +
+           " /AP << /N 6 0 R >> >>";
+}
+
+class PageViewOverlaysTest : public DocumentTest {
+protected:
+    // A page with a link under a square annotation (hidden with flags 2).
+    View& OpenAnnotated(int squareFlags)
+    {
+        const std::string path = PathOf("annotated" + std::to_string(squareFlags) + ".pdf");
+        EXPECT_TRUE(ObjectPdf::Write(
+            path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R] >>",
+                   RedSquare(squareFlags),
+                   "<< /Type /Annot /Subtype /Link /Rect [100 400 300 600] /Border [0 0 0] >>",
+                   ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 100 100 re f")}));
+        CVxAVDoc* doc = Open(path);
+        EXPECT_NE(doc, nullptr);
+        View& view = ViewOf(*doc);
+        EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+        return view;
+    }
+
+    // The client point of a device point of page 0.
+    static wxPoint ClientOf(View& view, ASInt32 x, ASInt32 y)
+    {
+        const PageData& page = *view.GetPageData(0, false);
+        return wxPoint(x + page.x, y + page.y) - view.GetScrollPos();
+    }
+
+    static wxPoint SquareCentre(View& view)
+    {
+        view.SetPageNum(0);
+        const ASDoublePoint centre{200, 500};
+        ASInt32 x = 0, y = 0;
+        view.PointToDevice(&centre, &x, &y);
+        return {x, y};
+    }
+
+    static void Redraw(View& view)
+    {
+        view.DropCachedImage();
+        view.ScheduleRedraw();
+        PumpUntil([&] { return view.IsUpToDate(); });
+        Pump();
+    }
+};
+
+TEST_F(PageViewOverlaysTest, AnnotationsShowTheirAppearanceAndTheTopmostIsHit)
+{
+    View& view = OpenAnnotated(0);
+    const wxPoint centre = SquareCentre(view);
+    const wxPoint client = ClientOf(view, centre.x, centre.y);
+    EXPECT_EQ(view.PixelAt(client.x, client.y) & 0xFFFFFF, 0xFF0000u);
+    PDAnnot hit{};
+    ASSERT_TRUE(view.IsAnnotAtPoint(centre.x, centre.y, &hit));
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(hit), VX_ENTRY(gCoreHFT, Core_AtomFromString)("Square"));
+    // Below the square, only the link; a type filter that passes over other types finds it under the square.
+    const Atom link = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Link");
+    ASSERT_TRUE(view.IsAnnotOfTypeAtPoint(centre.x, centre.y, link, 1, &hit));
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(hit), link);
+    EXPECT_TRUE(view.IsAnnotOfTypeAtPoint(centre.x, centre.y, link, 0, &hit));
+    EXPECT_EQ(hit.id, 0u) << "stopped by the square, nothing found";
+    EXPECT_FALSE(view.IsAnnotAtPoint(5, 5, &hit));
+    EXPECT_EQ(hit.id, 0u);
+}
+
+TEST_F(PageViewOverlaysTest, AHiddenAnnotationIsNotDrawn)
+{
+    View& view = OpenAnnotated(2);
+    const wxPoint centre = SquareCentre(view);
+    const wxPoint client = ClientOf(view, centre.x, centre.y);
+    EXPECT_EQ(view.PixelAt(client.x, client.y) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(PageViewOverlaysTest, TheGridShowsInItsColourWhenThePreferenceIsOn)
+{
+    View& view = OpenAnnotated(2);
+    CVxAVAppPreference& preferences = TheHostApplication().preferences;
+    // Preferences of their own, empty: the defaults.
+    preferences.Load("Software\\Velox\\Zenit\\GridTest\\Preferences", nullptr);
+    const Cab cab = preferences.GetCab("kPreferences");
+    ASSERT_NE(cab, nullptr);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, "kPrefGridShow", 1);
+    Redraw(view);
+    const wxPoint corner = ClientOf(view, 0, 0);
+    const double cell = 72 * 96 / 72.0 * view.GetZoom();
+    const wxPoint onLine = corner + wxPoint(static_cast<int>(cell), 10);
+    // RGB(255, 128, 128) by default.
+    EXPECT_EQ(view.PixelAt(onLine.x, onLine.y) & 0xFFFFFF, 0xFF8080u);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, "kPrefGridShow", 0);
+    Redraw(view);
+    EXPECT_EQ(view.PixelAt(onLine.x, onLine.y) & 0xFFFFFF, 0xFFFFFFu);
+    preferences.Destroy();
+}
+
+TEST_F(PageViewOverlaysTest, PrimitivesDrawOnTheBackBufferAndInvertingTwiceRestoresIt)
+{
+    View& view = OpenAnnotated(0);
+    view.SetPageNum(0);
+    const AVDevRect area{40, 40, 300, 600};
+    const wxPoint from = ClientOf(view, area.left, area.top), to = ClientOf(view, area.right, area.bottom);
+    const wxRect client(from, to);
+    const std::vector<std::uint32_t> before = view.ReadPixels(client);
+    view.InvertRect(&area);
+    EXPECT_NE(view.ReadPixels(client), before);
+    view.InvertRect(&area);
+    EXPECT_EQ(view.ReadPixels(client), before);
+    const ASInt32 quad[8] = {50, 50, 90, 50, 50, 90, 90, 90};
+    view.InvertQuad(quad);
+    view.InvertQuad(quad);
+    view.InvertRectOutline(&area);
+    view.InvertRectOutline(&area);
+    EXPECT_EQ(view.ReadPixels(client), before);
+    const AVColorValue blue{kAVColorSpaceRGB, {0, 0, 1}};
+    view.SetColor(&blue);
+    const AVDevRect dot{60, 60, 60, 60};
+    view.DrawRect(&dot);
+    const wxPoint at = ClientOf(view, 60, 60);
+    EXPECT_EQ(view.PixelAt(at.x, at.y) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(view.PixelAt(at.x + 1, at.y) & 0xFFFFFF, 0xFFFFFFu);
+    // A queued invalidation draws the pages again: the mark is gone.
+    view.InvalidateRect(&dot);
+    view.FlushPendingInvalidations();
+    PumpUntil([&] { return view.IsUpToDate(); });
+    view.PumpPaintMessages();
+    EXPECT_EQ(view.PixelAt(at.x, at.y) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(PageViewOverlaysTest, TheTooltipIsLaidOutInsideTheViewAndAnyInputHidesIt)
+{
+    using Tooltip = CVxAVPageViewTooltip;
+    const wxSize parent(500, 400);
+    const Tooltip::Layout titleOnly = Tooltip::Arrange({10, 10}, {20, 15}, {}, parent);
+    EXPECT_FALSE(titleOnly.separator);
+    EXPECT_EQ(titleOnly.window.width, 50);
+    EXPECT_TRUE(Tooltip::Arrange({10, 10}, {}, {}, parent).window.IsEmpty());
+    const Tooltip::Layout both = Tooltip::Arrange({480, 10}, {100, 15}, {200, 30}, parent);
+    EXPECT_TRUE(both.separator);
+    EXPECT_EQ(both.window.GetRight() + 1, parent.x - 20);
+    EXPECT_EQ(both.body.y, 3 + 15 + 5);
+    const auto wrapped = Tooltip::Wrap(L"aaa bbb ccc", 7, [](const std::wstring& s) { return static_cast<int>(s.size()); });
+    EXPECT_EQ(wrapped, (std::vector<std::wstring>{L"aaa bbb", L"ccc"}));
+
+    View& view = OpenAnnotated(0);
+    const unsigned char title[] = "Note", body[] = "Some words";
+    view.ShowTooltip(20, 20, title, body);
+    ASSERT_NE(view.Tooltip(), nullptr);
+    // Shown a second later, not at once; placed where asked and laid out for both texts.
+    EXPECT_FALSE(view.Tooltip()->IsShown());
+    EXPECT_EQ(view.Tooltip()->GetPosition(), wxPoint(20, 20));
+    EXPECT_TRUE(view.Tooltip()->GetLayout().separator);
+    view.Tooltip()->Show();
+    view.Input().OnKeyDown(0, 1, 0);
+    EXPECT_FALSE(view.Tooltip()->IsShown());
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// The documents the benchmarks open, each written once per process into a private folder.
+#pragma once
+
+#include <string>
+
+namespace vxbench {
+
+// The private folder of the documents, also the process's XDG state home (the core's logs).
+const std::string& Folder();
+
+// Pages of one line of 48 pt text on US Letter.
+const std::string& TextDocument();
+// Pages of one line of 10 pt text on a 2 x 1 inch label: a drawing's fixed costs dominate.
+const std::string& LabelDocument();
+// One US Letter page of a few thousand filled and stroked curves.
+const std::string& VectorDocument();
+
+inline constexpr int kTextPages = 20;
+inline constexpr int kLabelPages = 20;
+inline constexpr double kLetterWidth = 612, kLetterHeight = 792;
+inline constexpr double kLabelWidth = 144, kLabelHeight = 72;
+
+}  // namespace vxbench

@@ -1,0 +1,197 @@
+// Start-up as a new user meets it, on the X display of DISPLAY (run under
+// xvfb-run -a -s "-screen 0 1600x1200x24"): the time from exec to the window fully painted.
+// "Fully painted" is a program's settled picture, taken once per program (nothing drawn for a
+// while after its first drawing); each timed start then waits until the screen equals it. An
+// iteration is a round: every program starts once, in an order that rotates from round to
+// round, and the round's ratios VeloxPDF / other are kept. Printed: each program's median time
+// and the median of each ratio. Programs: VeloxPDF with the document, a bare window of our
+// framework, and qpdfview and MuPDF's X11 viewer with the same document when they are
+// installed (a note says when not). StartupRss: the resident memory of VeloxPDF without a
+// document and of the bare window, each settled.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BenchDocuments.h"
+#include "ChildProgram.h"
+#include "Median.h"
+#include "ScreenWatch.h"
+#include "SummaryReporter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = ScreenWatch::Clock;
+
+constexpr auto kSettled = std::chrono::seconds(3);
+constexpr auto kGone = std::chrono::milliseconds(200);
+constexpr auto kBound = std::chrono::seconds(30);
+constexpr int kRounds = 20;
+constexpr int kRssRounds = 3;
+constexpr const char* kOurs = "VeloxPDF";
+constexpr const char* kPeers[] = {"qpdfview", "mupdf-x11"};
+
+struct Program {
+    std::string name;
+    std::vector<std::string> argv;
+};
+
+// This benchmark's folder; the program folder is its neighbour "bin".
+fs::path BenchFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+// Homes of their own for every program started: nothing of the user's is read or changed.
+const std::vector<std::string>& Environment()
+{
+    static const std::vector<std::string> environment = [] {
+        std::vector<std::string> entries;
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+            const fs::path home = fs::path(vxbench::Folder()) / name;
+            fs::create_directories(home);
+            entries.push_back(std::string(name) + "=" + home.string());
+        }
+        return entries;
+    }();
+    return environment;
+}
+
+Program Ours(const std::vector<std::string>& arguments)
+{
+    Program ours{kOurs, {(BenchFolder().parent_path() / "bin" / kOurs).string()}};
+    ours.argv.insert(ours.argv.end(), arguments.begin(), arguments.end());
+    return ours;
+}
+
+Program Bare() { return Program{"bare", {(BenchFolder() / "vx_bare_window").string()}}; }
+
+std::vector<Program> Programs(const std::string& document)
+{
+    std::vector<Program> programs{Ours({document}), Bare()};
+    for (const char* peer : kPeers) {
+        if (ChildProgram::Installed(peer))
+            programs.push_back(Program{peer, {peer, document}});
+        else
+            std::fprintf(stderr, "note: %s is not installed; the comparison with it is skipped\n", peer);
+    }
+    return programs;
+}
+
+ScreenWatch& Screen()
+{
+    static ScreenWatch screen;
+    return screen;
+}
+
+// After a program ended: its window gone from the screen.
+void Cleared()
+{
+    Screen().WaitSettled(kGone, Clock::now() + kBound);
+    Screen().Grab();
+}
+
+ScreenWatch::Picture SettledPicture(const Program& program)
+{
+    ScreenWatch::Picture picture;
+    {
+        ChildProgram child(program.argv, Environment());
+        if (!Screen().WaitSettled(kSettled, Clock::now() + kBound) || !child.Running())
+            throw std::runtime_error(program.name + " did not settle");
+        picture = Screen().Grab();
+    }
+    Cleared();
+    return picture;
+}
+
+double MillisecondsToPicture(const Program& program, const ScreenWatch::Picture& settled)
+{
+    const Clock::time_point start = Clock::now();
+    double time = 0;
+    {
+        ChildProgram child(program.argv, Environment());
+        if (!Screen().WaitFor(settled, start + kBound))
+            throw std::runtime_error(program.name + " did not reach its settled picture");
+        time = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    Cleared();
+    return time;
+}
+
+void FirstPaint(benchmark::State& state, const std::string& (*document)())
+{
+    try {
+        const std::vector<Program> programs = Programs(document());
+        Screen().ParkPointer();
+        std::vector<ScreenWatch::Picture> settled;
+        for (const Program& program : programs) settled.push_back(SettledPicture(program));
+        std::vector<std::vector<double>> times(programs.size()), ratios(programs.size());
+        size_t round = 0;
+        for (auto _ : state) {
+            std::vector<double> time(programs.size());
+            for (size_t k = 0; k < programs.size(); ++k) {
+                const size_t i = (round + k) % programs.size();
+                time[i] = MillisecondsToPicture(programs[i], settled[i]);
+            }
+            for (size_t i = 0; i < programs.size(); ++i) {
+                times[i].push_back(time[i]);
+                ratios[i].push_back(time[0] / time[i]);
+            }
+            state.SetIterationTime(time[0] / 1000);
+            ++round;
+        }
+        for (size_t i = 0; i < programs.size(); ++i) {
+            state.counters[programs[i].name + "_ms"] = vxbench::Median(times[i]);
+            if (i > 0) state.counters[std::string(kOurs) + "/" + programs[i].name] = vxbench::Median(ratios[i]);
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+double SettledMegabytes(const Program& program)
+{
+    double megabytes = 0;
+    {
+        ChildProgram child(program.argv, Environment());
+        if (!Screen().WaitSettled(kSettled, Clock::now() + kBound) || !child.Running())
+            throw std::runtime_error(program.name + " did not settle");
+        megabytes = child.ResidentMegabytes();
+    }
+    Cleared();
+    return megabytes;
+}
+
+void StartupRss(benchmark::State& state)
+{
+    try {
+        const Program ours = Ours({}), bare = Bare();
+        std::vector<double> oursMb, bareMb;
+        for (auto _ : state) {
+            oursMb.push_back(SettledMegabytes(ours));
+            bareMb.push_back(SettledMegabytes(bare));
+            state.SetIterationTime(0.001);
+        }
+        state.counters[std::string(kOurs) + "_MB"] = vxbench::Median(oursMb);
+        state.counters["bare_MB"] = vxbench::Median(bareMb);
+        state.counters[std::string(kOurs) + "-bare_MB"] = vxbench::Median(oursMb) - vxbench::Median(bareMb);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    for (auto [name, document] : {std::pair("FirstPaint/text", &vxbench::TextDocument),
+                                  std::pair("FirstPaint/vector", &vxbench::VectorDocument)})
+        benchmark::RegisterBenchmark(name, FirstPaint, document)
+            ->Iterations(kRounds)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("StartupRss", StartupRss)->Iterations(kRssRounds)->UseManualTime();
+    return SummaryReporter::RunBenchmarks(argc, argv);
+}

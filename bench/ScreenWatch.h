@@ -1,0 +1,47 @@
+// The screen of an X display watched through the Damage extension: a copy of it is kept up
+// to date from the damaged rectangles alone, so that waiting for a picture costs the server
+// little beside what the watched program draws.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+class ScreenWatch {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Picture = std::vector<std::uint32_t>;
+
+    // Opens the display of DISPLAY; throws when there is none, when it lacks Damage or when
+    // its depth is not 24.
+    ScreenWatch();
+    ~ScreenWatch();
+    ScreenWatch(const ScreenWatch&) = delete;
+    ScreenWatch& operator=(const ScreenWatch&) = delete;
+
+    // The whole screen as it is now; the copy starts again from it.
+    const Picture& Grab();
+    // Waits until the screen equals the picture; false at the deadline.
+    bool WaitFor(const Picture& picture, Clock::time_point deadline);
+    // Waits for something to be drawn, then until nothing was drawn for `quiet`; false at the
+    // deadline.
+    bool WaitSettled(Clock::duration quiet, Clock::time_point deadline);
+    // Puts the pointer in the bottom right corner, away from anything it could highlight.
+    void ParkPointer();
+
+private:
+    // Waits up to the time for the next damage and brings the copy up to date; false when
+    // nothing was drawn.
+    bool NextChange(Clock::time_point until);
+    void Copy(int x, int y, int width, int height);
+
+    Display* m_display;
+    Window m_root;
+    int m_width, m_height;
+    int m_damageEvent = 0;
+    Damage m_damage = 0;
+    Picture m_screen;
+};

@@ -1,0 +1,145 @@
+#include "EvernotePageText.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Utilities/QzGuard.h"
+#include "VxTableCells.h"
+#include "tables/PDModelTable.h"
+#include "tables/PageContentTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr wchar_t kMinusSign = 0x2212;
+
+using Ranges = std::vector<PDTextRange>;
+
+struct WordSpan {
+    ASInt32 firstChar = 0;
+    ASInt32 endChar = -1;  // exclusive; -1: to the end of the word
+};
+
+bool IsWordSelected(const Ranges& ranges, ASInt32 index)
+{
+    return std::any_of(ranges.begin(), ranges.end(), [&](const PDTextRange& r) { return r.firstWord <= index && index <= r.lastWord; });
+}
+
+WordSpan SpanOf(const Ranges& ranges, ASInt32 index)
+{
+    WordSpan span;
+    bool begunBefore = false;
+    bool goesBeyond = false;
+    std::optional<ASInt32> first;
+    std::optional<ASInt32> end;
+    for (const PDTextRange& r : ranges) {
+        if (r.firstWord > index || r.lastWord < index) continue;
+        begunBefore |= r.firstWord < index;
+        goesBeyond |= r.lastWord > index;
+        if (r.firstWord == index) first = std::min(first.value_or(r.firstChar), r.firstChar);
+        if (r.lastWord == index) end = (r.endChar == -1 || (end && *end == -1)) ? -1 : std::max(end.value_or(r.endChar), r.endChar);
+    }
+    span.firstChar = begunBefore ? 0 : first.value_or(0);
+    span.endChar = goesBeyond ? -1 : end.value_or(-1);
+    return span;
+}
+
+void Append(std::optional<std::wstring>& out, const std::wstring& text)
+{
+    if (out) *out += text;
+    else out = text;
+}
+
+void AppendBreak(std::wstring& word, ASInt32 kind)
+{
+    const bool endsWithSpace = !word.empty() && word.back() == L' ';
+    if (kind == kPDWordBreakSpace && !endsWithSpace) word += L' ';
+    if (kind == kPDWordBreakLineEnd) {
+        if (!word.empty() && (word.back() == L'-' || word.back() == kMinusSign)) word.pop_back();
+        else if (!endsWithSpace) word += L' ';
+    }
+}
+
+// False when the word has no characters there, which ends its line.
+bool ReadWord(PDTextLine line, ASInt32 position, const WordSpan& span, std::wstring& out)
+{
+    const PDWord word = VX_ENTRY(gPageContentHFT, PageContent_GetLineWord)(line, position);
+    const ASInt32 count = VX_ENTRY(gPageContentHFT, PageContent_GetWordCharCount)(word);
+    const bool toTheEnd = span.endChar == -1 || span.endChar >= count;
+    const ASInt32 lastChar = toTheEnd ? count - 1 : span.endChar - 1;
+    const ASInt32 kind = toTheEnd ? VX_ENTRY(gPageContentHFT, PageContent_GetWordBreak)(line, position, 1) : kPDWordBreakNone;
+    const auto getText = VX_ENTRY(gPageContentHFT, PageContent_GetWordText);
+    const ASInt32 length = getText(word, span.firstChar, lastChar, nullptr, 0);
+    if (length < 0) return false;
+    std::vector<wchar_t> buffer(length + 1);
+    getText(word, span.firstChar, lastChar, buffer.data(), length + 1);
+    out.assign(buffer.data(), std::wcslen(buffer.data()));
+    AppendBreak(out, kind);
+    return true;
+}
+
+void ReadLine(PDTextLine line, ASInt32 base, ASInt32 count, const Ranges& ranges, std::optional<std::wstring>& out)
+{
+    if (out) *out += L"\r\n";
+    for (ASInt32 position = 0; position < count; ++position) {
+        if (!IsWordSelected(ranges, base + position)) continue;
+        std::wstring word;
+        if (!ReadWord(line, position, SpanOf(ranges, base + position), word)) return;
+        Append(out, word);
+    }
+}
+
+void ReadPage(PDDoc doc, ASInt32 pageNumber, const Ranges& ranges, std::optional<std::wstring>& out)
+{
+    const PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc, pageNumber);
+    struct Release {
+        PDPage page;
+        ~Release() { VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page); }
+    } release{page};
+    const PDPageText text = VX_ENTRY(gPageContentHFT, PageContent_GetPageText)(page);
+    const ASInt32 lines = VX_ENTRY(gPageContentHFT, PageContent_GetLineCount)(text);
+    ASInt32 base = 0;
+    for (ASInt32 i = 0; i < lines; ++i) {
+        const PDTextLine line = VX_ENTRY(gPageContentHFT, PageContent_GetLine)(text, i);
+        const ASInt32 count = VX_ENTRY(gPageContentHFT, PageContent_GetLineWordCount)(line);
+        const bool selected = std::any_of(ranges.begin(), ranges.end(), [&](const PDTextRange& r) {
+            return r.lastWord >= base && r.firstWord <= base + count - 1;
+        });
+        if (selected) ReadLine(line, base, count, ranges, out);
+        base += count;
+    }
+}
+
+void StartProgress(ASInt32 pages)
+{
+    if (!gZevaDoriHFT.table || !gZevaDoriHFT.table[AVAppGetDocProgressMonitor_Internal_Slot]) return;
+    void* clientData = nullptr;
+    const ProgressMonitorProcs* monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&clientData);
+    if (!monitor) return;
+    if (monitor->beginOperation) monitor->beginOperation(clientData);
+    if (monitor->setDuration) monitor->setDuration(pages, clientData);
+}
+
+}  // namespace
+
+bool GetTextFromPDText(AVDoc doc, PDText selection, std::optional<std::wstring>& out)
+{
+    out.reset();
+    if (!selection) return false;
+    const ASInt32 count = VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(selection);
+    if (count <= 0) return false;
+    Ranges ranges(count);
+    for (ASInt32 i = 0; i < count; ++i) VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRange)(selection, i, &ranges[i]);
+    const ASInt32 firstPage = std::min_element(ranges.begin(), ranges.end(), [](auto& a, auto& b) { return a.page < b.page; })->page;
+    const ASInt32 lastPage = ranges.back().page;
+    if (lastPage > firstPage) StartProgress(lastPage - firstPage + 1);
+
+    const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
+    for (ASInt32 page = firstPage; page <= lastPage; ++page) {
+        Ranges onPage;
+        std::copy_if(ranges.begin(), ranges.end(), std::back_inserter(onPage), [&](const PDTextRange& r) { return r.page == page; });
+        if (onPage.empty()) continue;
+        QZ_GUARDED("PluginInit.cpp", "GetTextFromPDText", [&] { ReadPage(pdDoc, page, onPage, out); });
+    }
+    return true;
+}

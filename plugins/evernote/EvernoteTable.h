@@ -1,0 +1,20 @@
+// The plug-in's "Evernote" table (slot 0 empty): the host's Select and Snapshot tools and its
+// main frame send selections through it and ask whether Evernote's tool is there.
+#pragma once
+
+#include "EvernoteSend.h"
+#include "VxHFT.h"
+
+inline constexpr const char kEvernoteTableName[] = "Evernote";
+
+void EvernoteSendTextProc();
+void EvernoteSendImageProc();
+void EvernoteSendPDFProc();
+ASBool EvernoteIsAvailable();
+void EvernoteSendObjectProc();
+
+// Slots 1 to 5.
+inline const HFTEntry kEvernoteTableEntries[] = {
+    reinterpret_cast<HFTEntry>(&EvernoteSendTextProc), reinterpret_cast<HFTEntry>(&EvernoteSendImageProc),
+    reinterpret_cast<HFTEntry>(&EvernoteSendPDFProc), reinterpret_cast<HFTEntry>(&EvernoteIsAvailable),
+    reinterpret_cast<HFTEntry>(&EvernoteSendObjectProc)};

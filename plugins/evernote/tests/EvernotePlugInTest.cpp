@@ -1,0 +1,261 @@
+// The Evernote plug-in library loaded over the real core and the host's tables, with the stand-in
+// for Evernote's tool installed: what the tool receives for a whole document, a text selection
+// and an image selection, and what the output pane shows.
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "EvernoteStandIn.h"
+#include "Files/CQzFilePath.h"
+#include "HeadlessDocuments.h"
+#include "HostApplication.h"
+#include "ObjectPdf.h"
+#include "Pdf/CQzXImage.h"
+#include "ScratchRegistry.h"
+#include "Utilities/CASText2CT.h"
+#include "Utilities/QzPreferenceText.h"
+#include "VxPlugin.h"
+#include "VxTableCells.h"
+#include "tables/ASExtraTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const wchar_t kUninstallKey[] =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{F761359C-9CED-45AE-9A51-9D6605CD55C4}";
+constexpr int kSendText = 1, kSendImage = 2, kSendPDF = 3, kIsAvailable = 4;
+const std::string kSent = "The content was sent to Evernote.";
+const std::string kFailed = "The content cannot be sent to Evernote.";
+
+std::vector<std::string> gRows;
+ASBool gConfirm = 1;
+
+void* TestOutputBar() { return &gRows; }
+void TestAddRow(void*, ASText text, ASInt32)
+{
+    const CASText2CT wide(text);
+    gRows.push_back(std::filesystem::path(wide.Get()).string());
+}
+ASBool TestConfirm(ASText) { return gConfirm; }
+
+Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
+
+AVSelectionServer ServerOf(Atom (*type)())
+{
+    auto* record = new AVSelectionServerRecord;
+    record->GetType = type;
+    return record;
+}
+
+HFT EvernoteTable()
+{
+    ASUns32 version = 0;
+    return VX_ENTRY(gCoreHFT, Core_GetHFT)(AtomOf("Evernote"), &version);
+}
+
+void Call(int slot) { reinterpret_cast<void (*)()>(EvernoteTable()[slot])(); }
+
+std::string Utf16Le(const std::u16string& text)
+{
+    std::string bytes;
+    for (char16_t c : text) bytes += {char(c & 0xff), char(c >> 8)};
+    return bytes;
+}
+
+// One page: "Hello Evernote" on its first line and a 40 x 20 RGB image drawn 144 x 72 at (100, 500).
+void WriteClippingPdf(const std::string& path)
+{
+    const std::string contents = "q 144 0 0 72 100 500 cm /Im0 Do Q\nBT /F1 24 Tf 72 700 Td (Hello Evernote) Tj ET\n";
+    ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font "
+                            "<< /F1 5 0 R >> /XObject << /Im0 6 0 R >> >> >>",
+                            ObjectPdf::Stream("", contents),
+                            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+                            ObjectPdf::Stream("/Type /XObject /Subtype /Image /Width 40 /Height 20 /ColorSpace /DeviceRGB "
+                                              "/BitsPerComponent 8",
+                                              std::string(40 * 20 * 3, '\x80'))});
+}
+
+class EvernotePlugIn : public HeadlessDocuments {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_registry = new ScratchRegistry;
+        ScratchRegistry::SetMachineString(kUninstallKey, L"InstallLocation", L"" VX_STANDIN_DIR "/");
+        HeadlessDocuments::SetUpTestSuite();
+        HFT host = gZevaDoriHFT.table;
+        host[AVAppGetOutputBar_Internal_Slot] = reinterpret_cast<HFTEntry>(&TestOutputBar);
+        host[AVOutputBarAddRowWithASText_Internal_Slot] = reinterpret_cast<HFTEntry>(&TestAddRow);
+        host[AVAlertConfirmW_Internal_Slot] = reinterpret_cast<HFTEntry>(&TestConfirm);
+        for (Atom (*type)() : {+[] { return AtomOf("Text"); }, +[] { return AtomOf("Image"); }})
+            VX_ENTRY(gZevaDoriHFT, AVDocRegisterSelectionServer_Internal)(ServerOf(type));
+        LoadPlugIn();
+    }
+
+    static void LoadPlugIn()
+    {
+        s_library = dlopen(VPEVERNOTE_PATH, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(s_library, nullptr) << dlerror();
+        auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(s_library, kPISetupSDKExport));
+        auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(s_library, kPIMainExport));
+        ASSERT_TRUE(setup && main);
+        PluginRecord record;
+        record.module = record.ownerModule = s_library;
+        record.coreTables = gCoreHFT.table;
+        record.coreVersion = gCoreHFT.version;
+        ASSERT_EQ(setup(kPIHandshakeVersion, &record), 1);
+        ASSERT_EQ(main(&record.procedures), 1);
+        s_plugin = record.procedures;
+        ASSERT_EQ(s_plugin.handshake(), 1);
+        ASSERT_EQ(s_plugin.exportHFTs(), 1);
+        ASSERT_EQ(s_plugin.importHFTs(), 1);
+        ASSERT_EQ(s_plugin.init(), 1);
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (s_plugin.unload) s_plugin.unload();
+        delete s_registry;
+    }
+
+    void SetUp() override
+    {
+        HeadlessDocuments::SetUp();
+        gRows.clear();
+        gConfirm = 1;
+    }
+
+    void TearDown() override
+    {
+        if (m_doc) {
+            VX_ENTRY(gZevaDoriHFT, AVDocClearSelection_Internal)(m_doc->Handle(), 0);
+            TheDocument(nullptr);
+            Close(m_doc);
+        }
+        HeadlessDocuments::TearDown();
+    }
+
+    void OpenActive(const std::string& path)
+    {
+        m_doc = Open(path);
+        ASSERT_TRUE(m_doc);
+        TheDocument(m_doc->Handle());
+    }
+    static void TheDocument(AVDoc doc) { TheHostApplication().frontDocument = doc; }
+
+    EvernoteStandIn m_tool;
+    std::unique_ptr<CVxAVDoc> m_doc;
+    static inline ScratchRegistry* s_registry = nullptr;
+    static inline void* s_library = nullptr;
+    static inline PIProcedureBlock s_plugin;
+};
+
+}  // namespace
+
+TEST_F(EvernotePlugIn, ExportsOnlyItsEntryPointsAndIsAvailable)
+{
+    EXPECT_EQ(dlsym(s_library, "_Z19EvernoteSendPDFProcv"), nullptr);
+    EXPECT_STREQ(VX_ENTRY(gCoreHFT, Core_AtomToString)(s_plugin.getName()), "VELOXZENIT:Evernote");
+    EXPECT_TRUE(reinterpret_cast<ASBool (*)()>(EvernoteTable()[kIsAvailable])());
+
+    // What the host reads from the plug-in's cabinet to list it.
+    Cab info = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+    s_plugin.fillInfoCab(info);
+    EXPECT_STREQ(CabGetWideText(info, "PluginName"), L"Evernote");
+    EXPECT_STREQ(CabGetWideText(info, "PluginLink"), L"https://evernote.com/");
+    EXPECT_EQ(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(info, "PluginIconID", 0), 1040);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(info);
+}
+
+TEST_F(EvernotePlugIn, SendsTheWholeDocumentByItsPathExactlyAsNamed)
+{
+    const std::string path = TextPdf("-x \"quoted\" name.pdf", {"Page"});
+    OpenActive(path);
+    Call(kSendPDF);
+    const std::vector<std::vector<std::string>> expected{{"createNote", "/s", path}, {"showNotes", "/q", "any:"}};
+    EXPECT_EQ(m_tool.Runs(), expected);
+    EXPECT_EQ(m_tool.Note(1), ReadFile(path));
+    EXPECT_EQ(gRows, std::vector<std::string>{kSent});
+}
+
+TEST_F(EvernotePlugIn, AToolThatFailsShowsTheFailureAndRunsNothingMore)
+{
+    OpenActive(TextPdf("doc.pdf", {"Page"}));
+    m_tool.ExitWith(1);
+    Call(kSendPDF);
+    ASSERT_EQ(m_tool.Runs().size(), 1u);
+    EXPECT_EQ(m_tool.Runs()[0][0], "createNote");
+    EXPECT_EQ(gRows, std::vector<std::string>{kFailed});
+}
+
+TEST_F(EvernotePlugIn, AModifiedDocumentIsSentOnlyWhenTheUserAgreesToSaveIt)
+{
+    OpenActive(TextPdf("doc.pdf", {"Page"}));
+    Change(*m_doc);
+    gConfirm = 0;
+    Call(kSendPDF);
+    EXPECT_TRUE(m_tool.Runs().empty());
+    gConfirm = 1;
+    Call(kSendPDF);
+    ASSERT_EQ(m_tool.Runs().size(), 2u);
+    EXPECT_EQ(TitleOf(*m_doc), "Changed");
+    EXPECT_EQ(m_tool.Note(1), ReadFile(PathOf("doc.pdf")));
+}
+
+TEST_F(EvernotePlugIn, SelectedTextArrivesAsUtf16WithoutAByteOrderMark)
+{
+    WriteClippingPdf(PathOf("clip.pdf"));
+    OpenActive(PathOf("clip.pdf"));
+    PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(m_doc->Handle());
+    PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(pdDoc, 0);
+    PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(page);
+    const PDTextRange range{0, 1, 0, -1, 0};
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextSelectRects)(text, &range, 1);
+    VX_ENTRY(gZevaDoriHFT, AVDocSetSelection_Internal)(m_doc->Handle(), AtomOf("Text"), text, 0);
+
+    Call(kSendText);
+    const auto runs = m_tool.Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    ASSERT_EQ(runs[0].size(), 5u);
+    EXPECT_EQ(runs[0][3], "/i");
+    EXPECT_EQ(runs[0][4], "Clipped from clip.pdf");
+    EXPECT_EQ(std::filesystem::path(runs[0][2]).extension(), ".txt");
+    EXPECT_EQ(m_tool.Note(1), Utf16Le(u"Hello Evernote "));
+    EXPECT_EQ(gRows, std::vector<std::string>{kSent});
+
+    VX_ENTRY(gZevaDoriHFT, AVDocClearSelection_Internal)(m_doc->Handle(), 0);
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
+    VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
+}
+
+TEST_F(EvernotePlugIn, ASelectedImageArrivesAsADecodableJpeg)
+{
+    WriteClippingPdf(PathOf("image.pdf"));
+    OpenActive(PathOf("image.pdf"));
+    PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(m_doc->Handle());
+    PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(pdDoc, 0);
+    PDImageSelection selection = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionNew)(page);
+    const ASDoublePoint onImage{172, 536};
+    ASSERT_TRUE(VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionSelectInRect)(selection, &onImage, 0));
+    VX_ENTRY(gZevaDoriHFT, AVDocSetSelection_Internal)(m_doc->Handle(), AtomOf("Image"), selection, 0);
+
+    Call(kSendImage);
+    const auto runs = m_tool.Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    ASSERT_EQ(runs[0].size(), 5u);
+    EXPECT_EQ(runs[0][4], "Clipped from image.pdf");
+    const std::string jpeg = m_tool.Note(1);
+    ASSERT_GE(jpeg.size(), 3u);
+    EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
+    const auto image = CreateCxImageFromFile(CQzFilePath(std::filesystem::path(runs[0][2]).wstring().c_str()));
+    ASSERT_TRUE(image);
+    EXPECT_GT(image->GetWidth(), image->GetHeight());
+
+    VX_ENTRY(gZevaDoriHFT, AVDocClearSelection_Internal)(m_doc->Handle(), 0);
+    VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(selection);
+    VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
+}

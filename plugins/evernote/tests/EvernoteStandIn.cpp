@@ -1,0 +1,54 @@
+#include "EvernoteStandIn.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+}  // namespace
+
+EvernoteStandIn::EvernoteStandIn()
+    : m_folder(fs::temp_directory_path() / ("vx-enscript-" + std::to_string(getpid())))
+{
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+    setenv("ENSCRIPT_STANDIN_DIR", m_folder.c_str(), 1);
+    ExitWith(0);
+}
+
+EvernoteStandIn::~EvernoteStandIn()
+{
+    unsetenv("ENSCRIPT_STANDIN_DIR");
+    unsetenv("ENSCRIPT_STANDIN_EXIT");
+    std::error_code ignored;
+    fs::remove_all(m_folder, ignored);
+}
+
+void EvernoteStandIn::ExitWith(int code) const { setenv("ENSCRIPT_STANDIN_EXIT", std::to_string(code).c_str(), 1); }
+
+std::vector<std::vector<std::string>> EvernoteStandIn::Runs() const
+{
+    std::vector<std::vector<std::string>> runs;
+    std::istringstream log(ReadAll(m_folder / "argv.log"));
+    for (std::string line; std::getline(log, line);) {
+        std::vector<std::string> arguments;
+        std::istringstream fields(line);
+        for (std::string field; std::getline(fields, field, '\t');) arguments.push_back(field);
+        runs.push_back(arguments);
+    }
+    return runs;
+}
+
+std::string EvernoteStandIn::Note(int n) const { return ReadAll(m_folder / ("note-" + std::to_string(n))); }
