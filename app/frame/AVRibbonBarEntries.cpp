@@ -8,6 +8,7 @@
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonShortcut.h"
+#include "FrameEntryArgs.h"
 #include "HostErrors.h"
 #include "HostTables.h"
 #include "RegistryStore.h"
@@ -35,10 +36,9 @@ CVxAVRibbonBar* Bar(AVRibbonBar bar)
     return CVxAVRibbonBar::FromHandle(bar);
 }
 
-std::wstring Ansi(const char* text)
-{
-    return text ? vx::Utf8::ToWide(text, vx::Utf8Policy::Replace) : std::wstring();
-}
+using frame_entry::Ansi;
+using frame_entry::RaiseBadParameter;
+using frame_entry::Wide;
 
 const vx::fw::ResourceModule* ModuleOf(AVResourceModule module)
 {
@@ -569,13 +569,6 @@ AVRibbonPngImage AVRibbonPngImageNew_Internal(ASInt32 resourceId, AVResourceModu
     return CVxAVRibbonImages::NewPngImage(resourceId, ModuleOf(module));
 }
 
-// One entry destroys elements of every kind and the PNG images of slot 866 (slot 867). Plug-ins get
-// no elements of the program's making, so only its PNG images are released; anything else is left alone.
-void AVRibbonElementDestroy_Internal(void* object)
-{
-    CVxAVRibbonImages::ReleasePngImage(static_cast<AVRibbonPngImage>(object));
-}
-
 AVRibbonBar AVAppGetRibbonBar_Internal()
 {
     CVxAVRibbonBar* bar = CVxAVRibbonBar::Main();
@@ -655,7 +648,6 @@ void InstallRibbonBarEntries()
     VX_SET_TYPED_ENTRY(t, AVRibbonImageListExtractIcon_Internal);
     VX_SET_TYPED_ENTRY(t, AVRibbonImageListDestroy_Internal);
     VX_SET_TYPED_ENTRY(t, AVRibbonPngImageNew_Internal);
-    VX_SET_HOST_ENTRY(t, AVRibbonElementDestroy_Internal);
     VX_SET_TYPED_ENTRY(t, AVRibbonBarAddBackstagePageWithASText_Internal);
     VX_SET_TYPED_ENTRY(t, AVBackstagePageSetData_Internal);
     VX_SET_TYPED_ENTRY(t, AVBackstagePageSetWindow_Internal);

@@ -9,6 +9,7 @@
 #include "CVxAVFrameCommandMap.h"
 #include "CVxAVFrameBars.h"
 #include "CVxAVFrameCommands.h"
+#include "CVxAVMenuItem.h"
 #include "CVxAVFrameUsageLog.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
@@ -252,6 +253,7 @@ bool CVxAVAppFrame::IsRouteAvailable(CVxAVFrameRoute route, int id) const
     case R::TabGroup:
     case R::Nothing:
     case R::RibbonElement:
+    case R::MenuItem:
     case R::NewDocument:
     case R::CloseOthers:
     case R::CloseAll:
@@ -290,6 +292,7 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
         break;
     case R::TabGroup: RunTabGroupCommand(id); break;
     case R::RibbonElement: m_ribbon.ExecuteElementCommand(static_cast<std::uint32_t>(id)); break;
+    case R::MenuItem: CVxAVMenuItem::ExecuteMenuItemCommand(static_cast<std::uint32_t>(id)); break;
     case R::BackstagePage: ShowBackstageViewByID(id); break;
     case R::NewDocument:
         m_backstage.Close();
@@ -330,6 +333,7 @@ void CVxAVAppFrame::UpdateRoute(CVxAVFrameRoute route, vx::fw::CommandState& sta
         break;
     }
     case R::RibbonElement: m_ribbon.UpdateElementCommand(state); break;
+    case R::MenuItem: CVxAVMenuItem::UpdateMenuItemCommandUI(state); break;
     case R::Print: CVxAVFrameCommands::UpdatePrint(state); break;
     case R::SendToEvernote: state.Enable(CVxAVFrameCommands::CanSendToEvernote()); break;
     case R::PanelLaunch: m_ribbon.UpdateLaunch(state); break;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RibbonButton.h"
+#include "RibbonButtonsGroup.h"
 #include "VxGuard.h"
 
 namespace {
@@ -460,6 +461,18 @@ CVxAVElementResource* CVxAVRibbonBar::ReplaceSubItem(CVxAVElementResource& paren
     record->element = owner->AddSubItem(std::move(element), index);
     ForceRecalcLayout();
     return record;
+}
+
+CVxAVElementResource* CVxAVRibbonBar::AddGroupButton(RibbonElement& group, Atom atom,
+                                                     std::unique_ptr<RibbonElement>&& button)
+{
+    auto* buttons = dynamic_cast<vx::ribbon::RibbonButtonsGroup*>(&group);
+    CVxAVElementResource* record = buttons ? FindByElement(&group) : nullptr;
+    if (!record || !button || CVxAVElementResource::FindIn(record->subItems, &CVxAVElementResource::FindByAtom, atom))
+        return nullptr;
+    RibbonElement* added = buttons->AddButton(std::move(button));
+    ForceRecalcLayout();
+    return InsertRecord(record->subItems, std::make_unique<CVxAVElementResource>(atom, added), -1);
 }
 
 void CVxAVRibbonBar::RemoveAllSubItems(CVxAVElementResource& record)

@@ -120,6 +120,10 @@ public:
     CVxAVElementResource* ReplaceSubItem(CVxAVElementResource& parent, Atom atom,
                                          std::unique_ptr<vx::ribbon::RibbonElement>&& element);
     void RemoveAllSubItems(CVxAVElementResource& record);
+    // A button of a buttons group on the ribbon, with a record of its own under the group's;
+    // null when the group has no record or a button of that name already.
+    CVxAVElementResource* AddGroupButton(vx::ribbon::RibbonElement& group, Atom atom,
+                                         std::unique_ptr<vx::ribbon::RibbonElement>&& button);
 
     // The first of 21000-21999 that no element uses (the ids of removed elements come back);
     // -1 when all are in use. Without a main ribbon the counter simply counts on.

@@ -14,7 +14,9 @@
 #include "AppLanguage.h"
 #include "AVAppFrameEntries.h"
 #include "AVFrameBarsEntries.h"
+#include "AVMenuEntries.h"
 #include "AVRibbonBarEntries.h"
+#include "AVRibbonElementEntries.h"
 #include "CVxAVBackStagePages.h"
 #include "CVxLearningCenterDlg.h"
 #include "CPIPLog.h"
@@ -38,6 +40,7 @@
 #include "CVxDocManager.h"
 #include "CVxRecentFileList.h"
 #include "CVxUpdateCheck.h"
+#include "CVxVisualManagerVelox2013.h"
 #include "CommandLineText.h"
 #include "CrashReporter.h"
 #include "HostApplication.h"
@@ -287,6 +290,8 @@ bool CVxAVApp::StartCore()
     InstallRibbonBarEntries();
     InstallAppFrameEntries();
     InstallFrameBarsEntries();
+    InstallMenuEntries();
+    InstallRibbonElementEntries();
     InstallPageViewEntries();
     InstallPreferenceEntries();
     InstallPropertiesEntries();
@@ -350,6 +355,7 @@ void CVxAVApp::AddPdfTemplate()
 
 void CVxAVApp::CreateMainFrame()
 {
+    vx::ribbon::RibbonVisualManager::SetDefault(std::make_unique<CVxVisualManagerVelox2013>());
     m_mainFrame = new CVxAVAppFrame(kProductName);
     m_mainFrame->Show();
     // The user's shortcuts are stored before the frame and its ribbon go.

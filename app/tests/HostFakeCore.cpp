@@ -27,6 +27,7 @@ HostFakeCore* gCurrent = nullptr;
 
 struct FakeText {
     std::wstring text;
+    std::string bytes;  // the text as 8-bit, for TextGetString
 };
 
 ASErrorCode gCurrentError = 0;
@@ -143,6 +144,18 @@ ASInt32 DisplayASTextFromPath(ASFileSys, ASPathName pathName, ASText text)
 {
     reinterpret_cast<FakeText*>(text)->text = *reinterpret_cast<std::wstring*>(pathName);
     return 0;
+}
+
+void TextSetUnicode(ASText text, const wchar_t* value)
+{
+    reinterpret_cast<FakeText*>(text)->text = value;
+}
+
+const char* TextGetString(ASText text, ASInt32)
+{
+    auto* fake = reinterpret_cast<FakeText*>(text);
+    fake->bytes = vx::Utf8::FromWide(fake->text, vx::Utf8Policy::Replace);
+    return fake->bytes.c_str();
 }
 
 const wchar_t* TextGetUnicode(ASText text)
@@ -285,6 +298,8 @@ HostFakeCore::HostFakeCore()
     m_as[AS_FileSysFromName_Slot] = Entry(&FileSysFromName);
     asExtra[ASExtra_TextFromString_Slot] = Entry(&TextFromString);
     asExtra[ASExtra_TextGetUnicode_Slot] = Entry(&TextGetUnicode);
+    asExtra[ASExtra_TextSetUnicode_Slot] = Entry(&TextSetUnicode);
+    asExtra[ASExtra_TextGetString_Slot] = Entry(&TextGetString);
     asExtra[ASExtra_TextDestroy_Slot] = Entry(&TextDestroy);
     asExtra[ASExtra_TextFromUnicode_Slot] = Entry(&TextFromUnicode);
     asExtra[ASExtra_TextNew_Slot] = Entry(&TextNew);

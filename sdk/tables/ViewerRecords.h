@@ -166,6 +166,9 @@ static_assert(sizeof(PageViewDestInfo) == 64 && offsetof(PageViewDestInfo, fitTy
 // The viewer's menus and menu items, opaque to plug-ins.
 typedef struct _t_AVMenu* AVMenu;
 typedef struct _t_AVMenuItem* AVMenuItem;
+// What a menu item runs when chosen, and whether it is enabled or marked (or the extra answer).
+typedef void (*AVExecuteProc)(void* clientData);
+typedef ASInt32 (*AVComputeProc)(void* clientData);
 
 // One pattern of a file-dialog filter: a narrow, NUL-terminated pattern such as "*.pdf".
 struct AVFilePattern {

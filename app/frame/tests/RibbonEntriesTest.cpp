@@ -10,6 +10,7 @@
 
 #include "AVAppFrameEntries.h"
 #include "AVRibbonBarEntries.h"
+#include "AVRibbonElementEntries.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonImages.h"
 #include "HostFakeCore.h"
@@ -28,6 +29,7 @@ protected:
     void SetUp() override
     {
         InstallRibbonBarEntries();
+        InstallRibbonElementEntries();
         InstallAppFrameEntries();
         core.PublishHostEntries();
     }
@@ -97,7 +99,7 @@ TEST_F(RibbonEntriesTest, PlugInsBuildRibbonContentByName)
               nullptr);
 }
 
-TEST_F(RibbonEntriesTest, TheDestroySlotReleasesOnlyPngImagesOfTheProgramsMaking)
+TEST_F(RibbonEntriesTest, TheDestroySlotReleasesThePngImagesOfSlot866)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
     wxMemoryOutputStream out;
@@ -113,8 +115,6 @@ TEST_F(RibbonEntriesTest, TheDestroySlotReleasesOnlyPngImagesOfTheProgramsMaking
     const auto destroy = reinterpret_cast<void (*)(void*)>(gZevaDoriHFT.table[867]);
     destroy(image);
     EXPECT_FALSE(CVxAVRibbonImages::ReleasePngImage(image)) << "released by slot 867 already";
-    int foreign = 0;
-    destroy(&foreign);
     destroy(nullptr);
 }
 
