@@ -432,6 +432,12 @@ bool CVxAVDoc::RedactAllowsSave()
     return allowed;
 }
 
+void CVxAVDoc::SetRevision(std::wstring signer, CosObj signature)
+{
+    m_revisionSigner = std::move(signer);
+    m_revisionSignature = signature;
+}
+
 bool CVxAVDoc::TakeJavaScriptInitialization()
 {
     return !std::exchange(m_javaScriptInitialized, true);

@@ -160,6 +160,8 @@ private:
     bool m_javaScriptInitialized = false;
     ASInt32 m_hasJavaScript = 0;
     SecurityKind m_securityKind = kNoSecurity;
+    std::wstring m_revisionSigner;
+    CosObj m_revisionSignature;
     // The document manager's words for the save in progress: a Save As (a whole new file), and
     // flattening first.
     bool m_saveAs = false;

@@ -52,8 +52,6 @@ constexpr double kDefaultPageSide = 10;
 constexpr int kDefaultDpi = 96;
 constexpr ASInt32 kAnnotNoRotate = 0x10;
 constexpr ASInt32 kAnnotNoView = 0x20;
-constexpr ASInt32 kCosName = 4;
-constexpr ASInt32 kCosArray = 7;
 // Scrolling: a line is 40 pixels, a wheel notch 16 pixels times the lines the desktop asks for.
 constexpr ASInt32 kLineStep = 40;
 constexpr ASInt32 kDefaultWheelLines = 3;
@@ -1975,14 +1973,14 @@ CosObj NormalAppearance(PDAnnot annot)
 {
     const CosObj dict = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetCosObj)(annot);
     const CosObj ap = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf("AP"));
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(ap) != kCosDict) return VX_ENTRY(gCOSHFT, COS_NewNull)();
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(ap) != kQzCosDict) return VX_ENTRY(gCOSHFT, COS_NewNull)();
     CosObj normal = VX_ENTRY(gCOSHFT, COS_DictGet)(ap, AtomOf("N"));
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(normal) == kCosDict &&
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(normal) == kQzCosDict &&
         VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot) == AtomOf("Widget")) {
         Atom state = AtomOf("Off");
         for (const char* key : {"DV", "AS"}) {
             const CosObj value = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf(key));
-            if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(value) == kCosName) state = VX_ENTRY(gCOSHFT, COS_NameValue)(value);
+            if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(value) == kQzCosName) state = VX_ENTRY(gCOSHFT, COS_NameValue)(value);
         }
         normal = VX_ENTRY(gCOSHFT, COS_DictGet)(normal, state);
     }
@@ -2007,7 +2005,7 @@ void FormBoxAndMatrix(CosObj form, ASDoubleRect& box, ASDoubleMatrix& matrix)
            std::min(corner[1], corner[3])};
     VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&matrix);
     const CosObj m = VX_ENTRY(gCOSHFT, COS_DictGet)(form, AtomOf("Matrix"));
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(m) != kCosArray) return;
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(m) != kQzCosArray) return;
     double v[6] = {};
     for (ASInt32 i = 0; i < 6; ++i) v[i] = VX_ENTRY(gCOSHFT, COS_RealValue)(VX_ENTRY(gCOSHFT, COS_ArrayGet)(m, i));
     matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
@@ -2064,7 +2062,7 @@ void CVxAVPageView::DrawAnnot(PDAnnot annot, const AVDevRect& update)
     AVDevRect rect{};
     GetAnnotRect(annot, &rect);
     const CosObj appearance = NormalAppearance(annot);
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kCosStream || !Intersect(rect, update)) return;
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kQzCosStream || !Intersect(rect, update)) return;
     ASDoubleMatrix identity;
     VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&identity);
     DrawCosObjEx(appearance, &rect, &identity);
@@ -2083,7 +2081,7 @@ void CVxAVPageView::DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASD
     RequireArgument(rect, kSource, "CVxAVPageView::DrawCosObjEx");
     RequireArgument(matrix, kSource, "CVxAVPageView::DrawCosObjEx");
     const PageData* record = WorkingPage();
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(object) != kCosStream || !record || !record->page) return;
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(object) != kQzCosStream || !record || !record->page) return;
     QZ_GUARDED(kSource, "CVxAVPageView::DrawCosObjEx", ([&] {
         ASDoubleRect box{};
         ASDoubleMatrix form{};

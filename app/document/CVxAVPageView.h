@@ -170,6 +170,7 @@ public:
     void AddPendingInvalidation(const wxRect& info);
     // Draws the queued rectangles again; a paint in progress is cancelled first.
     void FlushPendingInvalidations();
+    bool IsDrawing() const { return m_drawing; }
     // The window shows the pages as they are laid out, and no redraw is on its way.
     bool IsUpToDate() const;
     // A device context in the working page's device space: the drawing one during a paint,
