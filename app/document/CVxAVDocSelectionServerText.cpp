@@ -7,6 +7,7 @@
 #include "CVxAVPageView.h"
 #include "HostApplication.h"
 #include "PageTextHighlight.h"
+#include "PreferenceFlag.h"
 #include "SelectedTextCopy.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzCancelFlag.h"
@@ -14,7 +15,6 @@
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
-#include "tables/ASExtraTable.h"
 #include "tables/AVExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
@@ -99,8 +99,7 @@ private:
 
 bool CopiesWithFormatting()
 {
-    const Cab preferences = TheHostApplication().preferences.GetCab("kPreferences");
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(preferences, "kPrefGeneralCopyTextWithFormatting", true) != 0;
+    return PreferenceFlag("kPreferences", "kPrefGeneralCopyTextWithFormatting", true);
 }
 
 }  // namespace
@@ -230,7 +229,10 @@ bool CVxAVDocSelectionServerText::CopyTextSelectToClipboard(AVDoc doc, PDText te
         }
     }
     vx::fw::ClipboardContent content;
-    if (!copy.Text().empty()) content.text = copy.Text();
+    std::wstring plain = copy.Text();
+    // The space after the last word selected is not part of the selection.
+    if (!plain.empty() && plain.back() == L' ') plain.pop_back();
+    if (!plain.empty()) content.text = std::move(plain);
     if (formatting) {
         std::string rtf = copy.Rtf();
         if (!rtf.empty()) content.rtf = std::move(rtf);

@@ -991,13 +991,18 @@ void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
     SetLayoutMode(mode);
 }
 
+void CVxAVPageView::StoreView(ASInt32 kind)
+{
+    QZ_GUARDED(kSource, "CVxAVPageView::StoreView",
+               [&] { CVxAVPageViewHistory::Instance().StoreCurrentView(m_document, kind); });
+}
+
 void CVxAVPageView::BroadcastChanged(ASInt32 flags)
 {
     if (m_changeHold > 0) return;
     TheHostApplication().BroadcastNotification(AVPageViewChanged_Selector, Handle(), flags);
-    QZ_GUARDED(kSource, "CVxAVPageView::StoreView", [&] {
-        CVxAVPageViewHistory::Instance().StoreCurrentView(m_document, CVxAVPageViewHistory::KindOfChange(flags));
-    });
+    // The view history begins with the first paint of the pages.
+    if (m_viewStored) StoreView(CVxAVPageViewHistory::KindOfChange(flags));
 }
 
 // Scrolling.
@@ -1575,6 +1580,10 @@ void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
     if (m_pages.empty() || m_firstVisiblePage < 0) {
         FillBackground(cr, area);
         return;
+    }
+    if (!m_viewStored) {
+        m_viewStored = true;
+        StoreView(CVxAVPageViewHistory::kPage);
     }
     // This renders what a scheduled redraw would.
     m_timers.Kill(kRedrawTimer);

@@ -337,6 +337,8 @@ private:
     void CurrentPageChanged(ASInt32 old);
     void SetFacingLayout(ASInt32 coverPageDefault);
     void BroadcastChanged(ASInt32 flags);
+    // Into the view history, for the reason (CVxAVPageViewHistory::Kind).
+    void StoreView(ASInt32 kind);
 
     // Scrolling.
     ASInt32 WheelStep(ASInt32 step) const;
@@ -431,6 +433,8 @@ private:
     std::vector<std::function<void()>> m_deferredChanges;
     // The buffer has been rendered once.
     bool m_shown = false;
+    // The pages have been painted once, and their view went into the view history.
+    bool m_viewStored = false;
     vx::fw::WindowTimers m_timers;
     bool m_dragInProgress = false;
     // Made at first use, a child window like the scroll bars.

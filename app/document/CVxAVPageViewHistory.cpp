@@ -1,5 +1,6 @@
 #include "CVxAVPageViewHistory.h"
 
+#include <cmath>
 #include <memory>
 
 #include "CVxAVDoc.h"
@@ -14,8 +15,18 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVPageViewHistory";
+// Views closer than this (points, or zoom) are the same.
+constexpr double kSameView = 0.5;
 
 }  // namespace
+
+bool CVxAVPageViewHistory::SameView(const Entry& a, const Entry& b)
+{
+    const PageViewDestInfo &x = a.destination, &y = b.destination;
+    return a.path == b.path && a.layoutMode == b.layoutMode && a.rotation == b.rotation && x.pageNum == y.pageNum &&
+           std::abs(x.left - y.left) < kSameView && std::abs(x.top - y.top) < kSameView &&
+           std::abs(x.zoom - y.zoom) < kSameView / 100;
+}
 
 ASInt32 CVxAVPageViewHistory::KindOfChange(ASInt32 flags)
 {
@@ -37,7 +48,6 @@ void CVxAVPageViewHistory::StoreCurrentView(CVxAVDoc& doc, ASInt32 kind)
 {
     CVxAVPageView* view = doc.GetPageView();
     if (!m_recording || kind == 0 || !view || view->GetPageNum() < 0) return;
-    m_entries.resize(static_cast<size_t>(m_current + 1));
     Entry entry;
     entry.path = doc.PathName();
     entry.layoutMode = view->GetLayoutMode();
@@ -46,6 +56,9 @@ void CVxAVPageViewHistory::StoreCurrentView(CVxAVDoc& doc, ASInt32 kind)
     entry.kind = kind;
     entry.rotation = view->GetViewRotation();
     entry.temporary = doc.IsTemporary();
+    // Going nowhere is no step.
+    if (m_current >= 0 && SameView(m_entries[static_cast<size_t>(m_current)], entry)) return;
+    m_entries.resize(static_cast<size_t>(m_current + 1));
     if (kind == kScroll && !m_entries.empty() && m_entries.back().kind == kScroll)
         m_entries.back() = entry;
     else

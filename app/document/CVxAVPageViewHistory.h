@@ -46,6 +46,7 @@ private:
     };
 
     void Move(int target);
+    static bool SameView(const Entry& a, const Entry& b);
     // The document the entry belongs to, brought to the front; null when it cannot be opened.
     static CVxAVDoc* DocumentOf(const Entry& entry);
 

@@ -10,12 +10,12 @@
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
 #include "HostApplication.h"
+#include "PreferenceFlag.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
-#include "tables/ASExtraTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -49,10 +49,8 @@ AVNotificationProc Proc(auto proc)
 
 Options ReadOptions()
 {
-    const Cab cab = TheHostApplication().preferences.GetCab("kFindText");
     Options options{};
-    for (size_t i = 0; i < options.size(); ++i)
-        options[i] = VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, kOptionKeys[i], false) ? 1 : 0;
+    for (size_t i = 0; i < options.size(); ++i) options[i] = PreferenceFlag("kFindText", kOptionKeys[i], false) ? 1 : 0;
     return options;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <utility>
 
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -18,11 +18,11 @@
 #include "CVxLinkFinder.h"
 #include "GUI/QzWebPage.h"
 #include "HostApplication.h"
+#include "PreferenceFlag.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -39,7 +39,8 @@ constexpr ASInt16 kControl = 2;
 
 AVToolRecord s_record;
 Atom s_type = kNoAtom;
-std::unique_ptr<CVxLinkFinder> s_linkFinder;
+// Lives until the application shuts down (it unregisters through the host table).
+CVxLinkFinder* s_linkFinder = nullptr;
 bool s_selectMode = false;
 wxPoint s_lastHover;
 
@@ -74,8 +75,7 @@ wxTimer& HoverTimer(void (*onTimer)())
 
 bool HandCanSelect()
 {
-    const Cab preferences = TheHostApplication().preferences.GetCab("kPreferences");
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(preferences, kSelectPreference, true) != 0;
+    return PreferenceFlag("kPreferences", kSelectPreference, true);
 }
 
 bool HasTextOrImageSelection(const CVxAVDoc& doc)
@@ -115,7 +115,7 @@ void CVxAVToolHand::Register()
     s_record.MouseLeave = &MouseLeave;
     s_record.HandleMouseWheelScroll = &HandleMouseWheelScroll;
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&s_record);
-    s_linkFinder = std::make_unique<CVxLinkFinder>();
+    s_linkFinder = new CVxLinkFinder;
 }
 
 AVTool CVxAVToolHand::Record()
@@ -130,7 +130,7 @@ Atom CVxAVToolHand::Type()
 
 CVxLinkFinder* CVxAVToolHand::LinkFinder()
 {
-    return s_linkFinder.get();
+    return s_linkFinder;
 }
 
 bool CVxAVToolHand::IsSelectMode()
@@ -307,7 +307,7 @@ void CVxAVToolHand::OnDocClosing(AVDoc doc, void*)
 void CVxAVToolHand::OnAppShuttingDown(void*)
 {
     HoverTimer(&OnHoverTimer).Stop();
-    s_linkFinder.reset();
+    delete std::exchange(s_linkFinder, nullptr);
     VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(AVAppShuttingDown_Selector, QzGetOwnerIdentity(),
                                                                 Proc(&OnAppShuttingDown), nullptr);
 }

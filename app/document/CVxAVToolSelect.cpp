@@ -8,9 +8,9 @@
 #include "CVxAVPageView.h"
 #include "CVxAVToolMenus.h"
 #include "HostApplication.h"
+#include "PreferenceFlag.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -95,9 +95,7 @@ ASInt16 CVxAVToolSelect::CountClick()
 
 bool CVxAVToolSelect::ImagesFirst(ASInt16 flags)
 {
-    const Cab preferences = TheHostApplication().preferences.GetCab("kPreferences");
-    const bool preferred =
-        VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(preferences, "kPrefGeneralSelectImagesBeforeTextWhenConflict", false);
+    const bool preferred = PreferenceFlag("kPreferences", "kPrefGeneralSelectImagesBeforeTextWhenConflict", false);
     return preferred != ((flags & kShift) != 0);
 }
 

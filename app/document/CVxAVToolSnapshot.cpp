@@ -11,12 +11,12 @@
 #include "CVxAVPageView.h"
 #include "CVxAVToolMenus.h"
 #include "HostApplication.h"
+#include "PreferenceFlag.h"
 #include "RectangleDrag.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
-#include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -180,8 +180,7 @@ void CVxAVToolSnapshot::FlashRects(CVxAVPageView& view, const AVDevRect& rect)
 
 void CVxAVToolSnapshot::ConfirmCopy()
 {
-    const Cab snapshot = TheHostApplication().preferences.GetCab("kSnapshot");
-    if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(snapshot, kHidePreference, false)) return;
+    if (PreferenceFlag("kSnapshot", kHidePreference, false)) return;
     CCT2ASText message(vx::fw::ModuleState::String(kCopiedString).c_str());
     CCT2ASText checkBox(vx::fw::ModuleState::String(kDoNotShowString).c_str());
     AVAlertParams params;
@@ -191,5 +190,5 @@ void CVxAVToolSnapshot::ConfirmCopy()
     params.checkBoxText = checkBox.Get();
     params.buttonSet = kAVAlertButtonsOk;
     VX_ENTRY(gZevaDoriHFT, AVAlertWithParams_Internal)(&params);
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(snapshot, kHidePreference, params.checkBoxState);
+    SetPreferenceFlag("kSnapshot", kHidePreference, params.checkBoxState != 0);
 }

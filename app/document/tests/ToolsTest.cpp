@@ -16,6 +16,7 @@
 #include "EncryptedPdf.h"
 #include "HostApplication.h"
 #include "PageViewChecks.h"
+#include "Utilities/CASText2CT.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -29,12 +30,21 @@ namespace {
 
 using vx::fw::ClipboardAccess;
 
+// Alerts with a check box are recorded (their message) instead of shown.
+ASInt32 RecordAlertWithParams(AVAlertParams* params)
+{
+    const CASText2CT text(params->message);
+    DocumentTest::s_alerts.push_back(text.Get() ? text.Get() : L"");
+    return 1;
+}
+
 class ToolsTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
     {
         DocumentTest::SetUpTestSuite();
         CVxAVBuiltInTools::Register();
+        gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlertWithParams);
     }
 
     void SetUp() override
@@ -186,8 +196,6 @@ TEST_F(ToolsTest, ASnapshotDragPutsABitmapOfTheAreaOnTheClipboard)
     ASSERT_NE(doc, nullptr);
     CVxAVPageView& view = ViewOf(*doc);
     Pump();
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(TheHostApplication().preferences.GetCab("kSnapshot"),
-                                             "kSnapshotHideConfirmDlg", 1);
     UseTool(*doc, "Snapshot");
     view.SetPageNum(0);
     PutText(L"before");
@@ -198,6 +206,8 @@ TEST_F(ToolsTest, ASnapshotDragPutsABitmapOfTheAreaOnTheClipboard)
     ASSERT_TRUE(copied.bitmap);
     EXPECT_EQ(copied.bitmap->GetWidth(), 60);
     EXPECT_EQ(copied.bitmap->GetHeight(), 40);
+    ASSERT_EQ(s_alerts.size(), 1u);
+    EXPECT_EQ(s_alerts.back(), vx::fw::ModuleState::String(524));
 }
 
 TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)
