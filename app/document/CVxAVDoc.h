@@ -111,6 +111,7 @@ public:
     // The signer and signature of the earlier revision being viewed.
     void SetRevision(std::wstring signer, CosObj signature);
     const std::wstring& GetRevisionSigner() const { return m_revisionSigner; }
+    CosObj GetRevisionSignature() const { return m_revisionSignature; }
 
     // Counts the work the document may not be closed under.
     class BusyScope {

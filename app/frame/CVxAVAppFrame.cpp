@@ -7,6 +7,7 @@
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVFrameCommandMap.h"
+#include "CVxAVFrameBars.h"
 #include "CVxAVFrameCommands.h"
 #include "CVxAVFrameUsageLog.h"
 #include "CVxAVPageView.h"
@@ -99,6 +100,12 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
     CreateRibbon();
     AddCommands();
     AddShortcuts();
+    m_bars = std::make_unique<CVxAVFrameBars>(*this, *this);
+    CVxAVSearchCommands::SetFindBox({[this] {
+                                         const vx::ribbon::RibbonEdit* edit = m_bars->GetStatusBar().GetFindEdit();
+                                         return edit ? edit->GetEditText() : std::wstring();
+                                     },
+                                     [this] { m_bars->GetStatusBar().FocusFindEdit(); }});
     SetDropHandler([this](const std::vector<std::wstring>& paths) { OpenFiles(paths); });
     Groups()->SetTabMenuHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point); });
     ASInt16 major = 0, minor = 0;
@@ -112,6 +119,8 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
 CVxAVAppFrame::~CVxAVAppFrame()
 {
     CVxAVUndoCommands::ConnectUndoManagers(nullptr);
+    CVxAVSearchCommands::SetFindBox({});
+    m_bars.reset();
     // The ribbon's window goes before the ribbon it shows.
     delete m_ribbonWindow;
     TheHostApplication().mainWindow = nullptr;
@@ -293,7 +302,7 @@ bool CVxAVAppFrame::IsRouteAvailable(CVxAVFrameRoute route, int id) const
     case R::FullScreen: return true;
     case R::Print: return CVxAVFrameCommands::CanPrint();
     case R::Email: return CVxAVFrameCommands::CanEmail();
-    default: return IsPageViewRoute(route);
+    default: return IsPageViewRoute(route) || (m_bars && m_bars->IsRouteAvailable(route, id));
     }
 }
 
@@ -345,7 +354,9 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
     case R::AccountNote: CVxAVFrameCommands::ShowAccountNote(); break;
     case R::Preferences: CallAfter([] { CVxPrefDlg::RunModal(); }); break;
     case R::DocumentProperties: CallAfter([] { CVxDocPropDlg::RunForActiveDocument(CVxDocPropDlg::kSummaryTab); }); break;
-    default: break;
+    default:
+        if (m_bars) m_bars->Execute(route, id);
+        break;
     }
 }
 
@@ -369,7 +380,9 @@ void CVxAVAppFrame::UpdateRoute(CVxAVFrameRoute route, vx::fw::CommandState& sta
     case R::AddBookmark: state.Enable(CVxAVFrameCommands::CanAddBookmark()); break;
     case R::Undo:
     case R::Redo: CVxAVUndoCommands::Update(state); break;
-    default: state.Enable(false); break;
+    default:
+        if (!m_bars || !m_bars->Update(route, state)) state.Enable(false);
+        break;
     }
 }
 

@@ -23,6 +23,7 @@
 namespace vx::ribbon {
 class RibbonBarWindow;
 }
+class CVxAVFrameBars;
 
 class CVxAVAppFrame : public vx::fw::MainFrame,
                       public vx::ribbon::RibbonCommandTarget,
@@ -44,6 +45,7 @@ public:
     CVxAVRibbonLayout& GetLayout() { return m_layout; }
     CVxAVFullScreen& GetFullScreen() { return m_fullScreen; }
     CVxAVBackstage& GetBackstage() { return m_backstage; }
+    CVxAVFrameBars* GetBars() const { return m_bars.get(); }
 
     int GetColorScheme() const { return m_colorScheme; }
     // Stores the scheme (any other command is white) and applies it.
@@ -90,4 +92,5 @@ private:
     CVxAVFullScreen m_fullScreen{*this};
     CVxAVBackstage m_backstage{*this, m_ribbon};
     MainFrameIdleTimers m_idleTimers{*this};
+    std::unique_ptr<CVxAVFrameBars> m_bars;
 };

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "CVxAVElementResource.h"
+#include "CVxAboutDlg.h"
+#include "CVxLearningCenterDlg.h"
 #include "CVxUpdateCheck.h"
 #include "HostApplication.h"
 #include "RibbonAtom.h"
@@ -73,9 +75,15 @@ void OpenLink(const wchar_t* linkId)
     QzOpenWebPage(url);
 }
 
+wxWindow* MainWindow()
+{
+    return reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow);
+}
+
 void OnHelp(void* clientData)
 {
     if (Is(clientData, kUserGuide)) VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideTopic);
+    else if (Is(clientData, kLearningCenter)) CVxLearningCenterDlg::Show(MainWindow());
 }
 
 void OnOnlineSupport(void* clientData)
@@ -93,17 +101,21 @@ void OnProduct(void* clientData)
         const CCT2ASText message(vx::fw::ModuleState::String(CVxAVRibbonHelpCommands::kSupportToolsMissing).c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
     } else if (Is(clientData, kCheckForUpdates)) {
-        CVxUpdateCheck::CheckNow(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
+        CVxUpdateCheck::CheckNow(MainWindow());
+    } else if (Is(clientData, kAbout)) {
+        CVxAboutDlg dialog(MainWindow());
+        dialog.DoModal();
     }
 }
 
 // The buttons whose work the program has; the others stay without a procedure, so disabled.
 AVRibbonProc ProcedureOf(const char* name)
 {
-    if (std::strcmp(name, kUserGuide) == 0) return &OnHelp;
+    if (std::strcmp(name, kUserGuide) == 0 || std::strcmp(name, kLearningCenter) == 0) return &OnHelp;
     for (const char* support : {kKnowledgeBase, kAskAQuestion, kShareAnIdea, kReportAProblem})
         if (std::strcmp(name, support) == 0) return &OnOnlineSupport;
-    if (std::strcmp(name, kSupportTools) == 0 || std::strcmp(name, kCheckForUpdates) == 0) return &OnProduct;
+    for (const char* product : {kSupportTools, kCheckForUpdates, kAbout})
+        if (std::strcmp(name, product) == 0) return &OnProduct;
     return nullptr;
 }
 

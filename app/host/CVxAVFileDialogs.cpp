@@ -73,6 +73,23 @@ wxString TitleOf(const AVOpenSaveDialogParams& params, const char* standard)
     return title.empty() ? wxString(standard) : wxString(title);
 }
 
+// The folder a caller asked the dialog to start in; empty for none.
+std::wstring DisplayPathOf(ASPathName pathName)
+{
+    if (!pathName) return {};
+    const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
+    std::wstring path;
+    try {
+        if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, pathName, text) == 0) path = TextOf(text);
+    } catch (...) {
+        VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+        throw;
+    }
+    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+    return path;
+}
+
 std::wstring FolderOf(const wxString& path)
 {
     return fs::path(path.ToStdWstring()).parent_path().wstring();
@@ -128,8 +145,11 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
         FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(kAllFilesText));
     const bool lastFolder = UsesLastFolder();
     const long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST | (params->flags & kAVOpenSaveMultiple ? wxFD_MULTIPLE : 0);
-    wxFileDialog dialog(MainWindow(), TitleOf(*params, wxFileSelectorPromptStr),
-                        lastFolder ? GetCurrentPathPreference(kQzOpenPath) : std::wstring(), wxEmptyString,
+    const std::wstring suggested = DisplayPathOf(params->initialPathName);
+    const std::wstring folder = !suggested.empty() ? suggested
+                                : lastFolder       ? GetCurrentPathPreference(kQzOpenPath)
+                                                   : std::wstring();
+    wxFileDialog dialog(MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder, wxEmptyString,
                         filter.Wildcard(), style);
     dialog.SetFilterIndex(filter.OpenDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;
@@ -178,7 +198,10 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
         FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(kAllFilesText));
     const bool lastFolder = UsesLastFolder();
     const fs::path initial(TextOf(params->initialFileName));
-    const std::wstring folder = lastFolder ? GetCurrentPathPreference(kQzSaveAsPath) : initial.parent_path().wstring();
+    const std::wstring suggested = DisplayPathOf(params->initialPathName);
+    const std::wstring folder = !suggested.empty() ? suggested
+                                : lastFolder       ? GetCurrentPathPreference(kQzSaveAsPath)
+                                                   : initial.parent_path().wstring();
     wxFileDialog dialog(MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
                         initial.filename().wstring(), filter.Wildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetFilterIndex(filter.SaveDialogStart(filterIndex));

@@ -252,6 +252,15 @@ void CVxDocManager::OnFileOpen()
     m_fileSys = nullptr;
 }
 
+ASPathName CVxDocManager::TakeSuggestedLocation(std::wstring& location)
+{
+    const std::wstring taken = std::move(location);
+    location.clear();
+    if (taken.empty()) return nullptr;
+    return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), AtomOf("Wstring"),
+                                                      taken.c_str(), nullptr);
+}
+
 bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
 {
     TemplateFilters filters(Templates());
@@ -266,7 +275,16 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
     if (open) {
         ASPathName* paths = nullptr;
         ASUns16 count = 0;
-        chosen = VX_ENTRY(gZevaDoriHFT, AVAppOpenDialog_Internal)(&params, &fileSys, &paths, &count, nullptr);
+        const ASFileSys defaultFileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+        const ASPathName folder = TakeSuggestedLocation(m_suggestedOpenLocation);
+        params.initialPathName = folder;
+        try {
+            chosen = VX_ENTRY(gZevaDoriHFT, AVAppOpenDialog_Internal)(&params, &fileSys, &paths, &count, nullptr);
+        } catch (...) {
+            if (folder) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, folder);
+            vx::RethrowGuarded(kSource, "CVxDocManager::DoPromptFileName", __LINE__);
+        }
+        if (folder) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, folder);
         if (chosen) {
             CloseBackstageView();
             TakeChosenFiles(fileSys, paths, count);
@@ -274,12 +292,8 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
         return chosen != 0;
     }
     const ASFileSys defaultFileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-    ASPathName suggested = nullptr;
-    if (!m_suggestedSaveLocation.empty())
-        suggested = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(defaultFileSys, AtomOf("Wstring"),
-                                                               m_suggestedSaveLocation.c_str(), nullptr);
+    const ASPathName suggested = TakeSuggestedLocation(m_suggestedSaveLocation);
     params.initialPathName = suggested;
-    m_suggestedSaveLocation.clear();
     ASPathName path = nullptr;
     try {
         chosen = VX_ENTRY(gZevaDoriHFT, AVAppSaveDialog_Internal)(&params, &fileSys, &path, nullptr);

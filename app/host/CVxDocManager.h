@@ -43,6 +43,8 @@ public:
     void SetFlattenOnSave(bool flatten) { m_flattenOnSave = flatten ? 1 : 0; }
     // Where the next Save dialog starts; the backstage's Save As page sets it, the dialog empties it.
     void SetSuggestedSaveLocation(std::wstring location) { m_suggestedSaveLocation = std::move(location); }
+    // The folder the next Open dialog starts in, once (the backstage's recent folders).
+    void SetSuggestedOpenLocation(std::wstring location) { m_suggestedOpenLocation = std::move(location); }
 
     // The http test, the file system and path name, then the document. Null when nothing opened.
     vx::fw::Document* OpenDocument(const std::wstring& path, bool addToRecentFiles = true) override;
@@ -64,6 +66,8 @@ private:
     void TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns16 count);
     void ClearPendingFiles();
     bool IsPendingFileSystemDefault() const;
+    // A path name in the default file system for the location, which is emptied; null for none.
+    static ASPathName TakeSuggestedLocation(std::wstring& location);
 
     std::vector<std::wstring> m_pendingFiles;
     ASInt32 m_openMode = 1;
@@ -75,4 +79,5 @@ private:
     bool m_ownsPathName = false;
     PDDoc m_pendingDocument = nullptr;
     std::wstring m_suggestedSaveLocation;
+    std::wstring m_suggestedOpenLocation;
 };

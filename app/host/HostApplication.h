@@ -20,6 +20,8 @@
 #include "CVxShortcutElements.h"
 #include "CVxURLHandler.h"
 
+class CVxAutoPluginLoader;
+
 class HostApplication {
 public:
     CVxNotificationManagement notifications;
@@ -35,6 +37,8 @@ public:
     // Shut down at exit: the application object is never destroyed.
     CKMHandler analytics;
 
+    // The plug-in loader while the plug-ins are loaded; the plug-in manager asks it.
+    CVxAutoPluginLoader* pluginLoader = nullptr;
     // The main frame's window while it exists.
     HWND mainWindow = nullptr;
     // The ribbon's elements by name and command, which the main frame gives while it has a

@@ -13,7 +13,10 @@
 
 #include "AppLanguage.h"
 #include "AVAppFrameEntries.h"
+#include "AVFrameBarsEntries.h"
 #include "AVRibbonBarEntries.h"
+#include "CVxAVBackStagePages.h"
+#include "CVxLearningCenterDlg.h"
 #include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
@@ -217,7 +220,11 @@ int CVxAVApp::Run()
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
     }
     // Asked once the main loop runs, over the shown main window.
-    if (!crashed && !updateTookOver) CallAfter([this] { CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame); });
+    if (!crashed && !updateTookOver)
+        CallAfter([this] {
+            CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame);
+            ShowLearningCenterAtStartup();
+        });
     return Application::OnRun();
 }
 
@@ -287,6 +294,7 @@ bool CVxAVApp::StartCore()
     InstallDocumentEntries();
     InstallRibbonBarEntries();
     InstallAppFrameEntries();
+    InstallFrameBarsEntries();
     InstallPageViewEntries();
     InstallPreferenceEntries();
     InstallPropertiesEntries();
@@ -381,10 +389,18 @@ void CVxAVApp::StartUsageLog()
     });
 }
 
+void CVxAVApp::ShowLearningCenterAtStartup()
+{
+    QZ_GUARDED(kSource, "CVxAVApp::ShowLearningCenterDlg", [this] {
+        if (CVxLearningCenterDlg::ShowsAtStartup()) CVxLearningCenterDlg::Show(m_mainFrame);
+    });
+}
+
 bool CVxAVApp::InitializeFrameUI()
 {
     if (!m_mainFrame) return false;
     GiveUserGuideF1();
+    QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [this] { CVxAVBackStagePages::Create(*m_mainFrame); });
     return true;
 }
 
@@ -403,6 +419,7 @@ void CVxAVApp::LoadPlugins()
     QZ_GUARDED(kSource, kInitInstance, [this] {
         m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
         m_pluginLoader->InitPIHFT();
+        TheHostApplication().pluginLoader = m_pluginLoader.get();
     });
     LoadQuickAccessToolbar();
 }
@@ -477,6 +494,7 @@ void CVxAVApp::ReleaseHostAndCore()
         // Plug-ins' table servers die with the core, so their libraries go only after it.
         m_host.Terminate();
         if (m_pluginLoader) m_pluginLoader->FreePlugins();
+        app.pluginLoader = nullptr;
         m_pluginLoader.reset();
         m_host.UnloadCore();
         CVxAVUtils::DeleteUntitledTempFiles();

@@ -56,6 +56,7 @@ private:
     void StartUsageLog();
     // The frame's bars, the user guide's F1 and the backstage pages.
     bool InitializeFrameUI();
+    void ShowLearningCenterAtStartup();
     void LoadPlugins();
     // The host's and the page views' handlers of document notifications.
     void RegisterNotificationHandlers();

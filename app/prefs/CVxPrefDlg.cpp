@@ -123,6 +123,7 @@ void CVxPrefDlg::BuildTree()
     std::map<int, wxTreeItemId> items;
     wxTreeItemId start;
     for (const PrefPageEntry& entry : PrefPageTable::Entries()) {
+        if (entry.offered && !entry.offered()) continue;
         const wxTreeItemId parent = entry.parent ? items[entry.parent] : root;
         const wxTreeItemId item = m_tree->AppendItem(parent, vx::fw::ModuleState::String(entry.labelId), -1, -1,
                                                      new PageNumber(entry.page));

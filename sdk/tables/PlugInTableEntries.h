@@ -24,7 +24,10 @@
     X(ExportPDF_ExportFilesW, 1, void, (const wchar_t* const* files, ASInt32 count))                   \
     X(ExportPDF_ExportFilesR, 2, void, (const wchar_t* const* files, ASInt32 count))
 
-#define VX_ACROFORM_TABLE(X) X(AcroForm_ImportFDF, 19, void, (PDDoc doc, FDFDoc fdf))
+// Slot 58 answers nonzero for a document with XFA forms.
+#define VX_ACROFORM_TABLE(X)                                                                           \
+    X(AcroForm_ImportFDF, 19, void, (PDDoc doc, FDFDoc fdf))                                           \
+    X(AcroForm_DocHasXFA, 58, ASBool, (PDDoc doc))
 
 // The document-management integration: whether it takes over the dialogs, its dialogs, and
 // whether a file belongs to it (then it is not put into the recent files).

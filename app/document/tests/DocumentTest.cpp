@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 
+#include "AVAppFrameEntries.h"
+#include "AVFrameBarsEntries.h"
+#include "AVRibbonBarEntries.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageViewEntries.h"
@@ -84,6 +87,10 @@ void DocumentTest::SetUpTestSuite()
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
     InstallPageViewEntries();
+    // The main window's entries, as the program has them: its pages reach the ribbon through them.
+    InstallRibbonBarEntries();
+    InstallAppFrameEntries();
+    InstallFrameBarsEntries();
     gSession = new HostSession;
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);

@@ -22,6 +22,7 @@
 #include "RibbonUndoButton.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "model/StandardIds.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
@@ -264,12 +265,14 @@ TEST_F(FrameGuiTest, TheQuickAccessSaveAndTheFileColumnsSaveAsSaveTheFrontDocume
     doc->SetSaveAsPrompt([copy](vx::fw::Document&) { return std::filesystem::path(copy).wstring(); });
     ASSERT_TRUE(Frame().QueryCommand(kSaveAsButton).IsEnabled());
     Ribbon().ExecuteCommand(kSaveAsButton);
+    EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "on its Save As page";
+    Frame().ExecuteCommand({vx::fw::StandardIds::FileSaveAs, vx::fw::CommandOrigin::Mouse});
     EXPECT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(doc->PathName(), std::filesystem::path(copy).wstring());
     EXPECT_TRUE(s_alerts.empty());
 }
 
-TEST_F(FrameGuiTest, HelpButtonsWithoutTheirWorkAreDisabled)
+TEST_F(FrameGuiTest, EveryHelpButtonHasItsWork)
 {
     auto enabled = [](const char* name) {
         const CVxAVElementResource* record = Ribbon().FindElementByAtom(RibbonAtom(name));
@@ -278,8 +281,8 @@ TEST_F(FrameGuiTest, HelpButtonsWithoutTheirWorkAreDisabled)
     EXPECT_TRUE(enabled("AVRibbon:Btn:CheckForUpdates"));
     EXPECT_TRUE(enabled("AVRibbon:Btn:KnowledgeBase"));
     EXPECT_TRUE(enabled("AVRibbon:Btn:UserGuide"));
-    EXPECT_FALSE(enabled("AVRibbon:Btn:About"));
-    EXPECT_FALSE(enabled("AVRibbon:Btn:LearningCenter"));
+    EXPECT_TRUE(enabled("AVRibbon:Btn:About"));
+    EXPECT_TRUE(enabled("AVRibbon:Btn:LearningCenter"));
 }
 
 std::vector<std::string> gHelpTopics;

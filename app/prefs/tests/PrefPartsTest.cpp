@@ -1,5 +1,6 @@
 // The display-free parts of the preference pages: the zoom text rule, grid distances across the
-// units, and the default PDF viewer over scratch XDG folders.
+// units, the e-mail rule, the links plug-ins may open, and the default PDF viewer over scratch XDG
+// folders.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 
 #include "DefaultPdfViewer.h"
 #include "MimeAppsList.h"
+#include "PluginLink.h"
+#include "PrefEmailRule.h"
 #include "PrefGridLength.h"
 #include "PrefZoomText.h"
 #include "Utilities/QzUnit.h"
@@ -48,6 +51,42 @@ TEST(PrefZoomText, ItemsPercentagesAndRefusals)
         EXPECT_EQ(result.accepted, c.accepted) << "typed: " << fs::path(c.typed).string();
         EXPECT_EQ(result.item, c.item) << fs::path(c.typed).string();
         EXPECT_EQ(result.text, c.shown) << fs::path(c.typed).string();
+    }
+}
+
+TEST(PrefEmailRule, AddressesAcceptedAndRefused)
+{
+    struct Case {
+        const wchar_t* text;
+        bool valid;
+    } cases[] = {
+        {L"", true},
+        {L"ann@example.com", true},
+        {L"ann@example.c", false},
+        {L"ann@example.museum", true},
+        {L"ann@example.solutions", true},
+        {L"ann@example.", false},
+        {L"ann@ex@ample.com", false},
+        {L"ann.example.com", false},
+        {L"ann @example.com", false},
+        {L"a@bc", true},
+        {L"abc@def", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PrefEmailRule::IsValid(c.text), c.valid) << fs::path(c.text).string();
+    EXPECT_TRUE(PrefEmailRule::IsValid(L"ann@example." + std::wstring(63, L'a')));
+    EXPECT_FALSE(PrefEmailRule::IsValid(L"ann@example." + std::wstring(64, L'a')));
+    for (wchar_t forbidden : std::wstring(L"~`!|#$%^,;:()[]{}<>\"/\\"))
+        EXPECT_FALSE(PrefEmailRule::IsValid(std::wstring(L"a") + forbidden + L"n@example.com")) << char(forbidden);
+}
+
+TEST(PluginLink, OnlyWebAndMailAddressesOpen)
+{
+    for (const wchar_t* link : {L"https://example.org/a", L"HTTP://example.org", L"mailto:ann@example.org"})
+        EXPECT_TRUE(PluginLink::IsOpenable(link)) << fs::path(link).string();
+    for (const wchar_t* link : {L"", L"file:///etc/passwd", L"/usr/bin/xterm", L"mailto:", L"javascript:alert(1)",
+                                L"ftp://example.org", L"-e"}) {
+        EXPECT_FALSE(PluginLink::IsOpenable(link)) << fs::path(link).string();
+        EXPECT_FALSE(PluginLink::Open(link));
     }
 }
 

@@ -19,12 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "AVFrameBarsEntries.h"
 #include "ApacheDavServer.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
+#include "CVxAVFrameBars.h"
+#include "CVxAVInfoBar.h"
 #include "CVxAVPageView.h"
 #include "CVxDocManager.h"
 #include "CVxException.h"
@@ -49,6 +52,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kDavMessageType = 4;
 
 struct Program {
     HostSession session;
@@ -186,6 +191,7 @@ protected:
         ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
         QzSetOwnerIdentity(&gOwner);
         InstallDocumentEntries();
+        InstallFrameBarsEntries();
         ASSERT_TRUE(gProgram->session.Start(std::getenv("VX_BIN_DIR"))) << gProgram->session.Error();
         gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&AnswerQuestion);
@@ -300,6 +306,14 @@ protected:
         return nullptr;
     }
 
+    // The text of the document's WebDAV message in the info bar; empty without one.
+    static std::wstring DavMessage(CVxAVDoc& doc)
+    {
+        const InfoBarMessage* message =
+            CVxAVFrameBars::Main()->GetInfoBar()->FindMessage(doc.GetInfoBarMessageID(kDavMessageType));
+        return message ? message->text : std::wstring();
+    }
+
     static bool IsModified(CVxAVDoc& doc)
     {
         return (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(doc.GetPDDoc()) & kPDDocNeedsSave) != 0;
@@ -312,7 +326,7 @@ TEST_F(WebDavDocumentsTest, ALockedDocumentSavesToTheServerAndClosingReleasesThe
     CVxAVDoc* doc = OpenFromCommandLine(url);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(gQuestions, std::vector<std::wstring>{PlugInString(1005)});
-    EXPECT_TRUE(gAlerts.empty()) << "a document under the plug-in's lock has no message";
+    EXPECT_TRUE(DavMessage(*doc).empty()) << "a document under the plug-in's lock has no message";
     EXPECT_EQ(doc->Title(), L"locked");
     EXPECT_EQ(Request("PUT", url), 423) << "another client may not write while the document is open";
 
@@ -331,11 +345,11 @@ TEST_F(WebDavDocumentsTest, DecliningTheLockOpensReadOnlyAndASaveGoesUpUnderASho
     const std::string url = Publish("/dav/declined.pdf");
     CVxAVDoc* doc = OpenFromCommandLine(url);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(gAlerts, std::vector<std::wstring>{PlugInString(1004)});
+    EXPECT_EQ(DavMessage(*doc), PlugInString(1004));
     Edit(*doc, "Saved without a lock");
     EXPECT_EQ(Save(*doc), 0);
     EXPECT_NE(Fetch(url).find("Saved without a lock"), std::string::npos);
-    EXPECT_EQ(gAlerts.back(), PlugInString(1004)) << "still read-only for the user";
+    EXPECT_EQ(DavMessage(*doc), PlugInString(1004)) << "still read-only for the user";
     EXPECT_TRUE(Documents().CloseDocument(*doc));
     EXPECT_EQ(Request("LOCK", url), 200) << "the short lock was released";
 }
@@ -345,7 +359,7 @@ TEST_F(WebDavDocumentsTest, AFolderWithoutDavOpensReadOnlyWithoutAQuestion)
     CVxAVDoc* doc = OpenFromCommandLine(Publish("/plain/plain.pdf"));
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(gQuestions.empty());
-    EXPECT_EQ(gAlerts, std::vector<std::wstring>{PlugInString(1001)});
+    EXPECT_EQ(DavMessage(*doc), PlugInString(1001));
 }
 
 TEST_F(WebDavDocumentsTest, ASaveWhileTheServerIsDownFailsKeepsTheEditAndALaterSaveSendsIt)
