@@ -11,6 +11,7 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVDocActions.h"
+#include "CVxAVPageViewHistory.h"
 #include "CVxAVPageViewInput.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "CVxAVPageViewTooltip.h"
@@ -21,6 +22,7 @@
 #include "AnnotDrawCache.h"
 #include "PageGrid.h"
 #include "PageSpace.h"
+#include "PageTextHighlight.h"
 #include "RectangleDrag.h"
 #include "CVxAVPageViewDragOverlay.h"
 #include "PageViewPrimitives.h"
@@ -58,6 +60,10 @@ constexpr ASInt32 kDefaultWheelLines = 3;
 constexpr int kWheelGuardMs = 10;
 // Drags scroll once the pointer is this far outside the aperture; group moves scroll by steps.
 constexpr ASInt32 kDragEdge = 4;
+// Bounds that let a sweep scroll the view any way.
+constexpr ASInt32 kNoBound = 1 << 28;
+// An "XYZ" destination without a corner shows a little of the page's surroundings.
+constexpr ASInt32 kDestinationMargin = 4;
 constexpr int kGroupScroll = 3;
 
 // Page-change kinds of the core's PDDocPagesChanged and PDDocPagesWillChange.
@@ -861,6 +867,8 @@ void CVxAVPageView::CurrentPageChanged(ASInt32 old)
 ASInt32 CVxAVPageView::ProcessPageAction(ASInt32 page, const char* key)
 {
     ASInt32 performed = 0;
+    // The document's own scripts run before the first page action.
+    CVxAVDocActions::InitializeDocumentJS(m_document);
     QZ_GUARDED(kSource, "CVxAVPageView::ProcessPageAction", [&] {
         const PageData* record = GetPageData(page, true);
         if (!record || !record->page) return;
@@ -957,9 +965,18 @@ void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
     SetLayoutMode(mode);
 }
 
+void CVxAVPageView::StoreView(ASInt32 kind)
+{
+    QZ_GUARDED(kSource, "CVxAVPageView::StoreView",
+               [&] { CVxAVPageViewHistory::Instance().StoreCurrentView(m_document, kind); });
+}
+
 void CVxAVPageView::BroadcastChanged(ASInt32 flags)
 {
-    if (m_changeHold <= 0) TheHostApplication().BroadcastNotification(AVPageViewChanged_Selector, Handle(), flags);
+    if (m_changeHold > 0) return;
+    TheHostApplication().BroadcastNotification(AVPageViewChanged_Selector, Handle(), flags);
+    // The view history begins with the first paint of the pages.
+    if (m_viewStored) StoreView(CVxAVPageViewHistory::KindOfChange(flags));
 }
 
 // Scrolling.
@@ -1381,6 +1398,86 @@ PageViewDestInfo* CVxAVPageView::ToDestInfo(Atom fitType)
     return info;
 }
 
+void CVxAVPageView::UseDestInfo(const PageViewDestInfo* info)
+{
+    if (!info || info->size != sizeof(PageViewDestInfo))
+        HostRaise(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::UseDestInfo");
+    if (m_pages.empty()) return;
+    const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(info->fitType);
+    const std::string fit = name ? name : "";
+    constexpr double unspecified = PageViewDestInfo::kPageViewDestUnspecified;
+    const ASInt32 last = PageRecordCount() - 1;
+    ASInt32 page = info->pageNum < 0 ? m_currentPageByPosition : std::min(info->pageNum, last);
+    AVDevRect aperture{};
+    GetAperture(&aperture);
+    const ASDoubleRect rect{info->left, info->top, info->right, info->bottom};
+    if (fit == "FitR") {
+        GoToPage(page, kRedrawLater);
+        const ASInt32 previous = SetPageNum(page);
+        AVDevRect r{};
+        RectToDevice(&rect, &r);
+        const ASInt32 width = std::abs(r.right - r.left), height = std::abs(r.bottom - r.top);
+        // A flat rectangle keeps the zoom.
+        if (width > 0 && height > 0) {
+            const double scale = std::min(static_cast<double>(aperture.bottom - aperture.top) / height,
+                                          static_cast<double>(aperture.right - aperture.left) / width);
+            ZoomTo(0, std::clamp(m_zoom * scale, PageLayout::kSmallestZoom, PageLayout::kLargestZoom), kRedrawLater);
+        }
+        SetPageNum(page);
+        RectToDevice(&rect, &r);
+        ScrollTo(std::min(r.left, r.right), std::min(r.top, r.bottom), kRedrawLater);
+        SetPageNum(previous);
+    } else if (fit == "Fit" || fit == "FitB") {
+        ZoomTo(1, m_zoom, kRedrawLater);
+        GoToPage(page, kRedrawLater);
+    } else if (fit == "FitH" || fit == "FitBH") {
+        QZ_GUARDED(kSource, "CVxAVPageView::UseDestInfo", ([&] {
+            ZoomTo(2, m_zoom, kRedrawLater);
+            if (page != m_currentPageByPosition) GoToPage(page, kRedrawLater);
+            if (info->top == unspecified) return;
+            SetPageNum(page);
+            const ASDoublePoint point{info->top, info->top};
+            ASInt32 x = 0, y = 0;
+            PointToDevice(&point, &x, &y);
+            if (y < 1) y = GetPageData(page, true)->frame.top;
+            ScrollTo(0, y, kRedrawLater);
+        }));
+    } else if (fit == "FitV" || fit == "FitBV") {
+        ZoomTo(3, m_zoom, kRedrawLater);
+        SetPageNum(page);
+        GoToPage(page, kRedrawLater);
+        AVDevRect r{};
+        RectToDevice(&rect, &r);
+        ScrollTo(std::min(r.left, r.right), 0, kRedrawLater);
+    } else if (fit == "XYZ") {
+        GoToPage(page, kRedrawLater);
+        const ASInt32 previous = SetPageNum(page);
+        if (info->zoom != 0) ZoomTo(0, info->zoom, kRedrawLater);
+        SetPageNum(page);
+        const ASDoublePoint point{info->left, info->top};
+        ASInt32 x = 0, y = 0;
+        PointToDevice(&point, &x, &y);
+        if (info->left == unspecified || info->left == 0) x = -kDestinationMargin;
+        if (info->top == unspecified || info->top == 0) y = -kDestinationMargin;
+        if (const PageData* record = GetPageData(page, true)) y = std::max(y, record->frame.top - kDestinationMargin);
+        ScrollTo(x, y, kRedrawLater);
+        if (previous >= 0) SetPageNum(previous);
+    }
+}
+
+void CVxAVPageView::UseThisDestination(CosObj destination, double zoom)
+{
+    const PDDoc pdDoc = m_document.GetPDDoc();
+    const PDViewDestination dest = VX_ENTRY(gPDModelHFT, PDModel_DocFindNamedDest)(pdDoc, destination);
+    if (dest.id == 0 || VX_ENTRY(gPDModelHFT, PDModel_ViewDestGetPageNumber)(dest, pdDoc) == 0) return;
+    PageViewDestInfo info;
+    ASDoubleRect rect{};
+    VX_ENTRY(gPDModelHFT, PDModel_ViewDestGetAttrs)(dest, &info.pageNum, &info.fitType, &rect, nullptr);
+    info.left = rect.left, info.top = rect.top, info.right = rect.right, info.bottom = rect.bottom;
+    info.zoom = zoom;
+    UseDestInfo(&info);
+}
+
 ASInt32 CVxAVPageView::GetFormDrawMatrix(const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result)
 {
     RequireArgument(formMatrix, kSource, "CVxAVPageView::GetFormDrawMatrix");
@@ -1460,6 +1557,10 @@ void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
     if (m_pages.empty() || m_firstVisiblePage < 0) {
         FillBackground(cr, area);
         return;
+    }
+    if (!m_viewStored) {
+        m_viewStored = true;
+        StoreView(CVxAVPageViewHistory::kPage);
     }
     // This renders what a scheduled redraw would.
     m_timers.Kill(kRedrawTimer);
@@ -1898,6 +1999,47 @@ void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDev
     });
     m_dragInProgress = false;
     *result = current;
+}
+
+PDText CVxAVPageView::TrackText(ASInt32 x, ASInt32 y)
+{
+    const PageData* start = WorkingPage();
+    if (!start || !start->page) return nullptr;
+    const ASInt32 startPage = m_currentPage;
+    ASDoublePoint from{};
+    DevicePointToPage(x, y, &from);
+    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(start->page);
+    PageTextHighlight::Record shown{Handle(), nullptr};
+    VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&PageTextHighlight::DrawProc, &shown);
+    // The whole document may scroll under the sweep.
+    const AVDevRect everywhere{-kNoBound, -kNoBound, kNoBound, kNoBound};
+    ASInt32 lastPage = startPage, lastX = x, lastY = y;
+    vx::fw::TrackingLoop loop(this);
+    loop.SetEveryPass(true);
+    QZ_GUARDED(kSource, "CVxAVPageView::TrackText", ([&] {
+        loop.Run([&](const wxPoint&) {
+            SetPageNumFromMouse();
+            ASInt32 mx = 0, my = 0;
+            GetMousePosition(&mx, &my);
+            ScrollTowardsPointer(mx, my, everywhere);
+            SetPageNumFromMouse();
+            GetMousePosition(&mx, &my);
+            if (m_currentPage == lastPage && mx == lastX && my == lastY) return true;
+            lastPage = m_currentPage, lastX = mx, lastY = my;
+            ASDoublePoint to{};
+            DevicePointToPage(mx, my, &to);
+            if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRegion)(text, startPage, m_currentPage, &from, &to, 0, 0)) {
+                shown.text = text;
+                PageTextHighlight::Invalidate(*this);
+            }
+            return true;
+        });
+    }));
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&PageTextHighlight::DrawProc, &shown);
+    SetPageNum(startPage);
+    if (shown.text && VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(text) > 0) return text;
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
+    return nullptr;
 }
 
 void CVxAVPageView::DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result)

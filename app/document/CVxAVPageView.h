@@ -210,6 +210,9 @@ public:
                   const AVDevRect* bounds, DragCallback callback, void* clientData);
     // A new rectangle from the (snapped) point to where the button goes up.
     void DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result);
+    // Sweeps a text selection from the point to where the button goes up, across pages, showing
+    // it as it goes; the new selection, or null when nothing was selected.
+    PDText TrackText(ASInt32 x, ASInt32 y);
     // Moves the rectangles in place together inside the bounds (Shift: along one axis); true
     // when they moved.
     bool DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds);
@@ -283,6 +286,11 @@ public:
     CVxAVPageViewTooltip* Tooltip() const { return m_tooltip; }
     // A new record, freed with AVDestInfoDestroy_Internal.
     PageViewDestInfo* ToDestInfo(Atom fitType);
+    // Shows a destination ("XYZ", "Fit", "FitH", "FitV", "FitR" and the "FitB" kinds); a null
+    // record or one of another size raises 0x40000003, other fit types are ignored.
+    void UseDestInfo(const PageViewDestInfo* info);
+    // Shows a named destination of the document with the zoom (0: keep it).
+    void UseThisDestination(CosObj destination, double zoom);
     ASInt32 GetFormDrawMatrix(const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result);
     // Keeps a no-rotate annotation's appearance upright on a turned page or view.
     void AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, const ASDoubleRect* rect, ASDoubleMatrix* matrix);
@@ -330,6 +338,8 @@ private:
     void CurrentPageChanged(ASInt32 old);
     void SetFacingLayout(ASInt32 coverPageDefault);
     void BroadcastChanged(ASInt32 flags);
+    // Into the view history, for the reason (CVxAVPageViewHistory::Kind).
+    void StoreView(ASInt32 kind);
 
     // Scrolling. A wheel code moves wheelLines lines; a negative count scrolls a screen per notch.
     void ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines);
@@ -425,6 +435,8 @@ private:
     std::vector<std::function<void()>> m_deferredChanges;
     // The buffer has been rendered once.
     bool m_shown = false;
+    // The pages have been painted once, and their view went into the view history.
+    bool m_viewStored = false;
     vx::fw::WindowTimers m_timers;
     bool m_dragInProgress = false;
     // Made at first use, a child window like the scroll bars.

@@ -13,6 +13,7 @@
 #include "CVxAVFrameUsageLog.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
+#include "CVxAVSearchCommands.h"
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVUndoCommands.h"
@@ -78,6 +79,11 @@ bool IsPageViewRoute(CVxAVFrameRoute route)
     case R::Rotate:
     case R::GoToPage:
     case R::ZoomTo:
+    case R::Tool:
+    case R::ZoomInOut:
+    case R::Edit:
+    case R::ViewHistory:
+    case R::Search:
     case R::ZoomStepIn:
     case R::ZoomStepOut: return true;
     default: return false;
@@ -95,6 +101,11 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
     AddCommands();
     AddShortcuts();
     m_bars = std::make_unique<CVxAVFrameBars>(*this, *this);
+    CVxAVSearchCommands::SetFindBox({[this] {
+                                         const vx::ribbon::RibbonEdit* edit = m_bars->GetStatusBar().GetFindEdit();
+                                         return edit ? edit->GetEditText() : std::wstring();
+                                     },
+                                     [this] { m_bars->GetStatusBar().FocusFindEdit(); }});
     SetDropHandler([this](const std::vector<std::wstring>& paths) { OpenFiles(paths); });
     Groups()->SetTabMenuHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point); });
     SetProgramTitle(CVxAVFrameCommands::ProductWithMajorVersion(title));
@@ -106,6 +117,7 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
 CVxAVAppFrame::~CVxAVAppFrame()
 {
     CVxAVUndoCommands::ConnectUndoManagers(nullptr);
+    CVxAVSearchCommands::SetFindBox({});
     m_bars.reset();
     // The ribbon's window goes before the ribbon it shows.
     delete m_ribbonWindow;
@@ -158,6 +170,7 @@ void CVxAVAppFrame::AddShortcuts()
     using Commands = CVxAVPageViewCommands;
     constexpr std::uint8_t control = Accelerator::VirtualKey | Accelerator::Control;
     constexpr std::uint16_t kAdd = 0x6B, kSubtract = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD, kF1 = 0x70, kF11 = 0x7A;
+    constexpr std::uint16_t kF3 = 0x72, kLeft = 0x25, kRight = 0x27;
     // Ctrl+Shift+plus turns the view (the host's default shortcuts).
     const std::vector<Accelerator> zoomAndFullScreen = {
         {control, kAdd, Commands::kZoomStepIn},       {control, kOemPlus, Commands::kZoomStepIn},
@@ -175,6 +188,16 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'D', static_cast<std::uint16_t>(CVxDocPropDlg::kCommandId)});
     keys.Add({Accelerator::VirtualKey, kF1, StandardIds::Help});
     keys.Add({control, 'K', kPreferencesCommand});
+    keys.Add({control, 'C', CVxAVPageViewCommands::kCopy});
+    keys.Add({control, 'A', CVxAVPageViewCommands::kSelectAll});
+    keys.Add({control, 'F', CVxAVSearchCommands::kFocusFindBox});
+    keys.Add({Accelerator::VirtualKey, kF3, CVxAVSearchCommands::kFindNext});
+    keys.Add({static_cast<std::uint8_t>(Accelerator::VirtualKey | Accelerator::Shift), kF3,
+              CVxAVSearchCommands::kFindPrevious});
+    keys.Add({static_cast<std::uint8_t>(Accelerator::VirtualKey | Accelerator::Alt), kLeft,
+              CVxAVPageViewCommands::kPreviousView});
+    keys.Add({static_cast<std::uint8_t>(Accelerator::VirtualKey | Accelerator::Alt), kRight,
+              CVxAVPageViewCommands::kNextView});
     for (const Accelerator& key : zoomAndFullScreen) keys.Add(key);
     Accelerators().Table(FullScreenTable).Replace(zoomAndFullScreen);
 }
@@ -277,6 +300,15 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
 {
     using R = CVxAVFrameRoute;
     const int id = event.id;
+    if (route == R::Tool || route == R::ZoomInOut) {
+        const bool zoom = route == R::ZoomInOut;
+        const int last = zoom ? m_layout.GetZoomCommand() : m_layout.GetSelectCommand();
+        const int chosen = id == CVxAVPageViewCommands::kZoomLast || id == CVxAVPageViewCommands::kSelectLast ? last : id;
+        CVxAVPageViewCommands::Execute(chosen);
+        if (zoom) m_layout.UpdateZoomToolButton(chosen);
+        else m_layout.UpdateSelectToolButton(chosen);
+        return;
+    }
     if (IsPageViewRoute(route)) {
         CVxAVPageViewCommands::Execute(id);
         return;

@@ -58,6 +58,7 @@ public:
 
     CVxASProgressMonitor* GetProgressElement() const { return m_progress; }
     vx::ribbon::RibbonEdit* GetPageEdit() const { return m_pageEdit; }
+    vx::ribbon::RibbonEdit* GetFindEdit() const { return m_findEdit; }
     vx::ribbon::RibbonEdit* GetZoomBox() const { return m_zoomBox; }
     CVxAVRibbonSlider* GetSlider() const { return m_slider; }
     vx::ribbon::RibbonLabel* GetLabel() const { return m_label; }

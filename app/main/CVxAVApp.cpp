@@ -26,6 +26,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
 #include "PropertiesEntries.h"
+#include "CVxAVBuiltInTools.h"
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
@@ -180,6 +181,7 @@ bool CVxAVApp::InitInstance()
     CreateMainFrame();
     if (!InitializeFrameUI()) return false;
     QZ_GUARDED(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
+    QZ_GUARDED(kSource, kInitInstance, [] { CVxAVBuiltInTools::Register(); });
     TheHostApplication().analytics.StartDailyTimer();
     StartUsageLog();
     LoadPlugins();

@@ -108,6 +108,11 @@ typedef ASBool (*AVPageViewClickProc)(AVPageView pageView, ASInt32 x, ASInt32 y,
                                       void* clientData);
 typedef ASBool (*AVPageViewKeyDownProc)(AVPageView pageView, ASUns16 key, ASInt16 flags, void* clientData);
 typedef ASBool (*AVPageViewCursorProc)(AVPageView pageView, ASInt32 x, ASInt32 y, void* clientData);
+// A rectangle drag's step: current is where the rectangle is now; 0 ends the drag.
+typedef ASInt32 (*AVPageViewDragCallback)(AVPageView pageView, ASInt16 type, const AVDevRect* start,
+                                          const AVDevRect* current, ASInt32 x, ASInt32 y, void* clientData);
+// One annotation of an enumeration; 0 stops it.
+typedef ASBool (*AVPageViewAnnotEnumProc)(AVPageView pageView, PDAnnot annot, void* clientData);
 
 // A page view's machine port: its window and a device context whose coordinates are the device
 // space of the working page (pixels from its top-left corner).

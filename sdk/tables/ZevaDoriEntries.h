@@ -8,6 +8,7 @@
 #include "ASTable.h"
 #include "AVExtraTable.h"
 #include "AVNotifications.h"
+#include "PDContentTypes.h"
 #include "RibbonRecords.h"
 #include "ViewerRecords.h"
 #include "WinSlots.h"
@@ -383,6 +384,67 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVPageViewGetViewRotation_Internal, ASInt16, (AVPageView pageView))                                   \
     X(AVPageViewSetViewRotation_Internal, void, (AVPageView pageView, ASInt16 degrees))                     \
     X(AVPageViewEnforceDraw_Internal, void, (AVPageView pageView))                                          \
+    X(AVPageViewGetColor_Internal, void, (AVPageView pageView, AVColorValue* color))                        \
+    X(AVPageViewSetColor_Internal, void, (AVPageView pageView, const AVColorValue* color))                  \
+    X(AVPageViewGoBack_Internal, void, (AVPageView pageView))                                               \
+    X(AVPageViewGoForward_Internal, void, (AVPageView pageView))                                            \
+    X(AVPageViewHighlightText_Internal, void, (AVPageView pageView, PDText text))                           \
+    X(AVPageViewInvalidateText_Internal, void, (AVPageView pageView, PDText text))                          \
+    X(AVPageViewUseThisDestination_Internal, void, (AVPageView pageView, CosObj destination, double zoom))  \
+    X(AVPageViewUseDestInfo_Internal, void, (AVPageView pageView, const PageViewDestInfo* info))            \
+    X(AVPageViewInvertQuad_Internal, void, (AVPageView pageView, const ASInt32* quad, ASBool flag))         \
+    X(AVPageViewScrollToAnnot_Internal, void, (AVPageView pageView, PDAnnot annot))                         \
+    X(AVPageViewInvertRect_Internal, void, (AVPageView pageView, const AVDevRect* rect, ASBool flag))       \
+    X(AVPageViewDrawRectOutline_Internal, void,                                                             \
+      (AVPageView pageView, const AVDevRect* rect, ASInt32 width, const double* dashes, ASInt32 count))     \
+    X(AVPageViewDrawRect_Internal, void, (AVPageView pageView, const AVDevRect* rect))                      \
+    X(AVPageViewDrawCosObj_Internal, void, (AVPageView pageView, CosObj object, const AVDevRect* rect))     \
+    X(AVPageViewInsetRect_Internal, void, (AVPageView pageView, const AVDevRect* rect, ASBool down))        \
+    X(AVPageViewDrawCosObjEx_Internal, void,                                                                \
+      (AVPageView pageView, CosObj object, const AVDevRect* rect, const ASDoubleMatrix* matrix))            \
+    X(AVPageViewGhostRectOutline_Internal, void,                                                            \
+      (AVPageView pageView, const AVDevRect* rect, const AVDevRect* previous))                              \
+    X(AVPageViewDrawRectOutlineWithHandles_Internal, void,                                                  \
+      (AVPageView pageView, const AVDevRect* rect, ASBool middle, ASBool thin, const double* dashes,       \
+       ASInt32 count))                                                                                      \
+    X(AVPageViewDragOutNewRect_Internal, void, (AVPageView pageView, ASInt32 x, ASInt32 y, AVDevRect* result)) \
+    X(AVPageViewDragRect_Internal, void,                                                                    \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type, \
+       const AVDevRect* bounds))                                                                            \
+    X(AVPageViewDragRectWithCallback_Internal, void,                                                        \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type, \
+       const AVDevRect* bounds, AVPageViewDragCallback callback, void* clientData))                         \
+    X(AVPageViewIsAnnotAtPoint_Internal, ASBool, (AVPageView pageView, ASInt32 x, ASInt32 y, PDAnnot* annot)) \
+    X(AVPageViewTrackText_Internal, PDText, (AVPageView pageView, ASInt32 x, ASInt32 y, PDText text))       \
+    X(AVPageViewPointInText_Internal, ASBool, (AVPageView pageView, ASInt32 x, ASInt32 y, PDText text))     \
+    X(AVPageViewSnapPoint_Internal, void, (AVPageView pageView, ASInt32* x, ASInt32* y, ASInt16 type))       \
+    X(AVPageViewGetMousePositionSnapped_Internal, void,                                                     \
+      (AVPageView pageView, ASInt32* x, ASInt32* y, ASInt16 type))                                          \
+    X(AVPageViewSnapRect_Internal, void,                                                                    \
+      (AVPageView pageView, ASInt32 x0, ASInt32 y0, ASInt32 x1, ASInt32 y1, const AVDevRect* start,        \
+       AVDevRect* result, ASInt16 anchor, ASInt32 unused, const AVDevRect* bounds))                         \
+    X(AVPageViewInvertRectOutline_Internal, void, (AVPageView pageView, const AVDevRect* rect))             \
+    X(AVPageViewIsAnnotOfTypeAtPoint_Internal, ASBool,                                                      \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, Atom type, ASBool otherTypeValue, PDAnnot* annot))        \
+    X(AVPageViewSnapPointEx_Internal, void, (AVPageView pageView, ASDoublePoint* point, ASInt16 type))      \
+    X(AVPageViewDrawPolygon_Internal, void,                                                                 \
+      (AVPageView pageView, const ASInt32* x, const ASInt32* y, ASInt32 count, ASInt32 unused))             \
+    X(AVPageViewDrawPolygonOutline_Internal, void,                                                          \
+      (AVPageView pageView, const ASInt32* x, const ASInt32* y, ASInt32 count, ASInt32 unused))             \
+    X(AVPageViewDrawInvertedRect_Internal, void, (AVPageView pageView, const AVDevRect* rect))              \
+    X(AVPageViewInvalidateRectOutline_Internal, void, (AVPageView pageView, const AVDevRect* rect, ASInt32 width)) \
+    X(AVPageViewInvalidateRectOutlineWithHandles_Internal, void,                                            \
+      (AVPageView pageView, const AVDevRect* rect, ASInt32 width, ASBool middle))                           \
+    X(AVPageViewShowTooltip_Internal, void,                                                                 \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, const unsigned char* title, const unsigned char* body,   \
+       ASInt32 flags))                                                                                      \
+    X(AVPageViewHideTooltip_Internal, void, (AVPageView pageView))                                          \
+    X(AVPageViewDragRects_Internal, ASBool,                                                                 \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, AVDevRect* rects, ASInt32 count, const AVDevRect* bounds)) \
+    X(AVPageViewEnumAnnots_Internal, ASBool,                                                                \
+      (AVPageView pageView, ASBool descending, AVPageViewAnnotEnumProc proc, void* clientData))             \
+    X(AVPageViewHighlightImage_Internal, void, (AVPageView pageView, PDImageSelection image))               \
+    X(AVPageViewInvalidateImage_Internal, void, (AVPageView pageView, PDImageSelection image))              \
     X(AVDocGetSelectionServerByType_Internal, AVSelectionServer, (Atom type))                               \
     X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))                            \
     X(AVDocClose_Internal, ASBool, (AVDoc doc, ASBool noSave))                                              \

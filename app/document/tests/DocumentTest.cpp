@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 
@@ -22,6 +24,7 @@
 #include "model/ResourceRegistry.h"
 #include "tables/AVNotifications.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/TrackingLoop.h"
 #include "ui/Application.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
@@ -147,6 +150,29 @@ void DocumentTest::Close(CVxAVDoc& doc)
 void DocumentTest::Activate(CVxAVDoc& doc)
 {
     Frame().Groups()->Activate(Documents().FrameOf(doc));
+}
+
+void DocumentTest::ScriptedDrag(wxWindow& window, const wxPoint& from, const wxPoint& to)
+{
+    wxUIActionSimulator input;
+    input.MouseMove(window.ClientToScreen(from));
+    Pump();
+    // Moves and lets go once the loop runs (a timer: the loop dispatches no queued calls).
+    wxTimer release;
+    int tries = 0;
+    release.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!vx::fw::TrackingLoop::IsTracking() && ++tries < 100) {
+            release.StartOnce(20);
+            return;
+        }
+        wxUIActionSimulator().MouseMove(window.ClientToScreen((from + to) / 2));
+        wxUIActionSimulator().MouseMove(window.ClientToScreen(to));
+        wxUIActionSimulator().MouseUp();
+    });
+    release.StartOnce(20);
+    input.MouseDown();
+    EXPECT_TRUE(PumpUntil([] { return !vx::fw::TrackingLoop::IsTracking() && !wxGetMouseState().LeftIsDown(); }));
+    Pump();
 }
 
 CVxAVAppFrame& DocumentTest::Frame()
