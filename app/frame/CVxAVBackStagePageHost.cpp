@@ -7,6 +7,7 @@
 #include "CVxAVRibbonBar.h"
 #include "HostApplication.h"
 #include "Cos/CQzCosObj.h"
+#include "VxTableCells.h"
 #include "WxRibbonCanvas.h"
 #include "tables/ZevaDoriEntries.h"
 

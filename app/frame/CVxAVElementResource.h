@@ -57,6 +57,13 @@ struct CVxAVElementResource {
             if (CVxAVElementResource* found = item->FindByID(id)) return found;
         return nullptr;
     }
+    CVxAVElementResource* FindByElement(const vx::ribbon::RibbonElement* object)
+    {
+        if (element == object) return this;
+        for (const auto& item : subItems)
+            if (CVxAVElementResource* found = item->FindByElement(object)) return found;
+        return nullptr;
+    }
 
     // The first record of the list that holds the value, each searched depth first.
     template <class Value>

@@ -349,6 +349,11 @@ CVxAVElementResource* CVxAVRibbonBar::FindAnyByID(std::uint32_t id) const
     return FindTabByID(id);
 }
 
+CVxAVElementResource* CVxAVRibbonBar::FindByElement(const RibbonElement* element) const
+{
+    return FindInPanels([element](CVxAVElementResource& r) { return r.FindByElement(element); });
+}
+
 CVxAVElementResource* CVxAVRibbonBar::AddElement(Atom category, Atom panel, Atom atom,
                                                  std::unique_ptr<RibbonElement>&& element, int index)
 {

@@ -99,6 +99,7 @@ public:
     int GetBackstageIndex(Atom atom) const;
     // Category panels, backstage buttons, hidden elements, then the tab row (without sub-items).
     CVxAVElementResource* FindAnyByID(std::uint32_t id) const;
+    CVxAVElementResource* FindByElement(const vx::ribbon::RibbonElement* element) const;
     const CVxAVElementResource::List& BackstageButtons() const { return m_backstage; }
 
     CVxAVElementResource* AddElement(Atom category, Atom panel, Atom atom,

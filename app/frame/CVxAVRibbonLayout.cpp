@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "CVxAVDoc.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonHelpCommands.h"
 #include "CVxAVRibbonImages.h"
@@ -188,6 +189,18 @@ void CVxAVRibbonLayout::SetImages(CVxAVElementResource& record, const RibbonImag
     if (large) CVxAVRibbonImages::SetElementImage(*record.element, *large, largeIndex, true, m_bar);
 }
 
+void CVxAVRibbonLayout::SetSplitImages(CVxAVElementResource& record, Atom category, Atom panel,
+                                       const RibbonImageList& small, int smallIndex, const RibbonImageList* large,
+                                       int largeIndex)
+{
+    SetImages(record, &small, smallIndex, large, largeIndex);
+    SplitButton split{category, panel, record.name, record.element->GetImageIndex(false),
+                      large ? record.element->GetImageIndex(true) : -1};
+    SetImages(record, &small, smallIndex + 1, large, largeIndex + 1);
+    m_splitButtons.push_back(split);
+    ShowSplitImage(split, false);
+}
+
 void CVxAVRibbonLayout::BuildHomeView(Atom category)
 {
     const RibbonImageList small = m_bar.LoadImageList(kViewSmall, kSmall);
@@ -199,7 +212,7 @@ void CVxAVRibbonLayout::BuildHomeView(Atom category)
     if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", kHand, 141, "H"))
         SetImages(*hand, &small, 0, &large, 0);
     if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, kZoomTool, 186, "Z")) {
-        SetImages(*zoom, &small, 1, &large, 1);
+        SetSplitImages(*zoom, category, name, small, 1, &large, 1);
         AddZoomItems(*zoom, small, false);
     }
     if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitWidth:Btn", kFitWidth, 158, "D"))
@@ -218,7 +231,7 @@ void CVxAVRibbonLayout::BuildHomeTools(Atom category)
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(small, 1));
     if (!panel) return;
     if (CVxAVElementResource* select = AddButton(*panel, category, kSelectName, kSelect, 217, "S")) {
-        SetImages(*select, &small, 0, &large, 0);
+        SetSplitImages(*select, category, name, small, 0, &large, 0);
         AddSelectItems(*select, small);
     }
 }
@@ -234,11 +247,11 @@ void CVxAVRibbonLayout::BuildTools(Atom category)
     if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", kHand, 141, "H"))
         SetImages(*hand, &view, 0, nullptr, 0);
     if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, kZoomTool, 186, "Z")) {
-        SetImages(*zoom, &view, 1, nullptr, 0);
+        SetSplitImages(*zoom, category, name, view, 1, nullptr, 0);
         AddZoomItems(*zoom, view, true);
     }
     if (CVxAVElementResource* button = AddButton(*panel, category, kSelectName, kSelect, 217, "S")) {
-        SetImages(*button, &select, 0, nullptr, 0);
+        SetSplitImages(*button, category, name, select, 0, nullptr, 0);
         AddSelectItems(*button, select);
     }
 }
@@ -333,4 +346,57 @@ void CVxAVRibbonLayout::BuildHelp(Atom category)
             CVxAVRibbonHelpCommands::Attach(*record, button);
         }
     }
+}
+
+// Split buttons.
+
+void CVxAVRibbonLayout::ShowSplitImage(const SplitButton& split, bool second)
+{
+    CVxAVElementResource* record = m_bar.FindElement(split.category, split.panel, split.element);
+    if (!record) return;
+    record->element->SetImageIndex(split.smallImage + (second ? 1 : 0), false);
+    if (split.largeImage >= 0) record->element->SetImageIndex(split.largeImage + (second ? 1 : 0), true);
+}
+
+void CVxAVRibbonLayout::UpdateSplitButtons(Atom elementAtom, bool homeOnly, int first, int second, int command)
+{
+    const Atom home = TheHostApplication().ribbonCategoryAtoms[kHome];
+    for (const SplitButton& split : m_splitButtons) {
+        if (split.element != elementAtom || (split.category == home) != homeOnly) continue;
+        if (command == first || command == second) ShowSplitImage(split, command == second);
+    }
+    m_bar.ForceRecalcLayout();
+}
+
+void CVxAVRibbonLayout::UpdateSelectToolButton(int command)
+{
+    if (command == kSelectText || command == kSnapshot) m_selectCommand = command;
+    UpdateSplitButtons(RibbonAtom(kSelectName), true, kSelectText, kSnapshot, command);
+}
+
+void CVxAVRibbonLayout::UpdateSelectToolButtons(int command)
+{
+    UpdateSplitButtons(RibbonAtom(kSelectName), false, kSelectText, kSnapshot, command);
+}
+
+void CVxAVRibbonLayout::UpdateZoomToolButton(int command)
+{
+    if (command == kZoomIn || command == kZoomOut) m_zoomCommand = command;
+    UpdateSplitButtons(RibbonAtom(kZoomToolName), true, kZoomIn, kZoomOut, command);
+}
+
+void CVxAVRibbonLayout::UpdateZoomToolButtons(int command)
+{
+    UpdateSplitButtons(RibbonAtom(kZoomToolName), false, kZoomIn, kZoomOut, command);
+}
+
+void CVxAVRibbonLayout::UpdateToolButtonsForFrontDoc()
+{
+    const AVDoc front = TheHostApplication().frontDocument;
+    const AVTool tool = front ? CVxAVDoc::FromHandle(front)->GetActiveTool() : nullptr;
+    if (!tool || !tool->GetType) return;
+    const Atom type = tool->GetType(tool);
+    if (type == RibbonAtom("Hand")) UpdateSelectToolButton(kHand);
+    else if (type == RibbonAtom("TextSelect")) UpdateSelectToolButton(kSelectText);
+    else if (type == RibbonAtom("Snapshot")) UpdateSelectToolButton(kSnapshot);
 }

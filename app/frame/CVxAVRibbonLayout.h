@@ -1,7 +1,10 @@
 // The program's own ribbon content: the File button with the backstage view's buttons, the
 // seven default categories with their key tips and panels, the quick-access toolbar's default
-// set and the minimise button.
+// set and the minimise button; and the split buttons of the select and zoom tools, whose image
+// follows the last choice (the Home ones also remember it as the command their own click runs).
 #pragma once
+
+#include <vector>
 
 #include "VxTypes.h"
 
@@ -25,7 +28,25 @@ public:
 
     void Build();
 
+    // Home's split buttons; the command becomes what a click on the button itself runs.
+    void UpdateSelectToolButton(int command);
+    void UpdateZoomToolButton(int command);
+    // The same split buttons of the Tools panels of Edit, Review, Forms, Security and Cloud.
+    void UpdateSelectToolButtons(int command);
+    void UpdateZoomToolButtons(int command);
+    // Home's Select button follows the front document's active tool.
+    void UpdateToolButtonsForFrontDoc();
+    int GetSelectCommand() const { return m_selectCommand; }
+    int GetZoomCommand() const { return m_zoomCommand; }
+
 private:
+    // A split button's place and the index of its first image (the second follows it).
+    struct SplitButton {
+        Atom category, panel, element;
+        int smallImage;
+        int largeImage;
+    };
+
     void BuildFileButton();
     void BuildBackstage();
     void BuildCategories();
@@ -40,6 +61,14 @@ private:
     void AddSelectItems(CVxAVElementResource& select, const vx::ribbon::RibbonImageList& images);
     void SetImages(CVxAVElementResource& record, const vx::ribbon::RibbonImageList* small, int smallIndex,
                    const vx::ribbon::RibbonImageList* large, int largeIndex);
+    // Sets the first image, registers the second right after it, and goes back to the first.
+    void SetSplitImages(CVxAVElementResource& record, Atom category, Atom panel, const vx::ribbon::RibbonImageList& small,
+                        int smallIndex, const vx::ribbon::RibbonImageList* large, int largeIndex);
+    void ShowSplitImage(const SplitButton& split, bool second);
+    void UpdateSplitButtons(Atom elementAtom, bool homeOnly, int first, int second, int command);
 
     CVxAVRibbonBar& m_bar;
+    std::vector<SplitButton> m_splitButtons;
+    int m_selectCommand = kSelectText;
+    int m_zoomCommand = kZoomIn;
 };

@@ -77,6 +77,11 @@ CVxAVMenuItemBase* CVxAVMenuList::FindMenuItemByNameInMenu(const CVxAVMenuBase* 
     return FindItemInMenu(menu, [name](const CVxAVMenuItemBase& item) { return item.GetName() == name; });
 }
 
+CVxAVMenuItemBase* CVxAVMenuList::FindMenuItemInMenu(const CVxAVMenuBase* menu, unsigned id)
+{
+    return FindItemInMenu(menu, [id](const CVxAVMenuItemBase& item) { return item.GetItemId() == id; });
+}
+
 void CVxAVMenuList::RemoveItemAt(CVxAVMenuBase* menu, int index)
 {
     CVxAVMenuItemBase* item = menu->GetItemByIndex(index);

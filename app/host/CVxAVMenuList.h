@@ -27,6 +27,7 @@ public:
     CVxAVMenuItemBase* FindMenuItemById(unsigned id) const;
     CVxAVMenuItemBase* FindMenuItemByCommand(unsigned command) const;
     static CVxAVMenuItemBase* FindMenuItemByNameInMenu(const CVxAVMenuBase* menu, Atom name);
+    static CVxAVMenuItemBase* FindMenuItemInMenu(const CVxAVMenuBase* menu, unsigned id);
 
     // Takes the item (and its submenu, emptied first) out of its menu and frees it.
     static void RemoveMenuItem(CVxAVMenuItemBase* item);
