@@ -371,32 +371,11 @@ void CVxAVRibbonLayout::UpdateSplitButtons(Atom elementAtom, bool homeOnly, int 
 void CVxAVRibbonLayout::UpdateSelectToolButton(int command)
 {
     if (command == kSelectText || command == kSnapshot) m_selectCommand = command;
-    UpdateSplitButtons(RibbonAtom(kSelectName), true, kSelectText, kSnapshot, command);
-}
-
-void CVxAVRibbonLayout::UpdateSelectToolButtons(int command)
-{
-    UpdateSplitButtons(RibbonAtom(kSelectName), false, kSelectText, kSnapshot, command);
+    UpdateSplitButtons(QzAtom(kSelectName), true, kSelectText, kSnapshot, command);
 }
 
 void CVxAVRibbonLayout::UpdateZoomToolButton(int command)
 {
     if (command == kZoomIn || command == kZoomOut) m_zoomCommand = command;
-    UpdateSplitButtons(RibbonAtom(kZoomToolName), true, kZoomIn, kZoomOut, command);
-}
-
-void CVxAVRibbonLayout::UpdateZoomToolButtons(int command)
-{
-    UpdateSplitButtons(RibbonAtom(kZoomToolName), false, kZoomIn, kZoomOut, command);
-}
-
-void CVxAVRibbonLayout::UpdateToolButtonsForFrontDoc()
-{
-    const AVDoc front = TheHostApplication().frontDocument;
-    const AVTool tool = front ? CVxAVDoc::FromHandle(front)->GetActiveTool() : nullptr;
-    if (!tool || !tool->GetType) return;
-    const Atom type = tool->GetType(tool);
-    if (type == RibbonAtom("Hand")) UpdateSelectToolButton(kHand);
-    else if (type == RibbonAtom("TextSelect")) UpdateSelectToolButton(kSelectText);
-    else if (type == RibbonAtom("Snapshot")) UpdateSelectToolButton(kSnapshot);
+    UpdateSplitButtons(QzAtom(kZoomToolName), true, kZoomIn, kZoomOut, command);
 }
