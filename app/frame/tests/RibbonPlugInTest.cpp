@@ -17,7 +17,7 @@
 #include "CVxVisualManagerVelox2013.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
 #include "RibbonBarWindow.h"
 #include "RibbonColourButton.h"
 #include "RibbonComboBox.h"
@@ -80,8 +80,8 @@ protected:
     static CVxAVRibbonBar& Ribbon() { return Frame().GetRibbon(); }
     static vx::ribbon::RibbonElement* Element(const char* name)
     {
-        CVxAVElementResource* record = Ribbon().FindElement(RibbonAtom("AVRibbon:PlugTest:Category"),
-                                                             RibbonAtom("AVRibbon:PlugTest:Panel"), RibbonAtom(name));
+        CVxAVElementResource* record = Ribbon().FindElement(QzAtom("AVRibbon:PlugTest:Category"),
+                                                             QzAtom("AVRibbon:PlugTest:Panel"), QzAtom(name));
         return record ? record->element : nullptr;
     }
     static void ClickOn(const vx::ribbon::RibbonRect& rect, int dy = 0)
@@ -92,7 +92,7 @@ protected:
 
 TEST_F(RibbonPlugInTest, EveryElementOfThePlugInsPanelRunsItsProcedure)
 {
-    ASSERT_TRUE(Ribbon().ActivateCategory(RibbonAtom("AVRibbon:PlugTest:Category")));
+    ASSERT_TRUE(Ribbon().ActivateCategory(QzAtom("AVRibbon:PlugTest:Category")));
     Frame().GetRibbonWindow()->RecalcLayout();
     Pump();
     vx::ribbon::RibbonElement* button = Element("AVRibbon:PlugTest:Button");
@@ -132,7 +132,7 @@ TEST_F(RibbonPlugInTest, AContextMenuItemRunsBeforeThePopupReturns)
     const std::string seen = Events();
     VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
     ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenuItemGetName_Internal)(chosen), RibbonAtom("PlugTest:Say"));
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenuItemGetName_Internal)(chosen), QzAtom("PlugTest:Say"));
     EXPECT_NE(seen.find("menu item;"), std::string::npos);
 }
 
@@ -141,7 +141,7 @@ TEST_F(RibbonPlugInTest, ARemovedItemTakesItsShortcutWithIt)
     vx::fw::AcceleratorTable& table = Frame().Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable);
     AVMenuItem item = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuItemByName_Internal)("PlugTest:Say");
     ASSERT_NE(item, nullptr);
-    const auto command = static_cast<int>(TheHostApplication().menus.FindMenuItemByName(RibbonAtom("PlugTest:Say"))->GetCommandId());
+    const auto command = static_cast<int>(TheHostApplication().menus.FindMenuItemByName(QzAtom("PlugTest:Say"))->GetCommandId());
     EXPECT_EQ(table.Find(vx::fw::Accelerator::Control, 'Q'), command);
     VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(item);
     EXPECT_FALSE(table.Find(vx::fw::Accelerator::Control, 'Q').has_value());
