@@ -1174,6 +1174,9 @@ void CVxAVPageView::OnPreferenceChanged(const char* cabinet, const char* key, vo
                 front->InvalidateView();
                 front->PumpPaintMessages();
             }
+        } else if (std::strncmp(key, "kPrefGrid", 9) == 0 && front) {
+            // A grid change draws the pages again in full, the grid over them.
+            front->DropCachedImage();
         } else if (std::strcmp(key, "kPrefPageViewFacingPagesDefault") == 0 && front) {
             const Cab preferences = TheHostApplication().preferences.GetCab(kPreferencesCab);
             front->SetFacingLayout(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(preferences, key, 1));
