@@ -174,17 +174,19 @@ TEST_F(CloudWorkflowRun, RefusedUploadShowsItsMessageAndLeavesTheDocument)
 {
     fake.ReplyOnStorage("POST", "/upload", 403, R"({"detail":"The storage refused the file."})");
     const ASInt32 flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(gDoc);
-    Run(kCloudShare, {&PressUpload});
-    // The message comes from the request thread through the host's idle procedures.
+    // The message comes from the request thread through the host's idle procedures, while the
+    // upload dialog is still up or after it went.
     ModalSteps message({[] {
         auto* error = ModalSteps::Shown<CErrorDlg>();
         if (!error) return false;
         EXPECT_EQ(error->FindWindow(CErrorDlg::kBodyId)->GetLabel(), L"The storage refused the file.");
-        EXPECT_EQ(ModalSteps::Shown<CToXProgressDlg>(), nullptr) << "the progress dialog was cancelled";
         error->EndDialog(vx::fw::Dialog::IdOk);
         return true;
     }});
+    Run(kCloudShare, {&PressUpload});
     EXPECT_TRUE(PumpUntil([&] { return message.Done(); }));
+    EXPECT_TRUE(PumpUntil([] { return ModalSteps::Shown<CToXProgressDlg>() == nullptr; }))
+        << "the progress dialog was cancelled";
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(ReadFile(path), original);
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(gDoc), flags);
