@@ -210,9 +210,9 @@ void CVxAVDoc::RegisterUndoNotifications(bool on)
         {kPDDocDidSave, reinterpret_cast<AVNotificationProc>(&CVxAVUndoManager::DocDidSave)},
         {FrontDocDidChange_Selector, reinterpret_cast<AVNotificationProc>(&CVxAVUndoManager::FrontDocDidChange)},
     };
-    for (const auto& [selector, proc] : handlers)
+    for (const auto& handler : handlers)
         QZ_GUARDED(kSource, "CVxAVDoc::RegisterUndoNotifications",
-                   [&] { entry(selector, QzGetOwnerIdentity(), proc, Handle()); });
+                   [&] { entry(handler.first, QzGetOwnerIdentity(), handler.second, Handle()); });
 }
 
 void CVxAVDoc::ReportOpenFailure(ASErrorCode code, const std::wstring& path)
