@@ -112,8 +112,8 @@ TEST_F(RibbonEntriesTest, TheDestroySlotReleasesThePngImagesOfSlot866)
         VX_ENTRY(gZevaDoriHFT, AVRibbonPngImageNew_Internal)(7, reinterpret_cast<AVResourceModule>(&module));
     ASSERT_NE(image, nullptr);
 
-    const auto destroy = reinterpret_cast<void (*)(void*)>(gZevaDoriHFT.table[867]);
-    destroy(image);
+    const auto destroy = VX_ENTRY(gZevaDoriHFT, AVRibbonElementDestroy_Internal);
+    destroy(reinterpret_cast<AVRibbonElement>(image));
     EXPECT_FALSE(CVxAVRibbonImages::ReleasePngImage(image)) << "released by slot 867 already";
     destroy(nullptr);
 }
