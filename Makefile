@@ -9,7 +9,7 @@ FUZZ_SECONDS ?= 1800
 # 0: a new seed each run; CI fixes one, so that its minute takes the same path each time.
 FUZZ_SEED ?= 0
 # The sanitizer build holds the modules the headless tests and the fuzz targets need.
-ASAN_MODULES = platform;core;common;framework;app;plugin-entry;tests
+ASAN_MODULES = platform;core;common;framework;libraries;app;plugin-entry;tests
 FUZZ_DIR = $(ASAN_BUILD)/fuzz
 # A hang is an input that runs over 10 s; MuPDF's own memory is bounded by the core's limit,
 # a single allocation beyond this is ours.

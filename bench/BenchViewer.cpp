@@ -33,20 +33,12 @@ vx::fw::DocumentManager& Documents()
     return vx::fw::Application::Get()->Documents();
 }
 
-std::string PrivateFolder()
-{
-    std::string folder = (std::filesystem::temp_directory_path() / "vx-page-view-bench-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw std::runtime_error("no temporary folder");
-    return folder;
-}
-
 }  // namespace
 
-BenchViewer::BenchViewer() : m_folder(PrivateFolder()), m_session(std::make_unique<HostSession>())
+BenchViewer::BenchViewer() : m_folder("vx-page-view-bench"), m_session(std::make_unique<HostSession>())
 {
-    // The registry and the core's state stay in the private folder.
-    setenv("VELOX_REGISTRY_DIR", (m_folder + "/registry").c_str(), 1);
-    setenv("XDG_STATE_HOME", (m_folder + "/state").c_str(), 1);
+    // The registry stays in the private folder too.
+    setenv("VELOX_REGISTRY_DIR", (Folder() + "/registry").c_str(), 1);
     static int argc = 1;
     static char name[] = "vx_page_view_bench";
     static char* argv[] = {name, nullptr};
@@ -76,7 +68,6 @@ BenchViewer::~BenchViewer()
     m_frame->Close(true);
     PumpUntil([] { return wxTopLevelWindows.empty(); });
     m_session.reset();
-    std::filesystem::remove_all(m_folder);
 }
 
 CVxAVDoc* BenchViewer::Open(const std::string& path)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "StateFolder.h"
+
 namespace vx::fw {
 class BufferedCanvas;
 class Document;
@@ -35,10 +37,10 @@ public:
     // Runs the event loop until done() (false after 20 s).
     static bool PumpUntil(const std::function<bool()>& done);
     // A private folder for the benchmark's files.
-    const std::string& Folder() const { return m_folder; }
+    const std::string& Folder() const { return m_folder.Path(); }
 
 private:
-    std::string m_folder;
+    StateFolder m_folder;
     std::unique_ptr<HostSession> m_session;
     CVxAVAppFrame* m_frame = nullptr;
 };

@@ -10,6 +10,8 @@ PACKAGES=(
   libcairo2-dev libfontconfig-dev
   libcurl4-openssl-dev libxml2-dev libssl-dev
   libtiff-dev libpng-dev libidn-dev libhunspell-dev libicu-dev
+  # A dictionary for the spell checker's languages (the system's hunspell folder).
+  hunspell-en-us
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev
   xvfb xauth x11-apps xdotool imagemagick
   clang libclang-rt-14-dev llvm

@@ -19,6 +19,7 @@ typedef ASInt32 (*PIExportHFTsProc)(void);
 typedef ASInt32 (*PIImportHFTsProc)(void);
 typedef Atom (*PIGetNameProc)(void);
 // Writes "PluginName", "PluginDescription", "PluginLink" (texts) and "PluginIconID" (integer).
+// The picture of icon id N is the PNG file plug_ins/<library name without ".zur">/N.png.
 typedef void (*PIFillInfoCabProc)(Cab info);
 
 // Any procedure may be null; the host skips a null procedure.

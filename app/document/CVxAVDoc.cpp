@@ -20,6 +20,7 @@
 #include "PlugInTableCells.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
+#include "Utilities/QzOwnerIdentity.h"
 #include "Utf8.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -31,13 +32,11 @@
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
-#include "ui/MessageBox.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxAVDoc";
 constexpr int kSaveQuestion = 287;
-constexpr int kProductNameString = 0xE000;
 // Usage-log codes of a selection made and lost.
 constexpr int kLogSelectionSet = 25;
 constexpr int kLogSelectionLost = 26;
@@ -153,10 +152,11 @@ bool CVxAVDoc::OnOpenDocument(const std::wstring& path)
             VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrNoPages, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(Handle(), TheHostApplication().tools.ToolForNewDocuments(),
                                                             1);
-        m_mainUndo = std::make_unique<CVxAVUndoManager>(Handle());
-        m_alternateUndo = std::make_unique<CVxAVUndoManager>(Handle());
+        m_mainUndo = std::make_unique<CVxAVUndoManager>();
+        m_alternateUndo = std::make_unique<CVxAVUndoManager>();
         m_currentUndo = m_mainUndo.get();
         JoinOpenDocuments();
+        RegisterUndoNotifications(true);
         return true;
     } catch (...) {
         const ASErrorCode code = vx::LogHandledException(kSource, "CVxAVDoc::OnOpenDocument", __LINE__);
@@ -175,11 +175,6 @@ void CVxAVDoc::OpenCoreDocument(const std::wstring& path)
     const PDAuthProc authorize = VX_ENTRY(gZevaDoriHFT, AVAuthOpen_Internal);
     // The program's document manager holds the file system and path name of the open.
     if (CVxDocManager* documents = CVxDocManager::Current()) {
-        m_pdDoc = documents->PendingCoreDocument();
-        if (m_pdDoc) {
-            m_pdDocHandedIn = true;
-            return;
-        }
         ASFileSys fileSys = nullptr;
         ASPathName pathName = nullptr;
         documents->GetOpenSaveParams(1, path, &fileSys, &pathName);
@@ -206,6 +201,20 @@ std::wstring CVxAVDoc::OpenFailureMessage(ASErrorCode code, const std::wstring& 
     return vx::fw::ModuleState::FormatString(id, path.c_str());
 }
 
+void CVxAVDoc::RegisterUndoNotifications(bool on)
+{
+    const auto entry = on ? VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)
+                          : VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal);
+    const std::pair<ASInt32, AVNotificationProc> handlers[] = {
+        {kPDDocWillSave, reinterpret_cast<AVNotificationProc>(&CVxAVUndoManager::DocWillSave)},
+        {kPDDocDidSave, reinterpret_cast<AVNotificationProc>(&CVxAVUndoManager::DocDidSave)},
+        {FrontDocDidChange_Selector, reinterpret_cast<AVNotificationProc>(&CVxAVUndoManager::FrontDocDidChange)},
+    };
+    for (const auto& handler : handlers)
+        QZ_GUARDED(kSource, "CVxAVDoc::RegisterUndoNotifications",
+                   [&] { entry(handler.first, QzGetOwnerIdentity(), handler.second, Handle()); });
+}
+
 void CVxAVDoc::ReportOpenFailure(ASErrorCode code, const std::wstring& path)
 {
     QZ_GUARDED(kSource, "CVxAVDoc::OnOpenDocument", [&] {
@@ -230,6 +239,7 @@ void CVxAVDoc::OnCloseDocument()
 void CVxAVDoc::PreCloseFrame()
 {
     const BusyScope busy(*this);
+    if (m_mainUndo) RegisterUndoNotifications(false);
     m_currentUndo = nullptr;
     m_mainUndo.reset();
     m_alternateUndo.reset();
@@ -247,23 +257,10 @@ void CVxAVDoc::DeleteContents()
     TheHostApplication().BroadcastNotification(AVDocClosed_Selector, Handle());
 }
 
-bool CVxAVDoc::SaveModified()
+std::wstring CVxAVDoc::SaveQuestion() const
 {
-    if (!IsModified()) return true;
-    const std::wstring question = vx::fw::ModuleState::FormatString(kSaveQuestion, SaveQuestionName().c_str());
-    switch (vx::fw::MessageBox::Show(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow), question,
-                                     vx::fw::ModuleState::String(kProductNameString),
-                                     vx::fw::MessageBox::YesNoCancel | vx::fw::MessageBox::IconQuestion)) {
-    case vx::fw::MessageBox::IdYes: return DoFileSave();
-    case vx::fw::MessageBox::IdNo: return true;
-    default: return false;
-    }
-}
-
-std::wstring CVxAVDoc::SaveQuestionName() const
-{
-    if (PathName().empty()) return Title();
-    return std::filesystem::path(PathName()).filename().wstring();
+    const std::wstring name = PathName().empty() ? Title() : std::filesystem::path(PathName()).filename().wstring();
+    return vx::fw::ModuleState::FormatString(kSaveQuestion, name.c_str());
 }
 
 void CVxAVDoc::SetTitle(std::wstring title)

@@ -48,8 +48,8 @@ public:
     void PreCloseFrame();
     // Closes the core document and broadcasts AVDocClosed.
     void DeleteContents() override;
-    // Asks (string 287) whether to save a modified document: true to close, false to keep it.
-    bool SaveModified() override;
+    // String 287 with the file name (the title without a file).
+    std::wstring SaveQuestion() const override;
     // False while the document saves or closes: it may not go away under that work.
     bool CanClose() const { return m_busy == 0; }
     // Keeps the part after the last "/" of a URL and drops a final ".pdf" in any letter case.
@@ -72,7 +72,6 @@ public:
 
     // The selection and the server of its type.
     void* GetSelection() const { return m_selection; }
-    AVSelectionServer GetSelectionServer() const { return m_selectionServer; }
     // The current server's type, else that of the server the active tool names, else kNoAtom.
     Atom GetSelectionType() const;
     // The old selection is lost (LosingSelection) before the new one is got (GettingSelection).
@@ -111,6 +110,7 @@ public:
     // The signer and signature of the earlier revision being viewed.
     void SetRevision(std::wstring signer, CosObj signature);
     const std::wstring& GetRevisionSigner() const { return m_revisionSigner; }
+    CosObj GetRevisionSignature() const { return m_revisionSignature; }
 
     // Counts the work the document may not be closed under.
     class BusyScope {
@@ -132,14 +132,14 @@ public:
 private:
     void OpenCoreDocument(const std::wstring& path);
     void JoinOpenDocuments();
+    // The undo managers hear of saves and of the front document changing, once for both.
+    void RegisterUndoNotifications(bool on);
     void ReportOpenFailure(ASErrorCode code, const std::wstring& path);
     void CloseCoreDocument(const char* function);
     void AddCommands();
     void SaveAs(bool flattened);
     bool RedactionsApplied() const;
     bool RedactAllowsSave();
-    // The name the save question shows: the title without a path, else the file name.
-    std::wstring SaveQuestionName() const;
     ASInt32 CoreFlags() const;
     static void LogSelection(Atom type, int code);
 
@@ -159,9 +159,9 @@ private:
     std::unique_ptr<CVxAVUndoManager> m_alternateUndo;
     bool m_javaScriptInitialized = false;
     ASInt32 m_hasJavaScript = 0;
+    SecurityKind m_securityKind = kNoSecurity;
     std::wstring m_revisionSigner;
     CosObj m_revisionSignature;
-    SecurityKind m_securityKind = kNoSecurity;
     // The document manager's words for the save in progress: a Save As (a whole new file), and
     // flattening first.
     bool m_saveAs = false;

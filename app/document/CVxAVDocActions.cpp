@@ -169,14 +169,22 @@ void CVxAVDocActions::ProcessDocumentAction(CVxAVDoc& doc, const char* key)
     const char* eventName = EventNameOf(key);
     if (!eventName) return;
     const CVxAVDoc::BusyScope busy(doc);
-    QZ_GUARDED(kSource, "CVxAVDoc::ProcessDocumentAction", [&] {
-        const CosObj additional = VX_ENTRY(gCOSHFT, COS_DictGet)(CatalogOf(doc.GetPDDoc()), QzAtom("AA"));
-        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(additional) != kQzCosDict) return;
-        const PDAction action = ActionOf(VX_ENTRY(gCOSHFT, COS_DictGet)(additional, QzAtom(key)));
-        if (!IsValid(action)) return;
-        DocumentEvent(doc.GetPDDoc(), eventName).Around(
-            [&] { VX_ENTRY(gZevaDoriHFT, AVDocPerformAction_Internal)(doc.Handle(), action); });
-    });
+    QZ_GUARDED(kSource, "CVxAVDoc::ProcessDocumentAction",
+               [&] { RunAdditionalAction(doc, CatalogOf(doc.GetPDDoc()), key, eventName); });
+}
+
+bool CVxAVDocActions::RunAdditionalAction(CVxAVDoc& doc, CosObj owner, const char* key, const char* eventName)
+{
+    const CosObj additional = VX_ENTRY(gCOSHFT, COS_DictGet)(owner, QzAtom("AA"));
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(additional) != kQzCosDict) return false;
+    const PDAction action = ActionOf(VX_ENTRY(gCOSHFT, COS_DictGet)(additional, QzAtom(key)));
+    if (!IsValid(action)) return false;
+    const auto perform = [&] { VX_ENTRY(gZevaDoriHFT, AVDocPerformAction_Internal)(doc.Handle(), action); };
+    if (eventName)
+        DocumentEvent(doc.GetPDDoc(), eventName).Around(perform);
+    else
+        perform();
+    return true;
 }
 
 // Nothing of the document is touched once an action closed it: its objects went with it.

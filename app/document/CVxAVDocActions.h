@@ -20,6 +20,10 @@ public:
     static void InitializeDocumentJS(CVxAVDoc& doc);
     // The catalog's additional action under "WC", "WS" or "DS", if any; failures are logged.
     static void ProcessDocumentAction(CVxAVDoc& doc, const char* key);
+    // Runs the action under the key of the owner's "AA" dictionary through the document's action
+    // performer; with an event name the "JavaScript" plug-in hears that event around it. False
+    // without a valid action.
+    static bool RunAdditionalAction(CVxAVDoc& doc, CosObj owner, const char* key, const char* eventName = nullptr);
     // The action and those its "Next" entries lead to, each through the handler of its type. The
     // chain stops at an invalid action, at an action it already ran, or when the document was
     // closed (string 530 when actions were left).

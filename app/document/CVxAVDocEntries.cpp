@@ -36,7 +36,6 @@ namespace {
 
 constexpr const char* kDocSource = "CVxAVDoc";
 constexpr const char* kPageViewSource = "CVxAVPageView";
-constexpr ASUns32 kDocOpenParamsSize = 92;
 constexpr int kSecuredString = 206;
 constexpr int kRevisionString = 363;
 constexpr ASInt32 kSecurityMessage = 10;
@@ -46,8 +45,6 @@ constexpr ASInt32 kPermAnnots = 6;
 constexpr ASInt32 kPermCopy = 5;
 constexpr ASInt32 kPermModify = 2;
 constexpr ASInt32 kPermGranted = 0;
-// PDModel_DocGetPermissions: the document may be secured anew.
-constexpr ASInt32 kPermSecure = 0x2;
 // The annotation handler's copy procedure (+44 of the 32-bit record): (handler, source, annotation,
 // target) -> the copy.
 constexpr size_t kAnnotCopyProc = 5;
@@ -72,12 +69,6 @@ auto Raising(const char* entry, Work&& work) -> decltype(work())
     const std::string message = "Bad parameter in function " + std::string(entry) + ".";
     VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessageInFunction)(kVxErrBadParameter, message.c_str(), entry, 0);
     HostRaise(kVxErrBadParameter, kDocSource, __LINE__, entry);
-}
-
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
 }
 
 vx::fw::DocumentManager* Documents()
@@ -242,7 +233,7 @@ std::wstring NewBackingFile(PDDoc pdDoc, ASText title)
     std::string folder;
     if (!QzPrivateTempFolder(folder)) HostRaise(kVxErrAccessDenied, kDocSource, __LINE__, "AVDocOpenFromPDDocWithParams_Internal");
     const std::wstring path =
-        title ? CVxAVUtils::CreateNamedFile(folder, TextOf(title)) : CVxAVUtils::CreateUntitledFile(folder);
+        title ? CVxAVUtils::CreateNamedFile(folder, WideTextOf(title)) : CVxAVUtils::CreateUntitledFile(folder);
     if (path.empty()) HostRaise(kVxErrAccessDenied, kDocSource, __LINE__, "AVDocOpenFromPDDocWithParams_Internal");
     const CVxAVPathName pathName(path);
     VX_ENTRY(gPDModelHFT, PDModel_DocSave)(pdDoc, kPDSaveFull, pathName.Get(), pathName.FileSys(), nullptr, nullptr);
@@ -255,14 +246,14 @@ std::wstring DisplayPathOf(ASFile file)
     const CVxAVPathName pathName(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file), VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
     const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
     const ASInt32 failed = VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(pathName.FileSys(), pathName.Get(), text);
-    const std::wstring path = failed ? std::wstring() : TextOf(text);
+    const std::wstring path = failed ? std::wstring() : WideTextOf(text);
     VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
     return path;
 }
 
 AVDoc AVDocOpenFromPDDocWithParams_Internal(PDDoc pdDoc, ASText tempTitle, DocOpenParamsRecord* params)
 {
-    if (!pdDoc || !params || params->size != kDocOpenParamsSize) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, __func__);
+    if (!pdDoc || !params || params->size != sizeof(DocOpenParamsRecord)) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, __func__);
     return Raising(__func__, [&]() -> AVDoc {
         const bool temporary = !VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
         const std::wstring path =
@@ -274,7 +265,7 @@ AVDoc AVDocOpenFromPDDocWithParams_Internal(PDDoc pdDoc, ASText tempTitle, DocOp
         CVxAVDoc::SetPendingPDDoc(nullptr);
         if (!doc || doc->GetPDDoc() != pdDoc) return nullptr;
         doc->SetTemporary(temporary ? 1 : 0);
-        if (tempTitle) doc->SetTitle(TextOf(tempTitle));
+        if (tempTitle) doc->SetTitle(WideTextOf(tempTitle));
         return doc->Handle();
     });
 }
@@ -283,7 +274,7 @@ AVDoc AVDocOpenFromPDDocWithParams_Internal(PDDoc pdDoc, ASText tempTitle, DocOp
 AVDoc AVDocOpenFromFileWithParams_Internal(ASPathName pathName, ASFileSys fileSys, ASText tempTitle,
                                            DocOpenParamsRecord* params)
 {
-    if (!pathName || !params || params->size != kDocOpenParamsSize) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, __func__);
+    if (!pathName || !params || params->size != sizeof(DocOpenParamsRecord)) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, __func__);
     const PDDoc pdDoc = Raising(__func__, [&] {
         return VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(pathName, fileSys, VX_ENTRY(gZevaDoriHFT, AVAuthOpen_Internal), 1);
     });
@@ -338,7 +329,7 @@ ASInt32 AVDocGetInfoBarMessageID_Internal(AVDoc doc, ASInt32 kind)
 CVxAVDoc::SecurityKind SecurityKindOf(PDDoc pdDoc)
 {
     const Atom handler = VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityHandlerName)(pdDoc);
-    if (handler == kNoAtom || (VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc) & kPermSecure))
+    if (handler == kNoAtom || (VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc) & kPDPermSecure))
         return CVxAVDoc::kNoSecurity;
     if (handler == QzAtom("Adobe.PubSec")) return CVxAVDoc::kCertificateSecurity;
     return handler == QzAtom("Standard") ? CVxAVDoc::kPasswordSecurity : CVxAVDoc::kNoSecurity;
@@ -360,10 +351,8 @@ void AVDocUpdateSecurityInfoBar_Internal(AVDoc doc, PDDoc pdDoc)
     });
 }
 
-void ShowRevision(AVDoc doc, std::wstring signer, CosObj signature)
+void ShowRevision(AVDoc doc, const std::wstring& signer)
 {
-    CVxAVDoc* document = CVxAVDoc::FromHandle(doc);
-    document->SetRevision(signer, signature);
     std::wstring text = vx::fw::ModuleState::String(kRevisionString);
     if (const size_t at = text.find(L"<NAME>"); at != std::wstring::npos) text.replace(at, 6, signer);
     QZ_GUARDED(kDocSource, "AVDocUpdateRevisionIBString_Internal", [&] {
@@ -373,16 +362,16 @@ void ShowRevision(AVDoc doc, std::wstring signer, CosObj signature)
     });
 }
 
-void AVDocUpdateRevisionIBString_Internal(AVDoc doc, const char* signer, CosObj signature)
+void AVDocUpdateRevisionIBString_Internal(AVDoc doc, const char* signer, CosObj)
 {
     if (!doc || !signer) RaiseBadParameter(__func__);
-    ShowRevision(doc, vx::Utf8::ToWide(signer, vx::Utf8Policy::Replace), signature);
+    ShowRevision(doc, vx::Utf8::ToWide(signer, vx::Utf8Policy::Replace));
 }
 
-void AVDocUpdateRevisionIBStringWithASText_Internal(AVDoc doc, ASText signer, CosObj signature)
+void AVDocUpdateRevisionIBStringWithASText_Internal(AVDoc doc, ASText signer, CosObj)
 {
     if (!doc || !signer) RaiseBadParameter(__func__);
-    ShowRevision(doc, TextOf(signer), signature);
+    ShowRevision(doc, WideTextOf(signer));
 }
 
 // Page-view state.

@@ -27,6 +27,7 @@
 #include "model/ModuleState.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -230,7 +231,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
             }
         }
         if (full) CQzOptimizer(pdDoc).Optimize();
-        const ASInt32 flags = (full ? kFullSave : 0) | kSaveAlways;
+        const ASInt32 flags = (full ? kPDSaveFull : 0) | kSaveAlways;
         CVxAVDocActions::ProcessDocumentAction(m_doc, CVxAVDocActions::kWillSave);
         try {
             Write(flags, target, path, isSigned);

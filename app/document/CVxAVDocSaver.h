@@ -13,8 +13,7 @@ class CVxAVPathName;
 
 class CVxAVDocSaver {
 public:
-    // Save flags: a whole save, always set, and an update appended to a copy of the file.
-    static constexpr ASInt32 kFullSave = 0x01;
+    // Save flags beside the core's: always set, and an update appended to a copy of the file.
     static constexpr ASInt32 kSaveAlways = 0x20;
     static constexpr ASInt32 kSaveAppendToCopy = 0x40;
 

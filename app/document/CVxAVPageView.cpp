@@ -10,15 +10,19 @@
 #include <utility>
 
 #include "CVxAVDoc.h"
+#include "CVxAVDocActions.h"
+#include "CVxAVPageViewHistory.h"
 #include "CVxAVPageViewInput.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "CVxAVPageViewTooltip.h"
+#include "Cos/CQzCosObj.h"
 #include "Utilities/CPDF2CT.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "AnnotDrawCache.h"
 #include "PageGrid.h"
 #include "PageSpace.h"
+#include "PageTextHighlight.h"
 #include "RectangleDrag.h"
 #include "CVxAVPageViewDragOverlay.h"
 #include "PageViewPrimitives.h"
@@ -32,11 +36,11 @@
 #include "tables/AVExtraTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/COSTable.h"
-#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessagePump.h"
 #include "ui/TrackingLoop.h"
+#include "ui/ScrollCode.h"
 
 namespace {
 
@@ -48,18 +52,18 @@ constexpr int kScrollBarSize = PageLayout::kScrollBarRoom;
 constexpr int kApertureRightInset = 14;
 constexpr double kDefaultPageSide = 10;
 constexpr int kDefaultDpi = 96;
-constexpr ASInt32 kCosDict = 6;
-constexpr ASInt32 kCosStream = 8;
 constexpr ASInt32 kAnnotNoRotate = 0x10;
 constexpr ASInt32 kAnnotNoView = 0x20;
-constexpr ASInt32 kCosName = 4;
-constexpr ASInt32 kCosArray = 7;
 // Scrolling: a line is 40 pixels, a wheel notch 16 pixels times the lines the desktop asks for.
 constexpr ASInt32 kLineStep = 40;
 constexpr ASInt32 kDefaultWheelLines = 3;
 constexpr int kWheelGuardMs = 10;
 // Drags scroll once the pointer is this far outside the aperture; group moves scroll by steps.
 constexpr ASInt32 kDragEdge = 4;
+// Bounds that let a sweep scroll the view any way.
+constexpr ASInt32 kNoBound = 1 << 28;
+// An "XYZ" destination without a corner shows a little of the page's surroundings.
+constexpr ASInt32 kDestinationMargin = 4;
 constexpr int kGroupScroll = 3;
 
 // Page-change kinds of the core's PDDocPagesChanged and PDDocPagesWillChange.
@@ -244,16 +248,21 @@ std::vector<wxRect> Uncovered(const wxRect& shown, const wxRect& cached)
     return strips;
 }
 
+// The page view's scroll code of a scroll-bar event.
 ASInt32 CodeOf(wxEventType type)
 {
-    if (type == wxEVT_SCROLL_LINEUP) return CVxAVPageView::kLineUp;
-    if (type == wxEVT_SCROLL_LINEDOWN) return CVxAVPageView::kLineDown;
-    if (type == wxEVT_SCROLL_PAGEUP) return CVxAVPageView::kPageUp;
-    if (type == wxEVT_SCROLL_PAGEDOWN) return CVxAVPageView::kPageDown;
-    if (type == wxEVT_SCROLL_THUMBTRACK) return CVxAVPageView::kThumbTrack;
-    if (type == wxEVT_SCROLL_THUMBRELEASE) return CVxAVPageView::kThumbPosition;
-    if (type == wxEVT_SCROLL_TOP) return CVxAVPageView::kTop;
-    if (type == wxEVT_SCROLL_BOTTOM) return CVxAVPageView::kBottom;
+    using Code = vx::fw::ScrollRange::Code;
+    switch (vx::fw::ScrollCodeOf(type)) {
+    case Code::LineUp: return CVxAVPageView::kLineUp;
+    case Code::LineDown: return CVxAVPageView::kLineDown;
+    case Code::PageUp: return CVxAVPageView::kPageUp;
+    case Code::PageDown: return CVxAVPageView::kPageDown;
+    case Code::ThumbTrack: return CVxAVPageView::kThumbTrack;
+    case Code::ThumbPosition: return CVxAVPageView::kThumbPosition;
+    case Code::Top: return CVxAVPageView::kTop;
+    case Code::Bottom: return CVxAVPageView::kBottom;
+    case Code::EndScroll: break;
+    }
     return CVxAVPageView::kEndScroll;
 }
 
@@ -270,14 +279,6 @@ ASInt32 WheelLines()
     if (!key.Open(HKEY_CURRENT_USER, L"Control Panel\\Desktop", kQzKeyRead) || !key.GetString(L"WheelScrollLines", lines))
         return kDefaultWheelLines;
     return static_cast<ASInt32>(std::wcstol(lines.c_str(), nullptr, 10));
-}
-
-// Runs an action through the document's action performer.
-void PerformAction(AVDoc doc, PDAction action)
-{
-    using PerformProc = void (*)(AVDoc, PDAction);
-    constexpr int kSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVDocPerformAction_Internal");
-    reinterpret_cast<PerformProc>(gZevaDoriHFT.table[kSlot])(doc, action);
 }
 
 }  // namespace
@@ -299,8 +300,6 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
                                  wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
                                  wxEVT_SCROLL_THUMBRELEASE})
             bar->Bind(type, &CVxAVPageView::OnScrollBar, this);
-    // Bound after the canvas's own handler, so this runs first.
-    Bind(wxEVT_SIZE, &CVxAVPageView::OnSize, this);
     try {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this,
                                                               kReleasePeriodMs);
@@ -733,16 +732,11 @@ ASInt32 CVxAVPageView::GetDestPageByPosition(ASInt32 x, ASInt32 y) const
     return PageLayout::PageAt(m_pages, GetEffectiveLayoutMode(), x, y);
 }
 
-void CVxAVPageView::OnSize(wxSizeEvent& event)
+void CVxAVPageView::LayoutChildren()
 {
     // The canvas's new buffer would pull the memory from under the page being drawn.
-    if (DeferWhileDrawing([this] {
-            LayoutChildren();
-            wxSizeEvent again(GetSize());
-            OnSize(again);
-        }))
-        return;
-    event.Skip();
+    if (DeferWhileDrawing([this] { LayoutChildren(); })) return;
+    BufferedCanvas::LayoutChildren();
     const wxSize size = GetClientSize();
     if (!m_storageBuilt || size == m_lastSize) return;
     m_lastSize = size;
@@ -769,11 +763,7 @@ void CVxAVPageView::UpdateAfterSize()
         DevicePointToPage(aperture.left, aperture.top, &corner);
         cornerTaken = true;
     });
-    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] {
-        PlaceScrollBars(false);
-        RecalculateView();
-        GoToPage(page, kRedrawLater);
-    });
+    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] { GoToPage(page, kRedrawLater); });
     ScheduleRedraw();
     const PageData* record = GetPageData(page, true);
     if (!cornerTaken || !record) return;
@@ -877,18 +867,13 @@ void CVxAVPageView::CurrentPageChanged(ASInt32 old)
 ASInt32 CVxAVPageView::ProcessPageAction(ASInt32 page, const char* key)
 {
     ASInt32 performed = 0;
+    // The document's own scripts run before the first page action.
+    CVxAVDocActions::InitializeDocumentJS(m_document);
     QZ_GUARDED(kSource, "CVxAVPageView::ProcessPageAction", [&] {
         const PageData* record = GetPageData(page, true);
         if (!record || !record->page) return;
-        const auto atom = [](const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); };
         const CosObj pageObject = VX_ENTRY(gPDModelHFT, PDModel_PageGetCosObj)(record->page);
-        const CosObj actions = VX_ENTRY(gCOSHFT, COS_DictGet)(pageObject, atom("AA"));
-        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(actions) != kCosDict) return;
-        const PDAction action = VX_ENTRY(gPDModelHFT, PDModel_ActionFromCosObj)(
-            VX_ENTRY(gCOSHFT, COS_DictGet)(actions, atom(key)));
-        if (!VX_ENTRY(gPDModelHFT, PDModel_ActionIsValid)(action)) return;
-        PerformAction(m_document.Handle(), action);
-        performed = 1;
+        performed = CVxAVDocActions::RunAdditionalAction(m_document, pageObject, key) ? 1 : 0;
     });
     return performed;
 }
@@ -955,7 +940,6 @@ void CVxAVPageView::SetLayoutMode(ASInt16 mode)
     if (mode == m_layoutMode || mode < 1 || mode > 6) return;
     m_layoutMode = mode;
     m_currentPage = m_currentPageByPosition;
-    RecalculateView();
     GoToPage(m_currentPageByPosition, kRedrawLater);
     DropCachedImage();
     BroadcastChanged(kChangedLayout);
@@ -968,10 +952,9 @@ void CVxAVPageView::SetViewRotation(ASInt16 degrees)
     if (turns == m_rotation) return;
     const ASInt32 current = m_currentPageByPosition;
     m_rotation = turns;
-    RecalculateView();
     DropCachedImage();
-    BroadcastChanged(kChangedRotation);
     GoToPage(current, kRedrawLater);
+    BroadcastChanged(kChangedRotation);
 }
 
 void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
@@ -982,9 +965,18 @@ void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
     SetLayoutMode(mode);
 }
 
+void CVxAVPageView::StoreView(ASInt32 kind)
+{
+    QZ_GUARDED(kSource, "CVxAVPageView::StoreView",
+               [&] { CVxAVPageViewHistory::Instance().StoreCurrentView(m_document, kind); });
+}
+
 void CVxAVPageView::BroadcastChanged(ASInt32 flags)
 {
-    if (m_changeHold <= 0) TheHostApplication().BroadcastNotification(AVPageViewChanged_Selector, Handle(), flags);
+    if (m_changeHold > 0) return;
+    TheHostApplication().BroadcastNotification(AVPageViewChanged_Selector, Handle(), flags);
+    // The view history begins with the first paint of the pages.
+    if (m_viewStored) StoreView(CVxAVPageViewHistory::KindOfChange(flags));
 }
 
 // Scrolling.
@@ -1002,7 +994,12 @@ ASInt32 CVxAVPageView::PageAfter(ASInt32 current) const
 
 void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
 {
-    if (DeferWhileDrawing([=, this] { ScrollVertical(code, amount); })) return;
+    ScrollVertical(code, amount, code == kWheelUp || code == kWheelDown ? WheelLines() : 0);
+}
+
+void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines)
+{
+    if (DeferWhileDrawing([=, this] { ScrollVertical(code, amount, wheelLines); })) return;
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x, y = start.y;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition;
@@ -1010,10 +1007,8 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
     const ASInt32 lower = m_scrollState.GetLowerLimit().y, upper = m_scrollState.GetUpperLimit().y;
     ASInt32 step = amount != 0 ? amount : kLineStep;
     if (code == kWheelUp || code == kWheelDown) {
-        const ASInt32 lines = WheelLines();
-        step *= lines;
-        // A negative setting scrolls a screen per notch.
-        if (lines < 0) code = code == kWheelUp ? kPageUp : kPageDown;
+        step *= wheelLines;
+        if (wheelLines < 0) code = code == kWheelUp ? kPageUp : kPageDown;
     }
     const auto turnBack = [&] {
         const ASInt32 page = PageBefore(current);
@@ -1179,6 +1174,9 @@ void CVxAVPageView::OnPreferenceChanged(const char* cabinet, const char* key, vo
                 front->InvalidateView();
                 front->PumpPaintMessages();
             }
+        } else if (std::strncmp(key, "kPrefGrid", 9) == 0 && front) {
+            // A grid change draws the pages again in full, the grid over them.
+            front->DropCachedImage();
         } else if (std::strcmp(key, "kPrefPageViewFacingPagesDefault") == 0 && front) {
             const Cab preferences = TheHostApplication().preferences.GetCab(kPreferencesCab);
             front->SetFacingLayout(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(preferences, key, 1));
@@ -1403,6 +1401,86 @@ PageViewDestInfo* CVxAVPageView::ToDestInfo(Atom fitType)
     return info;
 }
 
+void CVxAVPageView::UseDestInfo(const PageViewDestInfo* info)
+{
+    if (!info || info->size != sizeof(PageViewDestInfo))
+        HostRaise(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::UseDestInfo");
+    if (m_pages.empty()) return;
+    const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(info->fitType);
+    const std::string fit = name ? name : "";
+    constexpr double unspecified = PageViewDestInfo::kPageViewDestUnspecified;
+    const ASInt32 last = PageRecordCount() - 1;
+    ASInt32 page = info->pageNum < 0 ? m_currentPageByPosition : std::min(info->pageNum, last);
+    AVDevRect aperture{};
+    GetAperture(&aperture);
+    const ASDoubleRect rect{info->left, info->top, info->right, info->bottom};
+    if (fit == "FitR") {
+        GoToPage(page, kRedrawLater);
+        const ASInt32 previous = SetPageNum(page);
+        AVDevRect r{};
+        RectToDevice(&rect, &r);
+        const ASInt32 width = std::abs(r.right - r.left), height = std::abs(r.bottom - r.top);
+        // A flat rectangle keeps the zoom.
+        if (width > 0 && height > 0) {
+            const double scale = std::min(static_cast<double>(aperture.bottom - aperture.top) / height,
+                                          static_cast<double>(aperture.right - aperture.left) / width);
+            ZoomTo(0, std::clamp(m_zoom * scale, PageLayout::kSmallestZoom, PageLayout::kLargestZoom), kRedrawLater);
+        }
+        SetPageNum(page);
+        RectToDevice(&rect, &r);
+        ScrollTo(std::min(r.left, r.right), std::min(r.top, r.bottom), kRedrawLater);
+        SetPageNum(previous);
+    } else if (fit == "Fit" || fit == "FitB") {
+        ZoomTo(1, m_zoom, kRedrawLater);
+        GoToPage(page, kRedrawLater);
+    } else if (fit == "FitH" || fit == "FitBH") {
+        QZ_GUARDED(kSource, "CVxAVPageView::UseDestInfo", ([&] {
+            ZoomTo(2, m_zoom, kRedrawLater);
+            if (page != m_currentPageByPosition) GoToPage(page, kRedrawLater);
+            if (info->top == unspecified) return;
+            SetPageNum(page);
+            const ASDoublePoint point{info->top, info->top};
+            ASInt32 x = 0, y = 0;
+            PointToDevice(&point, &x, &y);
+            if (y < 1) y = GetPageData(page, true)->frame.top;
+            ScrollTo(0, y, kRedrawLater);
+        }));
+    } else if (fit == "FitV" || fit == "FitBV") {
+        ZoomTo(3, m_zoom, kRedrawLater);
+        SetPageNum(page);
+        GoToPage(page, kRedrawLater);
+        AVDevRect r{};
+        RectToDevice(&rect, &r);
+        ScrollTo(std::min(r.left, r.right), 0, kRedrawLater);
+    } else if (fit == "XYZ") {
+        GoToPage(page, kRedrawLater);
+        const ASInt32 previous = SetPageNum(page);
+        if (info->zoom != 0) ZoomTo(0, info->zoom, kRedrawLater);
+        SetPageNum(page);
+        const ASDoublePoint point{info->left, info->top};
+        ASInt32 x = 0, y = 0;
+        PointToDevice(&point, &x, &y);
+        if (info->left == unspecified || info->left == 0) x = -kDestinationMargin;
+        if (info->top == unspecified || info->top == 0) y = -kDestinationMargin;
+        if (const PageData* record = GetPageData(page, true)) y = std::max(y, record->frame.top - kDestinationMargin);
+        ScrollTo(x, y, kRedrawLater);
+        if (previous >= 0) SetPageNum(previous);
+    }
+}
+
+void CVxAVPageView::UseThisDestination(CosObj destination, double zoom)
+{
+    const PDDoc pdDoc = m_document.GetPDDoc();
+    const PDViewDestination dest = VX_ENTRY(gPDModelHFT, PDModel_DocFindNamedDest)(pdDoc, destination);
+    if (dest.id == 0 || VX_ENTRY(gPDModelHFT, PDModel_ViewDestGetPageNumber)(dest, pdDoc) == 0) return;
+    PageViewDestInfo info;
+    ASDoubleRect rect{};
+    VX_ENTRY(gPDModelHFT, PDModel_ViewDestGetAttrs)(dest, &info.pageNum, &info.fitType, &rect, nullptr);
+    info.left = rect.left, info.top = rect.top, info.right = rect.right, info.bottom = rect.bottom;
+    info.zoom = zoom;
+    UseDestInfo(&info);
+}
+
 ASInt32 CVxAVPageView::GetFormDrawMatrix(const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result)
 {
     RequireArgument(formMatrix, kSource, "CVxAVPageView::GetFormDrawMatrix");
@@ -1420,11 +1498,11 @@ void CVxAVPageView::AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, cons
     QZ_GUARDED(kSource, "CVxAVPageView::AppearanceGetAVMatrix", ([&] {
         VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&m);
         const PageData* p = WorkingPage();
-        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kCosStream || !p) return;
+        if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kQzCosStream || !p) return;
         ASInt32 turn = VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(p->page) + 90 * m_rotation;
         while (turn > 359) turn -= 360;
         const CosObj box =
-            VX_ENTRY(gCOSHFT, COS_DictGet)(appearance, VX_ENTRY(gCoreHFT, Core_AtomFromString)("BBox"));
+            VX_ENTRY(gCOSHFT, COS_DictGet)(appearance, QzAtom("BBox"));
         double corner[4];
         for (ASInt32 i = 0; i < 4; ++i)
             corner[i] = VX_ENTRY(gCOSHFT, COS_RealValue)(VX_ENTRY(gCOSHFT, COS_ArrayGet)(box, i));
@@ -1482,6 +1560,10 @@ void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
     if (m_pages.empty() || m_firstVisiblePage < 0) {
         FillBackground(cr, area);
         return;
+    }
+    if (!m_viewStored) {
+        m_viewStored = true;
+        StoreView(CVxAVPageViewHistory::kPage);
     }
     // This renders what a scheduled redraw would.
     m_timers.Kill(kRedrawTimer);
@@ -1922,6 +2004,47 @@ void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDev
     *result = current;
 }
 
+PDText CVxAVPageView::TrackText(ASInt32 x, ASInt32 y)
+{
+    const PageData* start = WorkingPage();
+    if (!start || !start->page) return nullptr;
+    const ASInt32 startPage = m_currentPage;
+    ASDoublePoint from{};
+    DevicePointToPage(x, y, &from);
+    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(start->page);
+    PageTextHighlight::Record shown{Handle(), nullptr};
+    VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&PageTextHighlight::DrawProc, &shown);
+    // The whole document may scroll under the sweep.
+    const AVDevRect everywhere{-kNoBound, -kNoBound, kNoBound, kNoBound};
+    ASInt32 lastPage = startPage, lastX = x, lastY = y;
+    vx::fw::TrackingLoop loop(this);
+    loop.SetEveryPass(true);
+    QZ_GUARDED(kSource, "CVxAVPageView::TrackText", ([&] {
+        loop.Run([&](const wxPoint&) {
+            SetPageNumFromMouse();
+            ASInt32 mx = 0, my = 0;
+            GetMousePosition(&mx, &my);
+            ScrollTowardsPointer(mx, my, everywhere);
+            SetPageNumFromMouse();
+            GetMousePosition(&mx, &my);
+            if (m_currentPage == lastPage && mx == lastX && my == lastY) return true;
+            lastPage = m_currentPage, lastX = mx, lastY = my;
+            ASDoublePoint to{};
+            DevicePointToPage(mx, my, &to);
+            if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRegion)(text, startPage, m_currentPage, &from, &to, 0, 0)) {
+                shown.text = text;
+                PageTextHighlight::Invalidate(*this);
+            }
+            return true;
+        });
+    }));
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&PageTextHighlight::DrawProc, &shown);
+    SetPageNum(startPage);
+    if (shown.text && VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(text) > 0) return text;
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
+    return nullptr;
+}
+
 void CVxAVPageView::DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result)
 {
     RequireArgument(result, kSource, "CVxAVPageView::DragOutNewRect");
@@ -1995,14 +2118,14 @@ CosObj NormalAppearance(PDAnnot annot)
 {
     const CosObj dict = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetCosObj)(annot);
     const CosObj ap = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf("AP"));
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(ap) != kCosDict) return VX_ENTRY(gCOSHFT, COS_NewNull)();
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(ap) != kQzCosDict) return VX_ENTRY(gCOSHFT, COS_NewNull)();
     CosObj normal = VX_ENTRY(gCOSHFT, COS_DictGet)(ap, AtomOf("N"));
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(normal) == kCosDict &&
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(normal) == kQzCosDict &&
         VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot) == AtomOf("Widget")) {
         Atom state = AtomOf("Off");
         for (const char* key : {"DV", "AS"}) {
             const CosObj value = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf(key));
-            if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(value) == kCosName) state = VX_ENTRY(gCOSHFT, COS_NameValue)(value);
+            if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(value) == kQzCosName) state = VX_ENTRY(gCOSHFT, COS_NameValue)(value);
         }
         normal = VX_ENTRY(gCOSHFT, COS_DictGet)(normal, state);
     }
@@ -2027,7 +2150,7 @@ void FormBoxAndMatrix(CosObj form, ASDoubleRect& box, ASDoubleMatrix& matrix)
            std::min(corner[1], corner[3])};
     VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&matrix);
     const CosObj m = VX_ENTRY(gCOSHFT, COS_DictGet)(form, AtomOf("Matrix"));
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(m) != kCosArray) return;
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(m) != kQzCosArray) return;
     double v[6] = {};
     for (ASInt32 i = 0; i < 6; ++i) v[i] = VX_ENTRY(gCOSHFT, COS_RealValue)(VX_ENTRY(gCOSHFT, COS_ArrayGet)(m, i));
     matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
@@ -2084,7 +2207,7 @@ void CVxAVPageView::DrawAnnot(PDAnnot annot, const AVDevRect& update)
     AVDevRect rect{};
     GetAnnotRect(annot, &rect);
     const CosObj appearance = NormalAppearance(annot);
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kCosStream || !Intersect(rect, update)) return;
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kQzCosStream || !Intersect(rect, update)) return;
     ASDoubleMatrix identity;
     VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&identity);
     DrawCosObjEx(appearance, &rect, &identity);
@@ -2103,7 +2226,7 @@ void CVxAVPageView::DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASD
     RequireArgument(rect, kSource, "CVxAVPageView::DrawCosObjEx");
     RequireArgument(matrix, kSource, "CVxAVPageView::DrawCosObjEx");
     const PageData* record = WorkingPage();
-    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(object) != kCosStream || !record || !record->page) return;
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(object) != kQzCosStream || !record || !record->page) return;
     QZ_GUARDED(kSource, "CVxAVPageView::DrawCosObjEx", ([&] {
         ASDoubleRect box{};
         ASDoubleMatrix form{};

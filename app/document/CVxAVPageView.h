@@ -145,7 +145,8 @@ public:
     void SetViewRotation(ASInt16 degrees);
 
     // Scrolling. Vertical: the scroll codes and the wheel's, with an amount in pixels (0 for a
-    // line); at the ends of a page or pair of the single-page and pair layouts the page turns.
+    // line); at the ends of a page or pair of the single-page and pair layouts the page turns. A
+    // wheel code scrolls the lines per notch the desktop's registry setting asks for.
     void ScrollVertical(ASInt32 code, ASInt32 amount);
     // Horizontal: codes 0-7 (line, page, thumb, ends) with a step or track position.
     void OnHScroll(ASInt32 code, ASInt32 position);
@@ -209,6 +210,9 @@ public:
                   const AVDevRect* bounds, DragCallback callback, void* clientData);
     // A new rectangle from the (snapped) point to where the button goes up.
     void DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result);
+    // Sweeps a text selection from the point to where the button goes up, across pages, showing
+    // it as it goes; the new selection, or null when nothing was selected.
+    PDText TrackText(ASInt32 x, ASInt32 y);
     // Moves the rectangles in place together inside the bounds (Shift: along one axis); true
     // when they moved.
     bool DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds);
@@ -282,6 +286,11 @@ public:
     CVxAVPageViewTooltip* Tooltip() const { return m_tooltip; }
     // A new record, freed with AVDestInfoDestroy_Internal.
     PageViewDestInfo* ToDestInfo(Atom fitType);
+    // Shows a destination ("XYZ", "Fit", "FitH", "FitV", "FitR" and the "FitB" kinds); a null
+    // record or one of another size raises 0x40000003, other fit types are ignored.
+    void UseDestInfo(const PageViewDestInfo* info);
+    // Shows a named destination of the document with the zoom (0: keep it).
+    void UseThisDestination(CosObj destination, double zoom);
     ASInt32 GetFormDrawMatrix(const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result);
     // Keeps a no-rotate annotation's appearance upright on a turned page or view.
     void AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, const ASDoubleRect* rect, ASDoubleMatrix* matrix);
@@ -329,9 +338,11 @@ private:
     void CurrentPageChanged(ASInt32 old);
     void SetFacingLayout(ASInt32 coverPageDefault);
     void BroadcastChanged(ASInt32 flags);
+    // Into the view history, for the reason (CVxAVPageViewHistory::Kind).
+    void StoreView(ASInt32 kind);
 
-    // Scrolling.
-    ASInt32 WheelStep(ASInt32 step) const;
+    // Scrolling. A wheel code moves wheelLines lines; a negative count scrolls a screen per notch.
+    void ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines);
     // The page to turn back or forward to at the end of a page or pair; -1 for none.
     ASInt32 PageBefore(ASInt32 current) const;
     ASInt32 PageAfter(ASInt32 current) const;
@@ -344,7 +355,8 @@ private:
 
     // Painting.
     void OnTimer(std::uintptr_t id);
-    void OnSize(wxSizeEvent& event);
+    // Sizes the buffer, then lays the pages out again for a new client size.
+    void LayoutChildren() override;
     // Marks what the window shows as stale; it is rendered at the next paint.
     void InvalidateView();
     // Renders the visible pages into the buffer through the context; false when it did nothing
@@ -423,6 +435,8 @@ private:
     std::vector<std::function<void()>> m_deferredChanges;
     // The buffer has been rendered once.
     bool m_shown = false;
+    // The pages have been painted once, and their view went into the view history.
+    bool m_viewStored = false;
     vx::fw::WindowTimers m_timers;
     bool m_dragInProgress = false;
     // Made at first use, a child window like the scroll bars.

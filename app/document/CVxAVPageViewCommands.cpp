@@ -2,14 +2,20 @@
 
 #include <optional>
 
+#include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewHistory.h"
+#include "CVxAVSearchCommands.h"
 #include "CVxAVPageViewInput.h"
+#include "CVxAVToolZoom.h"
 #include "CVxZoomSteps.h"
 #include "HostApplication.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "model/CommandState.h"
 #include "tables/ASExtraTable.h"
+#include "tables/CoreTable.h"
+#include "PageViewFocus.h"
 
 namespace {
 
@@ -58,8 +64,116 @@ void ZoomStep(int id, CVxAVPageView& view)
     if (step) view.ZoomTo(0, *step, CVxAVPageView::kRedrawLater);
 }
 
+bool IsTool(int id)
+{
+    return id == Commands::kHandTool || Within(id, Commands::kSelectLast, Commands::kSnapshotTool);
+}
+
+bool IsZoomTool(int id)
+{
+    return Within(id, Commands::kZoomIn, Commands::kZoomLast);
+}
+
+bool IsSearch(int id)
+{
+    return Within(id, CVxAVSearchCommands::kFindBoxEnter, CVxAVSearchCommands::kFocusFindBox);
+}
+
+bool IsEdit(int id)
+{
+    return Within(id, Commands::kClear, Commands::kSelectAll) || id == Commands::kDelete;
+}
+
+AVTool ToolOfType(const char* type)
+{
+    return TheHostApplication().tools.GetToolByType(VX_ENTRY(gCoreHFT, Core_AtomFromString)(type));
+}
+
+AVTool ToolOf(int id)
+{
+    return TheHostApplication().tools.GetToolByType(Commands::ToolTypeOf(id));
+}
+
+void ChooseTool(int id, CVxAVDoc& doc)
+{
+    if (const AVTool tool = ToolOf(id)) doc.SetActiveTool(tool, 1);
+}
+
+void ChooseZoomTool(int id, CVxAVDoc& doc)
+{
+    const AVTool zoom = ToolOfType("Zoom");
+    if (!zoom) return;
+    CVxAVToolZoom::SetZoomToolMode(id == Commands::kZoomOut ? CVxAVToolZoom::kZoomOut : CVxAVToolZoom::kZoomIn);
+    doc.SetActiveTool(zoom, 1);
+}
+
+// The server the edit commands use: the selection's, else the active tool's, else "Text".
+AVSelectionServer EditServer(const CVxAVDoc& doc)
+{
+    const CVxAVSelectionServerRegistry& servers = TheHostApplication().selectionServers;
+    if (const AVSelectionServer server = servers.GetSelectionServerByType(doc.GetSelectionType())) return server;
+    const AVTool tool = doc.GetActiveTool();
+    if (tool && tool->GetSelectionServer)
+        if (const AVSelectionServer server = tool->GetSelectionServer(tool, doc.Handle())) return server;
+    return servers.GetSelectionServerByType(VX_ENTRY(gCoreHFT, Core_AtomFromString)("Text"));
+}
+
+bool Asks(AVSelectionProc query, const CVxAVDoc& doc)
+{
+    return query && query(doc.Handle(), doc.GetSelection()) != 0;
+}
+
+void Edit(int id, CVxAVDoc& doc)
+{
+    const AVSelectionServer server = EditServer(doc);
+    if (!server) return;
+    void* selection = doc.GetSelection();
+    switch (id) {
+    case Commands::kCopy: doc.CopySelection(); break;
+    case Commands::kCut:
+        if (Asks(server->CanCut, doc) && server->Cut) server->Cut(doc.Handle(), selection);
+        break;
+    case Commands::kPaste:
+        if (server->CanPaste && server->CanPaste(doc.Handle()) && server->Paste) server->Paste(doc.Handle());
+        break;
+    case Commands::kSelectAll:
+        if (Asks(server->CanSelectAll, doc) && server->SelectAll) server->SelectAll(doc.Handle(), selection);
+        break;
+    case Commands::kDelete:
+        if (Asks(server->CanDelete, doc) && server->Delete) server->Delete(doc.Handle(), selection);
+        break;
+    default: doc.ClearSelection(1); break;
+    }
+}
+
+void UpdateEdit(const CVxAVDoc* doc, vx::fw::CommandState& state)
+{
+    if (PageViewFocus::InTextField()) {
+        state.Enable(true);
+        return;
+    }
+    const AVSelectionServer server = doc ? EditServer(*doc) : nullptr;
+    if (!server) {
+        state.Enable(false);
+        return;
+    }
+    const bool selected = doc->GetSelection() != nullptr;
+    switch (state.Id()) {
+    case Commands::kCopy: state.Enable(selected && Asks(server->CanCopy, *doc)); break;
+    case Commands::kCut: state.Enable(Asks(server->CanCut, *doc)); break;
+    case Commands::kPaste: state.Enable(server->CanPaste && server->CanPaste(doc->Handle())); break;
+    case Commands::kSelectAll: state.Enable(Asks(server->CanSelectAll, *doc)); break;
+    case Commands::kDelete: state.Enable(Asks(server->CanDelete, *doc)); break;
+    default: state.Enable(selected); break;
+    }
+}
+
 void Run(int id, CVxAVPageView& view)
 {
+    CVxAVDoc& doc = *view.GetAVDoc();
+    if (IsTool(id)) return ChooseTool(id, doc);
+    if (IsZoomTool(id)) return ChooseZoomTool(id, doc);
+    if (IsEdit(id)) return Edit(id, doc);
     if (IsLayout(id)) view.SetLayoutMode(Commands::LayoutModeOf(id));
     else if (IsGoTo(id)) GoTo(id, view);
     else if (id == Commands::kZoomStepIn || id == Commands::kZoomStepOut) ZoomStep(id, view);
@@ -85,6 +199,17 @@ void UpdateLayout(const CVxAVPageView* view, vx::fw::CommandState& state)
     state.SetCheck(marked ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
 }
 
+void UpdateTool(const CVxAVPageView* view, vx::fw::CommandState& state)
+{
+    const int id = state.Id();
+    const AVTool tool = IsZoomTool(id) ? ToolOfType("Zoom") : ToolOf(id);
+    state.Enable(view && tool);
+    bool marked = view && tool && view->GetAVDoc()->GetActiveTool() == tool;
+    if (marked && id != Commands::kZoomLast && IsZoomTool(id))
+        marked = CVxAVToolZoom::GetZoomToolMode() == (id == Commands::kZoomIn ? CVxAVToolZoom::kZoomIn : CVxAVToolZoom::kZoomOut);
+    state.SetCheck(marked ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
+}
+
 void UpdateGoTo(const CVxAVPageView* view, vx::fw::CommandState& state)
 {
     const int id = state.Id();
@@ -99,8 +224,12 @@ void CVxAVPageViewCommands::Execute(int id)
 {
     if (Within(id, kActualSize, kFitWidth)) return SetFit(id - kActualSize);
     if (id == kRotateView) return SetRotation(90);
+    // Text fields keep their own editing keys.
+    if (IsEdit(id) && PageViewFocus::EditFocused(id)) return;
     CVxAVPageView* view = CVxAVPageView::Front();
     if (!view) return;
+    if (IsSearch(id)) return CVxAVSearchCommands::OnSearchID(id);
+    if (id == kPreviousView || id == kNextView) return GoBackForward(id);
     QZ_GUARDED(kSource, "CVxAVPageViewCommands::Execute", [&] { Run(id, *view); });
 }
 
@@ -108,11 +237,29 @@ void CVxAVPageViewCommands::Update(vx::fw::CommandState& state)
 {
     const CVxAVPageView* view = CVxAVPageView::Front();
     const int id = state.Id();
+    if (IsEdit(id)) return UpdateEdit(view ? view->GetAVDoc() : nullptr, state);
+    if (id == kPreviousView || id == kNextView) {
+        const CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
+        return state.Enable(id == kPreviousView ? history.CanMovePrev() : history.CanMoveNext());
+    }
+    if (IsSearch(id)) {
+        bool enabled = false;
+        CVxAVSearchCommands::UpdateSearchID(id, enabled);
+        return state.Enable(enabled);
+    }
+    if (IsTool(id) || IsZoomTool(id)) return UpdateTool(view, state);
     if (IsLayout(id)) UpdateLayout(view, state);
     else if (IsGoTo(id)) UpdateGoTo(view, state);
     else if (id == kZoomStepIn || id == kZoomStepOut) state.Enable(true);
     else if (id == kRotateView || Within(id, kZoom6400, kZoom25)) state.Enable(view != nullptr);
     else UpdateFit(view, state);
+}
+
+void CVxAVPageViewCommands::GoBackForward(int id)
+{
+    CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
+    if (id == kPreviousView && history.CanMovePrev()) history.MovePrev();
+    if (id == kNextView && history.CanMoveNext()) history.MoveNext();
 }
 
 void CVxAVPageViewCommands::SetFit(ASInt32 zoomType)
@@ -142,4 +289,18 @@ ASInt16 CVxAVPageViewCommands::LayoutModeOf(int id)
     const bool coverAlone =
         VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(preferences, "kPrefPageViewFacingPagesDefault", 1) == 1;
     return static_cast<ASInt16>((id == kTwoColumns ? 4 : 6) - (coverAlone ? 0 : 1));
+}
+
+Atom CVxAVPageViewCommands::ToolTypeOf(int id)
+{
+    const char* type = id == kHandTool ? "Hand" : id == kSnapshotTool ? "Snapshot" : "Select";
+    return VX_ENTRY(gCoreHFT, Core_AtomFromString)(type);
+}
+
+int CVxAVPageViewCommands::CommandOfTool(AVTool tool)
+{
+    if (!tool || !tool->GetType) return 0;
+    for (const int id : {kHandTool, kSelectTool, kSnapshotTool})
+        if (tool->GetType(tool) == ToolTypeOf(id)) return id;
+    return 0;
 }

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <wx/cursor.h>
+#include <wx/utils.h>
+
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
@@ -35,6 +38,7 @@ constexpr ASInt16 kModifierShift = 1;
 constexpr ASInt16 kModifierControl = 2;
 constexpr ASInt16 kModifierSpace = 0x40;
 constexpr ASInt32 kWheelStep = 16;
+constexpr int kHideCursorMs = 5000;
 
 struct KeyCode {
     ASInt32 virtualKey;
@@ -86,6 +90,10 @@ CVxAVPageViewInput::CVxAVPageViewInput(CVxAVPageView& view) : m_view(view)
     view.Bind(wxEVT_CHAR, &CVxAVPageViewInput::OnCharEvent, this);
     view.Bind(wxEVT_MOUSEWHEEL, &CVxAVPageViewInput::OnWheelEvent, this);
     view.Bind(vx::fw::MessageEvent::Tag(ScrollByMessage()), &CVxAVPageViewInput::OnScrollByMessage, this);
+    m_hideCursorTimer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        m_cursorHidden = true;
+        OnSetCursor();
+    });
 }
 
 ASUns16 CVxAVPageViewInput::TranslateVirtualKey(ASInt32 virtualKey)
@@ -219,6 +227,7 @@ void CVxAVPageViewInput::OnMButtonDown()
     m_view.GetMousePosition(&x, &y);
     const AVTool tool = VX_ENTRY(gZevaDoriHFT, AVAppGetDefaultTool_Internal)();
     if (tool && tool->DoClick) tool->DoClick(tool, Handle(), x, y, Modifiers(), 1);
+    m_middlePan = true;
 }
 
 bool CVxAVPageViewInput::OnSetCursor()
@@ -234,10 +243,17 @@ bool CVxAVPageViewInput::OnSetCursor()
     m_view.GetMousePosition(&x, &y);
     if (ProcessRegisteredCursorProcs(x, y)) return true;
     if (IsFullScreen()) {
-        SetStandardCursor(kFullScreenCursor);
+        if (!m_cursorHidden) {
+            SetStandardCursor(kFullScreenCursor);
+            return true;
+        }
+        VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(nullptr);
+        wxSetCursor(wxCursor(wxCURSOR_BLANK));
         return true;
     }
-    const AVTool tool = ActiveTool();
+    // The middle button pans with the default tool whichever tool is active.
+    if (m_middlePan && !wxGetMouseState().MiddleIsDown()) m_middlePan = false;
+    const AVTool tool = m_middlePan ? VX_ENTRY(gZevaDoriHFT, AVAppGetDefaultTool_Internal)() : ActiveTool();
     if (tool && tool->AdjustCursor && tool->AdjustCursor(tool, Handle(), x, y)) return true;
     SetStandardCursor(tool && tool->cursor != 0 ? tool->cursor : kArrowCursor);
     return true;
@@ -368,6 +384,10 @@ ASInt32 CVxAVPageViewInput::OnScrollBy(ASInt32 dx, ASInt32 dy)
 
 void CVxAVPageViewInput::OnMouseMove()
 {
+    if (IsFullScreen()) {
+        m_cursorHidden = false;
+        m_hideCursorTimer.StartOnce(kHideCursorMs);
+    }
     if (m_view.IsStorageBuilt()) m_view.SetPageNumFromMouse();
 }
 

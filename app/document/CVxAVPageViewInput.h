@@ -8,6 +8,7 @@
 #include <optional>
 
 #include <wx/event.h>
+#include <wx/timer.h>
 
 #include "VxTypes.h"
 #include "tables/ViewerRecords.h"
@@ -95,4 +96,9 @@ private:
 
     CVxAVPageView& m_view;
     std::optional<ASInt16> m_eventModifiers;
+    // The middle button went down: the default tool pans until it is released.
+    bool m_middlePan = false;
+    // In full screen the cursor goes after a while without moving.
+    wxTimer m_hideCursorTimer;
+    bool m_cursorHidden = false;
 };

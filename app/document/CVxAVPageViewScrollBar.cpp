@@ -13,9 +13,8 @@ CVxAVPageViewScrollBar::CVxAVPageViewScrollBar(CVxAVPageView* view, Orientation 
     SetCursor(*wxSTANDARD_CURSOR);
 }
 
-void CVxAVPageViewScrollBar::SetRange(ASInt32 minimum, ASInt32 maximum, ASInt32 position)
+void CVxAVPageViewScrollBar::SetRange(ASInt32 maximum, ASInt32 position)
 {
-    m_minimum = std::max(minimum, 0);
     m_maximum = maximum;
     m_position = position;
     UpdateBar();
@@ -32,8 +31,8 @@ void CVxAVPageViewScrollBar::UpdateBar()
     if (!m_view->IsShown()) return;
     const wxSize client = m_view->GetClientSize();
     const int page = std::max(m_orientation == kHorizontal ? client.x : client.y, 1);
-    const int range = std::max(m_maximum - m_minimum, 0);
-    const Shown shown{std::clamp(m_position - m_minimum, 0, range), page, range + page, m_minimum < m_maximum};
+    const int range = std::max(m_maximum, 0);
+    const Shown shown{std::clamp(m_position, 0, range), page, range + page, 0 < m_maximum};
     // The user may have moved the toolkit's bar since.
     if (shown == m_shown && GetThumbPosition() == shown.position) return;
     m_shown = shown;

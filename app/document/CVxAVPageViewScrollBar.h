@@ -14,14 +14,11 @@ public:
 
     CVxAVPageViewScrollBar(CVxAVPageView* view, Orientation orientation);
 
-    // The range with the position in it; a negative minimum counts as 0.
-    void SetRange(ASInt32 minimum, ASInt32 maximum, ASInt32 position);
+    // The range from 0 with the position in it.
+    void SetRange(ASInt32 maximum, ASInt32 position);
     void SetPos(ASInt32 position);
     // Shows range, page and position while the view is shown; enabled only with something to scroll.
     void UpdateBar();
-
-    ASInt32 GetMaximum() const { return m_maximum; }
-    Orientation GetOrientation() const { return m_orientation; }
 
 private:
     struct Shown {
@@ -31,7 +28,6 @@ private:
     };
 
     CVxAVPageView* m_view;
-    ASInt32 m_minimum = 0;
     ASInt32 m_maximum = 0;
     ASInt32 m_position = 0;
     Orientation m_orientation;

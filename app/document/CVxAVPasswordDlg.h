@@ -25,7 +25,6 @@ public:
     // caller frees with AS_MemFree; null on a failure.
     char* GetPassword();
     int GetEncoding() const { return m_encoding; }
-    bool IsOpenPasswordMode() const { return m_openPassword; }
 
 protected:
     void OnInitDialog() override;

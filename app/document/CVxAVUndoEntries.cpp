@@ -40,18 +40,6 @@ std::wstring NameOf(const char* name)
     return vx::Utf8::ToWide(name ? name : "", vx::Utf8Policy::Replace);
 }
 
-std::wstring NameOf(ASText name)
-{
-    const CASText2CT text(name);
-    return text.Get() ? text.Get() : L"";
-}
-
-void RefreshLists(CVxAVUndoManager& manager)
-{
-    manager.RefreshUndoList();
-    manager.RefreshRedoList();
-}
-
 // The alternate history goes whenever the main manager becomes current again.
 bool UseMain(CVxAVDoc& doc)
 {
@@ -69,7 +57,7 @@ ASInt32 BeginMainSection(const std::wstring& name)
     if (!doc || !doc->GetMainUndoManager() || !UseMain(*doc)) return 0;
     CVxAVUndoManager& main = *doc->GetMainUndoManager();
     const ASInt32 begun = main.BeginSection(name);
-    RefreshLists(main);
+    main.RefreshLists();
     return begun;
 }
 
@@ -80,30 +68,28 @@ ASInt32 AVUndoBeginSection_Internal(const char* name)
 
 ASInt32 AVUndoBeginSectionWithASText_Internal(ASText name)
 {
-    return BeginMainSection(NameOf(name));
+    return BeginMainSection(WideTextOf(name));
 }
 
-ASInt32 AVUndoBeginSecondarySection_Internal(const char* name)
-{
-    CVxAVDoc* doc = Front();
-    CVxAVUndoManager* alternate = doc ? doc->GetAlternateUndoManager() : nullptr;
-    if (!alternate) return 0;
-    if (doc->GetCurrentUndoManager() != alternate) {
-        doc->UseAlternateUndoManager();
-        RefreshLists(*alternate);
-    }
-    return alternate->BeginSection(NameOf(name));
-}
-
-ASInt32 AVUndoBeginSecondarySectionWithASText_Internal(ASText name)
+ASInt32 BeginSecondarySection(const std::wstring& name)
 {
     CVxAVDoc* doc = Front();
     CVxAVUndoManager* alternate = doc ? doc->GetAlternateUndoManager() : nullptr;
     if (!alternate) return 0;
     doc->UseAlternateUndoManager();
-    const ASInt32 begun = alternate->BeginSection(NameOf(name));
-    RefreshLists(*alternate);
+    const ASInt32 begun = alternate->BeginSection(name);
+    alternate->RefreshLists();
     return begun;
+}
+
+ASInt32 AVUndoBeginSecondarySection_Internal(const char* name)
+{
+    return BeginSecondarySection(NameOf(name));
+}
+
+ASInt32 AVUndoBeginSecondarySectionWithASText_Internal(ASText name)
+{
+    return BeginSecondarySection(WideTextOf(name));
 }
 
 ASInt32 AVUndoRestorePrimary_Internal()
@@ -112,7 +98,7 @@ ASInt32 AVUndoRestorePrimary_Internal()
     if (!doc || !doc->GetCurrentUndoManager()) return 0;
     if (doc->GetCurrentUndoManager() != doc->GetMainUndoManager()) {
         UseMain(*doc);
-        RefreshLists(*doc->GetMainUndoManager());
+        doc->GetMainUndoManager()->RefreshLists();
     }
     return 1;
 }

@@ -7,10 +7,10 @@
 #include "GUI/QzHostServices.h"
 #include "RibbonUndoButton.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
+#include "model/StandardIds.h"
 #include "model/StringFormat.h"
-#include "tables/AVNotifications.h"
+#include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -20,13 +20,6 @@ constexpr const char* kSource = "CVxAVUndoManager";
 constexpr int kLogSectionBegun = 18;
 constexpr int kLogSectionMoved = 0;
 constexpr size_t kLogTextLength = 127;
-// A save whose flags carry this bit is a copy (the automatic recovery's): the history stays.
-constexpr ASInt32 kCopySave = 0x2;
-
-struct SaveRecord {
-    ASUns32 size;
-    ASInt32 flags;
-};
 
 CVxAVUndoManager::ButtonFinder& Finder()
 {
@@ -53,36 +46,16 @@ void CVxAVUndoManager::SetButtonFinder(ButtonFinder finder)
     Finder() = std::move(finder);
 }
 
-CVxAVUndoManager::CVxAVUndoManager(AVDoc doc) : m_doc(doc)
-{
-    RegisterNotifications(true);
-}
-
 CVxAVUndoManager::~CVxAVUndoManager()
 {
-    RegisterNotifications(false);
     Clear();
-}
-
-void CVxAVUndoManager::RegisterNotifications(bool on)
-{
-    const auto entry = on ? VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)
-                          : VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal);
-    const std::pair<ASInt32, AVNotificationProc> handlers[] = {
-        {kPDDocWillSave, reinterpret_cast<AVNotificationProc>(&DocWillSave)},
-        {kPDDocDidSave, reinterpret_cast<AVNotificationProc>(&DocDidSave)},
-        {FrontDocDidChange_Selector, reinterpret_cast<AVNotificationProc>(&FrontDocDidChange)},
-    };
-    for (const auto& handler : handlers)
-        QZ_GUARDED(kSource, on ? "CVxAVUndoManager::CVxAVUndoManager" : "CVxAVUndoManager::~CVxAVUndoManager",
-                   [&] { entry(handler.first, QzGetOwnerIdentity(), handler.second, m_doc); });
 }
 
 int CVxAVUndoManager::BeginSection(const std::wstring& name)
 {
     m_undo.push_back(std::make_unique<CVxAVUndoSection>(name));
     m_open = m_undo.back().get();
-    if (vx::ribbon::RibbonUndoButton* button = Button(kUndoButtonId)) button->AddUndoAction(name);
+    if (vx::ribbon::RibbonUndoButton* button = Button(vx::fw::StandardIds::EditUndo)) button->AddUndoAction(name);
     Log(name, kLogSectionBegun);
     Drop(m_redo);
     return 1;
@@ -100,12 +73,12 @@ int CVxAVUndoManager::CancelSection()
 
 int CVxAVUndoManager::Undo()
 {
-    return Undo(ChosenSections(kUndoButtonId));
+    return Undo(ChosenSections(vx::fw::StandardIds::EditUndo));
 }
 
 int CVxAVUndoManager::Redo()
 {
-    return Redo(ChosenSections(kRedoButtonId));
+    return Redo(ChosenSections(vx::fw::StandardIds::EditRedo));
 }
 
 int CVxAVUndoManager::Undo(int sections)
@@ -135,8 +108,7 @@ int CVxAVUndoManager::Move(Stack& from, Stack& to, int sections, const wchar_t* 
         (section.*step)();
         Log(vx::fw::StringFormat::Format(logFormat, section.GetName().c_str()), kLogSectionMoved);
     }
-    RefreshUndoList();
-    RefreshRedoList();
+    RefreshLists();
     QZ_GUARDED(kSource, "CVxAVUndoManager::Undo", [] {
         const AVDoc front = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
         if (front) VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(front));
@@ -151,19 +123,15 @@ void CVxAVUndoManager::Clear()
     Drop(m_redo);
 }
 
-int CVxAVUndoManager::RefreshUndoList()
+void CVxAVUndoManager::RefreshLists()
 {
-    return RefreshList(kUndoButtonId, m_undo);
+    RefreshList(vx::fw::StandardIds::EditUndo, m_undo);
+    RefreshList(vx::fw::StandardIds::EditRedo, m_redo);
 }
 
-int CVxAVUndoManager::RefreshRedoList()
+void CVxAVUndoManager::RefreshList(int commandId, const Stack& stack)
 {
-    return RefreshList(kRedoButtonId, m_redo);
-}
-
-int CVxAVUndoManager::RefreshList(int commandId, const Stack& stack)
-{
-    return QZ_GUARDED(kSource, "CVxAVUndoManager::RefreshUndoList", [&] {
+    QZ_GUARDED(kSource, "CVxAVUndoManager::RefreshLists", [&] {
         vx::ribbon::RibbonUndoButton* button = Button(commandId);
         if (!button) return;
         button->CleanUpUndoList();
@@ -204,8 +172,9 @@ CVxAVUndoManager* CVxAVUndoManager::CurrentOf(void* doc, PDDoc pdDoc)
 void CVxAVUndoManager::DocWillSave(PDDoc pdDoc, void* saveRecord, void* doc)
 {
     CVxAVUndoManager* current = CurrentOf(doc, pdDoc);
-    const auto* record = static_cast<const SaveRecord*>(saveRecord);
-    if (current && record && !(record->flags & kCopySave)) current->m_clearAfterSave = true;
+    const auto* record = static_cast<const PDDocSaveRecord*>(saveRecord);
+    // A copy (the automatic recovery's) leaves the history as it is.
+    if (current && record && !(record->flags & kPDSaveCopy)) current->m_clearAfterSave = true;
 }
 
 void CVxAVUndoManager::DocDidSave(PDDoc pdDoc, ASErrorCode error, void* doc)
@@ -220,9 +189,6 @@ void CVxAVUndoManager::FrontDocDidChange(AVDoc front, void* doc)
 {
     CVxAVUndoManager* current = front ? CVxAVDoc::FromHandle(front)->GetCurrentUndoManager() : nullptr;
     if (!current) return;
-    if (front == static_cast<AVDoc>(doc)) {
-        current->RefreshUndoList();
-        current->RefreshRedoList();
-    }
+    if (front == static_cast<AVDoc>(doc)) current->RefreshLists();
     current->CloseSection();
 }

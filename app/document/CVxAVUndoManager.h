@@ -19,14 +19,12 @@ class RibbonUndoButton;
 
 class CVxAVUndoManager {
 public:
-    // The ribbon's Undo (57643) or Redo (57644) button, null when the ribbon has none.
+    // The ribbon's Undo (StandardIds::EditUndo) or Redo (EditRedo) button, null when the ribbon has none.
     using ButtonFinder = std::function<vx::ribbon::RibbonUndoButton*(int commandId)>;
-    static constexpr int kUndoButtonId = 57643;
-    static constexpr int kRedoButtonId = 57644;
     // The main window puts its ribbon's buttons here; until then the lists are left out.
     static void SetButtonFinder(ButtonFinder finder);
 
-    explicit CVxAVUndoManager(AVDoc doc);
+    CVxAVUndoManager() = default;
     CVxAVUndoManager(const CVxAVUndoManager&) = delete;
     CVxAVUndoManager& operator=(const CVxAVUndoManager&) = delete;
     virtual ~CVxAVUndoManager();
@@ -45,16 +43,14 @@ public:
     int Redo(int sections);
     // Drops both stacks.
     void Clear();
-    // Fill the buttons' lists from the stacks, oldest first; 0 on a failure.
-    int RefreshUndoList();
-    int RefreshRedoList();
+    // Fills the buttons' lists from the stacks, oldest first.
+    void RefreshLists();
     int GetUndoCount() const { return static_cast<int>(m_undo.size()); }
     int GetRedoCount() const { return static_cast<int>(m_redo.size()); }
     // The section names, oldest first.
     std::vector<std::wstring> GetUndoNames() const { return NamesOf(m_undo); }
     std::vector<std::wstring> GetRedoNames() const { return NamesOf(m_redo); }
 
-    bool HasOpenSection() const { return m_open != nullptr; }
     // No section receives actions until the next BeginSection.
     void CloseSection() { m_open = nullptr; }
     // Adds the action make() creates to the open section: 1, or 0 (nothing made) without one.
@@ -69,25 +65,26 @@ public:
     void* GetSectionData() const;
     int64_t GetLastActionID() const;
 
+    // A document registers these once for both its managers, with its handle as client data; they
+    // act on its current manager. The history goes only once a save went through: a save that
+    // fails leaves the document as it was.
+    static void DocWillSave(PDDoc pdDoc, void* saveRecord, void* doc);
+    static void DocDidSave(PDDoc pdDoc, ASErrorCode error, void* doc);
+    static void FrontDocDidChange(AVDoc front, void* doc);
+
 private:
     using Stack = std::vector<std::unique_ptr<CVxAVUndoSection>>;
 
     static std::vector<std::wstring> NamesOf(const Stack& stack);
     static vx::ribbon::RibbonUndoButton* Button(int commandId);
-    static int RefreshList(int commandId, const Stack& stack);
+    static void RefreshList(int commandId, const Stack& stack);
     // What the user chose in the button's list; 1 without a choice or a button.
     static int ChosenSections(int buttonId);
     // Moves a number of sections from one stack to the other, running step on each.
     int Move(Stack& from, Stack& to, int sections, const wchar_t* logFormat, void (CVxAVUndoSection::*step)());
-    void RegisterNotifications(bool on);
     // The document's current manager, when the core document is the document's.
     static CVxAVUndoManager* CurrentOf(void* doc, PDDoc pdDoc);
-    // The history goes only once a save went through: a save that fails leaves the document as it was.
-    static void DocWillSave(PDDoc pdDoc, void* saveRecord, void* doc);
-    static void DocDidSave(PDDoc pdDoc, ASErrorCode error, void* doc);
-    static void FrontDocDidChange(AVDoc front, void* doc);
 
-    AVDoc m_doc;
     bool m_clearAfterSave = false;
     Stack m_undo;
     Stack m_redo;

@@ -11,11 +11,6 @@ int Percent(double zoom)
 
 }  // namespace
 
-std::span<const double> CVxZoomSteps::Steps()
-{
-    return kSteps;
-}
-
 std::optional<double> CVxZoomSteps::StepIn(double zoom)
 {
     const int current = static_cast<int>((zoom + 0.005) * 100);

@@ -2,11 +2,9 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 class CVxZoomSteps {
 public:
-    static std::span<const double> Steps();
     // The next step above (or below) the zoom in whole per cent; none at either end.
     static std::optional<double> StepIn(double zoom);
     static std::optional<double> StepOut(double zoom);

@@ -15,7 +15,6 @@ public:
     ~PageImageCache();
 
     void Drop();
-    bool IsEmpty() const { return !m_cached; }
 
     // A clean image of the size for a new paint.
     void BeginPaint(const wxSize& size);

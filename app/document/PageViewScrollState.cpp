@@ -46,6 +46,6 @@ void PageViewScrollState::SetRanges(ASInt32 xMax, ASInt32 yMax, ASInt32 xLower, 
 
 void PageViewScrollState::ShowOnBars()
 {
-    m_horizontal->SetRange(0, m_maximum.x, m_position.x);
-    m_vertical->SetRange(0, m_maximum.y, m_position.y);
+    m_horizontal->SetRange(m_maximum.x, m_position.x);
+    m_vertical->SetRange(m_maximum.y, m_position.y);
 }

@@ -11,6 +11,7 @@
 
 #include "GUI/QzPasswordEncoders.h"
 #include "Utf8.h"
+#include "Utilities/QzText.h"
 
 namespace {
 
@@ -26,12 +27,7 @@ constexpr char16_t kSpecials80[] = {0x2022, 0x2020, 0x2021, 0x2026, 0x2014, 0x20
                                     0x0178, 0x017D, 0x0131, 0x0142, 0x0153, 0x0161, 0x017E};
 constexpr char16_t kSpecialA0 = 0x20AC;
 
-// Windows-1252 between 0x80 and 0x9F; its five unassigned bytes stand for the C1 controls.
-constexpr char16_t kWindows1252High[] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                         0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                         0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                         0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-constexpr unsigned char kDefaultCharacter = '?';
+constexpr char kDefaultCharacter = '?';
 
 // Byte -> code point, kUndefined where PDFDocEncoding has none.
 const std::array<int, 256>& DecodingTable()
@@ -72,29 +68,17 @@ const std::map<char16_t, unsigned char>& EncodingMap()
     return map;
 }
 
-unsigned char ToWindows1252(wchar_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
-    const auto* at = std::find(std::begin(kWindows1252High), std::end(kWindows1252High), static_cast<char16_t>(c));
-    if (c > 0xFFFF || at == std::end(kWindows1252High)) return kDefaultCharacter;
-    return static_cast<unsigned char>(0x80 + (at - std::begin(kWindows1252High)));
-}
-
-wchar_t FromWindows1252(unsigned char byte)
-{
-    return byte >= 0x80 && byte <= 0x9F ? kWindows1252High[byte - 0x80] : byte;
-}
-
 // Each character through the code page; those PDFDocEncoding knows take its byte.
 std::string EncodePdfDoc(const wchar_t* text)
 {
-    const auto& map = EncodingMap();
     std::string bytes;
-    for (const wchar_t* c = text; *c; ++c) {
-        const unsigned char byte = ToWindows1252(*c);
-        const auto entry = map.find(static_cast<char16_t>(FromWindows1252(byte)));
-        bytes.push_back(static_cast<char>(entry == map.end() ? byte : entry->second));
-    }
+    std::wstring kept;
+    QzWideToBytes(kQzCodePage1252, text, bytes, kDefaultCharacter);
+    QzBytesToWide(kQzCodePage1252, bytes, kept);
+    const auto& map = EncodingMap();
+    for (size_t i = 0; i < bytes.size() && i < kept.size(); ++i)
+        if (const auto entry = map.find(static_cast<char16_t>(kept[i])); entry != map.end())
+            bytes[i] = static_cast<char>(entry->second);
     return bytes;
 }
 

@@ -8,6 +8,8 @@
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonShortcut.h"
+#include "FrameEntryArgs.h"
+#include "HostErrors.h"
 #include "HostTables.h"
 #include "RegistryStore.h"
 #include "TypedHostEntry.h"
@@ -17,7 +19,6 @@
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
-#include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -35,16 +36,9 @@ CVxAVRibbonBar* Bar(AVRibbonBar bar)
     return CVxAVRibbonBar::FromHandle(bar);
 }
 
-std::wstring Ansi(const char* text)
-{
-    return text ? vx::Utf8::ToWide(text, vx::Utf8Policy::Replace) : std::wstring();
-}
-
-std::wstring Wide(ASText text)
-{
-    const CASText2CT converted(text);
-    return converted.Get() ? converted.Get() : std::wstring();
-}
+using frame_entry::Ansi;
+using frame_entry::RaiseBadParameter;
+using frame_entry::Wide;
 
 const vx::fw::ResourceModule* ModuleOf(AVResourceModule module)
 {
@@ -66,13 +60,6 @@ AVElementResource Adopt(AVRibbonElement object, const Add& add)
     ElementRecord* record = element ? add(std::move(element)) : nullptr;
     element.release();
     return record ? record->Handle() : nullptr;
-}
-
-[[noreturn]] void RaiseBadParameter(const char* function)
-{
-    VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessageInFunction)(kVxErrBadParameter, "Bad parameter in function %s.",
-                                                              function, 0);
-    throw 0;
 }
 
 template <class Proc>
@@ -102,7 +89,7 @@ AVRibbonCategory AVRibbonBarAddCategory_Internal(AVRibbonBar bar, Atom category,
 
 AVRibbonCategory AVRibbonBarAddCategoryWithASText_Internal(AVRibbonBar bar, Atom category, ASText title)
 {
-    return AddCategory(bar, category, Wide(title));
+    return AddCategory(bar, category, WideTextOf(title));
 }
 
 void AVRibbonBarShowCategory_Internal(AVRibbonBar bar, Atom category, ASBool show)
@@ -171,7 +158,7 @@ AVRibbonCategory AVRibbonBarAddContextCategory_Internal(AVRibbonBar bar, Atom ca
 AVRibbonCategory AVRibbonBarAddContextCategoryWithASText_Internal(AVRibbonBar bar, Atom category, ASText name,
                                                                   Atom context, ASText caption)
 {
-    return AddContextCategory(bar, category, Wide(name), context, Wide(caption));
+    return AddContextCategory(bar, category, WideTextOf(name), context, WideTextOf(caption));
 }
 
 ASBool AVRibbonBarActivateContextCategory_Internal(AVRibbonBar bar, Atom category)
@@ -196,7 +183,7 @@ void AVRibbonBarSetContextCategoryCaption_Internal(AVRibbonBar bar, Atom context
 
 void AVRibbonBarSetContextCategoryCaptionWithASText_Internal(AVRibbonBar bar, Atom context, ASText text)
 {
-    if (Bar(bar)) Bar(bar)->SetContextCategoryCaption(context, Wide(text));
+    if (Bar(bar)) Bar(bar)->SetContextCategoryCaption(context, WideTextOf(text));
 }
 
 // Panels.
@@ -224,21 +211,21 @@ AVRibbonPanel AVRibbonBarAddPanelName_Internal(AVRibbonBar bar, Atom category, A
 AVRibbonPanel AVRibbonBarAddPanelNameWithASText_Internal(AVRibbonBar bar, Atom category, Atom panel, ASText name,
                                                          AVRibbonIcon icon)
 {
-    return AddPanel(bar, category, panel, Wide(name), icon, -1);
+    return AddPanel(bar, category, panel, WideTextOf(name), icon, -1);
 }
 
 AVRibbonPanel AVRibbonBarInsertPanelName_Internal(ASInt32 index, AVRibbonBar bar, Atom category, Atom panel,
                                                   const char* name, AVRibbonIcon icon)
 {
-    if (!Bar(bar)) RaiseBadParameter("AVRibbonBarInsertPanelName_Internal");
+    RequireArgument(Bar(bar), kSource, __func__);
     return AddPanel(bar, category, panel, Ansi(name), icon, index);
 }
 
 AVRibbonPanel AVRibbonBarInsertPanelNameWithASText_Internal(ASInt32 index, AVRibbonBar bar, Atom category, Atom panel,
                                                             ASText name, AVRibbonIcon icon)
 {
-    if (!Bar(bar)) RaiseBadParameter("AVRibbonBarInsertPanelNameWithASText_Internal");
-    return AddPanel(bar, category, panel, Wide(name), icon, index);
+    RequireArgument(Bar(bar), kSource, __func__);
+    return AddPanel(bar, category, panel, WideTextOf(name), icon, index);
 }
 
 ASInt32 AVRibbonPanelGetIndex_Internal(AVRibbonPanel panel)
@@ -411,14 +398,13 @@ ASInt32 AVRibbonBarGetBackstageElementID_Internal(AVRibbonBar bar, Atom element)
 AVBackstagePage AVRibbonBarAddBackstagePageWithASText_Internal(AVRibbonBar bar, Atom button, AVRibbonPngImage image,
                                                                ASText title, ASInt32 index)
 {
-    ElementRecord* record = Bar(bar) ? Bar(bar)->FindBackstageByAtom(button) : nullptr;
-    if (!record || record->pageForm.empty()) return nullptr;
+    CVxAVRibbonBar* ribbon = Bar(bar);
+    if (!ribbon) return nullptr;
     auto page = std::make_unique<CVxAVBackstagePage>();
-    page->title = Wide(title);
+    page->title = WideTextOf(title);
     if (const auto* picture = reinterpret_cast<const RibbonImage*>(image)) page->image = *picture;
-    const bool append = index < 0 || static_cast<size_t>(index) > record->pages.size();
-    auto at = record->pages.insert(append ? record->pages.end() : record->pages.begin() + index, std::move(page));
-    return (*at)->Handle();
+    CVxAVBackstagePage* added = ribbon->AddBackstagePage(button, std::move(page), index);
+    return added ? added->Handle() : nullptr;
 }
 
 void AVBackstagePageSetData_Internal(AVBackstagePage page, intptr_t a, intptr_t b)

@@ -7,10 +7,13 @@
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVFrameCommandMap.h"
+#include "CVxAVFrameBars.h"
 #include "CVxAVFrameCommands.h"
+#include "CVxAVMenuItem.h"
 #include "CVxAVFrameUsageLog.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
+#include "CVxAVSearchCommands.h"
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVUndoCommands.h"
@@ -26,7 +29,6 @@
 #include "model/MenuResource.h"
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
-#include "model/StringFormat.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
@@ -77,6 +79,11 @@ bool IsPageViewRoute(CVxAVFrameRoute route)
     case R::Rotate:
     case R::GoToPage:
     case R::ZoomTo:
+    case R::Tool:
+    case R::ZoomInOut:
+    case R::Edit:
+    case R::ViewHistory:
+    case R::Search:
     case R::ZoomStepIn:
     case R::ZoomStepOut: return true;
     default: return false;
@@ -93,11 +100,15 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
     CreateRibbon();
     AddCommands();
     AddShortcuts();
+    m_bars = std::make_unique<CVxAVFrameBars>(*this, *this);
+    CVxAVSearchCommands::SetFindBox({[this] {
+                                         const vx::ribbon::RibbonEdit* edit = m_bars->GetStatusBar().GetFindEdit();
+                                         return edit ? edit->GetEditText() : std::wstring();
+                                     },
+                                     [this] { m_bars->GetStatusBar().FocusFindEdit(); }});
     SetDropHandler([this](const std::vector<std::wstring>& paths) { OpenFiles(paths); });
     Groups()->SetTabMenuHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point); });
-    ASInt16 major = 0, minor = 0;
-    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
-    SetProgramTitle(vx::fw::StringFormat::Format(L"%s %d", title.c_str(), major));
+    SetProgramTitle(CVxAVFrameCommands::ProductWithMajorVersion(title));
     OnMinMaxSize();
     if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings())
         RestorePlacement(*settings, kPlacementSection, kPlacementEntry);
@@ -106,6 +117,8 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
 CVxAVAppFrame::~CVxAVAppFrame()
 {
     CVxAVUndoCommands::ConnectUndoManagers(nullptr);
+    CVxAVSearchCommands::SetFindBox({});
+    m_bars.reset();
     // The ribbon's window goes before the ribbon it shows.
     delete m_ribbonWindow;
     TheHostApplication().mainWindow = nullptr;
@@ -157,6 +170,7 @@ void CVxAVAppFrame::AddShortcuts()
     using Commands = CVxAVPageViewCommands;
     constexpr std::uint8_t control = Accelerator::VirtualKey | Accelerator::Control;
     constexpr std::uint16_t kAdd = 0x6B, kSubtract = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD, kF1 = 0x70, kF11 = 0x7A;
+    constexpr std::uint16_t kF3 = 0x72, kLeft = 0x25, kRight = 0x27;
     // Ctrl+Shift+plus turns the view (the host's default shortcuts).
     const std::vector<Accelerator> zoomAndFullScreen = {
         {control, kAdd, Commands::kZoomStepIn},       {control, kOemPlus, Commands::kZoomStepIn},
@@ -174,6 +188,16 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'D', static_cast<std::uint16_t>(CVxDocPropDlg::kCommandId)});
     keys.Add({Accelerator::VirtualKey, kF1, StandardIds::Help});
     keys.Add({control, 'K', kPreferencesCommand});
+    keys.Add({control, 'C', CVxAVPageViewCommands::kCopy});
+    keys.Add({control, 'A', CVxAVPageViewCommands::kSelectAll});
+    keys.Add({control, 'F', CVxAVSearchCommands::kFocusFindBox});
+    keys.Add({Accelerator::VirtualKey, kF3, CVxAVSearchCommands::kFindNext});
+    keys.Add({static_cast<std::uint8_t>(Accelerator::VirtualKey | Accelerator::Shift), kF3,
+              CVxAVSearchCommands::kFindPrevious});
+    keys.Add({static_cast<std::uint8_t>(Accelerator::VirtualKey | Accelerator::Alt), kLeft,
+              CVxAVPageViewCommands::kPreviousView});
+    keys.Add({static_cast<std::uint8_t>(Accelerator::VirtualKey | Accelerator::Alt), kRight,
+              CVxAVPageViewCommands::kNextView});
     for (const Accelerator& key : zoomAndFullScreen) keys.Add(key);
     Accelerators().Table(FullScreenTable).Replace(zoomAndFullScreen);
 }
@@ -231,21 +255,12 @@ void CVxAVAppFrame::ShowBackstageViewByID(int id)
     }
 }
 
-const vx::ribbon::RibbonImageList* CVxAVAppFrame::GetTooltipImage(int command) const
-{
-    const CVxAVRibbonCategory* active = m_ribbon.FindCategoryRecord(m_ribbon.GetActiveCategory());
-    const vx::ribbon::RibbonImageList* image = nullptr;
-    if (active)
-        for (const auto& panel : active->panels)
-            if (panel->launchId == command && panel->image) image = panel->image.get();
-    return image;
-}
-
 // Command routing.
 
 void CVxAVAppFrame::OnBeforeCommand(const vx::fw::CommandEvent& event)
 {
-    CVxAVFrameUsageLog::Record(m_ribbon, event, m_layout.GetZoomCommand());
+    // The zoom tool's button keeps its first command, zoom in.
+    CVxAVFrameUsageLog::Record(m_ribbon, event, CVxAVRibbonLayout::kZoomIn);
 }
 
 int CVxAVAppFrame::OpenDocumentCount() const
@@ -261,6 +276,7 @@ bool CVxAVAppFrame::IsRouteAvailable(CVxAVFrameRoute route, int id) const
     case R::TabGroup:
     case R::Nothing:
     case R::RibbonElement:
+    case R::MenuItem:
     case R::NewDocument:
     case R::CloseOthers:
     case R::CloseAll:
@@ -276,7 +292,7 @@ bool CVxAVAppFrame::IsRouteAvailable(CVxAVFrameRoute route, int id) const
     case R::FullScreen: return true;
     case R::Print: return CVxAVFrameCommands::CanPrint();
     case R::Email: return CVxAVFrameCommands::CanEmail();
-    default: return IsPageViewRoute(route);
+    default: return IsPageViewRoute(route) || (m_bars && m_bars->IsRouteAvailable(route, id));
     }
 }
 
@@ -284,6 +300,15 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
 {
     using R = CVxAVFrameRoute;
     const int id = event.id;
+    if (route == R::Tool || route == R::ZoomInOut) {
+        const bool zoom = route == R::ZoomInOut;
+        const int last = zoom ? m_layout.GetZoomCommand() : m_layout.GetSelectCommand();
+        const int chosen = id == CVxAVPageViewCommands::kZoomLast || id == CVxAVPageViewCommands::kSelectLast ? last : id;
+        CVxAVPageViewCommands::Execute(chosen);
+        if (zoom) m_layout.UpdateZoomToolButton(chosen);
+        else m_layout.UpdateSelectToolButton(chosen);
+        return;
+    }
     if (IsPageViewRoute(route)) {
         CVxAVPageViewCommands::Execute(id);
         return;
@@ -299,6 +324,7 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
         break;
     case R::TabGroup: RunTabGroupCommand(id); break;
     case R::RibbonElement: m_ribbon.ExecuteElementCommand(static_cast<std::uint32_t>(id)); break;
+    case R::MenuItem: CVxAVMenuItem::ExecuteMenuItemCommand(static_cast<std::uint32_t>(id)); break;
     case R::BackstagePage: ShowBackstageViewByID(id); break;
     case R::NewDocument:
         m_backstage.Close();
@@ -319,7 +345,9 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
     case R::AccountNote: CVxAVFrameCommands::ShowAccountNote(); break;
     case R::Preferences: CallAfter([] { CVxPrefDlg::RunModal(); }); break;
     case R::DocumentProperties: CallAfter([] { CVxDocPropDlg::RunForActiveDocument(CVxDocPropDlg::kSummaryTab); }); break;
-    default: break;
+    default:
+        if (m_bars) m_bars->Execute(route, id);
+        break;
     }
 }
 
@@ -337,13 +365,16 @@ void CVxAVAppFrame::UpdateRoute(CVxAVFrameRoute route, vx::fw::CommandState& sta
         break;
     }
     case R::RibbonElement: m_ribbon.UpdateElementCommand(state); break;
+    case R::MenuItem: CVxAVMenuItem::UpdateMenuItemCommandUI(state); break;
     case R::Print: CVxAVFrameCommands::UpdatePrint(state); break;
     case R::SendToEvernote: state.Enable(CVxAVFrameCommands::CanSendToEvernote()); break;
     case R::PanelLaunch: m_ribbon.UpdateLaunch(state); break;
     case R::AddBookmark: state.Enable(CVxAVFrameCommands::CanAddBookmark()); break;
     case R::Undo:
     case R::Redo: CVxAVUndoCommands::Update(state); break;
-    default: state.Enable(false); break;
+    default:
+        if (!m_bars || !m_bars->Update(route, state)) state.Enable(false);
+        break;
     }
 }
 

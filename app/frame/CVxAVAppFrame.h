@@ -23,6 +23,7 @@
 namespace vx::ribbon {
 class RibbonBarWindow;
 }
+class CVxAVFrameBars;
 
 class CVxAVAppFrame : public vx::fw::MainFrame,
                       public vx::ribbon::RibbonCommandTarget,
@@ -41,9 +42,9 @@ public:
 
     CVxAVRibbonBar& GetRibbon() { return m_ribbon; }
     vx::ribbon::RibbonBarWindow* GetRibbonWindow() const { return m_ribbonWindow; }
-    CVxAVRibbonLayout& GetLayout() { return m_layout; }
     CVxAVFullScreen& GetFullScreen() { return m_fullScreen; }
     CVxAVBackstage& GetBackstage() { return m_backstage; }
+    CVxAVFrameBars* GetBars() const { return m_bars.get(); }
 
     int GetColorScheme() const { return m_colorScheme; }
     // Stores the scheme (any other command is white) and applies it.
@@ -51,8 +52,6 @@ public:
     // Shows the backstage view on the button's page; the Open page's work without its page is
     // the open dialog.
     void ShowBackstageViewByID(int id);
-    // The tooltip picture of a panel's launch button in the active category; null when none.
-    const vx::ribbon::RibbonImageList* GetTooltipImage(int command) const;
 
     // Ribbon commands come in as clicks.
     void OnRibbonCommand(std::uint32_t id) override;
@@ -79,7 +78,8 @@ private:
     void RunTabGroupCommand(int id);
     void ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& screenPoint);
     void OpenFiles(const std::vector<std::wstring>& paths);
-    // Steps 1 to 3 of the close: false when the program stays open.
+    // With several documents open (and "always close all" not chosen) asks whether to close all of
+    // them or only the current one; false when the program stays open.
     bool AskHowToClose();
     void OnMinMaxSize();
 
@@ -90,4 +90,5 @@ private:
     CVxAVFullScreen m_fullScreen{*this};
     CVxAVBackstage m_backstage{*this, m_ribbon};
     MainFrameIdleTimers m_idleTimers{*this};
+    std::unique_ptr<CVxAVFrameBars> m_bars;
 };

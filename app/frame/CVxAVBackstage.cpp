@@ -1,12 +1,23 @@
 #include "CVxAVBackstage.h"
 
 #include "BackstageView.h"
+#include "CVxAVBackStageInfo.h"
+#include "CVxAVBackStageOpen.h"
+#include "CVxAVBackStageSaveAs.h"
+#include "CVxAVBackStageShare.h"
 #include "CVxAVRibbonBar.h"
 #include "WxRibbonCanvas.h"
 
 vx::fw::ClassFactory<vx::backstage::BackstageForm>& CVxAVBackstage::Forms()
 {
-    static vx::fw::ClassFactory<vx::backstage::BackstageForm> forms;
+    static vx::fw::ClassFactory<vx::backstage::BackstageForm> forms = [] {
+        vx::fw::ClassFactory<vx::backstage::BackstageForm> made;
+        made.Register<CVxAVBackStageInfo>("CVxAVBackStageInfo");
+        made.Register<CVxAVBackStageOpen>("CVxAVBackStageOpen");
+        made.Register<CVxAVBackStageSaveAs>("CVxAVBackStageSaveAs");
+        made.Register<CVxAVBackStageShare>("CVxAVBackStageShare");
+        return made;
+    }();
     return forms;
 }
 

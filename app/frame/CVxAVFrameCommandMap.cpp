@@ -1,5 +1,7 @@
 #include "CVxAVFrameCommandMap.h"
 
+#include "CVxAVRibbonBar.h"
+
 namespace {
 
 using R = CVxAVFrameRoute;
@@ -16,7 +18,7 @@ constexpr Row kRows[] = {
     {32843, 32843, R::TabGroup, Rule::Always},
     {32841, 32841, R::Nothing, Rule::Always},
     // Run-time ribbon elements; 22000 itself is never handed out but routed all the same.
-    {21000, 22000, R::RibbonElement, Rule::Handler},
+    {CVxAVRibbonBar::kFirstRuntimeId, CVxAVRibbonBar::kLastRoutedRuntimeId, R::RibbonElement, Rule::Handler},
     {354, 354, R::BackstagePage, Rule::DocumentOpen},
     {57600, 57600, R::NewDocument, Rule::Always},
     {327, 327, R::BackstagePage, Rule::Always},
@@ -30,7 +32,7 @@ constexpr Row kRows[] = {
     {137, 137, R::Preferences, Rule::Always},
     {33140, 33140, R::CloseOthers, Rule::SeveralDocuments},
     {33141, 33141, R::CloseAll, Rule::SeveralDocuments},
-    {23401, 23500, R::PanelLaunch, Rule::Handler},
+    {CVxAVRibbonBar::kFirstLaunchId, CVxAVRibbonBar::kLastLaunchId, R::PanelLaunch, Rule::Handler},
     {33092, 33095, R::Tool, Rule::Handler},
     {33013, 33015, R::ZoomInOut, Rule::Handler},
     {32887, 32890, R::PageLayout, Rule::Handler},
@@ -82,11 +84,6 @@ void ApplyRule(const Row& row, CVxAVFrameCommandTargets& targets, vx::fw::Comman
 }
 
 }  // namespace
-
-std::span<const Row> CVxAVFrameCommandMap::Rows()
-{
-    return kRows;
-}
 
 const Row* CVxAVFrameCommandMap::Find(int id, bool update)
 {

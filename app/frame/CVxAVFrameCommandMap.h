@@ -3,8 +3,6 @@
 // the id wins.
 #pragma once
 
-#include <span>
-
 #include "CVxAVFrameCommandTargets.h"
 #include "model/CommandRouter.h"
 
@@ -20,7 +18,6 @@ public:
         bool executes = true;  // false for a row that only updates
     };
 
-    static std::span<const Row> Rows();
     // The row that executes the id (or, with update, that updates it); null when none does.
     static const Row* Find(int id, bool update = false);
     // Puts every row into the router, calling the targets.

@@ -8,9 +8,9 @@
 #include "Files/QzTempFolder.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
+#include "GUI/QzHostServices.h"
 #include "Utf8.h"
-#include "Utilities/CCT2ASText.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -42,14 +42,6 @@ ASInt32 FrontPermissions()
     return VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(FrontDoc()->GetPDDoc());
 }
 
-std::string CreatorText()
-{
-    ASInt16 major = 0, minor = 0;
-    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
-    const std::wstring product = vx::fw::ModuleState::String(vx::fw::StandardIds::ApplicationName);
-    return vx::Utf8::FromWide(vx::fw::StringFormat::Format(L"%s %d", product.c_str(), major), vx::Utf8Policy::Replace);
-}
-
 // A document that has no file yet is written to a new untitled file of the private temporary
 // folder and opened from there.
 void OpenNewCoreDocument(PDDoc doc)
@@ -58,7 +50,7 @@ void OpenNewCoreDocument(PDDoc doc)
     const std::wstring path = QzPrivateTempFolder(folder) ? CVxAVUtils::CreateUntitledFile(folder) : std::wstring();
     if (path.empty()) return;
     const ASPathName pathName =
-        VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(nullptr, RibbonAtom("Wstring"), path.c_str(), nullptr);
+        VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(nullptr, QzAtom("Wstring"), path.c_str(), nullptr);
     try {
         VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull, pathName, nullptr, nullptr, nullptr);
     } catch (...) {
@@ -76,7 +68,9 @@ void CVxAVFrameCommands::NewDocument()
     PDDoc doc = nullptr;
     try {
         doc = VX_ENTRY(gPDModelHFT, PDModel_DocCreate)();
-        const std::string creator = CreatorText();
+        const std::string creator = vx::Utf8::FromWide(
+            ProductWithMajorVersion(vx::fw::ModuleState::String(vx::fw::StandardIds::ApplicationName)),
+            vx::Utf8Policy::Replace);
         VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc, "Creator", creator.c_str(), static_cast<ASInt32>(creator.size()));
         const ASDoubleRect letter{0, 0, 612, 792};
         VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(VX_ENTRY(gPDModelHFT, PDModel_DocCreatePage)(doc, -1, &letter));
@@ -139,7 +133,7 @@ void CVxAVFrameCommands::AddBookmark()
     // A plug-in that made no bookmark leaves nothing to give the action to.
     if (!VX_ENTRY(gPDModelHFT, PDModel_BookmarkIsValid)(bookmark)) return;
     const PDViewDestination dest =
-        VX_ENTRY(gZevaDoriHFT, AVPageViewToViewDest_Internal)(front->GetAVPageView(), RibbonAtom("XYZ"), front->GetPDDoc());
+        VX_ENTRY(gZevaDoriHFT, AVPageViewToViewDest_Internal)(front->GetAVPageView(), QzAtom("XYZ"), front->GetPDDoc());
     VX_ENTRY(gPDModelHFT, PDModel_BookmarkSetAction)(
         bookmark, VX_ENTRY(gPDModelHFT, PDModel_ActionNewFromDest)(front->GetPDDoc(), dest, front->GetPDDoc()));
 }
@@ -164,8 +158,14 @@ void CVxAVFrameCommands::CloseDocuments(bool keepFront)
     }
 }
 
+std::wstring CVxAVFrameCommands::ProductWithMajorVersion(const std::wstring& product)
+{
+    ASInt16 major = 0, minor = 0;
+    VX_ENTRY(gZevaDoriHFT, AVAppGetVersion_Internal)(&major, &minor);
+    return vx::fw::StringFormat::Format(L"%s %d", product.c_str(), major);
+}
+
 void CVxAVFrameCommands::ShowAccountNote()
 {
-    const CCT2ASText message(L"Open account dialog");
-    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+    QzAlertNote(L"Open account dialog");
 }

@@ -4,6 +4,8 @@
 // plug-in; without the table the command is unavailable.
 #pragma once
 
+#include <string>
+
 #include "model/CommandState.h"
 
 class CVxAVFrameCommands {
@@ -22,4 +24,6 @@ public:
     // Closes every document (but the front one); a document whose user cancels stays.
     static void CloseDocuments(bool keepFront);
     static void ShowAccountNote();
+    // The product's name and major version: the main window's caption and a new document's creator.
+    static std::wstring ProductWithMajorVersion(const std::wstring& product);
 };

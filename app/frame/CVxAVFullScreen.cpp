@@ -1,6 +1,7 @@
 #include "CVxAVFullScreen.h"
 
 #include "CVxAVDoc.h"
+#include "CVxAVFrameBars.h"
 #include "CVxAVPageView.h"
 #include "CVxAVUtils.h"
 #include "HostApplication.h"
@@ -38,6 +39,7 @@ bool CVxAVFullScreen::Begin(const AVColorValue* color, ASInt16 layoutMode)
             VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc.Handle(), nullptr, 1);
         });
         m_frame.SetFullScreen(true);
+        if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) bars->SetFullScreen(true);
     } catch (...) {
         vx::LogHandledException(kSource, "CVxAVApp::BeginFullScreen", __LINE__);
     }
@@ -62,6 +64,7 @@ void CVxAVFullScreen::End()
     app.windowColors[0] = HostApplication::kDefaultWindowColors[0];
     app.windowColors[1] = HostApplication::kDefaultWindowColors[1];
     m_frame.SetFullScreen(false);
+    if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) bars->SetFullScreen(false);
 }
 
 bool CVxAVFullScreen::IsOn() const

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "RibbonButton.h"
+#include "RibbonButtonsGroup.h"
 #include "VxGuard.h"
 
 namespace {
@@ -273,14 +274,6 @@ void CVxAVRibbonBar::RemovePanel(Atom category, int index)
     ForceRecalcLayout();
 }
 
-CVxAVRibbonCategory* CVxAVRibbonBar::CategoryOfPanel(const CVxAVRibbonPanel* panel) const
-{
-    for (const auto& record : m_categoryRecords)
-        for (const auto& candidate : record->panels)
-            if (candidate.get() == panel) return record.get();
-    return nullptr;
-}
-
 // Elements.
 
 template <class Visit>
@@ -439,6 +432,13 @@ CVxAVElementResource* CVxAVRibbonBar::AddBackstageButton(Atom atom, std::unique_
     return InsertRecord(m_backstage, std::move(record), index);
 }
 
+CVxAVBackstagePage* CVxAVRibbonBar::AddBackstagePage(Atom button, std::unique_ptr<CVxAVBackstagePage> page, int index)
+{
+    CVxAVElementResource* record = FindBackstageByAtom(button);
+    if (!record || record->pageForm.empty()) return nullptr;
+    return InsertRecord(record->pages, std::move(page), index);
+}
+
 CVxAVElementResource* CVxAVRibbonBar::InsertSubItem(int index, CVxAVElementResource& parent, Atom atom,
                                                     std::unique_ptr<RibbonElement>&& element)
 {
@@ -466,6 +466,18 @@ CVxAVElementResource* CVxAVRibbonBar::ReplaceSubItem(CVxAVElementResource& paren
     record->element = owner->AddSubItem(std::move(element), index);
     ForceRecalcLayout();
     return record;
+}
+
+CVxAVElementResource* CVxAVRibbonBar::AddGroupButton(RibbonElement& group, Atom atom,
+                                                     std::unique_ptr<RibbonElement>&& button)
+{
+    auto* buttons = dynamic_cast<vx::ribbon::RibbonButtonsGroup*>(&group);
+    CVxAVElementResource* record = buttons ? FindByElement(&group) : nullptr;
+    if (!record || !button || CVxAVElementResource::FindIn(record->subItems, &CVxAVElementResource::FindByAtom, atom))
+        return nullptr;
+    RibbonElement* added = buttons->AddButton(std::move(button));
+    ForceRecalcLayout();
+    return InsertRecord(record->subItems, std::make_unique<CVxAVElementResource>(atom, added), -1);
 }
 
 void CVxAVRibbonBar::RemoveAllSubItems(CVxAVElementResource& record)

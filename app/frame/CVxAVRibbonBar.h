@@ -87,7 +87,6 @@ public:
     CVxAVRibbonPanel* AddPanel(Atom category, Atom panel, const std::wstring& name,
                                std::optional<vx::ribbon::RibbonImage> icon, int index = -1);
     void RemovePanel(Atom category, int index);
-    CVxAVRibbonCategory* CategoryOfPanel(const CVxAVRibbonPanel* panel) const;
 
     // Elements; the ribbon takes an element only when it adds it (a caller keeps what failed).
     CVxAVElementResource* FindElement(Atom category, Atom panel, Atom element) const;
@@ -114,17 +113,22 @@ public:
     // A form class names the page the view shows for it.
     CVxAVElementResource* AddBackstageButton(Atom atom, std::unique_ptr<vx::ribbon::RibbonElement>&& button,
                                              int index = -1, const std::string& pageForm = {});
+    // A page of the backstage button, which must name a page form (null otherwise), at the index in
+    // its pages (at the end for an index outside them).
+    CVxAVBackstagePage* AddBackstagePage(Atom button, std::unique_ptr<CVxAVBackstagePage> page, int index);
     CVxAVElementResource* InsertSubItem(int index, CVxAVElementResource& parent, Atom atom,
                                         std::unique_ptr<vx::ribbon::RibbonElement>&& element);
     CVxAVElementResource* ReplaceSubItem(CVxAVElementResource& parent, Atom atom,
                                          std::unique_ptr<vx::ribbon::RibbonElement>&& element);
     void RemoveAllSubItems(CVxAVElementResource& record);
+    // A button of a buttons group on the ribbon, with a record of its own under the group's;
+    // null when the group has no record or a button of that name already.
+    CVxAVElementResource* AddGroupButton(vx::ribbon::RibbonElement& group, Atom atom,
+                                         std::unique_ptr<vx::ribbon::RibbonElement>&& button);
 
     // The first of 21000-21999 that no element uses (the ids of removed elements come back);
     // -1 when all are in use. Without a main ribbon the counter simply counts on.
     static int AllocateRibbonCommandID();
-    // The launch id the next panel gets; each panel takes one.
-    static int NextLaunchId() { return s_launchCounter; }
 
     // Commands 21000-22000 and launch buttons 23401-23500.
     void ExecuteElementCommand(std::uint32_t id);

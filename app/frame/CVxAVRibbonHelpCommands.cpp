@@ -9,15 +9,18 @@
 #include <string>
 
 #include "CVxAVElementResource.h"
+#include "CVxAboutDlg.h"
+#include "CVxLearningCenterDlg.h"
 #include "CVxUpdateCheck.h"
 #include "HostApplication.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
+#include "GUI/QzHostServices.h"
 #include "Utf8.h"
-#include "Utilities/CCT2ASText.h"
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzLinkRedirector.h"
 #include "Utilities/QzRegistryPath.h"
 #include "GUI/QzWebPage.h"
+#include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -58,12 +61,12 @@ static_assert(sizeof(void*) >= sizeof(Atom));
 
 void* ClientDataOf(const char* name)
 {
-    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(RibbonAtom(name)));
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(QzAtom(name)));
 }
 
 bool Is(void* clientData, const char* name)
 {
-    return reinterpret_cast<std::uintptr_t>(clientData) == RibbonAtom(name);
+    return reinterpret_cast<std::uintptr_t>(clientData) == QzAtom(name);
 }
 
 void OpenLink(const wchar_t* linkId)
@@ -73,9 +76,15 @@ void OpenLink(const wchar_t* linkId)
     QzOpenWebPage(url);
 }
 
+wxWindow* MainWindow()
+{
+    return reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow);
+}
+
 void OnHelp(void* clientData)
 {
     if (Is(clientData, kUserGuide)) VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideTopic);
+    else if (Is(clientData, kLearningCenter)) CVxLearningCenterDlg::Show(MainWindow());
 }
 
 void OnOnlineSupport(void* clientData)
@@ -90,20 +99,23 @@ void OnProduct(void* clientData)
 {
     if (Is(clientData, kSupportTools)) {
         if (CVxAVRibbonHelpCommands::StartSupportTools()) return;
-        const CCT2ASText message(vx::fw::ModuleState::String(CVxAVRibbonHelpCommands::kSupportToolsMissing).c_str());
-        VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+        QzAlertNote(vx::fw::ModuleState::String(CVxAVRibbonHelpCommands::kSupportToolsMissing));
     } else if (Is(clientData, kCheckForUpdates)) {
-        CVxUpdateCheck::CheckNow(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
+        CVxUpdateCheck::CheckNow(MainWindow());
+    } else if (Is(clientData, kAbout)) {
+        CVxAboutDlg dialog(MainWindow());
+        dialog.DoModal();
     }
 }
 
 // The buttons whose work the program has; the others stay without a procedure, so disabled.
 AVRibbonProc ProcedureOf(const char* name)
 {
-    if (std::strcmp(name, kUserGuide) == 0) return &OnHelp;
+    if (std::strcmp(name, kUserGuide) == 0 || std::strcmp(name, kLearningCenter) == 0) return &OnHelp;
     for (const char* support : {kKnowledgeBase, kAskAQuestion, kShareAnIdea, kReportAProblem})
         if (std::strcmp(name, support) == 0) return &OnOnlineSupport;
-    if (std::strcmp(name, kSupportTools) == 0 || std::strcmp(name, kCheckForUpdates) == 0) return &OnProduct;
+    for (const char* product : {kSupportTools, kCheckForUpdates, kAbout})
+        if (std::strcmp(name, product) == 0) return &OnProduct;
     return nullptr;
 }
 

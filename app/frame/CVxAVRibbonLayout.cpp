@@ -8,7 +8,7 @@
 #include "CVxAVRibbonImages.h"
 #include "CVxAVUndoCommands.h"
 #include "HostApplication.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
 #include "RibbonCheckBox.h"
 #include "RibbonMainButton.h"
 #include "RibbonSeparator.h"
@@ -148,7 +148,7 @@ void CVxAVRibbonLayout::BuildBackstage()
         if (!button.form) element = std::make_unique<vx::ribbon::RibbonSeparator>(true);
         else element = std::make_unique<RibbonButton>(button.command, Text(button.title), button.image);
         element->SetKeys(Wide(button.keys));
-        m_bar.AddBackstageButton(RibbonAtom(button.name), std::move(element), -1, button.form ? button.form : "");
+        m_bar.AddBackstageButton(QzAtom(button.name), std::move(element), -1, button.form ? button.form : "");
     }
 }
 
@@ -176,7 +176,7 @@ void CVxAVRibbonLayout::BuildCategories()
 CVxAVElementResource* CVxAVRibbonLayout::AddButton(CVxAVRibbonPanel& panel, Atom category, const char* name,
                                                    int command, int title, const char* keys)
 {
-    CVxAVElementResource* record = m_bar.AddElement(category, panel.name, RibbonAtom(name),
+    CVxAVElementResource* record = m_bar.AddElement(category, panel.name, QzAtom(name),
                                                     std::make_unique<RibbonButton>(command, Text(title)));
     if (record) record->element->SetKeys(Wide(keys));
     return record;
@@ -205,7 +205,7 @@ void CVxAVRibbonLayout::BuildHomeView(Atom category)
 {
     const RibbonImageList small = m_bar.LoadImageList(kViewSmall, kSmall);
     const RibbonImageList large = m_bar.LoadImageList(kViewLarge, kLarge);
-    const Atom name = RibbonAtom("AVRibbon:View:Panel");
+    const Atom name = QzAtom("AVRibbon:View:Panel");
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(188), IconOf(small, 0));
     if (!panel) return;
     panel->panel->SetJustifyColumns(true);
@@ -227,7 +227,7 @@ void CVxAVRibbonLayout::BuildHomeTools(Atom category)
 {
     const RibbonImageList small = m_bar.LoadImageList(kSelectSmall, kSmall);
     const RibbonImageList large = m_bar.LoadImageList(kSelectLarge, kLarge);
-    const Atom name = RibbonAtom(kToolsPanel);
+    const Atom name = QzAtom(kToolsPanel);
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(small, 1));
     if (!panel) return;
     if (CVxAVElementResource* select = AddButton(*panel, category, kSelectName, kSelect, 217, "S")) {
@@ -240,7 +240,7 @@ void CVxAVRibbonLayout::BuildTools(Atom category)
 {
     const RibbonImageList view = m_bar.LoadImageList(kViewSmall, kSmall);
     const RibbonImageList select = m_bar.LoadImageList(kSelectSmall, kSmall);
-    const Atom name = RibbonAtom(kToolsPanel);
+    const Atom name = QzAtom(kToolsPanel);
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(view, 0));
     if (!panel) return;
     panel->panel->SetJustifyColumns(true);
@@ -278,14 +278,14 @@ void CVxAVRibbonLayout::AddZoomItems(CVxAVElementResource& zoom, const RibbonIma
         std::wstring title = Text(item.title);
         if (item.command == kActualSize) title += L" 100%";
         CVxAVElementResource* record =
-            m_bar.InsertSubItem(-1, zoom, RibbonAtom(item.name), std::make_unique<RibbonButton>(item.command, title));
+            m_bar.InsertSubItem(-1, zoom, QzAtom(item.name), std::make_unique<RibbonButton>(item.command, title));
         if (!record) continue;
         record->element->SetKeys(Wide(item.keys));
         SetImages(*record, &images, item.image, nullptr, 0);
     }
-    m_bar.InsertSubItem(-1, zoom, RibbonAtom("AVRibbon:Zoom:Sep"), std::make_unique<vx::ribbon::RibbonSeparator>(true));
+    m_bar.InsertSubItem(-1, zoom, QzAtom("AVRibbon:Zoom:Sep"), std::make_unique<vx::ribbon::RibbonSeparator>(true));
     for (const ZoomPreset& preset : kZoomPresets) {
-        CVxAVElementResource* record = m_bar.InsertSubItem(-1, zoom, RibbonAtom(preset.name),
+        CVxAVElementResource* record = m_bar.InsertSubItem(-1, zoom, QzAtom(preset.name),
                                                            std::make_unique<RibbonButton>(preset.command, Wide(preset.label)));
         if (record) record->element->SetKeys(Wide(preset.keys));
     }
@@ -305,7 +305,7 @@ void CVxAVRibbonLayout::AddSelectItems(CVxAVElementResource& select, const Ribbo
         {"AVRibbon:Snapshot:Btn", kSnapshot, 257, "SS", 1},
     };
     for (const Item& item : kItems) {
-        CVxAVElementResource* record = m_bar.InsertSubItem(-1, select, RibbonAtom(item.name),
+        CVxAVElementResource* record = m_bar.InsertSubItem(-1, select, QzAtom(item.name),
                                                            std::make_unique<RibbonButton>(item.command, Text(item.title)));
         if (!record) continue;
         record->element->SetKeys(Wide(item.keys));
@@ -316,13 +316,13 @@ void CVxAVRibbonLayout::AddSelectItems(CVxAVElementResource& select, const Ribbo
 void CVxAVRibbonLayout::BuildGuides(Atom category)
 {
     const RibbonImageList small = m_bar.LoadImageList(kGuidesSmall, kSmall);
-    const Atom name = RibbonAtom("AVRibbon:Guides:Panel");
+    const Atom name = QzAtom("AVRibbon:Guides:Panel");
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(260), IconOf(small, 18));
     if (!panel) return;
     panel->panel->SetCenterColumnVert(true);
-    m_bar.AddElement(category, name, RibbonAtom("AVRibbon:ShowGrid:Check"),
+    m_bar.AddElement(category, name, QzAtom("AVRibbon:ShowGrid:Check"),
                      std::make_unique<vx::ribbon::RibbonCheckBox>(kShowGrid, Text(50)));
-    m_bar.AddElement(category, name, RibbonAtom("AVRibbon:SnapToGrid:Check"),
+    m_bar.AddElement(category, name, QzAtom("AVRibbon:SnapToGrid:Check"),
                      std::make_unique<vx::ribbon::RibbonCheckBox>(kSnapToGrid, Text(51)));
 }
 
@@ -331,7 +331,7 @@ void CVxAVRibbonLayout::BuildHelp(Atom category)
     const RibbonImageList small = m_bar.LoadImageList(kHelpSmall, kSmall);
     const RibbonImageList large = m_bar.LoadImageList(kHelpLarge, kLarge);
     for (const CVxAVRibbonHelpCommands::Panel& entry : CVxAVRibbonHelpCommands::Panels()) {
-        const Atom name = RibbonAtom(entry.name);
+        const Atom name = QzAtom(entry.name);
         CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(entry.title), IconOf(small, entry.icon));
         if (!panel) continue;
         for (const CVxAVRibbonHelpCommands::Button& button : entry.buttons) {
@@ -340,7 +340,7 @@ void CVxAVRibbonLayout::BuildHelp(Atom category)
             element->SetToolTipText(Text(button.title));
             element->SetDescription(Text(button.description));
             element->SetKeys(Wide(button.keys));
-            CVxAVElementResource* record = m_bar.AddElement(category, name, RibbonAtom(button.name), std::move(element));
+            CVxAVElementResource* record = m_bar.AddElement(category, name, QzAtom(button.name), std::move(element));
             if (!record) continue;
             SetImages(*record, &small, button.smallImage, button.largeImage >= 0 ? &large : nullptr, button.largeImage);
             CVxAVRibbonHelpCommands::Attach(*record, button);
@@ -371,32 +371,11 @@ void CVxAVRibbonLayout::UpdateSplitButtons(Atom elementAtom, bool homeOnly, int 
 void CVxAVRibbonLayout::UpdateSelectToolButton(int command)
 {
     if (command == kSelectText || command == kSnapshot) m_selectCommand = command;
-    UpdateSplitButtons(RibbonAtom(kSelectName), true, kSelectText, kSnapshot, command);
-}
-
-void CVxAVRibbonLayout::UpdateSelectToolButtons(int command)
-{
-    UpdateSplitButtons(RibbonAtom(kSelectName), false, kSelectText, kSnapshot, command);
+    UpdateSplitButtons(QzAtom(kSelectName), true, kSelectText, kSnapshot, command);
 }
 
 void CVxAVRibbonLayout::UpdateZoomToolButton(int command)
 {
     if (command == kZoomIn || command == kZoomOut) m_zoomCommand = command;
-    UpdateSplitButtons(RibbonAtom(kZoomToolName), true, kZoomIn, kZoomOut, command);
-}
-
-void CVxAVRibbonLayout::UpdateZoomToolButtons(int command)
-{
-    UpdateSplitButtons(RibbonAtom(kZoomToolName), false, kZoomIn, kZoomOut, command);
-}
-
-void CVxAVRibbonLayout::UpdateToolButtonsForFrontDoc()
-{
-    const AVDoc front = TheHostApplication().frontDocument;
-    const AVTool tool = front ? CVxAVDoc::FromHandle(front)->GetActiveTool() : nullptr;
-    if (!tool || !tool->GetType) return;
-    const Atom type = tool->GetType(tool);
-    if (type == RibbonAtom("Hand")) UpdateSelectToolButton(kHand);
-    else if (type == RibbonAtom("TextSelect")) UpdateSelectToolButton(kSelectText);
-    else if (type == RibbonAtom("Snapshot")) UpdateSelectToolButton(kSnapshot);
+    UpdateSplitButtons(QzAtom(kZoomToolName), true, kZoomIn, kZoomOut, command);
 }

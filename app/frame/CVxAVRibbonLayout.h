@@ -31,11 +31,6 @@ public:
     // Home's split buttons; the command becomes what a click on the button itself runs.
     void UpdateSelectToolButton(int command);
     void UpdateZoomToolButton(int command);
-    // The same split buttons of the Tools panels of Edit, Review, Forms, Security and Cloud.
-    void UpdateSelectToolButtons(int command);
-    void UpdateZoomToolButtons(int command);
-    // Home's Select button follows the front document's active tool.
-    void UpdateToolButtonsForFrontDoc();
     int GetSelectCommand() const { return m_selectCommand; }
     int GetZoomCommand() const { return m_zoomCommand; }
 

@@ -9,8 +9,8 @@
 #include "CVxAVRibbonRedoButton.h"
 #include "CVxAVUndoManager.h"
 #include "HostApplication.h"
-#include "RibbonAtom.h"
-#include "Utilities/CCT2ASText.h"
+#include "Cos/CQzCosObj.h"
+#include "GUI/QzHostServices.h"
 #include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -29,7 +29,7 @@ void AddButton(CVxAVRibbonBar& bar, const char* name, std::unique_ptr<vx::ribbon
 {
     button->SetDefaultCommand(true);
     CVxAVElementResource* record =
-        bar.AddHiddenElement(TheHostApplication().ribbonCategoryAtoms[0], RibbonAtom(name), std::move(button));
+        bar.AddHiddenElement(TheHostApplication().ribbonCategoryAtoms[0], QzAtom(name), std::move(button));
     if (record) CVxAVRibbonImages::SetElementImage(*record->element, images, image, false, bar);
 }
 
@@ -42,12 +42,6 @@ int ChosenSections(const CVxAVRibbonBar& bar, int command)
         if (auto* button = dynamic_cast<vx::ribbon::RibbonUndoButton*>(element))
             chosen = std::max(chosen, button->GetActionNumber());
     return chosen;
-}
-
-void Note(int stringId)
-{
-    const CCT2ASText message(vx::fw::ModuleState::String(stringId).c_str());
-    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
 }
 
 }  // namespace
@@ -81,7 +75,7 @@ void CVxAVUndoCommands::Execute(CVxAVRibbonBar& bar, int command)
     const bool possible = TheHostApplication().frontDocument &&
                           (undo ? CVxAVFrontUndo::GetUndoCount() : CVxAVFrontUndo::GetRedoCount()) > 0;
     if (!possible) {
-        Note(undo ? kNothingToUndo : kNothingToRedo);
+        QzAlertNote(vx::fw::ModuleState::String(undo ? kNothingToUndo : kNothingToRedo));
         return;
     }
     const int sections = ChosenSections(bar, command);

@@ -19,7 +19,7 @@ constexpr int kCancelQuestion = 565;
 
 vx::fw::MainFrame* MainFrame()
 {
-    return dynamic_cast<vx::fw::MainFrame*>(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
+    return dynamic_cast<vx::fw::MainFrame*>(TheHostApplication().MainWindow());
 }
 
 Atom AVAppGetName_Internal()

@@ -4,17 +4,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 
 #include "CVxAVKnownFolders.h"
+#include "CVxAVPathName.h"
 #include "CoreLibrary.h"
 #include "FileCheckSum.h"
 #include "PlugInTableCells.h"
 #include "UsageLogChannel.h"
 #include "Utf8.h"
+#include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
-#include "VxGuard.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraTable.h"
+#include "tables/AVExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -32,13 +34,13 @@ constexpr int kAcroFormHasFieldsSlot = 1;
 constexpr int kAcroFormHasXfaSlot = 58;
 
 struct UsageLog {
-    // Never cleared: the switch stays for a build that turns the log off.
-    bool enabled = true;
     bool registered = false;
     PIPLogRecord record{};
     ASInt16 skipCount = 0;
     ASInt32 valueOverride = 0;
     UsageLogChannel channel;
+    // The open documents' check sums, read once at the open and again after a save.
+    std::map<PDDoc, ASUns32> checkSums;
 };
 
 // Lives to the end of the process: handlers and the helper may be reached during exit.
@@ -100,16 +102,6 @@ std::string PlatformPath(const DocFile& file)
     return path;
 }
 
-std::wstring DisplayPath(const DocFile& file)
-{
-    ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
-    std::wstring path;
-    if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(file.fileSys, file.path, text) == 0)
-        if (const wchar_t* unicode = VX_ENTRY(gASExtraHFT, ASExtra_TextGetUnicode)(text)) path = unicode;
-    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
-    return path;
-}
-
 PDDoc PDDocOf(AVDoc doc)
 {
     return doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
@@ -125,12 +117,18 @@ ASInt32 WordAt(const void* record, size_t offset)
 template <class Body, class Result>
 Result Guarded(const char* function, Result onFailure, Body&& body)
 {
-    try {
-        return body();
-    } catch (...) {
-        vx::LogHandledException(kSource, function, __LINE__);
-        return onFailure;
-    }
+    Result result = onFailure;
+    QZ_GUARDED(kSource, function, [&] { result = body(); });
+    return result;
+}
+
+// The document's check sum as last read; read now when it was not.
+ASUns32 KnownCheckSum(PDDoc doc)
+{
+    if (!doc) return 0;
+    auto& known = TheLog().checkSums;
+    const auto found = known.find(doc);
+    return found != known.end() ? found->second : known[doc] = CPIPLog::GetPDDocCheckSum(doc);
 }
 
 }  // namespace
@@ -171,6 +169,7 @@ void CPIPLog::RegisterHandlers(bool registering)
         {AVDocClosing_Selector, reinterpret_cast<AVNotificationProc>(&OnDocClosing)},
         {FrontDocDidChange_Selector, reinterpret_cast<AVNotificationProc>(&OnFrontDocDidChange)},
         {AVAppShuttingDown_Selector, reinterpret_cast<AVNotificationProc>(&OnShuttingDown)},
+        {kPDDocDidSave, reinterpret_cast<AVNotificationProc>(&OnDocDidSave)},
     };
     for (const Handler& h : handlers) {
         if (registering)
@@ -184,7 +183,6 @@ void CPIPLog::RegisterHandlers(bool registering)
 void CPIPLog::Start(HWND mainWindow)
 {
     UsageLog& log = TheLog();
-    if (!log.enabled) return;
     if (!log.registered) {
         RegisterHandlers(true);
         log.registered = true;
@@ -224,7 +222,7 @@ bool CPIPLog::SkipReport()
 void CPIPLog::LogAction(const char* name, ASInt32 value)
 {
     UsageLog& log = TheLog();
-    if (!log.enabled || SkipReport()) return;
+    if (SkipReport()) return;
     log.record.type = PIPLogRecord::kAction;
     CopyText(log.record.action, name ? name : "Unknown", kMaxActionBytes);
     log.record.value = log.valueOverride ? log.valueOverride : value;
@@ -235,7 +233,6 @@ void CPIPLog::LogAction(const char* name, ASInt32 value)
 ASInt32 CPIPLog::StoreAction(ASInt32 type, AVDoc doc)
 {
     UsageLog& log = TheLog();
-    if (!log.enabled) return 0;
     if (SkipReport()) return log.skipCount;
     switch (type) {
     case PIPLogRecord::kDocOpened:
@@ -245,7 +242,12 @@ ASInt32 CPIPLog::StoreAction(ASInt32 type, AVDoc doc)
         });
         break;
     case PIPLogRecord::kDocClosing:
-        log.record.checksum = Guarded("CPIPLog::StoreAction", 0u, [doc] { return GetPDDocCheckSum(PDDocOf(doc)); });
+        log.record.checksum = Guarded("CPIPLog::StoreAction", 0u, [doc] {
+            const PDDoc pdDoc = PDDocOf(doc);
+            const ASUns32 checkSum = KnownCheckSum(pdDoc);
+            TheLog().checkSums.erase(pdDoc);
+            return checkSum;
+        });
         break;
     case PIPLogRecord::kProgramStarted: log.record.checksum = 0; break;
     default: break;
@@ -259,7 +261,7 @@ void CPIPLog::FillDocFacts(PDDoc doc)
     PIPLogRecord& record = TheLog().record;
     const int64_t size = VX_ENTRY(gASHFT, AS_FileGetEof64)(VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(doc));
     record.fileSize = static_cast<uint32_t>(size);
-    record.checksum = GetPDDocCheckSum(doc);
+    record.checksum = TheLog().checkSums[doc] = GetPDDocCheckSum(doc);
     record.origin = GetPDDocOrigin(doc);
     record.pageCount = GetDocNumPages(doc);
     record.hasForms = HasDocAcroform(doc);
@@ -271,12 +273,12 @@ void CPIPLog::FillDocFacts(PDDoc doc)
 
 void CPIPLog::SkipActions(ASInt16 count)
 {
-    if (TheLog().enabled && count > 0) TheLog().skipCount = count;
+    if (count > 0) TheLog().skipCount = count;
 }
 
 void CPIPLog::SetActionValue(ASInt32 value)
 {
-    if (TheLog().enabled) TheLog().valueOverride = value;
+    TheLog().valueOverride = value;
 }
 
 ASUns32 CPIPLog::GetPDDocCheckSum(PDDoc doc)
@@ -296,7 +298,7 @@ ASInt32 CPIPLog::GetPDDocOrigin(PDDoc doc)
         const DocFile file(doc);
         if (!file.path) return PIPLogRecord::kLocal;
         if (file.fileSys != VX_ENTRY(gASHFT, AS_GetDefaultFileSys)()) return PIPLogRecord::kOtherFileSys;
-        const std::wstring path = DisplayPath(file);
+        const std::wstring path = CVxAVPathName::DisplayText(file.fileSys, file.path);
         const bool network = path.starts_with(L"\\\\") || path.starts_with(L"//");
         return network ? PIPLogRecord::kNetwork : PIPLogRecord::kLocal;
     });
@@ -376,7 +378,12 @@ void CPIPLog::OnDocClosing(AVDoc doc, void*)
 
 void CPIPLog::OnFrontDocDidChange(AVDoc doc, void*)
 {
-    TheLog().record.checksum = GetPDDocCheckSum(PDDocOf(doc));
+    TheLog().record.checksum = Guarded("CPIPLog::OnFrontDocDidChange", 0u, [doc] { return KnownCheckSum(PDDocOf(doc)); });
+}
+
+void CPIPLog::OnDocDidSave(PDDoc doc, ASErrorCode error, void*)
+{
+    if (!error) TheLog().checkSums.erase(doc);
 }
 
 void CPIPLog::OnShuttingDown(void*)

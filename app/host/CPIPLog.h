@@ -51,6 +51,8 @@ private:
     static void OnDocDidOpen(AVDoc doc, void* clientData);
     static void OnDocClosing(AVDoc doc, void* clientData);
     static void OnFrontDocDidChange(AVDoc doc, void* clientData);
+    // A saved document's check sum is read again when next needed.
+    static void OnDocDidSave(PDDoc doc, ASErrorCode error, void* clientData);
     static void OnShuttingDown(void* clientData);
     static void RegisterHandlers(bool registering);
 };

@@ -38,7 +38,6 @@ public:
     const std::wstring& GetProgressText() const { return m_text; }
     bool IsTextOnly() const { return m_textOnly; }
     void SetTextOnly(bool on) { m_textOnly = on; }
-    bool IsInStatusBar() const { return m_inStatusBar; }
     // The right edge of the fill for the element's rectangle and a position; true when it moved
     // from the edge last computed, which it then becomes.
     bool FillEdgeMoved(int position);

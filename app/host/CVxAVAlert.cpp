@@ -26,21 +26,10 @@ constexpr int kUsageAlertMessage = 17;
 // The records the dialog itself would add (shown, ended).
 constexpr ASInt16 kSkippedUsageRecords = 2;
 
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
-}
-
 std::wstring PdfTextOf(const char* text)
 {
     const CPDF2CT wide(reinterpret_cast<const unsigned char*>(text), -1);
     return wide.Get() ? wide.Get() : L"";
-}
-
-wxWindow* MainWindow()
-{
-    return reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow);
 }
 
 ASInt32 AVAlertWithParams_Internal(AVAlertParams* params)
@@ -49,8 +38,9 @@ ASInt32 AVAlertWithParams_Internal(AVAlertParams* params)
     RequireArgument(params, kSource, __func__);
     if (params->size != sizeof(AVAlertParams)) VX_HOST_RAISE(kVxErrBadParameter, kSource);
     const CVxAlertButtons::Texts buttons = CVxAlertButtons::FromRecord(*params);
-    CVxAlertDlg dialog(params->iconType, TextOf(params->message), buttons, TextOf(params->title), MainWindow());
-    if (params->checkBoxPresent) dialog.SetCheckBox(TextOf(params->checkBoxText), params->checkBoxState != 0);
+    CVxAlertDlg dialog(params->iconType, WideTextOf(params->message), buttons, WideTextOf(params->title),
+                       TheHostApplication().MainWindow());
+    if (params->checkBoxPresent) dialog.SetCheckBox(WideTextOf(params->checkBoxText), params->checkBoxState != 0);
     if (params->beep) wxBell();
     dialog.DoModal();
     params->checkBoxState = dialog.CheckBoxState() ? 1 : 0;
@@ -90,7 +80,7 @@ ASInt32 AVAlert_Internal(ASInt32 iconType, const char* message, const char* butt
     QzLogUsageAction(text, kUsageAlertMessage);
     QZ_GUARDED(kSource, __func__, [] { VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(kSkippedUsageRecords); });
     const CVxAlertButtons::Texts buttons = {PdfTextOf(button1), PdfTextOf(button2), PdfTextOf(button3)};
-    CVxAlertDlg dialog(iconType, text, buttons, std::wstring(), MainWindow());
+    CVxAlertDlg dialog(iconType, text, buttons, std::wstring(), TheHostApplication().MainWindow());
     if (beep) wxBell();
     dialog.DoModal();
     return dialog.PressedButton();

@@ -140,7 +140,7 @@ void RedrawFrontPageView()
 
 bool PreferenceBool(const char* key, bool defaultValue)
 {
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(App().preferences.GetCab(kPreferences), key, defaultValue);
+    return App().preferences.Bool(key, defaultValue);
 }
 
 void ApplyInfoBarPreference(const char* key)
@@ -179,9 +179,10 @@ void CVxAVAppPreferenceChanged(const char* cabinet, const char* key, void*)
 {
     if (!cabinet || !key || std::strcmp(cabinet, kPreferences) != 0) return;
     ApplyInfoBarPreference(key);
-    if (IsOneOf(key, {"kPrefGeneralDefaultUnits", "kPrefGridLineColor", "kPrefGridHeight", "kPrefGridWidth",
-                      "kPrefGridLeftOffset", "kPrefGridTopOffset", "kPrefGridSubdivision", "kPrefColorManagementEngine",
-                      "kPrefColorManagementRGB", "kPrefColorManagementCMYK", "kPrefColorManagementGray"}))
+    if (IsOneOf(key, {"kPrefGeneralDefaultUnits", "kPrefGridShow", "kPrefGridLineColor", "kPrefGridHeight",
+                      "kPrefGridWidth", "kPrefGridLeftOffset", "kPrefGridTopOffset", "kPrefGridSubdivision",
+                      "kPrefColorManagementEngine", "kPrefColorManagementRGB", "kPrefColorManagementCMYK",
+                      "kPrefColorManagementGray"}))
         RedrawFrontPageView();
     ApplyHistoryAndRecoveryPreference(key);
 }

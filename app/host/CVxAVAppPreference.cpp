@@ -78,6 +78,16 @@ Cab CVxAVAppPreference::GetCab(const char* name)
     return cab;
 }
 
+bool CVxAVAppPreference::Bool(const char* key, bool defaultValue)
+{
+    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(Main(), key, defaultValue) != 0;
+}
+
+ASInt32 CVxAVAppPreference::Int(const char* key, ASInt32 defaultValue)
+{
+    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(Main(), key, defaultValue);
+}
+
 bool CVxAVAppPreference::Store(int major)
 {
     try {

@@ -8,6 +8,8 @@
 
 class CVxAVAppPreference {
 public:
+    static constexpr const char* kMainCab = "kPreferences";
+
     CVxAVAppPreference() = default;
     CVxAVAppPreference(const CVxAVAppPreference&) = delete;
     CVxAVAppPreference& operator=(const CVxAVAppPreference&) = delete;
@@ -23,6 +25,10 @@ public:
     bool Load(const char* keyPath, const char* olderKeyPath);
     // The named sub-cabinet of the root, made when missing; the root keeps it.
     Cab GetCab(const char* name);
+    // The program's own cabinet, "kPreferences", and its values (the default when missing).
+    Cab Main() { return GetCab(kMainCab); }
+    bool Bool(const char* key, bool defaultValue);
+    ASInt32 Int(const char* key, ASInt32 defaultValue);
     bool Store(int major);
     bool Destroy();
     Cab Root() const { return m_root; }

@@ -6,7 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "CVxAVPathName.h"
 #include "CVxDocManager.h"
+#include "Files/QzPathText.h"
+#include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "LowerExtension.h"
 #include "PlugInTableCells.h"
@@ -40,35 +43,13 @@ constexpr ASInt32 kBeforeFirstPage = -1;
 constexpr ASInt32 kAfterLastPage = -2;
 constexpr ASInt32 kAllPages = -3;
 
-// A core path name in the default file system, released with the object.
-class DefaultPathName {
-public:
-    explicit DefaultPathName(const std::wstring& path)
-        : m_fileSys(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)()),
-          m_pathName(VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-              m_fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), path.c_str(), nullptr))
-    {
-        if (!m_pathName) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, __func__);
-    }
-    ~DefaultPathName() { VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(m_fileSys, m_pathName); }
-    DefaultPathName(const DefaultPathName&) = delete;
-    DefaultPathName& operator=(const DefaultPathName&) = delete;
-
-    ASFileSys FileSys() const { return m_fileSys; }
-    ASPathName Get() const { return m_pathName; }
-
-private:
-    ASFileSys m_fileSys;
-    ASPathName m_pathName;
-};
-
 // A core document closed with the object unless it was handed on.
 struct DocCloser {
     void operator()(_t_PDDoc* doc) const { VX_ENTRY(gPDModelHFT, PDModel_DocClose)(doc); }
 };
 using OpenDoc = std::unique_ptr<_t_PDDoc, DocCloser>;
 
-OpenDoc OpenCoreDocument(const DefaultPathName& path)
+OpenDoc OpenCoreDocument(const CVxAVPathName& path)
 {
     OpenDoc doc(VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(path.Get(), path.FileSys(), nullptr, 0));
     if (!doc) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, __func__);
@@ -85,13 +66,8 @@ void MarkTemporary(AVDoc doc)
 
 std::wstring FileNameOf(const std::wstring& path)
 {
-    return path.substr(path.rfind(L'/') + 1);
-}
-
-void AlertNote(const std::wstring& text)
-{
-    const CCT2ASText message(text.c_str());
-    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
+    const QzPathParts parts = QzSplitPath(path);
+    return parts.name + parts.extension;
 }
 
 std::vector<const wchar_t*> FileArray(const std::vector<std::wstring>& files)
@@ -119,7 +95,7 @@ std::wstring AskForFormTarget()
     ProgramModuleScope scope;
     const CCT2ASText question(vx::fw::ModuleState::String(kFormTargetMissing).c_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return {};
-    wxFileDialog dialog(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow),
+    wxFileDialog dialog(TheHostApplication().MainWindow(),
                         vx::fw::ModuleState::String(kFormTargetTitle), wxEmptyString, wxEmptyString,
                         vx::fw::ModuleState::String(kFormTargetFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath().ToStdWstring() : std::wstring();
@@ -222,8 +198,8 @@ void CVxAVCommandLine::InsertPagesInDocument(const std::wstring& target, const s
 {
     ProgramModuleScope scope;
     QZ_GUARDED(kSource, "InsertPagesInDocument", [&] {
-        const DefaultPathName targetPath(target);
-        const DefaultPathName sourcePath(source);
+        const CVxAVPathName targetPath(target);
+        const CVxAVPathName sourcePath(source);
         OpenDoc targetDoc = OpenCoreDocument(targetPath);
         {
             const OpenDoc sourceDoc = OpenCoreDocument(sourcePath);
@@ -237,7 +213,7 @@ void CVxAVCommandLine::InsertPagesInDocument(const std::wstring& target, const s
         }
         VX_ENTRY(gPDModelHFT, PDModel_DocSave)(targetDoc.get(), 0, nullptr, nullptr, nullptr, nullptr);
         targetDoc.reset();
-        AlertNote(vx::fw::ModuleState::FormatString(kPagesInserted, FileNameOf(source).c_str(),
+        QzAlertNote(vx::fw::ModuleState::FormatString(kPagesInserted, FileNameOf(source).c_str(),
                                                     FileNameOf(target).c_str()));
     });
 }
@@ -247,14 +223,14 @@ ASInt32 CVxAVCommandLine::OpenFDFFile(const std::wstring& path)
     FDFDoc fdf = nullptr;
     bool opened = false;
     const bool done = QZ_GUARDED(kSource, "CVxAVApp::OpenFDFFile", [&] {
-        const DefaultPathName fdfPath(path);
+        const CVxAVPathName fdfPath(path);
         if (VX_ENTRY(gFDFHFT, FDF_DocOpen)(fdfPath.FileSys(), fdfPath.Get(), 1, &fdf) != 0 || !fdf) return;
         opened = true;
         std::wstring target = FormTargetOf(fdf, path);
         std::error_code error;
         if (!fs::exists(target, error)) target = AskForFormTarget();
         if (target.empty()) return;
-        const DefaultPathName targetPath(target);
+        const CVxAVPathName targetPath(target);
         AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocOpenFromFile_Internal)(targetPath.Get(), targetPath.FileSys(), nullptr);
         if (doc && gAcroFormHFT.table)
             VX_ENTRY(gAcroFormHFT, AcroForm_ImportFDF)(VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc), fdf);

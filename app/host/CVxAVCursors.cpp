@@ -23,6 +23,10 @@ constexpr StandardCursorId kStandardCursors[] = {
     {213, wxCURSOR_ARROW},    {221, wxCURSOR_CROSS},    {226, wxCURSOR_SIZING},   {244, wxCURSOR_SIZING},
     {228, wxCURSOR_SIZENESW}, {229, wxCURSOR_SIZEWE},   {230, wxCURSOR_SIZENS},   {231, wxCURSOR_SIZENWSE},
     {239, wxCURSOR_IBEAM},    {240, wxCURSOR_HAND},     {247, wxCURSOR_NO_ENTRY}, {258, wxCURSOR_WAIT},
+    // The tools' own: open and closed hand, over text, an image or the selection, zoom in, out
+    // and no further step.
+    {232, wxCURSOR_HAND},     {225, wxCURSOR_SIZING},   {215, wxCURSOR_ARROW},    {250, wxCURSOR_ARROW},
+    {722, wxCURSOR_CROSS},    {260, wxCURSOR_MAGNIFIER}, {212, wxCURSOR_MAGNIFIER}, {261, wxCURSOR_ARROW},
 };
 
 ASInt16 AVSysGetModifiers_Internal()

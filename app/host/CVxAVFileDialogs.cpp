@@ -3,8 +3,11 @@
 #include <wx/filedlg.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "CVxAVPathName.h"
 #include "FileDialogFilter.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
@@ -29,48 +32,21 @@ namespace {
 constexpr const char* kSource = "CVxAVApp";
 constexpr int kAllFilesText = 61442;
 
-bool HasFilterArray(const AVOpenSaveDialogParams& params)
-{
-    return params.fileFilters && *params.fileFilters;
-}
-
-void CheckOpenParams(const AVOpenSaveDialogParams* params, const char* entry)
-{
-    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) ||
-                     (!(params->flags & kAVOpenSaveAllowAllFiles) && !HasFilterArray(*params)) ||
-                     (params->numFileFilters != 0 && !HasFilterArray(*params)) ||
-                     (HasFilterArray(*params) && params->numFileFilters == 0);
-    if (bad) HostRaise(kVxErrBadParameter, kSource, __LINE__, entry);
-}
-
-void CheckSaveParams(const AVOpenSaveDialogParams* params, const char* entry)
-{
-    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) || params->numFileFilters == 0 ||
-                     !HasFilterArray(*params);
-    if (bad) HostRaise(kVxErrBadParameter, kSource, __LINE__, entry);
-}
-
 bool UsesLastFolder()
 {
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(TheHostApplication().preferences.GetCab("kPreferences"),
-                                                      "kPrefGeneralUseLastDirectory", false) != 0;
-}
-
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
-}
-
-wxWindow* MainWindow()
-{
-    return reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow);
+    return TheHostApplication().preferences.Bool("kPrefGeneralUseLastDirectory", false);
 }
 
 wxString TitleOf(const AVOpenSaveDialogParams& params, const char* standard)
 {
-    const std::wstring title = TextOf(params.windowTitle);
+    const std::wstring title = WideTextOf(params.windowTitle);
     return title.empty() ? wxString(standard) : wxString(title);
+}
+
+// The folder a caller asked the dialog to start in; empty for none.
+std::wstring DisplayPathOf(ASPathName pathName)
+{
+    return pathName ? CVxAVPathName::DisplayText(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), pathName) : std::wstring();
 }
 
 std::wstring FolderOf(const wxString& path)
@@ -78,34 +54,15 @@ std::wstring FolderOf(const wxString& path)
     return fs::path(path.ToStdWstring()).parent_path().wstring();
 }
 
-ASPathName DefaultPathName(const std::wstring& path)
-{
-    ASPathName pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-        VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), path.c_str(),
-        nullptr);
-    if (!pathName) HostRaise(kVxErrGeneral, kSource, __LINE__, __func__);
-    return pathName;
-}
-
-void ReleasePathName(ASPathName pathName)
-{
-    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), pathName);
-}
-
 // The chosen files as core path names in an array of core memory; everything made so far is
 // freed when one cannot be made.
 ASPathName* PathNameArray(const wxArrayString& chosen)
 {
-    auto* array = static_cast<ASPathName*>(VX_ENTRY(gASHFT, AS_MemAlloc)(chosen.size() * sizeof(ASPathName)));
+    std::vector<std::unique_ptr<CVxAVPathName>> names;
+    for (const wxString& path : chosen) names.push_back(std::make_unique<CVxAVPathName>(path.ToStdWstring()));
+    auto* array = static_cast<ASPathName*>(VX_ENTRY(gASHFT, AS_MemAlloc)(names.size() * sizeof(ASPathName)));
     if (!array) HostRaise(kVxErrNoMemory, kSource, __LINE__, __func__);
-    size_t made = 0;
-    try {
-        for (; made < chosen.size(); ++made) array[made] = DefaultPathName(chosen[made].ToStdWstring());
-    } catch (...) {
-        for (size_t i = 0; i < made; ++i) ReleasePathName(array[i]);
-        VX_ENTRY(gASHFT, AS_MemFree)(array);
-        throw;
-    }
+    for (size_t i = 0; i < names.size(); ++i) array[i] = names[i]->Release();
     return array;
 }
 
@@ -121,15 +78,18 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
                                 ASUns16* count, ASInt16* filterIndex)
 {
     ProgramModuleScope scope;
-    CheckOpenParams(params, __func__);
+    if (!OpenDialogParamsValid(params)) HostRaise(kVxErrBadParameter, kSource, __LINE__, __func__);
     if (gWorkSiteHFT.table && VX_ENTRY(gWorkSiteHFT, WorkSite_UseOpenDialog)())
         return WorkSiteOpens(fileSys, paths, count, filterIndex);
     const FileDialogFilter filter =
         FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(kAllFilesText));
     const bool lastFolder = UsesLastFolder();
     const long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST | (params->flags & kAVOpenSaveMultiple ? wxFD_MULTIPLE : 0);
-    wxFileDialog dialog(MainWindow(), TitleOf(*params, wxFileSelectorPromptStr),
-                        lastFolder ? GetCurrentPathPreference(kQzOpenPath) : std::wstring(), wxEmptyString,
+    const std::wstring suggested = DisplayPathOf(params->initialPathName);
+    const std::wstring folder = !suggested.empty() ? suggested
+                                : lastFolder       ? GetCurrentPathPreference(kQzOpenPath)
+                                                   : std::wstring();
+    wxFileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder, wxEmptyString,
                         filter.Wildcard(), style);
     dialog.SetFilterIndex(filter.OpenDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;
@@ -149,16 +109,10 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
 bool WorkSiteSaves(const AVOpenSaveDialogParams& params, ASFileSys* fileSys, ASPathName* path, ASInt16* filterIndex)
 {
     if (path) {
-        const std::wstring initial = TextOf(params.initialFileName);
-        ASPathName named = initial.empty() ? nullptr : DefaultPathName(initial);
-        ASPathName chosen = nullptr;
-        try {
-            chosen = VX_ENTRY(gWorkSiteHFT, WorkSite_SaveDialog)(named);
-        } catch (...) {
-            if (named) ReleasePathName(named);
-            throw;
-        }
-        if (named) ReleasePathName(named);
+        const std::wstring initial = WideTextOf(params.initialFileName);
+        std::optional<CVxAVPathName> named;
+        if (!initial.empty()) named.emplace(initial);
+        const ASPathName chosen = VX_ENTRY(gWorkSiteHFT, WorkSite_SaveDialog)(named ? named->Get() : nullptr);
         if (!chosen) return false;
         *path = chosen;
     }
@@ -171,22 +125,25 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
                                 ASInt16* filterIndex)
 {
     ProgramModuleScope scope;
-    CheckSaveParams(params, __func__);
+    if (!SaveDialogParamsValid(params)) HostRaise(kVxErrBadParameter, kSource, __LINE__, __func__);
     if (gWorkSiteHFT.table && VX_ENTRY(gWorkSiteHFT, WorkSite_UseSaveDialog)())
         return WorkSiteSaves(*params, fileSys, path, filterIndex);
     const FileDialogFilter filter =
         FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(kAllFilesText));
     const bool lastFolder = UsesLastFolder();
-    const fs::path initial(TextOf(params->initialFileName));
-    const std::wstring folder = lastFolder ? GetCurrentPathPreference(kQzSaveAsPath) : initial.parent_path().wstring();
-    wxFileDialog dialog(MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
+    const fs::path initial(WideTextOf(params->initialFileName));
+    const std::wstring suggested = DisplayPathOf(params->initialPathName);
+    const std::wstring folder = !suggested.empty() ? suggested
+                                : lastFolder       ? GetCurrentPathPreference(kQzSaveAsPath)
+                                                   : initial.parent_path().wstring();
+    wxFileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
                         initial.filename().wstring(), filter.Wildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetFilterIndex(filter.SaveDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;
     const wxString chosen = dialog.GetPath();
     VX_GUARD_TRY
     if (lastFolder) SetCurrentPathPreference(FolderOf(chosen), kQzSaveAsPath);
-    if (path) *path = DefaultPathName(chosen.ToStdWstring());
+    if (path) *path = CVxAVPathName(chosen.ToStdWstring()).Release();
     VX_GUARD_RETHROW(kSource)
     if (fileSys) *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     if (filterIndex) *filterIndex = FileDialogFilter::SaveDialogChoice(dialog.GetFilterIndex());

@@ -9,9 +9,9 @@
 #include "CVxAVKnownFolders.h"
 #include "CVxAVUtils.h"
 #include "CoreLibrary.h"
+#include "GUI/QzHostServices.h"
 #include "ProgramModuleScope.h"
 #include "TypedHostEntry.h"
-#include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzLanguage.h"
 #include "Utilities/QzRegistryPath.h"
@@ -49,19 +49,13 @@ std::wstring HelpLanguage()
     return code;
 }
 
-void TellUserGuideMissing()
-{
-    const CCT2ASText message(vx::fw::ModuleState::String(kUserGuideMissing).c_str());
-    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
-}
-
 ASBool AVAppOpenHelpTopic_Internal(const char* topic)
 {
     ProgramModuleScope scope;
     bool shown = false;
     QZ_GUARDED(kSource, "AVAppOpenHelpTopic_Internal", [&] {
         shown = CVxAVHelp::Display(CVxAVHelp::BookOf(HelpLanguage()), CVxAVHelp::ContextOf(topic ? topic : ""));
-        if (!shown) TellUserGuideMissing();
+        if (!shown) QzAlertNote(vx::fw::ModuleState::String(kUserGuideMissing));
     });
     return shown ? 1 : 0;
 }

@@ -82,11 +82,6 @@ CVxAVMenuItemBase* CVxAVMenuList::FindMenuItemInMenu(const CVxAVMenuBase* menu, 
     return FindItemInMenu(menu, [id](const CVxAVMenuItemBase& item) { return item.GetItemId() == id; });
 }
 
-CVxAVMenuItemBase* CVxAVMenuList::FindMenuItemByCommandInMenu(const CVxAVMenuBase* menu, unsigned command)
-{
-    return FindItemInMenu(menu, [command](const CVxAVMenuItemBase& item) { return item.GetCommandId() == command; });
-}
-
 void CVxAVMenuList::RemoveItemAt(CVxAVMenuBase* menu, int index)
 {
     CVxAVMenuItemBase* item = menu->GetItemByIndex(index);

@@ -28,7 +28,6 @@ public:
     CVxAVMenuItemBase* FindMenuItemByCommand(unsigned command) const;
     static CVxAVMenuItemBase* FindMenuItemByNameInMenu(const CVxAVMenuBase* menu, Atom name);
     static CVxAVMenuItemBase* FindMenuItemInMenu(const CVxAVMenuBase* menu, unsigned id);
-    static CVxAVMenuItemBase* FindMenuItemByCommandInMenu(const CVxAVMenuBase* menu, unsigned command);
 
     // Takes the item (and its submenu, emptied first) out of its menu and frees it.
     static void RemoveMenuItem(CVxAVMenuItemBase* item);

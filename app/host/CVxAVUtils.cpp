@@ -322,7 +322,7 @@ void CVxAVUtils::ProcessJavaScriptFromFile(const fs::path& file)
 
 bool CVxAVUtils::CenterMainWindow()
 {
-    auto* window = reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow);
+    auto* window = TheHostApplication().MainWindow();
     if (!window) return false;
     const int display = wxDisplay::GetFromWindow(window);
     const wxRect work = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();

@@ -29,12 +29,6 @@ std::array<int, CVxAlertButtons::kCount> DefaultsOf(ASInt16 set)
     }
 }
 
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
-}
-
 }  // namespace
 
 CVxAlertButtons::Texts CVxAlertButtons::FromRecord(AVAlertParams& record)
@@ -51,7 +45,7 @@ CVxAlertButtons::Texts CVxAlertButtons::FromRecord(AVAlertParams& record)
         if (defaults[i] > 0) record.*field.present = 1;
         if (!(record.*field.present)) continue;
         if (record.*field.text != nullptr)
-            texts[i] = TextOf(record.*field.text);
+            texts[i] = WideTextOf(record.*field.text);
         else if (defaults[i] > 0)
             texts[i] = vx::fw::ModuleState::String(defaults[i]);
     }

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "AtomicFile.h"
 #include "CVxAVKnownFolders.h"
 #include "CVxDocLog.h"
 #include "Files/CQzFilePath.h"
+#include "Files/QzPathText.h"
 #include "HostApplication.h"
 #include "HostFrameBars.h"
 #include "HostNeighbourEntries.h"
@@ -27,29 +27,21 @@
 namespace {
 
 constexpr const char* kSource = "CVxAutoRecovery";
-constexpr const char* kPreferences = "kPreferences";
 constexpr const char* kTextEditSelection = "VeloxTextEditingAnnot_TextEdit";
 constexpr int kRecoveredName = 114;
 constexpr int kRecoveredNumberedName = 116;
 constexpr int kRecoveredMessage = 118;
 constexpr int kMostNumberedNames = 2000;
 constexpr ASInt32 kInfoMessage = 1;
-// A file from elsewhere may be of any size: what lies beyond this many records is not read.
-constexpr size_t kMostRecords = 4096;
 
 std::string Native(const std::wstring& path)
 {
     return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
 }
 
-Cab Preferences()
-{
-    return TheHostApplication().preferences.GetCab(kPreferences);
-}
-
 bool UseAutoRecovery()
 {
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(Preferences(), "kPrefGeneralUseAutoRecovery", false);
+    return TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false);
 }
 
 void LogFailure(const char* function, int line)
@@ -91,16 +83,13 @@ CVxAutoRecovery& CVxAutoRecovery::Instance()
 
 CVxAutoRecovery::~CVxAutoRecovery()
 {
-    while (!m_entries.empty()) {
-        FreeEntry(std::move(m_entries.back()));
-        m_entries.pop_back();
-    }
+    RemoveAll();
 }
 
 ASInt32 CVxAutoRecovery::IntervalMinutes()
 {
     const ASInt32 minutes =
-        VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(Preferences(), "kPrefGeneralAutoRecoveryInterval", 10);
+        TheHostApplication().preferences.Int("kPrefGeneralAutoRecoveryInterval", 10);
     return std::clamp<ASInt32>(minutes, 1, 120);
 }
 
@@ -109,7 +98,6 @@ ASInt32 CVxAutoRecovery::Start()
     if (m_started) return 0;
     try {
         RemoveAll();
-        StoreActiveCategory();
         Save();
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AutoRecoveryIdleProc, this, IntervalMinutes() * 60000);
         m_started = true;
@@ -148,11 +136,6 @@ void CVxAutoRecovery::ChangeInterval()
     }
 }
 
-std::wstring CVxAutoRecovery::GetPath(AVDoc doc)
-{
-    return CVxDocLog::GetPath(doc);
-}
-
 std::wstring CVxAutoRecovery::GetStoragePath()
 {
     return CVxAVKnownFolders::UserFile(kFileName);
@@ -171,7 +154,8 @@ std::wstring CVxAutoRecovery::GetUniqRecoveredFileName(const std::wstring& docum
     try {
         const std::wstring folder = RecoveryFolder();
         if (folder.empty()) return {};
-        std::wstring base = documentPath.substr(documentPath.rfind(L'/') + 1);
+        const QzPathParts parts = QzSplitPath(documentPath);
+        std::wstring base = parts.name + parts.extension;
         base.resize(base.size() > 4 ? base.size() - 4 : 0);
         std::wstring candidate = folder + base + ModuleState::String(kRecoveredName);
         int i = 0;
@@ -190,36 +174,22 @@ std::wstring CVxAutoRecovery::GetUniqRecoveredFileName(const std::wstring& docum
     }
 }
 
+FixedRecordFile CVxAutoRecovery::Storage()
+{
+    // The block after the signature named the ribbon's active category; the program has none to name.
+    return FixedRecordFile(GetStoragePath(), std::string_view(kSignature, sizeof kSignature), kCategorySize);
+}
+
 ASInt32 CVxAutoRecovery::Load()
 {
-    const std::wstring path = GetStoragePath();
-    std::ifstream in(Native(path), std::ios::binary);
-    if (path.empty() || !in) return 0;
-    char signature[sizeof kSignature] = {};
-    if (!in.read(signature, sizeof signature) || std::memcmp(signature, kSignature, sizeof signature) != 0) return 1;
-    if (!in.read(m_category, sizeof m_category)) return 1;
-    m_category[sizeof m_category - 1] = 0;
-    RecoveryRecord record;
-    while (m_entries.size() < kMostRecords && in.read(reinterpret_cast<char*>(&record), sizeof record))
-        m_entries.push_back(std::make_unique<RecoveryRecord>(record));
-    return 1;
+    return Storage().Read(m_entries) ? 1 : 0;
 }
 
 void CVxAutoRecovery::Save()
 {
-    const std::wstring path = GetStoragePath();
-    if (path.empty()) return;
-    std::string bytes(kSignature, sizeof kSignature);
-    bytes.append(m_category, sizeof m_category);
-    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
-        bytes.append(reinterpret_cast<const char*>(it->get()), sizeof **it);
-    vx::AtomicFile::Replace(Native(path), bytes, S_IRUSR | S_IWUSR);
-}
-
-void CVxAutoRecovery::StoreActiveCategory()
-{
-    // The program has no ribbon bar whose category could be named: the block stays empty.
-    std::memset(m_category, 0, sizeof m_category);
+    std::vector<const RecoveryRecord*> records;
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) records.push_back(it->get());
+    Storage().Write(records);
 }
 
 bool CVxAutoRecovery::IsRestoredCopy(const std::wstring& path) const
@@ -279,7 +249,7 @@ void CVxAutoRecovery::Insert(AVDoc doc, ASInt32 state, const std::wstring* secon
     try {
         auto record = std::make_unique<RecoveryRecord>();
         std::memset(record.get(), 0, sizeof *record);
-        const std::wstring path = GetPath(doc);
+        const std::wstring path = CVxDocLog::GetPath(doc);
         RemoveEntry(path);
         if (!record->view.SetPath(path)) return;
         record->view.TakeFrom(doc);
@@ -335,7 +305,7 @@ void CVxAutoRecovery::StoreDoc(AVDoc doc)
             return;
         }
         const ASInt32 flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc);
-        const std::wstring path = GetPath(doc);
+        const std::wstring path = CVxDocLog::GetPath(doc);
         if (path.empty() || path.size() >= StoredView::kPathUnits) return;
         if (flags & kPDDocChangedSinceRecoveryCopy) {
             const std::wstring copy = GetUniqRecoveredFileName(path);
@@ -368,7 +338,6 @@ void CVxAutoRecovery::SaveModifiedAVDocuments()
 {
     try {
         VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&AutoSaveEnumAVDocProc, this);
-        StoreActiveCategory();
         Save();
     } catch (...) {
         LogFailure("CVxAutoRecovery::SaveModifiedAVDocuments", __LINE__);
@@ -410,11 +379,10 @@ void CVxAutoRecovery::RemoveDoc(AVDoc doc)
     try {
         if (m_deferred.erase(doc))
             VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AutoRecoveryFrequventIdleProc, doc);
-        const std::wstring path = GetPath(doc);
+        const std::wstring path = CVxDocLog::GetPath(doc);
         if (m_started) RemoveEntry(path);
         ForgetRestoredCopy(doc, true);
         if (!m_started) return;
-        StoreActiveCategory();
         Save();
     } catch (...) {
         LogFailure("CVxAutoRecovery::RemoveDoc", __LINE__);
@@ -426,7 +394,7 @@ void CVxAutoRecovery::DocumentSaved(AVDoc doc)
     const auto restored = m_restoredCopies.find(doc);
     if (m_writingCopy || restored == m_restoredCopies.end()) return;
     // Saved over its copy, the copy is the user's file now and is never deleted.
-    ForgetRestoredCopy(doc, GetPath(doc) != restored->second.copy);
+    ForgetRestoredCopy(doc, CVxDocLog::GetPath(doc) != restored->second.copy);
 }
 
 void CVxAutoRecovery::ForgetRestoredCopy(AVDoc doc, bool deleteCopy)
@@ -488,14 +456,13 @@ void CVxAutoRecovery::LoadAndRestoreAll()
                 record->restoring = 0;
                 Save();
             }
-            if (front && TheHostApplication().openFile) TheHostApplication().openFile(GetPath(front), false);
+            if (front && TheHostApplication().openFile) TheHostApplication().openFile(CVxDocLog::GetPath(front), false);
         }
     } catch (...) {
         LogFailure("CVxAutoRecovery::LoadAndRestoreAll", __LINE__);
     }
     try {
         RemoveAll();
-        StoreActiveCategory();
         Save();
     } catch (...) {
         LogFailure("CVxAutoRecovery::LoadAndRestoreAll", __LINE__);

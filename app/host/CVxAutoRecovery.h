@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FixedRecordFile.h"
 #include "RecoveryRecord.h"
 
 class CVxAutoRecovery {
@@ -44,7 +45,6 @@ public:
     void SaveModifiedAVDocuments();
     void AutoSaveState();
     void Insert(AVDoc doc, ASInt32 state, const std::wstring* secondPath);
-    static std::wstring GetPath(AVDoc doc);
     static std::wstring GetStoragePath();
     // The first free "<name less four characters> (Recovered[ n]).pdf" in the recovery folder.
     static std::wstring GetUniqRecoveredFileName(const std::wstring& documentPath);
@@ -64,7 +64,7 @@ private:
     void RemoveAll();
     void RemoveEntry(const std::wstring& path);
     void FreeEntry(std::unique_ptr<RecoveryRecord> record);
-    void StoreActiveCategory();
+    static FixedRecordFile Storage();
     bool WriteCopy(AVDoc doc, PDDoc pdDoc, const std::wstring& copy);
     AVDoc RestoreEntry(RecoveryRecord& record);
     void ForgetRestoredCopy(AVDoc doc, bool deleteCopy);
@@ -74,7 +74,6 @@ private:
     static ASBool AutoSaveEnumAVDocProc(AVDoc doc, void* clientData);
 
     bool m_started = false;
-    char m_category[kCategorySize] = {};
     std::vector<std::unique_ptr<RecoveryRecord>> m_entries;
     // Documents whose in-place text editing delays their copy.
     std::set<AVDoc> m_deferred;

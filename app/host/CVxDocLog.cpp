@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "CVxAVKnownFolders.h"
+#include "CVxAVPathName.h"
 #include "CrashReporter.h"
 #include "Files/CStdioFileEx.h"
 #include "Utf8.h"
-#include "VxGuard.h"
+#include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -20,15 +20,6 @@ constexpr const char* kSource = "CVxDocLog";
 std::string Native(const std::wstring& path)
 {
     return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
-}
-
-// The log's lines; false when it cannot be opened.
-bool ReadLines(const std::wstring& path, std::vector<std::wstring>& lines)
-{
-    CStdioFileEx file;
-    if (path.empty() || !file.Open(path.c_str(), CStdioFileEx::modeRead | CStdioFileEx::typeText)) return false;
-    for (std::wstring line; file.ReadString(line);) lines.push_back(line);
-    return true;
 }
 
 // Writes the lines, "\n" between them; false when the file cannot be created.
@@ -59,78 +50,68 @@ void CVxDocLog::Initialize()
     m_tempPath = CVxAVKnownFolders::UserFile(kTempName);
     for (const std::wstring* path : {&m_logPath, &m_tempPath})
         if (!path->empty()) std::remove(Native(*path).c_str());
+    m_lines.clear();
+    m_written = false;
     TellCrashHandler();
 }
 
 std::wstring CVxDocLog::GetPath(AVDoc doc)
 {
     std::wstring path;
-    try {
+    QZ_GUARDED(kSource, "CVxDocLog::GetPath", [&] {
         PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
         ASFile file = pdDoc ? VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc) : nullptr;
-        if (!file) return path;
-        ASFileSys fileSys = VX_ENTRY(gASHFT, AS_FileGetFileSys)(file);
-        ASPathName name = VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file);
-        ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
-        if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, name, text) == 0)
-            if (const wchar_t* unicode = VX_ENTRY(gASExtraHFT, ASExtra_TextGetUnicode)(text)) path = unicode;
-        VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
-    } catch (...) {
-        vx::LogHandledException(kSource, "CVxDocLog::GetPath", __LINE__);
-        path.clear();
-    }
+        if (!file) return;
+        const CVxAVPathName name(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file),
+                                 VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
+        path = CVxAVPathName::DisplayText(name.FileSys(), name.Get());
+    });
     return path;
 }
 
-void CVxDocLog::Rewrite(const std::wstring& first, bool dropFirst)
+void CVxDocLog::Store(std::vector<std::wstring> lines)
 {
-    std::vector<std::wstring> lines;
-    ReadLines(m_logPath, lines);
-    std::vector<std::wstring> written{first};
-    for (size_t i = dropFirst ? 1 : 0; i < lines.size(); ++i)
-        if (lines[i] != first) written.push_back(lines[i]);
-    if (!WriteLines(m_tempPath, written)) return;
+    if (!WriteLines(m_tempPath, lines)) return;
     std::rename(Native(m_tempPath).c_str(), Native(m_logPath).c_str());
+    m_lines = std::move(lines);
+    m_written = true;
+    TellCrashHandler();
+}
+
+std::vector<std::wstring> CVxDocLog::InFront(const std::wstring& first, bool dropFirst) const
+{
+    std::vector<std::wstring> lines{first};
+    for (size_t i = dropFirst ? 1 : 0; i < m_lines.size(); ++i)
+        if (m_lines[i] != first) lines.push_back(m_lines[i]);
+    return lines;
 }
 
 void CVxDocLog::MoveToFront(AVDoc doc)
 {
     const std::wstring path = GetPath(doc);
-    std::vector<std::wstring> lines;
-    if (!ReadLines(m_logPath, lines))
-        WriteLines(m_logPath, {path});
-    else if (lines.empty() || lines.front() != path)
-        Rewrite(path, false);
-    TellCrashHandler();
+    if (m_written && !m_lines.empty() && m_lines.front() == path) return;
+    Store(InFront(path, false));
 }
 
 void CVxDocLog::ReplaceFirst(AVDoc doc)
 {
     const std::wstring path = GetPath(doc);
-    std::vector<std::wstring> lines;
-    if (!ReadLines(m_logPath, lines) || (!lines.empty() && lines.front() == path)) return;
-    Rewrite(path, true);
-    TellCrashHandler();
+    if (!m_written || (!m_lines.empty() && m_lines.front() == path)) return;
+    Store(InFront(path, true));
 }
 
 void CVxDocLog::Remove(AVDoc doc)
 {
     const std::wstring path = GetPath(doc);
-    std::vector<std::wstring> lines;
-    ReadLines(m_logPath, lines);
     std::vector<std::wstring> kept;
-    for (const std::wstring& line : lines)
+    for (const std::wstring& line : m_lines)
         if (!line.empty() && line != path) kept.push_back(line);
-    if (!WriteLines(m_tempPath, kept)) return;
-    std::rename(Native(m_tempPath).c_str(), Native(m_logPath).c_str());
-    TellCrashHandler();
+    Store(std::move(kept));
 }
 
 std::wstring CVxDocLog::GetFrontDocument() const
 {
-    std::vector<std::wstring> lines;
-    return ReadLines(m_logPath, lines) && !lines.empty() ? lines.front() : std::wstring();
+    return m_lines.empty() ? std::wstring() : m_lines.front();
 }
 
 void CVxDocLog::TellCrashHandler() const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tables/ViewerRecords.h"
 
@@ -22,7 +23,7 @@ public:
     // The saved document's path takes the first line's place.
     void ReplaceFirst(AVDoc doc);
     void Remove(AVDoc doc);
-    // The first line; empty when the log cannot be read.
+    // The first line; empty without a log.
     std::wstring GetFrontDocument() const;
 
     const std::wstring& LogPath() const { return m_logPath; }
@@ -31,11 +32,16 @@ public:
     static CVxDocLog& Instance();
 
 private:
-    // Writes `first`, then the log's lines (the first one too unless dropFirst) that differ
-    // from it, into the temporary file, which then replaces the log.
-    void Rewrite(const std::wstring& first, bool dropFirst);
+    // Writes the lines into the temporary file, which then replaces the log; they are the log's
+    // lines once that went through.
+    void Store(std::vector<std::wstring> lines);
+    // `first`, then the log's lines (the first one too unless dropFirst) that differ from it.
+    std::vector<std::wstring> InFront(const std::wstring& first, bool dropFirst) const;
     void TellCrashHandler() const;
 
     std::wstring m_logPath;
     std::wstring m_tempPath;
+    // The lines the log holds; the log is read only by the crash handler's next run.
+    std::vector<std::wstring> m_lines;
+    bool m_written = false;
 };

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "CVxAVCommandLine.h"
+#include "CVxAVPathName.h"
+#include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "HostStubEntries.h"
@@ -12,13 +14,11 @@
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
 #include "Utf8.h"
-#include "Utilities/CASText2CT.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"
 #include "model/ModuleState.h"
 #include "VxTableCells.h"
-#include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PlugInTableEntries.h"
@@ -37,28 +37,9 @@ Atom AtomOf(const char* name)
     return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
 }
 
-std::wstring DisplayText(ASFileSys fileSys, ASPathName pathName)
-{
-    ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
-    std::wstring display;
-    QZ_GUARDED(kSource, "CVxDocManager::DoPromptFileName", [&] {
-        if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, pathName, text) != 0) return;
-        const CASText2CT wide(text);
-        if (wide.Get()) display = wide.Get();
-    });
-    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
-    return display;
-}
-
 bool IsDavFileSystem(ASFileSys fileSys)
 {
     return fileSys && fileSys->getFileSysName && fileSys->getFileSysName() == AtomOf("ASFileSysDav");
-}
-
-void AlertNote(const std::wstring& text)
-{
-    const CCT2ASText message(text.c_str());
-    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
 }
 
 void CloseBackstageView()
@@ -127,15 +108,6 @@ std::wstring CVxDocManager::NormalizePath(const std::wstring& path) const
     return IsWebAddress(path) ? path : DocumentManager::NormalizePath(path);
 }
 
-void CVxDocManager::SetOpenParams(ASFileSys fileSys, ASPathName pathName, PDDoc pendingDocument)
-{
-    m_fileSys = fileSys;
-    m_pathName = pathName;
-    m_ownsPathName = false;
-    m_pendingDocument = pendingDocument;
-    m_openMode = 1;
-}
-
 void CVxDocManager::GetOpenSaveParams(ASInt32 openMode, const std::wstring& path, ASFileSys* fileSys,
                                       ASPathName* pathName)
 {
@@ -169,7 +141,6 @@ ASInt32 CVxDocManager::EndOpenSave(bool failed)
         ClearPendingFiles();
         m_fileSys = nullptr;
     }
-    m_pendingDocument = nullptr;
     m_openMode = 1;
     return pending;
 }
@@ -197,7 +168,7 @@ vx::fw::Document* CVxDocManager::OpenDocument(const std::wstring& path, bool add
     QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [&] {
         // In another file system the document goes by the text its path name shows.
         const std::wstring shown =
-            IsPendingFileSystemDefault() || !m_pathName ? target : DisplayText(m_fileSys, m_pathName);
+            IsPendingFileSystemDefault() || !m_pathName ? target : CVxAVPathName::DisplayText(m_fileSys, m_pathName);
         document = DocumentManager::OpenDocument(shown.empty() ? target : shown, addToRecentFiles);
     });
     EndOpenSave(document == nullptr);
@@ -208,7 +179,7 @@ bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
 {
     ProgramModuleScope scope;
     if (IsWebAddress(path) && !gWebDavHFT.table) {
-        QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [] { AlertNote(vx::fw::ModuleState::String(kNoWebDav)); });
+        QzAlertNote(vx::fw::ModuleState::String(kNoWebDav));
         EndOpenSave(true);
         return false;
     }
@@ -229,9 +200,7 @@ bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
 
 void CVxDocManager::ReportOpenFailure(const std::wstring& path, ASErrorCode code)
 {
-    QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [&] {
-        AlertNote(vx::fw::ModuleState::FormatString(kCannotOpen, path.c_str(), static_cast<unsigned>(code)));
-    });
+    QzAlertNote(vx::fw::ModuleState::FormatString(kCannotOpen, path.c_str(), static_cast<unsigned>(code)));
 }
 
 void CVxDocManager::OnFileOpen()
@@ -252,6 +221,15 @@ void CVxDocManager::OnFileOpen()
     m_fileSys = nullptr;
 }
 
+ASPathName CVxDocManager::TakeSuggestedLocation(std::wstring& location)
+{
+    const std::wstring taken = std::move(location);
+    location.clear();
+    if (taken.empty()) return nullptr;
+    return VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), AtomOf("Wstring"),
+                                                      taken.c_str(), nullptr);
+}
+
 bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
 {
     TemplateFilters filters(Templates());
@@ -266,35 +244,36 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
     if (open) {
         ASPathName* paths = nullptr;
         ASUns16 count = 0;
-        chosen = VX_ENTRY(gZevaDoriHFT, AVAppOpenDialog_Internal)(&params, &fileSys, &paths, &count, nullptr);
+        const ASFileSys defaultFileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+        const ASPathName folder = TakeSuggestedLocation(m_suggestedOpenLocation);
+        params.initialPathName = folder;
+        try {
+            chosen = VX_ENTRY(gZevaDoriHFT, AVAppOpenDialog_Internal)(&params, &fileSys, &paths, &count, nullptr);
+        } catch (...) {
+            if (folder) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, folder);
+            vx::RethrowGuarded(kSource, "CVxDocManager::DoPromptFileName", __LINE__);
+        }
+        if (folder) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, folder);
         if (chosen) {
             CloseBackstageView();
             TakeChosenFiles(fileSys, paths, count);
         }
         return chosen != 0;
     }
-    const ASFileSys defaultFileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-    ASPathName suggested = nullptr;
-    if (!m_suggestedSaveLocation.empty())
-        suggested = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(defaultFileSys, AtomOf("Wstring"),
-                                                               m_suggestedSaveLocation.c_str(), nullptr);
-    params.initialPathName = suggested;
-    m_suggestedSaveLocation.clear();
+    const CVxAVPathName suggested(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), TakeSuggestedLocation(m_suggestedSaveLocation));
+    params.initialPathName = suggested.Get();
     ASPathName path = nullptr;
     try {
         chosen = VX_ENTRY(gZevaDoriHFT, AVAppSaveDialog_Internal)(&params, &fileSys, &path, nullptr);
     } catch (...) {
-        if (suggested) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, suggested);
         vx::RethrowGuarded(kSource, "CVxDocManager::DoPromptFileName", __LINE__);
     }
-    if (suggested) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, suggested);
     if (!chosen) return false;
     CloseBackstageView();
     m_fileSys = fileSys;
-    fileName = DisplayText(fileSys, path);
-    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, path);
+    const CVxAVPathName chosenName(fileSys, path);
+    fileName = CVxAVPathName::DisplayText(fileSys, path);
     m_openMode = 0;
-    m_saveAs = 1;
     return true;
 }
 
@@ -303,8 +282,8 @@ void CVxDocManager::TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns1
     m_fileSys = fileSys;
     ClearPendingFiles();
     for (ASUns16 i = 0; paths && i < count; ++i) {
-        m_pendingFiles.push_back(DisplayText(fileSys, paths[i]));
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, paths[i]);
+        const CVxAVPathName chosen(fileSys, paths[i]);
+        m_pendingFiles.push_back(CVxAVPathName::DisplayText(fileSys, paths[i]));
     }
     if (paths) VX_ENTRY(gASHFT, AS_MemFree)(paths);
     m_openMode = 1;

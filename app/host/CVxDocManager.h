@@ -25,24 +25,15 @@ public:
     // The application's manager, or null while it has another one.
     static CVxDocManager* Current();
 
-    // For the next open: the file system and path name (neither owned) and the core document to
-    // show instead of opening a file, or null.
-    void SetOpenParams(ASFileSys fileSys, ASPathName pathName, PDDoc pendingDocument);
     // The file system and path name of the open (1) or save (0) under way; made from the path in
     // the default file system when none is pending. Null out-pointers raise 0x40000003.
     void GetOpenSaveParams(ASInt32 openMode, const std::wstring& path, ASFileSys* fileSys, ASPathName* pathName);
     // Hands back what the open or save used; the number of files the last Open dialog gave.
     ASInt32 EndOpenSave(bool failed);
-    PDDoc PendingCoreDocument() const { return m_pendingDocument; }
-
-    // The next save writes the whole document to a new file (Save As) / flattens it first; the
-    // document's save commands set them.
-    bool IsSaveAs() const { return m_saveAs != 0; }
-    void SetSaveAs(bool saveAs) { m_saveAs = saveAs ? 1 : 0; }
-    bool IsFlattenOnSave() const { return m_flattenOnSave != 0; }
-    void SetFlattenOnSave(bool flatten) { m_flattenOnSave = flatten ? 1 : 0; }
     // Where the next Save dialog starts; the backstage's Save As page sets it, the dialog empties it.
     void SetSuggestedSaveLocation(std::wstring location) { m_suggestedSaveLocation = std::move(location); }
+    // The folder the next Open dialog starts in, once (the backstage's recent folders).
+    void SetSuggestedOpenLocation(std::wstring location) { m_suggestedOpenLocation = std::move(location); }
 
     // The http test, the file system and path name, then the document. Null when nothing opened.
     vx::fw::Document* OpenDocument(const std::wstring& path, bool addToRecentFiles = true) override;
@@ -64,15 +55,15 @@ private:
     void TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns16 count);
     void ClearPendingFiles();
     bool IsPendingFileSystemDefault() const;
+    // A path name in the default file system for the location, which is emptied; null for none.
+    static ASPathName TakeSuggestedLocation(std::wstring& location);
 
     std::vector<std::wstring> m_pendingFiles;
     ASInt32 m_openMode = 1;
-    ASInt32 m_saveAs = 0;
-    ASInt32 m_flattenOnSave = 0;
     size_t m_currentFile = 0;
     ASFileSys m_fileSys = nullptr;
     ASPathName m_pathName = nullptr;
     bool m_ownsPathName = false;
-    PDDoc m_pendingDocument = nullptr;
     std::wstring m_suggestedSaveLocation;
+    std::wstring m_suggestedOpenLocation;
 };

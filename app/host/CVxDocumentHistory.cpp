@@ -1,34 +1,14 @@
 #include "CVxDocumentHistory.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
-#include <fstream>
 
-#include "AtomicFile.h"
 #include "CVxAVKnownFolders.h"
 #include "CVxDocLog.h"
 #include "HostApplication.h"
-#include "Utf8.h"
-#include "VxTableCells.h"
-#include "tables/ASExtraTable.h"
 
 namespace {
 
-constexpr const char* kPreferences = "kPreferences";
 constexpr ASInt32 kDefaultListLength = 25;
-// A file from elsewhere may be of any size: what lies beyond this many records is not read.
-constexpr size_t kMostRecords = 4096;
-
-std::string Native(const std::wstring& path)
-{
-    return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
-}
-
-Cab Preferences()
-{
-    return TheHostApplication().preferences.GetCab(kPreferences);
-}
 
 }  // namespace
 
@@ -40,49 +20,32 @@ CVxDocumentHistory& CVxDocumentHistory::Instance()
 
 bool CVxDocumentHistory::IsOn()
 {
-    return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(Preferences(), "kPrefInterfaceRestoreLastViewSettings", false);
+    return TheHostApplication().preferences.Bool("kPrefInterfaceRestoreLastViewSettings", false);
 }
 
-std::wstring CVxDocumentHistory::StoragePath()
+FixedRecordFile CVxDocumentHistory::Storage()
 {
-    return CVxAVKnownFolders::UserFile(kFileName);
-}
-
-std::wstring CVxDocumentHistory::GetPath(AVDoc doc)
-{
-    return CVxDocLog::GetPath(doc);
+    return FixedRecordFile(CVxAVKnownFolders::UserFile(kFileName), std::string_view(kSignature, sizeof kSignature));
 }
 
 void CVxDocumentHistory::Load()
 {
-    if (!IsOn()) return;
-    const std::wstring path = StoragePath();
-    std::ifstream in(Native(path), std::ios::binary);
-    if (path.empty() || !in) return;
-    char signature[sizeof kSignature] = {};
-    if (in.read(signature, sizeof signature) && std::strncmp(signature, kSignature, sizeof signature) == 0) {
-        StoredView record;
-        while (m_entries.size() < kMostRecords && in.read(reinterpret_cast<char*>(&record), sizeof record))
-            m_entries.push_back(std::make_unique<StoredView>(record));
-    }
-    m_loaded = true;
+    if (IsOn() && Storage().Read(m_entries)) m_loaded = true;
 }
 
 void CVxDocumentHistory::Save()
 {
     if (!IsOn()) return;
-    const std::wstring path = StoragePath();
-    if (path.empty()) return;
-    std::string bytes(kSignature, sizeof kSignature);
-    for (const auto& record : m_entries) bytes.append(reinterpret_cast<const char*>(record.get()), sizeof *record);
-    vx::AtomicFile::Replace(Native(path), bytes, S_IRUSR | S_IWUSR);
+    std::vector<const StoredView*> records;
+    for (const auto& record : m_entries) records.push_back(record.get());
+    Storage().Write(records);
 }
 
 void CVxDocumentHistory::Trim()
 {
     if (!IsOn()) return;
     const ASInt32 length =
-        VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(Preferences(), "kPrefInterfaceHistoryListLength", kDefaultListLength);
+        TheHostApplication().preferences.Int("kPrefInterfaceHistoryListLength", kDefaultListLength);
     // Compared unsigned: a negative length keeps every record.
     while (m_entries.size() > static_cast<ASUns32>(length)) m_entries.pop_back();
 }
@@ -102,7 +65,7 @@ void CVxDocumentHistory::StoreView(AVDoc doc)
     if (!IsOn()) return;
     auto record = std::make_unique<StoredView>();
     std::memset(record.get(), 0, sizeof *record);
-    const std::wstring path = GetPath(doc);
+    const std::wstring path = CVxDocLog::GetPath(doc);
     RemoveByPath(path);
     // A path the record cannot hold would be found for no document.
     if (path.empty() || !record->SetPath(path)) return;
@@ -114,7 +77,7 @@ void CVxDocumentHistory::StoreView(AVDoc doc)
 bool CVxDocumentHistory::RestoreView(AVDoc doc)
 {
     if (!IsOn()) return false;
-    const std::wstring path = GetPath(doc);
+    const std::wstring path = CVxDocLog::GetPath(doc);
     for (const auto& record : m_entries)
         if (record->HasPath(path)) {
             record->ShowIn(doc);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FixedRecordFile.h"
 #include "StoredView.h"
 
 class CVxDocumentHistory {
@@ -20,7 +21,6 @@ public:
     bool IsLoaded() const { return m_loaded; }
     const std::vector<std::unique_ptr<StoredView>>& Entries() const { return m_entries; }
 
-    static std::wstring GetPath(AVDoc doc);
     void Load();
     void Save();
     void Trim();
@@ -30,7 +30,7 @@ public:
 
 private:
     static bool IsOn();
-    static std::wstring StoragePath();
+    static FixedRecordFile Storage();
 
     std::vector<std::unique_ptr<StoredView>> m_entries;
     bool m_loaded = false;

@@ -122,11 +122,11 @@ std::string CVxFontLogger::FontList()
 
 std::wstring CVxFontLogger::GenerateFontLog()
 {
-    m_path = GetPathToFontLog();
-    if (m_path.empty()) return {};
-    FILE* file = std::fopen(vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape).c_str(), "wb");
+    const std::wstring path = GetPathToFontLog();
+    if (path.empty()) return {};
+    FILE* file = std::fopen(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape).c_str(), "wb");
     if (!file) return {};
     const std::string text = FontList();
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written ? m_path : std::wstring();
+    return std::fclose(file) == 0 && written ? path : std::wstring();
 }

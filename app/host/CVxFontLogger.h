@@ -10,10 +10,7 @@ public:
     // Empty on failure.
     static std::wstring GetPathToFontLog();
     // Writes the list; its path, or empty when the file cannot be created.
-    std::wstring GenerateFontLog();
+    static std::wstring GenerateFontLog();
     // The list's text as the file holds it.
     static std::string FontList();
-
-private:
-    std::wstring m_path;
 };

@@ -1,6 +1,7 @@
 #include "CVxPluginLoader.h"
 
 #include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -420,4 +421,15 @@ bool CVxAutoPluginLoader::IsPluginManagerAvailable()
     std::wstring disabled;
     return !(key.Open(HKEY_LOCAL_MACHINE, settings.c_str(), kQzKeyRead) && key.GetString(L"PIMngrDisabled", disabled) &&
              disabled == L"1");
+}
+
+std::string CVxAutoPluginLoader::GetPluginImagePath(void* module, ASInt32 imageId)
+{
+    link_map* library = nullptr;
+    if (!module || imageId <= 0 || dlinfo(module, RTLD_DI_LINKMAP, &library) != 0 || !library || !library->l_name)
+        return {};
+    const std::filesystem::path file(library->l_name);
+    const std::filesystem::path image = file.parent_path() / file.stem() / (std::to_string(imageId) + ".png");
+    std::error_code error;
+    return std::filesystem::is_regular_file(image, error) ? image.string() : std::string();
 }

@@ -73,6 +73,10 @@ public:
                                std::wstring& description, std::wstring& link, bool& enabled, void*& module,
                                ASInt32& iconId);
     bool IsPluginManagerAvailable();
+    // A plug-in's pictures are PNG files in a folder beside its library, named after the library
+    // without ".zur": picture 1040 of plug_ins/VPEvernote.zur is plug_ins/VPEvernote/1040.png.
+    // The path of the plug-in's picture of this id; empty for id 0, no module, or no such file.
+    static std::string GetPluginImagePath(void* module, ASInt32 imageId);
 
     // The path of a file of the plug_ins folder.
     std::string GetPluginPath(const std::string& fileName) const;

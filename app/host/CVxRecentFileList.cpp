@@ -2,12 +2,11 @@
 
 #include <stdexcept>
 
+#include "CVxAVPathName.h"
 #include "IsWebAddress.h"
 #include "PlugInTableCells.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
-#include "tables/ASTable.h"
-#include "tables/CoreTable.h"
 #include "tables/PlugInTableEntries.h"
 
 void CVxRecentFileList::Add(const std::wstring& path)
@@ -26,17 +25,8 @@ bool CVxRecentFileList::IsClaimedByWorkSite(const std::wstring& path)
     QZ_GUARDED("CVxRecentFileList", "CVxRecentFileList::Add", [&] {
         if (!VX_ENTRY(gWorkSiteHFT, WorkSite_UseOpenDialog)() && !VX_ENTRY(gWorkSiteHFT, WorkSite_UseSaveDialog)())
             return;
-        const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-        ASPathName pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-            fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), path.c_str(), nullptr);
-        if (!pathName) return;
-        try {
-            claimed = VX_ENTRY(gWorkSiteHFT, WorkSite_IsManagedFile)(pathName) != 0;
-        } catch (...) {
-            VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
-            throw;
-        }
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+        const CVxAVPathName pathName(path);
+        claimed = VX_ENTRY(gWorkSiteHFT, WorkSite_IsManagedFile)(pathName.Get()) != 0;
     });
     return claimed;
 }

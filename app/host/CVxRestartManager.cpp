@@ -4,6 +4,7 @@
 
 #include "CVxDocLog.h"
 #include "Files/CQzFilePath.h"
+#include "Files/QzPathText.h"
 #include "HostApplication.h"
 #include "HostNeighbourEntries.h"
 #include "Utilities/QzPreferenceText.h"
@@ -16,12 +17,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxRestartManager";
-constexpr const char* kPreferences = "kPreferences";
-
-Cab Preferences()
-{
-    return TheHostApplication().preferences.GetCab(kPreferences);
-}
 
 bool IsOnDefaultFileSys(PDDoc pdDoc)
 {
@@ -50,7 +45,7 @@ std::string CVxRestartManager::RecordKey(int number)
 
 void CVxRestartManager::PutRecord(int number, const std::wstring& path)
 {
-    CabPutWideText(Preferences(), RecordKey(number).c_str(), path.c_str());
+    CabPutWideText(TheHostApplication().preferences.Main(), RecordKey(number).c_str(), path.c_str());
 }
 
 void CVxRestartManager::SaveRestartState()
@@ -95,11 +90,8 @@ ASBool CVxRestartManager::RMEnumAVDocs(AVDoc doc, void* clientData)
 
 std::wstring CVxRestartManager::MakeAutosavedPathName(const std::wstring& path)
 {
-    // The extension is cut from the file's name only, never from a folder's.
-    const size_t slash = path.rfind(L'/');
-    const size_t dot = path.rfind(L'.');
-    const std::wstring base =
-        dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash) ? path.substr(0, dot) : path;
+    const QzPathParts parts = QzSplitPath(path);
+    const std::wstring base = parts.folder + parts.name;
     for (int n = 0;; ++n) {
         const std::wstring candidate = base + (n == 0 ? L"(Autosaved).pdf" : L"(Autosaved" + std::to_wstring(n) + L").pdf");
         if (candidate.size() >= kQzMaxPath) return {};
@@ -111,7 +103,7 @@ void CVxRestartManager::RestoreAppStateBeforeRestart()
 {
     HostApplication& app = TheHostApplication();
     try {
-        const Cab cab = Preferences();
+        const Cab cab = TheHostApplication().preferences.Main();
         for (int n = 1; VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, RecordKey(n).c_str()); ++n) {
             const std::string key = RecordKey(n);
             const wchar_t* text = CabGetWideText(cab, key.c_str());

@@ -220,9 +220,9 @@ void CVxURLHandler::LoadTrustedSites()
     });
 }
 
-void CVxURLHandler::SaveTrustedSites()
+bool CVxURLHandler::SaveTrustedSites()
 {
-    QZ_GUARDED(kSource, "CVxURLHandler::SaveTrustedSites", [this] {
+    return QZ_GUARDED(kSource, "CVxURLHandler::SaveTrustedSites", [this] {
         const std::string path = TrustedSitesPath();
         if (path.empty()) return;
         std::string bytes;

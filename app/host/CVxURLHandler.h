@@ -36,7 +36,8 @@ public:
     // Reads the two preferences and the trusted-site file, once.
     void Initialize();
     void LoadTrustedSites();
-    void SaveTrustedSites();
+    // False when the file could not be written (the failure is logged).
+    bool SaveTrustedSites();
     void ClearTrustedSites() { m_trustedSites.clear(); }
     // Stores the site address of the text; a text that is not a web address is left out.
     void AddTrustedSite(const std::wstring& text);

@@ -14,18 +14,14 @@
 #include "Files/QzTempFolder.h"
 #include "GUI/CQzDialogHeader.h"
 #include "GUI/QzWebPage.h"
-#include "HostApplication.h"
 #include "Utilities/CQzRegKey.h"
-#include "Utilities/QzGuard.h"
 #include "Utilities/QzLinkRedirector.h"
 #include "Utilities/QzRegistryPath.h"
 #include "Utilities/QzText.h"
 #include "model/ModuleState.h"
-#include "tables/ASExtraTable.h"
 
 namespace {
 
-constexpr const char* kSource = "CVxUpdateDlg";
 constexpr int kUpdateTitle = 175;
 constexpr int kUpdateDescription = 176;
 constexpr int kUpgradeTitle = 177;
@@ -44,16 +40,6 @@ bool WriteAll(int fd, const std::string& bytes)
         done += static_cast<size_t>(written);
     }
     return true;
-}
-
-bool ShowsDialogHeaders()
-{
-    bool show = true;
-    QZ_GUARDED(kSource, "CVxUpdateDlg::OnInitDialog", [&show] {
-        Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
-        show = VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, "kPrefInterfaceShowDlgHeaders", true) != 0;
-    });
-    return show;
 }
 
 std::wstring ProductName()
@@ -157,7 +143,7 @@ void CVxUpdateDlg::OnInitDialog()
     }
     const std::wstring& details = upgrade ? m_upgradeDetailsFile : m_updateDetailsFile;
     if (!details.empty()) m_details->LoadFile(wxFileName(details));
-    if (ShowsDialogHeaders()) AttachHeader(upgrade);
+    if (CQzDialogHeader::IsTurnedOn()) AttachHeader(upgrade);
     m_open->SetFocus();
 }
 

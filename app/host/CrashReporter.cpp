@@ -53,7 +53,9 @@ struct Prepared {
     PathBuffer fontLogCopy;
     PathBuffer usageLogCopy;
     PathBuffer report;
-    std::string fontList;
+    // Made once, on the first idle pass, and never freed; until then a crash leaves empty font
+    // lists.
+    std::atomic<const std::string*> fontList{nullptr};
     FrontDocument front[2];
     std::atomic<int> frontIndex{0};
     // The front document as last given, for the copy's path once the crash folder is known.
@@ -166,13 +168,16 @@ void OnFatalSignal(int signal)
 {
     Prepared& state = State();
     const FrontDocument& front = state.front[state.frontIndex.load(std::memory_order_acquire)];
-    if (!state.fontLog.IsEmpty()) WriteFile(state.fontLog.text, state.fontList.data(), state.fontList.size());
+    const std::string* fonts = state.fontList.load(std::memory_order_acquire);
+    const char* fontText = fonts ? fonts->data() : "";
+    const size_t fontBytes = fonts ? fonts->size() : 0;
+    if (!state.fontLog.IsEmpty()) WriteFile(state.fontLog.text, fontText, fontBytes);
     mkdir(state.reportsFolder.text, 0700);
     if (mkdir(state.crashFolder.text, 0700) == 0) {
         if (!front.source.IsEmpty())
             CopyFile(front.source.text, front.copy.text, state.copyBuffer, sizeof state.copyBuffer);
         CopyFile(state.usageLog.text, state.usageLogCopy.text, state.copyBuffer, sizeof state.copyBuffer);
-        WriteFile(state.fontLogCopy.text, state.fontList.data(), state.fontList.size());
+        WriteFile(state.fontLogCopy.text, fontText, fontBytes);
         WriteReport(state, front, signal);
     }
     // The handler was reset on entry: the signal, pending until it returns, ends the process.
@@ -201,7 +206,6 @@ bool CrashReporter::Install()
         !state.usageLog.Set(Utf8Path(CPIPLog::GetPathToPIPLogTxt())) || !state.fontLogCopy.Set(crash + "/FontLog.txt") ||
         !state.usageLogCopy.Set(crash + "/PIPLog.txt") || !state.report.Set(crash + "/CrashReport.txt"))
         return false;
-    state.fontList = CVxFontLogger::FontList();
     SetFrontDocument(state.frontPath);
     if (state.installed) return true;
     InstallAltStack();
@@ -237,7 +241,9 @@ void CrashReporter::SetFrontDocument(const std::wstring& path)
     state.frontIndex.store(next, std::memory_order_release);
 }
 
-std::string CrashReporter::CrashFolder()
+void CrashReporter::PrepareFontList()
 {
-    return State().crashFolder.text;
+    Prepared& state = State();
+    if (state.fontList.load(std::memory_order_relaxed)) return;
+    state.fontList.store(new std::string(CVxFontLogger::FontList()), std::memory_order_release);
 }

@@ -10,13 +10,14 @@
 
 class CrashReporter {
 public:
-    // Prepares the paths and the font list and installs the handler; false when the user's
-    // program folder cannot be found.
+    // Prepares the paths and installs the handler; false when the user's program folder cannot
+    // be found.
     static bool Install();
+    // Lists the fonts for a crash once; walking the fonts takes a while, so the program does it
+    // on its first idle pass rather than at start-up.
+    static void PrepareFontList();
     // Puts the handlers back that were there before.
     static void Uninstall();
     // The document of the open-document log's first line; empty when there is none.
     static void SetFrontDocument(const std::wstring& path);
-    // Where a crash of this process keeps its files; empty before Install.
-    static std::string CrashFolder();
 };

@@ -107,9 +107,9 @@ void DocOpenView::Apply(AVDoc doc)
 {
     const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
     const AVPageView view = VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc);
-    const Cab preferences = TheHostApplication().preferences.GetCab("kPreferences");
-    const ASInt32 pageView = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(preferences, "kPrefGeneralDefaultPageView", 0);
-    const wchar_t* zoomText = CabGetWideText(preferences, "kPrefGeneralDefaultZoom");
+    CVxAVAppPreference& preferences = TheHostApplication().preferences;
+    const ASInt32 pageView = preferences.Int("kPrefGeneralDefaultPageView", 0);
+    const wchar_t* zoomText = CabGetWideText(preferences.Main(), "kPrefGeneralDefaultZoom");
     const CosDoc cosDoc = VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(pdDoc);
     const CosObj catalog = VX_ENTRY(gCOSHFT, COS_DocGetRoot)(cosDoc);
 

@@ -20,6 +20,9 @@
 #include "CVxShortcutElements.h"
 #include "CVxURLHandler.h"
 
+class CVxAutoPluginLoader;
+class wxWindow;
+
 class HostApplication {
 public:
     CVxNotificationManagement notifications;
@@ -35,8 +38,11 @@ public:
     // Shut down at exit: the application object is never destroyed.
     CKMHandler analytics;
 
+    // The plug-in loader while the plug-ins are loaded; the plug-in manager asks it.
+    CVxAutoPluginLoader* pluginLoader = nullptr;
     // The main frame's window while it exists.
     HWND mainWindow = nullptr;
+    wxWindow* MainWindow() const { return reinterpret_cast<wxWindow*>(mainWindow); }
     // The ribbon's elements by name and command, which the main frame gives while it has a
     // ribbon; the user's stored shortcuts are kept by element name.
     const CVxShortcutElements* shortcutElements = nullptr;

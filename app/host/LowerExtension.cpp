@@ -3,12 +3,10 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "Files/QzPathText.h"
 std::wstring LowerExtension(const std::wstring& path)
 {
-    const size_t name = path.rfind(L'/');
-    const size_t dot = path.rfind(L'.');
-    if (dot == std::wstring::npos || (name != std::wstring::npos && dot < name)) return {};
-    std::wstring extension = path.substr(dot);
+    std::wstring extension = QzSplitPath(path).extension;
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](wchar_t c) { return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c))); });
     return extension;

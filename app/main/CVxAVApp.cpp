@@ -13,7 +13,12 @@
 
 #include "AppLanguage.h"
 #include "AVAppFrameEntries.h"
+#include "AVFrameBarsEntries.h"
+#include "AVMenuEntries.h"
 #include "AVRibbonBarEntries.h"
+#include "AVRibbonElementEntries.h"
+#include "CVxAVBackStagePages.h"
+#include "CVxLearningCenterDlg.h"
 #include "CPIPLog.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
@@ -21,6 +26,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
 #include "PropertiesEntries.h"
+#include "CVxAVBuiltInTools.h"
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVPageView.h"
@@ -35,6 +41,7 @@
 #include "CVxDocManager.h"
 #include "CVxRecentFileList.h"
 #include "CVxUpdateCheck.h"
+#include "CVxVisualManagerVelox2013.h"
 #include "CommandLineText.h"
 #include "CrashReporter.h"
 #include "HostApplication.h"
@@ -74,7 +81,6 @@ constexpr const wchar_t* kProductName = L"Velox Zenit";
 constexpr const char* kCannotLoadCore = "Cannot load vpdf.dll";
 constexpr const char* kInstanceName = "Velox PDF";
 constexpr int kRecentFileCount = 10;
-constexpr const char* kPreferencesCab = "kPreferences";
 // The hand-over's poll and the longest command line it carries.
 constexpr ASInt32 kHandOverPeriodMs = 100;
 constexpr size_t kHandOverLength = SingleInstanceGuard::View::kCommandLineUnits - 1;
@@ -83,15 +89,10 @@ constexpr char kHelpKey = 112;
 // "kFirstRun": absent (-1) on a user's first start, 1 during it, 0 afterwards.
 constexpr ASInt32 kFirstRunUnknown = -1;
 
-Cab MainPreferences()
-{
-    return TheHostApplication().preferences.GetCab(kPreferencesCab);
-}
-
 // Clears a crash flag; true when it was set.
 bool TakeFlag(const char* key)
 {
-    Cab cab = MainPreferences();
+    Cab cab = TheHostApplication().preferences.Main();
     if (!VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, false)) return false;
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, key, false);
     return true;
@@ -101,7 +102,7 @@ void RemoveLastUsedPreferences()
 {
     // Dialogs' last-used values live for one run only.
     constexpr const char* kLastUsed = "kLastUsedPreferences";
-    Cab cab = MainPreferences();
+    Cab cab = TheHostApplication().preferences.Main();
     if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, kLastUsed)) VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, kLastUsed);
 }
 
@@ -134,7 +135,7 @@ void GiveUserGuideF1()
     if (!IsZevaDoriEntryBuilt(AVRibbonBarGetElementResource_Internal_Slot) ||
         !IsZevaDoriEntryBuilt(AVElementResourceSetShortcut_Internal_Slot))
         return;
-    QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [] {
+    QZ_GUARDED(kSource, kInitInstance, [] {
         AVElementResource element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
             VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), AtomOf("AVRibbon:Help:category"),
             AtomOf("AVRibbon:Panel:Help"), AtomOf("AVRibbon:Btn:UserGuide"));
@@ -169,19 +170,20 @@ bool CVxAVApp::InitInstance()
     TheHostApplication().languageCode = LoadProgramLanguage(kProgramModuleName);
     vx::fw::ModuleState::SetCurrent(&vx::fw::ResourceRegistry::Module(kProgramModuleName));
     SetSettings(&m_settings);
-    LoadProfileSettings(kRecentFileCount);
     // A core that cannot start is unwound by the session; nothing else is taken before it.
     if (!StartCore()) {
         ReleaseSingleInstance();
         return false;
     }
     InitializeHostState();
+    LoadRecentFiles();
     CrashReporter::Install();
     TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
     if (!InitializeFrameUI()) return false;
     QZ_GUARDED(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
+    QZ_GUARDED(kSource, kInitInstance, [] { CVxAVBuiltInTools::Register(); });
     TheHostApplication().analytics.StartDailyTimer();
     StartUsageLog();
     LoadPlugins();
@@ -191,7 +193,6 @@ bool CVxAVApp::InitInstance()
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
     RegisterNotificationHandlers();
-    ApplyRecentListLength();
     CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     ProcessCommandLine(ProgramArguments::Get());
@@ -208,7 +209,7 @@ int CVxAVApp::Run()
     QZ_GUARDED(kSource, kRun, [] {
         CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
         recovery.LoadAndRestoreAll();
-        if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefGeneralUseAutoRecovery", false))
+        if (TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false))
             recovery.Start();
     });
     const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
@@ -216,8 +217,13 @@ int CVxAVApp::Run()
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
     }
+    CallAfter([] { CrashReporter::PrepareFontList(); });
     // Asked once the main loop runs, over the shown main window.
-    if (!crashed && !updateTookOver) CallAfter([this] { CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame); });
+    if (!crashed && !updateTookOver)
+        CallAfter([this] {
+            CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame);
+            ShowLearningCenterAtStartup();
+        });
     return Application::OnRun();
 }
 
@@ -287,6 +293,9 @@ bool CVxAVApp::StartCore()
     InstallDocumentEntries();
     InstallRibbonBarEntries();
     InstallAppFrameEntries();
+    InstallFrameBarsEntries();
+    InstallMenuEntries();
+    InstallRibbonElementEntries();
     InstallPageViewEntries();
     InstallPreferenceEntries();
     InstallPropertiesEntries();
@@ -312,7 +321,7 @@ void CVxAVApp::InitializeExtendedToolTips()
 {
     bool extended = true;
     QZ_GUARDED(kSource, kInitInstance, [&extended] {
-        extended = VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefInterfaceExtendedTooltips", true);
+        extended = TheHostApplication().preferences.Bool("kPrefInterfaceExtendedTooltips", true);
     });
     vx::ribbon::RibbonBarWindow::SetExtendedToolTips(extended);
     vx::fw::RichToolTip::SetDescriptionsShown(extended);
@@ -323,7 +332,7 @@ void CVxAVApp::InitializeRenderingPrefs()
     QZ_GUARDED(kSource, "CVxAVApp::InitializeRenderingPrefs", [] {
         PDRenderingPrefs prefs;
         prefs.ignoreLineWeights =
-            VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(MainPreferences(), "kPrefPageViewIgnoreLineWeights", false) ? 1 : 0;
+            TheHostApplication().preferences.Bool("kPrefPageViewIgnoreLineWeights", false) ? 1 : 0;
         VX_ENTRY(gPDModelHFT, PDModel_SetRenderingPrefs)(&prefs);
     });
 }
@@ -331,33 +340,20 @@ void CVxAVApp::InitializeRenderingPrefs()
 void CVxAVApp::UpdateFirstRunFlag()
 {
     constexpr const char* kFirstRun = "kFirstRun";
-    Cab cab = MainPreferences();
+    Cab cab = TheHostApplication().preferences.Main();
     const ASInt32 firstRun = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, kFirstRun, kFirstRunUnknown);
     if (firstRun != 0) VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, kFirstRun, firstRun == kFirstRunUnknown ? 1 : 0);
 }
 
-void CVxAVApp::LoadProfileSettings(int size)
+void CVxAVApp::LoadRecentFiles()
 {
-    auto recent = std::make_unique<CVxRecentFileList>(size);
+    int length = kRecentFileCount;
+    QZ_GUARDED(kSource, kInitInstance, [&length] {
+        length = TheHostApplication().preferences.Int("kPrefInterfaceRecentlyUsedListLength", kRecentFileCount);
+    });
+    auto recent = std::make_unique<CVxRecentFileList>(length);
     recent->ReadList(m_settings);
     Documents().SetRecentFiles(std::move(recent));
-}
-
-bool CVxAVApp::SetRecentFileListSize(int size)
-{
-    if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
-    Documents().SetRecentFiles(nullptr);
-    LoadProfileSettings(size);
-    return true;
-}
-
-void CVxAVApp::ApplyRecentListLength()
-{
-    QZ_GUARDED(kSource, "CVxAVApp::ApplyRecentListLength", [this] {
-        SetRecentFileListSize(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(MainPreferences(),
-                                                                        "kPrefInterfaceRecentlyUsedListLength",
-                                                                        kRecentFileCount));
-    });
 }
 
 void CVxAVApp::AddPdfTemplate()
@@ -374,6 +370,7 @@ void CVxAVApp::AddPdfTemplate()
 
 void CVxAVApp::CreateMainFrame()
 {
+    vx::ribbon::RibbonVisualManager::SetDefault(std::make_unique<CVxVisualManagerVelox2013>());
     m_mainFrame = new CVxAVAppFrame(kProductName);
     m_mainFrame->Show();
     // The user's shortcuts are stored before the frame and its ribbon go.
@@ -392,10 +389,18 @@ void CVxAVApp::StartUsageLog()
     });
 }
 
+void CVxAVApp::ShowLearningCenterAtStartup()
+{
+    QZ_GUARDED(kSource, "CVxAVApp::ShowLearningCenterDlg", [this] {
+        if (CVxLearningCenterDlg::ShowsAtStartup()) CVxLearningCenterDlg::Show(m_mainFrame);
+    });
+}
+
 bool CVxAVApp::InitializeFrameUI()
 {
     if (!m_mainFrame) return false;
     GiveUserGuideF1();
+    QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [this] { CVxAVBackStagePages::Create(*m_mainFrame); });
     return true;
 }
 
@@ -414,6 +419,7 @@ void CVxAVApp::LoadPlugins()
     QZ_GUARDED(kSource, kInitInstance, [this] {
         m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
         m_pluginLoader->InitPIHFT();
+        TheHostApplication().pluginLoader = m_pluginLoader.get();
     });
     LoadQuickAccessToolbar();
 }
@@ -488,6 +494,7 @@ void CVxAVApp::ReleaseHostAndCore()
         // Plug-ins' table servers die with the core, so their libraries go only after it.
         m_host.Terminate();
         if (m_pluginLoader) m_pluginLoader->FreePlugins();
+        app.pluginLoader = nullptr;
         m_pluginLoader.reset();
         m_host.UnloadCore();
         CVxAVUtils::DeleteUntitledTempFiles();

@@ -49,15 +49,15 @@ private:
     // Hands the core the page-view preferences that change how pages draw.
     void InitializeRenderingPrefs();
     void UpdateFirstRunFlag();
-    void LoadProfileSettings(int size);
-    bool SetRecentFileListSize(int size);
-    void ApplyRecentListLength();
+    // The recent-file list at the length the preferences give.
+    void LoadRecentFiles();
     void AddPdfTemplate();
     void CreateMainFrame();
     // Reports to the usage log from here on, starting with the program's start.
     void StartUsageLog();
     // The frame's bars, the user guide's F1 and the backstage pages.
     bool InitializeFrameUI();
+    void ShowLearningCenterAtStartup();
     void LoadPlugins();
     // The host's and the page views' handlers of document notifications.
     void RegisterNotificationHandlers();

@@ -67,8 +67,7 @@ void CVxDefaultViewerDlg::OnInitDialog()
 
 void CVxDefaultViewerDlg::OnYes()
 {
-    DefaultPdfViewer::SetDefaultHandlerForExtension(L".pdf");
-    DefaultPdfViewer::SetDefaultHandlerForExtension(L".fdf");
+    DefaultPdfViewer::SetAsDefaultHandler();
     OnOK();
 }
 

@@ -43,7 +43,6 @@ CVxPrefDlg::CVxPrefDlg(wxWindow* parent)
       m_apply(new wxButton(ClientArea(), kApplyId, "&Apply"))
 {
     LayOut();
-    m_tree->Bind(wxEVT_TREE_SEL_CHANGING, &CVxPrefDlg::OnSelChanging, this);
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CVxPrefDlg::OnSelChanged, this);
     m_apply->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); });
     Bind(wxEVT_CHAR_HOOK, &CVxPrefDlg::OnCharHook, this);
@@ -104,11 +103,7 @@ void CVxPrefDlg::ReadSharedValues()
 
 void CVxPrefDlg::AttachHeader()
 {
-    bool show = true;
-    QZ_GUARDED(kSource, "CVxPrefDlg::OnInitDialog", [&show] {
-        show = PrefCabinet(PrefPage::kPreferences).GetBool("kPrefInterfaceShowDlgHeaders", true);
-    });
-    if (!show) return;
+    if (!CQzDialogHeader::IsTurnedOn()) return;
     m_header = new CQzDialogHeader;
     m_header->AttachToDialog(this);
     m_header->MoveDialogControls(this);
@@ -123,6 +118,7 @@ void CVxPrefDlg::BuildTree()
     std::map<int, wxTreeItemId> items;
     wxTreeItemId start;
     for (const PrefPageEntry& entry : PrefPageTable::Entries()) {
+        if (entry.offered && !entry.offered()) continue;
         const wxTreeItemId parent = entry.parent ? items[entry.parent] : root;
         const wxTreeItemId item = m_tree->AppendItem(parent, vx::fw::ModuleState::String(entry.labelId), -1, -1,
                                                      new PageNumber(entry.page));
@@ -248,12 +244,6 @@ void CVxPrefDlg::OnOK()
 {
     if (PrefPage* page = CurrentPageObject(); page && !page->ReadyForOk()) return;
     if (Apply()) CQzDialog::OnOK();
-}
-
-void CVxPrefDlg::OnSelChanging(wxTreeEvent& event)
-{
-    const PrefPage* leaving = CurrentPageObject();
-    if (leaving && !leaving->CanLeave()) event.Veto();
 }
 
 void CVxPrefDlg::OnSelChanged(wxTreeEvent&)

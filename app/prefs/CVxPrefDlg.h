@@ -61,7 +61,6 @@ private:
     PrefPage* MakePage(const PrefPageEntry& entry, const wxString& label);
     std::vector<PrefApplicable*> PagesInApplyOrder() const;
     void ShowRefusingPage(const PrefApplicable* refused);
-    void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void SelectNeighbour(bool forward);

@@ -166,10 +166,7 @@ void CVxPrefGeneralDlg::WriteValues(PrefCabinet& prefs)
     WriteChecks(prefs, kSelectionKeys);
     prefs.PutBool(kCopyWithFormatting, static_cast<wxRadioButton*>(FindWindow(kWithFormattingId))->GetValue(), true);
     // Repeated at every Apply of this dialog once chosen.
-    if (m_makeDefault) {
-        DefaultPdfViewer::SetDefaultHandlerForExtension(L".pdf");
-        DefaultPdfViewer::SetDefaultHandlerForExtension(L".fdf");
-    }
+    if (m_makeDefault) DefaultPdfViewer::SetAsDefaultHandler();
     prefs.PutBool(kRemind, Check(kRemindId)->GetValue(), true);
     prefs.PutBool("kPrefGeneralUseTypeTextAlignmentTool", m_shared.typeTextAlignmentTool, true);
     prefs.PutBool("kPrefGridSnapTo", m_shared.snapToGrid, false);

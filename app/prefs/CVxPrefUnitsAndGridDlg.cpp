@@ -4,7 +4,6 @@
 
 #include <wx/clrpicker.h>
 
-#include "PrefMainWindow.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
@@ -172,7 +171,7 @@ void CVxPrefUnitsAndGridDlg::WriteValues(PrefCabinet& prefs)
     for (int i = 0; i < kDistanceCount; ++i)
         prefs.PutDouble(kDistances[i].key, m_lengths[i].Points(), kDistances[i].defaultPoints);
     prefs.PutInt(kSubdivision, static_cast<ASInt32>(std::trunc(m_subdivision->GetNumber())), 0, true);
-    if (prefs.PutBool(kShowGrid, Check(kShowGridId)->GetValue(), false)) PrefMainWindow::RedrawFrontDocument();
+    prefs.PutBool(kShowGrid, Check(kShowGridId)->GetValue(), false);
     prefs.PutBool(kSnap, m_shared.snapToGrid, false);
     prefs.PutBool(kAlignmentTool, m_shared.typeTextAlignmentTool, true);
 }

@@ -118,10 +118,9 @@ bool DefaultPdfViewer::IsDefaultHandlerForExtension(const wchar_t* extension)
     return false;
 }
 
-void DefaultPdfViewer::SetDefaultHandlerForExtension(const wchar_t* extension)
+void DefaultPdfViewer::SetAsDefaultHandler()
 {
-    const std::string type = MimeTypeOf(extension);
-    if (type.empty()) return;
+    const std::vector<std::string> types{MimeTypeOf(L".pdf"), MimeTypeOf(L".fdf")};
     const fs::path entry = DesktopFile();
     const std::string program = (fs::path(CoreLibrary::ProgramFolder()) / "VeloxPDF").string();
     if (!vx::AtomicFile::CreateFolders(entry.parent_path(), 0700) ||
@@ -129,6 +128,6 @@ void DefaultPdfViewer::SetDefaultHandlerForExtension(const wchar_t* extension)
         return;
     const fs::path config = UserConfigFolder();
     for (const std::string& desktop : CurrentDesktops())
-        MimeAppsList(config / (desktop + "-mimeapps.list")).RemoveDefault(type);
-    MimeAppsList(config / "mimeapps.list").SetDefault(type, kDesktopId);
+        MimeAppsList(config / (desktop + "-mimeapps.list")).RemoveDefaults(types);
+    MimeAppsList(config / "mimeapps.list").SetDefaults(types, kDesktopId);
 }

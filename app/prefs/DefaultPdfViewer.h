@@ -14,9 +14,9 @@ public:
     // ".pdf" or ".fdf": whether the first mimeapps.list (in the desktop's order of precedence)
     // that names a default for the extension's type names this program first.
     static bool IsDefaultHandlerForExtension(const wchar_t* extension);
-    // Writes the program's desktop entry, drops the user's desktop-specific defaults for the
-    // type and makes the program the type's default in the user's mimeapps.list.
-    static void SetDefaultHandlerForExtension(const wchar_t* extension);
+    // Writes the program's desktop entry, drops the user's desktop-specific defaults for both
+    // types and makes the program their default in the user's mimeapps.list.
+    static void SetAsDefaultHandler();
 
     // The type of one of the two extensions; empty for any other.
     static std::string MimeTypeOf(const wchar_t* extension);

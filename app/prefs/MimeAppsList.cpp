@@ -1,5 +1,6 @@
 #include "MimeAppsList.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "AtomicFile.h"
@@ -58,47 +59,57 @@ std::vector<std::string> MimeAppsList::Defaults(const std::string& mimeType) con
     return ids;
 }
 
-bool MimeAppsList::SetDefault(const std::string& mimeType, const std::string& desktopId)
+bool MimeAppsList::SetDefaults(const std::vector<std::string>& mimeTypes, const std::string& desktopId)
 {
-    return Edit(mimeType, mimeType + "=" + desktopId + ";");
+    std::vector<Entry> entries;
+    for (const std::string& type : mimeTypes) entries.push_back({type, type + "=" + desktopId + ";"});
+    return Edit(std::move(entries));
 }
 
-bool MimeAppsList::RemoveDefault(const std::string& mimeType)
+bool MimeAppsList::RemoveDefaults(const std::vector<std::string>& mimeTypes)
 {
-    if (Defaults(mimeType).empty()) return true;
-    return Edit(mimeType, {});
+    std::vector<Entry> entries;
+    for (const std::string& type : mimeTypes)
+        if (!Defaults(type).empty()) entries.push_back({type, {}});
+    return entries.empty() || Edit(std::move(entries));
 }
 
-bool MimeAppsList::Edit(const std::string& mimeType, const std::string& entry)
+bool MimeAppsList::Edit(std::vector<Entry> entries)
 {
-    std::vector<std::string> lines = Lines();
+    for (Entry& entry : entries) entry.placed = entry.line.empty();
     std::vector<std::string> out;
+    const auto placeRest = [&] {
+        for (Entry& entry : entries) {
+            if (!entry.placed) out.push_back(entry.line);
+            entry.placed = true;
+        }
+    };
+    const auto entryOf = [&](const std::string& line) -> Entry* {
+        std::string value;
+        for (Entry& entry : entries)
+            if (ValueOf(line, entry.mimeType, value)) return &entry;
+        return nullptr;
+    };
     bool inSection = false;
     bool sectionSeen = false;
-    bool placed = entry.empty();
-    for (const std::string& raw : lines) {
+    for (const std::string& raw : Lines()) {
         const std::string line = Trimmed(raw);
         if (IsSectionHeader(line)) {
-            // The entry goes at the end of its section when the type had none there.
-            if (inSection && !placed) {
-                out.push_back(entry);
-                placed = true;
-            }
+            if (inSection) placeRest();
             inSection = line == kSection;
             sectionSeen = sectionSeen || inSection;
         }
-        std::string value;
-        if (inSection && ValueOf(line, mimeType, value)) {
-            if (!placed) out.push_back(entry);
-            placed = true;
-            continue;
+        Entry* entry = inSection ? entryOf(line) : nullptr;
+        if (!entry) {
+            out.push_back(raw);
+        } else if (!entry->placed) {
+            out.push_back(entry->line);
+            entry->placed = true;
         }
-        out.push_back(raw);
     }
-    if (!placed) {
-        if (!sectionSeen) out.push_back(kSection);
-        out.push_back(entry);
-    }
+    const bool unplaced = std::any_of(entries.begin(), entries.end(), [](const Entry& entry) { return !entry.placed; });
+    if (unplaced && !sectionSeen) out.push_back(kSection);
+    placeRest();
     std::string bytes;
     for (const std::string& line : out) bytes += line + "\n";
     return vx::AtomicFile::CreateFolders(m_file.parent_path(), 0700) && vx::AtomicFile::Replace(m_file, bytes, kFileMode);

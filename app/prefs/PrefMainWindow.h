@@ -1,18 +1,11 @@
-// What the preference pages change in the main window at once: its colour scheme, and the
-// front document's page view when the grid is switched on or off.
+// What the preference pages change in the main window at once: its colour scheme.
 #pragma once
 
 class PrefMainWindow {
 public:
-    // The colour schemes' commands: white, grey, dark grey.
-    static constexpr int kFirstColorScheme = 32882;
-    static constexpr int kColorSchemeCount = 3;
-
     // The scheme the main window keeps (0 white, 1 grey, 2 dark grey).
     static int ColorSchemeIndex();
     // Restyles the main window with the scheme (its command does the work and keeps the
     // choice) and repaints it.
     static void ApplyColorScheme(int index);
-    // Repaints the whole page view of the front document; nothing without a document.
-    static void RedrawFrontDocument();
 };

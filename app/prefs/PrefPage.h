@@ -33,11 +33,8 @@ public:
     // Asked before Enter acts as the dialog's OK: false keeps the dialog as it is (a field the
     // page checks as it is left holds a wrong value, and the page has said so).
     virtual bool ReadyForOk() { return true; }
-    // Asked before another entry of the tree is chosen: false keeps this page.
-    virtual bool CanLeave() const { return true; }
-
+    // The page has read its values: edits from now on are the user's.
     bool IsInitialised() const { return m_initialised; }
-    bool SetUpFailed() const { return m_setUpFailed; }
 
     // The dialog's Apply button takes effect through this.
     void SetApplyEnabler(std::function<void()> enabler) { m_enableApply = std::move(enabler); }

@@ -22,6 +22,8 @@ struct PrefPageEntry {
     // The page class's step in the Apply walk (1 to 34); entries of one class share it.
     int applyStep;
     Factory make;
+    // Null for an entry the tree always has; else whether the tree has it this time.
+    bool (*offered)() = nullptr;
 };
 
 class PrefPageTable {

@@ -3,9 +3,8 @@
 #include "CVxPrefDlg.h"
 #include "HostEntryTable.h"
 #include "HostTables.h"
+#include "ProgramModuleScope.h"
 #include "TypedHostEntry.h"
-#include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -13,7 +12,7 @@ namespace {
 // Plug-ins call it under their own resource module; the dialog's texts are the program's.
 void AVAppShowPreferences_Internal(ASInt32 page)
 {
-    const vx::fw::ModuleStateScope program(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
+    const ProgramModuleScope program;
     CVxPrefDlg::RunModal(page < 0 ? CVxPrefDlg::kNoPage : page);
 }
 

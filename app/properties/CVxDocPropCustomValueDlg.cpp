@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "Cos/CQzCosObj.h"
 #include "GUI/CQzDialogHeader.h"
 #include "DocCustomProperty.h"
 #include "DocPropDocument.h"
@@ -12,10 +13,8 @@
 #include "Utilities/CCT2PDF.h"
 #include "Utilities/CQzArray.h"
 #include "Utilities/QzGuard.h"
-#include "tables/ASExtraTable.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
-#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -30,16 +29,6 @@ constexpr int kHeaderDescription = 271;
 std::wstring KeyText(Atom key)
 {
     return vx::Utf8::ToWide(docprop::TextOf(key), vx::Utf8Policy::Replace);
-}
-
-bool ShowsDialogHeaders()
-{
-    bool shown = true;
-    QZ_GUARDED(kSource, "CVxDocPropCustomValueDlg::OnInitDialog", [&] {
-        Cab cab = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
-        shown = VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, "kPrefInterfaceShowDlgHeaders", true);
-    });
-    return shown;
 }
 
 }  // namespace
@@ -91,7 +80,7 @@ void CVxDocPropCustomValueDlg::OnInitDialog()
         const long row = m_list->InsertItem(m_list->GetItemCount(), KeyText(property->key));
         m_list->SetItem(row, 1, property->value);
     }
-    if (ShowsDialogHeaders()) AttachHeader();
+    if (CQzDialogHeader::IsTurnedOn()) AttachHeader();
 }
 
 void CVxDocPropCustomValueDlg::AttachHeader()
@@ -180,7 +169,7 @@ void CVxDocPropCustomValueDlg::WriteRows()
     }
     for (int row = 0; row < m_list->GetItemCount(); ++row) {
         const std::string key = vx::Utf8::FromWide(Cell(row, 0), vx::Utf8Policy::Replace);
-        auto* property = new DocCustomProperty{docprop::AtomOf(key.c_str()), Cell(row, 1)};
+        auto* property = new DocCustomProperty{QzAtom(key.c_str()), Cell(row, 1)};
         m_properties->Add(property);
         const auto old = before.find(Cell(row, 0));
         if (old != before.end() && old->second == property->value) continue;

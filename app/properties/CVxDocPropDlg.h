@@ -26,7 +26,6 @@ public:
 
     void SelectNextTab();
     CQzTabCtrl& Tabs() { return *m_tabs; }
-    int StartTab() const { return m_startTab; }
 
     CVxDocPropTabSummaryDlg* SummaryPage() const { return m_summary; }
     CVxDocPropTabSecurityDlg* SecurityPage() const { return m_security; }

@@ -58,7 +58,7 @@ constexpr NamedFormat kGeneratedNames[] = {{"TrueType", L"TTFont_%d"}, {"Type1",
 
 bool Is(Atom atom, const char* name)
 {
-    return atom == docprop::AtomOf(name);
+    return atom == QzAtom(name);
 }
 
 CosObj FontDict(PDFont font)
@@ -130,12 +130,13 @@ void CVxDocPropTabFontsDlg::AddFont(PDFont font)
 {
     std::wstring name = GetBaseFont(font);
     if (name.empty()) name = GenerateFontName(font);
-    const std::wstring type = GetFontType(font);
+    const FontKind* kind = KindOf(*this, font, "CVxDocPropTabFontsDlg::AddFont");
+    if (!kind) return;
+    const std::wstring type = docprop::String(kind->typeText);
     if (type.empty()) return;
     const std::wstring encoding = GetFontEncoding(font);
     if (encoding.empty()) return;
-    const int icon = GetFontImage(font);
-    const wxTreeItemId item = m_tree->AppendItem(m_tree->GetRootItem(), name, icon, icon);
+    const wxTreeItemId item = m_tree->AppendItem(m_tree->GetRootItem(), name, kind->icon, kind->icon);
     m_tree->AppendItem(item, docprop::String(kTypeLabel) + type, kOtherIcon, kOtherIcon);
     m_tree->AppendItem(item, docprop::String(kEncodingLabel) + encoding, kOtherIcon, kOtherIcon);
     m_tree->Expand(item);
@@ -180,25 +181,13 @@ Atom CVxDocPropTabFontsDlg::GetDescendantFontName(PDFont font)
     Atom subtype = kNoAtom;
     QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GetDescendantFontName", [&] {
         const CosObj dict = FontDict(font);
-        if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, docprop::AtomOf("DescendantFonts"))) return;
+        if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, QzAtom("DescendantFonts"))) return;
         const CosObj descendant =
-            VX_ENTRY(gCOSHFT, COS_ArrayGet)(VX_ENTRY(gCOSHFT, COS_DictGet)(dict, docprop::AtomOf("DescendantFonts")), 0);
-        if (VX_ENTRY(gCOSHFT, COS_DictKnown)(descendant, docprop::AtomOf("Subtype")))
-            subtype = VX_ENTRY(gCOSHFT, COS_NameValue)(VX_ENTRY(gCOSHFT, COS_DictGet)(descendant, docprop::AtomOf("Subtype")));
+            VX_ENTRY(gCOSHFT, COS_ArrayGet)(VX_ENTRY(gCOSHFT, COS_DictGet)(dict, QzAtom("DescendantFonts")), 0);
+        if (VX_ENTRY(gCOSHFT, COS_DictKnown)(descendant, QzAtom("Subtype")))
+            subtype = VX_ENTRY(gCOSHFT, COS_NameValue)(VX_ENTRY(gCOSHFT, COS_DictGet)(descendant, QzAtom("Subtype")));
     });
     return subtype;
-}
-
-std::wstring CVxDocPropTabFontsDlg::GetFontType(PDFont font)
-{
-    const FontKind* kind = KindOf(*this, font, "CVxDocPropTabFontsDlg::GetFontType");
-    return kind ? docprop::String(kind->typeText) : std::wstring();
-}
-
-int CVxDocPropTabFontsDlg::GetFontImage(PDFont font)
-{
-    const FontKind* kind = KindOf(*this, font, "CVxDocPropTabFontsDlg::GetFontImage");
-    return kind ? kind->icon : kOtherIcon;
 }
 
 std::wstring CVxDocPropTabFontsDlg::GetFontEncoding(PDFont font)
@@ -206,7 +195,7 @@ std::wstring CVxDocPropTabFontsDlg::GetFontEncoding(PDFont font)
     std::wstring encoding;
     QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GetFontEncoding", [&] {
         const CosObj dict = FontDict(font);
-        const Atom key = docprop::AtomOf("Encoding");
+        const Atom key = QzAtom("Encoding");
         if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, key)) {
             encoding = docprop::String(kBuiltInEncoding);
             return;

@@ -28,8 +28,6 @@ public:
     std::wstring GetBaseFont(PDFont font);
     std::wstring GenerateFontName(PDFont font);
     Atom GetDescendantFontName(PDFont font);
-    std::wstring GetFontType(PDFont font);
-    int GetFontImage(PDFont font);
     std::wstring GetFontEncoding(PDFont font);
 
 private:

@@ -12,6 +12,7 @@
 
 #include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
+#include "GUI/QzHostServices.h"
 #include "Utilities/QzGuard.h"
 #include "model/StringFormat.h"
 #include "tables/COSTable.h"
@@ -37,29 +38,24 @@ constexpr LayoutName kLayouts[] = {{"SinglePage", 1, -1},   {"OneColumn", 2, -1}
                                    {"TwoPageRight", 3, 1}, {"TwoColumnLeft", 4, 0}, {"TwoColumnRight", 4, 1}};
 constexpr const char* kFlags[] = {"FitWindow", "CenterWindow", "HideMenubar", "HideToolbar", "HideWindowUI"};
 
-Atom Key(const char* name)
-{
-    return docprop::AtomOf(name);
-}
-
 CosObj Get(CosObj dict, const char* key)
 {
-    return VX_ENTRY(gCOSHFT, COS_DictGet)(dict, Key(key));
+    return VX_ENTRY(gCOSHFT, COS_DictGet)(dict, QzAtom(key));
 }
 
 bool Known(CosObj dict, const char* key)
 {
-    return VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, Key(key));
+    return VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, QzAtom(key));
 }
 
 void Put(CosObj dict, const char* key, CosObj value)
 {
-    VX_ENTRY(gCOSHFT, COS_DictPut)(dict, Key(key), value);
+    VX_ENTRY(gCOSHFT, COS_DictPut)(dict, QzAtom(key), value);
 }
 
 CosObj Name(CosDoc cosDoc, const char* name)
 {
-    return VX_ENTRY(gCOSHFT, COS_NewName)(cosDoc, 0, Key(name));
+    return VX_ENTRY(gCOSHFT, COS_NewName)(cosDoc, 0, QzAtom(name));
 }
 
 int IndexOfName(CosObj value, const char* const* names, int count, int otherwise)
@@ -232,11 +228,11 @@ void CVxDocPropTabInitialViewDlg::LoadDestAttr(PDDoc pdDoc)
         ASDoubleRect rect{};
         double zoom = 0;
         VX_ENTRY(gPDModelHFT, PDModel_ViewDestGetAttrs)(dest, &page, &fitType, &rect, &zoom);
-        if (fitType == Key("XYZ"))
+        if (fitType == QzAtom("XYZ"))
             m_zoom->SetValue(ZoomText(zoom));
-        else if (fitType == Key("FitH"))
+        else if (fitType == QzAtom("FitH"))
             m_zoom->SetValue(m_namedZoom[kFitWidth]);
-        else if (fitType == Key("Fit"))
+        else if (fitType == QzAtom("Fit"))
             m_zoom->SetValue(m_namedZoom[kFitPage]);
         m_page->ChangeValue(std::to_wstring(page + 1));
     });
@@ -308,7 +304,7 @@ bool CVxDocPropTabInitialViewDlg::CheckPageText()
         m_lastPageText = text;
         return true;
     }
-    docprop::AlertNote(docprop::String(kBadPageMessage));
+    QzAlertNote(docprop::String(kBadPageMessage));
     m_page->ChangeValue(m_lastPageText);
     return false;
 }
@@ -324,7 +320,7 @@ bool CVxDocPropTabInitialViewDlg::CheckZoomText()
     if (!text.empty() && text.back() == L'%') text.pop_back();
     const double zoom = std::wcstod(text.c_str(), nullptr);
     if (zoom < kMinZoom || zoom > kMaxZoom) {
-        docprop::AlertNote(docprop::String(kBadZoomMessage));
+        QzAlertNote(docprop::String(kBadZoomMessage));
         m_zoom->ChangeValue(m_lastZoomText);
         return false;
     }
@@ -370,7 +366,7 @@ void CVxDocPropTabInitialViewDlg::SetPageLayout(CosObj catalog)
         Put(catalog, "PageLayout", Name(VX_ENTRY(gCOSHFT, COS_ObjGetDoc)(catalog), name.name));
         return;
     }
-    if (Known(catalog, "PageLayout")) VX_ENTRY(gCOSHFT, COS_DictRemove)(catalog, Key("PageLayout"));
+    if (Known(catalog, "PageLayout")) VX_ENTRY(gCOSHFT, COS_DictRemove)(catalog, QzAtom("PageLayout"));
 }
 
 void CVxDocPropTabInitialViewDlg::SetPageMode(PDDoc pdDoc, CosObj catalog)
@@ -385,12 +381,12 @@ void CVxDocPropTabInitialViewDlg::SetPageMode(PDDoc pdDoc, CosObj catalog)
     Put(catalog, "PageMode", Name(cosDoc, mode));
     const CosObj preferences = Get(catalog, "ViewerPreferences");
     if (docprop::TypeOf(preferences) == kQzCosDict && Known(preferences, "NonFullScreenPageMode"))
-        VX_ENTRY(gCOSHFT, COS_DictRemove)(preferences, Key("NonFullScreenPageMode"));
+        VX_ENTRY(gCOSHFT, COS_DictRemove)(preferences, QzAtom("NonFullScreenPageMode"));
 }
 
 void CVxDocPropTabInitialViewDlg::SetDestAttr(PDDoc pdDoc, CosObj catalog)
 {
-    if (Known(catalog, "OpenAction")) VX_ENTRY(gCOSHFT, COS_DictRemove)(catalog, Key("OpenAction"));
+    if (Known(catalog, "OpenAction")) VX_ENTRY(gCOSHFT, COS_DictRemove)(catalog, QzAtom("OpenAction"));
     const std::wstring pageText = m_page->GetValue().ToStdWstring();
     std::wstring zoom = m_zoom->GetValue().ToStdWstring();
     if (zoom == m_namedZoom[kAutomaticZoom] && pageText == L"1") return;

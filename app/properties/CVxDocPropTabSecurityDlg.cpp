@@ -4,7 +4,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
+#include "GUI/QzHostServices.h"
 #include "HostStubEntries.h"
 #include "PlugInTableCells.h"
 #include "Utilities/QzGuard.h"
@@ -107,7 +109,7 @@ CVxDocPropTabSecurityDlg::CVxDocPropTabSecurityDlg(wxWindow* parent)
         if (!m_pdDoc) return;
         const Atom handler = VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityMethodName)(m_pdDoc);
         for (int method = kPasswordSecurity; method <= kFileOpenSecurity; ++method)
-            if (handler == docprop::AtomOf(kHandlerNames[method])) m_currentMethod = method;
+            if (handler == QzAtom(kHandlerNames[method])) m_currentMethod = method;
     });
     SelectMethod(m_currentMethod);
     if (m_pdDoc) FillPermissions();
@@ -169,15 +171,15 @@ int CVxDocPropTabSecurityDlg::AuthorizeSecurityChange()
             authorized = 1;
             return;
         }
-        if (VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityHandlerName)(pdDoc) != docprop::AtomOf("Standard")) {
-            docprop::AlertNote(docprop::String(kNoPermissionMessage));
+        if (VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityHandlerName)(pdDoc) != QzAtom("Standard")) {
+            QzAlertNote(docprop::String(kNoPermissionMessage));
             return;
         }
         char* password = nullptr;
         if (VX_ENTRY(gZevaDoriHFT, AVCryptGetPassword_Internal)(pdDoc, kSecureBit, &password) && password) {
             const ASInt32 granted = VX_ENTRY(gPDModelHFT, PDModel_DocAuthorize)(pdDoc, kSecureBit, password);
             authorized = granted & kSecureBit ? 1 : 0;
-            if (!authorized) docprop::AlertNote(docprop::String(kNoPermissionMessage));
+            if (!authorized) QzAlertNote(docprop::String(kNoPermissionMessage));
             VX_ENTRY(gASHFT, AS_MemFree)(password);
             UpdateSecurityInfoBar(pdDoc);
         }
@@ -219,7 +221,7 @@ void CVxDocPropTabSecurityDlg::ChangeSecurity()
     const int selected = SelectedMethod();
     if (!CanChangeSecurity()) {
         SelectMethod(m_currentMethod);
-        docprop::AlertNote(docprop::String(kSignedMessage));
+        QzAlertNote(docprop::String(kSignedMessage));
         return;
     }
     if (AuthorizeSecurityChange() == 1) {

@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 
 #include "CVxDocPropCustomValueDlg.h"
+#include "CVxDocPropUtils.h"
 #include "DocCustomProperty.h"
 #include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
@@ -37,49 +38,7 @@
 namespace {
 
 constexpr const char* kSource = "CVxDocPropTabSummaryDlg";
-constexpr int kKBFormat = 392;
-constexpr int kMBFormat = 393;
-constexpr std::uintmax_t kMegabyte = 1048576;
-constexpr size_t kDateBufferSize = 64;
-constexpr size_t kDateTextSize = 32;
-constexpr const char* kStandardKeys[] = {"Title",   "Author",       "Subject", "Keywords", "Creator",
-                                         "Producer", "CreationDate", "ModDate", "Trapped"};
 constexpr const char* kWrittenKeys[] = {"Title", "Author", "Subject", "Keywords"};
-
-std::wstring ThousandsSeparator()
-{
-    const std::string name = QzLocaleFromEnvironment("LC_NUMERIC");
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::DecimalFormatSymbols symbols(icu::Locale(name.empty() ? "en_US" : name.c_str()), status);
-    if (U_FAILURE(status)) return L",";
-    std::string utf8;
-    symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol).toUTF8String(utf8);
-    return vx::Utf8::ToWide(utf8, vx::Utf8Policy::Replace);
-}
-
-std::wstring GroupedDigits(std::uintmax_t value)
-{
-    const std::wstring digits = std::to_wstring(value);
-    const std::wstring separator = ThousandsSeparator();
-    std::wstring grouped;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
-        grouped += digits[i];
-    }
-    return grouped;
-}
-
-bool IsStandardKey(const std::string& key)
-{
-    for (const char* standard : kStandardKeys)
-        if (key == standard) return true;
-    return false;
-}
-
-Atom Key(const char* name)
-{
-    return docprop::AtomOf(name);
-}
 
 }  // namespace
 
@@ -144,8 +103,7 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
 
 CVxDocPropTabSummaryDlg::~CVxDocPropTabSummaryDlg()
 {
-    for (int i = 0; i < m_customProperties.GetSize(); ++i)
-        delete static_cast<DocCustomProperty*>(m_customProperties.ElementAt(i));
+    CVxDocPropUtils::DeleteCustomProperties(m_customProperties);
 }
 
 void CVxDocPropTabSummaryDlg::SetFact(int id, const std::wstring& text)
@@ -158,17 +116,17 @@ void CVxDocPropTabSummaryDlg::Load()
     const AVDoc doc = docprop::ActiveDoc();
     const PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
     if (!pdDoc || !docprop::CosDocOf(pdDoc)) return;
-    m_title->ChangeValue(GetStringFromDict("Title"));
-    m_author->ChangeValue(GetStringFromDict("Author"));
-    m_subject->ChangeValue(GetStringFromDict("Subject"));
-    m_keywords->ChangeValue(GetStringFromDict("Keywords"));
-    m_baseURL->ChangeValue(GetBaseURL(pdDoc));
-    SetFact(kCreatorId, GetStringFromDict("Creator"));
-    SetFact(kProducerId, GetStringFromDict("Producer"));
-    SetFact(kCreatedId, GetDateFromDict(pdDoc, "CreationDate"));
-    SetFact(kModifiedId, GetDateFromDict(pdDoc, "ModDate"));
+    m_title->ChangeValue(CVxDocPropUtils::GetStringFromDict("Title", CVxDocPropUtils::kWholeEntry));
+    m_author->ChangeValue(CVxDocPropUtils::GetStringFromDict("Author", CVxDocPropUtils::kWholeEntry));
+    m_subject->ChangeValue(CVxDocPropUtils::GetStringFromDict("Subject", CVxDocPropUtils::kWholeEntry));
+    m_keywords->ChangeValue(CVxDocPropUtils::GetStringFromDict("Keywords", CVxDocPropUtils::kWholeEntry));
+    m_baseURL->ChangeValue(CVxDocPropUtils::GetBaseURL());
+    SetFact(kCreatorId, CVxDocPropUtils::GetStringFromDict("Creator"));
+    SetFact(kProducerId, CVxDocPropUtils::GetStringFromDict("Producer"));
+    SetFact(kCreatedId, CVxDocPropUtils::GetDateFromDict("CreationDate"));
+    SetFact(kModifiedId, CVxDocPropUtils::GetDateFromDict("ModDate"));
     LoadFacts(pdDoc);
-    LoadCustomProperties(pdDoc);
+    LoadCustomProperties();
     SetFact(kPageSizeId, GetPageSize(doc));
     if (!IsPermission(pdDoc)) return;
     for (wxWindow* edit : {static_cast<wxWindow*>(m_title), static_cast<wxWindow*>(m_author),
@@ -180,57 +138,23 @@ void CVxDocPropTabSummaryDlg::Load()
 void CVxDocPropTabSummaryDlg::LoadFacts(PDDoc pdDoc)
 {
     std::wstring fileName;
-    m_path = GetPath(pdDoc, &fileName);
+    m_path = CVxDocPropUtils::GetPath(pdDoc, &fileName);
     SetFact(kFileNameId, fileName);
     const bool hasName = !fileName.empty() && m_path.size() > fileName.size();
     SetFact(kLocationId, hasName ? m_path.substr(0, m_path.size() - fileName.size() - 1) : std::wstring());
     std::error_code error;
     const std::uintmax_t length = std::filesystem::file_size(vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape), error);
-    SetFact(kSizeId, m_path.empty() || error ? std::wstring() : FileSizeText(length));
+    SetFact(kSizeId, m_path.empty() || error ? std::wstring() : CVxDocPropUtils::FileSizeText(length));
     QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetPageCount", [&] {
         SetFact(kPageCountId, std::to_wstring(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc)));
     });
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetPDFVersion", [&] {
-        ASInt16 major = 0;
-        ASInt16 minor = 0;
-        VX_ENTRY(gPDModelHFT, PDModel_DocGetVersion)(pdDoc, &major, &minor);
-        SetFact(kVersionId, VersionText(major, minor));
-    });
+    SetFact(kVersionId, CVxDocPropUtils::GetPDFVersion());
 }
 
-void CVxDocPropTabSummaryDlg::LoadCustomProperties(PDDoc pdDoc)
+void CVxDocPropTabSummaryDlg::LoadCustomProperties()
 {
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::EnumProc", [&] {
-        const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(docprop::CosDocOf(pdDoc));
-        VX_ENTRY(gCOSHFT, COS_ObjEnum)(info, &EnumProc, this);
-    });
+    CVxDocPropUtils::CollectCustomProperties(m_customProperties);
     SetFact(kCustomId, GetCustomSummary());
-}
-
-ASBool CVxDocPropTabSummaryDlg::EnumProc(CosObj key, CosObj, void* page)
-{
-    auto* self = static_cast<CVxDocPropTabSummaryDlg*>(page);
-    const std::string text = docprop::TextOf(docprop::NameOf(key));
-    if (text.empty() || IsStandardKey(text)) return 1;
-    self->m_customProperties.Add(new DocCustomProperty{docprop::AtomOf(text.c_str()), self->GetStringFromDict(text.c_str())});
-    return 1;
-}
-
-std::wstring CVxDocPropTabSummaryDlg::GetStringFromDict(const char* key) const
-{
-    std::wstring text;
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetStringFromDict", [&] {
-        const PDDoc pdDoc = docprop::ActivePDDoc();
-        if (!pdDoc) return;
-        // The whole entry, however long: what is shown here is written back on OK.
-        const ASInt32 length = VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, key, nullptr, 0);
-        if (length <= 0) return;
-        std::vector<char> bytes(static_cast<size_t>(length));
-        VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, key, bytes.data(), length);
-        const CPDF2CT wide(reinterpret_cast<const unsigned char*>(bytes.data()), length);
-        if (wide.Get()) text = wide.Get();
-    });
-    return text;
 }
 
 std::wstring CVxDocPropTabSummaryDlg::GetCustomSummary() const
@@ -242,125 +166,6 @@ std::wstring CVxDocPropTabSummaryDlg::GetCustomSummary() const
         summary += vx::Utf8::ToWide(docprop::TextOf(property->key), vx::Utf8Policy::Replace) + L": " + property->value;
     }
     return summary;
-}
-
-std::wstring CVxDocPropTabSummaryDlg::GetDateFromDict(PDDoc pdDoc, const char* key) const
-{
-    std::wstring text;
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetDateFromDict", [&] {
-        const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(docprop::CosDocOf(pdDoc));
-        if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(info, Key(key))) return;
-        char buffer[kDateBufferSize] = {};
-        ASInt32 length = 0;
-        VX_ENTRY(gCOSHFT, COS_StringCopyToBuffer)(VX_ENTRY(gCOSHFT, COS_DictGet)(info, Key(key)), buffer,
-                                                   kDateBufferSize, &length);
-        text = DateText(buffer, length);
-    });
-    return text;
-}
-
-std::wstring CVxDocPropTabSummaryDlg::DateText(const char* bytes, ASInt32 length)
-{
-    if (length < 0 || static_cast<size_t>(length) >= kDateBufferSize) return {};
-    unsigned char buffer[kDateBufferSize] = {};
-    std::memcpy(buffer, bytes, static_cast<size_t>(length));
-    char date[kDateTextSize] = {};
-    const bool bigEndian = buffer[0] == 0xFE && buffer[1] == 0xFF;
-    if (bigEndian || (buffer[0] == 0xFF && buffer[1] == 0xFE)) {
-        // UTF-16 to US-ASCII: anything outside it becomes "?"; the text stops at the first zero unit.
-        for (size_t unit = 0, out = 0; out < kDateTextSize && 2 + 2 * unit + 1 < kDateBufferSize; ++unit, ++out) {
-            const unsigned char high = buffer[2 + 2 * unit + (bigEndian ? 0 : 1)];
-            const unsigned char low = buffer[2 + 2 * unit + (bigEndian ? 1 : 0)];
-            const unsigned code = high << 8 | low;
-            if (!code) break;
-            date[out] = code < 128 ? static_cast<char>(code) : '?';
-        }
-    } else {
-        std::memcpy(date, buffer, kDateTextSize);
-    }
-    if (date[kDateTextSize - 1]) return {};
-    return CQzDate::FormatLong(date);
-}
-
-std::wstring CVxDocPropTabSummaryDlg::GetBaseURL(PDDoc pdDoc)
-{
-    std::wstring url;
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetBaseURL", [&] {
-        CosObj uri = VX_ENTRY(gCOSHFT, COS_DictGet)(docprop::CatalogOf(pdDoc), Key("URI"));
-        if (docprop::TypeOf(uri) == kQzCosDict) uri = VX_ENTRY(gCOSHFT, COS_DictGet)(uri, Key("Base"));
-        if (docprop::TypeOf(uri) != kQzCosString) return;
-        ASInt32 length = 0;
-        const char* bytes = VX_ENTRY(gCOSHFT, COS_StringValue)(uri, &length);
-        const CASCII2CT wide(bytes, length);
-        if (wide.Get()) url = wide.Get();
-    });
-    return url;
-}
-
-void CVxDocPropTabSummaryDlg::SetBaseURL(PDDoc pdDoc, const std::wstring& url)
-{
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::SetBaseURL", [&] {
-        const CosObj catalog = docprop::CatalogOf(pdDoc);
-        const bool known = VX_ENTRY(gCOSHFT, COS_DictKnown)(catalog, Key("URI"));
-        if (url.empty()) {
-            if (known) VX_ENTRY(gCOSHFT, COS_DictRemove)(catalog, Key("URI"));
-            return;
-        }
-        const CosDoc cosDoc = docprop::CosDocOf(pdDoc);
-        CosObj uri = VX_ENTRY(gCOSHFT, COS_DictGet)(catalog, Key("URI"));
-        if (!known) {
-            uri = VX_ENTRY(gCOSHFT, COS_NewDict)(cosDoc, 0, 1);
-            VX_ENTRY(gCOSHFT, COS_DictPut)(catalog, Key("URI"), uri);
-        }
-        if (docprop::TypeOf(uri) == kQzCosDict) {
-            if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(uri, Key("Base")))
-                VX_ENTRY(gCOSHFT, COS_DictPut)(uri, Key("Base"), VX_ENTRY(gCOSHFT, COS_NewString)(cosDoc, 0, nullptr, 0));
-            uri = VX_ENTRY(gCOSHFT, COS_DictGet)(uri, Key("Base"));
-        }
-        if (docprop::TypeOf(uri) != kQzCosString) return;
-        const CCT2ASCII bytes(url.c_str());
-        VX_ENTRY(gCOSHFT, COS_StringSetValue)(uri, bytes.Get(), bytes.m_length);
-    });
-}
-
-std::wstring CVxDocPropTabSummaryDlg::GetPath(PDDoc pdDoc, std::wstring* fileName)
-{
-    std::wstring path;
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetPath", [&] {
-        const ASFile file = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
-        const ASPathName pathName = VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file);
-        const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_FileGetFileSys)(file);
-        const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
-        const auto release = [&] {
-            VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
-            VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
-        };
-        try {
-            if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, pathName, text) == 0)
-                path = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
-            if (fileName && VX_ENTRY(gASHFT, AS_FileSysGetNameAsASText)(fileSys, pathName, text) == 0)
-                *fileName = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
-        } catch (...) {
-            release();
-            throw;
-        }
-        release();
-    });
-    return path;
-}
-
-std::wstring CVxDocPropTabSummaryDlg::FileSizeText(std::uintmax_t length)
-{
-    const std::wstring digits = GroupedDigits(length);
-    if (length >= kMegabyte)
-        return vx::fw::ModuleState::FormatString(kMBFormat, static_cast<double>(length) / kMegabyte, digits.c_str());
-    return vx::fw::ModuleState::FormatString(kKBFormat, static_cast<double>(length) / 1024, digits.c_str());
-}
-
-std::wstring CVxDocPropTabSummaryDlg::VersionText(ASInt16 major, ASInt16 minor)
-{
-    std::wstring text = vx::fw::StringFormat::Format(L"%d.%d ", major, minor);
-    return text + (minor > 0 ? vx::fw::StringFormat::Format(L"(Acrobat %d.x)", minor + 1) : L"(Acrobat 2.0)");
 }
 
 std::wstring CVxDocPropTabSummaryDlg::PageSizeText(const ASDoubleRect& box, ASInt32 rotation, int unit)
@@ -431,11 +236,9 @@ void CVxDocPropTabSummaryDlg::WriteFields(PDDoc pdDoc)
     const wxTextCtrl* edits[] = {m_title, m_author, m_subject, m_keywords};
     for (size_t i = 0; i < std::size(kWrittenKeys); ++i) {
         const std::wstring value = edits[i]->GetValue().ToStdWstring();
-        const CCT2PDF bytes(value.c_str());
-        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(pdDoc, kWrittenKeys[i], value.empty() ? nullptr : bytes.Get(),
-                                                      value.empty() ? 0 : bytes.m_length);
+        CVxDocPropUtils::SetInfoText(pdDoc, kWrittenKeys[i], value);
     }
-    SetBaseURL(pdDoc, m_baseURL->GetValue().ToStdWstring());
+    CVxDocPropUtils::SetBaseURL(pdDoc, m_baseURL->GetValue().ToStdWstring());
 }
 
 void CVxDocPropTabSummaryDlg::OnLocationClick(wxMouseEvent& event)

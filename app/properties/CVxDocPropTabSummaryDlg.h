@@ -30,14 +30,8 @@ public:
 
     bool Validate() override;
 
-    // L bytes as "KB" or "MB" with two decimals and the digits with the user's thousands separator.
-    static std::wstring FileSizeText(std::uintmax_t length);
-    // A PDF date string's bytes (single bytes or UTF-16 with either byte-order mark) shown long.
-    static std::wstring DateText(const char* bytes, ASInt32 length);
     static std::wstring PageSizeText(const ASDoubleRect& cropBox, ASInt32 rotation, int unit);
-    static std::wstring VersionText(ASInt16 major, ASInt16 minor);
 
-    std::wstring GetStringFromDict(const char* key) const;
     std::wstring GetCustomSummary() const;
     CQzArray& CustomProperties() { return m_customProperties; }
     bool IsModified() const { return m_modified; }
@@ -48,12 +42,7 @@ public:
 private:
     void Load();
     void LoadFacts(PDDoc pdDoc);
-    void LoadCustomProperties(PDDoc pdDoc);
-    static ASBool EnumProc(CosObj key, CosObj value, void* page);
-    std::wstring GetDateFromDict(PDDoc pdDoc, const char* key) const;
-    static std::wstring GetBaseURL(PDDoc pdDoc);
-    static void SetBaseURL(PDDoc pdDoc, const std::wstring& url);
-    static std::wstring GetPath(PDDoc pdDoc, std::wstring* fileName);
+    void LoadCustomProperties();
     static std::wstring GetPageSize(AVDoc doc);
     void WriteFields(PDDoc pdDoc);
     void SetFact(int id, const std::wstring& text);

@@ -62,7 +62,7 @@ const CQzArray* AnnotSelection()
     if (!IsZevaDoriEntryBuilt(AVDocGetSelectionType_Internal_Slot) || !IsZevaDoriEntryBuilt(AVDocGetSelection_Internal_Slot))
         return nullptr;
     const AVDoc doc = docprop::ActiveDoc();
-    if (!doc || VX_ENTRY(gZevaDoriHFT, AVDocGetSelectionType_Internal)(doc) != docprop::AtomOf("Annotation"))
+    if (!doc || VX_ENTRY(gZevaDoriHFT, AVDocGetSelectionType_Internal)(doc) != QzAtom("Annotation"))
         return nullptr;
     return static_cast<const CQzArray*>(VX_ENTRY(gZevaDoriHFT, AVDocGetSelection_Internal)(doc));
 }
@@ -196,10 +196,10 @@ void CVxObjPropsDlg::UpdateLockBox()
     }
     QZ_GUARDED(kSource, "CVxObjPropsDlg::UpdateLockBox", [this] {
         const PDAnnot annot = AnnotOf(m_object);
-        const bool signature = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot) == docprop::AtomOf("Widget") &&
-                               docprop::IsName(VX_ENTRY(gCOSHFT, COS_DictGet)(m_object, docprop::AtomOf("FT")), "Sig");
+        const bool signature = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot) == QzAtom("Widget") &&
+                               docprop::IsName(VX_ENTRY(gCOSHFT, COS_DictGet)(m_object, QzAtom("FT")), "Sig");
         const bool signedField =
-            signature && docprop::TypeOf(VX_ENTRY(gCOSHFT, COS_DictGet)(m_object, docprop::AtomOf("V"))) != kQzCosNull;
+            signature && docprop::TypeOf(VX_ENTRY(gCOSHFT, COS_DictGet)(m_object, QzAtom("V"))) != kQzCosNull;
         const PDDoc pdDoc = docprop::ActivePDDoc();
         const bool refused = pdDoc && VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest)(pdDoc, 6, 4, nullptr) != 0;
         m_locked->Enable(!signedField && !refused);

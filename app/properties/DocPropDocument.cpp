@@ -1,6 +1,5 @@
 #include "DocPropDocument.h"
 
-#include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Cos/CQzCosObj.h"
 #include "VxTableCells.h"
@@ -32,11 +31,6 @@ CosObj CatalogOf(PDDoc pdDoc)
     return VX_ENTRY(gCOSHFT, COS_DocGetRoot)(CosDocOf(pdDoc));
 }
 
-Atom AtomOf(const char* name)
-{
-    return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
-}
-
 std::string TextOf(Atom atom)
 {
     const char* text = VX_ENTRY(gCoreHFT, Core_AtomToString)(atom);
@@ -55,7 +49,7 @@ Atom NameOf(CosObj object)
 
 bool IsName(CosObj object, const char* name)
 {
-    return NameOf(object) == AtomOf(name);
+    return NameOf(object) == QzAtom(name);
 }
 
 bool PermissionBitClear(PDDoc pdDoc, ASInt32 bit, const char* source, const char* function)
@@ -68,12 +62,6 @@ bool PermissionBitClear(PDDoc pdDoc, ASInt32 bit, const char* source, const char
 std::wstring String(int id)
 {
     return vx::fw::ModuleState::String(id);
-}
-
-void AlertNote(const std::wstring& message)
-{
-    const CCT2ASText text(message.c_str());
-    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(text.Get());
 }
 
 }  // namespace docprop

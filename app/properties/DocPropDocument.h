@@ -1,5 +1,5 @@
 // What the properties dialogs read of the active document, and the small steps they share:
-// atoms, the program's strings and note alerts, permission bits, the catalog. Core calls raise;
+// atom names, the program's strings, permission bits, the catalog. Core calls raise;
 // callers run them under their guard.
 #pragma once
 
@@ -16,7 +16,6 @@ PDDoc ActivePDDoc();
 CosDoc CosDocOf(PDDoc pdDoc);
 CosObj CatalogOf(PDDoc pdDoc);
 
-Atom AtomOf(const char* name);
 std::string TextOf(Atom atom);
 // The name's atom; the invalid atom for an object that is no name.
 Atom NameOf(CosObj object);
@@ -27,6 +26,5 @@ ASInt32 TypeOf(CosObj object);
 bool PermissionBitClear(PDDoc pdDoc, ASInt32 bit, const char* source, const char* function);
 
 std::wstring String(int id);
-void AlertNote(const std::wstring& message);
 
 }  // namespace docprop

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <vector>
 
@@ -157,12 +156,6 @@ std::string PathOf(AVDoc doc)
 void SetOpenDocumentCount(ASInt32 count)
 {
     gOpenCount = count;
-}
-
-std::string FileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace hostdocs

@@ -2,6 +2,8 @@
 // test's own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -346,6 +348,15 @@ TEST_F(PluginLoaderTest, ExtraPlugInsAreThoseNotNamedAsTheHostsOwn)
     EXPECT_EQ(iconId, 7);
     for (ASInt32 index : {3, -1})
         EXPECT_EQ(loader.GetExtraPluginInfo(index, name, displayName, description, link, enabled, module, iconId), 0);
+
+    // Its pictures lie in a folder named after its library.
+    const std::string pictures = m_folder.Path() + "/plug_ins/TestDisabled";
+    EXPECT_EQ(CVxAutoPluginLoader::GetPluginImagePath(module, 7), "");
+    std::filesystem::create_directories(pictures);
+    std::ofstream(pictures + "/7.png") << "png";
+    EXPECT_EQ(CVxAutoPluginLoader::GetPluginImagePath(module, 7), pictures + "/7.png");
+    EXPECT_EQ(CVxAutoPluginLoader::GetPluginImagePath(module, 0), "");
+    EXPECT_EQ(CVxAutoPluginLoader::GetPluginImagePath(nullptr, 7), "");
 }
 
 TEST_F(PluginLoaderTest, ThePlugInManagerIsUnavailableWithoutExtraPlugIns)

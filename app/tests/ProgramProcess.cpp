@@ -13,13 +13,29 @@
 
 #include "FileBytes.h"
 #include "Pump.h"
+#include "RegistryStore.h"
 
 extern char** environ;
+
+namespace {
+
+// The learning centre opens over the main window at start-up on a new profile; the tests' scratch
+// profiles turn it off so that it covers nothing they look at.
+void KeepLearningCenterClosed()
+{
+    if (!std::getenv("VELOX_REGISTRY_DIR")) return;
+    vx::RegistryStore(vx::RegistryRoot::CurrentUser)
+        .SetValue(L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kLearningCenter", L"kLCShowAtStartup",
+                  vx::RegistryValue::FromString(L"bool:0"));
+}
+
+}  // namespace
 
 ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std::string>& arguments,
                                const std::string& errorFile, bool asDefaultViewer)
     : m_errorFile(errorFile)
 {
+    KeepLearningCenterClosed();
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
+#include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "RegistryStore.h"
 #include "ProgramWindows.h"
@@ -38,7 +38,8 @@ PixelRect GeometryOf(const std::string& window)
 bool IsWhite(Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; }
 bool IsDark(Rgb c) { return c.r < 80 && c.g < 80 && c.b < 80; }
 // The ribbon's accent blue, which fills its File button.
-bool IsAccent(Rgb c) { return c.r < 90 && c.g > 60 && c.g < 120 && c.b > 130; }
+// The program's orange-red accent, RGB(240, 71, 28).
+bool IsAccent(Rgb c) { return c.r > 200 && c.g > 40 && c.g < 110 && c.b < 70; }
 
 // The page shown at fit width: the white run across a row low in the window (below the tabs),
 // followed up to the page's top edge. Empty when no page is shown.
@@ -267,8 +268,7 @@ TEST_F(ProgramWindowTest, NotBeingTheDefaultViewerItAsksAtStartAndYesMakesItSo)
     ASSERT_FALSE(prompt.empty()) << program.ErrorOutput();
     Windows::PressKeys(prompt, "Return");
     EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Default PDF Viewer").empty(); }));
-    std::ifstream list(m_folder / "config" / "mimeapps.list");
-    const std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    const std::string text = vxtest::FileBytes(m_folder / "config" / "mimeapps.list");
     EXPECT_NE(text.find("application/pdf=veloxpdf.desktop;"), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(m_folder / "data" / "applications" / "veloxpdf.desktop"));
 

@@ -6,23 +6,11 @@
 #include <wx/settings.h>
 
 #include "QzHostServices.h"
+#include "ui/ScrollCode.h"
 
 using vx::fw::ScrollRange;
 
 namespace {
-
-ScrollRange::Code CodeOf(wxEventType type)
-{
-    if (type == wxEVT_SCROLLWIN_LINEUP) return ScrollRange::Code::LineUp;
-    if (type == wxEVT_SCROLLWIN_LINEDOWN) return ScrollRange::Code::LineDown;
-    if (type == wxEVT_SCROLLWIN_PAGEUP) return ScrollRange::Code::PageUp;
-    if (type == wxEVT_SCROLLWIN_PAGEDOWN) return ScrollRange::Code::PageDown;
-    if (type == wxEVT_SCROLLWIN_THUMBTRACK) return ScrollRange::Code::ThumbTrack;
-    if (type == wxEVT_SCROLLWIN_THUMBRELEASE) return ScrollRange::Code::ThumbPosition;
-    if (type == wxEVT_SCROLLWIN_TOP) return ScrollRange::Code::Top;
-    if (type == wxEVT_SCROLLWIN_BOTTOM) return ScrollRange::Code::Bottom;
-    return ScrollRange::Code::EndScroll;
-}
 
 wxRect WorkAreaNear(const wxPoint& point)
 {
@@ -120,7 +108,7 @@ void CQzDialog::OnScrollRequest(wxScrollWinEvent& event)
         event.Skip();
         return;
     }
-    OnVScroll(CodeOf(event.GetEventType()), m_scroll.Minimum() + event.GetPosition());
+    OnVScroll(vx::fw::ScrollCodeOf(event.GetEventType()), m_scroll.Minimum() + event.GetPosition());
 }
 
 void CQzDialog::OnWheel(wxMouseEvent& event)

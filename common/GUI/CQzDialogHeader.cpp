@@ -7,7 +7,10 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "QzGuiHostEntries.h"
 #include "QzScreenDpi.h"
+#include "Utilities/QzGuard.h"
+#include "tables/ASExtraTable.h"
 
 namespace {
 
@@ -55,6 +58,16 @@ CQzDialogHeader::CQzDialogHeader()
       m_iconHeight(IconMetric(wxSYS_ICON_Y)),
       m_backgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW))
 {
+}
+
+bool CQzDialogHeader::IsTurnedOn()
+{
+    bool shown = true;
+    QZ_GUARDED("GUI\\CQzDialogHeader", "CQzDialogHeader::IsTurnedOn", [&shown] {
+        const Cab cab = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetPreferenceCab_Internal)("kPreferences");
+        shown = QZ_CALL(gASExtraHFT, ASExtra_CabGetBool)(cab, "kPrefInterfaceShowDlgHeaders", true) != 0;
+    });
+    return shown;
 }
 
 void CQzDialogHeader::AttachToDialog(wxWindow* dialog)

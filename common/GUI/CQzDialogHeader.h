@@ -10,6 +10,10 @@ class CQzDialogHeader : public wxWindow {
 public:
     CQzDialogHeader();
 
+    // Whether dialogs carry the band: the user's "kPrefInterfaceShowDlgHeaders" (shown when the
+    // preference cannot be read).
+    static bool IsTurnedOn();
+
     // Makes the band a child of the dialog at its top and grows the dialog to hold it.
     void AttachToDialog(wxWindow* dialog);
     // Makes room for the band: children the dialog places itself move down; a dialog with a

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "Cos/CQzCosArray.h"
 #include "Cos/QzFilterNameAtom.h"
 #include "Files/CQzBinaryFile.h"
+#include "Files/QzFullIO.h"
 #include "Pdf/CQzCosStream.h"
 #include "Pdf/CQzTIFFProgress.h"
 #include "Pdf/CQzTIFFStripStream.h"
@@ -44,26 +44,12 @@ int FdOf(thandle_t handle) { return static_cast<int>(reinterpret_cast<intptr_t>(
 
 tmsize_t ReadFd(thandle_t handle, void* buffer, tmsize_t size)
 {
-    tmsize_t done = 0;
-    while (done < size) {
-        const ssize_t n = read(FdOf(handle), static_cast<char*>(buffer) + done, static_cast<size_t>(size - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += n;
-    }
-    return done;
+    return ReadFull(FdOf(handle), buffer, static_cast<size_t>(size));
 }
 
 tmsize_t WriteFd(thandle_t handle, void* buffer, tmsize_t size)
 {
-    tmsize_t done = 0;
-    while (done < size) {
-        const ssize_t n = write(FdOf(handle), static_cast<const char*>(buffer) + done, static_cast<size_t>(size - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return done > 0 ? done : -1;
-        done += n;
-    }
-    return done;
+    return WriteFull(FdOf(handle), buffer, static_cast<size_t>(size)) ? size : -1;
 }
 
 toff_t SeekFd(thandle_t handle, toff_t offset, int whence)

@@ -18,3 +18,9 @@ CASText2CT::CASText2CT(ASText text)
     });
     if (!converted) Free();
 }
+
+std::wstring WideTextOf(ASText text)
+{
+    const CASText2CT wide(text);
+    return wide.Get() ? wide.Get() : L"";
+}

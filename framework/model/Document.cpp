@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "model/StandardIds.h"
+#include "model/StringFormat.h"
 
 namespace vx::fw {
 
@@ -54,7 +55,12 @@ bool Document::SaveModified()
     SaveAnswer answer = m_savePrompt ? m_savePrompt(*this) : SaveAnswer::Cancel;
     if (answer == SaveAnswer::Cancel) return false;
     if (answer == SaveAnswer::Discard) return true;
-    return DoSave(m_pathName);
+    return DoFileSave();
+}
+
+std::wstring Document::SaveQuestion() const
+{
+    return StringFormat::Format(L"Save changes to %s?", m_title.c_str());
 }
 
 bool Document::DoSave(const std::wstring& path)

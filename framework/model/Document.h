@@ -44,6 +44,8 @@ public:
 
     // True when the document may close: unmodified, saved, or the user chose to discard.
     virtual bool SaveModified();
+    // What the save prompt asks; a derived document may word it its own way.
+    virtual std::wstring SaveQuestion() const;
     // Saves to path, asking for one when it is empty; false when cancelled or failed.
     bool DoSave(const std::wstring& path);
     // Saves in place, asking for a path when the document has none or its file may not be written.

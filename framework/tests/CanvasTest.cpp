@@ -1,10 +1,9 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
-#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "GuiTest.h"
-#include "ui/PageCanvas.h"
+#include "ui/BufferedCanvas.h"
 #include "ui/RectangleTracker.h"
 
 using namespace vx::fw;
@@ -12,25 +11,13 @@ using namespace vx::fw;
 namespace {
 
 // Renders a gradient so that every pixel differs from its neighbours and from its inverse.
-class GradientCanvas : public PageCanvas {
+class GradientCanvas : public BufferedCanvas {
 public:
-    using PageCanvas::PageCanvas;
+    using BufferedCanvas::BufferedCanvas;
 
-    struct Request {
-        int orientation;
-        ScrollRange::Code code;
-        int target;
-    };
-    std::vector<Request> requests;
     std::vector<wxRect> rendered;
 
 protected:
-    void OnScrollRequest(int orientation, ScrollRange::Code code, int target) override
-    {
-        requests.push_back({orientation, code, target});
-        PageCanvas::OnScrollRequest(orientation, code, target);
-    }
-
     void RenderBuffer(cairo_t* cr, const wxRect& area) override
     {
         rendered.push_back(area);
@@ -119,48 +106,15 @@ TEST_F(CanvasTest, ASizeAndAnUpdateBeforeThePaintRenderOnce)
     EXPECT_EQ(view->rendered, std::vector<wxRect>{wxRect(view->DrawingSize())});
     EXPECT_GT(view->DrawingSize().x, 300);
 
-    // A scroll bar appears (the buffer narrows) as the document changes.
+    // Two changes before the next paint render once, together.
     view->rendered.clear();
     view->InvalidateBuffer(wxRect(10, 10, 50, 50));
-    view->SetScrollInfo(wxVERTICAL, 0, 999, 100, 0);
     view->InvalidateBuffer(wxRect(view->DrawingSize()));
     ASSERT_TRUE(PumpUntil([&] { return !view->rendered.empty(); }));
     Pump();
     EXPECT_EQ(view->rendered, std::vector<wxRect>{wxRect(view->DrawingSize())});
     shown->Destroy();
     Pump();
-}
-
-TEST_F(CanvasTest, ScrollBarsAppearWithSomethingToScrollAndClampThePosition)
-{
-    const int widthBefore = canvas->DrawingSize().x;
-    canvas->SetScrollInfo(wxVERTICAL, 0, 999, 100, 2000);
-    Pump();
-    EXPECT_TRUE(canvas->ScrollBarOf(wxVERTICAL)->IsShown());
-    EXPECT_FALSE(canvas->ScrollBarOf(wxHORIZONTAL)->IsShown());
-    EXPECT_LT(canvas->DrawingSize().x, widthBefore);
-    EXPECT_EQ(canvas->Range(wxVERTICAL).Position(), 900);
-    EXPECT_EQ(canvas->ScrollBarOf(wxVERTICAL)->GetThumbPosition(), 900);
-    canvas->SetScrollInfo(wxVERTICAL, 0, 50, 100, 0);
-    EXPECT_FALSE(canvas->ScrollBarOf(wxVERTICAL)->IsShown());
-}
-
-TEST_F(CanvasTest, AClickOnTheScrollBarAsksTheCanvasToScroll)
-{
-    canvas->SetScrollInfo(wxVERTICAL, 0, 999, 100, 0);
-    Pump();
-    wxScrollBar* bar = canvas->ScrollBarOf(wxVERTICAL);
-    const wxRect trough = bar->GetScreenRect();
-    wxUIActionSimulator sim;
-    sim.MouseMove(trough.x + trough.width / 2, trough.GetBottom() - trough.height / 4);
-    Pump();
-    sim.MouseClick();
-    ASSERT_TRUE(PumpUntil([&] { return !canvas->requests.empty(); }));
-    const GradientCanvas::Request& request = canvas->requests.back();
-    EXPECT_EQ(request.orientation, wxVERTICAL);
-    EXPECT_GT(request.target, 0);
-    EXPECT_EQ(canvas->Range(wxVERTICAL).Position(), request.target);
-    EXPECT_EQ(bar->GetThumbPosition(), request.target);
 }
 
 TEST_F(CanvasTest, NestedDragLoopEndsOnButtonUpWithTheDraggedRectangle)

@@ -5,7 +5,6 @@
 
 #include <wx/filedlg.h>
 
-#include "model/StringFormat.h"
 #include "ui/DocumentFrame.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentView.h"
@@ -151,8 +150,8 @@ std::wstring DocumentManager::DialogFilter() const
 
 Document::SaveAnswer DocumentManager::PromptSave(Document& document)
 {
-    std::wstring text = StringFormat::Format(L"Save changes to %s?", document.Title().c_str());
-    switch (MessageBox::Show(m_mainFrame, text, L"", MessageBox::YesNoCancel | MessageBox::IconWarning)) {
+    switch (MessageBox::Show(m_mainFrame, document.SaveQuestion(), L"",
+                             MessageBox::YesNoCancel | MessageBox::IconQuestion)) {
     case MessageBox::IdYes: return Document::SaveAnswer::Save;
     case MessageBox::IdNo: return Document::SaveAnswer::Discard;
     default: return Document::SaveAnswer::Cancel;

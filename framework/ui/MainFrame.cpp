@@ -114,7 +114,7 @@ void MainFrame::ShowBarsAroundDocuments(bool show)
     if (!show) m_hiddenForFullScreen.clear();
     for (wxSizerItem* item : GetSizer()->GetChildren()) {
         wxWindow* window = item->GetWindow();
-        if (!window || window == m_groups) continue;
+        if (!window || window == m_groups || window->IsDescendant(m_groups)) continue;
         if (!show && window->IsShown()) {
             m_hiddenForFullScreen.push_back(window);
             window->Hide();

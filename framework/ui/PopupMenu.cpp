@@ -14,7 +14,7 @@ PopupMenu::PopupMenu(const MenuModel& model, IconSource icons, CommandUiClient::
 std::unique_ptr<wxMenu> PopupMenu::Build() const
 {
     auto menu = std::make_unique<wxMenu>();
-    m_itemCommands.clear();
+    m_itemCommands.Clear();
     Fill(*menu, m_model);
     return menu;
 }
@@ -43,8 +43,7 @@ void PopupMenu::AppendCommand(wxMenu& menu, const MenuModel::Item& item) const
     const bool checked = state && state->GetCheck() ? *state->GetCheck() == CommandState::Checked : item.checked;
     const std::wstring text = state && state->GetText() ? *state->GetText() : item.text;
 
-    m_itemCommands.push_back(item.id);
-    const int itemId = static_cast<int>(m_itemCommands.size());
+    const int itemId = m_itemCommands.Add(item.id);
     auto* entry = new wxMenuItem(&menu, itemId, text, wxEmptyString, checkable ? wxITEM_CHECK : wxITEM_NORMAL);
     if (m_icons && item.iconId && !checkable) {
         wxBitmap icon = m_icons(item.iconId);
@@ -63,7 +62,7 @@ int PopupMenu::Track(wxWindow* window, const wxPoint& point) const
 
 int PopupMenu::CommandOf(int itemId) const
 {
-    return itemId >= 1 && itemId <= static_cast<int>(m_itemCommands.size()) ? m_itemCommands[itemId - 1] : 0;
+    return m_itemCommands.Of(itemId);
 }
 
 }  // namespace vx::fw

@@ -5,12 +5,12 @@
 
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/menu.h>
 
 #include "model/MenuModel.h"
+#include "model/NumberedItems.h"
 #include "ui/CommandUiClient.h"
 
 namespace vx::fw {
@@ -34,7 +34,7 @@ private:
     const MenuModel& m_model;
     IconSource m_icons;
     CommandUiClient::StateQuery m_query;
-    mutable std::vector<int> m_itemCommands;
+    mutable NumberedItems<int> m_itemCommands;
 };
 
 }  // namespace vx::fw

@@ -12,16 +12,17 @@
 
 #include "CQzProgressBarCtrl.h"
 #include "DavFile.h"
+#include "Files/QzFullIO.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"
+#include "WebDavErrors.h"
 #include "WebDavJobData.h"
+#include "WebDavModuleScope.h"
 #include "WebDavStrings.h"
 #include "WebDavSupport.h"
 #include "WebDavTable.h"
-#include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -36,21 +37,15 @@ constexpr int kChangesKept = 1016;
 
 ASErrorCode FileErrorCode(ASErrorCode base) { return base | static_cast<ASErrorCode>(errno & 0xFFFF); }
 
-// Reports the message with its code through the core and returns the code.
+// This file's reports and raises, under its source name.
 ASErrorCode Report(const char* message, ASErrorCode code, int line)
 {
-    try {
-        QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)(message, code, 0, kSource, line);
-    } catch (...) {
-    }
-    return code;
+    return ReportWebDavMessage(message, code, 0, kSource, line);
 }
 
-// Reports the message and raises its code.
 [[noreturn]] void Raise(const char* message, ASErrorCode code, int line, const char* function)
 {
-    Report(message, code, line);
-    vx::RaiseThroughCore(code, kSource, line + 1, function);
+    RaiseWebDavMessage(message, code, 0, kSource, line, function);
 }
 
 Atom AtomOf(const char* name) { return QZ_CALL(gCoreHFT, Core_AtomFromString)(name); }
@@ -398,19 +393,12 @@ ASSize ReadProc(void* buffer, ASSize size, ASSize count, MDFile file, ASErrorCod
     DavFile& open = CheckedFile(file, buffer && error && size && count,
                                 "ASFileSysDavReadProc: f is NULL or ptr or pError is NULL or size or count isn't positive.",
                                 "ASFileSysDavReadProc: file handle is invalid.", __func__);
-    const size_t wanted = size * count;
-    size_t done = 0;
-    while (done < wanted) {
-        const ssize_t got = read(open.handle, static_cast<char*>(buffer) + done, wanted - done);
-        if (got == 0) break;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            *error = Report("ASFileSysDavReadProc: Cannot read data from file.", FileErrorCode(kFileError), __LINE__);
-            return 0;
-        }
-        done += static_cast<size_t>(got);
+    const ssize_t done = ReadFull(open.handle, buffer, size * count);
+    if (done < 0) {
+        *error = Report("ASFileSysDavReadProc: Cannot read data from file.", FileErrorCode(kFileError), __LINE__);
+        return 0;
     }
-    return done;
+    return static_cast<ASSize>(done);
 }
 
 ASSize WriteProc(const void* buffer, ASSize size, ASSize count, MDFile file, ASErrorCode* error)
@@ -419,18 +407,12 @@ ASSize WriteProc(const void* buffer, ASSize size, ASSize count, MDFile file, ASE
     DavFile& open = CheckedFile(file, error && (buffer || wanted == 0),
                                 "ASFileSysDavWriteProc: f is NULL or ptr or pError is NULL or size or count isn't positive.",
                                 "ASFileSysDavWriteProc: file handle is invalid.", __func__);
-    size_t done = 0;
-    while (done < wanted) {
-        const ssize_t put = write(open.handle, static_cast<const char*>(buffer) + done, wanted - done);
-        if (put < 0) {
-            if (errno == EINTR) continue;
-            *error = Report("ASFileSysDavWriteProc: Cannot write data to file.", FileErrorCode(kFileError), __LINE__);
-            return 0;
-        }
-        done += static_cast<size_t>(put);
+    if (!WriteFull(open.handle, buffer, wanted)) {
+        *error = Report("ASFileSysDavWriteProc: Cannot write data to file.", FileErrorCode(kFileError), __LINE__);
+        return 0;
     }
     if (wanted) open.notUploaded = true;
-    return done;
+    return wanted;
 }
 
 ASErrorCode SetPosProc(MDFile file, ASUns32 position)
@@ -496,7 +478,7 @@ template <class R, class... A, R (*Proc)(A...)>
 struct InModule<Proc> {
     static R Call(A... args)
     {
-        vx::fw::ModuleStateScope scope(&vx::fw::ResourceRegistry::Module(kWebDavModuleName));
+        WebDavModuleScope scope;
         return Proc(args...);
     }
 };

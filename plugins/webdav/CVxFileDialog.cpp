@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <cwctype>
 #include <filesystem>
 
 #include "CVxSaveAsFilenameDialog.h"
@@ -21,13 +22,11 @@ namespace {
 constexpr const char kSource[] = "CVxFileDialog";
 constexpr int kNameWidth = 420;
 
-std::wstring Lower(std::wstring text)
+std::wstring LowerCase(std::wstring text)
 {
     for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
     return text;
 }
-
-bool IsWebAddress(const std::wstring& text) { return Lower(text).starts_with(L"http"); }
 
 // The active document's name without ".pdf", or empty.
 std::wstring ActiveDocumentName()
@@ -38,9 +37,7 @@ std::wstring ActiveDocumentName()
         PDDoc pdDoc = doc ? QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
         ASFile file = pdDoc ? QZ_CALL(gPDModelHFT, PDModel_DocGetFile)(pdDoc) : nullptr;
         if (!file) return;
-        MDFile object = nullptr;
-        ASFileSys fileSys = nullptr;
-        QZ_CALL(gASHFT, AS_FileGetPathNameAndFileSys)(file, &object, &fileSys);
+        const ASFileSys fileSys = QZ_CALL(gASHFT, AS_FileGetFileSys)(file);
         ASPathName path = QZ_CALL(gASHFT, AS_FileAcquirePathName)(file);
         if (!path) return;
         ASText text = QZ_CALL(gASExtraHFT, ASExtra_TextNew)();
@@ -51,11 +48,13 @@ std::wstring ActiveDocumentName()
         QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text);
         QZ_CALL(gASHFT, AS_FileSysReleasePathName)(fileSys, path);
     });
-    if (Lower(name).ends_with(L".pdf")) name.resize(name.size() - 4);
+    if (LowerCase(name).ends_with(L".pdf")) name.resize(name.size() - 4);
     return name;
 }
 
 }  // namespace
+
+bool CVxFileDialog::IsWebAddress(const std::wstring& text) { return LowerCase(text).starts_with(L"http"); }
 
 CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, wxWindow* parent, Browse browse)
     : CQzDialog(parent, wxString::FromUTF8(open ? "Open" : "Save As"), true), m_open(open), m_browse(std::move(browse))
@@ -122,8 +121,7 @@ void CVxFileDialog::OnFolderChange(const std::wstring& folder)
     std::wstring proposed = folder;
     if (const std::wstring name = ActiveDocumentName(); !name.empty()) proposed += name + L".pdf";
     CVxSaveAsFilenameDialog names(proposed, this);
-    m_nameDialogResult = names.DoModal();
-    if (m_nameDialogResult != IdOk) return;
+    if (names.DoModal() != IdOk) return;
     TakeAddress(names.Name());
     CQzDialog::OnOK();
 }

@@ -19,16 +19,15 @@ public:
 
     CVxFileDialog(bool open, const std::wstring& fileName, wxWindow* parent, Browse browse);
 
+    // Whether the text is a web address: it starts with "http", in any letter case.
+    static bool IsWebAddress(const std::wstring& text);
+
     // The typed path or address once the dialog ended with OK.
     const std::wstring& Path() const { return m_path; }
     // "ASFileSysDav" for a web address; null for the default file system.
     ASFileSys FileSys() const { return m_fileSys; }
     // The user chose in the host's own dialog.
     bool Browsed() const { return m_browsed; }
-    // The result of the last name dialog: 1 Save, 2 Cancel (also when none was shown).
-    int NameDialogResult() const { return m_nameDialogResult; }
-
-    wxTextCtrl* NameBox() const { return m_nameBox; }
     void OnOK() override;
 
 protected:
@@ -49,5 +48,4 @@ private:
     std::wstring m_path;
     ASFileSys m_fileSys = nullptr;
     bool m_browsed = false;
-    int m_nameDialogResult = IdCancel;
 };

@@ -16,7 +16,6 @@ public:
 
     // The address the user confirmed.
     const std::wstring& Name() const { return m_name; }
-    wxTextCtrl* NameBox() const { return m_edit; }
 
     void OnOK() override;
 

@@ -1,6 +1,5 @@
 #include "DavDialogEntries.h"
 
-#include <cwctype>
 #include <string>
 #include <type_traits>
 
@@ -8,9 +7,8 @@
 #include "Utilities/CASText2CT.h"
 
 #include "Utilities/QzGuard.h"
+#include "WebDavModuleScope.h"
 #include "WebDavStrings.h"
-#include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 
@@ -26,8 +24,6 @@ struct HostDialogs {
 };
 
 HostDialogs gHost;
-
-vx::fw::ResourceModule* PlugInModule() { return &vx::fw::ResourceRegistry::Module(kWebDavModuleName); }
 
 // The host's entry of the slot; an empty slot fails as a core error.
 template <class Proc>
@@ -46,19 +42,11 @@ constexpr const char kDialogSource[] = "AVAppDialogs.cpp";
     vx::RaiseThroughCore(kVxErrBadParameter, kDialogSource, line, function);
 }
 
-bool HasFilterArray(const AVOpenSaveDialogParams& params) { return params.fileFilters && *params.fileFilters; }
-
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
-}
-
 wxWindow* ParentOf(const AVOpenSaveDialogParams& params) { return reinterpret_cast<wxWindow*>(params.parentWindow); }
 
 void SetTitle(CVxFileDialog& dialog, const AVOpenSaveDialogParams& params)
 {
-    const std::wstring title = TextOf(params.windowTitle);
+    const std::wstring title = WideTextOf(params.windowTitle);
     if (!title.empty()) dialog.SetTitle(title);
 }
 
@@ -66,10 +54,8 @@ void SetTitle(CVxFileDialog& dialog, const AVOpenSaveDialogParams& params)
 // only its name.
 std::wstring ProposedName(const AVOpenSaveDialogParams& params)
 {
-    const std::wstring name = TextOf(params.initialFileName);
-    std::wstring lower = name;
-    for (wchar_t& c : lower) c = static_cast<wchar_t>(std::towlower(c));
-    if (lower.starts_with(L"http")) return name;
+    const std::wstring name = WideTextOf(params.initialFileName);
+    if (CVxFileDialog::IsWebAddress(name)) return name;
     const size_t slash = name.rfind(L'/');
     return slash == std::wstring::npos ? name : name.substr(slash + 1);
 }
@@ -94,12 +80,8 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
                                 ASUns16* count, ASInt16* filterIndex)
 {
     static_assert(std::is_same_v<decltype(&AVAppOpenDialog_Internal), AVAppOpenDialog_Internal_Proc>);
-    vx::fw::ModuleStateScope scope(PlugInModule());
-    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) ||
-                     (!(params->flags & kAVOpenSaveAllowAllFiles) && !HasFilterArray(*params)) ||
-                     (params->numFileFilters != 0 && !HasFilterArray(*params)) ||
-                     (params->numFileFilters == 0 && HasFilterArray(*params));
-    if (bad) RaiseBadParameter(__LINE__, "AVAppOpenDialog_Internal");
+    WebDavModuleScope scope;
+    if (!OpenDialogParamsValid(params)) RaiseBadParameter(__LINE__, "AVAppOpenDialog_Internal");
     auto host = HostEntry<AVAppOpenDialog_Internal_Proc>(gHost.open, "AVAppOpenDialog_Internal", __LINE__);
     if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, paths, count, filterIndex);
     CVxFileDialog dialog(true, L"", ParentOf(*params),
@@ -131,10 +113,8 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
                                 ASInt16* filterIndex)
 {
     static_assert(std::is_same_v<decltype(&AVAppSaveDialog_Internal), AVAppSaveDialog_Internal_Proc>);
-    vx::fw::ModuleStateScope scope(PlugInModule());
-    const bool bad = !params || params->size != sizeof(AVOpenSaveDialogParams) || params->numFileFilters == 0 ||
-                     !HasFilterArray(*params);
-    if (bad) RaiseBadParameter(__LINE__, "AVAppSaveDialog_Internal");
+    WebDavModuleScope scope;
+    if (!SaveDialogParamsValid(params)) RaiseBadParameter(__LINE__, "AVAppSaveDialog_Internal");
     auto host = HostEntry<AVAppSaveDialog_Internal_Proc>(gHost.save, "AVAppSaveDialog_Internal", __LINE__);
     if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, path, filterIndex);
     CVxFileDialog dialog(false, ProposedName(*params), ParentOf(*params),

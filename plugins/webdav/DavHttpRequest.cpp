@@ -9,6 +9,8 @@
 #include <mutex>
 #include <strings.h>
 
+#include "Files/QzFullIO.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -32,22 +34,6 @@ std::string Trimmed(const std::string& text)
     if (first == std::string::npos) return {};
     const size_t last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
-}
-
-bool WriteAll(int file, const char* data, size_t length, uint64_t offset)
-{
-    while (length > 0) {
-        const ssize_t written = pwrite(file, data, length, static_cast<off_t>(offset));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        data += written;
-        length -= static_cast<size_t>(written);
-        offset += static_cast<uint64_t>(written);
-    }
-    return true;
 }
 
 }  // namespace
@@ -204,7 +190,7 @@ size_t DavHttpRequest::OnBody(char* data, size_t size, size_t count, void* self)
 size_t DavHttpRequest::TakeBody(const char* data, size_t length)
 {
     if (m_responseFile >= 0 && m_status >= 200 && m_status <= 299) {
-        if (!WriteAll(m_responseFile, data, length, m_fileBytes)) {
+        if (!WriteFull(m_responseFile, data, length, m_fileBytes)) {
             m_fileError = errno;
             return 0;
         }

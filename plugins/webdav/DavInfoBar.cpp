@@ -2,11 +2,10 @@
 
 #include "DavFile.h"
 #include "Utilities/QzGuard.h"
+#include "WebDavModuleScope.h"
 #include "WebDavStrings.h"
 #include "WebDavTable.h"
 #include "DavInfoBarText.h"
-#include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/PDModelTable.h"
@@ -15,15 +14,6 @@
 namespace {
 
 constexpr const char kSource[] = "WebDavSupport.cpp";
-// The save flag of a save that keeps the document's message.
-constexpr ASInt32 kKeepsMessage = 2;
-
-// What PDDocWillSave handlers get: the save flags in the second word.
-struct SaveRecord {
-    ASUns32 size;
-    ASInt32 flags;
-};
-
 // The registry record of a document read through the plug-in's file system, or null.
 _t_ASMDFileRegRec* RecordOf(PDDoc pdDoc)
 {
@@ -37,8 +27,6 @@ _t_ASMDFileRegRec* RecordOf(PDDoc pdDoc)
     return WebDavDocuments().Lookup(reinterpret_cast<DavFile*>(object)->path);
 }
 
-vx::fw::ResourceModule* PlugInModule() { return &vx::fw::ResourceRegistry::Module(kWebDavModuleName); }
-
 template <class Proc>
 AVNotificationProc AsNotification(Proc proc)
 {
@@ -49,7 +37,7 @@ AVNotificationProc AsNotification(Proc proc)
 
 void AddInfoBarMessage(AVDoc doc)
 {
-    vx::fw::ModuleStateScope scope(PlugInModule());
+    WebDavModuleScope scope;
     QZ_GUARDED(kSource, "AddInfoBarMessage", [&] {
         _t_ASMDFileRegRec* record = RecordOf(QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc));
         if (!record) return;
@@ -75,8 +63,9 @@ void WebDavOnDocDidSave(PDDoc doc, ASErrorCode, void*)
 
 void WebDavOnDocWillSave(PDDoc doc, void* saveRecord, void*)
 {
-    if (saveRecord && (static_cast<const SaveRecord*>(saveRecord)->flags & kKeepsMessage)) return;
-    vx::fw::ModuleStateScope scope(PlugInModule());
+    // A copy keeps the document's message.
+    if (saveRecord && (static_cast<const PDDocSaveRecord*>(saveRecord)->flags & kPDSaveCopy)) return;
+    WebDavModuleScope scope;
     QZ_GUARDED(kSource, "WebDavOnDocWillSave", [&] {
         _t_ASMDFileRegRec* record = RecordOf(doc);
         if (!record) return;

@@ -8,7 +8,6 @@ namespace {
 
 constexpr const char kSource[] = "WebDavSupport.cpp";
 constexpr ASInt32 kDocumentStateMessage = 4;
-ASInt32 gLastNoteId = -1;
 
 }  // namespace
 
@@ -16,14 +15,12 @@ ASInt32 DavInfoBarAddText(AVDoc doc, const std::wstring& text)
 {
     const CCT2ASText message(text.c_str());
     ASInt32 id = -1;
-    const bool added = QZ_GUARDED(kSource, "AddInfoBarMessage", [&] {
+    QZ_GUARDED(kSource, "AddInfoBarMessage", [&] {
         void* infoBar = QZ_CALL(gZevaDoriHFT, AVAppGetInfoBar_Internal)();
         id = QZ_CALL(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(infoBar, doc, message.Get(),
                                                                        kDocumentStateMessage);
     });
-    if (added && id >= 0) return id;
-    if (!text.empty()) QZ_CALL(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
-    return --gLastNoteId;
+    return id;
 }
 
 void DavInfoBarRemoveText(ASInt32 messageId)

@@ -27,13 +27,29 @@ std::atomic<ASErrorCode>& CodeOfKind(WebDavErrorKind kind)
 
 }  // namespace
 
+ASErrorCode ReportWebDavMessage(const std::string& message, ASErrorCode code, intptr_t value, const char* source,
+                                int line)
+{
+    try {
+        QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)(message.c_str(), code, value, source, line);
+    } catch (...) {
+    }
+    return code;
+}
+
+void RaiseWebDavMessage(const std::string& message, ASErrorCode code, intptr_t value, const char* source, int line,
+                        const char* function)
+{
+    ReportWebDavMessage(message, code, value, source, line);
+    vx::RaiseThroughCore(code, source, line, function);
+}
+
 void RaiseWebDavError(WebDavErrorKind kind, const std::wstring& message, intptr_t value, const char* logName, int line)
 {
     const std::string text = vx::Utf8::FromWide(message, vx::Utf8Policy::Replace);
     const ASErrorCode code = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, text.c_str());
     CodeOfKind(kind) = code;
-    QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)(text.c_str(), code, value, kWebDavErrorSource, line);
-    vx::RaiseThroughCore(code, kWebDavErrorSource, line, logName);
+    RaiseWebDavMessage(text, code, value, kWebDavErrorSource, line, logName);
 }
 
 void RaiseWebDavComError(int code, const std::string& text, const char* logName, int line)

@@ -22,6 +22,13 @@ enum class WebDavErrorKind { Com, Status, Client };
 // The source name the client's reports and raises carry.
 inline constexpr const char kWebDavErrorSource[] = "CWebDav";
 
+// Logs the message with its code and value through the core, and goes on; returns the code.
+ASErrorCode ReportWebDavMessage(const std::string& message, ASErrorCode code, intptr_t value, const char* source,
+                                int line);
+// Logs the message the same way and raises its code.
+[[noreturn]] void RaiseWebDavMessage(const std::string& message, ASErrorCode code, intptr_t value,
+                                     const char* source, int line, const char* function);
+
 // Registers the message as a new code of its kind, reports it with the value and raises it
 // under the operation's log name ("CWebDav::Head" ...).
 [[noreturn]] void RaiseWebDavError(WebDavErrorKind kind, const std::wstring& message, intptr_t value,

@@ -11,10 +11,9 @@
 #include "Utilities/QzModuleStrings.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
+#include "WebDavModuleScope.h"
 #include "WebDavStrings.h"
 #include "WebDavTable.h"
-#include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -22,8 +21,6 @@
 namespace {
 
 constexpr const char kPlugInName[] = "VELOXZENIT:WebDav";
-
-vx::fw::ResourceModule* PlugInModule() { return &vx::fw::ResourceRegistry::Module(kWebDavModuleName); }
 
 ASInt32 WebDavHandshakeProc() { return 1; }
 
@@ -37,7 +34,7 @@ void AlertNote(const char* text) { VX_ENTRY(gZevaDoriHFT, AVAlertNote_Internal)(
 
 ASInt32 WebDavInitProc()
 {
-    vx::fw::ModuleStateScope scope(PlugInModule());
+    WebDavModuleScope scope;
     WebDavSetLanguageTable(LoadLanguageResourceDll(kWebDavModuleName, true, nullptr));
     ReplaceHostDialogEntries();
     PIExportHFT();
@@ -53,7 +50,7 @@ ASInt32 WebDavInitProc()
 
 ASInt32 WebDavUnloadProc()
 {
-    vx::fw::ModuleStateScope scope(PlugInModule());
+    WebDavModuleScope scope;
     PIDestroyHFTProvider();
     if (gFileSysRegistered) {
         if (!VX_ENTRY(gASHFT, AS_FileSysUnregister)(PIOwnerModule(), WebDavGetFileSys()))

@@ -23,22 +23,12 @@ constexpr int kCriticalWebDav = 1006;
 constexpr int kCriticalSystem = 1007;
 constexpr int kServerMessage = 1012;
 
-// Reports the message with its code through the core and goes on.
-void Report(const std::string& message, ASErrorCode code, intptr_t value, int line)
-{
-    try {
-        QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)(message.c_str(), code, value, kSource, line);
-    } catch (...) {
-    }
-}
-
 // A message of the plug-in's own as a new core error, reported and raised.
 [[noreturn]] void RaiseText(const std::wstring& text, const char* function, int line)
 {
     const std::string message = vx::Utf8::FromWide(text, vx::Utf8Policy::Replace);
     const ASErrorCode code = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, message.c_str());
-    Report(message, code, 0, line);
-    vx::RaiseThroughCore(code, kSource, line + 1, function);
+    RaiseWebDavMessage(message, code, 0, kSource, line, function);
 }
 
 // Checks the job's data, runs the body and leaves the outcome in result: a failure is logged
@@ -49,7 +39,7 @@ void RunJob(void* raw, bool needsToken, const char* checkMessage, const char* na
     auto* data = static_cast<WebDavJobData*>(raw);
     if (!data || !data->pathname || (needsToken && !data->locktoken)) {
         if (data) data->result = kVxErrBadParameter;
-        Report(checkMessage, kVxErrBadParameter, 0, line);
+        ReportWebDavMessage(checkMessage, kVxErrBadParameter, 0, kSource, line);
         return;
     }
     data->result = 0;
@@ -217,6 +207,5 @@ ASErrorCode WebDavReportError(ASErrorCode code)
     text += message;
     const std::string utf8 = vx::Utf8::FromWide(text, vx::Utf8Policy::Replace);
     const ASErrorCode reported = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, utf8.c_str());
-    Report(utf8, reported, 0, __LINE__);
-    return reported;
+    return ReportWebDavMessage(utf8, reported, 0, kSource, __LINE__);
 }

@@ -1,9 +1,8 @@
 #include "WebDavTable.h"
 
 #include "Utilities/QzGuard.h"
+#include "WebDavModuleScope.h"
 #include "WebDavStrings.h"
-#include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ ASFileSys WebDavGetFileSys() { return &FileSysRecord(); }
 void WebDavReleaseDocument(ASInt32 keep, ASInt32 failed, ASPathName pathName)
 {
     if (!keep || !failed || !pathName) return;
-    vx::fw::ModuleStateScope scope(&vx::fw::ResourceRegistry::Module(kWebDavModuleName));
+    WebDavModuleScope scope;
     QZ_GUARDED("WebDavTable", "WebDavReleaseDocument",
                [&] { WebDavDocuments().Remove(*reinterpret_cast<const DavPathName*>(pathName)); });
 }

@@ -36,7 +36,12 @@ typedef void (*PDPageWillRemoveAnnotProc)(PDPage page, ASInt32 index, void* clie
 typedef void (*PDAnnotWillChangeProc)(PDAnnot annot, Atom key, void* clientData);
 typedef void (*PDAnnotDidChangeProc)(PDAnnot annot, Atom key, ASErrorCode error, void* clientData);
 typedef void (*PDPageContentsDidChangeExProc)(PDPage page, ASBool flag, void* clientData);
-// The save record's second 32-bit word holds the save flags.
+// What kPDDocWillSave handlers get as their save record: the save flags (kPDSaveCopy ...) in the
+// second 32-bit word.
+struct PDDocSaveRecord {
+    ASUns32 size = sizeof(PDDocSaveRecord);
+    ASInt32 flags = 0;
+};
 typedef void (*PDDocWillSaveProc)(PDDoc doc, void* saveRecord, void* clientData);
 typedef void (*PDDocWillCloseProc)(PDDoc doc, void* clientData);
 typedef void (*PDOCContextDidChangeProc)(void* ocContext, ASInt32 kind, void* clientData);

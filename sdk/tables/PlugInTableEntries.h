@@ -1,18 +1,16 @@
 // The entries the program calls in tables that plug-ins publish: "WebDav" of this system's
-// WebDAV plug-in, and tables of plug-ins outside this system ("Print", "CreatePDF", "ExportPDF",
-// "AcroForm", "WorkSite"), whose cells stay empty while no such plug-in is loaded. File arrays
-// are arrays of wide paths.
+// WebDAV plug-in, and tables of plug-ins outside this system ("CreatePDF", "ExportPDF",
+// "AcroForm", "WorkSite", and "Print" from PrintTable.h), whose cells stay empty while no such
+// plug-in is loaded. File arrays are arrays of wide paths.
 #pragma once
 
 #include "../VxHFT.h"
 #include "FDFTable.h"
+#include "PrintTable.h"
 
 #define VX_WEBDAV_TABLE(X)                                                                            \
     X(WebDavGetFileSys, 1, ASFileSys, ())                                                             \
     X(WebDavReleaseDocument, 2, void, (ASInt32 openMode, ASInt32 failed, ASPathName pathName))
-
-#define VX_PRINT_TABLE(X) \
-    X(Print_PrintFiles, 5, ASInt32, (const wchar_t* const* files, ASInt32 count, ASBool showDialog, const wchar_t* printer))
 
 #define VX_CREATEPDF_TABLE(X)                                                                          \
     X(CreatePDF_CreateFromFile, 1, PDDoc, (const wchar_t* path, ASInt32 flags))                        \
@@ -24,7 +22,10 @@
     X(ExportPDF_ExportFilesW, 1, void, (const wchar_t* const* files, ASInt32 count))                   \
     X(ExportPDF_ExportFilesR, 2, void, (const wchar_t* const* files, ASInt32 count))
 
-#define VX_ACROFORM_TABLE(X) X(AcroForm_ImportFDF, 19, void, (PDDoc doc, FDFDoc fdf))
+// Slot 58 answers nonzero for a document with XFA forms.
+#define VX_ACROFORM_TABLE(X)                                                                           \
+    X(AcroForm_ImportFDF, 19, void, (PDDoc doc, FDFDoc fdf))                                           \
+    X(AcroForm_DocHasXFA, 58, ASBool, (PDDoc doc))
 
 // The document-management integration: whether it takes over the dialogs, its dialogs, and
 // whether a file belongs to it (then it is not put into the recent files).
@@ -37,7 +38,6 @@
     X(WorkSite_SaveDialog, 12, ASPathName, (ASPathName initialName))
 
 VX_WEBDAV_TABLE(VX_DECLARE_ENTRY)
-VX_PRINT_TABLE(VX_DECLARE_ENTRY)
 VX_CREATEPDF_TABLE(VX_DECLARE_ENTRY)
 VX_EXPORTPDF_TABLE(VX_DECLARE_ENTRY)
 VX_ACROFORM_TABLE(VX_DECLARE_ENTRY)

@@ -17,6 +17,8 @@ typedef struct _t_AVBackstagePage* AVBackstagePage;
 typedef struct _t_AVRibbonImageList* AVRibbonImageList;
 typedef struct _t_AVRibbonIcon* AVRibbonIcon;
 typedef struct _t_AVRibbonPngImage* AVRibbonPngImage;
+// A floating mini toolbar of ribbon commands.
+typedef struct _t_AVRibbonFloaty* AVRibbonFloaty;
 // A deliverable's resources; null names the module whose entry is running.
 typedef struct _t_AVResourceModule* AVResourceModule;
 

@@ -108,6 +108,11 @@ typedef ASBool (*AVPageViewClickProc)(AVPageView pageView, ASInt32 x, ASInt32 y,
                                       void* clientData);
 typedef ASBool (*AVPageViewKeyDownProc)(AVPageView pageView, ASUns16 key, ASInt16 flags, void* clientData);
 typedef ASBool (*AVPageViewCursorProc)(AVPageView pageView, ASInt32 x, ASInt32 y, void* clientData);
+// A rectangle drag's step: current is where the rectangle is now; 0 ends the drag.
+typedef ASInt32 (*AVPageViewDragCallback)(AVPageView pageView, ASInt16 type, const AVDevRect* start,
+                                          const AVDevRect* current, ASInt32 x, ASInt32 y, void* clientData);
+// One annotation of an enumeration; 0 stops it.
+typedef ASBool (*AVPageViewAnnotEnumProc)(AVPageView pageView, PDAnnot annot, void* clientData);
 
 // A page view's machine port: its window and a device context whose coordinates are the device
 // space of the working page (pixels from its top-left corner).
@@ -166,6 +171,9 @@ static_assert(sizeof(PageViewDestInfo) == 64 && offsetof(PageViewDestInfo, fitTy
 // The viewer's menus and menu items, opaque to plug-ins.
 typedef struct _t_AVMenu* AVMenu;
 typedef struct _t_AVMenuItem* AVMenuItem;
+// What a menu item runs when chosen, and whether it is enabled or marked (or the extra answer).
+typedef void (*AVExecuteProc)(void* clientData);
+typedef ASInt32 (*AVComputeProc)(void* clientData);
 
 // One pattern of a file-dialog filter: a narrow, NUL-terminated pattern such as "*.pdf".
 struct AVFilePattern {
@@ -206,6 +214,24 @@ struct AVOpenSaveDialogParams {
     ASUns16 numFileFilters = 0;
     ASText defaultExtension = nullptr;  // without its dot
 };
+
+inline bool HasFileFilters(const AVOpenSaveDialogParams& params) { return params.fileFilters && *params.fileFilters; }
+
+// The open dialog takes a filter array exactly when filters are counted, and one unless all files
+// are allowed.
+inline bool OpenDialogParamsValid(const AVOpenSaveDialogParams* params)
+{
+    return params && params->size == sizeof(AVOpenSaveDialogParams) &&
+           ((params->flags & kAVOpenSaveAllowAllFiles) || HasFileFilters(*params)) &&
+           (params->numFileFilters != 0) == HasFileFilters(*params);
+}
+
+// The save dialog takes at least one filter.
+inline bool SaveDialogParamsValid(const AVOpenSaveDialogParams* params)
+{
+    return params && params->size == sizeof(AVOpenSaveDialogParams) && params->numFileFilters != 0 &&
+           HasFileFilters(*params);
+}
 
 // Icons and button sets of an alert.
 enum AVAlertIcon : ASInt32 {

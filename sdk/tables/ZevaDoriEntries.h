@@ -8,6 +8,7 @@
 #include "ASTable.h"
 #include "AVExtraTable.h"
 #include "AVNotifications.h"
+#include "PDContentTypes.h"
 #include "RibbonRecords.h"
 #include "ViewerRecords.h"
 #include "WinSlots.h"
@@ -222,6 +223,99 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVBackstagePageSetData_Internal, void, (AVBackstagePage page, intptr_t a, intptr_t b))                \
     X(AVBackstagePageSetWindow_Internal, void, (AVBackstagePage page, HWND window))                         \
     X(AVRibbonBarCloseBackstageView_Internal, void, (AVRibbonBar bar))                                      \
+    X(AVRibbonButtonNew_Internal, AVRibbonElement, (const char* caption, ASInt32 alwaysShowDescription, ASInt32 commandId)) \
+    X(AVRibbonElementDestroy_Internal, void, (AVRibbonElement element))                                      \
+    X(AVRibbonButtonSetMenu_Internal, void, (AVRibbonElement button, AVMenu menu, ASInt32 defaultCommand))   \
+    X(AVRibbonButtonSetSmallImage_Internal, void, (AVRibbonElement element, AVRibbonImageList images, ASInt32 index)) \
+    X(AVRibbonButtonSetLargeImage_Internal, void, (AVRibbonElement element, AVRibbonImageList images, ASInt32 index)) \
+    X(AVRibbonButtonSetToolTipText_Internal, void, (AVRibbonElement button, const char* text))               \
+    X(AVRibbonButtonSetDescription_Internal, void, (AVRibbonElement button, const char* text))               \
+    X(AVRibbonButtonsGroupNew_Internal, AVRibbonElement, ())                                                 \
+    X(AVRibbonButtonsGroupGetButton_Internal, AVElementResource, (AVRibbonElement group, Atom element))      \
+    X(AVRibbonButtonsGroupAddButton_Internal, AVElementResource, (AVRibbonElement group, Atom element, AVRibbonElement button)) \
+    X(AVRibbonComboBoxNew_Internal, AVRibbonElement, (ASInt32 hasEdit, ASInt32 width, ASInt32 commandId, const char* label)) \
+    X(AVRibbonFontComboBoxNew_Internal, AVRibbonElement, (ASInt32 fontTypes, unsigned char charSet, unsigned char pitchAndFamily, ASInt32 width)) \
+    X(AVRibbonCheckBoxNew_Internal, AVRibbonElement, (const char* caption, ASInt32 commandId))               \
+    X(AVRibbonCheckBoxSetToolTipText_Internal, void, (AVRibbonElement checkBox, const char* text))           \
+    X(AVRibbonCheckBoxSetDescription_Internal, void, (AVRibbonElement checkBox, const char* text))           \
+    X(AVRibbonPaletteButtonNew_Internal, AVRibbonElement, (const char* caption, ASInt32 commandId))          \
+    X(AVRibbonPaletteButtonSetSmallImage_Internal, void, (AVRibbonElement element, AVRibbonImageList images, ASInt32 index)) \
+    X(AVRibbonPaletteButtonSetLargeImage_Internal, void, (AVRibbonElement element, AVRibbonImageList images, ASInt32 index)) \
+    X(AVRibbonPaletteButtonGetImages_Internal, AVRibbonImageList, (AVRibbonElement button))                  \
+    X(AVRibbonPaletteButtonReplacePalette_Internal, ASInt32, (AVRibbonElement button, AVRibbonImageList images, const wchar_t* const* names, const ASInt32* data)) \
+    X(AVRibbonColorButtonNew_Internal, AVRibbonElement, (const char* caption, ASUns32 colour, ASInt32 commandId, ASInt32 type)) \
+    X(AVRibbonLabelNew_Internal, AVRibbonElement, (const char* text, ASInt32 multiLine))                     \
+    X(AVRibbonButtonGetImageIndex_Internal, ASInt32, (AVRibbonElement button, ASInt32 large))                \
+    X(AVRibbonButtonSetImageIndex_Internal, void, (AVRibbonElement button, ASInt32 index, ASInt32 large))    \
+    X(AVRibbonButtonSetText_Internal, void, (AVRibbonElement button, const char* text))                      \
+    X(AVRibbonElementSetKeys_Internal, void, (AVRibbonElement element, const char* keys))                    \
+    X(AVRibbonButtonSetDefaultCommand_Internal, void, (AVRibbonElement button, ASInt32 on))                  \
+    X(AVRibbonEditNew_Internal, AVRibbonElement, (ASInt32 commandId, ASInt32 width, const char* label))      \
+    X(AVRibbonEditSetRange_Internal, void, (AVRibbonElement edit, double minimum, double maximum, double step)) \
+    X(AVRibbonEditSetImage_Internal, ASInt32, (AVRibbonElement element, AVRibbonImageList images, ASInt32 index)) \
+    X(AVRibbonEditSetValue_Internal, void, (AVRibbonElement edit, double value))                             \
+    X(AVRibbonEditGetValue_Internal, double, (AVRibbonElement edit))                                         \
+    X(AVRibbonElementSetToolTipText_Internal, void, (AVRibbonElement element, const char* text))             \
+    X(AVRibbonElementSetDescription_Internal, void, (AVRibbonElement element, const char* text))             \
+    X(AVRibbonElementSetText_Internal, void, (AVRibbonElement element, const char* text))                    \
+    X(AVRibbonEditSetDecimalPlaces_Internal, void, (AVRibbonElement edit, ASInt32 count))                    \
+    X(AVRibbonEditSetStep_Internal, void, (AVRibbonElement edit, double step))                               \
+    X(AVRibbonPaletteButtonAddGroup_Internal, void, (AVRibbonElement button, const char* title, ASUns32 resourceId, ASInt32 imageWidth, AVResourceModule module)) \
+    X(AVRibbonHyperlinkNew_Internal, AVRibbonElement, (ASInt32 commandId, const char* text, const char* link)) \
+    X(AVRibbonHyperlinkOpenLink_Internal, ASInt32, (AVRibbonElement hyperlink))                              \
+    X(AVRibbonPaletteButtonNewMenu_Internal, AVMenu, (AVRibbonElement button, const char* title, const char* name, ASInt32 flags)) \
+    X(AVRibbonPaletteButtonSetMenu_Internal, void, (AVRibbonElement button, AVMenu menu))                    \
+    X(AVRibbonPaletteButtonSetPopupMode_Internal, void, (AVRibbonElement button, ASInt32 mode))              \
+    X(AVRibbonCheckBoxSetSmallImage_Internal, void, (AVRibbonElement element, AVRibbonImageList images, ASInt32 index)) \
+    X(AVRibbonCheckBoxSetLargeImage_Internal, void, (AVRibbonElement element, AVRibbonImageList images, ASInt32 index)) \
+    X(AVRibbonComboBoxAddItem_Internal, ASInt32, (AVRibbonElement comboBox, const char* text))               \
+    X(AVRibbonComboBoxSelectItem_Internal, ASInt32, (AVRibbonElement comboBox, ASInt32 index))               \
+    X(AVRibbonComboBoxRemoveAllItems_Internal, void, (AVRibbonElement comboBox))                             \
+    X(AVRibbonComboBoxSelectItemByText_Internal, ASBool, (AVRibbonElement comboBox, const char* text))       \
+    X(AVRibbonPaletteButtonSelectItem_Internal, void, (AVRibbonElement button, ASInt32 index))               \
+    X(AVRibbonColorButtonSetColor_Internal, void, (AVRibbonElement button, ASUns32 colour))                  \
+    X(AVRibbonEditSetText_Internal, ASBool, (AVRibbonElement edit, const char* text))                        \
+    X(AVRibbonColorButtonGetColor_Internal, ASUns32, (AVRibbonElement button))                               \
+    X(AVRibbonCheckBoxSetKeys_Internal, void, (AVRibbonElement element, const char* keys))                   \
+    X(AVRibbonComboBoxAddItemWithData_Internal, ASInt32, (AVRibbonElement comboBox, const char* text, intptr_t data)) \
+    X(AVRibbonComboBoxGetCurSel_Internal, ASInt32, (AVRibbonElement comboBox))                               \
+    X(AVRibbonComboBoxGetItemData_Internal, intptr_t, (AVRibbonElement comboBox, ASInt32 index))             \
+    X(AVRibbonRadioButtonNew_Internal, AVRibbonElement, (const char* caption, ASInt32 commandId))            \
+    X(AVRibbonSeparatorNew_Internal, AVRibbonElement, (ASInt32 horizontal))                                  \
+    X(AVRibbonComboBoxEnableDropDownListResize_Internal, void, (AVRibbonElement comboBox, ASInt32 on))       \
+    X(AVRibbonComboBoxSelectItemByData_Internal, ASBool, (AVRibbonElement comboBox, intptr_t data))          \
+    X(AVRibbonPaletteButtonSetIconsInRow_Internal, void, (AVRibbonElement button, ASInt32 count))            \
+    X(AVRibbonPaletteButtonGetIconsInRow_Internal, ASInt32, (AVRibbonElement button))                        \
+    X(AVRibbonComboBoxEnableAutoComplete_Internal, void, (AVRibbonElement comboBox, ASInt32 on))             \
+    X(AVRibbonComboBoxInitDropdownHeight_Internal, void, (AVRibbonElement comboBox, Atom key))               \
+    X(AVRibbonButtonNewWithASText_Internal, AVRibbonElement, (ASText caption, ASInt32 alwaysShowDescription, ASInt32 commandId)) \
+    X(AVRibbonButtonSetToolTipTextWithASText_Internal, void, (AVRibbonElement button, ASText text))          \
+    X(AVRibbonButtonSetDescriptionWithASText_Internal, void, (AVRibbonElement button, ASText text))          \
+    X(AVRibbonButtonSetTextWithASText_Internal, void, (AVRibbonElement button, ASText text))                 \
+    X(AVRibbonPaletteButtonNewWithASText_Internal, AVRibbonElement, (ASText caption, ASInt32 commandId))     \
+    X(AVRibbonLabelNewWithASText_Internal, AVRibbonElement, (ASText text, ASInt32 multiLine))                \
+    X(AVRibbonCheckBoxNewWithASText_Internal, AVRibbonElement, (ASText caption, ASInt32 commandId))          \
+    X(AVRibbonCheckBoxSetToolTipTextWithASText_Internal, void, (AVRibbonElement checkBox, ASText text))      \
+    X(AVRibbonCheckBoxSetDescriptionWithASText_Internal, void, (AVRibbonElement checkBox, ASText text))      \
+    X(AVRibbonHyperlinkNewWithASText_Internal, AVRibbonElement, (ASInt32 commandId, ASText text, ASText link)) \
+    X(AVRibbonComboBoxNewWithASText_Internal, AVRibbonElement, (ASInt32 hasEdit, ASInt32 width, ASInt32 commandId, ASText label)) \
+    X(AVRibbonComboBoxAddItemWithASText_Internal, ASInt32, (AVRibbonElement comboBox, ASText text))          \
+    X(AVRibbonEditSetTextWithASText_Internal, ASInt32, (AVRibbonElement edit, ASText text))                  \
+    X(AVRibbonComboBoxSelectItemWithASText_Internal, ASBool, (AVRibbonElement comboBox, ASText text))        \
+    X(AVRibbonElementSetToolTipTextWithASText_Internal, void, (AVRibbonElement element, ASText text))        \
+    X(AVRibbonElementSetDescriptionWithASText_Internal, void, (AVRibbonElement element, ASText text))        \
+    X(AVRibbonColorButtonNewWithASText_Internal, AVRibbonElement, (ASText caption, ASUns32 colour, ASInt32 commandId, ASInt32 type)) \
+    X(AVRibbonEditNewWithASText_Internal, AVRibbonElement, (ASInt32 commandId, ASInt32 width, ASText label)) \
+    X(AVRibbonElementSetTextWithASText_Internal, void, (AVRibbonElement element, ASText text))               \
+    X(AVRibbonFloatyNew_Internal, AVRibbonFloaty, (ASInt32 oneRow))                                          \
+    X(AVRibbonFloatyShow_Internal, void, (AVRibbonFloaty floaty, ASInt32 x, ASInt32 y))                      \
+    X(AVRibbonFloatyAddCommand_Internal, void, (AVRibbonFloaty floaty, Atom element))                        \
+    X(AVRibbonEditSetValidCharsWithASText_Internal, void, (AVRibbonElement edit, ASText chars))              \
+    X(AVRibbonTabButtonNewWithASText_Internal, AVRibbonElement, (ASText caption, AVRibbonIcon icon, ASInt32 commandId)) \
+    X(AVRibbonTabButtonSetTextWithASText_Internal, void, (AVRibbonElement button, ASText caption, AVRibbonIcon icon)) \
+    X(AVRibbonRadioButtonNewWithASText_Internal, AVRibbonElement, (ASText caption, ASInt32 commandId))       \
+    X(AVRibbonTabButtonUpdateHighlight_Internal, void, (AVRibbonElement element, ASInt32 x, ASInt32 y))      \
+    X(AVRibbonButtonSetCanBeAddedToQAT_Internal, void, (AVRibbonElement button, ASInt32 on))                 \
     X(AVAppGetPreferenceCab_Internal, Cab, (const char* name))                                              \
     X(AVAppGetMainFrameWindow_Internal, HWND, ())                                                           \
     X(AVAppGetCommandIDByName_Internal, ASInt32, (Atom name))                                               \
@@ -290,6 +384,67 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVPageViewGetViewRotation_Internal, ASInt16, (AVPageView pageView))                                   \
     X(AVPageViewSetViewRotation_Internal, void, (AVPageView pageView, ASInt16 degrees))                     \
     X(AVPageViewEnforceDraw_Internal, void, (AVPageView pageView))                                          \
+    X(AVPageViewGetColor_Internal, void, (AVPageView pageView, AVColorValue* color))                        \
+    X(AVPageViewSetColor_Internal, void, (AVPageView pageView, const AVColorValue* color))                  \
+    X(AVPageViewGoBack_Internal, void, (AVPageView pageView))                                               \
+    X(AVPageViewGoForward_Internal, void, (AVPageView pageView))                                            \
+    X(AVPageViewHighlightText_Internal, void, (AVPageView pageView, PDText text))                           \
+    X(AVPageViewInvalidateText_Internal, void, (AVPageView pageView, PDText text))                          \
+    X(AVPageViewUseThisDestination_Internal, void, (AVPageView pageView, CosObj destination, double zoom))  \
+    X(AVPageViewUseDestInfo_Internal, void, (AVPageView pageView, const PageViewDestInfo* info))            \
+    X(AVPageViewInvertQuad_Internal, void, (AVPageView pageView, const ASInt32* quad, ASBool flag))         \
+    X(AVPageViewScrollToAnnot_Internal, void, (AVPageView pageView, PDAnnot annot))                         \
+    X(AVPageViewInvertRect_Internal, void, (AVPageView pageView, const AVDevRect* rect, ASBool flag))       \
+    X(AVPageViewDrawRectOutline_Internal, void,                                                             \
+      (AVPageView pageView, const AVDevRect* rect, ASInt32 width, const double* dashes, ASInt32 count))     \
+    X(AVPageViewDrawRect_Internal, void, (AVPageView pageView, const AVDevRect* rect))                      \
+    X(AVPageViewDrawCosObj_Internal, void, (AVPageView pageView, CosObj object, const AVDevRect* rect))     \
+    X(AVPageViewInsetRect_Internal, void, (AVPageView pageView, const AVDevRect* rect, ASBool down))        \
+    X(AVPageViewDrawCosObjEx_Internal, void,                                                                \
+      (AVPageView pageView, CosObj object, const AVDevRect* rect, const ASDoubleMatrix* matrix))            \
+    X(AVPageViewGhostRectOutline_Internal, void,                                                            \
+      (AVPageView pageView, const AVDevRect* rect, const AVDevRect* previous))                              \
+    X(AVPageViewDrawRectOutlineWithHandles_Internal, void,                                                  \
+      (AVPageView pageView, const AVDevRect* rect, ASBool middle, ASBool thin, const double* dashes,       \
+       ASInt32 count))                                                                                      \
+    X(AVPageViewDragOutNewRect_Internal, void, (AVPageView pageView, ASInt32 x, ASInt32 y, AVDevRect* result)) \
+    X(AVPageViewDragRect_Internal, void,                                                                    \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type, \
+       const AVDevRect* bounds))                                                                            \
+    X(AVPageViewDragRectWithCallback_Internal, void,                                                        \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type, \
+       const AVDevRect* bounds, AVPageViewDragCallback callback, void* clientData))                         \
+    X(AVPageViewIsAnnotAtPoint_Internal, ASBool, (AVPageView pageView, ASInt32 x, ASInt32 y, PDAnnot* annot)) \
+    X(AVPageViewTrackText_Internal, PDText, (AVPageView pageView, ASInt32 x, ASInt32 y, PDText text))       \
+    X(AVPageViewPointInText_Internal, ASBool, (AVPageView pageView, ASInt32 x, ASInt32 y, PDText text))     \
+    X(AVPageViewSnapPoint_Internal, void, (AVPageView pageView, ASInt32* x, ASInt32* y, ASInt16 type))       \
+    X(AVPageViewGetMousePositionSnapped_Internal, void,                                                     \
+      (AVPageView pageView, ASInt32* x, ASInt32* y, ASInt16 type))                                          \
+    X(AVPageViewSnapRect_Internal, void,                                                                    \
+      (AVPageView pageView, ASInt32 x0, ASInt32 y0, ASInt32 x1, ASInt32 y1, const AVDevRect* start,        \
+       AVDevRect* result, ASInt16 anchor, ASInt32 unused, const AVDevRect* bounds))                         \
+    X(AVPageViewInvertRectOutline_Internal, void, (AVPageView pageView, const AVDevRect* rect))             \
+    X(AVPageViewIsAnnotOfTypeAtPoint_Internal, ASBool,                                                      \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, Atom type, ASBool otherTypeValue, PDAnnot* annot))        \
+    X(AVPageViewSnapPointEx_Internal, void, (AVPageView pageView, ASDoublePoint* point, ASInt16 type))      \
+    X(AVPageViewDrawPolygon_Internal, void,                                                                 \
+      (AVPageView pageView, const ASInt32* x, const ASInt32* y, ASInt32 count, ASInt32 unused))             \
+    X(AVPageViewDrawPolygonOutline_Internal, void,                                                          \
+      (AVPageView pageView, const ASInt32* x, const ASInt32* y, ASInt32 count, ASInt32 unused))             \
+    X(AVPageViewDrawInvertedRect_Internal, void, (AVPageView pageView, const AVDevRect* rect))              \
+    X(AVPageViewInvalidateRectOutline_Internal, void, (AVPageView pageView, const AVDevRect* rect, ASInt32 width)) \
+    X(AVPageViewInvalidateRectOutlineWithHandles_Internal, void,                                            \
+      (AVPageView pageView, const AVDevRect* rect, ASInt32 width, ASBool middle))                           \
+    X(AVPageViewShowTooltip_Internal, void,                                                                 \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, const unsigned char* title, const unsigned char* body,   \
+       ASInt32 flags))                                                                                      \
+    X(AVPageViewHideTooltip_Internal, void, (AVPageView pageView))                                          \
+    X(AVPageViewDragRects_Internal, ASBool,                                                                 \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, AVDevRect* rects, ASInt32 count, const AVDevRect* bounds)) \
+    X(AVPageViewEnumAnnots_Internal, ASBool,                                                                \
+      (AVPageView pageView, ASBool descending, AVPageViewAnnotEnumProc proc, void* clientData))             \
+    X(AVPageViewHighlightImage_Internal, void, (AVPageView pageView, PDImageSelection image))               \
+    X(AVPageViewInvalidateImage_Internal, void, (AVPageView pageView, PDImageSelection image))              \
     X(AVDocGetSelectionServerByType_Internal, AVSelectionServer, (Atom type))                               \
     X(AVDocRegisterSelectionServer_Internal, ASBool, (AVSelectionServer server))                            \
     X(AVDocClose_Internal, ASBool, (AVDoc doc, ASBool noSave))                                              \
@@ -379,6 +534,33 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVMenuItemNewFromIDWithASText_Internal, AVMenuItem,                                                   \
       (ASText title, const char* name, AVMenu submenu, ASInt32 unused, char key, ASInt16 modifiers,        \
        void* icon, void* owner, ASInt32 commandId))                                                         \
+    X(AVMenuRemove_Internal, void, (AVMenu menu))                                                            \
+    X(AVMenuGetTitle_Internal, ASInt32, (AVMenu menu, char* buffer, ASInt32 size))                           \
+    X(AVMenuGetNumMenuItems_Internal, ASInt32, (AVMenu menu))                                                \
+    X(AVMenuGetNthMenuItem_Internal, AVMenuItem, (AVMenu menu, ASInt32 index))                               \
+    X(AVMenuGetMenuItemIndex_Internal, ASInt32, (AVMenu menu, AVMenuItem item))                              \
+    X(AVMenuCopy_Internal, AVMenu, (AVMenu menu))                                                            \
+    X(AVMenuShowPopup_Internal, AVMenuItem, (AVMenu menu, ASInt32 x, ASInt32 y, ASInt32 unused1, ASInt32 unused2)) \
+    X(AVMenuItemNew_Internal, AVMenuItem, (const char* title, const char* name, AVMenu submenu, char key, ASInt16 modifiers, void* icon, void* owner)) \
+    X(AVMenuItemNewWithASText_Internal, AVMenuItem, (ASText title, const char* name, AVMenu submenu, ASInt32 unused, char key, ASInt16 modifiers, void* icon, void* owner)) \
+    X(AVMenuItemRemove_Internal, void, (AVMenuItem item))                                                    \
+    X(AVMenuItemGetTitle_Internal, ASInt32, (AVMenuItem item, char* buffer, ASInt32 size))                   \
+    X(AVMenuItemSetTitle_Internal, void, (AVMenuItem item, const char* title))                               \
+    X(AVMenuItemGetTitleAsASText_Internal, void, (AVMenuItem item, ASText title))                            \
+    X(AVMenuItemSetTitleWithASText_Internal, void, (AVMenuItem item, ASText title))                          \
+    X(AVMenuItemSetExecuteProc_Internal, void, (AVMenuItem item, AVExecuteProc proc, void* clientData))      \
+    X(AVMenuItemSetComputeEnabledProc_Internal, void, (AVMenuItem item, AVComputeProc proc, void* clientData)) \
+    X(AVMenuItemSetComputeMarkedProc_Internal, void, (AVMenuItem item, AVComputeProc proc, void* clientData)) \
+    X(AVMenuItemSetExtraProc_Internal, void, (AVMenuItem item, AVComputeProc proc, void* clientData))        \
+    X(AVMenuItemAcquireSubmenu_Internal, AVMenu, (AVMenuItem item))                                          \
+    X(AVMenuItemIsEnabled_Internal, ASInt32, (AVMenuItem item))                                              \
+    X(AVMenuItemIsMarked_Internal, ASInt32, (AVMenuItem item))                                               \
+    X(AVMenuItemExecute_Internal, void, (AVMenuItem item))                                                   \
+    X(AVMenuItemCopy_Internal, AVMenuItem, (AVMenuItem item))                                                \
+    X(AVMenuItemQueryExtraProc_Internal, ASInt32, (AVMenuItem item))                                         \
+    X(AVMenuItemStub_Internal, void, ())                                                                     \
+    X(AVMenuItemSetName_Internal, void, (AVMenuItem item, Atom name))                                        \
+    X(AVToolGetType_Internal, Atom, (AVTool tool))                                                           \
     X(AVAppShowDocumentProperties_Internal, void, ())                                                       \
     X(AVObjPropsNew_Internal, AVObjProps, (const wchar_t* title, CosObj object))                            \
     X(AVObjPropsAddTab_Internal, ASBool, (AVObjProps props, HWND panel, const wchar_t* title))              \

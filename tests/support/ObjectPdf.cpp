@@ -4,7 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-bool ObjectPdf::Write(const std::string& path, const std::vector<std::string>& bodies)
+bool ObjectPdf::Write(const std::string& path, const std::vector<std::string>& bodies,
+                      const std::string& trailerEntries)
 {
     std::ostringstream out;
     out << "%PDF-1.7\n";
@@ -20,7 +21,9 @@ bool ObjectPdf::Write(const std::string& path, const std::vector<std::string>& b
         std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
         out << line;
     }
-    out << "trailer\n<< /Size " << bodies.size() + 1 << " /Root 1 0 R >>\nstartxref\n" << xref << "\n%%EOF\n";
+    out << "trailer\n<< /Size " << bodies.size() + 1 << " /Root 1 0 R";
+    if (!trailerEntries.empty()) out << ' ' << trailerEntries;
+    out << " >>\nstartxref\n" << xref << "\n%%EOF\n";
     std::ofstream file(path, std::ios::binary);
     file << out.str();
     return static_cast<bool>(file);

@@ -2,9 +2,14 @@
 
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 
+#include "AVAppFrameEntries.h"
+#include "AVFrameBarsEntries.h"
+#include "AVRibbonBarEntries.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageViewEntries.h"
@@ -19,6 +24,7 @@
 #include "model/ResourceRegistry.h"
 #include "tables/AVNotifications.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/TrackingLoop.h"
 #include "ui/Application.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
@@ -81,6 +87,10 @@ void DocumentTest::SetUpTestSuite()
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
     InstallPageViewEntries();
+    // The main window's entries, as the program has them: its pages reach the ribbon through them.
+    InstallRibbonBarEntries();
+    InstallAppFrameEntries();
+    InstallFrameBarsEntries();
     gSession = new HostSession;
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
@@ -140,6 +150,29 @@ void DocumentTest::Close(CVxAVDoc& doc)
 void DocumentTest::Activate(CVxAVDoc& doc)
 {
     Frame().Groups()->Activate(Documents().FrameOf(doc));
+}
+
+void DocumentTest::ScriptedDrag(wxWindow& window, const wxPoint& from, const wxPoint& to)
+{
+    wxUIActionSimulator input;
+    input.MouseMove(window.ClientToScreen(from));
+    Pump();
+    // Moves and lets go once the loop runs (a timer: the loop dispatches no queued calls).
+    wxTimer release;
+    int tries = 0;
+    release.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!vx::fw::TrackingLoop::IsTracking() && ++tries < 100) {
+            release.StartOnce(20);
+            return;
+        }
+        wxUIActionSimulator().MouseMove(window.ClientToScreen((from + to) / 2));
+        wxUIActionSimulator().MouseMove(window.ClientToScreen(to));
+        wxUIActionSimulator().MouseUp();
+    });
+    release.StartOnce(20);
+    input.MouseDown();
+    EXPECT_TRUE(PumpUntil([] { return !vx::fw::TrackingLoop::IsTracking() && !wxGetMouseState().LeftIsDown(); }));
+    Pump();
 }
 
 CVxAVAppFrame& DocumentTest::Frame()

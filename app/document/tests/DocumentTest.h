@@ -39,6 +39,10 @@ protected:
     static CVxAVPageView& ViewOf(CVxAVDoc& doc) { return *doc.GetPageView(); }
     static CVxAVAppFrame& Frame();
 
+    // Presses the left button at `from` in the window and, once a tracking loop runs, moves the
+    // pointer to `to` and lets go; returns when the loop is over.
+    static void ScriptedDrag(wxWindow& window, const wxPoint& from, const wxPoint& to);
+
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
     // A PDF of pages with these texts, in the test's folder.
     std::string TextPdf(const std::string& name, const std::vector<std::string>& texts) const;

@@ -5,9 +5,9 @@
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <vector>
+
+#include "ObjectPdf.h"
 
 namespace vxtest {
 
@@ -15,7 +15,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-constexpr int32_t kPermissions = -4;
 constexpr unsigned char kPadding[32] = {0x28, 0xBF, 0x4E, 0x5E, 0x4E, 0x75, 0x8A, 0x41, 0x64, 0x00, 0x4E,
                                         0x56, 0xFF, 0xFA, 0x01, 0x08, 0x2E, 0x2E, 0x00, 0xB6, 0xD0, 0x68,
                                         0x3E, 0x80, 0x2F, 0x0C, 0xA9, 0xFE, 0x64, 0x53, 0x69, 0x7A};
@@ -144,20 +143,20 @@ struct Security {
     bool aes256;
 };
 
-Security Revision4(const std::string& user, const std::string& owner, const Bytes& id)
+Security Revision4(const std::string& user, const std::string& owner, const Bytes& id, int32_t permissions)
 {
     const Bytes ownerKey = Md5Rounds(Digest(EVP_md5(), Padded(owner)), 16);
     const Bytes o = Rc4Rounds(ownerKey, Padded(user));
     const Bytes fileKey = Md5Rounds(
-        Digest(EVP_md5(), Concat({Padded(user), o, LittleEndian(static_cast<uint32_t>(kPermissions), 4), id})), 16);
+        Digest(EVP_md5(), Concat({Padded(user), o, LittleEndian(static_cast<uint32_t>(permissions), 4), id})), 16);
     Bytes u = Rc4Rounds(fileKey, Digest(EVP_md5(), Concat({Bytes(kPadding, kPadding + 32), id})));
     u.resize(32, 0);
     return {"<< /Filter /Standard /V 4 /R 4 /Length 128 /CF << /StdCF << /AuthEvent /DocOpen /CFM /AESV2 /Length 16 >> >>"
-            " /StmF /StdCF /StrF /StdCF /O " + Hex(o) + " /U " + Hex(u) + " /P " + std::to_string(kPermissions) + " >>",
+            " /StmF /StdCF /StrF /StdCF /O " + Hex(o) + " /U " + Hex(u) + " /P " + std::to_string(permissions) + " >>",
             fileKey, false};
 }
 
-Security Revision6(const std::string& user, const std::string& owner)
+Security Revision6(const std::string& user, const std::string& owner, int32_t permissions)
 {
     const Bytes fileKey = Random(32), zeroIv(16, 0);
     const Bytes userBytes = ToBytes(user.substr(0, 127)), ownerBytes = ToBytes(owner.substr(0, 127));
@@ -168,12 +167,12 @@ Security Revision6(const std::string& user, const std::string& owner)
     const Bytes o = Concat({Hash6(ownerBytes, ownerValidation, u), ownerValidation, ownerKeySalt});
     const Bytes oe = Cipher(EVP_aes_256_cbc(), Hash6(ownerBytes, ownerKeySalt, u), zeroIv, fileKey, false);
     const Bytes perms = Cipher(EVP_aes_256_ecb(), fileKey, {},
-                               Concat({LittleEndian(static_cast<uint32_t>(kPermissions), 4),
+                               Concat({LittleEndian(static_cast<uint32_t>(permissions), 4),
                                        {0xFF, 0xFF, 0xFF, 0xFF, 'T', 'a', 'd', 'b'}, Random(4)}),
                                false);
     return {"<< /Filter /Standard /V 5 /R 6 /Length 256 /CF << /StdCF << /AuthEvent /DocOpen /CFM /AESV3 /Length 32 >> >>"
             " /StmF /StdCF /StrF /StdCF /O " + Hex(o) + " /U " + Hex(u) + " /OE " + Hex(oe) + " /UE " + Hex(ue) +
-                " /P " + std::to_string(kPermissions) + " /Perms " + Hex(perms) + " >>",
+                " /P " + std::to_string(permissions) + " /Perms " + Hex(perms) + " >>",
             fileKey, true};
 }
 
@@ -191,39 +190,23 @@ Bytes EncryptStream(const Security& security, int number, const std::string& dat
 }  // namespace
 
 bool WriteEncryptedPdf(const std::string& path, StandardRevision revision, const std::string& userPassword,
-                       const std::string& ownerPassword)
+                       const std::string& ownerPassword, int32_t permissions)
 {
     const Bytes id = Random(16);
-    const Security security = revision == StandardRevision::R4 ? Revision4(userPassword, ownerPassword, id)
-                                                               : Revision6(userPassword, ownerPassword);
+    const Security security = revision == StandardRevision::R4 ? Revision4(userPassword, ownerPassword, id, permissions)
+                                                               : Revision6(userPassword, ownerPassword, permissions);
     const Bytes content = EncryptStream(security, 4, "BT /F1 48 Tf 72 700 Td (Secret) Tj ET");
-    const std::vector<std::string> objects = {
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
-        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + std::string(content.begin(), content.end()) +
-            "\nendstream",
-        "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
-        security.dictionary,
-    };
-    std::string pdf = "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(pdf.size());
-        pdf += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    const size_t xref = pdf.size();
-    pdf += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t offset : offsets) {
-        char line[24];
-        std::snprintf(line, sizeof line, "%010zu 00000 n \n", offset);
-        pdf += line;
-    }
-    pdf += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R /Encrypt 6 0 R /ID [" + Hex(id) +
-           " " + Hex(id) + "] >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    std::ofstream out(path, std::ios::binary);
-    out << pdf;
-    return static_cast<bool>(out.flush());
+    return ObjectPdf::Write(
+        path,
+        {
+            "<< /Type /Catalog /Pages 2 0 R >>",
+            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+            ObjectPdf::Stream("", std::string(content.begin(), content.end())),
+            "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
+            security.dictionary,
+        },
+        "/Encrypt 6 0 R /ID [" + Hex(id) + " " + Hex(id) + "]");
 }
 
 }  // namespace vxtest

@@ -3,14 +3,19 @@
 // with SASLprep). The page shows "Secret".
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace vxtest {
 
 enum class StandardRevision { R4, R6 };
 
-// The passwords are the bytes the handler compares. False when the file cannot be written.
+// Every permission: the /P word with all bits the handler defines set.
+constexpr int32_t kAllPermissions = -4;
+
+// The passwords are the bytes the handler compares; permissions is the /P word. False when the
+// file cannot be written.
 bool WriteEncryptedPdf(const std::string& path, StandardRevision revision, const std::string& userPassword,
-                       const std::string& ownerPassword);
+                       const std::string& ownerPassword, int32_t permissions = kAllPermissions);
 
 }  // namespace vxtest

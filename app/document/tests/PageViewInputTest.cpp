@@ -2,7 +2,6 @@
 // events: registered procedures before the active tool, the usage log only for what reached a
 // tool, and the keys that move through a document.
 #include <wx/app.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include <array>
@@ -19,7 +18,6 @@
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessageEvent.h"
-#include "ui/TrackingLoop.h"
 
 namespace {
 
@@ -281,24 +279,7 @@ TEST_F(PageViewInputTest, ADragStartedByAToolsClickReturnsTheRectangleThePointer
     AVDevRect click{};
     wxPoint at(120, 120);
     const auto drag = [&](const wxPoint& by) {
-        wxUIActionSimulator input;
-        input.MouseMove(view.ClientToScreen(at));
-        Pump();
-        // Moves and lets go once the loop runs (a timer: the loop dispatches no queued calls).
-        wxTimer release;
-        int tries = 0;
-        release.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (!vx::fw::TrackingLoop::IsTracking() && ++tries < 100) {
-                release.StartOnce(20);
-                return;
-            }
-            wxUIActionSimulator().MouseMove(view.ClientToScreen(at + by));
-            wxUIActionSimulator().MouseUp();
-        });
-        release.StartOnce(20);
-        input.MouseDown();
-        EXPECT_TRUE(PumpUntil([] { return !vx::fw::TrackingLoop::IsTracking() && !wxGetMouseState().LeftIsDown(); }));
-        Pump();
+        ScriptedDrag(view, at, at + by);
         at.x += 7;  // no double click
     };
     for (const Case& c : cases) {

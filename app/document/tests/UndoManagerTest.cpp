@@ -10,6 +10,7 @@
 #include "HostApplication.h"
 #include "RibbonUndoButton.h"
 #include "VxTableCells.h"
+#include "model/StandardIds.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/CoreTable.h"
@@ -126,9 +127,9 @@ TEST_F(UndoHistory, ANewSectionDropsTheRedoHistoryAndACancelTakesItsActionsBack)
 
 TEST_F(UndoHistory, TheUndoButtonsListsFollowTheStacksAndTheirChoiceCounts)
 {
-    vx::ribbon::RibbonUndoButton undo(CVxAVUndoManager::kUndoButtonId, L"Undo");
-    vx::ribbon::RibbonUndoButton redo(CVxAVUndoManager::kRedoButtonId, L"Redo");
-    CVxAVUndoManager::SetButtonFinder([&](int id) { return id == CVxAVUndoManager::kUndoButtonId ? &undo : &redo; });
+    vx::ribbon::RibbonUndoButton undo(vx::fw::StandardIds::EditUndo, L"Undo");
+    vx::ribbon::RibbonUndoButton redo(vx::fw::StandardIds::EditRedo, L"Redo");
+    CVxAVUndoManager::SetButtonFinder([&](int id) { return id == vx::fw::StandardIds::EditUndo ? &undo : &redo; });
     for (intptr_t n = 1; n <= 3; ++n) {
         Begin(std::string(1, static_cast<char>('A' + n - 1)).c_str());
         AddLogged(n);

@@ -15,13 +15,14 @@
 #include "CVxZoomSteps.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
-#include "RibbonAtom.h"
+#include "Cos/CQzCosObj.h"
 #include "RibbonBarWindow.h"
 #include "RibbonButton.h"
 #include "RibbonKeyTips.h"
 #include "RibbonUndoButton.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "model/StandardIds.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
@@ -96,7 +97,7 @@ TEST_F(FrameGuiTest, TheBuiltInCategoriesShowWithTheirKeyTips)
     Pump();
     ribbon.SetActiveCategory(ribbon.GetCategory(0));
     // The zoom presets carry their key tips in every category.
-    const CVxAVElementResource* preset = ribbon.FindElementByAtom(RibbonAtom("AVRibbon:Zoom75:Btn"));
+    const CVxAVElementResource* preset = ribbon.FindElementByAtom(QzAtom("AVRibbon:Zoom75:Btn"));
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->element->GetKeys(), L"75");
 }
@@ -155,7 +156,7 @@ TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)
     ASSERT_TRUE(PumpUntil([] { return Frame().IsFullScreen(); }));
     EXPECT_EQ(view.GetLayoutMode(), 1);
     EXPECT_EQ(view.GetZoomType(), 1) << "whole pages";
-    EXPECT_FALSE(Ribbon().ShowContextCategory(RibbonAtom("AVRibbon:Home:Category"), true));
+    EXPECT_FALSE(Ribbon().ShowContextCategory(QzAtom("AVRibbon:Home:Category"), true));
     EXPECT_FALSE(Frame().GetRibbonWindow()->IsShown()) << "only the documents fill the screen";
     Press(WXK_ESCAPE);
     ASSERT_TRUE(PumpUntil([] { return !Frame().IsFullScreen(); }));
@@ -264,22 +265,24 @@ TEST_F(FrameGuiTest, TheQuickAccessSaveAndTheFileColumnsSaveAsSaveTheFrontDocume
     doc->SetSaveAsPrompt([copy](vx::fw::Document&) { return std::filesystem::path(copy).wstring(); });
     ASSERT_TRUE(Frame().QueryCommand(kSaveAsButton).IsEnabled());
     Ribbon().ExecuteCommand(kSaveAsButton);
+    EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "on its Save As page";
+    Frame().ExecuteCommand({vx::fw::StandardIds::FileSaveAs, vx::fw::CommandOrigin::Mouse});
     EXPECT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(doc->PathName(), std::filesystem::path(copy).wstring());
     EXPECT_TRUE(s_alerts.empty());
 }
 
-TEST_F(FrameGuiTest, HelpButtonsWithoutTheirWorkAreDisabled)
+TEST_F(FrameGuiTest, EveryHelpButtonHasItsWork)
 {
     auto enabled = [](const char* name) {
-        const CVxAVElementResource* record = Ribbon().FindElementByAtom(RibbonAtom(name));
+        const CVxAVElementResource* record = Ribbon().FindElementByAtom(QzAtom(name));
         return record && Frame().QueryCommand(static_cast<int>(record->commandId)).IsEnabled();
     };
     EXPECT_TRUE(enabled("AVRibbon:Btn:CheckForUpdates"));
     EXPECT_TRUE(enabled("AVRibbon:Btn:KnowledgeBase"));
     EXPECT_TRUE(enabled("AVRibbon:Btn:UserGuide"));
-    EXPECT_FALSE(enabled("AVRibbon:Btn:About"));
-    EXPECT_FALSE(enabled("AVRibbon:Btn:LearningCenter"));
+    EXPECT_TRUE(enabled("AVRibbon:Btn:About"));
+    EXPECT_TRUE(enabled("AVRibbon:Btn:LearningCenter"));
 }
 
 std::vector<std::string> gHelpTopics;
@@ -292,7 +295,7 @@ ASBool RecordHelpTopic(const char* topic)
 
 TEST_F(FrameGuiTest, TheUserGuideButtonOpensItsHelpTopic)
 {
-    const CVxAVElementResource* guide = Ribbon().FindElementByAtom(RibbonAtom("AVRibbon:Btn:UserGuide"));
+    const CVxAVElementResource* guide = Ribbon().FindElementByAtom(QzAtom("AVRibbon:Btn:UserGuide"));
     ASSERT_NE(guide, nullptr);
     HFTEntry& entry = gZevaDoriHFT.table[AVAppOpenHelpTopic_Internal_Slot];
     const HFTEntry kept = entry;

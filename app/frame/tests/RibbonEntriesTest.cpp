@@ -1,17 +1,25 @@
 // The ribbon's "ZevaDori" entries as plug-ins call them through the published table.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
+
+#include <wx/image.h>
+#include <wx/mstream.h>
 
 #include "AVAppFrameEntries.h"
 #include "AVRibbonBarEntries.h"
+#include "AVRibbonElementEntries.h"
 #include "CVxAVRibbonBar.h"
+#include "CVxAVRibbonImages.h"
 #include "HostCore.h"
 #include "HostStubEntries.h"
 #include "HostTables.h"
 #include "RibbonButton.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
+#include "model/ResourceModule.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -22,6 +30,7 @@ protected:
     static void SetUpTestSuite()
     {
         InstallRibbonBarEntries();
+        InstallRibbonElementEntries();
         InstallAppFrameEntries();
         HostCore::Started().Start();
     }
@@ -37,7 +46,7 @@ TEST_F(RibbonEntriesTest, EverySlotOfTheRibbonAndTheMainWindowIsFilled)
                          569, 570, 571, 572, 573, 574, 575, 576, 577, 578, 640, 651, 652, 653, 660, 661, 662, 663,
                          664, 665, 673, 677, 681, 682, 687, 688, 689, 701, 711, 712, 713, 715, 716, 717, 718, 719,
                          725, 749, 750, 764, 765, 779, 792, 793, 795, 808, 825, 826, 836, 838, 847, 853, 858, 859,
-                         862, 863, 864, 865, 866};
+                         862, 863, 864, 865, 866, 867};
     for (int slot : slots)
         EXPECT_NE(ZevaDoriEntries().EntryAt(slot), reinterpret_cast<HFTEntry>(&HostEntryNotBuilt)) << "slot " << slot;
 }
@@ -90,6 +99,25 @@ TEST_F(RibbonEntriesTest, PlugInsBuildRibbonContentByName)
     VX_ENTRY(gZevaDoriHFT, AVRibbonBarRemoveElement_Internal)(handle, A("Plug"), A("Panel"), A("Button"));
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(handle, A("Plug"), A("Panel"), A("Button")),
               nullptr);
+}
+
+TEST_F(RibbonEntriesTest, TheDestroySlotReleasesThePngImagesOfSlot866)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
+    wxMemoryOutputStream out;
+    ASSERT_TRUE(wxImage(4, 4).SaveFile(out, wxBITMAP_TYPE_PNG));
+    std::vector<std::uint8_t> png(out.GetSize());
+    out.CopyTo(png.data(), png.size());
+    vx::fw::ResourceModule module(L"PngImages");
+    module.AddData(vx::fw::ResourceKind::Image, 7, png);
+    const AVRibbonPngImage image =
+        VX_ENTRY(gZevaDoriHFT, AVRibbonPngImageNew_Internal)(7, reinterpret_cast<AVResourceModule>(&module));
+    ASSERT_NE(image, nullptr);
+
+    const auto destroy = VX_ENTRY(gZevaDoriHFT, AVRibbonElementDestroy_Internal);
+    destroy(reinterpret_cast<AVRibbonElement>(image));
+    EXPECT_FALSE(CVxAVRibbonImages::ReleasePngImage(image)) << "released by slot 867 already";
+    destroy(nullptr);
 }
 
 }  // namespace

@@ -9,19 +9,32 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CVxDefaultViewerDlg.h"
+#include "CVxPluginLoader.h"
 #include "CVxPrefDlg.h"
+#include "CVxPrefFormsDlg.h"
 #include "CVxPrefGeneralDlg.h"
+#include "CVxPrefIdentityDlg.h"
 #include "CVxPrefInterfaceDlg.h"
+#include "CVxPrefInternetAccessDlg.h"
+#include "CVxPrefJavaScriptDlg.h"
 #include "CVxPrefMeasureDlg.h"
+#include "CVxPrefPIManagerDlg.h"
 #include "CVxPrefPageViewDlg.h"
+#include "CVxPrefPopupNotesDlg.h"
+#include "CVxPrefSpellCheckDlg.h"
 #include "CVxPrefUnitsAndGridDlg.h"
 #include "DocumentTest.h"
+#include "FileBytes.h"
 #include "GUI/CQzDialogHeader.h"
 #include "HostApplication.h"
+#include "HostPluginLoaderHost.h"
+#include "PluginTestFolder.h"
 #include "PrefApplyWalk.h"
 #include "PrefCabinet.h"
 #include "PrefMainWindow.h"
@@ -102,6 +115,7 @@ protected:
 
     void TearDown() override
     {
+        TheHostApplication().pluginLoader = nullptr;
         TheHostApplication().preferences.Destroy();
         DocumentTest::TearDown();
     }
@@ -160,6 +174,46 @@ protected:
         event.SetEventObject(window);
         window->GetEventHandler()->ProcessEvent(event);
     }
+
+    static void ClickButton(wxWindow* page, int id)
+    {
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(page->FindWindow(id));
+        page->FindWindow(id)->GetEventHandler()->ProcessEvent(event);
+    }
+
+    static void ChooseRadio(wxWindow* page, int id)
+    {
+        auto* radio = dynamic_cast<wxRadioButton*>(page->FindWindow(id));
+        ASSERT_NE(radio, nullptr) << id;
+        radio->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, id);
+        event.SetEventObject(radio);
+        radio->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // A folder of the test's own under the temporary folder, named in an XDG variable while
+    // the test runs.
+    class XdgFolder {
+    public:
+        XdgFolder(const char* variable, const char* name)
+            : m_variable(variable), m_path(fs::temp_directory_path() / (name + std::to_string(getpid())))
+        {
+            fs::remove_all(m_path);
+            fs::create_directories(m_path);
+            setenv(variable, m_path.c_str(), 1);
+        }
+        ~XdgFolder()
+        {
+            unsetenv(m_variable);
+            fs::remove_all(m_path);
+        }
+        const fs::path& Path() const { return m_path; }
+
+    private:
+        const char* m_variable;
+        fs::path m_path;
+    };
 
     static fs::path s_registry;
 };
@@ -496,6 +550,231 @@ TEST_F(PrefDialogTest, ThePromptKeepsItsCheckBoxWhateverClosesIt)
         EXPECT_EQ(Prefs().GetBool(CVxDefaultViewerDlg::kRemindKey, true), !escape);
     }
     EXPECT_TRUE(gChanged.empty()) << "the prompt announces nothing";
+}
+
+TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
+{
+    CVxPrefDlg dialog(&Frame());
+    Open(dialog);
+    Click(&PageOf<PrefPage>(dialog, 25), CVxPrefJavaScriptDlg::kDisableId);
+    auto& identity = PageOf<CVxPrefIdentityDlg>(dialog, 21);
+    EXPECT_FALSE(identity.Field(CVxPrefIdentityDlg::kLoginNameId)->IsEnabled());
+    EXPECT_FALSE(identity.Field(CVxPrefIdentityDlg::kLoginNameId)->IsEmpty());
+    identity.Field(CVxPrefIdentityDlg::kTitleId)->SetValue("Dr.");
+    auto& notes = PageOf<CVxPrefPopupNotesDlg>(dialog, 1);
+    EXPECT_EQ(&notes, dialog.GetPage(2)) << "both entries show one page";
+    EXPECT_GT(notes.Fonts()->GetCount(), 0u);
+    EXPECT_NE(notes.Fonts()->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(notes.Sizes()->GetStringSelection(), "12");
+    notes.Opacity().Field()->SetValue("150");
+    EXPECT_EQ(notes.Opacity().GetValue(), 100);
+    EXPECT_EQ(notes.Slider()->GetValue(), 100);
+    Choose(&notes, CVxPrefPopupNotesDlg::kFontSizeId, 0);
+    ASSERT_TRUE(dialog.IsApplyEnabled());
+    dialog.OnOK();
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(gChanged, (std::vector<std::string>{
+                            "kPreferences/kPrefCommentingFontName", "kPreferences/kPrefCommentingFontSize",
+                            "kPreferences/kPrefCommentingOpacity", "kPreferences/kPrefIdentityTitle",
+                            "kPreferences/kPrefDisableJavaScript"}));
+    EXPECT_TRUE(Prefs().GetBool("kPrefDisableJavaScript", false));
+    EXPECT_EQ(Prefs().GetText("kPrefIdentityTitle"), L"Dr.");
+    EXPECT_EQ(Prefs().GetText("kPrefCommentingFontSize"), L"6");
+    EXPECT_EQ(Prefs().GetInt("kPrefCommentingOpacity", 0), 100);
+}
+
+TEST_F(PrefDialogTest, TheFormsPageStoresEveryMissingKeyOnceAndItsColoursFollowTheHighlight)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(19);
+    Open(dialog);
+    auto& forms = *dynamic_cast<CVxPrefFormsDlg*>(dialog.GetPage(19));
+    EXPECT_EQ(forms.HighlightColor()->GetColorValue(), CVxPrefFormsDlg::kDefaultHighlightColor);
+    Click(&forms, CVxPrefFormsDlg::kHighlightId);
+    for (int id : {CVxPrefFormsDlg::kHighlightColorLabelId, CVxPrefFormsDlg::kHighlightColorId,
+                   CVxPrefFormsDlg::kRequiredColorLabelId, CVxPrefFormsDlg::kRequiredColorId})
+        EXPECT_FALSE(forms.FindWindow(id)->IsEnabled()) << id;
+    Click(&forms, CVxPrefFormsDlg::kHighlightId);
+    EXPECT_TRUE(forms.FindWindow(CVxPrefFormsDlg::kRequiredColorId)->IsEnabled());
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(gChanged, (std::vector<std::string>{
+                            "kPreferences/kPrefFormsAutoCalculateFieldValues", "kPreferences/kPrefFormsHighlightFormFields",
+                            "kPreferences/kPrefFormsHighlightColor", "kPreferences/kPrefFormsRequiredFillColor",
+                            "kPreferences/kPrefFormsDoubleClickFormFieldOpens"}));
+    EXPECT_EQ(Prefs().GetInt("kPrefFormsRequiredFillColor", 0), 0xFF);
+    gChanged.clear();
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_TRUE(gChanged.empty());
+}
+
+TEST_F(PrefDialogTest, AWrongAddressIsRefusedOnceOnEnterAndTheAcceptedOneComesBack)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(21);
+    Open(dialog);
+    auto& identity = *dynamic_cast<CVxPrefIdentityDlg*>(dialog.GetPage(21));
+    wxTextCtrl* email = identity.Field(CVxPrefIdentityDlg::kEmailId);
+    email->SetValue("ann@example.museum");
+    EXPECT_TRUE(identity.CheckEmail());
+    email->SetValue("ann@@example.com");
+    PressKey(email, WXK_RETURN);
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(s_alerts.size(), 1u);
+    EXPECT_EQ(email->GetValue(), "ann@example.museum");
+    EXPECT_TRUE(identity.CheckEmail()) << "the focus leaving after the message reports nothing";
+    EXPECT_EQ(s_alerts.size(), 1u);
+    email->SetValue("ann example.com");
+    EXPECT_FALSE(identity.CheckEmail());
+    EXPECT_EQ(s_alerts.size(), 2u);
+    PressKey(email, WXK_RETURN);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(Prefs().GetText("kPrefIdentityEmail"), L"ann@example.museum");
+    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefIdentityEmail"});
+}
+
+TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
+{
+    const XdgFolder data("XDG_DATA_HOME", "vx-prefs-data-");
+    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    policy.ClearTrustedSites();
+    policy.Initialize();
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(Prefs().Get(), "kPrefInternetAccessBehaviour", 2);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(Prefs().Get(), "kPrefDigSigUseTimeStamp", 1);
+    {
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(24);
+        Open(dialog);
+        auto& page = *dynamic_cast<CVxPrefInternetAccessDlg*>(dialog.GetPage(24));
+        EXPECT_FALSE(page.Sites()->IsEnabled());
+        ChooseRadio(&page, CVxPrefInternetAccessDlg::kBlockAllId);
+        EXPECT_EQ(s_alerts.size(), 1u) << "block all warns while time stamping is on";
+        ChooseRadio(&page, CVxPrefInternetAccessDlg::kTrustedListId);
+        EXPECT_TRUE(page.Sites()->IsEnabled());
+        EXPECT_FALSE(page.FindWindow(CVxPrefInternetAccessDlg::kEditId)->IsEnabled());
+        for (const char* typed : {"https://Example.org/a/b?c", "www.velox.test", "C:\\sites", "http://EXAMPLE.org:443/x"})
+        {
+            page.Site()->SetValue(typed);
+            page.OnAllowSite();
+        }
+        ASSERT_EQ(page.Sites()->GetCount(), 3u);
+        EXPECT_EQ(page.Sites()->GetString(0), "https://example.org");
+        EXPECT_EQ(page.Sites()->GetString(1), "http://www.velox.test");
+        EXPECT_EQ(page.Sites()->GetString(2), "http://example.org:443");
+        EXPECT_EQ(s_alerts.size(), 2u) << "the drive path";
+        // Editing replaces in place; deleting the last entry selects the new last.
+        page.Sites()->SetSelection(1);
+        page.OnEditSite();
+        page.Site()->SetValue("http://docs.velox.test/");
+        page.OnAllowSite();
+        EXPECT_EQ(page.Sites()->GetString(1), "http://docs.velox.test");
+        page.Sites()->SetSelection(2);
+        page.OnDeleteSite();
+        EXPECT_EQ(page.Sites()->GetSelection(), 1);
+        dialog.OnOK();
+        EXPECT_FALSE(dialog.IsShown());
+    }
+    const std::string stored = vxtest::FileBytes(data.Path() / "Velox/Zenit/9.0/Internet/trusteddomains.txt");
+    EXPECT_EQ(stored, "https://example.org\nhttp://docs.velox.test\n");
+    EXPECT_EQ(Prefs().GetInt("kPrefInternetAccessBehaviour", 2), 0);
+    EXPECT_EQ(policy.GetBehaviour(), 0);
+
+    policy.ClearTrustedSites();
+    policy.LoadTrustedSites();
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(24);
+    Open(dialog);
+    auto& page = *dynamic_cast<CVxPrefInternetAccessDlg*>(dialog.GetPage(24));
+    EXPECT_EQ(page.Sites()->GetCount(), 2u);
+    // A list that cannot be written is reported and keeps the dialog open.
+    fs::remove(data.Path() / "Velox/Zenit/9.0/Internet/trusteddomains.txt");
+    fs::create_directory(data.Path() / "Velox/Zenit/9.0/Internet/trusteddomains.txt");
+    page.Sites()->SetSelection(0);
+    page.OnDeleteSite();
+    s_alerts.clear();
+    dialog.OnOK();
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(s_alerts.size(), 1u);
+    policy.ClearTrustedSites();
+}
+
+TEST_F(PrefDialogTest, TheSpellCheckPageKeepsADefaultWithoutItsDictionary)
+{
+    const XdgFolder data("XDG_DATA_DIRS", "vx-prefs-dicts-");
+    fs::create_directories(data.Path() / "Velox/Zenit/9.0/Dictionaries");
+    fs::create_directories(data.Path() / "hunspell");
+    std::ofstream(data.Path() / "Velox/Zenit/9.0/Dictionaries/de_DE.dic") << "1\nWort\n";
+    std::ofstream(data.Path() / "hunspell/en_GB.dic") << "1\nword\n";
+    Prefs().PutText("kPrefSpellCheckDefaultLanguage", L"fr_FR");
+    gChanged.clear();
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(36);
+    Open(dialog);
+    auto& page = *dynamic_cast<CVxPrefSpellCheckDlg*>(dialog.GetPage(36));
+    CVxLangGridCtrl& languages = *page.Languages();
+    ASSERT_EQ(languages.RowCount(), 2);
+    EXPECT_EQ(languages.Code(0), L"en_GB");
+    EXPECT_EQ(languages.GetItemText(1), "German (Germany)");
+    EXPECT_FALSE(languages.IsRowBold(0) || languages.IsRowBold(1));
+    page.OnSetAsDefault();
+    EXPECT_FALSE(dialog.IsApplyEnabled()) << "no row chosen";
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(Prefs().GetText("kPrefSpellCheckDefaultLanguage"), L"fr_FR");
+    languages.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    page.OnSetAsDefault();
+    EXPECT_TRUE(languages.IsRowBold(1));
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefSpellCheckDefaultLanguage"});
+    EXPECT_EQ(Prefs().GetText("kPrefSpellCheckDefaultLanguage"), L"de_DE");
+}
+
+TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
+{
+    {
+        CVxPrefDlg dialog(&Frame());
+        Open(dialog);
+        EXPECT_FALSE(dialog.SelectPage(32)) << "no loader, no plug-in manager";
+    }
+    PluginTestFolder folder;
+    folder.Install({"TestDisabled"});
+    HostPluginLoaderHost host;
+    auto loader = std::make_unique<CVxAutoPluginLoader>(host, folder.Path());
+    ASSERT_EQ(loader->Plugins().size(), 1u);
+    TheHostApplication().pluginLoader = loader.get();
+    ASSERT_TRUE(CVxPrefPIManagerDlg::IsAvailable());
+    {
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(32);
+        Open(dialog);
+        auto* page = dynamic_cast<CVxPrefPIManagerDlg*>(dialog.GetPage(32));
+        ASSERT_NE(page, nullptr);
+        CVxPIMGridCtrl& grid = *page->Grid();
+        ASSERT_EQ(grid.RowCount(), 1);
+        EXPECT_EQ(grid.Name(0), L"VELOXZENIT:Disabled");
+        EXPECT_EQ(grid.Title(0)->GetLabel(), "Disabled plug-in");
+        ASSERT_NE(grid.Link(0), nullptr);
+        EXPECT_EQ(grid.Link(0)->GetLabel(), "https://example.org/Disabled");
+        wxCheckBox* check = grid.CheckBox(0);
+        EXPECT_TRUE(check->GetValue());
+        check->SetValue(false);
+        wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
+        event.SetEventObject(check);
+        check->GetEventHandler()->ProcessEvent(event);
+        EXPECT_TRUE(dialog.IsApplyEnabled());
+        dialog.OnOK();
+    }
+    EXPECT_EQ(Prefs().GetText("kPrefDisabledPlugins"), L"VELOXZENIT:Disabled;");
+    EXPECT_TRUE(gChanged.empty()) << "the list is not announced";
+
+    HostApplication& app = TheHostApplication();
+    ASSERT_TRUE(app.preferences.Store(kMajor));
+    app.preferences.Destroy();
+    app.preferences.Initialize(kMajor);
+    app.pluginLoader = nullptr;
+    loader.reset();
+    loader = std::make_unique<CVxAutoPluginLoader>(host, folder.Path());
+    ASSERT_EQ(loader->Plugins().size(), 1u);
+    EXPECT_FALSE(loader->Plugins()[0]->active);
+    loader.reset();
 }
 
 }  // namespace

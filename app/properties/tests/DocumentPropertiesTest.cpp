@@ -7,6 +7,7 @@
 #include "CVxDocPropDlg.h"
 #include "CVxDocPropTabInitialViewDlg.h"
 #include "CVxDocPropTabSummaryDlg.h"
+#include "CVxDocPropUtils.h"
 #include "DocCustomProperty.h"
 #include "PropertiesTest.h"
 #include "Utilities/CQzDate.h"
@@ -66,9 +67,9 @@ TEST_F(DocumentProperties, OkWithoutChangesEndsTheDialogAndWritesNothing)
 
 TEST_F(DocumentProperties, FileSizesShowKilobytesBelowOneMegabyteWithGroupedDigits)
 {
-    EXPECT_EQ(CVxDocPropTabSummaryDlg::FileSizeText(1048576), L"1.00 MB (1,048,576 bytes)");
-    EXPECT_EQ(CVxDocPropTabSummaryDlg::FileSizeText(1048575), L"1024.00 KB (1,048,575 bytes)");
-    EXPECT_EQ(CVxDocPropTabSummaryDlg::FileSizeText(999), L"0.98 KB (999 bytes)");
+    EXPECT_EQ(CVxDocPropUtils::FileSizeText(1048576), L"1.00 MB (1,048,576 bytes)");
+    EXPECT_EQ(CVxDocPropUtils::FileSizeText(1048575), L"1024.00 KB (1,048,575 bytes)");
+    EXPECT_EQ(CVxDocPropUtils::FileSizeText(999), L"0.98 KB (999 bytes)");
 }
 
 TEST_F(DocumentProperties, PageSizesFollowRotationAndUnit)
@@ -84,8 +85,8 @@ TEST_F(DocumentProperties, PageSizesFollowRotationAndUnit)
                           {270, kQzUnitMillimetre, L"279.40 x 215.90 mm"}, {0, 7, L""}};
     for (const Case& c : cases)
         EXPECT_EQ(CVxDocPropTabSummaryDlg::PageSizeText(letter, c.rotation, c.unit), c.text) << c.rotation;
-    EXPECT_EQ(CVxDocPropTabSummaryDlg::VersionText(1, 7), L"1.7 (Acrobat 8.x)");
-    EXPECT_EQ(CVxDocPropTabSummaryDlg::VersionText(1, 0), L"1.0 (Acrobat 2.0)");
+    EXPECT_EQ(CVxDocPropUtils::VersionText(1, 7), L"1.7 (Acrobat 8.x)");
+    EXPECT_EQ(CVxDocPropUtils::VersionText(1, 0), L"1.0 (Acrobat 2.0)");
 }
 
 TEST_F(DocumentProperties, DatesReadTheSameInBytesAndUtf16AndLongOnesShowNothing)
@@ -93,12 +94,12 @@ TEST_F(DocumentProperties, DatesReadTheSameInBytesAndUtf16AndLongOnesShowNothing
     const std::string plain = "D:20240305143000Z";
     std::string utf16 = "\xFE\xFF";
     for (char c : plain) utf16 += std::string{'\0', c};
-    const std::wstring shown = CVxDocPropTabSummaryDlg::DateText(plain.data(), static_cast<ASInt32>(plain.size()));
+    const std::wstring shown = CVxDocPropUtils::DateText(plain.data(), static_cast<ASInt32>(plain.size()));
     EXPECT_EQ(shown, CQzDate::FormatLong(plain.c_str()));
     EXPECT_EQ(shown.rfind(L"March 5, 2024 2:30:00", 0), 0u) << wxString(shown);
-    EXPECT_EQ(CVxDocPropTabSummaryDlg::DateText(utf16.data(), static_cast<ASInt32>(utf16.size())), shown);
+    EXPECT_EQ(CVxDocPropUtils::DateText(utf16.data(), static_cast<ASInt32>(utf16.size())), shown);
     const std::string tooLong(64, '1');
-    EXPECT_EQ(CVxDocPropTabSummaryDlg::DateText(tooLong.data(), 64), L"");
+    EXPECT_EQ(CVxDocPropUtils::DateText(tooLong.data(), 64), L"");
 }
 
 TEST_F(DocumentProperties, TheSummaryShowsTheFileAndItsInformation)
@@ -119,7 +120,7 @@ TEST_F(DocumentProperties, TheSummaryShowsTheFileAndItsInformation)
     EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kVersionId), L"1.7 (Acrobat 8.x)");
     EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kCustomId), L"Company: Acme, Department: Sales");
     const auto size = std::filesystem::file_size(PathOf("facts.pdf"));
-    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kSizeId), CVxDocPropTabSummaryDlg::FileSizeText(size));
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kSizeId), CVxDocPropUtils::FileSizeText(size));
     page->Destroy();
 }
 

@@ -21,12 +21,6 @@
 namespace vx::core {
 
 namespace {
-// What PDDocWillSave handlers get: the save flags in the second word.
-struct SaveRecord {
-    ASUns32 size = sizeof(SaveRecord);
-    ASInt32 flags = 0;
-};
-
 constexpr ASInt32 kClearedBySave =
     kPDDocNeedsSave | kPDDocRequiresFullSave | kPDDocIsTemporary | kPDDocChangedSinceRecoveryCopy;
 
@@ -111,7 +105,7 @@ void DocSaver::ReadFrom(PdDocument& doc, ASPathName path, ASFileSys fileSys)
 template <class Body>
 void DocSaver::Announced(PdDocument& doc, ASInt32 flags, ProgressReport::Monitor monitor, Body&& body)
 {
-    SaveRecord record;
+    PDDocSaveRecord record;
     record.flags = flags;
     auto& notifications = CoreRuntime::Get().Notifications();
     notifications.Broadcast<PDDocWillSaveProc>(kPDDocWillSave, doc.Handle(), static_cast<void*>(&record));

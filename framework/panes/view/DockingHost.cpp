@@ -92,6 +92,15 @@ DockingPane* DockingHost::FindPane(int id) const
     return it == m_panes.end() ? nullptr : it->second;
 }
 
+void DockingHost::RemovePane(int id)
+{
+    DockingPane* pane = FindPane(id);
+    if (!pane) return;
+    pane->Unbind(wxEVT_DESTROY, &DockingHost::OnPaneDestroyed, this);
+    if (pane->IsCurrent()) ShowPane(id, false);
+    ForgetPane(*pane);
+}
+
 bool DockingHost::IsPaneShown(int id) const
 {
     const DockingPane* pane = FindPane(id);

@@ -32,6 +32,8 @@ public:
     DockingPane* AddPane(int id, DockSide side, int order, const std::wstring& title, const std::wstring& toolTip,
                          const wxBitmap& icon = wxBitmap());
     DockingPane* FindPane(int id) const;
+    // Takes the pane out of its side and its tab before its owner destroys it.
+    void RemovePane(int id);
     void ShowPane(int id, bool show);
     void TogglePane(int id);
     // The size the pane's side gives its shown pane; the next pane shown there takes it too.

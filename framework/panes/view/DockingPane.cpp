@@ -26,9 +26,9 @@ void DockingPane::OnSize(wxSizeEvent& event)
     event.Skip();
 }
 
-PanelToolBar* DockingPane::CreateToolBar()
+PanelToolBar* DockingPane::CreateToolBar(wxWindow* parent)
 {
-    if (!m_toolBar) m_toolBar = new PanelToolBar(this);
+    if (!m_toolBar) m_toolBar = new PanelToolBar(parent ? parent : this);
     return m_toolBar;
 }
 

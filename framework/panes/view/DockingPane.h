@@ -36,8 +36,9 @@ public:
     bool IsCurrent() const { return m_current; }
     void Activate();
 
-    // Made once; later calls answer the same bar.
-    PanelToolBar* CreateToolBar();
+    // Made once, as a child of the window given (the pane itself by default); later calls
+    // answer the same bar.
+    PanelToolBar* CreateToolBar(wxWindow* parent = nullptr);
     PanelToolBar* GetToolBar() const { return m_toolBar; }
     // Without a tool bar the height is 0 and sizing and adding do nothing.
     int GetToolBarHeight() const;

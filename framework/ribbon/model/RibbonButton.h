@@ -68,6 +68,7 @@ public:
 
 protected:
     RibbonSize TextSize() const { return m_textSize; }
+    void SetTextSize(RibbonSize size) { m_textSize = size; }
     bool ShowsLarge() const { return GetMode() == RibbonElementMode::Large && !IsQATMode(); }
     bool ShowsText() const;
     const RibbonImage* ImageToShow(bool large) const;

@@ -14,14 +14,14 @@ constexpr int kFadeStep = 40;
 constexpr int kCloseDistance = 4 * kFadeStep;
 constexpr int kPadding = 3;
 
-int DistanceOutside(const RibbonRect& r, RibbonPoint p)
+}  // namespace
+
+int RibbonFloaty::DistanceOutside(const RibbonRect& r, RibbonPoint p)
 {
     const int dx = p.x < r.left ? r.left - p.x : (p.x >= r.right ? p.x - r.right + 1 : 0);
     const int dy = p.y < r.top ? r.top - p.y : (p.y >= r.bottom ? p.y - r.bottom + 1 : 0);
     return std::max(dx, dy);
 }
-
-}  // namespace
 
 void RibbonFloaty::SetCommands(RibbonBar& bar, const std::vector<std::uint32_t>& ids)
 {

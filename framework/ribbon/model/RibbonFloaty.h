@@ -37,6 +37,8 @@ public:
 
 protected:
     bool AnyElementActive() const;
+    // The larger of the horizontal and vertical distances from the rectangle (0 inside it).
+    static int DistanceOutside(const RibbonRect& rect, RibbonPoint point);
 
 private:
     bool m_oneRow = true;

@@ -479,9 +479,7 @@ void RibbonBarWindow::ShowPopup(RibbonPopup* popup, RibbonElement& element, cons
     popup->ShowBelow(anchor);
 }
 
-// The toolkit's menu items are numbered from 1 in the order of the list beside them: it refuses
-// command ids from 0x7fff up.
-void RibbonBarWindow::FillMenu(wxMenu& menu, RibbonElement& parent, std::vector<RibbonElement*>& items)
+void RibbonBarWindow::FillMenu(wxMenu& menu, RibbonElement& parent, vx::fw::NumberedItems<RibbonElement*>& items)
 {
     for (size_t i = 0; i < parent.GetChildCount(); ++i) {
         RibbonElement& item = *parent.GetChild(i);
@@ -496,25 +494,23 @@ void RibbonBarWindow::FillMenu(wxMenu& menu, RibbonElement& parent, std::vector<
             menu.AppendSubMenu(sub, item.GetText());
             continue;
         }
-        items.push_back(&item);
-        wxMenuItem* entry = menu.Append(static_cast<int>(items.size()), item.GetText(), wxEmptyString,
+        wxMenuItem* entry = menu.Append(items.Add(&item), item.GetText(), wxEmptyString,
                                         item.IsChecked() ? wxITEM_CHECK : wxITEM_NORMAL);
         if (item.IsChecked()) entry->Check(true);
         entry->Enable(item.IsEnabled());
     }
 }
 
-RibbonElement* RibbonBarWindow::ChooseFromMenu(wxMenu& menu, const std::vector<RibbonElement*>& items,
+RibbonElement* RibbonBarWindow::ChooseFromMenu(wxMenu& menu, const vx::fw::NumberedItems<RibbonElement*>& items,
                                                const wxPoint& corner)
 {
-    const int chosen = GetPopupMenuSelectionFromUser(menu, ScreenToClient(corner));
-    return chosen >= 1 && chosen <= static_cast<int>(items.size()) ? items[chosen - 1] : nullptr;
+    return items.Of(GetPopupMenuSelectionFromUser(menu, ScreenToClient(corner)));
 }
 
 void RibbonBarWindow::ShowElementMenu(RibbonButton& button, const wxRect& anchor)
 {
     wxMenu menu;
-    std::vector<RibbonElement*> items;
+    vx::fw::NumberedItems<RibbonElement*> items;
     FillMenu(menu, button, items);
     button.SetDroppedDown(true);
     Refresh();
@@ -536,15 +532,14 @@ void RibbonBarWindow::ShowMainMenu(const wxRect& anchor)
     RibbonPanel* panel = m_bar.GetMainPanel();
     if (!main || !panel) return;
     wxMenu menu;
-    std::vector<RibbonElement*> items;
+    vx::fw::NumberedItems<RibbonElement*> items;
     for (int i = 0; i < panel->GetCount(); ++i) {
         RibbonElement& item = *panel->GetElement(i);
         if (item.IsSeparator()) {
             menu.AppendSeparator();
             continue;
         }
-        items.push_back(&item);
-        menu.Append(static_cast<int>(items.size()), item.GetText())->Enable(item.IsEnabled());
+        menu.Append(items.Add(&item), item.GetText())->Enable(item.IsEnabled());
     }
     main->SetDroppedDown(true);
     RibbonElement* chosen = ChooseFromMenu(menu, items, anchor.GetBottomLeft());

@@ -11,6 +11,7 @@
 #include "RibbonBar.h"
 #include "RibbonEditFields.h"
 #include "RibbonViewTexts.h"
+#include "model/NumberedItems.h"
 
 class wxMenu;
 
@@ -101,8 +102,8 @@ private:
                    std::function<void()> afterClose = {});
     void ShowElementMenu(RibbonButton& button, const wxRect& anchor);
     void ShowMainMenu(const wxRect& anchor);
-    void FillMenu(wxMenu& menu, RibbonElement& parent, std::vector<RibbonElement*>& items);
-    RibbonElement* ChooseFromMenu(wxMenu& menu, const std::vector<RibbonElement*>& items, const wxPoint& corner);
+    void FillMenu(wxMenu& menu, RibbonElement& parent, vx::fw::NumberedItems<RibbonElement*>& items);
+    RibbonElement* ChooseFromMenu(wxMenu& menu, const vx::fw::NumberedItems<RibbonElement*>& items, const wxPoint& corner);
     void ShowColourPopup(RibbonColourButton& button, const wxRect& anchor);
     void ShowGalleryPopup(RibbonPaletteButton& button, const wxRect& anchor);
     void ShowListPopup(RibbonComboBox& combo, const wxRect& anchor);

@@ -215,11 +215,25 @@ bool CVeloxCloudService::CloudRequestThreadProc(std::unique_ptr<CloudRequest> re
     }
     CloudRequest& r = *request;
     const std::wstring address = GetRequestURL(r.kind, r.pathSuffix);
-    r.client.SetContentTypeIndex(0);
-    r.client.SetExtraHeaders(BuildRequestHeaders(address, r.kind, r.token));
-    r.client.SetTimeouts(m_timeouts[0], m_timeouts[1], m_timeouts[2]);
     r.client.SetCancel(&m_cancel);
-    const std::string body = vx::Utf8::FromWide(r.body, vx::Utf8Policy::Replace);
+    std::string body;
+    if (r.kind == kCloudUpload) {
+        std::wstring headers;
+        if (!PrepareUploadDetails(r, body, headers)) {
+            const bool result = CompleteRequest(std::move(request), false);
+            m_busy = false;
+            return result;
+        }
+        r.client.SetContentTypeIndex(CQzWinInet::kCallerContentType);
+        r.client.SetExtraHeaders(headers);
+        // No overall limit for a large body; the connection and a stalled transfer still end it.
+        r.client.SetTimeouts(m_timeouts[0], 0, m_timeouts[2]);
+    } else {
+        r.client.SetContentTypeIndex(0);
+        r.client.SetExtraHeaders(BuildRequestHeaders(address, r.kind, r.token));
+        r.client.SetTimeouts(m_timeouts[0], m_timeouts[1], m_timeouts[2]);
+        body = vx::Utf8::FromWide(r.body, vx::Utf8Policy::Replace);
+    }
     if (r.kind == kCloudValidate)
         CQzCookieStore::Process().SetCookie(vx::Utf8::FromWide(address, vx::Utf8Policy::Replace), "rememberme", vx::Utf8::FromWide(r.token, vx::Utf8Policy::Replace));
     const bool get = r.kind == kCloudValidate || r.kind == kCloudAccount || r.kind == kCloudResendConfirmation;
@@ -257,7 +271,12 @@ bool CVeloxCloudService::SendDataFinished(CloudRequest& request)
         m_lastSummary.clear();
         m_lastDetail.clear();
         m_lastMessage.clear();
-        accepted = FinishAccountRequest(request);
+        switch (request.kind) {
+        case kCloudUserStatus: accepted = FinishUserStatus(request); break;
+        case kCloudUpload: accepted = FinishUpload(request); break;
+        case kCloudFileConvert: accepted = FinishFileConvert(request); break;
+        default: accepted = FinishAccountRequest(request); break;
+        }
     });
     return accepted;
 }
@@ -267,6 +286,7 @@ bool CVeloxCloudService::SendDataFailed(CloudRequest& request)
     QZ_GUARDED(kSource, "CVeloxCloudService::SendDataFailed", [&] {
         StoreReplyMessages(request.reply && request.reply->HasRoot() ? request.reply.get() : nullptr);
         if (request.kind == kCloudSignUp || request.kind == kCloudLogin) LogOut(true, false);
+        if (CompletesOnWorker(request.kind)) FailWorkflowRequest(request);
         if (request.kind == kCloudResendConfirmation) return;
         const bool noDetail = m_lastDetail.empty();
         ProcessErrorMessage(request.async, request.kind, noDetail ? kCloudMsgServiceUnavailable : 0,

@@ -18,6 +18,7 @@
 #include "CloudSettings.h"
 #include "CloudTypes.h"
 #include "CloudWorkers.h"
+#include "CloudWorkflowDialogs.h"
 #include "S3UploadInfo.h"
 
 class CVeloxCloudService {
@@ -56,6 +57,7 @@ public:
 
     const std::wstring& GetEmail() const { return m_email; }
     const std::wstring& GetName() const { return m_name; }
+    const std::wstring& GetPassword() const { return m_password; }
     const std::wstring& GetToken() const { return m_token; }
     const std::wstring& GetAccountType() const { return m_accountType; }
     int32_t GetWorkflowCount() const { return m_workflowCount; }
@@ -74,6 +76,16 @@ public:
     // A message id of the string table, or else the text.
     void ProcessErrorMessage(bool async, CloudRequestKind kind, int messageId, const wchar_t* text);
     void ShowErrorMsg(const std::wstring& text, CloudWorkflowKind workflow);
+
+    // Workflows: the dialogs the request threads reach, the storage form of the last status
+    // reply, and the file request after an upload (false without upload information).
+    CloudWorkflowDialogs& WorkflowDialogs() { return m_dialogs; }
+    bool HasUploadInfo() const { return m_uploadInfo != nullptr; }
+    bool SendConvertRequest(bool async, const std::wstring& localPath);
+    // The multipart body and header lines of an upload of the request's file; false when the file
+    // cannot be read or there is no upload information.
+    bool PrepareUploadDetails(const CloudRequest& request, std::string& body, std::wstring& headers) const;
+    void SetWorkflowCount(int32_t count) { m_workflowCount = count; }
 
     // Connect, send and receive time-outs of the requests, in milliseconds (10000 each).
     void SetRequestTimeouts(unsigned connectMs, unsigned sendMs, unsigned receiveMs);
@@ -94,6 +106,13 @@ private:
     bool FinishLogin(CloudRequest& request, const std::wstring& name);
     bool FinishValidate(CloudRequest& request, const std::wstring& name);
     bool FinishAccount(CloudRequest& request, const std::wstring& name);
+    bool FinishUserStatus(CloudRequest& request);
+    bool FinishUpload(CloudRequest& request);
+    bool FinishFileConvert(CloudRequest& request);
+    void FailUserStatus(bool async);
+    void EndUploadDialog(int command);
+    void FailWorkflowRequest(CloudRequest& request);
+    void PostToDialog(CloudWorkflowWindow* CloudWorkflowDialogs::*dialog, int command);
     // The user is shown the reply's detail, or else its summary.
     bool RefuseSignIn(CloudRequest& request, bool showDetail);
     void StoreReplyMessages(const CJsonDocument* reply);
@@ -139,5 +158,6 @@ private:
     unsigned m_timeouts[3] = {10000, 10000, 10000};
     CQzTransferCancel m_cancel;
     CloudIdleHandOff m_handOff;
+    CloudWorkflowDialogs m_dialogs;
     CloudWorkers m_workers;
 };

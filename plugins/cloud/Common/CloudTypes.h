@@ -54,8 +54,14 @@ enum CloudLogInStart : int32_t {
     kCloudStartWithSignUp = 1,
 };
 
-// Results of the account-activation dialog besides OK and Cancel.
+// Dialog results: OK and Cancel; a workflow dialog ended so that the user logs in again.
 constexpr int kCloudDialogOk = 1;
+constexpr int kCloudDialogCancel = 2;
+constexpr int kCloudRelogin = 3;
+// Status values of the upload dialog besides the workflows left (-1 unlimited).
+constexpr int kCloudStatusWaiting = -2;
+constexpr int kCloudStatusFailed = -3;
+// Results of the account-activation dialog besides OK and Cancel.
 constexpr int kCloudActivateResendFailed = 3;
 constexpr int kCloudActivateContinue = 5;
 

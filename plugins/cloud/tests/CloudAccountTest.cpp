@@ -33,7 +33,7 @@ protected:
         Store().SaveAccount({L"ada@mail.example", L"TOKEN-1", name});
         SetCloudValue(L"LoginDate", std::to_wstring(static_cast<long long>(loginDate)));
     }
-    bool AvatarFileExists() const { return std::filesystem::exists(data.Path() / "Velox/Zenit/9.0/avatar.dat"); }
+    bool AvatarFileExists() const { return std::filesystem::exists(home.UserData() / "Velox/Zenit/9.0/avatar.dat"); }
     std::wstring Message(int id) { return ui.String(id); }
 };
 

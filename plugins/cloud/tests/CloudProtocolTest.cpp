@@ -4,6 +4,7 @@
 #include "CloudReply.h"
 #include "CloudServiceFixture.h"
 #include "CloudSettings.h"
+#include "ScratchRegistry.h"
 
 namespace {
 

@@ -1,13 +1,9 @@
 #include "CloudServiceFixture.h"
 
-#include <cstdlib>
-
 #include "CQzCookieStore.h"
 #include "CloudSettings.h"
 #include "FakeIdleHost.h"
 #include "QzHttpExchange.h"
-
-CloudServiceFixture::CloudServiceFixture() { setenv("XDG_DATA_HOME", data.Path().c_str(), 1); }
 
 void CloudServiceFixture::SetUp()
 {

@@ -144,6 +144,13 @@ void FakeCloudService::Reply(const std::string& method, const std::string& path,
             ",\"headers\":" + HeaderList(headers) + "}");
 }
 
+void FakeCloudService::ReplyOnStorage(const std::string& method, const std::string& path, int status,
+                                      const std::string& body)
+{
+    Command("{\"cmd\":\"reply\",\"listener\":\"storage\",\"method\":" + JsonString(method) + ",\"path\":" +
+            JsonString(path) + ",\"status\":" + std::to_string(status) + ",\"body\":" + JsonString(body) + "}");
+}
+
 void FakeCloudService::Stall(const std::string& method, const std::string& path)
 {
     Command("{\"cmd\":\"reply\",\"method\":" + JsonString(method) + ",\"path\":" + JsonString(path) + ",\"stall\":true}");

@@ -40,6 +40,8 @@ public:
     // The reply to method and path: status, body (raw text) and extra header lines.
     void Reply(const std::string& method, const std::string& path, int status, const std::string& body,
                const std::vector<std::pair<std::string, std::string>>& headers = {});
+    // The same for the storage endpoint.
+    void ReplyOnStorage(const std::string& method, const std::string& path, int status, const std::string& body);
     // Requests to method and path are read and never answered.
     void Stall(const std::string& method, const std::string& path);
     // The accepting replies again; forgets the requests.

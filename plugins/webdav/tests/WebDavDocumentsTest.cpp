@@ -14,20 +14,23 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "AVFrameBarsEntries.h"
 #include "ApacheDavServer.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
+#include "CVxAVFrameBars.h"
+#include "CVxAVInfoBar.h"
 #include "CVxAVPageView.h"
 #include "CVxDocManager.h"
 #include "CVxException.h"
+#include "FileBytes.h"
 #include "GuiTest.h"
 #include "HostApplication.h"
 #include "HostSession.h"
@@ -50,6 +53,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr int kDavMessageType = 4;
+
 struct Program {
     HostSession session;
     CVxAVAppFrame* frame = nullptr;
@@ -64,17 +69,11 @@ std::vector<std::wstring> gAlerts;
 std::vector<std::wstring> gQuestions;
 ASInt32 gAnswer = 1;
 
-std::wstring TextOf(ASText text)
-{
-    const CASText2CT wide(text);
-    return wide.Get() ? wide.Get() : L"";
-}
-
-void RecordAlert(ASText message) { gAlerts.push_back(TextOf(message)); }
+void RecordAlert(ASText message) { gAlerts.push_back(WideTextOf(message)); }
 
 ASInt32 AnswerQuestion(AVAlertParams* params)
 {
-    gQuestions.push_back(TextOf(params->message));
+    gQuestions.push_back(WideTextOf(params->message));
     return gAnswer;
 }
 
@@ -114,12 +113,6 @@ std::string Fetch(const std::string& url)
     std::string body;
     Request("GET", url, &body);
     return body;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A text of the plug-in's string table, as its source file gives it.
@@ -186,6 +179,7 @@ protected:
         ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
         QzSetOwnerIdentity(&gOwner);
         InstallDocumentEntries();
+        InstallFrameBarsEntries();
         ASSERT_TRUE(gProgram->session.Start(std::getenv("VX_BIN_DIR"))) << gProgram->session.Error();
         gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&AnswerQuestion);
@@ -218,7 +212,7 @@ protected:
     {
         const fs::path local = fs::temp_directory_path() / ("vx-dav-" + std::to_string(getpid()) + ".pdf");
         EXPECT_TRUE(vxtest::WriteTextPdf(local.string(), {"On the server"}));
-        EXPECT_TRUE(Server().WriteFile(path, ReadFile(local.string())));
+        EXPECT_TRUE(Server().WriteFile(path, vxtest::FileBytes(local.string())));
         fs::remove(local);
         return Server().Url(path);
     }
@@ -300,6 +294,14 @@ protected:
         return nullptr;
     }
 
+    // The text of the document's WebDAV message in the info bar; empty without one.
+    static std::wstring DavMessage(CVxAVDoc& doc)
+    {
+        const InfoBarMessage* message =
+            CVxAVFrameBars::Main()->GetInfoBar()->FindMessage(doc.GetInfoBarMessageID(kDavMessageType));
+        return message ? message->text : std::wstring();
+    }
+
     static bool IsModified(CVxAVDoc& doc)
     {
         return (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(doc.GetPDDoc()) & kPDDocNeedsSave) != 0;
@@ -312,7 +314,7 @@ TEST_F(WebDavDocumentsTest, ALockedDocumentSavesToTheServerAndClosingReleasesThe
     CVxAVDoc* doc = OpenFromCommandLine(url);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(gQuestions, std::vector<std::wstring>{PlugInString(1005)});
-    EXPECT_TRUE(gAlerts.empty()) << "a document under the plug-in's lock has no message";
+    EXPECT_TRUE(DavMessage(*doc).empty()) << "a document under the plug-in's lock has no message";
     EXPECT_EQ(doc->Title(), L"locked");
     EXPECT_EQ(Request("PUT", url), 423) << "another client may not write while the document is open";
 
@@ -331,11 +333,11 @@ TEST_F(WebDavDocumentsTest, DecliningTheLockOpensReadOnlyAndASaveGoesUpUnderASho
     const std::string url = Publish("/dav/declined.pdf");
     CVxAVDoc* doc = OpenFromCommandLine(url);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(gAlerts, std::vector<std::wstring>{PlugInString(1004)});
+    EXPECT_EQ(DavMessage(*doc), PlugInString(1004));
     Edit(*doc, "Saved without a lock");
     EXPECT_EQ(Save(*doc), 0);
     EXPECT_NE(Fetch(url).find("Saved without a lock"), std::string::npos);
-    EXPECT_EQ(gAlerts.back(), PlugInString(1004)) << "still read-only for the user";
+    EXPECT_EQ(DavMessage(*doc), PlugInString(1004)) << "still read-only for the user";
     EXPECT_TRUE(Documents().CloseDocument(*doc));
     EXPECT_EQ(Request("LOCK", url), 200) << "the short lock was released";
 }
@@ -345,7 +347,7 @@ TEST_F(WebDavDocumentsTest, AFolderWithoutDavOpensReadOnlyWithoutAQuestion)
     CVxAVDoc* doc = OpenFromCommandLine(Publish("/plain/plain.pdf"));
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(gQuestions.empty());
-    EXPECT_EQ(gAlerts, std::vector<std::wstring>{PlugInString(1001)});
+    EXPECT_EQ(DavMessage(*doc), PlugInString(1001));
 }
 
 TEST_F(WebDavDocumentsTest, ASaveWhileTheServerIsDownFailsKeepsTheEditAndALaterSaveSendsIt)

@@ -316,7 +316,47 @@ def blank(c):
     pass
 
 
+def triangle(c, left, bar=False):
+    tip, base = (0.2, 0.72) if left else (0.8, 0.28)
+    c.polygon([(tip, 0.5), (base, 0.2), (base, 0.8)], BLUE)
+    if bar:
+        edge = 0.14 if left else 0.78
+        c.rect(edge, 0.2, edge + 0.08, 0.8, BLUE)
+
+
+def view_arrow(c, left):
+    c.line(0.2, 0.5, 0.8, 0.5, 0.12, GREEN)
+    tip, base = (0.08, 0.4) if left else (0.92, 0.6)
+    c.polygon([(tip, 0.5), (base, 0.26), (base, 0.74)], GREEN)
+
+
+def layout(c, columns, rows, screen=False):
+    if screen:
+        c.rect(0.04, 0.1, 0.96, 0.9, DARK)
+    width = 0.8 / columns
+    height = 0.76 / rows
+    for col in range(columns):
+        for row in range(rows):
+            x, y = 0.12 + col * width, 0.14 + row * height
+            c.rect(x, y, x + width - 0.06, y + height - 0.06, PAPER if screen else BLUE)
+
+
+def find_arrow(c, up):
+    tip, base = (0.24, 0.64) if up else (0.76, 0.36)
+    c.polygon([(0.5, tip), (0.2, base), (0.8, base)], BLUE)
+
+
+def magnifier_plain(c):
+    c.ring(0.42, 0.42, 0.26, 0.09, DARK)
+    c.line(0.6, 0.6, 0.88, 0.88, 0.12, DARK)
+
+
 VIEW = [hand, lambda c: magnifier(c, '+'), lambda c: magnifier(c, '-'), fit_width, fit_page, actual_size, rotate]
+FIND = [lambda c: find_arrow(c, True), lambda c: find_arrow(c, False), gear, magnifier_plain]
+PAGES = [lambda c: triangle(c, True, True), lambda c: triangle(c, True), blank, lambda c: triangle(c, False),
+         lambda c: triangle(c, False, True), lambda c: view_arrow(c, True), lambda c: view_arrow(c, False),
+         blank, lambda c: layout(c, 1, 1), lambda c: layout(c, 1, 2), lambda c: layout(c, 2, 1),
+         lambda c: layout(c, 2, 2), lambda c: layout(c, 1, 1, True), lambda c: layout(c, 2, 1, True)]
 SELECT = [select, snapshot]
 UNDO = [lambda c: curved_arrow(c, True), lambda c: curved_arrow(c, False)]
 MAIN = [new_page, folder, disk, lambda c: disk(c, True), properties, info, printer, close_page, share,
@@ -331,6 +371,7 @@ STRIPS = {
     720: ([command], 32), 721: ([command], 16),
     740: (VIEW, 16), 741: (VIEW, 32),
     742: (UNDO, 16),
+    745: (FIND, 16), 746: (PAGES, 16),
     743: (SELECT, 16), 744: (SELECT, 32),
     756: (GUIDES, 16),
 }

@@ -1,0 +1,41 @@
+// The "Text" selection server: owns a document's text selection (a core PDText) while it is the
+// current selection, tints it on every paint, selects all text of the pages shown, and copies it
+// to the clipboard as text and, when the preference asks for it, as rich text.
+#pragma once
+
+#include <string>
+
+#include "VxTypes.h"
+#include "tables/PDContentTypes.h"
+#include "tables/ViewerRecords.h"
+
+class CVxAVDoc;
+
+class CVxAVDocSelectionServerText {
+public:
+    // Registers the server (start-up, after the tools).
+    static void Register();
+    static Atom Type();
+
+    // The copy permission of the document whose selection it is (its permission word is -1 or
+    // has 0x10) and data to copy; the Image server shares it.
+    static ASBool CanCopy(AVDoc doc, void* data);
+
+    // Text and rich text of the selection on the clipboard; false when it has no ranges.
+    static bool CopyTextSelectToClipboard(AVDoc doc, PDText text);
+    // The selected characters of the selection's first page, as they stand.
+    static std::wstring GetTextFromTextSelect(AVDoc doc, PDText text);
+    // All text of the pages the layout shows together with the current one, made the selection.
+    static PDText SelectAll(CVxAVDoc& doc);
+
+private:
+    static Atom GetType();
+    static void GettingSelection(AVDoc doc, void* data, ASBool highlight);
+    static void LosingSelection(AVDoc doc, void* data, ASBool highlight);
+    static ASBool CanSelectAll(AVDoc doc, void* data);
+    static ASBool SelectAllProc(AVDoc doc, void* data);
+    static ASBool Copy(AVDoc doc, void* data);
+    static ASBool HighlightSelection(AVDoc doc, void* data);
+    static void UpdateViewProc(AVPageView pageView, AVDevRect updateRect, void* clientData);
+    static void OnOCContextDidChange(PDOCContext context, ASInt32 kind, void* clientData);
+};

@@ -1,0 +1,50 @@
+// Find in the front document, one match at a time forwards or backwards: one search runs for
+// the whole program, continued while the document, the text and the find options stay the same.
+// Each match becomes the document's text selection and is scrolled into view; the end of the
+// document is told with a note (string 226, or 227 when nothing was found). Switching documents
+// or closing any document forgets the search.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "VxTypes.h"
+#include "tables/PDContentTypes.h"
+
+class CVxAVDoc;
+
+class CVxAVSearchCommands {
+public:
+    static constexpr int kFindBoxEnter = 33074;
+    static constexpr int kFindPrevious = 33075;
+    static constexpr int kFindNext = 33076;
+    static constexpr int kFindOptions = 33077;
+    static constexpr int kFocusFindBox = 33078;
+
+    // The find box that holds the text: its text, and giving it the focus with its text
+    // selected. Without one the user is asked for the text.
+    struct FindBox {
+        std::function<std::wstring()> text;
+        std::function<void()> focus;
+    };
+    static void SetFindBox(FindBox box);
+
+    // Forgets the search when the front document changes or any document closes.
+    static void RegisterNotifications();
+
+    static void OnSearchID(int id);
+    static void UpdateSearchID(int id, bool& enabled);
+    // Finds the find text in the document; a note tells when the end is reached.
+    static void Find(CVxAVDoc& doc, bool forward, const std::wstring& text);
+    // One step of the running search; whether a match was found.
+    static bool FindNext(bool forward);
+
+    static void FrontDocDidChange(CVxAVDoc* doc);
+    static void FrontDocWillClose();
+
+private:
+    static void Forget(CVxAVDoc* doc, const char* function);
+    static void ShowMatch(CVxAVDoc& doc, PDText found);
+    static std::wstring FindText(bool ask);
+    static ASBool Cancel(void* clientData);
+};

@@ -1,0 +1,270 @@
+#include "CVxAVToolSelect.h"
+
+#include <wx/timer.h>
+
+#include "CVxAVDoc.h"
+#include "CVxAVDocSelectionServerImage.h"
+#include "CVxAVDocSelectionServerText.h"
+#include "CVxAVPageView.h"
+#include "CVxAVToolMenus.h"
+#include "HostApplication.h"
+#include "PreferenceFlag.h"
+#include "Utilities/QzGuard.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVToolSelect";
+constexpr ASInt16 kShift = 1;
+constexpr ASUns16 kEscape = 27;
+constexpr int kClickResetMs = 300;
+constexpr ASInt32 kDefaultCursor = 215, kTextCursor = 239, kSelectionCursor = 250, kImageCursor = 722;
+
+AVToolRecord s_record;
+Atom s_type = kNoAtom;
+ASInt16 s_clicks = 0;
+ASInt32 s_cursor = kTextCursor;
+
+PDPage PageOf(CVxAVPageView& view)
+{
+    return VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(view.Handle());
+}
+
+ASDoublePoint PagePoint(CVxAVPageView& view, ASInt32 x, ASInt32 y)
+{
+    ASDoublePoint point{};
+    view.DevicePointToPage(x, y, &point);
+    return point;
+}
+
+void SetCursor(ASInt32 id)
+{
+    VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal)(id));
+}
+
+wxTimer& ClickTimer()
+{
+    static wxTimer* timer = [] {
+        auto* made = new wxTimer;
+        made->Bind(wxEVT_TIMER, [](wxTimerEvent&) { s_clicks = 0; });
+        return made;
+    }();
+    return *timer;
+}
+
+}  // namespace
+
+void CVxAVToolSelect::Register()
+{
+    s_type = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Select");
+    s_record = AVToolRecord{};
+    s_record.GetType = &GetType;
+    s_record.Activate = &Activate;
+    s_record.Deactivate = &Deactivate;
+    s_record.DoClick = &DoClick;
+    s_record.DoRightClick = &DoRightClick;
+    s_record.AdjustCursor = &AdjustCursor;
+    s_record.DoKeyDown = &DoKeyDown;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&s_record);
+}
+
+AVTool CVxAVToolSelect::Record()
+{
+    return &s_record;
+}
+
+Atom CVxAVToolSelect::Type()
+{
+    return s_type;
+}
+
+Atom CVxAVToolSelect::GetType(AVTool)
+{
+    return s_type;
+}
+
+ASInt16 CVxAVToolSelect::CountClick()
+{
+    if (++s_clicks == 5) s_clicks = 3;
+    ClickTimer().StartOnce(kClickResetMs);
+    return s_clicks;
+}
+
+bool CVxAVToolSelect::ImagesFirst(ASInt16 flags)
+{
+    const bool preferred = PreferenceFlag("kPreferences", "kPrefGeneralSelectImagesBeforeTextWhenConflict", false);
+    return preferred != ((flags & kShift) != 0);
+}
+
+ASInt32 CVxAVToolSelect::GetTextAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y)
+{
+    ASInt32 hit = kNothing;
+    QZ_GUARDED(kSource, "CAVToolSelect::GetTextAtPoint", [&] {
+        const PDPage page = PageOf(view);
+        if (!page) return;
+        const ASDoublePoint point = PagePoint(view, x, y);
+        const CVxAVDoc& doc = *view.GetAVDoc();
+        if (doc.GetSelectionType() == CVxAVDocSelectionServerText::Type() && doc.GetSelection() &&
+            VX_ENTRY(gPDModelHFT, PDModel_PDTextIsPointInside)(static_cast<PDText>(doc.GetSelection()), page, &point)) {
+            hit = kSelection;
+            return;
+        }
+        const PDText probe = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(page);
+        if (VX_ENTRY(gPDModelHFT, PDModel_PDTextSelectInRect)(probe, &point, kPDTextSelectWord) == 1) hit = kContent;
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(probe);
+    });
+    return hit;
+}
+
+ASInt32 CVxAVToolSelect::GetImageAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y)
+{
+    ASInt32 hit = kNothing;
+    QZ_GUARDED(kSource, "CAVToolSelect::GetImageAtPoint", [&] {
+        const PDPage page = PageOf(view);
+        if (!page) return;
+        const ASDoublePoint point = PagePoint(view, x, y);
+        const CVxAVDoc& doc = *view.GetAVDoc();
+        auto* selected = static_cast<PDImageSelection>(doc.GetSelection());
+        if (doc.GetSelectionType() == CVxAVDocSelectionServerImage::Type() && selected &&
+            VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionGetPageNumber)(selected) == view.GetPageNum()) {
+            hit = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionHitTest)(selected, &point) ? kSelection : kNothing;
+            if (hit) return;
+        }
+        const PDImageSelection probe = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionNew)(page);
+        if (VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionHitTest)(probe, &point)) hit = kContent;
+        VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(probe);
+    });
+    return hit;
+}
+
+void CVxAVToolSelect::Activate(AVTool, ASBool) {}
+
+void CVxAVToolSelect::Deactivate(AVTool)
+{
+    if (CVxAVPageView* view = CVxAVPageView::Front()) view->HideTooltip();
+}
+
+ASBool CVxAVToolSelect::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16)
+{
+    const ASInt16 count = CountClick();
+    QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_DoClick", [&] {
+        if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) Click(*view, x, y, flags, count);
+    });
+    return 1;
+}
+
+void CVxAVToolSelect::Click(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 count)
+{
+    const ASInt32 text = GetTextAtPoint(view, x, y), image = GetImageAtPoint(view, x, y);
+    const bool imagesFirst = ImagesFirst(flags);
+    if (text && (!image || !imagesFirst))
+        SelectText(view, x, y, count);
+    else if (!text && !image)
+        SelectInRectangle(view, x, y);
+    else
+        SelectImage(view, x, y);
+}
+
+void CVxAVToolSelect::SelectText(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 count)
+{
+    CVxAVDoc& doc = *view.GetAVDoc();
+    doc.ClearSelection(1);
+    if (count <= 1) {
+        if (const PDText swept = view.TrackText(x, y)) doc.SetSelection(CVxAVDocSelectionServerText::Type(), swept, 0);
+        return;
+    }
+    const PDPage page = PageOf(view);
+    if (!page) return;
+    const ASDoublePoint point = PagePoint(view, x, y);
+    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(page);
+    const ASInt32 mode = count == 4 ? kPDTextSelectPage : count;
+    if (VX_ENTRY(gPDModelHFT, PDModel_PDTextSelectInRect)(text, &point, mode) != 1) {
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
+        return;
+    }
+    doc.SetSelection(CVxAVDocSelectionServerText::Type(), text, 1);
+}
+
+void CVxAVToolSelect::SelectInRectangle(CVxAVPageView& view, ASInt32 x, ASInt32 y)
+{
+    CVxAVDoc& doc = *view.GetAVDoc();
+    doc.ClearSelection(1);
+    const PDPage page = PageOf(view);
+    if (!page) return;
+    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(page);
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextSetMode)(text, 1);
+    AVDevRect dragged{};
+    view.DragOutNewRect(x, y, &dragged);
+    ASDoubleRect area{};
+    if ((dragged.left != dragged.right || dragged.top != dragged.bottom)) {
+        view.DeviceRectToPage(&dragged, &area);
+        if (VX_ENTRY(gPDModelHFT, PDModel_PDTextAddRect)(text, &area)) {
+            doc.SetSelection(CVxAVDocSelectionServerText::Type(), text, 1);
+            return;
+        }
+    }
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
+}
+
+void CVxAVToolSelect::SelectImage(CVxAVPageView& view, ASInt32 x, ASInt32 y)
+{
+    CVxAVDoc& doc = *view.GetAVDoc();
+    doc.ClearSelection(1);
+    const PDPage page = PageOf(view);
+    if (!page) return;
+    const ASDoublePoint point = PagePoint(view, x, y);
+    const PDImageSelection image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionNew)(page);
+    if (VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionSelectInRect)(image, &point, 0) == 1)
+        doc.SetSelection(CVxAVDocSelectionServerImage::Type(), image, 1);
+    else
+        VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(image);
+}
+
+ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASInt16)
+{
+    bool shown = false;
+    QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_DoRightClick", [&] {
+        CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
+        if (!view) return;
+        const std::vector<CVxAVToolMenus::Item>* menu = &CVxAVToolMenus::TextMenu();
+        if (GetTextAtPoint(*view, x, y) == kSelection)
+            menu = &CVxAVToolMenus::TextSelectionMenu();
+        else if (GetImageAtPoint(*view, x, y) == kSelection)
+            menu = &CVxAVToolMenus::ImageSelectionMenu();
+        shown = CVxAVToolMenus::Show(*view, *menu, x, y);
+    });
+    return shown ? 1 : 0;
+}
+
+ASBool CVxAVToolSelect::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y)
+{
+    QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_AdjustCursor", [&] {
+        CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
+        if (!view || VX_ENTRY(gZevaDoriHFT, AVSysMouseIsStillDown_Internal)()) return;
+        s_cursor = kDefaultCursor;
+        const ASInt32 text = GetTextAtPoint(*view, x, y);
+        if (text == kContent) s_cursor = kTextCursor;
+        if (text == kSelection) s_cursor = kSelectionCursor;
+        if (!text || ImagesFirst(VX_ENTRY(gZevaDoriHFT, AVSysGetModifiers_Internal)())) {
+            const ASInt32 image = GetImageAtPoint(*view, x, y);
+            if (image == kContent) s_cursor = kImageCursor;
+            if (image == kSelection) s_cursor = kSelectionCursor;
+        }
+    });
+    SetCursor(s_cursor);
+    return 1;
+}
+
+ASBool CVxAVToolSelect::DoKeyDown(AVTool, ASUns16 key, ASInt16)
+{
+    const AVDoc front = TheHostApplication().frontDocument;
+    if (!front || key != kEscape) return 0;
+    CVxAVDoc& doc = *CVxAVDoc::FromHandle(front);
+    const Atom type = doc.GetSelectionType();
+    if (type != CVxAVDocSelectionServerText::Type() && type != CVxAVDocSelectionServerImage::Type()) return 0;
+    doc.ClearSelection(1);
+    return 1;
+}

@@ -1,0 +1,119 @@
+#include "PageTextHighlight.h"
+
+#include <cairo.h>
+
+#include "CVxAVPageView.h"
+#include "PageData.h"
+#include "Utilities/QzGuard.h"
+#include "VxTableCells.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVPageView";
+constexpr int kImageMargin = 3;
+// The image's tint, RGB(204, 230, 255), and its frame in the text tint.
+constexpr double kImageRed = 204 / 255.0, kImageGreen = 230 / 255.0, kImageBlue = 1.0;
+constexpr double kFrameWidth = 3;
+
+struct QuadTint {
+    CVxAVPageView* view;
+    cairo_t* cr;
+};
+
+ASBool TintQuad(const ASDoubleQuad* quad, void* clientData)
+{
+    auto& tint = *static_cast<QuadTint*>(clientData);
+    const ASDoublePoint corners[] = {quad->tl, quad->tr, quad->br, quad->bl};
+    for (int i = 0; i < 4; ++i) {
+        ASInt32 x = 0, y = 0;
+        tint.view->PointToDevice(&corners[i], &x, &y);
+        if (i == 0)
+            cairo_move_to(tint.cr, x, y);
+        else
+            cairo_line_to(tint.cr, x, y);
+    }
+    cairo_close_path(tint.cr);
+    return 1;
+}
+
+PDPage WorkingPage(CVxAVPageView& view)
+{
+    const PageData* record = view.GetPageData(view.GetPageNum(), true);
+    return record ? record->page : nullptr;
+}
+
+// Runs the drawing on a port of the working page; the port's context is released on every path.
+template <typename Draw>
+void OnPort(CVxAVPageView& view, Draw draw)
+{
+    const AVMachinePort port = view.AcquireMachinePort();
+    if (!port) return;
+    cairo_t* cr = port->dc;
+    cairo_save(cr);
+    QZ_GUARDED(kSource, "CVxAVPageView::HighlightText", [&] { draw(cr); });
+    cairo_restore(cr);
+    view.ReleaseMachinePort(port);
+}
+
+}  // namespace
+
+void PageTextHighlight::TintWorkingPage(CVxAVPageView& view, PDText text)
+{
+    const PDPage page = WorkingPage(view);
+    if (!text || !page) return;
+    OnPort(view, [&](cairo_t* cr) {
+        QuadTint tint{&view, cr};
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextEnumRangeQuads)(text, page, &TintQuad, &tint);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(cr, kTintRed, kTintGreen, kTintBlue);
+        cairo_fill(cr);
+    });
+}
+
+void PageTextHighlight::Highlight(CVxAVPageView& view, PDText text)
+{
+    if (!text) return;
+    const ASInt32 working = view.GetPageNum();
+    for (ASInt32 page = view.GetFirstVisiblePage(); page >= 0 && page <= view.GetLastVisiblePage(); ++page) {
+        view.SetPageNum(page);
+        TintWorkingPage(view, text);
+    }
+    if (working >= 0) view.SetPageNum(working);
+}
+
+void PageTextHighlight::Invalidate(CVxAVPageView& view)
+{
+    view.AddPendingInvalidation(wxRect(view.GetClientSize()));
+    view.FlushPendingInvalidations();
+    view.PumpPaintMessages();
+}
+
+void PageTextHighlight::HighlightImage(CVxAVPageView& view, PDImageSelection image)
+{
+    if (!image) return;
+    ASDoubleRect box{};
+    VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDraw)(image, &box);
+    AVDevRect r{};
+    view.RectToDevice(&box, &r);
+    OnPort(view, [&](cairo_t* cr) {
+        const double left = r.left - kImageMargin, top = r.top - kImageMargin;
+        const double width = r.right - r.left + 2 * kImageMargin, height = r.bottom - r.top + 2 * kImageMargin;
+        cairo_rectangle(cr, left, top, width, height);
+        cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+        cairo_set_source_rgb(cr, kImageRed, kImageGreen, kImageBlue);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_set_source_rgb(cr, kTintRed, kTintGreen, kTintBlue);
+        cairo_set_line_width(cr, kFrameWidth);
+        cairo_rectangle(cr, left + 2.5, top + 2.5, width - 5, height - 5);
+        cairo_stroke(cr);
+    });
+}
+
+void PageTextHighlight::DrawProc(AVPageView pageView, AVDevRect, void* clientData)
+{
+    const auto* record = static_cast<const Record*>(clientData);
+    if (!record || record->pageView != pageView || !record->text) return;
+    if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) TintWorkingPage(*view, record->text);
+}

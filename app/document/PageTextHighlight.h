@@ -1,0 +1,32 @@
+// The light blue tint of selected text and the frame of a selected image on a page view: text
+// stays readable under it, as the tint multiplies what the page shows.
+#pragma once
+
+#include "VxTypes.h"
+#include "tables/PDContentTypes.h"
+#include "tables/ViewerRecords.h"
+
+class CVxAVPageView;
+
+class PageTextHighlight {
+public:
+    // The tint, RGB(136, 195, 255).
+    static constexpr double kTintRed = 136 / 255.0, kTintGreen = 195 / 255.0, kTintBlue = 1.0;
+
+    // Tints the text's quads on the view's working page through a machine port.
+    static void TintWorkingPage(CVxAVPageView& view, PDText text);
+    // Tints the text on every visible page at once.
+    static void Highlight(CVxAVPageView& view, PDText text);
+    // What the text covered is drawn again (the tint goes unless a drawing procedure draws it).
+    static void Invalidate(CVxAVPageView& view);
+    // The image's area tinted and framed, when it lies on the working page.
+    static void HighlightImage(CVxAVPageView& view, PDImageSelection image);
+
+    // What DrawProc draws: the text in the page view; either may be null.
+    struct Record {
+        AVPageView pageView = nullptr;
+        PDText text = nullptr;
+    };
+    // A page-view drawing procedure whose client data is a Record.
+    static void DrawProc(AVPageView pageView, AVDevRect updateRect, void* clientData);
+};

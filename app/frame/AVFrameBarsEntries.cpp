@@ -1,0 +1,326 @@
+#include "AVFrameBarsEntries.h"
+
+#include <memory>
+#include <string>
+
+#include "CVxAVFrameBars.h"
+#include "CVxAVInfoBar.h"
+#include "CVxAVOutputBar.h"
+#include "HostErrors.h"
+#include "PanelToolBar.h"
+#include "PanelToolBarButton.h"
+#include "RibbonImage.h"
+#include "TypedHostEntry.h"
+#include "Utf8.h"
+#include "Utilities/CASText2CT.h"
+#include "WxRibbonCanvas.h"
+#include "tables/RibbonRecords.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kInfoBarSource = "CVxAVInfoBar";
+constexpr const char* kOutputSource = "CVxAVOutputBar";
+
+using vx::panes::PanelToolBarButton;
+
+std::wstring Ansi(const char* text)
+{
+    return text ? vx::Utf8::ToWide(text, vx::Utf8Policy::Replace) : std::wstring();
+}
+
+std::wstring Wide(ASText text)
+{
+    const CASText2CT converted(text);
+    return converted.Get() ? converted.Get() : std::wstring();
+}
+
+CVxAVFrameBars* Bars()
+{
+    return CVxAVFrameBars::Main();
+}
+
+// An icon handed in is the host's from then on.
+wxBitmap TakeIcon(AVRibbonIcon icon)
+{
+    std::unique_ptr<vx::ribbon::RibbonImage> image(reinterpret_cast<vx::ribbon::RibbonImage*>(icon));
+    if (!image || image->IsEmpty()) return {};
+    return wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(*image));
+}
+
+// Status bar and the handles.
+
+void* AVAppGetStatusBar_Internal()
+{
+    CVxAVFrameBars* bars = Bars();
+    return bars ? bars->GetStatusBar().Handle() : nullptr;
+}
+
+void* AVAppGetInfoBar_Internal()
+{
+    CVxAVFrameBars* bars = Bars();
+    return bars && bars->GetInfoBar() ? bars->GetInfoBar()->Handle() : nullptr;
+}
+
+void* AVAppGetOutputBar_Internal()
+{
+    CVxAVFrameBars* bars = Bars();
+    return bars && bars->GetOutputBar() ? bars->GetOutputBar()->Handle() : nullptr;
+}
+
+void AVStatusBarSetLabelTextWithASText_Internal(void* statusBar, ASText text)
+{
+    if (CVxAVStatusBar* bar = CVxAVStatusBar::FromHandle(statusBar)) bar->SetLabelText(Wide(text));
+}
+
+// Info bar.
+
+CVxAVInfoBar& InfoBar(void* infoBar, const char* entry)
+{
+    return *RequireArgument(CVxAVInfoBar::FromHandle(infoBar), kInfoBarSource, entry);
+}
+
+ASInt32 AddInfoText(void* infoBar, AVDoc doc, const std::wstring& text, ASInt32 type, const char* entry)
+{
+    CVxAVInfoBar& bar = InfoBar(infoBar, entry);
+    RequireArgument(doc, kInfoBarSource, entry);
+    return bar.AddMessage(doc, text, type);
+}
+
+void CheckId(ASInt32 id, const char* entry)
+{
+    if (id == -1) HostRaise(kVxErrBadParameter, kInfoBarSource, __LINE__, entry);
+}
+
+ASInt32 AVInfoBarAddText_Internal(void* infoBar, AVDoc doc, const char* text, ASInt32 type)
+{
+    return AddInfoText(infoBar, doc, Ansi(text), type, __func__);
+}
+
+ASInt32 AVInfoBarAddTextWithASText_Internal(void* infoBar, AVDoc doc, ASText text, ASInt32 type)
+{
+    return AddInfoText(infoBar, doc, Wide(text), type, __func__);
+}
+
+void AVInfoBarRemoveText_Internal(void* infoBar, ASInt32 id)
+{
+    CVxAVInfoBar& bar = InfoBar(infoBar, __func__);
+    CheckId(id, __func__);
+    bar.RemoveMessage(id);
+}
+
+void AVInfoBarReplaceText_Internal(void* infoBar, ASInt32 id, const char* text)
+{
+    CVxAVInfoBar& bar = InfoBar(infoBar, __func__);
+    CheckId(id, __func__);
+    bar.ReplaceMessageText(id, Ansi(text));
+}
+
+void AVInfoBarReplaceTextWithASText_Internal(void* infoBar, ASInt32 id, ASText text)
+{
+    CVxAVInfoBar& bar = InfoBar(infoBar, __func__);
+    CheckId(id, __func__);
+    bar.ReplaceMessageText(id, Wide(text));
+}
+
+// Docking panes.
+
+CVxAVDockingControlBar* Pane(void* pane)
+{
+    return CVxAVDockingControlBar::FromHandle(pane);
+}
+
+void* NewPane(Atom low, Atom high, std::wstring title, ASInt32 side, AVRibbonIcon icon, std::wstring toolTip,
+              ASInt32 order, ASInt32 withoutDocument, AVDockingPaneActivateProc activate, void* clientData)
+{
+    CVxAVFrameBars* bars = Bars();
+    if (!bars) HostRaise(kVxErrGeneral, "CVxAVDockingControlBar", __LINE__, "AVDockingPaneNewWithASText_Internal");
+    CVxAVDockingControlBar::Description description;
+    description.nameLow = low;
+    description.nameHigh = high;
+    description.title = std::move(title);
+    description.toolTip = std::move(toolTip);
+    description.icon = TakeIcon(icon);
+    description.order = order;
+    description.worksWithoutDocument = withoutDocument != 0;
+    description.activate = activate;
+    description.clientData = clientData;
+    return bars->NewPane(description, side)->Handle();
+}
+
+void* AVDockingPaneNew_Internal(Atom low, Atom high, const char* title, ASInt32 side, AVRibbonIcon icon,
+                                const char* toolTip, ASInt32 order, ASInt32 withoutDocument,
+                                AVDockingPaneActivateProc activate, void* clientData)
+{
+    return NewPane(low, high, Ansi(title), side, icon, Ansi(toolTip), order, withoutDocument, activate, clientData);
+}
+
+void* AVDockingPaneNewWithASText_Internal(Atom low, Atom high, ASText title, ASInt32 side, AVRibbonIcon icon,
+                                          ASText toolTip, ASInt32 order, ASInt32 withoutDocument,
+                                          AVDockingPaneActivateProc activate, void* clientData)
+{
+    return NewPane(low, high, Wide(title), side, icon, Wide(toolTip), order, withoutDocument, activate, clientData);
+}
+
+HWND AVDockingPaneGetWindow_Internal(void* pane)
+{
+    CVxAVDockingControlBar* bar = Pane(pane);
+    return bar ? reinterpret_cast<HWND>(static_cast<wxWindow*>(bar->GetWindow())) : nullptr;
+}
+
+void AVDockingPaneDestroy_Internal(void* pane)
+{
+    if (CVxAVFrameBars* bars = Bars()) bars->DestroyPane(Pane(pane));
+}
+
+void AVDockingPaneShow_Internal(void* pane, ASInt32 show)
+{
+    CVxAVDockingControlBar* bar = Pane(pane);
+    CVxAVFrameBars* bars = Bars();
+    if (!bar || !bars) return;
+    bar->SetExpanded(false);
+    bars->ShowPane(*bar, show != 0);
+}
+
+ASInt32 AVDockingPaneIsActive_Internal(void* pane)
+{
+    CVxAVDockingControlBar* bar = Pane(pane);
+    CVxAVFrameBars* bars = Bars();
+    return bar && bars && bars->IsPaneActive(*bar);
+}
+
+void AVDockingPaneOpen_Internal(void* pane)
+{
+    CVxAVDockingControlBar* bar = Pane(pane);
+    CVxAVFrameBars* bars = Bars();
+    if (!bar || !bars) return;
+    bar->SetExpanded(bar->GetSide() == vx::panes::DockSide::Bottom);
+    bars->ShowPane(*bar, true);
+}
+
+void AVDockingPaneSetHidden_Internal(void* pane, ASInt32 hidden)
+{
+    CVxAVDockingControlBar* bar = Pane(pane);
+    if (CVxAVFrameBars* bars = Bars(); bar && bars) bars->SetPaneTabHidden(*bar, hidden != 0);
+}
+
+// Panel tool bars.
+
+void AVDockingPaneCreateToolBar_Internal(void* pane, HWND window)
+{
+    CVxAVDockingControlBar* bar = Pane(pane);
+    if (bar && bar->GetWindow()) bar->GetWindow()->CreateToolBar(reinterpret_cast<wxWindow*>(window));
+}
+
+ASInt32 AVDockingPaneGetToolBarHeight_Internal(void* pane)
+{
+    CVxAVDockingControlBar* bar = Pane(pane);
+    return bar && bar->GetWindow() ? bar->GetWindow()->GetToolBarHeight() : 0;
+}
+
+void AVDockingPaneSetToolBarSize_Internal(void* pane, ASUns16 width, ASUns16 height)
+{
+    CVxAVDockingControlBar* bar = Pane(pane);
+    if (bar && bar->GetWindow()) bar->GetWindow()->SetToolBarSize(width, height);
+}
+
+void AVDockingPaneAddToolBarButton_Internal(void* pane, void* button)
+{
+    CVxAVDockingControlBar* bar = Pane(pane);
+    if (!bar || !bar->GetWindow() || !button) return;
+    bar->GetWindow()->AddToolBarButton(std::unique_ptr<PanelToolBarButton>(static_cast<PanelToolBarButton*>(button)));
+}
+
+void* AVPanelToolBarButtonNewWithASText_Internal(ASText text, AVRibbonIcon icon, AVMenu)
+{
+    return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Wide(text), TakeIcon(icon));
+}
+
+void* AVPanelToolBarButtonNew_Internal(const char* text, AVRibbonIcon icon, AVMenu)
+{
+    return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Ansi(text), TakeIcon(icon));
+}
+
+PanelToolBarButton* Button(void* button)
+{
+    return static_cast<PanelToolBarButton*>(button);
+}
+
+void AVPanelToolBarButtonSetExecuteProc_Internal(void* button, AVRibbonProc proc, void* clientData)
+{
+    if (button) Button(button)->SetExecute(proc ? PanelToolBarButton::Procedure([proc, clientData] { proc(clientData); }) : nullptr);
+}
+
+void AVPanelToolBarButtonSetComputeEnabledProc_Internal(void* button, AVRibbonComputeProc proc, void* clientData)
+{
+    if (button) Button(button)->SetComputeEnabled(proc ? PanelToolBarButton::Query([proc, clientData] { return proc(clientData) != 0; }) : nullptr);
+}
+
+void AVPanelToolBarButtonSetComputeMarkedProc_Internal(void* button, AVRibbonComputeProc proc, void* clientData)
+{
+    if (button) Button(button)->SetComputeMarked(proc ? PanelToolBarButton::Query([proc, clientData] { return proc(clientData) != 0; }) : nullptr);
+}
+
+// Output bar.
+
+void AVOutputBarAddRowWithASText_Internal(void* outputBar, ASText text, ASInt32)
+{
+    CVxAVOutputBar* bar = RequireArgument(CVxAVOutputBar::FromHandle(outputBar), kOutputSource, __func__);
+    bar->AddRow(Wide(text));
+}
+
+void AVOutputBarAddRow_Internal(void* outputBar, const char* text, ASInt32)
+{
+    CVxAVOutputBar* bar = RequireArgument(CVxAVOutputBar::FromHandle(outputBar), kOutputSource, __func__);
+    bar->AddRow(Ansi(text));
+}
+
+void AVOutputBarClear_Internal(void* outputBar)
+{
+    if (CVxAVOutputBar* bar = CVxAVOutputBar::FromHandle(outputBar)) bar->Clear();
+}
+
+void AVOutputBarShow_Internal(void*, ASInt32 show)
+{
+    CVxAVFrameBars* bars = Bars();
+    CVxAVOutputBar* output = bars ? bars->GetOutputBar() : nullptr;
+    if (!output || (show != 0) == bars->IsPaneActive(output->GetPane())) return;
+    bars->Execute(CVxAVFrameRoute::BottomPane, output->GetPane().GetID());
+}
+
+}  // namespace
+
+void InstallFrameBarsEntries()
+{
+    HostEntryTable& t = ZevaDoriEntries();
+    VX_SET_TYPED_ENTRY(t, AVAppGetStatusBar_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppGetInfoBar_Internal);
+    VX_SET_TYPED_ENTRY(t, AVAppGetOutputBar_Internal);
+    VX_SET_HOST_ENTRY(t, AVStatusBarSetLabelTextWithASText_Internal);
+    VX_SET_HOST_ENTRY(t, AVInfoBarAddText_Internal);
+    VX_SET_TYPED_ENTRY(t, AVInfoBarAddTextWithASText_Internal);
+    VX_SET_TYPED_ENTRY(t, AVInfoBarRemoveText_Internal);
+    VX_SET_HOST_ENTRY(t, AVInfoBarReplaceText_Internal);
+    VX_SET_HOST_ENTRY(t, AVInfoBarReplaceTextWithASText_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneNew_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneNewWithASText_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneGetWindow_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneDestroy_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneShow_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneIsActive_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneOpen_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneSetHidden_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneCreateToolBar_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneGetToolBarHeight_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneSetToolBarSize_Internal);
+    VX_SET_HOST_ENTRY(t, AVDockingPaneAddToolBarButton_Internal);
+    VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonNew_Internal);
+    VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonNewWithASText_Internal);
+    VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonSetExecuteProc_Internal);
+    VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonSetComputeEnabledProc_Internal);
+    VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonSetComputeMarkedProc_Internal);
+    VX_SET_HOST_ENTRY(t, AVOutputBarAddRow_Internal);
+    VX_SET_TYPED_ENTRY(t, AVOutputBarAddRowWithASText_Internal);
+    VX_SET_HOST_ENTRY(t, AVOutputBarClear_Internal);
+    VX_SET_HOST_ENTRY(t, AVOutputBarShow_Internal);
+}

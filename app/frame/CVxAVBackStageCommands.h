@@ -1,0 +1,9 @@
+// What the backstage pages ask of the main window: closing the backstage view and running a
+// command once the current event is over.
+#pragma once
+
+class CVxAVBackStageCommands {
+public:
+    static void CloseView();
+    static void PostMainCommand(int id);
+};

@@ -1,0 +1,48 @@
+#include "CVxAVBackStageEdit.h"
+
+#include <wx/sizer.h>
+
+const wxColour CVxAVBackStageEdit::kActiveFrame(217, 217, 217);
+
+CVxAVBackStageEdit::CVxAVBackStageEdit(wxWindow* parent, wxWindowID id)
+    : wxPanel(parent, id), m_text(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                                 wxBORDER_NONE | wxTE_PROCESS_TAB))
+{
+    SetBackgroundColour(*wxWHITE);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_text, 1, wxEXPAND | wxALL, 1);
+    SetSizer(sizer);
+    m_text->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        ShowFrame();
+    });
+    m_text->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        ShowFrame();
+        if (m_killFocus) m_killFocus();
+    });
+    for (wxWindow* window : {static_cast<wxWindow*>(this), static_cast<wxWindow*>(m_text)}) {
+        window->Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
+            event.Skip();
+            m_hovered = true;
+            ShowFrame();
+        });
+        window->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+            event.Skip();
+            m_hovered = false;
+            ShowFrame();
+        });
+    }
+}
+
+bool CVxAVBackStageEdit::Enable(bool enable)
+{
+    m_text->Enable(enable);
+    return wxPanel::Enable(enable);
+}
+
+void CVxAVBackStageEdit::ShowFrame()
+{
+    SetBackgroundColour(IsFrameShown() ? kActiveFrame : *wxWHITE);
+    Refresh();
+}

@@ -1,0 +1,75 @@
+#include "CVxAVBackStageInfo.h"
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "CVxAVBackStageInfoChild.h"
+#include "CVxDocPropDlg.h"
+
+namespace {
+
+const wxColour kTitleColour(68, 68, 68);
+constexpr int kMargin = 24;
+constexpr int kPanelTop = 80;
+constexpr int kPanelWidth = 340;
+
+}  // namespace
+
+void CVxAVBackStageInfo::OnInitForm()
+{
+    SetBackgroundColour(*wxWHITE);
+    auto* title = new wxStaticText(this, wxID_ANY, L"Info", wxPoint(kMargin, 8));
+    title->SetForegroundColour(kTitleColour);
+    title->SetFont(title->GetFont().Scaled(2.5f));
+    auto* actions = new wxBoxSizer(wxVERTICAL);
+    AddAction(*actions, kInitialViewId, L"Initial View", L"Choose how the document looks when it opens.");
+    AddAction(*actions, kSecurityId, L"Protect Document", L"See and change who may open, print or edit it.");
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->AddSpacer(kPanelTop);
+    column->Add(actions, 0, wxLEFT, kMargin);
+    SetSizer(column);
+    m_panel = new CVxAVBackStageInfoChild(this);
+    Bind(wxEVT_SIZE, &CVxAVBackStageInfo::OnSize, this);
+}
+
+void CVxAVBackStageInfo::AddAction(wxSizer& column, int id, const wchar_t* heading, const wchar_t* description)
+{
+    auto* button = new wxButton(this, id, heading, wxDefaultPosition, wxSize(100, 90));
+    button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
+        OpenProperties(id == kInitialViewId ? CVxDocPropDlg::kInitialViewTab : CVxDocPropDlg::kSecurityTab);
+    });
+    auto* text = new wxStaticText(this, wxID_ANY, description);
+    text->Wrap(220);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(button, 0, wxRIGHT, 14);
+    row->Add(text, 0, wxALIGN_CENTER_VERTICAL);
+    column.Add(row, 0, wxBOTTOM, 20);
+}
+
+void CVxAVBackStageInfo::OnFormShown()
+{
+    if (!m_panel) return;
+    m_panel->RefreshProperties();
+    m_panel->EnableEditing();
+}
+
+void CVxAVBackStageInfo::OpenProperties(int tab)
+{
+    if (CVxDocPropDlg::RunForActiveDocument(tab) == CVxDocPropDlg::IdOk && m_panel) m_panel->RefreshProperties();
+}
+
+int CVxAVBackStageInfo::PanelLeft(int width)
+{
+    return std::clamp(width - 350, 450, 600);
+}
+
+void CVxAVBackStageInfo::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (!m_panel) return;
+    const wxSize size = event.GetSize();
+    m_panel->SetSize(PanelLeft(size.x), kPanelTop - 4, kPanelWidth, std::max(0, size.y - kPanelTop));
+}

@@ -1,0 +1,164 @@
+#include "CVxAVBackStageInfoChild.h"
+
+#include <wx/hyperlink.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "CVxAVBackStageEdit.h"
+#include "CVxDocPropCustomValueDlg.h"
+#include "CVxDocPropDlg.h"
+#include "CVxDocPropUtils.h"
+#include "DocPropDocument.h"
+#include "Utilities/CQzArray.h"
+#include "Utilities/QzGuard.h"
+#include "tables/PDModelTable.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVBackStageInfo";
+constexpr ASInt32 kEditPermission = 0x8;
+
+struct Field {
+    int id;
+    const char* key;
+    const wchar_t* label;
+    const wchar_t* prompt;
+};
+
+constexpr Field kFields[] = {
+    {CVxAVBackStageInfoChild::kTitleId, "Title", L"Title", L"Add a title"},
+    {CVxAVBackStageInfoChild::kAuthorId, "Author", L"Author", L"Add an author"},
+    {CVxAVBackStageInfoChild::kSubjectId, "Subject", L"Subject", L"Add a subject"},
+    {CVxAVBackStageInfoChild::kKeywordsId, "Keywords", L"Keywords", L"Add keywords"},
+    {CVxAVBackStageInfoChild::kBaseURLId, nullptr, L"Base URL", L"Add base url"},
+};
+
+wxStaticText* Heading(wxWindow* parent, const wchar_t* text)
+{
+    auto* heading = new wxStaticText(parent, wxID_ANY, text);
+    heading->SetFont(heading->GetFont().Larger().Bold());
+    return heading;
+}
+
+}  // namespace
+
+CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+{
+    SetBackgroundColour(*wxWHITE);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(Heading(this, L"Properties"), 0, wxBOTTOM, 6);
+    auto* details = new wxFlexGridSizer(2, 4, 12);
+    details->AddGrowableCol(1);
+    for (size_t field = 0; field < kFieldCount; ++field) AddField(*details, field, kFields[field].label);
+    column->Add(details, 0, wxEXPAND);
+    auto* custom = new wxHyperlinkCtrl(this, kCustomLinkId, "Custom Properties", wxEmptyString);
+    column->Add(custom, 0, wxTOP | wxBOTTOM, 6);
+    column->Add(Heading(this, L"General"), 0, wxTOP | wxBOTTOM, 6);
+    auto* facts = new wxFlexGridSizer(2, 4, 12);
+    facts->AddGrowableCol(1);
+    AddFact(*facts, kFileNameId, L"File name");
+    AddFact(*facts, kCreatorId, L"Creator");
+    AddFact(*facts, kProducerId, L"Producer");
+    AddFact(*facts, kCreatedId, L"Created");
+    AddFact(*facts, kModifiedId, L"Modified");
+    AddFact(*facts, kVersionId, L"PDF version");
+    AddFact(*facts, kSizeId, L"Size");
+    column->Add(facts, 0, wxEXPAND);
+    auto* all = new wxHyperlinkCtrl(this, kAllPropertiesLinkId, "Show All Properties", wxEmptyString);
+    column->Add(all, 0, wxTOP, 6);
+    SetSizer(column);
+    for (wxHyperlinkCtrl* link : {custom, all})
+        link->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent& event) { OnLinkClicked(event.GetId()); });
+    RefreshProperties();
+    EnableEditing();
+}
+
+void CVxAVBackStageInfoChild::AddField(wxSizer& grid, size_t field, const wchar_t* label)
+{
+    grid.Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);
+    auto* edit = new CVxAVBackStageEdit(this, kFields[field].id);
+    edit->SetPrompt(kFields[field].prompt);
+    edit->SetKillFocusHandler([this, field] { Commit(field); });
+    grid.Add(edit, 1, wxEXPAND);
+    m_edits[field] = edit;
+}
+
+void CVxAVBackStageInfoChild::AddFact(wxSizer& grid, int id, const wchar_t* label)
+{
+    grid.Add(new wxStaticText(this, wxID_ANY, label));
+    grid.Add(new wxStaticText(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_MIDDLE), 1,
+             wxEXPAND);
+}
+
+CVxAVBackStageEdit* CVxAVBackStageInfoChild::GetEdit(int id) const
+{
+    for (CVxAVBackStageEdit* edit : m_edits)
+        if (edit->GetId() == id) return edit;
+    return nullptr;
+}
+
+void CVxAVBackStageInfoChild::SetFact(int id, const std::wstring& text)
+{
+    FindWindow(id)->SetLabel(text);
+}
+
+void CVxAVBackStageInfoChild::RefreshProperties()
+{
+    for (size_t field = 0; field < kFieldCount; ++field) {
+        m_shown[field] = field == kBaseURL ? CVxDocPropUtils::GetBaseURL()
+                                           : CVxDocPropUtils::GetStringFromDict(kFields[field].key);
+        m_edits[field]->ChangeValue(m_shown[field]);
+    }
+    SetFact(kFileNameId, CVxDocPropUtils::GetFileName());
+    SetFact(kCreatorId, CVxDocPropUtils::GetStringFromDict("Creator"));
+    SetFact(kProducerId, CVxDocPropUtils::GetStringFromDict("Producer"));
+    SetFact(kCreatedId, CVxDocPropUtils::GetDateFromDict("CreationDate"));
+    SetFact(kModifiedId, CVxDocPropUtils::GetDateFromDict("ModDate"));
+    SetFact(kVersionId, CVxDocPropUtils::GetPDFVersion());
+    SetFact(kSizeId, CVxDocPropUtils::GetFileSizeText());
+    Layout();
+}
+
+bool CVxAVBackStageInfoChild::IsEditEnabled()
+{
+    bool enabled = false;
+    QZ_GUARDED(kSource, "CVxAVBackStageInfoChild::IsEditEnabled", [&] {
+        const PDDoc pdDoc = docprop::ActivePDDoc();
+        enabled = pdDoc && (VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc) & kEditPermission);
+    });
+    return enabled;
+}
+
+void CVxAVBackStageInfoChild::EnableEditing()
+{
+    const bool enabled = IsEditEnabled();
+    for (CVxAVBackStageEdit* edit : m_edits) edit->Enable(enabled);
+    FindWindow(kCustomLinkId)->Enable(enabled);
+}
+
+void CVxAVBackStageInfoChild::Commit(size_t field)
+{
+    const PDDoc pdDoc = docprop::ActivePDDoc();
+    const std::wstring text = m_edits[field]->GetValue();
+    if (!pdDoc || text == m_shown[field]) return;
+    if (field == kBaseURL) CVxDocPropUtils::SetBaseURL(pdDoc, text);
+    else
+        QZ_GUARDED(kSource, "CVxAVBackStageInfoChild::Commit",
+                   [&] { CVxDocPropUtils::SetInfoText(pdDoc, kFields[field].key, text); });
+    // What the document now holds, so that changing the field back writes the old text again.
+    m_shown[field] = text;
+}
+
+void CVxAVBackStageInfoChild::OnLinkClicked(int id)
+{
+    if (id == kCustomLinkId) {
+        CQzArray properties;
+        CVxDocPropUtils::CollectCustomProperties(properties);
+        CVxDocPropCustomValueDlg dialog(&properties, nullptr);
+        dialog.DoModal();
+        CVxDocPropUtils::DeleteCustomProperties(properties);
+    } else if (id == kAllPropertiesLinkId) {
+        if (CVxDocPropDlg::RunForActiveDocument(CVxDocPropDlg::kSummaryTab) == CVxDocPropDlg::IdOk)
+            RefreshProperties();
+    }
+}

@@ -1,0 +1,18 @@
+// The Open page's Computer: the folders of the recent documents, each opening the Open dialog in
+// it, and Browse for the Open dialog as it is.
+#pragma once
+
+#include "CVxAVBackStageChild.h"
+
+class MyCBCGPRecentFilesListBox;
+
+class CVxAVBackStageOpenComputerChild : public CVxAVBackStageChild {
+public:
+    enum ControlId { kListId = 1458, kBrowseId = 1463 };
+
+    explicit CVxAVBackStageOpenComputerChild(wxWindow* parent);
+    MyCBCGPRecentFilesListBox& GetList() const { return *m_list; }
+
+private:
+    MyCBCGPRecentFilesListBox* m_list;
+};

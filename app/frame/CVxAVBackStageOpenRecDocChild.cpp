@@ -1,0 +1,9 @@
+#include "CVxAVBackStageOpenRecDocChild.h"
+
+#include "MyCBCGPRecentDocsListBox.h"
+
+CVxAVBackStageOpenRecDocChild::CVxAVBackStageOpenRecDocChild(wxWindow* parent)
+    : CVxAVBackStageChild(parent, L"Recent Documents"), m_list(new MyCBCGPRecentDocsListBox(this, kListId))
+{
+    Column().Add(m_list, 1, wxEXPAND);
+}

@@ -1,0 +1,17 @@
+// The Open page's Recent Documents: the recent-file list's documents, opened when chosen.
+#pragma once
+
+#include "CVxAVBackStageChild.h"
+
+class MyCBCGPRecentDocsListBox;
+
+class CVxAVBackStageOpenRecDocChild : public CVxAVBackStageChild {
+public:
+    static constexpr int kListId = 1457;
+
+    explicit CVxAVBackStageOpenRecDocChild(wxWindow* parent);
+    MyCBCGPRecentDocsListBox& GetList() const { return *m_list; }
+
+private:
+    MyCBCGPRecentDocsListBox* m_list;
+};

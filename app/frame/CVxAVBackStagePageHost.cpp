@@ -1,0 +1,100 @@
+#include "CVxAVBackStagePageHost.h"
+
+#include <wx/stattext.h>
+
+#include "BackstageListBox.h"
+#include "CVxAVElementResource.h"
+#include "CVxAVRibbonBar.h"
+#include "HostApplication.h"
+#include "Cos/CQzCosObj.h"
+#include "VxTableCells.h"
+#include "WxRibbonCanvas.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+const wxColour kTitleColour(93, 93, 93);
+constexpr int kMargin = 24;
+constexpr int kTop = 70;
+constexpr int kListWidth = 280;
+constexpr int kRowHeight = 48;
+
+}  // namespace
+
+void CVxAVBackStagePageHost::OnInitForm()
+{
+    SetBackgroundColour(*wxWHITE);
+    m_title = new wxStaticText(this, wxID_ANY, Title(), wxPoint(kMargin, 8));
+    m_title->SetForegroundColour(kTitleColour);
+    m_title->SetFont(m_title->GetFont().Scaled(2.5f));
+    m_navigation = new vx::backstage::BackstageListBox(this, wxID_ANY, kRowHeight);
+    m_navigation->SetFollowSelection(true);
+    m_navigation->SetChooseHandler([this](int row) { ShowPageAt(row); });
+    Bind(wxEVT_SIZE, &CVxAVBackStagePageHost::OnSize, this);
+}
+
+std::vector<CVxAVBackstagePage*> CVxAVBackStagePageHost::Pages() const
+{
+    std::vector<CVxAVBackstagePage*> pages;
+    CVxAVRibbonBar* bar = CVxAVRibbonBar::FromHandle(VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)());
+    const CVxAVElementResource* button = bar ? bar->FindBackstageByAtom(QzAtom(ButtonName())) : nullptr;
+    if (button)
+        for (const auto& page : button->pages) pages.push_back(page.get());
+    return pages;
+}
+
+wxRect CVxAVBackStagePageHost::GetPlaceholder() const
+{
+    const wxSize size = GetClientSize();
+    const int left = kMargin + kListWidth + 20;
+    return {left, kTop, std::max(0, size.x - left - kMargin), std::max(0, size.y - kTop - kMargin)};
+}
+
+void CVxAVBackStagePageHost::ShowPageAt(int index)
+{
+    const std::vector<CVxAVBackstagePage*> pages = Pages();
+    if (index < 0 || static_cast<size_t>(index) >= pages.size()) return;
+    const CVxAVBackstagePage& page = *pages[index];
+    if (auto* window = reinterpret_cast<wxWindow*>(page.window)) {
+        if (window == GetShownBorrowed()) return;
+        ShowBorrowed(window, GetPlaceholder());
+        m_navigation->SetFocus();
+        return;
+    }
+    // A page without a window leaves the one shown as it is.
+    if (page.data[0]) reinterpret_cast<PageProc>(page.data[0])(reinterpret_cast<void*>(page.data[1]));
+}
+
+void CVxAVBackStagePageHost::FillNavigation(const std::vector<CVxAVBackstagePage*>& pages)
+{
+    std::vector<vx::backstage::BackstageListItem> items;
+    for (const CVxAVBackstagePage* page : pages) {
+        vx::backstage::BackstageListItem item;
+        item.text = page->title;
+        if (!page->image.IsEmpty()) item.icon = wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(page->image));
+        items.push_back(item);
+    }
+    m_navigation->SetItems(std::move(items));
+}
+
+void CVxAVBackStagePageHost::OnFormShown()
+{
+    // Plug-ins may have added pages since the host last showed.
+    const std::vector<CVxAVBackstagePage*> pages = Pages();
+    FillNavigation(pages);
+    int chosen = 0;
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (IsDefaultPage(reinterpret_cast<wxWindow*>(pages[i]->window))) chosen = static_cast<int>(i);
+    if (pages.empty()) return;
+    ShowPageAt(chosen);
+    m_navigation->SetSelection(chosen);
+    AfterShown();
+}
+
+void CVxAVBackStagePageHost::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    const wxSize size = event.GetSize();
+    m_navigation->SetSize(kMargin, kTop, kListWidth, std::max(0, size.y - kTop - kMargin));
+    if (wxWindow* shown = GetShownBorrowed()) shown->SetSize(GetPlaceholder());
+}

@@ -1,0 +1,13 @@
+// The backstage Save As page: Computer (shown first, its first folder selected) and the pages
+// plug-ins add.
+#pragma once
+
+#include "CVxAVBackStagePageHost.h"
+
+class CVxAVBackStageSaveAs : public CVxAVBackStagePageHost {
+protected:
+    const char* ButtonName() const override { return "AVRibbon:Main:SaveAs:Btn"; }
+    const wchar_t* Title() const override { return L"Save As"; }
+    bool IsDefaultPage(const wxWindow* window) const override;
+    void AfterShown() override;
+};

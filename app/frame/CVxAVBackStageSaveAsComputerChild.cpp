@@ -1,0 +1,81 @@
+#include "CVxAVBackStageSaveAsComputerChild.h"
+
+#include <wx/button.h>
+#include <wx/choice.h>
+
+#include "CVxAVBackStageCommands.h"
+#include "CVxAVDoc.h"
+#include "MyCBCGPSaveAsListBox.h"
+#include "PlugInTableCells.h"
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzOwnerIdentity.h"
+#include "VxTableCells.h"
+#include "model/StandardIds.h"
+#include "tables/AVNotifications.h"
+#include "tables/PlugInTableEntries.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVBackStageSaveAsComputerChild";
+
+AVNotificationProc DidOpenProc(void (*proc)(AVDoc, ASInt32, void*))
+{
+    return reinterpret_cast<AVNotificationProc>(proc);
+}
+
+}  // namespace
+
+CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* parent)
+    : CVxAVBackStageChild(parent, L"Computer"),
+      m_format(new wxChoice(this, kFormatId)),
+      m_list(new MyCBCGPSaveAsListBox(this, kListId, [this] { StartSave(); }))
+{
+    m_format->Append(L"Standard PDF");
+    if (!CheckIfItsXFA()) m_format->Append(L"Flattened PDF");
+    m_format->SetSelection(kStandardPdf);
+    Column().Add(m_format, 0, wxBOTTOM, 10);
+    AddSubtitle(L"Recent Folders");
+    Column().Add(m_list, 1, wxEXPAND);
+    auto* browse = new wxButton(this, kBrowseId, L"Browse");
+    Column().Add(browse, 0, wxTOP, 15);
+    browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StartSave(); });
+    QZ_GUARDED(kSource, "CVxAVBackStageSaveAsComputerChild::OnInitDialog", [this] {
+        VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(AVDocDidOpen_Selector, QzGetOwnerIdentity(),
+                                                                  DidOpenProc(&OnDocDidOpen), this);
+    });
+}
+
+CVxAVBackStageSaveAsComputerChild::~CVxAVBackStageSaveAsComputerChild()
+{
+    QZ_GUARDED(kSource, "CVxAVBackStageSaveAsComputerChild::~CVxAVBackStageSaveAsComputerChild", [this] {
+        VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(AVDocDidOpen_Selector, QzGetOwnerIdentity(),
+                                                                    DidOpenProc(&OnDocDidOpen), this);
+    });
+}
+
+bool CVxAVBackStageSaveAsComputerChild::CheckIfItsXFA()
+{
+    bool xfa = false;
+    QZ_GUARDED(kSource, "CVxAVBackStageSaveAsComputerChild::CheckIfItsXFA", [&xfa] {
+        const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
+        const PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
+        xfa = pdDoc && gAcroFormHFT.table && VX_ENTRY(gAcroFormHFT, AcroForm_DocHasXFA)(pdDoc);
+    });
+    return xfa;
+}
+
+void CVxAVBackStageSaveAsComputerChild::OnDocDidOpen(AVDoc, ASInt32, void* child)
+{
+    if (CheckIfItsXFA()) static_cast<CVxAVBackStageSaveAsComputerChild*>(child)->m_format->SetSelection(kStandardPdf);
+}
+
+void CVxAVBackStageSaveAsComputerChild::StartSave()
+{
+    if (m_format->GetSelection() == kFlattenedPdf && !CheckIfItsXFA()) {
+        CVxAVBackStageCommands::PostMainCommand(CVxAVDoc::kSaveAsFlattenedCommand);
+        return;
+    }
+    m_format->SetSelection(kStandardPdf);
+    CVxAVBackStageCommands::PostMainCommand(vx::fw::StandardIds::FileSaveAs);
+}

@@ -1,0 +1,30 @@
+// The Save As page's Computer: the folders of the recent documents and Browse, each starting
+// Save As, or the flattened save when "Flattened PDF" is chosen and the document has no XFA forms.
+#pragma once
+
+#include "CVxAVBackStageChild.h"
+#include "VxTypes.h"
+#include "tables/ViewerRecords.h"
+
+class MyCBCGPSaveAsListBox;
+class wxChoice;
+
+class CVxAVBackStageSaveAsComputerChild : public CVxAVBackStageChild {
+public:
+    enum ControlId { kListId = 1472, kBrowseId = 1473, kFormatId = 1477 };
+    enum Format { kStandardPdf = 0, kFlattenedPdf = 1 };
+
+    explicit CVxAVBackStageSaveAsComputerChild(wxWindow* parent);
+    ~CVxAVBackStageSaveAsComputerChild() override;
+
+    static bool CheckIfItsXFA();
+    void StartSave();
+    wxChoice& GetFormat() const { return *m_format; }
+    MyCBCGPSaveAsListBox& GetList() const { return *m_list; }
+
+private:
+    static void OnDocDidOpen(AVDoc doc, ASInt32 error, void* child);
+
+    wxChoice* m_format;
+    MyCBCGPSaveAsListBox* m_list;
+};

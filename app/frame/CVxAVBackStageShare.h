@@ -1,0 +1,11 @@
+// The backstage Share page: Email (shown first) and the pages plug-ins add.
+#pragma once
+
+#include "CVxAVBackStagePageHost.h"
+
+class CVxAVBackStageShare : public CVxAVBackStagePageHost {
+protected:
+    const char* ButtonName() const override { return "AVRibbon:Main:Share:Btn"; }
+    const wchar_t* Title() const override { return L"Share"; }
+    bool IsDefaultPage(const wxWindow* window) const override;
+};

@@ -1,0 +1,14 @@
+// The Share page's Email: one button that closes the backstage view and sends the front document
+// as an e-mail attachment.
+#pragma once
+
+#include "CVxAVBackStageChild.h"
+
+class CVxAVBackStageShareMailChild : public CVxAVBackStageChild {
+public:
+    enum ControlId { kSendId = 1487, kDescriptionId = 1486 };
+    static constexpr int kEmailCommand = 35038;
+
+    explicit CVxAVBackStageShareMailChild(wxWindow* parent);
+    void Send();
+};

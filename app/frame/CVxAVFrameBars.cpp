@@ -1,0 +1,339 @@
+#include "CVxAVFrameBars.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include <wx/dcclient.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "CVxAVInfoBar.h"
+#include "CVxAVOutputBar.h"
+#include "CVxAVPageView.h"
+#include "CVxAVRibbonSlider.h"
+#include "DockingHost.h"
+#include "HostErrors.h"
+#include "PanelToolBarButton.h"
+#include "RibbonStatusBarWindow.h"
+#include "VxErrors.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/CoreTable.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/DocumentGroupArea.h"
+#include "ui/MainFrame.h"
+
+namespace {
+
+using vx::panes::DockSide;
+using R = CVxAVFrameRoute;
+
+constexpr const char* kPaneSource = "CVxAVDockingControlBar";
+constexpr int kOutputOrder = 20;
+constexpr int kSliderCommandPart = vx::ribbon::kSliderNone;
+
+enum StringId { kOutputTitle = 716, kOutputToolTip = 717 };
+
+AVDoc ActiveDoc()
+{
+    return VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
+}
+
+}  // namespace
+
+CVxAVFrameBars::CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonCommandTarget& commands) : m_frame(frame)
+{
+    wxSizer* sizer = frame.GetSizer();
+    m_infoBar = new CVxAVInfoBar(&frame);
+    sizer->Insert(std::min<size_t>(1, sizer->GetItemCount()), m_infoBar, 0, wxEXPAND);
+    m_infoBar->Initialize();
+
+    vx::fw::DocumentGroupArea* groups = frame.Groups();
+    m_docking = new vx::panes::DockingHost(&frame);
+    sizer->Replace(groups, m_docking);
+    m_docking->SetCenter(groups);
+    m_left = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Left, false);
+    m_bottom = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Bottom, true);
+    m_docking->SetCloseHandler([this](int id) {
+        if (CVxAVDockingControlBar* pane = FindPane(id)) ShowPane(*pane, false);
+    });
+
+    m_statusBar.SetCommandTarget(&commands);
+    m_statusWindow = new vx::ribbon::RibbonStatusBarWindow(&frame, m_statusBar);
+    sizer->Add(m_statusWindow, 0, wxEXPAND);
+    m_statusBar.SetMeasure([this](const std::wstring& text) { return TextWidth(text); });
+    m_statusBar.SetShowHandler([this](bool show) {
+        // The keyboard goes back to the documents from a field that disappears.
+        if (!show && m_statusWindow->IsDescendant(wxWindow::FindFocus())) {
+            if (CVxAVPageView* view = CVxAVPageView::Front()) view->SetFocus();
+            else m_frame.Groups()->SetFocus();
+        }
+        m_statusWindow->Show(show);
+        m_frame.Layout();
+    });
+    m_statusBar.SetFocusHandler([this](vx::ribbon::RibbonEdit& edit) {
+        if (wxTextCtrl* field = m_statusWindow->GetField(edit)) {
+            field->SetFocus();
+            field->SelectAll();
+        }
+    });
+    m_statusWindow->Hide();
+    CreateOutputPane();
+    frame.Layout();
+    HostFrameBars::Set(this);
+}
+
+CVxAVFrameBars::~CVxAVFrameBars()
+{
+    HostFrameBars::Set(nullptr);
+    m_infoBar->UnregisterHandlers();
+    while (!m_panes.empty()) DestroyPane(m_panes.back().get());
+    // The window goes before the bar it shows.
+    m_statusWindow->Destroy();
+}
+
+CVxAVFrameBars* CVxAVFrameBars::Main()
+{
+    return dynamic_cast<CVxAVFrameBars*>(HostFrameBars::Get());
+}
+
+void CVxAVFrameBars::CreateOutputPane()
+{
+    CVxAVDockingControlBar::Description output;
+    output.nameLow = VX_ENTRY(gCoreHFT, Core_AtomFromString)("OutputBar");
+    output.title = vx::fw::ModuleState::String(kOutputTitle);
+    output.toolTip = vx::fw::ModuleState::String(kOutputToolTip);
+    output.side = DockSide::Bottom;
+    output.order = kOutputOrder;
+    output.worksWithoutDocument = true;
+    output.activate = [](void* bar) { static_cast<CVxAVOutputBar*>(bar)->FitToPane(); };
+    m_outputPane = NewPane(output, static_cast<int>(DockSide::Bottom));
+    m_outputBar = new CVxAVOutputBar(*m_outputPane);
+    m_outputPane->SetClientData(m_outputBar);
+    SetPaneTabHidden(*m_outputPane, true);
+}
+
+// Panes.
+
+CVxAVDockingControlBar* CVxAVFrameBars::NewPane(const CVxAVDockingControlBar::Description& description, int sideNumber)
+{
+    if (sideNumber < 0 || sideNumber > 2) HostRaise(kVxErrBadParameter, kPaneSource, __LINE__, "Bad type of docking control bar");
+    const auto side = static_cast<DockSide>(sideNumber);
+    int& next = m_nextPaneId[static_cast<size_t>(sideNumber)];
+    // A side holds 50 panes within its id range.
+    if (next >= kFirstPaneId[sideNumber] + kPanesPerSide) HostRaise(kVxErrGeneral, kPaneSource, __LINE__, "AVDockingPaneNewWithASText_Internal");
+    const int id = next++;
+    vx::panes::DockingPane* window =
+        m_docking->AddPane(id, side, description.order, description.title, description.toolTip, description.icon);
+    CVxAVDockingControlBar::Description stored = description;
+    stored.side = side;
+    m_panes.push_back(std::make_unique<CVxAVDockingControlBar>(stored, window));
+    return m_panes.back().get();
+}
+
+void CVxAVFrameBars::DestroyPane(CVxAVDockingControlBar* pane)
+{
+    auto it = std::find_if(m_panes.begin(), m_panes.end(), [pane](const auto& p) { return p.get() == pane; });
+    if (it == m_panes.end()) return;
+    if (pane == m_outputPane) {
+        m_outputPane = nullptr;
+        m_outputBar = nullptr;
+    }
+    if (pane->GetWindow()) m_docking->RemovePane(pane->GetID());
+    m_panes.erase(it);
+}
+
+CVxAVDockingControlBar* CVxAVFrameBars::FindPane(int id) const
+{
+    for (const auto& pane : m_panes)
+        if (pane->GetID() == id && pane->GetWindow()) return pane.get();
+    return nullptr;
+}
+
+CVxAVSideBar* CVxAVFrameBars::SideOf(DockSide side)
+{
+    switch (side) {
+    case DockSide::Left: return m_left.get();
+    case DockSide::Bottom: return m_bottom.get();
+    case DockSide::Right: break;
+    }
+    return nullptr;
+}
+
+void CVxAVFrameBars::ShowPane(CVxAVDockingControlBar& pane, bool show)
+{
+    if (!pane.GetWindow()) return;
+    if (CVxAVSideBar* side = SideOf(pane.GetSide())) side->ShowPane(pane.GetID(), show);
+    else m_docking->ShowPane(pane.GetID(), show);
+}
+
+bool CVxAVFrameBars::IsPaneActive(const CVxAVDockingControlBar& pane) const
+{
+    return pane.GetWindow() && m_docking->GetCurrentPane(pane.GetSide()) == pane.GetID();
+}
+
+void CVxAVFrameBars::SetPaneTabHidden(CVxAVDockingControlBar& pane, bool hidden)
+{
+    if (pane.GetWindow()) m_docking->SetPaneTabHidden(pane.GetID(), hidden);
+}
+
+vx::panes::PanelToolBarButton* CVxAVFrameBars::FindPanelToolBarButton(int id) const
+{
+    return m_docking->FindPanelToolBarButton(id);
+}
+
+int CVxAVFrameBars::NextPanelButtonId()
+{
+    static int next = 23701;
+    return next++;
+}
+
+void CVxAVFrameBars::UpdatePaneCommand(vx::fw::CommandState& state) const
+{
+    const CVxAVDockingControlBar* pane = FindPane(state.Id());
+    if (!pane) return;
+    state.Enable(pane->WorksWithoutDocument() || ActiveDoc());
+    state.SetCheck(IsPaneActive(*pane) ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
+}
+
+void CVxAVFrameBars::SetFullScreen(bool entering)
+{
+    m_left->SetFullScreen(entering);
+    m_bottom->SetFullScreen(entering);
+    // The tab bars go with the other bars; they come back with their tabs.
+    for (DockSide side : {DockSide::Left, DockSide::Right}) {
+        vx::panes::VerticalTabBar* tabs = m_docking->GetTabBar(side);
+        tabs->Show(!entering && tabs->HasVisibleTabs());
+    }
+    m_docking->Layout();
+    m_statusBar.UpdateForActiveDoc();
+    // The keyboard stays with the document whose bars come and go around it.
+    if (CVxAVPageView* view = CVxAVPageView::Front()) view->SetFocus();
+}
+
+// Routes of the frame's command map.
+
+bool CVxAVFrameBars::IsRouteAvailable(CVxAVFrameRoute route, int id) const
+{
+    switch (route) {
+    case R::StatusBar:
+    case R::PageBox:
+    case R::ZoomBox:
+    case R::ZoomSlider:
+    case R::LeftPane:
+    case R::BottomPane:
+    case R::RightPane:
+    case R::PanelToolBar: return true;
+    case R::InfoBar: return m_infoBar->CanExecute(id);
+    default: return false;
+    }
+}
+
+bool CVxAVFrameBars::Execute(CVxAVFrameRoute route, int id)
+{
+    switch (route) {
+    case R::StatusBar: m_statusBar.ToggleVisible(); return true;
+    case R::PageBox: m_statusBar.GoToPageFromEdit(); return true;
+    case R::ZoomBox: ApplyZoomBox(); return true;
+    case R::ZoomSlider: m_statusBar.ApplySlider(kSliderCommandPart); return true;
+    case R::InfoBar: m_infoBar->Execute(id); return true;
+    case R::LeftPane:
+    case R::BottomPane:
+    case R::RightPane:
+        if (CVxAVDockingControlBar* pane = FindPane(id)) {
+            if (CVxAVSideBar* side = SideOf(pane->GetSide())) side->TogglePane(id);
+            else m_docking->TogglePane(id);
+        }
+        return true;
+    case R::PanelToolBar:
+        if (const vx::panes::PanelToolBarButton* button = FindPanelToolBarButton(id)) button->Execute();
+        return true;
+    default: return false;
+    }
+}
+
+bool CVxAVFrameBars::Update(CVxAVFrameRoute route, vx::fw::CommandState& state)
+{
+    switch (route) {
+    case R::PageBox:
+    case R::ZoomBox: state.Enable(ActiveDoc() != nullptr); return true;
+    case R::LeftPane:
+    case R::BottomPane:
+    case R::RightPane: UpdatePaneCommand(state); return true;
+    case R::PanelToolBar:
+        if (const vx::panes::PanelToolBarButton* button = FindPanelToolBarButton(state.Id())) {
+            state.Enable(button->ComputeEnabled().value_or(button->HasExecute()));
+            if (const std::optional<bool> marked = button->ComputeMarked())
+                state.SetCheck(*marked ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
+        }
+        return true;
+    default: return false;
+    }
+}
+
+// The zoom box takes a whole per cent, with or without its sign, within the page view's range.
+void CVxAVFrameBars::ApplyZoomBox()
+{
+    const AVDoc doc = ActiveDoc();
+    if (!doc) return;
+    const std::wstring text = m_statusBar.GetZoomBox()->GetEditText();
+    const long percent = std::wcstol(text.c_str(), nullptr, 10);
+    if (percent >= 1 && percent <= 6400)
+        VX_ENTRY(gZevaDoriHFT, AVPageViewZoomTo_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc), 0,
+                                                         percent / 100.0);
+    m_statusBar.UpdateZoom(doc);
+}
+
+// HostFrameBars.
+
+int CVxAVFrameBars::TextWidth(const std::wstring& text)
+{
+    wxClientDC dc(m_statusWindow);
+    dc.SetFont(m_statusWindow->GetFont());
+    return dc.GetTextExtent(text).x;
+}
+
+void CVxAVFrameBars::ShowDocMessage(AVDoc doc)
+{
+    m_infoBar->ShowDocMessage(doc);
+}
+
+void CVxAVFrameBars::RemoveDocMessages(AVDoc doc)
+{
+    m_infoBar->RemoveDocMessages(doc);
+    m_left->ForgetDocument(doc);
+    m_bottom->ForgetDocument(doc);
+    // The bar goes with the closed document's messages; the next front document's come.
+    const AVDoc front = ActiveDoc();
+    if (front && front != doc) {
+        m_infoBar->ShowDocMessage(front);
+    } else {
+        m_infoBar->Hide();
+        m_frame.Layout();
+    }
+}
+
+void CVxAVFrameBars::UpdateCondition(const char* preferenceKey, AVDoc doc)
+{
+    m_infoBar->UpdateCondition(preferenceKey, doc);
+}
+
+void CVxAVFrameBars::SetHighlightFormFields(bool on)
+{
+    m_infoBar->SetHighlightFormFields(on);
+}
+
+void CVxAVFrameBars::AddMessage(AVDoc doc, ASInt32 type, const std::wstring& text, const std::wstring& path)
+{
+    m_infoBar->AddMessage(doc, text, type, path);
+}
+
+void CVxAVFrameBars::FrontDocDidChange(AVDoc doc)
+{
+    m_statusBar.UpdateForActiveDoc();
+    if (doc) m_infoBar->ShowDocMessage(doc);
+    else m_infoBar->Hide();
+    m_left->ShowPanesForFrontDoc();
+    m_bottom->ShowPanesForFrontDoc();
+    m_frame.Layout();
+}

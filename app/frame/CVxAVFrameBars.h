@@ -1,0 +1,100 @@
+// The bars around the main window's documents: the info bar under the ribbon, the docking
+// panes on the left, bottom and right with their tab bars and the choices that follow the front
+// document, the output pane, and the status bar at the bottom. The host reaches them through
+// HostFrameBars, plug-ins through the "ZevaDori" entries, the frame's command map through the
+// routes.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "CVxAVDockingControlBar.h"
+#include "CVxAVFrameRoute.h"
+#include "CVxAVSideBar.h"
+#include "CVxAVStatusBar.h"
+#include "HostFrameBars.h"
+#include "model/CommandState.h"
+
+namespace vx::fw {
+class MainFrame;
+}
+namespace vx::panes {
+class DockingHost;
+class PanelToolBarButton;
+}
+namespace vx::ribbon {
+class RibbonCommandTarget;
+class RibbonStatusBarWindow;
+}
+class CVxAVInfoBar;
+class CVxAVOutputBar;
+
+class CVxAVFrameBars : public HostFrameBars {
+public:
+    static constexpr int kFirstPaneId[3] = {23501, 23551, 23601};
+    static constexpr int kPanesPerSide = 50;
+
+    // Puts the bars into the frame: the info bar under the ribbon (at sizer index 1), the docking
+    // host around the documents and the status bar at the bottom; then the output pane.
+    CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonCommandTarget& commands);
+    ~CVxAVFrameBars() override;
+
+    // The main window's bars while they exist.
+    static CVxAVFrameBars* Main();
+
+    CVxAVStatusBar& GetStatusBar() { return m_statusBar; }
+    vx::ribbon::RibbonStatusBarWindow* GetStatusBarWindow() const { return m_statusWindow; }
+    CVxAVInfoBar* GetInfoBar() const { return m_infoBar; }
+    CVxAVOutputBar* GetOutputBar() const { return m_outputBar; }
+    vx::panes::DockingHost* GetDockingHost() const { return m_docking; }
+
+    // Panes. A side outside left, bottom and right raises 0x40000003.
+    CVxAVDockingControlBar* NewPane(const CVxAVDockingControlBar::Description& description, int sideNumber);
+    void DestroyPane(CVxAVDockingControlBar* pane);
+    void ShowPane(CVxAVDockingControlBar& pane, bool show);
+    bool IsPaneActive(const CVxAVDockingControlBar& pane) const;
+    void SetPaneTabHidden(CVxAVDockingControlBar& pane, bool hidden);
+    CVxAVDockingControlBar* FindPane(int id) const;
+    vx::panes::PanelToolBarButton* FindPanelToolBarButton(int id) const;
+    // The next command id of panel tool bar buttons.
+    static int NextPanelButtonId();
+
+    bool IsRouteAvailable(CVxAVFrameRoute route, int id) const;
+    bool Execute(CVxAVFrameRoute route, int id);
+    bool Update(CVxAVFrameRoute route, vx::fw::CommandState& state);
+    void SetFullScreen(bool entering);
+
+    // HostFrameBars.
+    void UpdateForActiveDoc() override { m_statusBar.UpdateForActiveDoc(); }
+    void UpdatePageEdit(AVDoc doc) override { m_statusBar.UpdatePageEdit(doc); }
+    void UpdateZoom(AVDoc doc) override { m_statusBar.UpdateZoom(doc); }
+    void UpdateProgressBar(AVDoc doc) override { m_statusBar.UpdateProgressBar(doc); }
+    CVxASProgressMonitor* GetProgressElement() override { return m_statusBar.GetProgressElement(); }
+    int TextWidth(const std::wstring& text) override;
+    void ShowDocMessage(AVDoc doc) override;
+    void RemoveDocMessages(AVDoc doc) override;
+    void UpdateCondition(const char* preferenceKey, AVDoc doc) override;
+    void SetHighlightFormFields(bool on) override;
+    void AddMessage(AVDoc doc, ASInt32 type, const std::wstring& text, const std::wstring& path) override;
+    void FrontDocDidChange(AVDoc doc) override;
+    void ActiveToolChanged(AVTool) override {}
+
+private:
+    CVxAVSideBar* SideOf(vx::panes::DockSide side);
+    void CreateOutputPane();
+    void ApplyZoomBox();
+    void UpdatePaneCommand(vx::fw::CommandState& state) const;
+
+    vx::fw::MainFrame& m_frame;
+    CVxAVStatusBar m_statusBar;
+    vx::ribbon::RibbonStatusBarWindow* m_statusWindow = nullptr;
+    CVxAVInfoBar* m_infoBar = nullptr;
+    vx::panes::DockingHost* m_docking = nullptr;
+    std::unique_ptr<CVxAVSideBar> m_left;
+    std::unique_ptr<CVxAVSideBar> m_bottom;
+    std::vector<std::unique_ptr<CVxAVDockingControlBar>> m_panes;
+    std::array<int, 3> m_nextPaneId{kFirstPaneId[0], kFirstPaneId[1], kFirstPaneId[2]};
+    CVxAVDockingControlBar* m_outputPane = nullptr;
+    CVxAVOutputBar* m_outputBar = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "CVxAVOutputBar.h"
+
+#include <algorithm>
+
+#include <wx/textctrl.h>
+
+#include "CVxAVDockingControlBar.h"
+#include "CVxAVFrameBars.h"
+#include "CVxAVRibbonImages.h"
+#include "PanelToolBar.h"
+#include "PanelToolBarButton.h"
+#include "Utf8.h"
+#include "VxTableCells.h"
+#include "WxRibbonCanvas.h"
+#include "model/ModuleState.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr int kClearText = 718;
+constexpr int kClearUsageCode = 23;
+constexpr int kClearImages = 726;
+
+}  // namespace
+
+CVxAVOutputBar::CVxAVOutputBar(CVxAVDockingControlBar& pane)
+    : wxPanel(pane.GetWindow(), wxID_ANY), m_pane(pane)
+{
+    vx::panes::DockingPane& window = *pane.GetWindow();
+    window.CreateToolBar(this);
+    const vx::ribbon::RibbonImageList images =
+        CVxAVRibbonImages::LoadList(kClearImages, CVxAVRibbonImages::kSmall, CVxAVRibbonImages::kSmall);
+    wxBitmap icon;
+    if (const vx::ribbon::RibbonImage* image = images.Get(0))
+        icon = wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(*image));
+    auto clear = std::make_unique<vx::panes::PanelToolBarButton>(CVxAVFrameBars::NextPanelButtonId(),
+                                                                 vx::fw::ModuleState::String(kClearText), icon);
+    clear->SetExecute([this] { Clear(); });
+    clear->SetComputeEnabled([this] { return HasText(); });
+    window.AddToolBarButton(std::move(clear));
+    m_list = new wxTextCtrl(this, 1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                            wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL | wxVSCROLL | wxTE_DONTWRAP);
+    m_list->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)));
+}
+
+CVxAVOutputBar* CVxAVOutputBar::FromHandle(void* handle)
+{
+    return handle ? *static_cast<CVxAVOutputBar**>(handle) : nullptr;
+}
+
+void CVxAVOutputBar::AddRow(const std::wstring& text)
+{
+    const std::wstring line = text + L"\n";
+    if (m_list->GetLastPosition() + static_cast<long>(line.size()) <= kTextLimit) m_list->AppendText(line);
+    if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) bars->SetPaneTabHidden(m_pane, false);
+}
+
+void CVxAVOutputBar::Clear()
+{
+    m_list->Clear();
+    const std::string action = vx::Utf8::FromWide(vx::fw::ModuleState::String(kClearText), vx::Utf8Policy::Replace);
+    VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(action.c_str(), kClearUsageCode);
+    if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) {
+        bars->SetPaneTabHidden(m_pane, true);
+        bars->ShowPane(m_pane, false);
+    }
+}
+
+bool CVxAVOutputBar::HasText() const
+{
+    return !m_list->IsEmpty();
+}
+
+std::wstring CVxAVOutputBar::GetText() const
+{
+    return m_list->GetValue().ToStdWstring();
+}
+
+void CVxAVOutputBar::FitToPane()
+{
+    vx::panes::DockingPane* window = m_pane.GetWindow();
+    if (!window) return;
+    const wxSize client = window->GetClientSize();
+    SetSize(0, 0, client.x, client.y);
+    const int toolBar = window->GetToolBarHeight();
+    window->SetToolBarSize(client.x, toolBar);
+    m_list->SetSize(0, toolBar, client.x, std::max(0, client.y - toolBar));
+}

@@ -1,0 +1,23 @@
+// A backstage list of the recent-file list's documents, or of their folders (each once, most
+// recent first); choosing a row hands its path on.
+#pragma once
+
+#include <string>
+
+#include "BackstageListBox.h"
+
+class CVxAVRecentFilesListBox : public vx::backstage::BackstageListBox {
+public:
+    CVxAVRecentFilesListBox(wxWindow* parent, wxWindowID id, bool folders);
+
+    // Reads the recent-file list again; nothing is selected.
+    void Fill();
+    void FillAndSelectFirst();
+    const std::wstring& PathAt(int row) const { return Items().at(static_cast<size_t>(row)).path; }
+
+protected:
+    virtual void OnChoosePath(const std::wstring& path) = 0;
+
+private:
+    bool m_folders;
+};

@@ -1,0 +1,14 @@
+#include "CVxAVRibbonFindEditBox.h"
+
+#include "CVxAVRibbonImages.h"
+
+CVxAVRibbonFindEditBox::CVxAVRibbonFindEditBox() : RibbonCloneable(kFindCommand, kWidth, std::wstring(), -1) {}
+
+void CVxAVRibbonFindEditBox::SetSearchIcon()
+{
+    if (m_searchIconSet || !IsSearchMode()) return;
+    const vx::ribbon::RibbonImageList images =
+        CVxAVRibbonImages::LoadList(kSearchImages, CVxAVRibbonImages::kSmall, CVxAVRibbonImages::kSmall);
+    if (const vx::ribbon::RibbonImage* icon = images.Get(kSearchIcon)) SetSearchImage(*icon);
+    m_searchIconSet = 1;
+}

@@ -1,0 +1,63 @@
+#include "CVxAboutDlg.h"
+
+#include <wx/button.h>
+#include <wx/hyperlink.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "CVxRTFViewDlg.h"
+#include "ProgramFileVersion.h"
+#include "Utilities/QzLinkRedirector.h"
+
+namespace {
+
+constexpr const wchar_t* kProductName = L"Velox Zenit ";
+
+}  // namespace
+
+CVxAboutDlg::CVxAboutDlg(wxWindow* parent) : CQzDialog(parent, L"About Velox Zenit", true) {}
+
+std::wstring CVxAboutDlg::VersionLabel()
+{
+    return kProductName + ProgramFileVersion::Get().Text();
+}
+
+void CVxAboutDlg::OnInitDialog()
+{
+    wxWindow* area = ClientArea();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* version = new wxStaticText(area, kVersionId, VersionLabel());
+    version->SetFont(version->GetFont().Bold());
+    column->Add(version, 0, wxBOTTOM, 4);
+    column->Add(new wxStaticText(area, wxID_ANY, L"Copyright \u00A9 Velox Software. All rights reserved."), 0,
+                wxBOTTOM, 12);
+    auto* legal = new wxButton(area, kLegalId, L"Legal Notices...");
+    column->Add(legal, 0, wxBOTTOM, 16);
+    auto* maker = new wxStaticText(area, kMakerId, L"Velox Software");
+    maker->SetFont(maker->GetFont().Bold());
+    column->Add(maker, 0, wxBOTTOM, 4);
+    AddLink(*column, kHomeLinkId, L"Velox Software on the web", L"veloxhome");
+    AddLink(*column, kSupportLinkId, L"Support", L"zenitsupport");
+    auto* licence = new wxButton(area, kLicenceId, L"License Agreement...");
+    column->Add(licence, 0, wxTOP | wxALIGN_RIGHT, 12);
+    column->Add(new wxButton(area, wxID_OK, L"OK"), 0, wxTOP | wxALIGN_RIGHT, 12);
+    auto* frame = new wxBoxSizer(wxVERTICAL);
+    frame->Add(column, 1, wxEXPAND | wxALL, 16);
+    area->SetSizer(frame);
+    legal->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowDocument(kLegalNotices, L"Legal Notices"); });
+    licence->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowDocument(kLicence, L"License Agreement"); });
+    Fit();
+}
+
+void CVxAboutDlg::AddLink(wxSizer& column, int id, const wchar_t* text, const wchar_t* linkId)
+{
+    std::wstring url;
+    GetLinkRedirectorURL(url, linkId, L"");
+    column.Add(new wxHyperlinkCtrl(ClientArea(), id, text, url), 0, wxBOTTOM, 2);
+}
+
+void CVxAboutDlg::ShowDocument(int resource, const std::wstring& caption)
+{
+    CVxRTFViewDlg dialog(resource, caption, this);
+    dialog.DoModal();
+}

@@ -1,0 +1,82 @@
+#include "CVxDocInfoDlg.h"
+
+#include <wx/app.h>
+#include <wx/sizer.h>
+
+#include "CVxAVDoc.h"
+#include "CVxAVInfoBar.h"
+#include "CVxDocInfoTabRevisionDlg.h"
+#include "CVxDocInfoTabSecurityDlg.h"
+#include "HostApplication.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+enum StringId { kCaption = 207, kPasswordTitle = 364, kCertificateTitle = 652, kRevisionTitle = 654 };
+
+bool Preference(const char* key)
+{
+    const Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
+    return !cab || VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(cab, key, true) != 0;
+}
+
+}  // namespace
+
+CVxDocInfoDlg::CVxDocInfoDlg(wxWindow* parent)
+    : Dialog(parent, vx::fw::ModuleState::String(kCaption), true), m_tabs(new vx::fw::TabControl(ClientArea(), 1227))
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_tabs, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
+    ClientArea()->SetSizer(sizer);
+    m_tabs->SetSelectionHandler([this](int index) { m_tabs->SelectPanel(index); });
+    Bind(wxEVT_CHAR_HOOK, &CVxDocInfoDlg::OnKey, this);
+}
+
+void CVxDocInfoDlg::RunForActiveDocument()
+{
+    CVxDocInfoDlg dialog(wxTheApp->GetTopWindow());
+    dialog.DoModal();
+}
+
+void CVxDocInfoDlg::AddPage(int title, wxWindow* page)
+{
+    ClientArea()->GetSizer()->Add(page, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    m_tabs->AddTab(vx::fw::ModuleState::String(title), page);
+}
+
+void CVxDocInfoDlg::OnInitDialog()
+{
+    const AVDoc handle = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
+    const PDDoc pdDoc = handle ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(handle) : nullptr;
+    if (!pdDoc) return;
+    const CVxAVDoc& doc = *CVxAVDoc::FromHandle(handle);
+    const bool secured = Preference("kPrefInterfaceShowInfoBarIfDocSecured");
+    if (secured && doc.GetInfoBarMessageID(CVxAVInfoBar::kSecured) != -1) {
+        if (doc.GetSecurityKind() == CVxAVDoc::kPasswordSecurity)
+            AddPage(kPasswordTitle, new CVxDocInfoTabSecurityDlg(ClientArea(), pdDoc, CVxDocInfoTabSecurityDlg::kPasswordSecurity));
+        else if (doc.GetSecurityKind() == CVxAVDoc::kCertificateSecurity)
+            AddPage(kCertificateTitle,
+                    new CVxDocInfoTabSecurityDlg(ClientArea(), pdDoc, CVxDocInfoTabSecurityDlg::kCertificateSecurity));
+    }
+    if (doc.GetInfoBarMessageID(CVxAVInfoBar::kRevision) != -1)
+        AddPage(kRevisionTitle, new CVxDocInfoTabRevisionDlg(ClientArea(), doc.GetRevisionSigner()));
+    if (m_tabs->Count() == 0) return;
+    // Showing the first page is not a user action of its own.
+    VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(1);
+    for (int i = 0; i < m_tabs->Count(); ++i) m_tabs->Panel(i)->Hide();
+    m_tabs->SetSelection(0);
+    Layout();
+}
+
+void CVxDocInfoDlg::OnKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_TAB && event.ControlDown() && m_tabs->Count() > 0) {
+        m_tabs->SetSelection((m_tabs->Selection() + 1) % m_tabs->Count());
+        m_tabs->SetFocus();
+        return;
+    }
+    event.Skip();
+}

@@ -1,0 +1,24 @@
+// The document information dialog the info bar's options button opens: a page for each of the
+// front document's password or certificate security and signed earlier revision that its info
+// bar reports and its preference lets show. Ctrl+Tab goes to the next page.
+#pragma once
+
+#include "ui/Dialog.h"
+#include "ui/TabControl.h"
+
+class CVxDocInfoDlg : public vx::fw::Dialog {
+public:
+    explicit CVxDocInfoDlg(wxWindow* parent);
+
+    static void RunForActiveDocument();
+    vx::fw::TabControl* GetTabs() const { return m_tabs; }
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void AddPage(int title, wxWindow* page);
+    void OnKey(wxKeyEvent& event);
+
+    vx::fw::TabControl* m_tabs;
+};

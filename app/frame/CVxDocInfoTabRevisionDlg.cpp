@@ -1,0 +1,32 @@
+#include "CVxDocInfoTabRevisionDlg.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "CVxAVFrameBars.h"
+#include "CVxAVInfoBar.h"
+#include "model/ModuleState.h"
+#include "ui/LinkButton.h"
+
+namespace {
+
+constexpr int kSignedBy = 575;
+constexpr int kSignatureProperties = 190;
+
+}  // namespace
+
+CVxDocInfoTabRevisionDlg::CVxDocInfoTabRevisionDlg(wxWindow* parent, const std::wstring& signer) : wxPanel(parent)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* heading = new wxStaticText(this, 1241, L"You are viewing an earlier version of this document.");
+    heading->SetFont(heading->GetFont().Bold());
+    sizer->Add(heading, 0, wxALL, 8);
+    auto* link = new vx::fw::LinkButton(this, 1240, vx::fw::ModuleState::String(kSignatureProperties), wxEmptyString);
+    link->SetClickHandler([] {
+        if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) bars->GetInfoBar()->Execute(CVxAVInfoBar::kSignatureProperties);
+    });
+    link->Enable(CVxAVFrameBars::Main() && CVxAVFrameBars::Main()->GetInfoBar()->CanExecute(CVxAVInfoBar::kSignatureProperties));
+    sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
+    sizer->Add(new wxStaticText(this, 1243, vx::fw::ModuleState::String(kSignedBy) + L" " + signer), 1, wxALL | wxEXPAND, 8);
+    SetSizer(sizer);
+}

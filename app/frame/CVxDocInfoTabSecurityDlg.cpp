@@ -1,0 +1,79 @@
+#include "CVxDocInfoTabSecurityDlg.h"
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "CVxDocPropDlg.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/PDModelTable.h"
+#include "ui/LinkButton.h"
+
+namespace {
+
+enum Object { kDocument = 1, kPage = 2, kAnnotation = 6, kFormField = 8 };
+enum StringId {
+    kExtract = 44,
+    kPasswordHeading = 455,
+    kCertificateHeading = 456,
+    kAllowed = 459,
+    kLowPrint = 446,
+    kFillForms = 448,
+    kSign = 449,
+    kComment = 450,
+    kPages = 451,
+    kHighPrint = 507,
+    kCannotEdit = 566,
+    kAllButExtraction = 596,
+    kWhereToSwitchOff = 208,
+};
+
+bool Permitted(PDDoc pdDoc, int object, int operation)
+{
+    return VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest)(pdDoc, object, operation, nullptr) == 0;
+}
+
+std::wstring Line(int id)
+{
+    return L"\n- " + vx::fw::ModuleState::String(id);
+}
+
+}  // namespace
+
+std::wstring CVxDocInfoTabSecurityDlg::AllowedActions(PDDoc pdDoc)
+{
+    std::wstring list;
+    if (Permitted(pdDoc, kDocument, 10)) list += Line(kHighPrint);
+    else if (Permitted(pdDoc, kDocument, 11)) list += Line(kLowPrint);
+    const bool pages = Permitted(pdDoc, kPage, 16) && Permitted(pdDoc, kPage, 3) && Permitted(pdDoc, kPage, 13);
+    const bool comments = Permitted(pdDoc, kAnnotation, 4);
+    const bool forms = Permitted(pdDoc, kFormField, 12);
+    if (pages && comments && forms) {
+        list += Line(kAllButExtraction);
+    } else {
+        if (pages) list += Line(kPages);
+        if (comments) list += Line(kComment);
+        if (forms) list += Line(kFillForms) + Line(kSign);
+    }
+    if (Permitted(pdDoc, kDocument, 6) || Permitted(pdDoc, kDocument, 5)) list += Line(kExtract);
+    return vx::fw::ModuleState::String(list.empty() ? kCannotEdit : kAllowed) + list;
+}
+
+CVxDocInfoTabSecurityDlg::CVxDocInfoTabSecurityDlg(wxWindow* parent, PDDoc pdDoc, Mode mode)
+    : wxPanel(parent), m_details(AllowedActions(pdDoc))
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* heading = new wxStaticText(
+        this, 1228, vx::fw::ModuleState::String(mode == kPasswordSecurity ? kPasswordHeading : kCertificateHeading));
+    heading->SetFont(heading->GetFont().Bold());
+    sizer->Add(heading, 0, wxALL, 8);
+    auto* link = new vx::fw::LinkButton(this, 1230, L"View security settings", wxEmptyString);
+    link->SetClickHandler([] { CVxDocPropDlg::RunForActiveDocument(CVxDocPropDlg::kSecurityTab); });
+    sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
+    sizer->Add(new wxStaticText(this, wxID_ANY,
+                                L"Function buttons appear disabled where the author has not allowed access."),
+               0, wxALL, 8);
+    sizer->Add(new wxStaticText(this, 1236, m_details), 1, wxALL | wxEXPAND, 8);
+    sizer->Add(new wxStaticText(this, 1238, vx::fw::ModuleState::String(kWhereToSwitchOff)), 0, wxALL, 8);
+    SetSizer(sizer);
+}

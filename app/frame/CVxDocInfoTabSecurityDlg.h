@@ -1,0 +1,23 @@
+// The document information dialog's security page: password or certificate security, a link
+// to the security settings, and what the document's permissions still allow.
+#pragma once
+
+#include <string>
+
+#include <wx/panel.h>
+
+#include "tables/ViewerRecords.h"
+
+class CVxDocInfoTabSecurityDlg : public wxPanel {
+public:
+    enum Mode { kPasswordSecurity = 0, kCertificateSecurity = 1 };
+
+    CVxDocInfoTabSecurityDlg(wxWindow* parent, PDDoc pdDoc, Mode mode);
+
+    // String 566 alone, or string 459 with one line per allowed action.
+    static std::wstring AllowedActions(PDDoc pdDoc);
+    const std::wstring& GetDetails() const { return m_details; }
+
+private:
+    std::wstring m_details;
+};

@@ -1,0 +1,9 @@
+#include "MyCBCGPSaveAsListBox.h"
+
+#include "CVxDocManager.h"
+
+void MyCBCGPSaveAsListBox::OnChoosePath(const std::wstring& path)
+{
+    if (CVxDocManager* documents = CVxDocManager::Current()) documents->SetSuggestedSaveLocation(path);
+    if (m_startSave) m_startSave();
+}

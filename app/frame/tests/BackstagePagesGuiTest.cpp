@@ -1,0 +1,310 @@
+// The File button's Info, Open, Save As and Share pages, the About box and the learning centre,
+// in the program's main window over the real core.
+#include <filesystem>
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/webview.h>
+
+#include "BackstageView.h"
+#include "CVxAVBackStageEdit.h"
+#include "CVxAVBackStageInfo.h"
+#include "CVxAVBackStageInfoChild.h"
+#include "CVxAVBackStageOpenRecDocChild.h"
+#include "CVxAVBackStagePages.h"
+#include "CVxAVBackStageSaveAsComputerChild.h"
+#include "CVxAboutDlg.h"
+#include "CVxDocPropUtils.h"
+#include "CVxLearningCenterDlg.h"
+#include "CVxRTFViewDlg.h"
+#include "CVxRecentFileList.h"
+#include "DocumentTest.h"
+#include "HostApplication.h"
+#include "HtmlView.h"
+#include "LoopbackHttpServer.h"
+#include "MyCBCGPRecentDocsListBox.h"
+#include "MyCBCGPSaveAsListBox.h"
+#include "Utilities/CASText2CT.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/Application.h"
+#include "ui/DocumentManager.h"
+
+namespace {
+
+constexpr int kInfoPage = 354, kOpenPage = 327, kSaveAsPage = 328, kSave = 57603;
+
+// The folder each Save dialog was asked to start in; the dialog answers with copy<n>.pdf there.
+std::vector<std::wstring> gSaveFolders;
+
+ASBool FakeSaveDialog(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path, ASInt16*)
+{
+    const ASFileSys system = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
+    VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(system, params->initialPathName, text);
+    gSaveFolders.push_back(CASText2CT(text).Get());
+    VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+    const std::wstring copy =
+        (std::filesystem::path(gSaveFolders.back()) / ("copy" + std::to_string(gSaveFolders.size()) + ".pdf")).wstring();
+    *fileSys = system;
+    *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(system, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"),
+                                                       copy.c_str(), nullptr);
+    return 1;
+}
+
+std::string InfoText(PDDoc pdDoc, const char* key)
+{
+    char buffer[256] = {};
+    const ASInt32 length = VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, key, buffer, sizeof buffer);
+    return std::string(buffer, static_cast<size_t>(std::max(0, length)));
+}
+
+// Leaves the field as a click elsewhere does.
+void Leave(CVxAVBackStageEdit& edit)
+{
+    wxFocusEvent lost(wxEVT_KILL_FOCUS, edit.GetText()->GetId());
+    lost.SetEventObject(edit.GetText());
+    edit.GetText()->GetEventHandler()->ProcessEvent(lost);
+}
+
+std::wstring Label(wxWindow& parent, int id)
+{
+    return parent.FindWindow(id)->GetLabel().ToStdWstring();
+}
+
+class BackstagePagesTest : public DocumentTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+        DocumentTest::SetUpTestSuite();
+        if (!CVxAVBackStagePages::RecentDocuments()) CVxAVBackStagePages::Create(Frame());
+        Documents().SetRecentFiles(std::make_unique<CVxRecentFileList>(10));
+    }
+    static void TearDownTestSuite() { Documents().SetRecentFiles(nullptr); }
+    void TearDown() override
+    {
+        Frame().GetBackstage().Close();
+        DocumentTest::TearDown();
+    }
+    static vx::fw::DocumentManager& Documents() { return vx::fw::Application::Get()->Documents(); }
+    static vx::backstage::BackstageView& View()
+    {
+        for (wxWindow* child : Frame().GetChildren())
+            if (auto* view = dynamic_cast<vx::backstage::BackstageView*>(child)) return *view;
+        throw std::logic_error("no backstage view");
+    }
+    static void Run(int command) { Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse}); }
+    static CVxAVDoc* FrontDoc() { return CVxAVDoc::FromHandle(TheHostApplication().frontDocument); }
+};
+
+TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLeft)
+{
+    const std::string path = TextPdf("info.pdf", {"Info"});
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Producer", "Maker", 5);
+    Run(kInfoPage);
+    ASSERT_TRUE(Frame().GetBackstage().IsOpen());
+    auto* page = dynamic_cast<CVxAVBackStageInfo*>(View().GetForm(kInfoPage));
+    ASSERT_NE(page, nullptr);
+    CVxAVBackStageInfoChild& panel = *page->GetPanel();
+    EXPECT_EQ(Label(panel, CVxAVBackStageInfoChild::kFileNameId), L"info.pdf");
+    EXPECT_EQ(Label(panel, CVxAVBackStageInfoChild::kProducerId), L"Maker");
+    EXPECT_EQ(Label(panel, CVxAVBackStageInfoChild::kSizeId), L"File not saved") << "the Producer changed";
+    CVxAVBackStageEdit& title = *panel.GetEdit(CVxAVBackStageInfoChild::kTitleId);
+    EXPECT_EQ(title.GetValue(), L"");
+    EXPECT_EQ(title.GetText()->GetHint(), "Add a title");
+    EXPECT_TRUE(title.IsEnabled());
+
+    Leave(*panel.GetEdit(CVxAVBackStageInfoChild::kAuthorId));
+    EXPECT_EQ(InfoText(doc->GetPDDoc(), "Author"), "") << "an unchanged field writes nothing";
+    title.ChangeValue(L"Quarterly Report");
+    Leave(title);
+    CVxAVBackStageEdit& base = *panel.GetEdit(CVxAVBackStageInfoChild::kBaseURLId);
+    base.ChangeValue(L"https://base.example/");
+    Leave(base);
+    EXPECT_EQ(CVxDocPropUtils::GetBaseURL(), L"https://base.example/");
+    base.ChangeValue(L"");
+    Leave(base);
+    EXPECT_EQ(CVxDocPropUtils::GetBaseURL(), L"");
+
+    Frame().GetBackstage().Close();
+    Run(kSave);
+    Close(*doc);
+    CVxAVDoc* reopened = Open(path);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(InfoText(reopened->GetPDDoc(), "Title"), "Quarterly Report");
+    Run(kInfoPage);
+    EXPECT_EQ(page->GetPanel()->GetEdit(CVxAVBackStageInfoChild::kTitleId)->GetValue(), L"Quarterly Report");
+    EXPECT_EQ(Label(*page->GetPanel(), CVxAVBackStageInfoChild::kSizeId),
+              CVxDocPropUtils::FileSizeText(std::filesystem::file_size(path)));
+}
+
+TEST_F(BackstagePagesTest, PropertyUtilitiesShowVersionsAndSizesAsTheUserReadsThem)
+{
+    EXPECT_EQ(CVxDocPropUtils::VersionText(1, 7), L"1.7 (Acrobat 8.x)");
+    EXPECT_EQ(CVxDocPropUtils::VersionText(1, 0), L"1.0 (Acrobat 2.0)");
+    EXPECT_EQ(CVxDocPropUtils::GetFileSizeText(), L"") << "no front document";
+    CVxAVDoc* doc = Open(TextPdf("long.pdf", {"Long"}));
+    ASSERT_NE(doc, nullptr);
+    const std::string title(300, 'T');
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", title.c_str(), 300);
+    EXPECT_EQ(CVxDocPropUtils::GetStringFromDict("Title"), std::wstring(255, L'T'));
+}
+
+TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
+{
+    const std::string first = TextPdf("first.pdf", {"First"});
+    const std::string second = TextPdf("second.pdf", {"Second"});
+    for (const std::string& path : {first, second}) {
+        CVxAVDoc* doc = Open(path);
+        ASSERT_NE(doc, nullptr);
+        Close(*doc);
+    }
+    Run(kOpenPage);
+    ASSERT_TRUE(Frame().GetBackstage().IsOpen());
+    CVxAVBackStageOpenRecDocChild& recent = *CVxAVBackStagePages::RecentDocuments();
+    EXPECT_TRUE(recent.IsShownOnScreen());
+    MyCBCGPRecentDocsListBox& list = recent.GetList();
+    ASSERT_GE(list.Items().size(), 2u);
+    EXPECT_EQ(list.Items()[0].text, L"second.pdf");
+    EXPECT_EQ(list.Items()[1].path, std::filesystem::path(first).wstring());
+    EXPECT_EQ(list.GetSelection(), 0);
+
+    list.ChooseRow(1);
+    EXPECT_FALSE(Frame().GetBackstage().IsOpen());
+    ASSERT_NE(FrontDoc(), nullptr);
+    EXPECT_EQ(FrontDoc()->PathName(), std::filesystem::path(first).wstring());
+}
+
+TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFormats)
+{
+    const std::filesystem::path folder = std::filesystem::path(PathOf("kept"));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "draft.pdf").string();
+    std::filesystem::copy_file(TextPdf("draft.pdf", {"Draft"}), path);
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    const HFTEntry saved = gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot];
+    gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = reinterpret_cast<HFTEntry>(&FakeSaveDialog);
+    gSaveFolders.clear();
+
+    Run(kSaveAsPage);
+    CVxAVBackStageSaveAsComputerChild& computer = *CVxAVBackStagePages::SaveAsComputer();
+    EXPECT_TRUE(computer.IsShownOnScreen());
+    ASSERT_FALSE(computer.GetList().Items().empty());
+    EXPECT_EQ(computer.GetList().PathAt(0), folder.wstring());
+    computer.GetList().ChooseRow(0);
+    ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 1 && std::filesystem::exists(folder / "copy1.pdf"); }));
+    EXPECT_EQ(gSaveFolders[0], folder.wstring());
+
+    Run(kSaveAsPage);
+    ASSERT_EQ(computer.GetFormat().GetCount(), 2u);
+    computer.GetFormat().SetSelection(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
+    computer.GetList().ChooseRow(0);
+    ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 2 && std::filesystem::exists(folder / "copy2.pdf"); }));
+    EXPECT_EQ(gSaveFolders[1], folder.wstring());
+    EXPECT_EQ(computer.GetFormat().GetSelection(), CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
+    gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = saved;
+}
+
+TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
+{
+    CVxAboutDlg about(&Frame());
+    wxTheApp->CallAfter([&about] {
+        EXPECT_EQ(Label(about, CVxAboutDlg::kVersionId), L"Velox Zenit 9.0.0.0");
+        about.EndDialog(CVxAboutDlg::IdOk);
+    });
+    EXPECT_EQ(about.DoModal(), CVxAboutDlg::IdOk);
+    for (int document : {CVxAboutDlg::kLegalNotices, CVxAboutDlg::kLicence}) {
+        const std::wstring text = CVxRTFViewDlg::LoadText(document);
+        EXPECT_NE(text.find(L"Velox Zenit"), std::wstring::npos) << document;
+        EXPECT_EQ(text.find(L"\\"), std::wstring::npos) << document;
+    }
+}
+
+// The learning centre keeps its start-up choice in the preferences, here in a registry of the test's own.
+class LearningCenterTest : public BackstagePagesTest {
+protected:
+    void SetUp() override
+    {
+        BackstagePagesTest::SetUp();
+        m_registry = std::filesystem::path(PathOf("registry"));
+        std::filesystem::create_directories(m_registry);
+        setenv("VELOX_REGISTRY_DIR", m_registry.c_str(), 1);
+        TheHostApplication().preferences.Initialize(9);
+    }
+    void TearDown() override
+    {
+        if (CVxLearningCenterDlg* dialog = CVxLearningCenterDlg::Current()) dialog->EndDialog(CVxLearningCenterDlg::IdOk);
+        PumpUntil([] { return CVxLearningCenterDlg::Current() == nullptr; });
+        TheHostApplication().preferences.Destroy();
+        unsetenv("VELOX_REGISTRY_DIR");
+        BackstagePagesTest::TearDown();
+    }
+    static void SetOnlineAddress(const std::string& url)
+    {
+        vx::fw::ModuleState::Current()->SetString(vx::fw::ModuleState::Language(), CVxLearningCenterDlg::kOnlineAddress,
+                                                  wxString(url).ToStdWstring());
+    }
+    static vx::html::HtmlView& View() { return *CVxLearningCenterDlg::Current()->GetView(); }
+
+    LoopbackHttpServer server;
+    std::filesystem::path m_registry;
+};
+
+TEST_F(LearningCenterTest, ShowsTheOnlinePageAndSendsOnlyWebAddressesToTheBrowser)
+{
+    SetOnlineAddress(server.Url("/bytes/64/index.html"));
+    CVxLearningCenterDlg::Show(&Frame());
+    ASSERT_NE(CVxLearningCenterDlg::Current(), nullptr);
+    std::vector<std::wstring> launched;
+    View().SetBrowserLauncher([&launched](const std::wstring& url) { launched.push_back(url); });
+    const bool shown = PumpUntil([this] {
+        return View().GetLocationUrl() == wxString(server.Url("/bytes/64/index.html")).ToStdWstring() &&
+               View().GetReadyState() == vx::html::HtmlReadyState::Complete;
+    });
+    ASSERT_TRUE(shown);
+    for (const char* url : {"file:///etc/passwd", "https://help.example/page"}) {
+        wxWebViewEvent request(wxEVT_WEBVIEW_NEWWINDOW, View().GetWebView()->GetId(), url, "");
+        request.SetEventObject(View().GetWebView());
+        View().GetWebView()->HandleWindowEvent(request);
+    }
+    EXPECT_EQ(launched, std::vector<std::wstring>{L"https://help.example/page"});
+}
+
+TEST_F(LearningCenterTest, ShowsTheOfflinePageWhenTheServerDoesNotAnswerAndRemembersTheStartupChoice)
+{
+    SetOnlineAddress(server.Url("/404"));
+    CVxLearningCenterDlg::Show(&Frame());
+    ASSERT_NE(CVxLearningCenterDlg::Current(), nullptr);
+    ASSERT_TRUE(PumpUntil([this] {
+        return View().GetReadyState() == vx::html::HtmlReadyState::Complete &&
+               View().GetWebView()->GetPageSource().Contains("Welcome to Velox Zenit");
+    }));
+    EXPECT_FALSE(CVxLearningCenterDlg::Current()->IsLoadTimerRunning());
+    auto* box = dynamic_cast<wxCheckBox*>(CVxLearningCenterDlg::Current()->FindWindow(CVxLearningCenterDlg::kHideAtStartupId));
+    ASSERT_NE(box, nullptr);
+    const bool before = CVxLearningCenterDlg::ShowsAtStartup();
+    EXPECT_EQ(box->GetValue(), !before);
+    box->SetValue(before);
+    wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+    click.SetEventObject(box);
+    click.SetInt(before);
+    box->HandleWindowEvent(click);
+    EXPECT_EQ(CVxLearningCenterDlg::ShowsAtStartup(), !before);
+    box->SetValue(!before);
+    click.SetInt(!before);
+    box->HandleWindowEvent(click);
+    EXPECT_EQ(CVxLearningCenterDlg::ShowsAtStartup(), before);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// A plug-in's ribbon panel, menu and shortcut in the program's main window: each element's
+// procedure runs on a click, a context-menu item runs before the popup returns, a removed item
+// takes its shortcut with it, and the colour scheme repaints the ribbon.
+#include <dlfcn.h>
+#include <wx/app.h>
+#include <wx/uiaction.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "AVMenuEntries.h"
+#include "AVRibbonBarEntries.h"
+#include "AVRibbonElementEntries.h"
+#include "CVxAVColorScheme.h"
+#include "CVxAVRibbonEdit.h"
+#include "CVxVisualManagerVelox2013.h"
+#include "DocumentTest.h"
+#include "HostApplication.h"
+#include "Cos/CQzCosObj.h"
+#include "RibbonBarWindow.h"
+#include "RibbonColourButton.h"
+#include "RibbonComboBox.h"
+#include "RibbonPaletteButton.h"
+#include "ScreenShot.h"
+#include "VxPlugin.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+using EventsProc = const char* (*)();
+
+void* gLibrary = nullptr;
+EventsProc gEvents = nullptr;
+PluginRecord gPlugin;
+// While set, a popup menu that opens is answered with Down and Return.
+bool gChooseFirstItem = false;
+
+bool LoadPlugIn()
+{
+    gLibrary = dlopen(RIBBON_TEST_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (!gLibrary) return false;
+    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(gLibrary, kPISetupSDKExport));
+    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(gLibrary, kPIMainExport));
+    gPlugin.module = gPlugin.ownerModule = gLibrary;
+    gPlugin.coreTables = gCoreHFT.table;
+    gPlugin.coreVersion = gCoreHFT.version;
+    if (!setup || !main || setup(kPIHandshakeVersion, &gPlugin) != 1 || main(&gPlugin.procedures) != 1 ||
+        gPlugin.procedures.exportHFTs() != 1 || gPlugin.procedures.init() != 1)
+        return false;
+    ASUns32 version = 0;
+    HFT table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("RibbonTest"), &version);
+    gEvents = table ? reinterpret_cast<EventsProc>(table[1]) : nullptr;
+    return gEvents != nullptr;
+}
+
+class RibbonPlugInTest : public DocumentTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        InstallRibbonBarEntries();
+        InstallRibbonElementEntries();
+        InstallMenuEntries();
+        DocumentTest::SetUpTestSuite();
+        if (gLibrary) return;
+        ASSERT_TRUE(LoadPlugIn()) << dlerror();
+        Frame().Bind(wxEVT_MENU_OPEN, [](wxMenuEvent& event) {
+            event.Skip();
+            if (!gChooseFirstItem) return;
+            wxTheApp->CallAfter([] {
+                wxUIActionSimulator keys;
+                for (int key : {WXK_DOWN, WXK_RETURN}) keys.Char(key);
+            });
+        });
+    }
+
+    static std::string Events() { return gEvents(); }
+    static CVxAVRibbonBar& Ribbon() { return Frame().GetRibbon(); }
+    static vx::ribbon::RibbonElement* Element(const char* name)
+    {
+        CVxAVElementResource* record = Ribbon().FindElement(QzAtom("AVRibbon:PlugTest:Category"),
+                                                             QzAtom("AVRibbon:PlugTest:Panel"), QzAtom(name));
+        return record ? record->element : nullptr;
+    }
+    static void ClickOn(const vx::ribbon::RibbonRect& rect, int dy = 0)
+    {
+        ClickAt(Frame().GetRibbonWindow(), {rect.Centre().x, rect.Centre().y + dy});
+    }
+};
+
+TEST_F(RibbonPlugInTest, EveryElementOfThePlugInsPanelRunsItsProcedure)
+{
+    ASSERT_TRUE(Ribbon().ActivateCategory(QzAtom("AVRibbon:PlugTest:Category")));
+    Frame().GetRibbonWindow()->RecalcLayout();
+    Pump();
+    vx::ribbon::RibbonElement* button = Element("AVRibbon:PlugTest:Button");
+    vx::ribbon::RibbonElement* check = Element("AVRibbon:PlugTest:Check");
+    auto* edit = dynamic_cast<CVxAVRibbonEdit*>(Element("AVRibbon:PlugTest:Edit"));
+    auto* combo = dynamic_cast<vx::ribbon::RibbonComboBox*>(Element("AVRibbon:PlugTest:Combo"));
+    auto* colour = dynamic_cast<vx::ribbon::RibbonColourButton*>(Element("AVRibbon:PlugTest:Colour"));
+    auto* gallery = dynamic_cast<vx::ribbon::RibbonPaletteButton*>(Element("AVRibbon:PlugTest:Gallery"));
+    ASSERT_TRUE(button && check && edit && combo && colour && gallery);
+    EXPECT_GE(button->GetID(), 21000u);
+    EXPECT_LE(button->GetID(), 21999u);
+    EXPECT_TRUE(edit->HasSpinButtons());
+
+    ClickOn(button->GetRect());
+    ClickOn(check->GetRect());
+    // The upper half of the spin buttons steps up by 0.5.
+    const vx::ribbon::RibbonRect spin = edit->GetSpinRect();
+    ClickAt(Frame().GetRibbonWindow(), {spin.Centre().x, spin.top + 2});
+    PumpUntil([] { return Events().find("edit") != std::string::npos; });
+    combo->OnSelectItem(1);
+    colour->PickColour(vx::ribbon::RibbonColour::Rgb(0, 128, 0));
+    gallery->OnPickItem(0);
+    Pump();
+    EXPECT_EQ(Events(), "button;check;edit 2.500000;combo 1;colour;gallery;");
+    EXPECT_EQ(edit->GetEditText(), L"2.5");
+}
+
+TEST_F(RibbonPlugInTest, AContextMenuItemRunsBeforeThePopupReturns)
+{
+    AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)("PlugTest:Menu");
+    ASSERT_NE(menu, nullptr);
+    PointAt(&Frame());
+    const wxPoint at = Frame().GetScreenPosition() + wxPoint(200, 200);
+    gChooseFirstItem = true;
+    AVMenuItem chosen = VX_ENTRY(gZevaDoriHFT, AVMenuShowPopup_Internal)(menu, at.x, at.y, 0, 0);
+    gChooseFirstItem = false;
+    const std::string seen = Events();
+    VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenuItemGetName_Internal)(chosen), QzAtom("PlugTest:Say"));
+    EXPECT_NE(seen.find("menu item;"), std::string::npos);
+}
+
+TEST_F(RibbonPlugInTest, ARemovedItemTakesItsShortcutWithIt)
+{
+    vx::fw::AcceleratorTable& table = Frame().Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable);
+    AVMenuItem item = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuItemByName_Internal)("PlugTest:Say");
+    ASSERT_NE(item, nullptr);
+    const auto command = static_cast<int>(TheHostApplication().menus.FindMenuItemByName(QzAtom("PlugTest:Say"))->GetCommandId());
+    EXPECT_EQ(table.Find(vx::fw::Accelerator::Control, 'Q'), command);
+    VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(item);
+    EXPECT_FALSE(table.Find(vx::fw::Accelerator::Control, 'Q').has_value());
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuItemByName_Internal)("PlugTest:Say"), nullptr);
+}
+
+TEST_F(RibbonPlugInTest, SwitchingTheStyleRepaintsTheRibbonInItsColours)
+{
+    vx::ribbon::RibbonVisualManager::SetDefault(std::make_unique<CVxVisualManagerVelox2013>());
+    vx::ribbon::RibbonBarWindow* window = Frame().GetRibbonWindow();
+    // A point of the tab row left of the minimize button: the bar's own fill.
+    const vx::ribbon::RibbonRect tabs = Ribbon().GetTabRowRect();
+    const wxPoint probe = window->ClientToScreen({Ribbon().GetMinimizeButtonRect().left - 20, tabs.top + 3});
+    const auto fillAt = [&](int scheme) {
+        // The scheme's command, as the ribbon sends it.
+        Frame().ExecuteCommand({scheme, vx::fw::CommandOrigin::Mouse});
+        window->Refresh();
+        window->Update();
+        for (int i = 0; i < 30; ++i) Pump();
+        const ScreenShot shot = ScreenShot::Take(testing::TempDir());
+        return shot.Width() ? shot.At(probe.x, probe.y) : Rgb{0, 0, 0};
+    };
+    const Rgb white = fillAt(CVxAVColorScheme::kWhite);
+    const Rgb dark = fillAt(CVxAVColorScheme::kDarkGray);
+    Frame().ExecuteCommand({CVxAVColorScheme::kWhite, vx::fw::CommandOrigin::Mouse});
+    EXPECT_EQ(std::make_tuple(white.r, white.g, white.b), std::make_tuple(255, 255, 255));
+    EXPECT_EQ(std::make_tuple(dark.r, dark.g, dark.b), std::make_tuple(222, 222, 222));
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "FixedRecordFile.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "AtomicFile.h"
+#include "Utf8.h"
+
+namespace {
+
+std::string Native(const std::wstring& path)
+{
+    return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+}
+
+}  // namespace
+
+bool FixedRecordFile::ReadBytes(size_t recordSize, const std::function<bool(const char*)>& take) const
+{
+    std::ifstream in(Native(m_path), std::ios::binary);
+    if (m_path.empty() || !in) return false;
+    std::string head(m_signature.size(), '\0');
+    if (!in.read(head.data(), static_cast<std::streamsize>(head.size())) || head != m_signature) return true;
+    const auto unused = static_cast<std::streamsize>(m_unusedBytes);
+    if (in.ignore(unused).gcount() != unused) return true;
+    std::string record(recordSize, '\0');
+    while (in.read(record.data(), static_cast<std::streamsize>(recordSize)) && take(record.data())) {
+    }
+    return true;
+}
+
+void FixedRecordFile::WriteBytes(const std::string& records) const
+{
+    if (m_path.empty()) return;
+    std::string bytes = m_signature;
+    bytes.append(m_unusedBytes, '\0');
+    vx::AtomicFile::Replace(Native(m_path), bytes + records, S_IRUSR | S_IWUSR);
+}

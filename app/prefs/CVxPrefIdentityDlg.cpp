@@ -1,0 +1,98 @@
+#include "CVxPrefIdentityDlg.h"
+
+#include <wx/utils.h>
+
+#include "GUI/QzHostServices.h"
+#include "PrefEmailRule.h"
+#include "model/ModuleState.h"
+
+namespace {
+
+using Page = CVxPrefIdentityDlg;
+
+constexpr int kInvalidEmailMessage = 145;
+
+struct TextKey {
+    int id;
+    const char* key;
+    const char* label;
+};
+
+constexpr TextKey kKeys[] = {
+    {Page::kNameId, "kPrefIdentityName", "Name:"},
+    {Page::kTitleId, "kPrefIdentityTitle", "Title:"},
+    {Page::kOrgNameId, "kPrefIdentityOrgName", "Organization name:"},
+    {Page::kOrgUnitId, "kPrefIdentityOrgUnit", "Organizational unit:"},
+    {Page::kEmailId, "kPrefIdentityEmail", "E-mail address:"},
+};
+
+}  // namespace
+
+void CVxPrefIdentityDlg::CreateControls()
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    wxStaticBoxSizer* group = AddGroup(column, "Identity");
+    auto* login = new wxTextCtrl(group->GetStaticBox(), kLoginNameId, wxGetUserId());
+    login->Disable();
+    login->SetMinSize(FromDIP(wxSize(240, -1)));
+    AddRow(group, "Login name:", login);
+    for (const TextKey& k : kKeys) {
+        auto* field = new wxTextCtrl(group->GetStaticBox(), k.id);
+        field->SetMinSize(FromDIP(wxSize(240, -1)));
+        AddRow(group, k.label, field);
+        ApplyOnEdit(field);
+    }
+    // Checked once the focus has settled, so the message does not fight the focus change.
+    Field(kEmailId)->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        CallAfter([this] {
+            if (IsShownOnScreen()) CheckEmail();
+        });
+    });
+    SetSizer(column);
+}
+
+void CVxPrefIdentityDlg::ReadValues(PrefCabinet& prefs)
+{
+    for (const TextKey& k : kKeys) Field(k.id)->ChangeValue(prefs.GetText(k.key));
+    m_email = prefs.GetText(kKeys[4].key);
+}
+
+bool CVxPrefIdentityDlg::IsEmailValid(std::wstring& previous)
+{
+    previous = m_email;
+    m_email = Field(kEmailId)->GetValue().ToStdWstring();
+    return PrefEmailRule::IsValid(m_email);
+}
+
+bool CVxPrefIdentityDlg::CheckEmail()
+{
+    std::wstring previous;
+    const bool valid = IsEmailValid(previous);
+    if (!valid && !m_suppressMessage) RefuseEmail(previous);
+    m_suppressMessage = false;
+    return valid;
+}
+
+bool CVxPrefIdentityDlg::ReadyForOk()
+{
+    std::wstring previous;
+    if (IsEmailValid(previous)) return true;
+    // The message takes the focus from the box; that loss must not report it again.
+    m_suppressMessage = true;
+    RefuseEmail(previous);
+    return false;
+}
+
+void CVxPrefIdentityDlg::RefuseEmail(const std::wstring& previous)
+{
+    QzAlertNote(vx::fw::ModuleState::String(kInvalidEmailMessage));
+    m_email = previous;
+    Field(kEmailId)->ChangeValue(previous);
+    Field(kEmailId)->SetFocus();
+}
+
+void CVxPrefIdentityDlg::WriteValues(PrefCabinet& prefs)
+{
+    for (const TextKey& k : kKeys) prefs.PutText(k.key, Field(k.id)->GetValue().ToStdWstring());
+}

@@ -1,0 +1,286 @@
+#include "CVxDocPropUtils.h"
+
+#include <unicode/dcfmtsym.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "CVxAVDoc.h"
+#include "Cos/CQzCosObj.h"
+#include "DocCustomProperty.h"
+#include "DocPropDocument.h"
+#include "Utf8.h"
+#include "Utilities/CASCII2CT.h"
+#include "Utilities/CASText2CT.h"
+#include "Utilities/CCT2ASCII.h"
+#include "Utilities/CCT2PDF.h"
+#include "Utilities/CPDF2CT.h"
+#include "Utilities/CQzArray.h"
+#include "Utilities/CQzDate.h"
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzLocale.h"
+#include "model/ModuleState.h"
+#include "model/StringFormat.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/COSTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxDocPropUtils";
+constexpr int kKBFormat = 392;
+constexpr int kMBFormat = 393;
+constexpr std::uintmax_t kMegabyte = 1048576;
+constexpr size_t kDateBufferSize = 64;
+constexpr size_t kDateTextSize = 32;
+constexpr ASInt32 kDocNeverSaved = 0x1;
+constexpr const char* kStandardKeys[] = {"Title",   "Author",       "Subject", "Keywords", "Creator",
+                                         "Producer", "CreationDate", "ModDate", "Trapped"};
+
+std::wstring ThousandsSeparator()
+{
+    const std::string name = QzLocaleFromEnvironment("LC_NUMERIC");
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DecimalFormatSymbols symbols(icu::Locale(name.empty() ? "en_US" : name.c_str()), status);
+    if (U_FAILURE(status)) return L",";
+    std::string utf8;
+    symbols.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol).toUTF8String(utf8);
+    return vx::Utf8::ToWide(utf8, vx::Utf8Policy::Replace);
+}
+
+std::wstring GroupedDigits(std::uintmax_t value)
+{
+    const std::wstring digits = std::to_wstring(value);
+    const std::wstring separator = ThousandsSeparator();
+    std::wstring grouped;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+bool IsStandardKey(const std::string& key)
+{
+    for (const char* standard : kStandardKeys)
+        if (key == standard) return true;
+    return false;
+}
+
+}  // namespace
+
+std::wstring CVxDocPropUtils::GetStringFromDict(const char* key, size_t length)
+{
+    std::wstring text;
+    QZ_GUARDED(kSource, "CVxDocPropUtils::GetStringFromDict", [&] {
+        const PDDoc pdDoc = docprop::ActivePDDoc();
+        if (!pdDoc) return;
+        const ASInt32 size = VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, key, nullptr, 0);
+        if (size <= 0) return;
+        std::vector<char> bytes(static_cast<size_t>(size));
+        VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, key, bytes.data(), size);
+        // Cut after converting, so that no character is split.
+        const CPDF2CT wide(reinterpret_cast<const unsigned char*>(bytes.data()), size);
+        if (wide.Get()) text = std::wstring(wide.Get()).substr(0, length);
+    });
+    return text;
+}
+
+std::wstring CVxDocPropUtils::GetDateFromDict(const char* key)
+{
+    std::wstring text;
+    QZ_GUARDED(kSource, "CVxDocPropUtils::GetDateFromDict", [&] {
+        const PDDoc pdDoc = docprop::ActivePDDoc();
+        if (!pdDoc) return;
+        const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(docprop::CosDocOf(pdDoc));
+        if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(info, QzAtom(key))) return;
+        char buffer[kDateBufferSize] = {};
+        ASInt32 length = 0;
+        VX_ENTRY(gCOSHFT, COS_StringCopyToBuffer)(VX_ENTRY(gCOSHFT, COS_DictGet)(info, QzAtom(key)), buffer,
+                                                   kDateBufferSize, &length);
+        text = DateText(buffer, length);
+    });
+    return text;
+}
+
+std::wstring CVxDocPropUtils::DateText(const char* bytes, ASInt32 length)
+{
+    if (length < 0 || static_cast<size_t>(length) >= kDateBufferSize) return {};
+    unsigned char buffer[kDateBufferSize] = {};
+    std::memcpy(buffer, bytes, static_cast<size_t>(length));
+    char date[kDateTextSize] = {};
+    const bool bigEndian = buffer[0] == 0xFE && buffer[1] == 0xFF;
+    if (bigEndian || (buffer[0] == 0xFF && buffer[1] == 0xFE)) {
+        // UTF-16 to US-ASCII: anything outside it becomes "?"; the text stops at the first zero unit.
+        for (size_t unit = 0, out = 0; out < kDateTextSize && 2 + 2 * unit + 1 < kDateBufferSize; ++unit, ++out) {
+            const unsigned char high = buffer[2 + 2 * unit + (bigEndian ? 0 : 1)];
+            const unsigned char low = buffer[2 + 2 * unit + (bigEndian ? 1 : 0)];
+            const unsigned code = high << 8 | low;
+            if (!code) break;
+            date[out] = code < 128 ? static_cast<char>(code) : '?';
+        }
+    } else {
+        std::memcpy(date, buffer, kDateTextSize);
+    }
+    if (date[kDateTextSize - 1]) return {};
+    return CQzDate::FormatLong(date);
+}
+
+std::wstring CVxDocPropUtils::GetBaseURL()
+{
+    std::wstring url;
+    QZ_GUARDED(kSource, "CVxDocPropUtils::GetBaseURL", [&] {
+        const PDDoc pdDoc = docprop::ActivePDDoc();
+        if (!pdDoc) return;
+        CosObj uri = VX_ENTRY(gCOSHFT, COS_DictGet)(docprop::CatalogOf(pdDoc), QzAtom("URI"));
+        if (docprop::TypeOf(uri) == kQzCosDict) uri = VX_ENTRY(gCOSHFT, COS_DictGet)(uri, QzAtom("Base"));
+        if (docprop::TypeOf(uri) != kQzCosString) return;
+        ASInt32 length = 0;
+        const char* bytes = VX_ENTRY(gCOSHFT, COS_StringValue)(uri, &length);
+        const CASCII2CT wide(bytes, length);
+        if (wide.Get()) url = wide.Get();
+    });
+    return url;
+}
+
+void CVxDocPropUtils::SetBaseURL(PDDoc pdDoc, const std::wstring& url)
+{
+    QZ_GUARDED(kSource, "CVxDocPropUtils::SetBaseURL", [&] {
+        const CosObj catalog = docprop::CatalogOf(pdDoc);
+        const bool known = VX_ENTRY(gCOSHFT, COS_DictKnown)(catalog, QzAtom("URI"));
+        if (url.empty()) {
+            if (known) VX_ENTRY(gCOSHFT, COS_DictRemove)(catalog, QzAtom("URI"));
+            return;
+        }
+        const CosDoc cosDoc = docprop::CosDocOf(pdDoc);
+        CosObj uri = VX_ENTRY(gCOSHFT, COS_DictGet)(catalog, QzAtom("URI"));
+        if (!known) {
+            uri = VX_ENTRY(gCOSHFT, COS_NewDict)(cosDoc, 0, 1);
+            VX_ENTRY(gCOSHFT, COS_DictPut)(catalog, QzAtom("URI"), uri);
+        }
+        if (docprop::TypeOf(uri) == kQzCosDict) {
+            if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(uri, QzAtom("Base")))
+                VX_ENTRY(gCOSHFT, COS_DictPut)(uri, QzAtom("Base"), VX_ENTRY(gCOSHFT, COS_NewString)(cosDoc, 0, nullptr, 0));
+            uri = VX_ENTRY(gCOSHFT, COS_DictGet)(uri, QzAtom("Base"));
+        }
+        if (docprop::TypeOf(uri) != kQzCosString) return;
+        const CCT2ASCII bytes(url.c_str());
+        VX_ENTRY(gCOSHFT, COS_StringSetValue)(uri, bytes.Get(), bytes.m_length);
+    });
+}
+
+void CVxDocPropUtils::SetInfoText(PDDoc pdDoc, const char* key, const std::wstring& value)
+{
+    const CCT2PDF bytes(value.c_str());
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(pdDoc, key, value.empty() ? nullptr : bytes.Get(),
+                                                  value.empty() ? 0 : bytes.m_length);
+}
+
+std::wstring CVxDocPropUtils::GetPath(PDDoc pdDoc, std::wstring* fileName)
+{
+    std::wstring path;
+    QZ_GUARDED(kSource, "CVxDocPropUtils::GetPath", [&] {
+        const ASFile file = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
+        const ASPathName pathName = VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file);
+        const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_FileGetFileSys)(file);
+        const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
+        const auto release = [&] {
+            VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+            VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+        };
+        try {
+            if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, pathName, text) == 0)
+                path = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
+            if (fileName && VX_ENTRY(gASHFT, AS_FileSysGetNameAsASText)(fileSys, pathName, text) == 0)
+                *fileName = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
+        } catch (...) {
+            release();
+            throw;
+        }
+        release();
+    });
+    return path;
+}
+
+std::wstring CVxDocPropUtils::GetFileName()
+{
+    const PDDoc pdDoc = docprop::ActivePDDoc();
+    std::wstring fileName;
+    if (pdDoc) GetPath(pdDoc, &fileName);
+    return fileName;
+}
+
+std::wstring CVxDocPropUtils::GetPDFVersion()
+{
+    std::wstring text;
+    QZ_GUARDED(kSource, "CVxDocPropUtils::GetPDFVersion", [&] {
+        const PDDoc pdDoc = docprop::ActivePDDoc();
+        if (!pdDoc) return;
+        ASInt16 major = 0;
+        ASInt16 minor = 0;
+        VX_ENTRY(gPDModelHFT, PDModel_DocGetVersion)(pdDoc, &major, &minor);
+        text = VersionText(major, minor);
+    });
+    return text;
+}
+
+std::wstring CVxDocPropUtils::VersionText(ASInt16 major, ASInt16 minor)
+{
+    std::wstring text = vx::fw::StringFormat::Format(L"%d.%d ", major, minor);
+    return text + (minor > 0 ? vx::fw::StringFormat::Format(L"(Acrobat %d.x)", minor + 1) : L"(Acrobat 2.0)");
+}
+
+std::wstring CVxDocPropUtils::GetFileSizeText()
+{
+    const AVDoc doc = docprop::ActiveDoc();
+    const PDDoc pdDoc = docprop::ActivePDDoc();
+    if (!pdDoc) return {};
+    bool unsaved = CVxAVDoc::FromHandle(doc)->IsTemporary() != 0;
+    QZ_GUARDED(kSource, "CVxDocPropUtils::GetFileSizeText", [&] {
+        unsaved = unsaved || (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc) & kDocNeverSaved);
+    });
+    if (unsaved) return L"File not saved";
+    const std::wstring path = GetPath(pdDoc);
+    std::error_code error;
+    const std::uintmax_t length = std::filesystem::file_size(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape), error);
+    return path.empty() || error ? std::wstring() : FileSizeText(length);
+}
+
+std::wstring CVxDocPropUtils::FileSizeText(std::uintmax_t length)
+{
+    const std::wstring digits = GroupedDigits(length);
+    if (length >= kMegabyte)
+        return vx::fw::ModuleState::FormatString(kMBFormat, static_cast<double>(length) / kMegabyte, digits.c_str());
+    return vx::fw::ModuleState::FormatString(kKBFormat, static_cast<double>(length) / 1024, digits.c_str());
+}
+
+void CVxDocPropUtils::DeleteCustomProperties(CQzArray& properties)
+{
+    while (properties.GetSize() > 0) {
+        delete static_cast<DocCustomProperty*>(properties.ElementAt(0));
+        properties.RemoveAt(0);
+    }
+}
+
+void CVxDocPropUtils::CollectCustomProperties(CQzArray& properties)
+{
+    const PDDoc pdDoc = docprop::ActivePDDoc();
+    if (!pdDoc) return;
+    DeleteCustomProperties(properties);
+    QZ_GUARDED(kSource, "CVxDocPropUtils::EnumProc", [&] {
+        const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(docprop::CosDocOf(pdDoc));
+        VX_ENTRY(gCOSHFT, COS_ObjEnum)(info, &EnumProc, &properties);
+    });
+}
+
+ASBool CVxDocPropUtils::EnumProc(CosObj key, CosObj, void* properties)
+{
+    const std::string text = docprop::TextOf(docprop::NameOf(key));
+    if (text.empty() || IsStandardKey(text)) return 1;
+    static_cast<CQzArray*>(properties)->Add(
+        new DocCustomProperty{QzAtom(text.c_str()), GetStringFromDict(text.c_str(), kWholeEntry)});
+    return 1;
+}

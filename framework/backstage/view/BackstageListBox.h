@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/vlbox.h>
+
+#include "BackstageListItem.h"
+
+namespace vx::backstage {
+
+// The owner-drawn list of the backstage pages: an icon and one line, or a name over its path
+// (folders joined by " » "), with a pin at the right end when pins are on. A click, Enter, and
+// with follow-selection on every key that moves the selection, choose the selected row; caption
+// rows are skipped by the keys and never chosen.
+class BackstageListBox : public wxVListBox {
+public:
+    static constexpr int kPinWidth = 26;
+
+    BackstageListBox(wxWindow* parent, wxWindowID id = wxID_ANY, int rowHeight = 45);
+
+    void SetItems(std::vector<BackstageListItem> items);
+    const std::vector<BackstageListItem>& Items() const { return m_items; }
+    void EnablePins(bool enable) { m_pins = enable; }
+    void SetFollowSelection(bool follow) { m_follow = follow; }
+    void SetChooseHandler(std::function<void(int row)> handler) { m_choose = std::move(handler); }
+    void SetPinHandler(std::function<void(int row)> handler) { m_pin = std::move(handler); }
+    // Chooses the row as a click on it does.
+    void ChooseRow(int row);
+    // The path line as shown.
+    static std::wstring ShownPath(const std::wstring& path);
+
+protected:
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override;
+    wxCoord OnMeasureItem(size_t row) const override;
+
+private:
+    void OnLeftUp(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    // The nearest row that is no caption from the row on in the direction; -1 for none.
+    int ChoosableFrom(int row, int step) const;
+
+    std::vector<BackstageListItem> m_items;
+    std::function<void(int row)> m_choose;
+    std::function<void(int row)> m_pin;
+    int m_rowHeight;
+    bool m_pins = false;
+    bool m_follow = false;
+};
+
+}  // namespace vx::backstage

@@ -1,0 +1,87 @@
+// The dictionary languages of scratch folders: which files count, which codes name a language,
+// the order, the default, and a language found in two folders.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "VxHunSpell.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Row {
+    std::wstring code;
+    std::wstring name;
+    bool isDefault;
+    bool operator==(const Row&) const = default;
+};
+
+bool Collect(const std::wstring& code, const std::wstring& name, bool enabled, bool isDefault, void* client)
+{
+    EXPECT_TRUE(enabled);
+    static_cast<std::vector<Row>*>(client)->push_back({code, name, isDefault});
+    return true;
+}
+
+class VxHunSpellTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::temp_directory_path() / ("vx-hunspell-" + std::to_string(getpid()));
+        fs::remove_all(m_root);
+        for (const char* file : {"own/en_US.dic", "own/de_DE.DIC", "own/readme.txt", "own/en_US.backup.dic",
+                                 "own/xx_QQ.dic", "own/fr_FR.aff", "system/en_US.dic", "system/it_IT.dic"}) {
+            fs::create_directories((m_root / file).parent_path());
+            std::ofstream(m_root / file) << "1\nword\n";
+        }
+        fs::create_directories(m_root / "own" / "es_ES.dic");
+    }
+    void TearDown() override { fs::remove_all(m_root); }
+
+    std::vector<Row> List(const std::wstring& defaultLanguage) const
+    {
+        std::vector<Row> rows;
+        EXPECT_TRUE(VxHunSpell_EnumAvailableLanguages(
+            {(m_root / "own").string(), (m_root / "missing").string(), (m_root / "system").string()}, defaultLanguage,
+            &Collect, &rows));
+        return rows;
+    }
+
+    fs::path m_root;
+};
+
+TEST_F(VxHunSpellTest, ListsEachLanguageOnceByNameWithItsDefault)
+{
+    EXPECT_EQ(List(L""), (std::vector<Row>{{L"en_US", L"English (United States)", true},
+                                           {L"de_DE", L"German (Germany)", false},
+                                           {L"it_IT", L"Italian (Italy)", false}}));
+    // A stored default without a dictionary marks no row.
+    for (const Row& row : List(L"fr_FR")) EXPECT_FALSE(row.isDefault) << row.code.size();
+    EXPECT_TRUE(List(L"de_DE")[1].isDefault);
+}
+
+TEST_F(VxHunSpellTest, CodesAndFolders)
+{
+    struct Case {
+        const wchar_t* code;
+        bool known;
+    } cases[] = {{L"en_US", true}, {L"de-DE", true}, {L"en_US.backup", false}, {L"xx_QQ", false},
+                 {L"", false},     {L"en@x", false}};
+    for (const Case& c : cases) EXPECT_EQ(LanguageCodeToLcid(c.code) != 0, c.known) << fs::path(c.code).string();
+    EXPECT_EQ(LanguageCodeToLcid(L"en_US"), 0x409u);
+
+    std::vector<Row> rows;
+    EXPECT_FALSE(VxHunSpell_EnumAvailableLanguages({(m_root / "missing").string()}, L"", &Collect, &rows));
+    setenv("XDG_DATA_DIRS", "/opt/a:relative:/usr/share", 1);
+    EXPECT_EQ(VxHunSpell_DictionaryFolders("/own"),
+              (std::vector<std::string>{"/own", "/opt/a/hunspell", "/usr/share/hunspell"}));
+    unsetenv("XDG_DATA_DIRS");
+}
+
+}  // namespace

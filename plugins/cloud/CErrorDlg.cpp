@@ -1,0 +1,24 @@
+#include "CErrorDlg.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "CloudStrings.h"
+
+CErrorDlg::CErrorDlg(wxWindow* parent, CloudWorkflowKind kind, const std::wstring& message)
+    : CloudWorkflowDialog(parent, kind)
+{
+    if (GetTitle().empty()) SetTitle(CloudLoadString(1041));
+    wxWindow* area = ClientArea();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    auto* body = new wxStaticText(area, kBodyId, message);
+    body->Wrap(380);
+    column->Add(body, 0, wxALL, 10);
+    auto* ok = new wxButton(area, wxID_OK, L"OK");
+    ok->SetDefault();
+    column->Add(ok, 0, wxALL | wxALIGN_RIGHT, 10);
+    area->SetSizer(column);
+    column->SetSizeHints(this);
+    AddHeader();
+}

@@ -1,0 +1,121 @@
+#include "CToXUploadDlg.h"
+
+#include <wx/sizer.h>
+
+#include "CVeloxCloudService.h"
+#include "CloudBrowser.h"
+#include "CloudHost.h"
+#include "CloudStrings.h"
+#include "CloudAccountType.h"
+#include "ui/LinkButton.h"
+
+namespace {
+
+constexpr int kUsedUp = 1076;
+const wxColour kNumberColour(20, 154, 205);
+const wxColour kNoneLeftColour(238, 91, 33);
+
+}  // namespace
+
+CToXUploadDlg::CToXUploadDlg(wxWindow* parent, CloudWorkflowKind kind, CVeloxCloudService& service)
+    : CloudWorkflowDialog(parent, kind),
+      m_service(service),
+      m_workflows(IsUnlimitedAccount(service.GetAccountType()) ? -1 : kCloudStatusWaiting)
+{
+    wxWindow* area = ClientArea();
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (size_t i = 0; i < std::size(kFeatureIds); ++i) {
+        const int text = Texts().features[i];
+        auto* line = new wxStaticText(area, kFeatureIds[i], text ? CloudLoadString(text) : std::wstring());
+        line->Show(text != 0);
+        column->Add(line, 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    }
+    m_body = new wxStaticText(area, kBodyId, Texts().uploadBody ? CloudLoadString(Texts().uploadBody) : std::wstring());
+    column->Add(m_body, 0, wxALL, 10);
+    m_waiting = new wxActivityIndicator(area, kWaitingId);
+    m_number = new wxStaticText(area, kNumberId, wxString());
+    wxFont big = m_number->GetFont();
+    big.SetPixelSize(wxSize(0, 72));
+    m_number->SetFont(big);
+    m_unlimited = new wxStaticText(area, kUnlimitedId, L"Unlimited workflows");
+    m_noneLeft = new wxStaticText(area, kNoneLeftId, L"Workflows this month");
+    m_remaining = new wxStaticText(area, kRemainingLineId, wxString());
+    for (wxWindow* w : std::initializer_list<wxWindow*>{m_waiting, m_number, m_unlimited, m_noneLeft, m_remaining})
+        column->Add(w, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP, 6);
+    auto* upgrade = new vx::fw::LinkButton(area, kUpgradeLinkId, L"Upgrade your account", wxString());
+    upgrade->SetClickHandler([this] {
+        CloudBrowser::Open(m_service.BuildWebURL(kCloudUpgradePage, nullptr));
+        OnCancel();
+    });
+    m_upgrade = upgrade;
+    column->Add(upgrade, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 6);
+    m_doNotShow = new wxCheckBox(area, kDoNotShowId, L"Do not show this dialog again");
+    column->Add(m_doNotShow, 0, wxALL, 10);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    m_upload = new wxButton(area, kUploadId, L"Upload");
+    m_upload->SetDefault();
+    buttons->Add(m_upload, 0, wxRIGHT, 6);
+    auto* cancel = new wxButton(area, kCancelId, L"Cancel");
+    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
+    buttons->Add(cancel);
+    column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 10);
+    area->SetSizer(column);
+    m_unlimited->Hide();
+    m_noneLeft->Hide();
+    m_upgrade->Hide();
+    m_number->Hide();
+    m_remaining->Hide();
+    m_waiting->Start();
+    // Nothing may be uploaded before the status has come, whatever the account type promises.
+    m_upload->Disable();
+    column->SetSizeHints(this);
+    AddHeader();
+}
+
+void CToXUploadDlg::SetStatusResult(int workflows)
+{
+    m_workflows = workflows;
+    m_statusKnown = true;
+    CallAfter([this, workflows] { ShowStatus(workflows); });
+}
+
+void CToXUploadDlg::ShowStatus(int n)
+{
+    if (n != kCloudStatusWaiting) {
+        m_waiting->Stop();
+        m_waiting->Hide();
+    }
+    m_number->SetForegroundColour(n == 0 ? kNoneLeftColour : kNumberColour);
+    if (n == -1) {
+        m_unlimited->Show();
+        m_number->Hide();
+        m_remaining->Hide();
+    } else if (n > 0) {
+        m_number->SetLabel(wxString::Format(L"%d", n));
+        m_remaining->SetLabel(wxString::Format(L"You have %d workflows remaining for this month.", n));
+        m_number->Show();
+        m_remaining->Show();
+        m_noneLeft->Show();
+    } else if (n == 0) {
+        m_body->SetLabel(CloudLoadString(kUsedUp));
+        m_upgrade->Show();
+        m_number->SetLabel(L"0");
+        m_number->Show();
+        m_noneLeft->Show();
+        m_remaining->Hide();
+    }
+    m_upload->Enable(n > 0 || n == -1);
+    if (GetSizer()) {
+        GetSizer()->SetSizeHints(this);
+        Layout();
+    }
+}
+
+void CToXUploadDlg::OnOK()
+{
+    if (!m_upload->IsEnabled()) return;
+    if (m_doNotShow->GetValue()) CloudPutPreference("kVCPShowConvertToWordDlg", false);
+    EndDialog(IdOk);
+}
+
+void CToXUploadDlg::OnCancel() { EndDialog(IdCancel); }

@@ -1,0 +1,42 @@
+// The base of the account popups under the account button: a borderless window right-aligned
+// with the main window that hides itself when it loses activation, and a column of links that
+// record a usage event and then act.
+#pragma once
+
+#include <functional>
+
+#include <wx/dialog.h>
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "CloudTypes.h"
+
+class CVeloxCloudService;
+class CloudPlugInUi;
+
+class CVxAccountPopup : public wxDialog {
+public:
+    CVxAccountPopup(wxWindow* owner, CVeloxCloudService& service, CloudPlugInUi& ui);
+
+    // Below the ribbon's tab row, its right edge on the main window's.
+    void Place(const wxRect& frame, bool maximised);
+
+protected:
+    CVeloxCloudService& Service() { return m_service; }
+    CloudPlugInUi& Ui() { return m_ui; }
+    wxSizer* Column() { return m_column; }
+    wxStaticText* AddText(int id, const wxString& text, const wxFont& font);
+    void AddLink(int id, const wxString& label, const char* analyticsEvent, std::function<void()> action);
+    void OpenPage(CloudRequestKind page);
+    void LogOut(bool clearCookies);
+    // Lays the popup out once its controls are in.
+    void Finish();
+
+private:
+    void OnActivate(wxActivateEvent& event);
+
+    CVeloxCloudService& m_service;
+    CloudPlugInUi& m_ui;
+    wxSizer* m_column;
+};

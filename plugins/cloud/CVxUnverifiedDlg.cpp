@@ -1,0 +1,24 @@
+#include "CVxUnverifiedDlg.h"
+
+#include "CVeloxCloudService.h"
+#include "CloudPlugInUi.h"
+
+CVxUnverifiedDlg::CVxUnverifiedDlg(wxWindow* owner, CVeloxCloudService& service, CloudPlugInUi& ui)
+    : CVxAccountPopup(owner, service, ui)
+{
+    AddText(kNameId, service.GetName(), GetFont().Larger().Larger());
+    AddText(kEmailId, service.GetEmail(), GetFont());
+    AddText(1147, L"Unverified account", GetFont().Bold());
+    AddText(1148, L"Please confirm your account and set a password.", GetFont().Italic());
+    AddLink(kResendId, L"Send the confirmation e-mail again", "ZenitAvatarResendVerification", [this] {
+        Hide();
+        Service().ShowActivateAccountDialog(false);
+    });
+    AddLink(kEnterPasswordId, L"Enter your password", "ZenitAvatarEnterPwd", [this] {
+        Hide();
+        Ui().LogIn(kCloudStartWithLogin, L"", false);
+    });
+    AddLink(kLogOutId, L"Log out", "ZenitAvatarLogout", [this] { LogOut(false); });
+    AddLink(kLearnMoreId, L"Learn more", "ZenitAvatarLearnMore", [this] { OpenPage(kCloudLearnMorePage); });
+    Finish();
+}

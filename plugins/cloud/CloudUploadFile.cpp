@@ -1,0 +1,110 @@
+#include "CloudUploadFile.h"
+
+#include <filesystem>
+
+#include "CloudTypes.h"
+#include "Utf8.h"
+#include "Utilities/CASText2CT.h"
+#include "Utilities/QzGuard.h"
+#include "Utilities/QzHostEntries.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/PDModelTable.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kSource = "CloudUploadFile";
+
+fs::path LocalPath(const std::wstring& path) { return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape); }
+
+}  // namespace
+
+bool CloudUploadFile::IsDocSecured(PDDoc doc)
+{
+    Atom handler = kNoAtom;
+    if (!QZ_GUARDED(kSource, "CVeloxCloudService::IsDocSecured",
+                    [&] { handler = QZ_CALL(gPDModelHFT, PDModel_DocGetSecurityHandlerName)(doc); }))
+        return true;
+    return handler != kNoAtom;
+}
+
+std::wstring CloudUploadFile::DisplayPath(PDDoc doc, std::wstring& fileName)
+{
+    std::wstring path;
+    QZ_GUARDED(kSource, "CloudUploadFile::DisplayPath", [&] {
+        const ASFile file = QZ_CALL(gPDModelHFT, PDModel_DocGetFile)(doc);
+        const ASPathName pathName = QZ_CALL(gASHFT, AS_FileAcquirePathName)(file);
+        const ASFileSys fileSys = QZ_CALL(gASHFT, AS_FileGetFileSys)(file);
+        const ASText text = QZ_CALL(gASExtraHFT, ASExtra_TextNew)();
+        const auto release = [&] {
+            QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text);
+            QZ_CALL(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+        };
+        try {
+            if (QZ_CALL(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, pathName, text) == 0)
+                path = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
+            if (QZ_CALL(gASHFT, AS_FileSysGetNameAsASText)(fileSys, pathName, text) == 0)
+                fileName = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
+        } catch (...) {
+            release();
+            throw;
+        }
+        release();
+    });
+    return path;
+}
+
+bool CloudUploadFile::SaveCopy(PDDoc doc, const std::wstring& path)
+{
+    return QZ_GUARDED(kSource, "CVeloxCloudService::StartGeneralWorkFlow", [&] {
+        const Atom wstring = QZ_CALL(gCoreHFT, Core_AtomFromString)("Wstring");
+        const ASPathName pathName = QZ_CALL(gASHFT, AS_FileSysCreatePathName)(nullptr, wstring, path.c_str(), nullptr);
+        if (!pathName) QzRaiseError(kVxErrGeneral, __func__, __LINE__);
+        void* monitorData = nullptr;
+        ProgressMonitorProcs* monitor = nullptr;
+        if (qzhost::HostServes(qzhost::AVAppGetDocProgressMonitor_Internal_Slot))
+            monitor = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetDocProgressMonitor_Internal)(&monitorData);
+        try {
+            QZ_CALL(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull | kPDSaveCopy, pathName, nullptr, monitor, monitorData);
+        } catch (...) {
+            QZ_CALL(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
+            throw;
+        }
+        QZ_CALL(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
+    });
+}
+
+int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath)
+{
+    PDDoc doc = nullptr;
+    if (!QZ_GUARDED(kSource, "CloudUploadFile::Prepare",
+                    [&] { doc = QZ_CALL(gZevaDoriHFT, qzhost::AVDocGetPDDoc_Internal)(avDoc); }) ||
+        !doc)
+        return kCloudMsgFileNotSaved;
+    if (IsDocSecured(doc)) return kCloudMsgFileProtected;
+    ASInt32 pages = 0;
+    ASInt32 flags = 0;
+    QZ_GUARDED(kSource, "CloudUploadFile::Prepare", [&] {
+        pages = QZ_CALL(gPDModelHFT, PDModel_DocGetNumPages)(doc);
+        flags = QZ_CALL(gPDModelHFT, PDModel_DocGetFlags)(doc);
+    });
+    if (pages > kMostPages) return kCloudMsgFileTooLarge;
+    std::wstring fileName;
+    const std::wstring own = DisplayPath(doc, fileName);
+    std::error_code error;
+    const bool ownIsLocal = !own.empty() && fs::is_regular_file(LocalPath(own), error);
+    if ((flags & kPDDocNeedsSave) || !ownIsLocal) {
+        const fs::path folder = fs::temp_directory_path(error);
+        if (error || fileName.empty() || fileName.find(L'/') != std::wstring::npos) return kCloudMsgFileNotSaved;
+        const std::wstring copy = vx::Utf8::ToWide((folder / LocalPath(fileName)).string(), vx::Utf8Policy::Escape);
+        if (!SaveCopy(doc, copy)) return kCloudMsgFileNotSaved;
+        localPath = copy;
+    } else {
+        localPath = own;
+    }
+    const auto size = fs::file_size(LocalPath(localPath), error);
+    if (error) return kCloudMsgFileNotSaved;
+    return static_cast<long long>(size) > kMostBytes ? kCloudMsgFileTooLarge : 0;
+}

@@ -1,0 +1,30 @@
+#include "CloudWorkflowDialog.h"
+
+#include "CloudDialogHeader.h"
+#include "CloudStrings.h"
+
+CloudWorkflowDialog::CloudWorkflowDialog(wxWindow* parent, CloudWorkflowKind kind)
+    : CQzDialog(parent, wxString(), true), m_kind(kind), m_texts(CloudWorkflowTexts::For(kind))
+{
+    if (m_texts.windowTitle) SetTitle(CloudLoadString(m_texts.windowTitle));
+}
+
+void CloudWorkflowDialog::AddHeader()
+{
+    if (m_texts.headerTitle) AddCloudDialogHeader(*this, m_texts.headerTitle, m_texts.headerDescription);
+}
+
+void CloudWorkflowDialog::PostCommand(int result)
+{
+    CallAfter([this, result] {
+        if (IsModal()) EndDialog(result);
+    });
+}
+
+int CloudWorkflowDialog::RunModal()
+{
+    WillRun();
+    const int result = DoModal();
+    m_onScreen = false;
+    return result;
+}

@@ -1,0 +1,222 @@
+// The plug-in's windows under the display against the fake cloud service: the log-in loop with
+// its two dialogs and the activation dialog, the account popups by account state, and the
+// upload dialog's status display.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/hyperlink.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include <functional>
+
+#include "CActivateAccountDlg.h"
+#include "CLoginDlg.h"
+#include "CQzCookieStore.h"
+#include "CSignupDlg.h"
+#include "CToXUploadDlg.h"
+#include "CVeloxCloudService.h"
+#include "CVxRegisteredDlg.h"
+#include "CVxUnregisteredDlg.h"
+#include "CVxUnverifiedDlg.h"
+#include "CloudLogIn.h"
+#include "CloudPlugInUi.h"
+#include "CloudSettings.h"
+#include "CloudStrings.h"
+#include "FakeCloudService.h"
+#include "FakeIdleHost.h"
+#include "GuiTest.h"
+#include "ModalSteps.h"
+#include "QzHttpExchange.h"
+#include "LibraryCore.h"
+#include "ScratchHome.h"
+#include "Utilities/CQzRegKey.h"
+
+namespace {
+
+void Type(wxWindow* dialog, int id, const wchar_t* text)
+{
+    static_cast<wxTextCtrl*>(dialog->FindWindow(id))->ChangeValue(text);
+}
+
+void ClickLink(wxWindow* dialog, int id)
+{
+    wxWindow* link = dialog->FindWindow(id);
+    wxHyperlinkEvent event(link, id, wxString());
+    link->GetEventHandler()->ProcessEvent(event);
+}
+
+std::wstring Label(wxWindow* parent, int id) { return parent->FindWindow(id)->GetLabel().ToStdWstring(); }
+
+class CloudWindows : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        fake_idle::Install(core);
+        fake.Reset();
+        CQzCookieStore::Process().Clear();
+        QzSetHttpTrustedCertificates("");
+        CQzRegKey key;
+        ASSERT_TRUE(OpenCloudRegistryKey(key, true));
+        const std::string domain = fake.ApiUrl();
+        key.SetString(L"Domain", std::wstring(domain.begin(), domain.end()).c_str());
+        service = std::make_unique<CVeloxCloudService>(ui);
+        ui.SetService(service.get());
+    }
+    void TearDown() override
+    {
+        service->Shutdown();
+        ui.SetService(nullptr);
+    }
+
+    // The log-in loop while the steps drive its dialogs.
+    bool LogInWith(bool logInFirst, const std::wstring& message, int mode, std::vector<std::function<bool()>> steps)
+    {
+        ModalSteps runner(std::move(steps));
+        const bool result = CloudLogIn(*service, ui, logInFirst, message, mode);
+        EXPECT_TRUE(runner.Done());
+        return result;
+    }
+
+    FakeCloudService& fake = SharedFakeCloudService();
+    ScratchHome home;
+    LibraryCore core;
+    CloudPlugInUi ui;
+    std::unique_ptr<CVeloxCloudService> service;
+};
+
+TEST_F(CloudWindows, RefusedLogInKeepsTheDialogWithItsMessage)
+{
+    fake.Reply("POST", "/v1/login", 401, R"({"status":"401","summary":"UNAUTHORIZED","detail":"Wrong password."})");
+    service->SetAccountState(kCloudUnverified);
+    const bool ok = LogInWith(true, L"", 0,
+                              {[] {
+                                   auto* dialog = ModalSteps::Shown<CLoginDlg>();
+                                   if (!dialog) return false;
+                                   Type(dialog, CLoginDlg::kEmailId, L"ada@mail.com");
+                                   Type(dialog, CLoginDlg::kPasswordId, L"abc");
+                                   dialog->OnOK();
+                                   EXPECT_EQ(dialog->ShownMessage(), CloudLoadString(1023)) << "too short, checked here";
+                                   Type(dialog, CLoginDlg::kPasswordId, L"secret");
+                                   dialog->OnOK();
+                                   return true;
+                               },
+                               [] {
+                                   auto* dialog = ModalSteps::Shown<CLoginDlg>();
+                                   if (dialog->ShownMessage() != L"Wrong password.") return false;
+                                   auto* password = static_cast<wxTextCtrl*>(dialog->FindWindow(CLoginDlg::kPasswordId));
+                                   EXPECT_EQ(password->GetValue(), L"secret") << "kept for the next try";
+                                   EXPECT_EQ(dialog->ShownMessage(), L"Wrong password.");
+                                   EXPECT_TRUE(dialog->MessageStrip()->IsShown());
+                                   dialog->OnCancel();
+                                   return true;
+                               }});
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(service->GetAccountState(), kCloudUnverified) << "the state on entry comes back";
+    EXPECT_EQ(fake.Requests().size(), 1u);
+}
+
+TEST_F(CloudWindows, DuplicateSignUpSwitchesToLogInWithTheCallersMessage)
+{
+    fake.Reply("POST", "/v1/users", 200, R"({"status":"409","summary":"USER_DUPLICATE","detail":"Account exists."})");
+    const bool ok = LogInWith(false, L"Welcome back", 0,
+                              {[] {
+                                   auto* dialog = ModalSteps::Shown<CSignupDlg>();
+                                   if (!dialog) return false;
+                                   Type(dialog, CSignupDlg::kNameId, L"Ada");
+                                   Type(dialog, CSignupDlg::kEmailId, L"ada@mail.com");
+                                   dialog->OnOK();
+                                   return true;
+                               },
+                               [] {
+                                   auto* dialog = ModalSteps::Shown<CLoginDlg>();
+                                   if (!dialog) return false;
+                                   EXPECT_EQ(dialog->ShownMessage(), L"Welcome back");
+                                   EXPECT_EQ(dialog->MessageStrip()->GetBackgroundColour(), wxColour(50, 225, 50));
+                                   dialog->OnCancel();
+                                   return true;
+                               }});
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(CloudWindows, SignUpThenLogInNameTheAccountButton)
+{
+    const bool ok = LogInWith(false, L"", 0,
+                              {[] {
+                                   auto* dialog = ModalSteps::Shown<CSignupDlg>();
+                                   if (!dialog) return false;
+                                   Type(dialog, CSignupDlg::kNameId, L"Ada Lovelace");
+                                   Type(dialog, CSignupDlg::kEmailId, L"ada@mail.com");
+                                   dialog->OnOK();
+                                   return true;
+                               },
+                               [this] {
+                                   auto* dialog = ModalSteps::Shown<CActivateAccountDlg>();
+                                   if (!dialog) return false;
+                                   EXPECT_EQ(ui.AccountButtonText(), L"Ada Lovelace");
+                                   EXPECT_EQ(ui.AccountButtonIcon(), kCloudIconNewAccount);
+                                   ClickLink(dialog, CActivateAccountDlg::kEnterPasswordLinkId);
+                                   return true;
+                               },
+                               [] {
+                                   auto* dialog = ModalSteps::Shown<CLoginDlg>();
+                                   if (!dialog) return false;
+                                   EXPECT_EQ(dialog->ShownMessage(), CloudLoadString(kCloudMsgEnterPassword));
+                                   Type(dialog, CLoginDlg::kPasswordId, L"secret");
+                                   dialog->OnOK();
+                                   return true;
+                               }});
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(service->GetAccountState(), kCloudVerified);
+    EXPECT_EQ(ui.AccountButtonText(), L"Ada Lovelace");
+}
+
+TEST_F(CloudWindows, EachPopupShowsItsAccountState)
+{
+    CVxUnregisteredDlg* nobody = new CVxUnregisteredDlg(nullptr, *service, ui);
+    for (int id : {CVxUnregisteredDlg::kSignUpId, CVxUnregisteredDlg::kLogInId, CVxUnregisteredDlg::kLearnMoreId})
+        EXPECT_NE(nobody->FindWindow(id), nullptr);
+    nobody->Destroy();
+
+    ASSERT_TRUE(service->Authenticate(false, L"ada@mail.com", L"secret", L"", false));
+    auto* unverified = new CVxUnverifiedDlg(nullptr, *service, ui);
+    EXPECT_EQ(Label(unverified, CVxUnverifiedDlg::kNameId), L"Ada Lovelace");
+    EXPECT_EQ(Label(unverified, CVxUnverifiedDlg::kEmailId), L"ada@mail.com");
+    unverified->Destroy();
+
+    struct Case {
+        const char* type;
+        const wchar_t* line;
+        bool upgrade;
+    };
+    for (const Case& c : {Case{"ENTERPRISE", L"Enterprise account", false}, Case{"team", L"team account", true},
+                          Case{"BASICPLUS", L"Basic Plus account", true}}) {
+        fake.Reply("POST", "/v1/login", 200,
+                   std::string(R"({"status":"200","summary":"AUTHORIZED","firstName":"Ada","verified":true,"accountType":")") +
+                       c.type + "\"}");
+        ASSERT_TRUE(service->Authenticate(false, L"ada@mail.com", L"secret", L"", false));
+        auto* registered = new CVxRegisteredDlg(nullptr, *service, ui);
+        EXPECT_EQ(Label(registered, CVxRegisteredDlg::kTypeId), c.line);
+        EXPECT_EQ(registered->FindWindow(CVxRegisteredDlg::kUpgradeId)->IsShown(), c.upgrade) << c.type;
+        EXPECT_FALSE(registered->FindWindow(CVxRegisteredDlg::kWorkflowsId)->IsShown()) << "no count yet";
+        registered->Destroy();
+    }
+}
+
+TEST_F(CloudWindows, UploadDialogShowsWhatIsLeft)
+{
+    CToXUploadDlg dialog(nullptr, kCloudShare, *service);
+    auto* upload = dialog.FindWindow(CToXUploadDlg::kUploadId);
+    EXPECT_FALSE(upload->IsEnabled()) << "waiting for the status";
+    dialog.ShowStatus(5);
+    EXPECT_TRUE(upload->IsEnabled());
+    EXPECT_EQ(Label(&dialog, CToXUploadDlg::kRemainingLineId), L"You have 5 workflows remaining for this month.");
+    dialog.ShowStatus(0);
+    EXPECT_FALSE(upload->IsEnabled());
+    EXPECT_EQ(Label(&dialog, CToXUploadDlg::kNumberId), L"0");
+    EXPECT_EQ(dialog.FindWindow(CToXUploadDlg::kNumberId)->GetForegroundColour(), wxColour(238, 91, 33));
+    EXPECT_EQ(Label(&dialog, CToXUploadDlg::kBodyId), CloudLoadString(1076));
+    dialog.ShowStatus(-1);
+    EXPECT_TRUE(upload->IsEnabled());
+}
+
+}  // namespace

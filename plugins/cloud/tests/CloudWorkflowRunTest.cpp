@@ -1,0 +1,198 @@
+// Workflows run end to end under the display over the real core against the fake service: the
+// front document is uploaded byte for byte and the success dialog opens the result page; a
+// refused upload shows its message, cancels the progress dialog and leaves the document as it was.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/timer.h>
+
+#include <map>
+
+#include "CErrorDlg.h"
+#include "CQzCookieStore.h"
+#include "CToXProgressDlg.h"
+#include "CToXSuccessDlg.h"
+#include "CToXUploadDlg.h"
+#include "CVeloxCloudService.h"
+#include "CloudBrowser.h"
+#include "CloudPlugInUi.h"
+#include "CloudSettings.h"
+#include "CloudWorkflow.h"
+#include "FakeCloudService.h"
+#include "FileBytes.h"
+#include "GuiTest.h"
+#include "LibraryCore.h"
+#include "ModalSteps.h"
+#include "QzHttpExchange.h"
+#include "ScratchHome.h"
+#include "Utilities/CQzRegKey.h"
+#include "VxTestPdf.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+PDDoc gDoc = nullptr;
+const AVDoc kFrontDoc = reinterpret_cast<AVDoc>(0x10);
+std::map<AVIdleProc, void*> gIdleProcs;
+
+AVDoc ActiveDoc() { return gDoc ? kFrontDoc : nullptr; }
+PDDoc PDDocOf(AVDoc) { return gDoc; }
+void RegisterIdle(AVIdleProc proc, void* data, ASInt32) { gIdleProcs[proc] = data; }
+void UnregisterIdle(AVIdleProc proc, void*) { gIdleProcs.erase(proc); }
+
+// The host's idle procedures, run from the event loop as the program's main window does.
+class IdleTicker : public wxTimer {
+public:
+    IdleTicker() { Start(10); }
+    void Notify() override
+    {
+        const auto procs = gIdleProcs;
+        for (const auto& [proc, data] : procs) proc(data);
+    }
+};
+
+class CloudWorkflowRun : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        core.SetHostEntry(AVAppGetActiveDoc_Internal_Slot, &ActiveDoc);
+        core.SetHostEntry(AVDocGetPDDoc_Internal_Slot, &PDDocOf);
+        core.SetHostEntry(AVAppRegisterIdleProc_Internal_Slot, &RegisterIdle);
+        core.SetHostEntry(AVAppUnregisterIdleProc_Internal_Slot, &UnregisterIdle);
+        fake.Reset();
+        CQzCookieStore::Process().Clear();
+        QzSetHttpTrustedCertificates("");
+        CQzRegKey key;
+        ASSERT_TRUE(OpenCloudRegistryKey(key, true));
+        const std::string domain = fake.ApiUrl();
+        key.SetString(L"Domain", std::wstring(domain.begin(), domain.end()).c_str());
+        service = std::make_unique<CVeloxCloudService>(ui);
+        ui.SetService(service.get());
+        CloudBrowser::SetRecorder([this](const std::wstring& address) { opened.push_back(address); });
+        path = (home.Path() / "Quarterly report.pdf").string();
+        ASSERT_TRUE(vxtest::WriteTextPdf(path, {"First page", "Second page"}));
+        original = vxtest::FileBytes(path);
+        gDoc = LibraryCore::Open(path);
+        ASSERT_NE(gDoc, nullptr);
+        ASSERT_TRUE(service->Authenticate(false, L"ada@mail.example", L"secret", L"", false));
+        ASSERT_EQ(service->GetAccountState(), kCloudVerified);
+        fake.Requests();
+    }
+    void TearDown() override
+    {
+        service->Shutdown();
+        ui.SetService(nullptr);
+        CloudBrowser::SetRecorder({});
+        if (gDoc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(gDoc);
+        gDoc = nullptr;
+    }
+
+    void Run(CloudWorkflowKind kind, std::vector<std::function<bool()>> steps)
+    {
+        ModalSteps runner(std::move(steps));
+        CloudWorkflow(*service, ui).Run(kind);
+        EXPECT_TRUE(runner.Done());
+        EXPECT_EQ(service->GetCurrentWorkflow(), kCloudNoWorkflow);
+    }
+
+    static bool PressUpload()
+    {
+        auto* dialog = ModalSteps::Shown<CToXUploadDlg>();
+        if (!dialog || !dialog->FindWindow(CToXUploadDlg::kUploadId)->IsEnabled()) return false;
+        dialog->OnOK();
+        return true;
+    }
+    // The body of the one upload the storage received; empty when there was none.
+    std::string UploadedBody(const std::vector<ReceivedRequest>& requests)
+    {
+        for (const ReceivedRequest& r : requests)
+            if (r.listener == "storage") return r.body;
+        return {};
+    }
+
+    LibraryCore core;
+    FakeCloudService& fake = SharedFakeCloudService();
+    ScratchHome home;
+    CloudPlugInUi ui;
+    std::unique_ptr<CVeloxCloudService> service;
+    IdleTicker idle;
+    std::vector<std::wstring> opened;
+    std::string path;
+    std::string original;
+};
+
+TEST_F(CloudWorkflowRun, ShareUploadsTheDocumentAndOpensTheSharePage)
+{
+    Run(kCloudShare, {&PressUpload, [] {
+                          auto* dialog = ModalSteps::Shown<CToXSuccessDlg>();
+                          if (!dialog) return false;
+                          wxCommandEvent click(wxEVT_BUTTON, CToXSuccessDlg::kContinueId);
+                          dialog->FindWindow(CToXSuccessDlg::kContinueId)->GetEventHandler()->ProcessEvent(click);
+                          return true;
+                      }});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_NE(opened[0].find(service->GetBaseAddress() + L"/app/share/42?"), std::wstring::npos);
+    const std::string body = UploadedBody(fake.Requests());
+    EXPECT_NE(body.find("filename=\"Quarterly report.pdf\" \r\nContent-Type: application/pdf\r\n\r\n" + original + "\r\n"),
+              std::string::npos);
+}
+
+TEST_F(CloudWorkflowRun, PdfToWordSendsItsSourceAndNamesTheFilePage)
+{
+    Run(kCloudPdfToWord, {&PressUpload, [] {
+                              auto* dialog = ModalSteps::Shown<CToXSuccessDlg>();
+                              if (!dialog) return false;
+                              dialog->EndDialog(vx::fw::Dialog::IdOk);
+                              return true;
+                          }});
+    const std::vector<ReceivedRequest> requests = fake.Requests();
+    EXPECT_NE(UploadedBody(requests).find(original), std::string::npos);
+    bool converted = false;
+    for (const ReceivedRequest& r : requests)
+        if (r.target.starts_with("/v1/file/convert")) {
+            converted = true;
+            EXPECT_NE(r.body.find("sourceDomain=pdftoword"), std::string::npos);
+            EXPECT_NE(r.body.find("filename=Quarterly%20report.pdf"), std::string::npos);
+        }
+    EXPECT_TRUE(converted);
+}
+
+TEST_F(CloudWorkflowRun, RefusedUploadShowsItsMessageAndLeavesTheDocument)
+{
+    fake.ReplyOnStorage("POST", "/upload", 403, R"({"detail":"The storage refused the file."})");
+    const ASInt32 flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(gDoc);
+    // The message comes from the request thread through the host's idle procedures, while the
+    // upload dialog is still up or after it went.
+    ModalSteps message({[] {
+        auto* error = ModalSteps::Shown<CErrorDlg>();
+        if (!error) return false;
+        EXPECT_EQ(error->FindWindow(CErrorDlg::kBodyId)->GetLabel(), L"The storage refused the file.");
+        error->EndDialog(vx::fw::Dialog::IdOk);
+        return true;
+    }});
+    Run(kCloudShare, {&PressUpload});
+    EXPECT_TRUE(PumpUntil([&] { return message.Done(); }));
+    EXPECT_TRUE(PumpUntil([] { return ModalSteps::Shown<CToXProgressDlg>() == nullptr; }))
+        << "the progress dialog was cancelled";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(vxtest::FileBytes(path), original);
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(gDoc), flags);
+    for (const ReceivedRequest& r : fake.Requests()) EXPECT_FALSE(r.target.starts_with("/v1/file/convert"));
+}
+
+TEST_F(CloudWorkflowRun, TooManyPagesAreRefusedBeforeAnythingIsSent)
+{
+    VX_ENTRY(gPDModelHFT, PDModel_DocClose)(gDoc);
+    ASSERT_TRUE(vxtest::WriteTextPdf(path, std::vector<std::string>(50, "page")));
+    gDoc = LibraryCore::Open(path);
+    Run(kCloudShare, {[] {
+            auto* error = ModalSteps::Shown<CErrorDlg>();
+            if (!error) return false;
+            error->EndDialog(vx::fw::Dialog::IdOk);
+            return true;
+        }});
+    EXPECT_TRUE(fake.Requests().empty());
+}
+
+}  // namespace
