@@ -8,7 +8,7 @@
 #include "HostCore.h"
 #include "RegistryStore.h"
 #include "RibbonButton.h"
-#include "ScratchFolder.h"
+#include "ScratchRegistry.h"
 #include "Utilities/QzRegistryPath.h"
 
 namespace {
@@ -37,7 +37,7 @@ protected:
         return vx::RegistryStore(vx::RegistryRoot::CurrentUser).EnumValues(QzRegistryPathOf(kQzRegQAT));
     }
 
-    ScratchFolder scratch;
+    ScratchRegistry registry;
     HostCore& core = HostCore::Started();
     CVxAVRibbonBar bar;
 };
