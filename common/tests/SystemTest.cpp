@@ -6,6 +6,7 @@
 
 #include "LibraryCore.h"
 #include "RegistryStore.h"
+#include "ScratchFolder.h"
 #include "ScratchRegistry.h"
 #include "Utilities/CQzHash.h"
 #include "Utilities/CQzRegKey.h"
@@ -14,6 +15,8 @@
 #include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzRegistryPath.h"
 #include "Utilities/QzSystemInfo.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
 
 namespace {
 
@@ -216,6 +219,30 @@ TEST(PreferenceText, WideTextAndPathPreferences)
     std::filesystem::remove_all(scratch.Path() / "recent");
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), scratch.Wide("Docs"));
     EXPECT_EQ(GetCurrentPathPreference(kQzSaveAsPath), scratch.Wide("Docs"));
+}
+
+TEST(PreferenceText, AValueOfAnotherKindIsNoText)
+{
+    const LibraryCore core;
+    const Cab cab = core.PreferenceCab();
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, "bool", 1);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, "int", 0x41);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutDouble)(cab, "double", 2.5);
+    const wchar_t bytes[] = L"no text";
+    void* block = VX_ENTRY(gASHFT, AS_MemAlloc)(sizeof bytes);
+    std::memcpy(block, bytes, sizeof bytes);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBinary)(cab, "binary", block, sizeof bytes);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(cab, "cabinet", VX_ENTRY(gASExtraHFT, ASExtra_CabNew)());
+    for (const char* key : {"bool", "int", "double", "binary", "cabinet"}) {
+        EXPECT_EQ(CabGetWideText(cab, key), nullptr) << key;
+        EXPECT_EQ(CabGetWideTextCopy(cab, key), nullptr) << key;
+    }
+
+    ScratchFolder scratch;
+    scratch.MoveHere("HOME");
+    scratch.MoveHere("XDG_CONFIG_HOME", "config");
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, "kCurrentOpenPath", 7);
+    EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), scratch.Wide("Documents")) << "the documents folder instead";
 }
 
 }  // namespace
