@@ -72,7 +72,7 @@ TEST_F(ProgramInstanceTest, ASecondStartHandsItsFileToTheRunningProgramAndEnds)
     EXPECT_TRUE(first.IsRunning());
 
     // With two documents open the program asks whether to close them all; the first answer does.
-    Windows::PressKeys(window, "ctrl+q");
+    Windows::Close(window);
     const std::string question = Windows::WaitFor(first, 1, kTitle);
     ASSERT_FALSE(question.empty());
     Windows::PressKeys(question, "Return");

@@ -242,12 +242,12 @@ TEST_F(ProgramWindowTest, CtrlZeroFitsTheWholePageAndCtrlShiftPlusTurnsIt)
     ExitAndExpectSuccess(program, window);
 }
 
-TEST_F(ProgramWindowTest, CtrlKOpensThePreferencesAndEscapeClosesThem)
+TEST_F(ProgramWindowTest, CtrlQOpensThePreferencesAndEscapeClosesThem)
 {
     ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
-    Windows::PressKeys(window, "ctrl+k");
+    Windows::PressKeys(window, "ctrl+q");
     const std::string preferences = WaitForWindows(program, 1, "Preferences");
     ASSERT_FALSE(preferences.empty()) << program.ErrorOutput();
     Windows::PressKeys(preferences, "Escape");
