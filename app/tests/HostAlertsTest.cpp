@@ -127,8 +127,12 @@ TEST_F(Alerts, ButtonSetsGiveTheirButtonsKeepGivenTextsAndStandToTheRight)
             EXPECT_EQ(params.button3Text, nullptr);
         }
         // The record keeps only texts its caller owns.
-        if (c.set != kAVAlertButtonsAsGiven) EXPECT_TRUE(params.button1Present);
-        if (!c.given[0]) EXPECT_EQ(params.button1Text, nullptr);
+        if (c.set != kAVAlertButtonsAsGiven) {
+            EXPECT_TRUE(params.button1Present);
+        }
+        if (!c.given[0]) {
+            EXPECT_EQ(params.button1Text, nullptr);
+        }
     }
 }
 
