@@ -408,6 +408,7 @@ void CVxAVApp::LoadPlugins()
         m_pluginLoader->InitPIHFT();
         TheHostApplication().pluginLoader = m_pluginLoader.get();
     });
+    AddPlugInPages();
     LoadQuickAccessToolbar();
 }
 
@@ -429,6 +430,12 @@ void CVxAVApp::OnPluginsLoaded()
     m_mainFrame->Layout();
     LoadQuickAccessToolbar();
     m_pluginLoader->InitPIHFT();
+    AddPlugInPages();
+}
+
+void CVxAVApp::AddPlugInPages()
+{
+    QZ_GUARDED(kSource, "CVxAVApp::AddPlugInPages", [this] { CVxAVBackStagePages::AddPlugInPages(*m_mainFrame); });
 }
 
 void CVxAVApp::RegisterNotificationHandlers()

@@ -62,6 +62,8 @@ private:
     void LoadQuickAccessToolbar();
     // The idle pass of the plug-in loader has loaded the remaining plug-ins.
     void OnPluginsLoaded();
+    // The backstage pages that need a plug-in's table, once the tables are imported.
+    void AddPlugInPages();
     void LoadAccelerators();
     void FinishStartup();
     void NotifyQuitAndUnloadPlugins();
