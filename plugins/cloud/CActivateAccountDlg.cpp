@@ -6,6 +6,7 @@
 
 #include "CVeloxCloudService.h"
 #include "CloudDialogHeader.h"
+#include "CloudImages.h"
 #include "CloudStrings.h"
 #include "ui/LinkButton.h"
 
@@ -40,7 +41,8 @@ CActivateAccountDlg::CActivateAccountDlg(wxWindow* parent, CVeloxCloudService& s
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 10);
     area->SetSizer(column);
     column->SetSizeHints(this);
-    AddCloudDialogHeader(*this, kTitle, kDescription);
+    constexpr int kConfirmationPicture = 2013;
+    AddCloudDialogHeader(*this, kTitle, kDescription, CloudPicture(kConfirmationPicture));
 }
 
 // A resend that fails keeps the dialog open.

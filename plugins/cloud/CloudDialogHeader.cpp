@@ -22,7 +22,7 @@ bool HeadersShown()
 
 }  // namespace
 
-void AddCloudDialogHeader(CQzDialog& dialog, int titleId, int descriptionId)
+void AddCloudDialogHeader(CQzDialog& dialog, int titleId, int descriptionId, const wxBitmap& icon)
 {
     if (!HeadersShown()) return;
     auto* header = new CQzDialogHeader;
@@ -30,4 +30,5 @@ void AddCloudDialogHeader(CQzDialog& dialog, int titleId, int descriptionId)
     header->MoveDialogControls(&dialog);
     header->SetTitle(CloudLoadString(titleId));
     header->SetDescription(CloudLoadString(descriptionId));
+    if (icon.IsOk()) header->SetIcon(icon);
 }
