@@ -6,7 +6,6 @@
 
 #include "CVeloxCloudService.h"
 #include "CloudDialogHeader.h"
-#include "CloudImages.h"
 #include "CloudStrings.h"
 #include "ui/LinkButton.h"
 
@@ -41,8 +40,7 @@ CActivateAccountDlg::CActivateAccountDlg(wxWindow* parent, CVeloxCloudService& s
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 10);
     area->SetSizer(column);
     column->SetSizeHints(this);
-    constexpr int kConfirmationPicture = 2013;
-    AddCloudDialogHeader(*this, kTitle, kDescription, CloudPicture(kConfirmationPicture));
+    AddCloudAccountDialogHeader(*this, kTitle, kDescription);
 }
 
 // A resend that fails keeps the dialog open.

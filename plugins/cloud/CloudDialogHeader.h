@@ -7,3 +7,5 @@
 class CQzDialog;
 
 void AddCloudDialogHeader(CQzDialog& dialog, int titleId, int descriptionId, const wxBitmap& icon = wxBitmap());
+// With the account dialogs' picture (log-in, sign-up and account confirmation), 64 pixels square.
+void AddCloudAccountDialogHeader(CQzDialog& dialog, int titleId, int descriptionId);
