@@ -20,11 +20,9 @@
 #include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
 #include "RibbonBarWindow.h"
+#include "PlugInLibrary.h"
 #include "RibbonCategory.h"
 #include "ScratchRegistry.h"
-#include "VxPlugin.h"
-#include "VxTableCells.h"
-#include "tables/CoreTable.h"
 
 namespace {
 
@@ -35,16 +33,9 @@ ScratchRegistry* gRegistry = nullptr;
 
 bool LoadPlugIn()
 {
-    void* library = dlopen(VPVELOXCLOUD_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(library, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(library, kPIMainExport));
-    gPlugIn.module = gPlugIn.ownerModule = library;
-    gPlugIn.coreTables = gCoreHFT.table;
-    gPlugIn.coreVersion = gCoreHFT.version;
-    return setup && main && setup(kPIHandshakeVersion, &gPlugIn) == 1 && main(&gPlugIn.procedures) == 1 &&
-           gPlugIn.procedures.handshake() == 1 && gPlugIn.procedures.exportHFTs() == 1 &&
-           gPlugIn.procedures.importHFTs() == 1 && gPlugIn.procedures.init() == 1;
+    return OpenPlugInLibrary(VPVELOXCLOUD_PATH, gPlugIn) && gPlugIn.procedures.handshake() == 1 &&
+           gPlugIn.procedures.exportHFTs() == 1 && gPlugIn.procedures.importHFTs() == 1 &&
+           gPlugIn.procedures.init() == 1;
 }
 
 CVxAVBackStagePageHost* ShownPageHost(wxWindow& parent)
