@@ -9,6 +9,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
+#include "CVxFindOptionsDlg.h"
 #include "HostApplication.h"
 #include "PreferenceFlag.h"
 #include "Utilities/CCT2ASText.h"
@@ -19,6 +20,7 @@
 #include "tables/AVNotifications.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/PopupDialog.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ Search s_search;
 CVxAVSearchCommands::FindBox s_findBox;
 // The text last asked for, without a find box.
 std::wstring s_askedText;
+// Open from the options command until the options dialog goes.
+vx::fw::PopupDialog* s_optionsPopup = nullptr;
+// The options open this far from the find box's top-left corner.
+const wxPoint kOptionsOffset(-2, -76);
 
 AVNotificationProc Proc(auto proc)
 {
@@ -105,7 +111,33 @@ void CVxAVSearchCommands::OnSearchID(int id)
     if (id == kFindPrevious) Find(doc, false, FindText(false));
     else if (id == kFindNext || id == kFindBoxEnter) Find(doc, true, FindText(false));
     else if (id == kFocusFindBox && !s_findBox.text) Find(doc, true, FindText(true));
+    else if (id == kFindOptions) ToggleFindOptions();
     if (s_findBox.focus) s_findBox.focus();
+}
+
+void CVxAVSearchCommands::ToggleFindOptions()
+{
+    if (s_optionsPopup) {
+        s_optionsPopup->Dismiss();
+        return;
+    }
+    wxWindow* owner = TheHostApplication().MainWindow();
+    if (!owner) return;
+    const auto close = [] {
+        if (s_optionsPopup) s_optionsPopup->Dismiss();
+    };
+    auto* popup = new vx::fw::PopupDialog(owner, [close](wxWindow* parent) {
+        return new CVxFindOptionsDlg(parent, close, [] { s_optionsPopup = nullptr; });
+    });
+    popup->SetDismissHandler([popup] { popup->Destroy(); });
+    s_optionsPopup = popup;
+    const wxRect box = s_findBox.screenRect ? s_findBox.screenRect() : wxRect(owner->GetScreenRect().GetBottomLeft(), wxSize());
+    popup->ShowAt(box.GetTopLeft() + kOptionsOffset);
+}
+
+bool CVxAVSearchCommands::IsFindOptionsOpen()
+{
+    return s_optionsPopup != nullptr;
 }
 
 void CVxAVSearchCommands::UpdateSearchID(int id, bool& enabled)
