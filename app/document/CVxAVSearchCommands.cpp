@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include <wx/app.h>
 #include <wx/textdlg.h>
 
 #include "CVxAVDoc.h"
@@ -117,19 +118,17 @@ void CVxAVSearchCommands::OnSearchID(int id)
 
 void CVxAVSearchCommands::ToggleFindOptions()
 {
-    if (s_optionsPopup) {
-        s_optionsPopup->Dismiss();
-        return;
-    }
+    // The options go (and store their boxes) once the window is gone.
+    const auto close = [] {
+        if (s_optionsPopup && !wxTheApp->IsScheduledForDestruction(s_optionsPopup)) s_optionsPopup->Destroy();
+    };
+    if (s_optionsPopup) return close();
     wxWindow* owner = TheHostApplication().MainWindow();
     if (!owner) return;
-    const auto close = [] {
-        if (s_optionsPopup) s_optionsPopup->Dismiss();
-    };
     auto* popup = new vx::fw::PopupDialog(owner, [close](wxWindow* parent) {
         return new CVxFindOptionsDlg(parent, close, [] { s_optionsPopup = nullptr; });
     });
-    popup->SetDismissHandler([popup] { popup->Destroy(); });
+    popup->SetDismissHandler(close);
     s_optionsPopup = popup;
     const wxRect box = s_findBox.screenRect ? s_findBox.screenRect() : wxRect(owner->GetScreenRect().GetBottomLeft(), wxSize());
     popup->ShowAt(box.GetTopLeft() + kOptionsOffset);

@@ -177,7 +177,7 @@ void CVxAVToolMenus::CreateSelectMenus()
     };
     // Text markup needs the annotation permission; the item's own data is the kind.
     const auto markup = [](const char* name, int title, Menu::Markup kind) {
-        return Item{name,    title, nullptr, 0, &Menu::OnHighlightText, &Menu::CanUseTextSelection, Data(kind), nullptr,
+        return Item{name,    title, nullptr, 0, &Menu::OnHighlightText, &Menu::CanMarkUpText, Data(kind), nullptr,
                     false, Data(Menu::kNeedsAnnotate | kModifyPermission)};
     };
     Create(kTextSelect, {copy("Selection:SelectAll"), copy("Selection:DeselectAll"), Separator(),

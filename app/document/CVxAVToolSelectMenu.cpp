@@ -133,13 +133,18 @@ ASInt32 CVxAVToolSelectMenu::CanUseTextSelection(void* data)
     return !(flags & kNeedsCopy) || p == kNoRestrictions || (p & kNeedsCopy);
 }
 
+ASInt32 CVxAVToolSelectMenu::CanMarkUpText(void* flags)
+{
+    return gAnnotsHFT.table && CanUseTextSelection(flags);
+}
+
 void CVxAVToolSelectMenu::OnAddBookmark(void*)
 {
     QZ_GUARDED(kSource, "CAVToolSelect::OnAddBookmark", ([&] {
         CVxAVDoc* doc = FrontDoc();
         if (!gBookmarksHFT.table || !doc || !doc->GetPageView()) return;
         const PDText text = FrontText();
-        const std::wstring title = text ? CVxAVDocSelectionServerText::GetTextFromTextSelect(doc->Handle(), text) : L"";
+        const std::wstring title = text ? CVxAVDocSelectionServerText::GetWordsFromTextSelect(doc->Handle(), text) : L"";
         const CCT2PDF bytes(title.c_str());
         const PDBookmark bookmark = title.empty()
                                         ? VX_ENTRY(gBookmarksHFT, Bookmarks_NewBookmark)(doc->Handle(), nullptr, 0)
@@ -189,7 +194,7 @@ void CVxAVToolSelectMenu::OnWebSearch(void*)
         CVxAVDoc* doc = FrontDoc();
         const PDText text = FrontText();
         if (!doc || !text) return;
-        const std::wstring words = CVxAVDocSelectionServerText::GetTextFromTextSelect(doc->Handle(), text);
+        const std::wstring words = CVxAVDocSelectionServerText::GetWordsFromTextSelect(doc->Handle(), text);
         if (!words.empty()) CVxAVToolHand::OpenLink(WebSearchAddress(words));
     }));
 }

@@ -28,6 +28,8 @@ public:
 
     static void OnHighlightText(void* kind);
     static ASInt32 CanUseTextSelection(void* flags);
+    // CanUseTextSelection, and the "Annots" table that makes the markup.
+    static ASInt32 CanMarkUpText(void* flags);
     static void OnAddBookmark(void*);
     static void OnCreateLink(void*);
     static ASInt32 CanAddBookmarkOrLink(void* target);

@@ -57,9 +57,9 @@ class ToolsTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
     {
-        DocumentTest::SetUpTestSuite();
         // As at start-up: the menu entries and the global selection items the tools' menus copy.
         InstallMenuEntries();
+        DocumentTest::SetUpTestSuite();
         CVxAVGlobalMenu::Create();
         CVxAVBuiltInTools::Register();
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlertWithParams);
