@@ -4,7 +4,9 @@
 #include <functional>
 #include <string>
 
+#include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/uiaction.h>
 #include <wx/image.h>
 
 #include "AVMenuEntries.h"
@@ -319,6 +321,34 @@ TEST_F(ToolsTest, TheToolsContextMenusAreViewerMenusOfTheirItems)
     ASSERT_GE(image.size(), 2u);
     EXPECT_EQ(image[0], "CopyImage");
     EXPECT_EQ(image[1], "ExtractImage");
+}
+
+TEST_F(ToolsTest, ARightClickShowsTheToolsMenuAtThePointerAndRunsTheChosenItem)
+{
+    CVxAVDoc* doc = Open(TextPdf("right.pdf", {"Right"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    UseTool(*doc, "Zoom");
+    // The Zoom tool's menu opens; its first item makes the Hand tool active.
+    bool opened = false;
+    const auto chooseFirst = [&](wxMenuEvent& event) {
+        event.Skip();
+        if (opened) return;
+        opened = true;
+        wxTheApp->CallAfter([] {
+            wxUIActionSimulator keys;
+            for (int key : {WXK_DOWN, WXK_RETURN}) keys.Char(key);
+        });
+    };
+    Frame().Bind(wxEVT_MENU_OPEN, chooseFirst);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(view.ClientToScreen(wxPoint(150, 150)));
+    Pump();
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return doc->GetActiveTool() == CVxAVToolHand::Record(); }));
+    EXPECT_TRUE(opened);
+    Frame().Unbind(wxEVT_MENU_OPEN, chooseFirst);
 }
 
 TEST_F(ToolsTest, TextSelectionItemsRunThroughTheirTablesAndAreDisabledWithoutThem)
