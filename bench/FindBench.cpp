@@ -1,9 +1,9 @@
 // Find over a 200-page text PDF as the program finds: the core's text search over the whole
-// document, stepped until it reaches the match on the last line of the last page, against
-// `mutool draw -F txt` extracting the text of the same file, in the same run. Each iteration is
-// a pair (one search, one extraction, in alternating order) and keeps the pair's ratio; printed
-// are each side's median time and the median of the ratios find/mutool. Without mutool the
-// benchmark says so and stops.
+// document just opened, stepped until it reaches the match on the last line of the last page,
+// against `mutool draw -F txt` extracting the text of the same file, in the same run. Each
+// iteration is a pair (one search, one extraction, in alternating order) and keeps the pair's
+// ratio; printed are each side's median time and the median of the ratios find/mutool. Without
+// mutool the benchmark says so and stops.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -40,10 +40,12 @@ const std::string& Book()
     return path;
 }
 
-// Milliseconds to the last match; 0 when the search did not end on it.
-double FindToLastMatch(BenchCore& core, PDDoc doc)
+// Milliseconds to the last match in the document opened afresh (no text kept from an earlier
+// search); 0 when the search did not end on it.
+double FindToLastMatch(BenchCore& core)
 {
     const HFTCell& pd = core.pdModel;
+    const PDDoc doc = core.Open(Book());
     const Clock::time_point start = Clock::now();
     const PDTextSearch search = VX_ENTRY(pd, PDModel_TextSearchCreate)(doc, 0, kPages - 1, kLastMatch, 0);
     PDText found = nullptr;
@@ -57,6 +59,7 @@ double FindToLastMatch(BenchCore& core, PDDoc doc)
     }
     const double time = Since(start);
     VX_ENTRY(pd, PDModel_TextSearchDestroy)(doc, search);
+    VX_ENTRY(pd, PDModel_DocClose)(doc);
     return matches == 1 ? time : 0;
 }
 
@@ -75,14 +78,13 @@ void FindOverBook(benchmark::State& state)
         return;
     }
     BenchCore core;
-    const PDDoc doc = core.Open(Book());
     std::vector<double> finds, extractions, ratios;
     bool findFirst = true;
     for (auto _ : state) {
         double find = 0, mutool = 0;
-        if (findFirst) find = FindToLastMatch(core, doc);
+        if (findFirst) find = FindToLastMatch(core);
         mutool = MutoolText();
-        if (!findFirst) find = FindToLastMatch(core, doc);
+        if (!findFirst) find = FindToLastMatch(core);
         findFirst = !findFirst;
         if (find <= 0) {
             state.SkipWithError("the search did not end on the last line");
@@ -92,7 +94,6 @@ void FindOverBook(benchmark::State& state)
         extractions.push_back(mutool);
         ratios.push_back(find / mutool);
     }
-    VX_ENTRY(core.pdModel, PDModel_DocClose)(doc);
     state.counters["find_ms"] = vxbench::Median(finds);
     state.counters["mutool_txt_ms"] = vxbench::Median(extractions);
     state.counters["find/mutool"] = vxbench::Median(ratios);
