@@ -1974,6 +1974,14 @@ void CVxAVPageView::ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& 
         OnHScroll(kLineDown, (x - a.right) / 4);
 }
 
+AVDevRect CVxAVPageView::DragBounds(const AVDevRect* bounds)
+{
+    AVDevRect gray{};
+    if (bounds) return *bounds;
+    GetGrayRect(&gray);
+    return gray;
+}
+
 void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
                              const AVDevRect* bounds, DragCallback callback, void* clientData)
 {
@@ -1981,11 +1989,7 @@ void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDev
     RequireArgument(result, kSource, "CVxAVPageView::DragRect");
     if (!WorkingPage()) return;
     const ASInt16 anchor = RectangleDrag::MoveAnchor(*start, x, y);
-    AVDevRect b{};
-    if (bounds)
-        b = *bounds;
-    else
-        GetGrayRect(&b);
+    const AVDevRect b = DragBounds(bounds);
     const ASInt32 page = m_currentPage;
     ASInt32 x0 = 0, y0 = 0;
     GetMousePosition(&x0, &y0);
@@ -2038,11 +2042,7 @@ void CVxAVPageView::DragRectEx(const AVDevRect* start, AVDevRect* result, ASInt1
     if (!WorkingPage()) return;
     // The aspect-keeping step works with the right and bottom edges outside the rectangle.
     const AVDevRect from{start->left, start->top, start->right + 1, start->bottom + 1};
-    AVDevRect b{};
-    if (bounds)
-        b = *bounds;
-    else
-        GetGrayRect(&b);
+    const AVDevRect b = DragBounds(bounds);
     const ASInt32 page = m_currentPage;
     ASInt32 x0 = 0, y0 = 0;
     GetMousePosition(&x0, &y0);
@@ -2131,11 +2131,7 @@ bool CVxAVPageView::DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* 
 {
     RequireArgument(rects, kSource, "CVxAVPageView::DragRects");
     if (count <= 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::DragRects");
-    AVDevRect b{};
-    if (bounds)
-        b = *bounds;
-    else
-        GetGrayRect(&b);
+    const AVDevRect b = DragBounds(bounds);
     ASInt32 x0 = 0, y0 = 0;
     GetMousePosition(&x0, &y0);
     PumpPaintMessages();

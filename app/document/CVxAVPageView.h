@@ -390,6 +390,8 @@ private:
     void OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act);
     // A device rectangle of the working page in client pixels, with its right and bottom edge.
     wxRect ClientRectOf(const AVDevRect& rect);
+    // The bounds a drag keeps inside: the given ones, else the working page's gray rectangle.
+    AVDevRect DragBounds(const AVDevRect* bounds);
     // The working page's annotation cache, built at first use; null without a page.
     AnnotDrawCache* AnnotCache();
     void DrawAnnots(const AVDevRect& update);

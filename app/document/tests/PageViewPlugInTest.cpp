@@ -9,35 +9,14 @@
 
 #include "AVMenuEntries.h"
 #include "DocumentTest.h"
-#include "VxPlugin.h"
-#include "VxTableCells.h"
-#include "tables/CoreTable.h"
+#include "TestPlugIn.h"
 
 namespace {
 
 using RunProc = const char* (*)(AVPageView view);
 using MenuProc = const char* (*)(AVPageView view, ASInt32 x, ASInt32 y);
 
-void* gLibrary = nullptr;
-PluginRecord gPlugin;
 HFT gTable = nullptr;
-
-bool LoadPlugIn()
-{
-    gLibrary = dlopen(PAGE_VIEW_TEST_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (!gLibrary) return false;
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(gLibrary, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(gLibrary, kPIMainExport));
-    gPlugin.module = gPlugin.ownerModule = gLibrary;
-    gPlugin.coreTables = gCoreHFT.table;
-    gPlugin.coreVersion = gCoreHFT.version;
-    if (!setup || !main || setup(kPIHandshakeVersion, &gPlugin) != 1 || main(&gPlugin.procedures) != 1 ||
-        gPlugin.procedures.exportHFTs() != 1 || gPlugin.procedures.init() != 1)
-        return false;
-    ASUns32 version = 0;
-    gTable = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("PageViewTest"), &version);
-    return gTable != nullptr;
-}
 
 class PageViewPlugInTest : public DocumentTest {
 protected:
@@ -45,8 +24,9 @@ protected:
     {
         InstallMenuEntries();
         DocumentTest::SetUpTestSuite();
-        if (gLibrary) return;
-        ASSERT_TRUE(LoadPlugIn()) << dlerror();
+        if (gTable) return;
+        gTable = TestPlugIn::Load(PAGE_VIEW_TEST_PLUGIN_PATH, "PageViewTest");
+        ASSERT_NE(gTable, nullptr) << dlerror();
     }
 };
 

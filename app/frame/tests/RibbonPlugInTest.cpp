@@ -23,7 +23,7 @@
 #include "RibbonComboBox.h"
 #include "RibbonPaletteButton.h"
 #include "ScreenShot.h"
-#include "VxPlugin.h"
+#include "TestPlugIn.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -32,26 +32,13 @@ namespace {
 
 using EventsProc = const char* (*)();
 
-void* gLibrary = nullptr;
 EventsProc gEvents = nullptr;
-PluginRecord gPlugin;
 // While set, a popup menu that opens is answered with Down and Return.
 bool gChooseFirstItem = false;
 
 bool LoadPlugIn()
 {
-    gLibrary = dlopen(RIBBON_TEST_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (!gLibrary) return false;
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(gLibrary, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(gLibrary, kPIMainExport));
-    gPlugin.module = gPlugin.ownerModule = gLibrary;
-    gPlugin.coreTables = gCoreHFT.table;
-    gPlugin.coreVersion = gCoreHFT.version;
-    if (!setup || !main || setup(kPIHandshakeVersion, &gPlugin) != 1 || main(&gPlugin.procedures) != 1 ||
-        gPlugin.procedures.exportHFTs() != 1 || gPlugin.procedures.init() != 1)
-        return false;
-    ASUns32 version = 0;
-    HFT table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("RibbonTest"), &version);
+    const HFT table = TestPlugIn::Load(RIBBON_TEST_PLUGIN_PATH, "RibbonTest");
     gEvents = table ? reinterpret_cast<EventsProc>(table[1]) : nullptr;
     return gEvents != nullptr;
 }
@@ -64,7 +51,7 @@ protected:
         InstallRibbonElementEntries();
         InstallMenuEntries();
         DocumentTest::SetUpTestSuite();
-        if (gLibrary) return;
+        if (gEvents) return;
         ASSERT_TRUE(LoadPlugIn()) << dlerror();
         Frame().Bind(wxEVT_MENU_OPEN, [](wxMenuEvent& event) {
             event.Skip();
