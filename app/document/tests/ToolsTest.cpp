@@ -19,6 +19,7 @@
 #include "ObjectPdf.h"
 #include "PlugInTableCells.h"
 #include "PreferenceFlag.h"
+#include "ReplacedEntry.h"
 #include "Utf8.h"
 #include "tables/AnnotsTable.h"
 #include "tables/BookmarksTable.h"
@@ -369,21 +370,22 @@ TEST_F(ToolsTest, TextSelectionItemsRunThroughTheirTablesAndAreDisabledWithoutTh
     HFTEntry annots[8] = {}, bookmarks[4] = {};
     annots[Annots_MarkUpText_Slot] = reinterpret_cast<HFTEntry>(&MarkUpText);
     bookmarks[Bookmarks_NewBookmark_Slot] = reinterpret_cast<HFTEntry>(&NewBookmark);
-    const HFTEntry urlCheck = gZevaDoriHFT.table[AVAppCheckURLAccess_Internal_Slot];
     gAnnotsHFT.table = annots;
     gBookmarksHFT.table = bookmarks;
-    gZevaDoriHFT.table[AVAppCheckURLAccess_Internal_Slot] = reinterpret_cast<HFTEntry>(&RefuseUrl);
-    EXPECT_TRUE(ItemEnabled(menu, "StrikeOutText", true));
-    EXPECT_EQ(gCalls.subtype, "StrikeOut");
-    EXPECT_EQ(gCalls.text, doc->GetSelection());
-    EXPECT_TRUE(ItemEnabled(menu, "AddBookmark", true));
-    EXPECT_EQ(gCalls.bookmarkTitle, "Hello world");
-    // The search page opens only through the URL policy, the text encoded into the query.
-    ItemEnabled(menu, "GoogleSearch", true);
-    EXPECT_EQ(gCalls.url, "https://www.google.com/search?q=Hello+world");
+    {
+        const ReplacedEntry urlCheck(gZevaDoriHFT, kZevaDoriSlotCount, AVAppCheckURLAccess_Internal_Slot,
+                                     reinterpret_cast<HFTEntry>(&RefuseUrl));
+        EXPECT_TRUE(ItemEnabled(menu, "StrikeOutText", true));
+        EXPECT_EQ(gCalls.subtype, "StrikeOut");
+        EXPECT_EQ(gCalls.text, doc->GetSelection());
+        EXPECT_TRUE(ItemEnabled(menu, "AddBookmark", true));
+        EXPECT_EQ(gCalls.bookmarkTitle, "Hello world");
+        // The search page opens only through the URL policy, the text encoded into the query.
+        ItemEnabled(menu, "GoogleSearch", true);
+        EXPECT_EQ(gCalls.url, "https://www.google.com/search?q=Hello+world");
+    }
     gAnnotsHFT.table = nullptr;
     gBookmarksHFT.table = nullptr;
-    gZevaDoriHFT.table[AVAppCheckURLAccess_Internal_Slot] = urlCheck;
     EXPECT_EQ(CVxAVToolSelectMenu::WebSearchAddress(L"a&b=c d\u00e9"),
               L"https://www.google.com/search?q=a%26b%3Dc+d%C3%A9");
 }
@@ -429,15 +431,17 @@ TEST_F(ToolsTest, GridCommandsTogglePreferencesAndSnapAsksFirst)
     Frame().ExecuteCommand({CVxAVPageViewCommands::kShowGrid, vx::fw::CommandOrigin::Mouse});
     EXPECT_TRUE(PreferenceFlag("kPreferences", "kPrefGridShow", false));
     EXPECT_TRUE(checked(CVxAVPageViewCommands::kShowGrid));
-    const HFTEntry confirm = gZevaDoriHFT.table[AVAlertConfirmW_Internal_Slot];
-    gZevaDoriHFT.table[AVAlertConfirmW_Internal_Slot] = reinterpret_cast<HFTEntry>(+[](ASText) -> ASBool { return 0; });
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
-    EXPECT_FALSE(checked(CVxAVPageViewCommands::kSnapToGrid));
-    gZevaDoriHFT.table[AVAlertConfirmW_Internal_Slot] = reinterpret_cast<HFTEntry>(+[](ASText) -> ASBool { return 1; });
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
-    EXPECT_TRUE(checked(CVxAVPageViewCommands::kSnapToGrid));
-    EXPECT_FALSE(PreferenceFlag("kPreferences", "kPrefGeneralUseTypeTextAlignmentTool", true));
-    gZevaDoriHFT.table[AVAlertConfirmW_Internal_Slot] = confirm;
+    {
+        static ASBool answer = 0;
+        const ReplacedEntry confirm(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertConfirmW_Internal_Slot,
+                                    reinterpret_cast<HFTEntry>(+[](ASText) { return answer; }));
+        Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
+        EXPECT_FALSE(checked(CVxAVPageViewCommands::kSnapToGrid));
+        answer = 1;
+        Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
+        EXPECT_TRUE(checked(CVxAVPageViewCommands::kSnapToGrid));
+        EXPECT_FALSE(PreferenceFlag("kPreferences", "kPrefGeneralUseTypeTextAlignmentTool", true));
+    }
     Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
     EXPECT_FALSE(checked(CVxAVPageViewCommands::kSnapToGrid));
     preferences.Destroy();
