@@ -83,6 +83,13 @@ CVxAVFrameBars::CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonComma
     HostFrameBars::Set(this);
 }
 
+wxRect CVxAVFrameBars::FindEditScreenRect() const
+{
+    const vx::ribbon::RibbonEdit* edit = m_statusBar.GetFindEdit();
+    if (wxTextCtrl* field = edit ? m_statusWindow->GetField(*edit) : nullptr) return field->GetScreenRect();
+    return m_statusWindow->GetScreenRect();
+}
+
 CVxAVFrameBars::~CVxAVFrameBars()
 {
     HostFrameBars::Set(nullptr);

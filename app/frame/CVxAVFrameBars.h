@@ -45,6 +45,9 @@ public:
 
     CVxAVStatusBar& GetStatusBar() { return m_statusBar; }
     vx::ribbon::RibbonStatusBarWindow* GetStatusBarWindow() const { return m_statusWindow; }
+    // Where the find box's edit field is on the screen; the status bar's own place while the
+    // field is not shown.
+    wxRect FindEditScreenRect() const;
     CVxAVInfoBar* GetInfoBar() const { return m_infoBar; }
     CVxAVOutputBar* GetOutputBar() const { return m_outputBar; }
     vx::panes::DockingHost* GetDockingHost() const { return m_docking; }
