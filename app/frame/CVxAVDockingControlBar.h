@@ -4,7 +4,9 @@
 // handle plug-ins get is the address of the pane's self cell.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "DockSide.h"
 #include "DockingPane.h"
@@ -39,10 +41,15 @@ public:
     vx::panes::DockingPane* GetWindow() const { return m_window; }
     int GetID() const { return m_id; }
     vx::panes::DockSide GetSide() const { return m_description.side; }
+    const std::wstring& GetTitle() const { return m_description.title; }
     bool WorksWithoutDocument() const { return m_description.worksWithoutDocument; }
     void SetClientData(void* clientData) { m_description.clientData = clientData; }
     bool IsExpanded() const { return m_expanded; }
     void SetExpanded(bool expanded) { m_expanded = expanded; }
+    // The height a bottom pane had before it was opened over the documents; it gets it back
+    // when it is next shown normally.
+    std::optional<int> TakeNormalHeight() { return std::exchange(m_normalHeight, std::nullopt); }
+    void SetNormalHeight(int height) { m_normalHeight = height; }
 
 private:
     void OnWindowGone(wxWindowDestroyEvent& event);
@@ -52,4 +59,5 @@ private:
     vx::panes::DockingPane* m_window;
     int m_id;
     bool m_expanded = false;
+    std::optional<int> m_normalHeight;
 };

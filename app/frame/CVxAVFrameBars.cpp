@@ -7,9 +7,11 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "CVxAVAppFrame.h"
 #include "CVxAVInfoBar.h"
 #include "CVxAVOutputBar.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewCommands.h"
 #include "CVxAVRibbonSlider.h"
 #include "DockingHost.h"
 #include "HostErrors.h"
@@ -30,6 +32,8 @@ using R = CVxAVFrameRoute;
 
 constexpr const char* kPaneSource = "CVxAVDockingControlBar";
 constexpr int kOutputOrder = 20;
+constexpr int kNormalBottomWidth = 200;
+constexpr int kExpandedGap = 4;
 constexpr int kSliderCommandPart = vx::ribbon::kSliderNone;
 
 enum StringId { kOutputTitle = 716, kOutputToolTip = 717 };
@@ -163,8 +167,28 @@ CVxAVSideBar* CVxAVFrameBars::SideOf(DockSide side)
 void CVxAVFrameBars::ShowPane(CVxAVDockingControlBar& pane, bool show)
 {
     if (!pane.GetWindow()) return;
+    const bool bottom = pane.GetSide() == DockSide::Bottom;
+    const wxWindow* replaced = bottom ? m_docking->FindPane(m_docking->GetCurrentPane(DockSide::Bottom)) : nullptr;
     if (CVxAVSideBar* side = SideOf(pane.GetSide())) side->ShowPane(pane.GetID(), show);
     else m_docking->ShowPane(pane.GetID(), show);
+    if (show && bottom) SizeBottomPane(pane, replaced && replaced->IsShown() ? replaced : nullptr);
+}
+
+void CVxAVFrameBars::SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced)
+{
+    if (!pane.IsExpanded()) {
+        if (const std::optional<int> height = pane.TakeNormalHeight())
+            m_docking->SetPaneSize(pane.GetID(), wxSize(kNormalBottomWidth, *height));
+        return;
+    }
+    const AVDoc doc = ActiveDoc();
+    if (!doc) return;
+    AVDevRect aperture{};
+    VX_ENTRY(gZevaDoriHFT, AVPageViewGetAperture_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc), &aperture);
+    int height = aperture.bottom - aperture.top;
+    if (replaced) height += replaced->GetSize().y + kExpandedGap;
+    pane.SetNormalHeight((replaced ? replaced : pane.GetWindow())->GetSize().y);
+    m_docking->SetPaneSize(pane.GetID(), wxSize(aperture.right - aperture.left, height));
 }
 
 bool CVxAVFrameBars::IsPaneActive(const CVxAVDockingControlBar& pane) const
@@ -209,6 +233,15 @@ void CVxAVFrameBars::SetFullScreen(bool entering)
     m_statusBar.UpdateForActiveDoc();
     // The keyboard stays with the document whose bars come and go around it.
     if (CVxAVPageView* view = CVxAVPageView::Front()) view->SetFocus();
+}
+
+bool CVxAVFrameBars::GetCommandName(int id, std::wstring& name) const
+{
+    if (m_statusBar.GetCommandName(id, name)) return true;
+    const CVxAVDockingControlBar* pane = FindPane(id);
+    if (!pane || pane->GetSide() == DockSide::Right) return false;
+    name = pane->GetTitle();
+    return true;
 }
 
 // Routes of the frame's command map.
@@ -336,4 +369,11 @@ void CVxAVFrameBars::FrontDocDidChange(AVDoc doc)
     m_left->ShowPanesForFrontDoc();
     m_bottom->ShowPanesForFrontDoc();
     m_frame.Layout();
+}
+
+void CVxAVFrameBars::ActiveToolChanged(AVTool tool)
+{
+    const int command = CVxAVPageViewCommands::CommandOfTool(tool);
+    if (command != CVxAVPageViewCommands::kSelectTool && command != CVxAVPageViewCommands::kSnapshotTool) return;
+    if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->GetLayout().UpdateSelectToolButton(command);
 }

@@ -60,6 +60,9 @@ public:
     // The next command id of panel tool bar buttons.
     static int NextPanelButtonId();
 
+    // The name the usage log gives a command of the status bar or of a left tab bar's pane.
+    bool GetCommandName(int id, std::wstring& name) const;
+
     bool IsRouteAvailable(CVxAVFrameRoute route, int id) const;
     bool Execute(CVxAVFrameRoute route, int id);
     bool Update(CVxAVFrameRoute route, vx::fw::CommandState& state);
@@ -78,11 +81,15 @@ public:
     void SetHighlightFormFields(bool on) override;
     void AddMessage(AVDoc doc, ASInt32 type, const std::wstring& text, const std::wstring& path) override;
     void FrontDocDidChange(AVDoc doc) override;
-    void ActiveToolChanged(AVTool) override {}
+    // The Select split button shows the tool that became active, whatever made it so.
+    void ActiveToolChanged(AVTool tool) override;
 
 private:
     CVxAVSideBar* SideOf(vx::panes::DockSide side);
     void CreateOutputPane();
+    // Opened over the documents: as tall as the document's visible area and the bottom pane it
+    // replaces (with 4 pixels between); shown normally again: the height it had before.
+    void SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced);
     void ApplyZoomBox();
     void UpdatePaneCommand(vx::fw::CommandState& state) const;
 
