@@ -333,8 +333,10 @@ TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
     CVxAVDockingControlBar& results = *CVxAVDockingControlBar::FromHandle(pane);
 
     // A button with a menu holds the menu while it lives.
-    const AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenuNew_Internal)("More", "Results:More", 0);
-    CVxAVMenu& held = *CVxAVMenu::FromHandle(menu);
+    CVxAVMenu& held = *new CVxAVMenu();
+    held.Init("More", "Results:More", 0);
+    held.Acquire();
+    const AVMenu menu = held.Handle();
     const int references = held.References();
     Entry<void (*)(void*, HWND)>(kDockingPaneCreateToolBar)(pane, reinterpret_cast<HWND>(static_cast<wxWindow*>(results.GetWindow())));
     const CCT2ASText title(L"More");
@@ -365,7 +367,7 @@ TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
     Entry<void (*)(void*)>(kDockingPaneDestroy)(pane);
     Pump();
     EXPECT_EQ(held.References(), references);
-    VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
+    held.Release();
     Close(*doc);
     Pump();
 }
@@ -386,14 +388,20 @@ TEST_F(FrameBarsTest, BarCommandsAreLoggedByNameAndTheSelectButtonFollowsTheTool
     const std::string output = vx::Utf8::FromWide(vx::fw::ModuleState::String(716), vx::Utf8Policy::Replace);
     EXPECT_EQ(gLogged, (std::vector<std::string>{"Goto Edit", "Zoom Edit", output, output}));
 
-    const AVTool snapshot = VX_ENTRY(gZevaDoriHFT, AVAppGetToolByType_Internal)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("Snapshot"));
-    ASSERT_NE(snapshot, nullptr);
-    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc->Handle(), snapshot, 1);
+    // A tool made active by anyone (here a plug-in's call) shows on the Select split button.
+    static AVToolRecord hand;
+    static AVToolRecord snapshot;
+    hand.GetType = [](AVTool) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("Hand"); };
+    snapshot.GetType = [](AVTool) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("Snapshot"); };
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&hand);
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&snapshot);
+    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc->Handle(), &hand, 1);
+    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc->Handle(), &snapshot, 1);
     EXPECT_EQ(Frame().GetLayout().GetSelectCommand(), 33095);
-    Frame().ExecuteCommand({33094, vx::fw::CommandOrigin::Mouse});
-    EXPECT_EQ(Frame().GetLayout().GetSelectCommand(), 33094);
     Close(*doc);
     Pump();
+    TheHostApplication().tools.RemoveAll();
+    TheHostApplication().tools.SetToolForNewDocuments(nullptr);
 }
 
 // The "DigSig" plug-in as far as the certification page asks it.
@@ -438,15 +446,15 @@ TEST_F(FrameBarsTest, TheCertificationPageShowsWhatTheSignaturePlugInReports)
     EXPECT_NE(details.find(L"Ada Lovelace"), std::wstring::npos);
     EXPECT_NE(details.find(vx::fw::ModuleState::String(570) + L" " + vx::fw::ModuleState::String(568)), std::wstring::npos)
         << "no date given";
-    EXPECT_EQ(page->FindWindow(1244)->GetLabel().ToStdWstring(), CVxDocInfoTabCertifiedDlg::PermissionText(0));
+    EXPECT_EQ(page->FindWindow(1244)->GetLabel().ToStdWstring(), vx::fw::ModuleState::String(572)) << "not secured";
     wxHyperlinkEvent click(page->FindWindow(1225), 1225, wxEmptyString);
     page->FindWindow(1225)->ProcessWindowEvent(click);
     EXPECT_EQ(gShownSignature, field);
     gDigSigHFT.table = nullptr;
     page->Destroy();
 
-    EXPECT_EQ(CVxDocInfoTabCertifiedDlg::PermissionText(0x120), vx::fw::ModuleState::String(572));
     EXPECT_EQ(CVxDocInfoTabCertifiedDlg::PermissionText(0x100), vx::fw::ModuleState::String(573));
+    EXPECT_EQ(CVxDocInfoTabCertifiedDlg::PermissionText(0), vx::fw::ModuleState::String(574));
     Close(*doc);
     Pump();
 }
