@@ -4,9 +4,7 @@
 // handle plug-ins get is the address of the pane's self cell.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "DockSide.h"
 #include "DockingPane.h"
@@ -46,10 +44,6 @@ public:
     void SetClientData(void* clientData) { m_description.clientData = clientData; }
     bool IsExpanded() const { return m_expanded; }
     void SetExpanded(bool expanded) { m_expanded = expanded; }
-    // The height a bottom pane had before it was opened over the documents; it gets it back
-    // when it is next shown normally.
-    std::optional<int> TakeNormalHeight() { return std::exchange(m_normalHeight, std::nullopt); }
-    void SetNormalHeight(int height) { m_normalHeight = height; }
 
 private:
     void OnWindowGone(wxWindowDestroyEvent& event);
@@ -59,5 +53,4 @@ private:
     vx::panes::DockingPane* m_window;
     int m_id;
     bool m_expanded = false;
-    std::optional<int> m_normalHeight;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
@@ -167,17 +168,22 @@ CVxAVSideBar* CVxAVFrameBars::SideOf(DockSide side)
 void CVxAVFrameBars::ShowPane(CVxAVDockingControlBar& pane, bool show)
 {
     if (!pane.GetWindow()) return;
-    const bool bottom = pane.GetSide() == DockSide::Bottom;
-    const wxWindow* replaced = bottom ? m_docking->FindPane(m_docking->GetCurrentPane(DockSide::Bottom)) : nullptr;
+    const wxWindow* replaced = ShownBottomPane();
     if (CVxAVSideBar* side = SideOf(pane.GetSide())) side->ShowPane(pane.GetID(), show);
     else m_docking->ShowPane(pane.GetID(), show);
-    if (show && bottom) SizeBottomPane(pane, replaced && replaced->IsShown() ? replaced : nullptr);
+    if (show && pane.GetSide() == DockSide::Bottom) SizeBottomPane(pane, replaced);
+}
+
+const wxWindow* CVxAVFrameBars::ShownBottomPane() const
+{
+    const wxWindow* shown = m_docking->FindPane(m_docking->GetCurrentPane(DockSide::Bottom));
+    return shown && shown->IsShown() ? shown : nullptr;
 }
 
 void CVxAVFrameBars::SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced)
 {
     if (!pane.IsExpanded()) {
-        if (const std::optional<int> height = pane.TakeNormalHeight())
+        if (const std::optional<int> height = std::exchange(m_bottomNormalHeight, std::nullopt))
             m_docking->SetPaneSize(pane.GetID(), wxSize(kNormalBottomWidth, *height));
         return;
     }
@@ -187,7 +193,8 @@ void CVxAVFrameBars::SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow
     VX_ENTRY(gZevaDoriHFT, AVPageViewGetAperture_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc), &aperture);
     int height = aperture.bottom - aperture.top;
     if (replaced) height += replaced->GetSize().y + kExpandedGap;
-    pane.SetNormalHeight((replaced ? replaced : pane.GetWindow())->GetSize().y);
+    // An expanded pane giving way to another keeps the height from before the first.
+    if (!m_bottomNormalHeight) m_bottomNormalHeight = (replaced ? replaced : pane.GetWindow())->GetSize().y;
     m_docking->SetPaneSize(pane.GetID(), wxSize(aperture.right - aperture.left, height));
 }
 
@@ -274,8 +281,10 @@ bool CVxAVFrameBars::Execute(CVxAVFrameRoute route, int id)
     case R::BottomPane:
     case R::RightPane:
         if (CVxAVDockingControlBar* pane = FindPane(id)) {
+            const wxWindow* replaced = ShownBottomPane();
             if (CVxAVSideBar* side = SideOf(pane->GetSide())) side->TogglePane(id);
             else m_docking->TogglePane(id);
+            if (route == R::BottomPane && IsPaneActive(*pane)) SizeBottomPane(*pane, replaced);
         }
         return true;
     case R::PanelToolBar:

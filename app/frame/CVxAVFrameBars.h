@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CVxAVDockingControlBar.h"
@@ -88,8 +89,9 @@ private:
     CVxAVSideBar* SideOf(vx::panes::DockSide side);
     void CreateOutputPane();
     // Opened over the documents: as tall as the document's visible area and the bottom pane it
-    // replaces (with 4 pixels between); shown normally again: the height it had before.
+    // replaces (with 4 pixels between); the next pane shown normally gets the height from before.
     void SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced);
+    const wxWindow* ShownBottomPane() const;
     void ApplyZoomBox();
     void UpdatePaneCommand(vx::fw::CommandState& state) const;
 
@@ -104,4 +106,5 @@ private:
     std::array<int, 3> m_nextPaneId{kFirstPaneId[0], kFirstPaneId[1], kFirstPaneId[2]};
     CVxAVDockingControlBar* m_outputPane = nullptr;
     CVxAVOutputBar* m_outputBar = nullptr;
+    std::optional<int> m_bottomNormalHeight;
 };

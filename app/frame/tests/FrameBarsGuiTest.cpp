@@ -359,6 +359,9 @@ TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
     Pump();
     EXPECT_TRUE(results.IsExpanded());
     EXPECT_GT(results.GetWindow()->GetSize().y, normal + 50);
+    Frame().ExecuteCommand({output.GetID(), vx::fw::CommandOrigin::Mouse});
+    Pump();
+    EXPECT_NEAR(output.GetWindow()->GetSize().y, normal, 2) << "its tab brings the output back as it was";
     Entry<void (*)(void*, ASInt32)>(kDockingPaneShow)(pane, 1);
     Pump();
     EXPECT_FALSE(results.IsExpanded());
