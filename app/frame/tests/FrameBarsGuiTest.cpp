@@ -159,6 +159,7 @@ TEST_F(FrameBarsTest, TheOutputPaneAppearsWithItsFirstRowAndHidesOnClear)
     // The Clear button of the pane's tool bar.
     const int clear = 23701;
     ASSERT_NE(Bars().FindPanelToolBarButton(clear), nullptr);
+    EXPECT_TRUE(Bars().FindPanelToolBarButton(clear)->GetIcon().IsOk()) << "image 0 of strip 726";
     EXPECT_TRUE(Frame().QueryCommand(clear).IsEnabled());
     Frame().ExecuteCommand({clear, vx::fw::CommandOrigin::Mouse});
     Pump();
