@@ -40,8 +40,9 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVDoc";
-constexpr ASInt32 kPermDocument = 6;
-constexpr ASInt32 kPermCopy = 2;
+// Making a scan searchable adds to it: a document that refuses new annotations is left alone.
+constexpr ASInt32 kAnnotationObject = 6;
+constexpr ASInt32 kCreateOperation = 2;
 constexpr auto kSearchableBudget = std::chrono::seconds(1);
 
 bool HasWords(PDPageText text)
@@ -488,7 +489,7 @@ bool CVxAVDoc::HasSearchableText() const
     if (!m_pdDoc) return true;
     bool searchable = true;
     QZ_GUARDED(kSource, "CVxAVDoc::HasSearchableText", [&] {
-        if (VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest)(m_pdDoc, kPermDocument, kPermCopy, nullptr) != 0) return;
+        if (VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest)(m_pdDoc, kAnnotationObject, kCreateOperation, nullptr) != 0) return;
         const auto deadline = std::chrono::steady_clock::now() + kSearchableBudget;
         const ASInt32 pages = std::min(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(m_pdDoc), kSearchablePages);
         bool covered = false;
