@@ -5,24 +5,24 @@
 #include <wx/textctrl.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "CVxAVFrameBars.h"
 #include "CVxAVAppFrame.h"
+#include "CVxAVFrameBars.h"
 #include "CVxAVInfoBar.h"
 #include "CVxAVMenu.h"
 #include "CVxAVOutputBar.h"
-#include "CVxDocInfoTabCertifiedDlg.h"
 #include "CVxAVStatusBar.h"
+#include "CVxDocInfoTabCertifiedDlg.h"
 #include "DocumentTest.h"
 #include "DockingHost.h"
+#include "FileBytes.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
-#include "PlugInTableCells.h"
 #include "PanelToolBarButton.h"
-#include "RaisedCode.h"
+#include "PlugInTableCells.h"
+#include "RaisedCoreCode.h"
 #include "RibbonStatusBarWindow.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
@@ -212,8 +212,7 @@ TEST_F(FrameBarsTest, InfoBarMessagesOfTheFrontDocumentCycleAndClose)
 TEST_F(FrameBarsTest, RepairedAndPdfADocumentsSayWhatTheyAre)
 {
     // A broken cross-reference position is repaired while the file opens.
-    std::ifstream in(TextPdf("whole.pdf", {"A", "B"}), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes = vxtest::FileBytes(TextPdf("whole.pdf", {"A", "B"}));
     bytes = bytes.substr(0, bytes.rfind("startxref\n")) + "startxref\n12\n%%EOF\n";
     std::ofstream(PathOf("broken.pdf"), std::ios::binary) << bytes;
     if (CVxAVDoc* doc = Open(PathOf("broken.pdf"))) {
