@@ -23,6 +23,7 @@
 #include "PanelToolBarButton.h"
 #include "PlugInTableCells.h"
 #include "RaisedCoreCode.h"
+#include "ReplacedEntry.h"
 #include "RibbonStatusBarWindow.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
@@ -380,14 +381,15 @@ TEST_F(FrameBarsTest, BarCommandsAreLoggedByNameAndTheSelectButtonFollowsTheTool
     CVxAVDoc* doc = Open(LabelledPdf("named.pdf"));
     ASSERT_NE(doc, nullptr);
     Pump();
-    const HFTEntry saved = gZevaDoriHFT.table[AVAppLogUsageAction_Internal_Slot];
-    gZevaDoriHFT.table[AVAppLogUsageAction_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordUsage);
     gLogged.clear();
-    Frame().ExecuteCommand({32854, vx::fw::CommandOrigin::Mouse});
-    Frame().ExecuteCommand({32872, vx::fw::CommandOrigin::Mouse});
-    Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
-    Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
-    gZevaDoriHFT.table[AVAppLogUsageAction_Internal_Slot] = saved;
+    {
+        const ReplacedEntry log(gZevaDoriHFT, kZevaDoriSlotCount, AVAppLogUsageAction_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&RecordUsage));
+        Frame().ExecuteCommand({32854, vx::fw::CommandOrigin::Mouse});
+        Frame().ExecuteCommand({32872, vx::fw::CommandOrigin::Mouse});
+        Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
+        Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
+    }
     const std::string output = vx::Utf8::FromWide(vx::fw::ModuleState::String(716), vx::Utf8Policy::Replace);
     EXPECT_EQ(gLogged, (std::vector<std::string>{"Goto Edit", "Zoom Edit", output, output}));
 
