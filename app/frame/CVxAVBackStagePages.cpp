@@ -7,9 +7,11 @@
 #include "CVxAVBackStageOpenComputerChild.h"
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
+#include "CVxAVBackStageShareEvernoteChild.h"
 #include "CVxAVBackStageShareMailChild.h"
 #include "CVxAVRibbonImages.h"
 #include "Cos/CQzCosObj.h"
+#include "PlugInTableCells.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -20,10 +22,11 @@ wxWeakRef<CVxAVBackStageOpenRecDocChild> gRecentDocuments;
 wxWeakRef<CVxAVBackStageOpenComputerChild> gOpenComputer;
 wxWeakRef<CVxAVBackStageSaveAsComputerChild> gSaveAsComputer;
 wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
+wxWeakRef<CVxAVBackStageShareEvernoteChild> gEvernote;
 
-enum Picture { kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
+enum Picture { kNoPicture = 0, kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
 
-void Attach(wxWindow* page, const char* button, const wchar_t* title, int picture)
+void Attach(wxWindow* page, const char* button, const wchar_t* title, int picture = kNoPicture)
 {
     const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
     const CCT2ASText text(title);
@@ -50,6 +53,13 @@ void CVxAVBackStagePages::Create(wxWindow& mainFrame)
     Attach(gEmail.get(), "AVRibbon:Main:Share:Btn", L"Email", kEmail);
 }
 
+void CVxAVBackStagePages::AddPlugInPages(wxWindow& mainFrame)
+{
+    if (gEvernote || !gEvernoteHFT.table) return;
+    gEvernote = new CVxAVBackStageShareEvernoteChild(&mainFrame);
+    Attach(gEvernote.get(), "AVRibbon:Main:Share:Btn", L"Evernote");
+}
+
 CVxAVBackStageOpenRecDocChild* CVxAVBackStagePages::RecentDocuments()
 {
     return gRecentDocuments.get();
@@ -68,4 +78,9 @@ CVxAVBackStageSaveAsComputerChild* CVxAVBackStagePages::SaveAsComputer()
 CVxAVBackStageShareMailChild* CVxAVBackStagePages::Email()
 {
     return gEmail.get();
+}
+
+CVxAVBackStageShareEvernoteChild* CVxAVBackStagePages::Evernote()
+{
+    return gEvernote.get();
 }
