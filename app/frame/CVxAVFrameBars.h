@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CVxAVDockingControlBar.h"
@@ -63,6 +64,9 @@ public:
     // The next command id of panel tool bar buttons.
     static int NextPanelButtonId();
 
+    // The name the usage log gives a command of the status bar or of a left tab bar's pane.
+    bool GetCommandName(int id, std::wstring& name) const;
+
     bool IsRouteAvailable(CVxAVFrameRoute route, int id) const;
     bool Execute(CVxAVFrameRoute route, int id);
     bool Update(CVxAVFrameRoute route, vx::fw::CommandState& state);
@@ -81,11 +85,16 @@ public:
     void SetHighlightFormFields(bool on) override;
     void AddMessage(AVDoc doc, ASInt32 type, const std::wstring& text, const std::wstring& path) override;
     void FrontDocDidChange(AVDoc doc) override;
-    void ActiveToolChanged(AVTool) override {}
+    // The Select split button shows the tool that became active, whatever made it so.
+    void ActiveToolChanged(AVTool tool) override;
 
 private:
     CVxAVSideBar* SideOf(vx::panes::DockSide side);
     void CreateOutputPane();
+    // Opened over the documents: as tall as the document's visible area and the bottom pane it
+    // replaces (with 4 pixels between); the next pane shown normally gets the height from before.
+    void SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced);
+    const wxWindow* ShownBottomPane() const;
     void ApplyZoomBox();
     void UpdatePaneCommand(vx::fw::CommandState& state) const;
 
@@ -100,4 +109,5 @@ private:
     std::array<int, 3> m_nextPaneId{kFirstPaneId[0], kFirstPaneId[1], kFirstPaneId[2]};
     CVxAVDockingControlBar* m_outputPane = nullptr;
     CVxAVOutputBar* m_outputBar = nullptr;
+    std::optional<int> m_bottomNormalHeight;
 };
