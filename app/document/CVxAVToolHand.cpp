@@ -11,7 +11,9 @@
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewFocusAnnot.h"
 #include "CVxAVPageViewInput.h"
+#include "CVxAVToolAnnots.h"
 #include "CVxAVToolMenus.h"
 #include "CVxAVToolSelect.h"
 #include "CVxAVToolZoom.h"
@@ -35,7 +37,8 @@ constexpr ASInt32 kOpenHandCursor = 232, kClosedHandCursor = 225, kLinkCursor = 
 constexpr ASInt32 kPanThreshold = 5;
 constexpr ASInt32 kLeaveSelectDistance = 15;
 constexpr int kHoverMs = 500;
-constexpr ASInt16 kControl = 2;
+constexpr ASInt16 kShift = 1, kControl = 2;
+constexpr ASUns16 kTab = 9;
 
 AVToolRecord s_record;
 Atom s_type = kNoAtom;
@@ -175,7 +178,8 @@ ASBool CVxAVToolHand::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y,
     }
     QZ_GUARDED(kSource, "CVxAVToolHand::DoClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
-        if (!view) return;
+        if (!view || CVxAVToolAnnots::Click(*view, x, y, flags, clickCount, s_type, false) == CVxAVToolAnnots::kHandled)
+            return;
         std::wstring link;
         if (s_linkFinder && s_linkFinder->GetLinkAtPoint(*view, x, y, &link)) OpenLink(link);
         view->GetAVDoc()->ClearSelection(1);
@@ -189,12 +193,20 @@ ASBool CVxAVToolHand::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt
 {
     if (s_selectMode)
         return CVxAVToolSelect::DoRightClick(CVxAVToolSelect::Record(), pageView, x, y, flags, clickCount);
+    ASBool result = 1;
     QZ_GUARDED(kSource, "CVxAVToolHand::DoRightClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
-        if (view && !VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)())
-            CVxAVToolMenus::Show(*view, CVxAVToolMenus::HandMenu(), x, y);
+        if (!view) return;
+        const CVxAVToolAnnots::ClickResult annot = CVxAVToolAnnots::Click(*view, x, y, flags, clickCount, s_type, true);
+        if (annot != CVxAVToolAnnots::kNoAnnot) {
+            result = annot == CVxAVToolAnnots::kHandled ? 1 : 0;
+            return;
+        }
+        if (VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)()) return;
+        view->FocusAnnot().ClearFocusAnnot(false);
+        CVxAVToolMenus::Show(*view, CVxAVToolMenus::HandMenu(), x, y);
     });
-    return 1;
+    return result;
 }
 
 bool CVxAVToolHand::Pan(CVxAVPageView& view, ASInt32 x, ASInt32 y, bool down)
@@ -250,6 +262,10 @@ ASBool CVxAVToolHand::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt
     QZ_GUARDED(kSource, "CVxAVToolHand::AdjustCursor", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view || Pan(*view, x, y, down)) return;
+        if (CVxAVToolAnnots::AdjustCursor(*view, x, y)) {
+            handled = true;
+            return;
+        }
         if (s_linkFinder && s_linkFinder->GetLinkAtPoint(*view, x, y, nullptr)) {
             SetCursor(kLinkCursor);
             handled = true;
@@ -265,9 +281,16 @@ ASBool CVxAVToolHand::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt
     return 1;
 }
 
-ASBool CVxAVToolHand::DoKeyDown(AVTool, ASUns16, ASInt16)
+ASBool CVxAVToolHand::DoKeyDown(AVTool, ASUns16 key, ASInt16 flags)
 {
-    return 0;
+    bool handled = false;
+    QZ_GUARDED(kSource, "CVxAVToolHand::DoKeyDown", [&] {
+        CVxAVPageView* view = CVxAVPageView::Front();
+        if (!view) return;
+        handled = CVxAVToolAnnots::KeyDown(*view, key, flags) ||
+                  (key == kTab && CVxAVToolAnnots::MoveFocus(*view, (flags & kShift) == 0));
+    });
+    return handled ? 1 : 0;
 }
 
 void CVxAVToolHand::MouseLeave(AVTool, AVPageView)
@@ -301,6 +324,7 @@ void CVxAVToolHand::OnHoverTimer()
 
 void CVxAVToolHand::OnDocClosing(AVDoc doc, void*)
 {
+    CVxAVToolAnnots::ForgetHovered();
     if (s_linkFinder) s_linkFinder->RemoveDocument(doc);
 }
 
