@@ -95,18 +95,6 @@ protected:
         return numbers;
     }
 
-    // The client point of a page point of page 0.
-    static wxPoint ClientPoint(View& view, double h, double v)
-    {
-        view.SetPageNum(0);
-        const ASDoublePoint point{h, v};
-        ASInt32 x = 0, y = 0;
-        view.PointToDevice(&point, &x, &y);
-        ASDoublePoint info{};
-        view.DeviceToInfo(x, y, &info);
-        return wxPoint(static_cast<int>(info.h), static_cast<int>(info.v)) - view.GetScrollPos();
-    }
-
     static void ClickAt(View& view, const wxPoint& client)
     {
         wxUIActionSimulator input;
@@ -143,6 +131,7 @@ TEST_F(AnnotSelectionTest, AClickSelectsACommentThatKeysMoveAndDeleteAndUndoTake
     View& view = ViewOf(doc);
     const PDAnnot square = AnnotOf(doc, 0, 0);
     const Rect before = RectOf(square);
+    view.SetPageNum(0);
     ClickAt(view, ClientPoint(view, 200, 500));
     CQzAnnotSelection* selection = SelectionOf(doc);
     ASSERT_NE(selection, nullptr);
@@ -190,6 +179,7 @@ TEST_F(AnnotSelectionTest, ADragMovesTheSelectionAsOneUndoStep)
     View& view = ViewOf(doc);
     const PDAnnot square = AnnotOf(doc, 0, 0);
     const Rect before = RectOf(square);
+    view.SetPageNum(0);
     const wxPoint from = ClientPoint(view, 200, 500);
     ScriptedDrag(view, from, from + wxPoint(30, 20));
     const Rect after = RectOf(square);
