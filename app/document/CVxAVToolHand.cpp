@@ -7,6 +7,7 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
+#include "CVxAVAddNote.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVDocSelectionServerText.h"
@@ -197,6 +198,7 @@ ASBool CVxAVToolHand::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt
     QZ_GUARDED(kSource, "CVxAVToolHand::DoRightClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view) return;
+        CVxAVAddNote::RememberPoint(x, y);
         const CVxAVToolAnnots::ClickResult annot = CVxAVToolAnnots::Click(*view, x, y, flags, clickCount, s_type, true);
         if (annot != CVxAVToolAnnots::kNoAnnot) {
             result = annot == CVxAVToolAnnots::kHandled ? 1 : 0;

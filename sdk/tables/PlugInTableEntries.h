@@ -22,6 +22,12 @@
     X(ExportPDF_ExportFilesW, 1, void, (const wchar_t* const* files, ASInt32 count))                   \
     X(ExportPDF_ExportFilesR, 2, void, (const wchar_t* const* files, ASInt32 count))
 
+// The annotation plug-in: a new note at a point of the page view's device space, and editing a
+// note's text.
+#define VX_ANNOTS_TABLE(X)                                                                             \
+    X(Annots_NewNoteAtPoint, 1, PDAnnot, (AVPageView pageView, ASInt32 x, ASInt32 y))                  \
+    X(Annots_EditNote, 6, void, (AVDoc doc, PDAnnot annot))
+
 // Slot 58 answers nonzero for a document with XFA forms.
 #define VX_ACROFORM_TABLE(X)                                                                           \
     X(AcroForm_ImportFDF, 19, void, (PDDoc doc, FDFDoc fdf))                                           \
@@ -38,6 +44,7 @@
     X(WorkSite_SaveDialog, 12, ASPathName, (ASPathName initialName))
 
 VX_WEBDAV_TABLE(VX_DECLARE_ENTRY)
+VX_ANNOTS_TABLE(VX_DECLARE_ENTRY)
 VX_CREATEPDF_TABLE(VX_DECLARE_ENTRY)
 VX_EXPORTPDF_TABLE(VX_DECLARE_ENTRY)
 VX_ACROFORM_TABLE(VX_DECLARE_ENTRY)

@@ -12,13 +12,16 @@
 #include "CVxAVPageViewFocusAnnot.h"
 #include "CVxAVPageViewInput.h"
 #include "CVxAVUndoManager.h"
+#include "CVxAVAddNote.h"
 #include "DocumentTest.h"
+#include "PlugInTableCells.h"
 #include "ObjectPdf.h"
 #include "Utilities/CQzAnnotSelection.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/PlugInTableEntries.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -29,6 +32,24 @@ using Rect = std::array<double, 4>;
 Atom AtomOf(const char* name)
 {
     return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
+}
+
+// The annotation plug-in's note maker: a 20-point note at the point, on the view's page.
+PDAnnot NewNoteAtPoint(AVPageView pageView, ASInt32 x, ASInt32 y)
+{
+    ASDoublePoint at{};
+    VX_ENTRY(gZevaDoriHFT, AVPageViewDevicePointToPage_Internal)(pageView, x, y, &at);
+    const PDPage page = VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(pageView);
+    const ASDoubleRect rect{at.h, at.v + 20, at.h + 20, at.v};
+    const PDAnnot note = VX_ENTRY(gPDModelHFT, PDModel_PageCreateAnnot)(page, AtomOf("Text"), &rect);
+    VX_ENTRY(gPDModelHFT, PDModel_PageAddAnnot)(page, -2, note);
+    return note;
+}
+
+PDAnnot gEditedNote;
+void EditNote(AVDoc, PDAnnot note)
+{
+    gEditedNote = note;
 }
 
 class AnnotSelectionTest : public DocumentTest {
@@ -274,5 +295,40 @@ TEST_F(AnnotSelectionTest, TabWalksTheFocusInPageOrderPastHiddenOnesAndShiftTabG
     EXPECT_TRUE(view.FocusAnnot().IsFocusAnnot(order[4]));
     Press(view, WXK_TAB, wxMOD_SHIFT);
     EXPECT_TRUE(view.FocusAnnot().IsFocusAnnot(order[3]));
+    Discard(doc);
+}
+
+TEST_F(AnnotSelectionTest, AddNoteNeedsTheAnnotationPlugInAndItsNoteComesAndGoesWithUndo)
+{
+    CVxAVDoc& doc = OpenCommented("note.pdf");
+    View& view = ViewOf(doc);
+    constexpr int kAddNote = 32892;
+    EXPECT_FALSE(Frame().QueryCommand(kAddNote).IsEnabled()) << "no annotation plug-in";
+    HFTEntry annots[7] = {};
+    annots[Annots_NewNoteAtPoint_Slot] = reinterpret_cast<HFTEntry>(&NewNoteAtPoint);
+    annots[Annots_EditNote_Slot] = reinterpret_cast<HFTEntry>(&EditNote);
+    gAnnotsHFT.table = annots;
+    EXPECT_TRUE(Frame().QueryCommand(kAddNote).IsEnabled());
+    view.SetPageNum(0);
+    ASInt32 x = 0, y = 0;
+    const ASDoublePoint where{400, 300};
+    view.PointToDevice(&where, &x, &y);
+    CVxAVAddNote::RememberPoint(x, y);
+    Frame().ExecuteCommand({kAddNote, vx::fw::CommandOrigin::Mouse});
+    gAnnotsHFT.table = nullptr;
+    const PDAnnot note = gEditedNote;
+    ASSERT_TRUE(VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(note));
+    EXPECT_TRUE(IsOnPage(doc, note, 0));
+    const CosObj dict = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetCosObj)(note);
+    const auto entry = [&](const char* key) { return VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf(key)); };
+    ASSERT_EQ(Undo(doc).GetUndoNames().back(), L"Add Note");
+    Undo(doc).Undo(1);
+    EXPECT_FALSE(IsOnPage(doc, note, 0));
+    EXPECT_TRUE(VX_ENTRY(gCOSHFT, COS_BooleanValue)(entry("VxOpen")));
+    VX_ENTRY(gPDModelHFT, PDModel_AnnotSetOpen)(note, 0);
+    Undo(doc).Redo(1);
+    EXPECT_TRUE(IsOnPage(doc, note, 0));
+    EXPECT_FALSE(VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, AtomOf("VxOpen")));
+    EXPECT_TRUE(VX_ENTRY(gCOSHFT, COS_BooleanValue)(entry("Open"))) << "the note opens again";
     Discard(doc);
 }
