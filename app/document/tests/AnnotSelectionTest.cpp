@@ -14,6 +14,8 @@
 #include "CVxAVUndoManager.h"
 #include "CVxAVAddNote.h"
 #include "DocumentTest.h"
+#include "RaisedCode.h"
+#include "VxErrors.h"
 #include "PlugInTableCells.h"
 #include "ObjectPdf.h"
 #include "Utilities/CQzAnnotSelection.h"
@@ -52,6 +54,24 @@ void EditNote(AVDoc, PDAnnot note)
     gEditedNote = note;
 }
 
+// A link handler whose answers the test sets: the operation query answers per operation, the
+// operation is recorded.
+std::array<ASBool, 8> gLinkAnswers{};
+std::vector<ASInt32> gLinkOperations;
+struct LinkHandler {
+    AVAnnotHandlerRecord record;
+    LinkHandler()
+    {
+        record.GetType = [](AVAnnotHandler) { return AtomOf("Link"); };
+        record.procs2[kAnnotOperationQueryProc] = reinterpret_cast<void*>(
+            +[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32 operation, intptr_t) { return gLinkAnswers[operation & 7]; });
+        record.procs2[kAnnotOperationProc] = reinterpret_cast<void*>(+[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32 operation, intptr_t) {
+            gLinkOperations.push_back(operation);
+            return ASBool{1};
+        });
+    }
+};
+
 class AnnotSelectionTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
@@ -61,14 +81,14 @@ protected:
     }
 
     // Page 0: a square (index 0), a note (1) with a reply grouped under it (3), a hidden square
-    // (2) and a highlight (4). Page 1: a polygon.
+    // (2), a highlight (4) and a link (5). Page 1: a polygon.
     CVxAVDoc& OpenCommented(const std::string& name)
     {
         const std::string path = PathOf(name);
         EXPECT_TRUE(ObjectPdf::Write(
             path,
             {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 10 0 R] /Count 2 >>",
-             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R 6 0 R 7 0 R 8 0 R] >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R 6 0 R 7 0 R 8 0 R 12 0 R] >>",
              "<< /Type /Annot /Subtype /Square /Rect [150 450 250 550] /P 3 0 R /AP << /N 9 0 R >> >>",
              "<< /Type /Annot /Subtype /Text /Rect [300 600 320 620] /P 3 0 R >>",
              "<< /Type /Annot /Subtype /Square /F 2 /Rect [50 50 80 80] /P 3 0 R >>",
@@ -76,7 +96,8 @@ protected:
              "<< /Type /Annot /Subtype /Highlight /Rect [100 300 200 320] /QuadPoints [100 320 200 320 100 300 200 300] /P 3 0 R >>",
              ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 100 100 re f"),
              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [11 0 R] >>",
-             "<< /Type /Annot /Subtype /Polygon /Rect [100 100 200 200] /Vertices [100 100 200 100 150 200] /P 10 0 R >>"}));
+             "<< /Type /Annot /Subtype /Polygon /Rect [100 100 200 200] /Vertices [100 100 200 100 150 200] /P 10 0 R >>",
+             "<< /Type /Annot /Subtype /Link /Rect [400 100 500 150] /P 3 0 R >>"}));
         CVxAVDoc* doc = Open(path);
         EXPECT_NE(doc, nullptr);
         View& view = ViewOf(*doc);
@@ -330,5 +351,34 @@ TEST_F(AnnotSelectionTest, AddNoteNeedsTheAnnotationPlugInAndItsNoteComesAndGoes
     EXPECT_TRUE(IsOnPage(doc, note, 0));
     EXPECT_FALSE(VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, AtomOf("VxOpen")));
     EXPECT_TRUE(VX_ENTRY(gCOSHFT, COS_BooleanValue)(entry("Open"))) << "the note opens again";
+    Discard(doc);
+}
+
+TEST_F(AnnotSelectionTest, TheFocusEntriesAskTheHandlerAndARemovedAnnotationLosesTheFocus)
+{
+    static LinkHandler links;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterAnnotHandler_Internal)(&links.record);
+    CVxAVDoc& doc = OpenCommented("focus.pdf");
+    const AVPageView pageView = ViewOf(doc).Handle();
+    const PDAnnot hidden = AnnotOf(doc, 0, 2), link = AnnotOf(doc, 0, 5);
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewGetFocusAnnot_Internal)(pageView, nullptr); }),
+              kVxErrBadParameter);
+    EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVPageViewSetFocusAnnot_Internal)(pageView, hidden, 0));
+    EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVPageViewSetFocusAnnot_Internal)(pageView, link, 0)) << "the handler refuses";
+    gLinkAnswers = {1, 0, 0, 1};
+    ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewSetFocusAnnot_Internal)(pageView, link, 0));
+    PDAnnot focus{};
+    ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewGetFocusAnnot_Internal)(pageView, &focus));
+    EXPECT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewIsFocusAnnot_Internal)(pageView, link));
+    EXPECT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewFocusAnnotPerformOp_Internal)(pageView, 3));
+    EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVPageViewFocusAnnotPerformOp_Internal)(pageView, 2));
+    EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVPageViewClearFocusAnnot_Internal)(pageView)) << "the handler keeps it";
+    EXPECT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewIsFocusAnnot_Internal)(pageView, link));
+    EXPECT_EQ(gLinkOperations, (std::vector<ASInt32>{0, 3}));
+    const PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc.GetPDDoc(), 0);
+    VX_ENTRY(gPDModelHFT, PDModel_PageRemoveAnnot)(page, 5);
+    VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
+    EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVPageViewGetFocusAnnot_Internal)(pageView, &focus)) << "gone with its page";
+    gLinkAnswers = {};
     Discard(doc);
 }
