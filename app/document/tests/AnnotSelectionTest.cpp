@@ -14,7 +14,7 @@
 #include "CVxAVUndoManager.h"
 #include "CVxAVAddNote.h"
 #include "DocumentTest.h"
-#include "RaisedCode.h"
+#include "RaisedCoreCode.h"
 #include "VxErrors.h"
 #include "PlugInTableCells.h"
 #include "ObjectPdf.h"
