@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CVxAVAddNote.h"
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewFocusAnnot.h"
@@ -23,6 +24,7 @@ using EnterLeaveProc = void (*)(AVAnnotHandler, PDAnnot, AVPageView);
 using KeyDownProc = ASBool (*)(AVAnnotHandler, PDAnnot, AVPageView, ASUns16, ASInt16);
 using CursorProc = ASBool (*)(AVAnnotHandler, PDAnnot, AVPageView, ASInt32, ASInt32);
 using ClickProc = ASBool (*)(AVAnnotHandler, PDAnnot, AVPageView, AVAnnotEventRecord*);
+using WheelProc = ASBool (*)(AVAnnotHandler, PDAnnot, AVPageView, ASInt32, ASInt32);
 
 PDAnnot s_hovered;
 
@@ -114,6 +116,18 @@ CVxAVToolAnnots::ClickResult CVxAVToolAnnots::Click(CVxAVPageView& view, ASInt32
     event.clickCount = clickCount;
     event.toolType = tool;
     return click(handler, annot, view.Handle(), &event) == 1 ? kHandled : kRefused;
+}
+
+ASBool CVxAVToolAnnots::RightClickOrMenu(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount,
+                                         Atom tool, const std::vector<CVxAVToolMenus::Item>& menu)
+{
+    CVxAVAddNote::RememberPoint(x, y);
+    const ClickResult annot = Click(view, x, y, flags, clickCount, tool, true);
+    if (annot != kNoAnnot) return annot == kHandled ? 1 : 0;
+    if (VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)()) return 1;
+    view.FocusAnnot().ClearFocusAnnot(false);
+    CVxAVToolMenus::Show(view, menu, x, y);
+    return 1;
 }
 
 bool CVxAVToolAnnots::KeyDown(CVxAVPageView& view, ASUns16 key, ASInt16 flags)
@@ -244,6 +258,17 @@ bool CVxAVToolAnnots::AdjustCursor(CVxAVPageView& view, ASInt32 x, ASInt32 y)
     }
     const auto cursor = ProcOf<CursorProc>(handler, kAnnotAdjustCursorProc);
     return cursor && cursor(handler, at, view.Handle(), x, y);
+}
+
+bool CVxAVToolAnnots::Wheel(CVxAVPageView& view, ASInt32 down, ASInt32 amount)
+{
+    ASInt32 x = 0, y = 0;
+    view.GetMousePosition(&x, &y);
+    PDAnnot at{};
+    if (!IsAnnotAtPoint(view, x, y, &at)) return false;
+    const AVAnnotHandler handler = HandlerOf(at);
+    const auto wheel = ProcOf<WheelProc>(handler, kAnnotWheelProc);
+    return wheel && wheel(handler, at, view.Handle(), down, amount);
 }
 
 void CVxAVToolAnnots::ForgetHovered()

@@ -4,6 +4,9 @@
 // annotation's handler, and Tab and Shift+Tab move the focus through the annotations.
 #pragma once
 
+#include <vector>
+
+#include "CVxAVToolMenus.h"
 #include "VxTypes.h"
 #include "tables/PDModelTable.h"
 #include "tables/ViewerRecords.h"
@@ -21,6 +24,10 @@ public:
 
     static ClickResult Click(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount, Atom tool,
                              bool right);
+    // A right-click of the Hand and Snapshot tools: to the annotation at the point, else the
+    // tool's menu (none in full-screen mode). The point is kept for Add Note.
+    static ASBool RightClickOrMenu(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount,
+                                   Atom tool, const std::vector<CVxAVToolMenus::Item>& menu);
     // Arrow keys move the annotation selection, then the focus annotation's handler gets the key.
     static bool KeyDown(CVxAVPageView& view, ASUns16 key, ASInt16 flags);
     // Tab (forward) or Shift+Tab to the next annotation that takes the focus; true when the
@@ -28,6 +35,8 @@ public:
     static bool MoveFocus(CVxAVPageView& view, bool forward);
     // Enter and leave for the hovered annotation; true when its handler set the cursor.
     static bool AdjustCursor(CVxAVPageView& view, ASInt32 x, ASInt32 y);
+    // The wheel over an annotation goes to its handler first; true when the handler took it.
+    static bool Wheel(CVxAVPageView& view, ASInt32 down, ASInt32 amount);
     // The focus annotation wins inside its rectangle (right and bottom edges excluded).
     static bool IsAnnotAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y, PDAnnot* annot);
     // The hovered annotation is forgotten (a document closes).

@@ -7,7 +7,6 @@
 #include <wx/timer.h>
 #include <wx/utils.h>
 
-#include "CVxAVAddNote.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVDocSelectionServerText.h"
@@ -196,17 +195,8 @@ ASBool CVxAVToolHand::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt
         return CVxAVToolSelect::DoRightClick(CVxAVToolSelect::Record(), pageView, x, y, flags, clickCount);
     ASBool result = 1;
     QZ_GUARDED(kSource, "CVxAVToolHand::DoRightClick", [&] {
-        CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
-        if (!view) return;
-        CVxAVAddNote::RememberPoint(x, y);
-        const CVxAVToolAnnots::ClickResult annot = CVxAVToolAnnots::Click(*view, x, y, flags, clickCount, s_type, true);
-        if (annot != CVxAVToolAnnots::kNoAnnot) {
-            result = annot == CVxAVToolAnnots::kHandled ? 1 : 0;
-            return;
-        }
-        if (VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)()) return;
-        view->FocusAnnot().ClearFocusAnnot(false);
-        CVxAVToolMenus::Show(*view, CVxAVToolMenus::HandMenu(), x, y);
+        if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView))
+            result = CVxAVToolAnnots::RightClickOrMenu(*view, x, y, flags, clickCount, s_type, CVxAVToolMenus::HandMenu());
     });
     return result;
 }
@@ -300,18 +290,21 @@ void CVxAVToolHand::MouseLeave(AVTool, AVPageView)
     HoverTimer(&OnHoverTimer).Stop();
 }
 
-ASBool CVxAVToolHand::HandleMouseWheelScroll(AVTool, AVPageView pageView, ASInt32 down, ASInt32, ASInt16 flags)
+ASBool CVxAVToolHand::HandleMouseWheelScroll(AVTool, AVPageView pageView, ASInt32 down, ASInt32 amount, ASInt16 flags)
 {
-    if (!(flags & kControl)) return 0;
+    bool handled = false;
     QZ_GUARDED(kSource, "CVxAVToolHand::HandleMouseWheelScroll", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view) return;
+        handled = CVxAVToolAnnots::Wheel(*view, down, amount);
+        if (handled || !(flags & kControl)) return;
+        handled = true;
         ASInt32 x = 0;
         ASInt32 y = 0;
         view->GetMousePosition(&x, &y);
         CVxAVToolZoom::ZoomViewByStep(*view, down == 0, x, y, false);
     });
-    return 1;
+    return handled ? 1 : 0;
 }
 
 void CVxAVToolHand::OnHoverTimer()

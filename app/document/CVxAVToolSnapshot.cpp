@@ -9,6 +9,7 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
+#include "CVxAVToolAnnots.h"
 #include "CVxAVToolMenus.h"
 #include "HostApplication.h"
 #include "PreferenceFlag.h"
@@ -111,14 +112,16 @@ ASBool CVxAVToolSnapshot::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt3
     return 1;
 }
 
-ASBool CVxAVToolSnapshot::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASInt16)
+ASBool CVxAVToolSnapshot::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags,
+                                       ASInt16 clickCount)
 {
+    ASBool result = 1;
     QZ_GUARDED(kSource, "AVToolSnapshot_DoRightClick", [&] {
-        CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
-        if (view && !VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)())
-            CVxAVToolMenus::Show(*view, CVxAVToolMenus::SnapshotMenu(), x, y);
+        if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView))
+            result = CVxAVToolAnnots::RightClickOrMenu(*view, x, y, flags, clickCount, s_type,
+                                                       CVxAVToolMenus::SnapshotMenu());
     });
-    return 1;
+    return result;
 }
 
 wxImage CVxAVToolSnapshot::RenderArea(CVxAVPageView& view, const AVDevRect& area)

@@ -88,6 +88,7 @@ enum AVAnnotHandlerProcIndex : size_t {
     kAnnotAdjustCursorProc = 12,
     kAnnotClickProc = 22,
     kAnnotRightClickProc = 23,
+    kAnnotWheelProc = 26,
 };
 
 // What the tools hand an annotation handler: where the focus came from (reason 1 a click, 2 the
