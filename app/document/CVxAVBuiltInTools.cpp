@@ -1,5 +1,7 @@
 #include "CVxAVBuiltInTools.h"
 
+#include "CVxAVAnnotHandlerSelect.h"
+#include "CVxAVDocSelectionServerAnnot.h"
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVSearchCommands.h"
@@ -23,5 +25,7 @@ void CVxAVBuiltInTools::Register()
     VX_ENTRY(gZevaDoriHFT, AVAppSetActiveTool_Internal)(VX_ENTRY(gZevaDoriHFT, AVAppGetDefaultTool_Internal)(), 1);
     CVxAVDocSelectionServerText::Register();
     CVxAVDocSelectionServerImage::Register();
+    CVxAVDocSelectionServerAnnot::Register();
+    CVxAVAnnotHandlerSelect::Register();
     CVxAVSearchCommands::RegisterNotifications();
 }

@@ -14,6 +14,7 @@
 #include "CVxAVMenuBase.h"
 #include "CVxAVMenuItemBase.h"
 #include "CVxAVPageViewHistory.h"
+#include "CVxAVPageViewFocusAnnot.h"
 #include "CVxAVPageViewInput.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "CVxAVPageViewTooltip.h"
@@ -293,7 +294,8 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
       m_verticalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kVertical)),
       m_cornerBox(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(10, 10))),
       m_timers([this](std::uintptr_t id) { OnTimer(id); }),
-      m_input(std::make_unique<CVxAVPageViewInput>(*this))
+      m_input(std::make_unique<CVxAVPageViewInput>(*this)),
+      m_focusAnnot(std::make_unique<CVxAVPageViewFocusAnnot>(*this))
 {
     m_cornerBox->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     for (wxWindow* child : {static_cast<wxWindow*>(m_horizontalBar), static_cast<wxWindow*>(m_verticalBar), m_cornerBox})
@@ -491,6 +493,7 @@ void CVxAVPageView::ClearStorage()
         return true;
     });
     m_storageBuilt = false;
+    m_focusAnnot->Reset();
 }
 
 void CVxAVPageView::RemoveRecord(ASInt32 position)
@@ -2393,6 +2396,8 @@ void CVxAVPageView::OnAnnotRemoving(PDPage page, ASInt32 index)
 {
     const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(page, index);
     PageData* record = GetPageData(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page), false);
+    // An annotation that leaves its page never keeps the focus.
+    if (m_focusAnnot->IsFocusAnnot(annot)) m_focusAnnot->ClearFocusAnnot(true);
     if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot) || !record || !record->annots) return;
     record->annots->Removing(CategoryOf(annot), index);
 }

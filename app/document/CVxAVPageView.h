@@ -33,6 +33,7 @@
 #include "ui/WindowTimers.h"
 
 class CVxAVDoc;
+class CVxAVPageViewFocusAnnot;
 class CVxAVPageViewInput;
 class CVxAVPageViewScrollBar;
 class CVxAVPageViewTooltip;
@@ -79,6 +80,7 @@ public:
     CVxAVDoc* GetAVDoc() const { return &m_document; }
     // Mouse, wheel and keyboard handling.
     CVxAVPageViewInput& Input() { return *m_input; }
+    CVxAVPageViewFocusAnnot& FocusAnnot() { return *m_focusAnnot; }
 
     // The module's handlers of AVDocClosing and of the core's page and content changes.
     static void RegisterModuleNotifications();
@@ -453,4 +455,5 @@ private:
     // Made at first use, a child window like the scroll bars.
     CVxAVPageViewTooltip* m_tooltip = nullptr;
     std::unique_ptr<CVxAVPageViewInput> m_input;
+    std::unique_ptr<CVxAVPageViewFocusAnnot> m_focusAnnot;
 };

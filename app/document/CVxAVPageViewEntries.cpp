@@ -2,6 +2,7 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewFocusAnnot.h"
 #include "CVxAVPageViewHistory.h"
 #include "PageData.h"
 #include "PageTextHighlight.h"
@@ -354,6 +355,31 @@ void AVPageViewInvalidateImage_Internal(AVPageView pageView, PDImageSelection im
     PageTextHighlight::Invalidate(view);
 }
 
+ASBool AVPageViewGetFocusAnnot_Internal(AVPageView pageView, PDAnnot* annot)
+{
+    return View(pageView, __func__).FocusAnnot().GetFocusAnnot(annot);
+}
+
+ASBool AVPageViewSetFocusAnnot_Internal(AVPageView pageView, PDAnnot annot, intptr_t value)
+{
+    return View(pageView, __func__).FocusAnnot().SetFocusAnnot(annot, value);
+}
+
+ASBool AVPageViewClearFocusAnnot_Internal(AVPageView pageView)
+{
+    return View(pageView, __func__).FocusAnnot().ClearFocusAnnot(false);
+}
+
+ASBool AVPageViewIsFocusAnnot_Internal(AVPageView pageView, PDAnnot annot)
+{
+    return View(pageView, __func__).FocusAnnot().IsFocusAnnot(annot);
+}
+
+ASBool AVPageViewFocusAnnotPerformOp_Internal(AVPageView pageView, ASInt32 operation)
+{
+    return View(pageView, __func__).FocusAnnot().FocusAnnotPerformOp(operation, 0);
+}
+
 }  // namespace
 
 void InstallPageViewEntries()
@@ -417,4 +443,9 @@ void InstallPageViewEntries()
     VX_SET_TYPED_ENTRY(t, AVPageViewEnumAnnots_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewHighlightImage_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewInvalidateImage_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPageViewGetFocusAnnot_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPageViewSetFocusAnnot_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPageViewClearFocusAnnot_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPageViewIsFocusAnnot_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPageViewFocusAnnotPerformOp_Internal);
 }

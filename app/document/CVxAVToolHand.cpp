@@ -11,10 +11,11 @@
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewFocusAnnot.h"
 #include "CVxAVPageViewInput.h"
+#include "CVxAVToolAnnots.h"
 #include "CVxAVToolMenus.h"
 #include "CVxAVToolSelect.h"
-#include "CVxAVToolSelectMenu.h"
 #include "CVxAVToolZoom.h"
 #include "CVxLinkFinder.h"
 #include "GUI/QzWebPage.h"
@@ -36,7 +37,8 @@ constexpr ASInt32 kOpenHandCursor = 232, kClosedHandCursor = 225, kLinkCursor = 
 constexpr ASInt32 kPanThreshold = 5;
 constexpr ASInt32 kLeaveSelectDistance = 15;
 constexpr int kHoverMs = 500;
-constexpr ASInt16 kControl = 2;
+constexpr ASInt16 kShift = 1, kControl = 2;
+constexpr ASUns16 kTab = 9;
 
 AVToolRecord s_record;
 Atom s_type = kNoAtom;
@@ -177,7 +179,8 @@ ASBool CVxAVToolHand::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y,
     }
     QZ_GUARDED(kSource, "CVxAVToolHand::DoClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
-        if (!view) return;
+        if (!view || CVxAVToolAnnots::Click(*view, x, y, flags, clickCount, s_type, false) == CVxAVToolAnnots::kHandled)
+            return;
         std::wstring link;
         if (s_linkFinder && s_linkFinder->GetLinkAtPoint(*view, x, y, &link)) OpenLink(link);
         view->GetAVDoc()->ClearSelection(1);
@@ -191,11 +194,12 @@ ASBool CVxAVToolHand::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt
 {
     if (s_selectMode)
         return CVxAVToolSelect::DoRightClick(CVxAVToolSelect::Record(), pageView, x, y, flags, clickCount);
+    ASBool result = 1;
     QZ_GUARDED(kSource, "CVxAVToolHand::DoRightClick", [&] {
-        CVxAVToolSelectMenu::SetRightClickPoint(x, y);
-        if (!VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)()) CVxAVToolMenus::Show(pageView, CVxAVToolMenus::kHand, x, y);
+        if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView))
+            result = CVxAVToolAnnots::RightClickOrMenu(*view, x, y, flags, clickCount, s_type, CVxAVToolMenus::kHand);
     });
-    return 1;
+    return result;
 }
 
 bool CVxAVToolHand::Pan(CVxAVPageView& view, ASInt32 x, ASInt32 y, bool down)
@@ -251,6 +255,10 @@ ASBool CVxAVToolHand::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt
     QZ_GUARDED(kSource, "CVxAVToolHand::AdjustCursor", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view || Pan(*view, x, y, down)) return;
+        if (CVxAVToolAnnots::AdjustCursor(*view, x, y)) {
+            handled = true;
+            return;
+        }
         if (s_linkFinder && s_linkFinder->GetLinkAtPoint(*view, x, y, nullptr)) {
             SetCursor(kLinkCursor);
             handled = true;
@@ -266,9 +274,16 @@ ASBool CVxAVToolHand::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt
     return 1;
 }
 
-ASBool CVxAVToolHand::DoKeyDown(AVTool, ASUns16, ASInt16)
+ASBool CVxAVToolHand::DoKeyDown(AVTool, ASUns16 key, ASInt16 flags)
 {
-    return 0;
+    bool handled = false;
+    QZ_GUARDED(kSource, "CVxAVToolHand::DoKeyDown", [&] {
+        CVxAVPageView* view = CVxAVPageView::Front();
+        if (!view) return;
+        handled = CVxAVToolAnnots::KeyDown(*view, key, flags) ||
+                  (key == kTab && CVxAVToolAnnots::MoveFocus(*view, (flags & kShift) == 0));
+    });
+    return handled ? 1 : 0;
 }
 
 void CVxAVToolHand::MouseLeave(AVTool, AVPageView)
@@ -276,18 +291,21 @@ void CVxAVToolHand::MouseLeave(AVTool, AVPageView)
     HoverTimer(&OnHoverTimer).Stop();
 }
 
-ASBool CVxAVToolHand::HandleMouseWheelScroll(AVTool, AVPageView pageView, ASInt32 down, ASInt32, ASInt16 flags)
+ASBool CVxAVToolHand::HandleMouseWheelScroll(AVTool, AVPageView pageView, ASInt32 down, ASInt32 amount, ASInt16 flags)
 {
-    if (!(flags & kControl)) return 0;
+    bool handled = false;
     QZ_GUARDED(kSource, "CVxAVToolHand::HandleMouseWheelScroll", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view) return;
+        handled = CVxAVToolAnnots::Wheel(*view, down, amount);
+        if (handled || !(flags & kControl)) return;
+        handled = true;
         ASInt32 x = 0;
         ASInt32 y = 0;
         view->GetMousePosition(&x, &y);
         CVxAVToolZoom::ZoomViewByStep(*view, down == 0, x, y, false);
     });
-    return 1;
+    return handled ? 1 : 0;
 }
 
 void CVxAVToolHand::OnHoverTimer()
@@ -302,6 +320,7 @@ void CVxAVToolHand::OnHoverTimer()
 
 void CVxAVToolHand::OnDocClosing(AVDoc doc, void*)
 {
+    CVxAVToolAnnots::ForgetHovered();
     if (s_linkFinder) s_linkFinder->RemoveDocument(doc);
 }
 

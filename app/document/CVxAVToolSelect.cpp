@@ -3,11 +3,13 @@
 #include <wx/timer.h>
 
 #include "CVxAVDoc.h"
+#include "CVxAVAddNote.h"
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewFocusAnnot.h"
+#include "CVxAVToolAnnots.h"
 #include "CVxAVToolMenus.h"
-#include "CVxAVToolSelectMenu.h"
 #include "HostApplication.h"
 #include "PreferenceFlag.h"
 #include "Utilities/QzGuard.h"
@@ -19,7 +21,7 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVToolSelect";
-constexpr ASInt16 kShift = 1;
+constexpr ASInt16 kShift = 1, kControl = 2;
 constexpr ASUns16 kEscape = 27;
 constexpr int kClickResetMs = 300;
 constexpr ASInt32 kDefaultCursor = 215, kTextCursor = 239, kSelectionCursor = 250, kImageCursor = 722;
@@ -146,20 +148,29 @@ void CVxAVToolSelect::Activate(AVTool, ASBool) {}
 
 void CVxAVToolSelect::Deactivate(AVTool)
 {
-    if (CVxAVPageView* view = CVxAVPageView::Front()) view->HideTooltip();
+    CVxAVPageView* view = CVxAVPageView::Front();
+    if (!view) return;
+    view->FocusAnnot().ClearFocusAnnot(false);
+    view->HideTooltip();
 }
 
 ASBool CVxAVToolSelect::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16)
 {
     const ASInt16 count = CountClick();
+    ASBool result = 1;
     QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_DoClick", [&] {
-        if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) Click(*view, x, y, flags, count);
+        if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) result = Click(*view, x, y, flags, count);
     });
-    return 1;
+    return result;
 }
 
-void CVxAVToolSelect::Click(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 count)
+ASBool CVxAVToolSelect::Click(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 count)
 {
+    if (!(flags & kControl)) {
+        const CVxAVToolAnnots::ClickResult annot = CVxAVToolAnnots::Click(view, x, y, flags, count, s_type, false);
+        if (annot != CVxAVToolAnnots::kNoAnnot) return annot == CVxAVToolAnnots::kRefused ? 0 : 1;
+    }
+    view.FocusAnnot().ClearFocusAnnot(false);
     const ASInt32 text = GetTextAtPoint(view, x, y), image = GetImageAtPoint(view, x, y);
     const bool imagesFirst = ImagesFirst(flags);
     if (text && (!image || !imagesFirst))
@@ -168,6 +179,7 @@ void CVxAVToolSelect::Click(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 f
         SelectInRectangle(view, x, y);
     else
         SelectImage(view, x, y);
+    return 1;
 }
 
 void CVxAVToolSelect::SelectText(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 count)
@@ -225,13 +237,19 @@ void CVxAVToolSelect::SelectImage(CVxAVPageView& view, ASInt32 x, ASInt32 y)
         VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(image);
 }
 
-ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASInt16)
+ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags,
+                                     ASInt16 clickCount)
 {
     bool shown = false;
     QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_DoRightClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view) return;
-        CVxAVToolSelectMenu::SetRightClickPoint(x, y);
+        CVxAVAddNote::RememberPoint(x, y);
+        if (!(flags & kControl) &&
+            CVxAVToolAnnots::Click(*view, x, y, flags, clickCount, s_type, true) != CVxAVToolAnnots::kNoAnnot) {
+            shown = true;
+            return;
+        }
         const char* menu = CVxAVToolMenus::kTextSelect;
         if (GetTextAtPoint(*view, x, y) == kSelection)
             menu = CVxAVToolMenus::kTextSelection;
@@ -261,10 +279,17 @@ ASBool CVxAVToolSelect::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASI
     return 1;
 }
 
-ASBool CVxAVToolSelect::DoKeyDown(AVTool, ASUns16 key, ASInt16)
+ASBool CVxAVToolSelect::DoKeyDown(AVTool, ASUns16 key, ASInt16 flags)
 {
     const AVDoc front = TheHostApplication().frontDocument;
-    if (!front || key != kEscape) return 0;
+    if (!front) return 0;
+    bool annotTook = false;
+    QZ_GUARDED(kSource, "CAVToolSelect::DoKeyDown", [&] {
+        CVxAVPageView* view = CVxAVPageView::Front();
+        annotTook = view && CVxAVToolAnnots::KeyDown(*view, key, flags);
+    });
+    if (annotTook) return 1;
+    if (key != kEscape) return 0;
     CVxAVDoc& doc = *CVxAVDoc::FromHandle(front);
     const Atom type = doc.GetSelectionType();
     if (type != CVxAVDocSelectionServerText::Type() && type != CVxAVDocSelectionServerImage::Type()) return 0;

@@ -34,7 +34,7 @@ public:
 
 private:
     static Atom GetType(AVTool tool);
-    static void Click(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 count);
+    static ASBool Click(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 count);
     static void SelectText(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASInt16 count);
     static void SelectInRectangle(CVxAVPageView& view, ASInt32 x, ASInt32 y);
     static void SelectImage(CVxAVPageView& view, ASInt32 x, ASInt32 y);

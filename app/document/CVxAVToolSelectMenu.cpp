@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
+#include "CVxAVAddNote.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVDocSelectionServerText.h"
@@ -39,7 +40,6 @@ constexpr ASInt32 kPermAllowed = 0;
 constexpr int kImageFilter = 243;
 
 CVxAVToolSelectMenu::SavePathPrompt s_savePathPrompt;
-wxPoint s_rightClick;
 
 CVxAVDoc* FrontDoc()
 {
@@ -96,11 +96,6 @@ void ShowNewAnnot(CVxAVDoc& doc, CVxAVPageView& view, PDAnnot annot, bool edit)
 void CVxAVToolSelectMenu::SetSavePathPrompt(SavePathPrompt prompt)
 {
     s_savePathPrompt = std::move(prompt);
-}
-
-void CVxAVToolSelectMenu::SetRightClickPoint(ASInt32 x, ASInt32 y)
-{
-    s_rightClick = wxPoint(x, y);
 }
 
 void CVxAVToolSelectMenu::OnHighlightText(void* kind)
@@ -270,19 +265,10 @@ ASInt32 CVxAVToolSelectMenu::CanSendPDFToEvernote(void*)
 
 void CVxAVToolSelectMenu::OnAddNote(void*)
 {
-    QZ_GUARDED("CVxAVToolHand", "CVxAVToolHand::OnAddNote", ([&] {
-        CVxAVDoc* doc = FrontDoc();
-        if (!gAnnotsHFT.table || !doc || !doc->GetPageView()) return;
-        CVxAVPageView& view = *doc->GetPageView();
-        const PDAnnot annot = VX_ENTRY(gAnnotsHFT, Annots_NewNote)(view.Handle(), s_rightClick.x, s_rightClick.y);
-        if (VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot)) ShowNewAnnot(*doc, view, annot, true);
-    }));
+    CVxAVAddNote::OnAddNote();
 }
 
 ASInt32 CVxAVToolSelectMenu::CanAddNote(void*)
 {
-    const CVxAVDoc* doc = FrontDoc();
-    if (!gAnnotsHFT.table || !doc || !doc->GetPDDoc()) return 0;
-    const ASInt32 p = Permissions(*doc);
-    return p == kNoRestrictions || (p & (kModifyAnnotations | kNeedsAnnotate)) != 0;
+    return CVxAVAddNote::CanAddNote();
 }

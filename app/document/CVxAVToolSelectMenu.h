@@ -45,7 +45,6 @@ public:
     // A note at the point of the last right-click.
     static void OnAddNote(void*);
     static ASInt32 CanAddNote(void*);
-    static void SetRightClickPoint(ASInt32 x, ASInt32 y);
 
     // The web address that searches for the text.
     static std::wstring WebSearchAddress(const std::wstring& text);

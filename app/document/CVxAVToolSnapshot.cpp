@@ -9,8 +9,8 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
+#include "CVxAVToolAnnots.h"
 #include "CVxAVToolMenus.h"
-#include "CVxAVToolSelectMenu.h"
 #include "HostApplication.h"
 #include "PreferenceFlag.h"
 #include "RectangleDrag.h"
@@ -113,14 +113,15 @@ ASBool CVxAVToolSnapshot::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt3
     return 1;
 }
 
-ASBool CVxAVToolSnapshot::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASInt16)
+ASBool CVxAVToolSnapshot::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags,
+                                       ASInt16 clickCount)
 {
+    ASBool result = 1;
     QZ_GUARDED(kSource, "AVToolSnapshot_DoRightClick", [&] {
-        CVxAVToolSelectMenu::SetRightClickPoint(x, y);
-        if (!VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)())
-            CVxAVToolMenus::Show(pageView, CVxAVToolMenus::kSnapshot, x, y);
+        if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView))
+            result = CVxAVToolAnnots::RightClickOrMenu(*view, x, y, flags, clickCount, s_type, CVxAVToolMenus::kSnapshot);
     });
-    return 1;
+    return result;
 }
 
 wxImage CVxAVToolSnapshot::RenderArea(CVxAVPageView& view, const AVDevRect& area)

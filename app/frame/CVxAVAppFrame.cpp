@@ -3,6 +3,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "CVxAVAddNote.h"
 #include "CVxAVColorScheme.h"
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
@@ -287,6 +288,7 @@ bool CVxAVAppFrame::IsRouteAvailable(CVxAVFrameRoute route, int id) const
     case R::AccountNote:
     case R::SendToEvernote:
     case R::AddBookmark:
+    case R::AddNote:
     case R::DocumentProperties:
     case R::Preferences: return true;
     case R::BackstagePage: return id == kOpenPage || id == kSaveAsPage || m_backstage.HasPage(id);
@@ -332,6 +334,7 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
         CVxAVFrameCommands::NewDocument();
         break;
     case R::Print: CVxAVFrameCommands::Print(); break;
+    case R::AddNote: CVxAVAddNote::OnAddNote(); break;
     case R::SendToEvernote: CVxAVFrameCommands::SendToEvernote(); break;
     case R::Email: CVxAVFrameCommands::Email(); break;
     case R::CloseOthers:
@@ -371,6 +374,7 @@ void CVxAVAppFrame::UpdateRoute(CVxAVFrameRoute route, vx::fw::CommandState& sta
     case R::SendToEvernote: state.Enable(CVxAVFrameCommands::CanSendToEvernote()); break;
     case R::PanelLaunch: m_ribbon.UpdateLaunch(state); break;
     case R::AddBookmark: state.Enable(CVxAVFrameCommands::CanAddBookmark()); break;
+    case R::AddNote: state.Enable(CVxAVAddNote::CanAddNote()); break;
     case R::Undo:
     case R::Redo: CVxAVUndoCommands::Update(state); break;
     default:

@@ -77,6 +77,37 @@ struct AVAnnotHandlerRecord {
     void* procs2[27] = {};
 };
 
+// Places of an annotation handler's procedures in procs2 (called with the handler and the
+// annotation first); procs1[1] hears that the annotation left the selection.
+enum AVAnnotHandlerProcIndex : size_t {
+    kAnnotMouseEnterProc = 3,
+    kAnnotMouseLeaveProc = 4,
+    kAnnotOperationQueryProc = 8,
+    kAnnotOperationProc = 9,
+    kAnnotKeyDownProc = 10,
+    kAnnotAdjustCursorProc = 12,
+    kAnnotClickProc = 22,
+    kAnnotRightClickProc = 23,
+    kAnnotWheelProc = 26,
+};
+
+// What the tools hand an annotation handler: where the focus came from (reason 1 a click, 2 the
+// keyboard) and a click or right-click.
+struct AVAnnotFocusRecord {
+    ASInt32 size = sizeof(AVAnnotFocusRecord);
+    ASInt32 x = 0, y = 0;
+    ASInt32 unused = 0;
+    ASInt32 reason = 0;
+    ASInt32 page = 0;
+};
+struct AVAnnotEventRecord {
+    ASInt32 size = sizeof(AVAnnotEventRecord);
+    ASInt32 x = 0, y = 0;
+    ASInt16 modifiers = 0;
+    ASInt16 clickCount = 0;
+    Atom toolType = 0;
+};
+
 // Performs an action of the handler's type: perform(client data, action object, document).
 typedef void (*AVActionPerformProc)(void* clientData, CosObj action, AVDoc doc);
 

@@ -500,7 +500,11 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVUndoClear_Internal, void, (AVDoc doc))                                                              \
     X(AVCryptGetPassword_Internal, ASBool, (PDDoc pdDoc, ASInt32 flags, char** password))                   \
     X(AVAuthOpen_Internal, ASBool, (PDDoc pdDoc))                                                           \
+    X(AVPageViewGetFocusAnnot_Internal, ASBool, (AVPageView pageView, PDAnnot * annot))                     \
+    X(AVPageViewSetFocusAnnot_Internal, ASBool, (AVPageView pageView, PDAnnot annot, intptr_t value))       \
     X(AVPageViewClearFocusAnnot_Internal, ASBool, (AVPageView pageView))                                    \
+    X(AVPageViewIsFocusAnnot_Internal, ASBool, (AVPageView pageView, PDAnnot annot))                        \
+    X(AVPageViewFocusAnnotPerformOp_Internal, ASBool, (AVPageView pageView, ASInt32 operation))             \
     X(AVPageViewInvalidateRect_Internal, void, (AVPageView pageView, AVDevRect * rect))                     \
     X(AVPageViewGetAnnotRect_Internal, void, (AVPageView pageView, PDAnnot annot, AVDevRect * rect))        \
     X(AVInfoBarAddTextWithASText_Internal, ASInt32, (void* infoBar, AVDoc doc, ASText text, ASInt32 kind))  \

@@ -175,6 +175,16 @@ void DocumentTest::ScriptedDrag(wxWindow& window, const wxPoint& from, const wxP
     Pump();
 }
 
+wxPoint DocumentTest::ClientPoint(CVxAVPageView& view, double h, double v)
+{
+    const ASDoublePoint point{h, v};
+    ASInt32 x = 0, y = 0;
+    view.PointToDevice(&point, &x, &y);
+    ASDoublePoint info{};
+    view.DeviceToInfo(x, y, &info);
+    return wxPoint(static_cast<int>(info.h), static_cast<int>(info.v)) - view.GetScrollPos();
+}
+
 CVxAVAppFrame& DocumentTest::Frame()
 {
     return *gFrame;

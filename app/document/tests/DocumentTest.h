@@ -43,6 +43,9 @@ protected:
     // pointer to `to` and lets go; returns when the loop is over.
     static void ScriptedDrag(wxWindow& window, const wxPoint& from, const wxPoint& to);
 
+    // The client point of a page point of the view's current page.
+    static wxPoint ClientPoint(CVxAVPageView& view, double h, double v);
+
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
     // A PDF of pages with these texts, in the test's folder.
     std::string TextPdf(const std::string& name, const std::vector<std::string>& texts) const;

@@ -74,17 +74,6 @@ protected:
         CVxAVPageViewHistory::Instance().Terminate();
     }
 
-    // The client point of a page point of the view's current page.
-    static wxPoint ClientPoint(CVxAVPageView& view, double h, double v)
-    {
-        const ASDoublePoint point{h, v};
-        ASInt32 x = 0, y = 0;
-        view.PointToDevice(&point, &x, &y);
-        ASDoublePoint info{};
-        view.DeviceToInfo(x, y, &info);
-        return wxPoint(static_cast<int>(info.h), static_cast<int>(info.v)) - view.GetScrollPos();
-    }
-
     static void UseTool(CVxAVDoc& doc, const char* type)
     {
         doc.SetActiveTool(TheHostApplication().tools.GetToolByType(VX_ENTRY(gCoreHFT, Core_AtomFromString)(type)), 1);
