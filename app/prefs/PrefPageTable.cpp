@@ -1,5 +1,6 @@
 #include "PrefPageTable.h"
 
+#include "CVxPrefDigSigDlg.h"
 #include "CVxPrefFormsDlg.h"
 #include "CVxPrefGeneralDlg.h"
 #include "CVxPrefIdentityDlg.h"
@@ -13,6 +14,7 @@
 #include "CVxPrefPopupNotesDlg.h"
 #include "CVxPrefQuickSignDlg.h"
 #include "CVxPrefSpellCheckDlg.h"
+#include "CVxPrefTimeStampServersDlg.h"
 #include "CVxPrefUnitsAndGridDlg.h"
 
 namespace {
@@ -49,6 +51,10 @@ const std::vector<PrefPageEntry>& PrefPageTable::Entries()
         {34, 92, 0, 34, MakeUnshared<CVxPrefQuickSignDlg>()},
         {30, 46, 0, 30, Make<CVxPrefUnitsAndGridDlg>()},
         {36, 587, 0, 31, MakeUnshared<CVxPrefSpellCheckDlg>()},
+        {27, 586, 0, 26, MakeUnshared<CVxPrefDigSigDlg>()},
+        {28, 274, 27, 26, MakeUnshared<CVxPrefDigSigDlg>()},
+        // 275, the label's own number, is a message of the documents in this string table.
+        {29, 20275, 27, 27, MakeUnshared<CVxPrefTimeStampServersDlg>()},
     };
     return entries;
 }
