@@ -24,6 +24,7 @@ public:
     static constexpr int kTreeId = 1041;
     static constexpr int kApplyId = 1398;
     static constexpr int kNoPage = -1;
+    static constexpr int kComparePage = 37;
 
     explicit CVxPrefDlg(wxWindow* parent);
 
@@ -61,6 +62,7 @@ private:
     PrefPage* MakePage(const PrefPageEntry& entry, const wxString& label);
     std::vector<PrefApplicable*> PagesInApplyOrder() const;
     void ShowRefusingPage(const PrefApplicable* refused);
+    void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void SelectNeighbour(bool forward);
