@@ -183,7 +183,8 @@ bool CVxPrefDlg::SelectPage(int page)
         if (PageOf(item) == page) {
             m_tree->SelectItem(item);
             ShowSelectedPage();
-            return true;
+            // A page that refuses to be left keeps its entry.
+            return m_tree->GetSelection() == item;
         }
     return false;
 }

@@ -36,7 +36,8 @@ public:
     int GetCurrentPage() const { return m_currentPage; }
     // The page that shows this entry; null until the entry was first chosen.
     PrefPage* GetPage(int page) const;
-    // Chooses the entry of a page in the tree; false when the tree has none.
+    // Chooses the entry of a page in the tree; false when the tree has none or the shown page
+    // keeps its entry.
     bool SelectPage(int page);
     bool IsApplyEnabled() const { return m_apply->IsEnabled(); }
     PrefSharedValues& Shared() { return m_shared; }
