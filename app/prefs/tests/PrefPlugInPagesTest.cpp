@@ -28,6 +28,7 @@
 #include "CVxPrefTimeStampServersDlg.h"
 #include "CVxPrefUnitsAndGridDlg.h"
 #include "CVxTimeStampServerDlg.h"
+#include "CVxURLHandler.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
 #include "PrefCabinet.h"
@@ -667,4 +668,28 @@ TEST_F(PrefPlugInPages, AnInvalidLineWidthStopsApplyAndKeepsItsEntry)
     static_cast<wxTextCtrl*>(plain.FindWindow(CVxPrefPlainTextDlg::kWidthId))->SetValue("007");
     ASSERT_TRUE(dialog.Apply());
     EXPECT_EQ(Prefs().GetInt("kPrefConvertPDFToTextLength", 0), 7);
+}
+
+TEST_F(PrefPlugInPages, BlockingAllSitesDisablesTheTimeStampPageAtOnce)
+{
+    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    policy.Initialize();
+    const ASInt32 before = policy.GetBehaviour();
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(29);
+    Open(dialog);
+    auto& page = *dynamic_cast<CVxPrefTimeStampServersDlg*>(dialog.GetPage(29));
+    Click(&page, CVxPrefTimeStampServersDlg::kUseId);
+    EXPECT_TRUE(page.FindWindow(CVxPrefTimeStampServersDlg::kNewId)->IsEnabled());
+    EXPECT_FALSE(page.FindWindow(CVxPrefTimeStampServersDlg::kBlockedId)->IsShown());
+
+    // As the Internet access page announces its Apply.
+    policy.SetBehaviour(CVxURLHandler::kBlockAll);
+    TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, "kPreferences",
+                                               "kPrefInternetAccessBehaviour");
+    for (int id : {CVxPrefTimeStampServersDlg::kUseId, CVxPrefTimeStampServersDlg::kNewId})
+        EXPECT_FALSE(page.FindWindow(id)->IsEnabled()) << id;
+    EXPECT_FALSE(static_cast<wxCheckBox*>(page.FindWindow(CVxPrefTimeStampServersDlg::kUseId))->GetValue());
+    EXPECT_TRUE(page.FindWindow(CVxPrefTimeStampServersDlg::kBlockedId)->IsShown());
+    policy.SetBehaviour(before);
 }
