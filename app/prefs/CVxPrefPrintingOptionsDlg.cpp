@@ -70,13 +70,6 @@ ASBool FontComboEnumProc(PDSysFont font, void* client)
     return goOn;
 }
 
-int FindText(const wxChoice* list, const wxString& text)
-{
-    for (unsigned i = 0; i < list->GetCount(); ++i)
-        if (list->GetString(i).IsSameAs(text, false)) return static_cast<int>(i);
-    return wxNOT_FOUND;
-}
-
 }  // namespace
 
 CVxPrefPrintingOptionsDlg::CVxPrefPrintingOptionsDlg(wxWindow* parent, PrefSharedValues& shared)
@@ -140,7 +133,7 @@ void CVxPrefPrintingOptionsDlg::ReadValues(PrefCabinet& prefs)
 {
     for (const ListKey& l : kLists) Select(List(l.id), prefs.GetInt(l.key, l.defaultValue));
     FillFonts();
-    const int stored = FindText(List(kFontId), prefs.GetText(kFontName));
+    const int stored = List(kFontId)->FindString(prefs.GetText(kFontName));
     if (stored != wxNOT_FOUND) List(kFontId)->SetSelection(stored);
     ReadChecks(prefs, kChecks);
     m_unit = m_shared.defaultUnits;
@@ -157,8 +150,8 @@ void CVxPrefPrintingOptionsDlg::FillFonts()
     VX_ENTRY(gPDSysFontHFT, PDSysFont_Enum)(&FontComboEnumProc, &names);
     wxChoice* fonts = List(kFontId);
     fonts->Append(names.names);
-    int chosen = FindText(fonts, "Arial");
-    if (chosen == wxNOT_FOUND) chosen = FindText(fonts, "ArialMT");
+    int chosen = fonts->FindString("Arial");
+    if (chosen == wxNOT_FOUND) chosen = fonts->FindString("ArialMT");
     if (chosen == wxNOT_FOUND && !fonts->IsEmpty()) chosen = 0;
     fonts->SetSelection(chosen);
 }
