@@ -53,7 +53,7 @@ void CVxPrefDigSigDlg::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     wxStaticBoxSizer* group = AddGroup(column, "Signature appearance");
     wxWindow* box = group->GetStaticBox();
-    m_profiles = new wxChoice(box, kProfilesId, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxCB_SORT);
+    m_profiles = new wxChoice(box, kProfilesId, wxDefaultPosition, FromDIP(wxSize(220, -1)), 0, nullptr, wxCB_SORT);
     AddRow(group, "Appearance profile:", m_profiles);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_new = new wxButton(box, kNewId, "New...");

@@ -95,12 +95,15 @@ void CVxPrefPrintingOptionsDlg::CreateControls()
 
     wxStaticBoxSizer* size = AddGroup(column, "Comment size");
     wxWindow* box = size->GetStaticBox();
+    auto* sizes = new wxBoxSizer(wxHORIZONTAL);
+    size->Add(sizes, 0, wxALL, FromDIP(4));
     for (int i = 0; i < kSizeCount; ++i) {
         const SizeKey& s = kSizeKeys[i];
         m_sizes[i] = std::make_unique<PrefNumberField>(box, s.fieldId, s.spinId, 0, kLargestInches * 72, 2);
         m_unitLabels[i] = new wxStaticText(box, s.unitLabelId, wxEmptyString);
         m_sizes[i]->Sizer()->Add(m_unitLabels[i], 0, wxALIGN_CENTER_VERTICAL | wxLEFT, FromDIP(4));
-        AddRow(size, s.label, m_sizes[i]->Sizer());
+        sizes->Add(new wxStaticText(box, wxID_ANY, s.label), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+        sizes->Add(m_sizes[i]->Sizer(), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(10));
         m_sizes[i]->Field()->Bind(wxEVT_TEXT, [this, i](wxCommandEvent& event) {
             event.Skip();
             m_typed[i] = true;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -692,4 +693,47 @@ TEST_F(PrefPlugInPages, BlockingAllSitesDisablesTheTimeStampPageAtOnce)
     EXPECT_FALSE(static_cast<wxCheckBox*>(page.FindWindow(CVxPrefTimeStampServersDlg::kUseId))->GetValue());
     EXPECT_TRUE(page.FindWindow(CVxPrefTimeStampServersDlg::kBlockedId)->IsShown());
     policy.SetBehaviour(before);
+}
+
+TEST_F(PrefPlugInPages, EachPageStoresAndAnnouncesWhatChangedOnOk)
+{
+    struct Case {
+        int page;
+        std::function<void(wxWindow*)> change;
+        std::vector<std::string> announced;
+    };
+    const std::vector<Case> cases{
+        {38, [](wxWindow* p) { Click(p, 1423); },
+         {"kComparePDFSettings/kPrefCompareVisualPairPages", "kComparePDFSettings/kPrefCompareVisCompInclAnnots"}},
+        {35, [](wxWindow* p) { Choose(p, 2031, 1); }, {"kPreferences/kPrefConvertPDFToExcelSingleSheet"}},
+        {5, [](wxWindow* p) { Choose(p, 1215, 3); },
+         {"kPreferences/kPrefConvertPDFToImageColor", "kPreferences/kPrefConvertPDFToImageMonochrome"}},
+        {6, [](wxWindow* p) { ChooseRadio(p, 1010); }, {"kPreferences/kPrefConvertPDFToTextLines"}},
+        {9, [](wxWindow* p) { ChooseRadio(p, 1404); },
+         {"kPrefConvertPDFToWordOptions/kPrefConvertPDFToWordImageRec"}},
+        {11, [](wxWindow* p) { ChooseRadio(p, 1408); },
+         {"kPrefConvertPDFToWordOptions/kPrefConvertPDFToWordHeaders"}},
+        {14, [](wxWindow* p) { static_cast<wxTextCtrl*>(p->FindWindow(1042))->SetValue("Head"); },
+         {"kPreferences/kPrefCreatePDFHTMLHeader"}},
+        {16, [](wxWindow* p) { Choose(p, 1068, 3); }, {"kPreferences/kPrefCreatePDFPowerPointLayout"}},
+        {17, [](wxWindow* p) { Click(p, 1214); }, {}},
+        {18, [](wxWindow* p) { Click(p, 1024); }, {}},
+    };
+    for (const Case& c : cases) {
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(static_cast<unsigned>(c.page));
+        Open(dialog);
+        wxWindow* page = dialog.GetPage(c.page);
+        ASSERT_NE(page, nullptr) << c.page;
+        c.change(page);
+        EXPECT_TRUE(dialog.IsApplyEnabled()) << c.page;
+        gChanged.clear();
+        dialog.OnOK();
+        EXPECT_FALSE(dialog.IsShown()) << c.page;
+        EXPECT_EQ(gChanged, c.announced) << c.page;
+    }
+    EXPECT_EQ(Prefs().GetText("kPrefCreatePDFHTMLHeader"), L"Head");
+    EXPECT_FALSE(Prefs().GetBool("kPrefCreatePDFPublisherConvertLinks", true));
+    EXPECT_FALSE(Prefs().GetBool("kPrefCreatePDFWordBookmarks", true));
+    EXPECT_EQ(Prefs().GetInt("kPrefConvertPDFToImageMonochrome", 0), 3);
 }
