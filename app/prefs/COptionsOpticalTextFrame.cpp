@@ -137,8 +137,9 @@ void COptionsOpticalTextFrame::WriteValues(PrefCabinet&)
     options.PutInt(kRecognize, m_mode, kLeaveUnchanged);
     const int chosen = m_languages->GetSelection();
     if (m_mode != kLeaveUnchanged && chosen != wxNOT_FOUND)
-        options.PutInt(kLanguage,
-                       static_cast<ASInt32>(reinterpret_cast<intptr_t>(m_languages->GetClientData(static_cast<unsigned>(chosen)))),
-                       kEnglish);
+        options.PutInt(
+            kLanguage,
+            static_cast<ASInt32>(reinterpret_cast<intptr_t>(m_languages->GetClientData(static_cast<unsigned>(chosen)))),
+            kEnglish);
     options.PutInt(kRunOcr, Check(kImageFilesId)->GetValue() ? 1 : 0, 1);
 }

@@ -9,7 +9,9 @@ public:
     static constexpr int kAnnotsId = 1423;
     static constexpr int kPairPagesId = 1508;
 
-    explicit CVxPrefCompareVisualDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefCompareVisualDlg", "Visual Compare") {}
+    explicit CVxPrefCompareVisualDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefCompareVisualDlg", "Visual Compare")
+    {
+    }
 
 protected:
     void CreateControls() override;

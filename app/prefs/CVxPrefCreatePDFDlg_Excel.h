@@ -11,7 +11,10 @@ public:
     static constexpr int kFitPageId = 1215;
     static constexpr int kAllSheetsId = 1014;
 
-    explicit CVxPrefCreatePDFDlg_Excel(wxWindow* parent) : PrefPage(parent, "CVxPrefCreatePDFDlg_Excel", "Create PDF Excel") {}
+    explicit CVxPrefCreatePDFDlg_Excel(wxWindow* parent)
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_Excel", "Create PDF Excel")
+    {
+    }
 
 protected:
     void CreateControls() override;

@@ -13,7 +13,8 @@ public:
     static constexpr int kHeaderId = 1042;
     static constexpr int kFooterId = 1012;
 
-    explicit CVxPrefCreatePDFDlg_HTML(wxWindow* parent) : PrefPage(parent, "CVxPrefCreatePDFDlg_HTML", "Create PDF HTML")
+    explicit CVxPrefCreatePDFDlg_HTML(wxWindow* parent)
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_HTML", "Create PDF HTML")
     {
     }
 

@@ -8,7 +8,10 @@ class CVxPrefCreatePDFDlg_Publisher : public PrefPage {
 public:
     static constexpr int kConvertLinksId = 1214;
 
-    explicit CVxPrefCreatePDFDlg_Publisher(wxWindow* parent) : PrefPage(parent, "CVxPrefCreatePDFDlg_Publisher", "Create PDF From Microsoft Publisher") {}
+    explicit CVxPrefCreatePDFDlg_Publisher(wxWindow* parent)
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_Publisher", "Create PDF From Microsoft Publisher")
+    {
+    }
 
 protected:
     void CreateControls() override;

@@ -9,7 +9,10 @@ public:
     static constexpr int kConvertLinksId = 1214;
     static constexpr int kBookmarksId = 1024;
 
-    explicit CVxPrefCreatePDFDlg_Word(wxWindow* parent) : PrefPage(parent, "CVxPrefCreatePDFDlg_Word", "Create PDF Word") {}
+    explicit CVxPrefCreatePDFDlg_Word(wxWindow* parent)
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_Word", "Create PDF Word")
+    {
+    }
 
 protected:
     void CreateControls() override;

@@ -106,7 +106,8 @@ void CVxPrefDigSigDlg::EmptyAppearenceCombo()
     const auto release = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceRelease);
     for (unsigned i = 0; i < m_profiles->GetCount(); ++i) {
         if (release)
-            QZ_GUARDED(kSource, "CVxPrefDigSigDlg::EmptyAppearenceCombo", [&] { release(m_profiles->GetClientData(i)); });
+            QZ_GUARDED(kSource, "CVxPrefDigSigDlg::EmptyAppearenceCombo",
+                       [&] { release(m_profiles->GetClientData(i)); });
         m_profiles->SetClientData(i, nullptr);
     }
     m_profiles->Clear();

@@ -55,7 +55,8 @@ void CVxPrefOCRDlg::CreateControls()
     ApplyOnChoice(languages);
     AddList(recognition, kQualityId, "Quality:", {"Low (fast)", "Medium", "High (slow)"});
     wxStaticBoxSizer* output = AddGroup(column, "Output");
-    AddList(output, kDownsampleId, "Downsample images:", {"Keep the source resolution", "72 dpi", "150 dpi", "300 dpi"});
+    AddList(output, kDownsampleId,
+            "Downsample images:", {"Keep the source resolution", "72 dpi", "150 dpi", "300 dpi"});
     AddList(output, kCompressionId, "Image compression factor:",
             {"Keep the source compression", "Low", "Medium", "High"});
     SetSizer(column);

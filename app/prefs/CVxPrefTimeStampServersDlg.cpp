@@ -18,6 +18,8 @@
 namespace {
 
 constexpr const char* kSource = "CVxPrefTimeStampServersDlg";
+// The Internet access page announces its choice under this key.
+constexpr const char* kBehaviourKey = "kPrefInternetAccessBehaviour";
 constexpr int kAddressTitle = 267;
 constexpr int kSetDefaultCaption = 273;
 constexpr int kNameTitle = 276;
@@ -142,7 +144,7 @@ void CVxPrefTimeStampServersDlg::AfterRead()
 
 void CVxPrefTimeStampServersDlg::OnPreferenceChanged(const char* cabinet, const char* key, void* page)
 {
-    if (std::strcmp(cabinet, kPreferences) != 0 || std::strcmp(key, "kPrefInternetAccessBehaviour") != 0) return;
+    if (!cabinet || !key || std::strcmp(cabinet, kPreferences) != 0 || std::strcmp(key, kBehaviourKey) != 0) return;
     auto* self = static_cast<CVxPrefTimeStampServersDlg*>(page);
     self->ShowUse();
     self->UpdateControls();
@@ -295,7 +297,8 @@ void CVxPrefTimeStampServersDlg::WriteValues(PrefCabinet& prefs)
     if (rows == 0)
         VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(prefs.Get(), kServersKey);
     else
-        VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(prefs.Get(), kServersKey, VX_ENTRY(gASExtraHFT, ASExtra_CabDup)(m_servers));
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)
+        (prefs.Get(), kServersKey, VX_ENTRY(gASExtraHFT, ASExtra_CabDup)(m_servers));
     prefs.Announce(kServersKey);
     prefs.StoreInt(kDefaultKey, m_default);
     prefs.Announce(kDefaultKey);

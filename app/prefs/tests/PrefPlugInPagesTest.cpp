@@ -144,7 +144,8 @@ CosObj RedForm(PDAnnot widget, ASInt32*)
     VX_ENTRY(gCOSHFT, COS_DictPut)(formDict, AtomOf("Subtype"), VX_ENTRY(gCOSHFT, COS_NewName)(doc, 0, AtomOf("Form")));
     const CosObj box = VX_ENTRY(gCOSHFT, COS_NewArray)(doc, 0, 4);
     for (int i = 0; i < 4; ++i)
-        VX_ENTRY(gCOSHFT, COS_ArrayPut)(box, i, VX_ENTRY(gCOSHFT, COS_NewInteger)(doc, 0, i == 2 ? 100 : i == 3 ? 50 : 0));
+        VX_ENTRY(gCOSHFT, COS_ArrayPut)
+    (box, i, VX_ENTRY(gCOSHFT, COS_NewInteger)(doc, 0, i == 2 ? 100 : i == 3 ? 50 : 0));
     VX_ENTRY(gCOSHFT, COS_DictPut)(formDict, AtomOf("BBox"), box);
     const CosObj form = VX_ENTRY(gCOSHFT, COS_NewStream)(doc, 1, source, 0, 1, formDict, VX_ENTRY(gCOSHFT, COS_NewNull)(), -1);
     VX_ENTRY(gASHFT, AS_StreamClose)(source);
