@@ -182,12 +182,10 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'S', StandardIds::FileSave});
     keys.Add({static_cast<std::uint8_t>(control | vx::fw::Accelerator::Shift), 'S', StandardIds::FileSaveAs});
     keys.Add({control, 'W', StandardIds::FileClose});
-    keys.Add({control, 'Q', StandardIds::AppExit});
     keys.Add({control, 'Z', CVxAVUndoCommands::kUndo});
     keys.Add({control, 'Y', CVxAVUndoCommands::kRedo});
     keys.Add({control, 'D', static_cast<std::uint16_t>(CVxDocPropDlg::kCommandId)});
     keys.Add({Accelerator::VirtualKey, kF1, StandardIds::Help});
-    keys.Add({control, 'K', kPreferencesCommand});
     keys.Add({control, 'C', CVxAVPageViewCommands::kCopy});
     keys.Add({control, 'A', CVxAVPageViewCommands::kSelectAll});
     keys.Add({control, 'F', CVxAVSearchCommands::kFocusFindBox});

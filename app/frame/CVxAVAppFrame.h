@@ -29,7 +29,6 @@ class CVxAVAppFrame : public vx::fw::MainFrame,
                       public vx::ribbon::RibbonCommandTarget,
                       public CVxAVFrameCommandTargets {
 public:
-    static constexpr int kPreferencesCommand = 137;
     static constexpr const wchar_t* kPlacementSection = L"Settings";
     static constexpr const wchar_t* kPlacementEntry = L"MainWindowPlacement";
 

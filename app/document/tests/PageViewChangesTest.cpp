@@ -215,6 +215,19 @@ TEST_F(PageViewChangesTest, TheShortcutsFitThePageOrItsWidthShowActualSizeAndTur
     EXPECT_FALSE(keys.Press(Accelerator::Control, '0')) << "no document, no fit";
 }
 
+TEST_F(PageViewChangesTest, TheMainWindowsOwnKeysLeaveTheHostsDefaultsTheirCommands)
+{
+    ViewShortcuts keys(Frame());
+    struct Case {
+        std::uint16_t key;
+        int command;
+    };
+    for (const Case& c : {Case{'J', 33013}, Case{'K', 33014}, Case{'Q', 137}})
+        EXPECT_EQ(Frame().Accelerators().Translate(vx::fw::Accelerator::VirtualKey | vx::fw::Accelerator::Control, c.key),
+                  c.command)
+            << static_cast<char>(c.key);
+}
+
 TEST_F(PageViewChangesTest, GoingToAnotherPageRunsItsActionsOnce)
 {
     constexpr int kPages = 6;
