@@ -103,6 +103,8 @@ bool CVxAVAppPreference::Destroy()
     if (!m_root) return false;
     Cab root = m_root;
     m_root = nullptr;
+    // Without the core (after it terminated) the cabinets can no longer be given back.
+    if (!gASExtraHFT.table) return false;
     try {
         VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(root);
         return true;

@@ -235,7 +235,7 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
     TemplateFilters filters(Templates());
     const CCT2ASText initialName(fileName.c_str());
     AVOpenSaveDialogParams params;
-    params.flags = kAVOpenSaveAllowAllFiles | (open ? kAVOpenSaveMultiple : 0) | (gWebDavHFT.table ? kAVOpenSaveWebDav : 0);
+    params.flags = kAVOpenSaveAllowAllFiles | (open ? kAVOpenSaveMultiple : 0u) | (gWebDavHFT.table ? kAVOpenSaveWebDav : 0u);
     params.parentWindow = TheHostApplication().mainWindow;
     params.initialFileName = initialName.Get();
     filters.Fill(params);

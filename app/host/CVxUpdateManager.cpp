@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kSource = "CVxUpdateManager";
 constexpr long kHttpOk = 200;
 constexpr int kPreparationStep = 25;
 constexpr int kPreparationSteps = 3;

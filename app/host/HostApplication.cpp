@@ -31,7 +31,7 @@ void HostApplication::CacheRibbonCategoryAtoms()
 
 HostApplication& TheHostApplication()
 {
-    // Never destroyed: its registries outlive every static that a plug-in or the core may hold.
-    static HostApplication* application = new HostApplication;
-    return *application;
+    // Destroyed at exit, after shutdown has taken the plug-ins and the core down.
+    static HostApplication application;
+    return application;
 }

@@ -51,6 +51,7 @@
 #include "ProgramArguments.h"
 #include "ProgramModuleScope.h"
 #include "RegistryStore.h"
+#include "RibbonBarWindow.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -66,6 +67,7 @@
 #include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentManager.h"
 #include "ui/MessagePump.h"
+#include "ui/RichToolTip.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
 
@@ -311,7 +313,18 @@ void CVxAVApp::InitializeHostState()
         app.preferences.Initialize(VX_VERSION_MAJOR);
         UpdateFirstRunFlag();
     });
+    InitializeExtendedToolTips();
     InitializeRenderingPrefs();
+}
+
+void CVxAVApp::InitializeExtendedToolTips()
+{
+    bool extended = true;
+    QZ_GUARDED(kSource, kInitInstance, [&extended] {
+        extended = TheHostApplication().preferences.Bool("kPrefInterfaceExtendedTooltips", true);
+    });
+    vx::ribbon::RibbonBarWindow::SetExtendedToolTips(extended);
+    vx::fw::RichToolTip::SetDescriptionsShown(extended);
 }
 
 void CVxAVApp::InitializeRenderingPrefs()

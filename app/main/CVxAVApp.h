@@ -44,6 +44,8 @@ private:
     static void HandOverIdleProc(void* application);
     bool StartCore();
     void InitializeHostState();
+    // Extended tooltips (with descriptions) or plain ones, as the preference says.
+    void InitializeExtendedToolTips();
     // Hands the core the page-view preferences that change how pages draw.
     void InitializeRenderingPrefs();
     void UpdateFirstRunFlag();

@@ -5,19 +5,12 @@
 #include <sstream>
 #include <thread>
 
+#include "FileBytes.h"
+#include "Pump.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kStartBoundMs = 20000;
-
-std::string ReadAll(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A key and a certificate for 127.0.0.1, made once per folder.
 void MakeCertificate(const fs::path& folder)
@@ -28,7 +21,7 @@ void MakeCertificate(const fs::path& folder)
                             "-nodes", "-keyout", (folder / "key.pem").string(), "-out", (folder / "cert.pem").string(),
                             "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
                            (folder / "openssl.err").string());
-    openssl.WaitForExit(kStartBoundMs);
+    openssl.WaitForExit();
 }
 
 }  // namespace
@@ -52,10 +45,9 @@ FakeUpdateService::FakeUpdateService(const fs::path& folder, Mode mode, int stat
                                        "--status", std::to_string(status)};
     if (mode == Mode::Stall) arguments.push_back("--stall");
     m_process = std::make_unique<ProgramProcess>("/usr/bin/python3", arguments, (folder / ("service" + tag + ".err")).string());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartBoundMs);
-    while (!fs::exists(portFile) && m_process->IsRunning() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    if (fs::exists(portFile)) m_port = std::stoi(ReadAll(portFile));
+    vxtest::PumpUntil([&] { return fs::exists(portFile) || !m_process->IsRunning(); },
+                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+    if (fs::exists(portFile)) m_port = std::stoi(vxtest::FileBytes(portFile));
 }
 
 UpdateServiceOptions FakeUpdateService::Options(long timeoutMs) const
@@ -75,7 +67,7 @@ void FakeUpdateService::SetReply(const std::string& document) const
 std::vector<RecordedUpdateRequest> FakeUpdateService::Requests() const
 {
     std::vector<RecordedUpdateRequest> requests;
-    std::istringstream lines(ReadAll(m_requests));
+    std::istringstream lines(vxtest::FileBytes(m_requests));
     for (std::string line; std::getline(lines, line);) {
         std::vector<std::string> fields;
         std::istringstream parts(line);

@@ -15,8 +15,8 @@
 
 #include "CVxAlertButtons.h"
 #include "CVxAlertDlg.h"
-#include "HostFakeCore.h"
-#include "HostGuiTest.h"
+#include "GuiTest.h"
+#include "HostCore.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -65,9 +65,9 @@ std::function<void(CVxAlertDlg&)> Press(int button)
     };
 }
 
-class Alerts : public HostGuiTest {
+class Alerts : public GuiTest {
 protected:
-    void SetUp() override { core.PublishHostEntries(); }
+    void SetUp() override { core.Reset(); }
 
     // A text the alert reads; destroyed with the test.
     ASText Text(const wchar_t* text) { return m_texts.emplace_back(std::make_unique<CCT2ASText>(text))->Get(); }
@@ -78,7 +78,7 @@ protected:
         return VX_ENTRY(gZevaDoriHFT, AVAlertWithParams_Internal)(&params);
     }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
 
 private:
     std::vector<std::unique_ptr<CCT2ASText>> m_texts;
@@ -127,8 +127,12 @@ TEST_F(Alerts, ButtonSetsGiveTheirButtonsKeepGivenTextsAndStandToTheRight)
             EXPECT_EQ(params.button3Text, nullptr);
         }
         // The record keeps only texts its caller owns.
-        if (c.set != kAVAlertButtonsAsGiven) EXPECT_TRUE(params.button1Present);
-        if (!c.given[0]) EXPECT_EQ(params.button1Text, nullptr);
+        if (c.set != kAVAlertButtonsAsGiven) {
+            EXPECT_TRUE(params.button1Present);
+        }
+        if (!c.given[0]) {
+            EXPECT_EQ(params.button1Text, nullptr);
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "Utf8.h"
 #include "HostApplication.h"
 #include "HostOnlineEnvironment.h"
+#include "Pump.h"
 #include "Utilities/QzMachineIdentity.h"
 #include "Utilities/QzText.h"
 #include "VxTableCells.h"
@@ -25,8 +26,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kThreadBoundMs = 10000;
 
 // "YYYY-MM-DD hh:mm:ss" in local time.
 std::time_t LocalTime(const char* text)
@@ -59,10 +58,8 @@ protected:
     // What the library got, after every event thread ended.
     static std::vector<std::string> Calls(const CKMHandler& handler)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kThreadBoundMs);
-        while (handler.RunningThreads() > 0 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_EQ(handler.RunningThreads(), 0);
+        EXPECT_TRUE(vxtest::PumpUntil([&] { return handler.RunningThreads() == 0; },
+                                      [] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }));
         std::ifstream in(Log());
         std::vector<std::string> lines;
         for (std::string line; std::getline(in, line);) lines.push_back(line);

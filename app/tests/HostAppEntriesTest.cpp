@@ -12,14 +12,18 @@
 #include "CVxAVCommandIds.h"
 #include "CVxAVUtils.h"
 #include "HostApplication.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "LoopbackHttpServer.h"
 #include "PlugInTableCells.h"
-#include "ScratchFolder.h"
+#include "ReplacedEntry.h"
+#include "ScratchHome.h"
 #include "VxErrors.h"
+#include "VxRaise.h"
 #include "VxTableCells.h"
+#include "tables/COSTable.h"
 #include "tables/JavaScriptTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "tables/ZevaDoriSlots.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +31,7 @@ namespace {
 
 class AppEntries : public ::testing::Test {
 protected:
-    void SetUp() override { core.PublishHostEntries(); }
+    void SetUp() override { core.Reset(); }
     void TearDown() override
     {
         TheHostApplication().frontDocument = nullptr;
@@ -35,8 +39,8 @@ protected:
         TheHostApplication().documents.RemoveAll();
     }
 
-    ScratchFolder scratch;
-    HostFakeCore core;
+    ScratchHome scratch;
+    HostCore& core = HostCore::Started();
 };
 
 TEST_F(AppEntries, CommandIdsByNameWithTheirOwnSpelling)
@@ -172,7 +176,8 @@ Atom TypeOne(AVTool)
 
 TEST_F(AppEntries, SettingTheActiveToolActsOnTheFrontDocumentOnly)
 {
-    gZevaDoriHFT.table[AVDocSetActiveTool_Internal_Slot] = reinterpret_cast<HFTEntry>(&FakeDocSetActiveTool);
+    const ReplacedEntry documentSide(gZevaDoriHFT, kZevaDoriSlotCount, AVDocSetActiveTool_Internal_Slot,
+                                     reinterpret_cast<HFTEntry>(&FakeDocSetActiveTool));
     HostApplication& app = TheHostApplication();
     AVToolRecord tool;
     tool.GetType = &TypeOne;
@@ -217,7 +222,7 @@ TEST_F(AppEntries, UntitledFilesAreNewAndOnlyOursAreDeleted)
 
     ASPathName pathName = CVxAVUtils::CreateUntitledTempPathName();
     ASSERT_NE(pathName, nullptr);
-    const fs::path inPrivate = FakePathText(pathName);
+    const fs::path inPrivate = core.PathText(pathName);
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
     EXPECT_EQ(inPrivate.filename(), "Untitled1.pdf");
     EXPECT_TRUE(fs::exists(inPrivate));
@@ -250,8 +255,8 @@ TEST_F(AppEntries, FormBoxesAreNormalisedAndMatricesDefaultToTheIdentity)
 {
     ASDoubleRect rect;
     ASDoubleMatrix matrix{2, 0, 0, 2, 5, 5};
-    const CosObj reversed = core.Array({core.Number(200, true), core.Number(50.5), core.Number(10, true), core.Number(300)});
-    ASSERT_TRUE(CVxAVUtils::LoadFormObjData(core.Dict({{"BBox", reversed}}), &rect, &matrix));
+    CosSyntax cos = core.NewDocument();
+    ASSERT_TRUE(CVxAVUtils::LoadFormObjData(cos.Parse("<< /BBox [200 50.5 10 300.0] >>"), &rect, &matrix));
     EXPECT_EQ(rect.left, 10);
     EXPECT_EQ(rect.top, 300);
     EXPECT_EQ(rect.right, 200);
@@ -259,26 +264,44 @@ TEST_F(AppEntries, FormBoxesAreNormalisedAndMatricesDefaultToTheIdentity)
     EXPECT_EQ(matrix.a, 1);
     EXPECT_EQ(matrix.e, 0);
 
-    const CosObj box = core.Array({core.Number(0), core.Number(0), core.Number(1), core.Number(1)});
-    const CosObj scaled = core.Array({core.Number(3), core.Number(0), core.Number(0), core.Number(3), core.Number(7), core.Number(8)});
-    ASSERT_TRUE(CVxAVUtils::LoadFormObjData(core.Dict({{"BBox", box}, {"Matrix", scaled}}), &rect, &matrix));
+    const std::string box = "/BBox [0.0 0.0 1.0 1.0]";
+    const std::string scaled = "/Matrix [3.0 0.0 0.0 3.0 7.0 8.0]";
+    ASSERT_TRUE(CVxAVUtils::LoadFormObjData(cos.Parse("<< " + box + " " + scaled + " >>"), &rect, &matrix));
     EXPECT_EQ(matrix.a, 3);
     EXPECT_EQ(matrix.f, 8);
 
-    const CosObj brokenMatrix = core.Array({core.Number(3), core.Name("x")});
-    ASSERT_TRUE(CVxAVUtils::LoadFormObjData(core.Dict({{"BBox", box}, {"Matrix", brokenMatrix}}), &rect, &matrix));
-    EXPECT_EQ(matrix.a, 1);
-    EXPECT_FALSE(CVxAVUtils::LoadFormObjData(core.Dict({{"Matrix", scaled}}), &rect, &matrix));
+    ASSERT_TRUE(CVxAVUtils::LoadFormObjData(cos.Parse("<< " + box + " /Matrix 5 >>"), &rect, &matrix));
+    EXPECT_EQ(matrix.a, 1) << "a matrix that is no array";
+    EXPECT_TRUE(core.log.empty());
+
+    {
+        // Only the matrix is looked up by whether it is there.
+        const ReplacedEntry failing(gCOSHFT, vx::SlotCountOf(kCOSTableSlots), COS_DictKnown_Slot,
+                                    reinterpret_cast<HFTEntry>(+[](CosObj, Atom) -> ASBool {
+                                        vx::RaiseThroughCore(kVxErrBadParameter, __FILE__, __LINE__, __func__);
+                                    }));
+        ASSERT_TRUE(CVxAVUtils::LoadFormObjData(cos.Parse("<< " + box + " " + scaled + " >>"), &rect, &matrix));
+    }
+    EXPECT_EQ(matrix.a, 1) << "the matrix that could not be read";
+    EXPECT_FALSE(CVxAVUtils::LoadFormObjData(cos.Parse("7"), &rect, &matrix)) << "no dictionary, no box";
     EXPECT_EQ(core.log.size(), 2u);
 }
 
 TEST_F(AppEntries, TheCatalogAsksForFullScreenAndACentredWindow)
 {
-    const CosDoc plain = core.DocWithRoot(core.Dict({{"PageMode", core.Name("UseOutlines")}}));
-    const CosDoc wanting = core.DocWithRoot(core.Dict({{"PageMode", core.Name("FullScreen")},
-                                                       {"ViewerPreferences", core.Dict({{"CenterWindow", core.Boolean(true)}})}}));
-    const CosDoc declining = core.DocWithRoot(core.Dict({{"ViewerPreferences", core.Dict({{"CenterWindow", core.Boolean(false)}})}}));
-    const CosDoc broken = core.DocWithRoot(core.Dict({{"PageMode", core.Number(1)}, {"ViewerPreferences", core.Number(2)}}));
+    // A document whose catalog has these entries besides its own.
+    const auto withCatalog = [this](const std::string& entries) {
+        CosSyntax cos = core.NewDocument();
+        const CosObj root = VX_ENTRY(gCOSHFT, COS_DocGetRoot)(cos.Doc());
+        const CosObj given = cos.Parse("<< " + entries + " >>");
+        for (const char* key : {"PageMode", "ViewerPreferences"})
+            if (VX_ENTRY(gCOSHFT, COS_DictKnown)(given, core.AtomOf(key))) cos.Put(root, key, cos.Get(given, key));
+        return cos.Doc();
+    };
+    const CosDoc plain = withCatalog("/PageMode /UseOutlines");
+    const CosDoc wanting = withCatalog("/PageMode /FullScreen /ViewerPreferences << /CenterWindow true >>");
+    const CosDoc declining = withCatalog("/ViewerPreferences << /CenterWindow false >>");
+    const CosDoc broken = withCatalog("/PageMode 1 /ViewerPreferences 2");
     EXPECT_FALSE(CVxAVUtils::IsFullScreenModeSet(plain));
     EXPECT_TRUE(CVxAVUtils::IsFullScreenModeSet(wanting));
     EXPECT_FALSE(CVxAVUtils::IsFullScreenModeSet(broken));

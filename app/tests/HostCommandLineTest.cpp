@@ -9,7 +9,7 @@
 #include "CVxAVCommandLine.h"
 #include "CVxDocManager.h"
 #include "CommandLineText.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "ParsedCommandLine.h"
 #include "PlugInTableCells.h"
 #include "tables/PlugInTableEntries.h"
@@ -163,7 +163,7 @@ protected:
     }
     ASInt32 Process(const Arguments& arguments) { return CVxAVCommandLine(documents).Process(arguments); }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
     RecordingDocuments documents;
     PlugInCalls recorded;
 

@@ -15,6 +15,7 @@
 
 #include "CVxDocLog.h"
 #include "CVxFontLogger.h"
+#include "FileBytes.h"
 #include "HostDocumentsEnvironment.h"
 
 namespace fs = std::filesystem;
@@ -43,7 +44,7 @@ protected:
         std::ofstream(hostdocs::UserFolder() / "TmpDocLog.txt") << "stale";
         log.Initialize();
     }
-    std::string Bytes() const { return hostdocs::FileBytes(log.LogPath()); }
+    std::string Bytes() const { return vxtest::FileBytes(log.LogPath()); }
 
     CVxDocLog log;
 };
@@ -98,7 +99,7 @@ TEST(FontLog, ListsTheInstalledAndTheEnumeratedFontsInTheirSections)
     CVxFontLogger logger;
     const std::wstring path = logger.GenerateFontLog();
     ASSERT_EQ(path, CVxFontLogger::GetPathToFontLog());
-    std::istringstream text(hostdocs::FileBytes(fs::path(path)));
+    std::istringstream text(vxtest::FileBytes(fs::path(path)));
     const std::string rule = "-------------------------------\r";
     const std::vector<std::string> sections{"InstaledFonts - START", "InstaledFonts - FINISHED",
                                             "EnumeratedFonts - START", "EnumeratedFonts - END"};
@@ -160,12 +161,12 @@ TEST(CrashHandler, ACrashLeavesTheFrontDocumentTheUsageLogAndTheFontListInItsFol
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
 
     const fs::path folder = OnlyCrashFolder();
-    EXPECT_EQ(hostdocs::FileBytes(folder / "Document-crashed on.pdf"), hostdocs::FileBytes(hostdocs::PathOf(doc)));
-    EXPECT_EQ(hostdocs::FileBytes(folder / "PIPLog.txt"), hostdocs::FileBytes(hostdocs::UserFolder() / "PIPLog.txt"));
-    const std::string fonts = hostdocs::FileBytes(folder / "FontLog.txt");
+    EXPECT_EQ(vxtest::FileBytes(folder / "Document-crashed on.pdf"), vxtest::FileBytes(hostdocs::PathOf(doc)));
+    EXPECT_EQ(vxtest::FileBytes(folder / "PIPLog.txt"), vxtest::FileBytes(hostdocs::UserFolder() / "PIPLog.txt"));
+    const std::string fonts = vxtest::FileBytes(folder / "FontLog.txt");
     EXPECT_EQ(fonts.rfind("-------------------------------\r\nInstaledFonts - START\r\n\r\n", 0), 0u);
-    EXPECT_EQ(fonts, hostdocs::FileBytes(hostdocs::UserFolder() / "FontLog.txt"));
-    const std::string report = hostdocs::FileBytes(folder / "CrashReport.txt");
+    EXPECT_EQ(fonts, vxtest::FileBytes(hostdocs::UserFolder() / "FontLog.txt"));
+    const std::string report = vxtest::FileBytes(folder / "CrashReport.txt");
     EXPECT_NE(report.find("Signal: " + std::to_string(SIGSEGV) + "\n"), std::string::npos) << report;
     EXPECT_NE(report.find("Document: " + hostdocs::PathOf(doc) + "\n"), std::string::npos) << report;
 
@@ -173,7 +174,7 @@ TEST(CrashHandler, ACrashLeavesTheFrontDocumentTheUsageLogAndTheFontListInItsFol
     fs::remove_all(hostdocs::UserFolder() / "CrashReports");
     ASSERT_TRUE(WIFSIGNALED(CrashProbe("")));
     const fs::path second = OnlyCrashFolder();
-    EXPECT_NE(hostdocs::FileBytes(second / "CrashReport.txt").find("Document: none\n"), std::string::npos);
+    EXPECT_NE(vxtest::FileBytes(second / "CrashReport.txt").find("Document: none\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(second / "PIPLog.txt"));
     EXPECT_TRUE(fs::exists(second / "FontLog.txt"));
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "CVxDocManager.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "PlugInTableCells.h"
+#include "ReplacedEntries.h"
+#include "ReplacedEntry.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
 #include "VxErrors.h"
@@ -39,8 +41,9 @@ ASBool ChooseThree(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathNam
                      vx::Utf8::FromWide(CASText2CT(params->defaultExtension).Get(), vx::Utf8Policy::Strict)};
     *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     *paths = static_cast<ASPathName*>(VX_ENTRY(gASHFT, AS_MemAlloc)(3 * sizeof(ASPathName)));
+    const Atom wide = HostCore::Started().AtomOf("Wstring");
     for (int i = 0; i < 3; ++i)
-        (*paths)[i] = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(*fileSys, 0, (L"/d/" + std::to_wstring(i) + L".pdf").c_str(), nullptr);
+        (*paths)[i] = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(*fileSys, wide, (L"/d/" + std::to_wstring(i) + L".pdf").c_str(), nullptr);
     *count = 3;
     return 1;
 }
@@ -49,8 +52,8 @@ class DocManager : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        core.PublishHostEntries();
-        gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordNote);
+        core.Reset();
+        m_replaced.Replace({{gZevaDoriHFT, kZevaDoriSlotCount, AVAlertNoteW_Internal_Slot, reinterpret_cast<HFTEntry>(&RecordNote)}});
         gNotes.clear();
         documents.AddTemplate(std::make_unique<vx::fw::DocumentTemplate>(
             L"PDF Files", L".pdf", [] { return std::make_unique<vx::fw::Document>(); },
@@ -58,8 +61,11 @@ protected:
     }
     void TearDown() override { gWebDavHFT = HFTCell{}; }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
     CVxDocManager documents;
+
+private:
+    ReplacedEntries m_replaced;
 };
 
 TEST_F(DocManager, AnOpenOrSaveGetsTheDefaultFileSystemAndItsPathNameIsHandedBack)
@@ -68,7 +74,7 @@ TEST_F(DocManager, AnOpenOrSaveGetsTheDefaultFileSystemAndItsPathNameIsHandedBac
     ASPathName pathName = nullptr;
     documents.GetOpenSaveParams(0, L"/d/a.pdf", &fileSys, &pathName);
     EXPECT_EQ(fileSys, VX_ENTRY(gASHFT, AS_GetDefaultFileSys)());
-    EXPECT_STREQ(FakePathText(pathName), L"/d/a.pdf");
+    EXPECT_EQ(core.PathText(pathName), L"/d/a.pdf");
     // Asked again while the save is under way, it gives the same.
     ASPathName again = nullptr;
     documents.GetOpenSaveParams(0, L"/d/other.pdf", &fileSys, &again);
@@ -110,7 +116,8 @@ TEST_F(DocManager, WebAddressesNeedTheWebDavPlugIn)
 
 TEST_F(DocManager, TheOpenDialogGetsTheTemplatesFilterAndItsBatchLeavesNothingPending)
 {
-    gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = reinterpret_cast<HFTEntry>(&ChooseThree);
+    const ReplacedEntry chooser(gZevaDoriHFT, kZevaDoriSlotCount, AVAppOpenDialog_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&ChooseThree));
     documents.OnFileOpen();
     EXPECT_EQ(gDialogRecord, (std::vector<std::string>{"1", "3", "1", "PDF Files (*.pdf)", "*.pdf", "pdf"}));
     EXPECT_EQ(core.livePathNames, 0);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <vector>
 
@@ -11,7 +10,7 @@
 #include "HostApplication.h"
 #include "HostSession.h"
 #include "ObjectPdf.h"
-#include "ScratchFolder.h"
+#include "ScratchHome.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
@@ -27,7 +26,7 @@ struct OpenDocument {
 };
 
 constexpr int kMajor = 9;
-ScratchFolder* gScratch = nullptr;
+ScratchHome* gScratch = nullptr;
 HostSession* gSession = nullptr;
 std::vector<OpenDocument> gDocuments;
 ASInt32 gOpenCount = 1;
@@ -74,7 +73,7 @@ class Environment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        gScratch = new ScratchFolder;
+        gScratch = new ScratchHome;
         gSession = new HostSession;
         ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
         TheHostApplication().preferences.Initialize(kMajor);
@@ -157,12 +156,6 @@ std::string PathOf(AVDoc doc)
 void SetOpenDocumentCount(ASInt32 count)
 {
     gOpenCount = count;
-}
-
-std::string FileBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 }  // namespace hostdocs

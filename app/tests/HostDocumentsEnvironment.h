@@ -27,7 +27,6 @@ AVPageView PageViewOf(AVDoc doc);
 std::string PathOf(AVDoc doc);
 // What AVAppGetNumDocs_Internal answers.
 void SetOpenDocumentCount(ASInt32 count);
-std::string FileBytes(const std::filesystem::path& path);
 // The preference cabinet "kPreferences", loaded from the scratch registry.
 Cab Preferences();
 

@@ -16,7 +16,7 @@
 #include "HostSession.h"
 #include "ObjectPdf.h"
 #include "PageContentsDrawing.h"
-#include "ScratchFolder.h"
+#include "ScratchHome.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
@@ -89,14 +89,14 @@ constexpr uint32_t kBlack = 0x000000;
 constexpr uint32_t kBlue = 0x0000FF;
 constexpr uint32_t kGreen = 0x00FF00;
 
-ScratchFolder* gScratch = nullptr;
+ScratchHome* gScratch = nullptr;
 HostSession* gSession = nullptr;
 
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        gScratch = new ScratchFolder;
+        gScratch = new ScratchHome;
         gSession = new HostSession;
         ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     }

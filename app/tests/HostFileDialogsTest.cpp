@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "FileDialogFilter.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
+#include "RaisedCoreCode.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -18,7 +19,7 @@ class FileDialogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        core.PublishHostEntries();
+        core.Reset();
         std::strcpy(m_patterns[0].pattern, "*.pdf");
         std::strcpy(m_patterns[1].pattern, "*.fdf");
         m_filters[0] = {m_pdf.Get(), &m_patterns[0], 1};
@@ -36,17 +37,7 @@ protected:
         return params;
     }
 
-    static ASErrorCode Raised(const std::function<void()>& call)
-    {
-        try {
-            call();
-        } catch (CVxException* e) {
-            return e->GetErrorCode();
-        }
-        return 0;
-    }
-
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
 
 private:
     CCT2ASText m_pdf{L"PDF Files"};
@@ -72,10 +63,10 @@ TEST_F(FileDialogs, MalformedRecordsAreRefusedBeforeAnythingIsShown)
     AVOpenSaveDialogParams allFilesOnly = Params(0, kAVOpenSaveAllowAllFiles, false);
     for (AVOpenSaveDialogParams* bad : {static_cast<AVOpenSaveDialogParams*>(nullptr), &wrongSize, &noFiltersNoAllFiles,
                                         &countWithoutArray, &arrayWithoutCount})
-        EXPECT_EQ(Raised(open(bad)), kVxErrBadParameter);
+        EXPECT_EQ(RaisedCode(open(bad)), kVxErrBadParameter);
     for (AVOpenSaveDialogParams* bad : {static_cast<AVOpenSaveDialogParams*>(nullptr), &wrongSize, &allFilesOnly,
                                         &countWithoutArray})
-        EXPECT_EQ(Raised(save(bad)), kVxErrBadParameter);
+        EXPECT_EQ(RaisedCode(save(bad)), kVxErrBadParameter);
 }
 
 TEST_F(FileDialogs, FiltersAndTheirNumbers)

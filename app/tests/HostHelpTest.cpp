@@ -9,9 +9,10 @@
 #include <filesystem>
 
 #include "CVxAVHelp.h"
-#include "HostFakeCore.h"
-#include "HostGuiTest.h"
-#include "ScratchFolder.h"
+#include "GuiTest.h"
+#include "HostCore.h"
+#include "ReplacedEntries.h"
+#include "ScratchHome.h"
 #include "Utilities/CASText2CT.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -35,12 +36,12 @@ wxHtmlHelpWindow* HelpWindow()
     return nullptr;
 }
 
-class Help : public HostGuiTest {
+class Help : public GuiTest {
 protected:
     void SetUp() override
     {
-        core.PublishHostEntries();
-        gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordNote);
+        core.Reset();
+        m_replaced.Replace({{gZevaDoriHFT, kZevaDoriSlotCount, AVAlertNoteW_Internal_Slot, reinterpret_cast<HFTEntry>(&RecordNote)}});
         gNotes.clear();
     }
     void TearDown() override { CVxAVHelp::Shutdown(); }
@@ -53,8 +54,11 @@ protected:
         return folder / "EN" / CVxAVHelp::kBookName;
     }
 
-    ScratchFolder scratch;
-    HostFakeCore core;
+    ScratchHome scratch;
+    HostCore& core = HostCore::Started();
+
+private:
+    ReplacedEntries m_replaced;
 };
 
 TEST_F(Help, TopicsAreTheirLeadingNumber)

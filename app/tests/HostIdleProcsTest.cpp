@@ -8,7 +8,7 @@
 
 #include "CVxAVIdleProcs.h"
 #include "HostApplication.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "IdleTimerSource.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -156,8 +156,7 @@ TEST(IdleProcsWithoutWindow, RecordsAreKeptWithoutTimersAndFreedAtExit)
 
 TEST(IdleProcEntries, PlugInsRegisterAndUnregisterThroughTheHostTable)
 {
-    HostFakeCore core;
-    core.PublishHostEntries();
+    HostCore::Started().Reset();
     FakeTimerSource source;
     CVxAVIdleProcs& procs = TheHostApplication().idleProcs;
     procs.SetTimerSource(&source);

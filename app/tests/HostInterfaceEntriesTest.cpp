@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "HostApplication.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
+#include "ReplacedEntries.h"
 #include "Utilities/QzCancelFlag.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -30,8 +31,8 @@ class InterfaceEntries : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        core.PublishHostEntries();
-        gZevaDoriHFT.table[AVAlertAskYesNoW_Internal_Slot] = reinterpret_cast<HFTEntry>(&Answer);
+        core.Reset();
+        m_replaced.Replace({{gZevaDoriHFT, kZevaDoriSlotCount, AVAlertAskYesNoW_Internal_Slot, reinterpret_cast<HFTEntry>(&Answer)}});
         QzSetEscapePump(&PumpEscape);
     }
     void TearDown() override
@@ -39,7 +40,10 @@ protected:
         QzSetEscapePump(nullptr);
         TheHostApplication().documents.RemoveAll();
     }
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
+
+private:
+    ReplacedEntries m_replaced;
 };
 
 TEST_F(InterfaceEntries, NameDocumentsAndModalState)

@@ -8,8 +8,8 @@
 
 #include "CVxAVGeneral.h"
 #include "CVxAVKnownFolders.h"
-#include "HostFakeCore.h"
-#include "ScratchFolder.h"
+#include "HostCore.h"
+#include "ScratchHome.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -20,7 +20,7 @@ namespace {
 
 class KnownFolders : public ::testing::Test {
 protected:
-    void SetUp() override { core.PublishHostEntries(); }
+    void SetUp() override { core.Reset(); }
 
     // The folder's path as the entry hands it out, with its result; the path name is released.
     std::pair<ASInt32, fs::path> Acquire(ASInt32 category, ASInt32 folder, ASBool create)
@@ -29,13 +29,13 @@ protected:
         ASPathName pathName = nullptr;
         const ASInt32 result =
             VX_ENTRY(gZevaDoriHFT, AVAcquireSpecialFolderPathName_Internal)(category, folder, create, &fileSys, &pathName);
-        fs::path path = pathName ? fs::path(FakePathText(pathName)) : fs::path();
+        fs::path path = pathName ? fs::path(core.PathText(pathName)) : fs::path();
         if (pathName) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
         return {result, path};
     }
 
-    ScratchFolder scratch;
-    HostFakeCore core;
+    ScratchHome scratch;
+    HostCore& core = HostCore::Started();
 };
 
 TEST_F(KnownFolders, TheTableLeadsIntoTheXdgPlaces)
@@ -105,7 +105,7 @@ TEST_F(KnownFolders, TheFileEntriesNameTheFileAndSayWhetherItExists)
     EXPECT_EQ(entry(0, 0, "VeloxPDFHistory.dat", &fileSys, &pathName), 2);
     const fs::path file = scratch.UserData() / "Velox/Zenit/9.0/VeloxPDFHistory.dat";
     ASSERT_NE(pathName, nullptr);
-    EXPECT_EQ(fs::path(FakePathText(pathName)), file);
+    EXPECT_EQ(fs::path(core.PathText(pathName)), file);
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
 
     std::ofstream(file) << "history";

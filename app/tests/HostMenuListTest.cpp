@@ -8,7 +8,7 @@
 
 #include "CVxAVMenuList.h"
 #include "HostApplication.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -82,7 +82,7 @@ TestItem* TestMenu::Add(Atom name, unsigned id, unsigned command, TestMenu* subm
 
 class MenuList : public ::testing::Test {
 protected:
-    void SetUp() override { core.PublishHostEntries(); }
+    void SetUp() override { core.Reset(); }
     void TearDown() override
     {
         while (menus.GetCount() > 0) menus.RemoveMenu(menus.GetMenuAt(0));
@@ -91,7 +91,7 @@ protected:
     Atom A(const char* name) { return core.AtomOf(name); }
     TestMenu* Menu(const char* name) { return new TestMenu(A(name)); }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
     CVxAVMenuList& menus = TheHostApplication().menus;
 };
 

@@ -9,15 +9,14 @@
 #include <wx/textctrl.h>
 
 #include "CVxAVModelessDialogs.h"
-#include "HostGuiTest.h"
-#include "HostFakeCore.h"
-#include "HostTables.h"
+#include "GuiTest.h"
+#include "HostCore.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
 
-class ModelessDialogs : public HostGuiTest {
+class ModelessDialogs : public GuiTest {
 protected:
     CVxAVModelessDialogs dialogs;
 };
@@ -83,18 +82,13 @@ TEST_F(ModelessDialogs, EscapeAndEnterReachTheRegisteredDialogsButtons)
 
 TEST_F(ModelessDialogs, TheWinEntriesRegisterAndUnregister)
 {
-    HostFakeCore core;
-    core.PublishHostEntries();
-    std::vector<HFTEntry> win(WinEntries().SlotCount());
-    WinEntries().FillTable(win.data());
-    gWINHFT.table = win.data();
+    HostCore::Started();
     auto* frame = new wxFrame(nullptr, wxID_ANY, "entries");
     auto handle = reinterpret_cast<HWND>(frame);
     VX_ENTRY(gWINHFT, WinAppRegisterModelessDialog_Internal)(handle);
     EXPECT_TRUE(CVxAVModelessDialogs::Get().IsRegistered(frame));
     VX_ENTRY(gWINHFT, WinAppUnRegisterModelessDialog_Internal)(handle);
     EXPECT_FALSE(CVxAVModelessDialogs::Get().IsRegistered(frame));
-    gWINHFT = HFTCell{};
     delete frame;
 }
 

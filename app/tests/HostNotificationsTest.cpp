@@ -7,8 +7,9 @@
 
 #include "CVxAVNotificationManagement.h"
 #include "HostApplication.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "VxErrors.h"
+#include "VxRaise.h"
 #include "tables/AVNotifications.h"
 
 namespace {
@@ -38,7 +39,7 @@ void OnDoc(AVDoc doc, void* name)
 void OnPreference(const char* cabinet, const char* key, void* name)
 {
     gCalls.push_back({static_cast<const char*>(name), {reinterpret_cast<intptr_t>(cabinet), reinterpret_cast<intptr_t>(key)}});
-    if (std::string(static_cast<const char*>(name)) == "raising") CVxException::Throw(kVxErrGeneral);
+    if (std::string(static_cast<const char*>(name)) == "raising") vx::RaiseThroughCore(kVxErrGeneral, __FILE__, __LINE__, __func__);
 }
 
 void OnPageViewChanged(AVPageView pageView, ASInt32 flags, void* name)
@@ -66,9 +67,13 @@ std::vector<std::string> HandlerNames()
 
 class Notifications : public ::testing::Test {
 protected:
-    void SetUp() override { gCalls.clear(); }
+    void SetUp() override
+    {
+        gCalls.clear();
+        core.Reset();
+    }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
     CVxNotificationManagement table;
 };
 

@@ -7,7 +7,7 @@
 #include "HostApplication.h"
 #include "HostSession.h"
 #include "RegistryStore.h"
-#include "ScratchFolder.h"
+#include "ScratchHome.h"
 #include "VxTableCells.h"
 #include "Utilities/QzRegistryPath.h"
 #include "tables/ASExtraTable.h"
@@ -17,15 +17,15 @@ namespace online {
 namespace {
 
 constexpr int kMajor = 9;
-ScratchFolder* gScratch = nullptr;
+ScratchHome* gScratch = nullptr;
 HostSession* gSession = nullptr;
 
 class Environment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        gScratch = new ScratchFolder;
-        setenv("XDG_STATE_HOME", (gScratch->Path() / "state").c_str(), 1);
+        gScratch = new ScratchHome;
+        gScratch->Folder().MoveHere("XDG_STATE_HOME", "state");
         gSession = new HostSession;
         ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
         TheHostApplication().preferences.Initialize(kMajor);
@@ -35,7 +35,6 @@ public:
         TheHostApplication().preferences.Destroy();
         delete gSession;
         delete gScratch;
-        unsetenv("XDG_STATE_HOME");
     }
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Environment);

@@ -7,46 +7,20 @@
 
 #include "CVxAVAppPreference.h"
 #include "HostApplication.h"
-#include "HostFakeCore.h"
-#include "ScratchFolder.h"
+#include "HostCore.h"
+#include "ReplacedEntry.h"
+#include "ScratchHome.h"
 #include "Utilities/CQzRegKey.h"
 #include "Utf8.h"
+#include "VxRaise.h"
 #include "VxTableCells.h"
-#include "cabinet/CabinetEntries.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
 
-template <typename Proc>
-HFTEntry Entry(Proc proc)
-{
-    return reinterpret_cast<HFTEntry>(proc);
-}
-
-// Serves the core's own cabinets through the fake "ASExtra" table.
-void ServeCabinets(HostFakeCore& core)
-{
-    using namespace vx::core;
-    HFTEntry* t = core.asExtra;
-    t[ASExtra_CabNew_Slot] = Entry(&ASExtra_CabNew);
-    t[ASExtra_CabDestroy_Slot] = Entry(&ASExtra_CabDestroy);
-    t[ASExtra_CabKnown_Slot] = Entry(&ASExtra_CabKnown);
-    t[ASExtra_CabGetType_Slot] = Entry(&ASExtra_CabGetType);
-    t[ASExtra_CabGetBool_Slot] = Entry(&ASExtra_CabGetBool);
-    t[ASExtra_CabPutBool_Slot] = Entry(&ASExtra_CabPutBool);
-    t[ASExtra_CabGetInt_Slot] = Entry(&ASExtra_CabGetInt);
-    t[ASExtra_CabPutInt_Slot] = Entry(&ASExtra_CabPutInt);
-    t[ASExtra_CabGetDouble_Slot] = Entry(&ASExtra_CabGetDouble);
-    t[ASExtra_CabGetAtom_Slot] = Entry(&ASExtra_CabGetAtom);
-    t[ASExtra_CabGetText_Slot] = Entry(&ASExtra_CabGetText);
-    t[ASExtra_CabGetCab_Slot] = Entry(&ASExtra_CabGetCab);
-    t[ASExtra_CabPutCab_Slot] = Entry(&ASExtra_CabPutCab);
-    t[ASExtra_CabGetKind4Value_Slot] = Entry(&ASExtra_CabGetKind4Value);
-    t[ASExtra_CabGetKind10Value_Slot] = Entry(&ASExtra_CabGetKind10Value);
-    t[ASExtra_CabLoadFromRegistry_Slot] = Entry(&ASExtra_CabLoadFromRegistry);
-    t[ASExtra_CabStoreToRegistry_Slot] = Entry(&ASExtra_CabStoreToRegistry);
-}
+// The core's cabinet entries.
+#define CAB(name) VX_ENTRY(gASExtraHFT, ASExtra_##name)
 
 bool KeyExists(const std::string& path)
 {
@@ -57,31 +31,29 @@ bool KeyExists(const std::string& path)
 // Writes a tree with one preference under the key of a version.
 void SeedVersion(int major, ASInt32 zoom)
 {
-    using namespace vx::core;
-    Cab root = ASExtra_CabNew();
-    Cab prefs = ASExtra_CabNew();
-    ASExtra_CabPutInt(prefs, "kPrefGeneralDefaultZoom", zoom);
-    ASExtra_CabPutCab(root, "kPreferences", prefs);
-    ASSERT_TRUE(ASExtra_CabStoreToRegistry(root, CVxAVAppPreference::KeyPath(major).c_str()));
-    ASExtra_CabDestroy(root);
+    Cab root = CAB(CabNew)();
+    Cab prefs = CAB(CabNew)();
+    CAB(CabPutInt)(prefs, "kPrefGeneralDefaultZoom", zoom);
+    CAB(CabPutCab)(root, "kPreferences", prefs);
+    ASSERT_TRUE(CAB(CabStoreToRegistry)(root, CVxAVAppPreference::KeyPath(major).c_str()));
+    CAB(CabDestroy)(root);
 }
 
 ASInt32 StoredZoom(int major)
 {
-    using namespace vx::core;
-    Cab root = ASExtra_CabLoadFromRegistry(CVxAVAppPreference::KeyPath(major).c_str(), nullptr);
-    Cab prefs = ASExtra_CabGetCab(root, "kPreferences");
-    const ASInt32 zoom = prefs ? ASExtra_CabGetInt(prefs, "kPrefGeneralDefaultZoom", -1) : -1;
-    ASExtra_CabDestroy(root);
+    Cab root = CAB(CabLoadFromRegistry)(CVxAVAppPreference::KeyPath(major).c_str(), nullptr);
+    Cab prefs = CAB(CabGetCab)(root, "kPreferences");
+    const ASInt32 zoom = prefs ? CAB(CabGetInt)(prefs, "kPrefGeneralDefaultZoom", -1) : -1;
+    CAB(CabDestroy)(root);
     return zoom;
 }
 
 class PreferenceStore : public ::testing::Test {
 protected:
-    void SetUp() override { ServeCabinets(core); }
+    void SetUp() override { core.Reset(); }
 
-    ScratchFolder scratch;
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
+    ScratchHome scratch;
 };
 
 TEST_F(PreferenceStore, KeyPathsOfTheCurrentAndTheOldNaming)
@@ -99,9 +71,9 @@ TEST_F(PreferenceStore, TheVersion8KeyIsMigratedAndLeftAsItWas)
     EXPECT_EQ(CVxAVAppPreference::OlderKeyPath(9), CVxAVAppPreference::KeyPath(8));
     CVxAVAppPreference store;
     store.Initialize(9);
-    EXPECT_EQ(vx::core::ASExtra_CabGetInt(store.GetCab("kPreferences"), "kPrefGeneralDefaultZoom", 0), 125);
+    EXPECT_EQ(CAB(CabGetInt)(store.GetCab("kPreferences"), "kPrefGeneralDefaultZoom", 0), 125);
 
-    vx::core::ASExtra_CabPutInt(store.GetCab("kPreferences"), "kPrefGeneralDefaultZoom", 200);
+    CAB(CabPutInt)(store.GetCab("kPreferences"), "kPrefGeneralDefaultZoom", 200);
     ASSERT_FALSE(KeyExists(CVxAVAppPreference::KeyPath(9)));
     EXPECT_TRUE(store.Store(9));
     EXPECT_EQ(StoredZoom(9), 200);
@@ -115,7 +87,7 @@ TEST_F(PreferenceStore, TheOldNamingOfVersion7IsAMigrationSource)
     SeedVersion(7, 75);
     CVxAVAppPreference store;
     store.Initialize(9);
-    EXPECT_EQ(vx::core::ASExtra_CabGetInt(store.GetCab("kPreferences"), "kPrefGeneralDefaultZoom", 0), 75);
+    EXPECT_EQ(CAB(CabGetInt)(store.GetCab("kPreferences"), "kPrefGeneralDefaultZoom", 0), 75);
 }
 
 TEST_F(PreferenceStore, SubCabinetsAreMadeOnceAndKeptByTheRoot)
@@ -130,9 +102,10 @@ TEST_F(PreferenceStore, SubCabinetsAreMadeOnceAndKeptByTheRoot)
 
 TEST_F(PreferenceStore, AFailedLoadLeavesAnEmptyRootAndALoggedBlock)
 {
-    core.asExtra[ASExtra_CabLoadFromRegistry_Slot] = Entry(+[](const char*, const char*) -> Cab {
-        CVxException::Throw(0x40000001);
-    });
+    const ReplacedEntry failing(gASExtraHFT, vx::SlotCountOf(kASExtraTableSlots), ASExtra_CabLoadFromRegistry_Slot,
+                                reinterpret_cast<HFTEntry>(+[](const char*, const char*) -> Cab {
+                                    vx::RaiseThroughCore(0x40000001, __FILE__, __LINE__, __func__);
+                                }));
     CVxAVAppPreference store;
     EXPECT_FALSE(store.Load("Software\\Velox\\Zenit\\9.0\\Settings\\Preferences", nullptr));
     EXPECT_NE(store.Root(), nullptr);
@@ -150,17 +123,15 @@ void OnPreferenceChanged(const char* cabinet, const char* key, void*)
 
 TEST_F(PreferenceStore, ReadingOnePreferenceGivesOneWordByType)
 {
-    core.PublishHostEntries();
     HostApplication& app = TheHostApplication();
     app.preferences.Initialize(9);
     Cab prefs = app.preferences.GetCab("kPreferences");
-    using namespace vx::core;
-    ASExtra_CabPutBool(prefs, "bool", 1);
-    ASExtra_CabPutInt(prefs, "int", -7);
-    ASExtra_CabPutDouble(prefs, "up", 2.9);
-    ASExtra_CabPutDouble(prefs, "down", -2.9);
-    Cab sub = ASExtra_CabNew();
-    ASExtra_CabPutCab(prefs, "cab", sub);
+    CAB(CabPutBool)(prefs, "bool", 1);
+    CAB(CabPutInt)(prefs, "int", -7);
+    CAB(CabPutDouble)(prefs, "up", 2.9);
+    CAB(CabPutDouble)(prefs, "down", -2.9);
+    Cab sub = CAB(CabNew)();
+    CAB(CabPutCab)(prefs, "cab", sub);
 
     auto get = VX_ENTRY(gZevaDoriHFT, AVAppGetPreference_Internal);
     EXPECT_EQ(get("bool"), 1);
@@ -174,7 +145,6 @@ TEST_F(PreferenceStore, ReadingOnePreferenceGivesOneWordByType)
 
 TEST_F(PreferenceStore, SettingStoresOnlyTheTwoFormsKeysAndAlwaysBroadcasts)
 {
-    core.PublishHostEntries();
     HostApplication& app = TheHostApplication();
     app.preferences.Initialize(9);
     gChanged.clear();
@@ -185,9 +155,9 @@ TEST_F(PreferenceStore, SettingStoresOnlyTheTwoFormsKeysAndAlwaysBroadcasts)
     set("kPrefFormsHighlightFormFields", 5);
     set("kPrefGeneralDefaultZoom", 5);
     Cab prefs = app.preferences.GetCab("kPreferences");
-    EXPECT_EQ(vx::core::ASExtra_CabGetType(prefs, "kPrefFormsHighlightFormFields"), 0);
-    EXPECT_EQ(vx::core::ASExtra_CabGetBool(prefs, "kPrefFormsHighlightFormFields", 0), 1);
-    EXPECT_FALSE(vx::core::ASExtra_CabKnown(prefs, "kPrefGeneralDefaultZoom"));
+    EXPECT_EQ(CAB(CabGetType)(prefs, "kPrefFormsHighlightFormFields"), 0);
+    EXPECT_EQ(CAB(CabGetBool)(prefs, "kPrefFormsHighlightFormFields", 0), 1);
+    EXPECT_FALSE(CAB(CabKnown)(prefs, "kPrefGeneralDefaultZoom"));
     EXPECT_EQ(gChanged, (std::vector<std::string>{"kPreferences/kPrefFormsHighlightFormFields",
                                                   "kPreferences/kPrefGeneralDefaultZoom"}));
     app.notifications.DestroyNotification(AVAppPreferenceChanged_Selector, &gChanged, proc, nullptr);

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "CVxASProgressMonitor.h"
+#include "GuiTest.h"
 #include "HostApplication.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "HostFrameBars.h"
-#include "HostGuiTest.h"
 #include "RibbonCanvas.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
@@ -56,11 +56,11 @@ public:
     int updates = 0;
 };
 
-class ProgressMonitor : public HostGuiTest {
+class ProgressMonitor : public GuiTest {
 protected:
     void SetUp() override
     {
-        core.PublishHostEntries();
+        core.Reset();
         HostFrameBars::Set(&bars);
         Front(kFirst);
         procs = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&clientData);
@@ -83,7 +83,7 @@ protected:
     }
     CVxASProgressMonitor& Monitor(AVDoc doc) { return CVxASProgressMonitor::OfDocument(doc); }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
     FakeBars bars;
     ProgressMonitorProcs* procs = nullptr;
     void* clientData = nullptr;

@@ -2,15 +2,14 @@
 // direct call gives; slots whose neighbours are not built still raise the general error.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "CVxAVCommandIds.h"
 #include "CVxException.h"
 #include "CVxAVGeneral.h"
 #include "HostApplication.h"
-#include "HostSession.h"
-#include "ScratchFolder.h"
+#include "HostCore.h"
+#include "ScratchHome.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
@@ -22,23 +21,10 @@ namespace {
 
 class PublishedEntries : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        session = new HostSession;
-        ASSERT_TRUE(session->Start(std::getenv("VX_BIN_DIR"))) << session->Error();
-    }
-    static void TearDownTestSuite()
-    {
-        delete session;
-        session = nullptr;
-    }
-
-    static Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
-
-    static HostSession* session;
+    // Before any call reaches the host's table through its cell.
+    static void SetUpTestSuite() { HostCore::Started(); }
+    static Atom AtomOf(const char* name) { return HostCore::Started().AtomOf(name); }
 };
-
-HostSession* PublishedEntries::session = nullptr;
 
 TEST_F(PublishedEntries, CommandIdsAndHitTestsAgreeWithDirectCalls)
 {
@@ -72,7 +58,7 @@ TEST_F(PublishedEntries, ToolsRegisteredThroughTheTableAreTheRegistrysTools)
 
 TEST_F(PublishedEntries, KnownFoldersAreCorePathNames)
 {
-    ScratchFolder scratch;
+    ScratchHome scratch;
     ASFileSys fileSys = nullptr;
     ASPathName pathName = nullptr;
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAcquireSpecialFolderPathName_Internal)(0, 2, 1, &fileSys, &pathName), 0);
@@ -84,7 +70,7 @@ TEST_F(PublishedEntries, KnownFoldersAreCorePathNames)
 
 TEST_F(PublishedEntries, PreferencesLiveInTheCoresCabinetsAndTheRegistryStore)
 {
-    ScratchFolder scratch;
+    ScratchHome scratch;
     CVxAVAppPreference& store = TheHostApplication().preferences;
     store.Initialize(9);
     Cab prefs = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");

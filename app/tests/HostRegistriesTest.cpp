@@ -11,8 +11,9 @@
 #include "CVxAVPageViewHooks.h"
 #include "CVxAVSelectionServerRegistry.h"
 #include "CVxAVToolRegistry.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "VxErrors.h"
+#include "VxRaise.h"
 
 namespace {
 
@@ -45,8 +46,12 @@ TypedTool MakeTool(Atom type, int mark = 0)
 
 class Registries : public ::testing::Test {
 protected:
-    void SetUp() override { gExits.clear(); }
-    HostFakeCore core;
+    void SetUp() override
+    {
+        gExits.clear();
+        core.Reset();
+    }
+    HostCore& core = HostCore::Started();
 };
 
 TEST_F(Registries, MalformedToolsAreRefusedAndLeaveTheListAsItWas)
@@ -109,12 +114,12 @@ TEST_F(Registries, AnnotHandlersShadowAndRefuseMalformedRecords)
 
 Atom TextType()
 {
-    return HostFakeCore::Current().AtomOf("Text");
+    return HostCore::Started().AtomOf("Text");
 }
 
 Atom ImageType()
 {
-    return HostFakeCore::Current().AtomOf("Image");
+    return HostCore::Started().AtomOf("Image");
 }
 
 TEST_F(Registries, TheFirstSelectionServerOfATypeStaysInForce)
@@ -213,7 +218,7 @@ ASBool Passing(AVPageView, ASInt32, ASInt32, ASInt16, ASInt16, void* name)
 ASBool Raising(AVPageView, ASInt32, ASInt32, ASInt16, ASInt16, void* name)
 {
     gHookCalls.emplace_back(static_cast<const char*>(name));
-    CVxException::Throw(kVxErrGeneral);
+    vx::RaiseThroughCore(kVxErrGeneral, __FILE__, __LINE__, __func__);
 }
 
 void Drawing(AVPageView, AVDevRect, void* name)

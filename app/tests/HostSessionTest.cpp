@@ -12,6 +12,7 @@
 #include "HostSession.h"
 #include "HostStubEntries.h"
 #include "HostTables.h"
+#include "RaisedCoreCode.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "tables/ASTable.h"
@@ -42,16 +43,6 @@ std::set<int> FilledSlots(std::span<const VxSlotName> names)
     std::set<int> slots;
     for (const VxSlotName& s : names) slots.insert(s.slot);
     return slots;
-}
-
-ASErrorCode CodeRaisedBy(HFTEntry entry)
-{
-    try {
-        entry();
-    } catch (CVxException* e) {
-        return e->GetErrorCode();
-    }
-    return 0;
 }
 
 TEST(HostTables, EveryListedSlotHasAnEntryAndEveryOtherSlotIsNull)
@@ -89,12 +80,12 @@ TEST(HostTables, StubsAnswerAsListed)
 {
     const HFT table = gZevaDoriHFT.table;
     EXPECT_EQ(reinterpret_cast<intptr_t (*)()>(table[37])(), 0);
-    EXPECT_EQ(CodeRaisedBy(table[38]), 0);
-    EXPECT_EQ(CodeRaisedBy(table[723]), 0);
+    EXPECT_EQ(RaisedCode(table[38]), 0);
+    EXPECT_EQ(RaisedCode(table[723]), 0);
     const HFTEntry notBuilt = reinterpret_cast<HFTEntry>(&HostEntryNotBuilt);
     const HFTEntry* stub = std::find(table, table + kZevaDoriSlotCount, notBuilt);
     ASSERT_NE(stub, table + kZevaDoriSlotCount) << "no slot holds the stand-in any more";
-    EXPECT_EQ(CodeRaisedBy(*stub), kVxErrGeneral);
+    EXPECT_EQ(RaisedCode(*stub), kVxErrGeneral);
 }
 
 TEST(HostTables, AnEntryInSeveralSlotsIsTheSameInEach)

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "CVxAVAccelerators.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "RegistryStore.h"
-#include "ScratchFolder.h"
+#include "ScratchHome.h"
 #include "Utilities/QzRegistryPath.h"
 
 namespace {
@@ -20,7 +20,7 @@ constexpr std::uint8_t kCtrl = Accelerator::VirtualKey | Accelerator::Control;
 // The ribbon of a run: elements by name with the commands they send.
 class FakeElements : public CVxShortcutElements {
 public:
-    FakeElements(HostFakeCore& core, std::map<std::string, ASInt32> commands) : m_core(core), m_commands(std::move(commands)) {}
+    FakeElements(HostCore& core, std::map<std::string, ASInt32> commands) : m_core(core), m_commands(std::move(commands)) {}
 
     ASInt32 CommandOfElement(Atom name) const override
     {
@@ -36,14 +36,14 @@ public:
     }
 
 private:
-    HostFakeCore& m_core;
+    HostCore& m_core;
     std::map<std::string, ASInt32> m_commands;
 };
 
 class Shortcuts : public ::testing::Test {
 protected:
-    ScratchFolder scratch;
-    HostFakeCore core;
+    ScratchHome scratch;
+    HostCore& core = HostCore::Started();
 };
 
 TEST_F(Shortcuts, AFirstStartInstallsTheDefaultSetAfterTheFramesOwnKeys)

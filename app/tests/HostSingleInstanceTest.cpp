@@ -16,7 +16,7 @@
 #include <string>
 #include <thread>
 
-#include "ScratchFolder.h"
+#include "ScratchHome.h"
 #include "SingleInstanceGuard.h"
 
 namespace fs = std::filesystem;
@@ -34,9 +34,8 @@ protected:
     {
         fs::create_directories(scratch.Path() / "run");
         fs::permissions(scratch.Path() / "run", fs::perms::owner_all);
-        setenv("XDG_RUNTIME_DIR", (scratch.Path() / "run").c_str(), 1);
+        scratch.Folder().SetVariable("XDG_RUNTIME_DIR", (scratch.Path() / "run").string());
     }
-    void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
 
     // Polls the first instance until a later one's command line waits, then takes it.
     static std::wstring TakeHandOver(SingleInstanceGuard& first)
@@ -51,7 +50,7 @@ protected:
         return L"(nothing handed over)";
     }
 
-    ScratchFolder scratch;
+    ScratchHome scratch;
 };
 
 TEST_F(SingleInstance, ALaterInstanceWaitsForTheMainLoopAndHandsItsLineOver)
@@ -138,7 +137,7 @@ TEST_F(SingleInstance, AnotherProfileIsAnotherInstance)
 {
     SingleInstanceGuard first(kTestBounds);
     ASSERT_TRUE(first.Acquire(kName, L""));
-    setenv("VELOX_REGISTRY_DIR", (scratch.Path() / "other-profile").c_str(), 1);
+    scratch.Folder().SetVariable("VELOX_REGISTRY_DIR", (scratch.Path() / "other-profile").string());
     SingleInstanceGuard other(kTestBounds);
     ASSERT_TRUE(other.Acquire(kName, L""));
     EXPECT_TRUE(other.IsFirstInstance());

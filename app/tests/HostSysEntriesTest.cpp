@@ -11,9 +11,9 @@
 
 #include "CVxAVUtils.h"
 #include "HostApplication.h"
-#include "HostFakeCore.h"
+#include "GuiTest.h"
+#include "HostCore.h"
 #include "HostPluginLoaderHost.h"
-#include "HostGuiTest.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "ui/MainFrame.h"
@@ -21,10 +21,9 @@
 
 namespace {
 
-class SysEntries : public HostGuiTest {
+class SysEntries : public GuiTest {
 protected:
-    void SetUp() override { core.PublishHostEntries(); }
-    HostFakeCore core;
+    void SetUp() override { HostCore::Started().Reset(); }
 };
 
 TEST_F(SysEntries, StandardCursorsAreSharedAndOtherIdsHaveNone)
@@ -92,7 +91,7 @@ TEST_F(SysEntries, TheMainWindowIsCentredInItsWorkAreaWithItsSize)
     frame->Destroy();
 }
 
-class LoaderHostGui : public HostGuiTest {};
+class LoaderHostGui : public GuiTest {};
 
 TEST_F(LoaderHostGui, TheLoaderRunsItsCommandOnTheMainFrameOnlyAndAtOnce)
 {

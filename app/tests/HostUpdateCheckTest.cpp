@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -18,6 +17,7 @@
 #include <wx/weakref.h>
 
 #include "CVxInternetAccessWarningDlg.h"
+#include "FileBytes.h"
 #include "Utf8.h"
 #include "CVxURLHandler.h"
 #include "CVxUpdateCheck.h"
@@ -43,14 +43,6 @@ const std::string kBothOffers = FakeUpdateService::Reply(
     "<upgrade version=\"10.0\">https://www.example/zenit-10</upgrade>"
     "<details action=\"update\">&lt;p&gt;Fixes&lt;/p&gt;</details>"
     "<details action=\"upgrade\">&lt;h1&gt;Version 10&lt;/h1&gt;</details>");
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 template <class Window>
 Window* ShownWindow()
@@ -129,7 +121,7 @@ TEST_F(UpdateCheck, TheOfferIsShownAndASkippedUpgradeLeavesTheUpdateForLater)
             EXPECT_TRUE(dialog.IsUpgradeMode());
             EXPECT_TRUE(dialog.FindWindow(CVxUpdateDlg::kSkipId)->IsShown());
             EXPECT_EQ(dialog.FindWindow(CVxUpdateDlg::kOpenId)->GetLabel(), "Visit Web Site");
-            EXPECT_EQ(ReadFile(dialog.GetUpgradeDetailsFile()), "<h1>Version 10</h1>");
+            EXPECT_EQ(vxtest::FileBytes(dialog.GetUpgradeDetailsFile()), "<h1>Version 10</h1>");
         });
         ASSERT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
         CVxUpdateProgressDlg* progress = ShownWindow<CVxUpdateProgressDlg>();
@@ -145,7 +137,7 @@ TEST_F(UpdateCheck, TheOfferIsShownAndASkippedUpgradeLeavesTheUpdateForLater)
         Answerer<CVxUpdateDlg> later(CVxUpdateDlg::kRemindLaterId, [](CVxUpdateDlg& dialog) {
             EXPECT_FALSE(dialog.IsUpgradeMode());
             EXPECT_FALSE(dialog.FindWindow(CVxUpdateDlg::kSkipId)->IsShown());
-            EXPECT_EQ(ReadFile(dialog.GetUpdateDetailsFile()), "<p>Fixes</p>");
+            EXPECT_EQ(vxtest::FileBytes(dialog.GetUpdateDetailsFile()), "<p>Fixes</p>");
         });
         ASSERT_TRUE(CheckNow());
         EXPECT_EQ(later.Answered(), 1);
@@ -197,7 +189,7 @@ TEST_F(UpdateCheck, TheOpenButtonHandsOnlyWebPagesToTheBrowserAndRunsNothing)
     }
     EXPECT_TRUE(PumpUntil([&] { return fs::exists(opened); }));
     Pump();
-    EXPECT_EQ(ReadFile(opened), "https://dl.example/setup 1.run\n");
+    EXPECT_EQ(vxtest::FileBytes(opened), "https://dl.example/setup 1.run\n");
     setenv("PATH", path.c_str(), 1);
 }
 
@@ -210,7 +202,7 @@ TEST_F(UpdateCheck, DetailsPagesGetTheFirstFreeNumberAndGoWithTheDialog)
         two.SetUpdateDetails(L"<p>two</p>");
         EXPECT_EQ(fs::path(one.GetUpdateDetailsFile()).filename(), "Update1.html");
         EXPECT_EQ(fs::path(two.GetUpdateDetailsFile()).filename(), "Update2.html");
-        EXPECT_EQ(ReadFile(two.GetUpdateDetailsFile()), "<p>two</p>");
+        EXPECT_EQ(vxtest::FileBytes(two.GetUpdateDetailsFile()), "<p>two</p>");
         EXPECT_EQ(fs::status(one.GetUpdateDetailsFile()).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write);
     }
@@ -328,7 +320,7 @@ TEST_F(UpdateCheck, TheInternetWarningAllowsAlwaysOnceOrBlocks)
         EXPECT_TRUE(policy.CheckURLAccess("http://asking.example/again"));
         EXPECT_EQ(always.Answered(), 1);
     }
-    EXPECT_EQ(ReadFile(CVxURLHandler::TrustedSitesPath()), "http://asking.example\n");
+    EXPECT_EQ(vxtest::FileBytes(CVxURLHandler::TrustedSitesPath()), "http://asking.example\n");
 }
 
 TEST_F(UpdateCheck, AFileAddressIsOfferedToOpenWithoutAlways)

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "CVxURLHandler.h"
+#include "FileBytes.h"
 #include "HostApplication.h"
 #include "HostOnlineEnvironment.h"
 #include "Utilities/CASText2CT.h"
@@ -29,14 +29,6 @@ void TestAddRow(void* bar, ASText text, ASInt32 kind)
     EXPECT_EQ(bar, &gOutputBar);
     EXPECT_EQ(kind, 1);
     gRows.push_back(CASText2CT(text).Get());
-}
-
-std::string ReadFile(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void WriteFile(const fs::path& file, const std::string& text)
@@ -191,7 +183,7 @@ TEST_F(UrlPolicy, AlwaysAllowTrustsTheSiteAndWritesTheFileAtOnce)
         return CVxURLHandler::Answer::AlwaysAllow;
     });
     EXPECT_TRUE(policy.CheckURLAccess("https://New.Example.org:443/doc?x=1"));
-    EXPECT_EQ(ReadFile(File()), "https://new.example.org\n");
+    EXPECT_EQ(vxtest::FileBytes(File()), "https://new.example.org\n");
     EXPECT_TRUE(policy.CheckURLAccess("https://new.example.org./other"));
     EXPECT_EQ(asked, 1);
     CVxURLHandler nextRun;
@@ -211,7 +203,7 @@ TEST_F(UrlPolicy, TheFileReadsTheSameWithWindowsLineEndsAndEntriesAreStoredNorma
     for (const wchar_t* text : {L"WWW.Site.example/docs", L"C:\\not\\a\\site", L"https://Other.example:443/"})
         policy.AddTrustedSite(text);
     policy.SaveTrustedSites();
-    EXPECT_EQ(ReadFile(File()), "http://www.site.example\nhttps://other.example\n");
+    EXPECT_EQ(vxtest::FileBytes(File()), "http://www.site.example\nhttps://other.example\n");
 }
 
 TEST_F(UrlPolicy, TheHostEntriesAnswerThroughTheTable)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CPIPLog.h"
+#include "FileBytes.h"
 #include "FileCheckSum.h"
 #include "HostApplication.h"
 #include "HostDocumentsEnvironment.h"
@@ -136,7 +137,7 @@ TEST_F(UsageLog, AnOpenedDocumentsFactsFillTheRecordByteForByte)
     // No helper is known: the report gives its own type back.
     EXPECT_EQ(CPIPLog::StoreAction(PIPLogRecord::kDocOpened, doc), PIPLogRecord::kDocOpened);
     const Bytes record = RecordBytes();
-    const std::string file = hostdocs::FileBytes(pdfPath);
+    const std::string file = vxtest::FileBytes(pdfPath);
     EXPECT_EQ(static_cast<uint32_t>(Word(record, 0)), static_cast<uint32_t>(getpid()));
     EXPECT_EQ(static_cast<uint32_t>(Word(record, 8)), PlainCheckSum(file));
     EXPECT_EQ(static_cast<uint32_t>(Word(record, 12)), file.size());
@@ -222,7 +223,7 @@ TEST_F(UsageLog, TheReportsReachTheHelperInTheirOrder)
         EXPECT_EQ(Word(records[i], 68), reports[i].first);
     }
     EXPECT_EQ(Word(records[2], 20), 3);
-    EXPECT_EQ(static_cast<uint32_t>(Word(records[2], 12)), hostdocs::FileBytes(pdfPath).size());
+    EXPECT_EQ(static_cast<uint32_t>(Word(records[2], 12)), vxtest::FileBytes(pdfPath).size());
     helper.Stop();
 }
 
@@ -259,7 +260,7 @@ TEST_F(UsageLog, AHelperThatTakesNothingOrIsGoneNeverHoldsTheProgramUp)
 // Last: stopping clears the process and window fields for good.
 TEST_F(UsageLog, ItsHandlersReportDocumentsAndShutdownUntilItStops)
 {
-    const uint32_t checkSum = PlainCheckSum(hostdocs::FileBytes(pdfPath));
+    const uint32_t checkSum = PlainCheckSum(vxtest::FileBytes(pdfPath));
     CPIPLog::Start(reinterpret_cast<HWND>(0x1234));
     EXPECT_EQ(Word(RecordBytes(), 4), 0x1234);
     HostApplication& app = TheHostApplication();

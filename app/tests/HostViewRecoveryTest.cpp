@@ -13,6 +13,7 @@
 #include "CVxAutoRecovery.h"
 #include "CVxDocumentHistory.h"
 #include "CVxRestartManager.h"
+#include "FileBytes.h"
 #include "HostApplication.h"
 #include "HostDocumentsEnvironment.h"
 #include "HostNeighbourEntries.h"
@@ -156,7 +157,7 @@ TEST_F(ViewRecovery, HistoryRecordsTheViewOnCloseAndWritesItByteForByte)
     history.Save();
 
     // The document closed again is on top with its new view; no two records share a path.
-    EXPECT_EQ(hostdocs::FileBytes(HistoryFile()), HistoryFileHeader() +
+    EXPECT_EQ(vxtest::FileBytes(HistoryFile()), HistoryFileHeader() +
                                                        HistoryRecord(hostdocs::PathOf(other), 5, 12.5, 700, 1.5, 0, 3) +
                                                        HistoryRecord(hostdocs::PathOf(doc), 4, 12.5, 700, 1.5, 0, 3));
 }
@@ -208,7 +209,7 @@ TEST_F(ViewRecovery, HistoryIsBoundedByItsLengthAndSwitchedOffByItsPreference)
     off.Load();
     EXPECT_EQ(history.Entries().size(), 3u);
     EXPECT_FALSE(off.IsLoaded());
-    EXPECT_EQ(hostdocs::FileBytes(HistoryFile()), "left alone");
+    EXPECT_EQ(vxtest::FileBytes(HistoryFile()), "left alone");
 }
 
 TEST_F(ViewRecovery, RestartRecordsCopyAChangedDocumentBesideItAndReopenUpToTheFirstGap)
@@ -217,7 +218,7 @@ TEST_F(ViewRecovery, RestartRecordsCopyAChangedDocumentBesideItAndReopenUpToTheF
     const AVDoc plain = hostdocs::Document("plain.pdf");
     const fs::path taken = hostdocs::Scratch() / "report(Autosaved).pdf";
     WriteFile(taken, "someone's file");
-    const std::string original = hostdocs::FileBytes(hostdocs::PathOf(changed));
+    const std::string original = vxtest::FileBytes(hostdocs::PathOf(changed));
     Change(changed);
     TheHostApplication().documents.Add(changed);
     TheHostApplication().documents.Add(plain);
@@ -231,8 +232,8 @@ TEST_F(ViewRecovery, RestartRecordsCopyAChangedDocumentBesideItAndReopenUpToTheF
     EXPECT_EQ(record("kRestartManager1"), "report(Autosaved1).pdf");
     EXPECT_EQ(record("kRestartManager2"), "report.pdf");
     EXPECT_EQ(record("kRestartManager3"), "plain.pdf");
-    EXPECT_EQ(hostdocs::FileBytes(taken), "someone's file");
-    EXPECT_EQ(hostdocs::FileBytes(hostdocs::PathOf(changed)), original);
+    EXPECT_EQ(vxtest::FileBytes(taken), "someone's file");
+    EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(changed)), original);
     EXPECT_NE(hostdocs::Open((hostdocs::Scratch() / "report(Autosaved1).pdf").string()), nullptr);
 
     VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, "kRestartManager3");
@@ -250,7 +251,7 @@ TEST_F(ViewRecovery, RestartRecordsCopyAChangedDocumentBesideItAndReopenUpToTheF
 TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses)
 {
     const AVDoc doc = hostdocs::Document("recover.pdf", 3);
-    const std::string original = hostdocs::FileBytes(hostdocs::PathOf(doc));
+    const std::string original = vxtest::FileBytes(hostdocs::PathOf(doc));
     gView.pageNum = 2;
     gView.top = 300;
     gView.zoom = 1.25;
@@ -267,8 +268,8 @@ TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(hostdocs::PDDocOf(doc)) & kPDDocChangedSinceRecoveryCopy, 0);
     const std::string record = Bytes(1192).Text(0, HistoryRecord(hostdocs::PathOf(doc), 2, 0, 300, 1.25, 0, 4))
                                    .At(576, int32_t{1}).Path(584, copy.string()).At(1104, int32_t{1}).Get();
-    EXPECT_EQ(hostdocs::FileBytes(RecoveryFile()), RecoveryFileHeader() + record);
-    EXPECT_EQ(hostdocs::FileBytes(hostdocs::PathOf(doc)), original);
+    EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader() + record);
+    EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(doc)), original);
 
     // The next start, after a crash: the document opens from its copy in its view; the copy is
     // kept while the document is open and goes when it closes.
@@ -280,19 +281,19 @@ TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses
     ASSERT_EQ(gShown.size(), 1u);
     EXPECT_EQ(gShown[0].pageNum, 2);
     EXPECT_EQ(gShown[0].zoom, 1.25);
-    EXPECT_EQ(hostdocs::FileBytes(RecoveryFile()), RecoveryFileHeader());
+    EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader());
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_NE(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(hostdocs::PDDocOf(gFirstOpened)) & kPDDocIsTemporary, 0);
     restarted.RemoveDoc(gFirstOpened);
     EXPECT_FALSE(fs::exists(copy));
-    EXPECT_EQ(hostdocs::FileBytes(hostdocs::PathOf(doc)), original);
+    EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(doc)), original);
     running.Stop();
 }
 
 TEST_F(ViewRecovery, RecoveryFileFromElsewhereNeverCostsTheUserAFile)
 {
     const AVDoc doc = hostdocs::Document("users.pdf");
-    const std::string users = hostdocs::FileBytes(hostdocs::PathOf(doc));
+    const std::string users = vxtest::FileBytes(hostdocs::PathOf(doc));
     const fs::path kept = fs::path(CVxAutoRecovery::RecoveryFolder()) / "crashed (Recovered).pdf";
     WriteFile(kept, "changes");
     auto record = [](const std::string& path, int32_t state, int32_t restoring, const std::string& second) {
@@ -306,9 +307,9 @@ TEST_F(ViewRecovery, RecoveryFileFromElsewhereNeverCostsTheUserAFile)
     CVxAutoRecovery recovery;
     recovery.LoadAndRestoreAll();
     EXPECT_EQ(gOpened, std::vector<std::string>{"users.pdf"});
-    EXPECT_EQ(hostdocs::FileBytes(hostdocs::PathOf(doc)), users);
-    EXPECT_EQ(hostdocs::FileBytes(kept), "changes");
-    EXPECT_EQ(hostdocs::FileBytes(RecoveryFile()), RecoveryFileHeader());
+    EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(doc)), users);
+    EXPECT_EQ(vxtest::FileBytes(kept), "changes");
+    EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader());
 
     WriteFile(RecoveryFile(), std::string("%VeloxRecoveryHistory v02", 26) + std::string(80, '\0') +
                                   record(hostdocs::PathOf(doc), 0, 0, ""));

@@ -1,5 +1,5 @@
-// The plug-in loader over an in-process fake core, with test plug-ins copied into a program
-// folder of the test's own.
+// The plug-in loader over the real core, with test plug-ins copied into a program folder of the
+// test's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,12 +10,15 @@
 
 #include "CVxPluginLoader.h"
 #include "FakeLoaderHost.h"
-#include "FakePluginCore.h"
 #include "HostApplication.h"
+#include "HostCore.h"
 #include "HostPluginLoaderHost.h"
 #include "PlugInTableCells.h"
 #include "PluginTestFolder.h"
+#include "ReplacedEntry.h"
+#include "VxErrors.h"
 #include "VxGuard.h"
+#include "VxRaise.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/AVNotifications.h"
@@ -31,21 +34,20 @@ const std::vector<std::string> kEveryTestPlugin = {
 
 class PluginLoaderTest : public ::testing::Test {
 protected:
+    // A core of its own for each test, since plug-ins publish table servers in it.
     void SetUp() override
     {
+        m_core.Start();
         m_core.Reset();
-        gCoreHFT = HFTCell{m_core.CoreTable(), 0x60000};
-        gASHFT = HFTCell{m_core.ASTable(), 0x60000};
-        gASExtraHFT = HFTCell{m_core.ASExtraTable(), 0x60000};
 #define RESET_PLUGIN_CELL(name) g##name##HFT = HFTCell{};
         VX_PLUGIN_TABLE_NAMES(RESET_PLUGIN_CELL)
 #undef RESET_PLUGIN_CELL
-        vx::ExceptionLogSink() = VX_ENTRY(gCoreHFT, Core_WriteExceptionLog);
     }
+    // As shutdown does: the core goes while the plug-ins' libraries are loaded, then they go.
     void TearDown() override
     {
+        m_core.Stop();
         m_loader.reset();
-        vx::ExceptionLogSink() = nullptr;
     }
 
     CVxAutoPluginLoader& Load(ASInt32 mode = CVxAutoPluginLoader::kModeAll)
@@ -89,12 +91,12 @@ protected:
     }
     bool LogMentions(const std::string& text) const
     {
-        for (const std::string& block : m_core.ExceptionLog())
+        for (const std::string& block : m_core.log)
             if (block.find(text) != std::string::npos) return true;
         return false;
     }
 
-    FakePluginCore& m_core = FakePluginCore::Instance();
+    HostCore& m_core = HostCore::Started();
     FakeLoaderHost m_host;
     PluginTestFolder m_folder;
     std::unique_ptr<CVxAutoPluginLoader> m_loader;
@@ -171,17 +173,18 @@ TEST_F(PluginLoaderTest, InformationTextsAreKeptWhetherActiveOrNot)
     EXPECT_EQ(disabled.description, L"Logs its calls");
     EXPECT_EQ(disabled.link, L"https://example.org/Disabled");
     EXPECT_EQ(disabled.iconId, 7);
-    EXPECT_EQ(m_core.LiveCabinets(), 0);
+    EXPECT_EQ(m_core.liveCabinets, 0);
 }
 
 TEST_F(PluginLoaderTest, AFailureWhileReadingInformationForgetsThePlugInAndFreesItsLibrary)
 {
-    HFTEntry& cabNew = m_core.ASExtraTable()[ASExtra_CabNew_Slot];
-    const HFTEntry served = cabNew;
-    cabNew = nullptr;
     m_folder.Install({"TestBeta", "TestDisabled"});
-    CVxAutoPluginLoader& loader = Load();
-    cabNew = served;
+    {
+        const ReplacedEntry failing(gASExtraHFT, vx::SlotCountOf(kASExtraTableSlots), ASExtra_CabNew_Slot,
+                                    reinterpret_cast<HFTEntry>(+[]() -> Cab { vx::RaiseThroughCore(kVxErrNoMemory, __FILE__, __LINE__, __func__); }));
+        Load();
+    }
+    CVxAutoPluginLoader& loader = *m_loader;
 
     ASSERT_EQ(loader.Plugins().size(), 1u);
     EXPECT_EQ(loader.Plugins()[0]->name, L"VELOXZENIT:WebDav");
@@ -218,9 +221,9 @@ TEST_F(PluginLoaderTest, APlugInTableIsImportedByNameOnceAfterTheBroadcast)
     EXPECT_EQ(reinterpret_cast<ASInt32 (*)()>(gAnnotsHFT.table[1])(), 42);
     EXPECT_EQ(gVeloxCloudHFT.table, nullptr);
 
-    const size_t lookups = m_core.Lookups().size();
+    const size_t lookups = m_core.lookups.size();
     loader.InitPIHFT();
-    EXPECT_EQ(m_core.Lookups().size(), lookups);
+    EXPECT_EQ(m_core.lookups.size(), lookups);
 }
 
 TEST(PluginFileClasses, ByExactBaseName)
@@ -270,10 +273,10 @@ TEST_F(PluginLoaderTest, StagedTablesAreImportedFirstPassFirstAndTheRestLater)
     InstallClassedPlugIns();
     CVxAutoPluginLoader& loader = Load(CVxAutoPluginLoader::kModeClass2First);
     // Alpha published "Annots", but the first call imports only the creation tables.
-    const size_t before = m_core.Lookups().size();
+    const size_t before = m_core.lookups.size();
     loader.InitPIHFT();
     EXPECT_EQ(gAnnotsHFT.table, nullptr);
-    EXPECT_EQ(std::vector<std::string>(m_core.Lookups().begin() + before, m_core.Lookups().end()),
+    EXPECT_EQ(std::vector<std::string>(m_core.lookups.begin() + before, m_core.lookups.end()),
               (std::vector<std::string>{"CreatePDF", "ExportPDF"}));
 
     RunIdlePass();
@@ -383,5 +386,5 @@ TEST_F(PluginLoaderTest, TheProgramKeepsTheListInItsPreferencesAndBroadcastsToIt
 
     application.notifications.DestroyNotification(AVAppPluginsLoaded_Selector, this, handler, &calls);
     application.preferences.Destroy();
-    EXPECT_EQ(m_core.LiveCabinets(), 0);
+    EXPECT_EQ(m_core.liveCabinets, 0);
 }

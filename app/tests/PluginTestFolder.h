@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ScratchFolder.h"
+#include "ScratchHome.h"
 
 class PluginTestFolder {
 public:
@@ -29,5 +29,5 @@ private:
     std::filesystem::path PluginFolder() const { return m_scratch.Path() / "plug_ins"; }
     std::filesystem::path CallLog() const { return m_scratch.Path() / "calls.log"; }
 
-    ScratchFolder m_scratch;
+    ScratchHome m_scratch;
 };

@@ -15,7 +15,7 @@
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "RegistryStore.h"
-#include "ScratchFolder.h"
+#include "ScratchHome.h"
 #include "VxTableCells.h"
 #include "VxTestPdf.h"
 #include "tables/ASTable.h"
@@ -40,10 +40,9 @@ protected:
         const fs::path runtime = scratch.Path() / "run";
         fs::create_directories(runtime);
         chmod(runtime.c_str(), 0700);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        scratch.Folder().SetVariable("XDG_RUNTIME_DIR", runtime.string());
         m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
     }
-    void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
 
     std::string Path(const std::string& name) const { return (scratch.Path() / name).string(); }
     std::string ErrorFile(const std::string& name) const { return Path(name + ".stderr"); }
@@ -54,7 +53,7 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 
-    ScratchFolder scratch;
+    ScratchHome scratch;
     std::string m_program;
 };
 
@@ -68,16 +67,16 @@ TEST_F(ProgramInstanceTest, ASecondStartHandsItsFileToTheRunningProgramAndEnds)
     ASSERT_FALSE(window.empty()) << first.ErrorOutput();
 
     ProgramProcess second(m_program, {Path(quoted + ".pdf")}, ErrorFile("second"));
-    ExpectSuccess(second.WaitForExit(Windows::kBoundMs));
+    ExpectSuccess(second.WaitForExit());
     EXPECT_FALSE(Windows::WaitFor(first, 1, quoted + " - " + kMainTitle).empty()) << "the file was not handed over";
     EXPECT_TRUE(first.IsRunning());
 
     // With two documents open the program asks whether to close them all; the first answer does.
-    Windows::PressKeys(window, "ctrl+q");
+    Windows::Close(window);
     const std::string question = Windows::WaitFor(first, 1, kTitle);
     ASSERT_FALSE(question.empty());
     Windows::PressKeys(question, "Return");
-    ExpectSuccess(first.WaitForExit(Windows::kBoundMs));
+    ExpectSuccess(first.WaitForExit());
     // The shortcuts were stored as the window closed: the default set, all fixed commands.
     const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
     EXPECT_GE(registry.EnumSubKeys(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\Accelerators").size(), 24u);

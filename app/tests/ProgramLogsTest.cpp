@@ -15,9 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
-#include "ScratchFolder.h"
+#include "ScratchHome.h"
 #include "VxTestPdf.h"
 
 namespace fs = std::filesystem;
@@ -34,12 +35,6 @@ int32_t Word(const Record& record, size_t offset)
     int32_t word;
     std::memcpy(&word, record.data() + offset, sizeof word);
     return word;
-}
-
-std::string FileBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 class ProgramLogs : public ::testing::Test {
@@ -71,7 +66,7 @@ protected:
         return reports;
     }
 
-    ScratchFolder m_scratch;
+    ScratchHome m_scratch;
     std::string m_pdf;
     std::string m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
 };
@@ -101,7 +96,7 @@ TEST_F(ProgramLogs, ARunReportsStartOpeningClosingAndShutdownToTheHelper)
     EXPECT_EQ(Word(reports[3], 8), Word(opened, 8));
     EXPECT_EQ(Word(reports[4], 8), 0);
     // No document is open any more: the open-document log is empty.
-    EXPECT_EQ(FileBytes(UserFolder() / "DocLog.txt"), "");
+    EXPECT_EQ(vxtest::FileBytes(UserFolder() / "DocLog.txt"), "");
 }
 
 TEST_F(ProgramLogs, ACrashKeepsTheFrontDocumentTheUsageLogAndTheFontList)
@@ -110,17 +105,17 @@ TEST_F(ProgramLogs, ACrashKeepsTheFrontDocumentTheUsageLogAndTheFontList)
     ASSERT_FALSE(Windows::WaitFor(program, 1, kDocumentTitle).empty()) << program.ErrorOutput();
     ASSERT_TRUE(Windows::WaitUntil([&] { return fs::exists(UserFolder() / "PIPLog.txt"); }));
     kill(program.Pid(), SIGSEGV);
-    const int status = program.WaitForExit(Windows::kBoundMs);
+    const int status = program.WaitForExit();
     ASSERT_TRUE(WIFSIGNALED(status)) << status;
     EXPECT_EQ(WTERMSIG(status), SIGSEGV);
 
     std::vector<fs::path> crashes;
     for (const auto& entry : fs::directory_iterator(UserFolder() / "CrashReports")) crashes.push_back(entry.path());
     ASSERT_EQ(crashes.size(), 1u);
-    EXPECT_EQ(FileBytes(crashes[0] / "Document-hello.pdf"), FileBytes(m_pdf));
+    EXPECT_EQ(vxtest::FileBytes(crashes[0] / "Document-hello.pdf"), vxtest::FileBytes(m_pdf));
     EXPECT_TRUE(fs::exists(crashes[0] / "PIPLog.txt"));
-    EXPECT_EQ(FileBytes(crashes[0] / "FontLog.txt"), FileBytes(UserFolder() / "FontLog.txt"));
-    EXPECT_NE(FileBytes(crashes[0] / "CrashReport.txt").find("Document: " + m_pdf + "\n"), std::string::npos);
+    EXPECT_EQ(vxtest::FileBytes(crashes[0] / "FontLog.txt"), vxtest::FileBytes(UserFolder() / "FontLog.txt"));
+    EXPECT_NE(vxtest::FileBytes(crashes[0] / "CrashReport.txt").find("Document: " + m_pdf + "\n"), std::string::npos);
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "FileBytes.h"
+#include "Pump.h"
 #include "RegistryStore.h"
 
 extern char** environ;
@@ -78,18 +79,10 @@ bool ProgramProcess::IsRunning()
     return false;
 }
 
-int ProgramProcess::WaitForExit(int boundMs)
+int ProgramProcess::WaitForExit()
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
-    while (IsRunning() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    vxtest::PumpUntil([this] { return !IsRunning(); }, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
     return m_status;
 }
 
-std::string ProgramProcess::ErrorOutput() const
-{
-    std::ifstream in(m_errorFile);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ProgramProcess::ErrorOutput() const { return vxtest::FileBytes(m_errorFile); }

@@ -16,8 +16,8 @@ public:
 
     pid_t Pid() const { return m_pid; }
     bool IsRunning();
-    // The wait status once the program ended, or -1 when it still ran after the bound.
-    int WaitForExit(int boundMs);
+    // The wait status once the program ended, or -1 when it still ran after the pump's bound.
+    int WaitForExit();
     std::string ErrorOutput() const;
 
 private:

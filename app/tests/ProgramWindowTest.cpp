@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
+#include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "RegistryStore.h"
 #include "ProgramWindows.h"
@@ -19,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kBoundMs = ProgramWindows::kBoundMs;
 // Messages carry the product's name, the main window the name and the major version.
 const std::string kTitle = "Velox Zenit";
 const std::string kMainTitle = VX_MAIN_WINDOW_TITLE;
@@ -243,12 +242,12 @@ TEST_F(ProgramWindowTest, CtrlZeroFitsTheWholePageAndCtrlShiftPlusTurnsIt)
     ExitAndExpectSuccess(program, window);
 }
 
-TEST_F(ProgramWindowTest, CtrlKOpensThePreferencesAndEscapeClosesThem)
+TEST_F(ProgramWindowTest, CtrlQOpensThePreferencesAndEscapeClosesThem)
 {
     ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
-    Windows::PressKeys(window, "ctrl+k");
+    Windows::PressKeys(window, "ctrl+q");
     const std::string preferences = WaitForWindows(program, 1, "Preferences");
     ASSERT_FALSE(preferences.empty()) << program.ErrorOutput();
     Windows::PressKeys(preferences, "Escape");
@@ -269,8 +268,7 @@ TEST_F(ProgramWindowTest, NotBeingTheDefaultViewerItAsksAtStartAndYesMakesItSo)
     ASSERT_FALSE(prompt.empty()) << program.ErrorOutput();
     Windows::PressKeys(prompt, "Return");
     EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Default PDF Viewer").empty(); }));
-    std::ifstream list(m_folder / "config" / "mimeapps.list");
-    const std::string text((std::istreambuf_iterator<char>(list)), std::istreambuf_iterator<char>());
+    const std::string text = vxtest::FileBytes(m_folder / "config" / "mimeapps.list");
     EXPECT_NE(text.find("application/pdf=veloxpdf.desktop;"), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(m_folder / "data" / "applications" / "veloxpdf.desktop"));
 
@@ -280,7 +278,7 @@ TEST_F(ProgramWindowTest, NotBeingTheDefaultViewerItAsksAtStartAndYesMakesItSo)
 TEST_F(ProgramWindowTest, AFileThatCannotBeOpenedIsReportedAndTheWindowStays)
 {
     ProgramProcess program(m_program, {(m_folder / "missing.pdf").string()}, (m_folder / "stderr.txt").string());
-    DismissMessage(program, kMainTitle);
+    ASSERT_NO_FATAL_FAILURE(DismissMessage(program, kMainTitle)) << program.ErrorOutput();
     EXPECT_TRUE(program.IsRunning());
 
     ExitAndExpectSuccess(program, Windows::Titled(program, kMainTitle).front());
@@ -324,7 +322,7 @@ TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
     const std::string message = WaitForWindows(program, 1, kTitle);
     ASSERT_FALSE(message.empty()) << program.ErrorOutput();
     Windows::PressKeys(message, "Return");
-    const int status = program.WaitForExit(kBoundMs);
+    const int status = program.WaitForExit();
     ASSERT_TRUE(WIFEXITED(status)) << "crashed or hung, status " << status;
     EXPECT_NE(WEXITSTATUS(status), 0);
     EXPECT_NE(program.ErrorOutput().find("Cannot load vpdf.dll"), std::string::npos) << program.ErrorOutput();

@@ -6,14 +6,14 @@
 #include <regex>
 #include <thread>
 
+#include "Pump.h"
+
+// Last: its macros would clash with the names above.
+#include <X11/Xlib.h>
+
 bool ProgramWindows::WaitUntil(const std::function<bool()>& done)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBoundMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return true;
+    return vxtest::PumpUntil(done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
 }
 
 std::vector<std::string> ProgramWindows::Titled(const ProgramProcess& program, const std::string& title)
@@ -45,10 +45,25 @@ void ProgramWindows::PressKeys(const std::string& window, const std::string& key
     std::system(("xdotool windowfocus --sync " + window + " key --clearmodifiers " + keys).c_str());
 }
 
+void ProgramWindows::Close(const std::string& window)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = std::stoul(window);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+}
+
 int ProgramWindows::Exit(ProgramProcess& program, const std::string& window)
 {
-    PressKeys(window, "ctrl+q");
-    return program.WaitForExit(kBoundMs);
+    Close(window);
+    return program.WaitForExit();
 }
 
 std::string ProgramWindows::Output(const std::string& command)

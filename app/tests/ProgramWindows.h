@@ -1,4 +1,4 @@
-// The test display's windows of a started program, found and driven with xdotool.
+// The test display's windows of a started program, found and driven with xdotool and Xlib.
 #pragma once
 
 #include <functional>
@@ -9,16 +9,16 @@
 
 class ProgramWindows {
 public:
-    static constexpr int kBoundMs = 20000;
-
-    // Polls until done() holds; false when the bound passed first.
+    // Polls until done() holds; false when the pump's bound passed first.
     static bool WaitUntil(const std::function<bool()>& done);
     // The program's visible windows whose whole title matches the pattern, in stacking order.
     static std::vector<std::string> Titled(const ProgramProcess& program, const std::string& title);
     // The topmost of at least `count` such windows; empty when they did not appear in time.
     static std::string WaitFor(const ProgramProcess& program, size_t count, const std::string& title);
     static void PressKeys(const std::string& window, const std::string& keys);
-    // Asks the program to exit (Ctrl+Q) and returns its wait status, or -1 when it ran on.
+    // Asks the window to close, as a window manager's close button does.
+    static void Close(const std::string& window);
+    // Closes the main window and returns the program's wait status, or -1 when it ran on.
     static int Exit(ProgramProcess& program, const std::string& window);
     // What a shell command writes to its output.
     static std::string Output(const std::string& command);

@@ -8,10 +8,12 @@
 #include "Cos/CQzCosArray.h"
 #include "Pdf/CQzCosStream.h"
 #include "Utilities/CQzError.h"
+#include "Utilities/QzGuard.h"
 #include "tables/COSTable.h"
 
 namespace {
 
+constexpr const char* kSource = "Pdf\\QzColorSpace";
 constexpr int kUnsupportedColorSpace = 18026;
 
 struct NamedKind {
@@ -105,23 +107,20 @@ QzColorSpaceKind QzGetColorSpaceKind(CQzCosObj& colorSpace)
                                                                            {"DeviceCMYK", kQzDeviceCMYK},
                                                                            {"DeviceN", kQzDeviceN}}));
     if (type != kQzCosArray) Unsupported();
-    try {
-        CQzCosArray space(colorSpace.GetDoc(), colorSpace.GetCosObj());
-        return static_cast<QzColorSpaceKind>(ArrayKind(space));
-    } catch (...) {
+    int kind = kQzUnknownColorSpace;
+    if (!QZ_GUARDED(kSource, "QzGetColorSpaceKind", [&] {
+            CQzCosArray space(colorSpace.GetDoc(), colorSpace.GetCosObj());
+            kind = ArrayKind(space);
+        }))
         Unsupported();
-    }
+    return static_cast<QzColorSpaceKind>(kind);
 }
 
 QzColorSpaceKind QzGetImageColorSpaceKind(CQzCosDict& imageDict)
 {
-    CosObj entry;
-    try {
-        entry = imageDict.GetKeyCosObj(QzAtom("ColorSpace"), true);
-    } catch (...) {
-        return kQzDeviceGray;
-    }
-    CQzCosObj colorSpace(imageDict.GetDoc(), entry);
+    // An image without a colour space (a mask) is grey; a failed read is logged by the dictionary.
+    CQzCosObj colorSpace(imageDict.GetDoc(), imageDict.GetKeyCosObj(QzAtom("ColorSpace"), false));
+    if (colorSpace.IsNull()) return kQzDeviceGray;
     return QzGetColorSpaceKind(colorSpace);
 }
 
@@ -131,14 +130,15 @@ int QzGetColorComponents(int kind, CQzCosDict& imageDict)
     case kQzDeviceRGB: case kQzCalRGB: case kQzLab: case kQzICCRGB: case kQzICCLab: return 3;
     case kQzDeviceCMYK: case kQzICCCMYK: return 4;
     case kQzPattern: case 21: case kQzIndexedGray: case kQzUnknownColorSpace: return 0;
-    case kQzDeviceN:
-        try {
+    case kQzDeviceN: {
+        int count = 0;
+        QZ_GUARDED(kSource, "QzGetColorComponents", [&] {
             CQzCosArray space(imageDict.GetDoc(), imageDict.GetKeyCosObj(QzAtom("ColorSpace"), true));
             CQzCosArray names(imageDict.GetDoc(), space.GetCosObjByIndex(1));
-            return names.GetType() == kQzCosArray ? names.GetLength() : 0;
-        } catch (...) {
-            return 0;
-        }
+            if (names.GetType() == kQzCosArray) count = names.GetLength();
+        });
+        return count;
+    }
     default: return 1;
     }
 }

@@ -8,7 +8,7 @@ CCT2ASText::CCT2ASText(const wchar_t* text)
 {
     if (!text) return;
     QZ_GUARDED(kQzStringUtilsSource, "CCT2ASText::CCT2ASText",
-               [&] { m_result = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text, 1); });
+               [&] { m_result = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text, kASTextUnicodeFormat); });
 }
 
 CCT2ASText::~CCT2ASText()

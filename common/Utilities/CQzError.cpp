@@ -4,10 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "QzGuard.h"
 #include "QzModuleStrings.h"
 #include "Utf8.h"
 
 namespace {
+
+constexpr const char* kSource = "Utilities\\CQzError";
 
 // Formats with the narrow printf so that %s copies UTF-8 bytes whatever the C locale.
 std::wstring FormatMessage(const std::wstring& format, va_list args)
@@ -32,13 +35,12 @@ CQzError::~CQzError() { Clear(); }
 
 void CQzError::Add(int severity, int messageId, va_list args)
 {
-    try {
+    QZ_GUARDED(kSource, "CQzError::Add", [&] {
         auto record = std::make_unique<CQzErrorData>(messageId, severity);
         record->text = FormatMessage(QzLoadString(messageId), args);
         m_records.Add(record.get());
         record.release();
-    } catch (...) {
-    }
+    });
 }
 
 int CQzError::GetCount() const { return m_records.GetSize(); }

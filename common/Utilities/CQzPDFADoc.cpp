@@ -41,7 +41,7 @@ void CQzPDFADoc::RemovePDFAInformations()
             if (!node->WriteToCQzData(&packet)) return;
         const std::string_view bytes(packet.GetText() ? packet.GetText() : "", packet.GetLength());
         const std::wstring text = vx::Utf8::ToWide(bytes, vx::Utf8Policy::Strict);
-        ASText updated = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), 1);
+        ASText updated = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), kASTextUnicodeFormat);
         QZ_CALL(gPDModelHFT, PDModel_DocSetXMPMetadata)(m_doc, updated);
         DestroyText(updated);
     });

@@ -55,7 +55,7 @@ void CQzProgressMonitor::SetText(int textId)
     if (!m_procs || !m_procs->setText) return;
     const std::wstring text = QzLoadString(textId);
     QZ_GUARDED("Utilities\\CQzProgressMonitor", "CQzProgressMonitor::SetText", [&] {
-        ASText status = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), 1);
+        ASText status = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), kASTextUnicodeFormat);
         m_procs->setText(status, m_clientData);
         QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(status);
     });

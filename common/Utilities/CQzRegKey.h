@@ -23,7 +23,8 @@ public:
     // Opens the key, creating it when missing, with all access.
     bool Create(vx::RegistryRoot parent, const wchar_t* subKey);
     bool SetString(const wchar_t* valueName, const wchar_t* text);
-    // False, with out emptied, when the value is missing, empty or not a string.
+    // The value's data of any type read as UTF-16 text up to its first zero; false, with out
+    // emptied, when the value is missing or has no data.
     bool GetString(const wchar_t* valueName, std::wstring& out) const;
     bool DeleteValue(const wchar_t* valueName);
     void Close();

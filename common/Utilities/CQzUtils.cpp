@@ -197,7 +197,7 @@ void CQzUtils::FlattenPages(PDDoc doc, ProgressMonitorProcs* monitor, void* moni
         if (!flattened) QzThrowStep(kQzStepCreateFailed);
         if (monitor && monitor->setCurrValue) monitor->setCurrValue(i + 1, monitorData);
         if (monitor && monitor->setText) {
-            ASText status = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), 1);
+            ASText status = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), kASTextUnicodeFormat);
             monitor->setText(status, monitorData);
             QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(status);
         }

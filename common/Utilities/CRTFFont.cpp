@@ -2,16 +2,19 @@
 
 #include <cstring>
 
-#include "Utf8.h"
-
 CRTFFont::CRTFFont(const char* name) : CRTFObject(kRTFFont)
 {
     std::strncpy(m_name, name ? name : "", kMaxNameBytes);
 }
 
-// Names come from PDF fonts: markup characters in them are escaped so the table stays whole.
+// The name's bytes go out as they are, whatever their encoding; names come from PDF fonts, so
+// the markup characters in them are escaped to keep the table whole.
 void CRTFFont::Emit(std::string& out, bool)
 {
-    const std::wstring name = vx::Utf8::ToWide(m_name, vx::Utf8Policy::Strict);
-    out += "{\\f" + std::to_string(m_index) + " " + EscapeRTFText(name.c_str()) + ";}";
+    out += "{\\f" + std::to_string(m_index) + " ";
+    for (const char* byte = m_name; *byte; ++byte) {
+        if (std::strchr("\\{}", *byte)) out += '\\';
+        out += *byte;
+    }
+    out += ";}";
 }

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr const char kPreferencesCab[] = "kPreferences";
+// The kind ASExtra_CabGetType gives a text value.
+constexpr ASInt32 kCabTextKind = 5;
 
 const char* PathKey(int kind)
 {
@@ -45,12 +47,13 @@ std::string UserDirsEntry(const std::string& configHome, const std::string& home
 void CabPutWideText(Cab cab, const char* key, const wchar_t* text)
 {
     if (QZ_CALL(gASExtraHFT, ASExtra_CabKnown)(cab, key)) QZ_CALL(gASExtraHFT, ASExtra_CabRemove)(cab, key);
-    QZ_CALL(gASExtraHFT, ASExtra_CabPutText)(cab, key, QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text, 1));
+    QZ_CALL(gASExtraHFT, ASExtra_CabPutText)(cab, key, QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text, kASTextUnicodeFormat));
 }
 
 const wchar_t* CabGetWideText(Cab cab, const char* key)
 {
-    if (!QZ_CALL(gASExtraHFT, ASExtra_CabKnown)(cab, key)) return nullptr;
+    // A plug-in may have stored any kind under the key: only a text is read as one.
+    if (QZ_CALL(gASExtraHFT, ASExtra_CabGetType)(cab, key) != kCabTextKind) return nullptr;
     ASText text = QZ_CALL(gASExtraHFT, ASExtra_CabGetText)(cab, key);
     return text ? QZ_CALL(gASExtraHFT, ASExtra_TextGetUnicode)(text) : nullptr;
 }

@@ -1,29 +1,27 @@
 #include <gtest/gtest.h>
 
 #include "Cos/CQzCosDict.h"
-#include "FakeCore.h"
-#include "FakeCos.h"
+#include "CosSyntax.h"
+#include "LibraryCore.h"
 #include "Pdf/QzColorSpace.h"
 #include "Utilities/CQzError.h"
+#include "tables/PDModelTable.h"
 
 namespace {
 
 class ColorSpaceTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        fake::InstallCore();
-        QzErrorLog().Clear();
-        doc = fake::NewCosDoc();
-    }
+    void SetUp() override { QzErrorLog().Clear(); }
     // An ICC profile stream whose header names the colour space `signature`.
     std::string Profile(const char* dict, const char* signature)
     {
         std::string header(128, '\0');
         header.replace(16, 4, signature);
-        return std::to_string(fake::NewStream(doc, dict, header).id) + " R";
+        return cos.Ref(cos.Stream(dict, header));
     }
-    CosDoc doc = nullptr;
+    LibraryCore core;
+    CosDoc doc = VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(core.NewDoc());
+    CosSyntax cos{doc};
 };
 
 TEST_F(ColorSpaceTest, ClassificationTable)
@@ -67,31 +65,36 @@ TEST_F(ColorSpaceTest, ClassificationTable)
         {"[/Indexed [/ICCBased " + rgbN3 + "] 255 (p)]", 14, 1},
         {"[/Indexed [/ICCBased " + cmykN4 + "] 255 (p)]", 16, 1},
         {"[/Indexed 7 255 (p)]", 23, 0},
+        {"[/Indexed]", 23, 0},  // no base: an index beyond the end reads as null
     };
     for (const auto& c : cases) {
-        CQzCosDict image(doc, fake::Parse(doc, ("<< /ColorSpace " + c.space + " >>").c_str()));
+        CQzCosDict image(doc, cos.Parse("<< /ColorSpace " + c.space + " >>"));
         const QzColorSpaceKind kind = QzGetImageColorSpaceKind(image);
         EXPECT_EQ(kind, c.kind) << c.space;
         EXPECT_EQ(QzGetColorComponents(kind, image), c.components) << c.space;
     }
     EXPECT_EQ(QzErrorLog().GetCount(), 0);
-    EXPECT_EQ(fake::OpenStreams(), 0);
+    EXPECT_EQ(core.OpenStreams(), 0);
 }
 
 TEST_F(ColorSpaceTest, UnsupportedFormsAreReportedAndThrown)
 {
-    // an integer, a family that is no name, a profile that is no stream, a profile without N,
-    // an Indexed space without base
-    const std::string spaces[] = {"7", "[7]", "[/ICCBased 3]", "[/ICCBased " + Profile("<< >>", "RGB ") + "]",
-                                  "[/Indexed]"};
+    // an integer, a family that is no name, a profile that is no stream, a profile without N
+    const std::string spaces[] = {"7", "[7]", "[/ICCBased 3]", "[/ICCBased " + Profile("<< >>", "RGB ") + "]"};
     for (const std::string& text : spaces) {
         QzErrorLog().Clear();
-        CQzCosObj colorSpace(doc, fake::Parse(doc, text.c_str()));
+        InProcessCore::ClearGuardBlocks();
+        CQzCosObj colorSpace(doc, cos.Parse(text));
         EXPECT_THROW(QzGetColorSpaceKind(colorSpace), QzStepFailure) << text;
         ASSERT_EQ(QzErrorLog().GetCount(), 1) << text;
         EXPECT_EQ(QzErrorLog().GetLast()->messageId, 18026);
+        // What failed inside an array form is logged before it is reported.
+        const auto& blocks = LibraryCore::GuardBlocks();
+        EXPECT_EQ(!blocks.empty() && blocks.back().find("Function: QzGetColorSpaceKind\n") != std::string::npos,
+                  text[0] == '[')
+            << text;
     }
-    CQzCosDict noColorSpace(doc, fake::Parse(doc, "<< /Width 1 >>"));
+    CQzCosDict noColorSpace(doc, cos.Parse("<< /Width 1 >>"));
     EXPECT_EQ(QzGetImageColorSpaceKind(noColorSpace), kQzDeviceGray);
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "Cos/CQzCosArray.h"
-#include "FakeCore.h"
-#include "FakeCos.h"
+#include "CosSyntax.h"
+#include "LibraryCore.h"
 #include "Pdf/CQzContent.h"
 #include "Pdf/CQzCosStream.h"
 #include "Utilities/CQzError.h"
+#include "tables/COSTable.h"
+#include "tables/PDModelTable.h"
 
 namespace {
 
@@ -13,73 +15,72 @@ class ContentTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        fake::InstallCore();
         QzErrorLog().Clear();
+        cos.Put(page, "Resources", cos.Parse("<< >>"));
     }
     void TearDown() override
     {
-        EXPECT_EQ(fake::LivePages(), 0);
-        EXPECT_EQ(fake::LivePageContents(), 0);
-        EXPECT_EQ(fake::OpenStreams(), 0);
-        fake::DeleteDoc(doc);
+        EXPECT_EQ(core.LivePages(), 0);
+        EXPECT_EQ(core.LivePageContents(), 0);
+        EXPECT_EQ(core.OpenStreams(), 0);
     }
-    CosObj Page() const { return fake::PageDict(doc, 0); }
-    CosDoc Cos() const { return doc->cosDoc; }
-    PDDoc doc = fake::NewDoc({"<< /Type /Page /Resources << >> >>"});
+    CosObj Page() const { return page; }
+    CosDoc Cos() const { return cos.Doc(); }
+
+    LibraryCore core;
+    PDDoc doc = core.NewDoc();
+    CosObj page = core.NewPage(doc);
+    CosSyntax cos{VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(doc)};
 };
 
 TEST_F(ContentTest, SingleStreamBecomesAnArrayOnce)
 {
-    const CosObj old = fake::NewStream(Cos(), "<< >>", "old");
-    fake::Put(Page(), "Contents", old);
+    const CosObj old = cos.Stream("<< >>", "old");
+    cos.Put(Page(), "Contents", old);
     {
         CQzContent writer(doc, 0);
         EXPECT_TRUE(writer.AddCosContentString("q ", 0));
         EXPECT_TRUE(writer.AddCosContentString("Q ", kQzContentEnd));
         EXPECT_TRUE(writer.AddCosContentString("", 0));
     }
-    CQzCosArray contents(Cos(), fake::Get(Page(), "Contents"));
+    CQzCosArray contents(Cos(), cos.Get(Page(), "Contents"));
     ASSERT_EQ(contents.GetType(), kQzCosArray);
     ASSERT_EQ(contents.GetLength(), 3);
-    EXPECT_EQ(fake::StreamBytes(contents.GetCosObjByIndex(0)), "q ");
+    EXPECT_EQ(cos.StoredBytes(contents.GetCosObjByIndex(0)), "q ");
     EXPECT_EQ(contents.GetCosObjByIndex(1).id, old.id);
-    EXPECT_EQ(fake::StreamBytes(contents.GetCosObjByIndex(2)), "Q ");
-    EXPECT_TRUE(fake::StreamWasEncoded(contents.GetCosObjByIndex(0)));
-    EXPECT_EQ(fake::Print(CQzCosStream(Cos(), contents.GetCosObjByIndex(2)).GetDict()->GetCosObj()), "<< /Length 2 >>");
-    EXPECT_EQ(fake::ContentsNotifications(), 1);
+    EXPECT_EQ(cos.StoredBytes(contents.GetCosObjByIndex(2)), "Q ");
+    EXPECT_TRUE(core.WasEncoded(contents.GetCosObjByIndex(0)));
+    EXPECT_EQ(cos.Print(CQzCosStream(Cos(), contents.GetCosObjByIndex(2)).GetDict()->GetCosObj()), "<< /Length 2 >>");
+    EXPECT_EQ(core.ContentsNotifications(), 1);
 }
 
 TEST_F(ContentTest, SharedContentArrayIsNotChanged)
 {
-    const CosObj shared = fake::Indirect(Cos(), "[]");
-    fake::Put(Page(), "Contents", shared);
+    const CosObj shared = cos.Indirect("[]");
+    cos.Put(Page(), "Contents", shared);
     CQzContent writer(doc, 0);
     EXPECT_TRUE(writer.AddCosContentString("a", kQzContentEnd));
-    EXPECT_EQ(fake::Print(shared), "[]");
-    EXPECT_EQ(CQzCosArray(Cos(), fake::Get(Page(), "Contents")).GetLength(), 1);
+    EXPECT_EQ(cos.Print(shared), "[]");
+    EXPECT_EQ(CQzCosArray(Cos(), cos.Get(Page(), "Contents")).GetLength(), 1);
 }
 
 TEST_F(ContentTest, PageWithoutResourcesGetsAnIndirectDictionary)
 {
-    fake::DeleteDoc(doc);
-    doc = fake::NewDoc({"<< /Type /Page >>"});
-    fake::Put(Page(), "Parent", fake::Indirect(Cos(), "<< /Type /Pages >>"));
+    VX_ENTRY(gCOSHFT, COS_DictRemove)(Page(), QzAtom("Resources"));
     CQzContent writer(doc, 0);
     EXPECT_TRUE(writer.AddCosContentString("BT ET", kQzContentEnd));
-    const CosObj resources = fake::Get(Page(), "Resources");
-    EXPECT_EQ(fake::Print(resources), "<< >>");
+    const CosObj resources = cos.Get(Page(), "Resources");
+    EXPECT_EQ(cos.Print(resources), "<< >>");
     EXPECT_TRUE(CQzCosObj(Cos(), resources).IsIndirect());
-    EXPECT_EQ(fake::StreamBytes(fake::Get(Page(), "Contents")), "BT ET");
+    EXPECT_EQ(cos.StoredBytes(cos.Get(Page(), "Contents")), "BT ET");
 }
 
 TEST_F(ContentTest, ResourceNamesSkipNamesInUseIncludingInheritedOnes)
 {
-    fake::DeleteDoc(doc);
-    doc = fake::NewDoc({"<< /Type /Page >>"});
+    VX_ENTRY(gCOSHFT, COS_DictRemove)(Page(), QzAtom("Resources"));
     CQzContent writer(doc, 0);
     EXPECT_EQ(writer.MakeResourceName("VxF", "XObject"), "VxF0");
-    fake::Put(Page(), "Parent",
-              fake::Indirect(Cos(), "<< /Resources << /XObject << /VxF0 1 /VxF1 2 >> /Font << >> >> >>"));
+    cos.Put(cos.Get(Page(), "Parent"), "Resources", cos.Parse("<< /XObject << /VxF0 1 /VxF1 2 >> /Font << >> >>"));
     EXPECT_EQ(writer.MakeResourceName("VxF", "XObject"), "VxF2");
     EXPECT_EQ(writer.MakeResourceName("VxF", "Font"), "VxF0");
 }
@@ -106,22 +107,22 @@ TEST_F(ContentTest, FormPlacementMapsTheTransformedBoxOntoTheRectangle)
     };
     CQzContent writer(doc, 0);
     for (const auto& c : cases) {
-        const CosObj form = fake::NewStream(Cos(), c.form, "0 0 m");
+        const CosObj form = cos.Stream(c.form, "0 0 m");
         ASSERT_TRUE(writer.AddCosForm(form, c.rect)) << c.placement;
-        CQzCosArray contents(Cos(), fake::Get(Page(), "Contents"));
+        CQzCosArray contents(Cos(), cos.Get(Page(), "Contents"));
         const CosObj last = contents.GetType() == kQzCosArray ? contents.GetCosObjByIndex(contents.GetLength() - 1)
                                                                : contents.GetCosObj();
-        EXPECT_EQ(fake::StreamBytes(last), c.placement) << c.form;
+        EXPECT_EQ(cos.StoredBytes(last), c.placement) << c.form;
     }
 }
 
 TEST_F(ContentTest, FormBoxIsPutInOrderAndTyped)
 {
-    const CosObj form = fake::NewStream(Cos(), "<< /BBox [100 50 0 0] >>", "");
+    const CosObj form = cos.Stream("<< /BBox [100 50 0 0] >>", "");
     CQzContent writer(doc, 0);
     ASSERT_TRUE(writer.AddCosForm(form, {0, 50, 100, 0}));
-    EXPECT_EQ(fake::Print(CQzCosStream(Cos(), form).GetDict()->GetCosObj()),
-              "<< /BBox [0 0 100 50] /Type /XObject /Subtype /Form >>");
+    EXPECT_EQ(cos.Print(CQzCosStream(Cos(), form).GetDict()->GetCosObj()),
+              "<< /BBox [0 0 100 50] /Length 0 /Type /XObject /Subtype /Form >>");
 }
 
 TEST_F(ContentTest, WritingNeedsThePageButNotItsContentModel)
@@ -141,12 +142,12 @@ TEST_F(ContentTest, RefusalsChangeNothing)
         CQzContent writer(doc, 0);
         EXPECT_FALSE(writer.AddCosForm(CosObj{}, {0, 10, 10, 0}));
         EXPECT_EQ(QzErrorLog().GetLast()->messageId, 18015);
-        EXPECT_FALSE(writer.AddCosForm(fake::NewStream(Cos(), "<< >>", ""), {0, 10, 10, 0}));  // no box
-        EXPECT_EQ(fake::Get(Page(), "Contents").id, 0u);
+        EXPECT_FALSE(writer.AddCosForm(cos.Stream("<< >>", ""), {0, 10, 10, 0}));  // no box
+        EXPECT_EQ(cos.Get(Page(), "Contents").id, 0u);
     }
     CQzContent without(nullptr, 0);
     EXPECT_FALSE(without.AddCosContentString("q", 0));
-    EXPECT_FALSE(without.AddCosForm(fake::NewStream(Cos(), "<< /BBox [0 0 1 1] >>", ""), {0, 1, 1, 0}));
+    EXPECT_FALSE(without.AddCosForm(cos.Stream("<< /BBox [0 0 1 1] >>", ""), {0, 1, 1, 0}));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "FakeCore.h"
+#include "LibraryCore.h"
 #include "Utilities/CQzStringUtils.h"
 #include "Utilities/QzGuard.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 class Converters : public ::testing::Test {
 protected:
-    void SetUp() override { fake::InstallCore(); }
+    LibraryCore core;
 };
 
 std::string Bytes(const CQzByteConverter& converter) { return std::string(converter.Get(), converter.m_length); }
@@ -52,15 +52,15 @@ TEST_F(Converters, PdfTextMeasuresUtf16UpToTheZeroUnit)
 
 TEST_F(Converters, RaisedCoreErrorLeavesNoResultAndOneLogBlock)
 {
-    fake::RaiseOnNextTextConversion(0x40020005);
+    core.RaiseOnNextTextConversion(0x40020005);
     const unsigned char text[] = "abc";
     const CPDF2CT wide(text, 3);
     EXPECT_EQ(wide.Get(), nullptr);
-    ASSERT_EQ(fake::ExceptionLog().size(), 1u);
-    EXPECT_EQ(fake::ExceptionLog()[0],
+    ASSERT_EQ(LibraryCore::GuardBlocks().size(), 1u);
+    EXPECT_EQ(LibraryCore::GuardBlocks()[0],
               "==============================\nException handled: 0x40020005\nFile: Utilities\\CQzStringUtils\n"
               "Function: CPDF2CT::CPDF2CT\nLine: " +
-                  fake::ExceptionLog()[0].substr(fake::ExceptionLog()[0].rfind(' ') + 1));
+                  LibraryCore::GuardBlocks()[0].substr(LibraryCore::GuardBlocks()[0].rfind(' ') + 1));
 }
 
 TEST_F(Converters, NullOrEmptyInputGivesNoResult)
@@ -78,7 +78,7 @@ TEST_F(Converters, NullOrEmptyInputGivesNoResult)
     EXPECT_EQ(CCT2ASCII(L"").Get(), nullptr);
     EXPECT_EQ(CCT2UTF8(nullptr).Get(), nullptr);
     EXPECT_EQ(CCT2URL(nullptr).Get(), nullptr);
-    EXPECT_TRUE(fake::ExceptionLog().empty());
+    EXPECT_TRUE(LibraryCore::GuardBlocks().empty());
 }
 
 TEST_F(Converters, AsciiReplacesWhatItLacks)
@@ -114,14 +114,14 @@ TEST_F(Converters, UrlEncodingTable)
 
 TEST_F(Converters, CoreTextRoundTripAndRelease)
 {
-    const int before = fake::LiveTexts();
+    const int before = core.LiveTexts();
     {
         const CCT2ASText text(L"R\u00E9sum\u00E9");
         ASSERT_NE(text.Get(), nullptr);
-        EXPECT_EQ(fake::LiveTexts(), before + 1);
+        EXPECT_EQ(core.LiveTexts(), before + 1);
         EXPECT_STREQ(CASText2CT(text.Get()).Get(), L"R\u00E9sum\u00E9");
     }
-    EXPECT_EQ(fake::LiveTexts(), before);
+    EXPECT_EQ(core.LiveTexts(), before);
 }
 
 TEST_F(Converters, AnUnboundCoreFailsLikeARaisedError)
@@ -130,16 +130,16 @@ TEST_F(Converters, AnUnboundCoreFailsLikeARaisedError)
     const unsigned char text[] = "abc";
     EXPECT_EQ(CPDF2CT(text, 3).Get(), nullptr);
     EXPECT_EQ(CCT2PDF(L"abc").Get(), nullptr);
-    EXPECT_EQ(fake::ExceptionLog().size(), 2u);
+    EXPECT_EQ(LibraryCore::GuardBlocks().size(), 2u);
 }
 
 TEST(Guard, StepFailuresAreCaughtAndLogged)
 {
-    fake::InstallCore();
+    const LibraryCore core;
     EXPECT_TRUE(QZ_GUARDED("Cos\\CQzCosObj", "CQzCosObj::Get", [] {}));
     EXPECT_FALSE(QZ_GUARDED("Cos\\CQzCosObj", "CQzCosObj::Get", [] { QzThrowStep(kQzStepMissingEntry); }));
-    ASSERT_EQ(fake::ExceptionLog().size(), 1u);
-    EXPECT_NE(fake::ExceptionLog()[0].find("File: Cos\\CQzCosObj\nFunction: CQzCosObj::Get\n"), std::string::npos);
+    ASSERT_EQ(LibraryCore::GuardBlocks().size(), 1u);
+    EXPECT_NE(LibraryCore::GuardBlocks()[0].find("File: Cos\\CQzCosObj\nFunction: CQzCosObj::Get\n"), std::string::npos);
     try {
         QzThrowStep(kQzStepRemoveFailed);
     } catch (QzStepFailure failure) {

@@ -6,11 +6,11 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "FakeGuiHost.h"
 #include "GUI/CQzDialog.h"
 #include "GUI/CQzDialogHeader.h"
 #include "GUI/CQzTabCtrl.h"
 #include "GuiTest.h"
+#include "RecordingGuiHost.h"
 
 using vx::fw::ScrollRange;
 
@@ -18,7 +18,6 @@ namespace {
 
 class DialogWindowsTest : public GuiTest {
 protected:
-    void SetUp() override { fake::InstallGuiHost(); }
     // A dialog whose content asks for the height given.
     static CQzDialog* DialogOfHeight(const wxString& title, bool fit, int height)
     {
@@ -35,6 +34,8 @@ protected:
         window->Destroy();
         Pump();
     }
+
+    RecordingGuiHost m_host;
 };
 
 class RecordingPanel : public CQzTabPanel {
@@ -120,13 +121,14 @@ TEST_F(DialogWindowsTest, EachEndingIsReportedOnceAfterTheShowing)
         {"Owner", [](CQzDialog* d) { d->Destroy(); }, 13},
     };
     for (const Case& c : cases) {
-        fake::UsageLog().clear();
+        m_host.UsageLog().clear();
         CQzDialog* dialog = DialogOfHeight(c.title, false, 100);
         dialog->ShowModeless();
         Pump();
         c.end(dialog);
         Pump();
-        EXPECT_EQ(fake::UsageLog(), (std::vector<fake::UsageRecord>{{c.title, 12}, {c.title, c.code}})) << c.title;
+        EXPECT_EQ(m_host.UsageLog(), (std::vector<RecordingGuiHost::UsageRecord>{{c.title, 12}, {c.title, c.code}}))
+            << c.title;
     }
 }
 
@@ -139,21 +141,21 @@ TEST_F(DialogWindowsTest, TabPagesValidateInOrderAndOnlyChoicesAreReported)
         tabs->AddPanel(new RecordingPanel(dialog->ClientArea(), i != 2, asked, i), wxString::Format("Page %d", i));
     dialog->ShowModeless();
     Pump();
-    EXPECT_TRUE(fake::UsageLog().size() == 1);  // only the dialog's showing
+    EXPECT_TRUE(m_host.UsageLog().size() == 1);  // only the dialog's showing
 
     EXPECT_FALSE(tabs->ValidatePanels());
     EXPECT_EQ(asked, (std::vector<int>{1, 2}));
 
-    fake::UsageLog().clear();
+    m_host.UsageLog().clear();
     tabs->SetNoLogging(true);
     tabs->SelectPanel(1);
     EXPECT_TRUE(tabs->Panel(1)->IsShown());
     EXPECT_FALSE(tabs->Panel(0)->IsShown());
     EXPECT_EQ(tabs->Selection(), 0);
-    EXPECT_TRUE(fake::UsageLog().empty());
+    EXPECT_TRUE(m_host.UsageLog().empty());
     tabs->SetNoLogging(false);
     tabs->SetSelection(2);
-    EXPECT_EQ(fake::UsageLog(), (std::vector<fake::UsageRecord>{{"Page 3", 16}}));
+    EXPECT_EQ(m_host.UsageLog(), (std::vector<RecordingGuiHost::UsageRecord>{{"Page 3", 16}}));
     EXPECT_EQ(tabs->GetSelectedPanel(), tabs->Panel(2));
 
     for (int i = 0; i < CQzTabCtrl::kMaxPanels - 3; ++i)

@@ -5,13 +5,13 @@
 #include <cwchar>
 #include <string>
 
-#include "CoreTableSession.h"
-#include "Utf8.h"
+#include "LibraryCore.h"
 #include "Pdf/CQzDoc.h"
-#include "StateFolder.h"
-#include "VxTestPdf.h"
+#include "ScratchFolder.h"
+#include "Utf8.h"
 #include "Utilities/QzHostEntries.h"
 #include "Utilities/QzText.h"
+#include "VxTestPdf.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 
@@ -44,15 +44,15 @@ protected:
         gCloseRaises = false;
         ASSERT_TRUE(vxtest::WriteTextPdf(Path(), {"page"}));
     }
-    std::string Path() const { return m_folder.Path() + "/doc.pdf"; }
+    std::string Path() const { return m_folder.File("doc.pdf"); }
 
-    StateFolder m_folder{"vx-doc"};
-    CoreTableSession m_core;
+    ScratchFolder m_folder{"vx-doc"};
+    LibraryCore m_core;
 };
 
 TEST_F(DocTest, ACoreDocumentGivesItsFilePathWhileTheFileExistsAndCloses)
 {
-    CQzDoc doc(CoreTableSession::Open(Path()));
+    CQzDoc doc(LibraryCore::Open(Path()));
     ASSERT_NE(doc.GetPDDoc(), nullptr);
     wchar_t path[260] = L"untouched";
     doc.GetFilePath(path);
@@ -68,7 +68,7 @@ TEST_F(DocTest, ACoreDocumentGivesItsFilePathWhileTheFileExistsAndCloses)
 
 TEST_F(DocTest, AWindowIsClosedThroughTheViewerWithoutSaving)
 {
-    gWindowDoc = CoreTableSession::Open(Path());
+    gWindowDoc = LibraryCore::Open(Path());
     {
         CQzDoc doc(Window());
         EXPECT_EQ(doc.GetPDDoc(), gWindowDoc);
@@ -77,7 +77,7 @@ TEST_F(DocTest, AWindowIsClosedThroughTheViewerWithoutSaving)
     EXPECT_EQ(gWindowDoc, nullptr);
     EXPECT_EQ(gClosedWithoutSaving, 1);
 
-    gWindowDoc = CoreTableSession::Open(Path());
+    gWindowDoc = LibraryCore::Open(Path());
     CQzDoc failing(Window());
     gCloseRaises = true;
     EXPECT_FALSE(failing.CloseDoc());

@@ -6,10 +6,10 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
-#include "FakeGuiHost.h"
 #include "GUI/CQzDownloadFileCtrl.h"
 #include "GuiTest.h"
 #include "LoopbackHttpServer.h"
+#include "RecordingGuiHost.h"
 #include "ScratchFolder.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
@@ -18,14 +18,11 @@ namespace {
 
 class DownloadDialogTest : public GuiTest {
 protected:
-    void SetUp() override
-    {
-        fake::InstallGuiHost();
-        vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"CommonGuiTest"));
-    }
+    void SetUp() override { vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"CommonGuiTest")); }
     void TearDown() override { vx::fw::ModuleState::SetCurrent(nullptr); }
     size_t FileCount() const { return std::distance(std::filesystem::directory_iterator(m_folder.Path()), {}); }
 
+    RecordingGuiHost m_host;
     LoopbackHttpServer m_server;
     ScratchFolder m_folder;
 };
@@ -34,16 +31,16 @@ protected:
 
 TEST_F(DownloadDialogTest, TheFileLandsUnderTheFirstFreeName)
 {
-    m_folder.WriteFile("setup.exe", "a");
-    m_folder.WriteFile("setup(1).exe", "b");
+    m_folder.Write("setup.exe", "a");
+    m_folder.Write("setup(1).exe", "b");
     auto* dialog = new CQzDownloadFileCtrl(nullptr);
     dialog->url = m_server.Url("/bytes/2500000/setup.exe");
     dialog->folder = m_folder.Wide();
     EXPECT_EQ(dialog->Download(), CQzFileDownload::kOk);
     EXPECT_EQ(dialog->GetTargetPath(), m_folder.Wide("setup(2).exe"));
     EXPECT_EQ(dialog->GetDisplayName(), "setup.exe");
-    EXPECT_EQ(m_folder.ReadFile("setup(2).exe").size(), 2500000u);
-    EXPECT_EQ(m_folder.ReadFile("setup.exe"), "a");
+    EXPECT_EQ(m_folder.Read("setup(2).exe").size(), 2500000u);
+    EXPECT_EQ(m_folder.Read("setup.exe"), "a");
     dialog->Destroy();
     Pump();
 }

@@ -9,6 +9,7 @@
 #include "GUI/CQzFileDownload.h"
 #include "GUI/QzDownloadTarget.h"
 #include "LoopbackHttpServer.h"
+#include "Pump.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -37,13 +38,13 @@ protected:
 
 TEST_F(DownloadTest, WritesTheWholeBodyBesideATakenName)
 {
-    m_folder.WriteFile("data.bin", "older");
+    m_folder.Write("data.bin", "older");
     std::wstring target;
     auto download = Prepare("/bytes/300000/data.bin", target);
     EXPECT_EQ(download->Run(), CQzFileDownload::kOk);
     EXPECT_EQ(target, m_folder.Wide("data(1).bin"));
-    EXPECT_EQ(m_folder.ReadFile("data(1).bin"), LoopbackHttpServer::Body(300000));
-    EXPECT_EQ(m_folder.ReadFile("data.bin"), "older");
+    EXPECT_EQ(m_folder.Read("data(1).bin"), LoopbackHttpServer::Body(300000));
+    EXPECT_EQ(m_folder.Read("data.bin"), "older");
     EXPECT_EQ(download->Received(), 300000);
 }
 
@@ -60,8 +61,8 @@ TEST_F(DownloadTest, ACancelledTransferStopsAndRemovesItsFile)
     auto download = Prepare("/stall/1000000/big.bin", target);
     std::thread canceller([&] {
         // Once the first bytes are written, as a user would press Cancel mid-way.
-        for (int i = 0; i < 1000 && download->Received() == 0; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        vxtest::PumpUntil([&] { return download->Received() > 0; },
+                          [] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
         download->Cancel();
     });
     EXPECT_EQ(download->Run(), CQzFileDownload::kAborted);
@@ -72,7 +73,7 @@ TEST_F(DownloadTest, ACancelledTransferStopsAndRemovesItsFile)
 
 TEST_F(DownloadTest, OnlyWebAddressesAreFetched)
 {
-    m_folder.WriteFile("secret", "x");
+    m_folder.Write("secret", "x");
     int fd = -1;
     const std::wstring target = QzCreateDownloadTarget(m_folder.Wide(), L"copy", fd);
     const std::string source = "file://" + (m_folder.Path() / "secret").string();

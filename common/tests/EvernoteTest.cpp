@@ -22,7 +22,7 @@ protected:
     // A fake tool that records its arguments.
     void InstallTool(const std::string& folder)
     {
-        scratch.WriteFile(folder + "/ENScript.exe", "#!/bin/sh\necho \"$@\" >> \"$0.log\"\n");
+        scratch.Write(folder + "/ENScript.exe", "#!/bin/sh\necho \"$@\" >> \"$0.log\"\n");
         fs::permissions(scratch.Path() / folder / "ENScript.exe", fs::perms::owner_all);
     }
 
@@ -57,7 +57,7 @@ TEST_F(Evernote, InstallLocationWithOrWithoutTrailingSeparator)
 TEST_F(Evernote, ClientEntryFindsTheToolBesideTheClient)
 {
     InstallTool("client");
-    scratch.WriteFile("client/evernote.exe", "");
+    scratch.Write("client/evernote.exe", "");
     ScratchRegistry::SetMachineString(kAppPaths, L"", scratch.Wide("client/evernote.exe").c_str());
     wchar_t path[kQzEvernotePathSize] = {};
     EXPECT_TRUE(FindEvernoteScriptTool(path));
@@ -76,7 +76,7 @@ TEST_F(Evernote, ClientEntryToAMissingProgramSettlesTheAnswer)
 
 TEST_F(Evernote, ALocationWithoutAnExecutableToolIsAbsent)
 {
-    scratch.WriteFile("Evernote/ENScript.exe", "not executable");
+    scratch.Write("Evernote/ENScript.exe", "not executable");
     fs::permissions(scratch.Path() / "Evernote/ENScript.exe", fs::perms::owner_read);
     ScratchRegistry::SetMachineString(kUninstall, L"InstallLocation", scratch.Wide("Evernote").c_str());
     EXPECT_FALSE(FindEvernoteScriptTool(nullptr));

@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <set>
 
-#include "FakeCore.h"
 #include "Files/CQzFileFind.h"
 #include "Files/CQzFilePath.h"
+#include "LibraryCore.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzError.h"
+#include "VxTestPdf.h"
+#include "tables/PDModelTable.h"
 
 namespace fs = std::filesystem;
 
@@ -16,11 +18,7 @@ namespace {
 
 class FilePath : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        fake::InstallCore();
-        QzErrorLog().Clear();
-    }
+    void SetUp() override { QzErrorLog().Clear(); }
     int LastMessage() const
     {
         const int count = QzErrorLog().GetCount();
@@ -28,6 +26,7 @@ protected:
     }
     CQzFilePath In(const std::string& relative) const { return CQzFilePath(scratch.Wide(relative).c_str()); }
 
+    LibraryCore core;
     ScratchFolder scratch;
 };
 
@@ -91,8 +90,8 @@ TEST_F(FilePath, NamesParentsAndAppending)
 
 TEST_F(FilePath, UniqueNamesSkipExistingOnes)
 {
-    scratch.WriteFile("report.pdf", "");
-    scratch.WriteFile("report_1.pdf", "");
+    scratch.Write("report.pdf", "");
+    scratch.Write("report_1.pdf", "");
     CQzFilePath unique;
     EXPECT_TRUE(In("report.pdf").MakeUniquePath(unique));
     EXPECT_EQ(unique.GetPath(), scratch.Wide("report_2.pdf"));
@@ -134,23 +133,23 @@ TEST_F(FilePath, TemporaryFilesArePrivateAndUnique)
 
 TEST_F(FilePath, RecursiveDeleteRemovesLinksNotTheirTargets)
 {
-    scratch.WriteFile("keep/precious.txt", "data");
-    scratch.WriteFile("tree/a/b.txt", "b");
+    scratch.Write("keep/precious.txt", "data");
+    scratch.Write("tree/a/b.txt", "b");
     fs::create_directory_symlink(scratch.Path() / "keep", scratch.Path() / "tree/a/link");
     CQzFilePath tree = In("tree");
     EXPECT_FALSE(CQzFilePath(In("tree")).Delete(false, false)) << "a full folder needs recursion";
     EXPECT_EQ(LastMessage(), 18045);
     EXPECT_TRUE(tree.Delete(true, false));
     EXPECT_FALSE(fs::exists(scratch.Path() / "tree"));
-    EXPECT_EQ(scratch.ReadFile("keep/precious.txt"), "data");
+    EXPECT_EQ(scratch.Read("keep/precious.txt"), "data");
 }
 
 TEST_F(FilePath, DeleteStopsAtAnEntryItCannotHandle)
 {
     // A name that does not fit a path object cannot be deleted through one.
     const std::string longName(250, 'n');
-    scratch.WriteFile("full/" + longName, "");
-    scratch.WriteFile("full/z.txt", "");
+    scratch.Write("full/" + longName, "");
+    scratch.Write("full/z.txt", "");
     CQzFilePath folder = In("full");
     EXPECT_FALSE(folder.Delete(true, true));
     EXPECT_TRUE(fs::exists(scratch.Path() / "full"));
@@ -163,28 +162,28 @@ TEST_F(FilePath, DeleteStopsAtAnEntryItCannotHandle)
 
 TEST_F(FilePath, RecursiveCopyKeepsLinksAsLinks)
 {
-    scratch.WriteFile("outside/secret.txt", "secret");
-    scratch.WriteFile("src/a.txt", "A");
-    scratch.WriteFile("src/sub/b.txt", "B");
+    scratch.Write("outside/secret.txt", "secret");
+    scratch.Write("src/a.txt", "A");
+    scratch.Write("src/sub/b.txt", "B");
     fs::create_directory_symlink(scratch.Path() / "outside", scratch.Path() / "src/sub/link");
     fs::create_directory(scratch.Path() / "dst");
     EXPECT_TRUE(In("src").CopyTo(In("dst"), false, true, false));
-    EXPECT_EQ(scratch.ReadFile("dst/src/a.txt"), "A");
-    EXPECT_EQ(scratch.ReadFile("dst/src/sub/b.txt"), "B");
+    EXPECT_EQ(scratch.Read("dst/src/a.txt"), "A");
+    EXPECT_EQ(scratch.Read("dst/src/sub/b.txt"), "B");
     EXPECT_TRUE(fs::is_symlink(scratch.Path() / "dst/src/sub/link"));
     EXPECT_EQ(fs::read_symlink(scratch.Path() / "dst/src/sub/link"), scratch.Path() / "outside");
 
     EXPECT_FALSE(In("src/a.txt").CopyTo(In("dst/src"), false, false, false)) << "no overwrite";
     EXPECT_EQ(LastMessage(), 18042);
-    scratch.WriteFile("src/a.txt", "A2");
+    scratch.Write("src/a.txt", "A2");
     EXPECT_TRUE(In("src/a.txt").CopyTo(In("dst/src"), true, false, false));
-    EXPECT_EQ(scratch.ReadFile("dst/src/a.txt"), "A2");
+    EXPECT_EQ(scratch.Read("dst/src/a.txt"), "A2");
     EXPECT_FALSE(In("src").CopyTo(In("src/sub"), false, true, false)) << "a folder is not copied into itself";
 }
 
 TEST_F(FilePath, ReadOnlyFlag)
 {
-    scratch.WriteFile("r.txt", "");
+    scratch.Write("r.txt", "");
     CQzFilePath file = In("r.txt");
     EXPECT_TRUE(file.SetReadOnly(true));
     EXPECT_EQ(fs::status(scratch.Path() / "r.txt").permissions() & fs::perms::owner_write, fs::perms::none);
@@ -203,31 +202,31 @@ TEST_F(FilePath, CorePathNamesRoundTrip)
     broken = static_cast<ASPathName>(nullptr);
     EXPECT_TRUE(broken.IsEmpty());
     EXPECT_EQ(LastMessage(), 18031);
-    ASSERT_EQ(fake::ExceptionLog().size(), 1u);
-    EXPECT_NE(fake::ExceptionLog()[0].find("File: Files\\CQzFilePath\nFunction: CQzFilePath::operator =\n"),
+    ASSERT_EQ(LibraryCore::GuardBlocks().size(), 1u);
+    EXPECT_NE(LibraryCore::GuardBlocks()[0].find("File: Files\\CQzFilePath\nFunction: CQzFilePath::operator =\n"),
               std::string::npos);
-    EXPECT_EQ(fake::LiveTexts(), 0);
+    EXPECT_EQ(core.LiveTexts(), 0);
 }
 
 TEST_F(FilePath, PathOfACoreDocument)
 {
-    _t_ASFile file{L"/docs/a.pdf"};
-    _t_PDDoc doc{&file};
+    ASSERT_TRUE(vxtest::WriteTextPdf(scratch.File("a.pdf"), {"A"}));
     CQzFilePath filePath;
-    filePath = &doc;
-    EXPECT_STREQ(filePath.GetPath(), L"/docs/a.pdf");
-    _t_PDDoc unsaved{nullptr};
-    filePath = &unsaved;
+    PDDoc opened = LibraryCore::Open(scratch.File("a.pdf"));
+    filePath = opened;
+    EXPECT_EQ(std::wstring(filePath.GetPath()), scratch.Wide("a.pdf"));
+    VX_ENTRY(gPDModelHFT, PDModel_DocClose)(opened);
+    filePath = core.NewDoc();  // not saved yet: no file
     EXPECT_TRUE(filePath.IsEmpty());
     EXPECT_EQ(LastMessage(), 18031);
-    ASSERT_EQ(fake::ExceptionLog().size(), 1u);
-    EXPECT_NE(fake::ExceptionLog()[0].find("Exception handled: 0x30000001\n"), std::string::npos);
+    ASSERT_EQ(LibraryCore::GuardBlocks().size(), 1u);
+    EXPECT_NE(LibraryCore::GuardBlocks()[0].find("Exception handled: 0x30000001\n"), std::string::npos);
 }
 
 TEST_F(FilePath, NamesThatAreNotUtf8AreFoundAndKeptByteForByte)
 {
     const std::string latin1 = "caf\xE9.txt";
-    scratch.WriteFile(latin1, "x");
+    scratch.Write(latin1, "x");
     const std::string bytes = (scratch.Path() / latin1).string();
     CQzFilePath named;
     ASSERT_TRUE(named.SetAnsiPath(bytes.c_str()));

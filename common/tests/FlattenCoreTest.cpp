@@ -8,18 +8,14 @@
 
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
-#include "CoreTableSession.h"
+#include "LibraryCore.h"
 #include "ObjectPdf.h"
-#include "StateFolder.h"
+#include "ScratchFolder.h"
 #include "Utilities/CQzUtils.h"
-#include "Utilities/QzHostEntries.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 
 namespace {
-
-// Without a front document there is no text field being edited.
-AVDoc NoActiveDoc() { return nullptr; }
 
 // The widget's form box is [10 20 110 60], scaled twice by its matrix to [20 40 220 120], and
 // must land on the widget's rectangle [50 60 150 100]: scale 0.5, then a shift of (40, 40).
@@ -37,12 +33,10 @@ const std::vector<std::string> kObjects = {
 
 class FlattenCoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { m_core.SetHostEntry(qzhost::AVAppGetActiveDoc_Internal_Slot, &NoActiveDoc); }
-
-    static Atom AtomOf(const char* name) { return CoreTableSession::AtomOf(name); }
-    std::string Path(const char* name) const { return m_folder.Path() + "/" + name; }
-    static PDDoc Open(const std::string& path) { return CoreTableSession::Open(path); }
-    static void SaveAs(PDDoc doc, const std::string& path) { CoreTableSession::SaveAs(doc, path); }
+    static Atom AtomOf(const char* name) { return LibraryCore::AtomOf(name); }
+    std::string Path(const char* name) const { return m_folder.File(name); }
+    static PDDoc Open(const std::string& path) { return LibraryCore::Open(path); }
+    static void SaveAs(PDDoc doc, const std::string& path) { LibraryCore::SaveAs(doc, path); }
     static CosObj PageObject(PDDoc doc)
     {
         PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc, 0);
@@ -50,7 +44,7 @@ protected:
         VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
         return object;
     }
-    static std::string StreamText(CosObj stream) { return CoreTableSession::Decoded(stream); }
+    static std::string StreamText(CosObj stream) { return LibraryCore::Decoded(stream); }
     // The page's content streams run together, each followed by a space.
     static std::string ContentText(CosDoc cosDoc, CosObj page)
     {
@@ -79,8 +73,8 @@ protected:
         return doAt == std::string::npos || nameAt == std::string::npos ? "" : content.substr(nameAt + 1, doAt - nameAt - 1);
     }
 
-    StateFolder m_folder{"vx-flatten"};
-    CoreTableSession m_core;
+    LibraryCore m_core;
+    ScratchFolder m_folder{"vx-flatten"};
 };
 
 TEST_F(FlattenCoreTest, TheVisibleWidgetIsBurnedInAtItsRectangleAndTheHiddenOneIsNot)

@@ -4,9 +4,9 @@
 
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
-#include "FakeCore.h"
-#include "FakeCos.h"
+#include "CosSyntax.h"
 #include "Files/CQzFilePath.h"
+#include "LibraryCore.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzUtils.h"
 #include "tables/ASExtraTable.h"
@@ -16,26 +16,25 @@ namespace {
 
 class FlattenTest : public testing::Test {
 protected:
-    void SetUp() override { fake::InstallCore(); }
+    void SetUp() override { cos.Put(pages[0], "Resources", cos.Parse("<< >>")); }
     void TearDown() override
     {
-        EXPECT_EQ(fake::LivePages(), 0);
-        EXPECT_EQ(fake::LivePageContents(), 0);
-        EXPECT_EQ(fake::OpenStreams(), 0);
-        fake::DeleteDoc(doc);
+        EXPECT_EQ(core.LivePages(), 0);
+        EXPECT_EQ(core.LivePageContents(), 0);
+        EXPECT_EQ(core.OpenStreams(), 0);
     }
-    CosDoc Cos() const { return doc->cosDoc; }
-    CosObj Page(int index = 0) const { return fake::PageDict(doc, index); }
-    std::string Ref(CosObj obj) const { return std::to_string(obj.id) + " R"; }
-    CosObj Form(const char* dict) const { return fake::NewStream(Cos(), dict, "0 0 m"); }
+    CosDoc Cos() const { return cos.Doc(); }
+    CosObj Page(int index = 0) const { return pages[index]; }
+    static std::string Ref(CosObj obj) { return CosSyntax::Ref(obj); }
+    CosObj Form(const char* dict) { return cos.Stream(dict, "0 0 m"); }
     // An annotation on page 0 with flags, rectangle and appearance entry.
     CosObj AddAnnot(int flags, const char* rect, const std::string& appearance, const char* extra = "")
     {
         const std::string text = "<< /Subtype /Square /F " + std::to_string(flags) + " /Rect " + rect +
                                  (appearance.empty() ? "" : " /AP " + appearance) + " " + extra + " >>";
-        const CosObj annot = fake::Indirect(Cos(), text.c_str());
+        const CosObj annot = cos.Indirect(text);
         CQzCosDict page(Cos(), Page());
-        if (!page.HasKey(QzAtom("Annots"))) page.AddKey(QzAtom("Annots"), fake::Parse(Cos(), "[]"));
+        if (!page.HasKey(QzAtom("Annots"))) page.AddKey(QzAtom("Annots"), cos.Parse("[]"));
         CQzCosArray annots(Cos(), page.GetKeyCosObj(QzAtom("Annots"), true));
         annots.Put(annots.GetLength(), annot);
         return annot;
@@ -43,12 +42,12 @@ protected:
     std::vector<std::string> ContentTexts() const
     {
         std::vector<std::string> texts;
-        CQzCosArray contents(Cos(), fake::Get(Page(), "Contents"));
-        if (contents.GetType() == kQzCosStream) return {fake::StreamBytes(contents.GetCosObj())};
-        for (int i = 0; i < contents.GetLength(); ++i) texts.push_back(fake::StreamBytes(contents.GetCosObjByIndex(i)));
+        CQzCosArray contents(Cos(), cos.Get(Page(), "Contents"));
+        if (contents.GetType() == kQzCosStream) return {cos.StoredBytes(contents.GetCosObj())};
+        for (int i = 0; i < contents.GetLength(); ++i) texts.push_back(cos.StoredBytes(contents.GetCosObjByIndex(i)));
         return texts;
     }
-    std::string Annots() const { return fake::Print(fake::Get(Page(), "Annots")); }
+    std::string Annots() const { return cos.Print(cos.Get(Page(), "Annots")); }
     bool Flatten(int mode)
     {
         PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc, 0);
@@ -57,12 +56,15 @@ protected:
         return flattened;
     }
 
-    PDDoc doc = fake::NewDoc({"<< /Type /Page /Resources << >> >>", "<< /Type /Page >>"});
+    LibraryCore core;
+    PDDoc doc = core.NewDoc();
+    const CosObj pages[2] = {core.NewPage(doc), core.NewPage(doc)};
+    CosSyntax cos{VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(doc)};
 };
 
 TEST_F(FlattenTest, AppearancesArePlacedByBoxAndMatrixAndHiddenOnesAreLeftOut)
 {
-    fake::Put(Page(), "Contents", fake::NewStream(Cos(), "<< >>", "old"));
+    cos.Put(Page(), "Contents", cos.Stream("<< >>", "old"));
     const CosObj offset = Form("<< /BBox [10 10 60 30] >>");
     const CosObj turned = Form("<< /BBox [0 0 20 10] /Matrix [0 1 -1 0 0 0] >>");
     const CosObj on = Form("<< /BBox [0 0 10 10] >>");
@@ -82,10 +84,10 @@ TEST_F(FlattenTest, AppearancesArePlacedByBoxAndMatrixAndHiddenOnesAreLeftOut)
         " q 1.0000 0.000000 0.000000 1.0000 10.000000 0.000000 cm /VxF1 Do Q ",
         " q 1.0000 0.000000 0.000000 1.0000 5.000000 5.000000 cm /VxF2 Do Q "};
     EXPECT_EQ(ContentTexts(), expected);
-    EXPECT_EQ(fake::Print(fake::Get(fake::Get(Page(), "Resources"), "XObject")),
+    EXPECT_EQ(cos.Print(cos.Get(cos.Get(Page(), "Resources"), "XObject")),
               "<< /VxF0 " + Ref(offset) + " /VxF1 " + Ref(turned) + " /VxF2 " + Ref(on) + " >>");
     EXPECT_EQ(Annots(), "[]");
-    EXPECT_EQ(fake::ContentsNotifications(), 2);
+    EXPECT_EQ(core.ContentsNotifications(), 2);
 }
 
 TEST_F(FlattenTest, PrintingModeKeepsVisibleNonPrintingAnnotationsInPlace)
@@ -102,23 +104,23 @@ TEST_F(FlattenTest, PrintingModeKeepsVisibleNonPrintingAnnotationsInPlace)
 
 TEST_F(FlattenTest, SkippedAnnotationsAreRemovedWithoutWrapping)
 {
-    const CosObj original = fake::NewStream(Cos(), "<< >>", "old");
-    fake::Put(Page(), "Contents", original);
+    const CosObj original = cos.Stream("<< >>", "old");
+    cos.Put(Page(), "Contents", original);
     AddAnnot(0, "[0 0 10 10]", "");
     AddAnnot(6, "[0 0 10 10]", "");
     EXPECT_TRUE(Flatten(kQzFlattenPrintingOnly));
-    EXPECT_EQ(fake::Get(Page(), "Contents").id, original.id);
+    EXPECT_EQ(cos.Get(Page(), "Contents").id, original.id);
     EXPECT_EQ(Annots(), "[]");
 }
 
 TEST_F(FlattenTest, PageWithoutAnnotationsIsUntouched)
 {
-    const CosObj original = fake::NewStream(Cos(), "<< >>", "old");
-    fake::Put(Page(), "Contents", original);
-    const std::string before = fake::Print(Page());
+    const CosObj original = cos.Stream("<< >>", "old");
+    cos.Put(Page(), "Contents", original);
+    const std::string before = cos.Print(Page());
     EXPECT_TRUE(Flatten(kQzFlattenAll));
-    EXPECT_EQ(fake::Print(Page()), before);
-    EXPECT_EQ(fake::ContentsNotifications(), 0);
+    EXPECT_EQ(cos.Print(Page()), before);
+    EXPECT_EQ(core.ContentsNotifications(), 0);
 }
 
 CosObj gHandlerForm;
@@ -133,12 +135,12 @@ TEST_F(FlattenTest, HandlerSuppliesTheAppearanceAndTextEditingEnds)
     gHandlerForm = Form("<< /BBox [0 0 10 10] >>");
     PDAnnotHandlerRec handler;
     handler.getAppearance = &HandlerAppearance;
-    fake::SetAnnotHandler("Square", &handler);
-    fake::SetFrontDoc(reinterpret_cast<AVDoc>(this), doc, "TextFieldForms_TextEdit");
+    core.SetAnnotHandler("Square", &handler);
+    core.SetFrontDoc(reinterpret_cast<AVDoc>(this), doc, "TextFieldForms_TextEdit");
     AddAnnot(4, "[0 0 1 1]", "");
     EXPECT_TRUE(Flatten(kQzFlattenAll));
     EXPECT_EQ(ContentTexts().back(), " q 2.0000 0.000000 0.000000 2.0000 20.000000 20.000000 cm /VxF0 Do Q ");
-    EXPECT_EQ(fake::ClearedSelections(), 1);
+    EXPECT_EQ(core.ClearedSelections(), 1);
 }
 
 struct MonitorLog {
@@ -169,7 +171,7 @@ ProgressMonitorProcs Monitor()
 TEST_F(FlattenTest, DocumentFlatteningReportsProgressAndDropsTheForm)
 {
     const CosObj root = VX_ENTRY(gCOSHFT, COS_DocGetRoot)(Cos());
-    fake::Put(root, "AcroForm", fake::Parse(Cos(), "<< /Fields [] >>"));
+    cos.Put(root, "AcroForm", cos.Parse("<< /Fields [] >>"));
     AddAnnot(4, "[0 0 10 10]", "");
     ProgressMonitorProcs procs = Monitor();
     MonitorLog log;
@@ -177,15 +179,15 @@ TEST_F(FlattenTest, DocumentFlatteningReportsProgressAndDropsTheForm)
     const std::vector<std::string> expected = {"begin", "duration 2", "value 0", "value 1", "text Flattening pages...",
                                                "value 2", "text Flattening pages...", "end"};
     EXPECT_EQ(log.calls, expected);
-    EXPECT_EQ(fake::Get(root, "AcroForm").id, 0u);
+    EXPECT_EQ(cos.Get(root, "AcroForm").id, 0u);
     EXPECT_EQ(Annots(), "[]");
-    EXPECT_EQ(fake::LiveTexts(), 0);
+    EXPECT_EQ(core.LiveTexts(), 0);
     EXPECT_TRUE(CQzUtils::PDDocFlatten(doc, nullptr, nullptr));
 }
 
 TEST_F(FlattenTest, FailedDocumentFlatteningStillEndsTheMonitor)
 {
-    fake::Put(Page(), "Annots", fake::Parse(Cos(), "[7]"));
+    cos.Put(Page(), "Annots", cos.Parse("[7]"));
     ProgressMonitorProcs procs = Monitor();
     MonitorLog log;
     EXPECT_FALSE(CQzUtils::PDDocFlatten(doc, &procs, &log));
@@ -195,31 +197,31 @@ TEST_F(FlattenTest, FailedDocumentFlatteningStillEndsTheMonitor)
 TEST_F(FlattenTest, SimpleFormPageTakesTheFormSize)
 {
     const CosObj form = Form("<< /BBox [10 20 110 70] /Matrix [1 0 0 1 5 5] >>");
-    fake::Put(Page(1), "Contents", fake::NewStream(Cos(), "<< >>", "old"));
+    cos.Put(Page(1), "Contents", cos.Stream("<< >>", "old"));
     PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(doc, 1);
     EXPECT_TRUE(CQzUtils::PDPagePutSimpleForm(page, form, QzAtom("Frm")));
     VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
-    EXPECT_EQ(fake::StreamBytes(fake::Get(Page(1), "Contents")), "q /Frm Do Q ");
-    EXPECT_EQ(fake::Print(fake::Get(Page(1), "MediaBox")), "[0 0 100 50]");
-    EXPECT_EQ(fake::Print(fake::Get(Page(1), "CropBox")), "[0 0 100 50]");
-    EXPECT_EQ(fake::Print(fake::Get(Page(1), "Resources")), "<< /XObject << /Frm " + Ref(form) + " >> >>");
+    EXPECT_EQ(cos.StoredBytes(cos.Get(Page(1), "Contents")), "q /Frm Do Q ");
+    EXPECT_EQ(cos.Print(cos.Get(Page(1), "MediaBox")), "[0 0 100 50]");
+    EXPECT_EQ(cos.Print(cos.Get(Page(1), "CropBox")), "[0 0 100 50]");
+    EXPECT_EQ(cos.Print(cos.Get(Page(1), "Resources")), "<< /XObject << /Frm " + Ref(form) + " >> >>");
 
     ASDoubleRect box;
     EXPECT_TRUE(CQzUtils::GetFormBBox(Form("<< /BBox [0 0 4 2] >>"), &box));
     EXPECT_EQ(box.right, 4);
     EXPECT_EQ(box.top, 2);
-    EXPECT_FALSE(CQzUtils::GetFormBBox(fake::Parse(Cos(), "<< /BBox [0 0 4 2] >>"), &box));
+    EXPECT_FALSE(CQzUtils::GetFormBBox(cos.Parse("<< /BBox [0 0 4 2] >>"), &box));
 }
 
 TEST_F(FlattenTest, StreamDataIsSavedAsStored)
 {
     ScratchFolder folder;
     const std::string bytes(7000, 'x');
-    const CosObj stream = fake::NewStream(Cos(), "<< /Filter /DCTDecode >>", bytes + "end");
+    const CosObj stream = cos.Stream("<< /Filter /DCTDecode >>", bytes + "end");
     EXPECT_TRUE(CQzUtils::SaveCosStreamAsFile(stream, CQzFilePath(folder.Wide("image.jpg").c_str()), 1));
-    EXPECT_EQ(folder.ReadFile("image.jpg"), bytes + "end");
+    EXPECT_EQ(folder.Read("image.jpg"), bytes + "end");
     EXPECT_FALSE(CQzUtils::SaveCosStreamAsFile(stream, CQzFilePath(folder.Wide().c_str()), 1));
-    EXPECT_FALSE(CQzUtils::SaveCosStreamAsFile(fake::Parse(Cos(), "<< >>"),
+    EXPECT_FALSE(CQzUtils::SaveCosStreamAsFile(cos.Parse("<< >>"),
                                                CQzFilePath(folder.Wide("other.jpg").c_str()), 1));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "other.jpg"));
 }

@@ -4,12 +4,12 @@
 
 #include <unistd.h>
 
-#include "FakeCore.h"
 #include "GUI/QzDownloadTarget.h"
 #include "GUI/QzPreviewLayout.h"
 #include "GUI/QzScreenDpi.h"
-#include "Utilities/QzUnit.h"
+#include "LibraryCore.h"
 #include "ScratchFolder.h"
+#include "Utilities/QzUnit.h"
 
 TEST(UnitTest, ConvertsEveryPairAndLeavesUnknownUnitsAlone)
 {
@@ -30,7 +30,7 @@ TEST(UnitTest, ConvertsEveryPairAndLeavesUnknownUnitsAlone)
 
 TEST(UnitTest, LabelsComeFromTheStringTable)
 {
-    fake::InstallCore();
+    LibraryCore core;
     EXPECT_EQ(GetUnitLabel(kQzUnitMillimetre), L"mm");
     EXPECT_EQ(GetUnitLabel(kQzUnitInch), L"in");
     EXPECT_EQ(GetUnitLabel(4), L"");
@@ -75,14 +75,13 @@ TEST(DownloadTargetTest, NamesAreTheAddressesLastSegmentMadeSafe)
 TEST(DownloadTargetTest, TakenNamesGetTheFirstFreeNumber)
 {
     ScratchFolder folder;
-    folder.WriteFile("setup.exe", "a");
-    folder.WriteFile("setup(1).exe", "b");
+    folder.Write("setup.exe", "a");
+    folder.Write("setup(1).exe", "b");
     int fd = -1;
-    EXPECT_EQ(QzCreateDownloadTarget(folder.Wide(), L"setup.exe", fd), folder.Wide("setup(2).exe"));
+    EXPECT_EQ(QzCreateDownloadTarget(folder.Wide() + L"/", L"setup.exe", fd), folder.Wide("setup(2).exe"));
     ASSERT_GE(fd, 0);
     close(fd);
-    const std::wstring withoutSeparator = folder.Wide().substr(0, folder.Wide().size() - 1);
-    EXPECT_EQ(QzCreateDownloadTarget(withoutSeparator, L"notes", fd), folder.Wide("notes"));
+    EXPECT_EQ(QzCreateDownloadTarget(folder.Wide(), L"notes", fd), folder.Wide("notes"));
     close(fd);
     EXPECT_EQ(QzCreateDownloadTarget(folder.Wide("missing"), L"notes", fd), L"");
     EXPECT_EQ(fd, -1);

@@ -2,29 +2,27 @@
 
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
-#include "FakeCore.h"
-#include "FakeCos.h"
+#include "CosSyntax.h"
+#include "LibraryCore.h"
 #include "Pdf/UImageDictUtils.h"
+#include "tables/PDModelTable.h"
 
 namespace {
 
 class ImageDictTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        fake::InstallCore();
-        doc = fake::NewCosDoc();
-    }
     // The filter entry with indirect names written as names.
     std::string Filters(CosObj image)
     {
-        CQzCosArray filter(doc, fake::Get(image, "Filter"));
-        if (filter.GetType() != kQzCosArray) return fake::Print(filter.GetCosObj());
+        CQzCosArray filter(doc, cos.Get(image, "Filter"));
+        if (filter.GetType() != kQzCosArray) return cos.Print(filter.GetCosObj());
         std::string text = "[";
-        for (int i = 0; i < filter.GetLength(); ++i) text += fake::Print(filter.GetCosObjByIndex(i));
+        for (int i = 0; i < filter.GetLength(); ++i) text += cos.Print(filter.GetCosObjByIndex(i));
         return text + "]";
     }
-    CosDoc doc = nullptr;
+    LibraryCore core;
+    CosDoc doc = VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(core.NewDoc());
+    CosSyntax cos{doc};
 };
 
 TEST_F(ImageDictTest, FiltersAreReplacedAndOnlyTheFirstIsKept)
@@ -45,11 +43,11 @@ TEST_F(ImageDictTest, FiltersAreReplacedAndOnlyTheFirstIsKept)
         {"7", "7"},
     };
     for (const auto& c : cases) {
-        const CosObj image = fake::Parse(doc, (std::string("<< /Filter ") + c.before + " >>").c_str());
+        const CosObj image = cos.Parse(std::string("<< /Filter ") + c.before + " >>");
         EXPECT_TRUE(UImageDictUtils::ReplaceUnsupportedFilters(image));
         EXPECT_EQ(Filters(image), c.after) << c.before;
     }
-    EXPECT_TRUE(UImageDictUtils::ReplaceUnsupportedFilters(fake::Parse(doc, "<< >>")));
+    EXPECT_TRUE(UImageDictUtils::ReplaceUnsupportedFilters(cos.Parse("<< >>")));
 }
 
 TEST_F(ImageDictTest, EncoderParametersPerFilter)
@@ -76,8 +74,8 @@ TEST_F(ImageDictTest, EncoderParametersPerFilter)
         {"<< /Filter [/LZWDecode] /DecodeParms [<< /Predictor 12 >>] >>", "[null]", true},
     };
     for (const auto& c : cases) {
-        CQzCosDict image(doc, fake::Parse(doc, c.image));
-        EXPECT_EQ(fake::Print(UImageDictUtils::GetFilterParams(image)), c.params) << c.image;
+        CQzCosDict image(doc, cos.Parse(c.image));
+        EXPECT_EQ(cos.Print(UImageDictUtils::GetFilterParams(image)), c.params) << c.image;
         if (c.dropsDecodeParms) {
             EXPECT_FALSE(image.HasKey(QzAtom("DecodeParms"))) << c.image;
         }
@@ -86,9 +84,9 @@ TEST_F(ImageDictTest, EncoderParametersPerFilter)
 
 TEST_F(ImageDictTest, DctWithoutSizeThrows)
 {
-    CQzCosDict image(doc, fake::Parse(doc, "<< /Height 4 >>"));
+    CQzCosDict image(doc, cos.Parse("<< /Height 4 >>"));
     EXPECT_THROW(UImageDictUtils::MakeFilterParams(image, QzAtom("DCTDecode")), QzStepFailure);
-    EXPECT_EQ(fake::Print(UImageDictUtils::MakeFilterParams(image, QzAtom("JBIG2Decode"))), "null");
+    EXPECT_EQ(cos.Print(UImageDictUtils::MakeFilterParams(image, QzAtom("JBIG2Decode"))), "null");
 }
 
 }  // namespace

@@ -3,14 +3,12 @@
 #include <gtest/gtest.h>
 #include <tiffio.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Files/CQzFilePath.h"
-#include "Utf8.h"
 #include "LetterPicture.h"
-#include "StateFolder.h"
+#include "ScratchFolder.h"
 #include "Utilities/CQzImage.h"
 #include "Utilities/QzText.h"
 
@@ -29,17 +27,10 @@ CQzImage Grey(const std::vector<int>& levels, int width)
 
 class ImageTest : public ::testing::Test {
 protected:
-    CQzFilePath PathOf(const std::string& name) const
-    {
-        return CQzFilePath(vx::Utf8::ToWide(m_folder.Path() + "/" + name, vx::Utf8Policy::Escape).c_str());
-    }
-    std::string Contents(const std::string& name) const
-    {
-        std::ifstream in(m_folder.Path() + "/" + name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    CQzFilePath PathOf(const std::string& name) const { return CQzFilePath(m_folder.Wide(name).c_str()); }
+    std::string Contents(const std::string& name) const { return m_folder.Read(name); }
 
-    StateFolder m_folder{"vx-image"};
+    ScratchFolder m_folder{"vx-image"};
 };
 
 TEST_F(ImageTest, FlipsMirrorsAndQuarterTurnsMovePixelsWhereTheyBelong)
@@ -133,7 +124,7 @@ TEST_F(ImageTest, EveryFormatGoesToAFileAndBack)
 TEST_F(ImageTest, GreyImagesAreWrittenWithOneSampleAPixel)
 {
     ASSERT_TRUE(Grey({0, 128, 255, 64}, 2).Save(PathOf("grey.tif"), kQzImageTIFF));
-    TIFF* tiff = TIFFOpen((m_folder.Path() + "/grey.tif").c_str(), "r");
+    TIFF* tiff = TIFFOpen((m_folder.File("grey.tif")).c_str(), "r");
     ASSERT_NE(tiff, nullptr);
     uint16_t samples = 0;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_SAMPLESPERPIXEL, &samples);
@@ -149,7 +140,7 @@ TEST_F(ImageTest, GreyImagesAreWrittenWithOneSampleAPixel)
 
 TEST_F(ImageTest, AFailedSaveLeavesTheFileAsItWasAndBadBytesReadAsNothing)
 {
-    std::ofstream(m_folder.Path() + "/kept.png") << "what the user had";
+    m_folder.Write("kept.png", "what the user had");
     EXPECT_FALSE(CQzImage().Save(PathOf("kept.png"), kQzImagePNG));
     EXPECT_FALSE(Picture({"A"}).Save(PathOf("kept.png"), kQzImageUnknown));
     EXPECT_EQ(Contents("kept.png"), "what the user had");

@@ -4,9 +4,6 @@
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
-#include "FakeCore.h"
-#include "Utf8.h"
-#include "FakeGuiHost.h"
 #include "GUI/CQzDecimalNumberValidationCtrl.h"
 #include "GUI/CQzDlgColorPicker.h"
 #include "GUI/CQzHelpIconTooltipCtrl.h"
@@ -14,6 +11,8 @@
 #include "GUI/CQzProfileNameValidationCtrl.h"
 #include "GUI/QzPasswordEncoders.h"
 #include "GuiTest.h"
+#include "RecordingGuiHost.h"
+#include "Utf8.h"
 #include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzText.h"
 #include "ui/ColourPalettePopup.h"
@@ -60,7 +59,6 @@ class InputControlsTest : public GuiTest {
 protected:
     void SetUp() override
     {
-        fake::InstallGuiHost();
         frame = new wxFrame(nullptr, wxID_ANY, "input", wxPoint(40, 40), wxSize(500, 300));
         frame->Show();
         Pump();
@@ -79,6 +77,8 @@ protected:
         wxUIActionSimulator().Text(text);
         Pump();
     }
+
+    RecordingGuiHost m_host;
     wxFrame* frame = nullptr;
 };
 
@@ -107,17 +107,17 @@ TEST_F(InputControlsTest, ADecimalBoxRefusesLettersAndNumbersOutsideItsInterval)
     EXPECT_FALSE(box->IsNumberValid());
     EXPECT_TRUE(box->balloons.empty());
     EXPECT_FALSE(box->ValidateText());
-    EXPECT_EQ(fake::Alerts(), (std::vector<std::wstring>{L"The number '12a' is not valid."}));
+    EXPECT_EQ(m_host.Alerts(), (std::vector<std::wstring>{L"The number '12a' is not valid."}));
 
     box->SetInterval(0, 100);
     box->SetInterval(5, 5);
-    ASSERT_EQ(fake::Alerts().size(), 2u);
-    EXPECT_NE(fake::Alerts()[1].find(L"The Max value must be bigger than the Min value"), std::wstring::npos);
+    ASSERT_EQ(m_host.Alerts().size(), 2u);
+    EXPECT_NE(m_host.Alerts()[1].find(L"The Max value must be bigger than the Min value"), std::wstring::npos);
     box->Clear();
     Type(box, "150");
     EXPECT_FALSE(box->ValidateText());
-    ASSERT_EQ(fake::Alerts().size(), 3u);
-    EXPECT_EQ(fake::Alerts()[2], L"The number '150.00' must be between 0.00 and 100.00. ");
+    ASSERT_EQ(m_host.Alerts().size(), 3u);
+    EXPECT_EQ(m_host.Alerts()[2], L"The number '150.00' must be between 0.00 and 100.00. ");
 
     EXPECT_FALSE(box->SetNumber(100.5));
     EXPECT_TRUE(box->SetNumber(42.125));
@@ -136,7 +136,7 @@ TEST_F(InputControlsTest, AProfileNameLosesLeadingBlanksAndMayNotRepeatAName)
     EXPECT_EQ(box->balloons.back(), Balloon(18192, 18193));
     EXPECT_FALSE(box->IsValid());
     EXPECT_FALSE(box->CheckName());
-    EXPECT_EQ(fake::Alerts(), (std::vector<std::wstring>{L"Choose another name."}));
+    EXPECT_EQ(m_host.Alerts(), (std::vector<std::wstring>{L"Choose another name."}));
 
     box->ChangeValue("Home ");
     EXPECT_TRUE(box->CheckName());
@@ -193,7 +193,7 @@ TEST_F(InputControlsTest, TheColourButtonOffersNoColourAsMinusOne)
 
 TEST_F(InputControlsTest, AHelpIconShowsATooltipOnlyWithATitle)
 {
-    Cab cabinet = fake::PreferenceCab();
+    Cab cabinet = m_host.PreferenceCab();
     auto* untitled = new CQzHelpIconTooltipCtrl(frame, cabinet);
     EXPECT_FALSE(untitled->HasTool());
     CabPutWideText(cabinet, "kHICToolTipTitle", L"Zoom");

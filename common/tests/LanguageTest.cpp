@@ -14,10 +14,10 @@ protected:
     {
         unsetenv("LC_ALL");
         unsetenv("LC_MESSAGES");
-        setenv("XDG_DATA_DIRS", data.Path().c_str(), 1);
-        data.WriteFile("Velox/Zenit/9.0/Lang/DE/VeloxPDF.strings",
-                       "18028 = Fehler\n18045 = \"%s\" kann nicht gel\xC3\xB6scht werden.\n"
-                       "18042 = Kopieren %s %n\n18030 = 100%% falsch\n");
+        data.MoveHere("XDG_DATA_DIRS");
+        data.Write("Velox/Zenit/9.0/Lang/DE/VeloxPDF.strings",
+                   "18028 = Fehler\n18045 = \"%s\" kann nicht gel\xC3\xB6scht werden.\n"
+                   "18042 = Kopieren %s %n\n18030 = 100%% falsch\n");
     }
     void TearDown() override { QzSetStringOverlay(nullptr); }
     static void SetLocale(const char* locale) { setenv("LANG", locale, 1); }

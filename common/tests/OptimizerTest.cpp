@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "CoreTableSession.h"
+#include "LibraryCore.h"
 #include "ObjectPdf.h"
-#include "StateFolder.h"
+#include "ScratchFolder.h"
 #include "Utilities/CQzOptimizer.h"
 #include "Utilities/QzHostEntries.h"
 #include "tables/COSTable.h"
@@ -54,7 +54,7 @@ const std::vector<std::string> kTagged = {
     /* 40 */ "<< /Type /Annot /Subtype /Link /Rect [0 0 10 10] /Dest 22 0 R /StructParent 2 >>",
 };
 
-Atom AtomOf(const char* name) { return CoreTableSession::AtomOf(name); }
+Atom AtomOf(const char* name) { return LibraryCore::AtomOf(name); }
 CosObj Get(CosObj dict, const char* key) { return VX_ENTRY(gCOSHFT, COS_DictGet)(dict, AtomOf(key)); }
 bool Has(CosObj dict, const char* key) { return VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, AtomOf(key)); }
 CosObj At(CosObj array, int index) { return VX_ENTRY(gCOSHFT, COS_ArrayGet)(array, index); }
@@ -111,26 +111,26 @@ protected:
     {
         if (m_doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_doc);
     }
-    std::string Path(const char* name) const { return m_folder.Path() + "/" + name; }
+    std::string Path(const char* name) const { return m_folder.File(name); }
 
     // Opens the objects, deletes the pages first to last, optimises, saves and opens the result;
     // gives the result's catalog.
     CosObj Optimised(const std::vector<std::string>& objects, int first, int last)
     {
         EXPECT_TRUE(ObjectPdf::Write(Path("in.pdf"), objects));
-        PDDoc doc = CoreTableSession::Open(Path("in.pdf"));
+        PDDoc doc = LibraryCore::Open(Path("in.pdf"));
         EXPECT_NE(doc, nullptr);
         if (first >= 0) VX_ENTRY(gPDModelHFT, PDModel_DocDeletePages)(doc, first, last, nullptr, nullptr);
         EXPECT_TRUE(CQzOptimizer(doc).Optimize());
-        CoreTableSession::SaveAs(doc, Path("out.pdf"));
+        LibraryCore::SaveAs(doc, Path("out.pdf"));
         VX_ENTRY(gPDModelHFT, PDModel_DocClose)(doc);
-        m_doc = CoreTableSession::Open(Path("out.pdf"));
+        m_doc = LibraryCore::Open(Path("out.pdf"));
         EXPECT_NE(m_doc, nullptr);
         return VX_ENTRY(gCOSHFT, COS_DocGetRoot)(VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(m_doc));
     }
 
-    StateFolder m_folder{"vx-optimizer"};
-    CoreTableSession m_core;
+    ScratchFolder m_folder{"vx-optimizer"};
+    LibraryCore m_core;
     PDDoc m_doc = nullptr;
 };
 

@@ -8,9 +8,9 @@
 #include "GUI/CQzPagePreviewCtrl.h"
 #include "GUI/QzGuiHostEntries.h"
 #include "GuiTest.h"
+#include "LibraryCore.h"
 #include "ObjectPdf.h"
-#include "CoreTableSession.h"
-#include "StateFolder.h"
+#include "ScratchFolder.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
@@ -56,10 +56,10 @@ protected:
     }
     void OpenPage(const char* mediaBox)
     {
-        const std::string path = m_folder.Path() + "/page.pdf";
+        const std::string path = m_folder.File("page.pdf");
         ASSERT_TRUE(ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                                             std::string("<< /Type /Page /Parent 2 0 R /MediaBox ") + mediaBox + " >>"}));
-        m_doc = CoreTableSession::Open(path);
+        m_doc = LibraryCore::Open(path);
         m_preview->document = m_doc;
     }
     // The preview drawn into a bitmap of its size.
@@ -77,8 +77,8 @@ protected:
         return image.GetRed(x, y) == 100 && image.GetGreen(x, y) == 100 && image.GetBlue(x, y) == 100;
     }
 
-    StateFolder m_folder{"vx-preview"};
-    CoreTableSession m_core;
+    ScratchFolder m_folder{"vx-preview"};
+    LibraryCore m_core;
     PDDoc m_doc = nullptr;
     wxFrame* m_frame = nullptr;
     CQzPagePreviewCtrl* m_preview = nullptr;

@@ -54,6 +54,18 @@ TEST(RtfTest, TablesGiveStableIndexes)
     EXPECT_EQ(doc.ColorTable().GetColorIndex(0x00FF00), 1);
 }
 
+TEST(RtfTest, FontNamesAreWrittenAsTheirBytesWithMarkupEscaped)
+{
+    CRTFDocument doc;
+    doc.FontTable().GetFontIndex("Caf\xE9 {Bold}\\");        // Latin-1 bytes: no valid UTF-8
+    doc.FontTable().GetFontIndex("\xE6\xA5\xB7\xE4\xBD\x93");  // UTF-8 passes as it is
+    // 31 bytes end inside the last character: what is left is still written.
+    doc.FontTable().GetFontIndex("Thirty bytes of a font name...\xC3\xA9");
+    EXPECT_NE(Written(doc).find("{\\f1 Caf\xE9 \\{Bold\\}\\\\;}{\\f2 \xE6\xA5\xB7\xE4\xBD\x93;}"
+                                "{\\f3 Thirty bytes of a font name...\xC3;}}"),
+              std::string::npos);
+}
+
 TEST(RtfTest, DocumentWithoutColoursHasNoColourTable)
 {
     CRTFDocument doc;
@@ -101,7 +113,7 @@ TEST(RtfTest, FileOutputLeavesOutParagraphLayout)
     file.Close();
     std::string expected = Written(doc);
     expected.erase(expected.find("\\qc\\li20"), 8);
-    EXPECT_EQ(folder.ReadFile("copy.rtf"), expected);
+    EXPECT_EQ(folder.Read("copy.rtf"), expected);
     EXPECT_NE(expected.find("\\pard\\sl300\\slmult1\r\n"), std::string::npos);
 }
 

@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "FakeCore.h"
+#include "LibraryCore.h"
+#include "RegistryStore.h"
+#include "ScratchFolder.h"
 #include "ScratchRegistry.h"
 #include "Utilities/CQzHash.h"
 #include "Utilities/CQzRegKey.h"
@@ -13,6 +15,8 @@
 #include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzRegistryPath.h"
 #include "Utilities/QzSystemInfo.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
 
 namespace {
 
@@ -135,9 +139,38 @@ TEST(CQzRegKey, StringRoundTripsInAScratchStore)
     EXPECT_FALSE(CQzRegKey().Create(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Velox")) << "the machine root is read-only";
 }
 
+TEST(CQzRegKey, ValuesOfEveryTypeReadAsTheirDataInUtf16)
+{
+    ScratchRegistry registry;
+    const wchar_t* const keyPath = L"SOFTWARE\\Velox\\Test";
+    const vx::RegistryStore store(vx::RegistryRoot::CurrentUser);
+    const struct {
+        const wchar_t* name;
+        vx::RegistryValue value;
+        bool read;
+        const wchar_t* text;
+    } cases[] = {
+        {L"dword", vx::RegistryValue::FromDWord(0x00420041), true, L"AB"},
+        {L"qword", vx::RegistryValue::FromQWord(0x0000004400430041), true, L"ACD"},
+        {L"binary", vx::RegistryValue::FromBinary({'h', 0, 'i', 0, 0, 0, 'x', 0}), true, L"hi"},
+        {L"odd", vx::RegistryValue::FromBinary({'h', 0, 'i'}), true, L"hi"},
+        {L"multi", vx::RegistryValue::FromMultiString({L"one", L"two"}), true, L"one"},
+        {L"zero", vx::RegistryValue::FromDWord(0), true, L""},
+        {L"none", vx::RegistryValue::FromBinary({}), false, L""},
+    };
+    for (const auto& c : cases) ASSERT_TRUE(store.SetValue(keyPath, c.name, c.value));
+    CQzRegKey key;
+    ASSERT_TRUE(key.Open(HKEY_CURRENT_USER, keyPath, kQzKeyRead));
+    for (const auto& c : cases) {
+        std::wstring out = L"x";
+        EXPECT_EQ(key.GetString(c.name, out), c.read) << c.name;
+        EXPECT_EQ(out, c.text) << c.name;
+    }
+}
+
 class LinkRedirector : public ::testing::Test {
 protected:
-    void SetUp() override { fake::InstallCore(); }
+    LibraryCore core;
     ScratchRegistry registry;
 };
 
@@ -154,8 +187,8 @@ TEST_F(LinkRedirector, EmptyParamsEndWithTheInstallSource)
 TEST_F(LinkRedirector, EveryValueIsEncodedAndFilledOnce)
 {
     ScratchRegistry::SetMachineString(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings", L"installsource", L"a&b=#");
-    fake::SetApplicationName("Other Product");
-    fake::SetLanguage("DE");
+    core.SetApplicationName("Other Product");
+    core.SetLanguage("DE");
     std::wstring url;
     GetLinkRedirectorURL(url, L"LANG x&y", L"topic=a b&ref=\u00FC/1");
     EXPECT_EQ(url,
@@ -165,27 +198,51 @@ TEST_F(LinkRedirector, EveryValueIsEncodedAndFilledOnce)
 
 TEST(PreferenceText, WideTextAndPathPreferences)
 {
-    fake::InstallCore();
+    const LibraryCore core;
     ScratchFolder scratch;
-    setenv("HOME", scratch.Path().c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (scratch.Path() / "config").c_str(), 1);
-    scratch.WriteFile("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n");
-    scratch.WriteFile("recent/x", "");
+    scratch.MoveHere("HOME");
+    scratch.MoveHere("XDG_CONFIG_HOME", "config");
+    scratch.Write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n");
+    scratch.Write("recent/x", "");
     const std::wstring recent = scratch.Wide("recent");
 
     SetCurrentPathPreference(recent, kQzOpenPath);
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), recent);
     SetCurrentPathPreference(scratch.Wide("missing"), kQzOpenPath);
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), recent) << "a missing folder is not stored";
-    wchar_t* copy = CabGetWideTextCopy(fake::PreferenceCab(), "kCurrentOpenPath");
+    wchar_t* copy = CabGetWideTextCopy(core.PreferenceCab(), "kCurrentOpenPath");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(std::wstring(copy), recent);
     std::free(copy);
-    EXPECT_EQ(CabGetWideText(fake::PreferenceCab(), "kNothing"), nullptr);
+    EXPECT_EQ(CabGetWideText(core.PreferenceCab(), "kNothing"), nullptr);
 
     std::filesystem::remove_all(scratch.Path() / "recent");
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), scratch.Wide("Docs"));
     EXPECT_EQ(GetCurrentPathPreference(kQzSaveAsPath), scratch.Wide("Docs"));
+}
+
+TEST(PreferenceText, AValueOfAnotherKindIsNoText)
+{
+    const LibraryCore core;
+    const Cab cab = core.PreferenceCab();
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(cab, "bool", 1);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, "int", 0x41);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutDouble)(cab, "double", 2.5);
+    const wchar_t bytes[] = L"no text";
+    void* block = VX_ENTRY(gASHFT, AS_MemAlloc)(sizeof bytes);
+    std::memcpy(block, bytes, sizeof bytes);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBinary)(cab, "binary", block, sizeof bytes);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(cab, "cabinet", VX_ENTRY(gASExtraHFT, ASExtra_CabNew)());
+    for (const char* key : {"bool", "int", "double", "binary", "cabinet"}) {
+        EXPECT_EQ(CabGetWideText(cab, key), nullptr) << key;
+        EXPECT_EQ(CabGetWideTextCopy(cab, key), nullptr) << key;
+    }
+
+    ScratchFolder scratch;
+    scratch.MoveHere("HOME");
+    scratch.MoveHere("XDG_CONFIG_HOME", "config");
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, "kCurrentOpenPath", 7);
+    EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), scratch.Wide("Documents")) << "the documents folder instead";
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST(CStdioFileEx, Utf16RoundTripWritesTheMarkOnce)
         EXPECT_TRUE(file.WriteString(L"\u00DCber\r\n"));
         EXPECT_TRUE(file.WriteString(L"\U0001F600\n"));
     }
-    const std::string bytes = scratch.ReadFile("u.txt");
+    const std::string bytes = scratch.Read("u.txt");
     EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE\xDC\x00", 4));
     EXPECT_EQ(bytes.find("\xFF\xFE", 2), std::string::npos);
     CStdioFileEx file;
@@ -36,7 +36,7 @@ TEST(CStdioFileEx, EightBitLinesInUtf8AndWindows1252)
 {
     ScratchFolder scratch;
     const std::string longLine(5000, 'x');
-    scratch.WriteFile("a.txt", "abc\r\n\xC3\xBC\n" + longLine + "\xC3\xA9\n");
+    scratch.Write("a.txt", "abc\r\n\xC3\xBC\n" + longLine + "\xC3\xA9\n");
     CStdioFileEx file;
     ASSERT_TRUE(file.Open(scratch.Wide("a.txt").c_str(), CStdioFileEx::modeRead | CStdioFileEx::typeText));
     EXPECT_FALSE(file.IsUnicode());
@@ -54,7 +54,7 @@ TEST(CStdioFileEx, EightBitLinesInUtf8AndWindows1252)
     out.SetCodePage(1252);
     EXPECT_TRUE(out.WriteString(L"\u20AC\u00E9\u4E00"));
     out.Close();
-    EXPECT_EQ(scratch.ReadFile("w.txt"), "\x80\xE9#");
+    EXPECT_EQ(scratch.Read("w.txt"), "\x80\xE9#");
     EXPECT_THROW(out.SetFilePath(nullptr), std::invalid_argument);
 }
 
@@ -72,7 +72,7 @@ TEST(CQzBinaryFile, WritesAndReportsFailures)
     EXPECT_TRUE(file.Write("xyz", length));
     EXPECT_EQ(length, 3u);
     EXPECT_TRUE(file.Close());
-    EXPECT_EQ(scratch.ReadFile("b.bin"), "xyz");
+    EXPECT_EQ(scratch.Read("b.bin"), "xyz");
     EXPECT_FALSE(file.Close());
     EXPECT_EQ(QzErrorLog().GetLast()->messageId, 18051);
 

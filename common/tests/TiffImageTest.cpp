@@ -5,19 +5,17 @@
 
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "CoreTableSession.h"
-#include "Utf8.h"
 #include "Files/CQzFilePath.h"
 #include "ImagePage.h"
+#include "LibraryCore.h"
 #include "ObjectPdf.h"
 #include "Pdf/CQzAcroTIFFImage.h"
 #include "Pdf/CQzTIFFProgress.h"
-#include "StateFolder.h"
+#include "ScratchFolder.h"
 #include "Utilities/CQzError.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
@@ -77,11 +75,11 @@ void WriteTiff(const std::string& path, uint32_t width, uint32_t height, uint16_
     TIFFClose(tiff);
 }
 
-std::string Decoded(CosObj stream) { return CoreTableSession::Decoded(stream); }
+std::string Decoded(CosObj stream) { return LibraryCore::Decoded(stream); }
 
 CosObj Entry(CosObj stream, const char* key)
 {
-    return VX_ENTRY(gCOSHFT, COS_DictGet)(VX_ENTRY(gCOSHFT, COS_StreamGetDict)(stream), CoreTableSession::AtomOf(key));
+    return VX_ENTRY(gCOSHFT, COS_DictGet)(VX_ENTRY(gCOSHFT, COS_StreamGetDict)(stream), LibraryCore::AtomOf(key));
 }
 
 std::string Big16(std::initializer_list<uint16_t> values)
@@ -106,15 +104,12 @@ protected:
         if (m_doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_doc);
     }
 
-    std::string Path(const std::string& name) const { return m_folder.Path() + "/" + name; }
-    CQzFilePath FilePath(const std::string& name) const
-    {
-        return CQzFilePath(vx::Utf8::ToWide(Path(name), vx::Utf8Policy::Escape).c_str());
-    }
+    std::string Path(const std::string& name) const { return m_folder.File(name); }
+    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(m_folder.Wide(name).c_str()); }
     void OpenImages(const std::vector<PageImage>& images, const std::vector<std::string>& more = {})
     {
         ASSERT_TRUE(ImagePage::Write(Path("images.pdf"), images, more));
-        m_doc = CoreTableSession::Open(Path("images.pdf"));
+        m_doc = LibraryCore::Open(Path("images.pdf"));
         ASSERT_NE(m_doc, nullptr);
     }
     // The image /I<index> written to name.tif and read back by libtiff.
@@ -135,8 +130,8 @@ protected:
     }
     int LastMessage() const { return QzErrorLog().GetLast() ? QzErrorLog().GetLast()->messageId : 0; }
 
-    StateFolder m_folder{"vx-tiff"};
-    CoreTableSession m_core;
+    ScratchFolder m_folder{"vx-tiff"};
+    LibraryCore m_core;
     PDDoc m_doc = nullptr;
 };
 
@@ -174,8 +169,8 @@ TEST_F(TiffImageTest, StripsHoldAboutSixteenKilobytesAndComeBackAsTheSameSamples
     const CosObj made = Created("tall.tif", 1);
     ASSERT_NE(made.id, 0u);
     EXPECT_EQ(Decoded(made), grey);
-    EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_NameValue)(Entry(made, "Filter")), CoreTableSession::AtomOf("FlateDecode"));
-    EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_NameValue)(Entry(made, "ColorSpace")), CoreTableSession::AtomOf("DeviceGray"));
+    EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_NameValue)(Entry(made, "Filter")), LibraryCore::AtomOf("FlateDecode"));
+    EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_NameValue)(Entry(made, "ColorSpace")), LibraryCore::AtomOf("DeviceGray"));
     CQzFilePath path = FilePath("tall.tif");
     CQzAcroTIFFImage header(&path);
     double x = 0, y = 0;
@@ -278,7 +273,7 @@ TEST_F(TiffImageTest, AnAlphaSampleBecomesTheSoftMask)
         });
         const CosObj made = Created(name, 1);
         ASSERT_NE(made.id, 0u) << name;
-        EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_NameValue)(Entry(made, "ColorSpace")), CoreTableSession::AtomOf("DeviceRGB"));
+        EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_NameValue)(Entry(made, "ColorSpace")), LibraryCore::AtomOf("DeviceRGB"));
         EXPECT_EQ(Decoded(made), c.colour) << name;
         const CosObj mask = Entry(made, "SMask");
         ASSERT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(mask), 8) << name;
@@ -305,7 +300,7 @@ TEST_F(TiffImageTest, HeaderGivesResolutionInInchesAndMinIsWhiteIsInverted)
     tiff.CreateXObject(&made, m_doc, 5);
     EXPECT_EQ(Decoded(made), std::string("\xFF\xBF", 2));
     EXPECT_FALSE(VX_ENTRY(gCOSHFT, COS_DictKnown)(VX_ENTRY(gCOSHFT, COS_StreamGetDict)(made),
-                                                   CoreTableSession::AtomOf("Filter")));
+                                                   LibraryCore::AtomOf("Filter")));
 
     WriteTiff(Path("ycc.tif"), 1, 1, 8, 3, PHOTOMETRIC_YCBCR, "abc");
     CQzFilePath refused = FilePath("ycc.tif");
@@ -317,7 +312,7 @@ TEST_F(TiffImageTest, HeaderGivesResolutionInInchesAndMinIsWhiteIsInverted)
 TEST_F(TiffImageTest, AnUnreadableFileIsReportedWithLibtiffsOwnText)
 {
     OpenImages({});
-    std::ofstream(Path("broken.tif"), std::ios::binary) << std::string("II*\0\x08\0\0\0\xFF\xFF", 10);
+    m_folder.Write("broken.tif", std::string("II*\0\x08\0\0\0\xFF\xFF", 10));
     CQzFilePath path = FilePath("broken.tif");
     CQzAcroTIFFImage tiff(&path);
     CosObj made;

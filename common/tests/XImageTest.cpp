@@ -2,19 +2,17 @@
 // images converted, masks blended and every placement turned upright.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "CoreTableSession.h"
-#include "Utf8.h"
 #include "Files/CQzFilePath.h"
 #include "ImagePage.h"
 #include "LetterPicture.h"
+#include "LibraryCore.h"
 #include "ObjectPdf.h"
 #include "Pdf/CQzXImage.h"
-#include "StateFolder.h"
+#include "ScratchFolder.h"
 #include "Utilities/CQzError.h"
 #include "Utilities/QzText.h"
 #include "Utilities/QzUnit.h"
@@ -63,17 +61,13 @@ protected:
         if (m_doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_doc);
     }
 
-    std::string Path(const std::string& name) const { return m_folder.Path() + "/" + name; }
-    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(vx::Utf8::ToWide(Path(name), vx::Utf8Policy::Escape).c_str()); }
-    std::string Contents(const std::string& name) const
-    {
-        std::ifstream in(Path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string Path(const std::string& name) const { return m_folder.File(name); }
+    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(m_folder.Wide(name).c_str()); }
+    std::string Contents(const std::string& name) const { return m_folder.Read(name); }
     void OpenImages(const std::vector<PageImage>& images, const std::vector<std::string>& more = {})
     {
         ASSERT_TRUE(ImagePage::Write(Path("images.pdf"), images, more));
-        m_doc = CoreTableSession::Open(Path("images.pdf"));
+        m_doc = LibraryCore::Open(Path("images.pdf"));
         ASSERT_NE(m_doc, nullptr);
     }
     // The page image under the point, as the select tool finds it.
@@ -97,8 +91,8 @@ protected:
         return Letters(loaded);
     }
 
-    StateFolder m_folder{"vx-ximage"};
-    CoreTableSession m_core;
+    ScratchFolder m_folder{"vx-ximage"};
+    LibraryCore m_core;
     PDDoc m_doc = nullptr;
     std::vector<PDPage> m_pages;
     std::vector<PDImageSelection> m_selections;
@@ -231,7 +225,7 @@ TEST_F(XImageTest, AFailedSaveLeavesTheDestinationAsItWas)
     OpenImages({{"/Type /XObject /Subtype /Image /Width 1 /Height 1 /BitsPerComponent 8 "
                  "/ColorSpace [/Lab << /WhitePoint [0.9505 1 1.089] >>]", "abc"},
                 {kRgb + "/Width 1 /Height 1", "abc", "100 0 0 100 300 300"}});
-    std::ofstream(Path("kept.png")) << "the user's file";
+    m_folder.Write("kept.png", "the user's file");
     EXPECT_FALSE(CQzXImage::SavePDEImageAsFile(ImageAt(100, 100), FilePath("kept.png"), 0, true, 0));
     EXPECT_EQ(Contents("kept.png"), "the user's file");
     EXPECT_EQ(QzErrorLog().GetLast()->messageId, 18014);
@@ -248,9 +242,9 @@ TEST_F(XImageTest, ImageFilesOpenByTheirExtension)
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->GetHeight(), 3);
     EXPECT_EQ(CreateCxImageFromFile(FilePath("missing.png")), nullptr);
-    std::ofstream(Path("noextension")) << "bytes";
+    m_folder.Write("noextension", "bytes");
     EXPECT_EQ(CreateCxImageFromFile(FilePath("noextension")), nullptr);
-    std::ofstream(Path("broken.png")) << "not a picture";
+    m_folder.Write("broken.png", "not a picture");
     EXPECT_EQ(CreateCxImageFromFile(FilePath("broken.png")), nullptr);
 }
 

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "CVxException.h"
-#include "FakeCore.h"
+#include "LibraryCore.h"
 #include "Utf8.h"
 #include "Utilities/CQzData.h"
 #include "Utilities/CQzPDFADoc.h"
 #include "Utilities/CQzXMLDocument.h"
+#include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
+#include "tables/PDModelTable.h"
 
 namespace {
 
@@ -98,7 +102,7 @@ TEST(XmlTest, AttributesAndNodesCanBeEdited)
 
 TEST(XmlTest, StreamWritingStartsWithTheDeclaration)
 {
-    fake::InstallCore();
+    const LibraryCore core;
     CQzXMLDocument xml;
     ASSERT_TRUE(xml.LoadXML(L"<a>1</a>"));
     ASStream stream = VX_ENTRY(gASHFT, AS_MemStreamOpen)("", 0);
@@ -148,27 +152,41 @@ TEST(XmlTest, PacketSurvivesRepeatedRoundTrips)
 
 class PdfaTest : public testing::Test {
 protected:
-    void SetUp() override { fake::InstallCore(); }
-    _t_PDDoc doc{nullptr};
+    void SetMetadata(const std::wstring& packet)
+    {
+        ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextFromUnicode)(packet.c_str(), kASTextUnicodeFormat);
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetXMPMetadata)(doc, text);
+        VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+    }
+    // The document's packet; nothing when it has none.
+    std::optional<std::wstring> Metadata()
+    {
+        ASText text = VX_ENTRY(gPDModelHFT, PDModel_DocGetXMPMetadata)(doc);
+        if (!text) return std::nullopt;
+        const std::wstring packet = VX_ENTRY(gASExtraHFT, ASExtra_TextGetUnicode)(text);
+        VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+        return packet;
+    }
+
+    LibraryCore core;
+    PDDoc doc = core.NewDoc();
 };
 
 TEST_F(PdfaTest, ClaimIsFoundInAttributeAndElementForms)
 {
-    doc.hasMetadata = true;
-    doc.metadata = kPacket;
-    CQzPDFADoc pdfa(&doc);
+    SetMetadata(kPacket);
+    CQzPDFADoc pdfa(doc);
     EXPECT_TRUE(pdfa.IsPDFA());
     EXPECT_EQ(pdfa.GetPart(), L"2");
     EXPECT_EQ(pdfa.GetConformance(), L"B");
-    EXPECT_EQ(fake::LiveTexts(), 0);
+    EXPECT_EQ(core.LiveTexts(), 0);
 }
 
 TEST_F(PdfaTest, RemovalKeepsEveryOtherElementAndNamespace)
 {
-    doc.hasMetadata = true;
-    doc.metadata = kPacket;
-    CQzPDFADoc(&doc).RemovePDFAInformations();
-    const std::wstring& rewritten = doc.metadata;
+    SetMetadata(kPacket);
+    CQzPDFADoc(doc).RemovePDFAInformations();
+    const std::wstring rewritten = Metadata().value_or(L"");
     for (const wchar_t* kept :
          {L"<?xpacket begin=\"\xFEFF\"", L"<?xpacket end=\"w\"?>", L"xmlns:x=\"adobe:ns:meta/\"",
           L"xmlns:pdfaid=\"http://www.aiim.org/pdfa/ns/id/\"", L"pdfaid:amd=\"2005\"",
@@ -178,34 +196,32 @@ TEST_F(PdfaTest, RemovalKeepsEveryOtherElementAndNamespace)
     EXPECT_EQ(rewritten.find(L"pdfaid:part"), std::wstring::npos);
     EXPECT_EQ(rewritten.find(L"pdfaid:conformance"), std::wstring::npos);
     EXPECT_EQ(rewritten.find(L"<?xml"), std::wstring::npos);
-    EXPECT_FALSE(CQzPDFADoc(&doc).IsPDFA());
-    EXPECT_EQ(fake::LiveTexts(), 0);
+    EXPECT_FALSE(CQzPDFADoc(doc).IsPDFA());
+    EXPECT_EQ(core.LiveTexts(), 0);
 }
 
 TEST_F(PdfaTest, PartWithoutConformanceIsNotPdfaButIsRemoved)
 {
-    doc.hasMetadata = true;
-    doc.metadata = L"<r><rdf:Description pdfaid:part=\"1\"/><rdf:Description pdfaid:part=\"3\"/></r>";
-    CQzPDFADoc pdfa(&doc);
+    SetMetadata(L"<r><rdf:Description pdfaid:part=\"1\"/><rdf:Description pdfaid:part=\"3\"/></r>");
+    CQzPDFADoc pdfa(doc);
     EXPECT_FALSE(pdfa.IsPDFA());
     EXPECT_EQ(pdfa.GetPart(), L"1");
     pdfa.RemovePDFAInformations();
-    EXPECT_EQ(doc.metadata, L"<r><rdf:Description></rdf:Description>\n<rdf:Description></rdf:Description>\n</r>\n");
+    EXPECT_EQ(Metadata(), L"<r><rdf:Description></rdf:Description>\n<rdf:Description></rdf:Description>\n</r>\n");
 }
 
 TEST_F(PdfaTest, MissingOrBrokenMetadataIsLeftAlone)
 {
-    CQzPDFADoc none(&doc);
+    CQzPDFADoc none(doc);
     EXPECT_FALSE(none.IsPDFA());
     none.RemovePDFAInformations();
-    EXPECT_FALSE(doc.hasMetadata);
+    EXPECT_EQ(Metadata(), std::nullopt);
 
-    doc.hasMetadata = true;
-    doc.metadata = L"<a pdfaid:part=\"1\"";
-    CQzPDFADoc broken(&doc);
+    SetMetadata(L"<a pdfaid:part=\"1\"");
+    CQzPDFADoc broken(doc);
     EXPECT_FALSE(broken.IsPDFA());
     broken.RemovePDFAInformations();
-    EXPECT_EQ(doc.metadata, L"<a pdfaid:part=\"1\"");
+    EXPECT_EQ(Metadata(), L"<a pdfaid:part=\"1\"");
 }
 
 }  // namespace

@@ -2,49 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
-#include "StateFolder.h"
+#include "FileBytes.h"
+#include "VxTableCells.h"
 #include "VxTestPdf.h"
 #include "tables/ASTable.h"
-#include "tables/AVExtraTable.h"
-#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 
-// The folder holds the core's settings too: the user's own never reach the tests.
-const std::string& CoreSession::Folder()
-{
-    static StateFolder folder("vpdf-tests");
-    static const bool registryMoved = setenv("VELOX_REGISTRY_DIR", (folder.Path() + "/registry").c_str(), 1) == 0;
-    (void)registryMoved;
-    return folder.Path();
-}
-
-std::string CoreSession::LogPath() { return Folder() + "/velox/core-exceptions.log"; }
+// The cells the shared in-process core binds; these tests use the session's own.
+VX_DEFINE_TABLE_CELLS()
 
 CoreSession::CoreSession()
+    : core(Core()), as(Lookup("AS")), avExtra(Lookup("AVExtra")), pdModel(Lookup("PDModel"))
 {
-    Folder();
-    VxCoreStartupRecord record;
-    record.major = 9;
-    EXPECT_EQ(InitializeApp(&record), 1);
-    core.table = ProvideCoreHFT2();
-    core.version = 0x60000;
-    as = Lookup("AS");
-    avExtra = Lookup("AVExtra");
-    pdModel = Lookup("PDModel");
-}
-
-CoreSession::~CoreSession() { TerminateApp(nullptr); }
-
-Atom CoreSession::AtomOf(const char* text) { return VX_ENTRY(core, Core_AtomFromString)(text); }
-
-HFTCell CoreSession::Lookup(const char* name)
-{
-    HFTCell cell;
-    cell.table = VX_ENTRY(core, Core_GetHFT)(AtomOf(name), &cell.version);
-    return cell;
 }
 
 PDDoc CoreSession::Open(const std::string& path, ASBool doRepair)
@@ -61,11 +30,7 @@ PDDoc CoreSession::Open(const std::string& path, ASBool doRepair)
     }
 }
 
-std::string CoreSession::FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+std::string CoreSession::FileBytes(const std::string& path) { return vxtest::FileBytes(path); }
 
 std::string CoreSession::TextPdf(const std::string& name, const std::vector<std::string>& pageTexts)
 {

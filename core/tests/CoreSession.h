@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "CVxException.h"
+#include "InProcessCore.h"
+#include "RaisedCoreCode.h"
 #include "VxCoreStartup.h"
 
 // The core's exports, linked directly.
@@ -15,32 +17,14 @@ HFT* ProvideCoreHFT(void);
 ASInt32 TerminateApp(void* module);
 }
 
-// The code of the core error that `call` raises, or 0 when it raises none.
-template <class Call>
-ASErrorCode RaisedCode(Call call)
-{
-    try {
-        call();
-    } catch (CVxException* e) {
-        return e->GetErrorCode();
-    }
-    return 0;
-}
-
-class CoreSession {
+class CoreSession : private InProcessCore {
 public:
     CoreSession();
-    ~CoreSession();
-    CoreSession(const CoreSession&) = delete;
-    CoreSession& operator=(const CoreSession&) = delete;
 
-    // A private folder of this test program, removed at exit; the core's log and settings
-    // (the registry store) live there too.
-    static const std::string& Folder();
-    static std::string LogPath();
-
-    Atom AtomOf(const char* text);
-    HFTCell Lookup(const char* name);
+    using InProcessCore::Folder;
+    using InProcessCore::LogPath;
+    using InProcessCore::AtomOf;
+    using InProcessCore::Lookup;
     // Opens a local file through the default file system, as the program does.
     PDDoc Open(const std::string& path, ASBool doRepair = 1);
     // The whole content of a file (empty when it cannot be read).

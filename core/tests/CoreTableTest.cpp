@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,16 +10,6 @@
 #include "VxErrors.h"
 #include "tables/CoreTable.h"
 
-namespace {
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
 
 class CoreTable : public ::testing::Test {
 protected:
@@ -73,7 +61,7 @@ TEST_F(CoreTable, RaiseFamilyThrowsTheCodeAndKeepsItCurrent)
               kVxErrBadParameter);
     EXPECT_EQ(VX_ENTRY(session.core, Core_GetCurrentErrorCode)(), kVxErrBadParameter);
 
-    std::string log = ReadFile(CoreSession::LogPath());
+    std::string log = CoreSession::FileBytes(CoreSession::LogPath());
     EXPECT_NE(log.find("0x40123456\nMessage: Upload refused\nFile: Cloud.cpp\nLine: 12\n"), std::string::npos) << log;
     std::string inFunction = "Message: Bad parameter in function AVDocOpen (100%).\nFunction: AVDocOpen\n";
     EXPECT_NE(log.find(inFunction), std::string::npos)
@@ -93,11 +81,11 @@ TEST_F(CoreTable, ExceptionLogAppendsAndStaysBounded)
 {
     std::string marker = "==============================\nException handled: 0x40000003\nFile: CVxAVApp\n";
     VX_ENTRY(session.core, Core_WriteExceptionLog)(marker.c_str());
-    EXPECT_NE(ReadFile(CoreSession::LogPath()).find(marker), std::string::npos);
+    EXPECT_NE(CoreSession::FileBytes(CoreSession::LogPath()).find(marker), std::string::npos);
 
     std::string chunk(64 * 1024, 'x');
     chunk += '\n';
     for (int i = 0; i < 40; ++i) VX_ENTRY(session.core, Core_WriteExceptionLog)(chunk.c_str());
-    EXPECT_LE(ReadFile(CoreSession::LogPath()).size(), 1024u * 1024u);
-    EXPECT_LE(ReadFile(CoreSession::LogPath() + ".old").size(), 1024u * 1024u);
+    EXPECT_LE(CoreSession::FileBytes(CoreSession::LogPath()).size(), 1024u * 1024u);
+    EXPECT_LE(CoreSession::FileBytes(CoreSession::LogPath() + ".old").size(), 1024u * 1024u);
 }

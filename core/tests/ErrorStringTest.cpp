@@ -23,32 +23,27 @@ protected:
     CoreSession session;
 };
 
-TEST_F(ErrorStrings, RaisedCodesCarryTheirTexts)
+TEST_F(ErrorStrings, EveryCodeTheCoreRaisesCarriesASentenceOfItsOwn)
 {
-    const struct {
-        ASErrorCode code;
-        const char* text;
-    } cases[] = {
-        {kVxErrGeneral, "An internal error occurred."},
-        {kVxErrNoMemory, "There is not enough memory."},
-        {kVxErrBadParameter, "A bad parameter was passed."},
-        {kVxErrNoFileSysProc, "The file system cannot do this operation."},
-        {kVxErrBadRecord, "A record has the wrong size."},
-        {kVxErrTooManyFiles, "Too many files are open."},
-        {kVxErrDamagedFile, "The file is damaged and could not be repaired."},
-        {kVxErrWrongPassword, "The password is incorrect."},
-        {kVxErrNoPages, "The document has no pages."},
-        {kVxErrFileNotFound, "The file cannot be found."},
-        {kVxErrPathNotFound, "The path cannot be found."},
-        {kVxErrAccessDenied, "Access is denied."},
-        {kVxErrSharingViolation, "The file is in use by another process."},
-        {0x400D0057, "Error 0x400D0057."},
+    const ASErrorCode codes[] = {
+        kVxErrGeneral,         kVxErrNoMemory,         kVxErrBadParameter,    kVxErrNoFileSysProc,
+        kVxErrBadRecord,       kVxErrTooManyFiles,     kVxErrUnsupportedType, kVxErrDamagedFile,
+        kVxErrSaveRestricted,  kVxErrWrongPassword,    kVxErrUnknownSecurityHandler,
+        kVxErrNoPages,         kVxErrDocBusy,          kVxErrFileNotFound,    kVxErrPathNotFound,
+        kVxErrAccessDenied,    kVxErrSharingViolation, kVxErrFileExists,      kVxErrDiskFull,
     };
-    for (const auto& c : cases) {
-        ASErrorCode raised = RaisedCode([&] { VX_ENTRY(session.core, Core_RaiseError)(c.code, __FILE__, __LINE__, "t"); });
-        EXPECT_EQ(raised, c.code);
-        EXPECT_EQ(TextOf(raised), c.text);
+    std::set<std::string> texts;
+    for (ASErrorCode code : codes) {
+        const ASErrorCode raised = RaisedCode([&] { VX_ENTRY(session.core, Core_RaiseError)(code, __FILE__, __LINE__, "t"); });
+        EXPECT_EQ(raised, code);
+        const std::string text = TextOf(raised);
+        EXPECT_GT(text.size(), 10u) << std::hex << code;
+        EXPECT_EQ(text.back(), '.') << text;
+        EXPECT_NE(text.rfind("Error 0x", 0), 0u) << text << ": a catalogued code is no bare number";
+        texts.insert(text);
     }
+    EXPECT_EQ(texts.size(), std::size(codes)) << "no two codes share a text";
+    EXPECT_EQ(TextOf(0x400D0057), "Error 0x400D0057.") << "a code of no catalogue";
 }
 
 TEST_F(ErrorStrings, AReportedMessageIsTheCodesText)

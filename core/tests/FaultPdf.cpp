@@ -1,9 +1,9 @@
 #include "FaultPdf.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "CoreSession.h"
+#include "FileBytes.h"
 #include "ObjectPdf.h"
 
 namespace {
@@ -23,15 +23,13 @@ std::string Noise(size_t bytes, unsigned seed)
 // The last cross-reference offset points into the header, where no table is.
 void BreakStartXref(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = vxtest::FileBytes(path);
     const size_t mark = bytes.rfind(kStartXref);
     if (mark == std::string::npos) return;
     const size_t at = mark + sizeof kStartXref - 1;
     const size_t end = bytes.find('\n', at);
     if (end == std::string::npos) return;
-    bytes.replace(at, end - at, "1");
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, at) << "1" << bytes.substr(end);
 }
 }  // namespace
 

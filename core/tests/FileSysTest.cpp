@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "CoreSession.h"
@@ -12,13 +10,6 @@
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 
-namespace {
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-}  // namespace
 
 class RegisteredFileSys : public ::testing::Test {
 protected:
@@ -26,7 +17,7 @@ protected:
     {
         asExtra = session.Lookup("ASExtra");
         ASSERT_TRUE(VX_ENTRY(session.as, AS_FileSysRegister)(&owner, memory.Handle()));
-        memory.files["doc.pdf"] = Bytes(CoreSession::TextPdf("memory.pdf", {"One", "Two"}));
+        memory.files["doc.pdf"] = CoreSession::FileBytes(CoreSession::TextPdf("memory.pdf", {"One", "Two"}));
     }
     void TearDown() override
     {

@@ -18,7 +18,7 @@ protected:
     void SetUp() override
     {
         ContentPdf::Page withImage{{{72, 700, 24, "Caption", ""}}, {{kWidth, kHeight, 144, 0, 0, 72, 100, 500}}};
-        doc = session.Open(ContentPdf::Write("image.pdf", {withImage}));
+        doc = session.Open(ContentPdf::Write(CoreSession::Folder() + "/image.pdf", {withImage}));
         page = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(doc, 0);
         selection = VX_ENTRY(session.pdModel, PDModel_ImageSelectionNew)(page);
     }

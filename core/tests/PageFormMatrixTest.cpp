@@ -23,7 +23,7 @@ protected:
     {
         std::vector<ContentPdf::Page> pages(4);
         for (int i = 0; i < 4; ++i) pages[i].rotate = 90 * i;
-        doc = session.Open(ContentPdf::Write("turns.pdf", pages));
+        doc = session.Open(ContentPdf::Write(CoreSession::Folder() + "/turns.pdf", pages));
         for (int i = 0; i < 4; ++i) {
             pageOf[i] = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(doc, i);
             VX_ENTRY(session.pdModel, PDModel_PageSetCropBox)(pageOf[i], &kCrop);

@@ -95,7 +95,7 @@ TEST(PageTextRotated, QuadsStayInUserSpaceOnATurnedPage)
     CoreSession session;
     HFTCell pageContent = session.Lookup("PageContent");
     ContentPdf::Page turned{{{72, 700, 24, "The quick", ""}}, {}, 90};
-    PDDoc doc = session.Open(ContentPdf::Write("turned.pdf", {turned}));
+    PDDoc doc = session.Open(ContentPdf::Write(CoreSession::Folder() + "/turned.pdf", {turned}));
     PDPage page = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(doc, 0);
     PDPageText text = VX_ENTRY(pageContent, PageContent_GetPageText)(page);
     PDWord quick = VX_ENTRY(pageContent, PageContent_GetLineWord)(VX_ENTRY(pageContent, PageContent_GetLine)(text, 0), 1);

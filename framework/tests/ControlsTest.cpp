@@ -21,6 +21,7 @@
 #include "ui/CaptionListBox.h"
 #include "ui/ClipboardAccess.h"
 #include "ui/ColourPickerButton.h"
+#include "ui/FrameClock.h"
 #include "ui/ImageResources.h"
 #include "ui/ImageStrip.h"
 #include "ui/LinkButton.h"
@@ -186,6 +187,27 @@ std::vector<std::uint8_t> ThreeFrameGif()
     return bytes;
 }
 
+// A clock the test moves on: it keeps each delay asked for and calls back only when stepped.
+class SteppedClock : public FrameClock {
+public:
+    void Start(int milliseconds, std::function<void()> due) override
+    {
+        delays.push_back(milliseconds);
+        m_due = std::move(due);
+    }
+    void Stop() override { m_due = nullptr; }
+    void Step()
+    {
+        ASSERT_TRUE(m_due) << "no frame is waiting";
+        std::exchange(m_due, nullptr)();
+    }
+
+    std::vector<int> delays;
+
+private:
+    std::function<void()> m_due;
+};
+
 TEST_F(ControlsTest, AnimatedGifComposesItsFramesAndPlaysThemInTurn)
 {
     const std::vector<std::uint8_t> gif = ThreeFrameGif();
@@ -193,6 +215,9 @@ TEST_F(ControlsTest, AnimatedGifComposesItsFramesAndPlaysThemInTurn)
     ResourceModule module(L"GifTest");
     module.AddData(ResourceKind::Gif, 5, gif);
     auto* animation = new AnimatedGifControl(frame);
+    auto clock = std::make_unique<SteppedClock>();
+    SteppedClock& steps = *clock;
+    animation->SetClock(std::move(clock));
     EXPECT_FALSE(animation->Load(6, &module));
     ASSERT_TRUE(animation->Load(5, &module));
 
@@ -205,16 +230,13 @@ TEST_F(ControlsTest, AnimatedGifComposesItsFramesAndPlaysThemInTurn)
     EXPECT_EQ(wxColour(second.GetRed(1, 1), second.GetGreen(1, 1), second.GetBlue(1, 1)), *wxGREEN);
     EXPECT_EQ(wxColour(second.GetRed(6, 1), second.GetGreen(6, 1), second.GetBlue(6, 1)).GetAsString(wxC2S_HTML_SYNTAX), "#FF0000");  // shows through
 
-    // Polling can miss a short frame on a busy machine, so this asks only that every frame shows and
-    // that the animation comes round to its first frame again after its last.
-    std::set<int> seen;
-    bool cameRound = false;
-    EXPECT_TRUE(PumpUntil([&] {
-        const int current = animation->CurrentFrame();
-        cameRound = cameRound || (seen.count(2) && current == 0);
-        seen.insert(current);
-        return seen.size() == 3 && cameRound;
-    }));
+    std::vector<int> shown{animation->CurrentFrame()};
+    for (int step = 0; step < 3; ++step) {
+        steps.Step();
+        shown.push_back(animation->CurrentFrame());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 0}));
+    EXPECT_EQ(steps.delays, std::vector<int>(4, GifAnimation::ShortestDelay)) << "each frame stays for its delay";
 }
 
 TEST_F(ControlsTest, ColourPickerChoosesNoColourOrAPaletteCell)

@@ -3,15 +3,21 @@
 #include <wx/dcclient.h>
 
 #include "model/ModuleState.h"
+#include "ui/TimerFrameClock.h"
 
 namespace vx::fw {
 
 AnimatedGifControl::AnimatedGifControl(wxWindow* parent, wxWindowID id, const wxPoint& position)
-    : wxWindow(parent, id, position, wxDefaultSize), m_timer(this)
+    : wxWindow(parent, id, position, wxDefaultSize), m_clock(std::make_unique<TimerFrameClock>())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_TIMER, &AnimatedGifControl::OnTimer, this);
     Bind(wxEVT_PAINT, &AnimatedGifControl::OnPaint, this);
+}
+
+void AnimatedGifControl::SetClock(std::unique_ptr<FrameClock> clock)
+{
+    m_clock->Stop();
+    m_clock = std::move(clock);
 }
 
 bool AnimatedGifControl::Load(int id, const ResourceModule* module)
@@ -22,7 +28,7 @@ bool AnimatedGifControl::Load(int id, const ResourceModule* module)
 
 bool AnimatedGifControl::Load(std::span<const std::uint8_t> bytes)
 {
-    m_timer.Stop();
+    m_clock->Stop();
     m_animation = GifAnimation::Decode(bytes);
     m_frame = -1;
     m_bitmap = wxBitmap();
@@ -40,12 +46,8 @@ void AnimatedGifControl::ShowFrame(int index)
     m_frame = index;
     m_bitmap = wxBitmap(m_animation.At(index).image);
     Refresh(false);
-    if (m_animation.Count() > 1) m_timer.StartOnce(m_animation.At(index).milliseconds);
-}
-
-void AnimatedGifControl::OnTimer(wxTimerEvent&)
-{
-    ShowFrame((m_frame + 1) % m_animation.Count());
+    if (m_animation.Count() > 1)
+        m_clock->Start(m_animation.At(index).milliseconds, [this] { ShowFrame((m_frame + 1) % m_animation.Count()); });
 }
 
 void AnimatedGifControl::OnPaint(wxPaintEvent&)

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include <wx/bitmap.h>
-#include <wx/timer.h>
 #include <wx/window.h>
 
 #include "model/ResourceModule.h"
+#include "ui/FrameClock.h"
 #include "ui/GifAnimation.h"
 
 namespace vx::fw {
@@ -22,6 +23,8 @@ public:
     // or does not decode, and then nothing is shown.
     bool Load(int id, const ResourceModule* module = nullptr);
     bool Load(std::span<const std::uint8_t> bytes);
+    // Frames follow on timers unless another clock is given (before Load).
+    void SetClock(std::unique_ptr<FrameClock> clock);
 
     const GifAnimation& Animation() const { return m_animation; }
     int CurrentFrame() const { return m_frame; }
@@ -31,13 +34,12 @@ protected:
 
 private:
     void ShowFrame(int index);
-    void OnTimer(wxTimerEvent& event);
     void OnPaint(wxPaintEvent& event);
 
     GifAnimation m_animation;
     wxBitmap m_bitmap;
     int m_frame = -1;
-    wxTimer m_timer;
+    std::unique_ptr<FrameClock> m_clock;
 };
 
 }  // namespace vx::fw

@@ -52,7 +52,7 @@ public:
     // Full screen shows only the document area and swaps in the "fullscreen" shortcut table
     // when there is one; Escape in any window ends it.
     void SetFullScreen(bool on);
-    bool IsFullScreen() const { return m_fullScreen; }
+    bool IsFullScreen() const override { return m_fullScreen; }
 
     void SetDropHandler(DropHandler handler);
     void SetTimerHandler(WindowTimers::Callback handler) { m_timerHandler = std::move(handler); }

@@ -28,14 +28,14 @@ protected:
 TEST_F(RegistryFileTest, AnUnreadableFileReadsEmptyAndIsKeptBeforeBeingReplaced)
 {
     const std::string garbage = "not a registry\n\x01\x02\x03";
-    m_scratch.WriteFile(m_user.FilePath(), garbage);
+    m_scratch.Folder().Write(m_user.FilePath(), garbage);
     EXPECT_TRUE(m_user.EnumSubKeys(L"").empty());
     EXPECT_TRUE(DamagedCopies(m_user.FilePath().parent_path()).empty());
 
     ASSERT_TRUE(m_user.SetValue(L"A", L"a", RegistryValue::FromDWord(1)));
     const auto copies = DamagedCopies(m_user.FilePath().parent_path());
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(m_scratch.ReadFile(copies[0]), garbage);
+    EXPECT_EQ(m_scratch.Folder().Read(copies[0]), garbage);
     EXPECT_EQ(m_user.GetDWord(L"A", L"a"), 1u);
 
     ASSERT_TRUE(m_user.SetValue(L"A", L"b", RegistryValue::FromDWord(2)));
@@ -44,7 +44,7 @@ TEST_F(RegistryFileTest, AnUnreadableFileReadsEmptyAndIsKeptBeforeBeingReplaced)
 
 TEST_F(RegistryFileTest, ThePartsOfADamagedFileThatReadAreKept)
 {
-    m_scratch.WriteFile(m_user.FilePath(), "velox-registry 1\n"
+    m_scratch.Folder().Write(m_user.FilePath(), "velox-registry 1\n"
                                          "key \"Keep\"\n"
                                          "value \"a\" dword 1\n"
                                          "value \"b\" dword oops\n");
@@ -56,8 +56,8 @@ TEST_F(RegistryFileTest, ThePartsOfADamagedFileThatReadAreKept)
 
 TEST_F(RegistryFileTest, AFolderThatCannotBeMadeFailsWritesAndReadsEmpty)
 {
-    m_scratch.WriteFile(m_scratch.Folder() / "blocker", "a file where a folder should be");
-    setenv("VELOX_REGISTRY_DIR", (m_scratch.Folder() / "blocker" / "roots").c_str(), 1);
+    m_scratch.Folder().Write("blocker", "a file where a folder should be");
+    setenv("VELOX_REGISTRY_DIR", (m_scratch.Folder().Path() / "blocker" / "roots").c_str(), 1);
     const RegistryStore user(RegistryRoot::CurrentUser);
     EXPECT_FALSE(user.SetValue(L"A", L"a", RegistryValue::FromDWord(1)));
     EXPECT_FALSE(user.CreateKey(L"A"));

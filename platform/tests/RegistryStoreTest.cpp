@@ -220,7 +220,7 @@ TEST_F(RegistryStoreTest, FilesArePrivateToTheUser)
     ASSERT_TRUE(m_user.SetValue(kSettings, L"a", RegistryValue::FromDWord(1)));
     EXPECT_EQ(PermissionsOf(m_user.FilePath()), 0600u);
     EXPECT_EQ(PermissionsOf(m_user.FilePath().parent_path()), 0700u);
-    EXPECT_EQ(m_user.FilePath().parent_path(), m_scratch.Folder() / "roots");
+    EXPECT_EQ(m_user.FilePath().parent_path(), m_scratch.Folder().Path() / "roots");
 }
 
 }  // namespace

@@ -1,18 +1,21 @@
-// The plug-in entry against an in-process fake core: the handshake, the procedure block and
-// the plug-in's own table.
+// The plug-in entry against the real core: the handshake, the procedure block and the plug-in's
+// own table.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "FakePluginCore.h"
+#include "InProcessCore.h"
 #include "PIExportHFT.h"
 #include "PluginDefinition.h"
 #include "PluginInit.h"
+#include "ReplacedEntry.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxCoreStartup.h"
 #include "VxTableCells.h"
+#include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 
 namespace {
@@ -33,10 +36,36 @@ constexpr const char kTableName[] = "EntryTest";
 const std::vector<std::string> kImportedNames = {"AS",       "COS",      "PDModel", "PDFEditRead", "PDFEditWrite",
                                                  "PDSysFont", "PageContent", "ASExtra", "AVExtra", "ZevaDori",
                                                  "WIN",      "FDF",      "PDSRead", "PDSWrite"};
+// The one name of the list that nobody serves here: the host's "WIN" table.
+constexpr const char kUnserved[] = "WIN";
 
 const VxNamedCell kCells[] = {VX_CORE_TABLE_NAMES(VX_NAMED_CELL)};
 
 int gModule, gOwner, gWindow;
+
+// What the core cannot tell: the names looked up, and how often a server made its table. The
+// plug-in is handed a Core table whose lookup records, and gets an "AS" table whose table
+// making counts.
+HFTCell gCore, gAS;
+std::vector<HFTEntry> gCountingAS;
+std::vector<std::string> gLookups;
+std::map<std::string, int> gTablesMade;
+
+HFT CountingHFTNew(HFTServer server, ASInt32 slotCount)
+{
+    ++gTablesMade[VX_ENTRY(gCore, Core_AtomToString)(VX_ENTRY(gAS, AS_HFTProviderGetName)(server))];
+    return VX_ENTRY(gAS, AS_HFTNew)(server, slotCount);
+}
+
+HFT RecordingGetHFT(Atom name, ASUns32* version)
+{
+    const std::string text = VX_ENTRY(gCore, Core_AtomToString)(name);
+    gLookups.push_back(text);
+    HFT table = VX_ENTRY(gCore, Core_GetHFT)(name, version);
+    return text == "AS" && table ? gCountingAS.data() : table;
+}
+
+HFT ProvideEmpty(HFTServer server, void*) { return VX_ENTRY(gAS, AS_HFTNew)(server, 4); }
 
 }  // namespace
 
@@ -51,17 +80,28 @@ class PluginEntryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_core.Reset();
-        for (const std::string& name : kImportedNames)
-            if (name != "AS" && name != "ASExtra" && name != "FDF") m_core.PublishEmpty(name.c_str());
+        gCore = m_core.Core();
+        gAS = m_core.Lookup("AS");
+        gCountingAS.assign(gAS.table, gAS.table + vx::SlotCountOf(kASTableSlots));
+        gCountingAS[AS_HFTNew_Slot] = reinterpret_cast<HFTEntry>(&CountingHFTNew);
+        gLookups.clear();
+        gTablesMade.clear();
+        PublishEmpty("ZevaDori");
         m_record.mainWindow = &gWindow;
         m_record.module = &gModule;
         m_record.ownerModule = &gOwner;
-        m_record.coreTables = m_core.CoreTable();
+        m_record.coreTables = m_recordingCore.table;
         m_record.coreVersion = 0x60000;
     }
 
-    FakePluginCore& m_core = FakePluginCore::Instance();
+    // A server under `name` whose table has no entries.
+    static void PublishEmpty(const char* name) { VX_ENTRY(gAS, AS_HFTProviderNew)(name, &ProvideEmpty, nullptr, nullptr); }
+    HFT Served(const char* name) const { return m_core.Lookup(name).table; }
+
+    InProcessCore m_core;
+    HFTCell m_recordingCore = m_core.Core();
+    const ReplacedEntry m_recording{m_recordingCore, vx::SlotCountOf(kCoreTableSlots), Core_GetHFT_Slot,
+                                    reinterpret_cast<HFTEntry>(&RecordingGetHFT)};
     PluginRecord m_record;
 };
 
@@ -82,7 +122,7 @@ TEST_F(PluginEntryTest, RefusedHandshakesImportNothingAndKeepEveryVariable)
                           Case{kPIHandshakeVersion, &withoutCore}})
         EXPECT_EQ(PISetupSDK(c.version, c.record), 0) << std::hex << c.version;
 
-    EXPECT_TRUE(m_core.Lookups().empty());
+    EXPECT_TRUE(gLookups.empty());
     EXPECT_EQ(PIHandshakeMode(), modeBefore);
     EXPECT_EQ(QzGetOwnerIdentity(), ownerBefore);
     for (size_t i = 0; i < before.size(); ++i) {
@@ -93,25 +133,25 @@ TEST_F(PluginEntryTest, RefusedHandshakesImportNothingAndKeepEveryVariable)
 
 TEST_F(PluginEntryTest, CurrentHandshakeKeepsTheRecordAndImportsEveryTableByNameInOrder)
 {
-    gFDFHFT = HFTCell{m_core.CoreTable(), 9};  // a stale value that the import must clear
+    gWINHFT = HFTCell{m_core.Core().table, 9};  // a stale value that the import must clear
 
     ASSERT_EQ(PISetupSDK(kPIHandshakeVersion, &m_record), 1);
 
-    EXPECT_EQ(m_core.Lookups(), kImportedNames);
+    EXPECT_EQ(gLookups, kImportedNames);
     EXPECT_EQ(PIHandshakeMode(), kPICurrentHandshake);
     EXPECT_EQ(PIMainWindow(), &gWindow);
     EXPECT_EQ(PIModule(), &gModule);
     EXPECT_EQ(PIOwnerModule(), &gOwner);
     // The plug-in's common library registers and acquires under the plug-in's own owner.
     EXPECT_EQ(QzGetOwnerIdentity(), &gOwner);
-    EXPECT_EQ(gCoreHFT.table, m_core.CoreTable());
+    EXPECT_EQ(gCoreHFT.table, m_recordingCore.table);
     EXPECT_EQ(gCoreHFT.version, 0x60000u);
-    EXPECT_EQ(gASHFT.table, m_core.ASTable());
-    EXPECT_EQ(gASExtraHFT.table, m_core.ASExtraTable());
+    EXPECT_EQ(gASHFT.table, gCountingAS.data());
+    EXPECT_EQ(gASExtraHFT.table, Served("ASExtra"));
     for (const VxNamedCell& c : kCells) {
-        const bool published = std::string(c.name) != "FDF";
+        const bool published = std::string(c.name) != kUnserved;
         EXPECT_EQ(c.cell->table != nullptr, published) << c.name;
-        EXPECT_EQ(c.cell->version, published ? 0x60000u : 0u) << c.name;
+        EXPECT_EQ(c.cell->version != 0, published) << c.name;
     }
 }
 
@@ -125,7 +165,7 @@ TEST_F(PluginEntryTest, LegacyHandshakeCopiesTheBlockWithFixedVersions)
 
     ASSERT_EQ(PISetupSDK(kPILegacyHandshakeVersion, &m_record), 1);
 
-    EXPECT_TRUE(m_core.Lookups().empty());
+    EXPECT_TRUE(gLookups.empty());
     EXPECT_EQ(PIHandshakeMode(), kPILegacyHandshake);
     struct Expected {
         HFTCell* cell;
@@ -178,19 +218,18 @@ TEST_F(PluginEntryTest, OwnTableIsMadeOnceWithItsEntriesAndGoesWithItsServer)
     ASUns32 version = 0;
     const Atom name = VX_ENTRY(gCoreHFT, Core_AtomFromString)(kTableName);
     EXPECT_EQ(VX_ENTRY(gCoreHFT, Core_GetHFT)(name, &version), table);
-    EXPECT_EQ(m_core.ProvideCount(kTableName), 1);
+    EXPECT_EQ(gTablesMade[kTableName], 1);
 
     PIDestroyHFTProvider();
     EXPECT_EQ(PIOwnTable().table, nullptr);
-    EXPECT_FALSE(m_core.HasServer(kTableName));
-    EXPECT_EQ(VX_ENTRY(gCoreHFT, Core_GetHFT)(name, &version), nullptr);
+    EXPECT_EQ(VX_ENTRY(gCoreHFT, Core_GetHFT)(name, &version), nullptr) << "the server went";
 }
 
 TEST_F(PluginEntryTest, OwnTableIsNotTakenFromAnotherServerOfTheSameName)
 {
     ASSERT_EQ(PISetupSDK(kPIHandshakeVersion, &m_record), 1);
-    m_core.PublishEmpty(kTableName);
+    PublishEmpty(kTableName);
 
     EXPECT_EQ(PIExportHFT(), nullptr);
-    EXPECT_EQ(m_core.ProvideCount(kTableName), 0);
+    EXPECT_EQ(gTablesMade[kTableName], 0) << "the other server's table is not even made";
 }

@@ -6,6 +6,9 @@
 
 #include "../VxHFT.h"
 
+// The one format ASExtra_TextFromUnicode takes: wide text in the host's order.
+constexpr ASInt32 kASTextUnicodeFormat = 1;
+
 #define VX_ASEXTRA_TABLE(X)                                                              \
     X(ASExtra_TextNew, 1, ASText, ())                                                    \
     X(ASExtra_TextFromUnicode, 2, ASText, (const wchar_t* text, ASInt32 format))         \

@@ -9,9 +9,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
+#include "FileBytes.h"
 #include "LoopbackPort.h"
 
 namespace fs = std::filesystem;
@@ -75,10 +75,7 @@ bool ApacheDavServer::Start()
         if (WaitUntilListening()) return true;
         m_process.Stop();
     }
-    std::ifstream log(m_folder + "/error.log");
-    std::stringstream text;
-    text << log.rdbuf();
-    m_error = "apache2 did not start: " + text.str();
+    m_error = "apache2 did not start: " + vxtest::FileBytes(m_folder + "/error.log");
     return false;
 }
 
@@ -122,10 +119,7 @@ bool ApacheDavServer::WriteFile(const std::string& path, const std::string& byte
 
 std::string ApacheDavServer::ReadFile(const std::string& path) const
 {
-    std::ifstream in(m_folder + "/www" + path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return vxtest::FileBytes(m_folder + "/www" + path);
 }
 
 bool ApacheDavServer::WriteConfiguration()

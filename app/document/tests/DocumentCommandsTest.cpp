@@ -1,11 +1,10 @@
 // The document's commands and entries in the running window: Save and Save As from their
 // shortcuts, documents made from core documents without a file, closing through the table.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "CVxAVUtils.h"
 #include "DocumentTest.h"
+#include "FileBytes.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "model/Accelerator.h"
@@ -18,12 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using vx::fw::StandardIds;
-
-std::string Bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void Change(CVxAVDoc& doc)
 {
@@ -41,7 +34,7 @@ TEST_F(DocumentCommands, CtrlSSavesTheFrontDocumentOnlyWhenItChanged)
 {
     using vx::fw::Accelerator;
     const std::string path = TextPdf("keys.pdf", {"Keys"});
-    const std::string before = Bytes(path);
+    const std::string before = vxtest::FileBytes(path);
     CVxAVDoc* doc = Open(path);
     ASSERT_NE(doc, nullptr);
     const int save = ShortcutFor(Frame(), Accelerator::Control, 'S');
@@ -52,7 +45,7 @@ TEST_F(DocumentCommands, CtrlSSavesTheFrontDocumentOnlyWhenItChanged)
     EXPECT_TRUE(Frame().QueryCommand(save).IsEnabled());
     EXPECT_TRUE(Frame().ExecuteCommand({save, vx::fw::CommandOrigin::Accelerator}));
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(Bytes(path).substr(0, before.size()), before);
+    EXPECT_EQ(vxtest::FileBytes(path).substr(0, before.size()), before);
     EXPECT_TRUE(s_alerts.empty());
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "CVxAVDocSaver.h"
+#include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "HeadlessDocuments.h"
 #include "ObjectPdf.h"
@@ -57,7 +58,7 @@ protected:
 TEST_F(DocumentSave, AnIncrementalSaveKeepsTheOriginalBytesAsItsPrefix)
 {
     const std::string path = TextPdf("report.pdf", {"One", "Two"});
-    const std::string before = ReadFile(path);
+    const std::string before = vxtest::FileBytes(path);
     auto doc = Open(path);
     ASSERT_TRUE(doc);
     EXPECT_FALSE(doc->IsModified());
@@ -66,7 +67,7 @@ TEST_F(DocumentSave, AnIncrementalSaveKeepsTheOriginalBytesAsItsPrefix)
     EXPECT_TRUE(doc->DoFileSave());
     EXPECT_TRUE(s_alerts.empty());
     EXPECT_FALSE(doc->IsModified());
-    const std::string after = ReadFile(path);
+    const std::string after = vxtest::FileBytes(path);
     EXPECT_GT(after.size(), before.size());
     EXPECT_EQ(after.substr(0, before.size()), before);
     Close(doc);
@@ -97,7 +98,7 @@ TEST_F(DocumentSave, SavingAsALinkToItsOwnFileSavesThatFileInPlace)
 TEST_F(DocumentSave, ASaveOntoAFullDiskSaysSoAndChangesNothing)
 {
     const std::string path = TextPdf("full.pdf", {"Full", "Disk"});
-    const std::string before = ReadFile(path);
+    const std::string before = vxtest::FileBytes(path);
     auto doc = Open(path);
     ASSERT_TRUE(doc);
     Change(*doc, "Lost?");
@@ -111,7 +112,7 @@ TEST_F(DocumentSave, ASaveOntoAFullDiskSaysSoAndChangesNothing)
     ASSERT_EQ(s_alerts.size(), 2u);
     EXPECT_EQ(s_alerts[0], ModuleState::FormatString(78, wideCopy.c_str()));
     EXPECT_EQ(s_alerts[1], ModuleState::FormatString(78, widePath.c_str()));
-    EXPECT_EQ(ReadFile(path), before);
+    EXPECT_EQ(vxtest::FileBytes(path), before);
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_EQ(doc->PathName(), widePath);
     EXPECT_TRUE(doc->IsModified());
@@ -147,9 +148,9 @@ TEST_F(DocumentSave, AVanishedFolderOrAFileChangedElsewhereStopsTheSave)
     const std::string gone = PathOf("gone/copy.pdf");
     EXPECT_FALSE(SaveAs(*doc, gone));
     TextPdf("moved.pdf", {"Replaced by another program"});
-    const std::string replaced = ReadFile(path);
+    const std::string replaced = vxtest::FileBytes(path);
     EXPECT_FALSE(doc->DoFileSave());
-    EXPECT_EQ(ReadFile(path), replaced);
+    EXPECT_EQ(vxtest::FileBytes(path), replaced);
     const std::wstring wideGone = fs::path(gone).wstring(), widePath = fs::path(path).wstring();
     EXPECT_EQ(s_alerts, (std::vector<std::wstring>{ModuleState::FormatString(79, wideGone.c_str()),
                                                    ModuleState::FormatString(81, widePath.c_str())}));
@@ -196,17 +197,17 @@ TEST_F(DocumentSave, ASignedDocumentSavedElsewhereIsItsFileWithAnAppendedUpdate)
 {
     const SigningPlugIn digSig;
     const std::string path = TextPdf("signed.pdf", {"Signed"});
-    const std::string original = ReadFile(path);
+    const std::string original = vxtest::FileBytes(path);
     auto doc = Open(path);
     ASSERT_TRUE(doc);
     Change(*doc, "Signed copy");
     const std::string copy = PathOf("copy.pdf");
     EXPECT_TRUE(SaveAs(*doc, copy));
     Close(doc);
-    const std::string written = ReadFile(copy);
+    const std::string written = vxtest::FileBytes(copy);
     EXPECT_GT(written.size(), original.size());
     EXPECT_EQ(written.substr(0, original.size()), original);
-    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(vxtest::FileBytes(path), original);
 
     // Under another name of its own file it is saved in place, appended to.
     const std::string link = PathOf("link.pdf");
@@ -216,7 +217,7 @@ TEST_F(DocumentSave, ASignedDocumentSavedElsewhereIsItsFileWithAnAppendedUpdate)
     Change(*own, "In place");
     EXPECT_TRUE(SaveAs(*own, link));
     Close(own);
-    const std::string inPlace = ReadFile(path);
+    const std::string inPlace = vxtest::FileBytes(path);
     EXPECT_GT(inPlace.size(), original.size());
     EXPECT_EQ(inPlace.substr(0, original.size()), original);
     EXPECT_TRUE(fs::is_symlink(link));

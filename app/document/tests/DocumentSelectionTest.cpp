@@ -6,7 +6,7 @@
 
 #include "HeadlessDocuments.h"
 #include "ObjectPdf.h"
-#include "RaisedCode.h"
+#include "RaisedCoreCode.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
@@ -104,11 +102,6 @@ std::string HeadlessDocuments::TextPdf(const std::string& name, const std::vecto
     return path;
 }
 
-std::string HeadlessDocuments::ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void HeadlessDocuments::Change(CVxAVDoc& doc, const std::string& title)
 {

@@ -30,7 +30,6 @@ protected:
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
     // A PDF of pages with these texts, in the test's folder.
     std::string TextPdf(const std::string& name, const std::vector<std::string>& texts) const;
-    static std::string ReadFile(const std::string& path);
     // Gives the document's info dictionary a new title: a change that makes it modified.
     static void Change(CVxAVDoc& doc, const std::string& title = "Changed");
     static std::string TitleOf(CVxAVDoc& doc);

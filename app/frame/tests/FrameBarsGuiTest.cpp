@@ -3,7 +3,6 @@
 #include <wx/textctrl.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,9 +12,10 @@
 #include "CVxAVStatusBar.h"
 #include "DocumentTest.h"
 #include "DockingHost.h"
+#include "FileBytes.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
-#include "RaisedCode.h"
+#include "RaisedCoreCode.h"
 #include "RibbonStatusBarWindow.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
@@ -196,8 +196,7 @@ TEST_F(FrameBarsTest, InfoBarMessagesOfTheFrontDocumentCycleAndClose)
 TEST_F(FrameBarsTest, RepairedAndPdfADocumentsSayWhatTheyAre)
 {
     // A broken cross-reference position is repaired while the file opens.
-    std::ifstream in(TextPdf("whole.pdf", {"A", "B"}), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes = vxtest::FileBytes(TextPdf("whole.pdf", {"A", "B"}));
     bytes = bytes.substr(0, bytes.rfind("startxref\n")) + "startxref\n12\n%%EOF\n";
     std::ofstream(PathOf("broken.pdf"), std::ios::binary) << bytes;
     if (CVxAVDoc* doc = Open(PathOf("broken.pdf"))) {

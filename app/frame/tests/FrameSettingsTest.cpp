@@ -6,7 +6,7 @@
 #include "CVxAVColorScheme.h"
 #include "CVxZoomSteps.h"
 #include "RegistryStore.h"
-#include "ScratchFolder.h"
+#include "ScratchRegistry.h"
 #include "Utilities/QzRegistryPath.h"
 
 namespace {
@@ -23,7 +23,7 @@ TEST(ColorScheme, OnlyExactNamesChooseASchemeAndAnythingElseBecomesWhite)
         {L"Gray", CVxAVColorScheme::kWhite, L"white"},   {L"blue", CVxAVColorScheme::kWhite, L"white"},
     };
     for (const Case& c : cases) {
-        ScratchFolder scratch;
+        ScratchRegistry registry;
         const vx::RegistryStore store(vx::RegistryRoot::CurrentUser);
         const std::wstring key = QzRegistryPathOf(kQzRegSettings);
         if (c.stored) store.SetValue(key, L"colorscheme", vx::RegistryValue::FromString(c.stored));
@@ -34,7 +34,7 @@ TEST(ColorScheme, OnlyExactNamesChooseASchemeAndAnythingElseBecomesWhite)
 
 TEST(ColorScheme, StoringTakesAnUnknownCommandAsWhite)
 {
-    ScratchFolder scratch;
+    ScratchRegistry registry;
     EXPECT_EQ(CVxAVColorScheme::Store(CVxAVColorScheme::kDarkGray), CVxAVColorScheme::kDarkGray);
     EXPECT_EQ(CVxAVColorScheme::Store(32885), CVxAVColorScheme::kWhite);
     EXPECT_EQ(vx::RegistryStore(vx::RegistryRoot::CurrentUser).GetString(QzRegistryPathOf(kQzRegSettings), L"colorscheme"),

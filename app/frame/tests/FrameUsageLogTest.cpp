@@ -7,9 +7,11 @@
 
 #include "CVxAVFrameUsageLog.h"
 #include "CVxAVRibbonBar.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
+#include "ReplacedEntries.h"
 #include "RibbonButton.h"
 #include "VxTableCells.h"
+#include "tables/ZevaDoriSlots.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -38,9 +40,12 @@ protected:
     {
         gActions.clear();
         gValues.clear();
-        m_table[AVAppLogUsageAction_Internal_Slot] = reinterpret_cast<HFTEntry>(&LogUsageAction);
-        m_table[AVAppSetUsageActionValue_Internal_Slot] = reinterpret_cast<HFTEntry>(&SetUsageActionValue);
-        gZevaDoriHFT.table = m_table.data();
+        core.Reset();
+        m_usage.Replace({
+            {gZevaDoriHFT, kZevaDoriSlotCount, AVAppLogUsageAction_Internal_Slot, reinterpret_cast<HFTEntry>(&LogUsageAction)},
+            {gZevaDoriHFT, kZevaDoriSlotCount, AVAppSetUsageActionValue_Internal_Slot,
+             reinterpret_cast<HFTEntry>(&SetUsageActionValue)},
+        });
         bar.AddCategory(core.AtomOf("Home"), L"Home");
         bar.AddPanel(core.AtomOf("Home"), core.AtomOf("Tools"), L"Tools", std::nullopt);
         for (auto [id, text] : {std::pair{33092, L"Hand"}, {33074, L"Find"}, {57643, L"Undo"}})
@@ -53,8 +58,8 @@ protected:
         CVxAVFrameUsageLog::Record(bar, {id, origin, notifyCode, control}, 0);
     }
 
-    HostFakeCore core;
-    std::vector<HFTEntry> m_table = std::vector<HFTEntry>(kZevaDoriSlotCount, nullptr);
+    HostCore& core = HostCore::Started();
+    ReplacedEntries m_usage;
     CVxAVRibbonBar bar;
 };
 

@@ -5,10 +5,10 @@
 
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVRibbonBar.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "RegistryStore.h"
 #include "RibbonButton.h"
-#include "ScratchFolder.h"
+#include "ScratchRegistry.h"
 #include "Utilities/QzRegistryPath.h"
 
 namespace {
@@ -16,6 +16,7 @@ namespace {
 class QuickAccessToolbarTest : public ::testing::Test {
 protected:
     QuickAccessToolbarTest() { Fill(bar); }
+    void SetUp() override { core.Reset(); }
 
     // The same content at every start: a panel button, a backstage button and a hidden one.
     void Fill(CVxAVRibbonBar& ribbon)
@@ -36,8 +37,8 @@ protected:
         return vx::RegistryStore(vx::RegistryRoot::CurrentUser).EnumValues(QzRegistryPathOf(kQzRegQAT));
     }
 
-    ScratchFolder scratch;
-    HostFakeCore core;
+    ScratchRegistry registry;
+    HostCore& core = HostCore::Started();
     CVxAVRibbonBar bar;
 };
 

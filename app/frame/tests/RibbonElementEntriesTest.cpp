@@ -16,7 +16,7 @@
 #include "CVxAVRibbonEdit.h"
 #include "CVxAVRibbonFloaty.h"
 #include "CVxAVRibbonTabButton.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "HostStubEntries.h"
 #include "HostTables.h"
 #include "VxErrors.h"
@@ -27,15 +27,17 @@ namespace {
 
 class RibbonElementEntriesTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    // The host publishes its table as it starts, with these entries in it.
+    static void SetUpTestSuite()
     {
         InstallRibbonBarEntries();
         InstallRibbonElementEntries();
         InstallMenuEntries();
-        core.PublishHostEntries();
+        HostCore::Started().Start();
     }
+    void SetUp() override { core.Reset(); }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
 };
 
 TEST_F(RibbonElementEntriesTest, EverySlotOfTheElementsTabButtonFloatyMenusAndItemsIsFilled)

@@ -13,7 +13,7 @@
 #include "AVRibbonElementEntries.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonImages.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "HostStubEntries.h"
 #include "HostTables.h"
 #include "RibbonButton.h"
@@ -26,16 +26,18 @@ namespace {
 
 class RibbonEntriesTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    // The host publishes its table as it starts: the ribbon's and main window's entries first.
+    static void SetUpTestSuite()
     {
         InstallRibbonBarEntries();
         InstallRibbonElementEntries();
         InstallAppFrameEntries();
-        core.PublishHostEntries();
+        HostCore::Started().Start();
     }
+    void SetUp() override { core.Reset(); }
     Atom A(const char* name) { return core.AtomOf(name); }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
 };
 
 TEST_F(RibbonEntriesTest, EverySlotOfTheRibbonAndTheMainWindowIsFilled)

@@ -8,7 +8,7 @@
 
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonShortcut.h"
-#include "HostFakeCore.h"
+#include "HostCore.h"
 #include "RibbonButton.h"
 #include "RibbonSeparator.h"
 
@@ -21,6 +21,7 @@ class RibbonRegistryTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        core.Reset();
         CVxAVRibbonBar::SetMain(&bar);
         bar.AddCategory(A("Home"), L"Home");
         bar.AddPanel(A("Home"), A("View"), L"View", std::nullopt);
@@ -40,7 +41,7 @@ protected:
         return state;
     }
 
-    HostFakeCore core;
+    HostCore& core = HostCore::Started();
     CVxAVRibbonBar bar;
 };
 

@@ -30,6 +30,7 @@
 #include "CVxPrefSpellCheckDlg.h"
 #include "CVxPrefUnitsAndGridDlg.h"
 #include "DocumentTest.h"
+#include "FileBytes.h"
 #include "GUI/CQzDialogHeader.h"
 #include "HostApplication.h"
 #include "HostPluginLoaderHost.h"
@@ -672,8 +673,7 @@ TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
         dialog.OnOK();
         EXPECT_FALSE(dialog.IsShown());
     }
-    std::ifstream file(data.Path() / "Velox/Zenit/9.0/Internet/trusteddomains.txt");
-    const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string stored = vxtest::FileBytes(data.Path() / "Velox/Zenit/9.0/Internet/trusteddomains.txt");
     EXPECT_EQ(stored, "https://example.org\nhttp://docs.velox.test\n");
     EXPECT_EQ(Prefs().GetInt("kPrefInternetAccessBehaviour", 2), 0);
     EXPECT_EQ(policy.GetBehaviour(), 0);

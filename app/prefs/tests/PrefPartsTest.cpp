@@ -2,12 +2,8 @@
 // units, the e-mail rule, the links plug-ins may open, and the default PDF viewer over scratch XDG
 // folders.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "DefaultPdfViewer.h"
 #include "MimeAppsList.h"
@@ -15,6 +11,7 @@
 #include "PrefEmailRule.h"
 #include "PrefGridLength.h"
 #include "PrefZoomText.h"
+#include "ScratchFolder.h"
 #include "Utilities/QzUnit.h"
 
 namespace fs = std::filesystem;
@@ -118,46 +115,13 @@ TEST(PrefGridLength, ShowsInTheUnitAndStoresWhatWasTyped)
 // The XDG folders of one test, each in a scratch folder; the old values come back after.
 class DefaultViewer : public ::testing::Test {
 protected:
-    static constexpr const char* kVariables[] = {"XDG_CONFIG_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_HOME",
-                                                 "XDG_DATA_DIRS", "XDG_CURRENT_DESKTOP"};
-
-    void SetUp() override
+    DefaultViewer()
     {
-        m_root = fs::temp_directory_path() / ("vx-default-viewer-" + std::to_string(getpid()));
-        fs::remove_all(m_root);
-        for (const char* name : kVariables) {
-            const char* value = std::getenv(name);
-            m_saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("XDG_DATA_DIRS", (m_root / "share").c_str(), 1);
-        setenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME", 1);
-    }
-
-    void TearDown() override
-    {
-        for (const auto& [name, value] : m_saved)
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        fs::remove_all(m_root);
-    }
-
-    void Write(const std::string& relative, const std::string& text)
-    {
-        fs::create_directories((m_root / relative).parent_path());
-        std::ofstream(m_root / relative) << text;
-    }
-
-    std::string Read(const std::string& relative) const
-    {
-        std::ifstream in(m_root / relative);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        scratch.MoveHere("XDG_CONFIG_HOME", "config");
+        scratch.MoveHere("XDG_CONFIG_DIRS", "etc");
+        scratch.MoveHere("XDG_DATA_HOME", "data");
+        scratch.MoveHere("XDG_DATA_DIRS", "share");
+        scratch.SetVariable("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
     }
 
     static std::string DefaultsFor(const std::string& ids)
@@ -165,8 +129,7 @@ protected:
         return "[Default Applications]\napplication/pdf=" + ids + "\n";
     }
 
-    fs::path m_root;
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+    ScratchFolder scratch{"vx-default-viewer"};
 };
 
 TEST_F(DefaultViewer, TheFirstListNamingADefaultDecides)
@@ -196,27 +159,27 @@ TEST_F(DefaultViewer, TheFirstListNamingADefaultDecides)
         {"a data folder's list", {{"share/applications/mimeapps.list", DefaultsFor(ours)}}, true},
     };
     for (const Case& c : cases) {
-        fs::remove_all(m_root);
-        for (const auto& [file, text] : c.files) Write(file, text);
+        for (const fs::directory_entry& entry : fs::directory_iterator(scratch.Path())) fs::remove_all(entry);
+        for (const auto& [file, text] : c.files) scratch.Write(file, text);
         EXPECT_EQ(DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf"), c.isDefault) << c.name;
     }
 }
 
 TEST_F(DefaultViewer, SettingWritesTheEntryAndTheUsersDefaultKeepingEverythingElse)
 {
-    Write("config/mimeapps.list",
+    scratch.Write("config/mimeapps.list",
           "[Added Associations]\napplication/pdf=evince.desktop;\n[Default Applications]\n"
           "text/plain=gedit.desktop;\napplication/pdf=evince.desktop;\n");
-    Write("config/gnome-mimeapps.list", DefaultsFor("okular.desktop;") + "image/png=eog.desktop;\n");
+    scratch.Write("config/gnome-mimeapps.list", DefaultsFor("okular.desktop;") + "image/png=eog.desktop;\n");
     DefaultPdfViewer::SetAsDefaultHandler();
 
     EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf"));
     EXPECT_TRUE(DefaultPdfViewer::IsDefaultHandlerForExtension(L".fdf"));
-    EXPECT_EQ(Read("config/mimeapps.list"),
+    EXPECT_EQ(scratch.Read("config/mimeapps.list"),
               "[Added Associations]\napplication/pdf=evince.desktop;\n[Default Applications]\n"
               "text/plain=gedit.desktop;\napplication/pdf=veloxpdf.desktop;\napplication/vnd.fdf=veloxpdf.desktop;\n");
-    EXPECT_EQ(Read("config/gnome-mimeapps.list"), "[Default Applications]\nimage/png=eog.desktop;\n");
-    const std::string entry = Read("data/applications/veloxpdf.desktop");
+    EXPECT_EQ(scratch.Read("config/gnome-mimeapps.list"), "[Default Applications]\nimage/png=eog.desktop;\n");
+    const std::string entry = scratch.Read("data/applications/veloxpdf.desktop");
     EXPECT_NE(entry.find("MimeType=application/pdf;application/vnd.fdf;"), std::string::npos) << entry;
     EXPECT_NE(entry.find("/VeloxPDF\" %f\n"), std::string::npos) << entry;
 }
@@ -229,14 +192,14 @@ TEST(DefaultViewerEntry, TheProgramPathIsOneQuotedArgument)
 
 TEST(MimeAppsList, AMissingFileGetsTheSection)
 {
-    const fs::path file = fs::temp_directory_path() / ("vx-mimeapps-" + std::to_string(getpid())) / "mimeapps.list";
+    const ScratchFolder scratch("vx-mimeapps");
+    const fs::path file = scratch.Path() / "list" / "mimeapps.list";
     MimeAppsList list(file);
     EXPECT_TRUE(list.Defaults("application/pdf").empty());
     EXPECT_TRUE(list.RemoveDefaults({"application/pdf"}));
     EXPECT_FALSE(fs::exists(file));
     ASSERT_TRUE(list.SetDefaults({"application/pdf"}, "veloxpdf.desktop"));
     EXPECT_EQ(list.Defaults("application/pdf"), std::vector<std::string>{"veloxpdf.desktop"});
-    fs::remove_all(file.parent_path());
 }
 
 }  // namespace

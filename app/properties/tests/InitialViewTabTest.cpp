@@ -69,8 +69,12 @@ TEST_F(InitialViewTab, WritesTheOpenActionForEachMagnificationAndReadsItBack)
             EXPECT_TRUE(IsName(Get(Get(Catalog(PdDoc(doc)), "OpenAction"), "S"), "GoTo")) << c.zoom;
             EXPECT_TRUE(IsName(Element(dest, 1), c.fit)) << c.zoom;
             // Coordinates left as they are are null.
-            if (std::string(c.fit) != "Fit") EXPECT_EQ(Type(Element(dest, 2)), 0) << c.zoom;
-            if (c.scale >= 0) EXPECT_DOUBLE_EQ(VX_ENTRY(gCOSHFT, COS_RealValue)(Element(dest, 4)), c.scale) << c.zoom;
+            if (std::string(c.fit) != "Fit") {
+                EXPECT_EQ(Type(Element(dest, 2)), 0) << c.zoom;
+            }
+            if (c.scale >= 0) {
+                EXPECT_DOUBLE_EQ(VX_ENTRY(gCOSHFT, COS_RealValue)(Element(dest, 4)), c.scale) << c.zoom;
+            }
         }
         page = new Page(&Frame());
         EXPECT_EQ(Zoom(*page), c.readBack) << c.zoom;

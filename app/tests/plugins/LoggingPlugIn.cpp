@@ -148,13 +148,9 @@ Atom GetName() { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(TEST_PLUGIN_NAME
 #ifdef TEST_NO_INFO
 constexpr PIFillInfoCabProc kFillInfoCab = nullptr;
 #else
-// Wide text in the host's byte order, the only form the core takes.
-constexpr ASInt32 kUnicodeHostEndian = 1;
-
 void PutText(Cab info, const char* key, const wchar_t* text)
 {
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutText)(info, key,
-                                              VX_ENTRY(gASExtraHFT, ASExtra_TextFromUnicode)(text, kUnicodeHostEndian));
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutText)(info, key, VX_ENTRY(gASExtraHFT, ASExtra_TextFromUnicode)(text, kASTextUnicodeFormat));
 }
 
 void FillInfoCab(Cab info)

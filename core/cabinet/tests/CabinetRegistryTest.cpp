@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "CabinetSamples.h"
-#include "FakeAtoms.h"
-#include "RaisedCode.h"
+#include "RaisedCoreCode.h"
 #include "RegistryStore.h"
+#include "ScratchRegistry.h"
 #include "VxErrors.h"
 #include "cabinet/CabinetEntries.h"
 
@@ -22,19 +20,7 @@ constexpr wchar_t kOlderWide[] = L"Software\\Velox\\Zenit\\8.0\\Settings\\Prefer
 
 class CabinetRegistryTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "vx-cabinet-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder = name;
-        setenv("VELOX_REGISTRY_DIR", folder.c_str(), 1);
-        FakeAtoms::Install();
-    }
-    void TearDown() override
-    {
-        unsetenv("VELOX_REGISTRY_DIR");
-        std::filesystem::remove_all(folder);
-    }
+    void SetUp() override { CabinetSamples::UseCoreAtoms(); }
 
     // Stores a cabinet with one int under the key path.
     static void StoreInt(const char* keyPath, const char* key, ASInt32 value)
@@ -53,8 +39,8 @@ protected:
         return value;
     }
 
+    ScratchRegistry registry;
     const vx::RegistryStore store{vx::RegistryRoot::CurrentUser};
-    std::filesystem::path folder;
 };
 
 TEST_F(CabinetRegistryTest, EveryKindAndTypeSurvivesStoreAndLoad)

@@ -9,11 +9,17 @@
 #include <string>
 
 #include "Cabinet.h"
-#include "FakeAtoms.h"
+#include "InProcessCore.h"
+#include "VxTableCells.h"
 #include "cabinet/CabinetEntries.h"
+#include "cabinet/CabinetHooks.h"
+#include "tables/CoreTable.h"
 #include "text/CoreTextEntries.h"
 
 using namespace vx::core;
+
+// The cells an in-process core can bind; these tests call the cabinets directly.
+VX_DEFINE_TABLE_CELLS()
 
 namespace {
 
@@ -69,8 +75,8 @@ CabinetSample Binary()
 CabinetSample AtomValue()
 {
     return {"kAtom", kCabTypeAtom,
-            [](Cab c, const char* k) { Cabinet::FromHandle(c).Put(k, CabinetValue(FakeAtoms::FromString("FitWidth"))); },
-            [](Cab c, const char* k) { EXPECT_EQ(ASExtra_CabGetAtom(c, k, kNoAtom), FakeAtoms::FromString("FitWidth")); }};
+            [](Cab c, const char* k) { Cabinet::FromHandle(c).Put(k, CabinetValue(CabinetAtomFromString("FitWidth"))); },
+            [](Cab c, const char* k) { EXPECT_EQ(ASExtra_CabGetAtom(c, k, kNoAtom), CabinetAtomFromString("FitWidth")); }};
 }
 
 CabinetSample StringValue()
@@ -125,4 +131,10 @@ const std::vector<CabinetSample>& CabinetSamples::All()
 void CabinetSamples::PutAll(Cab cab)
 {
     for (const CabinetSample& sample : All()) sample.put(cab, sample.key);
+}
+
+void CabinetSamples::UseCoreAtoms()
+{
+    static const InProcessCore core;
+    SetCabinetAtomProcs(VX_ENTRY(core.Core(), Core_AtomFromString), VX_ENTRY(core.Core(), Core_AtomToString));
 }

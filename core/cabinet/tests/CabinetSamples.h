@@ -18,4 +18,6 @@ class CabinetSamples {
 public:
     static const std::vector<CabinetSample>& All();
     static void PutAll(Cab cab);
+    // The cabinets' atoms come from the atom table of a core started in this program.
+    static void UseCoreAtoms();
 };

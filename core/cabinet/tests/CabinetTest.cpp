@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "CabinetSamples.h"
-#include "FakeAtoms.h"
-#include "RaisedCode.h"
+#include "LiveAllocations.h"
+#include "RaisedCoreCode.h"
 #include "VxErrors.h"
 #include "cabinet/CabinetEntries.h"
 #include "cabinet/CabinetHooks.h"
@@ -20,7 +20,7 @@ class CabinetTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        FakeAtoms::Install();
+        CabinetSamples::UseCoreAtoms();
         cab = ASExtra_CabNew();
     }
     void TearDown() override { ASExtra_CabDestroy(cab); }
@@ -129,16 +129,19 @@ TEST_F(CabinetTest, ErrorsGoThroughTheConnectedRaiseProcedure)
 
 TEST_F(CabinetTest, ParentOwnsWhatItIsGiven)
 {
+    const long before = vxtest::LiveAllocations();
+    Cab parent = ASExtra_CabNew();
     Cab child = ASExtra_CabNew();
     ASExtra_CabPutText(child, "t", ASExtra_TextFromUnicode(L"old", kUnicodeHostEndian));
     ASExtra_CabPutText(child, "t", ASExtra_TextFromUnicode(L"new", kUnicodeHostEndian));
     ASExtra_CabPutText(child, "t", ASExtra_CabGetText(child, "t"));
     EXPECT_STREQ(ASExtra_TextGetUnicode(ASExtra_CabGetText(child, "t")), L"new");
-    ASExtra_CabPutCab(cab, "child", child);
-    EXPECT_EQ(ASExtra_CabGetCab(cab, "child"), child);
-    ASExtra_CabPutCab(cab, "child", ASExtra_CabNew());
-    EXPECT_NE(ASExtra_CabGetCab(cab, "child"), child);
-    // The sanitizer reports the child as leaked or freed twice if ownership went wrong.
+    ASExtra_CabPutCab(parent, "child", child);
+    EXPECT_EQ(ASExtra_CabGetCab(parent, "child"), child);
+    ASExtra_CabPutCab(parent, "child", ASExtra_CabNew());
+    EXPECT_NE(ASExtra_CabGetCab(parent, "child"), child);
+    ASExtra_CabDestroy(parent);
+    EXPECT_EQ(vxtest::LiveAllocations(), before) << "every text and cabinet given away was freed, once";
 }
 
 TEST_F(CabinetTest, DestroyingASubCabinetTakesItOutOfItsParent)

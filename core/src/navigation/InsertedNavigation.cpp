@@ -38,8 +38,13 @@ pdf_obj* InsertedNavigation::Mapped(pdf_obj* dest)
     pdf_obj* const array = pdf_is_dict(m_ctx, dest) ? pdf_dict_get(m_ctx, dest, PDF_NAME(D)) : dest;
     pdf_obj* page = pdf_array_get(m_ctx, array, 0);
     auto found = pdf_is_indirect(m_ctx, page) ? m_pages.find(pdf_to_num(m_ctx, page)) : m_pages.end();
-    if (found == m_pages.end()) return nullptr;
-    int pageCopy = found->second;
+    return found == m_pages.end() ? nullptr : MappedArray(array, found->second);
+}
+
+// The destination array with its page replaced by the copy; apart from the choice above, so
+// that nothing MuPDF's guard must keep is set on two paths.
+pdf_obj* InsertedNavigation::MappedArray(pdf_obj* array, int pageCopy)
+{
     pdf_obj* mapped = pdf_new_array(m_ctx, m_target, pdf_array_len(m_ctx, array));
     fz_try(m_ctx)
     {

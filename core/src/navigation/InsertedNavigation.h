@@ -34,6 +34,7 @@ private:
     };
 
     pdf_obj* Mapped(pdf_obj* dest);
+    pdf_obj* MappedArray(pdf_obj* array, int pageCopy);
     pdf_obj* NamedDests(pdf_document* doc);
     pdf_obj* ItemDest(pdf_obj* item, pdf_obj* names);
     void LoadNames(pdf_obj* names, pdf_obj* tree);

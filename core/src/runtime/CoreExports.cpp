@@ -1,15 +1,21 @@
 // The four start-up exports, the library's only visible symbols (see vpdf.map).
 #include "runtime/CoreRuntime.h"
+#include "VxGuard.h"
 
 using vx::core::CoreRuntime;
 
 #define VX_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+constexpr const char* kSource = "CoreExports";
+}
 
 VX_EXPORT ASInt32 InitializeApp(VxCoreStartupRecord* record)
 {
     try {
         return CoreRuntime::Start(record) ? 1 : 0;
     } catch (...) {
+        vx::LogHandledException(kSource, "InitializeApp", __LINE__);
         return 0;
     }
 }
@@ -26,6 +32,7 @@ VX_EXPORT HFT* ProvideCoreHFT(void)
     try {
         return core ? core->Block() : nullptr;
     } catch (...) {
+        vx::LogHandledException(kSource, "ProvideCoreHFT", __LINE__);
         return nullptr;
     }
 }

@@ -42,9 +42,10 @@ bool CoreRuntime::Start(const VxCoreStartupRecord* record)
     std::lock_guard lock(gStartMutex);
     if (gRuntime) return true;
     if (record && record->size != sizeof(VxCoreStartupRecord)) return false;
+    // First, so that a start-up that fails is logged too.
+    vx::ExceptionLogSink() = &WriteLog;
     gRuntime = new CoreRuntime(record ? *record : VxCoreStartupRecord{});
     CoreTablePublisher::Publish(*gRuntime);
-    vx::ExceptionLogSink() = &WriteLog;
     SetTextRaiseProc(&CoreErrors::Raise);
     SetCabinetRaiseProc(&CoreErrors::Raise);
     SetCabinetAtomProcs(&AtomFromText, &AtomText);

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "text/CoreTextEntries.h"
-#include "RaisedCode.h"
+#include "RaisedCoreCode.h"
 #include "VxErrors.h"
 
 using namespace vx::core;

@@ -5,7 +5,7 @@
 
 #include "text/CoreTextEntries.h"
 #include "text/CoreTextRaise.h"
-#include "RaisedCode.h"
+#include "RaisedCoreCode.h"
 #include "VxErrors.h"
 
 using namespace vx::core;

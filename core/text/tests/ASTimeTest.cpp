@@ -7,7 +7,7 @@
 
 #include "text/CivilTime.h"
 #include "text/CoreTextEntries.h"
-#include "RaisedCode.h"
+#include "RaisedCoreCode.h"
 #include "VxErrors.h"
 
 using namespace vx::core;

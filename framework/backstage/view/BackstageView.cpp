@@ -21,7 +21,7 @@ BackstageView::BackstageView(wxWindow* host, const fw::ClassFactory<BackstageFor
 
 void BackstageView::AddCommand(int id, const std::wstring& text, const wxBitmap& icon)
 {
-    m_column->AddItem({id, text, icon});
+    m_column->AddItem({id, text, icon, {}});
 }
 
 void BackstageView::AddPage(int id, const std::wstring& text, const std::string& formClass, const wxBitmap& icon)

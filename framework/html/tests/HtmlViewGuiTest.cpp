@@ -102,13 +102,18 @@ TEST_F(HtmlViewTest, BeforeNavigateMayRefuseAndFailuresAreReported)
 {
     const std::wstring start = WritePage("start.html", "<p>start</p>");
     const std::wstring refused = WritePage("refused.html", "<p>refused</p>");
-    view->SetBeforeNavigateHandler([&](const std::wstring& url) { return url != refused; });
+    std::wstring asked;
+    view->SetBeforeNavigateHandler([&](const std::wstring& url) {
+        asked = url;
+        return url != refused;
+    });
     ASSERT_TRUE(LoadAndWait(start));
     completed.clear();
     view->Navigate(refused);
-    Pump();
+    ASSERT_TRUE(PumpUntil([&] { return asked == refused; }));
+    // The engine shows the asked address until the refusal reaches it.
+    EXPECT_TRUE(PumpUntil([&] { return view->GetLocationUrl() == start; })) << view->GetLocationUrl();
     EXPECT_TRUE(completed.empty());
-    EXPECT_EQ(view->GetLocationUrl(), start);
 
     std::wstring failed;
     view->SetNavigateErrorHandler([&](const std::wstring& url, int) { failed = url; });

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <new>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -13,6 +16,7 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "GuiTest.h"
 #include "RecordingTarget.h"
 #include "RibbonBarWindow.h"
 #include "RibbonColourButton.h"
@@ -29,31 +33,10 @@ void PrintTo(const wxColour& colour, std::ostream* os) { *os << colour.GetAsStri
 namespace vx::ribbon {
 namespace {
 
-class WxEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        wxApp::SetInstance(new wxApp);
-        int argc = 1;
-        static wxChar name[] = wxT("ribbon_gui");
-        static wxChar* argv[] = {name, nullptr};
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        wxTheApp->OnInit();
-        wxInitAllImageHandlers();
-    }
-    void TearDown() override
-    {
-        wxTheApp->OnExit();
-        wxEntryCleanup();
-    }
-};
-
 wxColour PixelAt(const wxImage& image, int x, int y)
 {
     return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
 }
-
-[[maybe_unused]] auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new WxEnvironment);
 
 // Keeps the slider's pressed part at the moment its command arrives.
 class SliderTarget : public test::RecordingTarget {
@@ -67,7 +50,7 @@ public:
     std::vector<int> parts;
 };
 
-class RibbonWindowTest : public ::testing::Test {
+class RibbonWindowTest : public GuiTest {
 protected:
     void SetUp() override
     {
@@ -83,31 +66,13 @@ protected:
         frame->Show();
         frame->Raise();
         ASSERT_TRUE(PumpUntil([&] { return window->IsShownOnScreen() && window->GetClientSize().y > 100; }));
-        Pump(20);
+        Pump(100);
     }
 
     void TearDown() override
     {
         frame->Destroy();
-        Pump(5);
-    }
-
-    static void Pump(int rounds)
-    {
-        for (int i = 0; i < rounds; ++i) {
-            wxYield();
-            wxMilliSleep(5);
-        }
-    }
-
-    // Bounded wait for something the event loop brings about.
-    static bool PumpUntil(const std::function<bool()>& done)
-    {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            wxYield();
-            wxMilliSleep(5);
-        }
-        return done();
+        Pump(25);
     }
 
     void ClickAt(const RibbonRect& rect) { ClickScreen(window->ClientToScreen(wxPoint(rect.Centre().x, rect.Centre().y))); }
@@ -136,7 +101,7 @@ protected:
         ClickScreen(field->GetScreenRect().GetPosition() + wxPoint(4, field->GetSize().y / 2));
         field->SetFocus();
         field->SelectAll();
-        Pump(5);
+        Pump(25);
         wxUIActionSimulator sim;
         sim.Text(text);
         sim.Char(WXK_RETURN);
@@ -146,9 +111,9 @@ protected:
     {
         wxUIActionSimulator sim;
         sim.MouseMove(point);
-        Pump(5);
+        Pump(25);
         sim.MouseClick();
-        Pump(10);
+        Pump(50);
     }
 
     // The window as the X server shows it (ImageMagick reads the screen; GTK's own screen
@@ -158,7 +123,7 @@ protected:
         window->Refresh();
         window->Update();
         // GTK paints on its frame clock; give it a few frames.
-        Pump(30);
+        Pump(150);
         const wxString file = RIBBON_SCREENSHOT_DIR "/ribbon-grab.png";
         const char* const argv[] = {"import", "-window", "root", file.c_str(), nullptr};
         if (wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0) return {};
@@ -191,7 +156,7 @@ TEST_F(RibbonWindowTest, ClickOnButtonsAndTabsRoutesCommandsAndActivates)
     EXPECT_TRUE(PumpUntil([&] { return sample.bar.GetActiveCategory() == sample.edit; }));
 
     sample.bar.ActivateContextCategory(test::SampleRibbon::kContext);
-    Pump(5);
+    Pump(25);
     ASSERT_FALSE(sample.format->GetTabRect().IsEmpty());
     ClickAt(sample.bar.FindByID(40001)->GetRect());
     EXPECT_TRUE(PumpUntil([&] { return target.commands.back() == 40001u; }));
@@ -220,7 +185,7 @@ TEST_F(RibbonWindowTest, RemovingAnElementClosesItsPopupAndField)
     sample.home->RemovePanel(1);
     sample.bar.ForceRecalcLayout();
     EXPECT_EQ(window->GetOpenPopup(), nullptr);
-    Pump(10);
+    Pump(50);
     ClickAt(sample.bar.FindByID(33092)->GetRect());
     EXPECT_TRUE(PumpUntil([&] { return !target.commands.empty(); })) << "the ribbon still works";
 }
@@ -234,7 +199,7 @@ TEST_F(RibbonWindowTest, RemovingTheEditThatHasTheFocusLeavesItsFieldQuietly)
     // The field loses the focus while its edit is being destroyed; nothing may reach the edit then.
     sample.home->RemovePanel(2);
     sample.bar.ForceRecalcLayout();
-    Pump(10);
+    Pump(50);
     EXPECT_NE(wxWindow::FindFocus(), field);
     ClickAt(sample.bar.FindByID(33092)->GetRect());
     EXPECT_TRUE(PumpUntil([&] { return !target.commands.empty(); })) << "the ribbon still works";
@@ -274,7 +239,7 @@ TEST_F(RibbonWindowTest, SliderZoomButtonsReportTheirParts)
 TEST_F(RibbonWindowTest, AltShowsKeyTipsAndLettersNavigate)
 {
     document->SetFocus();
-    Pump(5);
+    Pump(25);
     const wxColour badge = WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().keyTipFill);
     const RibbonRect tab = sample.edit->GetTabRect();
     auto badgeShown = [&] {
@@ -332,7 +297,7 @@ TEST_F(RibbonWindowTest, MinimisedRibbonDropsATabOverTheContent)
     ClickAt(sample.edit->GetTabRect());
     ASSERT_TRUE(PumpUntil([&] { return window->GetDropWindow() != nullptr; }));
     EXPECT_EQ(sample.bar.GetDroppedCategory(), sample.edit);
-    Pump(10);
+    Pump(50);
     EXPECT_EQ(window->GetSize().y, foldedHeight) << "the bar keeps its folded height";
     EXPECT_EQ(document->GetScreenRect(), content) << "the content is not pushed down";
     EXPECT_TRUE(window->GetDropWindow()->GetScreenRect().Intersects(content)) << "the panels lie over it";
@@ -396,7 +361,7 @@ TEST_F(RibbonWindowTest, EditInADroppedPanelTakesTyping)
 TEST_F(RibbonWindowTest, SearchEditShowsItsSearchButtonImage)
 {
     sample.bar.SetActiveCategory(sample.edit);
-    Pump(10);
+    Pump(50);
     wxTextCtrl* field = window->GetNativeEdit(*sample.find);
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->GetHint(), "Find");
@@ -440,7 +405,7 @@ TEST_F(RibbonWindowTest, ContextMenuAddsAnElementToTheToolbar)
     const RibbonRect r = fitWidth->GetRect();
     wxUIActionSimulator sim;
     sim.MouseMove(window->ClientToScreen(wxPoint(r.Centre().x, r.Centre().y)));
-    Pump(5);
+    Pump(25);
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
     EXPECT_TRUE(PumpUntil([&] { return sample.bar.GetQuickAccessToolbar().Contains(33023); }));
     EXPECT_EQ(sample.bar.GetQuickAccessToolbar().GetButtons().size(), 4u);
@@ -469,14 +434,26 @@ TEST_F(RibbonWindowTest, ColourGridPickReachesTheHandler)
     EXPECT_EQ(colour->GetColour(), colour->GetColours()[3]);
 }
 
-TEST_F(RibbonWindowTest, HoverShowsTheRichToolTip)
+TEST_F(RibbonWindowTest, HoverShowsTheRichToolTipWithADescriptionOnlyWhenExtended)
 {
     RibbonElement* zoom = sample.bar.FindByID(test::SampleRibbon::kZoomTool);
-    wxUIActionSimulator().MouseMove(window->ClientToScreen(wxPoint(zoom->GetRect().Centre().x, zoom->GetRect().top + 8)));
+    const wxPoint over = window->ClientToScreen(wxPoint(zoom->GetRect().Centre().x, zoom->GetRect().top + 8));
+    wxUIActionSimulator().MouseMove(over);
     ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() != nullptr && window->GetToolTip()->IsShown(); }));
     EXPECT_EQ(window->GetToolTip()->GetTitle(), L"Zoom");
     EXPECT_EQ(window->GetToolTip()->GetDescription(), L"Zoom in or out of the page.");
-    EXPECT_GT(window->GetToolTip()->GetSize().y, 30) << "title and description";
+    const int extendedHeight = window->GetToolTip()->GetSize().y;
+    EXPECT_GT(extendedHeight, 30) << "title and description";
+
+    RibbonBarWindow::SetExtendedToolTips(false);
+    wxUIActionSimulator().MouseMove(document->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() == nullptr; }));
+    wxUIActionSimulator().MouseMove(over);
+    const bool shown = PumpUntil([&] { return window->GetToolTip() != nullptr && window->GetToolTip()->IsShown(); });
+    RibbonBarWindow::SetExtendedToolTips(true);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(window->GetToolTip()->GetTitle(), L"Zoom");
+    EXPECT_LT(window->GetToolTip()->GetSize().y, extendedHeight) << "the title alone";
 }
 
 TEST_F(RibbonWindowTest, CaptionAreaFollowsTheFrameTitleAndIcon)
@@ -489,7 +466,7 @@ TEST_F(RibbonWindowTest, CaptionAreaFollowsTheFrameTitleAndIcon)
     icon.CopyFromBitmap(wxBitmap(green));
     frame->SetIcon(icon);
     ASSERT_TRUE(PumpUntil([&] { return !sample.bar.GetCaptionIcon().IsEmpty(); }));
-    Pump(5);
+    Pump(25);
 
     const wxImage image = Grab();
     ASSERT_TRUE(image.IsOk());
@@ -504,7 +481,9 @@ TEST_F(RibbonWindowTest, CaptionAreaFollowsTheFrameTitleAndIcon)
     EXPECT_GT(inked, 20) << "the title is drawn";
 }
 
-TEST(RibbonDocumentTabPainting, ColourBarAndFrameOnAWxDevice)
+using RibbonDocumentTabPainting = GuiTest;
+
+TEST_F(RibbonDocumentTabPainting, ColourBarAndFrameOnAWxDevice)
 {
     wxBitmap bitmap(120, 60, 24);
     wxMemoryDC dc(bitmap);
@@ -527,24 +506,30 @@ TEST(RibbonDocumentTabPainting, ColourBarAndFrameOnAWxDevice)
     EXPECT_EQ(PixelAt(image, 60, 40), WxRibbonCanvas::ToWx(vm.Globals().light)) << "joined to the documents";
 }
 
-TEST(RibbonWindowLifetime, BarMayGoBeforeItsWindow)
+using RibbonWindowLifetime = GuiTest;
+
+TEST_F(RibbonWindowLifetime, BarMayGoBeforeItsWindow)
 {
-    // As in a frame that holds the bar as a member: the member goes before the child window.
+    // As in a frame that holds the bar as a member: the member goes before the child window,
+    // which must not touch the bar's memory after that.
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Ribbon");
-    auto sample = std::make_unique<test::SampleRibbon>();
+    alignas(test::SampleRibbon) unsigned char storage[sizeof(test::SampleRibbon)];
+    auto* sample = new (storage) test::SampleRibbon;
     new RibbonBarWindow(frame, sample->bar);
-    sample.reset();
+    sample->~SampleRibbon();
+    std::memset(storage, 0xA5, sizeof storage);
     delete frame;
-    SUCCEED();
+    EXPECT_TRUE(std::all_of(std::begin(storage), std::end(storage), [](unsigned char byte) { return byte == 0xA5; }))
+        << "the window wrote into the bar after the bar went";
 }
 
 TEST_F(RibbonWindowTest, ScreenshotShowsTheRibbon)
 {
     sample.bar.ShowContextCategories(test::SampleRibbon::kContext, true);
-    Pump(5);
+    Pump(25);
     RibbonElement* zoom = sample.bar.FindByID(test::SampleRibbon::kZoomTool);
     wxUIActionSimulator().MouseMove(window->ClientToScreen(wxPoint(zoom->GetRect().Centre().x, zoom->GetRect().top + 10)));
-    Pump(10);
+    Pump(50);
     const wxImage image = Grab();
     ASSERT_TRUE(image.IsOk());
     ASSERT_TRUE(image.SaveFile(RIBBON_SCREENSHOT_DIR "/ribbon-screenshot.png", wxBITMAP_TYPE_PNG));

@@ -41,6 +41,9 @@ public:
     void SetTexts(const RibbonViewTexts& texts) { m_texts = texts; }
     // Installs the tooltip class; an empty factory brings back the plain rich tooltip.
     void SetToolTipFactory(ToolTipFactory factory) { m_toolTipFactory = std::move(factory); }
+    // For every ribbon window: extended tooltips carry the element's description, plain ones
+    // its title alone.
+    static void SetExtendedToolTips(bool extended) { s_extendedToolTips = extended; }
     void RecalcLayout();
 
     void ToggleKeyTips();
@@ -137,6 +140,7 @@ private:
     int m_barHeight = 0;
     bool m_laying = false;
     bool m_barGone = false;
+    static inline bool s_extendedToolTips = true;
 };
 
 }  // namespace vx::ribbon

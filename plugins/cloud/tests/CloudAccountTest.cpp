@@ -7,7 +7,6 @@
 #include "CloudAccountStore.h"
 #include "CloudAvatar.h"
 #include "CloudServiceFixture.h"
-#include "FakeCore.h"
 #include "FakeIdleHost.h"
 #include "QzHttpExchange.h"
 
@@ -34,7 +33,7 @@ protected:
         Store().SaveAccount({L"ada@mail.example", L"TOKEN-1", name});
         SetCloudValue(L"LoginDate", std::to_wstring(static_cast<long long>(loginDate)));
     }
-    bool AvatarFileExists() const { return std::filesystem::exists(data.Path() / "Velox/Zenit/9.0/avatar.dat"); }
+    bool AvatarFileExists() const { return std::filesystem::exists(home.UserData() / "Velox/Zenit/9.0/avatar.dat"); }
     std::wstring Message(int id) { return ui.String(id); }
 };
 

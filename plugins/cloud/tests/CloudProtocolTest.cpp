@@ -4,7 +4,7 @@
 #include "CloudReply.h"
 #include "CloudServiceFixture.h"
 #include "CloudSettings.h"
-#include "FakeCore.h"
+#include "ScratchRegistry.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST_F(CloudProtocol, ResultAndWebPageAddresses)
     s.SetCurrentWorkflow(kCloudShare);
     EXPECT_EQ(s.BuildResultURL(L"42", L"x", L"", L"en"),
               ApiUrl() + L"/app/share/42?s=x&referrer=zenit&locale=en&installsource=NULL");
-    fake::SetLanguage("DEU");
+    core.SetLanguage("DEU");
     EXPECT_EQ(s.BuildWebURL(kCloudAccountPage, L"a@b.cd"),
               ApiUrl() + L"/app/account?username=a%40b.cd&referrer=zenit&locale=deu&installsource=NULL&idtoken=NULL");
 }
@@ -153,7 +153,7 @@ TEST_F(CloudProtocol, TheHeaderBlockGoesToTheServiceOnly)
 TEST_F(CloudProtocol, EveryRequestOnTheWire)
 {
     CVeloxCloudService& s = Service();
-    fake::SetLanguage("FRA");
+    core.SetLanguage("FRA");
     s.SignUp(false, L"Ada Lovelace", L"a+b@mail.example");
     s.Authenticate(false, L"a+b@mail.example", L"", L"", false);
     s.Authenticate(false, L"a+b@mail.example", L"pw", L"TOKEN-9", false);

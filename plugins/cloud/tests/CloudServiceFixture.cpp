@@ -1,19 +1,13 @@
 #include "CloudServiceFixture.h"
 
-#include <cstdlib>
-
 #include "CQzCookieStore.h"
 #include "CloudSettings.h"
-#include "FakeCore.h"
 #include "FakeIdleHost.h"
 #include "QzHttpExchange.h"
 
-CloudServiceFixture::CloudServiceFixture() { setenv("XDG_DATA_HOME", data.Path().c_str(), 1); }
-
 void CloudServiceFixture::SetUp()
 {
-    fake::InstallCore();
-    fake_idle::Install();
+    fake_idle::Install(core);
     fake.Reset();
     CQzCookieStore::Process().Clear();
     QzSetHttpTrustedCertificates("");

@@ -1,5 +1,5 @@
-// A cloud service over the fake cloud service: a scratch registry whose "Domain" names the fake,
-// a scratch data folder for the avatar, the fake core with the idle-procedure host, and a fake
+// A cloud service over the fake cloud service: a scratch home whose registry's "Domain" names the
+// fake and whose data folder keeps the avatar, the real core with the idle-procedure host, and a fake
 // user interface.
 #pragma once
 
@@ -11,12 +11,11 @@
 #include "CVeloxCloudService.h"
 #include "FakeCloudService.h"
 #include "FakeCloudUi.h"
-#include "ScratchFolder.h"
-#include "ScratchRegistry.h"
+#include "LibraryCore.h"
+#include "ScratchHome.h"
 
 class CloudServiceFixture : public ::testing::Test {
 protected:
-    CloudServiceFixture();
     void SetUp() override;
 
     // Made on first use, so a test can change the registry before.
@@ -29,8 +28,8 @@ protected:
     std::vector<ReceivedRequest> ServiceRequests();
 
     FakeCloudService& fake = SharedFakeCloudService();
-    ScratchRegistry registry;
-    ScratchFolder data;
+    ScratchHome home;
+    LibraryCore core;
     FakeCloudUi ui;
     std::unique_ptr<CVeloxCloudService> service;
 };

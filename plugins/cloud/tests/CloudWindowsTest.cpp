@@ -7,7 +7,6 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "CActivateAccountDlg.h"
@@ -24,13 +23,12 @@
 #include "CloudSettings.h"
 #include "CloudStrings.h"
 #include "FakeCloudService.h"
-#include "FakeCore.h"
 #include "FakeIdleHost.h"
 #include "GuiTest.h"
 #include "ModalSteps.h"
 #include "QzHttpExchange.h"
-#include "ScratchFolder.h"
-#include "ScratchRegistry.h"
+#include "LibraryCore.h"
+#include "ScratchHome.h"
 #include "Utilities/CQzRegKey.h"
 
 namespace {
@@ -51,12 +49,9 @@ std::wstring Label(wxWindow* parent, int id) { return parent->FindWindow(id)->Ge
 
 class CloudWindows : public GuiTest {
 protected:
-    CloudWindows() { setenv("XDG_DATA_HOME", data.Path().c_str(), 1); }
-
     void SetUp() override
     {
-        fake::InstallCore();
-        fake_idle::Install();
+        fake_idle::Install(core);
         fake.Reset();
         CQzCookieStore::Process().Clear();
         QzSetHttpTrustedCertificates("");
@@ -83,8 +78,8 @@ protected:
     }
 
     FakeCloudService& fake = SharedFakeCloudService();
-    ScratchRegistry registry;
-    ScratchFolder data;
+    ScratchHome home;
+    LibraryCore core;
     CloudPlugInUi ui;
     std::unique_ptr<CVeloxCloudService> service;
 };

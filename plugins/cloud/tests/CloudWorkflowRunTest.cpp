@@ -6,9 +6,6 @@
 #include <wx/button.h>
 #include <wx/timer.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "CErrorDlg.h"
@@ -21,13 +18,13 @@
 #include "CloudPlugInUi.h"
 #include "CloudSettings.h"
 #include "CloudWorkflow.h"
-#include "CoreTableSession.h"
 #include "FakeCloudService.h"
+#include "FileBytes.h"
 #include "GuiTest.h"
+#include "LibraryCore.h"
 #include "ModalSteps.h"
 #include "QzHttpExchange.h"
-#include "ScratchFolder.h"
-#include "ScratchRegistry.h"
+#include "ScratchHome.h"
 #include "Utilities/CQzRegKey.h"
 #include "VxTestPdf.h"
 #include "tables/PDModelTable.h"
@@ -55,22 +52,14 @@ public:
     }
 };
 
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class CloudWorkflowRun : public GuiTest {
 protected:
-    CloudWorkflowRun() { setenv("XDG_DATA_HOME", data.Path().c_str(), 1); }
-
     void SetUp() override
     {
-        session.SetHostEntry(AVAppGetActiveDoc_Internal_Slot, &ActiveDoc);
-        session.SetHostEntry(AVDocGetPDDoc_Internal_Slot, &PDDocOf);
-        session.SetHostEntry(AVAppRegisterIdleProc_Internal_Slot, &RegisterIdle);
-        session.SetHostEntry(AVAppUnregisterIdleProc_Internal_Slot, &UnregisterIdle);
+        core.SetHostEntry(AVAppGetActiveDoc_Internal_Slot, &ActiveDoc);
+        core.SetHostEntry(AVDocGetPDDoc_Internal_Slot, &PDDocOf);
+        core.SetHostEntry(AVAppRegisterIdleProc_Internal_Slot, &RegisterIdle);
+        core.SetHostEntry(AVAppUnregisterIdleProc_Internal_Slot, &UnregisterIdle);
         fake.Reset();
         CQzCookieStore::Process().Clear();
         QzSetHttpTrustedCertificates("");
@@ -81,10 +70,10 @@ protected:
         service = std::make_unique<CVeloxCloudService>(ui);
         ui.SetService(service.get());
         CloudBrowser::SetRecorder([this](const std::wstring& address) { opened.push_back(address); });
-        path = (data.Path() / "Quarterly report.pdf").string();
+        path = (home.Path() / "Quarterly report.pdf").string();
         ASSERT_TRUE(vxtest::WriteTextPdf(path, {"First page", "Second page"}));
-        original = ReadFile(path);
-        gDoc = CoreTableSession::Open(path);
+        original = vxtest::FileBytes(path);
+        gDoc = LibraryCore::Open(path);
         ASSERT_NE(gDoc, nullptr);
         ASSERT_TRUE(service->Authenticate(false, L"ada@mail.example", L"secret", L"", false));
         ASSERT_EQ(service->GetAccountState(), kCloudVerified);
@@ -122,10 +111,9 @@ protected:
         return {};
     }
 
-    CoreTableSession session;
+    LibraryCore core;
     FakeCloudService& fake = SharedFakeCloudService();
-    ScratchRegistry registry;
-    ScratchFolder data;
+    ScratchHome home;
     CloudPlugInUi ui;
     std::unique_ptr<CVeloxCloudService> service;
     IdleTicker idle;
@@ -188,7 +176,7 @@ TEST_F(CloudWorkflowRun, RefusedUploadShowsItsMessageAndLeavesTheDocument)
     EXPECT_TRUE(PumpUntil([] { return ModalSteps::Shown<CToXProgressDlg>() == nullptr; }))
         << "the progress dialog was cancelled";
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(ReadFile(path), original);
+    EXPECT_EQ(vxtest::FileBytes(path), original);
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(gDoc), flags);
     for (const ReceivedRequest& r : fake.Requests()) EXPECT_FALSE(r.target.starts_with("/v1/file/convert"));
 }
@@ -197,7 +185,7 @@ TEST_F(CloudWorkflowRun, TooManyPagesAreRefusedBeforeAnythingIsSent)
 {
     VX_ENTRY(gPDModelHFT, PDModel_DocClose)(gDoc);
     ASSERT_TRUE(vxtest::WriteTextPdf(path, std::vector<std::string>(50, "page")));
-    gDoc = CoreTableSession::Open(path);
+    gDoc = LibraryCore::Open(path);
     Run(kCloudShare, {[] {
             auto* error = ModalSteps::Shown<CErrorDlg>();
             if (!error) return false;

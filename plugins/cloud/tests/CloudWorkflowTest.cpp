@@ -69,7 +69,7 @@ protected:
     }
     std::string WriteFile(const std::string& bytes)
     {
-        const std::string path = (data.Path() / "Report \"Q3\".pdf").string();
+        const std::string path = (home.Path() / "Report \"Q3\".pdf").string();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -1,10 +1,12 @@
 #include "FakeIdleHost.h"
 
+#include <chrono>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "VxTableCells.h"
+#include "LibraryCore.h"
+#include "Pump.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace fake_idle {
@@ -34,13 +36,13 @@ void Unregister(AVIdleProc proc, void* clientData)
 
 }  // namespace
 
-void Install()
+void Install(LibraryCore& core)
 {
     gProcs.clear();
     gForeign = false;
     gUiThread = std::this_thread::get_id();
-    gZevaDoriHFT.table[AVAppRegisterIdleProc_Internal_Slot] = reinterpret_cast<HFTEntry>(&Register);
-    gZevaDoriHFT.table[AVAppUnregisterIdleProc_Internal_Slot] = reinterpret_cast<HFTEntry>(&Unregister);
+    core.SetHostEntry(AVAppRegisterIdleProc_Internal_Slot, &Register);
+    core.SetHostEntry(AVAppUnregisterIdleProc_Internal_Slot, &Unregister);
 }
 
 int Registered() { return static_cast<int>(gProcs.size()); }
@@ -53,15 +55,12 @@ void RunOnce()
     for (const auto& [proc, clientData] : procs) proc(clientData);
 }
 
-bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+bool RunUntil(const std::function<bool()>& done)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
+    return vxtest::PumpUntil(done, [] {
         RunOnce();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    });
 }
 
 }  // namespace fake_idle

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "EvernoteStandIn.h"
+#include "FileBytes.h"
 #include "Files/CQzFilePath.h"
 #include "HeadlessDocuments.h"
 #include "HostApplication.h"
@@ -178,7 +179,7 @@ TEST_F(EvernotePlugIn, SendsTheWholeDocumentByItsPathExactlyAsNamed)
     Call(kSendPDF);
     const std::vector<std::vector<std::string>> expected{{"createNote", "/s", path}, {"showNotes", "/q", "any:"}};
     EXPECT_EQ(m_tool.Runs(), expected);
-    EXPECT_EQ(m_tool.Note(1), ReadFile(path));
+    EXPECT_EQ(m_tool.Note(1), vxtest::FileBytes(path));
     EXPECT_EQ(gRows, std::vector<std::string>{kSent});
 }
 
@@ -203,7 +204,7 @@ TEST_F(EvernotePlugIn, AModifiedDocumentIsSentOnlyWhenTheUserAgreesToSaveIt)
     Call(kSendPDF);
     ASSERT_EQ(m_tool.Runs().size(), 2u);
     EXPECT_EQ(TitleOf(*m_doc), "Changed");
-    EXPECT_EQ(m_tool.Note(1), ReadFile(PathOf("doc.pdf")));
+    EXPECT_EQ(m_tool.Note(1), vxtest::FileBytes(PathOf("doc.pdf")));
 }
 
 TEST_F(EvernotePlugIn, SelectedTextArrivesAsUtf16WithoutAByteOrderMark)

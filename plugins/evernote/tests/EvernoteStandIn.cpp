@@ -1,21 +1,14 @@
 #include "EvernoteStandIn.h"
+#include "FileBytes.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
 
 }  // namespace
 
@@ -41,7 +34,7 @@ void EvernoteStandIn::ExitWith(int code) const { setenv("ENSCRIPT_STANDIN_EXIT",
 std::vector<std::vector<std::string>> EvernoteStandIn::Runs() const
 {
     std::vector<std::vector<std::string>> runs;
-    std::istringstream log(ReadAll(m_folder / "argv.log"));
+    std::istringstream log(vxtest::FileBytes(m_folder / "argv.log"));
     for (std::string line; std::getline(log, line);) {
         std::vector<std::string> arguments;
         std::istringstream fields(line);
@@ -51,4 +44,4 @@ std::vector<std::vector<std::string>> EvernoteStandIn::Runs() const
     return runs;
 }
 
-std::string EvernoteStandIn::Note(int n) const { return ReadAll(m_folder / ("note-" + std::to_string(n))); }
+std::string EvernoteStandIn::Note(int n) const { return vxtest::FileBytes(m_folder / ("note-" + std::to_string(n))); }

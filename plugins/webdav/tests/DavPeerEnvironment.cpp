@@ -3,14 +3,14 @@
 #include <chrono>
 #include <memory>
 
-#include "CoreTableSession.h"
+#include "LibraryCore.h"
 #include "DavHttpRequest.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-std::unique_ptr<CoreTableSession> gCore;
+std::unique_ptr<LibraryCore> gCore;
 std::unique_ptr<ScriptedHttpPeer> gPeer;
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new DavPeerEnvironment);
@@ -19,7 +19,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new DavPeer
 
 void DavPeerEnvironment::SetUp()
 {
-    gCore = std::make_unique<CoreTableSession>();
+    gCore = std::make_unique<LibraryCore>();
     gPeer = std::make_unique<ScriptedHttpPeer>();
     DavHttpRequest::SetTimeouts({2000ms, 300ms});
 }

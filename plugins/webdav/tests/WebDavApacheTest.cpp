@@ -9,9 +9,9 @@
 
 #include "ApacheDavServer.h"
 #include "CWebDav.h"
-#include "CoreTableSession.h"
 #include "DavCapabilities.h"
 #include "DavTestFile.h"
+#include "LibraryCore.h"
 #include "RaisedError.h"
 #include "WebDavErrors.h"
 
@@ -19,14 +19,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::unique_ptr<CoreTableSession> gCore;
+std::unique_ptr<LibraryCore> gCore;
 std::unique_ptr<ApacheDavServer> gApache;
 
 class ApacheEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        gCore = std::make_unique<CoreTableSession>();
+        gCore = std::make_unique<LibraryCore>();
         gApache = std::make_unique<ApacheDavServer>();
         ASSERT_TRUE(gApache->Start()) << gApache->Error();
         DavHttpRequest::SetTimeouts({5000ms, 10000ms});

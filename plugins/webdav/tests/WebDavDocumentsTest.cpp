@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +30,7 @@
 #include "CVxAVPageView.h"
 #include "CVxDocManager.h"
 #include "CVxException.h"
+#include "FileBytes.h"
 #include "GuiTest.h"
 #include "HostApplication.h"
 #include "HostSession.h"
@@ -113,12 +113,6 @@ std::string Fetch(const std::string& url)
     std::string body;
     Request("GET", url, &body);
     return body;
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // A text of the plug-in's string table, as its source file gives it.
@@ -218,7 +212,7 @@ protected:
     {
         const fs::path local = fs::temp_directory_path() / ("vx-dav-" + std::to_string(getpid()) + ".pdf");
         EXPECT_TRUE(vxtest::WriteTextPdf(local.string(), {"On the server"}));
-        EXPECT_TRUE(Server().WriteFile(path, ReadFile(local.string())));
+        EXPECT_TRUE(Server().WriteFile(path, vxtest::FileBytes(local.string())));
         fs::remove(local);
         return Server().Url(path);
     }

@@ -1,5 +1,4 @@
 // The progress job runner and the hyperlink control in real windows.
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -15,8 +14,8 @@
 #include "CQzProgressBarCtrl.h"
 #include "GUI/CQzDialogHeader.h"
 #include "GuiTest.h"
+#include "LibraryCore.h"
 #include "Utilities/QzModuleStrings.h"
-#include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 
 using namespace std::chrono_literals;
@@ -141,16 +140,13 @@ TEST_F(ProgressRunnerTest, WithoutAParentTheHostsMainWindowIsTheOwner)
 {
     static wxFrame* mainWindow = nullptr;
     mainWindow = m_owner;
-    std::array<HFTEntry, kZevaDoriSlotCount> host{};
-    host[AVAppGetMainFrameWindow_Internal_Slot] =
-        reinterpret_cast<HFTEntry>(+[]() { return reinterpret_cast<HWND>(mainWindow); });
-    gZevaDoriHFT = HFTCell{host.data(), 0x60000};
+    LibraryCore core;
+    core.SetHostEntry(AVAppGetMainFrameWindow_Internal_Slot, +[]() { return reinterpret_cast<HWND>(mainWindow); });
     {
         CQzProgressBarCtrl runner;
         ASSERT_TRUE(runner.Create(L"Unlock file ...", kProgressModeAnimation, L"doc.pdf", nullptr));
         EXPECT_FALSE(m_owner->IsEnabled());
     }
-    gZevaDoriHFT = HFTCell{};
     EXPECT_TRUE(m_owner->IsEnabled());
 }
 

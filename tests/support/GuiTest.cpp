@@ -1,0 +1,80 @@
+#include "GuiTest.h"
+
+#include <wx/app.h>
+#include <wx/debug.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "Pump.h"
+#include "ui/Application.h"
+
+namespace {
+
+void PumpOnce()
+{
+    wxTheApp->Yield(true);
+    wxMilliSleep(2);
+}
+
+// The toolkit's assert dialog would wait for a click that never comes; the test fails instead.
+void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                  const wxString& message)
+{
+    ADD_FAILURE_AT(file.c_str(), line) << "wx assert " << condition << " in " << function << ": " << message;
+}
+
+}  // namespace
+
+void GuiTest::SetUpTestSuite()
+{
+    static bool started = false;
+    if (started) return;
+    started = true;
+    static int argc = 1;
+    static char name[] = "vx_gui_test";
+    static char* argv[] = {name, nullptr};
+    wxSetAssertHandler(FailOnAssert);
+    wxApp::SetInstance(new vx::fw::Application);
+    ASSERT_TRUE(wxEntryStart(argc, argv));
+    ASSERT_TRUE(wxTheApp->CallOnInit());
+    wxLog::SetLogLevel(wxLOG_Warning);
+    wxInitAllImageHandlers();
+}
+
+bool GuiTest::PumpUntil(const std::function<bool()>& done) { return vxtest::PumpUntil(done, &PumpOnce); }
+
+void GuiTest::Pump(int milliseconds)
+{
+    const wxStopWatch elapsed;
+    do PumpOnce();
+    while (elapsed.Time() < milliseconds);
+}
+
+void GuiTest::PointAt(wxWindow* window)
+{
+    wxUIActionSimulator().MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    Pump();
+}
+
+void GuiTest::ClickAt(wxWindow* window, const wxPoint& client)
+{
+    wxUIActionSimulator input;
+    input.MouseMove(window->ClientToScreen(client));
+    Pump();
+    input.MouseClick();
+    Pump();
+}
+
+void GuiTest::PressInNewestWindow(int key)
+{
+    wxTheApp->CallAfter([key] {
+        wxWindow* newest = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->IsShown()) newest = window;
+        if (newest) PointAt(newest);
+        wxUIActionSimulator().Char(key);
+    });
+}

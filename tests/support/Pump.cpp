@@ -1,0 +1,17 @@
+#include "Pump.h"
+
+#include <chrono>
+
+namespace vxtest {
+
+bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& step)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPumpBoundMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        step();
+    }
+    return true;
+}
+
+}  // namespace vxtest
