@@ -373,8 +373,11 @@ TEST_F(PrefPlugInPages, EveryPageOpensWithoutItsPlugInAndTheirPagesStayDisabled)
 {
     CVxPrefDlg dialog(&Frame());
     Open(dialog);
-    for (const PrefPageEntry& entry : PrefPageTable::Entries())
-        if (!entry.offered) EXPECT_TRUE(dialog.SelectPage(entry.page)) << entry.page;
+    for (const PrefPageEntry& entry : PrefPageTable::Entries()) {
+        if (!entry.offered) {
+            EXPECT_TRUE(dialog.SelectPage(entry.page)) << entry.page;
+        }
+    }
     EXPECT_FALSE(dialog.SelectPage(26)) << "no OCR entry without its plug-in";
 
     auto& signatures = PageOf<CVxPrefDigSigDlg>(dialog, 28);
