@@ -3,16 +3,12 @@
 // table (small fake tables with the slots the plug-ins publish), time-stamp servers are
 // renumbered and their passwords enciphered, the signature preview is drawn by the core, the
 // printing sizes follow the unit, and the keys are stored and announced in their cabinets.
-#include <unistd.h>
 #include <wx/dcmemory.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -30,9 +26,9 @@
 #include "CVxPrefUnitsAndGridDlg.h"
 #include "CVxTimeStampServerDlg.h"
 #include "CVxURLHandler.h"
-#include "DocumentTest.h"
 #include "HostApplication.h"
 #include "PrefCabinet.h"
+#include "PrefDialogSession.h"
 #include "PrefPageTable.h"
 #include "PrefPlugInTables.h"
 #include "PrefWordOptions.h"
@@ -49,20 +45,10 @@
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-constexpr int kMajor = 9;
-int gOwner;
-std::vector<std::string> gChanged;
 std::vector<std::wstring> gParamAlerts;
 ASInt32 gAlertAnswer = 1;
-
-void RecordChange(const char* cabinet, const char* key, void*)
-{
-    gChanged.push_back(std::string(cabinet) + "/" + key);
-}
 
 ASInt32 ScriptedAlert(AVAlertParams* params)
 {
@@ -221,27 +207,18 @@ private:
     std::vector<HFT> m_saved;
 };
 
-class PrefPlugInPages : public DocumentTest {
+class PrefPlugInPages : public PrefDialogSession {
 protected:
     static void SetUpTestSuite()
     {
-        s_registry = fs::temp_directory_path() / ("vx-prefpages-" + std::to_string(getpid()));
-        setenv("VELOX_REGISTRY_DIR", s_registry.c_str(), 1);
-        DocumentTest::SetUpTestSuite();
+        StartSession("vx-prefpages-");
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = EntryOf(&ScriptedAlert);
         gZevaDoriHFT.table[AVAlertConfirmW_Internal_Slot] = EntryOf(&ConfirmAll);
-        VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
-            AVAppPreferenceChanged_Selector, &gOwner, reinterpret_cast<AVNotificationProc>(&RecordChange), nullptr);
     }
 
     void SetUp() override
     {
-        DocumentTest::SetUp();
-        fs::remove_all(s_registry);
-        fs::create_directories(s_registry);
-        TheHostApplication().preferences.Destroy();
-        TheHostApplication().preferences.Initialize(kMajor);
-        gChanged.clear();
+        PrefDialogSession::SetUp();
         gParamAlerts.clear();
         gAlertAnswer = 1;
         s_alerts.clear();
@@ -252,26 +229,12 @@ protected:
         FakeExportPdf::available = 1;
     }
 
-    void TearDown() override
-    {
-        TheHostApplication().preferences.Destroy();
-        DocumentTest::TearDown();
-    }
-
-    static void Open(CVxPrefDlg& dialog)
-    {
-        dialog.Show();
-        PumpUntil([&] { return dialog.IsShownOnScreen(); });
-    }
-
     template <class Page>
     static Page& PageOf(CVxPrefDlg& dialog, int number)
     {
         EXPECT_TRUE(dialog.SelectPage(number)) << number;
         return *dynamic_cast<Page*>(dialog.GetPage(number));
     }
-
-    static PrefCabinet Prefs() { return PrefCabinet("kPreferences"); }
 
     template <class Event = wxCommandEvent>
     static void Send(wxWindow* control, wxEventType type)
@@ -355,8 +318,6 @@ protected:
                 if (image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 60 && image.GetBlue(x, y) < 60) return true;
         return false;
     }
-
-    static inline fs::path s_registry;
 };
 
 }  // namespace
@@ -391,9 +352,9 @@ TEST_F(PrefPlugInPages, EveryPageOpensWithoutItsPlugInAndTheirPagesStayDisabled)
     for (int id : {COptionsOpticalTextFrame::kAllTextId, COptionsOpticalTextFrame::kProblemTextId,
                    COptionsOpticalTextFrame::kUnchangedId, COptionsOpticalTextFrame::kLanguageId})
         EXPECT_FALSE(optical.FindWindow(id)->IsEnabled()) << id;
-    gChanged.clear();
+    s_changed.clear();
     EXPECT_TRUE(dialog.Apply());
-    for (const std::string& key : gChanged)
+    for (const std::string& key : s_changed)
         EXPECT_EQ(key.find("OpticalText"), std::string::npos) << key;
 }
 
@@ -468,7 +429,7 @@ TEST_F(PrefPlugInPages, DeletingAServerRenumbersTheRestAndItsDefault)
     EXPECT_EQ(NameAt(stored, "1"), L"Third");
     EXPECT_FALSE(VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(stored, "2"));
     EXPECT_EQ(Prefs().GetInt(CVxPrefTimeStampServersDlg::kDefaultKey, 0), 1);
-    EXPECT_EQ(gChanged, (std::vector<std::string>{"kPreferences/kPrefDigSigUseTimeStamp",
+    EXPECT_EQ(s_changed, (std::vector<std::string>{"kPreferences/kPrefDigSigUseTimeStamp",
                                                   "kPreferences/kPrefDigSigTimeStampServers",
                                                   "kPreferences/kPrefDigSigDefaultTimeStampServer"}));
 
@@ -541,7 +502,7 @@ TEST_F(PrefPlugInPages, PrintingSizesFollowTheUnitChosenOnTheUnitsPage)
     Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, kQzUnitMillimetre);
     dialog.SelectPage(3);
     EXPECT_DOUBLE_EQ(printing.Size(0).GetValue(), 76.2);
-    gChanged.clear();
+    s_changed.clear();
     ASSERT_TRUE(dialog.Apply());
     EXPECT_DOUBLE_EQ(Prefs().GetDouble("kPrefCommentPrintWidth", 0), 216);
     EXPECT_DOUBLE_EQ(Prefs().GetDouble("kPrefCommentPrintHeight", 0), 216);
@@ -552,11 +513,11 @@ TEST_F(PrefPlugInPages, PrintingSizesFollowTheUnitChosenOnTheUnitsPage)
     Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, kQzUnitInch);
     dialog.SelectPage(3);
     printing.Size(1).Field()->SetValue("2");
-    gChanged.clear();
+    s_changed.clear();
     ASSERT_TRUE(dialog.Apply());
     EXPECT_DOUBLE_EQ(Prefs().GetDouble("kPrefCommentPrintHeight", 0), 144);
-    EXPECT_EQ(std::count(gChanged.begin(), gChanged.end(), "kPreferences/kPrefCommentPrintHeight"), 1);
-    EXPECT_EQ(std::count(gChanged.begin(), gChanged.end(), "kPreferences/kPrefCommentPrintWidth"), 0);
+    EXPECT_EQ(std::count(s_changed.begin(), s_changed.end(), "kPreferences/kPrefCommentPrintHeight"), 1);
+    EXPECT_EQ(std::count(s_changed.begin(), s_changed.end(), "kPreferences/kPrefCommentPrintWidth"), 0);
     printing.Size(0).Field()->SetValue("2");
     EXPECT_FALSE(dialog.Apply());
     EXPECT_DOUBLE_EQ(Prefs().GetDouble("kPrefCommentPrintWidth", 0), 216);
@@ -585,7 +546,7 @@ TEST_F(PrefPlugInPages, ConversionPagesShareTheLayoutAndAnnounceTheirCabinets)
 
     auto& compare = PageOf<CVxPrefCompareContentDlg>(dialog, 39);
     compare.Picker(CVxPrefCompareContentDlg::kDiffColorId)->SetColorValue(0);
-    gChanged.clear();
+    s_changed.clear();
     ASSERT_TRUE(dialog.Apply());
     const std::vector<std::string> expected{
         "kPrefConvertPDFToWordOptions/kPrefConvertPDFToWordTableDetection",
@@ -601,13 +562,13 @@ TEST_F(PrefPlugInPages, ConversionPagesShareTheLayoutAndAnnounceTheirCabinets)
         "kComparePDFSettings/kPrefCompareContCompInclImage",
         "kComparePDFSettings/kPrefCompareContCompInclAnnots"};
     for (const std::string& key : expected)
-        EXPECT_NE(std::find(gChanged.begin(), gChanged.end(), key), gChanged.end()) << key;
+        EXPECT_NE(std::find(s_changed.begin(), s_changed.end(), key), s_changed.end()) << key;
     EXPECT_FALSE(PrefWordOptions::Cabinet().GetBool("kPrefConvertPDFToWordTableDetection", true));
     EXPECT_EQ(PrefCabinet(CVxPrefCompareContentDlg::kCabinet).GetInt("kPrefCompareDiffColor", -1), 0);
     EXPECT_FALSE(Prefs().Known("kPrefCompareDiffColor"));
-    gChanged.clear();
+    s_changed.clear();
     ASSERT_TRUE(dialog.Apply());
-    EXPECT_TRUE(gChanged.empty()) << gChanged.front();
+    EXPECT_TRUE(s_changed.empty()) << s_changed.front();
 }
 
 TEST_F(PrefPlugInPages, PlugInLanguagesAreStoredByTheirIds)
@@ -627,7 +588,7 @@ TEST_F(PrefPlugInPages, PlugInLanguagesAreStoredByTheirIds)
     ASSERT_TRUE(optical.Languages()->IsEnabled());
     EXPECT_EQ(optical.Languages()->GetStringSelection(), "English");
     optical.Languages()->SetStringSelection("French");
-    gChanged.clear();
+    s_changed.clear();
     ASSERT_TRUE(dialog.Apply());
     EXPECT_EQ(Prefs().GetInt("kPrefOCRLanguage", 0), 7);
     EXPECT_EQ(PrefWordOptions::Cabinet().GetInt("kPrefConvertPDFToWordOpticalTextLanguage", 0), 12);
@@ -648,9 +609,9 @@ TEST_F(PrefPlugInPages, CreatePdfPagesStoreTheirBoxesOnEveryApplyWithoutAnnounci
     dialog.SetStartPage(15);
     Open(dialog);
     ASSERT_NE(dialog.GetPage(15), nullptr);
-    gChanged.clear();
+    s_changed.clear();
     dialog.OnOK();
-    EXPECT_TRUE(gChanged.empty());
+    EXPECT_TRUE(s_changed.empty());
     for (const auto& [key, value] : std::vector<std::pair<const char*, bool>>{
              {"kPrefCreatePDFExcelConvertLinks", true}, {"kPrefCreatePDFExcelBookmarks", true},
              {"kPrefCreatePDFExcelOptimizePageLayout", false}, {"kPrefCreatePDFExcelIncludeAllSheets", true}}) {
@@ -731,10 +692,10 @@ TEST_F(PrefPlugInPages, EachPageStoresAndAnnouncesWhatChangedOnOk)
         ASSERT_NE(page, nullptr) << c.page;
         c.change(page);
         EXPECT_TRUE(dialog.IsApplyEnabled()) << c.page;
-        gChanged.clear();
+        s_changed.clear();
         dialog.OnOK();
         EXPECT_FALSE(dialog.IsShown()) << c.page;
-        EXPECT_EQ(gChanged, c.announced) << c.page;
+        EXPECT_EQ(s_changed, c.announced) << c.page;
     }
     EXPECT_EQ(Prefs().GetText("kPrefCreatePDFHTMLHeader"), L"Head");
     EXPECT_FALSE(Prefs().GetBool("kPrefCreatePDFPublisherConvertLinks", true));
