@@ -28,3 +28,16 @@ void CVxAVBackStageChild::AddSubtitle(const std::wstring& text)
     subtitle->SetFont(subtitle->GetFont().Larger());
     m_column->Add(subtitle, 0, wxBOTTOM, 8);
 }
+
+wxButton& CVxAVBackStageChild::AddActionRow(int buttonId, const std::wstring& label, int descriptionId,
+                                           const std::wstring& description)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* button = new wxButton(this, buttonId, label, wxDefaultPosition, wxSize(100, 90));
+    row->Add(button, 0, wxRIGHT, 20);
+    auto* text = new wxStaticText(this, descriptionId, description);
+    text->Wrap(260);
+    row->Add(text, 1, wxALIGN_CENTER_VERTICAL);
+    m_column->Add(row, 0, wxEXPAND);
+    return *button;
+}

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
@@ -14,6 +15,8 @@ public:
 protected:
     wxBoxSizer& Column() { return *m_column; }
     void AddSubtitle(const std::wstring& text);
+    // A large button with its description beside it.
+    wxButton& AddActionRow(int buttonId, const std::wstring& label, int descriptionId, const std::wstring& description);
 
 private:
     wxBoxSizer* m_column;

@@ -24,6 +24,8 @@ void CVxAVBackStageInfo::OnInitForm()
     auto* title = new wxStaticText(this, wxID_ANY, L"Info", wxPoint(kMargin, 8));
     title->SetForegroundColour(kTitleColour);
     title->SetFont(title->GetFont().Scaled(2.5f));
+    // Placed without a sizer: sized to the larger text, which its best size does not follow.
+    title->SetSize(title->GetTextExtent(title->GetLabel()) + wxSize(4, 8));
     auto* actions = new wxBoxSizer(wxVERTICAL);
     AddAction(*actions, kInitialViewId, L"Initial View", L"Choose how the document looks when it opens.");
     AddAction(*actions, kSecurityId, L"Protect Document", L"See and change who may open, print or edit it.");

@@ -27,6 +27,8 @@ void CVxAVBackStagePageHost::OnInitForm()
     m_title = new wxStaticText(this, wxID_ANY, Title(), wxPoint(kMargin, 8));
     m_title->SetForegroundColour(kTitleColour);
     m_title->SetFont(m_title->GetFont().Scaled(2.5f));
+    // Placed without a sizer: sized to the larger text, which its best size does not follow.
+    m_title->SetSize(m_title->GetTextExtent(Title()) + wxSize(4, 8));
     m_navigation = new vx::backstage::BackstageListBox(this, wxID_ANY, kRowHeight);
     m_navigation->SetFollowSelection(true);
     m_navigation->SetChooseHandler([this](int row) { ShowPageAt(row); });

@@ -7,8 +7,10 @@
 #include "CVxAVBackStageOpenComputerChild.h"
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
+#include "CVxAVBackStageShareEvernoteChild.h"
 #include "CVxAVBackStageShareMailChild.h"
 #include "Cos/CQzCosObj.h"
+#include "PlugInTableCells.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -19,6 +21,7 @@ wxWeakRef<CVxAVBackStageOpenRecDocChild> gRecentDocuments;
 wxWeakRef<CVxAVBackStageOpenComputerChild> gOpenComputer;
 wxWeakRef<CVxAVBackStageSaveAsComputerChild> gSaveAsComputer;
 wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
+wxWeakRef<CVxAVBackStageShareEvernoteChild> gEvernote;
 
 void Attach(wxWindow* page, const char* button, const wchar_t* title)
 {
@@ -44,6 +47,13 @@ void CVxAVBackStagePages::Create(wxWindow& mainFrame)
     Attach(gEmail.get(), "AVRibbon:Main:Share:Btn", L"Email");
 }
 
+void CVxAVBackStagePages::AddPlugInPages(wxWindow& mainFrame)
+{
+    if (gEvernote || !gEvernoteHFT.table) return;
+    gEvernote = new CVxAVBackStageShareEvernoteChild(&mainFrame);
+    Attach(gEvernote.get(), "AVRibbon:Main:Share:Btn", L"Evernote");
+}
+
 CVxAVBackStageOpenRecDocChild* CVxAVBackStagePages::RecentDocuments()
 {
     return gRecentDocuments.get();
@@ -62,4 +72,9 @@ CVxAVBackStageSaveAsComputerChild* CVxAVBackStagePages::SaveAsComputer()
 CVxAVBackStageShareMailChild* CVxAVBackStagePages::Email()
 {
     return gEmail.get();
+}
+
+CVxAVBackStageShareEvernoteChild* CVxAVBackStagePages::Evernote()
+{
+    return gEvernote.get();
 }

@@ -25,7 +25,10 @@ vx::ribbon::RibbonImageList CVxAVRibbonImages::LoadList(int resourceId, int widt
                                                         const vx::fw::ResourceModule* module)
 {
     vx::ribbon::RibbonImageList list({width, height});
-    const wxImage strip = vx::fw::ImageResources::Image(vx::fw::ResourceKind::Image, resourceId, module);
+    wxImage strip = vx::fw::ImageResources::Image(vx::fw::ResourceKind::Image, resourceId, module);
+    // A square picture asked for at another size is an icon of one size: it is scaled, not cut.
+    if (strip.IsOk() && strip.GetWidth() == strip.GetHeight() && strip.GetHeight() != height && width == height)
+        strip.Rescale(width, height, wxIMAGE_QUALITY_HIGH);
     if (strip.IsOk()) list.AppendStrip(vx::ribbon::WxRibbonCanvas::FromWxImage(strip));
     return list;
 }

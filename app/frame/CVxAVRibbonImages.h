@@ -16,8 +16,8 @@ public:
     static constexpr int kSmall = 16;
     static constexpr int kLarge = 32;
 
-    // The bitmap resource cut into cells from the left; empty when the module has none. A null
-    // module is the current one.
+    // The bitmap resource cut into cells from the left, or a square one of another size scaled to
+    // one square cell; empty when the module has none. A null module is the current one.
     static vx::ribbon::RibbonImageList LoadList(int resourceId, int width, int height,
                                                 const vx::fw::ResourceModule* module = nullptr);
     // The whole bitmap resource as a list of one image.

@@ -46,6 +46,12 @@ bool CVxAVRibbonTabButton::UpdateHighlight(vx::ribbon::RibbonPoint point)
     return true;
 }
 
+vx::ribbon::RibbonClickAction CVxAVRibbonTabButton::OnClick(vx::ribbon::RibbonPoint point)
+{
+    if (HasDropDown() || !IsEnabled() || GetID() == kNoId) return RibbonButton::OnClick(point);
+    return vx::ribbon::RibbonClickAction::Command;
+}
+
 RibbonSize CVxAVRibbonTabButton::GetSize(RibbonCanvas& canvas)
 {
     return {RibbonButton::GetSize(canvas).width + 20, Scaled(kHeight)};

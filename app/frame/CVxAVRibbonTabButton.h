@@ -1,6 +1,6 @@
 // A button on the ribbon's tab row drawn like a tab: its caption, a 24 by 24 icon at the right
-// and a drop-down arrow. It looks hot while hovered or dropped down. The caption part does not
-// fire the command by itself.
+// and a drop-down arrow. It looks hot while hovered or dropped down. With a menu the caption part
+// does not fire the command by itself: it drops the menu down; without one the whole button fires it.
 #pragma once
 
 #include "RibbonButton.h"
@@ -19,6 +19,7 @@ public:
     // changed.
     bool UpdateHighlight(vx::ribbon::RibbonPoint point);
 
+    vx::ribbon::RibbonClickAction OnClick(vx::ribbon::RibbonPoint point) override;
     vx::ribbon::RibbonSize GetSize(vx::ribbon::RibbonCanvas& canvas) override;
     void OnCalcTextSize(vx::ribbon::RibbonCanvas& canvas) override;
     void OnDraw(vx::ribbon::RibbonCanvas& canvas) override;

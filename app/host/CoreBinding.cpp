@@ -83,6 +83,17 @@ void CopyBlockTables()
     for (const CellVersion& v : kBlockVersions) v.cell->version = v.version;
 }
 
+// A terminated core has freed its tables: entries that still check for a table (freeing names
+// while the host application is destroyed) must find none.
+void ForgetTables()
+{
+    for (const NamedCell& t : kRootFormLookups) t.cell->table = nullptr;
+    for (const BlockCell& b : kBlockCells) b.cell->table = nullptr;
+    gAVExtraHFT.table = nullptr;
+    gCoreHFT.table = nullptr;
+    gCoreBinding.block = nullptr;
+}
+
 }  // namespace
 
 ASInt32 CoreInitializeApp(void* core, VxCoreStartupRecord* record)
@@ -94,7 +105,9 @@ ASInt32 CoreInitializeApp(void* core, VxCoreStartupRecord* record)
 ASInt32 CoreTerminateApp(void* core)
 {
     auto terminate = core ? FindExport<TerminateAppProc>(core, "TerminateApp") : nullptr;
-    return terminate ? terminate(core) : 0;
+    const ASInt32 result = terminate ? terminate(core) : 0;
+    ForgetTables();
+    return result;
 }
 
 ASInt32 CoreProvideTables(void* core)

@@ -43,9 +43,11 @@
 #include "CVxUpdateCheck.h"
 #include "CVxVisualManagerVelox2013.h"
 #include "CommandLineText.h"
+#include "Cos/CQzCosObj.h"
 #include "CrashReporter.h"
 #include "HostApplication.h"
 #include "HostStubEntries.h"
+#include "PlugInTableCells.h"
 #include "ParsedCommandLine.h"
 #include "PreferenceEntries.h"
 #include "ProgramArguments.h"
@@ -421,6 +423,8 @@ void CVxAVApp::LoadPlugins()
         m_pluginLoader->InitPIHFT();
         TheHostApplication().pluginLoader = m_pluginLoader.get();
     });
+    // The loader runs every phase before it returns: every table is imported by now.
+    FollowImportedTables();
     LoadQuickAccessToolbar();
 }
 
@@ -442,6 +446,23 @@ void CVxAVApp::OnPluginsLoaded()
     m_mainFrame->Layout();
     LoadQuickAccessToolbar();
     m_pluginLoader->InitPIHFT();
+    FollowImportedTables();
+}
+
+void CVxAVApp::FollowImportedTables()
+{
+    QZ_GUARDED(kSource, "CVxAVApp::AddPlugInPages", [this] { CVxAVBackStagePages::AddPlugInPages(*m_mainFrame); });
+    RemoveCloudCategoryIfAbsent();
+}
+
+void CVxAVApp::RemoveCloudCategoryIfAbsent()
+{
+    QZ_GUARDED(kSource, "CVxAVApp::RemoveCloudCategoryIfAbsent", [this] {
+        auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame);
+        if (gVeloxCloudHFT.table || !frame) return;
+        frame->GetRibbon().DeleteCategory(QzAtom("AVRibbon:Cloud:Category"));
+        frame->GetRibbon().ForceRecalcLayout();
+    });
 }
 
 void CVxAVApp::RegisterNotificationHandlers()

@@ -82,6 +82,8 @@ TEST_F(CoreBindingTest, BothProvidersBindInRootTableFormAndLookEveryTableUpByNam
 
     EXPECT_EQ(CoreTerminateApp(core), 5);
     EXPECT_EQ(Report().terminatedModule, core);
+    for (const NamedCell& c : found) EXPECT_EQ(c.cell->table, nullptr) << c.name << ": the core freed it";
+    EXPECT_EQ(gAVExtraHFT.table, nullptr);
 }
 
 TEST_F(CoreBindingTest, OnlyTheBlockProviderBindsInBlockFormWithoutLookups)

@@ -102,6 +102,15 @@ void CQzDialogHeader::SetIcon(const wxBitmap& icon)
     Refresh();
 }
 
+void CQzDialogHeader::SetIconWithSize(const wxBitmap& icon, int size)
+{
+    m_iconWidth = m_iconHeight = size;
+    wxImage image = icon.IsOk() ? icon.ConvertToImage() : wxImage();
+    if (image.IsOk() && (image.GetWidth() != size || image.GetHeight() != size))
+        image.Rescale(size, size, wxIMAGE_QUALITY_HIGH);
+    SetIcon(image.IsOk() ? wxBitmap(image) : wxBitmap());
+}
+
 void CQzDialogHeader::SetTitle(const wxString& title)
 {
     m_title = title;

@@ -21,6 +21,8 @@ public:
     void MoveDialogControls(wxWindow* dialog);
 
     void SetIcon(const wxBitmap& icon);
+    // The icon drawn at size x size (the band is made high enough for 64).
+    void SetIconWithSize(const wxBitmap& icon, int size);
     void SetTitle(const wxString& title);
     void SetDescription(const wxString& description);
     void SetHeaderHeight(int height);

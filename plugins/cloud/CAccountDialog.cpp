@@ -26,7 +26,7 @@ CAccountDialog::CAccountDialog(wxWindow* parent, int titleId, int descriptionId,
     m_column->Add(m_strip, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
     m_strip->Hide();
     area->SetSizer(m_column);
-    AddCloudDialogHeader(*this, titleId, descriptionId);
+    AddCloudAccountDialogHeader(*this, titleId, descriptionId);
 }
 
 void CAccountDialog::Finish(wxSizer* buttons)

@@ -40,7 +40,7 @@ CActivateAccountDlg::CActivateAccountDlg(wxWindow* parent, CVeloxCloudService& s
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 10);
     area->SetSizer(column);
     column->SetSizeHints(this);
-    AddCloudDialogHeader(*this, kTitle, kDescription);
+    AddCloudAccountDialogHeader(*this, kTitle, kDescription);
 }
 
 // A resend that fails keeps the dialog open.

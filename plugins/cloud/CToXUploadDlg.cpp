@@ -1,10 +1,12 @@
 #include "CToXUploadDlg.h"
 
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 
 #include "CVeloxCloudService.h"
 #include "CloudBrowser.h"
 #include "CloudHost.h"
+#include "CloudImages.h"
 #include "CloudStrings.h"
 #include "CloudAccountType.h"
 #include "ui/LinkButton.h"
@@ -14,6 +16,16 @@ namespace {
 constexpr int kUsedUp = 1076;
 const wxColour kNumberColour(20, 154, 205);
 const wxColour kNoneLeftColour(238, 91, 33);
+
+wxWindow* UnlimitedPicture(wxWindow* parent)
+{
+    constexpr int kUnlimited = 1143;
+    const wxBitmap picture = CloudPicture(kUnlimited);
+    if (!picture.IsOk()) return new wxStaticText(parent, CToXUploadDlg::kUnlimitedId, L"Unlimited workflows");
+    auto* shown = new wxStaticBitmap(parent, CToXUploadDlg::kUnlimitedId, picture);
+    shown->SetToolTip(L"Unlimited workflows");
+    return shown;
+}
 
 }  // namespace
 
@@ -32,12 +44,12 @@ CToXUploadDlg::CToXUploadDlg(wxWindow* parent, CloudWorkflowKind kind, CVeloxClo
     }
     m_body = new wxStaticText(area, kBodyId, Texts().uploadBody ? CloudLoadString(Texts().uploadBody) : std::wstring());
     column->Add(m_body, 0, wxALL, 10);
-    m_waiting = new wxActivityIndicator(area, kWaitingId);
+    m_waiting = new CloudWaitAnimation(area, kWaitingId);
     m_number = new wxStaticText(area, kNumberId, wxString());
     wxFont big = m_number->GetFont();
     big.SetPixelSize(wxSize(0, 72));
     m_number->SetFont(big);
-    m_unlimited = new wxStaticText(area, kUnlimitedId, L"Unlimited workflows");
+    m_unlimited = UnlimitedPicture(area);
     m_noneLeft = new wxStaticText(area, kNoneLeftId, L"Workflows this month");
     m_remaining = new wxStaticText(area, kRemainingLineId, wxString());
     for (wxWindow* w : std::initializer_list<wxWindow*>{m_waiting, m_number, m_unlimited, m_noneLeft, m_remaining})

@@ -3,11 +3,11 @@
 // only while workflows are left.
 #pragma once
 
-#include <wx/activityindicator.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/stattext.h>
 
+#include "CloudWaitAnimation.h"
 #include "CloudWorkflowDialog.h"
 
 class CVeloxCloudService;
@@ -46,10 +46,10 @@ private:
     bool m_statusKnown = false;
     wxStaticText* m_number;
     wxStaticText* m_remaining;
-    wxStaticText* m_unlimited;
+    wxWindow* m_unlimited;
     wxStaticText* m_noneLeft;
     wxStaticText* m_body;
-    wxActivityIndicator* m_waiting;
+    CloudWaitAnimation* m_waiting;
     wxCheckBox* m_doNotShow;
     wxButton* m_upload;
     wxWindow* m_upgrade;

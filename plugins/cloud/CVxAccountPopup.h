@@ -19,6 +19,8 @@ class CVxAccountPopup : public wxDialog {
 public:
     CVxAccountPopup(wxWindow* owner, CVeloxCloudService& service, CloudPlugInUi& ui);
 
+    static constexpr int kPictureSize = 64;
+
     // Below the ribbon's tab row, its right edge on the main window's.
     void Place(const wxRect& frame, bool maximised);
 
@@ -26,17 +28,26 @@ protected:
     CVeloxCloudService& Service() { return m_service; }
     CloudPlugInUi& Ui() { return m_ui; }
     wxSizer* Column() { return m_column; }
+    // The picture left of the texts: the service's icon or the account's.
+    void SetPicture(int id, const wxBitmap& picture);
     wxStaticText* AddText(int id, const wxString& text, const wxFont& font);
-    void AddLink(int id, const wxString& label, const char* analyticsEvent, std::function<void()> action);
+    // Links that act in the program are black; links to web pages keep the link colour.
+    enum class LinkKind { Action, WebPage };
+    void AddLink(int id, const wxString& label, const char* analyticsEvent, LinkKind kind,
+                 std::function<void()> action);
     void OpenPage(CloudRequestKind page);
     void LogOut(bool clearCookies);
-    // Lays the popup out once its controls are in.
-    void Finish();
+    // Lays the popup out once its controls are in: the learn-more link between two lines and the
+    // service's mark in the bottom right corner.
+    void Finish(int learnMoreId, int markId);
 
 private:
     void OnActivate(wxActivateEvent& event);
+    void OnPaint(wxPaintEvent& event);
 
     CVeloxCloudService& m_service;
     CloudPlugInUi& m_ui;
+    wxBoxSizer* m_row;
     wxSizer* m_column;
+    wxWindow* m_learnMore = nullptr;
 };

@@ -1,8 +1,12 @@
 #include "CVxBSVeloxCloudChild.h"
 
 #include <wx/button.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <sstream>
+
+#include "CloudImages.h"
 #include "CloudStrings.h"
 #include "CloudTable.h"
 #include "Utilities/QzGuard.h"
@@ -13,14 +17,8 @@ namespace {
 
 const wxColour kTitleColour(208, 69, 37);
 constexpr int kTitleHeight = 30;
-
-std::wstring Bulleted(const std::wstring& text)
-{
-    std::wstring lines = L"\u2022 " + text;
-    for (size_t at = lines.find(L'\n'); at != std::wstring::npos; at = lines.find(L'\n', at + 1))
-        lines.insert(at + 1, L"\u2022 ");
-    return lines;
-}
+constexpr int kBullet = 804;
+constexpr int kDescriptionWidth = 300;
 
 }  // namespace
 
@@ -37,13 +35,31 @@ CVxBSVeloxCloudChild::CVxBSVeloxCloudChild(wxWindow* parent, int titleId, const 
     SetSizer(m_column);
 }
 
-void CVxBSVeloxCloudChild::AddButton(int buttonId, const wxString& label, int descriptionId, int textId, Slot slot)
+void CVxBSVeloxCloudChild::AddButton(int buttonId, const wxString& label, int pictureId, int descriptionId,
+                                     int textId, Slot slot)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* button = new wxButton(this, buttonId, label, wxDefaultPosition, wxSize(120, 90));
+    if (const wxBitmap picture = CloudPicture(pictureId); picture.IsOk()) {
+        button->SetBitmap(picture);
+        button->SetBitmapPosition(wxTOP);
+    }
     button->Bind(wxEVT_BUTTON, [slot](wxCommandEvent&) { Run(slot); });
     row->Add(button, 0, wxRIGHT, 16);
-    row->Add(new wxStaticText(this, descriptionId, Bulleted(CloudLoadString(textId))), 1, wxEXPAND);
+    // One bullet per line of the text; a line that wraps keeps a single bullet.
+    auto* description = new wxPanel(this, descriptionId);
+    auto* lines = new wxFlexGridSizer(2, 4, 6);
+    const wxBitmap bullet = CloudPicture(kBullet);
+    std::wistringstream text(CloudLoadString(textId));
+    for (std::wstring line; std::getline(text, line);) {
+        if (bullet.IsOk()) lines->Add(new wxStaticBitmap(description, wxID_ANY, bullet), 0, wxTOP, 4);
+        else lines->AddSpacer(0);
+        auto* shown = new wxStaticText(description, wxID_ANY, line);
+        shown->Wrap(kDescriptionWidth);
+        lines->Add(shown);
+    }
+    description->SetSizer(lines);
+    row->Add(description, 1, wxEXPAND);
     m_column->Add(row, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 16);
 }
 

@@ -1,5 +1,5 @@
 // The base of the plug-in's backstage pages: a title in the page's colour and large buttons with
-// bulleted descriptions. A button closes the backstage view and, when the "VeloxCloud" table says
+// their pictures and descriptions of one bulleted line per text line. A button closes the backstage view and, when the "VeloxCloud" table says
 // a workflow may start, starts one through the table.
 #pragma once
 
@@ -17,7 +17,7 @@ public:
     static void Run(Slot slot);
 
 protected:
-    void AddButton(int buttonId, const wxString& label, int descriptionId, int textId, Slot slot);
+    void AddButton(int buttonId, const wxString& label, int pictureId, int descriptionId, int textId, Slot slot);
 
 private:
     wxSizer* m_column;

@@ -1,7 +1,5 @@
 #include "CVxRegisteredDlg.h"
 
-#include <wx/statbmp.h>
-
 #include "CVeloxCloudService.h"
 
 std::wstring CVxRegisteredDlg::TypeLine(const std::wstring& type)
@@ -19,7 +17,7 @@ CVxRegisteredDlg::CVxRegisteredDlg(wxWindow* owner, CVeloxCloudService& service,
     : CVxAccountPopup(owner, service, ui)
 {
     const wxImage& avatar = service.GetAvatarIcon(true);
-    if (avatar.IsOk()) Column()->Add(new wxStaticBitmap(this, 1119, wxBitmap(avatar)), 0, wxLEFT | wxTOP, 10);
+    if (avatar.IsOk()) SetPicture(1119, wxBitmap(avatar));
     AddText(kNameId, service.GetName(), GetFont().Larger().Larger());
     AddText(kEmailId, service.GetEmail(), GetFont());
     AddText(kTypeId, TypeLine(service.GetAccountType()), GetFont().Bold());
@@ -27,11 +25,14 @@ CVxRegisteredDlg::CVxRegisteredDlg(wxWindow* owner, CVeloxCloudService& service,
     const int count = service.GetWorkflowCount();
     workflows->SetLabel(wxString::Format(L"(%d %s)", count, L"workflows remaining this month"));
     workflows->Show(count >= 0);
-    AddLink(kLogOutId, L"Log out", "ZenitAvatarLogout", [this] { LogOut(true); });
-    AddLink(kManageId, L"Manage account", "ZenitAvatarManageAccount", [this] { OpenPage(kCloudAccountPage); });
-    AddLink(kUpgradeId, L"Upgrade account", "ZenitAvatarUpgrade", [this] { OpenPage(kCloudUpgradePage); });
+    AddLink(kLogOutId, L"Log out", "ZenitAvatarLogout", LinkKind::Action, [this] { LogOut(true); });
+    AddLink(kManageId, L"Manage account", "ZenitAvatarManageAccount",
+            LinkKind::WebPage, [this] { OpenPage(kCloudAccountPage); });
+    AddLink(kUpgradeId, L"Upgrade account", "ZenitAvatarUpgrade",
+            LinkKind::WebPage, [this] { OpenPage(kCloudUpgradePage); });
     const std::wstring& type = service.GetAccountType();
     if (type == L"ENTERPRISE" || type == L"TEAM") FindWindow(kUpgradeId)->Hide();
-    AddLink(kLearnMoreId, L"Learn more", "ZenitAvatarLearnMore", [this] { OpenPage(kCloudLearnMorePage); });
-    Finish();
+    AddLink(kLearnMoreId, L"Learn more", "ZenitAvatarLearnMore",
+            LinkKind::WebPage, [this] { OpenPage(kCloudLearnMorePage); });
+    Finish(kLearnMoreId, 1125);
 }

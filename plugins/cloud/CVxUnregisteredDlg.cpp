@@ -1,22 +1,25 @@
 #include "CVxUnregisteredDlg.h"
 
+#include "CloudImages.h"
 #include "CloudPlugInUi.h"
 
 CVxUnregisteredDlg::CVxUnregisteredDlg(wxWindow* owner, CVeloxCloudService& service, CloudPlugInUi& ui)
     : CVxAccountPopup(owner, service, ui)
 {
+    SetPicture(1117, CloudPicture(1103, kPictureSize));
     wxFont title = GetFont().Larger().Larger();
     title.SetWeight(wxFONTWEIGHT_LIGHT);
     AddText(1146, L"Join Velox Cloud", title);
     AddText(1150, L"Share, sign and review your documents online.", GetFont());
-    AddLink(kSignUpId, L"Sign up", "ZenitAvatarSignUp", [this] {
+    AddLink(kSignUpId, L"Sign up", "ZenitAvatarSignUp", LinkKind::Action, [this] {
         Hide();
         Ui().LogIn(kCloudStartWithSignUp, L"", false);
     });
-    AddLink(kLogInId, L"Log in", "ZenitAvatarLogin", [this] {
+    AddLink(kLogInId, L"Log in", "ZenitAvatarLogin", LinkKind::Action, [this] {
         Hide();
         Ui().LogIn(kCloudStartWithLogin, L"", false);
     });
-    AddLink(kLearnMoreId, L"Learn more", "ZenitAvatarLearnMore", [this] { OpenPage(kCloudLearnMorePage); });
-    Finish();
+    AddLink(kLearnMoreId, L"Learn more", "ZenitAvatarLearnMore",
+            LinkKind::WebPage, [this] { OpenPage(kCloudLearnMorePage); });
+    Finish(kLearnMoreId, 1116);
 }

@@ -2,12 +2,16 @@
 
 #include "GUI/CQzDialog.h"
 #include "GUI/CQzDialogHeader.h"
+#include "CloudImages.h"
 #include "CloudStrings.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
 #include "tables/ASExtraTable.h"
 
 namespace {
+
+constexpr int kCloudAccountPicture = 2013;
+constexpr int kCloudAccountPictureSize = 64;
 
 bool HeadersShown()
 {
@@ -20,14 +24,28 @@ bool HeadersShown()
     return shown;
 }
 
-}  // namespace
-
-void AddCloudDialogHeader(CQzDialog& dialog, int titleId, int descriptionId)
+CQzDialogHeader* AddHeader(CQzDialog& dialog, int titleId, int descriptionId)
 {
-    if (!HeadersShown()) return;
+    if (!HeadersShown()) return nullptr;
     auto* header = new CQzDialogHeader;
     header->AttachToDialog(&dialog);
     header->MoveDialogControls(&dialog);
     header->SetTitle(CloudLoadString(titleId));
     header->SetDescription(CloudLoadString(descriptionId));
+    return header;
+}
+
+}  // namespace
+
+void AddCloudDialogHeader(CQzDialog& dialog, int titleId, int descriptionId, const wxBitmap& icon)
+{
+    CQzDialogHeader* header = AddHeader(dialog, titleId, descriptionId);
+    if (header && icon.IsOk()) header->SetIcon(icon);
+}
+
+void AddCloudAccountDialogHeader(CQzDialog& dialog, int titleId, int descriptionId)
+{
+    CQzDialogHeader* header = AddHeader(dialog, titleId, descriptionId);
+    const wxBitmap picture = CloudPicture(kCloudAccountPicture);
+    if (header && picture.IsOk()) header->SetIconWithSize(picture, kCloudAccountPictureSize);
 }

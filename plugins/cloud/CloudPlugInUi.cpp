@@ -6,6 +6,7 @@
 #include "CVeloxCloudService.h"
 #include "CloudHost.h"
 #include "CloudHostEntries.h"
+#include "CloudImages.h"
 #include "CloudLogIn.h"
 #include "CloudStrings.h"
 #include "Utilities/CCT2ASText.h"
@@ -20,7 +21,10 @@ void CloudPlugInUi::SetAccountButton(const std::wstring& name, CloudAccountIcon 
     if (!m_accountButton) return;
     QZ_GUARDED("CloudPlugInUi", "CVeloxCloudService::UpdateAccount", [&] {
         const CCT2ASText text(name.c_str());
-        QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonTabButtonSetTextWithASText_Internal)(m_accountButton, text.Get(), nullptr);
+        // The host has no icon made of the avatar's pixels: the account's picture stands for it.
+        const int picture = icon == kCloudIconAvatar ? kCloudIconAccount : icon;
+        AVRibbonIcon shown = picture == kCloudIconNone ? nullptr : CloudRibbonIcon(picture, kCloudAccountIconSize);
+        QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonTabButtonSetTextWithASText_Internal)(m_accountButton, text.Get(), shown);
     });
 }
 

@@ -7,12 +7,12 @@
 #include "CloudAccountType.h"
 #include "CloudHost.h"
 #include "CloudHostEntries.h"
+#include "CloudImages.h"
 #include "CloudPlugIn.h"
 #include "CloudStrings.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "model/ModuleStateScope.h"
-#include "model/ResourceRegistry.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -24,7 +24,7 @@ constexpr int kLargeStrip = 1005;
 constexpr int kAccountIcon = 1103;
 constexpr int kAccountLabel = 1041;
 
-vx::fw::ResourceModule* Module() { return &vx::fw::ResourceRegistry::Module(kCloudModuleName); }
+vx::fw::ResourceModule* Module() { return &CloudResources(); }
 AVResourceModule ModuleHandle() { return reinterpret_cast<AVResourceModule>(Module()); }
 
 Atom AtomOf(const char* name) { return QZ_CALL(gCoreHFT, Core_AtomFromString)(name); }
@@ -191,9 +191,7 @@ void AddButton(AVRibbonBar bar, const ButtonSpec& spec, int index, const Images&
 void AddAccountButton(AVRibbonBar bar, CloudPlugIn& plugIn)
 {
     QZ_GUARDED(kSource, "PluginInit", [&] {
-        AVRibbonImageList icons = QZ_CALL(gZevaDoriHFT, AVRibbonImageListNew_Internal)(kAccountIcon, 24, 24, ModuleHandle());
-        AVRibbonIcon icon = icons ? QZ_CALL(gZevaDoriHFT, AVRibbonImageListExtractIcon_Internal)(icons, 0) : nullptr;
-        if (icons) QZ_CALL(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(icons);
+        AVRibbonIcon icon = CloudRibbonIcon(kAccountIcon, kCloudAccountIconSize);
         const CCT2ASText label(CloudLoadString(kAccountLabel).c_str());
         AVRibbonElement button = QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonTabButtonNewWithASText_Internal)(label.Get(), icon, -1);
         AVElementResource resource =

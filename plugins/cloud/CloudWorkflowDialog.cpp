@@ -1,6 +1,7 @@
 #include "CloudWorkflowDialog.h"
 
 #include "CloudDialogHeader.h"
+#include "CloudImages.h"
 #include "CloudStrings.h"
 
 CloudWorkflowDialog::CloudWorkflowDialog(wxWindow* parent, CloudWorkflowKind kind)
@@ -11,7 +12,10 @@ CloudWorkflowDialog::CloudWorkflowDialog(wxWindow* parent, CloudWorkflowKind kin
 
 void CloudWorkflowDialog::AddHeader()
 {
-    if (m_texts.headerTitle) AddCloudDialogHeader(*this, m_texts.headerTitle, m_texts.headerDescription);
+    constexpr int kLargeStrip = 1005;
+    if (m_texts.headerTitle)
+        AddCloudDialogHeader(*this, m_texts.headerTitle, m_texts.headerDescription,
+                             CloudStripCell(kLargeStrip, m_texts.headerIcon));
 }
 
 void CloudWorkflowDialog::PostCommand(int result)

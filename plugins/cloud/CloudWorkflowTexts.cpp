@@ -1,6 +1,8 @@
 #include "CloudWorkflowTexts.h"
 
-CloudWorkflowTexts CloudWorkflowTexts::For(CloudWorkflowKind kind)
+namespace {
+
+CloudWorkflowTexts TextsOf(CloudWorkflowKind kind)
 {
     switch (kind) {
     case kCloudPdfToWord: return {1075, 1073, 1074};
@@ -12,4 +14,13 @@ CloudWorkflowTexts CloudWorkflowTexts::For(CloudWorkflowKind kind)
     case kCloudSaveToCloud: return {1095, 1093, 1094, {1111, 1112, 1113, 1114, 1115}, 1049, 1119};
     default: return {};
     }
+}
+
+}  // namespace
+
+CloudWorkflowTexts CloudWorkflowTexts::For(CloudWorkflowKind kind)
+{
+    CloudWorkflowTexts texts = TextsOf(kind);
+    if (texts.windowTitle) texts.headerIcon = kind == kCloudRequestSignature ? 1 : kind == kCloudCollaborate ? 0 : 2;
+    return texts;
 }

@@ -152,7 +152,7 @@ TEST(RibbonSpinButtons, OneClickStaysInTheRangeWithinATolerance)
     EXPECT_EQ(spin.PositionOf(4.6), 5);
 }
 
-TEST(RibbonTabButton, CaptionShowsOneAmpersandForTwo)
+TEST(RibbonTabButton, CaptionHighlightAndClickWithoutAMenu)
 {
     EXPECT_EQ(CVxAVRibbonTabButton::ShownCaption(L"A&&B"), L"A&B");
     EXPECT_EQ(CVxAVRibbonTabButton::ShownCaption(L"&File"), L"File");
@@ -161,6 +161,7 @@ TEST(RibbonTabButton, CaptionShowsOneAmpersandForTwo)
     EXPECT_TRUE(tab.UpdateHighlight({10, 10}));
     EXPECT_FALSE(tab.UpdateHighlight({20, 10})) << "no change, no repaint";
     EXPECT_TRUE(tab.UpdateHighlight({200, 10}));
+    EXPECT_EQ(tab.OnClick({10, 10}), vx::ribbon::RibbonClickAction::Command) << "no menu: the whole button fires";
 }
 
 TEST(RibbonFloaty, FadesWithTheDistanceAndClosesBeyondTheLimit)

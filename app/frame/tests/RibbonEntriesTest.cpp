@@ -101,13 +101,20 @@ TEST_F(RibbonEntriesTest, PlugInsBuildRibbonContentByName)
               nullptr);
 }
 
-TEST_F(RibbonEntriesTest, TheDestroySlotReleasesThePngImagesOfSlot866)
+// A square PNG file of that side.
+std::vector<std::uint8_t> PngOfSize(int side)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
     wxMemoryOutputStream out;
-    ASSERT_TRUE(wxImage(4, 4).SaveFile(out, wxBITMAP_TYPE_PNG));
+    wxImage(side, side).SaveFile(out, wxBITMAP_TYPE_PNG);
     std::vector<std::uint8_t> png(out.GetSize());
     out.CopyTo(png.data(), png.size());
+    return png;
+}
+
+TEST_F(RibbonEntriesTest, TheDestroySlotReleasesThePngImagesOfSlot866)
+{
+    const std::vector<std::uint8_t> png = PngOfSize(4);
     vx::fw::ResourceModule module(L"PngImages");
     module.AddData(vx::fw::ResourceKind::Image, 7, png);
     const AVRibbonPngImage image =
@@ -118,6 +125,23 @@ TEST_F(RibbonEntriesTest, TheDestroySlotReleasesThePngImagesOfSlot866)
     destroy(reinterpret_cast<AVRibbonElement>(image));
     EXPECT_FALSE(CVxAVRibbonImages::ReleasePngImage(image)) << "released by slot 867 already";
     destroy(nullptr);
+}
+
+TEST_F(RibbonEntriesTest, ASquarePictureAskedForAtAnotherSizeIsScaledNotCut)
+{
+    const std::vector<std::uint8_t> png = PngOfSize(64);
+    vx::fw::ResourceModule module(L"Icons");
+    module.AddData(vx::fw::ResourceKind::Image, 1103, png);
+    const AVRibbonImageList list = VX_ENTRY(gZevaDoriHFT, AVRibbonImageListNew_Internal)(
+        1103, 24, 24, reinterpret_cast<AVResourceModule>(&module));
+    const auto* icon = reinterpret_cast<const vx::ribbon::RibbonImage*>(
+        VX_ENTRY(gZevaDoriHFT, AVRibbonImageListExtractIcon_Internal)(list, 0));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->width, 24);
+    EXPECT_EQ(icon->height, 24);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonImageListExtractIcon_Internal)(list, 1), nullptr) << "one cell, not two";
+    delete icon;
+    VX_ENTRY(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(list);
 }
 
 }  // namespace

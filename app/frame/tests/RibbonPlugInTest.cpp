@@ -18,6 +18,7 @@
 #include "DocumentTest.h"
 #include "HostApplication.h"
 #include "Cos/CQzCosObj.h"
+#include "PlugInLibrary.h"
 #include "RibbonBarWindow.h"
 #include "RibbonColourButton.h"
 #include "RibbonComboBox.h"
@@ -40,16 +41,8 @@ bool gChooseFirstItem = false;
 
 bool LoadPlugIn()
 {
-    gLibrary = dlopen(RIBBON_TEST_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (!gLibrary) return false;
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(gLibrary, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(gLibrary, kPIMainExport));
-    gPlugin.module = gPlugin.ownerModule = gLibrary;
-    gPlugin.coreTables = gCoreHFT.table;
-    gPlugin.coreVersion = gCoreHFT.version;
-    if (!setup || !main || setup(kPIHandshakeVersion, &gPlugin) != 1 || main(&gPlugin.procedures) != 1 ||
-        gPlugin.procedures.exportHFTs() != 1 || gPlugin.procedures.init() != 1)
-        return false;
+    gLibrary = OpenPlugInLibrary(RIBBON_TEST_PLUGIN_PATH, gPlugin);
+    if (!gLibrary || gPlugin.procedures.exportHFTs() != 1 || gPlugin.procedures.init() != 1) return false;
     ASUns32 version = 0;
     HFT table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("RibbonTest"), &version);
     gEvents = table ? reinterpret_cast<EventsProc>(table[1]) : nullptr;

@@ -8,7 +8,7 @@
 
 #include "GuiTest.h"
 #include "HostSession.h"
-#include "VxPlugin.h"
+#include "PlugInLibrary.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -23,15 +23,9 @@ TEST_F(CloudPlugIn, LoadsAndPublishesItsTableWithoutARibbon)
 {
     HostSession session;
     ASSERT_TRUE(session.Start(std::getenv("VX_BIN_DIR"))) << session.Error();
-    void* library = dlopen(VPVELOXCLOUD_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(library, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(library, kPIMainExport));
     PluginRecord record;
-    record.module = record.ownerModule = library;
-    record.coreTables = gCoreHFT.table;
-    record.coreVersion = gCoreHFT.version;
-    ASSERT_TRUE(setup && main && setup(kPIHandshakeVersion, &record) == 1 && main(&record.procedures) == 1);
+    void* library = OpenPlugInLibrary(VPVELOXCLOUD_PATH, record);
+    ASSERT_NE(library, nullptr) << dlerror();
     const PIProcedureBlock& plugin = record.procedures;
     EXPECT_EQ(plugin.handshake(), 1);
     EXPECT_EQ(plugin.exportHFTs(), 1);

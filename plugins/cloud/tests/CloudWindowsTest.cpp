@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/hyperlink.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
@@ -21,6 +22,7 @@
 #include "CloudLogIn.h"
 #include "CloudPlugInUi.h"
 #include "CloudSettings.h"
+#include "CloudWaitAnimation.h"
 #include "CloudStrings.h"
 #include "FakeCloudService.h"
 #include "FakeIdleHost.h"
@@ -175,6 +177,7 @@ TEST_F(CloudWindows, EachPopupShowsItsAccountState)
     CVxUnregisteredDlg* nobody = new CVxUnregisteredDlg(nullptr, *service, ui);
     for (int id : {CVxUnregisteredDlg::kSignUpId, CVxUnregisteredDlg::kLogInId, CVxUnregisteredDlg::kLearnMoreId})
         EXPECT_NE(nobody->FindWindow(id), nullptr);
+    for (int picture : {1117, 1116}) EXPECT_NE(dynamic_cast<wxStaticBitmap*>(nobody->FindWindow(picture)), nullptr);
     nobody->Destroy();
 
     ASSERT_TRUE(service->Authenticate(false, L"ada@mail.com", L"secret", L"", false));
@@ -207,7 +210,12 @@ TEST_F(CloudWindows, UploadDialogShowsWhatIsLeft)
     CToXUploadDlg dialog(nullptr, kCloudShare, *service);
     auto* upload = dialog.FindWindow(CToXUploadDlg::kUploadId);
     EXPECT_FALSE(upload->IsEnabled()) << "waiting for the status";
+    auto* waiting = dynamic_cast<CloudWaitAnimation*>(dialog.FindWindow(CToXUploadDlg::kWaitingId));
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->FrameCount(), 12u);
+    EXPECT_TRUE(waiting->IsRunning());
     dialog.ShowStatus(5);
+    EXPECT_FALSE(waiting->IsRunning());
     EXPECT_TRUE(upload->IsEnabled());
     EXPECT_EQ(Label(&dialog, CToXUploadDlg::kRemainingLineId), L"You have 5 workflows remaining for this month.");
     dialog.ShowStatus(0);
@@ -217,6 +225,7 @@ TEST_F(CloudWindows, UploadDialogShowsWhatIsLeft)
     EXPECT_EQ(Label(&dialog, CToXUploadDlg::kBodyId), CloudLoadString(1076));
     dialog.ShowStatus(-1);
     EXPECT_TRUE(upload->IsEnabled());
+    EXPECT_TRUE(dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(CToXUploadDlg::kUnlimitedId))->IsShown());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "HostSession.h"
+#include "PlugInLibrary.h"
 #include "ScratchRegistry.h"
 #include "VxPlugin.h"
 #include "VxTableCells.h"
@@ -14,16 +15,7 @@ TEST(EvernotePlugInWithoutTool, StaysInactive)
     ScratchRegistry registry;
     HostSession session;
     ASSERT_TRUE(session.Start(std::getenv("VX_BIN_DIR"))) << session.Error();
-    void* library = dlopen(VPEVERNOTE_PATH, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(library, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(library, kPIMainExport));
-    ASSERT_TRUE(setup && main);
     PluginRecord record;
-    record.module = record.ownerModule = library;
-    record.coreTables = gCoreHFT.table;
-    record.coreVersion = gCoreHFT.version;
-    ASSERT_EQ(setup(kPIHandshakeVersion, &record), 1);
-    ASSERT_EQ(main(&record.procedures), 1);
+    ASSERT_NE(OpenPlugInLibrary(VPEVERNOTE_PATH, record), nullptr) << dlerror();
     EXPECT_EQ(record.procedures.handshake(), 0);
 }

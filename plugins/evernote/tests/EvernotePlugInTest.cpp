@@ -14,6 +14,7 @@
 #include "HostApplication.h"
 #include "ObjectPdf.h"
 #include "Pdf/CQzXImage.h"
+#include "PlugInLibrary.h"
 #include "ScratchRegistry.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzPreferenceText.h"
@@ -99,17 +100,9 @@ protected:
 
     static void LoadPlugIn()
     {
-        s_library = dlopen(VPEVERNOTE_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(s_library, nullptr) << dlerror();
-        auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(s_library, kPISetupSDKExport));
-        auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(s_library, kPIMainExport));
-        ASSERT_TRUE(setup && main);
         PluginRecord record;
-        record.module = record.ownerModule = s_library;
-        record.coreTables = gCoreHFT.table;
-        record.coreVersion = gCoreHFT.version;
-        ASSERT_EQ(setup(kPIHandshakeVersion, &record), 1);
-        ASSERT_EQ(main(&record.procedures), 1);
+        s_library = OpenPlugInLibrary(VPEVERNOTE_PATH, record);
+        ASSERT_NE(s_library, nullptr) << dlerror();
         s_plugin = record.procedures;
         ASSERT_EQ(s_plugin.handshake(), 1);
         ASSERT_EQ(s_plugin.exportHFTs(), 1);

@@ -34,6 +34,7 @@
 #include "GuiTest.h"
 #include "HostApplication.h"
 #include "HostSession.h"
+#include "PlugInLibrary.h"
 #include "PlugInTableCells.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
@@ -132,16 +133,8 @@ std::wstring PlugInString(int id)
 
 bool LoadPlugIn(Program& program)
 {
-    program.library = dlopen(VPWEBDAV_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (!program.library) return false;
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(program.library, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(program.library, kPIMainExport));
-    PluginRecord& record = program.plugin;
-    record.module = record.ownerModule = program.library;
-    record.coreTables = gCoreHFT.table;
-    record.coreVersion = gCoreHFT.version;
-    if (!setup || !main || setup(kPIHandshakeVersion, &record) != 1 || main(&record.procedures) != 1) return false;
-    if (record.procedures.init() != 1) return false;
+    program.library = OpenPlugInLibrary(VPWEBDAV_PATH, program.plugin);
+    if (!program.library || program.plugin.procedures.init() != 1) return false;
     ASUns32 version = 0;
     gWebDavHFT.table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("WebDav"), &version);
     return gWebDavHFT.table != nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DavPeerReplies.h"
+#include "PlugInLibrary.h"
 #include "RaisedError.h"
 #include "ScriptedHttpPeer.h"
 #include "Utf8.h"
@@ -49,14 +50,8 @@ void PutHostEntry(int slot, HFTEntry entry) { VX_ENTRY(gASHFT, AS_HFTReplaceEntr
 // Loads the library and runs the host's handshake and its main procedure.
 bool LoadPlugIn(void*& library, PluginRecord& record)
 {
-    library = dlopen(VPWEBDAV_PATH, RTLD_NOW | RTLD_LOCAL);
-    if (!library) return false;
-    auto setup = reinterpret_cast<PISetupSDKProc>(dlsym(library, kPISetupSDKExport));
-    auto main = reinterpret_cast<VeloxPlugInMainProc>(dlsym(library, kPIMainExport));
-    record.module = record.ownerModule = library;
-    record.coreTables = gCoreHFT.table;
-    record.coreVersion = gCoreHFT.version;
-    return setup && main && setup(kPIHandshakeVersion, &record) == 1 && main(&record.procedures) == 1;
+    library = OpenPlugInLibrary(VPWEBDAV_PATH, record);
+    return library != nullptr;
 }
 
 ASBool BlockEveryAddress(const char*) { return 0; }

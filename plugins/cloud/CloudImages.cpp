@@ -1,0 +1,39 @@
+#include "CloudImages.h"
+
+#include "CloudStrings.h"
+#include "Utilities/QzGuard.h"
+#include "model/ResourceRegistry.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/ImageResources.h"
+
+vx::fw::ResourceModule& CloudResources() { return vx::fw::ResourceRegistry::Module(kCloudModuleName); }
+
+wxBitmap CloudPicture(int id, int size)
+{
+    wxImage image = vx::fw::ImageResources::Image(vx::fw::ResourceKind::Image, id, &CloudResources());
+    if (!image.IsOk()) return wxBitmap();
+    if (size > 0 && (image.GetWidth() != size || image.GetHeight() != size))
+        image.Rescale(size, size, wxIMAGE_QUALITY_HIGH);
+    return wxBitmap(image);
+}
+
+wxBitmap CloudStripCell(int id, int index)
+{
+    const wxImage strip = vx::fw::ImageResources::Image(vx::fw::ResourceKind::Image, id, &CloudResources());
+    const int side = strip.IsOk() ? strip.GetHeight() : 0;
+    if (side <= 0 || index < 0 || (index + 1) * side > strip.GetWidth()) return wxBitmap();
+    return wxBitmap(strip.GetSubImage(wxRect(index * side, 0, side, side)));
+}
+
+AVRibbonIcon CloudRibbonIcon(int id, int size)
+{
+    AVRibbonIcon icon = nullptr;
+    QZ_GUARDED("CloudImages", "CloudRibbonIcon", [&] {
+        const auto module = reinterpret_cast<AVResourceModule>(&CloudResources());
+        AVRibbonImageList list = QZ_CALL(gZevaDoriHFT, AVRibbonImageListNew_Internal)(id, size, size, module);
+        if (!list) return;
+        icon = QZ_CALL(gZevaDoriHFT, AVRibbonImageListExtractIcon_Internal)(list, 0);
+        QZ_CALL(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(list);
+    });
+    return icon;
+}
