@@ -11,6 +11,7 @@
 #include "PrefCabinet.h"
 #include "PrefPage.h"
 #include "PrefPageTable.h"
+#include "PrefWordOptions.h"
 #include "Utilities/QzGuard.h"
 #include "model/ModuleState.h"
 
@@ -43,6 +44,7 @@ CVxPrefDlg::CVxPrefDlg(wxWindow* parent)
       m_apply(new wxButton(ClientArea(), kApplyId, "&Apply"))
 {
     LayOut();
+    m_tree->Bind(wxEVT_TREE_SEL_CHANGING, &CVxPrefDlg::OnSelChanging, this);
     m_tree->Bind(wxEVT_TREE_SEL_CHANGED, &CVxPrefDlg::OnSelChanged, this);
     m_apply->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Apply(); });
     Bind(wxEVT_CHAR_HOOK, &CVxPrefDlg::OnCharHook, this);
@@ -95,6 +97,7 @@ void CVxPrefDlg::ReadSharedValues()
         m_shared.defaultUnits = prefs.GetInt("kPrefGeneralDefaultUnits", kQzUnitInch);
         m_shared.snapToGrid = prefs.GetBool("kPrefGridSnapTo", false);
         m_shared.typeTextAlignmentTool = prefs.GetBool("kPrefGeneralUseTypeTextAlignmentTool", true);
+        m_shared.wordLayout = PrefWordOptions::Cabinet().GetInt(PrefWordOptions::kLayoutKey, 0);
         if (m_currentPage == kNoPage)
             m_currentPage = prefs.GetInt(PrefApplyWalk::kLastUsedKey, PrefPageTable::kGeneralPage);
     });
@@ -135,7 +138,8 @@ void CVxPrefDlg::BuildTree()
 
 void CVxPrefDlg::SortTree(const wxTreeItemId& parent)
 {
-    m_tree->SortChildren(parent);
+    // The two kinds of comparison keep their order: image files, then text documents.
+    if (PageOf(parent) != kComparePage) m_tree->SortChildren(parent);
     wxTreeItemIdValue cookie;
     for (wxTreeItemId child = m_tree->GetFirstChild(parent, cookie); child.IsOk();
          child = m_tree->GetNextChild(parent, cookie))
@@ -179,7 +183,8 @@ bool CVxPrefDlg::SelectPage(int page)
         if (PageOf(item) == page) {
             m_tree->SelectItem(item);
             ShowSelectedPage();
-            return true;
+            // A page that refuses to be left keeps its entry.
+            return m_tree->GetSelection() == item;
         }
     return false;
 }
@@ -220,6 +225,11 @@ std::vector<PrefApplicable*> CVxPrefDlg::PagesInApplyOrder() const
 
 bool CVxPrefDlg::Apply()
 {
+    for (const auto& [step, page] : m_pages)
+        if (!page->PreCheck()) {
+            ShowRefusingPage(page);
+            return false;
+        }
     PrefApplicable* refused = nullptr;
     const bool walked = QZ_GUARDED(kSource, "CVxPrefDlg::OnApply", [&] {
         refused = PrefApplyWalk::Run(PagesInApplyOrder(), PrefCabinet(PrefPage::kPreferences).Get(), m_currentPage);
@@ -244,6 +254,11 @@ void CVxPrefDlg::OnOK()
 {
     if (PrefPage* page = CurrentPageObject(); page && !page->ReadyForOk()) return;
     if (Apply()) CQzDialog::OnOK();
+}
+
+void CVxPrefDlg::OnSelChanging(wxTreeEvent& event)
+{
+    if (PrefPage* page = CurrentPageObject(); page && page == m_shownPage && !page->PreCheck()) event.Veto();
 }
 
 void CVxPrefDlg::OnSelChanged(wxTreeEvent&)

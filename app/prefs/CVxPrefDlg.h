@@ -24,6 +24,7 @@ public:
     static constexpr int kTreeId = 1041;
     static constexpr int kApplyId = 1398;
     static constexpr int kNoPage = -1;
+    static constexpr int kComparePage = 37;
 
     explicit CVxPrefDlg(wxWindow* parent);
 
@@ -35,7 +36,8 @@ public:
     int GetCurrentPage() const { return m_currentPage; }
     // The page that shows this entry; null until the entry was first chosen.
     PrefPage* GetPage(int page) const;
-    // Chooses the entry of a page in the tree; false when the tree has none.
+    // Chooses the entry of a page in the tree; false when the tree has none or the shown page
+    // keeps its entry.
     bool SelectPage(int page);
     bool IsApplyEnabled() const { return m_apply->IsEnabled(); }
     PrefSharedValues& Shared() { return m_shared; }
@@ -61,6 +63,7 @@ private:
     PrefPage* MakePage(const PrefPageEntry& entry, const wxString& label);
     std::vector<PrefApplicable*> PagesInApplyOrder() const;
     void ShowRefusingPage(const PrefApplicable* refused);
+    void OnSelChanging(wxTreeEvent& event);
     void OnSelChanged(wxTreeEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void SelectNeighbour(bool forward);

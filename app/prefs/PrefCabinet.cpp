@@ -67,6 +67,21 @@ bool PrefCabinet::PutText(const char* key, const std::wstring& value)
     return true;
 }
 
+void PrefCabinet::StoreBool(const char* key, bool value)
+{
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(m_cab, key, value ? 1 : 0);
+}
+
+void PrefCabinet::StoreInt(const char* key, ASInt32 value)
+{
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(m_cab, key, value);
+}
+
+void PrefCabinet::StoreText(const char* key, const std::wstring& value)
+{
+    CabPutWideText(m_cab, key, value.c_str());
+}
+
 void PrefCabinet::Announce(const char* key) const
 {
     TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, m_name, key);

@@ -36,8 +36,14 @@ public:
     // Compared case-sensitively; an absent key counts as the empty text.
     bool PutText(const char* key, const std::wstring& value);
 
-private:
+    // Writes without comparing and without announcing.
+    void StoreBool(const char* key, bool value);
+    void StoreInt(const char* key, ASInt32 value);
+    void StoreText(const char* key, const std::wstring& value);
+    // Broadcasts AVAppPreferenceChanged (cabinet, key).
     void Announce(const char* key) const;
+
+private:
 
     const char* m_name;
     Cab m_cab;

@@ -5,9 +5,11 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 
+#include "GUI/CQzHelpIconTooltipCtrl.h"
 #include "GUI/QzHostServices.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
+#include "model/ModuleState.h"
 #include "tables/CoreTable.h"
 
 PrefPage::PrefPage(wxWindow* parent, const char* source, const char* panel)
@@ -68,6 +70,51 @@ void PrefPage::AddRow(wxStaticBoxSizer* group, const wxString& label, wxSizer* c
     group->Add(row, 0, wxEXPAND | wxALL, FromDIP(4));
 }
 
+wxWindow* PrefPage::MakeHelpIcon(wxWindow* parent, int id, int titleId, int textId)
+{
+    auto* help = new CQzHelpIconTooltipCtrl(parent, nullptr, id);
+    help->SetTooltipText(vx::fw::ModuleState::String(titleId), vx::fw::ModuleState::String(textId));
+    return help;
+}
+
+wxCheckBox* PrefPage::AddCheckWithHelp(wxStaticBoxSizer* group, int id, const wxString& label, int helpId,
+                                       int titleId, int textId)
+{
+    wxWindow* box = group->GetStaticBox();
+    auto* check = new wxCheckBox(box, id, label);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+    row->Add(MakeHelpIcon(box, helpId, titleId, textId), 0, wxALIGN_CENTER_VERTICAL);
+    group->Add(row, 0, wxALL, FromDIP(4));
+    return check;
+}
+
+void PrefPage::AddRadios(wxStaticBoxSizer* group, std::span<const RadioItem> items)
+{
+    wxWindow* box = group->GetStaticBox();
+    for (const RadioItem& item : items) {
+        const long style = &item == &items.front() ? wxRB_GROUP : 0;
+        auto* radio = new wxRadioButton(box, item.id, item.label, wxDefaultPosition, wxDefaultSize, style);
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(radio, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
+        if (item.helpId) row->Add(MakeHelpIcon(box, item.helpId, item.titleId, item.textId), 0, wxALIGN_CENTER_VERTICAL);
+        group->Add(row, 0, wxALL, FromDIP(4));
+    }
+}
+
+int PrefPage::CheckedRadio(std::span<const RadioItem> items) const
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        if (static_cast<wxRadioButton*>(FindWindow(items[i].id))->GetValue()) return static_cast<int>(i);
+    return -1;
+}
+
+void PrefPage::CheckRadio(std::span<const RadioItem> items, int value)
+{
+    for (size_t i = 0; i < items.size(); ++i)
+        static_cast<wxRadioButton*>(FindWindow(items[i].id))->SetValue(static_cast<int>(i) == value);
+}
+
 void PrefPage::ReadChecks(const PrefCabinet& prefs, std::span<const CheckKey> keys)
 {
     for (const CheckKey& k : keys) Check(k.id)->SetValue(prefs.GetBool(k.key, k.defaultValue));
@@ -76,6 +123,20 @@ void PrefPage::ReadChecks(const PrefCabinet& prefs, std::span<const CheckKey> ke
 void PrefPage::WriteChecks(PrefCabinet& prefs, std::span<const CheckKey> keys)
 {
     for (const CheckKey& k : keys) prefs.PutBool(k.key, Check(k.id)->GetValue(), k.defaultValue);
+}
+
+void PrefPage::WriteChecksEvenWhenAbsent(PrefCabinet& prefs, std::span<const CheckKey> keys)
+{
+    // Read with the opposite default, an absent key always differs.
+    for (const CheckKey& k : keys) {
+        const bool value = Check(k.id)->GetValue();
+        prefs.PutBool(k.key, value, !value);
+    }
+}
+
+void PrefPage::StoreChecks(PrefCabinet& prefs, std::span<const CheckKey> keys)
+{
+    for (const CheckKey& k : keys) prefs.StoreBool(k.key, Check(k.id)->GetValue());
 }
 
 void PrefPage::AddItems(wxItemContainer* list, std::initializer_list<const char*> items)

@@ -14,6 +14,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
@@ -33,6 +34,9 @@ public:
     // Asked before Enter acts as the dialog's OK: false keeps the dialog as it is (a field the
     // page checks as it is left holds a wrong value, and the page has said so).
     virtual bool ReadyForOk() { return true; }
+    // Runs first in every Apply, before any page writes, and as the page's entry is left:
+    // false (the page has said why) stops the Apply or keeps the entry.
+    virtual bool PreCheck() { return true; }
     // The page has read its values: edits from now on are the user's.
     bool IsInitialised() const { return m_initialised; }
 
@@ -45,6 +49,15 @@ public:
         int id;
         const char* key;
         bool defaultValue;
+    };
+    // One of a group of radio buttons, in the order of the values they stand for; a help icon
+    // (with its tooltip's title and text string ids) beside it when helpId is not 0.
+    struct RadioItem {
+        int id;
+        const char* label;
+        int helpId = 0;
+        int titleId = 0;
+        int textId = 0;
     };
 
 protected:
@@ -67,6 +80,21 @@ protected:
     // Check boxes kept in keys: read, or compared and written in the table's order.
     void ReadChecks(const PrefCabinet& prefs, std::span<const CheckKey> keys);
     void WriteChecks(PrefCabinet& prefs, std::span<const CheckKey> keys);
+    // Also writes a key that is not stored yet.
+    void WriteChecksEvenWhenAbsent(PrefCabinet& prefs, std::span<const CheckKey> keys);
+    // Writes every box, changed or not, and announces nothing.
+    void StoreChecks(PrefCabinet& prefs, std::span<const CheckKey> keys);
+
+    // A help icon with its tooltip's title and text (string ids), placed by the caller.
+    wxWindow* MakeHelpIcon(wxWindow* parent, int id, int titleId, int textId);
+    // A check box, then a help icon beside it, in the group.
+    wxCheckBox* AddCheckWithHelp(wxStaticBoxSizer* group, int id, const wxString& label, int helpId, int titleId,
+                                 int textId);
+
+    void AddRadios(wxStaticBoxSizer* group, std::span<const RadioItem> items);
+    // The value (index) of the checked button, -1 when none is; checking one unchecks the others.
+    int CheckedRadio(std::span<const RadioItem> items) const;
+    void CheckRadio(std::span<const RadioItem> items, int value);
 
     static void AddItems(wxItemContainer* list, std::initializer_list<const char*> items);
     // A list's choice kept as its index: a stored index the list does not have selects nothing,

@@ -8,4 +8,6 @@ struct PrefSharedValues {
     int defaultUnits = kQzUnitInch;
     bool snapToGrid = false;
     bool typeTextAlignmentTool = true;
+    // The PDF-to-Word layout chosen on the page layout page (2: exact layout).
+    int wordLayout = 0;
 };

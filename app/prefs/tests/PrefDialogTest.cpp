@@ -30,6 +30,7 @@
 #include "CVxPrefSpellCheckDlg.h"
 #include "CVxPrefUnitsAndGridDlg.h"
 #include "DocumentTest.h"
+#include "PrefDialogSession.h"
 #include "FileBytes.h"
 #include "GUI/CQzDialogHeader.h"
 #include "HostApplication.h"
@@ -48,18 +49,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kMajor = 9;
-int gOwner;
-std::vector<std::string> gChanged;
 bool gConfirmAnswer = true;
 int gConfirmations = 0;
 std::vector<ASInt32> gDrawnPages;
 PDModel_PageDrawWithParams_Proc gCoreDraw = nullptr;
-
-void RecordChange(const char* cabinet, const char* key, void*)
-{
-    gChanged.push_back(std::string(cabinet) + "/" + key);
-}
 
 ASBool ScriptedConfirm(ASText)
 {
@@ -89,26 +82,17 @@ private:
     bool m_accepts;
 };
 
-class PrefDialogTest : public DocumentTest {
+class PrefDialogTest : public PrefDialogSession {
 protected:
     static void SetUpTestSuite()
     {
-        s_registry = fs::temp_directory_path() / ("vx-prefs-" + std::to_string(getpid()));
-        setenv("VELOX_REGISTRY_DIR", s_registry.c_str(), 1);
-        DocumentTest::SetUpTestSuite();
+        StartSession("vx-prefs-");
         gZevaDoriHFT.table[AVAlertConfirmW_Internal_Slot] = reinterpret_cast<HFTEntry>(&ScriptedConfirm);
-        VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
-            AVAppPreferenceChanged_Selector, &gOwner, reinterpret_cast<AVNotificationProc>(&RecordChange), nullptr);
     }
 
     void SetUp() override
     {
-        DocumentTest::SetUp();
-        fs::remove_all(s_registry);
-        fs::create_directories(s_registry);
-        TheHostApplication().preferences.Destroy();
-        TheHostApplication().preferences.Initialize(kMajor);
-        gChanged.clear();
+        PrefDialogSession::SetUp();
         gConfirmations = 0;
         gConfirmAnswer = true;
     }
@@ -116,20 +100,10 @@ protected:
     void TearDown() override
     {
         TheHostApplication().pluginLoader = nullptr;
-        TheHostApplication().preferences.Destroy();
-        DocumentTest::TearDown();
+        PrefDialogSession::TearDown();
     }
 
-    // Shows the dialog without a loop of its own, as it is when it first appears.
-    static void Open(CVxPrefDlg& dialog)
-    {
-        dialog.Show();
-        PumpUntil([&] { return dialog.IsShownOnScreen(); });
-    }
-
-    using DocumentTest::Open;
-
-    static PrefCabinet Prefs() { return PrefCabinet("kPreferences"); }
+    using PrefDialogSession::Open;
 
     static bool Check(wxWindow* page, int id)
     {
@@ -214,11 +188,7 @@ protected:
         const char* m_variable;
         fs::path m_path;
     };
-
-    static fs::path s_registry;
 };
-
-fs::path PrefDialogTest::s_registry;
 
 TEST_F(PrefDialogTest, TheCabinetWritesOnlyChangedValuesAndAnnouncesEachOnce)
 {
@@ -229,22 +199,22 @@ TEST_F(PrefDialogTest, TheCabinetWritesOnlyChangedValuesAndAnnouncesEachOnce)
     EXPECT_FALSE(prefs.PutDouble("d", 1.5, 1.5));
     EXPECT_FALSE(prefs.PutText("t", L""));
     EXPECT_FALSE(prefs.Known("b") || prefs.Known("i") || prefs.Known("d") || prefs.Known("t"));
-    EXPECT_TRUE(gChanged.empty());
+    EXPECT_TRUE(s_changed.empty());
     // Changed: written and announced once each, in order.
     EXPECT_TRUE(prefs.PutBool("b", false, true));
     EXPECT_TRUE(prefs.PutInt("i", 8, 7));
     EXPECT_TRUE(prefs.PutDouble("d", 1.25, 1.5));
     EXPECT_TRUE(prefs.PutText("t", L"150%"));
-    EXPECT_EQ(gChanged, (std::vector<std::string>{"kPreferences/b", "kPreferences/i", "kPreferences/d",
+    EXPECT_EQ(s_changed, (std::vector<std::string>{"kPreferences/b", "kPreferences/i", "kPreferences/d",
                                                   "kPreferences/t"}));
     // The same values again, or a text in another case: nothing more, but for the case.
-    gChanged.clear();
+    s_changed.clear();
     EXPECT_FALSE(prefs.PutBool("b", false, true));
     EXPECT_FALSE(prefs.PutInt("i", 8, 7));
     EXPECT_FALSE(prefs.PutDouble("d", 1.25, 1.5));
     EXPECT_FALSE(prefs.PutText("t", L"150%"));
     EXPECT_TRUE(prefs.PutText("t", L"150 %"));
-    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/t"});
+    EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/t"});
     // Written when absent, though equal to the default.
     EXPECT_TRUE(prefs.PutInt("absent", 0, 0, true));
     EXPECT_FALSE(prefs.PutInt("absent", 0, 0, true));
@@ -265,7 +235,7 @@ TEST_F(PrefDialogTest, ApplyWalksThePagesInOrderAndStopsAtTheFirstRefusal)
     EXPECT_EQ(PrefApplyWalk::Run({&first, &last}, cab, 33), nullptr);
     EXPECT_EQ(calls, (std::vector<int>{1, 3}));
     EXPECT_EQ(Prefs().GetInt(PrefApplyWalk::kLastUsedKey, 0), 33);
-    EXPECT_TRUE(gChanged.empty()) << "the last page is not announced";
+    EXPECT_TRUE(s_changed.empty()) << "the last page is not announced";
 }
 
 TEST_F(PrefDialogTest, OpensAtGeneralThenAtTheLastAppliedPageUnlessToldOtherwise)
@@ -282,7 +252,7 @@ TEST_F(PrefDialogTest, OpensAtGeneralThenAtTheLastAppliedPageUnlessToldOtherwise
         EXPECT_TRUE(dialog.Apply());
     }
     EXPECT_EQ(Prefs().GetInt(PrefApplyWalk::kLastUsedKey, 0), 40);
-    EXPECT_TRUE(gChanged.empty()) << "nothing changed, nothing written";
+    EXPECT_TRUE(s_changed.empty()) << "nothing changed, nothing written";
     {
         CVxPrefDlg dialog(&Frame());
         Open(dialog);
@@ -315,14 +285,14 @@ TEST_F(PrefDialogTest, ACheckBoxEnablesApplyAndOnlyItsKeyIsStoredAndAnnounced)
     EXPECT_TRUE(dialog.IsApplyEnabled());
     EXPECT_TRUE(dialog.Apply());
     EXPECT_FALSE(dialog.IsApplyEnabled());
-    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefMeasurePaths"});
+    EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/kPrefMeasurePaths"});
     EXPECT_FALSE(Prefs().GetBool("kPrefMeasurePaths", true));
     // A second Apply writes nothing; a box changed and changed back writes nothing.
-    gChanged.clear();
+    s_changed.clear();
     Click(measure, CVxPrefMeasureDlg::kEndpointsId);
     Click(measure, CVxPrefMeasureDlg::kEndpointsId);
     EXPECT_TRUE(dialog.Apply());
-    EXPECT_TRUE(gChanged.empty());
+    EXPECT_TRUE(s_changed.empty());
 }
 
 TEST_F(PrefDialogTest, AValueOutOfRangeKeepsTheDialogOpenOnItsPageAndStoresNothing)
@@ -368,7 +338,7 @@ TEST_F(PrefDialogTest, UnitChangesMakeNoWritesOfTheirOwn)
     prefs.PutDouble("kPrefGridLeftOffset", 1.0 / 3.0, 0);
     prefs.PutInt("kPrefGridLineColor", 255, 0);
     prefs.PutInt("kPrefGridSubdivision", 4, 0);
-    gChanged.clear();
+    s_changed.clear();
     CVxPrefDlg dialog(&Frame());
     dialog.SetStartPage(30);
     Open(dialog);
@@ -379,15 +349,15 @@ TEST_F(PrefDialogTest, UnitChangesMakeNoWritesOfTheirOwn)
     for (int unit : {kQzUnitMillimetre, kQzUnitCentimetre, kQzUnitPoint, kQzUnitInch}) {
         Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, unit);
         EXPECT_TRUE(dialog.Apply());
-        EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefGeneralDefaultUnits"}) << unit;
-        gChanged.clear();
+        EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/kPrefGeneralDefaultUnits"}) << unit;
+        s_changed.clear();
     }
     Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, kQzUnitMillimetre);
     EXPECT_EQ(units.Distance(1).GetValue(), 25.4);
     EXPECT_EQ(units.Distance(1).Spin()->GetValue(), 25);
     units.Distance(1).Field()->SetValue("50.8");
     EXPECT_TRUE(dialog.Apply());
-    EXPECT_EQ(gChanged, (std::vector<std::string>{"kPreferences/kPrefGeneralDefaultUnits", "kPreferences/kPrefGridWidth"}));
+    EXPECT_EQ(s_changed, (std::vector<std::string>{"kPreferences/kPrefGeneralDefaultUnits", "kPreferences/kPrefGridWidth"}));
     EXPECT_DOUBLE_EQ(Prefs().GetDouble("kPrefGridWidth", 0), 144);
     EXPECT_EQ(Prefs().GetDouble("kPrefGridHeight", 0), 10);
     EXPECT_EQ(Prefs().GetDouble("kPrefGridLeftOffset", 0), 1.0 / 3.0);
@@ -400,13 +370,13 @@ TEST_F(PrefDialogTest, AFreshProfileStoresTheGridColourAndSubdivisionsOnlyAndOff
     Open(dialog);
     auto& units = *dynamic_cast<CVxPrefUnitsAndGridDlg*>(dialog.GetPage(30));
     EXPECT_TRUE(dialog.Apply());
-    EXPECT_EQ(gChanged, (std::vector<std::string>{"kPreferences/kPrefGridLineColor", "kPreferences/kPrefGridSubdivision"}));
+    EXPECT_EQ(s_changed, (std::vector<std::string>{"kPreferences/kPrefGridLineColor", "kPreferences/kPrefGridSubdivision"}));
     EXPECT_EQ(Prefs().GetInt("kPrefGridLineColor", 0), CVxPrefUnitsAndGridDlg::kDefaultLineColor);
-    gChanged.clear();
+    s_changed.clear();
     Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, kQzUnitPoint);
     units.Distance(2).Field()->SetValue("5000");
     EXPECT_FALSE(dialog.Apply());
-    EXPECT_TRUE(gChanged.empty());
+    EXPECT_TRUE(s_changed.empty());
     EXPECT_EQ(s_alerts.size(), 1u);
 }
 
@@ -497,7 +467,7 @@ TEST_F(PrefDialogTest, ApplyingTheAppearancePageRunsTheColourSchemeEveryTime)
     EXPECT_TRUE(dialog.Apply());
     schemes.push_back(Frame().GetColorScheme());
     EXPECT_EQ(schemes, (std::vector<int>{32882, 32884}));
-    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefInterfaceHistoryListLength"});
+    EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/kPrefInterfaceHistoryListLength"});
     look.RecentLength().Field()->SetValue("0");
     EXPECT_FALSE(dialog.Apply()) << "a recent-file list of no entries";
 }
@@ -549,7 +519,7 @@ TEST_F(PrefDialogTest, ThePromptKeepsItsCheckBoxWhateverClosesIt)
         prompt->Destroy();
         EXPECT_EQ(Prefs().GetBool(CVxDefaultViewerDlg::kRemindKey, true), !escape);
     }
-    EXPECT_TRUE(gChanged.empty()) << "the prompt announces nothing";
+    EXPECT_TRUE(s_changed.empty()) << "the prompt announces nothing";
 }
 
 TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
@@ -573,7 +543,7 @@ TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
     ASSERT_TRUE(dialog.IsApplyEnabled());
     dialog.OnOK();
     EXPECT_FALSE(dialog.IsShown());
-    EXPECT_EQ(gChanged, (std::vector<std::string>{
+    EXPECT_EQ(s_changed, (std::vector<std::string>{
                             "kPreferences/kPrefCommentingFontName", "kPreferences/kPrefCommentingFontSize",
                             "kPreferences/kPrefCommentingOpacity", "kPreferences/kPrefIdentityTitle",
                             "kPreferences/kPrefDisableJavaScript"}));
@@ -597,14 +567,14 @@ TEST_F(PrefDialogTest, TheFormsPageStoresEveryMissingKeyOnceAndItsColoursFollowT
     Click(&forms, CVxPrefFormsDlg::kHighlightId);
     EXPECT_TRUE(forms.FindWindow(CVxPrefFormsDlg::kRequiredColorId)->IsEnabled());
     EXPECT_TRUE(dialog.Apply());
-    EXPECT_EQ(gChanged, (std::vector<std::string>{
+    EXPECT_EQ(s_changed, (std::vector<std::string>{
                             "kPreferences/kPrefFormsAutoCalculateFieldValues", "kPreferences/kPrefFormsHighlightFormFields",
                             "kPreferences/kPrefFormsHighlightColor", "kPreferences/kPrefFormsRequiredFillColor",
                             "kPreferences/kPrefFormsDoubleClickFormFieldOpens"}));
     EXPECT_EQ(Prefs().GetInt("kPrefFormsRequiredFillColor", 0), 0xFF);
-    gChanged.clear();
+    s_changed.clear();
     EXPECT_TRUE(dialog.Apply());
-    EXPECT_TRUE(gChanged.empty());
+    EXPECT_TRUE(s_changed.empty());
 }
 
 TEST_F(PrefDialogTest, AWrongAddressIsRefusedOnceOnEnterAndTheAcceptedOneComesBack)
@@ -629,7 +599,7 @@ TEST_F(PrefDialogTest, AWrongAddressIsRefusedOnceOnEnterAndTheAcceptedOneComesBa
     PressKey(email, WXK_RETURN);
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(Prefs().GetText("kPrefIdentityEmail"), L"ann@example.museum");
-    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefIdentityEmail"});
+    EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/kPrefIdentityEmail"});
 }
 
 TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
@@ -705,7 +675,7 @@ TEST_F(PrefDialogTest, TheSpellCheckPageKeepsADefaultWithoutItsDictionary)
     std::ofstream(data.Path() / "Velox/Zenit/9.0/Dictionaries/de_DE.dic") << "1\nWort\n";
     std::ofstream(data.Path() / "hunspell/en_GB.dic") << "1\nword\n";
     Prefs().PutText("kPrefSpellCheckDefaultLanguage", L"fr_FR");
-    gChanged.clear();
+    s_changed.clear();
     CVxPrefDlg dialog(&Frame());
     dialog.SetStartPage(36);
     Open(dialog);
@@ -723,7 +693,7 @@ TEST_F(PrefDialogTest, TheSpellCheckPageKeepsADefaultWithoutItsDictionary)
     page.OnSetAsDefault();
     EXPECT_TRUE(languages.IsRowBold(1));
     EXPECT_TRUE(dialog.Apply());
-    EXPECT_EQ(gChanged, std::vector<std::string>{"kPreferences/kPrefSpellCheckDefaultLanguage"});
+    EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/kPrefSpellCheckDefaultLanguage"});
     EXPECT_EQ(Prefs().GetText("kPrefSpellCheckDefaultLanguage"), L"de_DE");
 }
 
@@ -763,7 +733,7 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
         dialog.OnOK();
     }
     EXPECT_EQ(Prefs().GetText("kPrefDisabledPlugins"), L"VELOXZENIT:Disabled;");
-    EXPECT_TRUE(gChanged.empty()) << "the list is not announced";
+    EXPECT_TRUE(s_changed.empty()) << "the list is not announced";
 
     HostApplication& app = TheHostApplication();
     ASSERT_TRUE(app.preferences.Store(kMajor));

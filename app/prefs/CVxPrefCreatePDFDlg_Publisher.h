@@ -1,0 +1,20 @@
+// The Create PDF page for Microsoft Publisher: the options of converting a Publisher document into PDF. Once shown, the
+// page stores every box on each Apply, changed or not, and announces nothing.
+#pragma once
+
+#include "PrefPage.h"
+
+class CVxPrefCreatePDFDlg_Publisher : public PrefPage {
+public:
+    static constexpr int kConvertLinksId = 1214;
+
+    explicit CVxPrefCreatePDFDlg_Publisher(wxWindow* parent)
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_Publisher", "Create PDF From Microsoft Publisher")
+    {
+    }
+
+protected:
+    void CreateControls() override;
+    void ReadValues(PrefCabinet& prefs) override;
+    void WriteValues(PrefCabinet& prefs) override;
+};

@@ -1,0 +1,46 @@
+// The Plain Text conversion page: keep the paragraphs or break lines at a width in characters,
+// and keep or discard headers and footers. The width must be a whole number above 0: the
+// dialog checks it before every Apply and as the page's entry is left (PreCheck).
+#pragma once
+
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "PrefPage.h"
+
+class CVxPrefPlainTextDlg : public PrefPage {
+public:
+    static constexpr int kParagraphsId = 1009;
+    static constexpr int kFixedWidthId = 1010;
+    static constexpr int kWidthId = 1042;
+    static constexpr int kDetectHeadersId = 1080;
+    static constexpr int kDiscardHeadersId = 1075;
+    static constexpr int kWidthMessage = 132;
+
+    explicit CVxPrefPlainTextDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefPlainTextDlg", "Plain Text") {}
+
+    // The width is a whole number above 0; otherwise says so and puts the focus on it.
+    bool CheckLineWidth();
+    bool PreCheck() override { return CheckLineWidth(); }
+    // The width's text read as the check reads it; -1 when it is not a whole number above 0.
+    static int ParseWidth(const wxString& text);
+
+protected:
+    void CreateControls() override;
+    void ReadValues(PrefCabinet& prefs) override;
+    void WriteValues(PrefCabinet& prefs) override;
+
+private:
+    void ShowLinesMode();
+    void OnParagraphsClicked();
+    void OnFixedWidthClicked();
+    void OnHeadersClicked();
+
+    wxRadioButton* m_paragraphs = nullptr;
+    wxRadioButton* m_fixedWidth = nullptr;
+    wxTextCtrl* m_width = nullptr;
+    wxRadioButton* m_detectHeaders = nullptr;
+    wxRadioButton* m_discardHeaders = nullptr;
+    ASInt32 m_linesMode = 0;
+    ASInt32 m_headersMode = 0;
+};

@@ -1,0 +1,71 @@
+// The base of the Preferences dialog's tests in the program's main window over the real core:
+// the registry in a folder of the test program's own, fresh preferences for every test, and the
+// AVAppPreferenceChanged notices as "cabinet/key" in the order they came.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CVxPrefDlg.h"
+#include "DocumentTest.h"
+#include "HostApplication.h"
+#include "PrefCabinet.h"
+#include "VxTableCells.h"
+#include "tables/ZevaDoriEntries.h"
+
+class PrefDialogSession : public DocumentTest {
+public:
+    static constexpr int kMajor = 9;
+    static inline std::vector<std::string> s_changed;
+
+protected:
+    // In the suite's set-up: the registry goes into a folder named `name` and the process id.
+    static void StartSession(const std::string& name)
+    {
+        s_registry = std::filesystem::temp_directory_path() / (name + std::to_string(getpid()));
+        setenv("VELOX_REGISTRY_DIR", s_registry.c_str(), 1);
+        DocumentTest::SetUpTestSuite();
+        VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
+            AVAppPreferenceChanged_Selector, &s_owner, reinterpret_cast<AVNotificationProc>(&RecordChange), nullptr);
+    }
+
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        std::filesystem::remove_all(s_registry);
+        std::filesystem::create_directories(s_registry);
+        TheHostApplication().preferences.Destroy();
+        TheHostApplication().preferences.Initialize(kMajor);
+        s_changed.clear();
+    }
+
+    void TearDown() override
+    {
+        TheHostApplication().preferences.Destroy();
+        DocumentTest::TearDown();
+    }
+
+    // Shows the dialog without a loop of its own, as it is when it first appears.
+    static void Open(CVxPrefDlg& dialog)
+    {
+        dialog.Show();
+        PumpUntil([&] { return dialog.IsShownOnScreen(); });
+    }
+
+    using DocumentTest::Open;
+
+    static PrefCabinet Prefs() { return PrefCabinet("kPreferences"); }
+
+private:
+    static void RecordChange(const char* cabinet, const char* key, void*)
+    {
+        s_changed.push_back(std::string(cabinet) + "/" + key);
+    }
+
+    static inline std::filesystem::path s_registry;
+    static inline int s_owner;
+};
