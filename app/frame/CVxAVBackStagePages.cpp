@@ -7,10 +7,8 @@
 #include "CVxAVBackStageOpenComputerChild.h"
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
-#include "CVxAVBackStageShareEvernoteChild.h"
 #include "CVxAVBackStageShareMailChild.h"
 #include "Cos/CQzCosObj.h"
-#include "PlugInTableCells.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -21,7 +19,6 @@ wxWeakRef<CVxAVBackStageOpenRecDocChild> gRecentDocuments;
 wxWeakRef<CVxAVBackStageOpenComputerChild> gOpenComputer;
 wxWeakRef<CVxAVBackStageSaveAsComputerChild> gSaveAsComputer;
 wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
-wxWeakRef<CVxAVBackStageShareEvernoteChild> gEvernote;
 
 void Attach(wxWindow* page, const char* button, const wchar_t* title)
 {
@@ -47,13 +44,6 @@ void CVxAVBackStagePages::Create(wxWindow& mainFrame)
     Attach(gEmail.get(), "AVRibbon:Main:Share:Btn", L"Email");
 }
 
-void CVxAVBackStagePages::AddPlugInPages(wxWindow& mainFrame)
-{
-    if (gEvernote || !gEvernoteHFT.table) return;
-    gEvernote = new CVxAVBackStageShareEvernoteChild(&mainFrame);
-    Attach(gEvernote.get(), "AVRibbon:Main:Share:Btn", L"Evernote");
-}
-
 CVxAVBackStageOpenRecDocChild* CVxAVBackStagePages::RecentDocuments()
 {
     return gRecentDocuments.get();
@@ -72,9 +62,4 @@ CVxAVBackStageSaveAsComputerChild* CVxAVBackStagePages::SaveAsComputer()
 CVxAVBackStageShareMailChild* CVxAVBackStagePages::Email()
 {
     return gEmail.get();
-}
-
-CVxAVBackStageShareEvernoteChild* CVxAVBackStagePages::Evernote()
-{
-    return gEvernote.get();
 }
