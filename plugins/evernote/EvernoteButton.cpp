@@ -17,11 +17,12 @@ constexpr int kDescriptionString = 1043;
 
 Atom ElementAtom() { return QZ_CALL(gCoreHFT, Core_AtomFromString)(kElement); }
 
+// Called by the host outside any guard of ours: only entries that are always served.
 ASBool EvernoteButtonComputeEnabled(void*)
 {
     ASUns32 version = 0;
-    return QZ_CALL(gCoreHFT, Core_GetHFT)(QZ_CALL(gCoreHFT, Core_AtomFromString)(kEvernoteTableName), &version) &&
-           EvernoteIsAvailable() && QZ_CALL(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
+    return VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)(kEvernoteTableName), &version) &&
+           EvernoteIsAvailable() && VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
 }
 
 void SendTheDocument(void*) { EvernoteSendPDFProc(); }
