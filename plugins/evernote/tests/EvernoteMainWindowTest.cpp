@@ -18,6 +18,7 @@
 namespace {
 
 constexpr const char kButton[] = "AVRibbonMain:Evernote:Btn";
+constexpr int kPlace = 7;
 
 PluginRecord gPlugIn;
 ScratchRegistry* gRegistry = nullptr;
@@ -47,6 +48,15 @@ protected:
         return state.IsEnabled();
     }
 
+    // The File view opened and its column of buttons on screen; null when it does not show.
+    static vx::backstage::BackstageButtonColumn* OpenFileColumn()
+    {
+        using Column = vx::backstage::BackstageButtonColumn;
+        Column* column = nullptr;
+        if (Frame().GetBackstage().Open()) PumpUntil([&] { return (column = FindShown<Column>(Frame())) != nullptr; });
+        return column;
+    }
+
     EvernoteStandIn m_tool;
 };
 
@@ -54,7 +64,7 @@ TEST_F(EvernoteMainWindow, FileColumnShowsTheButtonAtItsPlaceWithItsTextKeyTipAn
 {
     CVxAVElementResource* button = Button();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(Ribbon().GetBackstageIndex(QzAtom(kButton)), 7);
+    EXPECT_EQ(Ribbon().GetBackstageIndex(QzAtom(kButton)), kPlace);
     const vx::ribbon::RibbonElement& element = *button->element;
     EXPECT_EQ(element.GetText(), L"Send to Evernote");
     EXPECT_EQ(element.GetToolTipText(), L"Send to Evernote");
@@ -64,10 +74,9 @@ TEST_F(EvernoteMainWindow, FileColumnShowsTheButtonAtItsPlaceWithItsTextKeyTipAn
     EXPECT_EQ(element.GetImage(false)->width, 16);
     EXPECT_FALSE(IsEnabled()) << "no document open";
 
-    ASSERT_TRUE(Frame().GetBackstage().Open());
-    vx::backstage::BackstageButtonColumn* column = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (column = FindShown<vx::backstage::BackstageButtonColumn>(Frame())) != nullptr; }));
-    const vx::backstage::BackstageItem& item = column->Items().at(7);
+    vx::backstage::BackstageButtonColumn* column = OpenFileColumn();
+    ASSERT_NE(column, nullptr);
+    const vx::backstage::BackstageItem& item = column->Items().at(kPlace);
     EXPECT_EQ(item.id, static_cast<int>(button->commandId));
     EXPECT_EQ(item.text, L"Send to Evernote");
     EXPECT_TRUE(item.icon.IsOk()) << "its picture in the column";
@@ -81,10 +90,9 @@ TEST_F(EvernoteMainWindow, AClickInTheFileColumnSendsTheOpenDocument)
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(IsEnabled());
 
-    ASSERT_TRUE(Frame().GetBackstage().Open());
-    vx::backstage::BackstageButtonColumn* column = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (column = FindShown<vx::backstage::BackstageButtonColumn>(Frame())) != nullptr; }));
-    ClickAt(column, column->GetItemRect(7).GetPosition() + column->GetItemRect(7).GetSize() / 2);
+    vx::backstage::BackstageButtonColumn* column = OpenFileColumn();
+    ASSERT_NE(column, nullptr);
+    ClickAt(column, column->GetItemRect(kPlace).GetPosition() + column->GetItemRect(kPlace).GetSize() / 2);
     ASSERT_TRUE(PumpUntil([&] { return m_tool.Runs().size() == 2; }));
     const std::vector<std::vector<std::string>> expected{{"createNote", "/s", path}, {"showNotes", "/q", "any:"}};
     EXPECT_EQ(m_tool.Runs(), expected);
