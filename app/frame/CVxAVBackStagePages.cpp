@@ -7,11 +7,9 @@
 #include "CVxAVBackStageOpenComputerChild.h"
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
-#include "CVxAVBackStageShareEvernoteChild.h"
 #include "CVxAVBackStageShareMailChild.h"
 #include "CVxAVRibbonImages.h"
 #include "Cos/CQzCosObj.h"
-#include "PlugInTableCells.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -22,7 +20,6 @@ wxWeakRef<CVxAVBackStageOpenRecDocChild> gRecentDocuments;
 wxWeakRef<CVxAVBackStageOpenComputerChild> gOpenComputer;
 wxWeakRef<CVxAVBackStageSaveAsComputerChild> gSaveAsComputer;
 wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
-wxWeakRef<CVxAVBackStageShareEvernoteChild> gEvernote;
 
 enum Picture { kNoPicture = 0, kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
 
@@ -53,13 +50,6 @@ void CVxAVBackStagePages::Create(wxWindow& mainFrame)
     Attach(gEmail.get(), "AVRibbon:Main:Share:Btn", L"Email", kEmail);
 }
 
-void CVxAVBackStagePages::AddPlugInPages(wxWindow& mainFrame)
-{
-    if (gEvernote || !gEvernoteHFT.table) return;
-    gEvernote = new CVxAVBackStageShareEvernoteChild(&mainFrame);
-    Attach(gEvernote.get(), "AVRibbon:Main:Share:Btn", L"Evernote");
-}
-
 CVxAVBackStageOpenRecDocChild* CVxAVBackStagePages::RecentDocuments()
 {
     return gRecentDocuments.get();
@@ -78,9 +68,4 @@ CVxAVBackStageSaveAsComputerChild* CVxAVBackStagePages::SaveAsComputer()
 CVxAVBackStageShareMailChild* CVxAVBackStagePages::Email()
 {
     return gEmail.get();
-}
-
-CVxAVBackStageShareEvernoteChild* CVxAVBackStagePages::Evernote()
-{
-    return gEvernote.get();
 }

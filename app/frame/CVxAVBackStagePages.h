@@ -7,19 +7,14 @@ class CVxAVBackStageOpenRecDocChild;
 class CVxAVBackStageOpenComputerChild;
 class CVxAVBackStageSaveAsComputerChild;
 class CVxAVBackStageShareMailChild;
-class CVxAVBackStageShareEvernoteChild;
 
 class CVxAVBackStagePages {
 public:
     static void Create(wxWindow& mainFrame);
-    // The pages that need a plug-in's table, once the tables are imported: Evernote under Share.
-    // Calling it again adds nothing twice.
-    static void AddPlugInPages(wxWindow& mainFrame);
 
     // Null before Create and after the main window has gone.
     static CVxAVBackStageOpenRecDocChild* RecentDocuments();
     static CVxAVBackStageOpenComputerChild* OpenComputer();
     static CVxAVBackStageSaveAsComputerChild* SaveAsComputer();
     static CVxAVBackStageShareMailChild* Email();
-    static CVxAVBackStageShareEvernoteChild* Evernote();
 };

@@ -424,7 +424,7 @@ void CVxAVApp::LoadPlugins()
         TheHostApplication().pluginLoader = m_pluginLoader.get();
     });
     // The loader runs every phase before it returns: every table is imported by now.
-    FollowImportedTables();
+    RemoveCloudCategoryIfAbsent();
     LoadQuickAccessToolbar();
 }
 
@@ -446,12 +446,6 @@ void CVxAVApp::OnPluginsLoaded()
     m_mainFrame->Layout();
     LoadQuickAccessToolbar();
     m_pluginLoader->InitPIHFT();
-    FollowImportedTables();
-}
-
-void CVxAVApp::FollowImportedTables()
-{
-    QZ_GUARDED(kSource, "CVxAVApp::AddPlugInPages", [this] { CVxAVBackStagePages::AddPlugInPages(*m_mainFrame); });
     RemoveCloudCategoryIfAbsent();
 }
 

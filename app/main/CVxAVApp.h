@@ -64,9 +64,7 @@ private:
     void LoadQuickAccessToolbar();
     // The idle pass of the plug-in loader has loaded the remaining plug-ins.
     void OnPluginsLoaded();
-    // What follows the plug-ins' tables once they are imported: the backstage pages that need
-    // one, and no Cloud tab without the cloud plug-in's.
-    void FollowImportedTables();
+    // Once the plug-ins' tables are imported: no Cloud tab without the cloud plug-in's.
     void RemoveCloudCategoryIfAbsent();
     void LoadAccelerators();
     void FinishStartup();

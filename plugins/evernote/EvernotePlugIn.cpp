@@ -1,6 +1,7 @@
 // The Evernote plug-in's procedures for the host: willing only when Evernote's command-line tool
-// is installed, named "VELOXZENIT:Evernote", publishing "Evernote" and describing itself in the
-// host's plug-in cabinet.
+// is installed, named "VELOXZENIT:Evernote", publishing "Evernote", adding its File button and
+// describing itself in the host's plug-in cabinet.
+#include "EvernoteButton.h"
 #include "EvernoteObjectTool.h"
 #include "EvernoteStrings.h"
 #include "EvernoteTable.h"
@@ -54,6 +55,7 @@ ASInt32 EvernoteInitProc()
 {
     vx::fw::ModuleStateScope scope(PlugInModule());
     EvernoteSetLanguageTable(LoadLanguageResourceDll(kEvernoteModuleName, false, nullptr));
+    AddEvernoteButton(reinterpret_cast<AVResourceModule>(PlugInModule()));
     EvernoteImportObjectTool();
     return 1;
 }
@@ -61,6 +63,7 @@ ASInt32 EvernoteInitProc()
 ASInt32 EvernoteUnloadProc()
 {
     vx::fw::ModuleStateScope scope(PlugInModule());
+    DetachEvernoteButton();
     PIDestroyHFTProvider();
     EvernoteForgetOutsideTables();
     EvernoteSetLanguageTable(nullptr);

@@ -20,4 +20,14 @@ protected:
     static void ClickAt(wxWindow* window, const wxPoint& client);
     // Soon after the current event: points at the newest shown top-level window and presses key.
     static void PressInNewestWindow(int key);
+    // The first window of the class shown on screen among the parent's descendants; null if none.
+    template <class Shown>
+    static Shown* FindShown(wxWindow& parent)
+    {
+        for (wxWindow* child : parent.GetChildren()) {
+            if (auto* shown = dynamic_cast<Shown*>(child); shown && shown->IsShownOnScreen()) return shown;
+            if (Shown* inside = FindShown<Shown>(*child)) return inside;
+        }
+        return nullptr;
+    }
 };

@@ -17,3 +17,10 @@ void* OpenPlugInLibrary(const char* path, PluginRecord& record)
     dlclose(library);
     return nullptr;
 }
+
+bool StartPlugInLibrary(const char* path, PluginRecord& record)
+{
+    const PIProcedureBlock& p = record.procedures;
+    return OpenPlugInLibrary(path, record) && p.handshake() == 1 && p.exportHFTs() == 1 && p.importHFTs() == 1 &&
+           p.init() == 1;
+}

@@ -7,3 +7,6 @@
 // The library's handle; null when it does not load (dlerror() says why) or an entry point is
 // missing or refuses.
 void* OpenPlugInLibrary(const char* path, PluginRecord& record);
+// Opened, then willing and started as the host starts a plug-in: handshake, table export, table
+// import and initialisation each answer 1; false otherwise.
+bool StartPlugInLibrary(const char* path, PluginRecord& record);

@@ -2,7 +2,6 @@
 // in the program's main window over the real core.
 #include <filesystem>
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
@@ -16,20 +15,17 @@
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStagePages.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
-#include "CVxAVBackStageShareEvernoteChild.h"
 #include "CVxAboutDlg.h"
 #include "CVxDocPropUtils.h"
 #include "CVxLearningCenterDlg.h"
 #include "CVxRTFViewDlg.h"
 #include "CVxRecentFileList.h"
-#include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
 #include "HtmlView.h"
 #include "LoopbackHttpServer.h"
 #include "MyCBCGPRecentDocsListBox.h"
 #include "MyCBCGPSaveAsListBox.h"
-#include "PlugInTableCells.h"
 #include "Utilities/CASText2CT.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -37,7 +33,6 @@
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
-#include "tables/EvernoteTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
@@ -45,13 +40,7 @@
 
 namespace {
 
-constexpr int kInfoPage = 354, kOpenPage = 327, kSaveAsPage = 328, kSharePage = 57672, kSave = 57603;
-
-// The Evernote plug-in's table as the host calls it: sends are counted.
-int gEvernoteSends = 0;
-ASBool gEvernoteAvailable = true;
-void CountEvernoteSend() { ++gEvernoteSends; }
-ASBool IsEvernoteAvailable() { return gEvernoteAvailable; }
+constexpr int kInfoPage = 354, kOpenPage = 327, kSaveAsPage = 328, kSave = 57603;
 
 // The folder each Save dialog was asked to start in; the dialog answers with copy<n>.pdf there.
 std::vector<std::wstring> gSaveFolders;
@@ -244,48 +233,6 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     EXPECT_EQ(gSaveFolders[1], folder.wstring());
     EXPECT_EQ(computer.GetFormat().GetSelection(), CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
     gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = saved;
-}
-
-TEST_F(BackstagePagesTest, ShareOffersEvernoteOnlyWithItsTableAndSendsTheFrontDocumentThroughIt)
-{
-    const auto sharePages = [] {
-        return Frame().GetRibbon().FindBackstageByAtom(QzAtom("AVRibbon:Main:Share:Btn"))->pages.size();
-    };
-    const size_t before = sharePages();
-    CVxAVBackStagePages::AddPlugInPages(Frame());
-    EXPECT_EQ(CVxAVBackStagePages::Evernote(), nullptr) << "no Evernote table, no page";
-
-    HFTEntry table[6] = {};
-    table[EvernoteSendPDFProc_Slot] = reinterpret_cast<HFTEntry>(&CountEvernoteSend);
-    table[EvernoteIsAvailable_Slot] = reinterpret_cast<HFTEntry>(&IsEvernoteAvailable);
-    gEvernoteHFT.table = table;
-    CVxAVBackStagePages::AddPlugInPages(Frame());
-    CVxAVBackStagePages::AddPlugInPages(Frame());
-    CVxAVBackStageShareEvernoteChild* evernote = CVxAVBackStagePages::Evernote();
-    ASSERT_NE(evernote, nullptr);
-    EXPECT_EQ(sharePages(), before + 1) << "added once";
-    auto* send = wxDynamicCast(evernote->FindWindow(CVxAVBackStageShareEvernoteChild::kSendId), wxButton);
-    ASSERT_NE(send, nullptr);
-    evernote->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_FALSE(send->IsEnabled()) << "no document open";
-
-    ASSERT_NE(Open(TextPdf("note.pdf", {"Note"})), nullptr);
-    gEvernoteAvailable = false;
-    evernote->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_FALSE(send->IsEnabled()) << "the table says Evernote's tool is not there";
-    gEvernoteAvailable = true;
-    evernote->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_TRUE(send->IsEnabled());
-
-    gEvernoteSends = 0;
-    Run(kSharePage);
-    ASSERT_TRUE(Frame().GetBackstage().IsOpen());
-    wxCommandEvent click(wxEVT_BUTTON, send->GetId());
-    click.SetEventObject(send);
-    send->ProcessWindowEvent(click);
-    EXPECT_TRUE(PumpUntil([] { return gEvernoteSends == 1; }));
-    EXPECT_FALSE(Frame().GetBackstage().IsOpen());
-    gEvernoteHFT.table = nullptr;
 }
 
 TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)

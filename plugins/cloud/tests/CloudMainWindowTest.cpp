@@ -31,22 +31,6 @@ constexpr int kSaveAsPage = 328, kSharePage = 57672;
 PluginRecord gPlugIn;
 ScratchRegistry* gRegistry = nullptr;
 
-bool LoadPlugIn()
-{
-    return OpenPlugInLibrary(VPVELOXCLOUD_PATH, gPlugIn) && gPlugIn.procedures.handshake() == 1 &&
-           gPlugIn.procedures.exportHFTs() == 1 && gPlugIn.procedures.importHFTs() == 1 &&
-           gPlugIn.procedures.init() == 1;
-}
-
-CVxAVBackStagePageHost* ShownPageHost(wxWindow& parent)
-{
-    for (wxWindow* child : parent.GetChildren()) {
-        if (auto* host = dynamic_cast<CVxAVBackStagePageHost*>(child); host && host->IsShownOnScreen()) return host;
-        if (CVxAVBackStagePageHost* inside = ShownPageHost(*child)) return inside;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 class CloudMainWindow : public DocumentTest {
@@ -61,7 +45,7 @@ protected:
         // No stored account of the user running the tests.
         gRegistry = new ScratchRegistry;
         if (!CVxAVBackStagePages::Email()) CVxAVBackStagePages::Create(Frame());
-        ASSERT_TRUE(LoadPlugIn()) << dlerror();
+        ASSERT_TRUE(StartPlugInLibrary(VPVELOXCLOUD_PATH, gPlugIn)) << dlerror();
     }
 
     static CVxAVRibbonBar& Ribbon() { return Frame().GetRibbon(); }
@@ -165,7 +149,7 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
         ASSERT_GE(row, 0);
         EXPECT_FALSE(Ribbon().FindBackstageByAtom(QzAtom(button))->pages[row]->image.IsEmpty()) << "its picture";
         CVxAVBackStagePageHost* host = nullptr;
-        ASSERT_TRUE(PumpUntil([&] { return (host = ShownPageHost(Frame())) != nullptr; }));
+        ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackStagePageHost>(Frame())) != nullptr; }));
         host->GetNavigation()->ChooseRow(row);
         EXPECT_TRUE(PumpUntil([&] { return IsShown(page); })) << button;
     }

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr const wchar_t kUninstallKey[] =
-    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{F761359C-9CED-45AE-9A51-9D6605CD55C4}";
 constexpr int kSendText = 1, kSendImage = 2, kSendPDF = 3, kIsAvailable = 4;
 const std::string kSent = "The content was sent to Evernote.";
 const std::string kFailed = "The content cannot be sent to Evernote.";
@@ -87,7 +85,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_registry = new ScratchRegistry;
-        ScratchRegistry::SetMachineString(kUninstallKey, L"InstallLocation", L"" VX_STANDIN_DIR "/");
+        EvernoteStandIn::Register();
         HeadlessDocuments::SetUpTestSuite();
         HFT host = gZevaDoriHFT.table;
         host[AVAppGetOutputBar_Internal_Slot] = reinterpret_cast<HFTEntry>(&TestOutputBar);

@@ -1,5 +1,6 @@
 #include "EvernoteStandIn.h"
 #include "FileBytes.h"
+#include "ScratchRegistry.h"
 
 #include <unistd.h>
 
@@ -10,7 +11,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const wchar_t kUninstallKey[] =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{F761359C-9CED-45AE-9A51-9D6605CD55C4}";
+
 }  // namespace
+
+void EvernoteStandIn::Register()
+{
+    ScratchRegistry::SetMachineString(kUninstallKey, L"InstallLocation", L"" VX_STANDIN_DIR "/");
+}
 
 EvernoteStandIn::EvernoteStandIn()
     : m_folder(fs::temp_directory_path() / ("vx-enscript-" + std::to_string(getpid())))

@@ -13,6 +13,8 @@ public:
     EvernoteStandIn(const EvernoteStandIn&) = delete;
     EvernoteStandIn& operator=(const EvernoteStandIn&) = delete;
 
+    // Registers the stand-in's folder as Evernote's installation in the scratch registry.
+    static void Register();
     void ExitWith(int code) const;
     // Each run's arguments, one entry per run.
     std::vector<std::vector<std::string>> Runs() const;
