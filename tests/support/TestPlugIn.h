@@ -1,5 +1,5 @@
 // A test plug-in (a .zur built beside the test) loaded into this process as the host loads one:
-// set-up, main, its table exported, its init.
+// set-up, main, handshake, its tables exported and imported, its init.
 #pragma once
 
 #include "VxHFT.h"
