@@ -130,12 +130,17 @@ void CToXUploadDlg::ShowStatus(int n)
 
 void CToXUploadDlg::CentreOnNumber()
 {
+    // The number is measured in its own font: the toolkit applies it to the label only once the
+    // label has been on the screen.
+    const auto sizeOf = [this](wxWindow* w) {
+        return w == m_number ? m_number->GetTextExtent(m_number->GetLabel()) : w->GetBestSize();
+    };
     wxSize stage;
-    for (const wxWindow* w : m_stage->GetChildren()) stage.IncTo(w->GetBestSize());
+    for (wxWindow* w : m_stage->GetChildren()) stage.IncTo(sizeOf(w));
     m_stage->SetMinSize(stage);
     m_stage->SetSize(stage);
     for (wxWindow* w : m_stage->GetChildren()) {
-        const wxSize size = w->GetBestSize();
+        const wxSize size = sizeOf(w);
         w->SetSize((stage.x - size.x) / 2, (stage.y - size.y) / 2, size.x, size.y);
     }
 }

@@ -268,6 +268,7 @@ TEST_F(CloudWindows, UploadDialogShowsWhatIsLeft)
     EXPECT_EQ(Label(&dialog, CToXUploadDlg::kRemainingLineId), L"You have 5 workflows remaining for this month.");
     EXPECT_TRUE(noneLeft->IsShown());
     EXPECT_TRUE(SameCentre(noneLeft, number));
+    EXPECT_GE(number->GetSize().y, 72) << "the number at the size of its own font";
     dialog.ShowStatus(0);
     EXPECT_FALSE(upload->IsEnabled());
     EXPECT_EQ(Label(&dialog, CToXUploadDlg::kNumberId), L"0");
