@@ -61,6 +61,28 @@ std::string CurvesContents()
 
 }  // namespace
 
+bool WriteBookPdf(const std::string& path, int pages, int width, int height)
+{
+    const std::string font = std::to_string(3 + 2 * pages);
+    std::string kids;
+    for (int i = 0; i < pages; ++i) kids += std::to_string(3 + 2 * i) + " 0 R ";
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
+                                        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>"};
+    for (int i = 0; i < pages; ++i) {
+        std::string text;
+        for (int line = 0; line < 50; ++line)
+            text += "BT /F1 11 Tf 56 " + std::to_string(height - 60 - 14 * line) + " Td (Page " +
+                    std::to_string(i + 1) + ", line " + std::to_string(line + 1) +
+                    ": the quick brown fox jumps over the lazy dog, again and again.) Tj ET\n";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(width) + " " +
+                          std::to_string(height) + "] /Contents " + std::to_string(4 + 2 * i) +
+                          " 0 R /Resources << /Font << /F1 " + font + " 0 R >> >> >>");
+        objects.push_back(ObjectPdf::Stream("", text));
+    }
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    return ObjectPdf::Write(path, objects);
+}
+
 const std::string& Folder()
 {
     static StateFolder folder("vpdf-bench");

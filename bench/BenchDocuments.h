@@ -15,6 +15,10 @@ const std::string& LabelDocument();
 // One US Letter page of a few thousand filled and stroked curves.
 const std::string& VectorDocument();
 
+// Pages of 11-point text, 50 lines each ("Page 1, line 1: the quick brown fox ..."), on
+// width by height points, written to the path.
+bool WriteBookPdf(const std::string& path, int pages, int width, int height);
+
 inline constexpr int kTextPages = 20;
 inline constexpr int kLabelPages = 20;
 inline constexpr double kLetterWidth = 612, kLetterHeight = 792;

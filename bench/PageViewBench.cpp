@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "AllocationMeter.h"
+#include "BenchDocuments.h"
 #include "BenchViewer.h"
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
-#include "ObjectPdf.h"
 #include "VxTableCells.h"
 #include "tables/PDModelTable.h"
 #include "ui/BufferedCanvas.h"
@@ -49,34 +49,15 @@ double Milliseconds(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// Pages of 11-point text, 50 lines each, on `width` by `height` points.
-std::string TextPdf(const std::string& name, int pages, int width, int height)
+std::string Written(const std::string& path, int pages, int width, int height)
 {
-    const std::string font = std::to_string(3 + 2 * pages);
-    std::string kids;
-    for (int i = 0; i < pages; ++i) kids += std::to_string(3 + 2 * i) + " 0 R ";
-    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
-                                        "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>"};
-    for (int i = 0; i < pages; ++i) {
-        std::string text;
-        for (int line = 0; line < 50; ++line)
-            text += "BT /F1 11 Tf 56 " + std::to_string(height - 60 - 14 * line) + " Td (Page " +
-                    std::to_string(i + 1) + ", line " + std::to_string(line + 1) +
-                    ": the quick brown fox jumps over the lazy dog, again and again.) Tj ET\n";
-        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(width) + " " +
-                          std::to_string(height) + "] /Contents " + std::to_string(4 + 2 * i) +
-                          " 0 R /Resources << /Font << /F1 " + font + " 0 R >> >> >>");
-        objects.push_back(ObjectPdf::Stream("", text));
-    }
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
-    const std::string path = gViewer->Folder() + "/" + name;
-    ObjectPdf::Write(path, objects);
+    vxbench::WriteBookPdf(path, pages, width, height);
     return path;
 }
 
 const std::string& Document()
 {
-    static const std::string path = TextPdf("text200.pdf", kPages, 612, 792);
+    static const std::string path = Written(gViewer->Folder() + "/text200.pdf", kPages, 612, 792);
     return path;
 }
 
@@ -306,7 +287,7 @@ void PrintScrolling(const ComparingReporter& reporter)
 
 void PrintMemoryAtLargestZoom()
 {
-    CVxAVDoc* doc = gViewer->Open(TextPdf("a4.pdf", 1, 595, 842));
+    CVxAVDoc* doc = gViewer->Open(Written(gViewer->Folder() + "/a4.pdf", 1, 595, 842));
     CVxAVPageView& view = BenchViewer::ViewOf(*doc);
     BenchViewer::PumpUntil([&] { return view.IsUpToDate(); });
     const std::size_t before = AllocationMeter::InUse();

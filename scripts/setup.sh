@@ -14,6 +14,8 @@ PACKAGES=(
   hunspell-en-us
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev
   xvfb xauth x11-apps xdotool imagemagick
+  # gdbus: asks the desktop's file manager to show a file.
+  libglib2.0-bin
   clang libclang-rt-14-dev llvm
   python3 openssl
   # Apache's server and modules only (mod_dav for the WebDAV tests); no system service is set up.

@@ -3,6 +3,8 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cwctype>
 #include <filesystem>
 #include <memory>
@@ -30,12 +32,51 @@
 #include "tables/ASTable.h"
 #include "tables/AVNotifications.h"
 #include "tables/CoreTable.h"
+#include "tables/PDFEditReadTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/PageContentTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxAVDoc";
+// Making a scan searchable adds to it: a document that refuses new annotations is left alone.
+constexpr ASInt32 kAnnotationObject = 6;
+constexpr ASInt32 kCreateOperation = 2;
+constexpr auto kSearchableBudget = std::chrono::seconds(1);
+
+bool HasWords(PDPageText text)
+{
+    const ASInt32 lines = VX_ENTRY(gPageContentHFT, PageContent_GetLineCount)(text);
+    for (ASInt32 i = 0; i < lines; ++i)
+        if (VX_ENTRY(gPageContentHFT, PageContent_GetLineWordCount)(VX_ENTRY(gPageContentHFT, PageContent_GetLine)(text, i)) > 0)
+            return true;
+    return false;
+}
+
+// Within a tenth of the page's width and height of every edge of the crop box, or beyond it.
+bool CoversPage(const ASDoubleRect& crop, const ASDoubleRect& box)
+{
+    const double toleranceX = std::fabs(crop.right - crop.left) / 10;
+    const double toleranceY = std::fabs(crop.top - crop.bottom) / 10;
+    return (box.left < crop.left || box.left - crop.left < toleranceX) &&
+           (box.right > crop.right || crop.right - box.right < toleranceX) &&
+           (box.top > crop.top || crop.top - box.top < toleranceY) &&
+           (box.bottom < crop.bottom || box.bottom - crop.bottom < toleranceY);
+}
+
+bool HasCoveringObject(PDPage page, PDPageText text)
+{
+    ASDoubleRect crop;
+    VX_ENTRY(gPDModelHFT, PDModel_PageGetCropBox)(page, &crop);
+    const ASInt32 count = VX_ENTRY(gPageContentHFT, PageContent_GetObjectCount)(text);
+    for (ASInt32 i = 0; i < count; ++i) {
+        ASDoubleRect box;
+        VX_ENTRY(gPDFEditReadHFT, PDFEditRead_ElementGetBBox)(VX_ENTRY(gPageContentHFT, PageContent_GetObject)(text, i), &box);
+        if (CoversPage(crop, box)) return true;
+    }
+    return false;
+}
 constexpr int kSaveQuestion = 287;
 // Usage-log codes of a selection made and lost.
 constexpr int kLogSelectionSet = 25;
@@ -441,4 +482,29 @@ void CVxAVDoc::SetRevision(std::wstring signer, CosObj signature)
 bool CVxAVDoc::TakeJavaScriptInitialization()
 {
     return !std::exchange(m_javaScriptInitialized, true);
+}
+
+bool CVxAVDoc::HasSearchableText() const
+{
+    if (!m_pdDoc) return true;
+    bool searchable = true;
+    QZ_GUARDED(kSource, "CVxAVDoc::HasSearchableText", [&] {
+        if (VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest)(m_pdDoc, kAnnotationObject, kCreateOperation, nullptr) != 0) return;
+        const auto deadline = std::chrono::steady_clock::now() + kSearchableBudget;
+        const ASInt32 pages = std::min(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(m_pdDoc), kSearchablePages);
+        bool covered = false;
+        for (ASInt32 i = 0; i < pages && std::chrono::steady_clock::now() < deadline; ++i) {
+            const PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(m_pdDoc, i);
+            bool words = false;
+            QZ_GUARDED(kSource, "CVxAVDoc::HasSearchableText", [&] {
+                const PDPageText text = VX_ENTRY(gPageContentHFT, PageContent_GetPageText)(page);
+                words = HasWords(text);
+                if (!words && i == 0) covered = HasCoveringObject(page, text);
+            });
+            VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
+            if (words) return;
+        }
+        searchable = !covered;
+    });
+    return searchable;
 }

@@ -63,6 +63,10 @@ public:
 
     AVTool GetActiveTool() const { return m_activeTool; }
     AVTool GetLastActiveTool() const { return m_previousTool; }
+    // False when the document looks scanned: no words on the pages looked at (at most the first
+    // kSearchablePages, within a second) and a picture that covers the first page.
+    bool HasSearchableText() const;
+    static constexpr int kSearchablePages = 20;
     // The message that an open failing with the core error code shows for the path.
     static std::wstring OpenFailureMessage(ASErrorCode code, const std::wstring& path);
 

@@ -243,6 +243,19 @@ bool CVxAVDocSelectionServerText::CopyTextSelectToClipboard(AVDoc doc, PDText te
 
 std::wstring CVxAVDocSelectionServerText::GetTextFromTextSelect(AVDoc doc, PDText text)
 {
+    return FirstPageText(doc, text, SelectedTextCopy::kPlain);
+}
+
+std::wstring CVxAVDocSelectionServerText::GetWordsFromTextSelect(AVDoc doc, PDText text)
+{
+    std::wstring words = FirstPageText(doc, text, SelectedTextCopy::kClipboard);
+    std::replace_if(words.begin(), words.end(), [](wchar_t c) { return c == L'\n' || c == L'\r' || c == L'\t'; }, L' ');
+    const size_t first = words.find_first_not_of(L' '), last = words.find_last_not_of(L' ');
+    return first == std::wstring::npos ? std::wstring() : words.substr(first, last - first + 1);
+}
+
+std::wstring CVxAVDocSelectionServerText::FirstPageText(AVDoc doc, PDText text, int mode)
+{
     std::wstring result;
     QZ_GUARDED(kSource, "GetTextFromTextSelect", [&] {
         if (!text || !doc) return;
@@ -251,7 +264,7 @@ std::wstring CVxAVDocSelectionServerText::GetTextFromTextSelect(AVDoc doc, PDTex
         if (onPage.empty()) return;
         const PDDoc pdDoc = CVxAVDoc::FromHandle(doc)->GetPDDoc();
         if (!pdDoc) return;
-        SelectedTextCopy copy(SelectedTextCopy::kPlain, false);
+        SelectedTextCopy copy(static_cast<SelectedTextCopy::Mode>(mode), false);
         AddPage(copy, pdDoc, page, onPage);
         result = copy.Text();
     });

@@ -25,10 +25,15 @@ public:
     static bool CopyTextSelectToClipboard(AVDoc doc, PDText text);
     // The selected characters of the selection's first page, as they stand.
     static std::wstring GetTextFromTextSelect(AVDoc doc, PDText text);
+    // The selected words of the selection's first page on one line, a space between words and
+    // lines: what a title or a search is made of.
+    static std::wstring GetWordsFromTextSelect(AVDoc doc, PDText text);
     // All text of the pages the layout shows together with the current one, made the selection.
     static PDText SelectAll(CVxAVDoc& doc);
 
 private:
+    // The text of the selection's first page as a copy of the mode (SelectedTextCopy::Mode) makes it.
+    static std::wstring FirstPageText(AVDoc doc, PDText text, int mode);
     static Atom GetType();
     static void GettingSelection(AVDoc doc, void* data, ASBool highlight);
     static void LosingSelection(AVDoc doc, void* data, ASBool highlight);

@@ -11,6 +11,8 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVDocActions.h"
+#include "CVxAVMenuBase.h"
+#include "CVxAVMenuItemBase.h"
 #include "CVxAVPageViewHistory.h"
 #include "CVxAVPageViewInput.h"
 #include "CVxAVPageViewScrollBar.h"
@@ -38,6 +40,7 @@
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/FileDropTarget.h"
 #include "ui/MessagePump.h"
 #include "ui/TrackingLoop.h"
 #include "ui/ScrollCode.h"
@@ -300,6 +303,12 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
                                  wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
                                  wxEVT_SCROLL_THUMBRELEASE})
             bar->Bind(type, &CVxAVPageView::OnScrollBar, this);
+    // Files dropped on a document open as files dropped on the main window do.
+    SetDropTarget(new vx::fw::FileDropTarget([](const std::vector<std::wstring>& paths) {
+        wxWindow* main = TheHostApplication().MainWindow();
+        if (auto* target = main ? dynamic_cast<vx::fw::FileDropTarget*>(main->GetDropTarget()) : nullptr)
+            target->Deliver(paths);
+    }));
     try {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this,
                                                               kReleasePeriodMs);
@@ -1929,6 +1938,23 @@ void CVxAVPageView::InvalidateRectOutlineWithHandles(const AVDevRect* rect, ASIn
     InvalidateRectOutline(rect, width);
 }
 
+void CVxAVPageView::InvalidateRgn(const AVDevRegion* region)
+{
+    RequireArgument(region, kSource, "CVxAVPageView::InvalidateRgn");
+    if (!WorkingPage()) return;
+    for (ASInt32 i = 0; i < region->count && region->rects; ++i) InvalidateBuffer(ClientRectOf(region->rects[i]));
+    Update();
+}
+
+AVMenuItem CVxAVPageView::DoPopupMenu(AVMenu menu, ASInt32 x, ASInt32 y)
+{
+    auto* shown = CVxAVMenuBase::FromHandle(RequireArgument(menu, kSource, "CVxAVPageView::DoPopupMenu"));
+    if (m_currentPageByPosition < 0 || !WorkingPage()) return nullptr;
+    const wxPoint at = ClientToScreen(ClientRectOf(AVDevRect{x, y, x, y}).GetPosition());
+    CVxAVMenuItemBase* chosen = shown->DisplayPopUp(at.x, at.y);
+    return chosen ? chosen->Handle() : nullptr;
+}
+
 // Tracking loops.
 
 void CVxAVPageView::ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& bounds)
@@ -1948,6 +1974,14 @@ void CVxAVPageView::ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& 
         OnHScroll(kLineDown, (x - a.right) / 4);
 }
 
+AVDevRect CVxAVPageView::DragBounds(const AVDevRect* bounds)
+{
+    AVDevRect gray{};
+    if (bounds) return *bounds;
+    GetGrayRect(&gray);
+    return gray;
+}
+
 void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
                              const AVDevRect* bounds, DragCallback callback, void* clientData)
 {
@@ -1955,11 +1989,7 @@ void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDev
     RequireArgument(result, kSource, "CVxAVPageView::DragRect");
     if (!WorkingPage()) return;
     const ASInt16 anchor = RectangleDrag::MoveAnchor(*start, x, y);
-    AVDevRect b{};
-    if (bounds)
-        b = *bounds;
-    else
-        GetGrayRect(&b);
+    const AVDevRect b = DragBounds(bounds);
     const ASInt32 page = m_currentPage;
     ASInt32 x0 = 0, y0 = 0;
     GetMousePosition(&x0, &y0);
@@ -1999,6 +2029,49 @@ void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDev
             previous = current;
         }
         return !callback || callback(Handle(), type, &startRect, &current, mx, my, clientData) != 0;
+    });
+    m_dragInProgress = false;
+    *result = current;
+}
+
+void CVxAVPageView::DragRectEx(const AVDevRect* start, AVDevRect* result, ASInt16 type, const AVDevRect* bounds,
+                               DragCallback callback)
+{
+    RequireArgument(start, kSource, "CVxAVPageView::DragRectEx");
+    RequireArgument(result, kSource, "CVxAVPageView::DragRectEx");
+    if (!WorkingPage()) return;
+    // The aspect-keeping step works with the right and bottom edges outside the rectangle.
+    const AVDevRect from{start->left, start->top, start->right + 1, start->bottom + 1};
+    const AVDevRect b = DragBounds(bounds);
+    const ASInt32 page = m_currentPage;
+    ASInt32 x0 = 0, y0 = 0;
+    GetMousePosition(&x0, &y0);
+    AVDevRect current = *start;
+    CVxAVPageViewDragOverlay overlay(*this);
+    overlay.Add(&current);
+    m_dragInProgress = true;
+    vx::fw::TrackingLoop loop(this);
+    loop.SetEveryPass(true);
+    loop.Run([&](const wxPoint&) {
+        SetPageNum(page);
+        ASInt32 mx = 0, my = 0;
+        GetMousePosition(&mx, &my);
+        if (mx == x0 && my == y0) return true;
+        if (type == RectangleDrag::kMove) {
+            ScrollTowardsPointer(mx, my, b);
+            SetPageNum(page);
+        }
+        AVDevRect next = RectangleDrag::StepKeepingAspect(from, type, b, mx - x0, my - y0, my);
+        next.right -= 1, next.bottom -= 1;
+        overlay.Draw(false, false);
+        current = next;
+        overlay.Draw(true, true);
+        if (!callback) return true;
+        const wxRect startShown = ClientRectOf(from), currentShown = ClientRectOf(current);
+        const AVDevRect startClient{startShown.x, startShown.y, startShown.GetRight(), startShown.GetBottom()};
+        const AVDevRect currentClient{currentShown.x, currentShown.y, currentShown.GetRight(), currentShown.GetBottom()};
+        const wxPoint screen = wxGetMousePosition();
+        return callback(Handle(), type, &startClient, &currentClient, screen.x, screen.y, nullptr) != 0;
     });
     m_dragInProgress = false;
     *result = current;
@@ -2058,11 +2131,7 @@ bool CVxAVPageView::DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* 
 {
     RequireArgument(rects, kSource, "CVxAVPageView::DragRects");
     if (count <= 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::DragRects");
-    AVDevRect b{};
-    if (bounds)
-        b = *bounds;
-    else
-        GetGrayRect(&b);
+    const AVDevRect b = DragBounds(bounds);
     ASInt32 x0 = 0, y0 = 0;
     GetMousePosition(&x0, &y0);
     PumpPaintMessages();

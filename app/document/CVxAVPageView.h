@@ -200,6 +200,11 @@ public:
     void InvalidateRect(const AVDevRect* rect);
     void InvalidateRectOutline(const AVDevRect* rect, ASInt32 width);
     void InvalidateRectOutlineWithHandles(const AVDevRect* rect, ASInt32 width, bool middle);
+    // Repaints the region (device pixels of the working page) at once.
+    void InvalidateRgn(const AVDevRegion* region);
+    // Shows the menu at the device point and runs the chosen item; null when nothing was chosen
+    // or no page is under the view.
+    AVMenuItem DoPopupMenu(AVMenu menu, ASInt32 x, ASInt32 y);
 
     // Tracking loops: each runs while the mouse button stays down, scrolls the view when the
     // pointer leaves it and shows the rectangles as they go (RectangleDrag's drag types).
@@ -208,6 +213,10 @@ public:
     // (x, y) only choose the anchor of a move; a callback answering 0 ends the drag.
     void DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
                   const AVDevRect* bounds, DragCallback callback, void* clientData);
+    // A drag keeping the start's aspect ratio on corner drags, unsnapped; its callback gets the
+    // rectangles in client pixels and the pointer in screen pixels.
+    void DragRectEx(const AVDevRect* start, AVDevRect* result, ASInt16 type, const AVDevRect* bounds,
+                    DragCallback callback);
     // A new rectangle from the (snapped) point to where the button goes up.
     void DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result);
     // Sweeps a text selection from the point to where the button goes up, across pages, showing
@@ -381,6 +390,8 @@ private:
     void OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act);
     // A device rectangle of the working page in client pixels, with its right and bottom edge.
     wxRect ClientRectOf(const AVDevRect& rect);
+    // The bounds a drag keeps inside: the given ones, else the working page's gray rectangle.
+    AVDevRect DragBounds(const AVDevRect* bounds);
     // The working page's annotation cache, built at first use; null without a page.
     AnnotDrawCache* AnnotCache();
     void DrawAnnots(const AVDevRect& update);

@@ -16,12 +16,21 @@
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "PageViewFocus.h"
+#include "PreferenceFlag.h"
+#include "Utilities/CCT2ASText.h"
+#include "model/ModuleState.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
 using Commands = CVxAVPageViewCommands;
 
 constexpr const char* kSource = "CVxAVPageViewCommands";
+constexpr const char* kPreferences = "kPreferences";
+constexpr const char* kGridShow = "kPrefGridShow";
+constexpr const char* kGridSnap = "kPrefGridSnapTo";
+constexpr const char* kTypeTextAlignment = "kPrefGeneralUseTypeTextAlignmentTool";
+constexpr int kSnapQuestion = 97;
 
 // Zoom presets from 33048 (6400 %) to 33060 (25 %).
 constexpr double kPresets[] = {64, 32, 24, 16, 8, 4, 2, 1.5, 1.25, 1, 0.75, 0.5, 0.25};
@@ -223,6 +232,8 @@ void UpdateGoTo(const CVxAVPageView* view, vx::fw::CommandState& state)
 void CVxAVPageViewCommands::Execute(int id)
 {
     if (Within(id, kActualSize, kFitWidth)) return SetFit(id - kActualSize);
+    if (id == kShowGrid) return ToggleGrid();
+    if (id == kSnapToGrid) return ToggleSnapToGrid();
     if (id == kRotateView) return SetRotation(90);
     // Text fields keep their own editing keys.
     if (IsEdit(id) && PageViewFocus::EditFocused(id)) return;
@@ -248,11 +259,37 @@ void CVxAVPageViewCommands::Update(vx::fw::CommandState& state)
         return state.Enable(enabled);
     }
     if (IsTool(id) || IsZoomTool(id)) return UpdateTool(view, state);
+    if (id == kShowGrid || id == kSnapToGrid) {
+        state.Enable(true);
+        return state.SetCheck(PreferenceFlag(kPreferences, id == kShowGrid ? kGridShow : kGridSnap, false)
+                                  ? vx::fw::CommandState::Checked
+                                  : vx::fw::CommandState::Unchecked);
+    }
     if (IsLayout(id)) UpdateLayout(view, state);
     else if (IsGoTo(id)) UpdateGoTo(view, state);
     else if (id == kZoomStepIn || id == kZoomStepOut) state.Enable(true);
     else if (id == kRotateView || Within(id, kZoom6400, kZoom25)) state.Enable(view != nullptr);
     else UpdateFit(view, state);
+}
+
+void CVxAVPageViewCommands::ToggleGrid()
+{
+    SetPreferenceFlag(kPreferences, kGridShow, !PreferenceFlag(kPreferences, kGridShow, false));
+    CVxAVPageView* view = CVxAVPageView::Front();
+    if (!view) return;
+    view->InvalidateRect(nullptr);
+    view->FlushPendingInvalidations();
+}
+
+void CVxAVPageViewCommands::ToggleSnapToGrid()
+{
+    if (PreferenceFlag(kPreferences, kGridSnap, false)) return SetPreferenceFlag(kPreferences, kGridSnap, false);
+    if (PreferenceFlag(kPreferences, kTypeTextAlignment, true)) {
+        const CCT2ASText question(vx::fw::ModuleState::String(kSnapQuestion).c_str());
+        if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return;
+        SetPreferenceFlag(kPreferences, kTypeTextAlignment, false);
+    }
+    SetPreferenceFlag(kPreferences, kGridSnap, true);
 }
 
 void CVxAVPageViewCommands::GoBackForward(int id)

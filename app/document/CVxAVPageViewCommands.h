@@ -47,6 +47,8 @@ public:
     static constexpr int kPaste = 57637;
     static constexpr int kSelectAll = 57642;
     static constexpr int kDelete = 33105;
+    static constexpr int kShowGrid = 52;
+    static constexpr int kSnapToGrid = 607;
 
     // Runs or updates the command `id`; the caller routes only these commands here.
     static void Execute(int id);
@@ -62,6 +64,10 @@ public:
     static Atom ToolTypeOf(int id);
     // The command that shows the tool as active; 0 for other tools.
     static int CommandOfTool(AVTool tool);
+    // Shows or hides the grid; turns snapping to it on (after asking to switch the typing tool's
+    // alignment help off) or off.
+    static void ToggleGrid();
+    static void ToggleSnapToGrid();
     // The layout mode a layout command sets; the facing layouts follow the preference for page 1
     // standing alone.
     static ASInt16 LayoutModeOf(int id);

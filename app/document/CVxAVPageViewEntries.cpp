@@ -212,6 +212,29 @@ void AVPageViewDragRectWithCallback_Internal(AVPageView pageView, ASInt32 x, ASI
     View(pageView, __func__).DragRect(x, y, start, result, type, bounds, callback, clientData);
 }
 
+void AVPageViewDragRectEx_Internal(AVPageView pageView, ASInt32, ASInt32, const AVDevRect* start, AVDevRect* result,
+                                   ASInt16 type, const AVDevRect* bounds)
+{
+    View(pageView, __func__).DragRectEx(start, result, type, bounds, nullptr);
+}
+
+void AVPageViewDragRectExWithCallback_Internal(AVPageView pageView, ASInt32, ASInt32, const AVDevRect* start,
+                                               AVDevRect* result, ASInt16 type, const AVDevRect* bounds,
+                                               AVPageViewDragCallback callback)
+{
+    View(pageView, __func__).DragRectEx(start, result, type, bounds, callback);
+}
+
+AVMenuItem AVPageViewDoPopupMenu_Internal(AVPageView pageView, AVMenu menu, ASInt32 x, ASInt32 y, ASInt32, ASInt32)
+{
+    return View(pageView, __func__).DoPopupMenu(menu, x, y);
+}
+
+void AVPageViewInvalidateRgn_Internal(AVPageView pageView, const AVDevRegion* region)
+{
+    View(pageView, __func__).InvalidateRgn(region);
+}
+
 ASBool AVPageViewIsAnnotAtPoint_Internal(AVPageView pageView, ASInt32 x, ASInt32 y, PDAnnot* annot)
 {
     return View(pageView, __func__).IsAnnotAtPoint(x, y, annot);
@@ -370,6 +393,10 @@ void InstallPageViewEntries()
     VX_SET_TYPED_ENTRY(t, AVPageViewDragOutNewRect_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewDragRect_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewDragRectWithCallback_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPageViewDragRectEx_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPageViewDragRectExWithCallback_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPageViewDoPopupMenu_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPageViewInvalidateRgn_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewIsAnnotAtPoint_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewTrackText_Internal);
     VX_SET_TYPED_ENTRY(t, AVPageViewPointInText_Internal);

@@ -9,6 +9,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
+#include "CVxAVToolMenus.h"
 #include "HostApplication.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
@@ -218,6 +219,7 @@ void CVxAVPageViewInput::OnRButtonUp()
         LogToolUse(tool, kLogRightClick);
         if (tool->DoRightClick(tool, Handle(), x, y, modifiers, 1) == 1) return;
     }
+    CVxAVToolMenus::Show(Handle(), CVxAVToolMenus::kHand, x, y);
 }
 
 void CVxAVPageViewInput::OnMButtonDown()

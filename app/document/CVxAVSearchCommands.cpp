@@ -4,11 +4,13 @@
 #include <array>
 #include <utility>
 
+#include <wx/app.h>
 #include <wx/textdlg.h>
 
 #include "CVxAVDoc.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
+#include "CVxFindOptionsDlg.h"
 #include "HostApplication.h"
 #include "PreferenceFlag.h"
 #include "Utilities/CCT2ASText.h"
@@ -19,6 +21,7 @@
 #include "tables/AVNotifications.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/PopupDialog.h"
 
 namespace {
 
@@ -41,6 +44,10 @@ Search s_search;
 CVxAVSearchCommands::FindBox s_findBox;
 // The text last asked for, without a find box.
 std::wstring s_askedText;
+// Open from the options command until the options dialog goes.
+vx::fw::PopupDialog* s_optionsPopup = nullptr;
+// The options open this far from the find box's top-left corner.
+const wxPoint kOptionsOffset(-2, -76);
 
 AVNotificationProc Proc(auto proc)
 {
@@ -105,7 +112,31 @@ void CVxAVSearchCommands::OnSearchID(int id)
     if (id == kFindPrevious) Find(doc, false, FindText(false));
     else if (id == kFindNext || id == kFindBoxEnter) Find(doc, true, FindText(false));
     else if (id == kFocusFindBox && !s_findBox.text) Find(doc, true, FindText(true));
+    else if (id == kFindOptions) ToggleFindOptions();
     if (s_findBox.focus) s_findBox.focus();
+}
+
+void CVxAVSearchCommands::ToggleFindOptions()
+{
+    // The options go (and store their boxes) once the window is gone.
+    const auto close = [] {
+        if (s_optionsPopup && !wxTheApp->IsScheduledForDestruction(s_optionsPopup)) s_optionsPopup->Destroy();
+    };
+    if (s_optionsPopup) return close();
+    wxWindow* owner = TheHostApplication().MainWindow();
+    if (!owner) return;
+    auto* popup = new vx::fw::PopupDialog(owner, [close](wxWindow* parent) {
+        return new CVxFindOptionsDlg(parent, close, [] { s_optionsPopup = nullptr; });
+    });
+    popup->SetDismissHandler(close);
+    s_optionsPopup = popup;
+    const wxRect box = s_findBox.screenRect ? s_findBox.screenRect() : wxRect(owner->GetScreenRect().GetBottomLeft(), wxSize());
+    popup->ShowAt(box.GetTopLeft() + kOptionsOffset);
+}
+
+bool CVxAVSearchCommands::IsFindOptionsOpen()
+{
+    return s_optionsPopup != nullptr;
 }
 
 void CVxAVSearchCommands::UpdateSearchID(int id, bool& enabled)

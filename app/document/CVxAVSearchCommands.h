@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include <wx/gdicmn.h>
+
 #include "VxTypes.h"
 #include "tables/PDContentTypes.h"
 
@@ -21,11 +23,13 @@ public:
     static constexpr int kFindOptions = 33077;
     static constexpr int kFocusFindBox = 33078;
 
-    // The find box that holds the text: its text, and giving it the focus with its text
-    // selected. Without one the user is asked for the text.
+    // The find box that holds the text: its text, giving it the focus with its text selected,
+    // and where its edit field is on the screen (the find options open above it). Without one
+    // the user is asked for the text.
     struct FindBox {
         std::function<std::wstring()> text;
         std::function<void()> focus;
+        std::function<wxRect()> screenRect;
     };
     static void SetFindBox(FindBox box);
 
@@ -38,6 +42,10 @@ public:
     static void Find(CVxAVDoc& doc, bool forward, const std::wstring& text);
     // One step of the running search; whether a match was found.
     static bool FindNext(bool forward);
+
+    // Opens the find options above the find box, or closes them when they are open.
+    static void ToggleFindOptions();
+    static bool IsFindOptionsOpen();
 
     static void FrontDocDidChange(CVxAVDoc* doc);
     static void FrontDocWillClose();

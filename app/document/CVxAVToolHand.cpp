@@ -14,6 +14,7 @@
 #include "CVxAVPageViewInput.h"
 #include "CVxAVToolMenus.h"
 #include "CVxAVToolSelect.h"
+#include "CVxAVToolSelectMenu.h"
 #include "CVxAVToolZoom.h"
 #include "CVxLinkFinder.h"
 #include "GUI/QzWebPage.h"
@@ -114,6 +115,7 @@ void CVxAVToolHand::Register()
     s_record.DoKeyDown = &DoKeyDown;
     s_record.MouseLeave = &MouseLeave;
     s_record.HandleMouseWheelScroll = &HandleMouseWheelScroll;
+    CVxAVToolMenus::CreateHandMenu();
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&s_record);
     s_linkFinder = new CVxLinkFinder;
 }
@@ -190,9 +192,8 @@ ASBool CVxAVToolHand::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt
     if (s_selectMode)
         return CVxAVToolSelect::DoRightClick(CVxAVToolSelect::Record(), pageView, x, y, flags, clickCount);
     QZ_GUARDED(kSource, "CVxAVToolHand::DoRightClick", [&] {
-        CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
-        if (view && !VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)())
-            CVxAVToolMenus::Show(*view, CVxAVToolMenus::HandMenu(), x, y);
+        CVxAVToolSelectMenu::SetRightClickPoint(x, y);
+        if (!VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)()) CVxAVToolMenus::Show(pageView, CVxAVToolMenus::kHand, x, y);
     });
     return 1;
 }

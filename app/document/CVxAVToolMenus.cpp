@@ -1,110 +1,208 @@
 #include "CVxAVToolMenus.h"
 
-#include "CVxAVPageView.h"
-#include "HostApplication.h"
-#include "model/MenuModel.h"
+#include <string>
+
+#include "CVxAVToolSelectMenu.h"
+#include "HostStubEntries.h"
+#include "ProgramModuleScope.h"
+#include "Utilities/CCT2ASText.h"
+#include "Utilities/QzEvernote.h"
+#include "Utilities/QzOwnerIdentity.h"
+#include "VxTableCells.h"
 #include "model/ModuleState.h"
-#include "ui/MainFrame.h"
-#include "ui/PopupMenu.h"
+#include "tables/CoreTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
 using Item = CVxAVToolMenus::Item;
+using Menu = CVxAVToolSelectMenu;
 
-enum Command {
+enum Command : ASInt32 {
     kAddBookmark = 115,
-    kSendToEvernote = 119,
     kPreviousPage = 32853,
     kNextPage = 32855,
-    kAddNote = 32892,
     kZoomIn = 33013,
     kZoomOut = 33014,
     kActualSize = 33021,
     kFitPage = 33022,
     kFitWidth = 33023,
-    kHand = 33092,
+    kHandTool = 33092,
     kDocumentProperties = 35030,
     kPrint = 57607,
-    kDeselectAll = 57632,
-    kCopy = 57634,
-    kSelectAll = 57642,
 };
 
-const Item kSeparator{0, 0};
+constexpr int kAddBookmarkTitle = 115;
+constexpr intptr_t kModifyPermission = 0x08;
+constexpr ASInt32 kAppend = 9999;
+constexpr int kSendToEvernote = 32;
+
+Item Separator(const char* name = "")
+{
+    return Item{name, 0, "-"};
+}
+
+void* Data(intptr_t value)
+{
+    return reinterpret_cast<void*>(value);
+}
+
+std::wstring TitleOf(const Item& item)
+{
+    if (item.title) return vx::fw::ModuleState::String(item.title);
+    return item.text ? std::wstring(item.text, item.text + std::char_traits<char>::length(item.text)) : L"";
+}
+
+AVMenuItem CopyOf(const Item& item)
+{
+    const AVMenuItem registered = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuItemByName_Internal)(item.copyOf);
+    if (!registered) return nullptr;
+    const AVMenuItem copy = VX_ENTRY(gZevaDoriHFT, AVMenuItemCopy_Internal)(registered);
+    VX_ENTRY(gZevaDoriHFT, AVMenuItemRelease_Internal)(registered);
+    if (!copy || !item.name) return copy;
+    VX_ENTRY(gZevaDoriHFT, AVMenuItemSetName_Internal)(copy, VX_ENTRY(gCoreHFT, Core_AtomFromString)(item.name));
+    const CCT2ASText title(TitleOf(item).c_str());
+    VX_ENTRY(gZevaDoriHFT, AVMenuItemSetTitleWithASText_Internal)(copy, title.Get());
+    return copy;
+}
+
+AVMenuItem Make(const Item& item)
+{
+    if (item.copyOf) return CopyOf(item);
+    const CCT2ASText title(TitleOf(item).c_str());
+    void* owner = QzGetOwnerIdentity();
+    if (item.command)
+        return VX_ENTRY(gZevaDoriHFT, AVMenuItemNewFromIDWithASText_Internal)(title.Get(), item.name, nullptr, 0, 0, 0,
+                                                                             nullptr, owner, item.command);
+    const AVMenuItem made =
+        VX_ENTRY(gZevaDoriHFT, AVMenuItemNewWithASText_Internal)(title.Get(), item.name, nullptr, 0, 0, 0, nullptr, owner);
+    if (item.execute) VX_ENTRY(gZevaDoriHFT, AVMenuItemSetExecuteProc_Internal)(made, item.execute, item.data);
+    if (item.enabled)
+        VX_ENTRY(gZevaDoriHFT, AVMenuItemSetComputeEnabledProc_Internal)(made, item.enabled,
+                                                                        item.enabledData ? item.enabledData : item.data);
+    return made;
+}
+
+// The Hand tool's items after its first ones; the Snapshot tool's menu has them too.
+std::vector<Item> PageItems(Item evernote)
+{
+    std::vector<Item> items = {
+        {"Zoom_In", 143, nullptr, kZoomIn},
+        {"Zoom_Out", 144, nullptr, kZoomOut},
+        Separator("Sep2"),
+        {"Next_Page", 244, nullptr, kNextPage},
+        {"Previous_Page", 245, nullptr, kPreviousPage},
+        Separator("Sep3"),
+        {"AddNote", 246, nullptr, 0, &Menu::OnAddNote, &Menu::CanAddNote},
+        {"Add_Bookmark", kAddBookmarkTitle, nullptr, kAddBookmark},
+        Separator("Sep4"),
+        {"Print", 248, nullptr, kPrint},
+        Separator("Sep5"),
+        evernote,
+        Separator("sep6"),
+        {"Document_Properties", 250, nullptr, kDocumentProperties},
+    };
+    return items;
+}
 
 }  // namespace
 
-const std::vector<Item>& CVxAVToolMenus::HandMenu()
+void CVxAVToolMenus::Create(const char* name, const std::vector<Item>& items)
 {
-    static const std::vector<Item> items = {
-        {kZoomIn, 143},  {kZoomOut, 144},        kSeparator, {kNextPage, 244}, {kPreviousPage, 245}, kSeparator,
-        {kAddNote, 246}, {kAddBookmark, 0, L"Add Bookmark"}, kSeparator, {kPrint, 248}, kSeparator,
-        {kSendToEvernote, 0, L"Send to Evernote"}, kSeparator, {kDocumentProperties, 250},
-    };
-    return items;
-}
-
-const std::vector<Item>& CVxAVToolMenus::ZoomMenu()
-{
-    static const std::vector<Item> items = {
-        {kHand, 141},          kSeparator,           {kZoomIn, 143},         {kZoomOut, 144},
-        kSeparator,            {kFitWidth, 266},     {kFitPage, 264},        {kActualSize, 265},
-        kSeparator,            {33060, 0, L"25%"},   {33059, 0, L"50%"},     {33058, 0, L"75%"},
-        {33057, 0, L"100%"},   {33056, 0, L"125%"},  {33055, 0, L"150%"},    {33054, 0, L"200%"},
-        {33053, 0, L"400%"},   {33052, 0, L"800%"},  {33051, 0, L"1600%"},   kSeparator,
-        {kDocumentProperties, 250},
-    };
-    return items;
-}
-
-const std::vector<Item>& CVxAVToolMenus::SnapshotMenu()
-{
-    static const std::vector<Item> items = [] {
-        std::vector<Item> menu = {{kHand, 141}, kSeparator};
-        menu.insert(menu.end(), HandMenu().begin(), HandMenu().end());
-        return menu;
-    }();
-    return items;
-}
-
-const std::vector<Item>& CVxAVToolMenus::TextMenu()
-{
-    static const std::vector<Item> items = {{kSelectAll, 0, L"Select All"}, {kDeselectAll, 0, L"Deselect All"}};
-    return items;
-}
-
-const std::vector<Item>& CVxAVToolMenus::TextSelectionMenu()
-{
-    static const std::vector<Item> items = {
-        {kCopy, 237}, kSeparator, {kSelectAll, 0, L"Select All"}, {kDeselectAll, 0, L"Deselect All"},
-        kSeparator,   {kAddBookmark, 0, L"Add Bookmark"},
-    };
-    return items;
-}
-
-const std::vector<Item>& CVxAVToolMenus::ImageSelectionMenu()
-{
-    static const std::vector<Item> items = {{kCopy, 233}};
-    return items;
-}
-
-bool CVxAVToolMenus::Show(CVxAVPageView& view, const std::vector<Item>& items, ASInt32 x, ASInt32 y)
-{
-    auto* frame = dynamic_cast<vx::fw::MainFrame*>(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
-    if (!frame) return false;
-    vx::fw::MenuModel menu;
+    if (!IsZevaDoriEntryBuilt(AVMenuNew_Internal_Slot)) return;
+    ProgramModuleScope scope;
+    const AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenuNew_Internal)(name, name, 0);
+    if (!menu) return;
+    const bool evernote = FindEvernoteScriptTool(nullptr);
     for (const Item& item : items) {
-        if (item.command == 0) {
-            menu.Append(vx::fw::MenuModel::Separator());
-            continue;
-        }
-        std::wstring text = item.title ? vx::fw::ModuleState::String(item.title) : std::wstring(item.text ? item.text : L"");
-        menu.Append(vx::fw::MenuModel::Command(item.command, std::move(text)));
+        if (item.evernote && !evernote) continue;
+        const AVMenuItem made = Make(item);
+        if (!made) continue;
+        VX_ENTRY(gZevaDoriHFT, AVMenuAddMenuItem_Internal)(menu, made, kAppend);
+        VX_ENTRY(gZevaDoriHFT, AVMenuItemRelease_Internal)(made);
     }
-    ASDoublePoint info{};
-    view.DeviceToInfo(x, y, &info);
-    const wxPoint at = wxPoint(static_cast<int>(info.h), static_cast<int>(info.v)) - view.GetScrollPos();
-    const int chosen = vx::fw::PopupMenu(menu, {}, [frame](int id) { return frame->QueryCommand(id); }).Track(&view, at);
-    if (chosen > 0) frame->ExecuteCommand({chosen, vx::fw::CommandOrigin::Mouse});
+    VX_ENTRY(gZevaDoriHFT, AVMenubarAddMenu_Internal)(menu, 0);
+    VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
+}
+
+void CVxAVToolMenus::CreateHandMenu()
+{
+    Create(kHand, PageItems({"Send_to_Evernote", 33, nullptr, 119, nullptr, nullptr, nullptr, nullptr, true}));
+}
+
+void CVxAVToolMenus::CreateSnapshotMenu()
+{
+    std::vector<Item> items = {{"sAVToolSnapshotMenu_Hand", 141, nullptr, kHandTool}, Separator("sAVToolSnapshotMenu_Sep1")};
+    const std::vector<Item> page = PageItems(
+        {"SendToEvernotePDF", 121, nullptr, 0, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, nullptr, nullptr, true});
+    items.insert(items.end(), page.begin(), page.end());
+    Create(kSnapshot, items);
+}
+
+void CVxAVToolMenus::CreateZoomMenu()
+{
+    Create(kZoom, {
+                      {"sAVToolZoomMenu_Hand", 141, nullptr, kHandTool},
+                      Separator("sAVToolZoomMenu_Sep1"),
+                      {"sAVToolZoomMenu_ZoomIn", 143, nullptr, kZoomIn},
+                      {"sAVToolZoomMenu_ZoomOut", 144, nullptr, kZoomOut},
+                      Separator("sAVToolZoomMenu_Sep2"),
+                      {"sAVToolZoomMenu_Fit_Width", 266, nullptr, kFitWidth},
+                      {"sAVToolZoomMenu_Fit_Page", 264, nullptr, kFitPage},
+                      {"sAVToolZoomMenu_Actual_Size", 265, nullptr, kActualSize},
+                      Separator("sAVToolZoomMenu_Sep3"),
+                      {"sAVToolZoomMenu_25", 0, "25%", 33060},
+                      {"sAVToolZoomMenu_50", 0, "50%", 33059},
+                      {"sAVToolZoomMenu_75", 0, "75%", 33058},
+                      {"sAVToolZoomMenu_100", 0, "100%", 33057},
+                      {"sAVToolZoomMenu_125", 0, "125%", 33056},
+                      {"sAVToolZoomMenu_150", 0, "150%", 33055},
+                      {"sAVToolZoomMenu_200", 0, "200%", 33054},
+                      {"sAVToolZoomMenu_400", 0, "400%", 33053},
+                      {"sAVToolZoomMenu_800", 0, "800%", 33052},
+                      {"sAVToolZoomMenu_1600", 0, "1600%", 33051},
+                      Separator("sAVToolZoomMenu_Sep4"),
+                      {"sAVToolZoomMenu_Document_Properties", 250, nullptr, kDocumentProperties},
+                  });
+}
+
+void CVxAVToolMenus::CreateSelectMenus()
+{
+    const auto copy = [](const char* of, const char* name = nullptr, int title = 0) {
+        return Item{name, title, nullptr, 0, nullptr, nullptr, nullptr, of};
+    };
+    const auto proc = [](const char* name, int title, AVExecuteProc execute, AVComputeProc enabled, intptr_t data = 0,
+                         bool evernote = false) {
+        return Item{name, title, nullptr, 0, execute, enabled, Data(data), nullptr, evernote};
+    };
+    // Text markup needs the annotation permission; the item's own data is the kind.
+    const auto markup = [](const char* name, int title, Menu::Markup kind) {
+        return Item{name,    title, nullptr, 0, &Menu::OnHighlightText, &Menu::CanMarkUpText, Data(kind), nullptr,
+                    false, Data(Menu::kNeedsAnnotate | kModifyPermission)};
+    };
+    Create(kTextSelect, {copy("Selection:SelectAll"), copy("Selection:DeselectAll"), Separator(),
+                         proc("SendToEvernotePDF", 121, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, 0, true)});
+    Create(kTextSelection,
+           {copy("Selection:Copy", "CopyText", 237), Separator(), copy("Selection:SelectAll"),
+            copy("Selection:DeselectAll"), Separator(),
+            markup("HighlightText", 426, Menu::kHighlight), markup("UnderlineText", 427, Menu::kUnderline),
+            markup("StrikeOutText", 428, Menu::kStrikeOut), markup("ReplaceText", 40, Menu::kReplace),
+            markup("AddNoteToText", 429, Menu::kNoteOnText),
+            Separator(), proc("AddBookmark", kAddBookmarkTitle, &Menu::OnAddBookmark, &Menu::CanAddBookmarkOrLink, Menu::kBookmark),
+            proc("CreateLink", 430, &Menu::OnCreateLink, &Menu::CanAddBookmarkOrLink, Menu::kLink), Separator(),
+            proc("SendToEvernoteText", kSendToEvernote, &Menu::OnSendToEvernoteText, &Menu::CanSendTextToEvernote, 0, true),
+            Separator(), proc("GoogleSearch", 286, &Menu::OnWebSearch, &Menu::CanUseTextSelection, 0)});
+    Create(kImageSelection,
+           {copy("Selection:Copy", "CopyImage", 233),
+            proc("ExtractImage", 241, &Menu::OnExtractImage, &Menu::CanExtractImage), Separator(),
+            proc("SendToEvernoteImage", kSendToEvernote, &Menu::OnSendToEvernoteImage, &Menu::CanSendImageToEvernote, 0, true)});
+}
+
+bool CVxAVToolMenus::Show(AVPageView pageView, const char* name, ASInt32 x, ASInt32 y)
+{
+    const AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)(name);
+    if (!menu) return false;
+    VX_ENTRY(gZevaDoriHFT, AVPageViewDoPopupMenu_Internal)(pageView, menu, x, y, 0, 0);
+    VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
     return true;
 }

@@ -1,32 +1,48 @@
-// The built-in tools' context menus, shown at a point of a page view. Their items are the main
-// window's commands, each enabled and carried out as the main window's command map says.
+// The built-in tools' context menus: viewer menus in the application's menu list ("AVToolHand",
+// "AVToolZoom", "AVToolSnapshot" and the Select tool's three), made once when the tools register
+// and shown at a point of a page view. Items for the main window's commands are enabled and
+// carried out as its command map says; the others run their own procedures.
 #pragma once
 
 #include <vector>
 
 #include "VxTypes.h"
-
-class CVxAVPageView;
+#include "tables/ViewerRecords.h"
 
 class CVxAVToolMenus {
 public:
-    // An item: a command id with its title (a string id, 0 for the preset text), or a
-    // separator (command 0).
+    static constexpr const char* kHand = "AVToolHand";
+    static constexpr const char* kZoom = "AVToolZoom";
+    static constexpr const char* kSnapshot = "AVToolSnapshot";
+    static constexpr const char* kTextSelect = "AVToolTextSelectMenu";
+    static constexpr const char* kTextSelection = "AVToolTextSelectMenuSel";
+    static constexpr const char* kImageSelection = "AVToolImageSelectMenuSel";
+
+    // One item: a copy of a registered item (copyOf), a command of the main window, a separator
+    // (title "-") or an item with its own procedures. title is a string id; text a fixed title.
     struct Item {
-        int command;
-        int title;
-        const wchar_t* text = nullptr;
+        const char* name;
+        int title = 0;
+        const char* text = nullptr;
+        ASInt32 command = 0;
+        AVExecuteProc execute = nullptr;
+        AVComputeProc enabled = nullptr;
+        void* data = nullptr;
+        const char* copyOf = nullptr;
+        // Only when Evernote's command-line tool is installed.
+        bool evernote = false;
+        // The client data of the enabled procedure when it differs from that of the execute one.
+        void* enabledData = nullptr;
     };
 
-    static const std::vector<Item>& HandMenu();
-    static const std::vector<Item>& ZoomMenu();
-    static const std::vector<Item>& SnapshotMenu();
-    static const std::vector<Item>& TextMenu();
-    static const std::vector<Item>& TextSelectionMenu();
-    static const std::vector<Item>& ImageSelectionMenu();
+    static void CreateHandMenu();
+    static void CreateZoomMenu();
+    static void CreateSnapshotMenu();
+    static void CreateSelectMenus();
+    // Makes the named menu of the items and puts it in the application's menu list.
+    static void Create(const char* name, const std::vector<Item>& items);
 
-    // Shows the menu at the device point and carries out the chosen command; false without a
-    // main window to route it.
-    static bool Show(CVxAVPageView& view, const std::vector<Item>& items, ASInt32 x, ASInt32 y);
-    static bool ShowZoomMenu(CVxAVPageView& view, ASInt32 x, ASInt32 y) { return Show(view, ZoomMenu(), x, y); }
+    // Shows the named menu at the device point of the page view and runs the chosen item; false
+    // when there is no such menu.
+    static bool Show(AVPageView pageView, const char* name, ASInt32 x, ASInt32 y);
 };

@@ -7,6 +7,7 @@
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
 #include "CVxAVToolMenus.h"
+#include "CVxAVToolSelectMenu.h"
 #include "HostApplication.h"
 #include "PreferenceFlag.h"
 #include "Utilities/QzGuard.h"
@@ -68,6 +69,7 @@ void CVxAVToolSelect::Register()
     s_record.DoRightClick = &DoRightClick;
     s_record.AdjustCursor = &AdjustCursor;
     s_record.DoKeyDown = &DoKeyDown;
+    CVxAVToolMenus::CreateSelectMenus();
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&s_record);
 }
 
@@ -229,12 +231,13 @@ ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASI
     QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_DoRightClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view) return;
-        const std::vector<CVxAVToolMenus::Item>* menu = &CVxAVToolMenus::TextMenu();
+        CVxAVToolSelectMenu::SetRightClickPoint(x, y);
+        const char* menu = CVxAVToolMenus::kTextSelect;
         if (GetTextAtPoint(*view, x, y) == kSelection)
-            menu = &CVxAVToolMenus::TextSelectionMenu();
+            menu = CVxAVToolMenus::kTextSelection;
         else if (GetImageAtPoint(*view, x, y) == kSelection)
-            menu = &CVxAVToolMenus::ImageSelectionMenu();
-        shown = CVxAVToolMenus::Show(*view, *menu, x, y);
+            menu = CVxAVToolMenus::kImageSelection;
+        shown = CVxAVToolMenus::Show(pageView, menu, x, y);
     });
     return shown ? 1 : 0;
 }

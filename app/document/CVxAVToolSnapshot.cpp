@@ -10,6 +10,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
 #include "CVxAVToolMenus.h"
+#include "CVxAVToolSelectMenu.h"
 #include "HostApplication.h"
 #include "PreferenceFlag.h"
 #include "RectangleDrag.h"
@@ -77,6 +78,7 @@ void CVxAVToolSnapshot::Register()
     s_record.DoClick = &DoClick;
     s_record.DoRightClick = &DoRightClick;
     s_record.AdjustCursor = &AdjustCursor;
+    CVxAVToolMenus::CreateSnapshotMenu();
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&s_record);
 }
 
@@ -114,9 +116,9 @@ ASBool CVxAVToolSnapshot::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt3
 ASBool CVxAVToolSnapshot::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASInt16)
 {
     QZ_GUARDED(kSource, "AVToolSnapshot_DoRightClick", [&] {
-        CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
-        if (view && !VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)())
-            CVxAVToolMenus::Show(*view, CVxAVToolMenus::SnapshotMenu(), x, y);
+        CVxAVToolSelectMenu::SetRightClickPoint(x, y);
+        if (!VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)())
+            CVxAVToolMenus::Show(pageView, CVxAVToolMenus::kSnapshot, x, y);
     });
     return 1;
 }

@@ -68,6 +68,7 @@ void CVxAVToolZoom::Register()
     s_record.DoRightClick = &DoRightClick;
     s_record.AdjustCursor = &AdjustCursor;
     s_record.DoKeyDown = &DoKeyDown;
+    CVxAVToolMenus::CreateZoomMenu();
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&s_record);
 }
 
@@ -152,7 +153,7 @@ ASBool CVxAVToolZoom::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y,
 ASBool CVxAVToolZoom::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASInt16)
 {
     QZ_GUARDED(kSource, "AVToolZoom_DoRightClick", [&] {
-        if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) CVxAVToolMenus::ShowZoomMenu(*view, x, y);
+        CVxAVToolMenus::Show(pageView, CVxAVToolMenus::kZoom, x, y);
     });
     return 1;
 }

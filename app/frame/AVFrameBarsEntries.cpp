@@ -5,6 +5,7 @@
 
 #include "CVxAVFrameBars.h"
 #include "CVxAVInfoBar.h"
+#include "CVxAVMenu.h"
 #include "CVxAVOutputBar.h"
 #include "HostErrors.h"
 #include "PanelToolBar.h"
@@ -46,6 +47,15 @@ wxBitmap TakeIcon(AVRibbonIcon icon)
     std::unique_ptr<vx::ribbon::RibbonImage> image(reinterpret_cast<vx::ribbon::RibbonImage*>(icon));
     if (!image || image->IsEmpty()) return {};
     return wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(*image));
+}
+
+// The button holds its own reference to the menu while it lives; anything but a menu is none.
+PanelToolBarButton::MenuProcedure MenuOf(AVMenu handle)
+{
+    CVxAVMenu* menu = CVxAVMenu::IsMenu(handle) ? CVxAVMenu::FromHandle(handle) : nullptr;
+    if (!menu || !menu->Acquire()) return nullptr;
+    std::shared_ptr<CVxAVMenu> held(menu, [](CVxAVMenu* m) { m->Release(); });
+    return [held](const wxPoint& screen) { held->DisplayPopUp(screen.x, screen.y); };
 }
 
 // Status bar and the handles.
@@ -231,14 +241,14 @@ void AVDockingPaneAddToolBarButton_Internal(void* pane, void* button)
     bar->GetWindow()->AddToolBarButton(std::unique_ptr<PanelToolBarButton>(static_cast<PanelToolBarButton*>(button)));
 }
 
-void* AVPanelToolBarButtonNewWithASText_Internal(ASText text, AVRibbonIcon icon, AVMenu)
+void* AVPanelToolBarButtonNewWithASText_Internal(ASText text, AVRibbonIcon icon, AVMenu menu)
 {
-    return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Wide(text), TakeIcon(icon));
+    return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Wide(text), TakeIcon(icon), MenuOf(menu));
 }
 
-void* AVPanelToolBarButtonNew_Internal(const char* text, AVRibbonIcon icon, AVMenu)
+void* AVPanelToolBarButtonNew_Internal(const char* text, AVRibbonIcon icon, AVMenu menu)
 {
-    return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Ansi(text), TakeIcon(icon));
+    return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Ansi(text), TakeIcon(icon), MenuOf(menu));
 }
 
 PanelToolBarButton* Button(void* button)

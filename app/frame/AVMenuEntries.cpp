@@ -112,7 +112,7 @@ AVMenuItem AVMenuShowPopup_Internal(AVMenu menu, ASInt32 x, ASInt32 y, ASInt32, 
 {
     if (!Menu(menu) || VX_ENTRY(gZevaDoriHFT, AVMenubarGetMenuIndex_Internal)(menu) == -1) return nullptr;
     ProgramModuleScope scope;
-    CVxAVMenuItem* chosen = Menu(menu)->DisplayPopUp(x, y);
+    CVxAVMenuItemBase* chosen = Menu(menu)->DisplayPopUp(x, y);
     return chosen ? chosen->Handle() : nullptr;
 }
 

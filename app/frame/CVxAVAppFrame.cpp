@@ -83,6 +83,8 @@ bool IsPageViewRoute(CVxAVFrameRoute route)
     case R::ZoomInOut:
     case R::Edit:
     case R::ViewHistory:
+    case R::ShowGrid:
+    case R::SnapToGrid:
     case R::Search:
     case R::ZoomStepIn:
     case R::ZoomStepOut: return true;
@@ -105,7 +107,8 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
                                          const vx::ribbon::RibbonEdit* edit = m_bars->GetStatusBar().GetFindEdit();
                                          return edit ? edit->GetEditText() : std::wstring();
                                      },
-                                     [this] { m_bars->GetStatusBar().FocusFindEdit(); }});
+                                     [this] { m_bars->GetStatusBar().FocusFindEdit(); },
+                                     [this] { return m_bars->FindEditScreenRect(); }});
     SetDropHandler([this](const std::vector<std::wstring>& paths) { OpenFiles(paths); });
     Groups()->SetTabMenuHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point); });
     SetProgramTitle(CVxAVFrameCommands::ProductWithMajorVersion(title));

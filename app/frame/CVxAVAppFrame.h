@@ -44,6 +44,7 @@ public:
     CVxAVFullScreen& GetFullScreen() { return m_fullScreen; }
     CVxAVBackstage& GetBackstage() { return m_backstage; }
     CVxAVFrameBars* GetBars() const { return m_bars.get(); }
+    CVxAVRibbonLayout& GetLayout() { return m_layout; }
 
     int GetColorScheme() const { return m_colorScheme; }
     // Stores the scheme (any other command is white) and applies it.

@@ -9,6 +9,7 @@
 #include "CVxAVBackStageSaveAsComputerChild.h"
 #include "CVxAVBackStageShareEvernoteChild.h"
 #include "CVxAVBackStageShareMailChild.h"
+#include "CVxAVRibbonImages.h"
 #include "Cos/CQzCosObj.h"
 #include "PlugInTableCells.h"
 #include "Utilities/CCT2ASText.h"
@@ -23,12 +24,17 @@ wxWeakRef<CVxAVBackStageSaveAsComputerChild> gSaveAsComputer;
 wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
 wxWeakRef<CVxAVBackStageShareEvernoteChild> gEvernote;
 
-void Attach(wxWindow* page, const char* button, const wchar_t* title)
+enum Picture { kNoPicture = 0, kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
+
+void Attach(wxWindow* page, const char* button, const wchar_t* title, int picture = kNoPicture)
 {
     const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
     const CCT2ASText text(title);
+    const vx::ribbon::RibbonImageList pictures = CVxAVRibbonImages::LoadSingle(picture);
+    // The page keeps a copy of the picture.
+    auto* image = reinterpret_cast<AVRibbonPngImage>(const_cast<vx::ribbon::RibbonImage*>(pictures.Get(0)));
     const AVBackstagePage added =
-        VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, QzAtom(button), nullptr,
+        VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, QzAtom(button), image,
                                                                               text.Get(), -1);
     if (added) VX_ENTRY(gZevaDoriHFT, AVBackstagePageSetWindow_Internal)(added, reinterpret_cast<HWND>(page));
 }
@@ -38,13 +44,13 @@ void Attach(wxWindow* page, const char* button, const wchar_t* title)
 void CVxAVBackStagePages::Create(wxWindow& mainFrame)
 {
     gSaveAsComputer = new CVxAVBackStageSaveAsComputerChild(&mainFrame);
-    Attach(gSaveAsComputer.get(), "AVRibbon:Main:SaveAs:Btn", L"Computer");
+    Attach(gSaveAsComputer.get(), "AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer);
     gRecentDocuments = new CVxAVBackStageOpenRecDocChild(&mainFrame);
-    Attach(gRecentDocuments.get(), "AVRibbon:Main:Open:Btn", L"Recent Documents");
+    Attach(gRecentDocuments.get(), "AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments);
     gOpenComputer = new CVxAVBackStageOpenComputerChild(&mainFrame);
-    Attach(gOpenComputer.get(), "AVRibbon:Main:Open:Btn", L"Computer");
+    Attach(gOpenComputer.get(), "AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer);
     gEmail = new CVxAVBackStageShareMailChild(&mainFrame);
-    Attach(gEmail.get(), "AVRibbon:Main:Share:Btn", L"Email");
+    Attach(gEmail.get(), "AVRibbon:Main:Share:Btn", L"Email", kEmail);
 }
 
 void CVxAVBackStagePages::AddPlugInPages(wxWindow& mainFrame)

@@ -39,6 +39,7 @@ public:
     vx::panes::DockingPane* GetWindow() const { return m_window; }
     int GetID() const { return m_id; }
     vx::panes::DockSide GetSide() const { return m_description.side; }
+    const std::wstring& GetTitle() const { return m_description.title; }
     bool WorksWithoutDocument() const { return m_description.worksWithoutDocument; }
     void SetClientData(void* clientData) { m_description.clientData = clientData; }
     bool IsExpanded() const { return m_expanded; }

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <utility>
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
+#include "CVxAVAppFrame.h"
 #include "CVxAVInfoBar.h"
 #include "CVxAVOutputBar.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewCommands.h"
 #include "CVxAVRibbonSlider.h"
 #include "DockingHost.h"
 #include "HostErrors.h"
@@ -30,6 +33,8 @@ using R = CVxAVFrameRoute;
 
 constexpr const char* kPaneSource = "CVxAVDockingControlBar";
 constexpr int kOutputOrder = 20;
+constexpr int kNormalBottomWidth = 200;
+constexpr int kExpandedGap = 4;
 constexpr int kSliderCommandPart = vx::ribbon::kSliderNone;
 
 enum StringId { kOutputTitle = 716, kOutputToolTip = 717 };
@@ -81,6 +86,13 @@ CVxAVFrameBars::CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonComma
     CreateOutputPane();
     frame.Layout();
     HostFrameBars::Set(this);
+}
+
+wxRect CVxAVFrameBars::FindEditScreenRect() const
+{
+    const vx::ribbon::RibbonEdit* edit = m_statusBar.GetFindEdit();
+    if (wxTextCtrl* field = edit ? m_statusWindow->GetField(*edit) : nullptr) return field->GetScreenRect();
+    return m_statusWindow->GetScreenRect();
 }
 
 CVxAVFrameBars::~CVxAVFrameBars()
@@ -163,8 +175,34 @@ CVxAVSideBar* CVxAVFrameBars::SideOf(DockSide side)
 void CVxAVFrameBars::ShowPane(CVxAVDockingControlBar& pane, bool show)
 {
     if (!pane.GetWindow()) return;
+    const wxWindow* replaced = ShownBottomPane();
     if (CVxAVSideBar* side = SideOf(pane.GetSide())) side->ShowPane(pane.GetID(), show);
     else m_docking->ShowPane(pane.GetID(), show);
+    if (show && pane.GetSide() == DockSide::Bottom) SizeBottomPane(pane, replaced);
+}
+
+const wxWindow* CVxAVFrameBars::ShownBottomPane() const
+{
+    const wxWindow* shown = m_docking->FindPane(m_docking->GetCurrentPane(DockSide::Bottom));
+    return shown && shown->IsShown() ? shown : nullptr;
+}
+
+void CVxAVFrameBars::SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced)
+{
+    if (!pane.IsExpanded()) {
+        if (const std::optional<int> height = std::exchange(m_bottomNormalHeight, std::nullopt))
+            m_docking->SetPaneSize(pane.GetID(), wxSize(kNormalBottomWidth, *height));
+        return;
+    }
+    const AVDoc doc = ActiveDoc();
+    if (!doc) return;
+    AVDevRect aperture{};
+    VX_ENTRY(gZevaDoriHFT, AVPageViewGetAperture_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc), &aperture);
+    int height = aperture.bottom - aperture.top;
+    if (replaced) height += replaced->GetSize().y + kExpandedGap;
+    // An expanded pane giving way to another keeps the height from before the first.
+    if (!m_bottomNormalHeight) m_bottomNormalHeight = (replaced ? replaced : pane.GetWindow())->GetSize().y;
+    m_docking->SetPaneSize(pane.GetID(), wxSize(aperture.right - aperture.left, height));
 }
 
 bool CVxAVFrameBars::IsPaneActive(const CVxAVDockingControlBar& pane) const
@@ -211,6 +249,15 @@ void CVxAVFrameBars::SetFullScreen(bool entering)
     if (CVxAVPageView* view = CVxAVPageView::Front()) view->SetFocus();
 }
 
+bool CVxAVFrameBars::GetCommandName(int id, std::wstring& name) const
+{
+    if (m_statusBar.GetCommandName(id, name)) return true;
+    const CVxAVDockingControlBar* pane = FindPane(id);
+    if (!pane || pane->GetSide() == DockSide::Right) return false;
+    name = pane->GetTitle();
+    return true;
+}
+
 // Routes of the frame's command map.
 
 bool CVxAVFrameBars::IsRouteAvailable(CVxAVFrameRoute route, int id) const
@@ -241,8 +288,10 @@ bool CVxAVFrameBars::Execute(CVxAVFrameRoute route, int id)
     case R::BottomPane:
     case R::RightPane:
         if (CVxAVDockingControlBar* pane = FindPane(id)) {
+            const wxWindow* replaced = ShownBottomPane();
             if (CVxAVSideBar* side = SideOf(pane->GetSide())) side->TogglePane(id);
             else m_docking->TogglePane(id);
+            if (route == R::BottomPane && IsPaneActive(*pane)) SizeBottomPane(*pane, replaced);
         }
         return true;
     case R::PanelToolBar:
@@ -336,4 +385,11 @@ void CVxAVFrameBars::FrontDocDidChange(AVDoc doc)
     m_left->ShowPanesForFrontDoc();
     m_bottom->ShowPanesForFrontDoc();
     m_frame.Layout();
+}
+
+void CVxAVFrameBars::ActiveToolChanged(AVTool tool)
+{
+    const int command = CVxAVPageViewCommands::CommandOfTool(tool);
+    if (command != CVxAVPageViewCommands::kSelectTool && command != CVxAVPageViewCommands::kSnapshotTool) return;
+    if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->GetLayout().UpdateSelectToolButton(command);
 }

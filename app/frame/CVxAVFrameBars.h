@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "CVxAVDockingControlBar.h"
@@ -45,6 +46,9 @@ public:
 
     CVxAVStatusBar& GetStatusBar() { return m_statusBar; }
     vx::ribbon::RibbonStatusBarWindow* GetStatusBarWindow() const { return m_statusWindow; }
+    // Where the find box's edit field is on the screen; the status bar's own place while the
+    // field is not shown.
+    wxRect FindEditScreenRect() const;
     CVxAVInfoBar* GetInfoBar() const { return m_infoBar; }
     CVxAVOutputBar* GetOutputBar() const { return m_outputBar; }
     vx::panes::DockingHost* GetDockingHost() const { return m_docking; }
@@ -59,6 +63,9 @@ public:
     vx::panes::PanelToolBarButton* FindPanelToolBarButton(int id) const;
     // The next command id of panel tool bar buttons.
     static int NextPanelButtonId();
+
+    // The name the usage log gives a command of the status bar or of a left tab bar's pane.
+    bool GetCommandName(int id, std::wstring& name) const;
 
     bool IsRouteAvailable(CVxAVFrameRoute route, int id) const;
     bool Execute(CVxAVFrameRoute route, int id);
@@ -78,11 +85,16 @@ public:
     void SetHighlightFormFields(bool on) override;
     void AddMessage(AVDoc doc, ASInt32 type, const std::wstring& text, const std::wstring& path) override;
     void FrontDocDidChange(AVDoc doc) override;
-    void ActiveToolChanged(AVTool) override {}
+    // The Select split button shows the tool that became active, whatever made it so.
+    void ActiveToolChanged(AVTool tool) override;
 
 private:
     CVxAVSideBar* SideOf(vx::panes::DockSide side);
     void CreateOutputPane();
+    // Opened over the documents: as tall as the document's visible area and the bottom pane it
+    // replaces (with 4 pixels between); the next pane shown normally gets the height from before.
+    void SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced);
+    const wxWindow* ShownBottomPane() const;
     void ApplyZoomBox();
     void UpdatePaneCommand(vx::fw::CommandState& state) const;
 
@@ -97,4 +109,5 @@ private:
     std::array<int, 3> m_nextPaneId{kFirstPaneId[0], kFirstPaneId[1], kFirstPaneId[2]};
     CVxAVDockingControlBar* m_outputPane = nullptr;
     CVxAVOutputBar* m_outputBar = nullptr;
+    std::optional<int> m_bottomNormalHeight;
 };

@@ -129,7 +129,7 @@ void CVxAVFrameCommands::AddBookmark()
 {
     CVxAVDoc* front = FrontDoc();
     if (!gBookmarksHFT.table || !front) return;
-    const PDBookmark bookmark = VX_ENTRY(gBookmarksHFT, Bookmarks_NewBookmark)(front->Handle(), 0, 0);
+    const PDBookmark bookmark = VX_ENTRY(gBookmarksHFT, Bookmarks_NewBookmark)(front->Handle(), nullptr, 0);
     // A plug-in that made no bookmark leaves nothing to give the action to.
     if (!VX_ENTRY(gPDModelHFT, PDModel_BookmarkIsValid)(bookmark)) return;
     const PDViewDestination dest =

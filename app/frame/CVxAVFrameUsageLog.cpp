@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CVxAVFrameBars.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxException.h"
 #include "HostApplication.h"
@@ -37,11 +38,18 @@ void CVxAVFrameUsageLog::Record(const CVxAVRibbonBar& bar, const vx::fw::Command
     const bool edit = id == kPageBox || id == kZoomBox || id == kFindBox;
     if (edit && event.notifyCode != 0 && event.control) return;
     const std::vector<vx::ribbon::RibbonElement*> elements = bar.GetElementsByID(static_cast<std::uint32_t>(id));
-    // The status bar and the left tab bar name their own commands once they exist.
-    if (elements.empty()) return;
     const bool fromKeyOrControl =
         event.origin == vx::fw::CommandOrigin::Accelerator || event.origin == vx::fw::CommandOrigin::Control;
     const ASInt32 source = fromKeyOrControl ? 2 : 1;
+    if (elements.empty()) {
+        // The status bar and the left tab bar name their own commands.
+        std::wstring name;
+        const CVxAVFrameBars* bars = CVxAVFrameBars::Main();
+        if (!bars || !bars->GetCommandName(id, name) || name.empty()) return;
+        const std::string text = vx::Utf8::FromWide(name, vx::Utf8Policy::Replace);
+        ToUsageLog([&text, source] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(text.c_str(), source); });
+        return;
+    }
     if (id == kUndo || id == kRedo) {
         ToUsageLog([source] { VX_ENTRY(gZevaDoriHFT, AVAppSetUsageActionValue_Internal)(source); });
     } else {

@@ -39,6 +39,7 @@ constexpr int kObsoleteAfterSave[] = {CVxAVInfoBar::kRepaired, CVxAVInfoBar::kFi
 enum StringId {
     kFileErrorText = 34,
     kMakeSearchableText = 105,
+    kScannedText = 107,
     kOpenOriginalText = 108,
     kOriginalMissing = 123,
     kOptionsText = 189,
@@ -502,6 +503,7 @@ void CVxAVInfoBar::AVDocDidOpen(AVDoc doc, void* clientData)
             if (repairs.fileError) bar->AddOrReplace(doc, kFileError, kFileErrorText);
         }
         if (CQzPDFADoc(pdDoc).IsPDFA()) bar->AddMessage(doc, String(kPdfAText), kPdfA);
+        if (!CVxAVDoc::FromHandle(doc)->HasSearchableText()) bar->AddMessage(doc, String(kScannedText), kScannedType);
     });
 }
 

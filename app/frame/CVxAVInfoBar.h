@@ -20,6 +20,7 @@ public:
     static constexpr int kRecovered = 1;
     static constexpr int kRepaired = 5;
     static constexpr int kFormFields = 6;
+    static constexpr int kCertified = 8;
     static constexpr int kPdfA = 9;
     static constexpr int kSecured = 10;
     static constexpr int kRevision = 12;

@@ -103,7 +103,7 @@ void CVxAVMenu::InsertItemInHMENU(CVxAVMenuItem* item, int position)
     item->SetParentMenu(this);
 }
 
-CVxAVMenuItem* CVxAVMenu::DisplayPopUp(int x, int y)
+CVxAVMenuItemBase* CVxAVMenu::DisplayPopUp(int x, int y)
 {
     CVxAVAppFrame* frame = CVxAVAppFrame::Main();
     if (m_items.empty() || !frame) return nullptr;

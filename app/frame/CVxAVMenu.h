@@ -41,7 +41,7 @@ public:
     void InsertItemInHMENU(CVxAVMenuItem* item, int position);
     // Shows the menu at a screen point; the chosen item has run when it is answered. Null when
     // nothing was chosen or the menu is empty.
-    CVxAVMenuItem* DisplayPopUp(int x, int y);
+    CVxAVMenuItemBase* DisplayPopUp(int x, int y) override;
     // A new menu of copies of the items; null when none could be made.
     CVxAVMenu* Copy() const;
     const vx::fw::MenuModel& Shown() const { return m_shown; }

@@ -6,11 +6,17 @@
 #include <wx/artprov.h>
 
 #include "CVxDocManager.h"
-#include "model/RecentFileList.h"
+#include "CVxRecentFileList.h"
 
 namespace {
 
 constexpr int kRowHeight = 45;
+
+CVxRecentFileList* RecentList()
+{
+    const CVxDocManager* documents = CVxDocManager::Current();
+    return documents ? dynamic_cast<CVxRecentFileList*>(documents->RecentFiles()) : nullptr;
+}
 
 }  // namespace
 
@@ -18,28 +24,41 @@ CVxAVRecentFilesListBox::CVxAVRecentFilesListBox(wxWindow* parent, wxWindowID id
     : BackstageListBox(parent, id, kRowHeight), m_folders(folders)
 {
     SetChooseHandler([this](int row) { OnChoosePath(PathAt(row)); });
+    EnablePins(true);
+    SetPinHandler([this](int row) { TogglePin(row); });
     Fill();
 }
 
+CVxRecentFileList::PinKind CVxAVRecentFilesListBox::Kind() const
+{
+    return m_folders ? CVxRecentFileList::PinKind::Folder : CVxRecentFileList::PinKind::Document;
+}
+
+// Pinned rows first, newest pin on top; then the recent ones, each path once.
 void CVxAVRecentFilesListBox::Fill()
 {
     std::vector<vx::backstage::BackstageListItem> items;
-    const CVxDocManager* documents = CVxDocManager::Current();
-    const vx::fw::RecentFileList* recent = documents ? documents->RecentFiles() : nullptr;
+    const CVxRecentFileList* recent = RecentList();
     const wxBitmap icon = wxArtProvider::GetBitmap(m_folders ? wxART_FOLDER : wxART_NORMAL_FILE, wxART_LIST,
                                                    wxSize(32, 32));
-    for (int i = 0; recent && i < recent->Size(); ++i) {
-        const std::filesystem::path file((*recent)[i]);
-        const std::filesystem::path shown = m_folders ? file.parent_path() : file;
-        if (shown.empty()) continue;
+    const auto add = [&](const std::filesystem::path& shown, bool pinned) {
         const std::wstring path = shown.wstring();
+        if (path.empty()) return;
         const auto same = [&path](const vx::backstage::BackstageListItem& item) { return item.path == path; };
-        if (std::any_of(items.begin(), items.end(), same)) continue;
+        if (std::any_of(items.begin(), items.end(), same)) return;
         vx::backstage::BackstageListItem item;
-        item.text = shown.filename().wstring();
+        item.text = shown.filename().empty() ? path : shown.filename().wstring();
         item.path = path;
         item.icon = icon;
+        item.pinned = pinned;
         items.push_back(item);
+    };
+    if (recent) {
+        for (const std::wstring& pinned : recent->Pinned(Kind())) add(pinned, true);
+        for (int i = 0; i < recent->Size(); ++i) {
+            const std::filesystem::path file((*recent)[i]);
+            add(m_folders ? file.parent_path() : file, false);
+        }
     }
     SetItems(std::move(items));
 }
@@ -48,4 +67,13 @@ void CVxAVRecentFilesListBox::FillAndSelectFirst()
 {
     Fill();
     if (!Items().empty()) SetSelection(0);
+}
+
+void CVxAVRecentFilesListBox::TogglePin(int row)
+{
+    CVxRecentFileList* recent = RecentList();
+    if (!recent || row < 0 || row >= static_cast<int>(Items().size())) return;
+    const vx::backstage::BackstageListItem& item = Items()[static_cast<size_t>(row)];
+    recent->SetPinned(Kind(), item.path, !item.pinned);
+    Fill();
 }

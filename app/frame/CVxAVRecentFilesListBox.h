@@ -1,10 +1,12 @@
-// A backstage list of the recent-file list's documents, or of their folders (each once, most
-// recent first); choosing a row hands its path on.
+// A backstage list of the recent-file list's documents, or of their folders (each once, pinned
+// ones first, then most recent first); choosing a row hands its path on, its pin pins or
+// unpins it.
 #pragma once
 
 #include <string>
 
 #include "BackstageListBox.h"
+#include "CVxRecentFileList.h"
 
 class CVxAVRecentFilesListBox : public vx::backstage::BackstageListBox {
 public:
@@ -19,5 +21,8 @@ protected:
     virtual void OnChoosePath(const std::wstring& path) = 0;
 
 private:
+    CVxRecentFileList::PinKind Kind() const;
+    void TogglePin(int row);
+
     bool m_folders;
 };

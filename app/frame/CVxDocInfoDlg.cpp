@@ -5,6 +5,7 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVInfoBar.h"
+#include "CVxDocInfoTabCertifiedDlg.h"
 #include "CVxDocInfoTabRevisionDlg.h"
 #include "CVxDocInfoTabSecurityDlg.h"
 #include "HostApplication.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-enum StringId { kCaption = 207, kPasswordTitle = 364, kCertificateTitle = 652, kRevisionTitle = 654 };
+enum StringId { kCaption = 207, kPasswordTitle = 364, kCertificateTitle = 652, kCertifiedTitle = 653, kRevisionTitle = 654 };
 
 bool Preference(const char* key)
 {
@@ -61,6 +62,9 @@ void CVxDocInfoDlg::OnInitDialog()
             AddPage(kCertificateTitle,
                     new CVxDocInfoTabSecurityDlg(ClientArea(), pdDoc, CVxDocInfoTabSecurityDlg::kCertificateSecurity));
     }
+    if (Preference("kPrefInterfaceShowInfoBarIfDocCertified") && doc.GetInfoBarMessageID(CVxAVInfoBar::kCertified) != -1)
+        if (CVxDocInfoTabCertifiedDlg* page = CVxDocInfoTabCertifiedDlg::Create(ClientArea(), pdDoc))
+            AddPage(kCertifiedTitle, page);
     if (doc.GetInfoBarMessageID(CVxAVInfoBar::kRevision) != -1)
         AddPage(kRevisionTitle, new CVxDocInfoTabRevisionDlg(ClientArea(), doc.GetRevisionSigner()));
     if (m_tabs->Count() == 0) return;

@@ -1,6 +1,7 @@
 // The document information dialog the info bar's options button opens: a page for each of the
-// front document's password or certificate security and signed earlier revision that its info
-// bar reports and its preference lets show. Ctrl+Tab goes to the next page.
+// front document's password or certificate security, certification (when the "DigSig" plug-in
+// describes it) and signed earlier revision that its info bar reports and its preference lets
+// show. Ctrl+Tab goes to the next page.
 #pragma once
 
 #include "ui/Dialog.h"

@@ -23,4 +23,6 @@ public:
     virtual CVxAVMenuItemBase* GetParentItem() const = 0;
     // Takes the item at the index out of the menu and of the menu shown; the item is not freed.
     virtual void DetachItemAt(int index) = 0;
+    // Shows the menu at a screen point and runs the chosen item; null when nothing was chosen.
+    virtual CVxAVMenuItemBase* DisplayPopUp(int x, int y) = 0;
 };

@@ -1,5 +1,6 @@
 #include "CVxRecentFileList.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "CVxAVPathName.h"
@@ -7,6 +8,7 @@
 #include "PlugInTableCells.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
+#include "model/StringFormat.h"
 #include "tables/PlugInTableEntries.h"
 
 void CVxRecentFileList::Add(const std::wstring& path)
@@ -51,4 +53,47 @@ std::wstring CVxRecentFileList::WithoutUserInfo(const std::wstring& address)
     const size_t at = address.rfind(L'@', end == std::wstring::npos ? std::wstring::npos : end);
     if (at == std::wstring::npos || at < authority) return address;
     return address.substr(0, authority) + address.substr(at + 1);
+}
+
+void CVxRecentFileList::SetPinned(PinKind kind, const std::wstring& path, bool pinned)
+{
+    std::vector<std::wstring>& pins = m_pins[Index(kind)];
+    pins.erase(std::remove(pins.begin(), pins.end(), path), pins.end());
+    if (!pinned || path.empty()) return;
+    pins.insert(pins.begin(), path);
+    if (pins.size() > kMaxPins) pins.pop_back();
+}
+
+bool CVxRecentFileList::IsPinned(PinKind kind, const std::wstring& path) const
+{
+    const std::vector<std::wstring>& pins = m_pins[Index(kind)];
+    return std::find(pins.begin(), pins.end(), path) != pins.end();
+}
+
+void CVxRecentFileList::ReadList(vx::fw::SettingsStore& store)
+{
+    RecentFileList::ReadList(store);
+    for (size_t kind = 0; kind < 2; ++kind) {
+        m_pins[kind].clear();
+        for (int i = 1; i <= kMaxPins; ++i) {
+            const std::optional<std::wstring> path =
+                store.ReadString(SectionOf(kind), vx::fw::StringFormat::Format(kEntryFormat, i));
+            if (path && !path->empty() && std::find(m_pins[kind].begin(), m_pins[kind].end(), *path) == m_pins[kind].end())
+                m_pins[kind].push_back(*path);
+        }
+    }
+}
+
+void CVxRecentFileList::WriteList(vx::fw::SettingsStore& store) const
+{
+    RecentFileList::WriteList(store);
+    for (size_t kind = 0; kind < 2; ++kind) {
+        for (int i = 1; i <= kMaxPins; ++i) {
+            const std::wstring entry = vx::fw::StringFormat::Format(kEntryFormat, i);
+            if (static_cast<size_t>(i) <= m_pins[kind].size())
+                store.WriteString(SectionOf(kind), entry, m_pins[kind][static_cast<size_t>(i) - 1]);
+            else
+                store.DeleteEntry(SectionOf(kind), entry);
+        }
+    }
 }

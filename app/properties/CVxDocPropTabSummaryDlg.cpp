@@ -8,10 +8,10 @@
 #include <memory>
 #include <vector>
 
-#include <wx/cursor.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
 
+#include "CClickableStatic.h"
 #include "CVxDocPropCustomValueDlg.h"
 #include "CVxDocPropUtils.h"
 #include "DocCustomProperty.h"
@@ -81,7 +81,8 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
     addFact("Application:", kCreatorId);
     addFact("PDF Producer:", kProducerId);
     addFact("PDF Version:", kVersionId);
-    addFact("Location:", kLocationId);
+    addLabel("Location:");
+    grid->Add(new CClickableStatic(this, kLocationId, wxST_ELLIPSIZE_MIDDLE), 1, wxEXPAND);
     addFact("File Size:", kSizeId);
     addFact("Page Size:", kPageSizeId);
     addFact("Number of Pages:", kPageCountId);
@@ -93,10 +94,6 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
     column->Add(grid, 1, wxEXPAND | wxALL, 10);
     SetSizer(column);
     m_edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditCustomValues(); });
-    wxWindow* location = FindWindow(kLocationId);
-    location->SetCursor(wxCursor(wxCURSOR_HAND));
-    location->SetForegroundColour(*wxBLUE);
-    location->Bind(wxEVT_LEFT_UP, &CVxDocPropTabSummaryDlg::OnLocationClick, this);
     QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::OnInitDialog", [this] { Load(); });
     m_loading = false;
 }
@@ -239,15 +236,4 @@ void CVxDocPropTabSummaryDlg::WriteFields(PDDoc pdDoc)
         CVxDocPropUtils::SetInfoText(pdDoc, kWrittenKeys[i], value);
     }
     CVxDocPropUtils::SetBaseURL(pdDoc, m_baseURL->GetValue().ToStdWstring());
-}
-
-void CVxDocPropTabSummaryDlg::OnLocationClick(wxMouseEvent& event)
-{
-    event.Skip();
-    const std::string folder = vx::Utf8::FromWide(FindWindow(kLocationId)->GetLabel().ToStdWstring(),
-                                                  vx::Utf8Policy::Escape);
-    if (folder.empty()) return;
-    // The folder goes to the desktop's opener as one argument, never through a shell.
-    const char* command[] = {"xdg-open", folder.c_str(), nullptr};
-    wxExecute(const_cast<char**>(command), wxEXEC_ASYNC);
 }

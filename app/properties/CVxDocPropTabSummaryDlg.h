@@ -46,7 +46,6 @@ private:
     static std::wstring GetPageSize(AVDoc doc);
     void WriteFields(PDDoc pdDoc);
     void SetFact(int id, const std::wstring& text);
-    void OnLocationClick(wxMouseEvent& event);
 
     CQzArray m_customProperties;
     bool m_modified = false;

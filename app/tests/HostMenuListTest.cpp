@@ -29,6 +29,7 @@ public:
     int IndexOfItem(const CVxAVMenuItemBase* item) const override;
     CVxAVMenuItemBase* GetParentItem() const override { return parent; }
     void DetachItemAt(int index) override { items.erase(items.begin() + index); }
+    CVxAVMenuItemBase* DisplayPopUp(int, int) override { return nullptr; }
 
     // Adds an item (and its submenu) to this menu.
     TestItem* Add(Atom name, unsigned id, unsigned command, TestMenu* submenu = nullptr);

@@ -1,5 +1,5 @@
 // The recent-file list: ten entries, newest first, kept across starts; web addresses kept as
-// given (without their user information) and shown by their last part.
+// given (without their user information) and shown by their last part; pins kept beside it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,6 +55,38 @@ TEST(RecentFiles, WebAddressesStayAsGivenWithoutCredentials)
     ASSERT_TRUE(list.GetDisplayName(shown, 0, L"/docs"));
     EXPECT_EQ(shown, L"");
     EXPECT_THROW(list.GetDisplayName(shown, 3, L""), std::out_of_range);
+}
+
+TEST(RecentFiles, PinsOutliveTheRecentEntriesAndAreKeptAcrossStarts)
+{
+    using Kind = CVxRecentFileList::PinKind;
+    CVxRecentFileList list(2);
+    list.SetPinned(Kind::Document, L"/docs/old.pdf", true);
+    list.SetPinned(Kind::Document, L"/docs/new.pdf", true);
+    list.SetPinned(Kind::Document, L"/docs/old.pdf", true);
+    list.SetPinned(Kind::Folder, L"/docs", true);
+    list.SetPinned(Kind::Document, L"", true);
+    for (int i = 0; i < 3; ++i) list.Add(L"/docs/other" + std::to_wstring(i) + L".pdf");
+    EXPECT_EQ(list.Pinned(Kind::Document), (std::vector<std::wstring>{L"/docs/old.pdf", L"/docs/new.pdf"}));
+    EXPECT_FALSE(list.IsPinned(Kind::Folder, L"/docs/old.pdf"));
+
+    MemorySettingsStore store;
+    list.WriteList(store);
+    CVxRecentFileList reread(2);
+    reread.ReadList(store);
+    EXPECT_EQ(reread.Pinned(Kind::Document), list.Pinned(Kind::Document));
+    EXPECT_TRUE(reread.IsPinned(Kind::Folder, L"/docs"));
+
+    // An unpinned entry leaves the store; the pins stop at their limit.
+    reread.SetPinned(Kind::Document, L"/docs/old.pdf", false);
+    for (int i = 0; i <= CVxRecentFileList::kMaxPins; ++i) reread.SetPinned(Kind::Folder, L"/f" + std::to_wstring(i), true);
+    reread.WriteList(store);
+    EXPECT_EQ(store.ReadString(CVxRecentFileList::kPinnedDocumentsSection, L"File2"), std::nullopt);
+    CVxRecentFileList third(2);
+    third.ReadList(store);
+    EXPECT_EQ(third.Pinned(Kind::Document), std::vector<std::wstring>{L"/docs/new.pdf"});
+    ASSERT_EQ(third.Pinned(Kind::Folder).size(), static_cast<size_t>(CVxRecentFileList::kMaxPins));
+    EXPECT_EQ(third.Pinned(Kind::Folder).front(), L"/f" + std::to_wstring(CVxRecentFileList::kMaxPins));
 }
 
 }  // namespace

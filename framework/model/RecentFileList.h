@@ -27,8 +27,8 @@ public:
     virtual bool GetDisplayName(std::wstring& name, int index, const std::wstring& currentFolder,
                                 bool atLeastName = true) const;
 
-    void ReadList(SettingsStore& store);
-    void WriteList(SettingsStore& store) const;
+    virtual void ReadList(SettingsStore& store);
+    virtual void WriteList(SettingsStore& store) const;
 
 protected:
     // Puts path at the top, dropping an entry equal to it or else the last one.

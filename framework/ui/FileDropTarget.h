@@ -15,6 +15,8 @@ public:
 
     explicit FileDropTarget(Handler handler) : m_handler(std::move(handler)) {}
     bool OnDropFiles(wxCoord x, wxCoord y, const wxArrayString& files) override;
+    // Hands the paths over as if they were dropped here.
+    void Deliver(const std::vector<std::wstring>& paths) const { m_handler(paths); }
 
 private:
     Handler m_handler;

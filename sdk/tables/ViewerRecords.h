@@ -103,6 +103,12 @@ typedef ASBool (*AVActionEnumProc)(Atom type, const unsigned char* uiName, void*
 struct AVDevRect {
     ASInt32 left = 0, top = 0, right = 0, bottom = 0;
 };
+// A region of a page view in device pixels: the union of its rectangles (a region handle points
+// to one).
+struct AVDevRegion {
+    ASInt32 count = 0;
+    const AVDevRect* rects = nullptr;
+};
 typedef void (*AVPageViewDrawProc)(AVPageView pageView, AVDevRect updateRect, void* clientData);
 typedef ASBool (*AVPageViewClickProc)(AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount,
                                       void* clientData);

@@ -415,6 +415,15 @@ enum AVSpecialFolderResult : ASInt32 {
       (AVPageView pageView, ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type, \
        const AVDevRect* bounds, AVPageViewDragCallback callback, void* clientData))                         \
     X(AVPageViewIsAnnotAtPoint_Internal, ASBool, (AVPageView pageView, ASInt32 x, ASInt32 y, PDAnnot* annot)) \
+    X(AVPageViewDoPopupMenu_Internal, AVMenuItem,                                                           \
+      (AVPageView pageView, AVMenu menu, ASInt32 x, ASInt32 y, ASInt32 unused1, ASInt32 unused2))           \
+    X(AVPageViewDragRectEx_Internal, void,                                                                  \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type, \
+       const AVDevRect* bounds))                                                                            \
+    X(AVPageViewDragRectExWithCallback_Internal, void,                                                      \
+      (AVPageView pageView, ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type, \
+       const AVDevRect* bounds, AVPageViewDragCallback callback))                                           \
+    X(AVPageViewInvalidateRgn_Internal, void, (AVPageView pageView, const AVDevRegion* region))             \
     X(AVPageViewTrackText_Internal, PDText, (AVPageView pageView, ASInt32 x, ASInt32 y, PDText text))       \
     X(AVPageViewPointInText_Internal, ASBool, (AVPageView pageView, ASInt32 x, ASInt32 y, PDText text))     \
     X(AVPageViewSnapPoint_Internal, void, (AVPageView pageView, ASInt32* x, ASInt32* y, ASInt16 type))       \

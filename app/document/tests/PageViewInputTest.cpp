@@ -290,6 +290,18 @@ TEST_F(PageViewInputTest, ADragStartedByAToolsClickReturnsTheRectangleThePointer
         drag(c.by);
         EXPECT_EQ((std::array{result.left, result.top, result.right, result.bottom}), c.expected) << "type " << c.type;
     }
+    // Through the table, the drag that keeps a corner-pulled rectangle's width to height.
+    const Case keepingAspect[] = {
+        {0, {100, 100, 200, 150}, {30, 20}, {130, 120, 230, 170}},
+        {3, {100, 100, 200, 150}, {40, 20}, {100, 100, 240, 170}},
+    };
+    for (const Case& c : keepingAspect) {
+        gDrag = [&](AVPageView pageView, ASInt32, ASInt32) {
+            VX_ENTRY(gZevaDoriHFT, AVPageViewDragRectEx_Internal)(pageView, 0, 0, &c.start, &result, c.type, &bounds);
+        };
+        drag(c.by);
+        EXPECT_EQ((std::array{result.left, result.top, result.right, result.bottom}), c.expected) << "type " << c.type;
+    }
     gDrag = [&](AVPageView pageView, ASInt32 x, ASInt32 y) {
         click = {x, y, x, y};
         CVxAVPageView::FromHandle(pageView)->DragOutNewRect(x, y, &result);

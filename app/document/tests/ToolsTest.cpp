@@ -4,7 +4,25 @@
 #include <functional>
 #include <string>
 
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/uiaction.h>
+#include <wx/image.h>
+
+#include "AVMenuEntries.h"
 #include "CVxAVBuiltInTools.h"
+#include "CVxAVDocSelectionServerImage.h"
+#include "CVxAVGlobalMenu.h"
+#include "CVxAVToolMenus.h"
+#include "CVxAVToolSelectMenu.h"
+#include "CVxFindOptionsDlg.h"
+#include "ObjectPdf.h"
+#include "PlugInTableCells.h"
+#include "PreferenceFlag.h"
+#include "ReplacedEntry.h"
+#include "Utf8.h"
+#include "tables/AnnotsTable.h"
+#include "tables/BookmarksTable.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageViewCommands.h"
 #include "CVxAVPageViewHistory.h"
@@ -42,7 +60,10 @@ class ToolsTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
     {
+        // As at start-up: the menu entries and the global selection items the tools' menus copy.
+        InstallMenuEntries();
         DocumentTest::SetUpTestSuite();
+        CVxAVGlobalMenu::Create();
         CVxAVBuiltInTools::Register();
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlertWithParams);
     }
@@ -70,7 +91,81 @@ protected:
     }
 
     static void PutText(const std::wstring& text) { ClipboardAccess::Put({text, std::nullopt, std::nullopt}); }
+
+    // The names of a context menu's items, in order.
+    static std::vector<std::string> ItemNames(const char* menuName)
+    {
+        std::vector<std::string> names;
+        const AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)(menuName);
+        if (!menu) return names;
+        for (ASInt32 i = 0; i < VX_ENTRY(gZevaDoriHFT, AVMenuGetNumMenuItems_Internal)(menu); ++i) {
+            const Atom name = VX_ENTRY(gZevaDoriHFT, AVMenuItemGetName_Internal)(
+                VX_ENTRY(gZevaDoriHFT, AVMenuGetNthMenuItem_Internal)(menu, i));
+            names.push_back(name == kNoAtom ? "" : VX_ENTRY(gCoreHFT, Core_AtomToString)(name));
+        }
+        VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
+        return names;
+    }
+
+    // Whether the named item of the menu is enabled, after running it when asked.
+    static bool ItemEnabled(const char* menuName, const std::string& itemName, bool run = false)
+    {
+        const AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)(menuName);
+        bool enabled = false;
+        for (ASInt32 i = 0; menu && i < VX_ENTRY(gZevaDoriHFT, AVMenuGetNumMenuItems_Internal)(menu); ++i) {
+            const AVMenuItem item = VX_ENTRY(gZevaDoriHFT, AVMenuGetNthMenuItem_Internal)(menu, i);
+            const Atom name = VX_ENTRY(gZevaDoriHFT, AVMenuItemGetName_Internal)(item);
+            if (name == kNoAtom || itemName != VX_ENTRY(gCoreHFT, Core_AtomToString)(name)) continue;
+            enabled = VX_ENTRY(gZevaDoriHFT, AVMenuItemIsEnabled_Internal)(item) != 0;
+            if (run) VX_ENTRY(gZevaDoriHFT, AVMenuItemExecute_Internal)(item);
+            break;
+        }
+        if (menu) VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
+        return enabled;
+    }
+
+    // A page with one 2 x 2 RGB image placed at (100, 500), 100 points wide and high.
+    std::string ImagePdf(const std::string& name) const
+    {
+        const std::string path = PathOf(name);
+        ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+                                "/Resources << /XObject << /Im0 5 0 R >> >> >>",
+                                ObjectPdf::Stream("", "q 100 0 0 100 100 500 cm /Im0 Do Q"),
+                                ObjectPdf::Stream("/Type /XObject /Subtype /Image /Width 2 /Height 2 "
+                                                  "/ColorSpace /DeviceRGB /BitsPerComponent 8",
+                                                  std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12))});
+        return path;
+    }
 };
+
+// What the fake "Annots" and "Bookmarks" tables and the URL check were asked.
+struct TableCalls {
+    std::string subtype;
+    PDText text = nullptr;
+    std::string bookmarkTitle;
+    std::string url;
+};
+TableCalls gCalls;
+
+PDAnnot MarkUpText(AVPageView, PDText text, Atom subtype)
+{
+    gCalls.text = text;
+    gCalls.subtype = VX_ENTRY(gCoreHFT, Core_AtomToString)(subtype);
+    return PDAnnot{};
+}
+
+PDBookmark NewBookmark(AVDoc, const char* title, ASInt32 bytes)
+{
+    gCalls.bookmarkTitle.assign(title ? title : "", title ? static_cast<size_t>(bytes) : 0);
+    return PDBookmark{};
+}
+
+ASBool RefuseUrl(const char* url)
+{
+    gCalls.url = url;
+    return 0;
+}
 
 TEST_F(ToolsTest, ToolsAreRegisteredHandFirstAndTheCommandsChooseThem)
 {
@@ -210,6 +305,170 @@ TEST_F(ToolsTest, ASnapshotDragPutsABitmapOfTheAreaOnTheClipboard)
     EXPECT_EQ(s_alerts.back(), vx::fw::ModuleState::String(524));
 }
 
+TEST_F(ToolsTest, TheToolsContextMenusAreViewerMenusOfTheirItems)
+{
+    for (const char* name : {CVxAVToolMenus::kHand, CVxAVToolMenus::kZoom, CVxAVToolMenus::kSnapshot,
+                             CVxAVToolMenus::kTextSelect, CVxAVToolMenus::kTextSelection, CVxAVToolMenus::kImageSelection})
+        EXPECT_FALSE(ItemNames(name).empty()) << name;
+    const std::vector<std::string> hand = ItemNames(CVxAVToolMenus::kHand);
+    ASSERT_GE(hand.size(), 13u);
+    EXPECT_EQ(hand.front(), "Zoom_In");
+    EXPECT_EQ(hand.back(), "Document_Properties");
+    const std::vector<std::string> text = ItemNames(CVxAVToolMenus::kTextSelection);
+    for (const char* item : {"CopyText", "HighlightText", "UnderlineText", "StrikeOutText", "ReplaceText",
+                             "AddNoteToText", "AddBookmark", "CreateLink", "GoogleSearch"})
+        EXPECT_NE(std::find(text.begin(), text.end(), item), text.end()) << item;
+    const std::vector<std::string> image = ItemNames(CVxAVToolMenus::kImageSelection);
+    ASSERT_GE(image.size(), 2u);
+    EXPECT_EQ(image[0], "CopyImage");
+    EXPECT_EQ(image[1], "ExtractImage");
+}
+
+TEST_F(ToolsTest, ARightClickShowsTheToolsMenuAtThePointerAndRunsTheChosenItem)
+{
+    CVxAVDoc* doc = Open(TextPdf("right.pdf", {"Right"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    UseTool(*doc, "Zoom");
+    // The Zoom tool's menu opens; its first item makes the Hand tool active.
+    bool opened = false;
+    const auto chooseFirst = [&](wxMenuEvent& event) {
+        event.Skip();
+        if (opened) return;
+        opened = true;
+        wxTheApp->CallAfter([] {
+            wxUIActionSimulator keys;
+            for (int key : {WXK_DOWN, WXK_RETURN}) keys.Char(key);
+        });
+    };
+    Frame().Bind(wxEVT_MENU_OPEN, chooseFirst);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(view.ClientToScreen(wxPoint(150, 150)));
+    Pump();
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return doc->GetActiveTool() == CVxAVToolHand::Record(); }));
+    EXPECT_TRUE(opened);
+    Frame().Unbind(wxEVT_MENU_OPEN, chooseFirst);
+}
+
+TEST_F(ToolsTest, TextSelectionItemsRunThroughTheirTablesAndAreDisabledWithoutThem)
+{
+    CVxAVDoc* doc = Open(TextPdf("menu.pdf", {"Hello world"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    const char* menu = CVxAVToolMenus::kTextSelection;
+    EXPECT_FALSE(ItemEnabled(menu, "GoogleSearch"));
+    ASSERT_NE(CVxAVDocSelectionServerText::SelectAll(*doc), nullptr);
+    ASSERT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type());
+    EXPECT_TRUE(ItemEnabled(menu, "GoogleSearch"));
+    // The annotation and bookmark plug-ins are outside: no table, no item.
+    for (const char* item : {"HighlightText", "StrikeOutText", "ReplaceText", "AddBookmark", "CreateLink"})
+        EXPECT_FALSE(ItemEnabled(menu, item)) << item;
+
+    gCalls = {};
+    HFTEntry annots[8] = {}, bookmarks[4] = {};
+    annots[Annots_MarkUpText_Slot] = reinterpret_cast<HFTEntry>(&MarkUpText);
+    bookmarks[Bookmarks_NewBookmark_Slot] = reinterpret_cast<HFTEntry>(&NewBookmark);
+    gAnnotsHFT.table = annots;
+    gBookmarksHFT.table = bookmarks;
+    {
+        const ReplacedEntry urlCheck(gZevaDoriHFT, kZevaDoriSlotCount, AVAppCheckURLAccess_Internal_Slot,
+                                     reinterpret_cast<HFTEntry>(&RefuseUrl));
+        EXPECT_TRUE(ItemEnabled(menu, "StrikeOutText", true));
+        EXPECT_EQ(gCalls.subtype, "StrikeOut");
+        EXPECT_EQ(gCalls.text, doc->GetSelection());
+        EXPECT_TRUE(ItemEnabled(menu, "AddBookmark", true));
+        EXPECT_EQ(gCalls.bookmarkTitle, "Hello world");
+        // The search page opens only through the URL policy, the text encoded into the query.
+        ItemEnabled(menu, "GoogleSearch", true);
+        EXPECT_EQ(gCalls.url, "https://www.google.com/search?q=Hello+world");
+    }
+    gAnnotsHFT.table = nullptr;
+    gBookmarksHFT.table = nullptr;
+    EXPECT_EQ(CVxAVToolSelectMenu::WebSearchAddress(L"a&b=c d\u00e9"),
+              L"https://www.google.com/search?q=a%26b%3Dc+d%C3%A9");
+}
+
+TEST_F(ToolsTest, ExtractImageSavesTheSelectedImageWhereTheUserChose)
+{
+    CVxAVDoc* doc = Open(ImagePdf("pictures.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    CVxAVPageView& view = ViewOf(*doc);
+    view.SetPageNum(0);
+    EXPECT_FALSE(ItemEnabled(CVxAVToolMenus::kImageSelection, "ExtractImage"));
+    const PDImageSelection image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionNew)(view.GetPageData(0, true)->page);
+    const ASDoublePoint inside{150, 550};
+    ASSERT_EQ(VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionSelectInRect)(image, &inside, 0), 1);
+    doc->SetSelection(CVxAVDocSelectionServerImage::Type(), image, 1);
+    std::wstring proposed;
+    const std::string saved = PathOf("picture.png");
+    CVxAVToolSelectMenu::SetSavePathPrompt([&](const std::wstring& name) {
+        proposed = name;
+        return std::optional<std::wstring>(vx::Utf8::ToWide(saved, vx::Utf8Policy::Escape));
+    });
+    EXPECT_TRUE(ItemEnabled(CVxAVToolMenus::kImageSelection, "ExtractImage", true));
+    CVxAVToolSelectMenu::SetSavePathPrompt({});
+    EXPECT_EQ(proposed, L"pictures");
+    wxImage written;
+    ASSERT_TRUE(written.LoadFile(saved, wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(written.GetWidth(), 2);
+    EXPECT_EQ(CVxAVToolSelectMenu::ProposedImageName(L"/home/a.b/report.final.pdf"), L"report.final");
+}
+
+TEST_F(ToolsTest, GridCommandsTogglePreferencesAndSnapAsksFirst)
+{
+    CVxAVAppPreference& preferences = TheHostApplication().preferences;
+    preferences.Load("Software\\Velox\\Zenit\\GridCommandsTest\\Preferences", nullptr);
+    CVxAVDoc* doc = Open(TextPdf("grid.pdf", {"Grid"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    const auto checked = [](int id) {
+        vx::fw::CommandState state = Frame().QueryCommand(id);
+        return state.IsEnabled() && state.GetCheck() == vx::fw::CommandState::Checked;
+    };
+    Frame().ExecuteCommand({CVxAVPageViewCommands::kShowGrid, vx::fw::CommandOrigin::Mouse});
+    EXPECT_TRUE(PreferenceFlag("kPreferences", "kPrefGridShow", false));
+    EXPECT_TRUE(checked(CVxAVPageViewCommands::kShowGrid));
+    {
+        static ASBool answer = 0;
+        const ReplacedEntry confirm(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertConfirmW_Internal_Slot,
+                                    reinterpret_cast<HFTEntry>(+[](ASText) { return answer; }));
+        Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
+        EXPECT_FALSE(checked(CVxAVPageViewCommands::kSnapToGrid));
+        answer = 1;
+        Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
+        EXPECT_TRUE(checked(CVxAVPageViewCommands::kSnapToGrid));
+        EXPECT_FALSE(PreferenceFlag("kPreferences", "kPrefGeneralUseTypeTextAlignmentTool", true));
+    }
+    Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
+    EXPECT_FALSE(checked(CVxAVPageViewCommands::kSnapToGrid));
+    preferences.Destroy();
+}
+
+TEST_F(ToolsTest, TheFindOptionsOpenAndCloseWithTheirCommandAndKeepTheBoxes)
+{
+    CVxAVAppPreference& preferences = TheHostApplication().preferences;
+    preferences.Load("Software\\Velox\\Zenit\\FindOptionsTest\\Preferences", nullptr);
+    CVxAVDoc* doc = Open(TextPdf("find.pdf", {"Find"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    Frame().ExecuteCommand({CVxAVSearchCommands::kFindOptions, vx::fw::CommandOrigin::Mouse});
+    Pump();
+    ASSERT_TRUE(CVxAVSearchCommands::IsFindOptionsOpen());
+    auto* wholeWords = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(CVxFindOptionsDlg::kWholeWords));
+    ASSERT_NE(wholeWords, nullptr);
+    EXPECT_FALSE(wholeWords->GetValue());
+    wholeWords->SetValue(true);
+    Frame().ExecuteCommand({CVxAVSearchCommands::kFindOptions, vx::fw::CommandOrigin::Mouse});
+    PumpUntil([] { return !CVxAVSearchCommands::IsFindOptionsOpen(); });
+    EXPECT_FALSE(CVxAVSearchCommands::IsFindOptionsOpen());
+    EXPECT_TRUE(PreferenceFlag("kFindText", "kFindTextWholeWords", false));
+    EXPECT_FALSE(PreferenceFlag("kFindText", "kFindTextCaseSensitive", true));
+    preferences.Destroy();
+}
+
 TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)
 {
     const AVDevRect rect{0, 0, 10, 10};
@@ -233,6 +492,13 @@ TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)
         [&] { VX_ENTRY(gZevaDoriHFT, AVPageViewHideTooltip_Internal)(nullptr); },
         [&] { VX_ENTRY(gZevaDoriHFT, AVPageViewDrawInvertedRect_Internal)(nullptr, &rect); },
         [&] { VX_ENTRY(gZevaDoriHFT, AVPageViewHighlightImage_Internal)(nullptr, nullptr); },
+        [&] { VX_ENTRY(gZevaDoriHFT, AVPageViewDoPopupMenu_Internal)(nullptr, nullptr, 0, 0, 0, 0); },
+        [&] { VX_ENTRY(gZevaDoriHFT, AVPageViewDragRectEx_Internal)(nullptr, 0, 0, &rect, &out, 0, nullptr); },
+        [&] {
+            VX_ENTRY(gZevaDoriHFT, AVPageViewDragRectExWithCallback_Internal)(nullptr, 0, 0, &rect, &out, 0, nullptr,
+                                                                             nullptr);
+        },
+        [&] { VX_ENTRY(gZevaDoriHFT, AVPageViewInvalidateRgn_Internal)(nullptr, nullptr); },
     };
     for (size_t i = 0; i < std::size(calls); ++i) EXPECT_EQ(RaisedBy(calls[i]), kVxErrBadParameter) << "call " << i;
     CVxAVDoc* doc = Open(TextPdf("a.pdf", {"Hello"}));
@@ -241,6 +507,12 @@ TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)
     const AVPageView view = ViewOf(*doc).Handle();
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVPageViewPointInText_Internal)(view, 0, 0, nullptr), 0);
     EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewUseDestInfo_Internal)(view, nullptr); }),
+              kVxErrBadParameter);
+    EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewDoPopupMenu_Internal)(view, nullptr, 0, 0, 0, 0); }),
+              kVxErrBadParameter);
+    EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewDragRectEx_Internal)(view, 0, 0, nullptr, &out, 0, nullptr); }),
+              kVxErrBadParameter);
+    EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewInvalidateRgn_Internal)(view, nullptr); }),
               kVxErrBadParameter);
 }
 

@@ -12,6 +12,7 @@
 #include "CVxAVBackStageEdit.h"
 #include "CVxAVBackStageInfo.h"
 #include "CVxAVBackStageInfoChild.h"
+#include "CVxAVBackStageOpen.h"
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStagePages.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
@@ -189,6 +190,24 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     EXPECT_EQ(list.Items()[0].text, L"second.pdf");
     EXPECT_EQ(list.Items()[1].path, std::filesystem::path(first).wstring());
     EXPECT_EQ(list.GetSelection(), 0);
+    auto* page = dynamic_cast<CVxAVBackStageOpen*>(View().GetForm(kOpenPage));
+    ASSERT_NE(page, nullptr);
+    for (const vx::backstage::BackstageListItem& item : page->GetNavigation()->Items())
+        EXPECT_TRUE(item.icon.IsOk()) << "the page's picture: " << item.text;
+
+    // The pin at the right end of a row pins it above the others and unpins it again.
+    const auto clickPin = [&list](int row) {
+        ClickAt(&list, wxPoint(list.GetClientSize().x - 8, list.GetItemRect(static_cast<size_t>(row)).GetY() + 20));
+        Pump();
+    };
+    clickPin(1);
+    EXPECT_EQ(list.Items()[0].path, std::filesystem::path(first).wstring());
+    EXPECT_TRUE(list.Items()[0].pinned);
+    EXPECT_FALSE(list.Items()[1].pinned);
+    EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "a pin opens nothing";
+    clickPin(0);
+    EXPECT_EQ(list.Items()[0].text, L"second.pdf");
+    EXPECT_FALSE(list.Items()[1].pinned);
 
     list.ChooseRow(1);
     EXPECT_FALSE(Frame().GetBackstage().IsOpen());

@@ -1,25 +1,37 @@
 // The bars around the documents in the program's main window over the real core: the status
-// bar's page edit with page labels, the output pane, the info bar's messages, plug-in panes.
+// bar's page edit with page labels, the output pane, the info bar's messages, plug-in panes with
+// their tool bars, the names the usage log gives the bars' commands.
+#include <wx/hyperlink.h>
 #include <wx/textctrl.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "CVxAVAppFrame.h"
 #include "CVxAVFrameBars.h"
 #include "CVxAVInfoBar.h"
+#include "CVxAVMenu.h"
 #include "CVxAVOutputBar.h"
 #include "CVxAVStatusBar.h"
+#include "CVxDocInfoTabCertifiedDlg.h"
 #include "DocumentTest.h"
 #include "DockingHost.h"
 #include "FileBytes.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
+#include "PanelToolBarButton.h"
+#include "PlugInTableCells.h"
 #include "RaisedCoreCode.h"
+#include "ReplacedEntry.h"
 #include "RibbonStatusBarWindow.h"
+#include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "tables/ASExtraTable.h"
+#include "tables/COSTable.h"
+#include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -32,6 +44,10 @@ enum Slot {
     kDockingPaneDestroy = 744,
     kDockingPaneShow = 745,
     kDockingPaneIsActive = 746,
+    kDockingPaneCreateToolBar = 767,
+    kDockingPaneAddToolBarButton = 770,
+    kPanelButtonNewWithASText = 814,
+    kDockingPaneOpen = 843,
     kOutputBarAddRow = 761,
     kOutputBarShow = 763,
 };
@@ -144,6 +160,7 @@ TEST_F(FrameBarsTest, TheOutputPaneAppearsWithItsFirstRowAndHidesOnClear)
     // The Clear button of the pane's tool bar.
     const int clear = 23701;
     ASSERT_NE(Bars().FindPanelToolBarButton(clear), nullptr);
+    EXPECT_TRUE(Bars().FindPanelToolBarButton(clear)->GetIcon().IsOk()) << "image 0 of strip 726";
     EXPECT_TRUE(Frame().QueryCommand(clear).IsEnabled());
     Frame().ExecuteCommand({clear, vx::fw::CommandOrigin::Mouse});
     Pump();
@@ -266,6 +283,183 @@ TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
     EXPECT_EQ(Bars().FindPane(pagesId), nullptr);
     EXPECT_EQ(Bars().GetDockingHost()->GetTabBar(DockSide::Left)->Strip().Find(outlineId), nullptr);
     Frame().ExecuteCommand({outlineId, vx::fw::CommandOrigin::Mouse});
+    Close(*doc);
+    Pump();
+}
+
+std::vector<std::string> gLogged;
+
+void RecordUsage(const char* action, ASInt32)
+{
+    gLogged.push_back(action);
+}
+
+TEST_F(FrameBarsTest, ScannedDocumentsSaySoAndDocumentsWithTextDoNot)
+{
+    // One page that is a single picture from edge to edge.
+    ASSERT_TRUE(ObjectPdf::Write(PathOf("scan.pdf"),
+                                 {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R "
+                                  "/Resources << /XObject << /Im0 5 0 R >> >> >>",
+                                  ObjectPdf::Stream("", "q 196 0 0 196 2 2 cm /Im0 Do Q"),
+                                  ObjectPdf::Stream("/Type /XObject /Subtype /Image /Width 1 /Height 1 "
+                                                    "/ColorSpace /DeviceGray /BitsPerComponent 8",
+                                                    std::string(1, '\x80'))}));
+    CVxAVDoc* scan = Open(PathOf("scan.pdf"));
+    ASSERT_NE(scan, nullptr);
+    Pump();
+    EXPECT_FALSE(scan->HasSearchableText());
+    EXPECT_NE(scan->GetInfoBarMessageID(11), -1);
+    EXPECT_EQ(InfoBar().GetText(), vx::fw::ModuleState::String(107));
+    Close(*scan);
+
+    CVxAVDoc* text = Open(TextPdf("text.pdf", {"", "Words on the second page"}));
+    ASSERT_NE(text, nullptr);
+    Pump();
+    EXPECT_TRUE(text->HasSearchableText());
+    EXPECT_EQ(text->GetInfoBarMessageID(11), -1);
+    Close(*text);
+    Pump();
+}
+
+TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
+{
+    CVxAVDoc* doc = Open(LabelledPdf("expand.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
+                              void (*)(void*), void*);
+    void* pane = Entry<NewPane>(kDockingPaneNew)(0, 0, "Results", 1, nullptr, "Search results", 30, 1, nullptr, nullptr);
+    ASSERT_NE(pane, nullptr);
+    CVxAVDockingControlBar& results = *CVxAVDockingControlBar::FromHandle(pane);
+
+    // A button with a menu holds the menu while it lives.
+    CVxAVMenu& held = *new CVxAVMenu();
+    held.Init("More", "Results:More", 0);
+    held.Acquire();
+    const AVMenu menu = held.Handle();
+    const int references = held.References();
+    Entry<void (*)(void*, HWND)>(kDockingPaneCreateToolBar)(pane, reinterpret_cast<HWND>(static_cast<wxWindow*>(results.GetWindow())));
+    const CCT2ASText title(L"More");
+    void* button = Entry<void* (*)(ASText, AVRibbonIcon, AVMenu)>(kPanelButtonNewWithASText)(title.Get(), nullptr, menu);
+    void* plain = Entry<void* (*)(ASText, AVRibbonIcon, AVMenu)>(kPanelButtonNewWithASText)(title.Get(), nullptr, reinterpret_cast<AVMenu>(button));
+    Entry<void (*)(void*, void*)>(kDockingPaneAddToolBarButton)(pane, button);
+    Entry<void (*)(void*, void*)>(kDockingPaneAddToolBarButton)(pane, plain);
+    const int id = static_cast<vx::panes::PanelToolBarButton*>(button)->GetID();
+    ASSERT_NE(Bars().FindPanelToolBarButton(id), nullptr);
+    EXPECT_TRUE(Bars().FindPanelToolBarButton(id)->HasMenu());
+    EXPECT_FALSE(Bars().FindPanelToolBarButton(id + 1)->HasMenu()) << "a button is no menu";
+    EXPECT_EQ(held.References(), references + 1);
+
+    // Opened over the document, then shown normally at the height of the pane it replaced.
+    CVxAVDockingControlBar& output = Bars().GetOutputBar()->GetPane();
+    Bars().ShowPane(output, true);
+    Pump();
+    const int normal = output.GetWindow()->GetSize().y;
+    Entry<void (*)(void*)>(kDockingPaneOpen)(pane);
+    Pump();
+    EXPECT_TRUE(results.IsExpanded());
+    EXPECT_GT(results.GetWindow()->GetSize().y, normal + 50);
+    Frame().ExecuteCommand({output.GetID(), vx::fw::CommandOrigin::Mouse});
+    Pump();
+    EXPECT_NEAR(output.GetWindow()->GetSize().y, normal, 2) << "its tab brings the output back as it was";
+    Entry<void (*)(void*, ASInt32)>(kDockingPaneShow)(pane, 1);
+    Pump();
+    EXPECT_FALSE(results.IsExpanded());
+    EXPECT_NEAR(results.GetWindow()->GetSize().y, normal, 2);
+
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(pane);
+    Pump();
+    EXPECT_EQ(held.References(), references);
+    held.Release();
+    Close(*doc);
+    Pump();
+}
+
+TEST_F(FrameBarsTest, BarCommandsAreLoggedByNameAndTheSelectButtonFollowsTheTool)
+{
+    CVxAVDoc* doc = Open(LabelledPdf("named.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    gLogged.clear();
+    {
+        const ReplacedEntry log(gZevaDoriHFT, kZevaDoriSlotCount, AVAppLogUsageAction_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&RecordUsage));
+        Frame().ExecuteCommand({32854, vx::fw::CommandOrigin::Mouse});
+        Frame().ExecuteCommand({32872, vx::fw::CommandOrigin::Mouse});
+        Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
+        Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
+    }
+    const std::string output = vx::Utf8::FromWide(vx::fw::ModuleState::String(716), vx::Utf8Policy::Replace);
+    EXPECT_EQ(gLogged, (std::vector<std::string>{"Goto Edit", "Zoom Edit", output, output}));
+
+    // A tool made active by anyone (here a plug-in's call) shows on the Select split button.
+    static AVToolRecord hand;
+    static AVToolRecord snapshot;
+    hand.GetType = [](AVTool) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("Hand"); };
+    snapshot.GetType = [](AVTool) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("Snapshot"); };
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&hand);
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&snapshot);
+    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc->Handle(), &hand, 1);
+    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc->Handle(), &snapshot, 1);
+    EXPECT_EQ(Frame().GetLayout().GetSelectCommand(), 33095);
+    Close(*doc);
+    Pump();
+    TheHostApplication().tools.RemoveAll();
+    TheHostApplication().tools.SetToolForNewDocuments(nullptr);
+}
+
+// The "DigSig" plug-in as far as the certification page asks it.
+CosObj gShownSignature;
+
+ASInt32 DescribeCertification(PDDoc, Cab* cab, ASInt32)
+{
+    for (const auto& [key, value] : {std::pair{"kSignerName", L"Ada Lovelace"}, {"kReasonInfo", L"Approved"}, {"kIdentSig", L"Cert"}})
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutText)(*cab, key, VX_ENTRY(gASExtraHFT, ASExtra_TextFromUnicode)(value, 1));
+    return 1;
+}
+
+void ShowSignature(CosObj signature)
+{
+    gShownSignature = signature;
+}
+
+TEST_F(FrameBarsTest, TheCertificationPageShowsWhatTheSignaturePlugInReports)
+{
+    // The certifying field sits under a parent without a name, after another field.
+    ASSERT_TRUE(ObjectPdf::Write(PathOf("certified.pdf"),
+                                 {"<< /Type /Catalog /Pages 2 0 R /AcroForm << /Fields [4 0 R 5 0 R] >> >>",
+                                  "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+                                  "<< /T (Other) /FT /Tx >>", "<< /Kids [6 0 R 5 0 R] >>",
+                                  "<< /T (Cert) /FT /Sig /Parent 5 0 R >>"}));
+    CVxAVDoc* doc = Open(PathOf("certified.pdf"));
+    ASSERT_NE(doc, nullptr);
+    const PDDoc pdDoc = doc->GetPDDoc();
+    EXPECT_EQ(CVxDocInfoTabCertifiedDlg::Create(&Frame(), pdDoc), nullptr) << "no plug-in, no page";
+    const CosObj field = CVxDocInfoTabCertifiedDlg::GetDigSigAnnot(pdDoc, "Cert");
+    ASSERT_NE(field, VX_ENTRY(gCOSHFT, COS_NewNull)());
+    ASSERT_EQ(CVxDocInfoTabCertifiedDlg::GetDigSigAnnot(pdDoc, "Missing"), VX_ENTRY(gCOSHFT, COS_NewNull)());
+
+    std::vector<HFTEntry> table(8, nullptr);
+    table[4] = reinterpret_cast<HFTEntry>(&DescribeCertification);
+    table[3] = reinterpret_cast<HFTEntry>(&ShowSignature);
+    gDigSigHFT.table = table.data();
+    CVxDocInfoTabCertifiedDlg* page = CVxDocInfoTabCertifiedDlg::Create(&Frame(), pdDoc);
+    ASSERT_NE(page, nullptr);
+    const std::wstring details = page->FindWindow(1042)->GetLabel().ToStdWstring();
+    EXPECT_NE(details.find(L"Ada Lovelace"), std::wstring::npos);
+    EXPECT_NE(details.find(vx::fw::ModuleState::String(570) + L" " + vx::fw::ModuleState::String(568)), std::wstring::npos)
+        << "no date given";
+    EXPECT_EQ(page->FindWindow(1244)->GetLabel().ToStdWstring(), vx::fw::ModuleState::String(572)) << "not secured";
+    wxHyperlinkEvent click(page->FindWindow(1225), 1225, wxEmptyString);
+    page->FindWindow(1225)->ProcessWindowEvent(click);
+    EXPECT_EQ(gShownSignature, field);
+    gDigSigHFT.table = nullptr;
+    page->Destroy();
+
+    EXPECT_EQ(CVxDocInfoTabCertifiedDlg::PermissionText(0x100), vx::fw::ModuleState::String(573));
+    EXPECT_EQ(CVxDocInfoTabCertifiedDlg::PermissionText(0), vx::fw::ModuleState::String(574));
     Close(*doc);
     Pump();
 }

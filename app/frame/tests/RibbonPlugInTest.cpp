@@ -18,13 +18,12 @@
 #include "DocumentTest.h"
 #include "HostApplication.h"
 #include "Cos/CQzCosObj.h"
-#include "PlugInLibrary.h"
 #include "RibbonBarWindow.h"
 #include "RibbonColourButton.h"
 #include "RibbonComboBox.h"
 #include "RibbonPaletteButton.h"
 #include "ScreenShot.h"
-#include "VxPlugin.h"
+#include "TestPlugIn.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -33,18 +32,13 @@ namespace {
 
 using EventsProc = const char* (*)();
 
-void* gLibrary = nullptr;
 EventsProc gEvents = nullptr;
-PluginRecord gPlugin;
 // While set, a popup menu that opens is answered with Down and Return.
 bool gChooseFirstItem = false;
 
 bool LoadPlugIn()
 {
-    gLibrary = OpenPlugInLibrary(RIBBON_TEST_PLUGIN_PATH, gPlugin);
-    if (!gLibrary || gPlugin.procedures.exportHFTs() != 1 || gPlugin.procedures.init() != 1) return false;
-    ASUns32 version = 0;
-    HFT table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("RibbonTest"), &version);
+    const HFT table = TestPlugIn::Load(RIBBON_TEST_PLUGIN_PATH, "RibbonTest");
     gEvents = table ? reinterpret_cast<EventsProc>(table[1]) : nullptr;
     return gEvents != nullptr;
 }
@@ -57,7 +51,7 @@ protected:
         InstallRibbonElementEntries();
         InstallMenuEntries();
         DocumentTest::SetUpTestSuite();
-        if (gLibrary) return;
+        if (gEvents) return;
         ASSERT_TRUE(LoadPlugIn()) << dlerror();
         Frame().Bind(wxEVT_MENU_OPEN, [](wxMenuEvent& event) {
             event.Skip();

@@ -3,6 +3,7 @@
 
 #include <wx/listctrl.h>
 
+#include "CClickableStatic.h"
 #include "CVxDocPropCustomValueDlg.h"
 #include "CVxDocPropDlg.h"
 #include "CVxDocPropTabInitialViewDlg.h"
@@ -121,7 +122,18 @@ TEST_F(DocumentProperties, TheSummaryShowsTheFileAndItsInformation)
     EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kCustomId), L"Company: Acme, Department: Sales");
     const auto size = std::filesystem::file_size(PathOf("facts.pdf"));
     EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kSizeId), CVxDocPropUtils::FileSizeText(size));
+    EXPECT_NE(dynamic_cast<CClickableStatic*>(page->FindWindow(CVxDocPropTabSummaryDlg::kLocationId)), nullptr);
     page->Destroy();
+}
+
+TEST(ClickableStatic, AsksTheFileManagerWithAnEscapedFileAddress)
+{
+    EXPECT_EQ(CClickableStatic::FileUri("/home/a b/it's-100%.pdf"), "file:///home/a%20b/it%27s-100%25.pdf");
+    EXPECT_EQ(CClickableStatic::FileUri("/d/\xC3\xA9t\xC3\xA9.pdf"), "file:///d/%C3%A9t%C3%A9.pdf");
+    const std::vector<std::string> command = CClickableStatic::ShowItemsCommand("/d/x.pdf");
+    ASSERT_GE(command.size(), 2u);
+    EXPECT_EQ(command.front(), "gdbus");
+    EXPECT_EQ(command[command.size() - 2], "['file:///d/x.pdf']");
 }
 
 TEST_F(DocumentProperties, AnEditedLongTitleAndCustomValuesSurviveSaveAndReopen)

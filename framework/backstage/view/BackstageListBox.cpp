@@ -14,6 +14,24 @@ const wxColour kTextColour(38, 38, 38);
 const wxColour kSelectedFill(205, 230, 247);
 constexpr int kMargin = 10;
 
+// A drawing pin: upright when pinned, lying on its side when not.
+void DrawPin(wxDC& dc, const wxRect& area, bool pinned)
+{
+    const wxPoint centre(area.x + area.width / 2, area.y + area.height / 2);
+    const wxColour colour = pinned ? kTextColour : wxColour(140, 140, 140);
+    dc.SetPen(wxPen(colour, 2));
+    dc.SetBrush(pinned ? wxBrush(colour) : *wxTRANSPARENT_BRUSH);
+    if (pinned) {
+        dc.DrawLine(centre.x, centre.y, centre.x, centre.y + 7);
+        dc.DrawRectangle(centre.x - 3, centre.y - 7, 7, 7);
+        dc.DrawLine(centre.x - 5, centre.y, centre.x + 6, centre.y);
+    } else {
+        dc.DrawLine(centre.x - 7, centre.y, centre.x, centre.y);
+        dc.DrawRectangle(centre.x, centre.y - 3, 7, 7);
+        dc.DrawLine(centre.x, centre.y - 5, centre.x, centre.y + 6);
+    }
+}
+
 }  // namespace
 
 BackstageListBox::BackstageListBox(wxWindow* parent, wxWindowID id, int rowHeight)
@@ -64,7 +82,7 @@ void BackstageListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) cons
     if (m_pins) {
         const wxRect pin(area.GetRight() - kPinWidth, area.y, kPinWidth, area.height);
         area.width -= kPinWidth;
-        dc.DrawLabel(item.pinned ? wxString(L"\U0001F4CC") : wxString(L"\u25CB"), pin, wxALIGN_CENTER);
+        DrawPin(dc, pin, item.pinned);
     }
     if (item.icon.IsOk()) {
         dc.DrawBitmap(item.icon, area.x + 3, area.y + std::max(0, (area.height - item.icon.GetHeight()) / 2), true);

@@ -2,7 +2,6 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
@@ -139,12 +138,12 @@ TEST_F(PanesTest, PanelToolBarRunsButtonsFollowsQueriesAndOpensMenus)
     clear->SetExecute([&] { ++cleared; });
     clear->SetComputeEnabled([&] { return canClear; });
     output->AddToolBarButton(std::move(clear));
-    wxMenu menu;
-    menu.Append(30001, "Copy all");
-    output->AddToolBarButton(std::make_unique<PanelToolBarButton>(23702, L"More", wxBitmap(16, 16), &menu));
+    int menus = 0;
+    output->AddToolBarButton(std::make_unique<PanelToolBarButton>(23702, L"More", wxBitmap(16, 16),
+                                                                  [&](const wxPoint&) { ++menus; }));
     output->AddToolBarButton(nullptr);
     EXPECT_EQ(bar->GetToolsCount(), 2u);
-    EXPECT_EQ(host->FindPanelToolBarButton(23702)->GetMenu(), &menu);
+    EXPECT_TRUE(host->FindPanelToolBarButton(23702)->HasMenu());
     EXPECT_EQ(host->FindPanelToolBarButton(23799), nullptr);
 
     host->ShowPane(kOutput, true);
@@ -159,16 +158,13 @@ TEST_F(PanesTest, PanelToolBarRunsButtonsFollowsQueriesAndOpensMenus)
     ClickAt(bar, wxPoint(10, bar->GetSize().y / 2));  // the first tool
     EXPECT_EQ(cleared, 1);
 
-    bool opened = false;
-    bar->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent&) {
-        opened = true;
-        wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
-    });
-    // GTK cannot say where a tool sits, so the click on the menu button is a tool event.
-    wxCommandEvent click(wxEVT_TOOL, 23702);
-    click.SetEventObject(bar);
-    bar->ProcessWindowEvent(click);
-    EXPECT_TRUE(PumpUntil([&] { return opened; }));
+    // GTK cannot say where a tool sits, so the clicks on the menu button are tool events.
+    for (const wxEventType type : {wxEVT_TOOL, wxEVT_TOOL_DROPDOWN}) {
+        wxCommandEvent click(type, 23702);
+        click.SetEventObject(bar);
+        bar->ProcessWindowEvent(click);
+    }
+    EXPECT_EQ(menus, 2);
 }
 
 }  // namespace

@@ -125,8 +125,10 @@ void DockingHost::SetPaneSize(int id, const wxSize& size)
     DockingPane* pane = FindPane(id);
     if (!pane) return;
     m_placeSizes[static_cast<size_t>(pane->GetSide())] = size;
-    // A dock keeps the size it had; a minimum for one layout moves it, then the user may again.
+    // A dock keeps the size it had: it forgets it and takes the pane's; a minimum for one layout
+    // holds it there, then the user may move it again.
     wxAuiPaneInfo& info = m_aui.GetPane(pane);
+    m_aui.ForgetDockSize(info.dock_direction);
     info.BestSize(size).MinSize(size);
     m_aui.Update();
     info.MinSize(wxDefaultSize);

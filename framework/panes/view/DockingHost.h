@@ -8,6 +8,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/window.h>
 
+#include "DockLayoutManager.h"
 #include "DockSide.h"
 #include "DockingPane.h"
 #include "DockingSide.h"
@@ -64,7 +65,7 @@ private:
     wxWindow* m_area;
     VerticalTabBar* m_leftTabs;
     VerticalTabBar* m_rightTabs;
-    wxAuiManager m_aui;
+    DockLayoutManager m_aui;
     std::array<DockingSide, 3> m_sides;
     std::array<wxSize, 3> m_placeSizes;
     std::map<int, DockingPane*> m_panes;

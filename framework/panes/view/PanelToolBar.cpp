@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <wx/menu.h>
+#include <wx/utils.h>
 
 namespace vx::panes {
 
@@ -19,7 +19,7 @@ void PanelToolBar::AddButton(std::unique_ptr<PanelToolBarButton> button)
 {
     if (!button) return;
     wxItemKind kind = wxITEM_NORMAL;
-    if (button->GetMenu()) kind = wxITEM_DROPDOWN;
+    if (button->HasMenu()) kind = wxITEM_DROPDOWN;
     else if (button->HasComputeMarked()) kind = wxITEM_CHECK;
     const wxBitmap& icon = button->GetIcon();
     const wxBitmap shown = icon.IsOk() ? icon : wxBitmap(wxSize(1, 1));
@@ -37,21 +37,21 @@ PanelToolBarButton* PanelToolBar::FindButton(int id) const
 void PanelToolBar::OnTool(wxCommandEvent& event)
 {
     const PanelToolBarButton* button = FindButton(event.GetId());
-    if (button && button->GetMenu()) ShowMenu(*button);
+    if (button && button->HasMenu()) ShowMenu(*button);
     else if (button && button->HasExecute()) button->Execute();
     else event.Skip();
 }
 
 void PanelToolBar::OnDropDown(wxCommandEvent& event)
 {
-    if (const PanelToolBarButton* button = FindButton(event.GetId()); button && button->GetMenu()) ShowMenu(*button);
+    if (const PanelToolBarButton* button = FindButton(event.GetId()); button && button->HasMenu()) ShowMenu(*button);
     else event.Skip();
 }
 
 void PanelToolBar::ShowMenu(const PanelToolBarButton& button)
 {
-    // Chosen items travel up from here to the frame like any command.
-    PopupMenu(button.GetMenu());
+    // Under the pointer, where the button was clicked.
+    button.ShowMenu(wxGetMousePosition());
 }
 
 void PanelToolBar::OnUpdateUi(wxUpdateUIEvent& event)

@@ -10,8 +10,8 @@
 namespace vx::panes {
 
 // A small tool bar at the top of a docking pane. Plain buttons run their procedure (or pass
-// the command on to the frame); menu buttons open their menu wherever they are clicked, and
-// the chosen item goes to the frame as a command. States follow the buttons' queries on idle.
+// the command on to the frame); menu buttons open their menu under the pointer wherever they
+// are clicked. States follow the buttons' queries on idle.
 class PanelToolBar : public wxToolBar {
 public:
     explicit PanelToolBar(wxWindow* parent, wxWindowID id = wxID_ANY);

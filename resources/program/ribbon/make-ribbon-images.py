@@ -351,6 +351,38 @@ def magnifier_plain(c):
     c.line(0.6, 0.6, 0.88, 0.88, 0.12, DARK)
 
 
+def eraser(c):
+    c.polygon([(0.1, 0.62), (0.5, 0.2), (0.9, 0.56), (0.56, 0.92), (0.34, 0.92)], RED)
+    c.polygon([(0.1, 0.62), (0.3, 0.41), (0.68, 0.78), (0.56, 0.92), (0.34, 0.92)], LIGHT)
+    c.line(0.34, 0.92, 0.92, 0.92, 0.05, DARK)
+
+
+def computer(c, arrow=False):
+    c.rect(0.08, 0.12, 0.92, 0.7, DARK)
+    c.rect(0.13, 0.17, 0.87, 0.65, BLUE)
+    c.rect(0.42, 0.7, 0.58, 0.82, GREY)
+    c.rect(0.26, 0.82, 0.74, 0.88, DARK)
+    if arrow:
+        c.line(0.5, 0.26, 0.5, 0.52, 0.08, WHITE)
+        c.polygon([(0.5, 0.6), (0.36, 0.44), (0.64, 0.44)], WHITE)
+
+
+def recent(c):
+    page(c)
+    lines(c, 0.3, 2)
+    c.disc(0.62, 0.66, 0.3, BLUE)
+    c.disc(0.62, 0.66, 0.24, WHITE)
+    c.line(0.62, 0.66, 0.62, 0.5, 0.06, DARK)
+    c.line(0.62, 0.66, 0.74, 0.72, 0.06, DARK)
+
+
+def envelope(c):
+    c.rect(0.08, 0.22, 0.92, 0.78, DARK)
+    c.rect(0.12, 0.26, 0.88, 0.74, PAPER)
+    c.line(0.14, 0.28, 0.5, 0.56, 0.05, DARK)
+    c.line(0.86, 0.28, 0.5, 0.56, 0.05, DARK)
+
+
 VIEW = [hand, lambda c: magnifier(c, '+'), lambda c: magnifier(c, '-'), fit_width, fit_page, actual_size, rotate]
 FIND = [lambda c: find_arrow(c, True), lambda c: find_arrow(c, False), gear, magnifier_plain]
 PAGES = [lambda c: triangle(c, True, True), lambda c: triangle(c, True), blank, lambda c: triangle(c, False),
@@ -374,6 +406,9 @@ STRIPS = {
     745: (FIND, 16), 746: (PAGES, 16),
     743: (SELECT, 16), 744: (SELECT, 32),
     756: (GUIDES, 16),
+    726: ([eraser], 16),
+    806: ([computer], 32), 807: ([recent], 32),
+    808: ([lambda c: computer(c, True)], 32), 809: ([envelope], 32),
 }
 
 

@@ -1,0 +1,288 @@
+#include "CVxAVToolSelectMenu.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+#include "CVxAVDoc.h"
+#include "CVxAVDocSelectionServerImage.h"
+#include "CVxAVDocSelectionServerText.h"
+#include "CVxAVPageView.h"
+#include "CVxAVToolHand.h"
+#include "Cos/CQzCosObj.h"
+#include "Files/CQzFilePath.h"
+#include "HostApplication.h"
+#include "Pdf/CQzXImage.h"
+#include "PlugInTableCells.h"
+#include "ProgramModuleScope.h"
+#include "Utilities/CCT2PDF.h"
+#include "Utilities/CCT2URL.h"
+#include "Utilities/QzGuard.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "ui/MessagePump.h"
+#include "tables/AnnotsTable.h"
+#include "tables/BookmarksTable.h"
+#include "tables/EvernoteTable.h"
+#include "tables/LinksTable.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVToolSelect";
+constexpr ASInt32 kNoRestrictions = -1;
+constexpr ASInt32 kModifyAnnotations = 0x08;
+// PDModel_DocPermRequest objects and operations, and its answer for "allowed".
+constexpr ASInt32 kPermDoc = 1, kPermLink = 3, kPermBookmark = 4;
+constexpr ASInt32 kPermCreate = 2, kPermExport = 5;
+constexpr ASInt32 kPermAllowed = 0;
+constexpr int kImageFilter = 243;
+
+CVxAVToolSelectMenu::SavePathPrompt s_savePathPrompt;
+wxPoint s_rightClick;
+
+CVxAVDoc* FrontDoc()
+{
+    return CVxAVDoc::FromHandle(TheHostApplication().frontDocument);
+}
+
+// The front document's selection of the type, or null.
+void* FrontSelection(Atom type)
+{
+    const CVxAVDoc* doc = FrontDoc();
+    return doc && doc->GetSelectionType() == type ? doc->GetSelection() : nullptr;
+}
+
+PDText FrontText()
+{
+    return static_cast<PDText>(FrontSelection(CVxAVDocSelectionServerText::Type()));
+}
+
+PDImageSelection FrontImage()
+{
+    return static_cast<PDImageSelection>(FrontSelection(CVxAVDocSelectionServerImage::Type()));
+}
+
+ASInt32 Permissions(const CVxAVDoc& doc)
+{
+    return VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(doc.GetPDDoc());
+}
+
+bool Allowed(const CVxAVDoc& doc, ASInt32 object, ASInt32 operation)
+{
+    return VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest)(doc.GetPDDoc(), object, operation, nullptr) == kPermAllowed;
+}
+
+bool EvernoteAvailable()
+{
+    return gEvernoteHFT.table && VX_ENTRY(gEvernoteHFT, EvernoteIsAvailable)();
+}
+
+// Shows a new annotation at once and, for a note, opens it for editing.
+void ShowNewAnnot(CVxAVDoc& doc, CVxAVPageView& view, PDAnnot annot, bool edit)
+{
+    AVDevRect rect{};
+    view.GetAnnotRect(annot, &rect);
+    view.InvalidateRect(&rect);
+    view.FlushPendingInvalidations();
+    if (!edit) return;
+    vx::fw::MessagePump::PumpPaint();
+    VX_ENTRY(gPDModelHFT, PDModel_AnnotSetOpen)(annot, true);
+    VX_ENTRY(gAnnotsHFT, Annots_EditNote)(doc.Handle(), annot);
+}
+
+}  // namespace
+
+void CVxAVToolSelectMenu::SetSavePathPrompt(SavePathPrompt prompt)
+{
+    s_savePathPrompt = std::move(prompt);
+}
+
+void CVxAVToolSelectMenu::SetRightClickPoint(ASInt32 x, ASInt32 y)
+{
+    s_rightClick = wxPoint(x, y);
+}
+
+void CVxAVToolSelectMenu::OnHighlightText(void* kind)
+{
+    QZ_GUARDED(kSource, "CAVToolSelect::OnHighlightText", ([&] {
+        CVxAVDoc* doc = FrontDoc();
+        const PDText text = FrontText();
+        if (!gAnnotsHFT.table || !doc || !text || !doc->GetPageView()) return;
+        CVxAVPageView& view = *doc->GetPageView();
+        const auto markup = static_cast<Markup>(reinterpret_cast<intptr_t>(kind));
+        static constexpr const char* kSubtypes[] = {"Highlight", "Underline", "StrikeOut", "Highlight"};
+        const PDAnnot annot = markup == kReplace
+                                  ? VX_ENTRY(gAnnotsHFT, Annots_ReplaceText)(view.Handle(), text)
+                                  : VX_ENTRY(gAnnotsHFT, Annots_MarkUpText)(view.Handle(), text, QzAtom(kSubtypes[markup]));
+        if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot)) return;
+        doc->ClearSelection(1);
+        ShowNewAnnot(*doc, view, annot, markup == kNoteOnText || markup == kReplace);
+        view.PumpPaintMessages();
+    }));
+}
+
+ASInt32 CVxAVToolSelectMenu::CanUseTextSelection(void* data)
+{
+    const CVxAVDoc* doc = FrontDoc();
+    if (!doc || !doc->GetPDDoc()) return 0;
+    const auto flags = static_cast<ASInt32>(reinterpret_cast<intptr_t>(data));
+    const ASInt32 p = Permissions(*doc);
+    if (p != kNoRestrictions && (flags & kNeedsAnnotate) && !(p & kNeedsAnnotate)) return 0;
+    if (!FrontText()) return 0;
+    return !(flags & kNeedsCopy) || p == kNoRestrictions || (p & kNeedsCopy);
+}
+
+ASInt32 CVxAVToolSelectMenu::CanMarkUpText(void* flags)
+{
+    return gAnnotsHFT.table && CanUseTextSelection(flags);
+}
+
+void CVxAVToolSelectMenu::OnAddBookmark(void*)
+{
+    QZ_GUARDED(kSource, "CAVToolSelect::OnAddBookmark", ([&] {
+        CVxAVDoc* doc = FrontDoc();
+        if (!gBookmarksHFT.table || !doc || !doc->GetPageView()) return;
+        const PDText text = FrontText();
+        const std::wstring title = text ? CVxAVDocSelectionServerText::GetWordsFromTextSelect(doc->Handle(), text) : L"";
+        const CCT2PDF bytes(title.c_str());
+        const PDBookmark bookmark = title.empty()
+                                        ? VX_ENTRY(gBookmarksHFT, Bookmarks_NewBookmark)(doc->Handle(), nullptr, 0)
+                                        : VX_ENTRY(gBookmarksHFT, Bookmarks_NewBookmark)(doc->Handle(), bytes.Get(),
+                                                                                        bytes.m_length);
+        if (!VX_ENTRY(gPDModelHFT, PDModel_BookmarkIsValid)(bookmark)) return;
+        const PDViewDestination dest =
+            VX_ENTRY(gZevaDoriHFT, AVPageViewToViewDest_Internal)(doc->GetAVPageView(), QzAtom("XYZ"), doc->GetPDDoc());
+        VX_ENTRY(gPDModelHFT, PDModel_BookmarkSetAction)(
+            bookmark, VX_ENTRY(gPDModelHFT, PDModel_ActionNewFromDest)(doc->GetPDDoc(), dest, doc->GetPDDoc()));
+    }));
+}
+
+void CVxAVToolSelectMenu::OnCreateLink(void*)
+{
+    QZ_GUARDED(kSource, "CAVToolSelect::OnCreateLink", ([&] {
+        CVxAVDoc* doc = FrontDoc();
+        const PDText text = FrontText();
+        if (!gLinksHFT.table || !doc || !text || !doc->GetPageView()) return;
+        ASDoubleRect bounds{};
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextGetBoundingRect)(text, &bounds);
+        AVDevRect rect{};
+        doc->GetPageView()->RectToDevice(&bounds, &rect);
+        VX_ENTRY(gLinksHFT, Links_CreateLink)(doc->GetAVPageView(), &rect);
+    }));
+}
+
+ASInt32 CVxAVToolSelectMenu::CanAddBookmarkOrLink(void* data)
+{
+    const auto target = static_cast<Target>(reinterpret_cast<intptr_t>(data));
+    if (!(target == kLink ? gLinksHFT.table : gBookmarksHFT.table)) return 0;
+    const CVxAVDoc* doc = FrontDoc();
+    const PDText text = FrontText();
+    if (!doc || !text || VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(text) == 0) return 0;
+    return Allowed(*doc, target == kLink ? kPermLink : kPermBookmark, kPermCreate);
+}
+
+std::wstring CVxAVToolSelectMenu::WebSearchAddress(const std::wstring& text)
+{
+    const CCT2URL encoded(text.c_str());
+    return kWebSearch + std::wstring(encoded.Get() ? encoded.Get() : L"");
+}
+
+void CVxAVToolSelectMenu::OnWebSearch(void*)
+{
+    QZ_GUARDED(kSource, "CAVToolSelect::OnGoogleSearch", ([&] {
+        CVxAVDoc* doc = FrontDoc();
+        const PDText text = FrontText();
+        if (!doc || !text) return;
+        const std::wstring words = CVxAVDocSelectionServerText::GetWordsFromTextSelect(doc->Handle(), text);
+        if (!words.empty()) CVxAVToolHand::OpenLink(WebSearchAddress(words));
+    }));
+}
+
+std::wstring CVxAVToolSelectMenu::ProposedImageName(const std::wstring& documentPath)
+{
+    std::wstring name = documentPath.substr(documentPath.find_last_of(L"/\\") + 1);
+    const size_t dot = name.rfind(L'.');
+    if (dot != std::wstring::npos) name.erase(dot);
+    return name;
+}
+
+std::optional<std::wstring> CVxAVToolSelectMenu::AskSavePath(const std::wstring& proposed)
+{
+    if (s_savePathPrompt) return s_savePathPrompt(proposed);
+    ProgramModuleScope scope;
+    wxFileDialog dialog(TheHostApplication().MainWindow(), wxFileSelectorPromptStr, wxEmptyString, proposed,
+                        vx::fw::ModuleState::String(kImageFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    wxFileName chosen(dialog.GetPath());
+    if (!chosen.HasExt()) chosen.SetExt(L"jpg");
+    return chosen.GetFullPath().ToStdWstring();
+}
+
+void CVxAVToolSelectMenu::OnExtractImage(void*)
+{
+    QZ_GUARDED(kSource, "CAVToolSelect::OnExtractImage", ([&] {
+        const CVxAVDoc* doc = FrontDoc();
+        const PDImageSelection selection = FrontImage();
+        if (!doc || !selection) return;
+        const PDEImage image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionGetImage)(selection);
+        if (!image) return;
+        const std::optional<std::wstring> path = AskSavePath(ProposedImageName(doc->PathName()));
+        if (path) CQzXImage::SavePDEImageAsFile(image, CQzFilePath(path->c_str()), 0, true, 0);
+    }));
+}
+
+ASInt32 CVxAVToolSelectMenu::CanExtractImage(void*)
+{
+    const CVxAVDoc* doc = FrontDoc();
+    return doc && FrontImage() && Allowed(*doc, kPermDoc, kPermExport);
+}
+
+void CVxAVToolSelectMenu::OnSendToEvernoteText(void*)
+{
+    if (gEvernoteHFT.table) VX_ENTRY(gEvernoteHFT, EvernoteSendTextProc)();
+}
+
+ASInt32 CVxAVToolSelectMenu::CanSendTextToEvernote(void*)
+{
+    return EvernoteAvailable() && CanUseTextSelection(reinterpret_cast<void*>(intptr_t{kNeedsCopy}));
+}
+
+void CVxAVToolSelectMenu::OnSendToEvernoteImage(void*)
+{
+    if (gEvernoteHFT.table) VX_ENTRY(gEvernoteHFT, EvernoteSendImageProc)();
+}
+
+ASInt32 CVxAVToolSelectMenu::CanSendImageToEvernote(void*)
+{
+    return EvernoteAvailable() && CanExtractImage(nullptr);
+}
+
+void CVxAVToolSelectMenu::OnSendPDFToEvernote(void*)
+{
+    if (gEvernoteHFT.table) VX_ENTRY(gEvernoteHFT, EvernoteSendPDFProc)();
+}
+
+ASInt32 CVxAVToolSelectMenu::CanSendPDFToEvernote(void*)
+{
+    return EvernoteAvailable();
+}
+
+void CVxAVToolSelectMenu::OnAddNote(void*)
+{
+    QZ_GUARDED("CVxAVToolHand", "CVxAVToolHand::OnAddNote", ([&] {
+        CVxAVDoc* doc = FrontDoc();
+        if (!gAnnotsHFT.table || !doc || !doc->GetPageView()) return;
+        CVxAVPageView& view = *doc->GetPageView();
+        const PDAnnot annot = VX_ENTRY(gAnnotsHFT, Annots_NewNote)(view.Handle(), s_rightClick.x, s_rightClick.y);
+        if (VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot)) ShowNewAnnot(*doc, view, annot, true);
+    }));
+}
+
+ASInt32 CVxAVToolSelectMenu::CanAddNote(void*)
+{
+    const CVxAVDoc* doc = FrontDoc();
+    if (!gAnnotsHFT.table || !doc || !doc->GetPDDoc()) return 0;
+    const ASInt32 p = Permissions(*doc);
+    return p == kNoRestrictions || (p & (kModifyAnnotations | kNeedsAnnotate)) != 0;
+}

@@ -1,0 +1,165 @@
+#include "CVxDocInfoTabCertifiedDlg.h"
+
+#include <set>
+#include <vector>
+
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "PlugInTableCells.h"
+#include "Utf8.h"
+#include "Utilities/CASText2CT.h"
+#include "Utilities/CQzDate.h"
+#include "Utilities/QzGuard.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/ASExtraTable.h"
+#include "tables/COSTable.h"
+#include "tables/CoreTable.h"
+#include "ui/LinkButton.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxDocInfoTabCertifiedDlg";
+// "DigSig" slot 4 fills the cabinet with the certification and answers 1 when there is one;
+// slot 3 shows a signature's properties.
+constexpr int kCertificationSlot = 4;
+constexpr int kShowSignatureSlot = 3;
+using CertificationProc = ASInt32 (*)(PDDoc, Cab*, ASInt32);
+using ShowSignatureProc = void (*)(CosObj);
+constexpr ASInt32 kCosString = 5;
+constexpr ASInt32 kCosDict = 6;
+constexpr ASInt32 kCosArray = 7;
+constexpr ASInt32 kFillAndComment = 0x20;
+constexpr ASInt32 kFillOnly = 0x100;
+// Form fields nest no deeper than this in any document worth showing.
+constexpr size_t kMaxFieldDepth = 32;
+
+enum StringId {
+    kNotAvailable = 568,
+    kCertifiedBy = 569,
+    kDateCertified = 570,
+    kReason = 571,
+    kMayFillAndComment = 572,
+    kMayFillOnly = 573,
+    kCannotEdit = 574,
+    kWhereToSwitchOff = 208,
+};
+
+std::wstring String(int id)
+{
+    return vx::fw::ModuleState::String(id);
+}
+
+std::wstring CabText(Cab cab, const char* key)
+{
+    const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_CabGetText)(cab, key);
+    const CASText2CT converted(text);
+    return converted.Get() ? converted.Get() : std::wstring();
+}
+
+std::wstring Line(int label, const std::wstring& value)
+{
+    return String(label) + L" " + (value.empty() ? String(kNotAvailable) : value) + L"\n";
+}
+
+CosObj Entry(CosObj dict, const char* key)
+{
+    return VX_ENTRY(gCOSHFT, COS_DictGet)(dict, VX_ENTRY(gCoreHFT, Core_AtomFromString)(key));
+}
+
+bool HasName(CosObj field, const std::string& name)
+{
+    const CosObj title = Entry(field, "T");
+    if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(title) != kCosString) return false;
+    ASInt32 length = 0;
+    const char* bytes = VX_ENTRY(gCOSHFT, COS_StringValue)(title, &length);
+    return bytes && std::string(bytes, static_cast<size_t>(length)) == name;
+}
+
+}  // namespace
+
+CVxDocInfoTabCertifiedDlg* CVxDocInfoTabCertifiedDlg::Create(wxWindow* parent, PDDoc pdDoc)
+{
+    if (!gDigSigHFT.table || !pdDoc) return nullptr;
+    const auto certification = reinterpret_cast<CertificationProc>(gDigSigHFT.table[kCertificationSlot]);
+    if (!certification) return nullptr;
+    CVxDocInfoTabCertifiedDlg* page = nullptr;
+    Cab cab = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+    QZ_GUARDED(kSource, "CVxDocInfoTabCertifiedDlg::OnInitDialog", [&] {
+        if (certification(pdDoc, &cab, 1) != 1) return;
+        const std::string signDate = vx::Utf8::FromWide(CabText(cab, "kSignDate"), vx::Utf8Policy::Replace);
+        const std::wstring details = Line(kCertifiedBy, CabText(cab, "kSignerName")) +
+                                     Line(kDateCertified, signDate.empty() ? std::wstring() : CQzDate::Format(signDate.c_str())) +
+                                     Line(kReason, CabText(cab, "kReasonInfo"));
+        const PDStdSecurityData* security = VX_ENTRY(gPDModelHFT, PDModel_DocGetNewSecurityData)(pdDoc);
+        const ASInt32 permissions = security ? security->permissions : VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc);
+        const std::string field = vx::Utf8::FromWide(CabText(cab, "kIdentSig"), vx::Utf8Policy::Replace);
+        page = new CVxDocInfoTabCertifiedDlg(parent, details, PermissionText(permissions), GetDigSigAnnot(pdDoc, field));
+    });
+    VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(cab);
+    return page;
+}
+
+CVxDocInfoTabCertifiedDlg::CVxDocInfoTabCertifiedDlg(wxWindow* parent, const std::wstring& details,
+                                                     const std::wstring& permissions, CosObj signature)
+    : wxPanel(parent), m_signature(signature)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* heading = new wxStaticText(this, 1224, L"This document is certified.");
+    heading->SetFont(heading->GetFont().Bold());
+    sizer->Add(heading, 0, wxALL, 8);
+    auto* link = new vx::fw::LinkButton(this, 1225, L"View certificate properties", wxEmptyString);
+    link->SetClickHandler([this] {
+        if (gDigSigHFT.table)
+            if (const auto show = reinterpret_cast<ShowSignatureProc>(gDigSigHFT.table[kShowSignatureSlot])) show(m_signature);
+    });
+    sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
+    sizer->Add(new wxStaticText(this, 1244, permissions), 0, wxALL, 8);
+    sizer->Add(new wxStaticText(this, 1042, details), 1, wxALL | wxEXPAND, 8);
+    sizer->Add(new wxStaticText(this, 1373, String(kWhereToSwitchOff)), 0, wxALL, 8);
+    SetSizer(sizer);
+}
+
+std::wstring CVxDocInfoTabCertifiedDlg::PermissionText(ASInt32 permissions)
+{
+    if (permissions & kFillAndComment) return String(kMayFillAndComment);
+    return String(permissions & kFillOnly ? kMayFillOnly : kCannotEdit);
+}
+
+// Fields without the name are stepped over and their kids searched, in document order; each
+// field is visited once, so a cycle ends the walk.
+CosObj CVxDocInfoTabCertifiedDlg::GetDigSigAnnot(PDDoc pdDoc, const std::string& fieldName)
+{
+    CosObj found = VX_ENTRY(gCOSHFT, COS_NewNull)();
+    if (fieldName.empty()) return found;
+    QZ_GUARDED(kSource, "CVxDocInfoTabCertifiedDlg::GetDigSigAnnot", [&] {
+        struct Level {
+            CosObj fields;
+            ASInt32 next;
+        };
+        const CosObj root = VX_ENTRY(gCOSHFT, COS_DocGetRoot)(VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(pdDoc));
+        std::vector<Level> levels;
+        const auto enter = [&levels](CosObj fields) {
+            if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(fields) == kCosArray && levels.size() < kMaxFieldDepth)
+                levels.push_back({fields, 0});
+        };
+        enter(Entry(Entry(root, "AcroForm"), "Fields"));
+        std::set<uint64_t> visited;
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.next >= VX_ENTRY(gCOSHFT, COS_ArrayLength)(level.fields)) {
+                levels.pop_back();
+                continue;
+            }
+            const CosObj field = VX_ENTRY(gCOSHFT, COS_ArrayGet)(level.fields, level.next++);
+            if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(field) != kCosDict || !visited.insert(field.id).second) continue;
+            if (HasName(field, fieldName)) {
+                found = field;
+                return;
+            }
+            enter(Entry(field, "Kids"));
+        }
+    });
+    return found;
+}

@@ -1,0 +1,105 @@
+#include "CClickableStatic.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include <wx/process.h>
+#include <wx/settings.h>
+#include <wx/utils.h>
+
+#include "CVxDocPropUtils.h"
+#include "Utf8.h"
+#include "Utilities/QzGuard.h"
+#include "VxTableCells.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace {
+
+constexpr const char* kSource = "CClickableStatic";
+
+void Run(const std::vector<std::string>& command, wxProcess* process = nullptr)
+{
+    std::vector<char*> argv;
+    for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    if (wxExecute(argv.data(), wxEXEC_ASYNC, process) <= 0) delete process;
+}
+
+// The folder opens when the file manager could not be asked.
+class FolderFallback : public wxProcess {
+public:
+    explicit FolderFallback(std::string folder) : m_folder(std::move(folder)) {}
+
+    void OnTerminate(int, int status) override
+    {
+        if (status != 0) Run({"xdg-open", m_folder});
+        delete this;
+    }
+
+private:
+    std::string m_folder;
+};
+
+}  // namespace
+
+CClickableStatic::CClickableStatic(wxWindow* parent, wxWindowID id, long style)
+    : wxStaticText(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, style)
+{
+    SetFont(GetFont().Underlined());
+    SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    Bind(wxEVT_ENTER_WINDOW, &CClickableStatic::OnHover, this);
+    Bind(wxEVT_LEAVE_WINDOW, &CClickableStatic::OnHover, this);
+    Bind(wxEVT_LEFT_DOWN, &CClickableStatic::OnClick, this);
+}
+
+void CClickableStatic::OnHover(wxMouseEvent& event)
+{
+    event.Skip();
+    const bool over = event.GetEventType() == wxEVT_ENTER_WINDOW;
+    SetForegroundColour(wxSystemSettings::GetColour(over ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_HOTLIGHT));
+    Refresh();
+}
+
+void CClickableStatic::OnClick(wxMouseEvent& event)
+{
+    event.Skip();
+    QZ_GUARDED(kSource, "CClickableStatic::OnLButtonDown", [] {
+        const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
+        const PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
+        if (pdDoc) ShowInFolder(CVxDocPropUtils::GetPath(pdDoc));
+    });
+}
+
+void CClickableStatic::ShowInFolder(const std::wstring& path)
+{
+    const std::string file = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+    std::error_code error;
+    if (file.empty() || !std::filesystem::is_regular_file(file, error)) return;
+    Run(ShowItemsCommand(file), new FolderFallback(std::filesystem::path(file).parent_path().string()));
+}
+
+std::vector<std::string> CClickableStatic::ShowItemsCommand(const std::string& path)
+{
+    // The URI holds no quote or backslash, so it stands as it is in the call's array.
+    return {"gdbus", "call", "--session", "--timeout", "5", "--dest", "org.freedesktop.FileManager1",
+            "--object-path", "/org/freedesktop/FileManager1", "--method", "org.freedesktop.FileManager1.ShowItems",
+            "['" + FileUri(path) + "']", ""};
+}
+
+std::string CClickableStatic::FileUri(const std::string& path)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file://";
+    for (const unsigned char c : path) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xF];
+        }
+    }
+    return uri;
+}

@@ -1,0 +1,25 @@
+// A text drawn like a link (underlined, its colour brighter under the pointer, a hand cursor)
+// that shows the front document's file, selected, in the desktop's file manager when clicked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <wx/stattext.h>
+
+class CClickableStatic : public wxStaticText {
+public:
+    CClickableStatic(wxWindow* parent, wxWindowID id, long style = 0);
+
+    // Asks the file manager to show the file selected in its folder; where no file manager
+    // answers, the folder opens. Nothing for a path that names no local file.
+    static void ShowInFolder(const std::wstring& path);
+    // The call that asks the desktop's file manager to show the file, as one argument each.
+    static std::vector<std::string> ShowItemsCommand(const std::string& path);
+    // A file URI with every byte outside the unreserved characters and "/" percent-encoded.
+    static std::string FileUri(const std::string& path);
+
+private:
+    void OnHover(wxMouseEvent& event);
+    void OnClick(wxMouseEvent& event);
+};
