@@ -1,5 +1,6 @@
 #include "CVxAVRibbonTabButton.h"
 
+#include "RibbonBar.h"
 #include "RibbonMetrics.h"
 #include "RibbonTextFormat.h"
 #include "RibbonVisualManager.h"
@@ -42,6 +43,7 @@ bool CVxAVRibbonTabButton::UpdateHighlight(vx::ribbon::RibbonPoint point)
     const bool inside = GetRect().Contains(point);
     if (inside == IsHighlighted()) return false;
     SetHighlighted(inside);
+    if (vx::ribbon::RibbonBar* bar = GetBar()) bar->NotifyHighlightSet(*this);
     Redraw();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "CToXUploadDlg.h"
 
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
@@ -17,13 +18,13 @@ constexpr int kUsedUp = 1076;
 const wxColour kNumberColour(20, 154, 205);
 const wxColour kNoneLeftColour(238, 91, 33);
 
-wxWindow* UnlimitedPicture(wxWindow* parent)
+// The control and its picture share the id; without the picture its words stand in.
+wxWindow* PictureOrText(wxWindow* parent, int id, const wchar_t* words)
 {
-    constexpr int kUnlimited = 1143;
-    const wxBitmap picture = CloudPicture(kUnlimited);
-    if (!picture.IsOk()) return new wxStaticText(parent, CToXUploadDlg::kUnlimitedId, L"Unlimited workflows");
-    auto* shown = new wxStaticBitmap(parent, CToXUploadDlg::kUnlimitedId, picture);
-    shown->SetToolTip(L"Unlimited workflows");
+    const wxBitmap picture = CloudPicture(id);
+    if (!picture.IsOk()) return new wxStaticText(parent, id, words);
+    auto* shown = new wxStaticBitmap(parent, id, picture);
+    shown->SetToolTip(words);
     return shown;
 }
 
@@ -44,15 +45,17 @@ CToXUploadDlg::CToXUploadDlg(wxWindow* parent, CloudWorkflowKind kind, CVeloxClo
     }
     m_body = new wxStaticText(area, kBodyId, Texts().uploadBody ? CloudLoadString(Texts().uploadBody) : std::wstring());
     column->Add(m_body, 0, wxALL, 10);
-    m_waiting = new CloudWaitAnimation(area, kWaitingId);
-    m_number = new wxStaticText(area, kNumberId, wxString());
+    // The pictures and the animation share the number's centre; made first, they lie beneath it.
+    m_stage = new wxPanel(area);
+    m_waiting = new CloudWaitAnimation(m_stage, kWaitingId);
+    m_unlimited = PictureOrText(m_stage, kUnlimitedId, L"Unlimited workflows");
+    m_noneLeft = PictureOrText(m_stage, kNoneLeftId, L"Workflows this month");
+    m_number = new wxStaticText(m_stage, kNumberId, wxString());
     wxFont big = m_number->GetFont();
     big.SetPixelSize(wxSize(0, 72));
     m_number->SetFont(big);
-    m_unlimited = UnlimitedPicture(area);
-    m_noneLeft = new wxStaticText(area, kNoneLeftId, L"Workflows this month");
     m_remaining = new wxStaticText(area, kRemainingLineId, wxString());
-    for (wxWindow* w : std::initializer_list<wxWindow*>{m_waiting, m_number, m_unlimited, m_noneLeft, m_remaining})
+    for (wxWindow* w : std::initializer_list<wxWindow*>{m_stage, m_remaining})
         column->Add(w, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP, 6);
     auto* upgrade = new vx::fw::LinkButton(area, kUpgradeLinkId, L"Upgrade your account", wxString());
     upgrade->SetClickHandler([this] {
@@ -80,6 +83,7 @@ CToXUploadDlg::CToXUploadDlg(wxWindow* parent, CloudWorkflowKind kind, CVeloxClo
     m_waiting->Start();
     // Nothing may be uploaded before the status has come, whatever the account type promises.
     m_upload->Disable();
+    CentreOnNumber();
     column->SetSizeHints(this);
     AddHeader();
 }
@@ -117,9 +121,27 @@ void CToXUploadDlg::ShowStatus(int n)
         m_remaining->Hide();
     }
     m_upload->Enable(n > 0 || n == -1);
+    CentreOnNumber();
     if (GetSizer()) {
         GetSizer()->SetSizeHints(this);
         Layout();
+    }
+}
+
+void CToXUploadDlg::CentreOnNumber()
+{
+    // The number is measured in its own font: the toolkit applies it to the label only once the
+    // label has been on the screen.
+    const auto sizeOf = [this](wxWindow* w) {
+        return w == m_number ? m_number->GetTextExtent(m_number->GetLabel()) : w->GetBestSize();
+    };
+    wxSize stage;
+    for (wxWindow* w : m_stage->GetChildren()) stage.IncTo(sizeOf(w));
+    m_stage->SetMinSize(stage);
+    m_stage->SetSize(stage);
+    for (wxWindow* w : m_stage->GetChildren()) {
+        const wxSize size = sizeOf(w);
+        w->SetSize((stage.x - size.x) / 2, (stage.y - size.y) / 2, size.x, size.y);
     }
 }
 

@@ -42,12 +42,16 @@ public:
 
 private:
     CVeloxCloudService& m_service;
+    // Keeps the pictures and the animation centred on the number, whatever it shows.
+    void CentreOnNumber();
+
     int m_workflows;
     bool m_statusKnown = false;
+    wxWindow* m_stage;
     wxStaticText* m_number;
     wxStaticText* m_remaining;
     wxWindow* m_unlimited;
-    wxStaticText* m_noneLeft;
+    wxWindow* m_noneLeft;
     wxStaticText* m_body;
     CloudWaitAnimation* m_waiting;
     wxCheckBox* m_doNotShow;

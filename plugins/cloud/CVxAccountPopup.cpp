@@ -7,6 +7,7 @@
 #include "CloudBrowser.h"
 #include "CloudHost.h"
 #include "CloudImages.h"
+#include "CloudPlugInUi.h"
 #include "ui/LinkButton.h"
 
 namespace {
@@ -33,6 +34,7 @@ CVxAccountPopup::CVxAccountPopup(wxWindow* owner, CVeloxCloudService& service, C
     SetSizer(whole);
     Bind(wxEVT_ACTIVATE, &CVxAccountPopup::OnActivate, this);
     Bind(wxEVT_PAINT, &CVxAccountPopup::OnPaint, this);
+    Bind(wxEVT_MOTION, &CVxAccountPopup::OnMouseMove, this);
 }
 
 void CVxAccountPopup::SetPicture(int id, const wxBitmap& picture)
@@ -89,6 +91,12 @@ void CVxAccountPopup::OnPaint(wxPaintEvent&)
     if (!m_learnMore || !m_learnMore->IsShown()) return;
     const wxRect link = m_learnMore->GetRect();
     for (const int y : {link.GetTop() - kLineGap, link.GetBottom() + kLineGap}) dc.DrawLine(0, y, size.x, y);
+}
+
+void CVxAccountPopup::OnMouseMove(wxMouseEvent& event)
+{
+    event.Skip();
+    m_ui.HighlightAccountButton(event.GetX(), event.GetY());
 }
 
 void CVxAccountPopup::Place(const wxRect& frame, bool maximised)

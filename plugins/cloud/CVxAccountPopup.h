@@ -44,6 +44,7 @@ protected:
 private:
     void OnActivate(wxActivateEvent& event);
     void OnPaint(wxPaintEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
 
     CVeloxCloudService& m_service;
     CloudPlugInUi& m_ui;

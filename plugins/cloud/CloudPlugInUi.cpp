@@ -28,6 +28,14 @@ void CloudPlugInUi::SetAccountButton(const std::wstring& name, CloudAccountIcon 
     });
 }
 
+void CloudPlugInUi::HighlightAccountButton(int x, int y)
+{
+    if (!m_accountButton) return;
+    QZ_GUARDED("CloudPlugInUi", "CloudPlugInUi::HighlightAccountButton", [&] {
+        QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonTabButtonUpdateHighlight_Internal)(m_accountButton, x, y);
+    });
+}
+
 bool CloudPlugInUi::ShowInAccountDialog(const std::wstring& text)
 {
     CAccountDialog* dialog = m_loginDialog ? m_loginDialog : m_signupDialog;

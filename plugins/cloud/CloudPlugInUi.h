@@ -25,6 +25,8 @@ public:
     // The tab-row button the service names the account on; null when the ribbon has none.
     void SetAccountButtonElement(AVRibbonElement button) { m_accountButton = button; }
     AVRibbonElement AccountButtonElement() const { return m_accountButton; }
+    // The account button's highlight follows a mouse position the host compares with the button.
+    void HighlightAccountButton(int x, int y);
     // What the account button shows now.
     const std::wstring& AccountButtonText() const { return m_accountText; }
     CloudAccountIcon AccountButtonIcon() const { return m_accountIcon; }

@@ -152,6 +152,12 @@ def unlimited(c):
     c.ring(0.7, 0.5, 0.17, 0.08, SKY)
 
 
+def workflows_dial(c):
+    """The dial behind the count of this month's workflows: a pale face in a ring, the number on top."""
+    c.disc(0.5, 0.5, 0.46, ribbon.LIGHT)
+    c.ring(0.5, 0.5, 0.46, 0.035, SKY)
+
+
 WORKFLOW_AND_PAGES = [collaborate, request_signature, share, documents, manage_account, upgrade, learn_more, faq]
 FRAMES = 12
 
@@ -161,7 +167,7 @@ PICTURES = {
     2024: ([save_to_cloud], 32), 2025: ([share_page], 32),
     795: ([save_to_cloud], 32), 2023: ([share], 32), 2019: ([request_signature], 32), 2018: ([collaborate], 32),
     804: ([bullet], 8), 2006: ([wordmark], 24),
-    1143: ([unlimited], 48), 2017: ([waiting(step, FRAMES) for step in range(FRAMES)], 48),
+    1143: ([unlimited], 48), 1145: ([workflows_dial], 112), 2017: ([waiting(step, FRAMES) for step in range(FRAMES)], 48),
 }
 
 

@@ -474,6 +474,11 @@ void RibbonBar::InvalidateRect(const RibbonRect& rect)
     if (m_observer) m_observer->OnRibbonInvalidate(rect);
 }
 
+void RibbonBar::NotifyHighlightSet(RibbonElement& element)
+{
+    if (m_observer) m_observer->OnRibbonHighlightSet(element);
+}
+
 void RibbonBar::NotifyEditTextChanged(RibbonEdit& edit)
 {
     if (m_observer) m_observer->OnRibbonEditTextChanged(edit);

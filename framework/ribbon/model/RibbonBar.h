@@ -118,6 +118,8 @@ public:
     RibbonHit HitTest(RibbonPoint point);
     void Draw(RibbonCanvas& canvas, const RibbonRect& client);
     void InvalidateRect(const RibbonRect& rect);
+    // Tells the window that shows the bar that the element's highlight flag was set from outside.
+    void NotifyHighlightSet(RibbonElement& element);
     void NotifyEditTextChanged(RibbonEdit& edit);
     void ForgetElement(RibbonElement& element);
     void DropPanel(RibbonPanel& panel);

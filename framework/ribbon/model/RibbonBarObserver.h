@@ -19,6 +19,8 @@ public:
     virtual void OnRibbonEditTextChanged(RibbonEdit& edit) {}
     // The element is being destroyed; nothing may keep pointing at it.
     virtual void OnRibbonElementGone(RibbonElement& element) {}
+    // The element's highlight was set from outside the window's own mouse tracking.
+    virtual void OnRibbonHighlightSet(RibbonElement& element) {}
     // The bar itself is being destroyed (a frame's members go before its child windows).
     virtual void OnRibbonBarGone() {}
     virtual void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) {}

@@ -162,6 +162,23 @@ TEST_F(RibbonWindowTest, ClickOnButtonsAndTabsRoutesCommandsAndActivates)
     EXPECT_TRUE(PumpUntil([&] { return target.commands.back() == 40001u; }));
 }
 
+TEST_F(RibbonWindowTest, AHighlightSetFromOutsideGoesWithTheMouse)
+{
+    RibbonElement* hand = sample.bar.FindByID(33092);
+    RibbonElement* save = sample.bar.GetQuickAccessToolbar().GetButtons()[1].get();
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetPosition(wxPoint(hand->GetRect().Centre().x, hand->GetRect().Centre().y));
+    window->GetEventHandler()->ProcessEvent(move);
+    ASSERT_TRUE(hand->IsHighlighted());
+
+    save->SetHighlighted(true);
+    sample.bar.NotifyHighlightSet(*save);
+    EXPECT_FALSE(hand->IsHighlighted()) << "one element lit at a time";
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    window->GetEventHandler()->ProcessEvent(leave);
+    EXPECT_FALSE(save->IsHighlighted()) << "the window clears what it did not light itself";
+}
+
 TEST_F(RibbonWindowTest, ComboSelectionReachesItsHandler)
 {
     ClickAt(sample.fontSize->GetDropButtonRect());

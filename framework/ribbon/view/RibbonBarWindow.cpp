@@ -148,6 +148,21 @@ void RibbonBarWindow::OnRibbonEditTextChanged(RibbonEdit& edit) { m_fields.ShowT
 
 wxTextCtrl* RibbonBarWindow::GetNativeEdit(const RibbonEdit& edit) const { return m_fields.GetField(edit); }
 
+void RibbonBarWindow::OnRibbonHighlightSet(RibbonElement& element)
+{
+    // The hot element is the one the window clears next: a highlight set from outside takes its
+    // place, so no two elements stay lit.
+    if (element.IsHighlighted()) {
+        if (m_hot && m_hot != &element) {
+            m_hot->SetHighlighted(false);
+            m_hot->Redraw();
+        }
+        m_hot = &element;
+    } else if (m_hot == &element) {
+        m_hot = nullptr;
+    }
+}
+
 void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
 {
     if (&element == m_dropped && m_popup) {

@@ -67,6 +67,7 @@ public:
     void OnRibbonLayoutChanged() override;
     void OnRibbonEditTextChanged(RibbonEdit& edit) override;
     void OnRibbonElementGone(RibbonElement& element) override;
+    void OnRibbonHighlightSet(RibbonElement& element) override;
     void OnRibbonBarGone() override { m_barGone = true; }
     void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) override;
     void OnRibbonDropPanel(RibbonPanel& panel) override;

@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <cstdlib>
 #include <functional>
 
 #include "CActivateAccountDlg.h"
@@ -19,6 +20,7 @@
 #include "CVxRegisteredDlg.h"
 #include "CVxUnregisteredDlg.h"
 #include "CVxUnverifiedDlg.h"
+#include "CloudHostEntries.h"
 #include "CloudLogIn.h"
 #include "CloudPlugInUi.h"
 #include "CloudSettings.h"
@@ -48,6 +50,24 @@ void ClickLink(wxWindow* dialog, int id)
 }
 
 std::wstring Label(wxWindow* parent, int id) { return parent->FindWindow(id)->GetLabel().ToStdWstring(); }
+
+// Within a pixel: odd and even sizes cannot share a centre exactly.
+bool SameCentre(wxWindow* a, wxWindow* b)
+{
+    const wxRect ra = a->GetRect();
+    const wxRect rb = b->GetRect();
+    return std::abs(2 * ra.x + ra.width - 2 * rb.x - rb.width) <= 2 &&
+           std::abs(2 * ra.y + ra.height - 2 * rb.y - rb.height) <= 2;
+}
+
+struct HighlightCall {
+    AVRibbonElement button;
+    ASInt32 x;
+    ASInt32 y;
+};
+std::vector<HighlightCall> gHighlightCalls;
+
+void RecordHighlight(AVRibbonElement button, ASInt32 x, ASInt32 y) { gHighlightCalls.push_back({button, x, y}); }
 
 class CloudWindows : public GuiTest {
 protected:
@@ -205,10 +225,38 @@ TEST_F(CloudWindows, EachPopupShowsItsAccountState)
     }
 }
 
+TEST_F(CloudWindows, MouseOverAnyPopupTellsTheAccountButtonWhereItIs)
+{
+    core.SetHostEntry(cloudhost::AVRibbonTabButtonUpdateHighlight_Internal_Slot, &RecordHighlight);
+    auto* button = reinterpret_cast<AVRibbonElement>(&gHighlightCalls);
+    ui.SetAccountButtonElement(button);
+    ASSERT_TRUE(service->Authenticate(false, L"ada@mail.com", L"secret", L"", false));
+    for (CVxAccountPopup* popup : std::initializer_list<CVxAccountPopup*>{new CVxUnregisteredDlg(nullptr, *service, ui),
+                                                                          new CVxUnverifiedDlg(nullptr, *service, ui),
+                                                                          new CVxRegisteredDlg(nullptr, *service, ui)}) {
+        gHighlightCalls.clear();
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetEventObject(popup);
+        move.m_x = 17;
+        move.m_y = 23;
+        popup->GetEventHandler()->ProcessEvent(move);
+        ASSERT_EQ(gHighlightCalls.size(), 1u);
+        EXPECT_EQ(gHighlightCalls[0].button, button);
+        EXPECT_EQ(gHighlightCalls[0].x, 17);
+        EXPECT_EQ(gHighlightCalls[0].y, 23);
+        popup->Destroy();
+    }
+    ui.SetAccountButtonElement(nullptr);
+}
+
 TEST_F(CloudWindows, UploadDialogShowsWhatIsLeft)
 {
     CToXUploadDlg dialog(nullptr, kCloudShare, *service);
     auto* upload = dialog.FindWindow(CToXUploadDlg::kUploadId);
+    auto* number = dialog.FindWindow(CToXUploadDlg::kNumberId);
+    auto* noneLeft = dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(CToXUploadDlg::kNoneLeftId));
+    ASSERT_NE(noneLeft, nullptr);
+    EXPECT_FALSE(noneLeft->IsShown());
     EXPECT_FALSE(upload->IsEnabled()) << "waiting for the status";
     auto* waiting = dynamic_cast<CloudWaitAnimation*>(dialog.FindWindow(CToXUploadDlg::kWaitingId));
     ASSERT_NE(waiting, nullptr);
@@ -218,11 +266,16 @@ TEST_F(CloudWindows, UploadDialogShowsWhatIsLeft)
     EXPECT_FALSE(waiting->IsRunning());
     EXPECT_TRUE(upload->IsEnabled());
     EXPECT_EQ(Label(&dialog, CToXUploadDlg::kRemainingLineId), L"You have 5 workflows remaining for this month.");
+    EXPECT_TRUE(noneLeft->IsShown());
+    EXPECT_TRUE(SameCentre(noneLeft, number));
+    EXPECT_GE(number->GetSize().y, 72) << "the number at the size of its own font";
     dialog.ShowStatus(0);
     EXPECT_FALSE(upload->IsEnabled());
     EXPECT_EQ(Label(&dialog, CToXUploadDlg::kNumberId), L"0");
     EXPECT_EQ(dialog.FindWindow(CToXUploadDlg::kNumberId)->GetForegroundColour(), wxColour(238, 91, 33));
     EXPECT_EQ(Label(&dialog, CToXUploadDlg::kBodyId), CloudLoadString(1076));
+    EXPECT_TRUE(noneLeft->IsShown());
+    EXPECT_TRUE(SameCentre(noneLeft, number));
     dialog.ShowStatus(-1);
     EXPECT_TRUE(upload->IsEnabled());
     EXPECT_TRUE(dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(CToXUploadDlg::kUnlimitedId))->IsShown());
