@@ -16,14 +16,37 @@ ModalSteps::ModalSteps(std::vector<std::function<bool()>> steps, int mostTicks)
 
 void ModalSteps::Notify()
 {
-    if (Done()) return;
-    if (m_steps[m_next]()) {
-        ++m_next;
+    // Once given up, every modal dialog the code under test still shows is ended too, so a
+    // failed step fails the test instead of leaving it waiting in a dialog.
+    if (m_gaveUp) {
+        EndModalDialogs();
         return;
     }
+    if (!Done() && m_steps[m_next]()) {
+        ++m_next;
+        m_ticks = 0;
+        return;
+    }
+    if (Done() && !AnyModalDialog()) return;
     if (++m_ticks < m_mostTicks) return;
-    ADD_FAILURE() << "step " << m_next << " never done";
+    if (Done())
+        ADD_FAILURE() << "a dialog stayed open after the last step";
+    else
+        ADD_FAILURE() << "step " << m_next << " never done";
     m_next = m_steps.size();
+    m_gaveUp = true;
+    EndModalDialogs();
+}
+
+bool ModalSteps::AnyModalDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) return true;
+    return false;
+}
+
+void ModalSteps::EndModalDialogs()
+{
     for (wxWindow* window : wxTopLevelWindows)
         if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
 }

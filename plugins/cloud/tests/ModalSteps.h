@@ -12,6 +12,7 @@
 
 class ModalSteps : public wxTimer {
 public:
+    // mostTicks: how long each step, and a dialog left open after the last one, may take.
     explicit ModalSteps(std::vector<std::function<bool()>> steps, int mostTicks = 750);
     bool Done() const { return m_next == m_steps.size(); }
     void Notify() override;
@@ -26,8 +27,12 @@ public:
     }
 
 private:
+    static bool AnyModalDialog();
+    static void EndModalDialogs();
+
     std::vector<std::function<bool()>> m_steps;
     size_t m_next = 0;
     int m_ticks = 0;
     int m_mostTicks;
+    bool m_gaveUp = false;
 };
