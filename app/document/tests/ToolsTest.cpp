@@ -223,7 +223,7 @@ TEST_F(ToolsTest, FindWalksTheMatchesTellsTheEndAndWraps)
     ASSERT_NE(doc, nullptr);
     Pump();
     std::wstring text = L"cat";
-    CVxAVSearchCommands::SetFindBox({[&] { return text; }, nullptr});
+    CVxAVSearchCommands::SetFindBox({[&] { return text; }, nullptr, nullptr});
     const auto findNext = [&] {
         CVxAVSearchCommands::OnSearchID(CVxAVSearchCommands::kFindNext);
         Pump();
