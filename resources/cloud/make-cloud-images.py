@@ -15,7 +15,6 @@ _spec = importlib.util.spec_from_file_location(
 ribbon = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(ribbon)
 
-Canvas, write_png = ribbon.Canvas, ribbon.write_png
 BLUE, DARK, GREY, WHITE = ribbon.BLUE, ribbon.DARK, ribbon.GREY, ribbon.WHITE
 GREEN, ORANGE, PAPER, YELLOW = ribbon.GREEN, ribbon.ORANGE, ribbon.PAPER, ribbon.YELLOW
 SKY = (20, 154, 205)
@@ -172,14 +171,7 @@ PICTURES = {
 
 
 def main():
-    for resource, (drawings, size) in PICTURES.items():
-        rows = [[] for _ in range(size)]
-        for draw in drawings:
-            canvas = Canvas(size)
-            draw(canvas)
-            for y, row in enumerate(canvas.pixels()):
-                rows[y].extend(row)
-        write_png(os.path.join(HERE, '%d.png' % resource), rows)
+    ribbon.write_strips(PICTURES, HERE)
 
 
 if __name__ == '__main__':

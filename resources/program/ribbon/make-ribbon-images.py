@@ -426,15 +426,20 @@ def write_png(path, rows):
         out.write(chunk(b'IEND', b''))
 
 
-def main():
-    for bitmap, (drawings, size) in STRIPS.items():
+def write_strips(strips, folder):
+    """Each entry id: (drawings, cell size) becomes <id>.png in the folder, the cells side by side."""
+    for resource, (drawings, size) in strips.items():
         rows = [[] for _ in range(size)]
         for draw in drawings:
             canvas = Canvas(size)
             draw(canvas)
             for y, row in enumerate(canvas.pixels()):
                 rows[y].extend(row)
-        write_png(os.path.join(HERE, '%d.png' % bitmap), rows)
+        write_png(os.path.join(folder, '%d.png' % resource), rows)
+
+
+def main():
+    write_strips(STRIPS, HERE)
 
 
 if __name__ == '__main__':
