@@ -7,6 +7,7 @@
 #include "CVxAVBackStageShare.h"
 #include "CVxAVRibbonBar.h"
 #include "WxRibbonCanvas.h"
+#include "ui/MainFrame.h"
 
 vx::fw::ClassFactory<vx::backstage::BackstageForm>& CVxAVBackstage::Forms()
 {
@@ -30,6 +31,8 @@ bool CVxAVBackstage::HasPage(int id) const
 void CVxAVBackstage::MakeView()
 {
     m_view = new vx::backstage::BackstageView(&m_host, Forms());
+    // Commands look and act as the main window's command map says (Save without a document...).
+    m_view->GetColumn()->SetEnabledQuery([this](int id) { return m_host.QueryCommand(id).IsEnabled(); });
     for (const auto& record : m_bar.BackstageButtons()) {
         const vx::ribbon::RibbonElement& element = *record->element;
         if (element.IsSeparator()) {

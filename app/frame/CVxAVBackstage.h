@@ -6,8 +6,10 @@
 #include "BackstageForm.h"
 #include "model/ClassFactory.h"
 
-class wxWindow;
 class CVxAVRibbonBar;
+namespace vx::fw {
+class MainFrame;
+}
 
 namespace vx::backstage {
 class BackstageView;
@@ -15,7 +17,7 @@ class BackstageView;
 
 class CVxAVBackstage {
 public:
-    CVxAVBackstage(wxWindow& host, CVxAVRibbonBar& bar) : m_host(host), m_bar(bar) {}
+    CVxAVBackstage(vx::fw::MainFrame& host, CVxAVRibbonBar& bar) : m_host(host), m_bar(bar) {}
 
     static vx::fw::ClassFactory<vx::backstage::BackstageForm>& Forms();
 
@@ -30,7 +32,7 @@ public:
 private:
     void MakeView();
 
-    wxWindow& m_host;
+    vx::fw::MainFrame& m_host;
     CVxAVRibbonBar& m_bar;
     vx::backstage::BackstageView* m_view = nullptr;
 };

@@ -104,6 +104,22 @@ TEST_F(BackstageTest, TheColumnSwitchesPagesReusesFormsAndRunsCommandsAfterClosi
     EXPECT_EQ(view->GetActivePage(), kInfo);
 }
 
+TEST_F(BackstageTest, ACommandTheQueryRefusesIsNotRunAndPagesStayEnabled)
+{
+    bool closeEnabled = false;
+    view->GetColumn()->SetEnabledQuery([&](int id) { return id == kClose ? closeEnabled : false; });
+    ASSERT_TRUE(view->Open(kInfo));
+    ClickItem(1);
+    EXPECT_EQ(view->GetActivePage(), kOpen) << "pages are not asked";
+    ClickItem(3);
+    Pump();
+    EXPECT_TRUE(view->IsOpen());
+    EXPECT_EQ(command, 0);
+    closeEnabled = true;
+    ClickItem(3);
+    EXPECT_TRUE(PumpUntil([&] { return command == kClose; }));
+}
+
 TEST_F(BackstageTest, BorrowedWindowsGoBackHiddenWhenTheFormGoes)
 {
     auto* recent = new wxWindow(frame, wxID_ANY);

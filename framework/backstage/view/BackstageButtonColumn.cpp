@@ -46,6 +46,11 @@ wxRect BackstageButtonColumn::GetItemRect(size_t index) const
     return {0, y, GetClientSize().x, height};
 }
 
+bool BackstageButtonColumn::IsItemEnabled(const BackstageItem& item) const
+{
+    return item.separator || item.IsPage() || !m_enabled || m_enabled(item.id);
+}
+
 int BackstageButtonColumn::HitTest(const wxPoint& point) const
 {
     if (point.y >= 0 && point.y < kBackHeight) return kBack;
@@ -77,13 +82,16 @@ void BackstageButtonColumn::OnPaint(wxPaintEvent&)
             dc.DrawLine(kIconIndent, rect.y + rect.height / 2, rect.GetRight() - kIconIndent, rect.y + rect.height / 2);
             continue;
         }
-        if (item.id == m_selected || static_cast<int>(i) == m_hot) {
+        const bool enabled = IsItemEnabled(item);
+        if (item.id == m_selected || (enabled && static_cast<int>(i) == m_hot)) {
             dc.SetPen(*wxTRANSPARENT_PEN);
             dc.SetBrush(item.id == m_selected ? accent.ChangeLightness(70) : lit);
             dc.DrawRectangle(rect);
         }
         if (item.icon.IsOk())
-            dc.DrawBitmap(item.icon, kIconIndent, rect.y + (rect.height - item.icon.GetHeight()) / 2, true);
+            dc.DrawBitmap(enabled ? item.icon : item.icon.ConvertToDisabled(), kIconIndent,
+                          rect.y + (rect.height - item.icon.GetHeight()) / 2, true);
+        dc.SetTextForeground(enabled ? *wxWHITE : lit);
         dc.DrawLabel(item.text, wxRect(kTextIndent, rect.y, rect.width - kTextIndent, rect.height),
                      wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
     }

@@ -28,6 +28,10 @@ public:
     int HitTest(const wxPoint& point) const;
     wxRect GetItemRect(size_t index) const;
     void SetChooseHandler(std::function<void(int index)> handler) { m_choose = std::move(handler); }
+    // Asked for each command while painting and before a choice runs it; a command it refuses is
+    // drawn greyed and is not chosen. Pages are always enabled.
+    void SetEnabledQuery(std::function<bool(int id)> query) { m_enabled = std::move(query); }
+    bool IsItemEnabled(const BackstageItem& item) const;
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -37,6 +41,7 @@ private:
 
     std::vector<BackstageItem> m_items;
     std::function<void(int index)> m_choose;
+    std::function<bool(int id)> m_enabled;
     int m_selected = -1;
     int m_hot = -1;
 };

@@ -124,6 +124,7 @@ void BackstageView::Choose(int index)
         return;
     }
     const BackstageItem item = m_column->Items()[static_cast<size_t>(index)];
+    if (!m_column->IsItemEnabled(item)) return;
     if (item.IsPage()) {
         ShowPage(item.id);
         return;
