@@ -27,6 +27,7 @@
 #include "VxTableCells.h"
 #include "tables/AVNotifications.h"
 #include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -168,6 +169,29 @@ void CVxAVToolHand::Activate(AVTool, ASBool persistent)
 void CVxAVToolHand::Deactivate(AVTool)
 {
     if (TheHostApplication().frontDocument) CVxAVToolSelect::Deactivate(CVxAVToolSelect::Record());
+}
+
+void CVxAVToolHand::InvalidateAnnotsOnPageView(AVPageView pageView)
+{
+    CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
+    if (!view) return;
+    const Atom widget = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Widget");
+    const ASInt32 current = view->GetPageNum();
+    for (ASInt32 page = view->GetFirstVisiblePage(); page >= 0 && page <= view->GetLastVisiblePage(); ++page) {
+        view->SetPageNum(page);
+        const PDPage pdPage = VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(pageView);
+        const ASInt32 count = pdPage ? VX_ENTRY(gPDModelHFT, PDModel_PageGetNumAnnots)(pdPage) : 0;
+        for (ASInt32 index = 0; index < count; ++index)
+            QZ_GUARDED(kSource, "CVxAVToolHand::InvalidateAnnotsOnPageView", [&] {
+                const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(pdPage, index);
+                if (VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot) != widget) return;
+                AVDevRect rect{};
+                VX_ENTRY(gZevaDoriHFT, AVPageViewGetAnnotRect_Internal)(pageView, annot, &rect);
+                VX_ENTRY(gZevaDoriHFT, AVPageViewInvalidateRect_Internal)(pageView, &rect);
+            });
+    }
+    VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(pageView);
+    view->SetPageNum(current);
 }
 
 ASBool CVxAVToolHand::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount)

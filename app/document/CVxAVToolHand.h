@@ -24,6 +24,8 @@ public:
     // Opens an address the link finder found: http and https pages (a "www." address as http)
     // and mailto addresses, after the URL access policy allowed it; false otherwise.
     static bool OpenLink(const std::wstring& link);
+    // Draws the form fields of the visible pages again (their look depends on the tool).
+    static void InvalidateAnnotsOnPageView(AVPageView pageView);
 
 private:
     static Atom GetType(AVTool tool);

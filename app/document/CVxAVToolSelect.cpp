@@ -2,13 +2,14 @@
 
 #include <wx/timer.h>
 
-#include "CVxAVDoc.h"
 #include "CVxAVAddNote.h"
+#include "CVxAVDoc.h"
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewFocusAnnot.h"
 #include "CVxAVToolAnnots.h"
+#include "CVxAVToolHand.h"
 #include "CVxAVToolMenus.h"
 #include "HostApplication.h"
 #include "PreferenceFlag.h"
@@ -144,7 +145,10 @@ ASInt32 CVxAVToolSelect::GetImageAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32
     return hit;
 }
 
-void CVxAVToolSelect::Activate(AVTool, ASBool) {}
+void CVxAVToolSelect::Activate(AVTool, ASBool)
+{
+    if (CVxAVPageView* view = CVxAVPageView::Front()) CVxAVToolHand::InvalidateAnnotsOnPageView(view->Handle());
+}
 
 void CVxAVToolSelect::Deactivate(AVTool)
 {

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "CVxAVBuiltInTools.h"
 #include "CVxAVDocSelectionServerAnnot.h"
@@ -18,6 +20,8 @@
 #include "VxErrors.h"
 #include "PlugInTableCells.h"
 #include "ObjectPdf.h"
+#include "ReplacedEntry.h"
+#include "HostApplication.h"
 #include "Utilities/CQzAnnotSelection.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"
@@ -46,6 +50,12 @@ PDAnnot NewNoteAtPoint(AVPageView pageView, ASInt32 x, ASInt32 y)
     const PDAnnot note = VX_ENTRY(gPDModelHFT, PDModel_PageCreateAnnot)(page, AtomOf("Text"), &rect);
     VX_ENTRY(gPDModelHFT, PDModel_PageAddAnnot)(page, -2, note);
     return note;
+}
+
+std::vector<AVDevRect> gInvalidated;
+void RecordInvalidation(AVPageView, AVDevRect* rect)
+{
+    gInvalidated.push_back(*rect);
 }
 
 PDAnnot gEditedNote;
@@ -297,6 +307,36 @@ TEST_F(AnnotSelectionTest, ClosingOneDocumentKeepsTheOthersSelection)
     ASSERT_NE(SelectionOf(kept), nullptr);
     EXPECT_EQ(SelectionOf(kept)->GetSize(), 1);
     Discard(kept);
+}
+
+TEST_F(AnnotSelectionTest, ChoosingTheSelectToolDrawsTheFormFieldsAgainAndOnlyThem)
+{
+    const std::string path = PathOf("form.pdf");
+    ASSERT_TRUE(ObjectPdf::Write(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R] >>",
+               "<< /Type /Annot /Subtype /Square /Rect [150 450 250 550] /P 3 0 R >>",
+               "<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [100 100 300 130] /P 3 0 R >>"}));
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    View& view = ViewOf(*doc);
+    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+    AVDevRect field{};
+    view.GetAnnotRect(AnnotOf(*doc, 0, 1), &field);
+    const ASInt32 page = view.GetPageNum();
+
+    gInvalidated.clear();
+    {
+        const ReplacedEntry invalidate(gZevaDoriHFT, kZevaDoriSlotCount, AVPageViewInvalidateRect_Internal_Slot,
+                                       reinterpret_cast<HFTEntry>(&RecordInvalidation));
+        doc->SetActiveTool(TheHostApplication().tools.GetToolByType(AtomOf("Select")), 1);
+    }
+    ASSERT_EQ(gInvalidated.size(), 1u) << "the field, not the square";
+    EXPECT_EQ(std::tie(gInvalidated[0].left, gInvalidated[0].top, gInvalidated[0].right, gInvalidated[0].bottom),
+              std::tie(field.left, field.top, field.right, field.bottom));
+    EXPECT_EQ(view.GetPageNum(), page);
+    doc->SetActiveTool(TheHostApplication().tools.GetToolByType(AtomOf("Hand")), 1);
+    Discard(*doc);
 }
 
 TEST_F(AnnotSelectionTest, TabWalksTheFocusInPageOrderPastHiddenOnesAndShiftTabGoesBack)
