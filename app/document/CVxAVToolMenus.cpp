@@ -36,6 +36,10 @@ constexpr int kAddBookmarkTitle = 115;
 constexpr intptr_t kModifyPermission = 0x08;
 constexpr ASInt32 kAppend = 9999;
 constexpr int kSendToEvernote = 32;
+constexpr ASInt32 kIconStrip = 747;
+constexpr ASInt32 kIconSize = 16;
+
+enum Icon : int { kNoteIcon = 0, kHighlightIcon = 1, kStrikeOutIcon = 2, kUnderlineIcon = 3, kReplaceIcon = 18 };
 
 Item Separator(const char* name = "")
 {
@@ -66,16 +70,43 @@ AVMenuItem CopyOf(const Item& item)
     return copy;
 }
 
-AVMenuItem Make(const Item& item)
+// The tools' icon strip of the current module; null when the ribbon's images are not served.
+class IconStrip {
+public:
+    IconStrip()
+    {
+        if (IsZevaDoriEntryBuilt(AVRibbonImageListNew_Internal_Slot))
+            m_list = VX_ENTRY(gZevaDoriHFT, AVRibbonImageListNew_Internal)(kIconStrip, kIconSize, kIconSize, nullptr);
+    }
+    ~IconStrip()
+    {
+        if (m_list) VX_ENTRY(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(m_list);
+    }
+    IconStrip(const IconStrip&) = delete;
+    IconStrip& operator=(const IconStrip&) = delete;
+
+    // A new icon the item made with it takes over; null for no icon.
+    void* Extract(int index) const
+    {
+        if (!m_list || index < 0) return nullptr;
+        return VX_ENTRY(gZevaDoriHFT, AVRibbonImageListExtractIcon_Internal)(m_list, index);
+    }
+
+private:
+    AVRibbonImageList m_list = nullptr;
+};
+
+AVMenuItem Make(const Item& item, const IconStrip& icons)
 {
     if (item.copyOf) return CopyOf(item);
     const CCT2ASText title(TitleOf(item).c_str());
     void* owner = QzGetOwnerIdentity();
+    void* const icon = icons.Extract(item.icon);
     if (item.command)
         return VX_ENTRY(gZevaDoriHFT, AVMenuItemNewFromIDWithASText_Internal)(title.Get(), item.name, nullptr, 0, 0, 0,
-                                                                             nullptr, owner, item.command);
+                                                                             icon, owner, item.command);
     const AVMenuItem made =
-        VX_ENTRY(gZevaDoriHFT, AVMenuItemNewWithASText_Internal)(title.Get(), item.name, nullptr, 0, 0, 0, nullptr, owner);
+        VX_ENTRY(gZevaDoriHFT, AVMenuItemNewWithASText_Internal)(title.Get(), item.name, nullptr, 0, 0, 0, icon, owner);
     if (item.execute) VX_ENTRY(gZevaDoriHFT, AVMenuItemSetExecuteProc_Internal)(made, item.execute, item.data);
     if (item.enabled)
         VX_ENTRY(gZevaDoriHFT, AVMenuItemSetComputeEnabledProc_Internal)(made, item.enabled,
@@ -93,7 +124,7 @@ std::vector<Item> PageItems(Item evernote)
         {"Next_Page", 244, nullptr, kNextPage},
         {"Previous_Page", 245, nullptr, kPreviousPage},
         Separator("Sep3"),
-        {"AddNote", 246, nullptr, 0, &Menu::OnAddNote, &Menu::CanAddNote},
+        {.name = "AddNote", .title = 246, .execute = &Menu::OnAddNote, .enabled = &Menu::CanAddNote, .icon = kNoteIcon},
         {"Add_Bookmark", kAddBookmarkTitle, nullptr, kAddBookmark},
         Separator("Sep4"),
         {"Print", 248, nullptr, kPrint},
@@ -114,9 +145,10 @@ void CVxAVToolMenus::Create(const char* name, const std::vector<Item>& items)
     const AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenuNew_Internal)(name, name, 0);
     if (!menu) return;
     const bool evernote = FindEvernoteScriptTool(nullptr);
+    const IconStrip icons;
     for (const Item& item : items) {
         if (item.evernote && !evernote) continue;
-        const AVMenuItem made = Make(item);
+        const AVMenuItem made = Make(item, icons);
         if (!made) continue;
         VX_ENTRY(gZevaDoriHFT, AVMenuAddMenuItem_Internal)(menu, made, kAppend);
         VX_ENTRY(gZevaDoriHFT, AVMenuItemRelease_Internal)(made);
@@ -176,18 +208,20 @@ void CVxAVToolMenus::CreateSelectMenus()
         return Item{name, title, nullptr, 0, execute, enabled, Data(data), nullptr, evernote};
     };
     // Text markup needs the annotation permission; the item's own data is the kind.
-    const auto markup = [](const char* name, int title, Menu::Markup kind) {
-        return Item{name,    title, nullptr, 0, &Menu::OnHighlightText, &Menu::CanMarkUpText, Data(kind), nullptr,
-                    false, Data(Menu::kNeedsAnnotate | kModifyPermission)};
+    const auto markup = [](const char* name, int title, Menu::Markup kind, Icon icon) {
+        return Item{name,  title, nullptr, 0, &Menu::OnHighlightText, &Menu::CanMarkUpText, Data(kind), nullptr,
+                    false, Data(Menu::kNeedsAnnotate | kModifyPermission), icon};
     };
     Create(kTextSelect, {copy("Selection:SelectAll"), copy("Selection:DeselectAll"), Separator(),
                          proc("SendToEvernotePDF", 121, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, 0, true)});
     Create(kTextSelection,
            {copy("Selection:Copy", "CopyText", 237), Separator(), copy("Selection:SelectAll"),
             copy("Selection:DeselectAll"), Separator(),
-            markup("HighlightText", 426, Menu::kHighlight), markup("UnderlineText", 427, Menu::kUnderline),
-            markup("StrikeOutText", 428, Menu::kStrikeOut), markup("ReplaceText", 40, Menu::kReplace),
-            markup("AddNoteToText", 429, Menu::kNoteOnText),
+            markup("HighlightText", 426, Menu::kHighlight, kHighlightIcon),
+            markup("UnderlineText", 427, Menu::kUnderline, kUnderlineIcon),
+            markup("StrikeOutText", 428, Menu::kStrikeOut, kStrikeOutIcon),
+            markup("ReplaceText", 40, Menu::kReplace, kReplaceIcon),
+            markup("AddNoteToText", 429, Menu::kNoteOnText, kNoteIcon),
             Separator(), proc("AddBookmark", kAddBookmarkTitle, &Menu::OnAddBookmark, &Menu::CanAddBookmarkOrLink, Menu::kBookmark),
             proc("CreateLink", 430, &Menu::OnCreateLink, &Menu::CanAddBookmarkOrLink, Menu::kLink), Separator(),
             proc("SendToEvernoteText", kSendToEvernote, &Menu::OnSendToEvernoteText, &Menu::CanSendTextToEvernote, 0, true),

@@ -33,6 +33,8 @@ public:
         bool evernote = false;
         // The client data of the enabled procedure when it differs from that of the execute one.
         void* enabledData = nullptr;
+        // The cell of the tools' 16 x 16 icon strip shown beside the title; none when negative.
+        int icon = -1;
     };
 
     static void CreateHandMenu();

@@ -3,6 +3,7 @@
 // the page-view entries of the host table.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -13,6 +14,7 @@
 #include "CVxAVBuiltInTools.h"
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVGlobalMenu.h"
+#include "CVxAVMenuItem.h"
 #include "CVxAVToolMenus.h"
 #include "CVxAVToolSelectMenu.h"
 #include "CVxFindOptionsDlg.h"
@@ -96,21 +98,40 @@ protected:
         return names;
     }
 
-    // Whether the named item of the menu is enabled, after running it when asked.
-    static bool ItemEnabled(const char* menuName, const std::string& itemName, bool run = false)
+    // The named item of the named menu given to the check, or nothing when there is none.
+    static void WithItem(const char* menuName, const std::string& itemName, const std::function<void(AVMenuItem)>& check)
     {
         const AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)(menuName);
-        bool enabled = false;
         for (ASInt32 i = 0; menu && i < VX_ENTRY(gZevaDoriHFT, AVMenuGetNumMenuItems_Internal)(menu); ++i) {
             const AVMenuItem item = VX_ENTRY(gZevaDoriHFT, AVMenuGetNthMenuItem_Internal)(menu, i);
             const Atom name = VX_ENTRY(gZevaDoriHFT, AVMenuItemGetName_Internal)(item);
             if (name == kNoAtom || itemName != VX_ENTRY(gCoreHFT, Core_AtomToString)(name)) continue;
-            enabled = VX_ENTRY(gZevaDoriHFT, AVMenuItemIsEnabled_Internal)(item) != 0;
-            if (run) VX_ENTRY(gZevaDoriHFT, AVMenuItemExecute_Internal)(item);
+            check(item);
             break;
         }
         if (menu) VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
+    }
+
+    // Whether the named item of the menu is enabled, after running it when asked.
+    static bool ItemEnabled(const char* menuName, const std::string& itemName, bool run = false)
+    {
+        bool enabled = false;
+        WithItem(menuName, itemName, [&](AVMenuItem item) {
+            enabled = VX_ENTRY(gZevaDoriHFT, AVMenuItemIsEnabled_Internal)(item) != 0;
+            if (run) VX_ENTRY(gZevaDoriHFT, AVMenuItemExecute_Internal)(item);
+        });
         return enabled;
+    }
+
+    // The width and height of the named item's icon; 0 x 0 without one.
+    static std::pair<int, int> IconSize(const char* menuName, const std::string& itemName)
+    {
+        std::pair<int, int> size;
+        WithItem(menuName, itemName, [&](AVMenuItem item) {
+            const vx::ribbon::RibbonImage* icon = CVxAVMenuItem::FromHandle(item)->GetIcon();
+            if (icon && !icon->IsEmpty()) size = {icon->width, icon->height};
+        });
+        return size;
     }
 
     // A page with one 2 x 2 RGB image placed at (100, 500), 100 points wide and high.
@@ -311,6 +332,16 @@ TEST_F(ToolsTest, TheToolsContextMenusAreViewerMenusOfTheirItems)
     ASSERT_GE(image.size(), 2u);
     EXPECT_EQ(image[0], "CopyImage");
     EXPECT_EQ(image[1], "ExtractImage");
+}
+
+TEST_F(ToolsTest, NoteAndMarkupItemsShowSixteenPixelIcons)
+{
+    const std::pair<int, int> small{16, 16};
+    for (const char* menu : {CVxAVToolMenus::kHand, CVxAVToolMenus::kSnapshot})
+        EXPECT_EQ(IconSize(menu, "AddNote"), small) << menu;
+    for (const char* item : {"HighlightText", "UnderlineText", "StrikeOutText", "ReplaceText", "AddNoteToText"})
+        EXPECT_EQ(IconSize(CVxAVToolMenus::kTextSelection, item), small) << item;
+    EXPECT_EQ(IconSize(CVxAVToolMenus::kHand, "Print"), std::make_pair(0, 0));
 }
 
 TEST_F(ToolsTest, ARightClickShowsTheToolsMenuAtThePointerAndRunsTheChosenItem)

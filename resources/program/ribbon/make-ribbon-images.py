@@ -383,6 +383,43 @@ def envelope(c):
     c.line(0.86, 0.28, 0.5, 0.56, 0.05, DARK)
 
 
+def note(c):
+    c.polygon([(0.1, 0.1), (0.9, 0.1), (0.9, 0.66), (0.66, 0.9), (0.1, 0.9)], ORANGE)
+    c.polygon([(0.15, 0.15), (0.85, 0.15), (0.85, 0.62), (0.62, 0.85), (0.15, 0.85)], YELLOW)
+    c.polygon([(0.66, 0.9), (0.66, 0.66), (0.9, 0.66)], ORANGE)
+    for i in range(3):
+        c.rect(0.26, 0.3 + i * 0.14, 0.74 - (0.16 if i == 2 else 0), 0.35 + i * 0.14, DARK)
+
+
+def text_line(c, y, x0=0.12, x1=0.88):
+    """A line of text as a row of letter blocks, 0.24 high, standing on y."""
+    x = x0
+    while x + 0.14 <= x1:
+        c.rect(x, y - 0.24, x + 0.14, y, DARK)
+        x += 0.19
+
+
+def highlight(c):
+    c.rect(0.06, 0.28, 0.94, 0.66, YELLOW)
+    text_line(c, 0.59)
+
+
+def strike_out(c):
+    text_line(c, 0.59)
+    c.line(0.06, 0.47, 0.94, 0.47, 0.08, RED)
+
+
+def underline(c):
+    text_line(c, 0.55)
+    c.line(0.08, 0.72, 0.92, 0.72, 0.08, BLUE)
+
+
+def replace_text(c):
+    text_line(c, 0.42)
+    c.line(0.06, 0.3, 0.94, 0.3, 0.08, RED)
+    c.polygon([(0.5, 0.56), (0.3, 0.9), (0.42, 0.9), (0.5, 0.74), (0.58, 0.9), (0.7, 0.9)], BLUE)
+
+
 VIEW = [hand, lambda c: magnifier(c, '+'), lambda c: magnifier(c, '-'), fit_width, fit_page, actual_size, rotate]
 FIND = [lambda c: find_arrow(c, True), lambda c: find_arrow(c, False), gear, magnifier_plain]
 PAGES = [lambda c: triangle(c, True, True), lambda c: triangle(c, True), blank, lambda c: triangle(c, False),
@@ -396,6 +433,8 @@ MAIN = [new_page, folder, disk, lambda c: disk(c, True), properties, info, print
 HELP = [book, cap, lambda c: book(c, '?'), blank, blank, warning, bulb, update, blank, blank, info, blank, wrench,
         blank, question]
 GUIDES = [blank] * 18 + [grid]
+# The tools' context menus: a note, then text markup (highlight, strike-out, underline) and, last, replacing text.
+MARKUP = [note, highlight, strike_out, underline] + [blank] * 14 + [replace_text]
 
 STRIPS = {
     693: (HELP, 16), 731: (HELP, 32),
@@ -406,6 +445,7 @@ STRIPS = {
     745: (FIND, 16), 746: (PAGES, 16),
     743: (SELECT, 16), 744: (SELECT, 32),
     756: (GUIDES, 16),
+    747: (MARKUP, 16),
     726: ([eraser], 16),
     806: ([computer], 32), 807: ([recent], 32),
     808: ([lambda c: computer(c, True)], 32), 809: ([envelope], 32),
