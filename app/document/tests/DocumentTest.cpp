@@ -9,7 +9,9 @@
 
 #include "AVAppFrameEntries.h"
 #include "AVFrameBarsEntries.h"
+#include "AVMenuEntries.h"
 #include "AVRibbonBarEntries.h"
+#include "AVRibbonElementEntries.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
 #include "CVxAVPageViewEntries.h"
@@ -87,8 +89,11 @@ void DocumentTest::SetUpTestSuite()
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
     InstallPageViewEntries();
-    // The main window's entries, as the program has them: its pages reach the ribbon through them.
+    // The main window's entries, as the program has them: its pages, menus and plug-ins reach the
+    // ribbon through them.
     InstallRibbonBarEntries();
+    InstallRibbonElementEntries();
+    InstallMenuEntries();
     InstallAppFrameEntries();
     InstallFrameBarsEntries();
     gSession = new HostSession;

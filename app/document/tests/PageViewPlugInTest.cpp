@@ -7,7 +7,6 @@
 
 #include <string>
 
-#include "AVMenuEntries.h"
 #include "DocumentTest.h"
 #include "TestPlugIn.h"
 
@@ -22,7 +21,6 @@ class PageViewPlugInTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
     {
-        InstallMenuEntries();
         DocumentTest::SetUpTestSuite();
         if (gTable) return;
         gTable = TestPlugIn::Load(PAGE_VIEW_TEST_PLUGIN_PATH, "PageViewTest");

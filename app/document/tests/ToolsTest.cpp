@@ -10,7 +10,6 @@
 #include <wx/uiaction.h>
 #include <wx/image.h>
 
-#include "AVMenuEntries.h"
 #include "CVxAVBuiltInTools.h"
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVGlobalMenu.h"
@@ -62,8 +61,7 @@ class ToolsTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
     {
-        // As at start-up: the menu entries and the global selection items the tools' menus copy.
-        InstallMenuEntries();
+        // As at start-up: the global selection items the tools' menus copy.
         DocumentTest::SetUpTestSuite();
         CVxAVGlobalMenu::Create();
         CVxAVBuiltInTools::Register();

@@ -9,9 +9,6 @@
 #include <string>
 #include <tuple>
 
-#include "AVMenuEntries.h"
-#include "AVRibbonBarEntries.h"
-#include "AVRibbonElementEntries.h"
 #include "CVxAVColorScheme.h"
 #include "CVxAVRibbonEdit.h"
 #include "CVxVisualManagerVelox2013.h"
@@ -47,9 +44,6 @@ class RibbonPlugInTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
     {
-        InstallRibbonBarEntries();
-        InstallRibbonElementEntries();
-        InstallMenuEntries();
         DocumentTest::SetUpTestSuite();
         if (gEvents) return;
         ASSERT_TRUE(LoadPlugIn()) << dlerror();

@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <tuple>
 
-#include "AVMenuEntries.h"
-#include "AVRibbonBarEntries.h"
-#include "AVRibbonElementEntries.h"
 #include "BackstageListBox.h"
 #include "CVxAVBackStagePageHost.h"
 #include "CVxAVBackStagePages.h"
@@ -37,9 +34,6 @@ class CloudMainWindow : public DocumentTest {
 protected:
     static void SetUpTestSuite()
     {
-        InstallRibbonBarEntries();
-        InstallRibbonElementEntries();
-        InstallMenuEntries();
         DocumentTest::SetUpTestSuite();
         if (gRegistry) return;
         // No stored account of the user running the tests.

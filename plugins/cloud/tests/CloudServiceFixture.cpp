@@ -5,13 +5,19 @@
 #include "FakeIdleHost.h"
 #include "QzHttpExchange.h"
 
-void CloudServiceFixture::SetUp()
+void PointCloudClientAt(FakeCloudService& fake)
 {
-    fake_idle::Install(core);
     fake.Reset();
     CQzCookieStore::Process().Clear();
     QzSetHttpTrustedCertificates("");
-    SetCloudValue(L"Domain", ApiUrl());
+    const std::string domain = fake.ApiUrl();
+    CloudServiceFixture::SetCloudValue(L"Domain", std::wstring(domain.begin(), domain.end()));
+}
+
+void CloudServiceFixture::SetUp()
+{
+    fake_idle::Install(core);
+    PointCloudClientAt(fake);
 }
 
 CVeloxCloudService& CloudServiceFixture::Service()

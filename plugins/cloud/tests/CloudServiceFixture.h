@@ -14,13 +14,19 @@
 #include "LibraryCore.h"
 #include "ScratchHome.h"
 
+// The client's process state made fresh and its registry's "Domain" naming the fake: what every
+// test against the fake starts with.
+void PointCloudClientAt(FakeCloudService& fake);
+
 class CloudServiceFixture : public ::testing::Test {
+public:
+    static void SetCloudValue(const wchar_t* name, const std::wstring& value);
+
 protected:
     void SetUp() override;
 
     // Made on first use, so a test can change the registry before.
     CVeloxCloudService& Service();
-    static void SetCloudValue(const wchar_t* name, const std::wstring& value);
     static std::wstring CloudValue(const wchar_t* name);
     static std::wstring Wide(const std::string& text) { return std::wstring(text.begin(), text.end()); }
     std::wstring ApiUrl() const { return Wide(fake.ApiUrl()); }

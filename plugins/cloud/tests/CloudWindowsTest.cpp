@@ -13,7 +13,6 @@
 
 #include "CActivateAccountDlg.h"
 #include "CLoginDlg.h"
-#include "CQzCookieStore.h"
 #include "CSignupDlg.h"
 #include "CToXUploadDlg.h"
 #include "CVeloxCloudService.h"
@@ -23,17 +22,15 @@
 #include "CloudHostEntries.h"
 #include "CloudLogIn.h"
 #include "CloudPlugInUi.h"
-#include "CloudSettings.h"
+#include "CloudServiceFixture.h"
 #include "CloudWaitAnimation.h"
 #include "CloudStrings.h"
 #include "FakeCloudService.h"
 #include "FakeIdleHost.h"
 #include "GuiTest.h"
 #include "ModalSteps.h"
-#include "QzHttpExchange.h"
 #include "LibraryCore.h"
 #include "ScratchHome.h"
-#include "Utilities/CQzRegKey.h"
 
 namespace {
 
@@ -74,13 +71,7 @@ protected:
     void SetUp() override
     {
         fake_idle::Install(core);
-        fake.Reset();
-        CQzCookieStore::Process().Clear();
-        QzSetHttpTrustedCertificates("");
-        CQzRegKey key;
-        ASSERT_TRUE(OpenCloudRegistryKey(key, true));
-        const std::string domain = fake.ApiUrl();
-        key.SetString(L"Domain", std::wstring(domain.begin(), domain.end()).c_str());
+        PointCloudClientAt(fake);
         service = std::make_unique<CVeloxCloudService>(ui);
         ui.SetService(service.get());
     }

@@ -9,23 +9,20 @@
 #include <map>
 
 #include "CErrorDlg.h"
-#include "CQzCookieStore.h"
 #include "CToXProgressDlg.h"
 #include "CToXSuccessDlg.h"
 #include "CToXUploadDlg.h"
 #include "CVeloxCloudService.h"
 #include "CloudBrowser.h"
 #include "CloudPlugInUi.h"
-#include "CloudSettings.h"
+#include "CloudServiceFixture.h"
 #include "CloudWorkflow.h"
 #include "FakeCloudService.h"
 #include "FileBytes.h"
 #include "GuiTest.h"
 #include "LibraryCore.h"
 #include "ModalSteps.h"
-#include "QzHttpExchange.h"
 #include "ScratchHome.h"
-#include "Utilities/CQzRegKey.h"
 #include "VxTestPdf.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -60,13 +57,7 @@ protected:
         core.SetHostEntry(AVDocGetPDDoc_Internal_Slot, &PDDocOf);
         core.SetHostEntry(AVAppRegisterIdleProc_Internal_Slot, &RegisterIdle);
         core.SetHostEntry(AVAppUnregisterIdleProc_Internal_Slot, &UnregisterIdle);
-        fake.Reset();
-        CQzCookieStore::Process().Clear();
-        QzSetHttpTrustedCertificates("");
-        CQzRegKey key;
-        ASSERT_TRUE(OpenCloudRegistryKey(key, true));
-        const std::string domain = fake.ApiUrl();
-        key.SetString(L"Domain", std::wstring(domain.begin(), domain.end()).c_str());
+        PointCloudClientAt(fake);
         service = std::make_unique<CVeloxCloudService>(ui);
         ui.SetService(service.get());
         CloudBrowser::SetRecorder([this](const std::wstring& address) { opened.push_back(address); });

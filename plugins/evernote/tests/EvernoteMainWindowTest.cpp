@@ -4,9 +4,6 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "AVMenuEntries.h"
-#include "AVRibbonBarEntries.h"
-#include "AVRibbonElementEntries.h"
 #include "BackstageButtonColumn.h"
 #include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
@@ -29,9 +26,6 @@ class EvernoteMainWindow : public DocumentTest {
 protected:
     static void SetUpTestSuite()
     {
-        InstallRibbonBarEntries();
-        InstallRibbonElementEntries();
-        InstallMenuEntries();
         DocumentTest::SetUpTestSuite();
         if (gRegistry) return;
         gRegistry = new ScratchRegistry;
