@@ -1,4 +1,5 @@
 #include "BenchViewer.h"
+#include "TestPaths.h"
 
 #include <wx/app.h>
 #include <wx/log.h>
@@ -48,7 +49,7 @@ BenchViewer::BenchViewer() : m_folder("vx-page-view-bench"), m_session(std::make
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
     InstallPageViewEntries();
-    if (!m_session->Start(VX_BENCH_BIN_DIR)) throw std::runtime_error(m_session->Error());
+    if (!m_session->Start(vxtest::BuildPath("bin").c_str())) throw std::runtime_error(m_session->Error());
     vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
     Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
     Documents().AddTemplate(std::make_unique<vx::fw::DocumentTemplate>(

@@ -1,6 +1,7 @@
-# The sanitizer build (`make test-asan`, `make fuzz`): clang with AddressSanitizer and
-# UndefinedBehaviorSanitizer over every target, in a build folder of its own. The core is also
-# instrumented for coverage, so the fuzz targets built beside the tests can steer by it.
+# The test build (`make test`, `make fuzz`): clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer over every target, the program and the plug-ins as well as the tests.
+# The core is also instrumented for coverage, so the fuzz targets built beside the tests can steer
+# by it.
 option(VX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer (clang only)" OFF)
 
 if(VX_SANITIZE)
@@ -14,8 +15,6 @@ if(VX_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
   set(VX_SANITIZER_DIR ${CMAKE_SOURCE_DIR}/tests/sanitizers)
-  # Every unit-labelled test, so that the sanitizer build makes only what those tests need.
-  add_custom_target(vx_unit_tests)
 endif()
 
 # Coverage instrumentation for the fuzz targets; nothing outside the sanitizer build.

@@ -13,7 +13,7 @@ function(vx_add_test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600
     ENVIRONMENT "VX_BIN_DIR=${VX_BIN_DIR};VX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
-  if(VX_SANITIZE AND T_LABEL STREQUAL "unit")
+  if(VX_SANITIZE)
     vx_sanitize_test(${T_NAME})
   endif()
   if(T_LABEL STREQUAL "gui")
@@ -22,10 +22,9 @@ function(vx_add_test)
   endif()
 endfunction()
 
-# In the sanitizer build: the unit tests are what `make test-asan` builds and runs; leaks are
-# checked for the core's and the common library's tests, where no toolkit start-up runs.
+# In the sanitizer build: leaks are checked for the core's and the common library's tests, where
+# no toolkit start-up runs.
 function(vx_sanitize_test name)
-  add_dependencies(vx_unit_tests ${name})
   set(leaks 0)
   foreach(module core common)
     string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/${module}/" at)
@@ -37,4 +36,10 @@ function(vx_sanitize_test name)
     "ASAN_OPTIONS=detect_leaks=${leaks}:strict_string_checks=1:check_initialization_order=1"
     "LSAN_OPTIONS=suppressions=${VX_SANITIZER_DIR}/leaks.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
+
+# A compile definition naming a target's file under the build folder, relative to it; the test
+# finds it with vxtest::BuildPath, so no object carries the clone's absolute path.
+function(vx_build_file_definition out name target)
+  set(${out} "${name}=\"$<PATH:RELATIVE_PATH,$<TARGET_FILE:${target}>,${CMAKE_BINARY_DIR}>\"" PARENT_SCOPE)
 endfunction()

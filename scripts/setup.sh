@@ -16,7 +16,7 @@ PACKAGES=(
   xvfb xauth x11-apps xdotool imagemagick
   # gdbus: asks the desktop's file manager to show a file.
   libglib2.0-bin
-  clang libclang-rt-14-dev llvm
+  clang libclang-rt-14-dev llvm lld
   python3 openssl
   # Apache's server and modules only (mod_dav for the WebDAV tests); no system service is set up.
   apache2-bin

@@ -7,6 +7,7 @@
 #include "FakeCoreReport.h"
 #include "HostSession.h"
 #include "PlugInTableCells.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ protected:
         if (m_library) dlclose(m_library);
     }
 
-    void* Load(const char* path)
+    void* Load(const std::string& path)
     {
-        m_library = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+        m_library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         EXPECT_NE(m_library, nullptr) << dlerror();
         return m_library;
     }
@@ -47,7 +48,7 @@ struct NamedCell {
 
 TEST_F(CoreBindingTest, BothProvidersBindInRootTableFormAndLookEveryTableUpByName)
 {
-    void* core = Load(FAKE_CORE_ROOT_PATH);
+    void* core = Load(vxtest::BuildPath(FAKE_CORE_ROOT_PATH));
     VxCoreStartupRecord record;
     record.module = core;
     record.major = 9;
@@ -88,7 +89,7 @@ TEST_F(CoreBindingTest, BothProvidersBindInRootTableFormAndLookEveryTableUpByNam
 
 TEST_F(CoreBindingTest, OnlyTheBlockProviderBindsInBlockFormWithoutLookups)
 {
-    void* core = Load(FAKE_CORE_BLOCK_PATH);
+    void* core = Load(vxtest::BuildPath(FAKE_CORE_BLOCK_PATH));
     VxCoreStartupRecord record;
     EXPECT_EQ(CoreInitializeApp(core, &record), 0);
 
@@ -138,7 +139,7 @@ TEST_F(CoreBindingTest, NoModuleOrNoProviderBindsNothing)
     EXPECT_EQ(CoreTerminateApp(nullptr), 0);
     EXPECT_EQ(gCoreBinding.form, kBlockForm);
 
-    void* library = Load(RAISING_PLUGIN_PATH);
+    void* library = Load(vxtest::BuildPath(RAISING_PLUGIN_PATH));
     gCoreBinding.form = kRootTableForm;
     EXPECT_EQ(CoreProvideTables(library), 0);
     EXPECT_EQ(gCoreBinding.form, kRootTableForm);
@@ -156,7 +157,7 @@ TEST_F(CoreBindingTest, ASessionRefusesACoreThatIsMissingOrLacksANeededTable)
     EXPECT_FALSE(session.Start(folder.string()));
     EXPECT_NE(session.Error().find("libvpdf.so"), std::string::npos) << session.Error();
 
-    std::filesystem::copy_file(FAKE_CORE_BLOCK_PATH, folder / CoreLibrary::kFileName);
+    std::filesystem::copy_file(vxtest::BuildPath(FAKE_CORE_BLOCK_PATH), folder / CoreLibrary::kFileName);
     EXPECT_FALSE(session.Start(folder.string()));
     EXPECT_FALSE(session.IsRunning());
     EXPECT_NE(session.Error().find("\"AVExtra\""), std::string::npos) << session.Error();

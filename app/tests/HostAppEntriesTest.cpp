@@ -17,6 +17,7 @@
 #include "PlugInTableCells.h"
 #include "ReplacedEntry.h"
 #include "ScratchHome.h"
+#include "TestPaths.h"
 #include "VxErrors.h"
 #include "VxRaise.h"
 #include "VxTableCells.h"
@@ -348,7 +349,7 @@ TEST(AppUtilities, AnAddressIsReachableWhenItAnswers200Or304)
 // The fixture server prints its port, then how the one connection it takes ended.
 TEST(AppUtilities, AnHttpsAddressWhoseCertificateNobodyVouchesForIsUnreachable)
 {
-    const std::string fixtures = APP_TEST_FIXTURES;
+    const std::string fixtures = vxtest::SourcePath("app/tests/fixtures");
     const std::string command = "python3 '" + fixtures + "/tls_once_server.py'";
     FILE* server = popen(command.c_str(), "r");
     ASSERT_NE(server, nullptr);

@@ -17,6 +17,7 @@
 #include "CVxFontLogger.h"
 #include "FileBytes.h"
 #include "HostDocumentsEnvironment.h"
+#include "TestPaths.h"
 
 namespace fs = std::filesystem;
 
@@ -132,9 +133,10 @@ TEST(FontLog, ListsTheInstalledAndTheEnumeratedFontsInTheirSections)
 // and raises SIGSEGV; its wait status.
 int CrashProbe(const std::string& document)
 {
+    const std::string probe = vxtest::BuildPath(CRASH_PROBE_PATH);
     const pid_t child = fork();
     if (child == 0) {
-        execl(CRASH_PROBE_PATH, CRASH_PROBE_PATH, document.c_str(), static_cast<char*>(nullptr));
+        execl(probe.c_str(), probe.c_str(), document.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = -1;

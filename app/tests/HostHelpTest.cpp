@@ -13,6 +13,7 @@
 #include "HostCore.h"
 #include "ReplacedEntries.h"
 #include "ScratchHome.h"
+#include "TestPaths.h"
 #include "Utilities/CASText2CT.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -50,7 +51,7 @@ protected:
     {
         const fs::path folder = scratch.CommonData() / "Velox/Zenit/9.0/Lang";
         fs::create_directories(folder);
-        fs::copy(VX_HELP_BOOKS, folder, fs::copy_options::recursive);
+        fs::copy(vxtest::SourcePath("resources/help"), folder, fs::copy_options::recursive);
         return folder / "EN" / CVxAVHelp::kBookName;
     }
 

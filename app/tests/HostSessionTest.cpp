@@ -13,6 +13,7 @@
 #include "HostStubEntries.h"
 #include "HostTables.h"
 #include "RaisedCoreCode.h"
+#include "TestPaths.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "tables/ASTable.h"
@@ -153,7 +154,7 @@ TEST(CoreSession, ACoreErrorIsCaughtInTheProgramAndInAPlugIn)
         EXPECT_EQ(VX_ENTRY(gCoreHFT, Core_GetCurrentErrorCode)(), kVxErrBadParameter);
     }
 
-    void* plugIn = dlopen(RAISING_PLUGIN_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* plugIn = dlopen(vxtest::BuildPath(RAISING_PLUGIN_PATH).c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(plugIn, nullptr) << dlerror();
     auto raiseAndCatch = reinterpret_cast<ASErrorCode (*)(HFT, ASErrorCode)>(dlsym(plugIn, "RaiseAndCatch"));
     ASSERT_NE(raiseAndCatch, nullptr);

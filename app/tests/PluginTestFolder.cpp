@@ -1,4 +1,5 @@
 #include "PluginTestFolder.h"
+#include "TestPaths.h"
 
 #include <dlfcn.h>
 
@@ -20,7 +21,7 @@ void PluginTestFolder::Install(const std::vector<std::string>& names) const
 void PluginTestFolder::InstallAs(const std::string& name, const std::string& fileName) const
 {
     fs::create_directories(PluginFolder());
-    fs::copy_file(fs::path(TEST_PLUGIN_DIR) / (name + ".zur"), PluginFolder() / (fileName + ".zur"));
+    fs::copy_file(fs::path(vxtest::BuildPath(TEST_PLUGIN_DIR)) / (name + ".zur"), PluginFolder() / (fileName + ".zur"));
 }
 
 std::vector<std::string> PluginTestFolder::Calls() const

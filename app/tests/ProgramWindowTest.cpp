@@ -13,6 +13,7 @@
 #include "RegistryStore.h"
 #include "ProgramWindows.h"
 #include "ScreenShot.h"
+#include "TestPaths.h"
 #include "VxTestPdf.h"
 
 namespace fs = std::filesystem;
@@ -137,7 +138,7 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
 
     ScreenShot shot;
     const PixelRect page = WaitForPage(frame, shot);
-    ASSERT_TRUE(shot.SavePng(std::string(VX_ARTIFACT_DIR) + "/program-with-document.png"));
+    ASSERT_TRUE(shot.SavePng(vxtest::BuildPath("artifacts/program-with-document.png")));
     ASSERT_GT(page.width, frame.width / 2) << "no page shown";
     // At fit width the page spans the window but for its margins; its top edge shows.
     EXPECT_GT(page.y, frame.y);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Utilities/QzMachineIdentity.h"
+#include "TestPaths.h"
 #include "Utf8.h"
 #include "Utilities/QzText.h"
 
@@ -54,7 +55,7 @@ TEST(MachineIdentity, TheUsersBytesAreTheUidThenTheMachineId)
 
 std::string IdentityOfAnotherRun()
 {
-    FILE* probe = popen(MACHINE_IDENTITY_PROBE, "r");
+    FILE* probe = popen(vxtest::BuildPath(MACHINE_IDENTITY_PROBE).c_str(), "r");
     if (!probe) return {};
     std::string text;
     char buffer[128];

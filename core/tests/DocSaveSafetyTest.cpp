@@ -19,6 +19,7 @@
 #include "FileSizeLimit.h"
 #include "MuPdfFiles.h"
 #include "SaveFixture.h"
+#include "TestPaths.h"
 #include "VxErrors.h"
 #include "VxTestPdf.h"
 #include "tables/AVExtraTable.h"
@@ -303,7 +304,7 @@ TEST_F(DocSaveSafety, SavingStreamsTheDocument)
 TEST(FuzzCorpus, HoldsTheFixtureOfEverySaveFaultInAFile)
 {
     for (const FaultPdf::Kept& kept : FaultPdf::WriteKept()) {
-        std::string corpus = std::string(VX_FUZZ_CORPUS) + "/" + kept.name;
+        std::string corpus = vxtest::SourcePath("tests/fuzz/corpus/" + kept.name);
         EXPECT_EQ(CoreSession::FileBytes(corpus), CoreSession::FileBytes(kept.path))
             << "copy " << kept.path << " to " << corpus;
     }

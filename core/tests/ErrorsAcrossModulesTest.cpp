@@ -6,6 +6,7 @@
 
 #include "CVxException.h"
 #include "CoreSession.h"
+#include "TestPaths.h"
 #include "VxErrors.h"
 #include "tables/CoreTable.h"
 
@@ -15,7 +16,7 @@ class ErrorsAcrossModules : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        module = dlopen(RAISING_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+        module = dlopen(vxtest::BuildPath(RAISING_MODULE_PATH).c_str(), RTLD_NOW | RTLD_LOCAL);
         ASSERT_NE(module, nullptr) << dlerror();
         raiseThroughCore = reinterpret_cast<void (*)(HFT, ASErrorCode)>(dlsym(module, "RaiseThroughCore"));
         raiseAndCatch = reinterpret_cast<ASErrorCode (*)(HFT, ASErrorCode)>(dlsym(module, "RaiseAndCatch"));

@@ -1,4 +1,5 @@
 #include "ScriptedHttpPeer.h"
+#include "TestPaths.h"
 
 #include <strings.h>
 
@@ -43,7 +44,7 @@ ScriptedHttpPeer::ScriptedHttpPeer()
     TestChildProcess::Options options;
     options.pipeInput = true;
     options.pipeOutput = true;
-    if (!m_process.Start({VX_PYTHON3, VX_SCRIPTED_PEER}, options)) return;
+    if (!m_process.Start({VX_PYTHON3, vxtest::SourcePath("tests/support/scripted_http_peer.py")}, options)) return;
     std::string line;
     if (m_process.ReadLine(line) && line.rfind("port ", 0) == 0) m_port = std::stoi(line.substr(5));
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "DocumentTest.h"
+#include "TestPaths.h"
 #include "TestPlugIn.h"
 
 namespace {
@@ -23,7 +24,7 @@ protected:
     {
         DocumentTest::SetUpTestSuite();
         if (gTable) return;
-        gTable = TestPlugIn::Load(PAGE_VIEW_TEST_PLUGIN_PATH, "PageViewTest");
+        gTable = TestPlugIn::Load(vxtest::BuildPath(PAGE_VIEW_TEST_PLUGIN_PATH).c_str(), "PageViewTest");
         ASSERT_NE(gTable, nullptr) << dlerror();
     }
 };

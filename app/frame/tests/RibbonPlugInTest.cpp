@@ -20,6 +20,7 @@
 #include "RibbonComboBox.h"
 #include "RibbonPaletteButton.h"
 #include "ScreenShot.h"
+#include "TestPaths.h"
 #include "TestPlugIn.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
@@ -35,7 +36,7 @@ bool gChooseFirstItem = false;
 
 bool LoadPlugIn()
 {
-    const HFT table = TestPlugIn::Load(RIBBON_TEST_PLUGIN_PATH, "RibbonTest");
+    const HFT table = TestPlugIn::Load(vxtest::BuildPath(RIBBON_TEST_PLUGIN_PATH).c_str(), "RibbonTest");
     gEvents = table ? reinterpret_cast<EventsProc>(table[1]) : nullptr;
     return gEvents != nullptr;
 }

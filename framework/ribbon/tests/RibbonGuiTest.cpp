@@ -25,6 +25,7 @@
 #include "RibbonToolTipWindow.h"
 #include "RibbonVisualManager.h"
 #include "SampleRibbon.h"
+#include "TestPaths.h"
 #include "WxRibbonCanvas.h"
 
 // Failures show colours by value.
@@ -124,7 +125,7 @@ protected:
         window->Update();
         // GTK paints on its frame clock; give it a few frames.
         Pump(150);
-        const wxString file = RIBBON_SCREENSHOT_DIR "/ribbon-grab.png";
+        const wxString file = vxtest::BuildPath("ribbon-grab.png");
         const char* const argv[] = {"import", "-window", "root", file.c_str(), nullptr};
         if (wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0) return {};
         wxImage screen(file, wxBITMAP_TYPE_PNG);
@@ -549,7 +550,7 @@ TEST_F(RibbonWindowTest, ScreenshotShowsTheRibbon)
     Pump(50);
     const wxImage image = Grab();
     ASSERT_TRUE(image.IsOk());
-    ASSERT_TRUE(image.SaveFile(RIBBON_SCREENSHOT_DIR "/ribbon-screenshot.png", wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(image.SaveFile(vxtest::BuildPath("ribbon-screenshot.png"), wxBITMAP_TYPE_PNG));
 
     // The File button is the accent colour; the hot button is highlighted.
     const RibbonRect file = sample.bar.GetMainButton()->GetRect();

@@ -20,6 +20,7 @@
 #include "PlugInLibrary.h"
 #include "RibbonCategory.h"
 #include "ScratchRegistry.h"
+#include "TestPaths.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ protected:
         // No stored account of the user running the tests.
         gRegistry = new ScratchRegistry;
         if (!CVxAVBackStagePages::Email()) CVxAVBackStagePages::Create(Frame());
-        ASSERT_TRUE(StartPlugInLibrary(VPVELOXCLOUD_PATH, gPlugIn)) << dlerror();
+        ASSERT_TRUE(StartPlugInLibrary(vxtest::BuildPath(VPVELOXCLOUD_PATH).c_str(), gPlugIn)) << dlerror();
     }
 
     static CVxAVRibbonBar& Ribbon() { return Frame().GetRibbon(); }

@@ -9,6 +9,7 @@
 #include "GuiTest.h"
 #include "HostSession.h"
 #include "PlugInLibrary.h"
+#include "TestPaths.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -24,7 +25,7 @@ TEST_F(CloudPlugIn, LoadsAndPublishesItsTableWithoutARibbon)
     HostSession session;
     ASSERT_TRUE(session.Start(std::getenv("VX_BIN_DIR"))) << session.Error();
     PluginRecord record;
-    void* library = OpenPlugInLibrary(VPVELOXCLOUD_PATH, record);
+    void* library = OpenPlugInLibrary(vxtest::BuildPath(VPVELOXCLOUD_PATH).c_str(), record);
     ASSERT_NE(library, nullptr) << dlerror();
     const PIProcedureBlock& plugin = record.procedures;
     EXPECT_EQ(plugin.handshake(), 1);

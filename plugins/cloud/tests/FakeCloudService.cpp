@@ -1,4 +1,5 @@
 #include "FakeCloudService.h"
+#include "TestPaths.h"
 
 #include <netinet/in.h>
 #include <signal.h>
@@ -92,7 +93,8 @@ FakeCloudService::FakeCloudService()
     posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
     const std::string folder = m_folder.Path().string();
-    const char* argv[] = {VX_PYTHON3, VX_FAKE_CLOUD_SERVICE, "--folder", folder.c_str(), nullptr};
+    const std::string service = vxtest::SourcePath("tests/fakes/cloud_service.py");
+    const char* argv[] = {VX_PYTHON3, service.c_str(), "--folder", folder.c_str(), nullptr};
     const int spawned = posix_spawn(&m_pid, VX_PYTHON3, &actions, nullptr, const_cast<char* const*>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);

@@ -1,6 +1,7 @@
 #include "FakeCloudUi.h"
+#include "TestPaths.h"
 
-FakeCloudUi::FakeCloudUi() { m_strings.LoadFile(VX_CLOUD_STRINGS); }
+FakeCloudUi::FakeCloudUi() { m_strings.LoadFile(vxtest::SourcePath("resources/cloud/strings.txt")); }
 
 std::wstring FakeCloudUi::String(int id)
 {

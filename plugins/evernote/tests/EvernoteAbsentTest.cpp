@@ -7,6 +7,7 @@
 #include "HostSession.h"
 #include "PlugInLibrary.h"
 #include "ScratchRegistry.h"
+#include "TestPaths.h"
 #include "VxPlugin.h"
 #include "VxTableCells.h"
 
@@ -16,6 +17,6 @@ TEST(EvernotePlugInWithoutTool, StaysInactive)
     HostSession session;
     ASSERT_TRUE(session.Start(std::getenv("VX_BIN_DIR"))) << session.Error();
     PluginRecord record;
-    ASSERT_NE(OpenPlugInLibrary(VPEVERNOTE_PATH, record), nullptr) << dlerror();
+    ASSERT_NE(OpenPlugInLibrary(vxtest::BuildPath(VPEVERNOTE_PATH).c_str(), record), nullptr) << dlerror();
     EXPECT_EQ(record.procedures.handshake(), 0);
 }

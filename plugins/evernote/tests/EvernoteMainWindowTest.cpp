@@ -10,6 +10,7 @@
 #include "EvernoteStandIn.h"
 #include "PlugInLibrary.h"
 #include "ScratchRegistry.h"
+#include "TestPaths.h"
 #include "model/CommandState.h"
 
 namespace {
@@ -30,7 +31,7 @@ protected:
         if (gRegistry) return;
         gRegistry = new ScratchRegistry;
         EvernoteStandIn::Register();
-        ASSERT_TRUE(StartPlugInLibrary(VPEVERNOTE_PATH, gPlugIn)) << dlerror();
+        ASSERT_TRUE(StartPlugInLibrary(vxtest::BuildPath(VPEVERNOTE_PATH).c_str(), gPlugIn)) << dlerror();
     }
 
     static CVxAVRibbonBar& Ribbon() { return Frame().GetRibbon(); }

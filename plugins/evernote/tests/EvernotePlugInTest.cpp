@@ -16,6 +16,7 @@
 #include "Pdf/CQzXImage.h"
 #include "PlugInLibrary.h"
 #include "ScratchRegistry.h"
+#include "TestPaths.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzPreferenceText.h"
 #include "VxPlugin.h"
@@ -99,7 +100,7 @@ protected:
     static void LoadPlugIn()
     {
         PluginRecord record;
-        s_library = OpenPlugInLibrary(VPEVERNOTE_PATH, record);
+        s_library = OpenPlugInLibrary(vxtest::BuildPath(VPEVERNOTE_PATH).c_str(), record);
         ASSERT_NE(s_library, nullptr) << dlerror();
         s_plugin = record.procedures;
         ASSERT_EQ(s_plugin.handshake(), 1);

@@ -1,6 +1,8 @@
 #include "EvernoteStandIn.h"
 #include "FileBytes.h"
 #include "ScratchRegistry.h"
+#include "TestPaths.h"
+#include "Utf8.h"
 
 #include <unistd.h>
 
@@ -18,7 +20,8 @@ constexpr const wchar_t kUninstallKey[] =
 
 void EvernoteStandIn::Register()
 {
-    ScratchRegistry::SetMachineString(kUninstallKey, L"InstallLocation", L"" VX_STANDIN_DIR "/");
+    ScratchRegistry::SetMachineString(kUninstallKey, L"InstallLocation",
+                                      vx::Utf8::ToWide(vxtest::BuildPath(VX_STANDIN_DIR) + "/", vx::Utf8Policy::Escape));
 }
 
 EvernoteStandIn::EvernoteStandIn()

@@ -36,6 +36,7 @@
 #include "HostSession.h"
 #include "PlugInLibrary.h"
 #include "PlugInTableCells.h"
+#include "TestPaths.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -119,7 +120,7 @@ std::string Fetch(const std::string& url)
 // A text of the plug-in's string table, as its source file gives it.
 std::wstring PlugInString(int id)
 {
-    std::ifstream table(VX_WEBDAV_STRINGS);
+    std::ifstream table(vxtest::SourcePath("resources/webdav/strings.txt"));
     const std::string prefix = std::to_string(id) + "\t";
     for (std::string line; std::getline(table, line);)
         if (line.starts_with(prefix)) {
@@ -133,7 +134,7 @@ std::wstring PlugInString(int id)
 
 bool LoadPlugIn(Program& program)
 {
-    program.library = OpenPlugInLibrary(VPWEBDAV_PATH, program.plugin);
+    program.library = OpenPlugInLibrary(vxtest::BuildPath(VPWEBDAV_PATH).c_str(), program.plugin);
     if (!program.library || program.plugin.procedures.init() != 1) return false;
     ASUns32 version = 0;
     gWebDavHFT.table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("WebDav"), &version);

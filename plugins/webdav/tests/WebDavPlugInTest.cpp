@@ -12,6 +12,7 @@
 #include "PlugInLibrary.h"
 #include "RaisedError.h"
 #include "ScriptedHttpPeer.h"
+#include "TestPaths.h"
 #include "Utf8.h"
 #include "HostSession.h"
 #include "Utilities/CASText2CT.h"
@@ -50,7 +51,7 @@ void PutHostEntry(int slot, HFTEntry entry) { VX_ENTRY(gASHFT, AS_HFTReplaceEntr
 // Loads the library and runs the host's handshake and its main procedure.
 bool LoadPlugIn(void*& library, PluginRecord& record)
 {
-    library = OpenPlugInLibrary(VPWEBDAV_PATH, record);
+    library = OpenPlugInLibrary(vxtest::BuildPath(VPWEBDAV_PATH).c_str(), record);
     return library != nullptr;
 }
 
