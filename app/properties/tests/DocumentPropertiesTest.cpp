@@ -42,7 +42,8 @@ TEST_F(DocumentProperties, OpensOnItsStartTabAndCtrlTabWrapsToTheFirst)
 {
     ASSERT_NE(OpenPlain(), nullptr);
     const std::pair<int, int> cases[] = {{3, 3}, {1, 1}, {4, 0}, {99, 0}, {-1, 0}};
-    for (const auto& [start, shown] : cases) {
+    for (const auto& [startTab, shownTab] : cases) {
+        const int start = startTab, shown = shownTab;
         CVxDocPropDlg dialog(start, nullptr);
         RunModal<CVxDocPropDlg>(dialog, [&](CVxDocPropDlg& d) {
             EXPECT_EQ(d.Tabs().Selection(), shown) << start;

@@ -4,9 +4,9 @@
 
 void CloudWorkers::JoinFinished()
 {
-    auto finished = std::ranges::partition(m_workers, [](const Worker& w) { return !*w.done; });
-    for (Worker& worker : finished) worker.thread.join();
-    m_workers.erase(finished.begin(), finished.end());
+    const auto finished = std::partition(m_workers.begin(), m_workers.end(), [](const Worker& w) { return !*w.done; });
+    for (auto worker = finished; worker != m_workers.end(); ++worker) worker->thread.join();
+    m_workers.erase(finished, m_workers.end());
 }
 
 void CloudWorkers::JoinAll()

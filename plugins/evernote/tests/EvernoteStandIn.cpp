@@ -20,8 +20,8 @@ constexpr const wchar_t kUninstallKey[] =
 
 void EvernoteStandIn::Register()
 {
-    ScratchRegistry::SetMachineString(kUninstallKey, L"InstallLocation",
-                                      vx::Utf8::ToWide(vxtest::BuildPath(VX_STANDIN_DIR) + "/", vx::Utf8Policy::Escape));
+    const std::wstring folder = vx::Utf8::ToWide(vxtest::BuildPath(VX_STANDIN_DIR) + "/", vx::Utf8Policy::Escape);
+    ScratchRegistry::SetMachineString(kUninstallKey, L"InstallLocation", folder.c_str());
 }
 
 EvernoteStandIn::EvernoteStandIn()
