@@ -181,27 +181,22 @@ private:
     int m_polls = 0;
 };
 
-// A click on the dialog's button of that label, queued as a click would be.
-void Click(wxWindow& dialog, const wxString& label)
-{
-    for (wxWindow* child : dialog.GetChildren())
-        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label) {
-            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-            click.SetEventObject(button);
-            wxPostEvent(button, click);
-            return;
-        } else if (child) {
-            Click(*child, label);
-        }
-}
-
-bool HasButton(wxWindow& window, const wxString& label)
+// The window's button of that label, among all its descendants; null when it has none.
+wxButton* ButtonLabelled(wxWindow& window, const wxString& label)
 {
     for (wxWindow* child : window.GetChildren()) {
-        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label) return true;
-        if (HasButton(*child, label)) return true;
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label) return button;
+        if (wxButton* deeper = ButtonLabelled(*child, label)) return deeper;
     }
-    return false;
+    return nullptr;
+}
+
+// A click on the button, queued as a click would be.
+void Click(wxButton& button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button.GetId());
+    click.SetEventObject(&button);
+    wxPostEvent(&button, click);
 }
 
 // What the server gives a second client for the URL.
@@ -658,8 +653,8 @@ TEST_F(WebDavDocumentsTest, ClosingWithYesSavesToTheServerAndReleasesTheLock)
     ASSERT_NE(doc, nullptr);
     TypeTitleOnInfoPage(L"Saved on close");
 
-    WhenShown::Run([](wxWindow& window) { return HasButton(window, L"&Yes"); },
-                   [](wxWindow& question) { Click(question, L"&Yes"); });
+    WhenShown::Run([](wxWindow& window) { return ButtonLabelled(window, L"&Yes") != nullptr; },
+                   [](wxWindow& question) { Click(*ButtonLabelled(question, L"&Yes")); });
     PressWithControl(*doc, 'w');
     ASSERT_TRUE(PumpUntil([] { return Documents().Documents().empty(); })) << (gAlerts.empty() ? L"" : gAlerts[0]);
     EXPECT_TRUE(gAlerts.empty());
