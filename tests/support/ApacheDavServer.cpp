@@ -137,7 +137,7 @@ std::string ApacheDavServer::ReadFile(const std::string& path) const
 bool ApacheDavServer::WriteConfiguration()
 {
     std::error_code error;
-    for (const char* folder : {"/www/dav", "/www/plain", "/www/full", "/lock"})
+    for (const char* folder : {"/www/dav", "/www/plain", "/www/full", "/www/closed", "/lock"})
         fs::create_directories(m_folder + folder, error);
     const std::string& f = m_folder;
     std::ofstream conf(f + "/httpd.conf", std::ios::trunc);
@@ -158,7 +158,8 @@ bool ApacheDavServer::WriteConfiguration()
          << "DAVLockDB " << f << "/lock/DAVLock\n"
          << "<Directory " << f << "/www>\n  Require all granted\n</Directory>\n"
          << "<Directory " << f << "/www/dav>\n  Dav On\n</Directory>\n"
-         << "<Directory " << f << "/www/full>\n  Dav On\n</Directory>\n";
+         << "<Directory " << f << "/www/full>\n  Dav On\n</Directory>\n"
+         << "<Directory " << f << "/www/closed>\n  Require all denied\n</Directory>\n";
     conf.close();
     if (!conf) {
         m_error = "the configuration could not be written";

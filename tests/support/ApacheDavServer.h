@@ -1,6 +1,7 @@
 // Apache with mod_dav on a free loopback port, with a configuration, document root and lock
 // database of its own: /dav is a WebDAV folder with locking, /plain a folder without DAV, /full a
-// WebDAV folder on a disk of 64 KB of its own (a tmpfs, where this process may mount one). Run
+// WebDAV folder on a disk of 64 KB of its own (a tmpfs, where this process may mount one),
+// /closed a folder that refuses every request (403). Run
 // as an unprivileged user when the test runs as root; stopped (and its folder removed) with the
 // object, and killed with the test if the test dies first.
 #pragma once

@@ -709,7 +709,7 @@ TEST_F(WebDavDocumentsTest, ADocumentLockedByAnotherUserIsNotSavedAndTheMessageS
 }
 
 // Failures of an open by address, each named by its cause.
-TEST_F(WebDavDocumentsTest, AnOpenThatCannotReachTheServerOrIsBlockedSaysWhy)
+TEST_F(WebDavDocumentsTest, AnOpenThatCannotReachTheServerIsRefusedOrIsBlockedSaysWhy)
 {
     const std::string url = Publish("/dav/away.pdf");
     Server().Stop();
@@ -718,6 +718,10 @@ TEST_F(WebDavDocumentsTest, AnOpenThatCannotReachTheServerOrIsBlockedSaysWhy)
     ASSERT_EQ(gAlerts.size(), 1u);
     EXPECT_NE(gAlerts[0].find(L"cannot be opened"), std::wstring::npos) << gAlerts[0];
     EXPECT_TRUE(AlertSays(PlugInString(1021))) << gAlerts[0];
+
+    gAlerts.clear();
+    EXPECT_EQ(OpenFromCommandLine(Publish("/closed/refused.pdf")), nullptr);
+    EXPECT_TRUE(AlertSays(PlugInString(1019))) << (gAlerts.empty() ? L"" : gAlerts[0]);
 
     gAlerts.clear();
     CVxURLHandler& policy = TheHostApplication().urlAccess;
