@@ -8,7 +8,7 @@
 #include "EvernotePageText.h"
 #include "EvernoteStrings.h"
 #include "EvernoteTool.h"
-#include "Files/CQzFilePath.h"
+#include "Files/CQzFileSpecifier.h"
 #include "Files/QzTempFolder.h"
 #include "Pdf/CQzXImage.h"
 #include "Utf8.h"
@@ -38,7 +38,7 @@ bool IsSelectionType(AVDoc doc, const char* type)
 
 std::wstring FileNameOf(AVDoc doc)
 {
-    CQzFilePath path;
+    CQzFileSpecifier path;
     path = CoreDocument(doc);
     wchar_t name[kQzMaxPath] = {};
     return path.GetFileName(name) ? name : L"";
@@ -119,7 +119,7 @@ void SendPDEImage(AVDoc doc, PDEImage image)
         const AVPageView view = VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc);
         const PDPage page = view ? VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(view) : nullptr;
         const double rotation = page ? VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(page) : 0;
-        if (CQzXImage::SavePDEImageAsFile(image, CQzFilePath(clip.c_str()), 0, true, rotation))
+        if (CQzXImage::SavePDEImageAsFile(image, CQzFileSpecifier(clip.c_str()), 0, true, rotation))
             SendToEvernoteTool(clip, ClipTitle(fileName).c_str());
     });
 }
@@ -130,7 +130,7 @@ void EvernoteSendPDF()
         const AVDoc doc = ActiveDocument();
         if (!doc) return;
         if (IsModified(doc) && !SaveFirst(doc)) return;
-        CQzFilePath path;
+        CQzFileSpecifier path;
         path = CoreDocument(doc);
         if (!path.IsEmpty()) SendToEvernoteTool(path.GetPath(), nullptr);
     });
