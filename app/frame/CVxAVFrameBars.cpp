@@ -15,12 +15,14 @@
 #include "CVxAVPageViewCommands.h"
 #include "CVxAVRibbonSlider.h"
 #include "DockingHost.h"
+#include "HostApplication.h"
 #include "HostErrors.h"
 #include "PanelToolBarButton.h"
 #include "RibbonStatusBarWindow.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentGroupArea.h"
@@ -33,11 +35,22 @@ using R = CVxAVFrameRoute;
 
 constexpr const char* kPaneSource = "CVxAVDockingControlBar";
 constexpr int kOutputOrder = 20;
+constexpr int kOutputWidth = 400;
+constexpr int kOutputHeight = 200;
 constexpr int kNormalBottomWidth = 200;
 constexpr int kExpandedGap = 4;
 constexpr int kSliderCommandPart = vx::ribbon::kSliderNone;
 
 enum StringId { kOutputTitle = 716, kOutputToolTip = 717 };
+
+// The output pane's height as the user left it.
+int OutputHeight()
+{
+    const Cab bar = TheHostApplication().preferences.GetCab("kOutputBar");
+    if (!bar) return kOutputHeight;
+    const ASInt32 height = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(bar, "kOutputHeight", kOutputHeight);
+    return height > 0 ? height : kOutputHeight;
+}
 
 AVDoc ActiveDoc()
 {
@@ -120,6 +133,7 @@ void CVxAVFrameBars::CreateOutputPane()
     output.worksWithoutDocument = true;
     output.activate = [](void* bar) { static_cast<CVxAVOutputBar*>(bar)->FitToPane(); };
     m_outputPane = NewPane(output, static_cast<int>(DockSide::Bottom));
+    m_docking->SetPaneSize(m_outputPane->GetID(), wxSize(kOutputWidth, OutputHeight()));
     m_outputBar = new CVxAVOutputBar(*m_outputPane);
     m_outputPane->SetClientData(m_outputBar);
     SetPaneTabHidden(*m_outputPane, true);

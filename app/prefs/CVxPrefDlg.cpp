@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <wx/artprov.h>
 #include <wx/sizer.h>
 
 #include "GUI/CQzDialogHeader.h"
@@ -14,12 +13,16 @@
 #include "PrefWordOptions.h"
 #include "Utilities/QzGuard.h"
 #include "model/ModuleState.h"
+#include "ui/ImageResources.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxPrefDlg";
 constexpr int kHeaderTitle = 280;
 constexpr int kHeaderDescription = 281;
+// The dialogs' 32 x 32 header pictures.
+constexpr int kHeaderImages = 792;
+constexpr int kHeaderIcon = 3;
 constexpr int kTreeWidth = 200;
 constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
@@ -112,7 +115,7 @@ void CVxPrefDlg::AttachHeader()
     m_header->MoveDialogControls(this);
     m_header->SetTitle(vx::fw::ModuleState::String(kHeaderTitle));
     m_header->SetDescription(vx::fw::ModuleState::String(kHeaderDescription));
-    m_header->SetIcon(wxArtProvider::GetBitmap(wxART_EXECUTABLE_FILE, wxART_OTHER, wxSize(32, 32)));
+    m_header->SetIcon(vx::fw::ImageResources::StripCell(kHeaderImages, kHeaderIcon));
 }
 
 void CVxPrefDlg::BuildTree()
