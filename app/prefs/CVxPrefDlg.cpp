@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/artprov.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "GUI/CQzDialogHeader.h"
@@ -14,6 +15,7 @@
 #include "PrefWordOptions.h"
 #include "Utilities/QzGuard.h"
 #include "model/ModuleState.h"
+#include "ui/MinimumSize.h"
 
 namespace {
 
@@ -130,6 +132,10 @@ void CVxPrefDlg::BuildTree()
     }
     SortTree(root);
     m_tree->ExpandAll();
+    // Every label whole, beside the scroll bar a long tree shows.
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_tree);
+    vx::fw::MinimumSize::AtLeast(*m_tree, FromDIP(wxSize(kTreeWidth, kPageHeight)));
+    m_tree->SetMinSize(m_tree->GetMinSize() + wxSize(scrollBar, 0));
     if (start.IsOk()) {
         m_tree->SelectItem(start);
         ShowSelectedPage();
@@ -199,8 +205,11 @@ void CVxPrefDlg::ShowSelectedPage()
     if (page == m_shownPage) return;
     if (m_shownPage) m_shownPage->Hide();
     m_shownPage = page;
-    if (page) page->Show();
-    m_pageArea->Layout();
+    if (page) {
+        page->Show();
+        m_pageArea->SetMinSize(m_pageArea->GetMinSize().IncTo(page->GetBestSize()));
+    }
+    GrowToFit();
     m_tree->SetFocus();
 }
 

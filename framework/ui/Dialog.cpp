@@ -72,6 +72,18 @@ void Dialog::FitToWorkArea()
     Move(work.x + (work.width - now.x) / 2, work.y + (work.height - now.y) / 2);
 }
 
+void Dialog::GrowToFit()
+{
+    m_client->InvalidateBestSize();
+    const wxSize now = GetSize();
+    const wxSize needed = GetSizer()->ComputeFittingWindowSize(this);
+    if (needed.x > now.x || needed.y > now.y) {
+        SetSize(now.IncTo(needed));
+        if (m_fitToWorkArea && IsShown()) FitToWorkArea();
+    }
+    Layout();
+}
+
 void Dialog::OnButton(wxCommandEvent& event)
 {
     if (event.GetId() == wxID_OK)

@@ -14,6 +14,7 @@
 #include "CActivateAccountDlg.h"
 #include "CLoginDlg.h"
 #include "CSignupDlg.h"
+#include "CToXProgressDlg.h"
 #include "CToXUploadDlg.h"
 #include "CVeloxCloudService.h"
 #include "CVxRegisteredDlg.h"
@@ -31,6 +32,7 @@
 #include "ModalSteps.h"
 #include "LibraryCore.h"
 #include "ScratchHome.h"
+#include "WindowFit.h"
 
 namespace {
 
@@ -270,6 +272,42 @@ TEST_F(CloudWindows, UploadDialogShowsWhatIsLeft)
     dialog.ShowStatus(-1);
     EXPECT_TRUE(upload->IsEnabled());
     EXPECT_TRUE(dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(CToXUploadDlg::kUnlimitedId))->IsShown());
+}
+
+std::string FitFaultLines(wxWindow& window)
+{
+    std::string text;
+    for (const std::string& fault : vxtest::FitFaults(window)) text += "\n  " + fault;
+    return text;
+}
+
+TEST_F(CloudWindows, EveryDialogFitsItsControlsAlsoWithTheServiceMessageShown)
+{
+    const std::wstring unavailable = CloudLoadString(1012);
+    const auto check = [&](CQzDialog& dialog, const char* name, bool withMessage) {
+        SCOPED_TRACE(name);
+        dialog.Show();
+        EXPECT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+        Pump();
+        EXPECT_EQ(FitFaultLines(dialog), "");
+        if (auto* account = dynamic_cast<CAccountDialog*>(&dialog); account && withMessage) {
+            account->ShowMessage(unavailable);
+            Pump();
+            EXPECT_EQ(FitFaultLines(dialog), "") << "with the message";
+        }
+        dialog.Hide();
+    };
+    CLoginDlg logIn(nullptr, *service);
+    check(logIn, "Log in", true);
+    CSignupDlg signUp(nullptr, *service);
+    check(signUp, "Sign up", true);
+    CActivateAccountDlg activate(nullptr, *service, true);
+    check(activate, "Activate", false);
+    CToXUploadDlg upload(nullptr, kCloudShare, *service);
+    upload.ShowStatus(5);
+    check(upload, "Upload", false);
+    CToXProgressDlg progress(nullptr, kCloudShare);
+    check(progress, "Progress", false);
 }
 
 }  // namespace
