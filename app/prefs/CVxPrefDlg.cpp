@@ -207,7 +207,9 @@ void CVxPrefDlg::ShowSelectedPage()
     m_shownPage = page;
     if (page) {
         page->Show();
-        m_pageArea->SetMinSize(m_pageArea->GetMinSize().IncTo(page->GetBestSize()));
+        wxSize area = m_pageArea->GetMinSize();
+        area.IncTo(page->GetBestSize());
+        m_pageArea->SetMinSize(area);
     }
     GrowToFit();
     m_tree->SetFocus();

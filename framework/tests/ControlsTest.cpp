@@ -441,7 +441,7 @@ TEST_F(ControlsTest, TheProgramsToolkitLogWritesAssertionsAndWarningsToTheExcept
     wxLog::SetLogLevel(testLevel);
     wxSetAssertHandler(testHandler);
     vx::ExceptionLogSink() = nullptr;
-    EXPECT_NE(g_guardLog.find("Assertion failed: Assert failure: no such item\nFile: "), std::string::npos) << g_guardLog;
+    EXPECT_NE(g_guardLog.find("Assertion failed: \"Assert failure\": no such item\nFile: "), std::string::npos) << g_guardLog;
     EXPECT_NE(g_guardLog.find("Toolkit warning: the theme has no such icon"), std::string::npos) << g_guardLog;
     EXPECT_EQ(g_guardLog.find("lost focus"), std::string::npos) << g_guardLog;
 }

@@ -75,10 +75,11 @@ void Dialog::FitToWorkArea()
 void Dialog::GrowToFit()
 {
     m_client->InvalidateBestSize();
-    const wxSize now = GetSize();
+    wxSize size = GetSize();
     const wxSize needed = GetSizer()->ComputeFittingWindowSize(this);
-    if (needed.x > now.x || needed.y > now.y) {
-        SetSize(now.IncTo(needed));
+    if (needed.x > size.x || needed.y > size.y) {
+        size.IncTo(needed);
+        SetSize(size);
         if (m_fitToWorkArea && IsShown()) FitToWorkArea();
     }
     Layout();

@@ -5,7 +5,9 @@ namespace vx::fw {
 void MinimumSize::AtLeast(wxWindow& window, const wxSize& given)
 {
     window.InvalidateBestSize();
-    window.SetMinSize(window.GetBestSize().IncTo(given));
+    wxSize size = window.GetBestSize();
+    size.IncTo(given);
+    window.SetMinSize(size);
 }
 
 }  // namespace vx::fw

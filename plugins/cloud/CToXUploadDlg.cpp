@@ -130,10 +130,12 @@ void CToXUploadDlg::ShowStatus(int n)
 
 void CToXUploadDlg::CentreOnNumber()
 {
-    // The number is measured in its own font: the toolkit applies it to the label only once the
-    // label has been on the screen.
+    // The number is measured in its own font too: the toolkit applies it to the label's best size
+    // only once the label has been on the screen.
     const auto sizeOf = [this](wxWindow* w) {
-        return w == m_number ? m_number->GetTextExtent(m_number->GetLabel()) : w->GetBestSize();
+        wxSize size = w->GetBestSize();
+        if (w == m_number) size.IncTo(m_number->GetTextExtent(m_number->GetLabel()));
+        return size;
     };
     wxSize stage;
     for (wxWindow* w : m_stage->GetChildren()) stage.IncTo(sizeOf(w));

@@ -1,5 +1,7 @@
 #include "WindowFit.h"
 
+#include <algorithm>
+
 #include <wx/bookctrl.h>
 #include <wx/checklst.h>
 #include <wx/gauge.h>
@@ -19,7 +21,7 @@ namespace {
 
 std::string Name(const wxWindow& window)
 {
-    std::string name = window.GetClassInfo()->GetClassName();
+    std::string name = wxString(window.GetClassInfo()->GetClassName()).ToStdString();
     const wxString label = window.GetLabel();
     if (!label.empty()) name += " \"" + label.ToStdString(wxConvUTF8) + "\"";
     return name;

@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/uiaction.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 
 #include "CVxAVBuiltInTools.h"
 #include "CVxAVDocSelectionServerImage.h"
