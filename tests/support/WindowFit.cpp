@@ -33,8 +33,7 @@ std::string SizeText(const wxSize& size) { return std::to_string(size.x) + "x" +
 bool SizedByContent(const wxWindow& window)
 {
     if (dynamic_cast<const wxTextCtrl*>(&window) || dynamic_cast<const wxListBox*>(&window) ||
-        dynamic_cast<const wxListCtrl*>(&window) || dynamic_cast<const wxTreeCtrl*>(&window) ||
-        dynamic_cast<const wxSlider*>(&window) || dynamic_cast<const wxGauge*>(&window) ||
+        dynamic_cast<const wxListCtrl*>(&window) || dynamic_cast<const wxSlider*>(&window) || dynamic_cast<const wxGauge*>(&window) ||
         dynamic_cast<const wxStaticLine*>(&window) || dynamic_cast<const wxStaticBox*>(&window) ||
         dynamic_cast<const wxBookCtrlBase*>(&window))
         return true;
@@ -65,7 +64,9 @@ void Walk(wxWindow& parent, std::vector<std::string>& faults)
                              SizeText(rect.GetSize()) + " lies outside " + Name(parent) + " " + SizeText(area.GetSize()));
         if (dynamic_cast<wxControl*>(child) && !SizedByContent(*child)) {
             const wxSize best = child->GetBestSize();
-            if (best.x > rect.width || best.y > rect.height)
+            // A tree scrolls down its entries but shows each of them whole.
+            const bool scrollsDown = dynamic_cast<const wxTreeCtrl*>(child);
+            if (best.x > rect.width || (!scrollsDown && best.y > rect.height))
                 faults.push_back(Name(*child) + " is " + SizeText(rect.GetSize()) + " but needs " + SizeText(best));
         }
         Walk(*child, faults);

@@ -19,11 +19,15 @@
 #include "CVxRTFViewDlg.h"
 #include "DocumentTest.h"
 #include "GUI/CQzTabCtrl.h"
+#include "HostApplication.h"
 #include "PrefPageTable.h"
+#include "ScratchRegistry.h"
 #include "Utilities/CQzArray.h"
 #include "WindowFit.h"
 
 namespace {
+
+constexpr int kMajorVersion = 9;
 
 std::string Lines(const std::vector<std::string>& faults)
 {
@@ -67,11 +71,20 @@ protected:
 
 TEST_F(WindowsFitTest, EveryPreferencesPageFits)
 {
+    // Fresh preferences, as at a first start: every page reads its defaults.
+    const ScratchRegistry registry;
+    TheHostApplication().preferences.Initialize(kMajorVersion);
     CVxPrefDlg dialog(&Frame());
-    ExpectDialogFits<CVxPrefDlg>(dialog, "Preferences", [](CVxPrefDlg& shown) {
+    size_t shownPages = 0;
+    ExpectDialogFits<CVxPrefDlg>(dialog, "Preferences", [&](CVxPrefDlg& shown) {
         for (const PrefPageEntry& entry : PrefPageTable::Entries())
-            if (shown.SelectPage(entry.page)) ExpectFits(shown, "Preferences page " + std::to_string(entry.page));
+            if (shown.SelectPage(entry.page)) {
+                ++shownPages;
+                ExpectFits(shown, "Preferences page " + std::to_string(entry.page));
+            }
     });
+    EXPECT_GE(shownPages, PrefPageTable::Entries().size() - 2) << "the entries offered only at times may be missing";
+    TheHostApplication().preferences.Destroy();
 }
 
 TEST_F(WindowsFitTest, EveryDocumentPropertiesTabFits)

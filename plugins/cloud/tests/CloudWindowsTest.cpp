@@ -281,33 +281,33 @@ std::string FitFaultLines(wxWindow& window)
     return text;
 }
 
-TEST_F(CloudWindows, EveryDialogFitsItsControlsAlsoWithTheServiceMessageShown)
+TEST_F(CloudWindows, EveryDialogFitsItsControlsAlsoOnceTheServiceAnswered)
 {
-    const std::wstring unavailable = CloudLoadString(1012);
-    const auto check = [&](CQzDialog& dialog, const char* name, bool withMessage) {
+    // As the user meets it: the dialog first, then what the service's answer puts in it.
+    const auto check = [&](CQzDialog& dialog, const char* name, const std::function<void()>& answer) {
         SCOPED_TRACE(name);
         dialog.Show();
         EXPECT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
         Pump();
         EXPECT_EQ(FitFaultLines(dialog), "");
-        if (auto* account = dynamic_cast<CAccountDialog*>(&dialog); account && withMessage) {
-            account->ShowMessage(unavailable);
+        if (answer) {
+            answer();
             Pump();
-            EXPECT_EQ(FitFaultLines(dialog), "") << "with the message";
+            EXPECT_EQ(FitFaultLines(dialog), "") << "with the answer";
         }
         dialog.Hide();
     };
+    const std::wstring unavailable = CloudLoadString(1012);
     CLoginDlg logIn(nullptr, *service);
-    check(logIn, "Log in", true);
+    check(logIn, "Log in", [&] { logIn.ShowMessage(unavailable); });
     CSignupDlg signUp(nullptr, *service);
-    check(signUp, "Sign up", true);
+    check(signUp, "Sign up", [&] { signUp.ShowMessage(unavailable); });
     CActivateAccountDlg activate(nullptr, *service, true);
-    check(activate, "Activate", false);
+    check(activate, "Activate", nullptr);
     CToXUploadDlg upload(nullptr, kCloudShare, *service);
-    upload.ShowStatus(5);
-    check(upload, "Upload", false);
+    check(upload, "Upload", [&] { upload.ShowStatus(5); });
     CToXProgressDlg progress(nullptr, kCloudShare);
-    check(progress, "Progress", false);
+    check(progress, "Progress", nullptr);
 }
 
 }  // namespace
