@@ -70,6 +70,7 @@
 #include "ui/DocumentManager.h"
 #include "ui/MessagePump.h"
 #include "ui/RichToolTip.h"
+#include "ui/ToolkitLog.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
 
@@ -161,6 +162,7 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
 
 bool CVxAVApp::InitInstance()
 {
+    vx::fw::ToolkitLog::Install();
     // The application object lives for the whole run, so it names the program as the owner of
     // what it registers.
     QzSetOwnerIdentity(this);

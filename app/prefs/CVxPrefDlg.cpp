@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "GUI/CQzDialogHeader.h"
@@ -14,6 +15,7 @@
 #include "Utilities/QzGuard.h"
 #include "model/ModuleState.h"
 #include "ui/ImageResources.h"
+#include "ui/MinimumSize.h"
 
 namespace {
 
@@ -133,6 +135,10 @@ void CVxPrefDlg::BuildTree()
     }
     SortTree(root);
     m_tree->ExpandAll();
+    // Every label whole, beside the scroll bar a long tree shows.
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_tree);
+    vx::fw::MinimumSize::AtLeast(*m_tree, FromDIP(wxSize(kTreeWidth, kPageHeight)));
+    m_tree->SetMinSize(m_tree->GetMinSize() + wxSize(scrollBar, 0));
     if (start.IsOk()) {
         m_tree->SelectItem(start);
         ShowSelectedPage();
@@ -202,8 +208,13 @@ void CVxPrefDlg::ShowSelectedPage()
     if (page == m_shownPage) return;
     if (m_shownPage) m_shownPage->Hide();
     m_shownPage = page;
-    if (page) page->Show();
-    m_pageArea->Layout();
+    if (page) {
+        page->Show();
+        wxSize area = m_pageArea->GetMinSize();
+        area.IncTo(page->GetBestSize());
+        m_pageArea->SetMinSize(area);
+    }
+    GrowToFit();
     m_tree->SetFocus();
 }
 
