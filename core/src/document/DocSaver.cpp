@@ -185,6 +185,8 @@ void DocSaver::Unwind(PdDocument& doc, CoreFile& file, int64_t kept, ASErrorCode
         ForeignCall::Run([&] { file.SetEof(kept); });
         return;
     }
+    // Another file (a recovery copy) was not read from: the document stays with its own.
+    if (&file != doc.File()) return;
     ASErrorCode reread = ForeignCall::Run([&] { doc.Reopen(file); });
     if (!reread) return;
     ExceptionLog::Write(("==============================\nSave failed with " + std::to_string(cause) +
