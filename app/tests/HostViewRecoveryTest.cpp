@@ -16,8 +16,8 @@
 #include "FileBytes.h"
 #include "HostApplication.h"
 #include "HostDocumentsEnvironment.h"
-#include "HostFrameBars.h"
 #include "HostNeighbourEntries.h"
+#include "QuietFrameBars.h"
 #include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzText.h"
 #include "VxTableCells.h"
@@ -62,23 +62,11 @@ AVDoc OpenFile(const std::wstring& path, bool)
 }
 
 // The ribbon of the main window: the category it shows and the ones it is asked to show.
-class RibbonBars : public HostFrameBars {
+class RibbonBars : public QuietFrameBars {
 public:
     std::string active;
     std::vector<std::string> activated;
 
-    void UpdateForActiveDoc() override {}
-    void UpdatePageEdit(AVDoc) override {}
-    void UpdateZoom(AVDoc) override {}
-    void UpdateProgressBar(AVDoc) override {}
-    CVxASProgressMonitor* GetProgressElement() override { return nullptr; }
-    int TextWidth(const std::wstring&) override { return 0; }
-    void ShowDocMessage(AVDoc) override {}
-    void RemoveDocMessages(AVDoc) override {}
-    void UpdateCondition(const char*, AVDoc) override {}
-    void SetHighlightFormFields(bool) override {}
-    void FrontDocDidChange(AVDoc) override {}
-    void ActiveToolChanged(AVTool) override {}
     std::string ActiveRibbonCategory() const override { return active; }
     void ActivateRibbonCategory(const std::string& name) override { activated.push_back(name); }
 };

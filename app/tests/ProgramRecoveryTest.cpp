@@ -2,7 +2,7 @@
 // recovery information automatically" on and the shortest interval the setting allows, the title
 // typed on File > Info reaches a recovery copy within one interval; the next start brings the
 // document back from that copy, named as recovered, with the change, and the user's own file was
-// never written. With the setting off at the next start, nothing comes back and the copy goes.
+// never written. With the setting off at the next start, nothing comes back (and the copy stays).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -16,6 +16,7 @@
 #include "ProgramWindows.h"
 #include "RegistryStore.h"
 #include "ScratchHome.h"
+#include "ScreenShot.h"
 #include "VxTestPdf.h"
 
 namespace fs = std::filesystem;
@@ -28,10 +29,14 @@ constexpr const wchar_t* kLearningCenterKey = L"Software\\Velox\\Zenit\\9.0\\Set
 constexpr const char* kChangedTitle = "Quarterly figures";
 // The Title field on File > Info in the main window as the test display shows it first, and the
 // distance to the next field.
-constexpr struct {
+struct Point {
     int x, y;
-} kTitleField{760, 110};
+};
+constexpr Point kTitleField{760, 110};
 constexpr int kFieldSpacing = 23;
+constexpr Point kFileBand{30, 200};
+// The recovery file's signature and category block.
+constexpr uintmax_t kEmptyIndexBytes = 106;
 // One interval of a minute, the shortest the setting takes, and the start-up around it.
 constexpr int kIntervalBoundMs = 90000;
 
@@ -57,6 +62,13 @@ protected:
         ASSERT_TRUE(registry.SetValue(kLearningCenterKey, L"kLCShowAtStartup", vx::RegistryValue::FromString(L"bool:0")));
     }
 
+    fs::path RecoveryIndex() const { return m_home.UserData() / "Velox/Zenit/9.0/VeloxPDFRecovery.dat"; }
+    // The File view's orange band at the main window's left (the window lies at the screen's corner).
+    bool ShowsTheFileView() const
+    {
+        const Rgb band = ScreenShot::Take(m_home.Temp().string()).At(kFileBand.x, kFileBand.y);
+        return band.r > 200 && band.g < 120 && band.b < 80;
+    }
     fs::path RecoveryCopy() const { return m_home.UserData() / "Velox/Zenit/9.0/Recovery/report (Recovered).pdf"; }
     bool CopyHoldsTheChange() const
     {
@@ -74,8 +86,11 @@ protected:
         // Alt shows the ribbon's key tips, F opens the File view on its Info page. The fields
         // take no Tab: a click puts the caret into Title, one into Author below it takes the
         // focus away, which stores what was typed.
+        // Recovery has started once its file is there; the program then takes keys.
+        ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(RecoveryIndex()); }));
         ProgramWindows::PressKeys(window, "alt");
         ProgramWindows::PressKeys(window, "f");
+        ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return ShowsTheFileView(); }));
         ProgramWindows::Click(window, kTitleField.x, kTitleField.y);
         ProgramWindows::Type(window, kChangedTitle);
         ProgramWindows::Click(window, kTitleField.x, kTitleField.y + kFieldSpacing);
@@ -112,8 +127,11 @@ TEST_F(ProgramRecovery, WithTheSettingOffNothingComesBack)
     ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-restarted.txt").string());
     const std::string window = ProgramWindows::WaitFor(restarted, 1, kTitle);
     ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
-    EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return !fs::exists(RecoveryCopy()); }));
+    // The start is through with the recovery file once it holds no document any more.
+    EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return fs::file_size(RecoveryIndex()) == kEmptyIndexBytes; }));
     EXPECT_TRUE(ProgramWindows::Titled(restarted, "report.* - " + kTitle).empty());
+    // Not offered, the changes are still not thrown away.
+    EXPECT_TRUE(CopyHoldsTheChange());
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
     ProgramWindows::Exit(restarted, window);
 }
