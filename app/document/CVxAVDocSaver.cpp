@@ -14,6 +14,7 @@
 #include "CVxAVPathName.h"
 #include "CVxAVUtils.h"
 #include "CVxDocManager.h"
+#include "DocumentFileCopy.h"
 #include "Files/QzTempFolder.h"
 #include "HostErrorText.h"
 #include "HostErrors.h"
@@ -37,7 +38,6 @@ namespace {
 
 constexpr const char* kSource = "CVxAVDoc";
 constexpr const char* kFunction = "CVxAVDoc::OnSaveDocument";
-constexpr int kCopyBlock = 4096;
 
 enum SaveFailureString {
     kNoPermission = 77,
@@ -332,12 +332,7 @@ void CVxAVDocSaver::AppendToCopy(ASInt32 flags, const std::wstring& path)
     {
         const CVxAVPathName scratchName(vx::Utf8::ToWide(scratch.Path(), vx::Utf8Policy::Escape));
         OpenFile copy(scratchName, kASFileWrite);
-        const ASFile own = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(m_doc.GetPDDoc());
-        VX_ENTRY(gASHFT, AS_FileSetPos)(own, 0);
-        std::vector<char> block(kCopyBlock);
-        for (ASInt32 read; (read = VX_ENTRY(gASHFT, AS_FileRead)(own, block.data(), kCopyBlock)) > 0;)
-            if (VX_ENTRY(gASHFT, AS_FileWrite)(copy.Get(), block.data(), read) != read) Raise(kVxErrDiskFull, __LINE__);
-        VX_ENTRY(gPDModelHFT, PDModel_DocSaveToFile)(m_doc.GetPDDoc(), flags, copy.Get(), m_monitor, m_monitorData);
+        DocumentFileCopy::Write(m_doc.GetPDDoc(), copy.Get(), flags, m_monitor, m_monitorData);
         copy.Close();
     }
     scratch.Replace(local);

@@ -13,6 +13,7 @@
 #include "CVxAVOutputBar.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
+#include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonSlider.h"
 #include "DockingHost.h"
 #include "HostApplication.h"
@@ -406,4 +407,18 @@ void CVxAVFrameBars::ActiveToolChanged(AVTool tool)
     const int command = CVxAVPageViewCommands::CommandOfTool(tool);
     if (command != CVxAVPageViewCommands::kSelectTool && command != CVxAVPageViewCommands::kSnapshotTool) return;
     if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->GetLayout().UpdateSelectToolButton(command);
+}
+
+std::string CVxAVFrameBars::ActiveRibbonCategory() const
+{
+    const CVxAVRibbonBar* ribbon = CVxAVRibbonBar::Main();
+    const Atom atom = ribbon ? ribbon->GetActiveCategoryAtom() : kNoAtom;
+    const char* name = atom != kNoAtom ? VX_ENTRY(gCoreHFT, Core_AtomToString)(atom) : nullptr;
+    return name ? name : std::string();
+}
+
+void CVxAVFrameBars::ActivateRibbonCategory(const std::string& name)
+{
+    if (CVxAVRibbonBar* ribbon = CVxAVRibbonBar::Main())
+        ribbon->ActivateCategory(VX_ENTRY(gCoreHFT, Core_AtomFromString)(name.c_str()));
 }

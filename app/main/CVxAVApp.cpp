@@ -380,9 +380,18 @@ void CVxAVApp::CreateMainFrame()
     // The user's shortcuts are stored before the frame and its ribbon go.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         event.Skip();
-        if (m_accelerators) QZ_GUARDED(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
+        SaveAccelerators();
     });
+    TheHostApplication().storeWorkspace = [this] {
+        if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->StoreLayout();
+        SaveAccelerators();
+    };
     TheHostApplication().idleProcs.ClearPending();
+}
+
+void CVxAVApp::SaveAccelerators()
+{
+    if (m_accelerators) QZ_GUARDED(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
 }
 
 void CVxAVApp::StartUsageLog()
