@@ -1,8 +1,8 @@
 # make run [FILE=doc.pdf]   set up, build the program and its plug-ins (optimised) and start it
 # make test                 set up, build everything under AddressSanitizer and UndefinedBehaviorSanitizer
 #                           (clang) and run every test (GUI tests under Xvfb)
-# make fuzz [FUZZ_SECONDS=N] [FUZZ_SEED=S]  run every fuzz target of the test build for N seconds in all
-#                           (default 1800), shared out among them, from their seed corpora
+# make fuzz [FUZZ_SECONDS=N] [FUZZ_SEED=S]  fuzz every reader of outside input in the test build,
+#                           N seconds in all (default 1800) shared among them, from their seed corpora
 BUILD ?= build
 RUN_BUILD ?= build-run
 JOBS  ?= $(shell nproc)
@@ -13,7 +13,9 @@ FUZZ_DIR = $(BUILD)/fuzz
 # A hang is an input that runs over 10 s; MuPDF's own memory is bounded by the core's limit,
 # a single allocation beyond this is ours.
 FUZZ_FLAGS = -timeout=10 -rss_limit_mb=2560 -malloc_limit_mb=1024 -max_len=262144 \
-             -artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1 -seed=$(FUZZ_SEED)
+             -print_final_stats=1 -seed=$(FUZZ_SEED)
+# The fuzz targets (vx_fuzz_NAME); the core's seed corpus is tests/fuzz/corpus, the others' tests/fuzz/NAME.
+FUZZ_TARGETS = core cloud_json dav_reply registry update_reply xml rtf
 
 .PHONY: setup build run-build run test fuzz
 setup:
@@ -34,8 +36,13 @@ run: run-build
 test: build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
 
-# New inputs go to the build folder's corpus; the seed corpus in the tree stays as committed.
+# New inputs go to the build folder's corpus; the seed corpus in the tree stays as committed. Each
+# target gets an equal share of the seconds; all run even when one fails.
 fuzz: build
-	@mkdir -p $(FUZZ_DIR)/corpus
-	LSAN_OPTIONS=suppressions=tests/sanitizers/leaks.supp $(BUILD)/tests-bin/vx_fuzz_core $(FUZZ_FLAGS) -max_total_time=$(FUZZ_SECONDS) \
-	  $(FUZZ_DIR)/corpus tests/fuzz/corpus
+	@failed=; for target in $(FUZZ_TARGETS); do \
+	  seeds=tests/fuzz/$$target; [ $$target = core ] && seeds=tests/fuzz/corpus; \
+	  mkdir -p $(FUZZ_DIR)/$$target; \
+	  LSAN_OPTIONS=suppressions=tests/sanitizers/leaks.supp $(BUILD)/tests-bin/vx_fuzz_$$target $(FUZZ_FLAGS) \
+	    -artifact_prefix=$(FUZZ_DIR)/$$target- -max_total_time=$$(( $(FUZZ_SECONDS) / $(words $(FUZZ_TARGETS)) )) \
+	    $(FUZZ_DIR)/$$target $$seeds || failed="$$failed $$target"; \
+	done; test -z "$$failed" || { echo "fuzz faults in:$$failed"; exit 1; }

@@ -39,6 +39,9 @@ constexpr ASErrorCode kVxErrDocBusy = VxErrorCode(kVxErrSysPDDoc, 63);
 constexpr ASErrorCode kVxErrFileChanged = VxErrorCode(kVxErrSysPDDoc, 64);
 // A save whose new file did not read back as the document (the old file was left as it was).
 constexpr ASErrorCode kVxErrSaveNotReadable = VxErrorCode(kVxErrSysPDDoc, 65);
+// A save that failed part way through the document's own file, which the document could then not
+// read again: the file may be damaged, and the document refuses every further save.
+constexpr ASErrorCode kVxErrSaveLeftFileUnread = VxErrorCode(kVxErrSysPDDoc, 66);
 
 // Operating-system errors carry the number a Windows caller knows.
 constexpr ASErrorCode kVxErrFileNotFound = VxErrorCode(kVxErrSysOS, 2);

@@ -19,12 +19,14 @@
 #include "CVxDocManager.h"
 #include "GUI/QzHostServices.h"
 #include "HostApplication.h"
+#include "HostErrorText.h"
 #include "PlugInTableCells.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "Utf8.h"
 #include "VxErrors.h"
+#include "VxForeignErrors.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
@@ -78,6 +80,8 @@ bool HasCoveringObject(PDPage page, PDPageText text)
     return false;
 }
 constexpr int kSaveQuestion = 287;
+constexpr int kRedactedSuffix = 31;
+constexpr int kUntitled = 61443;
 // Usage-log codes of a selection made and lost.
 constexpr int kLogSelectionSet = 25;
 constexpr int kLogSelectionLost = 26;
@@ -87,6 +91,8 @@ enum OpenFailureString {
     kUnsupportedSecurity = 85,
     kMovedOrDeleted = 87,
     kNoPages = 88,
+    kWithReason = 89,
+    kSiteBlocked = 90,
     kContactSupport = 366,
     kProtected = 541,
     kNoPermission = 542,
@@ -117,7 +123,9 @@ OpenFailureString OpenFailureStringOf(ASErrorCode code)
         if (detail == 5) return kNoPermission;
         if (detail == 32) return kInUse;
         return kContactSupport;
-    default: return kContactSupport;
+    // A file system's own words: the WebDAV plug-in names why the server did not give the file.
+    case kVxErrSysRegistered: return kWithReason;
+    default: return code == kVxErrUrlBlocked ? kSiteBlocked : kContactSupport;
     }
 }
 
@@ -239,6 +247,7 @@ std::wstring CVxAVDoc::OpenFailureMessage(ASErrorCode code, const std::wstring& 
     const OpenFailureString id = OpenFailureStringOf(code);
     if (id == kTooManyFiles) return vx::fw::ModuleState::String(id);
     if (id == kContactSupport) return vx::fw::ModuleState::FormatString(id, path.c_str(), static_cast<unsigned>(code));
+    if (id == kWithReason) return vx::fw::ModuleState::FormatString(id, path.c_str(), HostErrorText(code).c_str());
     return vx::fw::ModuleState::FormatString(id, path.c_str());
 }
 
@@ -302,6 +311,29 @@ std::wstring CVxAVDoc::SaveQuestion() const
 {
     const std::wstring name = PathName().empty() ? Title() : std::filesystem::path(PathName()).filename().wstring();
     return vx::fw::ModuleState::FormatString(kSaveQuestion, name.c_str());
+}
+
+bool CVxAVDoc::SaveModified()
+{
+    EnsureRedactedSuffix();
+    return Document::SaveModified();
+}
+
+void CVxAVDoc::EnsureRedactedSuffix()
+{
+    if (!RedactionsApplied()) return;
+    QZ_GUARDED(kSource, "CVxAVDoc::EnsureRedactedSuffix", [this] {
+        std::wstring name = PathName();
+        if (name.empty()) name = Title();
+        if (name.empty()) name = vx::fw::ModuleState::String(kUntitled);
+        const std::wstring suffix = vx::fw::ModuleState::String(kRedactedSuffix);
+        if (name.size() >= suffix.size() && Lower(name.substr(name.size() - suffix.size())) == Lower(suffix)) return;
+        // Only the file name's extension goes: a dot in a folder or host name stays.
+        const size_t dot = name.rfind(L'.');
+        const size_t slash = name.find_last_of(L"/\\");
+        if (dot != std::wstring::npos && (slash == std::wstring::npos || dot > slash)) name.erase(dot);
+        SetPathName(name + suffix);
+    });
 }
 
 void CVxAVDoc::SetTitle(std::wstring title)
@@ -431,6 +463,7 @@ void CVxAVDoc::OnFileSave()
 
 void CVxAVDoc::SaveAs(bool flattened)
 {
+    EnsureRedactedSuffix();
     if (gRedactHFT.table && !RedactAllowsSave()) return;
     m_saveAs = true;
     m_flatten = flattened;

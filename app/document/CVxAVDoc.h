@@ -50,6 +50,11 @@ public:
     void DeleteContents() override;
     // String 287 with the file name (the title without a file).
     std::wstring SaveQuestion() const override;
+    // The redacted name first, then the framework's question.
+    bool SaveModified() override;
+    // A document holding applied redactions gets a path name ending in "_redacted.pdf" (string
+    // 31), so that its save never replaces the unredacted file.
+    void EnsureRedactedSuffix();
     // False while the document saves or closes: it may not go away under that work.
     bool CanClose() const { return m_busy == 0; }
     // Keeps the part after the last "/" of a URL and drops a final ".pdf" in any letter case.

@@ -13,7 +13,10 @@
 #include "CVxAVDocActions.h"
 #include "CVxAVPathName.h"
 #include "CVxAVUtils.h"
+#include "CVxDocManager.h"
+#include "DocumentFileCopy.h"
 #include "Files/QzTempFolder.h"
+#include "HostErrorText.h"
 #include "HostErrors.h"
 #include "PlugInTableCells.h"
 #include "Utf8.h"
@@ -23,6 +26,7 @@
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
 #include "VxErrors.h"
+#include "VxForeignErrors.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ASTable.h"
@@ -34,7 +38,6 @@ namespace {
 
 constexpr const char* kSource = "CVxAVDoc";
 constexpr const char* kFunction = "CVxAVDoc::OnSaveDocument";
-constexpr int kCopyBlock = 4096;
 
 enum SaveFailureString {
     kNoPermission = 77,
@@ -45,6 +48,8 @@ enum SaveFailureString {
     kInUse = 83,
     kContactSupport = 84,
     kSignedRestricted = 95,
+    kWithReason = 98,
+    kSiteBlocked = 99,
     kFlatteningFailed = 139,
 };
 
@@ -67,13 +72,16 @@ SaveFailureString WriteFailureStringOf(ASErrorCode code)
         if (code == kVxErrFileChanged) return kFileChangedElsewhere;
         if (code == kVxErrSaveNotReadable) return kNotReadBack;
         return kContactSupport;
-    default: return kContactSupport;
+    // A file system's own words: the WebDAV plug-in names why the server did not take the file.
+    case kVxErrSysRegistered: return kWithReason;
+    default: return code == kVxErrUrlBlocked ? kSiteBlocked : kContactSupport;
     }
 }
 
 std::wstring FailureMessage(SaveFailureString id, ASErrorCode code, const std::wstring& path)
 {
     if (id == kContactSupport) return vx::fw::ModuleState::FormatString(id, path.c_str(), static_cast<unsigned>(code));
+    if (id == kWithReason) return vx::fw::ModuleState::FormatString(id, path.c_str(), HostErrorText(code).c_str());
     return vx::fw::ModuleState::FormatString(id, path.c_str());
 }
 
@@ -164,6 +172,45 @@ private:
     ASFile m_file = nullptr;
 };
 
+// The file system and path name this save writes to: the document manager's pending ones (a
+// web address goes through the WebDAV plug-in), handed back when the save ends, as failed unless
+// it succeeded. Without the program's manager, a path name of the default file system.
+class PendingSave {
+public:
+    explicit PendingSave(const std::wstring& path) : m_documents(CVxDocManager::Current())
+    {
+        if (!m_documents) {
+            m_own.emplace(path);
+            m_fileSys = m_own->FileSys();
+            m_pathName = m_own->Get();
+            return;
+        }
+        try {
+            m_documents->GetOpenSaveParams(0, path, &m_fileSys, &m_pathName);
+        } catch (...) {
+            m_documents->EndOpenSave(true);
+            throw;
+        }
+    }
+    ~PendingSave()
+    {
+        if (m_documents) QZ_GUARDED(kSource, kFunction, [this] { m_documents->EndOpenSave(!m_succeeded); });
+    }
+    PendingSave(const PendingSave&) = delete;
+    PendingSave& operator=(const PendingSave&) = delete;
+
+    ASFileSys FileSys() const { return m_fileSys; }
+    ASPathName Get() const { return m_pathName; }
+    void Succeeded() { m_succeeded = true; }
+
+private:
+    CVxDocManager* m_documents;
+    std::optional<CVxAVPathName> m_own;
+    ASFileSys m_fileSys = nullptr;
+    ASPathName m_pathName = nullptr;
+    bool m_succeeded = false;
+};
+
 }  // namespace
 
 // Flattening changes the document in memory; when the flattened document cannot be saved, the
@@ -216,7 +263,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
     const PDDoc pdDoc = m_doc.GetPDDoc();
     std::optional<Snapshot> snapshot;
     try {
-        const CVxAVPathName target(path);
+        PendingSave target(path);
         const bool isSigned = IsSigned();
         const bool full = !isSigned && (m_saveAs || (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc) & kPDDocRequiresFullSave));
         QZ_GUARDED(kSource, kFunction, [this] {
@@ -234,7 +281,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
         const ASInt32 flags = (full ? kPDSaveFull : 0) | kSaveAlways;
         CVxAVDocActions::ProcessDocumentAction(m_doc, CVxAVDocActions::kWillSave);
         try {
-            Write(flags, target, path, isSigned);
+            Write(flags, target.FileSys(), target.Get(), path, isSigned);
         } catch (...) {
             const ASErrorCode code = vx::LogHandledException(kSource, kFunction, __LINE__);
             if (snapshot) snapshot->Restore();
@@ -243,6 +290,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
         }
         CVxAVDocActions::ProcessDocumentAction(m_doc, CVxAVDocActions::kDidSave);
         m_doc.SetTemporary(0);
+        target.Succeeded();
         return true;
     } catch (...) {
         const ASErrorCode code = vx::LogHandledException(kSource, kFunction, __LINE__);
@@ -269,13 +317,12 @@ bool CVxAVDocSaver::IsSigned() const
     return isSigned;
 }
 
-void CVxAVDocSaver::Write(ASInt32 flags, const CVxAVPathName& target, const std::wstring& path, bool isSigned)
+void CVxAVDocSaver::Write(ASInt32 flags, ASFileSys fileSys, ASPathName target, const std::wstring& path, bool isSigned)
 {
     if (isSigned && !IsSameFile(path, m_doc.PathName()))
         AppendToCopy(flags | kSaveAppendToCopy, path);
     else
-        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(m_doc.GetPDDoc(), flags, target.Get(), target.FileSys(), m_monitor,
-                                               m_monitorData);
+        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(m_doc.GetPDDoc(), flags, target, fileSys, m_monitor, m_monitorData);
 }
 
 void CVxAVDocSaver::AppendToCopy(ASInt32 flags, const std::wstring& path)
@@ -285,12 +332,7 @@ void CVxAVDocSaver::AppendToCopy(ASInt32 flags, const std::wstring& path)
     {
         const CVxAVPathName scratchName(vx::Utf8::ToWide(scratch.Path(), vx::Utf8Policy::Escape));
         OpenFile copy(scratchName, kASFileWrite);
-        const ASFile own = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(m_doc.GetPDDoc());
-        VX_ENTRY(gASHFT, AS_FileSetPos)(own, 0);
-        std::vector<char> block(kCopyBlock);
-        for (ASInt32 read; (read = VX_ENTRY(gASHFT, AS_FileRead)(own, block.data(), kCopyBlock)) > 0;)
-            if (VX_ENTRY(gASHFT, AS_FileWrite)(copy.Get(), block.data(), read) != read) Raise(kVxErrDiskFull, __LINE__);
-        VX_ENTRY(gPDModelHFT, PDModel_DocSaveToFile)(m_doc.GetPDDoc(), flags, copy.Get(), m_monitor, m_monitorData);
+        DocumentFileCopy::Write(m_doc.GetPDDoc(), copy.Get(), flags, m_monitor, m_monitorData);
         copy.Close();
     }
     scratch.Replace(local);

@@ -9,7 +9,6 @@
 #include "tables/PDModelTable.h"
 
 class CVxAVDoc;
-class CVxAVPathName;
 
 class CVxAVDocSaver {
 public:
@@ -32,7 +31,7 @@ private:
     void ClearFocusAndSelection();
     // The "DigSig" plug-in says the document is signed: only updates may be appended.
     bool IsSigned() const;
-    void Write(ASInt32 flags, const CVxAVPathName& target, const std::wstring& path, bool isSigned);
+    void Write(ASInt32 flags, ASFileSys fileSys, ASPathName target, const std::wstring& path, bool isSigned);
     // A copy of the document's file with the update appended, put in place of the target at once.
     void AppendToCopy(ASInt32 flags, const std::wstring& path);
     void Alert(const std::wstring& message) const;

@@ -93,9 +93,14 @@ bool IsEdit(int id)
     return Within(id, Commands::kClear, Commands::kSelectAll) || id == Commands::kDelete;
 }
 
+Atom TypeAtom(const char* type)
+{
+    return VX_ENTRY(gCoreHFT, Core_AtomFromString)(type);
+}
+
 AVTool ToolOfType(const char* type)
 {
-    return TheHostApplication().tools.GetToolByType(VX_ENTRY(gCoreHFT, Core_AtomFromString)(type));
+    return TheHostApplication().tools.GetToolByType(TypeAtom(type));
 }
 
 AVTool ToolOf(int id)
@@ -116,15 +121,20 @@ void ChooseZoomTool(int id, CVxAVDoc& doc)
     doc.SetActiveTool(zoom, 1);
 }
 
-// The server the edit commands use: the selection's, else the active tool's, else "Text".
-AVSelectionServer EditServer(const CVxAVDoc& doc)
+// The server the edit commands use: the selection's, else the active tool's, else for paste the
+// "Annotation" server when it can paste, else "Text".
+AVSelectionServer EditServer(const CVxAVDoc& doc, int id)
 {
     const CVxAVSelectionServerRegistry& servers = TheHostApplication().selectionServers;
     if (const AVSelectionServer server = servers.GetSelectionServerByType(doc.GetSelectionType())) return server;
     const AVTool tool = doc.GetActiveTool();
     if (tool && tool->GetSelectionServer)
         if (const AVSelectionServer server = tool->GetSelectionServer(tool, doc.Handle())) return server;
-    return servers.GetSelectionServerByType(VX_ENTRY(gCoreHFT, Core_AtomFromString)("Text"));
+    if (id == Commands::kPaste) {
+        const AVSelectionServer annotation = servers.GetSelectionServerByType(TypeAtom("Annotation"));
+        if (annotation && annotation->CanPaste && annotation->CanPaste(doc.Handle())) return annotation;
+    }
+    return servers.GetSelectionServerByType(TypeAtom("Text"));
 }
 
 bool Asks(AVSelectionProc query, const CVxAVDoc& doc)
@@ -132,9 +142,20 @@ bool Asks(AVSelectionProc query, const CVxAVDoc& doc)
     return query && query(doc.Handle(), doc.GetSelection()) != 0;
 }
 
-void Edit(int id, CVxAVDoc& doc)
+bool Deleted(AVSelectionServer server, CVxAVDoc& doc)
 {
-    const AVSelectionServer server = EditServer(doc);
+    return server && Asks(server->CanDelete, doc) && server->Delete && server->Delete(doc.Handle(), doc.GetSelection());
+}
+
+void Edit(int id, CVxAVPageView& view)
+{
+    CVxAVDoc& doc = *view.GetAVDoc();
+    const AVSelectionServer server = EditServer(doc, id);
+    // A Delete the selection does not take is the page view's key, for its procedures and tool.
+    if (id == Commands::kDelete) {
+        if (!Deleted(server, doc)) view.Input().OnKeyDown(CVxAVPageViewInput::kVkDelete, 1, 0);
+        return;
+    }
     if (!server) return;
     void* selection = doc.GetSelection();
     switch (id) {
@@ -148,9 +169,6 @@ void Edit(int id, CVxAVDoc& doc)
     case Commands::kSelectAll:
         if (Asks(server->CanSelectAll, doc) && server->SelectAll) server->SelectAll(doc.Handle(), selection);
         break;
-    case Commands::kDelete:
-        if (Asks(server->CanDelete, doc) && server->Delete) server->Delete(doc.Handle(), selection);
-        break;
     default: doc.ClearSelection(1); break;
     }
 }
@@ -161,7 +179,7 @@ void UpdateEdit(const CVxAVDoc* doc, vx::fw::CommandState& state)
         state.Enable(true);
         return;
     }
-    const AVSelectionServer server = doc ? EditServer(*doc) : nullptr;
+    const AVSelectionServer server = doc ? EditServer(*doc, state.Id()) : nullptr;
     if (!server) {
         state.Enable(false);
         return;
@@ -182,7 +200,7 @@ void Run(int id, CVxAVPageView& view)
     CVxAVDoc& doc = *view.GetAVDoc();
     if (IsTool(id)) return ChooseTool(id, doc);
     if (IsZoomTool(id)) return ChooseZoomTool(id, doc);
-    if (IsEdit(id)) return Edit(id, doc);
+    if (IsEdit(id)) return Edit(id, view);
     if (IsLayout(id)) view.SetLayoutMode(Commands::LayoutModeOf(id));
     else if (IsGoTo(id)) GoTo(id, view);
     else if (id == Commands::kZoomStepIn || id == Commands::kZoomStepOut) ZoomStep(id, view);
@@ -200,11 +218,20 @@ void UpdateFit(const CVxAVPageView* view, vx::fw::CommandState& state)
     state.SetCheck(marked ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
 }
 
+// The facing layouts are marked only in their cover-page-alone modes, whatever the preference.
+ASInt16 MarkedLayoutModeOf(int id)
+{
+    if (id == Commands::kOneColumn) return 2;
+    if (id == Commands::kTwoColumns) return 4;
+    if (id == Commands::kTwoPages) return 6;
+    return 1;
+}
+
 void UpdateLayout(const CVxAVPageView* view, vx::fw::CommandState& state)
 {
     const int id = state.Id();
     state.Enable(view && (id == Commands::kSinglePage || PageCount(view) > 1));
-    const bool marked = view && view->GetLayoutMode() == Commands::LayoutModeOf(id);
+    const bool marked = view && view->GetLayoutMode() == MarkedLayoutModeOf(id);
     state.SetCheck(marked ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
 }
 

@@ -39,6 +39,8 @@ public:
         kVkDown = 40,
         kVkDelete = 46,
         kVkHelp = 47,
+        kVkBrowserBack = 0xA6,
+        kVkBrowserForward = 0xA7,
     };
     // Key-down flags: the page-view commands turn pages through the key handler.
     static constexpr ASInt32 kPageModeFlag = 0x80;

@@ -63,31 +63,37 @@ ASInt32 PageLayout::PairStart(ASInt16 mode, ASInt32 page)
     return page % 2 == 1 ? page : page - 1;
 }
 
+// Halves towards the page whose frame holds y; a point in the gap below a page stays on that page.
 ASInt32 PageLayout::PageAt(const PageList& pages, ASInt16 mode, ASInt32 x, ASInt32 y)
 {
     const ASInt32 count = static_cast<ASInt32>(pages.size());
     if (count == 0) return -1;
-    // The first page whose frame reaches down to y; frames follow each other down the layout.
-    ASInt32 low = 0, high = count - 1;
-    while (low < high) {
-        const ASInt32 middle = (low + high) / 2;
-        const PageData& page = *pages[middle];
-        if (page.y + page.frame.bottom < y)
-            low = middle + 1;
-        else
-            high = middle;
+    ASInt32 r = count / 2, upper = count;
+    for (;;) {
+        const PageData& page = *pages[r];
+        if (y < page.y + page.frame.top) {
+            if (r / 2 == r) break;
+            upper = r;
+            r /= 2;
+        } else if (y <= page.y + page.frame.bottom) {
+            break;
+        } else {
+            const ASInt32 step = (upper - r) / 2;
+            if (step == 0) break;
+            r += step;
+        }
     }
-    if (mode < 3) return low;
+    if (mode < 3) return r;
     // Pages of one row: x decides.
-    if (low > 0) {
-        const PageData& before = *pages[low - 1];
-        if (ContainsVertically(before, y) && x <= before.x + before.frame.right) return low - 1;
+    if (r > 0) {
+        const PageData& before = *pages[r - 1];
+        if (ContainsVertically(before, y) && x <= before.x + before.frame.right) return r - 1;
     }
-    if (low + 1 < count) {
-        const PageData& after = *pages[low + 1];
-        if (ContainsVertically(after, y)) return x >= after.x + after.frame.left ? low + 1 : low;
+    if (r + 1 < count) {
+        const PageData& after = *pages[r + 1];
+        if (ContainsVertically(after, y)) return x >= after.x + after.frame.left ? r + 1 : r;
     }
-    return low;
+    return r;
 }
 
 void PageLayout::ComputeDeviceSize(PageData& page) const

@@ -483,9 +483,14 @@ bool CVxAVAppFrame::CanCloseFrame()
         vx::LogHandledException(kSource, "CVxAVAppFrame::OnClose", __LINE__);
     }
     if (!closing) return false;
-    CVxAVQuickAccessToolbar::Save(m_ribbon);
+    StoreLayout();
     TheHostApplication().analytics.StopDailyTimer();
+    return MainFrame::CanCloseFrame();
+}
+
+void CVxAVAppFrame::StoreLayout()
+{
+    CVxAVQuickAccessToolbar::Save(m_ribbon);
     if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings())
         SavePlacement(*settings, kPlacementSection, kPlacementEntry);
-    return MainFrame::CanCloseFrame();
 }

@@ -52,6 +52,8 @@ public:
     // Shows the backstage view on the button's page; the Open page's work without its page is
     // the open dialog.
     void ShowBackstageViewByID(int id);
+    // The quick access toolbar and the window's placement, as a later start restores them.
+    void StoreLayout();
 
     // Ribbon commands come in as clicks.
     void OnRibbonCommand(std::uint32_t id) override;

@@ -1,4 +1,5 @@
 #include "CVxAVBackStageChild.h"
+#include "ui/MinimumSize.h"
 
 #include <wx/stattext.h>
 
@@ -33,7 +34,8 @@ wxButton& CVxAVBackStageChild::AddActionRow(int buttonId, const std::wstring& la
                                            const std::wstring& description)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* button = new wxButton(this, buttonId, label, wxDefaultPosition, wxSize(100, 90));
+    auto* button = new wxButton(this, buttonId, label);
+    vx::fw::MinimumSize::AtLeast(*button, wxSize(100, 90));
     row->Add(button, 0, wxRIGHT, 20);
     auto* text = new wxStaticText(this, descriptionId, description);
     text->Wrap(260);

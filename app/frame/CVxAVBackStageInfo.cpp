@@ -8,6 +8,7 @@
 
 #include "CVxAVBackStageInfoChild.h"
 #include "CVxDocPropDlg.h"
+#include "ui/MinimumSize.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void CVxAVBackStageInfo::OnInitForm()
 
 void CVxAVBackStageInfo::AddAction(wxSizer& column, int id, const wchar_t* heading, const wchar_t* description)
 {
-    auto* button = new wxButton(this, id, heading, wxDefaultPosition, wxSize(100, 90));
+    auto* button = new wxButton(this, id, heading);
+    vx::fw::MinimumSize::AtLeast(*button, wxSize(100, 90));
     button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
         OpenProperties(id == kInitialViewId ? CVxDocPropDlg::kInitialViewTab : CVxDocPropDlg::kSecurityTab);
     });

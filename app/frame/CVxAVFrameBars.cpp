@@ -13,14 +13,17 @@
 #include "CVxAVOutputBar.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
+#include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonSlider.h"
 #include "DockingHost.h"
+#include "HostApplication.h"
 #include "HostErrors.h"
 #include "PanelToolBarButton.h"
 #include "RibbonStatusBarWindow.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentGroupArea.h"
@@ -33,11 +36,22 @@ using R = CVxAVFrameRoute;
 
 constexpr const char* kPaneSource = "CVxAVDockingControlBar";
 constexpr int kOutputOrder = 20;
+constexpr int kOutputWidth = 400;
+constexpr int kOutputHeight = 200;
 constexpr int kNormalBottomWidth = 200;
 constexpr int kExpandedGap = 4;
 constexpr int kSliderCommandPart = vx::ribbon::kSliderNone;
 
 enum StringId { kOutputTitle = 716, kOutputToolTip = 717 };
+
+// The output pane's height as the user left it.
+int OutputHeight()
+{
+    const Cab bar = TheHostApplication().preferences.GetCab("kOutputBar");
+    if (!bar) return kOutputHeight;
+    const ASInt32 height = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(bar, "kOutputHeight", kOutputHeight);
+    return height > 0 ? height : kOutputHeight;
+}
 
 AVDoc ActiveDoc()
 {
@@ -120,6 +134,7 @@ void CVxAVFrameBars::CreateOutputPane()
     output.worksWithoutDocument = true;
     output.activate = [](void* bar) { static_cast<CVxAVOutputBar*>(bar)->FitToPane(); };
     m_outputPane = NewPane(output, static_cast<int>(DockSide::Bottom));
+    m_docking->SetPaneSize(m_outputPane->GetID(), wxSize(kOutputWidth, OutputHeight()));
     m_outputBar = new CVxAVOutputBar(*m_outputPane);
     m_outputPane->SetClientData(m_outputBar);
     SetPaneTabHidden(*m_outputPane, true);
@@ -392,4 +407,18 @@ void CVxAVFrameBars::ActiveToolChanged(AVTool tool)
     const int command = CVxAVPageViewCommands::CommandOfTool(tool);
     if (command != CVxAVPageViewCommands::kSelectTool && command != CVxAVPageViewCommands::kSnapshotTool) return;
     if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->GetLayout().UpdateSelectToolButton(command);
+}
+
+std::string CVxAVFrameBars::ActiveRibbonCategory() const
+{
+    const CVxAVRibbonBar* ribbon = CVxAVRibbonBar::Main();
+    const Atom atom = ribbon ? ribbon->GetActiveCategoryAtom() : kNoAtom;
+    const char* name = atom != kNoAtom ? VX_ENTRY(gCoreHFT, Core_AtomToString)(atom) : nullptr;
+    return name ? name : std::string();
+}
+
+void CVxAVFrameBars::ActivateRibbonCategory(const std::string& name)
+{
+    if (CVxAVRibbonBar* ribbon = CVxAVRibbonBar::Main())
+        ribbon->ActivateCategory(VX_ENTRY(gCoreHFT, Core_AtomFromString)(name.c_str()));
 }

@@ -87,6 +87,8 @@ public:
     void FrontDocDidChange(AVDoc doc) override;
     // The Select split button shows the tool that became active, whatever made it so.
     void ActiveToolChanged(AVTool tool) override;
+    std::string ActiveRibbonCategory() const override;
+    void ActivateRibbonCategory(const std::string& name) override;
 
 private:
     CVxAVSideBar* SideOf(vx::panes::DockSide side);

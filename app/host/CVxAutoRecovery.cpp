@@ -9,7 +9,8 @@
 #include "AtomicFile.h"
 #include "CVxAVKnownFolders.h"
 #include "CVxDocLog.h"
-#include "Files/CQzFilePath.h"
+#include "DocumentFileCopy.h"
+#include "Files/CQzFileSpecifier.h"
 #include "Files/QzPathText.h"
 #include "HostApplication.h"
 #include "HostFrameBars.h"
@@ -33,6 +34,8 @@ constexpr int kRecoveredNumberedName = 116;
 constexpr int kRecoveredMessage = 118;
 constexpr int kMostNumberedNames = 2000;
 constexpr ASInt32 kInfoMessage = 1;
+// Save flags of changes appended to a copy of the document's file.
+constexpr ASInt32 kIncrementalAfterCopy = 0x42;
 
 std::string Native(const std::wstring& path)
 {
@@ -98,6 +101,7 @@ ASInt32 CVxAutoRecovery::Start()
     if (m_started) return 0;
     try {
         RemoveAll();
+        StoreActiveCategory();
         Save();
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AutoRecoveryIdleProc, this, IntervalMinutes() * 60000);
         m_started = true;
@@ -159,11 +163,11 @@ std::wstring CVxAutoRecovery::GetUniqRecoveredFileName(const std::wstring& docum
         base.resize(base.size() > 4 ? base.size() - 4 : 0);
         std::wstring candidate = folder + base + ModuleState::String(kRecoveredName);
         int i = 0;
-        while (i < kMostNumberedNames && CQzFilePath(candidate.c_str()).Exists())
+        while (i < kMostNumberedNames && CQzFileSpecifier(candidate.c_str()).Exists())
             candidate = folder + base + ModuleState::FormatString(kRecoveredNumberedName, ++i);
         if (candidate.size() >= kQzMaxPath) return {};
         if (i == kMostNumberedNames) {
-            CQzFilePath unique(candidate.c_str());
+            CQzFileSpecifier unique(candidate.c_str());
             if (!unique.MakeUnique()) return {};
             candidate = unique.GetPath();
         }
@@ -174,22 +178,33 @@ std::wstring CVxAutoRecovery::GetUniqRecoveredFileName(const std::wstring& docum
     }
 }
 
+// The block after the signature names the ribbon's active category.
 FixedRecordFile CVxAutoRecovery::Storage()
 {
-    // The block after the signature named the ribbon's active category; the program has none to name.
     return FixedRecordFile(GetStoragePath(), std::string_view(kSignature, sizeof kSignature), kCategorySize);
 }
 
 ASInt32 CVxAutoRecovery::Load()
 {
-    return Storage().Read(m_entries) ? 1 : 0;
+    std::string block;
+    const bool opened = Storage().Read(m_entries, &block);
+    m_activeCategory = block.substr(0, block.find('\0'));
+    return opened ? 1 : 0;
 }
 
 void CVxAutoRecovery::Save()
 {
     std::vector<const RecoveryRecord*> records;
     for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) records.push_back(it->get());
-    Storage().Write(records);
+    Storage().Write(records, m_activeCategory);
+}
+
+// A name that does not fit the block with its end is not stored: cut, it would name another category.
+void CVxAutoRecovery::StoreActiveCategory()
+{
+    const HostFrameBars* bars = HostFrameBars::Get();
+    m_activeCategory = bars ? bars->ActiveRibbonCategory() : std::string();
+    if (m_activeCategory.size() >= kCategorySize) m_activeCategory.clear();
 }
 
 bool CVxAutoRecovery::IsRestoredCopy(const std::wstring& path) const
@@ -204,7 +219,7 @@ void CVxAutoRecovery::DeleteCopy(const std::wstring& path)
     const std::wstring folder = RecoveryFolder();
     if (folder.empty() || path.compare(0, folder.size(), folder) != 0 || path.find(L"/..") != std::wstring::npos)
         return;
-    CQzFilePath file(path.c_str());
+    CQzFileSpecifier file(path.c_str());
     if (file.IsFilePath()) file.Delete(false, true);
 }
 
@@ -272,24 +287,37 @@ void CVxAutoRecovery::Insert(AVDoc doc, ASInt32 state, const std::wstring* secon
     }
 }
 
-bool CVxAutoRecovery::WriteCopy(AVDoc, PDDoc pdDoc, const std::wstring& copy)
+// A complete copy, or the document's own file with its changes appended: either stands on its own,
+// and the document keeps its file and state.
+bool CVxAutoRecovery::WriteCopy(PDDoc pdDoc, const std::wstring& copy, bool full)
 {
-    CQzFilePath target(copy.c_str());
+    CQzFileSpecifier target(copy.c_str());
     const ASPathName pathName = target;
     if (!pathName) return false;
+    const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     void* monitorData = nullptr;
     ProgressMonitorProcs* monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&monitorData);
+    ASFile file = nullptr;
+    if (!full && VX_ENTRY(gASHFT, AS_FileSysOpenFile)(fileSys, pathName, kASFileWrite | kASFileCreate, &file) != 0)
+        return false;
     m_writingCopy = true;
     try {
-        // Always a complete copy: it stands on its own, and the document keeps its file and state.
-        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(pdDoc, kPDSaveFull | kPDSaveCopy, pathName,
-                                               VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), monitor, monitorData);
+        if (full)
+            VX_ENTRY(gPDModelHFT, PDModel_DocSave)(pdDoc, kPDSaveFull | kPDSaveCopy, pathName, fileSys, monitor,
+                                                   monitorData);
+        else
+            DocumentFileCopy::Write(pdDoc, file, kIncrementalAfterCopy, monitor, monitorData);
     } catch (...) {
         m_writingCopy = false;
+        if (file) VX_ENTRY(gASHFT, AS_FileClose)(file);
         DeleteCopy(copy);
         throw;
     }
     m_writingCopy = false;
+    if (file && VX_ENTRY(gASHFT, AS_FileClose)(file) != 0) {
+        DeleteCopy(copy);
+        return false;
+    }
     return true;
 }
 
@@ -308,10 +336,12 @@ void CVxAutoRecovery::StoreDoc(AVDoc doc)
         const std::wstring path = CVxDocLog::GetPath(doc);
         if (path.empty() || path.size() >= StoredView::kPathUnits) return;
         if (flags & kPDDocChangedSinceRecoveryCopy) {
+            const bool full = (flags & kPDDocRequiresFullSave) || !VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
+            if (!full && !(flags & kPDDocNeedsSave)) return;
             const std::wstring copy = GetUniqRecoveredFileName(path);
-            if (copy.empty() || !WriteCopy(doc, pdDoc, copy)) return;
+            if (copy.empty() || !WriteCopy(pdDoc, copy, full)) return;
             VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(pdDoc, kPDDocChangedSinceRecoveryCopy);
-            Insert(doc, RecoveryRecord::kFullCopy, &copy);
+            Insert(doc, full ? RecoveryRecord::kFullCopy : RecoveryRecord::kIncrementalCopy, &copy);
         } else if (!(flags & kPDDocNeedsSave)) {
             const auto restored = m_restoredCopies.find(doc);
             if (restored != m_restoredCopies.end() && !restored->second.original.empty())
@@ -338,6 +368,7 @@ void CVxAutoRecovery::SaveModifiedAVDocuments()
 {
     try {
         VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&AutoSaveEnumAVDocProc, this);
+        StoreActiveCategory();
         Save();
     } catch (...) {
         LogFailure("CVxAutoRecovery::SaveModifiedAVDocuments", __LINE__);
@@ -347,7 +378,9 @@ void CVxAutoRecovery::SaveModifiedAVDocuments()
 void CVxAutoRecovery::AutoSaveState()
 {
     try {
-        TheHostApplication().preferences.Store(CVxAVKnownFolders::RunningMajor());
+        HostApplication& app = TheHostApplication();
+        if (app.storeWorkspace) app.storeWorkspace();
+        app.preferences.Store(CVxAVKnownFolders::RunningMajor());
     } catch (...) {
         LogFailure("CVxAutoRecovery::AutoSaveState", __LINE__);
     }
@@ -383,6 +416,7 @@ void CVxAutoRecovery::RemoveDoc(AVDoc doc)
         if (m_started) RemoveEntry(path);
         ForgetRestoredCopy(doc, true);
         if (!m_started) return;
+        StoreActiveCategory();
         Save();
     } catch (...) {
         LogFailure("CVxAutoRecovery::RemoveDoc", __LINE__);
@@ -414,7 +448,7 @@ AVDoc CVxAutoRecovery::RestoreEntry(RecoveryRecord& record)
     if (record.state == RecoveryRecord::kUnchanged || record.state == RecoveryRecord::kFromRecoveryCopy) source = path;
     if (record.HasCopy()) source = second;
     HostApplication& app = TheHostApplication();
-    if (source.empty() || !CQzFilePath(source.c_str()).Exists() || !app.openFile) return nullptr;
+    if (source.empty() || !CQzFileSpecifier(source.c_str()).Exists() || !app.openFile) return nullptr;
     const AVDoc doc = app.openFile(source, record.state == RecoveryRecord::kUnchanged);
     if (!doc) return nullptr;
     if (record.state != RecoveryRecord::kUnchanged) {
@@ -439,6 +473,7 @@ void CVxAutoRecovery::LoadAndRestoreAll()
         if (UseAutoRecovery()) {
             Load();
             AVDoc front = nullptr;
+            bool handled = false;
             for (size_t i = 0; i < m_entries.size(); ++i) {
                 RecoveryRecord* record = m_entries[i].get();
                 // A record whose reopening ended the program before is not tried again; its copy stays.
@@ -454,8 +489,11 @@ void CVxAutoRecovery::LoadAndRestoreAll()
                     LogFailure("CVxAutoRecovery::LoadAndRestoreAll", __LINE__);
                 }
                 record->restoring = 0;
+                handled = true;
                 Save();
             }
+            HostFrameBars* bars = HostFrameBars::Get();
+            if (handled && bars && !m_activeCategory.empty()) bars->ActivateRibbonCategory(m_activeCategory);
             if (front && TheHostApplication().openFile) TheHostApplication().openFile(CVxDocLog::GetPath(front), false);
         }
     } catch (...) {
@@ -463,6 +501,7 @@ void CVxAutoRecovery::LoadAndRestoreAll()
     }
     try {
         RemoveAll();
+        StoreActiveCategory();
         Save();
     } catch (...) {
         LogFailure("CVxAutoRecovery::LoadAndRestoreAll", __LINE__);

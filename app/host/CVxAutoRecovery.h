@@ -65,7 +65,8 @@ private:
     void RemoveEntry(const std::wstring& path);
     void FreeEntry(std::unique_ptr<RecoveryRecord> record);
     static FixedRecordFile Storage();
-    bool WriteCopy(AVDoc doc, PDDoc pdDoc, const std::wstring& copy);
+    bool WriteCopy(PDDoc pdDoc, const std::wstring& copy, bool full);
+    void StoreActiveCategory();
     AVDoc RestoreEntry(RecoveryRecord& record);
     void ForgetRestoredCopy(AVDoc doc, bool deleteCopy);
     bool IsRestoredCopy(const std::wstring& path) const;
@@ -74,6 +75,8 @@ private:
     static ASBool AutoSaveEnumAVDocProc(AVDoc doc, void* clientData);
 
     bool m_started = false;
+    // The ribbon's active category when the list was last stored.
+    std::string m_activeCategory;
     std::vector<std::unique_ptr<RecoveryRecord>> m_entries;
     // Documents whose in-place text editing delays their copy.
     std::set<AVDoc> m_deferred;

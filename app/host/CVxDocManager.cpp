@@ -114,7 +114,7 @@ void CVxDocManager::GetOpenSaveParams(ASInt32 openMode, const std::wstring& path
     if (!fileSys || !pathName) VX_HOST_RAISE(kVxErrBadParameter, kSource);
     if (!m_fileSys) {
         ClearPendingFiles();
-        m_fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+        m_fileSys = FileSystemFor(path);
         m_openMode = openMode;
     }
     *fileSys = m_fileSys;
@@ -184,9 +184,7 @@ bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
         return false;
     }
     try {
-        m_fileSys = IsWebAddress(path) ? VX_ENTRY(gASHFT, AS_FileSysFromName)(AtomOf("ASFileSysDav"))
-                                       : VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-        if (!m_fileSys) VX_HOST_RAISE(kVxErrGeneral, kSource);
+        m_fileSys = FileSystemFor(path);
         m_pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(m_fileSys, AtomOf("Wstring"), path.c_str(), nullptr);
         if (!m_pathName) VX_HOST_RAISE(kVxErrGeneral, kSource);
         m_ownsPathName = true;
@@ -196,6 +194,17 @@ bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
         EndOpenSave(true);
         return false;
     }
+}
+
+// A web address belongs to the WebDAV plug-in's file system, whether it is opened or saved in
+// place; anything else to the default one.
+ASFileSys CVxDocManager::FileSystemFor(const std::wstring& path)
+{
+    const ASFileSys fileSys = IsWebAddress(path) && gWebDavHFT.table
+                                  ? VX_ENTRY(gASHFT, AS_FileSysFromName)(AtomOf("ASFileSysDav"))
+                                  : VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    if (!fileSys) VX_HOST_RAISE(kVxErrGeneral, kSource);
+    return fileSys;
 }
 
 void CVxDocManager::ReportOpenFailure(const std::wstring& path, ASErrorCode code)

@@ -25,8 +25,9 @@ public:
     // The application's manager, or null while it has another one.
     static CVxDocManager* Current();
 
-    // The file system and path name of the open (1) or save (0) under way; made from the path in
-    // the default file system when none is pending. Null out-pointers raise 0x40000003.
+    // The file system and path name of the open (1) or save (0) under way; made from the path
+    // when none is pending, in the WebDAV plug-in's file system for a web address, else in the
+    // default one. Null out-pointers raise 0x40000003.
     void GetOpenSaveParams(ASInt32 openMode, const std::wstring& path, ASFileSys* fileSys, ASPathName* pathName);
     // Hands back what the open or save used; the number of files the last Open dialog gave.
     ASInt32 EndOpenSave(bool failed);
@@ -51,6 +52,7 @@ protected:
 
 private:
     bool ChooseFileSystem(const std::wstring& path);
+    static ASFileSys FileSystemFor(const std::wstring& path);
     void ReportOpenFailure(const std::wstring& path, ASErrorCode code);
     void TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns16 count);
     void ClearPendingFiles();

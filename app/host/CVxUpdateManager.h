@@ -14,6 +14,7 @@
 #include <wx/weakref.h>
 
 #include "CVxUpdateProgressDlg.h"
+#include "UpdateOffer.h"
 #include "UpdateServiceClient.h"
 #include "VxTypes.h"
 
@@ -47,13 +48,13 @@ public:
     // Takes the offer from a reply document; false when it is not one.
     bool ReadReply(const std::string& document);
 
-    bool HasOffer() const { return !m_update.empty() || !m_upgrade.empty(); }
-    bool GetUpdateURL(std::wstring& out) const { return Copy(m_update, out); }
-    bool GetUpgradeURL(std::wstring& out) const { return Copy(m_upgrade, out); }
-    bool GetUpdateDetails(std::wstring& out) const { return Copy(m_updateDetails, out); }
-    bool GetUpgradeDetails(std::wstring& out) const { return Copy(m_upgradeDetails, out); }
-    bool GetUpdateVersion(std::wstring& out) const { return Copy(m_updateVersion, out); }
-    bool GetUpgradeVersion(std::wstring& out) const { return Copy(m_upgradeVersion, out); }
+    bool HasOffer() const { return !m_offer.update.empty() || !m_offer.upgrade.empty(); }
+    bool GetUpdateURL(std::wstring& out) const { return Copy(m_offer.update, out); }
+    bool GetUpgradeURL(std::wstring& out) const { return Copy(m_offer.upgrade, out); }
+    bool GetUpdateDetails(std::wstring& out) const { return Copy(m_offer.updateDetails, out); }
+    bool GetUpgradeDetails(std::wstring& out) const { return Copy(m_offer.upgradeDetails, out); }
+    bool GetUpdateVersion(std::wstring& out) const { return Copy(m_offer.updateVersion, out); }
+    bool GetUpgradeVersion(std::wstring& out) const { return Copy(m_offer.upgradeVersion, out); }
 
 private:
     struct Exchange {
@@ -71,13 +72,8 @@ private:
     int m_minor = 0;
     int m_build = 0;
     int m_revision = 0;
-    std::wstring m_update;
-    std::wstring m_upgrade;
-    std::wstring m_updateDetails;
-    std::wstring m_upgradeDetails;
+    UpdateOffer m_offer;
     std::wstring m_language;
-    std::wstring m_updateVersion;
-    std::wstring m_upgradeVersion;
     UpdateServiceOptions m_options;
     std::shared_ptr<Exchange> m_exchange;
     std::thread m_worker;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "AtomicFile.h"
@@ -16,24 +17,28 @@ std::string Native(const std::wstring& path)
 
 }  // namespace
 
-bool FixedRecordFile::ReadBytes(size_t recordSize, const std::function<bool(const char*)>& take) const
+bool FixedRecordFile::ReadBytes(size_t recordSize, std::string* block,
+                                const std::function<bool(const char*)>& take) const
 {
+    if (block) block->clear();
     std::ifstream in(Native(m_path), std::ios::binary);
     if (m_path.empty() || !in) return false;
     std::string head(m_signature.size(), '\0');
     if (!in.read(head.data(), static_cast<std::streamsize>(head.size())) || head != m_signature) return true;
-    const auto unused = static_cast<std::streamsize>(m_unusedBytes);
-    if (in.ignore(unused).gcount() != unused) return true;
+    std::string blockBytes(m_blockBytes, '\0');
+    if (!in.read(blockBytes.data(), static_cast<std::streamsize>(m_blockBytes))) return true;
+    if (block) *block = blockBytes;
     std::string record(recordSize, '\0');
     while (in.read(record.data(), static_cast<std::streamsize>(recordSize)) && take(record.data())) {
     }
     return true;
 }
 
-void FixedRecordFile::WriteBytes(const std::string& records) const
+void FixedRecordFile::WriteBytes(std::string_view block, const std::string& records) const
 {
     if (m_path.empty()) return;
     std::string bytes = m_signature;
-    bytes.append(m_unusedBytes, '\0');
+    bytes.append(block.substr(0, m_blockBytes));
+    bytes.append(m_blockBytes - std::min(block.size(), m_blockBytes), '\0');
     vx::AtomicFile::Replace(Native(m_path), bytes + records, S_IRUSR | S_IWUSR);
 }

@@ -53,6 +53,9 @@ public:
     // Opens a file as a viewer document (with remember, into the recent-file list too); null when
     // it could not. The application object sets it.
     std::function<AVDoc(const std::wstring& path, bool remember)> openFile;
+    // Stores the main window's layout and the user's shortcuts while the program runs on; the
+    // application object sets it while the main window exists.
+    std::function<void()> storeWorkspace;
     // The code start-up stored with the language resources; empty when none.
     std::wstring languageCode;
     // The colours behind the pages (COLORREF); black in full screen.

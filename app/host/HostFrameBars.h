@@ -43,4 +43,7 @@ public:
     virtual void FrontDocDidChange(AVDoc doc) = 0;
     // The front document's tool changed: the ribbon's tool buttons follow.
     virtual void ActiveToolChanged(AVTool tool) = 0;
+    // The name of the ribbon's active category, empty when none; activating one by its name.
+    virtual std::string ActiveRibbonCategory() const { return {}; }
+    virtual void ActivateRibbonCategory(const std::string& name) {}
 };

@@ -70,6 +70,7 @@
 #include "ui/DocumentManager.h"
 #include "ui/MessagePump.h"
 #include "ui/RichToolTip.h"
+#include "ui/ToolkitLog.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
 
@@ -161,6 +162,7 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
 
 bool CVxAVApp::InitInstance()
 {
+    vx::fw::ToolkitLog::Install();
     // The application object lives for the whole run, so it names the program as the owner of
     // what it registers.
     QzSetOwnerIdentity(this);
@@ -378,9 +380,18 @@ void CVxAVApp::CreateMainFrame()
     // The user's shortcuts are stored before the frame and its ribbon go.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         event.Skip();
-        if (m_accelerators) QZ_GUARDED(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
+        SaveAccelerators();
     });
+    TheHostApplication().storeWorkspace = [this] {
+        if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->StoreLayout();
+        SaveAccelerators();
+    };
     TheHostApplication().idleProcs.ClearPending();
+}
+
+void CVxAVApp::SaveAccelerators()
+{
+    if (m_accelerators) QZ_GUARDED(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
 }
 
 void CVxAVApp::StartUsageLog()

@@ -55,6 +55,7 @@ private:
     void CreateMainFrame();
     // Reports to the usage log from here on, starting with the program's start.
     void StartUsageLog();
+    void SaveAccelerators();
     // The frame's bars, the user guide's F1 and the backstage pages.
     bool InitializeFrameUI();
     void ShowLearningCenterAtStartup();

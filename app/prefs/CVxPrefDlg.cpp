@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <wx/artprov.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 
 #include "GUI/CQzDialogHeader.h"
@@ -14,12 +14,17 @@
 #include "PrefWordOptions.h"
 #include "Utilities/QzGuard.h"
 #include "model/ModuleState.h"
+#include "ui/ImageResources.h"
+#include "ui/MinimumSize.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxPrefDlg";
 constexpr int kHeaderTitle = 280;
 constexpr int kHeaderDescription = 281;
+// The dialogs' 32 x 32 header pictures.
+constexpr int kHeaderImages = 792;
+constexpr int kHeaderIcon = 3;
 constexpr int kTreeWidth = 200;
 constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
@@ -112,7 +117,7 @@ void CVxPrefDlg::AttachHeader()
     m_header->MoveDialogControls(this);
     m_header->SetTitle(vx::fw::ModuleState::String(kHeaderTitle));
     m_header->SetDescription(vx::fw::ModuleState::String(kHeaderDescription));
-    m_header->SetIcon(wxArtProvider::GetBitmap(wxART_EXECUTABLE_FILE, wxART_OTHER, wxSize(32, 32)));
+    m_header->SetIcon(vx::fw::ImageResources::StripCell(kHeaderImages, kHeaderIcon));
 }
 
 void CVxPrefDlg::BuildTree()
@@ -130,6 +135,10 @@ void CVxPrefDlg::BuildTree()
     }
     SortTree(root);
     m_tree->ExpandAll();
+    // Every label whole, beside the scroll bar a long tree shows.
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_tree);
+    vx::fw::MinimumSize::AtLeast(*m_tree, FromDIP(wxSize(kTreeWidth, kPageHeight)));
+    m_tree->SetMinSize(m_tree->GetMinSize() + wxSize(scrollBar, 0));
     if (start.IsOk()) {
         m_tree->SelectItem(start);
         ShowSelectedPage();
@@ -199,8 +208,13 @@ void CVxPrefDlg::ShowSelectedPage()
     if (page == m_shownPage) return;
     if (m_shownPage) m_shownPage->Hide();
     m_shownPage = page;
-    if (page) page->Show();
-    m_pageArea->Layout();
+    if (page) {
+        page->Show();
+        wxSize area = m_pageArea->GetMinSize();
+        area.IncTo(page->GetBestSize());
+        m_pageArea->SetMinSize(area);
+    }
+    GrowToFit();
     m_tree->SetFocus();
 }
 

@@ -15,6 +15,7 @@
 #include "Utilities/QzGuard.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
+#include "ui/ImageResources.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ constexpr int kNameCaption = 373;
 constexpr int kValueCaption = 374;
 constexpr int kHeaderTitle = 270;
 constexpr int kHeaderDescription = 271;
+// The dialogs' 32 x 32 header pictures.
+constexpr int kHeaderImages = 792;
+constexpr int kHeaderIcon = 2;
 
 std::wstring KeyText(Atom key)
 {
@@ -88,6 +92,7 @@ void CVxDocPropCustomValueDlg::AttachHeader()
     auto* header = new CQzDialogHeader;
     header->SetTitle(docprop::String(kHeaderTitle));
     header->SetDescription(docprop::String(kHeaderDescription));
+    header->SetIcon(vx::fw::ImageResources::StripCell(kHeaderImages, kHeaderIcon));
     header->AttachToDialog(this);
     header->MoveDialogControls(this);
 }

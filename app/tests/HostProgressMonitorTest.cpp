@@ -11,7 +11,7 @@
 #include "GuiTest.h"
 #include "HostApplication.h"
 #include "HostCore.h"
-#include "HostFrameBars.h"
+#include "QuietFrameBars.h"
 #include "RibbonCanvas.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
@@ -28,7 +28,7 @@ const AVDoc kSecond = reinterpret_cast<AVDoc>(0x200);
 constexpr int kCharWidth = 6;
 
 // A status bar that shows the element while the front document is in progress.
-class FakeBars : public HostFrameBars {
+class FakeBars : public QuietFrameBars {
 public:
     void UpdateProgressBar(AVDoc doc) override
     {
@@ -42,15 +42,6 @@ public:
     }
     CVxASProgressMonitor* GetProgressElement() override { return element.get(); }
     int TextWidth(const std::wstring& text) override { return kCharWidth * static_cast<int>(text.size()); }
-    void UpdateForActiveDoc() override {}
-    void UpdatePageEdit(AVDoc) override {}
-    void UpdateZoom(AVDoc) override {}
-    void ShowDocMessage(AVDoc) override {}
-    void RemoveDocMessages(AVDoc) override {}
-    void UpdateCondition(const char*, AVDoc) override {}
-    void SetHighlightFormFields(bool) override {}
-    void FrontDocDidChange(AVDoc) override {}
-    void ActiveToolChanged(AVTool) override {}
 
     std::unique_ptr<CVxASProgressMonitor> element;
     int updates = 0;

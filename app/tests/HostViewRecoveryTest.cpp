@@ -17,6 +17,7 @@
 #include "HostApplication.h"
 #include "HostDocumentsEnvironment.h"
 #include "HostNeighbourEntries.h"
+#include "QuietFrameBars.h"
 #include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzText.h"
 #include "VxTableCells.h"
@@ -59,6 +60,16 @@ AVDoc OpenFile(const std::wstring& path, bool)
     if (gOpened.size() == 1) gFirstOpened = doc;
     return doc;
 }
+
+// The ribbon of the main window: the category it shows and the ones it is asked to show.
+class RibbonBars : public QuietFrameBars {
+public:
+    std::string active;
+    std::vector<std::string> activated;
+
+    std::string ActiveRibbonCategory() const override { return active; }
+    void ActivateRibbonCategory(const std::string& name) override { activated.push_back(name); }
+};
 
 template <typename Proc>
 void Put(int slot, Proc proc)
@@ -133,7 +144,10 @@ protected:
     static fs::path HistoryFile() { return hostdocs::UserFolder() / "VeloxPDFHistory.dat"; }
     static fs::path RecoveryFile() { return hostdocs::UserFolder() / "VeloxPDFRecovery.dat"; }
     static std::string HistoryFileHeader() { return std::string("%VeloxDocumentHistoryFile v01", 30); }
-    static std::string RecoveryFileHeader() { return std::string("%VeloxRecoveryHistory v01", 26) + std::string(80, '\0'); }
+    static std::string RecoveryFileHeader(const std::string& category = "")
+    {
+        return std::string("%VeloxRecoveryHistory v01", 26) + category + std::string(80 - category.size(), '\0');
+    }
     static void Change(AVDoc doc)
     {
         VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(hostdocs::PDDocOf(doc), "Title", "changed", 7);
@@ -258,6 +272,9 @@ TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses
     gLayout = 4;
     TheHostApplication().documents.Add(doc);
     TheHostApplication().frontDocument = doc;
+    RibbonBars bars;
+    bars.active = "AVRibbon:Review";
+    HostFrameBars::Set(&bars);
     CVxAutoRecovery running;
     ASSERT_EQ(running.Start(), 1);
     Change(doc);
@@ -267,26 +284,57 @@ TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(hostdocs::PDDocOf(doc)) & kPDDocChangedSinceRecoveryCopy, 0);
     const std::string record = Bytes(1192).Text(0, HistoryRecord(hostdocs::PathOf(doc), 2, 0, 300, 1.25, 0, 4))
-                                   .At(576, int32_t{1}).Path(584, copy.string()).At(1104, int32_t{1}).Get();
-    EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader() + record);
+                                   .At(576, int32_t{1}).Path(584, copy.string()).At(1104, int32_t{2}).Get();
+    EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader("AVRibbon:Review") + record);
     EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(doc)), original);
+    // No full save was needed: the copy is the document's file with the change appended.
+    EXPECT_EQ(vxtest::FileBytes(copy).compare(0, original.size(), original), 0);
 
     // The next start, after a crash: the document opens from its copy in its view; the copy is
     // kept while the document is open and goes when it closes.
     TheHostApplication().documents.RemoveAll();
+    bars.active = "AVRibbon:Home";
     CVxAutoRecovery restarted;
     restarted.LoadAndRestoreAll();
+    EXPECT_EQ(bars.activated, std::vector<std::string>{"AVRibbon:Review"});
+    char title[16] = {};
+    VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(hostdocs::PDDocOf(gFirstOpened), "Title", title, sizeof title - 1);
+    EXPECT_STREQ(title, "changed");
     // Opened, then brought to the front again.
     ASSERT_EQ(gOpened, std::vector<std::string>(2, copy.filename().string()));
     ASSERT_EQ(gShown.size(), 1u);
     EXPECT_EQ(gShown[0].pageNum, 2);
     EXPECT_EQ(gShown[0].zoom, 1.25);
-    EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader());
+    EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader("AVRibbon:Home"));
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_NE(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(hostdocs::PDDocOf(gFirstOpened)) & kPDDocIsTemporary, 0);
     restarted.RemoveDoc(gFirstOpened);
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(doc)), original);
+    running.Stop();
+    HostFrameBars::Set(nullptr);
+}
+
+TEST_F(ViewRecovery, ADocumentThatNeedsAFullSaveGetsACompleteCopy)
+{
+    const AVDoc doc = hostdocs::Document("whole.pdf", 2);
+    TheHostApplication().documents.Add(doc);
+    CVxAutoRecovery running;
+    ASSERT_EQ(running.Start(), 1);
+    Change(doc);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetFlags)(hostdocs::PDDocOf(doc), kPDDocRequiresFullSave);
+    running.SaveModifiedAVDocuments();
+
+    const fs::path copy = fs::path(CVxAutoRecovery::RecoveryFolder()) / "whole (Recovered).pdf";
+    const std::string stored = vxtest::FileBytes(RecoveryFile());
+    ASSERT_EQ(stored.size(), 106u + 1192u);
+    int32_t state = 0;
+    std::memcpy(&state, stored.data() + 106 + 1104, sizeof state);
+    EXPECT_EQ(state, 1);
+    char title[16] = {};
+    VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(hostdocs::PDDocOf(hostdocs::Open(copy.string())), "Title", title,
+                                                  sizeof title - 1);
+    EXPECT_STREQ(title, "changed");
     running.Stop();
 }
 

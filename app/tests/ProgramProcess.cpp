@@ -1,5 +1,7 @@
 #include "ProgramProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -39,26 +41,34 @@ ProgramProcess::ProgramProcess(const std::string& program, const std::vector<std
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    std::vector<std::string> variables = asDefaultViewer ? DefaultViewerEnvironment(errorFile) : std::vector<std::string>{};
+    std::vector<std::string> variables = Environment(errorFile, asDefaultViewer);
     std::vector<char*> envp;
     for (std::string& v : variables) envp.push_back(v.data());
     envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), asDefaultViewer ? envp.data() : environ) != 0)
+    if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
         m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);
 }
 
-std::vector<std::string> ProgramProcess::DefaultViewerEnvironment(const std::string& errorFile)
+std::vector<std::string> ProgramProcess::Environment(const std::string& errorFile, bool asDefaultViewer)
 {
-    const std::filesystem::path config = std::filesystem::path(errorFile).parent_path() / "xdg-config";
-    std::filesystem::create_directories(config);
-    std::ofstream(config / "mimeapps.list") << "[Default Applications]\napplication/pdf=veloxpdf.desktop;\n";
-    std::vector<std::string> variables{"XDG_CONFIG_HOME=" + config.string()};
-    for (char** v = environ; *v; ++v)
-        if (std::string(*v).rfind("XDG_CONFIG_HOME=", 0) != 0) variables.emplace_back(*v);
+    const std::filesystem::path folder = std::filesystem::path(errorFile).parent_path();
+    std::vector<std::string> variables{"XDG_STATE_HOME=" + (folder / "xdg-state").string()};
+    if (asDefaultViewer) {
+        const std::filesystem::path config = folder / "xdg-config";
+        std::filesystem::create_directories(config);
+        std::ofstream(config / "mimeapps.list") << "[Default Applications]\napplication/pdf=veloxpdf.desktop;\n";
+        variables.push_back("XDG_CONFIG_HOME=" + config.string());
+    }
+    for (char** v = environ; *v; ++v) {
+        const std::string variable(*v);
+        if (variable.rfind("XDG_STATE_HOME=", 0) == 0) continue;
+        if (asDefaultViewer && variable.rfind("XDG_CONFIG_HOME=", 0) == 0) continue;
+        variables.push_back(variable);
+    }
     return variables;
 }
 
@@ -68,6 +78,7 @@ ProgramProcess::~ProgramProcess()
         kill(m_pid, SIGKILL);
         waitpid(m_pid, &m_status, 0);
     }
+    EXPECT_EQ(LoggedAssertions(), "");
 }
 
 bool ProgramProcess::IsRunning()
@@ -86,3 +97,14 @@ int ProgramProcess::WaitForExit()
 }
 
 std::string ProgramProcess::ErrorOutput() const { return vxtest::FileBytes(m_errorFile); }
+
+std::string ProgramProcess::LoggedAssertions() const
+{
+    const std::filesystem::path log =
+        std::filesystem::path(m_errorFile).parent_path() / "xdg-state" / "velox" / "core-exceptions.log";
+    const std::string text = std::filesystem::exists(log) ? vxtest::FileBytes(log.string()) : std::string();
+    std::string assertions;
+    for (size_t at = text.find("Assertion failed"); at != std::string::npos; at = text.find("Assertion failed", at + 1))
+        assertions += text.substr(at, text.find("\n==", at) - at) + "\n";
+    return assertions;
+}

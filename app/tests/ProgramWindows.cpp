@@ -11,9 +11,9 @@
 // Last: its macros would clash with the names above.
 #include <X11/Xlib.h>
 
-bool ProgramWindows::WaitUntil(const std::function<bool()>& done)
+bool ProgramWindows::WaitUntil(const std::function<bool()>& done, int boundMs)
 {
-    return vxtest::PumpUntil(done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    return vxtest::PumpUntil(done, [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }, boundMs);
 }
 
 std::vector<std::string> ProgramWindows::Titled(const ProgramProcess& program, const std::string& title)
@@ -43,6 +43,17 @@ std::string ProgramWindows::WaitFor(const ProgramProcess& program, size_t count,
 void ProgramWindows::PressKeys(const std::string& window, const std::string& keys)
 {
     std::system(("xdotool windowfocus --sync " + window + " key --clearmodifiers " + keys).c_str());
+}
+
+void ProgramWindows::Click(const std::string& window, int x, int y)
+{
+    std::system(("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " + std::to_string(x) + " " +
+                 std::to_string(y) + " click 1").c_str());
+}
+
+void ProgramWindows::Type(const std::string& window, const std::string& text)
+{
+    std::system(("xdotool windowfocus --sync " + window + " type --delay 20 '" + text + "'").c_str());
 }
 
 void ProgramWindows::Close(const std::string& window)

@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "ProgramProcess.h"
+#include "Pump.h"
 
 class ProgramWindows {
 public:
     // Polls until done() holds; false when the pump's bound passed first.
-    static bool WaitUntil(const std::function<bool()>& done);
+    static bool WaitUntil(const std::function<bool()>& done, int boundMs = vxtest::kPumpBoundMs);
     // The program's visible windows whose whole title matches the pattern, in stacking order.
     static std::vector<std::string> Titled(const ProgramProcess& program, const std::string& title);
     // The topmost of at least `count` such windows; empty when they did not appear in time.
     static std::string WaitFor(const ProgramProcess& program, size_t count, const std::string& title);
     static void PressKeys(const std::string& window, const std::string& keys);
+    // A left click at that point of the window.
+    static void Click(const std::string& window, int x, int y);
+    // Types the text into the window's focused control as key presses.
+    static void Type(const std::string& window, const std::string& text);
     // Asks the window to close, as a window manager's close button does.
     static void Close(const std::string& window);
     // Closes the main window and returns the program's wait status, or -1 when it ran on.

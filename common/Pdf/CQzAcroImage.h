@@ -7,13 +7,13 @@
 #include "VxTypes.h"
 
 class CQzBinaryFile;
-class CQzFilePath;
+class CQzFileSpecifier;
 class CQzTIFFProgress;
 
 class CQzAcroImage {
 public:
     // The path stays the caller's; the file object on it is this image's.
-    explicit CQzAcroImage(CQzFilePath* path);
+    explicit CQzAcroImage(CQzFileSpecifier* path);
     CQzAcroImage(const CQzAcroImage&) = delete;
     CQzAcroImage& operator=(const CQzAcroImage&) = delete;
     virtual ~CQzAcroImage();
@@ -31,10 +31,10 @@ public:
     // Maps the unit square of image space onto the rectangle (left, top, right, bottom).
     virtual void GetImageMatrix(const double rect[4], ASDoubleMatrix* out);
 
-    void SetDoc(CQzFilePath* path) { m_path = path; }
+    void SetDoc(CQzFileSpecifier* path) { m_path = path; }
 
 protected:
     CQzBinaryFile* m_file;
-    CQzFilePath* m_path;
+    CQzFileSpecifier* m_path;
     QzColorSpaceKind m_colorKind = kQzUnknownColorSpace;
 };

@@ -12,7 +12,7 @@ class CQzCosStream;
 
 class CQzAcroTIFFImage : public CQzAcroImage {
 public:
-    explicit CQzAcroTIFFImage(CQzFilePath* path);
+    explicit CQzAcroTIFFImage(CQzFileSpecifier* path);
     ~CQzAcroTIFFImage() override;
 
     bool GetResolution(double* x, double* y) override;

@@ -25,23 +25,32 @@
 #include "tables/AVExtraTable.h"
 
 namespace {
-// Nothing may be made in the folder while it lives, also when the tests run as root: this
-// thread then acts on files as nobody.
-class ReadOnlyFolder {
+// Nothing may be written to the file or made in the folder while it lives, also when the tests run
+// as root: this thread then acts on files as nobody.
+class ReadOnly {
 public:
-    explicit ReadOnlyFolder(const std::string& path) : m_path(path)
+    explicit ReadOnly(const std::string& path) : m_path(path), m_mode(std::filesystem::status(path).permissions())
     {
-        chmod(m_path.c_str(), 0555);
-        if (m_root) setfsuid(65534);
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                 std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+        if (m_root) {
+            setfsgid(65534);
+            setfsuid(65534);
+        }
     }
-    ~ReadOnlyFolder()
+    ~ReadOnly()
     {
-        if (m_root) setfsuid(0);
-        chmod(m_path.c_str(), 0755);
+        if (m_root) {
+            setfsuid(0);
+            setfsgid(0);
+        }
+        std::filesystem::permissions(m_path, m_mode);
     }
 
 private:
     std::string m_path;
+    std::filesystem::perms m_mode;
     bool m_root = geteuid() == 0;
 };
 
@@ -152,26 +161,85 @@ TEST_F(DocSaveSafety, ARepairedDocumentIsSavedWholeAndReadsBackWithoutRepair)
     EXPECT_EQ(Info("Title"), "Repaired");
 }
 
-TEST_F(DocSaveSafety, ScratchFilesLeftByASaveThatDiedAreRemovedByTheNext)
+TEST_F(DocSaveSafety, ScratchFilesLeftByASaveThatDiedAreRemovedByTheNextOpenAndSave)
 {
     std::string folder = Subfolder("scratch");
     std::string path = CoreSession::TextPdf("scratch/doc.pdf", {"A"});
     const std::set<std::string> kept{".doc.pdf.vpdf-save-live01", ".other.pdf.vpdf-save-dead02",
                                      "doc.pdf.vpdf-save-dead03", ".doc.pdf.vpdf-save-longer04"};
     for (const std::string& name : kept) std::ofstream(folder + "/" + name) << "partial";
-    std::ofstream(folder + "/.doc.pdf.vpdf-save-dead01") << "partial";
+    std::string dead = folder + "/.doc.pdf.vpdf-save-dead01";
     // A save still running holds the lock of its scratch file.
     int live = open((folder + "/.doc.pdf.vpdf-save-live01").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_EQ(flock(live, LOCK_EX), 0);
+    std::set<std::string> expected = kept;
+    expected.insert("doc.pdf");
 
+    std::ofstream(dead) << "partial";
     doc = session.Open(path);
+    EXPECT_EQ(Names(folder), expected) << "after the open";
+    std::ofstream(dead) << "partial";
     SetInfo("Title", "Swept");
     Save(0);
     close(live);
-    std::set<std::string> expected = kept;
-    expected.insert("doc.pdf");
-    EXPECT_EQ(Names(folder), expected);
+    EXPECT_EQ(Names(folder), expected) << "after the save";
     EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "Swept");
+}
+
+TEST_F(DocSaveSafety, AFileTheCallerMayNotWriteIsNotReplaced)
+{
+    std::string folder = Subfolder("read-only-file");
+    std::string path = CoreSession::TextPdf("read-only-file/doc.pdf", {"A"});
+    std::string other = CoreSession::TextPdf("read-only-file/other.pdf", {"B"});
+    std::string original = CoreSession::FileBytes(path);
+    // Root acting as nobody must reach the file.
+    std::filesystem::permissions(CoreSession::Folder(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    doc = session.Open(path);
+    SetInfo("Title", "Refused");
+    for (ASInt32 flags : {0, kPDSaveFull}) {
+        ReadOnly readOnly(path);
+        EXPECT_EQ(SaveCode(flags), kVxErrAccessDenied) << flags;
+    }
+    {
+        ReadOnly readOnly(other);
+        EXPECT_EQ(SaveCode(kPDSaveFull, other), kVxErrAccessDenied);
+    }
+    EXPECT_EQ(CoreSession::FileBytes(path), original);
+    EXPECT_EQ(MuPdfFiles::InfoText(other, "Title"), "");
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"doc.pdf", "other.pdf"}));
+    EXPECT_EQ(Flags() & kPDDocNeedsSave, kPDDocNeedsSave);
+    Save(0);
+    EXPECT_EQ(MuPdfFiles::InfoText(path, "Title"), "Refused");
+}
+
+// The checked bytes go into the file itself, so every name of it shows the save.
+TEST_F(DocSaveSafety, AFileWithOtherLinksKeepsThem)
+{
+    std::string folder = Subfolder("linked");
+    std::string path = CoreSession::TextPdf("linked/doc.pdf", {"A", "B"});
+    std::string other = CoreSession::TextPdf("linked/other.pdf", {"C"});
+    std::filesystem::create_hard_link(path, folder + "/doc-link.pdf");
+    std::filesystem::create_hard_link(other, folder + "/other-link.pdf");
+    chmod(path.c_str(), 0640);
+    doc = session.Open(path);
+    const struct {
+        const char* title;
+        ASInt32 flags;
+        std::string target;
+    } saves[] = {{"Appended", 0, ""}, {"Whole", kPDSaveFull, ""}, {"Over the other", kPDSaveFull, other}};
+    for (const auto& save : saves) {
+        SetInfo("Title", save.title);
+        ASSERT_EQ(SaveCode(save.flags, save.target), 0) << save.title;
+        std::string saved = save.target.empty() ? path : other;
+        std::string link = folder + (save.target.empty() ? "/doc-link.pdf" : "/other-link.pdf");
+        EXPECT_TRUE(std::filesystem::equivalent(saved, link)) << save.title;
+        EXPECT_EQ(MuPdfFiles::InfoText(link, "Title"), save.title);
+        EXPECT_EQ(MuPdfFiles::PageCount(link), 2) << save.title;
+    }
+    EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms(0640));
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"doc.pdf", "doc-link.pdf", "other.pdf", "other-link.pdf"}));
 }
 
 TEST_F(DocSaveSafety, AFileChangedByAnotherProgramIsNotWrittenOver)
@@ -223,7 +291,7 @@ TEST_F(DocSaveSafety, AFailureReachesTheCallerWithItsCause)
     SetInfo("Title", "Caused");
     std::string folder = Subfolder("read-only");
     {
-        ReadOnlyFolder readOnly(folder);
+        ReadOnly readOnly(folder);
         EXPECT_EQ(SaveCode(kPDSaveFull, folder + "/doc.pdf"), kVxErrAccessDenied);
     }
     EXPECT_EQ(SaveCode(kPDSaveFull, CoreSession::Folder() + "/no-such-folder/doc.pdf"), kVxErrPathNotFound);

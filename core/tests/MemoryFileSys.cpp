@@ -81,8 +81,9 @@ ASErrorCode MemoryFileSys::Close(MDFile file)
 
 ASErrorCode MemoryFileSys::Flush(MDFile)
 {
-    ++Instance().flushes;
-    return 0;
+    MemoryFileSys& fileSys = Instance();
+    ++fileSys.flushes;
+    return fileSys.onFlush ? fileSys.onFlush() : 0;
 }
 
 ASErrorCode MemoryFileSys::SetPos(MDFile file, ASUns32 position)

@@ -2,6 +2,7 @@
 // a plug-in's. Its procedures count what stays open and can be told to fail.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -24,6 +25,8 @@ public:
     ASErrorCode raiseOnRead = 0;
     // A read reports this code through its error word when set.
     ASErrorCode failOnRead = 0;
+    // A flush returns what this gives when set.
+    std::function<ASErrorCode()> onFlush;
     int openFiles = 0;
     int opens = 0;
     int livePathNames = 0;

@@ -29,6 +29,7 @@
 #include "ui/MessageEvent.h"
 #include "ui/RichToolTip.h"
 #include "ui/TabControl.h"
+#include "ui/ToolkitLog.h"
 #include "ui/VisualTheme.h"
 #include "ui/WindowTimers.h"
 
@@ -418,6 +419,31 @@ TEST_F(ControlsTest, AnExceptionFromAHandlerIsLoggedAndNeverReachesTheToolkit)
     vx::ExceptionLogSink() = nullptr;
     main->Close(true);
     Pump();
+}
+
+TEST_F(ControlsTest, TheProgramsToolkitLogWritesAssertionsAndWarningsToTheExceptionLogAndDropsDebugLines)
+{
+    wxLog* const testTarget = wxLog::GetActiveTarget();
+    const wxLogLevel testLevel = wxLog::GetLogLevel();
+    const wxAssertHandler_t testHandler = wxSetAssertHandler(nullptr);
+    wxSetAssertHandler(testHandler);
+    g_guardLog.clear();
+    vx::ExceptionLogSink() = [](const char* text) { g_guardLog += text; };
+    wxLog::SetActiveTarget(nullptr);
+    ToolkitLog::Install();
+
+    wxFAIL_MSG("no such item");
+    wxLogDebug("lost focus even though it didn't have it");
+    wxLogWarning("the theme has no such icon");
+    wxLog::FlushActive();
+
+    delete wxLog::SetActiveTarget(testTarget);
+    wxLog::SetLogLevel(testLevel);
+    wxSetAssertHandler(testHandler);
+    vx::ExceptionLogSink() = nullptr;
+    EXPECT_NE(g_guardLog.find("Assertion failed: \"Assert failure\": no such item\nFile: "), std::string::npos) << g_guardLog;
+    EXPECT_NE(g_guardLog.find("Toolkit warning: the theme has no such icon"), std::string::npos) << g_guardLog;
+    EXPECT_EQ(g_guardLog.find("lost focus"), std::string::npos) << g_guardLog;
 }
 
 }  // namespace

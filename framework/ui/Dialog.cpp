@@ -72,6 +72,19 @@ void Dialog::FitToWorkArea()
     Move(work.x + (work.width - now.x) / 2, work.y + (work.height - now.y) / 2);
 }
 
+void Dialog::GrowToFit()
+{
+    m_client->InvalidateBestSize();
+    wxSize size = GetSize();
+    const wxSize needed = GetSizer()->ComputeFittingWindowSize(this);
+    if (needed.x > size.x || needed.y > size.y) {
+        size.IncTo(needed);
+        SetSize(size);
+        if (m_fitToWorkArea && IsShown()) FitToWorkArea();
+    }
+    Layout();
+}
+
 void Dialog::OnButton(wxCommandEvent& event)
 {
     if (event.GetId() == wxID_OK)

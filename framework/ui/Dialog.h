@@ -41,6 +41,9 @@ protected:
     // Called at every showing of a dialog made to fit: shrinks a dialog taller than its work
     // area to it (the client area scrolls) and centres it.
     virtual void FitToWorkArea();
+    // After the content changed (a page or a message appeared): the dialog grows, never shrinks,
+    // to what its controls need and lays them out again.
+    void GrowToFit();
 
 private:
     void OnButton(wxCommandEvent& event);

@@ -60,6 +60,14 @@ wxBitmap ImageResources::Bitmap(int id, const ResourceModule* module)
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
+wxBitmap ImageResources::StripCell(int id, int index, const ResourceModule* module)
+{
+    const wxImage strip = Image(ResourceKind::Image, id, module);
+    const int side = strip.IsOk() ? strip.GetHeight() : 0;
+    if (side <= 0 || index < 0 || (index + 1) * side > strip.GetWidth()) return wxBitmap();
+    return wxBitmap(strip.GetSubImage(wxRect(index * side, 0, side, side)));
+}
+
 wxBitmap ImageResources::Icon(int id, const ResourceModule* module)
 {
     wxImage image = Image(ResourceKind::Icon, id, module);

@@ -24,7 +24,7 @@ constexpr KeyPair Keys[] = {
     {WXK_NUMPAD_ADD, 0x6B}, {WXK_NUMPAD_SUBTRACT, 0x6D}, {WXK_NUMPAD_DECIMAL, 0x6E}, {WXK_NUMPAD_DIVIDE, 0x6F},
     {'+', 0xBB},            {'=', 0xBB},             {',', 0xBC},            {'-', 0xBD},
     {'.', 0xBE},            {'/', 0xBF},             {';', 0xBA},            {':', 0xBA},
-    {'\'', 0xDE},           {'"', 0xDE},
+    {'\'', 0xDE},           {'"', 0xDE},             {WXK_BROWSER_BACK, 0xA6}, {WXK_BROWSER_FORWARD, 0xA7},
 };
 
 }  // namespace

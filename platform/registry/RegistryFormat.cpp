@@ -12,6 +12,9 @@ namespace vx {
 namespace {
 
 constexpr std::string_view kHeader = "velox-registry 1";
+// Another version of the format is not read at all; any other first line is a damaged header,
+// and the lines after it are still read.
+constexpr std::string_view kHeaderName = "velox-registry ";
 constexpr std::string_view kKey = "key";
 constexpr std::string_view kValue = "value";
 constexpr std::string_view kString = "sz";
@@ -95,12 +98,16 @@ RegistryFormat::Parsed RegistryFormat::Read(std::string_view text)
     if (text.empty())
         return parsed;
     const size_t firstEnd = std::min(text.find('\n'), text.size());
-    if (text.substr(0, firstEnd) != kHeader) {
+    const std::string_view first = text.substr(0, firstEnd);
+    size_t start = firstEnd + 1;
+    if (first != kHeader) {
         parsed.damaged = true;
-        return parsed;
+        if (first.starts_with(kHeaderName))
+            return parsed;
+        start = 0;
     }
     RegistryNode* key = &parsed.root;
-    for (size_t start = firstEnd + 1; start < text.size();) {
+    while (start < text.size()) {
         const size_t end = std::min(text.find('\n', start), text.size());
         RegistryLineReader reader(text.substr(start, end - start));
         start = end + 1;

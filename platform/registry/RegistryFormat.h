@@ -24,8 +24,8 @@ public:
     };
 
     static std::string Write(const RegistryNode& root);
-    // Unreadable lines are skipped (and so are the values of an unreadable key); a wrong first line
-    // makes the whole text unreadable.
+    // Unreadable lines are skipped (and so are the values of an unreadable key); a first line of
+    // another version makes the whole text unreadable.
     static Parsed Read(std::string_view text);
 
 private:

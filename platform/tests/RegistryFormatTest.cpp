@@ -65,6 +65,21 @@ TEST(RegistryFormatTest, DamagedLinesAreSkippedAndReported)
     }
 }
 
+// A flipped byte in the first line loses no key; a file of another version is not read as this one.
+TEST(RegistryFormatTest, ADamagedFirstLineKeepsTheLinesAfterIt)
+{
+    const std::string body = "key \"A\"\nvalue \"a\" dword 1\n";
+    const struct {
+        std::string first;
+        size_t keys;
+    } cases[] = {{"velox-regisrty 1", 1}, {"", 1}, {"\x01\x02", 1}, {"velox-registry 2", 0}, {"velox-registry 1\r", 0}};
+    for (const auto& c : cases) {
+        const RegistryFormat::Parsed parsed = RegistryFormat::Read(c.first + "\n" + body);
+        EXPECT_TRUE(parsed.damaged) << c.first;
+        EXPECT_EQ(parsed.root.SubKeys().size(), c.keys) << c.first;
+    }
+}
+
 TEST(RegistryFormatTest, ValuesOfAnUnreadableKeyAreNotPutElsewhere)
 {
     const std::string text = "velox-registry 1\n"

@@ -32,7 +32,8 @@ CAccountDialog::CAccountDialog(wxWindow* parent, int titleId, int descriptionId,
 void CAccountDialog::Finish(wxSizer* buttons)
 {
     m_column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 10);
-    m_column->SetSizeHints(this);
+    // The dialog's own sizer holds the header band above the column.
+    GetSizer()->SetSizeHints(this);
 }
 
 void CAccountDialog::ShowMessage(const std::wstring& text)
@@ -42,8 +43,7 @@ void CAccountDialog::ShowMessage(const std::wstring& text)
     m_stripText->Wrap(360);
     m_strip->SetBackgroundColour(StripColour());
     m_strip->Show();
-    m_column->SetSizeHints(this);
-    Layout();
+    GrowToFit();
 }
 
 void CAccountDialog::HideMessage()

@@ -86,6 +86,15 @@ CToXUploadDlg::CToXUploadDlg(wxWindow* parent, CloudWorkflowKind kind, CVeloxClo
     CentreOnNumber();
     column->SetSizeHints(this);
     AddHeader();
+    // A number shown for the first time takes its own font only once it has been on the screen:
+    // the stage follows when its size comes out larger than the one it was given.
+    m_number->Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (!m_number->IsShown()) return;
+        m_number->InvalidateBestSize();
+        const wxSize best = m_number->GetBestSize();
+        if (best.x > m_number->GetSize().x || best.y > m_number->GetSize().y) FitStage();
+    });
 }
 
 void CToXUploadDlg::SetStatusResult(int workflows)
@@ -121,6 +130,11 @@ void CToXUploadDlg::ShowStatus(int n)
         m_remaining->Hide();
     }
     m_upload->Enable(n > 0 || n == -1);
+    FitStage();
+}
+
+void CToXUploadDlg::FitStage()
+{
     CentreOnNumber();
     if (GetSizer()) {
         GetSizer()->SetSizeHints(this);
@@ -130,10 +144,12 @@ void CToXUploadDlg::ShowStatus(int n)
 
 void CToXUploadDlg::CentreOnNumber()
 {
-    // The number is measured in its own font: the toolkit applies it to the label only once the
-    // label has been on the screen.
+    // The number is measured in its own font too: the toolkit applies it to the label's best size
+    // only once the label has been on the screen.
     const auto sizeOf = [this](wxWindow* w) {
-        return w == m_number ? m_number->GetTextExtent(m_number->GetLabel()) : w->GetBestSize();
+        wxSize size = w->GetBestSize();
+        if (w == m_number) size.IncTo(m_number->GetTextExtent(m_number->GetLabel()));
+        return size;
     };
     wxSize stage;
     for (wxWindow* w : m_stage->GetChildren()) stage.IncTo(sizeOf(w));

@@ -44,6 +44,8 @@ private:
     CVeloxCloudService& m_service;
     // Keeps the pictures and the animation centred on the number, whatever it shows.
     void CentreOnNumber();
+    // The stage centred on the number and the dialog laid out around it.
+    void FitStage();
 
     int m_workflows;
     bool m_statusKnown = false;

@@ -12,6 +12,7 @@
 #include "Utilities/QzGuard.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/MinimumSize.h"
 
 namespace {
 
@@ -39,11 +40,12 @@ void CVxBSVeloxCloudChild::AddButton(int buttonId, const wxString& label, int pi
                                      int textId, Slot slot)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    auto* button = new wxButton(this, buttonId, label, wxDefaultPosition, wxSize(120, 90));
+    auto* button = new wxButton(this, buttonId, label);
     if (const wxBitmap picture = CloudPicture(pictureId); picture.IsOk()) {
         button->SetBitmap(picture);
         button->SetBitmapPosition(wxTOP);
     }
+    vx::fw::MinimumSize::AtLeast(*button, wxSize(120, 90));
     button->Bind(wxEVT_BUTTON, [slot](wxCommandEvent&) { Run(slot); });
     row->Add(button, 0, wxRIGHT, 16);
     // One bullet per line of the text; a line that wraps keeps a single bullet.

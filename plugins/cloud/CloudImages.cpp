@@ -19,10 +19,7 @@ wxBitmap CloudPicture(int id, int size)
 
 wxBitmap CloudStripCell(int id, int index)
 {
-    const wxImage strip = vx::fw::ImageResources::Image(vx::fw::ResourceKind::Image, id, &CloudResources());
-    const int side = strip.IsOk() ? strip.GetHeight() : 0;
-    if (side <= 0 || index < 0 || (index + 1) * side > strip.GetWidth()) return wxBitmap();
-    return wxBitmap(strip.GetSubImage(wxRect(index * side, 0, side, side)));
+    return vx::fw::ImageResources::StripCell(id, index, &CloudResources());
 }
 
 AVRibbonIcon CloudRibbonIcon(int id, int size)

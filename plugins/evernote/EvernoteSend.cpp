@@ -1,5 +1,9 @@
 #include "EvernoteSend.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -8,7 +12,7 @@
 #include "EvernotePageText.h"
 #include "EvernoteStrings.h"
 #include "EvernoteTool.h"
-#include "Files/CQzFilePath.h"
+#include "Files/CQzFileSpecifier.h"
 #include "Files/QzTempFolder.h"
 #include "Pdf/CQzXImage.h"
 #include "Utf8.h"
@@ -23,6 +27,7 @@ namespace {
 
 constexpr const char kSource[] = "PluginInit.cpp";
 constexpr int kMustSaveMessage = 1047;
+constexpr int kMostClipNumbers = 9999;
 
 AVDoc ActiveDocument()
 {
@@ -38,7 +43,7 @@ bool IsSelectionType(AVDoc doc, const char* type)
 
 std::wstring FileNameOf(AVDoc doc)
 {
-    CQzFilePath path;
+    CQzFileSpecifier path;
     path = CoreDocument(doc);
     wchar_t name[kQzMaxPath] = {};
     return path.GetFileName(name) ? name : L"";
@@ -49,6 +54,13 @@ std::wstring ClipTitle(const std::wstring& fileName) { return L"Clipped from " +
 std::filesystem::path LocalPath(const std::wstring& path)
 {
     return std::filesystem::path(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape));
+}
+
+// A clip that was not written goes again.
+void DropClip(const std::wstring& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove(LocalPath(path), ignored);
 }
 
 bool WriteUtf16Le(const std::wstring& path, const std::wstring& text)
@@ -70,13 +82,18 @@ bool WriteUtf16Le(const std::wstring& path, const std::wstring& text)
 
 bool IsModified(AVDoc doc) { return (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(CoreDocument(doc)) & kPDDocNeedsSave) != 0; }
 
-// False when the user declined or the document is still unsaved.
+// False when the user declined or the document is still unsaved. A save that fails on the way
+// leaves the file as last saved, which is what the note then gets.
 bool SaveFirst(AVDoc doc)
 {
     const CCT2ASText question(EvernoteLoadString(kMustSaveMessage).c_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return false;
-    QZ_GUARDED(kSource, "EvernoteSendPDF", [&] { VX_ENTRY(gZevaDoriHFT, AVDocDoSave_Internal)(doc); });
-    return !IsModified(doc);
+    bool failed = true;
+    QZ_GUARDED(kSource, "EvernoteSendPDF", [&] {
+        VX_ENTRY(gZevaDoriHFT, AVDocDoSave_Internal)(doc);
+        failed = false;
+    });
+    return failed || !IsModified(doc);
 }
 
 std::wstring JoinedLines(const std::vector<std::wstring>& lines)
@@ -94,19 +111,28 @@ std::wstring MakeClipTempPath(const std::wstring& fileName, const std::wstring& 
     if (!QzPrivateTempFolder(folder)) return {};
     const std::wstring base = std::filesystem::path(fileName).stem().wstring();
     const std::wstring start = vx::Utf8::ToWide(folder, vx::Utf8Policy::Escape) + base;
-    std::wstring path = start + L"." + extension;
-    for (int number = 1; std::filesystem::exists(LocalPath(path)); ++number)
-        path = start + std::to_wstring(number) + L"." + extension;
-    return path;
+    for (int number = 0; number <= kMostClipNumbers; ++number) {
+        const std::wstring path = start + (number ? std::to_wstring(number) : L"") + L"." + extension;
+        // Created here, so that the name is ours alone; whatever stands there (a link too) is passed.
+        const int fd = open(LocalPath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            close(fd);
+            return path;
+        }
+        if (errno != EEXIST) return {};
+    }
+    return {};
 }
 
 void SendText(AVDoc doc, const std::optional<std::wstring>& text)
 {
     QZ_GUARDED(kSource, "SendText", [&] {
+        if (!text) return;
         const std::wstring fileName = FileNameOf(doc);
         const std::wstring clip = MakeClipTempPath(fileName, L"txt");
-        if (!text || clip.empty()) return;
+        if (clip.empty()) return;
         if (WriteUtf16Le(clip, *text)) SendToEvernoteTool(clip, ClipTitle(fileName).c_str());
+        else DropClip(clip);
     });
 }
 
@@ -119,8 +145,10 @@ void SendPDEImage(AVDoc doc, PDEImage image)
         const AVPageView view = VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc);
         const PDPage page = view ? VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(view) : nullptr;
         const double rotation = page ? VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(page) : 0;
-        if (CQzXImage::SavePDEImageAsFile(image, CQzFilePath(clip.c_str()), 0, true, rotation))
+        if (CQzXImage::SavePDEImageAsFile(image, CQzFileSpecifier(clip.c_str()), 0, true, rotation))
             SendToEvernoteTool(clip, ClipTitle(fileName).c_str());
+        else
+            DropClip(clip);
     });
 }
 
@@ -130,7 +158,7 @@ void EvernoteSendPDF()
         const AVDoc doc = ActiveDocument();
         if (!doc) return;
         if (IsModified(doc) && !SaveFirst(doc)) return;
-        CQzFilePath path;
+        CQzFileSpecifier path;
         path = CoreDocument(doc);
         if (!path.IsEmpty()) SendToEvernoteTool(path.GetPath(), nullptr);
     });

@@ -17,6 +17,7 @@ void EvernoteSendObject();
 void SendText(AVDoc doc, const std::optional<std::wstring>& text);
 void SendPDEImage(AVDoc doc, PDEImage image);
 
-// A path in the user's private temporary folder named after the file, with this extension, that
-// no file has yet ("name.txt", else "name1.txt", "name2.txt" ...); empty without that folder.
+// A new empty file in the user's private temporary folder named after the file, with this
+// extension, at the first name nothing stands at ("name.txt", else "name1.txt", "name2.txt" ...);
+// empty when none could be made.
 std::wstring MakeClipTempPath(const std::wstring& fileName, const std::wstring& extension);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 
 #include "CQzProgressBarCtrl.h"
@@ -93,11 +94,10 @@ WebDavJobData RecordJobData(const _t_ASMDFileRegRec& record)
     return data;
 }
 
-ASErrorCode Unlock(CQzProgressBarCtrl& progress, const DavPathName& path, const std::wstring& token)
+// Releases the lock the job data holds; the unlock job has no working copy.
+ASErrorCode Unlock(CQzProgressBarCtrl& progress, WebDavJobData unlock)
 {
-    WebDavJobData unlock;
-    unlock.pathname = &path;
-    unlock.locktoken = token;
+    unlock.fileHandle = -1;
     RunJob(progress, L"Unlock file ...", &WebDavUnlockFile, unlock);
     return unlock.result;
 }
@@ -241,12 +241,30 @@ ASErrorCode GetNameAsASTextProc(ASPathName pathName, ASText name)
     return 0;
 }
 
-// The same document: the same key. URLs name their paths with case, so case counts.
+// Where a key's path starts: after the scheme and the host, which name the same place in any case.
+size_t PathStart(const std::wstring& key)
+{
+    const size_t host = key.find(L"//");
+    if (host == std::wstring::npos) return 0;
+    const size_t path = key.find(L'/', host + 2);
+    return path == std::wstring::npos ? key.size() : path;
+}
+
+bool SameWithoutCase(const std::wstring& a, const std::wstring& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](wchar_t x, wchar_t y) { return std::towlower(x) == std::towlower(y); });
+}
+
+// The same document: the same key. A server may tell paths apart by case, so the path keeps it.
 ASBool IsSameFileProc(ASInt32, ASPathName pathName, ASPathName other)
 {
     if (!pathName || !other)
         Raise("ASFileSysDavIsSameFileProc: pathName or newPathName is NULL.", kVxErrBadParameter, __LINE__, __func__);
-    return std::wcscmp(PathOf(pathName)->key.GetPath(), PathOf(other)->key.GetPath()) == 0;
+    const std::wstring first = PathOf(pathName)->key.GetPath(), second = PathOf(other)->key.GetPath();
+    const size_t firstPath = PathStart(first), secondPath = PathStart(second);
+    return SameWithoutCase(first.substr(0, firstPath), second.substr(0, secondPath)) &&
+           first.compare(firstPath, std::wstring::npos, second, secondPath) == 0;
 }
 
 // --- open and close ---
@@ -278,10 +296,23 @@ ASErrorCode RunOpenJobs(ASUns16 mode, WebDavJobData& data)
         if (data.result == 0) RunJob(progress, L"Download file ...", &WebDavGetFile, data);
     }
     if (data.result != 0 && data.locktoken) {
-        Unlock(progress, *data.pathname, *data.locktoken);
+        Unlock(progress, data);
         data.locktoken.reset();
     }
     return data.result;
+}
+
+// A document already open: emptied and fetched again, its copy would change under it and its lock
+// be lost. A second reader reads that copy as it is; a writer is refused.
+ASErrorCode OpenSharedCopy(const _t_ASMDFileRegRec& record, ASUns16 mode, MDFile* file)
+{
+    if (mode & (kASFileWrite | kASFileCreate))
+        return Report("ASFileSysDavOpenProc: Cannot open file.", kVxErrSharingViolation, __LINE__);
+    CQzFileSpecifier copy = record.tempDest;
+    const int handle = open(copy.GetAnsiPath(), O_RDONLY | O_CLOEXEC);
+    if (handle == -1) return Report("ASFileSysDavOpenProc: Cannot open file.", FileErrorCode(kFileError), __LINE__);
+    *file = reinterpret_cast<MDFile>(new DavFile{handle, record, false, true});
+    return 0;
 }
 
 ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
@@ -290,8 +321,7 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
     DavPathName& path = *PathOf(pathName);
     _t_ASMDFileRegRec* record = OpenRecord(path);
     if (!record) Raise("ASFileSysDavOpenProc: registered file handle is invalid.", kVxErrBadParameter, __LINE__, __func__);
-    // The copy of an open document is never emptied under it.
-    if (record->fileHandle != -1) return Report("ASFileSysDavOpenProc: Cannot open file.", kVxErrSharingViolation, __LINE__);
+    if (record->fileHandle != -1) return OpenSharedCopy(*record, mode, file);
     if (!UrlAllowed(*record)) return Report("ASFileSysDavOpenProc: URL Blocked.", kUrlBlocked, __LINE__);
     const int handle = open(path.tempDest.GetAnsiPath(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (handle == -1) return Report("ASFileSysDavOpenProc: Cannot open file.", FileErrorCode(kFileError), __LINE__);
@@ -308,7 +338,7 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
         close(handle);
         if (data.locktoken) {
             CQzProgressBarCtrl progress;
-            Unlock(progress, path, *data.locktoken);
+            Unlock(progress, data);
         }
         return Report("ASFileSysDavOpenProc: registered file handle is invalid.", kVxErrBadParameter, __LINE__);
     }
@@ -348,12 +378,16 @@ ASErrorCode CloseProc(MDFile file)
     const int handle = open.handle;
     open.handle = -1;
     const ASErrorCode closed = close(handle) == 0 ? 0 : FileErrorCode(kFlushError);
+    if (open.sharesCopy) {
+        delete &open;
+        return closed ? Report("ASFileSysDavCloseProc: Cannot close file.", closed, __LINE__) : 0;
+    }
     _t_ASMDFileRegRec& record = FileRecord(open, "ASFileSysDavCloseProc: registered file handle is invalid.", __func__);
     record.fileHandle = -1;
     ASErrorCode result = closed ? Report("ASFileSysDavCloseProc: Cannot close file.", closed, __LINE__) : 0;
     if (record.lockToken) {
         CQzProgressBarCtrl progress;
-        const ASErrorCode unlocked = Unlock(progress, record, *record.lockToken);
+        const ASErrorCode unlocked = Unlock(progress, RecordJobData(record));
         if (!result) result = unlocked;
     }
     const bool keepCopy = open.notUploaded;

@@ -204,7 +204,7 @@ void CWebDav::SendFile(int file, uint64_t size, const char* logName) { Received(
 
 void CWebDav::Received(bool sent, const char* logName)
 {
-    if (!sent) RaiseWebDavComError(m_request.ErrorCode(), m_request.ErrorText(), logName, __LINE__);
+    if (!sent) RaiseWebDavTransferError(m_request.ErrorCode(), m_request.ErrorText(), logName, __LINE__);
     SetResponseStatus();
 }
 

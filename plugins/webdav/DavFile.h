@@ -10,4 +10,7 @@ struct DavFile {
     DavPathName path;
     // Bytes were written since the last upload that reached the server.
     bool notUploaded = false;
+    // A second open for reading: it reads the open document's copy and leaves the copy, the lock
+    // and the record to the first.
+    bool sharesCopy = false;
 };

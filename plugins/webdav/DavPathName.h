@@ -3,12 +3,12 @@
 // local working copy the core reads and writes.
 #pragma once
 
-#include "Files/CQzFilePath.h"
+#include "Files/CQzFileSpecifier.h"
 
 struct DavPathName {
-    CQzFilePath urlSrc;
-    CQzFilePath key;
-    CQzFilePath tempDest;
+    CQzFileSpecifier urlSrc;
+    CQzFileSpecifier key;
+    CQzFileSpecifier tempDest;
 };
 
 // Sets the key from urlSrc: the URL with its host name replaced by the host's first IPv4

@@ -35,3 +35,11 @@ ASErrorCode ReportWebDavMessage(const std::string& message, ASErrorCode code, in
                                    const char* logName, int line);
 // A failing system, network or data step: "Error 0x%08x: " with its code, then its own text.
 [[noreturn]] void RaiseWebDavComError(int code, const std::string& text, const char* logName, int line);
+// A request that got no reply, as a failing step with libcurl's code and text.
+[[noreturn]] void RaiseWebDavTransferError(int curlCode, const std::string& text, const char* logName, int line);
+
+// What the user can act on, when the code was raised on this thread by a refused or failed
+// request: the plug-in's string id of the cause (DavFailureCause.h), else 0. detailKept says
+// whether the code's own message says more than the cause (the server's reason, the network
+// library's words).
+int WebDavFailureCause(ASErrorCode code, bool& detailKept);

@@ -200,11 +200,18 @@ ASErrorCode WebDavReportError(ASErrorCode code)
     QZ_CALL(gASHFT, AS_GetErrorString)(code, buffer, sizeof buffer);
     const std::wstring message = vx::Utf8::ToWide(buffer, vx::Utf8Policy::Replace);
     std::wstring text;
-    if (client && message.starts_with(L"4")) text = WebDavLoadString(kServerMessage);
-    if (status) text = WebDavLoadString(kCriticalWebDav);
-    if (com) text = WebDavLoadString(kCriticalSystem);
-    text += L"\n";
-    text += message;
+    bool detailKept = true;
+    // A cause the user can act on is named first, in place of the kind of failure.
+    if (const int cause = WebDavFailureCause(code, detailKept)) {
+        text = WebDavLoadString(cause);
+        if (detailKept && !message.empty()) text += L"\n" + message;
+    } else {
+        if (client && message.starts_with(L"4")) text = WebDavLoadString(kServerMessage);
+        if (status) text = WebDavLoadString(kCriticalWebDav);
+        if (com) text = WebDavLoadString(kCriticalSystem);
+        text += L"\n";
+        text += message;
+    }
     const std::string utf8 = vx::Utf8::FromWide(text, vx::Utf8Policy::Replace);
     const ASErrorCode reported = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, utf8.c_str());
     return ReportWebDavMessage(utf8, reported, 0, kSource, __LINE__);

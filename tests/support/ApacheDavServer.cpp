@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ constexpr const char kApache[] = "/usr/sbin/apache2";
 constexpr const char kModules[] = "/usr/lib/apache2/modules/";
 constexpr int kStartAttempts = 3;
 constexpr int kListenWaitMilliseconds = 10000;
+constexpr const char kSmallDiskOptions[] = "size=64k,mode=0755";
 
 bool Accepts(int port)
 {
@@ -54,8 +56,17 @@ ApacheDavServer::ApacheDavServer()
 ApacheDavServer::~ApacheDavServer()
 {
     m_process.Stop();
+    if (m_smallDisk) umount2((m_folder + "/www/full").c_str(), MNT_DETACH);
     std::error_code ignored;
     if (!m_folder.empty()) fs::remove_all(m_folder, ignored);
+}
+
+void ApacheDavServer::MountSmallDisk()
+{
+    const std::string folder = m_folder + "/www/full";
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    m_smallDisk = mount("vx-dav-full", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, kSmallDiskOptions) == 0;
 }
 
 bool ApacheDavServer::Start()
@@ -68,6 +79,7 @@ bool ApacheDavServer::Start()
         m_error = std::string(kApache) + " is missing (scripts/setup.sh installs it)";
         return false;
     }
+    if (!m_smallDisk) MountSmallDisk();
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
         // Apache binds the port right after it was free; a start that lost it is tried again.
         m_port = FreeLoopbackPort();
@@ -125,7 +137,8 @@ std::string ApacheDavServer::ReadFile(const std::string& path) const
 bool ApacheDavServer::WriteConfiguration()
 {
     std::error_code error;
-    for (const char* folder : {"/www/dav", "/www/plain", "/lock"}) fs::create_directories(m_folder + folder, error);
+    for (const char* folder : {"/www/dav", "/www/plain", "/www/full", "/www/closed", "/lock"})
+        fs::create_directories(m_folder + folder, error);
     const std::string& f = m_folder;
     std::ofstream conf(f + "/httpd.conf", std::ios::trunc);
     conf << "ServerName 127.0.0.1\n"
@@ -144,7 +157,9 @@ bool ApacheDavServer::WriteConfiguration()
          << "DocumentRoot " << f << "/www\n"
          << "DAVLockDB " << f << "/lock/DAVLock\n"
          << "<Directory " << f << "/www>\n  Require all granted\n</Directory>\n"
-         << "<Directory " << f << "/www/dav>\n  Dav On\n</Directory>\n";
+         << "<Directory " << f << "/www/dav>\n  Dav On\n</Directory>\n"
+         << "<Directory " << f << "/www/full>\n  Dav On\n</Directory>\n"
+         << "<Directory " << f << "/www/closed>\n  Require all denied\n</Directory>\n";
     conf.close();
     if (!conf) {
         m_error = "the configuration could not be written";

@@ -1,5 +1,7 @@
 // Apache with mod_dav on a free loopback port, with a configuration, document root and lock
-// database of its own: /dav is a WebDAV folder with locking, /plain a folder without DAV. Run
+// database of its own: /dav is a WebDAV folder with locking, /plain a folder without DAV, /full a
+// WebDAV folder on a disk of 64 KB of its own (a tmpfs, where this process may mount one),
+// /closed a folder that refuses every request (403). Run
 // as an unprivileged user when the test runs as root; stopped (and its folder removed) with the
 // object, and killed with the test if the test dies first.
 #pragma once
@@ -20,7 +22,12 @@ public:
     const std::string& Error() const { return m_error; }
     // Stops the server, keeping its files, locks and port; Resume starts it again on them.
     void Stop();
+    // Freezes the server: a request waits, unanswered, until the server is stopped.
+    void Pause() { m_process.Pause(); }
     bool Resume();
+
+    // Whether /full is on its own small disk, where a write that does not fit gets 507.
+    bool HasSmallDisk() const { return m_smallDisk; }
 
     // "http://127.0.0.1:<port>" followed by the path ("/dav/a.pdf").
     std::string Url(const std::string& path) const;
@@ -33,11 +40,13 @@ private:
     bool Launch();
     bool WaitUntilListening();
     bool GiveToServer(const std::string& path) const;
+    void MountSmallDisk();
 
     std::string m_folder;
     int m_port = 0;
     uid_t m_uid = static_cast<uid_t>(-1);
     gid_t m_gid = static_cast<gid_t>(-1);
+    bool m_smallDisk = false;
     TestChildProcess m_process;
     std::string m_error;
 };

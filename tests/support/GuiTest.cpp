@@ -1,7 +1,6 @@
 #include "GuiTest.h"
 
 #include <wx/app.h>
-#include <wx/debug.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
@@ -9,6 +8,7 @@
 #include <wx/utils.h>
 
 #include "Pump.h"
+#include "ToolkitAssertions.h"
 #include "ui/Application.h"
 
 namespace {
@@ -17,13 +17,6 @@ void PumpOnce()
 {
     wxTheApp->Yield(true);
     wxMilliSleep(2);
-}
-
-// The toolkit's assert dialog would wait for a click that never comes; the test fails instead.
-void FailOnAssert(const wxString& file, int line, const wxString& function, const wxString& condition,
-                  const wxString& message)
-{
-    ADD_FAILURE_AT(file.c_str(), line) << "wx assert " << condition << " in " << function << ": " << message;
 }
 
 }  // namespace
@@ -36,7 +29,7 @@ void GuiTest::SetUpTestSuite()
     static int argc = 1;
     static char name[] = "vx_gui_test";
     static char* argv[] = {name, nullptr};
-    wxSetAssertHandler(FailOnAssert);
+    vxtest::FailTestsOnToolkitAssertions();
     wxApp::SetInstance(new vx::fw::Application);
     ASSERT_TRUE(wxEntryStart(argc, argv));
     ASSERT_TRUE(wxTheApp->CallOnInit());

@@ -9,7 +9,8 @@ namespace vxtest {
 
 inline constexpr int kPumpBoundMs = 20000;
 
-// False when the bound passed first.
-bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& step);
+// False when the bound passed first. A longer bound only for what is timed by the program itself
+// (a period the user sets).
+bool PumpUntil(const std::function<bool()>& done, const std::function<void()>& step, int boundMs = kPumpBoundMs);
 
 }  // namespace vxtest

@@ -63,6 +63,7 @@ int TestChildProcess::Stop()
     if (m_pid <= 0) return -1;
     int status = 0;
     kill(m_pid, SIGTERM);
+    kill(m_pid, SIGCONT);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEndWaitMilliseconds);
     pid_t ended = 0;
     while ((ended = waitpid(m_pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
@@ -73,6 +74,11 @@ int TestChildProcess::Stop()
     }
     m_pid = -1;
     return status;
+}
+
+void TestChildProcess::Pause()
+{
+    if (m_pid > 0) kill(m_pid, SIGSTOP);
 }
 
 bool TestChildProcess::IsRunning()

@@ -26,7 +26,10 @@ public:
     // False when it could not be started.
     bool Start(const std::vector<std::string>& argv, const Options& options);
     // Asks it to end, then makes it (after a bounded wait); its exit status, -1 when not running.
+    // A paused child ends as well.
     int Stop();
+    // Freezes it (SIGSTOP): connections it has not taken wait in its queue until it ends.
+    void Pause();
     bool IsRunning();
 
     bool WriteLine(const std::string& line);

@@ -224,4 +224,56 @@ TEST_F(DocumentSave, ASignedDocumentSavedElsewhereIsItsFileWithAnAppendedUpdate)
     EXPECT_TRUE(s_alerts.empty());
 }
 
+// A "Redact" plug-in that says every document holds applied redactions and lets every save go.
+class RedactingPlugIn {
+public:
+    RedactingPlugIn() { gRedactHFT.table = m_table; }
+    ~RedactingPlugIn() { gRedactHFT.table = nullptr; }
+
+private:
+    static ASBool AllowsSave(AVDoc) { return 1; }
+    static ASBool Applied(PDDoc) { return 1; }
+    HFTEntry m_table[4] = {nullptr, nullptr, reinterpret_cast<HFTEntry>(&AllowsSave), reinterpret_cast<HFTEntry>(&Applied)};
+};
+
+// Save on a redacted document is a Save As that proposes the redacted name; the close's save
+// writes there at once. The unredacted file is never replaced.
+TEST_F(DocumentSave, ARedactedDocumentIsSavedUnderTheRedactedNameOnly)
+{
+    const RedactingPlugIn redact;
+    const std::string path = TextPdf("contract.PDF", {"Secret"});
+    const std::string original = vxtest::FileBytes(path);
+    auto doc = Open(path);
+    ASSERT_TRUE(doc);
+    Change(*doc, "Redacted");
+    std::wstring proposed;
+    doc->SetSaveAsPrompt([&proposed](vx::fw::Document& d) {
+        proposed = d.PathName();
+        return proposed;
+    });
+    doc->OnFileSave();
+    const std::string redacted = PathOf("contract_redacted.pdf");
+    EXPECT_EQ(proposed, fs::path(redacted).wstring());
+    EXPECT_EQ(doc->PathName(), fs::path(redacted).wstring());
+    EXPECT_EQ(vxtest::FileBytes(path), original);
+    EXPECT_TRUE(fs::exists(redacted));
+
+    doc->EnsureRedactedSuffix();
+    EXPECT_EQ(doc->PathName(), fs::path(redacted).wstring()) << "a redacted name is not changed again";
+    Close(doc);
+
+    const std::string folder = PathOf("v1.2");
+    fs::create_directories(folder);
+    const std::string plain = folder + "/notes";
+    fs::copy_file(path, plain);
+    auto other = Open(plain);
+    ASSERT_TRUE(other);
+    Change(*other, "Closed");
+    other->SetSavePrompt([](vx::fw::Document&) { return vx::fw::Document::SaveAnswer::Save; });
+    EXPECT_TRUE(other->SaveModified());
+    EXPECT_TRUE(fs::exists(plain + "_redacted.pdf")) << "a dot in a folder's name stays";
+    EXPECT_EQ(vxtest::FileBytes(plain), original);
+    Close(other);
+}
+
 }  // namespace

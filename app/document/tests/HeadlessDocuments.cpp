@@ -8,6 +8,7 @@
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
 #include "HostSession.h"
+#include "ToolkitAssertions.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
@@ -54,6 +55,7 @@ const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new Headles
 void HeadlessDocuments::SetUpTestSuite()
 {
     if (gSession) return;
+    vxtest::FailTestsOnToolkitAssertions();
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
     gSession = new HostSession;

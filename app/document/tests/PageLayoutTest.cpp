@@ -184,6 +184,19 @@ TEST(PageLayout, APointFindsThePageWhoseFrameHoldsIt)
         EXPECT_EQ(PageLayout::PageAt(column, 2, 10, column[i]->y + 5), i);
         EXPECT_EQ(PageLayout::PageAt(column, 2, 10, column[i]->y + column[i]->deviceHeight), i) << "its lower margin";
     }
+    // Frames a gap apart: a point in a gap, above the first page or below the last stays on the
+    // page above it, or on the nearest page.
+    PageLayout::PageList spaced =
+        Pages({{100, 100}, {100, 100}, {100, 100}, {100, 100}, {100, 100}, {100, 100}, {100, 100}});
+    for (ASInt32 i = 0; i < 7; ++i) {
+        spaced[i]->y = 10 + 150 * i;
+        spaced[i]->frame = AVDevRect{0, 0, 100, 100};
+    }
+    for (ASInt32 i = 0; i < 7; ++i) {
+        EXPECT_EQ(PageLayout::PageAt(spaced, 2, 10, spaced[i]->y + 50), i);
+        EXPECT_EQ(PageLayout::PageAt(spaced, 2, 10, spaced[i]->y + 120), i) << "the gap below page " << i;
+    }
+    EXPECT_EQ(PageLayout::PageAt(spaced, 2, 10, 0), 0);
 
     PageLayout::PageList rows = Pages({{612, 792}, {612, 792}, {612, 792}, {612, 792}});
     PageLayout(ViewOf(rows, 3, 2, 1.0), rows).Run();

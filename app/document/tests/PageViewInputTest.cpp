@@ -1,6 +1,6 @@
 // The page view's input over real documents in the main window, driven by real pointer and key
 // events: registered procedures before the active tool, the usage log only for what reached a
-// tool, and the keys that move through a document.
+// tool, and the keys that move through a document and its view history.
 #include <wx/app.h>
 #include <wx/uiaction.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CVxAVPageViewCommands.h"
+#include "CVxAVPageViewHistory.h"
 #include "CVxAVPageViewInput.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
@@ -129,6 +130,18 @@ protected:
         PumpUntil([&] { return view.IsUpToDate(); });
     }
 
+    // Xvfb's keyboard has no key for this code: the view gets the event the toolkit makes of one.
+    static void PressUnmappedKey(View& view, int key)
+    {
+        view.SetFocus();
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = key;
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+        Pump();
+        PumpUntil([&] { return view.IsUpToDate(); });
+    }
+
 private:
     HFTEntry m_log = nullptr;
 };
@@ -218,6 +231,23 @@ TEST_F(PageViewInputTest, KeysMoveThroughTheDocument)
     view.GetAVDoc()->SetActiveTool(&gSelect.record, 1);
     Press(view, WXK_ESCAPE);
     EXPECT_EQ(view.GetAVDoc()->GetActiveTool(), &gHand.record);
+}
+
+TEST_F(PageViewInputTest, TheBrowserKeysGoBackAndForwardInTheViewHistory)
+{
+    CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
+    history.Terminate();
+    View& view = OpenPages(4);
+    Press(view, WXK_END);
+    ASSERT_EQ(view.GetCurrentPageByPosition(), 3);
+    const int last = history.CurrentIndex();
+    ASSERT_GE(last, 1);
+    for (int back = 0; back < last; ++back) PressUnmappedKey(view, WXK_BROWSER_BACK);
+    EXPECT_EQ(history.CurrentIndex(), 0);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 0);
+    PressUnmappedKey(view, WXK_BROWSER_FORWARD);
+    EXPECT_EQ(history.CurrentIndex(), 1);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 3);
 }
 
 TEST_F(PageViewInputTest, ThePageCommandsTurnPagesAndTheWheelHoldsKeyScrollingBackForAMoment)

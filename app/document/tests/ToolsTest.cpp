@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/uiaction.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 
 #include "CVxAVBuiltInTools.h"
 #include "CVxAVDocSelectionServerImage.h"
@@ -130,6 +131,27 @@ protected:
             if (icon && !icon->IsEmpty()) size = {icon->width, icon->height};
         });
         return size;
+    }
+
+    // The labels of the next context menu that opens while action runs; the menu is closed unchosen.
+    static std::vector<wxString> LabelsOfMenuOpenedBy(const std::function<void()>& action)
+    {
+        std::vector<wxString> labels;
+        bool opened = false;
+        const auto record = [&](wxMenuEvent& event) {
+            event.Skip();
+            if (opened || !event.GetMenu()) return;
+            opened = true;
+            for (const wxMenuItem* item : event.GetMenu()->GetMenuItems())
+                if (!item->IsSeparator()) labels.push_back(item->GetItemLabelText());
+            wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        };
+        Frame().Bind(wxEVT_MENU_OPEN, record);
+        action();
+        EXPECT_TRUE(PumpUntil([&] { return opened; }));
+        Pump();
+        Frame().Unbind(wxEVT_MENU_OPEN, record);
+        return labels;
     }
 
     // A page with one 2 x 2 RGB image placed at (100, 500), 100 points wide and high.
@@ -368,6 +390,32 @@ TEST_F(ToolsTest, ARightClickShowsTheToolsMenuAtThePointerAndRunsTheChosenItem)
     EXPECT_TRUE(PumpUntil([&] { return doc->GetActiveTool() == CVxAVToolHand::Record(); }));
     EXPECT_TRUE(opened);
     Frame().Unbind(wxEVT_MENU_OPEN, chooseFirst);
+}
+
+TEST_F(ToolsTest, EveryContextMenuOfTheToolsShowsALabelOnEachItem)
+{
+    CVxAVDoc* doc = Open(TextPdf("labels.pdf", {"Labels"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    // The Select tool's short menu from a right-click on the page, as the user opens it.
+    UseTool(*doc, "Select");
+    const std::vector<wxString> selectMenu = LabelsOfMenuOpenedBy([&] {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(view.ClientToScreen(wxPoint(150, 400)));
+        Pump();
+        mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    });
+    ASSERT_GE(selectMenu.size(), 2u);
+    EXPECT_EQ(selectMenu[0], "Select All");
+    EXPECT_EQ(selectMenu[1], "Deselect All");
+    for (const char* name : {CVxAVToolMenus::kHand, CVxAVToolMenus::kZoom, CVxAVToolMenus::kSnapshot,
+                             CVxAVToolMenus::kTextSelect, CVxAVToolMenus::kTextSelection, CVxAVToolMenus::kImageSelection}) {
+        const std::vector<wxString> labels =
+            LabelsOfMenuOpenedBy([&] { wxTheApp->CallAfter([&] { CVxAVToolMenus::Show(view.Handle(), name, 150, 150); }); });
+        EXPECT_FALSE(labels.empty()) << name;
+        for (const wxString& label : labels) EXPECT_FALSE(label.empty()) << name;
+    }
 }
 
 TEST_F(ToolsTest, TextSelectionItemsRunThroughTheirTablesAndAreDisabledWithoutThem)

@@ -9,6 +9,7 @@
 #include "CVxDocPropTabInitialViewDlg.h"
 #include "CVxDocPropTabSummaryDlg.h"
 #include "CVxDocPropUtils.h"
+#include "Cos/CQzCosObj.h"
 #include "DocCustomProperty.h"
 #include "PropertiesTest.h"
 #include "Utilities/CQzDate.h"
@@ -217,6 +218,28 @@ TEST_F(DocumentProperties, CustomValuesAddChangeAndDeleteAsTheFieldsAllow)
     const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(PdDoc(doc)));
     EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(Get(info, "Company")), 0);
     EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(Get(info, "Count")), 0);
+    page->Destroy();
+}
+
+TEST_F(DocumentProperties, OkRewritesOnlyWhatChangedSoAnEntryThatIsNoTextKeepsItsValue)
+{
+    CVxAVDoc* doc = OpenPlain();
+    ASSERT_NE(doc, nullptr);
+    const CosDoc cosDoc = VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(PdDoc(doc));
+    const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(cosDoc);
+    // The row of a number shows no text: written back, the number would be lost.
+    VX_ENTRY(gCOSHFT, COS_DictPut)(info, QzAtom("Count"), VX_ENTRY(gCOSHFT, COS_NewInteger)(cosDoc, 0, 7));
+    auto* page = new CVxDocPropTabSummaryDlg(&Frame());
+    CVxDocPropCustomValueDlg custom(&page->CustomProperties(), nullptr);
+    RunModal<CVxDocPropCustomValueDlg>(custom, [](CVxDocPropCustomValueDlg& d) {
+        Type(d, CVxDocPropCustomValueDlg::kNameId, "Company");
+        Type(d, CVxDocPropCustomValueDlg::kValueId, "Acme");
+        d.AddItem();
+        d.OnOK();
+    });
+    EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_IntegerValue)(Get(info, "Count")), 7);
+    EXPECT_EQ(InfoBytes(PdDoc(doc), "Company"), "Acme");
+    EXPECT_EQ(page->CustomProperties().GetSize(), 2);
     page->Destroy();
 }
 

@@ -167,7 +167,7 @@ std::vector<int> DocSaver::WriteInto(PdDocument& doc, bool incremental, CoreFile
         file.SetEof(scratch.Size());
         Check(file.Flush());
     });
-    if (code) Unwind(doc, file, kept);
+    if (code) Unwind(doc, file, kept, code);
     Check(code);
     return dropped;
 }
@@ -175,18 +175,25 @@ std::vector<int> DocSaver::WriteInto(PdDocument& doc, bool incremental, CoreFile
 // After a failed write into the document's own file: an added section is cut off again, and
 // MuPDF, which counts it as written, adds no further one; a whole document that went in (its
 // file system failed only to pass it on) is what the document reads from now on, as it holds
-// the document's bytes and MuPDF's offsets into the old ones are gone.
-void DocSaver::Unwind(PdDocument& doc, CoreFile& file, int64_t kept)
+// the document's bytes and MuPDF's offsets into the old ones are gone. When it cannot be read again,
+// the caller learns that the document's file no longer holds what it read: every later save is
+// then refused as for a file changed underneath, rather than writing from offsets that are gone.
+void DocSaver::Unwind(PdDocument& doc, CoreFile& file, int64_t kept, ASErrorCode cause)
 {
     doc.Flags().NoMoreSections();
     if (kept) {
         ForeignCall::Run([&] { file.SetEof(kept); });
         return;
     }
-    try {
-        doc.Reopen(file);
-    } catch (CVxException*) {
-    }
+    // Another file (a recovery copy) was not read from: the document stays with its own.
+    if (&file != doc.File()) return;
+    ASErrorCode reread = ForeignCall::Run([&] { doc.Reopen(file); });
+    if (!reread) return;
+    ExceptionLog::Write(("==============================\nSave failed with " + std::to_string(cause) +
+                         ", the document could not be read again from its file: " + std::to_string(reread) + "\n")
+                            .c_str());
+    doc.ForgetStamp();
+    CoreErrors::Raise(kVxErrSaveLeftFileUnread);
 }
 
 // Another file system's file is opened (and emptied) only once the new bytes are known good.

@@ -34,7 +34,7 @@ private:
     static void CheckUnchanged(PdDocument& doc, const std::string& ownLocalPath);
     static std::vector<int> WriteBeside(PdDocument& doc, bool incremental, bool inPlace, const std::string& target);
     static std::vector<int> WriteInto(PdDocument& doc, bool incremental, CoreFile& file);
-    static void Unwind(PdDocument& doc, CoreFile& file, int64_t kept);
+    static void Unwind(PdDocument& doc, CoreFile& file, int64_t kept, ASErrorCode cause);
     static std::vector<int> WriteThrough(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path);
     static void Reopen(PdDocument& doc, ASFileSysRec& fileSys, ASPathName path);
     static bool IsOwnFile(ASFileSysRec& fileSys, ASPathName path, CoreFile* own, ASPathName ownPath);

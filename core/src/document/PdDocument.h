@@ -49,6 +49,8 @@ public:
     const FileStamp& Stamp() const { return m_stamp; }
     // The document's own writes (a section added to its file) are its file's new state.
     void Restamp() { m_stamp = FileStamp::Of(*m_file); }
+    // The file no longer holds what the document read, and no save may read from it again.
+    void ForgetStamp() { m_stamp = FileStamp{}; }
     // MuPDF repairs when it opens the file, or later when an object first fails to read.
     bool WasRepaired();
     std::recursive_mutex& Mutex() { return m_mutex; }

@@ -29,6 +29,8 @@ const CatalogueEntry kCatalogue[] = {
     {kVxErrDocBusy, "The document is busy with another operation."},
     {kVxErrFileChanged, "The file was changed by another program after it was opened."},
     {kVxErrSaveNotReadable, "The saved file could not be read back; the original file was left as it was."},
+    {kVxErrSaveLeftFileUnread,
+     "The save failed part way and the document could not be read again from its file, which may be damaged."},
     {kVxErrFileNotFound, "The file cannot be found."},
     {kVxErrPathNotFound, "The path cannot be found."},
     {kVxErrAccessDenied, "Access is denied."},

@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <vector>
@@ -20,6 +23,9 @@ namespace vx::core {
 
 namespace {
 constexpr char kMark[] = ".vpdf-save-";
+// A checked copy being written into a target with other links: no sweep takes it, so a save that
+// dies part way leaves the new bytes beside the target.
+constexpr char kCopyMark[] = ".vpdf-copy-";
 // What mkostemp puts in place of its six Xs.
 constexpr size_t kUniqueLength = 6;
 // Leaves room for the mark and the unique part in a file name's 255 bytes.
@@ -57,6 +63,52 @@ void RemoveIfStale(const std::string& path)
     close(descriptor);
 }
 
+// Opening for writing asks the file system itself: mode, ownership, access lists, read-only mounts.
+void CheckWritable(const std::string& target)
+{
+    int descriptor = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        close(descriptor);
+        return;
+    }
+    if (errno != ENOENT) RaiseErrno(errno);
+}
+
+// The target open for reading and writing when other names lead to it as well, else -1.
+int OpenIfLinked(const std::string& target)
+{
+    int descriptor = open(target.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    struct stat info;
+    if (fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink > 1) return descriptor;
+    close(descriptor);
+    return -1;
+}
+
+void ReadFully(int descriptor, char* buffer, size_t count, int64_t at)
+{
+    for (size_t done = 0; done < count;) {
+        ssize_t read = pread(descriptor, buffer + done, count - done, at + static_cast<int64_t>(done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) RaiseErrno(errno);
+        if (read == 0) {
+            std::fill(buffer + done, buffer + count, '\0');
+            return;
+        }
+        done += static_cast<size_t>(read);
+    }
+}
+
+void WriteFully(int descriptor, const char* buffer, size_t count, int64_t at)
+{
+    for (size_t done = 0; done < count;) {
+        ssize_t written = pwrite(descriptor, buffer + done, count - done, at + static_cast<int64_t>(done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) RaiseErrno(written < 0 ? errno : EIO);
+        done += static_cast<size_t>(written);
+    }
+}
+
 std::string FolderOf(const std::string& path)
 {
     size_t slash = path.rfind('/');
@@ -67,6 +119,7 @@ std::string FolderOf(const std::string& path)
 
 ScratchFile ScratchFile::Beside(const std::string& target)
 {
+    CheckWritable(target);
     std::string folder = FolderOf(target);
     std::string prefix = NamePrefix(target);
     RemoveStale(folder, prefix);
@@ -105,6 +158,13 @@ ScratchFile::~ScratchFile()
 {
     if (!m_path.empty() && !m_kept) unlink(m_path.c_str());
     if (m_descriptor >= 0) close(m_descriptor);
+}
+
+void ScratchFile::RemoveLeftBeside(const std::string& target)
+{
+    char resolved[PATH_MAX];
+    std::string path = realpath(target.c_str(), resolved) ? std::string(resolved) : target;
+    RemoveStale(FolderOf(path), NamePrefix(path));
 }
 
 std::string ScratchFile::NamePrefix(const std::string& target)
@@ -155,10 +215,53 @@ void ScratchFile::CopyInto(CoreFile& file, int64_t from) const
 
 void ScratchFile::Replace(const std::string& target)
 {
+    if (int linked = OpenIfLinked(target); linked >= 0) {
+        try {
+            WriteOver(linked);
+        } catch (...) {
+            close(linked);
+            throw;
+        }
+        close(linked);
+        return;
+    }
     struct stat existing;
     mode_t mode = stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0666 & ~ProcessUmask();
     if (fchmod(m_descriptor, mode) != 0 || fsync(m_descriptor) != 0) RaiseErrno(errno);
     if (rename(m_path.c_str(), target.c_str()) != 0) RaiseErrno(errno);
+    m_kept = true;
+}
+
+// The space is taken first, so a full disk stops the save before any byte of the target changes;
+// then only the blocks that differ are written (an added section leaves the old bytes untouched).
+void ScratchFile::WriteOver(int target)
+{
+    if (fsync(m_descriptor) != 0) RaiseErrno(errno);
+    int64_t size = Size();
+    struct stat info;
+    if (fstat(target, &info) != 0) RaiseErrno(errno);
+    if (size > info.st_size)
+        if (int error = posix_fallocate(target, 0, size)) RaiseErrno(error);
+    KeepWhileCopying();
+    std::vector<char> mine(kCopyBlock), theirs(kCopyBlock);
+    for (int64_t at = 0; at < size; at += kCopyBlock) {
+        size_t count = static_cast<size_t>(std::min<int64_t>(kCopyBlock, size - at));
+        ReadFully(m_descriptor, mine.data(), count, at);
+        ReadFully(target, theirs.data(), count, at);
+        if (std::memcmp(mine.data(), theirs.data(), count) != 0) WriteFully(target, mine.data(), count, at);
+    }
+    if (ftruncate(target, size) != 0 || fsync(target) != 0) RaiseErrno(errno);
+    m_kept = false;
+}
+
+// Until the target holds all the new bytes, a failure or a kill leaves them in a file no later
+// save removes.
+void ScratchFile::KeepWhileCopying()
+{
+    std::string copy = m_path;
+    copy.replace(copy.rfind(kMark), sizeof kMark - 1, kCopyMark);
+    if (rename(m_path.c_str(), copy.c_str()) != 0) RaiseErrno(errno);
+    m_path = copy;
     m_kept = true;
 }
 

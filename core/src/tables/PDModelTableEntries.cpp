@@ -3,6 +3,8 @@
 #include "errors/CoreErrors.h"
 #include "runtime/CoreRuntime.h"
 #include "files/CoreFile.h"
+#include "files/DefaultFileSys.h"
+#include "files/ScratchFile.h"
 #include "errors/EntryGuard.h"
 #include "page/FormDrawMatrix.h"
 #include "document/PDModelDocEntries.h"
@@ -27,9 +29,11 @@ PDDoc PDModel_DocOpen(ASPathName path, ASFileSys fileSys, PDAuthProc authProc, A
     if (!path) CoreErrors::Raise(kVxErrBadParameter);
     return EntryGuard::Run([&] {
         CoreFile* file = nullptr;
-        if (ASErrorCode code = CoreFile::Open(core.FileSystems().Resolve(fileSys), path, kASFileRead, file))
-            CoreErrors::Raise(code);
-        return PdDocument::Open(core.MuPdf(), *file, authProc, doRepair != 0)->Handle();
+        ASFileSysRec& resolved = core.FileSystems().Resolve(fileSys);
+        if (ASErrorCode code = CoreFile::Open(resolved, path, kASFileRead, file)) CoreErrors::Raise(code);
+        PDDoc doc = PdDocument::Open(core.MuPdf(), *file, authProc, doRepair != 0)->Handle();
+        if (core.FileSys().IsThis(&resolved)) ScratchFile::RemoveLeftBeside(core.FileSys().NativePath(path));
+        return doc;
     });
 }
 

@@ -14,6 +14,7 @@
 #include "CActivateAccountDlg.h"
 #include "CLoginDlg.h"
 #include "CSignupDlg.h"
+#include "CToXProgressDlg.h"
 #include "CToXUploadDlg.h"
 #include "CVeloxCloudService.h"
 #include "CVxRegisteredDlg.h"
@@ -31,6 +32,7 @@
 #include "ModalSteps.h"
 #include "LibraryCore.h"
 #include "ScratchHome.h"
+#include "WindowFit.h"
 
 namespace {
 
@@ -270,6 +272,42 @@ TEST_F(CloudWindows, UploadDialogShowsWhatIsLeft)
     dialog.ShowStatus(-1);
     EXPECT_TRUE(upload->IsEnabled());
     EXPECT_TRUE(dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(CToXUploadDlg::kUnlimitedId))->IsShown());
+}
+
+std::string FitFaultLines(wxWindow& window)
+{
+    std::string text;
+    for (const std::string& fault : vxtest::FitFaults(window)) text += "\n  " + fault;
+    return text;
+}
+
+TEST_F(CloudWindows, EveryDialogFitsItsControlsAlsoOnceTheServiceAnswered)
+{
+    // As the user meets it: the dialog first, then what the service's answer puts in it.
+    const auto check = [&](CQzDialog& dialog, const char* name, const std::function<void()>& answer) {
+        SCOPED_TRACE(name);
+        dialog.Show();
+        EXPECT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+        Pump();
+        EXPECT_EQ(FitFaultLines(dialog), "");
+        if (answer) {
+            answer();
+            Pump();
+            EXPECT_EQ(FitFaultLines(dialog), "") << "with the answer";
+        }
+        dialog.Hide();
+    };
+    const std::wstring unavailable = CloudLoadString(1012);
+    CLoginDlg logIn(nullptr, *service);
+    check(logIn, "Log in", [&] { logIn.ShowMessage(unavailable); });
+    CSignupDlg signUp(nullptr, *service);
+    check(signUp, "Sign up", [&] { signUp.ShowMessage(unavailable); });
+    CActivateAccountDlg activate(nullptr, *service, true);
+    check(activate, "Activate", nullptr);
+    CToXUploadDlg upload(nullptr, kCloudShare, *service);
+    check(upload, "Upload", [&] { upload.ShowStatus(5); });
+    CToXProgressDlg progress(nullptr, kCloudShare);
+    check(progress, "Progress", nullptr);
 }
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "EvernoteStandIn.h"
 #include "FileBytes.h"
-#include "Files/CQzFilePath.h"
+#include "Files/CQzFileSpecifier.h"
+#include "Files/QzTempFolder.h"
 #include "HeadlessDocuments.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
@@ -20,6 +22,7 @@
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzPreferenceText.h"
 #include "VxPlugin.h"
+#include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
@@ -42,6 +45,14 @@ void TestAddRow(void*, ASText text, ASInt32)
     gRows.push_back(std::filesystem::path(wide.Get()).string());
 }
 ASBool TestConfirm(ASText) { return gConfirm; }
+
+// The host's save failing: by raising, or by returning with the document still changed.
+bool gSaveRaises = false;
+ASBool FailingSave(AVDoc)
+{
+    if (gSaveRaises) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, __FILE__, __LINE__, "AVDocDoSave_Internal");
+    return 1;
+}
 
 Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
 
@@ -126,6 +137,8 @@ protected:
     {
         if (m_doc) {
             VX_ENTRY(gZevaDoriHFT, AVDocClearSelection_Internal)(m_doc->Handle(), 0);
+            if (m_text) VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(m_text);
+            if (m_page) VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(m_page);
             TheDocument(nullptr);
             Close(m_doc);
         }
@@ -140,8 +153,21 @@ protected:
     }
     static void TheDocument(AVDoc doc) { TheHostApplication().frontDocument = doc; }
 
+    // The words of the first line of page 1 become the document's text selection.
+    void SelectFirstLine()
+    {
+        PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(m_doc->Handle());
+        m_page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(pdDoc, 0);
+        m_text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(m_page);
+        const PDTextRange range{0, 1, 0, -1, 0};
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextSelectRects)(m_text, &range, 1);
+        VX_ENTRY(gZevaDoriHFT, AVDocSetSelection_Internal)(m_doc->Handle(), AtomOf("Text"), m_text, 0);
+    }
+
     EvernoteStandIn m_tool;
     std::unique_ptr<CVxAVDoc> m_doc;
+    PDPage m_page = nullptr;
+    PDText m_text = nullptr;
     static inline ScratchRegistry* s_registry = nullptr;
     static inline void* s_library = nullptr;
     static inline PIProcedureBlock s_plugin;
@@ -199,16 +225,36 @@ TEST_F(EvernotePlugIn, AModifiedDocumentIsSentOnlyWhenTheUserAgreesToSaveIt)
     EXPECT_EQ(m_tool.Note(1), vxtest::FileBytes(PathOf("doc.pdf")));
 }
 
+TEST_F(EvernotePlugIn, ASaveThatFailsBeforeTheSendSendsTheFileAsLastSavedOneLeftUnsavedSendsNothing)
+{
+    const std::string path = TextPdf("failing.pdf", {"Page"});
+    const std::string saved = vxtest::FileBytes(path);
+    OpenActive(path);
+    Change(*m_doc);
+    HFT host = gZevaDoriHFT.table;
+    const HFTEntry save = std::exchange(host[AVDocDoSave_Internal_Slot], reinterpret_cast<HFTEntry>(&FailingSave));
+    struct Case {
+        bool raises;
+        size_t runs;
+    };
+    // A save that returns with the document still changed (its dialog cancelled) stops the send;
+    // one that fails on the way sends what is on disk.
+    for (const Case c : {Case{false, 0}, Case{true, 2}}) {
+        gSaveRaises = c.raises;
+        Call(kSendPDF);
+        EXPECT_EQ(m_tool.Runs().size(), c.runs) << c.raises;
+    }
+    host[AVDocDoSave_Internal_Slot] = save;
+    EXPECT_EQ(m_tool.Note(1), saved);
+    EXPECT_EQ(gRows, std::vector<std::string>{kSent});
+    EXPECT_EQ(TitleOf(*m_doc), "Changed") << "the change stays in the document";
+}
+
 TEST_F(EvernotePlugIn, SelectedTextArrivesAsUtf16WithoutAByteOrderMark)
 {
     WriteClippingPdf(PathOf("clip.pdf"));
     OpenActive(PathOf("clip.pdf"));
-    PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(m_doc->Handle());
-    PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(pdDoc, 0);
-    PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(page);
-    const PDTextRange range{0, 1, 0, -1, 0};
-    VX_ENTRY(gPDModelHFT, PDModel_PDTextSelectRects)(text, &range, 1);
-    VX_ENTRY(gZevaDoriHFT, AVDocSetSelection_Internal)(m_doc->Handle(), AtomOf("Text"), text, 0);
+    SelectFirstLine();
 
     Call(kSendText);
     const auto runs = m_tool.Runs();
@@ -219,10 +265,27 @@ TEST_F(EvernotePlugIn, SelectedTextArrivesAsUtf16WithoutAByteOrderMark)
     EXPECT_EQ(std::filesystem::path(runs[0][2]).extension(), ".txt");
     EXPECT_EQ(m_tool.Note(1), Utf16Le(u"Hello Evernote "));
     EXPECT_EQ(gRows, std::vector<std::string>{kSent});
+}
 
-    VX_ENTRY(gZevaDoriHFT, AVDocClearSelection_Internal)(m_doc->Handle(), 0);
-    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
-    VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
+TEST_F(EvernotePlugIn, AClipIsANewFileBesideWhateverStandsAtItsName)
+{
+    std::string folder;
+    ASSERT_TRUE(QzPrivateTempFolder(folder));
+    const std::filesystem::path taken = folder + "linked.txt", target = PathOf("target.txt");
+    for (const char* name : {"linked.txt", "linked1.txt"}) std::filesystem::remove(folder + name);
+    std::filesystem::create_symlink(target, taken);
+    WriteClippingPdf(PathOf("linked.pdf"));
+    OpenActive(PathOf("linked.pdf"));
+    SelectFirstLine();
+
+    Call(kSendText);
+    const auto runs = m_tool.Runs();
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(std::filesystem::path(runs[0][2]).filename(), "linked1.txt");
+    EXPECT_EQ(m_tool.Note(1), Utf16Le(u"Hello Evernote "));
+    EXPECT_FALSE(std::filesystem::exists(target)) << "nothing is written through a link";
+    std::filesystem::remove(taken);
+    std::filesystem::remove(runs[0][2]);
 }
 
 TEST_F(EvernotePlugIn, ASelectedImageArrivesAsADecodableJpeg)
@@ -244,7 +307,7 @@ TEST_F(EvernotePlugIn, ASelectedImageArrivesAsADecodableJpeg)
     const std::string jpeg = m_tool.Note(1);
     ASSERT_GE(jpeg.size(), 3u);
     EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
-    const auto image = CreateCxImageFromFile(CQzFilePath(std::filesystem::path(runs[0][2]).wstring().c_str()));
+    const auto image = CreateCxImageFromFile(CQzFileSpecifier(std::filesystem::path(runs[0][2]).wstring().c_str()));
     ASSERT_TRUE(image);
     EXPECT_GT(image->GetWidth(), image->GetHeight());
 

@@ -31,9 +31,9 @@ std::wstring KeyOf(const std::wstring& url)
     return path.key.GetPath();
 }
 
-bool FileExists(const CQzFilePath& path)
+bool FileExists(const CQzFileSpecifier& path)
 {
-    CQzFilePath copy = path;
+    CQzFileSpecifier copy = path;
     return !copy.IsEmpty() && access(copy.GetAnsiPath(), F_OK) == 0;
 }
 
@@ -132,7 +132,7 @@ TEST(DavRegistry, ReleasingTheRegistryUnlocksEveryLockStillHeld)
         _t_ASMDFileRegRec* record = registry.Lookup(path);
         ASSERT_NE(record, nullptr);
         if (std::string(name) != "d") record->lockToken = L"opaquelocktoken:" + std::wstring(1, name[0]);
-        unlink(CQzFilePath(path.tempDest).GetAnsiPath());
+        unlink(CQzFileSpecifier(path.tempDest).GetAnsiPath());
     }
     registry.ReleaseAll();
     EXPECT_EQ(registry.GetSize(), 0);

@@ -1,7 +1,9 @@
 // Documents opened from URLs in the program's main window, over the real core, with the plug-in
 // loaded as the host loads it and Apache as the server: the lock question (answered through the
 // host's alert entry), saving to the server, closing, a location without DAV, and a server that
-// goes away before a save. A second HTTP client checks what the server holds.
+// goes away before a save. The user's routes (an edit on the Info page, Ctrl+S, Save As, closing
+// with "Yes") reach the server, and each failure names its cause. A second HTTP client checks
+// what the server holds and which locks it reports.
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -9,7 +11,10 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -18,16 +23,25 @@
 #include <string>
 #include <vector>
 
+#include "AVAppFrameEntries.h"
 #include "AVFrameBarsEntries.h"
+#include "AVMenuEntries.h"
+#include "AVRibbonBarEntries.h"
+#include "AVRibbonElementEntries.h"
 #include "ApacheDavServer.h"
+#include "BackstageView.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
+#include "CVxAVBackStageEdit.h"
+#include "CVxAVBackStageInfo.h"
+#include "CVxAVBackStageInfoChild.h"
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
 #include "CVxAVFrameBars.h"
 #include "CVxAVInfoBar.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewEntries.h"
 #include "CVxDocManager.h"
 #include "CVxException.h"
 #include "FileBytes.h"
@@ -43,6 +57,7 @@
 #include "VxPlugin.h"
 #include "VxTableCells.h"
 #include "VxTestPdf.h"
+#include "model/CommandEvent.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
@@ -94,19 +109,95 @@ long Request(const std::string& method, const std::string& url, std::string* rep
     static const std::string kLockInfo =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><D:lockinfo xmlns:D=\"DAV:\"><D:lockscope><D:exclusive/>"
         "</D:lockscope><D:locktype><D:write/></D:locktype></D:lockinfo>";
+    static const std::string kLockDiscovery =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><D:propfind xmlns:D=\"DAV:\"><D:prop><D:lockdiscovery/></D:prop>"
+        "</D:propfind>";
     CURL* curl = curl_easy_init();
     std::string body;
+    curl_slist* headers = method == "PROPFIND" ? curl_slist_append(nullptr, "Depth: 0") : nullptr;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (method != "GET")
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, method == "LOCK" ? kLockInfo.c_str() : "changed by someone else");
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS,
+                         method == "LOCK"       ? kLockInfo.c_str()
+                         : method == "PROPFIND" ? kLockDiscovery.c_str()
+                                                : "changed by someone else");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
     long status = 0;
     if (curl_easy_perform(curl) == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_cleanup(curl);
+    curl_slist_free_all(headers);
     if (reply) *reply = body;
     return status;
+}
+
+// Whether the server reports a lock on the URL (PROPFIND of its lock discovery).
+bool IsLocked(const std::string& url)
+{
+    std::string reply;
+    EXPECT_EQ(Request("PROPFIND", url, &reply), 207);
+    return reply.find("activelock") != std::string::npos;
+}
+
+// Runs the action once a shown top-level window answers the test, looking from the event loop
+// (nested loops included) until the kit's bound passes.
+class WhenShown : public wxTimer {
+public:
+    static void Run(std::function<bool(wxWindow&)> test, std::function<void(wxWindow&)> action)
+    {
+        (new WhenShown(std::move(test), std::move(action)))->Start(kPollMilliseconds);
+    }
+
+private:
+    static constexpr int kPollMilliseconds = 10;
+    static constexpr int kMaxPolls = 2000;
+
+    WhenShown(std::function<bool(wxWindow&)> test, std::function<void(wxWindow&)> action)
+        : m_test(std::move(test)), m_action(std::move(action))
+    {
+    }
+    void Notify() override
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->IsShown() && m_test(*window)) {
+                Stop();
+                m_action(*window);
+                CallAfterDelete();
+                return;
+            }
+        if (++m_polls == kMaxPolls) {
+            Stop();
+            CallAfterDelete();
+        }
+    }
+    void CallAfterDelete()
+    {
+        wxTheApp->CallAfter([this] { delete this; });
+    }
+
+    std::function<bool(wxWindow&)> m_test;
+    std::function<void(wxWindow&)> m_action;
+    int m_polls = 0;
+};
+
+// The window's button of that label, among all its descendants; null when it has none.
+wxButton* ButtonLabelled(wxWindow& window, const wxString& label)
+{
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label) return button;
+        if (wxButton* deeper = ButtonLabelled(*child, label)) return deeper;
+    }
+    return nullptr;
+}
+
+// A click on the button, queued as a click would be.
+void Click(wxButton& button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button.GetId());
+    click.SetEventObject(&button);
+    wxPostEvent(&button, click);
 }
 
 // What the server gives a second client for the URL.
@@ -173,6 +264,12 @@ protected:
         ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
         QzSetOwnerIdentity(&gOwner);
         InstallDocumentEntries();
+        InstallPageViewEntries();
+        // The main window's entries, as the program has them: the File button's pages need them.
+        InstallRibbonBarEntries();
+        InstallRibbonElementEntries();
+        InstallMenuEntries();
+        InstallAppFrameEntries();
         InstallFrameBarsEntries();
         ASSERT_TRUE(gProgram->session.Start(std::getenv("VX_BIN_DIR"))) << gProgram->session.Error();
         gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
@@ -180,6 +277,7 @@ protected:
         vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
         vx::fw::Application::Get()->SetDocumentManager(std::make_unique<CVxDocManager>());
         Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
+        TheHostApplication().CacheRibbonCategoryAtoms();
         gProgram->frame = new CVxAVAppFrame(L"Velox Zenit");
         gProgram->frame->Show();
         RegisterHostNotificationHandlers();
@@ -299,6 +397,68 @@ protected:
     static bool IsModified(CVxAVDoc& doc)
     {
         return (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(doc.GetPDDoc()) & kPDDocNeedsSave) != 0;
+    }
+
+    static CVxAVAppFrame& Frame() { return *gProgram->frame; }
+
+    // The user's edit: a new title typed on the File button's Info page, which is left as a click
+    // elsewhere leaves it.
+    static void TypeTitleOnInfoPage(const std::wstring& title)
+    {
+        constexpr int kInfoPage = 354;
+        Frame().ExecuteCommand({kInfoPage, vx::fw::CommandOrigin::Mouse});
+        vx::backstage::BackstageView* view = nullptr;
+        for (wxWindow* child : Frame().GetChildren())
+            if (auto* found = dynamic_cast<vx::backstage::BackstageView*>(child)) view = found;
+        ASSERT_NE(view, nullptr);
+        auto* page = dynamic_cast<CVxAVBackStageInfo*>(view->GetForm(kInfoPage));
+        ASSERT_NE(page, nullptr);
+        CVxAVBackStageEdit& edit = *page->GetPanel()->GetEdit(CVxAVBackStageInfoChild::kTitleId);
+        edit.ChangeValue(title);
+        wxFocusEvent lost(wxEVT_KILL_FOCUS, edit.GetText()->GetId());
+        lost.SetEventObject(edit.GetText());
+        edit.GetText()->GetEventHandler()->ProcessEvent(lost);
+        Frame().GetBackstage().Close();
+    }
+
+    // A key with Control pressed over the document's window, as the user presses it.
+    static void PressWithControl(CVxAVDoc& doc, int key, int modifiers = 0)
+    {
+        PointAt(doc.GetPageView()->GetParent());
+        doc.GetPageView()->SetFocus();
+        Pump();
+        wxUIActionSimulator().Char(key, wxMOD_CONTROL | modifiers);
+        Pump();
+    }
+
+    // The title of the document the server holds at the path, as the core reads it.
+    std::string ServerTitle(const std::string& path)
+    {
+        const fs::path local = fs::temp_directory_path() / ("vx-dav-read-" + std::to_string(getpid()) + ".pdf");
+        std::ofstream(local, std::ios::binary) << Server().ReadFile(path);
+        const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+        const ASPathName name = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
+            fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), local.wstring().c_str(), nullptr);
+        std::string title;
+        try {
+            const PDDoc pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(name, fileSys, nullptr, 0);
+            char buffer[256] = {};
+            const ASInt32 length = VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, "Title", buffer, sizeof buffer);
+            title.assign(buffer, static_cast<size_t>(std::max(0, length)));
+            VX_ENTRY(gPDModelHFT, PDModel_DocClose)(pdDoc);
+        } catch (CVxException*) {
+            title = "(not a PDF the core reads)";
+        }
+        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
+        fs::remove(local);
+        return title;
+    }
+
+    static bool AlertSays(const std::wstring& text)
+    {
+        for (const std::wstring& alert : gAlerts)
+            if (alert.find(text) != std::wstring::npos) return true;
+        return false;
     }
 };
 
@@ -440,6 +600,154 @@ TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenWithoutAQuestion)
     EXPECT_EQ(OpenFromCommandLine(url), nullptr);
     EXPECT_TRUE(gQuestions.empty());
     EXPECT_FALSE(gAlerts.empty()) << "the failure is reported";
+}
+
+// The routes a user takes: the Info page for the edit, then Ctrl+S, Ctrl+Shift+S or Ctrl+W with
+// "Yes" to the save question, each reaching the server, with its lock state seen by PROPFIND.
+TEST_F(WebDavDocumentsTest, ControlSSendsTheEditUnderTheHeldLock)
+{
+    const std::string url = Publish("/dav/keys.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    TypeTitleOnInfoPage(L"Saved with Ctrl+S");
+    ASSERT_TRUE(IsModified(*doc));
+
+    PressWithControl(*doc, 's');
+    ASSERT_TRUE(PumpUntil([doc] { return !IsModified(*doc); })) << (gAlerts.empty() ? L"" : gAlerts[0]);
+    EXPECT_TRUE(gAlerts.empty());
+    EXPECT_EQ(ServerTitle("/dav/keys.pdf"), "Saved with Ctrl+S");
+    EXPECT_TRUE(IsLocked(url)) << "the document stays locked while it is open";
+    EXPECT_EQ(Documents().Documents().size(), 1u);
+}
+
+TEST_F(WebDavDocumentsTest, SaveAsOntoAWebFolderCreatesTheDocumentThatTheWindowThenShows)
+{
+    const std::string first = Publish("/dav/first-name.pdf"), second = Server().Url("/dav/second-name.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(first);
+    ASSERT_NE(doc, nullptr);
+    TypeTitleOnInfoPage(L"Saved as a new document");
+
+    // The plug-in's Save As dialog, once it shows: the address typed, then OK.
+    WhenShown::Run([](wxWindow& window) { return dynamic_cast<wxDialog*>(&window) && !window.FindWindow(kNameEdit); },
+                   [second](wxWindow&) { Answer(wxID_ANY, wxID_OK, second, false); });
+    PressWithControl(*doc, 's', wxMOD_SHIFT);
+    ASSERT_TRUE(PumpUntil([doc] { return doc->Title() == L"second-name"; })) << (gAlerts.empty() ? L"" : gAlerts[0]);
+    EXPECT_TRUE(gAlerts.empty());
+    EXPECT_FALSE(IsModified(*doc));
+    EXPECT_EQ(doc->PathName(), vx::Utf8::ToWide(second, vx::Utf8Policy::Replace));
+    EXPECT_EQ(ServerTitle("/dav/second-name.pdf"), "Saved as a new document");
+    EXPECT_EQ(ServerTitle("/dav/first-name.pdf"), "") << "the first document is left as it was";
+    EXPECT_TRUE(IsLocked(second)) << "the document now holds the new one's lock";
+    EXPECT_FALSE(IsLocked(first)) << "and gave the old one's back";
+    EXPECT_TRUE(DavMessage(*doc).empty());
+
+    TypeTitleOnInfoPage(L"Saved again");
+    PressWithControl(*doc, 's');
+    ASSERT_TRUE(PumpUntil([doc] { return !IsModified(*doc); }));
+    EXPECT_EQ(ServerTitle("/dav/second-name.pdf"), "Saved again") << "a later save goes to the new document";
+}
+
+TEST_F(WebDavDocumentsTest, ClosingWithYesSavesToTheServerAndReleasesTheLock)
+{
+    const std::string url = Publish("/dav/closing.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    TypeTitleOnInfoPage(L"Saved on close");
+
+    WhenShown::Run([](wxWindow& window) { return ButtonLabelled(window, L"&Yes") != nullptr; },
+                   [](wxWindow& question) { Click(*ButtonLabelled(question, L"&Yes")); });
+    PressWithControl(*doc, 'w');
+    ASSERT_TRUE(PumpUntil([] { return Documents().Documents().empty(); })) << (gAlerts.empty() ? L"" : gAlerts[0]);
+    EXPECT_TRUE(gAlerts.empty());
+    EXPECT_EQ(ServerTitle("/dav/closing.pdf"), "Saved on close");
+    EXPECT_FALSE(IsLocked(url));
+}
+
+// Apache goes away while the upload runs: it is frozen first, so the request waits in its queue,
+// then stopped once the upload's progress dialog shows.
+TEST_F(WebDavDocumentsTest, AServerStoppedDuringTheUploadKeepsTheEditNamesTheCauseAndARetrySucceeds)
+{
+    const std::string url = Publish("/dav/cut.pdf");
+    const std::string before = Server().ReadFile("/dav/cut.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    TypeTitleOnInfoPage(L"Sent after the outage");
+
+    Server().Pause();
+    WhenShown::Run([](wxWindow& window) { return window.GetLabel() == L"Upload file ..."; },
+                   [](wxWindow&) { gProgram->server.Stop(); });
+    PressWithControl(*doc, 's');
+    ASSERT_TRUE(PumpUntil([] { return !gAlerts.empty(); }));
+    ASSERT_EQ(gAlerts.size(), 1u);
+    EXPECT_NE(gAlerts[0].find(L"cannot be saved"), std::wstring::npos) << gAlerts[0];
+    EXPECT_TRUE(AlertSays(PlugInString(1022)) || AlertSays(PlugInString(1021))) << gAlerts[0];
+    EXPECT_EQ(gAlerts[0].find(L"contact support"), std::wstring::npos) << gAlerts[0];
+    EXPECT_TRUE(IsModified(*doc)) << "the edit stays in the document";
+    EXPECT_EQ(Server().ReadFile("/dav/cut.pdf"), before);
+
+    ASSERT_TRUE(Server().Resume()) << Server().Error();
+    gAlerts.clear();
+    PressWithControl(*doc, 's');
+    ASSERT_TRUE(PumpUntil([doc] { return !IsModified(*doc); })) << (gAlerts.empty() ? L"" : gAlerts[0]);
+    EXPECT_EQ(ServerTitle("/dav/cut.pdf"), "Sent after the outage");
+    EXPECT_TRUE(IsLocked(url)) << "the lock survived the outage";
+}
+
+TEST_F(WebDavDocumentsTest, ADocumentLockedByAnotherUserIsNotSavedAndTheMessageSaysSo)
+{
+    gAnswer = 2;
+    const std::string url = Publish("/dav/taken.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(Request("LOCK", url), 200) << "another user locks it";
+    TypeTitleOnInfoPage(L"Never reaches the server");
+
+    PressWithControl(*doc, 's');
+    ASSERT_TRUE(PumpUntil([] { return !gAlerts.empty(); }));
+    EXPECT_TRUE(AlertSays(PlugInString(1014))) << gAlerts[0];
+    EXPECT_TRUE(IsModified(*doc));
+    EXPECT_EQ(ServerTitle("/dav/taken.pdf"), "");
+}
+
+// Failures of an open by address, each named by its cause.
+TEST_F(WebDavDocumentsTest, AnOpenThatCannotReachTheServerIsRefusedOrIsBlockedSaysWhy)
+{
+    const std::string url = Publish("/dav/away.pdf");
+    Server().Stop();
+    EXPECT_EQ(OpenFromCommandLine(url), nullptr);
+    ASSERT_TRUE(Server().Resume()) << Server().Error();
+    ASSERT_EQ(gAlerts.size(), 1u);
+    EXPECT_NE(gAlerts[0].find(L"cannot be opened"), std::wstring::npos) << gAlerts[0];
+    EXPECT_TRUE(AlertSays(PlugInString(1021))) << gAlerts[0];
+
+    gAlerts.clear();
+    EXPECT_EQ(OpenFromCommandLine(Publish("/closed/refused.pdf")), nullptr);
+    EXPECT_TRUE(AlertSays(PlugInString(1019))) << (gAlerts.empty() ? L"" : gAlerts[0]);
+
+    gAlerts.clear();
+    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    policy.SetBehaviour(CVxURLHandler::kBlockAll);
+    EXPECT_EQ(OpenFromCommandLine(url), nullptr);
+    policy.SetBehaviour(CVxURLHandler::kTrustedSitesOnly);
+    EXPECT_TRUE(AlertSays(L"blocked in the Internet access settings")) << (gAlerts.empty() ? L"" : gAlerts[0]);
+    EXPECT_TRUE(gQuestions.empty()) << "nothing was asked of a blocked site";
+}
+
+TEST_F(WebDavDocumentsTest, AServerWithoutRoomForTheDocumentKeepsItAndTheMessageSaysSo)
+{
+    if (!Server().HasSmallDisk()) GTEST_SKIP() << "this test program may not mount the server's small disk";
+    const std::string url = Publish("/full/room.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    // Whatever room the disk has left is taken: the write stops when it is full.
+    EXPECT_FALSE(Server().WriteFile("/full/filler", std::string(128 * 1024, 'x')));
+    TypeTitleOnInfoPage(L"No room for this");
+
+    PressWithControl(*doc, 's');
+    ASSERT_TRUE(PumpUntil([] { return !gAlerts.empty(); }));
+    EXPECT_TRUE(AlertSays(PlugInString(1017))) << gAlerts[0];
+    EXPECT_TRUE(IsModified(*doc));
+    EXPECT_EQ(ServerTitle("/full/room.pdf"), "");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,13 @@ TEST_F(WebDavFileSysTest, PathNamesNameTheDocumentByItsUrlAndItsWorkingCopy)
     ASPathName otherCase = make(L"http://127.0.0.1:8/dav/folder/report.pdf");
     EXPECT_TRUE(dav->isSameFile(0, byName, byAddress));
     EXPECT_FALSE(dav->isSameFile(0, byName, otherCase)) << "a server may tell the two apart";
+    // A host no resolver answers (a label longer than DNS allows) keeps its name in the key.
+    const std::wstring host = std::wstring(64, L'x') + L".example";
+    ASPathName named = make((L"http://" + host + L"/dav/Report.pdf").c_str());
+    ASPathName shouted = make((L"HTTP://" + std::wstring(64, L'X') + L".EXAMPLE/dav/Report.pdf").c_str());
+    ASPathName renamed = make((L"http://" + host + L"/dav/REPORT.pdf").c_str());
+    EXPECT_TRUE(dav->isSameFile(0, named, shouted)) << "host names know no case";
+    EXPECT_FALSE(dav->isSameFile(0, named, renamed));
 
     char name[64];
     EXPECT_EQ(dav->getName(byName, name, sizeof name), 0);
@@ -181,7 +190,8 @@ TEST_F(WebDavFileSysTest, PathNamesNameTheDocumentByItsUrlAndItsWorkingCopy)
     EXPECT_EQ(dav->open(byName, kASFileRead, &file), 10);
     EXPECT_EQ(file, nullptr);
 
-    for (ASPathName path : {byName, byAddress, otherCase}) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
+    for (ASPathName path : {byName, byAddress, otherCase, named, shouted, renamed})
+        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
 }
 
 TEST_F(WebDavFileSysTest, AnOpenWhoseDownloadFailsReleasesTheLockItTook)
@@ -207,4 +217,43 @@ TEST_F(WebDavFileSysTest, AnOpenWhoseDownloadFailsReleasesTheLockItTook)
     EXPECT_NE(requests.back().Header("Lock-Token").find("opaquelocktoken:taken"), std::string::npos);
 
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
+}
+
+TEST_F(WebDavFileSysTest, ASecondOpenOfAnOpenDocumentReadsItsCopyAndLeavesTheLockToTheFirst)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    PutHostEntry(AVAppCheckURLAccess_Internal_Slot, reinterpret_cast<HFTEntry>(&AllowEveryAddress));
+    PutHostEntry(AVAlertWithParams_Internal_Slot, reinterpret_cast<HFTEntry>(&SayYes));
+    const std::wstring url = vx::Utf8::ToWide(peer.Url("/dav/doc.pdf"), vx::Utf8Policy::Replace);
+    ASPathName first = Make(url.c_str()), second = Make(url.c_str());
+    ASSERT_TRUE(peer.Script({Status("200", "OK", {{"DAV", "1,2"}, {"Allow", "OPTIONS, LOCK, UNLOCK"}}),
+                             Status("200", "OK", {{"Content-Length", "7"}}),
+                             Xml("207", "Multi-Status", SupportedLock("D", "DAV:", {"exclusive"})),
+                             Xml("200", "OK", LockDiscovery("D", {"opaquelocktoken:held"})),
+                             Status("200", "OK", {}, "%PDF-1x"), Status("204", "No Content")}));
+    const auto methods = [&peer] {
+        std::vector<std::string> sent;
+        for (const auto& request : peer.Requests()) sent.push_back(request.method);
+        return sent;
+    };
+    MDFile reader = nullptr, again = nullptr, writer = nullptr;
+    ASSERT_EQ(dav->open(first, kASFileRead, &reader), 0);
+    ASSERT_EQ(dav->open(second, kASFileRead, &again), 0);
+    EXPECT_NE(dav->open(second, kASFileWrite | kASFileCreate, &writer), 0) << "the copy is not emptied under the reader";
+    EXPECT_EQ(writer, nullptr);
+    char bytes[8] = {};
+    ASErrorCode error = 0;
+    EXPECT_EQ(dav->read(bytes, 1, 7, again, &error), 7u);
+    EXPECT_STREQ(bytes, "%PDF-1x");
+    EXPECT_EQ(dav->close(again), 0);
+    EXPECT_EQ(methods(), (std::vector<std::string>{"OPTIONS", "HEAD", "PROPFIND", "LOCK", "GET"}))
+        << "fetched and locked once";
+    std::fill(std::begin(bytes), std::end(bytes), 0);
+    EXPECT_EQ(dav->read(bytes, 1, 7, reader, &error), 7u);
+    EXPECT_STREQ(bytes, "%PDF-1x");
+    EXPECT_EQ(dav->close(reader), 0);
+    EXPECT_EQ(methods().back(), "UNLOCK");
+
+    for (ASPathName path : {first, second}) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(dav, path);
 }

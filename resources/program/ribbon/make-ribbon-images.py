@@ -420,6 +420,22 @@ def replace_text(c):
     c.polygon([(0.5, 0.56), (0.3, 0.9), (0.42, 0.9), (0.5, 0.74), (0.58, 0.9), (0.7, 0.9)], BLUE)
 
 
+def custom_fields(c):
+    page(c)
+    for y in (0.32, 0.5, 0.68):
+        c.rect(0.3, y - 0.03, 0.46, y + 0.03, GREY)
+        c.rect(0.52, y - 0.03, 0.72, y + 0.03, BLUE)
+    c.polygon([(0.56, 0.78), (0.9, 0.78), (0.96, 0.86), (0.9, 0.94), (0.56, 0.94)], ORANGE)
+    c.disc(0.63, 0.86, 0.025, WHITE)
+
+
+def settings(c):
+    for y, knob in ((0.25, 0.35), (0.5, 0.68), (0.75, 0.45)):
+        c.line(0.12, y, 0.88, y, 0.06, GREY)
+        c.disc(knob, y, 0.1, BLUE)
+        c.disc(knob, y, 0.05, WHITE)
+
+
 VIEW = [hand, lambda c: magnifier(c, '+'), lambda c: magnifier(c, '-'), fit_width, fit_page, actual_size, rotate]
 FIND = [lambda c: find_arrow(c, True), lambda c: find_arrow(c, False), gear, magnifier_plain]
 PAGES = [lambda c: triangle(c, True, True), lambda c: triangle(c, True), blank, lambda c: triangle(c, False),
@@ -435,6 +451,8 @@ HELP = [book, cap, lambda c: book(c, '?'), blank, blank, warning, bulb, update, 
 GUIDES = [blank] * 18 + [grid]
 # The tools' context menus: a note, then text markup (highlight, strike-out, underline) and, last, replacing text.
 MARKUP = [note, highlight, strike_out, underline] + [blank] * 14 + [replace_text]
+# The dialogs' header pictures: custom document fields (2) and the preferences (3).
+HEADERS = [blank, blank, custom_fields, settings]
 
 STRIPS = {
     693: (HELP, 16), 731: (HELP, 32),
@@ -447,6 +465,7 @@ STRIPS = {
     756: (GUIDES, 16),
     747: (MARKUP, 16),
     726: ([eraser], 16),
+    792: (HEADERS, 32),
     806: ([computer], 32), 807: ([recent], 32),
     808: ([lambda c: computer(c, True)], 32), 809: ([envelope], 32),
 }

@@ -1,4 +1,4 @@
-#include "CQzFilePath.h"
+#include "CQzFileSpecifier.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char kSource[] = "Files\\CQzFilePath";
+constexpr const char kSource[] = "Files\\CQzFileSpecifier";
 constexpr ASErrorCode kNoPathError = 0x30000001;
 constexpr size_t kMaxTempFolderLength = 246;
 
@@ -86,37 +86,37 @@ std::wstring WithoutTrailingSeparator(std::wstring path)
 
 }  // namespace
 
-CQzFilePath::CQzFilePath()
+CQzFileSpecifier::CQzFileSpecifier()
 {
     m_path[0] = 0;
     m_ansiPath[0] = 0;
     m_pathCopy[0] = 0;
 }
 
-CQzFilePath::CQzFilePath(const wchar_t* path) : CQzFilePath() { CopyPath(path); }
+CQzFileSpecifier::CQzFileSpecifier(const wchar_t* path) : CQzFileSpecifier() { CopyPath(path); }
 
-CQzFilePath::CQzFilePath(const char* ansiPath) : CQzFilePath() { SetAnsiPath(ansiPath); }
+CQzFileSpecifier::CQzFileSpecifier(const char* ansiPath) : CQzFileSpecifier() { SetAnsiPath(ansiPath); }
 
-CQzFilePath::CQzFilePath(ASPathName pathName) : CQzFilePath() { *this = pathName; }
+CQzFileSpecifier::CQzFileSpecifier(ASPathName pathName) : CQzFileSpecifier() { *this = pathName; }
 
-CQzFilePath::CQzFilePath(const CQzFilePath& other) : CQzFilePath() { CopyPath(other.m_path); }
+CQzFileSpecifier::CQzFileSpecifier(const CQzFileSpecifier& other) : CQzFileSpecifier() { CopyPath(other.m_path); }
 
-CQzFilePath& CQzFilePath::operator=(const CQzFilePath& other)
+CQzFileSpecifier& CQzFileSpecifier::operator=(const CQzFileSpecifier& other)
 {
     if (&other != this) Assign(other.m_path);
     return *this;
 }
 
-CQzFilePath::~CQzFilePath()
+CQzFileSpecifier::~CQzFileSpecifier()
 {
     m_ansiPath[0] = 0;
     m_pathCopy[0] = 0;
     ReleaseCorePath();
 }
 
-std::string CQzFilePath::Utf8() const { return vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape); }
+std::string CQzFileSpecifier::Utf8() const { return vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape); }
 
-void CQzFilePath::ReportWithPath(int messageId, int systemError) const
+void CQzFileSpecifier::ReportWithPath(int messageId, int systemError) const
 {
     const std::string path = Utf8();
     if (systemError)
@@ -125,7 +125,7 @@ void CQzFilePath::ReportWithPath(int messageId, int systemError) const
         QzReportError(&QzErrorLog(), messageId, path.c_str());
 }
 
-bool CQzFilePath::CopyPath(const wchar_t* path)
+bool CQzFileSpecifier::CopyPath(const wchar_t* path)
 {
     m_path[0] = 0;
     if (path && CopyText(m_path, path)) return true;
@@ -133,13 +133,13 @@ bool CQzFilePath::CopyPath(const wchar_t* path)
     return false;
 }
 
-bool CQzFilePath::Assign(const wchar_t* path)
+bool CQzFileSpecifier::Assign(const wchar_t* path)
 {
     const std::wstring copy = path ? path : L"";
     return path ? CopyPath(copy.c_str()) : CopyPath(nullptr);
 }
 
-bool CQzFilePath::SetAnsiPath(const char* path)
+bool CQzFileSpecifier::SetAnsiPath(const char* path)
 {
     m_path[0] = 0;
     if (path && CopyText(m_path, vx::Utf8::ToWide(path, vx::Utf8Policy::Escape))) return true;
@@ -147,9 +147,9 @@ bool CQzFilePath::SetAnsiPath(const char* path)
     return false;
 }
 
-CQzFilePath& CQzFilePath::operator=(ASPathName pathName)
+CQzFileSpecifier& CQzFileSpecifier::operator=(ASPathName pathName)
 {
-    constexpr const char kFunction[] = "CQzFilePath::operator =";
+    constexpr const char kFunction[] = "CQzFileSpecifier::operator =";
     ASText text = nullptr;
     bool copied = false;
     const bool ok = QZ_GUARDED(kSource, kFunction, [&] {
@@ -169,9 +169,9 @@ CQzFilePath& CQzFilePath::operator=(ASPathName pathName)
     return *this;
 }
 
-CQzFilePath& CQzFilePath::operator=(PDDoc doc)
+CQzFileSpecifier& CQzFileSpecifier::operator=(PDDoc doc)
 {
-    constexpr const char kFunction[] = "CQzFilePath::operator =";
+    constexpr const char kFunction[] = "CQzFileSpecifier::operator =";
     const bool ok = QZ_GUARDED(kSource, kFunction, [&] {
         ASFile file = QZ_CALL(gPDModelHFT, PDModel_DocGetFile)(doc);
         if (!file) QzRaiseError(kNoPathError, kFunction, __LINE__);
@@ -187,7 +187,7 @@ CQzFilePath& CQzFilePath::operator=(PDDoc doc)
     return *this;
 }
 
-const char* CQzFilePath::GetAnsiPath()
+const char* CQzFileSpecifier::GetAnsiPath()
 {
     const std::string path = Utf8();
     m_ansiPath[0] = 0;
@@ -199,24 +199,24 @@ const char* CQzFilePath::GetAnsiPath()
     return m_ansiPath;
 }
 
-const wchar_t* CQzFilePath::GetPathCopy()
+const wchar_t* CQzFileSpecifier::GetPathCopy()
 {
     if (!CopyText(m_pathCopy, m_path)) QzReportError(&QzErrorLog(), kCannotConvert);
     return m_pathCopy;
 }
 
-void CQzFilePath::ReleaseCorePath()
+void CQzFileSpecifier::ReleaseCorePath()
 {
     if (!m_corePath) return;
     ASPathName pathName = m_corePath;
     m_corePath = nullptr;
-    QZ_GUARDED(kSource, "CQzFilePath::~CQzFilePath",
+    QZ_GUARDED(kSource, "CQzFileSpecifier::~CQzFileSpecifier",
                [&] { QZ_CALL(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName); });
 }
 
-CQzFilePath::operator ASPathName()
+CQzFileSpecifier::operator ASPathName()
 {
-    constexpr const char kFunction[] = "CQzFilePath::operator class CVxASPathName *const ";
+    constexpr const char kFunction[] = "CQzFileSpecifier::operator class CVxASPathName *const ";
     ReleaseCorePath();
     const bool ok = QZ_GUARDED(kSource, kFunction, [&] {
         const Atom type = QZ_CALL(gCoreHFT, Core_AtomFromString)("Wstring");
@@ -230,21 +230,21 @@ CQzFilePath::operator ASPathName()
     return m_corePath;
 }
 
-bool CQzFilePath::Exists() const
+bool CQzFileSpecifier::Exists() const
 {
     struct stat info;
     const std::string path = Utf8();
     return !path.empty() && (stat(path.c_str(), &info) == 0 || lstat(path.c_str(), &info) == 0);
 }
 
-bool CQzFilePath::IsSymbolicLink() const
+bool CQzFileSpecifier::IsSymbolicLink() const
 {
     struct stat info;
     const std::string path = Utf8();
     return !path.empty() && lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-bool CQzFilePath::IsFilePath() const
+bool CQzFileSpecifier::IsFilePath() const
 {
     if (Exists()) {
         struct stat info;
@@ -254,7 +254,7 @@ bool CQzFilePath::IsFilePath() const
     return !parts.name.empty() || !parts.extension.empty();
 }
 
-bool CQzFilePath::IsFolder() const
+bool CQzFileSpecifier::IsFolder() const
 {
     if (Exists()) {
         struct stat info;
@@ -264,7 +264,7 @@ bool CQzFilePath::IsFolder() const
     return parts.name.empty() || parts.extension.empty();
 }
 
-bool CQzFilePath::GetFileType(QzFileType& out) const
+bool CQzFileSpecifier::GetFileType(QzFileType& out) const
 {
     if (IsFolder()) {
         out = kQzFileFolder;
@@ -281,7 +281,7 @@ bool CQzFilePath::GetFileType(QzFileType& out) const
     return true;
 }
 
-bool CQzFilePath::GetExtension(wchar_t* out) const
+bool CQzFileSpecifier::GetExtension(wchar_t* out) const
 {
     if (IsFolder()) {
         QzReportError(&QzErrorLog(), kNoExtension);
@@ -290,7 +290,7 @@ bool CQzFilePath::GetExtension(wchar_t* out) const
     return CopyText(out, QzSplitPath(m_path).extension);
 }
 
-bool CQzFilePath::GetFileName(wchar_t* out) const
+bool CQzFileSpecifier::GetFileName(wchar_t* out) const
 {
     const auto parts = QzSplitPath(WithoutTrailingSeparator(m_path));
     if ((parts.name.empty() && parts.extension.empty()) || !CopyText(out, parts.name + parts.extension)) {
@@ -300,7 +300,7 @@ bool CQzFilePath::GetFileName(wchar_t* out) const
     return true;
 }
 
-bool CQzFilePath::GetAnsiFileName(char* out) const
+bool CQzFileSpecifier::GetAnsiFileName(char* out) const
 {
     constexpr size_t kAnsiNameSize = 256;
     wchar_t name[kQzMaxPath];
@@ -314,7 +314,7 @@ bool CQzFilePath::GetAnsiFileName(char* out) const
     return true;
 }
 
-bool CQzFilePath::IsSamePath(const CQzFilePath& other) const
+bool CQzFileSpecifier::IsSamePath(const CQzFileSpecifier& other) const
 {
     const std::wstring mine = WithoutTrailingSeparator(QzAbsolutePath(m_path));
     const std::wstring theirs = WithoutTrailingSeparator(QzAbsolutePath(other.m_path));
@@ -327,7 +327,7 @@ bool CQzFilePath::IsSamePath(const CQzFilePath& other) const
            a.st_ino == b.st_ino;
 }
 
-bool CQzFilePath::GetParentFolder(CQzFilePath& out) const
+bool CQzFileSpecifier::GetParentFolder(CQzFileSpecifier& out) const
 {
     std::wstring path = m_path;
     if (QzEndsWithSeparator(path)) path.pop_back();
@@ -339,9 +339,9 @@ bool CQzFilePath::GetParentFolder(CQzFilePath& out) const
     return out.Assign(parts.folder.c_str());
 }
 
-bool CQzFilePath::RemoveFileName() { return GetParentFolder(*this); }
+bool CQzFileSpecifier::RemoveFileName() { return GetParentFolder(*this); }
 
-bool CQzFilePath::GetFullPath(CQzFilePath& out) const
+bool CQzFileSpecifier::GetFullPath(CQzFileSpecifier& out) const
 {
     const std::wstring full = QzAbsolutePath(m_path);
     if (full.empty() || full.size() >= kQzMaxPath) {
@@ -351,7 +351,7 @@ bool CQzFilePath::GetFullPath(CQzFilePath& out) const
     return out.Assign(full.c_str());
 }
 
-bool CQzFilePath::SetFileType(QzFileType type)
+bool CQzFileSpecifier::SetFileType(QzFileType type)
 {
     auto parts = QzSplitPath(m_path);
     if (type == kQzFileFolder) {
@@ -370,7 +370,7 @@ bool CQzFilePath::SetFileType(QzFileType type)
     return false;
 }
 
-bool CQzFilePath::SetFileName(const wchar_t* path)
+bool CQzFileSpecifier::SetFileName(const wchar_t* path)
 {
     if (!path) {
         QzReportError(&QzErrorLog(), kGeneralError);
@@ -383,9 +383,9 @@ bool CQzFilePath::SetFileName(const wchar_t* path)
     return Assign(QzJoinPath(parts).c_str());
 }
 
-void CQzFilePath::AppendPath(const wchar_t* relative)
+void CQzFileSpecifier::AppendPath(const wchar_t* relative)
 {
-    CQzFilePath base(*this);
+    CQzFileSpecifier base(*this);
     if (base.IsFilePath()) base.RemoveFileName();
     std::wstring path = base.m_path;
     if (!QzEndsWithSeparator(path)) path += L'/';
@@ -394,7 +394,7 @@ void CQzFilePath::AppendPath(const wchar_t* relative)
     Assign(path.c_str());
 }
 
-bool CQzFilePath::MakeUniquePath(CQzFilePath& out) const
+bool CQzFileSpecifier::MakeUniquePath(CQzFileSpecifier& out) const
 {
     auto parts = QzSplitPath(m_path);
     if (parts.name.empty() && parts.extension.empty()) {
@@ -412,16 +412,16 @@ bool CQzFilePath::MakeUniquePath(CQzFilePath& out) const
         candidate.name += L"_" + std::to_wstring(n);
         const std::wstring path = QzJoinPath(candidate);
         if (path.size() >= kQzMaxPath) break;
-        CQzFilePath probe(path.c_str());
+        CQzFileSpecifier probe(path.c_str());
         if (!probe.Exists()) return out.Assign(path.c_str());
     }
     QzReportError(&QzErrorLog(), kNoUniquePath);
     return false;
 }
 
-bool CQzFilePath::MakeUnique() { return MakeUniquePath(*this); }
+bool CQzFileSpecifier::MakeUnique() { return MakeUniquePath(*this); }
 
-bool CQzFilePath::MakeTempPath(int kind)
+bool CQzFileSpecifier::MakeTempPath(int kind)
 {
     std::string folder;
     if ((kind != 0 && kind != 1) || !QzPrivateTempFolder(folder)) {
@@ -443,7 +443,7 @@ bool CQzFilePath::MakeTempPath(int kind)
     return SetAnsiPath(name.c_str());
 }
 
-bool CQzFilePath::SetReadOnly(bool readOnly)
+bool CQzFileSpecifier::SetReadOnly(bool readOnly)
 {
     struct stat info;
     const std::string path = Utf8();
@@ -459,8 +459,8 @@ bool CQzFilePath::SetReadOnly(bool readOnly)
     return true;
 }
 
-bool CQzFilePath::ForEachEntry(bool continueOnError, int message,
-                                    const std::function<bool(const CQzFilePath& entry)>& visit) const
+bool CQzFileSpecifier::ForEachEntry(bool continueOnError, int message,
+                                    const std::function<bool(const CQzFileSpecifier& entry)>& visit) const
 {
     CQzFileFind find;
     if (!find.FindFirst(*this)) {
@@ -468,7 +468,7 @@ bool CQzFilePath::ForEachEntry(bool continueOnError, int message,
         return false;
     }
     bool allDone = true;
-    CQzFilePath entry;
+    CQzFileSpecifier entry;
     while (find.FindNext(entry)) {
         wchar_t name[kQzMaxPath];
         const bool named = !entry.IsEmpty() && entry.GetFileName(name);
@@ -485,7 +485,7 @@ bool CQzFilePath::ForEachEntry(bool continueOnError, int message,
     return allDone;
 }
 
-bool CQzFilePath::DeleteEntry() const
+bool CQzFileSpecifier::DeleteEntry() const
 {
     const std::string path = Utf8();
     struct stat info;
@@ -495,7 +495,7 @@ bool CQzFilePath::DeleteEntry() const
     return false;
 }
 
-bool CQzFilePath::Delete(bool recursive, bool continueOnError)
+bool CQzFileSpecifier::Delete(bool recursive, bool continueOnError)
 {
     if (!Exists()) {
         QzReportError(&QzErrorLog(), kGeneralError);
@@ -504,8 +504,8 @@ bool CQzFilePath::Delete(bool recursive, bool continueOnError)
     // A link is removed itself, whatever it points to.
     if (IsSymbolicLink() || !IsFolder()) return DeleteEntry();
     if (recursive) {
-        const bool contentDeleted = ForEachEntry(continueOnError, kCannotDeleteContent, [&](const CQzFilePath& e) {
-            CQzFilePath entry(e);
+        const bool contentDeleted = ForEachEntry(continueOnError, kCannotDeleteContent, [&](const CQzFileSpecifier& e) {
+            CQzFileSpecifier entry(e);
             return entry.Delete(true, continueOnError);
         });
         if (!contentDeleted) return false;
@@ -513,7 +513,7 @@ bool CQzFilePath::Delete(bool recursive, bool continueOnError)
     return DeleteEntry();
 }
 
-bool CQzFilePath::ReportCopyFailure(const CQzFilePath& destination, int systemError) const
+bool CQzFileSpecifier::ReportCopyFailure(const CQzFileSpecifier& destination, int systemError) const
 {
     const std::string source = Utf8();
     const std::string target = destination.Utf8();
@@ -524,7 +524,7 @@ bool CQzFilePath::ReportCopyFailure(const CQzFilePath& destination, int systemEr
     return false;
 }
 
-bool CQzFilePath::CopyTo(const CQzFilePath& destination, bool overwrite, bool recursive,
+bool CQzFileSpecifier::CopyTo(const CQzFileSpecifier& destination, bool overwrite, bool recursive,
                               bool continueOnError) const
 {
     if (!Exists()) {
@@ -533,7 +533,7 @@ bool CQzFilePath::CopyTo(const CQzFilePath& destination, bool overwrite, bool re
     }
     const bool isLink = IsSymbolicLink();
     if (!isLink && IsFolder()) return CopyFolder(destination, overwrite, recursive, continueOnError);
-    CQzFilePath target(destination);
+    CQzFileSpecifier target(destination);
     if (target.IsFolder() && target.Exists()) {
         wchar_t name[kQzMaxPath];
         if (!GetFileName(name)) return ReportCopyFailure(destination, 0);
@@ -542,7 +542,7 @@ bool CQzFilePath::CopyTo(const CQzFilePath& destination, bool overwrite, bool re
     return isLink ? CopyLink(target) : CopyFile(target, overwrite);
 }
 
-bool CQzFilePath::CopyFile(const CQzFilePath& destination, bool overwrite) const
+bool CQzFileSpecifier::CopyFile(const CQzFileSpecifier& destination, bool overwrite) const
 {
     const int source = open(Utf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info;
@@ -573,7 +573,7 @@ bool CQzFilePath::CopyFile(const CQzFilePath& destination, bool overwrite) const
     return copied || ReportCopyFailure(destination, error);
 }
 
-bool CQzFilePath::CopyLink(const CQzFilePath& destination) const
+bool CQzFileSpecifier::CopyLink(const CQzFileSpecifier& destination) const
 {
     char target[PATH_MAX];
     const ssize_t length = readlink(Utf8().c_str(), target, sizeof target - 1);
@@ -582,12 +582,12 @@ bool CQzFilePath::CopyLink(const CQzFilePath& destination) const
     return symlink(target, destination.Utf8().c_str()) == 0 || ReportCopyFailure(destination, errno);
 }
 
-bool CQzFilePath::CopyFolder(const CQzFilePath& destination, bool overwrite, bool recursive,
+bool CQzFileSpecifier::CopyFolder(const CQzFileSpecifier& destination, bool overwrite, bool recursive,
                                   bool continueOnError) const
 {
     wchar_t name[kQzMaxPath];
     if (!GetFileName(name)) return ReportCopyFailure(destination, 0);
-    CQzFilePath target;
+    CQzFileSpecifier target;
     std::wstring targetPath = destination.m_path;
     if (!QzEndsWithSeparator(targetPath)) targetPath += L'/';
     targetPath += name + std::wstring(L"/");
@@ -602,7 +602,7 @@ bool CQzFilePath::CopyFolder(const CQzFilePath& destination, bool overwrite, boo
             return ReportCopyFailure(destination, error);
     }
     if (!recursive) return true;
-    return ForEachEntry(continueOnError, kCannotCopyContent, [&](const CQzFilePath& entry) {
+    return ForEachEntry(continueOnError, kCannotCopyContent, [&](const CQzFileSpecifier& entry) {
         return entry.CopyTo(target, overwrite, true, continueOnError);
     });
 }

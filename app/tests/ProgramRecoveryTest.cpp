@@ -1,0 +1,139 @@
+// The program under the test display, killed while a changed document is open. With "Save
+// recovery information automatically" on and the shortest interval the setting allows, the title
+// typed on File > Info reaches a recovery copy within one interval; the next start brings the
+// document back from that copy, named as recovered, with the change, and the user's own file was
+// never written. With the setting off at the next start, nothing comes back (and the copy stays).
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "FileBytes.h"
+#include "ProgramProcess.h"
+#include "ProgramWindows.h"
+#include "RegistryStore.h"
+#include "ScratchHome.h"
+#include "ScreenShot.h"
+#include "VxTestPdf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kTitle = VX_MAIN_WINDOW_TITLE;
+constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
+constexpr const wchar_t* kLearningCenterKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kLearningCenter";
+constexpr const char* kChangedTitle = "Quarterly figures";
+// The Title field on File > Info in the main window as the test display shows it first, and the
+// distance to the next field.
+struct Point {
+    int x, y;
+};
+constexpr Point kTitleField{760, 110};
+constexpr int kFieldSpacing = 23;
+constexpr Point kFileBand{30, 200};
+// The recovery file's signature and category block.
+constexpr uintmax_t kEmptyIndexBytes = 106;
+// One interval of a minute, the shortest the setting takes, and the start-up around it.
+constexpr int kIntervalBoundMs = 90000;
+
+class ProgramRecovery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+        m_pdf = (m_home.Documents() / "report.pdf").string();
+        fs::create_directories(m_home.Documents());
+        ASSERT_TRUE(vxtest::WriteTextPdf(m_pdf, {"First page", "Second page"}));
+        m_original = vxtest::FileBytes(m_pdf);
+    }
+
+    static void UseRecovery(bool on)
+    {
+        const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+        ASSERT_TRUE(registry.SetValue(kPreferencesKey, L"kPrefGeneralUseAutoRecovery",
+                                      vx::RegistryValue::FromString(on ? L"bool:1" : L"bool:0")));
+        ASSERT_TRUE(registry.SetValue(kPreferencesKey, L"kPrefGeneralAutoRecoveryInterval",
+                                      vx::RegistryValue::FromString(L"int:1")));
+        // Nothing may stand over the main window the test drives.
+        ASSERT_TRUE(registry.SetValue(kLearningCenterKey, L"kLCShowAtStartup", vx::RegistryValue::FromString(L"bool:0")));
+    }
+
+    fs::path RecoveryIndex() const { return m_home.UserData() / "Velox/Zenit/9.0/VeloxPDFRecovery.dat"; }
+    // The File view's orange band at the main window's left (the window lies at the screen's corner).
+    bool ShowsTheFileView() const
+    {
+        const Rgb band = ScreenShot::Take(m_home.Temp().string()).At(kFileBand.x, kFileBand.y);
+        return band.r > 200 && band.g < 120 && band.b < 80;
+    }
+    fs::path RecoveryCopy() const { return m_home.UserData() / "Velox/Zenit/9.0/Recovery/report (Recovered).pdf"; }
+    bool CopyHoldsTheChange() const
+    {
+        return fs::exists(RecoveryCopy()) && vxtest::FileBytes(RecoveryCopy()).find(kChangedTitle) != std::string::npos;
+    }
+
+    // The user changes the title on File > Info; the program is killed once the change reached a
+    // recovery copy.
+    void ChangeTitleAndCrash()
+    {
+        UseRecovery(true);
+        ProgramProcess program(m_program, {m_pdf}, (m_home.Path() / "stderr.txt").string());
+        const std::string window = ProgramWindows::WaitFor(program, 1, "report - " + kTitle);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        // Alt shows the ribbon's key tips, F opens the File view on its Info page. The fields
+        // take no Tab: a click puts the caret into Title, one into Author below it takes the
+        // focus away, which stores what was typed.
+        // Recovery has started once its file is there; the program then takes keys.
+        ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(RecoveryIndex()); }));
+        ProgramWindows::PressKeys(window, "alt");
+        ProgramWindows::PressKeys(window, "f");
+        ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return ShowsTheFileView(); }));
+        ProgramWindows::Click(window, kTitleField.x, kTitleField.y);
+        ProgramWindows::Type(window, kChangedTitle);
+        ProgramWindows::Click(window, kTitleField.x, kTitleField.y + kFieldSpacing);
+        ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return CopyHoldsTheChange(); }, kIntervalBoundMs))
+            << program.ErrorOutput();
+        kill(program.Pid(), SIGKILL);
+        const int status = program.WaitForExit();
+        ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    }
+
+    ScratchHome m_home;
+    std::string m_pdf;
+    std::string m_original;
+    std::string m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
+};
+
+TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStart)
+{
+    ASSERT_NO_FATAL_FAILURE(ChangeTitleAndCrash());
+
+    ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-restarted.txt").string());
+    const std::string window = ProgramWindows::WaitFor(restarted, 1, "report \\(Recovered\\) - " + kTitle);
+    ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
+    EXPECT_TRUE(CopyHoldsTheChange());
+    EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
+    ProgramWindows::Exit(restarted, window);
+}
+
+TEST_F(ProgramRecovery, WithTheSettingOffNothingComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(ChangeTitleAndCrash());
+    UseRecovery(false);
+
+    ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-restarted.txt").string());
+    const std::string window = ProgramWindows::WaitFor(restarted, 1, kTitle);
+    ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
+    // The start is through with the recovery file once it holds no document any more.
+    EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return fs::file_size(RecoveryIndex()) == kEmptyIndexBytes; }));
+    EXPECT_TRUE(ProgramWindows::Titled(restarted, "report.* - " + kTitle).empty());
+    // Not offered, the changes are still not thrown away.
+    EXPECT_TRUE(CopyHoldsTheChange());
+    EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
+    ProgramWindows::Exit(restarted, window);
+}
+
+}  // namespace

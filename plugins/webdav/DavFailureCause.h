@@ -1,0 +1,9 @@
+// What a user can do something about, read from a failed request: the plug-in's string id that
+// names the cause, or 0 when the failure has no cause of its own to name.
+#pragma once
+
+// A refusing HTTP status: access (401, 403), a lock of someone else (423), a full server (507).
+int DavCauseOfStatus(int status);
+// libcurl's code of a request that got no reply: a refused or untrusted certificate, a server out
+// of reach, a connection lost on the way.
+int DavCauseOfTransfer(int curlCode);
