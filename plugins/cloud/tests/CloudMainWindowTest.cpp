@@ -140,13 +140,14 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
                                                 std::tuple{kSharePage, "AVRibbon:Main:Share:Btn", share}}) {
         Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse});
         ASSERT_TRUE(Frame().GetBackstage().IsOpen());
+        wxWindow* const shown = page;
         const int row = RowOf(button, page);
         ASSERT_GE(row, 0);
         EXPECT_FALSE(Ribbon().FindBackstageByAtom(QzAtom(button))->pages[row]->image.IsEmpty()) << "its picture";
         CVxAVBackStagePageHost* host = nullptr;
         ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackStagePageHost>(Frame())) != nullptr; }));
         host->GetNavigation()->ChooseRow(row);
-        EXPECT_TRUE(PumpUntil([&] { return IsShown(page); })) << button;
+        EXPECT_TRUE(PumpUntil([&] { return IsShown(shown); })) << button;
     }
     // With no document open the button closes the view and starts nothing.
     wxWindow* shareButton = share->FindWindow(CVxBSShareVeloxCloudChild::kShareId);
