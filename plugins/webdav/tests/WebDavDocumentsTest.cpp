@@ -1,14 +1,18 @@
 // Documents opened from URLs in the program's main window, over the real core, with the plug-in
 // loaded as the host loads it and Apache as the server: the lock question (answered through the
 // host's alert entry), saving to the server, closing, a location without DAV, and a server that
-// goes away before a save. A second HTTP client checks what the server holds.
+// goes away before a save, a folder under a password, and web folders browsed in the plug-in's
+// Open dialog. A second HTTP client checks what the server holds.
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +20,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AVFrameBarsEntries.h"
@@ -29,6 +34,7 @@
 #include "CVxAVInfoBar.h"
 #include "CVxAVPageView.h"
 #include "CVxDocManager.h"
+#include "CVxRecentFileList.h"
 #include "CVxException.h"
 #include "FileBytes.h"
 #include "GuiTest.h"
@@ -36,6 +42,8 @@
 #include "HostSession.h"
 #include "PlugInLibrary.h"
 #include "PlugInTableCells.h"
+#include "ScratchHome.h"
+#include "StateFolder.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -57,6 +65,9 @@ namespace {
 constexpr int kDavMessageType = 4;
 
 struct Program {
+    // The registry, the user's places and the logs of this run, searched for passwords.
+    ScratchHome home;
+    StateFolder state{"vx-dav-state"};
     HostSession session;
     CVxAVAppFrame* frame = nullptr;
     void* library = nullptr;
@@ -140,6 +151,89 @@ bool LoadPlugIn(Program& program)
     return gWebDavHFT.table != nullptr;
 }
 
+// The plug-in's sign-in dialog and the folder list of its Open dialog, by control id.
+constexpr int kSignInRefused = 1031;
+constexpr int kSignInUser = 1032;
+constexpr int kSignInPassword = 1033;
+constexpr int kFolderList = 1040;
+constexpr int kUpButton = 1041;
+constexpr int kListFailure = 1043;
+
+// The shown dialog with a control of that id; null while there is none.
+wxDialog* ShownDialogWith(int id)
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* shown = dynamic_cast<wxDialog*>(window); shown && shown->IsShown() && shown->FindWindow(id))
+            return shown;
+    return nullptr;
+}
+
+// Queued as a click would be: the dialogs it opens run their own loops.
+void Click(wxWindow& dialog, int buttonId)
+{
+    wxWindow* button = dialog.FindWindow(buttonId);
+    wxCommandEvent click(wxEVT_BUTTON, buttonId);
+    click.SetEventObject(button);
+    wxPostEvent(button, click);
+}
+
+// Answers each sign-in dialog that shows, in turn, while it lives (dialogs run their own loops,
+// so it looks on a timer): with the next name and password given, or Cancel when none is left.
+// What each dialog showed is kept.
+class SignInAnswers : public wxTimer {
+public:
+    struct Shown {
+        std::string user;
+        bool refused;
+    };
+
+    explicit SignInAnswers(std::vector<std::pair<std::string, std::string>> answers) : m_answers(std::move(answers))
+    {
+        Start(10);
+    }
+    ~SignInAnswers() override { Stop(); }
+
+    const std::vector<Shown>& Seen() const { return m_seen; }
+
+    void Notify() override
+    {
+        wxDialog* dialog = ShownDialogWith(kSignInPassword);
+        // One answer per dialog: the next waits until the answered one has gone.
+        if (m_answered) {
+            m_answered = dialog != nullptr;
+            return;
+        }
+        if (!dialog) return;
+        auto* user = static_cast<wxTextCtrl*>(dialog->FindWindow(kSignInUser));
+        m_seen.push_back({user->GetValue().utf8_string(), dialog->FindWindow(kSignInRefused) != nullptr});
+        m_answered = true;
+        if (m_seen.size() > m_answers.size()) return Click(*dialog, wxID_CANCEL);
+        const auto& [name, password] = m_answers[m_seen.size() - 1];
+        user->SetValue(wxString::FromUTF8(name));
+        static_cast<wxTextCtrl*>(dialog->FindWindow(kSignInPassword))->SetValue(wxString::FromUTF8(password));
+        Click(*dialog, wxID_OK);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_answers;
+    std::vector<Shown> m_seen;
+    bool m_answered = false;
+};
+
+// Whether any file below the folder holds the text, as UTF-8 or as UTF-16.
+bool AnyFileHolds(const fs::path& folder, const std::string& text)
+{
+    std::string wide;
+    for (char c : text) wide += std::string{c, '\0'};
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::string bytes = vxtest::FileBytes(entry.path().string());
+        if (bytes.find(text) != std::string::npos || bytes.find(wide) != std::string::npos) return true;
+    }
+    return false;
+}
+
 class DavProgramEnvironment : public ::testing::Environment {
 public:
     void TearDown() override
@@ -178,6 +272,7 @@ protected:
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&AnswerQuestion);
         vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
         vx::fw::Application::Get()->SetDocumentManager(std::make_unique<CVxDocManager>());
+        Documents().SetRecentFiles(std::make_unique<CVxRecentFileList>(4));
         Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
         gProgram->frame = new CVxAVAppFrame(L"Velox Zenit");
         gProgram->frame->Show();
@@ -439,6 +534,104 @@ TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenWithoutAQuestion)
     EXPECT_EQ(OpenFromCommandLine(url), nullptr);
     EXPECT_TRUE(gQuestions.empty());
     EXPECT_FALSE(gAlerts.empty()) << "the failure is reported";
+}
+
+TEST_F(WebDavDocumentsTest, AFolderUnderAPasswordOpensAfterTheSignInWhichIsKeptForTheRunButStoredNowhere)
+{
+    const std::string password = "Secret-" + std::to_string(getpid());
+    ASSERT_TRUE(Server().AddUser("editor", password));
+    const std::string url = Publish("/auth/signed.pdf");
+    {
+        // A wrong password is asked for again; giving up then fails the open.
+        SignInAnswers answers({{"editor", "wrong"}});
+        EXPECT_EQ(OpenFromCommandLine(url), nullptr);
+        ASSERT_EQ(answers.Seen().size(), 2u);
+        EXPECT_FALSE(answers.Seen()[0].refused);
+        EXPECT_TRUE(answers.Seen()[1].refused) << "the dialog says the password was not accepted";
+        EXPECT_EQ(answers.Seen()[1].user, "editor");
+        EXPECT_FALSE(gAlerts.empty()) << "the failure is reported";
+    }
+    {
+        SignInAnswers answers({{"editor", password}});
+        CVxAVDoc* doc = OpenFromCommandLine(url);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->Title(), L"signed");
+        EXPECT_EQ(answers.Seen().size(), 1u) << "one sign-in serves every request of the open";
+        EXPECT_TRUE(Documents().CloseDocument(*doc));
+    }
+    {
+        SignInAnswers none({});
+        CVxAVDoc* doc = OpenFromCommandLine(Publish("/auth/second.pdf"));
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(none.Seen().empty()) << "the server and realm are known for the rest of the run";
+    }
+    EXPECT_FALSE(AnyFileHolds(gProgram->home.Path(), password)) << "registry or user files";
+    EXPECT_FALSE(AnyFileHolds(gProgram->state.Path(), password)) << "logs";
+}
+
+TEST_F(WebDavDocumentsTest, ANameAndPasswordTypedIntoTheAddressOpenTheDocumentAndAreShownAndStoredNowhere)
+{
+    const std::string password = "Typed-" + std::to_string(getpid());
+    ASSERT_TRUE(Server().AddUser("author", password));
+    std::string url = Publish("/team/typed.pdf");
+    const std::string withPassword = std::string(url).insert(url.find("//") + 2, "author:" + password + "@");
+    SignInAnswers none({});
+    AnswerNewestDialog(withPassword);
+    CVxDocManager::Current()->OnFileOpen();
+    EXPECT_TRUE(none.Seen().empty()) << "the address's name and password were used";
+    ASSERT_EQ(Documents().Documents().size(), 1u);
+    EXPECT_EQ(Documents().Documents()[0]->PathName(), vx::Utf8::ToWide(url, vx::Utf8Policy::Replace));
+    const vx::fw::RecentFileList& recent = *Documents().RecentFiles();
+    ASSERT_GT(recent.Size(), 0);
+    EXPECT_EQ(recent[0], vx::Utf8::ToWide(url, vx::Utf8Policy::Replace));
+    const std::wstring widePassword = vx::Utf8::ToWide(password, vx::Utf8Policy::Replace);
+    for (const std::vector<std::wstring>* texts : {&gAlerts, &gQuestions})
+        for (const std::wstring& text : *texts) EXPECT_EQ(text.find(widePassword), std::wstring::npos) << text;
+    EXPECT_FALSE(AnyFileHolds(gProgram->home.Path(), password)) << "registry or user files";
+    EXPECT_FALSE(AnyFileHolds(gProgram->state.Path(), password)) << "logs";
+}
+
+TEST_F(WebDavDocumentsTest, TheOpenDialogListsWebFoldersGoesInAndUpAndOpensThePickedDocument)
+{
+    Publish("/dav/browse/top.pdf");
+    Publish("/dav/browse/inner/deep.pdf");
+    Publish("/dav/browse/inner/more/deeper.pdf");
+    const std::string plain = Server().Url("/plain/"), folder = Server().Url("/dav/browse/");
+    // A step on the folder list once it shows the entry: the entry double-clicked, or a button.
+    const auto onList = [](const std::string& entry, std::function<void(wxDialog&, wxListBox&, int)> act) {
+        return [entry, act] {
+            wxDialog* dialog = ShownDialogWith(kFolderList);
+            auto* list = dialog ? static_cast<wxListBox*>(dialog->FindWindow(kFolderList)) : nullptr;
+            const int at = list ? list->FindString(wxString::FromUTF8(entry)) : wxNOT_FOUND;
+            if (at == wxNOT_FOUND) return false;
+            act(*dialog, *list, at);
+            return true;
+        };
+    };
+    const auto open = [](wxDialog&, wxListBox& list, int at) {
+        list.SetSelection(at);
+        wxCommandEvent activate(wxEVT_LISTBOX_DCLICK, kFolderList);
+        activate.SetEventObject(&list);
+        activate.SetInt(at);
+        wxPostEvent(&list, activate);
+    };
+    bool failureShown = false;
+    RunSteps({[plain] { return Answer(wxID_ANY, wxID_OK, plain, false); },
+              [&failureShown, folder] {
+                  wxDialog* dialog = ShownDialogWith(kListFailure);
+                  if (!dialog || !dialog->FindWindow(kListFailure)->IsShown()) return false;
+                  failureShown = true;
+                  return Answer(wxID_ANY, wxID_OK, folder, false);
+              },
+              onList("inner/", open),
+              onList("more/", [](wxDialog& dialog, wxListBox&, int) { Click(dialog, kUpButton); }),
+              onList("top.pdf", [open](wxDialog& dialog, wxListBox& list, int) { open(dialog, list, list.FindString("inner/")); }),
+              onList("deep.pdf", open)});
+    CVxDocManager::Current()->OnFileOpen();
+    EXPECT_TRUE(failureShown) << "a folder the server does not list says why";
+    ASSERT_EQ(Documents().Documents().size(), 1u);
+    EXPECT_EQ(Documents().Documents()[0]->Title(), L"deep");
+    EXPECT_EQ(Documents().Documents()[0]->PathName(), vx::Utf8::ToWide(Server().Url("/dav/browse/inner/deep.pdf"), vx::Utf8Policy::Replace));
 }
 
 }  // namespace
