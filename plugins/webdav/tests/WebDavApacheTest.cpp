@@ -188,7 +188,7 @@ TEST(WebDavApache, ARefusedOrCancelledSignInLeavesTheServersRefusal)
     DavSignIn::ForgetAll();
 }
 
-TEST(WebDavApache, ANameAndPasswordInTheAddressSignInWithoutAskingAndStayOutOfTheUrl)
+TEST(WebDavApache, ANameAndPasswordInTheAddressSignInWithoutAsking)
 {
     ASSERT_TRUE(gApache->AddUser("writer", "in the address"));
     ASSERT_TRUE(gApache->WriteFile("/auth/typed.pdf", "%PDF-1.4 typed"));

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -187,7 +188,7 @@ public:
         bool refused;
     };
 
-    explicit SignInAnswers(std::vector<std::pair<std::string, std::string>> answers) : m_answers(std::move(answers))
+    SignInAnswers(std::initializer_list<std::pair<std::string, std::string>> answers = {}) : m_answers(answers)
     {
         Start(10);
     }
@@ -218,6 +219,23 @@ private:
     std::vector<std::pair<std::string, std::string>> m_answers;
     std::vector<Shown> m_seen;
     bool m_answered = false;
+};
+
+// Runs each step, in turn, on a timer until it says it is done, while it lives: unlike queued
+// calls, a timer leaves the loop of a running job free to end.
+class TimedSteps : public wxTimer {
+public:
+    explicit TimedSteps(std::vector<std::function<bool()>> steps) : m_steps(std::move(steps)) { Start(10); }
+    ~TimedSteps() override { Stop(); }
+
+    void Notify() override
+    {
+        if (m_next < m_steps.size() && m_steps[m_next]()) ++m_next;
+    }
+
+private:
+    std::vector<std::function<bool()>> m_steps;
+    size_t m_next = 0;
 };
 
 // Whether any file below the folder holds the text, as UTF-8 or as UTF-16.
@@ -543,7 +561,7 @@ TEST_F(WebDavDocumentsTest, AFolderUnderAPasswordOpensAfterTheSignInWhichIsKeptF
     const std::string url = Publish("/auth/signed.pdf");
     {
         // A wrong password is asked for again; giving up then fails the open.
-        SignInAnswers answers({{"editor", "wrong"}});
+        SignInAnswers answers{{"editor", "wrong"}};
         EXPECT_EQ(OpenFromCommandLine(url), nullptr);
         ASSERT_EQ(answers.Seen().size(), 2u);
         EXPECT_FALSE(answers.Seen()[0].refused);
@@ -552,7 +570,7 @@ TEST_F(WebDavDocumentsTest, AFolderUnderAPasswordOpensAfterTheSignInWhichIsKeptF
         EXPECT_FALSE(gAlerts.empty()) << "the failure is reported";
     }
     {
-        SignInAnswers answers({{"editor", password}});
+        SignInAnswers answers{{"editor", password}};
         CVxAVDoc* doc = OpenFromCommandLine(url);
         ASSERT_NE(doc, nullptr);
         EXPECT_EQ(doc->Title(), L"signed");
@@ -560,7 +578,7 @@ TEST_F(WebDavDocumentsTest, AFolderUnderAPasswordOpensAfterTheSignInWhichIsKeptF
         EXPECT_TRUE(Documents().CloseDocument(*doc));
     }
     {
-        SignInAnswers none({});
+        SignInAnswers none;
         CVxAVDoc* doc = OpenFromCommandLine(Publish("/auth/second.pdf"));
         ASSERT_NE(doc, nullptr);
         EXPECT_TRUE(none.Seen().empty()) << "the server and realm are known for the rest of the run";
@@ -575,7 +593,7 @@ TEST_F(WebDavDocumentsTest, ANameAndPasswordTypedIntoTheAddressOpenTheDocumentAn
     ASSERT_TRUE(Server().AddUser("author", password));
     std::string url = Publish("/team/typed.pdf");
     const std::string withPassword = std::string(url).insert(url.find("//") + 2, "author:" + password + "@");
-    SignInAnswers none({});
+    SignInAnswers none;
     AnswerNewestDialog(withPassword);
     CVxDocManager::Current()->OnFileOpen();
     EXPECT_TRUE(none.Seen().empty()) << "the address's name and password were used";
@@ -616,7 +634,7 @@ TEST_F(WebDavDocumentsTest, TheOpenDialogListsWebFoldersGoesInAndUpAndOpensThePi
         wxPostEvent(&list, activate);
     };
     bool failureShown = false;
-    RunSteps({[plain] { return Answer(wxID_ANY, wxID_OK, plain, false); },
+    TimedSteps steps({[plain] { return Answer(wxID_ANY, wxID_OK, plain, false); },
               [&failureShown, folder] {
                   wxDialog* dialog = ShownDialogWith(kListFailure);
                   if (!dialog || !dialog->FindWindow(kListFailure)->IsShown()) return false;
