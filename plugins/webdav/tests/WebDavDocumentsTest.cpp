@@ -199,15 +199,11 @@ public:
     void Notify() override
     {
         wxDialog* dialog = ShownDialogWith(kSignInPassword);
-        // One answer per dialog: the next waits until the answered one has gone.
-        if (m_answered) {
-            m_answered = dialog != nullptr;
-            return;
-        }
-        if (!dialog) return;
+        // One answer per dialog: the next may show before this one is seen to go.
+        if (!dialog || dialog->GetName() == kAnswered) return;
+        dialog->SetName(kAnswered);
         auto* user = static_cast<wxTextCtrl*>(dialog->FindWindow(kSignInUser));
         m_seen.push_back({user->GetValue().utf8_string(), dialog->FindWindow(kSignInRefused) != nullptr});
-        m_answered = true;
         if (m_seen.size() > m_answers.size()) return Click(*dialog, wxID_CANCEL);
         const auto& [name, password] = m_answers[m_seen.size() - 1];
         user->SetValue(wxString::FromUTF8(name));
@@ -217,8 +213,8 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::string>> m_answers;
+    static constexpr const char kAnswered[] = "answered";
     std::vector<Shown> m_seen;
-    bool m_answered = false;
 };
 
 // Runs each step, in turn, on a timer until it says it is done, while it lives: unlike queued
@@ -514,9 +510,9 @@ TEST_F(WebDavDocumentsTest, ASaveIntoAWebFolderAsksForTheNameAndBeforeReplacing)
     const std::string existing = Publish("/dav/existing.pdf");
     const std::string fresh = Server().Url("/dav/new.pdf"), folder = Server().Url("/dav/");
     gAnswer = 2;
-    // The folder in the Save dialog, then in the name dialog an existing document (not replaced
-    // on No, the dialog stays), then a new name.
-    RunSteps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
+    // The folder in the Save dialog (listed by a job), then in the name dialog an existing
+    // document (not replaced on No, the dialog stays), then a new name.
+    TimedSteps steps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
               [existing] { return Answer(kNameEdit, kSaveButton, existing, true); },
               [fresh] { return !gQuestions.empty() && Answer(kNameEdit, kSaveButton, fresh, true); }});
     std::wstring chosen;
