@@ -182,7 +182,8 @@ void CVxFileDialog::ShowListing(const DavFolderListing& listing)
     m_list->Set(names);
     m_folderLabel->SetLabel(wxString::FromUTF8("Look in: ") + m_folder);
     const bool failed = !listing.Failure().empty();
-    m_listFailure->SetLabel(failed ? wxString::FromUTF8("The folder cannot be listed: ") + listing.Failure() : wxString());
+    m_listFailure->SetLabel(failed ? wxString::FromUTF8("The folder cannot be listed: ") + listing.Failure()
+                                   : wxString());
     m_listFailure->Show(failed);
     m_up->Enable(!DavFolderListing::ParentOf(m_folder).empty());
     Relayout();

@@ -24,7 +24,8 @@ size_t PathStart(const std::wstring& url)
 bool IsPlainName(const std::wstring& name)
 {
     if (name.empty() || name == L"." || name == L"..") return false;
-    return std::none_of(name.begin(), name.end(), [](wchar_t c) { return c == L'/' || std::iswcntrl(static_cast<wint_t>(c)); });
+    return std::none_of(name.begin(), name.end(),
+                        [](wchar_t c) { return c == L'/' || std::iswcntrl(static_cast<wint_t>(c)); });
 }
 
 // Whether the response's resource type names a collection.
@@ -69,7 +70,8 @@ bool DavFolderListing::List(const std::wstring& folderUrl)
         return false;
     }
     if (request.Status() != kMultiStatus) {
-        m_failure = std::to_wstring(request.Status()) + L" " + vx::Utf8::ToWide(request.StatusText(), vx::Utf8Policy::Replace);
+        m_failure = std::to_wstring(request.Status()) + L" " +
+                    vx::Utf8::ToWide(request.StatusText(), vx::Utf8Policy::Replace);
         return false;
     }
     Read(request.ResponseText(), folderUrl);
@@ -89,8 +91,8 @@ void DavFolderListing::Read(const std::string& reply, const std::wstring& folder
     for (const xmlNode* response : document.Elements("response")) {
         const auto hrefs = DavXmlReply::Children(response, "href");
         if (hrefs.size() != 1) continue;
-        std::wstring path = vx::Utf8::ToWide(
-            DavUnescaped(vx::Utf8::FromWide(DavXmlReply::Text(hrefs.front()), vx::Utf8Policy::Replace)), vx::Utf8Policy::Replace);
+        const std::string href = vx::Utf8::FromWide(DavXmlReply::Text(hrefs.front()), vx::Utf8Policy::Replace);
+        std::wstring path = vx::Utf8::ToWide(DavUnescaped(href), vx::Utf8Policy::Replace);
         // An absolute href must name this server; a relative one is a path on it.
         if (const size_t start = PathStart(path); start != std::wstring::npos) {
             if (LowerCase(path.substr(0, start)) != LowerCase(server)) continue;
@@ -111,6 +113,6 @@ void DavFolderListing::Read(const std::string& reply, const std::wstring& folder
         return LowerCase(a.name) != LowerCase(b.name) ? LowerCase(a.name) < LowerCase(b.name) : a.url < b.url;
     });
     // A server may name a member twice.
-    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) { return a.url == b.url; }),
-                    m_entries.end());
+    const auto sameUrl = [](const Entry& a, const Entry& b) { return a.url == b.url; };
+    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(), sameUrl), m_entries.end());
 }
