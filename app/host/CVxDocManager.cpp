@@ -5,6 +5,7 @@
 
 #include "CVxAVCommandLine.h"
 #include "CVxAVPathName.h"
+#include "CVxRecentFileList.h"
 #include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
@@ -209,7 +210,9 @@ ASFileSys CVxDocManager::FileSystemFor(const std::wstring& path)
 
 void CVxDocManager::ReportOpenFailure(const std::wstring& path, ASErrorCode code)
 {
-    QzAlertNote(vx::fw::ModuleState::FormatString(kCannotOpen, path.c_str(), static_cast<unsigned>(code)));
+    // A password typed into an address is never shown.
+    const std::wstring shown = IsWebAddress(path) ? CVxRecentFileList::WithoutUserInfo(path) : path;
+    QzAlertNote(vx::fw::ModuleState::FormatString(kCannotOpen, shown.c_str(), static_cast<unsigned>(code)));
 }
 
 void CVxDocManager::OnFileOpen()

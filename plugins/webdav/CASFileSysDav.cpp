@@ -13,6 +13,7 @@
 
 #include "CQzProgressBarCtrl.h"
 #include "DavFile.h"
+#include "DavSignIn.h"
 #include "Files/QzFullIO.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
@@ -115,7 +116,7 @@ ASPathName CreatePathNameProc(Atom pathType, const void* pathSpec, const void*)
     const std::wstring url = wide ? std::wstring(static_cast<const wchar_t*>(pathSpec))
                                   : vx::Utf8::ToWide(static_cast<const char*>(pathSpec), vx::Utf8Policy::Replace);
     try {
-        path->urlSrc.Assign(url.c_str());
+        path->urlSrc.Assign(DavSignIn::TakeFromAddress(url).c_str());
         WebDavDocuments().Register(*path);
     } catch (...) {
         delete path;

@@ -1,19 +1,28 @@
 // The Open and Save dialog of the plug-in's dialog entries when the caller allows other file
 // systems: a file name or a web address ("http...") typed by the user, or the host's own file
-// dialog behind Browse. A web address comes back in the "ASFileSysDav" file system; a save to a
-// web folder (an address ending in "/") asks for the new document's name first.
+// dialog behind Browse. A web folder (an address ending in "/") is listed in the dialog, where
+// the user goes into its folders, up again, and picks a document; a plain name then belongs to
+// the folder shown. A web address comes back in the "ASFileSysDav" file system; a save into a
+// web folder asks for the new document's name first.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "DavFolderListing.h"
 #include "GUI/CQzDialog.h"
 #include "tables/ASFileSysRecord.h"
 
 class CVxFileDialog : public CQzDialog {
 public:
+    enum ControlId { kFolderListId = 1040, kUpId = 1041, kFolderLabelId = 1042, kListFailureId = 1043 };
+
     // Runs the host's own dialog; true when the user chose there (the outcome is the host's).
     using Browse = std::function<bool()>;
 
@@ -36,15 +45,28 @@ protected:
 private:
     // The user's text: a local path, a document's address or (in a save) a web folder.
     void OnFileNameOK(const std::wstring& text);
-    // A save into a web folder: the name dialog proposes the folder's address followed by the
-    // active document's name.
-    void OnFolderChange(const std::wstring& folder);
+    // The dialog went into a web folder: it is listed; in a save, the name dialog proposes the
+    // folder's address followed by the active document's name.
+    void OnFolderChange(const std::wstring& address);
+    void ListFolder(const std::wstring& folder);
+    void ShowListing(const DavFolderListing& listing);
+    void OnEntrySelected();
+    void OnEntryActivated();
     void TakeAddress(const std::wstring& url);
     void OnBrowse();
+    // The sizes follow the texts shown.
+    void Relayout();
 
     bool m_open;
     Browse m_browse;
     wxTextCtrl* m_nameBox;
+    wxStaticText* m_folderLabel;
+    wxListBox* m_list;
+    wxStaticText* m_listFailure;
+    wxButton* m_up;
+    // The web folder listed, empty before one is.
+    std::wstring m_folder;
+    std::vector<DavFolderListing::Entry> m_entries;
     std::wstring m_path;
     ASFileSys m_fileSys = nullptr;
     bool m_browsed = false;

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <strings.h>
 
+#include "DavSignIn.h"
 #include "Files/QzFullIO.h"
 
 namespace {
@@ -18,6 +19,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPollSliceMilliseconds = 50;
 // What libcurl reports for a transfer that took too long.
 constexpr int kTimedOut = CURLE_OPERATION_TIMEDOUT;
+constexpr int kUnauthorized = 401;
+// How often one request asks the user before the server's refusal stands.
+constexpr int kMaxSignInPrompts = 3;
 
 std::mutex gTimeoutsMutex;
 DavHttpRequest::Timeouts gTimeouts;
@@ -93,8 +97,9 @@ void DavHttpRequest::Open(const std::string& method, const std::string& url)
     m_errorText.clear();
     if (!m_curl) return;
     curl_easy_reset(m_curl);
-    const std::string encoded = EncodeUrl(url);
-    curl_easy_setopt(m_curl, CURLOPT_URL, encoded.c_str());
+    // A name and password typed into the address are kept for its server, not sent in it.
+    m_url = DavSignIn::TakeFromAddress(EncodeUrl(url));
+    curl_easy_setopt(m_curl, CURLOPT_URL, m_url.c_str());
     curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_curlError.data());
@@ -138,6 +143,9 @@ bool DavHttpRequest::SendFile(int file, uint64_t size)
         curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
         curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &DavHttpRequest::OnUpload);
         curl_easy_setopt(m_curl, CURLOPT_READDATA, this);
+        // A sign-in sends the body again.
+        curl_easy_setopt(m_curl, CURLOPT_SEEKFUNCTION, &DavHttpRequest::OnUploadSeek);
+        curl_easy_setopt(m_curl, CURLOPT_SEEKDATA, this);
     }
     return Perform();
 }
@@ -222,7 +230,52 @@ size_t DavHttpRequest::OnUpload(char* data, size_t size, size_t count, void* sel
     return static_cast<size_t>(got);
 }
 
+int DavHttpRequest::OnUploadSeek(void* self, curl_off_t offset, int origin)
+{
+    auto* request = static_cast<DavHttpRequest*>(self);
+    if (origin != SEEK_SET || offset < 0 || static_cast<uint64_t>(offset) > request->m_uploadSize)
+        return CURL_SEEKFUNC_CANTSEEK;
+    request->m_uploaded = static_cast<uint64_t>(offset);
+    return CURL_SEEKFUNC_OK;
+}
+
 bool DavHttpRequest::Perform()
+{
+    if (!Transfer()) return false;
+    return m_status == kUnauthorized ? SignIn() : true;
+}
+
+bool DavHttpRequest::SignIn()
+{
+    std::optional<DavSignIn::Credentials> tried;
+    int asked = 0;
+    while (m_status == kUnauthorized) {
+        const DavSignIn::Challenge challenge =
+            DavSignIn::ChallengeOf(m_url, ResponseHeader("WWW-Authenticate").value_or(std::string()));
+        std::optional<DavSignIn::Credentials> credentials;
+        const bool rejected = tried.has_value();
+        if (rejected)
+            DavSignIn::Forget(challenge);
+        else
+            credentials = DavSignIn::Known(challenge);
+        if (!credentials) {
+            if (asked++ == kMaxSignInPrompts) return true;
+            credentials = DavSignIn::Ask(challenge, rejected ? tried->user : std::string(), rejected);
+        }
+        // The user gave up: the server's refusal is the reply.
+        if (!credentials) return true;
+        m_uploaded = 0;
+        curl_easy_setopt(m_curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_DIGEST));
+        curl_easy_setopt(m_curl, CURLOPT_USERNAME, credentials->user.c_str());
+        curl_easy_setopt(m_curl, CURLOPT_PASSWORD, credentials->password.c_str());
+        if (!Transfer()) return false;
+        if (m_status != kUnauthorized) DavSignIn::Keep(challenge, *credentials);
+        tried = std::move(credentials);
+    }
+    return true;
+}
+
+bool DavHttpRequest::Transfer()
 {
     m_fileBytes = 0;
     m_fileError = 0;

@@ -2,7 +2,9 @@
 // headers in the caller's order, a text body or a file's bytes, the reply's status number and
 // reason phrase, its headers and its body as text (bounded) or written into a file. Every request
 // is bounded in time: a connection not made in time, or a transfer in which no byte moves for the
-// stall time, fails the request instead of blocking its thread.
+// stall time, fails the request instead of blocking its thread. A server that answers 401 is
+// asked again with the name and password kept for it (DavSignIn) or, failing those, the user's,
+// by libcurl's negotiation of Basic or Digest; credentials never go into the URL.
 #pragma once
 
 #include <chrono>
@@ -61,13 +63,18 @@ private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static size_t OnUpload(char* data, size_t size, size_t count, void* self);
+    static int OnUploadSeek(void* self, curl_off_t offset, int origin);
 
     void ReadHeaderLine(std::string line);
     size_t TakeBody(const char* data, size_t length);
     bool Perform();
+    bool Transfer();
+    // After a 401: again with credentials until the server takes them or none are given.
+    bool SignIn();
     bool Fail(int code, std::string text);
 
     CURL* m_curl;
+    std::string m_url;
     curl_slist* m_headers = nullptr;
     std::vector<char> m_curlError;
 

@@ -4,6 +4,7 @@
 #include "CASFileSysDav.h"
 #include "DavDialogEntries.h"
 #include "DavInfoBar.h"
+#include "DavSignIn.h"
 #include "PIExportHFT.h"
 #include "PluginDefinition.h"
 #include "PluginInit.h"
@@ -60,6 +61,7 @@ ASInt32 WebDavUnloadProc()
     }
     // The core is still there: the locks go now, not when the library is freed after it.
     WebDavDocuments().ReleaseAll();
+    DavSignIn::ForgetAll();
     RestoreHostDialogEntries();
     WebDavSetLanguageTable(nullptr);
     QzSetStringOverlay(nullptr);

@@ -3,6 +3,8 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <openssl/evp.h>
+#include <openssl/sha.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "FileBytes.h"
 #include "LoopbackPort.h"
@@ -35,6 +38,16 @@ bool Accepts(int port)
     const bool connected = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(client);
     return connected;
+}
+
+// The password as Apache's "{SHA}" form reads it: the base64 of its SHA-1 digest.
+std::string ShaPassword(const std::string& password)
+{
+    unsigned char digest[SHA_DIGEST_LENGTH];
+    SHA1(reinterpret_cast<const unsigned char*>(password.data()), password.size(), digest);
+    unsigned char text[4 * ((SHA_DIGEST_LENGTH + 2) / 3) + 1] = {};
+    EVP_EncodeBlock(text, digest, SHA_DIGEST_LENGTH);
+    return "{SHA}" + std::string(reinterpret_cast<const char*>(text));
 }
 
 }  // namespace
@@ -122,6 +135,13 @@ std::string ApacheDavServer::Url(const std::string& path) const
 bool ApacheDavServer::WriteFile(const std::string& path, const std::string& bytes) const
 {
     const std::string file = m_folder + "/www" + path;
+    std::error_code error;
+    const fs::path root = m_folder + "/www";
+    for (fs::path folder = fs::path(file).parent_path(); folder != root && !fs::exists(folder, error);
+         folder = folder.parent_path()) {
+        fs::create_directories(folder, error);
+        if (!GiveToServer(folder.string())) return false;
+    }
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         if (!(out << bytes)) return false;
@@ -134,12 +154,23 @@ std::string ApacheDavServer::ReadFile(const std::string& path) const
     return vxtest::FileBytes(m_folder + "/www" + path);
 }
 
+bool ApacheDavServer::AddUser(const std::string& name, const std::string& password) const
+{
+    const std::string users = m_folder + "/users";
+    {
+        std::ofstream out(users, std::ios::binary | std::ios::app);
+        if (!(out << name << ':' << ShaPassword(password) << '\n')) return false;
+    }
+    return GiveToServer(users);
+}
+
 bool ApacheDavServer::WriteConfiguration()
 {
     std::error_code error;
-    for (const char* folder : {"/www/dav", "/www/plain", "/www/full", "/www/closed", "/lock"})
+    for (const char* folder : {"/www/dav", "/www/plain", "/www/full", "/www/closed", "/www/auth", "/www/team", "/lock"})
         fs::create_directories(m_folder + folder, error);
     const std::string& f = m_folder;
+    std::ofstream(f + "/users", std::ios::app).close();
     std::ofstream conf(f + "/httpd.conf", std::ios::trunc);
     conf << "ServerName 127.0.0.1\n"
          << "Listen 127.0.0.1:" << m_port << "\n"
@@ -149,6 +180,10 @@ bool ApacheDavServer::WriteConfiguration()
          << "LogLevel warn\n"
          << "LoadModule mpm_prefork_module " << kModules << "mod_mpm_prefork.so\n"
          << "LoadModule authz_core_module " << kModules << "mod_authz_core.so\n"
+         << "LoadModule auth_basic_module " << kModules << "mod_auth_basic.so\n"
+         << "LoadModule authn_core_module " << kModules << "mod_authn_core.so\n"
+         << "LoadModule authn_file_module " << kModules << "mod_authn_file.so\n"
+         << "LoadModule authz_user_module " << kModules << "mod_authz_user.so\n"
          << "LoadModule dav_module " << kModules << "mod_dav.so\n"
          << "LoadModule dav_fs_module " << kModules << "mod_dav_fs.so\n"
          // One process serves one connection at a time: none may be held open.
@@ -160,6 +195,9 @@ bool ApacheDavServer::WriteConfiguration()
          << "<Directory " << f << "/www/dav>\n  Dav On\n</Directory>\n"
          << "<Directory " << f << "/www/full>\n  Dav On\n</Directory>\n"
          << "<Directory " << f << "/www/closed>\n  Require all denied\n</Directory>\n";
+    for (const auto& [folder, realm] : {std::pair{"auth", kAuthRealm}, std::pair{"team", kTeamRealm}})
+        conf << "<Directory " << f << "/www/" << folder << ">\n  Dav On\n  AuthType Basic\n  AuthName \"" << realm
+             << "\"\n  AuthBasicProvider file\n  AuthUserFile " << f << "/users\n  Require valid-user\n</Directory>\n";
     conf.close();
     if (!conf) {
         m_error = "the configuration could not be written";

@@ -1,7 +1,8 @@
 // Apache with mod_dav on a free loopback port, with a configuration, document root and lock
 // database of its own: /dav is a WebDAV folder with locking, /plain a folder without DAV, /full a
 // WebDAV folder on a disk of 64 KB of its own (a tmpfs, where this process may mount one),
-// /closed a folder that refuses every request (403). Run
+// /closed a folder that refuses every request (403), /auth and /team WebDAV folders under Basic
+// authentication (realms kAuthRealm and kTeamRealm) for the users added. Run
 // as an unprivileged user when the test runs as root; stopped (and its folder removed) with the
 // object, and killed with the test if the test dies first.
 #pragma once
@@ -12,6 +13,9 @@
 
 class ApacheDavServer {
 public:
+    static constexpr const char kAuthRealm[] = "Velox test";
+    static constexpr const char kTeamRealm[] = "Velox team";
+
     ApacheDavServer();
     ~ApacheDavServer();
     ApacheDavServer(const ApacheDavServer&) = delete;
@@ -31,9 +35,12 @@ public:
 
     // "http://127.0.0.1:<port>" followed by the path ("/dav/a.pdf").
     std::string Url(const std::string& path) const;
-    // Files below the document root, by the path of their URL ("/dav/a.pdf").
+    // Files below the document root, by the path of their URL ("/dav/a.pdf"); the folders on the
+    // way are made.
     bool WriteFile(const std::string& path, const std::string& bytes) const;
     std::string ReadFile(const std::string& path) const;
+    // A user of /auth and /team; the server reads its users at every request.
+    bool AddUser(const std::string& name, const std::string& password) const;
 
 private:
     bool WriteConfiguration();

@@ -1,15 +1,17 @@
-// The WebDAV client against Apache mod_dav: a /dav folder with locking and a /plain folder
-// without DAV, both on a server of this test program's own.
+// The WebDAV client against Apache mod_dav: a /dav folder with locking, a /plain folder without
+// DAV and an /auth folder under Basic authentication, on a server of this test program's own.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ApacheDavServer.h"
 #include "CWebDav.h"
 #include "DavCapabilities.h"
+#include "DavSignIn.h"
 #include "DavTestFile.h"
 #include "LibraryCore.h"
 #include "RaisedError.h"
@@ -121,4 +123,90 @@ TEST(WebDavApache, ADocumentRoundTripsAndAMissingOneIsCreatedEmpty)
     DavTestFile nothing;
     const RaisedError raised = RaisedBy([&] { gone->Get(nothing.Descriptor(), 10); });
     EXPECT_EQ(raised.code, WebDavClientErrorCode.load());
+}
+
+TEST(WebDavApache, ASignInIsAskedForOnceKeptForItsRealmAndSentAgainWithAnUpload)
+{
+    ASSERT_TRUE(gApache->AddUser("reader", "right horse"));
+    ASSERT_TRUE(gApache->WriteFile("/auth/signed.pdf", "%PDF-1.4 signed"));
+    struct Asked {
+        DavSignIn::Challenge challenge;
+        std::string user;
+        bool rejected;
+    };
+    std::vector<Asked> asked;
+    std::vector<DavSignIn::Credentials> answers{{"reader", "wrong"}, {"reader", "right horse"}};
+    DavSignIn::ForgetAll();
+    DavSignIn::SetPrompt([&](const DavSignIn::Challenge& challenge, const std::string& user,
+                             bool rejected) -> std::optional<DavSignIn::Credentials> {
+        asked.push_back({challenge, user, rejected});
+        if (asked.size() > answers.size()) return std::nullopt;
+        return answers[asked.size() - 1];
+    });
+
+    auto client = ClientOf("/auth/signed.pdf", true);
+    ASSERT_EQ(asked.size(), 2u) << "a refused password is asked for again";
+    EXPECT_EQ(asked[0].challenge.server, gApache->Url(""));
+    EXPECT_EQ(asked[0].challenge.realm, ApacheDavServer::kAuthRealm);
+    EXPECT_FALSE(asked[0].rejected);
+    EXPECT_TRUE(asked[1].rejected);
+    EXPECT_EQ(asked[1].user, "reader");
+    EXPECT_TRUE(client->IsDavCompliant());
+
+    DavTestFile copy;
+    client->Get(copy.Descriptor(), 0);
+    EXPECT_EQ(copy.Bytes(), "%PDF-1.4 signed");
+    DavTestFile edited("%PDF-1.4 edited under a password");
+    ClientOf("/auth/signed.pdf")->Put(edited.Descriptor(), nullptr);
+    EXPECT_EQ(gApache->ReadFile("/auth/signed.pdf"), "%PDF-1.4 edited under a password");
+    EXPECT_EQ(asked.size(), 2u) << "the name and password stay known for the server and realm";
+    DavSignIn::SetPrompt(nullptr);
+    DavSignIn::ForgetAll();
+}
+
+TEST(WebDavApache, ARefusedOrCancelledSignInLeavesTheServersRefusal)
+{
+    ASSERT_TRUE(gApache->AddUser("reader", "right horse"));
+    ASSERT_TRUE(gApache->WriteFile("/auth/refused.pdf", "%PDF-1.4 refused"));
+    struct Case {
+        std::optional<DavSignIn::Credentials> answer;
+        size_t asked;
+    };
+    for (const Case& c : {Case{DavSignIn::Credentials{"reader", "wrong"}, 3}, Case{std::nullopt, 1}}) {
+        DavSignIn::ForgetAll();
+        size_t asked = 0;
+        DavSignIn::SetPrompt([&](const DavSignIn::Challenge&, const std::string&, bool) {
+            ++asked;
+            return c.answer;
+        });
+        DavTestFile copy;
+        const RaisedError raised = RaisedBy([&] { ClientOf("/auth/refused.pdf")->Get(copy.Descriptor(), 10); });
+        EXPECT_EQ(raised.code, WebDavClientErrorCode.load());
+        EXPECT_EQ(asked, c.asked);
+    }
+    DavSignIn::SetPrompt(nullptr);
+    DavSignIn::ForgetAll();
+}
+
+TEST(WebDavApache, ANameAndPasswordInTheAddressSignInWithoutAsking)
+{
+    ASSERT_TRUE(gApache->AddUser("writer", "in the address"));
+    ASSERT_TRUE(gApache->WriteFile("/auth/typed.pdf", "%PDF-1.4 typed"));
+    DavSignIn::ForgetAll();
+    size_t asked = 0;
+    DavSignIn::SetPrompt([&](const DavSignIn::Challenge&, const std::string&, bool) {
+        ++asked;
+        return std::optional<DavSignIn::Credentials>();
+    });
+    std::string url = gApache->Url("/auth/typed.pdf");
+    url.insert(url.find("//") + 2, "writer:in%20the%20address@");
+    DavPathName name;
+    name.urlSrc.SetAnsiPath(url.c_str());
+    CWebDav client;
+    client.Init(name, false);
+    EXPECT_TRUE(client.Exists());
+    EXPECT_EQ(client.ContentLength(), 14u);
+    EXPECT_EQ(asked, 0u);
+    DavSignIn::SetPrompt(nullptr);
+    DavSignIn::ForgetAll();
 }

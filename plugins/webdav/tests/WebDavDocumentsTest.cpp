@@ -1,15 +1,18 @@
 // Documents opened from URLs in the program's main window, over the real core, with the plug-in
 // loaded as the host loads it and Apache as the server: the lock question (answered through the
 // host's alert entry), saving to the server, closing, a location without DAV, and a server that
-// goes away before a save. The user's routes (an edit on the Info page, Ctrl+S, Save As, closing
-// with "Yes") reach the server, and each failure names its cause. A second HTTP client checks
-// what the server holds and which locks it reports.
+// goes away before a save, a folder under a password, and web folders browsed in the plug-in's
+// Open dialog. The user's routes (an edit on the Info page, Ctrl+S, Save As, closing with "Yes")
+// reach the server, and each failure names its cause. A second HTTP client checks what the server
+// holds and which locks it reports.
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -18,9 +21,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AVAppFrameEntries.h"
@@ -43,6 +48,7 @@
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewEntries.h"
 #include "CVxDocManager.h"
+#include "CVxRecentFileList.h"
 #include "CVxException.h"
 #include "FileBytes.h"
 #include "GuiTest.h"
@@ -50,6 +56,8 @@
 #include "HostSession.h"
 #include "PlugInLibrary.h"
 #include "PlugInTableCells.h"
+#include "ScratchHome.h"
+#include "StateFolder.h"
 #include "TestPaths.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
@@ -73,6 +81,9 @@ namespace {
 constexpr int kDavMessageType = 4;
 
 struct Program {
+    // The registry, the user's places and the logs of this run, searched for passwords.
+    ScratchHome home;
+    StateFolder state{"vx-dav-state"};
     HostSession session;
     CVxAVAppFrame* frame = nullptr;
     void* library = nullptr;
@@ -232,6 +243,102 @@ bool LoadPlugIn(Program& program)
     return gWebDavHFT.table != nullptr;
 }
 
+// The plug-in's sign-in dialog and the folder list of its Open dialog, by control id.
+constexpr int kSignInRefused = 1031;
+constexpr int kSignInUser = 1032;
+constexpr int kSignInPassword = 1033;
+constexpr int kFolderList = 1040;
+constexpr int kUpButton = 1041;
+constexpr int kListFailure = 1043;
+
+// The shown dialog with a control of that id; null while there is none.
+wxDialog* ShownDialogWith(int id)
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* shown = dynamic_cast<wxDialog*>(window); shown && shown->IsShown() && shown->FindWindow(id))
+            return shown;
+    return nullptr;
+}
+
+// Queued as a click would be: the dialogs it opens run their own loops.
+void Click(wxWindow& dialog, int buttonId)
+{
+    wxWindow* button = dialog.FindWindow(buttonId);
+    wxCommandEvent click(wxEVT_BUTTON, buttonId);
+    click.SetEventObject(button);
+    wxPostEvent(button, click);
+}
+
+// Answers each sign-in dialog that shows, in turn, while it lives (dialogs run their own loops,
+// so it looks on a timer): with the next name and password given, or Cancel when none is left.
+// What each dialog showed is kept.
+class SignInAnswers : public wxTimer {
+public:
+    struct Shown {
+        std::string user;
+        bool refused;
+    };
+
+    SignInAnswers(std::initializer_list<std::pair<std::string, std::string>> answers = {}) : m_answers(answers)
+    {
+        Start(10);
+    }
+    ~SignInAnswers() override { Stop(); }
+
+    const std::vector<Shown>& Seen() const { return m_seen; }
+
+    void Notify() override
+    {
+        wxDialog* dialog = ShownDialogWith(kSignInPassword);
+        // One answer per dialog: the next may show before this one is seen to go.
+        if (!dialog || dialog->GetName() == kAnswered) return;
+        dialog->SetName(kAnswered);
+        auto* user = static_cast<wxTextCtrl*>(dialog->FindWindow(kSignInUser));
+        m_seen.push_back({user->GetValue().utf8_string(), dialog->FindWindow(kSignInRefused) != nullptr});
+        if (m_seen.size() > m_answers.size()) return Click(*dialog, wxID_CANCEL);
+        const auto& [name, password] = m_answers[m_seen.size() - 1];
+        user->SetValue(wxString::FromUTF8(name));
+        static_cast<wxTextCtrl*>(dialog->FindWindow(kSignInPassword))->SetValue(wxString::FromUTF8(password));
+        Click(*dialog, wxID_OK);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_answers;
+    static constexpr const char kAnswered[] = "answered";
+    std::vector<Shown> m_seen;
+};
+
+// Runs each step, in turn, on a timer until it says it is done, while it lives: unlike queued
+// calls, a timer leaves the loop of a running job free to end.
+class TimedSteps : public wxTimer {
+public:
+    explicit TimedSteps(std::vector<std::function<bool()>> steps) : m_steps(std::move(steps)) { Start(10); }
+    ~TimedSteps() override { Stop(); }
+
+    void Notify() override
+    {
+        if (m_next < m_steps.size() && m_steps[m_next]()) ++m_next;
+    }
+
+private:
+    std::vector<std::function<bool()>> m_steps;
+    size_t m_next = 0;
+};
+
+// Whether any file below the folder holds the text, as UTF-8 or as UTF-16.
+bool AnyFileHolds(const fs::path& folder, const std::string& text)
+{
+    std::string wide;
+    for (char c : text) wide += std::string{c, '\0'};
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (!entry.is_regular_file(error)) continue;
+        const std::string bytes = vxtest::FileBytes(entry.path().string());
+        if (bytes.find(text) != std::string::npos || bytes.find(wide) != std::string::npos) return true;
+    }
+    return false;
+}
+
 class DavProgramEnvironment : public ::testing::Environment {
 public:
     void TearDown() override
@@ -276,6 +383,7 @@ protected:
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&AnswerQuestion);
         vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
         vx::fw::Application::Get()->SetDocumentManager(std::make_unique<CVxDocManager>());
+        Documents().SetRecentFiles(std::make_unique<CVxRecentFileList>(4));
         Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
         TheHostApplication().CacheRibbonCategoryAtoms();
         gProgram->frame = new CVxAVAppFrame(L"Velox Zenit");
@@ -562,9 +670,9 @@ TEST_F(WebDavDocumentsTest, ASaveIntoAWebFolderAsksForTheNameAndBeforeReplacing)
     const std::string existing = Publish("/dav/existing.pdf");
     const std::string fresh = Server().Url("/dav/new.pdf"), folder = Server().Url("/dav/");
     gAnswer = 2;
-    // The folder in the Save dialog, then in the name dialog an existing document (not replaced
-    // on No, the dialog stays), then a new name.
-    RunSteps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
+    // The folder in the Save dialog (listed by a job), then in the name dialog an existing
+    // document (not replaced on No, the dialog stays), then a new name.
+    TimedSteps steps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
               [existing] { return Answer(kNameEdit, kSaveButton, existing, true); },
               [fresh] { return !gQuestions.empty() && Answer(kNameEdit, kSaveButton, fresh, true); }});
     std::wstring chosen;
@@ -748,6 +856,104 @@ TEST_F(WebDavDocumentsTest, AServerWithoutRoomForTheDocumentKeepsItAndTheMessage
     EXPECT_TRUE(AlertSays(PlugInString(1017))) << gAlerts[0];
     EXPECT_TRUE(IsModified(*doc));
     EXPECT_EQ(ServerTitle("/full/room.pdf"), "");
+}
+
+TEST_F(WebDavDocumentsTest, AFolderUnderAPasswordOpensAfterTheSignInWhichIsKeptForTheRunButStoredNowhere)
+{
+    const std::string password = "Secret-" + std::to_string(getpid());
+    ASSERT_TRUE(Server().AddUser("editor", password));
+    const std::string url = Publish("/auth/signed.pdf");
+    {
+        // A wrong password is asked for again; giving up then fails the open.
+        SignInAnswers answers{{"editor", "wrong"}};
+        EXPECT_EQ(OpenFromCommandLine(url), nullptr);
+        ASSERT_EQ(answers.Seen().size(), 2u);
+        EXPECT_FALSE(answers.Seen()[0].refused);
+        EXPECT_TRUE(answers.Seen()[1].refused) << "the dialog says the password was not accepted";
+        EXPECT_EQ(answers.Seen()[1].user, "editor");
+        EXPECT_FALSE(gAlerts.empty()) << "the failure is reported";
+    }
+    {
+        SignInAnswers answers{{"editor", password}};
+        CVxAVDoc* doc = OpenFromCommandLine(url);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(doc->Title(), L"signed");
+        EXPECT_EQ(answers.Seen().size(), 1u) << "one sign-in serves every request of the open";
+        EXPECT_TRUE(Documents().CloseDocument(*doc));
+    }
+    {
+        SignInAnswers none;
+        CVxAVDoc* doc = OpenFromCommandLine(Publish("/auth/second.pdf"));
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(none.Seen().empty()) << "the server and realm are known for the rest of the run";
+    }
+    EXPECT_FALSE(AnyFileHolds(gProgram->home.Path(), password)) << "registry or user files";
+    EXPECT_FALSE(AnyFileHolds(gProgram->state.Path(), password)) << "logs";
+}
+
+TEST_F(WebDavDocumentsTest, ANameAndPasswordTypedIntoTheAddressOpenTheDocumentAndAreShownAndStoredNowhere)
+{
+    const std::string password = "Typed-" + std::to_string(getpid());
+    ASSERT_TRUE(Server().AddUser("author", password));
+    std::string url = Publish("/team/typed.pdf");
+    const std::string withPassword = std::string(url).insert(url.find("//") + 2, "author:" + password + "@");
+    SignInAnswers none;
+    AnswerNewestDialog(withPassword);
+    CVxDocManager::Current()->OnFileOpen();
+    EXPECT_TRUE(none.Seen().empty()) << "the address's name and password were used";
+    ASSERT_EQ(Documents().Documents().size(), 1u);
+    EXPECT_EQ(Documents().Documents()[0]->PathName(), vx::Utf8::ToWide(url, vx::Utf8Policy::Replace));
+    const vx::fw::RecentFileList& recent = *Documents().RecentFiles();
+    ASSERT_GT(recent.Size(), 0);
+    EXPECT_EQ(recent[0], vx::Utf8::ToWide(url, vx::Utf8Policy::Replace));
+    const std::wstring widePassword = vx::Utf8::ToWide(password, vx::Utf8Policy::Replace);
+    for (const std::vector<std::wstring>* texts : {&gAlerts, &gQuestions})
+        for (const std::wstring& text : *texts) EXPECT_EQ(text.find(widePassword), std::wstring::npos) << text;
+    EXPECT_FALSE(AnyFileHolds(gProgram->home.Path(), password)) << "registry or user files";
+    EXPECT_FALSE(AnyFileHolds(gProgram->state.Path(), password)) << "logs";
+}
+
+TEST_F(WebDavDocumentsTest, TheOpenDialogListsWebFoldersGoesInAndUpAndOpensThePickedDocument)
+{
+    Publish("/dav/browse/top.pdf");
+    Publish("/dav/browse/inner/deep.pdf");
+    Publish("/dav/browse/inner/more/deeper.pdf");
+    const std::string plain = Server().Url("/plain/"), folder = Server().Url("/dav/browse/");
+    // A step on the folder list once it shows the entry: the entry double-clicked, or a button.
+    const auto onList = [](const std::string& entry, std::function<void(wxDialog&, wxListBox&, int)> act) {
+        return [entry, act] {
+            wxDialog* dialog = ShownDialogWith(kFolderList);
+            auto* list = dialog ? static_cast<wxListBox*>(dialog->FindWindow(kFolderList)) : nullptr;
+            const int at = list ? list->FindString(wxString::FromUTF8(entry)) : wxNOT_FOUND;
+            if (at == wxNOT_FOUND) return false;
+            act(*dialog, *list, at);
+            return true;
+        };
+    };
+    const auto open = [](wxDialog&, wxListBox& list, int at) {
+        list.SetSelection(at);
+        wxCommandEvent activate(wxEVT_LISTBOX_DCLICK, kFolderList);
+        activate.SetEventObject(&list);
+        activate.SetInt(at);
+        wxPostEvent(&list, activate);
+    };
+    bool failureShown = false;
+    TimedSteps steps({[plain] { return Answer(wxID_ANY, wxID_OK, plain, false); },
+              [&failureShown, folder] {
+                  wxDialog* dialog = ShownDialogWith(kListFailure);
+                  if (!dialog || !dialog->FindWindow(kListFailure)->IsShown()) return false;
+                  failureShown = true;
+                  return Answer(wxID_ANY, wxID_OK, folder, false);
+              },
+              onList("inner/", open),
+              onList("more/", [](wxDialog& dialog, wxListBox&, int) { Click(dialog, kUpButton); }),
+              onList("top.pdf", [open](wxDialog& dialog, wxListBox& list, int) { open(dialog, list, list.FindString("inner/")); }),
+              onList("deep.pdf", open)});
+    CVxDocManager::Current()->OnFileOpen();
+    EXPECT_TRUE(failureShown) << "a folder the server does not list says why";
+    ASSERT_EQ(Documents().Documents().size(), 1u);
+    EXPECT_EQ(Documents().Documents()[0]->Title(), L"deep");
+    EXPECT_EQ(Documents().Documents()[0]->PathName(), vx::Utf8::ToWide(Server().Url("/dav/browse/inner/deep.pdf"), vx::Utf8Policy::Replace));
 }
 
 }  // namespace

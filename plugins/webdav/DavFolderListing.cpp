@@ -1,0 +1,118 @@
+#include "DavFolderListing.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "DavHttpRequest.h"
+#include "DavUnescaped.h"
+#include "DavXmlReply.h"
+#include "Utf8.h"
+
+namespace {
+
+constexpr int kMultiStatus = 207;
+constexpr const char kListBody[] =
+    "<?xml version='1.0'?><D:propfind xmlns:D='DAV:'><D:prop><D:resourcetype/></D:prop></D:propfind>";
+
+// Where the path of an absolute URL starts ("http://host:port" ends); npos without one.
+size_t PathStart(const std::wstring& url)
+{
+    const size_t scheme = url.find(L"://");
+    return scheme == std::wstring::npos ? std::wstring::npos : url.find(L'/', scheme + 3);
+}
+
+bool IsPlainName(const std::wstring& name)
+{
+    if (name.empty() || name == L"." || name == L"..") return false;
+    return std::none_of(name.begin(), name.end(),
+                        [](wchar_t c) { return c == L'/' || std::iswcntrl(static_cast<wint_t>(c)); });
+}
+
+// Whether the response's resource type names a collection.
+bool IsCollection(const xmlNode* response)
+{
+    for (const xmlNode* propstat : DavXmlReply::Children(response, "propstat"))
+        for (const xmlNode* prop : DavXmlReply::Children(propstat, "prop"))
+            for (const xmlNode* type : DavXmlReply::Children(prop, "resourcetype"))
+                if (!DavXmlReply::Children(type, "collection").empty()) return true;
+    return false;
+}
+
+std::wstring LowerCase(std::wstring text)
+{
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    return text;
+}
+
+}  // namespace
+
+std::wstring DavFolderListing::ParentOf(const std::wstring& url)
+{
+    const size_t root = PathStart(url);
+    if (root == std::wstring::npos) return {};
+    std::wstring path = url.substr(root);
+    if (path.size() > 1 && path.back() == L'/') path.pop_back();
+    const size_t slash = path.rfind(L'/');
+    if (path.size() <= 1 || slash == std::wstring::npos) return {};
+    return url.substr(0, root) + path.substr(0, slash + 1);
+}
+
+bool DavFolderListing::List(const std::wstring& folderUrl)
+{
+    m_entries.clear();
+    m_failure.clear();
+    DavHttpRequest request;
+    request.Open("PROPFIND", vx::Utf8::FromWide(folderUrl, vx::Utf8Policy::Replace));
+    request.SetRequestHeader("Content-Type", "text/xml");
+    request.SetRequestHeader("Depth", "1");
+    if (!request.Send(kListBody)) {
+        m_failure = vx::Utf8::ToWide(request.ErrorText(), vx::Utf8Policy::Replace);
+        return false;
+    }
+    if (request.Status() != kMultiStatus) {
+        m_failure = std::to_wstring(request.Status()) + L" " +
+                    vx::Utf8::ToWide(request.StatusText(), vx::Utf8Policy::Replace);
+        return false;
+    }
+    Read(request.ResponseText(), folderUrl);
+    return m_failure.empty();
+}
+
+void DavFolderListing::Read(const std::string& reply, const std::wstring& folderUrl)
+{
+    DavXmlReply document;
+    if (!document.Load(reply)) {
+        m_failure = vx::Utf8::ToWide(document.ErrorText(), vx::Utf8Policy::Replace);
+        return;
+    }
+    const size_t root = PathStart(folderUrl);
+    if (root == std::wstring::npos) return;
+    const std::wstring server = folderUrl.substr(0, root), folderPath = folderUrl.substr(root);
+    for (const xmlNode* response : document.Elements("response")) {
+        const auto hrefs = DavXmlReply::Children(response, "href");
+        if (hrefs.size() != 1) continue;
+        const std::string href = vx::Utf8::FromWide(DavXmlReply::Text(hrefs.front()), vx::Utf8Policy::Replace);
+        std::wstring path = vx::Utf8::ToWide(DavUnescaped(href), vx::Utf8Policy::Replace);
+        // An absolute href must name this server; a relative one is a path on it.
+        if (const size_t start = PathStart(path); start != std::wstring::npos) {
+            if (LowerCase(path.substr(0, start)) != LowerCase(server)) continue;
+            path.erase(0, start);
+        }
+        if (!path.starts_with(folderPath) || path.size() == folderPath.size()) continue;
+        std::wstring name = path.substr(folderPath.size());
+        bool folder = IsCollection(response);
+        if (name.back() == L'/') {
+            name.pop_back();
+            folder = true;
+        }
+        if (!IsPlainName(name)) continue;
+        m_entries.push_back({folderUrl + name + (folder ? L"/" : L""), name, folder});
+    }
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.folder != b.folder) return a.folder;
+        return LowerCase(a.name) != LowerCase(b.name) ? LowerCase(a.name) < LowerCase(b.name) : a.url < b.url;
+    });
+    // A server may name a member twice.
+    const auto sameUrl = [](const Entry& a, const Entry& b) { return a.url == b.url; };
+    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(), sameUrl), m_entries.end());
+}

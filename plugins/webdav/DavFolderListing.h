@@ -1,0 +1,31 @@
+// What a web folder holds, read with a PROPFIND of depth 1: each member's address, name and
+// whether it is a folder itself. The reply is the server's: only direct members of the folder on
+// the same server are taken, and their names must be plain (no "/", ".", ".." or controls).
+#pragma once
+
+#include <string>
+#include <vector>
+
+class DavFolderListing {
+public:
+    struct Entry {
+        std::wstring url;
+        std::wstring name;
+        bool folder = false;
+    };
+
+    // The address of a folder ends with "/". False, with Failure() saying why, when the server
+    // does not list it. Folders come first, each group by name.
+    bool List(const std::wstring& folderUrl);
+    const std::vector<Entry>& Entries() const { return m_entries; }
+    const std::wstring& Failure() const { return m_failure; }
+
+    // The folder above the folder or document; empty at the server's root.
+    static std::wstring ParentOf(const std::wstring& url);
+
+private:
+    void Read(const std::string& reply, const std::wstring& folderUrl);
+
+    std::vector<Entry> m_entries;
+    std::wstring m_failure;
+};

@@ -1,0 +1,189 @@
+#include "DavSignIn.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "CQzProgressBarCtrl.h"
+#include "DavSignInDialog.h"
+#include "DavUnescaped.h"
+#include "Utf8.h"
+
+namespace {
+
+struct Kept {
+    std::mutex mutex;
+    // By server and realm: what the server took.
+    std::map<std::pair<std::string, std::string>, DavSignIn::Credentials> taken;
+    // By server: what an address brought, not tried yet.
+    std::map<std::string, DavSignIn::Credentials> offered;
+    DavSignIn::Prompt prompt;
+};
+
+Kept& TheKept()
+{
+    static Kept kept;
+    return kept;
+}
+
+// Before an assignment, which may reuse or free the old buffer without clearing it.
+void Wipe(DavSignIn::Credentials& credentials)
+{
+    explicit_bzero(credentials.password.data(), credentials.password.size());
+    credentials.password.clear();
+}
+
+std::string LowerCase(std::string text)
+{
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Where the authority of the URL starts and ends (after "://", before the path); npos when the
+// URL has none.
+std::pair<size_t, size_t> AuthorityOf(const std::string& url)
+{
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return {std::string::npos, std::string::npos};
+    const size_t start = scheme + 3;
+    return {start, std::min(url.find_first_of("/?#", start), url.size())};
+}
+
+// "scheme://host:port" in lower case, with the scheme's port when the URL names none.
+std::string ServerOf(const std::string& url)
+{
+    const auto [start, end] = AuthorityOf(url);
+    if (start == std::string::npos) return LowerCase(url);
+    const std::string scheme = LowerCase(url.substr(0, start - 3));
+    std::string host = url.substr(start, end - start);
+    if (const size_t at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
+    const size_t bracket = host.rfind(']');
+    const size_t colon = host.rfind(':');
+    const bool hasPort = colon != std::string::npos && (bracket == std::string::npos || colon > bracket);
+    if (!hasPort) host += scheme == "https" ? ":443" : ":80";
+    return scheme + "://" + LowerCase(host);
+}
+
+// The realm parameter of the first challenge that names one; empty when none does. The header
+// is read as schemes and name=value parameters, values plain or quoted.
+std::string RealmOf(const std::string& authenticate)
+{
+    const size_t size = authenticate.size();
+    size_t i = 0;
+    while (i < size) {
+        while (i < size && (authenticate[i] == ' ' || authenticate[i] == ',' || authenticate[i] == '\t')) ++i;
+        const size_t nameStart = i;
+        while (i < size && authenticate[i] != '=' && authenticate[i] != ' ' && authenticate[i] != ',') ++i;
+        const std::string name = authenticate.substr(nameStart, i - nameStart);
+        if (i >= size || authenticate[i] != '=') continue;
+        std::string value;
+        if (++i < size && authenticate[i] == '"') {
+            for (++i; i < size && authenticate[i] != '"'; ++i) {
+                if (authenticate[i] == '\\' && i + 1 < size) ++i;
+                value += authenticate[i];
+            }
+            ++i;
+        } else {
+            for (; i < size && authenticate[i] != ',' && authenticate[i] != ' '; ++i) value += authenticate[i];
+        }
+        if (strcasecmp(name.c_str(), "realm") == 0) return value;
+    }
+    return {};
+}
+
+}  // namespace
+
+DavSignIn::Challenge DavSignIn::ChallengeOf(const std::string& url, const std::string& authenticate)
+{
+    return {ServerOf(url), RealmOf(authenticate)};
+}
+
+std::wstring DavSignIn::TakeFromAddress(const std::wstring& url)
+{
+    const std::string bytes = vx::Utf8::FromWide(url, vx::Utf8Policy::Replace);
+    const std::string clean = TakeFromAddress(bytes);
+    return clean == bytes ? url : vx::Utf8::ToWide(clean, vx::Utf8Policy::Replace);
+}
+
+std::string DavSignIn::TakeFromAddress(const std::string& bytes)
+{
+    const auto [start, end] = AuthorityOf(bytes);
+    if (start == std::string::npos || end == start) return bytes;
+    const size_t at = bytes.rfind('@', end - 1);
+    if (at == std::string::npos || at < start) return bytes;
+    const std::string userInfo = bytes.substr(start, at - start);
+    const std::string clean = bytes.substr(0, start) + bytes.substr(at + 1);
+    const size_t colon = userInfo.find(':');
+    Credentials credentials{DavUnescaped(userInfo.substr(0, colon)),
+                            colon == std::string::npos ? std::string() : DavUnescaped(userInfo.substr(colon + 1))};
+    if (!credentials.user.empty()) {
+        Kept& kept = TheKept();
+        std::lock_guard lock(kept.mutex);
+        auto& offered = kept.offered[ServerOf(clean)];
+        Wipe(offered);
+        offered = std::move(credentials);
+    }
+    return clean;
+}
+
+std::optional<DavSignIn::Credentials> DavSignIn::Known(const Challenge& challenge)
+{
+    Kept& kept = TheKept();
+    std::lock_guard lock(kept.mutex);
+    if (auto found = kept.taken.find({challenge.server, challenge.realm}); found != kept.taken.end())
+        return found->second;
+    if (auto found = kept.offered.find(challenge.server); found != kept.offered.end()) return found->second;
+    return std::nullopt;
+}
+
+void DavSignIn::Keep(const Challenge& challenge, const Credentials& credentials)
+{
+    Kept& kept = TheKept();
+    std::lock_guard lock(kept.mutex);
+    auto& taken = kept.taken[{challenge.server, challenge.realm}];
+    Wipe(taken);
+    taken = credentials;
+    kept.offered.erase(challenge.server);
+}
+
+void DavSignIn::Forget(const Challenge& challenge)
+{
+    Kept& kept = TheKept();
+    std::lock_guard lock(kept.mutex);
+    kept.taken.erase({challenge.server, challenge.realm});
+    kept.offered.erase(challenge.server);
+}
+
+std::optional<DavSignIn::Credentials> DavSignIn::Ask(const Challenge& challenge, const std::string& user, bool rejected)
+{
+    Prompt prompt;
+    {
+        Kept& kept = TheKept();
+        std::lock_guard lock(kept.mutex);
+        prompt = kept.prompt;
+    }
+    std::optional<Credentials> answer;
+    CQzProgressBarCtrl::CallOnUiThread([&] {
+        answer = prompt ? prompt(challenge, user, rejected) : DavSignInDialog::Ask(challenge, user, rejected);
+    });
+    return answer;
+}
+
+void DavSignIn::SetPrompt(Prompt prompt)
+{
+    Kept& kept = TheKept();
+    std::lock_guard lock(kept.mutex);
+    kept.prompt = std::move(prompt);
+}
+
+void DavSignIn::ForgetAll()
+{
+    Kept& kept = TheKept();
+    std::lock_guard lock(kept.mutex);
+    kept.taken.clear();
+    kept.offered.clear();
+}

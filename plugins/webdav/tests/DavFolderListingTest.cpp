@@ -1,0 +1,76 @@
+// A web folder listed from a server's reply, which may name things outside the folder or on
+// other servers, escape names, repeat members or refuse the request.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DavFolderListing.h"
+#include "DavPeerEnvironment.h"
+#include "DavPeerReplies.h"
+#include "Utf8.h"
+
+namespace {
+
+std::string Response(const std::string& href, bool collection)
+{
+    return "<D:response><D:href>" + href + "</D:href><D:propstat><D:prop><D:resourcetype>" +
+           (collection ? "<D:collection/>" : "") +
+           "</D:resourcetype></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat></D:response>";
+}
+
+std::wstring Wide(const std::string& text) { return vx::Utf8::ToWide(text, vx::Utf8Policy::Replace); }
+
+TEST(DavFolderListing, OnlyDirectMembersOfTheFolderOnItsServerAreListedFoldersFirst)
+{
+    ScriptedHttpPeer& peer = DavPeerEnvironment::Peer();
+    const std::string folder = peer.Url("/dav/shared folder/");
+    const std::string server = peer.Url("");
+    const std::string body =
+        "<?xml version='1.0'?><D:multistatus xmlns:D='DAV:'>" + Response("/dav/shared%20folder/", true) +
+        Response("/dav/shared%20folder/b%C3%A9ta.pdf", false) + Response(server + "/dav/shared%20folder/Alpha.pdf", false) +
+        Response("/dav/shared%20folder/zeta/", true) + Response("/dav/shared%20folder/Plans", true) +
+        Response("/dav/shared%20folder/Alpha.pdf", false) + Response("/dav/shared%20folder/zeta/inner.pdf", false) +
+        Response("/dav/shared%20folder/../escape.pdf", false) + Response("/dav/elsewhere.pdf", false) +
+        Response("http://other.example/dav/shared%20folder/foreign.pdf", false) +
+        Response("/dav/shared%20folder/bad%0Aname.pdf", false) + "</D:multistatus>";
+    ASSERT_TRUE(peer.Script({Xml("207", "Multi-Status", body)}));
+
+    DavFolderListing listing;
+    ASSERT_TRUE(listing.List(Wide(folder))) << vx::Utf8::FromWide(listing.Failure(), vx::Utf8Policy::Replace);
+    std::vector<std::wstring> names, urls;
+    for (const auto& entry : listing.Entries()) {
+        names.push_back(entry.name);
+        urls.push_back(entry.url);
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Plans", L"zeta", L"Alpha.pdf", L"b\u00e9ta.pdf"}));
+    EXPECT_EQ(urls[0], Wide(folder + "Plans/"));
+    EXPECT_EQ(urls[3], Wide(folder + "b\xc3\xa9ta.pdf"));
+    const auto requests = peer.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().method, "PROPFIND");
+    EXPECT_EQ(requests.back().Header("Depth"), "1");
+}
+
+TEST(DavFolderListing, AFolderTheServerDoesNotListSaysWhy)
+{
+    ScriptedHttpPeer& peer = DavPeerEnvironment::Peer();
+    ASSERT_TRUE(peer.Script({Status("405", "Method Not Allowed")}));
+    DavFolderListing listing;
+    EXPECT_FALSE(listing.List(Wide(peer.Url("/plain/"))));
+    EXPECT_EQ(listing.Failure(), L"405 Method Not Allowed");
+    EXPECT_TRUE(listing.Entries().empty());
+}
+
+TEST(DavFolderListing, TheFolderAboveEndsAtTheServersRoot)
+{
+    struct Case {
+        const wchar_t* url;
+        const wchar_t* parent;
+    };
+    for (const Case& c : {Case{L"http://h:81/dav/sub/", L"http://h:81/dav/"}, Case{L"http://h/dav/a.pdf", L"http://h/dav/"},
+                          Case{L"http://h/dav/", L"http://h/"}, Case{L"http://h/", L""}, Case{L"http://h", L""}})
+        EXPECT_EQ(DavFolderListing::ParentOf(c.url), c.parent) << c.url;
+}
+
+}  // namespace
