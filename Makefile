@@ -1,5 +1,6 @@
 # make run [FILE=doc.pdf]   set up, build and start the program
 # make test                 set up, build and run every test (GUI tests under Xvfb)
+# make bench                installs the peers the benchmarks compare with, builds and runs every benchmark
 # make test-asan            the headless tests again under AddressSanitizer and UndefinedBehaviorSanitizer
 # make fuzz [FUZZ_SECONDS=N] [FUZZ_SEED=S]  fuzz the core for N seconds (default 1800) from the seed corpus
 BUILD ?= build
@@ -16,7 +17,7 @@ FUZZ_DIR = $(ASAN_BUILD)/fuzz
 FUZZ_FLAGS = -timeout=10 -rss_limit_mb=2560 -malloc_limit_mb=1024 -max_len=262144 \
              -artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1 -seed=$(FUZZ_SEED)
 
-.PHONY: setup build run test asan-setup test-asan fuzz
+.PHONY: setup build run test bench asan-setup test-asan fuzz
 setup:
 	@bash scripts/setup.sh
 
@@ -29,6 +30,13 @@ run: build
 
 test: build
 	cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
+
+BENCHES = vpdf_render_bench vpdf_find_bench vx_first_paint_bench vx_page_view_bench
+bench:
+	@bash scripts/setup.sh --bench
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja
+	@cmake --build $(BUILD) -j $(JOBS) --target $(BENCHES)
+	cd $(BUILD)/bench && for b in $(BENCHES); do xvfb-run -a -s "-screen 0 1600x1200x24" ./$$b || exit 1; done
 
 asan-setup: setup
 	@test -f $(ASAN_BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(ASAN_BUILD) -G Ninja \

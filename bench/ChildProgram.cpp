@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,7 +60,9 @@ ChildProgram::~ChildProgram()
 bool ChildProgram::Running()
 {
     if (m_pid < 0) return false;
-    if (waitpid(m_pid, nullptr, WNOHANG) == 0) return true;
+    struct rusage usage {};
+    if (wait4(m_pid, nullptr, WNOHANG, &usage) == 0) return true;
+    m_peakKilobytes = usage.ru_maxrss;
     m_pid = -1;
     return false;
 }

@@ -18,10 +18,13 @@ public:
     bool Running();
     // Resident memory (VmRSS) in megabytes; 0 once the program ended.
     double ResidentMegabytes() const;
+    // Once it ended (Running() false): its peak resident memory in megabytes.
+    double PeakMegabytes() const { return m_peakKilobytes / 1024.0; }
 
     // Whether a program of this name can be started.
     static bool Installed(const std::string& name);
 
 private:
     pid_t m_pid = -1;
+    long m_peakKilobytes = 0;
 };
