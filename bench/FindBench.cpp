@@ -124,7 +124,7 @@ void FirstSearch(benchmark::State& state)
     }
 }
 
-BENCHMARK(FirstSearch)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
+BENCHMARK(FirstSearch)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 
