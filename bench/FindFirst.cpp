@@ -5,27 +5,13 @@
 //   vx_find_first DOCUMENT WORD RESULT_FILE
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "BenchCore.h"
+#include "ChildProgram.h"
 #include "Utf8.h"
-
-namespace {
-
-double StatusMegabytes(const std::string& field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(field + ":", 0) != 0) continue;
-        double kilobytes = 0;
-        std::istringstream(line.substr(field.size() + 1)) >> kilobytes;
-        return kilobytes / 1024;
-    }
-    return 0;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,7 +21,7 @@ int main(int argc, char** argv)
     const PDDoc doc = core.Open(argv[1]);
     if (!doc) return 1;
     const int pages = VX_ENTRY(pd, PDModel_DocGetNumPages)(doc);
-    const double openMegabytes = StatusMegabytes("VmRSS");
+    const double openMegabytes = ChildProgram::StatusMegabytes(getpid(), "VmRSS");
     const auto start = std::chrono::steady_clock::now();
     const std::wstring word = vx::Utf8::ToWide(argv[2], vx::Utf8Policy::Replace);
     const PDTextSearch search = VX_ENTRY(pd, PDModel_TextSearchCreate)(doc, 0, pages - 1, word.c_str(), 0);
@@ -49,7 +35,7 @@ int main(int argc, char** argv)
     const double searchMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     VX_ENTRY(pd, PDModel_TextSearchDestroy)(doc, search);
     std::ofstream(argv[3]) << "search_ms " << searchMs << "\nopen_mb " << openMegabytes << "\npeak_mb "
-                           << StatusMegabytes("VmHWM") << "\nmatches " << matches << "\n";
+                           << ChildProgram::StatusMegabytes(getpid(), "VmHWM") << "\nmatches " << matches << "\n";
     VX_ENTRY(pd, PDModel_DocClose)(doc);
     return 0;
 }

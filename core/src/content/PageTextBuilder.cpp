@@ -131,11 +131,16 @@ void FindXObjects(fz_context* ctx, pdf_document* doc, pdf_obj* resources, std::m
     }
 }
 
+fz_device* NewTextDevice(fz_context* ctx, fz_stext_page* stext)
+{
+    fz_stext_options options{FZ_STEXT_PRESERVE_LIGATURES | FZ_STEXT_PRESERVE_WHITESPACE, 1};
+    return fz_new_stext_device(ctx, stext, &options);
+}
+
 void ReadContents(fz_context* ctx, fz_display_list* list, fz_matrix listToUser, fz_stext_page* stext,
                   std::vector<PageObjectDevice::Painted>* painted)
 {
-    fz_stext_options options{FZ_STEXT_PRESERVE_LIGATURES | FZ_STEXT_PRESERVE_WHITESPACE, 1};
-    fz_device* dev = fz_new_stext_device(ctx, stext, &options);
+    fz_device* dev = NewTextDevice(ctx, stext);
     fz_try(ctx)
     {
         fz_run_display_list(ctx, list, dev, fz_identity, fz_infinite_rect, nullptr);
@@ -152,6 +157,26 @@ void ReadContents(fz_context* ctx, fz_display_list* list, fz_matrix listToUser, 
     }
     fz_always(ctx) fz_drop_device(ctx, dev);
     fz_catch(ctx) fz_rethrow(ctx);
+}
+
+// The text alone of a page whose list is not kept: the contents run straight into the text
+// device, in the list's space, without recording a list no drawing asked for. Damaged contents,
+// or an object over the memory limit, end the text there, as they end a list.
+ASErrorCode ReadTextOnly(fz_context* ctx, pdf_page* page, fz_stext_page*& stext)
+{
+    fz_device* dev = nullptr;
+    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
+        stext = fz_new_stext_page(ctx, fz_bound_page(ctx, &page->super));
+        dev = NewTextDevice(ctx, stext);
+    });
+    if (!code) {
+        const ASErrorCode failed =
+            MuPdfCall::Run(ctx, [&] { fz_run_page_contents(ctx, &page->super, dev, fz_identity, nullptr); });
+        if (failed != kVxErrDamagedFile && failed != kVxErrNoMemory) code = failed;
+        if (!code) code = MuPdfCall::Run(ctx, [&] { fz_close_device(ctx, dev); });
+    }
+    fz_drop_device(ctx, dev);
+    return code;
 }
 
 void AddElements(PdPage& page, std::vector<PageObjectDevice::Painted>& painted, PageText& text)
@@ -182,15 +207,16 @@ std::unique_ptr<PageText> PageTextBuilder::Build(PdPage& page, bool withObjects)
     PdDocument& doc = page.Document();
     fz_context* ctx = doc.Context();
     fz_matrix userToList;
-    fz_display_list* list = page.DisplayList(ctx, userToList);
+    fz_display_list* list = withObjects ? page.DisplayList(ctx, userToList) : page.KeptDisplayList(ctx, userToList);
     fz_matrix listToUser = fz_invert_matrix(userToList);
     fz_stext_page* stext = nullptr;
     std::vector<PageObjectDevice::Painted> painted;
     auto* paintedPtr = withObjects ? &painted : nullptr;
-    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
+    ASErrorCode code = list ? MuPdfCall::Run(ctx, [&] {
         stext = fz_new_stext_page(ctx, fz_bound_display_list(ctx, list));
         ReadContents(ctx, list, listToUser, stext, paintedPtr);
-    });
+    })
+                            : ReadTextOnly(ctx, page.Pdf(), stext);
     if (!code) {
         try {
             Reader(ctx, listToUser, *text).ReadBlocks(stext);
