@@ -34,7 +34,8 @@ constexpr auto kBound = std::chrono::seconds(30);
 constexpr int kRounds = 20;
 constexpr int kRssRounds = 3;
 constexpr const char* kOurs = "VeloxPDF";
-constexpr const char* kPeers[] = {"qpdfview", "evince", "mupdf-x11"};
+// Debian installs MuPDF's X11 viewer as `mupdf`.
+constexpr const char* kPeers[] = {"qpdfview", "evince", "mupdf"};
 
 struct Program {
     std::string name;
