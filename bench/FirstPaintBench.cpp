@@ -94,16 +94,20 @@ void Cleared()
     Screen().Grab();
 }
 
+// Taken at the second start: a program that keeps state in its homes (qpdfview restores what it
+// showed last) looks from then on as every timed start will.
 ScreenWatch::Picture SettledPicture(const Program& program)
 {
     ScreenWatch::Picture picture;
-    {
-        ChildProgram child(program.argv, Environment());
-        if (!Screen().WaitSettled(kSettled, Clock::now() + kBound) || !child.Running())
-            throw std::runtime_error(program.name + " did not settle");
-        picture = Screen().Grab();
+    for (int start = 0; start < 2; ++start) {
+        {
+            ChildProgram child(program.argv, Environment());
+            if (!Screen().WaitSettled(kSettled, Clock::now() + kBound) || !child.Running())
+                throw std::runtime_error(program.name + " did not settle");
+            picture = Screen().Grab();
+        }
+        Cleared();
     }
-    Cleared();
     return picture;
 }
 
