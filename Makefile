@@ -1,6 +1,7 @@
 # make run [FILE=doc.pdf]   set up, build the program and its plug-ins (optimised) and start it
-# make test                 set up, build everything under AddressSanitizer and UndefinedBehaviorSanitizer
-#                           (clang) and run every test (GUI tests under Xvfb)
+# make test                 set up, build everything but the benchmarks under AddressSanitizer and
+#                           UndefinedBehaviorSanitizer (clang) and run every test (GUI tests under Xvfb)
+# make bench                install the peers the benchmarks compare with, build (optimised) and run every benchmark
 # make fuzz [FUZZ_SECONDS=N] [FUZZ_SEED=S]  fuzz every reader of outside input in the test build,
 #                           N seconds in all (default 1800) shared among them, from their seed corpora
 BUILD ?= build
@@ -17,13 +18,16 @@ FUZZ_FLAGS = -timeout=10 -rss_limit_mb=2560 -malloc_limit_mb=1024 -max_len=26214
 # The fuzz targets (vx_fuzz_NAME); the core's seed corpus is tests/fuzz/corpus, the others' tests/fuzz/NAME.
 FUZZ_TARGETS = core cloud_json dav_reply registry update_reply xml rtf
 
-.PHONY: setup build run-build run test fuzz
+.PHONY: setup build run-build run test bench fuzz
 setup:
 	@bash scripts/setup.sh
 
-# The one test configuration: the program, the plug-ins, every test and the fuzz targets.
+# The one test configuration: the program, the plug-ins, every test and the fuzz targets (the
+# benchmarks measure the optimised build).
+TEST_MODULES = platform;core;common;framework;app;plugin-entry;plugins;standins;libraries;tests
 build: setup
-	@test -f $(BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(BUILD) -G Ninja -DVX_SANITIZE=ON
+	@test -f $(BUILD)/build.ninja || CC=clang CXX=clang++ cmake -S . -B $(BUILD) -G Ninja -DVX_SANITIZE=ON \
+	  "-DVX_MODULES=$(TEST_MODULES)"
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run-build: setup
@@ -46,3 +50,10 @@ fuzz: build
 	    -artifact_prefix=$(FUZZ_DIR)/$$target- -max_total_time=$$(( $(FUZZ_SECONDS) / $(words $(FUZZ_TARGETS)) )) \
 	    $(FUZZ_DIR)/$$target $$seeds || failed="$$failed $$target"; \
 	done; test -z "$$failed" || { echo "fuzz faults in:$$failed"; exit 1; }
+
+BENCHES = vpdf_render_bench vpdf_find_bench vx_first_paint_bench vx_page_view_bench
+bench:
+	@bash scripts/setup.sh --bench
+	@test -f $(RUN_BUILD)/build.ninja || cmake -S . -B $(RUN_BUILD) -G Ninja
+	@cmake --build $(RUN_BUILD) -j $(JOBS) --target $(BENCHES)
+	cd $(RUN_BUILD)/bench && for b in $(BENCHES); do xvfb-run -a -s "-screen 0 1600x1200x24" ./$$b || exit 1; done

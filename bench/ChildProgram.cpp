@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -59,18 +60,21 @@ ChildProgram::~ChildProgram()
 bool ChildProgram::Running()
 {
     if (m_pid < 0) return false;
+    m_peakMegabytes = std::max(m_peakMegabytes, StatusMegabytes(m_pid, "VmHWM"));
     if (waitpid(m_pid, nullptr, WNOHANG) == 0) return true;
     m_pid = -1;
     return false;
 }
 
-double ChildProgram::ResidentMegabytes() const
+double ChildProgram::ResidentMegabytes() const { return StatusMegabytes(m_pid, "VmRSS"); }
+
+double ChildProgram::StatusMegabytes(pid_t pid, const std::string& field)
 {
-    std::ifstream status("/proc/" + std::to_string(m_pid) + "/status");
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmRSS:", 0) != 0) continue;
+        if (line.rfind(field + ":", 0) != 0) continue;
         double kilobytes = 0;
-        std::istringstream(line.substr(6)) >> kilobytes;
+        std::istringstream(line.substr(field.size() + 1)) >> kilobytes;
         return kilobytes / 1024;
     }
     return 0;

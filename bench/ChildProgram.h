@@ -18,10 +18,18 @@ public:
     bool Running();
     // Resident memory (VmRSS) in megabytes; 0 once the program ended.
     double ResidentMegabytes() const;
+    // Its peak resident memory (VmHWM) in megabytes, as last read while it ran; read on each
+    // Running() call. (The kernel's figure for an ended child also counts what this process
+    // had in use when it started the child.)
+    double PeakMegabytes() const { return m_peakMegabytes; }
 
     // Whether a program of this name can be started.
     static bool Installed(const std::string& name);
 
+    // A megabyte figure of /proc/PID/status (VmRSS, VmHWM ...); 0 when the process is gone.
+    static double StatusMegabytes(pid_t pid, const std::string& field);
+
 private:
     pid_t m_pid = -1;
+    double m_peakMegabytes = 0;
 };

@@ -1,18 +1,21 @@
-// Find over a 200-page text PDF as the program finds: the core's text search over the whole
-// document just opened, stepped until it reaches the match on the last line of the last page,
-// against `mutool draw -F txt` extracting the text of the same file, in the same run. Each
-// iteration is a pair (one search, one extraction, in alternating order) and keeps the pair's
-// ratio; printed are each side's median time and the median of the ratios find/mutool. Without
-// mutool the benchmark says so and stops.
+// The first search of a run, as a user meets it: the program's search (vx_find_first: the core
+// started, the document opened, every page searched for a word it lacks) against `pdftotext`
+// and `mutool draw -F txt` extracting the same file's text, each a whole process started in the
+// same run, in an order that rotates. Documents: 200 and 2,000 pages of text. Printed: each
+// side's median wall time and peak memory, the medians of the per-round ratios, and the search
+// itself inside our process with its peak memory above the open document. A peer that is not
+// installed is skipped with a note.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "BenchCore.h"
 #include "BenchDocuments.h"
 #include "ChildProgram.h"
 #include "Median.h"
@@ -20,86 +23,108 @@
 
 namespace {
 
-constexpr int kPages = 200;
-constexpr const wchar_t* kLastMatch = L"Page 200, line 50:";
+constexpr const char* kAbsentWord = "zenithal";
 
 using Clock = std::chrono::steady_clock;
 
-double Since(Clock::time_point start)
+struct Finished {
+    double ms = 0;
+    double peakMegabytes = 0;
+};
+
+Finished RunToEnd(const std::vector<std::string>& argv)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    const Clock::time_point start = Clock::now();
+    ChildProgram child(argv, {});
+    while (child.Running()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    return Finished{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), child.PeakMegabytes()};
 }
 
-const std::string& Book()
+const std::string& Book(int pages)
 {
-    static const std::string path = [] {
-        const std::string written = vxbench::Folder() + "/book.pdf";
-        vxbench::WriteBookPdf(written, kPages, 612, 792);
-        return written;
-    }();
+    static std::map<int, std::string> written;
+    std::string& path = written[pages];
+    if (path.empty()) {
+        path = vxbench::Folder() + "/book" + std::to_string(pages) + ".pdf";
+        vxbench::WriteBookPdf(path, pages, 612, 792);
+    }
     return path;
 }
 
-// Milliseconds to the last match in the document opened afresh (no text kept from an earlier
-// search); 0 when the search did not end on it.
-double FindToLastMatch(BenchCore& core)
+// Built beside this benchmark.
+std::string FindFirstProgram()
 {
-    const HFTCell& pd = core.pdModel;
-    const PDDoc doc = core.Open(Book());
-    const Clock::time_point start = Clock::now();
-    const PDTextSearch search = VX_ENTRY(pd, PDModel_TextSearchCreate)(doc, 0, kPages - 1, kLastMatch, 0);
-    PDText found = nullptr;
-    int matches = 0;
-    while (VX_ENTRY(pd, PDModel_TextSearchFindNext)(doc, search, &found, nullptr, nullptr, nullptr, nullptr) && found) {
-        ++matches;
-        const ASInt32 page = VX_ENTRY(pd, PDModel_PDTextGetPageNumber)(found);
-        VX_ENTRY(pd, PDModel_PDTextDestroy)(found);
-        found = nullptr;
-        if (page == kPages - 1) break;
-    }
-    const double time = Since(start);
-    VX_ENTRY(pd, PDModel_TextSearchDestroy)(doc, search);
-    VX_ENTRY(pd, PDModel_DocClose)(doc);
-    return matches == 1 ? time : 0;
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vx_find_first";
 }
 
-double MutoolText()
+std::map<std::string, double> ReadResult(const std::string& file)
 {
-    const Clock::time_point start = Clock::now();
-    ChildProgram mutool({"mutool", "draw", "-q", "-F", "txt", "-o", "/dev/null", Book()}, {});
-    while (mutool.Running()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    return Since(start);
+    std::map<std::string, double> values;
+    std::ifstream in(file);
+    std::string name;
+    for (double value; in >> name >> value;) values[name] = value;
+    return values;
 }
 
-void FindOverBook(benchmark::State& state)
+struct Side {
+    std::string name;
+    std::vector<std::string> argv;
+    std::vector<double> ms, peaks, ratios;
+};
+
+void FirstSearch(benchmark::State& state)
 {
-    if (!ChildProgram::Installed("mutool")) {
-        state.SkipWithError("mutool is not installed; the comparison is skipped");
-        return;
-    }
-    BenchCore core;
-    std::vector<double> finds, extractions, ratios;
-    bool findFirst = true;
+    const std::string& book = Book(static_cast<int>(state.range(0)));
+    const std::string result = vxbench::Folder() + "/find-result.txt";
+    Side ours{"vx", {FindFirstProgram(), book, kAbsentWord, result}, {}, {}, {}};
+    std::vector<Side> peers;
+    if (ChildProgram::Installed("pdftotext")) peers.push_back(Side{"pdftotext", {"pdftotext", "-q", book, "/dev/null"}, {}, {}, {}});
+    if (ChildProgram::Installed("mutool"))
+        peers.push_back(Side{"mutool", {"mutool", "draw", "-q", "-F", "txt", "-o", "/dev/null", book}, {}, {}, {}});
+    for (const char* peer : {"pdftotext", "mutool"})
+        if (!ChildProgram::Installed(peer)) std::fprintf(stderr, "note: %s is not installed; its comparison is skipped\n", peer);
+    std::vector<double> searchMs, aboveOpen;
+    size_t round = 0;
     for (auto _ : state) {
-        double find = 0, mutool = 0;
-        if (findFirst) find = FindToLastMatch(core);
-        mutool = MutoolText();
-        if (!findFirst) find = FindToLastMatch(core);
-        findFirst = !findFirst;
-        if (find <= 0) {
-            state.SkipWithError("the search did not end on the last line");
-            break;
+        // Ours first, then each peer first in turn.
+        const size_t sides = peers.size() + 1;
+        Finished ourRun;
+        std::vector<Finished> peerRuns(peers.size());
+        for (size_t k = 0; k < sides; ++k) {
+            const size_t which = (round + k) % sides;
+            if (which == 0)
+                ourRun = RunToEnd(ours.argv);
+            else
+                peerRuns[which - 1] = RunToEnd(peers[which - 1].argv);
         }
-        finds.push_back(find);
-        extractions.push_back(mutool);
-        ratios.push_back(find / mutool);
+        ++round;
+        std::map<std::string, double> inside = ReadResult(result);
+        if (inside["matches"] != 0 || inside["search_ms"] <= 0) {
+            state.SkipWithError("the search did not run to its end without a match");
+            return;
+        }
+        searchMs.push_back(inside["search_ms"]);
+        aboveOpen.push_back(inside["peak_mb"] - inside["open_mb"]);
+        ours.ms.push_back(ourRun.ms);
+        ours.peaks.push_back(ourRun.peakMegabytes);
+        for (size_t i = 0; i < peers.size(); ++i) {
+            peers[i].ms.push_back(peerRuns[i].ms);
+            peers[i].peaks.push_back(peerRuns[i].peakMegabytes);
+            peers[i].ratios.push_back(ourRun.ms / peerRuns[i].ms);
+        }
     }
-    state.counters["find_ms"] = vxbench::Median(finds);
-    state.counters["mutool_txt_ms"] = vxbench::Median(extractions);
-    state.counters["find/mutool"] = vxbench::Median(ratios);
+    state.counters["vx_ms"] = vxbench::Median(ours.ms);
+    state.counters["vx_peak_mb"] = vxbench::Median(ours.peaks);
+    state.counters["search_in_process_ms"] = vxbench::Median(searchMs);
+    state.counters["search_peak_above_open_mb"] = vxbench::Median(aboveOpen);
+    for (Side& peer : peers) {
+        state.counters[peer.name + "_ms"] = vxbench::Median(peer.ms);
+        state.counters[peer.name + "_peak_mb"] = vxbench::Median(peer.peaks);
+        state.counters["vx/" + peer.name] = vxbench::Median(peer.ratios);
+    }
 }
 
-BENCHMARK(FindOverBook)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(FirstSearch)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

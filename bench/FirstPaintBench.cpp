@@ -5,7 +5,7 @@
 // iteration is a round: every program starts once, in an order that rotates from round to
 // round, and the round's ratios VeloxPDF / other are kept. Printed: each program's median time
 // and the median of each ratio. Programs: VeloxPDF with the document, a bare window of our
-// framework, and qpdfview and MuPDF's X11 viewer with the same document when they are
+// framework, and qpdfview, Evince and MuPDF's X11 viewer with the same document when they are
 // installed (a note says when not). StartupRss: the resident memory of VeloxPDF without a
 // document and of the bare window, each settled.
 #include <benchmark/benchmark.h>
@@ -34,7 +34,8 @@ constexpr auto kBound = std::chrono::seconds(30);
 constexpr int kRounds = 20;
 constexpr int kRssRounds = 3;
 constexpr const char* kOurs = "VeloxPDF";
-constexpr const char* kPeers[] = {"qpdfview", "mupdf-x11"};
+// Debian installs MuPDF's X11 viewer as `mupdf`.
+constexpr const char* kPeers[] = {"qpdfview", "evince", "mupdf"};
 
 struct Program {
     std::string name;
@@ -93,16 +94,20 @@ void Cleared()
     Screen().Grab();
 }
 
+// Taken at the second start: a program that keeps state in its homes (qpdfview restores what it
+// showed last) looks from then on as every timed start will.
 ScreenWatch::Picture SettledPicture(const Program& program)
 {
     ScreenWatch::Picture picture;
-    {
-        ChildProgram child(program.argv, Environment());
-        if (!Screen().WaitSettled(kSettled, Clock::now() + kBound) || !child.Running())
-            throw std::runtime_error(program.name + " did not settle");
-        picture = Screen().Grab();
+    for (int start = 0; start < 2; ++start) {
+        {
+            ChildProgram child(program.argv, Environment());
+            if (!Screen().WaitSettled(kSettled, Clock::now() + kBound) || !child.Running())
+                throw std::runtime_error(program.name + " did not settle");
+            picture = Screen().Grab();
+        }
+        Cleared();
     }
-    Cleared();
     return picture;
 }
 

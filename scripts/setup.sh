@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project needs; does nothing when all are present.
+# --bench: also the programs the benchmarks compare with (`make bench`).
 set -euo pipefail
 
 PACKAGES=(
@@ -20,9 +21,13 @@ PACKAGES=(
   python3 openssl
   # Apache's server and modules only (mod_dav for the WebDAV tests); no system service is set up.
   apache2-bin
-  # The peers the benchmarks compare with: MuPDF's mutool and poppler's pdftoppm.
-  mupdf-tools poppler-utils
 )
+# The peers the benchmarks compare with: qpdfview, Evince and MuPDF's X11 viewer for start-up and
+# scrolling; mutool, pdftoppm and pdftotext for drawing and text.
+BENCH_PACKAGES=(qpdfview evince mupdf mupdf-tools poppler-utils)
+if [ "${1:-}" = "--bench" ]; then
+  PACKAGES+=("${BENCH_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -12,7 +12,6 @@
 #include <type_traits>
 
 #include <wx/weakref.h>
-#include <wx/webview.h>
 
 #include "CVxAVKnownFolders.h"
 #include "CVxAVUtils.h"
@@ -168,8 +167,7 @@ void CVxLearningCenterDlg::ShowOfflineHTML()
         return;
     }
     const std::span<const std::uint8_t> page = vx::fw::ModuleState::Data(vx::fw::ResourceKind::Data, kOfflinePage);
-    m_view->GetWebView()->SetPage(wxString::FromUTF8(reinterpret_cast<const char*>(page.data()), page.size()),
-                                  wxEmptyString);
+    m_view->ShowHtml(std::string(reinterpret_cast<const char*>(page.data()), page.size()));
 }
 
 void CVxLearningCenterDlg::OnHideAtStartup(wxCommandEvent&)

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "FileBytes.h"
+#include "MappedLibraries.h"
 #include "ProgramProcess.h"
 #include "RegistryStore.h"
 #include "ProgramWindows.h"
@@ -154,6 +155,21 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
     EXPECT_GT(shot.Count(fileButton, IsAccent), 300) << "no ribbon";
     EXPECT_GT(page.y, frame.y + 100) << "the page is not below the ribbon";
 
+    ExitAndExpectSuccess(program, window);
+}
+
+// The browser engine, its media stack and libcurl load when first used: neither the program nor a
+// plug-in maps them to show a document.
+TEST_F(ProgramWindowTest, StartsWithADocumentWithoutTheWebOrTransferLibraries)
+{
+    ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1, kDocumentTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    ScreenShot shot;
+    ASSERT_GT(WaitForPage(GeometryOf(window), shot).width, 0) << "no page shown";
+    const vxtest::MappedLibraries mapped(program.Pid());
+    EXPECT_EQ(mapped.Naming({"vpwebdav.zur", "vpveloxcloud.zur"}).size(), 2u) << "the plug-ins did not load";
+    EXPECT_EQ(mapped.Naming(vxtest::MappedLibraries::WebAndTransferParts()), std::vector<std::string>{});
     ExitAndExpectSuccess(program, window);
 }
 

@@ -119,4 +119,30 @@ TEST_F(TextSelectionTest, WholePageRangeEndsAtTheLastWord)
     VX_ENTRY(session.pdModel, PDModel_PDTextSelectRects)(text, all, 1);
     EXPECT_EQ(Text(text), L"The quick brown fox\njumps over the lazy-\ndog and runs away.\nSecond block here");
 }
+// More pages than the core keeps the text of at once: the selection's text still comes whole,
+// each page read again as the copy reaches it.
+TEST_F(TextSelectionTest, ASelectionOverALongDocumentCopiesEveryPage)
+{
+    constexpr int kPages = 150, kLines = 60;
+    std::vector<ContentPdf::Page> pages(kPages);
+    std::wstring expected;
+    for (int p = 0; p < kPages; ++p)
+        for (int l = 0; l < kLines; ++l) {
+            std::string line = "p" + std::to_string(p) + " l" + std::to_string(l);
+            while (line.size() < 80) line += " abcdefgh";
+            pages[p].lines.push_back(ContentPdf::Line{36, 760.0 - 12 * l, 7, line, ""});
+            expected += (expected.empty() ? L"" : L"\n") + std::wstring(line.begin(), line.end());
+        }
+    PDDoc longDoc = session.Open(ContentPdf::Write("long.pdf", pages));
+    PDPage first = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(longDoc, 0);
+    PDText text = NewText(first);
+    ASDoublePoint start{30, 775}, end{580, 20};
+    ASSERT_TRUE(VX_ENTRY(session.pdModel, PDModel_PDTextGetRegion)(text, 0, kPages - 1, &start, &end, 0, 0));
+    EXPECT_TRUE(Text(text) == expected) << "the copied text differs";
+    VX_ENTRY(session.pdModel, PDModel_PageRelease)(first);
+    VX_ENTRY(session.pdModel, PDModel_PDTextDestroy)(text);
+    texts.pop_back();
+    VX_ENTRY(session.pdModel, PDModel_DocClose)(longDoc);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "DavSignIn.h"
 #include "Files/QzFullIO.h"
+#include "GUI/QzCurlApi.h"
 
 namespace {
 
@@ -25,12 +26,6 @@ constexpr int kMaxSignInPrompts = 3;
 
 std::mutex gTimeoutsMutex;
 DavHttpRequest::Timeouts gTimeouts;
-
-void InitialiseCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::string Trimmed(const std::string& text)
 {
@@ -73,19 +68,18 @@ std::string DavHttpRequest::EncodeUrl(const std::string& url)
 
 DavHttpRequest::DavHttpRequest() : m_curlError(CURL_ERROR_SIZE, '\0')
 {
-    InitialiseCurlOnce();
-    m_curl = curl_easy_init();
+    m_curl = QzCurl().easyInit();
 }
 
 DavHttpRequest::~DavHttpRequest()
 {
-    curl_slist_free_all(m_headers);
-    if (m_curl) curl_easy_cleanup(m_curl);
+    QzCurl().slistFreeAll(m_headers);
+    if (m_curl) QzCurl().easyCleanup(m_curl);
 }
 
 void DavHttpRequest::Open(const std::string& method, const std::string& url)
 {
-    curl_slist_free_all(m_headers);
+    QzCurl().slistFreeAll(m_headers);
     m_headers = nullptr;
     m_uploadFile = -1;
     m_responseFile = -1;
@@ -96,26 +90,26 @@ void DavHttpRequest::Open(const std::string& method, const std::string& url)
     m_errorCode = 0;
     m_errorText.clear();
     if (!m_curl) return;
-    curl_easy_reset(m_curl);
+    QzCurl().easyReset(m_curl);
     // A name and password typed into the address are kept for its server, not sent in it.
     m_url = DavSignIn::TakeFromAddress(EncodeUrl(url));
-    curl_easy_setopt(m_curl, CURLOPT_URL, m_url.c_str());
-    curl_easy_setopt(m_curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_curlError.data());
-    curl_easy_setopt(m_curl, CURLOPT_HEADERFUNCTION, &DavHttpRequest::OnHeader);
-    curl_easy_setopt(m_curl, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &DavHttpRequest::OnBody);
-    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
+    QzCurl().easySetopt(m_curl, CURLOPT_URL, m_url.c_str());
+    QzCurl().easySetopt(m_curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    QzCurl().easySetopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    QzCurl().easySetopt(m_curl, CURLOPT_ERRORBUFFER, m_curlError.data());
+    QzCurl().easySetopt(m_curl, CURLOPT_HEADERFUNCTION, &DavHttpRequest::OnHeader);
+    QzCurl().easySetopt(m_curl, CURLOPT_HEADERDATA, this);
+    QzCurl().easySetopt(m_curl, CURLOPT_WRITEFUNCTION, &DavHttpRequest::OnBody);
+    QzCurl().easySetopt(m_curl, CURLOPT_WRITEDATA, this);
     if (method == "HEAD")
-        curl_easy_setopt(m_curl, CURLOPT_NOBODY, 1L);
+        QzCurl().easySetopt(m_curl, CURLOPT_NOBODY, 1L);
     else
-        curl_easy_setopt(m_curl, CURLOPT_CUSTOMREQUEST, method.c_str());
+        QzCurl().easySetopt(m_curl, CURLOPT_CUSTOMREQUEST, method.c_str());
 }
 
 void DavHttpRequest::SetRequestHeader(const std::string& name, const std::string& value)
 {
-    m_headers = curl_slist_append(m_headers, (name + ": " + value).c_str());
+    m_headers = QzCurl().slistAppend(m_headers, (name + ": " + value).c_str());
 }
 
 void DavHttpRequest::SetResponseFile(int file) { m_responseFile = file; }
@@ -125,8 +119,8 @@ bool DavHttpRequest::Send() { return Perform(); }
 bool DavHttpRequest::Send(const std::string& body)
 {
     if (m_curl) {
-        curl_easy_setopt(m_curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(m_curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
+        QzCurl().easySetopt(m_curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        QzCurl().easySetopt(m_curl, CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
     return Perform();
 }
@@ -139,13 +133,13 @@ bool DavHttpRequest::SendFile(int file, uint64_t size)
     // The whole body goes at once, without waiting for the server to ask for it.
     SetRequestHeader("Expect", "");
     if (m_curl) {
-        curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
-        curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &DavHttpRequest::OnUpload);
-        curl_easy_setopt(m_curl, CURLOPT_READDATA, this);
+        QzCurl().easySetopt(m_curl, CURLOPT_UPLOAD, 1L);
+        QzCurl().easySetopt(m_curl, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+        QzCurl().easySetopt(m_curl, CURLOPT_READFUNCTION, &DavHttpRequest::OnUpload);
+        QzCurl().easySetopt(m_curl, CURLOPT_READDATA, this);
         // A sign-in sends the body again.
-        curl_easy_setopt(m_curl, CURLOPT_SEEKFUNCTION, &DavHttpRequest::OnUploadSeek);
-        curl_easy_setopt(m_curl, CURLOPT_SEEKDATA, this);
+        QzCurl().easySetopt(m_curl, CURLOPT_SEEKFUNCTION, &DavHttpRequest::OnUploadSeek);
+        QzCurl().easySetopt(m_curl, CURLOPT_SEEKDATA, this);
     }
     return Perform();
 }
@@ -265,9 +259,9 @@ bool DavHttpRequest::SignIn()
         // The user gave up: the server's refusal is the reply.
         if (!credentials) return true;
         m_uploaded = 0;
-        curl_easy_setopt(m_curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_DIGEST));
-        curl_easy_setopt(m_curl, CURLOPT_USERNAME, credentials->user.c_str());
-        curl_easy_setopt(m_curl, CURLOPT_PASSWORD, credentials->password.c_str());
+        QzCurl().easySetopt(m_curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_DIGEST));
+        QzCurl().easySetopt(m_curl, CURLOPT_USERNAME, credentials->user.c_str());
+        QzCurl().easySetopt(m_curl, CURLOPT_PASSWORD, credentials->password.c_str());
         if (!Transfer()) return false;
         if (m_status != kUnauthorized) DavSignIn::Keep(challenge, *credentials);
         tried = std::move(credentials);
@@ -283,26 +277,26 @@ bool DavHttpRequest::Transfer()
     m_curlError[0] = 0;
     if (!m_curl) return Fail(CURLE_FAILED_INIT, "The network library could not be started.");
     const Timeouts timeouts = GetTimeouts();
-    curl_easy_setopt(m_curl, CURLOPT_HTTPHEADER, m_headers);
-    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+    QzCurl().easySetopt(m_curl, CURLOPT_HTTPHEADER, m_headers);
+    QzCurl().easySetopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
 
     // The multi interface lets the wait be cut when nothing has moved for the stall time.
-    CURLM* multi = curl_multi_init();
+    CURLM* multi = QzCurl().multiInit();
     if (!multi) return Fail(CURLE_OUT_OF_MEMORY, "The network library could not be started.");
-    curl_multi_add_handle(multi, m_curl);
+    QzCurl().multiAddHandle(multi, m_curl);
     int running = 0;
-    CURLMcode state = curl_multi_perform(multi, &running);
+    CURLMcode state = QzCurl().multiPerform(multi, &running);
     curl_off_t lastMoved = -1;
     Clock::time_point lastMove = Clock::now();
     bool timedOut = false;
     while (state == CURLM_OK && running) {
-        state = curl_multi_poll(multi, nullptr, 0, kPollSliceMilliseconds, nullptr);
-        if (state == CURLM_OK) state = curl_multi_perform(multi, &running);
+        state = QzCurl().multiPoll(multi, nullptr, 0, kPollSliceMilliseconds, nullptr);
+        if (state == CURLM_OK) state = QzCurl().multiPerform(multi, &running);
         curl_off_t down = 0, up = 0;
         long headerBytes = 0;
-        curl_easy_getinfo(m_curl, CURLINFO_SIZE_DOWNLOAD_T, &down);
-        curl_easy_getinfo(m_curl, CURLINFO_SIZE_UPLOAD_T, &up);
-        curl_easy_getinfo(m_curl, CURLINFO_HEADER_SIZE, &headerBytes);
+        QzCurl().easyGetinfo(m_curl, CURLINFO_SIZE_DOWNLOAD_T, &down);
+        QzCurl().easyGetinfo(m_curl, CURLINFO_SIZE_UPLOAD_T, &up);
+        QzCurl().easyGetinfo(m_curl, CURLINFO_HEADER_SIZE, &headerBytes);
         const curl_off_t moved = down + up + headerBytes;
         if (moved != lastMoved) {
             lastMoved = moved;
@@ -314,17 +308,17 @@ bool DavHttpRequest::Transfer()
     }
     CURLcode result = CURLE_OK;
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+    while (CURLMsg* message = QzCurl().multiInfoRead(multi, &left))
         if (message->msg == CURLMSG_DONE) result = message->data.result;
-    curl_multi_remove_handle(multi, m_curl);
-    curl_multi_cleanup(multi);
+    QzCurl().multiRemoveHandle(multi, m_curl);
+    QzCurl().multiCleanup(multi);
 
     if (timedOut)
         return Fail(kTimedOut, "The server sent nothing for " + std::to_string(timeouts.stall.count()) + " ms.");
-    if (state != CURLM_OK) return Fail(CURLE_RECV_ERROR, curl_multi_strerror(state));
+    if (state != CURLM_OK) return Fail(CURLE_RECV_ERROR, QzCurl().multiStrerror(state));
     if (m_fileError) return Fail(result, std::strerror(m_fileError));
     if (m_textTooLarge) return Fail(result, "The server's reply is too large.");
-    if (result != CURLE_OK) return Fail(result, m_curlError[0] ? m_curlError.data() : curl_easy_strerror(result));
+    if (result != CURLE_OK) return Fail(result, m_curlError[0] ? m_curlError.data() : QzCurl().easyStrerror(result));
     return true;
 }
 

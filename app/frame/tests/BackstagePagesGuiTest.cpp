@@ -22,6 +22,7 @@
 #include "CVxRecentFileList.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
+#include "HtmlEngineModule.h"
 #include "HtmlView.h"
 #include "LoopbackHttpServer.h"
 #include "MyCBCGPRecentDocsListBox.h"
@@ -256,6 +257,7 @@ protected:
     void SetUp() override
     {
         BackstagePagesTest::SetUp();
+        vx::html::HtmlEngineModule::SetFolder(std::getenv("VX_BIN_DIR"));
         m_registry = std::filesystem::path(PathOf("registry"));
         std::filesystem::create_directories(m_registry);
         setenv("VELOX_REGISTRY_DIR", m_registry.c_str(), 1);

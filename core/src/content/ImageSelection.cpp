@@ -22,7 +22,7 @@ bool Covers(const PdeElement& image, const ASDoublePoint& p)
 PdeElement* ImageSelection::ImageAt(const ASDoublePoint& point)
 {
     std::lock_guard lock(m_doc.Mutex());
-    auto& elements = m_doc.Texts().OfPage(m_page).elements;
+    auto& elements = m_doc.Texts().OfPage(m_page, true).elements;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if ((*it)->kind == PdeElement::Kind::Image && Covers(**it, point)) return it->get();
     return nullptr;

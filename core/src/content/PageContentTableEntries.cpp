@@ -85,20 +85,20 @@ ASBool PageContent_GetWordQuad(PDWord word, ASInt32 firstChar, ASInt32 endChar, 
 PDEFont PageContent_GetWordFont(PDWord word)
 {
     const PageWord& w = PageWord::FromHandle(word);
-    return w.chars.empty() || !w.chars.front().font ? nullptr : w.chars.front().font->Handle();
+    return w.Length() == 0 || !w.font ? nullptr : w.font->Handle();
 }
 
 double PageContent_GetWordFontSize(PDWord word)
 {
     const PageWord& w = PageWord::FromHandle(word);
-    return w.chars.empty() ? 0 : w.chars.front().size;
+    return w.Length() == 0 ? 0 : w.size;
 }
 
 ASBool PageContent_GetWordStyle(PDWord word, PDWordStyle* style)
 {
     const PageWord& w = PageWord::FromHandle(word);
-    if (!style || style->size != sizeof(PDWordStyle) || w.chars.empty()) return 0;
-    style->color = w.chars.front().color;
+    if (!style || style->size != sizeof(PDWordStyle) || w.Length() == 0) return 0;
+    style->color = w.color;
     return 1;
 }
 

@@ -40,8 +40,19 @@ void PageText::IndexWords()
         for (PageWord& word : lines[l].words) {
             word.line = static_cast<int>(l);
             word.index = static_cast<int>(m_words.size());
+            word.chars = &chars;
             m_words.push_back(&word);
         }
+}
+
+size_t PageText::Bytes() const
+{
+    size_t bytes = sizeof(PageText) + chars.codes.capacity() * sizeof(wchar_t) +
+                   chars.quads.capacity() * sizeof(PageQuad) + lines.capacity() * sizeof(PageLine) +
+                   m_words.capacity() * sizeof(PageWord*) + elements.size() * sizeof(PdeElement) +
+                   fonts.size() * sizeof(PdeFont);
+    for (const PageLine& line : lines) bytes += line.words.capacity() * sizeof(PageWord);
+    return bytes;
 }
 
 int PageText::WordAt(const ASDoublePoint& point) const

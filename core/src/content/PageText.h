@@ -28,11 +28,15 @@ public:
     PDPageText Handle() { return reinterpret_cast<PDPageText>(this); }
 
     std::vector<PageLine> lines;
+    PageChars chars;
     std::vector<std::unique_ptr<PdeElement>> elements;
     std::vector<std::unique_ptr<PdeFont>> fonts;
 
-    // Numbers the words across lines; called once the lines are complete.
+    // Numbers the words across lines and points them at the characters; called once the lines
+    // are complete.
     void IndexWords();
+    // About the heap the text takes.
+    size_t Bytes() const;
     int WordCount() const { return static_cast<int>(m_words.size()); }
     const PageWord& Word(int index) const { return *m_words.at(index); }
     // The word whose box holds the point, or -1.

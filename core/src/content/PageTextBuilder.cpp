@@ -16,12 +16,6 @@ namespace vx::core {
 namespace {
 bool IsSpace(int c) { return c == ' ' || c == '\t' || c == 0xA0 || (c >= 0x2000 && c <= 0x200B) || c == 0x3000; }
 
-ASDoublePoint User(fz_point p, fz_matrix toUser)
-{
-    fz_point u = fz_transform_point(p, toUser);
-    return ASDoublePoint{u.x, u.y};
-}
-
 // MuPDF names subset fonts "ABCDEF+Name".
 std::string BaseName(const char* name)
 {
@@ -35,6 +29,7 @@ public:
 
     void ReadBlocks(fz_stext_page* stext)
     {
+        Reserve(stext);
         int block = 0;
         for (fz_stext_block* b = stext->first_block; b; b = b->next) {
             if (b->type != FZ_STEXT_BLOCK_TEXT) continue;
@@ -45,6 +40,18 @@ public:
     }
 
 private:
+    // The page's characters go into two arrays sized once: no allocation per character.
+    void Reserve(fz_stext_page* stext)
+    {
+        size_t count = 0;
+        for (fz_stext_block* b = stext->first_block; b; b = b->next)
+            if (b->type == FZ_STEXT_BLOCK_TEXT)
+                for (fz_stext_line* l = b->u.t.first_line; l; l = l->next)
+                    for (fz_stext_char* c = l->first_char; c; c = c->next) ++count;
+        m_text.chars.codes.reserve(count);
+        m_text.chars.quads.reserve(count);
+    }
+
     void ReadLine(fz_stext_line* line, int block)
     {
         PageLine read;
@@ -56,25 +63,32 @@ private:
                 open = false;
                 continue;
             }
-            if (!open) read.words.emplace_back();
+            if (!open) read.words.push_back(Word(c));
             open = true;
-            read.words.back().chars.push_back(Char(c));
+            ++read.words.back().length;
+            AddChar(c);
         }
         if (read.words.empty()) return;
         read.words.back().breakKind = kPDWordBreakLineEnd;
         m_text.lines.push_back(std::move(read));
     }
 
-    PageChar Char(const fz_stext_char* c)
+    PageWord Word(const fz_stext_char* c)
     {
-        PageChar read;
-        read.code = static_cast<wchar_t>(c->c);
-        read.quad = ASDoubleQuad{User(c->quad.ul, m_toUser), User(c->quad.ur, m_toUser), User(c->quad.ll, m_toUser),
-                                 User(c->quad.lr, m_toUser)};
-        read.size = c->size;
-        read.color = static_cast<ASUns32>(c->color) & 0xFFFFFF;
-        read.font = Font(c->font);
-        return read;
+        PageWord word;
+        word.first = static_cast<int>(m_text.chars.codes.size());
+        word.size = c->size;
+        word.color = static_cast<ASUns32>(c->color) & 0xFFFFFF;
+        word.font = Font(c->font);
+        return word;
+    }
+
+    void AddChar(const fz_stext_char* c)
+    {
+        m_text.chars.codes.push_back(static_cast<wchar_t>(c->c));
+        const fz_point tl = fz_transform_point(c->quad.ul, m_toUser), tr = fz_transform_point(c->quad.ur, m_toUser),
+                       bl = fz_transform_point(c->quad.ll, m_toUser), br = fz_transform_point(c->quad.lr, m_toUser);
+        m_text.chars.quads.push_back(PageQuad{tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, br.x, br.y});
     }
 
     PdeFont* Font(fz_font* font)
@@ -117,11 +131,16 @@ void FindXObjects(fz_context* ctx, pdf_document* doc, pdf_obj* resources, std::m
     }
 }
 
+fz_device* NewTextDevice(fz_context* ctx, fz_stext_page* stext)
+{
+    fz_stext_options options{FZ_STEXT_PRESERVE_LIGATURES | FZ_STEXT_PRESERVE_WHITESPACE, 1};
+    return fz_new_stext_device(ctx, stext, &options);
+}
+
 void ReadContents(fz_context* ctx, fz_display_list* list, fz_matrix listToUser, fz_stext_page* stext,
                   std::vector<PageObjectDevice::Painted>* painted)
 {
-    fz_stext_options options{FZ_STEXT_PRESERVE_LIGATURES | FZ_STEXT_PRESERVE_WHITESPACE, 1};
-    fz_device* dev = fz_new_stext_device(ctx, stext, &options);
+    fz_device* dev = NewTextDevice(ctx, stext);
     fz_try(ctx)
     {
         fz_run_display_list(ctx, list, dev, fz_identity, fz_infinite_rect, nullptr);
@@ -129,6 +148,7 @@ void ReadContents(fz_context* ctx, fz_display_list* list, fz_matrix listToUser, 
     }
     fz_always(ctx) fz_drop_device(ctx, dev);
     fz_catch(ctx) fz_rethrow(ctx);
+    if (!painted) return;
     dev = PageObjectDevice::New(ctx, painted);
     fz_try(ctx)
     {
@@ -137,6 +157,26 @@ void ReadContents(fz_context* ctx, fz_display_list* list, fz_matrix listToUser, 
     }
     fz_always(ctx) fz_drop_device(ctx, dev);
     fz_catch(ctx) fz_rethrow(ctx);
+}
+
+// The text alone of a page whose list is not kept: the contents run straight into the text
+// device, in the list's space, without recording a list no drawing asked for. Damaged contents,
+// or an object over the memory limit, end the text there, as they end a list.
+ASErrorCode ReadTextOnly(fz_context* ctx, pdf_page* page, fz_stext_page*& stext)
+{
+    fz_device* dev = nullptr;
+    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
+        stext = fz_new_stext_page(ctx, fz_bound_page(ctx, &page->super));
+        dev = NewTextDevice(ctx, stext);
+    });
+    if (!code) {
+        const ASErrorCode failed =
+            MuPdfCall::Run(ctx, [&] { fz_run_page_contents(ctx, &page->super, dev, fz_identity, nullptr); });
+        if (failed != kVxErrDamagedFile && failed != kVxErrNoMemory) code = failed;
+        if (!code) code = MuPdfCall::Run(ctx, [&] { fz_close_device(ctx, dev); });
+    }
+    fz_drop_device(ctx, dev);
+    return code;
 }
 
 void AddElements(PdPage& page, std::vector<PageObjectDevice::Painted>& painted, PageText& text)
@@ -161,21 +201,22 @@ void AddElements(PdPage& page, std::vector<PageObjectDevice::Painted>& painted, 
 }
 }  // namespace
 
-std::unique_ptr<PageText> PageTextBuilder::Build(PdPage& page)
+std::unique_ptr<PageText> PageTextBuilder::Build(PdPage& page, bool withObjects)
 {
     auto text = std::make_unique<PageText>();
     PdDocument& doc = page.Document();
     fz_context* ctx = doc.Context();
     fz_matrix userToList;
-    fz_display_list* list = page.DisplayList(ctx, userToList);
+    fz_display_list* list = withObjects ? page.DisplayList(ctx, userToList) : page.KeptDisplayList(ctx, userToList);
     fz_matrix listToUser = fz_invert_matrix(userToList);
     fz_stext_page* stext = nullptr;
     std::vector<PageObjectDevice::Painted> painted;
-    auto* paintedPtr = &painted;
-    ASErrorCode code = MuPdfCall::Run(ctx, [&] {
+    auto* paintedPtr = withObjects ? &painted : nullptr;
+    ASErrorCode code = list ? MuPdfCall::Run(ctx, [&] {
         stext = fz_new_stext_page(ctx, fz_bound_display_list(ctx, list));
         ReadContents(ctx, list, listToUser, stext, paintedPtr);
-    });
+    })
+                            : ReadTextOnly(ctx, page.Pdf(), stext);
     if (!code) {
         try {
             Reader(ctx, listToUser, *text).ReadBlocks(stext);

@@ -8,11 +8,11 @@ namespace vx::core {
 
 class PdPage;
 
-// Reads a page's text and objects from the display list of its contents. Call under the
-// document's lock.
+// Reads a page's text, and its objects when asked, from the display list of its contents. Call
+// under the document's lock.
 class PageTextBuilder {
 public:
-    static std::unique_ptr<PageText> Build(PdPage& page);
+    static std::unique_ptr<PageText> Build(PdPage& page, bool withObjects);
 };
 
 }  // namespace vx::core

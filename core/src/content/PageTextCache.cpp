@@ -1,5 +1,6 @@
 #include "PageTextCache.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "content/PageTextBuilder.h"
@@ -8,29 +9,62 @@
 
 namespace vx::core {
 
-PageText& PageTextCache::Get(PdPage& page)
+PageText& PageTextCache::Get(PdPage& page) { return Read(page, true, true); }
+
+PageText& PageTextCache::Read(PdPage& page, bool kept, bool withObjects)
 {
-    int key = pdf_to_num(page.Document().Context(), page.Object());
-    auto& text = m_texts[key];
-    if (!text) text = PageTextBuilder::Build(page);
-    return *text;
+    const int key = pdf_to_num(page.Document().Context(), page.Object());
+    Entry& entry = m_texts[key];
+    if (!entry.text || (withObjects && !entry.withObjects)) {
+        // A text of the moment read without objects is read again whole; nothing outside holds it.
+        try {
+            entry.text = PageTextBuilder::Build(page, withObjects);
+        } catch (...) {
+            if (!entry.text) m_texts.erase(key);
+            throw;
+        }
+        entry.withObjects = withObjects;
+        entry.bytes = entry.text->Bytes();
+    }
+    entry.kept |= kept;
+    entry.lastUse = ++m_uses;
+    PageText& text = *entry.text;
+    if (!entry.kept) TrimMoments();
+    return text;
+}
+
+void PageTextCache::TrimMoments()
+{
+    std::vector<std::map<int, Entry>::iterator> moments;
+    size_t bytes = 0;
+    for (auto it = m_texts.begin(); it != m_texts.end(); ++it)
+        if (!it->second.kept) {
+            moments.push_back(it);
+            bytes += it->second.bytes;
+        }
+    if (bytes <= kMomentBudget || moments.size() <= kMomentMinimum) return;
+    std::sort(moments.begin(), moments.end(), [](auto a, auto b) { return a->second.lastUse < b->second.lastUse; });
+    for (size_t i = 0; i + kMomentMinimum < moments.size() && bytes > kMomentBudget; ++i) {
+        bytes -= moments[i]->second.bytes;
+        m_texts.erase(moments[i]);
+    }
 }
 
 void PageTextCache::Forget(int pageObject)
 {
     auto found = m_texts.find(pageObject);
     if (found == m_texts.end()) return;
-    if (found->second) m_replaced.push_back(std::move(found->second));
+    if (found->second.kept) m_replaced.push_back(std::move(found->second.text));
     m_texts.erase(found);
 }
 
-PageText& PageTextCache::OfPage(int index)
+PageText& PageTextCache::OfPage(int index, bool kept)
 {
     std::lock_guard lock(m_owner.Mutex());
     PdPage& page = m_owner.AcquirePage(index);
     PageText* text = nullptr;
     try {
-        text = &Get(page);
+        text = &Read(page, kept, kept);
     } catch (...) {
         page.Release();
         throw;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -11,22 +13,44 @@ namespace vx::core {
 class PdDocument;
 class PdPage;
 
-// The text of a document's pages, by page object, read on first use and kept until the page's
-// contents change. A replaced text stays readable until the document goes, so a caller still
-// walking it is not left with freed lines. Used under the document's lock.
+// The text of a document's pages, by page object, read on first use. A text that leaves the core
+// (through the table, or an image selection that points into it) is kept until the page's
+// contents change; a replaced one stays readable until the document goes, so a caller still
+// walking it is not left with freed lines. Texts the core reads for the moment (search,
+// selection) are kept within a budget of bytes, the least recently used going first, so that
+// a search through a long document holds a few pages, not all of them; those read only for
+// their words skip the page's objects. Used under the document's lock.
 class PageTextCache {
 public:
+    static constexpr size_t kMomentBudget = 16u << 20;
+    // Texts of the moment kept whatever the budget: a caller may hold a few while reading another.
+    static constexpr size_t kMomentMinimum = 4;
+
     explicit PageTextCache(PdDocument& owner) : m_owner(owner) {}
 
+    // Kept until the page's contents change.
     PageText& Get(PdPage& page);
-    // The text of the page with that number, acquired for the moment.
-    PageText& OfPage(int index);
+    // The text of the page with that number, valid until the next call that reads another
+    // page's text; acquired for the moment. Its objects are read only when kept is true, and
+    // such a text is then kept as Get keeps it.
+    PageText& OfPage(int index, bool kept = false);
     void Forget(int pageObject);
 
 private:
+    struct Entry {
+        std::unique_ptr<PageText> text;
+        bool kept = false;
+        bool withObjects = false;
+        size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+    };
+    PageText& Read(PdPage& page, bool kept, bool withObjects);
+    void TrimMoments();
+
     PdDocument& m_owner;
-    std::map<int, std::unique_ptr<PageText>> m_texts;
+    std::map<int, Entry> m_texts;
     std::vector<std::unique_ptr<PageText>> m_replaced;
+    std::uint64_t m_uses = 0;
 };
 
 }  // namespace vx::core

@@ -11,9 +11,9 @@ ASDoublePoint Minus(const ASDoublePoint& a, const ASDoublePoint& b) { return {a.
 
 std::wstring PageWord::Text(int first, int end) const
 {
-    std::wstring text;
-    for (int i = std::max(first, 0); i < std::min(end, Length()); ++i) text += chars[i].code;
-    return text;
+    const int from = std::max(first, 0);
+    const int to = std::min(end, Length());
+    return from < to ? std::wstring(Codes().substr(from, to - from)) : std::wstring();
 }
 
 // Along the run: the left edge of the first character, the right edge of the last, so that
@@ -22,8 +22,8 @@ ASDoubleQuad PageWord::Quad(int first, int end) const
 {
     first = std::clamp(first, 0, Length() - 1);
     end = end <= first ? Length() : std::min(end, Length());
-    const ASDoubleQuad& a = chars[first].quad;
-    const ASDoubleQuad& b = chars[end - 1].quad;
+    const ASDoubleQuad a = QuadOf(first);
+    const ASDoubleQuad b = QuadOf(end - 1);
     return ASDoubleQuad{a.tl, b.tr, a.bl, b.br};
 }
 
@@ -44,9 +44,10 @@ ASDoubleRect PageWord::Box(int first, int end) const
 int PageWord::OffsetAt(const ASDoublePoint& point) const
 {
     int offset = 0;
-    for (const PageChar& c : chars) {
-        ASDoublePoint along = Minus(c.quad.tr, c.quad.tl);
-        ASDoublePoint middle{(c.quad.tl.h + c.quad.tr.h) / 2, (c.quad.tl.v + c.quad.tr.v) / 2};
+    for (int i = 0; i < length; ++i) {
+        const ASDoubleQuad q = QuadOf(i);
+        ASDoublePoint along = Minus(q.tr, q.tl);
+        ASDoublePoint middle{(q.tl.h + q.tr.h) / 2, (q.tl.v + q.tr.v) / 2};
         if (Dot(Minus(point, middle), along) > 0) ++offset;
     }
     return offset;

@@ -69,16 +69,20 @@ std::wstring TextSearch::Folded(const std::wstring& s) const
 
 // The first search word ends the text's word (or is it, for whole words), the middle ones are
 // whole words and the last one begins its word. One search word may occur several times in one.
-bool TextSearch::MatchFrom(const PageText& text, int word, std::vector<Match>& out) const
+// folded: the page's characters as the search compares them.
+bool TextSearch::MatchFrom(const PageText& text, std::wstring_view folded, int word, std::vector<Match>& out) const
 {
     const bool whole = m_options & kPDSearchWholeWords;
     const size_t count = m_words.size();
     if (word + static_cast<int>(count) > text.WordCount()) return false;
-    auto folded = [&](int w) { const PageWord& pw = text.Word(w); return Folded(pw.Text(0, pw.Length())); };
-    std::wstring first = folded(word);
+    auto wordAt = [&](int w) {
+        const PageWord& pw = text.Word(w);
+        return folded.substr(pw.first, pw.length);
+    };
+    const std::wstring_view first = wordAt(word);
     if (count == 1) {
         const std::wstring& sought = m_words[0];
-        for (size_t at = first.find(sought); at != std::wstring::npos; at = first.find(sought, at + 1))
+        for (size_t at = first.find(sought); at != std::wstring_view::npos; at = first.find(sought, at + 1))
             if (!whole || sought.size() == first.size())
                 out.push_back(Match{word, int(at), word, int(at + sought.size())});
         return true;
@@ -86,9 +90,9 @@ bool TextSearch::MatchFrom(const PageText& text, int word, std::vector<Match>& o
     const std::wstring& head = m_words.front();
     if (whole ? first != head : !first.ends_with(head)) return false;
     for (size_t i = 1; i + 1 < count; ++i)
-        if (folded(word + int(i)) != m_words[i]) return false;
+        if (wordAt(word + int(i)) != m_words[i]) return false;
     int lastWord = word + int(count) - 1;
-    std::wstring last = folded(lastWord);
+    const std::wstring_view last = wordAt(lastWord);
     const std::wstring& tail = m_words.back();
     if (whole ? last != tail : !last.starts_with(tail)) return false;
     out.push_back(Match{word, int(first.size() - head.size()), lastWord, int(tail.size())});
@@ -99,8 +103,10 @@ std::vector<TextSearch::Match> TextSearch::MatchesOn(int page)
 {
     std::lock_guard lock(m_doc.Mutex());
     const PageText& text = m_doc.Texts().OfPage(page);
+    // Folded once for the page: one string, not one per word.
+    const std::wstring folded = Folded(text.chars.codes);
     std::vector<Match> matches;
-    for (int w = 0; w < text.WordCount(); ++w) MatchFrom(text, w, matches);
+    for (int w = 0; w < text.WordCount(); ++w) MatchFrom(text, folded, w, matches);
     return matches;
 }
 

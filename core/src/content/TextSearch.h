@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/DocHandle.h"
@@ -35,7 +36,7 @@ private:
         int firstWord, firstChar, lastWord, endChar;
     };
     std::vector<Match> MatchesOn(int page);
-    bool MatchFrom(const PageText& text, int word, std::vector<Match>& out) const;
+    bool MatchFrom(const PageText& text, std::wstring_view folded, int word, std::vector<Match>& out) const;
     std::wstring Folded(const std::wstring& s) const;
     bool After(int page, const Match& m) const;
     bool Before(int page, const Match& m) const;

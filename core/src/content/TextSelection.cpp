@@ -172,20 +172,26 @@ void TextSelection::EachQuad(int page, const std::function<bool(const ASDoubleQu
 }
 
 // A piece that reaches its word's end is followed by the break after the word: a space, or a
-// line end; nothing follows the last piece.
+// line end; nothing follows the last piece. Pieces are read into text page by page: a page's
+// words may be gone once the next page is read.
 void TextSelection::EachChunk(const std::function<bool(const std::wstring&)>& proc)
 {
+    struct Chunk {
+        std::wstring text;
+        ASInt32 breakAfter;
+    };
     std::set<int> pages;
     for (const PDTextRange& r : m_ranges) pages.insert(r.page);
-    std::vector<Piece> pieces;
+    std::vector<Chunk> chunks;
     for (int page : pages)
-        for (const Piece& piece : Pieces(page)) pieces.push_back(piece);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
-        std::wstring chunk = piece.word->Text(piece.start, piece.end);
-        bool between = i + 1 < pieces.size() && piece.end == piece.word->Length();
-        if (between && piece.word->breakKind == kPDWordBreakSpace) chunk += L' ';
-        if (between && piece.word->breakKind == kPDWordBreakLineEnd) chunk += L'\n';
+        for (const Piece& piece : Pieces(page))
+            chunks.push_back(Chunk{piece.word->Text(piece.start, piece.end),
+                                   piece.end == piece.word->Length() ? piece.word->breakKind : kPDWordBreakNone});
+    for (size_t i = 0; i < chunks.size(); ++i) {
+        std::wstring& chunk = chunks[i].text;
+        const bool between = i + 1 < chunks.size();
+        if (between && chunks[i].breakAfter == kPDWordBreakSpace) chunk += L' ';
+        if (between && chunks[i].breakAfter == kPDWordBreakLineEnd) chunk += L'\n';
         if (!proc(chunk)) return;
     }
 }

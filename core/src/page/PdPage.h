@@ -49,10 +49,13 @@ public:
     // contents only, in MuPDF's page space; `userToList` maps PDF user space into that space.
     // With a poll, making the list stops when the poll says so, giving null.
     fz_display_list* DisplayList(fz_context* ctx, fz_matrix& userToList, CancelPoll* poll = nullptr);
+    // The list when one is kept, else null; userToList is set either way.
+    fz_display_list* KeptDisplayList(fz_context* ctx, fz_matrix& userToList);
 
 private:
     friend class PdDocument;  // frees the pages left acquired when the core ends
     ~PdPage();
+    fz_matrix PageTransform(fz_context* ctx);
 
     PdDocument& m_doc;
     int m_index;

@@ -36,6 +36,12 @@ fz_display_list* DisplayListCache::Get(fz_context* ctx, pdf_page* page, fz_matri
     return list;
 }
 
+fz_display_list* DisplayListCache::Kept(fz_context* ctx, pdf_page* page, fz_matrix pageCtm)
+{
+    auto found = Find(pdf_to_num(ctx, page->obj));
+    return found != m_entries.end() && SameMatrix(found->pageCtm, pageCtm) ? found->list : nullptr;
+}
+
 fz_display_list* DisplayListCache::Record(fz_context* ctx, pdf_page* page, CancelPoll& poll)
 {
     fz_display_list* list = nullptr;

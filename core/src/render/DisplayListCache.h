@@ -22,6 +22,8 @@ public:
     // part way (damaged, or over the memory limit) keep what came before. Raises the core code of
     // any other failure, and what the poll's procedure threw.
     fz_display_list* Get(fz_context* ctx, pdf_page* page, fz_matrix pageCtm, CancelPoll& poll);
+    // The list kept for the page in that transform, without making one; null when none is kept.
+    fz_display_list* Kept(fz_context* ctx, pdf_page* page, fz_matrix pageCtm);
     void Forget(fz_context* ctx, int pageObject);
     void Clear(fz_context* ctx);
 

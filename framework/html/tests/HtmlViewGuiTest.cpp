@@ -14,6 +14,7 @@
 #include <wx/webview.h>
 
 #include "GuiTest.h"
+#include "HtmlEngineModule.h"
 #include "HtmlView.h"
 
 namespace vx::html {
@@ -25,6 +26,7 @@ protected:
     {
         // Xvfb has no GL: WebKit must draw without compositing.
         setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
+        HtmlEngineModule::SetFolder(std::getenv("VX_BIN_DIR"));
         GuiTest::SetUpTestSuite();
     }
 

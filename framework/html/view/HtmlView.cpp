@@ -1,125 +1,87 @@
 #include "HtmlView.h"
 
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
-#include <wx/webview.h>
 
+#include "HtmlEngineModule.h"
 #include "UrlScheme.h"
 
 namespace vx::html {
 
 namespace {
 
-std::wstring Wide(const wxString& text) { return text.ToStdWstring(); }
-
-// WebKit takes keys and the mouse inside its own widget before the toolkit sees them, so the
-// page itself drops function keys, select-all, mouse moves, double and right clicks, and left
-// clicks until the page has loaded; the clipboard keys keep WebKit's own edit commands.
-constexpr const char* kInputFilterScript =
-    "(function () {"
-    "  function swallow(e) { e.preventDefault(); e.stopImmediatePropagation(); }"
-    "  window.addEventListener('keydown', function (e) {"
-    "    if (/^F[0-9]+$/.test(e.key) || (e.ctrlKey && !e.altKey && e.key.toLowerCase() === 'a')) swallow(e);"
-    "  }, true);"
-    "  ['mousemove', 'mouseover', 'mouseout', 'dblclick', 'contextmenu', 'auxclick'].forEach(function (type) {"
-    "    window.addEventListener(type, swallow, true);"
-    "  });"
-    "  ['mousedown', 'mouseup', 'click'].forEach(function (type) {"
-    "    window.addEventListener(type, function (e) {"
-    "      if (e.button !== 0 || e.detail > 1 || document.readyState !== 'complete') swallow(e);"
-    "    }, true);"
-    "  });"
-    "})();";
+// What a failed navigation reports when there is no engine to navigate.
+constexpr int kNoEngine = -1;
 
 }  // namespace
 
 HtmlView::HtmlView(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id), m_launcher([](const std::wstring& url) { wxLaunchDefaultBrowser(url); })
 {
-    // No start page: its late completion would be taken for the first page the owner asks for.
-    m_web = wxWebView::New(this, wxID_ANY, wxString());
-    m_web->EnableContextMenu(false);
-    m_web->AddUserScript(kInputFilterScript);
+    std::string error;
+    m_engine = HtmlEngineModule::Create(this, *this, error);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_web, 1, wxEXPAND);
+    if (m_engine)
+        sizer->Add(m_engine->Window(), 1, wxEXPAND);
+    else
+        sizer->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(error)), 1, wxEXPAND | wxALL, 10);
     SetSizer(sizer);
-    m_web->Bind(wxEVT_WEBVIEW_NAVIGATING, &HtmlView::OnNavigating, this);
-    m_web->Bind(wxEVT_WEBVIEW_LOADED, &HtmlView::OnLoaded, this);
-    m_web->Bind(wxEVT_WEBVIEW_NEWWINDOW, &HtmlView::OnNewWindow, this);
-    m_web->Bind(wxEVT_WEBVIEW_ERROR, &HtmlView::OnError, this);
 }
 
-void HtmlView::Navigate(const std::wstring& url) { m_web->LoadURL(url); }
+void HtmlView::Navigate(const std::wstring& url)
+{
+    if (m_engine)
+        m_engine->LoadUrl(url);
+    else
+        OnError(url, kNoEngine);
+}
+
+void HtmlView::ShowHtml(const std::string& html)
+{
+    if (m_engine) m_engine->ShowHtml(html);
+}
 
 void HtmlView::Stop()
 {
-    m_web->Stop();
+    if (m_engine) m_engine->Stop();
     if (m_state == HtmlReadyState::Loading) m_state = HtmlReadyState::Complete;
 }
 
-std::wstring HtmlView::GetLocationUrl() const { return Wide(m_web->GetCurrentURL()); }
+std::wstring HtmlView::GetLocationUrl() const { return m_engine ? m_engine->CurrentUrl() : std::wstring(); }
 
-bool HtmlView::QueryEdit(HtmlEditCommand command) const
-{
-    switch (command) {
-    case HtmlEditCommand::Copy:
-        return m_web->CanCopy();
-    case HtmlEditCommand::Cut:
-        return m_web->CanCut();
-    case HtmlEditCommand::Paste:
-        return m_web->CanPaste();
-    case HtmlEditCommand::Delete:
-        break;
-    }
-    return m_web->HasSelection();
-}
+bool HtmlView::QueryEdit(HtmlEditCommand command) const { return m_engine && m_engine->CanEdit(command); }
 
 void HtmlView::ExecEdit(HtmlEditCommand command)
 {
-    switch (command) {
-    case HtmlEditCommand::Copy:
-        m_web->Copy();
-        return;
-    case HtmlEditCommand::Cut:
-        m_web->Cut();
-        return;
-    case HtmlEditCommand::Paste:
-        m_web->Paste();
-        return;
-    case HtmlEditCommand::Delete:
-        m_web->DeleteSelection();
-        return;
-    }
+    if (m_engine) m_engine->Edit(command);
 }
 
-void HtmlView::OnNavigating(wxWebViewEvent& event)
+bool HtmlView::OnNavigating(const std::wstring& url)
 {
-    if (m_beforeNavigate && !m_beforeNavigate(Wide(event.GetURL()))) {
-        event.Veto();
-        return;
-    }
+    if (m_beforeNavigate && !m_beforeNavigate(url)) return false;
     m_state = HtmlReadyState::Loading;
+    return true;
 }
 
-void HtmlView::OnLoaded(wxWebViewEvent& event)
+void HtmlView::OnLoaded(const std::wstring& url)
 {
     m_state = HtmlReadyState::Complete;
-    if (m_documentComplete) m_documentComplete(Wide(event.GetURL()));
+    if (m_documentComplete) m_documentComplete(url);
 }
 
-void HtmlView::OnNewWindow(wxWebViewEvent& event)
+void HtmlView::OnNewWindow(const std::wstring& url)
 {
     // The page is outside content: it must not make the program open files or programs.
-    const std::wstring url = Wide(event.GetURL());
     if (!UrlScheme::IsWeb(url)) return;
     if (m_newWindow) m_newWindow(url);
     if (m_launcher) m_launcher(url);
 }
 
-void HtmlView::OnError(wxWebViewEvent& event)
+void HtmlView::OnError(const std::wstring& url, int code)
 {
     m_state = HtmlReadyState::Complete;
-    if (m_navigateError) m_navigateError(Wide(event.GetURL()), event.GetInt());
+    if (m_navigateError) m_navigateError(url, code);
 }
 
 }  // namespace vx::html
