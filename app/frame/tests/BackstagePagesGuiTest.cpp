@@ -4,6 +4,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
@@ -12,6 +13,7 @@
 #include "CVxAVBackStageInfo.h"
 #include "CVxAVBackStageInfoChild.h"
 #include "CVxAVBackStageOpen.h"
+#include "CVxAVBackStageOpenComputerChild.h"
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStagePages.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
@@ -25,6 +27,7 @@
 #include "HtmlView.h"
 #include "LoopbackHttpServer.h"
 #include "MyCBCGPRecentDocsListBox.h"
+#include "MyCBCGPRecentFilesListBox.h"
 #include "MyCBCGPSaveAsListBox.h"
 #include "Utilities/CASText2CT.h"
 #include "VxTableCells.h"
@@ -204,6 +207,37 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     EXPECT_EQ(FrontDoc()->PathName(), std::filesystem::path(first).wstring());
 }
 
+TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
+{
+    const std::filesystem::path folder = std::filesystem::path(PathOf("recent"));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "kept.pdf").string();
+    std::filesystem::copy_file(TextPdf("kept.pdf", {"Kept"}), path);
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    Close(*doc);
+    // The replaceable dialog of the host table is not the one asked.
+    const HFTEntry replaced = gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot];
+    gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = nullptr;
+
+    Run(kOpenPage);
+    CVxAVBackStageOpenComputerChild& computer = *CVxAVBackStagePages::OpenComputer();
+    ASSERT_FALSE(computer.GetList().Items().empty());
+    ASSERT_EQ(computer.GetList().PathAt(0), folder.wstring());
+    std::wstring shownIn;
+    wxTheApp->CallAfter([&shownIn] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxFileDialog*>(window)) {
+                shownIn = dialog->GetDirectory().ToStdWstring();
+                dialog->EndModal(wxID_CANCEL);
+            }
+    });
+    computer.GetList().ChooseRow(0);
+    gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = replaced;
+    EXPECT_EQ(shownIn, folder.wstring());
+    EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "a cancelled dialog leaves the page open";
+}
+
 TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFormats)
 {
     const std::filesystem::path folder = std::filesystem::path(PathOf("kept"));
@@ -224,6 +258,8 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     computer.GetList().ChooseRow(0);
     ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 1 && std::filesystem::exists(folder / "copy1.pdf"); }));
     EXPECT_EQ(gSaveFolders[0], folder.wstring());
+    ASSERT_GT(Documents().RecentFiles()->Size(), 0);
+    EXPECT_EQ((*Documents().RecentFiles())[0], (folder / "copy1.pdf").wstring()) << "the saved copy is a recent document";
 
     Run(kSaveAsPage);
     ASSERT_EQ(computer.GetFormat().GetCount(), 2u);
