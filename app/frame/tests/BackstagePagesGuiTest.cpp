@@ -5,6 +5,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
@@ -62,6 +63,25 @@ ASBool FakeSaveDialog(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPath
                                                        copy.c_str(), nullptr);
     return 1;
 }
+
+// Answers the system's file dialogs with Cancel, without showing them, and notes their folders.
+class FileDialogAnswer : public wxModalDialogHook {
+public:
+    FileDialogAnswer() { Register(); }
+    ~FileDialogAnswer() override { Unregister(); }
+
+    std::vector<std::wstring> folders;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!files) return wxID_NONE;
+        folders.push_back(files->GetDirectory().ToStdWstring());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
 
 std::string InfoText(PDDoc pdDoc, const char* key)
 {
@@ -224,17 +244,10 @@ TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
     CVxAVBackStageOpenComputerChild& computer = *CVxAVBackStagePages::OpenComputer();
     ASSERT_FALSE(computer.GetList().Items().empty());
     ASSERT_EQ(computer.GetList().PathAt(0), folder.wstring());
-    std::wstring shownIn;
-    wxTheApp->CallAfter([&shownIn] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxFileDialog*>(window)) {
-                shownIn = dialog->GetDirectory().ToStdWstring();
-                dialog->EndModal(wxID_CANCEL);
-            }
-    });
+    FileDialogAnswer answer;
     computer.GetList().ChooseRow(0);
     gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = replaced;
-    EXPECT_EQ(shownIn, folder.wstring());
+    EXPECT_EQ(answer.folders, std::vector<std::wstring>{folder.wstring()});
     EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "a cancelled dialog leaves the page open";
 }
 

@@ -160,8 +160,9 @@ TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)
     EXPECT_EQ(view.GetZoomType(), 1) << "whole pages";
     EXPECT_FALSE(Ribbon().ShowContextCategory(QzAtom("AVRibbon:Home:Category"), true));
     EXPECT_FALSE(Frame().GetRibbonWindow()->IsShown()) << "only the documents fill the screen";
+    // Within the notebook's border of the document area's top: no tab row above the page.
     const auto pageOnTop = [] {
-        return Frame().Groups()->ActiveFrame()->GetScreenRect().GetTop() == Frame().Groups()->GetScreenRect().GetTop();
+        return Frame().Groups()->ActiveFrame()->GetScreenRect().GetTop() - Frame().Groups()->GetScreenRect().GetTop() < 4;
     };
     EXPECT_TRUE(PumpUntil(pageOnTop)) << "no tab row above the page";
     EXPECT_FALSE(view.ScrollBar(wxVERTICAL)->IsShown());
