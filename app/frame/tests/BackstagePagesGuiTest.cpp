@@ -127,6 +127,14 @@ protected:
     }
     static void Run(int command) { Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse}); }
     static CVxAVDoc* FrontDoc() { return CVxAVDoc::FromHandle(TheHostApplication().frontDocument); }
+    // A one-page document written into the folder, which is made first; its path.
+    std::string DocumentIn(const std::filesystem::path& folder, const std::string& name)
+    {
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / name).string();
+        std::filesystem::copy_file(TextPdf(name, {name}), path);
+        return path;
+    }
 };
 
 TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLeft)
@@ -230,10 +238,7 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
 TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
 {
     const std::filesystem::path folder = std::filesystem::path(PathOf("recent"));
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "kept.pdf").string();
-    std::filesystem::copy_file(TextPdf("kept.pdf", {"Kept"}), path);
-    CVxAVDoc* doc = Open(path);
+    CVxAVDoc* doc = Open(DocumentIn(folder, "kept.pdf"));
     ASSERT_NE(doc, nullptr);
     Close(*doc);
     // The replaceable dialog of the host table is not the one asked.
@@ -254,10 +259,7 @@ TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
 TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFormats)
 {
     const std::filesystem::path folder = std::filesystem::path(PathOf("kept"));
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "draft.pdf").string();
-    std::filesystem::copy_file(TextPdf("draft.pdf", {"Draft"}), path);
-    CVxAVDoc* doc = Open(path);
+    CVxAVDoc* doc = Open(DocumentIn(folder, "draft.pdf"));
     ASSERT_NE(doc, nullptr);
     const HFTEntry saved = gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot];
     gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = reinterpret_cast<HFTEntry>(&FakeSaveDialog);

@@ -217,13 +217,15 @@ TEST_F(FrameBarsTest, TheZoomBoxTakesOnlyDigitsAndThePercentSign)
     ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
     wxTextCtrl* field = StatusWindow().GetField(*StatusBar().GetZoomBox());
     ASSERT_NE(field, nullptr);
-    PointAt(field);
-    field->SetFocus();
-    field->ChangeValue(wxEmptyString);
-    wxUIActionSimulator().Text("x5a");
-    EXPECT_TRUE(PumpUntil([field] { return field->GetValue() == "5"; })) << field->GetValue();
-    Pump();
-    EXPECT_EQ(field->GetValue(), "5");
+    // A typed character the box refuses is consumed before the field sees it; others go on.
+    for (wchar_t c : std::wstring(L"0123456789%xa.- ")) {
+        wxKeyEvent typed(wxEVT_CHAR);
+        typed.m_uniChar = c;
+        typed.m_keyCode = c;
+        typed.SetEventObject(field);
+        const bool refused = field->ProcessWindowEvent(typed);
+        EXPECT_EQ(refused, std::wstring(L"0123456789%").find(c) == std::wstring::npos) << char(c);
+    }
     Close(*doc);
 }
 
