@@ -101,6 +101,10 @@ enum OpenFailureString {
     kDamagedBeyondRepair = 545,
 };
 
+// What the WebDAV file system answers when the site was blocked, by the policy (which says so in
+// the output bar) or by the user's own answer to its question.
+constexpr ASErrorCode kUrlBlocked = 10;
+
 // The "Redact" plug-in's slots: 2 may veto a save, 3 tells whether redactions were applied.
 constexpr int kRedactAllowsSaveSlot = 2;
 constexpr int kRedactAppliedSlot = 3;
@@ -244,7 +248,10 @@ void CVxAVDoc::JoinOpenDocuments()
 
 std::wstring CVxAVDoc::OpenFailureMessage(ASErrorCode code, const std::wstring& path)
 {
-    const OpenFailureString id = OpenFailureStringOf(code);
+    std::error_code error;
+    // The core refuses a folder as a file it may not read; the user is told what it is not.
+    const bool folder = code == kVxErrAccessDenied && std::filesystem::is_directory(path, error);
+    const OpenFailureString id = folder ? kUnsupportedOrDamaged : OpenFailureStringOf(code);
     if (id == kTooManyFiles) return vx::fw::ModuleState::String(id);
     if (id == kContactSupport) return vx::fw::ModuleState::FormatString(id, path.c_str(), static_cast<unsigned>(code));
     if (id == kWithReason) return vx::fw::ModuleState::FormatString(id, path.c_str(), HostErrorText(code).c_str());
@@ -267,6 +274,7 @@ void CVxAVDoc::RegisterUndoNotifications(bool on)
 
 void CVxAVDoc::ReportOpenFailure(ASErrorCode code, const std::wstring& path)
 {
+    if (code == kUrlBlocked) return;
     QZ_GUARDED(kSource, "CVxAVDoc::OnOpenDocument", [&] {
         const CCT2ASText message(OpenFailureMessage(code, path).c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());

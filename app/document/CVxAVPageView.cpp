@@ -23,6 +23,7 @@
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "AnnotDrawCache.h"
+#include "BackgroundGradient.h"
 #include "PageGrid.h"
 #include "PageSpace.h"
 #include "PageTextHighlight.h"
@@ -209,10 +210,8 @@ void FillWhite(cairo_t* cr, const wxRect& r)
 void FillBackground(cairo_t* cr, const wxRect& area, const std::vector<wxRect>& pages = {})
 {
     const HostApplication& app = TheHostApplication();
-    const wxColour from = ColourOf(app.windowColors[0]), to = ColourOf(app.windowColors[1]);
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(area.x, 0, area.x + area.width, 0);
-    cairo_pattern_add_color_stop_rgb(gradient, 0, from.Red() / 255.0, from.Green() / 255.0, from.Blue() / 255.0);
-    cairo_pattern_add_color_stop_rgb(gradient, 1, to.Red() / 255.0, to.Green() / 255.0, to.Blue() / 255.0);
+    cairo_pattern_t* gradient = BackgroundGradient::Create(ColourOf(app.windowColors[0]), ColourOf(app.windowColors[1]),
+                                                           area.x, area.width);
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_source(cr, gradient);

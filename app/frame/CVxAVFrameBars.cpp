@@ -80,7 +80,8 @@ CVxAVFrameBars::CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonComma
     m_statusBar.SetCommandTarget(&commands);
     m_statusWindow = new vx::ribbon::RibbonStatusBarWindow(&frame, m_statusBar);
     sizer->Add(m_statusWindow, 0, wxEXPAND);
-    m_statusBar.SetMeasure([this](const std::wstring& text) { return TextWidth(text); });
+    m_statusBar.SetMeasure(
+        [this](const std::wstring& text) { return m_statusWindow->EditWidthFor(*m_statusBar.GetPageEdit(), text); });
     m_statusBar.SetShowHandler([this](bool show) {
         // The keyboard goes back to the documents from a field that disappears.
         if (!show && m_statusWindow->IsDescendant(wxWindow::FindFocus())) {

@@ -36,6 +36,7 @@ bool CVxAVFullScreen::Begin(const AVColorValue* color, ASInt16 layoutMode)
             m_saved[doc.Handle()] = {view->GetLayoutMode(), view->GetZoomType(), view->GetZoom()};
             view->SetLayoutMode(layoutMode);
             view->ZoomTo(kFitPage, 0, 0);
+            view->HideVertScrollBar(true);
             VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc.Handle(), nullptr, 1);
         });
         m_frame.SetFullScreen(true);
@@ -57,6 +58,7 @@ void CVxAVFullScreen::End()
         if (!view || saved == m_saved.end()) return;
         view->SetLayoutMode(saved->second.layoutMode);
         view->ZoomTo(saved->second.zoomType, saved->second.zoom, 0);
+        view->HideVertScrollBar(false);
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc.Handle(), doc.GetLastActiveTool(), 1);
     });
     m_saved.clear();

@@ -88,6 +88,7 @@ CVxAVPageEditText::Label CVxAVPageEditText::ReadLabel(PDDoc pdDoc, int page)
         const long long start = TypeOf(startObj) == kCosInteger ? VX_ENTRY(gCOSHFT, COS_IntegerValue)(startObj) : 1;
         // A crafted start number must not make the label huge or the number wrap.
         const long long clamped = std::clamp<long long>(start, 1, kMaxLabelStart);
+        label.start = static_cast<int>(clamped);
         label.number = static_cast<int>(std::max<long long>(page - first, 0) + clamped);
         const std::string styleName = name ? name : "";
         label.style = styleName.size() == 1 && std::string("DrRaA").find(styleName[0]) != std::string::npos ? styleName[0] : 0;
@@ -97,12 +98,14 @@ CVxAVPageEditText::Label CVxAVPageEditText::ReadLabel(PDDoc pdDoc, int page)
 
 std::wstring CVxAVPageEditText::Compose(const std::wstring& base, const Label& label)
 {
-    const bool decimalLater = label.style == 'D' && label.first > 0;
+    // A decimal label is shown whenever it is not simply the page number: after a prefix ("T-1"),
+    // in a later range, or counted from another start.
+    const bool decimalShown = label.style == 'D' && (label.first > 0 || !label.prefix.empty() || label.start != 1);
     const bool roman = label.style == 'r' || label.style == 'R';
     const bool letters = label.style == 'a' || label.style == 'A';
-    if (label.prefix.empty() && !roman && !letters && !decimalLater) return base;
+    if (label.prefix.empty() && !roman && !letters && !decimalShown) return base;
     std::wstring number;
-    if (decimalLater) number = std::to_wstring(label.number);
+    if (decimalShown) number = std::to_wstring(label.number);
     if (roman || letters) {
         CNumberingStyle style(label.number);
         roman ? style.FormatRoman() : style.FormatLetters();

@@ -12,12 +12,13 @@ public:
     static constexpr int kMaxLabelStart = 100000;
 
     // The page label's parts for one page: prefix, style letter (0 for none), the index of the
-    // range's first page and the label number (-1 without a numbered style).
+    // range's first page, the label number (-1 without a numbered style) and the range's start.
     struct Label {
         std::wstring prefix;
         char style = 0;
         int first = 0;
         int number = -1;
+        int start = 1;
     };
 
     // Reads the label of the 0-based page; a damaged label tree gives what was read so far.

@@ -6,6 +6,7 @@
 #include "CVxASProgressMonitor.h"
 #include "CVxAVPageEditText.h"
 #include "CVxAVPageViewCommands.h"
+#include "CVxAVRibbonEdit.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonSlider.h"
 #include "SliderZoom.h"
@@ -21,8 +22,16 @@ using vx::ribbon::RibbonButton;
 using vx::ribbon::RibbonEdit;
 using vx::ribbon::RibbonElement;
 
-enum StringId { kFindPrompt = 119, kNavigation = 482, kPageDisplay = 42, kPageOfCount = 546, kOf = 490 };
-enum Bitmap { kDisplayImages = 746, kFindImages = 745, kNavigationImages = 746 };
+enum StringId {
+    kFindPrompt = 119,
+    kNavigation = 482,
+    kPageDisplay = 42,
+    kPageOfCount = 546,
+    kOf = 490,
+    kZoomIn = 143,
+    kZoomOut = 144,
+};
+enum Bitmap { kDisplayImages = 740, kFindImages = 745, kNavigationImages = 746 };
 enum Command {
     kFindPrevious = 33075,
     kFindNext = 33076,
@@ -128,9 +137,11 @@ void CVxAVStatusBar::CreateElements()
     slider->SetZoomButtons(true);
     slider->SetRange(0, 1000);
     slider->SetPos(500, false);
+    slider->SetZoomButtonToolTips(String(kZoomOut), String(kZoomIn));
     m_slider = static_cast<CVxAVRibbonSlider*>(zoom->AddButton(std::move(slider)));
-    auto zoomBox = std::make_unique<RibbonEdit>(kZoomBox, 50);
+    auto zoomBox = std::make_unique<CVxAVRibbonEdit>(kZoomBox, 50);
     zoomBox->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
+    zoomBox->SetValidChars(L"0123456789%");
     m_zoomBox = static_cast<RibbonEdit*>(zoom->AddButton(std::move(zoomBox)));
     m_zoomGroup = AddGroup(std::move(zoom), 0);
 }

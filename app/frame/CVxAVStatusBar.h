@@ -34,7 +34,7 @@ public:
     void* Handle() { return &m_self; }
     static CVxAVStatusBar* FromHandle(void* handle);
 
-    // Text widths in the bar's font; shown or hidden with the bar's window.
+    // The page edit's width for a text, its field's frame included; shown or hidden with the bar's window.
     void SetMeasure(std::function<int(const std::wstring&)> measure) { m_measure = std::move(measure); }
     void SetShowHandler(std::function<void(bool)> show) { m_show = std::move(show); }
     void SetFocusHandler(std::function<void(vx::ribbon::RibbonEdit&)> focus) { m_focus = std::move(focus); }

@@ -34,6 +34,11 @@ void CVxVisualManagerVelox2013::OnDrawSliderChannel(RibbonCanvas& canvas, vx::ri
     canvas.DrawLine({centre, rect.top - 2}, {centre, rect.bottom + 2}, Globals().face);
 }
 
+void CVxVisualManagerVelox2013::OnFillStatusBar(RibbonCanvas& canvas, const RibbonRect& rect)
+{
+    canvas.FillRect(rect, GetAccentColour());
+}
+
 void CVxVisualManagerVelox2013::OnFillBrowseButton(RibbonCanvas& canvas, const RibbonRect& rect)
 {
     canvas.FillRect(rect, Roles().accentTint);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <wx/filedlg.h>
+
 #include "CVxAVCommandLine.h"
 #include "CVxAVPathName.h"
 #include "CVxRecentFileList.h"
@@ -17,6 +19,7 @@
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
+#include "Utilities/QzPreferenceText.h"
 #include "VxErrors.h"
 #include "model/ModuleState.h"
 #include "VxTableCells.h"
@@ -31,6 +34,8 @@ namespace {
 constexpr const char* kSource = "CVxDocManager";
 constexpr int kCannotOpen = 366;
 constexpr int kNoWebDav = 614;
+constexpr int kOpenTitle = 61440;
+constexpr int kAllFilesText = 61442;
 constexpr ASErrorCode kTooManyOpenFiles = 0x4001000B;
 
 Atom AtomOf(const char* name)
@@ -219,7 +224,30 @@ void CVxDocManager::OnFileOpen()
 {
     std::wstring none;
     if (!DoPromptFileName(none, true)) return;
-    const std::vector<std::wstring> files = m_pendingFiles;
+    OpenFiles(m_pendingFiles);
+    // An FDF file or a stopped batch must not leave the dialog's file system to the next open.
+    ClearPendingFiles();
+    m_fileSys = nullptr;
+}
+
+void CVxDocManager::OpenFromFolder(const std::wstring& folder)
+{
+    const std::wstring filter = DialogFilter() + L"|" + vx::fw::ModuleState::String(kAllFilesText) + L"|*.*";
+    wxFileDialog dialog(TheHostApplication().MainWindow(), vx::fw::ModuleState::String(kOpenTitle), folder,
+                        wxEmptyString, filter, wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) return;
+    if (TheHostApplication().preferences.Bool("kPrefGeneralUseLastDirectory", false))
+        SetCurrentPathPreference(folder, kQzOpenPath);
+    CloseBackstageView();
+    wxArrayString chosen;
+    dialog.GetPaths(chosen);
+    std::vector<std::wstring> files;
+    for (const wxString& path : chosen) files.push_back(path.ToStdWstring());
+    OpenFiles(files);
+}
+
+void CVxDocManager::OpenFiles(std::vector<std::wstring> files)
+{
     for (size_t i = 0; i < files.size(); ++i) {
         m_currentFile = i;
         if (LowerExtension(files[i]) == L".fdf") {
@@ -228,9 +256,6 @@ void CVxDocManager::OnFileOpen()
             break;
         }
     }
-    // An FDF file or a stopped batch must not leave the dialog's file system to the next open.
-    ClearPendingFiles();
-    m_fileSys = nullptr;
 }
 
 ASPathName CVxDocManager::TakeSuggestedLocation(std::wstring& location)
@@ -256,16 +281,11 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
     if (open) {
         ASPathName* paths = nullptr;
         ASUns16 count = 0;
-        const ASFileSys defaultFileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-        const ASPathName folder = TakeSuggestedLocation(m_suggestedOpenLocation);
-        params.initialPathName = folder;
         try {
             chosen = VX_ENTRY(gZevaDoriHFT, AVAppOpenDialog_Internal)(&params, &fileSys, &paths, &count, nullptr);
         } catch (...) {
-            if (folder) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, folder);
             vx::RethrowGuarded(kSource, "CVxDocManager::DoPromptFileName", __LINE__);
         }
-        if (folder) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(defaultFileSys, folder);
         if (chosen) {
             CloseBackstageView();
             TakeChosenFiles(fileSys, paths, count);

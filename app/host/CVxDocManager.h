@@ -33,14 +33,15 @@ public:
     ASInt32 EndOpenSave(bool failed);
     // Where the next Save dialog starts; the backstage's Save As page sets it, the dialog empties it.
     void SetSuggestedSaveLocation(std::wstring location) { m_suggestedSaveLocation = std::move(location); }
-    // The folder the next Open dialog starts in, once (the backstage's recent folders).
-    void SetSuggestedOpenLocation(std::wstring location) { m_suggestedOpenLocation = std::move(location); }
 
     // The http test, the file system and path name, then the document. Null when nothing opened.
     vx::fw::Document* OpenDocument(const std::wstring& path, bool addToRecentFiles = true) override;
     // The Open command: the Open dialog, then each chosen file (FDF files import their form data);
     // too many open files stop the batch. Nothing stays pending afterwards.
     void OnFileOpen();
+    // A recent folder chosen: the system's Open dialog in it (not the one plug-ins may replace),
+    // then each chosen file.
+    void OpenFromFolder(const std::wstring& folder);
     // The Open (open) or Save dialog through the host table. Open: the chosen files become
     // pending; Save: fileName receives the chosen path. False when cancelled.
     bool DoPromptFileName(std::wstring& fileName, bool open);
@@ -56,6 +57,8 @@ private:
     void ReportOpenFailure(const std::wstring& path, ASErrorCode code);
     void TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns16 count);
     void ClearPendingFiles();
+    // Opens the files in turn; too many open files stop the batch.
+    void OpenFiles(std::vector<std::wstring> files);
     bool IsPendingFileSystemDefault() const;
     // A path name in the default file system for the location, which is emptied; null for none.
     static ASPathName TakeSuggestedLocation(std::wstring& location);
@@ -67,5 +70,4 @@ private:
     ASPathName m_pathName = nullptr;
     bool m_ownsPathName = false;
     std::wstring m_suggestedSaveLocation;
-    std::wstring m_suggestedOpenLocation;
 };

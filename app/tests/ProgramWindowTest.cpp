@@ -148,7 +148,10 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
     const double scale = page.width / 612.0;
     const PixelRect line{page.x + int(72 * scale), page.y + int(55 * scale), int(230 * scale), int(40 * scale)};
     EXPECT_GT(shot.Count(line, IsDark), 100);
-    const PixelRect below{page.x + 10, page.y + int(120 * scale), page.width - 20, int(300 * scale)};
+    // Below the line, down to the status bar at the window's foot (the window's size follows the screen's).
+    const int belowTop = page.y + int(120 * scale);
+    const PixelRect below{page.x + 10, belowTop, page.width - 20,
+                          std::min(int(300 * scale), frame.y + frame.height - 60 - belowTop)};
     EXPECT_EQ(shot.Count(below, IsDark), 0);
     // The ribbon stands above the document, its File button at the top left.
     const PixelRect fileButton{frame.x, frame.y, 120, 100};

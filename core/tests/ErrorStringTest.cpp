@@ -54,9 +54,9 @@ TEST_F(ErrorStrings, AReportedMessageIsTheCodesText)
 
 TEST_F(ErrorStrings, AFailureInsideMuPdfAddsItsDetailToTheCataloguedText)
 {
-    std::string path = CoreSession::Folder() + "/not-a-pdf.pdf";
+    std::string path = CoreSession::Folder() + "/no-objects.pdf";
     FILE* file = std::fopen(path.c_str(), "w");
-    std::fputs("plain words, no PDF\n", file);
+    std::fputs("%PDF-1.7\nplain words, no objects\n", file);
     std::fclose(file);
     EXPECT_EQ(RaisedCode([&] { session.Open(path); }), kVxErrDamagedFile);
     std::string text = TextOf(kVxErrDamagedFile);

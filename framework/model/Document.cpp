@@ -73,6 +73,7 @@ bool Document::DoSave(const std::wstring& path)
     }
     if (!OnSaveDocument(target)) return false;
     if (target != m_pathName) SetPathName(target);
+    if (path.empty() && m_recentFile) m_recentFile(target);
     return true;
 }
 

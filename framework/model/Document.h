@@ -19,6 +19,7 @@ public:
     using SavePrompt = std::function<SaveAnswer(Document&)>;
     using SaveAsPrompt = std::function<std::optional<std::wstring>(Document&)>;
     using TitleObserver = std::function<void(Document&)>;
+    using RecentFileHandler = std::function<void(const std::wstring& path)>;
 
     Document();
     virtual ~Document() = default;
@@ -58,6 +59,8 @@ public:
     void SetSaveAsPrompt(SaveAsPrompt prompt) { m_saveAsPrompt = std::move(prompt); }
     // Told after every change of the title (the windows that show it follow).
     void SetTitleObserver(TitleObserver observer) { m_titleObserver = std::move(observer); }
+    // Given every file the document was saved to under a name the user chose.
+    void SetRecentFileHandler(RecentFileHandler handler) { m_recentFile = std::move(handler); }
 
     void AddView(DocumentViewLink* view);
     void RemoveView(DocumentViewLink* view);
@@ -72,6 +75,7 @@ private:
     SavePrompt m_savePrompt;
     SaveAsPrompt m_saveAsPrompt;
     TitleObserver m_titleObserver;
+    RecentFileHandler m_recentFile;
     std::vector<DocumentViewLink*> m_views;
 };
 

@@ -4,6 +4,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/uiaction.h>
 
@@ -235,6 +236,11 @@ TEST_F(FrameTest, TheThemeDrawsTheDocumentTabsAndTheEmptyArea)
 TEST_F(FrameTest, PlacementDroppedFilesAndPostedCommands)
 {
     MemorySettingsStore store;
+    // A first start takes its size from the screen.
+    frame->RestorePlacement(store, L"Settings", L"MainWindow");
+    Pump();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_EQ(frame->GetSize(), wxSize(screen.width * 4 / 5, screen.height * 4 / 5));
     store.WriteString(L"Settings", L"MainWindow", L"60,70,640,480,0");
     frame->RestorePlacement(store, L"Settings", L"MainWindow");
     Pump();

@@ -46,10 +46,19 @@ wxAuiNotebook* DocumentGroupArea::AddGroup(int position)
     group->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &DocumentGroupArea::OnPageChanged, this);
     group->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &DocumentGroupArea::OnPageClose, this);
     group->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &DocumentGroupArea::OnTabRightUp, this);
+    if (!m_tabsShown) group->SetTabCtrlHeight(0);
     m_groups.insert(m_groups.begin() + position, group);
     GetSizer()->Insert(position, group, 1, wxEXPAND);
     Layout();
     return group;
+}
+
+void DocumentGroupArea::ShowTabs(bool show)
+{
+    m_tabsShown = show;
+    // A height of -1 gives the tabs back their own height.
+    for (wxAuiNotebook* group : m_groups) group->SetTabCtrlHeight(show ? -1 : 0);
+    Layout();
 }
 
 void DocumentGroupArea::AddFrame(DocumentFrame* frame, bool activate)

@@ -27,6 +27,9 @@ public:
     void RemoveFrame(DocumentFrame* frame);
     void Activate(DocumentFrame* frame);
     void SetTabTitle(DocumentFrame* frame, const wxString& title);
+    // The groups' tab rows; full screen shows the documents without them.
+    void ShowTabs(bool show);
+    bool TabsShown() const { return m_tabsShown; }
 
     DocumentFrame* ActiveFrame() const { return m_active; }
     std::vector<DocumentFrame*> Frames() const;
@@ -72,6 +75,7 @@ private:
     std::vector<wxAuiNotebook*> m_groups;
     wxWindow* m_emptyArea;
     int m_arrangement = wxHORIZONTAL;
+    bool m_tabsShown = true;
     DocumentFrame* m_active = nullptr;
     ActivationHandler m_onActivate;
     FrameHandler m_onCloseRequest;

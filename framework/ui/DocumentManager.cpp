@@ -66,6 +66,9 @@ Document* DocumentManager::Adopt(std::unique_ptr<Document> document, const Docum
     document->SetSavePrompt([this](Document& d) { return PromptSave(d); });
     document->SetSaveAsPrompt([this](Document& d) { return PromptSaveAs(d); });
     document->SetTitleObserver([this](Document& d) { ShowTitle(d); });
+    document->SetRecentFileHandler([this](const std::wstring& path) {
+        if (m_recentFiles) m_recentFiles->Add(path);
+    });
     Document* adopted = document.get();
     m_documents.push_back(std::move(document));
     DocumentFrame* frame = documentTemplate.CreateFrame(m_mainFrame->Groups(), *adopted);

@@ -1,6 +1,7 @@
 #include "ui/MainFrame.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
 
@@ -106,6 +107,7 @@ void MainFrame::SetFullScreen(bool on)
         m_accelerators.Activate(m_tableBeforeFullScreen);
     }
     ShowBarsAroundDocuments(!on);
+    m_groups->ShowTabs(!on);
     ShowFullScreen(on, wxFULLSCREEN_ALL);
 }
 
@@ -136,10 +138,23 @@ void MainFrame::SetDropHandler(DropHandler handler)
 void MainFrame::RestorePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry)
 {
     std::optional<WindowPlacement> placement = WindowPlacement::Load(store, section, entry);
-    if (!placement) return;
+    if (!placement) {
+        SetSize(FirstStartRect());
+        m_normalRect = GetRect();
+        return;
+    }
     SetSize(placement->x, placement->y, placement->width, placement->height);
     m_normalRect = GetRect();
     if (placement->maximized) Maximize();
+}
+
+wxRect MainFrame::FirstStartRect() const
+{
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    // Most of the screen, centred, whatever its size.
+    const wxSize size(area.width * 4 / 5, area.height * 4 / 5);
+    return wxRect(area.GetPosition() + (area.GetSize() - size) / 2, size);
 }
 
 void MainFrame::SavePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry) const

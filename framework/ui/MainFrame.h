@@ -57,6 +57,7 @@ public:
     void SetDropHandler(DropHandler handler);
     void SetTimerHandler(WindowTimers::Callback handler) { m_timerHandler = std::move(handler); }
 
+    // The stored place and size; without one, a first start's share of the screen.
     void RestorePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry);
     void SavePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry) const;
 
@@ -70,6 +71,7 @@ public:
     int FilterEvent(wxEvent& event) override;
 
 private:
+    wxRect FirstStartRect() const;
     void OnCommand(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnIdle(wxIdleEvent& event);

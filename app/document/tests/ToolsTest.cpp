@@ -18,6 +18,7 @@
 #include "CVxAVToolMenus.h"
 #include "CVxAVToolSelectMenu.h"
 #include "CVxFindOptionsDlg.h"
+#include "ContentPdf.h"
 #include "ObjectPdf.h"
 #include "PlugInTableCells.h"
 #include "PreferenceFlag.h"
@@ -28,6 +29,7 @@
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageViewCommands.h"
 #include "CVxAVPageViewHistory.h"
+#include "CVxAVPageViewScrollBar.h"
 #include "CVxAVSearchCommands.h"
 #include "CVxAVToolHand.h"
 #include "CVxAVToolSelect.h"
@@ -282,6 +284,36 @@ TEST_F(ToolsTest, FindWalksTheMatchesTellsTheEndAndWraps)
     text = L"dog";
     findNext();
     EXPECT_EQ(s_alerts.back(), vx::fw::ModuleState::String(227));
+    CVxAVSearchCommands::SetFindBox({});
+}
+
+TEST_F(ToolsTest, FindingBackwardsMovesTheScrollBarWithThePage)
+{
+    // Matches at the top and at the foot of three pages, in single-page and continuous layout.
+    const ContentPdf::Page page{{{72, 740, 12, "cat top", ""}, {72, 40, 12, "cat foot", ""}}, {}};
+    const std::string path = ContentPdf::Write(PathOf("back.pdf"), {page, page, page});
+    std::wstring text = L"cat";
+    CVxAVSearchCommands::SetFindBox({[&] { return text; }, nullptr, nullptr});
+    for (ASInt16 layout : {1, 2}) {
+        CVxAVDoc* doc = Open(path);
+        ASSERT_NE(doc, nullptr);
+        CVxAVPageView& view = *doc->GetPageView();
+        view.SetLayoutMode(layout);
+        view.ZoomTo(0, 2.0, CVxAVPageView::kRedrawLater);
+        Pump();
+        const CVxAVPageViewScrollBar& bar = *view.ScrollBar(wxVERTICAL);
+        std::vector<int> commands(5, CVxAVSearchCommands::kFindNext);
+        commands.insert(commands.end(), 5, CVxAVSearchCommands::kFindPrevious);
+        for (size_t i = 0; i < commands.size(); ++i) {
+            CVxAVSearchCommands::OnSearchID(commands[i]);
+            Pump();
+            EXPECT_TRUE(PumpUntil([&] { return bar.GetThumbPosition() == view.GetScrollPos().y; }))
+                << "layout " << layout << ", step " << i << ": bar " << bar.GetThumbPosition() << ", view "
+                << view.GetScrollPos().y;
+        }
+        EXPECT_EQ(view.GetPageNum(), 0) << layout;
+        Close(*doc);
+    }
     CVxAVSearchCommands::SetFindBox({});
 }
 

@@ -4,6 +4,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
@@ -12,6 +14,7 @@
 #include "CVxAVBackStageInfo.h"
 #include "CVxAVBackStageInfoChild.h"
 #include "CVxAVBackStageOpen.h"
+#include "CVxAVBackStageOpenComputerChild.h"
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStagePages.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
@@ -26,6 +29,7 @@
 #include "HtmlView.h"
 #include "LoopbackHttpServer.h"
 #include "MyCBCGPRecentDocsListBox.h"
+#include "MyCBCGPRecentFilesListBox.h"
 #include "MyCBCGPSaveAsListBox.h"
 #include "Utilities/CASText2CT.h"
 #include "VxTableCells.h"
@@ -60,6 +64,25 @@ ASBool FakeSaveDialog(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPath
                                                        copy.c_str(), nullptr);
     return 1;
 }
+
+// Answers the system's file dialogs with Cancel, without showing them, and notes their folders.
+class FileDialogAnswer : public wxModalDialogHook {
+public:
+    FileDialogAnswer() { Register(); }
+    ~FileDialogAnswer() override { Unregister(); }
+
+    std::vector<std::wstring> folders;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!files) return wxID_NONE;
+        folders.push_back(files->GetDirectory().ToStdWstring());
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
 
 std::string InfoText(PDDoc pdDoc, const char* key)
 {
@@ -105,6 +128,14 @@ protected:
     }
     static void Run(int command) { Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse}); }
     static CVxAVDoc* FrontDoc() { return CVxAVDoc::FromHandle(TheHostApplication().frontDocument); }
+    // A one-page document written into the folder, which is made first; its path.
+    std::string DocumentIn(const std::filesystem::path& folder, const std::string& name)
+    {
+        std::filesystem::create_directories(folder);
+        const std::string path = (folder / name).string();
+        std::filesystem::copy_file(TextPdf(name, {name}), path);
+        return path;
+    }
 };
 
 TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLeft)
@@ -205,13 +236,31 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     EXPECT_EQ(FrontDoc()->PathName(), std::filesystem::path(first).wstring());
 }
 
+TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
+{
+    const std::filesystem::path folder = std::filesystem::path(PathOf("recent"));
+    CVxAVDoc* doc = Open(DocumentIn(folder, "kept.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Close(*doc);
+    // The replaceable dialog of the host table is not the one asked.
+    const HFTEntry replaced = gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot];
+    gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = nullptr;
+
+    Run(kOpenPage);
+    CVxAVBackStageOpenComputerChild& computer = *CVxAVBackStagePages::OpenComputer();
+    ASSERT_FALSE(computer.GetList().Items().empty());
+    ASSERT_EQ(computer.GetList().PathAt(0), folder.wstring());
+    FileDialogAnswer answer;
+    computer.GetList().ChooseRow(0);
+    gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = replaced;
+    EXPECT_EQ(answer.folders, std::vector<std::wstring>{folder.wstring()});
+    EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "a cancelled dialog leaves the page open";
+}
+
 TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFormats)
 {
     const std::filesystem::path folder = std::filesystem::path(PathOf("kept"));
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "draft.pdf").string();
-    std::filesystem::copy_file(TextPdf("draft.pdf", {"Draft"}), path);
-    CVxAVDoc* doc = Open(path);
+    CVxAVDoc* doc = Open(DocumentIn(folder, "draft.pdf"));
     ASSERT_NE(doc, nullptr);
     const HFTEntry saved = gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot];
     gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = reinterpret_cast<HFTEntry>(&FakeSaveDialog);
@@ -225,6 +274,8 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     computer.GetList().ChooseRow(0);
     ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 1 && std::filesystem::exists(folder / "copy1.pdf"); }));
     EXPECT_EQ(gSaveFolders[0], folder.wstring());
+    ASSERT_GT(Documents().RecentFiles()->Size(), 0);
+    EXPECT_EQ((*Documents().RecentFiles())[0], (folder / "copy1.pdf").wstring()) << "the saved copy is a recent document";
 
     Run(kSaveAsPage);
     ASSERT_EQ(computer.GetFormat().GetCount(), 2u);

@@ -1,8 +1,10 @@
 // The bars around the documents in the program's main window over the real core: the status
 // bar's page edit with page labels, the output pane, the info bar's messages, plug-in panes with
 // their tool bars, the names the usage log gives the bars' commands.
+#include <wx/dcmemory.h>
 #include <wx/hyperlink.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <fstream>
 #include <string>
@@ -13,7 +15,9 @@
 #include "CVxAVInfoBar.h"
 #include "CVxAVMenu.h"
 #include "CVxAVOutputBar.h"
+#include "CVxAVRibbonSlider.h"
 #include "CVxAVStatusBar.h"
+#include "CVxVisualManagerVelox2013.h"
 #include "CVxDocInfoTabCertifiedDlg.h"
 #include "DocumentTest.h"
 #include "DockingHost.h"
@@ -28,6 +32,7 @@
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
+#include "WxRibbonCanvas.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
 #include "tables/COSTable.h"
@@ -67,17 +72,30 @@ protected:
     // Ten pages labelled i, ii, iii, iv, then 1 to 6; `firstRange` replaces the first range.
     std::string LabelledPdf(const std::string& name, const std::string& firstRange = "<< /S /r >>")
     {
+        return PagesPdf(name, 10, "0 " + firstRange + " 4 << /S /D >>");
+    }
+
+    // `count` pages with the page-label ranges `nums`.
+    std::string PagesPdf(const std::string& name, int count, const std::string& nums)
+    {
         std::string kids;
-        std::vector<std::string> bodies = {
-            "<< /Type /Catalog /Pages 2 0 R /PageLabels << /Nums [0 " + firstRange + " 4 << /S /D >>] >> >>", ""};
-        for (int i = 0; i < 10; ++i) {
+        std::vector<std::string> bodies = {"<< /Type /Catalog /Pages 2 0 R /PageLabels << /Nums [" + nums + "] >> >>", ""};
+        for (int i = 0; i < count; ++i) {
             kids += std::to_string(i + 3) + " 0 R ";
             bodies.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>");
         }
-        bodies[1] = "<< /Type /Pages /Kids [" + kids + "] /Count 10 >>";
+        bodies[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(count) + " >>";
         const std::string path = PathOf(name);
         EXPECT_TRUE(ObjectPdf::Write(path, bodies));
         return path;
+    }
+
+    static vx::ribbon::RibbonStatusBarWindow& StatusWindow() { return *Bars().GetStatusBarWindow(); }
+
+    static void PointAtElement(const vx::ribbon::RibbonRect& rect)
+    {
+        const vx::ribbon::RibbonPoint centre = rect.Centre();
+        wxUIActionSimulator().MouseMove(StatusWindow().ClientToScreen(wxPoint(centre.x, centre.y)));
     }
 
     static std::wstring PageEditText() { return StatusBar().GetPageEdit()->GetEditText(); }
@@ -121,6 +139,94 @@ TEST_F(FrameBarsTest, ThePageEditShowsLabelsAndGoesToTheTypedPage)
     Close(*doc);
     Pump();
     EXPECT_FALSE(Bars().GetStatusBarWindow()->IsShown()) << "no document, no status bar";
+}
+
+TEST_F(FrameBarsTest, ThePageEditShowsAPrefixedLabelWholeOnEveryPage)
+{
+    CVxAVDoc* doc = Open(PagesPdf("prefixed.pdf", 200, "0 << /S /D /P (T-) >>"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    EXPECT_EQ(PageEditText(), L"T-1 (1 OF 200)");
+    for (int page : {0, 194, 199}) {
+        VX_ENTRY(gZevaDoriHFT, AVPageViewGoTo_Internal)(ViewOf(*doc).Handle(), page);
+        const std::wstring text = L"T-" + std::to_wstring(page + 1) + L" (" + std::to_wstring(page + 1) + L" OF 200)";
+        wxTextCtrl* field = StatusWindow().GetField(*StatusBar().GetPageEdit());
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return field->GetValue().ToStdWstring() == text; })) << page;
+        // As wide as the toolkit says the field must be to show the text.
+        EXPECT_GE(field->GetSize().x, field->GetSizeFromTextSize(field->GetTextExtent(text).x).x) << page;
+    }
+    Close(*doc);
+}
+
+TEST_F(FrameBarsTest, StatusBarButtonsAndTheSlidersZoomButtonsShowTheirTips)
+{
+    CVxAVDoc* doc = Open(LabelledPdf("tips.pdf"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    const CVxAVRibbonSlider& slider = *StatusBar().GetSlider();
+    struct Case {
+        vx::ribbon::RibbonRect rect;
+        int string;
+    };
+    const Case cases[] = {
+        {StatusBar().FindByID(32852)->GetRect(), 32852}, {StatusBar().FindByID(33076)->GetRect(), 33076},
+        {StatusBar().FindByID(32889)->GetRect(), 32889}, {slider.GetZoomOutRect(), 144},
+        {slider.GetZoomInRect(), 143},
+    };
+    for (const Case& c : cases) {
+        const std::wstring tip = vx::fw::ModuleState::String(c.string);
+        EXPECT_FALSE(tip.empty()) << c.string;
+        ASSERT_FALSE(c.rect.IsEmpty()) << c.string;
+        PointAtElement(c.rect);
+        EXPECT_TRUE(PumpUntil([&] { return StatusWindow().GetToolTipText().ToStdWstring() == tip; })) << c.string;
+    }
+    Close(*doc);
+}
+
+TEST_F(FrameBarsTest, TheZoomSliderStandsOutFromTheBarBeforeItIsTouched)
+{
+    vx::ribbon::RibbonVisualManager::SetDefault(std::make_unique<CVxVisualManagerVelox2013>());
+    CVxAVDoc* doc = Open(LabelledPdf("slider.pdf"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    const wxSize size = StatusWindow().GetClientSize();
+    wxBitmap bitmap(size, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        vx::ribbon::WxRibbonCanvas canvas(dc);
+        StatusBar().Draw(canvas, {0, 0, size.x, size.y});
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const auto colourAt = [&image](vx::ribbon::RibbonPoint p) {
+        return wxColour(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y));
+    };
+    const CVxAVRibbonSlider& slider = *StatusBar().GetSlider();
+    const vx::ribbon::RibbonRect channel = slider.GetChannelRect();
+    const vx::ribbon::RibbonPoint bar{channel.left + 2, slider.GetRect().top + 1};
+    EXPECT_NE(colourAt(slider.GetThumbRect().Centre()), colourAt(bar)) << "the thumb";
+    EXPECT_NE(colourAt({channel.left + 2, channel.Centre().y}), colourAt(bar)) << "the channel";
+    Close(*doc);
+    vx::ribbon::RibbonVisualManager::SetDefault(nullptr);
+}
+
+TEST_F(FrameBarsTest, TheZoomBoxTakesOnlyDigitsAndThePercentSign)
+{
+    CVxAVDoc* doc = Open(LabelledPdf("zoom.pdf"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    wxTextCtrl* field = StatusWindow().GetField(*StatusBar().GetZoomBox());
+    ASSERT_NE(field, nullptr);
+    // A typed character the box refuses is consumed before the field sees it; others go on.
+    for (wchar_t c : std::wstring(L"0123456789%xa.- ")) {
+        wxKeyEvent typed(wxEVT_CHAR);
+        typed.m_uniChar = c;
+        typed.m_keyCode = c;
+        typed.SetEventObject(field);
+        const bool refused = field->ProcessWindowEvent(typed);
+        EXPECT_EQ(refused, std::wstring(L"0123456789%").find(c) == std::wstring::npos) << char(c);
+    }
+    Close(*doc);
 }
 
 TEST_F(FrameBarsTest, CraftedLabelStartNumbersAreClamped)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BackstageView.h"
+#include "CVxAVPageViewScrollBar.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxZoomSteps.h"
 #include "DocumentTest.h"
@@ -26,6 +27,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
+#include "ui/DocumentFrame.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
 
@@ -158,9 +160,17 @@ TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)
     EXPECT_EQ(view.GetZoomType(), 1) << "whole pages";
     EXPECT_FALSE(Ribbon().ShowContextCategory(QzAtom("AVRibbon:Home:Category"), true));
     EXPECT_FALSE(Frame().GetRibbonWindow()->IsShown()) << "only the documents fill the screen";
+    // Within the notebook's border of the document area's top: no tab row above the page.
+    const auto pageOnTop = [] {
+        return Frame().Groups()->ActiveFrame()->GetScreenRect().GetTop() - Frame().Groups()->GetScreenRect().GetTop() < 4;
+    };
+    EXPECT_TRUE(PumpUntil(pageOnTop)) << "no tab row above the page";
+    EXPECT_FALSE(view.ScrollBar(wxVERTICAL)->IsShown());
     Press(WXK_ESCAPE);
     ASSERT_TRUE(PumpUntil([] { return !Frame().IsFullScreen(); }));
     EXPECT_TRUE(Frame().GetRibbonWindow()->IsShown());
+    EXPECT_TRUE(PumpUntil([&] { return !pageOnTop(); })) << "the tabs are back";
+    EXPECT_TRUE(view.ScrollBar(wxVERTICAL)->IsShown());
     EXPECT_EQ(view.GetLayoutMode(), layout);
     EXPECT_EQ(view.GetZoomType(), zoomType);
     // F11 leaves it again too.

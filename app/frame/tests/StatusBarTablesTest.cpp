@@ -66,6 +66,8 @@ TEST(PageEditText, LabelsGoInFrontOfTheBracketedPageAndCount)
         {{L"", 'D', 0, 4}, L"4 OF 30"},
         {{L"", 'D', 2, 2}, L"2 (4 OF 30)"},
         {{L"A-", 'D', 2, 2}, L"A-2 (4 OF 30)"},
+        {{L"T-", 'D', 0, 4}, L"T-4 (4 OF 30)"},
+        {{L"", 'D', 0, 7, 4}, L"7 (4 OF 30)"},
         {{L"Cover", 0, 0, -1}, L"Cover (4 OF 30)"},
     };
     for (const Case& c : cases) EXPECT_EQ(CVxAVPageEditText::Compose(L"4 OF 30", c.label), c.text) << c.text;

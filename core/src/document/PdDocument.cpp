@@ -1,6 +1,7 @@
 #include "PdDocument.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "runtime/AllocationBudget.h"
@@ -21,6 +22,23 @@ LiveHandles<PdDocument>& LiveDocuments()
 {
     static LiveHandles<PdDocument> live;
     return live;
+}
+
+// Readers accept a PDF whose header lies within the first 1024 bytes.
+constexpr size_t kHeaderWindow = 1024;
+
+// A file that failed to open is of another type, not a damaged PDF, when it has no PDF header.
+bool HasPdfHeader(CoreFile& file)
+{
+    std::string head(kHeaderWindow, '\0');
+    size_t read = 0;
+    if (ForeignCall::Run([&] {
+            file.SetPos(0);
+            read = file.Read(head.data(), head.size());
+        }))
+        return true;
+    head.resize(read);
+    return head.find("%PDF-") != std::string::npos;
 }
 
 fz_context* ContextOrRaise(MuPdfContext& mupdf)
@@ -60,7 +78,9 @@ ASErrorCode PdDocument::Read(fz_context* ctx, CoreFile& file, pdf_document*& pdf
         pdf = pdf_open_document_with_stream(ctx, stream);
     });
     fz_drop_stream(ctx, stream);
-    return code && budget.Exceeded() ? kVxErrDamagedFile : code;
+    if (code && budget.Exceeded()) return kVxErrDamagedFile;
+    if (code == kVxErrDamagedFile && !HasPdfHeader(file)) return kVxErrUnsupportedType;
+    return code;
 }
 
 PdDocument* PdDocument::Create(MuPdfContext& mupdf)

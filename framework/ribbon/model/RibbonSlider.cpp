@@ -20,6 +20,19 @@ void RibbonSlider::SetPos(int pos, bool redraw)
     if (redraw) Redraw();
 }
 
+void RibbonSlider::SetZoomButtonToolTips(std::wstring zoomOut, std::wstring zoomIn)
+{
+    m_zoomOutTip = std::move(zoomOut);
+    m_zoomInTip = std::move(zoomIn);
+}
+
+std::wstring RibbonSlider::GetToolTipText() const
+{
+    if (m_hotPart == kSliderZoomOut && !m_zoomOutTip.empty()) return m_zoomOutTip;
+    if (m_hotPart == kSliderZoomIn && !m_zoomInTip.empty()) return m_zoomInTip;
+    return RibbonElement::GetToolTipText();
+}
+
 RibbonRect RibbonSlider::GetZoomOutRect() const
 {
     if (!m_zoomButtons) return {};
@@ -79,6 +92,8 @@ void RibbonSlider::CopyFrom(const RibbonElement& source)
     m_width = slider->m_width;
     m_range = slider->m_range;
     m_zoomButtons = slider->m_zoomButtons;
+    m_zoomOutTip = slider->m_zoomOutTip;
+    m_zoomInTip = slider->m_zoomInTip;
 }
 
 RibbonSize RibbonSlider::GetIntermediateSize(RibbonCanvas& canvas)

@@ -24,6 +24,9 @@ public:
     void SetLastPressedPart(int part) { m_pressedPart = part; }
     int GetHotPart() const { return m_hotPart; }
     void SetHotPart(int part) { m_hotPart = part; }
+    // What the zoom buttons say while the pointer is over them; elsewhere the slider's own tip.
+    void SetZoomButtonToolTips(std::wstring zoomOut, std::wstring zoomIn);
+    std::wstring GetToolTipText() const override;
 
     RibbonRect GetZoomOutRect() const;
     RibbonRect GetZoomInRect() const;
@@ -49,6 +52,8 @@ private:
     bool m_zoomButtons = false;
     int m_pressedPart = kSliderNone;
     int m_hotPart = kSliderNone;
+    std::wstring m_zoomOutTip;
+    std::wstring m_zoomInTip;
 };
 
 }  // namespace vx::ribbon

@@ -48,6 +48,7 @@ public:
     virtual bool IsDarkTheme() const { return m_style == RibbonVisualStyle::DarkGray; }
 
     virtual void OnFillBar(RibbonCanvas& canvas, const RibbonRect& rect);
+    virtual void OnFillStatusBar(RibbonCanvas& canvas, const RibbonRect& rect) { OnFillBar(canvas, rect); }
     virtual void OnDrawMainButton(RibbonCanvas& canvas, RibbonMainButton& button);
     // Answers the tab's text colour.
     virtual RibbonColour OnDrawRibbonCategoryTab(RibbonCanvas& canvas, RibbonCategory& tab, bool active);

@@ -57,11 +57,21 @@ wxTextCtrl* RibbonEditFields::GetField(const RibbonEdit& edit) const
     return it == m_fields.end() ? nullptr : it->second;
 }
 
+int RibbonEditFields::EditWidthFor(const RibbonEdit& edit, wxWindow* host, const std::wstring& text)
+{
+    if (!m_sample) {
+        m_sample = new wxTextCtrl(host, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, kFieldStyle);
+        m_sample->Hide();
+    }
+    const int field = m_sample->GetSizeFromTextSize(m_sample->GetTextExtent(text).x).x;
+    return field + 2 * (edit.GetMargins().width + kFieldInset);
+}
+
 wxTextCtrl* RibbonEditFields::MakeField(RibbonEdit& edit, wxWindow* host)
 {
     static const long kAlign[] = {wxTE_LEFT, wxTE_CENTRE, wxTE_RIGHT};
     auto* field = new wxTextCtrl(host, wxID_ANY, edit.GetEditText(), wxDefaultPosition, wxDefaultSize,
-                                 wxTE_PROCESS_ENTER | wxBORDER_NONE | kAlign[static_cast<int>(edit.GetTextAlign())]);
+                                 kFieldStyle | kAlign[static_cast<int>(edit.GetTextAlign())]);
     if (edit.IsSearchMode()) field->SetHint(edit.GetPrompt());
     field->Bind(wxEVT_TEXT_ENTER, &RibbonEditFields::OnEnter, this);
     field->Bind(wxEVT_TEXT, &RibbonEditFields::OnText, this);
@@ -78,7 +88,7 @@ void RibbonEditFields::PlaceField(const Place& place)
     RibbonEdit& edit = *place.edit;
     wxTextCtrl* field = GetField(edit);
     if (!field) field = MakeField(edit, place.host);
-    RibbonRect rect = edit.GetEditRect().Deflated(2, 2);
+    RibbonRect rect = edit.GetEditRect().Deflated(kFieldInset, kFieldInset);
     rect.right = edit.GetFieldRect().right;
     const wxRect area = WxRibbonCanvas::ToWx(rect);
     field->SetSize(wxRect(area.GetPosition() - place.origin, area.GetSize()));

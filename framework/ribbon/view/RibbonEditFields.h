@@ -27,11 +27,17 @@ public:
     void Forget(const RibbonElement& element);
     void ShowText(const RibbonEdit& edit);
     wxTextCtrl* GetField(const RibbonEdit& edit) const;
+    // The width the edit needs for its field on the host to show the text whole.
+    int EditWidthFor(const RibbonEdit& edit, wxWindow* host, const std::wstring& text);
     // The edits that have a place among the element and its children; a button's sub-items
     // live in menus and have none.
     static void Collect(RibbonElement& element, wxWindow* host, wxPoint origin, std::vector<Place>& places);
 
 private:
+    // Fields stand this far inside their edit's margins.
+    static constexpr int kFieldInset = 2;
+    static constexpr long kFieldStyle = wxTE_PROCESS_ENTER | wxBORDER_NONE;
+
     wxTextCtrl* MakeField(RibbonEdit& edit, wxWindow* host);
     void PlaceField(const Place& place);
     static void Retire(wxTextCtrl* field);
@@ -45,6 +51,8 @@ private:
 
     // Keyed as elements: an element going tells its base part, no longer an edit.
     std::map<const RibbonElement*, wxTextCtrl*> m_fields;
+    // A hidden field of the same kind that measures text before an edit has a field.
+    wxTextCtrl* m_sample = nullptr;
 };
 
 }  // namespace vx::ribbon

@@ -115,7 +115,7 @@ void RibbonStatusBar::RecalcLayout(RibbonCanvas& canvas, const RibbonRect& clien
 void RibbonStatusBar::Draw(RibbonCanvas& canvas, const RibbonRect& client)
 {
     RibbonVisualManager& vm = RibbonVisualManager::Default();
-    vm.OnFillBar(canvas, client);
+    vm.OnFillStatusBar(canvas, client);
     for (const Entry& entry : m_entries) {
         RibbonElement& element = *entry.element;
         if (!IsPlaced(element)) continue;

@@ -3,6 +3,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 
+#include "RibbonSlider.h"
 #include "WxRibbonCanvas.h"
 
 namespace vx::ribbon {
@@ -83,6 +84,7 @@ void RibbonStatusBarWindow::SetHot(RibbonElement* element)
 {
     if (element == m_hot) return;
     if (m_hot) {
+        if (auto* slider = dynamic_cast<RibbonSlider*>(m_hot)) slider->SetHotPart(kSliderNone);
         m_hot->SetHighlighted(false);
         m_hot->Redraw();
     }
@@ -91,9 +93,23 @@ void RibbonStatusBarWindow::SetHot(RibbonElement* element)
         m_hot->SetHighlighted(true);
         m_hot->Redraw();
     }
+}
+
+void RibbonStatusBarWindow::SetHotPart(RibbonPoint point)
+{
+    auto* slider = dynamic_cast<RibbonSlider*>(m_hot);
+    if (!slider) return;
+    const int part = slider->PartAt(point);
+    if (part == slider->GetHotPart()) return;
+    slider->SetHotPart(part);
+    slider->Redraw();
+}
+
+void RibbonStatusBarWindow::ShowToolTip()
+{
     const std::wstring tip = m_hot ? m_hot->GetToolTipText() : std::wstring();
     if (tip.empty()) UnsetToolTip();
-    else SetToolTip(tip);
+    else if (GetToolTipText().ToStdWstring() != tip) SetToolTip(tip);
 }
 
 void RibbonStatusBarWindow::OnMotion(wxMouseEvent& event)
@@ -104,6 +120,8 @@ void RibbonStatusBarWindow::OnMotion(wxMouseEvent& event)
         return;
     }
     SetHot(m_bar.HitTest(point));
+    SetHotPart(point);
+    ShowToolTip();
 }
 
 void RibbonStatusBarWindow::OnLeftDown(wxMouseEvent& event)
@@ -141,7 +159,9 @@ void RibbonStatusBarWindow::OnLeftUp(wxMouseEvent& event)
 
 void RibbonStatusBarWindow::OnLeave(wxMouseEvent&)
 {
-    if (!m_captured) SetHot(nullptr);
+    if (m_captured) return;
+    SetHot(nullptr);
+    ShowToolTip();
 }
 
 void RibbonStatusBarWindow::OnCaptureLost(wxMouseCaptureLostEvent&) { m_captured = nullptr; }

@@ -26,6 +26,7 @@ public:
     void OnRibbonEditTextChanged(RibbonEdit& edit) override { m_fields.ShowText(edit); }
     void OnRibbonElementGone(RibbonElement& element) override;
     wxTextCtrl* GetField(const RibbonEdit& edit) const { return m_fields.GetField(edit); }
+    int EditWidthFor(const RibbonEdit& edit, const std::wstring& text) { return m_fields.EditWidthFor(edit, this, text); }
     void OnRibbonBarGone() override { m_barGone = true; }
 
 private:
@@ -38,6 +39,10 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnIdle(wxIdleEvent& event);
     void SetHot(RibbonElement* element);
+    // The slider's part under the pointer, drawn hot.
+    void SetHotPart(RibbonPoint point);
+    // The hot element's tip, which may change as the pointer moves over its parts.
+    void ShowToolTip();
 
     RibbonStatusBar& m_bar;
     RibbonEditFields m_fields;

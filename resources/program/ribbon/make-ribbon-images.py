@@ -439,9 +439,10 @@ def settings(c):
 VIEW = [hand, lambda c: magnifier(c, '+'), lambda c: magnifier(c, '-'), fit_width, fit_page, actual_size, rotate]
 FIND = [lambda c: find_arrow(c, True), lambda c: find_arrow(c, False), gear, magnifier_plain]
 PAGES = [lambda c: triangle(c, True, True), lambda c: triangle(c, True), blank, lambda c: triangle(c, False),
-         lambda c: triangle(c, False, True), lambda c: view_arrow(c, True), lambda c: view_arrow(c, False),
-         blank, lambda c: layout(c, 1, 1), lambda c: layout(c, 1, 2), lambda c: layout(c, 2, 1),
-         lambda c: layout(c, 2, 2), lambda c: layout(c, 1, 1, True), lambda c: layout(c, 2, 1, True)]
+         lambda c: triangle(c, False, True), lambda c: view_arrow(c, True), lambda c: view_arrow(c, False)]
+# The status bar's page display buttons take cells 8 to 13 of the small view strip.
+LAYOUTS = [lambda c: layout(c, 1, 1), lambda c: layout(c, 1, 2), lambda c: layout(c, 2, 1),
+           lambda c: layout(c, 2, 2), lambda c: layout(c, 1, 1, True), lambda c: layout(c, 2, 1, True)]
 SELECT = [select, snapshot]
 UNDO = [lambda c: curved_arrow(c, True), lambda c: curved_arrow(c, False)]
 MAIN = [new_page, folder, disk, lambda c: disk(c, True), properties, info, printer, close_page, share,
@@ -458,7 +459,7 @@ STRIPS = {
     693: (HELP, 16), 731: (HELP, 32),
     695: (MAIN, 32), 730: (MAIN, 16),
     720: ([command], 32), 721: ([command], 16),
-    740: (VIEW, 16), 741: (VIEW, 32),
+    740: (VIEW + [blank] + LAYOUTS, 16), 741: (VIEW, 32),
     742: (UNDO, 16),
     745: (FIND, 16), 746: (PAGES, 16),
     743: (SELECT, 16), 744: (SELECT, 32),
