@@ -101,10 +101,6 @@ enum OpenFailureString {
     kDamagedBeyondRepair = 545,
 };
 
-// What the WebDAV file system answers when the site was blocked, by the policy (which says so in
-// the output bar) or by the user's own answer to its question.
-constexpr ASErrorCode kUrlBlocked = 10;
-
 // The "Redact" plug-in's slots: 2 may veto a save, 3 tells whether redactions were applied.
 constexpr int kRedactAllowsSaveSlot = 2;
 constexpr int kRedactAppliedSlot = 3;
@@ -274,7 +270,6 @@ void CVxAVDoc::RegisterUndoNotifications(bool on)
 
 void CVxAVDoc::ReportOpenFailure(ASErrorCode code, const std::wstring& path)
 {
-    if (code == kUrlBlocked) return;
     QZ_GUARDED(kSource, "CVxAVDoc::OnOpenDocument", [&] {
         const CCT2ASText message(OpenFailureMessage(code, path).c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());

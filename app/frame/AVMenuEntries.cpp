@@ -22,9 +22,10 @@ using frame_entry::Ansi;
 using frame_entry::RaiseBadParameter;
 using frame_entry::Wide;
 
+// Null for a handle whose menu is gone (a plug-in may release a menu it removed).
 CVxAVMenu* Menu(AVMenu menu)
 {
-    return CVxAVMenu::FromHandle(menu);
+    return CVxAVMenu::IsMenu(menu) ? CVxAVMenu::FromHandle(menu) : nullptr;
 }
 
 CVxAVMenuItem* Item(AVMenuItem item)

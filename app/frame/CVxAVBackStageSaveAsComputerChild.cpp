@@ -19,7 +19,8 @@ namespace {
 
 constexpr const char* kSource = "CVxAVBackStageSaveAsComputerChild";
 
-AVNotificationProc DidOpenProc(void (*proc)(AVDoc, ASInt32, void*))
+// The document shape: the document, then the client data.
+AVNotificationProc DidOpenProc(void (*proc)(AVDoc, void*))
 {
     return reinterpret_cast<AVNotificationProc>(proc);
 }
@@ -65,7 +66,7 @@ bool CVxAVBackStageSaveAsComputerChild::CheckIfItsXFA()
     return xfa;
 }
 
-void CVxAVBackStageSaveAsComputerChild::OnDocDidOpen(AVDoc, ASInt32, void* child)
+void CVxAVBackStageSaveAsComputerChild::OnDocDidOpen(AVDoc, void* child)
 {
     if (CheckIfItsXFA()) static_cast<CVxAVBackStageSaveAsComputerChild*>(child)->m_format->SetSelection(kStandardPdf);
 }

@@ -23,7 +23,7 @@ public:
     MyCBCGPSaveAsListBox& GetList() const { return *m_list; }
 
 private:
-    static void OnDocDidOpen(AVDoc doc, ASInt32 error, void* child);
+    static void OnDocDidOpen(AVDoc doc, void* child);
 
     wxChoice* m_format;
     MyCBCGPSaveAsListBox* m_list;

@@ -16,13 +16,13 @@ namespace neighbour {
     X(AVPageViewZoomTo_Internal, 119, void, (AVPageView pageView, ASInt32 zoomType, double zoom)) \
     X(AVPageViewDrawNow_Internal, 128, void, (AVPageView pageView))                              \
     X(AVPageViewSetLayoutMode_Internal, 245, void, (AVPageView pageView, ASInt16 mode))          \
-    X(AVPageViewInvalidateRect_Internal, 408, void, (AVPageView pageView, const AVDevRect* rect)) \
+    X(AVPageViewInvalidateRect_Internal, 408, void, (AVPageView pageView, AVDevRect* rect)) \
     X(AVDocGetSelectionType_Internal, 56, Atom, (AVDoc doc))                                     \
     X(AVDocClearSelection_Internal, 60, ASBool, (AVDoc doc, ASBool highlight))                   \
     X(AVToolGetType_Internal, 181, Atom, (AVTool tool))                                          \
     X(AVPageViewUseDestInfo_Internal, 258, void, (AVPageView pageView, const PageViewDestInfo* info)) \
     X(AVPageViewGetViewRotation_Internal, 642, ASInt16, (AVPageView pageView))                   \
-    X(AVPageViewSetViewRotation_Internal, 643, void, (AVPageView pageView, ASInt32 degrees))
+    X(AVPageViewSetViewRotation_Internal, 643, void, (AVPageView pageView, ASInt16 degrees))
 VX_NEIGHBOUR_ENTRIES(VX_DECLARE_ENTRY)
 #define VX_NEIGHBOUR_SLOT_CHECK(name, slot, ret, params) \
     static_assert(vx::SlotOfEntry(kZevaDoriSlotNames, #name) == slot, #name " has another slot");

@@ -79,6 +79,18 @@ long StatusKb(const std::string& key)
 
 // How far the memory the process holds grew while `body` ran, from the kernel's high-water mark;
 // -1 when the mark cannot be reset.
+// AddressSanitizer keeps freed blocks in quarantine, so the resident peak says nothing there.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VX_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef VX_UNDER_ADDRESS_SANITIZER
+constexpr bool kSanitizerHoldsFreedMemory = true;
+#else
+constexpr bool kSanitizerHoldsFreedMemory = false;
+#endif
+
 long PeakGrowthKb(const std::function<void()>& body)
 {
     std::ofstream reset("/proc/self/clear_refs");
@@ -364,6 +376,7 @@ TEST_F(DocSaveSafety, SavingStreamsTheDocument)
         SetInfo("Title", save.what);
         long growth = PeakGrowthKb(save.save);
         if (growth < 0) GTEST_SKIP() << "the memory high-water mark cannot be reset here";
+        if (kSanitizerHoldsFreedMemory) continue;
         EXPECT_LT(growth, kBoundKb) << save.what;
     }
     EXPECT_EQ(MuPdfFiles::InfoText(recovery, "Title"), "into a copy of its file");
