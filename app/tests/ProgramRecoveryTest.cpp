@@ -58,6 +58,9 @@ protected:
                                       vx::RegistryValue::FromString(on ? L"bool:1" : L"bool:0")));
         ASSERT_TRUE(registry.SetValue(kPreferencesKey, L"kPrefGeneralAutoRecoveryInterval",
                                       vx::RegistryValue::FromString(L"int:1")));
+        // The window where the points below lie, whatever size a first start gives it.
+        ASSERT_TRUE(registry.SetValue(L"Software\\Velox\\Zenit\\9.0\\Settings", L"MainWindowPlacement",
+                                      vx::RegistryValue::FromString(L"0,0,1000,900,0")));
         // Nothing may stand over the main window the test drives.
         ASSERT_TRUE(registry.SetValue(kLearningCenterKey, L"kLCShowAtStartup", vx::RegistryValue::FromString(L"bool:0")));
     }
