@@ -71,7 +71,7 @@ void SetLayoutMode(AVPageView, ASInt16 mode)
 {
     Record("layout " + std::to_string(mode));
 }
-void InvalidateRect(AVPageView, const AVDevRect* rect)
+void InvalidateRect(AVPageView, AVDevRect* rect)
 {
     Record(rect ? "invalidate part" : "invalidate");
 }

@@ -33,6 +33,7 @@ struct Point {
     int x, y;
 };
 constexpr Point kTitleField{760, 110};
+constexpr int kPressBoundMs = 8000;
 constexpr int kFieldSpacing = 23;
 constexpr Point kFileBand{30, 200};
 // The recovery file's signature and category block.
@@ -72,6 +73,17 @@ protected:
         const Rgb band = ScreenShot::Take(m_home.Temp().string()).At(kFileBand.x, kFileBand.y);
         return band.r > 200 && band.g < 120 && band.b < 80;
     }
+    // Keys that reach a busy window before it takes them are lost: they are pressed again.
+    bool OpenTheFileView(const std::string& window) const
+    {
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            ProgramWindows::PressKeys(window, "alt");
+            ProgramWindows::PressKeys(window, "f");
+            if (ProgramWindows::WaitUntil([this] { return ShowsTheFileView(); }, kPressBoundMs)) return true;
+            ProgramWindows::PressKeys(window, "Escape");
+        }
+        return false;
+    }
     fs::path RecoveryCopy() const { return m_home.UserData() / "Velox/Zenit/9.0/Recovery/report (Recovered).pdf"; }
     bool CopyHoldsTheChange() const
     {
@@ -91,9 +103,7 @@ protected:
         // focus away, which stores what was typed.
         // Recovery has started once its file is there; the program then takes keys.
         ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(RecoveryIndex()); }));
-        ProgramWindows::PressKeys(window, "alt");
-        ProgramWindows::PressKeys(window, "f");
-        ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return ShowsTheFileView(); }));
+        ASSERT_TRUE(OpenTheFileView(window));
         ProgramWindows::Click(window, kTitleField.x, kTitleField.y);
         ProgramWindows::Type(window, kChangedTitle);
         ProgramWindows::Click(window, kTitleField.x, kTitleField.y + kFieldSpacing);
