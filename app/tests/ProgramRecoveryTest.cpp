@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "FileBytes.h"
 #include "ProgramProcess.h"
@@ -34,6 +35,7 @@ struct Point {
 };
 constexpr Point kTitleField{760, 110};
 constexpr int kPressBoundMs = 8000;
+constexpr int kRestartBoundMs = 60000;
 constexpr int kFieldSpacing = 23;
 constexpr Point kFileBand{30, 200};
 // The recovery file's signature and category block.
@@ -125,8 +127,14 @@ TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStart
     ASSERT_NO_FATAL_FAILURE(ChangeTitleAndCrash());
 
     ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-restarted.txt").string());
-    const std::string window = ProgramWindows::WaitFor(restarted, 1, "report \\(Recovered\\) - " + kTitle);
-    ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
+    // The restart reads the recovery copy back before its window shows: under the sanitizers that
+    // takes longer than the kit's usual bound.
+    std::vector<std::string> windows;
+    ASSERT_TRUE(ProgramWindows::WaitUntil(
+        [&] { return !(windows = ProgramWindows::Titled(restarted, "report \\(Recovered\\) - " + kTitle)).empty(); },
+        kRestartBoundMs))
+        << restarted.ErrorOutput();
+    const std::string window = windows.front();
     EXPECT_TRUE(CopyHoldsTheChange());
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
     ProgramWindows::Exit(restarted, window);
