@@ -10,7 +10,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Files/QzTempFolder.h"
 #include "Pdf/CQzXImage.h"
 #include "PageTextHighlight.h"
@@ -130,8 +130,8 @@ bool CVxAVDocSelectionServerImage::CopyImageSelectToClipboard(PDImageSelection s
     const std::string path = NewTiffPath();
     const std::wstring widePath = vx::Utf8::ToWide(path, vx::Utf8Policy::Escape);
     bool copied = false;
-    if (!path.empty() && CQzXImage::SavePDEImageAsFile(image, CQzFileSpecifier(widePath.c_str()), 0, true, 0)) {
-        const std::unique_ptr<CQzImage> loaded = CreateCxImageFromFile(CQzFileSpecifier(widePath.c_str()));
+    if (!path.empty() && CQzXImage::SavePDEImageAsFile(image, CQzFilePath(widePath.c_str()), 0, true, 0)) {
+        const std::unique_ptr<CQzImage> loaded = CreateCxImageFromFile(CQzFilePath(widePath.c_str()));
         if (loaded && loaded->GetImage().IsOk())
             copied = vx::fw::ClipboardAccess::Put({std::nullopt, std::nullopt, wxBitmap(loaded->GetImage())});
     } else {

@@ -10,7 +10,7 @@
 #include "CVxAVPageView.h"
 #include "CVxAVToolHand.h"
 #include "Cos/CQzCosObj.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "HostApplication.h"
 #include "Pdf/CQzXImage.h"
 #include "PlugInTableCells.h"
@@ -223,7 +223,7 @@ void CVxAVToolSelectMenu::OnExtractImage(void*)
         const PDEImage image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionGetImage)(selection);
         if (!image) return;
         const std::optional<std::wstring> path = AskSavePath(ProposedImageName(doc->PathName()));
-        if (path) CQzXImage::SavePDEImageAsFile(image, CQzFileSpecifier(path->c_str()), 0, true, 0);
+        if (path) CQzXImage::SavePDEImageAsFile(image, CQzFilePath(path->c_str()), 0, true, 0);
     }));
 }
 

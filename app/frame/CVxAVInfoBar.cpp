@@ -10,7 +10,7 @@
 #include "CVxDocInfoDlg.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/CQzPDFADoc.h"
 #include "Utilities/QzGuard.h"
@@ -453,7 +453,7 @@ void CVxAVInfoBar::OpenOriginalFile()
     if (path.empty()) return;
     QZ_GUARDED(kSource, "CVxAVInfoBar::OnIBAutoRecovery", [&] {
         HostApplication& app = TheHostApplication();
-        if (CQzFileSpecifier(path.c_str()).Exists() && app.openFile) {
+        if (CQzFilePath(path.c_str()).Exists() && app.openFile) {
             app.openFile(path, true);
             return;
         }

@@ -10,7 +10,7 @@
 #include "CVxAVKnownFolders.h"
 #include "CVxDocLog.h"
 #include "DocumentFileCopy.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Files/QzPathText.h"
 #include "HostApplication.h"
 #include "HostFrameBars.h"
@@ -163,11 +163,11 @@ std::wstring CVxAutoRecovery::GetUniqRecoveredFileName(const std::wstring& docum
         base.resize(base.size() > 4 ? base.size() - 4 : 0);
         std::wstring candidate = folder + base + ModuleState::String(kRecoveredName);
         int i = 0;
-        while (i < kMostNumberedNames && CQzFileSpecifier(candidate.c_str()).Exists())
+        while (i < kMostNumberedNames && CQzFilePath(candidate.c_str()).Exists())
             candidate = folder + base + ModuleState::FormatString(kRecoveredNumberedName, ++i);
         if (candidate.size() >= kQzMaxPath) return {};
         if (i == kMostNumberedNames) {
-            CQzFileSpecifier unique(candidate.c_str());
+            CQzFilePath unique(candidate.c_str());
             if (!unique.MakeUnique()) return {};
             candidate = unique.GetPath();
         }
@@ -219,7 +219,7 @@ void CVxAutoRecovery::DeleteCopy(const std::wstring& path)
     const std::wstring folder = RecoveryFolder();
     if (folder.empty() || path.compare(0, folder.size(), folder) != 0 || path.find(L"/..") != std::wstring::npos)
         return;
-    CQzFileSpecifier file(path.c_str());
+    CQzFilePath file(path.c_str());
     if (file.IsFilePath()) file.Delete(false, true);
 }
 
@@ -291,7 +291,7 @@ void CVxAutoRecovery::Insert(AVDoc doc, ASInt32 state, const std::wstring* secon
 // and the document keeps its file and state.
 bool CVxAutoRecovery::WriteCopy(PDDoc pdDoc, const std::wstring& copy, bool full)
 {
-    CQzFileSpecifier target(copy.c_str());
+    CQzFilePath target(copy.c_str());
     const ASPathName pathName = target;
     if (!pathName) return false;
     const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
@@ -448,7 +448,7 @@ AVDoc CVxAutoRecovery::RestoreEntry(RecoveryRecord& record)
     if (record.state == RecoveryRecord::kUnchanged || record.state == RecoveryRecord::kFromRecoveryCopy) source = path;
     if (record.HasCopy()) source = second;
     HostApplication& app = TheHostApplication();
-    if (source.empty() || !CQzFileSpecifier(source.c_str()).Exists() || !app.openFile) return nullptr;
+    if (source.empty() || !CQzFilePath(source.c_str()).Exists() || !app.openFile) return nullptr;
     const AVDoc doc = app.openFile(source, record.state == RecoveryRecord::kUnchanged);
     if (!doc) return nullptr;
     if (record.state != RecoveryRecord::kUnchanged) {

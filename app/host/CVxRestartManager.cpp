@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "CVxDocLog.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Files/QzPathText.h"
 #include "HostApplication.h"
 #include "HostNeighbourEntries.h"
@@ -26,7 +26,7 @@ bool IsOnDefaultFileSys(PDDoc pdDoc)
 
 void SaveAutosavedCopy(PDDoc pdDoc, const std::wstring& copy)
 {
-    CQzFileSpecifier target(copy.c_str());
+    CQzFilePath target(copy.c_str());
     const ASPathName pathName = target;
     if (!pathName) return;
     // A copy: the document keeps its own file and its unsaved state should the session go on.
@@ -95,7 +95,7 @@ std::wstring CVxRestartManager::MakeAutosavedPathName(const std::wstring& path)
     for (int n = 0;; ++n) {
         const std::wstring candidate = base + (n == 0 ? L"(Autosaved).pdf" : L"(Autosaved" + std::to_wstring(n) + L").pdf");
         if (candidate.size() >= kQzMaxPath) return {};
-        if (!CQzFileSpecifier(candidate.c_str()).Exists()) return candidate;
+        if (!CQzFilePath(candidate.c_str()).Exists()) return candidate;
     }
 }
 

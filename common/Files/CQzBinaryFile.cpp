@@ -14,7 +14,7 @@ constexpr int kCannotOpen = 18050;
 constexpr int kCannotWrite = 18056;
 }  // namespace
 
-bool CQzBinaryFile::Open(const CQzFileSpecifier& path, int flags)
+bool CQzBinaryFile::Open(const CQzFilePath& path, int flags)
 {
     const std::string file = vx::Utf8::FromWide(path.GetPath(), vx::Utf8Policy::Escape);
     int access = (flags & kRead) && (flags & kWrite) ? O_RDWR : (flags & kWrite) ? O_WRONLY : O_RDONLY;

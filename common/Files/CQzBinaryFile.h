@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "CQzFile.h"
-#include "CQzFileSpecifier.h"
+#include "CQzFilePath.h"
 
 class CQzBinaryFile : public CQzFile {
 public:
@@ -15,7 +15,7 @@ public:
         kDeleteOnClose = 0x10,
     };
 
-    bool Open(const CQzFileSpecifier& path, int flags);
+    bool Open(const CQzFilePath& path, int flags);
     // length: bytes to write in, bytes written out.
     bool Write(const void* buffer, uint32_t& length);
 };

@@ -5,7 +5,7 @@
 #include "QzPathText.h"
 #include "Utf8.h"
 
-bool CQzFileFind::FindFirst(const CQzFileSpecifier& folder)
+bool CQzFileFind::FindFirst(const CQzFilePath& folder)
 {
     if (IsOpen()) return false;
     m_folder = folder.GetPath();
@@ -26,7 +26,7 @@ bool CQzFileFind::Fetch()
     return entry || errno == 0;
 }
 
-bool CQzFileFind::FindNext(CQzFileSpecifier& out)
+bool CQzFileFind::FindNext(CQzFilePath& out)
 {
     if (!IsOpen() || !m_hasPending) return false;
     out.CopyPath((m_folder + vx::Utf8::ToWide(m_pending, vx::Utf8Policy::Escape)).c_str());

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "CQzFileSpecifier.h"
+#include "CQzFilePath.h"
 
 class CQzFileFind {
 public:
@@ -15,10 +15,10 @@ public:
     ~CQzFileFind() { Close(); }
 
     // False when already open or the folder cannot be listed (errno tells why).
-    bool FindFirst(const CQzFileSpecifier& folder);
+    bool FindFirst(const CQzFilePath& folder);
     // False when nothing is pending or the next entry cannot be read (errno tells why);
     // an entry whose path does not fit a path object comes out empty.
-    bool FindNext(CQzFileSpecifier& out);
+    bool FindNext(CQzFilePath& out);
     bool Close();
     bool IsOpen() const { return m_dir != nullptr; }
 

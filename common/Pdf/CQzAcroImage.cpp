@@ -2,7 +2,7 @@
 
 #include "Files/CQzBinaryFile.h"
 
-CQzAcroImage::CQzAcroImage(CQzFileSpecifier* path) : m_file(new CQzBinaryFile), m_path(path) {}
+CQzAcroImage::CQzAcroImage(CQzFilePath* path) : m_file(new CQzBinaryFile), m_path(path) {}
 
 // Deleting the file object closes it.
 CQzAcroImage::~CQzAcroImage() { delete m_file; }

@@ -7,13 +7,13 @@
 #include "VxTypes.h"
 
 class CQzBinaryFile;
-class CQzFileSpecifier;
+class CQzFilePath;
 class CQzTIFFProgress;
 
 class CQzAcroImage {
 public:
     // The path stays the caller's; the file object on it is this image's.
-    explicit CQzAcroImage(CQzFileSpecifier* path);
+    explicit CQzAcroImage(CQzFilePath* path);
     CQzAcroImage(const CQzAcroImage&) = delete;
     CQzAcroImage& operator=(const CQzAcroImage&) = delete;
     virtual ~CQzAcroImage();
@@ -31,10 +31,10 @@ public:
     // Maps the unit square of image space onto the rectangle (left, top, right, bottom).
     virtual void GetImageMatrix(const double rect[4], ASDoubleMatrix* out);
 
-    void SetDoc(CQzFileSpecifier* path) { m_path = path; }
+    void SetDoc(CQzFilePath* path) { m_path = path; }
 
 protected:
     CQzBinaryFile* m_file;
-    CQzFileSpecifier* m_path;
+    CQzFilePath* m_path;
     QzColorSpaceKind m_colorKind = kQzUnknownColorSpace;
 };

@@ -129,7 +129,7 @@ void SwapToMachineOrder(unsigned char* samples, tmsize_t bytes)
 }
 }  // namespace
 
-CQzAcroTIFFImage::CQzAcroTIFFImage(CQzFileSpecifier* path) : CQzAcroImage(path) {}
+CQzAcroTIFFImage::CQzAcroTIFFImage(CQzFilePath* path) : CQzAcroImage(path) {}
 
 CQzAcroTIFFImage::~CQzAcroTIFFImage() { CloseTiff(); }
 

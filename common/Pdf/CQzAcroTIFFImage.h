@@ -12,7 +12,7 @@ class CQzCosStream;
 
 class CQzAcroTIFFImage : public CQzAcroImage {
 public:
-    explicit CQzAcroTIFFImage(CQzFileSpecifier* path);
+    explicit CQzAcroTIFFImage(CQzFilePath* path);
     ~CQzAcroTIFFImage() override;
 
     bool GetResolution(double* x, double* y) override;

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
 #include "tables/PDModelTable.h"
@@ -38,7 +38,7 @@ bool CQzDoc::CloseDoc()
 void CQzDoc::GetFilePath(wchar_t* out) const
 {
     if (!out || !m_pdDoc) return;
-    CQzFileSpecifier path;
+    CQzFilePath path;
     path = m_pdDoc;
     if (path.IsEmpty() || !path.Exists()) return;
     std::wcsncpy(out, path.GetPath(), kQzMaxPath - 1);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "AtomicFile.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Pdf/CQzAcroTIFFImage.h"
 #include "Pdf/CQzCosStream.h"
 #include "Utilities/CQzError.h"
@@ -84,7 +84,7 @@ ASDoublePoint Transformed(const ASDoubleMatrix& matrix, double x, double y)
 
 // Removes the temporary file when the conversion is done with it.
 struct RemovedAtExit {
-    CQzFileSpecifier& path;
+    CQzFilePath& path;
     ~RemovedAtExit()
     {
         if (path.Exists()) path.Delete(false, true);
@@ -158,7 +158,7 @@ QzImageTurn CQzXImage::GetPlacementTurn(const ASDoubleMatrix& matrix, double ext
     return turn;
 }
 
-bool CQzXImage::SavePDEImageAsFile(PDEImage image, const CQzFileSpecifier& destination, int, bool applyPlacement,
+bool CQzXImage::SavePDEImageAsFile(PDEImage image, const CQzFilePath& destination, int, bool applyPlacement,
                                    double extraRotation)
 {
     double dpiX = 0, dpiY = 0;
@@ -189,7 +189,7 @@ bool CQzXImage::SavePDEImageAsFile(PDEImage image, const CQzFileSpecifier& desti
     return saved;
 }
 
-bool CQzXImage::SaveImage(PDEImage image, const CQzFileSpecifier& destination, QzImageFormat format,
+bool CQzXImage::SaveImage(PDEImage image, const CQzFilePath& destination, QzImageFormat format,
                           const QzImageTurn& turn, double resolution)
 {
     const CosObj xobject = QZ_CALL(gPDFEditReadHFT, PDFEditRead_ImageGetCosObj)(image);
@@ -251,14 +251,14 @@ void CQzXImage::ApplyMask(CosObj xobject, double resolution, CQzImage& image)
 
 bool CQzXImage::LoadThroughTiff(CosObj xobject, double resolution, CQzImage& out)
 {
-    CQzFileSpecifier temporary;
+    CQzFilePath temporary;
     if (!temporary.MakeTempPath(1)) return false;
     RemovedAtExit removed{temporary};
     CQzAcroTIFFImage tiff(&temporary);
     return tiff.SaveXObject(xobject, nullptr, resolution) && out.Load(temporary, kQzImageTIFF);
 }
 
-QzImageFormat GetCxTypeIdFromQzFileSpec(const CQzFileSpecifier& path)
+QzImageFormat GetCxTypeIdFromQzFileSpec(const CQzFilePath& path)
 {
     wchar_t extension[kQzMaxPath] = {};
     std::wstring name = path.GetExtension(extension) ? extension : L"";
@@ -268,7 +268,7 @@ QzImageFormat GetCxTypeIdFromQzFileSpec(const CQzFileSpecifier& path)
     return CQzImage::GetTypeIdFromName(name);
 }
 
-std::unique_ptr<CQzImage> CreateCxImageFromFile(const CQzFileSpecifier& path)
+std::unique_ptr<CQzImage> CreateCxImageFromFile(const CQzFilePath& path)
 {
     if (!path.Exists() || !path.IsFilePath()) return nullptr;
     QzImageFormat format = kQzImageUnknown;

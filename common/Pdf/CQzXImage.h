@@ -8,7 +8,7 @@
 #include "VxTypes.h"
 #include "tables/PDContentTypes.h"
 
-class CQzFileSpecifier;
+class CQzFilePath;
 
 // How an image is turned to show it the way it is placed on the page.
 struct QzImageTurn {
@@ -30,11 +30,11 @@ public:
     // JPEG data written as stored into a JPEG file and JPEG 2000 data into a JP2 file; any other
     // image converted, its mask blended onto white. With applyPlacement, turned as it is placed.
     // The destination is replaced only by a complete file. reserved is not read.
-    static bool SavePDEImageAsFile(PDEImage image, const CQzFileSpecifier& destination, int reserved,
+    static bool SavePDEImageAsFile(PDEImage image, const CQzFilePath& destination, int reserved,
                                    bool applyPlacement, double extraRotation);
 
 private:
-    static bool SaveImage(PDEImage image, const CQzFileSpecifier& destination, QzImageFormat format,
+    static bool SaveImage(PDEImage image, const CQzFilePath& destination, QzImageFormat format,
                           const QzImageTurn& turn, double resolution);
     // The XObject decoded (JPEG 2000 data by the image library, other data through a temporary
     // TIFF), its mask as the alpha channel.
@@ -44,6 +44,6 @@ private:
 };
 
 // The image format of the path's extension; an empty extension raises a core error.
-QzImageFormat GetCxTypeIdFromQzFileSpec(const CQzFileSpecifier& path);
+QzImageFormat GetCxTypeIdFromQzFileSpec(const CQzFilePath& path);
 // Null when the path is no existing file or the image cannot be read.
-std::unique_ptr<CQzImage> CreateCxImageFromFile(const CQzFileSpecifier& path);
+std::unique_ptr<CQzImage> CreateCxImageFromFile(const CQzFilePath& path);

@@ -14,7 +14,7 @@
 #include <iterator>
 
 #include "AtomicFile.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Utilities/CQzJpeg2000.h"
 #include "Utilities/QzText.h"
 
@@ -94,7 +94,7 @@ QzImageFormat CQzImage::GetTypeIdFromName(std::wstring_view extension)
     return kQzImageUnknown;
 }
 
-bool CQzImage::Load(const CQzFileSpecifier& path, QzImageFormat format)
+bool CQzImage::Load(const CQzFilePath& path, QzImageFormat format)
 {
     std::ifstream file(vx::Utf8::FromWide(path.GetPath(), vx::Utf8Policy::Escape), std::ios::binary);
     if (!file) return false;
@@ -114,7 +114,7 @@ bool CQzImage::Decode(const void* bytes, size_t size, QzImageFormat format)
     return m_image.LoadFile(stream, BitmapTypeOf(format)) && m_image.IsOk();
 }
 
-bool CQzImage::Save(const CQzFileSpecifier& path, QzImageFormat format) const
+bool CQzImage::Save(const CQzFilePath& path, QzImageFormat format) const
 {
     std::string bytes;
     const std::string file = vx::Utf8::FromWide(path.GetPath(), vx::Utf8Policy::Escape);

@@ -9,7 +9,7 @@
 
 #include <wx/image.h>
 
-class CQzFileSpecifier;
+class CQzFilePath;
 class wxBitmap;
 
 enum QzImageFormat {
@@ -31,11 +31,11 @@ public:
     // The format a lower-case extension without dot names ("jpg", "tiff"); unknown otherwise.
     static QzImageFormat GetTypeIdFromName(std::wstring_view extension);
 
-    bool Load(const CQzFileSpecifier& path, QzImageFormat format);
+    bool Load(const CQzFilePath& path, QzImageFormat format);
     // The bytes of an image file; kQzImageUnknown takes the format from the bytes.
     bool Decode(const void* bytes, size_t size, QzImageFormat format);
     // Written beside the file and renamed over it once complete, so a failure leaves it as it was.
-    bool Save(const CQzFileSpecifier& path, QzImageFormat format) const;
+    bool Save(const CQzFilePath& path, QzImageFormat format) const;
     bool Encode(QzImageFormat format, std::string& out) const;
 
     bool IsValid() const { return m_image.IsOk(); }

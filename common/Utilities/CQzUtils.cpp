@@ -4,7 +4,7 @@
 
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Pdf/CQzContent.h"
 #include "Pdf/CQzCosStream.h"
 #include "Utilities/QzGuard.h"
@@ -207,9 +207,9 @@ void CQzUtils::FlattenPages(PDDoc doc, ProgressMonitorProcs* monitor, void* moni
 }
 
 // The file and the stream are closed whatever happens; a short write is a failure.
-bool CQzUtils::SaveCosStreamAsFile(CosObj stream, const CQzFileSpecifier& path, uint16_t mode)
+bool CQzUtils::SaveCosStreamAsFile(CosObj stream, const CQzFilePath& path, uint16_t mode)
 {
-    CQzFileSpecifier target(path);
+    CQzFilePath target(path);
     if (!target.IsFilePath()) return false;
     bool saved = false;
     QZ_GUARDED(kSource, "CQzUtils::SaveCosStreamAsFile", [&] {

@@ -7,7 +7,7 @@
 #include "VxTypes.h"
 #include "tables/PDModelTable.h"
 
-class CQzFileSpecifier;
+class CQzFilePath;
 class CQzContent;
 
 // What PDPageFlatten draws into the content and removes from the page.
@@ -26,7 +26,7 @@ public:
     // Hidden annotations are never drawn.
     static bool PDPageFlatten(PDPage page, int mode);
     static bool PDDocFlatten(PDDoc doc, ProgressMonitorProcs* monitor, void* monitorData);
-    static bool SaveCosStreamAsFile(CosObj stream, const CQzFileSpecifier& path, uint16_t mode);
+    static bool SaveCosStreamAsFile(CosObj stream, const CQzFilePath& path, uint16_t mode);
 
 private:
     static bool IsDrawn(ASInt32 flags, int mode);

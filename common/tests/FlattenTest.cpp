@@ -5,7 +5,7 @@
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
 #include "CosSyntax.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "LibraryCore.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzUtils.h"
@@ -218,11 +218,11 @@ TEST_F(FlattenTest, StreamDataIsSavedAsStored)
     ScratchFolder folder;
     const std::string bytes(7000, 'x');
     const CosObj stream = cos.Stream("<< /Filter /DCTDecode >>", bytes + "end");
-    EXPECT_TRUE(CQzUtils::SaveCosStreamAsFile(stream, CQzFileSpecifier(folder.Wide("image.jpg").c_str()), 1));
+    EXPECT_TRUE(CQzUtils::SaveCosStreamAsFile(stream, CQzFilePath(folder.Wide("image.jpg").c_str()), 1));
     EXPECT_EQ(folder.Read("image.jpg"), bytes + "end");
-    EXPECT_FALSE(CQzUtils::SaveCosStreamAsFile(stream, CQzFileSpecifier(folder.Wide().c_str()), 1));
+    EXPECT_FALSE(CQzUtils::SaveCosStreamAsFile(stream, CQzFilePath(folder.Wide().c_str()), 1));
     EXPECT_FALSE(CQzUtils::SaveCosStreamAsFile(cos.Parse("<< >>"),
-                                               CQzFileSpecifier(folder.Wide("other.jpg").c_str()), 1));
+                                               CQzFilePath(folder.Wide("other.jpg").c_str()), 1));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "other.jpg"));
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "LetterPicture.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzImage.h"
@@ -27,7 +27,7 @@ CQzImage Grey(const std::vector<int>& levels, int width)
 
 class ImageTest : public ::testing::Test {
 protected:
-    CQzFileSpecifier PathOf(const std::string& name) const { return CQzFileSpecifier(m_folder.Wide(name).c_str()); }
+    CQzFilePath PathOf(const std::string& name) const { return CQzFilePath(m_folder.Wide(name).c_str()); }
     std::string Contents(const std::string& name) const { return m_folder.Read(name); }
 
     ScratchFolder m_folder{"vx-image"};

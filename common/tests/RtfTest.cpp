@@ -107,7 +107,7 @@ TEST(RtfTest, FileOutputLeavesOutParagraphLayout)
     paragraph->Format().lineSpacing = 300;
     ScratchFolder folder;
     CQzBinaryFile file;
-    const CQzFileSpecifier path(folder.Wide("copy.rtf").c_str());
+    const CQzFilePath path(folder.Wide("copy.rtf").c_str());
     ASSERT_TRUE(file.Open(path, CQzBinaryFile::kWrite | CQzBinaryFile::kCreateAlways));
     EXPECT_TRUE(doc.WriteToFile(&file));
     file.Close();

@@ -63,7 +63,7 @@ TEST(CQzBinaryFile, WritesAndReportsFailures)
     ScratchFolder scratch;
     QzErrorLog().Clear();
     CQzBinaryFile file;
-    const CQzFileSpecifier path(scratch.Wide("b.bin").c_str());
+    const CQzFilePath path(scratch.Wide("b.bin").c_str());
     ASSERT_TRUE(file.Open(path, CQzBinaryFile::kWrite | CQzBinaryFile::kCreateAlways));
     CQzBinaryFile second;
     EXPECT_FALSE(second.Open(path, CQzBinaryFile::kRead)) << "no sharing";
@@ -77,12 +77,12 @@ TEST(CQzBinaryFile, WritesAndReportsFailures)
     EXPECT_EQ(QzErrorLog().GetLast()->messageId, 18051);
 
     CQzBinaryFile temporary;
-    const CQzFileSpecifier tempPath(scratch.Wide("t.bin").c_str());
+    const CQzFilePath tempPath(scratch.Wide("t.bin").c_str());
     ASSERT_TRUE(temporary.Open(tempPath, CQzBinaryFile::kWrite | CQzBinaryFile::kCreateAlways |
                                              CQzBinaryFile::kDeleteOnClose));
     temporary.Close();
     EXPECT_FALSE(tempPath.Exists());
-    EXPECT_FALSE(CQzBinaryFile().Open(CQzFileSpecifier(scratch.Wide("missing").c_str()), CQzBinaryFile::kRead));
+    EXPECT_FALSE(CQzBinaryFile().Open(CQzFilePath(scratch.Wide("missing").c_str()), CQzBinaryFile::kRead));
     EXPECT_EQ(QzErrorLog().GetLast()->systemError, ENOENT);
 }
 

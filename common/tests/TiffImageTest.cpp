@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "ImagePage.h"
 #include "LibraryCore.h"
 #include "ObjectPdf.h"
@@ -105,7 +105,7 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return m_folder.File(name); }
-    CQzFileSpecifier FilePath(const std::string& name) const { return CQzFileSpecifier(m_folder.Wide(name).c_str()); }
+    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(m_folder.Wide(name).c_str()); }
     void OpenImages(const std::vector<PageImage>& images, const std::vector<std::string>& more = {})
     {
         ASSERT_TRUE(ImagePage::Write(Path("images.pdf"), images, more));
@@ -115,14 +115,14 @@ protected:
     // The image /I<index> written to name.tif and read back by libtiff.
     TiffFacts Saved(int index, const std::string& name, double resolution = 0)
     {
-        CQzFileSpecifier path = FilePath(name);
+        CQzFilePath path = FilePath(name);
         CQzAcroTIFFImage tiff(&path);
         EXPECT_TRUE(tiff.SaveXObject(ImagePage::Image(m_doc, index), nullptr, resolution)) << name;
         return ReadTiff(Path(name));
     }
     CosObj Created(const std::string& name, int compression)
     {
-        CQzFileSpecifier path = FilePath(name);
+        CQzFilePath path = FilePath(name);
         CQzAcroTIFFImage tiff(&path);
         CosObj made;
         tiff.CreateXObject(&made, m_doc, compression);
@@ -171,7 +171,7 @@ TEST_F(TiffImageTest, StripsHoldAboutSixteenKilobytesAndComeBackAsTheSameSamples
     EXPECT_EQ(Decoded(made), grey);
     EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_NameValue)(Entry(made, "Filter")), LibraryCore::AtomOf("FlateDecode"));
     EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_NameValue)(Entry(made, "ColorSpace")), LibraryCore::AtomOf("DeviceGray"));
-    CQzFileSpecifier path = FilePath("tall.tif");
+    CQzFilePath path = FilePath("tall.tif");
     CQzAcroTIFFImage header(&path);
     double x = 0, y = 0;
     header.GetResolution(&x, &y);
@@ -289,7 +289,7 @@ TEST_F(TiffImageTest, HeaderGivesResolutionInInchesAndMinIsWhiteIsInverted)
         TIFFSetField(t, TIFFTAG_XRESOLUTION, 118.11f);
         TIFFSetField(t, TIFFTAG_YRESOLUTION, 118.11f);
     });
-    CQzFileSpecifier path = FilePath("cm.tif");
+    CQzFilePath path = FilePath("cm.tif");
     CQzAcroTIFFImage tiff(&path);
     double x = 0, y = 0;
     EXPECT_TRUE(tiff.GetResolution(&x, &y));
@@ -303,7 +303,7 @@ TEST_F(TiffImageTest, HeaderGivesResolutionInInchesAndMinIsWhiteIsInverted)
                                                    LibraryCore::AtomOf("Filter")));
 
     WriteTiff(Path("ycc.tif"), 1, 1, 8, 3, PHOTOMETRIC_YCBCR, "abc");
-    CQzFileSpecifier refused = FilePath("ycc.tif");
+    CQzFilePath refused = FilePath("ycc.tif");
     CQzAcroTIFFImage other(&refused);
     EXPECT_THROW(other.GetWidth(), QzStepFailure);
     EXPECT_EQ(LastMessage(), 18022);
@@ -313,7 +313,7 @@ TEST_F(TiffImageTest, AnUnreadableFileIsReportedWithLibtiffsOwnText)
 {
     OpenImages({});
     m_folder.Write("broken.tif", std::string("II*\0\x08\0\0\0\xFF\xFF", 10));
-    CQzFileSpecifier path = FilePath("broken.tif");
+    CQzFilePath path = FilePath("broken.tif");
     CQzAcroTIFFImage tiff(&path);
     CosObj made;
     EXPECT_THROW(tiff.CreateXObject(&made, m_doc, 1), QzStepFailure);
@@ -336,7 +336,7 @@ TEST_F(TiffImageTest, AFailedWriteLeavesNoFile)
     OpenImages(images);
     for (size_t i = 0; i < cases.size(); ++i) {
         QzErrorLog().Clear();
-        CQzFileSpecifier path = FilePath("failed" + std::to_string(i) + ".tif");
+        CQzFilePath path = FilePath("failed" + std::to_string(i) + ".tif");
         CQzAcroTIFFImage tiff(&path);
         EXPECT_FALSE(tiff.SaveXObject(ImagePage::Image(m_doc, int(i)), nullptr, 0)) << i;
         EXPECT_FALSE(path.Exists()) << i;
@@ -375,7 +375,7 @@ TEST_F(TiffImageTest, ProgressShowsTheWaitCursorAndACancelEndsTheWrite)
     });
     OpenImages({{"/Width 4 /Height 1 /ColorSpace /DeviceGray /BitsPerComponent 8", "abcd"}});
 
-    CQzFileSpecifier path = FilePath("progress.tif");
+    CQzFilePath path = FilePath("progress.tif");
     CQzTIFFProgress progress;
     CQzAcroTIFFImage tiff(&path);
     gHost = {};

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "ImagePage.h"
 #include "LetterPicture.h"
 #include "LibraryCore.h"
@@ -62,7 +62,7 @@ protected:
     }
 
     std::string Path(const std::string& name) const { return m_folder.File(name); }
-    CQzFileSpecifier FilePath(const std::string& name) const { return CQzFileSpecifier(m_folder.Wide(name).c_str()); }
+    CQzFilePath FilePath(const std::string& name) const { return CQzFilePath(m_folder.Wide(name).c_str()); }
     std::string Contents(const std::string& name) const { return m_folder.Read(name); }
     void OpenImages(const std::vector<PageImage>& images, const std::vector<std::string>& more = {})
     {

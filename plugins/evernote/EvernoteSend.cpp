@@ -12,7 +12,7 @@
 #include "EvernotePageText.h"
 #include "EvernoteStrings.h"
 #include "EvernoteTool.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Files/QzTempFolder.h"
 #include "Pdf/CQzXImage.h"
 #include "Utf8.h"
@@ -43,7 +43,7 @@ bool IsSelectionType(AVDoc doc, const char* type)
 
 std::wstring FileNameOf(AVDoc doc)
 {
-    CQzFileSpecifier path;
+    CQzFilePath path;
     path = CoreDocument(doc);
     wchar_t name[kQzMaxPath] = {};
     return path.GetFileName(name) ? name : L"";
@@ -145,7 +145,7 @@ void SendPDEImage(AVDoc doc, PDEImage image)
         const AVPageView view = VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc);
         const PDPage page = view ? VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(view) : nullptr;
         const double rotation = page ? VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(page) : 0;
-        if (CQzXImage::SavePDEImageAsFile(image, CQzFileSpecifier(clip.c_str()), 0, true, rotation))
+        if (CQzXImage::SavePDEImageAsFile(image, CQzFilePath(clip.c_str()), 0, true, rotation))
             SendToEvernoteTool(clip, ClipTitle(fileName).c_str());
         else
             DropClip(clip);
@@ -158,7 +158,7 @@ void EvernoteSendPDF()
         const AVDoc doc = ActiveDocument();
         if (!doc) return;
         if (IsModified(doc) && !SaveFirst(doc)) return;
-        CQzFileSpecifier path;
+        CQzFilePath path;
         path = CoreDocument(doc);
         if (!path.IsEmpty()) SendToEvernoteTool(path.GetPath(), nullptr);
     });

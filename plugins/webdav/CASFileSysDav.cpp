@@ -309,7 +309,7 @@ ASErrorCode OpenSharedCopy(const _t_ASMDFileRegRec& record, ASUns16 mode, MDFile
 {
     if (mode & (kASFileWrite | kASFileCreate))
         return Report("ASFileSysDavOpenProc: Cannot open file.", kVxErrSharingViolation, __LINE__);
-    CQzFileSpecifier copy = record.tempDest;
+    CQzFilePath copy = record.tempDest;
     const int handle = open(copy.GetAnsiPath(), O_RDONLY | O_CLOEXEC);
     if (handle == -1) return Report("ASFileSysDavOpenProc: Cannot open file.", FileErrorCode(kFileError), __LINE__);
     *file = reinterpret_cast<MDFile>(new DavFile{handle, record, false, true});

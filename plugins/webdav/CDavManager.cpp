@@ -41,7 +41,7 @@ void CDavManager::Remove(const DavPathName& path, bool keepWorkingCopy)
 {
     const int index = FindIndex(path.key.GetPath());
     if (index < 0) return;
-    CQzFileSpecifier copy = path.tempDest;
+    CQzFilePath copy = path.tempDest;
     if (!keepWorkingCopy && !copy.IsEmpty()) unlink(copy.GetAnsiPath());
     m_records.erase(m_records.begin() + index);
 }

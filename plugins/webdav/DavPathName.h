@@ -3,12 +3,12 @@
 // local working copy the core reads and writes.
 #pragma once
 
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 
 struct DavPathName {
-    CQzFileSpecifier urlSrc;
-    CQzFileSpecifier key;
-    CQzFileSpecifier tempDest;
+    CQzFilePath urlSrc;
+    CQzFilePath key;
+    CQzFilePath tempDest;
 };
 
 // Sets the key from urlSrc: the URL with its host name replaced by the host's first IPv4

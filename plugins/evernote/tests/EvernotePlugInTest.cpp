@@ -10,7 +10,7 @@
 
 #include "EvernoteStandIn.h"
 #include "FileBytes.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "Files/QzTempFolder.h"
 #include "HeadlessDocuments.h"
 #include "HostApplication.h"
@@ -307,7 +307,7 @@ TEST_F(EvernotePlugIn, ASelectedImageArrivesAsADecodableJpeg)
     const std::string jpeg = m_tool.Note(1);
     ASSERT_GE(jpeg.size(), 3u);
     EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
-    const auto image = CreateCxImageFromFile(CQzFileSpecifier(std::filesystem::path(runs[0][2]).wstring().c_str()));
+    const auto image = CreateCxImageFromFile(CQzFilePath(std::filesystem::path(runs[0][2]).wstring().c_str()));
     ASSERT_TRUE(image);
     EXPECT_GT(image->GetWidth(), image->GetHeight());
 

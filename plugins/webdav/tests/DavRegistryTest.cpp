@@ -31,9 +31,9 @@ std::wstring KeyOf(const std::wstring& url)
     return path.key.GetPath();
 }
 
-bool FileExists(const CQzFileSpecifier& path)
+bool FileExists(const CQzFilePath& path)
 {
-    CQzFileSpecifier copy = path;
+    CQzFilePath copy = path;
     return !copy.IsEmpty() && access(copy.GetAnsiPath(), F_OK) == 0;
 }
 
@@ -132,7 +132,7 @@ TEST(DavRegistry, ReleasingTheRegistryUnlocksEveryLockStillHeld)
         _t_ASMDFileRegRec* record = registry.Lookup(path);
         ASSERT_NE(record, nullptr);
         if (std::string(name) != "d") record->lockToken = L"opaquelocktoken:" + std::wstring(1, name[0]);
-        unlink(CQzFileSpecifier(path.tempDest).GetAnsiPath());
+        unlink(CQzFilePath(path.tempDest).GetAnsiPath());
     }
     registry.ReleaseAll();
     EXPECT_EQ(registry.GetSize(), 0);

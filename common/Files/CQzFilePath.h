@@ -12,15 +12,15 @@
 
 constexpr int kQzMaxPath = 260;
 
-class CQzFileSpecifier {
+class CQzFilePath {
 public:
-    CQzFileSpecifier();
-    explicit CQzFileSpecifier(const wchar_t* path);
-    explicit CQzFileSpecifier(const char* ansiPath);
-    explicit CQzFileSpecifier(ASPathName pathName);
-    CQzFileSpecifier(const CQzFileSpecifier& other);
-    CQzFileSpecifier& operator=(const CQzFileSpecifier& other);
-    ~CQzFileSpecifier();
+    CQzFilePath();
+    explicit CQzFilePath(const wchar_t* path);
+    explicit CQzFilePath(const char* ansiPath);
+    explicit CQzFilePath(ASPathName pathName);
+    CQzFilePath(const CQzFilePath& other);
+    CQzFilePath& operator=(const CQzFilePath& other);
+    ~CQzFilePath();
 
     const wchar_t* GetPath() const { return m_path; }
     bool IsEmpty() const { return m_path[0] == 0; }
@@ -28,8 +28,8 @@ public:
     bool CopyPath(const wchar_t* path);
     bool Assign(const wchar_t* path);
     bool SetAnsiPath(const char* path);
-    CQzFileSpecifier& operator=(ASPathName pathName);
-    CQzFileSpecifier& operator=(PDDoc doc);
+    CQzFilePath& operator=(ASPathName pathName);
+    CQzFilePath& operator=(PDDoc doc);
     const char* GetAnsiPath();
     const wchar_t* GetPathCopy();
     // A core path name owned by this path until the next conversion; null on failure.
@@ -42,22 +42,22 @@ public:
     bool GetExtension(wchar_t* out) const;
     bool GetFileName(wchar_t* out) const;
     bool GetAnsiFileName(char* out) const;
-    bool IsSamePath(const CQzFileSpecifier& other) const;
+    bool IsSamePath(const CQzFilePath& other) const;
 
-    bool GetParentFolder(CQzFileSpecifier& out) const;
+    bool GetParentFolder(CQzFilePath& out) const;
     bool RemoveFileName();
-    bool GetFullPath(CQzFileSpecifier& out) const;
+    bool GetFullPath(CQzFilePath& out) const;
     bool SetFileType(QzFileType type);
     bool SetFileName(const wchar_t* path);
     void AppendPath(const wchar_t* relative);
-    bool MakeUniquePath(CQzFileSpecifier& out) const;
+    bool MakeUniquePath(CQzFilePath& out) const;
     bool MakeUnique();
     // Kind 0: the private temporary folder; kind 1: a new, empty temporary file in it.
     bool MakeTempPath(int kind);
     bool SetReadOnly(bool readOnly);
 
     bool Delete(bool recursive, bool continueOnError);
-    bool CopyTo(const CQzFileSpecifier& destination, bool overwrite, bool recursive, bool continueOnError) const;
+    bool CopyTo(const CQzFilePath& destination, bool overwrite, bool recursive, bool continueOnError) const;
 
 private:
     std::string Utf8() const;
@@ -67,12 +67,12 @@ private:
     bool IsSymbolicLink() const;
     // Visits the entries other than "." and ".."; false when the listing or any visit failed.
     bool ForEachEntry(bool continueOnError, int message,
-                      const std::function<bool(const CQzFileSpecifier& entry)>& visit) const;
+                      const std::function<bool(const CQzFilePath& entry)>& visit) const;
     bool DeleteEntry() const;
-    bool CopyFile(const CQzFileSpecifier& destination, bool overwrite) const;
-    bool CopyLink(const CQzFileSpecifier& destination) const;
-    bool CopyFolder(const CQzFileSpecifier& destination, bool overwrite, bool recursive, bool continueOnError) const;
-    bool ReportCopyFailure(const CQzFileSpecifier& destination, int systemError) const;
+    bool CopyFile(const CQzFilePath& destination, bool overwrite) const;
+    bool CopyLink(const CQzFilePath& destination) const;
+    bool CopyFolder(const CQzFilePath& destination, bool overwrite, bool recursive, bool continueOnError) const;
+    bool ReportCopyFailure(const CQzFilePath& destination, int systemError) const;
 
     wchar_t m_path[kQzMaxPath];
     char m_ansiPath[kQzMaxPath];

@@ -1,4 +1,4 @@
-#include "CQzFileSpecifier.h"
+#include "CQzFilePath.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr const char kSource[] = "Files\\CQzFileSpecifier";
+constexpr const char kSource[] = "Files\\CQzFilePath";
 constexpr ASErrorCode kNoPathError = 0x30000001;
 constexpr size_t kMaxTempFolderLength = 246;
 
@@ -86,37 +86,37 @@ std::wstring WithoutTrailingSeparator(std::wstring path)
 
 }  // namespace
 
-CQzFileSpecifier::CQzFileSpecifier()
+CQzFilePath::CQzFilePath()
 {
     m_path[0] = 0;
     m_ansiPath[0] = 0;
     m_pathCopy[0] = 0;
 }
 
-CQzFileSpecifier::CQzFileSpecifier(const wchar_t* path) : CQzFileSpecifier() { CopyPath(path); }
+CQzFilePath::CQzFilePath(const wchar_t* path) : CQzFilePath() { CopyPath(path); }
 
-CQzFileSpecifier::CQzFileSpecifier(const char* ansiPath) : CQzFileSpecifier() { SetAnsiPath(ansiPath); }
+CQzFilePath::CQzFilePath(const char* ansiPath) : CQzFilePath() { SetAnsiPath(ansiPath); }
 
-CQzFileSpecifier::CQzFileSpecifier(ASPathName pathName) : CQzFileSpecifier() { *this = pathName; }
+CQzFilePath::CQzFilePath(ASPathName pathName) : CQzFilePath() { *this = pathName; }
 
-CQzFileSpecifier::CQzFileSpecifier(const CQzFileSpecifier& other) : CQzFileSpecifier() { CopyPath(other.m_path); }
+CQzFilePath::CQzFilePath(const CQzFilePath& other) : CQzFilePath() { CopyPath(other.m_path); }
 
-CQzFileSpecifier& CQzFileSpecifier::operator=(const CQzFileSpecifier& other)
+CQzFilePath& CQzFilePath::operator=(const CQzFilePath& other)
 {
     if (&other != this) Assign(other.m_path);
     return *this;
 }
 
-CQzFileSpecifier::~CQzFileSpecifier()
+CQzFilePath::~CQzFilePath()
 {
     m_ansiPath[0] = 0;
     m_pathCopy[0] = 0;
     ReleaseCorePath();
 }
 
-std::string CQzFileSpecifier::Utf8() const { return vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape); }
+std::string CQzFilePath::Utf8() const { return vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape); }
 
-void CQzFileSpecifier::ReportWithPath(int messageId, int systemError) const
+void CQzFilePath::ReportWithPath(int messageId, int systemError) const
 {
     const std::string path = Utf8();
     if (systemError)
@@ -125,7 +125,7 @@ void CQzFileSpecifier::ReportWithPath(int messageId, int systemError) const
         QzReportError(&QzErrorLog(), messageId, path.c_str());
 }
 
-bool CQzFileSpecifier::CopyPath(const wchar_t* path)
+bool CQzFilePath::CopyPath(const wchar_t* path)
 {
     m_path[0] = 0;
     if (path && CopyText(m_path, path)) return true;
@@ -133,13 +133,13 @@ bool CQzFileSpecifier::CopyPath(const wchar_t* path)
     return false;
 }
 
-bool CQzFileSpecifier::Assign(const wchar_t* path)
+bool CQzFilePath::Assign(const wchar_t* path)
 {
     const std::wstring copy = path ? path : L"";
     return path ? CopyPath(copy.c_str()) : CopyPath(nullptr);
 }
 
-bool CQzFileSpecifier::SetAnsiPath(const char* path)
+bool CQzFilePath::SetAnsiPath(const char* path)
 {
     m_path[0] = 0;
     if (path && CopyText(m_path, vx::Utf8::ToWide(path, vx::Utf8Policy::Escape))) return true;
@@ -147,9 +147,9 @@ bool CQzFileSpecifier::SetAnsiPath(const char* path)
     return false;
 }
 
-CQzFileSpecifier& CQzFileSpecifier::operator=(ASPathName pathName)
+CQzFilePath& CQzFilePath::operator=(ASPathName pathName)
 {
-    constexpr const char kFunction[] = "CQzFileSpecifier::operator =";
+    constexpr const char kFunction[] = "CQzFilePath::operator =";
     ASText text = nullptr;
     bool copied = false;
     const bool ok = QZ_GUARDED(kSource, kFunction, [&] {
@@ -169,9 +169,9 @@ CQzFileSpecifier& CQzFileSpecifier::operator=(ASPathName pathName)
     return *this;
 }
 
-CQzFileSpecifier& CQzFileSpecifier::operator=(PDDoc doc)
+CQzFilePath& CQzFilePath::operator=(PDDoc doc)
 {
-    constexpr const char kFunction[] = "CQzFileSpecifier::operator =";
+    constexpr const char kFunction[] = "CQzFilePath::operator =";
     const bool ok = QZ_GUARDED(kSource, kFunction, [&] {
         ASFile file = QZ_CALL(gPDModelHFT, PDModel_DocGetFile)(doc);
         if (!file) QzRaiseError(kNoPathError, kFunction, __LINE__);
@@ -187,7 +187,7 @@ CQzFileSpecifier& CQzFileSpecifier::operator=(PDDoc doc)
     return *this;
 }
 
-const char* CQzFileSpecifier::GetAnsiPath()
+const char* CQzFilePath::GetAnsiPath()
 {
     const std::string path = Utf8();
     m_ansiPath[0] = 0;
@@ -199,24 +199,24 @@ const char* CQzFileSpecifier::GetAnsiPath()
     return m_ansiPath;
 }
 
-const wchar_t* CQzFileSpecifier::GetPathCopy()
+const wchar_t* CQzFilePath::GetPathCopy()
 {
     if (!CopyText(m_pathCopy, m_path)) QzReportError(&QzErrorLog(), kCannotConvert);
     return m_pathCopy;
 }
 
-void CQzFileSpecifier::ReleaseCorePath()
+void CQzFilePath::ReleaseCorePath()
 {
     if (!m_corePath) return;
     ASPathName pathName = m_corePath;
     m_corePath = nullptr;
-    QZ_GUARDED(kSource, "CQzFileSpecifier::~CQzFileSpecifier",
+    QZ_GUARDED(kSource, "CQzFilePath::~CQzFilePath",
                [&] { QZ_CALL(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName); });
 }
 
-CQzFileSpecifier::operator ASPathName()
+CQzFilePath::operator ASPathName()
 {
-    constexpr const char kFunction[] = "CQzFileSpecifier::operator class CVxASPathName *const ";
+    constexpr const char kFunction[] = "CQzFilePath::operator class CVxASPathName *const ";
     ReleaseCorePath();
     const bool ok = QZ_GUARDED(kSource, kFunction, [&] {
         const Atom type = QZ_CALL(gCoreHFT, Core_AtomFromString)("Wstring");
@@ -230,21 +230,21 @@ CQzFileSpecifier::operator ASPathName()
     return m_corePath;
 }
 
-bool CQzFileSpecifier::Exists() const
+bool CQzFilePath::Exists() const
 {
     struct stat info;
     const std::string path = Utf8();
     return !path.empty() && (stat(path.c_str(), &info) == 0 || lstat(path.c_str(), &info) == 0);
 }
 
-bool CQzFileSpecifier::IsSymbolicLink() const
+bool CQzFilePath::IsSymbolicLink() const
 {
     struct stat info;
     const std::string path = Utf8();
     return !path.empty() && lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
 }
 
-bool CQzFileSpecifier::IsFilePath() const
+bool CQzFilePath::IsFilePath() const
 {
     if (Exists()) {
         struct stat info;
@@ -254,7 +254,7 @@ bool CQzFileSpecifier::IsFilePath() const
     return !parts.name.empty() || !parts.extension.empty();
 }
 
-bool CQzFileSpecifier::IsFolder() const
+bool CQzFilePath::IsFolder() const
 {
     if (Exists()) {
         struct stat info;
@@ -264,7 +264,7 @@ bool CQzFileSpecifier::IsFolder() const
     return parts.name.empty() || parts.extension.empty();
 }
 
-bool CQzFileSpecifier::GetFileType(QzFileType& out) const
+bool CQzFilePath::GetFileType(QzFileType& out) const
 {
     if (IsFolder()) {
         out = kQzFileFolder;
@@ -281,7 +281,7 @@ bool CQzFileSpecifier::GetFileType(QzFileType& out) const
     return true;
 }
 
-bool CQzFileSpecifier::GetExtension(wchar_t* out) const
+bool CQzFilePath::GetExtension(wchar_t* out) const
 {
     if (IsFolder()) {
         QzReportError(&QzErrorLog(), kNoExtension);
@@ -290,7 +290,7 @@ bool CQzFileSpecifier::GetExtension(wchar_t* out) const
     return CopyText(out, QzSplitPath(m_path).extension);
 }
 
-bool CQzFileSpecifier::GetFileName(wchar_t* out) const
+bool CQzFilePath::GetFileName(wchar_t* out) const
 {
     const auto parts = QzSplitPath(WithoutTrailingSeparator(m_path));
     if ((parts.name.empty() && parts.extension.empty()) || !CopyText(out, parts.name + parts.extension)) {
@@ -300,7 +300,7 @@ bool CQzFileSpecifier::GetFileName(wchar_t* out) const
     return true;
 }
 
-bool CQzFileSpecifier::GetAnsiFileName(char* out) const
+bool CQzFilePath::GetAnsiFileName(char* out) const
 {
     constexpr size_t kAnsiNameSize = 256;
     wchar_t name[kQzMaxPath];
@@ -314,7 +314,7 @@ bool CQzFileSpecifier::GetAnsiFileName(char* out) const
     return true;
 }
 
-bool CQzFileSpecifier::IsSamePath(const CQzFileSpecifier& other) const
+bool CQzFilePath::IsSamePath(const CQzFilePath& other) const
 {
     const std::wstring mine = WithoutTrailingSeparator(QzAbsolutePath(m_path));
     const std::wstring theirs = WithoutTrailingSeparator(QzAbsolutePath(other.m_path));
@@ -327,7 +327,7 @@ bool CQzFileSpecifier::IsSamePath(const CQzFileSpecifier& other) const
            a.st_ino == b.st_ino;
 }
 
-bool CQzFileSpecifier::GetParentFolder(CQzFileSpecifier& out) const
+bool CQzFilePath::GetParentFolder(CQzFilePath& out) const
 {
     std::wstring path = m_path;
     if (QzEndsWithSeparator(path)) path.pop_back();
@@ -339,9 +339,9 @@ bool CQzFileSpecifier::GetParentFolder(CQzFileSpecifier& out) const
     return out.Assign(parts.folder.c_str());
 }
 
-bool CQzFileSpecifier::RemoveFileName() { return GetParentFolder(*this); }
+bool CQzFilePath::RemoveFileName() { return GetParentFolder(*this); }
 
-bool CQzFileSpecifier::GetFullPath(CQzFileSpecifier& out) const
+bool CQzFilePath::GetFullPath(CQzFilePath& out) const
 {
     const std::wstring full = QzAbsolutePath(m_path);
     if (full.empty() || full.size() >= kQzMaxPath) {
@@ -351,7 +351,7 @@ bool CQzFileSpecifier::GetFullPath(CQzFileSpecifier& out) const
     return out.Assign(full.c_str());
 }
 
-bool CQzFileSpecifier::SetFileType(QzFileType type)
+bool CQzFilePath::SetFileType(QzFileType type)
 {
     auto parts = QzSplitPath(m_path);
     if (type == kQzFileFolder) {
@@ -370,7 +370,7 @@ bool CQzFileSpecifier::SetFileType(QzFileType type)
     return false;
 }
 
-bool CQzFileSpecifier::SetFileName(const wchar_t* path)
+bool CQzFilePath::SetFileName(const wchar_t* path)
 {
     if (!path) {
         QzReportError(&QzErrorLog(), kGeneralError);
@@ -383,9 +383,9 @@ bool CQzFileSpecifier::SetFileName(const wchar_t* path)
     return Assign(QzJoinPath(parts).c_str());
 }
 
-void CQzFileSpecifier::AppendPath(const wchar_t* relative)
+void CQzFilePath::AppendPath(const wchar_t* relative)
 {
-    CQzFileSpecifier base(*this);
+    CQzFilePath base(*this);
     if (base.IsFilePath()) base.RemoveFileName();
     std::wstring path = base.m_path;
     if (!QzEndsWithSeparator(path)) path += L'/';
@@ -394,7 +394,7 @@ void CQzFileSpecifier::AppendPath(const wchar_t* relative)
     Assign(path.c_str());
 }
 
-bool CQzFileSpecifier::MakeUniquePath(CQzFileSpecifier& out) const
+bool CQzFilePath::MakeUniquePath(CQzFilePath& out) const
 {
     auto parts = QzSplitPath(m_path);
     if (parts.name.empty() && parts.extension.empty()) {
@@ -412,16 +412,16 @@ bool CQzFileSpecifier::MakeUniquePath(CQzFileSpecifier& out) const
         candidate.name += L"_" + std::to_wstring(n);
         const std::wstring path = QzJoinPath(candidate);
         if (path.size() >= kQzMaxPath) break;
-        CQzFileSpecifier probe(path.c_str());
+        CQzFilePath probe(path.c_str());
         if (!probe.Exists()) return out.Assign(path.c_str());
     }
     QzReportError(&QzErrorLog(), kNoUniquePath);
     return false;
 }
 
-bool CQzFileSpecifier::MakeUnique() { return MakeUniquePath(*this); }
+bool CQzFilePath::MakeUnique() { return MakeUniquePath(*this); }
 
-bool CQzFileSpecifier::MakeTempPath(int kind)
+bool CQzFilePath::MakeTempPath(int kind)
 {
     std::string folder;
     if ((kind != 0 && kind != 1) || !QzPrivateTempFolder(folder)) {
@@ -443,7 +443,7 @@ bool CQzFileSpecifier::MakeTempPath(int kind)
     return SetAnsiPath(name.c_str());
 }
 
-bool CQzFileSpecifier::SetReadOnly(bool readOnly)
+bool CQzFilePath::SetReadOnly(bool readOnly)
 {
     struct stat info;
     const std::string path = Utf8();
@@ -459,8 +459,8 @@ bool CQzFileSpecifier::SetReadOnly(bool readOnly)
     return true;
 }
 
-bool CQzFileSpecifier::ForEachEntry(bool continueOnError, int message,
-                                    const std::function<bool(const CQzFileSpecifier& entry)>& visit) const
+bool CQzFilePath::ForEachEntry(bool continueOnError, int message,
+                                    const std::function<bool(const CQzFilePath& entry)>& visit) const
 {
     CQzFileFind find;
     if (!find.FindFirst(*this)) {
@@ -468,7 +468,7 @@ bool CQzFileSpecifier::ForEachEntry(bool continueOnError, int message,
         return false;
     }
     bool allDone = true;
-    CQzFileSpecifier entry;
+    CQzFilePath entry;
     while (find.FindNext(entry)) {
         wchar_t name[kQzMaxPath];
         const bool named = !entry.IsEmpty() && entry.GetFileName(name);
@@ -485,7 +485,7 @@ bool CQzFileSpecifier::ForEachEntry(bool continueOnError, int message,
     return allDone;
 }
 
-bool CQzFileSpecifier::DeleteEntry() const
+bool CQzFilePath::DeleteEntry() const
 {
     const std::string path = Utf8();
     struct stat info;
@@ -495,7 +495,7 @@ bool CQzFileSpecifier::DeleteEntry() const
     return false;
 }
 
-bool CQzFileSpecifier::Delete(bool recursive, bool continueOnError)
+bool CQzFilePath::Delete(bool recursive, bool continueOnError)
 {
     if (!Exists()) {
         QzReportError(&QzErrorLog(), kGeneralError);
@@ -504,8 +504,8 @@ bool CQzFileSpecifier::Delete(bool recursive, bool continueOnError)
     // A link is removed itself, whatever it points to.
     if (IsSymbolicLink() || !IsFolder()) return DeleteEntry();
     if (recursive) {
-        const bool contentDeleted = ForEachEntry(continueOnError, kCannotDeleteContent, [&](const CQzFileSpecifier& e) {
-            CQzFileSpecifier entry(e);
+        const bool contentDeleted = ForEachEntry(continueOnError, kCannotDeleteContent, [&](const CQzFilePath& e) {
+            CQzFilePath entry(e);
             return entry.Delete(true, continueOnError);
         });
         if (!contentDeleted) return false;
@@ -513,7 +513,7 @@ bool CQzFileSpecifier::Delete(bool recursive, bool continueOnError)
     return DeleteEntry();
 }
 
-bool CQzFileSpecifier::ReportCopyFailure(const CQzFileSpecifier& destination, int systemError) const
+bool CQzFilePath::ReportCopyFailure(const CQzFilePath& destination, int systemError) const
 {
     const std::string source = Utf8();
     const std::string target = destination.Utf8();
@@ -524,7 +524,7 @@ bool CQzFileSpecifier::ReportCopyFailure(const CQzFileSpecifier& destination, in
     return false;
 }
 
-bool CQzFileSpecifier::CopyTo(const CQzFileSpecifier& destination, bool overwrite, bool recursive,
+bool CQzFilePath::CopyTo(const CQzFilePath& destination, bool overwrite, bool recursive,
                               bool continueOnError) const
 {
     if (!Exists()) {
@@ -533,7 +533,7 @@ bool CQzFileSpecifier::CopyTo(const CQzFileSpecifier& destination, bool overwrit
     }
     const bool isLink = IsSymbolicLink();
     if (!isLink && IsFolder()) return CopyFolder(destination, overwrite, recursive, continueOnError);
-    CQzFileSpecifier target(destination);
+    CQzFilePath target(destination);
     if (target.IsFolder() && target.Exists()) {
         wchar_t name[kQzMaxPath];
         if (!GetFileName(name)) return ReportCopyFailure(destination, 0);
@@ -542,7 +542,7 @@ bool CQzFileSpecifier::CopyTo(const CQzFileSpecifier& destination, bool overwrit
     return isLink ? CopyLink(target) : CopyFile(target, overwrite);
 }
 
-bool CQzFileSpecifier::CopyFile(const CQzFileSpecifier& destination, bool overwrite) const
+bool CQzFilePath::CopyFile(const CQzFilePath& destination, bool overwrite) const
 {
     const int source = open(Utf8().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     struct stat info;
@@ -573,7 +573,7 @@ bool CQzFileSpecifier::CopyFile(const CQzFileSpecifier& destination, bool overwr
     return copied || ReportCopyFailure(destination, error);
 }
 
-bool CQzFileSpecifier::CopyLink(const CQzFileSpecifier& destination) const
+bool CQzFilePath::CopyLink(const CQzFilePath& destination) const
 {
     char target[PATH_MAX];
     const ssize_t length = readlink(Utf8().c_str(), target, sizeof target - 1);
@@ -582,12 +582,12 @@ bool CQzFileSpecifier::CopyLink(const CQzFileSpecifier& destination) const
     return symlink(target, destination.Utf8().c_str()) == 0 || ReportCopyFailure(destination, errno);
 }
 
-bool CQzFileSpecifier::CopyFolder(const CQzFileSpecifier& destination, bool overwrite, bool recursive,
+bool CQzFilePath::CopyFolder(const CQzFilePath& destination, bool overwrite, bool recursive,
                                   bool continueOnError) const
 {
     wchar_t name[kQzMaxPath];
     if (!GetFileName(name)) return ReportCopyFailure(destination, 0);
-    CQzFileSpecifier target;
+    CQzFilePath target;
     std::wstring targetPath = destination.m_path;
     if (!QzEndsWithSeparator(targetPath)) targetPath += L'/';
     targetPath += name + std::wstring(L"/");
@@ -602,7 +602,7 @@ bool CQzFileSpecifier::CopyFolder(const CQzFileSpecifier& destination, bool over
             return ReportCopyFailure(destination, error);
     }
     if (!recursive) return true;
-    return ForEachEntry(continueOnError, kCannotCopyContent, [&](const CQzFileSpecifier& entry) {
+    return ForEachEntry(continueOnError, kCannotCopyContent, [&](const CQzFilePath& entry) {
         return entry.CopyTo(target, overwrite, true, continueOnError);
     });
 }

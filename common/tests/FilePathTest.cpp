@@ -5,7 +5,7 @@
 #include <set>
 
 #include "Files/CQzFileFind.h"
-#include "Files/CQzFileSpecifier.h"
+#include "Files/CQzFilePath.h"
 #include "LibraryCore.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzError.h"
@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class FileSpecifier : public ::testing::Test {
+class FilePath : public ::testing::Test {
 protected:
     void SetUp() override { QzErrorLog().Clear(); }
     int LastMessage() const
@@ -24,23 +24,23 @@ protected:
         const int count = QzErrorLog().GetCount();
         return count ? QzErrorLog().GetAt(count - 1)->messageId : 0;
     }
-    CQzFileSpecifier In(const std::string& relative) const { return CQzFileSpecifier(scratch.Wide(relative).c_str()); }
+    CQzFilePath In(const std::string& relative) const { return CQzFilePath(scratch.Wide(relative).c_str()); }
 
     LibraryCore core;
     ScratchFolder scratch;
 };
 
-TEST_F(FileSpecifier, PathLengthLimit)
+TEST_F(FilePath, PathLengthLimit)
 {
     const std::wstring longest(259, L'a');
-    CQzFileSpecifier longPath(longest.c_str());
+    CQzFilePath longPath(longest.c_str());
     EXPECT_EQ(longPath.GetPath(), longest);
     EXPECT_FALSE(longPath.CopyPath(std::wstring(260, L'b').c_str()));
     EXPECT_TRUE(longPath.IsEmpty());
     EXPECT_EQ(LastMessage(), 18031);
 }
 
-TEST_F(FileSpecifier, TypesByExtension)
+TEST_F(FilePath, TypesByExtension)
 {
     struct Case {
         const wchar_t* path;
@@ -50,49 +50,49 @@ TEST_F(FileSpecifier, TypesByExtension)
                              Case{L"/x/a.tiff", kQzFileTIFF}, Case{L"/x/a.jpeg", kQzFileJPEG},
                              Case{L"/x/a.doc", kQzFileOther}, Case{L"/x/d.dic", kQzFileDictionary}}) {
         QzFileType type = kQzFileOther;
-        EXPECT_TRUE(CQzFileSpecifier(test.path).GetFileType(type));
-        EXPECT_EQ(type, test.type) << CQzFileSpecifier(test.path).GetAnsiPath();
+        EXPECT_TRUE(CQzFilePath(test.path).GetFileType(type));
+        EXPECT_EQ(type, test.type) << CQzFilePath(test.path).GetAnsiPath();
     }
-    CQzFileSpecifier image(L"/a/b.png");
+    CQzFilePath image(L"/a/b.png");
     EXPECT_TRUE(image.SetFileType(kQzFileJPEG));
     EXPECT_STREQ(image.GetPath(), L"/a/b.JPG");
-    CQzFileSpecifier folder(L"/a/b.txt");
+    CQzFilePath folder(L"/a/b.txt");
     EXPECT_TRUE(folder.SetFileType(kQzFileFolder));
     EXPECT_STREQ(folder.GetPath(), L"/a/b/");
     EXPECT_FALSE(folder.SetFileType(static_cast<QzFileType>(20)));
     EXPECT_EQ(LastMessage(), 18030);
 }
 
-TEST_F(FileSpecifier, NamesParentsAndAppending)
+TEST_F(FilePath, NamesParentsAndAppending)
 {
-    CQzFileSpecifier parent;
-    EXPECT_TRUE(CQzFileSpecifier(L"/a/b/").GetParentFolder(parent));
+    CQzFilePath parent;
+    EXPECT_TRUE(CQzFilePath(L"/a/b/").GetParentFolder(parent));
     EXPECT_STREQ(parent.GetPath(), L"/a/");
-    EXPECT_FALSE(CQzFileSpecifier(L"/").GetParentFolder(parent));
+    EXPECT_FALSE(CQzFilePath(L"/").GetParentFolder(parent));
     EXPECT_EQ(LastMessage(), 18033);
 
     wchar_t text[kQzMaxPath];
-    EXPECT_TRUE(CQzFileSpecifier(L"/a/folder/").GetFileName(text));
+    EXPECT_TRUE(CQzFilePath(L"/a/folder/").GetFileName(text));
     EXPECT_STREQ(text, L"folder");
-    EXPECT_TRUE(CQzFileSpecifier(L"/a/r.pdf").GetExtension(text));
+    EXPECT_TRUE(CQzFilePath(L"/a/r.pdf").GetExtension(text));
     EXPECT_STREQ(text, L".pdf");
 
-    CQzFileSpecifier file(L"/a/r.pdf");
+    CQzFilePath file(L"/a/r.pdf");
     EXPECT_TRUE(file.SetFileName(L"/elsewhere/s.txt"));
     EXPECT_STREQ(file.GetPath(), L"/a/s.txt");
     file.AppendPath(L"sub/t.log");
     EXPECT_STREQ(file.GetPath(), L"/a/sub/t.log");
 
-    CQzFileSpecifier full;
-    EXPECT_TRUE(CQzFileSpecifier(L"/a/./b/../c").GetFullPath(full));
+    CQzFilePath full;
+    EXPECT_TRUE(CQzFilePath(L"/a/./b/../c").GetFullPath(full));
     EXPECT_STREQ(full.GetPath(), L"/a/c");
 }
 
-TEST_F(FileSpecifier, UniqueNamesSkipExistingOnes)
+TEST_F(FilePath, UniqueNamesSkipExistingOnes)
 {
     scratch.Write("report.pdf", "");
     scratch.Write("report_1.pdf", "");
-    CQzFileSpecifier unique;
+    CQzFilePath unique;
     EXPECT_TRUE(In("report.pdf").MakeUniquePath(unique));
     EXPECT_EQ(unique.GetPath(), scratch.Wide("report_2.pdf"));
 
@@ -101,7 +101,7 @@ TEST_F(FileSpecifier, UniqueNamesSkipExistingOnes)
     EXPECT_EQ(unique.GetPath(), scratch.Wide("part_2"));
 }
 
-TEST_F(FileSpecifier, SamePathAfterNormalising)
+TEST_F(FilePath, SamePathAfterNormalising)
 {
     fs::create_directory(scratch.Path() / "A");
     fs::create_directory_symlink(scratch.Path() / "A", scratch.Path() / "link");
@@ -110,9 +110,9 @@ TEST_F(FileSpecifier, SamePathAfterNormalising)
     EXPECT_FALSE(In("a").IsSamePath(In("A"))) << "names are case-sensitive here";
 }
 
-TEST_F(FileSpecifier, TemporaryFilesArePrivateAndUnique)
+TEST_F(FilePath, TemporaryFilesArePrivateAndUnique)
 {
-    CQzFileSpecifier folder, first, second;
+    CQzFilePath folder, first, second;
     ASSERT_TRUE(folder.MakeTempPath(0));
     struct stat info;
     ASSERT_EQ(lstat(folder.GetAnsiPath(), &info), 0);
@@ -131,36 +131,36 @@ TEST_F(FileSpecifier, TemporaryFilesArePrivateAndUnique)
     EXPECT_EQ(LastMessage(), 18036);
 }
 
-TEST_F(FileSpecifier, RecursiveDeleteRemovesLinksNotTheirTargets)
+TEST_F(FilePath, RecursiveDeleteRemovesLinksNotTheirTargets)
 {
     scratch.Write("keep/precious.txt", "data");
     scratch.Write("tree/a/b.txt", "b");
     fs::create_directory_symlink(scratch.Path() / "keep", scratch.Path() / "tree/a/link");
-    CQzFileSpecifier tree = In("tree");
-    EXPECT_FALSE(CQzFileSpecifier(In("tree")).Delete(false, false)) << "a full folder needs recursion";
+    CQzFilePath tree = In("tree");
+    EXPECT_FALSE(CQzFilePath(In("tree")).Delete(false, false)) << "a full folder needs recursion";
     EXPECT_EQ(LastMessage(), 18045);
     EXPECT_TRUE(tree.Delete(true, false));
     EXPECT_FALSE(fs::exists(scratch.Path() / "tree"));
     EXPECT_EQ(scratch.Read("keep/precious.txt"), "data");
 }
 
-TEST_F(FileSpecifier, DeleteStopsAtAnEntryItCannotHandle)
+TEST_F(FilePath, DeleteStopsAtAnEntryItCannotHandle)
 {
     // A name that does not fit a path object cannot be deleted through one.
     const std::string longName(250, 'n');
     scratch.Write("full/" + longName, "");
     scratch.Write("full/z.txt", "");
-    CQzFileSpecifier folder = In("full");
+    CQzFilePath folder = In("full");
     EXPECT_FALSE(folder.Delete(true, true));
     EXPECT_TRUE(fs::exists(scratch.Path() / "full"));
     EXPECT_FALSE(fs::exists(scratch.Path() / "full/z.txt")) << "continueOnError goes on after the failure";
     EXPECT_EQ(QzErrorLog().GetAt(QzErrorLog().GetCount() - 1)->severity, kQzSeverityWarning);
     EXPECT_EQ(LastMessage(), 18046);
-    EXPECT_FALSE(CQzFileSpecifier(In("missing")).Delete(true, false));
+    EXPECT_FALSE(CQzFilePath(In("missing")).Delete(true, false));
     EXPECT_EQ(LastMessage(), 18030);
 }
 
-TEST_F(FileSpecifier, RecursiveCopyKeepsLinksAsLinks)
+TEST_F(FilePath, RecursiveCopyKeepsLinksAsLinks)
 {
     scratch.Write("outside/secret.txt", "secret");
     scratch.Write("src/a.txt", "A");
@@ -181,37 +181,37 @@ TEST_F(FileSpecifier, RecursiveCopyKeepsLinksAsLinks)
     EXPECT_FALSE(In("src").CopyTo(In("src/sub"), false, true, false)) << "a folder is not copied into itself";
 }
 
-TEST_F(FileSpecifier, ReadOnlyFlag)
+TEST_F(FilePath, ReadOnlyFlag)
 {
     scratch.Write("r.txt", "");
-    CQzFileSpecifier file = In("r.txt");
+    CQzFilePath file = In("r.txt");
     EXPECT_TRUE(file.SetReadOnly(true));
     EXPECT_EQ(fs::status(scratch.Path() / "r.txt").permissions() & fs::perms::owner_write, fs::perms::none);
     EXPECT_TRUE(file.SetReadOnly(false));
     EXPECT_NE(fs::status(scratch.Path() / "r.txt").permissions() & fs::perms::owner_write, fs::perms::none);
 }
 
-TEST_F(FileSpecifier, CorePathNamesRoundTrip)
+TEST_F(FilePath, CorePathNamesRoundTrip)
 {
-    CQzFileSpecifier filePath(L"/docs/\u00FCber.pdf");
+    CQzFilePath filePath(L"/docs/\u00FCber.pdf");
     ASPathName pathName = filePath;
     ASSERT_NE(pathName, nullptr);
-    const CQzFileSpecifier back(pathName);
+    const CQzFilePath back(pathName);
     EXPECT_STREQ(back.GetPath(), L"/docs/\u00FCber.pdf");
-    CQzFileSpecifier broken;
+    CQzFilePath broken;
     broken = static_cast<ASPathName>(nullptr);
     EXPECT_TRUE(broken.IsEmpty());
     EXPECT_EQ(LastMessage(), 18031);
     ASSERT_EQ(LibraryCore::GuardBlocks().size(), 1u);
-    EXPECT_NE(LibraryCore::GuardBlocks()[0].find("File: Files\\CQzFileSpecifier\nFunction: CQzFileSpecifier::operator =\n"),
+    EXPECT_NE(LibraryCore::GuardBlocks()[0].find("File: Files\\CQzFilePath\nFunction: CQzFilePath::operator =\n"),
               std::string::npos);
     EXPECT_EQ(core.LiveTexts(), 0);
 }
 
-TEST_F(FileSpecifier, PathOfACoreDocument)
+TEST_F(FilePath, PathOfACoreDocument)
 {
     ASSERT_TRUE(vxtest::WriteTextPdf(scratch.File("a.pdf"), {"A"}));
-    CQzFileSpecifier filePath;
+    CQzFilePath filePath;
     PDDoc opened = LibraryCore::Open(scratch.File("a.pdf"));
     filePath = opened;
     EXPECT_EQ(std::wstring(filePath.GetPath()), scratch.Wide("a.pdf"));
@@ -223,12 +223,12 @@ TEST_F(FileSpecifier, PathOfACoreDocument)
     EXPECT_NE(LibraryCore::GuardBlocks()[0].find("Exception handled: 0x30000001\n"), std::string::npos);
 }
 
-TEST_F(FileSpecifier, NamesThatAreNotUtf8AreFoundAndKeptByteForByte)
+TEST_F(FilePath, NamesThatAreNotUtf8AreFoundAndKeptByteForByte)
 {
     const std::string latin1 = "caf\xE9.txt";
     scratch.Write(latin1, "x");
     const std::string bytes = (scratch.Path() / latin1).string();
-    CQzFileSpecifier named;
+    CQzFilePath named;
     ASSERT_TRUE(named.SetAnsiPath(bytes.c_str()));
     EXPECT_EQ(named.GetAnsiPath(), bytes);
     EXPECT_TRUE(named.Exists());
@@ -236,19 +236,19 @@ TEST_F(FileSpecifier, NamesThatAreNotUtf8AreFoundAndKeptByteForByte)
     CQzFileFind find;
     ASSERT_TRUE(find.FindFirst(In("")));
     std::set<std::string> found;
-    CQzFileSpecifier entry;
+    CQzFilePath entry;
     while (find.FindNext(entry)) found.insert(entry.GetAnsiPath());
     EXPECT_EQ(found.count(bytes), 1u);
 }
 
-TEST_F(FileSpecifier, FindListsDotEntriesAndEnds)
+TEST_F(FilePath, FindListsDotEntriesAndEnds)
 {
     fs::create_directory(scratch.Path() / "empty");
     CQzFileFind find;
     ASSERT_TRUE(find.FindFirst(In("empty")));
     EXPECT_FALSE(find.FindFirst(In("empty")));
     std::set<std::wstring> names;
-    CQzFileSpecifier entry;
+    CQzFilePath entry;
     while (find.FindNext(entry)) {
         wchar_t name[kQzMaxPath];
         entry.GetFileName(name);
