@@ -157,7 +157,7 @@ private:
             }
         }
         std::string bytes;
-        vx::Utf8::AppendScalar(bytes, vx::Utf8::IsScalarValue(code) ? code : vx::Utf8::kReplacement);
+        vx::Utf8::AppendScalar(bytes, vx::Utf8::IsScalarValue(code) ? code : char32_t{vx::Utf8::kReplacement});
         std::memcpy(out, bytes.data(), bytes.size());
         out += bytes.size();
         return true;
