@@ -1,37 +1,36 @@
 #include "TextSearch.h"
 
 #include <algorithm>
-#include <locale>
-#include <stdexcept>
+#include <clocale>
 #include <mutex>
 #include <sstream>
 #include <tuple>
+
+#include <wctype.h>
 
 #include "content/TextSelection.h"
 
 namespace vx::core {
 
 namespace {
-// Letters beyond ASCII too, whatever the program's locale.
-const std::ctype<wchar_t>& CaseFolding()
+// Letters beyond ASCII too, whatever the program's locale; only the character classes are
+// loaded, not the whole locale.
+locale_t CaseFolding()
 {
-    static const std::locale unicode = [] {
-        try {
-            return std::locale("C.UTF-8");
-        } catch (const std::runtime_error&) {
-            return std::locale::classic();
-        }
+    static const locale_t unicode = [] {
+        locale_t loaded = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+        return loaded ? loaded : newlocale(LC_CTYPE_MASK, "C", locale_t(0));
     }();
-    return std::use_facet<std::ctype<wchar_t>>(unicode);
+    return unicode;
 }
 
 // ASCII, most of what a page holds, without a call per character.
 void Fold(std::wstring& s)
 {
-    const std::ctype<wchar_t>& folding = CaseFolding();
+    const locale_t folding = CaseFolding();
     for (wchar_t& c : s)
         if (c >= 0x80)
-            c = folding.tolower(c);
+            c = static_cast<wchar_t>(towlower_l(static_cast<wint_t>(c), folding));
         else if (c >= L'A' && c <= L'Z')
             c += L'a' - L'A';
 }
