@@ -35,6 +35,7 @@
 #include "ScratchRegistry.h"
 #include "TestPaths.h"
 #include "TypeTitleOnInfoPage.h"
+#include "VxTableCells.h"
 #include "tables/PDModelTable.h"
 
 namespace {
@@ -240,7 +241,7 @@ TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocum
                       [] {
                           wxDialog* logIn = ShownDialogWith(CLoginDlg::kEmailId, CLoginDlg::kPasswordId);
                           if (!logIn) return false;
-                          Type(*logIn, CLoginDlg::kEmailId, L"ada@mail.example");
+                          Type(*logIn, CLoginDlg::kEmailId, L"ada@mail.com");
                           Type(*logIn, CLoginDlg::kPasswordId, L"secret");
                           Click(*logIn->FindWindow(wxID_OK));
                           return true;
