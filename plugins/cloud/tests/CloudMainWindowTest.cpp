@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <tuple>
 
@@ -32,6 +33,7 @@
 #include "RibbonBarWindow.h"
 #include "PlugInLibrary.h"
 #include "RibbonCategory.h"
+#include "ScratchFolder.h"
 #include "ScratchRegistry.h"
 #include "TestPaths.h"
 #include "TypeTitleOnInfoPage.h"
@@ -221,6 +223,9 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
 TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocument)
 {
     FakeCloudService& fake = SharedFakeCloudService();
+    // Where the plug-in puts the copy of the edited document that it uploads.
+    ScratchFolder temporary("vx-cloud-temporary");
+    temporary.SetVariable("TMPDIR", temporary.Path().string());
     CVxAVDoc* doc = Open(TextPdf("Quarterly report.pdf", {"First page"}));
     ASSERT_NE(doc, nullptr);
     TypeTitleOnInfoPage(Frame(), L"Edited before the upload");
@@ -265,6 +270,7 @@ TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocum
     save->ProcessWindowEvent(click);
     EXPECT_TRUE(steps.Done());
     EXPECT_FALSE(Frame().GetBackstage().IsOpen());
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << "the copy with the user's changes is not left behind";
 
     std::string uploaded;
     for (const ReceivedRequest& request : fake.Requests())
