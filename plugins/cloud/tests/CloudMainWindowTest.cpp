@@ -218,8 +218,8 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
 }
 
 // Signs in on the way: the sign-up dialog's link to the log-in dialog, then the upload dialog's
-// Upload button and the success dialog's OK, each clicked. The page's button is the last test's:
-// it leaves an account signed in.
+// Upload button and the success dialog's OK, each clicked. Last in the file: it leaves an account
+// signed in.
 TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocument)
 {
     FakeCloudService& fake = SharedFakeCloudService();

@@ -891,7 +891,10 @@ TEST_F(WebDavDocumentsTest, CancellingTheSignInOfASaveKeepsTheEditAndSendsNothin
     {
         SignInAnswers cancel;
         PressWithControl(*doc, 's');
-        ASSERT_TRUE(PumpUntil([] { return !gAlerts.empty(); }));
+        const bool reported = PumpUntil([] { return !gAlerts.empty(); });
+        // Closed while Cancel is still answered: the unlock asks for the password too.
+        if (!reported) Documents().DiscardAllDocuments();
+        ASSERT_TRUE(reported);
         EXPECT_FALSE(cancel.Seen().empty()) << "the save asked for the password";
     }
     EXPECT_NE(gAlerts[0].find(L"cannot be saved"), std::wstring::npos) << gAlerts[0];
