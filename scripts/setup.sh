@@ -19,7 +19,8 @@ PACKAGES=(
   libglib2.0-bin
   clang libclang-rt-14-dev llvm lld
   python3 openssl
-  # Apache's server and modules only (mod_dav for the WebDAV tests); no system service is set up.
+  # Apache's server and modules only (mod_dav and mod_ssl for the WebDAV tests, whose certificate
+  # openssl makes); no system service is set up.
   apache2-bin
 )
 # The peers the benchmarks compare with: qpdfview, Evince and MuPDF's X11 viewer for start-up and
