@@ -165,6 +165,7 @@ void CVxFileDialog::OnFileNameOK(const std::wstring& text)
         const bool there = m_open ? LocalFolderListing::IsFile(text)
                                   : LocalFolderListing::IsFolder(LocalFolderListing::ParentOf(text));
         if (!there) return SayWhyNot(wxString::FromUTF8("The file or folder cannot be found: ") + text);
+        if (!m_open && LocalFolderListing::IsFile(text) && !CVxSaveAsFilenameDialog::UserAllowsReplacing(text)) return;
         m_path = LocalFolderListing::Normal(text);
         m_fileSys = nullptr;
         CQzDialog::OnOK();

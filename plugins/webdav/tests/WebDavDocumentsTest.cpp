@@ -1012,9 +1012,9 @@ TEST_F(WebDavDocumentsTest, TheOpenDialogListsWebFoldersGoesInAndUpAndOpensThePi
     EXPECT_EQ(Documents().Documents()[0]->PathName(), vx::Utf8::ToWide(Server().Url("/dav/browse/inner/deep.pdf"), vx::Utf8Policy::Replace));
 }
 
-// A folder on this computer as the Open dialog meets it: a document, a folder holding another,
+// A folder on this computer as the Open and Save dialog meets it: a document, a folder holding another,
 // and a hidden file that a desktop dialog leaves out.
-class LocalFolderInTheOpenDialog : public WebDavDocumentsTest {
+class LocalFolderInTheFileDialog : public WebDavDocumentsTest {
 protected:
     void SetUp() override
     {
@@ -1062,7 +1062,7 @@ protected:
     ScratchFolder folder{"vx-dav-local"};
 };
 
-TEST_F(LocalFolderInTheOpenDialog, ControlOThenAFolderAndEnterListsItAndATypedNameOpensTheFile)
+TEST_F(LocalFolderInTheFileDialog, ControlOThenAFolderAndEnterListsItAndATypedNameOpensTheFile)
 {
     auto* shown = dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(folder.Wide("first.pdf")));
     ASSERT_NE(shown, nullptr);
@@ -1098,7 +1098,7 @@ TEST_F(LocalFolderInTheOpenDialog, ControlOThenAFolderAndEnterListsItAndATypedNa
     EXPECT_TRUE(gQuestions.empty()) << "a local file asks nothing about locks";
 }
 
-TEST_F(LocalFolderInTheOpenDialog, TheOpenButtonGoesIntoFoldersUpByLookInAndOpensATypedPathButNotAMissingOne)
+TEST_F(LocalFolderInTheFileDialog, TheOpenButtonGoesIntoFoldersUpByLookInAndOpensATypedPathButNotAMissingOne)
 {
     const std::string missing = folder.File("missing.pdf"), first = folder.File("first.pdf");
     std::vector<std::wstring> startLookIn, topListing;
@@ -1146,6 +1146,22 @@ TEST_F(LocalFolderInTheOpenDialog, TheOpenButtonGoesIntoFoldersUpByLookInAndOpen
     EXPECT_EQ(startLookIn[0], fs::current_path().wstring()) << "the dialog starts where the program works";
     EXPECT_EQ(topListing, (std::vector<std::wstring>{L"papers/", L"first.pdf"})) << "folders first, nothing hidden";
     EXPECT_TRUE(missingRefused) << "a missing file keeps the dialog open and says so";
+}
+
+TEST_F(LocalFolderInTheFileDialog, ASaveTakesANameInTheFolderShownAndAsksBeforeReplacingAFile)
+{
+    const std::string inside = folder.File("papers/inside.pdf");
+    const std::string before = vxtest::FileBytes(inside);
+    gAnswer = 2;
+    TimedSteps steps({[&] { return ShownDialogWith(kLookIn) && Answer(wxID_ANY, wxID_OK, folder.File("papers"), false); },
+                      [&] { return ListingWith("inside.pdf") && Answer(wxID_ANY, wxID_OK, "inside.pdf", false); },
+                      [&] { return !gQuestions.empty() && Answer(wxID_ANY, wxID_OK, "new.pdf", false); }});
+    std::wstring chosen;
+    ASSERT_TRUE(CVxDocManager::Current()->DoPromptFileName(chosen, false));
+    CVxDocManager::Current()->EndOpenSave(true);
+    EXPECT_EQ(chosen, folder.Wide("papers/new.pdf"));
+    EXPECT_EQ(gQuestions, std::vector<std::wstring>{fs::path(inside).wstring() + L" " + PlugInString(1015)});
+    EXPECT_EQ(vxtest::FileBytes(inside), before);
 }
 
 }  // namespace
