@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "CVxFileDialog.h"
+#include "LocalFolderListing.h"
 #include "Utilities/CASText2CT.h"
 
 #include "Utf8.h"
@@ -77,7 +78,13 @@ std::wstring WorkingFolder()
     return vx::Utf8::ToWide(std::filesystem::current_path(error).native(), vx::Utf8Policy::Escape);
 }
 
-std::wstring OpenDialogFolder() { return UsesLastFolder() ? GetCurrentPathPreference(kQzOpenPath) : WorkingFolder(); }
+// A folder that is not there (a Documents folder never made, say) gives way to the working folder.
+std::wstring StartFolder(const std::wstring& folder)
+{
+    return LocalFolderListing::IsFolder(folder) ? folder : WorkingFolder();
+}
+
+std::wstring OpenDialogFolder() { return StartFolder(UsesLastFolder() ? GetCurrentPathPreference(kQzOpenPath) : WorkingFolder()); }
 
 // The folder the caller proposed, else the last one of its kind.
 std::wstring SaveDialogFolder(const AVOpenSaveDialogParams& params)
@@ -91,8 +98,8 @@ std::wstring SaveDialogFolder(const AVOpenSaveDialogParams& params)
             proposed = WideTextOf(text);
         QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text);
     });
-    if (!proposed.empty()) return proposed;
-    return GetCurrentPathPreference(UsesLastFolder() ? kQzSaveAsPath : kQzOpenPath);
+    if (!proposed.empty()) return StartFolder(proposed);
+    return StartFolder(GetCurrentPathPreference(UsesLastFolder() ? kQzSaveAsPath : kQzOpenPath));
 }
 
 ASFileSys ChosenFileSys(const CVxFileDialog& dialog)
