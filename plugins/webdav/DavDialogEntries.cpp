@@ -84,7 +84,10 @@ std::wstring StartFolder(const std::wstring& folder)
     return LocalFolderListing::IsFolder(folder) ? folder : WorkingFolder();
 }
 
-std::wstring OpenDialogFolder() { return StartFolder(UsesLastFolder() ? GetCurrentPathPreference(kQzOpenPath) : WorkingFolder()); }
+std::wstring OpenDialogFolder()
+{
+    return StartFolder(UsesLastFolder() ? GetCurrentPathPreference(kQzOpenPath) : WorkingFolder());
+}
 
 // The folder the caller proposed, else the last one of its kind.
 std::wstring SaveDialogFolder(const AVOpenSaveDialogParams& params)
@@ -92,7 +95,8 @@ std::wstring SaveDialogFolder(const AVOpenSaveDialogParams& params)
     std::wstring proposed;
     // A path that cannot be shown is written to the log and the dialog starts elsewhere.
     if (params.initialPathName) QZ_GUARDED(kDialogSource, "AVAppSaveDialog_Internal", [&] {
-        const ASFileSys fileSys = params.initialFileSys ? params.initialFileSys : QZ_CALL(gASHFT, AS_GetDefaultFileSys)();
+        const ASFileSys fileSys =
+            params.initialFileSys ? params.initialFileSys : QZ_CALL(gASHFT, AS_GetDefaultFileSys)();
         ASText text = QZ_CALL(gASExtraHFT, ASExtra_TextNew)();
         if (QZ_CALL(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, params.initialPathName, text) == 0)
             proposed = WideTextOf(text);

@@ -2,9 +2,10 @@
 // loaded as the host loads it and Apache as the server: the lock question (answered through the
 // host's alert entry), saving to the server, closing, a location without DAV, and a server that
 // goes away before a save, a folder under a password (and a sign-in cancelled), a certificate
-// nobody trusts, and web folders and folders on this computer browsed in the plug-in's Open dialog. The user's routes (an edit on the Info page, Ctrl+S, Save As, closing with "Yes")
-// reach the server, and each failure names its cause. A second HTTP client checks what the server
-// holds and which locks it reports.
+// nobody trusts, and web folders and folders on this computer browsed in the plug-in's Open dialog.
+// The user's routes (an edit on the Info page, Ctrl+S, Save As, closing with "Yes") reach the
+// server, and each failure names its cause. A second HTTP client checks what the server holds and
+// which locks it reports.
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -1153,7 +1154,8 @@ TEST_F(LocalFolderInTheFileDialog, ASaveTakesANameInTheFolderShownAndAsksBeforeR
     const std::string inside = folder.File("papers/inside.pdf");
     const std::string before = vxtest::FileBytes(inside);
     gAnswer = 2;
-    TimedSteps steps({[&] { return ShownDialogWith(kLookIn) && Answer(wxID_ANY, wxID_OK, folder.File("papers"), false); },
+    const std::string papers = folder.File("papers");
+    TimedSteps steps({[&] { return ShownDialogWith(kLookIn) && Answer(wxID_ANY, wxID_OK, papers, false); },
                       [&] { return ListingWith("inside.pdf") && Answer(wxID_ANY, wxID_OK, "inside.pdf", false); },
                       [&] { return !gQuestions.empty() && Answer(wxID_ANY, wxID_OK, "new.pdf", false); }});
     std::wstring chosen;
