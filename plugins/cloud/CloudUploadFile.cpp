@@ -10,6 +10,7 @@
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace fs = std::filesystem;
 
@@ -64,8 +65,8 @@ bool CloudUploadFile::SaveCopy(PDDoc doc, const std::wstring& path)
         if (!pathName) QzRaiseError(kVxErrGeneral, __func__, __LINE__);
         void* monitorData = nullptr;
         ProgressMonitorProcs* monitor = nullptr;
-        if (qzhost::HostServes(qzhost::AVAppGetDocProgressMonitor_Internal_Slot))
-            monitor = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetDocProgressMonitor_Internal)(&monitorData);
+        if (qzhost::HostServes(AVAppGetDocProgressMonitor_Internal_Slot))
+            monitor = QZ_CALL(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&monitorData);
         try {
             QZ_CALL(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull | kPDSaveCopy, pathName, nullptr, monitor, monitorData);
         } catch (...) {
@@ -80,7 +81,7 @@ int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath)
 {
     PDDoc doc = nullptr;
     if (!QZ_GUARDED(kSource, "CloudUploadFile::Prepare",
-                    [&] { doc = QZ_CALL(gZevaDoriHFT, qzhost::AVDocGetPDDoc_Internal)(avDoc); }) ||
+                    [&] { doc = QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(avDoc); }) ||
         !doc)
         return kCloudMsgFileNotSaved;
     if (IsDocSecured(doc)) return kCloudMsgFileProtected;
