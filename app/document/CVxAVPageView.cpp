@@ -787,7 +787,8 @@ void CVxAVPageView::LayoutChildren()
     const wxSize size = GetClientSize();
     if (!m_storageBuilt || size == m_lastSize) return;
     m_lastSize = size;
-    m_timers.Set(kSettleTimer, kSettleMs);
+    // Only a new size of a view already shown: the first one renders at once.
+    if (m_shown) m_timers.Set(kSettleTimer, kSettleMs);
     // The window may get its first size only after the initial update: then this lays it out.
     if (m_currentPageByPosition < 0) {
         if (RecalculateView()) UpdateVisiblePages();
