@@ -133,16 +133,6 @@ Atom CVxAVToolHand::Type()
     return s_type;
 }
 
-CVxLinkFinder* CVxAVToolHand::LinkFinder()
-{
-    return s_linkFinder;
-}
-
-bool CVxAVToolHand::IsSelectMode()
-{
-    return s_selectMode;
-}
-
 bool CVxAVToolHand::OpenLink(const std::wstring& link)
 {
     const std::wstring address = link.rfind(L"www.", 0) == 0 ? L"http://" + link : link;

@@ -18,8 +18,6 @@ public:
     static void Register();
     static AVTool Record();
     static Atom Type();
-    static CVxLinkFinder* LinkFinder();
-    static bool IsSelectMode();
 
     // Opens an address the link finder found: http and https pages (a "www." address as http)
     // and mailto addresses, after the URL access policy allowed it; false otherwise.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "CVxAVToolSelectMenu.h"
-#include "HostStubEntries.h"
 #include "ProgramModuleScope.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzEvernote.h"
@@ -70,13 +69,11 @@ AVMenuItem CopyOf(const Item& item)
     return copy;
 }
 
-// The tools' icon strip of the current module; null when the ribbon's images are not served.
+// The tools' icon strip of the current module; null when the module has none.
 class IconStrip {
 public:
-    IconStrip()
+    IconStrip() : m_list(VX_ENTRY(gZevaDoriHFT, AVRibbonImageListNew_Internal)(kIconStrip, kIconSize, kIconSize, nullptr))
     {
-        if (IsZevaDoriEntryBuilt(AVRibbonImageListNew_Internal_Slot))
-            m_list = VX_ENTRY(gZevaDoriHFT, AVRibbonImageListNew_Internal)(kIconStrip, kIconSize, kIconSize, nullptr);
     }
     ~IconStrip()
     {
@@ -140,7 +137,6 @@ std::vector<Item> PageItems(Item evernote)
 
 void CVxAVToolMenus::Create(const char* name, const std::vector<Item>& items)
 {
-    if (!IsZevaDoriEntryBuilt(AVMenuNew_Internal_Slot)) return;
     ProgramModuleScope scope;
     const AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenuNew_Internal)(name, name, 0);
     if (!menu) return;

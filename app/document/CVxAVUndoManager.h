@@ -49,7 +49,6 @@ public:
     int GetRedoCount() const { return static_cast<int>(m_redo.size()); }
     // The section names, oldest first.
     std::vector<std::wstring> GetUndoNames() const { return NamesOf(m_undo); }
-    std::vector<std::wstring> GetRedoNames() const { return NamesOf(m_redo); }
 
     // No section receives actions until the next BeginSection.
     void CloseSection() { m_open = nullptr; }

@@ -355,6 +355,7 @@ AVRibbonElement AVRibbonRadioButtonNew_Internal(const char* caption, ASInt32 com
     try {
         return VX_ENTRY(gZevaDoriHFT, AVRibbonRadioButtonNewWithASText_Internal)(text.Get(), commandId);
     } catch (...) {
+        vx::LogHandledException("CVxAVRibbonRadioButton", "AVRibbonRadioButtonNew_Internal", __LINE__);
         return nullptr;
     }
 }

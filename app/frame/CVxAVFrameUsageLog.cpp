@@ -27,6 +27,7 @@ void ToUsageLog(const Call& call)
     try {
         call();
     } catch (CVxException*) {
+        // No usage log to take the record: the command goes on unrecorded.
     }
 }
 

@@ -12,7 +12,6 @@
 #include "DocOpenView.h"
 #include "HostApplication.h"
 #include "HostFrameBars.h"
-#include "HostNeighbourEntries.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -35,8 +34,7 @@ HostApplication& App()
 
 bool IsFullScreen()
 {
-    auto isFullScreen = VX_NEIGHBOUR(AVAppIsFullScreen_Internal);
-    return isFullScreen && isFullScreen();
+    return VX_ENTRY(gZevaDoriHFT, AVAppIsFullScreen_Internal)() != 0;
 }
 
 void RedrawMainWindow()
@@ -73,7 +71,7 @@ void CVxAVAppAVDocClosed(AVDoc doc, void*)
     HostFrameBars* bars = HostFrameBars::Get();
     if (app.frontDocument == doc) {
         app.frontDocument = nullptr;
-        if (auto end = VX_NEIGHBOUR(AVAppEndFullScreen_Internal); end && IsFullScreen()) end();
+        if (IsFullScreen()) VX_ENTRY(gZevaDoriHFT, AVAppEndFullScreen_Internal)();
         if (bars) bars->RemoveDocMessages(doc);
     }
     if (bars) bars->UpdateForActiveDoc();
@@ -85,7 +83,7 @@ void CVxAVAppFrontDocDidChange(AVDoc doc, void*)
     App().frontDocument = doc;
     if (HostFrameBars* bars = HostFrameBars::Get(); bars && !IsFullScreen()) bars->FrontDocDidChange(doc);
     if (doc && DocOpenView::TakeFullScreenOnActivation(doc))
-        if (auto begin = VX_NEIGHBOUR(AVAppBeginFullScreen_Internal)) begin(nullptr);
+        VX_ENTRY(gZevaDoriHFT, AVAppBeginFullScreen_Internal)(nullptr);
     CVxDocLog::Instance().MoveToFront(doc);
 }
 
@@ -134,8 +132,8 @@ void RedrawFrontPageView()
     const AVDoc front = App().frontDocument;
     const AVPageView view = front ? VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(front) : nullptr;
     if (!view) return;
-    if (auto invalidate = VX_NEIGHBOUR(AVPageViewInvalidateRect_Internal)) invalidate(view, nullptr);
-    if (auto drawNow = VX_NEIGHBOUR(AVPageViewDrawNow_Internal)) drawNow(view);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewInvalidateRect_Internal)(view, nullptr);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(view);
 }
 
 bool PreferenceBool(const char* key, bool defaultValue)

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "HostStubEntries.h"
 #include "ProgramModuleScope.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -33,7 +32,6 @@ AVMenuItem NewItem(const char* command)
 
 void CVxAVGlobalMenu::Create()
 {
-    if (!IsZevaDoriEntryBuilt(AVMenuNew_Internal_Slot)) return;
     ProgramModuleScope scope;
     AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenuNew_Internal)(kName, kName, 0);
     if (!menu) return;

@@ -14,7 +14,6 @@
 #include "Files/QzPathText.h"
 #include "HostApplication.h"
 #include "HostFrameBars.h"
-#include "HostNeighbourEntries.h"
 #include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -54,17 +53,15 @@ void LogFailure(const char* function, int line)
 
 bool IsEditingText(AVDoc doc)
 {
-    auto selectionType = VX_NEIGHBOUR(AVDocGetSelectionType_Internal);
-    return selectionType && selectionType(doc) == VX_ENTRY(gCoreHFT, Core_AtomFromString)(kTextEditSelection);
+    return VX_ENTRY(gZevaDoriHFT, AVDocGetSelectionType_Internal)(doc) == VX_ENTRY(gCoreHFT, Core_AtomFromString)(kTextEditSelection);
 }
 
 // The active tool's type name when it fits the record.
 void StoreToolType(AVDoc doc, RecoveryRecord& record)
 {
-    auto toolType = VX_NEIGHBOUR(AVToolGetType_Internal);
-    const AVTool tool = toolType ? VX_ENTRY(gZevaDoriHFT, AVDocGetActiveTool_Internal)(doc) : nullptr;
+    const AVTool tool = VX_ENTRY(gZevaDoriHFT, AVDocGetActiveTool_Internal)(doc);
     if (!tool) return;
-    const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(toolType(tool));
+    const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(VX_ENTRY(gZevaDoriHFT, AVToolGetType_Internal)(tool));
     if (name && std::strlen(name) < sizeof record.toolType) std::strcpy(record.toolType, name);
 }
 
@@ -269,8 +266,7 @@ void CVxAutoRecovery::Insert(AVDoc doc, ASInt32 state, const std::wstring* secon
         if (!record->view.SetPath(path)) return;
         record->view.TakeFrom(doc);
         const AVPageView view = VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc);
-        if (auto rotation = VX_NEIGHBOUR(AVPageViewGetViewRotation_Internal))
-            record->view.rotation = static_cast<uint16_t>(rotation(view));
+        record->view.rotation = static_cast<uint16_t>(VX_ENTRY(gZevaDoriHFT, AVPageViewGetViewRotation_Internal)(view));
         record->front = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)() == doc ? 1 : 0;
         if (state != RecoveryRecord::kUnchanged && secondPath && record->SetSecondPath(*secondPath)) {
             record->state = state;
@@ -457,8 +453,8 @@ AVDoc CVxAutoRecovery::RestoreEntry(RecoveryRecord& record)
         m_restoredCopies[doc] = record.HasCopy() ? RestoredFrom{second, path} : RestoredFrom{path, second};
     }
     record.view.ShowIn(doc);
-    if (auto rotate = VX_NEIGHBOUR(AVPageViewSetViewRotation_Internal))
-        rotate(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc), record.view.rotation);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewSetViewRotation_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc),
+                                                               record.view.rotation);
     RestoreTool(doc, record);
     HostFrameBars* bars = HostFrameBars::Get();
     if (record.state != RecoveryRecord::kUnchanged && bars)

@@ -11,7 +11,6 @@
 #include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
-#include "HostStubEntries.h"
 #include "IsWebAddress.h"
 #include "LowerExtension.h"
 #include "PlugInTableCells.h"
@@ -50,8 +49,6 @@ bool IsDavFileSystem(ASFileSys fileSys)
 
 void CloseBackstageView()
 {
-    constexpr int kCloseSlot = AVRibbonBarCloseBackstageView_Internal_Slot;
-    if (!IsZevaDoriEntryBuilt(kCloseSlot)) return;
     QZ_GUARDED(kSource, "CVxDocManager::DoPromptFileName", [] {
         VX_ENTRY(gZevaDoriHFT, AVRibbonBarCloseBackstageView_Internal)(
             VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)());

@@ -6,13 +6,13 @@
 #include "Files/CQzFilePath.h"
 #include "Files/QzPathText.h"
 #include "HostApplication.h"
-#include "HostNeighbourEntries.h"
 #include "Utilities/QzPreferenceText.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ ASBool CVxRestartManager::RMEnumAVDocs(AVDoc doc, void* clientData)
     int& counter = *static_cast<int*>(clientData);
     if (!doc) return 1;
     try {
-        if (auto clear = VX_NEIGHBOUR(AVDocClearSelection_Internal)) clear(doc, 1);
+        VX_ENTRY(gZevaDoriHFT, AVDocClearSelection_Internal)(doc, 1);
         const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
         // Only a file of the default file system has a path the next start can open.
         if (!IsOnDefaultFileSys(pdDoc)) return 1;

@@ -50,7 +50,6 @@ public:
     // The preferences page keeps these up to date while the program runs.
     ASInt32 GetBehaviour() const { return m_behaviour; }
     void SetBehaviour(ASInt32 behaviour) { m_behaviour = behaviour; }
-    ASInt32 GetIfNotInList() const { return m_ifNotInList; }
     void SetIfNotInList(ASInt32 ifNotInList) { m_ifNotInList = ifNotInList; }
     const std::vector<std::wstring>& GetTrustedSites() const { return m_trustedSites; }
 

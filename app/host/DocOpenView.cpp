@@ -11,12 +11,13 @@
 #include "CVxDocumentHistory.h"
 #include "HostApplication.h"
 #include "HostFrameBars.h"
-#include "HostNeighbourEntries.h"
 #include "Utilities/QzPreferenceText.h"
+#include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
 #include "tables/COSTable.h"
 #include "tables/CoreTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -121,15 +122,13 @@ void DocOpenView::Apply(AVDoc doc)
         upright = IsUpright(crop, VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(first.Get()));
         const std::optional<std::string> name = PageLayoutName(catalog);
         const ASInt16 layout = name ? LayoutOfName(name->c_str()) : LayoutOfPreference(pageView, upright);
-        if (auto setLayout = VX_NEIGHBOUR(AVPageViewSetLayoutMode_Internal); setLayout && layout != kKeepLayout)
-            setLayout(view, layout);
+        if (layout != kKeepLayout) VX_ENTRY(gZevaDoriHFT, AVPageViewSetLayoutMode_Internal)(view, layout);
     }
 
     bool performed = false;
     const PDAction action = VX_ENTRY(gPDModelHFT, PDModel_DocGetOpenAction)(pdDoc);
-    if (auto perform = VX_NEIGHBOUR(AVDocPerformAction_Internal);
-        perform && VX_ENTRY(gPDModelHFT, PDModel_ActionIsValid)(action)) {
-        perform(doc, action);
+    if (VX_ENTRY(gPDModelHFT, PDModel_ActionIsValid)(action)) {
+        VX_ENTRY(gZevaDoriHFT, AVDocPerformAction_Internal)(doc, action);
         performed = true;
     }
     if (!performed) {
@@ -137,7 +136,7 @@ void DocOpenView::Apply(AVDoc doc)
         const ZoomNames names{ModuleState::String(kAutomaticZoomText), ModuleState::String(kActualSizeText),
                               ModuleState::String(kFitPageText), ModuleState::String(kFitWidthText)};
         const Zoom zoom = ZoomOfPreference(zoomText ? zoomText : L"", names, pageView, upright);
-        if (auto zoomTo = VX_NEIGHBOUR(AVPageViewZoomTo_Internal); zoomTo && zoom.apply) zoomTo(view, zoom.type, zoom.zoom);
+        if (zoom.apply) VX_ENTRY(gZevaDoriHFT, AVPageViewZoomTo_Internal)(view, zoom.type, zoom.zoom);
     }
     if (HostFrameBars* bars = HostFrameBars::Get()) bars->ShowDocMessage(doc);
     if (!performed) VX_ENTRY(gZevaDoriHFT, AVPageViewSetPageNum_Internal)(view, 0);

@@ -15,9 +15,3 @@ intptr_t HostStubReturnZero()
 }
 
 void HostStubDoNothing() {}
-
-bool IsZevaDoriEntryBuilt(int slot)
-{
-    return gZevaDoriHFT.table && gZevaDoriHFT.table[slot] &&
-           gZevaDoriHFT.table[slot] != reinterpret_cast<HFTEntry>(&HostEntryNotBuilt);
-}

@@ -1,15 +1,10 @@
-// Entries that stand in host-table slots whose real entry does not exist (yet).
+// The entries of the host's stub slots, and the stand-in every slot holds until its entry is put in.
 #pragma once
 
 #include <cstdint>
 
-#include "VxHFT.h"
-
-// Raises the general error 0x40000001 through the core, so no slot is ever a null call.
+// Raises the general error 0x40000001 through the core: a program that links only part of the
+// host (a test) makes no null call through a slot it left out.
 void HostEntryNotBuilt();
 intptr_t HostStubReturnZero();
 void HostStubDoNothing();
-
-// Whether the published "ZevaDori" table holds a real entry in the slot: the host's own calls
-// into neighbours that are not built yet leave them out instead of raising.
-bool IsZevaDoriEntryBuilt(int slot);

@@ -3,7 +3,6 @@
 #include <cstring>
 #include <memory>
 
-#include "HostNeighbourEntries.h"
 #include "Utilities/QzText.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
@@ -69,7 +68,7 @@ void StoredView::TakeFrom(AVDoc doc)
 void StoredView::ShowIn(AVDoc doc) const
 {
     const AVPageView view = VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc);
-    if (auto setLayout = VX_NEIGHBOUR(AVPageViewSetLayoutMode_Internal)) setLayout(view, static_cast<ASInt16>(layout));
+    VX_ENTRY(gZevaDoriHFT, AVPageViewSetLayoutMode_Internal)(view, static_cast<ASInt16>(layout));
     PageViewDestInfo info;
     info.pageNum = page;
     info.fitType = FitCodeToAtom(fit);
@@ -78,5 +77,5 @@ void StoredView::ShowIn(AVDoc doc) const
     info.right = right;
     info.bottom = bottom;
     info.zoom = zoom;
-    if (auto useDestInfo = VX_NEIGHBOUR(AVPageViewUseDestInfo_Internal)) useDestInfo(view, &info);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewUseDestInfo_Internal)(view, &info);
 }

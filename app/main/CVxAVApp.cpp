@@ -46,7 +46,6 @@
 #include "Cos/CQzCosObj.h"
 #include "CrashReporter.h"
 #include "HostApplication.h"
-#include "HostStubEntries.h"
 #include "PlugInTableCells.h"
 #include "ParsedCommandLine.h"
 #include "PreferenceEntries.h"
@@ -135,9 +134,6 @@ std::wstring HandedOverCommandLine()
 
 void GiveUserGuideF1()
 {
-    if (!IsZevaDoriEntryBuilt(AVRibbonBarGetElementResource_Internal_Slot) ||
-        !IsZevaDoriEntryBuilt(AVElementResourceSetShortcut_Internal_Slot))
-        return;
     QZ_GUARDED(kSource, kInitInstance, [] {
         AVElementResource element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
             VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), AtomOf("AVRibbon:Help:category"),

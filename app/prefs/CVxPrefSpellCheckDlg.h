@@ -19,7 +19,6 @@ public:
     explicit CVxPrefSpellCheckDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefSpellCheckDlg", "SpellCheck") {}
 
     CVxLangGridCtrl* Languages() const { return m_languages; }
-    int DefaultRow() const { return m_defaultRow; }
     void OnSetAsDefault();
 
 protected:

@@ -28,8 +28,6 @@ public:
     CQzTabCtrl& Tabs() { return *m_tabs; }
 
     CVxDocPropTabSummaryDlg* SummaryPage() const { return m_summary; }
-    CVxDocPropTabSecurityDlg* SecurityPage() const { return m_security; }
-    CVxDocPropTabFontsDlg* FontsPage() const { return m_fonts; }
     CVxDocPropTabInitialViewDlg* InitialViewPage() const { return m_initialView; }
 
     void OnOK() override;

@@ -33,7 +33,6 @@ public:
     static bool IsPermission(PDDoc pdDoc);
     // The zoom text of a stored magnification (1 is 100 %); 0 gives the automatic text.
     std::wstring ZoomText(double zoom) const;
-    const std::wstring& NamedZoomText(int index) const { return m_namedZoom[index]; }
     bool IsModified() const { return m_modified; }
     // The checks run when the page or zoom field loses the focus; false after the alert.
     bool CheckPageText();

@@ -7,7 +7,6 @@
 #include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
 #include "GUI/QzHostServices.h"
-#include "HostStubEntries.h"
 #include "PlugInTableCells.h"
 #include "Utilities/QzGuard.h"
 #include "tables/ASTable.h"
@@ -59,8 +58,7 @@ constexpr PermissionRow kRows[CVxDocPropTabSecurityDlg::kPermissionRowCount] = {
 // The info bar follows the document's security where the program shows one.
 void UpdateSecurityInfoBar(PDDoc pdDoc)
 {
-    if (IsZevaDoriEntryBuilt(AVDocUpdateSecurityInfoBar_Internal_Slot))
-        VX_ENTRY(gZevaDoriHFT, AVDocUpdateSecurityInfoBar_Internal)(docprop::ActiveDoc(), pdDoc);
+    VX_ENTRY(gZevaDoriHFT, AVDocUpdateSecurityInfoBar_Internal)(docprop::ActiveDoc(), pdDoc);
 }
 
 HFTEntry PlugInEntry(const HFTCell& cell, int slot)

@@ -9,7 +9,6 @@
 #include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
 #include "HostErrors.h"
-#include "HostStubEntries.h"
 #include "Utilities/CQzArray.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -59,8 +58,6 @@ PDAnnot AnnotOf(CosObj object)
 // The selected annotations of the active document; empty unless its selection is of annotations.
 const CQzArray* AnnotSelection()
 {
-    if (!IsZevaDoriEntryBuilt(AVDocGetSelectionType_Internal_Slot) || !IsZevaDoriEntryBuilt(AVDocGetSelection_Internal_Slot))
-        return nullptr;
     const AVDoc doc = docprop::ActiveDoc();
     if (!doc || VX_ENTRY(gZevaDoriHFT, AVDocGetSelectionType_Internal)(doc) != QzAtom("Annotation"))
         return nullptr;

@@ -7,6 +7,7 @@
 #include "FakeCoreReport.h"
 #include "HostSession.h"
 #include "PlugInTableCells.h"
+#include "ScratchFolder.h"
 #include "TestPaths.h"
 
 namespace {
@@ -150,9 +151,8 @@ TEST_F(CoreBindingTest, NoModuleOrNoProviderBindsNothing)
 
 TEST_F(CoreBindingTest, ASessionRefusesACoreThatIsMissingOrLacksANeededTable)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vx-binding-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const ScratchFolder scratch("vx-binding");
+    const std::filesystem::path& folder = scratch.Path();
     HostSession session;
     EXPECT_FALSE(session.Start(folder.string()));
     EXPECT_NE(session.Error().find("libvpdf.so"), std::string::npos) << session.Error();
@@ -161,7 +161,6 @@ TEST_F(CoreBindingTest, ASessionRefusesACoreThatIsMissingOrLacksANeededTable)
     EXPECT_FALSE(session.Start(folder.string()));
     EXPECT_FALSE(session.IsRunning());
     EXPECT_NE(session.Error().find("\"AVExtra\""), std::string::npos) << session.Error();
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -63,6 +63,22 @@ AVDoc FromPDDoc(PDDoc pdDoc)
     return nullptr;
 }
 
+// What the host asks of the page views and the main window beyond the documents: a view that is
+// upright, selects nothing, has no active tool and lets every change pass; no full screen.
+ASBool BeginFullScreen(const AVColorValue*) { return 1; }
+void EndFullScreen() {}
+ASBool IsFullScreen() { return 0; }
+void PerformAction(AVDoc, PDAction) {}
+void ZoomTo(AVPageView, ASInt32, double) {}
+void DrawNow(AVPageView) {}
+void InvalidateRect(AVPageView, AVDevRect*) {}
+void SetLayoutMode(AVPageView, ASInt16) {}
+ASInt16 GetViewRotation(AVPageView) { return 0; }
+void SetViewRotation(AVPageView, ASInt16) {}
+Atom GetSelectionType(AVDoc) { return 0; }
+ASBool ClearSelection(AVDoc, ASBool) { return 1; }
+AVTool GetActiveTool(AVDoc) { return nullptr; }
+
 template <typename Proc>
 void Put(int slot, Proc proc)
 {
@@ -82,6 +98,19 @@ public:
         Put(AVDocGetPageView_Internal_Slot, &GetPageView);
         Put(AVPageViewGetAVDoc_Internal_Slot, &PageViewGetAVDoc);
         Put(AVDocFromPDDoc_Internal_Slot, &FromPDDoc);
+        Put(AVAppBeginFullScreen_Internal_Slot, &BeginFullScreen);
+        Put(AVAppEndFullScreen_Internal_Slot, &EndFullScreen);
+        Put(AVAppIsFullScreen_Internal_Slot, &IsFullScreen);
+        Put(AVDocPerformAction_Internal_Slot, &PerformAction);
+        Put(AVPageViewZoomTo_Internal_Slot, &ZoomTo);
+        Put(AVPageViewDrawNow_Internal_Slot, &DrawNow);
+        Put(AVPageViewInvalidateRect_Internal_Slot, &InvalidateRect);
+        Put(AVPageViewSetLayoutMode_Internal_Slot, &SetLayoutMode);
+        Put(AVPageViewGetViewRotation_Internal_Slot, &GetViewRotation);
+        Put(AVPageViewSetViewRotation_Internal_Slot, &SetViewRotation);
+        Put(AVDocGetSelectionType_Internal_Slot, &GetSelectionType);
+        Put(AVDocClearSelection_Internal_Slot, &ClearSelection);
+        Put(AVDocGetActiveTool_Internal_Slot, &GetActiveTool);
     }
     void TearDown() override
     {

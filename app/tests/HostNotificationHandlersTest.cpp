@@ -14,7 +14,6 @@
 #include "HostApplication.h"
 #include "HostDocumentsEnvironment.h"
 #include "HostFrameBars.h"
-#include "HostNeighbourEntries.h"
 #include "Utilities/QzPreferenceText.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
@@ -103,14 +102,14 @@ protected:
     {
         HFT t = gZevaDoriHFT.table;
         m_saved.assign(t, t + kZevaDoriSlotCount);
-        Put(neighbour::AVAppBeginFullScreen_Internal_Slot, &BeginFullScreen);
-        Put(neighbour::AVAppEndFullScreen_Internal_Slot, &EndFullScreen);
-        Put(neighbour::AVAppIsFullScreen_Internal_Slot, &IsFullScreen);
-        Put(neighbour::AVDocPerformAction_Internal_Slot, &PerformAction);
-        Put(neighbour::AVPageViewZoomTo_Internal_Slot, &ZoomTo);
-        Put(neighbour::AVPageViewDrawNow_Internal_Slot, &DrawNow);
-        Put(neighbour::AVPageViewSetLayoutMode_Internal_Slot, &SetLayoutMode);
-        Put(neighbour::AVPageViewInvalidateRect_Internal_Slot, &InvalidateRect);
+        Put(AVAppBeginFullScreen_Internal_Slot, &BeginFullScreen);
+        Put(AVAppEndFullScreen_Internal_Slot, &EndFullScreen);
+        Put(AVAppIsFullScreen_Internal_Slot, &IsFullScreen);
+        Put(AVDocPerformAction_Internal_Slot, &PerformAction);
+        Put(AVPageViewZoomTo_Internal_Slot, &ZoomTo);
+        Put(AVPageViewDrawNow_Internal_Slot, &DrawNow);
+        Put(AVPageViewSetLayoutMode_Internal_Slot, &SetLayoutMode);
+        Put(AVPageViewInvalidateRect_Internal_Slot, &InvalidateRect);
         Put(AVPageViewSetPageNum_Internal_Slot, &SetPageNum);
         HostFrameBars::Set(&m_bars);
         CVxDocLog::Instance().Initialize();

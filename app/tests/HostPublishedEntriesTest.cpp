@@ -1,5 +1,5 @@
 // The host's filled slots reached through "ZevaDori" as the real core publishes it give what a
-// direct call gives; slots whose neighbours are not built still raise the general error.
+// direct call gives; slots that the host alone leaves to the rest of the program raise the general error.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -16,7 +16,6 @@
 #include "FileBytes.h"
 #include "HostApplication.h"
 #include "HostDocumentsEnvironment.h"
-#include "HostNeighbourEntries.h"
 #include "QuietFrameBars.h"
 #include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzText.h"
@@ -117,7 +116,7 @@ protected:
     {
         Put(AVPageViewToDestInfo_Internal_Slot, &ToDestInfo);
         Put(AVPageViewGetLayoutMode_Internal_Slot, &GetLayoutMode);
-        Put(neighbour::AVPageViewUseDestInfo_Internal_Slot, &UseDestInfo);
+        Put(AVPageViewUseDestInfo_Internal_Slot, &UseDestInfo);
         TheHostApplication().openFile = &OpenFile;
         vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
         gView = PageViewDestInfo{};

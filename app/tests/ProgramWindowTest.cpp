@@ -13,6 +13,7 @@
 #include "ProgramProcess.h"
 #include "RegistryStore.h"
 #include "ProgramWindows.h"
+#include "ScratchFolder.h"
 #include "ScreenShot.h"
 #include "TestPaths.h"
 #include "VxTestPdf.h"
@@ -66,13 +67,11 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
-        m_folder = fs::temp_directory_path() / ("vx-program-" + std::to_string(getpid()));
         fs::create_directories(m_folder / "registry");
         // The program keeps its settings here rather than in the user's own registry.
-        setenv("VELOX_REGISTRY_DIR", (m_folder / "registry").c_str(), 1);
+        m_scratch.MoveHere("VELOX_REGISTRY_DIR", "registry");
         m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     std::string WriteHelloPdf()
     {
@@ -125,7 +124,8 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 
-    fs::path m_folder;
+    ScratchFolder m_scratch{"vx-program"};
+    const fs::path& m_folder = m_scratch.Path();
     std::string m_program;
 };
 

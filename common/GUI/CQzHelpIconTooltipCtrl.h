@@ -19,7 +19,6 @@ public:
 
     void SetTooltipText(const wxString& title, const wxString& description);
     // Null until a text was set.
-    vx::fw::RichToolTip* GetTooltip() const { return m_tooltip; }
     bool HasTool() const { return m_hasTool; }
 
 protected:

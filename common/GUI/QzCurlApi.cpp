@@ -1,6 +1,5 @@
 #include "QzCurlApi.h"
 
-#include <optional>
 
 #include "OnDemandLibrary.h"
 
@@ -59,22 +58,15 @@ QzCurlApi Open()
     return complete ? api : kUnavailable;
 }
 
-std::optional<QzCurlApi>& Replacement()
-{
-    static std::optional<QzCurlApi> replacement;
-    return replacement;
-}
-
 }  // namespace
 
 const QzCurlApi& QzCurl()
 {
     static const QzCurlApi table = [] {
-        const QzCurlApi api = Replacement() ? *Replacement() : Open();
+        const QzCurlApi api = Open();
         if (api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return kUnavailable;
         return api;
     }();
     return table;
 }
 
-void QzSetCurl(const QzCurlApi& api) { Replacement() = api; }

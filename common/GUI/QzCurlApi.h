@@ -30,5 +30,3 @@ struct QzCurlApi {
 // The table in use; the first call opens libcurl and initialises it once for the process. When
 // libcurl cannot be opened every transfer fails at its start (easyInit and multiInit give null).
 const QzCurlApi& QzCurl();
-// Before the first QzCurl call.
-void QzSetCurl(const QzCurlApi& api);

@@ -81,6 +81,7 @@ void LogUnlessStepFailure(const char* function, int line)
     try {
         throw;
     } catch (QzStepFailure) {
+        // Reported where it was thrown (Refuse); a second entry would only repeat it.
     } catch (...) {
         vx::LogHandledException(kSource, function, line);
     }

@@ -66,7 +66,6 @@ ASInt32 CQzTIFFStripStream::Deliver(char* buffer, ASInt32 size)
             m_needRead = true;
         }
     }
-    m_delivered += static_cast<uint64_t>(delivered);
     return delivered;
 }
 

@@ -18,7 +18,6 @@ public:
 
     // Every delivered byte inverted, so that a min-is-white image reads 0 as black.
     void SetInvert(bool invert) { m_invert = invert; }
-    uint64_t GetDelivered() const { return m_delivered; }
 
 private:
     static ASInt32 ReadProc(char* buffer, ASInt32 size, void* self);
@@ -36,7 +35,6 @@ private:
     size_t m_stripBytes = 0;
     bool m_needRead = true;
     bool m_invert = false;
-    uint64_t m_delivered = 0;
     int m_bytesPerSample = 1;
     int m_samplesPerPixel = 1;
     int m_first = 0;

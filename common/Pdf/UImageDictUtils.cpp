@@ -102,6 +102,7 @@ CosObj UImageDictUtils::ArrayParams(CQzCosDict& imageDict, CosObj filters)
                 made = MakeFilterParams(oldDict, filter);
                 built = true;
             } catch (QzStepFailure) {
+                // Old parameters that give none: made from the image's own entries below.
             }
         }
         if (!built) made = MakeFilterParams(imageDict, filter);

@@ -44,7 +44,6 @@ public:
     ~CQzAnnotUndo() override;
 
     AVDoc GetDoc() const { return m_doc; }
-    ASInt32 GetKind() const { return m_kind; }
     // Takes ownership of a record of the undo's kind.
     void AddRecord(void* record);
     // 1 undoes, 0 redoes; false when a placement's page is gone.

@@ -10,7 +10,6 @@ public:
     CQzProgressMonitor();
     CQzProgressMonitor(ProgressMonitorProcs* procs, void* clientData) : m_procs(procs), m_clientData(clientData) {}
 
-    bool IsPresent() const { return m_procs != nullptr; }
     void BeginOperation();
     // Begins an operation showing the text of textId, of the duration, at 0.
     void BeginOperation(int textId, int duration);

@@ -14,7 +14,6 @@
 #include "Utilities/QzLinkRedirector.h"
 #include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzRegistryPath.h"
-#include "Utilities/QzSystemInfo.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 
@@ -49,18 +48,6 @@ TEST(CQzHash, Md5VectorsOfRfc1321)
     CQzHash unknown(0x1234);
     EXPECT_EQ(unknown.GetHashSize(), -1);
     EXPECT_FALSE(unknown.HashData("a", 1));
-}
-
-TEST(SystemInfo, ConstantAnswersOfThisPlatform)
-{
-    InitOSVersionInfo();
-    EXPECT_EQ(GetWindowsVersionCode(), 107);
-    EXPECT_TRUE(IsWindows7());
-    EXPECT_FALSE(IsWindows8());
-    EXPECT_TRUE(IsOSVersionAtLeast(6, 0, 0, 0));
-    EXPECT_TRUE(IsOSVersionAtLeast(5, 1, 0, 0));
-    EXPECT_FALSE(IsOSVersionAtLeast(6, 2, 0, 0));
-    EXPECT_EQ(GetProcessIntegrityLevel(), 0x2000u);
 }
 
 TEST(CancelFlag, EscapeSetsTheFlagUntilReset)

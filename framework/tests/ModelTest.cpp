@@ -12,6 +12,7 @@
 #include "model/ScrollRange.h"
 #include "model/WindowPlacement.h"
 #include "MemorySettingsStore.h"
+#include "ScratchFolder.h"
 
 using namespace vx::fw;
 
@@ -138,8 +139,8 @@ TEST(Document, SaveModifiedFollowsThePromptAnswer)
 TEST(Document, TheSaveCommandsReachTheDocumentAndAReadOnlyFileAsksForAName)
 {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("vx-save-commands-" + std::to_string(getpid()));
-    fs::create_directories(folder);
+    const ScratchFolder scratch("vx-save-commands");
+    const fs::path& folder = scratch.Path();
     const fs::path file = folder / "kept.pdf";
     std::ofstream(file) << "%PDF";
     SavingDocument doc;
@@ -161,7 +162,6 @@ TEST(Document, TheSaveCommandsReachTheDocumentAndAReadOnlyFileAsksForAName)
     EXPECT_EQ(doc.saved, std::vector<std::wstring>{(folder / "other.pdf").wstring()});
     EXPECT_EQ(doc.Title(), L"other.pdf");
     EXPECT_GE(titles, 1);
-    fs::remove_all(folder);
 }
 
 TEST(Document, SaveAsRenamesAndUpdateSkipsTheSender)

@@ -25,7 +25,6 @@ public:
     void ShowModeless();
     void EndDialog(int result);
     int Result() const { return m_result; }
-    bool IsModeless() const { return m_modeless; }
 
     virtual void OnOK();
     virtual void OnCancel() { EndDialog(IdCancel); }

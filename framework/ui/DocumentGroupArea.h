@@ -29,7 +29,6 @@ public:
     void SetTabTitle(DocumentFrame* frame, const wxString& title);
     // The groups' tab rows; full screen shows the documents without them.
     void ShowTabs(bool show);
-    bool TabsShown() const { return m_tabsShown; }
 
     DocumentFrame* ActiveFrame() const { return m_active; }
     std::vector<DocumentFrame*> Frames() const;

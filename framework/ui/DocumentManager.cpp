@@ -137,12 +137,6 @@ Document* DocumentManager::ActiveDocument() const
     return frame ? &frame->GetDocument() : nullptr;
 }
 
-DocumentView* DocumentManager::ActiveView() const
-{
-    DocumentFrame* frame = m_mainFrame ? m_mainFrame->Groups()->ActiveFrame() : nullptr;
-    return frame ? frame->GetView() : nullptr;
-}
-
 std::wstring DocumentManager::DialogFilter() const
 {
     std::wstring filter;

@@ -43,7 +43,6 @@ public:
     const std::vector<std::unique_ptr<Document>>& Documents() const { return m_documents; }
     Document* FindDocument(const std::wstring& path) const;
     Document* ActiveDocument() const;
-    DocumentView* ActiveView() const;
     DocumentFrame* FrameOf(const Document& document) const;
 
     // "Filter (*.ext)|*.ext|..." of every template.

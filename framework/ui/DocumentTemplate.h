@@ -26,7 +26,6 @@ public:
                      ViewFactory makeView);
     virtual ~DocumentTemplate() = default;
 
-    const std::wstring& FilterName() const { return m_filterName; }
     const std::wstring& Extension() const { return m_extension; }
     // "PDF Files (*.pdf)|*.pdf", the form file dialogs take.
     std::wstring DialogFilter() const;

@@ -59,7 +59,9 @@ TEST(Utf8, DecodesUnderEachPolicy)
         EXPECT_EQ(Decoded(c.bytes, Utf8Policy::Replace), c.replaced) << c.bytes;
         EXPECT_EQ(Decoded(c.bytes, Utf8Policy::Escape), c.escaped) << c.bytes;
         EXPECT_EQ(Decoded(c.bytes, Utf8Policy::Strict).has_value(), !c.strictFails) << c.bytes;
-        if (!c.strictFails) EXPECT_EQ(Decoded(c.bytes, Utf8Policy::Strict), c.replaced) << c.bytes;
+        if (!c.strictFails) {
+            EXPECT_EQ(Decoded(c.bytes, Utf8Policy::Strict), c.replaced) << c.bytes;
+        }
     }
 }
 
@@ -83,7 +85,9 @@ TEST(Utf8, EncodesUnderEachPolicy)
         EXPECT_EQ(Encoded(c.text, Utf8Policy::Replace), c.replaced);
         EXPECT_EQ(Encoded(c.text, Utf8Policy::Escape), c.escaped);
         EXPECT_EQ(Encoded(c.text, Utf8Policy::Strict).has_value(), !c.strictFails);
-        if (!c.strictFails) EXPECT_EQ(Encoded(c.text, Utf8Policy::Strict), c.replaced);
+        if (!c.strictFails) {
+            EXPECT_EQ(Encoded(c.text, Utf8Policy::Strict), c.replaced);
+        }
     }
 }
 

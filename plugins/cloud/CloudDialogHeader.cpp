@@ -7,6 +7,7 @@
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
 #include "tables/ASExtraTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ bool HeadersShown()
 {
     ASBool shown = true;
     QZ_GUARDED("CloudDialogHeader", "HeadersShown", [&] {
-        if (!qzhost::HostServes(qzhost::AVAppGetPreferenceCab_Internal_Slot)) return;
-        Cab cab = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetPreferenceCab_Internal)("kPreferences");
+        if (!qzhost::HostServes(AVAppGetPreferenceCab_Internal_Slot)) return;
+        Cab cab = QZ_CALL(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
         if (cab) shown = QZ_CALL(gASExtraHFT, ASExtra_CabGetBool)(cab, "kPrefInterfaceShowDlgHeaders", true);
     });
     return shown;

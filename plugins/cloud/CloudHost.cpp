@@ -12,7 +12,7 @@ constexpr const char* kCloudPreferences = "kVeloxCloudPrefs";
 
 Cab CloudCabinet()
 {
-    return QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetPreferenceCab_Internal)(kCloudPreferences);
+    return QZ_CALL(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)(kCloudPreferences);
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ wxWindow* CloudMainFrame()
 AVDoc CloudActiveDoc()
 {
     AVDoc doc = nullptr;
-    if (qzhost::HostServes(qzhost::AVAppGetActiveDoc_Internal_Slot))
-        QZ_GUARDED(kSource, "CloudActiveDoc", [&] { doc = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetActiveDoc_Internal)(); });
+    if (qzhost::HostServes(AVAppGetActiveDoc_Internal_Slot))
+        QZ_GUARDED(kSource, "CloudActiveDoc", [&] { doc = QZ_CALL(gZevaDoriHFT, AVAppGetActiveDoc_Internal)(); });
     return doc;
 }
 
@@ -45,7 +45,7 @@ void CloudRecordAnalytics(const char* eventName)
 bool CloudGetPreference(const char* key, bool defaultValue)
 {
     ASBool value = defaultValue;
-    if (qzhost::HostServes(qzhost::AVAppGetPreferenceCab_Internal_Slot))
+    if (qzhost::HostServes(AVAppGetPreferenceCab_Internal_Slot))
         QZ_GUARDED(kSource, "CloudGetPreference", [&] {
             if (Cab cab = CloudCabinet()) value = QZ_CALL(gASExtraHFT, ASExtra_CabGetBool)(cab, key, defaultValue);
         });
@@ -54,7 +54,7 @@ bool CloudGetPreference(const char* key, bool defaultValue)
 
 void CloudPutPreference(const char* key, bool value)
 {
-    if (qzhost::HostServes(qzhost::AVAppGetPreferenceCab_Internal_Slot))
+    if (qzhost::HostServes(AVAppGetPreferenceCab_Internal_Slot))
         QZ_GUARDED(kSource, "CloudPutPreference", [&] {
             if (Cab cab = CloudCabinet()) QZ_CALL(gASExtraHFT, ASExtra_CabPutBool)(cab, key, value);
         });

@@ -5,12 +5,12 @@
 #include "CErrorDlg.h"
 #include "CVeloxCloudService.h"
 #include "CloudHost.h"
-#include "CloudHostEntries.h"
 #include "CloudImages.h"
 #include "CloudLogIn.h"
 #include "CloudStrings.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
+#include "tables/ZevaDoriEntries.h"
 
 std::wstring CloudPlugInUi::String(int id) { return CloudLoadString(id); }
 
@@ -24,7 +24,7 @@ void CloudPlugInUi::SetAccountButton(const std::wstring& name, CloudAccountIcon 
         // The host has no icon made of the avatar's pixels: the account's picture stands for it.
         const int picture = icon == kCloudIconAvatar ? kCloudIconAccount : icon;
         AVRibbonIcon shown = picture == kCloudIconNone ? nullptr : CloudRibbonIcon(picture, kCloudAccountIconSize);
-        QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonTabButtonSetTextWithASText_Internal)(m_accountButton, text.Get(), shown);
+        QZ_CALL(gZevaDoriHFT, AVRibbonTabButtonSetTextWithASText_Internal)(m_accountButton, text.Get(), shown);
     });
 }
 
@@ -32,7 +32,7 @@ void CloudPlugInUi::HighlightAccountButton(int x, int y)
 {
     if (!m_accountButton) return;
     QZ_GUARDED("CloudPlugInUi", "CloudPlugInUi::HighlightAccountButton", [&] {
-        QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonTabButtonUpdateHighlight_Internal)(m_accountButton, x, y);
+        QZ_CALL(gZevaDoriHFT, AVRibbonTabButtonUpdateHighlight_Internal)(m_accountButton, x, y);
     });
 }
 

@@ -1,12 +1,12 @@
 #include "CloudRibbon.h"
 
 #include <initializer_list>
+#include <string_view>
 
 #include "CVxBSSaveAsVeloxCloudChild.h"
 #include "CVxBSShareVeloxCloudChild.h"
 #include "CloudAccountType.h"
 #include "CloudHost.h"
-#include "CloudHostEntries.h"
 #include "CloudImages.h"
 #include "CloudPlugIn.h"
 #include "CloudStrings.h"
@@ -23,6 +23,16 @@ constexpr int kSmallStrip = 1004;
 constexpr int kLargeStrip = 1005;
 constexpr int kAccountIcon = 1103;
 constexpr int kAccountLabel = 1041;
+// PNG images go back through this one of the element release's slots.
+constexpr int kPngImageReleaseSlot = 867;
+
+constexpr bool IsElementRelease(int slot)
+{
+    for (const VxSlotName& s : kZevaDoriSlotNames)
+        if (s.slot == slot) return std::string_view(s.entry) == "AVRibbonElementDestroy_Internal";
+    return false;
+}
+static_assert(IsElementRelease(kPngImageReleaseSlot));
 
 vx::fw::ResourceModule* Module() { return &CloudResources(); }
 AVResourceModule ModuleHandle() { return reinterpret_cast<AVResourceModule>(Module()); }
@@ -168,7 +178,7 @@ void AddButton(AVRibbonBar bar, const ButtonSpec& spec, int index, const Images&
 {
     QZ_GUARDED(kSource, "PluginInit", [&] {
         const CCT2ASText label(CloudLoadString(spec.label).c_str());
-        AVRibbonElement button = QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonButtonNewWithASText_Internal)(label.Get(), 0, -1);
+        AVRibbonElement button = QZ_CALL(gZevaDoriHFT, AVRibbonButtonNewWithASText_Internal)(label.Get(), 0, -1);
         AVElementResource resource = QZ_CALL(gZevaDoriHFT, AVRibbonBarInsertElement_Internal)(
             index, bar, AtomOf(spec.category), AtomOf(spec.panel), AtomOf(spec.element), button);
         if (!resource) return;
@@ -181,10 +191,10 @@ void AddButton(AVRibbonBar bar, const ButtonSpec& spec, int index, const Images&
         QZ_CALL(gZevaDoriHFT, AVElementResourceSetKeys_Internal)(resource, spec.keys);
         const CCT2ASText tooltip(CloudLoadString(spec.tooltip).c_str());
         const CCT2ASText description(CloudLoadString(spec.description).c_str());
-        QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonButtonSetToolTipTextWithASText_Internal)(button, tooltip.Get());
-        QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonButtonSetDescriptionWithASText_Internal)(button, description.Get());
-        QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonButtonSetSmallImage_Internal)(button, images.small, spec.image);
-        QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonButtonSetLargeImage_Internal)(button, images.large, spec.image);
+        QZ_CALL(gZevaDoriHFT, AVRibbonButtonSetToolTipTextWithASText_Internal)(button, tooltip.Get());
+        QZ_CALL(gZevaDoriHFT, AVRibbonButtonSetDescriptionWithASText_Internal)(button, description.Get());
+        QZ_CALL(gZevaDoriHFT, AVRibbonButtonSetSmallImage_Internal)(button, images.small, spec.image);
+        QZ_CALL(gZevaDoriHFT, AVRibbonButtonSetLargeImage_Internal)(button, images.large, spec.image);
     });
 }
 
@@ -193,7 +203,7 @@ void AddAccountButton(AVRibbonBar bar, CloudPlugIn& plugIn)
     QZ_GUARDED(kSource, "PluginInit", [&] {
         AVRibbonIcon icon = CloudRibbonIcon(kAccountIcon, kCloudAccountIconSize);
         const CCT2ASText label(CloudLoadString(kAccountLabel).c_str());
-        AVRibbonElement button = QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonTabButtonNewWithASText_Internal)(label.Get(), icon, -1);
+        AVRibbonElement button = QZ_CALL(gZevaDoriHFT, AVRibbonTabButtonNewWithASText_Internal)(label.Get(), icon, -1);
         AVElementResource resource =
             QZ_CALL(gZevaDoriHFT, AVRibbonBarAddToTabs_Internal)(bar, AtomOf("AVRibbon:Account::Btn"), button);
         if (!resource) return;
@@ -237,7 +247,9 @@ void AddBackstagePage(AVRibbonBar bar, CloudPlugIn& plugIn, const char* button, 
         const CCT2ASText title(L"Velox Cloud");
         AVBackstagePage added =
             QZ_CALL(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, AtomOf(button), image, title.Get(), 0);
-        if (image) QZ_CALL(gZevaDoriHFT, cloudhost::AVRibbonElementDestroy_Internal)(image);
+        if (image)
+            QzEntryOf<AVRibbonElementDestroy_Internal_Proc>(gZevaDoriHFT, kPngImageReleaseSlot)(
+                reinterpret_cast<AVRibbonElement>(image));
         if (added) QZ_CALL(gZevaDoriHFT, AVBackstagePageSetWindow_Internal)(added, reinterpret_cast<HWND>(page));
     });
 }

@@ -10,6 +10,7 @@
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace fs = std::filesystem;
 
@@ -64,8 +65,8 @@ bool CloudUploadFile::SaveCopy(PDDoc doc, const std::wstring& path)
         if (!pathName) QzRaiseError(kVxErrGeneral, __func__, __LINE__);
         void* monitorData = nullptr;
         ProgressMonitorProcs* monitor = nullptr;
-        if (qzhost::HostServes(qzhost::AVAppGetDocProgressMonitor_Internal_Slot))
-            monitor = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetDocProgressMonitor_Internal)(&monitorData);
+        if (qzhost::HostServes(AVAppGetDocProgressMonitor_Internal_Slot))
+            monitor = QZ_CALL(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&monitorData);
         try {
             QZ_CALL(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull | kPDSaveCopy, pathName, nullptr, monitor, monitorData);
         } catch (...) {
@@ -76,11 +77,18 @@ bool CloudUploadFile::SaveCopy(PDDoc doc, const std::wstring& path)
     });
 }
 
-int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath)
+void CloudUploadFile::RemoveCopy(const std::wstring& localPath)
 {
+    std::error_code ignored;
+    fs::remove(LocalPath(localPath), ignored);
+}
+
+int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath, bool& madeCopy)
+{
+    madeCopy = false;
     PDDoc doc = nullptr;
     if (!QZ_GUARDED(kSource, "CloudUploadFile::Prepare",
-                    [&] { doc = QZ_CALL(gZevaDoriHFT, qzhost::AVDocGetPDDoc_Internal)(avDoc); }) ||
+                    [&] { doc = QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(avDoc); }) ||
         !doc)
         return kCloudMsgFileNotSaved;
     if (IsDocSecured(doc)) return kCloudMsgFileProtected;
@@ -101,6 +109,7 @@ int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath)
         const std::wstring copy = vx::Utf8::ToWide((folder / LocalPath(fileName)).string(), vx::Utf8Policy::Escape);
         if (!SaveCopy(doc, copy)) return kCloudMsgFileNotSaved;
         localPath = copy;
+        madeCopy = true;
     } else {
         localPath = own;
     }

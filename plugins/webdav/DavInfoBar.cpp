@@ -1,5 +1,7 @@
 #include "DavInfoBar.h"
 
+#include <type_traits>
+
 #include "DavFile.h"
 #include "Utilities/QzGuard.h"
 #include "WebDavModuleScope.h"
@@ -27,8 +29,9 @@ _t_ASMDFileRegRec* RecordOf(PDDoc pdDoc)
     return WebDavDocuments().Lookup(reinterpret_cast<DavFile*>(object)->path);
 }
 
+// The handler as registered; Proc, named at each call, is the type its selector is sent with.
 template <class Proc>
-AVNotificationProc AsNotification(Proc proc)
+AVNotificationProc AsNotification(std::type_identity_t<Proc> proc)
 {
     return reinterpret_cast<AVNotificationProc>(proc);
 }
@@ -77,15 +80,15 @@ void WebDavOnDocWillSave(PDDoc doc, void* saveRecord, void*)
 void RegisterInfoBarHandlers(void* owner)
 {
     auto reg = QZ_CALL(gZevaDoriHFT, AVAppRegisterNotification_Internal);
-    reg(AVDocDidOpen_Selector, owner, AsNotification(&WebDavOnDocDidOpen), nullptr);
-    reg(kPDDocDidSave, owner, AsNotification(&WebDavOnDocDidSave), nullptr);
-    reg(kPDDocWillSave, owner, AsNotification(&WebDavOnDocWillSave), nullptr);
+    reg(AVDocDidOpen_Selector, owner, AsNotification<AVNotifyDocProc>(&WebDavOnDocDidOpen), nullptr);
+    reg(kPDDocDidSave, owner, AsNotification<PDDocDidSaveProc>(&WebDavOnDocDidSave), nullptr);
+    reg(kPDDocWillSave, owner, AsNotification<PDDocWillSaveProc>(&WebDavOnDocWillSave), nullptr);
 }
 
 void UnregisterInfoBarHandlers(void* owner)
 {
     auto unreg = QZ_CALL(gZevaDoriHFT, AVAppUnregisterNotification_Internal);
-    unreg(AVDocDidOpen_Selector, owner, AsNotification(&WebDavOnDocDidOpen), nullptr);
-    unreg(kPDDocDidSave, owner, AsNotification(&WebDavOnDocDidSave), nullptr);
-    unreg(kPDDocWillSave, owner, AsNotification(&WebDavOnDocWillSave), nullptr);
+    unreg(AVDocDidOpen_Selector, owner, AsNotification<AVNotifyDocProc>(&WebDavOnDocDidOpen), nullptr);
+    unreg(kPDDocDidSave, owner, AsNotification<PDDocDidSaveProc>(&WebDavOnDocDidSave), nullptr);
+    unreg(kPDDocWillSave, owner, AsNotification<PDDocWillSaveProc>(&WebDavOnDocWillSave), nullptr);
 }

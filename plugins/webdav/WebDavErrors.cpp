@@ -42,7 +42,8 @@ ASErrorCode ReportWebDavMessage(const std::string& message, ASErrorCode code, in
 {
     try {
         QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)(message.c_str(), code, value, source, line);
-    } catch (...) {
+    } catch (CVxException*) {
+        // The core keeps the message and the code, then raises: reporting is all that is wanted here.
     }
     return code;
 }

@@ -28,6 +28,7 @@ void Try(Step step)
     try {
         step();
     } catch (CVxException*) {
+        // Hostile input is expected to raise; only a crash or a leak is a finding.
     }
 }
 

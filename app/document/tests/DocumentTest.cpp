@@ -1,6 +1,5 @@
 #include "DocumentTest.h"
 
-#include <unistd.h>
 #include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -130,8 +129,7 @@ void DocumentTest::EndSession()
 
 void DocumentTest::SetUp()
 {
-    m_folder = fs::temp_directory_path() / ("vx-document-" + std::to_string(getpid()));
-    fs::create_directories(m_folder);
+    m_folder = m_scratch.emplace("vx-document").Path();
     s_alerts.clear();
     s_notices.clear();
 }
@@ -139,7 +137,7 @@ void DocumentTest::SetUp()
 void DocumentTest::TearDown()
 {
     Documents().DiscardAllDocuments();
-    fs::remove_all(m_folder);
+    m_scratch.reset();
 }
 
 CVxAVDoc* DocumentTest::Open(const std::string& path)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
 #include "GuiTest.h"
+#include "ScratchFolder.h"
 
 class DocumentTest : public GuiTest {
 public:
@@ -51,5 +53,6 @@ protected:
     std::string TextPdf(const std::string& name, const std::vector<std::string>& texts) const;
 
 private:
+    std::optional<ScratchFolder> m_scratch;
     std::filesystem::path m_folder;
 };

@@ -1,6 +1,5 @@
 #include "HeadlessDocuments.h"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -69,16 +68,16 @@ void HeadlessDocuments::SetUpTestSuite()
 
 void HeadlessDocuments::SetUp()
 {
-    m_folder = fs::temp_directory_path() / ("vx-headless-" + std::to_string(getpid()));
-    fs::create_directories(m_folder);
+    m_folder = m_scratch.emplace("vx-headless").Path();
     s_alerts.clear();
 }
 
 void HeadlessDocuments::TearDown()
 {
+    // A test may have taken the folder's write permission away.
     std::error_code ignored;
     fs::permissions(m_folder, fs::perms::owner_all, ignored);
-    fs::remove_all(m_folder, ignored);
+    m_scratch.reset();
 }
 
 std::unique_ptr<CVxAVDoc> HeadlessDocuments::Open(const std::string& path)

@@ -6,12 +6,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CVxAVDoc.h"
+#include "ScratchFolder.h"
 
 class HeadlessDocuments : public ::testing::Test {
 public:
@@ -35,5 +37,6 @@ protected:
     static std::string TitleOf(CVxAVDoc& doc);
 
 private:
+    std::optional<ScratchFolder> m_scratch;
     std::filesystem::path m_folder;
 };

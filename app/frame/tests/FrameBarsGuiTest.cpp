@@ -11,14 +11,17 @@
 #include <vector>
 
 #include "CVxAVAppFrame.h"
+#include "CVxAVDocSelectionServerText.h"
 #include "CVxAVFrameBars.h"
 #include "CVxAVInfoBar.h"
 #include "CVxAVMenu.h"
 #include "CVxAVOutputBar.h"
+#include "CVxAVPageViewScrollBar.h"
 #include "CVxAVRibbonSlider.h"
 #include "CVxAVStatusBar.h"
 #include "CVxVisualManagerVelox2013.h"
 #include "CVxDocInfoTabCertifiedDlg.h"
+#include "ContentPdf.h"
 #include "DocumentTest.h"
 #include "DockingHost.h"
 #include "FileBytes.h"
@@ -36,6 +39,7 @@
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
 #include "tables/COSTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -226,6 +230,55 @@ TEST_F(FrameBarsTest, TheZoomBoxTakesOnlyDigitsAndThePercentSign)
         const bool refused = field->ProcessWindowEvent(typed);
         EXPECT_EQ(refused, std::wstring(L"0123456789%").find(c) == std::wstring::npos) << char(c);
     }
+    Close(*doc);
+}
+
+TEST_F(FrameBarsTest, TheFindButtonsSearchForTheTypedTextAndTheScrollBarFollows)
+{
+    // "cat" at the foot of pages 1 and 3, "dog" on page 2, so each match scrolls the view.
+    const ContentPdf::Page cat{{{72, 40, 12, "cat", ""}}, {}};
+    const ContentPdf::Page dog{{{72, 40, 12, "dog", ""}}, {}};
+    CVxAVDoc* doc = Open(ContentPdf::Write(PathOf("find.pdf"), {cat, dog, cat}));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    CVxAVPageView& view = ViewOf(*doc);
+    const CVxAVPageViewScrollBar& bar = *view.ScrollBar(wxVERTICAL);
+    wxTextCtrl* field = StatusWindow().GetField(*StatusBar().GetFindEdit());
+    ASSERT_NE(field, nullptr);
+    const auto type = [&](const char* text) {
+        ClickAt(field, wxPoint(4, field->GetSize().y / 2));
+        field->SetFocus();
+        field->SelectAll();
+        Pump();
+        wxUIActionSimulator().Text(text);
+        return PumpUntil([&] { return field->GetValue() == text; });
+    };
+    const auto matchPage = [&] {
+        return doc->GetSelectionType() == CVxAVDocSelectionServerText::Type()
+                   ? VX_ENTRY(gPDModelHFT, PDModel_PDTextGetPageNumber)(static_cast<PDText>(doc->GetSelection()))
+                   : -1;
+    };
+    struct Step {
+        const char* typed;
+        int button;
+        int page;
+    };
+    // Typed without Enter: the buttons act on what the box shows.
+    const Step steps[] = {{"cat", 33076, 0}, {nullptr, 33076, 2}, {nullptr, 33075, 0}, {"dog", 33076, 1}};
+    for (const Step& step : steps) {
+        if (step.typed) {
+            ASSERT_TRUE(type(step.typed)) << step.typed;
+        }
+        const vx::ribbon::RibbonElement* button = StatusBar().FindByID(step.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return button->IsEnabled(); })) << step.button;
+        const vx::ribbon::RibbonPoint centre = button->GetRect().Centre();
+        ClickAt(&StatusWindow(), wxPoint(centre.x, centre.y));
+        EXPECT_TRUE(PumpUntil([&] { return matchPage() == step.page; })) << step.button << " to " << step.page;
+        EXPECT_TRUE(PumpUntil([&] { return bar.GetThumbPosition() == view.GetScrollPos().y; }))
+            << "bar " << bar.GetThumbPosition() << ", view " << view.GetScrollPos().y;
+    }
+    EXPECT_TRUE(s_alerts.empty());
     Close(*doc);
 }
 

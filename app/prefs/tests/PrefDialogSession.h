@@ -3,10 +3,9 @@
 // AVAppPreferenceChanged notices as "cabinet/key" in the order they came.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "DocumentTest.h"
 #include "HostApplication.h"
 #include "PrefCabinet.h"
+#include "ScratchFolder.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -23,11 +23,11 @@ public:
     static inline std::vector<std::string> s_changed;
 
 protected:
-    // In the suite's set-up: the registry goes into a folder named `name` and the process id.
+    // In the suite's set-up: the registry goes into a scratch folder whose name starts with `name`.
     static void StartSession(const std::string& name)
     {
-        s_registry = std::filesystem::temp_directory_path() / (name + std::to_string(getpid()));
-        setenv("VELOX_REGISTRY_DIR", s_registry.c_str(), 1);
+        s_scratch = std::make_unique<ScratchFolder>(name);
+        s_registry = s_scratch->MoveHere("VELOX_REGISTRY_DIR", "registry");
         DocumentTest::SetUpTestSuite();
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
             AVAppPreferenceChanged_Selector, &s_owner, reinterpret_cast<AVNotificationProc>(&RecordChange), nullptr);
@@ -66,6 +66,8 @@ private:
         s_changed.push_back(std::string(cabinet) + "/" + key);
     }
 
+    // Kept until the program ends: the suite's windows use the registry until then.
+    static inline std::unique_ptr<ScratchFolder> s_scratch;
     static inline std::filesystem::path s_registry;
     static inline int s_owner;
 };

@@ -34,6 +34,7 @@
 #include "FileBytes.h"
 #include "GUI/CQzDialogHeader.h"
 #include "HostApplication.h"
+#include "ScratchFolder.h"
 #include "HostPluginLoaderHost.h"
 #include "PluginTestFolder.h"
 #include "PrefApplyWalk.h"
@@ -86,7 +87,7 @@ class PrefDialogTest : public PrefDialogSession {
 protected:
     static void SetUpTestSuite()
     {
-        StartSession("vx-prefs-");
+        StartSession("vx-prefs");
         gZevaDoriHFT.table[AVAlertConfirmW_Internal_Slot] = reinterpret_cast<HFTEntry>(&ScriptedConfirm);
     }
 
@@ -165,29 +166,6 @@ protected:
         event.SetEventObject(radio);
         radio->GetEventHandler()->ProcessEvent(event);
     }
-
-    // A folder of the test's own under the temporary folder, named in an XDG variable while
-    // the test runs.
-    class XdgFolder {
-    public:
-        XdgFolder(const char* variable, const char* name)
-            : m_variable(variable), m_path(fs::temp_directory_path() / (name + std::to_string(getpid())))
-        {
-            fs::remove_all(m_path);
-            fs::create_directories(m_path);
-            setenv(variable, m_path.c_str(), 1);
-        }
-        ~XdgFolder()
-        {
-            unsetenv(m_variable);
-            fs::remove_all(m_path);
-        }
-        const fs::path& Path() const { return m_path; }
-
-    private:
-        const char* m_variable;
-        fs::path m_path;
-    };
 };
 
 TEST_F(PrefDialogTest, TheCabinetWritesOnlyChangedValuesAndAnnouncesEachOnce)
@@ -604,7 +582,8 @@ TEST_F(PrefDialogTest, AWrongAddressIsRefusedOnceOnEnterAndTheAcceptedOneComesBa
 
 TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
 {
-    const XdgFolder data("XDG_DATA_HOME", "vx-prefs-data-");
+    ScratchFolder data("vx-prefs-data");
+    data.MoveHere("XDG_DATA_HOME");
     CVxURLHandler& policy = TheHostApplication().urlAccess;
     policy.ClearTrustedSites();
     policy.Initialize();
@@ -669,7 +648,8 @@ TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
 
 TEST_F(PrefDialogTest, TheSpellCheckPageKeepsADefaultWithoutItsDictionary)
 {
-    const XdgFolder data("XDG_DATA_DIRS", "vx-prefs-dicts-");
+    ScratchFolder data("vx-prefs-dicts");
+    data.MoveHere("XDG_DATA_DIRS");
     fs::create_directories(data.Path() / "Velox/Zenit/9.0/Dictionaries");
     fs::create_directories(data.Path() / "hunspell");
     std::ofstream(data.Path() / "Velox/Zenit/9.0/Dictionaries/de_DE.dic") << "1\nWort\n";

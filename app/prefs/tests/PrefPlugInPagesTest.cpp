@@ -211,7 +211,7 @@ class PrefPlugInPages : public PrefDialogSession {
 protected:
     static void SetUpTestSuite()
     {
-        StartSession("vx-prefpages-");
+        StartSession("vx-prefpages");
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = EntryOf(&ScriptedAlert);
         gZevaDoriHFT.table[AVAlertConfirmW_Internal_Slot] = EntryOf(&ConfirmAll);
     }

@@ -199,5 +199,5 @@ TEST_F(ObjectProperties, EverySlotOfThePropertiesDialogsHoldsItsEntry)
     for (int slot : {AVAppShowDocumentProperties_Internal_Slot, AVObjPropsNew_Internal_Slot,
                      AVObjPropsAddTab_Internal_Slot, AVObjPropsShow_Internal_Slot, AVObjPropsHide_Internal_Slot,
                      AVObjPropsClear_Internal_Slot, AVObjPropsSelectTab_Internal_Slot})
-        EXPECT_TRUE(IsZevaDoriEntryBuilt(slot)) << "slot " << slot;
+        EXPECT_NE(gZevaDoriHFT.table[slot], reinterpret_cast<HFTEntry>(&HostEntryNotBuilt)) << "slot " << slot;
 }

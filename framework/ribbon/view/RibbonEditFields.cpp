@@ -119,7 +119,10 @@ void RibbonEditFields::OnEnter(wxCommandEvent& event)
 void RibbonEditFields::OnText(wxCommandEvent& event)
 {
     auto* field = static_cast<wxTextCtrl*>(event.GetEventObject());
-    auto* combo = dynamic_cast<RibbonComboBox*>(EditFor(field));
+    RibbonEdit* edit = EditFor(field);
+    // A search box is read as it is typed in: its find buttons act on what it shows, Enter or not.
+    if (edit && edit->IsSearchMode()) edit->SetEditText(field->GetValue().ToStdWstring(), true);
+    auto* combo = dynamic_cast<RibbonComboBox*>(edit);
     if (!combo || !combo->IsAutoComplete() || field->GetInsertionPoint() != field->GetLastPosition()) return;
     const wxString typed = field->GetValue();
     const int index = combo->FindCompletion(typed.ToStdWstring());

@@ -35,7 +35,6 @@ public:
 
     size_t GetCount() const { return m_entries.size(); }
     RibbonElement* GetElement(size_t index) const { return m_entries[index].element.get(); }
-    bool IsExtended(size_t index) const { return m_entries[index].extended; }
     bool IsDynamic(size_t index) const { return m_entries[index].dynamic; }
     const std::wstring& GetDisplayName(size_t index) const { return m_entries[index].displayName; }
     // Searches children too (buttons inside groups).
@@ -43,7 +42,6 @@ public:
 
     // Width left over by the last layout between the left and the right elements.
     int GetSpace() const { return m_space; }
-    bool HasSizeGrip() const { return m_sizeGrip; }
     void SetSizeGrip(bool on) { m_sizeGrip = on; }
     const RibbonRect& GetSizeGripRect() const { return m_gripRect; }
     void RequestLayout() { m_host.ForceRecalcLayout(); }

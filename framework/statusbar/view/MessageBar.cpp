@@ -61,12 +61,6 @@ void MessageBar::SetImage(const wxBitmap& bitmap, const wxColour& transparent)
     RecalcLayout();
 }
 
-void MessageBar::RemoveImage()
-{
-    m_image = wxBitmap();
-    RecalcLayout();
-}
-
 void MessageBar::ShowCloseBox(bool show)
 {
     m_closeBox = show;

@@ -23,11 +23,9 @@ public:
     void SetButton(const std::wstring& text, int commandId);
     void RemoveButton() { SetButton({}, 0); }
     void EnableButton(bool enable);
-    bool IsButtonEnabled() const { return m_buttonEnabled; }
     void SetButtonToolTip(const std::wstring& text) { m_buttonToolTip = text; }
     // The colour marks the image's transparent pixels.
     void SetImage(const wxBitmap& bitmap, const wxColour& transparent);
-    void RemoveImage();
     void SetImageToolTip(const std::wstring& text) { m_imageToolTip = text; }
     void ShowCloseBox(bool show);
     void SetCloseBoxToolTip(const std::wstring& text) { m_closeToolTip = text; }
@@ -46,7 +44,6 @@ public:
     const wxRect& GetTextRect() const { return m_textRect; }
     const wxRect& GetButtonRect() const { return m_buttonRect; }
     const wxRect& GetCloseBoxRect() const { return m_closeRect; }
-    const wxRect& GetImageRect() const { return m_imageRect; }
 
 protected:
     // Parts a program adds: drawn after the built-in ones, clicked before them.
@@ -54,7 +51,6 @@ protected:
     virtual bool OnExtraClick(const wxPoint& point) { return false; }
     virtual std::wstring ExtraToolTip(const wxPoint& point) const { return {}; }
     int HorizontalMargin() const { return m_marginX; }
-    int VerticalMargin() const { return m_marginY; }
     // What remains for the text after the built-in parts; derived layouts take from it.
     void SetTextRect(const wxRect& rect) { m_textRect = rect; }
     wxSize TextExtent(const std::wstring& text) const;

@@ -1,14 +1,13 @@
 // The dictionary languages of scratch folders: which files count, which codes name a language,
 // the order, the default, and a language found in two folders.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "VxHunSpell.h"
 
 namespace fs = std::filesystem;
@@ -33,8 +32,6 @@ class VxHunSpellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() / ("vx-hunspell-" + std::to_string(getpid()));
-        fs::remove_all(m_root);
         for (const char* file : {"own/en_US.dic", "own/de_DE.DIC", "own/readme.txt", "own/en_US.backup.dic",
                                  "own/xx_QQ.dic", "own/fr_FR.aff", "system/en_US.dic", "system/it_IT.dic"}) {
             fs::create_directories((m_root / file).parent_path());
@@ -42,8 +39,6 @@ protected:
         }
         fs::create_directories(m_root / "own" / "es_ES.dic");
     }
-    void TearDown() override { fs::remove_all(m_root); }
-
     std::vector<Row> List(const std::wstring& defaultLanguage) const
     {
         std::vector<Row> rows;
@@ -53,7 +48,8 @@ protected:
         return rows;
     }
 
-    fs::path m_root;
+    ScratchFolder m_scratch{"vx-hunspell"};
+    const fs::path& m_root = m_scratch.Path();
 };
 
 TEST_F(VxHunSpellTest, ListsEachLanguageOnceByNameWithItsDefault)

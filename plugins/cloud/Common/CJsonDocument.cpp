@@ -4,12 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "Utilities/QzText.h"
 
 namespace {
 
 constexpr size_t kBlockSize = 1024;
-constexpr wchar_t kReplacement = 0xFFFD;
 
 std::vector<std::string> PathSegments(const std::wstring& path)
 {
@@ -21,56 +19,6 @@ std::vector<std::string> PathSegments(const std::wstring& path)
         if (end == std::wstring::npos) return segments;
         start = end + 1;
     }
-}
-
-// Continuation bytes after a lead byte; -1 for a byte that cannot start a sequence.
-int FollowerCount(unsigned char lead)
-{
-    if (lead < 0x80) return 0;
-    if ((lead & 0xE0) == 0xC0) return 1;
-    if ((lead & 0xF0) == 0xE0) return 2;
-    if ((lead & 0xF8) == 0xF0) return 3;
-    return -1;
-}
-
-// One sequence at s; false (s past the bad byte) when it is malformed.
-bool ReadCodePoint(const unsigned char*& s, unsigned& codePoint)
-{
-    const int followers = FollowerCount(*s);
-    if (followers < 0) {
-        ++s;
-        return false;
-    }
-    codePoint = *s++ & (0x7F >> followers);
-    for (int i = 0; i < followers; ++i, ++s) {
-        if ((*s & 0xC0) != 0x80) return false;
-        codePoint = (codePoint << 6) | (*s & 0x3F);
-    }
-    return true;
-}
-
-// Reply strings are UTF-8, except that escaped surrogates arrive as three-byte sequences of
-// their own: a pair of them is joined, anything undecodable becomes U+FFFD.
-std::wstring DecodeReplyText(const unsigned char* s)
-{
-    std::wstring out;
-    while (*s) {
-        unsigned codePoint = 0;
-        if (!ReadCodePoint(s, codePoint)) {
-            out += kReplacement;
-            continue;
-        }
-        const unsigned char* next = s;
-        unsigned low = 0;
-        if (codePoint >= 0xD800 && codePoint < 0xDC00 && *next == 0xED && ReadCodePoint(next, low) && low >= 0xDC00 &&
-            low <= 0xDFFF) {
-            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) + (low - 0xDC00);
-            s = next;
-        }
-        const bool valid = codePoint <= 0x10FFFF && (codePoint < 0xD800 || codePoint > 0xDFFF);
-        out += valid ? static_cast<wchar_t>(codePoint) : kReplacement;
-    }
-    return out;
 }
 
 }  // namespace
@@ -115,7 +63,7 @@ bool CJsonDocument::GetString(const std::wstring& path, std::wstring& out) const
 {
     const JsonValue* value = FindValue(path);
     if (!value || value->type != kJsonString) return false;
-    out = DecodeReplyText(reinterpret_cast<const unsigned char*>(value->stringValue));
+    out = vx::Utf8::ToWide(value->stringValue, vx::Utf8Policy::Replace);
     return true;
 }
 

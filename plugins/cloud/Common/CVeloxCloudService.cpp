@@ -9,9 +9,9 @@
 #include "Utilities/QzMachineIdentity.h"
 #include "CloudReply.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzHostEntries.h"
 #include "Utilities/QzRegistryPath.h"
 #include "Utilities/QzText.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ std::wstring CVeloxCloudService::GetLanguage() const
 {
     char code[8] = {};
     const bool read = QZ_GUARDED(kSource, "CVeloxCloudService::GetLanguage",
-                                 [&] { QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetLanguage_Internal)(code); });
+                                 [&] { QZ_CALL(gZevaDoriHFT, AVAppGetLanguage_Internal)(code); });
     std::wstring language;
     for (size_t i = 0; read && i < 3 && code[i]; ++i)
         language += static_cast<wchar_t>(std::tolower(static_cast<unsigned char>(code[i])));

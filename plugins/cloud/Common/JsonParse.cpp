@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
+
+#include "Utf8.h"
 
 namespace {
 
@@ -16,22 +19,6 @@ int HexDigit(char c)
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// Each code point by itself, up to three bytes: escaped surrogates are not joined.
-char* PutUtf8(char* out, unsigned codePoint)
-{
-    if (codePoint < 0x80) {
-        *out++ = static_cast<char>(codePoint);
-    } else if (codePoint < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (codePoint >> 6));
-        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xE0 | (codePoint >> 12));
-        *out++ = static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    return out;
 }
 
 char SimpleEscape(char c)
@@ -154,15 +141,37 @@ private:
         return true;
     }
 
+    // An escaped surrogate pair is one code point; a surrogate on its own reads as U+FFFD. The
+    // sequence is never longer than the escapes it replaces.
     bool UnicodeEscape(char*& it, char*& out)
     {
-        unsigned codePoint = 0;
+        char32_t code = 0;
+        if (!EscapedUnit(it, code)) return false;
+        if (code >= 0xD800 && code < 0xDC00 && it[0] == '\\' && it[1] == 'u') {
+            char* next = it;
+            char32_t low = 0;
+            if (!EscapedUnit(next, low)) return false;
+            if (low >= 0xDC00 && low < 0xE000) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+                it = next;
+            }
+        }
+        std::string bytes;
+        vx::Utf8::AppendScalar(bytes, vx::Utf8::IsScalarValue(code) ? code : char32_t{vx::Utf8::kReplacement});
+        std::memcpy(out, bytes.data(), bytes.size());
+        out += bytes.size();
+        return true;
+    }
+
+    // The four hex digits of the escape at `it`.
+    bool EscapedUnit(char*& it, char32_t& code)
+    {
+        code = 0;
         for (int i = 2; i < 6; ++i) {
             const int digit = HexDigit(it[i]);
             if (digit < 0) return Fail(it, "Bad unicode codepoint");
-            codePoint = codePoint * 16 + static_cast<unsigned>(digit);
+            code = code * 16 + static_cast<char32_t>(digit);
         }
-        out = PutUtf8(out, codePoint);
         it += 6;
         return true;
     }

@@ -20,7 +20,6 @@
 #include "CVxRegisteredDlg.h"
 #include "CVxUnregisteredDlg.h"
 #include "CVxUnverifiedDlg.h"
-#include "CloudHostEntries.h"
 #include "CloudLogIn.h"
 #include "CloudPlugInUi.h"
 #include "CloudServiceFixture.h"
@@ -33,6 +32,7 @@
 #include "LibraryCore.h"
 #include "ScratchHome.h"
 #include "WindowFit.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -220,7 +220,7 @@ TEST_F(CloudWindows, EachPopupShowsItsAccountState)
 
 TEST_F(CloudWindows, MouseOverAnyPopupTellsTheAccountButtonWhereItIs)
 {
-    core.SetHostEntry(cloudhost::AVRibbonTabButtonUpdateHighlight_Internal_Slot, &RecordHighlight);
+    core.SetHostEntry(AVRibbonTabButtonUpdateHighlight_Internal_Slot, &RecordHighlight);
     auto* button = reinterpret_cast<AVRibbonElement>(&gHighlightCalls);
     ui.SetAccountButtonElement(button);
     ASSERT_TRUE(service->Authenticate(false, L"ada@mail.com", L"secret", L"", false));

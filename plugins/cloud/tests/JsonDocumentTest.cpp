@@ -104,12 +104,21 @@ TEST(JsonDocument, EscapesAreDecodedInPlace)
     const JsonValue* e = reply.FindValue(L"e");
     ASSERT_NE(e, nullptr);
     EXPECT_STREQ(e->stringValue, "caf\xC3\xA9");
-    EXPECT_STREQ(reply.FindValue(L"pair")->stringValue, "\xED\xA0\xBD\xED\xB8\x80");
+    EXPECT_STREQ(reply.FindValue(L"pair")->stringValue, "\xF0\x9F\x98\x80") << "one well-formed sequence";
     EXPECT_EQ(reply.GetStringOrEmpty(L"e"), L"caf\u00e9");
     EXPECT_EQ(reply.GetStringOrEmpty(L"pair"), L"\U0001F600");
     EXPECT_EQ(reply.GetStringOrEmpty(L"q"), L"a\"b/c\\d\n");
     const CJsonDocument damaged = Parsed("{\"bad\":\"a\xFF\xC3" "b\\ud800\"}");
     EXPECT_EQ(damaged.GetStringOrEmpty(L"bad"), L"a\uFFFD\uFFFDb\uFFFD");
+}
+
+TEST(JsonDocument, EscapedSurrogatesPairUpOrReadAsReplacements)
+{
+    const CJsonDocument reply = Parsed(R"({"\ud83d\ude00":"name","lone":"\udE00x\uD83D","split":"\ud83d\u0041\ude00"})");
+    EXPECT_EQ(reply.GetStringOrEmpty(L"\U0001F600"), L"name") << "a name found by its code point";
+    EXPECT_EQ(reply.GetStringOrEmpty(L"lone"), L"\uFFFDx\uFFFD");
+    EXPECT_EQ(reply.GetStringOrEmpty(L"split"), L"\uFFFDA\uFFFD");
+    EXPECT_STREQ(reply.FindValue(L"lone")->stringValue, "\xEF\xBF\xBDx\xEF\xBF\xBD");
 }
 
 TEST(JsonDocument, ManyValuesSpanBlocksAndAnEmbeddedNulEndsTheText)

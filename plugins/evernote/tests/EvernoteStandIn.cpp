@@ -4,12 +4,8 @@
 #include "TestPaths.h"
 #include "Utf8.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <sstream>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,20 +21,14 @@ void EvernoteStandIn::Register()
 }
 
 EvernoteStandIn::EvernoteStandIn()
-    : m_folder(fs::temp_directory_path() / ("vx-enscript-" + std::to_string(getpid())))
 {
-    fs::remove_all(m_folder);
-    fs::create_directories(m_folder);
-    setenv("ENSCRIPT_STANDIN_DIR", m_folder.c_str(), 1);
+    m_scratch.MoveHere("ENSCRIPT_STANDIN_DIR");
     ExitWith(0);
 }
 
 EvernoteStandIn::~EvernoteStandIn()
 {
-    unsetenv("ENSCRIPT_STANDIN_DIR");
     unsetenv("ENSCRIPT_STANDIN_EXIT");
-    std::error_code ignored;
-    fs::remove_all(m_folder, ignored);
 }
 
 void EvernoteStandIn::ExitWith(int code) const { setenv("ENSCRIPT_STANDIN_EXIT", std::to_string(code).c_str(), 1); }

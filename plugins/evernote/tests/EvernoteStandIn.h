@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
+
 class EvernoteStandIn {
 public:
     EvernoteStandIn();
@@ -22,5 +24,6 @@ public:
     std::string Note(int n) const;
 
 private:
-    std::filesystem::path m_folder;
+    ScratchFolder m_scratch{"vx-enscript"};
+    const std::filesystem::path& m_folder = m_scratch.Path();
 };

@@ -9,12 +9,14 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/thread.h>
+#include <wx/weakref.h>
 
 #include "CQzHyperLink.h"
 #include "CQzProgressBarCtrl.h"
 #include "GUI/CQzDialogHeader.h"
 #include "GuiTest.h"
 #include "LibraryCore.h"
+#include "Pump.h"
 #include "Utilities/QzModuleStrings.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -35,6 +37,23 @@ void RecordingJob(void* data)
     if (job->body) job->body();
     job->done = true;
 }
+
+// Whether the event loop went idle since Start: windows whose end was asked for go then.
+class IdleMark {
+public:
+    ~IdleMark() { wxTheApp->Unbind(wxEVT_IDLE, &IdleMark::OnIdle, this); }
+    void Start() { wxTheApp->Bind(wxEVT_IDLE, &IdleMark::OnIdle, this); }
+    bool Passed() const { return m_passed; }
+
+private:
+    void OnIdle(wxIdleEvent& event)
+    {
+        m_passed = true;
+        wxTheApp->Unbind(wxEVT_IDLE, &IdleMark::OnIdle, this);
+        event.Skip();
+    }
+    std::atomic<bool> m_passed{false};
+};
 
 // Line breaks a message box puts into a long text stand where blanks were.
 std::wstring Flat(std::wstring text)
@@ -155,10 +174,13 @@ TEST_F(ProgressRunnerTest, EscapeCancelAndCloseNeitherStopTheJobNorCloseTheDialo
     CQzProgressBarCtrl runner;
     ASSERT_TRUE(runner.Create(L"Upload file ...", kProgressModeFiles, L"Uploading", m_owner));
     ProgressJobDialog* dialog = runner.Dialog();
+    const wxWeakRef<wxWindow> alive(dialog);
     bool shownAfterwards = false;
+    IdleMark idle;
     JobData data;
     data.body = [&] {
         CQzProgressBarCtrl::CallOnUiThread([&] {
+            idle.Start();
             wxKeyEvent escape(wxEVT_CHAR_HOOK);
             escape.m_keyCode = WXK_ESCAPE;
             dialog->ProcessWindowEvent(escape);
@@ -167,14 +189,14 @@ TEST_F(ProgressRunnerTest, EscapeCancelAndCloseNeitherStopTheJobNorCloseTheDialo
             dialog->FindWindow(ProgressJobDialog::kCancelId)->ProcessWindowEvent(cancel);
             dialog->Close();
         });
-        std::this_thread::sleep_for(20ms);
-        CQzProgressBarCtrl::CallOnUiThread([&] { shownAfterwards = dialog->IsShown(); });
+        EXPECT_TRUE(vxtest::PumpUntil([&] { return idle.Passed(); }, [] { std::this_thread::sleep_for(1ms); }));
+        CQzProgressBarCtrl::CallOnUiThread([&] { shownAfterwards = alive && alive->IsShown(); });
     };
     runner.SetJob(&RecordingJob, &data);
     runner.Run();
     EXPECT_TRUE(data.done);
     EXPECT_TRUE(shownAfterwards);
-    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_TRUE(alive && alive->IsShown());
 }
 
 TEST_F(ProgressRunnerTest, ASecondJobRunsUnderTheSameWindowWithItsNewTitle)
