@@ -1,4 +1,4 @@
-// A page window of the backstage hosts: made once at start-up under the main window, hidden,
+// A page window of the backstage hosts: made on first use under the main window, hidden,
 // and borrowed by a host while it shows. It holds its title over a column of content.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
 #include "CVxAVBackStageShareMailChild.h"
+#include "CVxAVBackstagePage.h"
 #include "CVxAVRibbonImages.h"
 #include "Cos/CQzCosObj.h"
 #include "Utilities/CCT2ASText.h"
@@ -16,14 +17,29 @@
 
 namespace {
 
+wxWeakRef<wxWindow> gMainFrame;
 wxWeakRef<CVxAVBackStageOpenRecDocChild> gRecentDocuments;
 wxWeakRef<CVxAVBackStageOpenComputerChild> gOpenComputer;
 wxWeakRef<CVxAVBackStageSaveAsComputerChild> gSaveAsComputer;
 wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
 
-enum Picture { kNoPicture = 0, kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
+enum Picture { kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
 
-void Attach(wxWindow* page, const char* button, const wchar_t* title, int picture = kNoPicture)
+// The page's window, made under the main window the first time it is asked for.
+template <class Child>
+Child* Made(wxWeakRef<Child>& child)
+{
+    if (!child && gMainFrame) child = new Child(gMainFrame.get());
+    return child.get();
+}
+
+template <class Child>
+HWND Window(Child* child)
+{
+    return reinterpret_cast<HWND>(static_cast<wxWindow*>(child));
+}
+
+void Attach(const char* button, const wchar_t* title, int picture, HWND (*makeWindow)())
 {
     const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
     const CCT2ASText text(title);
@@ -33,39 +49,36 @@ void Attach(wxWindow* page, const char* button, const wchar_t* title, int pictur
     const AVBackstagePage added =
         VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, QzAtom(button), image,
                                                                               text.Get(), -1);
-    if (added) VX_ENTRY(gZevaDoriHFT, AVBackstagePageSetWindow_Internal)(added, reinterpret_cast<HWND>(page));
+    if (CVxAVBackstagePage* page = CVxAVBackstagePage::FromHandle(added)) page->makeWindow = makeWindow;
 }
 
 }  // namespace
 
 void CVxAVBackStagePages::Create(wxWindow& mainFrame)
 {
-    gSaveAsComputer = new CVxAVBackStageSaveAsComputerChild(&mainFrame);
-    Attach(gSaveAsComputer.get(), "AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer);
-    gRecentDocuments = new CVxAVBackStageOpenRecDocChild(&mainFrame);
-    Attach(gRecentDocuments.get(), "AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments);
-    gOpenComputer = new CVxAVBackStageOpenComputerChild(&mainFrame);
-    Attach(gOpenComputer.get(), "AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer);
-    gEmail = new CVxAVBackStageShareMailChild(&mainFrame);
-    Attach(gEmail.get(), "AVRibbon:Main:Share:Btn", L"Email", kEmail);
+    gMainFrame = &mainFrame;
+    Attach("AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer, [] { return Window(SaveAsComputer()); });
+    Attach("AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments, [] { return Window(RecentDocuments()); });
+    Attach("AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer, [] { return Window(OpenComputer()); });
+    Attach("AVRibbon:Main:Share:Btn", L"Email", kEmail, [] { return Window(Email()); });
 }
 
 CVxAVBackStageOpenRecDocChild* CVxAVBackStagePages::RecentDocuments()
 {
-    return gRecentDocuments.get();
+    return Made(gRecentDocuments);
 }
 
 CVxAVBackStageOpenComputerChild* CVxAVBackStagePages::OpenComputer()
 {
-    return gOpenComputer.get();
+    return Made(gOpenComputer);
 }
 
 CVxAVBackStageSaveAsComputerChild* CVxAVBackStagePages::SaveAsComputer()
 {
-    return gSaveAsComputer.get();
+    return Made(gSaveAsComputer);
 }
 
 CVxAVBackStageShareMailChild* CVxAVBackStagePages::Email()
 {
-    return gEmail.get();
+    return Made(gEmail);
 }

@@ -1,5 +1,6 @@
-// The program's own pages of the Open, Save As and Share buttons, made once at start-up under the
-// main window and attached to the buttons through the host table, as plug-ins attach theirs.
+// The program's own pages of the Open, Save As and Share buttons, attached to the buttons through
+// the host table at start-up, as plug-ins attach theirs. Each page's window is made under the main
+// window when it is first shown or asked for.
 #pragma once
 
 class wxWindow;
@@ -12,7 +13,8 @@ class CVxAVBackStagePages {
 public:
     static void Create(wxWindow& mainFrame);
 
-    // Null before Create and after the main window has gone.
+    // The page's window, made now when it is not yet; null before Create and after the main
+    // window has gone.
     static CVxAVBackStageOpenRecDocChild* RecentDocuments();
     static CVxAVBackStageOpenComputerChild* OpenComputer();
     static CVxAVBackStageSaveAsComputerChild* SaveAsComputer();

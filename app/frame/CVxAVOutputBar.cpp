@@ -38,9 +38,16 @@ CVxAVOutputBar::CVxAVOutputBar(CVxAVDockingControlBar& pane)
     clear->SetExecute([this] { Clear(); });
     clear->SetComputeEnabled([this] { return HasText(); });
     window.AddToolBarButton(std::move(clear));
-    m_list = new wxTextCtrl(this, 1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                            wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL | wxVSCROLL | wxTE_DONTWRAP);
-    m_list->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)));
+}
+
+wxTextCtrl& CVxAVOutputBar::List()
+{
+    if (!m_list) {
+        m_list = new wxTextCtrl(this, 1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL | wxVSCROLL | wxTE_DONTWRAP);
+        m_list->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)));
+    }
+    return *m_list;
 }
 
 CVxAVOutputBar* CVxAVOutputBar::FromHandle(void* handle)
@@ -51,13 +58,13 @@ CVxAVOutputBar* CVxAVOutputBar::FromHandle(void* handle)
 void CVxAVOutputBar::AddRow(const std::wstring& text)
 {
     const std::wstring line = text + L"\n";
-    if (m_list->GetLastPosition() + static_cast<long>(line.size()) <= kTextLimit) m_list->AppendText(line);
+    if (List().GetLastPosition() + static_cast<long>(line.size()) <= kTextLimit) m_list->AppendText(line);
     if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) bars->SetPaneTabHidden(m_pane, false);
 }
 
 void CVxAVOutputBar::Clear()
 {
-    m_list->Clear();
+    if (m_list) m_list->Clear();
     const std::string action = vx::Utf8::FromWide(vx::fw::ModuleState::String(kClearText), vx::Utf8Policy::Replace);
     VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(action.c_str(), kClearUsageCode);
     if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) {
@@ -68,12 +75,12 @@ void CVxAVOutputBar::Clear()
 
 bool CVxAVOutputBar::HasText() const
 {
-    return !m_list->IsEmpty();
+    return m_list && !m_list->IsEmpty();
 }
 
 std::wstring CVxAVOutputBar::GetText() const
 {
-    return m_list->GetValue().ToStdWstring();
+    return m_list ? m_list->GetValue().ToStdWstring() : std::wstring();
 }
 
 void CVxAVOutputBar::FitToPane()
@@ -84,5 +91,5 @@ void CVxAVOutputBar::FitToPane()
     SetSize(0, 0, client.x, client.y);
     const int toolBar = window->GetToolBarHeight();
     window->SetToolBarSize(client.x, toolBar);
-    m_list->SetSize(0, toolBar, client.x, std::max(0, client.y - toolBar));
+    List().SetSize(0, toolBar, client.x, std::max(0, client.y - toolBar));
 }

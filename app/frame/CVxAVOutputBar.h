@@ -1,6 +1,7 @@
 // The output bar: a read-only text log in the bottom "OutputBar" pane where the host and the
 // plug-ins write lines, under a tool bar with one button, "Clear", that empties the log and hides
-// the pane. The pane's tab button stays hidden until a line is written.
+// the pane. The pane's tab button stays hidden until a line is written. The log's text field is
+// made when the pane first shows or a line is first written, not at start-up.
 #pragma once
 
 #include <string>
@@ -31,7 +32,9 @@ public:
     CVxAVDockingControlBar& GetPane() { return m_pane; }
 
 private:
+    wxTextCtrl& List();
+
     CVxAVDockingControlBar& m_pane;
     CVxAVOutputBar* m_self = this;
-    wxTextCtrl* m_list;
+    wxTextCtrl* m_list = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "MainFrameIdleTimers.h"
 
+#include <wx/utils.h>
+
+#include <algorithm>
+
 #include "HostApplication.h"
-#include "ui/MouseState.h"
 
 MainFrameIdleTimers::MainFrameIdleTimers(vx::fw::MainFrame& frame) : m_frame(frame)
 {
@@ -15,9 +18,14 @@ MainFrameIdleTimers::~MainFrameIdleTimers()
     TheHostApplication().idleProcs.SetTimerSource(nullptr);
 }
 
+void MainFrameIdleTimers::StartTimer(std::uintptr_t id, int milliseconds)
+{
+    m_frame.Timers().Set(id, std::max(milliseconds, kShortestPeriodMs));
+}
+
 bool MainFrameIdleTimers::IsMouseButtonDown()
 {
-    using vx::fw::MouseState;
-    return MouseState::IsButtonDown(wxMOUSE_BTN_LEFT) || MouseState::IsButtonDown(wxMOUSE_BTN_MIDDLE) ||
-           MouseState::IsButtonDown(wxMOUSE_BTN_RIGHT);
+    // One question to the display for all three buttons: each is a round trip.
+    const wxMouseState state = wxGetMouseState();
+    return state.LeftIsDown() || state.MiddleIsDown() || state.RightIsDown();
 }

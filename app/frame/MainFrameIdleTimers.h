@@ -12,7 +12,11 @@ public:
     MainFrameIdleTimers(const MainFrameIdleTimers&) = delete;
     MainFrameIdleTimers& operator=(const MainFrameIdleTimers&) = delete;
 
-    void StartTimer(std::uintptr_t id, int milliseconds) override { m_frame.Timers().Set(id, milliseconds); }
+    // A shorter period is lengthened to the system timer's shortest: a timer due at once
+    // again after every tick would keep the frame from ever painting or going idle.
+    static constexpr int kShortestPeriodMs = 10;
+
+    void StartTimer(std::uintptr_t id, int milliseconds) override;
     void KillTimer(std::uintptr_t id) override { m_frame.Timers().Kill(id); }
     bool IsMouseButtonDown() override;
 

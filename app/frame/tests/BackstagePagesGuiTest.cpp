@@ -18,11 +18,15 @@
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStagePages.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
+#include "CVxAVBackStageShare.h"
+#include "CVxAVBackStageShareMailChild.h"
+#include "CVxAVRibbonBar.h"
 #include "CVxAboutDlg.h"
 #include "CVxDocPropUtils.h"
 #include "CVxLearningCenterDlg.h"
 #include "CVxRTFViewDlg.h"
 #include "CVxRecentFileList.h"
+#include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
 #include "HtmlEngineModule.h"
@@ -45,7 +49,7 @@
 
 namespace {
 
-constexpr int kInfoPage = 354, kOpenPage = 327, kSaveAsPage = 328, kSave = 57603;
+constexpr int kInfoPage = 354, kOpenPage = 327, kSaveAsPage = 328, kSharePage = 57672, kSave = 57603;
 
 // The folder each Save dialog was asked to start in; the dialog answers with copy<n>.pdf there.
 std::vector<std::wstring> gSaveFolders;
@@ -191,6 +195,31 @@ TEST_F(BackstagePagesTest, PropertyUtilitiesShowVersionsAndSizesAsTheUserReadsTh
     const std::string title(300, 'T');
     VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", title.c_str(), 300);
     EXPECT_EQ(CVxDocPropUtils::GetStringFromDict("Title"), std::wstring(255, L'T'));
+}
+
+TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
+{
+    // The program's pages are attached at start-up and make their windows when first shown.
+    const CVxAVElementResource* share = CVxAVRibbonBar::Main()->FindBackstageByAtom(QzAtom("AVRibbon:Main:Share:Btn"));
+    ASSERT_NE(share, nullptr);
+    ASSERT_EQ(share->pages.size(), 1u);
+    Run(kSharePage);
+    ASSERT_TRUE(Frame().GetBackstage().IsOpen());
+    CVxAVBackStageShareMailChild* email = CVxAVBackStagePages::Email();
+    ASSERT_NE(email, nullptr);
+    EXPECT_EQ(share->pages[0]->window, reinterpret_cast<HWND>(static_cast<wxWindow*>(email)));
+    EXPECT_TRUE(email->IsShownOnScreen());
+    EXPECT_FALSE(email->GetChildren().empty()) << "the page's controls";
+    auto* page = dynamic_cast<CVxAVBackStageShare*>(View().GetForm(kSharePage));
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->GetNavigation()->Items().size(), 1u);
+    EXPECT_EQ(page->GetNavigation()->Items()[0].text, L"Email");
+    EXPECT_TRUE(page->GetNavigation()->Items()[0].icon.IsOk());
+
+    Frame().GetBackstage().Close();
+    Run(kSharePage);
+    EXPECT_EQ(CVxAVBackStagePages::Email(), email) << "made once";
+    EXPECT_TRUE(email->IsShownOnScreen());
 }
 
 TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
