@@ -8,7 +8,7 @@
 #include "content/PdeColorSpace.h"
 #include "content/PdeElement.h"
 #include "content/PdeFont.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/PDFEditReadTable.h"
 #include "tables/PDFEditWriteTable.h"
 

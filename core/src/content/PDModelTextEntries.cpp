@@ -4,7 +4,7 @@
 #include "content/ImageSelection.h"
 #include "document/PdDocument.h"
 #include "page/PdPage.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "content/TextSearch.h"
 #include "content/TextSelection.h"
 #include "tables/PDModelTable.h"

@@ -8,7 +8,7 @@
 #include "content/PageContentHolds.h"
 #include "document/PdDocument.h"
 #include "page/PdPage.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/PageContentTable.h"
 
 namespace vx::core {

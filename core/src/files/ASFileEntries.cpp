@@ -6,7 +6,7 @@
 #include "files/CoreFile.h"
 #include "runtime/CoreRuntime.h"
 #include "errors/EntryGuard.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/ASTable.h"
 
 namespace vx::core {

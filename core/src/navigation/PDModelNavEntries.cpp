@@ -9,7 +9,7 @@
 #include "document/PdDocument.h"
 #include "page/PdPage.h"
 #include "navigation/PdfTree.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "navigation/ViewDestinations.h"
 #include "tables/PDModelTable.h"
 
