@@ -5,6 +5,7 @@
 
 #include "files/CoreFile.h"
 #include "files/DefaultFileSys.h"
+#include "files/FileSysRegistry.h"
 #include "files/ScratchFile.h"
 #include "runtime/CoreRuntime.h"
 #include "cos/CosAccess.h"

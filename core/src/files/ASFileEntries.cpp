@@ -4,6 +4,8 @@
 
 #include "errors/CoreErrors.h"
 #include "files/CoreFile.h"
+#include "files/DefaultFileSys.h"
+#include "files/FileSysRegistry.h"
 #include "runtime/CoreRuntime.h"
 #include "errors/EntryGuard.h"
 #include "runtime/TableFill.h"

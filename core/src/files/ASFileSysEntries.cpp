@@ -1,6 +1,8 @@
 #include "ASFileSysEntries.h"
 
 #include "errors/CoreErrors.h"
+#include "files/DefaultFileSys.h"
+#include "files/FileSysRegistry.h"
 #include "runtime/CoreRuntime.h"
 #include "errors/EntryGuard.h"
 #include "runtime/TableFill.h"

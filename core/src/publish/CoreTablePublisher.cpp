@@ -4,7 +4,7 @@
 #include "publish/ASTableEntries.h"
 #include "publish/AVExtraTableEntries.h"
 #include "cos/COSTableEntries.h"
-#include "runtime/CoreRuntime.h"
+#include "publish/CoreLifetime.h"
 #include "fdf/FDFTableEntries.h"
 #include "content/PDFEditTableEntries.h"
 #include "publish/PDModelTableEntries.h"
@@ -93,7 +93,7 @@ void CoreTablePublisher::Publish(CoreRuntime& core)
                                  const_cast<CoreTable*>(&table), table.version);
 }
 
-void CoreTablePublisher::FillBlock(CoreRuntime& core, HFT* block)
+void CoreTablePublisher::FillBlock(CoreLifetime& core, HFT* block)
 {
     block[kBlockCore] = core.CoreTable();
     for (const BlockEntry& entry : kBlockTables)
