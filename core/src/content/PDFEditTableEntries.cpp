@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "runtime/CoreRuntime.h"
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "errors/EntryGuard.h"
 #include "content/PdeColorSpace.h"
 #include "content/PdeElement.h"

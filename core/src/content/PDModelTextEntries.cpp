@@ -3,7 +3,7 @@
 #include "errors/EntryGuard.h"
 #include "content/ImageSelection.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
+#include "document/PdPage.h"
 #include "runtime/TableFill.h"
 #include "content/TextSearch.h"
 #include "content/TextSelection.h"

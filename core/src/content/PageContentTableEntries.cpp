@@ -7,7 +7,7 @@
 #include "errors/EntryGuard.h"
 #include "content/PageContentHolds.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
+#include "document/PdPage.h"
 #include "runtime/TableFill.h"
 #include "tables/PageContentTable.h"
 

@@ -8,7 +8,6 @@
 #include "files/FileSysRegistry.h"
 #include "files/ScratchFile.h"
 #include "runtime/CoreRuntime.h"
-#include "cos/CosAccess.h"
 #include "document/DocInfo.h"
 #include "document/DocSaver.h"
 #include "errors/EntryGuard.h"
@@ -34,12 +33,12 @@ PDDoc PDModel_DocCreate()
 
 CosDoc PDModel_DocGetCosDoc(PDDoc doc)
 {
-    return WithDoc(doc, [](PdDocument& d) { return CosAccess::HandleOf(d); });
+    return WithDoc(doc, [](PdDocument& d) { return d.CosHandle(); });
 }
 
 PDDoc PDModel_DocFromCosDoc(CosDoc doc)
 {
-    return EntryGuard::Run([&] { return CosAccess::DocumentOf(doc).Handle(); });
+    return EntryGuard::Run([&] { return PdDocument::FromHandle(reinterpret_cast<PDDoc>(doc)).Handle(); });
 }
 
 ASInt32 PDModel_DocAuthorize(PDDoc doc, ASInt32 permission, const char* password)
