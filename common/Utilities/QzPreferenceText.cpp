@@ -85,7 +85,9 @@ void SetCurrentPathPreference(const std::wstring& folder, int kind)
 std::wstring GetCurrentPathPreference(int kind)
 {
     const char* key = PathKey(kind);
-    const wchar_t* stored = key ? CabGetWideText(PreferencesCab(), key) : nullptr;
+    // Without a preference cabinet nothing is stored.
+    const Cab preferences = key ? PreferencesCab() : nullptr;
+    const wchar_t* stored = preferences ? CabGetWideText(preferences, key) : nullptr;
     if (stored && *stored && PathExists(stored)) return stored;
     return QzDocumentsFolder();
 }

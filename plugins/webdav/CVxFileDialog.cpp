@@ -5,13 +5,17 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cwctype>
-#include <filesystem>
 
 #include "CQzProgressBarCtrl.h"
 #include "CVxSaveAsFilenameDialog.h"
 #include "DavSignIn.h"
+#include "LocalFolderListing.h"
+#include "Utf8.h"
 #include "Utilities/CASText2CT.h"
+#include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzGuard.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
@@ -66,11 +70,24 @@ std::wstring ActiveDocumentName()
     return name;
 }
 
+std::wstring HomeFolder()
+{
+    const char* home = std::getenv("HOME");
+    return home ? vx::Utf8::ToWide(home, vx::Utf8Policy::Escape) : std::wstring();
+}
+
+std::wstring ParentOf(const std::wstring& folder)
+{
+    return CVxFileDialog::IsWebAddress(folder) ? DavFolderListing::ParentOf(folder)
+                                               : LocalFolderListing::ParentOf(folder);
+}
+
 }  // namespace
 
 bool CVxFileDialog::IsWebAddress(const std::wstring& text) { return LowerCase(text).starts_with(L"http"); }
 
-CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, wxWindow* parent, Browse browse)
+CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, const std::wstring& folder, wxWindow* parent,
+                             Browse browse)
     : CQzDialog(parent, wxString::FromUTF8(open ? "Open" : "Save As"), true), m_open(open), m_browse(std::move(browse))
 {
     wxWindow* area = ClientArea();
@@ -79,8 +96,12 @@ CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, wxWindow* 
                 wxALL, 10);
     m_nameBox = new wxTextCtrl(area, wxID_ANY, fileName, wxDefaultPosition, wxSize(kNameWidth, -1), wxTE_PROCESS_ENTER);
     column->Add(m_nameBox, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
+    auto* lookIn = new wxBoxSizer(wxHORIZONTAL);
     m_folderLabel = new wxStaticText(area, kFolderLabelId, wxString::FromUTF8("Look in:"));
-    column->Add(m_folderLabel, 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    lookIn->Add(m_folderLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_lookIn = new wxChoice(area, kLookInId);
+    lookIn->Add(m_lookIn, 1, wxALIGN_CENTER_VERTICAL);
+    column->Add(lookIn, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
     m_list = new wxListBox(area, kFolderListId, wxDefaultPosition, wxSize(kNameWidth, kListHeight), 0, nullptr,
                            wxLB_SINGLE | wxLB_NEEDED_SB);
     column->Add(m_list, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
@@ -102,10 +123,16 @@ CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, wxWindow* 
     area->SetSizer(column);
     column->SetSizeHints(this);
     browseButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBrowse(); });
-    m_up->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFolderChange(DavFolderListing::ParentOf(m_folder)); });
+    m_up->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { GoTo(ParentOf(m_folder)); });
+    m_lookIn->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        const int chosen = m_lookIn->GetSelection();
+        if (chosen != wxNOT_FOUND && static_cast<size_t>(chosen) < m_lookInFolders.size())
+            GoTo(m_lookInFolders[static_cast<size_t>(chosen)]);
+    });
     m_nameBox->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnOK(); });
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnEntrySelected(); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnEntryActivated(); });
+    if (LocalFolderListing::IsFolder(folder)) ShowLocalFolder(LocalFolderListing::Normal(folder));
 }
 
 void CVxFileDialog::OnDialogShown()
@@ -117,20 +144,29 @@ void CVxFileDialog::OnDialogShown()
 void CVxFileDialog::OnOK()
 {
     const std::wstring text = m_nameBox->GetValue().Strip(wxString::both).ToStdWstring();
-    if (!text.empty()) OnFileNameOK(text);
+    // With no name, Open acts on the entry chosen in the list, as Enter there does.
+    if (text.empty()) return OnEntryActivated();
+    OnFileNameOK(FullPath(text));
+}
+
+std::wstring CVxFileDialog::FullPath(const std::wstring& text) const
+{
+    if (IsWebAddress(text)) return text;
+    if (text == L"~" || text.starts_with(L"~/")) return HomeFolder() + text.substr(1);
+    if (text.starts_with(L"/") || m_folder.empty()) return text;
+    return IsWebAddress(m_folder) ? m_folder + text : LocalFolderListing::Join(m_folder, text);
 }
 
 void CVxFileDialog::OnFileNameOK(const std::wstring& text)
 {
-    // A plain name belongs to the web folder shown.
-    if (!m_folder.empty() && text.find_first_of(L"/\\") == std::wstring::npos) return OnFileNameOK(m_folder + text);
     if (!IsWebAddress(text)) {
-        // A local file: an open needs one that is there.
-        if (m_open && !std::filesystem::is_regular_file(std::filesystem::path(text))) {
-            wxBell();
-            return;
-        }
-        m_path = text;
+        if (LocalFolderListing::IsFolder(text)) return ShowLocalFolder(LocalFolderListing::Normal(text));
+        // An open needs a file that is there, a save a folder that is.
+        const bool there = m_open ? LocalFolderListing::IsFile(text)
+                                  : LocalFolderListing::IsFolder(LocalFolderListing::ParentOf(text));
+        if (!there) return SayWhyNot(wxString::FromUTF8("The file or folder cannot be found: ") + text);
+        if (!m_open && LocalFolderListing::IsFile(text) && !CVxSaveAsFilenameDialog::UserAllowsReplacing(text)) return;
+        m_path = LocalFolderListing::Normal(text);
         m_fileSys = nullptr;
         CQzDialog::OnOK();
         return;
@@ -142,6 +178,23 @@ void CVxFileDialog::OnFileNameOK(const std::wstring& text)
     } else {
         OnFolderChange(text);
     }
+}
+
+void CVxFileDialog::GoTo(const std::wstring& folder)
+{
+    if (IsWebAddress(folder))
+        OnFolderChange(folder);
+    else if (LocalFolderListing::IsFolder(folder))
+        ShowLocalFolder(folder);
+}
+
+void CVxFileDialog::ShowLocalFolder(const std::wstring& folder)
+{
+    LocalFolderListing listing;
+    listing.List(folder);
+    m_folder = folder;
+    m_nameBox->Clear();
+    ShowListing(listing.Entries(), listing.Failure());
 }
 
 void CVxFileDialog::OnFolderChange(const std::wstring& address)
@@ -171,21 +224,45 @@ void CVxFileDialog::ListFolder(const std::wstring& folder)
     m_folder = folder;
     m_nameBox->SetValue(folder);
     m_nameBox->SetInsertionPointEnd();
-    ShowListing(job.listing);
+    ShowListing(job.listing.Entries(), job.listing.Failure());
 }
 
-void CVxFileDialog::ShowListing(const DavFolderListing& listing)
+void CVxFileDialog::ShowListing(const std::vector<DavFolderListing::Entry>& entries, const std::wstring& failure)
 {
-    m_entries = listing.Entries();
+    m_entries = entries;
     wxArrayString names;
     for (const DavFolderListing::Entry& entry : m_entries) names.Add(entry.folder ? entry.name + L"/" : entry.name);
     m_list->Set(names);
-    m_folderLabel->SetLabel(wxString::FromUTF8("Look in: ") + m_folder);
-    const bool failed = !listing.Failure().empty();
-    m_listFailure->SetLabel(failed ? wxString::FromUTF8("The folder cannot be listed: ") + listing.Failure()
-                                   : wxString());
-    m_listFailure->Show(failed);
-    m_up->Enable(!DavFolderListing::ParentOf(m_folder).empty());
+    FillLookIn();
+    m_up->Enable(!ParentOf(m_folder).empty());
+    if (failure.empty()) {
+        m_listFailure->SetLabel(wxString());
+        m_listFailure->Hide();
+        Relayout();
+    } else {
+        SayWhyNot(wxString::FromUTF8("The folder cannot be listed: ") + failure);
+    }
+}
+
+void CVxFileDialog::FillLookIn()
+{
+    m_lookInFolders.clear();
+    for (std::wstring folder = m_folder; !folder.empty(); folder = ParentOf(folder)) m_lookInFolders.push_back(folder);
+    for (const std::wstring& place : {QzDocumentsFolder(), HomeFolder()})
+        if (LocalFolderListing::IsFolder(place) &&
+            std::find(m_lookInFolders.begin(), m_lookInFolders.end(), place) == m_lookInFolders.end())
+            m_lookInFolders.push_back(place);
+    wxArrayString shown;
+    for (const std::wstring& folder : m_lookInFolders) shown.Add(folder);
+    m_lookIn->Set(shown);
+    m_lookIn->SetSelection(0);
+}
+
+void CVxFileDialog::SayWhyNot(const wxString& text)
+{
+    wxBell();
+    m_listFailure->SetLabel(text);
+    m_listFailure->Show();
     Relayout();
 }
 
@@ -193,7 +270,8 @@ void CVxFileDialog::OnEntrySelected()
 {
     const int chosen = m_list->GetSelection();
     if (chosen == wxNOT_FOUND || static_cast<size_t>(chosen) >= m_entries.size()) return;
-    m_nameBox->SetValue(m_entries[static_cast<size_t>(chosen)].url);
+    const DavFolderListing::Entry& entry = m_entries[static_cast<size_t>(chosen)];
+    m_nameBox->SetValue(entry.folder ? entry.name + L"/" : entry.name);
     m_nameBox->SetInsertionPointEnd();
 }
 
@@ -202,10 +280,7 @@ void CVxFileDialog::OnEntryActivated()
     const int chosen = m_list->GetSelection();
     if (chosen == wxNOT_FOUND || static_cast<size_t>(chosen) >= m_entries.size()) return;
     const DavFolderListing::Entry entry = m_entries[static_cast<size_t>(chosen)];
-    if (entry.folder) {
-        OnFolderChange(entry.url);
-        return;
-    }
+    if (entry.folder) return GoTo(entry.url);
     OnFileNameOK(entry.url);
 }
 

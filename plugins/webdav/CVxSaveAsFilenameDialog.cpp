@@ -49,13 +49,13 @@ void CVxSaveAsFilenameDialog::OnOK()
 {
     m_name = m_edit->GetValue().ToStdWstring();
     if (m_name.empty()) return;
-    if (WebDavFileExist(m_name) && !UserAllowsReplacing()) return;
+    if (WebDavFileExist(m_name) && !UserAllowsReplacing(m_name)) return;
     CQzDialog::OnOK();
 }
 
-bool CVxSaveAsFilenameDialog::UserAllowsReplacing() const
+bool CVxSaveAsFilenameDialog::UserAllowsReplacing(const std::wstring& name)
 {
-    const CCT2ASText message((m_name + L" " + WebDavLoadString(kAlreadyExists)).c_str());
+    const CCT2ASText message((name + L" " + WebDavLoadString(kAlreadyExists)).c_str());
     AVAlertParams params;
     params.iconType = kAVAlertIconWarning;
     params.message = message.Get();

@@ -18,13 +18,13 @@ public:
     const std::wstring& Name() const { return m_name; }
 
     void OnOK() override;
+    // Asks whether the document at the path or address may be replaced.
+    static bool UserAllowsReplacing(const std::wstring& name);
 
 protected:
     void OnDialogShown() override;
 
 private:
-    bool UserAllowsReplacing() const;
-
     std::wstring m_name;
     wxTextCtrl* m_edit;
 };

@@ -1,14 +1,19 @@
 #include "DavDialogEntries.h"
 
+#include <filesystem>
 #include <string>
 #include <type_traits>
 
 #include "CVxFileDialog.h"
+#include "LocalFolderListing.h"
 #include "Utilities/CASText2CT.h"
 
+#include "Utf8.h"
 #include "Utilities/QzGuard.h"
+#include "Utilities/QzPreferenceText.h"
 #include "WebDavModuleScope.h"
 #include "WebDavStrings.h"
+#include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 
@@ -60,6 +65,47 @@ std::wstring ProposedName(const AVOpenSaveDialogParams& params)
     return slash == std::wstring::npos ? name : name.substr(slash + 1);
 }
 
+bool UsesLastFolder()
+{
+    const Cab preferences = QZ_CALL(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
+    return preferences && QZ_CALL(gASExtraHFT, ASExtra_CabGetBool)(preferences, "kPrefGeneralUseLastDirectory", 0);
+}
+
+// Where a desktop dialog starts by itself: the program's working folder.
+std::wstring WorkingFolder()
+{
+    std::error_code error;
+    return vx::Utf8::ToWide(std::filesystem::current_path(error).native(), vx::Utf8Policy::Escape);
+}
+
+// A folder that is not there (a Documents folder never made, say) gives way to the working folder.
+std::wstring StartFolder(const std::wstring& folder)
+{
+    return LocalFolderListing::IsFolder(folder) ? folder : WorkingFolder();
+}
+
+std::wstring OpenDialogFolder()
+{
+    return StartFolder(UsesLastFolder() ? GetCurrentPathPreference(kQzOpenPath) : WorkingFolder());
+}
+
+// The folder the caller proposed, else the last one of its kind.
+std::wstring SaveDialogFolder(const AVOpenSaveDialogParams& params)
+{
+    std::wstring proposed;
+    // A path that cannot be shown is written to the log and the dialog starts elsewhere.
+    if (params.initialPathName) QZ_GUARDED(kDialogSource, "AVAppSaveDialog_Internal", [&] {
+        const ASFileSys fileSys =
+            params.initialFileSys ? params.initialFileSys : QZ_CALL(gASHFT, AS_GetDefaultFileSys)();
+        ASText text = QZ_CALL(gASExtraHFT, ASExtra_TextNew)();
+        if (QZ_CALL(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, params.initialPathName, text) == 0)
+            proposed = WideTextOf(text);
+        QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text);
+    });
+    if (!proposed.empty()) return StartFolder(proposed);
+    return StartFolder(GetCurrentPathPreference(UsesLastFolder() ? kQzSaveAsPath : kQzOpenPath));
+}
+
 ASFileSys ChosenFileSys(const CVxFileDialog& dialog)
 {
     return dialog.FileSys() ? dialog.FileSys() : QZ_CALL(gASHFT, AS_GetDefaultFileSys)();
@@ -84,7 +130,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     if (!OpenDialogParamsValid(params)) RaiseBadParameter(__LINE__, "AVAppOpenDialog_Internal");
     auto host = HostEntry<AVAppOpenDialog_Internal_Proc>(gHost.open, "AVAppOpenDialog_Internal", __LINE__);
     if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, paths, count, filterIndex);
-    CVxFileDialog dialog(true, L"", ParentOf(*params),
+    CVxFileDialog dialog(true, L"", OpenDialogFolder(), ParentOf(*params),
                          [&] { return host(params, fileSys, paths, count, filterIndex) != 0; });
     SetTitle(dialog, *params);
     if (dialog.DoModal() != vx::fw::Dialog::IdOk) return false;
@@ -117,7 +163,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     if (!SaveDialogParamsValid(params)) RaiseBadParameter(__LINE__, "AVAppSaveDialog_Internal");
     auto host = HostEntry<AVAppSaveDialog_Internal_Proc>(gHost.save, "AVAppSaveDialog_Internal", __LINE__);
     if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, path, filterIndex);
-    CVxFileDialog dialog(false, ProposedName(*params), ParentOf(*params),
+    CVxFileDialog dialog(false, ProposedName(*params), SaveDialogFolder(*params), ParentOf(*params),
                          [&] { return host(params, fileSys, path, filterIndex) != 0; });
     SetTitle(dialog, *params);
     if (dialog.DoModal() != vx::fw::Dialog::IdOk) return false;

@@ -108,11 +108,16 @@ void DavFolderListing::Read(const std::string& reply, const std::wstring& folder
         if (!IsPlainName(name)) continue;
         m_entries.push_back({folderUrl + name + (folder ? L"/" : L""), name, folder});
     }
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+    // A server may name a member twice.
+    PutInListOrder(m_entries);
+}
+
+void DavFolderListing::PutInListOrder(std::vector<Entry>& entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         if (a.folder != b.folder) return a.folder;
         return LowerCase(a.name) != LowerCase(b.name) ? LowerCase(a.name) < LowerCase(b.name) : a.url < b.url;
     });
-    // A server may name a member twice.
     const auto sameUrl = [](const Entry& a, const Entry& b) { return a.url == b.url; };
-    m_entries.erase(std::unique(m_entries.begin(), m_entries.end(), sameUrl), m_entries.end());
+    entries.erase(std::unique(entries.begin(), entries.end(), sameUrl), entries.end());
 }

@@ -22,6 +22,8 @@ public:
 
     // The folder above the folder or document; empty at the server's root.
     static std::wstring ParentOf(const std::wstring& url);
+    // Folders first, each group by name whatever its letter case; one entry per address.
+    static void PutInListOrder(std::vector<Entry>& entries);
 
 private:
     void Read(const std::string& reply, const std::wstring& folderUrl);

@@ -2,14 +2,16 @@
 // loaded as the host loads it and Apache as the server: the lock question (answered through the
 // host's alert entry), saving to the server, closing, a location without DAV, and a server that
 // goes away before a save, a folder under a password (and a sign-in cancelled), a certificate
-// nobody trusts, and web folders browsed in the plug-in's Open dialog. The user's routes (an edit on the Info page, Ctrl+S, Save As, closing with "Yes")
-// reach the server, and each failure names its cause. A second HTTP client checks what the server
-// holds and which locks it reports.
+// nobody trusts, and web folders and folders on this computer browsed in the plug-in's Open dialog.
+// The user's routes (an edit on the Info page, Ctrl+S, Save As, closing with "Yes") reach the
+// server, and each failure names its cause. A second HTTP client checks what the server holds and
+// which locks it reports.
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
@@ -52,6 +54,7 @@
 #include "HostSession.h"
 #include "PlugInLibrary.h"
 #include "PlugInTableCells.h"
+#include "ScratchFolder.h"
 #include "ScratchHome.h"
 #include "StateFolder.h"
 #include "TestPaths.h"
@@ -63,6 +66,7 @@
 #include "VxTableCells.h"
 #include "VxTestPdf.h"
 #include "model/ModuleState.h"
+#include "model/StandardIds.h"
 #include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
@@ -246,6 +250,7 @@ constexpr int kSignInPassword = 1033;
 constexpr int kFolderList = 1040;
 constexpr int kUpButton = 1041;
 constexpr int kListFailure = 1043;
+constexpr int kLookIn = 1044;
 
 // The shown dialog with a control of that id; null while there is none.
 wxDialog* ShownDialogWith(int id)
@@ -382,6 +387,10 @@ protected:
         vx::fw::Application::Get()->SetDocumentManager(std::make_unique<CVxDocManager>());
         Documents().SetRecentFiles(std::make_unique<CVxRecentFileList>(4));
         Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
+        // File > Open and Ctrl+O reach the document manager as the program's application has them.
+        vx::fw::Application::Get()->Commands().On(vx::fw::StandardIds::FileOpen, [](const vx::fw::CommandEvent&) {
+            CVxDocManager::Current()->OnFileOpen();
+        });
         TheHostApplication().CacheRibbonCategoryAtoms();
         gProgram->frame = new CVxAVAppFrame(L"Velox Zenit");
         gProgram->frame->Show();
@@ -1002,6 +1011,159 @@ TEST_F(WebDavDocumentsTest, TheOpenDialogListsWebFoldersGoesInAndUpAndOpensThePi
     ASSERT_EQ(Documents().Documents().size(), 1u);
     EXPECT_EQ(Documents().Documents()[0]->Title(), L"deep");
     EXPECT_EQ(Documents().Documents()[0]->PathName(), vx::Utf8::ToWide(Server().Url("/dav/browse/inner/deep.pdf"), vx::Utf8Policy::Replace));
+}
+
+// A folder on this computer as the Open and Save dialog meets it: a document, a folder holding another,
+// and a hidden file that a desktop dialog leaves out.
+class LocalFolderInTheFileDialog : public WebDavDocumentsTest {
+protected:
+    void SetUp() override
+    {
+        WebDavDocumentsTest::SetUp();
+        ASSERT_TRUE(vxtest::WriteTextPdf(folder.File("first.pdf"), {"First"}));
+        fs::create_directory(folder.Path() / "papers");
+        ASSERT_TRUE(vxtest::WriteTextPdf(folder.File("papers/inside.pdf"), {"Inside"}));
+        folder.Write(".hidden.pdf", "");
+    }
+
+    // The shown Open dialog once its list holds the entry, else null.
+    static wxDialog* ListingWith(const std::string& entry)
+    {
+        wxDialog* dialog = ShownDialogWith(kLookIn);
+        auto* list = dialog ? static_cast<wxListBox*>(dialog->FindWindow(kFolderList)) : nullptr;
+        return list && list->FindString(wxString::FromUTF8(entry), true) != wxNOT_FOUND ? dialog : nullptr;
+    }
+    static wxListBox& List(wxDialog& dialog) { return *static_cast<wxListBox*>(dialog.FindWindow(kFolderList)); }
+    static wxChoice& LookIn(wxDialog& dialog) { return *static_cast<wxChoice*>(dialog.FindWindow(kLookIn)); }
+    static wxTextCtrl& NameBox(wxDialog& dialog) { return *FindChild<wxTextCtrl>(&dialog); }
+
+    static std::vector<std::wstring> Shown(const wxItemContainerImmutable& items)
+    {
+        std::vector<std::wstring> shown;
+        for (unsigned i = 0; i < items.GetCount(); ++i) shown.push_back(items.GetString(i).ToStdWstring());
+        return shown;
+    }
+
+    static std::vector<std::wstring> FolderAndItsParents(fs::path path)
+    {
+        std::vector<std::wstring> chain;
+        for (;; path = path.parent_path()) {
+            chain.push_back(path.wstring());
+            if (path == path.root_path()) return chain;
+        }
+    }
+
+    static bool OpenedLocally(const std::string& path)
+    {
+        for (const auto& document : Documents().Documents())
+            if (document->PathName() == fs::path(path).wstring()) return true;
+        return false;
+    }
+
+    ScratchFolder folder{"vx-dav-local"};
+};
+
+TEST_F(LocalFolderInTheFileDialog, ControlOThenAFolderAndEnterListsItAndATypedNameOpensTheFile)
+{
+    auto* shown = dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(folder.Wide("first.pdf")));
+    ASSERT_NE(shown, nullptr);
+    const std::string papers = folder.File("papers");
+    std::vector<std::wstring> listed, lookIn;
+    std::wstring nameAfterEnter = L"(not seen)";
+    TimedSteps steps({[papers] {
+                          wxDialog* dialog = ShownDialogWith(kLookIn);
+                          if (!dialog) return false;
+                          wxTextCtrl& name = NameBox(*dialog);
+                          name.SetValue(wxString::FromUTF8(papers));
+                          name.SetFocus();
+                          PointAt(&name);
+                          wxUIActionSimulator().Char(WXK_RETURN);
+                          return true;
+                      },
+                      [&] {
+                          wxDialog* dialog = ListingWith("inside.pdf");
+                          if (!dialog) return false;
+                          listed = Shown(List(*dialog));
+                          lookIn = Shown(LookIn(*dialog));
+                          nameAfterEnter = NameBox(*dialog).GetValue().ToStdWstring();
+                          return Answer(wxID_ANY, wxID_OK, "inside.pdf", false);
+                      }});
+    PressWithControl(*shown, 'o');
+    EXPECT_TRUE(PumpUntil([&] { return OpenedLocally(folder.File("papers/inside.pdf")); }));
+    EXPECT_EQ(listed, std::vector<std::wstring>{L"inside.pdf"});
+    EXPECT_EQ(nameAfterEnter, L"") << "Enter went into the folder and left the name box for a name";
+    const std::vector<std::wstring> chain = FolderAndItsParents(papers);
+    ASSERT_GE(lookIn.size(), chain.size());
+    EXPECT_EQ(std::vector<std::wstring>(lookIn.begin(), lookIn.begin() + static_cast<long>(chain.size())), chain)
+        << "Look in lists the folder and each folder above it";
+    EXPECT_TRUE(gQuestions.empty()) << "a local file asks nothing about locks";
+}
+
+TEST_F(LocalFolderInTheFileDialog, TheOpenButtonGoesIntoFoldersUpByLookInAndOpensATypedPathButNotAMissingOne)
+{
+    const std::string missing = folder.File("missing.pdf"), first = folder.File("first.pdf");
+    std::vector<std::wstring> startLookIn, topListing;
+    bool missingRefused = false;
+    TimedSteps steps({[&] {
+                          wxDialog* dialog = ShownDialogWith(kLookIn);
+                          if (!dialog) return false;
+                          startLookIn = Shown(LookIn(*dialog));
+                          return Answer(wxID_ANY, wxID_OK, folder.File("papers"), false);
+                      },
+                      [&] {
+                          wxDialog* dialog = ListingWith("inside.pdf");
+                          if (!dialog) return false;
+                          // The folder above, chosen in Look in.
+                          LookIn(*dialog).SetSelection(1);
+                          wxCommandEvent choose(wxEVT_CHOICE, kLookIn);
+                          choose.SetEventObject(&LookIn(*dialog));
+                          choose.SetInt(1);
+                          wxPostEvent(&LookIn(*dialog), choose);
+                          return true;
+                      },
+                      [&] {
+                          wxDialog* dialog = ListingWith("papers/");
+                          if (!dialog) return false;
+                          topListing = Shown(List(*dialog));
+                          return Answer(wxID_ANY, wxID_OK, missing, false);
+                      },
+                      [&] {
+                          wxDialog* dialog = ShownDialogWith(kListFailure);
+                          if (!dialog || !dialog->FindWindow(kListFailure)->IsShown()) return false;
+                          missingRefused = true;
+                          // A folder chosen in the list, then Open.
+                          List(*dialog).SetSelection(List(*dialog).FindString("papers/"));
+                          wxCommandEvent select(wxEVT_LISTBOX, kFolderList);
+                          select.SetEventObject(&List(*dialog));
+                          wxPostEvent(&List(*dialog), select);
+                          Click(*dialog, wxID_OK);
+                          return true;
+                      },
+                      [&] { return ListingWith("inside.pdf") && Answer(wxID_ANY, wxID_OK, first, false); }});
+    CVxDocManager::Current()->OnFileOpen();
+    ASSERT_EQ(Documents().Documents().size(), 1u);
+    EXPECT_TRUE(OpenedLocally(first));
+    ASSERT_FALSE(startLookIn.empty());
+    EXPECT_EQ(startLookIn[0], fs::current_path().wstring()) << "the dialog starts where the program works";
+    EXPECT_EQ(topListing, (std::vector<std::wstring>{L"papers/", L"first.pdf"})) << "folders first, nothing hidden";
+    EXPECT_TRUE(missingRefused) << "a missing file keeps the dialog open and says so";
+}
+
+TEST_F(LocalFolderInTheFileDialog, ASaveTakesANameInTheFolderShownAndAsksBeforeReplacingAFile)
+{
+    const std::string inside = folder.File("papers/inside.pdf");
+    const std::string before = vxtest::FileBytes(inside);
+    gAnswer = 2;
+    const std::string papers = folder.File("papers");
+    TimedSteps steps({[&] { return ShownDialogWith(kLookIn) && Answer(wxID_ANY, wxID_OK, papers, false); },
+                      [&] { return ListingWith("inside.pdf") && Answer(wxID_ANY, wxID_OK, "inside.pdf", false); },
+                      [&] { return !gQuestions.empty() && Answer(wxID_ANY, wxID_OK, "new.pdf", false); }});
+    std::wstring chosen;
+    ASSERT_TRUE(CVxDocManager::Current()->DoPromptFileName(chosen, false));
+    CVxDocManager::Current()->EndOpenSave(true);
+    EXPECT_EQ(chosen, folder.Wide("papers/new.pdf"));
+    EXPECT_EQ(gQuestions, std::vector<std::wstring>{fs::path(inside).wstring() + L" " + PlugInString(1015)});
+    EXPECT_EQ(vxtest::FileBytes(inside), before);
 }
 
 }  // namespace
