@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "runtime/CoreRuntime.h"
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "errors/EntryGuard.h"
 #include "content/PdeColorSpace.h"
 #include "content/PdeElement.h"
 #include "content/PdeFont.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/PDFEditReadTable.h"
 #include "tables/PDFEditWriteTable.h"
 

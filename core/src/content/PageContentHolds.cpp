@@ -2,7 +2,7 @@
 
 #include "errors/CoreErrors.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
+#include "document/PdPage.h"
 
 namespace vx::core {
 

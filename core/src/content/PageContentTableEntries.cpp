@@ -7,8 +7,8 @@
 #include "errors/EntryGuard.h"
 #include "content/PageContentHolds.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
-#include "tables/TableFill.h"
+#include "document/PdPage.h"
+#include "runtime/TableFill.h"
 #include "tables/PageContentTable.h"
 
 namespace vx::core {

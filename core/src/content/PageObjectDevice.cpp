@@ -1,6 +1,6 @@
 #include "PageObjectDevice.h"
 
-#include "page/PdfRect.h"
+#include "document/PdfRect.h"
 
 namespace vx::core {
 

@@ -5,11 +5,11 @@
 #include <set>
 
 #include "CVxException.h"
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "runtime/MuPdfCall.h"
 #include "content/PageObjectDevice.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
+#include "document/PdPage.h"
 
 namespace vx::core {
 

@@ -5,7 +5,7 @@
 
 #include "content/PageTextBuilder.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
+#include "document/PdPage.h"
 
 namespace vx::core {
 

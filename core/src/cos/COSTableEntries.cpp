@@ -9,7 +9,7 @@
 #include "cos/CosStreams.h"
 #include "document/DocInfo.h"
 #include "errors/EntryGuard.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/COSTable.h"
 
 namespace vx::core {

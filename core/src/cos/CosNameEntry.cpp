@@ -1,7 +1,7 @@
 #include "CosNameEntry.h"
 
 #include "runtime/CoreRuntime.h"
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 
 namespace vx::core {
 

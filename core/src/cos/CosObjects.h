@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "tables/COSTable.h"
 
 namespace vx::core {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 
 namespace vx::core {
 

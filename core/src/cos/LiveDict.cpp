@@ -1,7 +1,7 @@
 #include "LiveDict.h"
 
 #include "CVxException.h"
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 
 namespace vx::core {
 

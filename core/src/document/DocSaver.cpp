@@ -8,6 +8,7 @@
 #include "files/CoreFile.h"
 #include "runtime/CoreRuntime.h"
 #include "files/DefaultFileSys.h"
+#include "files/FileSysRegistry.h"
 #include "document/DocWriter.h"
 #include "errors/ExceptionLog.h"
 #include "files/FileStamp.h"

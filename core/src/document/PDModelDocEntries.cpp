@@ -4,13 +4,15 @@
 #include <cstring>
 
 #include "files/CoreFile.h"
+#include "files/DefaultFileSys.h"
+#include "files/FileSysRegistry.h"
+#include "files/ScratchFile.h"
 #include "runtime/CoreRuntime.h"
-#include "cos/CosAccess.h"
 #include "document/DocInfo.h"
 #include "document/DocSaver.h"
 #include "errors/EntryGuard.h"
 #include "document/PdDocument.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/PDModelTable.h"
 #include "text/CoreTextEntries.h"
 
@@ -31,12 +33,12 @@ PDDoc PDModel_DocCreate()
 
 CosDoc PDModel_DocGetCosDoc(PDDoc doc)
 {
-    return WithDoc(doc, [](PdDocument& d) { return CosAccess::HandleOf(d); });
+    return WithDoc(doc, [](PdDocument& d) { return d.CosHandle(); });
 }
 
 PDDoc PDModel_DocFromCosDoc(CosDoc doc)
 {
-    return EntryGuard::Run([&] { return CosAccess::DocumentOf(doc).Handle(); });
+    return EntryGuard::Run([&] { return PdDocument::FromHandle(reinterpret_cast<PDDoc>(doc)).Handle(); });
 }
 
 ASInt32 PDModel_DocAuthorize(PDDoc doc, ASInt32 permission, const char* password)
@@ -145,10 +147,46 @@ void PDModel_DocReadFrom(PDDoc doc, ASPathName path, ASFileSys fileSys)
 {
     WithDoc(doc, [&](PdDocument& d) { DocSaver::ReadFrom(d, path, fileSys); });
 }
+
+PDDoc PDModel_DocOpen(ASPathName path, ASFileSys fileSys, PDAuthProc authProc, ASBool doRepair)
+{
+    CoreRuntime& core = CoreRuntime::Get();
+    if (!path) CoreErrors::Raise(kVxErrBadParameter);
+    return EntryGuard::Run([&] {
+        CoreFile* file = nullptr;
+        ASFileSysRec& resolved = core.FileSystems().Resolve(fileSys);
+        if (ASErrorCode code = CoreFile::Open(resolved, path, kASFileRead, file)) CoreErrors::Raise(code);
+        PDDoc doc = PdDocument::Open(core.MuPdf(), *file, authProc, doRepair != 0)->Handle();
+        if (core.FileSys().IsThis(&resolved)) ScratchFile::RemoveLeftBeside(core.FileSys().NativePath(path));
+        return doc;
+    });
+}
+
+ASFile PDModel_DocGetFile(PDDoc doc)
+{
+    CoreFile* file = PdDocument::FromHandle(doc).File();
+    return file ? file->Handle() : nullptr;
+}
+
+void PDModel_DocClose(PDDoc doc)
+{
+    PdDocument& document = PdDocument::FromHandle(doc);
+    CoreRuntime::Get().Notifications().Broadcast<PDDocWillCloseProc>(kPDDocWillClose, doc);
+    document.Close();
+}
+
+ASInt32 PDModel_DocGetNumPages(PDDoc doc)
+{
+    return EntryGuard::Run([&] { return PdDocument::FromHandle(doc).PageCount(); });
+}
 }  // namespace
 
 void PDModelDocEntries::Fill(HFT table)
 {
+    VX_PUT_ENTRY(table, PDModel_DocOpen);
+    VX_PUT_ENTRY(table, PDModel_DocGetFile);
+    VX_PUT_ENTRY(table, PDModel_DocClose);
+    VX_PUT_ENTRY(table, PDModel_DocGetNumPages);
     VX_PUT_ENTRY(table, PDModel_DocCreate);
     VX_PUT_ENTRY(table, PDModel_DocGetCosDoc);
     VX_PUT_ENTRY(table, PDModel_DocFromCosDoc);

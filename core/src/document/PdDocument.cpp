@@ -13,7 +13,7 @@
 #include "runtime/LiveHandles.h"
 #include "runtime/MuPdfCall.h"
 #include "runtime/MuPdfContext.h"
-#include "page/PdPage.h"
+#include "document/PdPage.h"
 
 namespace vx::core {
 

@@ -8,13 +8,13 @@
 
 #include <mupdf/pdf.h>
 
-#include "cos/CosHandleTable.h"
-#include "render/DisplayListCache.h"
+#include "document/CosHandleTable.h"
+#include "document/DisplayListCache.h"
 #include "document/DocBusy.h"
 #include "document/DocFlags.h"
 #include "document/DocSecurity.h"
 #include "files/FileStamp.h"
-#include "navigation/OutlineLinks.h"
+#include "document/OutlineLinks.h"
 #include "content/PageTextCache.h"
 #include "tables/PDModelTable.h"
 

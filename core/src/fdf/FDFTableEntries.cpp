@@ -5,7 +5,7 @@
 
 #include "errors/EntryGuard.h"
 #include "fdf/FdfDocument.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 
 namespace vx::core {
 

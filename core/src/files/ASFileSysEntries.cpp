@@ -1,9 +1,11 @@
 #include "ASFileSysEntries.h"
 
 #include "errors/CoreErrors.h"
+#include "files/DefaultFileSys.h"
+#include "files/FileSysRegistry.h"
 #include "runtime/CoreRuntime.h"
 #include "errors/EntryGuard.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/ASTable.h"
 
 namespace vx::core {

@@ -7,7 +7,7 @@
 #include "errors/EntryGuard.h"
 #include "files/MemoryStream.h"
 #include "files/ProcStream.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/ASTable.h"
 
 namespace vx::core {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "cos/CosNameEntry.h"
 #include "document/PdDocument.h"
 

@@ -5,7 +5,7 @@
 #include "fonts/DocFonts.h"
 #include "errors/EntryGuard.h"
 #include "document/PdDocument.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/PDModelTable.h"
 
 namespace vx::core {

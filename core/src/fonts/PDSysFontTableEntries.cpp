@@ -3,7 +3,7 @@
 #include "runtime/CoreRuntime.h"
 #include "errors/EntryGuard.h"
 #include "fonts/SysFontCatalog.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/PDSysFontTable.h"
 
 namespace vx::core {

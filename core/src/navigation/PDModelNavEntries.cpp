@@ -1,15 +1,15 @@
 #include "PDModelNavEntries.h"
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "cos/CosObjects.h"
 #include "errors/EntryGuard.h"
 #include "navigation/PageLabels.h"
 #include "navigation/PdActions.h"
 #include "navigation/PdBookmarks.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
+#include "document/PdPage.h"
 #include "navigation/PdfTree.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "navigation/ViewDestinations.h"
 #include "tables/PDModelTable.h"
 

@@ -3,7 +3,7 @@
 #include "errors/EntryGuard.h"
 #include "document/PdDocument.h"
 #include "navigation/StructTree.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/PDSWriteTable.h"
 
 namespace vx::core {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "document/PdDocument.h"
 #include "navigation/PdfTree.h"
 

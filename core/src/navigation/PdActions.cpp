@@ -3,7 +3,7 @@
 #include <set>
 #include <vector>
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "cos/CosNameEntry.h"
 #include "cos/CosObjects.h"
 #include "cos/LiveDict.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "cos/CosObjects.h"
 #include "cos/LiveDict.h"
 #include "navigation/PdActions.h"

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 
 namespace vx::core {
 

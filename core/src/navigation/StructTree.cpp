@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "document/PdDocument.h"
 
 namespace vx::core {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "runtime/CoreRuntime.h"
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "document/PdDocument.h"
 #include "navigation/PdfTree.h"
 #include "tables/PDModelObjects.h"

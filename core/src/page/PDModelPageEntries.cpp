@@ -1,16 +1,18 @@
 #include "PDModelPageEntries.h"
 
 #include "runtime/CoreRuntime.h"
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "cos/CosObjects.h"
 #include "errors/EntryGuard.h"
+#include "page/FormDrawMatrix.h"
 #include "page/PageTree.h"
 #include "page/PdAnnotations.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
-#include "tables/TableFill.h"
+#include "document/PdPage.h"
+#include "runtime/TableFill.h"
 #include "tables/AVExtraTable.h"
 #include "tables/PDModelTable.h"
+#include "text/CoreTextEntries.h"
 
 namespace vx::core {
 
@@ -225,10 +227,49 @@ void PDModel_AnnotNotifyDidChange(PDAnnot annot, Atom key, ASErrorCode error)
 
 // No entry registers annotation handlers with the core.
 PDAnnotHandler PDModel_AnnotGetHandler(Atom) { return nullptr; }
+
+PDPage PDModel_DocAcquirePage(PDDoc doc, ASInt32 pageIndex)
+{
+    return EntryGuard::Run([&] { return PdDocument::FromHandle(doc).AcquirePage(pageIndex).Handle(); });
+}
+
+void PDModel_PageRelease(PDPage page)
+{
+    EntryGuard::Run([&] { PdPage::FromHandle(page).Release(); });
+}
+
+void PDModel_PageGetCropBox(PDPage page, ASDoubleRect* box)
+{
+    if (!box) CoreErrors::Raise(kVxErrBadParameter);
+    *box = EntryGuard::Run([&] { return PdPage::FromHandle(page).CropBox(); });
+}
+
+ASInt32 PDModel_PageGetRotate(PDPage page)
+{
+    return EntryGuard::Run([&] { return PdPage::FromHandle(page).Rotate(); });
+}
+
+ASInt32 PDModel_PageGetFormMatrix(PDPage page, const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result,
+                                  ASUns16 rotation)
+{
+    if (!formMatrix || !result) CoreErrors::Raise(kVxErrBadParameter);
+    return EntryGuard::Run([&] {
+        PdPage& shown = PdPage::FromHandle(page);
+        int turn = FormDrawMatrix::Turn(shown.Rotate(), rotation);
+        ASDoubleMatrix userToShown = FormDrawMatrix::ForPage(shown.CropBox(), turn);
+        AS_MatrixConcat(result, &userToShown, formMatrix);
+        return turn;
+    });
+}
 }  // namespace
 
 void PDModelPageEntries::Fill(HFT table)
 {
+    VX_PUT_ENTRY(table, PDModel_DocAcquirePage);
+    VX_PUT_ENTRY(table, PDModel_PageRelease);
+    VX_PUT_ENTRY(table, PDModel_PageGetCropBox);
+    VX_PUT_ENTRY(table, PDModel_PageGetRotate);
+    VX_PUT_ENTRY(table, PDModel_PageGetFormMatrix);
     VX_PUT_ENTRY(table, PDModel_DocCreatePage);
     VX_PUT_ENTRY(table, PDModel_DocDeletePages);
     VX_PUT_ENTRY(table, PDModel_DocInsertPages);

@@ -8,8 +8,8 @@
 #include "navigation/InsertedNavigation.h"
 #include "runtime/MuPdfCall.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
-#include "page/PdfRect.h"
+#include "document/PdPage.h"
+#include "document/PdfRect.h"
 #include "tables/AVExtraTable.h"
 
 // MuPDF's own, not in its public headers: the page tree node whose kids hold a page, where its

@@ -1,11 +1,11 @@
 #include "PdAnnotations.h"
 
 #include "runtime/CoreRuntime.h"
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "cos/CosObjects.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
-#include "page/PdfRect.h"
+#include "document/PdPage.h"
+#include "document/PdfRect.h"
 #include "tables/AVExtraTable.h"
 
 namespace vx::core {

@@ -1,16 +1,16 @@
 #include "PDModelRenderEntries.h"
 
-#include "render/CancelPoll.h"
-#include "cos/CosAccess.h"
+#include "runtime/CancelPoll.h"
+#include "document/CosAccess.h"
 #include "errors/EntryGuard.h"
 #include "render/FormRunner.h"
 #include "render/PageRenderer.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
+#include "document/PdPage.h"
 #include "render/PixmapDrawing.h"
 #include "render/RenderContext.h"
 #include "render/RenderingPrefs.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/PDModelTable.h"
 
 namespace vx::core {
@@ -141,10 +141,20 @@ ASBool PDModel_AnnotIsVisibleInContext(PDAnnot annot, PDOCContext context)
         return ASBool(!hidden);
     });
 }
+
+void PDModel_PageDrawWithParams(PDPage page, PDDrawParams* params)
+{
+    if (!params || params->size != sizeof(PDDrawParams)) CoreErrors::Raise(kVxErrBadRecord);
+    if (!params->dc) CoreErrors::Raise(kVxErrBadParameter);
+    EntryGuard::Run([&] {
+        if (!PdPage::IsBusy(page)) PageRenderer::Draw(PdPage::FromHandle(page), *params);
+    });
+}
 }  // namespace
 
 void PDModelRenderEntries::Fill(HFT table)
 {
+    VX_PUT_ENTRY(table, PDModel_PageDrawWithParams);
     VX_PUT_ENTRY(table, PDModel_PageDrawToWindow);
     VX_PUT_ENTRY(table, PDModel_PageRenderBegin);
     VX_PUT_ENTRY(table, PDModel_PageRenderCosObj);

@@ -2,9 +2,9 @@
 
 #include <mutex>
 
-#include "render/CancelPoll.h"
+#include "runtime/CancelPoll.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
+#include "document/PdPage.h"
 #include "render/PixmapDrawing.h"
 
 namespace vx::core {

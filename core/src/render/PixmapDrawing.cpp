@@ -6,8 +6,8 @@
 #include <cmath>
 #include <mutex>
 
-#include "render/CancelPoll.h"
-#include "render/CancellableDevice.h"
+#include "runtime/CancelPoll.h"
+#include "runtime/CancellableDevice.h"
 #include "errors/CoreErrors.h"
 #include "runtime/MuPdfCall.h"
 #include "document/PdDocument.h"

@@ -2,13 +2,13 @@
 
 #include <mutex>
 
-#include "render/CancelPoll.h"
+#include "runtime/CancelPoll.h"
 #include "errors/CoreErrors.h"
 #include "render/FormRunner.h"
 #include "runtime/LiveHandles.h"
 #include "document/PdDocument.h"
-#include "page/PdPage.h"
-#include "page/PdfRect.h"
+#include "document/PdPage.h"
+#include "document/PdfRect.h"
 #include "render/PixmapDrawing.h"
 
 namespace vx::core {

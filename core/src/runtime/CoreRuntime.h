@@ -1,26 +1,27 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "runtime/CoreAtoms.h"
-#include "files/DefaultFileSys.h"
-#include "files/FileSysRegistry.h"
 #include "runtime/HFTServerRegistry.h"
 #include "runtime/MuPdfContext.h"
 #include "runtime/NotificationRegistry.h"
-#include "VxCoreStartup.h"
 #include "tables/AVExtraTable.h"
 
 namespace vx::core {
 
-// Everything the core makes between InitializeApp and TerminateApp.
+class DefaultFileSys;
+class FileSysRegistry;
+
+// The services of the running core, which every area reaches through Get(). CoreLifetime, at the
+// top, makes them between InitializeApp and TerminateApp together with what they cannot be made
+// without (the file systems, the tables).
 class CoreRuntime {
 public:
-    // False when the record is malformed; a second start keeps the running core.
-    static bool Start(const VxCoreStartupRecord* record);
-    // False when the core was not started.
-    static bool Stop();
+    CoreRuntime(const CoreRuntime&) = delete;
+    CoreRuntime& operator=(const CoreRuntime&) = delete;
+
+    // Null while the core is not started.
     static CoreRuntime* Instance();
     // For table entries, which exist only while the core runs.
     static CoreRuntime& Get() { return *Instance(); }
@@ -28,27 +29,22 @@ public:
     CoreAtoms& Atoms() { return m_atoms; }
     HFTServerRegistry& Servers() { return m_servers; }
     NotificationRegistry& Notifications() { return m_notifications; }
-    DefaultFileSys& FileSys() { return m_fileSys; }
-    FileSysRegistry& FileSystems() { return m_fileSystems; }
     MuPdfContext& MuPdf() { return m_mupdf; }
+    virtual DefaultFileSys& FileSys() = 0;
+    virtual FileSysRegistry& FileSystems() = 0;
 
-    HFT CoreTable() { return m_coreTable.get(); }
-    // The block of table pointers, by VxCoreBlockIndex.
-    HFT* Block();
     void SetViewerRecord(const AVExtraInitRecord& record) { m_viewerRecord = record; }
 
-private:
-    explicit CoreRuntime(const VxCoreStartupRecord& record);
+protected:
+    CoreRuntime() = default;
+    virtual ~CoreRuntime() = default;
+    static void SetInstance(CoreRuntime* runtime);
 
-    VxCoreStartupRecord m_startup;
+private:
     CoreAtoms m_atoms;
     MuPdfContext m_mupdf;
-    DefaultFileSys m_fileSys;
-    FileSysRegistry m_fileSystems{m_fileSys};
     NotificationRegistry m_notifications;
     HFTServerRegistry m_servers;
-    std::unique_ptr<HFTEntry[]> m_coreTable;
-    HFT m_block[kBlockSize] = {};
     std::optional<AVExtraInitRecord> m_viewerRecord;
 };
 

@@ -1,6 +1,6 @@
 #include "CancellableDevice.h"
 
-#include "render/CancelPoll.h"
+#include "runtime/CancelPoll.h"
 
 namespace vx::core {
 

@@ -5,7 +5,7 @@
 
 #include "errors/CoreErrors.h"
 #include "runtime/MuPdfCall.h"
-#include "cos/ObjectRebinder.h"
+#include "document/ObjectRebinder.h"
 #include "document/PdDocument.h"
 
 namespace vx::core {

@@ -1,6 +1,6 @@
 #include "ASExtraTableEntries.h"
 
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "cabinet/CabinetEntries.h"
 #include "tables/ASExtraTable.h"
 #include "text/CoreTextEntries.h"

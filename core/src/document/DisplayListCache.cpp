@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "render/CancelPoll.h"
-#include "render/CancellableDevice.h"
+#include "runtime/CancelPoll.h"
+#include "runtime/CancellableDevice.h"
 #include "errors/CoreErrors.h"
 #include "runtime/MuPdfCall.h"
 

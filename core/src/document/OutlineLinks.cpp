@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "cos/CosAccess.h"
+#include "document/CosAccess.h"
 #include "document/PdDocument.h"
 
 namespace vx::core {

@@ -6,7 +6,7 @@
 #include "runtime/CoreRuntime.h"
 #include "errors/EntryGuard.h"
 #include "errors/ErrorStrings.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "errors/ExceptionLog.h"
 #include "tables/CoreTable.h"
 

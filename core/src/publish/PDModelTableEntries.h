@@ -4,7 +4,7 @@
 
 namespace vx::core {
 
-// The entries of "PDModel" built so far: open, close, pages, boxes, drawing.
+// "PDModel", put together from the entries of its areas.
 class PDModelTableEntries {
 public:
     static void Fill(HFT table);

@@ -9,7 +9,7 @@
 #include "runtime/CoreRuntime.h"
 #include "errors/EntryGuard.h"
 #include "errors/ErrorStrings.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/ASTable.h"
 #include "text/CoreTextEntries.h"
 

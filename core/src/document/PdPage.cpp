@@ -4,12 +4,12 @@
 #include <cmath>
 #include <mutex>
 
-#include "render/CancelPoll.h"
+#include "runtime/CancelPoll.h"
 #include "errors/CoreErrors.h"
 #include "runtime/LiveHandles.h"
 #include "runtime/MuPdfCall.h"
 #include "document/PdDocument.h"
-#include "page/PdfRect.h"
+#include "document/PdfRect.h"
 
 namespace vx::core {
 

@@ -5,7 +5,7 @@
 #include <mupdf/pdf.h>
 
 #include "errors/CoreErrors.h"
-#include "cos/CosHandleTable.h"
+#include "document/CosHandleTable.h"
 #include "runtime/MuPdfCall.h"
 
 namespace vx::core {

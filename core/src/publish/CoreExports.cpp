@@ -1,8 +1,8 @@
 // The four start-up exports, the library's only visible symbols (see vpdf.map).
-#include "runtime/CoreRuntime.h"
+#include "publish/CoreLifetime.h"
 #include "VxGuard.h"
 
-using vx::core::CoreRuntime;
+using vx::core::CoreLifetime;
 
 #define VX_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -13,7 +13,7 @@ constexpr const char* kSource = "CoreExports";
 VX_EXPORT ASInt32 InitializeApp(VxCoreStartupRecord* record)
 {
     try {
-        return CoreRuntime::Start(record) ? 1 : 0;
+        return CoreLifetime::Start(record) ? 1 : 0;
     } catch (...) {
         vx::LogHandledException(kSource, "InitializeApp", __LINE__);
         return 0;
@@ -22,13 +22,13 @@ VX_EXPORT ASInt32 InitializeApp(VxCoreStartupRecord* record)
 
 VX_EXPORT HFT ProvideCoreHFT2(void)
 {
-    CoreRuntime* core = CoreRuntime::Instance();
+    CoreLifetime* core = CoreLifetime::Instance();
     return core ? core->CoreTable() : nullptr;
 }
 
 VX_EXPORT HFT* ProvideCoreHFT(void)
 {
-    CoreRuntime* core = CoreRuntime::Instance();
+    CoreLifetime* core = CoreLifetime::Instance();
     try {
         return core ? core->Block() : nullptr;
     } catch (...) {
@@ -39,5 +39,5 @@ VX_EXPORT HFT* ProvideCoreHFT(void)
 
 VX_EXPORT ASInt32 TerminateApp(void*)
 {
-    return CoreRuntime::Stop() ? 1 : 0;
+    return CoreLifetime::Stop() ? 1 : 0;
 }

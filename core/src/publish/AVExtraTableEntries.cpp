@@ -3,7 +3,7 @@
 #include "errors/CoreErrors.h"
 #include "runtime/CoreRuntime.h"
 #include "errors/EntryGuard.h"
-#include "tables/TableFill.h"
+#include "runtime/TableFill.h"
 #include "tables/AVExtraTable.h"
 
 namespace vx::core {

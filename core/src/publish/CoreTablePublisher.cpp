@@ -1,13 +1,13 @@
 #include "CoreTablePublisher.h"
 
-#include "tables/ASExtraTableEntries.h"
-#include "tables/ASTableEntries.h"
-#include "tables/AVExtraTableEntries.h"
+#include "publish/ASExtraTableEntries.h"
+#include "publish/ASTableEntries.h"
+#include "publish/AVExtraTableEntries.h"
 #include "cos/COSTableEntries.h"
-#include "runtime/CoreRuntime.h"
+#include "publish/CoreLifetime.h"
 #include "fdf/FDFTableEntries.h"
 #include "content/PDFEditTableEntries.h"
-#include "tables/PDModelTableEntries.h"
+#include "publish/PDModelTableEntries.h"
 #include "fonts/PDSysFontTableEntries.h"
 #include "content/PageContentTableEntries.h"
 #include "navigation/PDSTableEntries.h"
@@ -93,7 +93,7 @@ void CoreTablePublisher::Publish(CoreRuntime& core)
                                  const_cast<CoreTable*>(&table), table.version);
 }
 
-void CoreTablePublisher::FillBlock(CoreRuntime& core, HFT* block)
+void CoreTablePublisher::FillBlock(CoreLifetime& core, HFT* block)
 {
     block[kBlockCore] = core.CoreTable();
     for (const BlockEntry& entry : kBlockTables)
