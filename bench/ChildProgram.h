@@ -16,6 +16,7 @@ public:
     ChildProgram& operator=(const ChildProgram&) = delete;
 
     bool Running();
+    pid_t Pid() const { return m_pid; }
     // Resident memory (VmRSS) in megabytes; 0 once the program ended.
     double ResidentMegabytes() const;
     // Its peak resident memory (VmHWM) in megabytes, as last read while it ran; read on each

@@ -12,12 +12,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "BenchDocuments.h"
+#include "BenchProgram.h"
 #include "ChildProgram.h"
 #include "Median.h"
 #include "ScreenWatch.h"
@@ -25,59 +25,24 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using Clock = ScreenWatch::Clock;
+using Program = BenchProgram;
 
 constexpr auto kSettled = std::chrono::seconds(3);
 constexpr auto kGone = std::chrono::milliseconds(200);
 constexpr auto kBound = std::chrono::seconds(30);
 constexpr int kRounds = 20;
 constexpr int kRssRounds = 3;
-constexpr const char* kOurs = "VeloxPDF";
+constexpr const char* kOurs = BenchProgram::kOurs;
 // Debian installs MuPDF's X11 viewer as `mupdf`.
-constexpr const char* kPeers[] = {"qpdfview", "evince", "mupdf"};
+const std::vector<std::string> kPeers{"qpdfview", "evince", "mupdf"};
 
-struct Program {
-    std::string name;
-    std::vector<std::string> argv;
-};
-
-// This benchmark's folder; the program folder is its neighbour "bin".
-fs::path BenchFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
-
-// Homes of their own for every program started: nothing of the user's is read or changed.
-const std::vector<std::string>& Environment()
-{
-    static const std::vector<std::string> environment = [] {
-        std::vector<std::string> entries;
-        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
-            const fs::path home = fs::path(vxbench::Folder()) / name;
-            fs::create_directories(home);
-            entries.push_back(std::string(name) + "=" + home.string());
-        }
-        return entries;
-    }();
-    return environment;
-}
-
-Program Ours(const std::vector<std::string>& arguments)
-{
-    Program ours{kOurs, {(BenchFolder().parent_path() / "bin" / kOurs).string()}};
-    ours.argv.insert(ours.argv.end(), arguments.begin(), arguments.end());
-    return ours;
-}
-
-Program Bare() { return Program{"bare", {(BenchFolder() / "vx_bare_window").string()}}; }
+Program Bare() { return Program("bare", {(BenchProgram::BenchFolder() / "vx_bare_window").string()}); }
 
 std::vector<Program> Programs(const std::string& document)
 {
-    std::vector<Program> programs{Ours({document}), Bare()};
-    for (const char* peer : kPeers) {
-        if (ChildProgram::Installed(peer))
-            programs.push_back(Program{peer, {peer, document}});
-        else
-            std::fprintf(stderr, "note: %s is not installed; the comparison with it is skipped\n", peer);
-    }
+    std::vector<Program> programs{Program::Ours({document}), Bare()};
+    for (Program& peer : Program::Peers(kPeers, document)) programs.push_back(std::move(peer));
     return programs;
 }
 
@@ -101,9 +66,9 @@ ScreenWatch::Picture SettledPicture(const Program& program)
     ScreenWatch::Picture picture;
     for (int start = 0; start < 2; ++start) {
         {
-            ChildProgram child(program.argv, Environment());
+            ChildProgram child(program.Argv(), Program::Environment());
             if (!Screen().WaitSettled(kSettled, Clock::now() + kBound) || !child.Running())
-                throw std::runtime_error(program.name + " did not settle");
+                throw std::runtime_error(program.Name() + " did not settle");
             picture = Screen().Grab();
         }
         Cleared();
@@ -116,9 +81,9 @@ double MillisecondsToPicture(const Program& program, const ScreenWatch::Picture&
     const Clock::time_point start = Clock::now();
     double time = 0;
     {
-        ChildProgram child(program.argv, Environment());
+        ChildProgram child(program.Argv(), Program::Environment());
         if (!Screen().WaitFor(settled, start + kBound))
-            throw std::runtime_error(program.name + " did not reach its settled picture");
+            throw std::runtime_error(program.Name() + " did not reach its settled picture");
         time = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
     Cleared();
@@ -148,8 +113,8 @@ void FirstPaint(benchmark::State& state, const std::string& (*document)())
             ++round;
         }
         for (size_t i = 0; i < programs.size(); ++i) {
-            state.counters[programs[i].name + "_ms"] = vxbench::Median(times[i]);
-            if (i > 0) state.counters[std::string(kOurs) + "/" + programs[i].name] = vxbench::Median(ratios[i]);
+            state.counters[programs[i].Name() + "_ms"] = vxbench::Median(times[i]);
+            if (i > 0) state.counters[std::string(kOurs) + "/" + programs[i].Name()] = vxbench::Median(ratios[i]);
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());
@@ -160,9 +125,9 @@ double SettledMegabytes(const Program& program)
 {
     double megabytes = 0;
     {
-        ChildProgram child(program.argv, Environment());
+        ChildProgram child(program.Argv(), Program::Environment());
         if (!Screen().WaitSettled(kSettled, Clock::now() + kBound) || !child.Running())
-            throw std::runtime_error(program.name + " did not settle");
+            throw std::runtime_error(program.Name() + " did not settle");
         megabytes = child.ResidentMegabytes();
     }
     Cleared();
@@ -172,7 +137,7 @@ double SettledMegabytes(const Program& program)
 void StartupRss(benchmark::State& state)
 {
     try {
-        const Program ours = Ours({}), bare = Bare();
+        const Program ours = Program::Ours({}), bare = Bare();
         std::vector<double> oursMb, bareMb;
         for (auto _ : state) {
             oursMb.push_back(SettledMegabytes(ours));

@@ -51,7 +51,7 @@ void ScreenWatch::Copy(int x, int y, int width, int height)
     XDestroyImage(image);
 }
 
-bool ScreenWatch::NextChange(Clock::time_point until)
+bool ScreenWatch::NextDamage(Clock::time_point until)
 {
     bool damaged = false;
     while (!damaged) {
@@ -60,12 +60,29 @@ bool ScreenWatch::NextChange(Clock::time_point until)
             XNextEvent(m_display, &event);
             damaged |= event.type == m_damageEvent + XDamageNotify;
         }
-        if (damaged) break;
+        if (damaged) return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
         if (left <= 0) return false;
         pollfd connection{ConnectionNumber(m_display), POLLIN, 0};
         poll(&connection, 1, int(std::min<long long>(left, 1000)));
     }
+    return true;
+}
+
+std::optional<ScreenWatch::Clock::time_point> ScreenWatch::LastDrawing(Clock::duration quiet, Clock::time_point deadline)
+{
+    std::optional<Clock::time_point> last;
+    while (NextDamage(last ? std::min(*last + quiet, deadline) : deadline)) {
+        last = Clock::now();
+        XDamageSubtract(m_display, m_damage, None, None);
+        XFlush(m_display);
+    }
+    return last;
+}
+
+bool ScreenWatch::NextChange(Clock::time_point until)
+{
+    if (!NextDamage(until)) return false;
     XserverRegion parts = XFixesCreateRegion(m_display, nullptr, 0);
     XDamageSubtract(m_display, m_damage, None, parts);
     int count = 0;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class ScreenWatch {
@@ -29,10 +30,16 @@ public:
     // Waits for something to be drawn, then until nothing was drawn for `quiet`; false at the
     // deadline.
     bool WaitSettled(Clock::duration quiet, Clock::time_point deadline);
+    // Waits for something to be drawn, then until nothing was drawn for `quiet`: the time of the
+    // last drawing; none when nothing was drawn before the deadline. Only notes that the screen
+    // changed, without reading it (the copy is taken again by Grab).
+    std::optional<Clock::time_point> LastDrawing(Clock::duration quiet, Clock::time_point deadline);
     // Puts the pointer in the bottom right corner, away from anything it could highlight.
     void ParkPointer();
 
 private:
+    // Waits up to the time for the next damage and takes it; false when nothing was drawn.
+    bool NextDamage(Clock::time_point until);
     // Waits up to the time for the next damage and brings the copy up to date; false when
     // nothing was drawn.
     bool NextChange(Clock::time_point until);

@@ -13,13 +13,14 @@ PACKAGES=(
   libtiff-dev libpng-dev libidn-dev libhunspell-dev libicu-dev
   # A dictionary for the spell checker's languages (the system's hunspell folder).
   hunspell-en-us
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
   xvfb xauth x11-apps xdotool imagemagick
   # gdbus: asks the desktop's file manager to show a file.
   libglib2.0-bin
   clang libclang-rt-14-dev llvm lld
   python3 openssl
-  # Apache's server and modules only (mod_dav for the WebDAV tests); no system service is set up.
+  # Apache's server and modules only (mod_dav and mod_ssl for the WebDAV tests, whose certificate
+  # openssl makes); no system service is set up.
   apache2-bin
 )
 # The peers the benchmarks compare with: qpdfview, Evince and MuPDF's X11 viewer for start-up and

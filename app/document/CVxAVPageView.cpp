@@ -1,5 +1,6 @@
 #include "CVxAVPageView.h"
 
+#include <wx/app.h>
 #include <wx/settings.h>
 #include <wx/utils.h>
 
@@ -70,6 +71,10 @@ constexpr ASInt32 kNoBound = 1 << 28;
 // An "XYZ" destination without a corner shows a little of the page's surroundings.
 constexpr ASInt32 kDestinationMargin = 4;
 constexpr int kGroupScroll = 3;
+// The pages' kept renders: the preference in megabytes, its default and the most it may ask for.
+constexpr const char* kRenderCacheKey = "kPrefPageViewRenderCacheMB";
+constexpr ASInt32 kDefaultRenderCacheMB = 64;
+constexpr ASInt32 kLargestRenderCacheMB = 4096;
 
 // Page-change kinds of the core's PDDocPagesChanged and PDDocPagesWillChange.
 enum PagesChange : ASInt32 { kInserted = 0, kRemoved = 1, kReplaced = 2, kMoved = 3, kRelabelled = 4, kRotated = 5 };
@@ -150,6 +155,7 @@ void PageViewOCContextChangedProc(PDOCContext context, ASInt32 kind, void*)
         const PDDoc doc = VX_ENTRY(gPDModelHFT, PDModel_OCContextGetDoc)(context);
         if (!doc || VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(doc) != context) return;
         if (CVxAVPageView* view = ViewOf(doc)) {
+            view->DropAllRenders();
             view->DropCachedImage();
             view->ScheduleRedraw();
         }
@@ -168,8 +174,33 @@ const std::pair<ASInt32, AVNotificationProc> kModuleNotifications[] = {
 
 ASBool DropCachedImageOfDoc(AVDoc doc, void*)
 {
-    if (CVxAVPageView* view = ViewOf(doc)) view->DropCachedImage();
+    if (CVxAVPageView* view = ViewOf(doc)) {
+        view->DropAllRenders();
+        view->DropCachedImage();
+    }
     return 1;
+}
+
+std::size_t RenderCacheBudget()
+{
+    ASInt32 megabytes = kDefaultRenderCacheMB;
+    CVxAVAppPreference& preferences = TheHostApplication().preferences;
+    if (preferences.Root())
+        QZ_GUARDED(kSource, "CVxAVPageView::RenderCacheBudget",
+                   [&] { megabytes = preferences.Int(kRenderCacheKey, kDefaultRenderCacheMB); });
+    return static_cast<std::size_t>(std::clamp(megabytes, 0, kLargestRenderCacheMB)) << 20;
+}
+
+ASBool ApplyRenderCacheBudget(AVDoc doc, void*)
+{
+    if (CVxAVPageView* view = ViewOf(doc)) view->SetRenderCacheBudget(RenderCacheBudget());
+    return 1;
+}
+
+// The core's cancel procedure of a render outside a paint: it stops when the view asks.
+ASBool RenderCancelled(void* cancelled)
+{
+    return *static_cast<const bool*>(cancelled) ? 1 : 0;
 }
 
 bool IsSideways(ASInt32 degrees)
@@ -292,6 +323,7 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
       m_horizontalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kHorizontal)),
       m_verticalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kVertical)),
       m_cornerBox(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(10, 10))),
+      m_renderCache(RenderCacheBudget()),
       m_timers([this](std::uintptr_t id) { OnTimer(id); }),
       m_input(std::make_unique<CVxAVPageViewInput>(*this)),
       m_focusAnnot(std::make_unique<CVxAVPageViewFocusAnnot>(*this))
@@ -304,6 +336,7 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
                                  wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
                                  wxEVT_SCROLL_THUMBRELEASE})
             bar->Bind(type, &CVxAVPageView::OnScrollBar, this);
+    Bind(wxEVT_IDLE, &CVxAVPageView::OnIdle, this);
     // Files dropped on a document open as files dropped on the main window do.
     SetDropTarget(new vx::fw::FileDropTarget([](const std::vector<std::wstring>& paths) {
         wxWindow* main = TheHostApplication().MainWindow();
@@ -485,6 +518,7 @@ void CVxAVPageView::InitializePageViewStorage()
 
 void CVxAVPageView::ClearStorage()
 {
+    DropAllRenders();
     while (!m_pages.empty()) RemoveRecord(PageRecordCount() - 1);
     std::erase_if(m_parkedPages, [this](const std::unique_ptr<PageData>& record) {
         if (record->initialising || record->rendering) return false;
@@ -531,6 +565,7 @@ void CVxAVPageView::OnPagesChanged(ASInt32 kind, ASInt32 first, ASInt32 last)
         break;
     default: break;
     }
+    DropAllRenders();
     DropCachedImage();
 }
 
@@ -560,6 +595,7 @@ void CVxAVPageView::OnPagesWillChange(ASInt32 kind, ASInt32 first, ASInt32 last)
 void CVxAVPageView::OnPageContentsChanged(ASInt32 page, bool redraw)
 {
     GetPageData(page, false);
+    m_renderCache.DropPage(page);
     DropCachedImage();
     if (redraw && TheHostApplication().frontDocument == m_document.Handle() && page >= m_firstVisiblePage &&
         page <= m_lastVisiblePage)
@@ -751,6 +787,8 @@ void CVxAVPageView::LayoutChildren()
     const wxSize size = GetClientSize();
     if (!m_storageBuilt || size == m_lastSize) return;
     m_lastSize = size;
+    // Only a new size of a view already shown: the first one renders at once.
+    if (m_shown) m_timers.Set(kSettleTimer, kSettleMs);
     // The window may get its first size only after the initial update: then this lays it out.
     if (m_currentPageByPosition < 0) {
         if (RecalculateView()) UpdateVisiblePages();
@@ -1187,7 +1225,10 @@ void CVxAVPageView::OnPreferenceChanged(const char* cabinet, const char* key, vo
             }
         } else if (std::strncmp(key, "kPrefGrid", 9) == 0 && front) {
             // A grid change draws the pages again in full, the grid over them.
+            front->DropAllRenders();
             front->DropCachedImage();
+        } else if (std::strcmp(key, kRenderCacheKey) == 0) {
+            VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&ApplyRenderCacheBudget, nullptr);
         } else if (std::strcmp(key, "kPrefPageViewFacingPagesDefault") == 0 && front) {
             const Cab preferences = TheHostApplication().preferences.GetCab(kPreferencesCab);
             front->SetFacingLayout(VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(preferences, key, 1));
@@ -1557,6 +1598,7 @@ void CVxAVPageView::OnTimer(std::uintptr_t id)
     m_timers.Kill(id);
     if (id == kRedrawTimer && !m_drawing) InvalidateView();
     if (id == kTooltipTimer && m_tooltip) m_tooltip->Show();
+    if (id == kSettleTimer) wxWakeUpIdle();
 }
 
 void CVxAVPageView::InvalidateView()
@@ -1588,7 +1630,8 @@ void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
 
 bool CVxAVPageView::IsUpToDate() const
 {
-    return m_shown && !IsBufferStale() && !m_drawing && !m_timers.IsRunning(kRedrawTimer);
+    return m_shown && !IsBufferStale() && !m_drawing && !m_timers.IsRunning(kRedrawTimer) && !m_awaitingRender &&
+           !NextPageToRender();
 }
 
 void CVxAVPageView::PumpPaintMessages()
@@ -1602,6 +1645,7 @@ bool CVxAVPageView::DrawPagesCurrentScreen(cairo_t* cr, const wxRect& area, cons
     m_drawing = true;
     const ASInt32 working = m_currentPage;
     m_imageCache.BeginPaint(DrawingSize());
+    m_awaitingRender = false;
     std::vector<PageWork> pending;
     PreparePages(cr, area, scroll, pending);
     RenderProgress progress(*this, ShownArea());
@@ -1612,7 +1656,7 @@ bool CVxAVPageView::DrawPagesCurrentScreen(cairo_t* cr, const wxRect& area, cons
             break;
         }
     // The pages' content alone, before anything is drawn on top of it.
-    const bool complete = !pending.empty() && !interrupted;
+    const bool complete = !pending.empty() && !interrupted && !m_awaitingRender;
     if (complete) m_imageCache.KeepClean(cairo_get_target(cr), area);
     DrawOverPages(area, scroll);
     if (complete) m_imageCache.Commit(wxRect(area.GetPosition() + scroll, area.GetSize()));
@@ -1668,6 +1712,7 @@ void CVxAVPageView::PreparePage(cairo_t* working, PageData& page, const wxRect& 
     if (cached == shown) return;
     if (!cached.IsEmpty()) cached.Offset(-origin);
     PageWork work{&page, Uncovered(visible, cached)};
+    if (CopyRendered(working, page, offset, work.regions)) return;
     for (const wxRect& region : work.regions) FillWhite(working, wxRect(region.GetPosition() + offset, region.GetSize()));
     pending.push_back(std::move(work));
 }
@@ -1733,6 +1778,111 @@ void CVxAVPageView::DrawOverPages(const wxRect& area, const wxPoint& scroll)
     }
     cairo_destroy(m_drawingDC);
     m_drawingDC = nullptr;
+}
+
+PageRenderCache::Key CVxAVPageView::RenderKey(const PageData& page) const
+{
+    return {page.index, wxSize(page.deviceWidth, page.deviceHeight), m_rotation, m_renderCache.Generation()};
+}
+
+bool CVxAVPageView::CopyRendered(cairo_t* working, const PageData& page, const wxPoint& offset,
+                                 const std::vector<wxRect>& regions)
+{
+    if (page.failed || !m_renderCache.Keeps(wxSize(page.deviceWidth, page.deviceHeight))) return false;
+    cairo_surface_t* image = m_renderCache.Find(RenderKey(page));
+    cairo_save(working);
+    cairo_set_operator(working, CAIRO_OPERATOR_SOURCE);
+    if (image)
+        cairo_set_source_surface(working, image, offset.x, offset.y);
+    else
+        cairo_set_source_rgb(working, 1, 1, 1);
+    for (const wxRect& region : regions) AddRectangle(working, wxRect(region.GetPosition() + offset, region.GetSize()));
+    cairo_fill(working);
+    cairo_restore(working);
+    if (!image) {
+        m_awaitingRender = true;
+        wxWakeUpIdle();
+    }
+    return true;
+}
+
+PageData* CVxAVPageView::NextPageToRender() const
+{
+    if (!m_storageBuilt || m_firstVisiblePage < 0 || m_lastVisiblePage >= PageRecordCount()) return nullptr;
+    const auto sizeOf = [](const PageData& page) { return wxSize(page.deviceWidth, page.deviceHeight); };
+    const auto wanted = [&](ASInt32 index) -> PageData* {
+        PageData* page = m_pages[index].get();
+        const bool missing = !page->failed && m_renderCache.Keeps(sizeOf(*page)) && !m_renderCache.Has(RenderKey(*page));
+        return missing ? page : nullptr;
+    };
+    std::size_t visibleBytes = 0;
+    for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
+        if (PageData* page = wanted(index)) return page;
+        visibleBytes += PageRenderCache::BytesOf(sizeOf(*m_pages[index]));
+    }
+    // Ahead of the next Page Down or Page Up: only beside the visible pages, never instead of them.
+    for (const ASInt32 index : {m_lastVisiblePage + 1, m_firstVisiblePage - 1}) {
+        if (index < 0 || index >= PageRecordCount()) continue;
+        PageData* page = wanted(index);
+        if (page && visibleBytes + PageRenderCache::BytesOf(sizeOf(*page)) <= m_renderCache.Budget()) return page;
+    }
+    return nullptr;
+}
+
+void CVxAVPageView::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    // What is waiting to be painted goes first; a view out of sight renders nothing.
+    if (m_drawing || !m_shown || IsBufferStale() || m_timers.IsRunning(kSettleTimer) || !IsShownOnScreen()) return;
+    if (RenderNextPage()) event.RequestMore();
+}
+
+bool CVxAVPageView::RenderNextPage()
+{
+    PageData* page = NextPageToRender();
+    if (!page) return false;
+    // A page measured only now may move the others: they are laid out again first.
+    if (MeasureVisiblePage(*page)) {
+        UpdateVisiblePages();
+        return true;
+    }
+    const PageRenderCache::Key key = RenderKey(*page);
+    cairo_surface_t* image = PageRenderCache::NewImage(key.size);
+    if (!image) {
+        // No memory for whole pages: the paints render what they show, as for a page too large.
+        m_renderCache.SetBudget(0);
+        InvalidateView();
+        return false;
+    }
+    cairo_t* cr = cairo_create(image);
+    PDDrawParams params;
+    params.dc = cr;
+    params.matrix = page->pageToDevice;
+    params.updateRect = {0, 0, double(key.size.x), double(key.size.y)};
+    params.cancelProc = &RenderCancelled;
+    params.cancelProcClientData = &m_cancelDrawing;
+    const std::uint64_t changes = m_renderCache.Changes();
+    m_cancelDrawing = false;
+    m_drawing = true;
+    page->rendering = true;
+    if (page->page)
+        QZ_GUARDED(kSource, "CVxAVPageView::RenderNextPage",
+                   [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page->page, &params); });
+    page->rendering = false;
+    m_drawing = false;
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(image);
+    // Whatever changed meanwhile makes the render an older state of the page.
+    if (!m_cancelDrawing && changes == m_renderCache.Changes() && RenderKey(*page) == key) {
+        m_renderCache.Insert(key, image);
+        if (page->index >= m_firstVisiblePage && page->index <= m_lastVisiblePage)
+            InvalidateBuffer(wxRect(wxPoint(page->x, page->y) - m_scrollState.GetPos(), key.size));
+    } else {
+        cairo_surface_destroy(image);
+    }
+    m_cancelDrawing = false;
+    RunDeferredChanges();
+    return true;
 }
 
 void CVxAVPageView::PlaceDrawingDC()

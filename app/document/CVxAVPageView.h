@@ -10,11 +10,14 @@
 //
 // Painting happens in one place, the canvas's RenderBuffer, which the canvas calls once for all
 // that went stale just before the back buffer is painted, drawn on or read: a change (a new
-// size, a document update, a scroll, zoom or layout) only marks the buffer stale. Rendering only
-// fills what the cached image of the last complete paint does not cover, and lets the view's own
-// input run while a page draws. The core refuses calls on a document it is drawing, so a view
-// change asked for meanwhile (scrolling, zoom, layout, a new size) stops the drawing and waits
-// for it to end; then it runs and a new paint follows.
+// size, a document update, a scroll, zoom or layout) only marks the buffer stale. A paint copies
+// what the cached image of the last complete paint still covers and the pages' kept renders; a
+// page without a render shows white and is rendered whole when the program is idle, after the
+// window's layout and paint, and so are the pages next to the visible ones. A page too large to
+// keep is rendered in the paint, only where it is uncovered, letting the view's own input run
+// while it draws. The core refuses calls on a document it is drawing, so a view change asked for
+// meanwhile (scrolling, zoom, layout, a new size) stops the drawing and waits for it to end;
+// then it runs and a new paint follows.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +29,7 @@
 #include "PageData.h"
 #include "PageImageCache.h"
 #include "PageLayout.h"
+#include "PageRenderCache.h"
 #include "PageViewScrollState.h"
 #include "VxTypes.h"
 #include "tables/ViewerRecords.h"
@@ -173,8 +177,14 @@ public:
     // Draws the queued rectangles again; a paint in progress is cancelled first.
     void FlushPendingInvalidations();
     bool IsDrawing() const { return m_drawing; }
-    // The window shows the pages as they are laid out, and no redraw is on its way.
+    // The window shows the pages as they are laid out, no redraw is on its way and no page waits
+    // to be rendered, neither a visible one nor one next to them.
     bool IsUpToDate() const;
+    // The pages' kept renders; the budget comes from the preference "kPrefPageViewRenderCacheMB".
+    const PageRenderCache& RenderCache() const { return m_renderCache; }
+    void SetRenderCacheBudget(std::size_t bytes) { m_renderCache.SetBudget(bytes); }
+    // Every page's content may have changed: the kept renders go.
+    void DropAllRenders() { m_renderCache.Clear(); }
     // A device context in the working page's device space: the drawing one during a paint,
     // else one on the back buffer, shown when the port is released.
     AVMachinePort AcquireMachinePort();
@@ -323,6 +333,10 @@ private:
     static constexpr std::uintptr_t kTooltipTimer = 7;
     static constexpr int kTooltipDelayMs = 1000;
     static constexpr std::uintptr_t kWheelTimer = 9;
+    // After a new size, page renders wait a moment: the frame's other windows take their new
+    // places and are painted first.
+    static constexpr std::uintptr_t kSettleTimer = 10;
+    static constexpr int kSettleMs = 50;
 
     // Page data.
     bool InitializePageData(PageData& record, ASInt32 index, bool full);
@@ -381,6 +395,16 @@ private:
                      std::vector<PageWork>& pending);
     // Renders the page's regions through the core; false when interrupted.
     bool RenderPage(cairo_t* working, PageWork& work, const wxPoint& scroll, RenderProgress& progress);
+    // Fills the page's regions from its kept render, or white while the render is still to come;
+    // false when the page is too large to keep, for the paint to render.
+    bool CopyRendered(cairo_t* working, const PageData& page, const wxPoint& offset, const std::vector<wxRect>& regions);
+    PageRenderCache::Key RenderKey(const PageData& page) const;
+    // The next page to render whole: a visible one, else one next to them that fits beside them;
+    // null when there is none.
+    PageData* NextPageToRender() const;
+    // Renders one page whole into the cache; true when there may be more to render.
+    bool RenderNextPage();
+    void OnIdle(wxIdleEvent& event);
     // What registered procedures draw on top of the pages.
     void DrawOverPages(const wxRect& area, const wxPoint& scroll);
     // During a drag: scrolls when the pointer is more than a few pixels outside the aperture
@@ -445,6 +469,9 @@ private:
     cairo_t* m_drawingDC = nullptr;
     wxPoint m_drawingScroll;
     PageImageCache m_imageCache;
+    PageRenderCache m_renderCache;
+    // The last paint left a visible page white for its render.
+    bool m_awaitingRender = false;
     std::vector<std::function<void()>> m_deferredChanges;
     // The buffer has been rendered once.
     bool m_shown = false;

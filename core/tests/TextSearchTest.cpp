@@ -1,3 +1,4 @@
+#include "ObjectPdf.h"
 #include "PageContentFixture.h"
 #include "VxErrors.h"
 
@@ -99,5 +100,97 @@ TEST_F(TextSearchTest, ProgressIsReportedPerPage)
 TEST_F(TextSearchTest, EmptyTextIsRefused)
 {
     EXPECT_EQ(RaisedCode([&] { NewSearch(L"  ", 0); }), kVxErrBadParameter);
+}
+
+// A page whose words test how the text is read for search: a ligature glyph (code 1 is "fi"), a
+// capital beyond ASCII, a word painted in two colours (two spans), a hyphen at a line's end.
+class SearchReadingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string path = CoreSession::Folder() + "/search-reading.pdf";
+        const std::string contents = "BT /F1 24 Tf 72 700 Td (Un \\001ni \\214uvre) Tj ET\n"
+                                     "BT /F1 24 Tf 72 672 Td (sea) Tj 1 0 0 rg (rching the lazy-) Tj ET\n"
+                                     "BT /F1 24 Tf 72 644 Td (dog \\304RGER end) Tj ET\n";
+        ASSERT_TRUE(ObjectPdf::Write(
+            path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                   "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+                   "/Resources << /Font << /F1 5 0 R >> >> >>",
+                   ObjectPdf::Stream("", contents),
+                   "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+                   "/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [1 /fi] >> >>"}));
+        doc = session.Open(path);
+    }
+    void TearDown() override { VX_ENTRY(session.pdModel, PDModel_DocClose)(doc); }
+
+    // Every match forwards: first word and character, and the bounding rectangle of the last one.
+    std::vector<std::pair<int, int>> Matches(const wchar_t* text, ASInt32 options, ASDoubleRect* lastBox = nullptr)
+    {
+        std::vector<std::pair<int, int>> all;
+        PDTextSearch search = VX_ENTRY(session.pdModel, PDModel_TextSearchCreate)(doc, 0, 0, text, options);
+        PDText found = nullptr;
+        while (VX_ENTRY(session.pdModel, PDModel_TextSearchFindNext)(doc, search, &found, nullptr, nullptr, nullptr,
+                                                                     nullptr) && found) {
+            PDTextRange range;
+            VX_ENTRY(session.pdModel, PDModel_PDTextGetRange)(found, 0, &range);
+            all.emplace_back(range.firstWord, range.firstChar);
+            if (lastBox) VX_ENTRY(session.pdModel, PDModel_PDTextGetBoundingRect)(found, lastBox);
+            VX_ENTRY(session.pdModel, PDModel_PDTextDestroy)(found);
+            found = nullptr;
+        }
+        VX_ENTRY(session.pdModel, PDModel_TextSearchDestroy)(doc, search);
+        return all;
+    }
+
+    CoreSession session;
+    PDDoc doc = nullptr;
+};
+
+// Words: 0 "Un", 1 "\uFB01ni", 2 "\u0152uvre", 3 "searching", 4 "the", 5 "lazy-", 6 "dog", 7 "\u00C4RGER",
+// 8 "end". The page is searched first with its text read for the search alone, then again
+// with the page's text held for selection: both must give the same matches.
+TEST_F(SearchReadingTest, MatchesAreTheSameWhetherThePageTextIsHeldOrNot)
+{
+    struct Case {
+        const wchar_t* text;
+        ASInt32 options;
+        std::vector<std::pair<int, int>> matches;
+    };
+    const Case cases[] = {
+        {L"\uFB01ni", kPDSearchWholeWords, {{1, 0}}},
+        {L"ni", 0, {{1, 1}}},
+        {L"fini", 0, {}},
+        {L"\u0153uvre", 0, {{2, 0}}},
+        {L"\u0153uvre", kPDSearchCaseSensitive, {}},
+        {L"searching", kPDSearchWholeWords, {{3, 0}}},
+        {L"arch", 0, {{3, 2}}},
+        {L"hing the", 0, {{3, 5}}},
+        {L"hing the", kPDSearchWholeWords, {}},
+        {L"lazy- dog", kPDSearchWholeWords, {{5, 0}}},
+        {L"zy- do", 0, {{5, 2}}},
+        {L"the lazy- dog \u00E4rger", 0, {{4, 0}}},
+        {L"\u00E4rger", kPDSearchCaseSensitive, {}},
+        {L"\u00C4RGER end", kPDSearchCaseSensitive | kPDSearchWholeWords, {{7, 0}}},
+        {L"E", 0, {{2, 4}, {3, 1}, {4, 2}, {7, 3}, {8, 0}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Matches(c.text, c.options), c.matches) << "alone: " << c.options;
+    PDPage page = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(doc, 0);
+    HFTCell pageContent = session.Lookup("PageContent");
+    ASSERT_NE(VX_ENTRY(pageContent, PageContent_GetPageText)(page), nullptr);
+    for (const Case& c : cases) EXPECT_EQ(Matches(c.text, c.options), c.matches) << "held: " << c.options;
+    VX_ENTRY(session.pdModel, PDModel_PageRelease)(page);
+}
+
+// A match found without the page's positions still gives the selection its place: the word in
+// two colours, from the start of the line to past its first span.
+TEST_F(SearchReadingTest, AMatchOverTwoSpansIsBoundAroundBoth)
+{
+    ASDoubleRect box{};
+    ASSERT_EQ(Matches(L"searching", 0, &box), (std::vector<std::pair<int, int>>{{3, 0}}));
+    EXPECT_NEAR(box.left, 72, 1);
+    EXPECT_GT(box.right, 72 + 90);  // "searching" at 24 points is about 104 wide, "sea" 39
+    EXPECT_LT(box.right, 72 + 120);
+    EXPECT_LT(box.bottom, 672);
+    EXPECT_GT(box.top, 672 + 10);
 }
 }  // namespace

@@ -69,6 +69,7 @@ CToXUploadDlg::CToXUploadDlg(wxWindow* parent, CloudWorkflowKind kind, CVeloxClo
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_upload = new wxButton(area, kUploadId, L"Upload");
     m_upload->SetDefault();
+    m_upload->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     buttons->Add(m_upload, 0, wxRIGHT, 6);
     auto* cancel = new wxButton(area, kCancelId, L"Cancel");
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });

@@ -77,8 +77,15 @@ bool CloudUploadFile::SaveCopy(PDDoc doc, const std::wstring& path)
     });
 }
 
-int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath)
+void CloudUploadFile::RemoveCopy(const std::wstring& localPath)
 {
+    std::error_code ignored;
+    fs::remove(LocalPath(localPath), ignored);
+}
+
+int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath, bool& madeCopy)
+{
+    madeCopy = false;
     PDDoc doc = nullptr;
     if (!QZ_GUARDED(kSource, "CloudUploadFile::Prepare",
                     [&] { doc = QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(avDoc); }) ||
@@ -102,6 +109,7 @@ int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath)
         const std::wstring copy = vx::Utf8::ToWide((folder / LocalPath(fileName)).string(), vx::Utf8Policy::Escape);
         if (!SaveCopy(doc, copy)) return kCloudMsgFileNotSaved;
         localPath = copy;
+        madeCopy = true;
     } else {
         localPath = own;
     }

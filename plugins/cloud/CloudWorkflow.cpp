@@ -53,10 +53,17 @@ bool CloudWorkflow::Steps(CloudWorkflowKind kind)
 {
     if (!HasAccount()) return false;
     std::wstring localPath;
-    if (const int message = CloudUploadFile::Prepare(CloudActiveDoc(), localPath)) {
-        m_service.ProcessErrorMessage(false, static_cast<CloudRequestKind>(0), message, nullptr);
-        return false;
-    }
+    bool madeCopy = false;
+    const int message = CloudUploadFile::Prepare(CloudActiveDoc(), localPath, madeCopy);
+    if (message) m_service.ProcessErrorMessage(false, static_cast<CloudRequestKind>(0), message, nullptr);
+    const bool uploaded = !message && Send(kind, localPath);
+    // The transfer has let go of the file by now (a cancelled one reads what it opened).
+    if (madeCopy) CloudUploadFile::RemoveCopy(localPath);
+    return uploaded;
+}
+
+bool CloudWorkflow::Send(CloudWorkflowKind kind, const std::wstring& localPath)
+{
     if (m_service.GetEmail().empty() && !m_ui.LogIn(kCloudStartWithSignUp, L"", false)) return false;
     if (!AskStatus(kind)) return false;
     const std::wstring& type = m_service.GetAccountType();

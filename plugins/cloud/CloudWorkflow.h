@@ -24,6 +24,8 @@ public:
 
 private:
     bool Steps(CloudWorkflowKind kind);
+    // From the file prepared to the upload's end.
+    bool Send(CloudWorkflowKind kind, const std::wstring& localPath);
     bool HasAccount();
     // True when the upload may go on.
     bool AskStatus(CloudWorkflowKind kind);

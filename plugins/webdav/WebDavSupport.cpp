@@ -3,6 +3,7 @@
 #include "CQzProgressBarCtrl.h"
 #include "CWebDav.h"
 #include "DavCapabilities.h"
+#include "DavFailureCause.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -84,12 +85,14 @@ void CheckAndLock(CWebDav& client, WebDavJobData& data, ASInt32 lockedState)
     data.state = LockRefusal(client.Lock(data.locktoken, data.lockOwner), lockedState);
 }
 
-// Nothing was uploaded: the save fails with the state's words (the refusing status when the
-// plug-in has none for it).
+// Nothing was uploaded: the save fails with the state's words, or the cause of the refusing
+// status (the status itself when the plug-in has no words for it).
 [[noreturn]] void RaiseNotUploaded(ASInt32 state, int line)
 {
     std::wstring text;
-    if (!WebDavFindString(state, text) || text.empty())
+    if (const int cause = DavCauseOfStatus(state))
+        text = WebDavLoadString(cause);
+    else if (!WebDavFindString(state, text) || text.empty())
         text = WebDavLoadString(kServerMessage) + L"\n" + std::to_wstring(state);
     RaiseText(text, "WebDavPutFile", line);
 }

@@ -1,29 +1,37 @@
 #include "ApacheDavServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "FileBytes.h"
 #include "LoopbackPort.h"
 
 namespace fs = std::filesystem;
 
+extern char** environ;
+
 namespace {
 
 constexpr const char kApache[] = "/usr/sbin/apache2";
 constexpr const char kModules[] = "/usr/lib/apache2/modules/";
+constexpr const char kOpenSsl[] = "/usr/bin/openssl";
 constexpr int kStartAttempts = 3;
 constexpr int kListenWaitMilliseconds = 10000;
 constexpr const char kSmallDiskOptions[] = "size=64k,mode=0755";
@@ -48,6 +56,23 @@ std::string ShaPassword(const std::string& password)
     unsigned char text[4 * ((SHA_DIGEST_LENGTH + 2) / 3) + 1] = {};
     EVP_EncodeBlock(text, digest, SHA_DIGEST_LENGTH);
     return "{SHA}" + std::string(reinterpret_cast<const char*>(text));
+}
+
+// Runs the program to its end; whether it ended well.
+bool RunToEnd(const std::vector<std::string>& argv)
+{
+    std::vector<char*> args;
+    for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int started = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    return started == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -93,14 +118,30 @@ bool ApacheDavServer::Start()
         return false;
     }
     if (!m_smallDisk) MountSmallDisk();
+    if (m_tls && !MakeCertificate()) return false;
     for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
         // Apache binds the port right after it was free; a start that lost it is tried again.
         m_port = FreeLoopbackPort();
+        if (m_tls) m_tlsPort = FreeLoopbackPort();
         if (!WriteConfiguration() || !Launch()) return false;
         if (WaitUntilListening()) return true;
         m_process.Stop();
     }
     m_error = "apache2 did not start: " + vxtest::FileBytes(m_folder + "/error.log");
+    return false;
+}
+
+bool ApacheDavServer::MakeCertificate()
+{
+    // A key on a small curve: made at once, every run its own.
+    const std::string tls = m_folder + "/tls";
+    std::error_code ignored;
+    fs::create_directories(tls, ignored);
+    if (RunToEnd({kOpenSsl, "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                  "-keyout", tls + "/key.pem", "-out", tls + "/certificate.pem", "-days", "1", "-subj",
+                  "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"}))
+        return true;
+    m_error = std::string(kOpenSsl) + " could not make the test certificate (scripts/setup.sh installs it)";
     return false;
 }
 
@@ -130,6 +171,11 @@ bool ApacheDavServer::Resume()
 std::string ApacheDavServer::Url(const std::string& path) const
 {
     return "http://127.0.0.1:" + std::to_string(m_port) + path;
+}
+
+std::string ApacheDavServer::TlsUrl(const std::string& path) const
+{
+    return "https://127.0.0.1:" + std::to_string(m_tlsPort) + path;
 }
 
 bool ApacheDavServer::WriteFile(const std::string& path, const std::string& bytes) const
@@ -164,10 +210,21 @@ bool ApacheDavServer::AddUser(const std::string& name, const std::string& passwo
     return GiveToServer(users);
 }
 
+bool ApacheDavServer::ChangePassword(const std::string& name, const std::string& password) const
+{
+    const std::string users = m_folder + "/users";
+    std::istringstream before(vxtest::FileBytes(users));
+    std::string after;
+    for (std::string line; std::getline(before, line);)
+        after += line.starts_with(name + ":") ? name + ':' + ShaPassword(password) + '\n' : line + '\n';
+    std::ofstream out(users, std::ios::binary | std::ios::trunc);
+    return static_cast<bool>(out << after);
+}
+
 bool ApacheDavServer::WriteConfiguration()
 {
     std::error_code error;
-    for (const char* folder : {"/www/dav", "/www/plain", "/www/full", "/www/closed", "/www/auth", "/www/team", "/lock"})
+    for (const char* folder : {"/www/dav", "/www/plain", "/www/full", "/www/closed", "/www/auth", "/www/team", "/www/staff", "/lock"})
         fs::create_directories(m_folder + folder, error);
     const std::string& f = m_folder;
     std::ofstream(f + "/users", std::ios::app).close();
@@ -195,7 +252,13 @@ bool ApacheDavServer::WriteConfiguration()
          << "<Directory " << f << "/www/dav>\n  Dav On\n</Directory>\n"
          << "<Directory " << f << "/www/full>\n  Dav On\n</Directory>\n"
          << "<Directory " << f << "/www/closed>\n  Require all denied\n</Directory>\n";
-    for (const auto& [folder, realm] : {std::pair{"auth", kAuthRealm}, std::pair{"team", kTeamRealm}})
+    if (m_tls)
+        conf << "LoadModule ssl_module " << kModules << "mod_ssl.so\n"
+             << "Listen 127.0.0.1:" << m_tlsPort << "\n"
+             << "<VirtualHost 127.0.0.1:" << m_tlsPort << ">\n  SSLEngine on\n"
+             << "  SSLCertificateFile " << f << "/tls/certificate.pem\n"
+             << "  SSLCertificateKeyFile " << f << "/tls/key.pem\n</VirtualHost>\n";
+    for (const auto& [folder, realm] : {std::pair{"auth", kAuthRealm}, std::pair{"team", kTeamRealm}, std::pair{"staff", kStaffRealm}})
         conf << "<Directory " << f << "/www/" << folder << ">\n  Dav On\n  AuthType Basic\n  AuthName \"" << realm
              << "\"\n  AuthBasicProvider file\n  AuthUserFile " << f << "/users\n  Require valid-user\n</Directory>\n";
     conf.close();
@@ -217,7 +280,7 @@ bool ApacheDavServer::WaitUntilListening()
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kListenWaitMilliseconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (!m_process.IsRunning()) return false;
-        if (fs::file_size(pidFile, ignored) > 0 && Accepts(m_port)) return true;
+        if (fs::file_size(pidFile, ignored) > 0 && Accepts(m_port) && (!m_tls || Accepts(m_tlsPort))) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;

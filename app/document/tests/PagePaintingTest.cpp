@@ -1,15 +1,24 @@
-// Painting the page view over the real core: what a small scroll renders again, a drawing
-// stopped by a scroll or a forced draw, and the pixels the view shows against the core's own
-// rendering at the same matrix.
+// Painting the page view over the real core: pages rendered whole once and kept within a byte
+// budget, what a small scroll renders again when pages are not kept, a drawing stopped by a
+// scroll or a forced draw, the status bar placed before pages render after a resize, and the
+// pixels the view shows against the core's own rendering at the same matrix.
 #include <cairo.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
+#include <optional>
 
+#include "CVxAVFrameBars.h"
+#include "CosSyntax.h"
 #include "DocumentTest.h"
+#include "HostApplication.h"
 #include "PageViewChecks.h"
+#include "RibbonStatusBarWindow.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
+#include "tables/AVNotifications.h"
+#include "tables/ASExtraTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -26,6 +35,20 @@ PDModel_PageDrawWithParams_Proc gCoreDraw = nullptr;
 std::vector<Drawing> gDrawings;
 // Runs inside the drawing, before the core's, while it is armed.
 std::function<void(PDDrawParams*)> gInside;
+
+long DrawsOf(ASInt32 page)
+{
+    return std::count_if(gDrawings.begin(), gDrawings.end(), [page](const Drawing& d) { return d.page == page; });
+}
+
+// Where the status bar stood when it was last painted.
+wxRect gStatusBarPaintedAt;
+
+void NoteStatusBarPaint(wxPaintEvent& event)
+{
+    gStatusBarPaintedAt = static_cast<wxWindow*>(event.GetEventObject())->GetRect();
+    event.Skip();
+}
 
 void RecordingDraw(PDPage page, PDDrawParams* params)
 {
@@ -129,10 +152,14 @@ protected:
     }
 };
 
-TEST_F(PagePaintingTest, ASmallScrollRendersOnlyTheStripItUncovers)
+TEST_F(PagePaintingTest, WithoutKeptRendersASmallScrollRendersOnlyTheStripItUncovers)
 {
     View& view = OpenSettled(3);
     ASSERT_FALSE(gDrawings.empty());
+    view.SetRenderCacheBudget(0);
+    // A full paint by the paint itself is the cached image the scroll starts from.
+    view.DropCachedImage();
+    Settle(view);
     gDrawings.clear();
     view.ScrollVertical(View::kLineDown, 10);
     Settle(view);
@@ -148,28 +175,37 @@ TEST_F(PagePaintingTest, ASmallScrollRendersOnlyTheStripItUncovers)
 
 TEST_F(PagePaintingTest, AScrollWhileAPageDrawsStopsItAndAFullPaintFollows)
 {
-    View& view = OpenSettled(3);
-    ASBool answer = -1;
-    gInside = [&](PDDrawParams* params) {
-        view.ScrollVertical(View::kLineDown, 30);
-        answer = params->cancelProc(params->cancelProcClientData);
-    };
-    view.DropCachedImage();
-    view.ScheduleRedraw();
-    gDrawings.clear();
-    Settle(view);
-    EXPECT_EQ(answer, 1) << "the drawing is told to stop";
-    EXPECT_EQ(view.GetScrollPos().y, 30) << "the scroll waited for the drawing and then ran";
-    ASSERT_GE(gDrawings.size(), 2u);
-    // The stopped paint cached nothing: the next one renders all the window shows.
-    std::vector<Drawing> after(gDrawings.begin() + 1, gDrawings.end());
-    EXPECT_GT(Area(after), 20LL * view.GetClientSize().x);
-    ExpectTheCoresPixels(view);
+    // Pages rendered whole when idle, and pages rendered by the paint (none kept).
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept renders" : "rendered by the paint");
+        View& view = OpenSettled(3);
+        if (!kept) view.SetRenderCacheBudget(0);
+        ASBool answer = -1;
+        gInside = [&](PDDrawParams* params) {
+            view.ScrollVertical(View::kLineDown, 30);
+            answer = params->cancelProc(params->cancelProcClientData);
+        };
+        view.DropAllRenders();
+        view.DropCachedImage();
+        view.ScheduleRedraw();
+        gDrawings.clear();
+        Settle(view);
+        EXPECT_EQ(answer, 1) << "the drawing is told to stop";
+        EXPECT_EQ(view.GetScrollPos().y, 30) << "the scroll waited for the drawing and then ran";
+        ASSERT_GE(gDrawings.size(), 2u);
+        // The stopped drawing kept nothing: what the window shows is rendered again.
+        std::vector<Drawing> after(gDrawings.begin() + 1, gDrawings.end());
+        EXPECT_GT(Area(after), 20LL * view.GetClientSize().x);
+        EXPECT_GE(DrawsOf(gDrawings.front().page), 2) << "the stopped page is drawn again";
+        ExpectTheCoresPixels(view);
+        Close(*view.GetAVDoc());
+    }
 }
 
 TEST_F(PagePaintingTest, AForcedDrawDuringAPaintCancelsTheDrawing)
 {
     View& view = OpenSettled(2);
+    view.SetRenderCacheBudget(0);
     ASBool answer = -1;
     gInside = [&](PDDrawParams* params) {
         view.AddPendingInvalidation(wxRect(0, 0, 10, 10));
@@ -196,6 +232,90 @@ TEST_F(PagePaintingTest, ARedrawComesFromTheCacheUntilThePagesContentChanges)
     Settle(view);
     ASSERT_FALSE(gDrawings.empty());
     EXPECT_EQ(gDrawings.front().page, 0);
+}
+
+TEST_F(PagePaintingTest, ScrollingBackShowsTheKeptRendersAndAnEditRendersOnlyItsPageAgain)
+{
+    View& view = OpenSettled(6);
+    EXPECT_EQ(DrawsOf(0), 1) << "the first page, rendered whole once";
+    view.GoToPage(4, View::kRedrawNow);
+    Settle(view);
+    ASSERT_GE(view.GetFirstVisiblePage(), 3);
+    view.ScrollVertical(View::kTop, 0);
+    Settle(view);
+    ASSERT_EQ(view.GetFirstVisiblePage(), 0);
+    for (ASInt32 page = 0; page < 6; ++page) EXPECT_LE(DrawsOf(page), 1) << "page " << page << " rendered again";
+    ExpectTheCoresPixels(view);
+
+    // The first page's content becomes a blue rectangle over the whole page.
+    const PDPage first = view.GetPageData(0, true)->page;
+    CosSyntax cos(VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(view.GetAVDoc()->GetPDDoc()));
+    CosSyntax::Put(VX_ENTRY(gPDModelHFT, PDModel_PageGetCosObj)(first), "Contents",
+                   cos.Stream("<< >>", "0 0 1 rg 0 0 612 792 re f"));
+    VX_ENTRY(gPDModelHFT, PDModel_PageNotifyContentsChanged)(first);
+    Settle(view);
+    EXPECT_EQ(DrawsOf(0), 2) << "the changed page is rendered again";
+    EXPECT_EQ(DrawsOf(1), 1) << "the next page keeps its render";
+    const PageData& page = *view.GetPageData(0, false);
+    const wxPoint scroll = view.GetScrollPos();
+    EXPECT_EQ(view.PixelAt(page.x - scroll.x + page.deviceWidth / 2, page.y - scroll.y + 20) & 0xFFFFFF, 0x0000FFu)
+        << "the page shows its new content";
+    ExpectTheCoresPixels(view);
+}
+
+TEST_F(PagePaintingTest, KeptRendersStayWithinTheBudgetOfThePreferenceLeastRecentlyUsedGoingFirst)
+{
+    View& view = OpenSettled(8);
+    const PageData& first = *view.GetPageData(0, true);
+    const std::size_t pageBytes = PageRenderCache::BytesOf(wxSize(first.deviceWidth, first.deviceHeight));
+    // Room for four pages: the visible ones and one beside them.
+    const ASInt32 megabytes = static_cast<ASInt32>((4 * pageBytes + (1u << 20) - 1) >> 20);
+    CVxAVAppPreference& stored = TheHostApplication().preferences;
+    // Preferences of their own, empty but for the budget.
+    stored.Load("Software\\Velox\\Zenit\\RenderCacheTest\\Preferences", nullptr);
+    const Cab preferences = stored.Main();
+    const char* const key = "kPrefPageViewRenderCacheMB";
+    const auto setBudget = [&](ASInt32 value) {
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(preferences, key, value);
+        TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, "kPreferences", key);
+    };
+    setBudget(megabytes);
+    EXPECT_EQ(view.RenderCache().Budget(), std::size_t(megabytes) << 20);
+    for (ASInt32 page = 1; page < 8; ++page) {
+        view.GoToPage(page, View::kRedrawNow);
+        Settle(view);
+        EXPECT_LE(view.RenderCache().BytesInUse(), view.RenderCache().Budget()) << "at page " << page;
+    }
+    gDrawings.clear();
+    view.GoToPage(6, View::kRedrawNow);
+    Settle(view);
+    EXPECT_EQ(DrawsOf(6), 0) << "a recent page is still kept";
+    view.GoToPage(0, View::kRedrawNow);
+    Settle(view);
+    EXPECT_EQ(DrawsOf(0), 1) << "the least recently used page went first";
+    ExpectTheCoresPixels(view);
+    stored.Destroy();
+}
+
+TEST_F(PagePaintingTest, AfterAResizeTheStatusBarIsInPlaceBeforeAnyPageRenders)
+{
+    View& view = OpenSettled(2);
+    wxWindow& status = *Frame().GetBars()->GetStatusBarWindow();
+    status.Bind(wxEVT_PAINT, &NoteStatusBarPaint);
+    const wxRect before = status.GetRect();
+    std::optional<wxRect> paintedAtRender;
+    gInside = [&](PDDrawParams*) { paintedAtRender = gStatusBarPaintedAt; };
+    const wxSize size = Frame().GetSize();
+    Frame().SetSize(size.x - 120, size.y - 90);
+    EXPECT_TRUE(PumpUntil([&] { return status.GetRect() != before; })) << "the status bar never moved";
+    Settle(view);
+    const wxRect after = status.GetRect();
+    Frame().SetSize(size);
+    PumpUntil([&] { return status.GetRect() == before; });
+    status.Unbind(wxEVT_PAINT, &NoteStatusBarPaint);
+    Settle(view);
+    ASSERT_TRUE(paintedAtRender.has_value()) << "the narrower pages were never rendered";
+    EXPECT_EQ(*paintedAtRender, after) << "the status bar was still painted at its old place";
 }
 
 TEST_F(PagePaintingTest, DrawingProceduresDrawOnEachPageInItsOwnDeviceSpace)

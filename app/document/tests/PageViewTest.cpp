@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/scrolbar.h>
 
+#include <algorithm>
 #include <set>
 
 #include "CVxAVPageViewScrollBar.h"
@@ -68,7 +69,10 @@ TEST_F(PageViewTest, ThePageIsRenderedOnceOnWhiteWithTheBackgroundAroundIt)
     EXPECT_TRUE(PumpUntil([&] { return !gDrawnPages.empty(); }));
     for (int i = 0; i < 50; ++i) wxTheApp->Yield(true);
     gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(gCoreDraw);
-    EXPECT_EQ(gDrawnPages, std::vector<ASInt32>{0}) << "page 1 drawn more than once";
+    ASSERT_FALSE(gDrawnPages.empty());
+    EXPECT_EQ(gDrawnPages.front(), 0) << "the page shown first";
+    EXPECT_EQ(std::count(gDrawnPages.begin(), gDrawnPages.end(), 0), 1) << "page 1 drawn more than once";
+    EXPECT_LE(std::count(gDrawnPages.begin(), gDrawnPages.end(), 1), 1) << "the next page, once, ahead of time";
 
     // Fit width: the page spans the window but for the margins and the scroll bar's room.
     const PageData& page = *view.GetPageData(0, false);

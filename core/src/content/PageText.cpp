@@ -45,6 +45,13 @@ void PageText::IndexWords()
         }
 }
 
+void PageText::Words(PageWords& out) const
+{
+    out.codes = chars.codes;
+    out.words.clear();
+    for (const PageWord* word : m_words) out.words.push_back(PageWords::Span{word->first, word->length});
+}
+
 size_t PageText::Bytes() const
 {
     size_t bytes = sizeof(PageText) + chars.codes.capacity() * sizeof(wchar_t) +

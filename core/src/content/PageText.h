@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/PageLine.h"
+#include "content/PageWords.h"
 #include "content/PdeElement.h"
 #include "content/PdeFont.h"
 
@@ -39,6 +40,8 @@ public:
     size_t Bytes() const;
     int WordCount() const { return static_cast<int>(m_words.size()); }
     const PageWord& Word(int index) const { return *m_words.at(index); }
+    // Its words without their positions, into the caller's arrays.
+    void Words(PageWords& out) const;
     // The word whose box holds the point, or -1.
     int WordAt(const ASDoublePoint& point) const;
     // The place nearest to the point; word -1 when the page has no text.

@@ -23,6 +23,34 @@ std::string BaseName(const char* name)
     return plus && plus - name == 6 ? plus + 1 : name;
 }
 
+// The words of a page's text, line by line: white space parts them and ends none of them but
+// the line's last. Both readers below see the text through this walk, so that search and
+// selection count the same words.
+template <class Sink>
+void WalkWords(fz_stext_page* stext, Sink& sink)
+{
+    int block = 0;
+    for (fz_stext_block* b = stext->first_block; b; b = b->next) {
+        if (b->type != FZ_STEXT_BLOCK_TEXT) continue;
+        for (fz_stext_line* l = b->u.t.first_line; l; l = l->next) {
+            sink.BeginLine(block);
+            bool open = false;
+            for (fz_stext_char* c = l->first_char; c; c = c->next) {
+                if (IsSpace(c->c)) {
+                    if (open) sink.EndWord(kPDWordBreakSpace);
+                    open = false;
+                    continue;
+                }
+                if (!open) sink.BeginWord(c);
+                open = true;
+                sink.AddChar(c);
+            }
+            sink.EndLine();
+        }
+        ++block;
+    }
+}
+
 class Reader {
 public:
     Reader(fz_context* ctx, fz_matrix toUser, PageText& text) : m_ctx(ctx), m_toUser(toUser), m_text(text) {}
@@ -30,13 +58,34 @@ public:
     void ReadBlocks(fz_stext_page* stext)
     {
         Reserve(stext);
-        int block = 0;
-        for (fz_stext_block* b = stext->first_block; b; b = b->next) {
-            if (b->type != FZ_STEXT_BLOCK_TEXT) continue;
-            for (fz_stext_line* l = b->u.t.first_line; l; l = l->next) ReadLine(l, block);
-            ++block;
-        }
+        WalkWords(stext, *this);
         m_text.IndexWords();
+    }
+
+    void BeginLine(int block)
+    {
+        m_line = PageLine();
+        m_line.block = block;
+    }
+
+    void BeginWord(const fz_stext_char* c) { m_line.words.push_back(Word(c)); }
+
+    void AddChar(const fz_stext_char* c)
+    {
+        ++m_line.words.back().length;
+        m_text.chars.codes.push_back(static_cast<wchar_t>(c->c));
+        const fz_point tl = fz_transform_point(c->quad.ul, m_toUser), tr = fz_transform_point(c->quad.ur, m_toUser),
+                       bl = fz_transform_point(c->quad.ll, m_toUser), br = fz_transform_point(c->quad.lr, m_toUser);
+        m_text.chars.quads.push_back(PageQuad{tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, br.x, br.y});
+    }
+
+    void EndWord(ASInt32 breakKind) { m_line.words.back().breakKind = breakKind; }
+
+    void EndLine()
+    {
+        if (m_line.words.empty()) return;
+        m_line.words.back().breakKind = kPDWordBreakLineEnd;
+        m_text.lines.push_back(std::move(m_line));
     }
 
 private:
@@ -52,27 +101,6 @@ private:
         m_text.chars.quads.reserve(count);
     }
 
-    void ReadLine(fz_stext_line* line, int block)
-    {
-        PageLine read;
-        read.block = block;
-        bool open = false;
-        for (fz_stext_char* c = line->first_char; c; c = c->next) {
-            if (IsSpace(c->c)) {
-                if (open) read.words.back().breakKind = kPDWordBreakSpace;
-                open = false;
-                continue;
-            }
-            if (!open) read.words.push_back(Word(c));
-            open = true;
-            ++read.words.back().length;
-            AddChar(c);
-        }
-        if (read.words.empty()) return;
-        read.words.back().breakKind = kPDWordBreakLineEnd;
-        m_text.lines.push_back(std::move(read));
-    }
-
     PageWord Word(const fz_stext_char* c)
     {
         PageWord word;
@@ -81,14 +109,6 @@ private:
         word.color = static_cast<ASUns32>(c->color) & 0xFFFFFF;
         word.font = Font(c->font);
         return word;
-    }
-
-    void AddChar(const fz_stext_char* c)
-    {
-        m_text.chars.codes.push_back(static_cast<wchar_t>(c->c));
-        const fz_point tl = fz_transform_point(c->quad.ul, m_toUser), tr = fz_transform_point(c->quad.ur, m_toUser),
-                       bl = fz_transform_point(c->quad.ll, m_toUser), br = fz_transform_point(c->quad.lr, m_toUser);
-        m_text.chars.quads.push_back(PageQuad{tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, br.x, br.y});
     }
 
     PdeFont* Font(fz_font* font)
@@ -109,7 +129,30 @@ private:
     fz_context* m_ctx;
     fz_matrix m_toUser;
     PageText& m_text;
+    PageLine m_line;
     std::map<fz_font*, PdeFont*> m_fonts;
+};
+
+// Codes and word spans only, into arrays that keep their room from page to page.
+class WordsReader {
+public:
+    explicit WordsReader(PageWords& words) : m_words(words) {}
+
+    void BeginLine(int) {}
+    void BeginWord(const fz_stext_char*)
+    {
+        m_words.words.push_back(PageWords::Span{static_cast<int>(m_words.codes.size()), 0});
+    }
+    void AddChar(const fz_stext_char* c)
+    {
+        m_words.codes.push_back(static_cast<wchar_t>(c->c));
+        ++m_words.words.back().length;
+    }
+    void EndWord(ASInt32) {}
+    void EndLine() {}
+
+private:
+    PageWords& m_words;
 };
 
 // The image XObjects reachable from the resources, forms included, by the image MuPDF made of
@@ -199,24 +242,32 @@ void AddElements(PdPage& page, std::vector<PageObjectDevice::Painted>& painted, 
         text.elements.push_back(std::move(element));
     }
 }
+
+// The structured text of the page's contents, with the objects painted when asked; the list's
+// space to user space in listToUser.
+ASErrorCode ReadStext(PdPage& page, fz_matrix& listToUser, fz_stext_page*& stext,
+                      std::vector<PageObjectDevice::Painted>* painted)
+{
+    fz_context* ctx = page.Document().Context();
+    fz_matrix userToList;
+    fz_display_list* list = painted ? page.DisplayList(ctx, userToList) : page.KeptDisplayList(ctx, userToList);
+    listToUser = fz_invert_matrix(userToList);
+    if (!list) return ReadTextOnly(ctx, page.Pdf(), stext);
+    return MuPdfCall::Run(ctx, [&] {
+        stext = fz_new_stext_page(ctx, fz_bound_display_list(ctx, list));
+        ReadContents(ctx, list, listToUser, stext, painted);
+    });
+}
 }  // namespace
 
 std::unique_ptr<PageText> PageTextBuilder::Build(PdPage& page, bool withObjects)
 {
     auto text = std::make_unique<PageText>();
-    PdDocument& doc = page.Document();
-    fz_context* ctx = doc.Context();
-    fz_matrix userToList;
-    fz_display_list* list = withObjects ? page.DisplayList(ctx, userToList) : page.KeptDisplayList(ctx, userToList);
-    fz_matrix listToUser = fz_invert_matrix(userToList);
+    fz_context* ctx = page.Document().Context();
+    fz_matrix listToUser;
     fz_stext_page* stext = nullptr;
     std::vector<PageObjectDevice::Painted> painted;
-    auto* paintedPtr = withObjects ? &painted : nullptr;
-    ASErrorCode code = list ? MuPdfCall::Run(ctx, [&] {
-        stext = fz_new_stext_page(ctx, fz_bound_display_list(ctx, list));
-        ReadContents(ctx, list, listToUser, stext, paintedPtr);
-    })
-                            : ReadTextOnly(ctx, page.Pdf(), stext);
+    ASErrorCode code = ReadStext(page, listToUser, stext, withObjects ? &painted : nullptr);
     if (!code) {
         try {
             Reader(ctx, listToUser, *text).ReadBlocks(stext);
@@ -231,6 +282,28 @@ std::unique_ptr<PageText> PageTextBuilder::Build(PdPage& page, bool withObjects)
     for (auto& p : painted) fz_drop_image(ctx, p.image);
     if (code) CoreErrors::Raise(code);
     return text;
+}
+
+void PageTextBuilder::ReadWords(PdPage& page, PageWords& words)
+{
+    words.Clear();
+    fz_context* ctx = page.Document().Context();
+    fz_matrix listToUser;
+    fz_stext_page* stext = nullptr;
+    ASErrorCode code = ReadStext(page, listToUser, stext, nullptr);
+    if (!code) {
+        try {
+            WordsReader reader(words);
+            WalkWords(stext, reader);
+        } catch (...) {
+            code = kVxErrNoMemory;
+        }
+    }
+    fz_drop_stext_page(ctx, stext);
+    if (code) {
+        words.Clear();
+        CoreErrors::Raise(code);
+    }
 }
 
 }  // namespace vx::core

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "content/PageText.h"
+#include "content/PageWords.h"
 
 namespace vx::core {
 
@@ -13,6 +14,8 @@ class PdPage;
 class PageTextBuilder {
 public:
     static std::unique_ptr<PageText> Build(PdPage& page, bool withObjects);
+    // The same words as Build gives, without their positions, into arrays reused from the last page.
+    static void ReadWords(PdPage& page, PageWords& words);
 };
 
 }  // namespace vx::core

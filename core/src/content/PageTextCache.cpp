@@ -58,19 +58,36 @@ void PageTextCache::Forget(int pageObject)
     m_texts.erase(found);
 }
 
-PageText& PageTextCache::OfPage(int index, bool kept)
+// The page acquired for the use and released after it, whatever the use throws.
+template <class Use>
+void PageTextCache::WithPage(int index, Use use)
 {
     std::lock_guard lock(m_owner.Mutex());
     PdPage& page = m_owner.AcquirePage(index);
-    PageText* text = nullptr;
     try {
-        text = &Read(page, kept, kept);
+        use(page);
     } catch (...) {
         page.Release();
         throw;
     }
     page.Release();
+}
+
+PageText& PageTextCache::OfPage(int index, bool kept)
+{
+    PageText* text = nullptr;
+    WithPage(index, [&](PdPage& page) { text = &Read(page, kept, kept); });
     return *text;
+}
+
+void PageTextCache::WordsOfPage(int index, PageWords& words)
+{
+    WithPage(index, [&](PdPage& page) {
+        auto found = m_texts.find(pdf_to_num(page.Document().Context(), page.Object()));
+        if (found == m_texts.end()) return PageTextBuilder::ReadWords(page, words);
+        found->second.lastUse = ++m_uses;
+        found->second.text->Words(words);
+    });
 }
 
 }  // namespace vx::core

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/PageText.h"
+#include "content/PageWords.h"
 
 namespace vx::core {
 
@@ -34,6 +35,9 @@ public:
     // page's text; acquired for the moment. Its objects are read only when kept is true, and
     // such a text is then kept as Get keeps it.
     PageText& OfPage(int index, bool kept = false);
+    // The words of the page with that number, as search compares them: from its text when one is
+    // held, else read without positions into the caller's arrays, and no text kept.
+    void WordsOfPage(int index, PageWords& words);
     void Forget(int pageObject);
 
 private:
@@ -46,6 +50,8 @@ private:
     };
     PageText& Read(PdPage& page, bool kept, bool withObjects);
     void TrimMoments();
+    template <class Use>
+    void WithPage(int index, Use use);
 
     PdDocument& m_owner;
     std::map<int, Entry> m_texts;

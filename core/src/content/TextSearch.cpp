@@ -1,28 +1,38 @@
 #include "TextSearch.h"
 
 #include <algorithm>
-#include <locale>
-#include <stdexcept>
+#include <clocale>
 #include <mutex>
 #include <sstream>
 #include <tuple>
+
+#include <wctype.h>
 
 #include "content/TextSelection.h"
 
 namespace vx::core {
 
 namespace {
-// Letters beyond ASCII too, whatever the program's locale.
-const std::ctype<wchar_t>& CaseFolding()
+// Letters beyond ASCII too, whatever the program's locale; only the character classes are
+// loaded, not the whole locale.
+locale_t CaseFolding()
 {
-    static const std::locale unicode = [] {
-        try {
-            return std::locale("C.UTF-8");
-        } catch (const std::runtime_error&) {
-            return std::locale::classic();
-        }
+    static const locale_t unicode = [] {
+        locale_t loaded = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+        return loaded ? loaded : newlocale(LC_CTYPE_MASK, "C", locale_t(0));
     }();
-    return std::use_facet<std::ctype<wchar_t>>(unicode);
+    return unicode;
+}
+
+// ASCII, most of what a page holds, without a call per character.
+void Fold(std::wstring& s)
+{
+    const locale_t folding = CaseFolding();
+    for (wchar_t& c : s)
+        if (c >= 0x80)
+            c = static_cast<wchar_t>(towlower_l(static_cast<wint_t>(c), folding));
+        else if (c >= L'A' && c <= L'Z')
+            c += L'a' - L'A';
 }
 
 auto Key(int page, int word, int character) { return std::make_tuple(page, word, character); }
@@ -54,30 +64,26 @@ TextSearch::TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::
     : DocHandle(doc), m_firstPage(firstPage), m_lastPage(lastPage), m_options(options)
 {
     std::wistringstream words(text);
-    for (std::wstring word; words >> word;) m_words.push_back(Folded(word));
+    for (std::wstring word; words >> word;) {
+        if (!(m_options & kPDSearchCaseSensitive)) Fold(word);
+        m_words.push_back(std::move(word));
+    }
     if (m_words.empty() || firstPage < 0 || lastPage < firstPage || lastPage >= doc.PageCount())
         CoreErrors::Raise(kVxErrBadParameter);
-}
-
-std::wstring TextSearch::Folded(const std::wstring& s) const
-{
-    if (m_options & kPDSearchCaseSensitive) return s;
-    std::wstring folded(s);
-    CaseFolding().tolower(folded.data(), folded.data() + folded.size());
-    return folded;
+    m_longest = *std::max_element(m_words.begin(), m_words.end(),
+                                  [](const std::wstring& a, const std::wstring& b) { return a.size() < b.size(); });
 }
 
 // The first search word ends the text's word (or is it, for whole words), the middle ones are
 // whole words and the last one begins its word. One search word may occur several times in one.
-// folded: the page's characters as the search compares them.
-bool TextSearch::MatchFrom(const PageText& text, std::wstring_view folded, int word, std::vector<Match>& out) const
+bool TextSearch::MatchFrom(int word, std::vector<Match>& out) const
 {
     const bool whole = m_options & kPDSearchWholeWords;
     const size_t count = m_words.size();
-    if (word + static_cast<int>(count) > text.WordCount()) return false;
-    auto wordAt = [&](int w) {
-        const PageWord& pw = text.Word(w);
-        return folded.substr(pw.first, pw.length);
+    if (word + count > m_page.words.size()) return false;
+    auto wordAt = [&](size_t w) {
+        const PageWords::Span& span = m_page.words[w];
+        return std::wstring_view(m_page.codes).substr(span.first, span.length);
     };
     const std::wstring_view first = wordAt(word);
     if (count == 1) {
@@ -90,7 +96,7 @@ bool TextSearch::MatchFrom(const PageText& text, std::wstring_view folded, int w
     const std::wstring& head = m_words.front();
     if (whole ? first != head : !first.ends_with(head)) return false;
     for (size_t i = 1; i + 1 < count; ++i)
-        if (wordAt(word + int(i)) != m_words[i]) return false;
+        if (wordAt(word + i) != m_words[i]) return false;
     int lastWord = word + int(count) - 1;
     const std::wstring_view last = wordAt(lastWord);
     const std::wstring& tail = m_words.back();
@@ -102,11 +108,13 @@ bool TextSearch::MatchFrom(const PageText& text, std::wstring_view folded, int w
 std::vector<TextSearch::Match> TextSearch::MatchesOn(int page)
 {
     std::lock_guard lock(m_doc.Mutex());
-    const PageText& text = m_doc.Texts().OfPage(page);
-    // Folded once for the page: one string, not one per word.
-    const std::wstring folded = Folded(text.chars.codes);
+    m_doc.Texts().WordsOfPage(page, m_page);
+    if (!(m_options & kPDSearchCaseSensitive)) Fold(m_page.codes);
     std::vector<Match> matches;
-    for (int w = 0; w < text.WordCount(); ++w) MatchFrom(text, folded, w, matches);
+    // Each search word lies somewhere in the page's characters: one pass over them rules out
+    // most pages.
+    if (std::wstring_view(m_page.codes).find(m_longest) == std::wstring_view::npos) return matches;
+    for (int w = 0; w < int(m_page.words.size()); ++w) MatchFrom(w, matches);
     return matches;
 }
 

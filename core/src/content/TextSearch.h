@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "document/DocHandle.h"
-#include "content/PageText.h"
+#include "content/PageWords.h"
 #include "tables/PDModelTable.h"
 
 namespace vx::core {
@@ -36,18 +36,21 @@ private:
         int firstWord, firstChar, lastWord, endChar;
     };
     std::vector<Match> MatchesOn(int page);
-    bool MatchFrom(const PageText& text, std::wstring_view folded, int word, std::vector<Match>& out) const;
-    std::wstring Folded(const std::wstring& s) const;
+    // Matches starting at that word of the page read last.
+    bool MatchFrom(int word, std::vector<Match>& out) const;
     bool After(int page, const Match& m) const;
     bool Before(int page, const Match& m) const;
 
     int m_firstPage;
     int m_lastPage;
     std::vector<std::wstring> m_words;
+    std::wstring m_longest;
     ASInt32 m_options;
     bool m_hasLast = false;
     int m_lastPageFound = 0;
     Match m_last{};
+    // The page read last, its letters folded as the search compares them.
+    PageWords m_page;
 };
 
 }  // namespace vx::core

@@ -50,7 +50,8 @@ void MuPdfAllocator::Give(size_t size)
 void* MuPdfAllocator::Allocate(void* self, size_t size)
 {
     if (!Self(self).Take(size)) return nullptr;
-    auto* header = static_cast<Header*>(std::malloc(kHeader + size));
+    void* kept = Self(self).m_stash.Take(kHeader + size);
+    auto* header = static_cast<Header*>(kept ? kept : std::malloc(kHeader + size));
     if (!header) {
         Self(self).Give(size);
         return nullptr;
@@ -82,8 +83,9 @@ void MuPdfAllocator::Free(void* self, void* block)
 {
     if (!block) return;
     Header* header = HeaderOf(block);
-    Self(self).Give(header->size);
-    std::free(header);
+    const size_t size = header->size;
+    Self(self).Give(size);
+    if (!Self(self).m_stash.Keep(header, kHeader + size)) std::free(header);
 }
 
 }  // namespace vx::core

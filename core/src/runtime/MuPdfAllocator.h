@@ -5,6 +5,8 @@
 
 #include <mupdf/fitz.h>
 
+#include "runtime/BlockStash.h"
+
 namespace vx::core {
 
 // Every allocation of MuPDF's contexts goes through here and is counted. One that would take the
@@ -36,6 +38,7 @@ private:
 
     size_t m_limit;
     std::atomic<size_t> m_inUse{0};
+    BlockStash m_stash;
     fz_alloc_context m_procs{this, &MuPdfAllocator::Allocate, &MuPdfAllocator::Reallocate, &MuPdfAllocator::Free};
 };
 

@@ -1,10 +1,17 @@
 // The plug-in library loaded into the program's main window over the real core, as the host
 // loads it: its Cloud tab with its pictures, the account button on the tab row and the pages it
-// adds to File > Save As and File > Share, reached with the mouse as a user reaches them.
+// adds to File > Save As and File > Share, reached with the mouse as a user reaches them; and a
+// save to the cloud from the Save As page, through the log-in and upload dialogs, to what the
+// fake cloud service receives.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/hyperlink.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include "BackstageListBox.h"
@@ -13,14 +20,25 @@
 #include "CVxAVRibbonTabButton.h"
 #include "CVxBSSaveAsVeloxCloudChild.h"
 #include "CVxBSShareVeloxCloudChild.h"
+#include "CLoginDlg.h"
+#include "CSignupDlg.h"
+#include "CToXSuccessDlg.h"
+#include "CToXUploadDlg.h"
 #include "CVxUnregisteredDlg.h"
+#include "CloudSettings.h"
 #include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
+#include "FakeCloudService.h"
+#include "ModalSteps.h"
 #include "RibbonBarWindow.h"
 #include "PlugInLibrary.h"
 #include "RibbonCategory.h"
+#include "ScratchFolder.h"
 #include "ScratchRegistry.h"
 #include "TestPaths.h"
+#include "TypeTitleOnInfoPage.h"
+#include "VxTableCells.h"
+#include "tables/PDModelTable.h"
 
 namespace {
 
@@ -28,6 +46,43 @@ constexpr int kSaveAsPage = 328, kSharePage = 57672;
 
 PluginRecord gPlugIn;
 ScratchRegistry* gRegistry = nullptr;
+
+// The shown dialog with controls of both ids and none of the third; null while there is none.
+// The plug-in's dialog classes live in its library, so they are told apart by their controls.
+wxDialog* ShownDialogWith(int id, int alsoId, int notId = wxID_NONE)
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window);
+            dialog && dialog->IsShown() && dialog->FindWindow(id) && dialog->FindWindow(alsoId) && !dialog->FindWindow(notId))
+            return dialog;
+    return nullptr;
+}
+
+// Queued as a click would be.
+void Click(wxWindow& control)
+{
+    wxCommandEvent click(wxEVT_BUTTON, control.GetId());
+    click.SetEventObject(&control);
+    wxPostEvent(&control, click);
+}
+
+void ClickLink(wxWindow& link)
+{
+    wxHyperlinkEvent click(&link, link.GetId(), wxString());
+    wxPostEvent(&link, click);
+}
+
+void Type(wxWindow& dialog, int id, const wchar_t* text) { static_cast<wxTextCtrl*>(dialog.FindWindow(id))->ChangeValue(text); }
+
+// The file part of a multipart upload; empty when there is none.
+std::string UploadedFile(const std::string& body)
+{
+    const std::string head = "Content-Type: application/pdf\r\n\r\n";
+    const size_t start = body.find(head);
+    const size_t end = body.rfind("\r\n--");
+    if (start == std::string::npos || end == std::string::npos || end < start + head.size()) return {};
+    return body.substr(start + head.size(), end - start - head.size());
+}
 
 }  // namespace
 
@@ -39,6 +94,11 @@ protected:
         if (gRegistry) return;
         // No stored account of the user running the tests.
         gRegistry = new ScratchRegistry;
+        // The plug-in's client talks to the fake service, read from its settings when it starts.
+        CQzRegKey settings;
+        ASSERT_TRUE(OpenCloudRegistryKey(settings, true));
+        const std::string domain = SharedFakeCloudService().ApiUrl();
+        settings.SetString(L"Domain", std::wstring(domain.begin(), domain.end()).c_str());
         if (!CVxAVBackStagePages::Email()) CVxAVBackStagePages::Create(Frame());
         ASSERT_TRUE(StartPlugInLibrary(vxtest::BuildPath(VPVELOXCLOUD_PATH).c_str(), gPlugIn)) << dlerror();
     }
@@ -155,4 +215,73 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
     click.SetEventObject(shareButton);
     shareButton->ProcessWindowEvent(click);
     EXPECT_TRUE(PumpUntil([] { return !Frame().GetBackstage().IsOpen(); }));
+}
+
+// Signs in on the way: the sign-up dialog's link to the log-in dialog, then the upload dialog's
+// Upload button and the success dialog's OK, each clicked. Last in the file: it leaves an account
+// signed in.
+TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocument)
+{
+    FakeCloudService& fake = SharedFakeCloudService();
+    // Where the plug-in puts the copy of the edited document that it uploads.
+    ScratchFolder temporary("vx-cloud-temporary");
+    temporary.SetVariable("TMPDIR", temporary.Path().string());
+    CVxAVDoc* doc = Open(TextPdf("Quarterly report.pdf", {"First page"}));
+    ASSERT_NE(doc, nullptr);
+    TypeTitleOnInfoPage(Frame(), L"Edited before the upload");
+    wxWindow* page = PageWith("AVRibbon:Main:SaveAs:Btn", CVxBSSaveAsVeloxCloudChild::kSaveId);
+    ASSERT_NE(page, nullptr);
+    Frame().ExecuteCommand({kSaveAsPage, vx::fw::CommandOrigin::Mouse});
+    CVxAVBackStagePageHost* host = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackStagePageHost>(Frame())) != nullptr; }));
+    host->GetNavigation()->ChooseRow(RowOf("AVRibbon:Main:SaveAs:Btn", page));
+    ASSERT_TRUE(PumpUntil([&] { return IsShown(page); }));
+    fake.Requests();
+
+    ModalSteps steps({[] {
+                          wxDialog* signUp = ShownDialogWith(CSignupDlg::kNameId, CSignupDlg::kLogInLinkId);
+                          if (signUp) ClickLink(*signUp->FindWindow(CSignupDlg::kLogInLinkId));
+                          return signUp != nullptr;
+                      },
+                      [] {
+                          wxDialog* logIn = ShownDialogWith(CLoginDlg::kEmailId, CLoginDlg::kPasswordId);
+                          if (!logIn) return false;
+                          Type(*logIn, CLoginDlg::kEmailId, L"ada@mail.com");
+                          Type(*logIn, CLoginDlg::kPasswordId, L"secret");
+                          Click(*logIn->FindWindow(wxID_OK));
+                          return true;
+                      },
+                      [] {
+                          wxDialog* upload = ShownDialogWith(CToXUploadDlg::kNumberId, CToXUploadDlg::kUploadId);
+                          wxWindow* button = upload ? upload->FindWindow(CToXUploadDlg::kUploadId) : nullptr;
+                          if (!button || !button->IsEnabled()) return false;
+                          Click(*button);
+                          return true;
+                      },
+                      [] {
+                          wxDialog* success =
+                              ShownDialogWith(CToXSuccessDlg::kBodyId, CToXSuccessDlg::kContinueId, CToXUploadDlg::kNumberId);
+                          if (success) Click(*success->FindWindow(CToXSuccessDlg::kContinueId));
+                          return success != nullptr;
+                      }});
+    wxWindow* save = page->FindWindow(CVxBSSaveAsVeloxCloudChild::kSaveId);
+    wxCommandEvent click(wxEVT_BUTTON, save->GetId());
+    click.SetEventObject(save);
+    save->ProcessWindowEvent(click);
+    EXPECT_TRUE(steps.Done());
+    EXPECT_FALSE(Frame().GetBackstage().IsOpen());
+    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << "the copy with the user's changes is not left behind";
+
+    std::string uploaded;
+    for (const ReceivedRequest& request : fake.Requests())
+        if (request.listener == "storage") uploaded = UploadedFile(request.body);
+    ASSERT_FALSE(uploaded.empty()) << "the storage received the document";
+    const std::string copy = PathOf("uploaded.pdf");
+    std::ofstream(copy, std::ios::binary) << uploaded;
+    CVxAVDoc* received = Open(copy);
+    ASSERT_NE(received, nullptr) << "the upload is a whole document";
+    char title[64] = {};
+    const ASInt32 length = VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(received->GetPDDoc(), "Title", title, sizeof title);
+    EXPECT_EQ(std::string(title, static_cast<size_t>(std::max(0, length))), "Edited before the upload");
+    Close(*received);
 }

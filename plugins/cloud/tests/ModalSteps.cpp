@@ -48,5 +48,7 @@ bool ModalSteps::AnyModalDialog()
 void ModalSteps::EndModalDialogs()
 {
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+        // Closed as the user closes it: the dialog's own ending is taken, which its caller reads
+        // as a cancel whatever value that ending returns.
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) dialog->Close();
 }

@@ -1,8 +1,8 @@
 // Documents opened from URLs in the program's main window, over the real core, with the plug-in
 // loaded as the host loads it and Apache as the server: the lock question (answered through the
 // host's alert entry), saving to the server, closing, a location without DAV, and a server that
-// goes away before a save, a folder under a password, and web folders browsed in the plug-in's
-// Open dialog. The user's routes (an edit on the Info page, Ctrl+S, Save As, closing with "Yes")
+// goes away before a save, a folder under a password (and a sign-in cancelled), a certificate
+// nobody trusts, and web folders browsed in the plug-in's Open dialog. The user's routes (an edit on the Info page, Ctrl+S, Save As, closing with "Yes")
 // reach the server, and each failure names its cause. A second HTTP client checks what the server
 // holds and which locks it reports.
 #include <curl/curl.h>
@@ -34,12 +34,8 @@
 #include "AVRibbonBarEntries.h"
 #include "AVRibbonElementEntries.h"
 #include "ApacheDavServer.h"
-#include "BackstageView.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
-#include "CVxAVBackStageEdit.h"
-#include "CVxAVBackStageInfo.h"
-#include "CVxAVBackStageInfoChild.h"
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocEntries.h"
@@ -59,13 +55,13 @@
 #include "ScratchHome.h"
 #include "StateFolder.h"
 #include "TestPaths.h"
+#include "TypeTitleOnInfoPage.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxPlugin.h"
 #include "VxTableCells.h"
 #include "VxTestPdf.h"
-#include "model/CommandEvent.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
 #include "tables/ASTable.h"
@@ -368,6 +364,7 @@ protected:
         if (gProgram) return;
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
         gProgram = new Program;
+        gProgram->server.ServeTls();
         ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
         QzSetOwnerIdentity(&gOwner);
         InstallDocumentEntries();
@@ -392,7 +389,9 @@ protected:
         CVxAVPageView::RegisterModuleNotifications();
         CVxURLHandler& policy = TheHostApplication().urlAccess;
         policy.Initialize();
-        policy.AddTrustedSite(vx::Utf8::ToWide(gProgram->server.Url("/"), vx::Utf8Policy::Replace));
+        // Trusted sites here: no answer to the site question stands between a test and the server.
+        for (const std::string& site : {gProgram->server.Url("/"), gProgram->server.TlsUrl("/")})
+            policy.AddTrustedSite(vx::Utf8::ToWide(site, vx::Utf8Policy::Replace));
         ASSERT_TRUE(LoadPlugIn(*gProgram)) << dlerror();
     }
 
@@ -509,25 +508,7 @@ protected:
 
     static CVxAVAppFrame& Frame() { return *gProgram->frame; }
 
-    // The user's edit: a new title typed on the File button's Info page, which is left as a click
-    // elsewhere leaves it.
-    static void TypeTitleOnInfoPage(const std::wstring& title)
-    {
-        constexpr int kInfoPage = 354;
-        Frame().ExecuteCommand({kInfoPage, vx::fw::CommandOrigin::Mouse});
-        vx::backstage::BackstageView* view = nullptr;
-        for (wxWindow* child : Frame().GetChildren())
-            if (auto* found = dynamic_cast<vx::backstage::BackstageView*>(child)) view = found;
-        ASSERT_NE(view, nullptr);
-        auto* page = dynamic_cast<CVxAVBackStageInfo*>(view->GetForm(kInfoPage));
-        ASSERT_NE(page, nullptr);
-        CVxAVBackStageEdit& edit = *page->GetPanel()->GetEdit(CVxAVBackStageInfoChild::kTitleId);
-        edit.ChangeValue(title);
-        wxFocusEvent lost(wxEVT_KILL_FOCUS, edit.GetText()->GetId());
-        lost.SetEventObject(edit.GetText());
-        edit.GetText()->GetEventHandler()->ProcessEvent(lost);
-        Frame().GetBackstage().Close();
-    }
+    static void TypeTitleOnInfoPage(const std::wstring& title) { ::TypeTitleOnInfoPage(Frame(), title); }
 
     // A key with Control pressed over the document's window, as the user presses it.
     static void PressWithControl(CVxAVDoc& doc, int key, int modifiers = 0)
@@ -889,6 +870,73 @@ TEST_F(WebDavDocumentsTest, AFolderUnderAPasswordOpensAfterTheSignInWhichIsKeptF
     }
     EXPECT_FALSE(AnyFileHolds(gProgram->home.Path(), password)) << "registry or user files";
     EXPECT_FALSE(AnyFileHolds(gProgram->state.Path(), password)) << "logs";
+}
+
+// The password changes on the server while the document is open: the save is asked to sign in
+// again, and Cancel there fails it.
+TEST_F(WebDavDocumentsTest, CancellingTheSignInOfASaveKeepsTheEditAndSendsNothing)
+{
+    const std::string first = "First-" + std::to_string(getpid()), second = "Second-" + std::to_string(getpid());
+    ASSERT_TRUE(Server().AddUser("clerk", first));
+    const std::string url = Publish("/staff/cancelled.pdf");
+    const std::string before = Server().ReadFile("/staff/cancelled.pdf");
+    CVxAVDoc* doc = nullptr;
+    {
+        SignInAnswers answers{{"clerk", first}};
+        doc = OpenFromCommandLine(url);
+    }
+    ASSERT_NE(doc, nullptr);
+    TypeTitleOnInfoPage(L"Kept after Cancel");
+    ASSERT_TRUE(Server().ChangePassword("clerk", second));
+    {
+        SignInAnswers cancel;
+        PressWithControl(*doc, 's');
+        const bool reported = PumpUntil([] { return !gAlerts.empty(); });
+        // Closed while Cancel is still answered: the unlock asks for the password too.
+        if (!reported) Documents().DiscardAllDocuments();
+        ASSERT_TRUE(reported);
+        EXPECT_FALSE(cancel.Seen().empty()) << "the save asked for the password";
+    }
+    EXPECT_NE(gAlerts[0].find(L"cannot be saved"), std::wstring::npos) << gAlerts[0];
+    EXPECT_TRUE(AlertSays(PlugInString(1018))) << gAlerts[0];
+    EXPECT_TRUE(IsModified(*doc)) << "the edit stays in the document";
+    EXPECT_EQ(Server().ReadFile("/staff/cancelled.pdf"), before);
+
+    // With the new password the edit still goes up, and the lock is given back at the close.
+    SignInAnswers answers{{"clerk", second}};
+    gAlerts.clear();
+    PressWithControl(*doc, 's');
+    ASSERT_TRUE(PumpUntil([doc] { return !IsModified(*doc); })) << (gAlerts.empty() ? L"" : gAlerts[0]);
+    EXPECT_EQ(ServerTitle("/staff/cancelled.pdf"), "Kept after Cancel");
+    EXPECT_TRUE(Documents().CloseDocument(*doc));
+}
+
+// A server whose certificate nobody trusts is never sent anything: an open by address and a Save
+// As onto it fail with the certificate's message.
+TEST_F(WebDavDocumentsTest, AServerWithAnUntrustedCertificateIsRefusedAndGetsNothing)
+{
+    Publish("/dav/secure.pdf");
+    EXPECT_EQ(OpenFromCommandLine(Server().TlsUrl("/dav/secure.pdf")), nullptr);
+    ASSERT_EQ(gAlerts.size(), 1u);
+    EXPECT_NE(gAlerts[0].find(L"cannot be opened"), std::wstring::npos) << gAlerts[0];
+    EXPECT_TRUE(AlertSays(PlugInString(1020))) << gAlerts[0];
+    EXPECT_TRUE(gQuestions.empty()) << "no lock was asked for";
+
+    CVxAVDoc* doc = OpenFromCommandLine(Publish("/dav/to-secure.pdf"));
+    ASSERT_NE(doc, nullptr);
+    const std::wstring path = doc->PathName();
+    TypeTitleOnInfoPage(L"Never sent over TLS");
+    gAlerts.clear();
+    const std::string target = Server().TlsUrl("/dav/secure-copy.pdf");
+    WhenShown::Run([](wxWindow& window) { return dynamic_cast<wxDialog*>(&window) && !window.FindWindow(kNameEdit); },
+                   [target](wxWindow&) { Answer(wxID_ANY, wxID_OK, target, false); });
+    PressWithControl(*doc, 's', wxMOD_SHIFT);
+    ASSERT_TRUE(PumpUntil([] { return !gAlerts.empty(); }));
+    EXPECT_NE(gAlerts[0].find(L"cannot be saved"), std::wstring::npos) << gAlerts[0];
+    EXPECT_TRUE(AlertSays(PlugInString(1020))) << gAlerts[0];
+    EXPECT_EQ(Request("GET", Server().Url("/dav/secure-copy.pdf")), 404) << "nothing was made there";
+    EXPECT_TRUE(IsModified(*doc));
+    EXPECT_EQ(doc->PathName(), path) << "the document still belongs to the first address";
 }
 
 TEST_F(WebDavDocumentsTest, ANameAndPasswordTypedIntoTheAddressOpenTheDocumentAndAreShownAndStoredNowhere)

@@ -1,0 +1,122 @@
+#include "PageRenderCache.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// A page's render is several megabytes: mapped on its own, its memory returns to the system
+// when it is freed, instead of staying in the heap.
+struct MappedPixels {
+    void* data;
+    std::size_t bytes;
+};
+
+const cairo_user_data_key_t kMappedPixelsKey{};
+
+void Unmap(void* pixels)
+{
+    auto* mapped = static_cast<MappedPixels*>(pixels);
+    munmap(mapped->data, mapped->bytes);
+    delete mapped;
+}
+
+}  // namespace
+
+std::size_t PageRenderCache::BytesOf(const wxSize& size)
+{
+    if (size.x <= 0 || size.y <= 0) return 0;
+    return static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, size.x)) * size.y;
+}
+
+cairo_surface_t* PageRenderCache::NewImage(const wxSize& size)
+{
+    const std::size_t bytes = BytesOf(size);
+    if (bytes == 0) return nullptr;
+    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data == MAP_FAILED) return nullptr;
+    // Opaque white: a page not drawn yet.
+    std::memset(data, 0xFF, bytes);
+    cairo_surface_t* image = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, size.x, size.y,
+        cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, size.x));
+    auto* mapped = new MappedPixels{data, bytes};
+    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(image, &kMappedPixelsKey, mapped, &Unmap) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(image);
+        Unmap(mapped);
+        return nullptr;
+    }
+    return image;
+}
+
+bool PageRenderCache::Keeps(const wxSize& size) const
+{
+    const std::size_t bytes = BytesOf(size);
+    return bytes > 0 && bytes <= m_budget / 4;
+}
+
+void PageRenderCache::SetBudget(std::size_t budget)
+{
+    m_budget = budget;
+    EvictOverBudget();
+}
+
+bool PageRenderCache::Has(const Key& key) const
+{
+    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.key == key; });
+}
+
+cairo_surface_t* PageRenderCache::Find(const Key& key)
+{
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+        if (!(entry->key == key)) continue;
+        m_entries.splice(m_entries.begin(), m_entries, entry);
+        return entry->image;
+    }
+    return nullptr;
+}
+
+void PageRenderCache::Insert(const Key& key, cairo_surface_t* image)
+{
+    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry)
+        if (entry->key == key) {
+            Remove(entry);
+            break;
+        }
+    const std::size_t bytes = BytesOf(key.size);
+    m_entries.push_front({key, image, bytes});
+    m_bytes += bytes;
+    EvictOverBudget();
+}
+
+void PageRenderCache::DropPage(ASInt32 page)
+{
+    ++m_changes;
+    for (auto entry = m_entries.begin(); entry != m_entries.end();) {
+        auto next = std::next(entry);
+        if (entry->key.page == page) Remove(entry);
+        entry = next;
+    }
+}
+
+void PageRenderCache::Clear()
+{
+    ++m_changes;
+    ++m_generation;
+    while (!m_entries.empty()) Remove(m_entries.begin());
+}
+
+void PageRenderCache::Remove(std::list<Entry>::iterator entry)
+{
+    m_bytes -= entry->bytes;
+    cairo_surface_destroy(entry->image);
+    m_entries.erase(entry);
+}
+
+void PageRenderCache::EvictOverBudget()
+{
+    while (m_bytes > m_budget && !m_entries.empty()) Remove(std::prev(m_entries.end()));
+}

@@ -1,0 +1,80 @@
+// The page view's kept renders: the byte budget, least recently used first out, and what a
+// change of a page or of the whole document drops.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "PageRenderCache.h"
+
+namespace {
+
+const wxSize kPage(100, 50);
+
+PageRenderCache::Key KeyOf(ASInt32 page, const PageRenderCache& cache, wxSize size = kPage)
+{
+    return {page, size, 0, cache.Generation()};
+}
+
+void Put(PageRenderCache& cache, ASInt32 page)
+{
+    cache.Insert(KeyOf(page, cache), PageRenderCache::NewImage(kPage));
+}
+
+TEST(PageRenderCacheTest, TheLeastRecentlyUsedRendersGoOnceTheBudgetIsPassed)
+{
+    const std::size_t page = PageRenderCache::BytesOf(kPage);
+    PageRenderCache cache(4 * page);
+    for (ASInt32 i = 0; i < 4; ++i) Put(cache, i);
+    EXPECT_EQ(cache.BytesInUse(), 4 * page);
+    ASSERT_NE(cache.Find(KeyOf(0, cache)), nullptr) << "page 0 is now the most recently used";
+    Put(cache, 4);
+    EXPECT_EQ(cache.BytesInUse(), 4 * page);
+    EXPECT_TRUE(cache.Has(KeyOf(0, cache)));
+    EXPECT_FALSE(cache.Has(KeyOf(1, cache))) << "the least recently used went";
+    cache.SetBudget(2 * page);
+    EXPECT_TRUE(cache.Has(KeyOf(4, cache)));
+    EXPECT_TRUE(cache.Has(KeyOf(0, cache)));
+    EXPECT_FALSE(cache.Has(KeyOf(2, cache)));
+    EXPECT_LE(cache.BytesInUse(), cache.Budget());
+
+    EXPECT_FALSE(cache.Keeps(kPage)) << "a render over a quarter of the budget is not kept";
+    cache.SetBudget(4 * page);
+    EXPECT_TRUE(cache.Keeps(kPage));
+    cache.SetBudget(0);
+    EXPECT_FALSE(cache.Keeps(kPage));
+    EXPECT_EQ(cache.BytesInUse(), 0u);
+}
+
+TEST(PageRenderCacheTest, AChangedPageLosesItsRendersAndAChangedDocumentAllOfThem)
+{
+    PageRenderCache cache(64u << 20);
+    Put(cache, 0);
+    Put(cache, 1);
+    cache.Insert(KeyOf(1, cache, wxSize(200, 100)), PageRenderCache::NewImage(wxSize(200, 100)));
+    EXPECT_FALSE(cache.Has(KeyOf(1, cache, wxSize(300, 150)))) << "another zoom is another render";
+    const std::uint64_t changes = cache.Changes();
+    cache.DropPage(1);
+    EXPECT_GT(cache.Changes(), changes) << "a render begun before the change is stale";
+    EXPECT_TRUE(cache.Has(KeyOf(0, cache)));
+    EXPECT_FALSE(cache.Has(KeyOf(1, cache)));
+    EXPECT_FALSE(cache.Has(KeyOf(1, cache, wxSize(200, 100))));
+
+    const PageRenderCache::Key before = KeyOf(0, cache);
+    cache.Clear();
+    EXPECT_EQ(cache.BytesInUse(), 0u);
+    EXPECT_NE(KeyOf(0, cache), before) << "keys made before no longer match";
+}
+
+TEST(PageRenderCacheTest, ANewImageIsOpaqueWhiteOfItsSize)
+{
+    cairo_surface_t* image = PageRenderCache::NewImage(wxSize(7, 3));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(image), 7);
+    EXPECT_EQ(cairo_image_surface_get_height(image), 3);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
+    EXPECT_EQ(row[6], 0xFFFFFFFFu);
+    cairo_surface_destroy(image);
+    EXPECT_EQ(PageRenderCache::NewImage(wxSize(0, 3)), nullptr);
+}
+
+}  // namespace

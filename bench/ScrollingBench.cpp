@@ -1,0 +1,145 @@
+// Scrolling as a user meets it, on the X display of DISPLAY (run under
+// xvfb-run -a -s "-screen 0 1600x1200x24"): VeloxPDF, qpdfview and Evince each open the same
+// 200-page text document in a window that covers the screen, and Page Down is pressed until the
+// document ends, each press once the screen has been still for a while. A frame is the time
+// from the press to the last drawing it caused. Printed for each program: the median and 99th
+// percentile frame and the growth of its resident memory from the first page shown to the end
+// of the document; and the ratios VeloxPDF / peer of each, measured in the same run. A peer
+// that is not installed is skipped with a note. VeloxPDF starts as for a user who turned off
+// its start-up questions (the learning centre, the default-viewer check), so that nothing
+// covers the pages or takes the keys.
+#include <X11/keysym.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "BenchDocuments.h"
+#include "BenchProgram.h"
+#include "ChildProgram.h"
+#include "Median.h"
+#include "ProgramWindow.h"
+#include "RegistryStore.h"
+#include "ScreenWatch.h"
+#include "SummaryReporter.h"
+
+namespace {
+
+using Clock = ScreenWatch::Clock;
+
+constexpr int kPages = 200;
+constexpr auto kSettled = std::chrono::seconds(3);
+constexpr auto kBound = std::chrono::seconds(30);
+// A frame ends when nothing was drawn for this long; a press that draws nothing for kEnd means
+// the document's end.
+constexpr auto kQuiet = std::chrono::milliseconds(200);
+constexpr auto kEnd = std::chrono::seconds(3);
+constexpr int kMostPresses = 2000;
+const std::vector<std::string> kPeers{"qpdfview", "evince"};
+
+struct Scrolled {
+    std::vector<double> frames;
+    double residentGrowth = 0;
+};
+
+const std::string& Document()
+{
+    static const std::string path = [] {
+        const std::string written = vxbench::Folder() + "/text200.pdf";
+        if (!vxbench::WriteBookPdf(written, kPages, 612, 792)) throw std::runtime_error("cannot write " + written);
+        return written;
+    }();
+    return path;
+}
+
+// A registry of the benchmark's own for the programs it starts, with the start-up questions off.
+void TurnOffStartupQuestions()
+{
+    setenv("VELOX_REGISTRY_DIR", (vxbench::Folder() + "/registry").c_str(), 1);
+    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+    const std::wstring preferences = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\";
+    const vx::RegistryValue off = vx::RegistryValue::FromString(L"bool:0");
+    if (!registry.SetValue(preferences + L"kLearningCenter", L"kLCShowAtStartup", off) ||
+        !registry.SetValue(preferences + L"kPreferences", L"kPrefGeneralMsgIfNotDefaultPDFViewer", off))
+        throw std::runtime_error("cannot write the benchmark's registry");
+}
+
+ScreenWatch& Screen()
+{
+    static ScreenWatch screen;
+    return screen;
+}
+
+double Milliseconds(Clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+Scrolled PageDownToTheEnd(const BenchProgram& program)
+{
+    Scrolled scrolled;
+    {
+        ChildProgram child(program.Argv(), BenchProgram::Environment());
+        ProgramWindow window(child.Pid(), Clock::now() + kBound);
+        Screen().WaitSettled(kSettled, Clock::now() + kBound);
+        window.FillScreenAndFocus();
+        Screen().WaitSettled(kSettled, Clock::now() + kBound);
+        const double before = child.ResidentMegabytes();
+        for (int press = 0; press < kMostPresses; ++press) {
+            const Clock::time_point start = Clock::now();
+            window.Press(XK_Next);
+            const auto last = Screen().LastDrawing(kQuiet, start + kEnd);
+            if (!last) break;
+            scrolled.frames.push_back(Milliseconds(*last - start));
+        }
+        if (!child.Running()) throw std::runtime_error(program.Name() + " ended while scrolling");
+        scrolled.residentGrowth = child.ResidentMegabytes() - before;
+        if (scrolled.frames.empty()) throw std::runtime_error(program.Name() + " did not scroll");
+    }
+    Screen().WaitSettled(kQuiet, Clock::now() + kBound);
+    return scrolled;
+}
+
+void PageDown(benchmark::State& state)
+{
+    try {
+        TurnOffStartupQuestions();
+        std::vector<BenchProgram> programs{BenchProgram::Ours({Document()})};
+        for (BenchProgram& peer : BenchProgram::Peers(kPeers, Document())) programs.push_back(std::move(peer));
+        Screen().ParkPointer();
+        std::vector<Scrolled> results;
+        for (auto _ : state) {
+            results.clear();
+            for (const BenchProgram& program : programs) results.push_back(PageDownToTheEnd(program));
+            state.SetIterationTime(vxbench::Median(results[0].frames) / 1000);
+        }
+        const auto median = [&](size_t i) { return vxbench::Median(results[i].frames); };
+        const auto p99 = [&](size_t i) { return vxbench::Percentile(results[i].frames, 0.99); };
+        for (size_t i = 0; i < programs.size(); ++i) {
+            const std::string& name = programs[i].Name();
+            state.counters[name + "_frames"] = double(results[i].frames.size());
+            state.counters[name + "_median_ms"] = median(i);
+            state.counters[name + "_p99_ms"] = p99(i);
+            state.counters[name + "_rss_growth_MB"] = results[i].residentGrowth;
+            if (i == 0) continue;
+            const std::string ratio = std::string(BenchProgram::kOurs) + "/" + name;
+            state.counters[ratio + "_median"] = median(0) / median(i);
+            state.counters[ratio + "_p99"] = p99(0) / p99(i);
+            if (results[i].residentGrowth > 0)
+                state.counters[ratio + "_rss_growth"] = results[0].residentGrowth / results[i].residentGrowth;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::RegisterBenchmark("PageDown/text200", PageDown)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+    return SummaryReporter::RunBenchmarks(argc, argv);
+}
