@@ -349,7 +349,7 @@ TEST(AppUtilities, AnAddressIsReachableWhenItAnswers200Or304)
 // The fixture server prints its port, then how the one connection it takes ended.
 TEST(AppUtilities, AnHttpsAddressWhoseCertificateNobodyVouchesForIsUnreachable)
 {
-    const std::string fixtures = vxtest::SourcePath("app/tests/fixtures");
+    const std::string fixtures = vxtest::SourcePath("app/host/tests/fixtures");
     const std::string command = "python3 '" + fixtures + "/tls_once_server.py'";
     FILE* server = popen(command.c_str(), "r");
     ASSERT_NE(server, nullptr);

@@ -37,7 +37,7 @@ FakeUpdateService::FakeUpdateService(const fs::path& folder, Mode mode, int stat
     const fs::path portFile = folder / ("port" + tag);
     SetReply(Reply(""));
     // Debian's own interpreter, which setup.sh installs.
-    std::vector<std::string> arguments{vxtest::SourcePath("app/tests/fakes/update_service.py"),
+    std::vector<std::string> arguments{vxtest::SourcePath("app/services/tests/fakes/update_service.py"),
                                        "--cert", (folder / "cert.pem").string(),
                                        "--key", (folder / "key.pem").string(),
                                        "--reply", m_reply.string(),
