@@ -86,13 +86,21 @@ protected:
     }
 
     // Painting follows the window's appearance.
+    // "Hello Velox" lies between 55 and 95 points below the page's top edge, from 72 points in.
+    static PixelRect HelloLine(const PixelRect& page)
+    {
+        const double scale = page.width / 612.0;
+        return {page.x + int(72 * scale), page.y + int(55 * scale), int(230 * scale), int(40 * scale)};
+    }
+
+    // The page is rendered after it is laid out (white until then): waits for its text too.
     PixelRect WaitForPage(const PixelRect& frame, ScreenShot& shot)
     {
         PixelRect page{0, 0, 0, 0};
         Windows::WaitUntil([&] {
             shot = ScreenShot::Take(m_folder.string());
             page = PageArea(shot, frame);
-            return page.width > 0;
+            return page.width > 0 && shot.Count(HelloLine(page), IsDark) > 100;
         });
         return page;
     }
@@ -144,10 +152,8 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
     // At fit width the page spans the window but for its margins; its top edge shows.
     EXPECT_GT(page.y, frame.y);
     EXPECT_FALSE(IsWhite(shot.At(page.x - 2, page.y + 20))) << "no background beside the page";
-    // "Hello Velox" lies between 55 and 95 points below the top edge, from 72 points in.
+    EXPECT_GT(shot.Count(HelloLine(page), IsDark), 100);
     const double scale = page.width / 612.0;
-    const PixelRect line{page.x + int(72 * scale), page.y + int(55 * scale), int(230 * scale), int(40 * scale)};
-    EXPECT_GT(shot.Count(line, IsDark), 100);
     // Below the line, down to the status bar at the window's foot (the window's size follows the screen's).
     const int belowTop = page.y + int(120 * scale);
     const PixelRect below{page.x + 10, belowTop, page.width - 20,
