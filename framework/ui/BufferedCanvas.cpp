@@ -35,6 +35,7 @@ void BufferedCanvas::ResizeBuffer(const wxSize& size)
     if (m_buffer) cairo_surface_destroy(m_buffer);
     m_buffer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, wanted.x, wanted.y);
     m_bufferSize = wanted;
+    m_bufferMatched = false;
     m_stale = wxRegion(wxRect(wanted));
 }
 
@@ -49,6 +50,24 @@ void BufferedCanvas::RenderStale()
     // Cleared however RenderBuffer ends.
     const std::unique_ptr<bool, void (*)(bool*)> rendering(&(m_rendering = true), [](bool* flag) { *flag = false; });
     RenderBuffer(cr.get(), stale.GetBox());
+}
+
+void BufferedCanvas::MatchBufferToWindow(cairo_surface_t* window)
+{
+    m_bufferMatched = true;
+    cairo_surface_t* matched = cairo_surface_create_similar_image(window, CAIRO_FORMAT_ARGB32, m_bufferSize.x, m_bufferSize.y);
+    if (cairo_surface_status(matched) != CAIRO_STATUS_SUCCESS || cairo_surface_get_type(matched) != CAIRO_SURFACE_TYPE_IMAGE ||
+        !cairo_image_surface_get_data(matched)) {
+        cairo_surface_destroy(matched);
+        return;
+    }
+    cairo_t* copy = cairo_create(matched);
+    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(copy, m_buffer, 0, 0);
+    cairo_paint(copy);
+    cairo_destroy(copy);
+    cairo_surface_destroy(m_buffer);
+    m_buffer = matched;
 }
 
 cairo_t* BufferedCanvas::CreateContext()
@@ -87,6 +106,7 @@ void BufferedCanvas::OnPaint(wxPaintEvent&)
     wxPaintDC dc(this);
     auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
     if (!cr) return;
+    if (!m_bufferMatched) MatchBufferToWindow(cairo_get_target(cr));
     RenderStale();
     cairo_save(cr);
     cairo_rectangle(cr, 0, 0, m_bufferSize.x, m_bufferSize.y);

@@ -70,10 +70,16 @@ private:
     void OnSize(wxSizeEvent& event);
     // The one place RenderBuffer is called.
     void RenderStale();
+    // Moves the buffer into memory the window's display reads directly (shared with the X
+    // server): a paint then uploads no copy of it. Each paint's copy would otherwise come from
+    // cairo's shared-memory pool, which is dropped whenever it empties and mapped anew by both
+    // sides at the next paint, stalling that frame for up to a few hundred milliseconds.
+    void MatchBufferToWindow(cairo_surface_t* window);
     void FillEvenOdd(const std::function<void(cairo_t*)>& path, cairo_operator_t op, const wxColour& colour);
 
     cairo_surface_t* m_buffer = nullptr;
     wxSize m_bufferSize;
+    bool m_bufferMatched = false;
     wxRegion m_stale;
     bool m_rendering = false;
 };
