@@ -125,4 +125,11 @@ const std::string& VectorDocument()
     return path;
 }
 
+const std::string& BookDocument()
+{
+    static const std::string path =
+        Written("text200.pdf", WriteBookPdf(Folder() + "/text200.pdf", kBookPages, int(kLetterWidth), int(kLetterHeight)));
+    return path;
+}
+
 }  // namespace vxbench

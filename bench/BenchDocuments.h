@@ -14,6 +14,8 @@ const std::string& TextDocument();
 const std::string& LabelDocument();
 // One US Letter page of a few thousand filled and stroked curves.
 const std::string& VectorDocument();
+// kBookPages pages of a book (see WriteBookPdf) on US Letter.
+const std::string& BookDocument();
 
 // Pages of 11-point text, 50 lines each ("Page 1, line 1: the quick brown fox ..."), on
 // width by height points, written to the path.
@@ -21,6 +23,7 @@ bool WriteBookPdf(const std::string& path, int pages, int width, int height);
 
 inline constexpr int kTextPages = 20;
 inline constexpr int kLabelPages = 20;
+inline constexpr int kBookPages = 200;
 inline constexpr double kLetterWidth = 612, kLetterHeight = 792;
 inline constexpr double kLabelWidth = 144, kLabelHeight = 72;
 

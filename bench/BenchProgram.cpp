@@ -1,9 +1,12 @@
 #include "BenchProgram.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "BenchDocuments.h"
 #include "ChildProgram.h"
+#include "RegistryStore.h"
 
 namespace fs = std::filesystem;
 
@@ -21,9 +24,22 @@ const std::vector<std::string>& BenchProgram::Environment()
             fs::create_directories(home);
             entries.push_back(std::string(name) + "=" + home.string());
         }
+        TurnOffStartupQuestions();
         return entries;
     }();
     return environment;
+}
+
+// The registry's folder is set in this process: the programs it starts inherit it.
+void BenchProgram::TurnOffStartupQuestions()
+{
+    setenv("VELOX_REGISTRY_DIR", (fs::path(vxbench::Folder()) / "registry").c_str(), 1);
+    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+    const std::wstring preferences = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\";
+    const vx::RegistryValue off = vx::RegistryValue::FromString(L"bool:0");
+    if (!registry.SetValue(preferences + L"kLearningCenter", L"kLCShowAtStartup", off) ||
+        !registry.SetValue(preferences + L"kPreferences", L"kPrefGeneralMsgIfNotDefaultPDFViewer", off))
+        throw std::runtime_error("cannot write the benchmark's registry");
 }
 
 BenchProgram BenchProgram::Ours(const std::vector<std::string>& arguments)

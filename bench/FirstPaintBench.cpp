@@ -6,7 +6,7 @@
 // round, and the round's ratios VeloxPDF / other are kept. Printed: each program's median time
 // and the median of each ratio. Programs: VeloxPDF with the document, a bare window of our
 // framework, and qpdfview, Evince and MuPDF's X11 viewer with the same document when they are
-// installed (a note says when not). StartupRss: the resident memory of VeloxPDF without a
+// installed (a note says when not); VeloxPDF with its start-up questions off. StartupRss: the resident memory of VeloxPDF without a
 // document and of the bare window, each settled.
 #include <benchmark/benchmark.h>
 
@@ -157,6 +157,7 @@ void StartupRss(benchmark::State& state)
 int main(int argc, char** argv)
 {
     for (auto [name, document] : {std::pair("FirstPaint/text", &vxbench::TextDocument),
+                                  std::pair("FirstPaint/book", &vxbench::BookDocument),
                                   std::pair("FirstPaint/vector", &vxbench::VectorDocument)})
         benchmark::RegisterBenchmark(name, FirstPaint, document)
             ->Iterations(kRounds)

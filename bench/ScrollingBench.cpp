@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,7 +21,6 @@
 #include "ChildProgram.h"
 #include "Median.h"
 #include "ProgramWindow.h"
-#include "RegistryStore.h"
 #include "ScreenWatch.h"
 #include "SummaryReporter.h"
 
@@ -30,7 +28,6 @@ namespace {
 
 using Clock = ScreenWatch::Clock;
 
-constexpr int kPages = 200;
 constexpr auto kSettled = std::chrono::seconds(3);
 constexpr auto kBound = std::chrono::seconds(30);
 // A frame ends when nothing was drawn for this long; a press that draws nothing for kEnd means
@@ -44,28 +41,6 @@ struct Scrolled {
     std::vector<double> frames;
     double residentGrowth = 0;
 };
-
-const std::string& Document()
-{
-    static const std::string path = [] {
-        const std::string written = vxbench::Folder() + "/text200.pdf";
-        if (!vxbench::WriteBookPdf(written, kPages, 612, 792)) throw std::runtime_error("cannot write " + written);
-        return written;
-    }();
-    return path;
-}
-
-// A registry of the benchmark's own for the programs it starts, with the start-up questions off.
-void TurnOffStartupQuestions()
-{
-    setenv("VELOX_REGISTRY_DIR", (vxbench::Folder() + "/registry").c_str(), 1);
-    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
-    const std::wstring preferences = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\";
-    const vx::RegistryValue off = vx::RegistryValue::FromString(L"bool:0");
-    if (!registry.SetValue(preferences + L"kLearningCenter", L"kLCShowAtStartup", off) ||
-        !registry.SetValue(preferences + L"kPreferences", L"kPrefGeneralMsgIfNotDefaultPDFViewer", off))
-        throw std::runtime_error("cannot write the benchmark's registry");
-}
 
 ScreenWatch& Screen()
 {
@@ -106,9 +81,8 @@ Scrolled PageDownToTheEnd(const BenchProgram& program)
 void PageDown(benchmark::State& state)
 {
     try {
-        TurnOffStartupQuestions();
-        std::vector<BenchProgram> programs{BenchProgram::Ours({Document()})};
-        for (BenchProgram& peer : BenchProgram::Peers(kPeers, Document())) programs.push_back(std::move(peer));
+        std::vector<BenchProgram> programs{BenchProgram::Ours({vxbench::BookDocument()})};
+        for (BenchProgram& peer : BenchProgram::Peers(kPeers, vxbench::BookDocument())) programs.push_back(std::move(peer));
         Screen().ParkPointer();
         std::vector<Scrolled> results;
         for (auto _ : state) {
