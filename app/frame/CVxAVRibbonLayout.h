@@ -9,8 +9,8 @@
 #include "VxTypes.h"
 
 class CVxAVRibbonBar;
-class CVxAVRibbonCategory;
-class CVxAVRibbonPanel;
+struct CVxAVRibbonCategory;
+struct CVxAVRibbonPanel;
 struct CVxAVElementResource;
 
 namespace vx::ribbon {

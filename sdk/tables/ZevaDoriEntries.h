@@ -3,26 +3,18 @@
 // Entries are added here as they are built.
 #pragma once
 
-#include <string_view>
-
 #include "ASTable.h"
 #include "AVExtraTable.h"
 #include "AVNotifications.h"
 #include "PDContentTypes.h"
 #include "RibbonRecords.h"
+#include "SlotIndex.h"
 #include "ViewerRecords.h"
 #include "WinSlots.h"
 #include "ZevaDoriSlots.h"
 
-namespace vx {
-template <size_t N>
-constexpr int SlotOfEntry(const VxSlotName (&slots)[N], std::string_view name)
-{
-    for (const VxSlotName& s : slots)
-        if (name == s.entry) return s.slot;
-    throw "no slot carries this entry";
-}
-}  // namespace vx
+inline constexpr vx::SlotIndex kZevaDoriSlotIndex(kZevaDoriSlotNames);
+inline constexpr vx::SlotIndex kWinSlotIndex(kWinSlotNames);
 
 // The Object Properties dialog as its entries hand it out.
 typedef struct _t_AVObjProps* AVObjProps;
@@ -582,15 +574,15 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVObjPropsClear_Internal, void, (AVObjProps props))                                                   \
     X(AVObjPropsSelectTab_Internal, void, (AVObjProps props, ASInt32 index))
 
-#define VX_DECLARE_HOST_ENTRY(slotNames, name, ret, params) \
+#define VX_DECLARE_HOST_ENTRY(slotIndex, name, ret, params) \
     using name##_Proc = ret(*) params;                      \
-    inline constexpr int name##_Slot = vx::SlotOfEntry(slotNames, #name);
-#define VX_DECLARE_ZEVADORI_ENTRY(name, ret, params) VX_DECLARE_HOST_ENTRY(kZevaDoriSlotNames, name, ret, params)
+    inline constexpr int name##_Slot = vx::SlotOfEntry(slotIndex, #name);
+#define VX_DECLARE_ZEVADORI_ENTRY(name, ret, params) VX_DECLARE_HOST_ENTRY(kZevaDoriSlotIndex, name, ret, params)
 VX_ZEVADORI_ENTRIES(VX_DECLARE_ZEVADORI_ENTRY)
 
 #define VX_WIN_ENTRIES(X)                                                \
     X(WinAppRegisterModelessDialog_Internal, void, (HWND dialog))        \
     X(WinAppUnRegisterModelessDialog_Internal, void, (HWND dialog))
 
-#define VX_DECLARE_WIN_ENTRY(name, ret, params) VX_DECLARE_HOST_ENTRY(kWinSlotNames, name, ret, params)
+#define VX_DECLARE_WIN_ENTRY(name, ret, params) VX_DECLARE_HOST_ENTRY(kWinSlotIndex, name, ret, params)
 VX_WIN_ENTRIES(VX_DECLARE_WIN_ENTRY)

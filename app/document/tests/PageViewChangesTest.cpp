@@ -21,7 +21,7 @@ namespace {
 
 using View = CVxAVPageView;
 
-constexpr int kPerformActionSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVDocPerformAction_Internal");
+constexpr int kPerformActionSlot = vx::SlotOfEntry(kZevaDoriSlotIndex, "AVDocPerformAction_Internal");
 
 // The object numbers of the actions the document performed, in order.
 std::vector<ASInt32> gPerformed;

@@ -25,7 +25,7 @@ namespace {
 using View = CVxAVPageView;
 using Input = CVxAVPageViewInput;
 
-constexpr int kLogSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVAppLogUsageAction_Internal");
+constexpr int kLogSlot = vx::SlotOfEntry(kZevaDoriSlotIndex, "AVAppLogUsageAction_Internal");
 
 // What reached the procedures, the tools and the usage log, in order.
 std::vector<std::string> gEvents;

@@ -89,7 +89,7 @@ TEST_F(PublishedEntries, PreferencesLiveInTheCoresCabinetsAndTheRegistryStore)
 TEST_F(PublishedEntries, EntriesWithoutTheirNeighboursStillRaiseTheGeneralError)
 {
     // The preferences dialog's slot waits for its dialog.
-    constexpr int kShowPreferencesSlot = vx::SlotOfEntry(kZevaDoriSlotNames, "AVAppShowPreferences_Internal");
+    constexpr int kShowPreferencesSlot = vx::SlotOfEntry(kZevaDoriSlotIndex, "AVAppShowPreferences_Internal");
     try {
         reinterpret_cast<void (*)(ASInt32)>(gZevaDoriHFT.table[kShowPreferencesSlot])(0);
         ADD_FAILURE() << "slot 649 returned";
