@@ -1,0 +1,27 @@
+# Writes OUTPUT, the named ids of the string table in STRINGS (a list of files) as constants in
+# namespace NAME. A named entry starts "<id> <Name>" and then the text, after a tab or " = ".
+set(constants "")
+set(names "")
+foreach(file ${STRINGS})
+  file(STRINGS ${file} lines REGEX "^[0-9]+ +[A-Za-z]")
+  foreach(line ${lines})
+    if(NOT line MATCHES "^([0-9]+) +([A-Z][A-Za-z0-9]*)( = |\t)")
+      message(FATAL_ERROR "${file}: a name is a capital and letters or digits: ${line}")
+    endif()
+    set(id ${CMAKE_MATCH_1})
+    set(name ${CMAKE_MATCH_2})
+    if(name IN_LIST names)
+      message(FATAL_ERROR "${file}: ${name} names two entries")
+    endif()
+    list(APPEND names ${name})
+    string(APPEND constants "inline constexpr int k${name} = ${id};\n")
+  endforeach()
+endforeach()
+string(REPLACE ";" ", " sources "${STRINGS}")
+file(WRITE ${OUTPUT}.tmp "// Generated from ${sources}: the ids the code names.
+#pragma once
+
+namespace ${NAME} {
+${constants}}  // namespace ${NAME}
+")
+file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)
