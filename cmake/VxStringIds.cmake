@@ -8,11 +8,13 @@ function(vx_add_string_ids)
   cmake_parse_arguments(S "PUBLIC" "TARGET;NAME" "STRINGS" ${ARGN})
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/string-ids)
   set(output ${folder}/${S_NAME}.h)
+  # A list would split the command line.
+  string(REPLACE ";" "|" files "${S_STRINGS}")
   add_custom_command(OUTPUT ${output}
-    COMMAND ${CMAKE_COMMAND} "-DSTRINGS=${S_STRINGS}" -DNAME=${S_NAME} -DOUTPUT=${output}
+    COMMAND ${CMAKE_COMMAND} "-DSTRINGS=${files}" -DNAME=${S_NAME} -DOUTPUT=${output}
             -P ${VX_STRING_IDS_SCRIPT}
     DEPENDS ${S_STRINGS} ${VX_STRING_IDS_SCRIPT}
-    COMMENT "String ids ${S_NAME}")
+    COMMENT "String ids ${S_NAME}" VERBATIM)
   set(scope PRIVATE)
   if(S_PUBLIC)
     set(scope PUBLIC)

@@ -1,5 +1,7 @@
-# Writes OUTPUT, the named ids of the string table in STRINGS (a list of files) as constants in
+cmake_minimum_required(VERSION 3.25)
+# Writes OUTPUT, the named ids of the string table in STRINGS (files apart by "|") as constants in
 # namespace NAME. A named entry starts "<id> <Name>" and then the text, after a tab or " = ".
+string(REPLACE "|" ";" STRINGS "${STRINGS}")
 set(constants "")
 set(names "")
 foreach(file ${STRINGS})
@@ -17,7 +19,14 @@ foreach(file ${STRINGS})
     string(APPEND constants "inline constexpr int k${name} = ${id};\n")
   endforeach()
 endforeach()
-string(REPLACE ";" ", " sources "${STRINGS}")
+set(sources "")
+foreach(file ${STRINGS})
+  get_filename_component(folder ${file} DIRECTORY)
+  get_filename_component(folder ${folder} NAME)
+  get_filename_component(name ${file} NAME)
+  list(APPEND sources ${folder}/${name})
+endforeach()
+string(REPLACE ";" " and " sources "${sources}")
 file(WRITE ${OUTPUT}.tmp "// Generated from ${sources}: the ids the code names.
 #pragma once
 
