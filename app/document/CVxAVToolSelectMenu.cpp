@@ -33,7 +33,6 @@ namespace {
 
 constexpr const char* kSource = "CVxAVToolSelect";
 constexpr ASInt32 kNoRestrictions = -1;
-constexpr ASInt32 kModifyAnnotations = 0x08;
 // PDModel_DocPermRequest objects and operations, and its answer for "allowed".
 constexpr ASInt32 kPermDoc = 1, kPermLink = 3, kPermBookmark = 4;
 constexpr ASInt32 kPermCreate = 2, kPermExport = 5;
