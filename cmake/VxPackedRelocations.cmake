@@ -8,8 +8,9 @@ set(CMAKE_REQUIRED_LINK_OPTIONS -fuse-ld=bfd)
 check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" VX_PACKED_RELOCATIONS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 
+# The test build keeps lld for every link: its relocations cost nothing there, the time does.
 function(vx_pack_relocations target)
-  if(VX_PACKED_RELOCATIONS)
+  if(VX_PACKED_RELOCATIONS AND NOT VX_SANITIZE)
     target_link_options(${target} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
   endif()
 endfunction()

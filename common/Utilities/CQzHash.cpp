@@ -1,18 +1,18 @@
 #include "CQzHash.h"
 
-#include <glib.h>
+#include "QzCryptoApi.h"
 
 namespace {
 
-bool ChecksumOf(unsigned algorithm, GChecksumType& type)
+const EVP_MD* DigestOf(const QzCryptoApi& crypto, unsigned algorithm)
 {
     switch (algorithm) {
-    case CALG_MD5: type = G_CHECKSUM_MD5; return true;
-    case CALG_SHA1: type = G_CHECKSUM_SHA1; return true;
-    case CALG_SHA_256: type = G_CHECKSUM_SHA256; return true;
-    case CALG_SHA_384: type = G_CHECKSUM_SHA384; return true;
-    case CALG_SHA_512: type = G_CHECKSUM_SHA512; return true;
-    default: return false;
+    case CALG_MD5: return crypto.md5();
+    case CALG_SHA1: return crypto.sha1();
+    case CALG_SHA_256: return crypto.sha256();
+    case CALG_SHA_384: return crypto.sha384();
+    case CALG_SHA_512: return crypto.sha512();
+    default: return nullptr;
     }
 }
 
@@ -20,31 +20,34 @@ bool ChecksumOf(unsigned algorithm, GChecksumType& type)
 
 CQzHash::CQzHash(unsigned algorithm)
 {
-    GChecksumType type{};
-    if (!ChecksumOf(algorithm, type)) return;
-    m_checksum = g_checksum_new(type);
-    if (m_checksum) m_size = static_cast<int>(g_checksum_type_get_length(type));
+    const QzCryptoApi* crypto = QzCrypto();
+    const EVP_MD* digest = crypto ? DigestOf(*crypto, algorithm) : nullptr;
+    if (!digest) return;
+    m_context = crypto->digestContextNew();
+    if (m_context && crypto->digestInit(m_context, digest, nullptr) != 1) {
+        crypto->digestContextFree(m_context);
+        m_context = nullptr;
+    }
+    if (m_context) m_size = crypto->digestSize(digest);
 }
 
 CQzHash::~CQzHash()
 {
-    if (m_checksum) g_checksum_free(m_checksum);
+    if (m_context) QzCrypto()->digestContextFree(m_context);
 }
 
 bool CQzHash::HashData(const void* data, int length)
 {
-    if (!m_checksum || m_finished || length < 0 || (!data && length > 0)) return false;
-    if (length > 0) g_checksum_update(m_checksum, static_cast<const guchar*>(data), length);
-    return true;
+    return m_context && !m_finished && length >= 0 && (data || length == 0) &&
+           QzCrypto()->digestUpdate(m_context, data, static_cast<size_t>(length)) == 1;
 }
 
-int CQzHash::GetHashSize() const { return m_checksum ? m_size : -1; }
+int CQzHash::GetHashSize() const { return m_context ? m_size : -1; }
 
 int CQzHash::GetHashValue(unsigned char* buffer, int size)
 {
-    if (!m_checksum || m_finished || !buffer || size < m_size) return -1;
-    gsize length = static_cast<gsize>(size);
-    g_checksum_get_digest(m_checksum, buffer, &length);
+    if (!m_context || m_finished || !buffer || size < m_size) return -1;
     m_finished = true;
-    return static_cast<int>(length);
+    unsigned length = 0;
+    return QzCrypto()->digestFinal(m_context, buffer, &length) == 1 ? static_cast<int>(length) : -1;
 }

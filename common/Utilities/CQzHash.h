@@ -1,8 +1,8 @@
-// A hash object chosen by the Windows algorithm number, over GLib's checksums: GLib is in every
-// process that shows a window already, so hashing at start-up loads no crypto library.
+// A hash object over OpenSSL, chosen by the Windows algorithm number. libcrypto is opened with
+// the first hash (QzCrypto).
 #pragma once
 
-typedef struct _GChecksum GChecksum;
+typedef struct evp_md_ctx_st EVP_MD_CTX;
 
 constexpr unsigned CALG_MD5 = 0x8003;
 constexpr unsigned CALG_SHA1 = 0x8004;
@@ -24,7 +24,7 @@ public:
     int GetHashValue(unsigned char* buffer, int size);
 
 private:
-    GChecksum* m_checksum = nullptr;
+    EVP_MD_CTX* m_context = nullptr;
     int m_size = -1;
     bool m_finished = false;
 };

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "CloudCryptoApi.h"
+#include "Utilities/QzCryptoApi.h"
 
 namespace {
 
-const EVP_CIPHER* CipherFor(const CloudCryptoApi& crypto, size_t keyLength)
+const EVP_CIPHER* CipherFor(const QzCryptoApi& crypto, size_t keyLength)
 {
     if (keyLength == 16) return crypto.aes128Cbc();
     if (keyLength == 32) return crypto.aes256Cbc();
@@ -24,7 +24,7 @@ CQzCipher::CQzCipher(std::span<const uint8_t> key, std::span<const uint8_t> iv) 
         if (iv.size() != kIVLength) return;
         m_iv.assign(iv.begin(), iv.end());
     } else {
-        const CloudCryptoApi* crypto = CloudCrypto();
+        const QzCryptoApi* crypto = QzCrypto();
         m_iv.resize(kIVLength);
         if (!crypto || crypto->randomBytes(m_iv.data(), static_cast<int>(m_iv.size())) != 1) return;
     }
@@ -37,7 +37,7 @@ std::optional<QzBytes> CQzCipher::Decrypt(std::span<const uint8_t> cipherText) c
 
 std::optional<QzBytes> CQzCipher::Run(std::span<const uint8_t> input, bool encrypt) const
 {
-    const CloudCryptoApi* crypto = CloudCrypto();
+    const QzCryptoApi* crypto = QzCrypto();
     if (!m_valid || !crypto) return std::nullopt;
     std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(crypto->contextNew(), crypto->contextFree);
     if (!context || crypto->cipherInit(context.get(), CipherFor(*crypto, m_key.size()), nullptr, m_key.data(), m_iv.data(),
