@@ -7,7 +7,6 @@
 
 #include "CVxURLHandler.h"
 #include "GUI/QzHostServices.h"
-#include "HostApplication.h"
 #include "model/ModuleState.h"
 
 namespace {
@@ -28,7 +27,7 @@ constexpr int kBehaviourIds[] = {Page::kTrustedListId, Page::kAllowAllId, Page::
 
 CVxURLHandler& Policy()
 {
-    return TheHostApplication().urlAccess;
+    return CVxURLHandler::Instance();
 }
 
 void Alert(int message)

@@ -48,6 +48,7 @@
 #include "CVxDocManager.h"
 #include "CVxRecentFileList.h"
 #include "CVxException.h"
+#include "CVxURLHandler.h"
 #include "FileBytes.h"
 #include "GuiTest.h"
 #include "HostApplication.h"
@@ -56,6 +57,7 @@
 #include "PlugInTableCells.h"
 #include "ScratchFolder.h"
 #include "ScratchHome.h"
+#include "ServiceEntryInstall.h"
 #include "StateFolder.h"
 #include "TestPaths.h"
 #include "TypeTitleOnInfoPage.h"
@@ -380,6 +382,7 @@ protected:
         InstallMenuEntries();
         InstallAppFrameEntries();
         InstallFrameBarsEntries();
+        InstallServiceEntries();
         ASSERT_TRUE(gProgram->session.Start(std::getenv("VX_BIN_DIR"))) << gProgram->session.Error();
         gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&AnswerQuestion);
@@ -396,7 +399,7 @@ protected:
         gProgram->frame->Show();
         RegisterHostNotificationHandlers();
         CVxAVPageView::RegisterModuleNotifications();
-        CVxURLHandler& policy = TheHostApplication().urlAccess;
+        CVxURLHandler& policy = CVxURLHandler::Instance();
         policy.Initialize();
         // Trusted sites here: no answer to the site question stands between a test and the server.
         for (const std::string& site : {gProgram->server.Url("/"), gProgram->server.TlsUrl("/")})
@@ -823,7 +826,7 @@ TEST_F(WebDavDocumentsTest, AnOpenThatCannotReachTheServerIsRefusedOrIsBlockedSa
     EXPECT_TRUE(AlertSays(PlugInString(1019))) << (gAlerts.empty() ? L"" : gAlerts[0]);
 
     gAlerts.clear();
-    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.SetBehaviour(CVxURLHandler::kBlockAll);
     EXPECT_EQ(OpenFromCommandLine(url), nullptr);
     policy.SetBehaviour(CVxURLHandler::kTrustedSitesOnly);
