@@ -6,8 +6,7 @@ function(vx_add_test)
     message(FATAL_ERROR "vx_add_test(${T_NAME}): LABEL must be unit or gui")
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
-  # Test code itself needs no speed: optimised for debugging it compiles in about 60 % of the time.
-  target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
+  vx_test_code_options(${T_NAME})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VX_TEST_BIN_DIR})
   target_link_libraries(${T_NAME} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
@@ -20,6 +19,22 @@ function(vx_add_test)
     # All GUI tests share one X display: synthetic input must not reach another test's windows.
     set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK vx_display)
   endif()
+endfunction()
+
+# vx_add_test_library(NAME name SOURCES ... [LIBS ...])
+# Test code that several test programs share (a session, a process, a kit of steps): compiled
+# once, its folder on their include path.
+function(vx_add_test_library)
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_library(${T_NAME} STATIC ${T_SOURCES})
+  vx_test_code_options(${T_NAME})
+  target_include_directories(${T_NAME} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${T_NAME} PUBLIC GTest::gtest ${T_LIBS})
+endfunction()
+
+# Test code itself needs no speed: optimised for debugging it compiles in about 60 % of the time.
+function(vx_test_code_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-Og>)
 endfunction()
 
 # In the sanitizer build: leaks are checked for the core's and the common library's tests, where
