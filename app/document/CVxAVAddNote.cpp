@@ -5,6 +5,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CQzAnnotUndo.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVToolHand";
-constexpr int kUndoTitleString = 30;
 constexpr ASInt32 kAllPermissions = -1, kMayModify = 0x08, kMayAnnotate = 0x20;
 
 ASInt32 s_x = 0, s_y = 0;
@@ -51,7 +51,7 @@ void CVxAVAddNote::OnAddNote()
         view.FlushPendingInvalidations();
         const PDPage page = VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(view.Handle());
         auto* placement = new QzAnnotUndoPlacement{note, VX_ENTRY(gPDModelHFT, PDModel_PageGetCosObj)(page)};
-        const std::wstring title = vx::fw::ModuleState::String(kUndoTitleString);
+        const std::wstring title = vx::fw::ModuleState::String(ProgramStringIds::kAddNote);
         RegisterAnnotUndo(new CQzAnnotUndo(doc.Handle(), kQzAnnotAdded, placement), title.c_str());
         if (wxTheApp) wxTheApp->ProcessPendingEvents();
         VX_ENTRY(gPDModelHFT, PDModel_AnnotSetOpen)(note, 1);

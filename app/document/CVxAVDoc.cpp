@@ -21,6 +21,7 @@
 #include "HostApplication.h"
 #include "HostErrorText.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -79,9 +80,6 @@ bool HasCoveringObject(PDPage page, PDPageText text)
     }
     return false;
 }
-constexpr int kSaveQuestion = 287;
-constexpr int kRedactedSuffix = 31;
-constexpr int kUntitled = 61443;
 // Usage-log codes of a selection made and lost.
 constexpr int kLogSelectionSet = 25;
 constexpr int kLogSelectionLost = 26;
@@ -313,7 +311,7 @@ void CVxAVDoc::DeleteContents()
 std::wstring CVxAVDoc::SaveQuestion() const
 {
     const std::wstring name = PathName().empty() ? Title() : std::filesystem::path(PathName()).filename().wstring();
-    return vx::fw::ModuleState::FormatString(kSaveQuestion, name.c_str());
+    return vx::fw::ModuleState::FormatString(ProgramStringIds::kSaveChangesQuestion, name.c_str());
 }
 
 bool CVxAVDoc::SaveModified()
@@ -328,8 +326,8 @@ void CVxAVDoc::EnsureRedactedSuffix()
     QZ_GUARDED(kSource, "CVxAVDoc::EnsureRedactedSuffix", [this] {
         std::wstring name = PathName();
         if (name.empty()) name = Title();
-        if (name.empty()) name = vx::fw::ModuleState::String(kUntitled);
-        const std::wstring suffix = vx::fw::ModuleState::String(kRedactedSuffix);
+        if (name.empty()) name = vx::fw::ModuleState::String(ProgramStringIds::kUntitled);
+        const std::wstring suffix = vx::fw::ModuleState::String(ProgramStringIds::kRedactedSuffix);
         if (name.size() >= suffix.size() && Lower(name.substr(name.size() - suffix.size())) == Lower(suffix)) return;
         // Only the file name's extension goes: a dot in a folder or host name stays.
         const size_t dot = name.rfind(L'.');

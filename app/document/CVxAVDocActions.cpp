@@ -7,6 +7,7 @@
 #include "Cos/CQzCosObj.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVDoc";
-constexpr int kChainStoppedString = 530;
 constexpr ASInt16 kShiftKey = 0x1;
 constexpr ASInt16 kControlKey = 0x2;
 
@@ -129,7 +129,7 @@ void Perform(PDAction action, AVDoc doc)
 void AlertChainStopped()
 {
     QZ_GUARDED(kSource, "CVxAVDoc::PerformAction", [] {
-        const CCT2ASText message(vx::fw::ModuleState::String(kChainStoppedString).c_str());
+        const CCT2ASText message(vx::fw::ModuleState::String(ProgramStringIds::kActionsStopped).c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
     });
 }

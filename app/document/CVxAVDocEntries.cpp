@@ -16,6 +16,7 @@
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "PasswordEncoders.h"
+#include "ProgramStringIds.h"
 #include "TypedHostEntry.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
@@ -36,8 +37,6 @@ namespace {
 
 constexpr const char* kDocSource = "CVxAVDoc";
 constexpr const char* kPageViewSource = "CVxAVPageView";
-constexpr int kSecuredString = 206;
-constexpr int kRevisionString = 363;
 constexpr ASInt32 kSecurityMessage = 10;
 constexpr ASInt32 kRevisionMessage = 12;
 // PDModel_DocPermRequest: annotations, and their copy and change.
@@ -343,7 +342,7 @@ void AVDocUpdateSecurityInfoBar_Internal(AVDoc doc, PDDoc pdDoc)
     QZ_GUARDED(kDocSource, __func__, [&] {
         void* infoBar = VX_ENTRY(gZevaDoriHFT, AVAppGetInfoBar_Internal)();
         if (document.GetSecurityKind() != CVxAVDoc::kNoSecurity && shown == -1) {
-            const CCT2ASText text(vx::fw::ModuleState::String(kSecuredString).c_str());
+            const CCT2ASText text(vx::fw::ModuleState::String(ProgramStringIds::kDocumentSecured).c_str());
             VX_ENTRY(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(infoBar, doc, text.Get(), kSecurityMessage);
         } else if (document.GetSecurityKind() == CVxAVDoc::kNoSecurity && shown != -1) {
             VX_ENTRY(gZevaDoriHFT, AVInfoBarRemoveText_Internal)(infoBar, shown);
@@ -353,7 +352,7 @@ void AVDocUpdateSecurityInfoBar_Internal(AVDoc doc, PDDoc pdDoc)
 
 void ShowRevision(AVDoc doc, const std::wstring& signer)
 {
-    std::wstring text = vx::fw::ModuleState::String(kRevisionString);
+    std::wstring text = vx::fw::ModuleState::String(ProgramStringIds::kEarlierRevision);
     if (const size_t at = text.find(L"<NAME>"); at != std::wstring::npos) text.replace(at, 6, signer);
     QZ_GUARDED(kDocSource, "AVDocUpdateRevisionIBString_Internal", [&] {
         const CCT2ASText message(text.c_str());

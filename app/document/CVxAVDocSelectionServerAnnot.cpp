@@ -4,6 +4,7 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CQzAnnotSelection.h"
 #include "Utilities/CQzAnnotUndo.h"
 #include "Utilities/QzGuard.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVDocSelectionServerAnnot";
-constexpr int kDeleteTitleString = 2941;
 
 AVSelectionServerRecord s_record;
 Atom s_type = kNoAtom;
@@ -117,7 +117,7 @@ bool CVxAVDocSelectionServerAnnot::DeleteSelected(CQzAnnotSelection& selection)
         for (const QzAnnotUndoPlacement& placement : placements) undo->AddRecord(new QzAnnotUndoPlacement(placement));
         // Each removal drops the annotation from the selection (the core's annotation event).
         for (const QzAnnotUndoPlacement& placement : placements) TakeOff(pdDoc, placement);
-        const std::wstring title = vx::fw::ModuleState::String(kDeleteTitleString);
+        const std::wstring title = vx::fw::ModuleState::String(ProgramStringIds::kDeleteAnnotation);
         RegisterAnnotUndo(undo, title.c_str());
         deleted = true;
     });

@@ -14,6 +14,7 @@
 #include "Files/QzTempFolder.h"
 #include "Pdf/CQzXImage.h"
 #include "PageTextHighlight.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -29,7 +30,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVDocSelectionServerImage";
-constexpr int kCannotCopyString = 275;
 
 AVSelectionServerRecord s_record;
 Atom s_type = kNoAtom;
@@ -53,7 +53,7 @@ std::string NewTiffPath()
 
 void AlertCannotCopy()
 {
-    CCT2ASText message(vx::fw::ModuleState::String(kCannotCopyString).c_str());
+    CCT2ASText message(vx::fw::ModuleState::String(ProgramStringIds::kImageNotCopied).c_str());
     VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
 }
 

@@ -8,6 +8,7 @@
 #include "HostApplication.h"
 #include "PageTextHighlight.h"
 #include "PreferenceFlag.h"
+#include "ProgramStringIds.h"
 #include "SelectedTextCopy.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzCancelFlag.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr const char* kSource = "CVxAVDocSelectionServerText";
 constexpr ASInt32 kCopyPermission = 0x10;
-constexpr int kCopyingPageString = 205;
 constexpr ASInt32 kWholePage = 0x7FFFFFFF;
 
 AVSelectionServerRecord s_record;
@@ -83,7 +83,8 @@ public:
         if (PumpEscapeMessages()) return false;
         if (m_monitor->setCurrValue) m_monitor->setCurrValue(page - m_first, m_data);
         if (m_monitor->setText) {
-            const std::wstring text = vx::fw::ModuleState::FormatString(kCopyingPageString, page - m_first + 1, m_count);
+            const std::wstring text =
+                vx::fw::ModuleState::FormatString(ProgramStringIds::kCopyingPage, page - m_first + 1, m_count);
             CCT2ASText asText(text.c_str());
             m_monitor->setText(asText.Get(), m_data);
         }

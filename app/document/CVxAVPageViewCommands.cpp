@@ -10,6 +10,7 @@
 #include "CVxAVToolZoom.h"
 #include "CVxZoomSteps.h"
 #include "HostApplication.h"
+#include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "model/CommandState.h"
@@ -30,7 +31,6 @@ constexpr const char* kPreferences = "kPreferences";
 constexpr const char* kGridShow = "kPrefGridShow";
 constexpr const char* kGridSnap = "kPrefGridSnapTo";
 constexpr const char* kTypeTextAlignment = "kPrefGeneralUseTypeTextAlignmentTool";
-constexpr int kSnapQuestion = 97;
 
 // Zoom presets from 33048 (6400 %) to 33060 (25 %).
 constexpr double kPresets[] = {64, 32, 24, 16, 8, 4, 2, 1.5, 1.25, 1, 0.75, 0.5, 0.25};
@@ -312,7 +312,7 @@ void CVxAVPageViewCommands::ToggleSnapToGrid()
 {
     if (PreferenceFlag(kPreferences, kGridSnap, false)) return SetPreferenceFlag(kPreferences, kGridSnap, false);
     if (PreferenceFlag(kPreferences, kTypeTextAlignment, true)) {
-        const CCT2ASText question(vx::fw::ModuleState::String(kSnapQuestion).c_str());
+        const CCT2ASText question(vx::fw::ModuleState::String(ProgramStringIds::kSnapToGridQuestion).c_str());
         if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return;
         SetPreferenceFlag(kPreferences, kTypeTextAlignment, false);
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Cos/CQzCosObj.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzGuard.h"
@@ -20,11 +21,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVPasswordDlg";
-constexpr int kOpenExplanation = 367;
-constexpr int kPermissionsExplanation = 613;
-constexpr int kOpenLabel = 231;
-constexpr int kPermissionsLabel = 232;
-constexpr int kProductNameString = 0xE000;
 constexpr int kPdfDocEncoding = 1;
 constexpr int kSaslPrep = 2;
 // The standard handler compares UTF-8 passwords from this revision on.
@@ -38,7 +34,7 @@ std::wstring ProductName()
         const char* text = VX_ENTRY(gCoreHFT, Core_AtomToString)(VX_ENTRY(gZevaDoriHFT, qzhost::AVAppGetName_Internal)());
         name = vx::Utf8::ToWide(text ? text : "", vx::Utf8Policy::Replace);
     });
-    return name.empty() ? vx::fw::ModuleState::String(kProductNameString) : name;
+    return name.empty() ? vx::fw::ModuleState::String(ProgramStringIds::kProductName) : name;
 }
 
 }  // namespace
@@ -101,10 +97,12 @@ void CVxAVPasswordDlg::ReadFileName(PDDoc doc)
 void CVxAVPasswordDlg::OnInitDialog()
 {
     using vx::fw::ModuleState;
-    m_explanation->SetLabel(
-        ModuleState::FormatString(m_openPassword ? kOpenExplanation : kPermissionsExplanation, m_fileName.c_str()));
+    m_explanation->SetLabel(ModuleState::FormatString(
+        m_openPassword ? ProgramStringIds::kOpenPasswordExplanation : ProgramStringIds::kPermissionsPasswordExplanation,
+        m_fileName.c_str()));
     m_explanation->Wrap(FromDIP(kMessageWidth));
-    m_label->SetLabel(ModuleState::String(m_openPassword ? kOpenLabel : kPermissionsLabel));
+    m_label->SetLabel(ModuleState::String(m_openPassword ? ProgramStringIds::kOpenPasswordLabel
+                                                         : ProgramStringIds::kPermissionsPasswordLabel));
     SetTitle(ProductName());
     m_edit->SetEncoding(m_encoding);
     m_edit->SetFocus();

@@ -4,6 +4,7 @@
 
 #include "CVxAVToolSelectMenu.h"
 #include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzEvernote.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -31,10 +32,8 @@ enum Command : ASInt32 {
     kPrint = 57607,
 };
 
-constexpr int kAddBookmarkTitle = 115;
 constexpr intptr_t kModifyPermission = 0x08;
 constexpr ASInt32 kAppend = 9999;
-constexpr int kSendToEvernote = 32;
 constexpr ASInt32 kIconStrip = 747;
 constexpr ASInt32 kIconSize = 16;
 
@@ -122,7 +121,7 @@ std::vector<Item> PageItems(Item evernote)
         {"Previous_Page", 245, nullptr, kPreviousPage},
         Separator("Sep3"),
         {.name = "AddNote", .title = 246, .execute = &Menu::OnAddNote, .enabled = &Menu::CanAddNote, .icon = kNoteIcon},
-        {"Add_Bookmark", kAddBookmarkTitle, nullptr, kAddBookmark},
+        {"Add_Bookmark", ProgramStringIds::kAddBookmark, nullptr, kAddBookmark},
         Separator("Sep4"),
         {"Print", 248, nullptr, kPrint},
         Separator("Sep5"),
@@ -218,14 +217,17 @@ void CVxAVToolMenus::CreateSelectMenus()
             markup("StrikeOutText", 428, Menu::kStrikeOut, kStrikeOutIcon),
             markup("ReplaceText", 40, Menu::kReplace, kReplaceIcon),
             markup("AddNoteToText", 429, Menu::kNoteOnText, kNoteIcon),
-            Separator(), proc("AddBookmark", kAddBookmarkTitle, &Menu::OnAddBookmark, &Menu::CanAddBookmarkOrLink, Menu::kBookmark),
+            Separator(), proc("AddBookmark", ProgramStringIds::kAddBookmark, &Menu::OnAddBookmark, &Menu::CanAddBookmarkOrLink,
+                 Menu::kBookmark),
             proc("CreateLink", 430, &Menu::OnCreateLink, &Menu::CanAddBookmarkOrLink, Menu::kLink), Separator(),
-            proc("SendToEvernoteText", kSendToEvernote, &Menu::OnSendToEvernoteText, &Menu::CanSendTextToEvernote, 0, true),
+            proc("SendToEvernoteText", ProgramStringIds::kSendToEvernote, &Menu::OnSendToEvernoteText,
+                 &Menu::CanSendTextToEvernote, 0, true),
             Separator(), proc("GoogleSearch", 286, &Menu::OnWebSearch, &Menu::CanUseTextSelection, 0)});
     Create(kImageSelection,
            {copy("Selection:Copy", "CopyImage", 233),
             proc("ExtractImage", 241, &Menu::OnExtractImage, &Menu::CanExtractImage), Separator(),
-            proc("SendToEvernoteImage", kSendToEvernote, &Menu::OnSendToEvernoteImage, &Menu::CanSendImageToEvernote, 0, true)});
+            proc("SendToEvernoteImage", ProgramStringIds::kSendToEvernote, &Menu::OnSendToEvernoteImage,
+                 &Menu::CanSendImageToEvernote, 0, true)});
 }
 
 bool CVxAVToolMenus::Show(AVPageView pageView, const char* name, ASInt32 x, ASInt32 y)

@@ -15,6 +15,7 @@
 #include "Pdf/CQzXImage.h"
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2PDF.h"
 #include "Utilities/CCT2URL.h"
 #include "Utilities/QzGuard.h"
@@ -32,12 +33,10 @@ namespace {
 
 constexpr const char* kSource = "CVxAVToolSelect";
 constexpr ASInt32 kNoRestrictions = -1;
-constexpr ASInt32 kModifyAnnotations = 0x08;
 // PDModel_DocPermRequest objects and operations, and its answer for "allowed".
 constexpr ASInt32 kPermDoc = 1, kPermLink = 3, kPermBookmark = 4;
 constexpr ASInt32 kPermCreate = 2, kPermExport = 5;
 constexpr ASInt32 kPermAllowed = 0;
-constexpr int kImageFilter = 243;
 
 CVxAVToolSelectMenu::SavePathPrompt s_savePathPrompt;
 
@@ -207,7 +206,8 @@ std::optional<std::wstring> CVxAVToolSelectMenu::AskSavePath(const std::wstring&
     if (s_savePathPrompt) return s_savePathPrompt(proposed);
     ProgramModuleScope scope;
     wxFileDialog dialog(TheHostApplication().MainWindow(), wxFileSelectorPromptStr, wxEmptyString, proposed,
-                        vx::fw::ModuleState::String(kImageFilter), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                        vx::fw::ModuleState::String(ProgramStringIds::kImageFileFilter),
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     wxFileName chosen(dialog.GetPath());
     if (!chosen.HasExt()) chosen.SetExt(L"jpg");

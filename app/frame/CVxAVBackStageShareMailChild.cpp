@@ -1,17 +1,13 @@
 #include "CVxAVBackStageShareMailChild.h"
 
 #include "CVxAVBackStageCommands.h"
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
-
-namespace {
-
-constexpr int kDescriptionText = 57675;
-
-}  // namespace
 
 CVxAVBackStageShareMailChild::CVxAVBackStageShareMailChild(wxWindow* parent) : CVxAVBackStageChild(parent, L"Email")
 {
-    AddActionRow(kSendId, L"Send\nEmail", kDescriptionId, vx::fw::ModuleState::String(kDescriptionText))
+    AddActionRow(kSendId, L"Send\nEmail", kDescriptionId,
+                 vx::fw::ModuleState::String(ProgramStringIds::kShareByMailDescription))
         .Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Send(); });
 }
 

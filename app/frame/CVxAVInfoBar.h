@@ -53,14 +53,10 @@ public:
     void UpdateCondition(const char* key, AVDoc doc);
     bool IsTypeEnabled(int type) const;
     void SetHighlightFormFields(bool on) { m_highlight = on; Refresh(); }
-    bool GetHighlightFormFields() const { return m_highlight; }
     std::wstring GetPathToOriginalFile(AVDoc doc) const;
     const InfoBarMessage* FindMessage(int id) const;
 
     bool IsNextArrowShown() const { return m_nextShown; }
-    bool IsCheckBoxShown() const { return m_checkShown; }
-    const wxRect& GetNextArrowRect() const { return m_nextRect; }
-    const wxRect& GetCheckBoxRect() const { return m_checkRect; }
 
     // Commands of the buttons and the check box.
     bool CanExecute(int id) const;

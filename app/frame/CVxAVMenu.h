@@ -29,8 +29,6 @@ public:
     static bool IsMenu(const void* object) { return s_menus.count(object) != 0; }
 
     void Init(const char* title, const char* name, ASInt32 flags);
-    ASInt32 GetFlags() const { return m_flags; }
-    Atom GetTitleAtom() const { return m_title; }
     // Index of the item with the same unique id; -1 when absent.
     int GetItemIndex(const CVxAVMenuItem* item) const;
     // Writes at most size - 1 bytes of the title and a NUL; answers the bytes written.

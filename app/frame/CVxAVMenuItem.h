@@ -40,7 +40,6 @@ public:
     void SetTitle(const std::wstring& title) { m_title = title; }
     void SetName(Atom name) { m_name = name; }
     const vx::ribbon::RibbonImage* GetIcon() const { return m_icon.get(); }
-    void* GetOwner() const { return m_owner; }
     // A new item with the same title, name, copied submenu and icon, command and procedures;
     // no shortcut. Null when none could be made.
     CVxAVMenuItem* Copy() const;

@@ -9,6 +9,7 @@
 #include "CVxAVRibbonImages.h"
 #include "PanelToolBar.h"
 #include "PanelToolBarButton.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "VxTableCells.h"
 #include "WxRibbonCanvas.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kClearText = 718;
 constexpr int kClearUsageCode = 23;
 constexpr int kClearImages = 726;
 
@@ -33,8 +33,8 @@ CVxAVOutputBar::CVxAVOutputBar(CVxAVDockingControlBar& pane)
     wxBitmap icon;
     if (const vx::ribbon::RibbonImage* image = images.Get(0))
         icon = wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(*image));
-    auto clear = std::make_unique<vx::panes::PanelToolBarButton>(CVxAVFrameBars::NextPanelButtonId(),
-                                                                 vx::fw::ModuleState::String(kClearText), icon);
+    auto clear = std::make_unique<vx::panes::PanelToolBarButton>(
+        CVxAVFrameBars::NextPanelButtonId(), vx::fw::ModuleState::String(ProgramStringIds::kClearOutput), icon);
     clear->SetExecute([this] { Clear(); });
     clear->SetComputeEnabled([this] { return HasText(); });
     window.AddToolBarButton(std::move(clear));
@@ -65,7 +65,8 @@ void CVxAVOutputBar::AddRow(const std::wstring& text)
 void CVxAVOutputBar::Clear()
 {
     if (m_list) m_list->Clear();
-    const std::string action = vx::Utf8::FromWide(vx::fw::ModuleState::String(kClearText), vx::Utf8Policy::Replace);
+    const std::string action =
+        vx::Utf8::FromWide(vx::fw::ModuleState::String(ProgramStringIds::kClearOutput), vx::Utf8Policy::Replace);
     VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(action.c_str(), kClearUsageCode);
     if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) {
         bars->SetPaneTabHidden(m_pane, true);

@@ -1,6 +1,7 @@
 #include "CVxAVRibbonColorButton.h"
 
 #include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 
 using vx::ribbon::RibbonColour;
@@ -13,11 +14,12 @@ CVxAVRibbonColorButton::CVxAVRibbonColorButton(std::uint32_t id, const std::wstr
     SetColumns(10);
     SetBoxSize({16, 16});
     SetDefaultCommand(false);
-    const std::wstring more = vx::fw::ModuleState::String(kMoreColorsString);
+    const std::wstring more = vx::fw::ModuleState::String(ProgramStringIds::kMoreColours);
     EnableOtherButton(more, more);
     if (type == kNoColorType)
-        EnableAutomaticButton(vx::fw::ModuleState::String(kNoColorString), RibbonColour::None(), true, {}, true, false);
+        EnableAutomaticButton(vx::fw::ModuleState::String(ProgramStringIds::kNoColour), RibbonColour::None(), true, {},
+                              true, false);
     else if (type == kAutomaticType)
-        EnableAutomaticButton(vx::fw::ModuleState::String(kAutomaticString), RibbonColour::Rgb(0, 0, 0), true, {}, true,
-                              false);
+        EnableAutomaticButton(vx::fw::ModuleState::String(ProgramStringIds::kAutomaticColour),
+                              RibbonColour::Rgb(0, 0, 0), true, {}, true, false);
 }

@@ -7,9 +7,6 @@
 
 class CVxAVRibbonColorButton : public vx::ribbon::RibbonCloneable<CVxAVRibbonColorButton, vx::ribbon::RibbonColourButton> {
 public:
-    static constexpr int kAutomaticString = 18170;
-    static constexpr int kMoreColorsString = 18171;
-    static constexpr int kNoColorString = 18172;
     static constexpr int kNoColorType = 1;
     static constexpr int kAutomaticType = 2;
 

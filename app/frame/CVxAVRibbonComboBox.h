@@ -15,7 +15,6 @@ public:
 
     // Remembers the key and applies the height stored under it, when there is one.
     void InitDropdownHeight(Atom key);
-    Atom GetHeightKey() const { return m_heightKey; }
     void OnChangeDropdownSize(vx::ribbon::RibbonSize size) override;
     void CopyFrom(const vx::ribbon::RibbonElement& source) override;
 

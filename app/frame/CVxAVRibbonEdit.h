@@ -19,7 +19,6 @@ public:
     void SetDecimalPlaces(int count);
     void SetStep(double step);
     void SetValidChars(const std::wstring& chars) { m_validChars = chars; }
-    const std::wstring& GetValidChars() const { return m_validChars; }
     const CVxAVRibbonSpinButtonCtrl& GetSpin() const { return m_spin; }
 
     bool FilterChar(wchar_t c) const override;

@@ -16,15 +16,12 @@ public:
     CVxAVRibbonPaletteButton() = default;
     CVxAVRibbonPaletteButton(std::uint32_t id, const std::wstring& text);
 
-    int GetPopupMode() const { return m_popupMode; }
     void SetPopupMode(int mode) { m_popupMode = mode; }
     // The menu shown in menu mode.
-    CVxAVMenu* GetShownMenu() const { return m_shownMenu; }
     void SetShownMenu(CVxAVMenu* menu) { m_shownMenu = menu; }
     // The attached menu; attaching another releases it once.
     CVxAVMenu* GetMenu() const { return m_menu; }
     void SetMenu(CVxAVMenu* menu);
-    bool IsPopupInitialised() const { return m_popupInitialised != 0; }
 
     bool OnShowPopupMenu() override;
     void CopyFrom(const vx::ribbon::RibbonElement& source) override;

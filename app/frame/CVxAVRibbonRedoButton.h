@@ -6,8 +6,6 @@
 
 class CVxAVRibbonRedoButton : public vx::ribbon::RibbonCloneable<CVxAVRibbonRedoButton, CVxAVRibbonUndoButton> {
 public:
-    static constexpr int kOneActionString = 531;
-    static constexpr int kSeveralActionsString = 532;
 
     CVxAVRibbonRedoButton();
     CVxAVRibbonRedoButton(std::uint32_t id, const std::wstring& text, int smallImage = -1, int largeImage = -1);

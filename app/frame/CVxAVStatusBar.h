@@ -38,7 +38,6 @@ public:
     void SetMeasure(std::function<int(const std::wstring&)> measure) { m_measure = std::move(measure); }
     void SetShowHandler(std::function<void(bool)> show) { m_show = std::move(show); }
     void SetFocusHandler(std::function<void(vx::ribbon::RibbonEdit&)> focus) { m_focus = std::move(focus); }
-    bool IsShownByUser() const { return m_shownByUser; }
     bool IsShown() const { return m_shown; }
 
     void UpdateForActiveDoc();
@@ -47,7 +46,6 @@ public:
     void UpdateZoom(AVDoc doc);
     void UpdateZoomEdit(AVDoc doc);
     void SetLabelText(const std::wstring& text);
-    const std::wstring& GetLabelText() const { return m_labelText; }
     void FocusFindEdit();
     void ToggleVisible();
     void GoToPageFromEdit();
@@ -62,7 +60,6 @@ public:
     vx::ribbon::RibbonEdit* GetZoomBox() const { return m_zoomBox; }
     CVxAVRibbonSlider* GetSlider() const { return m_slider; }
     vx::ribbon::RibbonLabel* GetLabel() const { return m_label; }
-    int GetLabelNumber() const { return m_labelNumber; }
 
     void RecalcLayout(vx::ribbon::RibbonCanvas& canvas, const vx::ribbon::RibbonRect& client) override;
     bool IsShowGroupBorder(const vx::ribbon::RibbonButtonsGroup&) const override { return false; }

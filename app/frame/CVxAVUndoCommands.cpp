@@ -11,16 +11,13 @@
 #include "HostApplication.h"
 #include "Cos/CQzCosObj.h"
 #include "GUI/QzHostServices.h"
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
 
 constexpr int kUndoImages = 742;
-constexpr int kUndoTitle = 583;
-constexpr int kRedoTitle = 584;
-constexpr int kNothingToRedo = 522;
-constexpr int kNothingToUndo = 523;
 // The image index the buttons are made with, before their image is copied in.
 constexpr int kNoImageYet = 9999;
 
@@ -50,10 +47,12 @@ void CVxAVUndoCommands::AddButtons(CVxAVRibbonBar& bar)
 {
     const vx::ribbon::RibbonImageList images = bar.LoadImageList(kUndoImages, CVxAVRibbonImages::kSmall);
     AddButton(bar, "AVRibbon:Undo:Btn",
-              std::make_unique<CVxAVRibbonUndoButton>(kUndo, vx::fw::ModuleState::String(kUndoTitle), kNoImageYet),
+              std::make_unique<CVxAVRibbonUndoButton>(kUndo, vx::fw::ModuleState::String(ProgramStringIds::kUndo),
+                                                      kNoImageYet),
               images, 0);
     AddButton(bar, "AVRibbon:Redo:Btn",
-              std::make_unique<CVxAVRibbonRedoButton>(kRedo, vx::fw::ModuleState::String(kRedoTitle), kNoImageYet),
+              std::make_unique<CVxAVRibbonRedoButton>(kRedo, vx::fw::ModuleState::String(ProgramStringIds::kRedo),
+                                                      kNoImageYet),
               images, 1);
 }
 
@@ -75,7 +74,8 @@ void CVxAVUndoCommands::Execute(CVxAVRibbonBar& bar, int command)
     const bool possible = TheHostApplication().frontDocument &&
                           (undo ? CVxAVFrontUndo::GetUndoCount() : CVxAVFrontUndo::GetRedoCount()) > 0;
     if (!possible) {
-        QzAlertNote(vx::fw::ModuleState::String(undo ? kNothingToUndo : kNothingToRedo));
+        QzAlertNote(
+            vx::fw::ModuleState::String(undo ? ProgramStringIds::kNothingToUndo : ProgramStringIds::kNothingToRedo));
         return;
     }
     const int sections = ChosenSections(bar, command);

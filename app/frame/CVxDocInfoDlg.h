@@ -12,7 +12,6 @@ public:
     explicit CVxDocInfoDlg(wxWindow* parent);
 
     static void RunForActiveDocument();
-    vx::fw::TabControl* GetTabs() const { return m_tabs; }
 
 protected:
     void OnInitDialog() override;

@@ -5,15 +5,9 @@
 
 #include "CVxAVFrameBars.h"
 #include "CVxAVInfoBar.h"
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 #include "ui/LinkButton.h"
-
-namespace {
-
-constexpr int kSignedBy = 575;
-constexpr int kSignatureProperties = 190;
-
-}  // namespace
 
 CVxDocInfoTabRevisionDlg::CVxDocInfoTabRevisionDlg(wxWindow* parent, const std::wstring& signer) : wxPanel(parent)
 {
@@ -21,12 +15,14 @@ CVxDocInfoTabRevisionDlg::CVxDocInfoTabRevisionDlg(wxWindow* parent, const std::
     auto* heading = new wxStaticText(this, 1241, L"You are viewing an earlier version of this document.");
     heading->SetFont(heading->GetFont().Bold());
     sizer->Add(heading, 0, wxALL, 8);
-    auto* link = new vx::fw::LinkButton(this, 1240, vx::fw::ModuleState::String(kSignatureProperties), wxEmptyString);
+    auto* link = new vx::fw::LinkButton(this, 1240, vx::fw::ModuleState::String(ProgramStringIds::kSignatureProperties),
+                                        wxEmptyString);
     link->SetClickHandler([] {
         if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) bars->GetInfoBar()->Execute(CVxAVInfoBar::kSignatureProperties);
     });
     link->Enable(CVxAVFrameBars::Main() && CVxAVFrameBars::Main()->GetInfoBar()->CanExecute(CVxAVInfoBar::kSignatureProperties));
     sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
-    sizer->Add(new wxStaticText(this, 1243, vx::fw::ModuleState::String(kSignedBy) + L" " + signer), 1, wxALL | wxEXPAND, 8);
+    sizer->Add(new wxStaticText(this, 1243, vx::fw::ModuleState::String(ProgramStringIds::kSignedBy) + L" " + signer),
+               1, wxALL | wxEXPAND, 8);
     SetSizer(sizer);
 }

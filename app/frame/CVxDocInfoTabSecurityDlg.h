@@ -16,7 +16,6 @@ public:
 
     // String 566 alone, or string 459 with one line per allowed action.
     static std::wstring AllowedActions(PDDoc pdDoc);
-    const std::wstring& GetDetails() const { return m_details; }
 
 private:
     std::wstring m_details;

@@ -17,6 +17,7 @@
 #include "CVxAVUtils.h"
 #include "HtmlView.h"
 #include "ProgramFileVersion.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/QzRegistryPath.h"
 #include "VxTableCells.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr const char* kCabinet = "kLearningCenter";
 constexpr const char* kShowAtStartup = "kLCShowAtStartup";
-constexpr int kTitle = 96;
 constexpr int kOfflinePage = 762;
 constexpr ASInt32 kAllUsers = 1;
 constexpr ASInt32 kContentFolder = 26;
@@ -57,7 +57,7 @@ std::wstring LanguageCode()
 }  // namespace
 
 CVxLearningCenterDlg::CVxLearningCenterDlg(wxWindow* parent)
-    : CQzDialog(parent, vx::fw::ModuleState::String(kTitle), true), m_loadTimer(this)
+    : CQzDialog(parent, vx::fw::ModuleState::String(ProgramStringIds::kLearningCenter), true), m_loadTimer(this)
 {
     Bind(wxEVT_TIMER, &CVxLearningCenterDlg::OnLoadTimer, this);
 }

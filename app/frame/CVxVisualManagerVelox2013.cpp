@@ -39,11 +39,6 @@ void CVxVisualManagerVelox2013::OnFillStatusBar(RibbonCanvas& canvas, const Ribb
     canvas.FillRect(rect, GetAccentColour());
 }
 
-void CVxVisualManagerVelox2013::OnFillBrowseButton(RibbonCanvas& canvas, const RibbonRect& rect)
-{
-    canvas.FillRect(rect, Roles().accentTint);
-}
-
 RibbonColour CVxVisualManagerVelox2013::GetRibbonHyperlinkTextColor(const vx::ribbon::RibbonHyperlink& link) const
 {
     if (!link.IsEnabled()) return RibbonVisualManager::GetRibbonHyperlinkTextColor(link);

@@ -18,7 +18,6 @@ public:
     void OnDrawSliderChannel(vx::ribbon::RibbonCanvas& canvas, vx::ribbon::RibbonSlider& slider,
                              const vx::ribbon::RibbonRect& rect) override;
     void OnFillStatusBar(vx::ribbon::RibbonCanvas& canvas, const vx::ribbon::RibbonRect& rect) override;
-    void OnFillBrowseButton(vx::ribbon::RibbonCanvas& canvas, const vx::ribbon::RibbonRect& rect) override;
     void OnDrawStatusBarSizeBox(vx::ribbon::RibbonCanvas&, const vx::ribbon::RibbonRect&) override {}
     vx::ribbon::RibbonColour GetRibbonHyperlinkTextColor(const vx::ribbon::RibbonHyperlink& link) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "HostApplication.h"
 #include "HostErrors.h"
+#include "ProgramStringIds.h"
 #include "VxTableCells.h"
 #include "ProgramModuleScope.h"
 #include "TypedHostEntry.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVApp";
-constexpr int kCancelQuestion = 565;
 
 vx::fw::MainFrame* MainFrame()
 {
@@ -57,7 +57,7 @@ ASBool AVAppCancelProc(void*)
     SetCancelFlag(0);
     if (!PumpEscapeMessages()) return 0;
     ProgramModuleScope scope;
-    const CCT2ASText question(vx::fw::ModuleState::String(kCancelQuestion).c_str());
+    const CCT2ASText question(vx::fw::ModuleState::String(ProgramStringIds::kCancelProcessQuestion).c_str());
     if (VX_ENTRY(gZevaDoriHFT, AVAlertAskYesNoW_Internal)(question.Get())) return 1;
     SetCancelFlag(0);
     return 0;

@@ -14,6 +14,7 @@
 #include "LowerExtension.h"
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/CPDF2CT.h"
 #include "Utilities/QzGuard.h"
@@ -34,10 +35,6 @@ namespace {
 using Mode = ParsedCommandLine::Mode;
 
 constexpr const char* kSource = "CVxAVApp";
-constexpr int kPagesInserted = 174;
-constexpr int kFormTargetMissing = 576;
-constexpr int kFormTargetFilter = 577;
-constexpr int kFormTargetTitle = 591;
 // Positions and counts of PDModel_DocInsertPages.
 constexpr ASInt32 kBeforeFirstPage = -1;
 constexpr ASInt32 kAfterLastPage = -2;
@@ -93,11 +90,12 @@ std::wstring FormTargetOf(FDFDoc fdf, const std::wstring& fdfPath)
 std::wstring AskForFormTarget()
 {
     ProgramModuleScope scope;
-    const CCT2ASText question(vx::fw::ModuleState::String(kFormTargetMissing).c_str());
+    const CCT2ASText question(vx::fw::ModuleState::String(ProgramStringIds::kFormTargetMissing).c_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return {};
     wxFileDialog dialog(TheHostApplication().MainWindow(),
-                        vx::fw::ModuleState::String(kFormTargetTitle), wxEmptyString, wxEmptyString,
-                        vx::fw::ModuleState::String(kFormTargetFilter), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                        vx::fw::ModuleState::String(ProgramStringIds::kFormTargetTitle), wxEmptyString, wxEmptyString,
+                        vx::fw::ModuleState::String(ProgramStringIds::kFormTargetFilter),
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath().ToStdWstring() : std::wstring();
 }
 
@@ -213,7 +211,7 @@ void CVxAVCommandLine::InsertPagesInDocument(const std::wstring& target, const s
         }
         VX_ENTRY(gPDModelHFT, PDModel_DocSave)(targetDoc.get(), 0, nullptr, nullptr, nullptr, nullptr);
         targetDoc.reset();
-        QzAlertNote(vx::fw::ModuleState::FormatString(kPagesInserted, FileNameOf(source).c_str(),
+        QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kPagesInserted, FileNameOf(source).c_str(),
                                                     FileNameOf(target).c_str()));
     });
 }

@@ -13,6 +13,7 @@
 #include "HostErrors.h"
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
 #include "TypedHostEntry.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzPreferenceText.h"
@@ -30,7 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSource = "CVxAVApp";
-constexpr int kAllFilesText = 61442;
 
 bool UsesLastFolder()
 {
@@ -82,7 +82,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     if (gWorkSiteHFT.table && VX_ENTRY(gWorkSiteHFT, WorkSite_UseOpenDialog)())
         return WorkSiteOpens(fileSys, paths, count, filterIndex);
     const FileDialogFilter filter =
-        FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(kAllFilesText));
+        FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(ProgramStringIds::kAllFilesFilter));
     const bool lastFolder = UsesLastFolder();
     const long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST | (params->flags & kAVOpenSaveMultiple ? wxFD_MULTIPLE : 0);
     const std::wstring suggested = DisplayPathOf(params->initialPathName);
@@ -129,7 +129,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     if (gWorkSiteHFT.table && VX_ENTRY(gWorkSiteHFT, WorkSite_UseSaveDialog)())
         return WorkSiteSaves(*params, fileSys, path, filterIndex);
     const FileDialogFilter filter =
-        FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(kAllFilesText));
+        FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(ProgramStringIds::kAllFilesFilter));
     const bool lastFolder = UsesLastFolder();
     const fs::path initial(WideTextOf(params->initialFileName));
     const std::wstring suggested = DisplayPathOf(params->initialPathName);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "model/ModuleState.h"
@@ -23,7 +24,7 @@ AVMenuItem NewItem(const char* command)
     void* owner = QzGetOwnerIdentity();
     if (std::strcmp(command, "Selection:DeselectAll") != 0)
         return VX_ENTRY(gZevaDoriHFT, AVMenuItemNewFromID_Internal)("", command, nullptr, 0, 0, nullptr, owner, id);
-    const CCT2ASText title(vx::fw::ModuleState::String(CVxAVGlobalMenu::kDeselectAllTitle).c_str());
+    const CCT2ASText title(vx::fw::ModuleState::String(ProgramStringIds::kDeselectAll).c_str());
     return VX_ENTRY(gZevaDoriHFT, AVMenuItemNewFromIDWithASText_Internal)(title.Get(), command, nullptr, 0, 0, 0,
                                                                          nullptr, owner, id);
 }

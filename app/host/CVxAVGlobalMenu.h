@@ -5,7 +5,6 @@
 class CVxAVGlobalMenu {
 public:
     static constexpr const char* kName = "GlobalMenu";
-    static constexpr int kDeselectAllTitle = 425;
 
     // Nothing while the menus' entries are not there.
     static void Create();

@@ -11,6 +11,7 @@
 #include "CoreLibrary.h"
 #include "GUI/QzHostServices.h"
 #include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
 #include "TypedHostEntry.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzLanguage.h"
@@ -25,7 +26,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSource = "CVxAVApp";
-constexpr int kUserGuideMissing = 230;
 constexpr ASInt32 kLanguageFolder = 27;
 constexpr ASInt32 kHelpFolder = 10;
 
@@ -55,7 +55,7 @@ ASBool AVAppOpenHelpTopic_Internal(const char* topic)
     bool shown = false;
     QZ_GUARDED(kSource, "AVAppOpenHelpTopic_Internal", [&] {
         shown = CVxAVHelp::Display(CVxAVHelp::BookOf(HelpLanguage()), CVxAVHelp::ContextOf(topic ? topic : ""));
-        if (!shown) QzAlertNote(vx::fw::ModuleState::String(kUserGuideMissing));
+        if (!shown) QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kUserGuideMissing));
     });
     return shown ? 1 : 0;
 }

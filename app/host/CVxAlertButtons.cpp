@@ -1,5 +1,6 @@
 #include "CVxAlertButtons.h"
 
+#include "ProgramStringIds.h"
 #include "Utilities/CASText2CT.h"
 #include "model/ModuleState.h"
 
@@ -20,11 +21,11 @@ constexpr ButtonField kFields[CVxAlertButtons::kCount] = {
 std::array<int, CVxAlertButtons::kCount> DefaultsOf(ASInt16 set)
 {
     switch (set) {
-    case kAVAlertButtonsOk: return {CVxAlertButtons::kOkText, 0, 0};
-    case kAVAlertButtonsOkCancel: return {CVxAlertButtons::kOkText, CVxAlertButtons::kCancelText, 0};
-    case kAVAlertButtonsYesNo: return {CVxAlertButtons::kYesText, CVxAlertButtons::kNoText, 0};
+    case kAVAlertButtonsOk: return {ProgramStringIds::kAlertOk, 0, 0};
+    case kAVAlertButtonsOkCancel: return {ProgramStringIds::kAlertOk, ProgramStringIds::kAlertCancel, 0};
+    case kAVAlertButtonsYesNo: return {ProgramStringIds::kAlertYes, ProgramStringIds::kAlertNo, 0};
     case kAVAlertButtonsYesNoCancel:
-        return {CVxAlertButtons::kYesText, CVxAlertButtons::kNoText, CVxAlertButtons::kCancelText};
+        return {ProgramStringIds::kAlertYes, ProgramStringIds::kAlertNo, ProgramStringIds::kAlertCancel};
     default: return {-1, -1, -1};
     }
 }

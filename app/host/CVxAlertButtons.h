@@ -10,10 +10,6 @@
 class CVxAlertButtons {
 public:
     static constexpr int kCount = 3;
-    static constexpr int kOkText = 509;
-    static constexpr int kCancelText = 503;
-    static constexpr int kYesText = 504;
-    static constexpr int kNoText = 505;
 
     // The texts of the buttons; an empty text is a hidden button.
     using Texts = std::array<std::wstring, kCount>;

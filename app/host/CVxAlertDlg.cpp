@@ -3,18 +3,18 @@
 #include <wx/artprov.h>
 #include <wx/sizer.h>
 
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 
 namespace {
 
-constexpr int kProductNameString = 0xE000;
 constexpr int kMessageWidth = 360;
 constexpr int kIconSize = 32;
 constexpr int kGap = 12;
 
 wxString TitleOf(const std::wstring& title)
 {
-    return title.empty() ? vx::fw::ModuleState::String(kProductNameString) : title;
+    return title.empty() ? vx::fw::ModuleState::String(ProgramStringIds::kProductName) : title;
 }
 
 const char* ArtOf(ASInt32 iconType)

@@ -15,6 +15,7 @@
 #include "LowerExtension.h"
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -31,10 +32,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxDocManager";
-constexpr int kCannotOpen = 366;
-constexpr int kNoWebDav = 614;
-constexpr int kOpenTitle = 61440;
-constexpr int kAllFilesText = 61442;
 constexpr ASErrorCode kTooManyOpenFiles = 0x4001000B;
 
 Atom AtomOf(const char* name)
@@ -182,7 +179,7 @@ bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
 {
     ProgramModuleScope scope;
     if (IsWebAddress(path) && !gWebDavHFT.table) {
-        QzAlertNote(vx::fw::ModuleState::String(kNoWebDav));
+        QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kNoWebDavPlugIn));
         EndOpenSave(true);
         return false;
     }
@@ -214,7 +211,8 @@ void CVxDocManager::ReportOpenFailure(const std::wstring& path, ASErrorCode code
 {
     // A password typed into an address is never shown.
     const std::wstring shown = IsWebAddress(path) ? CVxRecentFileList::WithoutUserInfo(path) : path;
-    QzAlertNote(vx::fw::ModuleState::FormatString(kCannotOpen, shown.c_str(), static_cast<unsigned>(code)));
+    QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kCannotOpenDocument, shown.c_str(),
+                                                  static_cast<unsigned>(code)));
 }
 
 void CVxDocManager::OnFileOpen()
@@ -229,9 +227,11 @@ void CVxDocManager::OnFileOpen()
 
 void CVxDocManager::OpenFromFolder(const std::wstring& folder)
 {
-    const std::wstring filter = DialogFilter() + L"|" + vx::fw::ModuleState::String(kAllFilesText) + L"|*.*";
-    wxFileDialog dialog(TheHostApplication().MainWindow(), vx::fw::ModuleState::String(kOpenTitle), folder,
-                        wxEmptyString, filter, wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
+    const std::wstring filter =
+        DialogFilter() + L"|" + vx::fw::ModuleState::String(ProgramStringIds::kAllFilesFilter) + L"|*.*";
+    wxFileDialog dialog(TheHostApplication().MainWindow(),
+                        vx::fw::ModuleState::String(ProgramStringIds::kOpenDialogTitle), folder, wxEmptyString, filter,
+                        wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     if (TheHostApplication().preferences.Bool("kPrefGeneralUseLastDirectory", false))
         SetCurrentPathPreference(folder, kQzOpenPath);

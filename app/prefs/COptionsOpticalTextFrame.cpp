@@ -5,6 +5,7 @@
 #include "PrefLanguageName.h"
 #include "PrefPlugInTables.h"
 #include "PrefWordOptions.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -17,7 +18,6 @@ constexpr const char* kRecognize = "kPrefConvertPDFToWordOpticalTextRecognize";
 constexpr const char* kLanguage = "kPrefConvertPDFToWordOpticalTextLanguage";
 constexpr const char* kRunOcr = "kPrefConvertPDFRunOCRForImageBased";
 constexpr ASInt32 kEnglish = 9;
-constexpr int kDescription = 171;
 constexpr int kWarningIcon = 2;
 
 constexpr PrefPage::RadioItem kModes[] = {
@@ -65,7 +65,7 @@ void COptionsOpticalTextFrame::ReadValues(PrefCabinet&)
 void COptionsOpticalTextFrame::AfterRead()
 {
     auto* description = static_cast<wxStaticText*>(FindWindow(kDescriptionId));
-    description->SetLabel(vx::fw::ModuleState::String(kDescription));
+    description->SetLabel(vx::fw::ModuleState::String(ProgramStringIds::kOpticalTextDescription));
     description->Wrap(FromDIP(400));
     if (m_mode == kLeaveUnchanged)
         ClearLanguages();
@@ -110,7 +110,7 @@ void COptionsOpticalTextFrame::FillLanguages(bool quiet)
 
 void COptionsOpticalTextFrame::ShowUnavailable()
 {
-    const CCT2ASText message(vx::fw::ModuleState::String(kUnavailableMessage).c_str());
+    const CCT2ASText message(vx::fw::ModuleState::String(ProgramStringIds::kOpticalTextUnavailable).c_str());
     AVAlertParams params;
     params.iconType = kWarningIcon;
     params.message = message.Get();

@@ -16,7 +16,6 @@ public:
     static constexpr int kUnchangedId = 1411;
     static constexpr int kLanguageId = 1412;
     static constexpr int kImageFilesId = 1381;
-    static constexpr int kUnavailableMessage = 696;
     static constexpr int kLeaveUnchanged = 2;
 
     explicit COptionsOpticalTextFrame(wxWindow* parent)

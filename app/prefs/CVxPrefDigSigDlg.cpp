@@ -4,6 +4,7 @@
 
 #include <wx/stattext.h>
 
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/CQzUtils.h"
 #include "Utilities/QzGuard.h"
@@ -19,11 +20,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxPrefDigSigDlg";
-constexpr int kPreviewCaption = 35;
-constexpr int kEditCaption = 36;
-constexpr int kDeleteQuestion = 38;
-constexpr int kDeleteButton = 656;
-constexpr int kCancelButton = 657;
 constexpr int kStopIcon = 4;
 constexpr double kPreviewPageSize = 100;
 constexpr char kFieldName[] = "Text1";
@@ -57,7 +53,7 @@ void CVxPrefDigSigDlg::CreateControls()
     AddRow(group, "Appearance profile:", m_profiles);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_new = new wxButton(box, kNewId, "New...");
-    m_edit = new wxButton(box, kEditId, String(kPreviewCaption));
+    m_edit = new wxButton(box, kEditId, String(ProgramStringIds::kPreviewAppearance));
     m_delete = new wxButton(box, kDeleteId, "Delete...");
     for (wxButton* button : {m_new, m_edit, m_delete}) buttons->Add(button, 0, wxRIGHT, FromDIP(6));
     group->Add(buttons, 0, wxALL, FromDIP(4));
@@ -135,7 +131,7 @@ void CVxPrefDigSigDlg::OnCbnSelchangeAppearenceCombo()
     if (const auto isUser = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceIsUserDefined); appearance && isUser)
         QZ_GUARDED(kSource, "CVxPrefDigSigDlg::OnCbnSelchangeAppearenceCombo",
                    [&] { editable = isUser(appearance) != 0; });
-    m_edit->SetLabel(String(editable ? kEditCaption : kPreviewCaption));
+    m_edit->SetLabel(String(editable ? ProgramStringIds::kEditAppearance : ProgramStringIds::kPreviewAppearance));
     m_edit->Enable(appearance != nullptr && PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceEditDialog));
     m_delete->Enable(editable);
     UpdateAppearancePreview(appearance);
@@ -252,9 +248,9 @@ void CVxPrefDigSigDlg::OnBnClickedAppearenceDeleteButton()
 
 bool CVxPrefDigSigDlg::ConfirmDelete(const wxString& name)
 {
-    const CCT2ASText message(wxString::Format(String(kDeleteQuestion), name).wc_str());
-    const CCT2ASText deleteText(String(kDeleteButton).wc_str());
-    const CCT2ASText cancelText(String(kCancelButton).wc_str());
+    const CCT2ASText message(wxString::Format(String(ProgramStringIds::kDeleteAppearanceQuestion), name).wc_str());
+    const CCT2ASText deleteText(String(ProgramStringIds::kDeleteAppearance).wc_str());
+    const CCT2ASText cancelText(String(ProgramStringIds::kKeepAppearance).wc_str());
     AVAlertParams params;
     params.iconType = kStopIcon;
     params.message = message.Get();

@@ -12,6 +12,7 @@
 #include "PrefPage.h"
 #include "PrefPageTable.h"
 #include "PrefWordOptions.h"
+#include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "model/ModuleState.h"
 #include "ui/ImageResources.h"
@@ -20,8 +21,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxPrefDlg";
-constexpr int kHeaderTitle = 280;
-constexpr int kHeaderDescription = 281;
 // The dialogs' 32 x 32 header pictures.
 constexpr int kHeaderImages = 792;
 constexpr int kHeaderIcon = 3;
@@ -115,8 +114,8 @@ void CVxPrefDlg::AttachHeader()
     m_header = new CQzDialogHeader;
     m_header->AttachToDialog(this);
     m_header->MoveDialogControls(this);
-    m_header->SetTitle(vx::fw::ModuleState::String(kHeaderTitle));
-    m_header->SetDescription(vx::fw::ModuleState::String(kHeaderDescription));
+    m_header->SetTitle(vx::fw::ModuleState::String(ProgramStringIds::kPreferencesHeaderTitle));
+    m_header->SetDescription(vx::fw::ModuleState::String(ProgramStringIds::kPreferencesHeaderDescription));
     m_header->SetIcon(vx::fw::ImageResources::StripCell(kHeaderImages, kHeaderIcon));
 }
 

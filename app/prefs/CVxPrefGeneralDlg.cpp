@@ -5,6 +5,7 @@
 
 #include "DefaultPdfViewer.h"
 #include "GUI/CQzHelpIconTooltipCtrl.h"
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 
 namespace {
@@ -15,13 +16,6 @@ constexpr const char* kInterval = "kPrefGeneralAutoRecoveryInterval";
 constexpr const char* kCopyWithFormatting = "kPrefGeneralCopyTextWithFormatting";
 constexpr ASInt32 kShortestInterval = 1;
 constexpr ASInt32 kLongestInterval = 120;
-constexpr int kSetDefaultCaption = 15;
-constexpr int kWithoutFormattingTitle = 209;
-constexpr int kWithoutFormattingText = 210;
-constexpr int kWithFormattingTitle = 211;
-constexpr int kWithFormattingText = 212;
-constexpr int kIsDefault = 214;
-constexpr int kIsNotDefault = 215;
 
 using Page = CVxPrefGeneralDlg;
 
@@ -75,7 +69,7 @@ void CVxPrefGeneralDlg::CreateViewerGroup(wxSizer* column)
 {
     wxStaticBoxSizer* viewer = AddGroup(column, "Default PDF viewer");
     m_viewerStatus = new wxStaticText(viewer->GetStaticBox(), kViewerStatusId, wxEmptyString);
-    m_setDefault = new wxButton(viewer->GetStaticBox(), kSetDefaultId, String(kSetDefaultCaption));
+    m_setDefault = new wxButton(viewer->GetStaticBox(), kSetDefaultId, String(ProgramStringIds::kMakeDefaultViewer));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(m_viewerStatus, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(8));
     row->Add(m_setDefault, 0, wxALIGN_CENTER_VERTICAL);
@@ -97,10 +91,10 @@ void CVxPrefGeneralDlg::CreateCopyGroup(wxSizer* column)
         int text;
         bool withFormatting;
     } choices[] = {
-        {kWithoutFormattingId, kWithoutFormattingHelpId, "Copy text without formatting", kWithoutFormattingTitle,
-         kWithoutFormattingText, false},
-        {kWithFormattingId, kWithFormattingHelpId, "Copy text with formatting", kWithFormattingTitle,
-         kWithFormattingText, true},
+        {kWithoutFormattingId, kWithoutFormattingHelpId, "Copy text without formatting",
+         ProgramStringIds::kCopyWithoutFormattingTitle, ProgramStringIds::kCopyWithoutFormattingText, false},
+        {kWithFormattingId, kWithFormattingHelpId, "Copy text with formatting",
+         ProgramStringIds::kCopyWithFormattingTitle, ProgramStringIds::kCopyWithFormattingText, true},
     };
     for (const auto& c : choices) {
         auto* radio = new wxRadioButton(box, c.id, c.label, wxDefaultPosition, wxDefaultSize,
@@ -137,7 +131,8 @@ void CVxPrefGeneralDlg::AfterRead()
 void CVxPrefGeneralDlg::ShowViewerStatus()
 {
     const bool isDefault = DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf");
-    m_viewerStatus->SetLabel(String(isDefault ? kIsDefault : kIsNotDefault));
+    m_viewerStatus->SetLabel(
+        String(isDefault ? ProgramStringIds::kIsDefaultViewer : ProgramStringIds::kIsNotDefaultViewer));
     m_setDefault->Enable(!isDefault);
 }
 
@@ -145,7 +140,7 @@ void CVxPrefGeneralDlg::OnSetDefault()
 {
     // The association changes only when the page is applied.
     m_makeDefault = true;
-    m_viewerStatus->SetLabel(String(kIsDefault));
+    m_viewerStatus->SetLabel(String(ProgramStringIds::kIsDefaultViewer));
     m_setDefault->Disable();
     EnableParentApply();
 }

@@ -4,13 +4,12 @@
 
 #include "GUI/QzHostServices.h"
 #include "PrefEmailRule.h"
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 
 namespace {
 
 using Page = CVxPrefIdentityDlg;
-
-constexpr int kInvalidEmailMessage = 145;
 
 struct TextKey {
     int id;
@@ -86,7 +85,7 @@ bool CVxPrefIdentityDlg::ReadyForOk()
 
 void CVxPrefIdentityDlg::RefuseEmail(const std::wstring& previous)
 {
-    QzAlertNote(vx::fw::ModuleState::String(kInvalidEmailMessage));
+    QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kInvalidEmail));
     m_email = previous;
     Field(kEmailId)->ChangeValue(previous);
     Field(kEmailId)->SetFocus();

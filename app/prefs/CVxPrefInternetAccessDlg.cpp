@@ -7,6 +7,7 @@
 
 #include "CVxURLHandler.h"
 #include "GUI/QzHostServices.h"
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 
 namespace {
@@ -16,9 +17,6 @@ using Page = CVxPrefInternetAccessDlg;
 constexpr const char* kBehaviour = "kPrefInternetAccessBehaviour";
 constexpr const char* kIfNotInList = "kPrefInternetAccessIfNotInList";
 constexpr const char* kUseTimeStamp = "kPrefDigSigUseTimeStamp";
-constexpr int kTimeStampingMessage = 43;
-constexpr int kInvalidSiteMessage = 201;
-constexpr int kSaveFailedMessage = 204;
 
 constexpr int kListControls[] = {Page::kAllowedLabelId, Page::kSiteId,   Page::kAllowId,
                                  Page::kSitesId,        Page::kEditId,   Page::kDeleteId,
@@ -148,7 +146,7 @@ void CVxPrefInternetAccessDlg::EnableSelectionButtons()
 void CVxPrefInternetAccessDlg::OnBehaviour(ASInt32 behaviour)
 {
     if (behaviour == CVxURLHandler::kBlockAll && PrefCabinet(kPreferences).GetBool(kUseTimeStamp, false))
-        Alert(kTimeStampingMessage);
+        Alert(ProgramStringIds::kTimeStampingBlocked);
     if (behaviour == m_behaviour) return;
     EnableListControls(behaviour == CVxURLHandler::kTrustedSitesOnly);
     EnableParentApply();
@@ -174,7 +172,7 @@ void CVxPrefInternetAccessDlg::OnAllowSite()
     const int selected = m_sites->GetSelection();
     std::wstring site;
     if (!NormalizeTrustedSiteURL(m_site->GetValue().ToStdWstring(), site)) {
-        Alert(kInvalidSiteMessage);
+        Alert(ProgramStringIds::kInvalidSite);
         return;
     }
     for (int i = static_cast<int>(m_sites->GetCount()) - 1; i >= 0; --i)
@@ -240,7 +238,7 @@ void CVxPrefInternetAccessDlg::WriteValues(PrefCabinet& prefs)
     Policy().ClearTrustedSites();
     for (unsigned i = 0; i < m_sites->GetCount(); ++i) Policy().AddTrustedSite(m_sites->GetString(i).ToStdWstring());
     if (!Policy().SaveTrustedSites()) {
-        Alert(kSaveFailedMessage);
+        Alert(ProgramStringIds::kTrustedSitesNotSaved);
         throw std::runtime_error("the trusted sites were not saved");
     }
 }

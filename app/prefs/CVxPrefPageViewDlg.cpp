@@ -5,6 +5,7 @@
 
 #include "GUI/QzHostServices.h"
 #include "PrefZoomText.h"
+#include "ProgramStringIds.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/PDModelTable.h"
@@ -114,7 +115,7 @@ bool CVxPrefPageViewDlg::ValidateZoomField()
             m_zoom->ChangeValue(result.text);
         return true;
     }
-    QzAlertNote(vx::fw::ModuleState::String(kZoomMessage));
+    QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kBadDefaultZoom));
     m_zoom->SetSelection(0);
     m_zoom->SetFocus();
     return false;

@@ -16,7 +16,6 @@ public:
     static constexpr int kFacingPagesLabelId = 1444;
     static constexpr int kIgnoreRotationsId = 1014;
     static constexpr int kIgnoreLineWeightsId = 1413;
-    static constexpr int kZoomMessage = 561;
 
     explicit CVxPrefPageViewDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefPageViewDlg", "Page View") {}
 

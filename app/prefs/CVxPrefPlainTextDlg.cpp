@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 
 #include "GUI/QzHostServices.h"
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 
 namespace {
@@ -82,7 +83,7 @@ int CVxPrefPlainTextDlg::ParseWidth(const wxString& text)
 bool CVxPrefPlainTextDlg::CheckLineWidth()
 {
     if (ParseWidth(m_width->GetValue()) > 0) return true;
-    QzAlertNote(vx::fw::ModuleState::String(kWidthMessage));
+    QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kWholeNumberNeeded));
     m_width->SetFocus();
     m_width->SelectAll();
     m_width->ShowPosition(m_width->GetLastPosition());

@@ -15,7 +15,6 @@ public:
     static constexpr int kWidthId = 1042;
     static constexpr int kDetectHeadersId = 1080;
     static constexpr int kDiscardHeadersId = 1075;
-    static constexpr int kWidthMessage = 132;
 
     explicit CVxPrefPlainTextDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefPlainTextDlg", "Plain Text") {}
 

@@ -5,6 +5,7 @@
 #include <wx/artprov.h>
 
 #include "CVxTimeStampServerDlg.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr const char* kSource = "CVxPrefTimeStampServersDlg";
 // The Internet access page announces its choice under this key.
 constexpr const char* kBehaviourKey = "kPrefInternetAccessBehaviour";
-constexpr int kAddressTitle = 267;
-constexpr int kSetDefaultCaption = 273;
-constexpr int kNameTitle = 276;
-constexpr int kClearDefaultCaption = 277;
-constexpr int kDeleteQuestion = 278;
 constexpr int kNameWidth = 150;
 constexpr int kAddressWidth = 266;
 constexpr int kImageSize = 16;
@@ -88,7 +84,7 @@ void CVxPrefTimeStampServersDlg::CreateControls()
     m_new = new wxButton(box, kNewId, "New...");
     m_edit = new wxButton(box, kEditId, "Edit...");
     m_delete = new wxButton(box, kDeleteId, "Delete...");
-    m_setDefault = new wxButton(box, kDefaultId, String(kSetDefaultCaption));
+    m_setDefault = new wxButton(box, kDefaultId, String(ProgramStringIds::kSetDefaultServer));
     for (wxButton* button : {m_new, m_edit, m_delete, m_setDefault}) buttons->Add(button, 0, wxRIGHT, FromDIP(6));
     group->Add(buttons, 0, wxALL, FromDIP(4));
     m_blocked = new wxStaticText(box, kBlockedId,
@@ -98,8 +94,8 @@ void CVxPrefTimeStampServersDlg::CreateControls()
     group->Add(m_blocked, 0, wxALL, FromDIP(4));
     SetSizer(column);
 
-    m_list->AppendColumn(String(kNameTitle), wxLIST_FORMAT_LEFT, kNameWidth);
-    m_list->AppendColumn(String(kAddressTitle), wxLIST_FORMAT_LEFT, kAddressWidth);
+    m_list->AppendColumn(String(ProgramStringIds::kServerNameColumn), wxLIST_FORMAT_LEFT, kNameWidth);
+    m_list->AppendColumn(String(ProgramStringIds::kServerAddressColumn), wxLIST_FORMAT_LEFT, kAddressWidth);
     wxImage blank(kImageSize, kImageSize);
     blank.InitAlpha();
     std::memset(blank.GetAlpha(), 0, kImageSize * kImageSize);
@@ -193,7 +189,8 @@ void CVxPrefTimeStampServersDlg::UpdateControls()
     m_list->Enable(active);
     m_new->Enable(active);
     for (wxButton* button : {m_edit, m_delete, m_setDefault}) button->Enable(selected);
-    m_setDefault->SetLabel(String(row >= 0 && row == m_default ? kClearDefaultCaption : kSetDefaultCaption));
+    m_setDefault->SetLabel(String(row >= 0 && row == m_default ? ProgramStringIds::kClearDefaultServer
+                                                               : ProgramStringIds::kSetDefaultServer));
     if (m_blocked->IsShown() != blocked) {
         m_blocked->Show(blocked);
         Layout();
@@ -253,7 +250,8 @@ void CVxPrefTimeStampServersDlg::OnBnClickedDeleteButton()
 {
     const int row = SelectedRow();
     if (row < 0) return;
-    const wxString question = wxString::Format(String(kDeleteQuestion), m_list->GetItemText(row));
+    const wxString question =
+        wxString::Format(String(ProgramStringIds::kDeleteServerQuestion), m_list->GetItemText(row));
     const CCT2ASText message(question.wc_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(message.Get())) return;
     const int rows = m_list->GetItemCount();

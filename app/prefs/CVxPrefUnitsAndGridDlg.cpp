@@ -4,6 +4,7 @@
 
 #include <wx/clrpicker.h>
 
+#include "ProgramStringIds.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
@@ -145,7 +146,7 @@ void CVxPrefUnitsAndGridDlg::OnSnapClicked()
     wxCheckBox* snap = Check(kSnapId);
     if (snap->GetValue() && m_shared.typeTextAlignmentTool)
         QZ_GUARDED(kSource, "CVxPrefUnitsAndGridDlg::OnBnClickedPrefSnapToGridCheck", [&] {
-            CCT2ASText question(vx::fw::ModuleState::String(kSnapQuestion).c_str());
+            CCT2ASText question(vx::fw::ModuleState::String(ProgramStringIds::kSnapToGridQuestion).c_str());
             if (VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get()))
                 m_shared.typeTextAlignmentTool = false;
             else

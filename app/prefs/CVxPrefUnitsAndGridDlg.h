@@ -23,7 +23,6 @@ public:
     static constexpr int kSnapId = 1213;
     static constexpr int kLineColorId = 1268;
     static constexpr int kSubdivisionId = 1258;
-    static constexpr int kSnapQuestion = 97;
     static constexpr ASInt32 kDefaultLineColor = 8421631;
     // Height, width, left offset, top offset.
     static constexpr int kDistanceCount = 4;

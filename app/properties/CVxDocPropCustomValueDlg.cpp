@@ -9,6 +9,7 @@
 #include "GUI/CQzDialogHeader.h"
 #include "DocCustomProperty.h"
 #include "DocPropDocument.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/CCT2PDF.h"
 #include "Utilities/CQzArray.h"
@@ -20,12 +21,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxDocPropCustomValueDlg";
-constexpr int kAddCaption = 300;
-constexpr int kChangeCaption = 301;
-constexpr int kNameCaption = 373;
-constexpr int kValueCaption = 374;
-constexpr int kHeaderTitle = 270;
-constexpr int kHeaderDescription = 271;
 // The dialogs' 32 x 32 header pictures.
 constexpr int kHeaderImages = 792;
 constexpr int kHeaderIcon = 2;
@@ -42,7 +37,7 @@ CVxDocPropCustomValueDlg::CVxDocPropCustomValueDlg(CQzArray* properties, wxWindo
       m_properties(properties),
       m_name(new wxTextCtrl(ClientArea(), kNameId)),
       m_value(new wxTextCtrl(ClientArea(), kValueId)),
-      m_add(new wxButton(ClientArea(), kAddId, docprop::String(kAddCaption))),
+      m_add(new wxButton(ClientArea(), kAddId, docprop::String(ProgramStringIds::kAddCustomField))),
       m_delete(new wxButton(ClientArea(), kDeleteId, "Delete")),
       m_list(new wxListCtrl(ClientArea(), kListId, wxDefaultPosition, wxSize(420, 200),
                             wxLC_REPORT | wxLC_SINGLE_SEL))
@@ -77,8 +72,8 @@ CVxDocPropCustomValueDlg::CVxDocPropCustomValueDlg(CQzArray* properties, wxWindo
 void CVxDocPropCustomValueDlg::OnInitDialog()
 {
     const int width = m_list->GetClientSize().x / 2 - 2;
-    m_list->AppendColumn(docprop::String(kNameCaption), wxLIST_FORMAT_LEFT, width);
-    m_list->AppendColumn(docprop::String(kValueCaption), wxLIST_FORMAT_LEFT, width);
+    m_list->AppendColumn(docprop::String(ProgramStringIds::kCustomFieldName), wxLIST_FORMAT_LEFT, width);
+    m_list->AppendColumn(docprop::String(ProgramStringIds::kCustomFieldValue), wxLIST_FORMAT_LEFT, width);
     for (int i = 0; m_properties && i < m_properties->GetSize(); ++i) {
         const auto* property = static_cast<const DocCustomProperty*>(m_properties->ElementAt(i));
         const long row = m_list->InsertItem(m_list->GetItemCount(), KeyText(property->key));
@@ -90,8 +85,8 @@ void CVxDocPropCustomValueDlg::OnInitDialog()
 void CVxDocPropCustomValueDlg::AttachHeader()
 {
     auto* header = new CQzDialogHeader;
-    header->SetTitle(docprop::String(kHeaderTitle));
-    header->SetDescription(docprop::String(kHeaderDescription));
+    header->SetTitle(docprop::String(ProgramStringIds::kCustomFieldsHeaderTitle));
+    header->SetDescription(docprop::String(ProgramStringIds::kCustomFieldsHeaderDescription));
     header->SetIcon(vx::fw::ImageResources::StripCell(kHeaderImages, kHeaderIcon));
     header->AttachToDialog(this);
     header->MoveDialogControls(this);
@@ -114,7 +109,9 @@ void CVxDocPropCustomValueDlg::UpdateButtons()
     const std::wstring name = m_name->GetValue().ToStdWstring();
     const std::wstring value = m_value->GetValue().ToStdWstring();
     const int row = name.empty() ? -1 : FindItem(name);
-    if (!name.empty()) m_add->SetLabel(docprop::String(row < 0 ? kAddCaption : kChangeCaption));
+    if (!name.empty())
+        m_add->SetLabel(
+            docprop::String(row < 0 ? ProgramStringIds::kAddCustomField : ProgramStringIds::kChangeCustomField));
     const bool filled = !name.empty() && !value.empty();
     const bool sameValue = row >= 0 && Cell(row, 1) == value;
     m_add->Enable(filled && !sameValue);

@@ -6,6 +6,7 @@
 
 #include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
 #include "model/StringFormat.h"
@@ -21,8 +22,6 @@ constexpr ASInt32 kBaseNameSize = 128;
 constexpr size_t kSubsetTagLength = 6;
 constexpr int kEmbeddedSubset = 387;
 constexpr int kEmbedded = 388;
-constexpr int kTypeLabel = 389;
-constexpr int kEncodingLabel = 390;
 
 struct NamedText {
     const char* name;
@@ -45,8 +44,6 @@ constexpr FontKind kFontKinds[] = {
     {"Type0", "CIDFontType2", 380, CVxDocPropTabFontsDlg::kTrueTypeIcon},
 };
 constexpr NamedText kEncodings[] = {{"MacRomanEncoding", 384}, {"WinAnsiEncoding", 383}, {"StandardEncoding", 385}};
-constexpr int kBuiltInEncoding = 386;
-constexpr int kCustomEncoding = 382;
 
 struct NamedFormat {
     const char* name;
@@ -137,8 +134,8 @@ void CVxDocPropTabFontsDlg::AddFont(PDFont font)
     const std::wstring encoding = GetFontEncoding(font);
     if (encoding.empty()) return;
     const wxTreeItemId item = m_tree->AppendItem(m_tree->GetRootItem(), name, kind->icon, kind->icon);
-    m_tree->AppendItem(item, docprop::String(kTypeLabel) + type, kOtherIcon, kOtherIcon);
-    m_tree->AppendItem(item, docprop::String(kEncodingLabel) + encoding, kOtherIcon, kOtherIcon);
+    m_tree->AppendItem(item, docprop::String(ProgramStringIds::kFontTypeLabel) + type, kOtherIcon, kOtherIcon);
+    m_tree->AppendItem(item, docprop::String(ProgramStringIds::kFontEncodingLabel) + encoding, kOtherIcon, kOtherIcon);
     m_tree->Expand(item);
 }
 
@@ -197,12 +194,12 @@ std::wstring CVxDocPropTabFontsDlg::GetFontEncoding(PDFont font)
         const CosObj dict = FontDict(font);
         const Atom key = QzAtom("Encoding");
         if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, key)) {
-            encoding = docprop::String(kBuiltInEncoding);
+            encoding = docprop::String(ProgramStringIds::kBuiltInEncoding);
             return;
         }
         const CosObj value = VX_ENTRY(gCOSHFT, COS_DictGet)(dict, key);
         if (docprop::TypeOf(value) > kQzCosString) {
-            encoding = docprop::String(kCustomEncoding);
+            encoding = docprop::String(ProgramStringIds::kCustomEncoding);
             return;
         }
         // Any other kind of value raises here and the font is left out.

@@ -13,6 +13,7 @@
 #include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
 #include "GUI/QzHostServices.h"
+#include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "model/StringFormat.h"
 #include "tables/COSTable.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxDocPropTabInitialViewDlg";
-constexpr int kBadPageMessage = 306;
-constexpr int kBadZoomMessage = 307;
 constexpr double kMinZoom = 25;
 constexpr double kMaxZoom = 6400;
 constexpr const char* kPageModes[] = {"UseNone", "UseOutlines", "UseThumbs"};
@@ -304,7 +303,7 @@ bool CVxDocPropTabInitialViewDlg::CheckPageText()
         m_lastPageText = text;
         return true;
     }
-    QzAlertNote(docprop::String(kBadPageMessage));
+    QzAlertNote(docprop::String(ProgramStringIds::kBadOpenPage));
     m_page->ChangeValue(m_lastPageText);
     return false;
 }
@@ -320,7 +319,7 @@ bool CVxDocPropTabInitialViewDlg::CheckZoomText()
     if (!text.empty() && text.back() == L'%') text.pop_back();
     const double zoom = std::wcstod(text.c_str(), nullptr);
     if (zoom < kMinZoom || zoom > kMaxZoom) {
-        QzAlertNote(docprop::String(kBadZoomMessage));
+        QzAlertNote(docprop::String(ProgramStringIds::kBadMagnification));
         m_zoom->ChangeValue(m_lastZoomText);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "DocPropDocument.h"
 #include "GUI/QzHostServices.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "tables/ASTable.h"
 #include "tables/PDModelTable.h"
@@ -16,10 +17,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxDocPropTabSecurityDlg";
-constexpr int kAllowed = 2916;
-constexpr int kNotAllowed = 2927;
-constexpr int kSignedMessage = 529;
-constexpr int kNoPermissionMessage = 135;
 constexpr ASInt32 kSecureBit = 0x2;
 constexpr const wchar_t* kMethodNames[] = {L"No Security", L"Password Security", L"Certificate Security",
                                            L"File-Open Security"};
@@ -86,7 +83,7 @@ CVxDocPropTabSecurityDlg::CVxDocPropTabSecurityDlg(wxWindow* parent)
     auto* grid = new wxFlexGridSizer(2, 4, 12);
     for (int i = 0; i < kPermissionRowCount; ++i) {
         grid->Add(new wxStaticText(this, wxID_ANY, kRows[i].label));
-        grid->Add(new wxStaticText(this, kPermissionIds[i], docprop::String(kNotAllowed)));
+        grid->Add(new wxStaticText(this, kPermissionIds[i], docprop::String(ProgramStringIds::kNotAllowed)));
     }
     rows->Add(grid, 0, wxALL, 6);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -134,7 +131,8 @@ void CVxDocPropTabSecurityDlg::FillPermissions()
                     allowed = false;
         });
         allowed = allowed && read;
-        FindWindow(kPermissionIds[i])->SetLabel(docprop::String(allowed ? kAllowed : kNotAllowed));
+        FindWindow(kPermissionIds[i])
+            ->SetLabel(docprop::String(allowed ? ProgramStringIds::kAllowed : ProgramStringIds::kNotAllowed));
     }
     Layout();
 }
@@ -170,14 +168,14 @@ int CVxDocPropTabSecurityDlg::AuthorizeSecurityChange()
             return;
         }
         if (VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityHandlerName)(pdDoc) != QzAtom("Standard")) {
-            QzAlertNote(docprop::String(kNoPermissionMessage));
+            QzAlertNote(docprop::String(ProgramStringIds::kNoSecurityPermission));
             return;
         }
         char* password = nullptr;
         if (VX_ENTRY(gZevaDoriHFT, AVCryptGetPassword_Internal)(pdDoc, kSecureBit, &password) && password) {
             const ASInt32 granted = VX_ENTRY(gPDModelHFT, PDModel_DocAuthorize)(pdDoc, kSecureBit, password);
             authorized = granted & kSecureBit ? 1 : 0;
-            if (!authorized) QzAlertNote(docprop::String(kNoPermissionMessage));
+            if (!authorized) QzAlertNote(docprop::String(ProgramStringIds::kNoSecurityPermission));
             VX_ENTRY(gASHFT, AS_MemFree)(password);
             UpdateSecurityInfoBar(pdDoc);
         }
@@ -219,7 +217,7 @@ void CVxDocPropTabSecurityDlg::ChangeSecurity()
     const int selected = SelectedMethod();
     if (!CanChangeSecurity()) {
         SelectMethod(m_currentMethod);
-        QzAlertNote(docprop::String(kSignedMessage));
+        QzAlertNote(docprop::String(ProgramStringIds::kSignedCannotBeSecured));
         return;
     }
     if (AuthorizeSecurityChange() == 1) {

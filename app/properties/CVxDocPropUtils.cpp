@@ -10,6 +10,7 @@
 #include "Cos/CQzCosObj.h"
 #include "DocCustomProperty.h"
 #include "DocPropDocument.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/CASCII2CT.h"
 #include "Utilities/CASText2CT.h"
@@ -31,8 +32,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxDocPropUtils";
-constexpr int kKBFormat = 392;
-constexpr int kMBFormat = 393;
 constexpr std::uintmax_t kMegabyte = 1048576;
 constexpr size_t kDateBufferSize = 64;
 constexpr size_t kDateTextSize = 32;
@@ -253,8 +252,10 @@ std::wstring CVxDocPropUtils::FileSizeText(std::uintmax_t length)
 {
     const std::wstring digits = GroupedDigits(length);
     if (length >= kMegabyte)
-        return vx::fw::ModuleState::FormatString(kMBFormat, static_cast<double>(length) / kMegabyte, digits.c_str());
-    return vx::fw::ModuleState::FormatString(kKBFormat, static_cast<double>(length) / 1024, digits.c_str());
+        return vx::fw::ModuleState::FormatString(ProgramStringIds::kMegabytesFormat,
+                                                 static_cast<double>(length) / kMegabyte, digits.c_str());
+    return vx::fw::ModuleState::FormatString(ProgramStringIds::kKilobytesFormat, static_cast<double>(length) / 1024,
+                                             digits.c_str());
 }
 
 void CVxDocPropUtils::DeleteCustomProperties(CQzArray& properties)

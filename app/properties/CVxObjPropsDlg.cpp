@@ -9,6 +9,7 @@
 #include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
 #include "HostErrors.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CQzArray.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr const char* kSource = "CVxObjPropsDlg";
 constexpr const char* kCabinet = "kObjPropsDlg";
 constexpr const char* kLastOpenedTab = "kLastOpenedTab_";
-constexpr int kCaptionFormat = 133;
 // Room the tab strip and the page's frame take around a page.
 constexpr int kPageMargin = 5;
 
@@ -217,7 +217,7 @@ void CVxObjPropsDlg::SetCaption(const std::wstring& title)
             const wchar_t* remembered = CabGetWideText(Cabinet(), LastOpenedTabKey().c_str());
             if (remembered) m_rememberedTab = remembered;
         });
-    SetTitle(Trimmed(vx::fw::ModuleState::FormatString(kCaptionFormat, title.c_str())));
+    SetTitle(Trimmed(vx::fw::ModuleState::FormatString(ProgramStringIds::kPropertiesCaption, title.c_str())));
 }
 
 int CVxObjPropsDlg::AddTab(wxWindow* panel, const std::wstring& title)

@@ -14,6 +14,7 @@
 #include "Files/QzPathText.h"
 #include "HostApplication.h"
 #include "HostFrameBars.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -28,9 +29,6 @@ namespace {
 
 constexpr const char* kSource = "CVxAutoRecovery";
 constexpr const char* kTextEditSelection = "VeloxTextEditingAnnot_TextEdit";
-constexpr int kRecoveredName = 114;
-constexpr int kRecoveredNumberedName = 116;
-constexpr int kRecoveredMessage = 118;
 constexpr int kMostNumberedNames = 2000;
 constexpr ASInt32 kInfoMessage = 1;
 // Save flags of changes appended to a copy of the document's file.
@@ -158,10 +156,10 @@ std::wstring CVxAutoRecovery::GetUniqRecoveredFileName(const std::wstring& docum
         const QzPathParts parts = QzSplitPath(documentPath);
         std::wstring base = parts.name + parts.extension;
         base.resize(base.size() > 4 ? base.size() - 4 : 0);
-        std::wstring candidate = folder + base + ModuleState::String(kRecoveredName);
+        std::wstring candidate = folder + base + ModuleState::String(ProgramStringIds::kRecoveredName);
         int i = 0;
         while (i < kMostNumberedNames && CQzFilePath(candidate.c_str()).Exists())
-            candidate = folder + base + ModuleState::FormatString(kRecoveredNumberedName, ++i);
+            candidate = folder + base + ModuleState::FormatString(ProgramStringIds::kRecoveredNumberedName, ++i);
         if (candidate.size() >= kQzMaxPath) return {};
         if (i == kMostNumberedNames) {
             CQzFilePath unique(candidate.c_str());
@@ -458,7 +456,7 @@ AVDoc CVxAutoRecovery::RestoreEntry(RecoveryRecord& record)
     RestoreTool(doc, record);
     HostFrameBars* bars = HostFrameBars::Get();
     if (record.state != RecoveryRecord::kUnchanged && bars)
-        bars->AddMessage(doc, kInfoMessage, vx::fw::ModuleState::String(kRecoveredMessage),
+        bars->AddMessage(doc, kInfoMessage, vx::fw::ModuleState::String(ProgramStringIds::kRecoveredMessage),
                          record.state == RecoveryRecord::kFromRecoveryCopy ? second : path);
     return doc;
 }

@@ -14,6 +14,7 @@
 #include "Files/QzTempFolder.h"
 #include "GUI/CQzDialogHeader.h"
 #include "GUI/QzWebPage.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzLinkRedirector.h"
 #include "Utilities/QzRegistryPath.h"
@@ -22,12 +23,6 @@
 
 namespace {
 
-constexpr int kUpdateTitle = 175;
-constexpr int kUpdateDescription = 176;
-constexpr int kUpgradeTitle = 177;
-constexpr int kUpgradeDescription = 178;
-constexpr int kVisitCaption = 180;
-constexpr int kSkipUpgradeCaption = 181;
 constexpr int kMostDetailsFiles = 1000;
 constexpr int kDetailsWidth = 430;
 constexpr int kDetailsHeight = 240;
@@ -136,8 +131,8 @@ void CVxUpdateDlg::OnInitDialog()
     using vx::fw::ModuleState;
     const bool upgrade = IsUpgradeMode();
     if (upgrade) {
-        m_open->SetLabel(ModuleState::String(kVisitCaption));
-        m_skip->SetLabel(ModuleState::String(kSkipUpgradeCaption));
+        m_open->SetLabel(ModuleState::String(ProgramStringIds::kVisitWebSite));
+        m_skip->SetLabel(ModuleState::String(ProgramStringIds::kSkipUpgrade));
     } else {
         m_skip->Hide();
     }
@@ -153,8 +148,10 @@ void CVxUpdateDlg::AttachHeader(bool upgrade)
     auto* header = new CQzDialogHeader;
     header->SetIcon(wxArtProvider::GetBitmap(upgrade ? wxART_TIP : wxART_INFORMATION, wxART_MESSAGE_BOX));
     header->AttachToDialog(this);
-    header->SetTitle(ModuleState::FormatString(upgrade ? kUpgradeTitle : kUpdateTitle, ProductName().c_str()));
-    header->SetDescription(ModuleState::String(upgrade ? kUpgradeDescription : kUpdateDescription));
+    header->SetTitle(ModuleState::FormatString(
+        upgrade ? ProgramStringIds::kUpgradeTitle : ProgramStringIds::kUpdateTitle, ProductName().c_str()));
+    header->SetDescription(
+        ModuleState::String(upgrade ? ProgramStringIds::kUpgradeDescription : ProgramStringIds::kUpdateDescription));
 }
 
 void CVxUpdateDlg::OnOpen()

@@ -4,11 +4,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 
 namespace {
 
-constexpr int kCheckingCaption = 238;
 constexpr int kFull = 100;
 
 }  // namespace
@@ -17,7 +17,8 @@ CVxUpdateProgressDlg::CVxUpdateProgressDlg(wxWindow* parent, std::function<void(
     : CQzDialog(parent, "Check for Updates", false), m_progress(new wxGauge(ClientArea(), kProgressId, kFull)),
       m_onCancel(std::move(onCancel))
 {
-    auto* label = new wxStaticText(ClientArea(), kLabelId, vx::fw::ModuleState::String(kCheckingCaption));
+    auto* label =
+        new wxStaticText(ClientArea(), kLabelId, vx::fw::ModuleState::String(ProgramStringIds::kCheckingForUpdates));
     auto* cancel = new wxButton(ClientArea(), wxID_CANCEL, "Cancel");
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(label, 0, wxLEFT | wxRIGHT | wxTOP, 12);

@@ -11,6 +11,7 @@
 #include "CVxDocumentHistory.h"
 #include "HostApplication.h"
 #include "HostFrameBars.h"
+#include "ProgramStringIds.h"
 #include "Utilities/QzPreferenceText.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -24,11 +25,6 @@ namespace {
 constexpr const char* kSource = "CVxAVApp";
 constexpr const char* kFunction = "CVxAVAppAVDocDidOpen";
 constexpr ASInt32 kCosName = 4;
-// String resources of the zoom names.
-constexpr int kAutomaticZoomText = 578;
-constexpr int kActualSizeText = 579;
-constexpr int kFitPageText = 157;
-constexpr int kFitWidthText = 158;
 
 std::set<AVDoc>& FullScreenDocs()
 {
@@ -133,8 +129,9 @@ void DocOpenView::Apply(AVDoc doc)
     }
     if (!performed) {
         using vx::fw::ModuleState;
-        const ZoomNames names{ModuleState::String(kAutomaticZoomText), ModuleState::String(kActualSizeText),
-                              ModuleState::String(kFitPageText), ModuleState::String(kFitWidthText)};
+        const ZoomNames names{
+            ModuleState::String(ProgramStringIds::kAutomaticZoom), ModuleState::String(ProgramStringIds::kActualSize),
+            ModuleState::String(ProgramStringIds::kFitPage), ModuleState::String(ProgramStringIds::kFitWidth)};
         const Zoom zoom = ZoomOfPreference(zoomText ? zoomText : L"", names, pageView, upright);
         if (zoom.apply) VX_ENTRY(gZevaDoriHFT, AVPageViewZoomTo_Internal)(view, zoom.type, zoom.zoom);
     }

@@ -3,20 +3,13 @@
 #include <cmath>
 #include <cwchar>
 
+#include "CommonStringIds.h"
 #include "QzHostServices.h"
 #include "QzWarningBalloon.h"
 #include "Utilities/QzModuleStrings.h"
 #include "model/StringFormat.h"
 
 namespace {
-
-constexpr int kUnacceptableCharacter = 18080;
-constexpr int kNumberOnly = 18078;
-constexpr int kTooManyDecimals = 18207;
-constexpr int kBadInterval = 18079;
-constexpr int kNotValid = 18125;
-constexpr int kOutOfInterval = 18124;
-constexpr int kOutOfScope = 18208;
 
 std::wstring ReplaceAll(std::wstring text, const std::wstring& from, const std::wstring& to)
 {
@@ -47,7 +40,7 @@ void CQzDecimalNumberValidationCtrl::SetInterval(double minimum, double maximum)
         m_minimum = minimum;
         m_maximum = maximum;
     } else {
-        QzAlertNote(QzLoadString(kBadInterval));
+        QzAlertNote(QzLoadString(CommonStringIds::kMaxBelowMin));
     }
 }
 
@@ -80,14 +73,14 @@ void CQzDecimalNumberValidationCtrl::ReadText()
         if (*end) {
             m_valid = false;
             if (m_showBalloons) {
-                ShowBalloon(kUnacceptableCharacter, kNumberOnly);
+                ShowBalloon(CommonStringIds::kUnacceptableCharacter, CommonStringIds::kNumberOnly);
                 if (!m_keepInvalidText) return DropLastCharacter();
             }
         } else {
             const size_t point = text.find(L'.');
             if (point != std::wstring::npos && point > 0 && text.size() - point - 1 > static_cast<size_t>(m_decimals) &&
                 m_showBalloons) {
-                ShowBalloon(kUnacceptableCharacter, kTooManyDecimals);
+                ShowBalloon(CommonStringIds::kUnacceptableCharacter, CommonStringIds::kTooManyDecimals);
                 if (!m_keepInvalidText) return DropLastCharacter();
             }
             m_valid = true;
@@ -117,17 +110,19 @@ void CQzDecimalNumberValidationCtrl::Refuse(const std::wstring& message)
 bool CQzDecimalNumberValidationCtrl::ValidateText()
 {
     if (!m_valid) {
-        Refuse(vx::fw::StringFormat::Format(QzLoadString(kNotValid).c_str(), GetValue().ToStdWstring().c_str()));
+        Refuse(vx::fw::StringFormat::Format(QzLoadString(CommonStringIds::kNumberNotValid).c_str(),
+                                            GetValue().ToStdWstring().c_str()));
         return false;
     }
     if (m_value < m_minimum || m_value > m_maximum) {
         const std::wstring format = vx::fw::StringFormat::Format(L"%%.%df", m_decimals);
         if (m_maximum != DBL_MAX)
-            Refuse(vx::fw::StringFormat::Format(ReplaceAll(QzLoadString(kOutOfInterval), L"<FORMAT>", format).c_str(),
-                                                m_value, m_minimum, m_maximum));
+            Refuse(vx::fw::StringFormat::Format(
+                ReplaceAll(QzLoadString(CommonStringIds::kNumberOutOfInterval), L"<FORMAT>", format).c_str(), m_value,
+                m_minimum, m_maximum));
         else
-            Refuse(vx::fw::StringFormat::Format(ReplaceAll(QzLoadString(kOutOfScope), L"<FORMAT>", format).c_str(),
-                                                m_value));
+            Refuse(vx::fw::StringFormat::Format(
+                ReplaceAll(QzLoadString(CommonStringIds::kNumberOutOfScope), L"<FORMAT>", format).c_str(), m_value));
         return false;
     }
     // As many places as the box accepts while typing.

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "CommonStringIds.h"
 #include "QzHostServices.h"
 #include "QzWarningBalloon.h"
 
 namespace {
-
-constexpr int kInvalidCharacter = 18182;
-constexpr int kLeadingRemoved = 18181;
-constexpr int kTrailingRemoved = 18183;
-constexpr int kNameInUse = 18192;
-constexpr int kChooseUniqueName = 18193;
 
 bool IsSpace(wxUniChar c) { return wxIsspace(c); }
 
@@ -67,18 +62,18 @@ void CQzProfileNameValidationCtrl::OnTextChanged(wxCommandEvent& event)
     if (m_trimLeft && !text.empty() && IsSpace(text[0])) {
         // Setting the text announces the trimmed name as a change of its own.
         SetValue(wxString(text).Trim(false));
-        if (m_showBalloons) ShowBalloon(kInvalidCharacter, kLeadingRemoved);
+        if (m_showBalloons) ShowBalloon(CommonStringIds::kInvalidCharacter, CommonStringIds::kLeadingBlanksRemoved);
         m_workText = GetValue();
         return;
     }
     if (m_trimRight && !text.empty() && IsSpace(text.Last()) && m_showBalloons) {
-        ShowBalloon(kInvalidCharacter, kTrailingRemoved);
+        ShowBalloon(CommonStringIds::kInvalidCharacter, CommonStringIds::kTrailingBlanksRemoved);
         m_workText = GetValue();
         return;
     }
     const wxString name = Trimmed(text);
     if (m_showBalloons && std::find(m_existingNames.begin(), m_existingNames.end(), name) != m_existingNames.end())
-        ShowBalloon(kNameInUse, kChooseUniqueName);
+        ShowBalloon(CommonStringIds::kNameInUse, CommonStringIds::kChooseUniqueName);
     event.Skip();
     m_workText = GetValue();
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CommonStringIds.h"
 #include "Cos/CQzBuffer.h"
 #include "Cos/CQzCosArray.h"
 #include "Cos/QzFilterNameAtom.h"
@@ -29,11 +30,6 @@
 
 namespace {
 constexpr const char* kSource = "Pdf\\CQzAcroTIFFImage";
-constexpr int kErrorWritingImage = 18020;
-constexpr int kOnlyEightBitPalette = 18021;
-constexpr int kInvalidColorSpace = 18022;
-constexpr int kNoColorMap = 18023;
-constexpr int kTiffError = 18025;
 constexpr int kNoCompression = 5;
 // No single allocation of libtiff for a file from outside grows beyond this.
 constexpr tmsize_t kMostTiffMemory = tmsize_t(256) * 1024 * 1024;
@@ -138,7 +134,7 @@ int CQzAcroTIFFImage::ReportError(TIFF*, void*, const char*, const char* format,
 {
     char text[1024];
     std::vsnprintf(text, sizeof text, format, args);
-    QzReportError(&QzErrorLog(), kTiffError, text);
+    QzReportError(&QzErrorLog(), CommonStringIds::kTiffError, text);
     return 1;
 }
 
@@ -231,7 +227,8 @@ CQzAcroTIFFImage::Layout CQzAcroTIFFImage::ReadLayout()
     TIFFGetFieldDefaulted(m_tiff, TIFFTAG_BITSPERSAMPLE, &bits);
     TIFFGetFieldDefaulted(m_tiff, TIFFTAG_SAMPLESPERPIXEL, &layout.samplesPerPixel);
     TIFFGetFieldDefaulted(m_tiff, TIFFTAG_PLANARCONFIG, &planar);
-    if (!TIFFGetField(m_tiff, TIFFTAG_PHOTOMETRIC, &layout.photometric)) Refuse(kInvalidColorSpace);
+    if (!TIFFGetField(m_tiff, TIFFTAG_PHOTOMETRIC, &layout.photometric))
+        Refuse(CommonStringIds::kTiffInvalidColorSpace);
     switch (layout.photometric) {
     case PHOTOMETRIC_MINISWHITE:
     case PHOTOMETRIC_MINISBLACK: m_colorKind = kQzDeviceGray; break;
@@ -240,20 +237,20 @@ CQzAcroTIFFImage::Layout CQzAcroTIFFImage::ReadLayout()
         layout.colorSamples = 3;
         break;
     case PHOTOMETRIC_PALETTE:
-        if (bits != 8) Refuse(kOnlyEightBitPalette);
+        if (bits != 8) Refuse(CommonStringIds::kTiffOnlyEightBitPalette);
         m_colorKind = kQzIndexedRGB;
         break;
     case PHOTOMETRIC_SEPARATED:
         m_colorKind = kQzDeviceCMYK;
         layout.colorSamples = 4;
         break;
-    default: Refuse(kInvalidColorSpace);
+    default: Refuse(CommonStringIds::kTiffInvalidColorSpace);
     }
     const bool extra = layout.samplesPerPixel > layout.colorSamples;
     if (TIFFIsTiled(m_tiff) || width == 0 || height == 0 || width > INT_MAX || height > INT_MAX ||
         !IsSupportedDepth(bits) || layout.samplesPerPixel < layout.colorSamples ||
         (layout.samplesPerPixel > 1 && planar != PLANARCONFIG_CONTIG) || (extra && bits < 8))
-        Refuse(kInvalidColorSpace);
+        Refuse(CommonStringIds::kTiffInvalidColorSpace);
     uint16_t extraCount = 0;
     uint16_t* extraKinds = nullptr;
     if (extra && TIFFGetField(m_tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds) && extraCount > 0)
@@ -313,7 +310,7 @@ void CQzAcroTIFFImage::WriteImage(CQzCosStream& image, CQzTIFFProgress* progress
     const bool isStencil = stencil.GetType() == kQzCosBoolean && stencil.GetBool();
     const int kind = isStencil ? kQzDeviceGray : QzGetImageColorSpaceKind(dict);
     const int bits = isStencil ? 1 : dict.GetKeyInt(QzAtom("BitsPerComponent"), true);
-    if (width <= 0 || height <= 0 || !IsSupportedDepth(bits)) Refuse(kInvalidColorSpace);
+    if (width <= 0 || height <= 0 || !IsSupportedDepth(bits)) Refuse(CommonStringIds::kTiffInvalidColorSpace);
     uint16_t samples = 1, photometric = PHOTOMETRIC_MINISBLACK;
     SetPhotometric(dict, kind, samples, photometric);
     m_width = width;
@@ -369,7 +366,7 @@ void CQzAcroTIFFImage::SetPhotometric(CQzCosDict& dict, int kind, uint16_t& samp
         samples = 1;
         photometric = PHOTOMETRIC_PALETTE;
         return;
-    default: Refuse(kInvalidColorSpace);
+    default: Refuse(CommonStringIds::kTiffInvalidColorSpace);
     }
 }
 
@@ -416,7 +413,7 @@ void CQzAcroTIFFImage::WriteStrips(CQzCosStream& image, CQzTIFFProgress* progres
         const tmsize_t bytes = std::min(TIFFVStripSize(m_tiff, rows), stripSize);
         tmsize_t filled = 0;
         for (int n; filled < bytes && (n = image.Read(data + filled, 1, int(bytes - filled))) > 0;) filled += n;
-        if (filled < bytes && s + 1 < strips) Refuse(kErrorWritingImage);
+        if (filled < bytes && s + 1 < strips) Refuse(CommonStringIds::kTiffWriteUnderflow);
         std::memset(data + filled, 0, size_t(bytes - filled));
         if (m_bitsPerComponent == 16) SwapToMachineOrder(data, bytes);
         if (TIFFWriteEncodedStrip(m_tiff, s, data, bytes) < 0) QzThrowStep(kQzStepCreateFailed);
@@ -462,7 +459,7 @@ CosObj* CQzAcroTIFFImage::CreateXObject(CosObj* out, PDDoc doc, int compression)
 CosObj CQzAcroTIFFImage::MakePaletteColorSpace(CosDoc doc)
 {
     uint16_t* maps[3] = {};
-    if (!TIFFGetField(m_tiff, TIFFTAG_COLORMAP, &maps[0], &maps[1], &maps[2])) Refuse(kNoColorMap);
+    if (!TIFFGetField(m_tiff, TIFFTAG_COLORMAP, &maps[0], &maps[1], &maps[2])) Refuse(CommonStringIds::kTiffNoColorMap);
     bool wide = false;
     for (uint16_t* map : maps) wide = wide || std::any_of(map, map + kPaletteEntries, [](uint16_t v) { return v > 255; });
     std::string table(3 * kPaletteEntries, '\0');

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CommonStringIds.h"
 #include "Cos/CQzCosObj.h"
 #include "CQzAnnotUndo.h"
 #include "QzAnnotHostEntries.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* kSource = "Utilities\\CQzAnnotSelection";
-constexpr int kMoveTitleString = 18075;
 constexpr ASInt32 kLockedFlag = 0x80;
 constexpr ASInt32 kPermAnnots = 6, kPermModify = 4;
 constexpr ASInt16 kShift = 1;
@@ -410,7 +410,7 @@ bool CQzAnnotSelection::Move(ASInt32 dx, ASInt32 dy, const AVDevRect* bounds)
     QZ_GUARDED(kSource, "CQzAnnotSelection::Move", [&] {
         const AVPageView pageView = PageViewOf(m_doc);
         if (!pageView || !FitsAfterMove(pageView, dx, dy, bounds)) return;
-        const std::wstring title = QzLoadString(kMoveTitleString);
+        const std::wstring title = QzLoadString(CommonStringIds::kMoveAnnotation);
         auto* undo = new CQzAnnotUndo(m_doc, kQzAnnotChanged);
         const Atom rectKey = QzAtom("Rect");
         for (int i = 0; i < GetSize(); ++i) {

@@ -1,9 +1,9 @@
 #include "CQzStringTable.h"
 
-#include <charconv>
 #include <fstream>
 #include <sstream>
 
+#include "StringIdField.h"
 #include "Utf8.h"
 
 namespace {
@@ -62,8 +62,7 @@ bool CQzStringTable::LoadLine(std::string_view line)
     if (equals == std::string_view::npos) return false;
     const auto idText = Trim(trimmed.substr(0, equals));
     int id = 0;
-    const auto [end, error] = std::from_chars(idText.data(), idText.data() + idText.size(), id);
-    if (error != std::errc() || end != idText.data() + idText.size()) return false;
+    if (!vx::ParseStringIdField(idText, id)) return false;
     // One blank after "=" belongs to the layout, the rest of the line is the text.
     auto value = trimmed.substr(equals + 1);
     if (!value.empty() && value.front() == ' ') value.remove_prefix(1);

@@ -1,4 +1,5 @@
-// Messages by id, read from text of lines "id = text" (UTF-8; \n \t \\ escapes; "#" starts a comment line).
+// Messages by id, read from text of lines "id = text" or "id Name = text" (UTF-8; \n \t \\ escapes;
+// "#" starts a comment line); the name gives the id its constant in the generated header.
 #pragma once
 
 #include <string>

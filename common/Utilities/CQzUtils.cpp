@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonStringIds.h"
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
 #include "Files/CQzFilePath.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr const char* kSource = "Utilities\\CQzUtils";
-constexpr int kFlatteningPages = 18064;
 constexpr int kCopyChunk = 3000;
 
 CosObj NullObj() { return QZ_CALL(gCOSHFT, COS_NewNull)(); }
@@ -189,7 +189,7 @@ void CQzUtils::FlattenPages(PDDoc doc, ProgressMonitorProcs* monitor, void* moni
     const int count = QZ_CALL(gPDModelHFT, PDModel_DocGetNumPages)(doc);
     if (monitor && monitor->setDuration) monitor->setDuration(count, monitorData);
     if (monitor && monitor->setCurrValue) monitor->setCurrValue(0, monitorData);
-    const std::wstring text = QzLoadString(kFlatteningPages);
+    const std::wstring text = QzLoadString(CommonStringIds::kFlatteningPages);
     for (int i = 0; i < count; ++i) {
         const PDPage page = QZ_CALL(gPDModelHFT, PDModel_DocAcquirePage)(doc, i);
         const bool flattened = PDPageFlatten(page, kQzFlattenAll);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CCT2URL.h"
+#include "CommonStringIds.h"
 #include "QzGuard.h"
 #include "QzHostEntries.h"
 #include "QzModuleStrings.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kTemplateId = 18191;
 constexpr const char kSource[] = "Utilities\\CQzSystemUtils";
 
 std::wstring Encoded(const std::wstring& value)
@@ -91,7 +91,7 @@ std::wstring FillTemplate(const std::wstring& pattern, const std::vector<std::pa
 void GetLinkRedirectorURL(std::wstring& url, const std::wstring& linkId, const std::wstring& params)
 {
     const std::wstring extra = EncodedParams(params);
-    url = FillTemplate(QzLoadString(kTemplateId), {{L"PRODUCT", Encoded(EditionCode())},
+    url = FillTemplate(QzLoadString(CommonStringIds::kLinkRedirectorTemplate), {{L"PRODUCT", Encoded(EditionCode())},
                                                     {L"LINKID", Encoded(linkId)},
                                                     {L"LANG", Encoded(LanguageCode())},
                                                     {L"REGVAL", Encoded(QzReadInstallSource())},

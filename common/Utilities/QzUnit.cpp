@@ -1,11 +1,13 @@
 #include "QzUnit.h"
 
+#include "CommonStringIds.h"
 #include "QzModuleStrings.h"
 
 namespace {
 // Millimetres per unit, by unit number.
 constexpr double kMillimetres[] = {1.0, 10.0, 25.4 / 72.0, 25.4};
-constexpr int kLabelIds[] = {18144, 18147, 18148, 18149};
+constexpr int kLabelIds[] = {CommonStringIds::kUnitMillimetres, CommonStringIds::kUnitCentimetres,
+                             CommonStringIds::kUnitPoints, CommonStringIds::kUnitInches};
 
 bool IsKnown(int unit) { return unit >= kQzUnitMillimetre && unit <= kQzUnitInch; }
 }  // namespace

@@ -91,10 +91,11 @@ TEST(CommonStrings, EveryLineOfTheResourceIsAnEntryOfTheCommonRange)
 TEST(CommonStrings, StringTableRejectsMalformedLines)
 {
     CQzStringTable table;
-    EXPECT_TRUE(table.LoadText("# comment\n\n1 = a\\tb\r\n2 =  two "));
+    EXPECT_TRUE(table.LoadText("# comment\n\n1 = a\\tb\r\n2 =  two \n3 Named = named"));
     EXPECT_STREQ(table.Find(1), L"a\tb");
     EXPECT_STREQ(table.Find(2), L" two ");
-    for (const char* bad : {"x = 1", "3 text", "4 = bad \\q escape", "5 = \xC3"}) {
+    EXPECT_STREQ(table.Find(3), L"named");
+    for (const char* bad : {"x = 1", "3 text", "4 = bad \\q escape", "5 = \xC3", "6 lower = x", "7 Na-me = x"}) {
         CQzStringTable other;
         EXPECT_FALSE(other.LoadText(bad)) << bad;
     }

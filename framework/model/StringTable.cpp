@@ -1,7 +1,6 @@
 #include "model/StringTable.h"
 
-#include <charconv>
-
+#include "StringIdField.h"
 #include "Utf8.h"
 
 namespace vx::fw {
@@ -17,8 +16,7 @@ int StringTable::Load(std::string_view utf8)
         size_t tab = line.find('\t');
         if (line.empty() || line[0] == '#' || tab == std::string_view::npos) continue;
         int id = 0;
-        auto [ptr, error] = std::from_chars(line.data(), line.data() + tab, id);
-        if (error != std::errc() || ptr != line.data() + tab) continue;
+        if (!ParseStringIdField(line.substr(0, tab), id)) continue;
         m_texts[id] = Unescape(line.substr(tab + 1));
         ++count;
     }

@@ -1,5 +1,5 @@
-// Texts by numeric id, read from a resource text file: one "id<TAB>text" per line, "#" starts
-// a comment line, and "\n", "\t", "\\" stand for a line break, a tab and a backslash.
+// Texts by numeric id, read from a resource text file: one "id<TAB>text" per line (the id may be
+// followed by a blank and the name the code gives it), "#" starts a comment line, and "\n", "\t", "\\" stand for a line break, a tab and a backslash.
 #pragma once
 
 #include <map>

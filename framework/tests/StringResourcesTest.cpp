@@ -37,12 +37,15 @@ TEST(StringTable, ParsesLinesCommentsEscapesAndSkipsBadLines)
 {
     StringTable table;
     int n = table.Load("# comment\n288\tClose all documents?\r\n31\tLine\\none\\ttab\\\\\n"
-                       "x1\tbad id\nno tab\n541\tS\xC3\xA9lection");
-    EXPECT_EQ(n, 3);
+                       "x1\tbad id\nno tab\n541\tS\xC3\xA9lection\n57344 ProductName\tVelox Zenit\n"
+                       "7 lowerName\tbad name\n8 Bad-Name\tbad name\n9 \tno name\n");
+    EXPECT_EQ(n, 4);
     EXPECT_EQ(*table.Find(288), L"Close all documents?");
     EXPECT_EQ(*table.Find(31), L"Line\none\ttab\\");
     EXPECT_EQ(*table.Find(541), L"S\u00e9lection");
+    EXPECT_EQ(*table.Find(57344), L"Velox Zenit");
     EXPECT_EQ(table.Find(1), nullptr);
+    EXPECT_EQ(table.Find(7), nullptr);
 }
 
 TEST(ResourceModule, LanguageOverlayFallsBackToBaseText)

@@ -6,18 +6,12 @@
 
 #include "CVeloxCloudService.h"
 #include "CloudDialogHeader.h"
+#include "CloudStringIds.h"
 #include "CloudStrings.h"
 #include "ui/LinkButton.h"
 
-namespace {
-
-constexpr int kTitle = 1121;
-constexpr int kDescription = 1122;
-
-}  // namespace
-
 CActivateAccountDlg::CActivateAccountDlg(wxWindow* parent, CVeloxCloudService& service, bool showContinue)
-    : CQzDialog(parent, CloudLoadString(kTitle), false), m_service(service)
+    : CQzDialog(parent, CloudLoadString(CloudStringIds::kActivateAccountTitle), false), m_service(service)
 {
     wxWindow* area = ClientArea();
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -40,7 +34,8 @@ CActivateAccountDlg::CActivateAccountDlg(wxWindow* parent, CVeloxCloudService& s
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 10);
     area->SetSizer(column);
     column->SetSizeHints(this);
-    AddCloudAccountDialogHeader(*this, kTitle, kDescription);
+    AddCloudAccountDialogHeader(*this, CloudStringIds::kActivateAccountTitle,
+                                CloudStringIds::kActivateAccountDescription);
 }
 
 // A resend that fails keeps the dialog open.

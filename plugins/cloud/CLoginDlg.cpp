@@ -7,21 +7,19 @@
 #include "CVeloxCloudService.h"
 #include "CloudBrowser.h"
 #include "CloudFieldChecks.h"
+#include "CloudStringIds.h"
 #include "CloudStrings.h"
 #include "ui/LinkButton.h"
 
 namespace {
 
-constexpr int kTitle = 1016;
-constexpr int kDescription = 1017;
-constexpr int kInvalidEmail = 1022;
-constexpr int kShortPassword = 1023;
 const wxColour kGreen(50, 225, 50);
 
 }  // namespace
 
 CLoginDlg::CLoginDlg(wxWindow* parent, CVeloxCloudService& service)
-    : CAccountDialog(parent, kTitle, kDescription, kStripId), m_service(service)
+    : CAccountDialog(parent, CloudStringIds::kLogInTitle, CloudStringIds::kLogInDescription, kStripId),
+      m_service(service)
 {
     wxWindow* area = ClientArea();
     auto* grid = new wxFlexGridSizer(2, 6, 8);
@@ -101,13 +99,13 @@ void CLoginDlg::OnOK()
     HideMessage();
     const std::wstring email = m_email->GetValue().ToStdWstring();
     if (!IsValidEmailAddress(email.c_str())) {
-        ShowMessage(CloudLoadString(kInvalidEmail));
+        ShowMessage(CloudLoadString(CloudStringIds::kInvalidEmail));
         m_email->SetFocus();
         return;
     }
     const std::wstring password = m_password->GetValue().ToStdWstring();
     if (!IsValidPassword(password.c_str())) {
-        ShowMessage(CloudLoadString(kShortPassword));
+        ShowMessage(CloudLoadString(CloudStringIds::kShortPassword));
         m_password->SetFocus();
         return;
     }

@@ -6,21 +6,19 @@
 
 #include "CVeloxCloudService.h"
 #include "CloudFieldChecks.h"
+#include "CloudStringIds.h"
 #include "CloudStrings.h"
 #include "ui/LinkButton.h"
 
 namespace {
 
-constexpr int kTitle = 1014;
-constexpr int kDescription = 1015;
-constexpr int kInvalidEmail = 1022;
-constexpr int kInvalidName = 1024;
 constexpr int kHeadingWeight = 800;
 
 }  // namespace
 
 CSignupDlg::CSignupDlg(wxWindow* parent, CVeloxCloudService& service)
-    : CAccountDialog(parent, kTitle, kDescription, kStripId), m_service(service)
+    : CAccountDialog(parent, CloudStringIds::kSignUpTitle, CloudStringIds::kSignUpDescription, kStripId),
+      m_service(service)
 {
     wxWindow* area = ClientArea();
     AddFeature(1129, L"Share", L"Share documents through a link.");
@@ -68,13 +66,13 @@ void CSignupDlg::OnOK()
     HideMessage();
     const std::wstring name = m_name->GetValue().ToStdWstring();
     if (!IsValidName(name.c_str())) {
-        ShowMessage(CloudLoadString(kInvalidName));
+        ShowMessage(CloudLoadString(CloudStringIds::kInvalidName));
         m_name->SetFocus();
         return;
     }
     const std::wstring email = m_email->GetValue().ToStdWstring();
     if (!IsValidEmailAddress(email.c_str())) {
-        ShowMessage(CloudLoadString(kInvalidEmail));
+        ShowMessage(CloudLoadString(CloudStringIds::kInvalidEmail));
         m_email->SetFocus();
         return;
     }

@@ -8,13 +8,13 @@
 #include "CloudBrowser.h"
 #include "CloudHost.h"
 #include "CloudImages.h"
+#include "CloudStringIds.h"
 #include "CloudStrings.h"
 #include "CloudAccountType.h"
 #include "ui/LinkButton.h"
 
 namespace {
 
-constexpr int kUsedUp = 1076;
 const wxColour kNumberColour(20, 154, 205);
 const wxColour kNoneLeftColour(238, 91, 33);
 
@@ -123,7 +123,7 @@ void CToXUploadDlg::ShowStatus(int n)
         m_remaining->Show();
         m_noneLeft->Show();
     } else if (n == 0) {
-        m_body->SetLabel(CloudLoadString(kUsedUp));
+        m_body->SetLabel(CloudLoadString(CloudStringIds::kWorkflowsUsedUp));
         m_upgrade->Show();
         m_number->SetLabel(L"0");
         m_number->Show();

@@ -9,6 +9,7 @@
 #include "CloudHost.h"
 #include "CloudImages.h"
 #include "CloudPlugIn.h"
+#include "CloudStringIds.h"
 #include "CloudStrings.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -22,7 +23,6 @@ constexpr const char* kSource = "PluginInit";
 constexpr int kSmallStrip = 1004;
 constexpr int kLargeStrip = 1005;
 constexpr int kAccountIcon = 1103;
-constexpr int kAccountLabel = 1041;
 // PNG images go back through this one of the element release's slots.
 constexpr int kPngImageReleaseSlot = 867;
 
@@ -202,7 +202,7 @@ void AddAccountButton(AVRibbonBar bar, CloudPlugIn& plugIn)
 {
     QZ_GUARDED(kSource, "PluginInit", [&] {
         AVRibbonIcon icon = CloudRibbonIcon(kAccountIcon, kCloudAccountIconSize);
-        const CCT2ASText label(CloudLoadString(kAccountLabel).c_str());
+        const CCT2ASText label(CloudLoadString(CloudStringIds::kAccountButtonLabel).c_str());
         AVRibbonElement button = QZ_CALL(gZevaDoriHFT, AVRibbonTabButtonNewWithASText_Internal)(label.Get(), icon, -1);
         AVElementResource resource =
             QZ_CALL(gZevaDoriHFT, AVRibbonBarAddToTabs_Internal)(bar, AtomOf("AVRibbon:Account::Btn"), button);

@@ -1,5 +1,6 @@
 #include "EvernoteButton.h"
 
+#include "EvernoteStringIds.h"
 #include "EvernoteStrings.h"
 #include "EvernoteTable.h"
 #include "Utilities/CCT2ASText.h"
@@ -12,8 +13,6 @@ constexpr const char kSource[] = "EvernoteInitProc";
 constexpr const char kElement[] = "AVRibbonMain:Evernote:Btn";
 constexpr ASInt32 kButtonImage = 1041;
 constexpr ASInt32 kFileColumnIndex = 7;
-constexpr int kLabelString = 1042;
-constexpr int kDescriptionString = 1043;
 
 Atom ElementAtom() { return QZ_CALL(gCoreHFT, Core_AtomFromString)(kElement); }
 
@@ -29,8 +28,8 @@ void SendTheDocument(void*) { EvernoteSendPDFProc(); }
 
 void SetUpButton(AVElementResource resource, AVRibbonElement button, AVRibbonImageList images)
 {
-    const CCT2ASText label(EvernoteLoadString(kLabelString).c_str());
-    const CCT2ASText description(EvernoteLoadString(kDescriptionString).c_str());
+    const CCT2ASText label(EvernoteLoadString(EvernoteStringIds::kSendToEvernote).c_str());
+    const CCT2ASText description(EvernoteLoadString(EvernoteStringIds::kSendToEvernoteDescription).c_str());
     QZ_CALL(gZevaDoriHFT, AVRibbonButtonSetToolTipTextWithASText_Internal)(button, label.Get());
     QZ_CALL(gZevaDoriHFT, AVRibbonButtonSetDescriptionWithASText_Internal)(button, description.Get());
     QZ_CALL(gZevaDoriHFT, AVRibbonButtonSetSmallImage_Internal)(button, images, 0);
@@ -49,7 +48,7 @@ void AddEvernoteButton(AVResourceModule module)
         images = QZ_CALL(gZevaDoriHFT, AVRibbonImageListLoad_Internal)(kButtonImage, false, module);
         AVRibbonBar bar = QZ_CALL(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
         if (!bar) return;
-        const CCT2ASText label(EvernoteLoadString(kLabelString).c_str());
+        const CCT2ASText label(EvernoteLoadString(EvernoteStringIds::kSendToEvernote).c_str());
         AVRibbonElement button = QZ_CALL(gZevaDoriHFT, AVRibbonButtonNewWithASText_Internal)(label.Get(), 0, -1);
         AVElementResource resource = QZ_CALL(gZevaDoriHFT, AVRibbonBarInsertBackstageButton_Internal)(
             bar, ElementAtom(), button, kFileColumnIndex);

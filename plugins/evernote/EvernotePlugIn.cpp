@@ -3,6 +3,7 @@
 // describing itself in the host's plug-in cabinet.
 #include "EvernoteButton.h"
 #include "EvernoteObjectTool.h"
+#include "EvernoteStringIds.h"
 #include "EvernoteStrings.h"
 #include "EvernoteTable.h"
 #include "EvernoteTool.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr const char kPlugInName[] = "VELOXZENIT:Evernote";
 constexpr const wchar_t kServiceLink[] = L"https://evernote.com/";
-constexpr int kNameString = 1044;
-constexpr int kDescriptionString = 1045;
 constexpr ASInt32 kPlugInIcon = 1040;
 
 vx::fw::ResourceModule* PlugInModule() { return &vx::fw::ResourceRegistry::Module(kEvernoteModuleName); }
@@ -75,8 +74,8 @@ ASInt32 EvernoteUnloadProc()
 void EvernoteFillInfoCabProc(Cab cab)
 {
     vx::fw::ModuleStateScope scope(PlugInModule());
-    CabPutWideText(cab, "PluginName", EvernoteLoadString(kNameString).c_str());
-    CabPutWideText(cab, "PluginDescription", EvernoteLoadString(kDescriptionString).c_str());
+    CabPutWideText(cab, "PluginName", EvernoteLoadString(EvernoteStringIds::kPlugInName).c_str());
+    CabPutWideText(cab, "PluginDescription", EvernoteLoadString(EvernoteStringIds::kPlugInDescription).c_str());
     CabPutWideText(cab, "PluginLink", kServiceLink);
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, "PluginIconID", kPlugInIcon);
 }

@@ -10,6 +10,7 @@
 
 #include "EvernoteObjectTool.h"
 #include "EvernotePageText.h"
+#include "EvernoteStringIds.h"
 #include "EvernoteStrings.h"
 #include "EvernoteTool.h"
 #include "Files/CQzFilePath.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr const char kSource[] = "PluginInit.cpp";
-constexpr int kMustSaveMessage = 1047;
 constexpr int kMostClipNumbers = 9999;
 
 AVDoc ActiveDocument()
@@ -86,7 +86,7 @@ bool IsModified(AVDoc doc) { return (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(
 // leaves the file as last saved, which is what the note then gets.
 bool SaveFirst(AVDoc doc)
 {
-    const CCT2ASText question(EvernoteLoadString(kMustSaveMessage).c_str());
+    const CCT2ASText question(EvernoteLoadString(EvernoteStringIds::kMustSaveFirst).c_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return false;
     bool failed = true;
     QZ_GUARDED(kSource, "EvernoteSendPDF", [&] {

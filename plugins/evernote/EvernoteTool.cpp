@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "EvernoteStringIds.h"
 #include "EvernoteStrings.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
@@ -62,9 +63,9 @@ void SendToEvernoteTool(const std::wstring& file, const wchar_t* title)
     std::vector<std::wstring> arguments{L"createNote", L"/s", file};
     if (title) arguments.insert(arguments.end(), {L"/i", title});
     if (RunEvernoteTool(arguments) != 0) {
-        ReportToOutputPane(kEvernoteFailedMessage);
+        ReportToOutputPane(EvernoteStringIds::kContentNotSent);
         return;
     }
     RunEvernoteTool({L"showNotes", L"/q", L"any:"});
-    ReportToOutputPane(kEvernoteSentMessage);
+    ReportToOutputPane(EvernoteStringIds::kContentSent);
 }

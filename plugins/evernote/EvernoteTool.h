@@ -4,10 +4,6 @@
 #include <string>
 #include <vector>
 
-// Message ids of the outcome of a send.
-inline constexpr int kEvernoteSentMessage = 1046;
-inline constexpr int kEvernoteFailedMessage = 1048;
-
 // The tool's path; empty while the tool was not found (the plug-in is then inactive).
 std::wstring& EvernoteScriptPath();
 

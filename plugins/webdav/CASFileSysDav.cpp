@@ -22,6 +22,7 @@
 #include "WebDavErrors.h"
 #include "WebDavJobData.h"
 #include "WebDavModuleScope.h"
+#include "WebDavStringIds.h"
 #include "WebDavStrings.h"
 #include "WebDavSupport.h"
 #include "WebDavTable.h"
@@ -35,7 +36,6 @@ constexpr const char kSource[] = "CASFileSysDav.cpp";
 constexpr ASErrorCode kUrlBlocked = 10;
 constexpr ASErrorCode kFileError = 0x400D0000;
 constexpr ASErrorCode kFlushError = 0x40000000;
-constexpr int kChangesKept = 1016;
 
 ASErrorCode FileErrorCode(ASErrorCode base) { return base | static_cast<ASErrorCode>(errno & 0xFFFF); }
 
@@ -364,7 +364,7 @@ _t_ASMDFileRegRec& FileRecord(const DavFile& file, const char* message, const ch
 void TellChangesKept(const DavFile& file)
 {
     QZ_GUARDED(kSource, "ASFileSysDavCloseProc", [&] {
-        std::wstring text = WebDavLoadString(kChangesKept);
+        std::wstring text = WebDavLoadString(WebDavStringIds::kChangesKept);
         const size_t at = text.find(L"%s");
         if (at != std::wstring::npos) text.replace(at, 2, file.path.tempDest.GetPath());
         const CCT2ASText message(text.c_str());

@@ -6,6 +6,7 @@
 
 #include <wx/utils.h>
 
+#include "CommonStringIds.h"
 #include "Utilities/QzModuleStrings.h"
 #include "ui/MessageBox.h"
 
@@ -15,11 +16,6 @@ const wxColour kNormalColour(0, 0, 255);
 const wxColour kVisitedColour(128, 0, 128);
 const wxColour kActiveColour(0, 128, 128);
 const wxColour kHoverColour(255, 0, 0);
-
-constexpr int kCannotOpenHeading = 18142;
-constexpr int kFileNotFoundText = 18129;
-constexpr int kNoHandlerText = 18138;
-constexpr int kOtherErrorText = 18141;
 
 bool LaunchOnDesktop(const std::wstring& link)
 {
@@ -86,15 +82,15 @@ std::wstring CQzHyperLink::ErrorText(int result)
 {
     std::wstring reason;
     if (result == kNotFound)
-        reason = QzLoadString(kFileNotFoundText);
+        reason = QzLoadString(CommonStringIds::kLinkFileNotFound);
     else if (result == kNoHandler)
-        reason = QzLoadString(kNoHandlerText);
+        reason = QzLoadString(CommonStringIds::kLinkNoApplication);
     else {
         wchar_t text[256];
-        std::swprintf(text, sizeof text / sizeof *text, QzLoadString(kOtherErrorText).c_str(), result);
+        std::swprintf(text, sizeof text / sizeof *text, QzLoadString(CommonStringIds::kLinkOtherError).c_str(), result);
         reason = text;
     }
-    return QzLoadString(kCannotOpenHeading) + reason;
+    return QzLoadString(CommonStringIds::kLinkCannotBeOpened) + reason;
 }
 
 void CQzHyperLink::SetLauncher(Launcher launcher) { CurrentLauncher() = launcher ? std::move(launcher) : &LaunchOnDesktop; }

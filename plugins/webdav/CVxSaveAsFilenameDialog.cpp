@@ -6,13 +6,13 @@
 
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
+#include "WebDavStringIds.h"
 #include "WebDavStrings.h"
 #include "WebDavSupport.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
 
-constexpr int kAlreadyExists = 1015;
 constexpr int kNameWidth = 350;
 
 }  // namespace
@@ -55,7 +55,7 @@ void CVxSaveAsFilenameDialog::OnOK()
 
 bool CVxSaveAsFilenameDialog::UserAllowsReplacing(const std::wstring& name)
 {
-    const CCT2ASText message((name + L" " + WebDavLoadString(kAlreadyExists)).c_str());
+    const CCT2ASText message((name + L" " + WebDavLoadString(WebDavStringIds::kAlreadyExists)).c_str());
     AVAlertParams params;
     params.iconType = kAVAlertIconWarning;
     params.message = message.Get();

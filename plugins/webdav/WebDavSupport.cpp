@@ -10,6 +10,7 @@
 #include "VxErrors.h"
 #include "WebDavErrors.h"
 #include "WebDavJobData.h"
+#include "WebDavStringIds.h"
 #include "WebDavStrings.h"
 #include "tables/ASTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -17,12 +18,7 @@
 namespace {
 
 constexpr const char kSource[] = "WebDavSupport.cpp";
-constexpr int kNotFound = 404;
 constexpr int kLocked = 423;
-constexpr int kAskToLock = 1005;
-constexpr int kCriticalWebDav = 1006;
-constexpr int kCriticalSystem = 1007;
-constexpr int kServerMessage = 1012;
 
 // A message of the plug-in's own as a new core error, reported and raised.
 [[noreturn]] void RaiseText(const std::wstring& text, const char* function, int line)
@@ -62,7 +58,7 @@ bool UserWantsLock()
 {
     bool yes = false;
     CQzProgressBarCtrl::CallOnUiThread([&] {
-        const CCT2ASText message(WebDavLoadString(kAskToLock).c_str());
+        const CCT2ASText message(WebDavLoadString(WebDavStringIds::kAskToLock).c_str());
         AVAlertParams params;
         params.iconType = kAVAlertIconQuestion;
         params.message = message.Get();
@@ -93,7 +89,7 @@ void CheckAndLock(CWebDav& client, WebDavJobData& data, ASInt32 lockedState)
     if (const int cause = DavCauseOfStatus(state))
         text = WebDavLoadString(cause);
     else if (!WebDavFindString(state, text) || text.empty())
-        text = WebDavLoadString(kServerMessage) + L"\n" + std::to_wstring(state);
+        text = WebDavLoadString(WebDavStringIds::kServerMessage) + L"\n" + std::to_wstring(state);
     RaiseText(text, "WebDavPutFile", line);
 }
 
@@ -121,8 +117,8 @@ void WebDavInitForOpen(void* data)
            __LINE__, [](CWebDav& client, WebDavJobData& job) {
                client.Init(*job.pathname, true);
                if (!client.Exists())
-                   RaiseWebDavError(WebDavErrorKind::Status, WebDavLoadString(kNotFound), kNotFound,
-                                    "WebDavInitForOpen", __LINE__);
+                   RaiseWebDavError(WebDavErrorKind::Status, WebDavLoadString(WebDavStringIds::kNotFound),
+                                    WebDavStringIds::kNotFound, "WebDavInitForOpen", __LINE__);
                CheckAndLock(client, job, kDavStateLockedOnOpen);
                job.contentLength = client.ContentLength();
            });
@@ -209,9 +205,9 @@ ASErrorCode WebDavReportError(ASErrorCode code)
         text = WebDavLoadString(cause);
         if (detailKept && !message.empty()) text += L"\n" + message;
     } else {
-        if (client && message.starts_with(L"4")) text = WebDavLoadString(kServerMessage);
-        if (status) text = WebDavLoadString(kCriticalWebDav);
-        if (com) text = WebDavLoadString(kCriticalSystem);
+        if (client && message.starts_with(L"4")) text = WebDavLoadString(WebDavStringIds::kServerMessage);
+        if (status) text = WebDavLoadString(WebDavStringIds::kCriticalWebDav);
+        if (com) text = WebDavLoadString(WebDavStringIds::kCriticalSystem);
         text += L"\n";
         text += message;
     }

@@ -110,12 +110,6 @@ bool RibbonBar::RemoveCategory(int index)
     return true;
 }
 
-int RibbonBar::GetVisibleCategoryCount() const
-{
-    return static_cast<int>(std::count_if(m_categories.begin(), m_categories.end(),
-                                          [](const auto& c) { return c->IsVisible(); }));
-}
-
 RibbonCategory* RibbonBar::GetCategory(int index) const { return OwnedAt(m_categories, index); }
 
 int RibbonBar::GetCategoryIndex(const RibbonCategory* category) const { return IndexOfOwned(m_categories, category); }

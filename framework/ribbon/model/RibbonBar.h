@@ -54,7 +54,6 @@ public:
                                        RibbonImageList largeImages = RibbonImageList({32, 32}));
     bool RemoveCategory(int index);
     int GetCategoryCount() const { return static_cast<int>(m_categories.size()); }
-    int GetVisibleCategoryCount() const;
     RibbonCategory* GetCategory(int index) const;
     int GetCategoryIndex(const RibbonCategory* category) const;
     void ShowCategory(int index, bool show);
@@ -68,7 +67,6 @@ public:
     const RibbonContextCaption* GetContextCaption(int contextId) const;
 
     RibbonElement* AddToTabs(std::unique_ptr<RibbonElement> element);
-    void RemoveAllFromTabs() { m_tabElements.clear(); }
     const std::vector<std::unique_ptr<RibbonElement>>& GetTabElements() const { return m_tabElements; }
 
     RibbonQuickAccessToolbar& GetQuickAccessToolbar() { return m_qat; }
@@ -77,7 +75,6 @@ public:
     void SetQuickAccessCommands(const std::vector<std::uint32_t>& ids, bool reset) { m_qat.SetCommands(ids, reset); }
 
     void EnableMinimizeButton(bool on) { m_minimizeButton = on; }
-    bool HasMinimizeButton() const { return m_minimizeButton; }
     bool IsMinimized() const { return m_minimized; }
     void SetMinimized(bool minimized);
     // A tab of a minimised ribbon shows its panels until a command runs or the user looks away.
@@ -93,9 +90,7 @@ public:
     double GetImageScale() const { return m_imageScale; }
     void SetImageScale(double scale) { m_imageScale = scale > 0 ? scale : 1.0; }
     bool IsToolTipDescriptionShown() const { return m_showDescriptions; }
-    void EnableToolTipDescription(bool on) { m_showDescriptions = on; }
     int GetToolTipMaxWidth() const { return m_toolTipMaxWidth; }
-    void SetToolTipMaxWidth(int width) { m_toolTipMaxWidth = width; }
 
     // Categories' elements (panels, then hidden), the main panel and the tab row; not copies.
     RibbonElement* FindByID(std::uint32_t id, bool activeCategoryOnly = false) const;
@@ -114,7 +109,6 @@ public:
     int GetHeight() const { return m_height; }
     const RibbonRect& GetTabRowRect() const { return m_tabRow; }
     const RibbonRect& GetMinimizeButtonRect() const { return m_minimizeRect; }
-    const std::vector<RibbonContextCaption>& GetContextCaptions() const { return m_captions; }
     RibbonHit HitTest(RibbonPoint point);
     void Draw(RibbonCanvas& canvas, const RibbonRect& client);
     void InvalidateRect(const RibbonRect& rect);

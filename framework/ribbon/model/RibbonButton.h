@@ -15,20 +15,14 @@ public:
                  bool alwaysShowDescription = false);
 
     bool IsAlwaysLarge() const override { return m_alwaysLarge; }
-    void SetAlwaysLarge(bool on) { m_alwaysLarge = on; }
-    bool IsAlwaysShowDescription() const { return m_alwaysShowDescription; }
-    void SetAlwaysShowDescription(bool on) { m_alwaysShowDescription = on; }
-    bool IsDefaultCommand() const { return m_defaultCommand; }
     void SetDefaultCommand(bool on) { m_defaultCommand = on; }
     bool IsMenuRightAligned() const { return m_menuRightAligned; }
-    void SetMenuRightAligned(bool on) { m_menuRightAligned = on; }
     // Draws the button as a menu line (sub-items of another button).
     bool IsMenuLook() const { return m_menuLook; }
     void SetMenuLook(bool on) { m_menuLook = on; }
 
     // An icon of its own replaces the one before it and takes precedence over the category lists.
     void SetIcon(const RibbonImage& icon) { m_icon = icon; }
-    void ClearIcon() { m_icon.reset(); }
     const RibbonImage* GetIcon() const { return m_icon ? &*m_icon : nullptr; }
 
     RibbonElement* AddSubItem(std::unique_ptr<RibbonElement> item, int index = -1);

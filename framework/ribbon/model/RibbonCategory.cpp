@@ -33,13 +33,6 @@ RibbonPanel* RibbonCategory::AddPanel(const std::wstring& name, std::optional<Ri
     return InsertOwned(m_panels, std::move(panel), index);
 }
 
-std::unique_ptr<RibbonPanel> RibbonCategory::DetachPanel(int index)
-{
-    std::unique_ptr<RibbonPanel> panel = DetachOwned(m_panels, index);
-    if (panel) panel->SetParents(nullptr, nullptr);
-    return panel;
-}
-
 bool RibbonCategory::RemovePanel(int index) { return DetachOwned(m_panels, index) != nullptr; }
 
 RibbonPanel* RibbonCategory::GetPanel(int index) const { return OwnedAt(m_panels, index); }

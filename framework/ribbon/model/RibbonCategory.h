@@ -34,7 +34,6 @@ public:
     const RibbonImageList& GetImageList(bool large) const { return large ? m_largeImages : m_smallImages; }
 
     RibbonPanel* AddPanel(const std::wstring& name, std::optional<RibbonImage> icon = std::nullopt, int index = -1);
-    std::unique_ptr<RibbonPanel> DetachPanel(int index);
     bool RemovePanel(int index);
     int GetPanelCount() const { return static_cast<int>(m_panels.size()); }
     RibbonPanel* GetPanel(int index) const;
@@ -42,7 +41,6 @@ public:
 
     // Elements that belong to the category without a place in a panel (the toolbar copies them).
     RibbonElement* AddHidden(std::unique_ptr<RibbonElement> element);
-    const std::vector<std::unique_ptr<RibbonElement>>& GetHiddenElements() const { return m_hidden; }
 
     RibbonElement* FindByID(std::uint32_t id, bool withHidden = true) const;
     void CollectByID(std::uint32_t id, std::vector<RibbonElement*>& found) const;

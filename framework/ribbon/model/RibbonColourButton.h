@@ -21,20 +21,16 @@ public:
     RibbonSize GetBoxSize() const { return m_boxSize; }
     void SetBoxSize(RibbonSize size) { m_boxSize = size; }
     const std::vector<RibbonColour>& GetColours() const { return m_colours; }
-    void SetColours(const std::vector<RibbonColour>& colours) { m_colours = colours; }
 
     void EnableOtherButton(const std::wstring& label, const std::wstring& toolTip);
     bool HasOtherButton() const { return !m_otherLabel.empty(); }
     const std::wstring& GetOtherLabel() const { return m_otherLabel; }
-    const std::wstring& GetOtherToolTip() const { return m_otherToolTip; }
 
     void EnableAutomaticButton(const std::wstring& label, RibbonColour colour, bool enable = true,
                                const std::wstring& toolTip = {}, bool onTop = true, bool border = true);
     bool HasAutomaticButton() const { return !m_automaticLabel.empty(); }
     const std::wstring& GetAutomaticLabel() const { return m_automaticLabel; }
     RibbonColour GetAutomaticColour() const { return m_automaticColour; }
-    bool IsAutomaticOnTop() const { return m_automaticOnTop; }
-    bool HasAutomaticBorder() const { return m_automaticBorder; }
 
     void CopyFrom(const RibbonElement& source) override;
     void OnDraw(RibbonCanvas& canvas) override;

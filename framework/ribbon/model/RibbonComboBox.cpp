@@ -50,15 +50,6 @@ std::uintptr_t RibbonComboBox::GetItemData(int index) const
     return item ? item->data : 0;
 }
 
-bool RibbonComboBox::DeleteItem(int index)
-{
-    if (!GetItem(index)) return false;
-    m_items.erase(m_items.begin() + index);
-    if (m_curSel == index) m_curSel = -1;
-    else if (m_curSel > index) --m_curSel;
-    return true;
-}
-
 void RibbonComboBox::RemoveAllItems()
 {
     m_items.clear();

@@ -20,12 +20,10 @@ public:
                    bool sorted = false);
 
     bool HasEditBox() const { return m_hasEdit; }
-    bool IsSorted() const { return m_sorted; }
     int AddItem(const std::wstring& text, std::uintptr_t data = 0);
     int GetCount() const { return static_cast<int>(m_items.size()); }
     const Item* GetItem(int index) const;
     std::uintptr_t GetItemData(int index) const;
-    bool DeleteItem(int index);
     void RemoveAllItems();
     int FindItem(const std::wstring& text) const;
     bool SelectItem(int index);

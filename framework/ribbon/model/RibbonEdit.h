@@ -18,8 +18,6 @@ public:
     void SetEditText(const std::wstring& text, bool fromUser = false);
     int GetWidth() const { return m_width; }
     void SetWidth(int width) { m_width = width; }
-    int GetFloatyWidth() const { return m_floatyWidth; }
-    void SetFloatyWidth(int width) { m_floatyWidth = width; }
     RibbonSize GetMargins() const { return m_margins; }
     void SetMargins(RibbonSize margins) { m_margins = margins; }
     RibbonTextAlign GetTextAlign() const { return m_align; }
@@ -33,13 +31,10 @@ public:
     }
     // The image of the search button that search mode puts at the field's right end.
     void SetSearchImage(RibbonImage image) { m_searchImage = std::move(image); }
-    const RibbonImage& GetSearchImage() const { return m_searchImage; }
     RibbonRect GetSearchButtonRect() const;
 
     void EnableSpinButtons(int minimum, int maximum);
     bool HasSpinButtons() const { return m_spinMin < m_spinMax; }
-    int GetSpinMin() const { return m_spinMin; }
-    int GetSpinMax() const { return m_spinMax; }
 
     RibbonRect GetEditRect() const;
     RibbonRect GetSpinRect() const;

@@ -15,7 +15,6 @@ public:
     RibbonFloaty() = default;
     virtual ~RibbonFloaty() = default;
 
-    bool IsOneRow() const { return m_oneRow; }
     void SetOneRow(bool on) { m_oneRow = on; }
     // Copies the bar's elements with these ids; 0 stands for a separator, unknown ids are skipped.
     void SetCommands(RibbonBar& bar, const std::vector<std::uint32_t>& ids);

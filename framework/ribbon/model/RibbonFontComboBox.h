@@ -10,9 +10,6 @@ public:
     RibbonFontComboBox() = default;
     RibbonFontComboBox(std::uint32_t id, int fontTypes, int charSet, int pitchAndFamily, int width);
 
-    int GetFontTypes() const { return m_fontTypes; }
-    int GetCharSet() const { return m_charSet; }
-    int GetPitchAndFamily() const { return m_pitchAndFamily; }
     // Replaces the items by the names, sorted, keeping the typed text.
     void SetFontNames(std::vector<std::wstring> names);
     bool HasFontNames() const { return GetCount() > 0; }

@@ -13,7 +13,6 @@ public:
 
     const std::wstring& GetScenicText() const { return GetText(); }
     void SetScenicText(const std::wstring& text) { SetText(text); }
-    RibbonSize GetImageSize() const { return m_imageSize; }
     void SetImageSize(RibbonSize size) { m_imageSize = size; }
 
     bool CanBeAddedToQAT() const override { return false; }

@@ -28,7 +28,6 @@ public:
     // Replaces every icon; names and data are per icon (shorter lists leave the rest empty).
     void ReplacePalette(const RibbonImageList& images, const std::vector<std::wstring>& names,
                         const std::vector<std::uintptr_t>& data);
-    const std::vector<Group>& GetGroups() const { return m_groups; }
     int GetItemCount() const { return m_images.Count(); }
     std::wstring GetItemName(int index) const;
     std::uintptr_t GetItemData(int index) const;
@@ -39,8 +38,6 @@ public:
     void SelectItem(int index);
     // The user picked an item: select it and fire the command.
     virtual void OnPickItem(int index);
-    bool IsButtonLook() const { return m_buttonLook; }
-    void SetButtonLook(bool on) { m_buttonLook = on; }
     // Called before the popup opens; answering false keeps it closed.
     virtual bool OnShowPopupMenu() { return true; }
     RibbonRect GetIconRect(int index) const;

@@ -47,9 +47,7 @@ public:
     void EnableLaunchButton(std::uint32_t id, const std::wstring& toolTip = {}, const std::wstring& description = {});
     RibbonButton* GetLaunchButton() { return m_hasLaunch ? &m_launch : nullptr; }
     void SetCenterColumnVert(bool on) { m_centreVertically = on; }
-    bool IsCenterColumnVert() const { return m_centreVertically; }
     void SetJustifyColumns(bool on) { m_justify = on; }
-    bool IsJustifyColumns() const { return m_justify; }
     // Opens the panel: a collapsed panel drops down, any other fires its launch button.
     void Invoke();
 

@@ -10,7 +10,6 @@ public:
     RibbonSeparator() = default;
     explicit RibbonSeparator(bool horizontal) : m_horizontal(horizontal) {}
 
-    bool IsHorizontal() const { return m_horizontal; }
     bool IsSeparator() const override { return true; }
     bool CanBeLarge() const override { return !m_horizontal; }
     bool IsAlwaysLarge() const override { return !m_horizontal; }

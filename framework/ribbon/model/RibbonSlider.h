@@ -17,7 +17,6 @@ public:
     void SetRange(int minimum, int maximum) { m_range.SetRange(minimum, maximum); }
     int GetPos() const { return m_range.Pos(); }
     void SetPos(int pos, bool redraw = true);
-    bool HasZoomButtons() const { return m_zoomButtons; }
     void SetZoomButtons(bool on) { m_zoomButtons = on; }
     int GetWidth() const { return m_width; }
     int GetLastPressedPart() const { return m_pressedPart; }

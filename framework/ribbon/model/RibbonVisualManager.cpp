@@ -387,11 +387,6 @@ void RibbonVisualManager::OnDrawCaptionBarInfoArea(RibbonCanvas& canvas, const R
     canvas.FrameRect(rect, m_roles.captionInfoBorder);
 }
 
-void RibbonVisualManager::OnFillBrowseButton(RibbonCanvas& canvas, const RibbonRect& rect)
-{
-    canvas.FillRect(rect, m_roles.highlightFill);
-}
-
 void RibbonVisualManager::OnDrawStatusBarSizeBox(RibbonCanvas& canvas, const RibbonRect& rect)
 {
     for (int i = 0; i < 3; ++i)

@@ -34,7 +34,6 @@ public:
     // Takes the manager and sets its colours up; null restores the plain manager.
     static void SetDefault(std::unique_ptr<RibbonVisualManager> manager);
 
-    RibbonVisualStyle GetStyle() const { return m_style; }
     void SetStyle(RibbonVisualStyle style);
     RibbonColour GetAccentColour() const { return m_accent; }
     void SetAccentColour(RibbonColour colour);
@@ -84,19 +83,14 @@ public:
     virtual RibbonColour OnFillListBoxItem(RibbonCanvas& canvas, const RibbonRect& rect, bool highlighted,
                                            bool selected);
     virtual void OnDrawCaptionBarInfoArea(RibbonCanvas& canvas, const RibbonRect& rect);
-    virtual void OnFillBrowseButton(RibbonCanvas& canvas, const RibbonRect& rect);
     virtual void OnDrawStatusBarSizeBox(RibbonCanvas& canvas, const RibbonRect& rect);
-    virtual void OnDrawBackstageLogo(RibbonCanvas& canvas, const RibbonRect& rect) {}
     // The frame's icon and title in the bar's caption area; the text keeps inside textRect.
     virtual void OnDrawCaption(RibbonCanvas& canvas, RibbonBar& bar, const RibbonRect& captionRect,
                                const RibbonRect& textRect);
     // Document tabs of the frame.
-    virtual int GetTabExtraHeight() const { return 0; }
     virtual void OnDrawTab(RibbonCanvas& canvas, const RibbonDocumentTab& tab);
 
 protected:
-    RibbonGlobalColours& MutableGlobals() { return m_globals; }
-    RibbonRoleColours& MutableRoles() { return m_roles; }
     void DrawArrow(RibbonCanvas& canvas, RibbonPoint centre, bool down, RibbonColour colour);
     void DrawTabColourBar(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect);
     void DrawTabFrame(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect);

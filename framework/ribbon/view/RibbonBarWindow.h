@@ -32,15 +32,10 @@ class RibbonUndoButton;
 // key tips.
 class RibbonBarWindow : public wxWindow, public RibbonBarObserver {
 public:
-    using ToolTipFactory = std::function<RibbonToolTipWindow*(wxWindow* parent)>;
-
     RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id = wxID_ANY);
     ~RibbonBarWindow() override;
 
     RibbonBar& GetBar() { return m_bar; }
-    void SetTexts(const RibbonViewTexts& texts) { m_texts = texts; }
-    // Installs the tooltip class; an empty factory brings back the plain rich tooltip.
-    void SetToolTipFactory(ToolTipFactory factory) { m_toolTipFactory = std::move(factory); }
     // For every ribbon window: extended tooltips carry the element's description, plain ones
     // its title alone.
     static void SetExtendedToolTips(bool extended) { s_extendedToolTips = extended; }
@@ -122,7 +117,6 @@ private:
 
     RibbonBar& m_bar;
     RibbonViewTexts m_texts;
-    ToolTipFactory m_toolTipFactory;
     RibbonElement* m_hot = nullptr;
     RibbonElement* m_pressed = nullptr;
     RibbonElement* m_captured = nullptr;

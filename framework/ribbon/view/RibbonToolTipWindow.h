@@ -18,7 +18,6 @@ public:
     void SetContent(std::uint32_t id, const std::wstring& title, const std::wstring& description, bool showDescription,
                     int maxDescriptionWidth);
     void ShowAt(const wxPoint& screenPoint);
-    std::uint32_t GetCommandID() const { return m_id; }
     const std::wstring& GetTitle() const { return m_title; }
     const std::wstring& GetDescription() const { return m_description; }
 
@@ -27,8 +26,6 @@ protected:
     virtual void OnDrawIcon(RibbonCanvas& canvas, const RibbonRect& rect) {}
     // Draws (or with calculateOnly just measures) the description; answers its size.
     virtual RibbonSize OnDrawDescription(RibbonCanvas& canvas, const RibbonRect& rect, bool calculateOnly);
-    bool IsDescriptionShown() const { return m_showDescription; }
-    int GetMaxDescriptionWidth() const { return m_maxDescriptionWidth; }
 
 private:
     wxSize Measure(RibbonCanvas& canvas);

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -70,6 +71,7 @@
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
 #include "model/ResourceRegistry.h"
+#include "model/StringTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
@@ -224,16 +226,12 @@ std::string Fetch(const std::string& url)
 // A text of the plug-in's string table, as its source file gives it.
 std::wstring PlugInString(int id)
 {
-    std::ifstream table(vxtest::SourcePath("resources/webdav/strings.txt"));
-    const std::string prefix = std::to_string(id) + "\t";
-    for (std::string line; std::getline(table, line);)
-        if (line.starts_with(prefix)) {
-            std::wstring text = vx::Utf8::ToWide(line.substr(prefix.size()), vx::Utf8Policy::Replace);
-            for (size_t at = text.find(L"\\n"); at != std::wstring::npos; at = text.find(L"\\n", at + 1))
-                text.replace(at, 2, L"\n");
-            return text;
-        }
-    return {};
+    std::ifstream file(vxtest::SourcePath("resources/webdav/strings.txt"));
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    vx::fw::StringTable table;
+    table.Load(text);
+    const std::wstring* found = table.Find(id);
+    return found ? *found : std::wstring();
 }
 
 bool LoadPlugIn(Program& program)
