@@ -8,7 +8,7 @@ PACKAGES=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   libmupdf-dev libmujs-dev libjbig2dec0-dev libopenjp2-7-dev libjpeg-dev
   libharfbuzz-dev libfreetype-dev libgumbo-dev zlib1g-dev liblcms2-dev
-  libcairo2-dev libfontconfig-dev
+  libcairo2-dev libfontconfig-dev libglib2.0-dev
   libcurl4-openssl-dev libxml2-dev libssl-dev
   libtiff-dev libpng-dev libidn-dev libhunspell-dev libicu-dev
   # A dictionary for the spell checker's languages (the system's hunspell folder).

@@ -35,7 +35,8 @@ cairo_surface_t* PageRenderCache::NewImage(const wxSize& size)
 {
     const std::size_t bytes = BytesOf(size);
     if (bytes == 0) return nullptr;
-    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // Populated at once: filled page by page, every page of it would cost a fault of its own.
+    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (data == MAP_FAILED) return nullptr;
     // Opaque white: a page not drawn yet.
     std::memset(data, 0xFF, bytes);

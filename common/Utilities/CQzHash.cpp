@@ -1,18 +1,18 @@
 #include "CQzHash.h"
 
-#include <openssl/evp.h>
+#include <glib.h>
 
 namespace {
 
-const EVP_MD* DigestOf(unsigned algorithm)
+bool ChecksumOf(unsigned algorithm, GChecksumType& type)
 {
     switch (algorithm) {
-    case CALG_MD5: return EVP_md5();
-    case CALG_SHA1: return EVP_sha1();
-    case CALG_SHA_256: return EVP_sha256();
-    case CALG_SHA_384: return EVP_sha384();
-    case CALG_SHA_512: return EVP_sha512();
-    default: return nullptr;
+    case CALG_MD5: type = G_CHECKSUM_MD5; return true;
+    case CALG_SHA1: type = G_CHECKSUM_SHA1; return true;
+    case CALG_SHA_256: type = G_CHECKSUM_SHA256; return true;
+    case CALG_SHA_384: type = G_CHECKSUM_SHA384; return true;
+    case CALG_SHA_512: type = G_CHECKSUM_SHA512; return true;
+    default: return false;
     }
 }
 
@@ -20,28 +20,31 @@ const EVP_MD* DigestOf(unsigned algorithm)
 
 CQzHash::CQzHash(unsigned algorithm)
 {
-    const EVP_MD* digest = DigestOf(algorithm);
-    if (!digest) return;
-    m_context = EVP_MD_CTX_new();
-    if (m_context && EVP_DigestInit_ex(m_context, digest, nullptr) != 1) {
-        EVP_MD_CTX_free(m_context);
-        m_context = nullptr;
-    }
+    GChecksumType type{};
+    if (!ChecksumOf(algorithm, type)) return;
+    m_checksum = g_checksum_new(type);
+    if (m_checksum) m_size = static_cast<int>(g_checksum_type_get_length(type));
 }
 
-CQzHash::~CQzHash() { EVP_MD_CTX_free(m_context); }
+CQzHash::~CQzHash()
+{
+    if (m_checksum) g_checksum_free(m_checksum);
+}
 
 bool CQzHash::HashData(const void* data, int length)
 {
-    return m_context && length >= 0 && (data || length == 0) &&
-           EVP_DigestUpdate(m_context, data, static_cast<size_t>(length)) == 1;
+    if (!m_checksum || m_finished || length < 0 || (!data && length > 0)) return false;
+    if (length > 0) g_checksum_update(m_checksum, static_cast<const guchar*>(data), length);
+    return true;
 }
 
-int CQzHash::GetHashSize() const { return m_context ? EVP_MD_CTX_get_size(m_context) : -1; }
+int CQzHash::GetHashSize() const { return m_checksum ? m_size : -1; }
 
 int CQzHash::GetHashValue(unsigned char* buffer, int size)
 {
-    if (!m_context || !buffer || size < GetHashSize()) return -1;
-    unsigned length = 0;
-    return EVP_DigestFinal_ex(m_context, buffer, &length) == 1 ? static_cast<int>(length) : -1;
+    if (!m_checksum || m_finished || !buffer || size < m_size) return -1;
+    gsize length = static_cast<gsize>(size);
+    g_checksum_get_digest(m_checksum, buffer, &length);
+    m_finished = true;
+    return static_cast<int>(length);
 }

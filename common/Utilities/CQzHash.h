@@ -1,7 +1,8 @@
-// A hash object over OpenSSL, chosen by the Windows algorithm number.
+// A hash object chosen by the Windows algorithm number, over GLib's checksums: GLib is in every
+// process that shows a window already, so hashing at start-up loads no crypto library.
 #pragma once
 
-typedef struct evp_md_ctx_st EVP_MD_CTX;
+typedef struct _GChecksum GChecksum;
 
 constexpr unsigned CALG_MD5 = 0x8003;
 constexpr unsigned CALG_SHA1 = 0x8004;
@@ -16,11 +17,14 @@ public:
     CQzHash& operator=(const CQzHash&) = delete;
     ~CQzHash();
 
+    // False for an unknown algorithm and once the digest has been taken.
     bool HashData(const void* data, int length);
     int GetHashSize() const;
     // The digest ends the hashing; the length written, -1 on failure or a buffer too small.
     int GetHashValue(unsigned char* buffer, int size);
 
 private:
-    EVP_MD_CTX* m_context = nullptr;
+    GChecksum* m_checksum = nullptr;
+    int m_size = -1;
+    bool m_finished = false;
 };

@@ -1,30 +1,32 @@
 #include "CQzCipher.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <memory>
+
+#include "CloudCryptoApi.h"
 
 namespace {
 
-const EVP_CIPHER* CipherFor(size_t keyLength)
+const EVP_CIPHER* CipherFor(const CloudCryptoApi& crypto, size_t keyLength)
 {
-    if (keyLength == 16) return EVP_aes_128_cbc();
-    if (keyLength == 32) return EVP_aes_256_cbc();
+    if (keyLength == 16) return crypto.aes128Cbc();
+    if (keyLength == 32) return crypto.aes256Cbc();
     return nullptr;
 }
+
+bool IsKeyLength(size_t keyLength) { return keyLength == 16 || keyLength == 32; }
 
 }  // namespace
 
 CQzCipher::CQzCipher(std::span<const uint8_t> key, std::span<const uint8_t> iv) : m_key(key.begin(), key.end())
 {
-    if (!CipherFor(m_key.size())) return;
+    if (!IsKeyLength(m_key.size())) return;
     if (!iv.empty()) {
         if (iv.size() != kIVLength) return;
         m_iv.assign(iv.begin(), iv.end());
     } else {
+        const CloudCryptoApi* crypto = CloudCrypto();
         m_iv.resize(kIVLength);
-        if (RAND_bytes(m_iv.data(), static_cast<int>(m_iv.size())) != 1) return;
+        if (!crypto || crypto->randomBytes(m_iv.data(), static_cast<int>(m_iv.size())) != 1) return;
     }
     m_valid = true;
 }
@@ -35,16 +37,17 @@ std::optional<QzBytes> CQzCipher::Decrypt(std::span<const uint8_t> cipherText) c
 
 std::optional<QzBytes> CQzCipher::Run(std::span<const uint8_t> input, bool encrypt) const
 {
-    if (!m_valid) return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context ||
-        EVP_CipherInit_ex(context.get(), CipherFor(m_key.size()), nullptr, m_key.data(), m_iv.data(), encrypt ? 1 : 0) != 1)
+    const CloudCryptoApi* crypto = CloudCrypto();
+    if (!m_valid || !crypto) return std::nullopt;
+    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(crypto->contextNew(), crypto->contextFree);
+    if (!context || crypto->cipherInit(context.get(), CipherFor(*crypto, m_key.size()), nullptr, m_key.data(), m_iv.data(),
+                                       encrypt ? 1 : 0) != 1)
         return std::nullopt;
     QzBytes output(input.size() + EVP_MAX_BLOCK_LENGTH);
     int written = 0;
     int finalWritten = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1 ||
-        EVP_CipherFinal_ex(context.get(), output.data() + written, &finalWritten) != 1)
+    if (crypto->cipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1 ||
+        crypto->cipherFinal(context.get(), output.data() + written, &finalWritten) != 1)
         return std::nullopt;
     output.resize(static_cast<size_t>(written + finalWritten));
     return output;

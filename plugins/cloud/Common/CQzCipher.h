@@ -1,6 +1,6 @@
-// AES in CBC mode with PKCS#7 padding over OpenSSL: AES-128 for a 16-byte key, AES-256 for a
-// 32-byte key. Cipher text that does not decipher (a wrong key, damaged data, bad padding) is
-// refused, never handed back as garbled text.
+// AES in CBC mode with PKCS#7 padding over OpenSSL (opened on first use): AES-128 for a 16-byte
+// key, AES-256 for a 32-byte key. Cipher text that does not decipher (a wrong key, damaged data,
+// bad padding) is refused, never handed back as garbled text.
 #pragma once
 
 #include <cstdint>
