@@ -1,4 +1,5 @@
 #include "BenchViewer.h"
+#include "ServiceEntryInstall.h"
 #include "TestPaths.h"
 
 #include <wx/app.h>
@@ -49,6 +50,7 @@ BenchViewer::BenchViewer() : m_folder("vx-page-view-bench"), m_session(std::make
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
     InstallPageViewEntries();
+    InstallServiceEntries();
     if (!m_session->Start(vxtest::BuildPath("bin").c_str())) throw std::runtime_error(m_session->Error());
     vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
     Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());

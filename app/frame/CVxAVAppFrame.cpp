@@ -3,6 +3,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "CKMHandler.h"
 #include "CVxAVAddNote.h"
 #include "CVxAVColorScheme.h"
 #include "CVxAVCommandLine.h"
@@ -484,7 +485,7 @@ bool CVxAVAppFrame::CanCloseFrame()
     }
     if (!closing) return false;
     StoreLayout();
-    TheHostApplication().analytics.StopDailyTimer();
+    CKMHandler::Instance().StopDailyTimer();
     return MainFrame::CanCloseFrame();
 }
 

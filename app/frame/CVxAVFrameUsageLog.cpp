@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "CKMHandler.h"
 #include "CVxAVFrameBars.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxException.h"
-#include "HostApplication.h"
 #include "Utf8.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -60,5 +60,5 @@ void CVxAVFrameUsageLog::Record(const CVxAVRibbonBar& bar, const vx::fw::Command
     }
     const CVxAVElementResource* record = bar.FindElementByID(static_cast<std::uint32_t>(id));
     if (!record) record = bar.FindBackstageByID(static_cast<std::uint32_t>(id));
-    if (record) TheHostApplication().analytics.RecordButtonEvent(record->name, lastZoomCommand);
+    if (record) CKMHandler::Instance().RecordButtonEvent(record->name, lastZoomCommand);
 }

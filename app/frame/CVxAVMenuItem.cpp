@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "CKMHandler.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVMenu.h"
 #include "CVxAVMenuItemIdPool.h"
@@ -191,7 +192,7 @@ void CVxAVMenuItem::ExecuteMenuItemCommand(std::uint32_t command)
     CVxAVMenuItem* item = FindInMenus(command, &top);
     if (!item) return;
     VX_ENTRY(gZevaDoriHFT, AVMenuItemExecute_Internal)(item->Handle());
-    TheHostApplication().analytics.RecordButtonEvent(top->GetName());
+    CKMHandler::Instance().RecordButtonEvent(top->GetName());
 }
 
 void CVxAVMenuItem::UpdateMenuItemCommandUI(vx::fw::CommandState& state)

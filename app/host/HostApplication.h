@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Utilities/CQzArray.h"
-#include "CKMHandler.h"
 #include "CVxAVActionHandlerRegistry.h"
 #include "CVxAVAnnotHandlerRegistry.h"
 #include "CVxAVAppPreference.h"
@@ -18,7 +17,6 @@
 #include "CVxAVSelectionServerRegistry.h"
 #include "CVxAVToolRegistry.h"
 #include "CVxShortcutElements.h"
-#include "CVxURLHandler.h"
 
 class CVxAutoPluginLoader;
 class wxWindow;
@@ -34,9 +32,6 @@ public:
     CVxAVAppPreference preferences;
     CVxAVIdleProcs idleProcs;
     CVxAVMenuList menus;
-    CVxURLHandler urlAccess;
-    // Shut down at exit: the application object is never destroyed.
-    CKMHandler analytics;
 
     // The plug-in loader while the plug-ins are loaded; the plug-in manager asks it.
     CVxAutoPluginLoader* pluginLoader = nullptr;

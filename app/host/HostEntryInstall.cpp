@@ -3,10 +3,8 @@
 #include "AVAppDrawEntries.h"
 #include "AVAppEntries.h"
 #include "AVAppInterfaceEntries.h"
-#include "AVAppInternetEntries.h"
 #include "AVAppProgressEntries.h"
 #include "AVAppRegistryEntries.h"
-#include "AVAppUsageEntries.h"
 #include "CVxAVAlert.h"
 #include "CVxAVCursors.h"
 #include "CVxAVFileDialogs.h"
@@ -25,10 +23,8 @@ void InstallHostEntries()
     InstallIdleProcEntries();
     InstallSysEntries();
     InstallWinEntries();
-    InstallInternetEntries();
     InstallProgressEntries();
     InstallDrawEntries();
-    InstallUsageEntries();
     InstallAppInterfaceEntries();
     InstallFileDialogEntries();
     InstallHelpEntries();

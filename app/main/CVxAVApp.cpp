@@ -17,6 +17,7 @@
 #include "AVMenuEntries.h"
 #include "AVRibbonBarEntries.h"
 #include "AVRibbonElementEntries.h"
+#include "CKMHandler.h"
 #include "CVxAVBackStagePages.h"
 #include "CVxLearningCenterDlg.h"
 #include "CPIPLog.h"
@@ -53,6 +54,7 @@
 #include "ProgramModuleScope.h"
 #include "RegistryStore.h"
 #include "RibbonBarWindow.h"
+#include "ServiceEntryInstall.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -178,13 +180,13 @@ bool CVxAVApp::InitInstance()
     InitializeHostState();
     LoadRecentFiles();
     CrashReporter::Install();
-    TheHostApplication().analytics.Init(CoreLibrary::ProgramFolder());
+    CKMHandler::Instance().Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
     if (!InitializeFrameUI()) return false;
     QZ_GUARDED(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
     QZ_GUARDED(kSource, kInitInstance, [] { CVxAVBuiltInTools::Register(); });
-    TheHostApplication().analytics.StartDailyTimer();
+    CKMHandler::Instance().StartDailyTimer();
     StartUsageLog();
     LoadPlugins();
     QZ_GUARDED(kSource, kInitInstance, [] { CVxDocumentHistory::Instance().Load(); });
@@ -232,7 +234,7 @@ int CVxAVApp::ExitInstance()
     ReleaseSingleInstance();
     CVxAVHelp::Shutdown();
     CVxUpdateCheck::Stop();
-    TheHostApplication().analytics.Shutdown();
+    CKMHandler::Instance().Shutdown();
     if (m_initialized) {
         m_initialized = false;
         NotifyQuitAndUnloadPlugins();
@@ -299,6 +301,7 @@ bool CVxAVApp::StartCore()
     InstallPageViewEntries();
     InstallPreferenceEntries();
     InstallPropertiesEntries();
+    InstallServiceEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);
@@ -482,7 +485,7 @@ void CVxAVApp::FinishStartup()
     QZ_GUARDED(kSource, kInitInstance, [&app] {
         if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
     });
-    app.analytics.RecordStartup();
+    CKMHandler::Instance().RecordStartup();
 }
 
 void CVxAVApp::NotifyQuitAndUnloadPlugins()

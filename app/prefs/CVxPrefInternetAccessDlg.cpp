@@ -7,7 +7,6 @@
 
 #include "CVxURLHandler.h"
 #include "GUI/QzHostServices.h"
-#include "HostApplication.h"
 #include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 
@@ -26,7 +25,7 @@ constexpr int kBehaviourIds[] = {Page::kTrustedListId, Page::kAllowAllId, Page::
 
 CVxURLHandler& Policy()
 {
-    return TheHostApplication().urlAccess;
+    return CVxURLHandler::Instance();
 }
 
 void Alert(int message)

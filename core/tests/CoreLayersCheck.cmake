@@ -3,9 +3,6 @@
 #   cmake -DCORE_DIR=<core> -P CoreLayersCheck.cmake
 cmake_minimum_required(VERSION 3.25)
 
-# Let through until the page texts' cache can leave the document's members.
-set(let_through "document/PdDocument.h -> content/PageTextCache.h")
-
 file(STRINGS "${CORE_DIR}/README.md" order REGEX "^Areas, bottom to top:")
 string(REGEX MATCHALL "`[a-z]+/`" areas "${order}")
 list(TRANSFORM areas REPLACE "[`/]" "")
@@ -20,7 +17,6 @@ foreach(folder IN LISTS folders)
   endif()
 endforeach()
 
-set(let_through_met "")
 file(GLOB_RECURSE sources RELATIVE "${CORE_DIR}/src" "${CORE_DIR}/src/*.h" "${CORE_DIR}/src/*.cpp")
 foreach(source IN LISTS sources)
   string(REGEX MATCH "^[^/]+" area "${source}")
@@ -31,17 +27,7 @@ foreach(source IN LISTS sources)
     string(REGEX MATCH "^[^/]+" target "${included}")
     list(FIND areas "${target}" at)
     if(at GREATER own)
-      if("${source} -> ${included}" IN_LIST let_through)
-        list(APPEND let_through_met "${source} -> ${included}")
-      else()
-        message(SEND_ERROR "src/${source} includes ${included}, an area above its own")
-      endif()
+      message(SEND_ERROR "src/${source} includes ${included}, an area above its own")
     endif()
   endforeach()
-endforeach()
-
-foreach(include IN LISTS let_through)
-  if(NOT include IN_LIST let_through_met)
-    message(SEND_ERROR "\"${include}\" runs up no longer: take it off the list")
-  endif()
 endforeach()

@@ -17,6 +17,7 @@
 #include "CVxDocManager.h"
 #include "HostApplication.h"
 #include "HostSession.h"
+#include "ServiceEntryInstall.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
@@ -95,6 +96,7 @@ void DocumentTest::SetUpTestSuite()
     InstallMenuEntries();
     InstallAppFrameEntries();
     InstallFrameBarsEntries();
+    InstallServiceEntries();
     gSession = new HostSession;
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);

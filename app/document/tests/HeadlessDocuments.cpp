@@ -7,6 +7,7 @@
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDocEntries.h"
 #include "HostSession.h"
+#include "ServiceEntryInstall.h"
 #include "ToolkitAssertions.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -57,6 +58,7 @@ void HeadlessDocuments::SetUpTestSuite()
     vxtest::FailTestsOnToolkitAssertions();
     QzSetOwnerIdentity(&gOwner);
     InstallDocumentEntries();
+    InstallServiceEntries();
     gSession = new HostSession;
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     // As in the program: a closed document leaves the list of open ones.

@@ -29,6 +29,7 @@
 #include "CVxPrefPopupNotesDlg.h"
 #include "CVxPrefSpellCheckDlg.h"
 #include "CVxPrefUnitsAndGridDlg.h"
+#include "CVxURLHandler.h"
 #include "DocumentTest.h"
 #include "PrefDialogSession.h"
 #include "FileBytes.h"
@@ -584,7 +585,7 @@ TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
 {
     ScratchFolder data("vx-prefs-data");
     data.MoveHere("XDG_DATA_HOME");
-    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.ClearTrustedSites();
     policy.Initialize();
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(Prefs().Get(), "kPrefInternetAccessBehaviour", 2);

@@ -638,7 +638,7 @@ TEST_F(PrefPlugInPages, AnInvalidLineWidthStopsApplyAndKeepsItsEntry)
 
 TEST_F(PrefPlugInPages, BlockingAllSitesDisablesTheTimeStampPageAtOnce)
 {
-    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.Initialize();
     const ASInt32 before = policy.GetBehaviour();
     CVxPrefDlg dialog(&Frame());

@@ -14,7 +14,6 @@
 
 #include "CKMHandler.h"
 #include "Utf8.h"
-#include "HostApplication.h"
 #include "HostOnlineEnvironment.h"
 #include "Pump.h"
 #include "Utilities/QzMachineIdentity.h"
@@ -167,7 +166,7 @@ TEST_F(Analytics, EventsGoOverThreadsWithTheirPropertiesSecondPairFirst)
 
 TEST_F(Analytics, PlugInsRecordThroughTheHostEntry)
 {
-    CKMHandler& handler = TheHostApplication().analytics;
+    CKMHandler& handler = CKMHandler::Instance();
     handler.Init(ProgramFolder());
     VX_ENTRY(gZevaDoriHFT, AVAppRecordAnalyticsEvent_Internal)("CloudSaved");
     EXPECT_EQ(Events(handler), std::vector<std::string>{"CloudSaved"});

@@ -11,6 +11,7 @@
 #include "HostSession.h"
 #include "ObjectPdf.h"
 #include "ScratchHome.h"
+#include "ServiceEntryInstall.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
@@ -90,6 +91,7 @@ public:
     void SetUp() override
     {
         gScratch = new ScratchHome;
+        InstallServiceEntries();
         gSession = new HostSession;
         ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
         TheHostApplication().preferences.Initialize(kMajor);

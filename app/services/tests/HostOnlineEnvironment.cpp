@@ -8,6 +8,7 @@
 #include "HostSession.h"
 #include "RegistryStore.h"
 #include "ScratchHome.h"
+#include "ServiceEntryInstall.h"
 #include "VxTableCells.h"
 #include "Utilities/QzRegistryPath.h"
 #include "tables/ASExtraTable.h"
@@ -26,6 +27,7 @@ public:
     {
         gScratch = new ScratchHome;
         gScratch->Folder().MoveHere("XDG_STATE_HOME", "state");
+        InstallServiceEntries();
         gSession = new HostSession;
         ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
         TheHostApplication().preferences.Initialize(kMajor);

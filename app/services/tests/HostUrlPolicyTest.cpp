@@ -9,7 +9,6 @@
 
 #include "CVxURLHandler.h"
 #include "FileBytes.h"
-#include "HostApplication.h"
 #include "HostOnlineEnvironment.h"
 #include "Utilities/CASText2CT.h"
 #include "VxTableCells.h"
@@ -208,7 +207,7 @@ TEST_F(UrlPolicy, TheFileReadsTheSameWithWindowsLineEndsAndEntriesAreStoredNorma
 
 TEST_F(UrlPolicy, TheHostEntriesAnswerThroughTheTable)
 {
-    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.Initialize();
     const struct {
         ASInt32 behaviour;

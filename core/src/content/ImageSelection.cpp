@@ -3,6 +3,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "content/PageTextCache.h"
+
 namespace vx::core {
 
 namespace {
@@ -22,7 +24,7 @@ bool Covers(const PdeElement& image, const ASDoublePoint& p)
 PdeElement* ImageSelection::ImageAt(const ASDoublePoint& point)
 {
     std::lock_guard lock(m_doc.Mutex());
-    auto& elements = m_doc.Texts().OfPage(m_page, true).elements;
+    auto& elements = PageTextCache::Of(m_doc).OfPage(m_page, true).elements;
     for (auto it = elements.rbegin(); it != elements.rend(); ++it)
         if ((*it)->kind == PdeElement::Kind::Image && Covers(**it, point)) return it->get();
     return nullptr;

@@ -6,6 +6,7 @@
 
 #include "errors/EntryGuard.h"
 #include "content/PageContentHolds.h"
+#include "content/PageTextCache.h"
 #include "document/PdDocument.h"
 #include "document/PdPage.h"
 #include "runtime/TableFill.h"
@@ -36,7 +37,7 @@ PDPageText PageContent_GetPageText(PDPage page)
     return EntryGuard::Run([&] {
         PdPage& p = PdPage::FromHandle(page);
         std::lock_guard lock(p.Document().Mutex());
-        return p.Document().Texts().Get(p).Handle();
+        return PageTextCache::Of(p.Document()).Get(p).Handle();
     });
 }
 

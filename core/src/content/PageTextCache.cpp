@@ -9,6 +9,14 @@
 
 namespace vx::core {
 
+PageTextCache& PageTextCache::Of(PdDocument& doc)
+{
+    std::lock_guard lock(doc.Mutex());
+    std::unique_ptr<PageContentsCache>& cache = doc.TextCache();
+    if (!cache) cache = std::make_unique<PageTextCache>(doc);
+    return static_cast<PageTextCache&>(*cache);
+}
+
 PageText& PageTextCache::Get(PdPage& page) { return Read(page, true, true); }
 
 PageText& PageTextCache::Read(PdPage& page, bool kept, bool withObjects)

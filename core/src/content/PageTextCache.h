@@ -8,6 +8,7 @@
 
 #include "content/PageText.h"
 #include "content/PageWords.h"
+#include "document/PageContentsCache.h"
 
 namespace vx::core {
 
@@ -21,11 +22,14 @@ class PdPage;
 // selection) are kept within a budget of bytes, the least recently used going first, so that
 // a search through a long document holds a few pages, not all of them; those read only for
 // their words skip the page's objects. Used under the document's lock.
-class PageTextCache {
+class PageTextCache : public PageContentsCache {
 public:
     static constexpr size_t kMomentBudget = 16u << 20;
     // Texts of the moment kept whatever the budget: a caller may hold a few while reading another.
     static constexpr size_t kMomentMinimum = 4;
+
+    // The document's own, made on first use.
+    static PageTextCache& Of(PdDocument& doc);
 
     explicit PageTextCache(PdDocument& owner) : m_owner(owner) {}
 
@@ -38,7 +42,7 @@ public:
     // The words of the page with that number, as search compares them: from its text when one is
     // held, else read without positions into the caller's arrays, and no text kept.
     void WordsOfPage(int index, PageWords& words);
-    void Forget(int pageObject);
+    void Forget(int pageObject) override;
 
 private:
     struct Entry {

@@ -8,6 +8,7 @@
 
 #include <wctype.h>
 
+#include "content/PageTextCache.h"
 #include "content/TextSelection.h"
 
 namespace vx::core {
@@ -108,7 +109,7 @@ bool TextSearch::MatchFrom(int word, std::vector<Match>& out) const
 std::vector<TextSearch::Match> TextSearch::MatchesOn(int page)
 {
     std::lock_guard lock(m_doc.Mutex());
-    m_doc.Texts().WordsOfPage(page, m_page);
+    PageTextCache::Of(m_doc).WordsOfPage(page, m_page);
     if (!(m_options & kPDSearchCaseSensitive)) Fold(m_page.codes);
     std::vector<Match> matches;
     // Each search word lies somewhere in the page's characters: one pass over them rules out

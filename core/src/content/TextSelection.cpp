@@ -5,6 +5,8 @@
 #include <set>
 #include <tuple>
 
+#include "content/PageTextCache.h"
+
 namespace vx::core {
 
 namespace {
@@ -36,7 +38,7 @@ std::vector<PDTextRange> Runs(const std::vector<int>& words, int page)
 }
 }  // namespace
 
-PageText& TextSelection::TextOf(int page) { return m_doc.Texts().OfPage(page); }
+PageText& TextSelection::TextOf(int page) { return PageTextCache::Of(m_doc).OfPage(page); }
 
 bool TextSelection::SelectAt(const ASDoublePoint& point, ASInt32 mode)
 {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "document/DocSecurity.h"
 #include "files/FileStamp.h"
 #include "document/OutlineLinks.h"
-#include "content/PageTextCache.h"
+#include "document/PageContentsCache.h"
 #include "tables/PDModelTable.h"
 
 namespace vx::core {
@@ -58,7 +59,8 @@ public:
     CosHandleTable& Handles() { return m_handles; }
     DocFlags& Flags() { return m_flags; }
     DocSecurity& Security() { return m_security; }
-    PageTextCache& Texts() { return m_texts; }
+    // The page texts' cache, which the text code makes on first use.
+    std::unique_ptr<PageContentsCache>& TextCache() { return m_texts; }
     DisplayListCache& Lists() { return m_lists; }
     OutlineLinks& Outline() { return m_outline; }
     DocBusy& Busy() { return m_busy; }
@@ -104,7 +106,7 @@ private:
     CosHandleTable m_handles{*this};
     DocFlags m_flags;
     DocSecurity m_security;
-    PageTextCache m_texts{*this};
+    std::unique_ptr<PageContentsCache> m_texts;
     DisplayListCache m_lists;
     OutlineLinks m_outline;
     DocBusy m_busy;

@@ -173,7 +173,7 @@ void PdPage::ContentsChanged()
     fz_context* ctx = m_doc.Context();
     int pageObject = pdf_to_num(ctx, m_page->obj);
     m_doc.Lists().Forget(ctx, pageObject);
-    m_doc.Texts().Forget(pageObject);
+    if (const auto& texts = m_doc.TextCache()) texts->Forget(pageObject);
 }
 
 }  // namespace vx::core

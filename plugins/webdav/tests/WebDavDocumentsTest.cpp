@@ -49,6 +49,7 @@
 #include "CVxDocManager.h"
 #include "CVxRecentFileList.h"
 #include "CVxException.h"
+#include "CVxURLHandler.h"
 #include "FileBytes.h"
 #include "GuiTest.h"
 #include "HostApplication.h"
@@ -57,6 +58,7 @@
 #include "PlugInTableCells.h"
 #include "ScratchFolder.h"
 #include "ScratchHome.h"
+#include "ServiceEntryInstall.h"
 #include "StateFolder.h"
 #include "TestPaths.h"
 #include "TypeTitleOnInfoPage.h"
@@ -378,6 +380,7 @@ protected:
         InstallMenuEntries();
         InstallAppFrameEntries();
         InstallFrameBarsEntries();
+        InstallServiceEntries();
         ASSERT_TRUE(gProgram->session.Start(std::getenv("VX_BIN_DIR"))) << gProgram->session.Error();
         gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&AnswerQuestion);
@@ -394,7 +397,7 @@ protected:
         gProgram->frame->Show();
         RegisterHostNotificationHandlers();
         CVxAVPageView::RegisterModuleNotifications();
-        CVxURLHandler& policy = TheHostApplication().urlAccess;
+        CVxURLHandler& policy = CVxURLHandler::Instance();
         policy.Initialize();
         // Trusted sites here: no answer to the site question stands between a test and the server.
         for (const std::string& site : {gProgram->server.Url("/"), gProgram->server.TlsUrl("/")})
@@ -821,7 +824,7 @@ TEST_F(WebDavDocumentsTest, AnOpenThatCannotReachTheServerIsRefusedOrIsBlockedSa
     EXPECT_TRUE(AlertSays(PlugInString(1019))) << (gAlerts.empty() ? L"" : gAlerts[0]);
 
     gAlerts.clear();
-    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.SetBehaviour(CVxURLHandler::kBlockAll);
     EXPECT_EQ(OpenFromCommandLine(url), nullptr);
     policy.SetBehaviour(CVxURLHandler::kTrustedSitesOnly);

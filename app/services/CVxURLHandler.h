@@ -31,6 +31,9 @@ public:
     // Asks the user about a site that is not trusted.
     using AskProc = std::function<Answer(const std::wstring& siteAddress)>;
 
+    // The program's own, which the entries, the program and the preferences page share.
+    static CVxURLHandler& Instance();
+
     CVxURLHandler();
 
     // Reads the two preferences and the trusted-site file, once.

@@ -181,6 +181,12 @@ bool SameSiteURL(const std::wstring& trustedSite, const std::wstring& siteAddres
     return Lower(trustedSite.substr(0, m)) == Lower(siteAddress.substr(0, m));
 }
 
+CVxURLHandler& CVxURLHandler::Instance()
+{
+    static CVxURLHandler policy;
+    return policy;
+}
+
 CVxURLHandler::CVxURLHandler() : m_ask(&AskWithWarningDialog) {}
 
 void CVxURLHandler::Initialize()

@@ -64,6 +64,12 @@ struct CKMHandler::Library {
     }
 };
 
+CKMHandler& CKMHandler::Instance()
+{
+    static CKMHandler handler;
+    return handler;
+}
+
 CKMHandler::CKMHandler() : m_clock([] { return std::time(nullptr); }) {}
 
 CKMHandler::~CKMHandler() { Shutdown(); }

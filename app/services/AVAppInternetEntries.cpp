@@ -1,7 +1,8 @@
 #include "AVAppInternetEntries.h"
 #include "Utf8.h"
 
-#include "HostApplication.h"
+#include "CKMHandler.h"
+#include "CVxURLHandler.h"
 #include "HostErrors.h"
 #include "TypedHostEntry.h"
 #include "Utilities/QzText.h"
@@ -13,19 +14,19 @@ constexpr const char* kSource = "CVxAVApp";
 
 ASBool AVAppCheckURLAccess_Internal(const char* address)
 {
-    return TheHostApplication().urlAccess.CheckURLAccess(RequireArgument(address, kSource, __func__));
+    return CVxURLHandler::Instance().CheckURLAccess(RequireArgument(address, kSource, __func__));
 }
 
 ASBool AVAppIsInternetAccessAllowAll_Internal()
 {
-    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.Initialize();
     return policy.GetBehaviour() == CVxURLHandler::kAllowAll;
 }
 
 ASBool AVAppIsInternetAccessBlocked_Internal()
 {
-    CVxURLHandler& policy = TheHostApplication().urlAccess;
+    CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.Initialize();
     return policy.GetBehaviour() == CVxURLHandler::kBlockAll;
 }
@@ -33,7 +34,7 @@ ASBool AVAppIsInternetAccessBlocked_Internal()
 void AVAppRecordAnalyticsEvent_Internal(const char* eventName)
 {
     const std::wstring name = vx::Utf8::ToWide(RequireArgument(eventName, kSource, __func__), vx::Utf8Policy::Replace);
-    TheHostApplication().analytics.RecordEvent(name);
+    CKMHandler::Instance().RecordEvent(name);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ public:
     using Property = std::pair<std::wstring, std::wstring>;
     using Clock = std::function<std::time_t()>;
 
+    // The program's own; destroyed at exit, which shuts it down.
+    static CKMHandler& Instance();
+
     CKMHandler();
     ~CKMHandler();
     CKMHandler(const CKMHandler&) = delete;

@@ -1,0 +1,10 @@
+#include "ServiceEntryInstall.h"
+
+#include "AVAppInternetEntries.h"
+#include "AVAppUsageEntries.h"
+
+void InstallServiceEntries()
+{
+    InstallInternetEntries();
+    InstallUsageEntries();
+}
