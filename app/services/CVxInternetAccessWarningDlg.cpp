@@ -8,15 +8,12 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
+#include "ProgramStringIds.h"
 #include "Utilities/QzText.h"
 #include "model/ModuleState.h"
 
 namespace {
 
-constexpr int kConnectMessage = 182;
-constexpr int kOpenCaption = 183;
-constexpr int kCancelCaption = 184;
-constexpr int kOpenFileMessage = 441;
 constexpr int kMessageWidth = 380;
 
 }  // namespace
@@ -61,12 +58,12 @@ void CVxInternetAccessWarningDlg::OnInitDialog()
 {
     using vx::fw::ModuleState;
     if (IsFileAddress()) {
-        m_allowButton->SetLabel(ModuleState::String(kOpenCaption));
-        m_blockButton->SetLabel(ModuleState::String(kCancelCaption));
+        m_allowButton->SetLabel(ModuleState::String(ProgramStringIds::kInternetOpenCaption));
+        m_blockButton->SetLabel(ModuleState::String(ProgramStringIds::kInternetCancelCaption));
         m_alwaysAllowButton->Hide();
-        m_message->SetLabel(ModuleState::FormatString(kOpenFileMessage, m_address.c_str()));
+        m_message->SetLabel(ModuleState::FormatString(ProgramStringIds::kInternetOpenFileMessage, m_address.c_str()));
     } else {
-        m_message->SetLabel(ModuleState::FormatString(kConnectMessage, m_address.c_str()));
+        m_message->SetLabel(ModuleState::FormatString(ProgramStringIds::kInternetConnectMessage, m_address.c_str()));
     }
     m_message->Wrap(FromDIP(kMessageWidth));
     m_blockButton->SetFocus();
