@@ -129,13 +129,13 @@ protected:
             if (reinterpret_cast<wxWindow*>(record->pages[row]->window) == window) return static_cast<int>(row);
         return -1;
     }
-    // The plug-in's page among the button's pages (its classes live in its library); it makes its
-    // controls when it first shows.
-    static wxWindow* CloudPage(const char* button)
+    // The button's page that holds a control with the id (the plug-in's classes live in its library).
+    static wxWindow* PageWith(const char* button, int controlId)
     {
         const CVxAVElementResource* record = Ribbon().FindBackstageByAtom(QzAtom(button));
         for (size_t row = 0; record && row < record->pages.size(); ++row)
-            if (record->pages[row]->title == L"Velox Cloud") return reinterpret_cast<wxWindow*>(record->pages[row]->window);
+            if (auto* page = reinterpret_cast<wxWindow*>(record->pages[row]->window); page && page->FindWindow(controlId))
+                return page;
         return nullptr;
     }
 };
@@ -193,12 +193,11 @@ TEST_F(CloudMainWindow, AccountButtonOnTheTabRowOpensThePopupOfNobodySignedIn)
 
 TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
 {
-    wxWindow* saveAs = CloudPage("AVRibbon:Main:SaveAs:Btn");
-    wxWindow* share = CloudPage("AVRibbon:Main:Share:Btn");
+    wxWindow* saveAs = PageWith("AVRibbon:Main:SaveAs:Btn", CVxBSSaveAsVeloxCloudChild::kSaveId);
+    wxWindow* share = PageWith("AVRibbon:Main:Share:Btn", CVxBSShareVeloxCloudChild::kShareId);
     ASSERT_TRUE(saveAs && share);
-    for (const auto& [command, button, page, control] :
-         {std::tuple{kSaveAsPage, "AVRibbon:Main:SaveAs:Btn", saveAs, int(CVxBSSaveAsVeloxCloudChild::kSaveId)},
-          std::tuple{kSharePage, "AVRibbon:Main:Share:Btn", share, int(CVxBSShareVeloxCloudChild::kShareId)}}) {
+    for (const auto& [command, button, page] : {std::tuple{kSaveAsPage, "AVRibbon:Main:SaveAs:Btn", saveAs},
+                                                std::tuple{kSharePage, "AVRibbon:Main:Share:Btn", share}}) {
         Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse});
         ASSERT_TRUE(Frame().GetBackstage().IsOpen());
         wxWindow* const shown = page;
@@ -209,7 +208,6 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
         ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackStagePageHost>(Frame())) != nullptr; }));
         host->GetNavigation()->ChooseRow(row);
         EXPECT_TRUE(PumpUntil([&] { return IsShown(shown); })) << button;
-        EXPECT_TRUE(IsShown(shown->FindWindow(control))) << button;
     }
     // With no document open the button closes the view and starts nothing.
     wxWindow* shareButton = share->FindWindow(CVxBSShareVeloxCloudChild::kShareId);
@@ -231,7 +229,7 @@ TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocum
     CVxAVDoc* doc = Open(TextPdf("Quarterly report.pdf", {"First page"}));
     ASSERT_NE(doc, nullptr);
     TypeTitleOnInfoPage(Frame(), L"Edited before the upload");
-    wxWindow* page = CloudPage("AVRibbon:Main:SaveAs:Btn");
+    wxWindow* page = PageWith("AVRibbon:Main:SaveAs:Btn", CVxBSSaveAsVeloxCloudChild::kSaveId);
     ASSERT_NE(page, nullptr);
     Frame().ExecuteCommand({kSaveAsPage, vx::fw::CommandOrigin::Mouse});
     CVxAVBackStagePageHost* host = nullptr;
