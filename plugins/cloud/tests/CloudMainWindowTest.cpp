@@ -38,6 +38,7 @@
 #include "TestPaths.h"
 #include "TypeTitleOnInfoPage.h"
 #include "VxTableCells.h"
+#include "WindowFit.h"
 #include "tables/PDModelTable.h"
 
 namespace {
@@ -196,8 +197,9 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
     wxWindow* saveAs = PageWith("AVRibbon:Main:SaveAs:Btn", CVxBSSaveAsVeloxCloudChild::kSaveId);
     wxWindow* share = PageWith("AVRibbon:Main:Share:Btn", CVxBSShareVeloxCloudChild::kShareId);
     ASSERT_TRUE(saveAs && share);
-    for (const auto& [command, button, page] : {std::tuple{kSaveAsPage, "AVRibbon:Main:SaveAs:Btn", saveAs},
-                                                std::tuple{kSharePage, "AVRibbon:Main:Share:Btn", share}}) {
+    for (const auto& [command, button, page, control] :
+         {std::tuple{kSaveAsPage, "AVRibbon:Main:SaveAs:Btn", saveAs, int(CVxBSSaveAsVeloxCloudChild::kSaveId)},
+          std::tuple{kSharePage, "AVRibbon:Main:Share:Btn", share, int(CVxBSShareVeloxCloudChild::kShareId)}}) {
         Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse});
         ASSERT_TRUE(Frame().GetBackstage().IsOpen());
         wxWindow* const shown = page;
@@ -208,6 +210,8 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
         ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackStagePageHost>(Frame())) != nullptr; }));
         host->GetNavigation()->ChooseRow(row);
         EXPECT_TRUE(PumpUntil([&] { return IsShown(shown); })) << button;
+        EXPECT_TRUE(IsShown(shown->FindWindow(control))) << button;
+        EXPECT_EQ(vxtest::FitFaults(*shown), std::vector<std::string>{}) << button;
     }
     // With no document open the button closes the view and starts nothing.
     wxWindow* shareButton = share->FindWindow(CVxBSShareVeloxCloudChild::kShareId);
