@@ -38,6 +38,8 @@ constexpr int kPressBoundMs = 8000;
 constexpr int kRestartBoundMs = 60000;
 constexpr int kFieldSpacing = 23;
 constexpr Point kFileBand{30, 200};
+// The label of the File view's Save, greyed until the document holds a change.
+constexpr PixelRect kSaveLabel{40, 160, 50, 20};
 // The recovery file's signature and category block.
 constexpr uintmax_t kEmptyIndexBytes = 106;
 // One interval of a minute, the shortest the setting takes, and the start-up around it.
@@ -86,6 +88,24 @@ protected:
         }
         return false;
     }
+    bool OffersSave() const
+    {
+        return ScreenShot::Take(m_home.Temp().string()).Count(kSaveLabel, [](const Rgb& p) {
+            return p.r > 240 && p.g > 240 && p.b > 240;
+        }) > 0;
+    }
+    // A click puts the caret into Title, one into Author below it takes the focus away, which
+    // stores what was typed (the fields take no Tab). Typed again when the keys were lost.
+    bool ChangeTheTitle(const std::string& window) const
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ProgramWindows::Click(window, kTitleField.x, kTitleField.y);
+            ProgramWindows::Type(window, kChangedTitle);
+            ProgramWindows::Click(window, kTitleField.x, kTitleField.y + kFieldSpacing);
+            if (ProgramWindows::WaitUntil([this] { return OffersSave(); }, kPressBoundMs)) return true;
+        }
+        return false;
+    }
     fs::path RecoveryCopy() const { return m_home.UserData() / "Velox/Zenit/9.0/Recovery/report (Recovered).pdf"; }
     bool CopyHoldsTheChange() const
     {
@@ -100,15 +120,11 @@ protected:
         ProgramProcess program(m_program, {m_pdf}, (m_home.Path() / "stderr.txt").string());
         const std::string window = ProgramWindows::WaitFor(program, 1, "report - " + kTitle);
         ASSERT_FALSE(window.empty()) << program.ErrorOutput();
-        // Alt shows the ribbon's key tips, F opens the File view on its Info page. The fields
-        // take no Tab: a click puts the caret into Title, one into Author below it takes the
-        // focus away, which stores what was typed.
+        // Alt shows the ribbon's key tips, F opens the File view on its Info page.
         // Recovery has started once its file is there; the program then takes keys.
         ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(RecoveryIndex()); }));
         ASSERT_TRUE(OpenTheFileView(window));
-        ProgramWindows::Click(window, kTitleField.x, kTitleField.y);
-        ProgramWindows::Type(window, kChangedTitle);
-        ProgramWindows::Click(window, kTitleField.x, kTitleField.y + kFieldSpacing);
+        ASSERT_TRUE(ChangeTheTitle(window));
         ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return CopyHoldsTheChange(); }, kIntervalBoundMs))
             << program.ErrorOutput();
         kill(program.Pid(), SIGKILL);

@@ -24,6 +24,7 @@ BackstageButtonColumn::BackstageButtonColumn(wxWindow* parent)
     Bind(wxEVT_LEFT_UP, &BackstageButtonColumn::OnLeftUp, this);
     Bind(wxEVT_MOTION, &BackstageButtonColumn::OnMotion, this);
     Bind(wxEVT_LEAVE_WINDOW, &BackstageButtonColumn::OnLeave, this);
+    Bind(wxEVT_IDLE, &BackstageButtonColumn::OnIdle, this);
 }
 
 void BackstageButtonColumn::AddItem(const BackstageItem& item)
@@ -74,6 +75,7 @@ void BackstageButtonColumn::OnPaint(wxPaintEvent&)
     dc.DrawLine(kIconIndent, mid, kIconIndent + 7, mid - 7);
     dc.DrawLine(kIconIndent, mid, kIconIndent + 7, mid + 7);
     const wxColour lit = accent.ChangeLightness(125);
+    m_drawnEnabled.assign(m_items.size(), true);
     for (size_t i = 0; i < m_items.size(); ++i) {
         const BackstageItem& item = m_items[i];
         const wxRect rect = GetItemRect(i);
@@ -83,6 +85,7 @@ void BackstageButtonColumn::OnPaint(wxPaintEvent&)
             continue;
         }
         const bool enabled = IsItemEnabled(item);
+        m_drawnEnabled[i] = enabled;
         if (item.id == m_selected || (enabled && static_cast<int>(i) == m_hot)) {
             dc.SetPen(*wxTRANSPARENT_PEN);
             dc.SetBrush(item.id == m_selected ? accent.ChangeLightness(70) : lit);
@@ -109,6 +112,17 @@ void BackstageButtonColumn::OnMotion(wxMouseEvent& event)
     if (hot == m_hot) return;
     m_hot = hot;
     Refresh();
+}
+
+void BackstageButtonColumn::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    if (m_drawnEnabled.size() != m_items.size() || !IsShownOnScreen()) return;
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (IsItemEnabled(m_items[i]) != m_drawnEnabled[i]) {
+            Refresh();
+            return;
+        }
 }
 
 void BackstageButtonColumn::OnLeave(wxMouseEvent&)

@@ -38,10 +38,14 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
+    // A command's state changes without telling the column (a document becomes modified): the
+    // column is drawn again once a state differs from the one drawn.
+    void OnIdle(wxIdleEvent& event);
 
     std::vector<BackstageItem> m_items;
     std::function<void(int index)> m_choose;
     std::function<bool(int id)> m_enabled;
+    std::vector<bool> m_drawnEnabled;
     int m_selected = -1;
     int m_hot = -1;
 };
