@@ -1,17 +1,49 @@
 #include "CQzHash.h"
 
+#include <string.h>
+
+#include <new>
+
 #include "QzCryptoApi.h"
+
+// A digest's functions over the hash's untyped state, and the size of what it gives.
+struct QzDigestSteps {
+    int size;
+    bool (*init)(void* state);
+    bool (*update)(void* state, const void* data, size_t length);
+    bool (*final)(unsigned char* digest, void* state);
+};
 
 namespace {
 
-const EVP_MD* DigestOf(const QzCryptoApi& crypto, unsigned algorithm)
+template <class Context, QzDigestEntries<Context> QzCryptoApi::*kEntries, int kSize>
+constexpr QzDigestSteps StepsOf()
+{
+    static_assert(sizeof(Context) <= CQzHash::kStateBytes && alignof(Context) <= alignof(std::max_align_t));
+    return {kSize,
+            [](void* state) { return (QzCrypto()->*kEntries).init(new (state) Context{}) == 1; },
+            [](void* state, const void* data, size_t length) {
+                return (QzCrypto()->*kEntries).update(static_cast<Context*>(state), data, length) == 1;
+            },
+            [](unsigned char* digest, void* state) {
+                return (QzCrypto()->*kEntries).final(digest, static_cast<Context*>(state)) == 1;
+            }};
+}
+
+constexpr QzDigestSteps kMd5 = StepsOf<MD5_CTX, &QzCryptoApi::md5, MD5_DIGEST_LENGTH>();
+constexpr QzDigestSteps kSha1 = StepsOf<SHA_CTX, &QzCryptoApi::sha1, SHA_DIGEST_LENGTH>();
+constexpr QzDigestSteps kSha256 = StepsOf<SHA256_CTX, &QzCryptoApi::sha256, SHA256_DIGEST_LENGTH>();
+constexpr QzDigestSteps kSha384 = StepsOf<SHA512_CTX, &QzCryptoApi::sha384, SHA384_DIGEST_LENGTH>();
+constexpr QzDigestSteps kSha512 = StepsOf<SHA512_CTX, &QzCryptoApi::sha512, SHA512_DIGEST_LENGTH>();
+
+const QzDigestSteps* StepsOf(unsigned algorithm)
 {
     switch (algorithm) {
-    case CALG_MD5: return crypto.md5();
-    case CALG_SHA1: return crypto.sha1();
-    case CALG_SHA_256: return crypto.sha256();
-    case CALG_SHA_384: return crypto.sha384();
-    case CALG_SHA_512: return crypto.sha512();
+    case CALG_MD5: return &kMd5;
+    case CALG_SHA1: return &kSha1;
+    case CALG_SHA_256: return &kSha256;
+    case CALG_SHA_384: return &kSha384;
+    case CALG_SHA_512: return &kSha512;
     default: return nullptr;
     }
 }
@@ -20,34 +52,23 @@ const EVP_MD* DigestOf(const QzCryptoApi& crypto, unsigned algorithm)
 
 CQzHash::CQzHash(unsigned algorithm)
 {
-    const QzCryptoApi* crypto = QzCrypto();
-    const EVP_MD* digest = crypto ? DigestOf(*crypto, algorithm) : nullptr;
-    if (!digest) return;
-    m_context = crypto->digestContextNew();
-    if (m_context && crypto->digestInit(m_context, digest, nullptr) != 1) {
-        crypto->digestContextFree(m_context);
-        m_context = nullptr;
-    }
-    if (m_context) m_size = crypto->digestSize(digest);
+    const QzDigestSteps* steps = StepsOf(algorithm);
+    if (steps && QzCrypto() && steps->init(m_state)) m_steps = steps;
 }
 
-CQzHash::~CQzHash()
-{
-    if (m_context) QzCrypto()->digestContextFree(m_context);
-}
+CQzHash::~CQzHash() { explicit_bzero(m_state, sizeof m_state); }
 
 bool CQzHash::HashData(const void* data, int length)
 {
-    return m_context && !m_finished && length >= 0 && (data || length == 0) &&
-           QzCrypto()->digestUpdate(m_context, data, static_cast<size_t>(length)) == 1;
+    return m_steps && !m_finished && length >= 0 && (data || length == 0) &&
+           m_steps->update(m_state, data, static_cast<size_t>(length));
 }
 
-int CQzHash::GetHashSize() const { return m_context ? m_size : -1; }
+int CQzHash::GetHashSize() const { return m_steps ? m_steps->size : -1; }
 
 int CQzHash::GetHashValue(unsigned char* buffer, int size)
 {
-    if (!m_context || m_finished || !buffer || size < m_size) return -1;
+    if (!m_steps || m_finished || !buffer || size < m_steps->size) return -1;
     m_finished = true;
-    unsigned length = 0;
-    return QzCrypto()->digestFinal(m_context, buffer, &length) == 1 ? static_cast<int>(length) : -1;
+    return m_steps->final(buffer, m_state) ? m_steps->size : -1;
 }

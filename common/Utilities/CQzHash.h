@@ -2,7 +2,7 @@
 // the first hash (QzCrypto).
 #pragma once
 
-typedef struct evp_md_ctx_st EVP_MD_CTX;
+#include <cstddef>
 
 constexpr unsigned CALG_MD5 = 0x8003;
 constexpr unsigned CALG_SHA1 = 0x8004;
@@ -10,11 +10,14 @@ constexpr unsigned CALG_SHA_256 = 0x800C;
 constexpr unsigned CALG_SHA_384 = 0x800D;
 constexpr unsigned CALG_SHA_512 = 0x800E;
 
+struct QzDigestSteps;
+
 class CQzHash {
 public:
     explicit CQzHash(unsigned algorithm);
     CQzHash(const CQzHash&) = delete;
     CQzHash& operator=(const CQzHash&) = delete;
+    // The state may hold what was hashed (a password): it is wiped.
     ~CQzHash();
 
     // False for an unknown algorithm and once the digest has been taken.
@@ -23,8 +26,11 @@ public:
     // The digest ends the hashing; the length written, -1 on failure or a buffer too small.
     int GetHashValue(unsigned char* buffer, int size);
 
+    // Room for the largest digest's state (SHA-512's).
+    static constexpr std::size_t kStateBytes = 256;
+
 private:
-    EVP_MD_CTX* m_context = nullptr;
-    int m_size = -1;
+    const QzDigestSteps* m_steps = nullptr;
+    alignas(std::max_align_t) unsigned char m_state[kStateBytes];
     bool m_finished = false;
 };

@@ -1,6 +1,7 @@
 #include "QzCryptoApi.h"
 
 #include <optional>
+#include <string>
 
 #include "OnDemandLibrary.h"
 
@@ -9,15 +10,20 @@ namespace {
 // The run-time library behind libssl-dev's libcrypto.so.
 constexpr const char* kSoname = "libcrypto.so.3";
 
+// The functions of a digest called NAME are NAME_Init, NAME_Update and NAME_Final.
+template <class Context>
+bool OpenDigest(vx::OnDemandLibrary& library, const std::string& name, QzDigestEntries<Context>& entries)
+{
+    return library.Resolve((name + "_Init").c_str(), entries.init) &&
+           library.Resolve((name + "_Update").c_str(), entries.update) &&
+           library.Resolve((name + "_Final").c_str(), entries.final);
+}
+
 bool OpenDigests(vx::OnDemandLibrary& library, QzCryptoApi& api)
 {
-    return library.Resolve("EVP_md5", api.md5) && library.Resolve("EVP_sha1", api.sha1) &&
-           library.Resolve("EVP_sha256", api.sha256) && library.Resolve("EVP_sha384", api.sha384) &&
-           library.Resolve("EVP_sha512", api.sha512) && library.Resolve("EVP_MD_get_size", api.digestSize) &&
-           library.Resolve("EVP_MD_CTX_new", api.digestContextNew) &&
-           library.Resolve("EVP_MD_CTX_free", api.digestContextFree) &&
-           library.Resolve("EVP_DigestInit_ex", api.digestInit) && library.Resolve("EVP_DigestUpdate", api.digestUpdate) &&
-           library.Resolve("EVP_DigestFinal_ex", api.digestFinal);
+    return OpenDigest(library, "MD5", api.md5) && OpenDigest(library, "SHA1", api.sha1) &&
+           OpenDigest(library, "SHA256", api.sha256) && OpenDigest(library, "SHA384", api.sha384) &&
+           OpenDigest(library, "SHA512", api.sha512);
 }
 
 bool OpenCiphers(vx::OnDemandLibrary& library, QzCryptoApi& api)

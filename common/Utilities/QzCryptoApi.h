@@ -3,20 +3,25 @@
 #pragma once
 
 #include <openssl/evp.h>
+#include <openssl/md5.h>
 #include <openssl/rand.h>
+#include <openssl/sha.h>
+
+// One digest's own functions. Hashes take these, not EVP's digests: an EVP digest first sets up
+// OpenSSL's providers, which costs every process that hashes at start about 2 MB.
+template <class Context>
+struct QzDigestEntries {
+    int (*init)(Context*);
+    int (*update)(Context*, const void*, size_t);
+    int (*final)(unsigned char*, Context*);
+};
 
 struct QzCryptoApi {
-    decltype(&EVP_md5) md5;
-    decltype(&EVP_sha1) sha1;
-    decltype(&EVP_sha256) sha256;
-    decltype(&EVP_sha384) sha384;
-    decltype(&EVP_sha512) sha512;
-    decltype(&EVP_MD_get_size) digestSize;
-    decltype(&EVP_MD_CTX_new) digestContextNew;
-    decltype(&EVP_MD_CTX_free) digestContextFree;
-    decltype(&EVP_DigestInit_ex) digestInit;
-    decltype(&EVP_DigestUpdate) digestUpdate;
-    decltype(&EVP_DigestFinal_ex) digestFinal;
+    QzDigestEntries<MD5_CTX> md5;
+    QzDigestEntries<SHA_CTX> sha1;
+    QzDigestEntries<SHA256_CTX> sha256;
+    QzDigestEntries<SHA512_CTX> sha384;
+    QzDigestEntries<SHA512_CTX> sha512;
     decltype(&EVP_aes_128_cbc) aes128Cbc;
     decltype(&EVP_aes_256_cbc) aes256Cbc;
     decltype(&EVP_CIPHER_CTX_new) contextNew;

@@ -30,20 +30,31 @@ std::string Hex(const unsigned char* bytes, int count)
     return text;
 }
 
-TEST(CQzHash, Md5VectorsOfRfc1321)
+TEST(CQzHash, KnownDigestsOfEachAlgorithm)
 {
     struct Case {
+        unsigned algorithm;
         const char* input;
         const char* digest;
     };
-    for (const Case& test : {Case{"", "d41d8cd98f00b204e9800998ecf8427e"}, Case{"abc", "900150983cd24fb0d6963f7d28e17f72"},
-                             Case{"message digest", "f96b697d7cb7938d525a2f31aaf161d0"}}) {
-        CQzHash hash(CALG_MD5);
-        EXPECT_EQ(hash.GetHashSize(), 16);
+    for (const Case& test :
+         {Case{CALG_MD5, "", "d41d8cd98f00b204e9800998ecf8427e"}, Case{CALG_MD5, "abc", "900150983cd24fb0d6963f7d28e17f72"},
+          Case{CALG_MD5, "message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+          Case{CALG_SHA1, "abc", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+          Case{CALG_SHA_256, "abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+          Case{CALG_SHA_384, "abc",
+               "cb00753f45a35e8bb5a03d699ac65007272c32ab0eded1631a8b605a43ff5bed8086072ba1e7cc2358baeca134c825a7"},
+          Case{CALG_SHA_512, "abc",
+               "ddaf35a193617abacc417349ae20413112e6fa4e89a97ea20a9eeee64b55d39a2192992a274fc1a836ba3c23a3feebbd454d4423643ce80e2a9ac94fa54ca49f"}}) {
+        CQzHash hash(test.algorithm);
+        const int size = static_cast<int>(std::strlen(test.digest) / 2);
+        EXPECT_EQ(hash.GetHashSize(), size) << test.digest;
         EXPECT_TRUE(hash.HashData(test.input, static_cast<int>(std::strlen(test.input))));
-        unsigned char digest[16];
-        EXPECT_EQ(hash.GetHashValue(digest, sizeof digest), 16);
-        EXPECT_EQ(Hex(digest, 16), test.digest);
+        unsigned char digest[64];
+        EXPECT_EQ(hash.GetHashValue(digest, size - 1), -1) << "a buffer too small";
+        EXPECT_EQ(hash.GetHashValue(digest, sizeof digest), size);
+        EXPECT_EQ(Hex(digest, size), test.digest);
+        EXPECT_FALSE(hash.HashData("a", 1)) << "the digest was taken";
     }
     CQzHash unknown(0x1234);
     EXPECT_EQ(unknown.GetHashSize(), -1);
