@@ -6,6 +6,7 @@
 #include "CVxBSSaveAsVeloxCloudChild.h"
 #include "CVxBSShareVeloxCloudChild.h"
 #include "CloudAccountType.h"
+#include "CloudBackstagePage.h"
 #include "CloudHost.h"
 #include "CloudImages.h"
 #include "CloudPlugIn.h"
@@ -239,6 +240,12 @@ void AddReviewButton(AVRibbonBar bar, const Images& images)
     AddButton(bar, kReviewButton, 0, images);
 }
 
+template <class Content>
+wxWindow* PageContent(wxWindow* parent)
+{
+    return new Content(parent);
+}
+
 void AddBackstagePage(AVRibbonBar bar, CloudPlugIn& plugIn, const char* button, int png, wxWindow* page)
 {
     plugIn.KeepWindow(page);
@@ -272,8 +279,10 @@ bool AddCloudRibbon(CloudPlugIn& plugIn)
     AddHomeButtons(bar, images);
     AddReviewButton(bar, images);
     if (wxWindow* frame = CloudMainFrame()) {
-        AddBackstagePage(bar, plugIn, "AVRibbon:Main:SaveAs:Btn", 2024, new CVxBSSaveAsVeloxCloudChild(frame));
-        AddBackstagePage(bar, plugIn, "AVRibbon:Main:Share:Btn", 2025, new CVxBSShareVeloxCloudChild(frame));
+        AddBackstagePage(bar, plugIn, "AVRibbon:Main:SaveAs:Btn", 2024,
+                         new CloudBackstagePage(frame, &PageContent<CVxBSSaveAsVeloxCloudChild>));
+        AddBackstagePage(bar, plugIn, "AVRibbon:Main:Share:Btn", 2025,
+                         new CloudBackstagePage(frame, &PageContent<CVxBSShareVeloxCloudChild>));
     }
     QZ_GUARDED(kSource, "PluginInit", [&] {
         for (AVRibbonImageList list : {images.small, images.large})

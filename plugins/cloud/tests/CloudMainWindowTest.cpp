@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/hyperlink.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -85,6 +86,24 @@ std::string UploadedFile(const std::string& body)
     return body.substr(start + head.size(), end - start - head.size());
 }
 
+// The one-line texts in the window that are shown smaller than their label measures in their own
+// font. Best sizes miss this: a sizer may have asked for them before GTK applied the font.
+std::vector<std::string> CutTexts(wxWindow& window)
+{
+    std::vector<std::string> cut;
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child); text && !text->GetLabel().Contains('\n')) {
+            const wxSize needed = text->GetTextExtent(text->GetLabel());
+            if (needed.x > text->GetSize().x || needed.y > text->GetSize().y)
+                cut.push_back(text->GetLabel().ToStdString(wxConvUTF8) + " needs " + std::to_string(needed.x) + "x" +
+                              std::to_string(needed.y));
+        }
+        const std::vector<std::string> inner = CutTexts(*child);
+        cut.insert(cut.end(), inner.begin(), inner.end());
+    }
+    return cut;
+}
+
 }  // namespace
 
 class CloudMainWindow : public DocumentTest {
@@ -130,13 +149,13 @@ protected:
             if (reinterpret_cast<wxWindow*>(record->pages[row]->window) == window) return static_cast<int>(row);
         return -1;
     }
-    // The button's page that holds a control with the id (the plug-in's classes live in its library).
-    static wxWindow* PageWith(const char* button, int controlId)
+    // The plug-in's page among the button's pages (its classes live in its library); it makes its
+    // controls when it first shows.
+    static wxWindow* CloudPage(const char* button)
     {
         const CVxAVElementResource* record = Ribbon().FindBackstageByAtom(QzAtom(button));
         for (size_t row = 0; record && row < record->pages.size(); ++row)
-            if (auto* page = reinterpret_cast<wxWindow*>(record->pages[row]->window); page && page->FindWindow(controlId))
-                return page;
+            if (record->pages[row]->title == L"Velox Cloud") return reinterpret_cast<wxWindow*>(record->pages[row]->window);
         return nullptr;
     }
 };
@@ -194,9 +213,11 @@ TEST_F(CloudMainWindow, AccountButtonOnTheTabRowOpensThePopupOfNobodySignedIn)
 
 TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
 {
-    wxWindow* saveAs = PageWith("AVRibbon:Main:SaveAs:Btn", CVxBSSaveAsVeloxCloudChild::kSaveId);
-    wxWindow* share = PageWith("AVRibbon:Main:Share:Btn", CVxBSShareVeloxCloudChild::kShareId);
+    wxWindow* saveAs = CloudPage("AVRibbon:Main:SaveAs:Btn");
+    wxWindow* share = CloudPage("AVRibbon:Main:Share:Btn");
     ASSERT_TRUE(saveAs && share);
+    // No test before this one opens the backstage view.
+    EXPECT_TRUE(saveAs->GetChildren().empty() && share->GetChildren().empty()) << "controls made before the page shows";
     for (const auto& [command, button, page, control] :
          {std::tuple{kSaveAsPage, "AVRibbon:Main:SaveAs:Btn", saveAs, int(CVxBSSaveAsVeloxCloudChild::kSaveId)},
           std::tuple{kSharePage, "AVRibbon:Main:Share:Btn", share, int(CVxBSShareVeloxCloudChild::kShareId)}}) {
@@ -212,6 +233,9 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
         EXPECT_TRUE(PumpUntil([&] { return IsShown(shown); })) << button;
         EXPECT_TRUE(IsShown(shown->FindWindow(control))) << button;
         EXPECT_EQ(vxtest::FitFaults(*shown), std::vector<std::string>{}) << button;
+        // GTK applies the heading's font at its next layout pass, which lays the page out again.
+        PumpUntil([&] { return CutTexts(*shown).empty(); });
+        EXPECT_EQ(CutTexts(*shown), std::vector<std::string>{}) << button;
     }
     // With no document open the button closes the view and starts nothing.
     wxWindow* shareButton = share->FindWindow(CVxBSShareVeloxCloudChild::kShareId);
@@ -233,7 +257,7 @@ TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocum
     CVxAVDoc* doc = Open(TextPdf("Quarterly report.pdf", {"First page"}));
     ASSERT_NE(doc, nullptr);
     TypeTitleOnInfoPage(Frame(), L"Edited before the upload");
-    wxWindow* page = PageWith("AVRibbon:Main:SaveAs:Btn", CVxBSSaveAsVeloxCloudChild::kSaveId);
+    wxWindow* page = CloudPage("AVRibbon:Main:SaveAs:Btn");
     ASSERT_NE(page, nullptr);
     Frame().ExecuteCommand({kSaveAsPage, vx::fw::CommandOrigin::Mouse});
     CVxAVBackStagePageHost* host = nullptr;
