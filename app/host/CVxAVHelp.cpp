@@ -1,7 +1,5 @@
 #include "CVxAVHelp.h"
 
-#include <wx/html/helpctrl.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <memory>
@@ -18,6 +16,7 @@
 #include "Utilities/QzRegistryPath.h"
 #include "model/ModuleState.h"
 #include "VxTableCells.h"
+#include "WxHtmlModule.h"
 #include "tables/ASTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -31,7 +30,7 @@ constexpr ASInt32 kHelpFolder = 10;
 
 // The help window and the book it shows.
 struct HelpWindow {
-    std::unique_ptr<wxHtmlHelpController> controller;
+    std::unique_ptr<vx::html::HtmlHelpViewer> viewer;
     fs::path book;
 };
 
@@ -107,12 +106,13 @@ bool CVxAVHelp::Display(const fs::path& book, int context)
     HelpWindow& help = TheHelpWindow();
     // One book at a time: another language's book replaces the one shown.
     if (help.book != book) {
-        help.controller = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE);
+        std::string error;
+        help.viewer = vx::html::WxHtmlModule::CreateHelpViewer(error);
         help.book.clear();
-        if (!help.controller->AddBook(wxFileName(book.string()), false)) return false;
+        if (!help.viewer || !help.viewer->AddBook(book.string())) return false;
         help.book = book;
     }
-    return help.controller->Display(context);
+    return help.viewer->Display(context);
 }
 
 void CVxAVHelp::Shutdown()

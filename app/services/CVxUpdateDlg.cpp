@@ -8,8 +8,8 @@
 #include <cerrno>
 
 #include <wx/artprov.h>
-#include <wx/filename.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "Files/QzTempFolder.h"
 #include "GUI/CQzDialogHeader.h"
@@ -19,6 +19,7 @@
 #include "Utilities/QzLinkRedirector.h"
 #include "Utilities/QzRegistryPath.h"
 #include "Utilities/QzText.h"
+#include "WxHtmlModule.h"
 #include "model/ModuleState.h"
 
 namespace {
@@ -46,7 +47,6 @@ std::wstring ProductName()
 
 CVxUpdateDlg::CVxUpdateDlg(wxWindow* parent)
     : CQzDialog(parent, ProductName(), true),
-      m_details(new wxHtmlWindow(ClientArea(), kDetailsId, wxDefaultPosition, ClientArea()->FromDIP(wxSize(kDetailsWidth, kDetailsHeight)))),
       m_remindLater(new wxButton(ClientArea(), kRemindLaterId, "Remind Me Later")),
       m_skip(new wxButton(ClientArea(), kSkipId, "Skip This Version")),
       m_open(new wxButton(ClientArea(), kOpenId, "Open Download Page"))
@@ -56,14 +56,28 @@ CVxUpdateDlg::CVxUpdateDlg(wxWindow* parent)
     buttons->Add(m_remindLater, 0, wxRIGHT, 6);
     buttons->Add(m_skip, 0, wxRIGHT, 6);
     buttons->Add(m_open);
+    wxWindow* details = MakeDetails();
+    // The page comes first in the tab order, ahead of the buttons.
+    details->MoveBeforeInTabOrder(m_remindLater);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(m_details, 1, wxEXPAND | wxALL, 10);
+    column->Add(details, 1, wxEXPAND | wxALL, 10);
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     ClientArea()->SetSizer(column);
     m_remindLater->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IdCancel); });
     m_skip->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSkip(); });
     m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpen(); });
-    m_details->Bind(wxEVT_HTML_LINK_CLICKED, &CVxUpdateDlg::OnLink, this);
+}
+
+// The details page never navigates: its web links open in the browser. Without wx's HTML
+// library the reason stands in the page's place and the buttons still work.
+wxWindow* CVxUpdateDlg::MakeDetails()
+{
+    const wxSize size = ClientArea()->FromDIP(wxSize(kDetailsWidth, kDetailsHeight));
+    std::string error;
+    m_details = vx::html::WxHtmlModule::CreatePane(ClientArea(), kDetailsId, size, error);
+    if (!m_details) return new wxStaticText(ClientArea(), kDetailsId, wxString::FromUTF8(error), wxDefaultPosition, size);
+    m_details->SetLinkHandler([](const std::wstring& href) { QzOpenWebPage(href); });
+    return m_details->Window();
 }
 
 CVxUpdateDlg::~CVxUpdateDlg()
@@ -137,7 +151,7 @@ void CVxUpdateDlg::OnInitDialog()
         m_skip->Hide();
     }
     const std::wstring& details = upgrade ? m_upgradeDetailsFile : m_updateDetailsFile;
-    if (!details.empty()) m_details->LoadFile(wxFileName(details));
+    if (m_details && !details.empty()) m_details->ShowFile(details);
     if (CQzDialogHeader::IsTurnedOn()) AttachHeader(upgrade);
     m_open->SetFocus();
 }
@@ -168,10 +182,4 @@ void CVxUpdateDlg::OnSkip()
     else if (!m_updateURL.empty())
         AppendSkipped(kSkippedUpdates, m_updateVersion);
     EndDialog(IdCancel);
-}
-
-// The details page never navigates: its web links open in the browser.
-void CVxUpdateDlg::OnLink(wxHtmlLinkEvent& event)
-{
-    QzOpenWebPage(event.GetLinkInfo().GetHref().ToStdWstring());
 }

@@ -7,9 +7,12 @@
 #include <string>
 
 #include <wx/button.h>
-#include <wx/html/htmlwin.h>
 
 #include "GUI/CQzDialog.h"
+
+namespace vx::html {
+class HtmlPane;
+}
 
 class CVxUpdateDlg : public CQzDialog {
 public:
@@ -51,7 +54,7 @@ private:
     void AttachHeader(bool upgrade);
     void OnOpen();
     void OnSkip();
-    void OnLink(wxHtmlLinkEvent& event);
+    wxWindow* MakeDetails();
 
     std::wstring m_updateURL;
     std::wstring m_upgradeURL;
@@ -60,7 +63,8 @@ private:
     std::wstring m_upgradeVersion;
     std::wstring m_updateVersion;
     bool m_upgradeSkipped = false;
-    wxHtmlWindow* m_details;
+    // Null when wx's HTML library cannot be loaded: an empty area takes its place.
+    vx::html::HtmlPane* m_details = nullptr;
     wxButton* m_remindLater;
     wxButton* m_skip;
     wxButton* m_open;

@@ -167,8 +167,8 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
     ExitAndExpectSuccess(program, window);
 }
 
-// The browser engine, its media stack and libcurl load when first used: neither the program nor a
-// plug-in maps them to show a document.
+// The browser engine, its media stack, libcurl and wx's HTML library load when first used:
+// neither the program nor a plug-in maps them to show a document.
 TEST_F(ProgramWindowTest, StartsWithADocumentWithoutTheWebOrTransferLibraries)
 {
     ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
@@ -179,6 +179,7 @@ TEST_F(ProgramWindowTest, StartsWithADocumentWithoutTheWebOrTransferLibraries)
     const vxtest::MappedLibraries mapped(program.Pid());
     EXPECT_EQ(mapped.Naming({"vpwebdav.zur", "vpveloxcloud.zur"}).size(), 2u) << "the plug-ins did not load";
     EXPECT_EQ(mapped.Naming(vxtest::MappedLibraries::WebAndTransferParts()), std::vector<std::string>{});
+    EXPECT_EQ(mapped.Naming({"libwx_gtk3u_html"}), std::vector<std::string>{});
     ExitAndExpectSuccess(program, window);
 }
 

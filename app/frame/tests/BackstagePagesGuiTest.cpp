@@ -29,9 +29,9 @@
 #include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
-#include "HtmlEngineModule.h"
 #include "HtmlView.h"
 #include "LoopbackHttpServer.h"
+#include "ModuleFolder.h"
 #include "MyCBCGPRecentDocsListBox.h"
 #include "MyCBCGPRecentFilesListBox.h"
 #include "MyCBCGPSaveAsListBox.h"
@@ -337,7 +337,7 @@ protected:
     void SetUp() override
     {
         BackstagePagesTest::SetUp();
-        vx::html::HtmlEngineModule::SetFolder(std::getenv("VX_BIN_DIR"));
+        vx::html::ModuleFolder::Set(std::getenv("VX_BIN_DIR"));
         m_registry = std::filesystem::path(PathOf("registry"));
         std::filesystem::create_directories(m_registry);
         setenv("VELOX_REGISTRY_DIR", m_registry.c_str(), 1);

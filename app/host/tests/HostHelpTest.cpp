@@ -6,11 +6,13 @@
 #include <wx/html/helpfrm.h>
 #include <wx/html/helpwnd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "CVxAVHelp.h"
 #include "GuiTest.h"
 #include "HostCore.h"
+#include "ModuleFolder.h"
 #include "ReplacedEntries.h"
 #include "ScratchHome.h"
 #include "TestPaths.h"
@@ -42,6 +44,7 @@ protected:
     void SetUp() override
     {
         core.Reset();
+        vx::html::ModuleFolder::Set(std::getenv("VX_BIN_DIR"));
         m_replaced.Replace({{gZevaDoriHFT, kZevaDoriSlotCount, AVAlertNoteW_Internal_Slot, reinterpret_cast<HFTEntry>(&RecordNote)}});
         gNotes.clear();
     }

@@ -26,6 +26,7 @@
 #include "FakeUpdateService.h"
 #include "GuiTest.h"
 #include "HostOnlineEnvironment.h"
+#include "ModuleFolder.h"
 #include "Utilities/QzMachineIdentity.h"
 #include "Utilities/QzText.h"
 #include "model/ModuleState.h"
@@ -88,11 +89,33 @@ private:
     int m_answered = 0;
 };
 
+// A stand-in for xdg-open, first on the path while it lives, that writes down its arguments.
+class BrowserStandIn {
+public:
+    BrowserStandIn() : m_path(std::getenv("PATH"))
+    {
+        const fs::path bin = online::Scratch() / "bin";
+        fs::create_directories(bin);
+        fs::remove(m_opened);
+        std::ofstream(bin / "xdg-open") << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '"
+                                        << m_opened.string() << "'; done\n";
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        setenv("PATH", (bin.string() + ":" + m_path).c_str(), 1);
+    }
+    ~BrowserStandIn() { setenv("PATH", m_path.c_str(), 1); }
+    const fs::path& Opened() const { return m_opened; }
+
+private:
+    std::string m_path;
+    fs::path m_opened = online::Scratch() / "opened.txt";
+};
+
 class UpdateCheck : public GuiTest {
 protected:
     void SetUp() override
     {
         vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
+        vx::html::ModuleFolder::Set(std::getenv("VX_BIN_DIR"));
         online::ClearSettings();
         online::SetPreferenceInt("kFirstRun", 0);
         online::SetPreferenceInt("kPrefUpdateCheckingInterval", 3);
@@ -172,25 +195,35 @@ TEST_F(UpdateCheck, SkippedVersionsAreWholeEntries)
 
 TEST_F(UpdateCheck, TheOpenButtonHandsOnlyWebPagesToTheBrowserAndRunsNothing)
 {
-    // A stand-in for xdg-open that writes down its arguments.
-    const fs::path bin = online::Scratch() / "bin";
-    const fs::path opened = online::Scratch() / "opened.txt";
-    fs::create_directories(bin);
-    std::ofstream(bin / "xdg-open") << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << opened.string()
-                                    << "'; done\n";
-    fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-    const std::string path = std::getenv("PATH");
-    setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
+    const BrowserStandIn browser;
     Answerer<CVxUpdateDlg> open(CVxUpdateDlg::kOpenId);
     for (const wchar_t* url : {L"file:///bin/sh", L"https://dl.example/setup 1.run"}) {
         CVxUpdateDlg dialog(nullptr);
         dialog.SetUpdateURL(url);
         EXPECT_EQ(dialog.DoModal(), CVxUpdateDlg::IdOk);
     }
-    EXPECT_TRUE(PumpUntil([&] { return fs::exists(opened); }));
+    EXPECT_TRUE(PumpUntil([&] { return fs::exists(browser.Opened()); }));
     Pump();
-    EXPECT_EQ(vxtest::FileBytes(opened), "https://dl.example/setup 1.run\n");
-    setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(vxtest::FileBytes(browser.Opened()), "https://dl.example/setup 1.run\n");
+}
+
+TEST_F(UpdateCheck, TheDetailsPageShowsItsLinksAndTheyOpenInTheBrowser)
+{
+    const BrowserStandIn browser;
+    CVxUpdateDlg dialog(nullptr);
+    dialog.SetUpdateURL(L"https://dl.example/setup");
+    // A page read as plain text would show the markup and have no link to click.
+    dialog.SetUpdateDetails(L"<p><font size=\"+4\"><a href=\"https://www.example/notes\">Release notes</a></font></p>");
+    dialog.Show();
+    Pump();
+    wxWindow* details = dialog.FindWindow(CVxUpdateDlg::kDetailsId);
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->IsShownOnScreen());
+    ClickAt(details, details->FromDIP(wxPoint(30, 24)));
+    EXPECT_TRUE(PumpUntil([&] { return fs::exists(browser.Opened()); }));
+    Pump();
+    EXPECT_EQ(vxtest::FileBytes(browser.Opened()), "https://www.example/notes\n");
+    EXPECT_TRUE(dialog.IsShown());
 }
 
 TEST_F(UpdateCheck, DetailsPagesGetTheFirstFreeNumberAndGoWithTheDialog)

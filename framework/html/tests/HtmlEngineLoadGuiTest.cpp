@@ -7,9 +7,9 @@
 #include <wx/sizer.h>
 
 #include "GuiTest.h"
-#include "HtmlEngineModule.h"
 #include "HtmlView.h"
 #include "MappedLibraries.h"
+#include "ModuleFolder.h"
 #include "ScratchFolder.h"
 
 namespace vx::html {
@@ -30,7 +30,7 @@ protected:
 TEST_F(HtmlEngineLoadTest, TheFirstViewLoadsTheBrowserEngineAndShowsAPage)
 {
     EXPECT_EQ(MappedLibraries().Naming(MappedLibraries::WebAndTransferParts()), std::vector<std::string>{});
-    HtmlEngineModule::SetFolder(std::getenv("VX_BIN_DIR"));
+    ModuleFolder::Set(std::getenv("VX_BIN_DIR"));
     ScratchFolder folder;
     folder.Write("page.html", "<html><body><p>Shown</p></body></html>");
 

@@ -14,8 +14,8 @@
 #include <wx/webview.h>
 
 #include "GuiTest.h"
-#include "HtmlEngineModule.h"
 #include "HtmlView.h"
+#include "ModuleFolder.h"
 
 namespace vx::html {
 namespace {
@@ -26,7 +26,7 @@ protected:
     {
         // Xvfb has no GL: WebKit must draw without compositing.
         setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
-        HtmlEngineModule::SetFolder(std::getenv("VX_BIN_DIR"));
+        ModuleFolder::Set(std::getenv("VX_BIN_DIR"));
         GuiTest::SetUpTestSuite();
     }
 

@@ -1,40 +1,19 @@
 #include "HtmlEngineModule.h"
 
-#include <filesystem>
-#include <mutex>
-
+#include "ModuleFolder.h"
 #include "OnDemandLibrary.h"
 
 namespace vx::html {
 
 namespace {
 
-std::mutex gFolderMutex;
-std::string gFolder;
-
-std::string ProgramFolder()
-{
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : program.parent_path().string();
-}
-
 OnDemandLibrary& Library()
 {
-    static OnDemandLibrary library([] {
-        std::lock_guard lock(gFolderMutex);
-        return (gFolder.empty() ? ProgramFolder() : gFolder) + "/" + HtmlEngineModule::kFileName;
-    }());
+    static OnDemandLibrary library(ModuleFolder::File(HtmlEngineModule::kFileName));
     return library;
 }
 
 }  // namespace
-
-void HtmlEngineModule::SetFolder(const std::string& folder)
-{
-    std::lock_guard lock(gFolderMutex);
-    gFolder = folder;
-}
 
 std::unique_ptr<HtmlEngine> HtmlEngineModule::Create(wxWindow* parent, HtmlEngineEvents& events, std::string& error)
 {
