@@ -34,10 +34,8 @@ struct Point {
     int x, y;
 };
 constexpr Point kTitleField{760, 110};
-constexpr int kPressBoundMs = 8000;
 constexpr int kRestartBoundMs = 60000;
 constexpr int kFieldSpacing = 23;
-constexpr Point kFileBand{30, 200};
 // The label of the File view's Save, greyed until the document holds a change.
 constexpr PixelRect kSaveLabel{40, 160, 50, 20};
 // The recovery file's signature and category block.
@@ -71,23 +69,6 @@ protected:
     }
 
     fs::path RecoveryIndex() const { return m_home.UserData() / "Velox/Zenit/9.0/VeloxPDFRecovery.dat"; }
-    // The File view's orange band at the main window's left (the window lies at the screen's corner).
-    bool ShowsTheFileView() const
-    {
-        const Rgb band = ScreenShot::Take(m_home.Temp().string()).At(kFileBand.x, kFileBand.y);
-        return band.r > 200 && band.g < 120 && band.b < 80;
-    }
-    // Keys that reach a busy window before it takes them are lost: they are pressed again.
-    bool OpenTheFileView(const std::string& window) const
-    {
-        for (int attempt = 0; attempt < 4; ++attempt) {
-            ProgramWindows::PressKeys(window, "alt");
-            ProgramWindows::PressKeys(window, "f");
-            if (ProgramWindows::WaitUntil([this] { return ShowsTheFileView(); }, kPressBoundMs)) return true;
-            ProgramWindows::PressKeys(window, "Escape");
-        }
-        return false;
-    }
     bool OffersSave() const
     {
         return ScreenShot::Take(m_home.Temp().string()).Count(kSaveLabel, [](const Rgb& p) {
@@ -102,7 +83,7 @@ protected:
             ProgramWindows::Click(window, kTitleField.x, kTitleField.y);
             ProgramWindows::Type(window, kChangedTitle);
             ProgramWindows::Click(window, kTitleField.x, kTitleField.y + kFieldSpacing);
-            if (ProgramWindows::WaitUntil([this] { return OffersSave(); }, kPressBoundMs)) return true;
+            if (ProgramWindows::WaitUntil([this] { return OffersSave(); }, ProgramWindows::kPressBoundMs)) return true;
         }
         return false;
     }
@@ -123,7 +104,7 @@ protected:
         // Alt shows the ribbon's key tips, F opens the File view on its Info page.
         // Recovery has started once its file is there; the program then takes keys.
         ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(RecoveryIndex()); }));
-        ASSERT_TRUE(OpenTheFileView(window));
+        ASSERT_TRUE(ProgramWindows::OpenTheFileView(window, m_home.Temp().string()));
         ASSERT_TRUE(ChangeTheTitle(window));
         ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return CopyHoldsTheChange(); }, kIntervalBoundMs))
             << program.ErrorOutput();

@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,17 +29,8 @@ const std::string kDocumentTitle = "hello - " + kMainTitle;
 
 using Windows = ProgramWindows;
 
-PixelRect GeometryOf(const std::string& window)
-{
-    PixelRect r{0, 0, 0, 0};
-    const std::string shell = Windows::Output("xdotool getwindowgeometry --shell " + window);
-    std::sscanf(shell.c_str(), "WINDOW=%*d\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &r.x, &r.y, &r.width, &r.height);
-    return r;
-}
-
 bool IsWhite(Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; }
 bool IsDark(Rgb c) { return c.r < 80 && c.g < 80 && c.b < 80; }
-// The ribbon's accent blue, which fills its File button.
 // The program's orange-red accent, RGB(240, 71, 28).
 bool IsAccent(Rgb c) { return c.r > 200 && c.g > 40 && c.g < 110 && c.b < 70; }
 
@@ -142,7 +132,7 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
     ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
-    const PixelRect frame = GeometryOf(window);
+    const PixelRect frame = Windows::Geometry(window);
     ASSERT_GT(frame.width, 100);
 
     ScreenShot shot;
@@ -175,7 +165,7 @@ TEST_F(ProgramWindowTest, StartsWithADocumentWithoutTheWebOrTransferLibraries)
     const std::string window = WaitForWindows(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     ScreenShot shot;
-    ASSERT_GT(WaitForPage(GeometryOf(window), shot).width, 0) << "no page shown";
+    ASSERT_GT(WaitForPage(Windows::Geometry(window), shot).width, 0) << "no page shown";
     const vxtest::MappedLibraries mapped(program.Pid());
     EXPECT_EQ(mapped.Naming({"vpwebdav.zur", "vpveloxcloud.zur"}).size(), 2u) << "the plug-ins did not load";
     EXPECT_EQ(mapped.Naming(vxtest::MappedLibraries::WebAndTransferParts()), std::vector<std::string>{});
@@ -227,7 +217,7 @@ TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)
     ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
-    const PixelRect frame = GeometryOf(window);
+    const PixelRect frame = Windows::Geometry(window);
     ScreenShot shot;
     ASSERT_GT(WaitForPage(frame, shot).width, 0) << "no page shown";
 
@@ -246,7 +236,7 @@ TEST_F(ProgramWindowTest, CtrlZeroFitsTheWholePageAndCtrlShiftPlusTurnsIt)
     ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
-    const PixelRect frame = GeometryOf(window);
+    const PixelRect frame = Windows::Geometry(window);
     ScreenShot shot;
     const PixelRect wide = WaitForPage(frame, shot);
     ASSERT_GT(wide.width, 0) << "no page shown";
@@ -323,7 +313,7 @@ TEST_F(ProgramWindowTest, BadArgumentsBesideAGoodOneAreEachReportedAndTheDocumen
     const std::string window = WaitForWindows(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     ScreenShot shot;
-    EXPECT_GT(WaitForPage(GeometryOf(window), shot).width, 0) << "the good document is not shown";
+    EXPECT_GT(WaitForPage(Windows::Geometry(window), shot).width, 0) << "the good document is not shown";
     EXPECT_TRUE(program.IsRunning());
 
     ExitAndExpectSuccess(program, window);
@@ -336,6 +326,20 @@ TEST_F(ProgramWindowTest, F1OpensTheUserGuideAndTheProgramStillExits)
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     Windows::PressKeys(window, "F1");
     // F1 is the ribbon's User Guide button, which opens the guide on its page about opening documents.
+    EXPECT_FALSE(WaitForWindows(program, 1, "Help: Opening documents").empty()) << program.ErrorOutput();
+
+    ExitAndExpectSuccess(program, window);
+}
+
+TEST_F(ProgramWindowTest, AfterEscapeClosesTheFileViewKeysReachTheMainWindowAgain)
+{
+    ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    ASSERT_TRUE(Windows::OpenTheFileView(window, m_folder.string()));
+    Windows::PressKeys(window, "Escape");
+    ASSERT_TRUE(Windows::WaitUntil([&] { return !Windows::ShowsTheFileView(window, m_folder.string()); }));
+    Windows::PressKeys(window, "F1");
     EXPECT_FALSE(WaitForWindows(program, 1, "Help: Opening documents").empty()) << program.ErrorOutput();
 
     ExitAndExpectSuccess(program, window);

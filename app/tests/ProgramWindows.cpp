@@ -56,6 +56,32 @@ void ProgramWindows::Type(const std::string& window, const std::string& text)
     std::system(("xdotool windowfocus --sync " + window + " type --delay 20 '" + text + "'").c_str());
 }
 
+PixelRect ProgramWindows::Geometry(const std::string& window)
+{
+    PixelRect r{0, 0, 0, 0};
+    const std::string shell = Output("xdotool getwindowgeometry --shell " + window);
+    std::sscanf(shell.c_str(), "WINDOW=%*d\nX=%d\nY=%d\nWIDTH=%d\nHEIGHT=%d", &r.x, &r.y, &r.width, &r.height);
+    return r;
+}
+
+bool ProgramWindows::ShowsTheFileView(const std::string& window, const std::string& workFolder)
+{
+    const PixelRect frame = Geometry(window);
+    const Rgb band = ScreenShot::Take(workFolder).At(frame.x + 30, frame.y + 200);
+    return band.r > 200 && band.g < 120 && band.b < 80;
+}
+
+bool ProgramWindows::OpenTheFileView(const std::string& window, const std::string& workFolder)
+{
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        PressKeys(window, "alt");
+        PressKeys(window, "f");
+        if (WaitUntil([&] { return ShowsTheFileView(window, workFolder); }, kPressBoundMs)) return true;
+        PressKeys(window, "Escape");
+    }
+    return false;
+}
+
 void ProgramWindows::Close(const std::string& window)
 {
     Display* display = XOpenDisplay(nullptr);

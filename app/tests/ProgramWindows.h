@@ -7,9 +7,12 @@
 
 #include "ProgramProcess.h"
 #include "Pump.h"
+#include "ScreenShot.h"
 
 class ProgramWindows {
 public:
+    // How long a key press may take to show in a busy program.
+    static constexpr int kPressBoundMs = 8000;
     // Polls until done() holds; false when the pump's bound passed first.
     static bool WaitUntil(const std::function<bool()>& done, int boundMs = vxtest::kPumpBoundMs);
     // The program's visible windows whose whole title matches the pattern, in stacking order.
@@ -21,6 +24,13 @@ public:
     static void Click(const std::string& window, int x, int y);
     // Types the text into the window's focused control as key presses.
     static void Type(const std::string& window, const std::string& text);
+    // The window's place and size on the screen.
+    static PixelRect Geometry(const std::string& window);
+    // Whether the File view covers the main window (its orange column at the window's left);
+    // screenshots go to the work folder.
+    static bool ShowsTheFileView(const std::string& window, const std::string& workFolder);
+    // Alt then F, as a user opens the File view; pressed again when a busy window lost them.
+    static bool OpenTheFileView(const std::string& window, const std::string& workFolder);
     // Asks the window to close, as a window manager's close button does.
     static void Close(const std::string& window);
     // Closes the main window and returns the program's wait status, or -1 when it ran on.

@@ -63,6 +63,8 @@ TEST_F(BackstageTest, OpensOnTheAskedPageOverTheWholeWindowAndEscapeClosesIt)
 {
     bool closed = false;
     view->SetCloseHandler([&] { closed = true; });
+    documents->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == documents; }));
     ASSERT_TRUE(view->Open(kOpen));
     Pump();
     EXPECT_EQ(view->GetActivePage(), kOpen);
@@ -79,6 +81,7 @@ TEST_F(BackstageTest, OpensOnTheAskedPageOverTheWholeWindowAndEscapeClosesIt)
     EXPECT_TRUE(closed);
     EXPECT_FALSE(view->IsShown());
     EXPECT_TRUE(documents->IsShown());
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == documents; })) << "the keys go where they went before";
     EXPECT_FALSE(view->CloseView());
 }
 

@@ -62,6 +62,7 @@ bool BackstageView::Open(int pageId)
             }
     }
     if (!m_open) {
+        m_focusBefore = wxWindow::FindFocus();
         for (wxWindow* child : m_host->GetChildren())
             if (child != this && child->IsShown() && !child->IsTopLevel()) {
                 m_hiddenSiblings.emplace_back(child);
@@ -85,6 +86,10 @@ bool BackstageView::CloseView()
         if (sibling) sibling->Show();
     m_hiddenSiblings.clear();
     m_host->Layout();
+    // The hidden view held the focus: without it no window would take the keys.
+    wxWindow* focus = m_focusBefore && m_focusBefore->IsShownOnScreen() ? m_focusBefore.get() : m_host;
+    m_focusBefore = nullptr;
+    focus->SetFocus();
     if (m_closeHandler) m_closeHandler();
     return true;
 }

@@ -17,7 +17,8 @@ namespace vx::backstage {
 // The full-window view behind the File button: a column of commands and pages on the left, the
 // chosen page beside it. It covers its host's client area while open and hides the host's
 // other children. Pages are forms made by class name on first use and kept; a command closes
-// the view, then reaches the host as a menu command. The back button and Escape close it.
+// the view, then reaches the host as a menu command. The back button and Escape close it, and
+// the keyboard focus goes back where it was before the view opened.
 class BackstageView : public wxWindow {
 public:
     BackstageView(wxWindow* host, const fw::ClassFactory<BackstageForm>& forms);
@@ -53,6 +54,7 @@ private:
     BackstageButtonColumn* m_column;
     std::map<int, BackstageForm*> m_made;
     std::vector<wxWeakRef<wxWindow>> m_hiddenSiblings;
+    wxWeakRef<wxWindow> m_focusBefore;
     std::function<void()> m_closeHandler;
     int m_activePage = -1;
     bool m_open = false;
