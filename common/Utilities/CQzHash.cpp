@@ -17,7 +17,7 @@ struct QzDigestSteps {
 namespace {
 
 template <class Context, QzDigestEntries<Context> QzCryptoApi::*kEntries, int kSize>
-constexpr QzDigestSteps StepsOf()
+constexpr QzDigestSteps DigestSteps()
 {
     static_assert(sizeof(Context) <= CQzHash::kStateBytes && alignof(Context) <= alignof(std::max_align_t));
     return {kSize,
@@ -30,11 +30,11 @@ constexpr QzDigestSteps StepsOf()
             }};
 }
 
-constexpr QzDigestSteps kMd5 = StepsOf<MD5_CTX, &QzCryptoApi::md5, MD5_DIGEST_LENGTH>();
-constexpr QzDigestSteps kSha1 = StepsOf<SHA_CTX, &QzCryptoApi::sha1, SHA_DIGEST_LENGTH>();
-constexpr QzDigestSteps kSha256 = StepsOf<SHA256_CTX, &QzCryptoApi::sha256, SHA256_DIGEST_LENGTH>();
-constexpr QzDigestSteps kSha384 = StepsOf<SHA512_CTX, &QzCryptoApi::sha384, SHA384_DIGEST_LENGTH>();
-constexpr QzDigestSteps kSha512 = StepsOf<SHA512_CTX, &QzCryptoApi::sha512, SHA512_DIGEST_LENGTH>();
+constexpr QzDigestSteps kMd5 = DigestSteps<MD5_CTX, &QzCryptoApi::md5, MD5_DIGEST_LENGTH>();
+constexpr QzDigestSteps kSha1 = DigestSteps<SHA_CTX, &QzCryptoApi::sha1, SHA_DIGEST_LENGTH>();
+constexpr QzDigestSteps kSha256 = DigestSteps<SHA256_CTX, &QzCryptoApi::sha256, SHA256_DIGEST_LENGTH>();
+constexpr QzDigestSteps kSha384 = DigestSteps<SHA512_CTX, &QzCryptoApi::sha384, SHA384_DIGEST_LENGTH>();
+constexpr QzDigestSteps kSha512 = DigestSteps<SHA512_CTX, &QzCryptoApi::sha512, SHA512_DIGEST_LENGTH>();
 
 const QzDigestSteps* StepsOf(unsigned algorithm)
 {
