@@ -713,7 +713,8 @@ bool CVxAVPageView::RecalculateView()
             if (layout.IsPlaced(index)) CalculatePageMatrix(*m_pages[index]);
         m_horizontalBarShown = result.horizontalBar;
         ApplyScrollRanges(result);
-        PlaceScrollBars(false);
+        // Placed before the first paint: bars shown during it would call for another one.
+        PlaceScrollBars();
         DropCachedImage();
         BroadcastChanged(m_zoom == oldZoom ? kChangedLayout : kChangedZoom);
     } catch (...) {
@@ -747,9 +748,8 @@ void CVxAVPageView::ApplyScrollRanges(const PageLayout::Result& result)
                             result.verticalUpper);
 }
 
-void CVxAVPageView::PlaceScrollBars(bool force)
+void CVxAVPageView::PlaceScrollBars()
 {
-    if (!force && !m_scrollBarsPlaced) return;
     m_scrollBarsPlaced = true;
     const wxSize client = GetClientSize();
     const int right = client.x - kScrollBarSize, bottom = client.y - kScrollBarSize;
@@ -1609,6 +1609,7 @@ void CVxAVPageView::InvalidateView()
 // The canvas calls this once for everything that went stale, with the context clipped to it.
 void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
 {
+    const bool firstPicture = !m_shown;
     m_shown = true;
     if (m_pages.empty() || m_firstVisiblePage < 0) {
         FillBackground(cr, area);
@@ -1620,7 +1621,9 @@ void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
     }
     // This renders what a scheduled redraw would.
     m_timers.Kill(kRedrawTimer);
-    if (!m_scrollBarsPlaced) PlaceScrollBars(true);
+    if (!m_scrollBarsPlaced) PlaceScrollBars();
+    // White pages filled in a frame later would be the first thing a document shows.
+    if (firstPicture) RenderVisiblePages();
     HostApplication& app = TheHostApplication();
     app.BroadcastNotification(AVPageViewAboutToDraw_Selector, Handle());
     QZ_GUARDED(kSource, "CVxAVPageView::RenderBuffer",
@@ -1841,12 +1844,31 @@ bool CVxAVPageView::RenderNextPage()
 {
     PageData* page = NextPageToRender();
     if (!page) return false;
-    // A page measured only now may move the others: they are laid out again first.
-    if (MeasureVisiblePage(*page)) {
-        UpdateVisiblePages();
-        return true;
+    if (RenderStep(*page) && page->index >= m_firstVisiblePage && page->index <= m_lastVisiblePage)
+        InvalidateBuffer(wxRect(wxPoint(page->x, page->y) - m_scrollState.GetPos(),
+                                wxSize(page->deviceWidth, page->deviceHeight)));
+    return true;
+}
+
+void CVxAVPageView::RenderVisiblePages()
+{
+    // Each step measures or renders one page; a render that an edit overtakes is not kept, so
+    // the steps are bounded.
+    for (ASInt32 steps = 2 * (m_lastVisiblePage - m_firstVisiblePage + 1) + 2; steps > 0; --steps) {
+        PageData* page = NextPageToRender();
+        if (!page || page->index < m_firstVisiblePage || page->index > m_lastVisiblePage) return;
+        RenderStep(*page);
     }
-    const PageRenderCache::Key key = RenderKey(*page);
+}
+
+bool CVxAVPageView::RenderStep(PageData& page)
+{
+    // A page measured only now may move the others: they are laid out again first.
+    if (MeasureVisiblePage(page)) {
+        UpdateVisiblePages();
+        return false;
+    }
+    const PageRenderCache::Key key = RenderKey(page);
     cairo_surface_t* image = PageRenderCache::NewImage(key.size);
     if (!image) {
         // No memory for whole pages: the paints render what they show, as for a page too large.
@@ -1857,32 +1879,30 @@ bool CVxAVPageView::RenderNextPage()
     cairo_t* cr = cairo_create(image);
     PDDrawParams params;
     params.dc = cr;
-    params.matrix = page->pageToDevice;
+    params.matrix = page.pageToDevice;
     params.updateRect = {0, 0, double(key.size.x), double(key.size.y)};
     params.cancelProc = &RenderCancelled;
     params.cancelProcClientData = &m_cancelDrawing;
     const std::uint64_t changes = m_renderCache.Changes();
     m_cancelDrawing = false;
     m_drawing = true;
-    page->rendering = true;
-    if (page->page)
+    page.rendering = true;
+    if (page.page)
         QZ_GUARDED(kSource, "CVxAVPageView::RenderNextPage",
-                   [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page->page, &params); });
-    page->rendering = false;
+                   [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page.page, &params); });
+    page.rendering = false;
     m_drawing = false;
     cairo_destroy(cr);
     cairo_surface_mark_dirty(image);
     // Whatever changed meanwhile makes the render an older state of the page.
-    if (!m_cancelDrawing && changes == m_renderCache.Changes() && RenderKey(*page) == key) {
+    const bool kept = !m_cancelDrawing && changes == m_renderCache.Changes() && RenderKey(page) == key;
+    if (kept)
         m_renderCache.Insert(key, image);
-        if (page->index >= m_firstVisiblePage && page->index <= m_lastVisiblePage)
-            InvalidateBuffer(wxRect(wxPoint(page->x, page->y) - m_scrollState.GetPos(), key.size));
-    } else {
+    else
         cairo_surface_destroy(image);
-    }
     m_cancelDrawing = false;
     RunDeferredChanges();
-    return true;
+    return kept;
 }
 
 void CVxAVPageView::PlaceDrawingDC()

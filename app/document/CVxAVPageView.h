@@ -354,7 +354,7 @@ private:
     void CalculatePageMatrix(PageData& record);
     PageLayout::View LayoutInput() const;
     void ApplyScrollRanges(const PageLayout::Result& result);
-    void PlaceScrollBars(bool force);
+    void PlaceScrollBars();
     void UpdateAfterSize();
     // A visible page not acquired yet is acquired and measured; true when that changed the
     // layout (the visible pages are then found again).
@@ -404,6 +404,11 @@ private:
     PageData* NextPageToRender() const;
     // Renders one page whole into the cache; true when there may be more to render.
     bool RenderNextPage();
+    // Measures the page when it was not yet, else renders it whole into the cache; true when
+    // its render is now kept.
+    bool RenderStep(PageData& page);
+    // Renders the visible pages whole before the view's first picture.
+    void RenderVisiblePages();
     void OnIdle(wxIdleEvent& event);
     // What registered procedures draw on top of the pages.
     void DrawOverPages(const wxRect& area, const wxPoint& scroll);

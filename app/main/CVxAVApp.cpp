@@ -180,13 +180,11 @@ bool CVxAVApp::InitInstance()
     InitializeHostState();
     LoadRecentFiles();
     CrashReporter::Install();
-    CKMHandler::Instance().Init(CoreLibrary::ProgramFolder());
     AddPdfTemplate();
     CreateMainFrame();
     if (!InitializeFrameUI()) return false;
     QZ_GUARDED(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
     QZ_GUARDED(kSource, kInitInstance, [] { CVxAVBuiltInTools::Register(); });
-    CKMHandler::Instance().StartDailyTimer();
     StartUsageLog();
     LoadPlugins();
     QZ_GUARDED(kSource, kInitInstance, [] { CVxDocumentHistory::Instance().Load(); });
@@ -220,6 +218,8 @@ int CVxAVApp::Run()
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
     }
     CallAfter([] { CrashReporter::PrepareFontList(); });
+    // Nothing the user sees waits for it: it loads its library and hashes the identity.
+    CallAfter([] { StartAnalytics(); });
     // Asked once the main loop runs, over the shown main window.
     if (!crashed && !updateTookOver)
         CallAfter([this] {
@@ -485,7 +485,14 @@ void CVxAVApp::FinishStartup()
     QZ_GUARDED(kSource, kInitInstance, [&app] {
         if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
     });
-    CKMHandler::Instance().RecordStartup();
+}
+
+void CVxAVApp::StartAnalytics()
+{
+    CKMHandler& analytics = CKMHandler::Instance();
+    analytics.Init(CoreLibrary::ProgramFolder());
+    analytics.StartDailyTimer();
+    analytics.RecordStartup();
 }
 
 void CVxAVApp::NotifyQuitAndUnloadPlugins()

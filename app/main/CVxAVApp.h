@@ -69,6 +69,8 @@ private:
     void RemoveCloudCategoryIfAbsent();
     void LoadAccelerators();
     void FinishStartup();
+    // The analytics start once the main loop runs.
+    static void StartAnalytics();
     void NotifyQuitAndUnloadPlugins();
     void ReleaseHostAndCore();
 

@@ -152,6 +152,17 @@ protected:
     }
 };
 
+TEST_F(PagePaintingTest, TheFirstPictureOfADocumentShowsItsPageNotAWhiteOne)
+{
+    CVxAVDoc* doc = Open(TextPdf("first.pdf", {"The first picture shows this text"}));
+    ASSERT_NE(doc, nullptr);
+    View& view = ViewOf(*doc);
+    // No idle time has passed: only the first paint can have rendered the page.
+    EXPECT_GT(ExpectTheCoresPixels(view), 0) << "the text is in the first picture";
+    Settle(view);
+    EXPECT_EQ(DrawsOf(0), 1) << "and the page is not rendered again for the next";
+}
+
 TEST_F(PagePaintingTest, WithoutKeptRendersASmallScrollRendersOnlyTheStripItUncovers)
 {
     View& view = OpenSettled(3);

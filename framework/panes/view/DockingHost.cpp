@@ -53,6 +53,9 @@ DockingHost::~DockingHost()
 void DockingHost::SetCenter(wxWindow* window)
 {
     window->Reparent(m_area);
+    // The toolkit shows a moved window only at the next idle time, after the first frame has
+    // drawn the middle empty; the main window's first picture would not hold the documents.
+    window->GTKShowFromOnIdle();
     m_aui.AddPane(window, wxAuiPaneInfo().CenterPane().Name("centre"));
     m_aui.Update();
 }

@@ -524,6 +524,25 @@ TEST_F(RibbonDocumentTabPainting, ColourBarAndFrameOnAWxDevice)
     EXPECT_EQ(PixelAt(image, 60, 40), WxRibbonCanvas::ToWx(vm.Globals().light)) << "joined to the documents";
 }
 
+using RibbonImageConversion = GuiTest;
+
+TEST_F(RibbonImageConversion, PixelsKeepTheirPlaceColourAndAlphaBothWays)
+{
+    // Three columns, two rows: a mix-up of rows and columns or of channels shows.
+    const RibbonImage image{3, 2, {0xFF102030, 0x80405060, 0x00708090, 0x11A0B0C0, 0x22D0E0F0, 0xFF010203}};
+    const wxImage wx = WxRibbonCanvas::ToWxImage(image);
+    ASSERT_TRUE(wx.HasAlpha());
+    EXPECT_EQ(PixelAt(wx, 1, 0), wxColour(0x40, 0x50, 0x60));
+    EXPECT_EQ(wx.GetAlpha(1, 0), 0x80);
+    EXPECT_EQ(PixelAt(wx, 0, 1), wxColour(0xA0, 0xB0, 0xC0));
+    EXPECT_EQ(WxRibbonCanvas::FromWxImage(wx), image);
+
+    wxImage opaque(2, 1);
+    opaque.SetRGB(1, 0, 1, 2, 3);
+    EXPECT_EQ(WxRibbonCanvas::FromWxImage(opaque).pixels, (std::vector<std::uint32_t>{0xFF000000, 0xFF010203}))
+        << "without alpha every pixel is opaque";
+}
+
 using RibbonWindowLifetime = GuiTest;
 
 TEST_F(RibbonWindowLifetime, BarMayGoBeforeItsWindow)

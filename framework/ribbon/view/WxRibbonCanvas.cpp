@@ -1,5 +1,7 @@
 #include "WxRibbonCanvas.h"
 
+#include <algorithm>
+
 #include <wx/control.h>
 #include <wx/settings.h>
 
@@ -22,27 +24,31 @@ wxRect WxRibbonCanvas::ToWx(const RibbonRect& rect) { return {rect.left, rect.to
 
 wxImage WxRibbonCanvas::ToWxImage(const RibbonImage& image)
 {
-    wxImage out(image.width, image.height);
+    wxImage out(image.width, image.height, false);
     out.InitAlpha();
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint32_t argb = image.pixels[static_cast<size_t>(y * image.width + x)];
-            out.SetRGB(x, y, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-            out.SetAlpha(x, y, (argb >> 24) & 0xFF);
-        }
+    unsigned char* rgb = out.GetData();
+    unsigned char* alpha = out.GetAlpha();
+    const size_t count = std::min(image.pixels.size(), static_cast<size_t>(image.width) * image.height);
+    for (size_t i = 0; i < count; ++i) {
+        const std::uint32_t argb = image.pixels[i];
+        *rgb++ = (argb >> 16) & 0xFF;
+        *rgb++ = (argb >> 8) & 0xFF;
+        *rgb++ = argb & 0xFF;
+        *alpha++ = (argb >> 24) & 0xFF;
+    }
     return out;
 }
 
 RibbonImage WxRibbonCanvas::FromWxImage(const wxImage& image)
 {
     RibbonImage out{image.GetWidth(), image.GetHeight(), {}};
-    out.pixels.reserve(static_cast<size_t>(out.width * out.height));
-    for (int y = 0; y < out.height; ++y)
-        for (int x = 0; x < out.width; ++x) {
-            const std::uint32_t alpha = image.HasAlpha() ? image.GetAlpha(x, y) : 255;
-            out.pixels.push_back(alpha << 24 | static_cast<std::uint32_t>(image.GetRed(x, y)) << 16 |
-                                 static_cast<std::uint32_t>(image.GetGreen(x, y)) << 8 | image.GetBlue(x, y));
-        }
+    const size_t count = static_cast<size_t>(out.width) * out.height;
+    out.pixels.resize(count);
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    for (size_t i = 0; i < count; ++i, rgb += 3)
+        out.pixels[i] = std::uint32_t(alpha ? alpha[i] : 255) << 24 | std::uint32_t(rgb[0]) << 16 |
+                        std::uint32_t(rgb[1]) << 8 | rgb[2];
     return out;
 }
 
