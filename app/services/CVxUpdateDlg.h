@@ -63,7 +63,7 @@ private:
     std::wstring m_upgradeVersion;
     std::wstring m_updateVersion;
     bool m_upgradeSkipped = false;
-    // Null when wx's HTML library cannot be loaded: an empty area takes its place.
+    // Null when wx's HTML library cannot be loaded: a text saying why takes its place.
     vx::html::HtmlPane* m_details = nullptr;
     wxButton* m_remindLater;
     wxButton* m_skip;

@@ -1,7 +1,7 @@
 #include "HtmlEngineModule.h"
 
+#include "ModuleExport.h"
 #include "ModuleFolder.h"
-#include "OnDemandLibrary.h"
 
 namespace vx::html {
 
@@ -17,12 +17,8 @@ OnDemandLibrary& Library()
 
 std::unique_ptr<HtmlEngine> HtmlEngineModule::Create(wxWindow* parent, HtmlEngineEvents& events, std::string& error)
 {
-    HtmlEngineFactory factory = nullptr;
-    if (!Library().Resolve(kHtmlEngineFactoryName, factory)) {
-        error = Library().Error().empty() ? std::string(kFileName) + " has no engine" : Library().Error();
-        return nullptr;
-    }
-    return std::unique_ptr<HtmlEngine>(factory(parent, &events));
+    const auto factory = ResolveExport<HtmlEngineFactory>(Library(), kFileName, kHtmlEngineFactoryName, error);
+    return std::unique_ptr<HtmlEngine>(factory ? factory(parent, &events) : nullptr);
 }
 
 }  // namespace vx::html

@@ -2,8 +2,8 @@
 
 #include <wx/gdicmn.h>
 
+#include "ModuleExport.h"
 #include "ModuleFolder.h"
-#include "OnDemandLibrary.h"
 
 namespace vx::html {
 
@@ -15,26 +15,18 @@ OnDemandLibrary& Library()
     return library;
 }
 
-template <typename Factory>
-Factory Resolve(const char* name, std::string& error)
-{
-    Factory factory = nullptr;
-    if (!Library().Resolve(name, factory))
-        error = Library().Error().empty() ? std::string(WxHtmlModule::kFileName) + " has no " + name : Library().Error();
-    return factory;
-}
-
 }  // namespace
 
 HtmlPane* WxHtmlModule::CreatePane(wxWindow* parent, int id, const wxSize& size, std::string& error)
 {
-    const HtmlPaneFactory factory = Resolve<HtmlPaneFactory>(kHtmlPaneFactoryName, error);
+    const HtmlPaneFactory factory = ResolveExport<HtmlPaneFactory>(Library(), kFileName, kHtmlPaneFactoryName, error);
     return factory ? factory(parent, id, size.GetWidth(), size.GetHeight()) : nullptr;
 }
 
 std::unique_ptr<HtmlHelpViewer> WxHtmlModule::CreateHelpViewer(std::string& error)
 {
-    const HtmlHelpViewerFactory factory = Resolve<HtmlHelpViewerFactory>(kHtmlHelpViewerFactoryName, error);
+    const HtmlHelpViewerFactory factory =
+        ResolveExport<HtmlHelpViewerFactory>(Library(), kFileName, kHtmlHelpViewerFactoryName, error);
     return std::unique_ptr<HtmlHelpViewer>(factory ? factory() : nullptr);
 }
 
