@@ -105,9 +105,14 @@ protected:
         // Recovery has started once its file is there; the program then takes keys.
         ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(RecoveryIndex()); }));
         ASSERT_TRUE(ProgramWindows::OpenTheFileView(window, m_home.Temp().string()));
-        ASSERT_TRUE(ChangeTheTitle(window));
-        ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return CopyHoldsTheChange(); }, kIntervalBoundMs))
-            << program.ErrorOutput();
+        // Save lights up with any change, also one that lost keys on the way: a copy without the
+        // whole title has the title typed again, which the next interval's copy then holds.
+        bool held = false;
+        for (int attempt = 0; attempt < 2 && !held; ++attempt) {
+            ASSERT_TRUE(ChangeTheTitle(window));
+            held = ProgramWindows::WaitUntil([&] { return CopyHoldsTheChange(); }, kIntervalBoundMs);
+        }
+        ASSERT_TRUE(held) << program.ErrorOutput();
         kill(program.Pid(), SIGKILL);
         const int status = program.WaitForExit();
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
