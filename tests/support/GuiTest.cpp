@@ -39,6 +39,22 @@ void GuiTest::SetUpTestSuite()
 
 bool GuiTest::PumpUntil(const std::function<bool()>& done) { return vxtest::PumpUntil(done, &PumpOnce); }
 
+bool GuiTest::PaintBeforeIdle(wxWindow* window)
+{
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    int paints = 0;
+    const auto count = [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    };
+    window->Bind(wxEVT_PAINT, count);
+    window->Refresh();
+    const bool painted = PumpUntil([&] { return paints > 0; });
+    window->Unbind(wxEVT_PAINT, count);
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
+    return painted;
+}
+
 void GuiTest::Pump(int milliseconds)
 {
     const wxStopWatch elapsed;

@@ -14,6 +14,9 @@ protected:
     static bool PumpUntil(const std::function<bool()>& done);
     // Pumps events for about this long.
     static void Pump(int milliseconds = 40);
+    // Repaints the window while no window gets idle time (a window's first paint comes before
+    // its first idle time); false when no paint came.
+    static bool PaintBeforeIdle(wxWindow* window);
     // Puts the pointer over the window so keys reach it (no window manager gives focus).
     static void PointAt(wxWindow* window);
     // Moves the pointer to the point of the window's client area and clicks the left button.

@@ -117,7 +117,7 @@ protected:
         Pump(50);
     }
 
-    // The window as the X server shows it (ImageMagick reads the screen; GTK's own screen
+    // The window as the X server shows it once pending paints are done (GTK's own screen
     // context does not see later paints).
     wxImage Grab()
     {
@@ -125,12 +125,23 @@ protected:
         window->Update();
         // GTK paints on its frame clock; give it a few frames.
         Pump(150);
-        const wxString file = vxtest::BuildPath("ribbon-grab.png");
-        const char* const argv[] = {"import", "-window", "root", file.c_str(), nullptr};
-        if (wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0) return {};
+        return ScreenNow(window->GetScreenRect());
+    }
+
+    // The part of the screen as it is at this moment (xwd reads it at once, converted after).
+    static wxImage ScreenNow(const wxRect& part)
+    {
+        const wxString dump = vxtest::BuildPath("ribbon-grab.xwd"), file = vxtest::BuildPath("ribbon-grab.png");
+        const char* const read[] = {"xwd", "-root", "-silent", "-out", dump.c_str(), nullptr};
+        const wxString from = "xwd:" + dump;
+        const char* const convert[] = {"convert", from.c_str(), file.c_str(), nullptr};
+        if (wxExecute(read, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0 ||
+            wxExecute(convert, wxEXEC_SYNC | wxEXEC_NODISABLE) != 0)
+            return {};
         wxImage screen(file, wxBITMAP_TYPE_PNG);
+        wxRemoveFile(dump);
         wxRemoveFile(file);
-        return screen.IsOk() ? screen.GetSubImage(window->GetScreenRect()) : wxImage();
+        return screen.IsOk() ? screen.GetSubImage(part) : wxImage();
     }
 
     test::SampleRibbon sample;
@@ -497,6 +508,33 @@ TEST_F(RibbonWindowTest, CaptionAreaFollowsTheFrameTitleAndIcon)
     for (int y = text.top; y < text.bottom; ++y)
         for (int x = text.left; x < text.right; ++x) inked += PixelAt(image, x, y) != fill;
     EXPECT_GT(inked, 20) << "the title is drawn";
+}
+
+TEST_F(RibbonWindowTest, APaintBeforeAnyIdleTimeDrawsTheStatesAndTitleOfThatMoment)
+{
+    RibbonElement* hand = sample.bar.FindByID(33092);
+    ASSERT_FALSE(hand->IsChecked());
+    target.checked.insert(33092);
+    frame->SetTitle("First picture.pdf");
+    ASSERT_TRUE(PaintBeforeIdle(window));
+    EXPECT_TRUE(hand->IsChecked());
+    EXPECT_EQ(sample.bar.GetCaptionText(), L"First picture.pdf");
+}
+
+TEST_F(RibbonWindowTest, AFieldLooksInItsFirstPictureAsItDoesLater)
+{
+    // The Edit tab's find field is made when the tab first shows.
+    ClickAt(sample.edit->GetTabRect());
+    wxTextCtrl* field = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (field = window->GetNativeEdit(*sample.find)) && field->IsShownOnScreen(); }));
+    Pump(20);
+    const wxRect place = field->GetScreenRect();
+    const wxImage first = ScreenNow(place);
+    Pump(400);
+    const wxImage later = ScreenNow(place);
+    ASSERT_TRUE(first.IsOk() && later.IsOk());
+    EXPECT_EQ(std::memcmp(first.GetData(), later.GetData(), size_t(place.width) * place.height * 3), 0)
+        << "the field changed its look after it was first shown";
 }
 
 using RibbonDocumentTabPainting = GuiTest;

@@ -9,6 +9,7 @@
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 
+#include "PaintRegion.h"
 #include "RibbonCategoryDropWindow.h"
 #include "RibbonColourButton.h"
 #include "RibbonCommandTarget.h"
@@ -192,6 +193,8 @@ void RibbonBarWindow::OnRibbonDropPanel(RibbonPanel& panel)
 
 void RibbonBarWindow::OnPaint(wxPaintEvent&)
 {
+    // A window's first paint comes before the first idle time: draw the states as they are now.
+    if (SyncWithFrame() && !PaintsWholeWindow(*this)) Refresh();
     wxAutoBufferedPaintDC dc(this);
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
@@ -337,9 +340,15 @@ void RibbonBarWindow::OnCaptureLost(wxMouseCaptureLostEvent&)
 
 void RibbonBarWindow::OnIdle(wxIdleEvent& event)
 {
-    if (m_bar.UpdateCommandStates()) Refresh();
-    FollowFrameCaption();
+    if (SyncWithFrame()) Refresh();
     event.Skip();
+}
+
+bool RibbonBarWindow::SyncWithFrame()
+{
+    const bool changed = m_bar.UpdateCommandStates();
+    FollowFrameCaption();
+    return changed;
 }
 
 void RibbonBarWindow::FollowFrameCaption()

@@ -82,6 +82,8 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnIdle(wxIdleEvent& event);
     // The caption area shows the frame's title, active state and icon as they are now.
+    // True when a command's state changed.
+    bool SyncWithFrame();
     void FollowFrameCaption();
     void OnToolTipTimer(wxTimerEvent& event);
     void OnRepeatTimer(wxTimerEvent& event);

@@ -7,6 +7,7 @@
 
 #include "RibbonButton.h"
 #include "RibbonComboBox.h"
+#include "RibbonField.h"
 #include "WxRibbonCanvas.h"
 
 namespace vx::ribbon {
@@ -60,7 +61,7 @@ wxTextCtrl* RibbonEditFields::GetField(const RibbonEdit& edit) const
 int RibbonEditFields::EditWidthFor(const RibbonEdit& edit, wxWindow* host, const std::wstring& text)
 {
     if (!m_sample) {
-        m_sample = new wxTextCtrl(host, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, kFieldStyle);
+        m_sample = new RibbonField(host, wxEmptyString, kFieldStyle);
         m_sample->Hide();
     }
     const int field = m_sample->GetSizeFromTextSize(m_sample->GetTextExtent(text).x).x;
@@ -70,8 +71,7 @@ int RibbonEditFields::EditWidthFor(const RibbonEdit& edit, wxWindow* host, const
 wxTextCtrl* RibbonEditFields::MakeField(RibbonEdit& edit, wxWindow* host)
 {
     static const long kAlign[] = {wxTE_LEFT, wxTE_CENTRE, wxTE_RIGHT};
-    auto* field = new wxTextCtrl(host, wxID_ANY, edit.GetEditText(), wxDefaultPosition, wxDefaultSize,
-                                 kFieldStyle | kAlign[static_cast<int>(edit.GetTextAlign())]);
+    auto* field = new RibbonField(host, edit.GetEditText(), kFieldStyle | kAlign[static_cast<int>(edit.GetTextAlign())]);
     if (edit.IsSearchMode()) field->SetHint(edit.GetPrompt());
     field->Bind(wxEVT_TEXT_ENTER, &RibbonEditFields::OnEnter, this);
     field->Bind(wxEVT_TEXT, &RibbonEditFields::OnText, this);

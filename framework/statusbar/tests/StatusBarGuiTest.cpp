@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <wx/frame.h>
@@ -20,7 +21,9 @@ namespace {
 class CommandLog : public RibbonCommandTarget {
 public:
     void OnRibbonCommand(std::uint32_t id) override { ids.push_back(id); }
+    void OnRibbonUpdate(RibbonCommandState& state) override { state.enabled = !disabled.count(state.id); }
     std::vector<std::uint32_t> ids;
+    std::set<std::uint32_t> disabled;
 };
 
 // A frame with a message bar on top, an empty middle and a status bar at the bottom.
@@ -73,6 +76,16 @@ TEST_F(BarsTest, AnElementAddedByIdAppearsAndGoesAgain)
     ClickAt(window, spot);
     EXPECT_TRUE(log.ids.empty());
     EXPECT_EQ(bar.FindByID(32870), nullptr);
+}
+
+TEST_F(BarsTest, APaintBeforeAnyIdleTimeDrawsTheStatesOfThatMoment)
+{
+    RibbonElement* button = bar.AddElement(std::make_unique<RibbonButton>(7, L"Ready"), L"Label");
+    Pump();
+    ASSERT_TRUE(button->IsEnabled());
+    log.disabled.insert(7);
+    ASSERT_TRUE(PaintBeforeIdle(window));
+    EXPECT_FALSE(button->IsEnabled());
 }
 
 TEST_F(BarsTest, RemovingAGroupUnderThePointerLeavesNothingBehind)

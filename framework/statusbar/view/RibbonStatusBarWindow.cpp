@@ -3,6 +3,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 
+#include "PaintRegion.h"
 #include "RibbonSlider.h"
 #include "WxRibbonCanvas.h"
 
@@ -68,6 +69,8 @@ void RibbonStatusBarWindow::OnRibbonElementGone(RibbonElement& element)
 
 void RibbonStatusBarWindow::OnPaint(wxPaintEvent&)
 {
+    // A window's first paint comes before the first idle time: draw the states as they are now.
+    if (m_bar.UpdateCommandStates() && !PaintsWholeWindow(*this)) Refresh();
     wxAutoBufferedPaintDC dc(this);
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
