@@ -830,6 +830,8 @@ wxRect CVxAVPageView::ShownArea() const
     return wxRect(m_scrollState.GetPos(), GetClientSize());
 }
 
+wxRect CVxAVPageView::BufferArea() const { return wxRect(m_scrollState.GetPos(), DrawingSize()); }
+
 void CVxAVPageView::UpdateVisiblePages()
 {
     const ASInt32 old = m_currentPageByPosition;
@@ -1792,7 +1794,11 @@ bool CVxAVPageView::CopyRendered(cairo_t* working, const PageData& page, const w
                                  const std::vector<wxRect>& regions)
 {
     if (page.failed || !m_renderCache.Keeps(wxSize(page.deviceWidth, page.deviceHeight))) return false;
-    cairo_surface_t* image = m_renderCache.Find(RenderKey(page));
+    wxRect rendered;
+    cairo_surface_t* image = m_renderCache.Find(RenderKey(page), &rendered);
+    // A render kept in part serves only what it holds.
+    if (std::any_of(regions.begin(), regions.end(), [&](const wxRect& region) { return !rendered.Contains(region); }))
+        image = nullptr;
     cairo_save(working);
     cairo_set_operator(working, CAIRO_OPERATOR_SOURCE);
     if (image)
@@ -1844,52 +1850,79 @@ bool CVxAVPageView::RenderNextPage()
 {
     PageData* page = NextPageToRender();
     if (!page) return false;
-    if (RenderStep(*page) && page->index >= m_firstVisiblePage && page->index <= m_lastVisiblePage)
-        InvalidateBuffer(wxRect(wxPoint(page->x, page->y) - m_scrollState.GetPos(),
-                                wxSize(page->deviceWidth, page->deviceHeight)));
+    const wxRect fresh = RenderStep(*page, wxRect(wxSize(page->deviceWidth, page->deviceHeight)));
+    if (!fresh.IsEmpty() && page->index >= m_firstVisiblePage && page->index <= m_lastVisiblePage)
+        InvalidateBuffer(wxRect(fresh.GetPosition() + wxPoint(page->x, page->y) - m_scrollState.GetPos(), fresh.GetSize()));
     return true;
 }
 
 void CVxAVPageView::RenderVisiblePages()
 {
     // Each step measures or renders one page; a render that an edit overtakes is not kept, so
-    // the steps are bounded.
+    // the steps are bounded. Only what shows: the rest of a page is rendered when idle.
     for (ASInt32 steps = 2 * (m_lastVisiblePage - m_firstVisiblePage + 1) + 2; steps > 0; --steps) {
-        PageData* page = NextPageToRender();
-        if (!page || page->index < m_firstVisiblePage || page->index > m_lastVisiblePage) return;
-        RenderStep(*page);
+        PageData* page = NextPageToShow();
+        if (!page) return;
+        const wxPoint origin(page->x, page->y);
+        const wxRect shown = BufferArea().Intersect(wxRect(origin, wxSize(page->deviceWidth, page->deviceHeight)));
+        RenderStep(*page, wxRect(shown.GetPosition() - origin, shown.GetSize()));
     }
 }
 
-bool CVxAVPageView::RenderStep(PageData& page)
+PageData* CVxAVPageView::NextPageToShow() const
+{
+    if (!m_storageBuilt || m_firstVisiblePage < 0 || m_lastVisiblePage >= PageRecordCount()) return nullptr;
+    const wxRect shown = BufferArea();
+    for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
+        PageData* page = m_pages[index].get();
+        const wxSize size(page->deviceWidth, page->deviceHeight);
+        if (!page->failed && m_renderCache.Keeps(size) && !m_renderCache.Holds(RenderKey(*page)) &&
+            shown.Intersects(wxRect(wxPoint(page->x, page->y), size)))
+            return page;
+    }
+    return nullptr;
+}
+
+wxRect CVxAVPageView::RenderStep(PageData& page, const wxRect& wanted)
 {
     // A page measured only now may move the others: they are laid out again first.
     if (MeasureVisiblePage(page)) {
         UpdateVisiblePages();
-        return false;
+        return {};
     }
     const PageRenderCache::Key key = RenderKey(page);
-    cairo_surface_t* image = PageRenderCache::NewImage(key.size);
+    wxRect done;
+    cairo_surface_t* image = m_renderCache.TakePart(key, done);
+    // A render kept in part is completed; a new one renders what is wanted.
+    const wxRect whole(key.size), target = done.IsEmpty() ? wanted.Intersect(whole) : whole;
+    if (!image) image = PageRenderCache::NewImage(key.size);
     if (!image) {
         // No memory for whole pages: the paints render what they show, as for a page too large.
         m_renderCache.SetBudget(0);
         InvalidateView();
-        return false;
+        return {};
     }
+    const std::vector<wxRect> parts = Uncovered(target, done);
     cairo_t* cr = cairo_create(image);
     PDDrawParams params;
     params.dc = cr;
     params.matrix = page.pageToDevice;
-    params.updateRect = {0, 0, double(key.size.x), double(key.size.y)};
     params.cancelProc = &RenderCancelled;
     params.cancelProcClientData = &m_cancelDrawing;
     const std::uint64_t changes = m_renderCache.Changes();
     m_cancelDrawing = false;
     m_drawing = true;
     page.rendering = true;
-    if (page.page)
+    for (const wxRect& part : parts) {
+        if (m_cancelDrawing || !page.page) break;
+        cairo_save(cr);
+        AddRectangle(cr, part);
+        cairo_clip(cr);
+        params.updateRect = {double(part.x), double(part.y), double(part.x + part.width), double(part.y + part.height)};
         QZ_GUARDED(kSource, "CVxAVPageView::RenderNextPage",
                    [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page.page, &params); });
+        cairo_restore(cr);
+    }
     page.rendering = false;
     m_drawing = false;
     cairo_destroy(cr);
@@ -1897,12 +1930,15 @@ bool CVxAVPageView::RenderStep(PageData& page)
     // Whatever changed meanwhile makes the render an older state of the page.
     const bool kept = !m_cancelDrawing && changes == m_renderCache.Changes() && RenderKey(page) == key;
     if (kept)
-        m_renderCache.Insert(key, image);
+        m_renderCache.Insert(key, image, target);
     else
         cairo_surface_destroy(image);
     m_cancelDrawing = false;
     RunDeferredChanges();
-    return kept;
+    if (!kept || parts.empty()) return {};
+    wxRect fresh = parts.front();
+    for (const wxRect& part : parts) fresh.Union(part);
+    return fresh;
 }
 
 void CVxAVPageView::PlaceDrawingDC()

@@ -404,11 +404,16 @@ private:
     PageData* NextPageToRender() const;
     // Renders one page whole into the cache; true when there may be more to render.
     bool RenderNextPage();
-    // Measures the page when it was not yet, else renders it whole into the cache; true when
-    // its render is now kept.
-    bool RenderStep(PageData& page);
-    // Renders the visible pages whole before the view's first picture.
+    // Measures the page when it was not yet, else renders the wanted part of it (page pixels)
+    // into the cache, or the rest of a page kept in part; the part rendered and now kept, empty
+    // when none is.
+    wxRect RenderStep(PageData& page, const wxRect& wanted);
+    // What the back buffer holds of the document, in document pixels.
+    wxRect BufferArea() const;
+    // Renders what shows of the visible pages before the view's first picture.
     void RenderVisiblePages();
+    // A visible page that shows and has no render kept, whole or in part; null when none.
+    PageData* NextPageToShow() const;
     void OnIdle(wxIdleEvent& event);
     // What registered procedures draw on top of the pages.
     void DrawOverPages(const wxRect& area, const wxPoint& scroll);

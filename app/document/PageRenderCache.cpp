@@ -65,32 +65,48 @@ void PageRenderCache::SetBudget(std::size_t budget)
     EvictOverBudget();
 }
 
+std::list<PageRenderCache::Entry>::iterator PageRenderCache::Lookup(const Key& key)
+{
+    return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.key == key; });
+}
+
+std::list<PageRenderCache::Entry>::const_iterator PageRenderCache::Lookup(const Key& key) const
+{
+    return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.key == key; });
+}
+
 bool PageRenderCache::Has(const Key& key) const
 {
-    return std::any_of(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.key == key; });
+    const auto entry = Lookup(key);
+    return entry != m_entries.end() && entry->IsWhole();
 }
 
-cairo_surface_t* PageRenderCache::Find(const Key& key)
+bool PageRenderCache::Holds(const Key& key) const { return Lookup(key) != m_entries.end(); }
+
+cairo_surface_t* PageRenderCache::Find(const Key& key, wxRect* rendered)
 {
-    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
-        if (!(entry->key == key)) continue;
-        m_entries.splice(m_entries.begin(), m_entries, entry);
-        return entry->image;
-    }
-    return nullptr;
+    const auto entry = Lookup(key);
+    if (entry == m_entries.end()) return nullptr;
+    m_entries.splice(m_entries.begin(), m_entries, entry);
+    if (rendered) *rendered = entry->rendered;
+    return entry->image;
 }
 
-void PageRenderCache::Insert(const Key& key, cairo_surface_t* image)
+void PageRenderCache::Insert(const Key& key, cairo_surface_t* image, const wxRect& rendered)
 {
-    for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry)
-        if (entry->key == key) {
-            Remove(entry);
-            break;
-        }
+    if (const auto entry = Lookup(key); entry != m_entries.end()) Remove(entry);
     const std::size_t bytes = BytesOf(key.size);
-    m_entries.push_front({key, image, bytes});
+    m_entries.push_front({key, image, bytes, rendered.Intersect(wxRect(key.size))});
     m_bytes += bytes;
     EvictOverBudget();
+}
+
+cairo_surface_t* PageRenderCache::TakePart(const Key& key, wxRect& rendered)
+{
+    const auto entry = Lookup(key);
+    if (entry == m_entries.end() || entry->IsWhole()) return nullptr;
+    rendered = entry->rendered;
+    return Release(entry);
 }
 
 void PageRenderCache::DropPage(ASInt32 page)
@@ -110,12 +126,15 @@ void PageRenderCache::Clear()
     while (!m_entries.empty()) Remove(m_entries.begin());
 }
 
-void PageRenderCache::Remove(std::list<Entry>::iterator entry)
+cairo_surface_t* PageRenderCache::Release(std::list<Entry>::iterator entry)
 {
+    cairo_surface_t* image = entry->image;
     m_bytes -= entry->bytes;
-    cairo_surface_destroy(entry->image);
     m_entries.erase(entry);
+    return image;
 }
+
+void PageRenderCache::Remove(std::list<Entry>::iterator entry) { cairo_surface_destroy(Release(entry)); }
 
 void PageRenderCache::EvictOverBudget()
 {

@@ -41,6 +41,16 @@ long DrawsOf(ASInt32 page)
     return std::count_if(gDrawings.begin(), gDrawings.end(), [page](const Drawing& d) { return d.page == page; });
 }
 
+// How often the page's pixels were rendered: its drawings' areas over its own.
+double RendersOf(CVxAVPageView& view, ASInt32 page)
+{
+    const PageData& data = *view.GetPageData(page, true);
+    double area = 0;
+    for (const Drawing& d : gDrawings)
+        if (d.page == page) area += double(d.update.width) * d.update.height;
+    return area / (double(data.deviceWidth) * data.deviceHeight);
+}
+
 // Where the status bar stood when it was last painted.
 wxRect gStatusBarPaintedAt;
 
@@ -159,8 +169,11 @@ TEST_F(PagePaintingTest, TheFirstPictureOfADocumentShowsItsPageNotAWhiteOne)
     View& view = ViewOf(*doc);
     // No idle time has passed: only the first paint can have rendered the page.
     EXPECT_GT(ExpectTheCoresPixels(view), 0) << "the text is in the first picture";
+    ASSERT_GT(view.GetPageData(0, true)->deviceHeight, view.GetClientSize().y) << "the page is taller than the window";
+    EXPECT_LT(RendersOf(view, 0), 0.9) << "the first picture renders only what it shows";
     Settle(view);
-    EXPECT_EQ(DrawsOf(0), 1) << "and the page is not rendered again for the next";
+    EXPECT_DOUBLE_EQ(RendersOf(view, 0), 1.0) << "and the rest of the page when idle, no pixel twice";
+    ExpectTheCoresPixels(view);
 }
 
 TEST_F(PagePaintingTest, WithoutKeptRendersASmallScrollRendersOnlyTheStripItUncovers)
@@ -248,14 +261,14 @@ TEST_F(PagePaintingTest, ARedrawComesFromTheCacheUntilThePagesContentChanges)
 TEST_F(PagePaintingTest, ScrollingBackShowsTheKeptRendersAndAnEditRendersOnlyItsPageAgain)
 {
     View& view = OpenSettled(6);
-    EXPECT_EQ(DrawsOf(0), 1) << "the first page, rendered whole once";
+    EXPECT_DOUBLE_EQ(RendersOf(view, 0), 1.0) << "the first page, rendered whole once";
     view.GoToPage(4, View::kRedrawNow);
     Settle(view);
     ASSERT_GE(view.GetFirstVisiblePage(), 3);
     view.ScrollVertical(View::kTop, 0);
     Settle(view);
     ASSERT_EQ(view.GetFirstVisiblePage(), 0);
-    for (ASInt32 page = 0; page < 6; ++page) EXPECT_LE(DrawsOf(page), 1) << "page " << page << " rendered again";
+    for (ASInt32 page = 0; page < 6; ++page) EXPECT_LE(RendersOf(view, page), 1.0) << "page " << page << " rendered again";
     ExpectTheCoresPixels(view);
 
     // The first page's content becomes a blue rectangle over the whole page.
@@ -265,8 +278,8 @@ TEST_F(PagePaintingTest, ScrollingBackShowsTheKeptRendersAndAnEditRendersOnlyIts
                    cos.Stream("<< >>", "0 0 1 rg 0 0 612 792 re f"));
     VX_ENTRY(gPDModelHFT, PDModel_PageNotifyContentsChanged)(first);
     Settle(view);
-    EXPECT_EQ(DrawsOf(0), 2) << "the changed page is rendered again";
-    EXPECT_EQ(DrawsOf(1), 1) << "the next page keeps its render";
+    EXPECT_DOUBLE_EQ(RendersOf(view, 0), 2.0) << "the changed page is rendered again";
+    EXPECT_DOUBLE_EQ(RendersOf(view, 1), 1.0) << "the next page keeps its render";
     const PageData& page = *view.GetPageData(0, false);
     const wxPoint scroll = view.GetScrollPos();
     EXPECT_EQ(view.PixelAt(page.x - scroll.x + page.deviceWidth / 2, page.y - scroll.y + 20) & 0xFFFFFF, 0x0000FFu)

@@ -4,6 +4,7 @@
 #include <wx/scrolbar.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "CVxAVPageViewScrollBar.h"
@@ -21,10 +22,15 @@ namespace {
 
 PDModel_PageDrawWithParams_Proc gCoreDraw = nullptr;
 std::vector<ASInt32> gDrawnPages;
+// The pixels rendered of each page.
+std::map<ASInt32, double> gDrawnArea;
 
 void CountingDraw(PDPage page, PDDrawParams* params)
 {
-    gDrawnPages.push_back(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page));
+    const ASInt32 number = VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page);
+    gDrawnPages.push_back(number);
+    const ASDoubleRect& r = params->updateRect;
+    gDrawnArea[number] += (r.right - r.left) * (r.bottom - r.top);
     gCoreDraw(page, params);
 }
 
@@ -63,6 +69,7 @@ TEST_F(PageViewTest, ThePageIsRenderedOnceOnWhiteWithTheBackgroundAroundIt)
     gCoreDraw = VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams);
     gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(&CountingDraw);
     gDrawnPages.clear();
+    gDrawnArea.clear();
     CVxAVDoc* doc = Open(TextPdf("hello.pdf", {"Hello Velox", "Second page"}));
     ASSERT_NE(doc, nullptr);
     CVxAVPageView& view = ViewOf(*doc);
@@ -71,11 +78,11 @@ TEST_F(PageViewTest, ThePageIsRenderedOnceOnWhiteWithTheBackgroundAroundIt)
     gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(gCoreDraw);
     ASSERT_FALSE(gDrawnPages.empty());
     EXPECT_EQ(gDrawnPages.front(), 0) << "the page shown first";
-    EXPECT_EQ(std::count(gDrawnPages.begin(), gDrawnPages.end(), 0), 1) << "page 1 drawn more than once";
-    EXPECT_LE(std::count(gDrawnPages.begin(), gDrawnPages.end(), 1), 1) << "the next page, once, ahead of time";
-
     // Fit width: the page spans the window but for the margins and the scroll bar's room.
     const PageData& page = *view.GetPageData(0, false);
+    const double pageArea = double(page.deviceWidth) * page.deviceHeight;
+    EXPECT_DOUBLE_EQ(gDrawnArea[0], pageArea) << "page 1 drawn whole, no pixel twice";
+    EXPECT_LE(gDrawnArea[1], pageArea) << "the next page, once, ahead of time";
     EXPECT_EQ(view.GetZoomType(), 2);
     EXPECT_EQ(page.deviceWidth, static_cast<ASInt32>(612 * view.GetZoom() * view.GetDPI().x / 72));
     EXPECT_NEAR(page.deviceWidth, view.GetClientSize().x - 16 - 8, 1);
