@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <iterator>
+#include <optional>
 
 #include <unistd.h>
 
@@ -43,6 +44,7 @@
 #include "CVxRecentFileList.h"
 #include "CVxUpdateCheck.h"
 #include "CVxVisualManagerVelox2013.h"
+#include "RibbonLayoutBatch.h"
 #include "CommandLineText.h"
 #include "Cos/CQzCosObj.h"
 #include "CrashReporter.h"
@@ -426,6 +428,9 @@ void CVxAVApp::LoadAccelerators()
 
 void CVxAVApp::LoadPlugins()
 {
+    // Plug-ins add their ribbon elements one by one: the ribbon is laid out once, after them.
+    std::optional<vx::ribbon::RibbonLayoutBatch> batch;
+    if (auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame)) batch.emplace(frame->GetRibbon());
     m_loaderHost = std::make_unique<HostPluginLoaderHost>();
     Commands().On(CVxAutoPluginLoader::kPluginsLoadedCommand, [this](const vx::fw::CommandEvent&) { OnPluginsLoaded(); });
     QZ_GUARDED(kSource, kInitInstance, [this] {

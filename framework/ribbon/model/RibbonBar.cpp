@@ -1,6 +1,7 @@
 #include "RibbonBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "RibbonCommandTarget.h"
 #include "RibbonMetrics.h"
@@ -419,7 +420,17 @@ void RibbonBar::SetCaptionIcon(RibbonImage icon)
 
 void RibbonBar::ForceRecalcLayout()
 {
-    if (m_observer) m_observer->OnRibbonLayoutChanged();
+    if (m_layoutHolds > 0) m_layoutHeld = true;
+    else if (m_observer) m_observer->OnRibbonLayoutChanged();
+}
+
+void RibbonBar::HoldLayouts(bool hold)
+{
+    if (hold) {
+        ++m_layoutHolds;
+        return;
+    }
+    if (m_layoutHolds > 0 && --m_layoutHolds == 0 && std::exchange(m_layoutHeld, false)) ForceRecalcLayout();
 }
 
 RibbonHit RibbonBar::HitTest(RibbonPoint point)

@@ -105,7 +105,10 @@ public:
 
     // Lays everything out for the width; answers the height the bar needs.
     int RecalcLayout(RibbonCanvas& canvas, int width);
+    // Asks the observer to lay the bar out again, at once or, while layouts are held, when the
+    // last hold ends (see RibbonLayoutBatch).
     void ForceRecalcLayout();
+    void HoldLayouts(bool hold);
     int GetHeight() const { return m_height; }
     const RibbonRect& GetTabRowRect() const { return m_tabRow; }
     const RibbonRect& GetMinimizeButtonRect() const { return m_minimizeRect; }
@@ -163,6 +166,8 @@ private:
     std::vector<std::uint32_t> m_nonPermitted;
     RibbonCommandTarget* m_target = nullptr;
     RibbonBarObserver* m_observer = nullptr;
+    int m_layoutHolds = 0;
+    bool m_layoutHeld = false;
     std::function<void()> m_backstageHandler;
     std::wstring m_captionText;
     RibbonImage m_captionIcon;

@@ -5,6 +5,7 @@
 #include "RibbonBar.h"
 #include "RibbonButtonsGroup.h"
 #include "RibbonCheckBox.h"
+#include "RibbonLayoutBatch.h"
 #include "RibbonSeparator.h"
 
 namespace vx::ribbon {
@@ -183,18 +184,39 @@ TEST(RibbonBarModel, CommandsRouteThroughTargetUnlessNotPermitted)
     EXPECT_TRUE(save->IsEnabled());
 }
 
-// Records which elements the bar reports gone.
-class GoneObserver : public RibbonBarObserver {
+// Records which elements the bar reports gone and how often it asked for a layout.
+class RecordingObserver : public RibbonBarObserver {
 public:
     void OnRibbonInvalidate(const RibbonRect&) override {}
-    void OnRibbonLayoutChanged() override {}
+    void OnRibbonLayoutChanged() override { ++layouts; }
     void OnRibbonElementGone(RibbonElement& element) override { gone.push_back(&element); }
     std::vector<RibbonElement*> gone;
+    int layouts = 0;
 };
+
+TEST(RibbonBarModel, LayoutsAskedForInABatchComeAsOneAtItsEnd)
+{
+    RecordingObserver observer;
+    RibbonBar bar;
+    bar.SetObserver(&observer);
+    {
+        RibbonLayoutBatch outer(bar);
+        {
+            RibbonLayoutBatch inner(bar);
+            for (int i = 0; i < 5; ++i) bar.ForceRecalcLayout();
+        }
+        EXPECT_EQ(observer.layouts, 0) << "the outer batch still holds them";
+    }
+    EXPECT_EQ(observer.layouts, 1);
+    { RibbonLayoutBatch unused(bar); }
+    EXPECT_EQ(observer.layouts, 1) << "a batch nothing asked in lays nothing out";
+    bar.ForceRecalcLayout();
+    EXPECT_EQ(observer.layouts, 2) << "outside a batch, at once";
+}
 
 TEST(RibbonBarModel, DestroyedElementsAreReportedToTheView)
 {
-    GoneObserver observer;  // outlives the bar, which tells it when it goes
+    RecordingObserver observer;  // outlives the bar, which tells it when it goes
     RibbonBar bar;
     bar.SetObserver(&observer);
     RibbonPanel* panel = bar.AddCategory(L"Home")->AddPanel(L"P");

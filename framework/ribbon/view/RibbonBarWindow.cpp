@@ -88,6 +88,7 @@ void RibbonBarWindow::RecalcLayout()
     WxRibbonCanvas canvas(dc);
     const int width = std::max(GetClientSize().x, 1);
     const int height = m_bar.RecalcLayout(canvas, width);
+    m_laidWidth = width;
     m_laying = false;
     UpdateDropWindow();
     SyncNativeEdits();
@@ -203,7 +204,8 @@ void RibbonBarWindow::OnPaint(wxPaintEvent&)
 
 void RibbonBarWindow::OnSize(wxSizeEvent& event)
 {
-    RecalcLayout();
+    // The layout follows the width alone; the height is the layout's own.
+    if (std::max(GetClientSize().x, 1) != m_laidWidth) RecalcLayout();
     event.Skip();
 }
 

@@ -135,6 +135,8 @@ private:
     wxTimer m_toolTipTimer;
     wxTimer m_repeatTimer;
     int m_barHeight = 0;
+    // The width of the last layout.
+    int m_laidWidth = 0;
     bool m_laying = false;
     bool m_barGone = false;
     static inline bool s_extendedToolTips = true;
