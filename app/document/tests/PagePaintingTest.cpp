@@ -176,6 +176,20 @@ TEST_F(PagePaintingTest, TheFirstPictureOfADocumentShowsItsPageNotAWhiteOne)
     ExpectTheCoresPixels(view);
 }
 
+TEST_F(PagePaintingTest, AScrollBeforeTheRestOfTheFirstPageIsRenderedShowsTheRestWhenItComes)
+{
+    CVxAVDoc* doc = Open(TextPdf("rest.pdf", {"The top of the page", "The next page"}));
+    ASSERT_NE(doc, nullptr);
+    View& view = ViewOf(*doc);
+    ASSERT_LT(RendersOf(view, 0), 1.0) << "the first picture renders only what it shows";
+    // Down into the part of the first page not rendered yet, before any idle time.
+    view.ScrollVertical(View::kPageDown, 0);
+    view.Update();
+    Settle(view);
+    ExpectTheCoresPixels(view);
+    EXPECT_DOUBLE_EQ(RendersOf(view, 0), 1.0) << "no pixel of the page twice";
+}
+
 TEST_F(PagePaintingTest, WithoutKeptRendersASmallScrollRendersOnlyTheStripItUncovers)
 {
     View& view = OpenSettled(3);
