@@ -267,18 +267,20 @@ void DrawOutline(cairo_t* cr, const wxRect& page)
     cairo_restore(cr);
 }
 
-// The parts of `shown` that `cached` does not cover: above, below, left, right.
+// The parts of `shown` that `cached` does not cover, none over another: above, below, and left
+// and right beside it.
 std::vector<wxRect> Uncovered(const wxRect& shown, const wxRect& cached)
 {
     if (cached.IsEmpty()) return {shown};
     std::vector<wxRect> strips;
     const int left = shown.x, top = shown.y, right = shown.x + shown.width, bottom = shown.y + shown.height;
-    const int coveredLeft = cached.x, coveredTop = cached.y;
-    const int coveredRight = cached.x + cached.width, coveredBottom = cached.y + cached.height;
+    const int coveredLeft = cached.x, coveredTop = std::max(cached.y, top);
+    const int coveredRight = cached.x + cached.width, coveredBottom = std::min(cached.y + cached.height, bottom);
     if (top < coveredTop) strips.emplace_back(wxPoint(left, top), wxPoint(right - 1, coveredTop - 1));
     if (coveredBottom < bottom) strips.emplace_back(wxPoint(left, coveredBottom), wxPoint(right - 1, bottom - 1));
-    if (left < coveredLeft) strips.emplace_back(wxPoint(left, top), wxPoint(coveredLeft - 1, bottom - 1));
-    if (coveredRight < right) strips.emplace_back(wxPoint(coveredRight, top), wxPoint(right - 1, bottom - 1));
+    if (coveredTop >= coveredBottom) return strips;
+    if (left < coveredLeft) strips.emplace_back(wxPoint(left, coveredTop), wxPoint(coveredLeft - 1, coveredBottom - 1));
+    if (coveredRight < right) strips.emplace_back(wxPoint(coveredRight, coveredTop), wxPoint(right - 1, coveredBottom - 1));
     return strips;
 }
 
