@@ -81,9 +81,9 @@ private:
     void OnLeave(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnIdle(wxIdleEvent& event);
-    // The caption area shows the frame's title, active state and icon as they are now.
-    // True when a command's state changed.
+    // Brings the command states and the caption up to date; true when a command's state changed.
     bool SyncWithFrame();
+    // The caption area shows the frame's title, active state and icon as they are now.
     void FollowFrameCaption();
     void OnToolTipTimer(wxTimerEvent& event);
     void OnRepeatTimer(wxTimerEvent& event);
