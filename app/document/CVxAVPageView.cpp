@@ -1823,7 +1823,7 @@ PageData* CVxAVPageView::NextPageToRender() const
     const auto sizeOf = [](const PageData& page) { return wxSize(page.deviceWidth, page.deviceHeight); };
     const auto wanted = [&](ASInt32 index) -> PageData* {
         PageData* page = m_pages[index].get();
-        const bool missing = !page->failed && m_renderCache.Keeps(sizeOf(*page)) && !m_renderCache.Has(RenderKey(*page));
+        const bool missing = IsKeepable(*page) && !m_renderCache.Has(RenderKey(*page));
         return missing ? page : nullptr;
     };
     std::size_t visibleBytes = 0;
@@ -1871,15 +1871,19 @@ void CVxAVPageView::RenderVisiblePages()
     }
 }
 
+bool CVxAVPageView::IsKeepable(const PageData& page) const
+{
+    return !page.failed && m_renderCache.Keeps(wxSize(page.deviceWidth, page.deviceHeight));
+}
+
 PageData* CVxAVPageView::NextPageToShow() const
 {
     if (!m_storageBuilt || m_firstVisiblePage < 0 || m_lastVisiblePage >= PageRecordCount()) return nullptr;
     const wxRect shown = BufferArea();
     for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
         PageData* page = m_pages[index].get();
-        const wxSize size(page->deviceWidth, page->deviceHeight);
-        if (!page->failed && m_renderCache.Keeps(size) && !m_renderCache.Holds(RenderKey(*page)) &&
-            shown.Intersects(wxRect(wxPoint(page->x, page->y), size)))
+        if (IsKeepable(*page) && !m_renderCache.Holds(RenderKey(*page)) &&
+            shown.Intersects(wxRect(page->x, page->y, page->deviceWidth, page->deviceHeight)))
             return page;
     }
     return nullptr;
@@ -1937,9 +1941,9 @@ wxRect CVxAVPageView::RenderStep(PageData& page, const wxRect& wanted)
         cairo_surface_destroy(image);
     m_cancelDrawing = false;
     RunDeferredChanges();
-    if (!kept || parts.empty()) return {};
-    wxRect fresh = parts.front();
-    for (const wxRect& part : parts) fresh.Union(part);
+    wxRect fresh;
+    if (kept)
+        for (const wxRect& part : parts) fresh.Union(part);
     return fresh;
 }
 

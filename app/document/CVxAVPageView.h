@@ -402,7 +402,8 @@ private:
     // The next page to render whole: a visible one, else one next to them that fits beside them;
     // null when there is none.
     PageData* NextPageToRender() const;
-    // Renders one page whole into the cache; true when there may be more to render.
+    // Renders the next page, or the rest of one kept in part, into the cache; true when there may
+    // be more to render.
     bool RenderNextPage();
     // Measures the page when it was not yet, else renders the wanted part of it (page pixels)
     // into the cache, or the rest of a page kept in part; the part rendered and now kept, empty
@@ -412,6 +413,8 @@ private:
     wxRect BufferArea() const;
     // Renders what shows of the visible pages before the view's first picture.
     void RenderVisiblePages();
+    // A page that can be rendered whole into the cache: it can be read and is not too large.
+    bool IsKeepable(const PageData& page) const;
     // A visible page that shows and has no render kept, whole or in part; null when none.
     PageData* NextPageToShow() const;
     void OnIdle(wxIdleEvent& event);

@@ -24,11 +24,12 @@ wxRect WxRibbonCanvas::ToWx(const RibbonRect& rect) { return {rect.left, rect.to
 
 wxImage WxRibbonCanvas::ToWxImage(const RibbonImage& image)
 {
-    wxImage out(image.width, image.height, false);
+    const size_t size = static_cast<size_t>(image.width) * image.height, count = std::min(image.pixels.size(), size);
+    // Cleared only when the pixel list does not fill it.
+    wxImage out(image.width, image.height, count < size);
     out.InitAlpha();
     unsigned char* rgb = out.GetData();
     unsigned char* alpha = out.GetAlpha();
-    const size_t count = std::min(image.pixels.size(), static_cast<size_t>(image.width) * image.height);
     for (size_t i = 0; i < count; ++i) {
         const std::uint32_t argb = image.pixels[i];
         *rgb++ = (argb >> 16) & 0xFF;
