@@ -8,6 +8,9 @@ BUILD ?= build
 RUN_BUILD ?= build-run
 JOBS  ?= $(shell nproc)
 FUZZ_SECONDS ?= 1800
+# The test display. Without -noreset the server resets each time its last client leaves and drops
+# a client still connecting then: a program a test starts fails to open the display.
+XVFB_RUN = xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"
 # 0: a new seed each run; CI fixes one, so that its minute takes the same path each time.
 FUZZ_SEED ?= 0
 FUZZ_DIR = $(BUILD)/fuzz
@@ -38,7 +41,7 @@ run: run-build
 	$(RUN_BUILD)/bin/VeloxPDF $(FILE)
 
 test: build
-	cd $(BUILD) && xvfb-run -a -s "-screen 0 1600x1200x24" ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(XVFB_RUN) ctest --output-on-failure -j $(JOBS)
 
 # New inputs go to the build folder's corpus; the seed corpus in the tree stays as committed. Each
 # target gets an equal share of the seconds; all run even when one fails.
@@ -56,4 +59,4 @@ bench:
 	@bash scripts/setup.sh --bench
 	@test -f $(RUN_BUILD)/build.ninja || cmake -S . -B $(RUN_BUILD) -G Ninja
 	@cmake --build $(RUN_BUILD) -j $(JOBS) --target $(BENCHES)
-	cd $(RUN_BUILD)/bench && for b in $(BENCHES); do xvfb-run -a -s "-screen 0 1600x1200x24" ./$$b || exit 1; done
+	cd $(RUN_BUILD)/bench && for b in $(BENCHES); do $(XVFB_RUN) ./$$b || exit 1; done

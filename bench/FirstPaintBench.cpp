@@ -1,5 +1,5 @@
 // Start-up as a new user meets it, on the X display of DISPLAY (run under
-// xvfb-run -a -s "-screen 0 1600x1200x24"): the time from exec to the window fully painted.
+// xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"): the time from exec to the window fully painted.
 // "Fully painted" is a program's settled picture, taken once per program (nothing drawn for a
 // while after its first drawing); each timed start then waits until the screen equals it. An
 // iteration is a round: every program starts once, in an order that rotates from round to

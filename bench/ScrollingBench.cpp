@@ -1,5 +1,5 @@
 // Scrolling as a user meets it, on the X display of DISPLAY (run under
-// xvfb-run -a -s "-screen 0 1600x1200x24"): VeloxPDF, qpdfview and Evince each open the same
+// xvfb-run -a -s "-screen 0 1600x1200x24 -noreset"): VeloxPDF, qpdfview and Evince each open the same
 // 200-page text document in a window that covers the screen, and Page Down is pressed until the
 // document ends, each press once the screen has been still for a while. A frame is the time
 // from the press to the last drawing it caused. Printed for each program: the median and 99th
