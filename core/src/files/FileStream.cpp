@@ -14,6 +14,9 @@ namespace vx::core {
 struct FileStream::State {
     CoreFile* file;
     int descriptor;
+    // Where the buffer's bytes lie in the file, and how many there are.
+    int64_t bufferStart;
+    size_t buffered;
     unsigned char buffer[16384];
 };
 
@@ -26,6 +29,8 @@ fz_stream* FileStream::New(fz_context* ctx, CoreFile* file, int descriptor)
     State* state = fz_malloc_struct(ctx, State);
     state->file = file;
     state->descriptor = descriptor;
+    state->bufferStart = 0;
+    state->buffered = 0;
     fz_stream* stream = fz_new_stream(ctx, state, &Next, &Drop);
     stream->seek = &Seek;
     return stream;
@@ -44,6 +49,8 @@ int FileStream::Next(fz_context* ctx, fz_stream* stream, size_t)
     auto* state = static_cast<State*>(stream->state);
     size_t read = ReadAt(*state, stream->pos);
     if (read == kFailed) fz_throw(ctx, FZ_ERROR_GENERIC, "the file system failed to read");
+    state->bufferStart = stream->pos;
+    state->buffered = read;
     stream->rp = state->buffer;
     stream->wp = state->buffer + read;
     stream->pos += static_cast<int64_t>(read);
@@ -57,7 +64,18 @@ void FileStream::Seek(fz_context* ctx, fz_stream* stream, int64_t offset, int wh
     if (whence == SEEK_END) base = Length(*state);
     if (base < 0) fz_throw(ctx, FZ_ERROR_GENERIC, "the file system failed to give the length");
     if (base + offset < 0) fz_throw(ctx, FZ_ERROR_GENERIC, "seek before the start of the file");
-    stream->pos = base + offset;
+    const int64_t target = base + offset;
+    // MuPDF seeks from object to object, mostly within a few kilobytes: a file's stream serves a
+    // seek into what it read last from its buffer. A descriptor's stream may read back what is
+    // still being written, so it reads again.
+    if (state->file && target >= state->bufferStart &&
+        target - state->bufferStart < static_cast<int64_t>(state->buffered)) {
+        stream->rp = state->buffer + (target - state->bufferStart);
+        stream->wp = state->buffer + state->buffered;
+        stream->pos = state->bufferStart + static_cast<int64_t>(state->buffered);
+        return;
+    }
+    stream->pos = target;
     stream->rp = stream->wp = state->buffer;
 }
 
