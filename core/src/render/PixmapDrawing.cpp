@@ -75,9 +75,11 @@ ASErrorCode PixmapDrawing::RunInto(fz_context* ctx, fz_pixmap* pixmap, CancelPol
     fz_cookie cookie{};
     ASErrorCode code = MuPdfCall::Run(ctx, [&] {
         draw = fz_new_draw_device(ctx, fz_identity, pixmap);
-        cancellable = CancellableDevice::New(ctx, draw, &poll, &cookie, thin);
-        content(cancellable, &cookie);
-        fz_close_device(ctx, cancellable);
+        // Nothing to ask and nothing to thin: the drawing goes straight to the draw device.
+        if (poll.CanStop() || thin) cancellable = CancellableDevice::New(ctx, draw, &poll, &cookie, thin);
+        fz_device* device = cancellable ? cancellable : draw;
+        content(device, &cookie);
+        fz_close_device(ctx, device);
     });
     fz_drop_device(ctx, cancellable);
     fz_drop_device(ctx, draw);

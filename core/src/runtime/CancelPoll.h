@@ -16,6 +16,8 @@ public:
     CancelPoll(PDCancelProc proc, void* clientData) : m_proc(proc), m_clientData(clientData) {}
 
     bool ShouldStop() noexcept;
+    // Whether there is a procedure to ask at all.
+    bool CanStop() const { return m_proc != nullptr; }
     bool Stopped() const { return m_stopped; }
     // The core code of an exception the procedure threw, or 0.
     ASErrorCode PendingError() const { return m_pendingError; }
