@@ -13,7 +13,7 @@ class BareApplication : public vx::fw::Application {
 public:
     bool OnInit() override
     {
-        (new vx::fw::MainFrame(L"bare", wxSize(800, 900)))->Show();
+        (new vx::fw::MainFrame(L"bare"))->Show();
         return true;
     }
 };

@@ -97,7 +97,7 @@ bool IsPageViewRoute(CVxAVFrameRoute route)
 }  // namespace
 
 CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
-    : MainFrame(title, wxSize(1000, 900)), m_colorScheme(CVxAVColorScheme::ReadStored())
+    : MainFrame(title), m_colorScheme(CVxAVColorScheme::ReadStored())
 {
     TheHostApplication().mainWindow = reinterpret_cast<HWND>(static_cast<wxWindow*>(this));
     ApplyColorScheme();

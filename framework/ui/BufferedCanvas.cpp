@@ -61,11 +61,14 @@ void BufferedCanvas::MatchBufferToWindow(cairo_surface_t* window)
         cairo_surface_destroy(matched);
         return;
     }
-    cairo_t* copy = cairo_create(matched);
-    cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(copy, m_buffer, 0, 0);
-    cairo_paint(copy);
-    cairo_destroy(copy);
+    // A buffer that is all stale, as at the first paint, holds nothing worth copying.
+    if (m_stale.Contains(wxRect(m_bufferSize)) != wxInRegion) {
+        cairo_t* copy = cairo_create(matched);
+        cairo_set_operator(copy, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(copy, m_buffer, 0, 0);
+        cairo_paint(copy);
+        cairo_destroy(copy);
+    }
     cairo_surface_destroy(m_buffer);
     m_buffer = matched;
 }

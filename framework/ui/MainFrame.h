@@ -26,7 +26,8 @@ public:
     static constexpr const wchar_t* FullScreenTable = L"fullscreen";
     using DropHandler = std::function<void(const std::vector<std::wstring>& paths)>;
 
-    MainFrame(const std::wstring& programTitle, const wxSize& size = wxSize(1000, 750));
+    // The default is the program's size at its first start.
+    MainFrame(const std::wstring& programTitle, const wxSize& size = wxSize(1000, 900));
     ~MainFrame() override;
 
     DocumentGroupArea* Groups() const { return m_groups; }
