@@ -250,6 +250,24 @@ TEST_F(Render, NewContentsAreDrawnOnceTheCoreIsToldTheyChanged)
     EXPECT_TRUE(Near(after.At(35, 165), kGreen));
 }
 
+// A kept list outlives edits that leave the page's transform as it was, and is made again once
+// an edit changes what the page inherits: here contents replaced with no word to the core show
+// only after the parent's rotation changed.
+TEST_F(Render, KeptListIsMadeAgainWhenAnEditTurnsThePagesParent)
+{
+    Surface before, cached, after;
+    DrawToWindow(before);
+    CosObj pageDict = VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(page);
+    VX_ENTRY(cos, COS_DictPut)(pageDict, session.AtomOf("Contents"), Form());  // a green fill over the page
+    DrawToWindow(cached);
+    CosObj parent = Member(pageDict, "Parent");
+    VX_ENTRY(cos, COS_DictPut)(parent, session.AtomOf("Rotate"), VX_ENTRY(cos, COS_NewInteger)(VX_ENTRY(cos, COS_ObjGetDoc)(parent), 0, 90));
+    DrawToWindow(after);
+    EXPECT_TRUE(Near(before.At(35, 165), kRed));
+    EXPECT_TRUE(Near(cached.At(35, 165), kRed));
+    EXPECT_TRUE(Near(after.At(35, 165), kGreen));
+}
+
 // The media box is moved by the COS layer, with no word to the core: the page's drawing follows
 // the box, not the one it was first drawn with.
 TEST_F(Render, PageDrawnAgainAfterItsBoxMovedFollowsTheNewBox)

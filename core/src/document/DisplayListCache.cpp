@@ -16,11 +16,12 @@ bool SameMatrix(const fz_matrix& a, const fz_matrix& b)
 }
 }  // namespace
 
-fz_display_list* DisplayListCache::Get(fz_context* ctx, pdf_page* page, fz_matrix pageCtm, CancelPoll& poll)
+fz_display_list* DisplayListCache::Get(fz_context* ctx, pdf_page* page, unsigned long edition, fz_matrix& pageCtm,
+                                       CancelPoll& poll)
 {
     int pageObject = pdf_to_num(ctx, page->obj);
     auto found = Find(pageObject);
-    if (found != m_entries.end() && SameMatrix(found->pageCtm, pageCtm)) {
+    if (Shows(ctx, page, edition, found, pageCtm)) {
         std::rotate(found, found + 1, m_entries.end());
         return m_entries.back().list;
     }
@@ -28,7 +29,7 @@ fz_display_list* DisplayListCache::Get(fz_context* ctx, pdf_page* page, fz_matri
     m_entries.reserve(kKept + 1);
     fz_display_list* list = Record(ctx, page, poll);
     if (!list) return nullptr;
-    m_entries.push_back(Entry{pageObject, pageCtm, list});
+    m_entries.push_back(Entry{pageObject, pageCtm, edition, list});
     if (m_entries.size() > kKept) {
         fz_drop_display_list(ctx, m_entries.front().list);
         m_entries.erase(m_entries.begin());
@@ -36,10 +37,34 @@ fz_display_list* DisplayListCache::Get(fz_context* ctx, pdf_page* page, fz_matri
     return list;
 }
 
-fz_display_list* DisplayListCache::Kept(fz_context* ctx, pdf_page* page, fz_matrix pageCtm)
+fz_display_list* DisplayListCache::Kept(fz_context* ctx, pdf_page* page, unsigned long edition, fz_matrix& pageCtm)
 {
     auto found = Find(pdf_to_num(ctx, page->obj));
-    return found != m_entries.end() && SameMatrix(found->pageCtm, pageCtm) ? found->list : nullptr;
+    return Shows(ctx, page, edition, found, pageCtm) ? found->list : nullptr;
+}
+
+// Working the transform out looks up the page's boxes and rotation, walking its ancestors for what
+// it inherits: a noticeable share of drawing a small page from its kept list, so it is done again
+// only after the document changed.
+bool DisplayListCache::Shows(fz_context* ctx, pdf_page* page, unsigned long edition,
+                             std::vector<Entry>::iterator found, fz_matrix& pageCtm)
+{
+    if (found != m_entries.end() && found->edition == edition) {
+        pageCtm = found->pageCtm;
+        return true;
+    }
+    pageCtm = Transform(ctx, page);
+    if (found == m_entries.end() || !SameMatrix(found->pageCtm, pageCtm)) return false;
+    found->edition = edition;
+    return true;
+}
+
+fz_matrix DisplayListCache::Transform(fz_context* ctx, pdf_page* page)
+{
+    fz_matrix pageCtm = fz_identity;
+    ASErrorCode code = MuPdfCall::Run(ctx, [&] { pdf_page_transform(ctx, page, nullptr, &pageCtm); });
+    if (code) CoreErrors::Raise(code);
+    return pageCtm;
 }
 
 fz_display_list* DisplayListCache::Record(fz_context* ctx, pdf_page* page, CancelPoll& poll)

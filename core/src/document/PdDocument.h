@@ -54,6 +54,9 @@ public:
     void ForgetStamp() { m_stamp = FileStamp{}; }
     // MuPDF repairs when it opens the file, or later when an object first fails to read.
     bool WasRepaired();
+    // Moves on whenever what the document's objects say may have changed: an edit, or MuPDF
+    // repairing the file as it read on. What is worked out from the objects is kept for an edition.
+    unsigned long Edition() { return m_flags.Changes() << 1 | (WasRepaired() ? 1 : 0); }
     std::recursive_mutex& Mutex() { return m_mutex; }
     pdf_document* Pdf() { return m_pdf; }
     CosHandleTable& Handles() { return m_handles; }

@@ -95,23 +95,13 @@ ASInt32 PdPage::Rotate()
 
 fz_display_list* PdPage::DisplayList(fz_context* ctx, fz_matrix& userToList, CancelPoll* poll)
 {
-    userToList = PageTransform(ctx);
     CancelPoll never(nullptr, nullptr);
-    return m_doc.Lists().Get(ctx, m_page, userToList, poll ? *poll : never);
+    return m_doc.Lists().Get(ctx, m_page, m_doc.Edition(), userToList, poll ? *poll : never);
 }
 
 fz_display_list* PdPage::KeptDisplayList(fz_context* ctx, fz_matrix& userToList)
 {
-    userToList = PageTransform(ctx);
-    return m_doc.Lists().Kept(ctx, m_page, userToList);
-}
-
-fz_matrix PdPage::PageTransform(fz_context* ctx)
-{
-    fz_matrix pageCtm = fz_identity;
-    ASErrorCode code = MuPdfCall::Run(ctx, [&] { pdf_page_transform(ctx, m_page, nullptr, &pageCtm); });
-    if (code) CoreErrors::Raise(code);
-    return pageCtm;
+    return m_doc.Lists().Kept(ctx, m_page, m_doc.Edition(), userToList);
 }
 
 void PdPage::SetBox(pdf_obj* key, const ASDoubleRect& box)

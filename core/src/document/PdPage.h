@@ -55,7 +55,6 @@ public:
 private:
     friend class PdDocument;  // frees the pages left acquired when the core ends
     ~PdPage();
-    fz_matrix PageTransform(fz_context* ctx);
 
     PdDocument& m_doc;
     int m_index;

@@ -97,7 +97,11 @@ void PageTree::Change(PdDocument& doc, ASInt16 kind, int first, int last, int ch
         fz_context* ctx = doc.Context();
         ASErrorCode code = MuPdfCall::Run(ctx, [&] { change(ctx, progress); });
         doc.RenumberPages();
-        if (code) CoreErrors::Raise(code);
+        if (code) {
+            // Part of the tree may have moved, and with it what the pages inherit.
+            doc.Lists().Clear(ctx);
+            CoreErrors::Raise(code);
+        }
         doc.Flags().MarkChanged();
     }
     notifications.Broadcast<PDDocPagesChangedProc>(kPDDocPagesChanged, doc.Handle(), ASInt32(kind), first,
