@@ -4,6 +4,7 @@
 #include <mupdf/pdf.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "CoreSession.h"
 #include "VxErrors.h"
@@ -148,6 +149,21 @@ protected:
         return Member(Member(Member(pageDict, "Resources"), "XObject"), "Fm");
     }
     PDAnnot Annot(int index) { return VX_ENTRY(session.pdModel, PDModel_PageGetAnnot)(page, index); }
+    // Contents replaced with no word to the core (a green fill over the page) are drawn only once
+    // `change` has made the kept list go.
+    void ExpectNewContentsShownOnlyAfter(const std::function<void()>& change)
+    {
+        Surface before, cached, after;
+        DrawToWindow(before);
+        CosObj pageDict = VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(page);
+        VX_ENTRY(cos, COS_DictPut)(pageDict, session.AtomOf("Contents"), Form());
+        DrawToWindow(cached);
+        change();
+        DrawToWindow(after);
+        EXPECT_TRUE(Near(before.At(35, 165), kRed));
+        EXPECT_TRUE(Near(cached.At(35, 165), kRed));
+        EXPECT_TRUE(Near(after.At(35, 165), kGreen));
+    }
 
     CoreSession session;
     HFTCell cos;
@@ -238,34 +254,18 @@ TEST_F(Render, OptionalContentContextBelongsToItsDocumentAndHidesAnnotationsOfLa
 
 TEST_F(Render, NewContentsAreDrawnOnceTheCoreIsToldTheyChanged)
 {
-    Surface before, cached, after;
-    DrawToWindow(before);
-    CosObj pageDict = VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(page);
-    VX_ENTRY(cos, COS_DictPut)(pageDict, session.AtomOf("Contents"), Form());  // a green fill over the page
-    DrawToWindow(cached);
-    VX_ENTRY(session.pdModel, PDModel_PageNotifyContentsChanged)(page);
-    DrawToWindow(after);
-    EXPECT_TRUE(Near(before.At(35, 165), kRed));
-    EXPECT_TRUE(Near(cached.At(35, 165), kRed));
-    EXPECT_TRUE(Near(after.At(35, 165), kGreen));
+    ExpectNewContentsShownOnlyAfter([&] { VX_ENTRY(session.pdModel, PDModel_PageNotifyContentsChanged)(page); });
 }
 
-// A kept list outlives edits that leave the page's transform as it was, and is made again once
-// an edit changes what the page inherits: here contents replaced with no word to the core show
-// only after the parent's rotation changed.
+// A kept list outlives edits that leave the page's transform as it was, and is made again once an
+// edit changes what the page inherits.
 TEST_F(Render, KeptListIsMadeAgainWhenAnEditTurnsThePagesParent)
 {
-    Surface before, cached, after;
-    DrawToWindow(before);
-    CosObj pageDict = VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(page);
-    VX_ENTRY(cos, COS_DictPut)(pageDict, session.AtomOf("Contents"), Form());  // a green fill over the page
-    DrawToWindow(cached);
-    CosObj parent = Member(pageDict, "Parent");
-    VX_ENTRY(cos, COS_DictPut)(parent, session.AtomOf("Rotate"), VX_ENTRY(cos, COS_NewInteger)(VX_ENTRY(cos, COS_ObjGetDoc)(parent), 0, 90));
-    DrawToWindow(after);
-    EXPECT_TRUE(Near(before.At(35, 165), kRed));
-    EXPECT_TRUE(Near(cached.At(35, 165), kRed));
-    EXPECT_TRUE(Near(after.At(35, 165), kGreen));
+    ExpectNewContentsShownOnlyAfter([&] {
+        CosObj parent = Member(VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(page), "Parent");
+        CosObj quarter = VX_ENTRY(cos, COS_NewInteger)(VX_ENTRY(cos, COS_ObjGetDoc)(parent), 0, 90);
+        VX_ENTRY(cos, COS_DictPut)(parent, session.AtomOf("Rotate"), quarter);
+    });
 }
 
 // The media box is moved by the COS layer, with no word to the core: the page's drawing follows
