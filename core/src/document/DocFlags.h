@@ -18,7 +18,7 @@ public:
         Set(kPDDocNeedsSave | kPDDocChangedSinceRecoveryCopy);
         ++m_changes;
     }
-    // Counts the changes, so that what is worked out from the document knows when to work again.
+    // Counts the changes; what is worked out from the document goes by PdDocument::Edition.
     unsigned long Changes() const { return m_changes; }
 
     // Whether an incremental save may add a section: MuPDF writes one section per document,

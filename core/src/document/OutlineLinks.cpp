@@ -10,12 +10,12 @@ namespace vx::core {
 bool OutlineLinks::Follows(CosAccess& access, pdf_obj* item, pdf_obj* key)
 {
     fz_context* ctx = access.Ctx();
-    unsigned long changes = access.Document().Flags().Changes();
-    if (changes != m_changes || !m_rootWalked) {
+    unsigned long edition = access.Document().Edition();
+    if (edition != m_edition || !m_rootWalked) {
         m_reached.clear();
         m_items.clear();
         m_rootWalked = false;
-        m_changes = changes;
+        m_edition = edition;
         pdf_obj* root = nullptr;
         access.Call([&] { root = Linked(ctx, pdf_dict_get(ctx, pdf_trailer(ctx, access.Pdf()), PDF_NAME(Root)),
                                         PDF_NAME(Outlines)); });

@@ -28,7 +28,7 @@ private:
     void Walk(CosAccess& access, pdf_obj* start);
     static pdf_obj* Linked(fz_context* ctx, pdf_obj* item, pdf_obj* key);
 
-    unsigned long m_changes = 0;
+    unsigned long m_edition = 0;
     bool m_rootWalked = false;
     std::unordered_set<pdf_obj*> m_reached;
     std::unordered_map<pdf_obj*, Links> m_items;
