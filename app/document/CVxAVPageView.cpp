@@ -267,6 +267,8 @@ void DrawOutline(cairo_t* cr, const wxRect& page)
     cairo_restore(cr);
 }
 
+wxSize DeviceSize(const PageData& page) { return {page.deviceWidth, page.deviceHeight}; }
+
 // The parts of `shown` that `cached` does not cover, none over another: above, below, and left
 // and right beside it.
 std::vector<wxRect> Uncovered(const wxRect& shown, const wxRect& cached)
@@ -1699,7 +1701,7 @@ void CVxAVPageView::PreparePages(cairo_t* working, const wxRect& area, const wxP
         if (!page) continue;
         const wxPoint origin(page->x, page->y);
         const wxRect visible = wxRect(area.GetPosition() + scroll - origin, area.GetSize())
-                                   .Intersect(wxRect(0, 0, page->deviceWidth, page->deviceHeight));
+                                   .Intersect(wxRect(DeviceSize(*page)));
         if (visible.IsEmpty()) continue;
         shown.emplace_back(page, visible);
         covered.emplace_back(visible.GetPosition() + origin - scroll, visible.GetSize());
@@ -1713,7 +1715,7 @@ void CVxAVPageView::PreparePage(cairo_t* working, PageData& page, const wxRect& 
 {
     m_currentPage = page.index;
     const wxPoint origin(page.x, page.y), offset = origin - scroll;
-    DrawOutline(working, wxRect(offset, wxSize(page.deviceWidth, page.deviceHeight)));
+    DrawOutline(working, wxRect(offset, DeviceSize(page)));
     const wxRect shown(visible.GetPosition() + origin, visible.GetSize());
     wxRect cached = m_imageCache.CopyCached(working, shown, scroll);
     if (cached == shown) return;
@@ -1789,13 +1791,13 @@ void CVxAVPageView::DrawOverPages(const wxRect& area, const wxPoint& scroll)
 
 PageRenderCache::Key CVxAVPageView::RenderKey(const PageData& page) const
 {
-    return {page.index, wxSize(page.deviceWidth, page.deviceHeight), m_rotation, m_renderCache.Generation()};
+    return {page.index, DeviceSize(page), m_rotation, m_renderCache.Generation()};
 }
 
 bool CVxAVPageView::CopyRendered(cairo_t* working, const PageData& page, const wxPoint& offset,
                                  const std::vector<wxRect>& regions)
 {
-    if (page.failed || !m_renderCache.Keeps(wxSize(page.deviceWidth, page.deviceHeight))) return false;
+    if (!IsKeepable(page)) return false;
     wxRect rendered;
     cairo_surface_t* image = m_renderCache.Find(RenderKey(page), &rendered);
     // A render kept in part serves only what it holds.
@@ -1820,7 +1822,6 @@ bool CVxAVPageView::CopyRendered(cairo_t* working, const PageData& page, const w
 PageData* CVxAVPageView::NextPageToRender() const
 {
     if (!m_storageBuilt || m_firstVisiblePage < 0 || m_lastVisiblePage >= PageRecordCount()) return nullptr;
-    const auto sizeOf = [](const PageData& page) { return wxSize(page.deviceWidth, page.deviceHeight); };
     const auto wanted = [&](ASInt32 index) -> PageData* {
         PageData* page = m_pages[index].get();
         const bool missing = IsKeepable(*page) && !m_renderCache.Has(RenderKey(*page));
@@ -1829,13 +1830,13 @@ PageData* CVxAVPageView::NextPageToRender() const
     std::size_t visibleBytes = 0;
     for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
         if (PageData* page = wanted(index)) return page;
-        visibleBytes += PageRenderCache::BytesOf(sizeOf(*m_pages[index]));
+        visibleBytes += PageRenderCache::BytesOf(DeviceSize(*m_pages[index]));
     }
     // Ahead of the next Page Down or Page Up: only beside the visible pages, never instead of them.
     for (const ASInt32 index : {m_lastVisiblePage + 1, m_firstVisiblePage - 1}) {
         if (index < 0 || index >= PageRecordCount()) continue;
         PageData* page = wanted(index);
-        if (page && visibleBytes + PageRenderCache::BytesOf(sizeOf(*page)) <= m_renderCache.Budget()) return page;
+        if (page && visibleBytes + PageRenderCache::BytesOf(DeviceSize(*page)) <= m_renderCache.Budget()) return page;
     }
     return nullptr;
 }
@@ -1852,7 +1853,7 @@ bool CVxAVPageView::RenderNextPage()
 {
     PageData* page = NextPageToRender();
     if (!page) return false;
-    const wxRect fresh = RenderStep(*page, wxRect(wxSize(page->deviceWidth, page->deviceHeight)));
+    const wxRect fresh = RenderStep(*page, wxRect(DeviceSize(*page)));
     if (!fresh.IsEmpty() && page->index >= m_firstVisiblePage && page->index <= m_lastVisiblePage)
         InvalidateBuffer(wxRect(fresh.GetPosition() + wxPoint(page->x, page->y) - m_scrollState.GetPos(), fresh.GetSize()));
     return true;
@@ -1866,14 +1867,14 @@ void CVxAVPageView::RenderVisiblePages()
         PageData* page = NextPageToShow();
         if (!page) return;
         const wxPoint origin(page->x, page->y);
-        const wxRect shown = BufferArea().Intersect(wxRect(origin, wxSize(page->deviceWidth, page->deviceHeight)));
+        const wxRect shown = BufferArea().Intersect(wxRect(origin, DeviceSize(*page)));
         RenderStep(*page, wxRect(shown.GetPosition() - origin, shown.GetSize()));
     }
 }
 
 bool CVxAVPageView::IsKeepable(const PageData& page) const
 {
-    return !page.failed && m_renderCache.Keeps(wxSize(page.deviceWidth, page.deviceHeight));
+    return !page.failed && m_renderCache.Keeps(DeviceSize(page));
 }
 
 PageData* CVxAVPageView::NextPageToShow() const
@@ -1883,7 +1884,7 @@ PageData* CVxAVPageView::NextPageToShow() const
     for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
         PageData* page = m_pages[index].get();
         if (IsKeepable(*page) && !m_renderCache.Holds(RenderKey(*page)) &&
-            shown.Intersects(wxRect(page->x, page->y, page->deviceWidth, page->deviceHeight)))
+            shown.Intersects(wxRect(wxPoint(page->x, page->y), DeviceSize(*page))))
             return page;
     }
     return nullptr;

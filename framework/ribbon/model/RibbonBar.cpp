@@ -424,12 +424,10 @@ void RibbonBar::ForceRecalcLayout()
     else if (m_observer) m_observer->OnRibbonLayoutChanged();
 }
 
-void RibbonBar::HoldLayouts(bool hold)
+void RibbonBar::HoldLayouts() { ++m_layoutHolds; }
+
+void RibbonBar::ReleaseLayouts()
 {
-    if (hold) {
-        ++m_layoutHolds;
-        return;
-    }
     if (m_layoutHolds > 0 && --m_layoutHolds == 0 && std::exchange(m_layoutHeld, false)) ForceRecalcLayout();
 }
 

@@ -108,7 +108,8 @@ public:
     // Asks the observer to lay the bar out again, at once or, while layouts are held, when the
     // last hold ends (see RibbonLayoutBatch).
     void ForceRecalcLayout();
-    void HoldLayouts(bool hold);
+    void HoldLayouts();
+    void ReleaseLayouts();
     int GetHeight() const { return m_height; }
     const RibbonRect& GetTabRowRect() const { return m_tabRow; }
     const RibbonRect& GetMinimizeButtonRect() const { return m_minimizeRect; }

@@ -8,8 +8,8 @@ namespace vx::ribbon {
 
 class RibbonLayoutBatch {
 public:
-    explicit RibbonLayoutBatch(RibbonBar& bar) : m_bar(bar) { m_bar.HoldLayouts(true); }
-    ~RibbonLayoutBatch() { m_bar.HoldLayouts(false); }
+    explicit RibbonLayoutBatch(RibbonBar& bar) : m_bar(bar) { m_bar.HoldLayouts(); }
+    ~RibbonLayoutBatch() { m_bar.ReleaseLayouts(); }
     RibbonLayoutBatch(const RibbonLayoutBatch&) = delete;
     RibbonLayoutBatch& operator=(const RibbonLayoutBatch&) = delete;
 
