@@ -92,9 +92,16 @@ protected:
     {
         return fs::exists(RecoveryCopy()) && vxtest::FileBytes(RecoveryCopy()).find(kChangedTitle) != std::string::npos;
     }
+    // The index is written after the copies: a kill between the two leaves nothing to bring back.
+    bool IndexNamesTheCopy() const
+    {
+        std::string name;
+        for (const char c : RecoveryCopy().filename().string()) name += {c, '\0'};
+        return fs::exists(RecoveryIndex()) && vxtest::FileBytes(RecoveryIndex()).find(name) != std::string::npos;
+    }
 
     // The user changes the title on File > Info; the program is killed once the change reached a
-    // recovery copy.
+    // recovery copy the index names.
     void ChangeTitleAndCrash()
     {
         UseRecovery(true);
@@ -110,7 +117,7 @@ protected:
         bool held = false;
         for (int attempt = 0; attempt < 2 && !held; ++attempt) {
             ASSERT_TRUE(ChangeTheTitle(window));
-            held = ProgramWindows::WaitUntil([&] { return CopyHoldsTheChange(); }, kIntervalBoundMs);
+            held = ProgramWindows::WaitUntil([&] { return CopyHoldsTheChange() && IndexNamesTheCopy(); }, kIntervalBoundMs);
         }
         ASSERT_TRUE(held) << program.ErrorOutput();
         kill(program.Pid(), SIGKILL);
