@@ -18,6 +18,7 @@
 #include "RegistryStore.h"
 #include "ScratchHome.h"
 #include "ScreenShot.h"
+#include "Utilities/QzText.h"
 #include "VxTestPdf.h"
 
 namespace fs = std::filesystem;
@@ -95,8 +96,7 @@ protected:
     // The index is written after the copies: a kill between the two leaves nothing to bring back.
     bool IndexNamesTheCopy() const
     {
-        std::string name;
-        for (const char c : RecoveryCopy().filename().string()) name += {c, '\0'};
+        const std::string name = QzWideToUtf16LE(RecoveryCopy().filename().wstring());
         return fs::exists(RecoveryIndex()) && vxtest::FileBytes(RecoveryIndex()).find(name) != std::string::npos;
     }
 
