@@ -10,11 +10,13 @@
 #include <map>
 
 #include "Utf8.h"
+#include "VxGuard.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* kSource = "Libraries\\hunspell\\VxHunSpell";
 constexpr const wchar_t* kFallbackDefault = L"en_US";
 constexpr const char* kDisplayLocale = "en";
 // A folder holding more is read only this far.
@@ -99,6 +101,7 @@ std::vector<std::string> VxHunSpell_DictionaryFolders(const std::string& program
 bool VxHunSpell_EnumAvailableLanguages(const std::vector<std::string>& folders, const std::wstring& defaultLanguage,
                                        EnumLanguagesProc proc, void* clientData)
 {
+    VX_GUARD_TRY
     std::map<std::wstring, std::wstring> languages;
     if (!CollectLanguages(folders, languages)) return false;
     std::vector<std::pair<std::wstring, std::wstring>> rows(languages.begin(), languages.end());
@@ -106,6 +109,8 @@ bool VxHunSpell_EnumAvailableLanguages(const std::vector<std::string>& folders, 
     const std::wstring& wanted = defaultLanguage.empty() ? std::wstring(kFallbackDefault) : defaultLanguage;
     for (const auto& [code, name] : rows)
         if (!proc(code, name, true, code == wanted, clientData)) break;
+    // A failure part-way is logged; what was listed stands.
+    VX_GUARD_SWALLOW(kSource, {})
     return true;
 }
 

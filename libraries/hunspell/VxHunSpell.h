@@ -17,7 +17,8 @@ std::vector<std::string> VxHunSpell_DictionaryFolders(const std::string& program
 
 // Lists the languages of the folders; a language is the default when its code (the file name
 // before its last ".") equals defaultLanguage, or "en_US" when that is empty. A code that names
-// no locale is left out. False when no folder could be read.
+// no locale is left out. False when no folder could be read; a failure part-way is logged
+// and the listing counts as done.
 bool VxHunSpell_EnumAvailableLanguages(const std::vector<std::string>& folders, const std::wstring& defaultLanguage,
                                        EnumLanguagesProc proc, void* clientData);
 

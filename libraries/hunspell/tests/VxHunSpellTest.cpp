@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ScratchFolder.h"
+#include "VxGuard.h"
 #include "VxHunSpell.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +80,23 @@ TEST_F(VxHunSpellTest, CodesAndFolders)
     EXPECT_EQ(VxHunSpell_DictionaryFolders("/own"),
               (std::vector<std::string>{"/own", "/opt/a/hunspell", "/usr/share/hunspell"}));
     unsetenv("XDG_DATA_DIRS");
+}
+
+TEST_F(VxHunSpellTest, AFailingProcedureIsLoggedAndTheListingCountsAsDone)
+{
+    static std::string logged;
+    logged.clear();
+    vx::ExceptionLogSink() = [](const char* text) { logged += text; };
+    int calls = 0;
+    const auto failing = [](const std::wstring&, const std::wstring&, bool, bool, void* client) -> bool {
+        ++*static_cast<int*>(client);
+        throw std::runtime_error("no room for the row");
+    };
+    EXPECT_TRUE(VxHunSpell_EnumAvailableLanguages({(m_root / "own").string()}, L"", failing, &calls));
+    vx::ExceptionLogSink() = nullptr;
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(logged.find("Exception handled: system"), std::string::npos) << logged;
+    EXPECT_NE(logged.find("Function: VxHunSpell_EnumAvailableLanguages"), std::string::npos) << logged;
 }
 
 }  // namespace
