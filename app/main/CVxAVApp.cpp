@@ -50,11 +50,11 @@
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
 #include "ParsedCommandLine.h"
+#include "PrefMainWindow.h"
 #include "PreferenceEntries.h"
 #include "ProgramArguments.h"
 #include "ProgramModuleScope.h"
 #include "RegistryStore.h"
-#include "RibbonBarWindow.h"
 #include "RibbonLayoutBatch.h"
 #include "ServiceEntryInstall.h"
 #include "Utilities/QzCancelFlag.h"
@@ -72,7 +72,6 @@
 #include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentManager.h"
 #include "ui/MessagePump.h"
-#include "ui/RichToolTip.h"
 #include "ui/ToolkitLog.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
@@ -328,8 +327,7 @@ void CVxAVApp::InitializeExtendedToolTips()
     QZ_GUARDED(kSource, kInitInstance, [&extended] {
         extended = TheHostApplication().preferences.Bool("kPrefInterfaceExtendedTooltips", true);
     });
-    vx::ribbon::RibbonBarWindow::SetExtendedToolTips(extended);
-    vx::fw::RichToolTip::SetDescriptionsShown(extended);
+    PrefMainWindow::ShowExtendedToolTips(extended);
 }
 
 void CVxAVApp::InitializeRenderingPrefs()

@@ -10,7 +10,9 @@ public:
     static constexpr int kKeepAsContentId = 1406;
     static constexpr int kRemoveId = 1408;
 
-    explicit COptionsHeadersFrame(wxWindow* parent) : PrefPage(parent, "COptionsHeadersFrame", "Headers and Footers")
+    explicit COptionsHeadersFrame(wxWindow* parent)
+        : PrefPage(parent, "COptionsHeadersFrame", {"Error during initialization Headers and Footers panel",
+                                                    "Error during validation Headers and Footers panel"})
     {
     }
 

@@ -10,7 +10,11 @@ public:
     static constexpr int kPageId = 1403;
     static constexpr int kInlineId = 1404;
 
-    explicit COptionsImageRecFrame(wxWindow* parent) : PrefPage(parent, "COptionsImageRecFrame", "Image Recovery") {}
+    explicit COptionsImageRecFrame(wxWindow* parent)
+        : PrefPage(parent, "COptionsImageRecFrame", {"Error during initialization Image Recovery panel",
+                                                     "Error during validation Image Recovery panel"})
+    {
+    }
 
 protected:
     void CreateControls() override;

@@ -20,7 +20,9 @@ constexpr PrefPage::CheckKey kChecks[] = {
 }  // namespace
 
 COptionsLayoutFrame::COptionsLayoutFrame(wxWindow* parent, PrefSharedValues& shared)
-    : PrefPage(parent, "COptionsLayoutFrame", "Layout"), m_shared(shared)
+    : PrefPage(parent, "COptionsLayoutFrame", {"Error during initializing Layout panel",
+                                               "Error during validation Layout panel"}),
+      m_shared(shared)
 {
 }
 

@@ -19,7 +19,8 @@ public:
     static constexpr int kLeaveUnchanged = 2;
 
     explicit COptionsOpticalTextFrame(wxWindow* parent)
-        : PrefPage(parent, "COptionsOpticalTextFrame", "Optical Text")
+        : PrefPage(parent, "COptionsOpticalTextFrame", {"Error during initialization Optical Text panel",
+                                                        "Error during validation Optical Text panel"})
     {
     }
 

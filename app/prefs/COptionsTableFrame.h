@@ -10,7 +10,9 @@ public:
     static constexpr int kDetectId = 1405;
 
     COptionsTableFrame(wxWindow* parent, PrefSharedValues& shared)
-        : PrefPage(parent, "COptionsTableFrame", "Table Detection"), m_shared(shared)
+        : PrefPage(parent, "COptionsTableFrame", {"Error during initialization Table Detection panel",
+                                                  "Error during validation Table Detection panel"}),
+          m_shared(shared)
     {
     }
 

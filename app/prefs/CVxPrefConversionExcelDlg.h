@@ -10,7 +10,11 @@ public:
     static constexpr int kSheetsId = 2031;
     static constexpr int kFormatId = 2051;
 
-    explicit CVxPrefConversionExcelDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefConversionExcelDlg", "Excel") {}
+    explicit CVxPrefConversionExcelDlg(wxWindow* parent)
+        : PrefPage(parent, "CVxPrefConversionExcelDlg", {"Error during initialization Excel panel",
+                                                         "Error during validation Excel panel"})
+    {
+    }
 
 protected:
     void CreateControls() override;

@@ -14,7 +14,8 @@ public:
     static constexpr int kFooterId = 1012;
 
     explicit CVxPrefCreatePDFDlg_HTML(wxWindow* parent)
-        : PrefPage(parent, "CVxPrefCreatePDFDlg_HTML", "Create PDF HTML")
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_HTML", {"Error during initialization Create PDF panel",
+                                                        "Error during validation Create PDF HTML panel"})
     {
     }
 

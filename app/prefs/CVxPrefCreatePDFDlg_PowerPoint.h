@@ -13,7 +13,9 @@ public:
     static constexpr int kLayoutId = 1068;
 
     explicit CVxPrefCreatePDFDlg_PowerPoint(wxWindow* parent)
-        : PrefPage(parent, "CVxPrefCreatePDFDlg_PowerPoint", "Create PDF from PowerPoint")
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_PowerPoint",
+                   {"Error during initialization Create PDF panel",
+                    "Error during validation Create PDF from PowerPoint panel"})
     {
     }
 

@@ -9,7 +9,9 @@ public:
     static constexpr int kConvertLinksId = 1214;
 
     explicit CVxPrefCreatePDFDlg_Publisher(wxWindow* parent)
-        : PrefPage(parent, "CVxPrefCreatePDFDlg_Publisher", "Create PDF From Microsoft Publisher")
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_Publisher",
+                   {"Error during initialization Create PDF From Microsoft Publisher panel",
+                    "Error during validation Create PDF From Microsoft Publisher panel"})
     {
     }
 

@@ -10,7 +10,9 @@ public:
     static constexpr int kColorId = 1214;
     static constexpr int kMonochromeId = 1215;
 
-    explicit CVxPrefExtractImagesDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefExtractImagesDlg", "Extract Images")
+    explicit CVxPrefExtractImagesDlg(wxWindow* parent)
+        : PrefPage(parent, "CVxPrefExtractImagesDlg", {"Error during initialization Extract Images panel",
+                                                       "Error during validation Extract Images panel"})
     {
     }
 

@@ -1,5 +1,7 @@
 #include "CVxPrefInterface2Dlg.h"
 
+#include "PrefMainWindow.h"
+
 namespace {
 
 using Page = CVxPrefInterface2Dlg;
@@ -42,5 +44,10 @@ void CVxPrefInterface2Dlg::ReadValues(PrefCabinet& prefs)
 
 void CVxPrefInterface2Dlg::WriteValues(PrefCabinet& prefs)
 {
-    WriteChecks(prefs, kKeys);
+    const CheckKey& tooltips = kKeys[0];
+    const bool extended = Check(tooltips.id)->GetValue();
+    // The running program's tooltips change before the switch is announced.
+    prefs.PutBool(tooltips.key, extended, tooltips.defaultValue,
+                  [extended] { PrefMainWindow::ShowExtendedToolTips(extended); });
+    WriteChecks(prefs, std::span(kKeys).subspan(1));
 }

@@ -224,14 +224,17 @@ void CVxPrefInternetAccessDlg::ListChanged()
 
 void CVxPrefInternetAccessDlg::WriteValues(PrefCabinet& prefs)
 {
+    // Both choices are stored and announced at every Apply, changed or not.
     const ASInt32 behaviour = CheckedBehaviour();
-    prefs.PutInt(kBehaviour, behaviour, CVxURLHandler::kTrustedSitesOnly, true);
+    prefs.StoreInt(kBehaviour, behaviour);
     Policy().SetBehaviour(behaviour);
+    prefs.Announce(kBehaviour);
     const bool ask = static_cast<wxRadioButton*>(FindWindow(kAlwaysAskId))->GetValue();
     if (ask || static_cast<wxRadioButton*>(FindWindow(kBlockNotListedId))->GetValue()) {
         const ASInt32 value = ask ? 0 : CVxURLHandler::kBlockIfNotInList;
-        prefs.PutInt(kIfNotInList, value, 0, true);
+        prefs.StoreInt(kIfNotInList, value);
         Policy().SetIfNotInList(value);
+        prefs.Announce(kIfNotInList);
     }
     // Stored again at every later Apply of this dialog.
     if (!m_listChanged) return;

@@ -7,7 +7,11 @@ class CVxPrefJavaScriptDlg : public PrefPage {
 public:
     static constexpr int kDisableId = 1375;
 
-    explicit CVxPrefJavaScriptDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefJavaScriptDlg", "JavaScript") {}
+    explicit CVxPrefJavaScriptDlg(wxWindow* parent)
+        : PrefPage(parent, "CVxPrefJavaScriptDlg", {"Error during initialization 'Disable JavaScript' panel",
+                                                    "Error during validation 'JavaScript' panel"})
+    {
+    }
 
 protected:
     void CreateControls() override;

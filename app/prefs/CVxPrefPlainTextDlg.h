@@ -16,7 +16,11 @@ public:
     static constexpr int kDetectHeadersId = 1080;
     static constexpr int kDiscardHeadersId = 1075;
 
-    explicit CVxPrefPlainTextDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefPlainTextDlg", "Plain Text") {}
+    explicit CVxPrefPlainTextDlg(wxWindow* parent)
+        : PrefPage(parent, "CVxPrefPlainTextDlg", {"Error during initialization Plain Text panel",
+                                                   "Error during validation Plain Text panel"})
+    {
+    }
 
     // The width is a whole number above 0; otherwise says so and puts the focus on it.
     bool CheckLineWidth();

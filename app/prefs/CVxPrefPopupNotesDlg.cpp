@@ -137,7 +137,8 @@ bool CVxPrefPopupNotesDlg::CheckFields()
 
 void CVxPrefPopupNotesDlg::WriteValues(PrefCabinet& prefs)
 {
-    prefs.PutText(kFontName, m_fonts->GetStringSelection().ToStdWstring());
-    if (m_sizes->GetSelection() != wxNOT_FOUND) prefs.PutText(kFontSize, m_sizes->GetStringSelection().ToStdWstring());
-    prefs.PutInt(kOpacity, static_cast<ASInt32>(m_opacity->GetValue()), kDefaultOpacity);
+    // All three are written at every Apply; only a change is announced.
+    prefs.RewriteText(kFontName, m_fonts->GetStringSelection().ToStdWstring());
+    prefs.RewriteText(kFontSize, m_sizes->GetStringSelection().ToStdWstring());
+    prefs.RewriteInt(kOpacity, static_cast<ASInt32>(m_opacity->GetValue()), kDefaultOpacity);
 }

@@ -82,6 +82,20 @@ void PrefCabinet::StoreText(const char* key, const std::wstring& value)
     CabPutWideText(m_cab, key, value.c_str());
 }
 
+void PrefCabinet::RewriteText(const char* key, const std::wstring& value)
+{
+    const bool changed = GetText(key) != value;
+    StoreText(key, value);
+    if (changed) Announce(key);
+}
+
+void PrefCabinet::RewriteInt(const char* key, ASInt32 value, ASInt32 defaultValue)
+{
+    const bool changed = GetInt(key, defaultValue) != value;
+    StoreInt(key, value);
+    if (changed) Announce(key);
+}
+
 void PrefCabinet::Announce(const char* key) const
 {
     TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, m_name, key);

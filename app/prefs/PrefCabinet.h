@@ -40,6 +40,10 @@ public:
     void StoreBool(const char* key, bool value);
     void StoreInt(const char* key, ASInt32 value);
     void StoreText(const char* key, const std::wstring& value);
+    // Writes the value, changed or not, and announces it only when it changed (an absent text
+    // counts as empty, an absent number as the default).
+    void RewriteText(const char* key, const std::wstring& value);
+    void RewriteInt(const char* key, ASInt32 value, ASInt32 defaultValue);
     // Broadcasts AVAppPreferenceChanged (cabinet, key).
     void Announce(const char* key) const;
 

@@ -2,7 +2,9 @@
 
 #include "ColorSchemeSetting.h"
 #include "HostApplication.h"
+#include "RibbonBarWindow.h"
 #include "ui/MainFrame.h"
+#include "ui/RichToolTip.h"
 
 namespace {
 
@@ -25,4 +27,10 @@ void PrefMainWindow::ApplyColorScheme(int index)
     frame->ExecuteCommand({ColorSchemeSetting::kWhite + index, vx::fw::CommandOrigin::Program});
     frame->Refresh();
     frame->Update();
+}
+
+void PrefMainWindow::ShowExtendedToolTips(bool extended)
+{
+    vx::ribbon::RibbonBarWindow::SetExtendedToolTips(extended);
+    vx::fw::RichToolTip::SetDescriptionsShown(extended);
 }

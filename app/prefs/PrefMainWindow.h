@@ -1,4 +1,5 @@
-// What the preference pages change in the main window at once: its colour scheme.
+// What the preference pages change in the main window at once: its colour scheme and its
+// tooltips.
 #pragma once
 
 class PrefMainWindow {
@@ -8,4 +9,6 @@ public:
     // Restyles the main window with the scheme (its command does the work and keeps the
     // choice) and repaints it.
     static void ApplyColorScheme(int index);
+    // Extended tooltips carry a description under the title; plain ones only the title.
+    static void ShowExtendedToolTips(bool extended);
 };

@@ -13,7 +13,17 @@
 #include "tables/CoreTable.h"
 
 PrefPage::PrefPage(wxWindow* parent, const char* source, const char* panel)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL), m_source(source), m_panel(panel)
+    : PrefPage(parent, source,
+               GuardTexts{(std::string("Error during initialization '") + panel + "' panel").c_str(),
+                          (std::string("Error during validation '") + panel + "' panel").c_str()})
+{
+}
+
+PrefPage::PrefPage(wxWindow* parent, const char* source, const GuardTexts& texts)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL),
+      m_source(source),
+      m_initializationMessage(texts.initialization),
+      m_validationMessage(texts.validation)
 {
 }
 
@@ -21,7 +31,7 @@ void PrefPage::InitPage()
 {
     CreateControls();
     const std::string function = std::string(m_source) + "::OnInitDialog";
-    m_setUpFailed = !Guarded("initialization", function.c_str(), [this] {
+    m_setUpFailed = !Guarded(m_initializationMessage, function.c_str(), [this] {
         PrefCabinet prefs(kPreferences);
         ReadValues(prefs);
     });
@@ -35,7 +45,7 @@ bool PrefPage::ValidateAndProcess()
     if (m_setUpFailed) return true;
     if (!CheckFields()) return false;
     const std::string function = std::string(m_source) + "::ValidateAndProcess";
-    return Guarded("validation", function.c_str(), [this] {
+    return Guarded(m_validationMessage, function.c_str(), [this] {
         PrefCabinet prefs(kPreferences);
         WriteValues(prefs);
     });
@@ -191,7 +201,7 @@ void PrefPage::ApplyOnEdit(wxWindow* control)
     });
 }
 
-bool PrefPage::Guarded(const char* step, const char* function, const std::function<void()>& body)
+bool PrefPage::Guarded(const std::string& message, const char* function, const std::function<void()>& body)
 {
     try {
         try {
@@ -201,7 +211,6 @@ bool PrefPage::Guarded(const char* step, const char* function, const std::functi
             vx::RethrowGuarded(m_source, function, __LINE__);
         }
     } catch (...) {
-        const std::string message = std::string("Error during ") + step + " '" + m_panel + "' panel";
         try {
             const ASErrorCode code = VX_ENTRY(gCoreHFT, Core_GetCurrentErrorCode)();
             VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessage)(message.c_str(), code, 0, m_source, __LINE__);

@@ -25,8 +25,17 @@ class PrefPage : public wxPanel, public PrefApplicable {
 public:
     static constexpr const char* kPreferences = "kPreferences";
 
-    // `source` names the page's class; `panel` is its English name in the guard messages.
+    // The messages the guard hands on when reading or writing the page's keys fails.
+    struct GuardTexts {
+        const char* initialization;
+        const char* validation;
+    };
+
+    // `source` names the page's class; `panel` is its English name in the guard messages
+    // ("Error during initialization|validation '<panel>' panel").
     PrefPage(wxWindow* parent, const char* source, const char* panel);
+    // For a page whose guard messages read otherwise.
+    PrefPage(wxWindow* parent, const char* source, const GuardTexts& texts);
 
     // Lays the controls out and fills them; called once, right after the page is made.
     void InitPage();
@@ -111,10 +120,11 @@ protected:
     void ApplyOnEdit(wxWindow* control);
 
 private:
-    bool Guarded(const char* step, const char* function, const std::function<void()>& body);
+    bool Guarded(const std::string& message, const char* function, const std::function<void()>& body);
 
     const char* m_source;
-    const char* m_panel;
+    std::string m_initializationMessage;
+    std::string m_validationMessage;
     bool m_initialised = false;
     bool m_setUpFailed = false;
     std::function<void()> m_enableApply;

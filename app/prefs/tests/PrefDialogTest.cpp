@@ -20,6 +20,7 @@
 #include "CVxPrefFormsDlg.h"
 #include "CVxPrefGeneralDlg.h"
 #include "CVxPrefIdentityDlg.h"
+#include "CVxPrefInterface2Dlg.h"
 #include "CVxPrefInterfaceDlg.h"
 #include "CVxPrefInternetAccessDlg.h"
 #include "CVxPrefJavaScriptDlg.h"
@@ -46,6 +47,7 @@
 #include "tables/ASExtraTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/RichToolTip.h"
 
 namespace fs = std::filesystem;
 
@@ -451,6 +453,30 @@ TEST_F(PrefDialogTest, ApplyingTheAppearancePageRunsTheColourSchemeEveryTime)
     EXPECT_FALSE(dialog.Apply()) << "a recent-file list of no entries";
 }
 
+TEST_F(PrefDialogTest, SwitchingExtendedTooltipsChangesTheRunningProgramsTooltipsAtOnce)
+{
+    const auto tooltipHeight = [this] {
+        auto* tip = new vx::fw::RichToolTip(&Frame());
+        tip->SetContent("Zoom", "Zoom in or out of the page.");
+        tip->ShowUnderPointer();
+        const int height = tip->GetSize().y;
+        tip->Destroy();
+        return height;
+    };
+    const int extended = tooltipHeight();
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(23);
+    Open(dialog);
+    PrefPage* notifications = dialog.GetPage(23);
+    Click(notifications, CVxPrefInterface2Dlg::kExtendedTooltipsId);
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/kPrefInterfaceExtendedTooltips"});
+    EXPECT_LT(tooltipHeight(), extended) << "the title alone";
+    Click(notifications, CVxPrefInterface2Dlg::kExtendedTooltipsId);
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(tooltipHeight(), extended);
+}
+
 TEST_F(PrefDialogTest, AnAppliedValueSurvivesARestart)
 {
     {
@@ -530,6 +556,20 @@ TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
     EXPECT_EQ(Prefs().GetText("kPrefIdentityTitle"), L"Dr.");
     EXPECT_EQ(Prefs().GetText("kPrefCommentingFontSize"), L"6");
     EXPECT_EQ(Prefs().GetInt("kPrefCommentingOpacity", 0), 100);
+}
+
+TEST_F(PrefDialogTest, PopupNotesWriteAllThreeKeysAtEveryApplyAndAnnounceOnlyChanges)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(2);
+    Open(dialog);
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(s_changed, (std::vector<std::string>{"kPreferences/kPrefCommentingFontName",
+                                                   "kPreferences/kPrefCommentingFontSize"}));
+    EXPECT_EQ(Prefs().GetInt("kPrefCommentingOpacity", 0), 90) << "the default is written too";
+    s_changed.clear();
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_TRUE(s_changed.empty());
 }
 
 TEST_F(PrefDialogTest, TheFormsPageStoresEveryMissingKeyOnceAndItsColoursFollowTheHighlight)
@@ -645,6 +685,20 @@ TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
     EXPECT_TRUE(dialog.IsShown());
     EXPECT_EQ(s_alerts.size(), 1u);
     policy.ClearTrustedSites();
+}
+
+TEST_F(PrefDialogTest, TheInternetAccessChoicesAreAnnouncedAtEveryApply)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(24);
+    Open(dialog);
+    for (int apply = 0; apply < 2; ++apply) {
+        s_changed.clear();
+        EXPECT_TRUE(dialog.Apply());
+        EXPECT_EQ(s_changed, (std::vector<std::string>{"kPreferences/kPrefInternetAccessBehaviour",
+                                                       "kPreferences/kPrefInternetAccessIfNotInList"}));
+    }
+    EXPECT_TRUE(Prefs().Known("kPrefInternetAccessBehaviour"));
 }
 
 TEST_F(PrefDialogTest, TheSpellCheckPageKeepsADefaultWithoutItsDictionary)
