@@ -14,6 +14,7 @@
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
 #include "CVxAVRibbonBar.h"
+#include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonSlider.h"
 #include "DockingHost.h"
 #include "HostApplication.h"
@@ -22,6 +23,7 @@
 #include "RibbonStatusBarWindow.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
+#include "WxRibbonCanvas.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
@@ -38,6 +40,7 @@ constexpr const char* kPaneSource = "CVxAVDockingControlBar";
 constexpr int kOutputOrder = 20;
 constexpr int kOutputWidth = 400;
 constexpr int kOutputHeight = 200;
+constexpr int kOutputIcons = 727;
 constexpr int kNormalBottomWidth = 200;
 constexpr int kExpandedGap = 4;
 constexpr int kSliderCommandPart = vx::ribbon::kSliderNone;
@@ -133,6 +136,9 @@ void CVxAVFrameBars::CreateOutputPane()
     output.side = DockSide::Bottom;
     output.order = kOutputOrder;
     output.worksWithoutDocument = true;
+    const vx::ribbon::RibbonImageList icons =
+        CVxAVRibbonImages::LoadList(kOutputIcons, CVxAVRibbonImages::kSmall, CVxAVRibbonImages::kSmall);
+    if (const vx::ribbon::RibbonImage* icon = icons.Get(0)) output.icon = wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(*icon));
     output.activate = [](void* bar) { static_cast<CVxAVOutputBar*>(bar)->FitToPane(); };
     m_outputPane = NewPane(output, static_cast<int>(DockSide::Bottom));
     m_docking->SetPaneSize(m_outputPane->GetID(), wxSize(kOutputWidth, OutputHeight()));

@@ -4,8 +4,6 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
-#include "CVxAVUtils.h"
-#include "Files/QzTempFolder.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
 #include "Cos/CQzCosObj.h"
@@ -16,7 +14,6 @@
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
 #include "model/StringFormat.h"
-#include "tables/ASTable.h"
 #include "tables/BookmarksTable.h"
 #include "tables/EvernoteTable.h"
 #include "tables/PDModelTable.h"
@@ -42,25 +39,6 @@ ASInt32 FrontPermissions()
     return VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(FrontDoc()->GetPDDoc());
 }
 
-// A document that has no file yet is written to a new untitled file of the private temporary
-// folder and opened from there.
-void OpenNewCoreDocument(PDDoc doc)
-{
-    std::string folder;
-    const std::wstring path = QzPrivateTempFolder(folder) ? CVxAVUtils::CreateUntitledFile(folder) : std::wstring();
-    if (path.empty()) return;
-    const ASPathName pathName =
-        VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(nullptr, QzAtom("Wstring"), path.c_str(), nullptr);
-    try {
-        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc, kPDSaveFull, pathName, nullptr, nullptr, nullptr);
-    } catch (...) {
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
-        throw;
-    }
-    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
-    vx::fw::Application::Get()->Documents().OpenDocument(path, false);
-}
-
 }  // namespace
 
 void CVxAVFrameCommands::NewDocument()
@@ -74,11 +52,11 @@ void CVxAVFrameCommands::NewDocument()
         VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc, "Creator", creator.c_str(), static_cast<ASInt32>(creator.size()));
         const ASDoubleRect letter{0, 0, 612, 792};
         VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(VX_ENTRY(gPDModelHFT, PDModel_DocCreatePage)(doc, -1, &letter));
-        OpenNewCoreDocument(doc);
+        // The viewer document takes the core document over.
+        if (VX_ENTRY(gZevaDoriHFT, AVDocOpenFromPDDoc_Internal)(doc, nullptr)) return;
     } catch (...) {
         vx::LogHandledException(kSource, "CVxAVAppFrame::OnFileNew", __LINE__);
     }
-    // The document opened reads its own copy of the file.
     if (doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(doc);
 }
 

@@ -19,6 +19,7 @@
 #include "ProgramFileVersion.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
+#include "Utilities/QzGuard.h"
 #include "Utilities/QzRegistryPath.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -28,6 +29,7 @@
 
 namespace {
 
+constexpr const char* kSource = "CVxLearningCenterDlg";
 constexpr const char* kCabinet = "kLearningCenter";
 constexpr const char* kShowAtStartup = "kLCShowAtStartup";
 constexpr int kOfflinePage = 762;
@@ -161,13 +163,15 @@ void CVxLearningCenterDlg::OnLoadTimer(wxTimerEvent&)
 
 void CVxLearningCenterDlg::ShowOfflineHTML()
 {
-    const std::wstring installed = InstalledAddress();
-    if (!installed.empty()) {
-        m_view->Navigate(installed);
-        return;
-    }
-    const std::span<const std::uint8_t> page = vx::fw::ModuleState::Data(vx::fw::ResourceKind::Data, kOfflinePage);
-    m_view->ShowHtml(std::string(reinterpret_cast<const char*>(page.data()), page.size()));
+    QZ_GUARDED(kSource, "CVxLearningCenterDlg::ShowOfflineHTML", [this] {
+        const std::wstring installed = InstalledAddress();
+        if (!installed.empty()) {
+            m_view->Navigate(installed);
+            return;
+        }
+        const std::span<const std::uint8_t> page = vx::fw::ModuleState::Data(vx::fw::ResourceKind::Data, kOfflinePage);
+        m_view->ShowHtml(std::string(reinterpret_cast<const char*>(page.data()), page.size()));
+    });
 }
 
 void CVxLearningCenterDlg::OnHideAtStartup(wxCommandEvent&)

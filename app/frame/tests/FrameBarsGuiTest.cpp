@@ -214,6 +214,48 @@ TEST_F(FrameBarsTest, TheZoomSliderStandsOutFromTheBarBeforeItIsTouched)
     vx::ribbon::RibbonVisualManager::SetDefault(nullptr);
 }
 
+TEST_F(FrameBarsTest, ThePageAndZoomBoxesSitOnTheAccentColourUnlessThePlainLookIsDrawn)
+{
+    auto made = std::make_unique<CVxVisualManagerVelox2013>();
+    CVxVisualManagerVelox2013& look = *made;
+    vx::ribbon::RibbonVisualManager::SetDefault(std::move(made));
+    CVxAVDoc* doc = Open(LabelledPdf("look.pdf"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    const wxSize size = StatusWindow().GetClientSize();
+    const auto colourAt = [&size](const vx::ribbon::RibbonEdit& box) {
+        wxBitmap bitmap(size, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            vx::ribbon::WxRibbonCanvas canvas(dc);
+            StatusBar().Draw(canvas, {0, 0, size.x, size.y});
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        const vx::ribbon::RibbonPoint p{box.GetEditRect().left + 2, box.GetEditRect().top + 2};
+        return vx::ribbon::RibbonColour::Rgb(image.GetRed(p.x, p.y), image.GetGreen(p.x, p.y), image.GetBlue(p.x, p.y));
+    };
+    vx::ribbon::RibbonEdit& page = *StatusBar().GetPageEdit();
+    vx::ribbon::RibbonEdit& zoom = *StatusBar().GetZoomBox();
+    for (bool plain : {false, true}) {
+        look.UsePlainLook(plain);
+        StatusWindow().RecalcLayout();
+        for (vx::ribbon::RibbonEdit* box : {&page, &zoom}) {
+            const wxTextCtrl* field = StatusWindow().GetField(*box);
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(field->GetBackgroundColour() == vx::ribbon::WxRibbonCanvas::ToWx(CVxVisualManagerVelox2013::kAccent),
+                      !plain);
+            box->SetHighlighted(false);
+            EXPECT_EQ(colourAt(*box) == CVxVisualManagerVelox2013::kAccent, !plain) << plain;
+            box->SetHighlighted(true);
+            EXPECT_EQ(colourAt(*box) == look.Roles().statusBarHighlight, !plain) << plain;
+            box->SetHighlighted(false);
+        }
+    }
+    Close(*doc);
+    vx::ribbon::RibbonVisualManager::SetDefault(nullptr);
+    StatusWindow().RecalcLayout();
+}
+
 TEST_F(FrameBarsTest, TheZoomBoxTakesOnlyDigitsAndThePercentSign)
 {
     CVxAVDoc* doc = Open(LabelledPdf("zoom.pdf"));

@@ -124,6 +124,7 @@ TEST_F(FrameGuiTest, FileNewShowsABlankPageInATab)
     CVxAVDoc* made = FrontDoc();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(made->GetPDDoc()), 1);
+    EXPECT_NE(made->IsTemporary(), 0) << "a new document has no file of its own yet";
     ASSERT_TRUE(PumpUntil([&] { return ViewOf(*made).GetPageData(0, true) != nullptr; }));
     const PageData& page = *ViewOf(*made).GetPageData(0, true);
     EXPECT_EQ(page.width, 612);

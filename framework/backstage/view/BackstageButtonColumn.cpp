@@ -12,8 +12,6 @@ namespace {
 constexpr int kTextIndent = 40;
 constexpr int kIconIndent = 14;
 
-wxColour Accent() { return ribbon::WxRibbonCanvas::ToWx(ribbon::RibbonVisualManager::Default().GetAccentColour()); }
-
 }  // namespace
 
 BackstageButtonColumn::BackstageButtonColumn(wxWindow* parent)
@@ -63,41 +61,39 @@ int BackstageButtonColumn::HitTest(const wxPoint& point) const
 void BackstageButtonColumn::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
-    const wxColour accent = Accent();
-    dc.SetBackground(accent);
+    ribbon::RibbonVisualManager& vm = ribbon::RibbonVisualManager::Default();
+    ribbon::WxRibbonCanvas canvas(dc);
+    dc.SetBackground(ribbon::WxRibbonCanvas::ToWx(vm.GetAccentColour()));
     dc.Clear();
     dc.SetFont(GetFont());
-    dc.SetTextForeground(*wxWHITE);
     dc.SetPen(wxPen(*wxWHITE, 2));
     // The back button: an arrow pointing left.
     const int mid = kBackHeight / 2;
     dc.DrawLine(kIconIndent, mid, kIconIndent + 18, mid);
     dc.DrawLine(kIconIndent, mid, kIconIndent + 7, mid - 7);
     dc.DrawLine(kIconIndent, mid, kIconIndent + 7, mid + 7);
-    const wxColour lit = accent.ChangeLightness(125);
     m_drawnEnabled.assign(m_items.size(), true);
     for (size_t i = 0; i < m_items.size(); ++i) {
         const BackstageItem& item = m_items[i];
-        const wxRect rect = GetItemRect(i);
+        const wxRect box = GetItemRect(i);
+        const ribbon::RibbonRect rect = ribbon::RibbonRect::FromSize(box.x, box.y, box.width, box.height);
         if (item.separator) {
-            dc.SetPen(wxPen(lit));
-            dc.DrawLine(kIconIndent, rect.y + rect.height / 2, rect.GetRight() - kIconIndent, rect.y + rect.height / 2);
+            vm.OnDrawBackstageSeparator(canvas, rect);
             continue;
         }
         const bool enabled = IsItemEnabled(item);
         m_drawnEnabled[i] = enabled;
-        if (item.id == m_selected || (enabled && static_cast<int>(i) == m_hot)) {
-            dc.SetPen(*wxTRANSPARENT_PEN);
-            dc.SetBrush(item.id == m_selected ? accent.ChangeLightness(70) : lit);
-            dc.DrawRectangle(rect);
-        }
+        const ribbon::RibbonColour text =
+            vm.OnFillBackstageButton(canvas, rect, static_cast<int>(i) == m_hot, item.id == m_selected, enabled);
         if (item.icon.IsOk())
             dc.DrawBitmap(enabled ? item.icon : item.icon.ConvertToDisabled(), kIconIndent,
-                          rect.y + (rect.height - item.icon.GetHeight()) / 2, true);
-        dc.SetTextForeground(enabled ? *wxWHITE : lit);
-        dc.DrawLabel(item.text, wxRect(kTextIndent, rect.y, rect.width - kTextIndent, rect.height),
+                          box.y + (box.height - item.icon.GetHeight()) / 2, true);
+        dc.SetTextForeground(ribbon::WxRibbonCanvas::ToWx(text));
+        dc.DrawLabel(item.text, wxRect(kTextIndent, box.y, box.width - kTextIndent, box.height),
                      wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
     }
+    const wxSize size = GetClientSize();
+    vm.OnDrawBackstageLogo(canvas, {0, 0, size.x, size.y});
 }
 
 void BackstageButtonColumn::OnLeftUp(wxMouseEvent& event)

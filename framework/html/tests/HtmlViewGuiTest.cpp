@@ -100,6 +100,23 @@ TEST_F(HtmlViewTest, SelectAllFromTheKeyboardIsSwallowed)
     EXPECT_TRUE(PumpUntil([&] { return selected() == "Some text to select"; }));
 }
 
+TEST_F(HtmlViewTest, OnlyPlainKeysAndTheClipboardKeysReachThePage)
+{
+    ASSERT_TRUE(LoadAndWait(WritePage("keys.html", "<html><body><script>window.heard = [];"
+                                                   "document.addEventListener('keydown', function (e) {"
+                                                   "  window.heard.push((e.ctrlKey ? '^' : '') + e.key.toLowerCase());"
+                                                   "});</script></body></html>")));
+    // The keys go in as the page's own key events (key, Ctrl, Alt), through the engine's dispatch.
+    const char* press =
+        "[['b', 1, 0], ['p', 1, 0], ['q', 0, 1], ['F5', 0, 0], ['c', 1, 0], ['x', 1, 0], ['q', 0, 0]].forEach("
+        "function (k) { document.body.dispatchEvent(new KeyboardEvent('keydown',"
+        " {key: k[0], ctrlKey: !!k[1], altKey: !!k[2], bubbles: true})); });"
+        "window.heard.join(' ')";
+    wxString heard;
+    ASSERT_TRUE(view->GetWebView()->RunScript(press, &heard));
+    EXPECT_EQ(heard, "^c ^x q");
+}
+
 TEST_F(HtmlViewTest, BeforeNavigateMayRefuseAndFailuresAreReported)
 {
     const std::wstring start = WritePage("start.html", "<p>start</p>");

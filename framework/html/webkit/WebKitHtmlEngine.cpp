@@ -9,13 +9,15 @@ namespace {
 std::wstring Wide(const wxString& text) { return text.ToStdWstring(); }
 
 // WebKit takes keys and the mouse inside its own widget before the toolkit sees them, so the
-// page itself drops function keys, select-all, mouse moves, double and right clicks, and left
-// clicks until the page has loaded; the clipboard keys keep WebKit's own edit commands.
+// page itself drops function keys, Alt and Ctrl combinations, mouse moves, double and right
+// clicks, and left clicks until the page has loaded. Of the Ctrl keys only copy, paste and cut
+// pass, to WebKit's own edit commands.
 constexpr const char* kInputFilterScript =
     "(function () {"
     "  function swallow(e) { e.preventDefault(); e.stopImmediatePropagation(); }"
     "  window.addEventListener('keydown', function (e) {"
-    "    if (/^F[0-9]+$/.test(e.key) || (e.ctrlKey && !e.altKey && e.key.toLowerCase() === 'a')) swallow(e);"
+    "    var key = e.key.toLowerCase();"
+    "    if (e.altKey || /^f[0-9]+$/.test(key) || (e.ctrlKey && 'cvx'.indexOf(key) < 0)) swallow(e);"
     "  }, true);"
     "  ['mousemove', 'mouseover', 'mouseout', 'dblclick', 'contextmenu', 'auxclick'].forEach(function (type) {"
     "    window.addEventListener(type, swallow, true);"

@@ -313,6 +313,7 @@ void RibbonBar::WidenForCaptions(RibbonCanvas& canvas, const std::vector<RibbonC
 void RibbonBar::LayoutTabs(RibbonCanvas& canvas, int left, int right, int top)
 {
     for (const auto& category : m_categories) category->SetTabRect({});
+    m_tabTruncateRatio = 0;
     const std::vector<RibbonCategory*> tabs = TabOrder();
     if (tabs.empty()) return;
     std::vector<int> widths;
@@ -321,6 +322,7 @@ void RibbonBar::LayoutTabs(RibbonCanvas& canvas, int left, int right, int top)
     int total = 0;
     for (int width : widths) total += width;
     const int available = right - left;
+    m_tabTruncateRatio = total > available ? (total - available) * 100 / total : 0;
     int x = left;
     for (size_t i = 0; i < tabs.size(); ++i) {
         int width = widths[i];

@@ -40,6 +40,9 @@ public:
                                     RibbonImageList largeImages = RibbonImageList({32, 32}));
     RibbonCategory* GetMainCategory() const { return m_mainCategory.get(); }
     RibbonPanel* GetMainPanel();
+    // The bar behind a status bar's elements.
+    void SetStatusBarHost(bool on) { m_statusBarHost = on; }
+    bool IsStatusBarHost() const { return m_statusBarHost; }
     void SetBackstageMode(bool on) { m_backstageMode = on; }
     bool IsBackstageMode() const { return m_backstageMode; }
     // Runs when the main button is clicked in backstage mode.
@@ -112,6 +115,8 @@ public:
     void ReleaseLayouts();
     int GetHeight() const { return m_height; }
     const RibbonRect& GetTabRowRect() const { return m_tabRow; }
+    // How much the last layout squeezed the category tabs, in percent of their full width.
+    int GetTabTruncateRatio() const { return m_tabTruncateRatio; }
     const RibbonRect& GetMinimizeButtonRect() const { return m_minimizeRect; }
     RibbonHit HitTest(RibbonPoint point);
     void Draw(RibbonCanvas& canvas, const RibbonRect& client);
@@ -174,12 +179,14 @@ private:
     RibbonImage m_captionIcon;
     bool m_captionActive = true;
     bool m_backstageMode = false;
+    bool m_statusBarHost = false;
     bool m_minimizeButton = false;
     bool m_minimized = false;
     bool m_showDescriptions = true;
     int m_toolTipMaxWidth = 300;
     double m_imageScale = 1.0;
     int m_height = 0;
+    int m_tabTruncateRatio = 0;
     RibbonRect m_qatRow;
     RibbonRect m_captionRect;
     RibbonRect m_captionTextRect;

@@ -41,6 +41,8 @@ void RibbonElement::SetVisible(bool visible)
     OnShow(visible);
 }
 
+bool RibbonElement::IsInStatusBar() const { return m_bar && m_bar->IsStatusBarHost(); }
+
 void RibbonElement::SetParents(RibbonBar* bar, RibbonCategory* category, RibbonPanel* panel, RibbonElement* parentElement)
 {
     m_bar = bar;

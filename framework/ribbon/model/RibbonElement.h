@@ -62,6 +62,7 @@ public:
     void SetQATMode(bool on) { m_qatMode = on; }
 
     RibbonBar* GetBar() const { return m_bar; }
+    bool IsInStatusBar() const;
     RibbonCategory* GetCategory() const { return m_category; }
     RibbonPanel* GetPanel() const { return m_panel; }
     RibbonElement* GetParentElement() const { return m_parentElement; }

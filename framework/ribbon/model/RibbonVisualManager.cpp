@@ -416,7 +416,7 @@ void RibbonVisualManager::OnDrawTab(RibbonCanvas& canvas, const RibbonDocumentTa
         // The active tab reaches one pixel into the documents' edge to join them.
         if (tab.atBottom) --rect.top;
         else ++rect.bottom;
-        canvas.FillRect(rect, m_globals.light);
+        canvas.FillRect(rect, GetActiveTabFill());
     } else if (tab.hot) {
         canvas.FillRect(rect.Deflated(0, 1), m_roles.highlightFill);
     }
@@ -431,6 +431,21 @@ void RibbonVisualManager::OnDrawTab(RibbonCanvas& canvas, const RibbonDocumentTa
     RibbonColour text = tab.textColour;
     if (text.IsNone()) text = tab.active || tab.hot ? m_roles.emphasis : m_roles.text;
     canvas.DrawText(tab.text, content, text, kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
+}
+
+RibbonColour RibbonVisualManager::OnFillBackstageButton(RibbonCanvas& canvas, const RibbonRect& rect, bool hot,
+                                                        bool shown, bool enabled)
+{
+    const RibbonColour lit = m_accent.PixelAlpha(125);
+    if (shown) canvas.FillRect(rect, m_accent.Darker(0.3));
+    else if (hot && enabled) canvas.FillRect(rect, lit);
+    return enabled ? kWhite : lit;
+}
+
+void RibbonVisualManager::OnDrawBackstageSeparator(RibbonCanvas& canvas, const RibbonRect& rect)
+{
+    const int y = rect.Centre().y;
+    canvas.DrawLine({rect.left + 14, y}, {rect.right - 14, y}, m_accent.PixelAlpha(125));
 }
 
 void RibbonVisualManager::DrawTabColourBar(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect)

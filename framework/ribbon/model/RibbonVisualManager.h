@@ -35,6 +35,7 @@ public:
     static void SetDefault(std::unique_ptr<RibbonVisualManager> manager);
 
     void SetStyle(RibbonVisualStyle style);
+    RibbonVisualStyle GetStyle() const { return m_style; }
     RibbonColour GetAccentColour() const { return m_accent; }
     void SetAccentColour(RibbonColour colour);
     const RibbonGlobalColours& Globals() const { return m_globals; }
@@ -89,8 +90,15 @@ public:
                                const RibbonRect& textRect);
     // Document tabs of the frame.
     virtual void OnDrawTab(RibbonCanvas& canvas, const RibbonDocumentTab& tab);
+    // The File view's column of buttons on the accent colour: a button's fill, answering its text
+    // colour; a separator; the logo at the column's foot.
+    virtual RibbonColour OnFillBackstageButton(RibbonCanvas& canvas, const RibbonRect& rect, bool hot, bool shown,
+                                               bool enabled);
+    virtual void OnDrawBackstageSeparator(RibbonCanvas& canvas, const RibbonRect& rect);
+    virtual void OnDrawBackstageLogo(RibbonCanvas&, const RibbonRect&) {}
 
 protected:
+    virtual RibbonColour GetActiveTabFill() const { return m_globals.light; }
     void DrawArrow(RibbonCanvas& canvas, RibbonPoint centre, bool down, RibbonColour colour);
     void DrawTabColourBar(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect);
     void DrawTabFrame(RibbonCanvas& canvas, const RibbonDocumentTab& tab, const RibbonRect& rect);

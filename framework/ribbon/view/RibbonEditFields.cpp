@@ -8,6 +8,7 @@
 #include "RibbonButton.h"
 #include "RibbonComboBox.h"
 #include "RibbonField.h"
+#include "RibbonVisualManager.h"
 #include "WxRibbonCanvas.h"
 
 namespace vx::ribbon {
@@ -79,6 +80,8 @@ wxTextCtrl* RibbonEditFields::MakeField(RibbonEdit& edit, wxWindow* host)
     field->Bind(wxEVT_TEXT_PASTE, &RibbonEditFields::OnPaste, this);
     field->Bind(wxEVT_SET_FOCUS, &RibbonEditFields::OnSetFocus, this);
     field->Bind(wxEVT_KILL_FOCUS, &RibbonEditFields::OnKillFocus, this);
+    field->Bind(wxEVT_ENTER_WINDOW, &RibbonEditFields::OnPointerCrossing, this);
+    field->Bind(wxEVT_LEAVE_WINDOW, &RibbonEditFields::OnPointerCrossing, this);
     m_fields[&edit] = field;
     return field;
 }
@@ -93,7 +96,27 @@ void RibbonEditFields::PlaceField(const Place& place)
     const wxRect area = WxRibbonCanvas::ToWx(rect);
     field->SetSize(wxRect(area.GetPosition() - place.origin, area.GetSize()));
     field->Enable(edit.IsEnabled());
+    Colour(*field, edit);
     if (!field->HasFocus() && field->GetValue() != wxString(edit.GetEditText())) field->ChangeValue(edit.GetEditText());
+}
+
+void RibbonEditFields::Colour(wxTextCtrl& field, const RibbonEdit& edit)
+{
+    const RibbonVisualManager& vm = RibbonVisualManager::Default();
+    field.SetBackgroundColour(WxRibbonCanvas::ToWx(vm.GetRibbonEditBackgroundColor(edit)));
+    field.SetForegroundColour(WxRibbonCanvas::ToWx(vm.GetRibbonEditTextColor(edit)));
+}
+
+// A status bar's field covers its edit, so the pointer over the field is what makes the edit hot.
+void RibbonEditFields::OnPointerCrossing(wxMouseEvent& event)
+{
+    event.Skip();
+    auto* field = static_cast<wxTextCtrl*>(event.GetEventObject());
+    RibbonEdit* edit = EditFor(field);
+    if (!edit || !edit->IsInStatusBar()) return;
+    edit->SetHighlighted(event.GetEventType() == wxEVT_ENTER_WINDOW);
+    Colour(*field, *edit);
+    field->GetParent()->RefreshRect(field->GetRect().Inflate(kFieldInset));
 }
 
 void RibbonEditFields::Retire(wxTextCtrl* field)

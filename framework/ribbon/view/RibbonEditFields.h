@@ -41,6 +41,9 @@ private:
     wxTextCtrl* MakeField(RibbonEdit& edit, wxWindow* host);
     void PlaceField(const Place& place);
     static void Retire(wxTextCtrl* field);
+    // The field in its edit's colours for its state.
+    static void Colour(wxTextCtrl& field, const RibbonEdit& edit);
+    void OnPointerCrossing(wxMouseEvent& event);
     RibbonEdit* EditFor(const wxObject* field) const;
     void OnEnter(wxCommandEvent& event);
     void OnText(wxCommandEvent& event);

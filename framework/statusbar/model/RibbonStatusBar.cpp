@@ -13,7 +13,7 @@ constexpr int kElementGap = 2;
 
 }  // namespace
 
-RibbonStatusBar::RibbonStatusBar() = default;
+RibbonStatusBar::RibbonStatusBar() { m_host.SetStatusBarHost(true); }
 
 RibbonStatusBar::~RibbonStatusBar() = default;
 

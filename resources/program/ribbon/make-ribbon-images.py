@@ -429,6 +429,15 @@ def custom_fields(c):
     c.disc(0.63, 0.86, 0.025, WHITE)
 
 
+def output(c):
+    """A console window: a title bar over a dark screen with a prompt."""
+    c.rect(0.08, 0.15, 0.92, 0.85, GREY)
+    c.rect(0.14, 0.3, 0.86, 0.79, DARK)
+    c.line(0.24, 0.42, 0.36, 0.52, 0.06, WHITE)
+    c.line(0.36, 0.52, 0.24, 0.62, 0.06, WHITE)
+    c.rect(0.44, 0.62, 0.66, 0.68, WHITE)
+
+
 def settings(c):
     for y, knob in ((0.25, 0.35), (0.5, 0.68), (0.75, 0.45)):
         c.line(0.12, y, 0.88, y, 0.06, GREY)
@@ -466,6 +475,7 @@ STRIPS = {
     756: (GUIDES, 16),
     747: (MARKUP, 16),
     726: ([eraser], 16),
+    727: ([output], 16),
     792: (HEADERS, 32),
     806: ([computer], 32), 807: ([recent], 32),
     808: ([lambda c: computer(c, True)], 32), 809: ([envelope], 32),
@@ -498,8 +508,25 @@ def write_strips(strips, folder):
         write_png(os.path.join(folder, '%d.png' % resource), rows)
 
 
+def logo(c):
+    """The backstage logo's mark: a white page with a folded corner and a tick."""
+    c.polygon([(0.2, 0.05), (0.62, 0.05), (0.8, 0.23), (0.8, 0.95), (0.2, 0.95)], WHITE)
+    c.polygon([(0.62, 0.05), (0.62, 0.23), (0.8, 0.23)], LIGHT)
+    c.line(0.32, 0.56, 0.46, 0.72, 0.08, RED)
+    c.line(0.46, 0.72, 0.7, 0.38, 0.08, RED)
+
+
+def write_logo(folder):
+    """The backstage logo, 797.png: the mark centred in 101 by 41 pixels."""
+    canvas = Canvas(41)
+    logo(canvas)
+    pad = [(0, 0, 0, 0)] * 30
+    write_png(os.path.join(folder, '797.png'), [pad + row + pad for row in canvas.pixels()])
+
+
 def main():
     write_strips(STRIPS, HERE)
+    write_logo(HERE)
 
 
 if __name__ == '__main__':
