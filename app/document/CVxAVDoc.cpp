@@ -8,6 +8,7 @@
 #include <cwctype>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "CVxAVDocActions.h"
@@ -22,6 +23,7 @@
 #include "HostErrorText.h"
 #include "PlugInTableCells.h"
 #include "ProgramStringIds.h"
+#include "Utilities/CASText2CT.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -104,6 +106,28 @@ constexpr int kRedactAllowsSaveSlot = 2;
 constexpr int kRedactAppliedSlot = 3;
 using RedactSaveProc = ASBool (*)(AVDoc doc);
 using RedactAppliedProc = ASBool (*)(PDDoc doc);
+
+// The "WorkSite" plug-in's slots: 23 tells whether it names documents, 13 gives a document's name.
+constexpr int kWorkSiteNamesSlot = 23;
+constexpr int kWorkSiteTitleSlot = 13;
+using WorkSiteNamesProc = ASBool (*)();
+using WorkSiteTitleProc = ASText (*)(ASPathName pathName);
+
+// The name the document-management plug-in keeps for the file; nothing without one.
+std::optional<std::wstring> ManagedTitle(const std::wstring& path)
+{
+    if (!gWorkSiteHFT.table || path.empty()) return std::nullopt;
+    std::optional<std::wstring> title;
+    QZ_GUARDED(kSource, "CVxAVDoc::SetTitle", [&] {
+        if (!reinterpret_cast<WorkSiteNamesProc>(gWorkSiteHFT.table[kWorkSiteNamesSlot])()) return;
+        const CVxAVPathName pathName(path);
+        const ASText text = reinterpret_cast<WorkSiteTitleProc>(gWorkSiteHFT.table[kWorkSiteTitleSlot])(pathName.Get());
+        if (!text) return;
+        title = WideTextOf(text);
+        VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+    });
+    return title;
+}
 
 OpenFailureString OpenFailureStringOf(ASErrorCode code)
 {
@@ -340,7 +364,10 @@ void CVxAVDoc::EnsureRedactedSuffix()
 void CVxAVDoc::SetTitle(std::wstring title)
 {
     static const std::wstring kUrlStart = L"http", kPdfEnd = L".pdf";
-    if (Lower(title).starts_with(kUrlStart)) title.erase(0, title.rfind(L'/') + 1);
+    if (Lower(title).starts_with(kUrlStart))
+        title.erase(0, title.rfind(L'/') + 1);
+    else if (std::optional<std::wstring> managed = ManagedTitle(PathName()))
+        title = std::move(*managed);
     if (title.size() >= kPdfEnd.size() && Lower(title.substr(title.size() - kPdfEnd.size())) == kPdfEnd)
         title.erase(title.size() - kPdfEnd.size());
     Document::SetTitle(std::move(title));
@@ -458,6 +485,7 @@ void CVxAVDoc::OnFileSave()
         SaveAs(false);
         return;
     }
+    CVxDocManager::CloseBackstageView();
     m_saveAs = m_flatten = false;
     DoFileSave();
 }

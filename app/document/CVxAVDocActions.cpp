@@ -26,7 +26,7 @@ constexpr ASInt16 kControlKey = 0x2;
 // The event the "JavaScript" plug-in hears around a script or action of the document.
 class DocumentEvent {
 public:
-    DocumentEvent(PDDoc doc, const char* name, const char* scriptName = nullptr)
+    DocumentEvent(PDDoc doc, const char* name, const char* scriptName = nullptr, const char* objectType = "Doc")
     {
         const ASInt16 modifiers = VX_ENTRY(gZevaDoriHFT, AVSysGetModifiers_Internal)();
         m_record.ctrlDown = (modifiers & kControlKey) ? 1 : 0;
@@ -34,7 +34,7 @@ public:
         m_record.eventName = name;
         m_record.document = doc;
         m_record.targetName = scriptName;
-        m_record.objectType = "Doc";
+        m_record.objectType = objectType;
     }
 
     // The run between the plug-in's begin and end; without the plug-in it runs alone.
@@ -173,7 +173,15 @@ void CVxAVDocActions::ProcessDocumentAction(CVxAVDoc& doc, const char* key)
                [&] { RunAdditionalAction(doc, CatalogOf(doc.GetPDDoc()), key, eventName); });
 }
 
-bool CVxAVDocActions::RunAdditionalAction(CVxAVDoc& doc, CosObj owner, const char* key, const char* eventName)
+bool CVxAVDocActions::RunPageAction(CVxAVDoc& doc, CosObj page, const char* key)
+{
+    const std::string k(key ? key : "");
+    const char* eventName = k == "O" ? "Open" : k == "C" ? "Close" : nullptr;
+    return eventName && RunAdditionalAction(doc, page, key, eventName, "Page");
+}
+
+bool CVxAVDocActions::RunAdditionalAction(CVxAVDoc& doc, CosObj owner, const char* key, const char* eventName,
+                                          const char* objectType)
 {
     const CosObj additional = VX_ENTRY(gCOSHFT, COS_DictGet)(owner, QzAtom("AA"));
     if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(additional) != kQzCosDict) return false;
@@ -181,7 +189,7 @@ bool CVxAVDocActions::RunAdditionalAction(CVxAVDoc& doc, CosObj owner, const cha
     if (!IsValid(action)) return false;
     const auto perform = [&] { VX_ENTRY(gZevaDoriHFT, AVDocPerformAction_Internal)(doc.Handle(), action); };
     if (eventName)
-        DocumentEvent(doc.GetPDDoc(), eventName).Around(perform);
+        DocumentEvent(doc.GetPDDoc(), eventName, nullptr, objectType).Around(perform);
     else
         perform();
     return true;

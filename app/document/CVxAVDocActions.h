@@ -23,7 +23,11 @@ public:
     // Runs the action under the key of the owner's "AA" dictionary through the document's action
     // performer; with an event name the "JavaScript" plug-in hears that event around it. False
     // without a valid action.
-    static bool RunAdditionalAction(CVxAVDoc& doc, CosObj owner, const char* key, const char* eventName = nullptr);
+    static bool RunAdditionalAction(CVxAVDoc& doc, CosObj owner, const char* key, const char* eventName = nullptr,
+                                    const char* objectType = "Doc");
+    // The page's "O" (Open) or "C" (Close) action, the "JavaScript" plug-in hearing that page
+    // event around it; any other key runs nothing.
+    static bool RunPageAction(CVxAVDoc& doc, CosObj page, const char* key);
     // The action and those its "Next" entries lead to, each through the handler of its type. The
     // chain stops at an invalid action, at an action it already ran, or when the document was
     // closed (string 530 when actions were left).

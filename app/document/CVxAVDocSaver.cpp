@@ -149,9 +149,9 @@ private:
 // A core file opened for one step, closed when the step ends however it ends.
 class OpenFile {
 public:
-    OpenFile(const CVxAVPathName& name, ASInt32 mode)
+    OpenFile(ASFileSys fileSys, ASPathName name, ASInt32 mode)
     {
-        if (ASErrorCode code = VX_ENTRY(gASHFT, AS_FileSysOpenFile)(name.FileSys(), name.Get(), mode, &m_file))
+        if (ASErrorCode code = VX_ENTRY(gASHFT, AS_FileSysOpenFile)(fileSys, name, mode, &m_file))
             Raise(code, __LINE__);
     }
     ~OpenFile()
@@ -319,21 +319,30 @@ bool CVxAVDocSaver::IsSigned() const
 
 void CVxAVDocSaver::Write(ASInt32 flags, ASFileSys fileSys, ASPathName target, const std::wstring& path, bool isSigned)
 {
-    if (isSigned && !IsSameFile(path, m_doc.PathName()))
-        AppendToCopy(flags | kSaveAppendToCopy, path);
-    else
+    if (!isSigned || IsSameFile(path, m_doc.PathName()))
         VX_ENTRY(gPDModelHFT, PDModel_DocSave)(m_doc.GetPDDoc(), flags, target, fileSys, m_monitor, m_monitorData);
+    else if (fileSys == VX_ENTRY(gASHFT, AS_GetDefaultFileSys)())
+        AppendToLocalCopy(flags | kSaveAppendToCopy, path);
+    else
+        AppendToCopy(flags | kSaveAppendToCopy, fileSys, target);
 }
 
-void CVxAVDocSaver::AppendToCopy(ASInt32 flags, const std::wstring& path)
+// The copy goes through the save's file system, a web folder's too.
+void CVxAVDocSaver::AppendToCopy(ASInt32 flags, ASFileSys fileSys, ASPathName target)
+{
+    OpenFile copy(fileSys, target, kASFileWrite | kASFileCreate);
+    DocumentFileCopy::Write(m_doc.GetPDDoc(), copy.Get(), flags, m_monitor, m_monitorData);
+    copy.Close();
+}
+
+// A file on this computer takes the target's place only once it is whole.
+void CVxAVDocSaver::AppendToLocalCopy(ASInt32 flags, const std::wstring& path)
 {
     const std::string local = LocalPath(path);
     ScratchBeside scratch(local);
     {
         const CVxAVPathName scratchName(vx::Utf8::ToWide(scratch.Path(), vx::Utf8Policy::Escape));
-        OpenFile copy(scratchName, kASFileWrite);
-        DocumentFileCopy::Write(m_doc.GetPDDoc(), copy.Get(), flags, m_monitor, m_monitorData);
-        copy.Close();
+        AppendToCopy(flags, scratchName.FileSys(), scratchName.Get());
     }
     scratch.Replace(local);
 }

@@ -32,8 +32,10 @@ private:
     // The "DigSig" plug-in says the document is signed: only updates may be appended.
     bool IsSigned() const;
     void Write(ASInt32 flags, ASFileSys fileSys, ASPathName target, const std::wstring& path, bool isSigned);
-    // A copy of the document's file with the update appended, put in place of the target at once.
-    void AppendToCopy(ASInt32 flags, const std::wstring& path);
+    // A copy of the document's file with the update appended, written into the target.
+    void AppendToCopy(ASInt32 flags, ASFileSys fileSys, ASPathName target);
+    // The same, put in place of a file on this computer at once.
+    void AppendToLocalCopy(ASInt32 flags, const std::wstring& path);
     void Alert(const std::wstring& message) const;
 
     CVxAVDoc& m_doc;

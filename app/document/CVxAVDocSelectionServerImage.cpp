@@ -57,6 +57,14 @@ void AlertCannotCopy()
     VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
 }
 
+// The image's page is the working page for the moment.
+void InvalidateOnItsPage(CVxAVPageView& view, PDImageSelection image)
+{
+    const ASInt32 previous = view.SetPageNum(VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionGetPageNumber)(image));
+    PageTextHighlight::InvalidateImage(view, image);
+    if (previous >= 0) view.SetPageNum(previous);
+}
+
 }  // namespace
 
 void CVxAVDocSelectionServerImage::Register()
@@ -68,7 +76,7 @@ void CVxAVDocSelectionServerImage::Register()
     s_record.LosingSelection = &LosingSelection;
     s_record.CanCopy = &CVxAVDocSelectionServerText::CanCopy;
     s_record.Copy = &Copy;
-    s_record.pageViewProc2 = reinterpret_cast<void*>(&DoNothing);
+    s_record.ShowSelection = &DoNothing;
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(kPDOCContextDidChange, QzGetOwnerIdentity(),
                                                               Proc(&OnOCContextDidChange), nullptr);
     VX_ENTRY(gZevaDoriHFT, AVDocRegisterSelectionServer_Internal)(&s_record);
@@ -109,7 +117,7 @@ void CVxAVDocSelectionServerImage::LosingSelection(AVDoc doc, void* data, ASBool
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(kPDPageContentsDidChange, QzGetOwnerIdentity(),
                                                                     Proc(&OnContentsDidChange), data);
         CVxAVPageView* view = CVxAVDoc::FromHandle(doc)->GetPageView();
-        if (highlight && view) PageTextHighlight::Invalidate(*view);
+        if (highlight && view) InvalidateOnItsPage(*view, static_cast<PDImageSelection>(data));
     });
     QZ_GUARDED(kSource, "AVSelectionServerImage_LosingSelection",
                [&] { VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(static_cast<PDImageSelection>(data)); });

@@ -116,7 +116,7 @@ void CVxAVDocSelectionServerText::Register()
     s_record.SelectAll = &SelectAllProc;
     s_record.CanCopy = &CanCopy;
     s_record.Copy = &Copy;
-    s_record.pageViewProc2 = reinterpret_cast<void*>(&HighlightSelection);
+    s_record.ShowSelection = &HighlightSelection;
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
         kPDOCContextDidChange, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&OnOCContextDidChange), nullptr);
     VX_ENTRY(gZevaDoriHFT, AVDocRegisterSelectionServer_Internal)(&s_record);

@@ -19,6 +19,7 @@
 #include "CVxAVPageViewInput.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "CVxAVPageViewTooltip.h"
+#include "CVxAVToolMenus.h"
 #include "Cos/CQzCosObj.h"
 #include "Utilities/CPDF2CT.h"
 #include "HostApplication.h"
@@ -60,6 +61,9 @@ constexpr double kDefaultPageSide = 10;
 constexpr int kDefaultDpi = 96;
 constexpr ASInt32 kAnnotNoRotate = 0x10;
 constexpr ASInt32 kAnnotNoView = 0x20;
+// An annotation handler's view-rectangle procedure (handler, page view, annotation, device rect out).
+constexpr size_t kAnnotViewRectProc = 14;
+using AnnotViewRectProc = void (*)(AVAnnotHandler handler, AVPageView pageView, PDAnnot annot, AVDevRect* rect);
 // Scrolling: a line is 40 pixels, a wheel notch 16 pixels times the lines the desktop asks for.
 constexpr ASInt32 kLineStep = 40;
 constexpr ASInt32 kDefaultWheelLines = 3;
@@ -392,6 +396,7 @@ void CVxAVPageView::UnregisterModuleNotifications()
 
 void CVxAVPageView::OnInitialUpdate()
 {
+    CVxAVToolMenus::CreatePageViewMenu();
     m_scrollState.Bind(m_horizontalBar, m_verticalBar);
     m_largestWidth = m_largestHeight = 0;
     m_zoom = 1.0;
@@ -928,7 +933,7 @@ ASInt32 CVxAVPageView::ProcessPageAction(ASInt32 page, const char* key)
         const PageData* record = GetPageData(page, true);
         if (!record || !record->page) return;
         const CosObj pageObject = VX_ENTRY(gPDModelHFT, PDModel_PageGetCosObj)(record->page);
-        performed = CVxAVDocActions::RunAdditionalAction(m_document, pageObject, key) ? 1 : 0;
+        performed = CVxAVDocActions::RunPageAction(m_document, pageObject, key) ? 1 : 0;
     });
     return performed;
 }
@@ -1520,7 +1525,7 @@ void CVxAVPageView::UseDestInfo(const PageViewDestInfo* info)
         PointToDevice(&point, &x, &y);
         if (info->left == unspecified || info->left == 0) x = -kDestinationMargin;
         if (info->top == unspecified || info->top == 0) y = -kDestinationMargin;
-        if (const PageData* record = GetPageData(page, true)) y = std::max(y, record->frame.top - kDestinationMargin);
+        if (const PageData* record = GetPageData(page, true)) y = std::max(y, record->frame.top);
         ScrollTo(x, y, kRedrawLater);
         if (previous >= 0) SetPageNum(previous);
     }
@@ -2300,6 +2305,8 @@ PDText CVxAVPageView::TrackText(ASInt32 x, ASInt32 y)
     ASDoublePoint from{};
     DevicePointToPage(x, y, &from);
     const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(start->page);
+    if (!text) return nullptr;
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextSetMode)(text, 0);
     PageTextHighlight::Record shown{Handle(), nullptr};
     VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&PageTextHighlight::DrawProc, &shown);
     // The whole document may scroll under the sweep.
@@ -2497,9 +2504,16 @@ void CVxAVPageView::DrawAnnot(PDAnnot annot, const AVDevRect& update)
     DrawCosObjEx(appearance, &rect, &identity);
 }
 
+// The annotation's handler may know where it shows (its view-rectangle procedure); else its Rect.
 void CVxAVPageView::GetAnnotRect(PDAnnot annot, AVDevRect* rect)
 {
     RequireArgument(rect, kSource, "CVxAVPageView::GetAnnotRect");
+    const AVAnnotHandler handler =
+        VX_ENTRY(gZevaDoriHFT, AVAppGetAnnotHandlerByType_Internal)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot));
+    if (handler && handler->procs2[kAnnotViewRectProc]) {
+        reinterpret_cast<AnnotViewRectProc>(handler->procs2[kAnnotViewRectProc])(handler, Handle(), annot, rect);
+        return;
+    }
     ASDoubleRect box{};
     VX_ENTRY(gPDModelHFT, PDModel_AnnotGetRect)(annot, &box);
     RectToDevice(&box, rect);

@@ -175,7 +175,8 @@ void Edit(int id, CVxAVPageView& view)
 
 void UpdateEdit(const CVxAVDoc* doc, vx::fw::CommandState& state)
 {
-    if (PageViewFocus::InTextField()) {
+    // Outside the page views the command belongs to whatever holds the focus.
+    if (PageViewFocus::InTextField() || !PageViewFocus::InPageView()) {
         state.Enable(true);
         return;
     }

@@ -113,12 +113,14 @@ PDViewDestination AVPageViewToViewDest_Internal(AVPageView pageView, Atom fitTyp
 
 void AVPageViewHighlightText_Internal(AVPageView pageView, PDText text)
 {
-    PageTextHighlight::Highlight(View(pageView, __func__), text);
+    PageTextHighlight::Highlight(View(pageView, __func__), RequireArgument(text, "CVxAVPageView", __func__));
 }
 
-void AVPageViewInvalidateText_Internal(AVPageView pageView, PDText)
+void AVPageViewInvalidateText_Internal(AVPageView pageView, PDText text)
 {
-    PageTextHighlight::Invalidate(View(pageView, __func__));
+    CVxAVPageView& view = View(pageView, __func__);
+    RequireArgument(text, "CVxAVPageView", __func__);
+    PageTextHighlight::Invalidate(view);
 }
 
 void AVPageViewUseThisDestination_Internal(AVPageView pageView, CosObj destination, double zoom)
@@ -350,9 +352,7 @@ void AVPageViewHighlightImage_Internal(AVPageView pageView, PDImageSelection ima
 
 void AVPageViewInvalidateImage_Internal(AVPageView pageView, PDImageSelection image)
 {
-    CVxAVPageView& view = View(pageView, __func__);
-    RequireArgument(image, "CVxAVPageView", __func__);
-    PageTextHighlight::Invalidate(view);
+    PageTextHighlight::InvalidateImage(View(pageView, __func__), RequireArgument(image, "CVxAVPageView", __func__));
 }
 
 ASBool AVPageViewGetFocusAnnot_Internal(AVPageView pageView, PDAnnot* annot)

@@ -20,6 +20,7 @@ using Menu = CVxAVToolSelectMenu;
 
 enum Command : ASInt32 {
     kAddBookmark = 115,
+    kAddNote = 32892,
     kPreviousPage = 32853,
     kNextPage = 32855,
     kZoomIn = 33013,
@@ -30,6 +31,8 @@ enum Command : ASInt32 {
     kHandTool = 33092,
     kDocumentProperties = 35030,
     kPrint = 57607,
+    kClearSelection = 57632,
+    kSelectAll = 57642,
 };
 
 constexpr intptr_t kModifyPermission = 0x08;
@@ -164,6 +167,31 @@ void CVxAVToolMenus::CreateSnapshotMenu()
         {"SendToEvernotePDF", 121, nullptr, 0, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, nullptr, nullptr, true});
     items.insert(items.end(), page.begin(), page.end());
     Create(kSnapshot, items);
+}
+
+void CVxAVToolMenus::CreatePageViewMenu()
+{
+    if (const AVMenu made = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)(kPageView)) {
+        VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(made);
+        return;
+    }
+    // Select All and Deselect All carry the edit commands that select and clear.
+    Create(kPageView, {
+                          {"Add_Note", 246, nullptr, kAddNote},
+                          {"Add_Bookmark", ProgramStringIds::kAddBookmarkItem, nullptr, kAddBookmark},
+                          Separator("Sep1"),
+                          {"Hand", 141, nullptr, kHandTool},
+                          {"Zoom_In", 143, nullptr, kZoomIn},
+                          {"Zoom_Out", 144, nullptr, kZoomOut},
+                          Separator("Sep2"),
+                          {"Next_Page", 244, nullptr, kNextPage},
+                          {"Prev_Page", 245, nullptr, kPreviousPage},
+                          Separator("Sep3"),
+                          {"Select_All", ProgramStringIds::kSelectAllItem, nullptr, kSelectAll},
+                          {"Deselect_All", ProgramStringIds::kDeselectAllItem, nullptr, kClearSelection},
+                          Separator("Sep4"),
+                          {"Print", 248, nullptr, kPrint},
+                      });
 }
 
 void CVxAVToolMenus::CreateZoomMenu()

@@ -17,6 +17,8 @@ public:
     static constexpr const char* kTextSelect = "AVToolTextSelectMenu";
     static constexpr const char* kTextSelection = "AVToolTextSelectMenuSel";
     static constexpr const char* kImageSelection = "AVToolImageSelectMenuSel";
+    // Every page view's menu, for plug-ins to fill and show.
+    static constexpr const char* kPageView = "AVTool";
 
     // One item: a copy of a registered item (copyOf), a command of the main window, a separator
     // (title "-") or an item with its own procedures. title is a string id; text a fixed title.
@@ -41,6 +43,8 @@ public:
     static void CreateZoomMenu();
     static void CreateSnapshotMenu();
     static void CreateSelectMenus();
+    // Once per run: later calls find the menu made.
+    static void CreatePageViewMenu();
     // Makes the named menu of the items and puts it in the application's menu list.
     static void Create(const char* name, const std::vector<Item>& items);
 

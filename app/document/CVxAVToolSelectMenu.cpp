@@ -255,7 +255,8 @@ ASInt32 CVxAVToolSelectMenu::CanSendImageToEvernote(void*)
 
 void CVxAVToolSelectMenu::OnSendPDFToEvernote(void*)
 {
-    if (gEvernoteHFT.table) VX_ENTRY(gEvernoteHFT, EvernoteSendPDFProc)();
+    if (gEvernoteHFT.table)
+        QZ_GUARDED("CVxAVToolSnapshot", "OnSendPDFToEvernote", [] { VX_ENTRY(gEvernoteHFT, EvernoteSendPDFProc)(); });
 }
 
 ASInt32 CVxAVToolSelectMenu::CanSendPDFToEvernote(void*)

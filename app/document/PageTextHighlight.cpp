@@ -56,6 +56,15 @@ void OnPort(CVxAVPageView& view, Draw draw)
     view.ReleaseMachinePort(port);
 }
 
+AVDevRect ImageDeviceRect(CVxAVPageView& view, PDImageSelection image)
+{
+    ASDoubleRect box{};
+    VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDraw)(image, &box);
+    AVDevRect r{};
+    view.RectToDevice(&box, &r);
+    return r;
+}
+
 }  // namespace
 
 void PageTextHighlight::TintWorkingPage(CVxAVPageView& view, PDText text)
@@ -89,13 +98,21 @@ void PageTextHighlight::Invalidate(CVxAVPageView& view)
     view.PumpPaintMessages();
 }
 
+void PageTextHighlight::InvalidateImage(CVxAVPageView& view, PDImageSelection image)
+{
+    AVDevRect r = ImageDeviceRect(view, image);
+    r.left -= kImageMargin;
+    r.top -= kImageMargin;
+    r.right += kImageMargin;
+    r.bottom += kImageMargin;
+    view.InvalidateRect(&r);
+    view.FlushPendingInvalidations();
+}
+
 void PageTextHighlight::HighlightImage(CVxAVPageView& view, PDImageSelection image)
 {
     if (!image) return;
-    ASDoubleRect box{};
-    VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDraw)(image, &box);
-    AVDevRect r{};
-    view.RectToDevice(&box, &r);
+    const AVDevRect r = ImageDeviceRect(view, image);
     OnPort(view, [&](cairo_t* cr) {
         const double left = r.left - kImageMargin, top = r.top - kImageMargin;
         const double width = r.right - r.left + 2 * kImageMargin, height = r.bottom - r.top + 2 * kImageMargin;

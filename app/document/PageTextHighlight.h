@@ -21,6 +21,8 @@ public:
     static void Invalidate(CVxAVPageView& view);
     // The image's area tinted and framed, when it lies on the working page.
     static void HighlightImage(CVxAVPageView& view, PDImageSelection image);
+    // The image's area on the working page, with its frame, is drawn again.
+    static void InvalidateImage(CVxAVPageView& view, PDImageSelection image);
 
     // What DrawProc draws: the text in the page view; either may be null.
     struct Record {

@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 #include <wx/window.h>
 
+#include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
 
 namespace {
@@ -22,6 +23,13 @@ wxTextEntry* FocusedTextEntry()
 bool PageViewFocus::InTextField()
 {
     return FocusedTextEntry() != nullptr;
+}
+
+bool PageViewFocus::InPageView()
+{
+    for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+        if (dynamic_cast<CVxAVPageView*>(w)) return true;
+    return false;
 }
 
 bool PageViewFocus::EditFocused(int id)

@@ -6,6 +6,8 @@ class PageViewFocus {
 public:
     // A text field has the focus.
     static bool InTextField();
+    // The focused window is a page view or lies inside one.
+    static bool InPageView();
     // Copy, cut, paste, select all or delete (the edit command ids) in the focused text field;
     // false without one.
     static bool EditFocused(int id);

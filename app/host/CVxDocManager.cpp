@@ -44,14 +44,6 @@ bool IsDavFileSystem(ASFileSys fileSys)
     return fileSys && fileSys->getFileSysName && fileSys->getFileSysName() == AtomOf("ASFileSysDav");
 }
 
-void CloseBackstageView()
-{
-    QZ_GUARDED(kSource, "CVxDocManager::DoPromptFileName", [] {
-        VX_ENTRY(gZevaDoriHFT, AVRibbonBarCloseBackstageView_Internal)(
-            VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)());
-    });
-}
-
 // The dialogs' filters of the document templates, one per template with a filter: its
 // description and its extensions as patterns ("*.pdf"; a pattern that does not fit its 32 bytes
 // is left out). The records and texts live as long as the object.
@@ -194,6 +186,14 @@ bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
         EndOpenSave(true);
         return false;
     }
+}
+
+void CVxDocManager::CloseBackstageView()
+{
+    QZ_GUARDED(kSource, "CVxDocManager::DoPromptFileName", [] {
+        VX_ENTRY(gZevaDoriHFT, AVRibbonBarCloseBackstageView_Internal)(
+            VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)());
+    });
 }
 
 // A web address belongs to the WebDAV plug-in's file system, whether it is opened or saved in

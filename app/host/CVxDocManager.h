@@ -46,6 +46,8 @@ public:
     // pending; Save: fileName receives the chosen path. False when cancelled.
     bool DoPromptFileName(std::wstring& fileName, bool open);
     std::optional<std::wstring> PromptSaveAs(vx::fw::Document& document) override;
+    // A save or its dialog takes the place of the backstage view; failures are logged.
+    static void CloseBackstageView();
 
 protected:
     // Web addresses stay as they are.

@@ -82,6 +82,19 @@ struct LinkHandler {
     }
 };
 
+// A handler of its own annotation kind that says where its annotations show.
+struct FramedHandler {
+    static constexpr size_t kViewRectProc = 14;
+    static constexpr AVDevRect kShown{5, 6, 70, 80};
+    AVAnnotHandlerRecord record;
+    FramedHandler()
+    {
+        record.GetType = [](AVAnnotHandler) { return AtomOf("VxFramed"); };
+        record.procs2[kViewRectProc] = reinterpret_cast<void*>(
+            +[](AVAnnotHandler, AVPageView, PDAnnot, AVDevRect* rect) { *rect = kShown; });
+    }
+};
+
 class AnnotSelectionTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
@@ -94,9 +107,8 @@ protected:
     // (2), a highlight (4) and a link (5). Page 1: a polygon.
     CVxAVDoc& OpenCommented(const std::string& name)
     {
-        const std::string path = PathOf(name);
-        EXPECT_TRUE(ObjectPdf::Write(
-            path,
+        return OpenObjects(
+            name,
             {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R 10 0 R] /Count 2 >>",
              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R 6 0 R 7 0 R 8 0 R 12 0 R] >>",
              "<< /Type /Annot /Subtype /Square /Rect [150 450 250 550] /P 3 0 R /AP << /N 9 0 R >> >>",
@@ -107,7 +119,14 @@ protected:
              ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 100 100 re f"),
              "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [11 0 R] >>",
              "<< /Type /Annot /Subtype /Polygon /Rect [100 100 200 200] /Vertices [100 100 200 100 150 200] /P 10 0 R >>",
-             "<< /Type /Annot /Subtype /Link /Rect [400 100 500 150] /P 3 0 R >>"}));
+             "<< /Type /Annot /Subtype /Link /Rect [400 100 500 150] /P 3 0 R >>"});
+    }
+
+    // A document of these objects, open and laid out.
+    CVxAVDoc& OpenObjects(const std::string& name, const std::vector<std::string>& objects)
+    {
+        const std::string path = PathOf(name);
+        EXPECT_TRUE(ObjectPdf::Write(path, objects));
         CVxAVDoc* doc = Open(path);
         EXPECT_NE(doc, nullptr);
         View& view = ViewOf(*doc);
@@ -392,6 +411,29 @@ TEST_F(AnnotSelectionTest, AddNoteNeedsTheAnnotationPlugInAndItsNoteComesAndGoes
     EXPECT_FALSE(VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, AtomOf("VxOpen")));
     EXPECT_TRUE(VX_ENTRY(gCOSHFT, COS_BooleanValue)(entry("Open"))) << "the note opens again";
     Discard(doc);
+}
+
+TEST_F(AnnotSelectionTest, AnAnnotationsHandlerSaysWhereItShowsElseItsRectDoes)
+{
+    static FramedHandler framed;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterAnnotHandler_Internal)(&framed.record);
+    CVxAVDoc* doc = &OpenObjects(
+        "framed.pdf", {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                       "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R] >>",
+                       "<< /Type /Annot /Subtype /VxFramed /Rect [150 450 250 550] /P 3 0 R >>",
+                       "<< /Type /Annot /Subtype /Square /Rect [150 450 250 550] /P 3 0 R >>"});
+    View& view = ViewOf(*doc);
+    view.SetPageNum(0);
+    AVDevRect framedRect{}, squareRect{}, fromRect{};
+    VX_ENTRY(gZevaDoriHFT, AVPageViewGetAnnotRect_Internal)(view.Handle(), AnnotOf(*doc, 0, 0), &framedRect);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewGetAnnotRect_Internal)(view.Handle(), AnnotOf(*doc, 0, 1), &squareRect);
+    const ASDoubleRect box{150, 550, 250, 450};
+    view.RectToDevice(&box, &fromRect);
+    EXPECT_EQ(std::make_tuple(framedRect.left, framedRect.top, framedRect.right, framedRect.bottom),
+              std::make_tuple(5, 6, 70, 80));
+    EXPECT_EQ(std::make_tuple(squareRect.left, squareRect.top, squareRect.right, squareRect.bottom),
+              std::make_tuple(fromRect.left, fromRect.top, fromRect.right, fromRect.bottom));
+    Discard(*doc);
 }
 
 TEST_F(AnnotSelectionTest, TheFocusEntriesAskTheHandlerAndARemovedAnnotationLosesTheFocus)

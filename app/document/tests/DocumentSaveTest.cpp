@@ -11,6 +11,7 @@
 #include "HeadlessDocuments.h"
 #include "ObjectPdf.h"
 #include "PlugInTableCells.h"
+#include "SigningPlugIn.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -181,17 +182,6 @@ TEST_F(DocumentSave, AFlattenedSaveThatFailsLeavesTheDocumentAsItWas)
     EXPECT_EQ(AnnotCount(*original), 1);
     Close(original);
 }
-
-// A "DigSig" plug-in whose slot 1 says every document is signed, while it lives.
-class SigningPlugIn {
-public:
-    SigningPlugIn() { gDigSigHFT.table = m_table; }
-    ~SigningPlugIn() { gDigSigHFT.table = nullptr; }
-
-private:
-    static ASInt32 IsSigned(PDDoc) { return 1; }
-    HFTEntry m_table[2] = {nullptr, reinterpret_cast<HFTEntry>(&IsSigned)};
-};
 
 TEST_F(DocumentSave, ASignedDocumentSavedElsewhereIsItsFileWithAnAppendedUpdate)
 {

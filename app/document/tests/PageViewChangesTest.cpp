@@ -9,11 +9,14 @@
 #include "CVxAVPageViewScrollBar.h"
 #include "DocumentTest.h"
 #include "ObjectPdf.h"
+#include "PlugInTableCells.h"
 #include "Utilities/CQzRegKey.h"
 #include "VxTableCells.h"
 #include "model/Accelerator.h"
 #include "tables/AVNotifications.h"
 #include "tables/COSTable.h"
+#include "tables/CoreTable.h"
+#include "tables/JavaScriptTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -29,6 +32,19 @@ std::vector<ASInt32> gPerformed;
 void RecordAction(AVDoc, PDAction action)
 {
     gPerformed.push_back(VX_ENTRY(gCOSHFT, COS_ObjGetID)(VX_ENTRY(gPDModelHFT, PDModel_ActionGetCosObj)(action)));
+}
+
+// What the "JavaScript" plug-in heard around the actions: the event, its object, begin or end.
+std::vector<std::string> gEvents;
+
+void EventBegin(JSEventRecord* event)
+{
+    gEvents.push_back(std::string("begin ") + event->eventName + " " + event->objectType);
+}
+
+void EventEnd(JSEventRecord* event)
+{
+    gEvents.push_back(std::string("end ") + event->eventName + " " + event->objectType);
 }
 
 // Sets an environment variable for the scope and puts back what was there.
@@ -242,9 +258,15 @@ TEST_F(PageViewChangesTest, GoingToAnotherPageRunsItsActionsOnce)
     gPerformed.clear();
     s_notices.clear();
 
+    HFTEntry javaScript[4] = {nullptr, nullptr, reinterpret_cast<HFTEntry>(&EventBegin),
+                              reinterpret_cast<HFTEntry>(&EventEnd)};
+    gJavaScriptHFT.table = javaScript;
+    gEvents.clear();
     VX_ENTRY(gZevaDoriHFT, AVPageViewGoTo_Internal)(view.Handle(), 4);
+    gJavaScriptHFT.table = nullptr;
     EXPECT_EQ(view.GetPageNum(), 4);
     EXPECT_EQ(gPerformed, (std::vector<ASInt32>{CloseAction(kPages, 1), OpenAction(kPages, 4)}));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"begin Close Page", "end Close Page", "begin Open Page", "end Open Page"}));
     const std::vector<ASInt32> flags = ChangeFlags();
     EXPECT_EQ(std::count(flags.begin(), flags.end(), View::kChangedPages), 1);
 
@@ -340,3 +362,18 @@ TEST_F(PageViewChangesTest, LineLeftTurnsThePageOnlyWithoutTheHorizontalBar)
 }
 
 }  // namespace
+
+TEST_F(PageViewChangesTest, AnXyzDestinationWithoutAPointStopsAtThePagesOwnMargin)
+{
+    View& view = OpenText(3);
+    view.SetLayoutMode(2);
+    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+    PageViewDestInfo info;
+    info.pageNum = 1;
+    info.fitType = VX_ENTRY(gCoreHFT, Core_AtomFromString)("XYZ");
+    info.left = info.top = PageViewDestInfo::kPageViewDestUnspecified;
+    view.UseDestInfo(&info);
+    const PageData& page = *view.GetPageData(1, true);
+    // In one column a page's margin reaches 2 pixels above it: the previous page stays out of view.
+    EXPECT_EQ(view.GetScrollPos().y, page.y + page.frame.top);
+}

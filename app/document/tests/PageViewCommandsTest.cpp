@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/button.h>
+
 #include "CVxAVPageViewCommands.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
@@ -154,4 +156,20 @@ TEST_F(PageViewCommandsTest, AFacingLayoutIsMarkedOnlyInItsModeWithTheFirstPageA
         EXPECT_EQ(check == vx::fw::CommandState::Checked, c.marked) << c.command << " " << c.firstPageAlone;
     }
     stored.Destroy();
+}
+
+TEST_F(PageViewCommandsTest, EditCommandsOutsideThePageViewsAreLeftToTheFocusedWindow)
+{
+    // No selection: in the page view there is nothing to copy, clear or select.
+    wxButton button(&Frame(), wxID_ANY, "Elsewhere");
+    struct Case {
+        wxWindow* focus;
+        bool enabled;
+    };
+    for (const Case& c : {Case{&ViewOf(*m_doc), false}, Case{&button, true}}) {
+        c.focus->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == c.focus; }));
+        for (int id : {Commands::kCopy, Commands::kClear})
+            EXPECT_EQ(Frame().QueryCommand(id).IsEnabled(), c.enabled) << id << " focus in the page view " << !c.enabled;
+    }
 }

@@ -386,6 +386,23 @@ TEST_F(ToolsTest, TheToolsContextMenusAreViewerMenusOfTheirItems)
     EXPECT_EQ(image[1], "ExtractImage");
 }
 
+TEST_F(ToolsTest, ThePageViewMenuOfPlugInsSelectsAndClearsTheDocumentsText)
+{
+    CVxAVDoc* doc = Open(TextPdf("a.pdf", {"Menu text"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    const std::vector<std::string> expected = {"Add_Note", "Add_Bookmark", "Sep1",       "Hand",         "Zoom_In",
+                                               "Zoom_Out", "Sep2",         "Next_Page",  "Prev_Page",    "Sep3",
+                                               "Select_All", "Deselect_All", "Sep4",     "Print"};
+    EXPECT_EQ(ItemNames(CVxAVToolMenus::kPageView), expected);
+    ViewOf(*doc).SetFocus();
+    Pump();
+    ItemEnabled(CVxAVToolMenus::kPageView, "Select_All", true);
+    EXPECT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type());
+    ItemEnabled(CVxAVToolMenus::kPageView, "Deselect_All", true);
+    EXPECT_EQ(doc->GetSelection(), nullptr);
+}
+
 TEST_F(ToolsTest, NoteAndMarkupItemsShowSixteenPixelIcons)
 {
     const std::pair<int, int> small{16, 16};
@@ -611,6 +628,10 @@ TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)
     EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewDragRectEx_Internal)(view, 0, 0, nullptr, &out, 0, nullptr); }),
               kVxErrBadParameter);
     EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewInvalidateRgn_Internal)(view, nullptr); }),
+              kVxErrBadParameter);
+    EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewHighlightText_Internal)(view, nullptr); }),
+              kVxErrBadParameter);
+    EXPECT_EQ(RaisedBy([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewInvalidateText_Internal)(view, nullptr); }),
               kVxErrBadParameter);
 }
 

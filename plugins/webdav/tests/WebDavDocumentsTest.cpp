@@ -58,6 +58,7 @@
 #include "PlugInTableCells.h"
 #include "ScratchFolder.h"
 #include "ScratchHome.h"
+#include "SigningPlugIn.h"
 #include "ServiceEntryInstall.h"
 #include "StateFolder.h"
 #include "TestPaths.h"
@@ -744,6 +745,29 @@ TEST_F(WebDavDocumentsTest, SaveAsOntoAWebFolderCreatesTheDocumentThatTheWindowT
     PressWithControl(*doc, 's');
     ASSERT_TRUE(PumpUntil([doc] { return !IsModified(*doc); }));
     EXPECT_EQ(ServerTitle("/dav/second-name.pdf"), "Saved again") << "a later save goes to the new document";
+}
+
+TEST_F(WebDavDocumentsTest, ASignedDocumentSavedAsIntoAWebFolderArrivesAsItsBytesWithTheUpdateAppended)
+{
+    const std::string first = Publish("/dav/signed.pdf"), second = Server().Url("/dav/signed-copy.pdf");
+    const std::string original = Server().ReadFile("/dav/signed.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(first);
+    ASSERT_NE(doc, nullptr);
+    const SigningPlugIn digSig;
+    TypeTitleOnInfoPage(L"Signed and sent");
+
+    WhenShown::Run([](wxWindow& window) { return dynamic_cast<wxDialog*>(&window) && !window.FindWindow(kNameEdit); },
+                   [second](wxWindow&) { Answer(wxID_ANY, wxID_OK, second, false); });
+    PressWithControl(*doc, 's', wxMOD_SHIFT);
+    const std::wstring url = vx::Utf8::ToWide(second, vx::Utf8Policy::Replace);
+    ASSERT_TRUE(PumpUntil([&] { return doc->PathName() == url || !gAlerts.empty(); }));
+    EXPECT_TRUE(gAlerts.empty()) << gAlerts[0];
+    const std::string sent = Server().ReadFile("/dav/signed-copy.pdf");
+    EXPECT_GT(sent.size(), original.size());
+    EXPECT_EQ(sent.substr(0, original.size()), original) << "a signed document is only ever appended to";
+    EXPECT_EQ(ServerTitle("/dav/signed-copy.pdf"), "Signed and sent");
+    EXPECT_EQ(Server().ReadFile("/dav/signed.pdf"), original);
+    EXPECT_FALSE(IsLocked(second)) << "the copy's lock went with its write";
 }
 
 TEST_F(WebDavDocumentsTest, ClosingWithYesSavesToTheServerAndReleasesTheLock)
