@@ -536,6 +536,9 @@ void AVPageViewWindowPointToDevice_Internal(AVPageView pageView, ASInt32 x, ASIn
 
 void InstallDocumentEntries()
 {
+    TheHostApplication().startDocumentScripts = [](AVDoc doc) {
+        CVxAVDocActions::InitializeDocumentJS(*CVxAVDoc::FromHandle(doc));
+    };
     HostEntryTable& t = ZevaDoriEntries();
     VX_SET_TYPED_ENTRY(t, AVAppGetLastActiveTool_Internal);
     VX_SET_TYPED_ENTRY(t, AVDocGetPDDoc_Internal);

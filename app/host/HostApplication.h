@@ -48,6 +48,9 @@ public:
     // Opens a file as a viewer document (with remember, into the recent-file list too); null when
     // it could not. The application object sets it.
     std::function<AVDoc(const std::wstring& path, bool remember)> openFile;
+    // Runs a freshly opened document's own scripts, once per document; the document code sets
+    // it.
+    std::function<void(AVDoc doc)> startDocumentScripts;
     // Stores the main window's layout and the user's shortcuts while the program runs on; the
     // application object sets it while the main window exists.
     std::function<void()> storeWorkspace;

@@ -53,6 +53,15 @@ std::optional<std::string> PageLayoutName(CosObj catalog)
     return std::string(name ? name : "");
 }
 
+// An action no handler serves would leave the document without any first view: the default
+// zoom and first page stand in for it.
+bool CanPerform(PDAction action)
+{
+    if (!VX_ENTRY(gPDModelHFT, PDModel_ActionIsValid)(action)) return false;
+    const Atom type = VX_ENTRY(gPDModelHFT, PDModel_ActionGetSubtype)(action);
+    return VX_ENTRY(gZevaDoriHFT, AVAppGetActionHandlerByType_Internal)(type) != nullptr;
+}
+
 }  // namespace
 
 ASInt16 DocOpenView::LayoutOfName(const char* name)
@@ -121,12 +130,11 @@ void DocOpenView::Apply(AVDoc doc)
         if (layout != kKeepLayout) VX_ENTRY(gZevaDoriHFT, AVPageViewSetLayoutMode_Internal)(view, layout);
     }
 
-    bool performed = false;
+    if (const auto& startScripts = TheHostApplication().startDocumentScripts) startScripts(doc);
+
     const PDAction action = VX_ENTRY(gPDModelHFT, PDModel_DocGetOpenAction)(pdDoc);
-    if (VX_ENTRY(gPDModelHFT, PDModel_ActionIsValid)(action)) {
-        VX_ENTRY(gZevaDoriHFT, AVDocPerformAction_Internal)(doc, action);
-        performed = true;
-    }
+    const bool performed = CanPerform(action);
+    if (performed) VX_ENTRY(gZevaDoriHFT, AVDocPerformAction_Internal)(doc, action);
     if (!performed) {
         using vx::fw::ModuleState;
         const ZoomNames names{

@@ -1,7 +1,7 @@
 // How a freshly opened document is first shown: the page layout its catalog asks for or the
-// page-view preference gives, its open action or else the default zoom and its first page, the
-// info bar, a centred window and full screen as its catalog asks, then the view it had when it
-// was last closed.
+// page-view preference gives, its own scripts, then its open action (when a handler serves it)
+// or else the default zoom and its first page, the info bar, a centred window and full screen as
+// its catalog asks, then the view it had when it was last closed.
 #pragma once
 
 #include <string>

@@ -203,8 +203,13 @@ TEST_F(HostHandlers, AFreshDocumentGetsItsLayoutZoomFirstPageAndInfoBar)
 
 TEST_F(HostHandlers, AnOpenActionDecidesTheViewInsteadOfZoomAndFirstPage)
 {
-    const AVDoc doc = hostdocs::Document("action.pdf", 2, "/OpenAction << /S /GoTo /D [3 0 R /Fit] >>");
+    static AVActionHandlerProcs procs;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterActionHandler_Internal)(&procs, nullptr, "VxServed", "Served");
+    const AVDoc doc = hostdocs::Document("action.pdf", 2, "/OpenAction << /S /VxServed /D [3 0 R /Fit] >>");
     EXPECT_EQ(Opened(doc), (Calls{"layout 2", "open action", "info bar"}));
+    // An action nobody serves leaves the default view.
+    const AVDoc unserved = hostdocs::Document("unserved.pdf", 2, "/OpenAction << /S /VxUnserved >>");
+    EXPECT_EQ(Opened(unserved), (Calls{"layout 2", "zoom 2 1", "info bar", "page 0"}));
 }
 
 TEST_F(HostHandlers, ThePageViewsMissingPartsArePassedOver)
