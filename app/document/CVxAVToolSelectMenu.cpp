@@ -2,6 +2,7 @@
 
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/utils.h>
 
 #include "CVxAVAddNote.h"
 #include "CVxAVDoc.h"
@@ -201,11 +202,15 @@ std::wstring CVxAVToolSelectMenu::ProposedImageName(const std::wstring& document
     return name;
 }
 
-std::optional<std::wstring> CVxAVToolSelectMenu::AskSavePath(const std::wstring& proposed)
+std::optional<std::wstring> CVxAVToolSelectMenu::AskSavePath(const std::wstring& documentPath)
 {
+    const std::wstring proposed = ProposedImageName(documentPath);
     if (s_savePathPrompt) return s_savePathPrompt(proposed);
     ProgramModuleScope scope;
-    wxFileDialog dialog(TheHostApplication().MainWindow(), wxFileSelectorPromptStr, wxEmptyString, proposed,
+    // Beside the document; without a folder the dialog would start in the working folder.
+    const wxString folder = wxFileName(documentPath).GetPath();
+    wxFileDialog dialog(TheHostApplication().MainWindow(), wxFileSelectorPromptStr,
+                        folder.empty() ? wxGetHomeDir() : folder, proposed,
                         vx::fw::ModuleState::String(ProgramStringIds::kImageFileFilter),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
@@ -222,7 +227,7 @@ void CVxAVToolSelectMenu::OnExtractImage(void*)
         if (!doc || !selection) return;
         const PDEImage image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionGetImage)(selection);
         if (!image) return;
-        const std::optional<std::wstring> path = AskSavePath(ProposedImageName(doc->PathName()));
+        const std::optional<std::wstring> path = AskSavePath(doc->PathName());
         if (path) CQzXImage::SavePDEImageAsFile(image, CQzFilePath(path->c_str()), 0, true, 0);
     }));
 }

@@ -52,5 +52,5 @@ public:
     static std::wstring ProposedImageName(const std::wstring& documentPath);
 
 private:
-    static std::optional<std::wstring> AskSavePath(const std::wstring& proposed);
+    static std::optional<std::wstring> AskSavePath(const std::wstring& documentPath);
 };

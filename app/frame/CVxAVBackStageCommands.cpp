@@ -11,8 +11,22 @@ void CVxAVBackStageCommands::CloseView()
         VX_ENTRY(gZevaDoriHFT, AVRibbonBarCloseBackstageView_Internal)(bar);
 }
 
+namespace {
+
+vx::fw::MainFrame* MainFrame()
+{
+    return dynamic_cast<vx::fw::MainFrame*>(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
+}
+
+}  // namespace
+
 void CVxAVBackStageCommands::PostMainCommand(int id)
 {
-    if (auto* frame = dynamic_cast<vx::fw::MainFrame*>(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow)))
-        frame->PostCommand(id);
+    if (vx::fw::MainFrame* frame = MainFrame()) frame->PostCommand(id);
+}
+
+bool CVxAVBackStageCommands::IsMainCommandEnabled(int id)
+{
+    vx::fw::MainFrame* frame = MainFrame();
+    return frame && frame->QueryCommand(id).IsEnabled();
 }

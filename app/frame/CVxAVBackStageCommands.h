@@ -6,4 +6,6 @@ class CVxAVBackStageCommands {
 public:
     static void CloseView();
     static void PostMainCommand(int id);
+    // Whether the main window would run the command now (its plug-in present, a document open).
+    static bool IsMainCommandEnabled(int id);
 };

@@ -6,9 +6,12 @@
 
 CVxAVBackStageShareMailChild::CVxAVBackStageShareMailChild(wxWindow* parent) : CVxAVBackStageChild(parent, L"Email")
 {
-    AddActionRow(kSendId, L"Send\nEmail", kDescriptionId,
-                 vx::fw::ModuleState::String(ProgramStringIds::kShareByMailDescription))
-        .Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Send(); });
+    wxButton& send = AddActionRow(kSendId, L"Send\nEmail", kDescriptionId,
+                                  vx::fw::ModuleState::String(ProgramStringIds::kShareByMailDescription));
+    send.Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Send(); });
+    // Grey, as the command is, without the plug-in that sends mail or without a document.
+    send.Bind(wxEVT_UPDATE_UI,
+              [](wxUpdateUIEvent& event) { event.Enable(CVxAVBackStageCommands::IsMainCommandEnabled(kEmailCommand)); });
 }
 
 void CVxAVBackStageShareMailChild::Send()

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "CVxRTFViewDlg.h"
+#include "GUI/QzWebPage.h"
 #include "ProgramFileVersion.h"
 #include "Utilities/QzLinkRedirector.h"
 
@@ -53,7 +54,10 @@ void CVxAboutDlg::AddLink(wxSizer& column, int id, const wchar_t* text, const wc
 {
     std::wstring url;
     GetLinkRedirectorURL(url, linkId, L"");
-    column.Add(new wxHyperlinkCtrl(ClientArea(), id, text, url), 0, wxBOTTOM, 2);
+    auto* link = new wxHyperlinkCtrl(ClientArea(), id, text, url);
+    // Through the program's opener, which says so when no browser can be started.
+    link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { QzOpenWebPage(event.GetURL().ToStdWstring()); });
+    column.Add(link, 0, wxBOTTOM, 2);
 }
 
 void CVxAboutDlg::ShowDocument(int resource, const std::wstring& caption)

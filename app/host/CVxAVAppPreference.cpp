@@ -1,6 +1,7 @@
 #include "CVxAVAppPreference.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "Utilities/CQzRegKey.h"
 #include "Utf8.h"
@@ -96,6 +97,29 @@ bool CVxAVAppPreference::Store(int major)
         vx::LogHandledException(kSource, "CVxAVAppPreference::Store", __LINE__);
     }
     return false;
+}
+
+bool CVxAVAppPreference::StoreWhileRunning(int major)
+{
+    std::optional<ASInt32> sessionValue;
+    VX_GUARD_TRY
+    if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(Main(), kSessionOnlyKey)) {
+        sessionValue = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(Main(), kSessionOnlyKey, 0);
+        RemoveSessionOnlyEntries();
+    }
+    VX_GUARD_SWALLOW(kSource, return false)
+    const bool stored = Store(major);
+    VX_GUARD_TRY
+    if (sessionValue) VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(Main(), kSessionOnlyKey, *sessionValue);
+    VX_GUARD_SWALLOW(kSource, (void)0)
+    return stored;
+}
+
+void CVxAVAppPreference::RemoveSessionOnlyEntries()
+{
+    Cab cab = Main();
+    if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, kSessionOnlyKey))
+        VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, kSessionOnlyKey);
 }
 
 bool CVxAVAppPreference::Destroy()

@@ -1,5 +1,6 @@
 // The preference tree: a root cabinet held by the core, loaded from the registry at start-up
-// (from an older version's key when the current one has none) and stored back at exit.
+// (from an older version's key when the current one has none) and stored back at exit, and while
+// the program runs so that a setting outlives a program that is killed.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 class CVxAVAppPreference {
 public:
     static constexpr const char* kMainCab = "kPreferences";
+    // The entry of the main cabinet that lives for one run only: it is never stored.
+    static constexpr const char* kSessionOnlyKey = "kLastUsedPreferences";
 
     CVxAVAppPreference() = default;
     CVxAVAppPreference(const CVxAVAppPreference&) = delete;
@@ -30,6 +33,10 @@ public:
     bool Bool(const char* key, bool defaultValue);
     ASInt32 Int(const char* key, ASInt32 defaultValue);
     bool Store(int major);
+    // Stores the tree as the exit would, without the session-only entry, which stays in memory.
+    // The registry is not written when it holds the tree already.
+    bool StoreWhileRunning(int major);
+    void RemoveSessionOnlyEntries();
     bool Destroy();
     Cab Root() const { return m_root; }
 

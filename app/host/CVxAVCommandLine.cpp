@@ -103,6 +103,12 @@ std::wstring AskForFormTarget()
 
 ASInt32 CVxAVCommandLine::Process(const std::vector<std::wstring>& arguments)
 {
+    if (m_documents.IsBusy()) {
+        m_documents.WhenFree([documents = &m_documents, restore = m_restoreAfterRestart, arguments] {
+            CVxAVCommandLine(*documents, restore).Process(arguments);
+        });
+        return 0;
+    }
     const ParsedCommandLine line = ParsedCommandLine::Parse(arguments);
     const std::vector<std::wstring>& files = line.files;
     switch (line.mode) {

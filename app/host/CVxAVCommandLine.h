@@ -23,7 +23,8 @@ public:
     }
 
     // arguments[0] is the program. -1, 0 or 1: 0 when only PDF and FDF files (or none) were
-    // named, 1 when only other files, -1 for a mix and for the switches that say so.
+    // named, 1 when only other files, -1 for a mix and for the switches that say so. While an open
+    // or save holds the document manager (its prompt is up) the line waits for it and gives 0.
     ASInt32 Process(const std::vector<std::wstring>& arguments);
 
     // False without the "CreatePDF" table; with open the new document is shown as a new,

@@ -1,8 +1,10 @@
 #include "CVxAVFileDialogs.h"
 
 #include <wx/filedlg.h>
+#include <wx/utils.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
 #include "ProgramStringIds.h"
+#include "SavePathWithExtension.h"
 #include "TypedHostEntry.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzPreferenceText.h"
@@ -49,9 +52,19 @@ std::wstring DisplayPathOf(ASPathName pathName)
     return pathName ? CVxAVPathName::DisplayText(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), pathName) : std::wstring();
 }
 
-std::wstring FolderOf(const wxString& path)
+std::wstring FolderOf(const std::wstring& path)
 {
-    return fs::path(path.ToStdWstring()).parent_path().wstring();
+    return fs::path(path).parent_path().wstring();
+}
+
+// The first of the candidates that is a folder on disk; the home folder when none is. A dialog
+// given no folder would start in the program's working folder, which means nothing to the user.
+std::wstring ExistingFolder(std::initializer_list<std::wstring> candidates)
+{
+    std::error_code error;
+    for (const std::wstring& folder : candidates)
+        if (!folder.empty() && fs::is_directory(folder, error)) return folder;
+    return wxGetHomeDir().ToStdWstring();
 }
 
 // The chosen files as core path names in an array of core memory; everything made so far is
@@ -97,7 +110,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     dialog.GetPaths(chosen);
     if (chosen.empty()) return false;
     VX_GUARD_TRY
-    if (lastFolder) SetCurrentPathPreference(FolderOf(chosen[0]), kQzOpenPath);
+    if (lastFolder) SetCurrentPathPreference(FolderOf(chosen[0].ToStdWstring()), kQzOpenPath);
     if (paths) *paths = PathNameArray(chosen);
     VX_GUARD_RETHROW(kSource)
     if (fileSys) *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
@@ -133,17 +146,18 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const bool lastFolder = UsesLastFolder();
     const fs::path initial(WideTextOf(params->initialFileName));
     const std::wstring suggested = DisplayPathOf(params->initialPathName);
-    const std::wstring folder = !suggested.empty() ? suggested
-                                : lastFolder       ? GetCurrentPathPreference(kQzSaveAsPath)
-                                                   : initial.parent_path().wstring();
+    const std::wstring folder = ExistingFolder({suggested, lastFolder ? GetCurrentPathPreference(kQzSaveAsPath) : L"",
+                                                initial.parent_path().wstring(), QzDocumentsFolder()});
     wxFileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
                         initial.filename().wstring(), filter.Wildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetFilterIndex(filter.SaveDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;
-    const wxString chosen = dialog.GetPath();
+    const std::optional<std::wstring> chosen =
+        SavePathWithExtension(dialog.GetPath().ToStdWstring(), WideTextOf(params->defaultExtension));
+    if (!chosen) return false;
     VX_GUARD_TRY
-    if (lastFolder) SetCurrentPathPreference(FolderOf(chosen), kQzSaveAsPath);
-    if (path) *path = CVxAVPathName(chosen.ToStdWstring()).Release();
+    if (lastFolder) SetCurrentPathPreference(FolderOf(*chosen), kQzSaveAsPath);
+    if (path) *path = CVxAVPathName(*chosen).Release();
     VX_GUARD_RETHROW(kSource)
     if (fileSys) *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     if (filterIndex) *filterIndex = FileDialogFilter::SaveDialogChoice(dialog.GetFilterIndex());

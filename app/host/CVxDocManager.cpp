@@ -1,11 +1,14 @@
 #include "CVxDocManager.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
+#include <wx/app.h>
 #include <wx/filedlg.h>
 
 #include "CVxAVCommandLine.h"
+#include "CVxAVKnownFolders.h"
 #include "CVxAVPathName.h"
 #include "CVxRecentFileList.h"
 #include "GUI/QzHostServices.h"
@@ -16,7 +19,9 @@
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
 #include "ProgramStringIds.h"
+#include "SavePathWithExtension.h"
 #include "Utf8.h"
+#include "Utilities/CASText2CT.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzPreferenceText.h"
@@ -67,6 +72,11 @@ public:
         m_array = m_records.empty() ? nullptr : m_records.data();
     }
 
+    std::wstring DefaultExtension() const
+    {
+        return m_defaultExtension ? WideTextOf(m_defaultExtension->Get()) : std::wstring();
+    }
+
     void Fill(AVOpenSaveDialogParams& params)
     {
         params.fileFilters = &m_array;
@@ -86,7 +96,27 @@ private:
 
 CVxDocManager::~CVxDocManager()
 {
+    m_waitingTasks.clear();
     QZ_GUARDED(kSource, "CVxDocManager::~CVxDocManager", [this] { EndOpenSave(false); });
+}
+
+void CVxDocManager::WhenFree(std::function<void()> task)
+{
+    if (!IsBusy() && m_waitingTasks.empty()) {
+        task();
+        return;
+    }
+    m_waitingTasks.push_back(std::move(task));
+}
+
+void CVxDocManager::RunWaitingTasks()
+{
+    m_waitingScheduled = false;
+    while (!IsBusy() && !m_waitingTasks.empty()) {
+        const std::function<void()> task = std::move(m_waitingTasks.front());
+        m_waitingTasks.erase(m_waitingTasks.begin());
+        task();
+    }
 }
 
 CVxDocManager* CVxDocManager::Current()
@@ -134,6 +164,11 @@ ASInt32 CVxDocManager::EndOpenSave(bool failed)
         m_fileSys = nullptr;
     }
     m_openMode = 1;
+    // The waiting tasks run from the event loop, once the open or save has unwound.
+    if (!m_waitingTasks.empty() && !m_waitingScheduled && wxTheApp) {
+        m_waitingScheduled = true;
+        wxTheApp->CallAfter([this] { RunWaitingTasks(); });
+    }
     return pending;
 }
 
@@ -255,6 +290,19 @@ void CVxDocManager::OpenFiles(std::vector<std::wstring> files)
     }
 }
 
+std::wstring CVxDocManager::DocumentFolder(const std::wstring& fileName)
+{
+    if (TheHostApplication().preferences.Bool("kPrefGeneralUseLastDirectory", false)) return {};
+    const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
+    std::wstring own;
+    CVxAVKnownFolders::FolderPath(kAVCategoryUser, 0, false, own);
+    std::error_code error;
+    if (!folder.is_absolute() || !std::filesystem::is_directory(folder, error)) return {};
+    // A copy the program keeps in its own folder (a recovered document) is saved elsewhere.
+    if (!own.empty() && (folder == own || folder.wstring().starts_with(own + L"/"))) return {};
+    return folder.wstring();
+}
+
 ASPathName CVxDocManager::TakeSuggestedLocation(std::wstring& location)
 {
     const std::wstring taken = std::move(location);
@@ -289,6 +337,7 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
         }
         return chosen != 0;
     }
+    if (m_suggestedSaveLocation.empty()) m_suggestedSaveLocation = DocumentFolder(fileName);
     const CVxAVPathName suggested(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), TakeSuggestedLocation(m_suggestedSaveLocation));
     params.initialPathName = suggested.Get();
     ASPathName path = nullptr;
@@ -299,9 +348,14 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
     }
     if (!chosen) return false;
     CloseBackstageView();
-    m_fileSys = fileSys;
     const CVxAVPathName chosenName(fileSys, path);
-    fileName = CVxAVPathName::DisplayText(fileSys, path);
+    std::optional<std::wstring> named = CVxAVPathName::DisplayText(fileSys, path);
+    // A plug-in's dialog may leave the extension to us, as the host's own adds it.
+    if (fileSys == VX_ENTRY(gASHFT, AS_GetDefaultFileSys)())
+        named = SavePathWithExtension(*named, filters.DefaultExtension());
+    if (!named) return false;
+    m_fileSys = fileSys;
+    fileName = *named;
     m_openMode = 0;
     return true;
 }

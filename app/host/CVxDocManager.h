@@ -8,6 +8,7 @@
 // the file system and path name to use; every open or save ends with EndOpenSave.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,11 @@ public:
     void GetOpenSaveParams(ASInt32 openMode, const std::wstring& path, ASFileSys* fileSys, ASPathName* pathName);
     // Hands back what the open or save used; the number of files the last Open dialog gave.
     ASInt32 EndOpenSave(bool failed);
+    // Whether an open or a save holds the manager's path name (a prompt of it may be up).
+    bool IsBusy() const { return m_pathName != nullptr; }
+    // Runs the task once no open or save holds the manager: a file dropped or handed over while a
+    // document's password is asked must not be opened as that document's file.
+    void WhenFree(std::function<void()> task);
     // Where the next Save dialog starts; the backstage's Save As page sets it, the dialog empties it.
     void SetSuggestedSaveLocation(std::wstring location) { m_suggestedSaveLocation = std::move(location); }
 
@@ -54,6 +60,7 @@ protected:
     std::wstring NormalizePath(const std::wstring& path) const override;
 
 private:
+    void RunWaitingTasks();
     bool ChooseFileSystem(const std::wstring& path);
     static ASFileSys FileSystemFor(const std::wstring& path);
     void ReportOpenFailure(const std::wstring& path, ASErrorCode code);
@@ -62,6 +69,9 @@ private:
     // Opens the files in turn; too many open files stop the batch.
     void OpenFiles(std::vector<std::wstring> files);
     bool IsPendingFileSystemDefault() const;
+    // Where a Save dialog for that file starts when nothing else says: the file's folder, unless
+    // the dialogs keep their last folder or the file is one the program keeps for itself.
+    static std::wstring DocumentFolder(const std::wstring& fileName);
     // A path name in the default file system for the location, which is emptied; null for none.
     static ASPathName TakeSuggestedLocation(std::wstring& location);
 
@@ -72,4 +82,6 @@ private:
     ASPathName m_pathName = nullptr;
     bool m_ownsPathName = false;
     std::wstring m_suggestedSaveLocation;
+    std::vector<std::function<void()>> m_waitingTasks;
+    bool m_waitingScheduled = false;
 };

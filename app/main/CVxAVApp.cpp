@@ -103,12 +103,12 @@ bool TakeFlag(const char* key)
     return true;
 }
 
-void RemoveLastUsedPreferences()
+// A setting the user made is on disk within this period, whatever ends the program.
+constexpr ASInt32 kPreferenceStorePeriodMs = 1000;
+
+void StorePreferencesIdleProc(void*)
 {
-    // Dialogs' last-used values live for one run only.
-    constexpr const char* kLastUsed = "kLastUsedPreferences";
-    Cab cab = TheHostApplication().preferences.Main();
-    if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, kLastUsed)) VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, kLastUsed);
+    TheHostApplication().preferences.StoreWhileRunning(VX_VERSION_MAJOR);
 }
 
 Atom AtomOf(const char* name)
@@ -214,6 +214,7 @@ int CVxAVApp::Run()
             recovery.Start();
     });
     const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
+    TheHostApplication().idleProcs.Register(&StorePreferencesIdleProc, nullptr, kPreferenceStorePeriodMs);
     if (m_instanceGuard) {
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
         m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
@@ -506,7 +507,7 @@ void CVxAVApp::NotifyQuitAndUnloadPlugins()
         app.BroadcastNotification(AVAppQuitStarting_Selector);
         app.BroadcastNotification(AVAppShuttingDown_Selector);
         app.tools.CallExitProcedures();
-        RemoveLastUsedPreferences();
+        app.preferences.RemoveSessionOnlyEntries();
         CVxAVPageView::UnregisterModuleNotifications();
         CPIPLog::Stop();
         UnregisterHostNotificationHandlers();

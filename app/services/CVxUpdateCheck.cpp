@@ -8,9 +8,16 @@
 
 #include "CVxUpdateDlg.h"
 #include "CVxUpdateManager.h"
+#include "GUI/QzHostServices.h"
 #include "HostApplication.h"
+#include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
+#include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -20,6 +27,7 @@ constexpr ASInt32 kFirstRun = 1;
 struct RunningCheck {
     std::unique_ptr<CVxUpdateManager> manager;
     wxWeakRef<wxWindow> parent;
+    bool manual = false;
 };
 
 std::unique_ptr<RunningCheck>& Current()
@@ -91,8 +99,12 @@ bool CVxUpdateCheck::Start(bool manual, wxWindow* parent)
     check->manager =
         std::make_unique<CVxUpdateManager>(ChosenService() ? *ChosenService() : UpdateServiceOptions::FromSettings());
     check->parent = parent;
+    check->manual = manual;
     CVxUpdateManager* manager = check->manager.get();
-    if (!manager->GetVersionNumbers()) return false;
+    if (!manager->GetVersionNumbers()) {
+        if (manual) TellFailure(ProgramStringIds::kUpdateVersionUnknown);
+        return false;
+    }
     Current() = std::move(check);
     const bool started = manager->CheckForUpdates(manual, parent, [manager](bool replyRead) {
         // The offer is shown once the manager's own work is over.
@@ -100,18 +112,50 @@ bool CVxUpdateCheck::Start(bool manual, wxWindow* parent)
             if (Current() && Current()->manager.get() == manager) Finish(replyRead);
         });
     });
-    if (!started) Current().reset();
+    if (!started) {
+        Current().reset();
+        if (manual) TellFailure(ProgramStringIds::kUpdateServiceUnreachable);
+    }
     return started;
 }
 
 void CVxUpdateCheck::Finish(bool replyRead)
 {
     const std::unique_ptr<RunningCheck> check = std::move(Current());
-    if (!replyRead || !check->manager->HasOffer()) return;
-    QZ_GUARDED(kSource, "CVxAVApp::CheckForUpdates", [&check] { ShowOffer(*check->manager, check->parent); });
+    bool offered = false;
+    if (replyRead && check->manager->HasOffer())
+        QZ_GUARDED(kSource, "CVxAVApp::CheckForUpdates",
+                   [&] { offered = ShowOffer(*check->manager, check->parent); });
+    // Asked for, a check that ends without an offer says why, unless the user stopped it.
+    if (!check->manual || offered || check->manager->WasCancelled()) return;
+    if (!replyRead) {
+        TellFailure(ProgramStringIds::kUpdateServiceUnreachable);
+        return;
+    }
+    TellNoUpdate();
 }
 
-void CVxUpdateCheck::ShowOffer(const CVxUpdateManager& manager, wxWindow* parent)
+void CVxUpdateCheck::TellFailure(ASInt32 stringId)
+{
+    ProgramModuleScope scope;
+    QzAlertNote(vx::fw::ModuleState::String(stringId));
+}
+
+void CVxUpdateCheck::TellNoUpdate()
+{
+    ProgramModuleScope scope;
+    const CCT2ASText title(vx::fw::ModuleState::String(ProgramStringIds::kUpdateCheckTitle).c_str());
+    const CCT2ASText message(vx::fw::ModuleState::String(ProgramStringIds::kNoUpdateAvailable).c_str());
+    AVAlertParams params;
+    params.title = title.Get();
+    params.iconType = kAVAlertIconInformation;
+    params.message = message.Get();
+    params.buttonSet = kAVAlertButtonsOk;
+    QZ_GUARDED(kSource, "CVxAVApp::CheckForUpdates",
+               [&params] { VX_ENTRY(gZevaDoriHFT, AVAlertWithParams_Internal)(&params); });
+}
+
+bool CVxUpdateCheck::ShowOffer(const CVxUpdateManager& manager, wxWindow* parent)
 {
     CVxUpdateDlg dialog(parent);
     std::wstring text;
@@ -121,5 +165,7 @@ void CVxUpdateCheck::ShowOffer(const CVxUpdateManager& manager, wxWindow* parent
     if (manager.GetUpgradeDetails(text)) dialog.SetUpgradeDetails(text);
     if (manager.GetUpdateVersion(text)) dialog.SetUpdateVersion(text);
     if (manager.GetUpgradeVersion(text)) dialog.SetUpgradeVersion(text);
-    if (!dialog.IsUpdateSkipped()) dialog.DoModal();
+    if (dialog.IsUpdateSkipped()) return false;
+    dialog.DoModal();
+    return true;
 }

@@ -1,6 +1,7 @@
 // The program's checks for updates: the automatic one of start-up, on the schedule the user
 // chose, and the one the user asks for. One check runs at a time; its offer, unless the user
-// skipped its version, is shown when the reply arrives.
+// skipped its version, is shown when the reply arrives. The check the user asks for also says
+// when it cannot reach the service or finds nothing to offer.
 #pragma once
 
 #include <ctime>
@@ -9,6 +10,7 @@
 #include <wx/window.h>
 
 #include "UpdateServiceOptions.h"
+#include "VxTypes.h"
 
 class CVxUpdateManager;
 
@@ -33,5 +35,8 @@ public:
 private:
     static bool Start(bool manual, wxWindow* parent);
     static void Finish(bool replyRead);
-    static void ShowOffer(const CVxUpdateManager& manager, wxWindow* parent);
+    static void TellFailure(ASInt32 stringId);
+    static void TellNoUpdate();
+    // False when the user skipped the offered version, so nothing was shown.
+    static bool ShowOffer(const CVxUpdateManager& manager, wxWindow* parent);
 };

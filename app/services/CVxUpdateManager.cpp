@@ -127,6 +127,7 @@ bool CVxUpdateManager::CheckForUpdates(bool manual, wxWindow* parent, Completion
 
 void CVxUpdateManager::Cancel()
 {
+    m_cancelled = true;
     if (m_exchange) m_exchange->cancelled = true;
 }
 

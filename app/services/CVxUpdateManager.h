@@ -45,6 +45,8 @@ public:
     // False when a check of this manager is already running.
     bool CheckForUpdates(bool manual, wxWindow* parent, Completion done);
     void Cancel();
+    // Whether the user stopped the check (the progress window's Cancel).
+    bool WasCancelled() const { return m_cancelled; }
     // Takes the offer from a reply document; false when it is not one.
     bool ReadReply(const std::string& document);
 
@@ -79,4 +81,5 @@ private:
     std::thread m_worker;
     wxWeakRef<CVxUpdateProgressDlg> m_progress;
     Completion m_done;
+    bool m_cancelled = false;
 };

@@ -152,6 +152,30 @@ TEST_F(FrameTest, CloseAllSkipsADocumentWhoseSaveWasCancelled)
     EXPECT_EQ(frame->GetTitle(), "vx-b.pdf - Velox Zenit 9");
 }
 
+// Closing the window asks every changed document before any closes: a Cancel closes none, and a
+// document answered once is not asked again.
+TEST_F(FrameTest, ClosingTheWindowAsksEveryChangedDocumentBeforeAnyCloses)
+{
+    ASSERT_TRUE(Documents().OpenDocument(L"/tmp/vx-a.pdf"));
+    Document* b = Documents().OpenDocument(L"/tmp/vx-b.pdf");
+    Document* c = Documents().OpenDocument(L"/tmp/vx-c.pdf");
+    std::vector<Document*> asked;
+    Document::SaveAnswer answerOfB = Document::SaveAnswer::Cancel;
+    b->SetModified();
+    b->SetSavePrompt([&](Document& d) { asked.push_back(&d); return answerOfB; });
+    c->SetModified();
+    c->SetSavePrompt([&](Document& d) { asked.push_back(&d); return Document::SaveAnswer::Discard; });
+    EXPECT_FALSE(frame->CanCloseFrame());
+    EXPECT_EQ(Documents().Documents().size(), 3u);
+    EXPECT_EQ(asked, std::vector<Document*>{b});
+
+    asked.clear();
+    answerOfB = Document::SaveAnswer::Discard;
+    EXPECT_TRUE(frame->CanCloseFrame());
+    EXPECT_TRUE(Documents().Documents().empty());
+    EXPECT_EQ(asked, (std::vector<Document*>{b, c}));
+}
+
 TEST_F(FrameTest, CommandReachesHandlerAndUpdateHandlerDisablesIt)
 {
     Document* doc = Documents().OpenDocument(L"/tmp/vx-a.pdf");

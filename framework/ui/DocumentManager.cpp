@@ -88,13 +88,20 @@ bool DocumentManager::CloseDocument(Document& document, bool askToSave)
     return true;
 }
 
-bool DocumentManager::CloseAllDocuments()
+bool DocumentManager::CloseAllDocuments(bool askToSave)
 {
     std::vector<Document*> snapshot;
     for (const auto& document : m_documents) snapshot.push_back(document.get());
     bool all = true;
-    for (Document* document : snapshot) all = CloseDocument(*document) && all;
+    for (Document* document : snapshot) all = CloseDocument(*document, askToSave) && all;
     return all;
+}
+
+bool DocumentManager::SaveAllModified()
+{
+    std::vector<Document*> snapshot;
+    for (const auto& document : m_documents) snapshot.push_back(document.get());
+    return std::ranges::all_of(snapshot, [](Document* document) { return document->SaveModified(); });
 }
 
 void DocumentManager::DiscardAllDocuments()

@@ -35,8 +35,12 @@ public:
     // False when the user kept the document (save cancelled or failed); without askToSave
     // unsaved changes are dropped.
     bool CloseDocument(Document& document, bool askToSave = true);
-    // Closes every document that agrees; true when all closed.
-    bool CloseAllDocuments();
+    // Closes every document that agrees; true when all closed. Without askToSave unsaved changes
+    // are dropped.
+    bool CloseAllDocuments(bool askToSave = true);
+    // Asks every changed document in turn to save; false, and nobody else asked, at the first
+    // that is cancelled or fails to save.
+    bool SaveAllModified();
     // The main window is going away without asking: every document closes unsaved.
     void DiscardAllDocuments();
 

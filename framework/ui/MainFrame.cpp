@@ -166,7 +166,10 @@ void MainFrame::SavePlacement(SettingsStore& store, const std::wstring& section,
 bool MainFrame::CanCloseFrame()
 {
     Application* app = Application::Get();
-    return !app || app->Documents().CloseAllDocuments();
+    if (!app) return true;
+    // A Cancel at any document's question must find every document still open.
+    if (!app->Documents().SaveAllModified()) return false;
+    return app->Documents().CloseAllDocuments(false);
 }
 
 int MainFrame::FilterEvent(wxEvent& event)

@@ -62,7 +62,8 @@ public:
     void RestorePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry);
     void SavePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry) const;
 
-    // Asked before the frame closes; the default closes every document with its save prompt.
+    // Asked before the frame closes; the default asks every changed document to save first, in
+    // order, and closes the documents only when none was cancelled.
     virtual bool CanCloseFrame();
     // Told of every command before it is routed.
     virtual void OnBeforeCommand(const CommandEvent& event) {}

@@ -59,7 +59,8 @@ public:
     std::optional<RegistryNode> ReadTree(std::wstring_view keyPath) const;
     // Creates the key when missing and gives it exactly the tree's values and subkeys (the tree's own
     // name is not used; an existing key keeps its name and place). False, and nothing written, when a
-    // subkey of the tree has an empty name or one with "\".
+    // subkey of the tree has an empty name or one with "\". A key that holds the tree already leaves
+    // the file as it was.
     bool ReplaceTree(std::wstring_view keyPath, const RegistryNode& tree) const;
 
 private:

@@ -122,6 +122,9 @@ std::optional<RegistryNode> RegistryStore::ReadTree(std::wstring_view keyPath) c
 bool RegistryStore::ReplaceTree(std::wstring_view keyPath, const RegistryNode& tree) const
 {
     return tree.HasStorableKeyNames() && Edit([&](RegistryNode& root) {
+        // Storing what is there already leaves the file alone.
+        const RegistryNode* key = root.FindPath(keyPath);
+        if (key && key->Values() == tree.Values() && key->SubKeys() == tree.SubKeys()) return RegistryEdit::Unchanged;
         root.OpenPath(keyPath).ReplaceContents(tree);
         return RegistryEdit::Changed;
     });

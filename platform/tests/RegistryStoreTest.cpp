@@ -31,6 +31,13 @@ mode_t PermissionsOf(const std::filesystem::path& path)
     return info.st_mode & 07777;
 }
 
+ino_t InodeOf(const std::filesystem::path& path)
+{
+    struct stat info {};
+    EXPECT_EQ(stat(path.c_str(), &info), 0) << path;
+    return info.st_ino;
+}
+
 class RegistryStoreTest : public testing::Test {
 protected:
     ScratchRegistry m_scratch;
@@ -188,6 +195,10 @@ TEST_F(RegistryStoreTest, ReplaceTreeSwapsOneSubtreeAndLeavesTheRest)
     EXPECT_EQ(m_user.EnumSubKeys(kSettings), std::vector<std::wstring>{L"Preferences"});
     EXPECT_EQ(m_user.GetString(kSettings, L"colorscheme"), L"white");
     EXPECT_FALSE(m_user.ReadTree(L"SOFTWARE\\Missing").has_value());
+    // The same tree again writes nothing: a write would replace the file.
+    const ino_t written = InodeOf(m_user.FilePath());
+    ASSERT_TRUE(m_user.ReplaceTree(prefs, tree));
+    EXPECT_EQ(InodeOf(m_user.FilePath()), written);
 
     for (const wchar_t* badName : {L"a\\b", L""}) {
         RegistryNode bad;

@@ -9,7 +9,9 @@ constexpr int kTickMs = 20;
 
 }  // namespace
 
-PasswordAnswerer::PasswordAnswerer(std::vector<std::optional<std::wstring>> answers) : m_answers(std::move(answers))
+PasswordAnswerer::PasswordAnswerer(std::vector<std::optional<std::wstring>> answers,
+                                   std::function<void()> whenAsked)
+    : m_answers(std::move(answers)), m_whenAsked(std::move(whenAsked))
 {
     m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
     m_timer.Start(kTickMs);
@@ -27,6 +29,7 @@ void PasswordAnswerer::OnTick()
     wxString explanation = dialog->FindWindow(CVxAVPasswordDlg::kExplanationId)->GetLabel();
     explanation.Replace("\n", " ");
     m_explanations.push_back(explanation.ToStdWstring());
+    if (m_whenAsked) m_whenAsked();
     const size_t turn = m_encodings.size() - 1;
     if (turn >= m_answers.size() || !m_answers[turn]) {
         dialog->OnCancel();

@@ -1,7 +1,9 @@
 // Answers each password dialog that shows up while it lives with the next of its answers (none:
-// Cancel), noting how each dialog asked.
+// Cancel), noting how each dialog asked. What the user does while a dialog waits (whenAsked) comes
+// before the answer.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +15,8 @@
 
 class PasswordAnswerer {
 public:
-    explicit PasswordAnswerer(std::vector<std::optional<std::wstring>> answers = {});
+    explicit PasswordAnswerer(std::vector<std::optional<std::wstring>> answers = {},
+                              std::function<void()> whenAsked = {});
 
     int Asked() const { return static_cast<int>(m_encodings.size()); }
     const std::vector<int>& Encodings() const { return m_encodings; }
@@ -23,6 +26,7 @@ private:
     void OnTick();
 
     std::vector<std::optional<std::wstring>> m_answers;
+    std::function<void()> m_whenAsked;
     std::vector<int> m_encodings;
     std::vector<std::wstring> m_explanations;
     wxTimer m_timer;

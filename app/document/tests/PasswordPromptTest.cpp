@@ -1,5 +1,6 @@
 // Opening encrypted documents: the password dialog asks up to three times, encodes what is typed
-// for the handler's revision, and a document whose password was not given reports string 541.
+// for the handler's revision, and a document whose password was not given reports string 541. A
+// file dropped while the password is asked opens as itself once the prompt is answered.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,11 @@
 #include "EncryptedPdf.h"
 #include "PasswordAnswerer.h"
 #include "model/ModuleState.h"
+#include "ui/Application.h"
+#include "ui/DocumentManager.h"
+#include "ui/FileDropTarget.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -66,6 +72,21 @@ TEST_F(PasswordPrompt, ThreeWrongPasswordsOrACancelLeaveTheDocumentClosed)
         EXPECT_EQ(answerer.Asked(), 1);
     }
     EXPECT_EQ(s_alerts, std::vector<std::wstring>(2, expected));
+}
+
+TEST_F(PasswordPrompt, AFileDroppedWhileThePasswordIsAskedOpensOnceTheUserCancels)
+{
+    const std::string locked = Encrypted("locked.pdf", vxtest::StandardRevision::R6, "right");
+    const std::wstring dropped = fs::path(TextPdf("plain.pdf", {"Plain"})).wstring();
+    auto* target = dynamic_cast<vx::fw::FileDropTarget*>(Frame().GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    wxArrayString files;
+    files.Add(dropped);
+    PasswordAnswerer answerer({std::nullopt}, [&] { target->OnDropFiles(10, 10, files); });
+    EXPECT_EQ(Open(locked), nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return vx::fw::Application::Get()->Documents().FindDocument(dropped) != nullptr; }));
+    EXPECT_EQ(answerer.Asked(), 1);
+    EXPECT_EQ(s_alerts, std::vector<std::wstring>{vx::fw::ModuleState::FormatString(541, fs::path(locked).wstring().c_str())});
 }
 
 }  // namespace

@@ -210,6 +210,9 @@ TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
     EXPECT_EQ(share->pages[0]->window, reinterpret_cast<HWND>(static_cast<wxWindow*>(email)));
     EXPECT_TRUE(email->IsShownOnScreen());
     EXPECT_FALSE(email->GetChildren().empty()) << "the page's controls";
+    // Without the plug-in that sends mail the button is grey, as its command is.
+    email->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(email->FindWindow(CVxAVBackStageShareMailChild::kSendId)->IsEnabled());
     auto* page = dynamic_cast<CVxAVBackStageShare*>(View().GetForm(kSharePage));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetNavigation()->Items().size(), 1u);

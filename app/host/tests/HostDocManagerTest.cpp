@@ -2,15 +2,20 @@
 // or save and hands back, the "http" test, and the Open dialog's record and batch.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CVxDocManager.h"
+#include "HostApplication.h"
 #include "HostCore.h"
 #include "PlugInTableCells.h"
 #include "ReplacedEntries.h"
 #include "ReplacedEntry.h"
+#include "ScratchFolder.h"
+#include "ScratchHome.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
 #include "VxErrors.h"
@@ -46,6 +51,26 @@ ASBool ChooseThree(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathNam
         (*paths)[i] = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(*fileSys, wide, (L"/d/" + std::to_wstring(i) + L".pdf").c_str(), nullptr);
     *count = 3;
     return 1;
+}
+
+// The Save dialog of the test: it notes where it was asked to start and gives the name the user
+// typed, in that folder.
+std::wstring gSaveStart;
+std::wstring gTypedName;
+ASBool gReplaceAnswer = 0;
+
+ASBool SaveTyped(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path, ASInt16*)
+{
+    gSaveStart = params->initialPathName ? HostCore::Started().PathText(params->initialPathName) : std::wstring();
+    *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(*fileSys, HostCore::Started().AtomOf("Wstring"),
+                                                       (gSaveStart + L"/" + gTypedName).c_str(), nullptr);
+    return 1;
+}
+
+ASBool AnswerReplace(ASText)
+{
+    return gReplaceAnswer;
 }
 
 class DocManager : public ::testing::Test {
@@ -123,6 +148,47 @@ TEST_F(DocManager, TheOpenDialogGetsTheTemplatesFilterAndItsBatchLeavesNothingPe
     EXPECT_EQ(core.livePathNames, 0);
     EXPECT_EQ(core.liveBlocks, 0);
     EXPECT_EQ(documents.EndOpenSave(false), 0);
+}
+
+// The dialog starts in the document's folder; a name typed without an extension gets the
+// template's, and a file already there under that name is replaced only when the user agrees.
+TEST_F(DocManager, TheSaveDialogStartsBesideTheDocumentAndAddsTheExtension)
+{
+    const ScratchHome home;
+    CVxAVAppPreference& preferences = TheHostApplication().preferences;
+    preferences.Initialize(9);
+    const ScratchFolder folder("vx-save");
+    const std::wstring document = folder.Wide("report.pdf");
+    const ReplacedEntry dialog(gZevaDoriHFT, kZevaDoriSlotCount, AVAppSaveDialog_Internal_Slot,
+                               reinterpret_cast<HFTEntry>(&SaveTyped));
+    const ReplacedEntry replace(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertConfirmW_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&AnswerReplace));
+    struct Case {
+        std::wstring typed;
+        bool exists;
+        ASBool replace;
+        std::optional<std::wstring> saved;
+    };
+    const Case cases[] = {
+        {L"copy", false, 0, L"copy.pdf"},
+        {L"copy.txt", false, 0, L"copy.txt"},
+        {L"taken", true, 0, std::nullopt},
+        {L"taken", true, 1, L"taken.pdf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(vx::Utf8::FromWide(c.typed, vx::Utf8Policy::Strict));
+        if (c.exists) std::ofstream(folder.File("taken.pdf")).close();
+        gTypedName = c.typed;
+        gReplaceAnswer = c.replace;
+        std::wstring fileName = document;
+        const bool chosen = documents.DoPromptFileName(fileName, false);
+        EXPECT_EQ(gSaveStart, folder.Path().wstring());
+        EXPECT_EQ(chosen, c.saved.has_value());
+        if (c.saved) EXPECT_EQ(fileName, folder.Wide(*c.saved));
+        documents.EndOpenSave(!chosen);
+    }
+    preferences.Destroy();
+    EXPECT_EQ(core.livePathNames, 0);
 }
 
 }  // namespace

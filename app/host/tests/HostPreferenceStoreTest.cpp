@@ -82,6 +82,22 @@ TEST_F(PreferenceStore, TheVersion8KeyIsMigratedAndLeftAsItWas)
     EXPECT_FALSE(store.Destroy());
 }
 
+// Stored while the program runs, a setting is on disk; the dialogs' last-used page stays in
+// memory only.
+TEST_F(PreferenceStore, StoringWhileRunningLeavesTheSessionOnlyEntryOut)
+{
+    CVxAVAppPreference store;
+    store.Initialize(9);
+    CAB(CabPutInt)(store.Main(), "kPrefGeneralDefaultZoom", 150);
+    CAB(CabPutInt)(store.Main(), CVxAVAppPreference::kSessionOnlyKey, 22);
+    EXPECT_TRUE(store.StoreWhileRunning(9));
+    EXPECT_EQ(StoredZoom(9), 150);
+    Cab root = CAB(CabLoadFromRegistry)(CVxAVAppPreference::KeyPath(9).c_str(), nullptr);
+    EXPECT_FALSE(CAB(CabKnown)(CAB(CabGetCab)(root, "kPreferences"), CVxAVAppPreference::kSessionOnlyKey));
+    CAB(CabDestroy)(root);
+    EXPECT_EQ(CAB(CabGetInt)(store.Main(), CVxAVAppPreference::kSessionOnlyKey, 0), 22);
+}
+
 TEST_F(PreferenceStore, TheOldNamingOfVersion7IsAMigrationSource)
 {
     SeedVersion(7, 75);

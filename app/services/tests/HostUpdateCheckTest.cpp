@@ -4,11 +4,14 @@
 // internet-access warning of the URL access policy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/stattext.h>
@@ -16,6 +19,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include "CVxAlertDlg.h"
 #include "CVxInternetAccessWarningDlg.h"
 #include "FileBytes.h"
 #include "Utf8.h"
@@ -27,6 +31,7 @@
 #include "GuiTest.h"
 #include "HostOnlineEnvironment.h"
 #include "ModuleFolder.h"
+#include "ProgramStringIds.h"
 #include "Utilities/QzMachineIdentity.h"
 #include "Utilities/QzText.h"
 #include "model/ModuleState.h"
@@ -58,6 +63,20 @@ void Click(wxWindow* button)
     wxUIActionSimulator input;
     input.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(5, 5));
     input.MouseClick();
+}
+
+std::wstring MessageOf(wxWindow& alert)
+{
+    wxString text = alert.FindWindow(CVxAlertDlg::kMessageId)->GetLabel();
+    text.Replace("\n", " ");
+    return text.ToStdWstring();
+}
+
+std::wstring ProgramString(ASInt32 id)
+{
+    std::wstring text = vx::fw::ModuleState::String(id);
+    std::replace(text.begin(), text.end(), L'\n', L' ');
+    return text;
 }
 
 // Answers each modal dialog of its kind that shows up: looks at it, then clicks a button.
@@ -245,6 +264,9 @@ TEST_F(UpdateCheck, DetailsPagesGetTheFirstFreeNumberAndGoWithTheDialog)
 
 TEST_F(UpdateCheck, StalledRefusingOrUntrustedServicesEndWithoutOfferWhileTheWindowsKeepWorking)
 {
+    std::vector<std::wstring> told;
+    Answerer<CVxAlertDlg> message(CVxAlertDlg::kButton1Id,
+                                  [&told](CVxAlertDlg& alert) { told.push_back(MessageOf(alert)); });
     FakeUpdateService stalled(online::Scratch(), FakeUpdateService::Mode::Stall);
     FakeUpdateService answering(online::Scratch());
     answering.SetReply(kBothOffers);
@@ -275,6 +297,20 @@ TEST_F(UpdateCheck, StalledRefusingOrUntrustedServicesEndWithoutOfferWhileTheWin
     EXPECT_EQ(unexpected.Answered(), 0);
     EXPECT_EQ(stalled.Requests().size(), 1u);
     EXPECT_TRUE(answering.Requests().empty());
+    // Asked for, each check says that it could not reach the service.
+    EXPECT_EQ(told, std::vector<std::wstring>(3, ProgramString(ProgramStringIds::kUpdateServiceUnreachable)));
+}
+
+TEST_F(UpdateCheck, AManualCheckThatFindsNothingSaysSo)
+{
+    FakeUpdateService service(online::Scratch());
+    service.SetReply(FakeUpdateService::Reply(""));
+    CVxUpdateCheck::UseService(service.Options());
+    std::vector<std::wstring> told;
+    Answerer<CVxAlertDlg> message(CVxAlertDlg::kButton1Id,
+                                  [&told](CVxAlertDlg& alert) { told.push_back(MessageOf(alert)); });
+    ASSERT_TRUE(CheckNow());
+    EXPECT_EQ(told, std::vector<std::wstring>{ProgramString(ProgramStringIds::kNoUpdateAvailable)});
 }
 
 TEST_F(UpdateCheck, CancelInTheProgressWindowEndsACheckThatWaits)
@@ -282,6 +318,7 @@ TEST_F(UpdateCheck, CancelInTheProgressWindowEndsACheckThatWaits)
     FakeUpdateService stalled(online::Scratch(), FakeUpdateService::Mode::Stall);
     CVxUpdateCheck::UseService(stalled.Options(60000));
     Answerer<CVxUpdateDlg> unexpected(CVxUpdateDlg::kRemindLaterId);
+    Answerer<CVxAlertDlg> told(CVxAlertDlg::kButton1Id);
     ASSERT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
     ASSERT_TRUE(PumpUntil([&] { return stalled.Requests().size() == 1; }));
     CVxUpdateProgressDlg* progress = ShownWindow<CVxUpdateProgressDlg>();
@@ -290,6 +327,9 @@ TEST_F(UpdateCheck, CancelInTheProgressWindowEndsACheckThatWaits)
     EXPECT_TRUE(PumpUntil([] { return !CVxUpdateCheck::IsRunning(); }));
     EXPECT_EQ(ShownWindow<CVxUpdateProgressDlg>(), nullptr);
     EXPECT_EQ(unexpected.Answered(), 0);
+    // The user stopped it: nothing more to say.
+    Pump();
+    EXPECT_EQ(told.Answered(), 0);
 }
 
 TEST_F(UpdateCheck, TheAutomaticCheckKeepsItsSchedule)

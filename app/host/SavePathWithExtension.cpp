@@ -1,0 +1,27 @@
+#include "SavePathWithExtension.h"
+
+#include <filesystem>
+
+#include "ProgramModuleScope.h"
+#include "ProgramStringIds.h"
+#include "Utilities/CCT2ASText.h"
+#include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/ZevaDoriEntries.h"
+
+namespace fs = std::filesystem;
+
+std::optional<std::wstring> SavePathWithExtension(const std::wstring& path, const std::wstring& extension)
+{
+    const fs::path typed(path);
+    if (extension.empty() || !typed.has_filename() || typed.has_extension()) return path;
+    const fs::path extended = fs::path(path + L"." + extension);
+    std::error_code error;
+    if (!fs::exists(extended, error)) return extended.wstring();
+    ProgramModuleScope scope;
+    const CCT2ASText question(vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceExistingFile,
+                                                                extended.filename().wstring().c_str())
+                                  .c_str());
+    if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return std::nullopt;
+    return extended.wstring();
+}
