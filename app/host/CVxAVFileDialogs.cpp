@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CVxAVPathName.h"
-#include "FileDialogFilter.h"
+#include "Files/FileDialogFilter.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "PlugInTableCells.h"

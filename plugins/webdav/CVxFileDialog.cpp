@@ -82,19 +82,37 @@ std::wstring ParentOf(const std::wstring& folder)
                                                : LocalFolderListing::ParentOf(folder);
 }
 
+// The names of a text such as "a.pdf" "b.pdf"; a text without quotes is no list.
+std::vector<std::wstring> QuotedNames(const std::wstring& text)
+{
+    std::vector<std::wstring> names;
+    for (size_t open = text.find(L'"'); open != std::wstring::npos; open = text.find(L'"', open)) {
+        const size_t close = text.find(L'"', open + 1);
+        if (close == std::wstring::npos) return {};
+        if (close > open + 1) names.push_back(text.substr(open + 1, close - open - 1));
+        open = close + 1;
+    }
+    return names;
+}
+
 }  // namespace
 
 bool CVxFileDialog::IsWebAddress(const std::wstring& text) { return LowerCase(text).starts_with(L"http"); }
 
-CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, const std::wstring& folder, wxWindow* parent,
-                             Browse browse)
-    : CQzDialog(parent, wxString::FromUTF8(open ? "Open" : "Save As"), true), m_open(open), m_browse(std::move(browse))
+CVxFileDialog::CVxFileDialog(const Options& options, FileDialogFilter filter, wxWindow* parent, Browse browse)
+    : CQzDialog(parent, wxString::FromUTF8(options.open ? "Open" : "Save As"), true),
+      m_open(options.open),
+      m_several(options.open && options.several),
+      m_defaultExtension(options.defaultExtension),
+      m_filter(std::move(filter)),
+      m_browse(std::move(browse))
 {
     wxWindow* area = ClientArea();
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(area, wxID_ANY, wxString::FromUTF8("File name or web address (http://...):")), 0,
                 wxALL, 10);
-    m_nameBox = new wxTextCtrl(area, wxID_ANY, fileName, wxDefaultPosition, wxSize(kNameWidth, -1), wxTE_PROCESS_ENTER);
+    m_nameBox = new wxTextCtrl(area, wxID_ANY, options.fileName, wxDefaultPosition, wxSize(kNameWidth, -1),
+                               wxTE_PROCESS_ENTER);
     column->Add(m_nameBox, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
     auto* lookIn = new wxBoxSizer(wxHORIZONTAL);
     m_folderLabel = new wxStaticText(area, kFolderLabelId, wxString::FromUTF8("Look in:"));
@@ -103,11 +121,20 @@ CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, const std:
     lookIn->Add(m_lookIn, 1, wxALIGN_CENTER_VERTICAL);
     column->Add(lookIn, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
     m_list = new wxListBox(area, kFolderListId, wxDefaultPosition, wxSize(kNameWidth, kListHeight), 0, nullptr,
-                           wxLB_SINGLE | wxLB_NEEDED_SB);
+                           (m_several ? wxLB_EXTENDED : wxLB_SINGLE) | wxLB_NEEDED_SB);
     column->Add(m_list, 1, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
     m_listFailure = new wxStaticText(area, kListFailureId, wxEmptyString);
     m_listFailure->Hide();
     column->Add(m_listFailure, 0, wxLEFT | wxRIGHT | wxTOP, 10);
+    auto* type = new wxBoxSizer(wxHORIZONTAL);
+    type->Add(new wxStaticText(area, wxID_ANY, wxString::FromUTF8(m_open ? "Files of type:" : "Save as type:")), 0,
+              wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    m_fileType = new wxChoice(area, kFileTypeId);
+    for (const std::wstring& description : m_filter.Descriptions()) m_fileType->Append(description);
+    if (m_fileType->GetCount() > 0)
+        m_fileType->SetSelection(std::clamp(options.fileType, 0, static_cast<int>(m_fileType->GetCount()) - 1));
+    type->Add(m_fileType, 1, wxALIGN_CENTER_VERTICAL);
+    column->Add(type, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     m_up = new wxButton(area, kUpId, wxString::FromUTF8("Up One Level"));
     m_up->Disable();
@@ -115,7 +142,7 @@ CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, const std:
     auto* browseButton = new wxButton(area, wxID_ANY, wxString::FromUTF8("Browse..."));
     buttons->Add(browseButton, 0, wxRIGHT, 16);
     buttons->AddStretchSpacer();
-    auto* ok = new wxButton(area, wxID_OK, wxString::FromUTF8(open ? "Open" : "Save"));
+    auto* ok = new wxButton(area, wxID_OK, wxString::FromUTF8(m_open ? "Open" : "Save"));
     ok->SetDefault();
     buttons->Add(ok, 0, wxRIGHT, 4);
     buttons->Add(new wxButton(area, wxID_CANCEL, wxString::FromUTF8("Cancel")));
@@ -129,11 +156,14 @@ CVxFileDialog::CVxFileDialog(bool open, const std::wstring& fileName, const std:
         if (chosen != wxNOT_FOUND && static_cast<size_t>(chosen) < m_lookInFolders.size())
             GoTo(m_lookInFolders[static_cast<size_t>(chosen)]);
     });
+    m_fileType->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { ShowEntries(); });
     m_nameBox->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { OnOK(); });
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnEntrySelected(); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnEntryActivated(); });
-    if (LocalFolderListing::IsFolder(folder)) ShowLocalFolder(LocalFolderListing::Normal(folder));
+    if (LocalFolderListing::IsFolder(options.folder)) ShowLocalFolder(LocalFolderListing::Normal(options.folder));
 }
+
+int CVxFileDialog::FileType() const { return std::max(m_fileType->GetSelection(), 0); }
 
 void CVxFileDialog::OnDialogShown()
 {
@@ -146,7 +176,9 @@ void CVxFileDialog::OnOK()
     const std::wstring text = m_nameBox->GetValue().Strip(wxString::both).ToStdWstring();
     // With no name, Open acts on the entry chosen in the list, as Enter there does.
     if (text.empty()) return OnEntryActivated();
-    OnFileNameOK(FullPath(text));
+    const std::vector<std::wstring> names = QuotedNames(text);
+    if (m_several && names.size() > 1) return OnFileNamesOK(names);
+    OnFileNameOK(FullPath(names.size() == 1 ? names.front() : text));
 }
 
 std::wstring CVxFileDialog::FullPath(const std::wstring& text) const
@@ -157,8 +189,9 @@ std::wstring CVxFileDialog::FullPath(const std::wstring& text) const
     return IsWebAddress(m_folder) ? m_folder + text : LocalFolderListing::Join(m_folder, text);
 }
 
-void CVxFileDialog::OnFileNameOK(const std::wstring& text)
+void CVxFileDialog::OnFileNameOK(const std::wstring& typed)
 {
+    const std::wstring text = m_open ? typed : WithExtension(typed);
     if (!IsWebAddress(text)) {
         if (LocalFolderListing::IsFolder(text)) return ShowLocalFolder(LocalFolderListing::Normal(text));
         // An open needs a file that is there, a save a folder that is.
@@ -166,7 +199,7 @@ void CVxFileDialog::OnFileNameOK(const std::wstring& text)
                                   : LocalFolderListing::IsFolder(LocalFolderListing::ParentOf(text));
         if (!there) return SayWhyNot(wxString::FromUTF8("The file or folder cannot be found: ") + text);
         if (!m_open && LocalFolderListing::IsFile(text) && !CVxSaveAsFilenameDialog::UserAllowsReplacing(text)) return;
-        m_path = LocalFolderListing::Normal(text);
+        m_paths = {LocalFolderListing::Normal(text)};
         m_fileSys = nullptr;
         CQzDialog::OnOK();
         return;
@@ -178,6 +211,27 @@ void CVxFileDialog::OnFileNameOK(const std::wstring& text)
     } else {
         OnFolderChange(text);
     }
+}
+
+void CVxFileDialog::OnFileNamesOK(const std::vector<std::wstring>& names)
+{
+    std::vector<std::wstring> paths;
+    for (const std::wstring& name : names) {
+        const std::wstring path = FullPath(name);
+        if (!IsWebAddress(path) && !LocalFolderListing::IsFile(path))
+            return SayWhyNot(wxString::FromUTF8("The file or folder cannot be found: ") + path);
+        paths.push_back(IsWebAddress(path) ? path : LocalFolderListing::Normal(path));
+    }
+    TakeAddress(paths.front());
+    m_paths = std::move(paths);
+    CQzDialog::OnOK();
+}
+
+std::wstring CVxFileDialog::WithExtension(const std::wstring& path) const
+{
+    const size_t name = path.find_last_of(L'/') + 1;
+    if (m_defaultExtension.empty() || path.size() == name || path.find(L'.', name) != std::wstring::npos) return path;
+    return path + L"." + m_defaultExtension;
 }
 
 void CVxFileDialog::GoTo(const std::wstring& folder)
@@ -229,10 +283,8 @@ void CVxFileDialog::ListFolder(const std::wstring& folder)
 
 void CVxFileDialog::ShowListing(const std::vector<DavFolderListing::Entry>& entries, const std::wstring& failure)
 {
-    m_entries = entries;
-    wxArrayString names;
-    for (const DavFolderListing::Entry& entry : m_entries) names.Add(entry.folder ? entry.name + L"/" : entry.name);
-    m_list->Set(names);
+    m_folderEntries = entries;
+    ShowEntries();
     FillLookIn();
     m_up->Enable(!ParentOf(m_folder).empty());
     if (failure.empty()) {
@@ -242,6 +294,18 @@ void CVxFileDialog::ShowListing(const std::vector<DavFolderListing::Entry>& entr
     } else {
         SayWhyNot(wxString::FromUTF8("The folder cannot be listed: ") + failure);
     }
+}
+
+void CVxFileDialog::ShowEntries()
+{
+    m_entries.clear();
+    wxArrayString names;
+    for (const DavFolderListing::Entry& entry : m_folderEntries) {
+        if (!entry.folder && !m_filter.Shows(FileType(), entry.name)) continue;
+        m_entries.push_back(entry);
+        names.Add(entry.folder ? entry.name + L"/" : entry.name);
+    }
+    m_list->Set(names);
 }
 
 void CVxFileDialog::FillLookIn()
@@ -266,20 +330,38 @@ void CVxFileDialog::SayWhyNot(const wxString& text)
     Relayout();
 }
 
+std::vector<const DavFolderListing::Entry*> CVxFileDialog::SelectedEntries() const
+{
+    wxArrayInt chosen;
+    m_list->GetSelections(chosen);
+    std::vector<const DavFolderListing::Entry*> entries;
+    for (int index : chosen)
+        if (index >= 0 && static_cast<size_t>(index) < m_entries.size())
+            entries.push_back(&m_entries[static_cast<size_t>(index)]);
+    return entries;
+}
+
 void CVxFileDialog::OnEntrySelected()
 {
-    const int chosen = m_list->GetSelection();
-    if (chosen == wxNOT_FOUND || static_cast<size_t>(chosen) >= m_entries.size()) return;
-    const DavFolderListing::Entry& entry = m_entries[static_cast<size_t>(chosen)];
-    m_nameBox->SetValue(entry.folder ? entry.name + L"/" : entry.name);
+    const std::vector<const DavFolderListing::Entry*> chosen = SelectedEntries();
+    if (chosen.empty()) return;
+    if (chosen.size() == 1) {
+        m_nameBox->SetValue(chosen.front()->folder ? chosen.front()->name + L"/" : chosen.front()->name);
+    } else {
+        std::wstring names;
+        for (const DavFolderListing::Entry* entry : chosen)
+            if (!entry->folder) names += (names.empty() ? L"\"" : L" \"") + entry->name + L"\"";
+        m_nameBox->SetValue(names);
+    }
     m_nameBox->SetInsertionPointEnd();
 }
 
 void CVxFileDialog::OnEntryActivated()
 {
-    const int chosen = m_list->GetSelection();
-    if (chosen == wxNOT_FOUND || static_cast<size_t>(chosen) >= m_entries.size()) return;
-    const DavFolderListing::Entry entry = m_entries[static_cast<size_t>(chosen)];
+    const std::vector<const DavFolderListing::Entry*> chosen = SelectedEntries();
+    if (chosen.size() > 1) return OnOK();
+    if (chosen.empty()) return;
+    const DavFolderListing::Entry entry = *chosen.front();
     if (entry.folder) return GoTo(entry.url);
     OnFileNameOK(entry.url);
 }
@@ -292,7 +374,7 @@ void CVxFileDialog::Relayout()
 
 void CVxFileDialog::TakeAddress(const std::wstring& url)
 {
-    m_path = url;
+    m_paths = {url};
     m_fileSys = IsWebAddress(url) ? QZ_CALL(gASHFT, AS_FileSysFromName)(
                                         QZ_CALL(gCoreHFT, Core_AtomFromString)("ASFileSysDav"))
                                   : nullptr;

@@ -3,8 +3,9 @@
 // dialog behind Browse. A folder on this computer or a web folder (an address ending in "/") is
 // listed in the dialog, as a desktop file dialog lists one: the user goes into its folders, up
 // again or to a place of the Look in list, and picks a document; a name that is not a full path
-// belongs to the folder shown. A web address comes back in the "ASFileSysDav" file system; a save
-// into a web folder asks for the new document's name first.
+// belongs to the folder shown. The list shows the files of the type chosen; an open that allows
+// several files takes each one selected. A web address comes back in the "ASFileSysDav" file
+// system; a save into a web folder asks for the new document's name first.
 #pragma once
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include <wx/textctrl.h>
 
 #include "DavFolderListing.h"
+#include "Files/FileDialogFilter.h"
 #include "GUI/CQzDialog.h"
 #include "tables/ASFileSysRecord.h"
 
@@ -28,21 +30,35 @@ public:
         kUpId = 1041,
         kFolderLabelId = 1042,
         kListFailureId = 1043,
-        kLookInId = 1044
+        kLookInId = 1044,
+        kFileTypeId = 1045
+    };
+
+    struct Options {
+        bool open = true;
+        // Open only: several files may be chosen.
+        bool several = false;
+        std::wstring fileName;
+        std::wstring folder;
+        // A save gives a name typed without one this extension (without its dot).
+        std::wstring defaultExtension;
+        // The type shown first, as the dialog counts its types (from 0).
+        int fileType = 0;
     };
 
     // Runs the host's own dialog; true when the user chose there (the outcome is the host's).
     using Browse = std::function<bool()>;
 
     // The dialog starts in the folder on this computer, when it is one.
-    CVxFileDialog(bool open, const std::wstring& fileName, const std::wstring& folder, wxWindow* parent,
-                  Browse browse);
+    CVxFileDialog(const Options& options, FileDialogFilter filter, wxWindow* parent, Browse browse);
 
     // Whether the text is a web address: it starts with "http", in any letter case.
     static bool IsWebAddress(const std::wstring& text);
 
-    // The typed path or address once the dialog ended with OK.
-    const std::wstring& Path() const { return m_path; }
+    // The chosen paths or addresses once the dialog ended with OK, in the order chosen.
+    const std::vector<std::wstring>& Paths() const { return m_paths; }
+    // The type chosen, as the dialog counts its types.
+    int FileType() const;
     // "ASFileSysDav" for a web address; null for the default file system.
     ASFileSys FileSys() const { return m_fileSys; }
     // The user chose in the host's own dialog.
@@ -55,6 +71,10 @@ protected:
 private:
     // The user's text: a path or address of a document or a folder.
     void OnFileNameOK(const std::wstring& text);
+    // Several names, each in double quotes, as the list puts them in the name box.
+    void OnFileNamesOK(const std::vector<std::wstring>& names);
+    // A save's name with the default extension when it has none.
+    std::wstring WithExtension(const std::wstring& path) const;
     // Into the folder: listed here, or, for a web folder, as OnFolderChange does.
     void GoTo(const std::wstring& folder);
     void ShowLocalFolder(const std::wstring& folder);
@@ -66,9 +86,12 @@ private:
     void OnFolderChange(const std::wstring& address);
     void ListFolder(const std::wstring& folder);
     void ShowListing(const std::vector<DavFolderListing::Entry>& entries, const std::wstring& failure);
+    // The folder's entries that the chosen type shows.
+    void ShowEntries();
     // The folder shown, the folders above it, then the user's places.
     void FillLookIn();
     void SayWhyNot(const wxString& text);
+    std::vector<const DavFolderListing::Entry*> SelectedEntries() const;
     void OnEntrySelected();
     void OnEntryActivated();
     void TakeAddress(const std::wstring& url);
@@ -77,6 +100,9 @@ private:
     void Relayout();
 
     bool m_open;
+    bool m_several;
+    std::wstring m_defaultExtension;
+    FileDialogFilter m_filter;
     Browse m_browse;
     wxTextCtrl* m_nameBox;
     wxStaticText* m_folderLabel;
@@ -84,11 +110,14 @@ private:
     wxStaticText* m_listFailure;
     wxButton* m_up;
     wxChoice* m_lookIn;
+    wxChoice* m_fileType;
     std::vector<std::wstring> m_lookInFolders;
     // The folder listed, a path or a web address; empty before one is.
     std::wstring m_folder;
+    // Every entry of the folder, and those the chosen type shows.
+    std::vector<DavFolderListing::Entry> m_folderEntries;
     std::vector<DavFolderListing::Entry> m_entries;
-    std::wstring m_path;
+    std::vector<std::wstring> m_paths;
     ASFileSys m_fileSys = nullptr;
     bool m_browsed = false;
 };

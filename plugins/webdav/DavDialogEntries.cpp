@@ -1,10 +1,13 @@
 #include "DavDialogEntries.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "CVxFileDialog.h"
+#include "Files/FileDialogFilter.h"
 #include "LocalFolderListing.h"
 #include "Utilities/CASText2CT.h"
 
@@ -12,6 +15,7 @@
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzPreferenceText.h"
 #include "WebDavModuleScope.h"
+#include "WebDavStringIds.h"
 #include "WebDavStrings.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
@@ -89,8 +93,8 @@ std::wstring OpenDialogFolder()
     return StartFolder(UsesLastFolder() ? GetCurrentPathPreference(kQzOpenPath) : WorkingFolder());
 }
 
-// The folder the caller proposed, else the last one of its kind.
-std::wstring SaveDialogFolder(const AVOpenSaveDialogParams& params)
+// The folder the caller proposed as text; empty when none was given or it cannot be shown.
+std::wstring ProposedFolder(const AVOpenSaveDialogParams& params)
 {
     std::wstring proposed;
     // A path that cannot be shown is written to the log and the dialog starts elsewhere.
@@ -102,8 +106,14 @@ std::wstring SaveDialogFolder(const AVOpenSaveDialogParams& params)
             proposed = WideTextOf(text);
         QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text);
     });
+    return proposed;
+}
+
+// The folder the caller proposed, else the last one of its kind.
+std::wstring SaveDialogFolder(const std::wstring& proposed, bool lastFolder)
+{
     if (!proposed.empty()) return StartFolder(proposed);
-    return StartFolder(GetCurrentPathPreference(UsesLastFolder() ? kQzSaveAsPath : kQzOpenPath));
+    return StartFolder(GetCurrentPathPreference(lastFolder ? kQzSaveAsPath : kQzOpenPath));
 }
 
 ASFileSys ChosenFileSys(const CVxFileDialog& dialog)
@@ -120,6 +130,39 @@ ASPathName MakePathName(ASFileSys fileSys, const std::wstring& path)
     return made;
 }
 
+void ReleasePathNames(ASFileSys fileSys, ASPathName* array, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) QZ_CALL(gASHFT, AS_FileSysReleasePathName)(fileSys, array[i]);
+    QZ_CALL(gASHFT, AS_MemFree)(array);
+}
+
+// The path names of every chosen path in core memory; what was made is released when one fails.
+ASPathName* MakePathNames(ASFileSys fileSys, const std::vector<std::wstring>& chosen)
+{
+    auto* array = static_cast<ASPathName*>(QZ_CALL(gASHFT, AS_MemAlloc)(chosen.size() * sizeof(ASPathName)));
+    if (!array) vx::RaiseThroughCore(kVxErrNoMemory, kDialogSource, __LINE__, "AVAppOpenDialog_Internal");
+    size_t made = 0;
+    try {
+        for (; made < chosen.size(); ++made) array[made] = MakePathName(fileSys, chosen[made]);
+    } catch (...) {
+        ReleasePathNames(fileSys, array, made);
+        vx::RethrowGuarded(kDialogSource, "AVAppOpenDialog_Internal", __LINE__);
+    }
+    return array;
+}
+
+FileDialogFilter FilterOf(const AVOpenSaveDialogParams& params)
+{
+    return FileDialogFilter::FromParams(params, WebDavLoadString(WebDavStringIds::kAllFilesFilter));
+}
+
+// The folder of a chosen path: what comes before its last "/".
+std::wstring FolderOf(const std::wstring& path)
+{
+    const size_t slash = path.rfind(L'/');
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, std::max<size_t>(slash, 1));
+}
+
 }  // namespace
 
 ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName** paths,
@@ -130,28 +173,27 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     if (!OpenDialogParamsValid(params)) RaiseBadParameter(__LINE__, "AVAppOpenDialog_Internal");
     auto host = HostEntry<AVAppOpenDialog_Internal_Proc>(gHost.open, "AVAppOpenDialog_Internal", __LINE__);
     if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, paths, count, filterIndex);
-    CVxFileDialog dialog(true, L"", OpenDialogFolder(), ParentOf(*params),
+    const FileDialogFilter filter = FilterOf(*params);
+    CVxFileDialog::Options options;
+    options.several = (params->flags & kAVOpenSaveMultiple) != 0;
+    options.folder = OpenDialogFolder();
+    options.fileType = filter.OpenDialogStart(filterIndex);
+    CVxFileDialog dialog(options, filter, ParentOf(*params),
                          [&] { return host(params, fileSys, paths, count, filterIndex) != 0; });
     SetTitle(dialog, *params);
     if (dialog.DoModal() != vx::fw::Dialog::IdOk) return false;
     if (dialog.Browsed()) return true;
-    const ASFileSys chosen = ChosenFileSys(dialog);
-    auto* array = static_cast<ASPathName*>(QZ_CALL(gASHFT, AS_MemAlloc)(sizeof(ASPathName)));
-    if (!array) vx::RaiseThroughCore(kVxErrNoMemory, kDialogSource, __LINE__, "AVAppOpenDialog_Internal");
-    try {
-        array[0] = MakePathName(chosen, dialog.Path());
-    } catch (...) {
-        QZ_CALL(gASHFT, AS_MemFree)(array);
-        vx::RethrowGuarded(kDialogSource, "AVAppOpenDialog_Internal", __LINE__);
-    }
-    if (fileSys) *fileSys = chosen;
-    if (count) *count = 1;
-    if (paths) {
+    const std::vector<std::wstring>& chosen = dialog.Paths();
+    SetCurrentPathPreference(FolderOf(chosen.front()), kQzOpenPath);
+    const ASFileSys chosenFileSys = ChosenFileSys(dialog);
+    ASPathName* array = MakePathNames(chosenFileSys, chosen);
+    if (fileSys) *fileSys = chosenFileSys;
+    if (count) *count = static_cast<ASUns16>(chosen.size());
+    if (filterIndex) *filterIndex = filter.OpenDialogChoice(dialog.FileType());
+    if (paths)
         *paths = array;
-    } else {
-        QZ_CALL(gASHFT, AS_FileSysReleasePathName)(chosen, array[0]);
-        QZ_CALL(gASHFT, AS_MemFree)(array);
-    }
+    else
+        ReleasePathNames(chosenFileSys, array, chosen.size());
     return true;
 }
 
@@ -163,19 +205,36 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     if (!SaveDialogParamsValid(params)) RaiseBadParameter(__LINE__, "AVAppSaveDialog_Internal");
     auto host = HostEntry<AVAppSaveDialog_Internal_Proc>(gHost.save, "AVAppSaveDialog_Internal", __LINE__);
     if (!(params->flags & kAVOpenSaveWebDav)) return host(params, fileSys, path, filterIndex);
-    CVxFileDialog dialog(false, ProposedName(*params), SaveDialogFolder(*params), ParentOf(*params),
+    const FileDialogFilter filter = FilterOf(*params);
+    const std::wstring proposedFolder = ProposedFolder(*params);
+    const bool lastFolder = UsesLastFolder();
+    CVxFileDialog::Options options;
+    options.open = false;
+    options.fileName = ProposedName(*params);
+    options.folder = SaveDialogFolder(proposedFolder, lastFolder);
+    options.defaultExtension = WideTextOf(params->defaultExtension);
+    options.fileType = filter.SaveDialogStart(filterIndex);
+    CVxFileDialog dialog(options, filter, ParentOf(*params),
                          [&] { return host(params, fileSys, path, filterIndex) != 0; });
     SetTitle(dialog, *params);
     if (dialog.DoModal() != vx::fw::Dialog::IdOk) return false;
     if (dialog.Browsed()) return true;
-    const ASFileSys chosen = ChosenFileSys(dialog);
-    ASPathName made = MakePathName(chosen, dialog.Path());
-    if (fileSys) *fileSys = chosen;
-    if (filterIndex && *filterIndex < 1) *filterIndex = 1;
+    const std::wstring& chosen = dialog.Paths().front();
+    // The caller's folder is remembered only for "the last folder"; a folder the user went to is
+    // remembered as the last open folder when that preference is off.
+    if (proposedFolder.empty())
+        SetCurrentPathPreference(FolderOf(chosen), lastFolder ? kQzSaveAsPath : kQzOpenPath);
+    else if (lastFolder)
+        SetCurrentPathPreference(
+            LocalFolderListing::IsFolder(proposedFolder) ? proposedFolder : FolderOf(proposedFolder), kQzSaveAsPath);
+    const ASFileSys chosenFileSys = ChosenFileSys(dialog);
+    ASPathName made = MakePathName(chosenFileSys, chosen);
+    if (fileSys) *fileSys = chosenFileSys;
+    if (filterIndex) *filterIndex = FileDialogFilter::SaveDialogChoice(dialog.FileType());
     if (path)
         *path = made;
     else
-        QZ_CALL(gASHFT, AS_FileSysReleasePathName)(chosen, made);
+        QZ_CALL(gASHFT, AS_FileSysReleasePathName)(chosenFileSys, made);
     return true;
 }
 

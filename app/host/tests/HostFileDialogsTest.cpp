@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "FileDialogFilter.h"
+#include "Files/FileDialogFilter.h"
 #include "HostCore.h"
 #include "RaisedCoreCode.h"
 #include "Utilities/CCT2ASText.h"

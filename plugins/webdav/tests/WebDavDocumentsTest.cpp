@@ -65,6 +65,7 @@
 #include "TypeTitleOnInfoPage.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
+#include "Utilities/QzPreferenceText.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxPlugin.h"
 #include "VxTableCells.h"
@@ -73,6 +74,7 @@
 #include "model/StandardIds.h"
 #include "model/ResourceRegistry.h"
 #include "model/StringTable.h"
+#include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
@@ -252,6 +254,7 @@ constexpr int kFolderList = 1040;
 constexpr int kUpButton = 1041;
 constexpr int kListFailure = 1043;
 constexpr int kLookIn = 1044;
+constexpr int kFileType = 1045;
 
 // The shown dialog with a control of that id; null while there is none.
 wxDialog* ShownDialogWith(int id)
@@ -1061,6 +1064,16 @@ protected:
     static wxListBox& List(wxDialog& dialog) { return *static_cast<wxListBox*>(dialog.FindWindow(kFolderList)); }
     static wxChoice& LookIn(wxDialog& dialog) { return *static_cast<wxChoice*>(dialog.FindWindow(kLookIn)); }
     static wxTextCtrl& NameBox(wxDialog& dialog) { return *FindChild<wxTextCtrl>(&dialog); }
+    // The file type chosen as the user chooses it.
+    static void ChooseType(wxDialog& dialog, int type)
+    {
+        auto& types = *static_cast<wxChoice*>(dialog.FindWindow(kFileType));
+        types.SetSelection(type);
+        wxCommandEvent choose(wxEVT_CHOICE, kFileType);
+        choose.SetEventObject(&types);
+        choose.SetInt(type);
+        wxPostEvent(&types, choose);
+    }
 
     static std::vector<std::wstring> Shown(const wxItemContainerImmutable& items)
     {
@@ -1172,6 +1185,64 @@ TEST_F(LocalFolderInTheFileDialog, TheOpenButtonGoesIntoFoldersUpByLookInAndOpen
     EXPECT_EQ(startLookIn[0], fs::current_path().wstring()) << "the dialog starts where the program works";
     EXPECT_EQ(topListing, (std::vector<std::wstring>{L"papers/", L"first.pdf"})) << "folders first, nothing hidden";
     EXPECT_TRUE(missingRefused) << "a missing file keeps the dialog open and says so";
+}
+
+TEST_F(LocalFolderInTheFileDialog, TwoDocumentsPickedTogetherOpenAndTheNextOpenStartsInTheirFolder)
+{
+    ASSERT_TRUE(vxtest::WriteTextPdf(folder.File("papers/second.pdf"), {"Second"}));
+    folder.Write("papers/notes.txt", "not a document");
+    const Cab preferences = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(preferences, "kPrefGeneralUseLastDirectory", 1);
+    const std::string papers = folder.File("papers");
+    std::vector<std::wstring> listedAsDocuments, listedAsAllFiles, startLookIn;
+    TimedSteps steps({[&] { return ShownDialogWith(kLookIn) && Answer(wxID_ANY, wxID_OK, papers, false); },
+                      [&] {
+                          wxDialog* dialog = ListingWith("inside.pdf");
+                          if (!dialog) return false;
+                          listedAsDocuments = Shown(List(*dialog));
+                          ChooseType(*dialog, 1);
+                          return true;
+                      },
+                      [&] {
+                          wxDialog* dialog = ListingWith("notes.txt");
+                          if (!dialog) return false;
+                          listedAsAllFiles = Shown(List(*dialog));
+                          ChooseType(*dialog, 0);
+                          return true;
+                      },
+                      [&] {
+                          wxDialog* dialog = ShownDialogWith(kLookIn);
+                          if (!dialog || List(*dialog).FindString("notes.txt") != wxNOT_FOUND) return false;
+                          for (const char* name : {"inside.pdf", "second.pdf"}) List(*dialog).SetSelection(List(*dialog).FindString(name));
+                          wxCommandEvent select(wxEVT_LISTBOX, kFolderList);
+                          select.SetEventObject(&List(*dialog));
+                          wxPostEvent(&List(*dialog), select);
+                          return true;
+                      },
+                      [&] {
+                          wxDialog* dialog = ShownDialogWith(kLookIn);
+                          if (!dialog || NameBox(*dialog).GetValue().Find('"') == wxNOT_FOUND) return false;
+                          Click(*dialog, wxID_OK);
+                          return true;
+                      }});
+    CVxDocManager::Current()->OnFileOpen();
+    EXPECT_TRUE(OpenedLocally(folder.File("papers/inside.pdf")));
+    EXPECT_TRUE(OpenedLocally(folder.File("papers/second.pdf")));
+    EXPECT_EQ(listedAsDocuments, (std::vector<std::wstring>{L"inside.pdf", L"second.pdf"})) << "only documents show";
+    EXPECT_EQ(listedAsAllFiles, (std::vector<std::wstring>{L"inside.pdf", L"notes.txt", L"second.pdf"}));
+    EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), fs::path(papers).wstring());
+
+    TimedSteps next({[&] {
+        wxDialog* dialog = ShownDialogWith(kLookIn);
+        if (!dialog) return false;
+        startLookIn = Shown(LookIn(*dialog));
+        Click(*dialog, wxID_CANCEL);
+        return true;
+    }});
+    CVxDocManager::Current()->OnFileOpen();
+    ASSERT_FALSE(startLookIn.empty());
+    EXPECT_EQ(startLookIn[0], fs::path(papers).wstring()) << "the last folder opened from";
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(preferences, "kPrefGeneralUseLastDirectory", 0);
 }
 
 TEST_F(LocalFolderInTheFileDialog, ASaveTakesANameInTheFolderShownAndAsksBeforeReplacingAFile)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <fnmatch.h>
+
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
 
@@ -63,4 +65,23 @@ ASInt16 FileDialogFilter::OpenDialogChoice(int chosen) const
 {
     if (m_allFiles && chosen == Count() - 1) return kAVAllFilesFilterIndex;
     return static_cast<ASInt16>(chosen + 1);
+}
+
+std::vector<std::wstring> FileDialogFilter::Descriptions() const
+{
+    std::vector<std::wstring> descriptions;
+    for (const Filter& filter : m_filters) descriptions.push_back(filter.description);
+    if (m_allFiles) descriptions.push_back(m_allFilesText);
+    return descriptions;
+}
+
+bool FileDialogFilter::Shows(int chosen, const std::wstring& fileName) const
+{
+    if (chosen < 0 || chosen >= static_cast<int>(m_filters.size())) return true;
+    const std::string name = vx::Utf8::FromWide(fileName, vx::Utf8Policy::Replace);
+    const auto& patterns = m_filters[static_cast<size_t>(chosen)].patterns;
+    return std::any_of(patterns.begin(), patterns.end(), [&](const std::wstring& pattern) {
+        const std::string glob = vx::Utf8::FromWide(pattern, vx::Utf8Policy::Replace);
+        return fnmatch(glob.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
+    });
 }

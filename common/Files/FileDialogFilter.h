@@ -1,6 +1,7 @@
-// The filters of the host's file dialogs: the caller's filter records (and the all-files
-// filter when asked for) as the toolkit's wildcard text, and the filter indexes between the
-// callers' numbering (from 1, -1 for the all-files filter) and the toolkit's (from 0).
+// The filters of a file dialog's parameters: the caller's filter records (and the all-files
+// filter when asked for) as the toolkit's wildcard text or as names to choose from, and the
+// filter indexes between the callers' numbering (from 1, -1 for the all-files filter) and a
+// dialog's (from 0).
 #pragma once
 
 #include <string>
@@ -22,6 +23,10 @@ public:
     // "description|pattern;pattern|...", the all-files filter last.
     std::wstring Wildcard() const;
     int Count() const { return static_cast<int>(m_filters.size()) + (m_allFiles ? 1 : 0); }
+    // The filters' descriptions in the dialog's order.
+    std::vector<std::wstring> Descriptions() const;
+    // Whether a file of that name is shown under the dialog's filter (patterns ignore letter case).
+    bool Shows(int chosen, const std::wstring& fileName) const;
 
     // The filter an open dialog starts on, from the caller's index (none: the first).
     int OpenDialogStart(const ASInt16* index) const;
