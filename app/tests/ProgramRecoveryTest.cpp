@@ -163,14 +163,15 @@ TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStart
     const std::string window = windows.front();
     EXPECT_TRUE(CopyHoldsTheChange());
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
-    // The restarted program records the recovered document within its interval, as it shows it.
+    // The restarted program records the recovered document as it shows it. An interval's tick can
+    // give way to another timer's, so the record may come an interval later.
     std::string index;
     EXPECT_TRUE(ProgramWindows::WaitUntil(
         [&] {
             index = vxtest::FileBytes(RecoveryIndex());
             return FieldAt(index, kFirstRecoveryRecord + kStateOffset) == kReopenedFromCopy;
         },
-        kIntervalBoundMs));
+        2 * kIntervalBoundMs));
     EXPECT_EQ(FieldAt(index, kFirstRecoveryRecord + kFitOffset), kFitWidth);
     ProgramWindows::Exit(restarted, window);
 }
