@@ -1,6 +1,7 @@
 #include "CVxAVNotificationManagement.h"
 
 #include <algorithm>
+#include <new>
 
 #include "AVNotificationArguments.h"
 #include "HostErrors.h"
@@ -40,9 +41,11 @@ ASInt32 CVxNotificationManagement::CreateNotification(ASInt32 selector, void* ow
 {
     if (!IsValidSelector(selector)) VX_HOST_RAISE(kVxErrGeneral, kSource);
     CQzArray*& list = m_lists[static_cast<size_t>(selector)];
-    if (!list) list = new CQzArray;
+    if (!list) list = new (std::nothrow) CQzArray;
+    if (!list) VX_HOST_RAISE(kVxErrNoMemory, kSource);
     if (FindNotification(list, owner, proc, clientData) >= 0) VX_HOST_RAISE(kVxErrGeneral, kSource);
-    auto* registration = new NotificationRegistration{owner, proc, clientData};
+    auto* registration = new (std::nothrow) NotificationRegistration{owner, proc, clientData};
+    if (!registration) VX_HOST_RAISE(kVxErrNoMemory, kSource);
     if (list->InsertAt(0, registration) < 0) {
         delete registration;
         VX_HOST_RAISE(kVxErrGeneral, kSource);

@@ -54,6 +54,8 @@ public:
     // Stores the main window's layout and the user's shortcuts while the program runs on; the
     // application object sets it while the main window exists.
     std::function<void()> storeWorkspace;
+    // Rebuilds the recent-file list with room for that many entries; the application object sets it.
+    std::function<void(int length)> setRecentFileListSize;
     // The code start-up stored with the language resources; empty when none.
     std::wstring languageCode;
     // The colours behind the pages (COLORREF); black in full screen.

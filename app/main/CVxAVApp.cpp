@@ -31,6 +31,7 @@
 #include "CVxAVBuiltInTools.h"
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
+#include "CVxAVKnownFolders.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewEntries.h"
 #include "CVxAVQuickAccessToolbar.h"
@@ -46,6 +47,7 @@
 #include "CVxVisualManagerVelox2013.h"
 #include "CommandLineText.h"
 #include "Cos/CQzCosObj.h"
+#include "Files/CQzFilePath.h"
 #include "CrashReporter.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
@@ -145,6 +147,26 @@ void GiveUserGuideF1()
     });
 }
 
+// A Labs panel, where the ribbon has one, gets a button that stores the recovery state at once.
+void AddSaveStateButton()
+{
+    constexpr const char* kText = "保存当前状态";
+    const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
+    const Atom category = AtomOf("AVRibbon:Labs");
+    const Atom panel = AtomOf("AVRibbon:Labs:CrashPanel");
+    if (!bar || !VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetPanel_Internal)(bar, category, panel)) return;
+    const AVRibbonElement button = VX_ENTRY(gZevaDoriHFT, AVRibbonButtonNew_Internal)(kText, 0, -1);
+    const AVElementResource element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddElement_Internal)(
+        bar, category, panel, AtomOf("AVRibbon:Labs:CrashPanel:SaveStateAndCrashButton"), button);
+    VX_ENTRY(gZevaDoriHFT, AVRibbonButtonSetToolTipText_Internal)(button, kText);
+    VX_ENTRY(gZevaDoriHFT, AVRibbonButtonSetDescription_Internal)(button, kText);
+    if (!element) return;
+    VX_ENTRY(gZevaDoriHFT, AVElementResourceSetExecuteProc_Internal)(
+        element, [](void*) { CVxAutoRecovery::AutoRecoveryIdleProc(&CVxAutoRecovery::Instance()); }, nullptr);
+    VX_ENTRY(gZevaDoriHFT, AVElementResourceSetComputeEnabledProc_Internal)(
+        element, [](void*) -> ASBool { return 1; }, nullptr);
+}
+
 }  // namespace
 
 CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox\\Zenit\\%d.0", VX_VERSION_MAJOR))
@@ -167,9 +189,12 @@ bool CVxAVApp::InitInstance()
     QzSetOwnerIdentity(this);
     // Long work in the common library looks for Escape through the framework's pump.
     QzSetEscapePump(&vx::fw::MessagePump::PumpEscape);
-    CPIPLog::Connect(false);
     SetAppDisplayName(kProductName);
+    // A later copy hands its command line over before it starts anything of its own.
     if (!AcquireSingleInstance()) return false;
+    // Before anything writes into the user's folder, which it finds new only once.
+    CreateUserSpecificFiles();
+    CPIPLog::Connect(false);
     TheHostApplication().languageCode = LoadProgramLanguage(kProgramModuleName);
     vx::fw::ModuleState::SetCurrent(&vx::fw::ResourceRegistry::Module(kProgramModuleName));
     SetSettings(&m_settings);
@@ -207,13 +232,16 @@ int CVxAVApp::Run()
     bool crashed = false;
     QZ_GUARDED(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
-    QZ_GUARDED(kSource, kRun, [] {
-        CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
-        recovery.LoadAndRestoreAll();
-        if (TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false))
+    if (TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false)) {
+        QZ_GUARDED(kSource, kRun, [] {
+            CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
+            recovery.LoadAndRestoreAll();
             recovery.Start();
-    });
-    const bool updateTookOver = CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
+        });
+        QZ_GUARDED(kSource, kRun, [] { AddSaveStateButton(); });
+    }
+    // After a crash the program starts without asking anything.
+    const bool updateTookOver = !crashed && CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     TheHostApplication().idleProcs.Register(&StorePreferencesIdleProc, nullptr, kPreferenceStorePeriodMs);
     if (m_instanceGuard) {
         TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
@@ -349,12 +377,47 @@ void CVxAVApp::UpdateFirstRunFlag()
     if (firstRun != 0) VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(cab, kFirstRun, firstRun == kFirstRunUnknown ? 1 : 0);
 }
 
+bool CVxAVApp::CreateUserSpecificFiles()
+{
+    bool done = false;
+    QZ_GUARDED(kSource, "CVxAVApp::CreateUserSpecificFiles", ([&done] {
+        namespace fs = std::filesystem;
+        std::wstring user, previous, content;
+        if (CVxAVKnownFolders::FolderPath(kAVCategoryUser, 0, false, user) != 0) return;
+        std::error_code error;
+        done = fs::exists(fs::path(user), error) ||
+               CVxAVKnownFolders::FolderPath(kAVCategoryUserPrevious, 0, false, previous) != 0 ||
+               !fs::is_directory(fs::path(previous), error);
+        if (done) return;
+        if (!fs::create_directories(fs::path(user), error)) return;
+        CVxAVKnownFolders::FolderPath(kAVCategoryUserPrevious, 26, false, content);
+        // Files and folders alike are copied into the user's folder under their own names.
+        const CQzFilePath target(user.c_str());
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(previous), error)) {
+            const bool skipped = entry.path() == fs::path(content) ||
+                                 (entry.path().filename() == "veloxpdf.dat" && !entry.is_directory(error));
+            if (!skipped && !entry.is_symlink(error))
+                CQzFilePath(entry.path().wstring().c_str()).CopyTo(target, true, true, true);
+        }
+        done = true;
+    }));
+    return done;
+}
+
 void CVxAVApp::LoadRecentFiles()
 {
     int length = kRecentFileCount;
     QZ_GUARDED(kSource, kInitInstance, [&length] {
         length = TheHostApplication().preferences.Int("kPrefInterfaceRecentlyUsedListLength", kRecentFileCount);
     });
+    SetRecentFileListSize(length);
+    TheHostApplication().setRecentFileListSize = [this](int size) { SetRecentFileListSize(size); };
+}
+
+// The entries pass through the settings, as at start-up.
+void CVxAVApp::SetRecentFileListSize(int length)
+{
+    if (vx::fw::RecentFileList* current = Documents().RecentFiles()) current->WriteList(m_settings);
     auto recent = std::make_unique<CVxRecentFileList>(length);
     recent->ReadList(m_settings);
     Documents().SetRecentFiles(std::move(recent));

@@ -49,8 +49,11 @@ private:
     // Hands the core the page-view preferences that change how pages draw.
     void InitializeRenderingPrefs();
     void UpdateFirstRunFlag();
+    // A user's first start of this version takes over the user's files of the previous one.
+    static bool CreateUserSpecificFiles();
     // The recent-file list at the length the preferences give.
     void LoadRecentFiles();
+    void SetRecentFileListSize(int length);
     void AddPdfTemplate();
     void CreateMainFrame();
     // Reports to the usage log from here on, starting with the program's start.

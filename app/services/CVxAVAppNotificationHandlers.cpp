@@ -26,6 +26,7 @@ constexpr const char* kPreferences = "kPreferences";
 // AVPageViewChanged flags.
 constexpr ASInt32 kPageChanged = 0x2;
 constexpr ASInt32 kZoomChanged = 0x8;
+constexpr int kRecentFileListLength = 10;
 
 HostApplication& App()
 {
@@ -164,6 +165,8 @@ void ApplyHistoryAndRecoveryPreference(const char* key)
         PreferenceBool(key, false))
         history.Load();
     if (std::strcmp(key, "kPrefInterfaceHistoryListLength") == 0) history.Trim();
+    if (std::strcmp(key, "kPrefInterfaceRecentlyUsedListLength") == 0 && App().setRecentFileListSize)
+        App().setRecentFileListSize(App().preferences.Int(key, kRecentFileListLength));
     if (std::strcmp(key, "kPrefGeneralUseAutoRecovery") == 0) {
         if (PreferenceBool(key, false))
             recovery.Start();

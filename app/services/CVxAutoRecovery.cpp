@@ -470,9 +470,10 @@ void CVxAutoRecovery::LoadAndRestoreAll()
             bool handled = false;
             for (size_t i = 0; i < m_entries.size(); ++i) {
                 RecoveryRecord* record = m_entries[i].get();
-                // A record whose reopening ended the program before is not tried again; its copy stays.
+                // A record whose reopening ended the program before is not tried again, and its copy
+                // goes with the list below: nothing would name it any more.
                 if (!record || record->restoring) {
-                    if (record) record->state = RecoveryRecord::kFromRecoveryCopy;
+                    if (record && record->state == RecoveryRecord::kFromRecoveryCopy) DeleteCopy(record->view.Path());
                     continue;
                 }
                 record->restoring = 1;

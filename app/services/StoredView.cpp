@@ -51,8 +51,11 @@ std::wstring PathFieldText(const unsigned char (&field)[520])
 void StoredView::TakeFrom(AVDoc doc)
 {
     const AVPageView view = VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc);
+    // A page view that fits its pages keeps fitting them when shown again: its zoom types 1 to 3
+    // are the fit codes.
+    const ASInt32 zoomType = VX_ENTRY(gZevaDoriHFT, AVPageViewGetZoomType_Internal)(view);
     const std::unique_ptr<PageViewDestInfo, DestInfoReleaser> info(
-        VX_ENTRY(gZevaDoriHFT, AVPageViewToDestInfo_Internal)(view, FitCodeToAtom(0)));
+        VX_ENTRY(gZevaDoriHFT, AVPageViewToDestInfo_Internal)(view, FitCodeToAtom(zoomType)));
     if (info) {
         left = info->left;
         top = info->top;

@@ -29,7 +29,7 @@ struct StoredView {
     std::wstring Path() const { return PathFieldText(path); }
     bool HasPath(const std::wstring& text) const { return Path() == text; }
 
-    // The document's current view (an "XYZ" destination of its page view) and layout.
+    // The document's current view (a destination of its page view, fitting as the view fits) and layout.
     void TakeFrom(AVDoc doc);
     // Shows the view and layout in the document's page view.
     void ShowIn(AVDoc doc) const;

@@ -1,19 +1,23 @@
 // The program from a program folder of the test's own: it starts with or without plug-ins, runs
 // a plug-in's init and idle procedure, and on exit tells it, unloads it and frees it in order.
+// A user's first start of this version takes the previous version's files over.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "PluginTestFolder.h"
 #include "RegistryStore.h"
+#include "ScratchHome.h"
 
 namespace fs = std::filesystem;
 
@@ -85,6 +89,33 @@ TEST_F(ProgramLifecycleTest, APlugInRunsFromInitToFreeInTheProgramsOrder)
         "Life quit starting", "Life shutting down", "Life unload (host tables present)",
         "Life freed (core terminated)"};
     EXPECT_EQ(folder.Calls(), expected);
+}
+
+TEST_F(ProgramLifecycleTest, AUsersFirstStartTakesOverThePreviousVersionsFilesButItsOwnRecords)
+{
+    ScratchHome home;
+    const fs::path previous = home.UserData() / "Velox/Zenit/8.0";
+    const fs::path current = home.UserData() / "Velox/Zenit/9.0";
+    fs::create_directories(previous / "Stamps");
+    fs::create_directories(previous / "Content");
+    const auto write = [](const fs::path& file) { std::ofstream(file) << file.filename().string(); };
+    for (const char* file : {"Stamps/mine.pdf", "notes.txt", "veloxpdf.dat", "Content/cache.bin"}) write(previous / file);
+
+    const std::string bin = std::getenv("VX_BIN_DIR");
+    for (int start = 0; start < 2; ++start) {
+        ProgramProcess program(bin + "/VeloxPDF", {}, (home.Path() / "stderr.txt").string());
+        const std::string window = ProgramWindows::WaitFor(program, 1, kTitle);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        ExpectSuccess(ProgramWindows::Exit(program, window));
+        if (start == 1) break;
+        EXPECT_EQ(vxtest::FileBytes(current / "Stamps/mine.pdf"), "mine.pdf");
+        EXPECT_EQ(vxtest::FileBytes(current / "notes.txt"), "notes.txt");
+        EXPECT_FALSE(fs::exists(current / "veloxpdf.dat"));
+        EXPECT_FALSE(fs::exists(current / "Content"));
+        // What the user removes afterwards stays removed.
+        fs::remove(current / "notes.txt");
+    }
+    EXPECT_FALSE(fs::exists(current / "notes.txt"));
 }
 
 }  // namespace

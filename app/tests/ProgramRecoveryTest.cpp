@@ -1,13 +1,16 @@
 // The program under the test display, killed while a changed document is open. With "Save
 // recovery information automatically" on and the shortest interval the setting allows, the title
 // typed on File > Info reaches a recovery copy within one interval; the next start brings the
-// document back from that copy, named as recovered, with the change, and the user's own file was
-// never written. With the setting off at the next start, nothing comes back (and the copy stays).
+// document back from that copy, named as recovered, with the change, fitting its width as it did
+// (the restarted program's next record says so), and the user's own file was never written. With the setting off at the next start, nothing
+// comes back (and the copy and the index stay).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,10 +42,22 @@ constexpr int kRestartBoundMs = 60000;
 constexpr int kFieldSpacing = 23;
 // The label of the File view's Save, greyed until the document holds a change.
 constexpr PixelRect kSaveLabel{40, 160, 50, 20};
-// The recovery file's signature and category block.
-constexpr uintmax_t kEmptyIndexBytes = 106;
+// Where the recovery index's first record starts; in a record, the fit (code 2: the page's width)
+// and the state (4: a document reopened from its recovery copy).
+constexpr size_t kFirstRecoveryRecord = 106;
+constexpr size_t kFitOffset = 568;
+constexpr size_t kStateOffset = 1104;
+constexpr int32_t kReopenedFromCopy = 4;
+constexpr int32_t kFitWidth = 2;
 // One interval of a minute, the shortest the setting takes, and the start-up around it.
 constexpr int kIntervalBoundMs = 90000;
+
+int32_t FieldAt(const std::string& file, size_t offset)
+{
+    int32_t value = -1;
+    if (file.size() >= offset + sizeof value) std::memcpy(&value, file.data() + offset, sizeof value);
+    return value;
+}
 
 class ProgramRecovery : public ::testing::Test {
 protected:
@@ -131,9 +146,11 @@ protected:
     std::string m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
 };
 
-TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStart)
+TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStartFittingAsItWas)
 {
     ASSERT_NO_FATAL_FAILURE(ChangeTitleAndCrash());
+    // The document opened fitting its width, and the index says so.
+    EXPECT_EQ(FieldAt(vxtest::FileBytes(RecoveryIndex()), kFirstRecoveryRecord + kFitOffset), kFitWidth);
 
     ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-restarted.txt").string());
     // The restart reads the recovery copy back before its window shows: under the sanitizers that
@@ -146,6 +163,16 @@ TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStart
     const std::string window = windows.front();
     EXPECT_TRUE(CopyHoldsTheChange());
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
+    // The restarted program records the recovered document as it shows it. An interval's tick can
+    // give way to another timer's, so the record may come an interval later.
+    std::string index;
+    EXPECT_TRUE(ProgramWindows::WaitUntil(
+        [&] {
+            index = vxtest::FileBytes(RecoveryIndex());
+            return FieldAt(index, kFirstRecoveryRecord + kStateOffset) == kReopenedFromCopy;
+        },
+        2 * kIntervalBoundMs));
+    EXPECT_EQ(FieldAt(index, kFirstRecoveryRecord + kFitOffset), kFitWidth);
     ProgramWindows::Exit(restarted, window);
 }
 
@@ -157,11 +184,10 @@ TEST_F(ProgramRecovery, WithTheSettingOffNothingComesBack)
     ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-restarted.txt").string());
     const std::string window = ProgramWindows::WaitFor(restarted, 1, kTitle);
     ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
-    // The start is through with the recovery file once it holds no document any more.
-    EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return fs::file_size(RecoveryIndex()) == kEmptyIndexBytes; }));
     EXPECT_TRUE(ProgramWindows::Titled(restarted, "report.* - " + kTitle).empty());
-    // Not offered, the changes are still not thrown away.
+    // Not offered, the changes are still not thrown away, nor is the index that names them.
     EXPECT_TRUE(CopyHoldsTheChange());
+    EXPECT_TRUE(IndexNamesTheCopy());
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
     ProgramWindows::Exit(restarted, window);
 }

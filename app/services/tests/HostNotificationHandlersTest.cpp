@@ -285,6 +285,11 @@ TEST_F(HostHandlers, PreferencesOfTheMainCabinetTakeEffectAtOnce)
               Calls{"condition kPrefInterfaceShowInfoBarIfDocSecured"});
     EXPECT_EQ(changed("kPreferences", "kPrefFormsHighlightFormFields"), Calls{"highlight on"});
     EXPECT_EQ(changed("kPreferences", "kPrefSomethingElse"), Calls{});
+    // The recent-file list takes its new length at once.
+    app.setRecentFileListSize = [](int length) { gCalls.push_back("recent " + std::to_string(length)); };
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(hostdocs::Preferences(), "kPrefInterfaceRecentlyUsedListLength", 4);
+    EXPECT_EQ(changed("kPreferences", "kPrefInterfaceRecentlyUsedListLength"), Calls{"recent 4"});
+    app.setRecentFileListSize = nullptr;
 }
 
 TEST_F(HostHandlers, TheOpenDocumentLogFollowsTheFrontDocumentClosingAndSaving)

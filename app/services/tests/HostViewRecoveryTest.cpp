@@ -34,6 +34,7 @@ namespace {
 // What the page views show and are asked to show.
 PageViewDestInfo gView;
 ASInt16 gLayout = 2;
+ASInt32 gZoomType = 0;
 std::vector<PageViewDestInfo> gShown;
 std::vector<std::string> gOpened;
 
@@ -46,6 +47,10 @@ PageViewDestInfo* ToDestInfo(AVPageView, Atom fitType)
 ASInt16 GetLayoutMode(AVPageView)
 {
     return gLayout;
+}
+ASInt32 GetZoomType(AVPageView)
+{
+    return gZoomType;
 }
 void UseDestInfo(AVPageView, const PageViewDestInfo* info)
 {
@@ -116,10 +121,12 @@ protected:
     {
         Put(AVPageViewToDestInfo_Internal_Slot, &ToDestInfo);
         Put(AVPageViewGetLayoutMode_Internal_Slot, &GetLayoutMode);
+        Put(AVPageViewGetZoomType_Internal_Slot, &GetZoomType);
         Put(AVPageViewUseDestInfo_Internal_Slot, &UseDestInfo);
         TheHostApplication().openFile = &OpenFile;
         vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
         gView = PageViewDestInfo{};
+        gZoomType = 0;
         gShown.clear();
         gOpened.clear();
         SetBool("kPrefInterfaceRestoreLastViewSettings", true);
@@ -269,6 +276,8 @@ TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses
     gView.top = 300;
     gView.zoom = 1.25;
     gLayout = 4;
+    // Shown fitting its width.
+    gZoomType = 2;
     TheHostApplication().documents.Add(doc);
     TheHostApplication().frontDocument = doc;
     RibbonBars bars;
@@ -282,7 +291,7 @@ TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses
     const fs::path copy = fs::path(CVxAutoRecovery::RecoveryFolder()) / "recover (Recovered).pdf";
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(hostdocs::PDDocOf(doc)) & kPDDocChangedSinceRecoveryCopy, 0);
-    const std::string record = Bytes(1192).Text(0, HistoryRecord(hostdocs::PathOf(doc), 2, 0, 300, 1.25, 0, 4))
+    const std::string record = Bytes(1192).Text(0, HistoryRecord(hostdocs::PathOf(doc), 2, 0, 300, 1.25, 2, 4))
                                    .At(576, int32_t{1}).Path(584, copy.string()).At(1104, int32_t{2}).Get();
     EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader("AVRibbon:Review") + record);
     EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(doc)), original);
@@ -304,6 +313,7 @@ TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses
     ASSERT_EQ(gShown.size(), 1u);
     EXPECT_EQ(gShown[0].pageNum, 2);
     EXPECT_EQ(gShown[0].zoom, 1.25);
+    EXPECT_EQ(gShown[0].fitType, VX_ENTRY(gCoreHFT, Core_AtomFromString)("FitH"));
     EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader("AVRibbon:Home"));
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_NE(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(hostdocs::PDDocOf(gFirstOpened)) & kPDDocIsTemporary, 0);
@@ -343,19 +353,23 @@ TEST_F(ViewRecovery, RecoveryFileFromElsewhereNeverCostsTheUserAFile)
     const std::string users = vxtest::FileBytes(hostdocs::PathOf(doc));
     const fs::path kept = fs::path(CVxAutoRecovery::RecoveryFolder()) / "crashed (Recovered).pdf";
     WriteFile(kept, "changes");
+    const fs::path reopened = fs::path(CVxAutoRecovery::RecoveryFolder()) / "reopened (Recovered).pdf";
+    WriteFile(reopened, "changes");
     auto record = [](const std::string& path, int32_t state, int32_t restoring, const std::string& second) {
         return Bytes(1192).Path(0, path).At(580, restoring).Path(584, second).At(1104, state).Get();
     };
-    // A state-1 record naming the user's own file as its copy, one whose reopening crashed the
-    // program before, one of state 3, and half a record.
+    // A state-1 record naming the user's own file as its copy, two whose reopening crashed the
+    // program before, one of state 3, and half a record. The crashed ones' copies go with them.
     WriteFile(RecoveryFile(), RecoveryFileHeader() + record(hostdocs::PathOf(doc), 1, 0, hostdocs::PathOf(doc)) +
-                                  record("/gone.pdf", 1, 1, kept.string()) + record(hostdocs::PathOf(doc), 3, 0, "") +
+                                  record("/gone.pdf", 1, 1, kept.string()) + record(reopened.string(), 4, 1, "/gone.pdf") +
+                                  record(hostdocs::PathOf(doc), 3, 0, "") +
                                   std::string(600, '\1'));
     CVxAutoRecovery recovery;
     recovery.LoadAndRestoreAll();
     EXPECT_EQ(gOpened, std::vector<std::string>{"users.pdf"});
     EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(doc)), users);
-    EXPECT_EQ(vxtest::FileBytes(kept), "changes");
+    EXPECT_FALSE(fs::exists(kept));
+    EXPECT_FALSE(fs::exists(reopened));
     EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader());
 
     WriteFile(RecoveryFile(), std::string("%VeloxRecoveryHistory v02", 26) + std::string(80, '\0') +
