@@ -319,9 +319,11 @@ TEST_F(PrefDialogTest, TheSpinsStepFromATypedInterval)
     PrefNumberField& interval = PageOf<CVxPrefGeneralDlg>(dialog, 20).Interval();
     interval.Enable(true);
     wxSpinButton& spin = *interval.Spin();
-    // One end of the spins steps up and the other down, whichever the toolkit puts where.
-    for (const auto& [typed, end] : {std::pair{30, wxPoint(spin.GetClientSize().x / 2, 3)},
-                                     std::pair{50, wxPoint(spin.GetClientSize().x / 2, spin.GetClientSize().y - 4)}}) {
+    // One end of the spins steps up and the other down, whichever the toolkit puts where and
+    // whether it stacks them or sets them side by side.
+    const wxSize size = spin.GetClientSize();
+    for (const auto& [typed, end] : {std::pair{30, wxPoint(size.x / 4, size.y / 4)},
+                                     std::pair{50, wxPoint(size.x * 3 / 4, size.y * 3 / 4)}}) {
         interval.Field()->SetValue(std::to_string(typed));
         ClickAt(&spin, end);
         EXPECT_EQ(std::abs(interval.GetValue() - typed), 1) << typed;
