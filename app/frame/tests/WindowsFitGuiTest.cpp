@@ -29,6 +29,7 @@
 #include "PrefPageTable.h"
 #include "ScratchRegistry.h"
 #include "ToolkitWarnings.h"
+#include "VxTableCells.h"
 #include "Utilities/CQzArray.h"
 #include "WindowFit.h"
 #include "tables/PDModelTable.h"
@@ -86,10 +87,12 @@ protected:
         EXPECT_EQ(Lines(vxtest::ScreenFaults(window, buttons)), "") << what;
     }
 
+    // As if the file held the entry: the document stays unchanged, so closing it asks nothing.
     static void PutInfo(CVxAVDoc& doc, const char* key, const char* text)
     {
         VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc.GetPDDoc(), key, text,
                                                       static_cast<ASInt32>(std::strlen(text)));
+        VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(doc.GetPDDoc(), kPDDocNeedsSave);
     }
 
     std::optional<vxtest::ToolkitWarnings> m_warnings;
