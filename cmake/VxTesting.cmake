@@ -1,7 +1,8 @@
-# vx_add_test(NAME name LABEL unit|gui SOURCES ... [LIBS ...])
-# One GoogleTest program, one ctest entry. GUI tests need the display that `make test` provides.
+# vx_add_test(NAME name LABEL unit|gui SOURCES ... [LIBS ...] [SCREEN WIDTHxHEIGHT])
+# One GoogleTest program, one ctest entry. GUI tests need the display that `make test` provides;
+# one with SCREEN runs on an X display of its own of that size instead.
 function(vx_add_test)
-  cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;LABEL;SCREEN" "SOURCES;LIBS" ${ARGN})
   if(NOT T_LABEL MATCHES "^(unit|gui)$")
     message(FATAL_ERROR "vx_add_test(${T_NAME}): LABEL must be unit or gui")
   endif()
@@ -9,7 +10,12 @@ function(vx_add_test)
   vx_test_code_options(${T_NAME})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VX_TEST_BIN_DIR})
   target_link_libraries(${T_NAME} PRIVATE GTest::gtest GTest::gtest_main ${T_LIBS})
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  if(T_SCREEN)
+    find_program(VX_XVFB_RUN xvfb-run REQUIRED)
+    add_test(NAME ${T_NAME} COMMAND ${VX_XVFB_RUN} -a -s "-screen 0 ${T_SCREEN}x24 -noreset" $<TARGET_FILE:${T_NAME}>)
+  else()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  endif()
   set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600
     ENVIRONMENT "VX_BIN_DIR=${VX_BIN_DIR};VX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   if(VX_SANITIZE)

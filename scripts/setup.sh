@@ -13,6 +13,8 @@ PACKAGES=(
   libtiff-dev libpng-dev libidn-dev libhunspell-dev libicu-dev
   # A dictionary for the spell checker's languages (the system's hunspell folder).
   hunspell-en-us
+  # GLib's headers: the GUI tests collect the toolkit's warnings.
+  libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
   xvfb xauth x11-apps xdotool imagemagick
   # gdbus: asks the desktop's file manager to show a file.

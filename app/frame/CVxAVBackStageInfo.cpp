@@ -75,5 +75,7 @@ void CVxAVBackStageInfo::OnSize(wxSizeEvent& event)
     event.Skip();
     if (!m_panel) return;
     const wxSize size = event.GetSize();
-    m_panel->SetSize(PanelLeft(size.x), kPanelTop - 4, kPanelWidth, std::max(0, size.y - kPanelTop));
+    const int left = PanelLeft(size.x);
+    // A page narrower than the panel's place cuts the panel's width, never its content.
+    m_panel->SetSize(left, kPanelTop - 4, std::clamp(size.x - left, 0, kPanelWidth), std::max(0, size.y - kPanelTop));
 }

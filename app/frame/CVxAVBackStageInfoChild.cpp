@@ -12,11 +12,13 @@
 #include "Utilities/CQzArray.h"
 #include "Utilities/QzGuard.h"
 #include "tables/PDModelTable.h"
+#include "ui/ElidedText.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxAVBackStageInfo";
 constexpr ASInt32 kEditPermission = 0x8;
+constexpr int kScrollStep = 10;
 
 struct Field {
     int id;
@@ -42,9 +44,11 @@ wxStaticText* Heading(wxWindow* parent, const wchar_t* text)
 
 }  // namespace
 
-CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxScrolledWindow(parent, wxID_ANY)
 {
     SetBackgroundColour(*wxWHITE);
+    // On a small screen what the page has no room for scrolls.
+    SetScrollRate(FromDIP(kScrollStep), FromDIP(kScrollStep));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(Heading(this, L"Properties"), 0, wxBOTTOM, 6);
     auto* details = new wxFlexGridSizer(2, 4, 12);
@@ -86,8 +90,9 @@ void CVxAVBackStageInfoChild::AddField(wxSizer& grid, size_t field, const wchar_
 void CVxAVBackStageInfoChild::AddFact(wxSizer& grid, int id, const wchar_t* label)
 {
     grid.Add(new wxStaticText(this, wxID_ANY, label));
-    grid.Add(new wxStaticText(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_MIDDLE), 1,
-             wxEXPAND);
+    auto* value = new wxStaticText(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_MIDDLE);
+    vx::fw::ElidedText::KeepNarrow(*value);
+    grid.Add(value, 1, wxEXPAND);
 }
 
 CVxAVBackStageEdit* CVxAVBackStageInfoChild::GetEdit(int id) const

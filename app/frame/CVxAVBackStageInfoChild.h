@@ -6,14 +6,14 @@
 #include <array>
 #include <string>
 
-#include <wx/panel.h>
+#include <wx/scrolwin.h>
 
 #include "VxTypes.h"
 #include "tables/ViewerRecords.h"
 
 class CVxAVBackStageEdit;
 
-class CVxAVBackStageInfoChild : public wxPanel {
+class CVxAVBackStageInfoChild : public wxScrolledWindow {
 public:
     enum ControlId {
         kTitleId = 1042, kSubjectId = 1043, kKeywordsId = 1044, kBaseURLId = 1045, kAuthorId = 1046,

@@ -16,7 +16,6 @@
 #include "Utilities/QzGuard.h"
 #include "model/ModuleState.h"
 #include "ui/ImageResources.h"
-#include "ui/MinimumSize.h"
 
 namespace {
 
@@ -27,6 +26,7 @@ constexpr int kHeaderIcon = 3;
 constexpr int kTreeWidth = 200;
 constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
+constexpr int kScrollStep = 10;
 
 class PageNumber : public wxTreeItemData {
 public:
@@ -44,7 +44,7 @@ CVxPrefDlg::CVxPrefDlg(wxWindow* parent)
       m_tree(new wxTreeCtrl(ClientArea(), kTreeId, wxDefaultPosition, wxDefaultSize,
                             wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT |
                                 wxTR_SINGLE)),
-      m_pageArea(new wxPanel(ClientArea())),
+      m_pageArea(new wxScrolledWindow(ClientArea())),
       m_apply(new wxButton(ClientArea(), kApplyId, "&Apply"))
 {
     LayOut();
@@ -57,7 +57,9 @@ CVxPrefDlg::CVxPrefDlg(wxWindow* parent)
 void CVxPrefDlg::LayOut()
 {
     m_tree->SetMinSize(FromDIP(wxSize(kTreeWidth, kPageHeight)));
+    // A page larger than the room the screen leaves scrolls; the buttons stay in view.
     m_pageArea->SetMinSize(FromDIP(wxSize(kPageWidth, kPageHeight)));
+    m_pageArea->SetScrollRate(FromDIP(kScrollStep), FromDIP(kScrollStep));
     m_pageArea->SetSizer(new wxBoxSizer(wxVERTICAL));
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     body->Add(m_tree, 0, wxEXPAND | wxRIGHT, 8);
@@ -134,10 +136,10 @@ void CVxPrefDlg::BuildTree()
     }
     SortTree(root);
     m_tree->ExpandAll();
-    // Every label whole, beside the scroll bar a long tree shows.
+    // Every label whole, beside the scroll bar with which the entries scroll down.
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, m_tree);
-    vx::fw::MinimumSize::AtLeast(*m_tree, FromDIP(wxSize(kTreeWidth, kPageHeight)));
-    m_tree->SetMinSize(m_tree->GetMinSize() + wxSize(scrollBar, 0));
+    const wxSize least = FromDIP(wxSize(kTreeWidth, kPageHeight));
+    m_tree->SetMinSize(wxSize(std::max(m_tree->GetBestSize().x, least.x) + scrollBar, least.y));
     if (start.IsOk()) {
         m_tree->SelectItem(start);
         ShowSelectedPage();
@@ -207,14 +209,22 @@ void CVxPrefDlg::ShowSelectedPage()
     if (page == m_shownPage) return;
     if (m_shownPage) m_shownPage->Hide();
     m_shownPage = page;
-    if (page) {
-        page->Show();
-        wxSize area = m_pageArea->GetMinSize();
-        area.IncTo(page->GetBestSize());
-        m_pageArea->SetMinSize(area);
-    }
+    if (page) page->Show();
     GrowToFit();
+    ShowWholePage();
     m_tree->SetFocus();
+}
+
+void CVxPrefDlg::OnDialogShown()
+{
+    ShowWholePage();
+}
+
+void CVxPrefDlg::ShowWholePage()
+{
+    m_pageArea->FitInside();
+    GrowWithinWorkArea(m_pageArea->GetVirtualSize() - m_pageArea->GetClientSize());
+    Layout();
 }
 
 PrefPage* CVxPrefDlg::MakePage(const PrefPageEntry& entry, const wxString& label)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/scrolwin.h>
 #include <wx/treectrl.h>
 
 #include "GUI/CQzDialog.h"
@@ -48,6 +49,7 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void OnDialogShown() override;
 
 private:
     void LayOut();
@@ -60,6 +62,8 @@ private:
     int PageOf(const wxTreeItemId& item) const;
     PrefPage* CurrentPageObject() const { return GetPage(m_currentPage); }
     void ShowSelectedPage();
+    // Grows the dialog, as far as the screen allows, until the shown page needs no scrolling.
+    void ShowWholePage();
     PrefPage* MakePage(const PrefPageEntry& entry, const wxString& label);
     std::vector<PrefApplicable*> PagesInApplyOrder() const;
     void ShowRefusingPage(const PrefApplicable* refused);
@@ -69,7 +73,7 @@ private:
     void SelectNeighbour(bool forward);
 
     wxTreeCtrl* m_tree;
-    wxPanel* m_pageArea;
+    wxScrolledWindow* m_pageArea;
     wxButton* m_apply;
     CQzDialogHeader* m_header = nullptr;
     // The page objects by their class's apply step, which is also the Apply order.

@@ -22,11 +22,11 @@ void CVxPrefPlainTextDlg::CreateControls()
     auto* column = new wxBoxSizer(wxVERTICAL);
     wxStaticBoxSizer* lines = AddGroup(column, "Plain text");
     wxWindow* box = lines->GetStaticBox();
+    // One group: the toolkit cannot clear a lone radio button, so the pair must clear each other.
     m_paragraphs = new wxRadioButton(box, kParagraphsId, "Keep the paragraph structure during conversion",
-                                     wxDefaultPosition, wxDefaultSize, wxRB_SINGLE);
+                                     wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     lines->Add(m_paragraphs, 0, wxALL, FromDIP(4));
-    m_fixedWidth = new wxRadioButton(box, kFixedWidthId, "Width of each line:", wxDefaultPosition, wxDefaultSize,
-                                     wxRB_SINGLE);
+    m_fixedWidth = new wxRadioButton(box, kFixedWidthId, "Width of each line:");
     m_width = new wxTextCtrl(box, kWidthId);
     auto* width = new wxBoxSizer(wxHORIZONTAL);
     width->Add(m_fixedWidth, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));

@@ -1,5 +1,6 @@
 #include "PrefNumberField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/StringFormat.h"
@@ -17,6 +18,7 @@ PrefNumberField::PrefNumberField(wxWindow* parent, int fieldId, int spinId, doub
     m_sizer->Add(m_field, 0, wxALIGN_CENTER_VERTICAL);
     m_sizer->Add(m_spin, 0, wxALIGN_CENTER_VERTICAL);
     m_spin->Bind(wxEVT_SPIN, &PrefNumberField::OnSpinEvent, this);
+    m_field->Bind(wxEVT_TEXT, &PrefNumberField::OnFieldText, this);
 }
 
 void PrefNumberField::SetSpinRange(int minimum, int maximum)
@@ -27,8 +29,21 @@ void PrefNumberField::SetSpinRange(int minimum, int maximum)
 void PrefNumberField::SetValue(double value)
 {
     if (!m_field->SetNumber(value)) m_field->SetValue(vx::fw::StringFormat::Format(L"%g", value));
-    const double whole = std::trunc(value);
-    if (whole >= m_spin->GetMin() && whole <= m_spin->GetMax()) m_spin->SetValue(static_cast<int>(whole));
+    StepFrom(value);
+}
+
+void PrefNumberField::StepFrom(double value)
+{
+    const double whole = std::clamp(std::trunc(value), double(m_spin->GetMin()), double(m_spin->GetMax()));
+    m_spin->SetValue(static_cast<int>(whole));
+}
+
+void PrefNumberField::OnFieldText(wxCommandEvent& event)
+{
+    event.Skip();
+    // The spins step from what the field shows, typed as well as set.
+    double typed = 0;
+    if (m_field->GetValue().ToDouble(&typed)) StepFrom(typed);
 }
 
 void PrefNumberField::Enable(bool enable)

@@ -29,7 +29,10 @@ public:
     wxSizer* Sizer() const { return m_sizer; }
 
 private:
+    // The spins' position nearest to the value, so that they step from it.
+    void StepFrom(double value);
     void OnSpinEvent(wxSpinEvent& event);
+    void OnFieldText(wxCommandEvent& event);
 
     CQzDecimalNumberValidationCtrl* m_field;
     wxSpinButton* m_spin;

@@ -34,6 +34,7 @@
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/ElidedText.h"
 
 namespace {
 
@@ -57,10 +58,14 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
         grid->Add(edit, 1, wxEXPAND);
         return edit;
     };
+    const auto elided = [](wxStaticText* text) {
+        vx::fw::ElidedText::KeepNarrow(*text);
+        return text;
+    };
     const auto addFact = [&](const char* label, int id) {
         addLabel(label);
-        grid->Add(new wxStaticText(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                   wxST_ELLIPSIZE_MIDDLE),
+        grid->Add(elided(new wxStaticText(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                             wxST_ELLIPSIZE_MIDDLE)),
                   1, wxEXPAND);
     };
     addFact("File:", kFileNameId);
@@ -71,8 +76,8 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
     m_baseURL = addEdit("Base URL:", kBaseURLId, 0);
     addLabel("Custom:");
     auto* custom = new wxBoxSizer(wxHORIZONTAL);
-    custom->Add(new wxStaticText(this, kCustomId, "N/A", wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END), 1,
-                wxALIGN_CENTER_VERTICAL);
+    custom->Add(elided(new wxStaticText(this, kCustomId, "N/A", wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END)),
+                1, wxALIGN_CENTER_VERTICAL);
     m_edit = new wxButton(this, kEditId, "Edit...");
     custom->Add(m_edit, 0, wxLEFT, 6);
     grid->Add(custom, 1, wxEXPAND);
@@ -82,7 +87,7 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
     addFact("PDF Producer:", kProducerId);
     addFact("PDF Version:", kVersionId);
     addLabel("Location:");
-    grid->Add(new CClickableStatic(this, kLocationId, wxST_ELLIPSIZE_MIDDLE), 1, wxEXPAND);
+    grid->Add(elided(new CClickableStatic(this, kLocationId, wxST_ELLIPSIZE_MIDDLE)), 1, wxEXPAND);
     addFact("File Size:", kSizeId);
     addFact("Page Size:", kPageSizeId);
     addFact("Number of Pages:", kPageCountId);

@@ -135,10 +135,7 @@ void CQzDialog::FitToWorkArea(const wxRect& window, bool removeScrollBarWidth, b
         ClientArea()->SetScrollRate(0, 1);
         m_scroll.Set(1, height, work.height, 1);
         placed.width += scrollBar;
-        if (placed.width > work.width)
-            placed.x = work.GetRight() + 1 - placed.width;
-        else if (centre)
-            placed.x = work.x + (work.width - placed.width) / 2;
+        if (!FitWidth(placed, work) && centre) placed.x = work.x + (work.width - placed.width) / 2;
         placed.y = work.y;
         placed.height = work.height;
         SetSize(placed);
@@ -157,6 +154,20 @@ void CQzDialog::FitToWorkArea(const wxRect& window, bool removeScrollBarWidth, b
     }
     placed.y = std::max(placed.y, work.y);
     if (removeScrollBarWidth && m_scrolled) placed.width -= scrollBar;
+    const bool narrowed = FitWidth(placed, work);
     SetSize(placed);
+    if (narrowed) ClientArea()->FitInside();
     m_scrolled = false;
+}
+
+bool CQzDialog::FitWidth(wxRect& placed, const wxRect& work)
+{
+    if (placed.width <= work.width) return false;
+    // Wider than the work area: its left edge stays on it and the client area scrolls sideways.
+    placed.x = work.x;
+    placed.width = work.width;
+    int xStep = 0, yStep = 0;
+    ClientArea()->GetScrollPixelsPerUnit(&xStep, &yStep);
+    ClientArea()->SetScrollRate(kLineStep, yStep);
+    return true;
 }

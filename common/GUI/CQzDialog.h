@@ -40,6 +40,8 @@ private:
     void OnScrollRequest(wxScrollWinEvent& event);
     void OnWheel(wxMouseEvent& event);
     void LogClose(int code);
+    // Narrows a window rectangle wider than the work area to it; true when it did.
+    bool FitWidth(wxRect& placed, const wxRect& work);
 
     bool m_closeLogged = false;
     bool m_fitToWorkArea;

@@ -8,12 +8,13 @@
 #include <wx/textctrl.h>
 
 #include "model/EventGuard.h"
+#include "ui/DialogClientArea.h"
 
 namespace vx::fw {
 
 Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long style)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style),
-      m_client(new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)),
+      m_client(new DialogClientArea(this)),
       m_fitToWorkArea(fitToWorkArea)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -56,10 +57,15 @@ void Dialog::OnOK()
     if (Validate() && TransferDataFromWindow()) EndDialog(IdOk);
 }
 
+wxRect Dialog::WorkArea() const
+{
+    const int index = wxDisplay::GetFromWindow(this);
+    return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+}
+
 void Dialog::FitToWorkArea()
 {
-    int index = wxDisplay::GetFromWindow(this);
-    wxRect work = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const wxRect work = WorkArea();
     // The window may already be clipped to the screen: compare what the content asks for.
     wxSize size(GetSize().x, std::max(GetSize().y, GetBestSize().y));
     if (size.y > work.height) {
@@ -83,6 +89,17 @@ void Dialog::GrowToFit()
         if (m_fitToWorkArea && IsShown()) FitToWorkArea();
     }
     Layout();
+}
+
+void Dialog::GrowWithinWorkArea(const wxSize& extra)
+{
+    const wxRect work = WorkArea();
+    wxRect rect = GetRect();
+    rect.width = std::max(rect.width, std::min(rect.width + extra.x, work.width));
+    rect.height = std::max(rect.height, std::min(rect.height + extra.y, work.height));
+    rect.x = std::clamp(rect.x, work.x, std::max(work.x, work.GetRight() + 1 - rect.width));
+    rect.y = std::clamp(rect.y, work.y, std::max(work.y, work.GetBottom() + 1 - rect.height));
+    if (rect != GetRect()) SetSize(rect);
 }
 
 void Dialog::OnButton(wxCommandEvent& event)

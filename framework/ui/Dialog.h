@@ -43,6 +43,10 @@ protected:
     // After the content changed (a page or a message appeared): the dialog grows, never shrinks,
     // to what its controls need and lays them out again.
     void GrowToFit();
+    // Grows the dialog by up to `extra`, as far as its display's work area has room, and keeps
+    // it on that work area.
+    void GrowWithinWorkArea(const wxSize& extra);
+    wxRect WorkArea() const;
 
 private:
     void OnButton(wxCommandEvent& event);

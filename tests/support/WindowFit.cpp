@@ -4,6 +4,7 @@
 
 #include <wx/bookctrl.h>
 #include <wx/checklst.h>
+#include <wx/display.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -28,6 +29,17 @@ std::string Name(const wxWindow& window)
 }
 
 std::string SizeText(const wxSize& size) { return std::to_string(size.x) + "x" + std::to_string(size.y); }
+
+std::string RectText(const wxRect& rect)
+{
+    return std::to_string(rect.x) + "," + std::to_string(rect.y) + " " + SizeText(rect.GetSize());
+}
+
+// The part of the screen a window shows its children in.
+wxRect ClientOnScreen(const wxWindow& window)
+{
+    return wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize());
+}
 
 // Controls whose content scrolls or stretches: any size shows them whole.
 bool SizedByContent(const wxWindow& window)
@@ -79,6 +91,30 @@ std::vector<std::string> FitFaults(wxWindow& top)
 {
     std::vector<std::string> faults;
     Walk(top, faults);
+    return faults;
+}
+
+std::vector<std::string> ScreenFaults(wxWindow& top, const std::vector<wxWindow*>& inView)
+{
+    std::vector<std::string> faults;
+    const int display = wxDisplay::GetFromWindow(&top);
+    if (display == wxNOT_FOUND) return {Name(top) + " lies on no display"};
+    const wxRect screen = wxDisplay(static_cast<unsigned>(display)).GetGeometry();
+    if (!screen.Contains(top.GetScreenRect()))
+        faults.push_back(Name(top) + " at " + RectText(top.GetScreenRect()) + " leaves the screen " + RectText(screen));
+    for (wxWindow* window : inView) {
+        if (!window || !window->IsShownOnScreen()) {
+            faults.push_back((window ? Name(*window) : std::string("a control")) + " is not shown");
+            continue;
+        }
+        const wxRect rect = window->GetScreenRect();
+        if (!screen.Contains(rect)) faults.push_back(Name(*window) + " at " + RectText(rect) + " leaves the screen");
+        for (wxWindow* holder = window->GetParent(); holder; holder = holder->GetParent()) {
+            if (!ClientOnScreen(*holder).Contains(rect))
+                faults.push_back(Name(*window) + " at " + RectText(rect) + " is not in view in " + Name(*holder));
+            if (holder == &top) break;
+        }
+    }
     return faults;
 }
 

@@ -1,10 +1,16 @@
 // Every dialog of the program, every page of Preferences and Document Properties and the File
-// button's pages, shown under the desktop's font: no control is given less room than its best
-// size and none lies outside its window.
+// button's pages, shown under the desktop's font on the smallest screen the program is made for
+// (its ctest entry starts a 1024x768 display): no control is given less room than its best size,
+// none lies outside its window, the windows lie on the screen with their OK and Cancel in view,
+// and the toolkit warns of nothing while they are laid out.
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <wx/display.h>
 
 #include "CVxAVBackStagePages.h"
 #include "CVxAVPasswordDlg.h"
@@ -22,12 +28,20 @@
 #include "HostApplication.h"
 #include "PrefPageTable.h"
 #include "ScratchRegistry.h"
+#include "ToolkitWarnings.h"
+#include "VxTableCells.h"
 #include "Utilities/CQzArray.h"
 #include "WindowFit.h"
+#include "tables/PDModelTable.h"
 
 namespace {
 
 constexpr int kMajorVersion = 9;
+const wxSize kSmallScreen(1024, 768);
+// What TeX writes into the documents it makes: long entries in one line.
+constexpr const char* kBanner =
+    "This is pdfTeX, Version 3.141592653-2.6-1.40.24 (TeX Live 2022/Debian) kpathsea version 6.3.4";
+constexpr const char* kCreator = "LaTeX with hyperref and a long list of packages the writer loaded";
 
 std::string Lines(const std::vector<std::string>& faults)
 {
@@ -44,17 +58,44 @@ protected:
         if (!CVxAVBackStagePages::RecentDocuments()) CVxAVBackStagePages::Create(Frame());
     }
 
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        ASSERT_EQ(wxDisplay(0u).GetGeometry().GetSize(), kSmallScreen) << "runs on the display its ctest entry starts";
+        // The main window as a new user's fills the screen.
+        Frame().SetSize(wxDisplay(0u).GetClientArea());
+        m_warnings.emplace();
+    }
+
     void TearDown() override
     {
         Frame().GetBackstage().Close();
+        EXPECT_EQ(Lines(m_warnings->Messages()), "") << "the toolkit warned while laying out";
+        m_warnings.reset();
         DocumentTest::TearDown();
     }
 
+    // Fits its window and lies on the screen; a dialog's OK and Cancel, whichever it has, too.
     static void ExpectFits(wxWindow& window, const std::string& what)
     {
         Pump();
         EXPECT_EQ(Lines(vxtest::FitFaults(window)), "") << what;
+        std::vector<wxWindow*> buttons;
+        if (dynamic_cast<wxDialog*>(&window))
+            for (const int id : {wxID_OK, wxID_CANCEL})
+                if (wxWindow* button = window.FindWindow(id)) buttons.push_back(button);
+        EXPECT_EQ(Lines(vxtest::ScreenFaults(window, buttons)), "") << what;
     }
+
+    // As if the file held the entry: the document stays unchanged, so closing it asks nothing.
+    static void PutInfo(CVxAVDoc& doc, const char* key, const char* text)
+    {
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc.GetPDDoc(), key, text,
+                                                      static_cast<ASInt32>(std::strlen(text)));
+        VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(doc.GetPDDoc(), kPDDocNeedsSave);
+    }
+
+    std::optional<vxtest::ToolkitWarnings> m_warnings;
 
     // Shows the dialog without a loop of its own, checks it as it first appears and closes it.
     template <class Dialog>
@@ -80,7 +121,9 @@ TEST_F(WindowsFitTest, EveryPreferencesPageFits)
         for (const PrefPageEntry& entry : PrefPageTable::Entries())
             if (shown.SelectPage(entry.page)) {
                 ++shownPages;
-                ExpectFits(shown, "Preferences page " + std::to_string(entry.page));
+                const std::string page = "Preferences page " + std::to_string(entry.page);
+                ExpectFits(shown, page);
+                EXPECT_EQ(Lines(vxtest::ScreenFaults(shown, {shown.FindWindow(CVxPrefDlg::kApplyId)})), "") << page;
             }
     });
     EXPECT_GE(shownPages, PrefPageTable::Entries().size() - 2) << "the entries offered only at times may be missing";
@@ -91,6 +134,8 @@ TEST_F(WindowsFitTest, EveryDocumentPropertiesTabFits)
 {
     CVxAVDoc* doc = Open(TextPdf("tabs.pdf", {"Tabs"}));
     ASSERT_NE(doc, nullptr);
+    PutInfo(*doc, "PTEX.Fullbanner", kBanner);
+    PutInfo(*doc, "Creator", kCreator);
     CVxDocPropDlg dialog(CVxDocPropDlg::kSummaryTab, &Frame());
     ExpectDialogFits<CVxDocPropDlg>(dialog, "Document Properties", [](CVxDocPropDlg& shown) {
         for (int tab = 0; tab < CVxDocPropDlg::kTabCount; ++tab) {
@@ -108,6 +153,8 @@ TEST_F(WindowsFitTest, TheFileButtonsPagesFit)
 {
     CVxAVDoc* doc = Open(TextPdf("pages.pdf", {"Pages"}));
     ASSERT_NE(doc, nullptr);
+    PutInfo(*doc, "Creator", kCreator);
+    PutInfo(*doc, "Producer", kBanner);
     for (const int page : {354, 327, 328, 57672}) {
         ASSERT_TRUE(Frame().GetBackstage().Open(page)) << page;
         ExpectFits(Frame(), "File page " + std::to_string(page));

@@ -7,6 +7,7 @@
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 #include "CVxPrefMeasureDlg.h"
 #include "CVxPrefPIManagerDlg.h"
 #include "CVxPrefPageViewDlg.h"
+#include "CVxPrefPlainTextDlg.h"
 #include "CVxPrefPopupNotesDlg.h"
 #include "CVxPrefSpellCheckDlg.h"
 #include "CVxPrefUnitsAndGridDlg.h"
@@ -309,6 +311,41 @@ TEST_F(PrefDialogTest, StoredIntervalsOutsideTheRangeShowAtItsEdges)
         CVxPrefDlg dialog(&Frame());
         Open(dialog);
         EXPECT_EQ(PageOf<CVxPrefGeneralDlg>(dialog, 20).Interval().GetValue(), shown) << stored;
+    }
+}
+
+TEST_F(PrefDialogTest, TheSpinsStepFromATypedInterval)
+{
+    CVxPrefDlg dialog(&Frame());
+    Open(dialog);
+    PrefNumberField& interval = PageOf<CVxPrefGeneralDlg>(dialog, 20).Interval();
+    interval.Enable(true);
+    wxSpinButton& spin = *interval.Spin();
+    // One end of the spins steps up and the other down, whichever the toolkit puts where and
+    // whether it stacks them or sets them side by side.
+    const wxSize size = spin.GetClientSize();
+    for (const auto& [typed, end] : {std::pair{30, wxPoint(size.x / 4, size.y / 4)},
+                                     std::pair{50, wxPoint(size.x * 3 / 4, size.y * 3 / 4)}}) {
+        interval.Field()->SetValue(std::to_string(typed));
+        ClickAt(&spin, end);
+        EXPECT_EQ(std::abs(interval.GetValue() - typed), 1) << typed;
+    }
+}
+
+TEST_F(PrefDialogTest, ThePlainTextLineChoicesShowOneAtATime)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(6);
+    Open(dialog);
+    wxWindow& plain = *dialog.GetPage(6);
+    auto* paragraphs = dynamic_cast<wxRadioButton*>(plain.FindWindow(CVxPrefPlainTextDlg::kParagraphsId));
+    auto* fixedWidth = dynamic_cast<wxRadioButton*>(plain.FindWindow(CVxPrefPlainTextDlg::kFixedWidthId));
+    ASSERT_TRUE(paragraphs && fixedWidth);
+    for (wxRadioButton* chosen : {fixedWidth, paragraphs, fixedWidth}) {
+        ClickAt(chosen, wxPoint(8, chosen->GetClientSize().y / 2));
+        EXPECT_TRUE(chosen->GetValue()) << chosen->GetLabel();
+        EXPECT_NE(paragraphs->GetValue(), fixedWidth->GetValue()) << chosen->GetLabel();
+        EXPECT_EQ(plain.FindWindow(CVxPrefPlainTextDlg::kWidthId)->IsEnabled(), fixedWidth->GetValue());
     }
 }
 
