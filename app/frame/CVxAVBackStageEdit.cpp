@@ -6,7 +6,7 @@ const wxColour CVxAVBackStageEdit::kActiveFrame(217, 217, 217);
 
 CVxAVBackStageEdit::CVxAVBackStageEdit(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id), m_text(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                                 wxBORDER_NONE | wxTE_PROCESS_TAB))
+                                                 wxBORDER_NONE))
 {
     SetBackgroundColour(*wxWHITE);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
