@@ -6,7 +6,7 @@ const wxColour CVxAVBackStageEdit::kActiveFrame(217, 217, 217);
 
 CVxAVBackStageEdit::CVxAVBackStageEdit(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id), m_text(new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                                 wxBORDER_NONE))
+                                                 wxBORDER_NONE | wxTE_PROCESS_TAB))
 {
     SetBackgroundColour(*wxWHITE);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -15,6 +15,14 @@ CVxAVBackStageEdit::CVxAVBackStageEdit(wxWindow* parent, wxWindowID id)
     m_text->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         ShowFrame();
+    });
+    // The toolkit's own Tab handling can leave the page for a window behind it.
+    m_text->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_TAB || !m_tab || event.ControlDown() || event.AltDown()) {
+            event.Skip();
+            return;
+        }
+        m_tab(!event.ShiftDown());
     });
     m_text->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();

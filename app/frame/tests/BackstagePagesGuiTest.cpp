@@ -196,6 +196,9 @@ TEST_F(BackstagePagesTest, TabMovesThroughTheInfoFieldsAndWhatIsTypedInEachIsSav
     ASSERT_NE(page, nullptr);
     CVxAVBackStageInfoChild& panel = *page->GetPanel();
     wxTextCtrl* title = panel.GetEdit(CVxAVBackStageInfoChild::kTitleId)->GetText();
+    // The fields hear of the focus they lose only in the window that has the keyboard.
+    Frame().Raise();
+    PumpUntil([] { return Frame().IsActive(); });
     title->SetFocus();
     ASSERT_TRUE(PumpUntil([&] { return title->HasFocus(); }));
     wxUIActionSimulator user;
