@@ -725,7 +725,9 @@ bool CVxAVPageView::RecalculateView()
         // Placed before the first paint: bars shown during it would call for another one.
         PlaceScrollBars();
         DropCachedImage();
-        BroadcastChanged(m_zoom == oldZoom ? kChangedLayout : kChangedZoom);
+        // Going to a page, zooming or turning lays the pages out on the way: the view they end in
+        // is the one to keep, not the layout half way there.
+        BroadcastChanged(m_zoom == oldZoom ? kChangedLayout : kChangedZoom, false);
     } catch (...) {
         m_recalculating = false;
         vx::RethrowGuarded(kSource, "CVxAVPageView::RecalculateView", __LINE__);
@@ -961,11 +963,13 @@ void CVxAVPageView::GoToPage(ASInt32 page, ASInt32 mode)
 {
     if (DeferWhileDrawing([=, this] { GoToPage(page, mode); })) return;
     if (page < 0 || page >= PageRecordCount()) return;
-    const PageData& record = *GetPageData(page, true);
-    m_currentPage = page;
-    RecalculateView();
-    // The visible-page update sees the change once: the pages' actions run once.
-    ScrollToInfo(record.x + record.frame.left, record.y + record.frame.top, mode);
+    StoreOnceAfter([&] {
+        const PageData& record = *GetPageData(page, true);
+        m_currentPage = page;
+        RecalculateView();
+        // The visible-page update sees the change once: the pages' actions run once.
+        ScrollToInfo(record.x + record.frame.left, record.y + record.frame.top, mode);
+    });
     ScheduleRedraw();
 }
 
@@ -973,6 +977,11 @@ void CVxAVPageView::ZoomTo(ASInt32 zoomType, double zoom, ASInt32 mode)
 {
     if (DeferWhileDrawing([=, this] { ZoomTo(zoomType, zoom, mode); })) return;
     if ((zoomType == m_zoomType && zoom == m_zoom) || (zoomType == 0 && zoom == 0)) return;
+    StoreOnceAfter([&] { ZoomAndKeepCorner(zoomType, zoom, mode); });
+}
+
+void CVxAVPageView::ZoomAndKeepCorner(ASInt32 zoomType, double zoom, ASInt32 mode)
+{
     const double oldZoom = m_zoom;
     m_zoomType = zoomType;
     m_zoom = std::clamp(zoom, PageLayout::kSmallestZoom, PageLayout::kLargestZoom);
@@ -998,11 +1007,13 @@ void CVxAVPageView::SetLayoutMode(ASInt16 mode)
 {
     if (DeferWhileDrawing([=, this] { SetLayoutMode(mode); })) return;
     if (mode == m_layoutMode || mode < 1 || mode > 6) return;
-    m_layoutMode = mode;
-    m_currentPage = m_currentPageByPosition;
-    GoToPage(m_currentPageByPosition, kRedrawLater);
-    DropCachedImage();
-    BroadcastChanged(kChangedLayout);
+    StoreOnceAfter([&] {
+        m_layoutMode = mode;
+        m_currentPage = m_currentPageByPosition;
+        GoToPage(m_currentPageByPosition, kRedrawLater);
+        DropCachedImage();
+        BroadcastChanged(kChangedLayout);
+    });
 }
 
 void CVxAVPageView::SetViewRotation(ASInt16 degrees)
@@ -1011,10 +1022,12 @@ void CVxAVPageView::SetViewRotation(ASInt16 degrees)
     const ASInt16 turns = static_cast<ASInt16>((degrees % 360 + 360) % 360 / 90);
     if (turns == m_rotation) return;
     const ASInt32 current = m_currentPageByPosition;
-    m_rotation = turns;
-    DropCachedImage();
-    GoToPage(current, kRedrawLater);
-    BroadcastChanged(kChangedRotation);
+    StoreOnceAfter([&] {
+        m_rotation = turns;
+        DropCachedImage();
+        GoToPage(current, kRedrawLater);
+        BroadcastChanged(kChangedRotation);
+    });
 }
 
 void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
@@ -1031,12 +1044,31 @@ void CVxAVPageView::StoreView(ASInt32 kind)
                [&] { CVxAVPageViewHistory::Instance().StoreCurrentView(m_document, kind); });
 }
 
-void CVxAVPageView::BroadcastChanged(ASInt32 flags)
+void CVxAVPageView::StoreOnceAfter(const std::function<void()>& change)
+{
+    ++m_storeHold;
+    try {
+        change();
+    } catch (...) {
+        if (--m_storeHold == 0) m_heldKind = 0;
+        throw;
+    }
+    if (--m_storeHold == 0 && m_heldKind != 0) StoreView(std::exchange(m_heldKind, 0));
+}
+
+void CVxAVPageView::BroadcastChanged(ASInt32 flags, bool storeView)
 {
     if (m_changeHold > 0) return;
     TheHostApplication().BroadcastNotification(AVPageViewChanged_Selector, Handle(), flags);
     // The view history begins with the first paint of the pages.
-    if (m_viewStored) StoreView(CVxAVPageViewHistory::KindOfChange(flags));
+    if (!m_viewStored || !storeView) return;
+    const ASInt32 kind = CVxAVPageViewHistory::KindOfChange(flags);
+    // Within a change of several steps the change's own kind outweighs the scrolling on the way.
+    if (m_storeHold > 0) {
+        if (kind != 0 && (kind != CVxAVPageViewHistory::kScroll || m_heldKind == 0)) m_heldKind = kind;
+        return;
+    }
+    StoreView(kind);
 }
 
 // Scrolling.

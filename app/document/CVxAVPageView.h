@@ -362,7 +362,12 @@ private:
     // The current page changed from `old`: listeners hear of it and the page actions run.
     void CurrentPageChanged(ASInt32 old);
     void SetFacingLayout(ASInt32 coverPageDefault);
-    void BroadcastChanged(ASInt32 flags);
+    // Tells the listeners; the view goes into the history unless it is only a step of a larger change.
+    void BroadcastChanged(ASInt32 flags, bool storeView = true);
+    // Runs a change of several steps (going to a page, zooming, turning): the history keeps one
+    // view for it, the one it ends in.
+    void StoreOnceAfter(const std::function<void()>& change);
+    void ZoomAndKeepCorner(ASInt32 zoomType, double zoom, ASInt32 mode);
     // Into the view history, for the reason (CVxAVPageViewHistory::Kind).
     void StoreView(ASInt32 kind);
 
@@ -490,6 +495,9 @@ private:
     bool m_shown = false;
     // The pages have been painted once, and their view went into the view history.
     bool m_viewStored = false;
+    // Changes of several steps under way, and the kind of view the outermost one will store.
+    int m_storeHold = 0;
+    ASInt32 m_heldKind = 0;
     vx::fw::WindowTimers m_timers;
     bool m_dragInProgress = false;
     // Made at first use, a child window like the scroll bars.

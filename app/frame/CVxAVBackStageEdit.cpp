@@ -16,6 +16,14 @@ CVxAVBackStageEdit::CVxAVBackStageEdit(wxWindow* parent, wxWindowID id)
         event.Skip();
         ShowFrame();
     });
+    // The toolkit's own Tab handling can leave the page for a window behind it.
+    m_text->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_TAB || !m_tab || event.ControlDown() || event.AltDown()) {
+            event.Skip();
+            return;
+        }
+        m_tab(!event.ShiftDown());
+    });
     m_text->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         ShowFrame();

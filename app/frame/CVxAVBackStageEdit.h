@@ -22,11 +22,14 @@ public:
     bool IsFrameShown() const { return m_hovered || m_text->HasFocus(); }
     // Runs when the field loses the keyboard focus.
     void SetKillFocusHandler(std::function<void()> handler) { m_killFocus = std::move(handler); }
+    // Tab (forward true) and Shift+Tab go to the handler, which moves the focus on.
+    void SetTabHandler(std::function<void(bool forward)> handler) { m_tab = std::move(handler); }
 
 private:
     void ShowFrame();
 
     wxTextCtrl* m_text;
     std::function<void()> m_killFocus;
+    std::function<void(bool)> m_tab;
     bool m_hovered = false;
 };

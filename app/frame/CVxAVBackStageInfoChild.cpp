@@ -83,6 +83,7 @@ void CVxAVBackStageInfoChild::AddField(wxSizer& grid, size_t field, const wchar_
     auto* edit = new CVxAVBackStageEdit(this, kFields[field].id);
     edit->SetPrompt(kFields[field].prompt);
     edit->SetKillFocusHandler([this, field] { Commit(field); });
+    edit->SetTabHandler([this, field](bool forward) { MoveFocus(field, forward); });
     grid.Add(edit, 1, wxEXPAND);
     m_edits[field] = edit;
 }
@@ -152,6 +153,18 @@ void CVxAVBackStageInfoChild::Commit(size_t field)
                    [&] { CVxDocPropUtils::SetInfoText(pdDoc, kFields[field].key, text); });
     // What the document now holds, so that changing the field back writes the old text again.
     m_shown[field] = text;
+}
+
+void CVxAVBackStageInfoChild::MoveFocus(size_t field, bool forward)
+{
+    for (size_t next = field; forward ? next + 1 < kFieldCount : next > 0;) {
+        next = forward ? next + 1 : next - 1;
+        if (m_edits[next]->IsEnabled()) {
+            m_edits[next]->GetText()->SetFocus();
+            return;
+        }
+    }
+    m_edits[field]->Navigate(forward ? wxNavigationKeyEvent::IsForward : wxNavigationKeyEvent::IsBackward);
 }
 
 void CVxAVBackStageInfoChild::OnLinkClicked(int id)

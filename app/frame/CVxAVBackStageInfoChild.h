@@ -39,6 +39,8 @@ private:
     void AddField(wxSizer& grid, size_t field, const wchar_t* label);
     void AddFact(wxSizer& grid, int id, const wchar_t* label);
     void Commit(size_t field);
+    // The next enabled field that way, or the control the panel's order gives after the last one.
+    void MoveFocus(size_t field, bool forward);
     void SetFact(int id, const std::wstring& text);
 
     std::array<CVxAVBackStageEdit*, kFieldCount> m_edits{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <cwctype>
 #include <utility>
 
 #include <wx/dcclient.h>
@@ -44,6 +45,8 @@ constexpr int kOutputIcons = 727;
 constexpr int kNormalBottomWidth = 200;
 constexpr int kExpandedGap = 4;
 constexpr int kSliderCommandPart = vx::ribbon::kSliderNone;
+constexpr long kZoomBoxMinPercent = 1;
+constexpr long kZoomBoxMaxPercent = 6400;
 
 enum StringId { kOutputTitle = 716, kOutputToolTip = 717 };
 
@@ -342,16 +345,18 @@ bool CVxAVFrameBars::Update(CVxAVFrameRoute route, vx::fw::CommandState& state)
     }
 }
 
-// The zoom box takes a whole per cent, with or without its sign, within the page view's range.
+// The zoom box takes the whole per cent its text starts with (its sign may follow), held to the
+// page view's range; a text without a number leaves the zoom as it is.
 void CVxAVFrameBars::ApplyZoomBox()
 {
     const AVDoc doc = ActiveDoc();
     if (!doc) return;
     const std::wstring text = m_statusBar.GetZoomBox()->GetEditText();
-    const long percent = std::wcstol(text.c_str(), nullptr, 10);
-    if (percent >= 1 && percent <= 6400)
+    if (!text.empty() && std::iswdigit(text.front())) {
+        const long percent = std::clamp(std::wcstol(text.c_str(), nullptr, 10), kZoomBoxMinPercent, kZoomBoxMaxPercent);
         VX_ENTRY(gZevaDoriHFT, AVPageViewZoomTo_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc), 0,
                                                          percent / 100.0);
+    }
     m_statusBar.UpdateZoom(doc);
 }
 

@@ -510,8 +510,10 @@ void CVxAVInfoBar::AVDocDidOpen(AVDoc doc, void* clientData)
 void CVxAVInfoBar::PDDocWillSave(PDDoc pdDoc, void* saveRecord, void* clientData)
 {
     const auto* words = static_cast<const ASUns32*>(saveRecord);
-    if (words && (words[1] & kRecoverySave)) return;
     auto* bar = static_cast<CVxAVInfoBar*>(clientData);
+    const bool recovery = words && (words[1] & kRecoverySave);
+    bar->m_recoverySaves[pdDoc] = recovery;
+    if (recovery) return;
     QZ_GUARDED(kSource, "CVxAVInfoBarPDDocWillSave", [&] {
         CQzPDFADoc(pdDoc).RemovePDFAInformations();
         if (const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc))
@@ -519,15 +521,20 @@ void CVxAVInfoBar::PDDocWillSave(PDDoc pdDoc, void* saveRecord, void* clientData
     });
 }
 
-void CVxAVInfoBar::PDDocDidSave(PDDoc pdDoc, ASErrorCode, void* clientData)
+void CVxAVInfoBar::PDDocDidSave(PDDoc pdDoc, ASErrorCode error, void* clientData)
 {
     auto* bar = static_cast<CVxAVInfoBar*>(clientData);
+    const auto saving = bar->m_recoverySaves.find(pdDoc);
+    const bool recovery = saving != bar->m_recoverySaves.end() && saving->second;
+    if (saving != bar->m_recoverySaves.end()) bar->m_recoverySaves.erase(saving);
     // The saved document's messages, whichever document is in front.
     QZ_GUARDED(kSource, "CVxAVInfoBarPDDocDidSave", [&] {
         const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc);
         if (!doc) return;
         for (int type : kObsoleteAfterSave)
             if (const int id = bar->MessageId(doc, type); id != -1) bar->RemoveMessage(id);
+        // The recovered changes are kept once the user's own save succeeded.
+        if (const int id = bar->MessageId(doc, kRecovered); id != -1 && !recovery && error == 0) bar->RemoveMessage(id);
         CVxAVDoc::FromHandle(doc)->SetRevision({}, VX_ENTRY(gCOSHFT, COS_NewNull)());
     });
 }

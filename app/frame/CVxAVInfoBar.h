@@ -94,6 +94,8 @@ private:
     std::map<int, bool> m_enabled;
     // Repairs seen while their document was still opening, by its PDDoc.
     std::map<PDDoc, Repairs> m_pendingRepairs;
+    // Whether the save under way of each PDDoc is the automatic recovery's, from its will-save to its did-save.
+    std::map<PDDoc, bool> m_recoverySaves;
     bool m_nextShown = false;
     wxRect m_nextRect;
     CVxAVInfoBar* m_self = this;

@@ -250,6 +250,26 @@ TEST_F(PageViewInputTest, TheBrowserKeysGoBackAndForwardInTheViewHistory)
     EXPECT_EQ(view.GetCurrentPageByPosition(), 3);
 }
 
+TEST_F(PageViewInputTest, EachScrollZoomAndPageTurnIsOneViewInTheHistory)
+{
+    CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
+    history.Terminate();
+    View& view = OpenPages(6);
+    ASSERT_TRUE(PumpUntil([&] { return history.Size() == 1; })) << "the first view";
+    Press(view, WXK_DOWN);
+    Press(view, WXK_DOWN);
+    EXPECT_EQ(history.Size(), 2) << "scrolling on is one view";
+    VX_ENTRY(gZevaDoriHFT, AVPageViewZoomTo_Internal)(view.Handle(), 0, 2.0);
+    Pump();
+    EXPECT_EQ(history.Size(), 3) << "the zoom";
+    Press(view, WXK_DOWN);
+    EXPECT_EQ(history.Size(), 4) << "the scroll after the zoom";
+    VX_ENTRY(gZevaDoriHFT, AVPageViewGoTo_Internal)(view.Handle(), 4);
+    Pump();
+    EXPECT_EQ(history.Size(), 5) << "the page turn";
+    EXPECT_EQ(history.CurrentIndex(), 4);
+}
+
 TEST_F(PageViewInputTest, ThePageCommandsTurnPagesAndTheWheelHoldsKeyScrollingBackForAMoment)
 {
     View& view = OpenPages(4);

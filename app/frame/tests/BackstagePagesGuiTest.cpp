@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
+#include <wx/uiaction.h>
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
@@ -183,6 +184,46 @@ TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLef
     EXPECT_EQ(page->GetPanel()->GetEdit(CVxAVBackStageInfoChild::kTitleId)->GetValue(), L"Quarterly Report");
     EXPECT_EQ(Label(*page->GetPanel(), CVxAVBackStageInfoChild::kSizeId),
               CVxDocPropUtils::FileSizeText(std::filesystem::file_size(path)));
+}
+
+TEST_F(BackstagePagesTest, TabMovesThroughTheInfoFieldsAndWhatIsTypedInEachIsSaved)
+{
+    const std::string path = TextPdf("tabbed.pdf", {"Tabbed"});
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    Run(kInfoPage);
+    auto* page = dynamic_cast<CVxAVBackStageInfo*>(View().GetForm(kInfoPage));
+    ASSERT_NE(page, nullptr);
+    CVxAVBackStageInfoChild& panel = *page->GetPanel();
+    wxTextCtrl* title = panel.GetEdit(CVxAVBackStageInfoChild::kTitleId)->GetText();
+    // The fields hear of the focus they lose only in the window that has the keyboard.
+    Frame().Raise();
+    PumpUntil([] { return Frame().IsActive(); });
+    title->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return title->HasFocus(); }));
+    wxUIActionSimulator user;
+    // Keys go to the window under the pointer.
+    user.MouseMove(title->GetScreenPosition() + title->GetSize() / 2);
+    for (const char* typed : {"Plan", "Ann", "Costs", "budget"}) {
+        user.Text(typed);
+        user.Char(WXK_TAB);
+        Pump();
+    }
+    const std::pair<int, std::wstring> shown[] = {{CVxAVBackStageInfoChild::kTitleId, L"Plan"},
+                                                  {CVxAVBackStageInfoChild::kAuthorId, L"Ann"},
+                                                  {CVxAVBackStageInfoChild::kSubjectId, L"Costs"},
+                                                  {CVxAVBackStageInfoChild::kKeywordsId, L"budget"}};
+    for (const auto& [id, text] : shown) EXPECT_EQ(panel.GetEdit(id)->GetValue(), text) << id;
+    EXPECT_TRUE(panel.GetEdit(CVxAVBackStageInfoChild::kBaseURLId)->GetText()->HasFocus());
+
+    Frame().GetBackstage().Close();
+    Run(kSave);
+    Close(*doc);
+    CVxAVDoc* reopened = Open(path);
+    ASSERT_NE(reopened, nullptr);
+    const std::pair<const char*, const char*> saved[] = {
+        {"Title", "Plan"}, {"Author", "Ann"}, {"Subject", "Costs"}, {"Keywords", "budget"}};
+    for (const auto& [key, text] : saved) EXPECT_EQ(InfoText(reopened->GetPDDoc(), key), text) << key;
 }
 
 TEST_F(BackstagePagesTest, PropertyUtilitiesShowVersionsAndSizesAsTheUserReadsThem)

@@ -6,6 +6,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "CVxAVInfoBar.h"
 #include "CVxAVMenu.h"
 #include "CVxAVOutputBar.h"
+#include "CVxAVPageViewCommands.h"
+#include "CVxAVPageViewHistory.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "CVxAVRibbonSlider.h"
 #include "CVxAVStatusBar.h"
@@ -37,7 +40,9 @@
 #include "VxTableCells.h"
 #include "WxRibbonCanvas.h"
 #include "model/ModuleState.h"
+#include "model/StandardIds.h"
 #include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/CoreTable.h"
@@ -116,6 +121,23 @@ protected:
         field->ProcessWindowEvent(enter);
         Pump();
     }
+
+    // Clicks into the edit's field, types the text over what it shows and presses Enter.
+    static void TypeInto(const vx::ribbon::RibbonEdit& edit, const std::string& text)
+    {
+        wxTextCtrl* field = StatusWindow().GetField(edit);
+        ASSERT_NE(field, nullptr);
+        wxUIActionSimulator user;
+        user.MouseMove(field->GetScreenPosition() + field->GetSize() / 2);
+        user.MouseClick();
+        Pump();
+        user.Char(WXK_HOME);
+        user.Char(WXK_END, wxMOD_SHIFT);
+        user.Char(WXK_BACK);
+        if (!text.empty()) user.Text(text.c_str());
+        user.Char(WXK_RETURN);
+        Pump();
+    }
 };
 
 TEST_F(FrameBarsTest, ThePageEditShowsLabelsAndGoesToTheTypedPage)
@@ -143,6 +165,65 @@ TEST_F(FrameBarsTest, ThePageEditShowsLabelsAndGoesToTheTypedPage)
     Close(*doc);
     Pump();
     EXPECT_FALSE(Bars().GetStatusBarWindow()->IsShown()) << "no document, no status bar";
+}
+
+TEST_F(FrameBarsTest, ADocumentOpenedAfterAnEmptyStartTakesAPageTypedIntoThePageEdit)
+{
+    ASSERT_EQ(TheHostApplication().frontDocument, nullptr);
+    Pump();
+    ASSERT_FALSE(StatusBar().GetPageEdit()->IsEnabled()) << "no document, nothing to type into";
+    CVxAVDoc* doc = Open(PagesPdf("typed.pdf", 5, "0 << /S /D >>"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    TypeInto(*StatusBar().GetPageEdit(), "4");
+    EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).GetPageNum() == 3; }));
+    EXPECT_EQ(PageEditText(), L"4 OF 5");
+    Close(*doc);
+}
+
+TEST_F(FrameBarsTest, ATypedZoomIsHeldToTheRangeAndATextWithoutANumberChangesNothing)
+{
+    CVxAVDoc* doc = Open(PagesPdf("zoomed.pdf", 2, "0 << /S /D >>"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    struct Case {
+        const char* typed;
+        double zoom;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {"250%", 2.5, L"250%"}, {"0", 0.01, L"1%"},   {"9000", 64, L"6400%"},
+        {"75", 0.75, L"75%"},   {"%", 0.75, L"75%"},  {"", 0.75, L"75%"},
+        {"6400", 64, L"6400%"}, {"1", 0.01, L"1%"},   {"99999999999999999999", 64, L"6400%"},
+    };
+    for (const Case& c : cases) {
+        TypeInto(*StatusBar().GetZoomBox(), c.typed);
+        EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).GetZoom() == c.zoom; })) << c.typed;
+        EXPECT_EQ(StatusBar().GetZoomBox()->GetEditText(), c.shown) << c.typed;
+    }
+    Close(*doc);
+}
+
+TEST_F(FrameBarsTest, BackAndForwardStepThroughPagesTypedIntoThePageEditOneAtATime)
+{
+    CVxAVPageViewHistory::Instance().Terminate();
+    CVxAVDoc* doc = Open(PagesPdf("far.pdf", 150, "0 << /S /D >>"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    ASSERT_TRUE(PumpUntil([] { return CVxAVPageViewHistory::Instance().Size() == 1; })) << "the first view";
+    for (const char* page : {"50", "120"}) TypeInto(*StatusBar().GetPageEdit(), page);
+    ASSERT_TRUE(PumpUntil([&] { return ViewOf(*doc).GetPageNum() == 119; }));
+    Pump();
+    const auto step = [&](int command, int page) {
+        Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Accelerator});
+        return PumpUntil([&] { return ViewOf(*doc).GetPageNum() == page; });
+    };
+    EXPECT_TRUE(step(CVxAVPageViewCommands::kPreviousView, 49));
+    EXPECT_TRUE(step(CVxAVPageViewCommands::kPreviousView, 0));
+    EXPECT_TRUE(step(CVxAVPageViewCommands::kNextView, 49));
+    EXPECT_TRUE(step(CVxAVPageViewCommands::kNextView, 119));
+    EXPECT_FALSE(CVxAVPageViewHistory::Instance().CanMoveNext());
+    Close(*doc);
 }
 
 TEST_F(FrameBarsTest, ThePageEditShowsAPrefixedLabelWholeOnEveryPage)
@@ -369,6 +450,28 @@ TEST_F(FrameBarsTest, TheOutputPaneAppearsWithItsFirstRowAndHidesOnClear)
     EXPECT_TRUE(tabs->Strip().Find(paneId)->hidden);
     EXPECT_FALSE(Bars().GetDockingHost()->IsPaneShown(paneId));
     EXPECT_FALSE(Frame().QueryCommand(clear).IsEnabled()) << "nothing to clear";
+}
+
+TEST_F(FrameBarsTest, TheRecoveredMessageGoesWithTheUsersSaveButStaysThroughTheRecoveryCopy)
+{
+    CVxAVDoc* doc = Open(PagesPdf("recovered.pdf", 1, "0 << /S /D >>"));
+    ASSERT_NE(doc, nullptr);
+    InfoBar().AddMessage(doc->Handle(), L"Recovered", CVxAVInfoBar::kRecovered, std::filesystem::path(PathOf("original.pdf")).wstring());
+    ASSERT_NE(doc->GetInfoBarMessageID(CVxAVInfoBar::kRecovered), -1);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", "Kept", 4);
+
+    const std::wstring copy = std::filesystem::path(PathOf("copy.pdf")).wstring();
+    const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    const ASPathName pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
+        fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), copy.c_str(), nullptr);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc->GetPDDoc(), kPDSaveFull | kPDSaveCopy, pathName, fileSys, nullptr, nullptr);
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+    EXPECT_NE(doc->GetInfoBarMessageID(CVxAVInfoBar::kRecovered), -1) << "a copy keeps nothing of the changes";
+
+    Frame().ExecuteCommand({vx::fw::StandardIds::FileSave, vx::fw::CommandOrigin::Accelerator});
+    EXPECT_TRUE(PumpUntil([&] { return doc->GetInfoBarMessageID(CVxAVInfoBar::kRecovered) == -1; }));
+    EXPECT_NE(InfoBar().GetText(), L"Recovered");
+    Close(*doc);
 }
 
 TEST_F(FrameBarsTest, InfoBarMessagesOfTheFrontDocumentCycleAndClose)

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "BackstageView.h"
+#include "CVxAVFrameBars.h"
 #include "CVxAVPageViewScrollBar.h"
+#include "CVxAVStatusBar.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxZoomSteps.h"
 #include "DocumentTest.h"
@@ -20,6 +22,7 @@
 #include "RibbonBarWindow.h"
 #include "RibbonButton.h"
 #include "RibbonKeyTips.h"
+#include "RibbonStatusBarWindow.h"
 #include "RibbonUndoButton.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -179,6 +182,34 @@ TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)
     ASSERT_TRUE(PumpUntil([] { return Frame().IsFullScreen(); }));
     Press(WXK_F11);
     EXPECT_TRUE(PumpUntil([] { return !Frame().IsFullScreen(); }));
+}
+
+TEST_F(FrameGuiTest, AfterARibbonOrStatusBarButtonIsClickedPageDownStillTurnsThePage)
+{
+    constexpr int kHand = 33092, kNextPage = 32855;
+    CVxAVDoc* doc = OpenText("keys.pdf", 8);
+    CVxAVPageView& view = ViewOf(*doc);
+    view.SetFocus();
+    ASSERT_TRUE(PumpUntil([] { return Frame().GetBars()->GetStatusBarWindow()->IsShownOnScreen(); }));
+    struct Button {
+        wxWindow* window;
+        const vx::ribbon::RibbonElement* element;
+    };
+    const Button buttons[] = {
+        {Frame().GetRibbonWindow(), Ribbon().FindByID(kHand, true)},
+        {Frame().GetBars()->GetStatusBarWindow(), Frame().GetBars()->GetStatusBar().FindByID(kNextPage)},
+    };
+    for (const Button& button : buttons) {
+        ASSERT_NE(button.element, nullptr);
+        const vx::ribbon::RibbonPoint centre = button.element->GetRect().Centre();
+        wxUIActionSimulator user;
+        user.MouseMove(button.window->ClientToScreen(wxPoint(centre.x, centre.y)));
+        user.MouseClick();
+        Pump();
+        const wxPoint before = view.GetScrollPos();
+        user.Char(WXK_PAGEDOWN);
+        EXPECT_TRUE(PumpUntil([&] { return view.GetScrollPos().y > before.y; })) << button.element->GetID();
+    }
 }
 
 TEST_F(FrameGuiTest, CtrlPlusAndCtrlMinusZoomTheFrontDocument)

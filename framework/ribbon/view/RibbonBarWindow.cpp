@@ -56,6 +56,8 @@ RibbonBarWindow::RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id
       m_repeatTimer(this, kRepeatTimer)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The base class asked before this class's answer to AcceptsFocus() was in place.
+    SetCanFocus(false);
     m_bar.SetObserver(this);
     Bind(wxEVT_PAINT, &RibbonBarWindow::OnPaint, this);
     Bind(wxEVT_SIZE, &RibbonBarWindow::OnSize, this);
@@ -349,6 +351,7 @@ void RibbonBarWindow::OnIdle(wxIdleEvent& event)
 bool RibbonBarWindow::SyncWithFrame()
 {
     const bool changed = m_bar.UpdateCommandStates();
+    if (changed) m_fields.FollowEnabledStates();
     FollowFrameCaption();
     return changed;
 }

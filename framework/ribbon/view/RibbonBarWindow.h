@@ -34,6 +34,8 @@ class RibbonBarWindow : public wxWindow, public RibbonBarObserver {
 public:
     RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id = wxID_ANY);
     ~RibbonBarWindow() override;
+    // A click on the ribbon leaves the keyboard where it was: its keys come through the frame's filter.
+    bool AcceptsFocus() const override { return false; }
 
     RibbonBar& GetBar() { return m_bar; }
     // For every ribbon window: extended tooltips carry the element's description, plain ones

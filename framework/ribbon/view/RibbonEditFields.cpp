@@ -53,6 +53,12 @@ void RibbonEditFields::ShowText(const RibbonEdit& edit)
     if (wxTextCtrl* field = GetField(edit)) field->ChangeValue(edit.GetEditText());
 }
 
+void RibbonEditFields::FollowEnabledStates()
+{
+    for (const auto& [element, field] : m_fields)
+        if (field->IsThisEnabled() != element->IsEnabled()) field->Enable(element->IsEnabled());
+}
+
 wxTextCtrl* RibbonEditFields::GetField(const RibbonEdit& edit) const
 {
     auto it = m_fields.find(&edit);

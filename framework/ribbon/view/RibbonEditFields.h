@@ -26,6 +26,8 @@ public:
     // The element is going: its field goes at once.
     void Forget(const RibbonElement& element);
     void ShowText(const RibbonEdit& edit);
+    // Each field takes its edit's enabled state, which the command states may have changed.
+    void FollowEnabledStates();
     wxTextCtrl* GetField(const RibbonEdit& edit) const;
     // The width the edit needs for its field on the host to show the text whole.
     int EditWidthFor(const RibbonEdit& edit, wxWindow* host, const std::wstring& text);

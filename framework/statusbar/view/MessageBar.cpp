@@ -24,6 +24,8 @@ MessageBar::MessageBar(wxWindow* parent, wxWindowID id)
     : wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The base class asked before this class's answer to AcceptsFocus() was in place.
+    SetCanFocus(false);
     Bind(wxEVT_PAINT, &MessageBar::OnPaint, this);
     Bind(wxEVT_SIZE, &MessageBar::OnSize, this);
     Bind(wxEVT_LEFT_DOWN, &MessageBar::OnLeftDown, this);

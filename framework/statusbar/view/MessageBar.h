@@ -17,6 +17,8 @@ public:
     enum class Part { None, Text, Image, Button, CloseBox };
 
     explicit MessageBar(wxWindow* parent, wxWindowID id = wxID_ANY);
+    // A click on the bar's button or close box leaves the keyboard where it was.
+    bool AcceptsFocus() const override { return false; }
 
     void SetText(const std::wstring& text);
     const std::wstring& GetText() const { return m_text; }

@@ -20,6 +20,8 @@ RibbonStatusBarWindow::RibbonStatusBarWindow(wxWindow* parent, RibbonStatusBar& 
       m_bar(bar)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The base class asked before this class's answer to AcceptsFocus() was in place.
+    SetCanFocus(false);
     SetMinSize(wxSize(-1, kHeight));
     m_bar.Host().SetObserver(this);
     Bind(wxEVT_PAINT, &RibbonStatusBarWindow::OnPaint, this);
@@ -70,7 +72,7 @@ void RibbonStatusBarWindow::OnRibbonElementGone(RibbonElement& element)
 void RibbonStatusBarWindow::OnPaint(wxPaintEvent&)
 {
     // A window's first paint comes before the first idle time: draw the states as they are now.
-    if (m_bar.UpdateCommandStates() && !PaintsWholeWindow(*this)) Refresh();
+    if (FollowCommandStates() && !PaintsWholeWindow(*this)) Refresh();
     wxAutoBufferedPaintDC dc(this);
     WxRibbonCanvas canvas(dc);
     const wxSize size = GetClientSize();
@@ -171,8 +173,16 @@ void RibbonStatusBarWindow::OnCaptureLost(wxMouseCaptureLostEvent&) { m_captured
 
 void RibbonStatusBarWindow::OnIdle(wxIdleEvent& event)
 {
-    if (m_bar.UpdateCommandStates()) Refresh();
+    if (FollowCommandStates()) Refresh();
     event.Skip();
+}
+
+bool RibbonStatusBarWindow::FollowCommandStates()
+{
+    if (!m_bar.UpdateCommandStates()) return false;
+    // An edit enabled since the last layout takes typing at once.
+    m_fields.FollowEnabledStates();
+    return true;
 }
 
 }  // namespace vx::ribbon

@@ -17,6 +17,8 @@ public:
 
     RibbonStatusBarWindow(wxWindow* parent, RibbonStatusBar& bar, wxWindowID id = wxID_ANY);
     ~RibbonStatusBarWindow() override;
+    // A click on a button leaves the keyboard where it was; the bar's edits have fields of their own.
+    bool AcceptsFocus() const override { return false; }
 
     RibbonStatusBar& GetBar() { return m_bar; }
     void RecalcLayout();
@@ -38,6 +40,8 @@ private:
     void OnLeave(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnIdle(wxIdleEvent& event);
+    // Updates the command states; true when any changed.
+    bool FollowCommandStates();
     void SetHot(RibbonElement* element);
     // The slider's part under the pointer, drawn hot.
     void SetHotPart(RibbonPoint point);
