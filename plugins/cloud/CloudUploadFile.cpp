@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CloudTypes.h"
+#include "Files/QzTempFolder.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzGuard.h"
@@ -104,9 +105,11 @@ int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath, bool& madeCop
     std::error_code error;
     const bool ownIsLocal = !own.empty() && fs::is_regular_file(LocalPath(own), error);
     if ((flags & kPDDocNeedsSave) || !ownIsLocal) {
-        const fs::path folder = fs::temp_directory_path(error);
-        if (error || fileName.empty() || fileName.find(L'/') != std::wstring::npos) return kCloudMsgFileNotSaved;
-        const std::wstring copy = vx::Utf8::ToWide((folder / LocalPath(fileName)).string(), vx::Utf8Policy::Escape);
+        // The copy keeps the document's name, so it goes where no other user can place that name first.
+        std::string folder;
+        if (!QzPrivateTempFolder(folder) || fileName.empty() || fileName.find(L'/') != std::wstring::npos)
+            return kCloudMsgFileNotSaved;
+        const std::wstring copy = vx::Utf8::ToWide((fs::path(folder) / LocalPath(fileName)).string(), vx::Utf8Policy::Escape);
         if (!SaveCopy(doc, copy)) return kCloudMsgFileNotSaved;
         localPath = copy;
         madeCopy = true;

@@ -298,7 +298,9 @@ TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocum
     save->ProcessWindowEvent(click);
     EXPECT_TRUE(steps.Done());
     EXPECT_FALSE(Frame().GetBackstage().IsOpen());
-    EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << "the copy with the user's changes is not left behind";
+    // The private folder the copy went to may stay; the copy may not.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temporary.Path()))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path() << ": the copy with the user's changes is left behind";
 
     std::string uploaded;
     for (const ReceivedRequest& request : fake.Requests())

@@ -6,6 +6,8 @@
 #include <wx/button.h>
 #include <wx/timer.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "CErrorDlg.h"
@@ -126,6 +128,25 @@ TEST_F(CloudWorkflowRun, ShareUploadsTheDocumentAndOpensTheSharePage)
     EXPECT_NE(opened[0].find(service->GetBaseAddress() + L"/app/share/42?"), std::wstring::npos);
     const std::string body = UploadedBody(fake.Requests());
     EXPECT_NE(body.find("filename=\"Quarterly report.pdf\" \r\nContent-Type: application/pdf\r\n\r\n" + original + "\r\n"),
+              std::string::npos);
+}
+
+// A modified document goes up as a saved copy of its own name; a file of that name that is
+// already in the shared temporary folder is neither written through nor removed.
+TEST_F(CloudWorkflowRun, ModifiedDocumentGoesUpAsACopyOutsideTheSharedTemporaryFolder)
+{
+    const std::filesystem::path shared = std::filesystem::temp_directory_path() / "Quarterly report.pdf";
+    std::ofstream(shared, std::ios::binary) << "someone else's file";
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetFlags)(gDoc, kPDDocNeedsSave);
+    Run(kCloudShare, {&PressUpload, [] {
+                          auto* dialog = ModalSteps::Shown<CToXSuccessDlg>();
+                          if (!dialog) return false;
+                          dialog->EndDialog(vx::fw::Dialog::IdOk);
+                          return true;
+                      }});
+    EXPECT_EQ(vxtest::FileBytes(shared.string()), "someone else's file");
+    const std::string body = UploadedBody(fake.Requests());
+    EXPECT_NE(body.find("filename=\"Quarterly report.pdf\" \r\nContent-Type: application/pdf\r\n\r\n%PDF"),
               std::string::npos);
 }
 
