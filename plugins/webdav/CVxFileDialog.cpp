@@ -191,9 +191,10 @@ std::wstring CVxFileDialog::FullPath(const std::wstring& text) const
 
 void CVxFileDialog::OnFileNameOK(const std::wstring& typed)
 {
+    if (!IsWebAddress(typed) && LocalFolderListing::IsFolder(typed))
+        return ShowLocalFolder(LocalFolderListing::Normal(typed));
     const std::wstring text = m_open ? typed : WithExtension(typed);
     if (!IsWebAddress(text)) {
-        if (LocalFolderListing::IsFolder(text)) return ShowLocalFolder(LocalFolderListing::Normal(text));
         // An open needs a file that is there, a save a folder that is.
         const bool there = m_open ? LocalFolderListing::IsFile(text)
                                   : LocalFolderListing::IsFolder(LocalFolderListing::ParentOf(text));

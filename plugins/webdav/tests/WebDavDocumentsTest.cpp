@@ -386,6 +386,8 @@ protected:
         InstallFrameBarsEntries();
         InstallServiceEntries();
         ASSERT_TRUE(gProgram->session.Start(std::getenv("VX_BIN_DIR"))) << gProgram->session.Error();
+        // Preferences of their own, as the program loads them: the dialogs read and keep folders there.
+        TheHostApplication().preferences.Load("Software\\Velox\\Zenit\\DavDocumentsTest\\Preferences", nullptr);
         gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);
         gZevaDoriHFT.table[AVAlertWithParams_Internal_Slot] = reinterpret_cast<HFTEntry>(&AnswerQuestion);
         vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
