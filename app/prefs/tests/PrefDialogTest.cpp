@@ -328,6 +328,8 @@ TEST_F(PrefDialogTest, TheSpinsStepFromATypedInterval)
                                      std::pair{50, wxPoint(size.x * 3 / 4, size.y * 3 / 4)}}) {
         interval.Field()->SetValue(std::to_string(typed));
         ClickAt(&spin, end);
+        const int before = typed;
+        EXPECT_TRUE(PumpUntil([&interval, before] { return interval.GetValue() != before; })) << typed;
         EXPECT_EQ(std::abs(interval.GetValue() - typed), 1) << typed;
     }
 }
@@ -343,7 +345,8 @@ TEST_F(PrefDialogTest, ThePlainTextLineChoicesShowOneAtATime)
     ASSERT_TRUE(paragraphs && fixedWidth);
     for (wxRadioButton* chosen : {fixedWidth, paragraphs, fixedWidth}) {
         ClickAt(chosen, wxPoint(8, chosen->GetClientSize().y / 2));
-        EXPECT_TRUE(chosen->GetValue()) << chosen->GetLabel();
+        // A loaded display may deliver the click after the first pump.
+        EXPECT_TRUE(PumpUntil([chosen] { return chosen->GetValue(); })) << chosen->GetLabel();
         EXPECT_NE(paragraphs->GetValue(), fixedWidth->GetValue()) << chosen->GetLabel();
         EXPECT_EQ(plain.FindWindow(CVxPrefPlainTextDlg::kWidthId)->IsEnabled(), fixedWidth->GetValue());
     }
