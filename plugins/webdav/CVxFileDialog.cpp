@@ -111,7 +111,7 @@ CVxFileDialog::CVxFileDialog(const Options& options, FileDialogFilter filter, wx
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(area, wxID_ANY, wxString::FromUTF8("File name or web address (http://...):")), 0,
                 wxALL, 10);
-    m_nameBox = new wxTextCtrl(area, wxID_ANY, options.fileName, wxDefaultPosition, wxSize(kNameWidth, -1),
+    m_nameBox = new wxTextCtrl(area, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(kNameWidth, -1),
                                wxTE_PROCESS_ENTER);
     column->Add(m_nameBox, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
     auto* lookIn = new wxBoxSizer(wxHORIZONTAL);
@@ -161,6 +161,8 @@ CVxFileDialog::CVxFileDialog(const Options& options, FileDialogFilter filter, wx
     m_list->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnEntrySelected(); });
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnEntryActivated(); });
     if (LocalFolderListing::IsFolder(options.folder)) ShowLocalFolder(LocalFolderListing::Normal(options.folder));
+    // Listing the folder empties the name box; the caller's name is what a save proposes.
+    m_nameBox->SetValue(options.fileName);
 }
 
 int CVxFileDialog::FileType() const { return std::max(m_fileType->GetSelection(), 0); }

@@ -1253,13 +1253,21 @@ TEST_F(LocalFolderInTheFileDialog, ASaveTakesANameInTheFolderShownAndAsksBeforeR
     const std::string before = vxtest::FileBytes(inside);
     gAnswer = 2;
     const std::string papers = folder.File("papers");
-    TimedSteps steps({[&] { return ShownDialogWith(kLookIn) && Answer(wxID_ANY, wxID_OK, papers, false); },
+    std::wstring proposed = L"(not seen)";
+    TimedSteps steps({[&] {
+                          wxDialog* dialog = ShownDialogWith(kLookIn);
+                          if (!dialog) return false;
+                          proposed = NameBox(*dialog).GetValue().ToStdWstring();
+                          return Answer(wxID_ANY, wxID_OK, papers, false);
+                      },
                       [&] { return ListingWith("inside.pdf") && Answer(wxID_ANY, wxID_OK, "inside.pdf", false); },
                       [&] { return !gQuestions.empty() && Answer(wxID_ANY, wxID_OK, "new.pdf", false); }});
-    std::wstring chosen;
+    // Save As of the document first.pdf proposes its name.
+    std::wstring chosen = folder.Wide("first.pdf");
     ASSERT_TRUE(CVxDocManager::Current()->DoPromptFileName(chosen, false));
     CVxDocManager::Current()->EndOpenSave(true);
     EXPECT_EQ(chosen, folder.Wide("papers/new.pdf"));
+    EXPECT_EQ(proposed, L"first.pdf");
     EXPECT_EQ(gQuestions, std::vector<std::wstring>{fs::path(inside).wstring() + L" " + PlugInString(1015)});
     EXPECT_EQ(vxtest::FileBytes(inside), before);
 }
