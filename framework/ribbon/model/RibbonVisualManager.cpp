@@ -123,7 +123,8 @@ void RibbonVisualManager::SetupColors()
     r.editBackground = kWhite;
     r.editBackgroundDisabled = m_globals.face;
     r.editBorder = m_globals.darkBorder.Blend(kWhite, 30);
-    r.statusBarHighlight = m_accent.PixelAlpha(115);
+    // Text on the accent colour and the fill under accent-coloured text: pale, so both read.
+    r.statusBarHighlight = m_accent.Blend(kWhite, 85);
     r.categoryFill = m_globals.light;
     r.categoryPen = m_globals.darkBorder.Blend(kWhite, 30);
     r.captionInfoFill = RibbonColour::Rgb(255, 242, 157);
