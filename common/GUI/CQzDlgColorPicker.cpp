@@ -1,5 +1,6 @@
 #include "CQzDlgColorPicker.h"
 
+#include "CommonStringIds.h"
 #include "Utilities/QzModuleStrings.h"
 
 namespace {
@@ -29,6 +30,6 @@ void CQzDlgColorPicker::SetColorValue(int value)
     SetColour(value == kNoColor ? wxColour() : wxColour(value & 0xFF, value >> 8 & 0xFF, value >> 16 & 0xFF));
 }
 
-wxString CQzDlgColorPicker::LoadMoreColorsText() { return QzLoadString(18171); }
-wxString CQzDlgColorPicker::LoadNoColorText() { return QzLoadString(18172); }
-wxString CQzDlgColorPicker::LoadAutomaticColorText() { return QzLoadString(18170); }
+wxString CQzDlgColorPicker::LoadMoreColorsText() { return QzLoadString(CommonStringIds::kMoreColours); }
+wxString CQzDlgColorPicker::LoadNoColorText() { return QzLoadString(CommonStringIds::kNoColour); }
+wxString CQzDlgColorPicker::LoadAutomaticColorText() { return QzLoadString(CommonStringIds::kAutomaticColour); }

@@ -35,12 +35,15 @@ ASDoubleRect RotatedCropBox(PDDoc document, int pageIndex, short rotation)
     PDPage page = QZ_CALL(gPDModelHFT, PDModel_DocAcquirePage)(document, pageIndex);
     ASDoubleRect box;
     ASDoubleMatrix matrix;
-    const bool read = QZ_GUARDED("GUI\\CQzPagePreviewCtrl", "CQzPagePreviewCtrl::DrawPagePreview", [&] {
+    try {
         QZ_CALL(gPDModelHFT, PDModel_PageGetCropBox)(page, &box);
         QZ_CALL(gPDModelHFT, PDModel_PageGetDefaultMatrix)(page, &matrix);
-    });
+    } catch (...) {
+        // The page goes back whatever failed; the drawing's guard logs the error once.
+        QZ_CALL(gPDModelHFT, PDModel_PageRelease)(page);
+        throw;
+    }
     QZ_CALL(gPDModelHFT, PDModel_PageRelease)(page);
-    if (!read) QzRaiseError(kVxErrGeneral, "CQzPagePreviewCtrl::RotatedCropBox", __LINE__);
     ASDoubleMatrix rotated;
     QZ_CALL(gASHFT, AS_MatrixRotate)(&rotated, &matrix, rotation);
     ASDoubleRect turned;

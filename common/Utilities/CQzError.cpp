@@ -4,13 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "QzGuard.h"
 #include "QzModuleStrings.h"
 #include "Utf8.h"
 
 namespace {
-
-constexpr const char* kSource = "Utilities\\CQzError";
 
 // Formats with the narrow printf so that %s copies UTF-8 bytes whatever the C locale.
 std::wstring FormatMessage(const std::wstring& format, va_list args)
@@ -35,12 +32,14 @@ CQzError::~CQzError() { Clear(); }
 
 void CQzError::Add(int severity, int messageId, va_list args)
 {
-    QZ_GUARDED(kSource, "CQzError::Add", [&] {
+    // A report made while memory is short is lost rather than turned into a second failure.
+    try {
         auto record = std::make_unique<CQzErrorData>(messageId, severity);
         record->text = FormatMessage(QzLoadString(messageId), args);
         m_records.Add(record.get());
         record.release();
-    });
+    } catch (...) {
+    }
 }
 
 int CQzError::GetCount() const { return m_records.GetSize(); }

@@ -25,7 +25,7 @@ TEST(UnitTest, ConvertsEveryPairAndLeavesUnknownUnitsAlone)
                           Case{kQzUnitMillimetre, 10, kQzUnitPoint, 720 / 25.4},
                           Case{kQzUnitPoint, 5, kQzUnitPoint, 5}, Case{kQzUnitMillimetre, 5, 9, 5},
                           Case{7, 3, kQzUnitInch, 3}})
-        EXPECT_DOUBLE_EQ(ConvertUnit(c.from, c.value, c.to), c.expected) << c.from << " -> " << c.to;
+        EXPECT_EQ(ConvertUnit(c.from, c.value, c.to), c.expected) << c.from << " -> " << c.to;
 }
 
 TEST(UnitTest, LabelsComeFromTheStringTable)
