@@ -428,11 +428,13 @@ bool CQzFilePath::MakeTempPath(int kind)
         QzReportSystemError(&QzErrorLog(), kind == 0 || kind == 1 ? errno : EINVAL, kNoSpecialPath);
         return false;
     }
-    if (kind == 0) return SetAnsiPath(folder.c_str());
-    if (folder.size() >= kMaxTempFolderLength) {
+    // The folder must fit a path; a new file's name needs room behind it.
+    const size_t length = vx::Utf8::ToWide(folder, vx::Utf8Policy::Escape).size();
+    if (length >= (kind == 0 ? static_cast<size_t>(kQzMaxPath) : kMaxTempFolderLength)) {
         QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, kNoSpecialPath);
         return false;
     }
+    if (kind == 0) return SetAnsiPath(folder.c_str());
     std::string name = folder + "VlxXXXXXX.tmp";
     const int fd = mkstemps(name.data(), 4);
     if (fd < 0) {
