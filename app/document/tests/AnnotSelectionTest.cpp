@@ -266,6 +266,8 @@ TEST_F(AnnotSelectionTest, AMoveAcrossPagesUsesEachItemsPageAndRoundTripsThrough
 {
     CVxAVDoc& doc = OpenCommented("pages.pdf");
     CQzAnnotSelection& selection = *CQzAnnotSelection::FromDocSelection(doc.Handle(), true);
+    // Nothing selected: an arrow key is left to the view and adds no step (counted below).
+    EXPECT_FALSE(selection.NudgeByKey(31));
     const PDAnnot square = AnnotOf(doc, 0, 0), polygon = AnnotOf(doc, 1, 0), highlight = AnnotOf(doc, 0, 4);
     selection.AddItem(square, 0);
     selection.AddItem(polygon, 1);
