@@ -2,13 +2,10 @@
 
 #include <cstring>
 
+#include "CommonStringIds.h"
 #include "Utilities/CQzError.h"
 #include "Utilities/QzGuard.h"
 #include "tables/ASTable.h"
-
-namespace {
-constexpr int kAllocationFailed = 18027;
-}
 
 void CQzBuffer::Allocate(int size)
 {
@@ -17,7 +14,7 @@ void CQzBuffer::Allocate(int size)
     QZ_GUARDED("Cos\\CQzBuffer", "CQzBuffer::Allocate", [&] {
         m_data = static_cast<unsigned char*>(QZ_CALL(gASHFT, AS_MemAlloc)(static_cast<ASSize>(size)));
     });
-    if (!m_data) QzReportError(&QzErrorLog(), kAllocationFailed);
+    if (!m_data) QzReportError(&QzErrorLog(), CommonStringIds::kAllocationFailed);
 }
 
 void CQzBuffer::Free()

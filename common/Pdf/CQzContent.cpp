@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "CommonStringIds.h"
 #include "Cos/CQzCosArray.h"
 #include "Cos/CQzCosDict.h"
 #include "Utilities/CQzError.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* kSource = "Pdf\\CQzContent";
-constexpr int kInvalidImage = 18015;
 
 // Content streams need "." as the decimal point whatever the locale.
 std::string Fixed(double value, int precision)
@@ -161,7 +161,7 @@ void CQzContent::AddCosResource(const char* category, const char* name, CosObj o
 {
     if (!m_doc) return;
     if (CQzCosObj(GetCosDoc(), obj).IsNull()) {
-        QzReportError(&QzErrorLog(), kInvalidImage);
+        QzReportError(&QzErrorLog(), CommonStringIds::kInvalidImageInserted);
         return;
     }
     QZ_GUARDED(kSource, "CQzContent::AddCosResource",

@@ -1,11 +1,11 @@
 #include "CQzCosStream.h"
 
+#include "CommonStringIds.h"
 #include "Utilities/CQzError.h"
 #include "tables/COSTable.h"
 
 namespace {
 constexpr const char* kSource = "Pdf\\CQzCosStream";
-constexpr int kErrorCreatingStream = 18017;
 }  // namespace
 
 CQzCosStream::CQzCosStream(CosDoc doc, CosObj stream) : CQzCosObj(doc) { SetCosObj(stream); }
@@ -37,7 +37,7 @@ bool CQzCosStream::CreateNewStream(CosDoc doc, ASStream source, int start, int e
         char message[512] = {};
         QZ_GUARDED(kSource, "CQzCosStream::CreateNewStream",
                    [&] { QZ_CALL(gASHFT, AS_GetErrorString)(code, message, sizeof message); });
-        QzReportError(&QzErrorLog(), kErrorCreatingStream, message);
+        QzReportError(&QzErrorLog(), CommonStringIds::kStreamCreationFailed, message);
         return false;
     }
     SetCosObj(stream);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "AtomicFile.h"
+#include "CommonStringIds.h"
 #include "Files/CQzFilePath.h"
 #include "Pdf/CQzAcroTIFFImage.h"
 #include "Pdf/CQzCosStream.h"
@@ -20,9 +21,6 @@
 
 namespace {
 constexpr const char* kSource = "Pdf\\CQzXImage";
-constexpr int kInvalidImageType = 18011;
-constexpr int kNoImageToSave = 18013;
-constexpr int kErrorSavingImage = 18014;
 constexpr mode_t kFileMode = 0644;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
@@ -167,13 +165,13 @@ bool CQzXImage::SavePDEImageAsFile(PDEImage image, const CQzFilePath& destinatio
     QZ_GUARDED(kSource, "CQzXImage::SavePDEImageAsFile",
                [&] { xobject = QZ_CALL(gPDFEditReadHFT, PDFEditRead_ImageGetCosObj)(image); });
     if (xobject.id == 0) {
-        QzReportError(&QzErrorLog(), kInvalidImageType);
+        QzReportError(&QzErrorLog(), CommonStringIds::kInvalidImageType);
         return false;
     }
     QzFileType type = kQzFileOther;
     const QzImageFormat format = destination.GetFileType(type) ? FormatOfFileType(type) : kQzImageUnknown;
     if (format == kQzImageUnknown) {
-        QzReportError(&QzErrorLog(), kNoImageToSave);
+        QzReportError(&QzErrorLog(), CommonStringIds::kNoImageToSave);
         return false;
     }
     bool saved = false;
@@ -203,7 +201,7 @@ bool CQzXImage::SaveImage(PDEImage image, const CQzFilePath& destination, QzImag
         const std::string bytes = StoredBytes(xobject);
         if (turn.IsNone()) return vx::AtomicFile::Replace(vx::Utf8::FromWide(destination.GetPath(), vx::Utf8Policy::Escape), bytes, kFileMode);
         if (!picture.Decode(bytes.data(), bytes.size(), format)) {
-            QzReportError(&QzErrorLog(), kErrorSavingImage);
+            QzReportError(&QzErrorLog(), CommonStringIds::kImageSaveFailed);
             return false;
         }
     } else if (!Convert(xobject, jpx, resolution, picture)) {
@@ -227,7 +225,7 @@ bool CQzXImage::Convert(CosObj xobject, bool jpx, double resolution, CQzImage& o
         decoded = LoadThroughTiff(xobject, resolution, out);
     }
     if (!decoded) {
-        QzReportError(&QzErrorLog(), kErrorSavingImage);
+        QzReportError(&QzErrorLog(), CommonStringIds::kImageSaveFailed);
         return false;
     }
     ApplyMask(xobject, resolution, out);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "CommonStringIds.h"
 #include "Cos/CQzCosArray.h"
 #include "Pdf/CQzCosStream.h"
 #include "Utilities/CQzError.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* kSource = "Pdf\\QzColorSpace";
-constexpr int kUnsupportedColorSpace = 18026;
 
 struct NamedKind {
     const char* name;
@@ -81,7 +81,7 @@ int ArrayKind(CQzCosArray& space)
 
 [[noreturn]] void Unsupported()
 {
-    QzReportError(&QzErrorLog(), kUnsupportedColorSpace);
+    QzReportError(&QzErrorLog(), CommonStringIds::kUnsupportedColorSpace);
     QzThrowStep(kQzStepMissingEntry);
 }
 

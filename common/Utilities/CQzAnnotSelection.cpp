@@ -1,6 +1,7 @@
 #include "CQzAnnotSelection.h"
 
 #include <cstring>
+#include <memory>
 
 #include "CommonStringIds.h"
 #include "Cos/CQzCosObj.h"
@@ -418,8 +419,9 @@ bool CQzAnnotSelection::Move(ASInt32 dx, ASInt32 dy, const AVDevRect* bounds)
             QZ_GUARDED(kSource, "CQzAnnotSelection::Move", ([&] {
                 OnPage(pageView, item.pageNum, [&] {
                     const CosObj dict = DictOf(item.annot);
-                    QzAnnotUndoChange* rect = ChangeRecord(item.annot, dict, rectKey, item.pageNum);
-                    undo->AddRecord(rect);
+                    // Records are added once their value after is known: a step that failed half-way
+                    // leaves none that would wipe the entry on redo.
+                    std::unique_ptr<QzAnnotUndoChange> rect(ChangeRecord(item.annot, dict, rectKey, item.pageNum));
                     AVDevRect device{};
                     QZ_CALL(gZevaDoriHFT, qzhost::AVPageViewGetAnnotRect_Internal)(pageView, item.annot, &device);
                     QZ_CALL(gZevaDoriHFT, qzhost::AVPageViewInvalidateRect_Internal)(pageView, &device);
@@ -432,16 +434,17 @@ bool CQzAnnotSelection::Move(ASInt32 dx, ASInt32 dy, const AVDevRect* bounds)
                     for (const char* name : {"CL", "Vertices"}) {
                         const Atom key = QzAtom(name);
                         if (!QZ_CALL(gCOSHFT, COS_DictKnown)(dict, key)) continue;
-                        QzAnnotUndoChange* points = ChangeRecord(item.annot, dict, key, item.pageNum);
-                        undo->AddRecord(points);
+                        std::unique_ptr<QzAnnotUndoChange> points(ChangeRecord(item.annot, dict, key, item.pageNum));
                         QZ_CALL(gCOSHFT, COS_DictPut)(dict, key, OffsetPointArray(pageView, points->before, dx, dy));
                         points->after = QZ_CALL(gCOSHFT, COS_DictGet)(dict, key);
+                        undo->AddRecord(points.release());
                     }
                     QZ_CALL(gPDModelHFT, PDModel_AnnotSetRect)(item.annot, &box);
                     rect->after = QZ_CALL(gCOSHFT, COS_DictGet)(dict, rectKey);
                     QZ_CALL(gZevaDoriHFT, qzhost::AVPageViewGetAnnotRect_Internal)(pageView, item.annot, &device);
                     QZ_CALL(gZevaDoriHFT, qzhost::AVPageViewInvalidateRect_Internal)(pageView, &device);
                     QZ_CALL(gZevaDoriHFT, qzhost::AVPageViewDrawNow_Internal)(pageView);
+                    undo->AddRecord(rect.release());
                 });
             }));
         }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "CommonStringIds.h"
 #include "Cos/CQzCosObj.h"
 #include "Utilities/QzGuard.h"
 #include "tables/COSTable.h"
@@ -9,8 +10,6 @@
 
 namespace {
 constexpr const char* kSource = "Utilities\\CQzOptimizer";
-constexpr int kRemovingBookmarks = 18161;
-constexpr int kRemovingNamedDests = 18162;
 // Outlines nest a few levels; a deeper chain is hostile and is left as it is.
 constexpr int kMaxDepth = 256;
 // Destinations named by names, or dictionaries within dictionaries, end within a few steps.
@@ -54,12 +53,12 @@ bool CQzBmkOptimizer::Optimize()
         if (root.id != 0 && HasChildren(root)) leaves = GetBmkNumber(root);
     });
     if (leaves > 0) {
-        m_monitor.BeginOperation(kRemovingBookmarks, leaves);
+        m_monitor.BeginOperation(CommonStringIds::kRemovingDeadBookmarks, leaves);
         RemoveInvalidBmkRecursively(root);
         m_monitor.EndOperation();
     }
     if (m_names.GetCount() > 0) {
-        m_monitor.BeginOperation(kRemovingNamedDests, m_names.GetCount());
+        m_monitor.BeginOperation(CommonStringIds::kRemovingDeadNamedDests, m_names.GetCount());
         RemoveInvalidNamedDests();
         m_monitor.EndOperation();
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CommonStringIds.h"
 #include "Cos/CQzCosObj.h"
 #include "Utilities/QzGuard.h"
 #include "tables/COSTable.h"
@@ -10,7 +11,6 @@
 
 namespace {
 constexpr const char* kSource = "Utilities\\CQzOptimizer";
-constexpr int kRemovingStructure = 18163;
 constexpr ASErrorCode kMalformedEntry = 3;
 // Structure trees nest a few dozen levels; a deeper chain is hostile and is left as it is.
 constexpr int kMaxDepth = 256;
@@ -67,7 +67,7 @@ bool CQzPdsOptimizer::Optimize()
                [&] { kids = QZ_CALL(gPDSReadHFT, PDSRead_StructTreeRootGetKidCount)(m_root); });
     const int work = static_cast<int>(m_staleKeys.size()) + kids;
     if (work > 0) {
-        m_monitor.BeginOperation(kRemovingStructure, work);
+        m_monitor.BeginOperation(CommonStringIds::kRemovingStaleStructure, work);
         RemoveInvalidStructTreeRoot();
         m_monitor.EndOperation();
     }

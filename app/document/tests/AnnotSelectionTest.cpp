@@ -266,6 +266,8 @@ TEST_F(AnnotSelectionTest, AMoveAcrossPagesUsesEachItemsPageAndRoundTripsThrough
 {
     CVxAVDoc& doc = OpenCommented("pages.pdf");
     CQzAnnotSelection& selection = *CQzAnnotSelection::FromDocSelection(doc.Handle(), true);
+    // Nothing selected: an arrow key is left to the view and adds no step (counted below).
+    EXPECT_FALSE(selection.NudgeByKey(31));
     const PDAnnot square = AnnotOf(doc, 0, 0), polygon = AnnotOf(doc, 1, 0), highlight = AnnotOf(doc, 0, 4);
     selection.AddItem(square, 0);
     selection.AddItem(polygon, 1);
@@ -294,6 +296,33 @@ TEST_F(AnnotSelectionTest, AMoveAcrossPagesUsesEachItemsPageAndRoundTripsThrough
     EXPECT_FALSE(selection.Move(1, 0, nullptr));
     EXPECT_EQ(Undo(doc).GetUndoCount(), 1);
     EXPECT_EQ(RectOf(square), squareAfter);
+    Discard(doc);
+}
+
+TEST_F(AnnotSelectionTest, AnItemWhoseRectCannotBeSetKeepsItThroughUndoAndRedo)
+{
+    CVxAVDoc& doc = OpenCommented("refused.pdf");
+    CQzAnnotSelection& selection = *CQzAnnotSelection::FromDocSelection(doc.Handle(), true);
+    const PDAnnot polygon = AnnotOf(doc, 1, 0);
+    selection.AddItem(polygon, 1);
+    const Rect rectBefore = RectOf(polygon);
+    const std::vector<double> verticesBefore = Numbers(polygon, "Vertices");
+    {
+        VXTEST_REPLACE_ENTRY(refused, gPDModelHFT, PDModel, PDModel_AnnotSetRect, +[](PDAnnot, const ASDoubleRect*) {
+            VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, __FILE__, __LINE__, "AnnotSetRect");
+        });
+        ASSERT_TRUE(selection.Move(10, 0, nullptr));
+    }
+    const std::vector<double> verticesMoved = Numbers(polygon, "Vertices");
+    ASSERT_NE(verticesMoved, verticesBefore);
+    // What did change comes and goes; the rectangle, never changed, stays through both.
+    ASSERT_EQ(Undo(doc).GetUndoCount(), 1);
+    Undo(doc).Undo(1);
+    EXPECT_EQ(Numbers(polygon, "Vertices"), verticesBefore);
+    EXPECT_EQ(RectOf(polygon), rectBefore);
+    Undo(doc).Redo(1);
+    EXPECT_EQ(Numbers(polygon, "Vertices"), verticesMoved);
+    EXPECT_EQ(RectOf(polygon), rectBefore);
     Discard(doc);
 }
 
