@@ -5,6 +5,7 @@
 #include "Files/CQzFilePath.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
+#include "tables/ASTable.h"
 #include "tables/PDModelTable.h"
 
 namespace {
@@ -39,7 +40,15 @@ void CQzDoc::GetFilePath(wchar_t* out) const
 {
     if (!out || !m_pdDoc) return;
     CQzFilePath path;
-    path = m_pdDoc;
+    // Asked here rather than through the path's own assignment, so a failure is logged as this call's.
+    QZ_GUARDED(kSource, "CQzDoc::GetFilePath", [&] {
+        ASFile file = QZ_CALL(gPDModelHFT, PDModel_DocGetFile)(m_pdDoc);
+        if (!file) return;
+        ASPathName pathName = QZ_CALL(gASHFT, AS_FileAcquirePathName)(file);
+        if (!pathName) return;
+        path = pathName;
+        QZ_CALL(gASHFT, AS_FileSysReleasePathName)(QZ_CALL(gASHFT, AS_FileGetFileSys)(file), pathName);
+    });
     if (path.IsEmpty() || !path.Exists()) return;
     std::wcsncpy(out, path.GetPath(), kQzMaxPath - 1);
     out[kQzMaxPath - 1] = 0;
