@@ -58,6 +58,7 @@ BenchViewer::BenchViewer() : m_folder("vx-page-view-bench"), m_session(std::make
         L"Empty", L".empty", [] { return std::make_unique<vx::fw::Document>(); },
         [](wxWindow* parent, vx::fw::Document& document) { return new vx::fw::BufferedCanvas(parent, &document); }));
     m_frame = new CVxAVAppFrame(L"Velox Zenit");
+    m_frame->CreateBars();
     m_frame->Show();
     RegisterHostNotificationHandlers();
     CVxAVPageView::RegisterModuleNotifications();

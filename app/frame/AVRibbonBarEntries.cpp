@@ -9,7 +9,6 @@
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonShortcut.h"
 #include "FrameEntryArgs.h"
-#include "HostErrors.h"
 #include "HostTables.h"
 #include "RegistryStore.h"
 #include "TypedHostEntry.h"
@@ -217,14 +216,14 @@ AVRibbonPanel AVRibbonBarAddPanelNameWithASText_Internal(AVRibbonBar bar, Atom c
 AVRibbonPanel AVRibbonBarInsertPanelName_Internal(ASInt32 index, AVRibbonBar bar, Atom category, Atom panel,
                                                   const char* name, AVRibbonIcon icon)
 {
-    RequireArgument(Bar(bar), kSource, __func__);
+    if (!Bar(bar)) RaiseBadParameter(__func__);
     return AddPanel(bar, category, panel, Ansi(name), icon, index);
 }
 
 AVRibbonPanel AVRibbonBarInsertPanelNameWithASText_Internal(ASInt32 index, AVRibbonBar bar, Atom category, Atom panel,
                                                             ASText name, AVRibbonIcon icon)
 {
-    RequireArgument(Bar(bar), kSource, __func__);
+    if (!Bar(bar)) RaiseBadParameter(__func__);
     return AddPanel(bar, category, panel, WideTextOf(name), icon, index);
 }
 
@@ -359,7 +358,7 @@ AVElementResource AVRibbonBarAddToTabs_Internal(AVRibbonBar bar, Atom element, A
 
 AVElementResource AVRibbonBarGetBackstageElement_Internal(AVRibbonBar bar, Atom element)
 {
-    ElementRecord* record = Bar(bar) ? Bar(bar)->FindBackstageByAtom(element) : nullptr;
+    ElementRecord* record = Bar(bar) ? Bar(bar)->FindBackstageElement(element) : nullptr;
     return record ? record->Handle() : nullptr;
 }
 
@@ -391,7 +390,7 @@ ASInt32 AVRibbonBarGetBackstageElementIndex_Internal(AVRibbonBar bar, Atom eleme
 ASInt32 AVRibbonBarGetBackstageElementID_Internal(AVRibbonBar bar, Atom element)
 {
     // An atom that names no button gives -1 rather than reading a record that is not there.
-    const ElementRecord* record = Bar(bar) ? Bar(bar)->FindBackstageByAtom(element) : nullptr;
+    const ElementRecord* record = Bar(bar) ? Bar(bar)->FindBackstageElement(element) : nullptr;
     return record ? static_cast<ASInt32>(record->commandId) : -1;
 }
 

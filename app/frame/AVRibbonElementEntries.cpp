@@ -726,7 +726,9 @@ void AVRibbonTabButtonSetTextWithASText_Internal(AVRibbonElement button, ASText 
     std::unique_ptr<RibbonImage> image(reinterpret_cast<RibbonImage*>(icon));
     if (!tab) return;
     tab->SetText(Wide(caption));
+    // No icon given: the button shows none.
     if (image) tab->SetIcon(*image);
+    else tab->ClearIcon();
     if (vx::ribbon::RibbonBar* bar = tab->GetBar()) bar->ForceRecalcLayout();
 }
 
@@ -774,8 +776,8 @@ void AVRibbonFloatyAddCommand_Internal(AVRibbonFloaty floaty, Atom element)
         return;
     }
     if (!bar) return;
-    const CVxAVElementResource* record = bar->FindBackstageByAtom(element);
-    if (!record) record = bar->FindElementByAtom(element);
+    const CVxAVElementResource* record = bar->FindBackstageElement(element);
+    if (!record) record = bar->FindElement(element);
     if (record) Floaty(floaty)->AddCommand(record->commandId);
 }
 

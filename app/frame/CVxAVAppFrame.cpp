@@ -10,6 +10,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVFrameCommandMap.h"
 #include "CVxAVFrameBars.h"
+#include "CVxAVRibbonTooltipCtrl.h"
 #include "CVxAVFrameCommands.h"
 #include "CVxAVMenuItem.h"
 #include "CVxAVFrameUsageLog.h"
@@ -134,6 +135,31 @@ CVxAVAppFrame* CVxAVAppFrame::Main()
     return dynamic_cast<CVxAVAppFrame*>(reinterpret_cast<wxWindow*>(TheHostApplication().mainWindow));
 }
 
+bool CVxAVAppFrame::CreateInfoBar()
+{
+    return m_bars->CreateInfoBar();
+}
+
+bool CVxAVAppFrame::CreateStatusBar()
+{
+    return m_bars->CreateStatusBar();
+}
+
+bool CVxAVAppFrame::CreateLeftTabBar()
+{
+    return m_bars->CreateLeftTabBar();
+}
+
+bool CVxAVAppFrame::CreateOutputBar()
+{
+    return m_bars->CreateOutputBar();
+}
+
+bool CVxAVAppFrame::CreateBars()
+{
+    return CreateInfoBar() && CreateStatusBar() && CreateLeftTabBar() && CreateOutputBar();
+}
+
 void CVxAVAppFrame::CreateRibbon()
 {
     CVxAVRibbonBar::SetMain(&m_ribbon);
@@ -146,7 +172,18 @@ void CVxAVAppFrame::CreateRibbon()
     m_layout.Build();
     CVxAVUndoCommands::ConnectUndoManagers(&m_ribbon);
     m_ribbonWindow = new vx::ribbon::RibbonBarWindow(this, m_ribbon);
+    m_ribbonWindow->SetExtendedToolTipMaker([](wxWindow* parent) { return new CVxAVRibbonTooltipCtrl(parent); });
     GetSizer()->Insert(0, m_ribbonWindow, 0, wxEXPAND);
+}
+
+const vx::ribbon::RibbonImageList* CVxAVAppFrame::GetTooltipImage(std::uint32_t id) const
+{
+    const CVxAVRibbonCategory* active = m_ribbon.FindCategoryRecord(m_ribbon.GetActiveCategory());
+    const vx::ribbon::RibbonImageList* found = nullptr;
+    if (!active) return found;
+    for (const auto& panel : active->panels)
+        if (panel->launchId == static_cast<int>(id) && panel->image) found = panel->image.get();
+    return found;
 }
 
 void CVxAVAppFrame::AddCommands()
@@ -309,8 +346,13 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
         const int last = zoom ? m_layout.GetZoomCommand() : m_layout.GetSelectCommand();
         const int chosen = id == CVxAVPageViewCommands::kZoomLast || id == CVxAVPageViewCommands::kSelectLast ? last : id;
         CVxAVPageViewCommands::Execute(chosen);
-        if (zoom) m_layout.UpdateZoomToolButton(chosen);
-        else m_layout.UpdateSelectToolButton(chosen);
+        if (zoom) {
+            m_layout.UpdateZoomToolButton(chosen);
+            m_layout.UpdateZoomToolButtons(chosen);
+        } else {
+            m_layout.UpdateSelectToolButton(chosen);
+            m_layout.UpdateSelectToolButtons(chosen);
+        }
         return;
     }
     if (IsPageViewRoute(route)) {

@@ -22,6 +22,7 @@
 
 namespace vx::ribbon {
 class RibbonBarWindow;
+class RibbonImageList;
 }
 class CVxAVFrameBars;
 
@@ -39,12 +40,24 @@ public:
     // The main window while it exists.
     static CVxAVAppFrame* Main();
 
+    // The bars around the documents, made after the frame in this order; false when one cannot be
+    // made. CreateBars makes all four and stops at the first that fails.
+    bool CreateInfoBar();
+    bool CreateStatusBar();
+    bool CreateLeftTabBar();
+    bool CreateOutputBar();
+    bool CreateBars();
+
     CVxAVRibbonBar& GetRibbon() { return m_ribbon; }
     vx::ribbon::RibbonBarWindow* GetRibbonWindow() const { return m_ribbonWindow; }
     CVxAVFullScreen& GetFullScreen() { return m_fullScreen; }
     CVxAVBackstage& GetBackstage() { return m_backstage; }
     CVxAVFrameBars* GetBars() const { return m_bars.get(); }
     CVxAVRibbonLayout& GetLayout() { return m_layout; }
+
+    // The picture of the active category's panel whose launch button has this command id (the
+    // last such panel that has one); null when none.
+    const vx::ribbon::RibbonImageList* GetTooltipImage(std::uint32_t id) const;
 
     int GetColorScheme() const { return m_colorScheme; }
     // Stores the scheme (any other command is white) and applies it.

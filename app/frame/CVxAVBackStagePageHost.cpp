@@ -39,7 +39,7 @@ std::vector<CVxAVBackstagePage*> CVxAVBackStagePageHost::Pages() const
 {
     std::vector<CVxAVBackstagePage*> pages;
     CVxAVRibbonBar* bar = CVxAVRibbonBar::FromHandle(VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)());
-    const CVxAVElementResource* button = bar ? bar->FindBackstageByAtom(QzAtom(ButtonName())) : nullptr;
+    const CVxAVElementResource* button = bar ? bar->FindBackstageElement(QzAtom(ButtonName())) : nullptr;
     if (button)
         for (const auto& page : button->pages) pages.push_back(page.get());
     return pages;

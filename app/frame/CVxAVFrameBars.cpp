@@ -66,26 +66,26 @@ AVDoc ActiveDoc()
 
 }  // namespace
 
-CVxAVFrameBars::CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonCommandTarget& commands) : m_frame(frame)
+CVxAVFrameBars::CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonCommandTarget& commands)
+    : m_frame(frame), m_commands(commands)
 {
-    wxSizer* sizer = frame.GetSizer();
-    m_infoBar = new CVxAVInfoBar(&frame);
+}
+
+bool CVxAVFrameBars::CreateInfoBar()
+{
+    wxSizer* sizer = m_frame.GetSizer();
+    m_infoBar = new CVxAVInfoBar(&m_frame);
     sizer->Insert(std::min<size_t>(1, sizer->GetItemCount()), m_infoBar, 0, wxEXPAND);
     m_infoBar->Initialize();
+    m_frame.Layout();
+    return true;
+}
 
-    vx::fw::DocumentGroupArea* groups = frame.Groups();
-    m_docking = new vx::panes::DockingHost(&frame);
-    sizer->Replace(groups, m_docking);
-    m_docking->SetCenter(groups);
-    m_left = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Left, false);
-    m_bottom = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Bottom, true);
-    m_docking->SetCloseHandler([this](int id) {
-        if (CVxAVDockingControlBar* pane = FindPane(id)) ShowPane(*pane, false);
-    });
-
-    m_statusBar.SetCommandTarget(&commands);
-    m_statusWindow = new vx::ribbon::RibbonStatusBarWindow(&frame, m_statusBar);
-    sizer->Add(m_statusWindow, 0, wxEXPAND);
+bool CVxAVFrameBars::CreateStatusBar()
+{
+    m_statusBar.SetCommandTarget(&m_commands);
+    m_statusWindow = new vx::ribbon::RibbonStatusBarWindow(&m_frame, m_statusBar);
+    m_frame.GetSizer()->Add(m_statusWindow, 0, wxEXPAND);
     m_statusBar.SetMeasure(
         [this](const std::wstring& text) { return m_statusWindow->EditWidthFor(*m_statusBar.GetPageEdit(), text); });
     m_statusBar.SetShowHandler([this](bool show) {
@@ -104,9 +104,23 @@ CVxAVFrameBars::CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonComma
         }
     });
     m_statusWindow->Hide();
-    CreateOutputPane();
-    frame.Layout();
-    HostFrameBars::Set(this);
+    m_frame.Layout();
+    return true;
+}
+
+bool CVxAVFrameBars::CreateLeftTabBar()
+{
+    vx::fw::DocumentGroupArea* groups = m_frame.Groups();
+    m_docking = new vx::panes::DockingHost(&m_frame);
+    m_frame.GetSizer()->Replace(groups, m_docking);
+    m_docking->SetCenter(groups);
+    m_left = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Left, false);
+    m_bottom = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Bottom, true);
+    m_docking->SetCloseHandler([this](int id) {
+        if (CVxAVDockingControlBar* pane = FindPane(id)) ShowPane(*pane, false);
+    });
+    m_frame.Layout();
+    return true;
 }
 
 wxRect CVxAVFrameBars::FindEditScreenRect() const
@@ -118,11 +132,11 @@ wxRect CVxAVFrameBars::FindEditScreenRect() const
 
 CVxAVFrameBars::~CVxAVFrameBars()
 {
-    HostFrameBars::Set(nullptr);
-    m_infoBar->UnregisterHandlers();
+    if (HostFrameBars::Get() == this) HostFrameBars::Set(nullptr);
+    if (m_infoBar) m_infoBar->UnregisterHandlers();
     while (!m_panes.empty()) DestroyPane(m_panes.back().get());
     // The window goes before the bar it shows.
-    m_statusWindow->Destroy();
+    if (m_statusWindow) m_statusWindow->Destroy();
 }
 
 CVxAVFrameBars* CVxAVFrameBars::Main()
@@ -130,8 +144,9 @@ CVxAVFrameBars* CVxAVFrameBars::Main()
     return dynamic_cast<CVxAVFrameBars*>(HostFrameBars::Get());
 }
 
-void CVxAVFrameBars::CreateOutputPane()
+bool CVxAVFrameBars::CreateOutputBar()
 {
+    if (!m_docking) return false;
     CVxAVDockingControlBar::Description output;
     output.nameLow = VX_ENTRY(gCoreHFT, Core_AtomFromString)("OutputBar");
     output.title = vx::fw::ModuleState::String(kOutputTitle);
@@ -148,6 +163,10 @@ void CVxAVFrameBars::CreateOutputPane()
     m_outputBar = new CVxAVOutputBar(*m_outputPane);
     m_outputPane->SetClientData(m_outputBar);
     SetPaneTabHidden(*m_outputPane, true);
+    m_frame.Layout();
+    // The host reaches the bars once all of them are there.
+    HostFrameBars::Set(this);
+    return true;
 }
 
 // Panes.
@@ -418,7 +437,10 @@ void CVxAVFrameBars::ActiveToolChanged(AVTool tool)
 {
     const int command = CVxAVPageViewCommands::CommandOfTool(tool);
     if (command != CVxAVPageViewCommands::kSelectTool && command != CVxAVPageViewCommands::kSnapshotTool) return;
-    if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->GetLayout().UpdateSelectToolButton(command);
+    CVxAVAppFrame* frame = CVxAVAppFrame::Main();
+    if (!frame) return;
+    frame->GetLayout().UpdateSelectToolButton(command);
+    frame->GetLayout().UpdateSelectToolButtons(command);
 }
 
 std::string CVxAVFrameBars::ActiveRibbonCategory() const

@@ -36,9 +36,16 @@ public:
     static constexpr int kFirstPaneId[3] = {23501, 23551, 23601};
     static constexpr int kPanesPerSide = 50;
 
-    // Puts the bars into the frame: the info bar under the ribbon (at sizer index 1), the docking
-    // host around the documents and the status bar at the bottom; then the output pane.
+    // The bars come into the frame one by one, each creator false when its bar cannot be made.
     CVxAVFrameBars(vx::fw::MainFrame& frame, vx::ribbon::RibbonCommandTarget& commands);
+    // Under the ribbon (at sizer index 1), with its notification handlers.
+    bool CreateInfoBar();
+    // At the bottom, hidden until a document shows it.
+    bool CreateStatusBar();
+    // The docking host around the documents, whose left edge carries the tab bar.
+    bool CreateLeftTabBar();
+    // The output pane at the bottom edge; needs the docking host. The host finds the bars from then on.
+    bool CreateOutputBar();
     ~CVxAVFrameBars() override;
 
     // The main window's bars while they exist.
@@ -92,7 +99,6 @@ public:
 
 private:
     CVxAVSideBar* SideOf(vx::panes::DockSide side);
-    void CreateOutputPane();
     // Opened over the documents: as tall as the document's visible area and the bottom pane it
     // replaces (with 4 pixels between); the next pane shown normally gets the height from before.
     void SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced);
@@ -101,6 +107,7 @@ private:
     void UpdatePaneCommand(vx::fw::CommandState& state) const;
 
     vx::fw::MainFrame& m_frame;
+    vx::ribbon::RibbonCommandTarget& m_commands;
     CVxAVStatusBar m_statusBar;
     vx::ribbon::RibbonStatusBarWindow* m_statusWindow = nullptr;
     CVxAVInfoBar* m_infoBar = nullptr;

@@ -50,7 +50,7 @@ bool CVxAVQuickAccessToolbar::Load(CVxAVRibbonBar& bar)
         const std::wstring* text = value.value.AsString();
         if (!text) continue;
         const std::string name = vx::Utf8::FromWide(*text, vx::Utf8Policy::Replace);
-        const CVxAVElementResource* record = bar.FindElementByAtom(VX_ENTRY(gCoreHFT, Core_AtomFromString)(name.c_str()));
+        const CVxAVElementResource* record = bar.FindElement(VX_ENTRY(gCoreHFT, Core_AtomFromString)(name.c_str()));
         if (record && record->commandId != vx::ribbon::RibbonElement::kNoId) ids.push_back(record->commandId);
     }
     bar.SetQuickAccessCommands(ids, true);

@@ -302,11 +302,11 @@ CVxAVElementResource* CVxAVRibbonBar::FindHiddenByAtom(Atom atom) const
     return nullptr;
 }
 
-CVxAVElementResource* CVxAVRibbonBar::FindElementByAtom(Atom atom) const
+CVxAVElementResource* CVxAVRibbonBar::FindElement(Atom atom) const
 {
     if (CVxAVElementResource* found = FindInPanels([atom](CVxAVElementResource& r) { return r.FindByAtom(atom); }))
         return found;
-    if (CVxAVElementResource* found = FindBackstageByAtom(atom)) return found;
+    if (CVxAVElementResource* found = FindBackstageElement(atom)) return found;
     return FindHiddenByAtom(atom);
 }
 
@@ -320,7 +320,7 @@ CVxAVElementResource* CVxAVRibbonBar::FindBackstageByID(std::uint32_t id) const
     return CVxAVElementResource::FindIn(m_backstage, &CVxAVElementResource::FindByID, id);
 }
 
-CVxAVElementResource* CVxAVRibbonBar::FindBackstageByAtom(Atom atom) const
+CVxAVElementResource* CVxAVRibbonBar::FindBackstageElement(Atom atom) const
 {
     return CVxAVElementResource::FindIn(m_backstage, &CVxAVElementResource::FindByAtom, atom);
 }
@@ -415,7 +415,7 @@ CVxAVElementResource* CVxAVRibbonBar::AddToTabRow(Atom atom, std::unique_ptr<Rib
 CVxAVElementResource* CVxAVRibbonBar::AddBackstageButton(Atom atom, std::unique_ptr<RibbonElement>&& button, int index,
                                                          const std::string& pageForm)
 {
-    if (CVxAVElementResource* existing = FindBackstageByAtom(atom)) return existing;
+    if (CVxAVElementResource* existing = FindBackstageElement(atom)) return existing;
     if (!button) return nullptr;
     if (index > static_cast<int>(m_backstage.size())) index = -1;
     if (vx::ribbon::RibbonPanel* main = GetMainPanel()) {
@@ -434,7 +434,7 @@ CVxAVElementResource* CVxAVRibbonBar::AddBackstageButton(Atom atom, std::unique_
 
 CVxAVBackstagePage* CVxAVRibbonBar::AddBackstagePage(Atom button, std::unique_ptr<CVxAVBackstagePage> page, int index)
 {
-    CVxAVElementResource* record = FindBackstageByAtom(button);
+    CVxAVElementResource* record = FindBackstageElement(button);
     if (!record || record->pageForm.empty()) return nullptr;
     return InsertRecord(record->pages, std::move(page), index);
 }

@@ -91,11 +91,11 @@ public:
     // Elements; the ribbon takes an element only when it adds it (a caller keeps what failed).
     CVxAVElementResource* FindElement(Atom category, Atom panel, Atom element) const;
     // Through sub-items: the panels of all categories, then backstage buttons, then hidden elements.
-    CVxAVElementResource* FindElementByAtom(Atom atom) const;
+    CVxAVElementResource* FindElement(Atom atom) const;
     // Category panels (of the active category only when asked), through sub-items.
     CVxAVElementResource* FindElementByID(std::uint32_t id, bool activeCategoryOnly = false) const;
     CVxAVElementResource* FindBackstageByID(std::uint32_t id) const;
-    CVxAVElementResource* FindBackstageByAtom(Atom atom) const;
+    CVxAVElementResource* FindBackstageElement(Atom atom) const;
     int GetBackstageIndex(Atom atom) const;
     // Category panels, backstage buttons, hidden elements, then the tab row (without sub-items).
     CVxAVElementResource* FindAnyByID(std::uint32_t id) const;

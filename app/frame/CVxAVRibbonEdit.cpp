@@ -43,11 +43,6 @@ bool CVxAVRibbonEdit::FilterChar(wchar_t c) const
     return m_validChars.empty() || m_validChars.find(c) != std::wstring::npos;
 }
 
-bool CVxAVRibbonEdit::FilterPaste(const std::wstring& text) const
-{
-    return std::all_of(text.begin(), text.end(), [this](wchar_t c) { return FilterChar(c); });
-}
-
 void CVxAVRibbonEdit::OnSpin(int delta)
 {
     if (!m_numeric) return;

@@ -21,9 +21,8 @@ public:
     void SetValidChars(const std::wstring& chars) { m_validChars = chars; }
     const CVxAVRibbonSpinButtonCtrl& GetSpin() const { return m_spin; }
 
+    // A paste goes in whole or not at all (the framework asks FilterChar for every character).
     bool FilterChar(wchar_t c) const override;
-    // A paste goes in whole or not at all.
-    bool FilterPaste(const std::wstring& text) const override;
     void OnSpin(int delta) override;
     void CopyFrom(const vx::ribbon::RibbonElement& source) override;
 

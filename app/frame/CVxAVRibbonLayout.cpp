@@ -379,3 +379,13 @@ void CVxAVRibbonLayout::UpdateZoomToolButton(int command)
     if (command == kZoomIn || command == kZoomOut) m_zoomCommand = command;
     UpdateSplitButtons(QzAtom(kZoomToolName), true, kZoomIn, kZoomOut, command);
 }
+
+void CVxAVRibbonLayout::UpdateSelectToolButtons(int command)
+{
+    UpdateSplitButtons(QzAtom(kSelectName), false, kSelectText, kSnapshot, command);
+}
+
+void CVxAVRibbonLayout::UpdateZoomToolButtons(int command)
+{
+    UpdateSplitButtons(QzAtom(kZoomToolName), false, kZoomIn, kZoomOut, command);
+}

@@ -31,6 +31,9 @@ public:
     // Home's split buttons; the command becomes what a click on the button itself runs.
     void UpdateSelectToolButton(int command);
     void UpdateZoomToolButton(int command);
+    // The same split buttons on the Tools panels of the other categories: their image only.
+    void UpdateSelectToolButtons(int command);
+    void UpdateZoomToolButtons(int command);
     int GetSelectCommand() const { return m_selectCommand; }
     int GetZoomCommand() const { return m_zoomCommand; }
 

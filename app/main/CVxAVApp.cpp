@@ -439,7 +439,6 @@ void CVxAVApp::CreateMainFrame()
 {
     vx::ribbon::RibbonVisualManager::SetDefault(std::make_unique<CVxVisualManagerVelox2013>());
     m_mainFrame = new CVxAVAppFrame(kProductName);
-    m_mainFrame->Show();
     // The user's shortcuts are stored before the frame and its ribbon go.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
         event.Skip();
@@ -474,7 +473,9 @@ void CVxAVApp::ShowLearningCenterAtStartup()
 
 bool CVxAVApp::InitializeFrameUI()
 {
-    if (!m_mainFrame) return false;
+    auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame);
+    if (!frame || !frame->CreateBars()) return false;
+    frame->Show();
     GiveUserGuideF1();
     QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [this] { CVxAVBackStagePages::Create(*m_mainFrame); });
     return true;

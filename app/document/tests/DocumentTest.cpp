@@ -106,6 +106,7 @@ void DocumentTest::SetUpTestSuite()
     Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());
     TheHostApplication().CacheRibbonCategoryAtoms();
     gFrame = new CVxAVAppFrame(L"Velox Zenit");
+    gFrame->CreateBars();
     gFrame->Show();
     RegisterHostNotificationHandlers();
     CVxAVPageView::RegisterModuleNotifications();

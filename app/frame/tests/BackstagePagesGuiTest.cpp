@@ -241,7 +241,7 @@ TEST_F(BackstagePagesTest, PropertyUtilitiesShowVersionsAndSizesAsTheUserReadsTh
 TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
 {
     // The program's pages are attached at start-up and make their windows when first shown.
-    const CVxAVElementResource* share = CVxAVRibbonBar::Main()->FindBackstageByAtom(QzAtom("AVRibbon:Main:Share:Btn"));
+    const CVxAVElementResource* share = CVxAVRibbonBar::Main()->FindBackstageElement(QzAtom("AVRibbon:Main:Share:Btn"));
     ASSERT_NE(share, nullptr);
     ASSERT_EQ(share->pages.size(), 1u);
     Run(kSharePage);

@@ -15,6 +15,7 @@
 #include "CVxAVPageViewScrollBar.h"
 #include "CVxAVStatusBar.h"
 #include "CVxAVRibbonBar.h"
+#include "CVxAVRibbonTooltipCtrl.h"
 #include "CVxZoomSteps.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
@@ -24,6 +25,7 @@
 #include "RibbonKeyTips.h"
 #include "RibbonStatusBarWindow.h"
 #include "RibbonUndoButton.h"
+#include "Utf8.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
@@ -102,9 +104,79 @@ TEST_F(FrameGuiTest, TheBuiltInCategoriesShowWithTheirKeyTips)
     Pump();
     ribbon.SetActiveCategory(ribbon.GetCategory(0));
     // The zoom presets carry their key tips in every category.
-    const CVxAVElementResource* preset = ribbon.FindElementByAtom(QzAtom("AVRibbon:Zoom75:Btn"));
+    const CVxAVElementResource* preset = ribbon.FindElement(QzAtom("AVRibbon:Zoom75:Btn"));
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->element->GetKeys(), L"75");
+}
+
+TEST_F(FrameGuiTest, TheToolSplitButtonsOfEveryCategoryShowTheLastChoice)
+{
+    CVxAVDoc* doc = OpenText("split.pdf");
+    ASSERT_NE(doc, nullptr);
+    const Atom home = TheHostApplication().ribbonCategoryAtoms[0];
+    const Atom edit = TheHostApplication().ribbonCategoryAtoms[1];
+    struct Button {
+        Atom category;
+        const char* panel;
+        const char* name;
+        int first, second;
+    };
+    const Button buttons[] = {
+        {home, "AVRibbon:Tools:Panel", "AVRibbon:Select:Btn", 33094, 33095},
+        {edit, "AVRibbon:Tools:Panel", "AVRibbon:Select:Btn", 33094, 33095},
+        {home, "AVRibbon:View:Panel", "AVRibbon:ZoomTool:Btn", 33013, 33014},
+        {edit, "AVRibbon:Tools:Panel", "AVRibbon:ZoomTool:Btn", 33013, 33014},
+    };
+    for (const Button& button : buttons) {
+        const CVxAVElementResource* record =
+            Ribbon().FindElement(button.category, QzAtom(button.panel), QzAtom(button.name));
+        ASSERT_NE(record, nullptr) << button.name;
+        const int firstImage = record->element->GetImageIndex(false);
+        Frame().ExecuteCommand({button.second, vx::fw::CommandOrigin::Mouse});
+        Pump();
+        EXPECT_EQ(record->element->GetImageIndex(false), firstImage + 1) << button.name << " after " << button.second;
+        Frame().ExecuteCommand({button.first, vx::fw::CommandOrigin::Mouse});
+        Pump();
+        EXPECT_EQ(record->element->GetImageIndex(false), firstImage) << button.name << " after " << button.first;
+    }
+    Close(*doc);
+}
+
+TEST_F(FrameGuiTest, ALaunchButtonsTooltipShowsThePictureItsOwnerGaveThePanel)
+{
+    Ribbon().SetActiveCategory(Ribbon().GetCategory(0));
+    const AVRibbonBar bar = Ribbon().Handle();
+    const Atom home = TheHostApplication().ribbonCategoryAtoms[0];
+    const Atom name = QzAtom("Test:Pictured:Panel");
+    const AVRibbonPanel panel = VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddPanelName_Internal)(bar, home, name, "Pictured", nullptr);
+    ASSERT_NE(panel, nullptr);
+    VX_ENTRY(gZevaDoriHFT, AVRibbonPanelEnableLaunchButton_Internal)(panel);
+    VX_ENTRY(gZevaDoriHFT, AVRibbonPanelSetLaunchButtonToolTip_Internal)(panel, "Pictured options");
+    VX_ENTRY(gZevaDoriHFT, AVRibbonPanelSetLaunchButtonDescription_Internal)(panel, "Opens the pictured options.");
+    VX_ENTRY(gZevaDoriHFT, AVRibbonPanelSetImage_Internal)(panel, 727, nullptr);
+    Ribbon().ForceRecalcLayout();
+    Pump();
+
+    // With a picture for the launch button, without one for the Hand button.
+    const vx::ribbon::RibbonElement* launch = CVxAVRibbonPanel::FromHandle(panel)->panel->GetLaunchButton();
+    const CVxAVElementResource* handRecord = Ribbon().FindElement(QzAtom("AVRibbon:Hand:Btn"));
+    ASSERT_NE(launch, nullptr);
+    ASSERT_NE(handRecord, nullptr);
+    const vx::ribbon::RibbonElement* hand = handRecord->element;
+    vx::ribbon::RibbonBarWindow* window = Frame().GetRibbonWindow();
+    for (const auto& [element, pictured] : {std::pair{launch, true}, std::pair{hand, false}}) {
+        wxUIActionSimulator().MouseMove(Frame().Groups()->GetScreenRect().GetPosition() + wxPoint(40, 40));
+        ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() == nullptr; }));
+        const vx::ribbon::RibbonRect rect = element->GetRect();
+        wxUIActionSimulator().MouseMove(window->ClientToScreen(wxPoint(rect.Centre().x, rect.Centre().y)));
+        ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() != nullptr && window->GetToolTip()->IsShown(); }));
+        const auto* tip = dynamic_cast<const CVxAVRibbonTooltipCtrl*>(window->GetToolTip());
+        ASSERT_NE(tip, nullptr) << "the program's tooltip";
+        EXPECT_EQ(!tip->GetIconSize().IsEmpty(), pictured) << vx::Utf8::FromWide(tip->GetTitle(), vx::Utf8Policy::Replace);
+    }
+    wxUIActionSimulator().MouseMove(Frame().Groups()->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    VX_ENTRY(gZevaDoriHFT, AVRibbonBarRemovePanel_Internal)(bar, home, name);
+    Pump();
 }
 
 TEST_F(FrameGuiTest, FileNewShowsABlankPageInATab)
@@ -317,7 +389,7 @@ TEST_F(FrameGuiTest, TheQuickAccessSaveAndTheFileColumnsSaveAsSaveTheFrontDocume
 TEST_F(FrameGuiTest, EveryHelpButtonHasItsWork)
 {
     auto enabled = [](const char* name) {
-        const CVxAVElementResource* record = Ribbon().FindElementByAtom(QzAtom(name));
+        const CVxAVElementResource* record = Ribbon().FindElement(QzAtom(name));
         return record && Frame().QueryCommand(static_cast<int>(record->commandId)).IsEnabled();
     };
     EXPECT_TRUE(enabled("AVRibbon:Btn:CheckForUpdates"));
@@ -337,7 +409,7 @@ ASBool RecordHelpTopic(const char* topic)
 
 TEST_F(FrameGuiTest, TheUserGuideButtonOpensItsHelpTopic)
 {
-    const CVxAVElementResource* guide = Ribbon().FindElementByAtom(QzAtom("AVRibbon:Btn:UserGuide"));
+    const CVxAVElementResource* guide = Ribbon().FindElement(QzAtom("AVRibbon:Btn:UserGuide"));
     ASSERT_NE(guide, nullptr);
     HFTEntry& entry = gZevaDoriHFT.table[AVAppOpenHelpTopic_Internal_Slot];
     const HFTEntry kept = entry;

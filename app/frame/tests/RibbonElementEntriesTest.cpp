@@ -19,6 +19,7 @@
 #include "HostCore.h"
 #include "HostStubEntries.h"
 #include "HostTables.h"
+#include "Utilities/CCT2ASText.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -162,6 +163,23 @@ TEST(RibbonTabButton, CaptionHighlightAndClickWithoutAMenu)
     EXPECT_FALSE(tab.UpdateHighlight({20, 10})) << "no change, no repaint";
     EXPECT_TRUE(tab.UpdateHighlight({200, 10}));
     EXPECT_EQ(tab.OnClick({10, 10}), vx::ribbon::RibbonClickAction::Command) << "no menu: the whole button fires";
+}
+
+TEST_F(RibbonElementEntriesTest, ATabButtonsNewCaptionComesWithItsIconOrNone)
+{
+    const auto icon = [] { return reinterpret_cast<AVRibbonIcon>(new vx::ribbon::RibbonImage{2, 2, {1, 2, 3, 4}}); };
+    const CCT2ASText signIn(L"Sign In");
+    AVRibbonElement button = VX_ENTRY(gZevaDoriHFT, AVRibbonTabButtonNewWithASText_Internal)(signIn.Get(), icon(), -1);
+    auto* tab = reinterpret_cast<CVxAVRibbonTabButton*>(button);
+    ASSERT_NE(tab->GetIcon(), nullptr);
+    const CCT2ASText signedOut(L"Account");
+    VX_ENTRY(gZevaDoriHFT, AVRibbonTabButtonSetTextWithASText_Internal)(button, signedOut.Get(), nullptr);
+    EXPECT_EQ(tab->GetText(), L"Account");
+    EXPECT_EQ(tab->GetIcon(), nullptr) << "no icon given, none shown";
+    VX_ENTRY(gZevaDoriHFT, AVRibbonTabButtonSetTextWithASText_Internal)(button, signIn.Get(), icon());
+    ASSERT_NE(tab->GetIcon(), nullptr);
+    EXPECT_EQ(tab->GetIcon()->width, 2);
+    VX_ENTRY(gZevaDoriHFT, AVRibbonElementDestroy_Internal)(button);
 }
 
 TEST(RibbonFloaty, FadesWithTheDistanceAndClosesBeyondTheLimit)

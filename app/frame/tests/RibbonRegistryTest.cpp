@@ -114,7 +114,7 @@ TEST_F(RibbonRegistryTest, SubItemsGoOnlyUnderButtons)
     ASSERT_NE(bar.InsertSubItem(0, *zoom, A("Out"), Button(402)), nullptr);
     ASSERT_NE(in, nullptr);
     EXPECT_EQ(bar.FindElementByID(401), in);
-    EXPECT_EQ(bar.FindElementByAtom(A("Out"))->commandId, 402u);
+    EXPECT_EQ(bar.FindElement(A("Out"))->commandId, 402u);
     EXPECT_EQ(zoom->element->GetChild(1), in->element);
 
     CVxAVElementResource* replaced = bar.ReplaceSubItem(*zoom, A("In"), Button(403));

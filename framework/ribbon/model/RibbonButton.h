@@ -23,6 +23,7 @@ public:
 
     // An icon of its own replaces the one before it and takes precedence over the category lists.
     void SetIcon(const RibbonImage& icon) { m_icon = icon; }
+    void ClearIcon() { m_icon.reset(); }
     const RibbonImage* GetIcon() const { return m_icon ? &*m_icon : nullptr; }
 
     RibbonElement* AddSubItem(std::unique_ptr<RibbonElement> item, int index = -1);

@@ -409,7 +409,7 @@ void RibbonBarWindow::ShowToolTip(RibbonElement& element, const wxPoint& screenP
     std::wstring title = element.GetToolTipText();
     if (title.empty()) title = element.GetText();
     if (title.empty()) return;
-    m_toolTip = new RibbonToolTipWindow(this);
+    m_toolTip = s_extendedToolTips && m_makeToolTip ? m_makeToolTip(this) : new RibbonToolTipWindow(this);
     m_toolTip->SetContent(element.GetID(), title, element.GetDescription(),
                           s_extendedToolTips && m_bar.IsToolTipDescriptionShown(), m_bar.GetToolTipMaxWidth());
     m_toolTip->ShowAt(screenPoint);

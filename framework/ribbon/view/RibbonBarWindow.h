@@ -41,6 +41,9 @@ public:
     // For every ribbon window: extended tooltips carry the element's description, plain ones
     // its title alone.
     static void SetExtendedToolTips(bool extended) { s_extendedToolTips = extended; }
+    // Makes this window's extended tooltips (plain ones stay the framework's).
+    using ToolTipMaker = std::function<RibbonToolTipWindow*(wxWindow* parent)>;
+    void SetExtendedToolTipMaker(ToolTipMaker make) { m_makeToolTip = std::move(make); }
     void RecalcLayout();
 
     void ToggleKeyTips();
@@ -130,6 +133,7 @@ private:
     RibbonCategory* m_hotTab = nullptr;
     RibbonPopup* m_popup = nullptr;
     RibbonToolTipWindow* m_toolTip = nullptr;
+    ToolTipMaker m_makeToolTip;
     RibbonCategoryDropWindow* m_dropWindow = nullptr;
     RibbonEditFields m_fields;
     std::unique_ptr<RibbonFrameFilter> m_frameFilter;

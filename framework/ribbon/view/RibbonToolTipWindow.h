@@ -22,6 +22,7 @@ public:
     const std::wstring& GetDescription() const { return m_description; }
 
 protected:
+    std::uint32_t GetCommandId() const { return m_id; }
     virtual RibbonSize GetIconSize() const { return {}; }
     virtual void OnDrawIcon(RibbonCanvas& canvas, const RibbonRect& rect) {}
     // Draws (or with calculateOnly just measures) the description; answers its size.

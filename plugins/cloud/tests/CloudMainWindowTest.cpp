@@ -144,7 +144,7 @@ protected:
     // The row of the page among the button's pages, -1 when it is not there.
     static int RowOf(const char* button, const wxWindow* window)
     {
-        const CVxAVElementResource* record = Ribbon().FindBackstageByAtom(QzAtom(button));
+        const CVxAVElementResource* record = Ribbon().FindBackstageElement(QzAtom(button));
         for (size_t row = 0; record && row < record->pages.size(); ++row)
             if (reinterpret_cast<wxWindow*>(record->pages[row]->window) == window) return static_cast<int>(row);
         return -1;
@@ -153,7 +153,7 @@ protected:
     // controls when it first shows.
     static wxWindow* CloudPage(const char* button)
     {
-        const CVxAVElementResource* record = Ribbon().FindBackstageByAtom(QzAtom(button));
+        const CVxAVElementResource* record = Ribbon().FindBackstageElement(QzAtom(button));
         for (size_t row = 0; record && row < record->pages.size(); ++row)
             if (record->pages[row]->title == L"Velox Cloud") return reinterpret_cast<wxWindow*>(record->pages[row]->window);
         return nullptr;
@@ -226,7 +226,7 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
         wxWindow* const shown = page;
         const int row = RowOf(button, page);
         ASSERT_GE(row, 0);
-        EXPECT_FALSE(Ribbon().FindBackstageByAtom(QzAtom(button))->pages[row]->image.IsEmpty()) << "its picture";
+        EXPECT_FALSE(Ribbon().FindBackstageElement(QzAtom(button))->pages[row]->image.IsEmpty()) << "its picture";
         CVxAVBackStagePageHost* host = nullptr;
         ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackStagePageHost>(Frame())) != nullptr; }));
         host->GetNavigation()->ChooseRow(row);

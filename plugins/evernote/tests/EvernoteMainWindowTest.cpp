@@ -35,7 +35,7 @@ protected:
     }
 
     static CVxAVRibbonBar& Ribbon() { return Frame().GetRibbon(); }
-    static CVxAVElementResource* Button() { return Ribbon().FindBackstageByAtom(QzAtom(kButton)); }
+    static CVxAVElementResource* Button() { return Ribbon().FindBackstageElement(QzAtom(kButton)); }
     static bool IsEnabled()
     {
         vx::fw::CommandState state(static_cast<int>(Button()->commandId));

@@ -400,6 +400,7 @@ protected:
         });
         TheHostApplication().CacheRibbonCategoryAtoms();
         gProgram->frame = new CVxAVAppFrame(L"Velox Zenit");
+        gProgram->frame->CreateBars();
         gProgram->frame->Show();
         RegisterHostNotificationHandlers();
         CVxAVPageView::RegisterModuleNotifications();
