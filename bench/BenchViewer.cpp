@@ -1,5 +1,4 @@
 #include "BenchViewer.h"
-#include "ServiceEntryInstall.h"
 #include "TestPaths.h"
 
 #include <wx/app.h>
@@ -13,10 +12,9 @@
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVDoc.h"
-#include "CVxAVDocEntries.h"
 #include "CVxAVPageView.h"
-#include "CVxAVPageViewEntries.h"
 #include "HostSession.h"
+#include "ProgramEntryInstall.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
@@ -48,9 +46,7 @@ BenchViewer::BenchViewer() : m_folder("vx-page-view-bench"), m_session(std::make
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) throw std::runtime_error("no display");
     wxLog::SetLogLevel(wxLOG_Error);
     QzSetOwnerIdentity(&gOwner);
-    InstallDocumentEntries();
-    InstallPageViewEntries();
-    InstallServiceEntries();
+    InstallProgramEntries();
     if (!m_session->Start(vxtest::BuildPath("bin").c_str())) throw std::runtime_error(m_session->Error());
     vx::fw::ModuleState::SetCurrent(vx::fw::ResourceRegistry::Find(L"VeloxPDF"));
     Documents().AddTemplate(CVxAVDoc::NewDocumentTemplate());

@@ -1,5 +1,6 @@
 #include "CVxAVDocSaver.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "CVxAVDoc.h"
 #include "CVxAVDocActions.h"
 #include "CVxAVPathName.h"
@@ -138,7 +140,14 @@ public:
     const std::string& Path() const { return m_path; }
     void Replace(const std::string& target)
     {
-        if (rename(m_path.c_str(), target.c_str()) != 0) RaiseErrno(__LINE__);
+        // Opened for writing, as the save just did: the scratch file carries the target's mode.
+        const int descriptor = open(m_path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (descriptor < 0) RaiseErrno(__LINE__);
+        const bool replaced = vx::AtomicFile::PutInPlace(descriptor, m_path, target);
+        const int error = errno;
+        close(descriptor);
+        errno = error;
+        if (!replaced) RaiseErrno(__LINE__);
         m_path.clear();
     }
 

@@ -17,6 +17,7 @@
 #include "PlugInTableCells.h"
 #include "Files/QzTempFolder.h"
 #include "GUI/QzCurlApi.h"
+#include "GUI/QzCurlSetup.h"
 #include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -84,15 +85,8 @@ size_t DiscardBody(char*, size_t size, size_t count, void*)
 void SetReachOptions(const QzCurlApi& lib, CURL* curl, const std::string& url)
 {
     lib.easySetopt(curl, CURLOPT_URL, url.c_str());
-    lib.easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    lib.easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    lib.easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    lib.easySetopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
-    lib.easySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    lib.easySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    lib.easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
-    lib.easySetopt(curl, CURLOPT_TIMEOUT_MS, kReachTimeoutMs);
-    lib.easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    QzCurlSetup{.redirects = kMaxRedirects, .connectTimeoutMs = kConnectTimeoutMs, .totalTimeoutMs = kReachTimeoutMs}
+        .ApplyTo(curl);
     lib.easySetopt(curl, CURLOPT_USERAGENT, "My IE");
     lib.easySetopt(curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
 }

@@ -13,11 +13,6 @@
 #include <filesystem>
 
 #include "AppLanguage.h"
-#include "AVAppFrameEntries.h"
-#include "AVFrameBarsEntries.h"
-#include "AVMenuEntries.h"
-#include "AVRibbonBarEntries.h"
-#include "AVRibbonElementEntries.h"
 #include "CKMHandler.h"
 #include "CVxAVBackStagePages.h"
 #include "CVxLearningCenterDlg.h"
@@ -26,14 +21,11 @@
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
-#include "CVxAVDocEntries.h"
-#include "PropertiesEntries.h"
 #include "CVxAVBuiltInTools.h"
 #include "CVxAVGlobalMenu.h"
 #include "CVxAVHelp.h"
 #include "CVxAVKnownFolders.h"
 #include "CVxAVPageView.h"
-#include "CVxAVPageViewEntries.h"
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVUtils.h"
 #include "CVxAutoRecovery.h"
@@ -53,12 +45,11 @@
 #include "PlugInTableCells.h"
 #include "ParsedCommandLine.h"
 #include "PrefMainWindow.h"
-#include "PreferenceEntries.h"
 #include "ProgramArguments.h"
+#include "ProgramEntryInstall.h"
 #include "ProgramModuleScope.h"
 #include "RegistryStore.h"
 #include "RibbonLayoutBatch.h"
-#include "ServiceEntryInstall.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -322,16 +313,7 @@ ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 
 bool CVxAVApp::StartCore()
 {
-    InstallDocumentEntries();
-    InstallRibbonBarEntries();
-    InstallAppFrameEntries();
-    InstallFrameBarsEntries();
-    InstallMenuEntries();
-    InstallRibbonElementEntries();
-    InstallPageViewEntries();
-    InstallPreferenceEntries();
-    InstallPropertiesEntries();
-    InstallServiceEntries();
+    InstallProgramEntries();
     if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);

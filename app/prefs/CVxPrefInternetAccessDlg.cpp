@@ -1,13 +1,13 @@
 #include "CVxPrefInternetAccessDlg.h"
 
-#include <stdexcept>
-
 #include <wx/button.h>
 #include <wx/stattext.h>
 
 #include "CVxURLHandler.h"
 #include "GUI/QzHostServices.h"
 #include "ProgramStringIds.h"
+#include "VxErrors.h"
+#include "VxRaise.h"
 #include "model/ModuleState.h"
 
 namespace {
@@ -242,6 +242,6 @@ void CVxPrefInternetAccessDlg::WriteValues(PrefCabinet& prefs)
     for (unsigned i = 0; i < m_sites->GetCount(); ++i) Policy().AddTrustedSite(m_sites->GetString(i).ToStdWstring());
     if (!Policy().SaveTrustedSites()) {
         Alert(ProgramStringIds::kTrustedSitesNotSaved);
-        throw std::runtime_error("the trusted sites were not saved");
+        vx::RaiseThroughCore(kVxErrGeneral, "CVxPrefInternetAccessDlg", __LINE__, __func__);
     }
 }

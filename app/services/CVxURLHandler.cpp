@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cwctype>
 #include <filesystem>
-#include <stdexcept>
 
 #include "AtomicFile.h"
 #include "CVxAVKnownFolders.h"
@@ -15,6 +14,7 @@
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzText.h"
+#include "VxErrors.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -219,9 +219,9 @@ void CVxURLHandler::LoadTrustedSites()
         if (path.empty()) return;
         std::error_code error;
         if (!fs::exists(path, error) && !vx::AtomicFile::Replace(path, {}, S_IRUSR | S_IWUSR))
-            throw std::runtime_error("the trusted-site file cannot be made");
+            vx::RaiseThroughCore(kVxErrGeneral, kSource, __LINE__, "CVxURLHandler::LoadTrustedSites");
         const std::optional<std::string> bytes = vx::AtomicFile::Read(path);
-        if (!bytes) throw std::runtime_error("the trusted-site file cannot be read");
+        if (!bytes) vx::RaiseThroughCore(kVxErrGeneral, kSource, __LINE__, "CVxURLHandler::LoadTrustedSites");
         for (std::wstring& line : SplitLines(*bytes)) m_trustedSites.push_back(std::move(line));
     });
 }
@@ -234,7 +234,7 @@ bool CVxURLHandler::SaveTrustedSites()
         std::string bytes;
         for (const std::wstring& site : m_trustedSites) bytes += vx::Utf8::FromWide(site, vx::Utf8Policy::Replace) + "\n";
         if (!vx::AtomicFile::Replace(path, bytes, S_IRUSR | S_IWUSR))
-            throw std::runtime_error("the trusted-site file cannot be written");
+            vx::RaiseThroughCore(kVxErrGeneral, kSource, __LINE__, "CVxURLHandler::SaveTrustedSites");
     });
 }
 

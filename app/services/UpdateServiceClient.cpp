@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "GUI/QzCurlApi.h"
+#include "GUI/QzCurlSetup.h"
 
 namespace {
 
@@ -50,16 +51,13 @@ UpdateServiceReply UpdateServiceClient::Post(const UpdateServiceOptions& options
     curl_slist headers{contentType.data(), &second};
     Transfer transfer{cancelled, {}};
     curl.easySetopt(h, CURLOPT_URL, url.c_str());
-    curl.easySetopt(h, CURLOPT_PROTOCOLS_STR, "https");
-    curl.easySetopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl.easySetopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!options.trustedCertificates.empty()) {
-        curl.easySetopt(h, CURLOPT_CAINFO, options.trustedCertificates.c_str());
-        curl.easySetopt(h, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
-    }
-    curl.easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.timeoutMs);
-    curl.easySetopt(h, CURLOPT_TIMEOUT_MS, options.timeoutMs);
-    curl.easySetopt(h, CURLOPT_NOSIGNAL, 1L);
+    // The update service's own certificates, when it has them, are the only ones it trusts.
+    QzCurlSetup{.protocols = "https",
+                .connectTimeoutMs = options.timeoutMs,
+                .totalTimeoutMs = options.timeoutMs,
+                .certificates = options.trustedCertificates.c_str(),
+                .certificatesOnly = true}
+        .ApplyTo(h);
     curl.easySetopt(h, CURLOPT_POST, 1L);
     curl.easySetopt(h, CURLOPT_POSTFIELDS, body.data());
     curl.easySetopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));

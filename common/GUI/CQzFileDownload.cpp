@@ -1,18 +1,19 @@
 #include "CQzFileDownload.h"
-#include "Utf8.h"
 
 #include <unistd.h>
 
 #include <memory>
 
+#include "FullIO.h"
 #include "QzCurlApi.h"
+#include "QzCurlSetup.h"
+#include "Utf8.h"
 #include "Utilities/QzText.h"
 
 namespace {
 
 constexpr long kMostRedirects = 10;
-constexpr long kConnectTimeoutSeconds = 30;
-// A transfer slower than a byte a second for this long has stalled.
+constexpr long kConnectTimeoutMs = 30000;
 constexpr long kStallSeconds = 60;
 
 }  // namespace
@@ -39,16 +40,8 @@ int32_t CQzFileDownload::Transfer()
     if (!handle) return kFailed;
     CURL* h = handle.get();
     curl.easySetopt(h, CURLOPT_URL, m_url.c_str());
-    curl.easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl.easySetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl.easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl.easySetopt(h, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl.easySetopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl.easySetopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl.easySetopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
-    curl.easySetopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl.easySetopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl.easySetopt(h, CURLOPT_NOSIGNAL, 1L);
+    QzCurlSetup{.redirects = kMostRedirects, .connectTimeoutMs = kConnectTimeoutMs, .stallSeconds = kStallSeconds}
+        .ApplyTo(h);
     curl.easySetopt(h, CURLOPT_FAILONERROR, 1L);
     curl.easySetopt(h, CURLOPT_WRITEFUNCTION, &CQzFileDownload::Write);
     curl.easySetopt(h, CURLOPT_WRITEDATA, this);
@@ -65,15 +58,9 @@ size_t CQzFileDownload::Write(char* data, size_t size, size_t count, void* self)
 {
     auto* download = static_cast<CQzFileDownload*>(self);
     const size_t bytes = size * count;
-    for (size_t done = 0; done < bytes;) {
-        const ssize_t written = write(download->m_fd, data + done, bytes - done);
-        if (written <= 0) {
-            download->m_writeFailed = true;
-            return 0;
-        }
-        done += static_cast<size_t>(written);
-    }
-    return bytes;
+    if (vx::FullIO::Write(download->m_fd, data, bytes)) return bytes;
+    download->m_writeFailed = true;
+    return 0;
 }
 
 int CQzFileDownload::Progress(void* self, int64_t total, int64_t received, int64_t, int64_t)

@@ -17,7 +17,7 @@
 #include "Cos/CQzCosArray.h"
 #include "Cos/QzFilterNameAtom.h"
 #include "Files/CQzBinaryFile.h"
-#include "Files/QzFullIO.h"
+#include "FullIO.h"
 #include "Pdf/CQzCosStream.h"
 #include "Pdf/CQzTIFFProgress.h"
 #include "Pdf/CQzTIFFStripStream.h"
@@ -40,12 +40,12 @@ int FdOf(thandle_t handle) { return static_cast<int>(reinterpret_cast<intptr_t>(
 
 tmsize_t ReadFd(thandle_t handle, void* buffer, tmsize_t size)
 {
-    return ReadFull(FdOf(handle), buffer, static_cast<size_t>(size));
+    return vx::FullIO::Read(FdOf(handle), buffer, static_cast<size_t>(size));
 }
 
 tmsize_t WriteFd(thandle_t handle, void* buffer, tmsize_t size)
 {
-    return WriteFull(FdOf(handle), buffer, static_cast<size_t>(size)) ? size : -1;
+    return vx::FullIO::Write(FdOf(handle), buffer, static_cast<size_t>(size)) ? size : -1;
 }
 
 toff_t SeekFd(thandle_t handle, toff_t offset, int whence)

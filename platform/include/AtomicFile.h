@@ -14,8 +14,14 @@ class AtomicFile {
 public:
     // The file's bytes; empty when it does not exist; nothing when it exists but cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& file);
-    // Writes a synced temporary file beside the target and renames it over the target.
+    // Writes a synced temporary file beside the target and puts it in the target's place.
     static bool Replace(const std::filesystem::path& target, std::string_view bytes, mode_t mode);
+    // Puts a finished temporary beside the target (open as descriptor) in the target's place in one
+    // step: its bytes reach the disk first, and the folder keeps the new name through a crash. False
+    // (errno set) when the file could not be synced or renamed; the temporary is then left as it is.
+    // The one way the registry store, the core's saves and the program's saves replace a file.
+    static bool PutInPlace(int descriptor, const std::filesystem::path& temporary,
+                           const std::filesystem::path& target);
     // Writes a synced new file "<target><tag>XXXXXX" beside the target, never replacing one.
     static bool WriteUnique(const std::filesystem::path& target, std::string_view tag, std::string_view bytes,
                             mode_t mode);
@@ -23,10 +29,8 @@ public:
     static bool CreateFolders(const std::filesystem::path& folder, mode_t mode);
 
 private:
-    static std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& target,
-                                                               std::string_view tag, std::string_view bytes,
-                                                               mode_t mode);
-    static bool WriteAll(int fd, std::string_view bytes);
+    // An open new file "<name><tag>XXXXXX" holding the bytes, or -1; name becomes its path.
+    static int WriteTemporary(std::string& name, std::string_view tag, std::string_view bytes, mode_t mode);
     static void SyncFolder(const std::filesystem::path& folder);
 };
 

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "FullIO.h"
+
 namespace vx {
 
 std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file)
@@ -32,59 +34,58 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file)
 
 bool AtomicFile::Replace(const std::filesystem::path& target, std::string_view bytes, mode_t mode)
 {
-    const std::optional<std::filesystem::path> temporary = WriteTemporary(target, ".tmp.", bytes, mode);
-    if (!temporary)
+    std::string name = target.string();
+    const int fd = WriteTemporary(name, ".tmp.", bytes, mode);
+    if (fd < 0)
         return false;
-    if (rename(temporary->c_str(), target.c_str()) != 0) {
-        unlink(temporary->c_str());
-        return false;
-    }
-    SyncFolder(target.parent_path());
-    return true;
+    const bool replaced = PutInPlace(fd, name, target);
+    close(fd);
+    if (!replaced)
+        unlink(name.c_str());
+    return replaced;
 }
 
 bool AtomicFile::WriteUnique(const std::filesystem::path& target, std::string_view tag, std::string_view bytes,
                              mode_t mode)
 {
-    if (!WriteTemporary(target, tag, bytes, mode))
+    std::string name = target.string();
+    const int fd = WriteTemporary(name, tag, bytes, mode);
+    if (fd < 0)
+        return false;
+    const bool synced = fsync(fd) == 0;
+    if (close(fd) != 0 || !synced) {
+        unlink(name.c_str());
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool AtomicFile::PutInPlace(int descriptor, const std::filesystem::path& temporary,
+                            const std::filesystem::path& target)
+{
+    if (fsync(descriptor) != 0 || rename(temporary.c_str(), target.c_str()) != 0)
         return false;
     SyncFolder(target.parent_path());
     return true;
 }
 
-std::optional<std::filesystem::path> AtomicFile::WriteTemporary(const std::filesystem::path& target,
-                                                                 std::string_view tag, std::string_view bytes,
-                                                                 mode_t mode)
+int AtomicFile::WriteTemporary(std::string& name, std::string_view tag, std::string_view bytes, mode_t mode)
 {
-    std::string name = target.string();
     name.append(tag).append("XXXXXX");
     const int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
-    const bool written = fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && fsync(fd) == 0;
-    if (close(fd) != 0 || !written) {
-        unlink(name.c_str());
-        return std::nullopt;
-    }
-    return std::filesystem::path(name);
-}
-
-bool AtomicFile::WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t count = write(fd, bytes.data(), bytes.size());
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(count));
-    }
-    return true;
+        return -1;
+    if (fchmod(fd, mode) == 0 && FullIO::Write(fd, bytes))
+        return fd;
+    close(fd);
+    unlink(name.c_str());
+    return -1;
 }
 
 void AtomicFile::SyncFolder(const std::filesystem::path& folder)
 {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     fsync(fd);

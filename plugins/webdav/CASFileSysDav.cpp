@@ -14,7 +14,7 @@
 #include "CQzProgressBarCtrl.h"
 #include "DavFile.h"
 #include "DavSignIn.h"
-#include "Files/QzFullIO.h"
+#include "FullIO.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -428,7 +428,7 @@ ASSize ReadProc(void* buffer, ASSize size, ASSize count, MDFile file, ASErrorCod
     DavFile& open = CheckedFile(file, buffer && error && size && count,
                                 "ASFileSysDavReadProc: f is NULL or ptr or pError is NULL or size or count isn't positive.",
                                 "ASFileSysDavReadProc: file handle is invalid.", __func__);
-    const ssize_t done = ReadFull(open.handle, buffer, size * count);
+    const ssize_t done = vx::FullIO::Read(open.handle, buffer, size * count);
     if (done < 0) {
         *error = Report("ASFileSysDavReadProc: Cannot read data from file.", FileErrorCode(kFileError), __LINE__);
         return 0;
@@ -442,7 +442,7 @@ ASSize WriteProc(const void* buffer, ASSize size, ASSize count, MDFile file, ASE
     DavFile& open = CheckedFile(file, error && (buffer || wanted == 0),
                                 "ASFileSysDavWriteProc: f is NULL or ptr or pError is NULL or size or count isn't positive.",
                                 "ASFileSysDavWriteProc: file handle is invalid.", __func__);
-    if (!WriteFull(open.handle, buffer, wanted)) {
+    if (!vx::FullIO::Write(open.handle, buffer, wanted)) {
         *error = Report("ASFileSysDavWriteProc: Cannot write data to file.", FileErrorCode(kFileError), __LINE__);
         return 0;
     }

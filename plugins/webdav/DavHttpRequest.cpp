@@ -10,8 +10,9 @@
 #include <strings.h>
 
 #include "DavSignIn.h"
-#include "Files/QzFullIO.h"
+#include "FullIO.h"
 #include "GUI/QzCurlApi.h"
+#include "GUI/QzCurlSetup.h"
 
 namespace {
 
@@ -94,8 +95,6 @@ void DavHttpRequest::Open(const std::string& method, const std::string& url)
     // A name and password typed into the address are kept for its server, not sent in it.
     m_url = DavSignIn::TakeFromAddress(EncodeUrl(url));
     QzCurl().easySetopt(m_curl, CURLOPT_URL, m_url.c_str());
-    QzCurl().easySetopt(m_curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    QzCurl().easySetopt(m_curl, CURLOPT_NOSIGNAL, 1L);
     QzCurl().easySetopt(m_curl, CURLOPT_ERRORBUFFER, m_curlError.data());
     QzCurl().easySetopt(m_curl, CURLOPT_HEADERFUNCTION, &DavHttpRequest::OnHeader);
     QzCurl().easySetopt(m_curl, CURLOPT_HEADERDATA, this);
@@ -192,7 +191,7 @@ size_t DavHttpRequest::OnBody(char* data, size_t size, size_t count, void* self)
 size_t DavHttpRequest::TakeBody(const char* data, size_t length)
 {
     if (m_responseFile >= 0 && m_status >= 200 && m_status <= 299) {
-        if (!WriteFull(m_responseFile, data, length, m_fileBytes)) {
+        if (!vx::FullIO::Write(m_responseFile, data, length, m_fileBytes)) {
             m_fileError = errno;
             return 0;
         }
@@ -278,7 +277,8 @@ bool DavHttpRequest::Transfer()
     if (!m_curl) return Fail(CURLE_FAILED_INIT, "The network library could not be started.");
     const Timeouts timeouts = GetTimeouts();
     QzCurl().easySetopt(m_curl, CURLOPT_HTTPHEADER, m_headers);
-    QzCurl().easySetopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(timeouts.connect.count()));
+    // A stall is told by the wait below, not by libcurl; redirects are replies of their own.
+    QzCurlSetup{.connectTimeoutMs = static_cast<long>(timeouts.connect.count())}.ApplyTo(m_curl);
 
     // The multi interface lets the wait be cut when nothing has moved for the stall time.
     CURLM* multi = QzCurl().multiInit();

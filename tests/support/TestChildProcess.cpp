@@ -12,6 +12,8 @@
 #include <chrono>
 #include <thread>
 
+#include "FullIO.h"
+
 namespace {
 
 constexpr int kEndWaitMilliseconds = 3000;
@@ -92,15 +94,7 @@ bool TestChildProcess::IsRunning()
 
 bool TestChildProcess::WriteLine(const std::string& line)
 {
-    const std::string text = line + "\n";
-    size_t done = 0;
-    while (m_input >= 0 && done < text.size()) {
-        const ssize_t written = write(m_input, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        done += static_cast<size_t>(written);
-    }
-    return m_input >= 0;
+    return m_input >= 0 && vx::FullIO::Write(m_input, line + "\n");
 }
 
 bool TestChildProcess::ReadLine(std::string& line, int timeoutMs)

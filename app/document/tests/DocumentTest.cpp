@@ -6,18 +6,11 @@
 
 #include <cstdlib>
 
-#include "AVAppFrameEntries.h"
-#include "AVFrameBarsEntries.h"
-#include "AVMenuEntries.h"
-#include "AVRibbonBarEntries.h"
-#include "AVRibbonElementEntries.h"
 #include "CVxAVAppNotificationHandlers.h"
-#include "CVxAVDocEntries.h"
-#include "CVxAVPageViewEntries.h"
 #include "CVxDocManager.h"
 #include "HostApplication.h"
 #include "HostSession.h"
-#include "ServiceEntryInstall.h"
+#include "ProgramEntryInstall.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
@@ -87,16 +80,7 @@ void DocumentTest::SetUpTestSuite()
     if (gSession) return;
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
     QzSetOwnerIdentity(&gOwner);
-    InstallDocumentEntries();
-    InstallPageViewEntries();
-    // The main window's entries, as the program has them: its pages, menus and plug-ins reach the
-    // ribbon through them.
-    InstallRibbonBarEntries();
-    InstallRibbonElementEntries();
-    InstallMenuEntries();
-    InstallAppFrameEntries();
-    InstallFrameBarsEntries();
-    InstallServiceEntries();
+    InstallProgramEntries();
     gSession = new HostSession;
     ASSERT_TRUE(gSession->Start(std::getenv("VX_BIN_DIR"))) << gSession->Error();
     gZevaDoriHFT.table[AVAlertNoteW_Internal_Slot] = reinterpret_cast<HFTEntry>(&RecordAlert);

@@ -7,9 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "AVMenuEntries.h"
-#include "AVRibbonBarEntries.h"
-#include "AVRibbonElementEntries.h"
 #include "CVxAVMenu.h"
 #include "CVxAVMenuItemBase.h"
 #include "CVxAVRibbonBar.h"
@@ -19,6 +16,7 @@
 #include "HostCore.h"
 #include "HostStubEntries.h"
 #include "HostTables.h"
+#include "ProgramEntryInstall.h"
 #include "Utilities/CCT2ASText.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -31,9 +29,7 @@ protected:
     // The host publishes its table as it starts, with these entries in it.
     static void SetUpTestSuite()
     {
-        InstallRibbonBarEntries();
-        InstallRibbonElementEntries();
-        InstallMenuEntries();
+        InstallProgramEntries();
         HostCore::Started().Start();
     }
     void SetUp() override { core.Reset(); }

@@ -8,14 +8,12 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-#include "AVAppFrameEntries.h"
-#include "AVRibbonBarEntries.h"
-#include "AVRibbonElementEntries.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonImages.h"
 #include "HostCore.h"
 #include "HostStubEntries.h"
 #include "HostTables.h"
+#include "ProgramEntryInstall.h"
 #include "RibbonButton.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -26,12 +24,10 @@ namespace {
 
 class RibbonEntriesTest : public ::testing::Test {
 protected:
-    // The host publishes its table as it starts: the ribbon's and main window's entries first.
+    // The host publishes its table as it starts, with the program's entries in it.
     static void SetUpTestSuite()
     {
-        InstallRibbonBarEntries();
-        InstallRibbonElementEntries();
-        InstallAppFrameEntries();
+        InstallProgramEntries();
         HostCore::Started().Start();
     }
     void SetUp() override { core.Reset(); }

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "FullIO.h"
+
 namespace vx::core {
 
 namespace {
@@ -51,12 +53,7 @@ void ExceptionLog::Write(const char* text)
     MoveAsideWhenFull(path, length);
     int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return;
-    for (size_t done = 0; done < length;) {
-        ssize_t wrote = write(fd, text + done, length - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) break;
-        done += static_cast<size_t>(wrote);
-    }
+    vx::FullIO::Write(fd, text, length);
     close(fd);
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "FullIO.h"
 #include "files/FileStream.h"
 #include "errors/ForeignCall.h"
 #include "errors/OsErrorMap.h"
@@ -36,15 +37,7 @@ void DescriptorOutput::Fail(fz_context* ctx, const char* what)
 
 void DescriptorOutput::Write(fz_context* ctx, void* state, const void* data, size_t size)
 {
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        ssize_t written = write(Of(state), bytes, size);
-        if (written < 0 && errno == EINTR) continue;
-        if (written == 0) errno = ENOSPC;
-        if (written <= 0) Fail(ctx, "write");
-        bytes += written;
-        size -= static_cast<size_t>(written);
-    }
+    if (!vx::FullIO::Write(Of(state), data, size, std::nullopt, ENOSPC)) Fail(ctx, "write");
 }
 
 void DescriptorOutput::Seek(fz_context* ctx, void* state, int64_t offset, int whence)

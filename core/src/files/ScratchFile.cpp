@@ -14,6 +14,8 @@
 #include <fstream>
 #include <vector>
 
+#include "AtomicFile.h"
+#include "FullIO.h"
 #include "errors/CoreErrors.h"
 #include "files/CoreFile.h"
 #include "errors/OsErrorMap.h"
@@ -101,12 +103,7 @@ void ReadFully(int descriptor, char* buffer, size_t count, int64_t at)
 
 void WriteFully(int descriptor, const char* buffer, size_t count, int64_t at)
 {
-    for (size_t done = 0; done < count;) {
-        ssize_t written = pwrite(descriptor, buffer + done, count - done, at + static_cast<int64_t>(done));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) RaiseErrno(written < 0 ? errno : EIO);
-        done += static_cast<size_t>(written);
-    }
+    if (!vx::FullIO::Write(descriptor, buffer, count, static_cast<uint64_t>(at))) RaiseErrno(errno);
 }
 
 std::string FolderOf(const std::string& path)
@@ -227,8 +224,7 @@ void ScratchFile::Replace(const std::string& target)
     }
     struct stat existing;
     mode_t mode = stat(target.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0666 & ~ProcessUmask();
-    if (fchmod(m_descriptor, mode) != 0 || fsync(m_descriptor) != 0) RaiseErrno(errno);
-    if (rename(m_path.c_str(), target.c_str()) != 0) RaiseErrno(errno);
+    if (fchmod(m_descriptor, mode) != 0 || !AtomicFile::PutInPlace(m_descriptor, m_path, target)) RaiseErrno(errno);
     m_kept = true;
 }
 

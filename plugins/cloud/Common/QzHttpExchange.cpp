@@ -2,12 +2,14 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 
 #include "CQzCookieStore.h"
 #include "CQzTransferCancel.h"
 #include "GUI/QzCurlApi.h"
+#include "GUI/QzCurlSetup.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ public:
         SetBody(curl, h);
         BuildHeaderLines();
         curl.easySetopt(h, CURLOPT_HTTPHEADER, m_headerNodes.empty() ? nullptr : m_headerNodes.data());
-        SetSecurityAndTime(curl, h);
+        SetSecurityAndTime(h);
         curl.easySetopt(h, CURLOPT_HEADERFUNCTION, &Exchange::OnHeader);
         curl.easySetopt(h, CURLOPT_HEADERDATA, this);
         curl.easySetopt(h, CURLOPT_WRITEFUNCTION, &Exchange::OnBody);
@@ -90,11 +92,7 @@ private:
     void SetTarget(const QzCurlApi& curl, CURL* h)
     {
         curl.easySetopt(h, CURLOPT_URL, m_request.url.c_str());
-        curl.easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
         curl.easySetopt(h, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-        curl.easySetopt(h, CURLOPT_NOSIGNAL, 1L);
-        // A redirect is a reply like any other; the caller decides what it means.
-        curl.easySetopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     }
 
     void SetBody(const QzCurlApi& curl, CURL* h)
@@ -132,16 +130,15 @@ private:
             m_headerNodes[i] = curl_slist{m_lines[i].data(), i + 1 < m_lines.size() ? &m_headerNodes[i + 1] : nullptr};
     }
 
-    void SetSecurityAndTime(const QzCurlApi& curl, CURL* h)
+    // A redirect is not followed: it is a reply like any other, and the caller decides what it means.
+    void SetSecurityAndTime(CURL* h)
     {
-        curl.easySetopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl.easySetopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
         m_trusted = TrustedCertificates();
-        if (!m_trusted.empty()) curl.easySetopt(h, CURLOPT_CAINFO, m_trusted.c_str());
-        curl.easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, m_request.connectTimeoutMs > 0 ? m_request.connectTimeoutMs : kDefaultConnectMs);
-        if (m_request.totalTimeoutMs > 0) curl.easySetopt(h, CURLOPT_TIMEOUT_MS, m_request.totalTimeoutMs);
-        curl.easySetopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl.easySetopt(h, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        QzCurlSetup{.connectTimeoutMs = m_request.connectTimeoutMs > 0 ? m_request.connectTimeoutMs : kDefaultConnectMs,
+                    .totalTimeoutMs = std::max(m_request.totalTimeoutMs, 0L),
+                    .stallSeconds = kStallSeconds,
+                    .certificates = m_trusted.c_str()}
+            .ApplyTo(h);
     }
 
     static size_t OnHeader(char* data, size_t size, size_t count, void* self)

@@ -31,21 +31,14 @@
 #include <utility>
 #include <vector>
 
-#include "AVAppFrameEntries.h"
-#include "AVFrameBarsEntries.h"
-#include "AVMenuEntries.h"
-#include "AVRibbonBarEntries.h"
-#include "AVRibbonElementEntries.h"
 #include "ApacheDavServer.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVAppNotificationHandlers.h"
 #include "CVxAVCommandLine.h"
 #include "CVxAVDoc.h"
-#include "CVxAVDocEntries.h"
 #include "CVxAVFrameBars.h"
 #include "CVxAVInfoBar.h"
 #include "CVxAVPageView.h"
-#include "CVxAVPageViewEntries.h"
 #include "CVxDocManager.h"
 #include "CVxRecentFileList.h"
 #include "CVxException.h"
@@ -56,10 +49,10 @@
 #include "HostSession.h"
 #include "PlugInLibrary.h"
 #include "PlugInTableCells.h"
+#include "ProgramEntryInstall.h"
 #include "ScratchFolder.h"
 #include "ScratchHome.h"
 #include "SigningPlugIn.h"
-#include "ServiceEntryInstall.h"
 #include "StateFolder.h"
 #include "TestPaths.h"
 #include "TypeTitleOnInfoPage.h"
@@ -376,15 +369,7 @@ protected:
         gProgram->server.ServeTls();
         ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
         QzSetOwnerIdentity(&gOwner);
-        InstallDocumentEntries();
-        InstallPageViewEntries();
-        // The main window's entries, as the program has them: the File button's pages need them.
-        InstallRibbonBarEntries();
-        InstallRibbonElementEntries();
-        InstallMenuEntries();
-        InstallAppFrameEntries();
-        InstallFrameBarsEntries();
-        InstallServiceEntries();
+        InstallProgramEntries();
         ASSERT_TRUE(gProgram->session.Start(std::getenv("VX_BIN_DIR"))) << gProgram->session.Error();
         // Preferences of their own, as the program loads them: the dialogs read and keep folders there.
         TheHostApplication().preferences.Load("Software\\Velox\\Zenit\\DavDocumentsTest\\Preferences", nullptr);

@@ -1,10 +1,10 @@
-#include "QzFullIO.h"
+#include "FullIO.h"
 
 #include <unistd.h>
 
-#include <cerrno>
+namespace vx {
 
-ssize_t ReadFull(int fd, void* buffer, size_t size)
+ssize_t FullIO::Read(int fd, void* buffer, size_t size)
 {
     size_t done = 0;
     while (done < size) {
@@ -17,14 +17,14 @@ ssize_t ReadFull(int fd, void* buffer, size_t size)
     return static_cast<ssize_t>(done);
 }
 
-bool WriteFull(int fd, const void* data, size_t size, std::optional<uint64_t> offset)
+bool FullIO::Write(int fd, const void* data, size_t size, std::optional<uint64_t> offset, int nothingTaken)
 {
     const char* next = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t put = offset ? pwrite(fd, next, size, static_cast<off_t>(*offset)) : write(fd, next, size);
         if (put < 0 && errno == EINTR) continue;
         if (put <= 0) {
-            if (put == 0) errno = EIO;
+            if (put == 0) errno = nothingTaken;
             return false;
         }
         next += put;
@@ -33,3 +33,5 @@ bool WriteFull(int fd, const void* data, size_t size, std::optional<uint64_t> of
     }
     return true;
 }
+
+}  // namespace vx
