@@ -28,7 +28,7 @@ AVNotificationProc DidOpenProc(void (*proc)(AVDoc, void*))
 }  // namespace
 
 CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* parent)
-    : CVxAVBackStageChild(parent, L"Computer"),
+    : CVxAVBackStageChild(parent, L"Computer", kComputerPicture),
       m_format(new wxChoice(this, kFormatId)),
       m_list(new MyCBCGPSaveAsListBox(this, kListId, [this] { StartSave(); }))
 {
@@ -38,9 +38,7 @@ CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* p
     Column().Add(m_format, 0, wxBOTTOM, 10);
     AddSubtitle(L"Recent Folders");
     Column().Add(m_list, 1, wxEXPAND);
-    auto* browse = new wxButton(this, kBrowseId, L"Browse");
-    Column().Add(browse, 0, wxTOP, 15);
-    browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StartSave(); });
+    AddBrowseButton(kBrowseId).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StartSave(); });
     QZ_GUARDED(kSource, "CVxAVBackStageSaveAsComputerChild::OnInitDialog", [this] {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(AVDocDidOpen_Selector, QzGetOwnerIdentity(),
                                                                   DidOpenProc(&OnDocDidOpen), this);

@@ -2,6 +2,7 @@
 // in the program's main window over the real core.
 #include <filesystem>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/filedlg.h>
@@ -161,6 +162,11 @@ TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLef
     EXPECT_EQ(title.GetValue(), L"");
     EXPECT_EQ(title.GetText()->GetHint(), "Add a title");
     EXPECT_TRUE(title.IsEnabled());
+    for (int id : {CVxAVBackStageInfo::kInitialViewId, CVxAVBackStageInfo::kSecurityId}) {
+        auto* button = dynamic_cast<wxButton*>(page->FindWindow(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_TRUE(button->GetBitmap().IsOk()) << "the button's picture, " << id;
+    }
 
     Leave(*panel.GetEdit(CVxAVBackStageInfoChild::kAuthorId));
     EXPECT_EQ(InfoText(doc->GetPDDoc(), "Author"), "") << "an unchanged field writes nothing";
@@ -254,6 +260,8 @@ TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
     // Without the plug-in that sends mail the button is grey, as its command is.
     email->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_FALSE(email->FindWindow(CVxAVBackStageShareMailChild::kSendId)->IsEnabled());
+    EXPECT_TRUE(static_cast<wxButton*>(email->FindWindow(CVxAVBackStageShareMailChild::kSendId))->GetBitmap().IsOk())
+        << "the send button's picture";
     auto* page = dynamic_cast<CVxAVBackStageShare*>(View().GetForm(kSharePage));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetNavigation()->Items().size(), 1u);
@@ -323,6 +331,8 @@ TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
     CVxAVBackStageOpenComputerChild& computer = *CVxAVBackStagePages::OpenComputer();
     ASSERT_FALSE(computer.GetList().Items().empty());
     ASSERT_EQ(computer.GetList().PathAt(0), folder.wstring());
+    EXPECT_TRUE(static_cast<wxButton*>(computer.FindWindow(CVxAVBackStageOpenComputerChild::kBrowseId))->GetBitmap().IsOk())
+        << "the Browse button's picture";
     FileDialogAnswer answer;
     computer.GetList().ChooseRow(0);
     gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = replaced;
@@ -365,6 +375,7 @@ TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
     CVxAboutDlg about(&Frame());
     wxTheApp->CallAfter([&about] {
         EXPECT_EQ(Label(about, CVxAboutDlg::kVersionId), L"Velox Zenit 9.0.0.0");
+        EXPECT_NE(about.FindWindow(CVxAboutDlg::kPictureId), nullptr) << "the product picture";
         about.EndDialog(CVxAboutDlg::IdOk);
     });
     EXPECT_EQ(about.DoModal(), CVxAboutDlg::IdOk);
