@@ -1,10 +1,11 @@
 #include "CVxAVBackStageSaveAsComputerChild.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
+#include <wx/bmpcbox.h>
 
 #include "CVxAVBackStageCommands.h"
 #include "CVxAVDoc.h"
+#include "CVxAVRibbonImages.h"
 #include "MyCBCGPSaveAsListBox.h"
 #include "PlugInTableCells.h"
 #include "Utilities/QzGuard.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVBackStageSaveAsComputerChild";
+constexpr int kFormatPictures = 788;
 
 // The document shape: the document, then the client data.
 AVNotificationProc DidOpenProc(void (*proc)(AVDoc, void*))
@@ -29,11 +31,13 @@ AVNotificationProc DidOpenProc(void (*proc)(AVDoc, void*))
 
 CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* parent)
     : CVxAVBackStageChild(parent, L"Computer", kComputerPicture),
-      m_format(new wxChoice(this, kFormatId)),
+      m_format(new wxBitmapComboBox(this, kFormatId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                    wxCB_READONLY)),
       m_list(new MyCBCGPSaveAsListBox(this, kListId, [this] { StartSave(); }))
 {
-    m_format->Append(L"Standard PDF");
-    if (!CheckIfItsXFA()) m_format->Append(L"Flattened PDF");
+    m_format->Append(L"Standard PDF", CVxAVRibbonImages::Picture(kFormatPictures, CVxAVRibbonImages::kLarge, kStandardPdf));
+    if (!CheckIfItsXFA())
+        m_format->Append(L"Flattened PDF", CVxAVRibbonImages::Picture(kFormatPictures, CVxAVRibbonImages::kLarge, kFlattenedPdf));
     m_format->SetSelection(kStandardPdf);
     Column().Add(m_format, 0, wxBOTTOM, 10);
     AddSubtitle(L"Recent Folders");

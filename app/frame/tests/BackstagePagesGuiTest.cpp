@@ -2,9 +2,9 @@
 // in the program's main window over the real core.
 #include <filesystem>
 
+#include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/uiaction.h>
@@ -362,6 +362,7 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
 
     Run(kSaveAsPage);
     ASSERT_EQ(computer.GetFormat().GetCount(), 2u);
+    EXPECT_TRUE(computer.GetFormat().GetItemBitmap(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf).IsOk());
     computer.GetFormat().SetSelection(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
     computer.GetList().ChooseRow(0);
     ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 2 && std::filesystem::exists(folder / "copy2.pdf"); }));

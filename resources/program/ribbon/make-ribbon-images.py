@@ -469,6 +469,13 @@ def protected_page(c):
     c.rect(0.4, 0.6, 0.72, 0.88, YELLOW)
 
 
+def text_page(c, flattened=False):
+    page(c)
+    lines(c, 0.3, 4 if not flattened else 2)
+    if flattened:
+        c.rect(0.32, 0.58, 0.7, 0.78, BLUE)
+
+
 def certificate(c):
     page(c)
     lines(c, 0.25, 3)
@@ -513,6 +520,8 @@ STRIPS = {
     782: ([lambda c: layout(c, 2, 1, True)], 32), 787: ([protected_page], 32),
     # The File pages' own pictures: Computer (789), Browse (781), the e-mail page (804) and its send button (798).
     789: ([computer], 32), 781: ([folder], 32), 804: ([share], 16), 798: ([envelope], 32),
+    # The Save As formats: standard (0) and flattened (1) PDF.
+    788: ([text_page, lambda c: text_page(c, True)], 32),
     792: (HEADERS, 32),
     806: ([computer], 32), 807: ([recent], 32),
     808: ([lambda c: computer(c, True)], 32), 809: ([envelope], 32),
