@@ -331,8 +331,13 @@ TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
     CVxAVBackStageOpenComputerChild& computer = *CVxAVBackStagePages::OpenComputer();
     ASSERT_FALSE(computer.GetList().Items().empty());
     ASSERT_EQ(computer.GetList().PathAt(0), folder.wstring());
-    EXPECT_TRUE(static_cast<wxButton*>(computer.FindWindow(CVxAVBackStageOpenComputerChild::kBrowseId))->GetBitmap().IsOk())
-        << "the Browse button's picture";
+    wxWindow* browse = computer.FindWindow(CVxAVBackStageOpenComputerChild::kBrowseId);
+    EXPECT_TRUE(static_cast<wxButton*>(browse)->GetBitmap().IsOk()) << "the Browse button's picture";
+    // The folder list is as tall as its rows need and no wider than 600; Browse follows it.
+    const wxRect list = computer.GetList().GetRect();
+    EXPECT_LE(list.height, 45 * static_cast<int>(computer.GetList().Items().size()) + 20);
+    EXPECT_LE(list.width, 600);
+    EXPECT_NEAR(browse->GetRect().y, list.GetBottom() + 1 + 15, 2);
     FileDialogAnswer answer;
     computer.GetList().ChooseRow(0);
     gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = replaced;
