@@ -14,6 +14,9 @@
 #include "TypedHostEntry.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
+#include "Utilities/CCT2ASText.h"
+#include "VxGuard.h"
+#include "VxTableCells.h"
 #include "WxRibbonCanvas.h"
 #include "tables/RibbonRecords.h"
 #include "tables/ZevaDoriEntries.h"
@@ -22,6 +25,7 @@ namespace {
 
 constexpr const char* kInfoBarSource = "CVxAVInfoBar";
 constexpr const char* kOutputSource = "CVxAVOutputBar";
+constexpr const char* kPaneSource = "CVxAVDockingControlBar";
 
 using vx::panes::PanelToolBarButton;
 
@@ -34,6 +38,12 @@ std::wstring Wide(ASText text)
 {
     const CASText2CT converted(text);
     return converted.Get() ? converted.Get() : std::wstring();
+}
+
+// What an 8-bit entry hands to its text form: the converted text, or null (an empty text there) for null.
+const wchar_t* TextOrNull(const char* text, const std::wstring& converted)
+{
+    return text ? converted.c_str() : nullptr;
 }
 
 CVxAVFrameBars* Bars()
@@ -144,7 +154,7 @@ void* NewPane(Atom low, Atom high, std::wstring title, ASInt32 side, AVRibbonIco
               ASInt32 order, ASInt32 withoutDocument, AVDockingPaneActivateProc activate, void* clientData)
 {
     CVxAVFrameBars* bars = Bars();
-    if (!bars) HostRaise(kVxErrGeneral, "CVxAVDockingControlBar", __LINE__, "AVDockingPaneNewWithASText_Internal");
+    if (!bars) HostRaise(kVxErrGeneral, kPaneSource, __LINE__, "AVDockingPaneNewWithASText_Internal");
     CVxAVDockingControlBar::Description description;
     description.nameLow = low;
     description.nameHigh = high;
@@ -158,18 +168,32 @@ void* NewPane(Atom low, Atom high, std::wstring title, ASInt32 side, AVRibbonIco
     return bars->NewPane(description, side)->Handle();
 }
 
+// The 8-bit form goes through the text form; each logs a failure and passes it on.
 void* AVDockingPaneNew_Internal(Atom low, Atom high, const char* title, ASInt32 side, AVRibbonIcon icon,
                                 const char* toolTip, ASInt32 order, ASInt32 withoutDocument,
                                 AVDockingPaneActivateProc activate, void* clientData)
 {
-    return NewPane(low, high, Ansi(title), side, icon, Ansi(toolTip), order, withoutDocument, activate, clientData);
+    try {
+        const std::wstring wideTitle = Ansi(title);
+        const std::wstring wideToolTip = Ansi(toolTip);
+        const CCT2ASText titleText(TextOrNull(title, wideTitle));
+        const CCT2ASText toolTipText(TextOrNull(toolTip, wideToolTip));
+        return VX_ENTRY(gZevaDoriHFT, AVDockingPaneNewWithASText_Internal)(
+            low, high, titleText.Get(), side, icon, toolTipText.Get(), order, withoutDocument, activate, clientData);
+    } catch (...) {
+        vx::RethrowGuarded(kPaneSource, __func__, __LINE__);
+    }
 }
 
 void* AVDockingPaneNewWithASText_Internal(Atom low, Atom high, ASText title, ASInt32 side, AVRibbonIcon icon,
                                           ASText toolTip, ASInt32 order, ASInt32 withoutDocument,
                                           AVDockingPaneActivateProc activate, void* clientData)
 {
-    return NewPane(low, high, Wide(title), side, icon, Wide(toolTip), order, withoutDocument, activate, clientData);
+    try {
+        return NewPane(low, high, Wide(title), side, icon, Wide(toolTip), order, withoutDocument, activate, clientData);
+    } catch (...) {
+        vx::RethrowGuarded(kPaneSource, __func__, __LINE__);
+    }
 }
 
 HWND AVDockingPaneGetWindow_Internal(void* pane)
@@ -279,10 +303,16 @@ void AVOutputBarAddRowWithASText_Internal(void* outputBar, ASText text, ASInt32)
     bar->AddRow(Wide(text));
 }
 
-void AVOutputBarAddRow_Internal(void* outputBar, const char* text, ASInt32)
+// The 8-bit form goes through the text form, so both raise alike; this one also logs the failure.
+void AVOutputBarAddRow_Internal(void* outputBar, const char* text, ASInt32 word)
 {
-    CVxAVOutputBar* bar = RequireArgument(CVxAVOutputBar::FromHandle(outputBar), kOutputSource, __func__);
-    bar->AddRow(Ansi(text));
+    try {
+        const std::wstring wide = Ansi(text);
+        const CCT2ASText converted(TextOrNull(text, wide));
+        VX_ENTRY(gZevaDoriHFT, AVOutputBarAddRowWithASText_Internal)(outputBar, converted.Get(), word);
+    } catch (...) {
+        vx::RethrowGuarded(kOutputSource, __func__, __LINE__);
+    }
 }
 
 void AVOutputBarClear_Internal(void* outputBar)
@@ -313,7 +343,7 @@ void InstallFrameBarsEntries()
     VX_SET_HOST_ENTRY(t, AVInfoBarReplaceText_Internal);
     VX_SET_HOST_ENTRY(t, AVInfoBarReplaceTextWithASText_Internal);
     VX_SET_HOST_ENTRY(t, AVDockingPaneNew_Internal);
-    VX_SET_HOST_ENTRY(t, AVDockingPaneNewWithASText_Internal);
+    VX_SET_TYPED_ENTRY(t, AVDockingPaneNewWithASText_Internal);
     VX_SET_HOST_ENTRY(t, AVDockingPaneGetWindow_Internal);
     VX_SET_HOST_ENTRY(t, AVDockingPaneDestroy_Internal);
     VX_SET_HOST_ENTRY(t, AVDockingPaneShow_Internal);

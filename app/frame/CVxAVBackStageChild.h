@@ -10,13 +10,20 @@
 
 class CVxAVBackStageChild : public wxPanel {
 public:
-    CVxAVBackStageChild(wxWindow* parent, const std::wstring& title);
+    // A picture (a bitmap resource; none for 0) stands before the title.
+    CVxAVBackStageChild(wxWindow* parent, const std::wstring& title, int picture = 0);
 
 protected:
+    // The picture of the two Computer pages.
+    static constexpr int kComputerPicture = 789;
+
     wxBoxSizer& Column() { return *m_column; }
     void AddSubtitle(const std::wstring& text);
-    // A large button with its description beside it.
-    wxButton& AddActionRow(int buttonId, const std::wstring& label, int descriptionId, const std::wstring& description);
+    // A large button with its picture and, beside it, its description after a small picture.
+    wxButton& AddActionRow(int buttonId, const std::wstring& label, int buttonPicture, int descriptionId,
+                           const std::wstring& description, int descriptionPicture);
+    // The Browse button under the column, with its folder picture.
+    wxButton& AddBrowseButton(int id);
 
 private:
     wxBoxSizer* m_column;

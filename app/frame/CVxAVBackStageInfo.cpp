@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "CVxAVBackStageInfoChild.h"
+#include "CVxAVRibbonImages.h"
 #include "CVxDocPropDlg.h"
 #include "ui/MinimumSize.h"
 
@@ -16,6 +17,8 @@ const wxColour kTitleColour(68, 68, 68);
 constexpr int kMargin = 24;
 constexpr int kPanelTop = 80;
 constexpr int kPanelWidth = 340;
+constexpr int kInitialViewPicture = 782;
+constexpr int kProtectPicture = 787;
 
 }  // namespace
 
@@ -28,8 +31,8 @@ void CVxAVBackStageInfo::OnInitForm()
     // Placed without a sizer: sized to the larger text, which its best size does not follow.
     title->SetSize(title->GetTextExtent(title->GetLabel()) + wxSize(4, 8));
     auto* actions = new wxBoxSizer(wxVERTICAL);
-    AddAction(*actions, kInitialViewId, L"Initial View", L"Choose how the document looks when it opens.");
-    AddAction(*actions, kSecurityId, L"Protect Document", L"See and change who may open, print or edit it.");
+    AddAction(*actions, kInitialViewId, kInitialViewPicture, L"Initial View", L"Choose how the document looks when it opens.");
+    AddAction(*actions, kSecurityId, kProtectPicture, L"Protect Document", L"See and change who may open, print or edit it.");
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->AddSpacer(kPanelTop);
     column->Add(actions, 0, wxLEFT, kMargin);
@@ -38,9 +41,10 @@ void CVxAVBackStageInfo::OnInitForm()
     Bind(wxEVT_SIZE, &CVxAVBackStageInfo::OnSize, this);
 }
 
-void CVxAVBackStageInfo::AddAction(wxSizer& column, int id, const wchar_t* heading, const wchar_t* description)
+void CVxAVBackStageInfo::AddAction(wxSizer& column, int id, int picture, const wchar_t* heading, const wchar_t* description)
 {
     auto* button = new wxButton(this, id, heading);
+    if (const wxBitmap image = CVxAVRibbonImages::Picture(picture); image.IsOk()) button->SetBitmap(image, wxTOP);
     vx::fw::MinimumSize::AtLeast(*button, wxSize(100, 90));
     button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
         OpenProperties(id == kInitialViewId ? CVxDocPropDlg::kInitialViewTab : CVxDocPropDlg::kSecurityTab);

@@ -17,7 +17,7 @@ public:
     static int PanelLeft(int width);
 
 private:
-    void AddAction(wxSizer& column, int id, const wchar_t* heading, const wchar_t* description);
+    void AddAction(wxSizer& column, int id, int picture, const wchar_t* heading, const wchar_t* description);
     void OpenProperties(int tab);
     void OnSize(wxSizeEvent& event);
 

@@ -7,12 +7,10 @@
 #include "model/StandardIds.h"
 
 CVxAVBackStageOpenComputerChild::CVxAVBackStageOpenComputerChild(wxWindow* parent)
-    : CVxAVBackStageChild(parent, L"Computer"), m_list(new MyCBCGPRecentFilesListBox(this, kListId))
+    : CVxAVBackStageChild(parent, L"Computer", kComputerPicture), m_list(new MyCBCGPRecentFilesListBox(this, kListId))
 {
     AddSubtitle(L"Recent Folders");
     Column().Add(m_list, 1, wxEXPAND);
-    auto* browse = new wxButton(this, kBrowseId, L"Browse");
-    Column().Add(browse, 0, wxTOP, 15);
-    browse->Bind(wxEVT_BUTTON,
+    AddBrowseButton(kBrowseId).Bind(wxEVT_BUTTON,
                  [](wxCommandEvent&) { CVxAVBackStageCommands::PostMainCommand(vx::fw::StandardIds::FileOpen); });
 }

@@ -1,10 +1,11 @@
 #include "CVxAVBackStageSaveAsComputerChild.h"
 
 #include <wx/button.h>
-#include <wx/choice.h>
+#include <wx/bmpcbox.h>
 
 #include "CVxAVBackStageCommands.h"
 #include "CVxAVDoc.h"
+#include "CVxAVRibbonImages.h"
 #include "MyCBCGPSaveAsListBox.h"
 #include "PlugInTableCells.h"
 #include "Utilities/QzGuard.h"
@@ -18,6 +19,7 @@
 namespace {
 
 constexpr const char* kSource = "CVxAVBackStageSaveAsComputerChild";
+constexpr int kFormatPictures = 788;
 
 // The document shape: the document, then the client data.
 AVNotificationProc DidOpenProc(void (*proc)(AVDoc, void*))
@@ -28,19 +30,19 @@ AVNotificationProc DidOpenProc(void (*proc)(AVDoc, void*))
 }  // namespace
 
 CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* parent)
-    : CVxAVBackStageChild(parent, L"Computer"),
-      m_format(new wxChoice(this, kFormatId)),
+    : CVxAVBackStageChild(parent, L"Computer", kComputerPicture),
+      m_format(new wxBitmapComboBox(this, kFormatId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                    wxCB_READONLY)),
       m_list(new MyCBCGPSaveAsListBox(this, kListId, [this] { StartSave(); }))
 {
-    m_format->Append(L"Standard PDF");
-    if (!CheckIfItsXFA()) m_format->Append(L"Flattened PDF");
+    m_format->Append(L"Standard PDF", CVxAVRibbonImages::Picture(kFormatPictures, CVxAVRibbonImages::kLarge, kStandardPdf));
+    if (!CheckIfItsXFA())
+        m_format->Append(L"Flattened PDF", CVxAVRibbonImages::Picture(kFormatPictures, CVxAVRibbonImages::kLarge, kFlattenedPdf));
     m_format->SetSelection(kStandardPdf);
     Column().Add(m_format, 0, wxBOTTOM, 10);
     AddSubtitle(L"Recent Folders");
     Column().Add(m_list, 1, wxEXPAND);
-    auto* browse = new wxButton(this, kBrowseId, L"Browse");
-    Column().Add(browse, 0, wxTOP, 15);
-    browse->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StartSave(); });
+    AddBrowseButton(kBrowseId).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StartSave(); });
     QZ_GUARDED(kSource, "CVxAVBackStageSaveAsComputerChild::OnInitDialog", [this] {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(AVDocDidOpen_Selector, QzGetOwnerIdentity(),
                                                                   DidOpenProc(&OnDocDidOpen), this);

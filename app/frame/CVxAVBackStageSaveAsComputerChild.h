@@ -7,7 +7,7 @@
 #include "tables/ViewerRecords.h"
 
 class MyCBCGPSaveAsListBox;
-class wxChoice;
+class wxBitmapComboBox;
 
 class CVxAVBackStageSaveAsComputerChild : public CVxAVBackStageChild {
 public:
@@ -19,12 +19,12 @@ public:
 
     static bool CheckIfItsXFA();
     void StartSave();
-    wxChoice& GetFormat() const { return *m_format; }
+    wxBitmapComboBox& GetFormat() const { return *m_format; }
     MyCBCGPSaveAsListBox& GetList() const { return *m_list; }
 
 private:
     static void OnDocDidOpen(AVDoc doc, void* child);
 
-    wxChoice* m_format;
+    wxBitmapComboBox* m_format;
     MyCBCGPSaveAsListBox* m_list;
 };

@@ -6,12 +6,14 @@ CVxAVDockingControlBar::CVxAVDockingControlBar(const Description& description, v
     if (m_description.activate)
         m_window->SetActivationHandler([this] { m_description.activate(m_description.clientData); });
     m_window->Bind(wxEVT_DESTROY, &CVxAVDockingControlBar::OnWindowGone, this);
+    m_window->Bind(wxEVT_SIZE, &CVxAVDockingControlBar::OnWindowSize, this);
 }
 
 CVxAVDockingControlBar::~CVxAVDockingControlBar()
 {
     if (!m_window) return;
     m_window->Unbind(wxEVT_DESTROY, &CVxAVDockingControlBar::OnWindowGone, this);
+    m_window->Unbind(wxEVT_SIZE, &CVxAVDockingControlBar::OnWindowSize, this);
     m_window->SetActivationHandler(nullptr);
     // The window leaves its side and its tab as it goes.
     m_window->Destroy();
@@ -26,4 +28,11 @@ void CVxAVDockingControlBar::OnWindowGone(wxWindowDestroyEvent& event)
 {
     event.Skip();
     if (event.GetEventObject() == m_window) m_window = nullptr;
+}
+
+void CVxAVDockingControlBar::OnWindowSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (GetSide() == vx::panes::DockSide::Bottom && !m_expanded && m_window->IsCurrent() && m_window->IsShown())
+        m_rememberedHeight = event.GetSize().y;
 }

@@ -44,13 +44,20 @@ public:
     void SetClientData(void* clientData) { m_description.clientData = clientData; }
     bool IsExpanded() const { return m_expanded; }
     void SetExpanded(bool expanded) { m_expanded = expanded; }
+    // A bottom pane's height as it was last shown normally; it gets it back when shown so again.
+    int GetRememberedHeight() const { return m_rememberedHeight; }
+    void SetRememberedHeight(int height) { m_rememberedHeight = height; }
+
+    static constexpr int kInitialHeight = 400;
 
 private:
     void OnWindowGone(wxWindowDestroyEvent& event);
+    void OnWindowSize(wxSizeEvent& event);
 
     Description m_description;
     CVxAVDockingControlBar* m_self = this;
     vx::panes::DockingPane* m_window;
     int m_id;
     bool m_expanded = false;
+    int m_rememberedHeight = kInitialHeight;
 };

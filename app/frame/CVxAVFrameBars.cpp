@@ -19,12 +19,10 @@
 #include "CVxAVRibbonSlider.h"
 #include "DockingHost.h"
 #include "HostApplication.h"
-#include "HostErrors.h"
 #include "PanelToolBarButton.h"
 #include "RibbonStatusBarWindow.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
-#include "WxRibbonCanvas.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
@@ -43,6 +41,8 @@ constexpr int kOutputWidth = 400;
 constexpr int kOutputHeight = 200;
 constexpr int kOutputIcons = 727;
 constexpr int kNormalBottomWidth = 200;
+const std::pair<DockSide, wxSize> kInitialPaneSizes[] = {
+    {DockSide::Left, {228, 400}}, {DockSide::Bottom, {kNormalBottomWidth, CVxAVDockingControlBar::kInitialHeight}}, {DockSide::Right, {200, 400}}};
 constexpr int kExpandedGap = 4;
 constexpr int kSliderCommandPart = vx::ribbon::kSliderNone;
 constexpr long kZoomBoxMinPercent = 1;
@@ -62,6 +62,16 @@ int OutputHeight()
 AVDoc ActiveDoc()
 {
     return VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
+}
+
+constexpr const char* kCannotCreatePane[] = {"Couldn't create left docking control bar",
+                                             "Couldn't create bottom docking control bar",
+                                             "Couldn't create right docking control bar"};
+
+[[noreturn]] void RaisePaneError(const char* message, ASErrorCode code, int line)
+{
+    VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessage)(message, code, 0, kPaneSource, line);
+    throw 0;
 }
 
 }  // namespace
@@ -114,6 +124,7 @@ bool CVxAVFrameBars::CreateLeftTabBar()
     m_docking = new vx::panes::DockingHost(&m_frame);
     m_frame.GetSizer()->Replace(groups, m_docking);
     m_docking->SetCenter(groups);
+    for (const auto& [side, size] : kInitialPaneSizes) m_docking->SetPlaceSize(side, size);
     m_left = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Left, false);
     m_bottom = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Bottom, true);
     m_docking->SetCloseHandler([this](int id) {
@@ -154,12 +165,11 @@ bool CVxAVFrameBars::CreateOutputBar()
     output.side = DockSide::Bottom;
     output.order = kOutputOrder;
     output.worksWithoutDocument = true;
-    const vx::ribbon::RibbonImageList icons =
-        CVxAVRibbonImages::LoadList(kOutputIcons, CVxAVRibbonImages::kSmall, CVxAVRibbonImages::kSmall);
-    if (const vx::ribbon::RibbonImage* icon = icons.Get(0)) output.icon = wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(*icon));
+    output.icon = CVxAVRibbonImages::Picture(kOutputIcons, CVxAVRibbonImages::kSmall);
     output.activate = [](void* bar) { static_cast<CVxAVOutputBar*>(bar)->FitToPane(); };
     m_outputPane = NewPane(output, static_cast<int>(DockSide::Bottom));
     m_docking->SetPaneSize(m_outputPane->GetID(), wxSize(kOutputWidth, OutputHeight()));
+    m_outputPane->SetRememberedHeight(OutputHeight());
     m_outputBar = new CVxAVOutputBar(*m_outputPane);
     m_outputPane->SetClientData(m_outputBar);
     SetPaneTabHidden(*m_outputPane, true);
@@ -173,11 +183,11 @@ bool CVxAVFrameBars::CreateOutputBar()
 
 CVxAVDockingControlBar* CVxAVFrameBars::NewPane(const CVxAVDockingControlBar::Description& description, int sideNumber)
 {
-    if (sideNumber < 0 || sideNumber > 2) HostRaise(kVxErrBadParameter, kPaneSource, __LINE__, "Bad type of docking control bar");
+    if (sideNumber < 0 || sideNumber > 2) RaisePaneError("Bad type of docking control bar", kVxErrBadParameter, __LINE__);
     const auto side = static_cast<DockSide>(sideNumber);
     int& next = m_nextPaneId[static_cast<size_t>(sideNumber)];
     // A side holds 50 panes within its id range.
-    if (next >= kFirstPaneId[sideNumber] + kPanesPerSide) HostRaise(kVxErrGeneral, kPaneSource, __LINE__, "AVDockingPaneNewWithASText_Internal");
+    if (next >= kFirstPaneId[sideNumber] + kPanesPerSide) RaisePaneError(kCannotCreatePane[sideNumber], kVxErrGeneral, __LINE__);
     const int id = next++;
     vx::panes::DockingPane* window =
         m_docking->AddPane(id, side, description.order, description.title, description.toolTip, description.icon);
@@ -220,9 +230,11 @@ void CVxAVFrameBars::ShowPane(CVxAVDockingControlBar& pane, bool show)
 {
     if (!pane.GetWindow()) return;
     const wxWindow* replaced = ShownBottomPane();
+    // Taking the side's place sizes the pane before it gets its own height back.
+    const int height = pane.GetRememberedHeight();
     if (CVxAVSideBar* side = SideOf(pane.GetSide())) side->ShowPane(pane.GetID(), show);
     else m_docking->ShowPane(pane.GetID(), show);
-    if (show && pane.GetSide() == DockSide::Bottom) SizeBottomPane(pane, replaced);
+    if (show && pane.GetSide() == DockSide::Bottom) SizeBottomPane(pane, replaced, height);
 }
 
 const wxWindow* CVxAVFrameBars::ShownBottomPane() const
@@ -231,11 +243,10 @@ const wxWindow* CVxAVFrameBars::ShownBottomPane() const
     return shown && shown->IsShown() ? shown : nullptr;
 }
 
-void CVxAVFrameBars::SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced)
+void CVxAVFrameBars::SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced, int rememberedHeight)
 {
     if (!pane.IsExpanded()) {
-        if (const std::optional<int> height = std::exchange(m_bottomNormalHeight, std::nullopt))
-            m_docking->SetPaneSize(pane.GetID(), wxSize(kNormalBottomWidth, *height));
+        m_docking->SetPaneSize(pane.GetID(), wxSize(kNormalBottomWidth, rememberedHeight));
         return;
     }
     const AVDoc doc = ActiveDoc();
@@ -243,9 +254,10 @@ void CVxAVFrameBars::SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow
     AVDevRect aperture{};
     VX_ENTRY(gZevaDoriHFT, AVPageViewGetAperture_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc), &aperture);
     int height = aperture.bottom - aperture.top;
-    if (replaced) height += replaced->GetSize().y + kExpandedGap;
-    // An expanded pane giving way to another keeps the height from before the first.
-    if (!m_bottomNormalHeight) m_bottomNormalHeight = (replaced ? replaced : pane.GetWindow())->GetSize().y;
+    if (replaced && replaced != pane.GetWindow()) {
+        height += replaced->GetSize().y + kExpandedGap;
+        pane.SetRememberedHeight(replaced->GetSize().y);
+    }
     m_docking->SetPaneSize(pane.GetID(), wxSize(aperture.right - aperture.left, height));
 }
 
@@ -333,9 +345,10 @@ bool CVxAVFrameBars::Execute(CVxAVFrameRoute route, int id)
     case R::RightPane:
         if (CVxAVDockingControlBar* pane = FindPane(id)) {
             const wxWindow* replaced = ShownBottomPane();
+            const int height = pane->GetRememberedHeight();
             if (CVxAVSideBar* side = SideOf(pane->GetSide())) side->TogglePane(id);
             else m_docking->TogglePane(id);
-            if (route == R::BottomPane && IsPaneActive(*pane)) SizeBottomPane(*pane, replaced);
+            if (route == R::BottomPane && IsPaneActive(*pane)) SizeBottomPane(*pane, replaced, height);
         }
         return true;
     case R::PanelToolBar:

@@ -99,9 +99,10 @@ public:
 
 private:
     CVxAVSideBar* SideOf(vx::panes::DockSide side);
-    // Opened over the documents: as tall as the document's visible area and the bottom pane it
-    // replaces (with 4 pixels between); the next pane shown normally gets the height from before.
-    void SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced);
+    // Shown normally: the pane's remembered height. Opened over the documents: as tall as the
+    // document's visible area and the bottom pane it replaces (with 4 pixels between), whose
+    // height it remembers for its next normal showing.
+    void SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced, int rememberedHeight);
     const wxWindow* ShownBottomPane() const;
     void ApplyZoomBox();
     void UpdatePaneCommand(vx::fw::CommandState& state) const;
@@ -118,5 +119,4 @@ private:
     std::array<int, 3> m_nextPaneId{kFirstPaneId[0], kFirstPaneId[1], kFirstPaneId[2]};
     CVxAVDockingControlBar* m_outputPane = nullptr;
     CVxAVOutputBar* m_outputBar = nullptr;
-    std::optional<int> m_bottomNormalHeight;
 };

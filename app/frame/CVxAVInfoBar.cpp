@@ -7,6 +7,7 @@
 #include <wx/renderer.h>
 
 #include "CVxAVDoc.h"
+#include "CVxAVRibbonImages.h"
 #include "CVxDocInfoDlg.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
@@ -32,6 +33,7 @@ constexpr const char* kDisableJavaScript = "kPrefDisableJavaScript";
 constexpr int kJavaScriptType = 7;
 constexpr int kScannedType = 11;
 constexpr ASUns32 kRecoverySave = 0x2;
+constexpr int kPictureBitmap = 749;
 const wxColour kAttention(255, 224, 114);
 // What a save leaves untrue: the repairs are saved, the earlier revision is no longer shown.
 constexpr int kObsoleteAfterSave[] = {CVxAVInfoBar::kRepaired, CVxAVInfoBar::kFileError, CVxAVInfoBar::kRevision};
@@ -131,6 +133,7 @@ void CVxAVInfoBar::Initialize()
     for (const Condition& condition : kConditions) UpdateCondition(condition.key, nullptr);
     SetDefaultButton();
     SetText({});
+    SetImage(CVxAVRibbonImages::Picture(kPictureBitmap), *wxWHITE);
     m_checkText = String(kHighlightText);
     m_highlight = ReadBool(kHighlightKey, true);
     SetCloseBoxToolTip(L"Close");
@@ -449,11 +452,11 @@ void CVxAVInfoBar::ToggleHighlight()
 void CVxAVInfoBar::OpenOriginalFile()
 {
     const AVDoc doc = ActiveDoc();
-    const std::wstring path = doc ? GetPathToOriginalFile(doc) : std::wstring();
-    if (path.empty()) return;
+    if (!doc || MessageId(doc, kRecovered) == -1) return;
+    const std::wstring path = GetPathToOriginalFile(doc);
     QZ_GUARDED(kSource, "CVxAVInfoBar::OnIBAutoRecovery", [&] {
         HostApplication& app = TheHostApplication();
-        if (CQzFilePath(path.c_str()).Exists() && app.openFile) {
+        if (!path.empty() && CQzFilePath(path.c_str()).Exists() && app.openFile) {
             app.openFile(path, true);
             return;
         }

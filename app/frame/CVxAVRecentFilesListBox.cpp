@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kRowHeight = 45;
+// The lists grow with the page up to this width; a folder list only as tall as its rows need.
+constexpr int kMaxWidth = 600;
+constexpr int kFolderListSlack = 20;
 
 CVxRecentFileList* RecentList()
 {
@@ -60,7 +63,10 @@ void CVxAVRecentFilesListBox::Fill()
             add(m_folders ? file.parent_path() : file, false);
         }
     }
+    const int height = m_folders ? kRowHeight * static_cast<int>(items.size()) + kFolderListSlack : -1;
     SetItems(std::move(items));
+    SetMaxSize(wxSize(kMaxWidth, height));
+    if (GetParent()) GetParent()->Layout();
 }
 
 void CVxAVRecentFilesListBox::FillAndSelectFirst()

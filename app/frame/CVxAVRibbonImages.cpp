@@ -42,6 +42,14 @@ vx::ribbon::RibbonImageList CVxAVRibbonImages::LoadSingle(int resourceId, const 
     return list;
 }
 
+wxBitmap CVxAVRibbonImages::Picture(int resourceId, int cellSize, int index)
+{
+    const vx::ribbon::RibbonImageList list =
+        cellSize > 0 ? LoadList(resourceId, cellSize, cellSize) : LoadSingle(resourceId);
+    const vx::ribbon::RibbonImage* image = list.Get(index);
+    return image ? wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(*image)) : wxBitmap();
+}
+
 void CVxAVRibbonImages::SetElementImage(vx::ribbon::RibbonElement& element, const vx::ribbon::RibbonImageList& list,
                                         int index, bool large, CVxAVRibbonBar& bar)
 {

@@ -3,6 +3,8 @@
 // pages.
 #pragma once
 
+#include <wx/bitmap.h>
+
 #include "RibbonElement.h"
 #include "RibbonImageList.h"
 #include "model/ResourceModule.h"
@@ -22,6 +24,9 @@ public:
                                                 const vx::fw::ResourceModule* module = nullptr);
     // The whole bitmap resource as a list of one image.
     static vx::ribbon::RibbonImageList LoadSingle(int resourceId, const vx::fw::ResourceModule* module = nullptr);
+    // A window's picture: the whole resource, or, with a cell size, the square cell at the index;
+    // not ok when there is none.
+    static wxBitmap Picture(int resourceId, int cellSize = 0, int index = 0);
     // The image at the index (the first image of 721, or 720 for a large one, when the index is
     // outside the list) goes into the element's category's list and becomes the element's. A
     // small image goes to the same command in the main panel too. Nothing without a category.

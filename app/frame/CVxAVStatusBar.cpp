@@ -43,7 +43,6 @@ enum Command {
 };
 
 constexpr int kProgressRoom = 60;
-constexpr int kSearchIcon = 3;
 
 std::wstring String(int id)
 {
@@ -102,10 +101,9 @@ void CVxAVStatusBar::CreateElements()
 
     const vx::ribbon::RibbonImageList findImages = CVxAVRibbonImages::LoadList(kFindImages, kSmall, kSmall);
     auto find = std::make_unique<Group>();
-    auto findEdit = std::make_unique<RibbonEdit>(kFindEdit, 120);
+    auto findEdit = std::make_unique<CVxAVRibbonFindEditBox>();
     findEdit->EnableSearchMode(true, String(kFindPrompt));
-    if (const vx::ribbon::RibbonImage* icon = findImages.Get(kSearchIcon)) findEdit->SetSearchImage(*icon);
-    m_findEdit = static_cast<RibbonEdit*>(find->AddButton(std::move(findEdit)));
+    m_findEdit = static_cast<CVxAVRibbonFindEditBox*>(find->AddButton(std::move(findEdit)));
     find->AddButton(MakeButton(kFindPreferences, L"Pref", findImages, 2));
     find->AddButton(MakeButton(kFindNext, L"Next", findImages, 1));
     find->AddButton(MakeButton(kFindPrevious, L"Prev", findImages, 0));
@@ -330,6 +328,7 @@ void CVxAVStatusBar::RecalcLayout(vx::ribbon::RibbonCanvas& canvas, const vx::ri
     x += advance;
     advance = 0;
     PlaceOrDrop(canvas, m_findGroup, findShown, x, area, advance);
+    m_findEdit->SetSearchIcon();
     PlaceOrDrop(canvas, m_navigationGroup, navigationShown, area.left + l, area, advance);
     PlaceOrDrop(canvas, m_displayGroup, displayShown, area.left + m, area, advance);
     PlaceOrDrop(canvas, m_zoomGroup, zoomShown, area.left + z, area, advance);

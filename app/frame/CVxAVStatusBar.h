@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "CVxAVRibbonFindEditBox.h"
 #include "RibbonButtonsGroup.h"
 #include "RibbonEdit.h"
 #include "RibbonImageList.h"
@@ -21,7 +22,6 @@ class CVxAVRibbonSlider;
 
 class CVxAVStatusBar : public vx::ribbon::RibbonStatusBar {
 public:
-    static constexpr int kFindEdit = 33074;
     static constexpr int kPageEdit = 32854;
     static constexpr int kZoomSlider = 32868;
     static constexpr int kZoomBox = 32872;
@@ -76,7 +76,7 @@ private:
 
     vx::ribbon::RibbonLabel* m_label = nullptr;
     vx::ribbon::RibbonButtonsGroup* m_findGroup = nullptr;
-    vx::ribbon::RibbonEdit* m_findEdit = nullptr;
+    CVxAVRibbonFindEditBox* m_findEdit = nullptr;
     CVxASProgressMonitor* m_progress = nullptr;
     vx::ribbon::RibbonButtonsGroup* m_navigationGroup = nullptr;
     vx::ribbon::RibbonEdit* m_pageEdit = nullptr;

@@ -3,16 +3,21 @@
 #include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "CVxAVRibbonImages.h"
 #include "CVxRTFViewDlg.h"
 #include "GUI/QzWebPage.h"
 #include "ProgramFileVersion.h"
+#include "ProgramStringIds.h"
 #include "Utilities/QzLinkRedirector.h"
+#include "model/ModuleState.h"
 
 namespace {
 
 constexpr const wchar_t* kProductName = L"Velox Zenit ";
+constexpr int kProductPicture = 724;
 
 }  // namespace
 
@@ -42,11 +47,17 @@ void CVxAboutDlg::OnInitDialog()
     auto* licence = new wxButton(area, kLicenceId, L"License Agreement...");
     column->Add(licence, 0, wxTOP | wxALIGN_RIGHT, 12);
     column->Add(new wxButton(area, wxID_OK, L"OK"), 0, wxTOP | wxALIGN_RIGHT, 12);
-    auto* frame = new wxBoxSizer(wxVERTICAL);
+    auto* frame = new wxBoxSizer(wxHORIZONTAL);
+    if (const wxBitmap picture = CVxAVRibbonImages::Picture(kProductPicture); picture.IsOk())
+        frame->Add(new wxStaticBitmap(area, kPictureId, picture), 0, wxLEFT | wxTOP | wxBOTTOM, 10);
     frame->Add(column, 1, wxEXPAND | wxALL, 16);
     area->SetSizer(frame);
-    legal->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowDocument(kLegalNotices, L"Legal Notices"); });
-    licence->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowDocument(kLicence, L"License Agreement"); });
+    legal->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        ShowDocument(kLegalNotices, vx::fw::ModuleState::String(ProgramStringIds::kLegalNoticesTitle));
+    });
+    licence->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+        ShowDocument(kLicence, vx::fw::ModuleState::String(ProgramStringIds::kLicenceTitle));
+    });
     Fit();
 }
 

@@ -1,4 +1,4 @@
-// The About box: the product name with the full program version, the rights notice, the maker
+// The About box: the product picture, the product name with the full program version, the rights notice, the maker
 // with links to its home and support pages, and buttons for the legal notices and the licence.
 #pragma once
 
@@ -8,7 +8,7 @@ class CVxAboutDlg : public CQzDialog {
 public:
     enum ControlId {
         kVersionId = 15030, kMakerId = 1044, kHomeLinkId = 1055, kSupportLinkId = 1056, kLegalId = 15127,
-        kLicenceId = 15126,
+        kLicenceId = 15126, kPictureId = 15160,
     };
     static constexpr int kLegalNotices = 760;
     static constexpr int kLicence = 761;

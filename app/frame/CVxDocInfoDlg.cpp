@@ -2,12 +2,15 @@
 
 #include <wx/app.h>
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 
 #include "CVxAVDoc.h"
 #include "CVxAVInfoBar.h"
+#include "CVxAVRibbonImages.h"
 #include "CVxDocInfoTabCertifiedDlg.h"
 #include "CVxDocInfoTabRevisionDlg.h"
 #include "CVxDocInfoTabSecurityDlg.h"
+#include "GUI/CQzHelpIconTooltipCtrl.h"
 #include "HostApplication.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -16,7 +19,15 @@
 
 namespace {
 
-enum StringId { kCaption = 207, kPasswordTitle = 364, kCertificateTitle = 652, kCertifiedTitle = 653, kRevisionTitle = 654 };
+enum StringId {
+    kCaption = 207,
+    kWhereToSwitchOff = 208,
+    kPasswordTitle = 364,
+    kCertificateTitle = 652,
+    kCertifiedTitle = 653,
+    kRevisionTitle = 654,
+};
+constexpr int kPagePictures = 490;
 
 bool Preference(const char* key)
 {
@@ -40,6 +51,23 @@ void CVxDocInfoDlg::RunForActiveDocument()
 {
     CVxDocInfoDlg dialog(wxTheApp->GetTopWindow());
     dialog.DoModal();
+}
+
+void CVxDocInfoDlg::LayOutPage(wxWindow& page, wxSizer* column, int pictureId, int picture, int helpId)
+{
+    auto* side = new wxBoxSizer(wxVERTICAL);
+    if (const wxBitmap image = CVxAVRibbonImages::Picture(kPagePictures, CVxAVRibbonImages::kLarge, picture); image.IsOk())
+        side->Add(new wxStaticBitmap(&page, pictureId, image), 0, wxALL, 8);
+    side->AddStretchSpacer();
+    if (helpId) {
+        auto* help = new CQzHelpIconTooltipCtrl(&page, nullptr, helpId);
+        help->SetTooltipText(vx::fw::ModuleState::String(kCaption), vx::fw::ModuleState::String(kWhereToSwitchOff));
+        side->Add(help, 0, wxALL, 8);
+    }
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(side, 0, wxEXPAND);
+    row->Add(column, 1, wxEXPAND);
+    page.SetSizer(row);
 }
 
 void CVxDocInfoDlg::AddPage(int title, wxWindow* page)

@@ -13,6 +13,11 @@ public:
 
     static void RunForActiveDocument();
 
+    // Puts a page's own column right of its picture (image `picture` of the pages' list, control
+    // `pictureId`; none for a picture below 0) and, under the picture, the help icon that tells
+    // where these messages are switched off (control `helpId`; none for 0).
+    static void LayOutPage(wxWindow& page, wxSizer* column, int pictureId, int picture, int helpId);
+
 protected:
     void OnInitDialog() override;
 

@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "CVxDocInfoDlg.h"
 #include "PlugInTableCells.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
@@ -34,6 +35,7 @@ constexpr ASInt32 kFillAndComment = 0x20;
 constexpr ASInt32 kFillOnly = 0x100;
 // Form fields nest no deeper than this in any document worth showing.
 constexpr size_t kMaxFieldDepth = 32;
+constexpr int kCertifiedPicture = 3;
 
 enum StringId {
     kNotAvailable = 568,
@@ -43,7 +45,6 @@ enum StringId {
     kMayFillAndComment = 572,
     kMayFillOnly = 573,
     kCannotEdit = 574,
-    kWhereToSwitchOff = 208,
 };
 
 std::wstring String(int id)
@@ -117,8 +118,7 @@ CVxDocInfoTabCertifiedDlg::CVxDocInfoTabCertifiedDlg(wxWindow* parent, const std
     sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
     sizer->Add(new wxStaticText(this, 1244, permissions), 0, wxALL, 8);
     sizer->Add(new wxStaticText(this, 1042, details), 1, wxALL | wxEXPAND, 8);
-    sizer->Add(new wxStaticText(this, 1373, String(kWhereToSwitchOff)), 0, wxALL, 8);
-    SetSizer(sizer);
+    CVxDocInfoDlg::LayOutPage(*this, sizer, 1226, kCertifiedPicture, 1373);
 }
 
 std::wstring CVxDocInfoTabCertifiedDlg::PermissionText(ASInt32 permissions)

@@ -3,6 +3,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "CVxDocInfoDlg.h"
 #include "CVxDocPropDlg.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -12,6 +13,7 @@
 namespace {
 
 enum Object { kDocument = 1, kPage = 2, kAnnotation = 6, kFormField = 8 };
+enum Picture { kPasswordPicture = 1, kCertificatePicture = 2 };
 enum StringId {
     kExtract = 44,
     kPasswordHeading = 455,
@@ -25,7 +27,6 @@ enum StringId {
     kHighPrint = 507,
     kCannotEdit = 566,
     kAllButExtraction = 596,
-    kWhereToSwitchOff = 208,
 };
 
 bool Permitted(PDDoc pdDoc, int object, int operation)
@@ -74,6 +75,5 @@ CVxDocInfoTabSecurityDlg::CVxDocInfoTabSecurityDlg(wxWindow* parent, PDDoc pdDoc
                                 L"Function buttons appear disabled where the author has not allowed access."),
                0, wxALL, 8);
     sizer->Add(new wxStaticText(this, 1236, m_details), 1, wxALL | wxEXPAND, 8);
-    sizer->Add(new wxStaticText(this, 1238, vx::fw::ModuleState::String(kWhereToSwitchOff)), 0, wxALL, 8);
-    SetSizer(sizer);
+    CVxDocInfoDlg::LayOutPage(*this, sizer, 1229, mode == kPasswordSecurity ? kPasswordPicture : kCertificatePicture, 1238);
 }

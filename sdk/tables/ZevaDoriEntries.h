@@ -315,6 +315,9 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVAppGetInfoBar_Internal, void*, ())                                                                  \
     X(AVAppGetOutputBar_Internal, void*, ())                                                                \
     X(AVOutputBarAddRowWithASText_Internal, void, (void* outputBar, ASText text, ASInt32 kind))             \
+    X(AVDockingPaneNewWithASText_Internal, void*,                                                           \
+      (Atom nameLow, Atom nameHigh, ASText title, ASInt32 side, AVRibbonIcon icon, ASText toolTip,           \
+       ASInt32 order, ASInt32 withoutDocument, void (*activate)(void*), void* clientData))                   \
     X(AVAppCheckURLAccess_Internal, ASBool, (const char* address))                                          \
     X(AVAppIsInternetAccessAllowAll_Internal, ASBool, ())                                                   \
     X(AVAppIsInternetAccessBlocked_Internal, ASBool, ())                                                    \

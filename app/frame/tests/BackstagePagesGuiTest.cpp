@@ -2,8 +2,9 @@
 // in the program's main window over the real core.
 #include <filesystem>
 
+#include <wx/bmpcbox.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
 #include <wx/uiaction.h>
@@ -161,6 +162,11 @@ TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLef
     EXPECT_EQ(title.GetValue(), L"");
     EXPECT_EQ(title.GetText()->GetHint(), "Add a title");
     EXPECT_TRUE(title.IsEnabled());
+    for (int id : {CVxAVBackStageInfo::kInitialViewId, CVxAVBackStageInfo::kSecurityId}) {
+        auto* button = dynamic_cast<wxButton*>(page->FindWindow(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_TRUE(button->GetBitmap().IsOk()) << "the button's picture, " << id;
+    }
 
     Leave(*panel.GetEdit(CVxAVBackStageInfoChild::kAuthorId));
     EXPECT_EQ(InfoText(doc->GetPDDoc(), "Author"), "") << "an unchanged field writes nothing";
@@ -254,6 +260,8 @@ TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
     // Without the plug-in that sends mail the button is grey, as its command is.
     email->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_FALSE(email->FindWindow(CVxAVBackStageShareMailChild::kSendId)->IsEnabled());
+    EXPECT_TRUE(static_cast<wxButton*>(email->FindWindow(CVxAVBackStageShareMailChild::kSendId))->GetBitmap().IsOk())
+        << "the send button's picture";
     auto* page = dynamic_cast<CVxAVBackStageShare*>(View().GetForm(kSharePage));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetNavigation()->Items().size(), 1u);
@@ -323,6 +331,13 @@ TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
     CVxAVBackStageOpenComputerChild& computer = *CVxAVBackStagePages::OpenComputer();
     ASSERT_FALSE(computer.GetList().Items().empty());
     ASSERT_EQ(computer.GetList().PathAt(0), folder.wstring());
+    wxWindow* browse = computer.FindWindow(CVxAVBackStageOpenComputerChild::kBrowseId);
+    EXPECT_TRUE(static_cast<wxButton*>(browse)->GetBitmap().IsOk()) << "the Browse button's picture";
+    // The folder list is as tall as its rows need and no wider than 600; Browse follows it.
+    const wxRect list = computer.GetList().GetRect();
+    EXPECT_LE(list.height, 45 * static_cast<int>(computer.GetList().Items().size()) + 20);
+    EXPECT_LE(list.width, 600);
+    EXPECT_NEAR(browse->GetRect().y, list.GetBottom() + 1 + 15, 2);
     FileDialogAnswer answer;
     computer.GetList().ChooseRow(0);
     gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = replaced;
@@ -352,6 +367,7 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
 
     Run(kSaveAsPage);
     ASSERT_EQ(computer.GetFormat().GetCount(), 2u);
+    EXPECT_TRUE(computer.GetFormat().GetItemBitmap(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf).IsOk());
     computer.GetFormat().SetSelection(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
     computer.GetList().ChooseRow(0);
     ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 2 && std::filesystem::exists(folder / "copy2.pdf"); }));
@@ -365,6 +381,7 @@ TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
     CVxAboutDlg about(&Frame());
     wxTheApp->CallAfter([&about] {
         EXPECT_EQ(Label(about, CVxAboutDlg::kVersionId), L"Velox Zenit 9.0.0.0");
+        EXPECT_NE(about.FindWindow(CVxAboutDlg::kPictureId), nullptr) << "the product picture";
         about.EndDialog(CVxAboutDlg::IdOk);
     });
     EXPECT_EQ(about.DoModal(), CVxAboutDlg::IdOk);

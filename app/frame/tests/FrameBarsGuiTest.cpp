@@ -3,6 +3,7 @@
 // their tool bars, the names the usage log gives the bars' commands.
 #include <wx/dcmemory.h>
 #include <wx/hyperlink.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -28,6 +29,7 @@
 #include "DocumentTest.h"
 #include "DockingHost.h"
 #include "FileBytes.h"
+#include "GUI/CQzHelpIconTooltipCtrl.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
 #include "PanelToolBarButton.h"
@@ -37,6 +39,7 @@
 #include "RibbonStatusBarWindow.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
+#include "VxGuard.h"
 #include "VxTableCells.h"
 #include "WxRibbonCanvas.h"
 #include "model/ModuleState.h"
@@ -452,6 +455,40 @@ TEST_F(FrameBarsTest, TheOutputPaneAppearsWithItsFirstRowAndHidesOnClear)
     EXPECT_FALSE(Frame().QueryCommand(clear).IsEnabled()) << "nothing to clear";
 }
 
+// Keeps the guard blocks the program logs while it lives.
+class KeptGuardBlocks {
+public:
+    KeptGuardBlocks() : m_before(vx::ExceptionLogSink())
+    {
+        Text().clear();
+        vx::ExceptionLogSink() = [](const char* block) { Text() += block; };
+    }
+    ~KeptGuardBlocks() { vx::ExceptionLogSink() = m_before; }
+    static std::string& Text()
+    {
+        static std::string blocks;
+        return blocks;
+    }
+
+private:
+    vx::ExceptionLogWriter m_before;
+};
+
+// Both output-bar writers refuse a null bar with the same core error; the 8-bit one logs it first.
+TEST_F(FrameBarsTest, AnOutputRowForNoBarRaisesABadParameterAndThe8BitFormLogsIt)
+{
+    const KeptGuardBlocks log;
+    const std::wstring before = Bars().GetOutputBar()->GetText();
+    const CCT2ASText line(L"lost");
+    EXPECT_EQ(RaisedCode([&] { Entry<void (*)(void*, ASText, ASInt32)>(AVOutputBarAddRowWithASText_Internal_Slot)(nullptr, line.Get(), 0); }),
+              0x40000003);
+    EXPECT_TRUE(log.Text().empty());
+    EXPECT_EQ(RaisedCode([&] { Entry<void (*)(void*, const char*, ASInt32)>(kOutputBarAddRow)(nullptr, "lost", 0); }), 0x40000003);
+    EXPECT_NE(log.Text().find("Exception handled: 0x40000003"), std::string::npos) << log.Text();
+    EXPECT_NE(log.Text().find("Function: AVOutputBarAddRow_Internal"), std::string::npos) << log.Text();
+    EXPECT_EQ(Bars().GetOutputBar()->GetText(), before);
+}
+
 TEST_F(FrameBarsTest, TheRecoveredMessageGoesWithTheUsersSaveButStaysThroughTheRecoveryCopy)
 {
     CVxAVDoc* doc = Open(PagesPdf("recovered.pdf", 1, "0 << /S /D >>"));
@@ -514,6 +551,27 @@ TEST_F(FrameBarsTest, InfoBarMessagesOfTheFrontDocumentCycleAndClose)
     EXPECT_FALSE(InfoBar().IsShown());
 }
 
+// The recovered message's button says so when there is no original to open: moved away, or never named.
+TEST_F(FrameBarsTest, TheRecoveredMessagesButtonReportsAnOriginalThatIsGone)
+{
+    CVxAVDoc* doc = Open(TextPdf("recovered.pdf", {"A"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    for (const std::wstring& original : {std::filesystem::path(PathOf("deleted.pdf")).wstring(), std::wstring()}) {
+        s_alerts.clear();
+        const int id = InfoBar().AddMessage(doc->Handle(), L"Recovered", CVxAVInfoBar::kRecovered, original);
+        ASSERT_TRUE(InfoBar().IsShown());
+        EXPECT_TRUE(InfoBar().GetImageRect().width > 0) << "the bar's picture";
+        const wxRect button = InfoBar().GetButtonRect();
+        ASSERT_FALSE(button.IsEmpty());
+        ClickAt(&InfoBar(), button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
+        ASSERT_TRUE(PumpUntil([&] { return !s_alerts.empty(); })) << std::filesystem::path(original);
+        EXPECT_EQ(s_alerts[0], vx::fw::ModuleState::String(123));
+        InfoBar().RemoveMessage(id);
+    }
+    Close(*doc);
+}
+
 TEST_F(FrameBarsTest, RepairedAndPdfADocumentsSayWhatTheyAre)
 {
     // A broken cross-reference position is repaired while the file opens.
@@ -565,7 +623,13 @@ TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
     EXPECT_LT(pagesId, 23551);
     EXPECT_FALSE(Frame().QueryCommand(outlineId).IsEnabled()) << "needs a document";
     EXPECT_TRUE(Frame().QueryCommand(pagesId).IsEnabled()) << "works without one";
-    EXPECT_EQ(RaisedCode([&] { make(0, 0, "Nowhere", 3, nullptr, "", 0, 0, nullptr, nullptr); }), 0x40000003);
+    {
+        // Both forms of the entry log the refusal on its way out.
+        const KeptGuardBlocks log;
+        EXPECT_EQ(RaisedCode([&] { make(0, 0, "Nowhere", 3, nullptr, "", 0, 0, nullptr, nullptr); }), 0x40000003);
+        EXPECT_NE(log.Text().find("Function: AVDockingPaneNewWithASText_Internal"), std::string::npos) << log.Text();
+        EXPECT_NE(log.Text().find("Function: AVDockingPaneNew_Internal"), std::string::npos) << log.Text();
+    }
 
     CVxAVDoc* doc = Open(LabelledPdf("panes.pdf"));
     ASSERT_NE(doc, nullptr);
@@ -576,6 +640,7 @@ TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
     Pump();
     EXPECT_TRUE(active(outline));
     EXPECT_GT(activations, 0);
+    EXPECT_NEAR(CVxAVDockingControlBar::FromHandle(outline)->GetWindow()->GetSize().x, 228, 2) << "the left side's first width";
     Frame().ExecuteCommand({pagesId, vx::fw::CommandOrigin::Mouse});
     Pump();
     EXPECT_TRUE(active(pages));
@@ -623,6 +688,39 @@ TEST_F(FrameBarsTest, ScannedDocumentsSaySoAndDocumentsWithTextDoNot)
     EXPECT_TRUE(text->HasSearchableText());
     EXPECT_EQ(text->GetInfoBarMessageID(11), -1);
     Close(*text);
+    Pump();
+}
+
+// Bottom panes share one place, but each comes back at the height it was last given there.
+TEST_F(FrameBarsTest, EachBottomPaneComesBackAtItsOwnHeight)
+{
+    CVxAVDoc* doc = Open(LabelledPdf("heights.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
+                              void (*)(void*), void*);
+    const auto make = Entry<NewPane>(kDockingPaneNew);
+    const auto show = Entry<void (*)(void*, ASInt32)>(kDockingPaneShow);
+    void* first = make(0, 0, "Log", 1, nullptr, "Log", 40, 1, nullptr, nullptr);
+    void* second = make(0, 0, "Notes", 1, nullptr, "Notes", 50, 1, nullptr, nullptr);
+    const auto height = [](void* pane) { return CVxAVDockingControlBar::FromHandle(pane)->GetWindow()->GetSize().y; };
+
+    show(first, 1);
+    Pump();
+    // The user drags the first pane's edge.
+    Bars().GetDockingHost()->SetPaneSize(CVxAVDockingControlBar::FromHandle(first)->GetID(), wxSize(200, 150));
+    Pump();
+    ASSERT_NEAR(height(first), 150, 2);
+    show(second, 1);
+    Pump();
+    EXPECT_GT(height(second), 200) << "a new pane starts at its own height";
+    show(first, 1);
+    Pump();
+    EXPECT_NEAR(height(first), 150, 2);
+
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(first);
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(second);
+    Close(*doc);
     Pump();
 }
 
@@ -756,6 +854,11 @@ TEST_F(FrameBarsTest, TheCertificationPageShowsWhatTheSignaturePlugInReports)
     EXPECT_NE(details.find(vx::fw::ModuleState::String(570) + L" " + vx::fw::ModuleState::String(568)), std::wstring::npos)
         << "no date given";
     EXPECT_EQ(page->FindWindow(1244)->GetLabel().ToStdWstring(), vx::fw::ModuleState::String(572)) << "not secured";
+    ASSERT_NE(dynamic_cast<wxStaticBitmap*>(page->FindWindow(1226)), nullptr);
+    EXPECT_TRUE(static_cast<wxStaticBitmap*>(page->FindWindow(1226))->GetBitmap().IsOk()) << "the certification picture";
+    auto* help = dynamic_cast<CQzHelpIconTooltipCtrl*>(page->FindWindow(1373));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->HasTool()) << "says where these messages are switched off";
     wxHyperlinkEvent click(page->FindWindow(1225), 1225, wxEmptyString);
     page->FindWindow(1225)->ProcessWindowEvent(click);
     EXPECT_EQ(gShownSignature, field);

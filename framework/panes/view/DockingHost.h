@@ -39,6 +39,8 @@ public:
     void TogglePane(int id);
     // The size the pane's side gives its shown pane; the next pane shown there takes it too.
     void SetPaneSize(int id, const wxSize& size);
+    // The size a side gives the first pane shown there.
+    void SetPlaceSize(DockSide side, const wxSize& size) { m_placeSizes[static_cast<size_t>(side)] = size; }
     bool IsPaneShown(int id) const;
     int GetCurrentPane(DockSide side) const { return Side(side).GetCurrent(); }
     void SetPaneTabHidden(int id, bool hidden);

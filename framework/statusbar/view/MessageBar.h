@@ -45,6 +45,7 @@ public:
     Part HitTest(const wxPoint& point) const;
     const wxRect& GetTextRect() const { return m_textRect; }
     const wxRect& GetButtonRect() const { return m_buttonRect; }
+    const wxRect& GetImageRect() const { return m_imageRect; }
     const wxRect& GetCloseBoxRect() const { return m_closeRect; }
 
 protected:

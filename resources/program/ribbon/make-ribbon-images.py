@@ -444,6 +444,43 @@ def settings(c):
         c.disc(knob, y, 0.1, BLUE)
         c.disc(knob, y, 0.05, WHITE)
 
+def padlock(c):
+    c.ring(0.5, 0.4, 0.17, 0.08, GREY, 180, 360)
+    c.line(0.33, 0.4, 0.33, 0.5, 0.08, GREY)
+    c.line(0.67, 0.4, 0.67, 0.5, 0.08, GREY)
+    c.rect(0.2, 0.48, 0.8, 0.9, YELLOW)
+    c.disc(0.5, 0.63, 0.06, DARK)
+    c.rect(0.47, 0.63, 0.53, 0.78, DARK)
+
+
+def seal(c, cx=0.5, cy=0.42, r=0.28):
+    c.polygon([(cx - r * 0.5, cy + r * 0.5), (cx - r * 0.75, cy + r * 1.85), (cx - r * 0.25, cy + r * 1.55),
+               (cx, cy + r * 1.9), (cx + r * 0.05, cy + r * 0.6)], RED)
+    c.polygon([(cx + r * 0.5, cy + r * 0.5), (cx + r * 0.75, cy + r * 1.85), (cx + r * 0.25, cy + r * 1.55),
+               (cx, cy + r * 1.9), (cx - r * 0.05, cy + r * 0.6)], RED)
+    c.disc(cx, cy, r, RED)
+    c.ring(cx, cy, r * 0.7, r * 0.15, WHITE)
+
+
+def protected_page(c):
+    page(c)
+    lines(c, 0.25, 2)
+    c.ring(0.56, 0.58, 0.1, 0.05, GREY, 180, 360)
+    c.rect(0.4, 0.6, 0.72, 0.88, YELLOW)
+
+
+def text_page(c, flattened=False):
+    page(c)
+    lines(c, 0.3, 4 if not flattened else 2)
+    if flattened:
+        c.rect(0.32, 0.58, 0.7, 0.78, BLUE)
+
+
+def certificate(c):
+    page(c)
+    lines(c, 0.25, 3)
+    seal(c, 0.62, 0.66, 0.14)
+
 
 VIEW = [hand, lambda c: magnifier(c, '+'), lambda c: magnifier(c, '-'), fit_width, fit_page, actual_size, rotate]
 FIND = [lambda c: find_arrow(c, True), lambda c: find_arrow(c, False), gear, magnifier_plain]
@@ -476,6 +513,15 @@ STRIPS = {
     747: (MARKUP, 16),
     726: ([eraser], 16),
     727: ([output], 16),
+    749: ([info], 20),
+    # The document information pages: password security (1), certificate security (2), certification (3).
+    490: ([blank, padlock, certificate, seal], 32),
+    # The Info page's buttons: the initial view (782) and protecting the document (787).
+    782: ([lambda c: layout(c, 2, 1, True)], 32), 787: ([protected_page], 32),
+    # The File pages' own pictures: Computer (789), Browse (781), the e-mail page (804) and its send button (798).
+    789: ([computer], 32), 781: ([folder], 32), 804: ([share], 16), 798: ([envelope], 32),
+    # The Save As formats: standard (0) and flattened (1) PDF.
+    788: ([text_page, lambda c: text_page(c, True)], 32),
     792: (HEADERS, 32),
     806: ([computer], 32), 807: ([recent], 32),
     808: ([lambda c: computer(c, True)], 32), 809: ([envelope], 32),
@@ -524,9 +570,23 @@ def write_logo(folder):
     write_png(os.path.join(folder, '797.png'), [pad + row + pad for row in canvas.pixels()])
 
 
+def write_about_picture(folder):
+    """The About box's picture, 724.png: the mark on the accent colour, 120 by 320 pixels."""
+    band = (240, 71, 28)
+    canvas = Canvas(80)
+    logo(canvas)
+    rows = [[band + (255,)] * 120 for _ in range(320)]
+    for y, row in enumerate(canvas.pixels()):
+        for x, (r, g, b, a) in enumerate(row):
+            mixed = [(c * a + back * (255 - a)) // 255 for c, back in zip((r, g, b), band)]
+            rows[40 + y][20 + x] = tuple(mixed) + (255,)
+    write_png(os.path.join(folder, '724.png'), rows)
+
+
 def main():
     write_strips(STRIPS, HERE)
     write_logo(HERE)
+    write_about_picture(HERE)
 
 
 if __name__ == '__main__':
