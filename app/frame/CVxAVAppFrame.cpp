@@ -45,6 +45,7 @@ namespace {
 
 constexpr const char* kSource = "CVxAVAppFrame";
 constexpr int kTabMenu = 132;
+constexpr int kTabDragMenu = 133;
 constexpr const char* kAlwaysCloseAll = "kPrefAlwaysCloseAllDocuments";
 // The user guide's first page: a topic without a number.
 constexpr const char* kUserGuideStart = "0";
@@ -113,7 +114,8 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
                                      [this] { m_bars->GetStatusBar().FocusFindEdit(); },
                                      [this] { return m_bars->FindEditScreenRect(); }});
     SetDropHandler([this](const std::vector<std::wstring>& paths) { OpenFiles(paths); });
-    Groups()->SetTabMenuHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point); });
+    Groups()->SetTabMenuHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point, kTabMenu); });
+    Groups()->SetTabDropHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point, kTabDragMenu); });
     SetProgramTitle(CVxAVFrameCommands::ProductWithMajorVersion(title));
     OnMinMaxSize();
     if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings())
@@ -447,7 +449,7 @@ void CVxAVAppFrame::RunTabGroupCommand(int id)
     }
 }
 
-void CVxAVAppFrame::ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& screenPoint)
+void CVxAVAppFrame::ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& screenPoint, int menuId)
 {
     vx::fw::DocumentGroupArea& groups = *Groups();
     if (frame) groups.Activate(frame);
@@ -460,7 +462,7 @@ void CVxAVAppFrame::ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& scr
                                             {kNewHorizontalGroup, canSplit && stacked},
                                             {kPreviousGroup, group > 0},
                                             {kNextGroup, group >= 0 && group < groups.GroupCount() - 1}};
-    const std::span<const std::uint8_t> bytes = vx::fw::ModuleState::Current()->FindData(vx::fw::ResourceKind::Menu, kTabMenu);
+    const std::span<const std::uint8_t> bytes = vx::fw::ModuleState::Current()->FindData(vx::fw::ResourceKind::Menu, menuId);
     vx::fw::MenuModel menu = vx::fw::MenuResource::Parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     if (menu.Count() == 0 || !menu.At(0).submenu) return;
     vx::fw::MenuModel& items = *menu.At(0).submenu;

@@ -91,7 +91,8 @@ private:
     void AddShortcuts();
     void ApplyColorScheme();
     void RunTabGroupCommand(int id);
-    void ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& screenPoint);
+    // The menu of a right-clicked tab, or of one dragged out of its row.
+    void ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& screenPoint, int menuId);
     void OpenFiles(const std::vector<std::wstring>& paths);
     // With several documents open (and "always close all" not chosen) asks whether to close all of
     // them or only the current one; false when the program stays open.

@@ -127,8 +127,10 @@ bool CVxAVFrameBars::CreateLeftTabBar()
     for (const auto& [side, size] : kInitialPaneSizes) m_docking->SetPlaceSize(side, size);
     m_left = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Left, false);
     m_bottom = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Bottom, true);
+    // A pane's close button hides it through the pane's command, as its launch buttons do.
     m_docking->SetCloseHandler([this](int id) {
-        if (CVxAVDockingControlBar* pane = FindPane(id)) ShowPane(*pane, false);
+        if (const CVxAVDockingControlBar* pane = FindPane(id); pane && IsPaneActive(*pane))
+            m_frame.ExecuteCommand({id, vx::fw::CommandOrigin::Mouse});
     });
     m_frame.Layout();
     return true;

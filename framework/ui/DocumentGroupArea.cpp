@@ -46,6 +46,7 @@ wxAuiNotebook* DocumentGroupArea::AddGroup(int position)
     group->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &DocumentGroupArea::OnPageChanged, this);
     group->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &DocumentGroupArea::OnPageClose, this);
     group->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &DocumentGroupArea::OnTabRightUp, this);
+    group->Bind(wxEVT_AUINOTEBOOK_DRAG_DONE, &DocumentGroupArea::OnTabDragDone, this);
     if (!m_tabsShown) group->SetTabCtrlHeight(0);
     m_groups.insert(m_groups.begin() + position, group);
     GetSizer()->Insert(position, group, 1, wxEXPAND);
@@ -244,6 +245,23 @@ void DocumentGroupArea::OnTabRightUp(wxAuiNotebookEvent& event)
     }
     if (!m_onTabMenu || event.GetSelection() < 0) return;
     m_onTabMenu(static_cast<DocumentFrame*>(group->GetPage(event.GetSelection())), wxGetMousePosition());
+}
+
+void DocumentGroupArea::OnTabDragDone(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    auto* group = dynamic_cast<wxAuiNotebook*>(event.GetEventObject());
+    if (!group || !m_onTabDrop) return;
+    const wxPoint pointer = wxGetMousePosition();
+    wxRect tabRow = group->GetScreenRect();
+    tabRow.height = group->GetTabCtrlHeight();
+    // A drop within the tab row only reordered the tabs.
+    if (tabRow.Contains(pointer) || !GetScreenRect().Contains(pointer)) return;
+    auto* frame = dynamic_cast<DocumentFrame*>(group->GetCurrentPage());
+    // The menu waits until the toolkit has finished the drag.
+    CallAfter([this, frame, pointer] {
+        if (GroupOf(frame) >= 0) m_onTabDrop(frame, pointer);
+    });
 }
 
 void DocumentGroupArea::OnPaintEmptyArea(wxPaintEvent&)

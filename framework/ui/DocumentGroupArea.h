@@ -53,6 +53,8 @@ public:
     // Called when a tab's close button is pressed; the frame stays until the handler removes it.
     void SetCloseRequestHandler(FrameHandler handler) { m_onCloseRequest = std::move(handler); }
     void SetTabMenuHandler(TabMenuHandler handler) { m_onTabMenu = std::move(handler); }
+    // Called after a tab was dragged out of its tab row and let go over the documents.
+    void SetTabDropHandler(TabMenuHandler handler) { m_onTabDrop = std::move(handler); }
 
 private:
     wxAuiNotebook* AddGroup(int position);
@@ -69,6 +71,7 @@ private:
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnPageClose(wxAuiNotebookEvent& event);
     void OnTabRightUp(wxAuiNotebookEvent& event);
+    void OnTabDragDone(wxAuiNotebookEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
 
     std::vector<wxAuiNotebook*> m_groups;
@@ -79,6 +82,7 @@ private:
     ActivationHandler m_onActivate;
     FrameHandler m_onCloseRequest;
     TabMenuHandler m_onTabMenu;
+    TabMenuHandler m_onTabDrop;
 };
 
 }  // namespace vx::fw

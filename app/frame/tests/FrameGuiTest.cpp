@@ -1,5 +1,6 @@
 // The main window with its ribbon over the real core: the built-in categories and their key
 // tips, File > New, tab groups, full screen, zoom keys, dropped files, undo and redo, Save As.
+#include <wx/aui/auibook.h>
 #include <wx/dnd.h>
 #include <wx/uiaction.h>
 
@@ -222,6 +223,48 @@ TEST_F(FrameGuiTest, TabGroupsSplitAndComeTogether)
     EXPECT_EQ(groups.Arrangement(), wxVERTICAL);
     Frame().ExecuteCommand({32843, vx::fw::CommandOrigin::Mouse});
     EXPECT_EQ(groups.GroupCount(), 1);
+}
+
+// Picks the first item of the menu that opens.
+void ChooseFirstMenuItem(wxMenuEvent&)
+{
+    wxTheApp->CallAfter([] {
+        wxUIActionSimulator keys;
+        for (int key : {WXK_DOWN, WXK_RETURN}) keys.Char(key);
+    });
+}
+
+TEST_F(FrameGuiTest, ATabDraggedOntoTheDocumentOffersTheTabGroups)
+{
+    OpenText("one.pdf");
+    OpenText("two.pdf");
+    vx::fw::DocumentGroupArea& groups = *Frame().Groups();
+    vx::fw::DocumentFrame* dragged = groups.ActiveFrame();
+    wxAuiTabCtrl* row = nullptr;
+    for (wxWindow* child : dragged->GetParent()->GetChildren())
+        if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child)) row = tabs;
+    ASSERT_NE(row, nullptr);
+    const wxRect tab = row->GetPage(row->GetIdxFromWindow(dragged)).rect;
+    const wxPoint from = row->ClientToScreen(wxPoint(tab.x + tab.width / 2, tab.y + tab.height / 2));
+    const wxPoint to = dragged->GetScreenRect().GetPosition() + wxPoint(tab.width, 120);
+    // The menu's first item after a drag is New Vertical Tab Group.
+    Frame().Bind(wxEVT_MENU_OPEN, &ChooseFirstMenuItem);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(from);
+    Pump();
+    mouse.MouseDown();
+    Pump();
+    for (int step = 1; step <= 4; ++step) {
+        mouse.MouseMove(from + (to - from) * step / 4);
+        Pump();
+    }
+    mouse.MouseUp();
+    const bool split = PumpUntil([&] { return groups.GroupCount() == 2; });
+    Frame().Unbind(wxEVT_MENU_OPEN, &ChooseFirstMenuItem);
+    ASSERT_TRUE(split);
+    EXPECT_EQ(groups.Arrangement(), wxHORIZONTAL);
+    EXPECT_EQ(groups.GroupOf(dragged), 1) << "the dragged document leads the new group";
+    Frame().ExecuteCommand({32843, vx::fw::CommandOrigin::Mouse});
 }
 
 TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)

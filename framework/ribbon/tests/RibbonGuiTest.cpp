@@ -440,6 +440,21 @@ TEST_F(RibbonWindowTest, ContextMenuAddsAnElementToTheToolbar)
     EXPECT_EQ(sample.bar.GetQuickAccessToolbar().GetButtons().size(), 4u);
 }
 
+TEST_F(RibbonWindowTest, ARightClickOnAGalleryIconOffersTheGalleryForTheToolbar)
+{
+    RibbonPaletteButton* stamps = sample.stamps;
+    window->OpenDropDown(*stamps, window->ScreenRect(stamps->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetOpenPopup() != nullptr && window->GetOpenPopup()->IsShown(); }));
+    auto* grid = static_cast<RibbonGridPopup*>(window->GetOpenPopup());
+    const RibbonRect cell = grid->CellRect(1);
+    PressInNextMenu({WXK_DOWN, WXK_RETURN});
+    wxUIActionSimulator sim;
+    sim.MouseMove(grid->ClientToScreen(wxPoint(cell.Centre().x, cell.Centre().y)));
+    Pump(25);
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return sample.bar.GetQuickAccessToolbar().Contains(test::SampleRibbon::kStamps); }));
+}
+
 // The zoom commands lie above the ids the toolkit's menus accept.
 TEST_F(RibbonWindowTest, AnElementMenuRunsTheChosenSubItem)
 {

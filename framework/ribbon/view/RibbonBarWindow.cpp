@@ -615,8 +615,9 @@ void RibbonBarWindow::ShowGalleryPopup(RibbonPaletteButton& button, const wxRect
     popup->SetChooseHandler([&button](int choice) {
         if (choice >= 0) button.OnPickItem(choice);
     });
+    // Without a menu of the gallery's own, an icon's right-click offers the bar's menu for the gallery.
     popup->SetContextHandler([this, &button](int item, wxPoint screen) {
-        m_bar.OnShowGalleryItemMenu({screen.x, screen.y}, button, item);
+        if (!m_bar.OnShowGalleryItemMenu({screen.x, screen.y}, button, item)) ShowCustomizeMenu(ScreenToClient(screen), &button);
     });
     ShowPopup(popup, button, anchor);
 }
