@@ -1,7 +1,7 @@
 // The program at rest, with its plug-ins loaded, with and without a document: its main thread
 // sleeps until something asks for it. A wake-up is counted as the kernel counts the thread's
-// voluntary context switches (each wait in the main loop's poll that ends), so a busy machine
-// does not change the count.
+// voluntary context switches (each wait that ends: in the main loop's poll, or for an answer of
+// the display), so a busy machine does not change the count.
 #include <gtest/gtest.h>
 
 #include <sys/types.h>
@@ -28,7 +28,7 @@ namespace {
 const std::string kMainTitle = VX_MAIN_WINDOW_TITLE;
 constexpr std::uint64_t kMostPerSecond = 5;
 constexpr int kCountedSeconds = 3;
-// Start-up work (the plug-ins' idle passes, the first renders, the search ahead) ends within it.
+// Start-up work (the plug-ins' idle passes, the first renders) ends within it.
 constexpr int kSettleBoundSeconds = 40;
 
 std::uint64_t MainThreadWakeUps(pid_t pid)
