@@ -1,7 +1,5 @@
 #include "MainFrameIdleTimers.h"
 
-#include <wx/utils.h>
-
 #include <algorithm>
 
 #include "HostApplication.h"
@@ -23,9 +21,4 @@ void MainFrameIdleTimers::StartTimer(std::uintptr_t id, int milliseconds)
     m_frame.Timers().Set(id, std::max(milliseconds, kShortestPeriodMs));
 }
 
-bool MainFrameIdleTimers::IsMouseButtonDown()
-{
-    // One question to the display for all three buttons: each is a round trip.
-    const wxMouseState state = wxGetMouseState();
-    return state.LeftIsDown() || state.MiddleIsDown() || state.RightIsDown();
-}
+bool MainFrameIdleTimers::IsMouseButtonDown() { return m_frame.IsMouseButtonDown(); }

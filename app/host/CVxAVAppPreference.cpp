@@ -122,6 +122,14 @@ void CVxAVAppPreference::RemoveSessionOnlyEntries()
         VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, kSessionOnlyKey);
 }
 
+ASInt32 CVxAVAppPreference::ChangeCount() const
+{
+    VX_GUARD_TRY
+    if (m_root) return VX_ENTRY(gASExtraHFT, ASExtra_CabChangeCount)(m_root);
+    VX_GUARD_SWALLOW(kSource, (void)0)
+    return 0;
+}
+
 bool CVxAVAppPreference::Destroy()
 {
     if (!m_root) return false;

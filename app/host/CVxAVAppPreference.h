@@ -37,6 +37,8 @@ public:
     // The registry is not written when it holds the tree already.
     bool StoreWhileRunning(int major);
     void RemoveSessionOnlyEntries();
+    // Changes whenever the tree changes; equal counts: the same tree.
+    ASInt32 ChangeCount() const;
     bool Destroy();
     Cab Root() const { return m_root; }
 

@@ -99,11 +99,6 @@ bool TakeFlag(const char* key)
 // A setting the user made is on disk within this period, whatever ends the program.
 constexpr ASInt32 kPreferenceStorePeriodMs = 1000;
 
-void StorePreferencesIdleProc(void*)
-{
-    TheHostApplication().preferences.StoreWhileRunning(VX_VERSION_MAJOR);
-}
-
 Atom AtomOf(const char* name)
 {
     return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
@@ -164,7 +159,10 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
 {
     // Documents open and save through the program's own manager.
     SetDocumentManager(std::make_unique<CVxDocManager>());
-    SetIdleHook([] { TheHostApplication().idleProcs.OnIdle(); });
+    SetIdleHook([this] {
+        TheHostApplication().idleProcs.OnIdle();
+        if (m_preferenceStore) m_preferenceStore->OnIdle();
+    });
     // Where the desktop tells of its session's end, the open documents are recorded for "/rm".
     Bind(wxEVT_END_SESSION, [](wxCloseEvent& event) {
         CVxRestartManager::SaveRestartState();
@@ -233,11 +231,9 @@ int CVxAVApp::Run()
     }
     // After a crash the program starts without asking anything.
     const bool updateTookOver = !crashed && CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
-    TheHostApplication().idleProcs.Register(&StorePreferencesIdleProc, nullptr, kPreferenceStorePeriodMs);
-    if (m_instanceGuard) {
-        TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
-        m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
-    }
+    m_preferenceStore = std::make_unique<PreferenceStoreSchedule>(
+        TheHostApplication().idleProcs, TheHostApplication().preferences, VX_VERSION_MAJOR, kPreferenceStorePeriodMs);
+    if (m_instanceGuard) ListenForHandOver();
     CallAfter([] { CrashReporter::PrepareFontList(); });
     // Nothing the user sees waits for it: it loads its library and hashes the identity.
     CallAfter([] { StartAnalytics(); });
@@ -252,6 +248,7 @@ int CVxAVApp::Run()
 
 int CVxAVApp::ExitInstance()
 {
+    m_preferenceStore.reset();
     ReleaseSingleInstance();
     CVxAVHelp::Shutdown();
     CVxUpdateCheck::Stop();
@@ -279,6 +276,7 @@ bool CVxAVApp::AcquireSingleInstance()
 
 void CVxAVApp::ReleaseSingleInstance()
 {
+    m_handOverBell.reset();
     if (m_instanceGuard) m_instanceGuard->Release();
     m_instanceGuard.reset();
 }
@@ -288,9 +286,37 @@ void CVxAVApp::HandOverIdleProc(void* application)
     auto* app = static_cast<CVxAVApp*>(application);
     if (!app->m_instanceGuard) return;
     const std::optional<std::wstring> commandLine = app->m_instanceGuard->PendingCommandLine();
-    if (!commandLine) return;
+    if (!commandLine) {
+        // The next later instance rings: nothing needs looking for until then.
+        if (app->m_handOverBell && app->m_handOverBell->IsWatching()) app->StopHandOverPoll();
+        return;
+    }
     QZ_GUARDED(kSource, "HandOverIdleProc", [&] { app->TakeHandedOverCommandLine(*commandLine); });
     app->m_instanceGuard->CompleteHandOver();
+}
+
+void CVxAVApp::ListenForHandOver()
+{
+    StartHandOverPoll();
+    m_instanceGuard->OpenForHandOver(static_cast<std::uint32_t>(getpid()));
+    if (m_instanceGuard->HandOverBellFd() < 0) return;
+    m_handOverBell = std::make_unique<vx::fw::ReadableWatch>(m_instanceGuard->HandOverBellFd(), [this] {
+        m_instanceGuard->HushBell();
+        StartHandOverPoll();
+    });
+}
+
+void CVxAVApp::StartHandOverPoll()
+{
+    if (m_handOverPolling) return;
+    m_handOverPolling = true;
+    TheHostApplication().idleProcs.Register(&HandOverIdleProc, this, kHandOverPeriodMs);
+}
+
+void CVxAVApp::StopHandOverPoll()
+{
+    m_handOverPolling = false;
+    TheHostApplication().idleProcs.Unregister(&HandOverIdleProc, this);
 }
 
 void CVxAVApp::TakeHandedOverCommandLine(const std::wstring& text)

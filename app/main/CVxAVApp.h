@@ -13,10 +13,12 @@
 #include "CVxPluginLoader.h"
 #include "HostPluginLoaderHost.h"
 #include "HostSession.h"
+#include "PreferenceStoreSchedule.h"
 #include "RegistrySettingsStore.h"
 #include "SingleInstanceGuard.h"
 #include "ui/Application.h"
 #include "ui/MainFrame.h"
+#include "ui/ReadableWatch.h"
 
 class CVxAVApp : public vx::fw::Application {
 public:
@@ -42,6 +44,11 @@ private:
     bool AcquireSingleInstance();
     void ReleaseSingleInstance();
     static void HandOverIdleProc(void* application);
+    // The hand-over's idle procedure looks for a command line from the start and after each ring
+    // of a later instance, until it finds none waiting.
+    void ListenForHandOver();
+    void StartHandOverPoll();
+    void StopHandOverPoll();
     bool StartCore();
     void InitializeHostState();
     // Extended tooltips (with descriptions) or plain ones, as the preference says.
@@ -81,6 +88,9 @@ private:
     RegistrySettingsStore m_settings;
     vx::fw::MainFrame* m_mainFrame = nullptr;
     std::unique_ptr<SingleInstanceGuard> m_instanceGuard;
+    std::unique_ptr<PreferenceStoreSchedule> m_preferenceStore;
+    std::unique_ptr<vx::fw::ReadableWatch> m_handOverBell;
+    bool m_handOverPolling = false;
     std::unique_ptr<CVxAVAccelerators> m_accelerators;
     // Must outlive the loader.
     std::unique_ptr<HostPluginLoaderHost> m_loaderHost;

@@ -79,6 +79,7 @@ bool SingleInstanceGuard::Acquire(const std::string& name, const std::wstring& c
     m_blockName = "/" + name + "." + std::to_string(geteuid()) + "." + tag;
     m_instanceLockFile = folder / (name + "." + tag + ".lock");
     m_mutexFile = folder / (name + kMutexName + "." + tag + ".lock");
+    m_bellFile = folder / (name + "." + tag + ".bell");
     m_mutex = vx::FileLock::TryExclusive(m_mutexFile, kLockMode, m_bounds.startup);
     if (!m_mutex.Held()) return false;
     m_instance = vx::FileLock::TryExclusive(m_instanceLockFile, kLockMode, {});
@@ -104,6 +105,7 @@ bool SingleInstanceGuard::HandOver(const std::wstring& commandLine)
     if (wait == Wait::Cleared) {
         WriteCommandLine(commandLine);
         PendingOf(*Block()).store(1, std::memory_order_release);
+        HandOverBell::Ring(m_bellFile);
         wait = WaitWhilePending();
     }
     // The first instance ended without taking it: this one starts in its place.
@@ -138,6 +140,7 @@ void SingleInstanceGuard::OpenForHandOver(std::uint32_t window)
 {
     if (!m_first) return;
     Block()->firstInstanceWindow = window;
+    m_bell = HandOverBell::Listen(m_bellFile);
     m_mutex = {};
 }
 
@@ -154,6 +157,11 @@ void SingleInstanceGuard::CompleteHandOver()
 
 void SingleInstanceGuard::Release()
 {
+    if (m_bell.Fd() >= 0) {
+        std::error_code ignored;
+        std::filesystem::remove(m_bellFile, ignored);
+    }
+    m_bell = {};
     if (m_first) vx::SharedMemoryBlock::Remove(m_blockName);
     m_block = {};
     m_mutex = {};

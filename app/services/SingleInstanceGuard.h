@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FileLock.h"
+#include "HandOverBell.h"
 #include "SharedMemoryBlock.h"
 
 class SingleInstanceGuard {
@@ -41,8 +42,12 @@ public:
     bool Acquire(const std::string& name, const std::wstring& commandLine);
     bool IsFirstInstance() const { return m_first; }
 
-    // The first instance reached its main loop: later instances may hand over from now on.
+    // The first instance reached its main loop: later instances may hand over from now on, and
+    // ring after writing their command line.
     void OpenForHandOver(std::uint32_t window);
+    // Readable once a later instance rang, until HushBell; -1 when no later instance can ring.
+    int HandOverBellFd() const { return m_bell.Fd(); }
+    void HushBell() const { m_bell.Hush(); }
     // A command line that waits, taken out of the block; the later instance goes on once
     // CompleteHandOver clears the flag.
     std::optional<std::wstring> PendingCommandLine() const;
@@ -69,9 +74,11 @@ private:
     std::string m_blockName;
     std::filesystem::path m_instanceLockFile;
     std::filesystem::path m_mutexFile;
+    std::filesystem::path m_bellFile;
     vx::FileLock m_instance;
     vx::FileLock m_mutex;
     vx::SharedMemoryBlock m_block;
+    HandOverBell m_bell;
 };
 
 static_assert(sizeof(SingleInstanceGuard::View) == 8200);

@@ -32,12 +32,21 @@ void Cabinet::Put(std::string_view key, CabinetValue value)
         found->second = std::move(value);
     else
         m_entries.emplace(std::string(key), std::move(value));
+    NoteChange();
 }
 
 void Cabinet::Remove(std::string_view key)
 {
     const auto found = m_entries.find(key);
-    if (found != m_entries.end()) m_entries.erase(found);
+    if (found == m_entries.end()) return;
+    m_entries.erase(found);
+    NoteChange();
+}
+
+void Cabinet::MakeEmpty()
+{
+    m_entries.clear();
+    NoteChange();
 }
 
 CabinetPtr Cabinet::Detach(std::string_view key)
@@ -47,6 +56,7 @@ CabinetPtr Cabinet::Detach(std::string_view key)
     CabinetPtr child = std::move(*found->second.As<CabinetPtr>());
     m_entries.erase(found);
     child->m_parent = nullptr;
+    NoteChange();
     return child;
 }
 
@@ -72,6 +82,11 @@ void Cabinet::CopyInto(Cabinet& destination) const
     std::vector<std::pair<std::string, CabinetValue>> copies;
     for (const auto& [key, value] : m_entries) copies.emplace_back(key, value.Clone());
     for (auto& [key, value] : copies) destination.Put(key, std::move(value));
+}
+
+void Cabinet::NoteChange()
+{
+    for (Cabinet* cabinet = this; cabinet; cabinet = cabinet->m_parent) ++cabinet->m_changes;
 }
 
 bool Cabinet::CanAdopt(const Cabinet& child) const

@@ -2,6 +2,7 @@
 // byte for byte. A sub-cabinet knows its parent, so that no cabinet ends up inside itself.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -27,7 +28,7 @@ public:
     // Creates or replaces the key; the old value is freed, a cabinet in the new one becomes a child.
     void Put(std::string_view key, CabinetValue value);
     void Remove(std::string_view key);
-    void MakeEmpty() { m_entries.clear(); }
+    void MakeEmpty();
     // The sub-cabinet under the key, now owned by the caller; null when there is none.
     CabinetPtr Detach(std::string_view key);
     // Ownership back from the parent; null when the cabinet has none.
@@ -40,9 +41,16 @@ public:
     // A cabinet without a parent that is neither this one nor one of its ancestors.
     bool CanAdopt(const Cabinet& child) const;
 
+    // Grows with every change to this cabinet or to one inside it (wrapping round): whoever keeps
+    // a copy elsewhere knows it is still current without comparing.
+    std::uint32_t Changes() const { return m_changes; }
+
 private:
+    void NoteChange();
+
     Entries m_entries;
     Cabinet* m_parent = nullptr;
+    std::uint32_t m_changes = 0;
 };
 
 }  // namespace vx::core

@@ -21,6 +21,7 @@ static_assert(std::is_same_v<decltype(&ASExtra_CabGetText), ::ASExtra_CabGetText
 static_assert(std::is_same_v<decltype(&ASExtra_CabPutText), ::ASExtra_CabPutText_Proc>);
 static_assert(std::is_same_v<decltype(&ASExtra_CabGetCab), ::ASExtra_CabGetCab_Proc>);
 static_assert(std::is_same_v<decltype(&ASExtra_CabPutCab), ::ASExtra_CabPutCab_Proc>);
+static_assert(std::is_same_v<decltype(&ASExtra_CabChangeCount), ::ASExtra_CabChangeCount_Proc>);
 
 namespace {
 
@@ -141,6 +142,8 @@ Cab ASExtra_CabDetachCab(Cab cab, const char* key)
     CabinetPtr child = Cabinet::FromHandle(cab).Detach(RequireCabinetArgument(key));
     return child ? child.release()->Handle() : nullptr;
 }
+
+ASInt32 ASExtra_CabChangeCount(Cab cab) { return static_cast<ASInt32>(Cabinet::FromHandle(cab).Changes()); }
 
 const char* ASExtra_CabGetKind4Value(Cab cab, const char* key)
 {

@@ -43,6 +43,9 @@ void ASExtra_CabPutCab(Cab cab, const char* key, Cab value);
 // The sub-cabinet leaves the parent and belongs to the caller; null when there is none.
 Cab ASExtra_CabDetachCab(Cab cab, const char* key);
 
+// A count that changes whenever the cabinet or one inside it changes (equal counts: no change).
+ASInt32 ASExtra_CabChangeCount(Cab cab);
+
 // Kind 4: the 8-bit string, owned by the cabinet.
 const char* ASExtra_CabGetKind4Value(Cab cab, const char* key);
 // Kind 10: the binary block, owned by the cabinet; its size goes to *size when size is not null.

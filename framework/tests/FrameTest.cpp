@@ -138,6 +138,25 @@ TEST_F(FrameTest, ARightClickOnATabAsksForTheMenuOfThatTab)
     EXPECT_EQ(asked, std::vector<DocumentFrame*>{Documents().FrameOf(*b)});
 }
 
+// Whether a button is held, as the idle procedures ask: a press on a view holds until its
+// release, and a frame at rest finds nothing held.
+TEST_F(FrameTest, AButtonPressedOnAViewIsHeldUntilItsRelease)
+{
+    Document* a = Documents().OpenDocument(L"/tmp/vx-a.pdf");
+    ASSERT_TRUE(a);
+    Pump();
+    EXPECT_FALSE(frame->IsMouseButtonDown());
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(ViewOf(a)->ClientToScreen(wxPoint(300, 200)));
+    Pump();
+    mouse.MouseDown();
+    ASSERT_TRUE(PumpUntil([&] { return frame->IsMouseButtonDown(); }));
+    Pump();
+    EXPECT_TRUE(frame->IsMouseButtonDown());
+    mouse.MouseUp();
+    EXPECT_TRUE(PumpUntil([&] { return !frame->IsMouseButtonDown(); }));
+}
+
 // A save prompt that answers Cancel keeps that document; the other closes.
 TEST_F(FrameTest, CloseAllSkipsADocumentWhoseSaveWasCancelled)
 {

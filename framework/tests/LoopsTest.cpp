@@ -6,11 +6,15 @@
 #include <wx/stattext.h>
 #include <wx/uiaction.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "GuiTest.h"
 #include "ui/Application.h"
 #include "ui/Dialog.h"
 #include "ui/MessagePump.h"
 #include "ui/PopupDialog.h"
+#include "ui/ReadableWatch.h"
 
 using namespace vx::fw;
 
@@ -51,6 +55,35 @@ TEST_F(LoopsTest, IdleHookRunsInTheMainLoopOnlyNotInAModalLoop)
     Application::Get()->SetIdleHook(nullptr);
     EXPECT_GE(calls, 1);
     EXPECT_EQ(callsDuringModal, 0);
+}
+
+// Another process's message wakes the loop: the watch calls back once there is something to read,
+// and not after it is gone.
+TEST_F(LoopsTest, AReadableWatchCallsBackWhenItsPipeHasSomethingToRead)
+{
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_NONBLOCK | O_CLOEXEC), 0);
+    int calls = 0;
+    const auto drain = [&] {
+        char bytes[8];
+        while (read(ends[0], bytes, sizeof bytes) > 0) {}
+        ++calls;
+    };
+    {
+        ReadableWatch watch(ends[0], drain);
+        ASSERT_TRUE(watch.IsWatching());
+        Pump();
+        EXPECT_EQ(calls, 0);
+        ASSERT_EQ(write(ends[1], "x", 1), 1);
+        EXPECT_TRUE(PumpUntil([&] { return calls == 1; }));
+        Pump();
+        EXPECT_EQ(calls, 1);
+    }
+    ASSERT_EQ(write(ends[1], "y", 1), 1);
+    Pump();
+    EXPECT_EQ(calls, 1);
+    close(ends[0]);
+    close(ends[1]);
 }
 
 TEST_F(LoopsTest, TallDialogIsFittedIntoTheWorkAreaAndScrolls)

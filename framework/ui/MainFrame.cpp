@@ -4,6 +4,7 @@
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
+#include <wx/utils.h>
 
 #include "model/EventGuard.h"
 #include "model/FrameTitle.h"
@@ -17,6 +18,16 @@
 #include "ui/VirtualKeyMap.h"
 
 namespace vx::fw {
+
+namespace {
+
+bool IsButtonPress(wxEventType type)
+{
+    return type == wxEVT_LEFT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_RIGHT_DOWN ||
+           type == wxEVT_LEFT_DCLICK || type == wxEVT_MIDDLE_DCLICK || type == wxEVT_RIGHT_DCLICK;
+}
+
+}  // namespace
 
 MainFrame::MainFrame(const std::wstring& programTitle, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, programTitle, wxDefaultPosition, size),
@@ -172,8 +183,18 @@ bool MainFrame::CanCloseFrame()
     return app->Documents().CloseAllDocuments(false);
 }
 
+bool MainFrame::IsMouseButtonDown()
+{
+    if (!m_buttonMayBeDown) return false;
+    // One question for all three buttons: each is a round trip to the display.
+    const wxMouseState state = wxGetMouseState();
+    m_buttonMayBeDown = state.LeftIsDown() || state.MiddleIsDown() || state.RightIsDown();
+    return m_buttonMayBeDown;
+}
+
 int MainFrame::FilterEvent(wxEvent& event)
 {
+    if (IsButtonPress(event.GetEventType())) m_buttonMayBeDown = true;
     if (!m_fullScreen || event.GetEventType() != wxEVT_KEY_DOWN) return Event_Skip;
     if (static_cast<wxKeyEvent&>(event).GetKeyCode() != WXK_ESCAPE) return Event_Skip;
     CallAfter([this] { OnEscapeInFullScreen(); });

@@ -70,6 +70,11 @@ public:
     // Escape in full-screen mode; the default ends the mode.
     virtual void OnEscapeInFullScreen() { SetFullScreen(false); }
 
+    // Whether a mouse button is held down now. The display is asked only from a press that
+    // reached the program's windows until it answers that none is down, so that a program at
+    // rest asks it nothing.
+    bool IsMouseButtonDown();
+
     int FilterEvent(wxEvent& event) override;
 
 private:
@@ -91,6 +96,7 @@ private:
     std::wstring m_programTitle;
     std::wstring m_tableBeforeFullScreen;
     bool m_fullScreen = false;
+    bool m_buttonMayBeDown = false;
     std::vector<wxWeakRef<wxWindow>> m_hiddenForFullScreen;
     wxRect m_normalRect;
 };

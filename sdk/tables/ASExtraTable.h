@@ -39,6 +39,7 @@ constexpr ASInt32 kASTextUnicodeFormat = 1;
     X(ASExtra_CabMakeEmpty, 27, void, (Cab cab))                                         \
     X(ASExtra_CabPutBinary, 28, void, (Cab cab, const char* key, void* block, ASInt32 size)) \
     X(ASExtra_CabDetachCab, 29, Cab, (Cab cab, const char* key))                         \
+    X(ASExtra_CabChangeCount, 30, ASInt32, (Cab cab))                                    \
     X(ASExtra_CabNew, 41, Cab, ())                                                       \
     X(ASExtra_CabKnown, 45, ASBool, (Cab cab, const char* key))                          \
     X(ASExtra_CabGetBool, 49, ASBool, (Cab cab, const char* key, ASBool defaultValue))   \

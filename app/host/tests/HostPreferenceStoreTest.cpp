@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CVxAVAppPreference.h"
+#include "CVxAVIdleProcs.h"
+#include "FakeTimerSource.h"
 #include "HostApplication.h"
 #include "HostCore.h"
+#include "PreferenceStoreSchedule.h"
 #include "ReplacedEntry.h"
 #include "ScratchHome.h"
 #include "Utilities/CQzRegKey.h"
@@ -96,6 +100,47 @@ TEST_F(PreferenceStore, StoringWhileRunningLeavesTheSessionOnlyEntryOut)
     EXPECT_FALSE(CAB(CabKnown)(CAB(CabGetCab)(root, "kPreferences"), CVxAVAppPreference::kSessionOnlyKey));
     CAB(CabDestroy)(root);
     EXPECT_EQ(CAB(CabGetInt)(store.Main(), CVxAVAppPreference::kSessionOnlyKey, 0), 22);
+}
+
+// A program at rest has no store waiting: one runs within its period after the idle time that
+// follows a change, once, and its own handling of the session-only entry is no change.
+TEST_F(PreferenceStore, AStoreWaitsOnlyAfterAChange)
+{
+    CVxAVAppPreference store;
+    store.Initialize(9);
+    FakeTimerSource timers;
+    CVxAVIdleProcs procs;
+    procs.SetTimerSource(&timers);
+    PreferenceStoreSchedule schedule(procs, store, 9, 1000);
+    const auto idleAfterEvents = [&] {
+        procs.OnIdle();
+        schedule.OnIdle();
+    };
+    const auto period = [&] {
+        if (const std::uintptr_t id = timers.IdWithPeriod(1000)) procs.OnTimer(id);
+        idleAfterEvents();
+    };
+    // What start-up loaded is stored once.
+    idleAfterEvents();
+    ASSERT_EQ(timers.periods.size(), 1u);
+    period();
+    EXPECT_TRUE(KeyExists(CVxAVAppPreference::KeyPath(9)));
+    EXPECT_TRUE(timers.periods.empty());
+
+    const std::vector<std::pair<const char*, ASInt32>> changes = {{"kPrefGeneralDefaultZoom", 175},
+                                                                  {CVxAVAppPreference::kSessionOnlyKey, 3}};
+    for (const auto& [key, value] : changes) {
+        idleAfterEvents();
+        EXPECT_TRUE(timers.periods.empty()) << key << ": nothing changed";
+        CAB(CabPutInt)(store.Main(), key, value);
+        idleAfterEvents();
+        EXPECT_EQ(timers.periods.size(), 1u) << key;
+        period();
+        EXPECT_TRUE(timers.periods.empty()) << key;
+    }
+    EXPECT_EQ(StoredZoom(9), 175);
+    idleAfterEvents();
+    EXPECT_TRUE(timers.periods.empty());
 }
 
 TEST_F(PreferenceStore, TheOldNamingOfVersion7IsAMigrationSource)

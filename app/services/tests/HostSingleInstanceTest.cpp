@@ -4,6 +4,7 @@
 // later start from running. Each test has a session and profile of its own.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -72,6 +73,33 @@ TEST_F(SingleInstance, ALaterInstanceWaitsForTheMainLoopAndHandsItsLineOver)
     EXPECT_TRUE(later.get());
     EXPECT_FALSE(first.PendingCommandLine());
     first.Release();
+}
+
+// Whether the first instance's bell rang within the wait, as its main loop would see it.
+bool Rang(const SingleInstanceGuard& first, std::chrono::milliseconds wait)
+{
+    pollfd bell{first.HandOverBellFd(), POLLIN, 0};
+    return poll(&bell, 1, static_cast<int>(wait.count())) == 1 && (bell.revents & POLLIN);
+}
+
+// The first instance need not look for a command line: it sleeps until a later instance rings.
+TEST_F(SingleInstance, TheFirstInstanceSleepsUntilALaterOneRingsWithItsLine)
+{
+    SingleInstanceGuard first(kTestBounds);
+    ASSERT_TRUE(first.Acquire(kName, L""));
+    first.OpenForHandOver(1);
+    ASSERT_GE(first.HandOverBellFd(), 0);
+    EXPECT_FALSE(Rang(first, 0ms));
+    auto later = std::async(std::launch::async, [] { return SingleInstanceGuard(kTestBounds).Acquire(kName, L"rung"); });
+    ASSERT_TRUE(Rang(first, 20s));
+    EXPECT_EQ(first.PendingCommandLine(), L"rung");
+    first.HushBell();
+    first.CompleteHandOver();
+    EXPECT_TRUE(later.get());
+    EXPECT_FALSE(Rang(first, 0ms));
+    first.Release();
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch.Path() / "run"))
+        EXPECT_FALSE(entry.is_fifo()) << entry.path();
 }
 
 TEST_F(SingleInstance, ALongCommandLineArrivesCutAndTheBlockIsPrivate)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CabinetSamples.h"
@@ -225,6 +226,41 @@ TEST_F(CabinetTest, DetachedCabinetBelongsToTheCaller)
     EXPECT_EQ(ASExtra_CabDetachCab(cab, "plain"), nullptr);
     EXPECT_TRUE(ASExtra_CabKnown(cab, "plain"));
     ASExtra_CabDestroy(ASExtra_CabDetachCab(cab, "1"));
+}
+
+// Whoever keeps the tree elsewhere (the registry) learns from the root's count alone that a
+// cabinet deep inside it changed, and from an equal count that nothing did.
+TEST_F(CabinetTest, TheChangeCountFollowsEveryChangeWithinTheTree)
+{
+    ASExtra_CabPutCab(cab, "sub", ASExtra_CabNew());
+    const Cab sub = ASExtra_CabGetCab(cab, "sub");
+    ASExtra_CabPutCab(sub, "deep", ASExtra_CabNew());
+    const Cab deep = ASExtra_CabGetCab(sub, "deep");
+    Cab other = ASExtra_CabNew();
+    ASExtra_CabPutInt(other, "copied", 1);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"put deep inside", [&] { ASExtra_CabPutBool(deep, "b", 1); }},
+        {"put again", [&] { ASExtra_CabPutBool(deep, "b", 0); }},
+        {"remove", [&] { ASExtra_CabRemove(deep, "b"); }},
+        {"text", [&] { ASExtra_CabPutText(sub, "t", ASExtra_TextFromUnicode(L"x", kUnicodeHostEndian)); }},
+        {"copy into", [&] { ASExtra_CabCopy(other, deep); }},
+        {"make empty", [&] { ASExtra_CabMakeEmpty(deep); }},
+        {"detach", [&] { ASExtra_CabDestroy(ASExtra_CabDetachCab(sub, "deep")); }},
+        {"destroy a sub-cabinet", [&] { ASExtra_CabDestroy(sub); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const ASInt32 before = ASExtra_CabChangeCount(cab);
+        change();
+        EXPECT_NE(ASExtra_CabChangeCount(cab), before) << name;
+    }
+    const ASInt32 unchanged = ASExtra_CabChangeCount(cab);
+    EXPECT_FALSE(ASExtra_CabKnown(cab, "sub"));
+    ASExtra_CabGetInt(cab, "missing", 0);
+    ASExtra_CabRemove(cab, "missing");
+    ASExtra_CabDestroy(ASExtra_CabDup(cab));
+    ASExtra_CabCopy(cab, other);
+    EXPECT_EQ(ASExtra_CabChangeCount(cab), unchanged);
+    ASExtra_CabDestroy(other);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ void ASExtraTableEntries::Fill(HFT table)
     VX_PUT_ENTRY(table, ASExtra_CabGetKind10Value);
     VX_PUT_ENTRY(table, ASExtra_CabLoadFromRegistry);
     VX_PUT_ENTRY(table, ASExtra_CabStoreToRegistry);
+    VX_PUT_ENTRY(table, ASExtra_CabChangeCount);
 }
 
 }  // namespace vx::core
