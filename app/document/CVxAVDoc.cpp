@@ -223,6 +223,7 @@ bool CVxAVDoc::OnOpenDocument(const std::wstring& path)
             VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrNoPages, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(Handle(), TheHostApplication().tools.ToolForNewDocuments(),
                                                             1);
+        m_viewHistory.Terminate();
         m_mainUndo = std::make_unique<CVxAVUndoManager>();
         m_alternateUndo = std::make_unique<CVxAVUndoManager>();
         m_currentUndo = m_mainUndo.get();
@@ -324,6 +325,7 @@ void CVxAVDoc::PreCloseFrame()
     QZ_GUARDED(kSource, "CVxAVDoc::PreCloseFrame", [this] { ClearSelection(0); });
     if (m_pdDoc) CVxAVDocActions::ProcessDocumentAction(*this, CVxAVDocActions::kWillClose);
     TheHostApplication().BroadcastNotification(AVDocClosing_Selector, Handle());
+    m_viewHistory.Terminate();
 }
 
 void CVxAVDoc::DeleteContents()

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CVxAVPageViewHistory.h"
 #include "VxTypes.h"
 #include "model/Document.h"
 #include "ui/DocumentTemplate.h"
@@ -89,6 +90,9 @@ public:
     // Through the server of the selection's type, when it can copy it.
     void CopySelection();
 
+    // Back and Forward within this document; emptied when it opens and when it closes.
+    CVxAVPageViewHistory& ViewHistory() { return m_viewHistory; }
+
     // The manager receiving undo actions (the main or the alternate one); null while closed.
     CVxAVUndoManager* GetCurrentUndoManager() const { return m_currentUndo; }
     CVxAVUndoManager* GetMainUndoManager() const { return m_mainUndo.get(); }
@@ -166,6 +170,7 @@ private:
     CVxAVUndoManager* m_currentUndo = nullptr;
     std::unique_ptr<CVxAVUndoManager> m_mainUndo;
     std::unique_ptr<CVxAVUndoManager> m_alternateUndo;
+    CVxAVPageViewHistory m_viewHistory{*this};
     bool m_javaScriptInitialized = false;
     ASInt32 m_hasJavaScript = 0;
     SecurityKind m_securityKind = kNoSecurity;

@@ -539,6 +539,10 @@ void InstallDocumentEntries()
     TheHostApplication().startDocumentScripts = [](AVDoc doc) {
         CVxAVDocActions::InitializeDocumentJS(*CVxAVDoc::FromHandle(doc));
     };
+    TheHostApplication().holdsJavaScript = [](AVDoc doc) {
+        const CVxAVDoc& document = *CVxAVDoc::FromHandle(doc);
+        return CVxAVDocActions::HasDocumentAction(document) || document.HasJavaScript() != 0;
+    };
     HostEntryTable& t = ZevaDoriEntries();
     VX_SET_TYPED_ENTRY(t, AVAppGetLastActiveTool_Internal);
     VX_SET_TYPED_ENTRY(t, AVDocGetPDDoc_Internal);

@@ -1040,8 +1040,19 @@ void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
 
 void CVxAVPageView::StoreView(ASInt32 kind)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::StoreView",
-               [&] { CVxAVPageViewHistory::Instance().StoreCurrentView(m_document, kind); });
+    QZ_GUARDED(kSource, "CVxAVPageView::StoreView", [&] { m_document.ViewHistory().StoreCurrentView(kind); });
+}
+
+void CVxAVPageView::GoBack()
+{
+    CVxAVPageViewHistory& history = m_document.ViewHistory();
+    if (history.CanMovePrev()) history.MovePrev();
+}
+
+void CVxAVPageView::GoForward()
+{
+    CVxAVPageViewHistory& history = m_document.ViewHistory();
+    if (history.CanMoveNext()) history.MoveNext();
 }
 
 void CVxAVPageView::StoreOnceAfter(const std::function<void()>& change)
@@ -1642,6 +1653,7 @@ void CVxAVPageView::OnTimer(std::uintptr_t id)
     if (id == kRedrawTimer && !m_drawing) InvalidateView();
     if (id == kTooltipTimer && m_tooltip) m_tooltip->Show();
     if (id == kSettleTimer) wxWakeUpIdle();
+    if (id == kSweepScrollTimer) ArmSweepScrolling();
 }
 
 void CVxAVPageView::InvalidateView()
@@ -2226,6 +2238,20 @@ void CVxAVPageView::ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& 
         OnHScroll(kLineDown, (x - a.right) / 4);
 }
 
+void CVxAVPageView::ScrollTowardsPointerAfterDelay(ASInt32 x, ASInt32 y, const AVDevRect& bounds)
+{
+    AVDevRect a{};
+    GetAperture(&a);
+    if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom) {
+        m_timers.Kill(kSweepScrollTimer);
+        m_sweepScrollArmed = false;
+    } else if (m_sweepScrollArmed) {
+        ScrollTowardsPointer(x, y, bounds);
+    } else if (!m_timers.IsRunning(kSweepScrollTimer)) {
+        m_timers.Set(kSweepScrollTimer, kSweepScrollDelayMs);
+    }
+}
+
 AVDevRect CVxAVPageView::DragBounds(const AVDevRect* bounds)
 {
     AVDevRect gray{};
@@ -2351,7 +2377,7 @@ PDText CVxAVPageView::TrackText(ASInt32 x, ASInt32 y)
             SetPageNumFromMouse();
             ASInt32 mx = 0, my = 0;
             GetMousePosition(&mx, &my);
-            ScrollTowardsPointer(mx, my, everywhere);
+            ScrollTowardsPointerAfterDelay(mx, my, everywhere);
             SetPageNumFromMouse();
             GetMousePosition(&mx, &my);
             if (m_currentPage == lastPage && mx == lastX && my == lastY) return true;
@@ -2365,6 +2391,8 @@ PDText CVxAVPageView::TrackText(ASInt32 x, ASInt32 y)
             return true;
         });
     }));
+    m_timers.Kill(kSweepScrollTimer);
+    m_sweepScrollArmed = false;
     VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&PageTextHighlight::DrawProc, &shown);
     SetPageNum(startPage);
     if (shown.text && VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(text) > 0) return text;

@@ -234,6 +234,8 @@ public:
     // Sweeps a text selection from the point to where the button goes up, across pages, showing
     // it as it goes; the new selection, or null when nothing was selected.
     PDText TrackText(ASInt32 x, ASInt32 y);
+    // A sweep's pointer stayed outside the window long enough: from now on it scrolls the view.
+    void ArmSweepScrolling() { m_sweepScrollArmed = true; }
     // Moves the rectangles in place together inside the bounds (Shift: along one axis); true
     // when they moved.
     bool DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds);
@@ -312,6 +314,9 @@ public:
     void UseDestInfo(const PageViewDestInfo* info);
     // Shows a named destination of the document with the zoom (0: keep it).
     void UseThisDestination(CosObj destination, double zoom);
+    // Back and forward in the document's view history, when it can move that way.
+    void GoBack();
+    void GoForward();
     ASInt32 GetFormDrawMatrix(const ASDoubleMatrix* formMatrix, ASDoubleMatrix* result);
     // Keeps a no-rotate annotation's appearance upright on a turned page or view.
     void AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, const ASDoubleRect* rect, ASDoubleMatrix* matrix);
@@ -337,6 +342,9 @@ private:
     // places and are painted first.
     static constexpr std::uintptr_t kSettleTimer = 10;
     static constexpr int kSettleMs = 50;
+    // A text sweep scrolls once its pointer has been outside the window this long.
+    static constexpr std::uintptr_t kSweepScrollTimer = 11;
+    static constexpr int kSweepScrollDelayMs = 500;
 
     // Page data.
     bool InitializePageData(PageData& record, ASInt32 index, bool full);
@@ -428,6 +436,8 @@ private:
     // During a drag: scrolls when the pointer is more than a few pixels outside the aperture
     // and the bounds reach further that way.
     void ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& bounds);
+    // As ScrollTowardsPointer, once the pointer has stayed outside the window for the delay.
+    void ScrollTowardsPointerAfterDelay(ASInt32 x, ASInt32 y, const AVDevRect& bounds);
     // Draws on the port, shown at once outside a paint; nothing without a working page.
     void DrawOnPort(const std::function<void(cairo_t*)>& draw);
     // Acts on the back buffer in client pixels, shown at once outside a paint.
@@ -500,6 +510,7 @@ private:
     ASInt32 m_heldKind = 0;
     vx::fw::WindowTimers m_timers;
     bool m_dragInProgress = false;
+    bool m_sweepScrollArmed = false;
     // Made at first use, a child window like the scroll bars.
     CVxAVPageViewTooltip* m_tooltip = nullptr;
     std::unique_ptr<CVxAVPageViewInput> m_input;

@@ -278,7 +278,8 @@ void CVxAVPageViewCommands::Update(vx::fw::CommandState& state)
     const int id = state.Id();
     if (IsEdit(id)) return UpdateEdit(view ? view->GetAVDoc() : nullptr, state);
     if (id == kPreviousView || id == kNextView) {
-        const CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
+        if (!view) return state.Enable(false);
+        const CVxAVPageViewHistory& history = view->GetAVDoc()->ViewHistory();
         return state.Enable(id == kPreviousView ? history.CanMovePrev() : history.CanMoveNext());
     }
     if (IsSearch(id)) {
@@ -322,9 +323,10 @@ void CVxAVPageViewCommands::ToggleSnapToGrid()
 
 void CVxAVPageViewCommands::GoBackForward(int id)
 {
-    CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
-    if (id == kPreviousView && history.CanMovePrev()) history.MovePrev();
-    if (id == kNextView && history.CanMoveNext()) history.MoveNext();
+    CVxAVPageView* view = CVxAVPageView::Front();
+    if (!view) return;
+    if (id == kPreviousView) view->GoBack();
+    else view->GoForward();
 }
 
 void CVxAVPageViewCommands::SetFit(ASInt32 zoomType)

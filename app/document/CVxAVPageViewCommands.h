@@ -54,7 +54,7 @@ public:
     static void Execute(int id);
     static void Update(vx::fw::CommandState& state);
 
-    // Back (previous view) or forward (next view) in the view history, across documents.
+    // Back (previous view) or forward (next view) in the front document's view history.
     static void GoBackForward(int id);
     // Zoom type 0 (actual size: 100 %), 1 (fit page) or 2 (fit width).
     static void SetFit(ASInt32 zoomType);

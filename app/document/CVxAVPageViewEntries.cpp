@@ -3,7 +3,6 @@
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewFocusAnnot.h"
-#include "CVxAVPageViewHistory.h"
 #include "PageData.h"
 #include "PageTextHighlight.h"
 #include "HostErrors.h"
@@ -84,19 +83,14 @@ void AVPageViewSetColor_Internal(AVPageView pageView, const AVColorValue* color)
     View(pageView, __func__).SetColor(RequireArgument(color, "CVxAVPageView", __func__));
 }
 
-// Back and forward go through the program's view history, whichever view asks.
 void AVPageViewGoBack_Internal(AVPageView pageView)
 {
-    View(pageView, __func__);
-    CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
-    if (history.CanMovePrev()) history.MovePrev();
+    View(pageView, __func__).GoBack();
 }
 
 void AVPageViewGoForward_Internal(AVPageView pageView)
 {
-    View(pageView, __func__);
-    CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
-    if (history.CanMoveNext()) history.MoveNext();
+    View(pageView, __func__).GoForward();
 }
 
 PDViewDestination AVPageViewToViewDest_Internal(AVPageView pageView, Atom fitType, PDDoc)

@@ -38,14 +38,9 @@ ASInt32 CVxAVPageViewHistory::KindOfChange(ASInt32 flags)
     return 0;
 }
 
-CVxAVPageViewHistory& CVxAVPageViewHistory::Instance()
+void CVxAVPageViewHistory::StoreCurrentView(ASInt32 kind)
 {
-    static CVxAVPageViewHistory history;
-    return history;
-}
-
-void CVxAVPageViewHistory::StoreCurrentView(CVxAVDoc& doc, ASInt32 kind)
-{
+    const CVxAVDoc& doc = m_owner;
     CVxAVPageView* view = doc.GetPageView();
     if (!m_recording || kind == 0 || !view || view->GetPageNum() < 0) return;
     Entry entry;
@@ -72,11 +67,12 @@ void CVxAVPageViewHistory::Terminate()
     m_current = -1;
 }
 
-CVxAVDoc* CVxAVPageViewHistory::DocumentOf(const Entry& entry)
+CVxAVDoc* CVxAVPageViewHistory::DocumentOf(const Entry& entry) const
 {
+    if (entry.path == m_owner.PathName()) return &m_owner;
     vx::fw::Application* application = vx::fw::Application::Get();
     if (!application || entry.path.empty()) return nullptr;
-    // Another open document comes to the front; a closed one opens again.
+    // The file the document had before it was saved under another name.
     auto* doc = dynamic_cast<CVxAVDoc*>(application->Documents().OpenDocument(entry.path, false));
     if (doc && entry.temporary) doc->SetTemporary(1);
     return doc;

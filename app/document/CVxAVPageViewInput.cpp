@@ -316,8 +316,8 @@ void CVxAVPageViewInput::OnKeyDown(ASInt32 virtualKey, ASInt32, ASInt32 flags)
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(m_view.GetAVDoc()->Handle(),
                                                            VX_ENTRY(gZevaDoriHFT, AVAppGetDefaultTool_Internal)(), 1);
         break;
-    case kVkBrowserBack: CVxAVPageViewCommands::GoBackForward(CVxAVPageViewCommands::kPreviousView); break;
-    case kVkBrowserForward: CVxAVPageViewCommands::GoBackForward(CVxAVPageViewCommands::kNextView); break;
+    case kVkBrowserBack: m_view.GoBack(); break;
+    case kVkBrowserForward: m_view.GoForward(); break;
     default: break;
     }
     m_view.UpdateVisiblePages();

@@ -37,6 +37,7 @@ bool CVxAVFullScreen::Begin(const AVColorValue* color, ASInt16 layoutMode)
             view->SetLayoutMode(layoutMode);
             view->ZoomTo(kFitPage, 0, 0);
             view->HideVertScrollBar(true);
+            doc.ClearSelection(0);
             VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc.Handle(), nullptr, 1);
         });
         m_frame.SetFullScreen(true);

@@ -1,6 +1,5 @@
 #include "CVxAVGeneral.h"
 
-#include <filesystem>
 #include <string>
 
 #include "CVxAVKnownFolders.h"
@@ -12,8 +11,6 @@
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -87,8 +84,11 @@ ASInt32 AVAcquireSpecialFilePathNameWithASText_Internal(ASInt32 category, ASInt3
     try {
         std::wstring path;
         CVxAVKnownFolders::FolderPath(category, folder, false, path);
-        const fs::path file = fs::path(path) / VX_ENTRY(gASExtraHFT, ASExtra_TextGetUnicode)(fileName);
-        ASPathName joined = NewPathName(file.wstring());
+        // The name is appended to the folder, a "/" between them when neither brings one; a name
+        // that begins with "/" stays inside the folder.
+        const std::wstring name = VX_ENTRY(gASExtraHFT, ASExtra_TextGetUnicode)(fileName);
+        if (!path.empty() && path.back() != L'/' && (name.empty() || name.front() != L'/')) path += L'/';
+        ASPathName joined = NewPathName(path + name);
         ReleasePathName(*pathName);
         *pathName = joined;
         if (result == kAVFolderOK && !ItemProps(joined).isThere) result = kAVFolderMissing;

@@ -101,6 +101,11 @@ int MajorOfCategory(ASInt32 category, const fs::path& userData)
 
 }  // namespace
 
+fs::path CVxAVKnownFolders::UserDataBase()
+{
+    return UserDataFolder().value_or(fs::path());
+}
+
 int CVxAVKnownFolders::RunningMajor()
 {
     return VX_VERSION_MAJOR;

@@ -3,6 +3,7 @@
 // documents in $XDG_DOCUMENTS_DIR, temporary files in the private per-user temporary folder.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "VxTypes.h"
@@ -25,4 +26,6 @@ public:
     // major - 1 when none does.
     static int PreviousMajor(const std::wstring& userData, int major);
     static int RunningMajor();
+    // The user's data folder ($XDG_DATA_HOME, else ~/.local/share); empty without a home.
+    static std::filesystem::path UserDataBase();
 };

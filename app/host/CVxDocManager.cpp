@@ -11,6 +11,7 @@
 #include "CVxAVKnownFolders.h"
 #include "CVxAVPathName.h"
 #include "CVxRecentFileList.h"
+#include "DesktopRecentFiles.h"
 #include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
@@ -197,6 +198,8 @@ vx::fw::Document* CVxDocManager::OpenDocument(const std::wstring& path, bool add
         const std::wstring shown =
             IsPendingFileSystemDefault() || !m_pathName ? target : CVxAVPathName::DisplayText(m_fileSys, m_pathName);
         document = DocumentManager::OpenDocument(shown.empty() ? target : shown, addToRecentFiles);
+        // The desktop's own list gets the files of this computer the program's list gets.
+        if (document && addToRecentFiles && IsPendingFileSystemDefault()) DesktopRecentFiles::Add(target);
     });
     EndOpenSave(document == nullptr);
     return document;

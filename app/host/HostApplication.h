@@ -51,6 +51,9 @@ public:
     // Runs a freshly opened document's own scripts, once per document; the document code sets
     // it.
     std::function<void(AVDoc doc)> startDocumentScripts;
+    // Whether a document carries JavaScript: a script action among its document actions, or
+    // document-level scripts its start ran; the document code sets it.
+    std::function<bool(AVDoc doc)> holdsJavaScript;
     // Stores the main window's layout and the user's shortcuts while the program runs on; the
     // application object sets it while the main window exists.
     std::function<void()> storeWorkspace;

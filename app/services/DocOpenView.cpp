@@ -12,6 +12,7 @@
 #include "HostApplication.h"
 #include "HostFrameBars.h"
 #include "ProgramStringIds.h"
+#include "Utilities/CCT2ASText.h"
 #include "Utilities/QzPreferenceText.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr const char* kSource = "CVxAVApp";
 constexpr const char* kFunction = "CVxAVAppAVDocDidOpen";
 constexpr ASInt32 kCosName = 4;
+// The info bar's message type that tells of JavaScript not run.
+constexpr ASInt32 kJavaScriptOffMessage = 7;
 
 std::set<AVDoc>& FullScreenDocs()
 {
@@ -145,6 +148,11 @@ void DocOpenView::Apply(AVDoc doc)
     }
     if (HostFrameBars* bars = HostFrameBars::Get()) bars->ShowDocMessage(doc);
     if (!performed) VX_ENTRY(gZevaDoriHFT, AVPageViewSetPageNum_Internal)(view, 0);
+    if (const auto& holdsJavaScript = TheHostApplication().holdsJavaScript; holdsJavaScript && holdsJavaScript(doc)) {
+        const CCT2ASText notice(vx::fw::ModuleState::String(ProgramStringIds::kJavaScriptNotRun).c_str());
+        VX_ENTRY(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(VX_ENTRY(gZevaDoriHFT, AVAppGetInfoBar_Internal)(),
+                                                                    doc, notice.Get(), kJavaScriptOffMessage);
+    }
     if (CVxAVUtils::IsCenterWindowSet(cosDoc)) CVxAVUtils::CenterMainWindow();
     if (CVxAVUtils::IsFullScreenModeSet(cosDoc)) FullScreenDocs().insert(doc);
     CVxDocumentHistory::Instance().RestoreView(doc);

@@ -1,7 +1,8 @@
 // How a freshly opened document is first shown: the page layout its catalog asks for or the
 // page-view preference gives, its own scripts, then its open action (when a handler serves it)
-// or else the default zoom and its first page, the info bar, a centred window and full screen as
-// its catalog asks, then the view it had when it was last closed.
+// or else the default zoom and its first page, the info bar (with the notice that its JavaScript
+// was not run, which the bar shows while JavaScript is switched off), a centred window and full
+// screen as its catalog asks, then the view it had when it was last closed.
 #pragma once
 
 #include <string>

@@ -1,14 +1,20 @@
 // A document's own first view in the main window: its scripts run, each inside its event for the
 // "JavaScript" plug-in, before its open action; an open action that a handler serves decides the
-// page and zoom, one that no handler serves leaves the default view on the first page.
+// page and zoom, one that no handler serves leaves the default view on the first page; a document
+// carrying JavaScript says in the info bar that it was not run while JavaScript is switched off.
 #include <string>
 #include <vector>
 
+#include "CVxAVInfoBar.h"
 #include "DocumentTest.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "VxTableCells.h"
+#include "model/ModuleState.h"
+#include "tables/ASExtraTable.h"
+#include "tables/AVNotifications.h"
 #include "tables/JavaScriptTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -77,6 +83,24 @@ protected:
         return path;
     }
 
+    // One upright page under a catalog with these further entries.
+    std::string CatalogPdf(const std::string& name, const std::string& entries) const
+    {
+        const std::string path = PathOf(name);
+        EXPECT_TRUE(ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R " + entries + " >>",
+                                            "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 300] >>"}));
+        return path;
+    }
+
+    // As the preferences dialog switches JavaScript on or off.
+    static void SwitchJavaScriptOff(bool off)
+    {
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(TheHostApplication().preferences.Main(), "kPrefDisableJavaScript", off);
+        TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, "kPreferences",
+                                                   "kPrefDisableJavaScript");
+    }
+
     HFTEntry m_javaScript[4] = {nullptr, nullptr, reinterpret_cast<HFTEntry>(&EventBegin),
                                 reinterpret_cast<HFTEntry>(&EventEnd)};
 };
@@ -105,6 +129,39 @@ TEST_F(DocumentFirstView, AnOpenActionNoHandlerServesLeavesTheDefaultView)
     EXPECT_EQ(ViewOf(*doc).GetPageNum(), 0);
     // Automatic zoom on an upright page: its width fills the window.
     EXPECT_EQ(ViewOf(*doc).GetZoomType(), 2);
+}
+
+TEST_F(DocumentFirstView, ADocumentCarryingJavaScriptSaysItWasNotRunWhileJavaScriptIsOff)
+{
+    CVxAVInfoBar& bar = *CVxAVInfoBar::FromHandle(VX_ENTRY(gZevaDoriHFT, AVAppGetInfoBar_Internal)());
+    const std::wstring notice = vx::fw::ModuleState::String(ProgramStringIds::kJavaScriptNotRun);
+    constexpr int kJavaScriptOff = 7;
+    struct Case {
+        std::string name;
+        std::string catalog;
+        bool switchedOff;
+        bool noted;
+    };
+    const std::string scripts = "/Names << /JavaScript << /Names [(one) << /S /VxScript >>] >> >>";
+    const Case cases[] = {
+        {"scripts.pdf", scripts, true, true},
+        {"print-script.pdf", "/AA << /DP << /S /JavaScript /JS (1) >> >>", true, true},
+        {"no-script.pdf", "/AA << /DP << /S /Named /N /NextPage >> >>", true, false},
+        {"plain.pdf", "", true, false},
+        // Noted for the document, but the bar keeps it to itself while JavaScript may run.
+        {"scripts-on.pdf", scripts, false, true},
+    };
+    for (const Case& c : cases) {
+        SwitchJavaScriptOff(c.switchedOff);
+        CVxAVDoc* doc = Open(CatalogPdf(c.name, c.catalog));
+        ASSERT_NE(doc, nullptr) << c.name;
+        Pump();
+        EXPECT_EQ(doc->GetInfoBarMessageID(kJavaScriptOff) != -1, c.noted) << c.name;
+        EXPECT_EQ(bar.IsShown() && bar.GetText() == notice, c.noted && c.switchedOff) << c.name;
+        Close(*doc);
+        Pump();
+    }
+    SwitchJavaScriptOff(false);
 }
 
 }  // namespace

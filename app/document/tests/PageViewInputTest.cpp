@@ -235,9 +235,8 @@ TEST_F(PageViewInputTest, KeysMoveThroughTheDocument)
 
 TEST_F(PageViewInputTest, TheBrowserKeysGoBackAndForwardInTheViewHistory)
 {
-    CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
-    history.Terminate();
     View& view = OpenPages(4);
+    const CVxAVPageViewHistory& history = view.GetAVDoc()->ViewHistory();
     Press(view, WXK_END);
     ASSERT_EQ(view.GetCurrentPageByPosition(), 3);
     const int last = history.CurrentIndex();
@@ -252,9 +251,8 @@ TEST_F(PageViewInputTest, TheBrowserKeysGoBackAndForwardInTheViewHistory)
 
 TEST_F(PageViewInputTest, EachScrollZoomAndPageTurnIsOneViewInTheHistory)
 {
-    CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
-    history.Terminate();
     View& view = OpenPages(6);
+    const CVxAVPageViewHistory& history = view.GetAVDoc()->ViewHistory();
     ASSERT_TRUE(PumpUntil([&] { return history.Size() == 1; })) << "the first view";
     Press(view, WXK_DOWN);
     Press(view, WXK_DOWN);

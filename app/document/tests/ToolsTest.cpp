@@ -1,6 +1,7 @@
 // The built-in tools, selection servers, search and view history over real documents in the
 // main window: drag-select and copy, the copy permission, Find, Back and Forward, Snapshot, and
 // the page-view entries of the host table.
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include <wx/uiaction.h>
 #include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 
 #include "CVxAVBuiltInTools.h"
 #include "CVxAVDocSelectionServerImage.h"
@@ -28,7 +30,6 @@
 #include "tables/BookmarksTable.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageViewCommands.h"
-#include "CVxAVPageViewHistory.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "CVxAVSearchCommands.h"
 #include "CVxAVToolHand.h"
@@ -47,6 +48,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/ClipboardAccess.h"
+#include "ui/TrackingLoop.h"
 
 namespace {
 
@@ -74,7 +76,6 @@ protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
-        CVxAVPageViewHistory::Instance().Terminate();
     }
 
     static void UseTool(CVxAVDoc& doc, const char* type)
@@ -237,6 +238,58 @@ TEST_F(ToolsTest, DragSelectThenCopyPutsTheTextAndRichTextOnTheClipboard)
     EXPECT_NE(copied.rtf->find("\\fs96"), std::string::npos);  // 48 pt
 }
 
+TEST_F(ToolsTest, ASweepHeldAboveTheWindowScrollsOnlyOnceThePointerHasStayedOutForAMoment)
+{
+    CVxAVDoc* doc = Open(TextPdf("sweep.pdf", {"First page", "Second page", "Third page"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    UseTool(*doc, "Select");
+    view.GoToPage(2, CVxAVPageView::kRedrawNow);
+    Pump();
+    view.SetPageNum(2);
+    const wxPoint from = ClientPoint(view, 74, 712);
+    const int startY = view.GetScrollPos().y;
+    ASSERT_GT(startY, 0);
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point wentOut;
+    int beforeArming = -1, afterArming = -1, step = 0, tries = 0;
+    bool early = false;
+    // Once the sweep runs: the pointer goes above the window; a little later the delay is over
+    // (its timer's work done here), then the button goes up.
+    wxTimer script;
+    script.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (!vx::fw::TrackingLoop::IsTracking() && step == 0) {
+            if (++tries < 100) script.StartOnce(20);
+            return;
+        }
+        if (step == 0) {
+            wxUIActionSimulator().MouseMove(view.ClientToScreen(wxPoint(from.x, -60)));
+            wentOut = Clock::now();
+        } else if (step == 1) {
+            beforeArming = view.GetScrollPos().y;
+            early = Clock::now() - wentOut < std::chrono::milliseconds(400);
+            view.ArmSweepScrolling();
+        } else {
+            afterArming = view.GetScrollPos().y;
+            wxUIActionSimulator().MouseUp();
+            return;
+        }
+        ++step;
+        script.StartOnce(120);
+    });
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(from));
+    Pump();
+    script.StartOnce(20);
+    input.MouseDown();
+    ASSERT_TRUE(PumpUntil([] { return !vx::fw::TrackingLoop::IsTracking() && !wxGetMouseState().LeftIsDown(); }));
+    ASSERT_EQ(step, 2) << "the sweep ran";
+    // Passes went by with the pointer out, but too soon to scroll.
+    if (early) EXPECT_EQ(beforeArming, startY);
+    EXPECT_LT(afterArming, beforeArming);
+}
+
 TEST_F(ToolsTest, CopyIsRefusedOnANoCopyDocumentEvenWithAnotherDocumentInFront)
 {
     const std::string locked = PathOf("locked.pdf");
@@ -317,34 +370,52 @@ TEST_F(ToolsTest, FindingBackwardsMovesTheScrollBarWithThePage)
     CVxAVSearchCommands::SetFindBox({});
 }
 
-TEST_F(ToolsTest, BackAndForwardGoAcrossDocumentsAndReopenAClosedOne)
+TEST_F(ToolsTest, BackAndForwardStayWithinTheFrontDocumentAndItsHistoryStartsAfreshWhenItOpens)
 {
-    const std::string first = TextPdf("first.pdf", {"1", "2", "3"});
-    CVxAVDoc* a = Open(first);
+    // The history begins with a document's first picture.
+    const auto shown = [](CVxAVDoc& doc) { return PumpUntil([&] { return doc.ViewHistory().Size() == 1; }); };
+    CVxAVDoc* a = Open(TextPdf("first.pdf", {"1", "2", "3"}));
     ASSERT_NE(a, nullptr);
-    Pump();
+    ASSERT_TRUE(shown(*a));
     CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kLastPage);
     Pump();
-    ASSERT_EQ(ViewOf(*a).GetCurrentPageByPosition(), 2);
-    CVxAVDoc* b = Open(TextPdf("second.pdf", {"x", "y"}));
+    const std::string second = TextPdf("second.pdf", {"x", "y"});
+    CVxAVDoc* b = Open(second);
     ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(shown(*b));
+    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kLastPage);
     Pump();
-    CVxAVPageViewHistory& history = CVxAVPageViewHistory::Instance();
-    ASSERT_TRUE(history.CanMovePrev());
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kPreviousView, vx::fw::CommandOrigin::Accelerator});
-    Pump();
-    EXPECT_EQ(TheHostApplication().frontDocument, a->Handle());
+    const auto press = [&](int command) {
+        Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Accelerator});
+        Pump();
+    };
+    press(CVxAVPageViewCommands::kPreviousView);
+    EXPECT_EQ(TheHostApplication().frontDocument, b->Handle());
+    EXPECT_EQ(ViewOf(*b).GetCurrentPageByPosition(), 0);
     EXPECT_EQ(ViewOf(*a).GetCurrentPageByPosition(), 2);
-    // The document that was left closes; going forward opens it again.
+    // The first view of the second document is as far back as it goes: the first one is not behind it.
+    EXPECT_FALSE(b->ViewHistory().CanMovePrev());
+    press(CVxAVPageViewCommands::kPreviousView);
+    EXPECT_EQ(TheHostApplication().frontDocument, b->Handle());
+    EXPECT_EQ(ViewOf(*a).GetCurrentPageByPosition(), 2);
+
+    Activate(*a);
+    Pump();
+    press(CVxAVPageViewCommands::kPreviousView);
+    EXPECT_EQ(TheHostApplication().frontDocument, a->Handle());
+    EXPECT_EQ(ViewOf(*a).GetCurrentPageByPosition(), 0);
+    EXPECT_EQ(ViewOf(*b).GetCurrentPageByPosition(), 0);
+    press(CVxAVPageViewCommands::kNextView);
+    EXPECT_EQ(ViewOf(*a).GetCurrentPageByPosition(), 2);
+
     Close(*b);
     Pump();
-    ASSERT_TRUE(history.CanMoveNext());
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kNextView, vx::fw::CommandOrigin::Accelerator});
+    b = Open(second);
+    ASSERT_NE(b, nullptr);
     Pump();
-    const AVDoc front = TheHostApplication().frontDocument;
-    ASSERT_NE(front, nullptr);
-    EXPECT_NE(front, a->Handle());
-    EXPECT_EQ(CVxAVDoc::FromHandle(front)->Title(), L"second");
+    EXPECT_LE(b->ViewHistory().Size(), 1);
+    EXPECT_FALSE(b->ViewHistory().CanMovePrev());
+    EXPECT_FALSE(b->ViewHistory().CanMoveNext());
 }
 
 TEST_F(ToolsTest, ASnapshotDragPutsABitmapOfTheAreaOnTheClipboard)
@@ -401,6 +472,20 @@ TEST_F(ToolsTest, ThePageViewMenuOfPlugInsSelectsAndClearsTheDocumentsText)
     EXPECT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type());
     ItemEnabled(CVxAVToolMenus::kPageView, "Deselect_All", true);
     EXPECT_EQ(doc->GetSelection(), nullptr);
+}
+
+TEST_F(ToolsTest, FullScreenStartsWithoutTheSelection)
+{
+    CVxAVDoc* doc = Open(TextPdf("full.pdf", {"Whole text"}));
+    ASSERT_NE(doc, nullptr);
+    ViewOf(*doc).SetFocus();
+    Pump();
+    Frame().ExecuteCommand({CVxAVPageViewCommands::kSelectAll, vx::fw::CommandOrigin::Accelerator});
+    ASSERT_NE(doc->GetSelection(), nullptr);
+    ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVAppBeginFullScreen_Internal)(nullptr));
+    EXPECT_EQ(doc->GetSelection(), nullptr);
+    VX_ENTRY(gZevaDoriHFT, AVAppEndFullScreen_Internal)();
+    Pump();
 }
 
 TEST_F(ToolsTest, NoteAndMarkupItemsShowSixteenPixelIcons)

@@ -209,11 +209,11 @@ TEST_F(FrameBarsTest, ATypedZoomIsHeldToTheRangeAndATextWithoutANumberChangesNot
 
 TEST_F(FrameBarsTest, BackAndForwardStepThroughPagesTypedIntoThePageEditOneAtATime)
 {
-    CVxAVPageViewHistory::Instance().Terminate();
     CVxAVDoc* doc = Open(PagesPdf("far.pdf", 150, "0 << /S /D >>"));
     ASSERT_NE(doc, nullptr);
+    const CVxAVPageViewHistory& history = doc->ViewHistory();
     ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
-    ASSERT_TRUE(PumpUntil([] { return CVxAVPageViewHistory::Instance().Size() == 1; })) << "the first view";
+    ASSERT_TRUE(PumpUntil([&] { return history.Size() == 1; })) << "the first view";
     for (const char* page : {"50", "120"}) TypeInto(*StatusBar().GetPageEdit(), page);
     ASSERT_TRUE(PumpUntil([&] { return ViewOf(*doc).GetPageNum() == 119; }));
     Pump();
@@ -225,7 +225,7 @@ TEST_F(FrameBarsTest, BackAndForwardStepThroughPagesTypedIntoThePageEditOneAtATi
     EXPECT_TRUE(step(CVxAVPageViewCommands::kPreviousView, 0));
     EXPECT_TRUE(step(CVxAVPageViewCommands::kNextView, 49));
     EXPECT_TRUE(step(CVxAVPageViewCommands::kNextView, 119));
-    EXPECT_FALSE(CVxAVPageViewHistory::Instance().CanMoveNext());
+    EXPECT_FALSE(history.CanMoveNext());
     Close(*doc);
 }
 

@@ -111,6 +111,10 @@ TEST_F(KnownFolders, TheFileEntriesNameTheFileAndSayWhetherItExists)
     std::ofstream(file) << "history";
     EXPECT_EQ(entry(0, 0, "VeloxPDFHistory.dat", &fileSys, &pathName), 0);
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+    // A name with a leading separator is still a file of the folder.
+    EXPECT_EQ(entry(0, 0, "/VeloxPDFHistory.dat", &fileSys, &pathName), 0);
+    EXPECT_EQ(fs::path(core.PathText(pathName)), file);
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
     EXPECT_EQ(entry(0, 8, "x", &fileSys, &pathName), 1);
     EXPECT_EQ(core.livePathNames, 0);
 }
