@@ -66,11 +66,6 @@ void CVxAVDocSelectionServerAnnot::Register()
     VX_ENTRY(gZevaDoriHFT, AVDocRegisterSelectionServer_Internal)(&s_record);
 }
 
-Atom CVxAVDocSelectionServerAnnot::Type()
-{
-    return s_type;
-}
-
 Atom CVxAVDocSelectionServerAnnot::GetType()
 {
     return s_type;

@@ -12,7 +12,6 @@ class CVxAVDocSelectionServerAnnot {
 public:
     // Registers the server (start-up, after the Image server).
     static void Register();
-    static Atom Type();
     // The selected annotations and their pop-ups leave their pages as one undo step; false when
     // nothing is selected or the document refuses annotation changes.
     static bool DeleteSelected(CQzAnnotSelection& selection);

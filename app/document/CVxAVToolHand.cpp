@@ -128,11 +128,6 @@ AVTool CVxAVToolHand::Record()
     return &s_record;
 }
 
-Atom CVxAVToolHand::Type()
-{
-    return s_type;
-}
-
 bool CVxAVToolHand::OpenLink(const std::wstring& link)
 {
     const std::wstring address = link.rfind(L"www.", 0) == 0 ? L"http://" + link : link;

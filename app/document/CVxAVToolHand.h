@@ -17,7 +17,6 @@ public:
     // Registers the tool (first of all, so it is the default tool) and its link finder.
     static void Register();
     static AVTool Record();
-    static Atom Type();
 
     // Opens an address the link finder found: http and https pages (a "www." address as http)
     // and mailto addresses, after the URL access policy allowed it; false otherwise.

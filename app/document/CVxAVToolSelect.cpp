@@ -81,11 +81,6 @@ AVTool CVxAVToolSelect::Record()
     return &s_record;
 }
 
-Atom CVxAVToolSelect::Type()
-{
-    return s_type;
-}
-
 Atom CVxAVToolSelect::GetType(AVTool)
 {
     return s_type;

@@ -16,7 +16,6 @@ public:
 
     static void Register();
     static AVTool Record();
-    static Atom Type();
 
     static ASInt32 GetTextAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y);
     static ASInt32 GetImageAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y);

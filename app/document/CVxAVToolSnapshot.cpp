@@ -87,11 +87,6 @@ AVTool CVxAVToolSnapshot::Record()
     return &s_record;
 }
 
-Atom CVxAVToolSnapshot::Type()
-{
-    return s_type;
-}
-
 Atom CVxAVToolSnapshot::GetType(AVTool)
 {
     return s_type;

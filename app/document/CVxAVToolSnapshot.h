@@ -14,7 +14,6 @@ class CVxAVToolSnapshot {
 public:
     static void Register();
     static AVTool Record();
-    static Atom Type();
 
     // The working page as the view shows it within the device rectangle; areas outside the page
     // stay transparent.

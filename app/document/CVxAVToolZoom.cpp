@@ -72,11 +72,6 @@ void CVxAVToolZoom::Register()
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&s_record);
 }
 
-AVTool CVxAVToolZoom::Record()
-{
-    return &s_record;
-}
-
 ASInt16 CVxAVToolZoom::GetZoomToolMode()
 {
     return s_mode;

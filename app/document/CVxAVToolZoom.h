@@ -14,7 +14,6 @@ public:
     static constexpr ASInt16 kZoomOut = 2;
 
     static void Register();
-    static AVTool Record();
 
     static ASInt16 GetZoomToolMode();
     // False, and nothing changes, for a mode other than kZoomIn and kZoomOut.

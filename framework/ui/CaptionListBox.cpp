@@ -38,13 +38,6 @@ int CaptionListBox::AddItem(const std::wstring& text, const std::wstring& descri
 int CaptionListBox::AddCaption(const std::wstring& text) { return Append({Kind::Caption, text, L"", -1}); }
 int CaptionListBox::AddSeparator() { return Append({Kind::Separator, L"", L"", -1}); }
 
-void CaptionListBox::RemoveAll()
-{
-    m_rows.clear();
-    SetItemCount(0);
-    Refresh();
-}
-
 bool CaptionListBox::IsChoosable(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_rows.size()) && m_rows[index].kind == Kind::Item;

@@ -28,7 +28,6 @@ public:
     int AddItem(const std::wstring& text, const std::wstring& description = L"", int image = -1);
     int AddCaption(const std::wstring& text);
     int AddSeparator();
-    void RemoveAll();
     const Row& RowAt(int index) const { return m_rows.at(index); }
     void SetImages(const ImageStrip& images) { m_images = images; }
     bool IsChoosable(int index) const;

@@ -39,15 +39,6 @@ std::uint16_t VirtualKeyMap::FromWxKey(int wxKey)
     return 0;
 }
 
-int VirtualKeyMap::ToWxKey(std::uint16_t virtualKey)
-{
-    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9')) return virtualKey;
-    if (virtualKey >= 0x70 && virtualKey <= 0x87) return WXK_F1 + virtualKey - 0x70;
-    for (const KeyPair& k : Keys)
-        if (k.vk == virtualKey) return k.wx;
-    return 0;
-}
-
 std::uint8_t VirtualKeyMap::ModifiersOf(const wxKeyEvent& event)
 {
     std::uint8_t flags = Accelerator::VirtualKey;

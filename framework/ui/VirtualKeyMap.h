@@ -1,4 +1,4 @@
-// Translates between wx key codes and the virtual-key codes that shortcut tables store.
+// Translates wx key codes into the virtual-key codes that shortcut tables store.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,6 @@ class VirtualKeyMap {
 public:
     // 0 for a key with no virtual-key code.
     static std::uint16_t FromWxKey(int wxKey);
-    static int ToWxKey(std::uint16_t virtualKey);
     // Accelerator modifier flags of a key event.
     static std::uint8_t ModifiersOf(const wxKeyEvent& event);
 };

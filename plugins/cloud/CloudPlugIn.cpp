@@ -52,13 +52,6 @@ bool CloudPlugIn::IsWorkflowEnabled() { return !m_service->IsBusy() && CloudActi
 
 void CloudPlugIn::OpenPage(CloudRequestKind page) { CloudBrowser::Open(m_service->BuildWebURL(page, nullptr)); }
 
-CVxAccountPopup* CloudPlugIn::ShownPopup() const
-{
-    for (const auto& popup : m_popups)
-        if (popup && popup->IsShown()) return popup.get();
-    return nullptr;
-}
-
 void CloudPlugIn::ShowAccountPopup()
 {
     wxWindow* frame = CloudMainFrame();

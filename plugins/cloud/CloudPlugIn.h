@@ -27,7 +27,6 @@ public:
     void OpenPage(CloudRequestKind page);
     // The popup of the current account state, new each time, under the account button.
     void ShowAccountPopup();
-    CVxAccountPopup* ShownPopup() const;
     // Windows the backstage shows; destroyed with the plug-in.
     void KeepWindow(wxWindow* window) { m_windows.push_back(window); }
 

@@ -22,12 +22,6 @@ RibbonPanel::RibbonPanel(const std::wstring& name, std::optional<RibbonImage> ic
     m_collapsed.SetMode(RibbonElementMode::Large);
 }
 
-void RibbonPanel::SetName(const std::wstring& name)
-{
-    m_name = name;
-    m_collapsed.SetText(name);
-}
-
 void RibbonPanel::SetParents(RibbonBar* bar, RibbonCategory* category)
 {
     m_bar = bar;

@@ -21,7 +21,6 @@ public:
     RibbonPanel(const std::wstring& name, std::optional<RibbonImage> icon);
 
     const std::wstring& GetName() const { return m_name; }
-    void SetName(const std::wstring& name);
     const RibbonImage* GetIcon() const { return m_icon ? &*m_icon : nullptr; }
     const std::wstring& GetKeys() const { return m_collapsed.GetKeys(); }
     void SetKeys(const std::wstring& keys) { m_collapsed.SetKeys(keys); }
