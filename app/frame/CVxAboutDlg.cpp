@@ -75,10 +75,13 @@ void CVxAboutDlg::FitPictureToScreen(wxWindow& area, const wxSizer& text)
     auto* picture = dynamic_cast<wxStaticBitmap*>(area.FindWindow(kPictureId));
     if (!picture || dpiX <= 0 || dpiY <= 0 || (dpiX == kPictureDpi && dpiY == kPictureDpi)) return;
     const wxPoint at = picture->GetPosition();
+    const wxSize band(text.GetPosition().x - 2 * at.x, area.GetClientSize().y - 2 * at.y);
+    // In pixels of the display, so that a scaled display shows it sharp.
+    const double scale = area.GetContentScaleFactor();
     wxBitmap stretched;
-    if (!StretchBitmapToSize(stretched, picture->GetBitmap(), text.GetPosition().x - 2 * at.x,
-                             area.GetClientSize().y - 2 * at.y))
+    if (!StretchBitmapToSize(stretched, picture->GetBitmap(), wxRound(band.x * scale), wxRound(band.y * scale)))
         return;
+    stretched.SetScaleFactor(scale);
     picture->SetBitmap(stretched);
     Fit();
 }
