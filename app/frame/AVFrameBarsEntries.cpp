@@ -243,7 +243,7 @@ void AVDockingPaneSetHidden_Internal(void* pane, ASInt32 hidden)
 void AVDockingPaneCreateToolBar_Internal(void* pane, HWND window)
 {
     CVxAVDockingControlBar* bar = Pane(pane);
-    if (bar && bar->GetWindow()) bar->GetWindow()->CreateToolBar(reinterpret_cast<wxWindow*>(window));
+    if (bar && bar->GetWindow()) CVxAVFrameBars::CreatePanelToolBar(*bar->GetWindow(), reinterpret_cast<wxWindow*>(window));
 }
 
 ASInt32 AVDockingPaneGetToolBarHeight_Internal(void* pane)

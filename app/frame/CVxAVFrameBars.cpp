@@ -284,6 +284,12 @@ int CVxAVFrameBars::NextPanelButtonId()
     return next++;
 }
 
+void CVxAVFrameBars::CreatePanelToolBar(vx::panes::DockingPane& pane, wxWindow* window)
+{
+    static int next = 23651;
+    if (!pane.GetToolBar()) pane.CreateToolBar(window, next++);
+}
+
 void CVxAVFrameBars::UpdatePaneCommand(vx::fw::CommandState& state) const
 {
     const CVxAVDockingControlBar* pane = FindPane(state.Id());
@@ -370,7 +376,7 @@ bool CVxAVFrameBars::Update(CVxAVFrameRoute route, vx::fw::CommandState& state)
     case R::RightPane: UpdatePaneCommand(state); return true;
     case R::PanelToolBar:
         if (const vx::panes::PanelToolBarButton* button = FindPanelToolBarButton(state.Id())) {
-            state.Enable(button->ComputeEnabled().value_or(button->HasExecute()));
+            state.Enable(button->ComputeEnabled().value_or(true));
             if (const std::optional<bool> marked = button->ComputeMarked())
                 state.SetCheck(*marked ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
         }

@@ -70,6 +70,9 @@ public:
     vx::panes::PanelToolBarButton* FindPanelToolBarButton(int id) const;
     // The next command id of panel tool bar buttons.
     static int NextPanelButtonId();
+    // Makes the pane's tool bar in the window, with the next tool bar control id; a pane keeps
+    // the tool bar it has.
+    static void CreatePanelToolBar(vx::panes::DockingPane& pane, wxWindow* window);
 
     // The name the usage log gives a command of the status bar or of a left tab bar's pane.
     bool GetCommandName(int id, std::wstring& name) const;

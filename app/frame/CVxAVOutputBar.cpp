@@ -27,7 +27,7 @@ CVxAVOutputBar::CVxAVOutputBar(CVxAVDockingControlBar& pane)
     : wxPanel(pane.GetWindow(), wxID_ANY), m_pane(pane)
 {
     vx::panes::DockingPane& window = *pane.GetWindow();
-    window.CreateToolBar(this);
+    CVxAVFrameBars::CreatePanelToolBar(window, this);
     const vx::ribbon::RibbonImageList images =
         CVxAVRibbonImages::LoadList(kClearImages, CVxAVRibbonImages::kSmall, CVxAVRibbonImages::kSmall);
     wxBitmap icon;

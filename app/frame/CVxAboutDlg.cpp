@@ -8,6 +8,7 @@
 
 #include "CVxAVRibbonImages.h"
 #include "CVxRTFViewDlg.h"
+#include "GUI/QzScreenDpi.h"
 #include "GUI/QzWebPage.h"
 #include "ProgramFileVersion.h"
 #include "ProgramStringIds.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr const wchar_t* kProductName = L"Velox Zenit ";
 constexpr int kProductPicture = 724;
+constexpr int kPictureDpi = 96;
 
 }  // namespace
 
@@ -58,6 +60,29 @@ void CVxAboutDlg::OnInitDialog()
     licence->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         ShowDocument(kLicence, vx::fw::ModuleState::String(ProgramStringIds::kLicenceTitle));
     });
+    Fit();
+    FitPictureToScreen(*area, *column);
+}
+
+// The picture is drawn for 96 DPI; on other screens it fills the band left of the text, its
+// margins kept.
+void CVxAboutDlg::FitPictureToScreen(wxWindow& area, const wxSizer& text)
+{
+    int dpiX = 0;
+    int dpiY = 0;
+    InitScreenDpi();
+    GetScreenDpi(dpiX, dpiY);
+    auto* picture = dynamic_cast<wxStaticBitmap*>(area.FindWindow(kPictureId));
+    if (!picture || dpiX <= 0 || dpiY <= 0 || (dpiX == kPictureDpi && dpiY == kPictureDpi)) return;
+    const wxPoint at = picture->GetPosition();
+    const wxSize band(text.GetPosition().x - 2 * at.x, area.GetClientSize().y - 2 * at.y);
+    // In pixels of the display, so that a scaled display shows it sharp.
+    const double scale = area.GetContentScaleFactor();
+    wxBitmap stretched;
+    if (!StretchBitmapToSize(stretched, picture->GetBitmap(), wxRound(band.x * scale), wxRound(band.y * scale)))
+        return;
+    stretched.SetScaleFactor(scale);
+    picture->SetBitmap(stretched);
     Fit();
 }
 

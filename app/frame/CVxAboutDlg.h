@@ -21,6 +21,7 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void FitPictureToScreen(wxWindow& area, const wxSizer& text);
     void AddLink(wxSizer& column, int id, const wchar_t* text, const wchar_t* linkId);
     void ShowDocument(int resource, const std::wstring& caption);
 };

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr const char* kSource = "CClickableStatic";
+constexpr int kContentMargin = 3;
 
 void Run(const std::vector<std::string>& command, wxProcess* process = nullptr)
 {
@@ -70,6 +71,18 @@ void CClickableStatic::OnClick(wxMouseEvent& event)
         const PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
         if (pdDoc) ShowInFolder(CVxDocPropUtils::GetPath(pdDoc));
     });
+}
+
+wxSize CClickableStatic::SizeToContent(bool centreVertically, bool centreHorizontally)
+{
+    const wxSize text = GetTextExtent(GetLabel());
+    if (text.x >= GetClientSize().x) return text;
+    const wxRect former = GetRect();
+    wxRect fitted(former.GetPosition(), text + wxSize(2 * kContentMargin, 2 * kContentMargin));
+    if (centreHorizontally) fitted.x = former.x + (former.width - fitted.width) / 2;
+    if (centreVertically) fitted.y = former.y + (former.height - fitted.height) / 2;
+    SetSize(fitted);
+    return fitted.GetSize();
 }
 
 void CClickableStatic::ShowInFolder(const std::wstring& path)

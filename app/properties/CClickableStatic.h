@@ -19,6 +19,11 @@ public:
     // A file URI with every byte outside the unreserved characters and "/" percent-encoded.
     static std::string FileUri(const std::string& path);
 
+    // A control wider than its one-line text shrinks to the text with 3 pixels all round, centred
+    // in its former place where asked, else where it stood; returns that size, or the text's own
+    // size when the text does not fit (the control then stays as it is).
+    virtual wxSize SizeToContent(bool centreVertically, bool centreHorizontally);
+
 private:
     void OnHover(wxMouseEvent& event);
     void OnClick(wxMouseEvent& event);

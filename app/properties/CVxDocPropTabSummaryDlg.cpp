@@ -87,7 +87,8 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
     addFact("PDF Producer:", kProducerId);
     addFact("PDF Version:", kVersionId);
     addLabel("Location:");
-    grid->Add(elided(new CClickableStatic(this, kLocationId, wxST_ELLIPSIZE_MIDDLE)), 1, wxEXPAND);
+    m_location = new CClickableStatic(this, kLocationId, wxST_ELLIPSIZE_MIDDLE);
+    grid->Add(elided(m_location), 1, wxEXPAND);
     addFact("File Size:", kSizeId);
     addFact("Page Size:", kPageSizeId);
     addFact("Number of Pages:", kPageCountId);
@@ -106,6 +107,13 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
 CVxDocPropTabSummaryDlg::~CVxDocPropTabSummaryDlg()
 {
     CVxDocPropUtils::DeleteCustomProperties(m_customProperties);
+}
+
+bool CVxDocPropTabSummaryDlg::Layout()
+{
+    const bool done = CQzTabPanel::Layout();
+    m_location->SizeToContent(false, false);
+    return done;
 }
 
 void CVxDocPropTabSummaryDlg::SetFact(int id, const std::wstring& text)

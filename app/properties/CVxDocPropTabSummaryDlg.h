@@ -15,6 +15,8 @@
 #include "VxTypes.h"
 #include "tables/ViewerRecords.h"
 
+class CClickableStatic;
+
 class CVxDocPropTabSummaryDlg : public CQzTabPanel {
 public:
     enum ControlId {
@@ -29,6 +31,8 @@ public:
     ~CVxDocPropTabSummaryDlg() override;
 
     bool Validate() override;
+    // The location link then answers clicks on its text only.
+    bool Layout() override;
 
     static std::wstring PageSizeText(const ASDoubleRect& cropBox, ASInt32 rotation, int unit);
 
@@ -56,5 +60,6 @@ private:
     wxTextCtrl* m_keywords;
     wxTextCtrl* m_baseURL;
     wxButton* m_edit;
+    CClickableStatic* m_location;
     std::wstring m_path;
 };

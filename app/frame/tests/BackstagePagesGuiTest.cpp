@@ -7,6 +7,7 @@
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
 #include <wx/modalhook.h>
+#include <wx/statbmp.h>
 #include <wx/uiaction.h>
 #include <wx/stattext.h>
 #include <wx/webview.h>
@@ -23,6 +24,7 @@
 #include "CVxAVBackStageShare.h"
 #include "CVxAVBackStageShareMailChild.h"
 #include "CVxAVRibbonBar.h"
+#include "CVxAVRibbonImages.h"
 #include "CVxAboutDlg.h"
 #include "CVxDocPropUtils.h"
 #include "CVxLearningCenterDlg.h"
@@ -30,6 +32,7 @@
 #include "CVxRecentFileList.h"
 #include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
+#include "GUI/QzScreenDpi.h"
 #include "HostApplication.h"
 #include "HtmlView.h"
 #include "LoopbackHttpServer.h"
@@ -376,12 +379,32 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = saved;
 }
 
+// At 96 DPI the picture keeps its own size; elsewhere (GDK_SCALE=2 shows it) it is stretched to the
+// band left of the text, as high as the box with the same margin above and below.
+void ExpectPictureDrawnForTheScreen(const wxStaticBitmap& picture)
+{
+    int dpiX = 0;
+    int dpiY = 0;
+    InitScreenDpi();
+    GetScreenDpi(dpiX, dpiY);
+    const wxSize shown = picture.GetBitmap().GetLogicalSize();
+    const wxSize own = CVxAVRibbonImages::Picture(724).GetSize();
+    if (dpiX == 96 && dpiY == 96) {
+        EXPECT_EQ(shown, own);
+        return;
+    }
+    EXPECT_GT(shown.x, own.x) << dpiX;
+    EXPECT_EQ(shown.y, picture.GetParent()->GetClientSize().y - 2 * picture.GetPosition().y) << dpiY;
+}
+
 TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
 {
     CVxAboutDlg about(&Frame());
     wxTheApp->CallAfter([&about] {
         EXPECT_EQ(Label(about, CVxAboutDlg::kVersionId), L"Velox Zenit 9.0.0.0");
-        EXPECT_NE(about.FindWindow(CVxAboutDlg::kPictureId), nullptr) << "the product picture";
+        const auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow(CVxAboutDlg::kPictureId));
+        EXPECT_NE(picture, nullptr) << "the product picture";
+        if (picture) ExpectPictureDrawnForTheScreen(*picture);
         about.EndDialog(CVxAboutDlg::IdOk);
     });
     EXPECT_EQ(about.DoModal(), CVxAboutDlg::IdOk);

@@ -32,6 +32,7 @@
 #include "GUI/CQzHelpIconTooltipCtrl.h"
 #include "HostApplication.h"
 #include "ObjectPdf.h"
+#include "PanelToolBar.h"
 #include "PanelToolBarButton.h"
 #include "PlugInTableCells.h"
 #include "RaisedCoreCode.h"
@@ -752,6 +753,13 @@ TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
     EXPECT_TRUE(Bars().FindPanelToolBarButton(id)->HasMenu());
     EXPECT_FALSE(Bars().FindPanelToolBarButton(id + 1)->HasMenu()) << "a button is no menu";
     EXPECT_EQ(held.References(), references + 1);
+    EXPECT_TRUE(Frame().QueryCommand(id).IsEnabled()) << "no procedure decides its state";
+    const vx::panes::PanelToolBar* bar = results.GetWindow()->GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetParent(), results.GetWindow());
+    const int outputBarId = Bars().GetOutputBar()->GetPane().GetWindow()->GetToolBar()->GetId();
+    EXPECT_GE(outputBarId, 23651);
+    EXPECT_GT(bar->GetId(), outputBarId) << "tool bars are numbered in the order they are made";
 
     // Opened over the document, then shown normally at the height of the pane it replaced.
     CVxAVDockingControlBar& output = Bars().GetOutputBar()->GetPane();

@@ -128,6 +128,26 @@ TEST_F(DocumentProperties, TheSummaryShowsTheFileAndItsInformation)
     page->Destroy();
 }
 
+// The location link covers its text only when the column is wider; a narrower column keeps the
+// link as wide as the column, its text shortened.
+TEST_F(DocumentProperties, TheLocationLinkIsAsWideAsItsText)
+{
+    ASSERT_NE(OpenPlain("facts.pdf"), nullptr);
+    auto* page = new CVxDocPropTabSummaryDlg(&Frame());
+    wxWindow* location = page->FindWindow(CVxDocPropTabSummaryDlg::kLocationId);
+    const wxWindow* column = page->FindWindow(CVxDocPropTabSummaryDlg::kFileNameId);
+    const wxSize text = location->GetTextExtent(location->GetLabel());
+    page->SetSize(text.x + 600, 700);
+    page->Layout();
+    EXPECT_EQ(location->GetSize(), text + wxSize(6, 6));
+    EXPECT_LT(location->GetSize().x, column->GetSize().x);
+    EXPECT_EQ(location->GetPosition().x, column->GetPosition().x);
+    page->SetSize(text.x / 2, 700);
+    page->Layout();
+    EXPECT_EQ(location->GetSize().x, column->GetSize().x);
+    page->Destroy();
+}
+
 TEST(ClickableStatic, AsksTheFileManagerWithAnEscapedFileAddress)
 {
     EXPECT_EQ(CClickableStatic::FileUri("/home/a b/it's-100%.pdf"), "file:///home/a%20b/it%27s-100%25.pdf");

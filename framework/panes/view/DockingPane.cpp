@@ -26,9 +26,9 @@ void DockingPane::OnSize(wxSizeEvent& event)
     event.Skip();
 }
 
-PanelToolBar* DockingPane::CreateToolBar(wxWindow* parent)
+PanelToolBar* DockingPane::CreateToolBar(wxWindow* parent, wxWindowID id)
 {
-    if (!m_toolBar) m_toolBar = new PanelToolBar(parent ? parent : this);
+    if (!m_toolBar) m_toolBar = new PanelToolBar(parent ? parent : this, id);
     return m_toolBar;
 }
 

@@ -38,7 +38,7 @@ public:
 
     // Made once, as a child of the window given (the pane itself by default); later calls
     // answer the same bar.
-    PanelToolBar* CreateToolBar(wxWindow* parent = nullptr);
+    PanelToolBar* CreateToolBar(wxWindow* parent = nullptr, wxWindowID id = wxID_ANY);
     PanelToolBar* GetToolBar() const { return m_toolBar; }
     // Without a tool bar the height is 0 and sizing and adding do nothing.
     int GetToolBarHeight() const;
