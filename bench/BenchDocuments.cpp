@@ -61,9 +61,9 @@ std::string CurvesContents()
 
 }  // namespace
 
-bool WriteBookPdf(const std::string& path, int pages, int width, int height)
+bool WriteBookPdf(const std::string& path, int pages, int width, int height, const std::string& font)
 {
-    const std::string font = std::to_string(3 + 2 * pages);
+    const std::string fontObject = std::to_string(3 + 2 * pages);
     std::string kids;
     for (int i = 0; i < pages; ++i) kids += std::to_string(3 + 2 * i) + " 0 R ";
     std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
@@ -76,10 +76,10 @@ bool WriteBookPdf(const std::string& path, int pages, int width, int height)
                     ": the quick brown fox jumps over the lazy dog, again and again.) Tj ET\n";
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(width) + " " +
                           std::to_string(height) + "] /Contents " + std::to_string(4 + 2 * i) +
-                          " 0 R /Resources << /Font << /F1 " + font + " 0 R >> >> >>");
+                          " 0 R /Resources << /Font << /F1 " + fontObject + " 0 R >> >> >>");
         objects.push_back(ObjectPdf::Stream("", text));
     }
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>");
+    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /" + font + " >>");
     return ObjectPdf::Write(path, objects);
 }
 
@@ -129,6 +129,14 @@ const std::string& BookDocument()
 {
     static const std::string path =
         Written("text200.pdf", WriteBookPdf(Folder() + "/text200.pdf", kBookPages, int(kLetterWidth), int(kLetterHeight)));
+    return path;
+}
+
+const std::string& TimesBookDocument()
+{
+    static const std::string path = Written(
+        "times200.pdf",
+        WriteBookPdf(Folder() + "/times200.pdf", kBookPages, int(kLetterWidth), int(kLetterHeight), "Times-Roman"));
     return path;
 }
 

@@ -16,10 +16,12 @@ const std::string& LabelDocument();
 const std::string& VectorDocument();
 // kBookPages pages of a book (see WriteBookPdf) on US Letter.
 const std::string& BookDocument();
+// The same book set in Times.
+const std::string& TimesBookDocument();
 
 // Pages of 11-point text, 50 lines each ("Page 1, line 1: the quick brown fox ..."), on
-// width by height points, written to the path.
-bool WriteBookPdf(const std::string& path, int pages, int width, int height);
+// width by height points, in one of the standard fonts, written to the path.
+bool WriteBookPdf(const std::string& path, int pages, int width, int height, const std::string& font = "Helvetica");
 
 inline constexpr int kTextPages = 20;
 inline constexpr int kLabelPages = 20;

@@ -70,8 +70,12 @@ Window ProgramWindow::Find(pid_t pid)
 void ProgramWindow::FillScreenAndFocus()
 {
     const int screen = DefaultScreen(m_display);
-    XMoveResizeWindow(m_display, m_window, 0, 0, unsigned(DisplayWidth(m_display, screen)),
-                      unsigned(DisplayHeight(m_display, screen)));
+    PlaceAndFocus(unsigned(DisplayWidth(m_display, screen)), unsigned(DisplayHeight(m_display, screen)));
+}
+
+void ProgramWindow::PlaceAndFocus(unsigned width, unsigned height)
+{
+    XMoveResizeWindow(m_display, m_window, 0, 0, width, height);
     XRaiseWindow(m_display, m_window);
     XSetInputFocus(m_display, m_window, RevertToParent, CurrentTime);
     XSync(m_display, False);

@@ -21,6 +21,8 @@ public:
 
     // Covers the whole screen (there is no window manager to place it) and takes the keyboard.
     void FillScreenAndFocus();
+    // Puts the window in the screen's top-left corner at that size and takes the keyboard.
+    void PlaceAndFocus(unsigned width, unsigned height);
     // Presses and lets go of the key.
     void Press(KeySym key);
 

@@ -75,10 +75,13 @@ constexpr ASInt32 kNoBound = 1 << 28;
 // An "XYZ" destination without a corner shows a little of the page's surroundings.
 constexpr ASInt32 kDestinationMargin = 4;
 constexpr int kGroupScroll = 3;
-// The pages' kept renders: the preference in megabytes, its default and the most it may ask for.
+// The pages' kept renders: the preference in megabytes, its default without a screen to follow
+// and the most it may ask for.
 constexpr const char* kRenderCacheKey = "kPrefPageViewRenderCacheMB";
-constexpr ASInt32 kDefaultRenderCacheMB = 64;
+constexpr ASInt32 kUnknownScreenRenderCacheMB = 64;
 constexpr ASInt32 kLargestRenderCacheMB = 4096;
+// Renders are kept for the pages within this many screens above and below what the view shows.
+constexpr ASInt32 kRenderedScreens = 2;
 
 // Page-change kinds of the core's PDDocPagesChanged and PDDocPagesWillChange.
 enum PagesChange : ASInt32 { kInserted = 0, kRemoved = 1, kReplaced = 2, kMoved = 3, kRelabelled = 4, kRotated = 5 };
@@ -185,13 +188,21 @@ ASBool DropCachedImageOfDoc(AVDoc doc, void*)
     return 1;
 }
 
+// The preference's default follows the screens: see PageRenderCache::ScreenBudget.
+ASInt32 DefaultRenderCacheMB()
+{
+    const std::size_t bytes = PageRenderCache::DisplaysBudget();
+    if (bytes == 0) return kUnknownScreenRenderCacheMB;
+    return static_cast<ASInt32>(std::min<std::size_t>((bytes + (1u << 20) - 1) >> 20, kLargestRenderCacheMB));
+}
+
 std::size_t RenderCacheBudget()
 {
-    ASInt32 megabytes = kDefaultRenderCacheMB;
+    ASInt32 megabytes = DefaultRenderCacheMB();
     CVxAVAppPreference& preferences = TheHostApplication().preferences;
     if (preferences.Root())
         QZ_GUARDED(kSource, "CVxAVPageView::RenderCacheBudget",
-                   [&] { megabytes = preferences.Int(kRenderCacheKey, kDefaultRenderCacheMB); });
+                   [&] { megabytes = preferences.Int(kRenderCacheKey, megabytes); });
     return static_cast<std::size_t>(std::clamp(megabytes, 0, kLargestRenderCacheMB)) << 20;
 }
 
@@ -1921,6 +1932,19 @@ void CVxAVPageView::RenderVisiblePages()
     }
 }
 
+// Scrolling through a long document keeps the renders of the pages around the view (those next
+// to the visible ones and within a few screens), not of every page passed.
+void CVxAVPageView::DropFarRenders()
+{
+    if (m_firstVisiblePage < 0 || m_lastVisiblePage >= PageRecordCount()) return;
+    const wxRect shown = ShownArea();
+    const ASInt32 reach = kRenderedScreens * shown.height;
+    ASInt32 first = std::max(m_firstVisiblePage - 1, 0), last = std::min(m_lastVisiblePage + 1, PageRecordCount() - 1);
+    while (first > 0 && m_pages[first - 1]->y + m_pages[first - 1]->deviceHeight > shown.y - reach) --first;
+    while (last + 1 < PageRecordCount() && m_pages[last + 1]->y < shown.y + shown.height + reach) ++last;
+    m_renderCache.KeepPages(first, last);
+}
+
 bool CVxAVPageView::IsKeepable(const PageData& page) const
 {
     return !page.failed && m_renderCache.Keeps(DeviceSize(page));
@@ -1946,6 +1970,7 @@ wxRect CVxAVPageView::RenderStep(PageData& page, const wxRect& wanted)
         UpdateVisiblePages();
         return {};
     }
+    DropFarRenders();
     const PageRenderCache::Key key = RenderKey(page);
     wxRect done;
     cairo_surface_t* image = m_renderCache.TakePart(key, done);

@@ -422,6 +422,7 @@ private:
     // into the cache, or the rest of a page kept in part; the part rendered and now kept, empty
     // when none is.
     wxRect RenderStep(PageData& page, const wxRect& wanted);
+    void DropFarRenders();
     // What the back buffer holds of the document, in document pixels.
     wxRect BufferArea() const;
     // Renders what shows of the visible pages before the view's first picture.

@@ -1,8 +1,10 @@
 #include "PageRenderCache.h"
 
 #include <sys/mman.h>
+#include <wx/display.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -29,6 +31,20 @@ std::size_t PageRenderCache::BytesOf(const wxSize& size)
 {
     if (size.x <= 0 || size.y <= 0) return 0;
     return static_cast<std::size_t>(cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, size.x)) * size.y;
+}
+
+std::size_t PageRenderCache::ScreenBudget(int screenWidth)
+{
+    constexpr int kRenders = 4;
+    return kRenders * BytesOf(wxSize(screenWidth, static_cast<int>(std::ceil(screenWidth * M_SQRT2))));
+}
+
+std::size_t PageRenderCache::DisplaysBudget()
+{
+    int widest = 0;
+    for (unsigned index = 0; index < wxDisplay::GetCount(); ++index)
+        widest = std::max(widest, wxDisplay(index).GetGeometry().width);
+    return ScreenBudget(widest);
 }
 
 cairo_surface_t* PageRenderCache::NewImage(const wxSize& size)
@@ -112,9 +128,19 @@ cairo_surface_t* PageRenderCache::TakePart(const Key& key, wxRect& rendered)
 void PageRenderCache::DropPage(ASInt32 page)
 {
     ++m_changes;
+    RemoveIf([page](const Key& key) { return key.page == page; });
+}
+
+void PageRenderCache::KeepPages(ASInt32 first, ASInt32 last)
+{
+    RemoveIf([first, last](const Key& key) { return key.page < first || key.page > last; });
+}
+
+void PageRenderCache::RemoveIf(const std::function<bool(const Key&)>& gone)
+{
     for (auto entry = m_entries.begin(); entry != m_entries.end();) {
         auto next = std::next(entry);
-        if (entry->key.page == page) Remove(entry);
+        if (gone(entry->key)) Remove(entry);
         entry = next;
     }
 }

@@ -2,11 +2,13 @@
 // drawn on top of it) at one size and rotation, for one state of the document, whole or (the
 // part a first picture shows) in part until the rest is rendered into it. Each render has
 // memory of its own that goes back to the system when the render goes; the least recently used
-// renders go first once the kept bytes pass the budget.
+// renders go first once the kept bytes pass the budget, and the view drops those of pages it
+// moved away from (KeepPages).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
 
 #include <cairo.h>
@@ -33,6 +35,12 @@ public:
     // A white image of the size in memory of its own; null when there is no memory for it.
     static cairo_surface_t* NewImage(const wxSize& size);
     static std::size_t BytesOf(const wxSize& size);
+    // The budget for screens of that width: four renders of a portrait page (1 by the square root
+    // of 2) as wide as the screen, so that a page fit to the width of a window that fills the
+    // screen is kept (see Keeps).
+    static std::size_t ScreenBudget(int screenWidth);
+    // ScreenBudget of the widest screen attached; 0 when there is none.
+    static std::size_t DisplaysBudget();
 
     std::size_t Budget() const { return m_budget; }
     // Renders beyond the new budget go at once.
@@ -56,6 +64,9 @@ public:
     cairo_surface_t* TakePart(const Key& key, wxRect& rendered);
     // The page's content changed.
     void DropPage(ASInt32 page);
+    // Renders of pages outside first..last go: the view moved away from them. Renders begun
+    // meanwhile stay valid.
+    void KeepPages(ASInt32 first, ASInt32 last);
     // Every page changed, or the pages moved: keys made before no longer match.
     void Clear();
 
@@ -77,6 +88,7 @@ private:
     // Out of the cache without destroying the image.
     cairo_surface_t* Release(std::list<Entry>::iterator entry);
     void Remove(std::list<Entry>::iterator entry);
+    void RemoveIf(const std::function<bool(const Key&)>& gone);
     void EvictOverBudget();
 
     std::size_t m_budget;

@@ -109,6 +109,33 @@ protected:
 
     static void Settle(View& view) { EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); })); }
 
+    // The bytes of the first page's render.
+    static std::size_t PageBytes(View& view)
+    {
+        const PageData& first = *view.GetPageData(0, true);
+        return PageRenderCache::BytesOf(wxSize(first.deviceWidth, first.deviceHeight));
+    }
+
+    // Whether the page's whole render at its present size is kept.
+    static bool RenderKept(View& view, ASInt32 index)
+    {
+        const PageData& page = *view.GetPageData(index, false);
+        return view.RenderCache().Has(
+            {index, wxSize(page.deviceWidth, page.deviceHeight), 0, view.RenderCache().Generation()});
+    }
+
+    // Preferences of their own, empty but for the render budget in megabytes, which the open
+    // views take at once; the caller destroys them.
+    static CVxAVAppPreference& UseRenderBudget(ASInt32 megabytes)
+    {
+        CVxAVAppPreference& stored = TheHostApplication().preferences;
+        stored.Load("Software\\Velox\\Zenit\\RenderCacheTest\\Preferences", nullptr);
+        const char* const key = "kPrefPageViewRenderCacheMB";
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(stored.Main(), key, megabytes);
+        TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, "kPreferences", key);
+        return stored;
+    }
+
     static long long Area(const std::vector<Drawing>& drawings)
     {
         return std::accumulate(drawings.begin(), drawings.end(), 0LL, [](long long sum, const Drawing& d) {
@@ -276,9 +303,12 @@ TEST_F(PagePaintingTest, ScrollingBackShowsTheKeptRendersAndAnEditRendersOnlyIts
 {
     View& view = OpenSettled(6);
     EXPECT_DOUBLE_EQ(RendersOf(view, 0), 1.0) << "the first page, rendered whole once";
-    view.GoToPage(4, View::kRedrawNow);
+    // Within the reach of the kept renders: the next page and a screen on.
+    view.GoToPage(1, View::kRedrawNow);
     Settle(view);
-    ASSERT_GE(view.GetFirstVisiblePage(), 3);
+    view.ScrollVertical(View::kPageDown, 0);
+    Settle(view);
+    ASSERT_GE(view.GetFirstVisiblePage(), 1);
     view.ScrollVertical(View::kTop, 0);
     Settle(view);
     ASSERT_EQ(view.GetFirstVisiblePage(), 0);
@@ -304,20 +334,9 @@ TEST_F(PagePaintingTest, ScrollingBackShowsTheKeptRendersAndAnEditRendersOnlyIts
 TEST_F(PagePaintingTest, KeptRendersStayWithinTheBudgetOfThePreferenceLeastRecentlyUsedGoingFirst)
 {
     View& view = OpenSettled(8);
-    const PageData& first = *view.GetPageData(0, true);
-    const std::size_t pageBytes = PageRenderCache::BytesOf(wxSize(first.deviceWidth, first.deviceHeight));
     // Room for four pages: the visible ones and one beside them.
-    const ASInt32 megabytes = static_cast<ASInt32>((4 * pageBytes + (1u << 20) - 1) >> 20);
-    CVxAVAppPreference& stored = TheHostApplication().preferences;
-    // Preferences of their own, empty but for the budget.
-    stored.Load("Software\\Velox\\Zenit\\RenderCacheTest\\Preferences", nullptr);
-    const Cab preferences = stored.Main();
-    const char* const key = "kPrefPageViewRenderCacheMB";
-    const auto setBudget = [&](ASInt32 value) {
-        VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(preferences, key, value);
-        TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, "kPreferences", key);
-    };
-    setBudget(megabytes);
+    const ASInt32 megabytes = static_cast<ASInt32>((4 * PageBytes(view) + (1u << 20) - 1) >> 20);
+    CVxAVAppPreference& stored = UseRenderBudget(megabytes);
     EXPECT_EQ(view.RenderCache().Budget(), std::size_t(megabytes) << 20);
     for (ASInt32 page = 1; page < 8; ++page) {
         view.GoToPage(page, View::kRedrawNow);
@@ -331,6 +350,22 @@ TEST_F(PagePaintingTest, KeptRendersStayWithinTheBudgetOfThePreferenceLeastRecen
     view.GoToPage(0, View::kRedrawNow);
     Settle(view);
     EXPECT_EQ(DrawsOf(0), 1) << "the least recently used page went first";
+    ExpectTheCoresPixels(view);
+    stored.Destroy();
+}
+
+TEST_F(PagePaintingTest, PagingThroughALongDocumentKeepsOnlyTheRendersAroundTheViewWithinAnyBudget)
+{
+    constexpr ASInt32 kPages = 12;
+    View& view = OpenSettled(kPages);
+    CVxAVAppPreference& stored = UseRenderBudget(static_cast<ASInt32>((2 * kPages * PageBytes(view)) >> 20) + 1);
+    for (ASInt32 page = 1; page < kPages; ++page) {
+        view.GoToPage(page, View::kRedrawNow);
+        Settle(view);
+    }
+    EXPECT_TRUE(RenderKept(view, kPages - 2)) << "the page just passed";
+    EXPECT_FALSE(RenderKept(view, 0)) << "a page left far behind";
+    EXPECT_LT(view.RenderCache().BytesInUse(), view.RenderCache().Budget() / 4);
     ExpectTheCoresPixels(view);
     stored.Destroy();
 }

@@ -65,6 +65,29 @@ TEST(PageRenderCacheTest, AChangedPageLosesItsRendersAndAChangedDocumentAllOfThe
     EXPECT_NE(KeyOf(0, cache), before) << "keys made before no longer match";
 }
 
+TEST(PageRenderCacheTest, KeepingAPageRangeDropsTheOtherPagesRendersWithoutMakingRendersStale)
+{
+    PageRenderCache cache(64u << 20);
+    for (ASInt32 i = 0; i < 6; ++i) Put(cache, i);
+    const std::uint64_t changes = cache.Changes();
+    cache.KeepPages(2, 3);
+    EXPECT_EQ(cache.BytesInUse(), 2 * PageRenderCache::BytesOf(kPage));
+    EXPECT_TRUE(cache.Has(KeyOf(2, cache)));
+    EXPECT_TRUE(cache.Has(KeyOf(3, cache)));
+    EXPECT_FALSE(cache.Has(KeyOf(1, cache)));
+    EXPECT_FALSE(cache.Has(KeyOf(4, cache)));
+    EXPECT_EQ(cache.Changes(), changes) << "a render of a kept page begun meanwhile is still current";
+}
+
+TEST(PageRenderCacheTest, TheScreensBudgetKeepsAPortraitPageAsWideAsTheScreen)
+{
+    for (const int width : {1024, 1600, 3840}) {
+        const PageRenderCache cache(PageRenderCache::ScreenBudget(width));
+        EXPECT_TRUE(cache.Keeps(wxSize(width, width * 1414 / 1000))) << width;
+        EXPECT_FALSE(cache.Keeps(wxSize(2 * width, 3 * width))) << width;
+    }
+}
+
 TEST(PageRenderCacheTest, ARenderKeptInPartServesOnlyItsPartUntilTakenToBeCompleted)
 {
     PageRenderCache cache(64u << 20);
