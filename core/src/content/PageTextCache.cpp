@@ -60,6 +60,7 @@ void PageTextCache::TrimMoments()
 
 void PageTextCache::Forget(int pageObject)
 {
+    ++m_forgotten;
     auto found = m_texts.find(pageObject);
     if (found == m_texts.end()) return;
     if (found->second.kept) m_replaced.push_back(std::move(found->second.text));

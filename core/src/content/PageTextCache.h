@@ -43,6 +43,8 @@ public:
     // held, else read without positions into the caller's arrays, and no text kept.
     void WordsOfPage(int index, PageWords& words);
     void Forget(int pageObject) override;
+    // Counts the pages forgotten: what is worked out from a page's text holds while it stays.
+    std::uint64_t Changes() const { return m_forgotten; }
 
 private:
     struct Entry {
@@ -61,6 +63,7 @@ private:
     std::map<int, Entry> m_texts;
     std::vector<std::unique_ptr<PageText>> m_replaced;
     std::uint64_t m_uses = 0;
+    std::uint64_t m_forgotten = 0;
 };
 
 }  // namespace vx::core
