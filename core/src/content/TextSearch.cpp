@@ -114,11 +114,14 @@ const std::vector<TextSearch::Match>& TextSearch::MatchesOn(int page)
     if (kept.page == page && kept.edition == m_doc.Edition() && kept.textChanges == texts.Changes()) return kept.matches;
     kept.page = -1;  // until the page is read whole
     kept.matches.clear();
-    texts.WordsOfPage(page, m_page);
-    if (!(m_options & kPDSearchCaseSensitive)) Fold(m_page.codes);
     // Each search word lies somewhere in the page's characters: one pass over them rules out
-    // most pages.
-    if (std::wstring_view(m_page.codes).find(m_longest) != std::wstring_view::npos)
+    // most pages. A page that may hold a match keeps its text for the match's selection.
+    bool mayMatch = false;
+    texts.WordsOfPage(page, m_page, [&](PageWords& words) {
+        if (!(m_options & kPDSearchCaseSensitive)) Fold(words.codes);
+        return mayMatch = std::wstring_view(words.codes).find(m_longest) != std::wstring_view::npos;
+    });
+    if (mayMatch)
         for (int w = 0; w < int(m_page.words.size()); ++w) MatchFrom(w, kept.matches);
     kept.page = page;
     kept.edition = m_doc.Edition();
