@@ -5,8 +5,12 @@
 // side's median wall time and peak memory, the medians of the per-round ratios, and the search
 // itself inside our process with its peak memory above the open document. A peer that is not
 // installed is skipped with a note.
+// Also find next through every match of a frequent word, in this process: the core's search a
+// match at a time against a loop of MuPDF's own page search over the same document.
 #include <benchmark/benchmark.h>
+#include <mupdf/fitz.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchCore.h"
 #include "BenchDocuments.h"
 #include "ChildProgram.h"
 #include "Median.h"
@@ -24,6 +29,9 @@
 namespace {
 
 constexpr const char* kAbsentWord = "zenithal";
+// On every line of the book: 50 matches a page, 4,000 on its first 80 pages.
+constexpr const char* kFrequentWord = "fox";
+constexpr int kFrequentPages = 80;
 
 using Clock = std::chrono::steady_clock;
 
@@ -125,6 +133,97 @@ void FirstSearch(benchmark::State& state)
 }
 
 BENCHMARK(FirstSearch)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+struct Stepped {
+    double ms = 0;
+    int matches = 0;
+};
+
+template <typename Work>
+Stepped Timed(Work&& work)
+{
+    const Clock::time_point start = Clock::now();
+    const int matches = work();
+    return Stepped{std::chrono::duration<double, std::milli>(Clock::now() - start).count(), matches};
+}
+
+// Find next as the program steps: each match a selection whose place on the page is asked for,
+// on a document just opened, so no page's text is kept from an earlier run.
+Stepped CoreFindEvery(BenchCore& core, const std::string& path, const wchar_t* word)
+{
+    const HFTCell& pd = core.pdModel;
+    const PDDoc doc = core.Open(path);
+    const int pages = VX_ENTRY(pd, PDModel_DocGetNumPages)(doc);
+    const Stepped stepped = Timed([&] {
+        const PDTextSearch search = VX_ENTRY(pd, PDModel_TextSearchCreate)(doc, 0, pages - 1, word, 0);
+        int matches = 0;
+        PDText found = nullptr;
+        while (VX_ENTRY(pd, PDModel_TextSearchFindNext)(doc, search, &found, nullptr, nullptr, nullptr, nullptr) && found) {
+            ASDoubleRect bounds;
+            VX_ENTRY(pd, PDModel_PDTextGetBoundingRect)(found, &bounds);
+            VX_ENTRY(pd, PDModel_PDTextDestroy)(found);
+            found = nullptr;
+            ++matches;
+        }
+        VX_ENTRY(pd, PDModel_TextSearchDestroy)(doc, search);
+        return matches;
+    });
+    VX_ENTRY(pd, PDModel_DocClose)(doc);
+    return stepped;
+}
+
+// MuPDF's own search as its viewer runs it: a page's hits at once with their quads, page after
+// page, in a context without locks, on a document just opened.
+Stepped MuPdfFindEvery(const std::string& path, const char* word)
+{
+    fz_context* ctx = fz_new_context(nullptr, nullptr, FZ_STORE_DEFAULT);
+    fz_register_document_handlers(ctx);
+    fz_document* doc = fz_open_document(ctx, path.c_str());
+    std::vector<fz_quad> quads(4096);
+    std::vector<int> marks(quads.size());
+    const Stepped stepped = Timed([&] {
+        int matches = 0;
+        for (int i = 0, pages = fz_count_pages(ctx, doc); i < pages; ++i) {
+            fz_page* page = fz_load_page(ctx, doc, i);
+            const int count = fz_search_page(ctx, page, word, marks.data(), quads.data(), int(quads.size()));
+            matches += int(std::count(marks.begin(), marks.begin() + count, 1));
+            fz_drop_page(ctx, page);
+        }
+        return matches;
+    });
+    fz_drop_document(ctx, doc);
+    fz_drop_context(ctx);
+    return stepped;
+}
+
+void FindEveryMatch(benchmark::State& state)
+{
+    const std::string& book = Book(kFrequentPages);
+    const std::wstring word(kFrequentWord, kFrequentWord + std::char_traits<char>::length(kFrequentWord));
+    BenchCore core;
+    std::vector<double> coreMs, mupdfMs, ratios;
+    for (auto _ : state) {
+        Stepped ours, theirs;
+        const auto runCore = [&] { ours = CoreFindEvery(core, book, word.c_str()); };
+        const auto runMuPdf = [&] { theirs = MuPdfFindEvery(book, kFrequentWord); };
+        if (coreMs.size() % 2) runMuPdf(), runCore();
+        else runCore(), runMuPdf();
+        if (ours.matches != theirs.matches || ours.matches == 0) {
+            state.SkipWithError("the two searches found different matches");
+            return;
+        }
+        state.SetIterationTime((ours.ms + theirs.ms) / 1000);
+        state.counters["matches"] = ours.matches;
+        coreMs.push_back(ours.ms);
+        mupdfMs.push_back(theirs.ms);
+        ratios.push_back(ours.ms / theirs.ms);
+    }
+    state.counters["core_ms"] = vxbench::Median(coreMs);
+    state.counters["mupdf_ms"] = vxbench::Median(mupdfMs);
+    state.counters["core/mupdf"] = vxbench::Median(ratios);
+}
+
+BENCHMARK(FindEveryMatch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "ObjectPdf.h"
 #include "PageContentFixture.h"
 #include "VxErrors.h"
+#include "tables/COSTable.h"
 
 namespace {
 struct Found {
@@ -73,6 +74,23 @@ TEST_F(TextSearchTest, ResumesFromTheLastMatchAndStartsOverAfterTheEnd)
     EXPECT_EQ(Step(search, true), (Found{1, 3, 0}));
     EXPECT_EQ(Step(search, true).page, -1);
     EXPECT_EQ(Step(search, true), (Found{0, 1, 0}));
+    VX_ENTRY(session.pdModel, PDModel_TextSearchDestroy)(doc, search);
+}
+
+// The matches of a page are kept between steps: a change of the page's contents in between
+// (here page 1's contents put on page 0 through its objects) must be seen by the next step.
+TEST_F(TextSearchTest, AStepAfterThePageChangedSearchesItsNewText)
+{
+    HFTCell cos = session.Lookup("COS");
+    PDTextSearch search = NewSearch(L"quick", 0);
+    EXPECT_EQ(Step(search, true), (Found{0, 1, 0}));
+    PDPage second = VX_ENTRY(session.pdModel, PDModel_DocAcquirePage)(doc, 1);
+    const auto contents = session.AtomOf("Contents");
+    const CosObj secondContents = VX_ENTRY(cos, COS_DictGet)(VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(second), contents);
+    VX_ENTRY(cos, COS_DictPut)(VX_ENTRY(session.pdModel, PDModel_PageGetCosObj)(page), contents, secondContents);
+    VX_ENTRY(session.pdModel, PDModel_PageRelease)(second);
+    EXPECT_EQ(Step(search, true), (Found{0, 3, 0}));
+    EXPECT_EQ(Step(search, false), (Found{0, 0, 0}));
     VX_ENTRY(session.pdModel, PDModel_TextSearchDestroy)(doc, search);
 }
 

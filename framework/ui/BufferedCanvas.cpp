@@ -18,6 +18,12 @@ BufferedCanvas::BufferedCanvas(wxWindow* parent, Document* document)
     : DocumentView(parent, document, wxFULL_REPAINT_ON_RESIZE)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // A paint's device context takes the window's font and colours; held by the window, they are
+    // not looked up in the toolkit's styles at every paint (a scroll's paint would spend a good
+    // part of its time there). Not passed on to child windows.
+    SetOwnFont(GetFont());
+    SetOwnForegroundColour(GetForegroundColour());
+    SetOwnBackgroundColour(GetBackgroundColour());
     Bind(wxEVT_PAINT, &BufferedCanvas::OnPaint, this);
     Bind(wxEVT_SIZE, &BufferedCanvas::OnSize, this);
     ResizeBuffer(wxSize(1, 1));

@@ -284,17 +284,24 @@ std::unique_ptr<PageText> PageTextBuilder::Build(PdPage& page, bool withObjects)
     return text;
 }
 
-void PageTextBuilder::ReadWords(PdPage& page, PageWords& words)
+std::unique_ptr<PageText> PageTextBuilder::ReadWords(PdPage& page, PageWords& words, const WantText& wantText)
 {
     words.Clear();
     fz_context* ctx = page.Document().Context();
     fz_matrix listToUser;
     fz_stext_page* stext = nullptr;
+    std::unique_ptr<PageText> text;
     ASErrorCode code = ReadStext(page, listToUser, stext, nullptr);
     if (!code) {
         try {
             WordsReader reader(words);
             WalkWords(stext, reader);
+            if (wantText && wantText(words)) {
+                text = std::make_unique<PageText>();
+                Reader(ctx, listToUser, *text).ReadBlocks(stext);
+            }
+        } catch (CVxException* e) {
+            code = e->GetErrorCode();
         } catch (...) {
             code = kVxErrNoMemory;
         }
@@ -304,6 +311,7 @@ void PageTextBuilder::ReadWords(PdPage& page, PageWords& words)
         words.Clear();
         CoreErrors::Raise(code);
     }
+    return text;
 }
 
 }  // namespace vx::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "content/PageText.h"
@@ -14,8 +15,11 @@ class PdPage;
 class PageTextBuilder {
 public:
     static std::unique_ptr<PageText> Build(PdPage& page, bool withObjects);
-    // The same words as Build gives, without their positions, into arrays reused from the last page.
-    static void ReadWords(PdPage& page, PageWords& words);
+    // The same words as Build gives, without their positions, into arrays reused from the last
+    // page. When `wantText`, once it has seen them, asks for it, also the page's text as
+    // Build(page, false) gives it, from the same reading; else null.
+    using WantText = std::function<bool(PageWords&)>;
+    static std::unique_ptr<PageText> ReadWords(PdPage& page, PageWords& words, const WantText& wantText = {});
 };
 
 }  // namespace vx::core

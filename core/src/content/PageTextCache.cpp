@@ -23,7 +23,7 @@ PageText& PageTextCache::Read(PdPage& page, bool kept, bool withObjects)
 {
     const int key = pdf_to_num(page.Document().Context(), page.Object());
     Entry& entry = m_texts[key];
-    if (!entry.text || (withObjects && !entry.withObjects)) {
+    if (!entry.text || (withObjects && !entry.withObjects) || IsStale(entry)) {
         // A text of the moment read without objects is read again whole; nothing outside holds it.
         try {
             entry.text = PageTextBuilder::Build(page, withObjects);
@@ -33,6 +33,7 @@ PageText& PageTextCache::Read(PdPage& page, bool kept, bool withObjects)
         }
         entry.withObjects = withObjects;
         entry.bytes = entry.text->Bytes();
+        entry.edition = m_owner.Edition();
     }
     entry.kept |= kept;
     entry.lastUse = ++m_uses;
@@ -60,6 +61,7 @@ void PageTextCache::TrimMoments()
 
 void PageTextCache::Forget(int pageObject)
 {
+    ++m_forgotten;
     auto found = m_texts.find(pageObject);
     if (found == m_texts.end()) return;
     if (found->second.kept) m_replaced.push_back(std::move(found->second.text));
@@ -88,14 +90,32 @@ PageText& PageTextCache::OfPage(int index, bool kept)
     return *text;
 }
 
-void PageTextCache::WordsOfPage(int index, PageWords& words)
+void PageTextCache::WordsOfPage(int index, PageWords& words, const PageTextBuilder::WantText& sift)
 {
     WithPage(index, [&](PdPage& page) {
-        auto found = m_texts.find(pdf_to_num(page.Document().Context(), page.Object()));
-        if (found == m_texts.end()) return PageTextBuilder::ReadWords(page, words);
+        const int key = pdf_to_num(page.Document().Context(), page.Object());
+        auto found = m_texts.find(key);
+        if (found == m_texts.end() || IsStale(found->second)) {
+            if (std::unique_ptr<PageText> text = PageTextBuilder::ReadWords(page, words, sift)) KeepMoment(key, std::move(text));
+            return;
+        }
         found->second.lastUse = ++m_uses;
         found->second.text->Words(words);
+        if (sift) sift(words);
     });
 }
+
+void PageTextCache::KeepMoment(int key, std::unique_ptr<PageText> text)
+{
+    Entry& entry = m_texts[key];
+    entry.bytes = text->Bytes();
+    entry.text = std::move(text);
+    entry.withObjects = false;
+    entry.lastUse = ++m_uses;
+    entry.edition = m_owner.Edition();
+    TrimMoments();
+}
+
+bool PageTextCache::IsStale(const Entry& entry) const { return !entry.kept && entry.edition != m_owner.Edition(); }
 
 }  // namespace vx::core

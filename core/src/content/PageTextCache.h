@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/PageText.h"
+#include "content/PageTextBuilder.h"
 #include "content/PageWords.h"
 #include "document/PageContentsCache.h"
 
@@ -20,8 +21,9 @@ class PdPage;
 // contents change; a replaced one stays readable until the document goes, so a caller still
 // walking it is not left with freed lines. Texts the core reads for the moment (search,
 // selection) are kept within a budget of bytes, the least recently used going first, so that
-// a search through a long document holds a few pages, not all of them; those read only for
-// their words skip the page's objects. Used under the document's lock.
+// a search through a long document holds a few pages, not all of them, and only while the
+// document stays as it was; those read only for their words skip the page's objects. Used
+// under the document's lock.
 class PageTextCache : public PageContentsCache {
 public:
     static constexpr size_t kMomentBudget = 16u << 20;
@@ -40,9 +42,14 @@ public:
     // such a text is then kept as Get keeps it.
     PageText& OfPage(int index, bool kept = false);
     // The words of the page with that number, as search compares them: from its text when one is
-    // held, else read without positions into the caller's arrays, and no text kept.
-    void WordsOfPage(int index, PageWords& words);
+    // held, else read without positions into the caller's arrays. `sift` sees them once they are
+    // there (and may change them, as search folds their letters); when it returns true the page's
+    // text, if none is held, is kept from the same reading as a text of the moment, ready for a
+    // selection on the page.
+    void WordsOfPage(int index, PageWords& words, const PageTextBuilder::WantText& sift = {});
     void Forget(int pageObject) override;
+    // Counts the pages forgotten: what is worked out from a page's text holds while it stays.
+    std::uint64_t Changes() const { return m_forgotten; }
 
 private:
     struct Entry {
@@ -51,8 +58,12 @@ private:
         bool withObjects = false;
         size_t bytes = 0;
         std::uint64_t lastUse = 0;
+        unsigned long edition = 0;
     };
+    // A text of the moment is read again once the document changed: nothing outside holds it.
+    bool IsStale(const Entry& entry) const;
     PageText& Read(PdPage& page, bool kept, bool withObjects);
+    void KeepMoment(int key, std::unique_ptr<PageText> text);
     void TrimMoments();
     template <class Use>
     void WithPage(int index, Use use);
@@ -61,6 +72,7 @@ private:
     std::map<int, Entry> m_texts;
     std::vector<std::unique_ptr<PageText>> m_replaced;
     std::uint64_t m_uses = 0;
+    std::uint64_t m_forgotten = 0;
 };
 
 }  // namespace vx::core

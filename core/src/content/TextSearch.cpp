@@ -106,17 +106,27 @@ bool TextSearch::MatchFrom(int word, std::vector<Match>& out) const
     return true;
 }
 
-std::vector<TextSearch::Match> TextSearch::MatchesOn(int page)
+const std::vector<TextSearch::Match>& TextSearch::MatchesOn(int page)
 {
     std::lock_guard lock(m_doc.Mutex());
-    PageTextCache::Of(m_doc).WordsOfPage(page, m_page);
-    if (!(m_options & kPDSearchCaseSensitive)) Fold(m_page.codes);
-    std::vector<Match> matches;
+    PageTextCache& texts = PageTextCache::Of(m_doc);
+    PageMatches& kept = m_pageMatches;
+    if (kept.page == page && kept.edition == m_doc.Edition() && kept.textChanges == texts.Changes()) return kept.matches;
+    kept.page = -1;  // until the page is read whole
+    kept.matches.clear();
     // Each search word lies somewhere in the page's characters: one pass over them rules out
-    // most pages.
-    if (std::wstring_view(m_page.codes).find(m_longest) == std::wstring_view::npos) return matches;
-    for (int w = 0; w < int(m_page.words.size()); ++w) MatchFrom(w, matches);
-    return matches;
+    // most pages. A page that may hold a match keeps its text for the match's selection.
+    bool mayMatch = false;
+    texts.WordsOfPage(page, m_page, [&](PageWords& words) {
+        if (!(m_options & kPDSearchCaseSensitive)) Fold(words.codes);
+        return mayMatch = std::wstring_view(words.codes).find(m_longest) != std::wstring_view::npos;
+    });
+    if (mayMatch)
+        for (int w = 0; w < int(m_page.words.size()); ++w) MatchFrom(w, kept.matches);
+    kept.page = page;
+    kept.edition = m_doc.Edition();
+    kept.textChanges = texts.Changes();
+    return kept.matches;
 }
 
 bool TextSearch::After(int page, const Match& m) const
@@ -138,17 +148,19 @@ TextSelection* TextSearch::Find(bool forward, const Step& step)
         if (step.cancel && step.cancel(step.cancelData)) return nullptr;
         progress.At(done);
         int page = forward ? from + done : from - done;
-        std::vector<Match> matches = MatchesOn(page);
-        if (!forward) std::reverse(matches.begin(), matches.end());
-        for (const Match& m : matches) {
-            if (forward ? !After(page, m) : !Before(page, m)) continue;
-            m_hasLast = true;
-            m_lastPageFound = page;
-            m_last = m;
-            auto* found = new TextSelection(m_doc, page);
-            found->SetRanges({PDTextRange{m.firstWord, m.lastWord, m.firstChar, m.endChar, page}});
-            return found;
-        }
+        const std::vector<Match>& matches = MatchesOn(page);
+        // The matches lie in reading order: those after the last match follow those before it.
+        const auto split = std::partition_point(matches.begin(), matches.end(), [&](const Match& m) {
+            return forward ? !After(page, m) : Before(page, m);
+        });
+        if (forward ? split == matches.end() : split == matches.begin()) continue;
+        const Match& m = forward ? *split : *std::prev(split);
+        m_hasLast = true;
+        m_lastPageFound = page;
+        m_last = m;
+        auto* found = new TextSelection(m_doc, page);
+        found->SetRanges({PDTextRange{m.firstWord, m.lastWord, m.firstChar, m.endChar, page}});
+        return found;
     }
     m_hasLast = false;
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,9 @@ private:
     struct Match {
         int firstWord, firstChar, lastWord, endChar;
     };
-    std::vector<Match> MatchesOn(int page);
+    // The matches on that page, worked out again only when another page is searched or the
+    // page's text may have changed since.
+    const std::vector<Match>& MatchesOn(int page);
     // Matches starting at that word of the page read last.
     bool MatchFrom(int word, std::vector<Match>& out) const;
     bool After(int page, const Match& m) const;
@@ -49,8 +52,14 @@ private:
     bool m_hasLast = false;
     int m_lastPageFound = 0;
     Match m_last{};
-    // The page read last, its letters folded as the search compares them.
+    // The page read last, its letters folded as the search compares them, and its matches.
     PageWords m_page;
+    struct PageMatches {
+        int page = -1;
+        unsigned long edition = 0;
+        std::uint64_t textChanges = 0;
+        std::vector<Match> matches;
+    } m_pageMatches;
 };
 
 }  // namespace vx::core
