@@ -40,7 +40,7 @@ bool CVxAVAddNote::CanAddNote()
 void CVxAVAddNote::OnAddNote()
 {
     if (!CanAddNote()) return;
-    QZ_GUARDED(kSource, "CVxAVToolHand::OnAddNote", ([] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::OnAddNote", ([] {
         CVxAVPageView& view = *CVxAVPageView::Front();
         CVxAVDoc& doc = *view.GetAVDoc();
         const PDAnnot note = VX_ENTRY(gAnnotsHFT, Annots_NewNote)(view.Handle(), s_x, s_y);

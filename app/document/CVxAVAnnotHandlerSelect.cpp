@@ -68,7 +68,7 @@ ASBool CVxAVAnnotHandlerSelect::Query(AVAnnotHandler, PDAnnot, AVPageView, ASInt
 ASBool CVxAVAnnotHandlerSelect::Perform(AVAnnotHandler, PDAnnot annot, AVPageView pageView, ASInt32 operation, intptr_t)
 {
     if (operation != kTakeFocus) return 1;
-    QZ_GUARDED(kSource, "CVxAVAnnotHandlerSelect::Perform", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVAnnotHandlerSelect::Perform", [&] {
         if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) Select(*view, annot, ShiftHeld());
     });
     return 1;
@@ -76,7 +76,7 @@ ASBool CVxAVAnnotHandlerSelect::Perform(AVAnnotHandler, PDAnnot annot, AVPageVie
 
 ASBool CVxAVAnnotHandlerSelect::DoClick(AVAnnotHandler, PDAnnot annot, AVPageView pageView, AVAnnotEventRecord* event)
 {
-    QZ_GUARDED(kSource, "CVxAVAnnotHandlerSelect::DoClick", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVAnnotHandlerSelect::DoClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view || !event) return;
         const CQzAnnotSelection* selection = CQzAnnotSelection::FromDocSelection(view->GetAVDoc()->Handle(), false);
@@ -90,7 +90,7 @@ ASBool CVxAVAnnotHandlerSelect::DoKeyDown(AVAnnotHandler, PDAnnot, AVPageView pa
 {
     if (key != kDelete) return 0;
     bool deleted = false;
-    QZ_GUARDED(kSource, "CVxAVAnnotHandlerSelect::DoKeyDown", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVAnnotHandlerSelect::DoKeyDown", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         CQzAnnotSelection* selection = view ? CQzAnnotSelection::FromDocSelection(view->GetAVDoc()->Handle(), false) : nullptr;
         deleted = selection && CVxAVDocSelectionServerAnnot::DeleteSelected(*selection);

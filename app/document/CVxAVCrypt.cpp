@@ -27,7 +27,7 @@ void FreePassword(char* password)
 ASBool AVCryptGetPassword_Internal(PDDoc pdDoc, ASInt32 flags, char** password)
 {
     ASBool given = 0;
-    QZ_GUARDED(kSource, "AVCryptGetPassword_Internal", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVCryptGetPassword_Internal", [&] {
         CVxAVPasswordDlg dialog(pdDoc, flags, nullptr);
         if (dialog.DoModal() != CVxAVPasswordDlg::IdOk || !password) return;
         *password = dialog.GetPassword();
@@ -39,7 +39,7 @@ ASBool AVCryptGetPassword_Internal(PDDoc pdDoc, ASInt32 flags, char** password)
 ASBool AVAuthOpen_Internal(PDDoc pdDoc)
 {
     ASInt32 result = 0;
-    QZ_GUARDED(kSource, "AVAuthOpen_Internal", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVAuthOpen_Internal", [&] {
         if (VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityHandlerName)(pdDoc) != QzAtom("Standard")) return;
         for (int tries = 0; tries < kTries && !(result & kPDPermOpen); ++tries) {
             char* password = nullptr;

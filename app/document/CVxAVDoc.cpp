@@ -118,7 +118,7 @@ std::optional<std::wstring> ManagedTitle(const std::wstring& path)
 {
     if (!gWorkSiteHFT.table || path.empty()) return std::nullopt;
     std::optional<std::wstring> title;
-    QZ_GUARDED(kSource, "CVxAVDoc::SetTitle", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::SetTitle", [&] {
         if (!reinterpret_cast<WorkSiteNamesProc>(gWorkSiteHFT.table[kWorkSiteNamesSlot])()) return;
         const CVxAVPathName pathName(path);
         const ASText text = reinterpret_cast<WorkSiteTitleProc>(gWorkSiteHFT.table[kWorkSiteTitleSlot])(pathName.Get());
@@ -193,7 +193,7 @@ CVxAVDoc::CVxAVDoc() : m_cab(VX_ENTRY(gASExtraHFT, ASExtra_CabNew)())
 
 CVxAVDoc::~CVxAVDoc()
 {
-    QZ_GUARDED(kSource, "CVxAVDoc::~CVxAVDoc", [this] { VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(m_cab); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::~CVxAVDoc", [this] { VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(m_cab); });
 }
 
 void CVxAVDoc::AddCommands()
@@ -287,13 +287,13 @@ void CVxAVDoc::RegisterUndoNotifications(bool on)
         {FrontDocDidChange_Selector, reinterpret_cast<AVNotificationProc>(&CVxAVUndoManager::FrontDocDidChange)},
     };
     for (const auto& handler : handlers)
-        QZ_GUARDED(kSource, "CVxAVDoc::RegisterUndoNotifications",
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::RegisterUndoNotifications",
                    [&] { entry(handler.first, QzGetOwnerIdentity(), handler.second, Handle()); });
 }
 
 void CVxAVDoc::ReportOpenFailure(ASErrorCode code, const std::wstring& path)
 {
-    QZ_GUARDED(kSource, "CVxAVDoc::OnOpenDocument", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::OnOpenDocument", [&] {
         const CCT2ASText message(OpenFailureMessage(code, path).c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
     });
@@ -302,7 +302,7 @@ void CVxAVDoc::ReportOpenFailure(ASErrorCode code, const std::wstring& path)
 void CVxAVDoc::CloseCoreDocument(const char* function)
 {
     if (!m_pdDoc) return;
-    QZ_GUARDED(kSource, function, [this] { VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_pdDoc); });
+    QZ_LOG_AND_GO_ON(kSource, function, [this] { VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_pdDoc); });
     m_pdDoc = nullptr;
 }
 
@@ -319,10 +319,10 @@ void CVxAVDoc::PreCloseFrame()
     m_currentUndo = nullptr;
     m_mainUndo.reset();
     m_alternateUndo.reset();
-    QZ_GUARDED(kSource, "CVxAVDoc::PreCloseFrame", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::PreCloseFrame", [this] {
         if (m_activeTool && m_activeTool->Deactivate) m_activeTool->Deactivate(m_activeTool);
     });
-    QZ_GUARDED(kSource, "CVxAVDoc::PreCloseFrame", [this] { ClearSelection(0); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::PreCloseFrame", [this] { ClearSelection(0); });
     if (m_pdDoc) CVxAVDocActions::ProcessDocumentAction(*this, CVxAVDocActions::kWillClose);
     TheHostApplication().BroadcastNotification(AVDocClosing_Selector, Handle());
     m_viewHistory.Terminate();
@@ -349,7 +349,7 @@ bool CVxAVDoc::SaveModified()
 void CVxAVDoc::EnsureRedactedSuffix()
 {
     if (!RedactionsApplied()) return;
-    QZ_GUARDED(kSource, "CVxAVDoc::EnsureRedactedSuffix", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::EnsureRedactedSuffix", [this] {
         std::wstring name = PathName();
         if (name.empty()) name = Title();
         if (name.empty()) name = vx::fw::ModuleState::String(ProgramStringIds::kUntitled);
@@ -443,7 +443,7 @@ void CVxAVDoc::CopySelection()
 
 void CVxAVDoc::LogSelection(Atom type, int code)
 {
-    QZ_GUARDED(kSource, "CVxAVDoc::LogSelection", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::LogSelection", [&] {
         const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(type);
         QzLogUsageAction(vx::Utf8::ToWide(name ? name : "", vx::Utf8Policy::Replace), code);
     });
@@ -463,7 +463,7 @@ ASInt32 CVxAVDoc::IsTemporary() const
 ASInt32 CVxAVDoc::CoreFlags() const
 {
     ASInt32 flags = 0;
-    if (m_pdDoc) QZ_GUARDED(kSource, "CVxAVDoc::IsModified", [&] { flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc); });
+    if (m_pdDoc) QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::IsModified", [&] { flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc); });
     return flags;
 }
 
@@ -522,7 +522,7 @@ bool CVxAVDoc::RedactionsApplied() const
 {
     if (!gRedactHFT.table || !m_pdDoc) return false;
     bool applied = false;
-    QZ_GUARDED(kSource, "CVxAVDoc::OnFileSave", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::OnFileSave", [&] {
         applied = reinterpret_cast<RedactAppliedProc>(gRedactHFT.table[kRedactAppliedSlot])(m_pdDoc) != 0;
     });
     return applied;
@@ -531,7 +531,7 @@ bool CVxAVDoc::RedactionsApplied() const
 bool CVxAVDoc::RedactAllowsSave()
 {
     bool allowed = true;
-    QZ_GUARDED(kSource, "CVxAVDoc::DoFileSave", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::DoFileSave", [&] {
         allowed = reinterpret_cast<RedactSaveProc>(gRedactHFT.table[kRedactAllowsSaveSlot])(Handle()) != 0;
     });
     return allowed;
@@ -552,7 +552,7 @@ bool CVxAVDoc::HasSearchableText() const
 {
     if (!m_pdDoc) return true;
     bool searchable = true;
-    QZ_GUARDED(kSource, "CVxAVDoc::HasSearchableText", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::HasSearchableText", [&] {
         if (VX_ENTRY(gPDModelHFT, PDModel_DocPermRequest)(m_pdDoc, kAnnotationObject, kCreateOperation, nullptr) != 0) return;
         const auto deadline = std::chrono::steady_clock::now() + kSearchableBudget;
         const ASInt32 pages = std::min(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(m_pdDoc), kSearchablePages);
@@ -560,7 +560,7 @@ bool CVxAVDoc::HasSearchableText() const
         for (ASInt32 i = 0; i < pages && std::chrono::steady_clock::now() < deadline; ++i) {
             const PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(m_pdDoc, i);
             bool words = false;
-            QZ_GUARDED(kSource, "CVxAVDoc::HasSearchableText", [&] {
+            QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::HasSearchableText", [&] {
                 const PDPageText text = VX_ENTRY(gPageContentHFT, PageContent_GetPageText)(page);
                 words = HasWords(text);
                 if (!words && i == 0) covered = HasCoveringObject(page, text);

@@ -107,7 +107,7 @@ public:
 private:
     void Set(AVAppRegisterNotification_Internal_Proc entry)
     {
-        QZ_GUARDED(kSource, "CVxAVDoc::PerformAction", [&] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::PerformAction", [&] {
             entry(AVDocClosed_Selector, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&ChainDocClosed),
                   &m_watch);
             entry(kPDDocWillClose, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&ChainPDDocWillClose),
@@ -128,7 +128,7 @@ void Perform(PDAction action, AVDoc doc)
 
 void AlertChainStopped()
 {
-    QZ_GUARDED(kSource, "CVxAVDoc::PerformAction", [] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::PerformAction", [] {
         const CCT2ASText message(vx::fw::ModuleState::String(ProgramStringIds::kActionsStopped).c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
     });
@@ -140,7 +140,7 @@ void CVxAVDocActions::InitializeDocumentJS(CVxAVDoc& doc)
 {
     if (!doc.TakeJavaScriptInitialization()) return;
     const CVxAVDoc::BusyScope busy(doc);
-    QZ_GUARDED(kSource, "CVxAVDoc::InitializeDocumentJS", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::InitializeDocumentJS", [&] {
         const PDNameTree tree = VX_ENTRY(gPDModelHFT, PDModel_DocGetNameTree)(doc.GetPDDoc(), QzAtom("JavaScript"));
         if (VX_ENTRY(gPDModelHFT, PDModel_NameTreeIsValid)(tree))
             VX_ENTRY(gPDModelHFT, PDModel_NameTreeEnum)(tree, &RunNamedScript, &doc);
@@ -150,7 +150,7 @@ void CVxAVDocActions::InitializeDocumentJS(CVxAVDoc& doc)
 ASBool CVxAVDocActions::RunNamedScript(CosObj key, CosObj value, void* document)
 {
     CVxAVDoc& doc = *static_cast<CVxAVDoc*>(document);
-    QZ_GUARDED(kSource, "CVxAVDoc::AVDocJavaScriptNameTreeProc", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::AVDocJavaScriptNameTreeProc", [&] {
         ASInt32 length = 0;
         const char* bytes = VX_ENTRY(gCOSHFT, COS_StringValue)(key, &length);
         const std::string name(bytes ? bytes : "", bytes ? static_cast<size_t>(length) : 0);
@@ -169,7 +169,7 @@ void CVxAVDocActions::ProcessDocumentAction(CVxAVDoc& doc, const char* key)
     const char* eventName = EventNameOf(key);
     if (!eventName) return;
     const CVxAVDoc::BusyScope busy(doc);
-    QZ_GUARDED(kSource, "CVxAVDoc::ProcessDocumentAction",
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::ProcessDocumentAction",
                [&] { RunAdditionalAction(doc, CatalogOf(doc.GetPDDoc()), key, eventName); });
 }
 
@@ -201,11 +201,11 @@ void CVxAVDocActions::PerformAction(AVDoc doc, PDAction action)
     ChainWatch watch{doc, CVxAVDoc::FromHandle(doc)->GetPDDoc()};
     const ChainWatchers watchers(watch);
     std::set<uint64_t> ran;
-    QZ_GUARDED(kSource, "CVxAVDoc::PerformAction", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::PerformAction", [&] {
         while (IsValid(action) && ran.insert(action.id).second) {
             CosObj next;
             bool hasNext = false;
-            QZ_GUARDED(kSource, "CVxAVDoc::PerformAction", [&] {
+            QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::PerformAction", [&] {
                 next = VX_ENTRY(gCOSHFT, COS_DictGet)(VX_ENTRY(gPDModelHFT, PDModel_ActionGetCosObj)(action),
                                                       QzAtom("Next"));
                 hasNext = IsValid(ActionOf(next));
@@ -224,7 +224,7 @@ void CVxAVDocActions::PerformAction(AVDoc doc, PDAction action)
 bool CVxAVDocActions::HasDocumentAction(const CVxAVDoc& doc)
 {
     bool found = false;
-    QZ_GUARDED(kSource, "CVxAVDoc::HasDocumentAction", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::HasDocumentAction", [&] {
         if (!doc.GetPDDoc() || !VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(doc.GetPDDoc())) return;
         const CosObj catalog = CatalogOf(doc.GetPDDoc());
         if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(catalog, QzAtom("AA"))) return;

@@ -339,7 +339,7 @@ void AVDocUpdateSecurityInfoBar_Internal(AVDoc doc, PDDoc pdDoc)
     CVxAVDoc& document = Doc(doc, __func__);
     Raising(__func__, [&] { document.SetSecurityKind(SecurityKindOf(pdDoc)); });
     const ASInt32 shown = document.GetInfoBarMessageID(kSecurityMessage);
-    QZ_GUARDED(kDocSource, __func__, [&] {
+    QZ_LOG_AND_GO_ON(kDocSource, __func__, [&] {
         void* infoBar = VX_ENTRY(gZevaDoriHFT, AVAppGetInfoBar_Internal)();
         if (document.GetSecurityKind() != CVxAVDoc::kNoSecurity && shown == -1) {
             const CCT2ASText text(vx::fw::ModuleState::String(ProgramStringIds::kDocumentSecured).c_str());
@@ -354,7 +354,7 @@ void ShowRevision(AVDoc doc, const std::wstring& signer)
 {
     std::wstring text = vx::fw::ModuleState::String(ProgramStringIds::kEarlierRevision);
     if (const size_t at = text.find(L"<NAME>"); at != std::wstring::npos) text.replace(at, 6, signer);
-    QZ_GUARDED(kDocSource, "AVDocUpdateRevisionIBString_Internal", [&] {
+    QZ_LOG_AND_GO_ON(kDocSource, "AVDocUpdateRevisionIBString_Internal", [&] {
         const CCT2ASText message(text.c_str());
         VX_ENTRY(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(VX_ENTRY(gZevaDoriHFT, AVAppGetInfoBar_Internal)(), doc,
                                                                     message.Get(), kRevisionMessage);

@@ -203,7 +203,7 @@ public:
     }
     ~PendingSave()
     {
-        if (m_documents) QZ_GUARDED(kSource, kFunction, [this] { m_documents->EndOpenSave(!m_succeeded); });
+        if (m_documents) QZ_LOG_AND_GO_ON(kSource, kFunction, [this] { m_documents->EndOpenSave(!m_succeeded); });
     }
     PendingSave(const PendingSave&) = delete;
     PendingSave& operator=(const PendingSave&) = delete;
@@ -240,7 +240,7 @@ public:
     // The document reads its pages from the copy from now on.
     void Restore()
     {
-        QZ_GUARDED(kSource, kFunction, [this] {
+        QZ_LOG_AND_GO_ON(kSource, kFunction, [this] {
             const CVxAVPathName copy(m_path);
             VX_ENTRY(gPDModelHFT, PDModel_DocReadFrom)(m_doc, copy.Get(), copy.FileSys());
             VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(m_doc, ~0);
@@ -275,7 +275,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
         PendingSave target(path);
         const bool isSigned = IsSigned();
         const bool full = !isSigned && (m_saveAs || (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc) & kPDDocRequiresFullSave));
-        QZ_GUARDED(kSource, kFunction, [this] {
+        QZ_LOG_AND_GO_ON(kSource, kFunction, [this] {
             m_monitor = VX_ENTRY(gZevaDoriHFT, qzhost::AVAppGetDocProgressMonitor_Internal)(&m_monitorData);
         });
         if (m_flatten) {
@@ -312,7 +312,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
 void CVxAVDocSaver::ClearFocusAndSelection()
 {
     if (const AVPageView view = m_doc.GetAVPageView())
-        QZ_GUARDED(kSource, kFunction, [view] { VX_ENTRY(gZevaDoriHFT, AVPageViewClearFocusAnnot_Internal)(view); });
+        QZ_LOG_AND_GO_ON(kSource, kFunction, [view] { VX_ENTRY(gZevaDoriHFT, AVPageViewClearFocusAnnot_Internal)(view); });
     m_doc.ClearSelection(1);
 }
 
@@ -320,7 +320,7 @@ bool CVxAVDocSaver::IsSigned() const
 {
     if (!gDigSigHFT.table) return false;
     bool isSigned = false;
-    QZ_GUARDED(kSource, kFunction, [&] {
+    QZ_LOG_AND_GO_ON(kSource, kFunction, [&] {
         isSigned = reinterpret_cast<DigSigIsSignedProc>(gDigSigHFT.table[kDigSigIsSignedSlot])(m_doc.GetPDDoc()) == 1;
     });
     return isSigned;
@@ -358,7 +358,7 @@ void CVxAVDocSaver::AppendToLocalCopy(ASInt32 flags, const std::wstring& path)
 
 void CVxAVDocSaver::Alert(const std::wstring& message) const
 {
-    QZ_GUARDED(kSource, kFunction, [&] {
+    QZ_LOG_AND_GO_ON(kSource, kFunction, [&] {
         const CCT2ASText text(message.c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(text.Get());
     });

@@ -73,7 +73,7 @@ Atom CVxAVDocSelectionServerAnnot::GetType()
 
 void CVxAVDocSelectionServerAnnot::GettingSelection(AVDoc doc, void* data, ASBool highlight)
 {
-    QZ_GUARDED(kSource, "AVSelectionServerAnnot_GettingSelection", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerAnnot_GettingSelection", [&] {
         VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&UpdateViewProc, doc);
         if (highlight && data) SelectionOf(data)->HighlightSelection(1);
     });
@@ -82,7 +82,7 @@ void CVxAVDocSelectionServerAnnot::GettingSelection(AVDoc doc, void* data, ASBoo
 // The selection goes with the server's hold on it; its items take their frames away.
 void CVxAVDocSelectionServerAnnot::LosingSelection(AVDoc doc, void* data, ASBool)
 {
-    QZ_GUARDED(kSource, "AVSelectionServerAnnot_LosingSelection",
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerAnnot_LosingSelection",
                [&] { VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&UpdateViewProc, doc); });
     delete SelectionOf(data);
 }
@@ -103,7 +103,7 @@ bool CVxAVDocSelectionServerAnnot::DeleteSelected(CQzAnnotSelection& selection)
 {
     if (selection.GetSize() == 0 || selection.IsLockedAnnotIncluded()) return false;
     bool deleted = false;
-    QZ_GUARDED(kSource, "CVxAVDocSelectionServerAnnot::DeleteSelected", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDocSelectionServerAnnot::DeleteSelected", [&] {
         const AVDoc doc = selection.GetDoc();
         const PDDoc pdDoc = CVxAVDoc::FromHandle(doc)->GetPDDoc();
         std::vector<QzAnnotUndoPlacement> placements;
@@ -121,7 +121,7 @@ bool CVxAVDocSelectionServerAnnot::DeleteSelected(CQzAnnotSelection& selection)
 
 void CVxAVDocSelectionServerAnnot::UpdateViewProc(AVPageView pageView, AVDevRect, void* clientData)
 {
-    QZ_GUARDED(kSource, "AVSelectionServerAnnot_UpdateViewProc", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerAnnot_UpdateViewProc", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         auto* doc = CVxAVDoc::FromHandle(static_cast<AVDoc>(clientData));
         if (!view || !doc || view->GetAVDoc() != doc || doc->GetSelectionType() != s_type) return;

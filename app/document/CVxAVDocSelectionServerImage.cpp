@@ -100,7 +100,7 @@ ASBool CVxAVDocSelectionServerImage::DoNothing(AVDoc, void*)
 void CVxAVDocSelectionServerImage::GettingSelection(AVDoc doc, void* data, ASBool highlight)
 {
     if (!data) return;
-    QZ_GUARDED(kSource, "AVSelectionServerImage_GettingSelection", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerImage_GettingSelection", [&] {
         VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&UpdateViewProc, doc);
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(kPDPageContentsDidChange, QzGetOwnerIdentity(),
                                                                   Proc(&OnContentsDidChange), data);
@@ -112,21 +112,21 @@ void CVxAVDocSelectionServerImage::GettingSelection(AVDoc doc, void* data, ASBoo
 void CVxAVDocSelectionServerImage::LosingSelection(AVDoc doc, void* data, ASBool highlight)
 {
     if (!data) return;
-    QZ_GUARDED(kSource, "AVSelectionServerImage_LosingSelection", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerImage_LosingSelection", [&] {
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&UpdateViewProc, doc);
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(kPDPageContentsDidChange, QzGetOwnerIdentity(),
                                                                     Proc(&OnContentsDidChange), data);
         CVxAVPageView* view = CVxAVDoc::FromHandle(doc)->GetPageView();
         if (highlight && view) InvalidateOnItsPage(*view, static_cast<PDImageSelection>(data));
     });
-    QZ_GUARDED(kSource, "AVSelectionServerImage_LosingSelection",
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerImage_LosingSelection",
                [&] { VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(static_cast<PDImageSelection>(data)); });
 }
 
 ASBool CVxAVDocSelectionServerImage::Copy(AVDoc, void* data)
 {
     bool copied = false;
-    QZ_GUARDED(kSource, "CopyImageSelectToClipboard",
+    QZ_LOG_AND_GO_ON(kSource, "CopyImageSelectToClipboard",
                [&] { copied = data && CopyImageSelectToClipboard(static_cast<PDImageSelection>(data)); });
     return copied ? 1 : 0;
 }
@@ -151,7 +151,7 @@ bool CVxAVDocSelectionServerImage::CopyImageSelectToClipboard(PDImageSelection s
 
 void CVxAVDocSelectionServerImage::UpdateViewProc(AVPageView pageView, AVDevRect, void* clientData)
 {
-    QZ_GUARDED(kSource, "ImageSelect_UpdateViewProc", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "ImageSelect_UpdateViewProc", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         auto* doc = CVxAVDoc::FromHandle(static_cast<AVDoc>(clientData));
         if (!view || !doc || view->GetAVDoc() != doc || doc->GetSelectionType() != s_type) return;
@@ -163,7 +163,7 @@ void CVxAVDocSelectionServerImage::UpdateViewProc(AVPageView pageView, AVDevRect
 
 void CVxAVDocSelectionServerImage::OnContentsDidChange(PDPage page, void* clientData)
 {
-    QZ_GUARDED(kSource, "AVSelectionServerImage_ContentsDidChange", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerImage_ContentsDidChange", [&] {
         auto* selection = static_cast<PDImageSelection>(clientData);
         if (VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page) !=
             VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionGetPageNumber)(selection))
@@ -175,7 +175,7 @@ void CVxAVDocSelectionServerImage::OnContentsDidChange(PDPage page, void* client
 
 void CVxAVDocSelectionServerImage::OnOCContextDidChange(PDOCContext context, ASInt32, void*)
 {
-    QZ_GUARDED(kSource, "AVSelectionServerImage_PDOCContextDidChange", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerImage_PDOCContextDidChange", [&] {
         const PDDoc pdDoc = VX_ENTRY(gPDModelHFT, PDModel_OCContextGetDoc)(context);
         if (!pdDoc || VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(pdDoc) != context) return;
         const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc);

@@ -144,7 +144,7 @@ ASBool CVxAVDocSelectionServerText::CanCopy(AVDoc doc, void* data)
 void CVxAVDocSelectionServerText::GettingSelection(AVDoc doc, void* data, ASBool highlight)
 {
     if (!data) return;
-    QZ_GUARDED(kSource, "AVSelectionServerText_GettingSelection", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_GettingSelection", [&] {
         VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&UpdateViewProc, doc);
         if (highlight) HighlightSelection(doc, data);
     });
@@ -153,12 +153,12 @@ void CVxAVDocSelectionServerText::GettingSelection(AVDoc doc, void* data, ASBool
 void CVxAVDocSelectionServerText::LosingSelection(AVDoc doc, void* data, ASBool highlight)
 {
     if (!data) return;
-    QZ_GUARDED(kSource, "AVSelectionServerText_LosingSelection", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_LosingSelection", [&] {
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&UpdateViewProc, doc);
         CVxAVPageView* view = CVxAVDoc::FromHandle(doc)->GetPageView();
         if (highlight && view) PageTextHighlight::Invalidate(*view);
     });
-    QZ_GUARDED(kSource, "AVSelectionServerText_LosingSelection",
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_LosingSelection",
                [&] { VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(static_cast<PDText>(data)); });
 }
 
@@ -170,7 +170,7 @@ ASBool CVxAVDocSelectionServerText::CanSelectAll(AVDoc, void*)
 ASBool CVxAVDocSelectionServerText::SelectAllProc(AVDoc doc, void*)
 {
     ASBool selected = 0;
-    QZ_GUARDED(kSource, "AVSelectionServerText_SelectAll", [&] { selected = SelectAll(*CVxAVDoc::FromHandle(doc)) != nullptr; });
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_SelectAll", [&] { selected = SelectAll(*CVxAVDoc::FromHandle(doc)) != nullptr; });
     return selected;
 }
 
@@ -203,7 +203,7 @@ PDText CVxAVDocSelectionServerText::SelectAll(CVxAVDoc& doc)
 ASBool CVxAVDocSelectionServerText::Copy(AVDoc doc, void* data)
 {
     bool copied = false;
-    QZ_GUARDED(kSource, "AVSelectionServerText_Copy",
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_Copy",
                [&] { copied = data && CopyTextSelectToClipboard(doc, static_cast<PDText>(data)); });
     return copied ? 1 : 0;
 }
@@ -258,7 +258,7 @@ std::wstring CVxAVDocSelectionServerText::GetWordsFromTextSelect(AVDoc doc, PDTe
 std::wstring CVxAVDocSelectionServerText::FirstPageText(AVDoc doc, PDText text, int mode)
 {
     std::wstring result;
-    QZ_GUARDED(kSource, "GetTextFromTextSelect", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "GetTextFromTextSelect", [&] {
         if (!text || !doc) return;
         const ASInt32 page = VX_ENTRY(gPDModelHFT, PDModel_PDTextGetPageNumber)(text);
         const std::vector<PDTextRange> onPage = OnPage(RangesOf(text), page);
@@ -282,7 +282,7 @@ ASBool CVxAVDocSelectionServerText::HighlightSelection(AVDoc doc, void* data)
 
 void CVxAVDocSelectionServerText::UpdateViewProc(AVPageView pageView, AVDevRect, void* clientData)
 {
-    QZ_GUARDED(kSource, "TextSelect_UpdateViewProc", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "TextSelect_UpdateViewProc", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         auto* doc = CVxAVDoc::FromHandle(static_cast<AVDoc>(clientData));
         if (!view || !doc || view->GetAVDoc() != doc || doc->GetSelectionType() != s_type || !doc->GetSelection()) return;
@@ -292,7 +292,7 @@ void CVxAVDocSelectionServerText::UpdateViewProc(AVPageView pageView, AVDevRect,
 
 void CVxAVDocSelectionServerText::OnOCContextDidChange(PDOCContext context, ASInt32, void*)
 {
-    QZ_GUARDED(kSource, "AVSelectionServerText_PDOCContextDidChange", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_PDOCContextDidChange", [&] {
         const PDDoc pdDoc = VX_ENTRY(gPDModelHFT, PDModel_OCContextGetDoc)(context);
         if (!pdDoc || VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(pdDoc) != context) return;
         const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc);

@@ -107,34 +107,34 @@ CVxAVPageView* ViewOf(PDDoc doc)
 
 void AVPageView_ReleasePageDataProc(void* view)
 {
-    QZ_GUARDED(kSource, "AVPageView_ReleasePageDataProc",
+    QZ_LOG_AND_GO_ON(kSource, "AVPageView_ReleasePageDataProc",
                [view] { static_cast<CVxAVPageView*>(view)->ReleaseFarPages(); });
 }
 
 void AVPageView_AVDocClosing(AVDoc doc, void*)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::AVDocClosing", [doc] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::AVDocClosing", [doc] {
         if (CVxAVPageView* view = ViewOf(doc)) view->ClearStorage();
     });
 }
 
 void AVPageView_PDDocPagesWillChange(PDDoc doc, ASInt32 kind, ASInt32 first, ASInt32 last, void*)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::PDDocPagesWillChange", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::PDDocPagesWillChange", [&] {
         if (CVxAVPageView* view = ViewOf(doc)) view->OnPagesWillChange(static_cast<ASInt16>(kind), first, last);
     });
 }
 
 void AVPageView_PDDocPagesChanged(PDDoc doc, ASInt32 kind, ASInt32 first, ASInt32 last, void*)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::PDDocPagesChanged", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::PDDocPagesChanged", [&] {
         if (CVxAVPageView* view = ViewOf(doc)) view->OnPagesChanged(kind, first, last);
     });
 }
 
 void AVPageView_PDPageContentsDidChange(PDPage page, ASBool redraw, void*)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::PDPageContentsDidChange", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::PDPageContentsDidChange", [&] {
         if (CVxAVPageView* view = ViewOf(VX_ENTRY(gPDModelHFT, PDModel_PageGetDoc)(page)))
             view->OnPageContentsChanged(VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page), redraw != 0);
     });
@@ -142,14 +142,14 @@ void AVPageView_PDPageContentsDidChange(PDPage page, ASBool redraw, void*)
 
 void AVPageView_PDPageDidAddAnnot(PDPage page, PDAnnot annot, void*)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::PDPageDidAddAnnot", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::PDPageDidAddAnnot", [&] {
         if (CVxAVPageView* view = ViewOf(VX_ENTRY(gPDModelHFT, PDModel_PageGetDoc)(page))) view->OnAnnotAdded(page, annot);
     });
 }
 
 void AVPageView_PDPageWillRemoveAnnot(PDPage page, ASInt32 index, void*)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::PDPageWillRemoveAnnot", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::PDPageWillRemoveAnnot", [&] {
         if (CVxAVPageView* view = ViewOf(VX_ENTRY(gPDModelHFT, PDModel_PageGetDoc)(page)))
             view->OnAnnotRemoving(page, index);
     });
@@ -157,7 +157,7 @@ void AVPageView_PDPageWillRemoveAnnot(PDPage page, ASInt32 index, void*)
 
 void PageViewOCContextChangedProc(PDOCContext context, ASInt32 kind, void*)
 {
-    QZ_GUARDED(kSource, "PageViewOCContextChangedProc", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "PageViewOCContextChangedProc", [&] {
         if (kind != kOCStatesChanged && kind != kOCContextReplaced) return;
         const PDDoc doc = VX_ENTRY(gPDModelHFT, PDModel_OCContextGetDoc)(context);
         if (!doc || VX_ENTRY(gPDModelHFT, PDModel_DocGetOCContext)(doc) != context) return;
@@ -201,7 +201,7 @@ std::size_t RenderCacheBudget()
     ASInt32 megabytes = DefaultRenderCacheMB();
     CVxAVAppPreference& preferences = TheHostApplication().preferences;
     if (preferences.Root())
-        QZ_GUARDED(kSource, "CVxAVPageView::RenderCacheBudget",
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::RenderCacheBudget",
                    [&] { megabytes = preferences.Int(kRenderCacheKey, megabytes); });
     return static_cast<std::size_t>(std::clamp(megabytes, 0, kLargestRenderCacheMB)) << 20;
 }
@@ -374,7 +374,7 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
 
 CVxAVPageView::~CVxAVPageView()
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::~CVxAVPageView", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::~CVxAVPageView", [this] {
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this);
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(
             AVAppPreferenceChanged_Selector, QzGetOwnerIdentity(), NotificationProc(&OnPreferenceChanged), this);
@@ -492,7 +492,7 @@ void CVxAVPageView::MeasurePage(PageData& record)
 
 void CVxAVPageView::CleanupPageData(PageData& record, bool zero)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::CleanupPageData", [&record] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::CleanupPageData", [&record] {
         if (record.page) VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(record.page);
     });
     record.page = nullptr;
@@ -828,13 +828,13 @@ void CVxAVPageView::UpdateAfterSize()
     const ASInt32 page = m_currentPage;
     ASDoublePoint corner;
     bool cornerTaken = false;
-    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::UpdateAfterSize", [&] {
         AVDevRect aperture;
         GetAperture(&aperture);
         DevicePointToPage(aperture.left, aperture.top, &corner);
         cornerTaken = true;
     });
-    QZ_GUARDED(kSource, "CVxAVPageView::UpdateAfterSize", [&] { GoToPage(page, kRedrawLater); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::UpdateAfterSize", [&] { GoToPage(page, kRedrawLater); });
     ScheduleRedraw();
     const PageData* record = GetPageData(page, true);
     if (!cornerTaken || !record) return;
@@ -942,7 +942,7 @@ ASInt32 CVxAVPageView::ProcessPageAction(ASInt32 page, const char* key)
     ASInt32 performed = 0;
     // The document's own scripts run before the first page action.
     CVxAVDocActions::InitializeDocumentJS(m_document);
-    QZ_GUARDED(kSource, "CVxAVPageView::ProcessPageAction", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::ProcessPageAction", [&] {
         const PageData* record = GetPageData(page, true);
         if (!record || !record->page) return;
         const CosObj pageObject = VX_ENTRY(gPDModelHFT, PDModel_PageGetCosObj)(record->page);
@@ -1051,7 +1051,7 @@ void CVxAVPageView::SetFacingLayout(ASInt32 coverPageDefault)
 
 void CVxAVPageView::StoreView(ASInt32 kind)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::StoreView", [&] { m_document.ViewHistory().StoreCurrentView(kind); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::StoreView", [&] { m_document.ViewHistory().StoreCurrentView(kind); });
 }
 
 void CVxAVPageView::GoBack()
@@ -1279,7 +1279,7 @@ void CVxAVPageView::HideTooltip()
 
 void CVxAVPageView::OnPreferenceChanged(const char* cabinet, const char* key, void*)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::OnPreferenceChanged", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::OnPreferenceChanged", [&] {
         if (!cabinet || !key || std::strcmp(cabinet, kPreferencesCab) != 0) return;
         CVxAVPageView* front = Front();
         if (std::strcmp(key, "kPrefPageViewIgnoreLineWeights") == 0) {
@@ -1462,7 +1462,7 @@ void CVxAVPageView::SnapPointEx(ASDoublePoint* point, ASInt16 type)
     const PageGrid::Settings settings = PageGrid::ReadPreferences();
     const PageData* record = WorkingPage();
     if (!settings.snap || !record || !record->page) return;
-    QZ_GUARDED(kSource, "CVxAVPageView::SnapPointEx", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::SnapPointEx", [&] {
         ASDoubleRect cropBox{};
         VX_ENTRY(gPDModelHFT, PDModel_PageGetCropBox)(record->page, &cropBox);
         PageGrid::SnapPoint(settings, cropBox, point->h, point->v, type);
@@ -1551,7 +1551,7 @@ void CVxAVPageView::UseDestInfo(const PageViewDestInfo* info)
         ZoomTo(1, m_zoom, kRedrawLater);
         GoToPage(page, kRedrawLater);
     } else if (fit == "FitH" || fit == "FitBH") {
-        QZ_GUARDED(kSource, "CVxAVPageView::UseDestInfo", ([&] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::UseDestInfo", ([&] {
             ZoomTo(2, m_zoom, kRedrawLater);
             if (page != m_currentPageByPosition) GoToPage(page, kRedrawLater);
             if (info->top == unspecified) return;
@@ -1612,7 +1612,7 @@ void CVxAVPageView::AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, cons
 {
     RequireArgument(matrix, kSource, "CVxAVPageView::AppearanceGetAVMatrix");
     ASDoubleMatrix m;
-    QZ_GUARDED(kSource, "CVxAVPageView::AppearanceGetAVMatrix", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::AppearanceGetAVMatrix", ([&] {
         VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&m);
         const PageData* p = WorkingPage();
         if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kQzCosStream || !p) return;
@@ -1692,7 +1692,7 @@ void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
     if (firstPicture) RenderVisiblePages();
     HostApplication& app = TheHostApplication();
     app.BroadcastNotification(AVPageViewAboutToDraw_Selector, Handle());
-    QZ_GUARDED(kSource, "CVxAVPageView::RenderBuffer",
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::RenderBuffer",
                [&] { DrawPagesCurrentScreen(cr, area, m_scrollState.GetPos()); });
     app.BroadcastNotification(AVPageViewDrawn_Selector, Handle());
 }
@@ -1812,7 +1812,7 @@ bool CVxAVPageView::RenderPage(cairo_t* working, PageWork& work, const wxPoint& 
                              double(target.y + target.height)};
         // A page that cannot be read stays white.
         if (page.page)
-            QZ_GUARDED(kSource, "CVxAVPageView::DrawPagesCurrentScreen",
+            QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::DrawPagesCurrentScreen",
                        [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page.page, &params); });
         cairo_restore(working);
         if (m_cancelDrawing || progress.ViewMoved()) break;
@@ -1840,9 +1840,9 @@ void CVxAVPageView::DrawOverPages(const wxRect& area, const wxPoint& scroll)
         AddRectangle(m_drawingDC, update);
         cairo_clip(m_drawingDC);
         const AVDevRect updateRect{update.x, update.y, update.x + update.width, update.y + update.height};
-        QZ_GUARDED(kSource, "CVxAVPageView::DrawAnnots", [&] { DrawAnnots(updateRect); });
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::DrawAnnots", [&] { DrawAnnots(updateRect); });
         hooks.CallDrawing(Handle(), updateRect);
-        QZ_GUARDED(kSource, "CVxAVPageView::DrawGrid", [&] { DrawGrid(updateRect); });
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::DrawGrid", [&] { DrawGrid(updateRect); });
         cairo_restore(m_drawingDC);
     }
     cairo_destroy(m_drawingDC);
@@ -2000,7 +2000,7 @@ wxRect CVxAVPageView::RenderStep(PageData& page, const wxRect& wanted)
         AddRectangle(cr, part);
         cairo_clip(cr);
         params.updateRect = {double(part.x), double(part.y), double(part.x + part.width), double(part.y + part.height)};
-        QZ_GUARDED(kSource, "CVxAVPageView::RenderNextPage",
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::RenderNextPage",
                    [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page.page, &params); });
         cairo_restore(cr);
     }
@@ -2397,7 +2397,7 @@ PDText CVxAVPageView::TrackText(ASInt32 x, ASInt32 y)
     ASInt32 lastPage = startPage, lastX = x, lastY = y;
     vx::fw::TrackingLoop loop(this);
     loop.SetEveryPass(true);
-    QZ_GUARDED(kSource, "CVxAVPageView::TrackText", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::TrackText", ([&] {
         loop.Run([&](const wxPoint&) {
             SetPageNumFromMouse();
             ASInt32 mx = 0, my = 0;
@@ -2549,7 +2549,7 @@ AnnotDrawCache* CVxAVPageView::AnnotCache()
     record->annots = std::make_unique<AnnotDrawCache>();
     const ASInt32 count = VX_ENTRY(gPDModelHFT, PDModel_PageGetNumAnnots)(record->page);
     for (ASInt32 index = 0; index < count; ++index) {
-        QZ_GUARDED(kSource, "CVxAVPageView::EnumAnnots", [&] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::EnumAnnots", [&] {
             const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(record->page, index);
             if (VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(annot))
                 record->annots->Insert(CategoryOf(annot), index, annot);
@@ -2570,7 +2570,7 @@ void CVxAVPageView::DrawAnnots(const AVDevRect& update)
     AnnotDrawCache* cache = AnnotCache();
     if (!cache) return;
     cache->Enumerate(false, [&](PDAnnot annot) {
-        QZ_GUARDED(kSource, "CVxAVPageView::DrawAnnotEnumProc", [&] { DrawAnnot(annot, update); });
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::DrawAnnotEnumProc", [&] { DrawAnnot(annot, update); });
         return ASBool(1);
     });
 }
@@ -2610,7 +2610,7 @@ void CVxAVPageView::DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASD
     RequireArgument(matrix, kSource, "CVxAVPageView::DrawCosObjEx");
     const PageData* record = WorkingPage();
     if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(object) != kQzCosStream || !record || !record->page) return;
-    QZ_GUARDED(kSource, "CVxAVPageView::DrawCosObjEx", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::DrawCosObjEx", ([&] {
         ASDoubleRect box{};
         ASDoubleMatrix form{};
         FormBoxAndMatrix(object, box, form);
@@ -2682,7 +2682,7 @@ void CVxAVPageView::ScrollToAnnot(PDAnnot annot)
         VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::ScrollToAnnot");
     const ASInt32 page = VX_ENTRY(gPDModelHFT, PDModel_DocFindAnnotPageNumber)(m_document.GetPDDoc(), annot);
     if (page < 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, kSource, __LINE__, "CVxAVPageView::ScrollToAnnot");
-    QZ_GUARDED(kSource, "CVxAVPageView::ScrollToAnnot", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::ScrollToAnnot", ([&] {
         if (page < m_firstVisiblePage || page > m_lastVisiblePage) GoToPage(page, kRedrawLater);
         m_currentPage = page;
         AVDevRect a{}, r{};

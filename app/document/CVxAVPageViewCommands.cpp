@@ -269,7 +269,7 @@ void CVxAVPageViewCommands::Execute(int id)
     if (!view) return;
     if (IsSearch(id)) return CVxAVSearchCommands::OnSearchID(id);
     if (id == kPreviousView || id == kNextView) return GoBackForward(id);
-    QZ_GUARDED(kSource, "CVxAVPageViewCommands::Execute", [&] { Run(id, *view); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewCommands::Execute", [&] { Run(id, *view); });
 }
 
 void CVxAVPageViewCommands::Update(vx::fw::CommandState& state)
@@ -333,7 +333,7 @@ void CVxAVPageViewCommands::SetFit(ASInt32 zoomType)
 {
     CVxAVPageView* view = CVxAVPageView::Front();
     if (!view) return;
-    QZ_GUARDED(kSource, "CVxAVPageViewCommands::SetFit",
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewCommands::SetFit",
                [&] { view->ZoomTo(zoomType, 1.0, CVxAVPageView::kRedrawLater); });
 }
 
@@ -344,7 +344,7 @@ void CVxAVPageViewCommands::SetRotation(ASInt16 degrees)
     int rotation = view->GetViewRotation() + degrees;
     if (rotation > 270) rotation -= 360;
     if (rotation < 0) rotation += 360;
-    QZ_GUARDED(kSource, "CVxAVPageViewCommands::SetRotation",
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewCommands::SetRotation",
                [&] { view->SetViewRotation(static_cast<ASInt16>(rotation)); });
 }
 

@@ -24,7 +24,7 @@ CVxAVPageViewDragOverlay::CVxAVPageViewDragOverlay(CVxAVPageView& view) : m_view
 
 CVxAVPageViewDragOverlay::~CVxAVPageViewDragOverlay()
 {
-    QZ_GUARDED(kSource, "CVxAVPageViewDragOverlay::~CVxAVPageViewDragOverlay", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewDragOverlay::~CVxAVPageViewDragOverlay", [this] {
         TheHostApplication().pageViewHooks.Unregister(kHookDrawing, reinterpret_cast<void*>(&DrawProc), true, this,
                                                       "CVxAVPageViewDragOverlay::~CVxAVPageViewDragOverlay");
         Draw(false, true);

@@ -71,7 +71,7 @@ bool CVxAVPageViewFocusAnnot::ClearFocusAnnot(bool force)
     if (!HasFocus()) return false;
     const PDAnnot annot = m_annot;
     bool cleared = false;
-    QZ_GUARDED(kSource, "CVxAVPageView::ClearFocusAnnot", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::ClearFocusAnnot", [&] {
         if (!HandlerOf(annot) && !force) return;
         if (!force && !AskHandler(annot, kLoseFocus, 0, true)) return;
         m_annot = PDAnnot{};
@@ -86,7 +86,7 @@ bool CVxAVPageViewFocusAnnot::ClearFocusAnnot(bool force)
 bool CVxAVPageViewFocusAnnot::FocusAnnotPerformOp(ASInt32 operation, intptr_t value)
 {
     bool done = false;
-    QZ_GUARDED(kSource, "CVxAVPageView::FocusAnnotPerformOp", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::FocusAnnotPerformOp", [&] {
         const PDAnnot annot = m_annot;
         if (!HasFocus() || !IsValid(annot)) return;
         if (!AskHandler(annot, operation, value, true) || !AskHandler(annot, operation, value, false)) return;

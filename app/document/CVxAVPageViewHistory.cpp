@@ -83,7 +83,7 @@ void CVxAVPageViewHistory::Move(int target)
     if (target < 0 || target >= static_cast<int>(m_entries.size())) return;
     const Entry entry = m_entries[static_cast<size_t>(target)];
     m_recording = false;
-    QZ_GUARDED(kSource, "CVxAVPageViewHistory::Move", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewHistory::Move", [&] {
         CVxAVDoc* doc = DocumentOf(entry);
         CVxAVPageView* view = doc ? doc->GetPageView() : nullptr;
         if (!view) return;

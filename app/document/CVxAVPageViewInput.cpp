@@ -62,7 +62,7 @@ bool IsFullScreen()
 
 void LogUsage(const char* action, ASInt32 value)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::LogUsage", [&] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(action, value); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::LogUsage", [&] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(action, value); });
 }
 
 void SetStandardCursor(ASInt32 id)
@@ -144,7 +144,7 @@ bool CVxAVPageViewInput::ToolMayClick(AVTool tool) const
 
 void CVxAVPageViewInput::LogToolUse(AVTool tool, ASInt32 value)
 {
-    QZ_GUARDED(kSource, "CVxAVPageView::LogToolUse", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::LogToolUse", [&] {
         VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(VX_ENTRY(gCoreHFT, Core_AtomToString)(tool->GetType(tool)),
                                                             value);
     });

@@ -30,7 +30,7 @@ constexpr int kMessageWidth = 360;
 std::wstring ProductName()
 {
     std::wstring name;
-    QZ_GUARDED(kSource, "CVxAVPasswordDlg::OnInitDialog", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPasswordDlg::OnInitDialog", [&] {
         const char* text = VX_ENTRY(gCoreHFT, Core_AtomToString)(VX_ENTRY(gZevaDoriHFT, qzhost::AVAppGetName_Internal)());
         name = vx::Utf8::ToWide(text ? text : "", vx::Utf8Policy::Replace);
     });
@@ -71,7 +71,7 @@ CVxAVPasswordDlg::~CVxAVPasswordDlg()
 
 void CVxAVPasswordDlg::ReadEncoding(PDDoc doc)
 {
-    QZ_GUARDED(kSource, "CVxAVPasswordDlg::CVxAVPasswordDlg", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPasswordDlg::CVxAVPasswordDlg", [&] {
         if (VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityHandlerName)(doc) != QzAtom("Standard")) return;
         const PDStdSecurityData* data = VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityData)(doc);
         m_encoding = data && data->revision >= kFirstUnicodeRevision ? kSaslPrep : kPdfDocEncoding;
@@ -81,7 +81,7 @@ void CVxAVPasswordDlg::ReadEncoding(PDDoc doc)
 void CVxAVPasswordDlg::ReadFileName(PDDoc doc)
 {
     const ASText name = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
-    QZ_GUARDED(kSource, "CVxAVPasswordDlg::CVxAVPasswordDlg", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPasswordDlg::CVxAVPasswordDlg", [&] {
         const ASFile file = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(doc);
         if (!file) return;
         const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_FileGetFileSys)(file);
@@ -117,7 +117,7 @@ bool CVxAVPasswordDlg::TransferDataFromWindow()
 char* CVxAVPasswordDlg::GetPassword()
 {
     char* copy = nullptr;
-    QZ_GUARDED(kSource, "CVxAVPasswordDlg::GetPassword", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPasswordDlg::GetPassword", [&] {
         if (!IsBeingDeleted()) TransferDataFromWindow();
         const size_t length = strnlen(m_password.data(), m_password.size() - 1);
         copy = static_cast<char*>(VX_ENTRY(gASHFT, AS_MemAlloc)(length + 1));

@@ -158,7 +158,7 @@ void CVxAVSearchCommands::Find(CVxAVDoc& doc, bool forward, const std::wstring& 
         s_search.options = options;
     }
     bool matched = false;
-    QZ_GUARDED(kSource, "CVxAVSearchCommands::Find", [&] { matched = FindNext(forward); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVSearchCommands::Find", [&] { matched = FindNext(forward); });
     if (matched || s_search.cancelled) return;
     Note(s_search.found ? kSearchedString : kNotFoundString);
 }
@@ -218,7 +218,7 @@ void CVxAVSearchCommands::Forget(CVxAVDoc* doc, const char* function)
     if (s_search.handle) {
         PDTextSearch handle = std::exchange(s_search.handle, nullptr);
         const PDDoc pdDoc = s_search.document ? s_search.document->GetPDDoc() : nullptr;
-        QZ_GUARDED(kSource, function, [&] { VX_ENTRY(gPDModelHFT, PDModel_TextSearchDestroy)(pdDoc, handle); });
+        QZ_LOG_AND_GO_ON(kSource, function, [&] { VX_ENTRY(gPDModelHFT, PDModel_TextSearchDestroy)(pdDoc, handle); });
     }
     s_search = Search{};
     s_search.document = doc;

@@ -226,7 +226,7 @@ bool CVxAVToolAnnots::MoveFocus(CVxAVPageView& view, bool forward)
 bool CVxAVToolAnnots::IsAnnotAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y, PDAnnot* annot)
 {
     bool found = false;
-    QZ_GUARDED(kSource, "CVxAVToolHand::IsAnnotAtPoint", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::IsAnnotAtPoint", [&] {
         PDAnnot focused{};
         if (view.FocusAnnot().GetFocusAnnot(&focused)) {
             AVDevRect r{};

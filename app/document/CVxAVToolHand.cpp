@@ -167,7 +167,7 @@ void CVxAVToolHand::InvalidateAnnotsOnPageView(AVPageView pageView)
         const PDPage pdPage = VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(pageView);
         const ASInt32 count = pdPage ? VX_ENTRY(gPDModelHFT, PDModel_PageGetNumAnnots)(pdPage) : 0;
         for (ASInt32 index = 0; index < count; ++index)
-            QZ_GUARDED(kSource, "CVxAVToolHand::InvalidateAnnotsOnPageView", [&] {
+            QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::InvalidateAnnotsOnPageView", [&] {
                 const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(pdPage, index);
                 if (VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot) != widget) return;
                 AVDevRect rect{};
@@ -186,7 +186,7 @@ ASBool CVxAVToolHand::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y,
         s_lastHover = wxPoint(x, y);
         return result;
     }
-    QZ_GUARDED(kSource, "CVxAVToolHand::DoClick", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::DoClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view || CVxAVToolAnnots::Click(*view, x, y, flags, clickCount, s_type, false) == CVxAVToolAnnots::kHandled)
             return;
@@ -204,7 +204,7 @@ ASBool CVxAVToolHand::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt
     if (s_selectMode)
         return CVxAVToolSelect::DoRightClick(CVxAVToolSelect::Record(), pageView, x, y, flags, clickCount);
     ASBool result = 1;
-    QZ_GUARDED(kSource, "CVxAVToolHand::DoRightClick", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::DoRightClick", [&] {
         if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView))
             result = CVxAVToolAnnots::RightClickOrMenu(*view, x, y, flags, clickCount, s_type, CVxAVToolMenus::kHand);
     });
@@ -261,7 +261,7 @@ ASBool CVxAVToolHand::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt
 {
     const bool down = VX_ENTRY(gZevaDoriHFT, AVSysMouseIsStillDown_Internal)() != 0;
     bool handled = false;
-    QZ_GUARDED(kSource, "CVxAVToolHand::AdjustCursor", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::AdjustCursor", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view || Pan(*view, x, y, down)) return;
         if (CVxAVToolAnnots::AdjustCursor(*view, x, y)) {
@@ -286,7 +286,7 @@ ASBool CVxAVToolHand::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt
 ASBool CVxAVToolHand::DoKeyDown(AVTool, ASUns16 key, ASInt16 flags)
 {
     bool handled = false;
-    QZ_GUARDED(kSource, "CVxAVToolHand::DoKeyDown", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::DoKeyDown", [&] {
         CVxAVPageView* view = CVxAVPageView::Front();
         if (!view) return;
         handled = CVxAVToolAnnots::KeyDown(*view, key, flags) ||
@@ -303,7 +303,7 @@ void CVxAVToolHand::MouseLeave(AVTool, AVPageView)
 ASBool CVxAVToolHand::HandleMouseWheelScroll(AVTool, AVPageView pageView, ASInt32 down, ASInt32 amount, ASInt16 flags)
 {
     bool handled = false;
-    QZ_GUARDED(kSource, "CVxAVToolHand::HandleMouseWheelScroll", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::HandleMouseWheelScroll", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view) return;
         handled = CVxAVToolAnnots::Wheel(*view, down, amount);
@@ -324,7 +324,7 @@ void CVxAVToolHand::OnHoverTimer()
     if (!front) return;
     if (s_selectMode && HasTextOrImageSelection(*CVxAVDoc::FromHandle(front))) return;
     s_selectMode = !s_selectMode;
-    QZ_GUARDED(kSource, "CVxAVToolHand::OnHoverTimer", [] { RefreshCursor(); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::OnHoverTimer", [] { RefreshCursor(); });
 }
 
 void CVxAVToolHand::OnDocClosing(AVDoc doc, void*)
@@ -346,5 +346,5 @@ void CVxAVToolHand::OnPreferenceChanged(const char* cabinet, const char* key, vo
     if (!cabinet || !key || std::strcmp(cabinet, "kPreferences") != 0 || std::strcmp(key, kSelectPreference) != 0) return;
     HoverTimer(&OnHoverTimer).Stop();
     s_selectMode = false;
-    QZ_GUARDED(kSource, "CVxAVToolHand::OnPreferenceChanged", [] { RefreshCursor(); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::OnPreferenceChanged", [] { RefreshCursor(); });
 }

@@ -102,7 +102,7 @@ bool CVxAVToolSelect::ImagesFirst(ASInt16 flags)
 ASInt32 CVxAVToolSelect::GetTextAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y)
 {
     ASInt32 hit = kNothing;
-    QZ_GUARDED(kSource, "CAVToolSelect::GetTextAtPoint", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::GetTextAtPoint", [&] {
         const PDPage page = PageOf(view);
         if (!page) return;
         const ASDoublePoint point = PagePoint(view, x, y);
@@ -122,7 +122,7 @@ ASInt32 CVxAVToolSelect::GetTextAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 
 ASInt32 CVxAVToolSelect::GetImageAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y)
 {
     ASInt32 hit = kNothing;
-    QZ_GUARDED(kSource, "CAVToolSelect::GetImageAtPoint", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::GetImageAtPoint", [&] {
         const PDPage page = PageOf(view);
         if (!page) return;
         const ASDoublePoint point = PagePoint(view, x, y);
@@ -157,7 +157,7 @@ ASBool CVxAVToolSelect::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 
 {
     const ASInt16 count = CountClick();
     ASBool result = 1;
-    QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_DoClick", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::AVToolTextSelect_DoClick", [&] {
         if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) result = Click(*view, x, y, flags, count);
     });
     return result;
@@ -240,7 +240,7 @@ ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASI
                                      ASInt16 clickCount)
 {
     bool shown = false;
-    QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_DoRightClick", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::AVToolTextSelect_DoRightClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view) return;
         CVxAVAddNote::RememberPoint(x, y);
@@ -261,7 +261,7 @@ ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASI
 
 ASBool CVxAVToolSelect::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y)
 {
-    QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_AdjustCursor", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::AVToolTextSelect_AdjustCursor", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view || VX_ENTRY(gZevaDoriHFT, AVSysMouseIsStillDown_Internal)()) return;
         s_cursor = kDefaultCursor;
@@ -283,7 +283,7 @@ ASBool CVxAVToolSelect::DoKeyDown(AVTool, ASUns16 key, ASInt16 flags)
     const AVDoc front = TheHostApplication().frontDocument;
     if (!front) return 0;
     bool annotTook = false;
-    QZ_GUARDED(kSource, "CAVToolSelect::DoKeyDown", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::DoKeyDown", [&] {
         CVxAVPageView* view = CVxAVPageView::Front();
         annotTook = view && CVxAVToolAnnots::KeyDown(*view, key, flags);
     });

@@ -100,7 +100,7 @@ void CVxAVToolSelectMenu::SetSavePathPrompt(SavePathPrompt prompt)
 
 void CVxAVToolSelectMenu::OnHighlightText(void* kind)
 {
-    QZ_GUARDED(kSource, "CAVToolSelect::OnHighlightText", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::OnHighlightText", ([&] {
         CVxAVDoc* doc = FrontDoc();
         const PDText text = FrontText();
         if (!gAnnotsHFT.table || !doc || !text || !doc->GetPageView()) return;
@@ -135,7 +135,7 @@ ASInt32 CVxAVToolSelectMenu::CanMarkUpText(void* flags)
 
 void CVxAVToolSelectMenu::OnAddBookmark(void*)
 {
-    QZ_GUARDED(kSource, "CAVToolSelect::OnAddBookmark", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::OnAddBookmark", ([&] {
         CVxAVDoc* doc = FrontDoc();
         if (!gBookmarksHFT.table || !doc || !doc->GetPageView()) return;
         const PDText text = FrontText();
@@ -155,7 +155,7 @@ void CVxAVToolSelectMenu::OnAddBookmark(void*)
 
 void CVxAVToolSelectMenu::OnCreateLink(void*)
 {
-    QZ_GUARDED(kSource, "CAVToolSelect::OnCreateLink", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::OnCreateLink", ([&] {
         CVxAVDoc* doc = FrontDoc();
         const PDText text = FrontText();
         if (!gLinksHFT.table || !doc || !text || !doc->GetPageView()) return;
@@ -185,7 +185,7 @@ std::wstring CVxAVToolSelectMenu::WebSearchAddress(const std::wstring& text)
 
 void CVxAVToolSelectMenu::OnWebSearch(void*)
 {
-    QZ_GUARDED(kSource, "CAVToolSelect::OnGoogleSearch", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::OnGoogleSearch", ([&] {
         CVxAVDoc* doc = FrontDoc();
         const PDText text = FrontText();
         if (!doc || !text) return;
@@ -221,7 +221,7 @@ std::optional<std::wstring> CVxAVToolSelectMenu::AskSavePath(const std::wstring&
 
 void CVxAVToolSelectMenu::OnExtractImage(void*)
 {
-    QZ_GUARDED(kSource, "CAVToolSelect::OnExtractImage", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::OnExtractImage", ([&] {
         const CVxAVDoc* doc = FrontDoc();
         const PDImageSelection selection = FrontImage();
         if (!doc || !selection) return;
@@ -261,7 +261,7 @@ ASInt32 CVxAVToolSelectMenu::CanSendImageToEvernote(void*)
 void CVxAVToolSelectMenu::OnSendPDFToEvernote(void*)
 {
     if (gEvernoteHFT.table)
-        QZ_GUARDED("CVxAVToolSnapshot", "OnSendPDFToEvernote", [] { VX_ENTRY(gEvernoteHFT, EvernoteSendPDFProc)(); });
+        QZ_LOG_AND_GO_ON("CVxAVToolSnapshot", "OnSendPDFToEvernote", [] { VX_ENTRY(gEvernoteHFT, EvernoteSendPDFProc)(); });
 }
 
 ASInt32 CVxAVToolSelectMenu::CanSendPDFToEvernote(void*)

@@ -102,7 +102,7 @@ ASBool CVxAVToolSnapshot::AdjustCursor(AVTool, AVPageView, ASInt32, ASInt32)
 
 ASBool CVxAVToolSnapshot::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASInt16)
 {
-    QZ_GUARDED(kSource, "AVToolSnapshot_DoClick", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVToolSnapshot_DoClick", [&] {
         if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) Snapshot(*view, x, y);
     });
     return 1;
@@ -112,7 +112,7 @@ ASBool CVxAVToolSnapshot::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, A
                                        ASInt16 clickCount)
 {
     ASBool result = 1;
-    QZ_GUARDED(kSource, "AVToolSnapshot_DoRightClick", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVToolSnapshot_DoRightClick", [&] {
         if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView))
             result = CVxAVToolAnnots::RightClickOrMenu(*view, x, y, flags, clickCount, s_type, CVxAVToolMenus::kSnapshot);
     });
@@ -167,7 +167,7 @@ void CVxAVToolSnapshot::Snapshot(CVxAVPageView& view, ASInt32 x, ASInt32 y)
 void CVxAVToolSnapshot::FlashRects(CVxAVPageView& view, const AVDevRect& rect)
 {
     view.BeginOperation();
-    QZ_GUARDED(kSource, "FlashRects", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "FlashRects", [&] {
         view.PumpPaintMessages();
         view.InvertRect(&rect);
         wxMilliSleep(kFlashMs);

@@ -139,7 +139,7 @@ void CVxAVToolZoom::Activate(AVTool, ASBool) {}
 
 ASBool CVxAVToolZoom::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16)
 {
-    QZ_GUARDED(kSource, "AVToolZoom_DoClick", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVToolZoom_DoClick", [&] {
         if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) ZoomViewByStep(*view, ZoomsIn(flags), x, y);
     });
     return 1;
@@ -147,7 +147,7 @@ ASBool CVxAVToolZoom::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y,
 
 ASBool CVxAVToolZoom::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASInt16)
 {
-    QZ_GUARDED(kSource, "AVToolZoom_DoRightClick", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVToolZoom_DoRightClick", [&] {
         CVxAVToolMenus::Show(pageView, CVxAVToolMenus::kZoom, x, y);
     });
     return 1;

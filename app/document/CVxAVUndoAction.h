@@ -29,7 +29,7 @@ protected:
     static int Guarded(const char* source, const char* function, int line, Change&& change)
     {
         int done = 0;
-        QzGuarded(source, function, line, [&] { done = change(); });
+        QzLogAndGoOn(source, function, line, [&] { done = change(); });
         return done;
     }
 

@@ -4,5 +4,5 @@
 
 CVxAVUndoCallback::~CVxAVUndoCallback()
 {
-    if (m_free) QZ_GUARDED("CVxAVUndoActions", "CVxAVUndoCallback::~CVxAVUndoCallback", [this] { m_free(m_clientData); });
+    if (m_free) QZ_LOG_AND_GO_ON("CVxAVUndoActions", "CVxAVUndoCallback::~CVxAVUndoCallback", [this] { m_free(m_clientData); });
 }

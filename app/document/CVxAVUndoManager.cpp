@@ -109,7 +109,7 @@ int CVxAVUndoManager::Move(Stack& from, Stack& to, int sections, const wchar_t* 
         Log(vx::fw::StringFormat::Format(logFormat, section.GetName().c_str()), kLogSectionMoved);
     }
     RefreshLists();
-    QZ_GUARDED(kSource, "CVxAVUndoManager::Undo", [] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVUndoManager::Undo", [] {
         const AVDoc front = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
         if (front) VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(front));
     });
@@ -131,7 +131,7 @@ void CVxAVUndoManager::RefreshLists()
 
 void CVxAVUndoManager::RefreshList(int commandId, const Stack& stack)
 {
-    QZ_GUARDED(kSource, "CVxAVUndoManager::RefreshLists", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVUndoManager::RefreshLists", [&] {
         vx::ribbon::RibbonUndoButton* button = Button(commandId);
         if (!button) return;
         button->CleanUpUndoList();

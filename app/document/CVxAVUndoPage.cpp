@@ -8,7 +8,7 @@ CVxAVUndoPage::CVxAVUndoPage(CosObj page) : m_page(VX_ENTRY(gPDModelHFT, PDModel
 
 CVxAVUndoPage::~CVxAVUndoPage()
 {
-    QZ_GUARDED("CVxAVUndoActions", "CVxAVUndoPage::~CVxAVUndoPage",
+    QZ_LOG_AND_GO_ON("CVxAVUndoActions", "CVxAVUndoPage::~CVxAVUndoPage",
                [this] { VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(m_page); });
 }
 

@@ -17,10 +17,10 @@ CVxAVUndoSection::~CVxAVUndoSection()
 void CVxAVUndoSection::Undo()
 {
     for (auto action = m_actions.rbegin(); action != m_actions.rend(); ++action)
-        QZ_GUARDED(kSource, "CVxAVUndoSection::Undo", [&] { (*action)->Undo(); });
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVUndoSection::Undo", [&] { (*action)->Undo(); });
 }
 
 void CVxAVUndoSection::Redo()
 {
-    for (const auto& action : m_actions) QZ_GUARDED(kSource, "CVxAVUndoSection::Redo", [&] { action->Redo(); });
+    for (const auto& action : m_actions) QZ_LOG_AND_GO_ON(kSource, "CVxAVUndoSection::Redo", [&] { action->Redo(); });
 }

@@ -14,12 +14,12 @@ void OnPage(AVPageView view, ASInt32 pageNum, const char* function, int line, Sh
 {
     if (!view) return;
     ASInt32 previous = -1;
-    QzGuarded(kSource, function, line, [&] {
+    QzLogAndGoOn(kSource, function, line, [&] {
         previous = VX_ENTRY(gZevaDoriHFT, AVPageViewSetPageNum_Internal)(view, pageNum);
         show(view);
     });
     if (previous >= 0)
-        QzGuarded(kSource, function, line, [&] { VX_ENTRY(gZevaDoriHFT, AVPageViewSetPageNum_Internal)(view, previous); });
+        QzLogAndGoOn(kSource, function, line, [&] { VX_ENTRY(gZevaDoriHFT, AVPageViewSetPageNum_Internal)(view, previous); });
 }
 
 AVPageView ViewOf(AVDoc doc)

@@ -90,7 +90,7 @@ CVxLinkFinder::CVxLinkFinder()
 
 CVxLinkFinder::~CVxLinkFinder()
 {
-    QZ_GUARDED(kSource, "CVxLinkFinder::~CVxLinkFinder", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxLinkFinder::~CVxLinkFinder", [this] {
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(kPDPageContentsDidChangeEx, QzGetOwnerIdentity(),
                                                                     Proc(&OnPageContentsDidChange), this);
     });
@@ -147,7 +147,7 @@ void CVxLinkFinder::RemoveDocument(AVDoc doc)
 
 void CVxLinkFinder::AddLinkData(PDPage page, std::uint64_t key, PageMap& map)
 {
-    QZ_GUARDED(kSource, "CVxLinkFinder::AddLinkData", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxLinkFinder::AddLinkData", [&] {
         const PDPageText text = VX_ENTRY(gPageContentHFT, PageContent_GetPageText)(page);
         if (!text) return;
         for (const Candidate& candidate : CollectCandidates(text)) AddCandidate(text, candidate, key, map);
@@ -225,7 +225,7 @@ void CVxLinkFinder::AddCandidate(PDPageText text, const Candidate& candidate, st
 
 void CVxLinkFinder::OnPageContentsDidChange(PDPage page, ASBool, void* clientData)
 {
-    QZ_GUARDED(kSource, "PDPageContentsDidChange", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "PDPageContentsDidChange", [&] {
         auto* finder = static_cast<CVxLinkFinder*>(clientData);
         const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(VX_ENTRY(gPDModelHFT, PDModel_PageGetDoc)(page));
         if (!doc) return;

@@ -51,7 +51,7 @@ void OnPort(CVxAVPageView& view, Draw draw)
     if (!port) return;
     cairo_t* cr = port->dc;
     cairo_save(cr);
-    QZ_GUARDED(kSource, "CVxAVPageView::HighlightText", [&] { draw(cr); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::HighlightText", [&] { draw(cr); });
     cairo_restore(cr);
     view.ReleaseMachinePort(port);
 }

@@ -128,7 +128,7 @@ void CVxAVBackStageInfoChild::RefreshProperties()
 bool CVxAVBackStageInfoChild::IsEditEnabled()
 {
     bool enabled = false;
-    QZ_GUARDED(kSource, "CVxAVBackStageInfoChild::IsEditEnabled", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVBackStageInfoChild::IsEditEnabled", [&] {
         const PDDoc pdDoc = docprop::ActivePDDoc();
         enabled = pdDoc && (VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc) & kEditPermission);
     });
@@ -149,7 +149,7 @@ void CVxAVBackStageInfoChild::Commit(size_t field)
     if (!pdDoc || text == m_shown[field]) return;
     if (field == kBaseURL) CVxDocPropUtils::SetBaseURL(pdDoc, text);
     else
-        QZ_GUARDED(kSource, "CVxAVBackStageInfoChild::Commit",
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVBackStageInfoChild::Commit",
                    [&] { CVxDocPropUtils::SetInfoText(pdDoc, kFields[field].key, text); });
     // What the document now holds, so that changing the field back writes the old text again.
     m_shown[field] = text;

@@ -43,7 +43,7 @@ CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* p
     AddSubtitle(L"Recent Folders");
     Column().Add(m_list, 1, wxEXPAND);
     AddBrowseButton(kBrowseId).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StartSave(); });
-    QZ_GUARDED(kSource, "CVxAVBackStageSaveAsComputerChild::OnInitDialog", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVBackStageSaveAsComputerChild::OnInitDialog", [this] {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(AVDocDidOpen_Selector, QzGetOwnerIdentity(),
                                                                   DidOpenProc(&OnDocDidOpen), this);
     });
@@ -51,7 +51,7 @@ CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* p
 
 CVxAVBackStageSaveAsComputerChild::~CVxAVBackStageSaveAsComputerChild()
 {
-    QZ_GUARDED(kSource, "CVxAVBackStageSaveAsComputerChild::~CVxAVBackStageSaveAsComputerChild", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVBackStageSaveAsComputerChild::~CVxAVBackStageSaveAsComputerChild", [this] {
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(AVDocDidOpen_Selector, QzGetOwnerIdentity(),
                                                                     DidOpenProc(&OnDocDidOpen), this);
     });
@@ -60,7 +60,7 @@ CVxAVBackStageSaveAsComputerChild::~CVxAVBackStageSaveAsComputerChild()
 bool CVxAVBackStageSaveAsComputerChild::CheckIfItsXFA()
 {
     bool xfa = false;
-    QZ_GUARDED(kSource, "CVxAVBackStageSaveAsComputerChild::CheckIfItsXFA", [&xfa] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVBackStageSaveAsComputerChild::CheckIfItsXFA", [&xfa] {
         const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
         const PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
         xfa = pdDoc && gAcroFormHFT.table && VX_ENTRY(gAcroFormHFT, AcroForm_DocHasXFA)(pdDoc);

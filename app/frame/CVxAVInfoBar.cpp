@@ -142,7 +142,7 @@ void CVxAVInfoBar::Initialize()
     });
     Hide();
     const auto registerEntry = VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal);
-    QZ_GUARDED(kSource, "CVxAVInfoBar::Initialize", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVInfoBar::Initialize", [&] {
         registerEntry(kCosDocDidRepair, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&CosDocDidRepair), this);
         registerEntry(AVDocDidOpen_Selector, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&AVDocDidOpen), this);
         registerEntry(kPDDocDidSave, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&PDDocDidSave), this);
@@ -156,7 +156,7 @@ void CVxAVInfoBar::UnregisterHandlers()
     if (!m_registered) return;
     m_registered = false;
     const auto unregister = VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal);
-    QZ_GUARDED(kSource, "CVxAVInfoBar::UnregisterRepairHandler", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVInfoBar::UnregisterRepairHandler", [&] {
         unregister(kCosDocDidRepair, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&CosDocDidRepair), this);
         unregister(AVDocDidOpen_Selector, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&AVDocDidOpen), this);
         unregister(kPDDocDidSave, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&PDDocDidSave), this);
@@ -454,7 +454,7 @@ void CVxAVInfoBar::OpenOriginalFile()
     const AVDoc doc = ActiveDoc();
     if (!doc || MessageId(doc, kRecovered) == -1) return;
     const std::wstring path = GetPathToOriginalFile(doc);
-    QZ_GUARDED(kSource, "CVxAVInfoBar::OnIBAutoRecovery", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVInfoBar::OnIBAutoRecovery", [&] {
         HostApplication& app = TheHostApplication();
         if (!path.empty() && CQzFilePath(path.c_str()).Exists() && app.openFile) {
             app.openFile(path, true);
@@ -480,7 +480,7 @@ void CVxAVInfoBar::CosDocDidRepair(CosDoc cosDoc, ASInt32 kind, ASBool flag, voi
     auto* bar = static_cast<CVxAVInfoBar*>(clientData);
     PDDoc pdDoc = nullptr;
     AVDoc doc = nullptr;
-    QZ_GUARDED(kSource, "CVxAVInfoBarCosDocDidRepair", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVInfoBarCosDocDidRepair", [&] {
         pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocFromCosDoc)(cosDoc);
         doc = pdDoc ? VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc) : nullptr;
     });
@@ -496,7 +496,7 @@ void CVxAVInfoBar::CosDocDidRepair(CosDoc cosDoc, ASInt32 kind, ASBool flag, voi
 void CVxAVInfoBar::AVDocDidOpen(AVDoc doc, void* clientData)
 {
     auto* bar = static_cast<CVxAVInfoBar*>(clientData);
-    QZ_GUARDED(kSource, "CVxAVInfoBarAVDocDidOpen", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVInfoBarAVDocDidOpen", [&] {
         const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
         VX_ENTRY(gZevaDoriHFT, AVDocUpdateSecurityInfoBar_Internal)(doc, pdDoc);
         if (const auto pending = bar->m_pendingRepairs.find(pdDoc); pending != bar->m_pendingRepairs.end()) {
@@ -517,7 +517,7 @@ void CVxAVInfoBar::PDDocWillSave(PDDoc pdDoc, void* saveRecord, void* clientData
     const bool recovery = words && (words[1] & kRecoverySave);
     bar->m_recoverySaves[pdDoc] = recovery;
     if (recovery) return;
-    QZ_GUARDED(kSource, "CVxAVInfoBarPDDocWillSave", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVInfoBarPDDocWillSave", [&] {
         CQzPDFADoc(pdDoc).RemovePDFAInformations();
         if (const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc))
             if (const int id = bar->MessageId(doc, kPdfA); id != -1) bar->RemoveMessage(id);
@@ -531,7 +531,7 @@ void CVxAVInfoBar::PDDocDidSave(PDDoc pdDoc, ASErrorCode error, void* clientData
     const bool recovery = saving != bar->m_recoverySaves.end() && saving->second;
     if (saving != bar->m_recoverySaves.end()) bar->m_recoverySaves.erase(saving);
     // The saved document's messages, whichever document is in front.
-    QZ_GUARDED(kSource, "CVxAVInfoBarPDDocDidSave", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVInfoBarPDDocDidSave", [&] {
         const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc);
         if (!doc) return;
         for (int type : kObsoleteAfterSave)

@@ -74,7 +74,7 @@ std::wstring Upper(std::wstring text)
 CVxAVPageEditText::Label CVxAVPageEditText::ReadLabel(PDDoc pdDoc, int page)
 {
     Label label;
-    QZ_GUARDED(kSource, "CVxAVStatusBar::UpdatePageEdit", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVStatusBar::UpdatePageEdit", [&] {
         ASInt32 first = 0;
         ASInt32 last = 0;
         const CosObj dict = VX_ENTRY(gPDModelHFT, PDModel_DocGetPageLabel)(pdDoc, page, &first, &last);

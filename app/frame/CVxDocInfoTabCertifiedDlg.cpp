@@ -87,7 +87,7 @@ CVxDocInfoTabCertifiedDlg* CVxDocInfoTabCertifiedDlg::Create(wxWindow* parent, P
     if (!certification) return nullptr;
     CVxDocInfoTabCertifiedDlg* page = nullptr;
     Cab cab = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
-    QZ_GUARDED(kSource, "CVxDocInfoTabCertifiedDlg::OnInitDialog", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocInfoTabCertifiedDlg::OnInitDialog", [&] {
         if (certification(pdDoc, &cab, 1) != 1) return;
         const std::string signDate = vx::Utf8::FromWide(CabText(cab, "kSignDate"), vx::Utf8Policy::Replace);
         const std::wstring details = Line(kCertifiedBy, CabText(cab, "kSignerName")) +
@@ -133,7 +133,7 @@ CosObj CVxDocInfoTabCertifiedDlg::GetDigSigAnnot(PDDoc pdDoc, const std::string&
 {
     CosObj found = VX_ENTRY(gCOSHFT, COS_NewNull)();
     if (fieldName.empty()) return found;
-    QZ_GUARDED(kSource, "CVxDocInfoTabCertifiedDlg::GetDigSigAnnot", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocInfoTabCertifiedDlg::GetDigSigAnnot", [&] {
         struct Level {
             CosObj fields;
             ASInt32 next;

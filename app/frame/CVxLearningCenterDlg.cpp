@@ -163,7 +163,7 @@ void CVxLearningCenterDlg::OnLoadTimer(wxTimerEvent&)
 
 void CVxLearningCenterDlg::ShowOfflineHTML()
 {
-    QZ_GUARDED(kSource, "CVxLearningCenterDlg::ShowOfflineHTML", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxLearningCenterDlg::ShowOfflineHTML", [this] {
         const std::wstring installed = InstalledAddress();
         if (!installed.empty()) {
             m_view->Navigate(installed);

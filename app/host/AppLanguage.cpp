@@ -15,7 +15,7 @@
 std::wstring UpperCaseAppLanguage()
 {
     char code[4] = {};
-    QZ_GUARDED("CVxAVApp", "UpperCaseAppLanguage", [&code] { VX_ENTRY(gZevaDoriHFT, AVAppGetLanguage_Internal)(code); });
+    QZ_LOG_AND_GO_ON("CVxAVApp", "UpperCaseAppLanguage", [&code] { VX_ENTRY(gZevaDoriHFT, AVAppGetLanguage_Internal)(code); });
     std::wstring language = vx::Utf8::ToWide(code, vx::Utf8Policy::Replace);
     std::transform(language.begin(), language.end(), language.begin(), [](wchar_t c) { return std::towupper(c); });
     return language;

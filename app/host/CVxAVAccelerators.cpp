@@ -92,7 +92,7 @@ void CVxAVAccelerators::LoadAccelerators()
         const std::vector<std::uint8_t>& bytes = *record->AsBinary();
         const vx::RegistryValue* name = shortcut.FindValue(L"");
         const std::wstring element = name && name->AsString() ? *name->AsString() : std::wstring();
-        QZ_GUARDED(kSource, "CVxAVApp::LoadAccelerators", [&] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::LoadAccelerators", [&] {
             const ASInt32 command = element.empty() ? StoredCommand(bytes) : CommandOfElement(element);
             const auto key = static_cast<std::uint16_t>(bytes[2] | bytes[3] << 8);
             if (command != -1) AddShortcut(command, key, bytes[0] & Accelerator::ModifierMask);

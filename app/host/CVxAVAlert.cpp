@@ -78,7 +78,7 @@ ASInt32 AVAlert_Internal(ASInt32 iconType, const char* message, const char* butt
     ProgramModuleScope scope;
     const std::wstring text = PdfTextOf(message);
     QzLogUsageAction(text, kUsageAlertMessage);
-    QZ_GUARDED(kSource, __func__, [] { VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(kSkippedUsageRecords); });
+    QZ_LOG_AND_GO_ON(kSource, __func__, [] { VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(kSkippedUsageRecords); });
     const CVxAlertButtons::Texts buttons = {PdfTextOf(button1), PdfTextOf(button2), PdfTextOf(button3)};
     CVxAlertDlg dialog(iconType, text, buttons, std::wstring(), TheHostApplication().MainWindow());
     if (beep) wxBell();

@@ -162,7 +162,7 @@ ASInt32 CVxAVCommandLine::OpenByExtension(const ParsedCommandLine& line, bool ma
         } else if (extension == L".pdf") {
             m_documents.OpenDocument(file);
             if (markTemporary && line.temporary)
-                QZ_GUARDED(kSource, "CVxAVApp::ProcessCommandLine",
+                QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::ProcessCommandLine",
                            [] { MarkTemporary(TheHostApplication().frontDocument); });
         } else if (gCreatePDFHFT.table) {
             CreatePDFFromFile(file, 0, true);
@@ -201,7 +201,7 @@ void CVxAVCommandLine::InsertPagesInDocument(const std::wstring& target, const s
                                              bool open)
 {
     ProgramModuleScope scope;
-    QZ_GUARDED(kSource, "InsertPagesInDocument", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "InsertPagesInDocument", [&] {
         const CVxAVPathName targetPath(target);
         const CVxAVPathName sourcePath(source);
         OpenDoc targetDoc = OpenCoreDocument(targetPath);
@@ -239,6 +239,6 @@ ASInt32 CVxAVCommandLine::OpenFDFFile(const std::wstring& path)
         if (doc && gAcroFormHFT.table)
             VX_ENTRY(gAcroFormHFT, AcroForm_ImportFDF)(VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc), fdf);
     });
-    if (fdf) QZ_GUARDED(kSource, "CVxAVApp::OpenFDFFile", [fdf] { VX_ENTRY(gFDFHFT, FDF_DocClose)(fdf); });
+    if (fdf) QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::OpenFDFFile", [fdf] { VX_ENTRY(gFDFHFT, FDF_DocClose)(fdf); });
     return opened && done ? 1 : 0;
 }

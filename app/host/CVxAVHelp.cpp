@@ -52,7 +52,7 @@ ASBool AVAppOpenHelpTopic_Internal(const char* topic)
 {
     ProgramModuleScope scope;
     bool shown = false;
-    QZ_GUARDED(kSource, "AVAppOpenHelpTopic_Internal", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AVAppOpenHelpTopic_Internal", [&] {
         shown = CVxAVHelp::Display(CVxAVHelp::BookOf(HelpLanguage()), CVxAVHelp::ContextOf(topic ? topic : ""));
         if (!shown) QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kUserGuideMissing));
     });
@@ -68,7 +68,7 @@ ASBool AVAppOpenHelpFile_Internal(const char* fileName)
                                                                        &fileSys, &pathName) != 0)
         return 0;
     AVDoc doc = nullptr;
-    QZ_GUARDED(kSource, "AVAppOpenHelpFile_Internal",
+    QZ_LOG_AND_GO_ON(kSource, "AVAppOpenHelpFile_Internal",
                [&] { doc = VX_ENTRY(gZevaDoriHFT, AVDocOpenFromFile_Internal)(pathName, fileSys, nullptr); });
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
     return doc ? 1 : 0;

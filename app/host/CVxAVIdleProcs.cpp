@@ -55,7 +55,7 @@ void CVxAVIdleProcs::OnIdle()
     // The procedure may unregister its own record, so nothing of it is read after the call.
     const AVIdleProc proc = (*found)->proc;
     void* clientData = (*found)->clientData;
-    QZ_GUARDED("CVxAVApp", "CVxAVApp::OnIdle", [&] { proc(clientData); });
+    QZ_LOG_AND_GO_ON("CVxAVApp", "CVxAVApp::OnIdle", [&] { proc(clientData); });
 }
 
 std::vector<std::unique_ptr<CVxAVIdleProcs::IdleProcRecord>>::iterator CVxAVIdleProcs::Find(AVIdleProc proc,

@@ -28,7 +28,7 @@ CVxAVPathName::CVxAVPathName(const std::wstring& path)
 CVxAVPathName::~CVxAVPathName()
 {
     if (!m_pathName) return;
-    QZ_GUARDED(kSource, "CVxAVPathName::~CVxAVPathName",
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPathName::~CVxAVPathName",
                [this] { VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(m_fileSys, m_pathName); });
 }
 
@@ -41,11 +41,11 @@ std::wstring CVxAVPathName::DisplayText(ASFileSys fileSys, ASPathName pathName)
 {
     std::wstring display;
     ASText text = nullptr;
-    QZ_GUARDED(kSource, "CVxAVPathName::DisplayText", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPathName::DisplayText", [&] {
         text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
         if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, pathName, text) == 0) display = WideTextOf(text);
     });
     if (text)
-        QZ_GUARDED(kSource, "CVxAVPathName::DisplayText", [text] { VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text); });
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPathName::DisplayText", [text] { VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text); });
     return display;
 }

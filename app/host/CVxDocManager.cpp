@@ -98,7 +98,7 @@ private:
 CVxDocManager::~CVxDocManager()
 {
     m_waitingTasks.clear();
-    QZ_GUARDED(kSource, "CVxDocManager::~CVxDocManager", [this] { EndOpenSave(false); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocManager::~CVxDocManager", [this] { EndOpenSave(false); });
 }
 
 void CVxDocManager::WhenFree(std::function<void()> task)
@@ -193,7 +193,7 @@ vx::fw::Document* CVxDocManager::OpenDocument(const std::wstring& path, bool add
         if (!ChooseFileSystem(target)) return nullptr;
     }
     vx::fw::Document* document = nullptr;
-    QZ_GUARDED(kSource, "CVxDocManager::OpenDocumentFile", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocManager::OpenDocumentFile", [&] {
         // In another file system the document goes by the text its path name shows.
         const std::wstring shown =
             IsPendingFileSystemDefault() || !m_pathName ? target : CVxAVPathName::DisplayText(m_fileSys, m_pathName);
@@ -228,7 +228,7 @@ bool CVxDocManager::ChooseFileSystem(const std::wstring& path)
 
 void CVxDocManager::CloseBackstageView()
 {
-    QZ_GUARDED(kSource, "CVxDocManager::DoPromptFileName", [] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocManager::DoPromptFileName", [] {
         VX_ENTRY(gZevaDoriHFT, AVRibbonBarCloseBackstageView_Internal)(
             VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)());
     });

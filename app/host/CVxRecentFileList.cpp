@@ -24,7 +24,7 @@ bool CVxRecentFileList::IsClaimedByWorkSite(const std::wstring& path)
 {
     if (!gWorkSiteHFT.table) return false;
     bool claimed = false;
-    QZ_GUARDED("CVxRecentFileList", "CVxRecentFileList::Add", [&] {
+    QZ_LOG_AND_GO_ON("CVxRecentFileList", "CVxRecentFileList::Add", [&] {
         if (!VX_ENTRY(gWorkSiteHFT, WorkSite_UseOpenDialog)() && !VX_ENTRY(gWorkSiteHFT, WorkSite_UseSaveDialog)())
             return;
         const CVxAVPathName pathName(path);

@@ -125,7 +125,7 @@ std::wstring HandedOverCommandLine()
 
 void GiveUserGuideF1()
 {
-    QZ_GUARDED(kSource, kInitInstance, [] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] {
         AVElementResource element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarGetElementResource_Internal)(
             VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), AtomOf("AVRibbon:Help:category"),
             AtomOf("AVRibbon:Panel:Help"), AtomOf("AVRibbon:Btn:UserGuide"));
@@ -198,12 +198,12 @@ bool CVxAVApp::InitInstance()
     AddPdfTemplate();
     CreateMainFrame();
     if (!InitializeFrameUI()) return false;
-    QZ_GUARDED(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
-    QZ_GUARDED(kSource, kInitInstance, [] { CVxAVBuiltInTools::Register(); });
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] { CVxAVGlobalMenu::Create(); });
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] { CVxAVBuiltInTools::Register(); });
     StartUsageLog();
     LoadPlugins();
-    QZ_GUARDED(kSource, kInitInstance, [] { CVxDocumentHistory::Instance().Load(); });
-    QZ_GUARDED(kSource, kInitInstance, [] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] { CVxDocumentHistory::Instance().Load(); });
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
@@ -219,15 +219,15 @@ bool CVxAVApp::InitInstance()
 int CVxAVApp::Run()
 {
     bool crashed = false;
-    QZ_GUARDED(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
+    QZ_LOG_AND_GO_ON(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
     if (TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false)) {
-        QZ_GUARDED(kSource, kRun, [] {
+        QZ_LOG_AND_GO_ON(kSource, kRun, [] {
             CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
             recovery.LoadAndRestoreAll();
             recovery.Start();
         });
-        QZ_GUARDED(kSource, kRun, [] { AddSaveStateButton(); });
+        QZ_LOG_AND_GO_ON(kSource, kRun, [] { AddSaveStateButton(); });
     }
     // After a crash the program starts without asking anything.
     const bool updateTookOver = !crashed && CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
@@ -291,7 +291,7 @@ void CVxAVApp::HandOverIdleProc(void* application)
         if (app->m_handOverBell && app->m_handOverBell->IsWatching()) app->StopHandOverPoll();
         return;
     }
-    QZ_GUARDED(kSource, "HandOverIdleProc", [&] { app->TakeHandedOverCommandLine(*commandLine); });
+    QZ_LOG_AND_GO_ON(kSource, "HandOverIdleProc", [&] { app->TakeHandedOverCommandLine(*commandLine); });
     app->m_instanceGuard->CompleteHandOver();
 }
 
@@ -332,7 +332,7 @@ ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 {
     CVxDocManager* documents = CVxDocManager::Current();
     const auto restore = [] {
-        QZ_GUARDED(kSource, kInitInstance, [] { CVxRestartManager::RestoreAppStateBeforeRestart(); });
+        QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] { CVxRestartManager::RestoreAppStateBeforeRestart(); });
     };
     return documents ? CVxAVCommandLine(*documents, restore).Process(arguments) : 0;
 }
@@ -348,7 +348,7 @@ bool CVxAVApp::StartCore()
 
 void CVxAVApp::InitializeHostState()
 {
-    QZ_GUARDED(kSource, kInitInstance, [this] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [this] {
         HostApplication& app = TheHostApplication();
         app.CacheRibbonCategoryAtoms();
         app.preferences.Initialize(VX_VERSION_MAJOR);
@@ -361,7 +361,7 @@ void CVxAVApp::InitializeHostState()
 void CVxAVApp::InitializeExtendedToolTips()
 {
     bool extended = true;
-    QZ_GUARDED(kSource, kInitInstance, [&extended] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [&extended] {
         extended = TheHostApplication().preferences.Bool("kPrefInterfaceExtendedTooltips", true);
     });
     PrefMainWindow::ShowExtendedToolTips(extended);
@@ -369,7 +369,7 @@ void CVxAVApp::InitializeExtendedToolTips()
 
 void CVxAVApp::InitializeRenderingPrefs()
 {
-    QZ_GUARDED(kSource, "CVxAVApp::InitializeRenderingPrefs", [] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::InitializeRenderingPrefs", [] {
         PDRenderingPrefs prefs;
         prefs.ignoreLineWeights =
             TheHostApplication().preferences.Bool("kPrefPageViewIgnoreLineWeights", false) ? 1 : 0;
@@ -388,7 +388,7 @@ void CVxAVApp::UpdateFirstRunFlag()
 bool CVxAVApp::CreateUserSpecificFiles()
 {
     bool done = false;
-    QZ_GUARDED(kSource, "CVxAVApp::CreateUserSpecificFiles", ([&done] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::CreateUserSpecificFiles", ([&done] {
         namespace fs = std::filesystem;
         std::wstring user, previous, content;
         if (CVxAVKnownFolders::FolderPath(kAVCategoryUser, 0, false, user) != 0) return;
@@ -415,7 +415,7 @@ bool CVxAVApp::CreateUserSpecificFiles()
 void CVxAVApp::LoadRecentFiles()
 {
     int length = kRecentFileCount;
-    QZ_GUARDED(kSource, kInitInstance, [&length] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [&length] {
         length = TheHostApplication().preferences.Int("kPrefInterfaceRecentlyUsedListLength", kRecentFileCount);
     });
     SetRecentFileListSize(length);
@@ -461,12 +461,12 @@ void CVxAVApp::CreateMainFrame()
 
 void CVxAVApp::SaveAccelerators()
 {
-    if (m_accelerators) QZ_GUARDED(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
+    if (m_accelerators) QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
 }
 
 void CVxAVApp::StartUsageLog()
 {
-    QZ_GUARDED(kSource, kInitInstance, [this] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [this] {
         CPIPLog::Start(reinterpret_cast<HWND>(static_cast<wxWindow*>(m_mainFrame)));
         CPIPLog::StoreAction(PIPLogRecord::kProgramStarted, nullptr);
     });
@@ -474,7 +474,7 @@ void CVxAVApp::StartUsageLog()
 
 void CVxAVApp::ShowLearningCenterAtStartup()
 {
-    QZ_GUARDED(kSource, "CVxAVApp::ShowLearningCenterDlg", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::ShowLearningCenterDlg", [this] {
         if (CVxLearningCenterDlg::ShowsAtStartup()) CVxLearningCenterDlg::Show(m_mainFrame);
     });
 }
@@ -485,7 +485,7 @@ bool CVxAVApp::InitializeFrameUI()
     if (!frame || !frame->CreateBars()) return false;
     frame->Show();
     GiveUserGuideF1();
-    QZ_GUARDED(kSource, "CVxAVApp::InitializeFrameUI", [this] { CVxAVBackStagePages::Create(*m_mainFrame); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::InitializeFrameUI", [this] { CVxAVBackStagePages::Create(*m_mainFrame); });
     return true;
 }
 
@@ -494,7 +494,7 @@ void CVxAVApp::LoadAccelerators()
     m_accelerators = std::make_unique<CVxAVAccelerators>(
         m_mainFrame->Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable),
         TheHostApplication().shortcutElements);
-    QZ_GUARDED(kSource, "CVxAVApp::LoadAccelerators", [this] { m_accelerators->LoadAccelerators(); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::LoadAccelerators", [this] { m_accelerators->LoadAccelerators(); });
 }
 
 void CVxAVApp::LoadPlugins()
@@ -504,7 +504,7 @@ void CVxAVApp::LoadPlugins()
     if (auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame)) batch.emplace(frame->GetRibbon());
     m_loaderHost = std::make_unique<HostPluginLoaderHost>();
     Commands().On(CVxAutoPluginLoader::kPluginsLoadedCommand, [this](const vx::fw::CommandEvent&) { OnPluginsLoaded(); });
-    QZ_GUARDED(kSource, kInitInstance, [this] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [this] {
         m_pluginLoader = std::make_unique<CVxAutoPluginLoader>(*m_loaderHost, CoreLibrary::ProgramFolder());
         m_pluginLoader->InitPIHFT();
         TheHostApplication().pluginLoader = m_pluginLoader.get();
@@ -517,7 +517,7 @@ void CVxAVApp::LoadPlugins()
 void CVxAVApp::LoadQuickAccessToolbar()
 {
     // The user's buttons may name elements that plug-ins added.
-    QZ_GUARDED(kSource, kInitInstance, [this] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [this] {
         if (auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame)) {
             CVxAVQuickAccessToolbar::Load(frame->GetRibbon());
             frame->GetRibbon().ForceRecalcLayout();
@@ -537,7 +537,7 @@ void CVxAVApp::OnPluginsLoaded()
 
 void CVxAVApp::RemoveCloudCategoryIfAbsent()
 {
-    QZ_GUARDED(kSource, "CVxAVApp::RemoveCloudCategoryIfAbsent", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::RemoveCloudCategoryIfAbsent", [this] {
         auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame);
         if (gVeloxCloudHFT.table || !frame) return;
         frame->GetRibbon().DeleteCategory(QzAtom("AVRibbon:Cloud:Category"));
@@ -547,7 +547,7 @@ void CVxAVApp::RemoveCloudCategoryIfAbsent()
 
 void CVxAVApp::RegisterNotificationHandlers()
 {
-    QZ_GUARDED(kSource, kInitInstance, [] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] {
         RegisterHostNotificationHandlers();
         CVxAVPageView::RegisterModuleNotifications();
     });
@@ -558,7 +558,7 @@ void CVxAVApp::FinishStartup()
     m_initialized = true;
     HostApplication& app = TheHostApplication();
     app.BroadcastNotification(AVAppInitialized_Selector);
-    QZ_GUARDED(kSource, kInitInstance, [&app] {
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [&app] {
         if (TakeFlag("kWasCrashKM")) app.preferences.Store(VX_VERSION_MAJOR);
     });
 }
@@ -573,7 +573,7 @@ void CVxAVApp::StartAnalytics()
 
 void CVxAVApp::NotifyQuitAndUnloadPlugins()
 {
-    QZ_GUARDED(kSource, kExitInstance, [this] {
+    QZ_LOG_AND_GO_ON(kSource, kExitInstance, [this] {
         HostApplication& app = TheHostApplication();
         CVxDocumentHistory::Instance().Save();
         app.BroadcastNotification(AVAppQuitStarting_Selector);
@@ -589,7 +589,7 @@ void CVxAVApp::NotifyQuitAndUnloadPlugins()
 
 void CVxAVApp::ReleaseHostAndCore()
 {
-    QZ_GUARDED(kSource, kExitInstance, [this] {
+    QZ_LOG_AND_GO_ON(kSource, kExitInstance, [this] {
         HostApplication& app = TheHostApplication();
         while (app.menus.GetCount() > 0) app.menus.RemoveMenu(app.menus.GetMenuAt(0));
         app.tools.RemoveAll();

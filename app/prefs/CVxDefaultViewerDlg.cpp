@@ -52,7 +52,7 @@ CVxDefaultViewerDlg::CVxDefaultViewerDlg(wxWindow* parent)
 void CVxDefaultViewerDlg::CheckDefaultViewer(wxWindow* parent)
 {
     bool remind = false;
-    QZ_GUARDED(kSource, "CVxAVApp::CheckDefaultViewer",
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::CheckDefaultViewer",
                [&remind] { remind = PrefCabinet(kPreferences).GetBool(kRemindKey, true); });
     if (!remind || DefaultPdfViewer::IsDefaultHandlerForExtension(L".pdf")) return;
     CVxDefaultViewerDlg dialog(parent);
@@ -74,7 +74,7 @@ void CVxDefaultViewerDlg::OnYes()
 void CVxDefaultViewerDlg::OnDialogEnded(Ending ending)
 {
     const bool remind = m_remind->GetValue();
-    QZ_GUARDED(kSource, "CVxDefaultViewerDlg::OnDestroy", [remind] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDefaultViewerDlg::OnDestroy", [remind] {
         VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(PrefCabinet(kPreferences).Get(), kRemindKey, remind ? 1 : 0);
     });
     CQzDialog::OnDialogEnded(ending);

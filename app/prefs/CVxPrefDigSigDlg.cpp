@@ -89,7 +89,7 @@ void CVxPrefDigSigDlg::FillAppearenceCombo()
     const auto end = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceEnumEnd);
     const DigSigAppearanceEnum listing = begin && next && end ? begin() : nullptr;
     if (listing) {
-        QZ_GUARDED(kSource, "CVxPrefDigSigDlg::FillAppearenceCombo", [&] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::FillAppearenceCombo", [&] {
             while (DigSigAppearance appearance = next(listing)) AddProfile(appearance);
         });
         end(listing);
@@ -102,7 +102,7 @@ void CVxPrefDigSigDlg::EmptyAppearenceCombo()
     const auto release = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceRelease);
     for (unsigned i = 0; i < m_profiles->GetCount(); ++i) {
         if (release)
-            QZ_GUARDED(kSource, "CVxPrefDigSigDlg::EmptyAppearenceCombo",
+            QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::EmptyAppearenceCombo",
                        [&] { release(m_profiles->GetClientData(i)); });
         m_profiles->SetClientData(i, nullptr);
     }
@@ -129,7 +129,7 @@ void CVxPrefDigSigDlg::OnCbnSelchangeAppearenceCombo()
     const DigSigAppearance appearance = Selected();
     bool editable = false;
     if (const auto isUser = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceIsUserDefined); appearance && isUser)
-        QZ_GUARDED(kSource, "CVxPrefDigSigDlg::OnCbnSelchangeAppearenceCombo",
+        QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::OnCbnSelchangeAppearenceCombo",
                    [&] { editable = isUser(appearance) != 0; });
     m_edit->SetLabel(String(editable ? ProgramStringIds::kEditAppearance : ProgramStringIds::kPreviewAppearance));
     m_edit->Enable(appearance != nullptr && PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceEditDialog));
@@ -176,8 +176,8 @@ void CVxPrefDigSigDlg::DrawPreviewPage(DigSigAppearance appearance)
         VX_ENTRY(gPDModelHFT, PDModel_PageRemoveAnnot)(page, 0);
         CQzUtils::PDPagePutSimpleForm(page, form, AtomOf("Frm"));
     };
-    QZ_GUARDED(kSource, "CVxPrefDigSigDlg::UpdateAppearancePreview", draw);
-    if (page) QZ_GUARDED(kSource, "CVxPrefDigSigDlg::UpdateAppearancePreview", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::UpdateAppearancePreview", draw);
+    if (page) QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::UpdateAppearancePreview", [&] {
         VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
     });
 }
@@ -186,7 +186,7 @@ void CVxPrefDigSigDlg::ClosePreviewDocument()
 {
     if (!m_previewDoc) return;
     if (m_preview) m_preview->document = nullptr;
-    QZ_GUARDED(kSource, "CVxPrefDigSigDlg::ClosePreviewDocument",
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::ClosePreviewDocument",
                [&] { VX_ENTRY(gPDModelHFT, PDModel_DocClose)(m_previewDoc); });
     m_previewDoc = nullptr;
 }
@@ -198,7 +198,7 @@ void CVxPrefDigSigDlg::OnBnClickedAppearenceNewButton()
     const auto remove = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceDelete);
     const auto release = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceRelease);
     if (!create || !edit || !remove || !release) return;
-    QZ_GUARDED(kSource, "CVxPrefDigSigDlg::OnBnClickedAppearenceNewButton", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::OnBnClickedAppearenceNewButton", [&] {
         const DigSigAppearance appearance = create();
         if (!appearance) return;
         if (edit(appearance, 0, L"", L"") == 1 && AddProfile(appearance)) {
@@ -215,7 +215,7 @@ void CVxPrefDigSigDlg::OnBnClickedAppearencePrevieweditButton()
     const DigSigAppearance appearance = Selected();
     const auto edit = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceEditDialog);
     if (!appearance || !edit) return;
-    QZ_GUARDED(kSource, "CVxPrefDigSigDlg::OnBnClickedAppearencePrevieweditButton", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::OnBnClickedAppearencePrevieweditButton", [&] {
         if (edit(appearance, 0, L"", L"") != 1) return;
         const int s = m_profiles->GetSelection();
         m_profiles->SetClientData(static_cast<unsigned>(s), nullptr);
@@ -233,7 +233,7 @@ void CVxPrefDigSigDlg::OnBnClickedAppearenceDeleteButton()
     const auto remove = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceDelete);
     const auto release = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceRelease);
     if (!appearance || !remove || !release || !m_delete->IsEnabled()) return;
-    QZ_GUARDED(kSource, "CVxPrefDigSigDlg::OnBnClickedAppearenceDeleteButton", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefDigSigDlg::OnBnClickedAppearenceDeleteButton", [&] {
         const int s = m_profiles->GetSelection();
         if (!ConfirmDelete(m_profiles->GetString(static_cast<unsigned>(s)))) return;
         remove(appearance);

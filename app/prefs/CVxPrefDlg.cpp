@@ -98,7 +98,7 @@ void CVxPrefDlg::OnInitDialog()
 
 void CVxPrefDlg::ReadSharedValues()
 {
-    QZ_GUARDED(kSource, "CVxPrefDlg::OnInitDialog", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefDlg::OnInitDialog", [this] {
         const PrefCabinet prefs(PrefPage::kPreferences);
         m_shared.defaultUnits = prefs.GetInt("kPrefGeneralDefaultUnits", kQzUnitInch);
         m_shared.snapToGrid = prefs.GetBool("kPrefGridSnapTo", false);

@@ -31,7 +31,7 @@ struct FontNames {
 
 ASBool AddSystemFont(PDSysFont font, void* client)
 {
-    QZ_GUARDED(kSource, "CVxPrefPopupNotesDlg::FontArraySysEnumProc", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefPopupNotesDlg::FontArraySysEnumProc", [&] {
         auto& names = *static_cast<FontNames*>(client);
         PDSysFontInfo* info = VX_ENTRY(gPDSysFontHFT, PDSysFont_AcquireInfo)(font);
         if (!info) return;
@@ -90,7 +90,7 @@ void CVxPrefPopupNotesDlg::CreateControls()
 void CVxPrefPopupNotesDlg::FillFonts()
 {
     FontNames names;
-    QZ_GUARDED(kSource, "CVxPrefPopupNotesDlg::OnInitDialog",
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefPopupNotesDlg::OnInitDialog",
                [&] { VX_ENTRY(gPDSysFontHFT, PDSysFont_Enum)(&AddSystemFont, &names); });
     m_fonts->Append(names.names);
     SelectDefaultFont();

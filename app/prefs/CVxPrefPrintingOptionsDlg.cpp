@@ -60,7 +60,7 @@ struct FontNames {
 ASBool FontComboEnumProc(PDSysFont font, void* client)
 {
     ASBool goOn = 0;
-    QZ_GUARDED(kSource, "FontComboEnumProc", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "FontComboEnumProc", [&] {
         auto& names = *static_cast<FontNames*>(client);
         const Atom atom = VX_ENTRY(gPDSysFontHFT, PDSysFont_GetName)(font);
         const wxString name = vx::Utf8::ToWide(VX_ENTRY(gCoreHFT, Core_AtomToString)(atom), vx::Utf8Policy::Replace);

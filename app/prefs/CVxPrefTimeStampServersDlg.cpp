@@ -35,7 +35,7 @@ wxString String(int id)
 bool AllSitesBlocked()
 {
     bool blocked = false;
-    QZ_GUARDED(kSource, "CVxPrefTimeStampServersDlg::UpdateControls",
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefTimeStampServersDlg::UpdateControls",
                [&] { blocked = VX_ENTRY(gZevaDoriHFT, AVAppIsInternetAccessBlocked_Internal)() != 0; });
     return blocked;
 }
@@ -61,12 +61,12 @@ CVxPrefTimeStampServersDlg::CVxPrefTimeStampServersDlg(wxWindow* parent)
 CVxPrefTimeStampServersDlg::~CVxPrefTimeStampServersDlg()
 {
     if (m_registered)
-        QZ_GUARDED(kSource, "CVxPrefTimeStampServersDlg::OnDestroy", [this] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxPrefTimeStampServersDlg::OnDestroy", [this] {
             VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(
                 AVAppPreferenceChanged_Selector, QzGetOwnerIdentity(), PreferenceProc(&OnPreferenceChanged), this);
         });
     if (m_servers)
-        QZ_GUARDED(kSource, "CVxPrefTimeStampServersDlg::~CVxPrefTimeStampServersDlg",
+        QZ_LOG_AND_GO_ON(kSource, "CVxPrefTimeStampServersDlg::~CVxPrefTimeStampServersDlg",
                    [this] { VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(m_servers); });
 }
 
@@ -129,7 +129,7 @@ void CVxPrefTimeStampServersDlg::ReadValues(PrefCabinet& prefs)
 void CVxPrefTimeStampServersDlg::AfterRead()
 {
     if (!m_servers) m_servers = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
-    QZ_GUARDED(kSource, "CVxPrefTimeStampServersDlg::OnInitDialog", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefTimeStampServersDlg::OnInitDialog", [this] {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
             AVAppPreferenceChanged_Selector, QzGetOwnerIdentity(), PreferenceProc(&OnPreferenceChanged), this);
         m_registered = true;
@@ -164,7 +164,7 @@ int CVxPrefTimeStampServersDlg::SetServer(int row, Cab server)
 {
     if (!server) return -1;
     int result = -1;
-    QZ_GUARDED(kSource, "CVxPrefTimeStampServersDlg::SetServer", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefTimeStampServersDlg::SetServer", [&] {
         const wxString name = TextOf(server, "Name");
         const wxString address = TextOf(server, "URL");
         if (row < 0 || row >= m_list->GetItemCount())

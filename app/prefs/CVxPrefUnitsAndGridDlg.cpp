@@ -145,7 +145,7 @@ void CVxPrefUnitsAndGridDlg::OnSnapClicked()
 {
     wxCheckBox* snap = Check(kSnapId);
     if (snap->GetValue() && m_shared.typeTextAlignmentTool)
-        QZ_GUARDED(kSource, "CVxPrefUnitsAndGridDlg::OnBnClickedPrefSnapToGridCheck", [&] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxPrefUnitsAndGridDlg::OnBnClickedPrefSnapToGridCheck", [&] {
             CCT2ASText question(vx::fw::ModuleState::String(ProgramStringIds::kSnapToGridQuestion).c_str());
             if (VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get()))
                 m_shared.typeTextAlignmentTool = false;

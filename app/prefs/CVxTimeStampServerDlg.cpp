@@ -88,7 +88,7 @@ void CVxTimeStampServerDlg::LayOut()
 
 void CVxTimeStampServerDlg::ReadServer()
 {
-    QZ_GUARDED(kSource, "CVxTimeStampServerDlg::CVxTimeStampServerDlg", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxTimeStampServerDlg::CVxTimeStampServerDlg", [this] {
         m_name->ChangeValue(TextOf(m_server, kName));
         m_url->ChangeValue(TextOf(m_server, kUrl));
         if (!VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(m_server, kUserName)) return;
@@ -137,7 +137,7 @@ void CVxTimeStampServerDlg::OnOK()
 
 void CVxTimeStampServerDlg::StoreServer()
 {
-    QZ_GUARDED(kSource, "CVxTimeStampServerDlg::OnOK", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxTimeStampServerDlg::OnOK", [this] {
         CabPutWideText(m_server, kName, m_name->GetValue().wc_str());
         CabPutWideText(m_server, kUrl, m_url->GetValue().wc_str());
         if (!m_login->GetValue()) {

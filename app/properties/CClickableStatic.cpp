@@ -66,7 +66,7 @@ void CClickableStatic::OnHover(wxMouseEvent& event)
 void CClickableStatic::OnClick(wxMouseEvent& event)
 {
     event.Skip();
-    QZ_GUARDED(kSource, "CClickableStatic::OnLButtonDown", [] {
+    QZ_LOG_AND_GO_ON(kSource, "CClickableStatic::OnLButtonDown", [] {
         const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
         const PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
         if (pdDoc) ShowInFolder(CVxDocPropUtils::GetPath(pdDoc));

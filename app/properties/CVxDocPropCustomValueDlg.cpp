@@ -150,7 +150,7 @@ void CVxDocPropCustomValueDlg::OnListClick(wxMouseEvent& event)
 
 void CVxDocPropCustomValueDlg::OnOK()
 {
-    QZ_GUARDED(kSource, "CVxDocPropCustomValueDlg::OnOK", [this] { WriteRows(); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropCustomValueDlg::OnOK", [this] { WriteRows(); });
     CQzDialog::OnOK();
 }
 

@@ -48,7 +48,7 @@ CVxDocPropDlg::CVxDocPropDlg(int startTab, wxWindow* parent)
 int CVxDocPropDlg::RunForActiveDocument(int startTab)
 {
     bool active = false;
-    QZ_GUARDED(kSource, "CVxDocPropDlg::DoModal", [&] { active = docprop::ActiveDoc() != nullptr; });
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropDlg::DoModal", [&] { active = docprop::ActiveDoc() != nullptr; });
     if (!active) return IdCancel;
     CVxDocPropDlg dialog(startTab, nullptr);
     return dialog.DoModal();
@@ -77,7 +77,7 @@ void CVxDocPropDlg::OnInitDialog()
     m_tabs->SetSelectionHandler([](int) {});
     m_tabs->SetSelection(m_startTab);
     m_tabs->SetSelectionHandler([this](int index) { ShowPage(index); });
-    QZ_GUARDED(kSource, "CVxDocPropDlg::OnInitDialog",
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropDlg::OnInitDialog",
                [] { VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(1); });
     m_tabs->ShowSelectedPanel();
     ShowPage(m_startTab);
@@ -102,7 +102,7 @@ void CVxDocPropDlg::OnOK()
     if (!m_tabs->ValidatePanels()) return;
     TransferDataFromWindow();
     bool active = false;
-    QZ_GUARDED(kSource, "CVxDocPropDlg::OnOK", [&] { active = docprop::ActiveDoc() != nullptr; });
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropDlg::OnOK", [&] { active = docprop::ActiveDoc() != nullptr; });
     if (active) EndDialog(IdOk);
 }
 

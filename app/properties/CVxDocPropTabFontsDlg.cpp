@@ -71,7 +71,7 @@ wxBitmap ArtIcon(const wxArtID& id)
 const FontKind* KindOf(CVxDocPropTabFontsDlg& page, PDFont font, const char* function)
 {
     const FontKind* found = nullptr;
-    QZ_GUARDED(kSource, function, [&] {
+    QZ_LOG_AND_GO_ON(kSource, function, [&] {
         const Atom subtype = VX_ENTRY(gPDModelHFT, PDModel_FontGetSubtype)(font);
         for (const FontKind& kind : kFontKinds)
             if (!found && Is(subtype, kind.subtype) && (!kind.descendant || Is(page.GetDescendantFontName(font), kind.descendant)))
@@ -93,7 +93,7 @@ CVxDocPropTabFontsDlg::CVxDocPropTabFontsDlg(wxWindow* parent)
     column->Add(group, 1, wxEXPAND | wxALL, 10);
     SetSizer(column);
     m_tree->AddRoot(wxEmptyString);
-    QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::OnInitDialog", [this] { Load(); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabFontsDlg::OnInitDialog", [this] { Load(); });
 }
 
 CVxDocPropTabFontsDlg::~CVxDocPropTabFontsDlg()
@@ -118,7 +118,7 @@ void CVxDocPropTabFontsDlg::Load()
 
 ASBool CVxDocPropTabFontsDlg::AddFontProc(PDFont font, void* page)
 {
-    QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::AddFontProc",
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabFontsDlg::AddFontProc",
                [&] { static_cast<CVxDocPropTabFontsDlg*>(page)->AddFont(font); });
     return 1;
 }
@@ -147,7 +147,7 @@ Atom CVxDocPropTabFontsDlg::Subtype(PDFont font)
 std::wstring CVxDocPropTabFontsDlg::GetBaseFont(PDFont font)
 {
     std::wstring name;
-    QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GetBaseFont", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabFontsDlg::GetBaseFont", [&] {
         char buffer[kBaseNameSize] = {};
         VX_ENTRY(gPDModelHFT, PDModel_FontGetBaseName)(font, buffer, kBaseNameSize - 1);
         name = vx::Utf8::ToWide(buffer, vx::Utf8Policy::Replace);
@@ -165,7 +165,7 @@ std::wstring CVxDocPropTabFontsDlg::GetBaseFont(PDFont font)
 std::wstring CVxDocPropTabFontsDlg::GenerateFontName(PDFont font)
 {
     std::wstring name;
-    QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GenerateFontName", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabFontsDlg::GenerateFontName", [&] {
         const Atom subtype = Subtype(font);
         for (const NamedFormat& generated : kGeneratedNames)
             if (Is(subtype, generated.name)) name = vx::fw::StringFormat::Format(generated.format, m_generatedNames++);
@@ -176,7 +176,7 @@ std::wstring CVxDocPropTabFontsDlg::GenerateFontName(PDFont font)
 Atom CVxDocPropTabFontsDlg::GetDescendantFontName(PDFont font)
 {
     Atom subtype = kNoAtom;
-    QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GetDescendantFontName", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabFontsDlg::GetDescendantFontName", [&] {
         const CosObj dict = FontDict(font);
         if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, QzAtom("DescendantFonts"))) return;
         const CosObj descendant =
@@ -190,7 +190,7 @@ Atom CVxDocPropTabFontsDlg::GetDescendantFontName(PDFont font)
 std::wstring CVxDocPropTabFontsDlg::GetFontEncoding(PDFont font)
 {
     std::wstring encoding;
-    QZ_GUARDED(kSource, "CVxDocPropTabFontsDlg::GetFontEncoding", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabFontsDlg::GetFontEncoding", [&] {
         const CosObj dict = FontDict(font);
         const Atom key = QzAtom("Encoding");
         if (!VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, key)) {

@@ -68,7 +68,7 @@ int IndexOfName(CosObj value, const char* const* names, int count, int otherwise
 template <class Body>
 void Step(const char* function, Body&& body)
 {
-    QzGuarded(kSource, function, __LINE__, body);
+    QzLogAndGoOn(kSource, function, __LINE__, body);
 }
 
 }  // namespace
@@ -295,7 +295,7 @@ bool CVxDocPropTabInitialViewDlg::CheckPageText()
 {
     const std::wstring text = m_page->GetValue().ToStdWstring();
     ASInt32 pages = 0;
-    QZ_GUARDED(kSource, "CVxDocPropTabInitialViewDlg::OnKillFocusPage", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabInitialViewDlg::OnKillFocusPage", [&] {
         if (const PDDoc pdDoc = docprop::ActivePDDoc()) pages = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc);
     });
     const long page = std::wcstol(text.c_str(), nullptr, 10);

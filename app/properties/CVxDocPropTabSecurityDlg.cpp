@@ -99,7 +99,7 @@ CVxDocPropTabSecurityDlg::CVxDocPropTabSecurityDlg(wxWindow* parent)
     });
     m_change->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ChangeSecurity(); });
 
-    QZ_GUARDED(kSource, "CVxDocPropTabSecurityDlg::OnInitDialog", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSecurityDlg::OnInitDialog", [this] {
         m_pdDoc = docprop::ActivePDDoc();
         if (!m_pdDoc) return;
         const Atom handler = VX_ENTRY(gPDModelHFT, PDModel_DocGetSecurityMethodName)(m_pdDoc);
@@ -148,7 +148,7 @@ void CVxDocPropTabSecurityDlg::UpdateControls()
 int CVxDocPropTabSecurityDlg::CanChangeSecurity()
 {
     int can = 0;
-    QZ_GUARDED(kSource, "CVxDocPropTabSecurityDlg::CanChangeSecurity", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSecurityDlg::CanChangeSecurity", [&] {
         const PDDoc pdDoc = docprop::ActivePDDoc();
         if (!pdDoc) return;
         const auto hasSignatures = reinterpret_cast<DocHasSignaturesProc>(PlugInEntry(gDigSigHFT, kDocHasSignaturesSlot));
@@ -162,7 +162,7 @@ int CVxDocPropTabSecurityDlg::AuthorizeSecurityChange()
     const PDDoc pdDoc = docprop::ActivePDDoc();
     if (!pdDoc) return 0;
     int authorized = 0;
-    QZ_GUARDED(kSource, "CVxDocPropTabSecurityDlg::AuthorizeSecurityChange", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSecurityDlg::AuthorizeSecurityChange", [&] {
         if (VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc) & kSecureBit) {
             authorized = 1;
             return;
@@ -187,7 +187,7 @@ int CVxDocPropTabSecurityDlg::AuthorizeSecurityChange()
 int CVxDocPropTabSecurityDlg::CallSetSecurity(int slot, const char* function)
 {
     int result = 0;
-    QZ_GUARDED(kSource, function, [&] {
+    QZ_LOG_AND_GO_ON(kSource, function, [&] {
         const PDDoc pdDoc = docprop::ActivePDDoc();
         const auto proc = reinterpret_cast<SetSecurityProc>(PlugInEntry(gSetSecurityHFT, slot));
         if (!pdDoc || !proc) return;

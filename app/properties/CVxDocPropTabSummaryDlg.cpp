@@ -100,7 +100,7 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
     column->Add(grid, 1, wxEXPAND | wxALL, 10);
     SetSizer(column);
     m_edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditCustomValues(); });
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::OnInitDialog", [this] { Load(); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSummaryDlg::OnInitDialog", [this] { Load(); });
     m_loading = false;
 }
 
@@ -155,7 +155,7 @@ void CVxDocPropTabSummaryDlg::LoadFacts(PDDoc pdDoc)
     std::error_code error;
     const std::uintmax_t length = std::filesystem::file_size(vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape), error);
     SetFact(kSizeId, m_path.empty() || error ? std::wstring() : CVxDocPropUtils::FileSizeText(length));
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetPageCount", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSummaryDlg::GetPageCount", [&] {
         SetFact(kPageCountId, std::to_wstring(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc)));
     });
     SetFact(kVersionId, CVxDocPropUtils::GetPDFVersion());
@@ -198,7 +198,7 @@ std::wstring CVxDocPropTabSummaryDlg::PageSizeText(const ASDoubleRect& box, ASIn
 std::wstring CVxDocPropTabSummaryDlg::GetPageSize(AVDoc doc)
 {
     std::wstring text;
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetPageSize", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSummaryDlg::GetPageSize", [&] {
         const AVPageView view = VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc);
         const ASInt32 pageNumber = view ? VX_ENTRY(gZevaDoriHFT, AVPageViewGetFirstVisiblePageNum_Internal)(view) : 0;
         const PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(
@@ -212,7 +212,7 @@ std::wstring CVxDocPropTabSummaryDlg::GetPageSize(AVDoc doc)
         VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
         if (!read) return;
         int unit = kQzUnitInch;
-        QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::GetPageSize", [&] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSummaryDlg::GetPageSize", [&] {
             Cab cab = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
             unit = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, "kPrefGeneralDefaultUnits", kQzUnitInch);
         });
@@ -237,7 +237,7 @@ bool CVxDocPropTabSummaryDlg::Validate()
     const PDDoc pdDoc = docprop::ActivePDDoc();
     if (!pdDoc) return false;
     if (IsPermission(pdDoc) || !m_modified) return true;
-    QZ_GUARDED(kSource, "CVxDocPropTabSummaryDlg::Validate", [&] { WriteFields(pdDoc); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSummaryDlg::Validate", [&] { WriteFields(pdDoc); });
     return true;
 }
 

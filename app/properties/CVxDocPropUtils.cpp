@@ -74,7 +74,7 @@ bool IsStandardKey(const std::string& key)
 std::wstring CVxDocPropUtils::GetStringFromDict(const char* key, size_t length)
 {
     std::wstring text;
-    QZ_GUARDED(kSource, "CVxDocPropUtils::GetStringFromDict", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::GetStringFromDict", [&] {
         const PDDoc pdDoc = docprop::ActivePDDoc();
         if (!pdDoc) return;
         const ASInt32 size = VX_ENTRY(gPDModelHFT, PDModel_DocGetInfoText)(pdDoc, key, nullptr, 0);
@@ -91,7 +91,7 @@ std::wstring CVxDocPropUtils::GetStringFromDict(const char* key, size_t length)
 std::wstring CVxDocPropUtils::GetDateFromDict(const char* key)
 {
     std::wstring text;
-    QZ_GUARDED(kSource, "CVxDocPropUtils::GetDateFromDict", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::GetDateFromDict", [&] {
         const PDDoc pdDoc = docprop::ActivePDDoc();
         if (!pdDoc) return;
         const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(docprop::CosDocOf(pdDoc));
@@ -131,7 +131,7 @@ std::wstring CVxDocPropUtils::DateText(const char* bytes, ASInt32 length)
 std::wstring CVxDocPropUtils::GetBaseURL()
 {
     std::wstring url;
-    QZ_GUARDED(kSource, "CVxDocPropUtils::GetBaseURL", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::GetBaseURL", [&] {
         const PDDoc pdDoc = docprop::ActivePDDoc();
         if (!pdDoc) return;
         CosObj uri = VX_ENTRY(gCOSHFT, COS_DictGet)(docprop::CatalogOf(pdDoc), QzAtom("URI"));
@@ -147,7 +147,7 @@ std::wstring CVxDocPropUtils::GetBaseURL()
 
 void CVxDocPropUtils::SetBaseURL(PDDoc pdDoc, const std::wstring& url)
 {
-    QZ_GUARDED(kSource, "CVxDocPropUtils::SetBaseURL", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::SetBaseURL", [&] {
         const CosObj catalog = docprop::CatalogOf(pdDoc);
         const bool known = VX_ENTRY(gCOSHFT, COS_DictKnown)(catalog, QzAtom("URI"));
         if (url.empty()) {
@@ -181,7 +181,7 @@ void CVxDocPropUtils::SetInfoText(PDDoc pdDoc, const char* key, const std::wstri
 std::wstring CVxDocPropUtils::GetPath(PDDoc pdDoc, std::wstring* fileName)
 {
     std::wstring path;
-    QZ_GUARDED(kSource, "CVxDocPropUtils::GetPath", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::GetPath", [&] {
         const ASFile file = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
         const ASPathName pathName = VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file);
         const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_FileGetFileSys)(file);
@@ -215,7 +215,7 @@ std::wstring CVxDocPropUtils::GetFileName()
 std::wstring CVxDocPropUtils::GetPDFVersion()
 {
     std::wstring text;
-    QZ_GUARDED(kSource, "CVxDocPropUtils::GetPDFVersion", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::GetPDFVersion", [&] {
         const PDDoc pdDoc = docprop::ActivePDDoc();
         if (!pdDoc) return;
         ASInt16 major = 0;
@@ -238,7 +238,7 @@ std::wstring CVxDocPropUtils::GetFileSizeText()
     const PDDoc pdDoc = docprop::ActivePDDoc();
     if (!pdDoc) return {};
     bool unsaved = CVxAVDoc::FromHandle(doc)->IsTemporary() != 0;
-    QZ_GUARDED(kSource, "CVxDocPropUtils::GetFileSizeText", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::GetFileSizeText", [&] {
         unsaved = unsaved || (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc) & kDocNeverSaved);
     });
     if (unsaved) return L"File not saved";
@@ -271,7 +271,7 @@ void CVxDocPropUtils::CollectCustomProperties(CQzArray& properties)
     const PDDoc pdDoc = docprop::ActivePDDoc();
     if (!pdDoc) return;
     DeleteCustomProperties(properties);
-    QZ_GUARDED(kSource, "CVxDocPropUtils::EnumProc", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::EnumProc", [&] {
         const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(docprop::CosDocOf(pdDoc));
         VX_ENTRY(gCOSHFT, COS_ObjEnum)(info, &EnumProc, &properties);
     });

@@ -126,7 +126,7 @@ CVxObjPropsDlg& CVxObjPropsDlg::FromHandle(AVObjProps handle, const char* entry)
 void CVxObjPropsDlg::OnAppShuttingDown(void*)
 {
     if (!gDialog) return;
-    QZ_GUARDED(kSource, "CVxObjPropsDlg::OnAppShuttingDown", [] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::OnAppShuttingDown", [] {
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(
             AVAppShuttingDown_Selector, QzGetOwnerIdentity(), reinterpret_cast<AVNotificationProc>(&OnAppShuttingDown),
             nullptr);
@@ -139,7 +139,7 @@ void CVxObjPropsDlg::OnAppShuttingDown(void*)
 
 bool CVxObjPropsDlg::Destroy()
 {
-    QZ_GUARDED(kSource, "CVxObjPropsDlg::OnDestroy", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::OnDestroy", [this] {
         const wxWindow* owner = OwnerWindow();
         const wxPoint origin = owner && owner != this ? owner->GetPosition() : wxPoint();
         VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(Cabinet(), "xPos", GetPosition().x - origin.x);
@@ -163,7 +163,7 @@ void CVxObjPropsDlg::OnInitDialog()
 bool CVxObjPropsDlg::IsValidAnnot() const
 {
     bool valid = false;
-    QZ_GUARDED(kSource, "CVxObjPropsDlg::IsValidAnnot", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::IsValidAnnot", [&] {
         valid = docprop::TypeOf(m_object) == kQzCosDict && VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(AnnotOf(m_object));
     });
     return valid;
@@ -173,13 +173,13 @@ void CVxObjPropsDlg::SetObject(CosObj object)
 {
     m_object = object;
     bool isNull = false;
-    QZ_GUARDED(kSource, "CVxObjPropsDlg::SetObject", [&] { isNull = docprop::TypeOf(object) == kQzCosNull; });
+    QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::SetObject", [&] { isNull = docprop::TypeOf(object) == kQzCosNull; });
     const bool shown = isNull || IsValidAnnot();
     m_locked->Show(shown);
     m_locked->Enable(shown);
     m_locked->SetValue(false);
     if (shown)
-        QZ_GUARDED(kSource, "CVxObjPropsDlg::SetObject", [&] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::SetObject", [&] {
             m_locked->SetValue(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetFlags)(AnnotOf(object)) & kLockedFlag);
         });
     UpdateLockBox();
@@ -191,7 +191,7 @@ void CVxObjPropsDlg::UpdateLockBox()
         m_locked->Enable();
         return;
     }
-    QZ_GUARDED(kSource, "CVxObjPropsDlg::UpdateLockBox", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::UpdateLockBox", [this] {
         const PDAnnot annot = AnnotOf(m_object);
         const bool signature = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot) == QzAtom("Widget") &&
                                docprop::IsName(VX_ENTRY(gCOSHFT, COS_DictGet)(m_object, QzAtom("FT")), "Sig");
@@ -213,7 +213,7 @@ void CVxObjPropsDlg::SetCaption(const std::wstring& title)
 {
     m_rememberedTab.clear();
     if (IsValidAnnot())
-        QZ_GUARDED(kSource, "CVxObjPropsDlg::SetCaption", [this] {
+        QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::SetCaption", [this] {
             const wchar_t* remembered = CabGetWideText(Cabinet(), LastOpenedTabKey().c_str());
             if (remembered) m_rememberedTab = remembered;
         });
@@ -231,7 +231,7 @@ int CVxObjPropsDlg::AddTab(wxWindow* panel, const std::wstring& title)
     m_tabs->ApplyPanels();
     m_tabs->ShowSelectedPanel();
     if (index >= 0 && (title == m_rememberedTab || m_tabs->Count() == 1)) {
-        QZ_GUARDED(kSource, "CVxObjPropsDlg::AddTab", [] { VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(1); });
+        QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::AddTab", [] { VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(1); });
         SelectTab(index);
     }
     RecalcLayout();
@@ -262,7 +262,7 @@ void CVxObjPropsDlg::OnUserSelectsTab(int index)
     page->SetFocus();
     m_rememberedTab = page->GetLabel().ToStdWstring();
     if (IsValidAnnot())
-        QZ_GUARDED(kSource, "CVxObjPropsDlg::OnSelchangeTab",
+        QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::OnSelchangeTab",
                    [this] { CabPutWideText(Cabinet(), LastOpenedTabKey().c_str(), m_rememberedTab.c_str()); });
     RecalcLayout();
 }
@@ -282,7 +282,7 @@ void CVxObjPropsDlg::OnBnClickedCheckLock()
     const bool locked = m_locked->GetValue();
     // Pages hear 0 for "now locked" and 1 for "now unlocked".
     m_tabs->NotifyPanels(locked ? 0 : 1);
-    QZ_GUARDED(kSource, "CVxObjPropsDlg::OnBnClickedCheckLock", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxObjPropsDlg::OnBnClickedCheckLock", [&] {
         const bool isLocked = VX_ENTRY(gPDModelHFT, PDModel_AnnotGetFlags)(AnnotOf(m_object)) & kLockedFlag;
         if (isLocked != locked) ApplyLockFlags(locked);
     });

@@ -55,7 +55,7 @@ bool IsName(CosObj object, const char* name)
 bool PermissionBitClear(PDDoc pdDoc, ASInt32 bit, const char* source, const char* function)
 {
     bool clear = false;
-    QZ_GUARDED(source, function, [&] { clear = !(VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc) & bit); });
+    QZ_LOG_AND_GO_ON(source, function, [&] { clear = !(VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc) & bit); });
     return clear;
 }
 

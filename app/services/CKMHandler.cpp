@@ -86,7 +86,7 @@ void CKMHandler::Init(const std::string& programFolder)
     library->handle = dlopen((programFolder + "/" + kLibraryName).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!library->handle) return;
     m_library = std::move(library);
-    QZ_GUARDED(kSource, "CKMHandler::Init", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CKMHandler::Init", [this] {
         HandOverIdentity();
         BuildButtonTables();
         const std::time_t now = m_clock();
@@ -175,7 +175,7 @@ const char* CKMHandler::ButtonEvent(Atom element, ASInt32 lastZoomCommand) const
 void CKMHandler::RecordButtonEvent(Atom element, ASInt32 lastZoomCommand)
 {
     if (!m_inCampaign) return;
-    QZ_GUARDED(kSource, "CKMHandler::RecordButtonEvent", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CKMHandler::RecordButtonEvent", [&] {
         if (const char* event = ButtonEvent(element, lastZoomCommand)) RecordEvent(vx::Utf8::ToWide(event, vx::Utf8Policy::Replace));
     });
 }
@@ -221,7 +221,7 @@ int CKMHandler::RunningThreads() const
 std::wstring CKMHandler::GetKMID()
 {
     std::wstring id;
-    QZ_GUARDED(kSource, "CKMHandler::GetKMID", [&id] {
+    QZ_LOG_AND_GO_ON(kSource, "CKMHandler::GetKMID", [&id] {
         CQzRegKey key;
         if (key.Open(HKEY_LOCAL_MACHINE, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead) ||
             key.Open(HKEY_CURRENT_USER, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead))
@@ -238,7 +238,7 @@ std::wstring CKMHandler::GetAppVersion()
 bool CKMHandler::IsFirstRun() const
 {
     bool firstRun = false;
-    QZ_GUARDED(kSource, "CKMHandler::IsFirstRun", [&firstRun] {
+    QZ_LOG_AND_GO_ON(kSource, "CKMHandler::IsFirstRun", [&firstRun] {
         Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
         firstRun = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, "kFirstRun", -1) == 1;
     });

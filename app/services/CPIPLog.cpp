@@ -118,7 +118,7 @@ template <class Body, class Result>
 Result Guarded(const char* function, Result onFailure, Body&& body)
 {
     Result result = onFailure;
-    QZ_GUARDED(kSource, function, [&] { result = body(); });
+    QZ_LOG_AND_GO_ON(kSource, function, [&] { result = body(); });
     return result;
 }
 

@@ -58,7 +58,7 @@ void CVxDocLog::Initialize()
 std::wstring CVxDocLog::GetPath(AVDoc doc)
 {
     std::wstring path;
-    QZ_GUARDED(kSource, "CVxDocLog::GetPath", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocLog::GetPath", [&] {
         PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
         ASFile file = pdDoc ? VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc) : nullptr;
         if (!file) return;

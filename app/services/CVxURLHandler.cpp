@@ -192,7 +192,7 @@ CVxURLHandler::CVxURLHandler() : m_ask(&AskWithWarningDialog) {}
 void CVxURLHandler::Initialize()
 {
     if (m_initialized) return;
-    QZ_GUARDED(kSource, "CVxURLHandler::Initialize", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxURLHandler::Initialize", [this] {
         Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
         const ASInt32 behaviour = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, "kPrefInternetAccessBehaviour", 0);
         const ASInt32 ifNotInList = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, "kPrefInternetAccessIfNotInList", 0);
@@ -214,7 +214,7 @@ std::string CVxURLHandler::TrustedSitesPath()
 
 void CVxURLHandler::LoadTrustedSites()
 {
-    QZ_GUARDED(kSource, "CVxURLHandler::LoadTrustedSites", [this] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxURLHandler::LoadTrustedSites", [this] {
         const std::string path = TrustedSitesPath();
         if (path.empty()) return;
         std::error_code error;
@@ -285,7 +285,7 @@ bool CVxURLHandler::Ask(const std::wstring& siteAddress)
 
 void CVxURLHandler::ShowBlockedMessage(const std::wstring& siteAddress)
 {
-    QZ_GUARDED(kSource, "CVxURLHandler::ShowBlockedMessage", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxURLHandler::ShowBlockedMessage", [&] {
         if (!m_outputBar) m_outputBar = VX_ENTRY(gZevaDoriHFT, AVAppGetOutputBar_Internal)();
         const std::wstring message = L"URL was blocked (See preferneces for more details):'" + siteAddress + L"'";
         const CCT2ASText text(message.c_str());

@@ -57,7 +57,7 @@ std::time_t IntervalLength(ASInt32 interval)
 bool CVxUpdateCheck::CheckOnSchedule(wxWindow* parent, std::time_t now)
 {
     bool due = false;
-    QZ_GUARDED(kSource, "CVxAVApp::CheckForUpdates", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::CheckForUpdates", [&] {
         Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
         auto getInt = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt);
         if (getInt(cab, "kFirstRun", -1) == kFirstRun) return;
@@ -124,7 +124,7 @@ void CVxUpdateCheck::Finish(bool replyRead)
     const std::unique_ptr<RunningCheck> check = std::move(Current());
     bool offered = false;
     if (replyRead && check->manager->HasOffer())
-        QZ_GUARDED(kSource, "CVxAVApp::CheckForUpdates",
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::CheckForUpdates",
                    [&] { offered = ShowOffer(*check->manager, check->parent); });
     // Asked for, a check that ends without an offer says why, unless the user stopped it.
     if (!check->manual || offered || check->manager->WasCancelled()) return;
@@ -151,7 +151,7 @@ void CVxUpdateCheck::TellNoUpdate()
     params.iconType = kAVAlertIconInformation;
     params.message = message.Get();
     params.buttonSet = kAVAlertButtonsOk;
-    QZ_GUARDED(kSource, "CVxAVApp::CheckForUpdates",
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::CheckForUpdates",
                [&params] { VX_ENTRY(gZevaDoriHFT, AVAlertWithParams_Internal)(&params); });
 }
 

@@ -61,7 +61,7 @@ bool CVxUpdateManager::GetVersionNumbers()
 void CVxUpdateManager::GetUpdateInterval(ASInt32& interval)
 {
     interval = kNeverInterval;
-    QZ_GUARDED("CVxAVApp", "CVxUpdateManager::GetUpdateInterval", [&interval] {
+    QZ_LOG_AND_GO_ON("CVxAVApp", "CVxUpdateManager::GetUpdateInterval", [&interval] {
         Cab cab = TheHostApplication().preferences.GetCab("kPreferences");
         const ASInt32 stored = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(cab, "kPrefUpdateCheckingInterval", kNeverInterval);
         if (stored >= 0 && stored <= kNeverInterval) interval = stored;

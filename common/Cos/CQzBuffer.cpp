@@ -11,7 +11,7 @@ void CQzBuffer::Allocate(int size)
 {
     Free();
     m_size = size;
-    QZ_GUARDED("Cos\\CQzBuffer", "CQzBuffer::Allocate", [&] {
+    QZ_LOG_AND_GO_ON("Cos\\CQzBuffer", "CQzBuffer::Allocate", [&] {
         m_data = static_cast<unsigned char*>(QZ_CALL(gASHFT, AS_MemAlloc)(static_cast<ASSize>(size)));
     });
     if (!m_data) QzReportError(&QzErrorLog(), CommonStringIds::kAllocationFailed);

@@ -159,7 +159,7 @@ CQzFilePath& CQzFilePath::operator=(ASPathName pathName)
         const wchar_t* unicode = QZ_CALL(gASExtraHFT, ASExtra_TextGetUnicode)(text);
         copied = unicode && CopyPath(unicode);
     });
-    if (text) QZ_GUARDED(kSource, kFunction, [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text); });
+    if (text) QZ_LOG_AND_GO_ON(kSource, kFunction, [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text); });
     if (!ok) {
         m_path[0] = 0;
         QzReportError(&QzErrorLog(), kCannotAssign);
@@ -210,7 +210,7 @@ void CQzFilePath::ReleaseCorePath()
     if (!m_corePath) return;
     ASPathName pathName = m_corePath;
     m_corePath = nullptr;
-    QZ_GUARDED(kSource, "CQzFilePath::~CQzFilePath",
+    QZ_LOG_AND_GO_ON(kSource, "CQzFilePath::~CQzFilePath",
                [&] { QZ_CALL(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName); });
 }
 

@@ -63,7 +63,7 @@ CQzDialogHeader::CQzDialogHeader()
 bool CQzDialogHeader::IsTurnedOn()
 {
     bool shown = true;
-    QZ_GUARDED("GUI\\CQzDialogHeader", "CQzDialogHeader::IsTurnedOn", [&shown] {
+    QZ_LOG_AND_GO_ON("GUI\\CQzDialogHeader", "CQzDialogHeader::IsTurnedOn", [&shown] {
         const Cab cab = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetPreferenceCab_Internal)("kPreferences");
         shown = QZ_CALL(gASExtraHFT, ASExtra_CabGetBool)(cab, "kPrefInterfaceShowDlgHeaders", true) != 0;
     });

@@ -17,7 +17,7 @@ const char kSource[] = "GUI\\CQzHelpIconTooltipCtrl";
 wxString CabinetText(Cab cabinet, const char* key)
 {
     wxString text;
-    QZ_GUARDED(kSource, "CQzHelpIconTooltipCtrl::OnCreate", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzHelpIconTooltipCtrl::OnCreate", [&] {
         if (const wchar_t* stored = CabGetWideText(cabinet, key)) text = stored;
     });
     return text;
@@ -26,7 +26,7 @@ wxString CabinetText(Cab cabinet, const char* key)
 Cab NewCabinet()
 {
     Cab cabinet = nullptr;
-    QZ_GUARDED(kSource, "CQzHelpIconTooltipCtrl::CQzHelpIconTooltipCtrl",
+    QZ_LOG_AND_GO_ON(kSource, "CQzHelpIconTooltipCtrl::CQzHelpIconTooltipCtrl",
                [&] { cabinet = QZ_CALL(gASExtraHFT, ASExtra_CabNew)(); });
     return cabinet;
 }
@@ -46,7 +46,7 @@ CQzHelpIconTooltipCtrl::CQzHelpIconTooltipCtrl(wxWindow* parent, Cab cabinet, wx
 CQzHelpIconTooltipCtrl::~CQzHelpIconTooltipCtrl()
 {
     if (m_ownsCabinet && m_cabinet)
-        QZ_GUARDED(kSource, "CQzHelpIconTooltipCtrl::~CQzHelpIconTooltipCtrl",
+        QZ_LOG_AND_GO_ON(kSource, "CQzHelpIconTooltipCtrl::~CQzHelpIconTooltipCtrl",
                    [&] { QZ_CALL(gASExtraHFT, ASExtra_CabDestroy)(m_cabinet); });
 }
 

@@ -9,13 +9,13 @@
 void QzLogUsageAction(const std::wstring& action, int code)
 {
     const std::string text = vx::Utf8::FromWide(action, vx::Utf8Policy::Replace);
-    QZ_GUARDED("GUI\\QzHostServices", "QzLogUsageAction",
+    QZ_LOG_AND_GO_ON("GUI\\QzHostServices", "QzLogUsageAction",
                [&] { QZ_CALL(gZevaDoriHFT, qzhost::AVAppLogUsageAction_Internal)(text.c_str(), code); });
 }
 
 void QzAlertNote(const std::wstring& message)
 {
-    QZ_GUARDED("GUI\\QzHostServices", "QzAlertNote", [&] {
+    QZ_LOG_AND_GO_ON("GUI\\QzHostServices", "QzAlertNote", [&] {
         CCT2ASText text(message.c_str());
         QZ_CALL(gZevaDoriHFT, qzhost::AVAlertNoteW_Internal)(text.Get());
     });

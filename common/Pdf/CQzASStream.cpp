@@ -40,5 +40,5 @@ void CQzASStream::Close()
     if (!m_stream) return;
     ASStream stream = m_stream;
     m_stream = nullptr;
-    QZ_GUARDED("Pdf\\CQzCosStream", "CQzASStream::Close", [&] { QZ_CALL(gASHFT, AS_StreamClose)(stream); });
+    QZ_LOG_AND_GO_ON("Pdf\\CQzCosStream", "CQzASStream::Close", [&] { QZ_CALL(gASHFT, AS_StreamClose)(stream); });
 }

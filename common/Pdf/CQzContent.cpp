@@ -71,14 +71,14 @@ CQzContent::CQzContent(PDDoc doc, int pageIndex) : m_doc(doc)
         m_doc = nullptr;
         return;
     }
-    QZ_GUARDED(kSource, "CQzContent::CQzContent", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzContent::CQzContent", [&] {
         m_pageContent = QZ_CALL(gPageContentHFT, PageContent_Acquire)(m_page, QzGetOwnerIdentity(), doc, pageIndex);
     });
 }
 
 CQzContent::~CQzContent()
 {
-    QZ_GUARDED(kSource, "CQzContent::~CQzContent", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzContent::~CQzContent", [&] {
         if (m_pageContent) QZ_CALL(gPageContentHFT, PageContent_Release)(m_page, QzGetOwnerIdentity());
         if (m_page) QZ_CALL(gPDModelHFT, PDModel_PageRelease)(m_page);
     });
@@ -119,7 +119,7 @@ bool CQzContent::AddCosContentString(const char* text, int position)
         AttachContent(stream, position);
     });
     if (source)
-        QZ_GUARDED(kSource, "CQzContent::AddCosContentString", [&] { QZ_CALL(gASHFT, AS_StreamClose)(source); });
+        QZ_LOG_AND_GO_ON(kSource, "CQzContent::AddCosContentString", [&] { QZ_CALL(gASHFT, AS_StreamClose)(source); });
     return added;
 }
 
@@ -164,7 +164,7 @@ void CQzContent::AddCosResource(const char* category, const char* name, CosObj o
         QzReportError(&QzErrorLog(), CommonStringIds::kInvalidImageInserted);
         return;
     }
-    QZ_GUARDED(kSource, "CQzContent::AddCosResource",
+    QZ_LOG_AND_GO_ON(kSource, "CQzContent::AddCosResource",
                [&] { QZ_CALL(gPDModelHFT, PDModel_PageAddResource)(m_page, category, name, obj); });
 }
 

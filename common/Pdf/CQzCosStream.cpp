@@ -35,7 +35,7 @@ bool CQzCosStream::CreateNewStream(CosDoc doc, ASStream source, int start, int e
     } catch (...) {
         code = vx::LogHandledException(kSource, "CQzCosStream::CreateNewStream", __LINE__);
         char message[512] = {};
-        QZ_GUARDED(kSource, "CQzCosStream::CreateNewStream",
+        QZ_LOG_AND_GO_ON(kSource, "CQzCosStream::CreateNewStream",
                    [&] { QZ_CALL(gASHFT, AS_GetErrorString)(code, message, sizeof message); });
         QzReportError(&QzErrorLog(), CommonStringIds::kStreamCreationFailed, message);
         return false;

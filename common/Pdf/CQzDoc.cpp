@@ -14,7 +14,7 @@ constexpr const char* kSource = "Pdf\\CQzDoc";
 
 CQzDoc::CQzDoc(AVDoc avDoc) : m_avDoc(avDoc)
 {
-    QZ_GUARDED(kSource, "CQzDoc::CQzDoc",
+    QZ_LOG_AND_GO_ON(kSource, "CQzDoc::CQzDoc",
                [&] { m_pdDoc = QZ_CALL(gZevaDoriHFT, qzhost::AVDocGetPDDoc_Internal)(avDoc); });
 }
 
@@ -41,7 +41,7 @@ void CQzDoc::GetFilePath(wchar_t* out) const
     if (!out || !m_pdDoc) return;
     CQzFilePath path;
     // Asked here rather than through the path's own assignment, so a failure is logged as this call's.
-    QZ_GUARDED(kSource, "CQzDoc::GetFilePath", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzDoc::GetFilePath", [&] {
         ASFile file = QZ_CALL(gPDModelHFT, PDModel_DocGetFile)(m_pdDoc);
         if (!file) return;
         ASPathName pathName = QZ_CALL(gASHFT, AS_FileAcquirePathName)(file);

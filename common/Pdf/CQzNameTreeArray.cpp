@@ -34,7 +34,7 @@ void DestroyUnlessIndirect(CosObj obj)
 
 CQzNameTreeArray::CQzNameTreeArray(PDDoc doc)
 {
-    QZ_GUARDED(kSource, "CQzNameTreeArray::CQzNameTreeArray",
+    QZ_LOG_AND_GO_ON(kSource, "CQzNameTreeArray::CQzNameTreeArray",
                [&] { m_tree = QZ_CALL(gPDModelHFT, PDModel_DocGetNameTree)(doc, QzAtom("Dests")); });
 }
 
@@ -42,14 +42,14 @@ void CQzNameTreeArray::Collect()
 {
     m_namesArrays.clear();
     std::set<int> visited;
-    QZ_GUARDED(kSource, "CQzNameTreeArray::Collect", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzNameTreeArray::Collect", [&] {
         if (m_tree.id != 0 && QZ_CALL(gPDModelHFT, PDModel_NameTreeIsValid)(m_tree)) NameTreeEnum(m_tree, 0, visited);
     });
 }
 
 void CQzNameTreeArray::NameTreeEnum(CosObj node, int depth, std::set<int>& visited)
 {
-    QZ_GUARDED(kSource, "CQzNameTreeArray::NameTreeEnum", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzNameTreeArray::NameTreeEnum", [&] {
         if (depth > kMaxDepth || TypeOf(node) != kQzCosDict) return;
         const int number = QZ_CALL(gCOSHFT, COS_ObjGetID)(node);
         if (number > 0 && !visited.insert(number).second) return;

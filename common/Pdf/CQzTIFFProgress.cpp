@@ -32,7 +32,7 @@ bool CQzTIFFProgress::IsCancelled() const
 {
     if (!qzhost::HostServes(qzhost::AVAppGetCancelProc_Internal_Slot)) return false;
     bool cancelled = false;
-    QZ_GUARDED(kSource, "CQzTIFFProgress::IsCancelled", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzTIFFProgress::IsCancelled", [&] {
         void* clientData = nullptr;
         const AVCancelProc cancel = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetCancelProc_Internal)(&clientData);
         cancelled = cancel && cancel(clientData);
@@ -46,6 +46,6 @@ void CQzTIFFProgress::End()
     m_monitor = CQzProgressMonitor(nullptr, nullptr);
     if (!m_begun) return;
     m_begun = false;
-    QZ_GUARDED(kSource, "CQzTIFFProgress::End",
+    QZ_LOG_AND_GO_ON(kSource, "CQzTIFFProgress::End",
                [&] { QZ_CALL(gZevaDoriHFT, qzhost::AVSysSetCursor_Internal)(m_savedCursor); });
 }

@@ -59,7 +59,7 @@ Atom ColorSpaceName(CosObj xobject)
     if (entry.id == 0) return kNoAtom;
     const PDEColorSpace space = QZ_CALL(gPDFEditWriteHFT, PDFEditWrite_ColorSpaceCreateFromCosObj)(entry);
     Atom name = kNoAtom;
-    QZ_GUARDED(kSource, "CQzXImage::SavePDEImageAsFile",
+    QZ_LOG_AND_GO_ON(kSource, "CQzXImage::SavePDEImageAsFile",
                [&] { name = QZ_CALL(gPDFEditReadHFT, PDFEditRead_ColorSpaceGetName)(space); });
     QZ_CALL(gPDFEditReadHFT, PDFEditRead_Release)(space);
     return name;
@@ -162,7 +162,7 @@ bool CQzXImage::SavePDEImageAsFile(PDEImage image, const CQzFilePath& destinatio
     double dpiX = 0, dpiY = 0;
     GetDPI(image, &dpiX, &dpiY);
     CosObj xobject;
-    QZ_GUARDED(kSource, "CQzXImage::SavePDEImageAsFile",
+    QZ_LOG_AND_GO_ON(kSource, "CQzXImage::SavePDEImageAsFile",
                [&] { xobject = QZ_CALL(gPDFEditReadHFT, PDFEditRead_ImageGetCosObj)(image); });
     if (xobject.id == 0) {
         QzReportError(&QzErrorLog(), CommonStringIds::kInvalidImageType);
@@ -175,7 +175,7 @@ bool CQzXImage::SavePDEImageAsFile(PDEImage image, const CQzFilePath& destinatio
         return false;
     }
     bool saved = false;
-    QZ_GUARDED(kSource, "CQzXImage::SavePDEImageAsFile", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzXImage::SavePDEImageAsFile", [&] {
         QzImageTurn turn;
         if (applyPlacement) {
             ASDoubleMatrix matrix;

@@ -132,7 +132,7 @@ int QzGetColorComponents(int kind, CQzCosDict& imageDict)
     case kQzPattern: case 21: case kQzIndexedGray: case kQzUnknownColorSpace: return 0;
     case kQzDeviceN: {
         int count = 0;
-        QZ_GUARDED(kSource, "QzGetColorComponents", [&] {
+        QZ_LOG_AND_GO_ON(kSource, "QzGetColorComponents", [&] {
             CQzCosArray space(imageDict.GetDoc(), imageDict.GetKeyCosObj(QzAtom("ColorSpace"), true));
             CQzCosArray names(imageDict.GetDoc(), space.GetCosObjByIndex(1));
             if (names.GetType() == kQzCosArray) count = names.GetLength();

@@ -70,7 +70,7 @@ CosObj UImageDictUtils::GetFilterParams(CQzCosDict& imageDict)
 {
     ReplaceUnsupportedFilters(imageDict.GetCosObj());
     CosObj params;
-    QZ_GUARDED(kSource, "UImageDictUtils::GetFilterParams", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "UImageDictUtils::GetFilterParams", [&] {
         params = QZ_CALL(gCOSHFT, COS_NewNull)();
         CQzCosObj filter(imageDict.GetDoc(), imageDict.GetKeyCosObj(QzAtom("Filter"), false));
         if (filter.GetType() == kQzCosArray) params = ArrayParams(imageDict, filter.GetCosObj());
@@ -92,7 +92,7 @@ CosObj UImageDictUtils::ArrayParams(CQzCosDict& imageDict, CosObj filters)
         const Atom filter = CQzCosObj(doc, filterArray.GetCosObjByIndex(i)).GetName();
         CosObj old = QZ_CALL(gCOSHFT, COS_NewNull)();
         if (!IsNull(oldParams) && filter != QzAtom("FlateDecode"))
-            QZ_GUARDED(kSource, "UImageDictUtils::GetFilterParams",
+            QZ_LOG_AND_GO_ON(kSource, "UImageDictUtils::GetFilterParams",
                        [&] { old = QZ_CALL(gCOSHFT, COS_ArrayGet)(oldParams, i); });
         CosObj made = QZ_CALL(gCOSHFT, COS_NewNull)();
         bool built = false;

@@ -7,14 +7,14 @@
 CCT2ASText::CCT2ASText(const wchar_t* text)
 {
     if (!text) return;
-    QZ_GUARDED(kQzStringUtilsSource, "CCT2ASText::CCT2ASText",
+    QZ_LOG_AND_GO_ON(kQzStringUtilsSource, "CCT2ASText::CCT2ASText",
                [&] { m_result = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text, kASTextUnicodeFormat); });
 }
 
 CCT2ASText::~CCT2ASText()
 {
     if (!m_result) return;
-    QZ_GUARDED(kQzStringUtilsSource, "CCT2ASText::~CCT2ASText",
+    QZ_LOG_AND_GO_ON(kQzStringUtilsSource, "CCT2ASText::~CCT2ASText",
                [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(m_result); });
     m_result = nullptr;
 }

@@ -134,7 +134,7 @@ CQzAnnotSelection::CQzAnnotSelection(AVDoc doc) : m_doc(doc)
 CQzAnnotSelection::~CQzAnnotSelection()
 {
     RemoveAll();
-    QZ_GUARDED(kSource, "CQzAnnotSelection::~CQzAnnotSelection", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::~CQzAnnotSelection", [&] {
         const auto unsubscribe = QZ_CALL(gZevaDoriHFT, qzhost::AVAppUnregisterNotification_Internal);
         unsubscribe(kPDAnnotEvent, QzGetOwnerIdentity(), Proc(&AnnotSelectionCoreNotifyProc), this);
         unsubscribe(1008, QzGetOwnerIdentity(), Proc(&AnnotSelectionDocClosingProc), this);
@@ -164,7 +164,7 @@ ASInt32 CQzAnnotSelection::GetAnnotKindFlag(PDAnnot annot)
 bool CQzAnnotSelection::IsMarkupAnnot(PDAnnot annot)
 {
     bool markup = false;
-    QZ_GUARDED(kSource, "CQzAnnotSelection::IsMarkupAnnot", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::IsMarkupAnnot", [&] {
         for (const char* subtype : kMarkupSubtypes) markup = markup || SubtypeIs(annot, subtype);
     });
     return markup;
@@ -194,14 +194,14 @@ bool CQzAnnotSelection::IsLastSelected(PDAnnot annot) const
 
 bool CQzAnnotSelection::CanUseThisKindOfAnnot(PDAnnot annot) const
 {
-    QZ_GUARDED(kSource, "CQzAnnotSelection::CanUseThisKindOfAnnot", [&] { IsValid(annot); });
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::CanUseThisKindOfAnnot", [&] { IsValid(annot); });
     return true;
 }
 
 bool CQzAnnotSelection::IsAnnotInGroup(PDAnnot annot, PDAnnot* other, int* isHead) const
 {
     bool found = false;
-    QZ_GUARDED(kSource, "CQzAnnotSelection::IsAnnotInGroup", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::IsAnnotInGroup", [&] {
         const CosObj dict = DictOf(annot);
         CosObj head{};
         if (IsGroupMember(dict, &head)) {
@@ -213,7 +213,7 @@ bool CQzAnnotSelection::IsAnnotInGroup(PDAnnot annot, PDAnnot* other, int* isHea
         const CosObj annots = Entry(Entry(dict, "P"), "Annots");
         if (!IsType(annots, kQzCosArray)) return;
         for (ASInt32 i = QZ_CALL(gCOSHFT, COS_ArrayLength)(annots) - 1; i >= 0 && !found; --i) {
-            QZ_GUARDED(kSource, "CQzAnnotSelection::IsAnnotInGroup", [&] {
+            QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::IsAnnotInGroup", [&] {
                 const CosObj element = QZ_CALL(gCOSHFT, COS_ArrayGet)(annots, i);
                 CosObj memberHead{};
                 if (!IsGroupMember(element, &memberHead) ||
@@ -231,11 +231,11 @@ bool CQzAnnotSelection::IsAnnotInGroup(PDAnnot annot, PDAnnot* other, int* isHea
 bool CQzAnnotSelection::IsLockedAnnotIncluded() const
 {
     bool locked = false;
-    QZ_GUARDED(kSource, "CQzAnnotSelection::IsLockedAnnotIncluded", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::IsLockedAnnotIncluded", [&] {
         const PDDoc pdDoc = QZ_CALL(gZevaDoriHFT, qzhost::AVDocGetPDDoc_Internal)(m_doc);
         locked = (QZ_CALL(gPDModelHFT, PDModel_DocPermRequest)(pdDoc, kPermAnnots, kPermModify, nullptr) & 0xFFFF) != 0;
         for (int i = GetSize() - 1; i >= 0 && !locked; --i) {
-            QZ_GUARDED(kSource, "CQzAnnotSelection::IsLockedAnnotIncluded", [&] {
+            QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::IsLockedAnnotIncluded", [&] {
                 const PDAnnot annot = GetItem(i)->annot;
                 locked = IsValid(annot) && (QZ_CALL(gPDModelHFT, PDModel_AnnotGetFlags)(annot) & kLockedFlag) != 0;
             });
@@ -278,13 +278,13 @@ void CQzAnnotSelection::Remove(int index)
     const bool wasLast = index == GetSize() - 1;
     RemoveAt(index);
     delete item;
-    QZ_GUARDED(kSource, "CQzAnnotSelection::Remove", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::Remove", [&] {
         const AVPageView pageView = PageViewOf(m_doc);
         if (!pageView) return;
         if (IsValid(removed.annot)) {
             OnPage(pageView, removed.pageNum, [&] {
                 HighlightAnnot(pageView, removed.annot, 0);
-                QZ_GUARDED(kSource, "CQzAnnotSelection::Remove", [&] {
+                QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::Remove", [&] {
                     const AVAnnotHandler handler = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetAnnotHandlerByType_Internal)(
                         QZ_CALL(gPDModelHFT, PDModel_AnnotGetSubtype)(removed.annot));
                     using Unselected = void (*)(AVAnnotHandler, PDAnnot, AVPageView);
@@ -316,7 +316,7 @@ void CQzAnnotSelection::RemoveAnnotWithGroup(PDAnnot annot)
 
 void CQzAnnotSelection::HighlightAnnot(AVPageView pageView, PDAnnot annot, int highlight)
 {
-    QZ_GUARDED(kSource, "CQzAnnotSelection::HighlightAnnot", ([&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::HighlightAnnot", ([&] {
         const AVTool tool = QZ_CALL(gZevaDoriHFT, qzhost::AVDocGetActiveTool_Internal)(m_doc);
         using DrawSelection = ASBool (*)(AVPageView, PDAnnot, ASInt32, CQzAnnotSelection*);
         auto* extra = tool ? static_cast<void**>(tool->extraProcs) : nullptr;
@@ -342,11 +342,11 @@ void CQzAnnotSelection::HighlightAnnot(AVPageView pageView, PDAnnot annot, int h
 
 void CQzAnnotSelection::HighlightSelection(int highlight)
 {
-    QZ_GUARDED(kSource, "CQzAnnotSelection::HighlightSelection", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::HighlightSelection", [&] {
         const AVPageView pageView = PageViewOf(m_doc);
         if (!pageView) return;
         for (int i = 0; i < GetSize(); ++i) {
-            QZ_GUARDED(kSource, "CQzAnnotSelection::HighlightSelection", [&] {
+            QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::HighlightSelection", [&] {
                 const PDAnnot annot = GetItem(i)->annot;
                 if (!IsValid(annot)) return;
                 const CosObj page = Entry(DictOf(annot), "P");
@@ -363,7 +363,7 @@ bool CQzAnnotSelection::FitsAfterMove(AVPageView pageView, ASInt32 dx, ASInt32 d
     for (int i = 0; i < GetSize(); ++i) {
         const QzAnnotSelItem& item = *GetItem(i);
         bool fits = false;
-        QZ_GUARDED(kSource, "CQzAnnotSelection::Move", [&] {
+        QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::Move", [&] {
             OnPage(pageView, item.pageNum, [&] {
                 AVDevRect limits{};
                 if (bounds) {
@@ -408,7 +408,7 @@ bool CQzAnnotSelection::Move(ASInt32 dx, ASInt32 dy, const AVDevRect* bounds)
 {
     if (GetSize() == 0 || IsLockedAnnotIncluded() || !CanMove()) return false;
     bool moved = false;
-    QZ_GUARDED(kSource, "CQzAnnotSelection::Move", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::Move", [&] {
         const AVPageView pageView = PageViewOf(m_doc);
         if (!pageView || !FitsAfterMove(pageView, dx, dy, bounds)) return;
         const std::wstring title = QzLoadString(CommonStringIds::kMoveAnnotation);
@@ -416,7 +416,7 @@ bool CQzAnnotSelection::Move(ASInt32 dx, ASInt32 dy, const AVDevRect* bounds)
         const Atom rectKey = QzAtom("Rect");
         for (int i = 0; i < GetSize(); ++i) {
             const QzAnnotSelItem item = *GetItem(i);
-            QZ_GUARDED(kSource, "CQzAnnotSelection::Move", ([&] {
+            QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::Move", ([&] {
                 OnPage(pageView, item.pageNum, [&] {
                     const CosObj dict = DictOf(item.annot);
                     // Records are added once their value after is known: a step that failed half-way

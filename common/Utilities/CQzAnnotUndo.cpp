@@ -110,7 +110,7 @@ bool CQzAnnotUndo::DoUndoRedo(int undo)
         default: break;
         }
     }
-    QZ_GUARDED(kSource, kDoUndoRedo, [&] {
+    QZ_LOG_AND_GO_ON(kSource, kDoUndoRedo, [&] {
         if (const AVPageView pageView = QZ_CALL(gZevaDoriHFT, qzhost::AVDocGetPageView_Internal)(m_doc))
             QZ_CALL(gZevaDoriHFT, qzhost::AVPageViewDrawNow_Internal)(pageView);
     });
@@ -120,7 +120,7 @@ bool CQzAnnotUndo::DoUndoRedo(int undo)
 bool CQzAnnotUndo::Place(const QzAnnotUndoPlacement& placement, bool takeOff)
 {
     bool pageFound = true;
-    QZ_GUARDED(kSource, kDoUndoRedo, [&] {
+    QZ_LOG_AND_GO_ON(kSource, kDoUndoRedo, [&] {
         const ASInt32 number = QZ_CALL(gPDModelHFT, PDModel_AnnotGetPageNumber)(placement.page);
         if (number == -1) {
             pageFound = false;
@@ -183,7 +183,7 @@ void CQzAnnotUndo::Repaint(PDAnnot annot, ASInt32 page, bool now)
     if (!pageView) return;
     const auto setPage = QZ_CALL(gZevaDoriHFT, qzhost::AVPageViewSetPageNum_Internal);
     const ASInt32 previous = page >= 0 ? setPage(pageView, page) : -1;
-    QZ_GUARDED(kSource, kDoUndoRedo, [&] {
+    QZ_LOG_AND_GO_ON(kSource, kDoUndoRedo, [&] {
         AVDevRect rect{};
         QZ_CALL(gZevaDoriHFT, qzhost::AVPageViewGetAnnotRect_Internal)(pageView, annot, &rect);
         QZ_CALL(gZevaDoriHFT, qzhost::AVPageViewInvalidateRect_Internal)(pageView, &rect);
@@ -194,7 +194,7 @@ void CQzAnnotUndo::Repaint(PDAnnot annot, ASInt32 page, bool now)
 
 bool CQzAnnotUndo::ChangeEntry(const QzAnnotUndoChange& change, int undo, bool movePages)
 {
-    QZ_GUARDED(kSource, kDoUndoRedo, [&] {
+    QZ_LOG_AND_GO_ON(kSource, kDoUndoRedo, [&] {
         CosObj target = DictOf(change.annot);
         if (change.outerKey != kNoAtom) target = Descend(target, change.outerKey);
         const ASInt32 from = undo ? change.pageAfter : change.pageBefore;
@@ -222,7 +222,7 @@ bool CQzAnnotUndo::PlaceInk(const QzAnnotUndoChange& change, int undo)
 {
     if (change.key != QzAtom("InkListRemoved")) return ChangeEntry(change, undo, false);
     if (change.pageBefore == -1) return false;
-    QZ_GUARDED(kSource, kDoUndoRedo, [&] {
+    QZ_LOG_AND_GO_ON(kSource, kDoUndoRedo, [&] {
         const PDPage page = QZ_CALL(gPDModelHFT, PDModel_DocAcquirePage)(PDDocOf(m_doc), change.pageBefore);
         try {
             if (undo)
@@ -242,7 +242,7 @@ bool CQzAnnotUndo::PlaceInk(const QzAnnotUndoChange& change, int undo)
 void CQzAnnotUndo::MoveAnnotToPage(PDAnnot annot, ASInt32 fromPage, ASInt32 toPage)
 {
     PDPage from = nullptr, to = nullptr;
-    QZ_GUARDED(kSource, "CQzAnnotUndo::MoveAnnotToPage", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzAnnotUndo::MoveAnnotToPage", [&] {
         const PDDoc pdDoc = QZ_CALL(gPDModelHFT, PDModel_DocFromCosDoc)(QZ_CALL(gCOSHFT, COS_ObjGetDoc)(DictOf(annot)));
         from = QZ_CALL(gPDModelHFT, PDModel_DocAcquirePage)(pdDoc, fromPage);
         to = QZ_CALL(gPDModelHFT, PDModel_DocAcquirePage)(pdDoc, toPage);
@@ -251,14 +251,14 @@ void CQzAnnotUndo::MoveAnnotToPage(PDAnnot annot, ASInt32 fromPage, ASInt32 toPa
         QZ_CALL(gPDModelHFT, PDModel_PageAddAnnot)(to, kAppendIndex, annot);
     });
     for (PDPage page : {from, to})
-        if (page) QZ_GUARDED(kSource, "CQzAnnotUndo::MoveAnnotToPage", [&] { QZ_CALL(gPDModelHFT, PDModel_PageRelease)(page); });
+        if (page) QZ_LOG_AND_GO_ON(kSource, "CQzAnnotUndo::MoveAnnotToPage", [&] { QZ_CALL(gPDModelHFT, PDModel_PageRelease)(page); });
 }
 
 bool RegisterAnnotUndo(CQzAnnotUndo* undo, const wchar_t* title)
 {
     bool registered = false;
     bool sectionOpen = false;
-    QZ_GUARDED(kSource, "RegisterAnnotUndo", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "RegisterAnnotUndo", [&] {
         if (title) {
             CCT2ASText name(title);
             if (!QZ_CALL(gZevaDoriHFT, qzhost::AVUndoBeginSectionWithASText_Internal)(name.Get())) return;
@@ -268,7 +268,7 @@ bool RegisterAnnotUndo(CQzAnnotUndo* undo, const wchar_t* title)
     });
     if (registered) return true;
     if (sectionOpen)
-        QZ_GUARDED(kSource, "RegisterAnnotUndo", [] { QZ_CALL(gZevaDoriHFT, qzhost::AVUndoCancelSection_Internal)(); });
+        QZ_LOG_AND_GO_ON(kSource, "RegisterAnnotUndo", [] { QZ_CALL(gZevaDoriHFT, qzhost::AVUndoCancelSection_Internal)(); });
     delete undo;
     return false;
 }

@@ -48,7 +48,7 @@ bool CQzBmkOptimizer::Optimize()
 {
     PDBookmark root;
     int leaves = 0;
-    QZ_GUARDED(kSource, "CQzBmkOptimizer::Optimize", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzBmkOptimizer::Optimize", [&] {
         root = QZ_CALL(gPDModelHFT, PDModel_DocGetBookmarkRoot)(m_doc);
         if (root.id != 0 && HasChildren(root)) leaves = GetBmkNumber(root);
     });
@@ -68,7 +68,7 @@ bool CQzBmkOptimizer::Optimize()
 int CQzBmkOptimizer::GetBmkNumber(PDBookmark bookmark)
 {
     int count = 0;
-    QZ_GUARDED(kSource, "CQzBmkOptimizer::GetBmkNumber", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzBmkOptimizer::GetBmkNumber", [&] {
         std::set<int> visited;
         Seen(bookmark, visited);
         count = CountLeaves(bookmark, 0, visited);
@@ -89,7 +89,7 @@ bool CQzBmkOptimizer::RemoveInvalidBmkRecursively(PDBookmark bookmark)
 {
     std::set<int> visited;
     bool ok = false;
-    QZ_GUARDED(kSource, "CQzBmkOptimizer::RemoveInvalidBmkRecursively", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzBmkOptimizer::RemoveInvalidBmkRecursively", [&] {
         Seen(bookmark, visited);
         ok = RemoveInvalid(bookmark, 0, visited);
     });
@@ -136,7 +136,7 @@ void CQzBmkOptimizer::RemoveLink(PDBookmark bookmark, PDAction action)
 bool CQzBmkOptimizer::IsActionValid(PDAction action)
 {
     bool valid = true;
-    QZ_GUARDED(kSource, "CQzBmkOptimizer::IsActionValid", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzBmkOptimizer::IsActionValid", [&] {
         if (QZ_CALL(gPDModelHFT, PDModel_ActionGetSubtype)(action) == QzAtom("GoTo"))
             valid = ProcessDestinationJump(QZ_CALL(gPDModelHFT, PDModel_ActionGetCosObj)(action));
     });
@@ -146,7 +146,7 @@ bool CQzBmkOptimizer::IsActionValid(PDAction action)
 bool CQzBmkOptimizer::ProcessDestinationJump(CosObj dest)
 {
     bool valid = false;
-    QZ_GUARDED(kSource, "CQzBmkOptimizer::ProcessDestinationJump", [&] { valid = FollowDestination(dest, 0); });
+    QZ_LOG_AND_GO_ON(kSource, "CQzBmkOptimizer::ProcessDestinationJump", [&] { valid = FollowDestination(dest, 0); });
     return valid;
 }
 
@@ -182,7 +182,7 @@ std::optional<QzNamePosition> CQzBmkOptimizer::LookupName(CosObj name)
 bool CQzBmkOptimizer::IsExplicitDestValid(CosObj dest, const std::optional<QzNamePosition>& position)
 {
     bool valid = false;
-    QZ_GUARDED(kSource, "CQzBmkOptimizer::IsExplicitDestValid", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzBmkOptimizer::IsExplicitDestValid", [&] {
         const CosObj page = ElementOf(dest, 0);
         if (!QZ_CALL(gCOSHFT, COS_ObjIsIndirect)(page)) return;
         valid = IsPageReference(page);
@@ -195,7 +195,7 @@ bool CQzBmkOptimizer::IsExplicitDestValid(CosObj dest, const std::optional<QzNam
 // the tree, whichever bookmarks or links led to it.
 void CQzBmkOptimizer::RemoveInvalidNamedDests()
 {
-    QZ_GUARDED(kSource, "CQzBmkOptimizer::RemoveInvalidNamedDests", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzBmkOptimizer::RemoveInvalidNamedDests", [&] {
         for (int i = 0; i < m_names.GetCount();) {
             const CosObj names = m_names.GetAt(i);
             const int arrays = m_names.GetCount();

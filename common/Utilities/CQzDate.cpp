@@ -75,6 +75,6 @@ std::wstring CQzDate::FormatWithStyle(const char* pdfDate, bool longDate, const 
         QZ_CALL(gASExtraHFT, ASExtra_TimeAdjust)(time, 1);
         QZ_CALL(gASExtraHFT, ASExtra_TimeGetFields)(time, &fields);
     });
-    if (time) QzGuarded(kSource, function, __LINE__, [&] { QZ_CALL(gASExtraHFT, ASExtra_TimeDestroy)(time); });
+    if (time) QzLogAndGoOn(kSource, function, __LINE__, [&] { QZ_CALL(gASExtraHFT, ASExtra_TimeDestroy)(time); });
     return read ? FormatFields(fields, longDate) : std::wstring();
 }

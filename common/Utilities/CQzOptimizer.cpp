@@ -40,7 +40,7 @@ bool CQzOptimizer::Optimize()
 {
     if (!m_pagesKnown) return false;
     CQzBmkOptimizer(m_doc, m_pageIds).Optimize();
-    QZ_GUARDED(kSource, "CQzOptimizer::Optimize", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzOptimizer::Optimize", [&] {
         CosObj root;
         if (!QZ_CALL(gPDSReadHFT, PDSRead_GetStructTreeRoot)(m_doc, &root)) return;
         if (QZ_CALL(gCOSHFT, COS_ObjGetType)(root) == kQzCosDict)

@@ -74,7 +74,7 @@ void CQzPDFADoc::RemovePDFAValue(CQzXMLNode& node, const char* key)
 void CQzPDFADoc::WithMetadata(const char* function, const std::function<void(CQzXMLDocument&)>& use) const
 {
     ASText metadata = nullptr;
-    QZ_GUARDED(kSource, function, [&] {
+    QZ_LOG_AND_GO_ON(kSource, function, [&] {
         metadata = QZ_CALL(gPDModelHFT, PDModel_DocGetXMPMetadata)(m_doc);
         if (!metadata) return;
         CASText2CT text(metadata);
@@ -86,5 +86,5 @@ void CQzPDFADoc::WithMetadata(const char* function, const std::function<void(CQz
 
 void CQzPDFADoc::DestroyText(ASText text)
 {
-    if (text) QZ_GUARDED(kSource, "CQzPDFADoc::DestroyText", [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text); });
+    if (text) QZ_LOG_AND_GO_ON(kSource, "CQzPDFADoc::DestroyText", [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text); });
 }

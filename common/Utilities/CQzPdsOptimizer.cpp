@@ -38,7 +38,7 @@ bool Seen(CosObj element, std::set<int>& visited)
 CQzPdsOptimizer::CQzPdsOptimizer(PDDoc doc, CosObj root, const std::vector<int>& pageIds)
     : CQzOptimizerBase(doc, &pageIds), m_root(root)
 {
-    QZ_GUARDED(kSource, "CQzPdsOptimizer::CQzPdsOptimizer", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzPdsOptimizer::CQzPdsOptimizer", [&] {
         if (!Has(m_root, "ParentTree")) return;
         m_parentTree = Entry(m_root, "ParentTree");
         QZ_CALL(gPDModelHFT, PDModel_NumTreeEnum)(m_parentTree, &CollectStaleKey, this);
@@ -49,7 +49,7 @@ CQzPdsOptimizer::CQzPdsOptimizer(PDDoc doc, CosObj root, const std::vector<int>&
 ASBool CQzPdsOptimizer::CollectStaleKey(CosObj key, CosObj value, void* optimizer)
 {
     auto* self = static_cast<CQzPdsOptimizer*>(optimizer);
-    QZ_GUARDED(kSource, "CQzPdsOptimizer::CollectStaleKey", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzPdsOptimizer::CollectStaleKey", [&] {
         CosObj element = value;
         if (TypeOf(value) == kQzCosArray)
             element = QZ_CALL(gCOSHFT, COS_ArrayLength)(value) > 0 ? QZ_CALL(gCOSHFT, COS_ArrayGet)(value, 0) : CosObj{};
@@ -63,7 +63,7 @@ ASBool CQzPdsOptimizer::CollectStaleKey(CosObj key, CosObj value, void* optimize
 bool CQzPdsOptimizer::Optimize()
 {
     int kids = 0;
-    QZ_GUARDED(kSource, "CQzPdsOptimizer::Optimize",
+    QZ_LOG_AND_GO_ON(kSource, "CQzPdsOptimizer::Optimize",
                [&] { kids = QZ_CALL(gPDSReadHFT, PDSRead_StructTreeRootGetKidCount)(m_root); });
     const int work = static_cast<int>(m_staleKeys.size()) + kids;
     if (work > 0) {
@@ -160,7 +160,7 @@ CosObj CQzPdsOptimizer::GetKParent(CosObj element, bool* parentIsRoot)
 {
     CosObj parent;
     if (parentIsRoot) *parentIsRoot = false;
-    QZ_GUARDED(kSource, "CQzPdsOptimizer::GetKParent", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzPdsOptimizer::GetKParent", [&] {
         if (TypeOf(element) != kQzCosDict || !Has(element, "P")) QzRaiseError(kMalformedEntry, __func__, __LINE__);
         const CosObj p = Entry(element, "P");
         if (!QZ_CALL(gCOSHFT, COS_ObjIsIndirect)(p)) QzRaiseError(kMalformedEntry, __func__, __LINE__);
@@ -175,7 +175,7 @@ CosObj CQzPdsOptimizer::GetKParent(CosObj element, bool* parentIsRoot)
 CosObj CQzPdsOptimizer::GetKPage(CosObj object)
 {
     CosObj page;
-    QZ_GUARDED(kSource, "CQzPdsOptimizer::GetKPage", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzPdsOptimizer::GetKPage", [&] {
         CosObj current = object;
         for (int depth = 0; depth < kMaxDepth; ++depth) {
             if (TypeOf(current) != kQzCosDict) QzRaiseError(kMalformedEntry, __func__, __LINE__);
@@ -192,7 +192,7 @@ CosObj CQzPdsOptimizer::GetKPage(CosObj object)
 Atom CQzPdsOptimizer::GetKType(CosObj object)
 {
     Atom kind = kNoAtom;
-    QZ_GUARDED(kSource, "CQzPdsOptimizer::GetKType", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzPdsOptimizer::GetKType", [&] {
         const int type = TypeOf(object);
         if (type == kQzCosInteger) {
             kind = QzAtom("MC");
@@ -215,7 +215,7 @@ Atom CQzPdsOptimizer::GetKType(CosObj object)
 CQzPdsOptimizer::Kid CQzPdsOptimizer::GetK(CosObj element, int index)
 {
     Kid kid;
-    QZ_GUARDED(kSource, "CQzPdsOptimizer::GetK", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzPdsOptimizer::GetK", [&] {
         if (TypeOf(element) != kQzCosDict) QzRaiseError(kMalformedEntry, __func__, __LINE__);
         if (!Has(element, "K")) return;
         kid.object = Entry(element, "K");

@@ -10,7 +10,7 @@
 CQzProgressMonitor::CQzProgressMonitor()
 {
     if (!qzhost::HostServes(qzhost::AVAppGetDocProgressMonitor_Internal_Slot)) return;
-    QZ_GUARDED("Utilities\\CQzProgressMonitor", "CQzProgressMonitor::CQzProgressMonitor", [&] {
+    QZ_LOG_AND_GO_ON("Utilities\\CQzProgressMonitor", "CQzProgressMonitor::CQzProgressMonitor", [&] {
         m_procs = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetDocProgressMonitor_Internal)(&m_clientData);
     });
 }
@@ -54,7 +54,7 @@ void CQzProgressMonitor::SetText(int textId)
 {
     if (!m_procs || !m_procs->setText) return;
     const std::wstring text = QzLoadString(textId);
-    QZ_GUARDED("Utilities\\CQzProgressMonitor", "CQzProgressMonitor::SetText", [&] {
+    QZ_LOG_AND_GO_ON("Utilities\\CQzProgressMonitor", "CQzProgressMonitor::SetText", [&] {
         ASText status = QZ_CALL(gASExtraHFT, ASExtra_TextFromUnicode)(text.c_str(), kASTextUnicodeFormat);
         m_procs->setText(status, m_clientData);
         QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(status);

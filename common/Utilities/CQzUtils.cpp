@@ -212,7 +212,7 @@ bool CQzUtils::SaveCosStreamAsFile(CosObj stream, const CQzFilePath& path, uint1
     CQzFilePath target(path);
     if (!target.IsFilePath()) return false;
     bool saved = false;
-    QZ_GUARDED(kSource, "CQzUtils::SaveCosStreamAsFile", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CQzUtils::SaveCosStreamAsFile", [&] {
         if (QZ_CALL(gCOSHFT, COS_ObjGetType)(stream) != kQzCosStream) return;
         const ASPathName pathName = target;
         ASFile file = nullptr;

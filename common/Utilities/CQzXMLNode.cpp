@@ -152,7 +152,7 @@ bool CQzXMLNode::RemoveNode(CQzXMLNode* child)
     auto found = std::find(m_children.begin(), m_children.end(), child);
     if (found == m_children.end()) return false;
     m_children.erase(found);
-    QZ_GUARDED(kSource, "CQzXMLNode::RemoveNode", [&] { delete child; });
+    QZ_LOG_AND_GO_ON(kSource, "CQzXMLNode::RemoveNode", [&] { delete child; });
     return true;
 }
 

@@ -11,7 +11,7 @@
 #include "tables/CoreTable.h"
 
 template <class Body>
-bool QzGuarded(const char* source, const char* function, int line, Body&& body)
+[[nodiscard]] bool QzGuarded(const char* source, const char* function, int line, Body&& body)
 {
     try {
         body();
@@ -22,6 +22,14 @@ bool QzGuarded(const char* source, const char* function, int line, Body&& body)
     }
 }
 #define QZ_GUARDED(source, function, body) QzGuarded(source, function, __LINE__, body)
+
+// Work whose failure is logged and left behind: the caller goes on the same way either way.
+template <class Body>
+void QzLogAndGoOn(const char* source, const char* function, int line, Body&& body)
+{
+    (void)QzGuarded(source, function, line, body);
+}
+#define QZ_LOG_AND_GO_ON(source, function, body) QzLogAndGoOn(source, function, __LINE__, body)
 
 // Failed steps inside the PDF object helpers, thrown as 16-bit integers and caught by the helper.
 using QzStepFailure = int16_t;

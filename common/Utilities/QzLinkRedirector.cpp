@@ -25,7 +25,7 @@ std::wstring Encoded(const std::wstring& value)
 std::wstring EditionCode()
 {
     std::wstring code;
-    QzGuarded(kSource, "GetLinkRedirectorURL", __LINE__, [&] {
+    QzLogAndGoOn(kSource, "GetLinkRedirectorURL", __LINE__, [&] {
         const Atom name = QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetName_Internal)();
         const auto atomOf = QZ_CALL(gCoreHFT, Core_AtomFromString);
         if (name == atomOf(kQzEditionName))
@@ -39,7 +39,7 @@ std::wstring EditionCode()
 std::wstring LanguageCode()
 {
     char language[8] = {};
-    QzGuarded(kSource, "GetLinkRedirectorURL", __LINE__,
+    QzLogAndGoOn(kSource, "GetLinkRedirectorURL", __LINE__,
               [&] { QZ_CALL(gZevaDoriHFT, qzhost::AVAppGetLanguage_Internal)(language); });
     language[sizeof language - 1] = 0;
     std::wstring code = vx::Utf8::ToWide(language, vx::Utf8Policy::Strict);

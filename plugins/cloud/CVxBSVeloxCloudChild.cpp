@@ -67,11 +67,11 @@ void CVxBSVeloxCloudChild::AddButton(int buttonId, const wxString& label, int pi
 
 void CVxBSVeloxCloudChild::Run(Slot slot)
 {
-    QZ_GUARDED("CVxBSVeloxCloudChild", "CVxBSVeloxCloudChild::OnButton", [&] {
+    QZ_LOG_AND_GO_ON("CVxBSVeloxCloudChild", "CVxBSVeloxCloudChild::OnButton", [&] {
         QZ_CALL(gZevaDoriHFT, AVRibbonBarCloseBackstageView_Internal)(QZ_CALL(gZevaDoriHFT, AVAppGetRibbonBar_Internal)());
     });
     HFT table = nullptr;
-    QZ_GUARDED("CVxBSVeloxCloudChild", "CVxBSVeloxCloudChild::OnButton", [&] {
+    QZ_LOG_AND_GO_ON("CVxBSVeloxCloudChild", "CVxBSVeloxCloudChild::OnButton", [&] {
         ASUns32 version = 0;
         table = QZ_CALL(gCoreHFT, Core_GetHFT)(QZ_CALL(gCoreHFT, Core_AtomFromString)(kCloudTableName), &version);
     });

@@ -17,7 +17,7 @@ constexpr int kCloudAccountPictureSize = 64;
 bool HeadersShown()
 {
     ASBool shown = true;
-    QZ_GUARDED("CloudDialogHeader", "HeadersShown", [&] {
+    QZ_LOG_AND_GO_ON("CloudDialogHeader", "HeadersShown", [&] {
         if (!qzhost::HostServes(AVAppGetPreferenceCab_Internal_Slot)) return;
         Cab cab = QZ_CALL(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
         if (cab) shown = QZ_CALL(gASExtraHFT, ASExtra_CabGetBool)(cab, "kPrefInterfaceShowDlgHeaders", true);

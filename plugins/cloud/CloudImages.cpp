@@ -25,7 +25,7 @@ wxBitmap CloudStripCell(int id, int index)
 AVRibbonIcon CloudRibbonIcon(int id, int size)
 {
     AVRibbonIcon icon = nullptr;
-    QZ_GUARDED("CloudImages", "CloudRibbonIcon", [&] {
+    QZ_LOG_AND_GO_ON("CloudImages", "CloudRibbonIcon", [&] {
         const auto module = reinterpret_cast<AVResourceModule>(&CloudResources());
         AVRibbonImageList list = QZ_CALL(gZevaDoriHFT, AVRibbonImageListNew_Internal)(id, size, size, module);
         if (!list) return;

@@ -11,7 +11,7 @@ bool CloudLogIn(CVeloxCloudService& service, CloudPlugInUi& ui, bool logInFirst,
                 int messageMode)
 {
     bool done = false;
-    QZ_GUARDED("CloudLogIn", "LogIn", [&] {
+    QZ_LOG_AND_GO_ON("CloudLogIn", "LogIn", [&] {
         CloudAccountState saved = service.GetAccountState();
         CSignupDlg signUp(CloudMainFrame(), service);
         CLoginDlg logIn(CloudMainFrame(), service);

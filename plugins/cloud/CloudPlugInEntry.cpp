@@ -34,13 +34,13 @@ Atom CloudGetNameProc()
 {
     const Atom lumen = VX_ENTRY(gCoreHFT, Core_AtomFromString)("Velox Lumen");
     Atom product = kNoAtom;
-    QZ_GUARDED("VeloxCloud", "GetNameProc", [&] { product = QZ_CALL(gZevaDoriHFT, AVAppGetName_Internal)(); });
+    QZ_LOG_AND_GO_ON("VeloxCloud", "GetNameProc", [&] { product = QZ_CALL(gZevaDoriHFT, AVAppGetName_Internal)(); });
     return VX_ENTRY(gCoreHFT, Core_AtomFromString)(product == lumen ? "VELOXLUMEN:VeloxCloud" : "VELOXZENIT:VeloxCloud");
 }
 
 void RestoreSessionIdleProc(void* clientData)
 {
-    QZ_GUARDED("VeloxCloud", "RestoreSessionIdleProc",
+    QZ_LOG_AND_GO_ON("VeloxCloud", "RestoreSessionIdleProc",
                [&] { QZ_CALL(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&RestoreSessionIdleProc, clientData); });
     if (CloudPlugIn* plugIn = CloudPlugIn::Current()) {
         vx::fw::ModuleStateScope scope(PlugInModule());
@@ -53,7 +53,7 @@ ASInt32 PluginInit()
     vx::fw::ModuleStateScope scope(PlugInModule());
     CloudSetLanguageTable(LoadLanguageResourceDll(kCloudModuleName, true, nullptr));
     CloudPlugIn& plugIn = CloudPlugIn::Create();
-    QZ_GUARDED("VeloxCloud", "PluginInit",
+    QZ_LOG_AND_GO_ON("VeloxCloud", "PluginInit",
                [&] { QZ_CALL(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&RestoreSessionIdleProc, nullptr, 1); });
     return AddCloudRibbon(plugIn) ? 1 : 0;
 }
@@ -61,7 +61,7 @@ ASInt32 PluginInit()
 ASInt32 CloudUnloadProc()
 {
     vx::fw::ModuleStateScope scope(PlugInModule());
-    QZ_GUARDED("VeloxCloud", "UnloadProc",
+    QZ_LOG_AND_GO_ON("VeloxCloud", "UnloadProc",
                [&] { QZ_CALL(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&RestoreSessionIdleProc, nullptr); });
     CloudPlugIn::Destroy();
     CloudSetLanguageTable(nullptr);

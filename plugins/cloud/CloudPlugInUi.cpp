@@ -19,7 +19,7 @@ void CloudPlugInUi::SetAccountButton(const std::wstring& name, CloudAccountIcon 
     m_accountText = name;
     m_accountIcon = icon;
     if (!m_accountButton) return;
-    QZ_GUARDED("CloudPlugInUi", "CVeloxCloudService::UpdateAccount", [&] {
+    QZ_LOG_AND_GO_ON("CloudPlugInUi", "CVeloxCloudService::UpdateAccount", [&] {
         const CCT2ASText text(name.c_str());
         // The host has no icon made of the avatar's pixels: the account's picture stands for it.
         const int picture = icon == kCloudIconAvatar ? kCloudIconAccount : icon;
@@ -31,7 +31,7 @@ void CloudPlugInUi::SetAccountButton(const std::wstring& name, CloudAccountIcon 
 void CloudPlugInUi::HighlightAccountButton(int x, int y)
 {
     if (!m_accountButton) return;
-    QZ_GUARDED("CloudPlugInUi", "CloudPlugInUi::HighlightAccountButton", [&] {
+    QZ_LOG_AND_GO_ON("CloudPlugInUi", "CloudPlugInUi::HighlightAccountButton", [&] {
         QZ_CALL(gZevaDoriHFT, AVRibbonTabButtonUpdateHighlight_Internal)(m_accountButton, x, y);
     });
 }

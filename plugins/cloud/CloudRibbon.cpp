@@ -69,7 +69,7 @@ ASBool OnVeloxCloudWorkflowEnabledProc(void*)
 {
     ASBool enabled = false;
     InPlugIn([&](CloudPlugIn& p) {
-        QZ_GUARDED(kSource, "OnVeloxCloudWorkflowEnabledProc", [&] { enabled = p.IsWorkflowEnabled(); });
+        QZ_LOG_AND_GO_ON(kSource, "OnVeloxCloudWorkflowEnabledProc", [&] { enabled = p.IsWorkflowEnabled(); });
     });
     return enabled;
 }
@@ -177,7 +177,7 @@ void AddCloudPanels(AVRibbonBar bar)
 
 void AddButton(AVRibbonBar bar, const ButtonSpec& spec, int index, const Images& images)
 {
-    QZ_GUARDED(kSource, "PluginInit", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
         const CCT2ASText label(CloudLoadString(spec.label).c_str());
         AVRibbonElement button = QZ_CALL(gZevaDoriHFT, AVRibbonButtonNewWithASText_Internal)(label.Get(), 0, -1);
         AVElementResource resource = QZ_CALL(gZevaDoriHFT, AVRibbonBarInsertElement_Internal)(
@@ -201,7 +201,7 @@ void AddButton(AVRibbonBar bar, const ButtonSpec& spec, int index, const Images&
 
 void AddAccountButton(AVRibbonBar bar, CloudPlugIn& plugIn)
 {
-    QZ_GUARDED(kSource, "PluginInit", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
         AVRibbonIcon icon = CloudRibbonIcon(kAccountIcon, kCloudAccountIconSize);
         const CCT2ASText label(CloudLoadString(CloudStringIds::kAccountButtonLabel).c_str());
         AVRibbonElement button = QZ_CALL(gZevaDoriHFT, AVRibbonTabButtonNewWithASText_Internal)(label.Get(), icon, -1);
@@ -217,7 +217,7 @@ void AddAccountButton(AVRibbonBar bar, CloudPlugIn& plugIn)
 void AddHomeButtons(AVRibbonBar bar, const Images& images)
 {
     int n = 0;
-    QZ_GUARDED(kSource, "PluginInit", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
         const Atom home = AtomOf(kHome);
         const Atom tools = AtomOf(kHomeTools);
         for (const char* element : {"AVRibbon:Select:Btn", "AVRibbon:TypeText:Btn", "AVRibbon:StampSignature:Btn"})
@@ -228,7 +228,7 @@ void AddHomeButtons(AVRibbonBar bar, const Images& images)
 
 void AddReviewButton(AVRibbonBar bar, const Images& images)
 {
-    QZ_GUARDED(kSource, "PluginInit", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
         const Atom review = AtomOf(kReview);
         if (QZ_CALL(gZevaDoriHFT, AVRibbonBarGetPanel_Internal)(bar, review, AtomOf(kReviewPanel))) return;
         AVRibbonPanel after = QZ_CALL(gZevaDoriHFT, AVRibbonBarGetPanel_Internal)(bar, review, AtomOf("AVRibbon:Comment:Panel"));
@@ -249,7 +249,7 @@ wxWindow* PageContent(wxWindow* parent)
 void AddBackstagePage(AVRibbonBar bar, CloudPlugIn& plugIn, const char* button, int png, wxWindow* page)
 {
     plugIn.KeepWindow(page);
-    QZ_GUARDED(kSource, "PluginInit", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
         AVRibbonPngImage image = QZ_CALL(gZevaDoriHFT, AVRibbonPngImageNew_Internal)(png, ModuleHandle());
         const CCT2ASText title(L"Velox Cloud");
         AVBackstagePage added =
@@ -266,11 +266,11 @@ void AddBackstagePage(AVRibbonBar bar, CloudPlugIn& plugIn, const char* button, 
 bool AddCloudRibbon(CloudPlugIn& plugIn)
 {
     AVRibbonBar bar = nullptr;
-    QZ_GUARDED(kSource, "PluginInit", [&] { bar = QZ_CALL(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(); });
+    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] { bar = QZ_CALL(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(); });
     if (!bar) return false;
-    QZ_GUARDED(kSource, "PluginInit", [&] { AddCloudPanels(bar); });
+    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] { AddCloudPanels(bar); });
     Images images;
-    QZ_GUARDED(kSource, "PluginInit", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
         images.small = QZ_CALL(gZevaDoriHFT, AVRibbonImageListLoad_Internal)(kSmallStrip, false, ModuleHandle());
         images.large = QZ_CALL(gZevaDoriHFT, AVRibbonImageListLoad_Internal)(kLargeStrip, true, ModuleHandle());
     });
@@ -284,7 +284,7 @@ bool AddCloudRibbon(CloudPlugIn& plugIn)
         AddBackstagePage(bar, plugIn, "AVRibbon:Main:Share:Btn", 2025,
                          new CloudBackstagePage(frame, &PageContent<CVxBSShareVeloxCloudChild>));
     }
-    QZ_GUARDED(kSource, "PluginInit", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
         for (AVRibbonImageList list : {images.small, images.large})
             if (list) QZ_CALL(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(list);
     });

@@ -14,7 +14,7 @@ void InPlugIn(const char* function, Body body)
     CloudPlugIn* plugIn = CloudPlugIn::Current();
     if (!plugIn) return;
     vx::fw::ModuleStateScope scope(&vx::fw::ResourceRegistry::Module(kCloudModuleName));
-    QZ_GUARDED("VeloxCloud", function, [&] { body(*plugIn); });
+    QZ_LOG_AND_GO_ON("VeloxCloud", function, [&] { body(*plugIn); });
 }
 
 void Start(const char* function, CloudWorkflowKind kind)

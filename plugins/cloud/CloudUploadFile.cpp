@@ -35,7 +35,7 @@ bool CloudUploadFile::IsDocSecured(PDDoc doc)
 std::wstring CloudUploadFile::DisplayPath(PDDoc doc, std::wstring& fileName)
 {
     std::wstring path;
-    QZ_GUARDED(kSource, "CloudUploadFile::DisplayPath", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CloudUploadFile::DisplayPath", [&] {
         const ASFile file = QZ_CALL(gPDModelHFT, PDModel_DocGetFile)(doc);
         const ASPathName pathName = QZ_CALL(gASHFT, AS_FileAcquirePathName)(file);
         const ASFileSys fileSys = QZ_CALL(gASHFT, AS_FileGetFileSys)(file);
@@ -95,7 +95,7 @@ int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath, bool& madeCop
     if (IsDocSecured(doc)) return kCloudMsgFileProtected;
     ASInt32 pages = 0;
     ASInt32 flags = 0;
-    QZ_GUARDED(kSource, "CloudUploadFile::Prepare", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CloudUploadFile::Prepare", [&] {
         pages = QZ_CALL(gPDModelHFT, PDModel_DocGetNumPages)(doc);
         flags = QZ_CALL(gPDModelHFT, PDModel_DocGetFlags)(doc);
     });

@@ -44,7 +44,7 @@ void SetUpButton(AVElementResource resource, AVRibbonElement button, AVRibbonIma
 void AddEvernoteButton(AVResourceModule module)
 {
     AVRibbonImageList images = nullptr;
-    QZ_GUARDED(kSource, "AddEvernoteButton", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AddEvernoteButton", [&] {
         images = QZ_CALL(gZevaDoriHFT, AVRibbonImageListLoad_Internal)(kButtonImage, false, module);
         AVRibbonBar bar = QZ_CALL(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
         if (!bar) return;
@@ -54,14 +54,14 @@ void AddEvernoteButton(AVResourceModule module)
             bar, ElementAtom(), button, kFileColumnIndex);
         if (resource) SetUpButton(resource, button, images);
     });
-    QZ_GUARDED(kSource, "AddEvernoteButton", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AddEvernoteButton", [&] {
         if (images) QZ_CALL(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(images);
     });
 }
 
 void DetachEvernoteButton()
 {
-    QZ_GUARDED("EvernoteUnloadProc", "DetachEvernoteButton", [] {
+    QZ_LOG_AND_GO_ON("EvernoteUnloadProc", "DetachEvernoteButton", [] {
         AVRibbonBar bar = QZ_CALL(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
         AVElementResource resource =
             bar ? QZ_CALL(gZevaDoriHFT, AVRibbonBarGetBackstageElement_Internal)(bar, ElementAtom()) : nullptr;

@@ -139,7 +139,7 @@ bool GetTextFromPDText(AVDoc doc, PDText selection, std::optional<std::wstring>&
         Ranges onPage;
         std::copy_if(ranges.begin(), ranges.end(), std::back_inserter(onPage), [&](const PDTextRange& r) { return r.page == page; });
         if (onPage.empty()) continue;
-        QZ_GUARDED("PluginInit.cpp", "GetTextFromPDText", [&] { ReadPage(pdDoc, page, onPage, out); });
+        QZ_LOG_AND_GO_ON("PluginInit.cpp", "GetTextFromPDText", [&] { ReadPage(pdDoc, page, onPage, out); });
     }
     return true;
 }

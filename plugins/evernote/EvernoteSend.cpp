@@ -89,7 +89,7 @@ bool SaveFirst(AVDoc doc)
     const CCT2ASText question(EvernoteLoadString(EvernoteStringIds::kMustSaveFirst).c_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return false;
     bool failed = true;
-    QZ_GUARDED(kSource, "EvernoteSendPDF", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "EvernoteSendPDF", [&] {
         VX_ENTRY(gZevaDoriHFT, AVDocDoSave_Internal)(doc);
         failed = false;
     });
@@ -126,7 +126,7 @@ std::wstring MakeClipTempPath(const std::wstring& fileName, const std::wstring& 
 
 void SendText(AVDoc doc, const std::optional<std::wstring>& text)
 {
-    QZ_GUARDED(kSource, "SendText", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "SendText", [&] {
         if (!text) return;
         const std::wstring fileName = FileNameOf(doc);
         const std::wstring clip = MakeClipTempPath(fileName, L"txt");
@@ -138,7 +138,7 @@ void SendText(AVDoc doc, const std::optional<std::wstring>& text)
 
 void SendPDEImage(AVDoc doc, PDEImage image)
 {
-    QZ_GUARDED(kSource, "SendPDEImage", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "SendPDEImage", [&] {
         const std::wstring fileName = FileNameOf(doc);
         const std::wstring clip = MakeClipTempPath(fileName, L"jpg");
         if (clip.empty()) return;
@@ -154,7 +154,7 @@ void SendPDEImage(AVDoc doc, PDEImage image)
 
 void EvernoteSendPDF()
 {
-    QZ_GUARDED(kSource, "EvernoteSendPDF", [] {
+    QZ_LOG_AND_GO_ON(kSource, "EvernoteSendPDF", [] {
         const AVDoc doc = ActiveDocument();
         if (!doc) return;
         if (IsModified(doc) && !SaveFirst(doc)) return;
@@ -166,7 +166,7 @@ void EvernoteSendPDF()
 
 void EvernoteSendText()
 {
-    QZ_GUARDED(kSource, "EvernoteSendText", [] {
+    QZ_LOG_AND_GO_ON(kSource, "EvernoteSendText", [] {
         const AVDoc doc = ActiveDocument();
         if (!doc) return;
         if (IsSelectionType(doc, "VeloxTextEditingAnnot_TextEdit")) {
@@ -185,7 +185,7 @@ void EvernoteSendText()
 
 void EvernoteSendImage()
 {
-    QZ_GUARDED(kSource, "EvernoteSendImage", [] {
+    QZ_LOG_AND_GO_ON(kSource, "EvernoteSendImage", [] {
         const AVDoc doc = ActiveDocument();
         if (!doc) return;
         if (const PDEImage image = EvernoteObjectToolImage()) {
@@ -201,7 +201,7 @@ void EvernoteSendImage()
 
 void EvernoteSendObject()
 {
-    QZ_GUARDED(kSource, "EvernoteSendObject", [] {
+    QZ_LOG_AND_GO_ON(kSource, "EvernoteSendObject", [] {
         const AVDoc doc = ActiveDocument();
         if (!doc) return;
         std::optional<std::wstring> text;

@@ -363,7 +363,7 @@ _t_ASMDFileRegRec& FileRecord(const DavFile& file, const char* message, const ch
 // The bytes that did not reach the server stay in the working copy; the user learns where.
 void TellChangesKept(const DavFile& file)
 {
-    QZ_GUARDED(kSource, "ASFileSysDavCloseProc", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "ASFileSysDavCloseProc", [&] {
         std::wstring text = WebDavLoadString(WebDavStringIds::kChangesKept);
         const size_t at = text.find(L"%s");
         if (at != std::wstring::npos) text.replace(at, 2, file.path.tempDest.GetPath());

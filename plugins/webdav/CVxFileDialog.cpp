@@ -50,7 +50,7 @@ std::wstring LowerCase(std::wstring text)
 std::wstring ActiveDocumentName()
 {
     std::wstring name;
-    QZ_GUARDED(kSource, "CVxFileDialog::OnFolderChange", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxFileDialog::OnFolderChange", [&] {
         AVDoc doc = QZ_CALL(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
         PDDoc pdDoc = doc ? QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
         ASFile file = pdDoc ? QZ_CALL(gPDModelHFT, PDModel_DocGetFile)(pdDoc) : nullptr;

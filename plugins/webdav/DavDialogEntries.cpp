@@ -98,7 +98,7 @@ std::wstring ProposedFolder(const AVOpenSaveDialogParams& params)
 {
     std::wstring proposed;
     // A path that cannot be shown is written to the log and the dialog starts elsewhere.
-    if (params.initialPathName) QZ_GUARDED(kDialogSource, "AVAppSaveDialog_Internal", [&] {
+    if (params.initialPathName) QZ_LOG_AND_GO_ON(kDialogSource, "AVAppSaveDialog_Internal", [&] {
         const ASFileSys fileSys =
             params.initialFileSys ? params.initialFileSys : QZ_CALL(gASHFT, AS_GetDefaultFileSys)();
         ASText text = QZ_CALL(gASExtraHFT, ASExtra_TextNew)();

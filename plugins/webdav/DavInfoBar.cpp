@@ -41,7 +41,7 @@ AVNotificationProc AsNotification(std::type_identity_t<Proc> proc)
 void AddInfoBarMessage(AVDoc doc)
 {
     WebDavModuleScope scope;
-    QZ_GUARDED(kSource, "AddInfoBarMessage", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AddInfoBarMessage", [&] {
         _t_ASMDFileRegRec* record = RecordOf(QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc));
         if (!record) return;
         if (record->infoBarState < 1) {
@@ -69,7 +69,7 @@ void WebDavOnDocWillSave(PDDoc doc, void* saveRecord, void*)
     // A copy keeps the document's message.
     if (saveRecord && (static_cast<const PDDocSaveRecord*>(saveRecord)->flags & kPDSaveCopy)) return;
     WebDavModuleScope scope;
-    QZ_GUARDED(kSource, "WebDavOnDocWillSave", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "WebDavOnDocWillSave", [&] {
         _t_ASMDFileRegRec* record = RecordOf(doc);
         if (!record) return;
         if (record->infoBarState != -1) DavInfoBarRemoveText(record->infoBarState);

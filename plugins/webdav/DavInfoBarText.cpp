@@ -15,7 +15,7 @@ ASInt32 DavInfoBarAddText(AVDoc doc, const std::wstring& text)
 {
     const CCT2ASText message(text.c_str());
     ASInt32 id = -1;
-    QZ_GUARDED(kSource, "AddInfoBarMessage", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "AddInfoBarMessage", [&] {
         void* infoBar = QZ_CALL(gZevaDoriHFT, AVAppGetInfoBar_Internal)();
         id = QZ_CALL(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(infoBar, doc, message.Get(),
                                                                        kDocumentStateMessage);
@@ -26,7 +26,7 @@ ASInt32 DavInfoBarAddText(AVDoc doc, const std::wstring& text)
 void DavInfoBarRemoveText(ASInt32 messageId)
 {
     if (messageId < 0) return;
-    QZ_GUARDED(kSource, "WebDavOnDocWillSave", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "WebDavOnDocWillSave", [&] {
         QZ_CALL(gZevaDoriHFT, AVInfoBarRemoveText_Internal)(QZ_CALL(gZevaDoriHFT, AVAppGetInfoBar_Internal)(), messageId);
     });
 }

@@ -102,7 +102,7 @@ void PutUnderShortLock(CWebDav& client, WebDavJobData& data)
     try {
         client.Put(data.fileHandle, token ? &*token : nullptr);
     } catch (...) {
-        if (token) QZ_GUARDED(kSource, "WebDavPutFile", [&] { client.UnLock(*token); });
+        if (token) QZ_LOG_AND_GO_ON(kSource, "WebDavPutFile", [&] { client.UnLock(*token); });
         throw;
     }
     if (token) client.UnLock(*token);

@@ -20,7 +20,7 @@ void WebDavReleaseDocument(ASInt32 keep, ASInt32 failed, ASPathName pathName)
 {
     if (!keep || !failed || !pathName) return;
     WebDavModuleScope scope;
-    QZ_GUARDED("WebDavTable", "WebDavReleaseDocument",
+    QZ_LOG_AND_GO_ON("WebDavTable", "WebDavReleaseDocument",
                [&] { WebDavDocuments().Remove(*reinterpret_cast<const DavPathName*>(pathName)); });
 }
 

@@ -267,7 +267,7 @@ void CVeloxCloudService::StoreReplyMessages(const CJsonDocument* reply)
 bool CVeloxCloudService::SendDataFinished(CloudRequest& request)
 {
     bool accepted = false;
-    QZ_GUARDED(kSource, "CVeloxCloudService::SendDataFinished", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVeloxCloudService::SendDataFinished", [&] {
         m_lastSummary.clear();
         m_lastDetail.clear();
         m_lastMessage.clear();
@@ -283,7 +283,7 @@ bool CVeloxCloudService::SendDataFinished(CloudRequest& request)
 
 bool CVeloxCloudService::SendDataFailed(CloudRequest& request)
 {
-    QZ_GUARDED(kSource, "CVeloxCloudService::SendDataFailed", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVeloxCloudService::SendDataFailed", [&] {
         StoreReplyMessages(request.reply && request.reply->HasRoot() ? request.reply.get() : nullptr);
         if (request.kind == kCloudSignUp || request.kind == kCloudLogin) LogOut(true, false);
         if (CompletesOnWorker(request.kind)) FailWorkflowRequest(request);
@@ -297,7 +297,7 @@ bool CVeloxCloudService::SendDataFailed(CloudRequest& request)
 
 void CVeloxCloudService::ProcessErrorMessage(bool async, CloudRequestKind kind, int messageId, const wchar_t* text)
 {
-    QZ_GUARDED(kSource, "CVeloxCloudService::ProcessErrorMessage", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVeloxCloudService::ProcessErrorMessage", [&] {
         if (messageId == 0 && (!text || !*text)) return;
         const std::wstring given = text ? text : L"";
         if (kind == kCloudSignUp || kind == kCloudLogin || kind == kCloudAccount) {
@@ -325,7 +325,7 @@ void CVeloxCloudService::PostErrorMessage(int messageId, const std::wstring& tex
 
 void CVeloxCloudService::ShowErrorMsg(const std::wstring& text, CloudWorkflowKind workflow)
 {
-    QZ_GUARDED(kSource, "CVeloxCloudService::ShowErrorMsg", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVeloxCloudService::ShowErrorMsg", [&] {
         if (!text.empty()) m_ui.ShowErrorDialog(text, workflow);
     });
 }

@@ -99,7 +99,7 @@ void CVeloxCloudService::ShowAccountButtonWithAvatar()
 
 void CVeloxCloudService::LogOut(bool deleteAvatar, bool clearCookies)
 {
-    QZ_GUARDED(kSource, "CVeloxCloudService::LogOut", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVeloxCloudService::LogOut", [&] {
         m_email.clear();
         m_password.clear();
         m_name.clear();
@@ -141,7 +141,7 @@ void CVeloxCloudService::LoadAvatar(const std::wstring& path)
 
 void CVeloxCloudService::DonwloadUserPic(const CloudRequest& request)
 {
-    QZ_GUARDED(kSource, "CVeloxCloudService::DonwloadUserPic", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVeloxCloudService::DonwloadUserPic", [&] {
         std::wstring avatar;
         if (m_avatar.HasSmall() || !request.reply || !request.reply->GetString(L"avatar", avatar)) return;
         const std::wstring path = CloudAvatar::GetAvatarPath();

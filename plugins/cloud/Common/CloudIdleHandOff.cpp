@@ -52,12 +52,12 @@ void CloudIdleHandOff::RunTasks()
         std::lock_guard lock(m_mutex);
         tasks.swap(m_tasks);
     }
-    for (auto& task : tasks) QZ_GUARDED(kSource, "CloudIdleHandOff::RunTasks", task);
+    for (auto& task : tasks) QZ_LOG_AND_GO_ON(kSource, "CloudIdleHandOff::RunTasks", task);
     tasks.clear();
     std::lock_guard lock(m_mutex);
     if (m_work > 0 || !m_tasks.empty() || !m_registered) return;
     m_registered = false;
-    QZ_GUARDED(kSource, "CloudIdleHandOff::RunTasks",
+    QZ_LOG_AND_GO_ON(kSource, "CloudIdleHandOff::RunTasks",
                [this] { QZ_CALL(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&CloudIdleHandOff::OnIdle, this); });
 }
 
@@ -69,6 +69,6 @@ void CloudIdleHandOff::Shutdown()
     m_shutDown = true;
     if (!m_registered) return;
     m_registered = false;
-    QZ_GUARDED(kSource, "CloudIdleHandOff::Shutdown",
+    QZ_LOG_AND_GO_ON(kSource, "CloudIdleHandOff::Shutdown",
                [this] { QZ_CALL(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&CloudIdleHandOff::OnIdle, this); });
 }
