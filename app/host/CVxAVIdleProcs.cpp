@@ -26,6 +26,7 @@ void CVxAVIdleProcs::Register(AVIdleProc proc, void* clientData, ASInt32 period)
     auto record = std::make_unique<IdleProcRecord>();
     record->proc = proc;
     record->clientData = clientData;
+    record->period = period;
     // The record's address is unique while it lives, so it names its timer.
     record->timerId = reinterpret_cast<std::uintptr_t>(record.get());
     if (m_source) m_source->StartTimer(record->timerId, period);
@@ -42,11 +43,29 @@ void CVxAVIdleProcs::Unregister(AVIdleProc proc, void* clientData)
 
 void CVxAVIdleProcs::OnTimer(std::uintptr_t id)
 {
-    if (!IsMouseButtonDown()) m_pendingTimer = id;
+    if (IsMouseButtonDown()) return;
+    // Its last tick still waits (a modal loop serves no idle procedure): further ticks would only
+    // wake the program, so the timer rests until the main loop is idle again.
+    if (id == m_pendingTimer) {
+        if (m_source) m_source->KillTimer(id);
+        m_resting.push_back(id);
+        return;
+    }
+    m_pendingTimer = id;
+}
+
+void CVxAVIdleProcs::RestartResting()
+{
+    for (std::uintptr_t id : m_resting) {
+        auto found = std::ranges::find_if(m_records, [&](const auto& r) { return r->timerId == id; });
+        if (found != m_records.end() && m_source) m_source->StartTimer(id, (*found)->period);
+    }
+    m_resting.clear();
 }
 
 void CVxAVIdleProcs::OnIdle()
 {
+    if (!m_resting.empty()) RestartResting();
     const std::uintptr_t taken = m_pendingTimer;
     m_pendingTimer = 0;
     if (taken == 0 || IsMouseButtonDown()) return;

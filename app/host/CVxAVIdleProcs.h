@@ -1,6 +1,7 @@
 // The idle procedures of the program and its plug-ins: each is driven by a timer of the main
 // window, but runs only from the main loop's idle handler, once per surviving tick. The last tick
-// not yet served is the only one kept; ticks while a mouse button is down are dropped.
+// not yet served is the only one kept; ticks while a mouse button is down are dropped. A timer
+// whose tick waits unserved rests until the main loop is idle again.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +17,7 @@ public:
         std::uintptr_t timerId = 0;
         AVIdleProc proc = nullptr;
         void* clientData = nullptr;
+        ASInt32 period = 0;
     };
 
     // Null while no main window exists: records are kept, no timer runs and none is killed.
@@ -35,11 +37,13 @@ public:
 
 private:
     std::vector<std::unique_ptr<IdleProcRecord>>::iterator Find(AVIdleProc proc, void* clientData);
+    void RestartResting();
     bool IsMouseButtonDown() const { return m_source && m_source->IsMouseButtonDown(); }
 
     IdleTimerSource* m_source = nullptr;
     std::vector<std::unique_ptr<IdleProcRecord>> m_records;
     std::uintptr_t m_pendingTimer = 0;
+    std::vector<std::uintptr_t> m_resting;
 };
 
 void InstallIdleProcEntries();

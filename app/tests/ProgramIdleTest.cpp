@@ -1,5 +1,5 @@
-// The program at rest, with its plug-ins loaded, with and without a document: its main thread
-// sleeps until something asks for it. A wake-up is counted as the kernel counts the thread's
+// The program at rest, with its plug-ins loaded, with and without a document, and while its first
+// question waits for an answer: its main thread sleeps until something asks for it. A wake-up is counted as the kernel counts the thread's
 // voluntary context switches (each wait that ends: in the main loop's poll, or for an answer of
 // the display), so a busy machine does not change the count.
 #include <gtest/gtest.h>
@@ -60,6 +60,7 @@ struct RestCase {
     const char* name;
     bool withDocument;
     std::string title;
+    bool asDefaultViewer = true;
 };
 
 class ProgramIdleTest : public ::testing::TestWithParam<RestCase> {
@@ -85,9 +86,11 @@ protected:
 TEST_P(ProgramIdleTest, TheMainThreadWakesAtMostFiveTimesASecondAtRest)
 {
     const RestCase& rest = GetParam();
+    // Not the default viewer: the program asks at start, in the test's own desktop folders.
+    if (!rest.asDefaultViewer) m_scratch.MoveHere("XDG_CONFIG_HOME", "config");
     ProgramProcess program(std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF", Arguments(rest.withDocument),
-                           m_scratch.File("stderr.txt"));
-    const std::string window = ProgramWindows::WaitFor(program, 1, rest.title);
+                           m_scratch.File("stderr.txt"), rest.asDefaultViewer);
+    std::string window = ProgramWindows::WaitFor(program, 1, rest.title);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     ASSERT_TRUE(ProgramWindows::WaitUntil([&] {
         return vxtest::MappedLibraries(program.Pid()).Naming({"vpwebdav.zur", "vpveloxcloud.zur"}).size() == 2;
@@ -95,12 +98,17 @@ TEST_P(ProgramIdleTest, TheMainThreadWakesAtMostFiveTimesASecondAtRest)
 
     const std::uint64_t wakeUps = WakeUpsAtRest(program.Pid());
     EXPECT_LE(wakeUps, kMostPerSecond * kCountedSeconds) << wakeUps << " wake-ups in " << kCountedSeconds << " s";
+    if (!rest.asDefaultViewer) {
+        ProgramWindows::PressKeys(window, "Escape");
+        window = ProgramWindows::WaitFor(program, 1, kMainTitle);
+    }
     ProgramWindows::Exit(program, window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rest, ProgramIdleTest,
                          ::testing::Values(RestCase{"WithoutADocument", false, kMainTitle},
-                                           RestCase{"WithADocument", true, "rest - " + kMainTitle}),
+                                           RestCase{"WithADocument", true, "rest - " + kMainTitle},
+                                           RestCase{"AskingToBeTheDefaultViewer", false, "Default PDF Viewer", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Idle procedures: driven by the main window's timers, served from the idle handler, one pending
-// tick at a time, never while a mouse button is down.
+// tick at a time, never while a mouse button is down; a timer whose tick waits rests.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -79,6 +79,26 @@ TEST_F(IdleProcsTest, TicksThatDoNotSurviveRunNothing)
         procs.OnIdle();
         EXPECT_EQ(gRuns, c.runs) << c.name;
     }
+}
+
+// A modal loop runs no idle procedure: a short period must not keep waking the program meanwhile.
+TEST_F(IdleProcsTest, ATimerWhoseTickWaitsUnservedRestsUntilTheMainLoopIsIdle)
+{
+    const std::uintptr_t fastId = Fast();
+    const std::uintptr_t slowId = Slow();
+    procs.OnTimer(fastId);
+    procs.OnTimer(fastId);
+    EXPECT_EQ(source.periods.count(fastId), 0u);
+    EXPECT_EQ(source.periods.count(slowId), 1u);
+    procs.OnIdle();
+    EXPECT_EQ(gRuns, std::vector<std::string>{"fast"});
+    EXPECT_EQ(source.periods[fastId], 100);
+
+    procs.OnTimer(slowId);
+    procs.OnTimer(slowId);
+    procs.Unregister(&Record, slow);
+    procs.OnIdle();
+    EXPECT_EQ(source.periods.count(slowId), 0u) << "an unregistered procedure's timer stays stopped";
 }
 
 TEST_F(IdleProcsTest, UnregisteringNeedsTheProcedureAndItsClientData)
