@@ -345,7 +345,8 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
       m_renderCache(RenderCacheBudget()),
       m_timers([this](std::uintptr_t id) { OnTimer(id); }),
       m_input(std::make_unique<CVxAVPageViewInput>(*this)),
-      m_focusAnnot(std::make_unique<CVxAVPageViewFocusAnnot>(*this))
+      m_focusAnnot(std::make_unique<CVxAVPageViewFocusAnnot>(*this)),
+      m_farPageRelease(&AVPageView_ReleasePageDataProc, this, kReleasePeriodMs)
 {
     m_cornerBox->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
     for (wxWindow* child : {static_cast<wxWindow*>(m_horizontalBar), static_cast<wxWindow*>(m_verticalBar), m_cornerBox})
@@ -363,8 +364,6 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
             target->Deliver(paths);
     }));
     try {
-        VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this,
-                                                              kReleasePeriodMs);
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(
             AVAppPreferenceChanged_Selector, QzGetOwnerIdentity(), NotificationProc(&OnPreferenceChanged), this);
     } catch (...) {
@@ -375,7 +374,6 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
 CVxAVPageView::~CVxAVPageView()
 {
     QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::~CVxAVPageView", [this] {
-        VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AVPageView_ReleasePageDataProc, this);
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(
             AVAppPreferenceChanged_Selector, QzGetOwnerIdentity(), NotificationProc(&OnPreferenceChanged), this);
     });
@@ -465,6 +463,7 @@ bool CVxAVPageView::InitializePageData(PageData& record, ASInt32 index, bool ful
             record.failed = 1;
         }
     }
+    if (record.page && IsFarPage(index)) m_farPageRelease.Arm();
     MeasurePage(record);
     m_largestWidth = std::max(m_largestWidth, record.width);
     m_largestHeight = std::max(m_largestHeight, record.height);
@@ -502,17 +501,28 @@ void CVxAVPageView::CleanupPageData(PageData& record, bool zero)
 
 void CVxAVPageView::ReleaseFarPages()
 {
-    const auto release = [this](ASInt32 index) {
+    for (ASInt32 index = 1; index < PageRecordCount(); ++index) {
+        if (!IsFarPage(index)) continue;
         PageData& record = *m_pages[index];
         if (!record.page && !record.failed)
             InitializePageData(record, index, false);
         else if (record.page && !record.rendering)
             CleanupPageData(record, false);
-    };
-    // Page 0 stays, and so do the two pages before the visible ones and the one after them.
-    if (m_firstVisiblePage >= 2)
-        for (ASInt32 index = m_firstVisiblePage - 3; index >= 1; --index) release(index);
-    for (ASInt32 index = m_lastVisiblePage + 2; index < PageRecordCount(); ++index) release(index);
+    }
+    if (!HoldsFarPages()) m_farPageRelease.Disarm();
+}
+
+// Page 0 stays, and so do the two pages before the visible ones and the one after them.
+bool CVxAVPageView::IsFarPage(ASInt32 index) const
+{
+    return index >= 1 && ((m_firstVisiblePage >= 2 && index <= m_firstVisiblePage - 3) || index >= m_lastVisiblePage + 2);
+}
+
+bool CVxAVPageView::HoldsFarPages() const
+{
+    for (ASInt32 index = 1; index < PageRecordCount(); ++index)
+        if (m_pages[index]->page && IsFarPage(index)) return true;
+    return false;
 }
 
 void CVxAVPageView::InitializePageViewStorage()
@@ -893,6 +903,7 @@ void CVxAVPageView::UpdateVisiblePages()
             }
         }
     }
+    if (HoldsFarPages()) m_farPageRelease.Arm();
     m_currentPageByPosition = m_currentPage = current;
     if (current != old) {
         CurrentPageChanged(old);

@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "ArmedIdleProc.h"
 #include "MachinePorts.h"
 #include "PageData.h"
 #include "PageImageCache.h"
@@ -102,6 +103,8 @@ public:
     PageData* GetPageData(ASInt32 index, bool full);
     // Keeps the pages near the visible ones acquired and releases the others (never page 0).
     void ReleaseFarPages();
+    // Whether the idle procedure that releases far pages is registered: only while some are held.
+    bool IsFarPageReleaseArmed() const { return m_farPageRelease.IsArmed(); }
     // Releases and frees every record (the document is closing).
     void ClearStorage();
     // The core will insert, remove, move or change pages (PDDocPagesWillChange).
@@ -350,6 +353,9 @@ private:
     bool InitializePageData(PageData& record, ASInt32 index, bool full);
     void MeasurePage(PageData& record);
     void CleanupPageData(PageData& record, bool zero);
+    // Away from the visible pages: what ReleaseFarPages lets go of.
+    bool IsFarPage(ASInt32 index) const;
+    bool HoldsFarPages() const;
     void InitializePageViewStorage();
     void RemoveRecord(ASInt32 position);
     void Renumber(ASInt32 from);
@@ -516,4 +522,5 @@ private:
     CVxAVPageViewTooltip* m_tooltip = nullptr;
     std::unique_ptr<CVxAVPageViewInput> m_input;
     std::unique_ptr<CVxAVPageViewFocusAnnot> m_focusAnnot;
+    ArmedIdleProc m_farPageRelease;
 };

@@ -47,6 +47,14 @@ protected:
         return path;
     }
 
+    // Twelve pages of one line each: more than the view keeps acquired around the visible ones.
+    std::string TwelvePages(const std::string& name) const
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < 12; ++i) texts.push_back("Page " + std::to_string(i + 1));
+        return TextPdf(name, texts);
+    }
+
     static std::set<ASInt32> AcquiredPages(CVxAVPageView& view)
     {
         std::set<ASInt32> acquired;
@@ -172,23 +180,26 @@ TEST_F(PageViewTest, AMovedPageTakesItsRecordToItsNewPlace)
     EXPECT_NE(view.GetPageData(0, false)->page, nullptr) << "the records up to the old place are measured again";
 }
 
+// The release procedure is registered only while far pages are held, so that a view at rest does
+// not wake the program.
 TEST_F(PageViewTest, OnlyPagesNearTheVisibleOnesStayAcquired)
 {
-    std::vector<std::string> texts;
-    for (int i = 0; i < 12; ++i) texts.push_back("Page " + std::to_string(i + 1));
-    CVxAVDoc* doc = Open(TextPdf("twelve.pdf", texts));
+    CVxAVDoc* doc = Open(TwelvePages("twelve.pdf"));
     ASSERT_NE(doc, nullptr);
     CVxAVPageView& view = ViewOf(*doc);
+    EXPECT_TRUE(PumpUntil([&] { return !view.IsFarPageReleaseArmed(); })) << "a view at rest has nothing to release";
     ScrollTo(view, view.GetPageData(8, false)->y + 10);
     const ASInt32 first = view.GetFirstVisiblePage(), last = view.GetLastVisiblePage();
     ASSERT_EQ(first, 8);
     ASSERT_LT(last, 10);
     EXPECT_EQ(view.GetPageNum(), 8);
     for (ASInt32 i = 0; i < view.PageRecordCount(); ++i) view.GetPageData(i, true);
+    EXPECT_TRUE(view.IsFarPageReleaseArmed()) << "far pages are held";
     view.ReleaseFarPages();
     std::set<ASInt32> expected{0, first - 2, first - 1, last + 1};
     for (ASInt32 i = first; i <= last; ++i) expected.insert(i);
     EXPECT_EQ(AcquiredPages(view), expected);
+    EXPECT_FALSE(view.IsFarPageReleaseArmed()) << "nothing is left to release";
 }
 
 TEST_F(PageViewTest, ConversionsPutEachTurnedPagesTopLeftCornerAtTheDeviceOrigin)

@@ -17,9 +17,14 @@ PageTextCache& PageTextCache::Of(PdDocument& doc)
     return static_cast<PageTextCache&>(*cache);
 }
 
-PageText& PageTextCache::Get(PdPage& page) { return Read(page, true, true); }
+PageText& PageTextCache::Get(PdPage& page)
+{
+    Entry& entry = Read(page, true);
+    entry.holders.insert(&page);
+    return *entry.text;
+}
 
-PageText& PageTextCache::Read(PdPage& page, bool kept, bool withObjects)
+PageTextCache::Entry& PageTextCache::Read(PdPage& page, bool withObjects)
 {
     const int key = pdf_to_num(page.Document().Context(), page.Object());
     Entry& entry = m_texts[key];
@@ -35,11 +40,8 @@ PageText& PageTextCache::Read(PdPage& page, bool kept, bool withObjects)
         entry.bytes = entry.text->Bytes();
         entry.edition = m_owner.Edition();
     }
-    entry.kept |= kept;
     entry.lastUse = ++m_uses;
-    PageText& text = *entry.text;
-    if (!entry.kept) TrimMoments();
-    return text;
+    return entry;
 }
 
 void PageTextCache::TrimMoments()
@@ -47,7 +49,7 @@ void PageTextCache::TrimMoments()
     std::vector<std::map<int, Entry>::iterator> moments;
     size_t bytes = 0;
     for (auto it = m_texts.begin(); it != m_texts.end(); ++it)
-        if (!it->second.kept) {
+        if (!IsHeld(it->second)) {
             moments.push_back(it);
             bytes += it->second.bytes;
         }
@@ -64,8 +66,19 @@ void PageTextCache::Forget(int pageObject)
     ++m_forgotten;
     auto found = m_texts.find(pageObject);
     if (found == m_texts.end()) return;
-    if (found->second.kept) m_replaced.push_back(std::move(found->second.text));
+    Entry& entry = found->second;
+    if (IsHeld(entry)) m_replaced.push_back({std::move(entry.text), entry.kept, std::move(entry.holders)});
     m_texts.erase(found);
+}
+
+void PageTextCache::LetGo(const PdPage& page)
+{
+    for (auto it = m_texts.begin(); it != m_texts.end();)
+        if (it->second.holders.erase(&page) && !IsHeld(it->second))
+            it = m_texts.erase(it);
+        else
+            ++it;
+    std::erase_if(m_replaced, [&](Replaced& old) { return old.holders.erase(&page) && old.holders.empty() && !old.kept; });
 }
 
 // The page acquired for the use and released after it, whatever the use throws.
@@ -86,7 +99,12 @@ void PageTextCache::WithPage(int index, Use use)
 PageText& PageTextCache::OfPage(int index, bool kept)
 {
     PageText* text = nullptr;
-    WithPage(index, [&](PdPage& page) { text = &Read(page, kept, kept); });
+    WithPage(index, [&](PdPage& page) {
+        Entry& entry = Read(page, kept);
+        entry.kept |= kept;
+        text = entry.text.get();
+        if (!IsHeld(entry)) TrimMoments();
+    });
     return *text;
 }
 
@@ -116,6 +134,6 @@ void PageTextCache::KeepMoment(int key, std::unique_ptr<PageText> text)
     TrimMoments();
 }
 
-bool PageTextCache::IsStale(const Entry& entry) const { return !entry.kept && entry.edition != m_owner.Edition(); }
+bool PageTextCache::IsStale(const Entry& entry) const { return !IsHeld(entry) && entry.edition != m_owner.Edition(); }
 
 }  // namespace vx::core

@@ -40,6 +40,7 @@ PdPage::~PdPage()
 {
     LivePages().Remove(this);
     m_doc.ForgetPage(this);
+    if (const auto& texts = m_doc.TextCache()) texts->LetGo(*this);
     fz_drop_page(m_doc.Context(), &m_page->super);
 }
 
