@@ -488,7 +488,6 @@ void CVxAVDoc::OnFileSave()
         return;
     }
     CVxDocManager::CloseBackstageView();
-    m_saveAs = m_flatten = false;
     DoFileSave();
 }
 
@@ -496,10 +495,7 @@ void CVxAVDoc::SaveAs(bool flattened)
 {
     EnsureRedactedSuffix();
     if (gRedactHFT.table && !RedactAllowsSave()) return;
-    m_saveAs = true;
-    m_flatten = flattened;
-    DoSave(std::wstring());
-    m_saveAs = m_flatten = false;
+    DoSave(std::wstring(), [this, flattened](const std::wstring& path) { return Save(path, true, flattened); });
 }
 
 bool CVxAVDoc::DoFileSave()
@@ -514,8 +510,13 @@ bool CVxAVDoc::DoFileSave()
 
 bool CVxAVDoc::OnSaveDocument(const std::wstring& path)
 {
+    return Save(path, false, false);
+}
+
+bool CVxAVDoc::Save(const std::wstring& path, bool saveAs, bool flatten)
+{
     const BusyScope busy(*this);
-    return CVxAVDocSaver(*this, m_saveAs, m_flatten).Save(path);
+    return CVxAVDocSaver(*this, saveAs, flatten).Save(path);
 }
 
 bool CVxAVDoc::RedactionsApplied() const

@@ -151,6 +151,8 @@ private:
     void CloseCoreDocument(const char* function);
     void AddCommands();
     void SaveAs(bool flattened);
+    // One save to the path: saveAs writes a whole new file, flatten flattens it first.
+    bool Save(const std::wstring& path, bool saveAs, bool flatten);
     bool RedactionsApplied() const;
     bool RedactAllowsSave();
     ASInt32 CoreFlags() const;
@@ -176,9 +178,5 @@ private:
     SecurityKind m_securityKind = kNoSecurity;
     std::wstring m_revisionSigner;
     CosObj m_revisionSignature;
-    // The document manager's words for the save in progress: a Save As (a whole new file), and
-    // flattening first.
-    bool m_saveAs = false;
-    bool m_flatten = false;
     int m_busy = 0;
 };
