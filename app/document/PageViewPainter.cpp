@@ -159,8 +159,8 @@ void PageViewPainter::RenderBuffer(cairo_t* cr, const wxRect& area)
 
 bool PageViewPainter::IsUpToDate() const
 {
-    return m_shown && !m_view.IsBufferStale() && !m_drawing && !m_view.m_timers.IsRunning(CVxAVPageView::kRedrawTimer) && !m_awaitingRender &&
-           !NextPageToRender();
+    return m_shown && !m_view.IsBufferStale() && !m_drawing &&
+           !m_view.m_timers.IsRunning(CVxAVPageView::kRedrawTimer) && !m_awaitingRender && !NextPageToRender();
 }
 
 void PageViewPainter::PumpPaintMessages()
@@ -341,7 +341,8 @@ bool PageViewPainter::CopyRendered(cairo_t* working, const PageData& page, const
 
 PageData* PageViewPainter::NextPageToRender() const
 {
-    if (!m_view.m_storageBuilt || m_view.m_firstVisiblePage < 0 || m_view.m_lastVisiblePage >= m_view.PageRecordCount()) return nullptr;
+    if (!m_view.m_storageBuilt || m_view.m_firstVisiblePage < 0 || m_view.m_lastVisiblePage >= m_view.PageRecordCount())
+        return nullptr;
     const auto wanted = [&](ASInt32 index) -> PageData* {
         PageData* page = m_view.m_pages[index].get();
         const bool missing = IsKeepable(*page) && !m_renderCache.Has(RenderKey(*page));
@@ -365,7 +366,9 @@ void PageViewPainter::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     // What is waiting to be painted goes first; a view out of sight renders nothing.
-    if (m_drawing || !m_shown || m_view.IsBufferStale() || m_view.m_timers.IsRunning(CVxAVPageView::kSettleTimer) || !m_view.IsShownOnScreen()) return;
+    if (m_drawing || !m_shown || m_view.IsBufferStale() || m_view.m_timers.IsRunning(CVxAVPageView::kSettleTimer) ||
+        !m_view.IsShownOnScreen())
+        return;
     if (RenderNextPage()) event.RequestMore();
 }
 
@@ -375,7 +378,8 @@ bool PageViewPainter::RenderNextPage()
     if (!page) return false;
     const wxRect fresh = RenderStep(*page, wxRect(DeviceSize(*page)));
     if (!fresh.IsEmpty() && page->index >= m_view.m_firstVisiblePage && page->index <= m_view.m_lastVisiblePage)
-        m_view.InvalidateBuffer(wxRect(fresh.GetPosition() + wxPoint(page->x, page->y) - m_view.m_scrollState.GetPos(), fresh.GetSize()));
+        m_view.InvalidateBuffer(
+            wxRect(fresh.GetPosition() + wxPoint(page->x, page->y) - m_view.m_scrollState.GetPos(), fresh.GetSize()));
     return true;
 }
 
@@ -399,7 +403,8 @@ void PageViewPainter::DropFarRenders()
     if (m_view.m_firstVisiblePage < 0 || m_view.m_lastVisiblePage >= m_view.PageRecordCount()) return;
     const wxRect shown = m_view.ShownArea();
     const ASInt32 reach = kRenderedScreens * shown.height;
-    ASInt32 first = std::max(m_view.m_firstVisiblePage - 1, 0), last = std::min(m_view.m_lastVisiblePage + 1, m_view.PageRecordCount() - 1);
+    ASInt32 first = std::max(m_view.m_firstVisiblePage - 1, 0),
+            last = std::min(m_view.m_lastVisiblePage + 1, m_view.PageRecordCount() - 1);
     while (first > 0 && m_view.m_pages[first - 1]->y + m_view.m_pages[first - 1]->deviceHeight > shown.y - reach) --first;
     while (last + 1 < m_view.PageRecordCount() && m_view.m_pages[last + 1]->y < shown.y + shown.height + reach) ++last;
     m_renderCache.KeepPages(first, last);
@@ -412,7 +417,8 @@ bool PageViewPainter::IsKeepable(const PageData& page) const
 
 PageData* PageViewPainter::NextPageToShow() const
 {
-    if (!m_view.m_storageBuilt || m_view.m_firstVisiblePage < 0 || m_view.m_lastVisiblePage >= m_view.PageRecordCount()) return nullptr;
+    if (!m_view.m_storageBuilt || m_view.m_firstVisiblePage < 0 || m_view.m_lastVisiblePage >= m_view.PageRecordCount())
+        return nullptr;
     const wxRect shown = BufferArea();
     for (ASInt32 index = m_view.m_firstVisiblePage; index <= m_view.m_lastVisiblePage; ++index) {
         PageData* page = m_view.m_pages[index].get();
