@@ -15,6 +15,7 @@
 #include "CVxAVDocFrame.h"
 #include "CVxAVDocSaver.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewHistory.h"
 #include "CVxAVPathName.h"
 #include "CVxAVUndoManager.h"
 #include "CVxDocManager.h"
@@ -184,7 +185,8 @@ std::unique_ptr<vx::fw::DocumentTemplate> CVxAVDoc::NewDocumentTemplate()
     return pdf;
 }
 
-CVxAVDoc::CVxAVDoc() : m_cab(VX_ENTRY(gASExtraHFT, ASExtra_CabNew)())
+CVxAVDoc::CVxAVDoc()
+    : m_cab(VX_ENTRY(gASExtraHFT, ASExtra_CabNew)()), m_viewHistory(std::make_unique<CVxAVPageViewHistory>(*this))
 {
     m_infoBarMessages.fill(-1);
     m_infoBarMessages[0] = 0;
@@ -223,7 +225,7 @@ bool CVxAVDoc::OnOpenDocument(const std::wstring& path)
             VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrNoPages, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(Handle(), TheHostApplication().tools.ToolForNewDocuments(),
                                                             1);
-        m_viewHistory.Terminate();
+        m_viewHistory->Terminate();
         m_mainUndo = std::make_unique<CVxAVUndoManager>();
         m_alternateUndo = std::make_unique<CVxAVUndoManager>();
         m_currentUndo = m_mainUndo.get();
@@ -325,7 +327,7 @@ void CVxAVDoc::PreCloseFrame()
     QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::PreCloseFrame", [this] { ClearSelection(0); });
     if (m_pdDoc) CVxAVDocActions::ProcessDocumentAction(*this, CVxAVDocActions::kWillClose);
     TheHostApplication().BroadcastNotification(AVDocClosing_Selector, Handle());
-    m_viewHistory.Terminate();
+    m_viewHistory->Terminate();
 }
 
 void CVxAVDoc::DeleteContents()
