@@ -212,7 +212,7 @@ void PageViewPainter::RunDeferredChanges()
 }
 
 void PageViewPainter::PreparePages(cairo_t* working, const wxRect& area, const wxPoint& scroll,
-                                 std::vector<PageWork>& pending)
+                                   std::vector<PageWork>& pending)
 {
     std::vector<std::pair<PageData*, wxRect>> shown;
     std::vector<wxRect> covered;
@@ -231,7 +231,7 @@ void PageViewPainter::PreparePages(cairo_t* working, const wxRect& area, const w
 }
 
 void PageViewPainter::PreparePage(cairo_t* working, PageData& page, const wxRect& visible, const wxPoint& scroll,
-                                std::vector<PageWork>& pending)
+                                  std::vector<PageWork>& pending)
 {
     m_view.m_currentPage = page.index;
     const wxPoint origin(page.x, page.y), offset = origin - scroll;
@@ -315,7 +315,7 @@ PageRenderCache::Key PageViewPainter::RenderKey(const PageData& page) const
 }
 
 bool PageViewPainter::CopyRendered(cairo_t* working, const PageData& page, const wxPoint& offset,
-                                 const std::vector<wxRect>& regions)
+                                   const std::vector<wxRect>& regions)
 {
     if (!IsKeepable(page)) return false;
     wxRect rendered;
@@ -539,3 +539,4 @@ void PageViewPainter::ReleaseMachinePort(AVMachinePort port)
 }
 
 wxRect PageViewPainter::BufferArea() const { return wxRect(m_view.m_scrollState.GetPos(), m_view.DrawingSize()); }
+

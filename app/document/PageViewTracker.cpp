@@ -67,7 +67,7 @@ AVDevRect PageViewTracker::DragBounds(const AVDevRect* bounds)
 }
 
 void PageViewTracker::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
-                             const AVDevRect* bounds, DragCallback callback, void* clientData)
+                               const AVDevRect* bounds, DragCallback callback, void* clientData)
 {
     RequireArgument(start, kSource, "CVxAVPageView::DragRect");
     RequireArgument(result, kSource, "CVxAVPageView::DragRect");
@@ -119,7 +119,7 @@ void PageViewTracker::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVD
 }
 
 void PageViewTracker::DragRectEx(const AVDevRect* start, AVDevRect* result, ASInt16 type, const AVDevRect* bounds,
-                               DragCallback callback)
+                                 DragCallback callback)
 {
     RequireArgument(start, kSource, "CVxAVPageView::DragRectEx");
     RequireArgument(result, kSource, "CVxAVPageView::DragRectEx");
@@ -250,3 +250,4 @@ bool PageViewTracker::DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect
     // Moved along either axis counts: a one-axis move is a move too.
     return offset != wxPoint();
 }
+
