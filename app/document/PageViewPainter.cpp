@@ -539,4 +539,3 @@ void PageViewPainter::ReleaseMachinePort(AVMachinePort port)
 }
 
 wxRect PageViewPainter::BufferArea() const { return wxRect(m_view.m_scrollState.GetPos(), m_view.DrawingSize()); }
-

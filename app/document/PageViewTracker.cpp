@@ -250,4 +250,3 @@ bool PageViewTracker::DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect
     // Moved along either axis counts: a one-axis move is a move too.
     return offset != wxPoint();
 }
-
