@@ -583,7 +583,6 @@ void CVxAVPageView::PageMoved(ASInt32 from, ASInt32 to)
     GoToPage(m_currentPageByPosition, kRedrawLater);
 }
 
-
 // Layout.
 
 ASInt16 CVxAVPageView::GetEffectiveLayoutMode() const
@@ -1548,7 +1547,6 @@ void CVxAVPageView::AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, cons
     *matrix = m;
 }
 
-
 // Painting.
 
 void CVxAVPageView::DropCachedImage()
@@ -1620,7 +1618,6 @@ void CVxAVPageView::ReleaseMachinePort(AVMachinePort port)
 {
     m_painter->ReleaseMachinePort(port);
 }
-
 
 void CVxAVPageView::OnTimer(std::uintptr_t id)
 {
@@ -1846,7 +1843,6 @@ void CVxAVPageView::SetDragInProgress(bool dragging)
 {
     m_tracker->SetDragInProgress(dragging);
 }
-
 
 // Annotations and the grid.
 
