@@ -15,6 +15,7 @@
 #include "CVxAVDocFrame.h"
 #include "CVxAVDocSaver.h"
 #include "CVxAVPageView.h"
+#include "CVxAVPageViewHistory.h"
 #include "CVxAVPathName.h"
 #include "CVxAVUndoManager.h"
 #include "CVxDocManager.h"
@@ -184,7 +185,8 @@ std::unique_ptr<vx::fw::DocumentTemplate> CVxAVDoc::NewDocumentTemplate()
     return pdf;
 }
 
-CVxAVDoc::CVxAVDoc() : m_cab(VX_ENTRY(gASExtraHFT, ASExtra_CabNew)())
+CVxAVDoc::CVxAVDoc()
+    : m_cab(VX_ENTRY(gASExtraHFT, ASExtra_CabNew)()), m_viewHistory(std::make_unique<CVxAVPageViewHistory>(*this))
 {
     m_infoBarMessages.fill(-1);
     m_infoBarMessages[0] = 0;
@@ -223,7 +225,7 @@ bool CVxAVDoc::OnOpenDocument(const std::wstring& path)
             VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrNoPages, kSource, __LINE__, "CVxAVDoc::OnOpenDocument");
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(Handle(), TheHostApplication().tools.ToolForNewDocuments(),
                                                             1);
-        m_viewHistory.Terminate();
+        m_viewHistory->Terminate();
         m_mainUndo = std::make_unique<CVxAVUndoManager>();
         m_alternateUndo = std::make_unique<CVxAVUndoManager>();
         m_currentUndo = m_mainUndo.get();
@@ -325,7 +327,7 @@ void CVxAVDoc::PreCloseFrame()
     QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::PreCloseFrame", [this] { ClearSelection(0); });
     if (m_pdDoc) CVxAVDocActions::ProcessDocumentAction(*this, CVxAVDocActions::kWillClose);
     TheHostApplication().BroadcastNotification(AVDocClosing_Selector, Handle());
-    m_viewHistory.Terminate();
+    m_viewHistory->Terminate();
 }
 
 void CVxAVDoc::DeleteContents()
@@ -488,7 +490,6 @@ void CVxAVDoc::OnFileSave()
         return;
     }
     CVxDocManager::CloseBackstageView();
-    m_saveAs = m_flatten = false;
     DoFileSave();
 }
 
@@ -496,10 +497,7 @@ void CVxAVDoc::SaveAs(bool flattened)
 {
     EnsureRedactedSuffix();
     if (gRedactHFT.table && !RedactAllowsSave()) return;
-    m_saveAs = true;
-    m_flatten = flattened;
-    DoSave(std::wstring());
-    m_saveAs = m_flatten = false;
+    DoSave(std::wstring(), [this, flattened](const std::wstring& path) { return Save(path, true, flattened); });
 }
 
 bool CVxAVDoc::DoFileSave()
@@ -514,8 +512,13 @@ bool CVxAVDoc::DoFileSave()
 
 bool CVxAVDoc::OnSaveDocument(const std::wstring& path)
 {
+    return Save(path, false, false);
+}
+
+bool CVxAVDoc::Save(const std::wstring& path, bool saveAs, bool flatten)
+{
     const BusyScope busy(*this);
-    return CVxAVDocSaver(*this, m_saveAs, m_flatten).Save(path);
+    return CVxAVDocSaver(*this, saveAs, flatten).Save(path);
 }
 
 bool CVxAVDoc::RedactionsApplied() const

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "CVxAVPageViewHistory.h"
 #include "VxTypes.h"
 #include "model/Document.h"
 #include "ui/DocumentTemplate.h"
 #include "tables/ViewerRecords.h"
 
 class CVxAVPageView;
+class CVxAVPageViewHistory;
 class CVxAVUndoManager;
 
 class CVxAVDoc : public vx::fw::Document {
@@ -91,7 +91,7 @@ public:
     void CopySelection();
 
     // Back and Forward within this document; emptied when it opens and when it closes.
-    CVxAVPageViewHistory& ViewHistory() { return m_viewHistory; }
+    CVxAVPageViewHistory& ViewHistory() { return *m_viewHistory; }
 
     // The manager receiving undo actions (the main or the alternate one); null while closed.
     CVxAVUndoManager* GetCurrentUndoManager() const { return m_currentUndo; }
@@ -151,6 +151,8 @@ private:
     void CloseCoreDocument(const char* function);
     void AddCommands();
     void SaveAs(bool flattened);
+    // One save to the path: saveAs writes a whole new file, flatten flattens it first.
+    bool Save(const std::wstring& path, bool saveAs, bool flatten);
     bool RedactionsApplied() const;
     bool RedactAllowsSave();
     ASInt32 CoreFlags() const;
@@ -170,15 +172,11 @@ private:
     CVxAVUndoManager* m_currentUndo = nullptr;
     std::unique_ptr<CVxAVUndoManager> m_mainUndo;
     std::unique_ptr<CVxAVUndoManager> m_alternateUndo;
-    CVxAVPageViewHistory m_viewHistory{*this};
+    std::unique_ptr<CVxAVPageViewHistory> m_viewHistory;
     bool m_javaScriptInitialized = false;
     ASInt32 m_hasJavaScript = 0;
     SecurityKind m_securityKind = kNoSecurity;
     std::wstring m_revisionSigner;
     CosObj m_revisionSignature;
-    // The document manager's words for the save in progress: a Save As (a whole new file), and
-    // flattening first.
-    bool m_saveAs = false;
-    bool m_flatten = false;
     int m_busy = 0;
 };

@@ -25,14 +25,11 @@
 #include "HostApplication.h"
 #include "HostErrors.h"
 #include "AnnotDrawCache.h"
-#include "BackgroundGradient.h"
 #include "PageGrid.h"
 #include "PageSpace.h"
-#include "PageTextHighlight.h"
-#include "RectangleDrag.h"
-#include "CVxAVPageViewDragOverlay.h"
+#include "PageViewPainter.h"
 #include "PageViewPrimitives.h"
-#include "RenderProgress.h"
+#include "PageViewTracker.h"
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -46,7 +43,6 @@
 #include "tables/ZevaDoriEntries.h"
 #include "ui/FileDropTarget.h"
 #include "ui/MessagePump.h"
-#include "ui/TrackingLoop.h"
 #include "ui/ScrollCode.h"
 
 namespace {
@@ -64,24 +60,15 @@ constexpr ASInt32 kAnnotNoView = 0x20;
 // An annotation handler's view-rectangle procedure (handler, page view, annotation, device rect out).
 constexpr size_t kAnnotViewRectProc = 14;
 using AnnotViewRectProc = void (*)(AVAnnotHandler handler, AVPageView pageView, PDAnnot annot, AVDevRect* rect);
-// Scrolling: a line is 40 pixels, a wheel notch 16 pixels times the lines the desktop asks for.
-constexpr ASInt32 kLineStep = 40;
 constexpr ASInt32 kDefaultWheelLines = 3;
 constexpr int kWheelGuardMs = 10;
-// Drags scroll once the pointer is this far outside the aperture; group moves scroll by steps.
-constexpr ASInt32 kDragEdge = 4;
-// Bounds that let a sweep scroll the view any way.
-constexpr ASInt32 kNoBound = 1 << 28;
 // An "XYZ" destination without a corner shows a little of the page's surroundings.
 constexpr ASInt32 kDestinationMargin = 4;
-constexpr int kGroupScroll = 3;
 // The pages' kept renders: the preference in megabytes, its default without a screen to follow
 // and the most it may ask for.
 constexpr const char* kRenderCacheKey = "kPrefPageViewRenderCacheMB";
 constexpr ASInt32 kUnknownScreenRenderCacheMB = 64;
 constexpr ASInt32 kLargestRenderCacheMB = 4096;
-// Renders are kept for the pages within this many screens above and below what the view shows.
-constexpr ASInt32 kRenderedScreens = 2;
 
 // Page-change kinds of the core's PDDocPagesChanged and PDDocPagesWillChange.
 enum PagesChange : ASInt32 { kInserted = 0, kRemoved = 1, kReplaced = 2, kMoved = 3, kRelabelled = 4, kRotated = 5 };
@@ -212,12 +199,6 @@ ASBool ApplyRenderCacheBudget(AVDoc doc, void*)
     return 1;
 }
 
-// The core's cancel procedure of a render outside a paint: it stops when the view asks.
-ASBool RenderCancelled(void* cancelled)
-{
-    return *static_cast<const bool*>(cancelled) ? 1 : 0;
-}
-
 bool IsSideways(ASInt32 degrees)
 {
     return degrees == 90 || degrees == 270;
@@ -227,78 +208,6 @@ wxSize ResolutionOf(const wxWindow& window)
 {
     const wxSize dpi = window.GetDPI();
     return dpi.x > 0 && dpi.y > 0 ? dpi : wxSize(kDefaultDpi, kDefaultDpi);
-}
-
-void SetSourceColour(cairo_t* cr, const wxColour& colour)
-{
-    cairo_set_source_rgb(cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
-}
-
-wxColour ColourOf(COLORREF colour)
-{
-    return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-}
-
-void AddRectangle(cairo_t* cr, const wxRect& r)
-{
-    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-}
-
-void FillWhite(cairo_t* cr, const wxRect& r)
-{
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    AddRectangle(cr, r);
-    cairo_fill(cr);
-}
-
-// The pages' background, a horizontal gradient between the application's two colours, where
-// no page covers the area.
-void FillBackground(cairo_t* cr, const wxRect& area, const std::vector<wxRect>& pages = {})
-{
-    const HostApplication& app = TheHostApplication();
-    cairo_pattern_t* gradient = BackgroundGradient::Create(ColourOf(app.windowColors[0]), ColourOf(app.windowColors[1]),
-                                                           area.x, area.width);
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_set_source(cr, gradient);
-    AddRectangle(cr, area);
-    for (const wxRect& page : pages) AddRectangle(cr, page.Intersect(area));
-    cairo_fill(cr);
-    cairo_restore(cr);
-    cairo_pattern_destroy(gradient);
-}
-
-// A one-pixel frame just outside the page.
-void DrawOutline(cairo_t* cr, const wxRect& page)
-{
-    wxRect frame = page;
-    frame.Inflate(1);
-    cairo_save(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    SetSourceColour(cr, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
-    AddRectangle(cr, frame);
-    AddRectangle(cr, page);
-    cairo_fill(cr);
-    cairo_restore(cr);
-}
-
-wxSize DeviceSize(const PageData& page) { return {page.deviceWidth, page.deviceHeight}; }
-
-// The parts of `shown` that `cached` does not cover, none over another: above, below, and left
-// and right beside it.
-std::vector<wxRect> Uncovered(const wxRect& shown, const wxRect& cached)
-{
-    if (cached.IsEmpty()) return {shown};
-    std::vector<wxRect> strips;
-    const int left = shown.x, top = shown.y, right = shown.x + shown.width, bottom = shown.y + shown.height;
-    const int coveredLeft = cached.x, coveredTop = std::max(cached.y, top);
-    const int coveredRight = cached.x + cached.width, coveredBottom = std::min(cached.y + cached.height, bottom);
-    if (top < coveredTop) strips.emplace_back(wxPoint(left, top), wxPoint(right - 1, coveredTop - 1));
-    if (coveredBottom < bottom) strips.emplace_back(wxPoint(left, coveredBottom), wxPoint(right - 1, bottom - 1));
-    if (coveredTop >= coveredBottom) return strips;
-    if (left < coveredLeft) strips.emplace_back(wxPoint(left, coveredTop), wxPoint(coveredLeft - 1, coveredBottom - 1));
-    if (coveredRight < right) strips.emplace_back(wxPoint(coveredRight, coveredTop), wxPoint(right - 1, coveredBottom - 1));
-    return strips;
 }
 
 // The page view's scroll code of a scroll-bar event.
@@ -342,7 +251,8 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
       m_horizontalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kHorizontal)),
       m_verticalBar(new CVxAVPageViewScrollBar(this, CVxAVPageViewScrollBar::kVertical)),
       m_cornerBox(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxSize(10, 10))),
-      m_renderCache(RenderCacheBudget()),
+      m_painter(std::make_unique<PageViewPainter>(*this, RenderCacheBudget())),
+      m_tracker(std::make_unique<PageViewTracker>(*this)),
       m_timers([this](std::uintptr_t id) { OnTimer(id); }),
       m_input(std::make_unique<CVxAVPageViewInput>(*this)),
       m_focusAnnot(std::make_unique<CVxAVPageViewFocusAnnot>(*this)),
@@ -356,7 +266,6 @@ CVxAVPageView::CVxAVPageView(wxWindow* parent, CVxAVDoc& document)
                                  wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK,
                                  wxEVT_SCROLL_THUMBRELEASE})
             bar->Bind(type, &CVxAVPageView::OnScrollBar, this);
-    Bind(wxEVT_IDLE, &CVxAVPageView::OnIdle, this);
     // Files dropped on a document open as files dropped on the main window do.
     SetDropTarget(new vx::fw::FileDropTarget([](const std::vector<std::wstring>& paths) {
         wxWindow* main = TheHostApplication().MainWindow();
@@ -377,7 +286,6 @@ CVxAVPageView::~CVxAVPageView()
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(
             AVAppPreferenceChanged_Selector, QzGetOwnerIdentity(), NotificationProc(&OnPreferenceChanged), this);
     });
-    for (VxDC dc : m_machinePorts.ReleaseAll()) cairo_destroy(dc);
     ClearStorage();
 }
 
@@ -429,7 +337,7 @@ void CVxAVPageView::OnInitialUpdate()
     // Laid out at its size: the first paint renders the pages.
     m_lastSize = GetClientSize();
     LayoutChildren();
-    InvalidateView();
+    m_painter->InvalidateView();
 }
 
 void CVxAVPageView::OnDocumentUpdate(vx::fw::DocumentViewLink*, long)
@@ -625,7 +533,7 @@ void CVxAVPageView::OnPagesWillChange(ASInt32 kind, ASInt32 first, ASInt32 last)
 void CVxAVPageView::OnPageContentsChanged(ASInt32 page, bool redraw)
 {
     GetPageData(page, false);
-    m_renderCache.DropPage(page);
+    m_painter->DropPageRender(page);
     DropCachedImage();
     if (redraw && TheHostApplication().frontDocument == m_document.Handle() && page >= m_firstVisiblePage &&
         page <= m_lastVisiblePage)
@@ -685,7 +593,6 @@ void CVxAVPageView::PageMoved(ASInt32 from, ASInt32 to)
     GoToPage(m_currentPageByPosition, kRedrawLater);
 }
 
-
 // Layout.
 
 ASInt16 CVxAVPageView::GetEffectiveLayoutMode() const
@@ -717,7 +624,7 @@ void CVxAVPageView::CalculatePageMatrix(PageData& record)
 
 bool CVxAVPageView::RecalculateView()
 {
-    if (DeferWhileDrawing([this] { RecalculateView(); })) return false;
+    if (m_painter->DeferWhileDrawing([this] { RecalculateView(); })) return false;
     const wxSize client = GetClientSize();
     if (m_recalculating || m_pages.empty() || client.x <= 0 || client.y <= 0) return false;
     m_recalculating = true;
@@ -814,13 +721,13 @@ ASInt32 CVxAVPageView::GetDestPageByPosition(ASInt32 x, ASInt32 y) const
 void CVxAVPageView::LayoutChildren()
 {
     // The canvas's new buffer would pull the memory from under the page being drawn.
-    if (DeferWhileDrawing([this] { LayoutChildren(); })) return;
+    if (m_painter->DeferWhileDrawing([this] { LayoutChildren(); })) return;
     BufferedCanvas::LayoutChildren();
     const wxSize size = GetClientSize();
     if (!m_storageBuilt || size == m_lastSize) return;
     m_lastSize = size;
     // Only a new size of a view already shown: the first one renders at once.
-    if (m_shown) m_timers.Set(kSettleTimer, kSettleMs);
+    if (m_painter->IsShown()) m_timers.Set(kSettleTimer, kSettleMs);
     // The window may get its first size only after the initial update: then this lays it out.
     if (m_currentPageByPosition < 0) {
         if (RecalculateView()) UpdateVisiblePages();
@@ -861,8 +768,6 @@ wxRect CVxAVPageView::ShownArea() const
 {
     return wxRect(m_scrollState.GetPos(), GetClientSize());
 }
-
-wxRect CVxAVPageView::BufferArea() const { return wxRect(m_scrollState.GetPos(), DrawingSize()); }
 
 void CVxAVPageView::UpdateVisiblePages()
 {
@@ -964,12 +869,12 @@ ASInt32 CVxAVPageView::ProcessPageAction(ASInt32 page, const char* key)
 
 void CVxAVPageView::ScrollToInfo(ASInt32 x, ASInt32 y, ASInt32 mode)
 {
-    if (DeferWhileDrawing([=, this] { ScrollToInfo(x, y, mode); })) return;
+    if (m_painter->DeferWhileDrawing([=, this] { ScrollToInfo(x, y, mode); })) return;
     if (wxPoint(x, y) != m_scrollState.GetPos()) m_scrollState.ScrollTo(x, y);
     UpdateVisiblePages();
     BroadcastChanged(kChangedScrolled);
     if (mode == kRedrawLater) return;
-    InvalidateView();
+    m_painter->InvalidateView();
     PumpPaintMessages();
 }
 
@@ -983,7 +888,7 @@ void CVxAVPageView::ScrollTo(ASInt32 x, ASInt32 y, ASInt32 mode)
 
 void CVxAVPageView::GoToPage(ASInt32 page, ASInt32 mode)
 {
-    if (DeferWhileDrawing([=, this] { GoToPage(page, mode); })) return;
+    if (m_painter->DeferWhileDrawing([=, this] { GoToPage(page, mode); })) return;
     if (page < 0 || page >= PageRecordCount()) return;
     StoreOnceAfter([&] {
         const PageData& record = *GetPageData(page, true);
@@ -997,7 +902,7 @@ void CVxAVPageView::GoToPage(ASInt32 page, ASInt32 mode)
 
 void CVxAVPageView::ZoomTo(ASInt32 zoomType, double zoom, ASInt32 mode)
 {
-    if (DeferWhileDrawing([=, this] { ZoomTo(zoomType, zoom, mode); })) return;
+    if (m_painter->DeferWhileDrawing([=, this] { ZoomTo(zoomType, zoom, mode); })) return;
     if ((zoomType == m_zoomType && zoom == m_zoom) || (zoomType == 0 && zoom == 0)) return;
     StoreOnceAfter([&] { ZoomAndKeepCorner(zoomType, zoom, mode); });
 }
@@ -1027,7 +932,7 @@ void CVxAVPageView::ZoomAndKeepCorner(ASInt32 zoomType, double zoom, ASInt32 mod
 
 void CVxAVPageView::SetLayoutMode(ASInt16 mode)
 {
-    if (DeferWhileDrawing([=, this] { SetLayoutMode(mode); })) return;
+    if (m_painter->DeferWhileDrawing([=, this] { SetLayoutMode(mode); })) return;
     if (mode == m_layoutMode || mode < 1 || mode > 6) return;
     StoreOnceAfter([&] {
         m_layoutMode = mode;
@@ -1040,7 +945,7 @@ void CVxAVPageView::SetLayoutMode(ASInt16 mode)
 
 void CVxAVPageView::SetViewRotation(ASInt16 degrees)
 {
-    if (DeferWhileDrawing([=, this] { SetViewRotation(degrees); })) return;
+    if (m_painter->DeferWhileDrawing([=, this] { SetViewRotation(degrees); })) return;
     const ASInt16 turns = static_cast<ASInt16>((degrees % 360 + 360) % 360 / 90);
     if (turns == m_rotation) return;
     const ASInt32 current = m_currentPageByPosition;
@@ -1124,7 +1029,7 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
 
 void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines)
 {
-    if (DeferWhileDrawing([=, this] { ScrollVertical(code, amount, wheelLines); })) return;
+    if (m_painter->DeferWhileDrawing([=, this] { ScrollVertical(code, amount, wheelLines); })) return;
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x, y = start.y;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition;
@@ -1196,7 +1101,7 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLi
 
 void CVxAVPageView::OnHScroll(ASInt32 code, ASInt32 position)
 {
-    if (DeferWhileDrawing([=, this] { OnHScroll(code, position); })) return;
+    if (m_painter->DeferWhileDrawing([=, this] { OnHScroll(code, position); })) return;
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition, mode = m_layoutMode;
@@ -1241,7 +1146,7 @@ void CVxAVPageView::Scrolled(const wxPoint& wanted)
     if (wanted != m_scrollState.GetPos()) m_scrollState.ScrollTo(wanted.x, wanted.y);
     UpdateVisiblePages();
     BroadcastChanged(kChangedScrolled);
-    InvalidateView();
+    m_painter->InvalidateView();
     PumpPaintMessages();
 }
 
@@ -1296,7 +1201,7 @@ void CVxAVPageView::OnPreferenceChanged(const char* cabinet, const char* key, vo
         if (std::strcmp(key, "kPrefPageViewIgnoreLineWeights") == 0) {
             VX_ENTRY(gZevaDoriHFT, AVAppEnumDocs_Internal)(&DropCachedImageOfDoc, nullptr);
             if (front) {
-                front->InvalidateView();
+                front->m_painter->InvalidateView();
                 front->PumpPaintMessages();
             }
         } else if (std::strncmp(key, "kPrefGrid", 9) == 0 && front) {
@@ -1324,7 +1229,7 @@ ASInt32 CVxAVPageView::SetPageNum(ASInt32 page)
     if (page < 0 || page >= PageRecordCount()) HostRaise(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::SetPageNum");
     const ASInt32 previous = m_currentPage;
     m_currentPage = page;
-    PlaceDrawingDC();
+    m_painter->PlaceDrawingDC();
     return previous;
 }
 
@@ -1653,405 +1558,85 @@ void CVxAVPageView::AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, cons
     *matrix = m;
 }
 
-
 // Painting.
 
 void CVxAVPageView::DropCachedImage()
 {
-    m_imageCache.Drop();
-    // What a paint in progress renders no longer fits the view.
-    if (m_drawing) m_cancelDrawing = true;
-    InvalidateView();
+    m_painter->DropCachedImage();
 }
 
 void CVxAVPageView::ScheduleRedraw()
 {
-    m_timers.Set(kRedrawTimer, 1);
+    m_painter->ScheduleRedraw();
+}
+
+void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
+{
+    m_painter->RenderBuffer(cr, area);
+}
+
+bool CVxAVPageView::IsUpToDate() const
+{
+    return m_painter->IsUpToDate();
+}
+
+void CVxAVPageView::PumpPaintMessages()
+{
+    m_painter->PumpPaintMessages();
+}
+
+void CVxAVPageView::AddPendingInvalidation(const wxRect& info)
+{
+    m_painter->AddPendingInvalidation(info);
+}
+
+void CVxAVPageView::FlushPendingInvalidations()
+{
+    m_painter->FlushPendingInvalidations();
+}
+
+bool CVxAVPageView::IsDrawing() const
+{
+    return m_painter->IsDrawing();
+}
+
+bool CVxAVPageView::IsDrawingCancelled() const
+{
+    return m_painter->IsDrawingCancelled();
+}
+
+const PageRenderCache& CVxAVPageView::RenderCache() const
+{
+    return m_painter->RenderCache();
+}
+
+void CVxAVPageView::SetRenderCacheBudget(std::size_t bytes)
+{
+    m_painter->SetRenderCacheBudget(bytes);
+}
+
+void CVxAVPageView::DropAllRenders()
+{
+    m_painter->DropAllRenders();
+}
+
+AVMachinePort CVxAVPageView::AcquireMachinePort()
+{
+    return m_painter->AcquireMachinePort();
+}
+
+void CVxAVPageView::ReleaseMachinePort(AVMachinePort port)
+{
+    m_painter->ReleaseMachinePort(port);
 }
 
 void CVxAVPageView::OnTimer(std::uintptr_t id)
 {
     m_timers.Kill(id);
-    if (id == kRedrawTimer && !m_drawing) InvalidateView();
+    if (id == kRedrawTimer && !m_painter->IsDrawing()) m_painter->InvalidateView();
     if (id == kTooltipTimer && m_tooltip) m_tooltip->Show();
     if (id == kSettleTimer) wxWakeUpIdle();
     if (id == kSweepScrollTimer) ArmSweepScrolling();
-}
-
-void CVxAVPageView::InvalidateView()
-{
-    InvalidateBuffer(wxRect(DrawingSize()));
-}
-
-// The canvas calls this once for everything that went stale, with the context clipped to it.
-void CVxAVPageView::RenderBuffer(cairo_t* cr, const wxRect& area)
-{
-    const bool firstPicture = !m_shown;
-    m_shown = true;
-    if (m_pages.empty() || m_firstVisiblePage < 0) {
-        FillBackground(cr, area);
-        return;
-    }
-    if (!m_viewStored) {
-        m_viewStored = true;
-        StoreView(CVxAVPageViewHistory::kPage);
-    }
-    // This renders what a scheduled redraw would.
-    m_timers.Kill(kRedrawTimer);
-    if (!m_scrollBarsPlaced) PlaceScrollBars();
-    // White pages filled in a frame later would be the first thing a document shows.
-    if (firstPicture) RenderVisiblePages();
-    HostApplication& app = TheHostApplication();
-    app.BroadcastNotification(AVPageViewAboutToDraw_Selector, Handle());
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::RenderBuffer",
-               [&] { DrawPagesCurrentScreen(cr, area, m_scrollState.GetPos()); });
-    app.BroadcastNotification(AVPageViewDrawn_Selector, Handle());
-}
-
-bool CVxAVPageView::IsUpToDate() const
-{
-    return m_shown && !IsBufferStale() && !m_drawing && !m_timers.IsRunning(kRedrawTimer) && !m_awaitingRender &&
-           !NextPageToRender();
-}
-
-void CVxAVPageView::PumpPaintMessages()
-{
-    if (!m_drawing) Update();
-}
-
-bool CVxAVPageView::DrawPagesCurrentScreen(cairo_t* cr, const wxRect& area, const wxPoint& scroll)
-{
-    if (m_drawing || m_pages.empty() || m_firstVisiblePage < 0) return false;
-    m_drawing = true;
-    const ASInt32 working = m_currentPage;
-    m_imageCache.BeginPaint(DrawingSize());
-    m_awaitingRender = false;
-    std::vector<PageWork> pending;
-    PreparePages(cr, area, scroll, pending);
-    RenderProgress progress(*this, ShownArea());
-    bool interrupted = false;
-    for (PageWork& work : pending)
-        if (!RenderPage(cr, work, scroll, progress)) {
-            interrupted = true;
-            break;
-        }
-    // The pages' content alone, before anything is drawn on top of it.
-    const bool complete = !pending.empty() && !interrupted && !m_awaitingRender;
-    if (complete) m_imageCache.KeepClean(cairo_get_target(cr), area);
-    DrawOverPages(area, scroll);
-    if (complete) m_imageCache.Commit(wxRect(area.GetPosition() + scroll, area.GetSize()));
-    m_currentPage = working;
-    m_drawing = false;
-    if (interrupted) ScheduleRedraw();
-    RunDeferredChanges();
-    return !interrupted;
-}
-
-bool CVxAVPageView::DeferWhileDrawing(std::function<void()> change)
-{
-    if (!m_drawing) return false;
-    m_cancelDrawing = true;
-    m_deferredChanges.push_back(std::move(change));
-    return true;
-}
-
-void CVxAVPageView::RunDeferredChanges()
-{
-    std::vector<std::function<void()>> changes;
-    changes.swap(m_deferredChanges);
-    for (const auto& change : changes) change();
-}
-
-void CVxAVPageView::PreparePages(cairo_t* working, const wxRect& area, const wxPoint& scroll,
-                                 std::vector<PageWork>& pending)
-{
-    std::vector<std::pair<PageData*, wxRect>> shown;
-    std::vector<wxRect> covered;
-    for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
-        PageData* page = GetPageData(index, true);
-        if (!page) continue;
-        const wxPoint origin(page->x, page->y);
-        const wxRect visible = wxRect(area.GetPosition() + scroll - origin, area.GetSize())
-                                   .Intersect(wxRect(DeviceSize(*page)));
-        if (visible.IsEmpty()) continue;
-        shown.emplace_back(page, visible);
-        covered.emplace_back(visible.GetPosition() + origin - scroll, visible.GetSize());
-    }
-    FillBackground(working, area, covered);
-    for (const auto& [page, visible] : shown) PreparePage(working, *page, visible, scroll, pending);
-}
-
-void CVxAVPageView::PreparePage(cairo_t* working, PageData& page, const wxRect& visible, const wxPoint& scroll,
-                                std::vector<PageWork>& pending)
-{
-    m_currentPage = page.index;
-    const wxPoint origin(page.x, page.y), offset = origin - scroll;
-    DrawOutline(working, wxRect(offset, DeviceSize(page)));
-    const wxRect shown(visible.GetPosition() + origin, visible.GetSize());
-    wxRect cached = m_imageCache.CopyCached(working, shown, scroll);
-    if (cached == shown) return;
-    if (!cached.IsEmpty()) cached.Offset(-origin);
-    PageWork work{&page, Uncovered(visible, cached)};
-    if (CopyRendered(working, page, offset, work.regions)) return;
-    for (const wxRect& region : work.regions) FillWhite(working, wxRect(region.GetPosition() + offset, region.GetSize()));
-    pending.push_back(std::move(work));
-}
-
-bool CVxAVPageView::RenderPage(cairo_t* working, PageWork& work, const wxPoint& scroll, RenderProgress& progress)
-{
-    PageData& page = *work.page;
-    m_currentPage = page.index;
-    const wxPoint offset = wxPoint(page.x, page.y) - scroll;
-    PDDrawParams params;
-    params.dc = working;
-    params.matrix = page.pageToDevice;
-    params.matrix.e += offset.x;
-    params.matrix.f += offset.y;
-    params.cancelProc = &RenderProgress::Poll;
-    params.cancelProcClientData = &progress;
-    progress.Start();
-    m_cancelDrawing = false;
-    page.rendering = true;
-    for (const wxRect& region : work.regions) {
-        if (progress.ViewMoved()) break;
-        const wxRect target(region.GetPosition() + offset, region.GetSize());
-        cairo_save(working);
-        AddRectangle(working, target);
-        cairo_clip(working);
-        FillWhite(working, target);
-        params.updateRect = {double(target.x), double(target.y), double(target.x + target.width),
-                             double(target.y + target.height)};
-        // A page that cannot be read stays white.
-        if (page.page)
-            QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::DrawPagesCurrentScreen",
-                       [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page.page, &params); });
-        cairo_restore(working);
-        if (m_cancelDrawing || progress.ViewMoved()) break;
-    }
-    page.rendering = false;
-    return !m_cancelDrawing && !progress.ViewMoved();
-}
-
-void CVxAVPageView::DrawOverPages(const wxRect& area, const wxPoint& scroll)
-{
-    const CVxAVPageViewHooks& hooks = TheHostApplication().pageViewHooks;
-    m_drawingDC = CreateContext();
-    m_drawingScroll = scroll;
-    for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
-        const PageData* page = GetPageData(index, true);
-        if (!page) continue;
-        const wxPoint origin(page->x, page->y);
-        const AVDevRect& frame = page->frame;
-        const wxRect update = wxRect(area.GetPosition() + scroll - origin, area.GetSize())
-                                  .Intersect(wxRect(wxPoint(frame.left, frame.top), wxPoint(frame.right - 1, frame.bottom - 1)));
-        if (update.IsEmpty() || !page->page) continue;
-        m_currentPage = index;
-        cairo_save(m_drawingDC);
-        PlaceDrawingDC();
-        AddRectangle(m_drawingDC, update);
-        cairo_clip(m_drawingDC);
-        const AVDevRect updateRect{update.x, update.y, update.x + update.width, update.y + update.height};
-        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::DrawAnnots", [&] { DrawAnnots(updateRect); });
-        hooks.CallDrawing(Handle(), updateRect);
-        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::DrawGrid", [&] { DrawGrid(updateRect); });
-        cairo_restore(m_drawingDC);
-    }
-    cairo_destroy(m_drawingDC);
-    m_drawingDC = nullptr;
-}
-
-PageRenderCache::Key CVxAVPageView::RenderKey(const PageData& page) const
-{
-    return {page.index, DeviceSize(page), m_rotation, m_renderCache.Generation()};
-}
-
-bool CVxAVPageView::CopyRendered(cairo_t* working, const PageData& page, const wxPoint& offset,
-                                 const std::vector<wxRect>& regions)
-{
-    if (!IsKeepable(page)) return false;
-    wxRect rendered;
-    cairo_surface_t* image = m_renderCache.Find(RenderKey(page), &rendered);
-    // A render kept in part serves only what it holds.
-    if (std::any_of(regions.begin(), regions.end(), [&](const wxRect& region) { return !rendered.Contains(region); }))
-        image = nullptr;
-    cairo_save(working);
-    cairo_set_operator(working, CAIRO_OPERATOR_SOURCE);
-    if (image)
-        cairo_set_source_surface(working, image, offset.x, offset.y);
-    else
-        cairo_set_source_rgb(working, 1, 1, 1);
-    for (const wxRect& region : regions) AddRectangle(working, wxRect(region.GetPosition() + offset, region.GetSize()));
-    cairo_fill(working);
-    cairo_restore(working);
-    if (!image) {
-        m_awaitingRender = true;
-        wxWakeUpIdle();
-    }
-    return true;
-}
-
-PageData* CVxAVPageView::NextPageToRender() const
-{
-    if (!m_storageBuilt || m_firstVisiblePage < 0 || m_lastVisiblePage >= PageRecordCount()) return nullptr;
-    const auto wanted = [&](ASInt32 index) -> PageData* {
-        PageData* page = m_pages[index].get();
-        const bool missing = IsKeepable(*page) && !m_renderCache.Has(RenderKey(*page));
-        return missing ? page : nullptr;
-    };
-    std::size_t visibleBytes = 0;
-    for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
-        if (PageData* page = wanted(index)) return page;
-        visibleBytes += PageRenderCache::BytesOf(DeviceSize(*m_pages[index]));
-    }
-    // Ahead of the next Page Down or Page Up: only beside the visible pages, never instead of them.
-    for (const ASInt32 index : {m_lastVisiblePage + 1, m_firstVisiblePage - 1}) {
-        if (index < 0 || index >= PageRecordCount()) continue;
-        PageData* page = wanted(index);
-        if (page && visibleBytes + PageRenderCache::BytesOf(DeviceSize(*page)) <= m_renderCache.Budget()) return page;
-    }
-    return nullptr;
-}
-
-void CVxAVPageView::OnIdle(wxIdleEvent& event)
-{
-    event.Skip();
-    // What is waiting to be painted goes first; a view out of sight renders nothing.
-    if (m_drawing || !m_shown || IsBufferStale() || m_timers.IsRunning(kSettleTimer) || !IsShownOnScreen()) return;
-    if (RenderNextPage()) event.RequestMore();
-}
-
-bool CVxAVPageView::RenderNextPage()
-{
-    PageData* page = NextPageToRender();
-    if (!page) return false;
-    const wxRect fresh = RenderStep(*page, wxRect(DeviceSize(*page)));
-    if (!fresh.IsEmpty() && page->index >= m_firstVisiblePage && page->index <= m_lastVisiblePage)
-        InvalidateBuffer(wxRect(fresh.GetPosition() + wxPoint(page->x, page->y) - m_scrollState.GetPos(), fresh.GetSize()));
-    return true;
-}
-
-void CVxAVPageView::RenderVisiblePages()
-{
-    // Each step measures or renders one page; a render that an edit overtakes is not kept, so
-    // the steps are bounded. Only what shows: the rest of a page is rendered when idle.
-    for (ASInt32 steps = 2 * (m_lastVisiblePage - m_firstVisiblePage + 1) + 2; steps > 0; --steps) {
-        PageData* page = NextPageToShow();
-        if (!page) return;
-        const wxPoint origin(page->x, page->y);
-        const wxRect shown = BufferArea().Intersect(wxRect(origin, DeviceSize(*page)));
-        RenderStep(*page, wxRect(shown.GetPosition() - origin, shown.GetSize()));
-    }
-}
-
-// Scrolling through a long document keeps the renders of the pages around the view (those next
-// to the visible ones and within a few screens), not of every page passed.
-void CVxAVPageView::DropFarRenders()
-{
-    if (m_firstVisiblePage < 0 || m_lastVisiblePage >= PageRecordCount()) return;
-    const wxRect shown = ShownArea();
-    const ASInt32 reach = kRenderedScreens * shown.height;
-    ASInt32 first = std::max(m_firstVisiblePage - 1, 0), last = std::min(m_lastVisiblePage + 1, PageRecordCount() - 1);
-    while (first > 0 && m_pages[first - 1]->y + m_pages[first - 1]->deviceHeight > shown.y - reach) --first;
-    while (last + 1 < PageRecordCount() && m_pages[last + 1]->y < shown.y + shown.height + reach) ++last;
-    m_renderCache.KeepPages(first, last);
-}
-
-bool CVxAVPageView::IsKeepable(const PageData& page) const
-{
-    return !page.failed && m_renderCache.Keeps(DeviceSize(page));
-}
-
-PageData* CVxAVPageView::NextPageToShow() const
-{
-    if (!m_storageBuilt || m_firstVisiblePage < 0 || m_lastVisiblePage >= PageRecordCount()) return nullptr;
-    const wxRect shown = BufferArea();
-    for (ASInt32 index = m_firstVisiblePage; index <= m_lastVisiblePage; ++index) {
-        PageData* page = m_pages[index].get();
-        if (IsKeepable(*page) && !m_renderCache.Holds(RenderKey(*page)) &&
-            shown.Intersects(wxRect(wxPoint(page->x, page->y), DeviceSize(*page))))
-            return page;
-    }
-    return nullptr;
-}
-
-wxRect CVxAVPageView::RenderStep(PageData& page, const wxRect& wanted)
-{
-    // A page measured only now may move the others: they are laid out again first.
-    if (MeasureVisiblePage(page)) {
-        UpdateVisiblePages();
-        return {};
-    }
-    DropFarRenders();
-    const PageRenderCache::Key key = RenderKey(page);
-    wxRect done;
-    cairo_surface_t* image = m_renderCache.TakePart(key, done);
-    // A render kept in part is completed; a new one renders what is wanted.
-    const wxRect whole(key.size), target = done.IsEmpty() ? wanted.Intersect(whole) : whole;
-    if (!image) image = PageRenderCache::NewImage(key.size);
-    if (!image) {
-        // No memory for whole pages: the paints render what they show, as for a page too large.
-        m_renderCache.SetBudget(0);
-        InvalidateView();
-        return {};
-    }
-    const std::vector<wxRect> parts = Uncovered(target, done);
-    cairo_t* cr = cairo_create(image);
-    PDDrawParams params;
-    params.dc = cr;
-    params.matrix = page.pageToDevice;
-    params.cancelProc = &RenderCancelled;
-    params.cancelProcClientData = &m_cancelDrawing;
-    const std::uint64_t changes = m_renderCache.Changes();
-    m_cancelDrawing = false;
-    m_drawing = true;
-    page.rendering = true;
-    for (const wxRect& part : parts) {
-        if (m_cancelDrawing || !page.page) break;
-        cairo_save(cr);
-        AddRectangle(cr, part);
-        cairo_clip(cr);
-        params.updateRect = {double(part.x), double(part.y), double(part.x + part.width), double(part.y + part.height)};
-        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::RenderNextPage",
-                   [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page.page, &params); });
-        cairo_restore(cr);
-    }
-    page.rendering = false;
-    m_drawing = false;
-    cairo_destroy(cr);
-    cairo_surface_mark_dirty(image);
-    // Whatever changed meanwhile makes the render an older state of the page.
-    const bool kept = !m_cancelDrawing && changes == m_renderCache.Changes() && RenderKey(page) == key;
-    if (kept)
-        m_renderCache.Insert(key, image, target);
-    else
-        cairo_surface_destroy(image);
-    m_cancelDrawing = false;
-    RunDeferredChanges();
-    wxRect fresh;
-    if (kept)
-        for (const wxRect& part : parts) fresh.Union(part);
-    return fresh;
-}
-
-void CVxAVPageView::PlaceDrawingDC()
-{
-    const PageData* page = WorkingPage();
-    if (!m_drawingDC || !page) return;
-    cairo_identity_matrix(m_drawingDC);
-    cairo_translate(m_drawingDC, page->x - m_drawingScroll.x, page->y - m_drawingScroll.y);
-}
-
-void CVxAVPageView::AddPendingInvalidation(const wxRect& info)
-{
-    m_pendingInvalidations.push_back(info);
-}
-
-void CVxAVPageView::FlushPendingInvalidations()
-{
-    if (m_pendingInvalidations.empty()) return;
-    if (m_drawing) m_cancelDrawing = true;
-    m_pendingInvalidations.clear();
-    InvalidateView();
 }
 
 void CVxAVPageView::PumpInput()
@@ -2068,41 +1653,12 @@ void CVxAVPageView::ShowPartialImage()
     FlushAll();
 }
 
-VxDC CVxAVPageView::AcquireDrawingDC()
-{
-    // The context renders what is waiting first.
-    if (m_timers.Kill(kRedrawTimer)) InvalidateView();
-    if (m_drawingDC) return m_drawingDC;
-    cairo_t* dc = CreateContext();
-    if (const PageData* page = WorkingPage()) {
-        const wxPoint scroll = m_scrollState.GetPos();
-        cairo_translate(dc, page->x - scroll.x, page->y - scroll.y);
-    }
-    return dc;
-}
-
-AVMachinePort CVxAVPageView::AcquireMachinePort()
-{
-    return m_machinePorts.Acquire(m_drawingDC != nullptr, reinterpret_cast<HWND>(static_cast<wxWindow*>(this)),
-                                  [this] { return AcquireDrawingDC(); });
-}
-
-void CVxAVPageView::ReleaseMachinePort(AVMachinePort port)
-{
-    RequireArgument(port, kSource, "CVxAVPageView::ReleaseMachinePort");
-    const std::optional<VxDC> dc = m_machinePorts.Release(port);
-    if (!dc || *dc == m_drawingDC) return;
-    cairo_destroy(*dc);
-    // What was drawn outside a paint shows now.
-    FlushAll();
-}
-
 // Drawing primitives.
 
 wxRect CVxAVPageView::ClientRectOf(const AVDevRect& rect)
 {
     const PageData* page = WorkingPage();
-    const wxPoint scroll = m_drawingDC ? m_drawingScroll : m_scrollState.GetPos();
+    const wxPoint scroll = m_painter->DrawingDC() ? m_painter->DrawingScroll() : m_scrollState.GetPos();
     const wxPoint origin = page ? wxPoint(page->x, page->y) - scroll : wxPoint();
     return wxRect(wxPoint(rect.left, rect.top) + origin, wxPoint(rect.right, rect.bottom) + origin);
 }
@@ -2110,9 +1666,9 @@ wxRect CVxAVPageView::ClientRectOf(const AVDevRect& rect)
 void CVxAVPageView::DrawOnPort(const std::function<void(cairo_t*)>& draw)
 {
     if (!WorkingPage()) return;
-    cairo_t* dc = AcquireDrawingDC();
+    cairo_t* dc = m_painter->AcquireDrawingDC();
     draw(dc);
-    if (dc == m_drawingDC) return;
+    if (dc == m_painter->DrawingDC()) return;
     cairo_destroy(dc);
     FlushAll();
 }
@@ -2120,9 +1676,9 @@ void CVxAVPageView::DrawOnPort(const std::function<void(cairo_t*)>& draw)
 void CVxAVPageView::OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act)
 {
     if (!WorkingPage()) return;
-    AcquireDrawingDC();
+    m_painter->AcquireDrawingDC();
     act(area);
-    if (!m_drawingDC) Flush(area);
+    if (!m_painter->DrawingDC()) Flush(area);
 }
 
 void CVxAVPageView::SetColor(const AVColorValue* color)
@@ -2257,228 +1813,46 @@ AVMenuItem CVxAVPageView::DoPopupMenu(AVMenu menu, ASInt32 x, ASInt32 y)
 
 // Tracking loops.
 
-void CVxAVPageView::ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& bounds)
-{
-    AVDevRect a{};
-    GetAperture(&a);
-    if (y < a.top - kDragEdge && bounds.top < a.top) {
-        HideTooltip();
-        const ASInt32 step = (a.top - y) / 4;
-        ScrollVertical(kWheelUp, step != 0 ? step : kLineStep);
-    } else if (y > a.bottom + kDragEdge && a.bottom < bounds.bottom) {
-        ScrollVertical(kWheelDown, (y - a.bottom) / 4);
-    }
-    if (x < a.left - kDragEdge && bounds.left < a.left)
-        OnHScroll(kLineUp, (a.left - x) / 4);
-    else if (x > a.right + kDragEdge && a.right < bounds.right)
-        OnHScroll(kLineDown, (x - a.right) / 4);
-}
-
-void CVxAVPageView::ScrollTowardsPointerAfterDelay(ASInt32 x, ASInt32 y, const AVDevRect& bounds)
-{
-    AVDevRect a{};
-    GetAperture(&a);
-    if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom) {
-        m_timers.Kill(kSweepScrollTimer);
-        m_sweepScrollArmed = false;
-    } else if (m_sweepScrollArmed) {
-        ScrollTowardsPointer(x, y, bounds);
-    } else if (!m_timers.IsRunning(kSweepScrollTimer)) {
-        m_timers.Set(kSweepScrollTimer, kSweepScrollDelayMs);
-    }
-}
-
-AVDevRect CVxAVPageView::DragBounds(const AVDevRect* bounds)
-{
-    AVDevRect gray{};
-    if (bounds) return *bounds;
-    GetGrayRect(&gray);
-    return gray;
-}
-
 void CVxAVPageView::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
                              const AVDevRect* bounds, DragCallback callback, void* clientData)
 {
-    RequireArgument(start, kSource, "CVxAVPageView::DragRect");
-    RequireArgument(result, kSource, "CVxAVPageView::DragRect");
-    if (!WorkingPage()) return;
-    const ASInt16 anchor = RectangleDrag::MoveAnchor(*start, x, y);
-    const AVDevRect b = DragBounds(bounds);
-    const ASInt32 page = m_currentPage;
-    ASInt32 x0 = 0, y0 = 0;
-    GetMousePosition(&x0, &y0);
-    AVDevRect current = *start, previous = *start;
-    const AVDevRect startRect = *start;
-    CVxAVPageViewDragOverlay overlay(*this);
-    overlay.Add(&current);
-    m_dragInProgress = true;
-    const auto snapRect = [&](ASInt32 fromX, ASInt32 fromY, ASInt32 toX, ASInt32 toY, const AVDevRect& rect,
-                              ASInt16 at) {
-        AVDevRect snapped{};
-        SnapRect(fromX, fromY, toX, toY, &rect, &snapped, at, &b);
-        return snapped;
-    };
-    const auto snapPoint = [this](ASInt32& px, ASInt32& py) { SnapPoint(&px, &py, 0); };
-    vx::fw::TrackingLoop loop(this);
-    loop.SetEveryPass(true);
-    loop.Run([&](const wxPoint&) {
-        SetPageNum(page);
-        ASInt32 mx = 0, my = 0;
-        GetMousePosition(&mx, &my);
-        ScrollTowardsPointer(mx, my, b);
-        SetPageNum(page);
-        GetMousePosition(&mx, &my);
-        if (mx == x0 && my == y0) {
-            current = startRect;
-        } else {
-            current = RectangleDrag::Step(startRect, type, anchor, b, x0, y0, mx, my, snapRect, snapPoint);
-        }
-        if (current.left != previous.left || current.top != previous.top || current.right != previous.right ||
-            current.bottom != previous.bottom) {
-            const AVDevRect shown = current;
-            current = previous;
-            overlay.Draw(false, false);
-            current = shown;
-            overlay.Draw(true, true);
-            previous = current;
-        }
-        return !callback || callback(Handle(), type, &startRect, &current, mx, my, clientData) != 0;
-    });
-    m_dragInProgress = false;
-    *result = current;
+    m_tracker->DragRect(x, y, start, result, type, bounds, callback, clientData);
 }
 
 void CVxAVPageView::DragRectEx(const AVDevRect* start, AVDevRect* result, ASInt16 type, const AVDevRect* bounds,
                                DragCallback callback)
 {
-    RequireArgument(start, kSource, "CVxAVPageView::DragRectEx");
-    RequireArgument(result, kSource, "CVxAVPageView::DragRectEx");
-    if (!WorkingPage()) return;
-    // The aspect-keeping step works with the right and bottom edges outside the rectangle.
-    const AVDevRect from{start->left, start->top, start->right + 1, start->bottom + 1};
-    const AVDevRect b = DragBounds(bounds);
-    const ASInt32 page = m_currentPage;
-    ASInt32 x0 = 0, y0 = 0;
-    GetMousePosition(&x0, &y0);
-    AVDevRect current = *start;
-    CVxAVPageViewDragOverlay overlay(*this);
-    overlay.Add(&current);
-    m_dragInProgress = true;
-    vx::fw::TrackingLoop loop(this);
-    loop.SetEveryPass(true);
-    loop.Run([&](const wxPoint&) {
-        SetPageNum(page);
-        ASInt32 mx = 0, my = 0;
-        GetMousePosition(&mx, &my);
-        if (mx == x0 && my == y0) return true;
-        if (type == RectangleDrag::kMove) {
-            ScrollTowardsPointer(mx, my, b);
-            SetPageNum(page);
-        }
-        AVDevRect next = RectangleDrag::StepKeepingAspect(from, type, b, mx - x0, my - y0, my);
-        next.right -= 1, next.bottom -= 1;
-        overlay.Draw(false, false);
-        current = next;
-        overlay.Draw(true, true);
-        if (!callback) return true;
-        const wxRect startShown = ClientRectOf(from), currentShown = ClientRectOf(current);
-        const AVDevRect startClient{startShown.x, startShown.y, startShown.GetRight(), startShown.GetBottom()};
-        const AVDevRect currentClient{currentShown.x, currentShown.y, currentShown.GetRight(), currentShown.GetBottom()};
-        const wxPoint screen = wxGetMousePosition();
-        return callback(Handle(), type, &startClient, &currentClient, screen.x, screen.y, nullptr) != 0;
-    });
-    m_dragInProgress = false;
-    *result = current;
-}
-
-PDText CVxAVPageView::TrackText(ASInt32 x, ASInt32 y)
-{
-    const PageData* start = WorkingPage();
-    if (!start || !start->page) return nullptr;
-    const ASInt32 startPage = m_currentPage;
-    ASDoublePoint from{};
-    DevicePointToPage(x, y, &from);
-    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(start->page);
-    if (!text) return nullptr;
-    VX_ENTRY(gPDModelHFT, PDModel_PDTextSetMode)(text, 0);
-    PageTextHighlight::Record shown{Handle(), nullptr};
-    VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&PageTextHighlight::DrawProc, &shown);
-    // The whole document may scroll under the sweep.
-    const AVDevRect everywhere{-kNoBound, -kNoBound, kNoBound, kNoBound};
-    ASInt32 lastPage = startPage, lastX = x, lastY = y;
-    vx::fw::TrackingLoop loop(this);
-    loop.SetEveryPass(true);
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::TrackText", ([&] {
-        loop.Run([&](const wxPoint&) {
-            SetPageNumFromMouse();
-            ASInt32 mx = 0, my = 0;
-            GetMousePosition(&mx, &my);
-            ScrollTowardsPointerAfterDelay(mx, my, everywhere);
-            SetPageNumFromMouse();
-            GetMousePosition(&mx, &my);
-            if (m_currentPage == lastPage && mx == lastX && my == lastY) return true;
-            lastPage = m_currentPage, lastX = mx, lastY = my;
-            ASDoublePoint to{};
-            DevicePointToPage(mx, my, &to);
-            if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRegion)(text, startPage, m_currentPage, &from, &to, 0, 0)) {
-                shown.text = text;
-                PageTextHighlight::Invalidate(*this);
-            }
-            return true;
-        });
-    }));
-    m_timers.Kill(kSweepScrollTimer);
-    m_sweepScrollArmed = false;
-    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&PageTextHighlight::DrawProc, &shown);
-    SetPageNum(startPage);
-    if (shown.text && VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(text) > 0) return text;
-    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
-    return nullptr;
+    m_tracker->DragRectEx(start, result, type, bounds, callback);
 }
 
 void CVxAVPageView::DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result)
 {
-    RequireArgument(result, kSource, "CVxAVPageView::DragOutNewRect");
-    SnapPoint(&x, &y, 0);
-    *result = AVDevRect{x, y, x, y};
-    const AVDevRect start = *result;
-    DragRect(x, y, &start, result, RectangleDrag::kBottomRight, nullptr, nullptr, nullptr);
+    m_tracker->DragOutNewRect(x, y, result);
+}
+
+PDText CVxAVPageView::TrackText(ASInt32 x, ASInt32 y)
+{
+    return m_tracker->TrackText(x, y);
 }
 
 bool CVxAVPageView::DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds)
 {
-    RequireArgument(rects, kSource, "CVxAVPageView::DragRects");
-    if (count <= 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::DragRects");
-    const AVDevRect b = DragBounds(bounds);
-    ASInt32 x0 = 0, y0 = 0;
-    GetMousePosition(&x0, &y0);
-    PumpPaintMessages();
-    const std::vector<AVDevRect> start(rects, rects + count);
-    const RectangleDrag::Limits limits = RectangleDrag::GroupLimits(start, b);
-    std::vector<AVDevRect> working = start;
-    CVxAVPageViewDragOverlay overlay(*this);
-    for (const AVDevRect& rect : working) overlay.Add(&rect);
-    wxPoint offset;
-    const ASInt32 page = m_currentPage;
-    vx::fw::TrackingLoop loop(this);
-    loop.SetEveryPass(true);
-    loop.Run([&](const wxPoint& pointer) {
-        const wxSize client = GetClientSize();
-        const wxPoint scroll((pointer.x < 0 ? -kGroupScroll : 0) + (pointer.x >= client.x ? kGroupScroll : 0),
-                             (pointer.y < 0 ? -kGroupScroll : 0) + (pointer.y >= client.y ? kGroupScroll : 0));
-        if (scroll != wxPoint()) Scrolled(m_scrollState.GetPos() + scroll);
-        SetPageNum(page);
-        ASInt32 mx = 0, my = 0;
-        GetMousePosition(&mx, &my);
-        offset = RectangleDrag::GroupOffset(limits, mx - x0, my - y0, wxGetKeyState(WXK_SHIFT));
-        overlay.Draw(false, false);
-        for (size_t i = 0; i < working.size(); ++i) working[i] = RectangleDrag::Moved(start[i], offset.x, offset.y);
-        overlay.Draw(true, true);
-        return true;
-    });
-    std::copy(working.begin(), working.end(), rects);
-    // Moved along either axis counts: a one-axis move is a move too.
-    return offset != wxPoint();
+    return m_tracker->DragRects(rects, count, bounds);
+}
+
+void CVxAVPageView::ArmSweepScrolling()
+{
+    m_tracker->ArmSweepScrolling();
+}
+
+bool CVxAVPageView::IsDragInProgress() const
+{
+    return m_tracker->IsDragInProgress();
+}
+
+void CVxAVPageView::SetDragInProgress(bool dragging)
+{
+    m_tracker->SetDragInProgress(dragging);
 }
 
 // Annotations and the grid.
@@ -2728,13 +2102,13 @@ void CVxAVPageView::DrawGrid(const AVDevRect& update)
 {
     const PageGrid::Settings settings = PageGrid::ReadPreferences();
     const PageData* record = WorkingPage();
-    if (!settings.show || !record || !m_drawingDC) return;
+    if (!settings.show || !record || !m_painter->DrawingDC()) return;
     const double scale = kDefaultDpi / 72.0 * m_zoom;
     const std::vector<PageGrid::Line> lines =
         PageGrid::Lines(settings.width * scale, settings.height * scale, settings.leftOffset * scale,
                         settings.topOffset * scale, settings.subdivision, record->deviceWidth, record->deviceHeight, update);
     const COLORREF colors[2] = {settings.lineColor, PageGrid::SubLineColor(settings.lineColor)};
-    cairo_t* dc = m_drawingDC;
+    cairo_t* dc = m_painter->DrawingDC();
     cairo_save(dc);
     cairo_set_antialias(dc, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_width(dc, 1);

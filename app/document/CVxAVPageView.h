@@ -17,21 +17,22 @@
 // keep is rendered in the paint, only where it is uncovered, letting the view's own input run
 // while it draws. The core refuses calls on a document it is drawing, so a view change asked for
 // meanwhile (scrolling, zoom, layout, a new size) stops the drawing and waits for it to end;
-// then it runs and a new paint follows.
+// then it runs and a new paint follows. PageViewPainter does the painting and the rendering
+// ahead, PageViewTracker the tracking loops, CVxAVPageViewInput the input, PageLayout the layout.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "ArmedIdleProc.h"
-#include "MachinePorts.h"
 #include "PageData.h"
-#include "PageImageCache.h"
 #include "PageLayout.h"
 #include "PageRenderCache.h"
 #include "PageViewScrollState.h"
+#include "PageViewTracker.h"
 #include "VxTypes.h"
 #include "tables/ViewerRecords.h"
 #include "ui/BufferedCanvas.h"
@@ -42,7 +43,7 @@ class CVxAVPageViewFocusAnnot;
 class CVxAVPageViewInput;
 class CVxAVPageViewScrollBar;
 class CVxAVPageViewTooltip;
-class RenderProgress;
+class PageViewPainter;
 
 class CVxAVPageView : public vx::fw::BufferedCanvas {
 public:
@@ -179,15 +180,15 @@ public:
     void AddPendingInvalidation(const wxRect& info);
     // Draws the queued rectangles again; a paint in progress is cancelled first.
     void FlushPendingInvalidations();
-    bool IsDrawing() const { return m_drawing; }
+    bool IsDrawing() const;
     // The window shows the pages as they are laid out, no redraw is on its way and no page waits
     // to be rendered, neither a visible one nor one next to them.
     bool IsUpToDate() const;
     // The pages' kept renders; the budget comes from the preference "kPrefPageViewRenderCacheMB".
-    const PageRenderCache& RenderCache() const { return m_renderCache; }
-    void SetRenderCacheBudget(std::size_t bytes) { m_renderCache.SetBudget(bytes); }
+    const PageRenderCache& RenderCache() const;
+    void SetRenderCacheBudget(std::size_t bytes);
     // Every page's content may have changed: the kept renders go.
-    void DropAllRenders() { m_renderCache.Clear(); }
+    void DropAllRenders();
     // A device context in the working page's device space: the drawing one during a paint,
     // else one on the back buffer, shown when the port is released.
     AVMachinePort AcquireMachinePort();
@@ -223,8 +224,7 @@ public:
 
     // Tracking loops: each runs while the mouse button stays down, scrolls the view when the
     // pointer leaves it and shows the rectangles as they go (RectangleDrag's drag types).
-    using DragCallback = ASInt32 (*)(AVPageView pageView, ASInt16 type, const AVDevRect* start,
-                                     const AVDevRect* current, ASInt32 x, ASInt32 y, void* clientData);
+    using DragCallback = PageViewTracker::DragCallback;
     // (x, y) only choose the anchor of a move; a callback answering 0 ends the drag.
     void DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
                   const AVDevRect* bounds, DragCallback callback, void* clientData);
@@ -238,7 +238,7 @@ public:
     // it as it goes; the new selection, or null when nothing was selected.
     PDText TrackText(ASInt32 x, ASInt32 y);
     // A sweep's pointer stayed outside the window long enough: from now on it scrolls the view.
-    void ArmSweepScrolling() { m_sweepScrollArmed = true; }
+    void ArmSweepScrolling();
     // Moves the rectangles in place together inside the bounds (Shift: along one axis); true
     // when they moved.
     bool DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds);
@@ -265,7 +265,7 @@ public:
     // For the render progress: the view's own input runs; whether to stop; what the window
     // shows of the document; the partial image goes on screen.
     void PumpInput();
-    bool IsDrawingCancelled() const { return m_cancelDrawing; }
+    bool IsDrawingCancelled() const;
     wxRect ShownArea() const;
     void ShowPartialImage();
 
@@ -302,8 +302,8 @@ public:
     // The visible page whose frame holds the pointer becomes the working page.
     void SetPageNumFromMouse();
     // A rectangle drag runs: the cursor stays as the drag set it.
-    bool IsDragInProgress() const { return m_dragInProgress; }
-    void SetDragInProgress(bool dragging) { m_dragInProgress = dragging; }
+    bool IsDragInProgress() const;
+    void SetDragInProgress(bool dragging);
     // Shows the tooltip at a point of the client area a second from now; the texts are PDF
     // text strings, either may be null.
     void ShowTooltip(ASInt32 x, ASInt32 y, const unsigned char* title, const unsigned char* body);
@@ -329,13 +329,11 @@ protected:
     void RenderBuffer(cairo_t* cr, const wxRect& area) override;
 
 private:
-    using PageList = PageLayout::PageList;
+    // They reach the view's state the way its own member functions do.
+    friend class PageViewPainter;
+    friend class PageViewTracker;
 
-    // One visible page of a paint and the parts of it still to render, in page-relative pixels.
-    struct PageWork {
-        PageData* page;
-        std::vector<wxRect> regions;
-    };
+    using PageList = PageLayout::PageList;
 
     static constexpr std::uintptr_t kRedrawTimer = 1;
     static constexpr std::uintptr_t kTooltipTimer = 7;
@@ -348,6 +346,8 @@ private:
     // A text sweep scrolls once its pointer has been outside the window this long.
     static constexpr std::uintptr_t kSweepScrollTimer = 11;
     static constexpr int kSweepScrollDelayMs = 500;
+    // Scrolling: a line is 40 pixels.
+    static constexpr ASInt32 kLineStep = 40;
 
     // Page data.
     bool InitializePageData(PageData& record, ASInt32 index, bool full);
@@ -401,70 +401,18 @@ private:
     void OnTimer(std::uintptr_t id);
     // Sizes the buffer, then lays the pages out again for a new client size.
     void LayoutChildren() override;
-    // Marks what the window shows as stale; it is rendered at the next paint.
-    void InvalidateView();
-    // Renders the visible pages into the buffer through the context; false when it did nothing
-    // or was interrupted (a redraw then follows).
-    bool DrawPagesCurrentScreen(cairo_t* cr, const wxRect& area, const wxPoint& scroll);
-    // Background, page outlines, what the cache still covers; the regions left to render.
-    void PreparePages(cairo_t* working, const wxRect& area, const wxPoint& scroll, std::vector<PageWork>& pending);
-    // The page's outline and what the cache holds of its visible part; the rest becomes white
-    // and is to render.
-    void PreparePage(cairo_t* working, PageData& page, const wxRect& visible, const wxPoint& scroll,
-                     std::vector<PageWork>& pending);
-    // Renders the page's regions through the core; false when interrupted.
-    bool RenderPage(cairo_t* working, PageWork& work, const wxPoint& scroll, RenderProgress& progress);
-    // Fills the page's regions from its kept render, or white while the render is still to come;
-    // false when the page is too large to keep, for the paint to render.
-    bool CopyRendered(cairo_t* working, const PageData& page, const wxPoint& offset, const std::vector<wxRect>& regions);
-    PageRenderCache::Key RenderKey(const PageData& page) const;
-    // The next page to render whole: a visible one, else one next to them that fits beside them;
-    // null when there is none.
-    PageData* NextPageToRender() const;
-    // Renders the next page, or the rest of one kept in part, into the cache; true when there may
-    // be more to render.
-    bool RenderNextPage();
-    // Measures the page when it was not yet, else renders the wanted part of it (page pixels)
-    // into the cache, or the rest of a page kept in part; the part rendered and now kept, empty
-    // when none is.
-    wxRect RenderStep(PageData& page, const wxRect& wanted);
-    void DropFarRenders();
-    // What the back buffer holds of the document, in document pixels.
-    wxRect BufferArea() const;
-    // Renders what shows of the visible pages before the view's first picture.
-    void RenderVisiblePages();
-    // A page that can be rendered whole into the cache: it can be read and is not too large.
-    bool IsKeepable(const PageData& page) const;
-    // A visible page that shows and has no render kept, whole or in part; null when none.
-    PageData* NextPageToShow() const;
-    void OnIdle(wxIdleEvent& event);
-    // What registered procedures draw on top of the pages.
-    void DrawOverPages(const wxRect& area, const wxPoint& scroll);
-    // During a drag: scrolls when the pointer is more than a few pixels outside the aperture
-    // and the bounds reach further that way.
-    void ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& bounds);
-    // As ScrollTowardsPointer, once the pointer has stayed outside the window for the delay.
-    void ScrollTowardsPointerAfterDelay(ASInt32 x, ASInt32 y, const AVDevRect& bounds);
     // Draws on the port, shown at once outside a paint; nothing without a working page.
     void DrawOnPort(const std::function<void(cairo_t*)>& draw);
     // Acts on the back buffer in client pixels, shown at once outside a paint.
     void OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act);
     // A device rectangle of the working page in client pixels, with its right and bottom edge.
     wxRect ClientRectOf(const AVDevRect& rect);
-    // The bounds a drag keeps inside: the given ones, else the working page's gray rectangle.
-    AVDevRect DragBounds(const AVDevRect* bounds);
     // The working page's annotation cache, built at first use; null without a page.
     AnnotDrawCache* AnnotCache();
     void DrawAnnots(const AVDevRect& update);
     void DrawAnnot(PDAnnot annot, const AVDevRect& update);
     // The grid over the working page within the update rectangle, when the preferences show it.
     void DrawGrid(const AVDevRect& update);
-    // The drawing device context moves with the working page.
-    void PlaceDrawingDC();
-    VxDC AcquireDrawingDC();
-    // While a paint runs, keeps the change for its end and stops the drawing; false otherwise.
-    bool DeferWhileDrawing(std::function<void()> change);
-    void RunDeferredChanges();
     static void OnPreferenceChanged(const char* cabinet, const char* key, void* clientData);
 
     CVxAVDoc& m_document;
@@ -478,10 +426,8 @@ private:
     bool m_horizontalBarShown = false;
     // The first visible-page update runs the current page's open action.
     bool m_openActionPending = true;
-    bool m_drawing = false;
     bool m_scrollBarsPlaced = false;
     bool m_verticalBarHidden = false;
-    bool m_cancelDrawing = false;
     bool m_recalculating = false;
     PageList m_pages;
     // Records of removed pages that were still being initialised.
@@ -491,33 +437,21 @@ private:
     ASInt32 m_lastVisiblePage = -1;
     ASInt32 m_currentPage = -1;
     double m_largestWidth = 0, m_largestHeight = 0;
-    std::vector<wxRect> m_pendingInvalidations;
     AVColorValue m_color;
     ASInt16 m_layoutMode = 2;
     ASInt32 m_zoomType = 2;
     double m_zoom = 1.0;
     // Quarter turns clockwise.
     ASInt16 m_rotation = 0;
-    MachinePorts m_machinePorts;
     wxSize m_lastSize;
-    // During a paint's last pass: the context procedures draw in, and the scroll position.
-    cairo_t* m_drawingDC = nullptr;
-    wxPoint m_drawingScroll;
-    PageImageCache m_imageCache;
-    PageRenderCache m_renderCache;
-    // The last paint left a visible page white for its render.
-    bool m_awaitingRender = false;
-    std::vector<std::function<void()>> m_deferredChanges;
-    // The buffer has been rendered once.
-    bool m_shown = false;
+    std::unique_ptr<PageViewPainter> m_painter;
+    std::unique_ptr<PageViewTracker> m_tracker;
     // The pages have been painted once, and their view went into the view history.
     bool m_viewStored = false;
     // Changes of several steps under way, and the kind of view the outermost one will store.
     int m_storeHold = 0;
     ASInt32 m_heldKind = 0;
     vx::fw::WindowTimers m_timers;
-    bool m_dragInProgress = false;
-    bool m_sweepScrollArmed = false;
     // Made at first use, a child window like the scroll bars.
     CVxAVPageViewTooltip* m_tooltip = nullptr;
     std::unique_ptr<CVxAVPageViewInput> m_input;

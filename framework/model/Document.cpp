@@ -65,13 +65,18 @@ std::wstring Document::SaveQuestion() const
 
 bool Document::DoSave(const std::wstring& path)
 {
+    return DoSave(path, [this](const std::wstring& target) { return OnSaveDocument(target); });
+}
+
+bool Document::DoSave(const std::wstring& path, const SaveStep& save)
+{
     std::wstring target = path;
     if (target.empty()) {
         std::optional<std::wstring> chosen = m_saveAsPrompt ? m_saveAsPrompt(*this) : std::nullopt;
         if (!chosen || chosen->empty()) return false;
         target = *chosen;
     }
-    if (!OnSaveDocument(target)) return false;
+    if (!save(target)) return false;
     if (target != m_pathName) SetPathName(target);
     if (path.empty() && m_recentFile) m_recentFile(target);
     return true;

@@ -49,6 +49,9 @@ public:
     virtual std::wstring SaveQuestion() const;
     // Saves to path, asking for one when it is empty; false when cancelled or failed.
     bool DoSave(const std::wstring& path);
+    // As DoSave, with the caller's own save of the chosen path in place of OnSaveDocument.
+    using SaveStep = std::function<bool(const std::wstring& path)>;
+    bool DoSave(const std::wstring& path, const SaveStep& save);
     // Saves in place, asking for a path when the document has none or its file may not be written.
     virtual bool DoFileSave();
     // The Save and Save As commands.

@@ -30,6 +30,7 @@
 #include "tables/BookmarksTable.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageViewCommands.h"
+#include "CVxAVPageViewHistory.h"
 #include "CVxAVPageViewScrollBar.h"
 #include "CVxAVSearchCommands.h"
 #include "CVxAVToolHand.h"

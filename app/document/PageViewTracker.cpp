@@ -1,0 +1,252 @@
+#include "PageViewTracker.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <wx/utils.h>
+
+#include "CVxAVPageView.h"
+#include "CVxAVPageViewDragOverlay.h"
+#include "HostErrors.h"
+#include "PageTextHighlight.h"
+#include "RectangleDrag.h"
+#include "Utilities/QzGuard.h"
+#include "VxTableCells.h"
+#include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
+#include "ui/TrackingLoop.h"
+
+namespace {
+
+constexpr const char* kSource = "CVxAVPageView";
+// Drags scroll once the pointer is this far outside the aperture; group moves scroll by steps.
+constexpr ASInt32 kDragEdge = 4;
+// Bounds that let a sweep scroll the view any way.
+constexpr ASInt32 kNoBound = 1 << 28;
+constexpr int kGroupScroll = 3;
+
+}  // namespace
+
+void PageViewTracker::ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& bounds)
+{
+    AVDevRect a{};
+    m_view.GetAperture(&a);
+    if (y < a.top - kDragEdge && bounds.top < a.top) {
+        m_view.HideTooltip();
+        const ASInt32 step = (a.top - y) / 4;
+        m_view.ScrollVertical(CVxAVPageView::kWheelUp, step != 0 ? step : CVxAVPageView::kLineStep);
+    } else if (y > a.bottom + kDragEdge && a.bottom < bounds.bottom) {
+        m_view.ScrollVertical(CVxAVPageView::kWheelDown, (y - a.bottom) / 4);
+    }
+    if (x < a.left - kDragEdge && bounds.left < a.left)
+        m_view.OnHScroll(CVxAVPageView::kLineUp, (a.left - x) / 4);
+    else if (x > a.right + kDragEdge && a.right < bounds.right)
+        m_view.OnHScroll(CVxAVPageView::kLineDown, (x - a.right) / 4);
+}
+
+void PageViewTracker::ScrollTowardsPointerAfterDelay(ASInt32 x, ASInt32 y, const AVDevRect& bounds)
+{
+    AVDevRect a{};
+    m_view.GetAperture(&a);
+    if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom) {
+        m_view.m_timers.Kill(CVxAVPageView::kSweepScrollTimer);
+        m_sweepScrollArmed = false;
+    } else if (m_sweepScrollArmed) {
+        ScrollTowardsPointer(x, y, bounds);
+    } else if (!m_view.m_timers.IsRunning(CVxAVPageView::kSweepScrollTimer)) {
+        m_view.m_timers.Set(CVxAVPageView::kSweepScrollTimer, CVxAVPageView::kSweepScrollDelayMs);
+    }
+}
+
+AVDevRect PageViewTracker::DragBounds(const AVDevRect* bounds)
+{
+    AVDevRect gray{};
+    if (bounds) return *bounds;
+    m_view.GetGrayRect(&gray);
+    return gray;
+}
+
+void PageViewTracker::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVDevRect* result, ASInt16 type,
+                               const AVDevRect* bounds, DragCallback callback, void* clientData)
+{
+    RequireArgument(start, kSource, "CVxAVPageView::DragRect");
+    RequireArgument(result, kSource, "CVxAVPageView::DragRect");
+    if (!m_view.WorkingPage()) return;
+    const ASInt16 anchor = RectangleDrag::MoveAnchor(*start, x, y);
+    const AVDevRect b = DragBounds(bounds);
+    const ASInt32 page = m_view.m_currentPage;
+    ASInt32 x0 = 0, y0 = 0;
+    m_view.GetMousePosition(&x0, &y0);
+    AVDevRect current = *start, previous = *start;
+    const AVDevRect startRect = *start;
+    CVxAVPageViewDragOverlay overlay(m_view);
+    overlay.Add(&current);
+    m_dragInProgress = true;
+    const auto snapRect = [&](ASInt32 fromX, ASInt32 fromY, ASInt32 toX, ASInt32 toY, const AVDevRect& rect,
+                              ASInt16 at) {
+        AVDevRect snapped{};
+        m_view.SnapRect(fromX, fromY, toX, toY, &rect, &snapped, at, &b);
+        return snapped;
+    };
+    const auto snapPoint = [this](ASInt32& px, ASInt32& py) { m_view.SnapPoint(&px, &py, 0); };
+    vx::fw::TrackingLoop loop(&m_view);
+    loop.SetEveryPass(true);
+    loop.Run([&](const wxPoint&) {
+        m_view.SetPageNum(page);
+        ASInt32 mx = 0, my = 0;
+        m_view.GetMousePosition(&mx, &my);
+        ScrollTowardsPointer(mx, my, b);
+        m_view.SetPageNum(page);
+        m_view.GetMousePosition(&mx, &my);
+        if (mx == x0 && my == y0) {
+            current = startRect;
+        } else {
+            current = RectangleDrag::Step(startRect, type, anchor, b, x0, y0, mx, my, snapRect, snapPoint);
+        }
+        if (current.left != previous.left || current.top != previous.top || current.right != previous.right ||
+            current.bottom != previous.bottom) {
+            const AVDevRect shown = current;
+            current = previous;
+            overlay.Draw(false, false);
+            current = shown;
+            overlay.Draw(true, true);
+            previous = current;
+        }
+        return !callback || callback(m_view.Handle(), type, &startRect, &current, mx, my, clientData) != 0;
+    });
+    m_dragInProgress = false;
+    *result = current;
+}
+
+void PageViewTracker::DragRectEx(const AVDevRect* start, AVDevRect* result, ASInt16 type, const AVDevRect* bounds,
+                                 DragCallback callback)
+{
+    RequireArgument(start, kSource, "CVxAVPageView::DragRectEx");
+    RequireArgument(result, kSource, "CVxAVPageView::DragRectEx");
+    if (!m_view.WorkingPage()) return;
+    // The aspect-keeping step works with the right and bottom edges outside the rectangle.
+    const AVDevRect from{start->left, start->top, start->right + 1, start->bottom + 1};
+    const AVDevRect b = DragBounds(bounds);
+    const ASInt32 page = m_view.m_currentPage;
+    ASInt32 x0 = 0, y0 = 0;
+    m_view.GetMousePosition(&x0, &y0);
+    AVDevRect current = *start;
+    CVxAVPageViewDragOverlay overlay(m_view);
+    overlay.Add(&current);
+    m_dragInProgress = true;
+    vx::fw::TrackingLoop loop(&m_view);
+    loop.SetEveryPass(true);
+    loop.Run([&](const wxPoint&) {
+        m_view.SetPageNum(page);
+        ASInt32 mx = 0, my = 0;
+        m_view.GetMousePosition(&mx, &my);
+        if (mx == x0 && my == y0) return true;
+        if (type == RectangleDrag::kMove) {
+            ScrollTowardsPointer(mx, my, b);
+            m_view.SetPageNum(page);
+        }
+        AVDevRect next = RectangleDrag::StepKeepingAspect(from, type, b, mx - x0, my - y0, my);
+        next.right -= 1, next.bottom -= 1;
+        overlay.Draw(false, false);
+        current = next;
+        overlay.Draw(true, true);
+        if (!callback) return true;
+        const wxRect startShown = m_view.ClientRectOf(from), currentShown = m_view.ClientRectOf(current);
+        const AVDevRect startClient{startShown.x, startShown.y, startShown.GetRight(), startShown.GetBottom()};
+        const AVDevRect currentClient{currentShown.x, currentShown.y, currentShown.GetRight(), currentShown.GetBottom()};
+        const wxPoint screen = wxGetMousePosition();
+        return callback(m_view.Handle(), type, &startClient, &currentClient, screen.x, screen.y, nullptr) != 0;
+    });
+    m_dragInProgress = false;
+    *result = current;
+}
+
+PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
+{
+    const PageData* start = m_view.WorkingPage();
+    if (!start || !start->page) return nullptr;
+    const ASInt32 startPage = m_view.m_currentPage;
+    ASDoublePoint from{};
+    m_view.DevicePointToPage(x, y, &from);
+    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(start->page);
+    if (!text) return nullptr;
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextSetMode)(text, 0);
+    PageTextHighlight::Record shown{m_view.Handle(), nullptr};
+    VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&PageTextHighlight::DrawProc, &shown);
+    // The whole document may scroll under the sweep.
+    const AVDevRect everywhere{-kNoBound, -kNoBound, kNoBound, kNoBound};
+    ASInt32 lastPage = startPage, lastX = x, lastY = y;
+    vx::fw::TrackingLoop loop(&m_view);
+    loop.SetEveryPass(true);
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::TrackText", ([&] {
+        loop.Run([&](const wxPoint&) {
+            m_view.SetPageNumFromMouse();
+            ASInt32 mx = 0, my = 0;
+            m_view.GetMousePosition(&mx, &my);
+            ScrollTowardsPointerAfterDelay(mx, my, everywhere);
+            m_view.SetPageNumFromMouse();
+            m_view.GetMousePosition(&mx, &my);
+            if (m_view.m_currentPage == lastPage && mx == lastX && my == lastY) return true;
+            lastPage = m_view.m_currentPage, lastX = mx, lastY = my;
+            ASDoublePoint to{};
+            m_view.DevicePointToPage(mx, my, &to);
+            if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRegion)(text, startPage, m_view.m_currentPage, &from, &to, 0, 0)) {
+                shown.text = text;
+                PageTextHighlight::Invalidate(m_view);
+            }
+            return true;
+        });
+    }));
+    m_view.m_timers.Kill(CVxAVPageView::kSweepScrollTimer);
+    m_sweepScrollArmed = false;
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&PageTextHighlight::DrawProc, &shown);
+    m_view.SetPageNum(startPage);
+    if (shown.text && VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(text) > 0) return text;
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
+    return nullptr;
+}
+
+void PageViewTracker::DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result)
+{
+    RequireArgument(result, kSource, "CVxAVPageView::DragOutNewRect");
+    m_view.SnapPoint(&x, &y, 0);
+    *result = AVDevRect{x, y, x, y};
+    const AVDevRect start = *result;
+    DragRect(x, y, &start, result, RectangleDrag::kBottomRight, nullptr, nullptr, nullptr);
+}
+
+bool PageViewTracker::DragRects(AVDevRect* rects, ASInt32 count, const AVDevRect* bounds)
+{
+    RequireArgument(rects, kSource, "CVxAVPageView::DragRects");
+    if (count <= 0) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::DragRects");
+    const AVDevRect b = DragBounds(bounds);
+    ASInt32 x0 = 0, y0 = 0;
+    m_view.GetMousePosition(&x0, &y0);
+    m_view.PumpPaintMessages();
+    const std::vector<AVDevRect> start(rects, rects + count);
+    const RectangleDrag::Limits limits = RectangleDrag::GroupLimits(start, b);
+    std::vector<AVDevRect> working = start;
+    CVxAVPageViewDragOverlay overlay(m_view);
+    for (const AVDevRect& rect : working) overlay.Add(&rect);
+    wxPoint offset;
+    const ASInt32 page = m_view.m_currentPage;
+    vx::fw::TrackingLoop loop(&m_view);
+    loop.SetEveryPass(true);
+    loop.Run([&](const wxPoint& pointer) {
+        const wxSize client = m_view.GetClientSize();
+        const wxPoint scroll((pointer.x < 0 ? -kGroupScroll : 0) + (pointer.x >= client.x ? kGroupScroll : 0),
+                             (pointer.y < 0 ? -kGroupScroll : 0) + (pointer.y >= client.y ? kGroupScroll : 0));
+        if (scroll != wxPoint()) m_view.Scrolled(m_view.m_scrollState.GetPos() + scroll);
+        m_view.SetPageNum(page);
+        ASInt32 mx = 0, my = 0;
+        m_view.GetMousePosition(&mx, &my);
+        offset = RectangleDrag::GroupOffset(limits, mx - x0, my - y0, wxGetKeyState(WXK_SHIFT));
+        overlay.Draw(false, false);
+        for (size_t i = 0; i < working.size(); ++i) working[i] = RectangleDrag::Moved(start[i], offset.x, offset.y);
+        overlay.Draw(true, true);
+        return true;
+    });
+    std::copy(working.begin(), working.end(), rects);
+    // Moved along either axis counts: a one-axis move is a move too.
+    return offset != wxPoint();
+}
