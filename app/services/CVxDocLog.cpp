@@ -68,7 +68,8 @@ std::wstring CVxDocLog::GetPath(AVDoc doc)
 
 void CVxDocLog::Store(std::vector<std::wstring> lines)
 {
-    if (m_tempPath.empty() || !vx::AtomicFile::ReplaceThrough(Native(m_logPath), Native(m_tempPath), Bytes(lines), 0666))
+    if (m_tempPath.empty() ||
+        !vx::AtomicFile::ReplaceThrough(Native(m_logPath), Native(m_tempPath), Bytes(lines), 0666))
         return;
     m_lines = std::move(lines);
     m_written = true;

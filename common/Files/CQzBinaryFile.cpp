@@ -36,7 +36,8 @@ bool CQzBinaryFile::Open(const CQzFilePath& path, int flags)
 
 bool CQzBinaryFile::Write(const void* buffer, uint32_t& length)
 {
-    const vx::FullIO::Moved moved = IsOpen() ? vx::FullIO::WriteCounted(m_fd, buffer, length) : vx::FullIO::Moved{0, EBADF};
+    const vx::FullIO::Moved moved =
+        IsOpen() ? vx::FullIO::WriteCounted(m_fd, buffer, length) : vx::FullIO::Moved{0, EBADF};
     const bool complete = moved.count == length && IsOpen();
     length = static_cast<uint32_t>(moved.count);
     if (!complete) QzReportSystemError(&QzErrorLog(), moved.error ? moved.error : EIO, kCannotWrite);

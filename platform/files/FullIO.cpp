@@ -28,7 +28,8 @@ FullIO::Moved FullIO::ReadCounted(int fd, void* buffer, size_t size, std::option
 {
     char* into = static_cast<char*>(buffer);
     return Loop(size, [&](size_t done, size_t left) {
-        return offset ? pread(fd, into + done, left, static_cast<off_t>(*offset + done)) : read(fd, into + done, left);
+        return offset ? pread(fd, into + done, left, static_cast<off_t>(*offset + done))
+                      : read(fd, into + done, left);
     });
 }
 
@@ -36,7 +37,8 @@ FullIO::Moved FullIO::WriteCounted(int fd, const void* data, size_t size, std::o
 {
     const char* from = static_cast<const char*>(data);
     return Loop(size, [&](size_t done, size_t left) {
-        return offset ? pwrite(fd, from + done, left, static_cast<off_t>(*offset + done)) : write(fd, from + done, left);
+        return offset ? pwrite(fd, from + done, left, static_cast<off_t>(*offset + done))
+                      : write(fd, from + done, left);
     });
 }
 
