@@ -105,6 +105,7 @@ TEST_F(DocLog, AReplaceThatFailsLeavesTheLogAndItsFrontDocumentAsTheyWere)
     // A temporary that takes no bytes: the log keeps its lines.
     fs::create_symlink("/dev/full", temporary);
     log.MoveToFront(lost);
+    ASSERT_FALSE(fs::is_symlink(logPath));
     EXPECT_EQ(Bytes(), LogBytes({path}));
     EXPECT_EQ(log.GetFrontDocument(), std::wstring(path.begin(), path.end()));
     EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
