@@ -3,12 +3,13 @@
 #include <cstdio>
 #include <vector>
 
+#include "AtomicFile.h"
 #include "CVxAVKnownFolders.h"
 #include "CVxAVPathName.h"
 #include "CrashReporter.h"
-#include "Files/CStdioFileEx.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
+#include "Utilities/QzText.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -22,18 +23,14 @@ std::string Native(const std::wstring& path)
     return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
 }
 
-// Writes the lines, "\n" between them; false when the file cannot be created.
-bool WriteLines(const std::wstring& path, const std::vector<std::wstring>& lines)
+// The log's bytes: the UTF-16LE mark and text, "\n" between lines. A log without lines is an
+// empty file, without even the mark.
+std::string Bytes(const std::vector<std::wstring>& lines)
 {
-    CStdioFileEx file;
-    if (path.empty() ||
-        !file.Open(path.c_str(), CStdioFileEx::modeCreate | CStdioFileEx::modeWrite | CStdioFileEx::modeWriteUnicode))
-        return false;
-    // A log without lines is an empty file, without even the mark.
-    if (lines.empty()) return true;
+    if (lines.empty()) return {};
     std::wstring text;
     for (size_t i = 0; i < lines.size(); ++i) text += (i ? L"\n" : L"") + lines[i];
-    return file.WriteString(text.c_str());
+    return "\xFF\xFE" + QzWideToUtf16LE(text);
 }
 
 }  // namespace
@@ -71,8 +68,9 @@ std::wstring CVxDocLog::GetPath(AVDoc doc)
 
 void CVxDocLog::Store(std::vector<std::wstring> lines)
 {
-    if (!WriteLines(m_tempPath, lines)) return;
-    std::rename(Native(m_tempPath).c_str(), Native(m_logPath).c_str());
+    if (m_tempPath.empty() ||
+        !vx::AtomicFile::ReplaceThrough(Native(m_logPath), Native(m_tempPath), Bytes(lines), 0666))
+        return;
     m_lines = std::move(lines);
     m_written = true;
     TellCrashHandler();

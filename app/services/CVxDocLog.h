@@ -33,7 +33,7 @@ public:
 
 private:
     // Writes the lines into the temporary file, which then replaces the log; they are the log's
-    // lines once that went through.
+    // lines once that went through, and the log stays as it was when it did not.
     void Store(std::vector<std::wstring> lines);
     // `first`, then the log's lines (the first one too unless dropFirst) that differ from it.
     std::vector<std::wstring> InFront(const std::wstring& first, bool dropFirst) const;

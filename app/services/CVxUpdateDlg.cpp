@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 
 #include "Files/QzTempFolder.h"
+#include "FullIO.h"
 #include "GUI/CQzDialogHeader.h"
 #include "GUI/QzWebPage.h"
 #include "ProgramStringIds.h"
@@ -27,16 +28,6 @@ namespace {
 constexpr int kMostDetailsFiles = 1000;
 constexpr int kDetailsWidth = 430;
 constexpr int kDetailsHeight = 240;
-
-bool WriteAll(int fd, const std::string& bytes)
-{
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-        if (written <= 0) return false;
-        done += static_cast<size_t>(written);
-    }
-    return true;
-}
 
 std::wstring ProductName()
 {
@@ -97,7 +88,7 @@ std::wstring CVxUpdateDlg::WriteDetailsFile(const std::wstring& html)
             if (errno == EEXIST) continue;
             return {};
         }
-        const bool written = WriteAll(fd, vx::Utf8::FromWide(html, vx::Utf8Policy::Replace));
+        const bool written = vx::FullIO::Write(fd, vx::Utf8::FromWide(html, vx::Utf8Policy::Replace));
         if (close(fd) == 0 && written) return vx::Utf8::ToWide(path, vx::Utf8Policy::Escape);
         unlink(path.c_str());
         return {};

@@ -13,6 +13,7 @@
 #include "CPIPLog.h"
 #include "CVxAVKnownFolders.h"
 #include "CVxFontLogger.h"
+#include "FullIO.h"
 #include "Utf8.h"
 
 namespace {
@@ -95,19 +96,9 @@ std::string CrashFolderName()
 
 // What follows runs inside the signal handler: system calls and plain loops only.
 
-void WriteAll(int file, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t written = write(file, data, size);
-        if (written <= 0) return;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-}
-
 void WriteText(int file, const char* text)
 {
-    WriteAll(file, text, std::strlen(text));
+    vx::FullIO::Write(file, text, std::strlen(text));
 }
 
 void WriteNumber(int file, int value)
@@ -120,7 +111,7 @@ void WriteNumber(int file, int value)
         magnitude /= 10;
     } while (magnitude && at > 1);
     if (value < 0) digits[--at] = '-';
-    WriteAll(file, digits + at, sizeof digits - at);
+    vx::FullIO::Write(file, digits + at, sizeof digits - at);
 }
 
 int CreateFile(const char* path)
@@ -132,7 +123,7 @@ void WriteFile(const char* path, const char* data, size_t size)
 {
     const int file = CreateFile(path);
     if (file < 0) return;
-    WriteAll(file, data, size);
+    vx::FullIO::Write(file, data, size);
     close(file);
 }
 
@@ -142,7 +133,7 @@ void CopyFile(const char* from, const char* to, char* buffer, size_t bufferSize)
     if (source < 0) return;
     const int target = CreateFile(to);
     if (target >= 0) {
-        for (ssize_t got; (got = read(source, buffer, bufferSize)) > 0;) WriteAll(target, buffer, static_cast<size_t>(got));
+        vx::FullIO::Copy(source, target, buffer, bufferSize);
         close(target);
     }
     close(source);

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "FullIO.h"
+
 namespace {
 
 uint32_t Fold(uint32_t sum)
@@ -23,20 +25,14 @@ uint32_t FileCheckSum::Of(const std::string& path)
 {
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return 0;
-    // Whole words per read, so only the file's last read can end in an odd byte.
+    // Full buffers of whole words, so only the last read can end in an odd byte.
     unsigned char buffer[1 << 16];
     uint32_t sum = 0;
     uint64_t length = 0;
-    ssize_t got = 0;
-    for (size_t filled = 0;;) {
-        got = read(file, buffer + filled, sizeof buffer - filled);
-        if (got < 0) break;
-        filled += static_cast<size_t>(got);
-        if (got > 0 && filled < sizeof buffer) continue;
-        sum = Add(sum, buffer, filled);
-        length += filled;
-        filled = 0;
-        if (got == 0) break;
+    ssize_t got;
+    while ((got = vx::FullIO::Read(file, buffer, sizeof buffer)) > 0) {
+        sum = Add(sum, buffer, static_cast<size_t>(got));
+        length += static_cast<uint64_t>(got);
     }
     close(file);
     if (got < 0) return 0;

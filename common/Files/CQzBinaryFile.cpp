@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "FullIO.h"
 #include "Utilities/CQzError.h"
 #include "Utf8.h"
 
@@ -35,16 +36,10 @@ bool CQzBinaryFile::Open(const CQzFilePath& path, int flags)
 
 bool CQzBinaryFile::Write(const void* buffer, uint32_t& length)
 {
-    const auto* bytes = static_cast<const char*>(buffer);
-    uint32_t written = 0;
-    while (IsOpen() && written < length) {
-        const ssize_t put = write(m_fd, bytes + written, length - written);
-        if (put <= 0) break;
-        written += static_cast<uint32_t>(put);
-    }
-    const bool complete = written == length && IsOpen();
-    const int error = IsOpen() ? errno : EBADF;
-    length = written;
-    if (!complete) QzReportSystemError(&QzErrorLog(), error, kCannotWrite);
+    const vx::FullIO::Moved moved =
+        IsOpen() ? vx::FullIO::WriteCounted(m_fd, buffer, length) : vx::FullIO::Moved{0, EBADF};
+    const bool complete = moved.count == length && IsOpen();
+    length = static_cast<uint32_t>(moved.count);
+    if (!complete) QzReportSystemError(&QzErrorLog(), moved.error ? moved.error : EIO, kCannotWrite);
     return complete;
 }

@@ -12,6 +12,7 @@
 #include <cwctype>
 
 #include "CQzFileFind.h"
+#include "FullIO.h"
 #include "QzPathText.h"
 #include "QzTempFolder.h"
 #include "Utilities/CQzError.h"
@@ -555,20 +556,8 @@ bool CQzFilePath::CopyFile(const CQzFilePath& destination, bool overwrite) const
     }
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (overwrite ? O_TRUNC : O_EXCL);
     const int target = open(destination.Utf8().c_str(), flags, info.st_mode & 0777);
-    bool copied = target >= 0;
     char buffer[65536];
-    while (copied) {
-        const ssize_t got = read(source, buffer, sizeof buffer);
-        if (got <= 0) {
-            copied = got == 0;
-            break;
-        }
-        for (ssize_t done = 0; copied && done < got;) {
-            const ssize_t put = write(target, buffer + done, static_cast<size_t>(got - done));
-            copied = put > 0;
-            done += put > 0 ? put : 0;
-        }
-    }
+    bool copied = target >= 0 && vx::FullIO::Copy(source, target, buffer, sizeof buffer);
     const int error = errno;
     close(source);
     if (target >= 0 && close(target) != 0) copied = false;

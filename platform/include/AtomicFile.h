@@ -16,6 +16,10 @@ public:
     static std::optional<std::string> Read(const std::filesystem::path& file);
     // Writes a synced temporary file beside the target and puts it in the target's place.
     static bool Replace(const std::filesystem::path& target, std::string_view bytes, mode_t mode);
+    // Replace through a temporary of a known name (created with the mode), for files whose readers
+    // know it; the target stays as it was when the temporary cannot be written or put in its place.
+    static bool ReplaceThrough(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                               std::string_view bytes, mode_t mode);
     // Puts a finished temporary beside the target (open as descriptor) in the target's place in one
     // step: its bytes reach the disk first, and the folder keeps the new name through a crash. False
     // (errno set) when the file could not be synced or renamed; the temporary is then left as it is.
@@ -31,6 +35,9 @@ public:
 private:
     // An open new file "<name><tag>XXXXXX" holding the bytes, or -1; name becomes its path.
     static int WriteTemporary(std::string& name, std::string_view tag, std::string_view bytes, mode_t mode);
+    // Puts the written temporary open as fd (none when -1) in the target's place and closes it;
+    // removes it when that fails.
+    static bool Settle(int fd, const std::filesystem::path& temporary, const std::filesystem::path& target);
     static void SyncFolder(const std::filesystem::path& folder);
 };
 

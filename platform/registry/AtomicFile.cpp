@@ -17,31 +17,38 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file)
     if (fd < 0)
         return errno == ENOENT ? std::optional<std::string>(std::string()) : std::nullopt;
     std::string bytes;
-    char buffer[65536];
-    ssize_t count;
-    while ((count = read(fd, buffer, sizeof buffer)) != 0) {
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0) {
-            close(fd);
-            return std::nullopt;
-        }
-        bytes.append(buffer, static_cast<size_t>(count));
-    }
+    const bool read = FullIO::ReadAll(fd, bytes);
     close(fd);
-    return bytes;
+    return read ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
 }
 
 bool AtomicFile::Replace(const std::filesystem::path& target, std::string_view bytes, mode_t mode)
 {
     std::string name = target.string();
     const int fd = WriteTemporary(name, ".tmp.", bytes, mode);
+    return Settle(fd, name, target);
+}
+
+bool AtomicFile::ReplaceThrough(const std::filesystem::path& target, const std::filesystem::path& temporary,
+                                std::string_view bytes, mode_t mode)
+{
+    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+    if (fd >= 0 && !FullIO::Write(fd, bytes)) {
+        close(fd);
+        unlink(temporary.c_str());
+        fd = -1;
+    }
+    return Settle(fd, temporary, target);
+}
+
+bool AtomicFile::Settle(int fd, const std::filesystem::path& temporary, const std::filesystem::path& target)
+{
     if (fd < 0)
         return false;
-    const bool replaced = PutInPlace(fd, name, target);
+    const bool replaced = PutInPlace(fd, temporary, target);
     close(fd);
     if (!replaced)
-        unlink(name.c_str());
+        unlink(temporary.c_str());
     return replaced;
 }
 

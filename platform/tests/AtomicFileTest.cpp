@@ -48,4 +48,21 @@ TEST_F(PutInPlace, ThatCannotRenameLeavesBothAsTheyWere)
     EXPECT_EQ(m_scratch.Read("target/inside.txt"), "kept");
 }
 
+// Through a temporary a reader knows by name: the target changes whole or not at all, and the
+// temporary never stays.
+TEST(ReplaceThrough, ReplacesWholeOrLeavesTheTargetAsItWas)
+{
+    ScratchFolder scratch;
+    const std::string target = scratch.File("log.txt"), temporary = scratch.File("TmpLog.txt");
+    scratch.Write("log.txt", "old");
+    EXPECT_TRUE(vx::AtomicFile::ReplaceThrough(target, temporary, "new", 0600));
+    EXPECT_EQ(scratch.Read("log.txt"), "new");
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+
+    std::filesystem::create_symlink("/dev/full", temporary);
+    EXPECT_FALSE(vx::AtomicFile::ReplaceThrough(target, temporary, "lost", 0600));
+    EXPECT_EQ(scratch.Read("log.txt"), "new");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+}
+
 }  // namespace

@@ -211,10 +211,7 @@ size_t DavHttpRequest::OnUpload(char* data, size_t size, size_t count, void* sel
     auto* request = static_cast<DavHttpRequest*>(self);
     const uint64_t wanted = std::min<uint64_t>(size * count, request->m_uploadSize - request->m_uploaded);
     if (wanted == 0) return 0;
-    ssize_t got;
-    do {
-        got = pread(request->m_uploadFile, data, wanted, static_cast<off_t>(request->m_uploaded));
-    } while (got < 0 && errno == EINTR);
+    const ssize_t got = vx::FullIO::Read(request->m_uploadFile, data, wanted, request->m_uploaded);
     if (got <= 0) {
         request->m_fileError = got < 0 ? errno : EIO;
         return CURL_READFUNC_ABORT;

@@ -3,16 +3,16 @@
 // $XDG_STATE_HOME (~/.local/state by default). It sends nothing anywhere. Calls may come from
 // several threads at once.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <string>
 
+#include "AtomicFile.h"
+#include "FullIO.h"
 #include "Utilities/QzText.h"
 #include "Utf8.h"
 
@@ -25,14 +25,6 @@ std::string LogFolder()
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') return std::string(state) + "/velox";
     const char* home = std::getenv("HOME");
     return std::string(home ? home : "") + "/.local/state/velox";
-}
-
-void MakeFolders(const std::string& folder)
-{
-    for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
-        mkdir(folder.substr(0, slash).c_str(), 0700);
-        if (slash == std::string::npos) break;
-    }
 }
 
 // Tabs and line ends would split a record.
@@ -49,16 +41,10 @@ void Append(const std::string& line)
     static std::mutex mutex;
     const std::lock_guard<std::mutex> lock(mutex);
     const std::string folder = LogFolder();
-    MakeFolders(folder);
+    vx::AtomicFile::CreateFolders(folder, 0700);
     const int fd = open((folder + "/KissMetrics.log").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     if (fd < 0) return;
-    const std::string record = line + "\n";
-    for (size_t done = 0; done < record.size();) {
-        const ssize_t written = write(fd, record.data() + done, record.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        done += static_cast<size_t>(written);
-    }
+    vx::FullIO::Write(fd, line + "\n");
     close(fd);
 }
 

@@ -95,6 +95,30 @@ TEST_F(DocLog, ASavedDocumentTakesTheFirstLinesPlace)
     EXPECT_EQ(Bytes(), LogBytes({hostdocs::PathOf(saved)}));
 }
 
+TEST_F(DocLog, AReplaceThatFailsLeavesTheLogAndItsFrontDocumentAsTheyWere)
+{
+    const AVDoc kept = hostdocs::Document("kept.pdf"), lost = hostdocs::Document("lost.pdf");
+    const std::string path = hostdocs::PathOf(kept);
+    const fs::path temporary = hostdocs::UserFolder() / "TmpDocLog.txt", logPath(log.LogPath());
+    log.MoveToFront(kept);
+
+    // A temporary that takes no bytes: the log keeps its lines.
+    fs::create_symlink("/dev/full", temporary);
+    log.MoveToFront(lost);
+    ASSERT_FALSE(fs::is_symlink(logPath));
+    EXPECT_EQ(Bytes(), LogBytes({path}));
+    EXPECT_EQ(log.GetFrontDocument(), std::wstring(path.begin(), path.end()));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+
+    // A log that cannot be replaced: the crash handler's front document stays the logged one.
+    fs::remove(logPath);
+    fs::create_directories(logPath / "in the way");
+    log.MoveToFront(lost);
+    EXPECT_EQ(log.GetFrontDocument(), std::wstring(path.begin(), path.end()));
+    EXPECT_FALSE(fs::exists(temporary));
+    fs::remove_all(logPath);
+}
+
 TEST(FontLog, ListsTheInstalledAndTheEnumeratedFontsInTheirSections)
 {
     CVxFontLogger logger;

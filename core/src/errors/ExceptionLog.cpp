@@ -4,11 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
+#include "AtomicFile.h"
 #include "FullIO.h"
 
 namespace vx::core {
@@ -22,15 +22,6 @@ std::string StateFolder()
     if (state && state[0] == '/') return std::string(state) + "/velox";
     const char* home = std::getenv("HOME");
     return std::string(home && home[0] ? home : "/tmp") + "/.local/state/velox";
-}
-
-void MakeFolders(const std::string& folder)
-{
-    for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
-        std::string part = folder.substr(0, slash);
-        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return;
-        if (slash == std::string::npos) return;
-    }
 }
 
 void MoveAsideWhenFull(const std::string& path, size_t adding)
@@ -48,7 +39,7 @@ void ExceptionLog::Write(const char* text)
     if (!text) return;
     size_t length = std::strlen(text);
     std::lock_guard lock(gLogMutex);
-    MakeFolders(StateFolder());
+    vx::AtomicFile::CreateFolders(StateFolder(), 0700);
     std::string path = Path();
     MoveAsideWhenFull(path, length);
     int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "FullIO.h"
 #include "files/CoreFile.h"
 #include "errors/ForeignCall.h"
 #include "errors/OsErrorMap.h"
@@ -107,10 +108,8 @@ int64_t FileStream::Length(State& state) noexcept
 
 size_t FileStream::ReadDescriptor(State& state, int64_t position) noexcept
 {
-    ssize_t read;
-    do
-        read = pread(state.descriptor, state.buffer, sizeof state.buffer, position);
-    while (read < 0 && errno == EINTR);
+    const ssize_t read =
+        vx::FullIO::Read(state.descriptor, state.buffer, sizeof state.buffer, static_cast<uint64_t>(position));
     if (read >= 0) return static_cast<size_t>(read);
     ForeignCall::Keep(OsErrorMap::FromErrno(errno));
     return kFailed;

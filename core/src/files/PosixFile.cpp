@@ -10,6 +10,7 @@
 #include <limits>
 #include <string>
 
+#include "FullIO.h"
 #include "errors/CoreErrors.h"
 #include "errors/OsErrorMap.h"
 
@@ -34,7 +35,7 @@ int Prepare(int fd, bool write, bool create)
     return fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0 ? 0 : errno;
 }
 
-// Loops over short transfers; stops at the end of the file or on an error.
+// The whole size * count bytes, or what moved before the end of the file or an error.
 template <class Transfer>
 ASSize TransferAll(ASSize size, ASSize count, ASErrorCode* error, Transfer transfer)
 {
@@ -42,15 +43,9 @@ ASSize TransferAll(ASSize size, ASSize count, ASErrorCode* error, Transfer trans
         if (error) *error = kVxErrBadParameter;
         return 0;
     }
-    ASSize total = size * count, done = 0;
-    while (done < total) {
-        ssize_t moved = transfer(done, total - done);
-        if (moved < 0 && errno == EINTR) continue;
-        if (moved < 0 && error) *error = LastError();
-        if (moved <= 0) break;
-        done += static_cast<ASSize>(moved);
-    }
-    return done;
+    const vx::FullIO::Moved moved = transfer(static_cast<size_t>(size * count));
+    if (moved.error && error) *error = OsErrorMap::FromErrno(moved.error);
+    return static_cast<ASSize>(moved.count);
 }
 
 ASErrorCode Fits32(int64_t value, ASUns32* out)
@@ -179,16 +174,13 @@ ASErrorCode PosixFile::GetEof64(MDFile file, int64_t* length)
 ASSize PosixFile::Read(void* buffer, ASSize size, ASSize count, MDFile file, ASErrorCode* error)
 {
     int fd = Of(file).m_fd;
-    return TransferAll(size, count, error,
-                       [&](ASSize done, ASSize left) { return read(fd, static_cast<char*>(buffer) + done, left); });
+    return TransferAll(size, count, error, [&](size_t total) { return vx::FullIO::ReadCounted(fd, buffer, total); });
 }
 
 ASSize PosixFile::Write(const void* buffer, ASSize size, ASSize count, MDFile file, ASErrorCode* error)
 {
     int fd = Of(file).m_fd;
-    return TransferAll(size, count, error, [&](ASSize done, ASSize left) {
-        return write(fd, static_cast<const char*>(buffer) + done, left);
-    });
+    return TransferAll(size, count, error, [&](size_t total) { return vx::FullIO::WriteCounted(fd, buffer, total); });
 }
 
 }  // namespace vx::core

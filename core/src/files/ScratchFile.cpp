@@ -89,16 +89,9 @@ int OpenIfLinked(const std::string& target)
 
 void ReadFully(int descriptor, char* buffer, size_t count, int64_t at)
 {
-    for (size_t done = 0; done < count;) {
-        ssize_t read = pread(descriptor, buffer + done, count - done, at + static_cast<int64_t>(done));
-        if (read < 0 && errno == EINTR) continue;
-        if (read < 0) RaiseErrno(errno);
-        if (read == 0) {
-            std::fill(buffer + done, buffer + count, '\0');
-            return;
-        }
-        done += static_cast<size_t>(read);
-    }
+    const ssize_t read = vx::FullIO::Read(descriptor, buffer, count, static_cast<uint64_t>(at));
+    if (read < 0) RaiseErrno(errno);
+    std::fill(buffer + read, buffer + count, '\0');
 }
 
 void WriteFully(int descriptor, const char* buffer, size_t count, int64_t at)
@@ -199,8 +192,7 @@ void ScratchFile::CopyInto(CoreFile& file, int64_t from) const
 {
     std::vector<char> block(kCopyBlock);
     for (int64_t at = from;;) {
-        ssize_t read = pread(m_descriptor, block.data(), block.size(), at);
-        if (read < 0 && errno == EINTR) continue;
+        const ssize_t read = vx::FullIO::Read(m_descriptor, block.data(), block.size(), static_cast<uint64_t>(at));
         if (read < 0) RaiseErrno(errno);
         if (read == 0) return;
         file.SetPos(at);
