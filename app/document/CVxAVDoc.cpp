@@ -42,6 +42,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/PageContentTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -200,7 +201,7 @@ CVxAVDoc::~CVxAVDoc()
 
 void CVxAVDoc::AddCommands()
 {
-    Commands().On(kSaveAsFlattenedCommand, [this](const vx::fw::CommandEvent&) { OnFileSaveAsFlattened(); });
+    Commands().On(ProgramCommandIds::kSaveAsFlattened, [this](const vx::fw::CommandEvent&) { OnFileSaveAsFlattened(); });
     Commands().OnUpdate(vx::fw::StandardIds::FileSave, [this](vx::fw::CommandState& state) {
         state.Enable(TheHostApplication().frontDocument != nullptr && IsModified());
     });

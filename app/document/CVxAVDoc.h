@@ -19,7 +19,6 @@ class CVxAVUndoManager;
 class CVxAVDoc : public vx::fw::Document {
 public:
     static constexpr int kInfoBarMessageKinds = 19;
-    static constexpr int kSaveAsFlattenedCommand = 33137;
     // What protects the document: none (or another handler), a password, certificates.
     enum SecurityKind { kNoSecurity = 0, kPasswordSecurity = 1, kCertificateSecurity = 2 };
 

@@ -17,6 +17,7 @@
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "PageViewFocus.h"
+#include "ProgramCommandIds.h"
 #include "PreferenceFlag.h"
 #include "Utilities/CCT2ASText.h"
 #include "model/ModuleState.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-using Commands = CVxAVPageViewCommands;
+namespace Ids = ProgramCommandIds;
 
 constexpr const char* kSource = "CVxAVPageViewCommands";
 constexpr const char* kPreferences = "kPreferences";
@@ -32,7 +33,7 @@ constexpr const char* kGridShow = "kPrefGridShow";
 constexpr const char* kGridSnap = "kPrefGridSnapTo";
 constexpr const char* kTypeTextAlignment = "kPrefGeneralUseTypeTextAlignmentTool";
 
-// Zoom presets from 33048 (6400 %) to 33060 (25 %).
+// Zoom presets from ProgramCommandIds::kZoom6400 to ProgramCommandIds::kZoom25.
 constexpr double kPresets[] = {64, 32, 24, 16, 8, 4, 2, 1.5, 1.25, 1, 0.75, 0.5, 0.25};
 
 bool Within(int id, int first, int last)
@@ -42,13 +43,13 @@ bool Within(int id, int first, int last)
 
 bool IsLayout(int id)
 {
-    return Within(id, Commands::kSinglePage, Commands::kTwoPages);
+    return Within(id, Ids::kSinglePage, Ids::kTwoPages);
 }
 
 bool IsGoTo(int id)
 {
-    return id == Commands::kFirstPage || id == Commands::kPreviousPage || id == Commands::kNextPage ||
-           id == Commands::kLastPage;
+    return id == Ids::kFirstPage || id == Ids::kPreviousPage || id == Ids::kNextPage ||
+           id == Ids::kLastPage;
 }
 
 ASInt32 PageCount(const CVxAVPageView* view)
@@ -60,37 +61,37 @@ ASInt32 PageCount(const CVxAVPageView* view)
 void GoTo(int id, CVxAVPageView& view)
 {
     ASInt32 key = CVxAVPageViewInput::kVkEnd;
-    if (id == Commands::kFirstPage) key = CVxAVPageViewInput::kVkHome;
-    else if (id == Commands::kPreviousPage) key = CVxAVPageViewInput::kVkLeft;
-    else if (id == Commands::kNextPage) key = CVxAVPageViewInput::kVkRight;
+    if (id == Ids::kFirstPage) key = CVxAVPageViewInput::kVkHome;
+    else if (id == Ids::kPreviousPage) key = CVxAVPageViewInput::kVkLeft;
+    else if (id == Ids::kNextPage) key = CVxAVPageViewInput::kVkRight;
     view.Input().OnKeyDown(key, 1, CVxAVPageViewInput::kPageModeFlag);
 }
 
 void ZoomStep(int id, CVxAVPageView& view)
 {
     const double zoom = view.GetZoom();
-    const std::optional<double> step = id == Commands::kZoomStepIn ? CVxZoomSteps::StepIn(zoom) : CVxZoomSteps::StepOut(zoom);
+    const std::optional<double> step = id == Ids::kZoomStepIn ? CVxZoomSteps::StepIn(zoom) : CVxZoomSteps::StepOut(zoom);
     if (step) view.ZoomTo(0, *step, CVxAVPageView::kRedrawLater);
 }
 
 bool IsTool(int id)
 {
-    return id == Commands::kHandTool || Within(id, Commands::kSelectLast, Commands::kSnapshotTool);
+    return id == Ids::kHandTool || Within(id, Ids::kSelectLast, Ids::kSnapshotTool);
 }
 
 bool IsZoomTool(int id)
 {
-    return Within(id, Commands::kZoomIn, Commands::kZoomLast);
+    return Within(id, Ids::kZoomIn, Ids::kZoomTool);
 }
 
 bool IsSearch(int id)
 {
-    return Within(id, CVxAVSearchCommands::kFindBoxEnter, CVxAVSearchCommands::kFocusFindBox);
+    return Within(id, ProgramCommandIds::kFindBox, ProgramCommandIds::kFocusFindBox);
 }
 
 bool IsEdit(int id)
 {
-    return Within(id, Commands::kClear, Commands::kSelectAll) || id == Commands::kDelete;
+    return Within(id, Ids::kClear, Ids::kSelectAll) || id == Ids::kDeleteSelection;
 }
 
 Atom TypeAtom(const char* type)
@@ -105,7 +106,7 @@ AVTool ToolOfType(const char* type)
 
 AVTool ToolOf(int id)
 {
-    return TheHostApplication().tools.GetToolByType(Commands::ToolTypeOf(id));
+    return TheHostApplication().tools.GetToolByType(CVxAVPageViewCommands::ToolTypeOf(id));
 }
 
 void ChooseTool(int id, CVxAVDoc& doc)
@@ -117,7 +118,7 @@ void ChooseZoomTool(int id, CVxAVDoc& doc)
 {
     const AVTool zoom = ToolOfType("Zoom");
     if (!zoom) return;
-    CVxAVToolZoom::SetZoomToolMode(id == Commands::kZoomOut ? CVxAVToolZoom::kZoomOut : CVxAVToolZoom::kZoomIn);
+    CVxAVToolZoom::SetZoomToolMode(id == Ids::kZoomOut ? CVxAVToolZoom::kZoomOut : CVxAVToolZoom::kZoomIn);
     doc.SetActiveTool(zoom, 1);
 }
 
@@ -130,7 +131,7 @@ AVSelectionServer EditServer(const CVxAVDoc& doc, int id)
     const AVTool tool = doc.GetActiveTool();
     if (tool && tool->GetSelectionServer)
         if (const AVSelectionServer server = tool->GetSelectionServer(tool, doc.Handle())) return server;
-    if (id == Commands::kPaste) {
+    if (id == Ids::kPaste) {
         const AVSelectionServer annotation = servers.GetSelectionServerByType(TypeAtom("Annotation"));
         if (annotation && annotation->CanPaste && annotation->CanPaste(doc.Handle())) return annotation;
     }
@@ -152,21 +153,21 @@ void Edit(int id, CVxAVPageView& view)
     CVxAVDoc& doc = *view.GetAVDoc();
     const AVSelectionServer server = EditServer(doc, id);
     // A Delete the selection does not take is the page view's key, for its procedures and tool.
-    if (id == Commands::kDelete) {
+    if (id == Ids::kDeleteSelection) {
         if (!Deleted(server, doc)) view.Input().OnKeyDown(CVxAVPageViewInput::kVkDelete, 1, 0);
         return;
     }
     if (!server) return;
     void* selection = doc.GetSelection();
     switch (id) {
-    case Commands::kCopy: doc.CopySelection(); break;
-    case Commands::kCut:
+    case Ids::kCopy: doc.CopySelection(); break;
+    case Ids::kCut:
         if (Asks(server->CanCut, doc) && server->Cut) server->Cut(doc.Handle(), selection);
         break;
-    case Commands::kPaste:
+    case Ids::kPaste:
         if (server->CanPaste && server->CanPaste(doc.Handle()) && server->Paste) server->Paste(doc.Handle());
         break;
-    case Commands::kSelectAll:
+    case Ids::kSelectAll:
         if (Asks(server->CanSelectAll, doc) && server->SelectAll) server->SelectAll(doc.Handle(), selection);
         break;
     default: doc.ClearSelection(1); break;
@@ -187,11 +188,11 @@ void UpdateEdit(const CVxAVDoc* doc, vx::fw::CommandState& state)
     }
     const bool selected = doc->GetSelection() != nullptr;
     switch (state.Id()) {
-    case Commands::kCopy: state.Enable(selected && Asks(server->CanCopy, *doc)); break;
-    case Commands::kCut: state.Enable(Asks(server->CanCut, *doc)); break;
-    case Commands::kPaste: state.Enable(server->CanPaste && server->CanPaste(doc->Handle())); break;
-    case Commands::kSelectAll: state.Enable(Asks(server->CanSelectAll, *doc)); break;
-    case Commands::kDelete: state.Enable(Asks(server->CanDelete, *doc)); break;
+    case Ids::kCopy: state.Enable(selected && Asks(server->CanCopy, *doc)); break;
+    case Ids::kCut: state.Enable(Asks(server->CanCut, *doc)); break;
+    case Ids::kPaste: state.Enable(server->CanPaste && server->CanPaste(doc->Handle())); break;
+    case Ids::kSelectAll: state.Enable(Asks(server->CanSelectAll, *doc)); break;
+    case Ids::kDeleteSelection: state.Enable(Asks(server->CanDelete, *doc)); break;
     default: state.Enable(selected); break;
     }
 }
@@ -202,19 +203,19 @@ void Run(int id, CVxAVPageView& view)
     if (IsTool(id)) return ChooseTool(id, doc);
     if (IsZoomTool(id)) return ChooseZoomTool(id, doc);
     if (IsEdit(id)) return Edit(id, view);
-    if (IsLayout(id)) view.SetLayoutMode(Commands::LayoutModeOf(id));
+    if (IsLayout(id)) view.SetLayoutMode(CVxAVPageViewCommands::LayoutModeOf(id));
     else if (IsGoTo(id)) GoTo(id, view);
-    else if (id == Commands::kZoomStepIn || id == Commands::kZoomStepOut) ZoomStep(id, view);
-    else if (Within(id, Commands::kZoom6400, Commands::kZoom25))
-        view.ZoomTo(0, kPresets[id - Commands::kZoom6400], CVxAVPageView::kRedrawLater);
+    else if (id == Ids::kZoomStepIn || id == Ids::kZoomStepOut) ZoomStep(id, view);
+    else if (Within(id, Ids::kZoom6400, Ids::kZoom25))
+        view.ZoomTo(0, kPresets[id - Ids::kZoom6400], CVxAVPageView::kRedrawLater);
 }
 
 void UpdateFit(const CVxAVPageView* view, vx::fw::CommandState& state)
 {
     const int id = state.Id();
     state.Enable(view != nullptr);
-    if (!view || !Within(id, Commands::kActualSize, Commands::kFitWidth)) return;
-    const ASInt32 type = id - Commands::kActualSize;
+    if (!view || !Within(id, Ids::kActualSize, Ids::kFitWidth)) return;
+    const ASInt32 type = id - Ids::kActualSize;
     const bool marked = view->GetZoomType() == type && (type != 0 || view->GetZoom() == 1.0);
     state.SetCheck(marked ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
 }
@@ -222,16 +223,16 @@ void UpdateFit(const CVxAVPageView* view, vx::fw::CommandState& state)
 // The facing layouts are marked only in their cover-page-alone modes, whatever the preference.
 ASInt16 MarkedLayoutModeOf(int id)
 {
-    if (id == Commands::kOneColumn) return 2;
-    if (id == Commands::kTwoColumns) return 4;
-    if (id == Commands::kTwoPages) return 6;
+    if (id == Ids::kOneColumn) return 2;
+    if (id == Ids::kTwoColumns) return 4;
+    if (id == Ids::kTwoPages) return 6;
     return 1;
 }
 
 void UpdateLayout(const CVxAVPageView* view, vx::fw::CommandState& state)
 {
     const int id = state.Id();
-    state.Enable(view && (id == Commands::kSinglePage || PageCount(view) > 1));
+    state.Enable(view && (id == Ids::kSinglePage || PageCount(view) > 1));
     const bool marked = view && view->GetLayoutMode() == MarkedLayoutModeOf(id);
     state.SetCheck(marked ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
 }
@@ -242,8 +243,8 @@ void UpdateTool(const CVxAVPageView* view, vx::fw::CommandState& state)
     const AVTool tool = IsZoomTool(id) ? ToolOfType("Zoom") : ToolOf(id);
     state.Enable(view && tool);
     bool marked = view && tool && view->GetAVDoc()->GetActiveTool() == tool;
-    if (marked && id != Commands::kZoomLast && IsZoomTool(id))
-        marked = CVxAVToolZoom::GetZoomToolMode() == (id == Commands::kZoomIn ? CVxAVToolZoom::kZoomIn : CVxAVToolZoom::kZoomOut);
+    if (marked && id != Ids::kZoomTool && IsZoomTool(id))
+        marked = CVxAVToolZoom::GetZoomToolMode() == (id == Ids::kZoomIn ? CVxAVToolZoom::kZoomIn : CVxAVToolZoom::kZoomOut);
     state.SetCheck(marked ? vx::fw::CommandState::Checked : vx::fw::CommandState::Unchecked);
 }
 
@@ -251,7 +252,7 @@ void UpdateGoTo(const CVxAVPageView* view, vx::fw::CommandState& state)
 {
     const int id = state.Id();
     const ASInt32 page = view ? view->GetCurrentPageByPosition() : -1;
-    const bool backwards = id == Commands::kFirstPage || id == Commands::kPreviousPage;
+    const bool backwards = id == Ids::kFirstPage || id == Ids::kPreviousPage;
     state.Enable(view && (backwards ? page >= 1 : page < PageCount(view) - 1));
 }
 
@@ -259,16 +260,16 @@ void UpdateGoTo(const CVxAVPageView* view, vx::fw::CommandState& state)
 
 void CVxAVPageViewCommands::Execute(int id)
 {
-    if (Within(id, kActualSize, kFitWidth)) return SetFit(id - kActualSize);
-    if (id == kShowGrid) return ToggleGrid();
-    if (id == kSnapToGrid) return ToggleSnapToGrid();
-    if (id == kRotateView) return SetRotation(90);
+    if (Within(id, Ids::kActualSize, Ids::kFitWidth)) return SetFit(id - Ids::kActualSize);
+    if (id == Ids::kShowGrid) return ToggleGrid();
+    if (id == Ids::kSnapToGrid) return ToggleSnapToGrid();
+    if (id == Ids::kRotateView) return SetRotation(90);
     // Text fields keep their own editing keys.
     if (IsEdit(id) && PageViewFocus::EditFocused(id)) return;
     CVxAVPageView* view = CVxAVPageView::Front();
     if (!view) return;
     if (IsSearch(id)) return CVxAVSearchCommands::OnSearchID(id);
-    if (id == kPreviousView || id == kNextView) return GoBackForward(id);
+    if (id == Ids::kPreviousView || id == Ids::kNextView) return GoBackForward(id);
     QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewCommands::Execute", [&] { Run(id, *view); });
 }
 
@@ -277,10 +278,10 @@ void CVxAVPageViewCommands::Update(vx::fw::CommandState& state)
     const CVxAVPageView* view = CVxAVPageView::Front();
     const int id = state.Id();
     if (IsEdit(id)) return UpdateEdit(view ? view->GetAVDoc() : nullptr, state);
-    if (id == kPreviousView || id == kNextView) {
+    if (id == Ids::kPreviousView || id == Ids::kNextView) {
         if (!view) return state.Enable(false);
         const CVxAVPageViewHistory& history = view->GetAVDoc()->ViewHistory();
-        return state.Enable(id == kPreviousView ? history.CanMovePrev() : history.CanMoveNext());
+        return state.Enable(id == Ids::kPreviousView ? history.CanMovePrev() : history.CanMoveNext());
     }
     if (IsSearch(id)) {
         bool enabled = false;
@@ -288,16 +289,16 @@ void CVxAVPageViewCommands::Update(vx::fw::CommandState& state)
         return state.Enable(enabled);
     }
     if (IsTool(id) || IsZoomTool(id)) return UpdateTool(view, state);
-    if (id == kShowGrid || id == kSnapToGrid) {
+    if (id == Ids::kShowGrid || id == Ids::kSnapToGrid) {
         state.Enable(true);
-        return state.SetCheck(PreferenceFlag(kPreferences, id == kShowGrid ? kGridShow : kGridSnap, false)
+        return state.SetCheck(PreferenceFlag(kPreferences, id == Ids::kShowGrid ? kGridShow : kGridSnap, false)
                                   ? vx::fw::CommandState::Checked
                                   : vx::fw::CommandState::Unchecked);
     }
     if (IsLayout(id)) UpdateLayout(view, state);
     else if (IsGoTo(id)) UpdateGoTo(view, state);
-    else if (id == kZoomStepIn || id == kZoomStepOut) state.Enable(true);
-    else if (id == kRotateView || Within(id, kZoom6400, kZoom25)) state.Enable(view != nullptr);
+    else if (id == Ids::kZoomStepIn || id == Ids::kZoomStepOut) state.Enable(true);
+    else if (id == Ids::kRotateView || Within(id, Ids::kZoom6400, Ids::kZoom25)) state.Enable(view != nullptr);
     else UpdateFit(view, state);
 }
 
@@ -325,7 +326,7 @@ void CVxAVPageViewCommands::GoBackForward(int id)
 {
     CVxAVPageView* view = CVxAVPageView::Front();
     if (!view) return;
-    if (id == kPreviousView) view->GoBack();
+    if (id == Ids::kPreviousView) view->GoBack();
     else view->GoForward();
 }
 
@@ -350,24 +351,24 @@ void CVxAVPageViewCommands::SetRotation(ASInt16 degrees)
 
 ASInt16 CVxAVPageViewCommands::LayoutModeOf(int id)
 {
-    if (id == kOneColumn) return 2;
-    if (id != kTwoColumns && id != kTwoPages) return 1;
+    if (id == Ids::kOneColumn) return 2;
+    if (id != Ids::kTwoColumns && id != Ids::kTwoPages) return 1;
     const Cab preferences = TheHostApplication().preferences.GetCab("kPreferences");
     const bool coverAlone =
         VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(preferences, "kPrefPageViewFacingPagesDefault", 1) == 1;
-    return static_cast<ASInt16>((id == kTwoColumns ? 4 : 6) - (coverAlone ? 0 : 1));
+    return static_cast<ASInt16>((id == Ids::kTwoColumns ? 4 : 6) - (coverAlone ? 0 : 1));
 }
 
 Atom CVxAVPageViewCommands::ToolTypeOf(int id)
 {
-    const char* type = id == kHandTool ? "Hand" : id == kSnapshotTool ? "Snapshot" : "Select";
+    const char* type = id == Ids::kHandTool ? "Hand" : id == Ids::kSnapshotTool ? "Snapshot" : "Select";
     return VX_ENTRY(gCoreHFT, Core_AtomFromString)(type);
 }
 
 int CVxAVPageViewCommands::CommandOfTool(AVTool tool)
 {
     if (!tool || !tool->GetType) return 0;
-    for (const int id : {kHandTool, kSelectTool, kSnapshotTool})
+    for (const int id : {Ids::kHandTool, Ids::kSelectTool, Ids::kSnapshotTool})
         if (tool->GetType(tool) == ToolTypeOf(id)) return id;
     return 0;
 }

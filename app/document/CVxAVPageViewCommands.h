@@ -15,41 +15,6 @@ class CommandState;
 
 class CVxAVPageViewCommands {
 public:
-    static constexpr int kFirstPage = 32852;
-    static constexpr int kPreviousPage = 32853;
-    static constexpr int kNextPage = 32855;
-    static constexpr int kLastPage = 32856;
-    static constexpr int kZoomStepIn = 32867;
-    static constexpr int kZoomStepOut = 32869;
-    static constexpr int kSinglePage = 32887;
-    static constexpr int kOneColumn = 32888;
-    static constexpr int kTwoColumns = 32889;
-    static constexpr int kTwoPages = 32890;
-    static constexpr int kActualSize = 33021;
-    static constexpr int kFitPage = 33022;
-    static constexpr int kFitWidth = 33023;
-    static constexpr int kZoom6400 = 33048;
-    static constexpr int kZoom25 = 33060;
-    static constexpr int kRotateView = 33067;
-    static constexpr int kPreviousView = 32857;
-    static constexpr int kNextView = 32858;
-    static constexpr int kZoomIn = 33013;
-    static constexpr int kZoomOut = 33014;
-    static constexpr int kZoomLast = 33015;
-    static constexpr int kHandTool = 33092;
-    static constexpr int kSelectLast = 33093;
-    static constexpr int kSelectTool = 33094;
-    static constexpr int kSnapshotTool = 33095;
-    static constexpr int kClear = 57632;
-    static constexpr int kClearAll = 57633;
-    static constexpr int kCopy = 57634;
-    static constexpr int kCut = 57635;
-    static constexpr int kPaste = 57637;
-    static constexpr int kSelectAll = 57642;
-    static constexpr int kDelete = 33105;
-    static constexpr int kShowGrid = 52;
-    static constexpr int kSnapToGrid = 607;
-
     // Runs or updates the command `id`; the caller routes only these commands here.
     static void Execute(int id);
     static void Update(vx::fw::CommandState& state);

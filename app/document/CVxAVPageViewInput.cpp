@@ -17,6 +17,7 @@
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessageEvent.h"
 #include "ui/VirtualKeyMap.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -172,7 +173,7 @@ void CVxAVPageViewInput::OnLButtonDown()
     m_view.HideTooltip();
     if (IsFullScreen()) {
         LogUsage("FullScreenMode", kLogClick);
-        CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kNextPage);
+        CVxAVPageViewCommands::Execute(ProgramCommandIds::kNextPage);
         return;
     }
     if (!m_view.IsStorageBuilt()) return;
@@ -206,7 +207,7 @@ void CVxAVPageViewInput::OnRButtonUp()
     m_view.HideTooltip();
     if (IsFullScreen()) {
         LogUsage("FullScreenMode", kLogRightClick);
-        CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kPreviousPage);
+        CVxAVPageViewCommands::Execute(ProgramCommandIds::kPreviousPage);
         return;
     }
     m_view.SetFocus();

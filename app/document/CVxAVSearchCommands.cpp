@@ -22,6 +22,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/PopupDialog.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -109,10 +110,10 @@ void CVxAVSearchCommands::OnSearchID(int id)
     const AVDoc front = TheHostApplication().frontDocument;
     if (!front) return;
     CVxAVDoc& doc = *CVxAVDoc::FromHandle(front);
-    if (id == kFindPrevious) Find(doc, false, FindText(false));
-    else if (id == kFindNext || id == kFindBoxEnter) Find(doc, true, FindText(false));
-    else if (id == kFocusFindBox && !s_findBox.text) Find(doc, true, FindText(true));
-    else if (id == kFindOptions) ToggleFindOptions();
+    if (id == ProgramCommandIds::kFindPrevious) Find(doc, false, FindText(false));
+    else if (id == ProgramCommandIds::kFindNext || id == ProgramCommandIds::kFindBox) Find(doc, true, FindText(false));
+    else if (id == ProgramCommandIds::kFocusFindBox && !s_findBox.text) Find(doc, true, FindText(true));
+    else if (id == ProgramCommandIds::kFindOptions) ToggleFindOptions();
     if (s_findBox.focus) s_findBox.focus();
 }
 
@@ -142,7 +143,7 @@ bool CVxAVSearchCommands::IsFindOptionsOpen()
 void CVxAVSearchCommands::UpdateSearchID(int id, bool& enabled)
 {
     const bool document = TheHostApplication().frontDocument != nullptr;
-    if (id == kFindPrevious || id == kFindNext)
+    if (id == ProgramCommandIds::kFindPrevious || id == ProgramCommandIds::kFindNext)
         enabled = document && (s_findBox.text ? !s_findBox.text().empty() : true);
     else
         enabled = document;

@@ -17,12 +17,6 @@ class CVxAVDoc;
 
 class CVxAVSearchCommands {
 public:
-    static constexpr int kFindBoxEnter = 33074;
-    static constexpr int kFindPrevious = 33075;
-    static constexpr int kFindNext = 33076;
-    static constexpr int kFindOptions = 33077;
-    static constexpr int kFocusFindBox = 33078;
-
     // The find box that holds the text: its text, giving it the focus with its text selected,
     // and where its edit field is on the screen (the find options open above it). Without one
     // the user is asked for the text.

@@ -12,28 +12,13 @@
 #include "model/ModuleState.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
 using Item = CVxAVToolMenus::Item;
 using Menu = CVxAVToolSelectMenu;
 
-enum Command : ASInt32 {
-    kAddBookmark = 115,
-    kAddNote = 32892,
-    kPreviousPage = 32853,
-    kNextPage = 32855,
-    kZoomIn = 33013,
-    kZoomOut = 33014,
-    kActualSize = 33021,
-    kFitPage = 33022,
-    kFitWidth = 33023,
-    kHandTool = 33092,
-    kDocumentProperties = 35030,
-    kPrint = 57607,
-    kClearSelection = 57632,
-    kSelectAll = 57642,
-};
 
 constexpr intptr_t kModifyPermission = 0x08;
 constexpr ASInt32 kAppend = 9999;
@@ -117,20 +102,20 @@ AVMenuItem Make(const Item& item, const IconStrip& icons)
 std::vector<Item> PageItems(Item evernote)
 {
     std::vector<Item> items = {
-        {"Zoom_In", 143, nullptr, kZoomIn},
-        {"Zoom_Out", 144, nullptr, kZoomOut},
+        {"Zoom_In", 143, nullptr, ProgramCommandIds::kZoomIn},
+        {"Zoom_Out", 144, nullptr, ProgramCommandIds::kZoomOut},
         Separator("Sep2"),
-        {"Next_Page", 244, nullptr, kNextPage},
-        {"Previous_Page", 245, nullptr, kPreviousPage},
+        {"Next_Page", 244, nullptr, ProgramCommandIds::kNextPage},
+        {"Previous_Page", 245, nullptr, ProgramCommandIds::kPreviousPage},
         Separator("Sep3"),
         {.name = "AddNote", .title = 246, .execute = &Menu::OnAddNote, .enabled = &Menu::CanAddNote, .icon = kNoteIcon},
-        {"Add_Bookmark", ProgramStringIds::kAddBookmark, nullptr, kAddBookmark},
+        {"Add_Bookmark", ProgramStringIds::kAddBookmark, nullptr, ProgramCommandIds::kAddBookmark},
         Separator("Sep4"),
-        {"Print", 248, nullptr, kPrint},
+        {"Print", 248, nullptr, ProgramCommandIds::kPrint},
         Separator("Sep5"),
         evernote,
         Separator("sep6"),
-        {"Document_Properties", 250, nullptr, kDocumentProperties},
+        {"Document_Properties", 250, nullptr, ProgramCommandIds::kDocumentProperties},
     };
     return items;
 }
@@ -162,7 +147,7 @@ void CVxAVToolMenus::CreateHandMenu()
 
 void CVxAVToolMenus::CreateSnapshotMenu()
 {
-    std::vector<Item> items = {{"sAVToolSnapshotMenu_Hand", 141, nullptr, kHandTool}, Separator("sAVToolSnapshotMenu_Sep1")};
+    std::vector<Item> items = {{"sAVToolSnapshotMenu_Hand", 141, nullptr, ProgramCommandIds::kHandTool}, Separator("sAVToolSnapshotMenu_Sep1")};
     const std::vector<Item> page = PageItems(
         {"SendToEvernotePDF", 121, nullptr, 0, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, nullptr, nullptr, true});
     items.insert(items.end(), page.begin(), page.end());
@@ -177,47 +162,47 @@ void CVxAVToolMenus::CreatePageViewMenu()
     }
     // Select All and Deselect All carry the edit commands that select and clear.
     Create(kPageView, {
-                          {"Add_Note", 246, nullptr, kAddNote},
-                          {"Add_Bookmark", ProgramStringIds::kAddBookmarkItem, nullptr, kAddBookmark},
+                          {"Add_Note", 246, nullptr, ProgramCommandIds::kAddNote},
+                          {"Add_Bookmark", ProgramStringIds::kAddBookmarkItem, nullptr, ProgramCommandIds::kAddBookmark},
                           Separator("Sep1"),
-                          {"Hand", 141, nullptr, kHandTool},
-                          {"Zoom_In", 143, nullptr, kZoomIn},
-                          {"Zoom_Out", 144, nullptr, kZoomOut},
+                          {"Hand", 141, nullptr, ProgramCommandIds::kHandTool},
+                          {"Zoom_In", 143, nullptr, ProgramCommandIds::kZoomIn},
+                          {"Zoom_Out", 144, nullptr, ProgramCommandIds::kZoomOut},
                           Separator("Sep2"),
-                          {"Next_Page", 244, nullptr, kNextPage},
-                          {"Prev_Page", 245, nullptr, kPreviousPage},
+                          {"Next_Page", 244, nullptr, ProgramCommandIds::kNextPage},
+                          {"Prev_Page", 245, nullptr, ProgramCommandIds::kPreviousPage},
                           Separator("Sep3"),
-                          {"Select_All", ProgramStringIds::kSelectAllItem, nullptr, kSelectAll},
-                          {"Deselect_All", ProgramStringIds::kDeselectAllItem, nullptr, kClearSelection},
+                          {"Select_All", ProgramStringIds::kSelectAllItem, nullptr, ProgramCommandIds::kSelectAll},
+                          {"Deselect_All", ProgramStringIds::kDeselectAllItem, nullptr, ProgramCommandIds::kClear},
                           Separator("Sep4"),
-                          {"Print", 248, nullptr, kPrint},
+                          {"Print", 248, nullptr, ProgramCommandIds::kPrint},
                       });
 }
 
 void CVxAVToolMenus::CreateZoomMenu()
 {
     Create(kZoom, {
-                      {"sAVToolZoomMenu_Hand", 141, nullptr, kHandTool},
+                      {"sAVToolZoomMenu_Hand", 141, nullptr, ProgramCommandIds::kHandTool},
                       Separator("sAVToolZoomMenu_Sep1"),
-                      {"sAVToolZoomMenu_ZoomIn", 143, nullptr, kZoomIn},
-                      {"sAVToolZoomMenu_ZoomOut", 144, nullptr, kZoomOut},
+                      {"sAVToolZoomMenu_ZoomIn", 143, nullptr, ProgramCommandIds::kZoomIn},
+                      {"sAVToolZoomMenu_ZoomOut", 144, nullptr, ProgramCommandIds::kZoomOut},
                       Separator("sAVToolZoomMenu_Sep2"),
-                      {"sAVToolZoomMenu_Fit_Width", 266, nullptr, kFitWidth},
-                      {"sAVToolZoomMenu_Fit_Page", 264, nullptr, kFitPage},
-                      {"sAVToolZoomMenu_Actual_Size", 265, nullptr, kActualSize},
+                      {"sAVToolZoomMenu_Fit_Width", 266, nullptr, ProgramCommandIds::kFitWidth},
+                      {"sAVToolZoomMenu_Fit_Page", 264, nullptr, ProgramCommandIds::kFitPage},
+                      {"sAVToolZoomMenu_Actual_Size", 265, nullptr, ProgramCommandIds::kActualSize},
                       Separator("sAVToolZoomMenu_Sep3"),
-                      {"sAVToolZoomMenu_25", 0, "25%", 33060},
-                      {"sAVToolZoomMenu_50", 0, "50%", 33059},
-                      {"sAVToolZoomMenu_75", 0, "75%", 33058},
-                      {"sAVToolZoomMenu_100", 0, "100%", 33057},
-                      {"sAVToolZoomMenu_125", 0, "125%", 33056},
-                      {"sAVToolZoomMenu_150", 0, "150%", 33055},
-                      {"sAVToolZoomMenu_200", 0, "200%", 33054},
-                      {"sAVToolZoomMenu_400", 0, "400%", 33053},
-                      {"sAVToolZoomMenu_800", 0, "800%", 33052},
-                      {"sAVToolZoomMenu_1600", 0, "1600%", 33051},
+                      {"sAVToolZoomMenu_25", 0, "25%", ProgramCommandIds::kZoom25},
+                      {"sAVToolZoomMenu_50", 0, "50%", ProgramCommandIds::kZoom50},
+                      {"sAVToolZoomMenu_75", 0, "75%", ProgramCommandIds::kZoom75},
+                      {"sAVToolZoomMenu_100", 0, "100%", ProgramCommandIds::kZoom100},
+                      {"sAVToolZoomMenu_125", 0, "125%", ProgramCommandIds::kZoom125},
+                      {"sAVToolZoomMenu_150", 0, "150%", ProgramCommandIds::kZoom150},
+                      {"sAVToolZoomMenu_200", 0, "200%", ProgramCommandIds::kZoom200},
+                      {"sAVToolZoomMenu_400", 0, "400%", ProgramCommandIds::kZoom400},
+                      {"sAVToolZoomMenu_800", 0, "800%", ProgramCommandIds::kZoom800},
+                      {"sAVToolZoomMenu_1600", 0, "1600%", ProgramCommandIds::kZoom1600},
                       Separator("sAVToolZoomMenu_Sep4"),
-                      {"sAVToolZoomMenu_Document_Properties", 250, nullptr, kDocumentProperties},
+                      {"sAVToolZoomMenu_Document_Properties", 250, nullptr, ProgramCommandIds::kDocumentProperties},
                   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -36,13 +37,13 @@ bool PageViewFocus::EditFocused(int id)
 {
     wxTextEntry* entry = FocusedTextEntry();
     if (!entry) return false;
-    using Commands = CVxAVPageViewCommands;
+    namespace Commands = ProgramCommandIds;
     switch (id) {
     case Commands::kCopy: entry->Copy(); break;
     case Commands::kCut: entry->Cut(); break;
     case Commands::kPaste: entry->Paste(); break;
     case Commands::kSelectAll: entry->SelectAll(); break;
-    case Commands::kDelete: {
+    case Commands::kDeleteSelection: {
         long from = 0, to = 0;
         entry->GetSelection(&from, &to);
         entry->Remove(from, to > from ? to : from + 1);

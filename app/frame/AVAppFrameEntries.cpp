@@ -4,11 +4,10 @@
 #include "HostTables.h"
 #include "TypedHostEntry.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
-constexpr int kNewVerticalTabGroup = 32838;
-constexpr int kCollectTabGroups = 32843;
 
 ASBool AVAppBeginFullScreen_Internal(const AVColorValue* color)
 {
@@ -24,12 +23,12 @@ void AVAppEndFullScreen_Internal()
 // Both run after the caller returns.
 void AVAppNewVerticalTabGroup_Internal()
 {
-    if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->PostCommand(kNewVerticalTabGroup);
+    if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->PostCommand(ProgramCommandIds::kNewVerticalTabGroup);
 }
 
 void AVAppPostFrameCommand32843_Internal()
 {
-    if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->PostCommand(kCollectTabGroups);
+    if (CVxAVAppFrame* frame = CVxAVAppFrame::Main()) frame->PostCommand(ProgramCommandIds::kCollectTabGroups);
 }
 
 }  // namespace

@@ -40,6 +40,7 @@
 #include "ui/DocumentManager.h"
 #include "ui/PopupMenu.h"
 #include "ui/VirtualKeyMap.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -50,16 +51,6 @@ constexpr const char* kAlwaysCloseAll = "kPrefAlwaysCloseAllDocuments";
 // The user guide's first page: a topic without a number.
 constexpr const char* kUserGuideStart = "0";
 
-enum Command {
-    kNewVerticalGroup = 32838,
-    kNewHorizontalGroup = 32839,
-    kPreviousGroup = 32840,
-    kNextGroup = 32842,
-    kCollectGroups = 32843,
-    kFullScreen = 33024,
-    kOpenPage = 327,
-    kSaveAsPage = 328,
-};
 
 enum CloseString { kCloseQuestion = 288, kCloseAll = 289, kCloseCurrent = 290, kAlwaysCloseAllText = 291 };
 
@@ -211,7 +202,7 @@ void CVxAVAppFrame::AddShortcuts()
 {
     using vx::fw::Accelerator;
     using vx::fw::StandardIds;
-    using Commands = CVxAVPageViewCommands;
+    namespace Commands = ProgramCommandIds;
     constexpr std::uint8_t control = Accelerator::VirtualKey | Accelerator::Control;
     constexpr std::uint16_t kAdd = 0x6B, kSubtract = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD, kF1 = 0x70, kF11 = 0x7A;
     constexpr std::uint16_t kF3 = 0x72, kLeft = 0x25, kRight = 0x27;
@@ -219,27 +210,27 @@ void CVxAVAppFrame::AddShortcuts()
     const std::vector<Accelerator> zoomAndFullScreen = {
         {control, kAdd, Commands::kZoomStepIn},       {control, kOemPlus, Commands::kZoomStepIn},
         {control, kSubtract, Commands::kZoomStepOut}, {control, kOemMinus, Commands::kZoomStepOut},
-        {Accelerator::VirtualKey, kF11, kFullScreen},
+        {Accelerator::VirtualKey, kF11, ProgramCommandIds::kFullScreen},
     };
     vx::fw::AcceleratorTable& keys = Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable);
     keys.Add({control, 'O', StandardIds::FileOpen});
     keys.Add({control, 'S', StandardIds::FileSave});
     keys.Add({static_cast<std::uint8_t>(control | vx::fw::Accelerator::Shift), 'S', StandardIds::FileSaveAs});
     keys.Add({control, 'W', StandardIds::FileClose});
-    keys.Add({control, 'Z', CVxAVUndoCommands::kUndo});
-    keys.Add({control, 'Y', CVxAVUndoCommands::kRedo});
-    keys.Add({control, 'D', static_cast<std::uint16_t>(CVxDocPropDlg::kCommandId)});
+    keys.Add({control, 'Z', ProgramCommandIds::kUndo});
+    keys.Add({control, 'Y', ProgramCommandIds::kRedo});
+    keys.Add({control, 'D', static_cast<std::uint16_t>(ProgramCommandIds::kDocumentProperties)});
     keys.Add({Accelerator::VirtualKey, kF1, StandardIds::Help});
-    keys.Add({control, 'C', CVxAVPageViewCommands::kCopy});
-    keys.Add({control, 'A', CVxAVPageViewCommands::kSelectAll});
-    keys.Add({control, 'F', CVxAVSearchCommands::kFocusFindBox});
-    keys.Add({Accelerator::VirtualKey, kF3, CVxAVSearchCommands::kFindNext});
+    keys.Add({control, 'C', ProgramCommandIds::kCopy});
+    keys.Add({control, 'A', ProgramCommandIds::kSelectAll});
+    keys.Add({control, 'F', ProgramCommandIds::kFocusFindBox});
+    keys.Add({Accelerator::VirtualKey, kF3, ProgramCommandIds::kFindNext});
     keys.Add({static_cast<std::uint8_t>(Accelerator::VirtualKey | Accelerator::Shift), kF3,
-              CVxAVSearchCommands::kFindPrevious});
+              ProgramCommandIds::kFindPrevious});
     keys.Add({static_cast<std::uint8_t>(Accelerator::VirtualKey | Accelerator::Alt), kLeft,
-              CVxAVPageViewCommands::kPreviousView});
+              ProgramCommandIds::kPreviousView});
     keys.Add({static_cast<std::uint8_t>(Accelerator::VirtualKey | Accelerator::Alt), kRight,
-              CVxAVPageViewCommands::kNextView});
+              ProgramCommandIds::kNextView});
     for (const Accelerator& key : zoomAndFullScreen) keys.Add(key);
     Accelerators().Table(FullScreenTable).Replace(zoomAndFullScreen);
 }
@@ -289,9 +280,9 @@ void CVxAVAppFrame::OnRibbonUpdate(vx::ribbon::RibbonCommandState& state)
 void CVxAVAppFrame::ShowBackstageViewByID(int id)
 {
     if (m_backstage.HasPage(id)) m_backstage.Open(id);
-    else if (id == kOpenPage) {
+    else if (id == ProgramCommandIds::kOpenBackstage) {
         if (CVxDocManager* documents = CVxDocManager::Current()) documents->OnFileOpen();
-    } else if (id == kSaveAsPage) {
+    } else if (id == ProgramCommandIds::kSaveAsBackstage) {
         // Without its page, Save As asks the document for a file at once.
         ExecuteCommand({vx::fw::StandardIds::FileSaveAs, vx::fw::CommandOrigin::Mouse});
     }
@@ -302,7 +293,7 @@ void CVxAVAppFrame::ShowBackstageViewByID(int id)
 void CVxAVAppFrame::OnBeforeCommand(const vx::fw::CommandEvent& event)
 {
     // The zoom tool's button keeps its first command, zoom in.
-    CVxAVFrameUsageLog::Record(m_ribbon, event, CVxAVRibbonLayout::kZoomIn);
+    CVxAVFrameUsageLog::Record(m_ribbon, event, ProgramCommandIds::kZoomIn);
 }
 
 int CVxAVAppFrame::OpenDocumentCount() const
@@ -331,7 +322,7 @@ bool CVxAVAppFrame::IsRouteAvailable(CVxAVFrameRoute route, int id) const
     case R::AddNote:
     case R::DocumentProperties:
     case R::Preferences: return true;
-    case R::BackstagePage: return id == kOpenPage || id == kSaveAsPage || m_backstage.HasPage(id);
+    case R::BackstagePage: return id == ProgramCommandIds::kOpenBackstage || id == ProgramCommandIds::kSaveAsBackstage || m_backstage.HasPage(id);
     case R::FullScreen: return true;
     case R::Print: return CVxAVFrameCommands::CanPrint();
     case R::Email: return CVxAVFrameCommands::CanEmail();
@@ -346,7 +337,7 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
     if (route == R::Tool || route == R::ZoomInOut) {
         const bool zoom = route == R::ZoomInOut;
         const int last = zoom ? m_layout.GetZoomCommand() : m_layout.GetSelectCommand();
-        const int chosen = id == CVxAVPageViewCommands::kZoomLast || id == CVxAVPageViewCommands::kSelectLast ? last : id;
+        const int chosen = id == ProgramCommandIds::kZoomTool || id == ProgramCommandIds::kSelectLast ? last : id;
         CVxAVPageViewCommands::Execute(chosen);
         if (zoom) {
             m_layout.UpdateZoomToolButton(chosen);
@@ -364,7 +355,7 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
     switch (route) {
     case R::FullScreen:
         if (m_fullScreen.IsOn()) m_fullScreen.End();
-        else m_fullScreen.Begin(nullptr, id == kFullScreen ? 1 : 6);
+        else m_fullScreen.Begin(nullptr, id == ProgramCommandIds::kFullScreen ? 1 : 6);
         break;
     case R::ColorScheme:
         if (id != m_colorScheme) SetColorScheme(id);
@@ -410,7 +401,7 @@ void CVxAVAppFrame::UpdateRoute(CVxAVFrameRoute route, vx::fw::CommandState& sta
     switch (route) {
     case R::FullScreen: {
         const CVxAVPageView* view = CVxAVPageView::Front();
-        state.Enable(state.Id() == kFullScreen || (view && view->PageRecordCount() > 1));
+        state.Enable(state.Id() == ProgramCommandIds::kFullScreen || (view && view->PageRecordCount() > 1));
         break;
     }
     case R::RibbonElement: m_ribbon.UpdateElementCommand(state); break;
@@ -434,11 +425,11 @@ void CVxAVAppFrame::RunTabGroupCommand(int id)
 {
     vx::fw::DocumentGroupArea& groups = *Groups();
     switch (id) {
-    case kNewVerticalGroup: groups.NewVerticalGroup(); break;
-    case kNewHorizontalGroup: groups.NewHorizontalGroup(); break;
-    case kNextGroup: groups.MoveToNextGroup(); break;
-    case kPreviousGroup: groups.MoveToPreviousGroup(); break;
-    case kCollectGroups:
+    case ProgramCommandIds::kNewVerticalTabGroup: groups.NewVerticalGroup(); break;
+    case ProgramCommandIds::kNewHorizontalTabGroup: groups.NewHorizontalGroup(); break;
+    case ProgramCommandIds::kNextTabGroup: groups.MoveToNextGroup(); break;
+    case ProgramCommandIds::kPreviousTabGroup: groups.MoveToPreviousGroup(); break;
+    case ProgramCommandIds::kCollectTabGroups:
         try {
             groups.CollectAll();
         } catch (...) {
@@ -458,10 +449,10 @@ void CVxAVAppFrame::ShowTabMenu(vx::fw::DocumentFrame* frame, const wxPoint& scr
     const bool canSplit = active && groups.FramesIn(group).size() > 1;
     const bool side = groups.GroupCount() == 1 || groups.Arrangement() == wxHORIZONTAL;
     const bool stacked = groups.GroupCount() == 1 || groups.Arrangement() == wxVERTICAL;
-    const std::pair<int, bool> allowed[] = {{kNewVerticalGroup, canSplit && side},
-                                            {kNewHorizontalGroup, canSplit && stacked},
-                                            {kPreviousGroup, group > 0},
-                                            {kNextGroup, group >= 0 && group < groups.GroupCount() - 1}};
+    const std::pair<int, bool> allowed[] = {{ProgramCommandIds::kNewVerticalTabGroup, canSplit && side},
+                                            {ProgramCommandIds::kNewHorizontalTabGroup, canSplit && stacked},
+                                            {ProgramCommandIds::kPreviousTabGroup, group > 0},
+                                            {ProgramCommandIds::kNextTabGroup, group >= 0 && group < groups.GroupCount() - 1}};
     const std::span<const std::uint8_t> bytes = vx::fw::ModuleState::Current()->FindData(vx::fw::ResourceKind::Menu, menuId);
     vx::fw::MenuModel menu = vx::fw::MenuResource::Parse({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     if (menu.Count() == 0 || !menu.At(0).submenu) return;

@@ -15,6 +15,7 @@
 #include "tables/AVNotifications.h"
 #include "tables/PlugInTableEntries.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void CVxAVBackStageSaveAsComputerChild::OnDocDidOpen(AVDoc, void* child)
 void CVxAVBackStageSaveAsComputerChild::StartSave()
 {
     if (m_format->GetSelection() == kFlattenedPdf && !CheckIfItsXFA()) {
-        CVxAVBackStageCommands::PostMainCommand(CVxAVDoc::kSaveAsFlattenedCommand);
+        CVxAVBackStageCommands::PostMainCommand(ProgramCommandIds::kSaveAsFlattened);
         return;
     }
     m_format->SetSelection(kStandardPdf);

@@ -3,6 +3,7 @@
 #include "CVxAVBackStageCommands.h"
 #include "ProgramStringIds.h"
 #include "model/ModuleState.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ CVxAVBackStageShareMailChild::CVxAVBackStageShareMailChild(wxWindow* parent) : C
     send.Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Send(); });
     // Grey, as the command is, without the plug-in that sends mail or without a document.
     send.Bind(wxEVT_UPDATE_UI,
-              [](wxUpdateUIEvent& event) { event.Enable(CVxAVBackStageCommands::IsMainCommandEnabled(kEmailCommand)); });
+              [](wxUpdateUIEvent& event) { event.Enable(CVxAVBackStageCommands::IsMainCommandEnabled(ProgramCommandIds::kEmail)); });
 }
 
 void CVxAVBackStageShareMailChild::Send()
 {
     CVxAVBackStageCommands::CloseView();
-    CVxAVBackStageCommands::PostMainCommand(kEmailCommand);
+    CVxAVBackStageCommands::PostMainCommand(ProgramCommandIds::kEmail);
 }

@@ -7,7 +7,6 @@
 class CVxAVBackStageShareMailChild : public CVxAVBackStageChild {
 public:
     enum ControlId { kSendId = 1487, kDescriptionId = 1486 };
-    static constexpr int kEmailCommand = 35038;
 
     explicit CVxAVBackStageShareMailChild(wxWindow* parent);
     void Send();

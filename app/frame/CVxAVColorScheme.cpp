@@ -2,10 +2,11 @@
 
 #include "RegistryStore.h"
 #include "Utilities/QzRegistryPath.h"
+#include "ProgramCommandIds.h"
 
 vx::ribbon::RibbonVisualStyle CVxAVColorScheme::StyleOf(int command)
 {
-    return static_cast<vx::ribbon::RibbonVisualStyle>(Clamped(command) - kWhite);
+    return static_cast<vx::ribbon::RibbonVisualStyle>(Clamped(command) - ProgramCommandIds::kColorSchemeWhite);
 }
 
 void CVxAVColorScheme::StoreApplicationLook(int command)

@@ -29,6 +29,7 @@
 #include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/MainFrame.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -457,7 +458,7 @@ void CVxAVFrameBars::FrontDocDidChange(AVDoc doc)
 void CVxAVFrameBars::ActiveToolChanged(AVTool tool)
 {
     const int command = CVxAVPageViewCommands::CommandOfTool(tool);
-    if (command != CVxAVPageViewCommands::kSelectTool && command != CVxAVPageViewCommands::kSnapshotTool) return;
+    if (command != ProgramCommandIds::kSelectTool && command != ProgramCommandIds::kSnapshotTool) return;
     CVxAVAppFrame* frame = CVxAVAppFrame::Main();
     if (!frame) return;
     frame->GetLayout().UpdateSelectToolButton(command);

@@ -9,16 +9,10 @@
 #include "Utf8.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
-enum Command {
-    kPageBox = 32854,
-    kZoomBox = 32872,
-    kFindBox = 33074,
-    kUndo = 57643,
-    kRedo = 57644,
-};
 
 // A command never fails for its log; while the usage log is not there its entries refuse.
 template <class Call>
@@ -36,7 +30,7 @@ void ToUsageLog(const Call& call)
 void CVxAVFrameUsageLog::Record(const CVxAVRibbonBar& bar, const vx::fw::CommandEvent& event, int lastZoomCommand)
 {
     const int id = event.id;
-    const bool edit = id == kPageBox || id == kZoomBox || id == kFindBox;
+    const bool edit = id == ProgramCommandIds::kPageBox || id == ProgramCommandIds::kZoomBox || id == ProgramCommandIds::kFindBox;
     if (edit && event.notifyCode != 0 && event.control) return;
     const std::vector<vx::ribbon::RibbonElement*> elements = bar.GetElementsByID(static_cast<std::uint32_t>(id));
     const bool fromKeyOrControl =
@@ -51,11 +45,11 @@ void CVxAVFrameUsageLog::Record(const CVxAVRibbonBar& bar, const vx::fw::Command
         ToUsageLog([&text, source] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(text.c_str(), source); });
         return;
     }
-    if (id == kUndo || id == kRedo) {
+    if (id == ProgramCommandIds::kUndo || id == ProgramCommandIds::kRedo) {
         ToUsageLog([source] { VX_ENTRY(gZevaDoriHFT, AVAppSetUsageActionValue_Internal)(source); });
     } else {
         const std::string text =
-            vx::Utf8::FromWide(id == kFindBox ? kFindBoxLabel : elements.front()->GetText(), vx::Utf8Policy::Replace);
+            vx::Utf8::FromWide(id == ProgramCommandIds::kFindBox ? kFindBoxLabel : elements.front()->GetText(), vx::Utf8Policy::Replace);
         ToUsageLog([&text, source] { VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)(text.c_str(), source); });
     }
     const CVxAVElementResource* record = bar.FindElementByID(static_cast<std::uint32_t>(id));

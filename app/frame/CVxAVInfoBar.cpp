@@ -24,6 +24,7 @@
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -77,13 +78,13 @@ struct TypeButton {
 };
 
 constexpr TypeButton kButtons[] = {
-    {CVxAVInfoBar::kRecovered, kOpenOriginalText, CVxAVInfoBar::kOpenOriginal, true},
-    {8, kOptionsText, CVxAVInfoBar::kShowDocInfo, true},
-    {CVxAVInfoBar::kSecured, kOptionsText, CVxAVInfoBar::kShowDocInfo, true},
-    {kScannedType, kMakeSearchableText, CVxAVInfoBar::kMakeSearchable, true},
-    {CVxAVInfoBar::kRevision, kSignaturePropertiesText, CVxAVInfoBar::kSignatureProperties, true},
-    {14, kApplyToAllText, CVxAVInfoBar::kApplyToAllPages, false},
-    {15, kApplyToAllText, CVxAVInfoBar::kApplyToAllPages, true},
+    {CVxAVInfoBar::kRecovered, kOpenOriginalText, ProgramCommandIds::kOpenOriginal, true},
+    {8, kOptionsText, ProgramCommandIds::kShowDocInfo, true},
+    {CVxAVInfoBar::kSecured, kOptionsText, ProgramCommandIds::kShowDocInfo, true},
+    {kScannedType, kMakeSearchableText, ProgramCommandIds::kMakeSearchable, true},
+    {CVxAVInfoBar::kRevision, kSignaturePropertiesText, ProgramCommandIds::kSignatureProperties, true},
+    {14, kApplyToAllText, ProgramCommandIds::kApplyToAllPages, false},
+    {15, kApplyToAllText, ProgramCommandIds::kApplyToAllPages, true},
 };
 
 Cab Preferences()
@@ -383,7 +384,7 @@ void CVxAVInfoBar::DrawExtras(wxDC& dc)
 bool CVxAVInfoBar::OnExtraClick(const wxPoint& point)
 {
     if (m_checkShown && m_checkRect.Contains(point)) {
-        Execute(kToggleHighlight);
+        Execute(ProgramCommandIds::kToggleHighlight);
         return true;
     }
     if (m_nextShown && m_nextRect.Contains(point)) {
@@ -409,12 +410,12 @@ std::wstring CVxAVInfoBar::ExtraToolTip(const wxPoint& point) const
 bool CVxAVInfoBar::CanExecute(int id) const
 {
     switch (id) {
-    case kShowDocInfo:
-    case kToggleHighlight:
-    case kOpenOriginal: return true;
-    case kSignatureProperties: return gDigSigHFT.table && ActiveDoc();
-    case kMakeSearchable: return gOCRHFT.table != nullptr;
-    case kApplyToAllPages: return gWatermarksHFT.table != nullptr;
+    case ProgramCommandIds::kShowDocInfo:
+    case ProgramCommandIds::kToggleHighlight:
+    case ProgramCommandIds::kOpenOriginal: return true;
+    case ProgramCommandIds::kSignatureProperties: return gDigSigHFT.table && ActiveDoc();
+    case ProgramCommandIds::kMakeSearchable: return gOCRHFT.table != nullptr;
+    case ProgramCommandIds::kApplyToAllPages: return gWatermarksHFT.table != nullptr;
     default: return false;
     }
 }
@@ -422,17 +423,17 @@ bool CVxAVInfoBar::CanExecute(int id) const
 void CVxAVInfoBar::Execute(int id)
 {
     switch (id) {
-    case kShowDocInfo: CallAfter([] { CVxDocInfoDlg::RunForActiveDocument(); }); break;
-    case kToggleHighlight: ToggleHighlight(); break;
-    case kOpenOriginal: OpenOriginalFile(); break;
-    case kSignatureProperties:
+    case ProgramCommandIds::kShowDocInfo: CallAfter([] { CVxDocInfoDlg::RunForActiveDocument(); }); break;
+    case ProgramCommandIds::kToggleHighlight: ToggleHighlight(); break;
+    case ProgramCommandIds::kOpenOriginal: OpenOriginalFile(); break;
+    case ProgramCommandIds::kSignatureProperties:
         if (auto show = PlugInSlot<void (*)(CosObj)>(gDigSigHFT, 3); show && ActiveDoc())
             show(CVxAVDoc::FromHandle(ActiveDoc())->GetRevisionSignature());
         break;
-    case kMakeSearchable:
+    case ProgramCommandIds::kMakeSearchable:
         if (auto ocr = PlugInSlot<void (*)(ASInt32)>(gOCRHFT, 1)) ocr(0);
         break;
-    case kApplyToAllPages:
+    case ProgramCommandIds::kApplyToAllPages:
         if (auto apply = PlugInSlot<void (*)()>(gWatermarksHFT, 2)) apply();
         break;
     default: break;

@@ -25,12 +25,6 @@ public:
     static constexpr int kSecured = 10;
     static constexpr int kRevision = 12;
     static constexpr int kFileError = 18;
-    static constexpr int kShowDocInfo = 35031;
-    static constexpr int kToggleHighlight = 35033;
-    static constexpr int kSignatureProperties = 35035;
-    static constexpr int kMakeSearchable = 35036;
-    static constexpr int kOpenOriginal = 35039;
-    static constexpr int kApplyToAllPages = 120;
 
     explicit CVxAVInfoBar(wxWindow* parent);
     ~CVxAVInfoBar() override;

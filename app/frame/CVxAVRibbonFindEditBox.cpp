@@ -1,8 +1,9 @@
 #include "CVxAVRibbonFindEditBox.h"
 
 #include "CVxAVRibbonImages.h"
+#include "ProgramCommandIds.h"
 
-CVxAVRibbonFindEditBox::CVxAVRibbonFindEditBox() : RibbonCloneable(kFindCommand, kWidth, std::wstring(), -1) {}
+CVxAVRibbonFindEditBox::CVxAVRibbonFindEditBox() : RibbonCloneable(ProgramCommandIds::kFindBox, kWidth, std::wstring(), -1) {}
 
 void CVxAVRibbonFindEditBox::SetSearchIcon()
 {

@@ -6,7 +6,6 @@
 
 class CVxAVRibbonFindEditBox : public vx::ribbon::RibbonCloneable<CVxAVRibbonFindEditBox, vx::ribbon::RibbonEdit> {
 public:
-    static constexpr std::uint32_t kFindCommand = 33074;
     static constexpr int kWidth = 140;
     static constexpr int kSearchImages = 745;
     static constexpr int kSearchIcon = 3;

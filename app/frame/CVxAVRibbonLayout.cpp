@@ -15,6 +15,7 @@
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -46,17 +47,6 @@ enum Bitmap {
     kGuidesSmall = 756,
 };
 
-enum Command {
-    kHand = 33092,
-    kSelect = 33093,
-    kZoomTool = 33015,
-    kActualSize = 33021,
-    kFitPage = 33022,
-    kFitWidth = 33023,
-    kRotate = 33067,
-    kShowGrid = 52,
-    kSnapToGrid = 607,
-};
 
 struct BackstageButton {
     const char* name;
@@ -69,18 +59,18 @@ struct BackstageButton {
 
 // The File button's commands and pages in order; a null name stands for the separator.
 constexpr BackstageButton kBackstage[] = {
-    {"AVRibbon:Main:Info:Btn", 354, 295, "I", 5, "CVxAVBackStageInfo"},
-    {"AVRibbon:Main:New:Btn", 57600, 1, "W", 0, ""},
-    {"AVRibbon:Main:Open:Btn", 327, 8, "O", 1, "CVxAVBackStageOpen"},
-    {"AVRibbon:Main:Save:Btn", 57603, 10, "S", 2, ""},
-    {"AVRibbon:Main:SaveAs:Btn", 328, 335, "A", 3, "CVxAVBackStageSaveAs"},
-    {"AVRibbon:Main:Print:Btn", 57607, 131, "P", 6, ""},
-    {"AVRibbon:Main:Share:Btn", 57672, 57673, "H", 8, "CVxAVBackStageShare"},
-    {"AVRibbon:Main:Close:Btn", 57602, 9, "C", 7, ""},
-    {"AVRibbon:Main:Properties:Btn", 35030, 336, "D", 4, ""},
+    {"AVRibbon:Main:Info:Btn", ProgramCommandIds::kInfoBackstage, 295, "I", 5, "CVxAVBackStageInfo"},
+    {"AVRibbon:Main:New:Btn", ProgramCommandIds::kNewDocument, 1, "W", 0, ""},
+    {"AVRibbon:Main:Open:Btn", ProgramCommandIds::kOpenBackstage, 8, "O", 1, "CVxAVBackStageOpen"},
+    {"AVRibbon:Main:Save:Btn", ProgramCommandIds::kSave, 10, "S", 2, ""},
+    {"AVRibbon:Main:SaveAs:Btn", ProgramCommandIds::kSaveAsBackstage, 335, "A", 3, "CVxAVBackStageSaveAs"},
+    {"AVRibbon:Main:Print:Btn", ProgramCommandIds::kPrint, 131, "P", 6, ""},
+    {"AVRibbon:Main:Share:Btn", ProgramCommandIds::kShareBackstage, 57673, "H", 8, "CVxAVBackStageShare"},
+    {"AVRibbon:Main:Close:Btn", ProgramCommandIds::kCloseDocument, 9, "C", 7, ""},
+    {"AVRibbon:Main:Properties:Btn", ProgramCommandIds::kDocumentProperties, 336, "D", 4, ""},
     {"AVRibbon:Main:Sep1:Sep", 0, 0, "", 0, nullptr},
-    {"AVRibbon:Main:Preferences:Btn", 137, 179, "F", 18, ""},
-    {"AVRibbon:Main:Exit:Btn", 57665, 57669, "X", 12, ""},
+    {"AVRibbon:Main:Preferences:Btn", ProgramCommandIds::kPreferences, 179, "F", 18, ""},
+    {"AVRibbon:Main:Exit:Btn", ProgramCommandIds::kExit, 57669, "X", 12, ""},
 };
 
 struct ZoomPreset {
@@ -91,11 +81,11 @@ struct ZoomPreset {
 };
 
 constexpr ZoomPreset kZoomPresets[] = {
-    {"25%", 33060, "AVRibbon:Zoom25:Btn", "25"},     {"50%", 33059, "AVRibbon:Zoom50:Btn", "50"},
-    {"75%", 33058, "AVRibbon:Zoom75:Btn", "75"},     {"100%", 33057, "AVRibbon:Zoom100:Btn", "10"},
-    {"125%", 33056, "AVRibbon:Zoom125:Btn", "12"},   {"150%", 33055, "AVRibbon:Zoom150:Btn", "15"},
-    {"200%", 33054, "AVRibbon:Zoom200:Btn", "20"},   {"400%", 33053, "AVRibbon:Zoom400:Btn", "40"},
-    {"800%", 33052, "AVRibbon:Zoom800:Btn", "80"},   {"1600%", 33051, "AVRibbon:Zoom1600:Btn", "16"},
+    {"25%", ProgramCommandIds::kZoom25, "AVRibbon:Zoom25:Btn", "25"},     {"50%", ProgramCommandIds::kZoom50, "AVRibbon:Zoom50:Btn", "50"},
+    {"75%", ProgramCommandIds::kZoom75, "AVRibbon:Zoom75:Btn", "75"},     {"100%", ProgramCommandIds::kZoom100, "AVRibbon:Zoom100:Btn", "10"},
+    {"125%", ProgramCommandIds::kZoom125, "AVRibbon:Zoom125:Btn", "12"},   {"150%", ProgramCommandIds::kZoom150, "AVRibbon:Zoom150:Btn", "15"},
+    {"200%", ProgramCommandIds::kZoom200, "AVRibbon:Zoom200:Btn", "20"},   {"400%", ProgramCommandIds::kZoom400, "AVRibbon:Zoom400:Btn", "40"},
+    {"800%", ProgramCommandIds::kZoom800, "AVRibbon:Zoom800:Btn", "80"},   {"1600%", ProgramCommandIds::kZoom1600, "AVRibbon:Zoom1600:Btn", "16"},
 };
 
 struct DefaultCategory {
@@ -127,7 +117,7 @@ void CVxAVRibbonLayout::Build()
 {
     BuildFileButton();
     BuildCategories();
-    m_bar.SetQuickAccessDefaultState({327, 57603, 57607, CVxAVUndoCommands::kUndo, CVxAVUndoCommands::kRedo});
+    m_bar.SetQuickAccessDefaultState({ProgramCommandIds::kOpenBackstage, ProgramCommandIds::kSave, ProgramCommandIds::kPrint, ProgramCommandIds::kUndo, ProgramCommandIds::kRedo});
     m_bar.EnableMinimizeButton(true);
 }
 
@@ -209,17 +199,17 @@ void CVxAVRibbonLayout::BuildHomeView(Atom category)
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(188), IconOf(small, 0));
     if (!panel) return;
     panel->panel->SetJustifyColumns(true);
-    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", kHand, 141, "H"))
+    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", ProgramCommandIds::kHandTool, 141, "H"))
         SetImages(*hand, &small, 0, &large, 0);
-    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, kZoomTool, 186, "Z")) {
+    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, ProgramCommandIds::kZoomTool, 186, "Z")) {
         SetSplitImages(*zoom, category, name, small, 1, &large, 1);
         AddZoomItems(*zoom, small, false);
     }
-    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitWidth:Btn", kFitWidth, 158, "D"))
+    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitWidth:Btn", ProgramCommandIds::kFitWidth, 158, "D"))
         SetImages(*fit, &small, 3, nullptr, 0);
-    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitPage:Btn", kFitPage, 157, "G"))
+    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitPage:Btn", ProgramCommandIds::kFitPage, 157, "G"))
         SetImages(*fit, &small, 4, nullptr, 0);
-    if (CVxAVElementResource* rotate = AddButton(*panel, category, "AVRibbon:RotateView:Btn", kRotate, 185, "R"))
+    if (CVxAVElementResource* rotate = AddButton(*panel, category, "AVRibbon:RotateView:Btn", ProgramCommandIds::kRotateView, 185, "R"))
         SetImages(*rotate, &small, 6, nullptr, 0);
 }
 
@@ -230,7 +220,7 @@ void CVxAVRibbonLayout::BuildHomeTools(Atom category)
     const Atom name = QzAtom(kToolsPanel);
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(small, 1));
     if (!panel) return;
-    if (CVxAVElementResource* select = AddButton(*panel, category, kSelectName, kSelect, 217, "S")) {
+    if (CVxAVElementResource* select = AddButton(*panel, category, kSelectName, ProgramCommandIds::kSelectLast, 217, "S")) {
         SetSplitImages(*select, category, name, small, 0, &large, 0);
         AddSelectItems(*select, small);
     }
@@ -244,13 +234,13 @@ void CVxAVRibbonLayout::BuildTools(Atom category)
     CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(view, 0));
     if (!panel) return;
     panel->panel->SetJustifyColumns(true);
-    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", kHand, 141, "H"))
+    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", ProgramCommandIds::kHandTool, 141, "H"))
         SetImages(*hand, &view, 0, nullptr, 0);
-    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, kZoomTool, 186, "Z")) {
+    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, ProgramCommandIds::kZoomTool, 186, "Z")) {
         SetSplitImages(*zoom, category, name, view, 1, nullptr, 0);
         AddZoomItems(*zoom, view, true);
     }
-    if (CVxAVElementResource* button = AddButton(*panel, category, kSelectName, kSelect, 217, "S")) {
+    if (CVxAVElementResource* button = AddButton(*panel, category, kSelectName, ProgramCommandIds::kSelectLast, 217, "S")) {
         SetSplitImages(*button, category, name, select, 0, nullptr, 0);
         AddSelectItems(*button, select);
     }
@@ -267,16 +257,16 @@ void CVxAVRibbonLayout::AddZoomItems(CVxAVElementResource& zoom, const RibbonIma
         bool fit;
     };
     static constexpr Item kItems[] = {
-        {"AVRibbon:ZoomIn:Btn", kZoomIn, 143, "ZJ", 1, false},
-        {"AVRibbon:ZoomOut:Btn", kZoomOut, 144, "ZK", 2, false},
-        {"AVRibbon:FitWidth:Btn", kFitWidth, 158, "ZW", 3, true},
-        {"AVRibbon:FitPage:Btn", kFitPage, 157, "ZP", 4, true},
-        {"AVRibbon:FitActualSize:Btn", kActualSize, 156, "ZA", 5, false},
+        {"AVRibbon:ZoomIn:Btn", ProgramCommandIds::kZoomIn, 143, "ZJ", 1, false},
+        {"AVRibbon:ZoomOut:Btn", ProgramCommandIds::kZoomOut, 144, "ZK", 2, false},
+        {"AVRibbon:FitWidth:Btn", ProgramCommandIds::kFitWidth, 158, "ZW", 3, true},
+        {"AVRibbon:FitPage:Btn", ProgramCommandIds::kFitPage, 157, "ZP", 4, true},
+        {"AVRibbon:FitActualSize:Btn", ProgramCommandIds::kActualSize, 156, "ZA", 5, false},
     };
     for (const Item& item : kItems) {
         if (item.fit && !withFits) continue;
         std::wstring title = Text(item.title);
-        if (item.command == kActualSize) title += L" 100%";
+        if (item.command == ProgramCommandIds::kActualSize) title += L" 100%";
         CVxAVElementResource* record =
             m_bar.InsertSubItem(-1, zoom, QzAtom(item.name), std::make_unique<RibbonButton>(item.command, title));
         if (!record) continue;
@@ -301,8 +291,8 @@ void CVxAVRibbonLayout::AddSelectItems(CVxAVElementResource& select, const Ribbo
         int image;
     };
     static constexpr Item kItems[] = {
-        {"AVRibbon:SelectTextAndGraphic:Btn", kSelectText, 256, "ST", 0},
-        {"AVRibbon:Snapshot:Btn", kSnapshot, 257, "SS", 1},
+        {"AVRibbon:SelectTextAndGraphic:Btn", ProgramCommandIds::kSelectTool, 256, "ST", 0},
+        {"AVRibbon:Snapshot:Btn", ProgramCommandIds::kSnapshotTool, 257, "SS", 1},
     };
     for (const Item& item : kItems) {
         CVxAVElementResource* record = m_bar.InsertSubItem(-1, select, QzAtom(item.name),
@@ -321,9 +311,9 @@ void CVxAVRibbonLayout::BuildGuides(Atom category)
     if (!panel) return;
     panel->panel->SetCenterColumnVert(true);
     m_bar.AddElement(category, name, QzAtom("AVRibbon:ShowGrid:Check"),
-                     std::make_unique<vx::ribbon::RibbonCheckBox>(kShowGrid, Text(50)));
+                     std::make_unique<vx::ribbon::RibbonCheckBox>(ProgramCommandIds::kShowGrid, Text(50)));
     m_bar.AddElement(category, name, QzAtom("AVRibbon:SnapToGrid:Check"),
-                     std::make_unique<vx::ribbon::RibbonCheckBox>(kSnapToGrid, Text(51)));
+                     std::make_unique<vx::ribbon::RibbonCheckBox>(ProgramCommandIds::kSnapToGrid, Text(51)));
 }
 
 void CVxAVRibbonLayout::BuildHelp(Atom category)
@@ -370,22 +360,22 @@ void CVxAVRibbonLayout::UpdateSplitButtons(Atom elementAtom, bool homeOnly, int 
 
 void CVxAVRibbonLayout::UpdateSelectToolButton(int command)
 {
-    if (command == kSelectText || command == kSnapshot) m_selectCommand = command;
-    UpdateSplitButtons(QzAtom(kSelectName), true, kSelectText, kSnapshot, command);
+    if (command == ProgramCommandIds::kSelectTool || command == ProgramCommandIds::kSnapshotTool) m_selectCommand = command;
+    UpdateSplitButtons(QzAtom(kSelectName), true, ProgramCommandIds::kSelectTool, ProgramCommandIds::kSnapshotTool, command);
 }
 
 void CVxAVRibbonLayout::UpdateZoomToolButton(int command)
 {
-    if (command == kZoomIn || command == kZoomOut) m_zoomCommand = command;
-    UpdateSplitButtons(QzAtom(kZoomToolName), true, kZoomIn, kZoomOut, command);
+    if (command == ProgramCommandIds::kZoomIn || command == ProgramCommandIds::kZoomOut) m_zoomCommand = command;
+    UpdateSplitButtons(QzAtom(kZoomToolName), true, ProgramCommandIds::kZoomIn, ProgramCommandIds::kZoomOut, command);
 }
 
 void CVxAVRibbonLayout::UpdateSelectToolButtons(int command)
 {
-    UpdateSplitButtons(QzAtom(kSelectName), false, kSelectText, kSnapshot, command);
+    UpdateSplitButtons(QzAtom(kSelectName), false, ProgramCommandIds::kSelectTool, ProgramCommandIds::kSnapshotTool, command);
 }
 
 void CVxAVRibbonLayout::UpdateZoomToolButtons(int command)
 {
-    UpdateSplitButtons(QzAtom(kZoomToolName), false, kZoomIn, kZoomOut, command);
+    UpdateSplitButtons(QzAtom(kZoomToolName), false, ProgramCommandIds::kZoomIn, ProgramCommandIds::kZoomOut, command);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "VxTypes.h"
+#include "ProgramCommandIds.h"
 
 class CVxAVRibbonBar;
 struct CVxAVRibbonCategory;
@@ -19,11 +20,6 @@ class RibbonImageList;
 
 class CVxAVRibbonLayout {
 public:
-    static constexpr int kSelectText = 33094;
-    static constexpr int kSnapshot = 33095;
-    static constexpr int kZoomIn = 33013;
-    static constexpr int kZoomOut = 33014;
-
     explicit CVxAVRibbonLayout(CVxAVRibbonBar& bar) : m_bar(bar) {}
 
     void Build();
@@ -67,6 +63,6 @@ private:
 
     CVxAVRibbonBar& m_bar;
     std::vector<SplitButton> m_splitButtons;
-    int m_selectCommand = kSelectText;
-    int m_zoomCommand = kZoomIn;
+    int m_selectCommand = ProgramCommandIds::kSelectTool;
+    int m_zoomCommand = ProgramCommandIds::kZoomIn;
 };

@@ -5,7 +5,6 @@
 
 #include "CVxASProgressMonitor.h"
 #include "CVxAVPageEditText.h"
-#include "CVxAVPageViewCommands.h"
 #include "CVxAVRibbonEdit.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonSlider.h"
@@ -15,6 +14,8 @@
 #include "model/StringFormat.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
+#include "ProgramStringIds.h"
 
 namespace {
 
@@ -28,19 +29,8 @@ enum StringId {
     kPageDisplay = 42,
     kPageOfCount = 546,
     kOf = 490,
-    kZoomIn = 143,
-    kZoomOut = 144,
 };
 enum Bitmap { kDisplayImages = 740, kFindImages = 745, kNavigationImages = 746 };
-enum Command {
-    kFindPrevious = 33075,
-    kFindNext = 33076,
-    kFindPreferences = 33077,
-    kPreviousView = 32857,
-    kNextView = 32858,
-    kFullScreen = 33024,
-    kFullScreenFacing = 33025,
-};
 
 constexpr int kProgressRoom = 60;
 
@@ -93,7 +83,7 @@ vx::ribbon::RibbonButtonsGroup* CVxAVStatusBar::AddGroup(std::unique_ptr<vx::rib
 
 void CVxAVStatusBar::CreateElements()
 {
-    using Page = CVxAVPageViewCommands;
+    namespace Page = ProgramCommandIds;
     using Group = vx::ribbon::RibbonButtonsGroup;
     constexpr int kSmall = CVxAVRibbonImages::kSmall;
     m_label = static_cast<vx::ribbon::RibbonLabel*>(
@@ -104,40 +94,40 @@ void CVxAVStatusBar::CreateElements()
     auto findEdit = std::make_unique<CVxAVRibbonFindEditBox>();
     findEdit->EnableSearchMode(true, String(kFindPrompt));
     m_findEdit = static_cast<CVxAVRibbonFindEditBox*>(find->AddButton(std::move(findEdit)));
-    find->AddButton(MakeButton(kFindPreferences, L"Pref", findImages, 2));
-    find->AddButton(MakeButton(kFindNext, L"Next", findImages, 1));
-    find->AddButton(MakeButton(kFindPrevious, L"Prev", findImages, 0));
+    find->AddButton(MakeButton(ProgramCommandIds::kFindOptions, L"Pref", findImages, 2));
+    find->AddButton(MakeButton(ProgramCommandIds::kFindNext, L"Next", findImages, 1));
+    find->AddButton(MakeButton(ProgramCommandIds::kFindPrevious, L"Prev", findImages, 0));
     m_findGroup = AddGroup(std::move(find), 0);
 
     const vx::ribbon::RibbonImageList pageImages = CVxAVRibbonImages::LoadList(kNavigationImages, kSmall, kSmall);
     auto navigation = std::make_unique<Group>();
     navigation->AddButton(MakeButton(Page::kFirstPage, {}, pageImages, 0));
     navigation->AddButton(MakeButton(Page::kPreviousPage, {}, pageImages, 1));
-    auto pageEdit = std::make_unique<RibbonEdit>(kPageEdit, kPageEditMinWidth);
+    auto pageEdit = std::make_unique<RibbonEdit>(ProgramCommandIds::kPageBox, kPageEditMinWidth);
     pageEdit->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
     m_pageEdit = static_cast<RibbonEdit*>(navigation->AddButton(std::move(pageEdit)));
     navigation->AddButton(MakeButton(Page::kNextPage, {}, pageImages, 3));
     navigation->AddButton(MakeButton(Page::kLastPage, {}, pageImages, 4));
-    navigation->AddButton(MakeButton(kPreviousView, {}, pageImages, 5));
-    navigation->AddButton(MakeButton(kNextView, {}, pageImages, 6));
+    navigation->AddButton(MakeButton(ProgramCommandIds::kPreviousView, {}, pageImages, 5));
+    navigation->AddButton(MakeButton(ProgramCommandIds::kNextView, {}, pageImages, 6));
     m_navigationGroup = AddGroup(std::move(navigation), kNavigation);
 
     const vx::ribbon::RibbonImageList displayImages = CVxAVRibbonImages::LoadList(kDisplayImages, kSmall, kSmall);
     auto display = std::make_unique<Group>();
     const std::pair<int, int> displayButtons[] = {{Page::kSinglePage, 8},  {Page::kOneColumn, 9},
                                                   {Page::kTwoPages, 10},   {Page::kTwoColumns, 11},
-                                                  {kFullScreen, 12},       {kFullScreenFacing, 13}};
+                                                  {ProgramCommandIds::kFullScreen, 12},       {ProgramCommandIds::kFullScreenFacing, 13}};
     for (const auto& [id, image] : displayButtons) display->AddButton(MakeButton(id, {}, displayImages, image));
     m_displayGroup = AddGroup(std::move(display), kPageDisplay);
 
     auto zoom = std::make_unique<Group>();
-    auto slider = std::make_unique<CVxAVRibbonSlider>(kZoomSlider, 100);
+    auto slider = std::make_unique<CVxAVRibbonSlider>(ProgramCommandIds::kZoomSlider, 100);
     slider->SetZoomButtons(true);
     slider->SetRange(0, 1000);
     slider->SetPos(500, false);
-    slider->SetZoomButtonToolTips(String(kZoomOut), String(kZoomIn));
+    slider->SetZoomButtonToolTips(String(ProgramStringIds::kZoomOut), String(ProgramStringIds::kZoomIn));
     m_slider = static_cast<CVxAVRibbonSlider*>(zoom->AddButton(std::move(slider)));
-    auto zoomBox = std::make_unique<CVxAVRibbonEdit>(kZoomBox, 50);
+    auto zoomBox = std::make_unique<CVxAVRibbonEdit>(ProgramCommandIds::kZoomBox, 50);
     zoomBox->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
     zoomBox->SetValidChars(L"0123456789%");
     m_zoomBox = static_cast<RibbonEdit*>(zoom->AddButton(std::move(zoomBox)));
@@ -172,7 +162,7 @@ void CVxAVStatusBar::UpdateProgressBar(AVDoc doc)
     } else if (m_progress) {
         // The removal lays the bar out at once: the element must be forgotten first.
         m_progress = nullptr;
-        RemoveElement(CVxASProgressMonitor::kCommandId);
+        RemoveElement(ProgramCommandIds::kProgressMonitor);
         m_label->SetVisible(doc && !m_labelText.empty());
     }
     RequestLayout();
@@ -251,9 +241,9 @@ void CVxAVStatusBar::GoToPageFromEdit()
 bool CVxAVStatusBar::GetCommandName(int id, std::wstring& name) const
 {
     switch (id) {
-    case kPageEdit: name = L"Goto Edit"; return true;
-    case kZoomSlider: name = L"Zoom Slider"; return true;
-    case kZoomBox: name = L"Zoom Edit"; return true;
+    case ProgramCommandIds::kPageBox: name = L"Goto Edit"; return true;
+    case ProgramCommandIds::kZoomSlider: name = L"Zoom Slider"; return true;
+    case ProgramCommandIds::kZoomBox: name = L"Zoom Edit"; return true;
     default: break;
     }
     for (size_t i = m_navigationGroup->GetChildCount(); i-- > 0;) {

@@ -22,9 +22,6 @@ class CVxAVRibbonSlider;
 
 class CVxAVStatusBar : public vx::ribbon::RibbonStatusBar {
 public:
-    static constexpr int kPageEdit = 32854;
-    static constexpr int kZoomSlider = 32868;
-    static constexpr int kZoomBox = 32872;
     static constexpr int kPageEditMinWidth = 75;
 
     CVxAVStatusBar();

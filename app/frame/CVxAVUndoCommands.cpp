@@ -14,6 +14,7 @@
 #include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ void CVxAVUndoCommands::AddButtons(CVxAVRibbonBar& bar)
 {
     const vx::ribbon::RibbonImageList images = bar.LoadImageList(kUndoImages, CVxAVRibbonImages::kSmall);
     AddButton(bar, "AVRibbon:Undo:Btn",
-              std::make_unique<CVxAVRibbonUndoButton>(kUndo, vx::fw::ModuleState::String(ProgramStringIds::kUndo),
+              std::make_unique<CVxAVRibbonUndoButton>(ProgramCommandIds::kUndo, vx::fw::ModuleState::String(ProgramStringIds::kUndo),
                                                       kNoImageYet),
               images, 0);
     AddButton(bar, "AVRibbon:Redo:Btn",
-              std::make_unique<CVxAVRibbonRedoButton>(kRedo, vx::fw::ModuleState::String(ProgramStringIds::kRedo),
+              std::make_unique<CVxAVRibbonRedoButton>(ProgramCommandIds::kRedo, vx::fw::ModuleState::String(ProgramStringIds::kRedo),
                                                       kNoImageYet),
               images, 1);
 }
@@ -70,7 +71,7 @@ void CVxAVUndoCommands::ConnectUndoManagers(const CVxAVRibbonBar* bar)
 
 void CVxAVUndoCommands::Execute(CVxAVRibbonBar& bar, int command)
 {
-    const bool undo = command == kUndo;
+    const bool undo = command == ProgramCommandIds::kUndo;
     const bool possible = TheHostApplication().frontDocument &&
                           (undo ? CVxAVFrontUndo::GetUndoCount() : CVxAVFrontUndo::GetRedoCount()) > 0;
     if (!possible) {
@@ -85,6 +86,6 @@ void CVxAVUndoCommands::Execute(CVxAVRibbonBar& bar, int command)
 
 void CVxAVUndoCommands::Update(vx::fw::CommandState& state)
 {
-    const int count = state.Id() == kUndo ? CVxAVFrontUndo::GetUndoCount() : CVxAVFrontUndo::GetRedoCount();
+    const int count = state.Id() == ProgramCommandIds::kUndo ? CVxAVFrontUndo::GetUndoCount() : CVxAVFrontUndo::GetRedoCount();
     state.Enable(TheHostApplication().frontDocument && count != 0);
 }

@@ -9,9 +9,6 @@ class CVxAVRibbonBar;
 
 class CVxAVUndoCommands {
 public:
-    static constexpr int kUndo = 57643;
-    static constexpr int kRedo = 57644;
-
     // Adds the two buttons to the Home category.
     static void AddButtons(CVxAVRibbonBar& bar);
     // The documents' undo managers fill the lists of the bar's buttons (the quick-access

@@ -8,6 +8,7 @@
 #include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 #include "ui/LinkButton.h"
+#include "ProgramCommandIds.h"
 
 CVxDocInfoTabRevisionDlg::CVxDocInfoTabRevisionDlg(wxWindow* parent, const std::wstring& signer) : wxPanel(parent)
 {
@@ -18,9 +19,9 @@ CVxDocInfoTabRevisionDlg::CVxDocInfoTabRevisionDlg(wxWindow* parent, const std::
     auto* link = new vx::fw::LinkButton(this, 1240, vx::fw::ModuleState::String(ProgramStringIds::kSignatureProperties),
                                         wxEmptyString);
     link->SetClickHandler([] {
-        if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) bars->GetInfoBar()->Execute(CVxAVInfoBar::kSignatureProperties);
+        if (CVxAVFrameBars* bars = CVxAVFrameBars::Main()) bars->GetInfoBar()->Execute(ProgramCommandIds::kSignatureProperties);
     });
-    link->Enable(CVxAVFrameBars::Main() && CVxAVFrameBars::Main()->GetInfoBar()->CanExecute(CVxAVInfoBar::kSignatureProperties));
+    link->Enable(CVxAVFrameBars::Main() && CVxAVFrameBars::Main()->GetInfoBar()->CanExecute(ProgramCommandIds::kSignatureProperties));
     sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
     sizer->Add(new wxStaticText(this, 1243, vx::fw::ModuleState::String(ProgramStringIds::kSignedBy) + L" " + signer),
                1, wxALL | wxEXPAND, 8);

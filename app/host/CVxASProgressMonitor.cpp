@@ -10,6 +10,7 @@
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "ui/BusyCursor.h"
+#include "ProgramCommandIds.h"
 
 using vx::ribbon::RibbonColour;
 using vx::ribbon::RibbonRect;
@@ -37,7 +38,7 @@ std::map<AVDoc, std::unique_ptr<CVxASProgressMonitor>>& Monitors()
 CVxASProgressMonitor::CVxASProgressMonitor() : CVxASProgressMonitor(kDefaultWidth, kDefaultHeight) {}
 
 CVxASProgressMonitor::CVxASProgressMonitor(int width, int height)
-    : RibbonProgressBar(kCommandId, width, height), m_procs(std::make_unique<ProgressMonitorProcs>())
+    : RibbonProgressBar(ProgramCommandIds::kProgressMonitor, width, height), m_procs(std::make_unique<ProgressMonitorProcs>())
 {
     m_procs->beginOperation = &BeginOperation;
     m_procs->endOperation = &EndOperation;

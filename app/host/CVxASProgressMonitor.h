@@ -14,7 +14,6 @@
 
 class CVxASProgressMonitor : public vx::ribbon::RibbonProgressBar {
 public:
-    static constexpr std::uint32_t kCommandId = 32870;
     static constexpr int kStatusBarMaxWidth = 230;
     static constexpr int kStatusBarHeight = 30;
     // The bar's background inside the status bar (0x00BBGGRR).

@@ -10,6 +10,7 @@
 #include "Utilities/QzRegistryPath.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -30,12 +31,18 @@ struct DefaultShortcut {
 // Virtual-key codes: F4 0x73, numeric keypad 0 to 2 0x60 to 0x62, keypad plus 0x6B, the
 // equals/plus key 0xBB, the quote key 0xDE, the ";:" key 0xBA.
 constexpr DefaultShortcut kDefaults[] = {
-    {57665, 0x73, Accelerator::Alt}, {57602, 'W', kCtrl},      {327, 'O', kCtrl},        {57607, 'P', kCtrl},
-    {35030, 'D', kCtrl},             {57603, 'S', kCtrl},      {328, 'S', kCtrlShift},   {33021, '1', kCtrl},
-    {33021, 0x61, kCtrl},            {33022, '0', kCtrl},      {33022, 0x60, kCtrl},     {33023, '2', kCtrl},
-    {33023, 0x62, kCtrl},            {137, 'Q', kCtrl},        {33067, 0x6B, kCtrlShift}, {33067, 0xBB, kCtrlShift},
-    {33092, 'H', kCtrl},             {33095, 'G', kCtrlShift}, {33094, 'G', kCtrl},      {33013, 'J', kCtrl},
-    {33014, 'K', kCtrl},             {57600, 'N', kCtrl},      {52, 0xDE, kCtrl},        {607, 0xBA, kCtrl},
+    {ProgramCommandIds::kExit, 0x73, Accelerator::Alt}, {ProgramCommandIds::kCloseDocument, 'W', kCtrl},
+    {ProgramCommandIds::kOpenBackstage, 'O', kCtrl}, {ProgramCommandIds::kPrint, 'P', kCtrl},
+    {ProgramCommandIds::kDocumentProperties, 'D', kCtrl}, {ProgramCommandIds::kSave, 'S', kCtrl},
+    {ProgramCommandIds::kSaveAsBackstage, 'S', kCtrlShift}, {ProgramCommandIds::kActualSize, '1', kCtrl},
+    {ProgramCommandIds::kActualSize, 0x61, kCtrl}, {ProgramCommandIds::kFitPage, '0', kCtrl},
+    {ProgramCommandIds::kFitPage, 0x60, kCtrl}, {ProgramCommandIds::kFitWidth, '2', kCtrl},
+    {ProgramCommandIds::kFitWidth, 0x62, kCtrl}, {ProgramCommandIds::kPreferences, 'Q', kCtrl},
+    {ProgramCommandIds::kRotateView, 0x6B, kCtrlShift}, {ProgramCommandIds::kRotateView, 0xBB, kCtrlShift},
+    {ProgramCommandIds::kHandTool, 'H', kCtrl}, {ProgramCommandIds::kSnapshotTool, 'G', kCtrlShift},
+    {ProgramCommandIds::kSelectTool, 'G', kCtrl}, {ProgramCommandIds::kZoomIn, 'J', kCtrl},
+    {ProgramCommandIds::kZoomOut, 'K', kCtrl}, {ProgramCommandIds::kNewDocument, 'N', kCtrl},
+    {ProgramCommandIds::kShowGrid, 0xDE, kCtrl}, {ProgramCommandIds::kSnapToGrid, 0xBA, kCtrl},
 };
 
 // Commands numbered while the program runs (ribbon elements, menu items, panes and their tool

@@ -2,6 +2,7 @@
 
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -12,14 +13,17 @@ struct NamedCommand {
 
 // "Toogle" is the name plug-ins use.
 constexpr NamedCommand kCommands[] = {
-    {"Hand", 33092},          {"ZoomIn", 33013},          {"ZoomOut", 33014},
-    {"NextPage", 32855},      {"PreviousPage", 32853},    {"Properties", 109},
-    {"Delete", 110},          {"Toogle", 111},            {"ResetLocation", 113},
-    {"AddNote", 32892},       {"AddBookmark", 115},       {"Print", 57607},
-    {"Search", 33078},        {"Selection:Cut", 57635},   {"Selection:Copy", 57634},
-    {"Selection:Paste", 57637}, {"Selection:SelectAll", 57642}, {"Selection:DeselectAll", 57632},
-    {"Selection:Delete", 33105}, {"AnnotReply", 329},     {"ToggleCommentList", 331},
-    {"AnnotDefaultProps", 332},
+    {"Hand", ProgramCommandIds::kHandTool}, {"ZoomIn", ProgramCommandIds::kZoomIn},
+    {"ZoomOut", ProgramCommandIds::kZoomOut}, {"NextPage", ProgramCommandIds::kNextPage},
+    {"PreviousPage", ProgramCommandIds::kPreviousPage}, {"Properties", ProgramCommandIds::kProperties},
+    {"Delete", ProgramCommandIds::kDelete}, {"Toogle", ProgramCommandIds::kToggle},
+    {"ResetLocation", ProgramCommandIds::kResetLocation}, {"AddNote", ProgramCommandIds::kAddNote},
+    {"AddBookmark", ProgramCommandIds::kAddBookmark}, {"Print", ProgramCommandIds::kPrint},
+    {"Search", ProgramCommandIds::kFocusFindBox}, {"Selection:Cut", ProgramCommandIds::kCut},
+    {"Selection:Copy", ProgramCommandIds::kCopy}, {"Selection:Paste", ProgramCommandIds::kPaste},
+    {"Selection:SelectAll", ProgramCommandIds::kSelectAll}, {"Selection:DeselectAll", ProgramCommandIds::kClear},
+    {"Selection:Delete", ProgramCommandIds::kDeleteSelection}, {"AnnotReply", ProgramCommandIds::kAnnotReply},
+    {"ToggleCommentList", ProgramCommandIds::kToggleCommentList}, {"AnnotDefaultProps", ProgramCommandIds::kAnnotDefaultProps},
 };
 
 }  // namespace

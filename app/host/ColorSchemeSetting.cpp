@@ -4,6 +4,7 @@
 
 #include "Utilities/CQzRegKey.h"
 #include "Utilities/QzRegistryPath.h"
+#include "ProgramCommandIds.h"
 
 int ColorSchemeSetting::ReadStored()
 {
@@ -11,10 +12,10 @@ int ColorSchemeSetting::ReadStored()
     CQzRegKey key;
     if (key.Open(HKEY_CURRENT_USER, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead)) key.GetString(L"colorscheme", name);
     key.Close();
-    if (name == NameOf(kDarkGray)) return kDarkGray;
-    if (name == NameOf(kGray)) return kGray;
-    if (name != NameOf(kWhite)) Store(kWhite);
-    return kWhite;
+    if (name == NameOf(ProgramCommandIds::kColorSchemeDarkGray)) return ProgramCommandIds::kColorSchemeDarkGray;
+    if (name == NameOf(ProgramCommandIds::kColorSchemeGray)) return ProgramCommandIds::kColorSchemeGray;
+    if (name != NameOf(ProgramCommandIds::kColorSchemeWhite)) Store(ProgramCommandIds::kColorSchemeWhite);
+    return ProgramCommandIds::kColorSchemeWhite;
 }
 
 int ColorSchemeSetting::Store(int command)
@@ -28,13 +29,13 @@ int ColorSchemeSetting::Store(int command)
 const wchar_t* ColorSchemeSetting::NameOf(int command)
 {
     switch (Clamped(command)) {
-    case kGray: return L"gray";
-    case kDarkGray: return L"darkgray";
+    case ProgramCommandIds::kColorSchemeGray: return L"gray";
+    case ProgramCommandIds::kColorSchemeDarkGray: return L"darkgray";
     default: return L"white";
     }
 }
 
 int ColorSchemeSetting::Clamped(int command)
 {
-    return command >= kWhite && command <= kDarkGray ? command : kWhite;
+    return command >= ProgramCommandIds::kColorSchemeWhite && command <= ProgramCommandIds::kColorSchemeDarkGray ? command : ProgramCommandIds::kColorSchemeWhite;
 }

@@ -4,10 +4,6 @@
 
 class ColorSchemeSetting {
 public:
-    static constexpr int kWhite = 32882;
-    static constexpr int kGray = 32883;
-    static constexpr int kDarkGray = 32884;
-
     // "darkgray" and "gray", compared exactly, give their schemes; a value that is missing or
     // names no scheme gives white and is written back as "white".
     static int ReadStored();

@@ -5,6 +5,7 @@
 #include "RibbonBarWindow.h"
 #include "ui/MainFrame.h"
 #include "ui/RichToolTip.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -17,14 +18,14 @@ vx::fw::MainFrame* Frame()
 
 int PrefMainWindow::ColorSchemeIndex()
 {
-    return ColorSchemeSetting::ReadStored() - ColorSchemeSetting::kWhite;
+    return ColorSchemeSetting::ReadStored() - ProgramCommandIds::kColorSchemeWhite;
 }
 
 void PrefMainWindow::ApplyColorScheme(int index)
 {
     vx::fw::MainFrame* frame = Frame();
     if (!frame) return;
-    frame->ExecuteCommand({ColorSchemeSetting::kWhite + index, vx::fw::CommandOrigin::Program});
+    frame->ExecuteCommand({ProgramCommandIds::kColorSchemeWhite + index, vx::fw::CommandOrigin::Program});
     frame->Refresh();
     frame->Update();
 }

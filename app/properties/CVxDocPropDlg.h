@@ -16,7 +16,6 @@ public:
     enum Tab { kSummaryTab = 0, kSecurityTab = 1, kFontsTab = 2, kInitialViewTab = 3, kTabCount = 4 };
     static constexpr int kTabControlId = 1076;
     // The main window's command that opens the dialog on Summary (Ctrl+D).
-    static constexpr int kCommandId = 35030;
 
     // Any start index outside the tabs opens Summary.
     CVxDocPropDlg(int startTab, wxWindow* parent);

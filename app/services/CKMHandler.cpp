@@ -22,6 +22,7 @@
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/WindowTimers.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ const char* CKMHandler::ButtonEvent(Atom element, ASInt32 lastZoomCommand) const
     if (button != m_buttons.end()) {
         if (*button->event) return button->event;
         // The zoom tool: the zoom-in entry follows it, the zoom-out entry after that.
-        const auto zoom = button + (lastZoomCommand == kZoomOutCommand ? 2 : 1);
+        const auto zoom = button + (lastZoomCommand == ProgramCommandIds::kZoomOut ? 2 : 1);
         return zoom < m_buttons.end() ? zoom->event : nullptr;
     }
     const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(element);

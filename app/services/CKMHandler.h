@@ -29,7 +29,6 @@ public:
     static constexpr const char* kLibraryName = "libVelox_KissMetrics.so";
     static constexpr std::uintptr_t kDailyTimerId = 121;
     static constexpr int kDailyPeriodMs = 86400000;
-    static constexpr ASInt32 kZoomOutCommand = 33014;
     // How long shutdown waits for event threads before it leaves them the library.
     static constexpr int kShutdownWaitMs = 3000;
 

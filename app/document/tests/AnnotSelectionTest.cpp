@@ -29,6 +29,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/AnnotsTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -411,19 +412,18 @@ TEST_F(AnnotSelectionTest, AddNoteNeedsTheAnnotationPlugInAndItsNoteComesAndGoes
 {
     CVxAVDoc& doc = OpenCommented("note.pdf");
     View& view = ViewOf(doc);
-    constexpr int kAddNote = 32892;
-    EXPECT_FALSE(Frame().QueryCommand(kAddNote).IsEnabled()) << "no annotation plug-in";
+    EXPECT_FALSE(Frame().QueryCommand(ProgramCommandIds::kAddNote).IsEnabled()) << "no annotation plug-in";
     HFTEntry annots[7] = {};
     annots[Annots_NewNote_Slot] = reinterpret_cast<HFTEntry>(&NewNoteAtPoint);
     annots[Annots_EditNote_Slot] = reinterpret_cast<HFTEntry>(&EditNote);
     gAnnotsHFT.table = annots;
-    EXPECT_TRUE(Frame().QueryCommand(kAddNote).IsEnabled());
+    EXPECT_TRUE(Frame().QueryCommand(ProgramCommandIds::kAddNote).IsEnabled());
     view.SetPageNum(0);
     ASInt32 x = 0, y = 0;
     const ASDoublePoint where{400, 300};
     view.PointToDevice(&where, &x, &y);
     CVxAVAddNote::RememberPoint(x, y);
-    Frame().ExecuteCommand({kAddNote, vx::fw::CommandOrigin::Mouse});
+    Frame().ExecuteCommand({ProgramCommandIds::kAddNote, vx::fw::CommandOrigin::Mouse});
     gAnnotsHFT.table = nullptr;
     const PDAnnot note = gEditedNote;
     ASSERT_TRUE(VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(note));

@@ -19,6 +19,7 @@
 #include "tables/JavaScriptTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -212,9 +213,9 @@ TEST_F(PageViewChangesTest, TheShortcutsFitThePageOrItsWidthShowActualSizeAndTur
         ASInt32 zoomType;
         int command;
     };
-    for (const Case& c : {Case{'0', 1, CVxAVPageViewCommands::kFitPage}, Case{0x61, 0, CVxAVPageViewCommands::kActualSize},
-                          Case{'2', 2, CVxAVPageViewCommands::kFitWidth}, Case{'1', 0, CVxAVPageViewCommands::kActualSize},
-                          Case{0x60, 1, CVxAVPageViewCommands::kFitPage}}) {
+    for (const Case& c : {Case{'0', 1, ProgramCommandIds::kFitPage}, Case{0x61, 0, ProgramCommandIds::kActualSize},
+                          Case{'2', 2, ProgramCommandIds::kFitWidth}, Case{'1', 0, ProgramCommandIds::kActualSize},
+                          Case{0x60, 1, ProgramCommandIds::kFitPage}}) {
         ASSERT_TRUE(keys.Press(Accelerator::Control, c.key)) << c.key;
         EXPECT_EQ(view.GetZoomType(), c.zoomType) << c.key;
         EXPECT_EQ(keys.Check(c.command), vx::fw::CommandState::Checked) << c.key;

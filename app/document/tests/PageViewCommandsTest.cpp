@@ -14,10 +14,11 @@
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
-using Commands = CVxAVPageViewCommands;
+namespace Commands = ProgramCommandIds;
 
 std::vector<std::string> gEvents;
 ASBool gAnnotationCanPaste = 1;
@@ -124,8 +125,8 @@ TEST_F(PageViewCommandsTest, ADeleteTheSelectionRefusesReachesThePageViewAsTheDe
     for (const Case& c : cases) {
         gDeletes = c.deletes;
         gEvents.clear();
-        EXPECT_TRUE(Frame().QueryCommand(Commands::kDelete).IsEnabled());
-        Run(Commands::kDelete);
+        EXPECT_TRUE(Frame().QueryCommand(Commands::kDeleteSelection).IsEnabled());
+        Run(Commands::kDeleteSelection);
         EXPECT_EQ(gEvents, c.events) << "the server answers " << c.deletes;
     }
     VX_ENTRY(gZevaDoriHFT, AVDocClearSelection_Internal)(m_doc->Handle(), 0);

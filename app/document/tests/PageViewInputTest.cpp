@@ -19,6 +19,7 @@
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessageEvent.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -271,12 +272,12 @@ TEST_F(PageViewInputTest, EachScrollZoomAndPageTurnIsOneViewInTheHistory)
 TEST_F(PageViewInputTest, ThePageCommandsTurnPagesAndTheWheelHoldsKeyScrollingBackForAMoment)
 {
     View& view = OpenPages(4);
-    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kLastPage);
+    CVxAVPageViewCommands::Execute(ProgramCommandIds::kLastPage);
     EXPECT_EQ(view.GetCurrentPageByPosition(), 3);
-    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kPreviousPage);
+    CVxAVPageViewCommands::Execute(ProgramCommandIds::kPreviousPage);
     EXPECT_EQ(view.GetCurrentPageByPosition(), 2);
-    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kFirstPage);
-    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kNextPage);
+    CVxAVPageViewCommands::Execute(ProgramCommandIds::kFirstPage);
+    CVxAVPageViewCommands::Execute(ProgramCommandIds::kNextPage);
     EXPECT_EQ(view.GetCurrentPageByPosition(), 1);
     // No event is handled between the two: the wheel's guard still runs.
     view.Input().OnMouseWheel(-120);

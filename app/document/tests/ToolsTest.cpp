@@ -50,6 +50,7 @@
 #include "tables/ZevaDoriEntries.h"
 #include "ui/ClipboardAccess.h"
 #include "ui/TrackingLoop.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -209,11 +210,11 @@ TEST_F(ToolsTest, ToolsAreRegisteredHandFirstAndTheCommandsChooseThem)
     CVxAVDoc* doc = Open(TextPdf("a.pdf", {"Hello"}));
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->GetActiveTool(), CVxAVToolHand::Record());
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kSelectTool, vx::fw::CommandOrigin::Accelerator});
+    Frame().ExecuteCommand({ProgramCommandIds::kSelectTool, vx::fw::CommandOrigin::Accelerator});
     EXPECT_EQ(doc->GetActiveTool(), CVxAVToolSelect::Record());
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapshotTool, vx::fw::CommandOrigin::Accelerator});
+    Frame().ExecuteCommand({ProgramCommandIds::kSnapshotTool, vx::fw::CommandOrigin::Accelerator});
     EXPECT_EQ(doc->GetActiveTool(), CVxAVToolSnapshot::Record());
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kHandTool, vx::fw::CommandOrigin::Accelerator});
+    Frame().ExecuteCommand({ProgramCommandIds::kHandTool, vx::fw::CommandOrigin::Accelerator});
     EXPECT_EQ(doc->GetActiveTool(), CVxAVToolHand::Record());
 }
 
@@ -230,7 +231,7 @@ TEST_F(ToolsTest, DragSelectThenCopyPutsTheTextAndRichTextOnTheClipboard)
     ASSERT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type());
     PutText(L"before");
     view.SetFocus();
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kCopy, vx::fw::CommandOrigin::Accelerator});
+    Frame().ExecuteCommand({ProgramCommandIds::kCopy, vx::fw::CommandOrigin::Accelerator});
     const vx::fw::ClipboardContent copied = ClipboardAccess::Get();
     ASSERT_TRUE(copied.text);
     EXPECT_EQ(*copied.text, L"Hello world");
@@ -322,7 +323,7 @@ TEST_F(ToolsTest, FindWalksTheMatchesTellsTheEndAndWraps)
     std::wstring text = L"cat";
     CVxAVSearchCommands::SetFindBox({[&] { return text; }, nullptr, nullptr});
     const auto findNext = [&] {
-        CVxAVSearchCommands::OnSearchID(CVxAVSearchCommands::kFindNext);
+        CVxAVSearchCommands::OnSearchID(ProgramCommandIds::kFindNext);
         Pump();
         return doc->GetSelectionType() == CVxAVDocSelectionServerText::Type()
                    ? VX_ENTRY(gPDModelHFT, PDModel_PDTextGetPageNumber)(static_cast<PDText>(doc->GetSelection()))
@@ -356,8 +357,8 @@ TEST_F(ToolsTest, FindingBackwardsMovesTheScrollBarWithThePage)
         view.ZoomTo(0, 2.0, CVxAVPageView::kRedrawLater);
         Pump();
         const CVxAVPageViewScrollBar& bar = *view.ScrollBar(wxVERTICAL);
-        std::vector<int> commands(5, CVxAVSearchCommands::kFindNext);
-        commands.insert(commands.end(), 5, CVxAVSearchCommands::kFindPrevious);
+        std::vector<int> commands(5, ProgramCommandIds::kFindNext);
+        commands.insert(commands.end(), 5, ProgramCommandIds::kFindPrevious);
         for (size_t i = 0; i < commands.size(); ++i) {
             CVxAVSearchCommands::OnSearchID(commands[i]);
             Pump();
@@ -378,35 +379,35 @@ TEST_F(ToolsTest, BackAndForwardStayWithinTheFrontDocumentAndItsHistoryStartsAfr
     CVxAVDoc* a = Open(TextPdf("first.pdf", {"1", "2", "3"}));
     ASSERT_NE(a, nullptr);
     ASSERT_TRUE(shown(*a));
-    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kLastPage);
+    CVxAVPageViewCommands::Execute(ProgramCommandIds::kLastPage);
     Pump();
     const std::string second = TextPdf("second.pdf", {"x", "y"});
     CVxAVDoc* b = Open(second);
     ASSERT_NE(b, nullptr);
     ASSERT_TRUE(shown(*b));
-    CVxAVPageViewCommands::Execute(CVxAVPageViewCommands::kLastPage);
+    CVxAVPageViewCommands::Execute(ProgramCommandIds::kLastPage);
     Pump();
     const auto press = [&](int command) {
         Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Accelerator});
         Pump();
     };
-    press(CVxAVPageViewCommands::kPreviousView);
+    press(ProgramCommandIds::kPreviousView);
     EXPECT_EQ(TheHostApplication().frontDocument, b->Handle());
     EXPECT_EQ(ViewOf(*b).GetCurrentPageByPosition(), 0);
     EXPECT_EQ(ViewOf(*a).GetCurrentPageByPosition(), 2);
     // The first view of the second document is as far back as it goes: the first one is not behind it.
     EXPECT_FALSE(b->ViewHistory().CanMovePrev());
-    press(CVxAVPageViewCommands::kPreviousView);
+    press(ProgramCommandIds::kPreviousView);
     EXPECT_EQ(TheHostApplication().frontDocument, b->Handle());
     EXPECT_EQ(ViewOf(*a).GetCurrentPageByPosition(), 2);
 
     Activate(*a);
     Pump();
-    press(CVxAVPageViewCommands::kPreviousView);
+    press(ProgramCommandIds::kPreviousView);
     EXPECT_EQ(TheHostApplication().frontDocument, a->Handle());
     EXPECT_EQ(ViewOf(*a).GetCurrentPageByPosition(), 0);
     EXPECT_EQ(ViewOf(*b).GetCurrentPageByPosition(), 0);
-    press(CVxAVPageViewCommands::kNextView);
+    press(ProgramCommandIds::kNextView);
     EXPECT_EQ(ViewOf(*a).GetCurrentPageByPosition(), 2);
 
     Close(*b);
@@ -481,7 +482,7 @@ TEST_F(ToolsTest, FullScreenStartsWithoutTheSelection)
     ASSERT_NE(doc, nullptr);
     ViewOf(*doc).SetFocus();
     Pump();
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kSelectAll, vx::fw::CommandOrigin::Accelerator});
+    Frame().ExecuteCommand({ProgramCommandIds::kSelectAll, vx::fw::CommandOrigin::Accelerator});
     ASSERT_NE(doc->GetSelection(), nullptr);
     ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVAppBeginFullScreen_Internal)(nullptr));
     EXPECT_EQ(doc->GetSelection(), nullptr);
@@ -629,22 +630,22 @@ TEST_F(ToolsTest, GridCommandsTogglePreferencesAndSnapAsksFirst)
         vx::fw::CommandState state = Frame().QueryCommand(id);
         return state.IsEnabled() && state.GetCheck() == vx::fw::CommandState::Checked;
     };
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kShowGrid, vx::fw::CommandOrigin::Mouse});
+    Frame().ExecuteCommand({ProgramCommandIds::kShowGrid, vx::fw::CommandOrigin::Mouse});
     EXPECT_TRUE(PreferenceFlag("kPreferences", "kPrefGridShow", false));
-    EXPECT_TRUE(checked(CVxAVPageViewCommands::kShowGrid));
+    EXPECT_TRUE(checked(ProgramCommandIds::kShowGrid));
     {
         static ASBool answer = 0;
         const ReplacedEntry confirm(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertConfirmW_Internal_Slot,
                                     reinterpret_cast<HFTEntry>(+[](ASText) { return answer; }));
-        Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
-        EXPECT_FALSE(checked(CVxAVPageViewCommands::kSnapToGrid));
+        Frame().ExecuteCommand({ProgramCommandIds::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
+        EXPECT_FALSE(checked(ProgramCommandIds::kSnapToGrid));
         answer = 1;
-        Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
-        EXPECT_TRUE(checked(CVxAVPageViewCommands::kSnapToGrid));
+        Frame().ExecuteCommand({ProgramCommandIds::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
+        EXPECT_TRUE(checked(ProgramCommandIds::kSnapToGrid));
         EXPECT_FALSE(PreferenceFlag("kPreferences", "kPrefGeneralUseTypeTextAlignmentTool", true));
     }
-    Frame().ExecuteCommand({CVxAVPageViewCommands::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
-    EXPECT_FALSE(checked(CVxAVPageViewCommands::kSnapToGrid));
+    Frame().ExecuteCommand({ProgramCommandIds::kSnapToGrid, vx::fw::CommandOrigin::Mouse});
+    EXPECT_FALSE(checked(ProgramCommandIds::kSnapToGrid));
     preferences.Destroy();
 }
 
@@ -655,14 +656,14 @@ TEST_F(ToolsTest, TheFindOptionsOpenAndCloseWithTheirCommandAndKeepTheBoxes)
     CVxAVDoc* doc = Open(TextPdf("find.pdf", {"Find"}));
     ASSERT_NE(doc, nullptr);
     Pump();
-    Frame().ExecuteCommand({CVxAVSearchCommands::kFindOptions, vx::fw::CommandOrigin::Mouse});
+    Frame().ExecuteCommand({ProgramCommandIds::kFindOptions, vx::fw::CommandOrigin::Mouse});
     Pump();
     ASSERT_TRUE(CVxAVSearchCommands::IsFindOptionsOpen());
     auto* wholeWords = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(CVxFindOptionsDlg::kWholeWords));
     ASSERT_NE(wholeWords, nullptr);
     EXPECT_FALSE(wholeWords->GetValue());
     wholeWords->SetValue(true);
-    Frame().ExecuteCommand({CVxAVSearchCommands::kFindOptions, vx::fw::CommandOrigin::Mouse});
+    Frame().ExecuteCommand({ProgramCommandIds::kFindOptions, vx::fw::CommandOrigin::Mouse});
     PumpUntil([] { return !CVxAVSearchCommands::IsFindOptionsOpen(); });
     EXPECT_FALSE(CVxAVSearchCommands::IsFindOptionsOpen());
     EXPECT_TRUE(PreferenceFlag("kFindText", "kFindTextWholeWords", false));

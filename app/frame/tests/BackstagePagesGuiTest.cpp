@@ -51,10 +51,9 @@
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
 #include "ui/DocumentManager.h"
+#include "ProgramCommandIds.h"
 
 namespace {
-
-constexpr int kInfoPage = 354, kOpenPage = 327, kSaveAsPage = 328, kSharePage = 57672, kSave = 57603;
 
 // The folder each Save dialog was asked to start in; the dialog answers with copy<n>.pdf there.
 std::vector<std::wstring> gSaveFolders;
@@ -153,9 +152,9 @@ TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLef
     CVxAVDoc* doc = Open(path);
     ASSERT_NE(doc, nullptr);
     VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Producer", "Maker", 5);
-    Run(kInfoPage);
+    Run(ProgramCommandIds::kInfoBackstage);
     ASSERT_TRUE(Frame().GetBackstage().IsOpen());
-    auto* page = dynamic_cast<CVxAVBackStageInfo*>(View().GetForm(kInfoPage));
+    auto* page = dynamic_cast<CVxAVBackStageInfo*>(View().GetForm(ProgramCommandIds::kInfoBackstage));
     ASSERT_NE(page, nullptr);
     CVxAVBackStageInfoChild& panel = *page->GetPanel();
     EXPECT_EQ(Label(panel, CVxAVBackStageInfoChild::kFileNameId), L"info.pdf");
@@ -184,12 +183,12 @@ TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLef
     EXPECT_EQ(CVxDocPropUtils::GetBaseURL(), L"");
 
     Frame().GetBackstage().Close();
-    Run(kSave);
+    Run(ProgramCommandIds::kSave);
     Close(*doc);
     CVxAVDoc* reopened = Open(path);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(InfoText(reopened->GetPDDoc(), "Title"), "Quarterly Report");
-    Run(kInfoPage);
+    Run(ProgramCommandIds::kInfoBackstage);
     EXPECT_EQ(page->GetPanel()->GetEdit(CVxAVBackStageInfoChild::kTitleId)->GetValue(), L"Quarterly Report");
     EXPECT_EQ(Label(*page->GetPanel(), CVxAVBackStageInfoChild::kSizeId),
               CVxDocPropUtils::FileSizeText(std::filesystem::file_size(path)));
@@ -200,8 +199,8 @@ TEST_F(BackstagePagesTest, TabMovesThroughTheInfoFieldsAndWhatIsTypedInEachIsSav
     const std::string path = TextPdf("tabbed.pdf", {"Tabbed"});
     CVxAVDoc* doc = Open(path);
     ASSERT_NE(doc, nullptr);
-    Run(kInfoPage);
-    auto* page = dynamic_cast<CVxAVBackStageInfo*>(View().GetForm(kInfoPage));
+    Run(ProgramCommandIds::kInfoBackstage);
+    auto* page = dynamic_cast<CVxAVBackStageInfo*>(View().GetForm(ProgramCommandIds::kInfoBackstage));
     ASSERT_NE(page, nullptr);
     CVxAVBackStageInfoChild& panel = *page->GetPanel();
     wxTextCtrl* title = panel.GetEdit(CVxAVBackStageInfoChild::kTitleId)->GetText();
@@ -226,7 +225,7 @@ TEST_F(BackstagePagesTest, TabMovesThroughTheInfoFieldsAndWhatIsTypedInEachIsSav
     EXPECT_TRUE(panel.GetEdit(CVxAVBackStageInfoChild::kBaseURLId)->GetText()->HasFocus());
 
     Frame().GetBackstage().Close();
-    Run(kSave);
+    Run(ProgramCommandIds::kSave);
     Close(*doc);
     CVxAVDoc* reopened = Open(path);
     ASSERT_NE(reopened, nullptr);
@@ -253,7 +252,7 @@ TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
     const CVxAVElementResource* share = CVxAVRibbonBar::Main()->FindBackstageElement(QzAtom("AVRibbon:Main:Share:Btn"));
     ASSERT_NE(share, nullptr);
     ASSERT_EQ(share->pages.size(), 1u);
-    Run(kSharePage);
+    Run(ProgramCommandIds::kShareBackstage);
     ASSERT_TRUE(Frame().GetBackstage().IsOpen());
     CVxAVBackStageShareMailChild* email = CVxAVBackStagePages::Email();
     ASSERT_NE(email, nullptr);
@@ -265,14 +264,14 @@ TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
     EXPECT_FALSE(email->FindWindow(CVxAVBackStageShareMailChild::kSendId)->IsEnabled());
     EXPECT_TRUE(static_cast<wxButton*>(email->FindWindow(CVxAVBackStageShareMailChild::kSendId))->GetBitmap().IsOk())
         << "the send button's picture";
-    auto* page = dynamic_cast<CVxAVBackStageShare*>(View().GetForm(kSharePage));
+    auto* page = dynamic_cast<CVxAVBackStageShare*>(View().GetForm(ProgramCommandIds::kShareBackstage));
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(page->GetNavigation()->Items().size(), 1u);
     EXPECT_EQ(page->GetNavigation()->Items()[0].text, L"Email");
     EXPECT_TRUE(page->GetNavigation()->Items()[0].icon.IsOk());
 
     Frame().GetBackstage().Close();
-    Run(kSharePage);
+    Run(ProgramCommandIds::kShareBackstage);
     EXPECT_EQ(CVxAVBackStagePages::Email(), email) << "made once";
     EXPECT_TRUE(email->IsShownOnScreen());
 }
@@ -286,7 +285,7 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
         ASSERT_NE(doc, nullptr);
         Close(*doc);
     }
-    Run(kOpenPage);
+    Run(ProgramCommandIds::kOpenBackstage);
     ASSERT_TRUE(Frame().GetBackstage().IsOpen());
     CVxAVBackStageOpenRecDocChild& recent = *CVxAVBackStagePages::RecentDocuments();
     EXPECT_TRUE(recent.IsShownOnScreen());
@@ -295,7 +294,7 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     EXPECT_EQ(list.Items()[0].text, L"second.pdf");
     EXPECT_EQ(list.Items()[1].path, std::filesystem::path(first).wstring());
     EXPECT_EQ(list.GetSelection(), 0);
-    auto* page = dynamic_cast<CVxAVBackStageOpen*>(View().GetForm(kOpenPage));
+    auto* page = dynamic_cast<CVxAVBackStageOpen*>(View().GetForm(ProgramCommandIds::kOpenBackstage));
     ASSERT_NE(page, nullptr);
     for (const vx::backstage::BackstageListItem& item : page->GetNavigation()->Items())
         EXPECT_TRUE(item.icon.IsOk()) << "the page's picture: " << item.text;
@@ -330,7 +329,7 @@ TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
     const HFTEntry replaced = gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot];
     gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = nullptr;
 
-    Run(kOpenPage);
+    Run(ProgramCommandIds::kOpenBackstage);
     CVxAVBackStageOpenComputerChild& computer = *CVxAVBackStagePages::OpenComputer();
     ASSERT_FALSE(computer.GetList().Items().empty());
     ASSERT_EQ(computer.GetList().PathAt(0), folder.wstring());
@@ -357,7 +356,7 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = reinterpret_cast<HFTEntry>(&FakeSaveDialog);
     gSaveFolders.clear();
 
-    Run(kSaveAsPage);
+    Run(ProgramCommandIds::kSaveAsBackstage);
     CVxAVBackStageSaveAsComputerChild& computer = *CVxAVBackStagePages::SaveAsComputer();
     EXPECT_TRUE(computer.IsShownOnScreen());
     ASSERT_FALSE(computer.GetList().Items().empty());
@@ -368,7 +367,7 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     ASSERT_GT(Documents().RecentFiles()->Size(), 0);
     EXPECT_EQ((*Documents().RecentFiles())[0], (folder / "copy1.pdf").wstring()) << "the saved copy is a recent document";
 
-    Run(kSaveAsPage);
+    Run(ProgramCommandIds::kSaveAsBackstage);
     ASSERT_EQ(computer.GetFormat().GetCount(), 2u);
     EXPECT_TRUE(computer.GetFormat().GetItemBitmap(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf).IsOk());
     computer.GetFormat().SetSelection(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);

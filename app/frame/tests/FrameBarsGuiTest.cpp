@@ -51,6 +51,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -222,10 +223,10 @@ TEST_F(FrameBarsTest, BackAndForwardStepThroughPagesTypedIntoThePageEditOneAtATi
         Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Accelerator});
         return PumpUntil([&] { return ViewOf(*doc).GetPageNum() == page; });
     };
-    EXPECT_TRUE(step(CVxAVPageViewCommands::kPreviousView, 49));
-    EXPECT_TRUE(step(CVxAVPageViewCommands::kPreviousView, 0));
-    EXPECT_TRUE(step(CVxAVPageViewCommands::kNextView, 49));
-    EXPECT_TRUE(step(CVxAVPageViewCommands::kNextView, 119));
+    EXPECT_TRUE(step(ProgramCommandIds::kPreviousView, 49));
+    EXPECT_TRUE(step(ProgramCommandIds::kPreviousView, 0));
+    EXPECT_TRUE(step(ProgramCommandIds::kNextView, 49));
+    EXPECT_TRUE(step(ProgramCommandIds::kNextView, 119));
     EXPECT_FALSE(history.CanMoveNext());
     Close(*doc);
 }

@@ -36,6 +36,7 @@
 #include "ui/DocumentFrame.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -301,7 +302,6 @@ TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)
 
 TEST_F(FrameGuiTest, AfterARibbonOrStatusBarButtonIsClickedPageDownStillTurnsThePage)
 {
-    constexpr int kHand = 33092, kNextPage = 32855;
     CVxAVDoc* doc = OpenText("keys.pdf", 8);
     CVxAVPageView& view = ViewOf(*doc);
     view.SetFocus();
@@ -311,8 +311,8 @@ TEST_F(FrameGuiTest, AfterARibbonOrStatusBarButtonIsClickedPageDownStillTurnsThe
         const vx::ribbon::RibbonElement* element;
     };
     const Button buttons[] = {
-        {Frame().GetRibbonWindow(), Ribbon().FindByID(kHand, true)},
-        {Frame().GetBars()->GetStatusBarWindow(), Frame().GetBars()->GetStatusBar().FindByID(kNextPage)},
+        {Frame().GetRibbonWindow(), Ribbon().FindByID(ProgramCommandIds::kHandTool, true)},
+        {Frame().GetBars()->GetStatusBarWindow(), Frame().GetBars()->GetStatusBar().FindByID(ProgramCommandIds::kNextPage)},
     };
     for (const Button& button : buttons) {
         ASSERT_NE(button.element, nullptr);
@@ -406,22 +406,21 @@ TEST_F(FrameGuiTest, UndoAndRedoFollowTheFrontDocumentsHistoryOnTheirKeys)
 
 TEST_F(FrameGuiTest, TheQuickAccessSaveAndTheFileColumnsSaveAsSaveTheFrontDocument)
 {
-    constexpr int kSave = 57603, kSaveAsButton = 328;
     const std::string original = TextPdf("original.pdf", {"Original"});
     CVxAVDoc* doc = Open(original);
     ASSERT_NE(doc, nullptr);
-    EXPECT_FALSE(Frame().QueryCommand(kSave).IsEnabled()) << "nothing changed";
+    EXPECT_FALSE(Frame().QueryCommand(ProgramCommandIds::kSave).IsEnabled()) << "nothing changed";
     const auto before = std::filesystem::file_size(original);
     VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", "Changed", 7);
-    ASSERT_TRUE(Frame().QueryCommand(kSave).IsEnabled());
-    Ribbon().ExecuteCommand(kSave);
+    ASSERT_TRUE(Frame().QueryCommand(ProgramCommandIds::kSave).IsEnabled());
+    Ribbon().ExecuteCommand(ProgramCommandIds::kSave);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_GT(std::filesystem::file_size(original), before);
 
     const std::string copy = PathOf("copy.pdf");
     doc->SetSaveAsPrompt([copy](vx::fw::Document&) { return std::filesystem::path(copy).wstring(); });
-    ASSERT_TRUE(Frame().QueryCommand(kSaveAsButton).IsEnabled());
-    Ribbon().ExecuteCommand(kSaveAsButton);
+    ASSERT_TRUE(Frame().QueryCommand(ProgramCommandIds::kSaveAsBackstage).IsEnabled());
+    Ribbon().ExecuteCommand(ProgramCommandIds::kSaveAsBackstage);
     EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "on its Save As page";
     Frame().ExecuteCommand({vx::fw::StandardIds::FileSaveAs, vx::fw::CommandOrigin::Mouse});
     EXPECT_TRUE(std::filesystem::exists(copy));

@@ -8,6 +8,7 @@
 #include "RegistryStore.h"
 #include "ScratchRegistry.h"
 #include "Utilities/QzRegistryPath.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -18,9 +19,9 @@ TEST(ColorScheme, OnlyExactNamesChooseASchemeAndAnythingElseBecomesWhite)
         int scheme;
         const wchar_t* after;
     } const cases[] = {
-        {nullptr, CVxAVColorScheme::kWhite, L"white"},  {L"white", CVxAVColorScheme::kWhite, L"white"},
-        {L"gray", CVxAVColorScheme::kGray, L"gray"},     {L"darkgray", CVxAVColorScheme::kDarkGray, L"darkgray"},
-        {L"Gray", CVxAVColorScheme::kWhite, L"white"},   {L"blue", CVxAVColorScheme::kWhite, L"white"},
+        {nullptr, ProgramCommandIds::kColorSchemeWhite, L"white"},  {L"white", ProgramCommandIds::kColorSchemeWhite, L"white"},
+        {L"gray", ProgramCommandIds::kColorSchemeGray, L"gray"},     {L"darkgray", ProgramCommandIds::kColorSchemeDarkGray, L"darkgray"},
+        {L"Gray", ProgramCommandIds::kColorSchemeWhite, L"white"},   {L"blue", ProgramCommandIds::kColorSchemeWhite, L"white"},
     };
     for (const Case& c : cases) {
         ScratchRegistry registry;
@@ -35,8 +36,8 @@ TEST(ColorScheme, OnlyExactNamesChooseASchemeAndAnythingElseBecomesWhite)
 TEST(ColorScheme, StoringTakesAnUnknownCommandAsWhite)
 {
     ScratchRegistry registry;
-    EXPECT_EQ(CVxAVColorScheme::Store(CVxAVColorScheme::kDarkGray), CVxAVColorScheme::kDarkGray);
-    EXPECT_EQ(CVxAVColorScheme::Store(32885), CVxAVColorScheme::kWhite);
+    EXPECT_EQ(CVxAVColorScheme::Store(ProgramCommandIds::kColorSchemeDarkGray), ProgramCommandIds::kColorSchemeDarkGray);
+    EXPECT_EQ(CVxAVColorScheme::Store(32885), ProgramCommandIds::kColorSchemeWhite);
     EXPECT_EQ(vx::RegistryStore(vx::RegistryRoot::CurrentUser).GetString(QzRegistryPathOf(kQzRegSettings), L"colorscheme"),
               L"white");
 }

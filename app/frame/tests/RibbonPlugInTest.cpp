@@ -25,6 +25,7 @@
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -146,9 +147,9 @@ TEST_F(RibbonPlugInTest, SwitchingTheStyleRepaintsTheRibbonInItsColours)
         const ScreenShot shot = ScreenShot::Take(testing::TempDir());
         return shot.Width() ? shot.At(probe.x, probe.y) : Rgb{0, 0, 0};
     };
-    const Rgb white = fillAt(CVxAVColorScheme::kWhite);
-    const Rgb dark = fillAt(CVxAVColorScheme::kDarkGray);
-    Frame().ExecuteCommand({CVxAVColorScheme::kWhite, vx::fw::CommandOrigin::Mouse});
+    const Rgb white = fillAt(ProgramCommandIds::kColorSchemeWhite);
+    const Rgb dark = fillAt(ProgramCommandIds::kColorSchemeDarkGray);
+    Frame().ExecuteCommand({ProgramCommandIds::kColorSchemeWhite, vx::fw::CommandOrigin::Mouse});
     EXPECT_EQ(std::make_tuple(white.r, white.g, white.b), std::make_tuple(255, 255, 255));
     EXPECT_EQ(std::make_tuple(dark.r, dark.g, dark.b), std::make_tuple(222, 222, 222));
 }

@@ -19,6 +19,7 @@
 #include "model/CommandEvent.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
+#include "ProgramCommandIds.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ TEST_F(DocumentProperties, CtrlDInTheMainWindowOpensTheDialogOnSummary)
 {
     ASSERT_NE(OpenPlain(), nullptr);
     const std::optional<int> command = Frame().Accelerators().Translate(vx::fw::Accelerator::Control, 'D');
-    ASSERT_EQ(command, CVxDocPropDlg::kCommandId);
+    ASSERT_EQ(command, ProgramCommandIds::kDocumentProperties);
     EXPECT_EQ(StartTabOfDialogOpenedBy([&] {
                   EXPECT_TRUE(Frame().ExecuteCommand({*command, vx::fw::CommandOrigin::Accelerator}));
               }),

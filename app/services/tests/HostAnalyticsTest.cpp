@@ -21,6 +21,7 @@
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ProgramCommandIds.h"
 
 namespace fs = std::filesystem;
 
@@ -185,7 +186,7 @@ TEST_F(Analytics, RibbonCommandsAreRecordedInsideTheCampaignWindowOnly)
     const std::time_t inside = LocalTime("2013-11-01 12:00:00");
     const Case cases[] = {
         {inside, "AVRibbon:ZoomTool:Btn", 0, "ZenitViewZoomIn"},
-        {inside, "AVRibbon:ZoomTool:Btn", CKMHandler::kZoomOutCommand, "ZenitViewZoomOut"},
+        {inside, "AVRibbon:ZoomTool:Btn", ProgramCommandIds::kZoomOut, "ZenitViewZoomOut"},
         {inside, "AVRibbon:ZoomOut:Btn", 0, "ZenitViewZoomOut"},
         {inside, "AVRibbon:Watermarks:Menu:Add", 0, "ZenitEditWMark"},
         {inside, "AVRibbon:FromScanner:Profile2", 0, "ZenitHomePDFScanner"},

@@ -45,7 +45,7 @@ public:
     void OnRibbonCommand(std::uint32_t id) override
     {
         RecordingTarget::OnRibbonCommand(id);
-        if (id == test::SampleRibbon::kSlider) parts.push_back(slider->GetLastPressedPart());
+        if (id == SampleCommandIds::kSlider) parts.push_back(slider->GetLastPressedPart());
     }
     RibbonSlider* slider = nullptr;
     std::vector<int> parts;
@@ -162,12 +162,12 @@ TEST_F(RibbonWindowTest, ClickOnButtonsAndTabsRoutesCommandsAndActivates)
 
     ClickAt(sample.bar.GetQuickAccessToolbar().GetButtons()[1]->GetRect());
     ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 2; }));
-    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kSave) << "toolbar copies fire the same id";
+    EXPECT_EQ(target.commands.back(), SampleCommandIds::kSave) << "toolbar copies fire the same id";
 
     ClickAt(sample.edit->GetTabRect());
     EXPECT_TRUE(PumpUntil([&] { return sample.bar.GetActiveCategory() == sample.edit; }));
 
-    sample.bar.ActivateContextCategory(test::SampleRibbon::kContext);
+    sample.bar.ActivateContextCategory(SampleCommandIds::kContext);
     Pump(25);
     ASSERT_FALSE(sample.format->GetTabRect().IsEmpty());
     ClickAt(sample.bar.FindByID(40001)->GetRect());
@@ -199,7 +199,7 @@ TEST_F(RibbonWindowTest, ComboSelectionReachesItsHandler)
     const RibbonRect row = list->RowRect(4);
     ClickScreen(list->ClientToScreen(wxPoint(row.Centre().x, row.Centre().y)));
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
-    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kFontSize);
+    EXPECT_EQ(target.commands.back(), SampleCommandIds::kFontSize);
     EXPECT_EQ(sample.fontSize->GetCurSel(), 4);
     EXPECT_EQ(sample.fontSize->GetEditText(), L"18");
     EXPECT_TRUE(PumpUntil([&] { return window->GetOpenPopup() == nullptr; }));
@@ -245,7 +245,7 @@ TEST_F(RibbonWindowTest, EditCommitAndSpinReachTheHandler)
     sim.Text("42");
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
-    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kPage);
+    EXPECT_EQ(target.commands.back(), SampleCommandIds::kPage);
     EXPECT_EQ(sample.page->GetEditText(), L"42");
 
     const RibbonRect spin = sample.page->GetSpinRect();
@@ -358,7 +358,7 @@ TEST_F(RibbonWindowTest, EditOfADroppedTabTakesTyping)
     EXPECT_EQ(field->GetParent(), window->GetDropWindow());
     TypeInto(field, "42");
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
-    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kPage);
+    EXPECT_EQ(target.commands.back(), SampleCommandIds::kPage);
     EXPECT_EQ(sample.page->GetEditText(), L"42");
     EXPECT_TRUE(PumpUntil([&] { return window->GetDropWindow() == nullptr; }));
 }
@@ -379,7 +379,7 @@ TEST_F(RibbonWindowTest, EditInADroppedPanelTakesTyping)
         << "the bar does not show the popup's layout";
     TypeInto(field, "7");
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
-    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kPage);
+    EXPECT_EQ(target.commands.back(), SampleCommandIds::kPage);
     EXPECT_EQ(sample.page->GetEditText(), L"7");
 
     ClickScreen(document->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
@@ -422,7 +422,7 @@ TEST_F(RibbonWindowTest, GalleryPicksInPlaceAndFromItsPopup)
     const RibbonRect cell = grid->CellRect(7);
     ClickScreen(grid->ClientToScreen(wxPoint(cell.Centre().x, cell.Centre().y)));
     ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 2; }));
-    EXPECT_EQ(target.commands.back(), test::SampleRibbon::kStamps);
+    EXPECT_EQ(target.commands.back(), SampleCommandIds::kStamps);
     EXPECT_EQ(stamps->GetSelectedItem(), 7);
 }
 
@@ -452,13 +452,13 @@ TEST_F(RibbonWindowTest, ARightClickOnAGalleryIconOffersTheGalleryForTheToolbar)
     sim.MouseMove(grid->ClientToScreen(wxPoint(cell.Centre().x, cell.Centre().y)));
     Pump(25);
     sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    EXPECT_TRUE(PumpUntil([&] { return sample.bar.GetQuickAccessToolbar().Contains(test::SampleRibbon::kStamps); }));
+    EXPECT_TRUE(PumpUntil([&] { return sample.bar.GetQuickAccessToolbar().Contains(SampleCommandIds::kStamps); }));
 }
 
 // The zoom commands lie above the ids the toolkit's menus accept.
 TEST_F(RibbonWindowTest, AnElementMenuRunsTheChosenSubItem)
 {
-    RibbonElement* zoom = sample.bar.FindByID(test::SampleRibbon::kZoomTool);
+    RibbonElement* zoom = sample.bar.FindByID(SampleCommandIds::kZoomTool);
     PressInNextMenu({WXK_DOWN, WXK_DOWN, WXK_RETURN});
     window->OpenDropDown(*zoom, window->ScreenRect(zoom->GetRect()));
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
@@ -480,7 +480,7 @@ TEST_F(RibbonWindowTest, ColourGridPickReachesTheHandler)
 
 TEST_F(RibbonWindowTest, HoverShowsTheRichToolTipWithADescriptionOnlyWhenExtended)
 {
-    RibbonElement* zoom = sample.bar.FindByID(test::SampleRibbon::kZoomTool);
+    RibbonElement* zoom = sample.bar.FindByID(SampleCommandIds::kZoomTool);
     const wxPoint over = window->ClientToScreen(wxPoint(zoom->GetRect().Centre().x, zoom->GetRect().top + 8));
     wxUIActionSimulator().MouseMove(over);
     ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() != nullptr && window->GetToolTip()->IsShown(); }));
@@ -615,9 +615,9 @@ TEST_F(RibbonWindowLifetime, BarMayGoBeforeItsWindow)
 
 TEST_F(RibbonWindowTest, ScreenshotShowsTheRibbon)
 {
-    sample.bar.ShowContextCategories(test::SampleRibbon::kContext, true);
+    sample.bar.ShowContextCategories(SampleCommandIds::kContext, true);
     Pump(25);
-    RibbonElement* zoom = sample.bar.FindByID(test::SampleRibbon::kZoomTool);
+    RibbonElement* zoom = sample.bar.FindByID(SampleCommandIds::kZoomTool);
     wxUIActionSimulator().MouseMove(window->ClientToScreen(wxPoint(zoom->GetRect().Centre().x, zoom->GetRect().top + 10)));
     Pump(50);
     const wxImage image = Grab();

@@ -52,17 +52,17 @@ SampleRibbon::SampleRibbon()
     bar.SetMainButton(std::move(file));
     RibbonCategory* main = bar.AddMainCategory(L"File");
     AddIcons(*main);
-    main->GetPanel(0)->Add(Button(kOpen, L"Open", 1, false, L"O"));
-    main->GetPanel(0)->Add(Button(kSave, L"Save", 2, false, L"S"));
+    main->GetPanel(0)->Add(Button(SampleCommandIds::kOpen, L"Open", 1, false, L"O"));
+    main->GetPanel(0)->Add(Button(SampleCommandIds::kSave, L"Save", 2, false, L"S"));
 
     home = bar.AddCategory(L"Home");
     home->SetKeys(L"H");
     AddIcons(*home);
     RibbonPanel* view = home->AddPanel(L"View", Icon(16, 0x2B579A));
     view->Add(Button(33092, L"Hand", 0, true, L"H"));
-    auto zoom = Button(kZoomTool, L"Zoom", 1, true, L"Z");
+    auto zoom = Button(SampleCommandIds::kZoomTool, L"Zoom", 1, true, L"Z");
     zoom->SetDescription(L"Zoom in or out of the page.");
-    zoom->AddSubItem(Button(kZoomIn, L"Zoom In", 1, false, L"ZJ"));
+    zoom->AddSubItem(Button(SampleCommandIds::kZoomIn, L"Zoom In", 1, false, L"ZJ"));
     zoom->AddSubItem(Button(33014, L"Zoom Out", 2, false, L"ZK"));
     zoom->AddSubItem(std::make_unique<RibbonSeparator>(true));
     zoom->AddSubItem(Button(33057, L"100%", -1, false, L"10"));
@@ -77,7 +77,7 @@ SampleRibbon::SampleRibbon()
     auto face = std::make_unique<RibbonFontComboBox>(21000, 0, 1, 0, 110);
     face->SetEditText(L"Sans");
     font->Add(std::move(face));
-    auto size = std::make_unique<RibbonComboBox>(kFontSize, false, 60, L"Size");
+    auto size = std::make_unique<RibbonComboBox>(SampleCommandIds::kFontSize, false, 60, L"Size");
     for (const wchar_t* s : {L"8", L"10", L"12", L"14", L"18", L"24"}) size->AddItem(s, std::wcstoul(s, nullptr, 10));
     size->SelectItem(2);
     fontSize = static_cast<RibbonComboBox*>(font->Add(std::move(size)));
@@ -90,17 +90,17 @@ SampleRibbon::SampleRibbon()
     font->Add(std::make_unique<RibbonHyperlink>(RibbonElement::kNoId, L"Help", L"https://example.org/help"));
 
     RibbonPanel* pages = home->AddPanel(L"Pages", Icon(16, 0x217346));
-    auto pageEdit = std::make_unique<RibbonEdit>(kPage, 50, L"Page");
+    auto pageEdit = std::make_unique<RibbonEdit>(SampleCommandIds::kPage, 50, L"Page");
     pageEdit->SetEditText(L"1");
     pageEdit->EnableSpinButtons(1, 99);
     page = static_cast<RibbonEdit*>(pages->Add(std::move(pageEdit)));
-    auto zoomSlider = std::make_unique<RibbonSlider>(kSlider, 100);
+    auto zoomSlider = std::make_unique<RibbonSlider>(SampleCommandIds::kSlider, 100);
     zoomSlider->SetZoomButtons(true);
     zoomSlider->SetRange(0, 1000);
     zoomSlider->SetPos(500, false);
     slider = static_cast<RibbonSlider*>(pages->Add(std::move(zoomSlider)));
 
-    auto gallery = std::make_unique<RibbonPaletteButton>(kStamps, L"Stamps", 7, 7, RibbonSize{20, 20});
+    auto gallery = std::make_unique<RibbonPaletteButton>(SampleCommandIds::kStamps, L"Stamps", 7, 7, RibbonSize{20, 20});
     RibbonImageList stampIcons({20, 20});
     for (std::uint32_t c : {0xC00000u, 0x00B050u, 0x0070C0u, 0x7030A0u, 0xFFC000u, 0x404040u, 0xFF6699u, 0x00B0F0u})
         stampIcons.Append(Icon(20, c));
@@ -114,17 +114,17 @@ SampleRibbon::SampleRibbon()
     RibbonPanel* tools = edit->AddPanel(L"Tools", Icon(16, 0x7719AA));
     tools->Add(Button(33093, L"Select", 0, true, L"S"));
     tools->Add(Button(33094, L"Text", 3, true, L"T"));
-    auto findEdit = std::make_unique<RibbonEdit>(kFind, 100);
+    auto findEdit = std::make_unique<RibbonEdit>(SampleCommandIds::kFind, 100);
     findEdit->EnableSearchMode(true, L"Find");
     findEdit->SetSearchImage(Icon(16, kFindIconRgb));
     find = static_cast<RibbonEdit*>(tools->Add(std::move(findEdit)));
 
-    format = bar.AddContextCategory(L"Format", L"Drawing Tools", kContext, RibbonCategoryColour::Orange);
+    format = bar.AddContextCategory(L"Format", L"Drawing Tools", SampleCommandIds::kContext, RibbonCategoryColour::Orange);
     AddIcons(*format);
     format->AddPanel(L"Arrange", Icon(16, 0xB7472A))->Add(Button(40001, L"Bring Forward", 5, true));
 
     home->AddHidden(Button(57643, L"Undo", 7, false));
-    bar.SetQuickAccessDefaultState({kOpen, kSave, 57643});
+    bar.SetQuickAccessDefaultState({SampleCommandIds::kOpen, SampleCommandIds::kSave, SampleCommandIds::kUndo});
     bar.EnableMinimizeButton(true);
 }
 

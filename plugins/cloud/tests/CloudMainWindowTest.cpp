@@ -41,10 +41,9 @@
 #include "VxTableCells.h"
 #include "WindowFit.h"
 #include "tables/PDModelTable.h"
+#include "ProgramCommandIds.h"
 
 namespace {
-
-constexpr int kSaveAsPage = 328, kSharePage = 57672;
 
 PluginRecord gPlugIn;
 ScratchRegistry* gRegistry = nullptr;
@@ -219,8 +218,8 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
     // No test before this one opens the backstage view.
     EXPECT_TRUE(saveAs->GetChildren().empty() && share->GetChildren().empty()) << "controls made before the page shows";
     for (const auto& [command, button, page, control] :
-         {std::tuple{kSaveAsPage, "AVRibbon:Main:SaveAs:Btn", saveAs, int(CVxBSSaveAsVeloxCloudChild::kSaveId)},
-          std::tuple{kSharePage, "AVRibbon:Main:Share:Btn", share, int(CVxBSShareVeloxCloudChild::kShareId)}}) {
+         {std::tuple{ProgramCommandIds::kSaveAsBackstage, "AVRibbon:Main:SaveAs:Btn", saveAs, int(CVxBSSaveAsVeloxCloudChild::kSaveId)},
+          std::tuple{ProgramCommandIds::kShareBackstage, "AVRibbon:Main:Share:Btn", share, int(CVxBSShareVeloxCloudChild::kShareId)}}) {
         Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse});
         ASSERT_TRUE(Frame().GetBackstage().IsOpen());
         wxWindow* const shown = page;
@@ -259,7 +258,7 @@ TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocum
     TypeTitleOnInfoPage(Frame(), L"Edited before the upload");
     wxWindow* page = CloudPage("AVRibbon:Main:SaveAs:Btn");
     ASSERT_NE(page, nullptr);
-    Frame().ExecuteCommand({kSaveAsPage, vx::fw::CommandOrigin::Mouse});
+    Frame().ExecuteCommand({ProgramCommandIds::kSaveAsBackstage, vx::fw::CommandOrigin::Mouse});
     CVxAVBackStagePageHost* host = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackStagePageHost>(Frame())) != nullptr; }));
     host->GetNavigation()->ChooseRow(RowOf("AVRibbon:Main:SaveAs:Btn", page));

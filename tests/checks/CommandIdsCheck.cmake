@@ -1,0 +1,40 @@
+# Fails when a source file declares its own constant for a command id (32768 to 39999): those ids
+# have their names in a command table and come from its generated header.
+#   cmake -DROOT=<tree> -DFOLDERS=<a|b|...> -DPATTERNS=<*.h|*.cpp> -P CommandIdsCheck.cmake
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" FOLDERS "${FOLDERS}")
+string(REPLACE "|" ";" PATTERNS "${PATTERNS}")
+set(id "3[2-9][0-9][0-9][0-9]")
+set(end "([^0-9.]|$)")
+# A constant, an enumerator alone on its line, or a macro.
+set(constant "(constexpr|const)[^;]*[A-Za-z0-9_][ \t]*=[ \t]*${id}${end}")
+set(enumerator "^[ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*=[ \t]*${id}[ \t]*,?[ \t]*(//.*)?$")
+set(macro "#define[ \t]+[A-Za-z0-9_]+[ \t]+${id}${end}")
+
+set(globs "")
+foreach(folder IN LISTS FOLDERS)
+  foreach(pattern IN LISTS PATTERNS)
+    list(APPEND globs "${ROOT}/${folder}/${pattern}")
+  endforeach()
+endforeach()
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" ${globs})
+
+set(found 0)
+foreach(source IN LISTS sources)
+  file(STRINGS "${ROOT}/${source}" lines REGEX "${constant}|${enumerator}|${macro}")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCHALL "[ \t=]${id}${end}" values "${line}")
+    foreach(value IN LISTS values)
+      string(REGEX MATCH "${id}" value "${value}")
+      if(value GREATER_EQUAL 32768)
+        message(SEND_ERROR "${source} declares command id ${value} itself; name it in the command table: ${line}")
+        math(EXPR found "${found} + 1")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(found EQUAL 0)
+  list(LENGTH sources count)
+  message(STATUS "${count} files, no command id declared outside a command table")
+endif()
