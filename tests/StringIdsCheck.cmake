@@ -9,7 +9,7 @@ set(takers
   EvernoteLoadString:0 TellFailure:0 ReportWithPath:0 BeginOperation:0 PostErrorMessage:0
   MessageText:0 ShowBalloon:0,1 QzReportError:1 QzReportWarning:1 QzReportSystemError:2
   QzShowWarningBalloon:1,2 MakeHelpIcon:2,3 AddCheckWithHelp:3,4 AddCloudDialogHeader:1,2
-  AddCloudAccountDialogHeader:1,2 ProcessErrorMessage:2 AddOrReplace:2)
+  AddCloudAccountDialogHeader:1,2 ProcessErrorMessage:2 AddOrReplace:2 AddGroup:1)
 set(names "")
 foreach(taker IN LISTS takers)
   string(REGEX MATCH "^[A-Za-z]+" name "${taker}")
@@ -75,8 +75,8 @@ foreach(source IN LISTS sources)
       foreach(place IN LISTS places_${callee})
         set(arguments "${rest} ${following}")
         set(skipped 0)
-        while(skipped LESS place AND arguments MATCHES "^[^,()]*,(.*)$")
-          set(arguments "${CMAKE_MATCH_1}")
+        while(skipped LESS place AND arguments MATCHES "^([^,()]|\\([^()]*\\))*,(.*)$")
+          set(arguments "${CMAKE_MATCH_2}")
           math(EXPR skipped "${skipped} + 1")
         endwhile()
         if(skipped LESS place)

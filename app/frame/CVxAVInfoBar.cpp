@@ -11,6 +11,7 @@
 #include "CVxDocInfoDlg.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "Files/CQzFilePath.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/CQzPDFADoc.h"
@@ -38,20 +39,6 @@ const wxColour kAttention(255, 224, 114);
 // What a save leaves untrue: the repairs are saved, the earlier revision is no longer shown.
 constexpr int kObsoleteAfterSave[] = {CVxAVInfoBar::kRepaired, CVxAVInfoBar::kFileError, CVxAVInfoBar::kRevision};
 
-enum StringId {
-    kFileErrorText = 34,
-    kMakeSearchableText = 105,
-    kScannedText = 107,
-    kOpenOriginalText = 108,
-    kOriginalMissing = 123,
-    kOptionsText = 189,
-    kSignaturePropertiesText = 190,
-    kApplyToAllText = 272,
-    kPdfAText = 297,
-    kRepairedText = 567,
-    kHighlightText = 585,
-};
-
 // The preference that allows each switchable type.
 struct Condition {
     int type;
@@ -77,13 +64,13 @@ struct TypeButton {
 };
 
 constexpr TypeButton kButtons[] = {
-    {CVxAVInfoBar::kRecovered, kOpenOriginalText, CVxAVInfoBar::kOpenOriginal, true},
-    {8, kOptionsText, CVxAVInfoBar::kShowDocInfo, true},
-    {CVxAVInfoBar::kSecured, kOptionsText, CVxAVInfoBar::kShowDocInfo, true},
-    {kScannedType, kMakeSearchableText, CVxAVInfoBar::kMakeSearchable, true},
-    {CVxAVInfoBar::kRevision, kSignaturePropertiesText, CVxAVInfoBar::kSignatureProperties, true},
-    {14, kApplyToAllText, CVxAVInfoBar::kApplyToAllPages, false},
-    {15, kApplyToAllText, CVxAVInfoBar::kApplyToAllPages, true},
+    {CVxAVInfoBar::kRecovered, ProgramStringIds::kOpenOriginal, CVxAVInfoBar::kOpenOriginal, true},
+    {8, ProgramStringIds::kInfoBarOptions, CVxAVInfoBar::kShowDocInfo, true},
+    {CVxAVInfoBar::kSecured, ProgramStringIds::kInfoBarOptions, CVxAVInfoBar::kShowDocInfo, true},
+    {kScannedType, ProgramStringIds::kMakeSearchable, CVxAVInfoBar::kMakeSearchable, true},
+    {CVxAVInfoBar::kRevision, ProgramStringIds::kSignatureProperties, CVxAVInfoBar::kSignatureProperties, true},
+    {14, ProgramStringIds::kApplyToAllPages, CVxAVInfoBar::kApplyToAllPages, false},
+    {15, ProgramStringIds::kApplyToAllPages, CVxAVInfoBar::kApplyToAllPages, true},
 };
 
 Cab Preferences()
@@ -134,7 +121,7 @@ void CVxAVInfoBar::Initialize()
     SetDefaultButton();
     SetText({});
     SetImage(CVxAVRibbonImages::Picture(kPictureBitmap), *wxWHITE);
-    m_checkText = String(kHighlightText);
+    m_checkText = String(ProgramStringIds::kHighlightFields);
     m_highlight = ReadBool(kHighlightKey, true);
     SetCloseBoxToolTip(L"Close");
     SetCloseHandler([] {
@@ -460,7 +447,7 @@ void CVxAVInfoBar::OpenOriginalFile()
             app.openFile(path, true);
             return;
         }
-        const CCT2ASText message(String(kOriginalMissing).c_str());
+        const CCT2ASText message(String(ProgramStringIds::kOriginalMissing).c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
     });
 }
@@ -489,8 +476,8 @@ void CVxAVInfoBar::CosDocDidRepair(CosDoc cosDoc, ASInt32 kind, ASBool flag, voi
         if (pdDoc) (kind == kCosDocRepaired ? bar->m_pendingRepairs[pdDoc].repaired : bar->m_pendingRepairs[pdDoc].fileError) = true;
         return;
     }
-    if (kind == kCosDocRepaired) bar->AddOrReplace(doc, kRepaired, kRepairedText);
-    else bar->AddOrReplace(doc, kFileError, kFileErrorText);
+    if (kind == kCosDocRepaired) bar->AddOrReplace(doc, kRepaired, ProgramStringIds::kDocumentRepaired);
+    else bar->AddOrReplace(doc, kFileError, ProgramStringIds::kFileErrorFound);
 }
 
 void CVxAVInfoBar::AVDocDidOpen(AVDoc doc, void* clientData)
@@ -502,11 +489,11 @@ void CVxAVInfoBar::AVDocDidOpen(AVDoc doc, void* clientData)
         if (const auto pending = bar->m_pendingRepairs.find(pdDoc); pending != bar->m_pendingRepairs.end()) {
             const Repairs repairs = pending->second;
             bar->m_pendingRepairs.erase(pending);
-            if (repairs.repaired) bar->AddOrReplace(doc, kRepaired, kRepairedText);
-            if (repairs.fileError) bar->AddOrReplace(doc, kFileError, kFileErrorText);
+            if (repairs.repaired) bar->AddOrReplace(doc, kRepaired, ProgramStringIds::kDocumentRepaired);
+            if (repairs.fileError) bar->AddOrReplace(doc, kFileError, ProgramStringIds::kFileErrorFound);
         }
-        if (CQzPDFADoc(pdDoc).IsPDFA()) bar->AddMessage(doc, String(kPdfAText), kPdfA);
-        if (!CVxAVDoc::FromHandle(doc)->HasSearchableText()) bar->AddMessage(doc, String(kScannedText), kScannedType);
+        if (CQzPDFADoc(pdDoc).IsPDFA()) bar->AddMessage(doc, String(ProgramStringIds::kPdfADocument), kPdfA);
+        if (!CVxAVDoc::FromHandle(doc)->HasSearchableText()) bar->AddMessage(doc, String(ProgramStringIds::kScannedDocument), kScannedType);
     });
 }
 

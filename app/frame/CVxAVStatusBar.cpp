@@ -9,6 +9,7 @@
 #include "CVxAVRibbonEdit.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonSlider.h"
+#include "ProgramStringIds.h"
 #include "SliderZoom.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -22,15 +23,6 @@ using vx::ribbon::RibbonButton;
 using vx::ribbon::RibbonEdit;
 using vx::ribbon::RibbonElement;
 
-enum StringId {
-    kFindPrompt = 119,
-    kNavigation = 482,
-    kPageDisplay = 42,
-    kPageOfCount = 546,
-    kOf = 490,
-    kZoomIn = 143,
-    kZoomOut = 144,
-};
 enum Bitmap { kDisplayImages = 740, kFindImages = 745, kNavigationImages = 746 };
 enum Command {
     kFindPrevious = 33075,
@@ -102,7 +94,7 @@ void CVxAVStatusBar::CreateElements()
     const vx::ribbon::RibbonImageList findImages = CVxAVRibbonImages::LoadList(kFindImages, kSmall, kSmall);
     auto find = std::make_unique<Group>();
     auto findEdit = std::make_unique<CVxAVRibbonFindEditBox>();
-    findEdit->EnableSearchMode(true, String(kFindPrompt));
+    findEdit->EnableSearchMode(true, String(ProgramStringIds::kFindPrompt));
     m_findEdit = static_cast<CVxAVRibbonFindEditBox*>(find->AddButton(std::move(findEdit)));
     find->AddButton(MakeButton(kFindPreferences, L"Pref", findImages, 2));
     find->AddButton(MakeButton(kFindNext, L"Next", findImages, 1));
@@ -120,7 +112,7 @@ void CVxAVStatusBar::CreateElements()
     navigation->AddButton(MakeButton(Page::kLastPage, {}, pageImages, 4));
     navigation->AddButton(MakeButton(kPreviousView, {}, pageImages, 5));
     navigation->AddButton(MakeButton(kNextView, {}, pageImages, 6));
-    m_navigationGroup = AddGroup(std::move(navigation), kNavigation);
+    m_navigationGroup = AddGroup(std::move(navigation), ProgramStringIds::kNavigation);
 
     const vx::ribbon::RibbonImageList displayImages = CVxAVRibbonImages::LoadList(kDisplayImages, kSmall, kSmall);
     auto display = std::make_unique<Group>();
@@ -128,14 +120,14 @@ void CVxAVStatusBar::CreateElements()
                                                   {Page::kTwoPages, 10},   {Page::kTwoColumns, 11},
                                                   {kFullScreen, 12},       {kFullScreenFacing, 13}};
     for (const auto& [id, image] : displayButtons) display->AddButton(MakeButton(id, {}, displayImages, image));
-    m_displayGroup = AddGroup(std::move(display), kPageDisplay);
+    m_displayGroup = AddGroup(std::move(display), ProgramStringIds::kPageDisplay);
 
     auto zoom = std::make_unique<Group>();
     auto slider = std::make_unique<CVxAVRibbonSlider>(kZoomSlider, 100);
     slider->SetZoomButtons(true);
     slider->SetRange(0, 1000);
     slider->SetPos(500, false);
-    slider->SetZoomButtonToolTips(String(kZoomOut), String(kZoomIn));
+    slider->SetZoomButtonToolTips(String(ProgramStringIds::kZoomOut), String(ProgramStringIds::kZoomIn));
     m_slider = static_cast<CVxAVRibbonSlider*>(zoom->AddButton(std::move(slider)));
     auto zoomBox = std::make_unique<CVxAVRibbonEdit>(kZoomBox, 50);
     zoomBox->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
@@ -187,7 +179,7 @@ void CVxAVStatusBar::UpdatePageEdit(AVDoc doc)
     const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
     const int page = VX_ENTRY(gZevaDoriHFT, AVPageViewGetPageNum_Internal)(ViewOf(doc));
     const int count = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc);
-    const std::wstring base = vx::fw::ModuleState::FormatString(kPageOfCount, page + 1, count);
+    const std::wstring base = vx::fw::ModuleState::FormatString(ProgramStringIds::kPageOfCount, page + 1, count);
     const CVxAVPageEditText::Label label = CVxAVPageEditText::ReadLabel(pdDoc, page);
     m_labelNumber = label.number;
     const std::wstring text = CVxAVPageEditText::Compose(base, label);
@@ -235,7 +227,7 @@ int CVxAVStatusBar::ParsePageEditText(const std::wstring& text) const
 {
     const AVDoc doc = ActiveDoc();
     const int page = doc ? VX_ENTRY(gZevaDoriHFT, AVPageViewGetPageNum_Internal)(ViewOf(doc)) : -1;
-    return CVxAVPageEditText::Parse(text, String(kOf), page, m_labelNumber);
+    return CVxAVPageEditText::Parse(text, String(ProgramStringIds::kPageOf), page, m_labelNumber);
 }
 
 void CVxAVStatusBar::GoToPageFromEdit()
