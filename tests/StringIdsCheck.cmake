@@ -8,7 +8,7 @@ set(takers
   String:0 FormatString:0 Text:0 Line:0 QzLoadString:0 CloudLoadString:0 WebDavLoadString:0
   EvernoteLoadString:0 TellFailure:0 ReportWithPath:0 BeginOperation:0 PostErrorMessage:0
   MessageText:0 ShowBalloon:0,1 QzReportError:1 QzReportWarning:1 QzReportSystemError:2
-  QzShowWarningBalloon:1,2 MakeHelpIcon:2,3 AddCheckWithHelp:3,4 AddCloudDialogHeader:1,2
+  QzShowWarningBalloon:1,2 MakeHelpIcon:2,3 AddCheckWithHelp:4,5 AddCloudDialogHeader:1,2
   AddCloudAccountDialogHeader:1,2 ProcessErrorMessage:2 AddOrReplace:2 AddGroup:1)
 set(names "")
 foreach(taker IN LISTS takers)

@@ -6,13 +6,9 @@
 
 #include <cerrno>
 
+#include "CommonStringIds.h"
 #include "Utilities/CQzError.h"
 #include "Utf8.h"
-
-namespace {
-constexpr int kCannotOpen = 18050;
-constexpr int kCannotWrite = 18056;
-}  // namespace
 
 bool CQzBinaryFile::Open(const CQzFilePath& path, int flags)
 {
@@ -23,7 +19,7 @@ bool CQzBinaryFile::Open(const CQzFilePath& path, int flags)
     if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         if (fd >= 0) close(fd);
-        QzReportSystemError(&QzErrorLog(), error, kCannotOpen, file.c_str());
+        QzReportSystemError(&QzErrorLog(), error, CommonStringIds::kCannotOpenFile, file.c_str());
         return false;
     }
     // Nobody else may open it, so removing the name now equals removing it at close, even after a crash.
@@ -45,6 +41,6 @@ bool CQzBinaryFile::Write(const void* buffer, uint32_t& length)
     const bool complete = written == length && IsOpen();
     const int error = IsOpen() ? errno : EBADF;
     length = written;
-    if (!complete) QzReportSystemError(&QzErrorLog(), error, kCannotWrite);
+    if (!complete) QzReportSystemError(&QzErrorLog(), error, CommonStringIds::kCannotWriteBinaryFile);
     return complete;
 }
