@@ -117,20 +117,20 @@ AVMenuItem Make(const Item& item, const IconStrip& icons)
 std::vector<Item> PageItems(Item evernote)
 {
     std::vector<Item> items = {
-        {"Zoom_In", 143, nullptr, kZoomIn},
-        {"Zoom_Out", 144, nullptr, kZoomOut},
+        {"Zoom_In", ProgramStringIds::kZoomIn, nullptr, kZoomIn},
+        {"Zoom_Out", ProgramStringIds::kZoomOut, nullptr, kZoomOut},
         Separator("Sep2"),
-        {"Next_Page", 244, nullptr, kNextPage},
-        {"Previous_Page", 245, nullptr, kPreviousPage},
+        {"Next_Page", ProgramStringIds::kNextPage, nullptr, kNextPage},
+        {"Previous_Page", ProgramStringIds::kPreviousPage, nullptr, kPreviousPage},
         Separator("Sep3"),
-        {.name = "AddNote", .title = 246, .execute = &Menu::OnAddNote, .enabled = &Menu::CanAddNote, .icon = kNoteIcon},
+        {.name = "AddNote", .title = ProgramStringIds::kAddNoteItem, .execute = &Menu::OnAddNote, .enabled = &Menu::CanAddNote, .icon = kNoteIcon},
         {"Add_Bookmark", ProgramStringIds::kAddBookmark, nullptr, kAddBookmark},
         Separator("Sep4"),
-        {"Print", 248, nullptr, kPrint},
+        {"Print", ProgramStringIds::kPrintItem, nullptr, kPrint},
         Separator("Sep5"),
         evernote,
         Separator("sep6"),
-        {"Document_Properties", 250, nullptr, kDocumentProperties},
+        {"Document_Properties", ProgramStringIds::kDocumentPropertiesItem, nullptr, kDocumentProperties},
     };
     return items;
 }
@@ -157,14 +157,14 @@ void CVxAVToolMenus::Create(const char* name, const std::vector<Item>& items)
 
 void CVxAVToolMenus::CreateHandMenu()
 {
-    Create(kHand, PageItems({"Send_to_Evernote", 33, nullptr, 119, nullptr, nullptr, nullptr, nullptr, true}));
+    Create(kHand, PageItems({"Send_to_Evernote", ProgramStringIds::kSendToEvernoteItem, nullptr, 119, nullptr, nullptr, nullptr, nullptr, true}));
 }
 
 void CVxAVToolMenus::CreateSnapshotMenu()
 {
-    std::vector<Item> items = {{"sAVToolSnapshotMenu_Hand", 141, nullptr, kHandTool}, Separator("sAVToolSnapshotMenu_Sep1")};
+    std::vector<Item> items = {{"sAVToolSnapshotMenu_Hand", ProgramStringIds::kHandTool, nullptr, kHandTool}, Separator("sAVToolSnapshotMenu_Sep1")};
     const std::vector<Item> page = PageItems(
-        {"SendToEvernotePDF", 121, nullptr, 0, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, nullptr, nullptr, true});
+        {"SendToEvernotePDF", ProgramStringIds::kSendPdfToEvernote, nullptr, 0, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, nullptr, nullptr, true});
     items.insert(items.end(), page.begin(), page.end());
     Create(kSnapshot, items);
 }
@@ -177,34 +177,34 @@ void CVxAVToolMenus::CreatePageViewMenu()
     }
     // Select All and Deselect All carry the edit commands that select and clear.
     Create(kPageView, {
-                          {"Add_Note", 246, nullptr, kAddNote},
+                          {"Add_Note", ProgramStringIds::kAddNoteItem, nullptr, kAddNote},
                           {"Add_Bookmark", ProgramStringIds::kAddBookmarkItem, nullptr, kAddBookmark},
                           Separator("Sep1"),
-                          {"Hand", 141, nullptr, kHandTool},
-                          {"Zoom_In", 143, nullptr, kZoomIn},
-                          {"Zoom_Out", 144, nullptr, kZoomOut},
+                          {"Hand", ProgramStringIds::kHandTool, nullptr, kHandTool},
+                          {"Zoom_In", ProgramStringIds::kZoomIn, nullptr, kZoomIn},
+                          {"Zoom_Out", ProgramStringIds::kZoomOut, nullptr, kZoomOut},
                           Separator("Sep2"),
-                          {"Next_Page", 244, nullptr, kNextPage},
-                          {"Prev_Page", 245, nullptr, kPreviousPage},
+                          {"Next_Page", ProgramStringIds::kNextPage, nullptr, kNextPage},
+                          {"Prev_Page", ProgramStringIds::kPreviousPage, nullptr, kPreviousPage},
                           Separator("Sep3"),
                           {"Select_All", ProgramStringIds::kSelectAllItem, nullptr, kSelectAll},
                           {"Deselect_All", ProgramStringIds::kDeselectAllItem, nullptr, kClearSelection},
                           Separator("Sep4"),
-                          {"Print", 248, nullptr, kPrint},
+                          {"Print", ProgramStringIds::kPrintItem, nullptr, kPrint},
                       });
 }
 
 void CVxAVToolMenus::CreateZoomMenu()
 {
     Create(kZoom, {
-                      {"sAVToolZoomMenu_Hand", 141, nullptr, kHandTool},
+                      {"sAVToolZoomMenu_Hand", ProgramStringIds::kHandTool, nullptr, kHandTool},
                       Separator("sAVToolZoomMenu_Sep1"),
-                      {"sAVToolZoomMenu_ZoomIn", 143, nullptr, kZoomIn},
-                      {"sAVToolZoomMenu_ZoomOut", 144, nullptr, kZoomOut},
+                      {"sAVToolZoomMenu_ZoomIn", ProgramStringIds::kZoomIn, nullptr, kZoomIn},
+                      {"sAVToolZoomMenu_ZoomOut", ProgramStringIds::kZoomOut, nullptr, kZoomOut},
                       Separator("sAVToolZoomMenu_Sep2"),
-                      {"sAVToolZoomMenu_Fit_Width", 266, nullptr, kFitWidth},
-                      {"sAVToolZoomMenu_Fit_Page", 264, nullptr, kFitPage},
-                      {"sAVToolZoomMenu_Actual_Size", 265, nullptr, kActualSize},
+                      {"sAVToolZoomMenu_Fit_Width", ProgramStringIds::kFitWidthItem, nullptr, kFitWidth},
+                      {"sAVToolZoomMenu_Fit_Page", ProgramStringIds::kFitPageItem, nullptr, kFitPage},
+                      {"sAVToolZoomMenu_Actual_Size", ProgramStringIds::kActualSizeItem, nullptr, kActualSize},
                       Separator("sAVToolZoomMenu_Sep3"),
                       {"sAVToolZoomMenu_25", 0, "25%", 33060},
                       {"sAVToolZoomMenu_50", 0, "50%", 33059},
@@ -217,7 +217,7 @@ void CVxAVToolMenus::CreateZoomMenu()
                       {"sAVToolZoomMenu_800", 0, "800%", 33052},
                       {"sAVToolZoomMenu_1600", 0, "1600%", 33051},
                       Separator("sAVToolZoomMenu_Sep4"),
-                      {"sAVToolZoomMenu_Document_Properties", 250, nullptr, kDocumentProperties},
+                      {"sAVToolZoomMenu_Document_Properties", ProgramStringIds::kDocumentPropertiesItem, nullptr, kDocumentProperties},
                   });
 }
 
