@@ -88,21 +88,6 @@ bool HasCoveringObject(PDPage page, PDPageText text)
 constexpr int kLogSelectionSet = 25;
 constexpr int kLogSelectionLost = 26;
 
-enum OpenFailureString {
-    kTooManyFiles = 48,
-    kUnsupportedSecurity = 85,
-    kMovedOrDeleted = 87,
-    kNoPages = 88,
-    kWithReason = 89,
-    kSiteBlocked = 90,
-    kContactSupport = 366,
-    kProtected = 541,
-    kNoPermission = 542,
-    kInUse = 543,
-    kUnsupportedOrDamaged = 544,
-    kDamagedBeyondRepair = 545,
-};
-
 // The "Redact" plug-in's slots: 2 may veto a save, 3 tells whether redactions were applied.
 constexpr int kRedactAllowsSaveSlot = 2;
 constexpr int kRedactAppliedSlot = 3;
@@ -131,25 +116,25 @@ std::optional<std::wstring> ManagedTitle(const std::wstring& path)
     return title;
 }
 
-OpenFailureString OpenFailureStringOf(ASErrorCode code)
+int OpenFailureStringOf(ASErrorCode code)
 {
     const int system = (code >> 16) & 0xFF, detail = code & 0xFFFF;
     switch (system) {
-    case kVxErrSysFile: return detail == 11 ? kTooManyFiles : kDamagedBeyondRepair;
-    case kVxErrSysParse: return detail == 1 ? kUnsupportedOrDamaged : kDamagedBeyondRepair;
+    case kVxErrSysFile: return detail == 11 ? ProgramStringIds::kTooManyFiles : ProgramStringIds::kDamagedBeyondRepair;
+    case kVxErrSysParse: return detail == 1 ? ProgramStringIds::kUnsupportedOrDamaged : ProgramStringIds::kDamagedBeyondRepair;
     case kVxErrSysPDDoc:
-        if (detail == 39) return kProtected;
-        if (detail == 41) return kUnsupportedSecurity;
-        if (detail == 62) return kNoPages;
-        return kContactSupport;
+        if (detail == 39) return ProgramStringIds::kOpenProtected;
+        if (detail == 41) return ProgramStringIds::kUnsupportedSecurity;
+        if (detail == 62) return ProgramStringIds::kNoPages;
+        return ProgramStringIds::kCannotOpenDocument;
     case kVxErrSysOS:
-        if (detail == 2 || detail == 3) return kMovedOrDeleted;
-        if (detail == 5) return kNoPermission;
-        if (detail == 32) return kInUse;
-        return kContactSupport;
+        if (detail == 2 || detail == 3) return ProgramStringIds::kOpenMovedOrDeleted;
+        if (detail == 5) return ProgramStringIds::kOpenNoPermission;
+        if (detail == 32) return ProgramStringIds::kOpenInUse;
+        return ProgramStringIds::kCannotOpenDocument;
     // A file system's own words: the WebDAV plug-in names why the server did not give the file.
-    case kVxErrSysRegistered: return kWithReason;
-    default: return code == kVxErrUrlBlocked ? kSiteBlocked : kContactSupport;
+    case kVxErrSysRegistered: return ProgramStringIds::kOpenFailedWithReason;
+    default: return code == kVxErrUrlBlocked ? ProgramStringIds::kOpenSiteBlocked : ProgramStringIds::kCannotOpenDocument;
     }
 }
 
@@ -273,10 +258,10 @@ std::wstring CVxAVDoc::OpenFailureMessage(ASErrorCode code, const std::wstring& 
     std::error_code error;
     // The core refuses a folder as a file it may not read; the user is told what it is not.
     const bool folder = code == kVxErrAccessDenied && std::filesystem::is_directory(path, error);
-    const OpenFailureString id = folder ? kUnsupportedOrDamaged : OpenFailureStringOf(code);
-    if (id == kTooManyFiles) return vx::fw::ModuleState::String(id);
-    if (id == kContactSupport) return vx::fw::ModuleState::FormatString(id, path.c_str(), static_cast<unsigned>(code));
-    if (id == kWithReason) return vx::fw::ModuleState::FormatString(id, path.c_str(), HostErrorText(code).c_str());
+    const int id = folder ? ProgramStringIds::kUnsupportedOrDamaged : OpenFailureStringOf(code);
+    if (id == ProgramStringIds::kTooManyFiles) return vx::fw::ModuleState::String(id);
+    if (id == ProgramStringIds::kCannotOpenDocument) return vx::fw::ModuleState::FormatString(id, path.c_str(), static_cast<unsigned>(code));
+    if (id == ProgramStringIds::kOpenFailedWithReason) return vx::fw::ModuleState::FormatString(id, path.c_str(), HostErrorText(code).c_str());
     return vx::fw::ModuleState::FormatString(id, path.c_str());
 }
 

@@ -21,6 +21,7 @@
 #include "HostErrorText.h"
 #include "HostErrors.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/CQzOptimizer.h"
@@ -41,49 +42,35 @@ namespace {
 constexpr const char* kSource = "CVxAVDoc";
 constexpr const char* kFunction = "CVxAVDoc::OnSaveDocument";
 
-enum SaveFailureString {
-    kNoPermission = 77,
-    kDiskFull = 78,
-    kFolderGone = 79,
-    kFileChangedElsewhere = 81,
-    kNotReadBack = 82,
-    kInUse = 83,
-    kContactSupport = 84,
-    kSignedRestricted = 95,
-    kWithReason = 98,
-    kSiteBlocked = 99,
-    kFlatteningFailed = 139,
-};
-
 // "DigSig" slot 1: 1 when the document is signed (its saves may only append).
 constexpr int kDigSigIsSignedSlot = 1;
 using DigSigIsSignedProc = ASInt32 (*)(PDDoc doc);
 
-SaveFailureString WriteFailureStringOf(ASErrorCode code)
+int WriteFailureStringOf(ASErrorCode code)
 {
     const int detail = VxErrorNumber(code);
     switch (VxErrorSystem(code)) {
     case kVxErrSysOS:
-        if (detail == 5) return kNoPermission;
-        if (detail == 32) return kInUse;
-        if (detail == 112) return kDiskFull;
-        if (detail == 2 || detail == 3) return kFolderGone;
-        return kContactSupport;
+        if (detail == 5) return ProgramStringIds::kSaveNoPermission;
+        if (detail == 32) return ProgramStringIds::kSaveInUse;
+        if (detail == 112) return ProgramStringIds::kDiskFull;
+        if (detail == 2 || detail == 3) return ProgramStringIds::kFolderGone;
+        return ProgramStringIds::kSaveContactSupport;
     case kVxErrSysPDDoc:
-        if (code == kVxErrSaveRestricted) return kSignedRestricted;
-        if (code == kVxErrFileChanged) return kFileChangedElsewhere;
-        if (code == kVxErrSaveNotReadable) return kNotReadBack;
-        return kContactSupport;
+        if (code == kVxErrSaveRestricted) return ProgramStringIds::kSignedRestricted;
+        if (code == kVxErrFileChanged) return ProgramStringIds::kFileChangedElsewhere;
+        if (code == kVxErrSaveNotReadable) return ProgramStringIds::kNotReadBack;
+        return ProgramStringIds::kSaveContactSupport;
     // A file system's own words: the WebDAV plug-in names why the server did not take the file.
-    case kVxErrSysRegistered: return kWithReason;
-    default: return code == kVxErrUrlBlocked ? kSiteBlocked : kContactSupport;
+    case kVxErrSysRegistered: return ProgramStringIds::kSaveFailedWithReason;
+    default: return code == kVxErrUrlBlocked ? ProgramStringIds::kSaveSiteBlocked : ProgramStringIds::kSaveContactSupport;
     }
 }
 
-std::wstring FailureMessage(SaveFailureString id, ASErrorCode code, const std::wstring& path)
+std::wstring FailureMessage(int id, ASErrorCode code, const std::wstring& path)
 {
-    if (id == kContactSupport) return vx::fw::ModuleState::FormatString(id, path.c_str(), static_cast<unsigned>(code));
-    if (id == kWithReason) return vx::fw::ModuleState::FormatString(id, path.c_str(), HostErrorText(code).c_str());
+    if (id == ProgramStringIds::kSaveContactSupport) return vx::fw::ModuleState::FormatString(id, path.c_str(), static_cast<unsigned>(code));
+    if (id == ProgramStringIds::kSaveFailedWithReason) return vx::fw::ModuleState::FormatString(id, path.c_str(), HostErrorText(code).c_str());
     return vx::fw::ModuleState::FormatString(id, path.c_str());
 }
 
@@ -282,7 +269,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
             snapshot.emplace(pdDoc, std::filesystem::path(path).filename().wstring());
             if (!CQzUtils::PDDocFlatten(pdDoc, m_monitor, m_monitorData)) {
                 snapshot->Restore();
-                Alert(vx::fw::ModuleState::String(kFlatteningFailed));
+                Alert(vx::fw::ModuleState::String(ProgramStringIds::kFlatteningFailed));
                 return false;
             }
         }
@@ -304,7 +291,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
     } catch (...) {
         const ASErrorCode code = vx::LogHandledException(kSource, kFunction, __LINE__);
         if (snapshot) snapshot->Restore();
-        Alert(FailureMessage(kContactSupport, code, path));
+        Alert(FailureMessage(ProgramStringIds::kSaveContactSupport, code, path));
         return false;
     }
 }

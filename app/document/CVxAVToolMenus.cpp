@@ -102,20 +102,20 @@ AVMenuItem Make(const Item& item, const IconStrip& icons)
 std::vector<Item> PageItems(Item evernote)
 {
     std::vector<Item> items = {
-        {"Zoom_In", 143, nullptr, ProgramCommandIds::kZoomIn},
-        {"Zoom_Out", 144, nullptr, ProgramCommandIds::kZoomOut},
+        {"Zoom_In", ProgramStringIds::kZoomIn, nullptr, ProgramCommandIds::kZoomIn},
+        {"Zoom_Out", ProgramStringIds::kZoomOut, nullptr, ProgramCommandIds::kZoomOut},
         Separator("Sep2"),
-        {"Next_Page", 244, nullptr, ProgramCommandIds::kNextPage},
-        {"Previous_Page", 245, nullptr, ProgramCommandIds::kPreviousPage},
+        {"Next_Page", ProgramStringIds::kNextPage, nullptr, ProgramCommandIds::kNextPage},
+        {"Previous_Page", ProgramStringIds::kPreviousPage, nullptr, ProgramCommandIds::kPreviousPage},
         Separator("Sep3"),
-        {.name = "AddNote", .title = 246, .execute = &Menu::OnAddNote, .enabled = &Menu::CanAddNote, .icon = kNoteIcon},
+        {.name = "AddNote", .title = ProgramStringIds::kAddNoteItem, .execute = &Menu::OnAddNote, .enabled = &Menu::CanAddNote, .icon = kNoteIcon},
         {"Add_Bookmark", ProgramStringIds::kAddBookmark, nullptr, ProgramCommandIds::kAddBookmark},
         Separator("Sep4"),
-        {"Print", 248, nullptr, ProgramCommandIds::kPrint},
+        {"Print", ProgramStringIds::kPrintItem, nullptr, ProgramCommandIds::kPrint},
         Separator("Sep5"),
         evernote,
         Separator("sep6"),
-        {"Document_Properties", 250, nullptr, ProgramCommandIds::kDocumentProperties},
+        {"Document_Properties", ProgramStringIds::kDocumentPropertiesItem, nullptr, ProgramCommandIds::kDocumentProperties},
     };
     return items;
 }
@@ -142,14 +142,14 @@ void CVxAVToolMenus::Create(const char* name, const std::vector<Item>& items)
 
 void CVxAVToolMenus::CreateHandMenu()
 {
-    Create(kHand, PageItems({"Send_to_Evernote", 33, nullptr, 119, nullptr, nullptr, nullptr, nullptr, true}));
+    Create(kHand, PageItems({"Send_to_Evernote", ProgramStringIds::kSendToEvernoteItem, nullptr, 119, nullptr, nullptr, nullptr, nullptr, true}));
 }
 
 void CVxAVToolMenus::CreateSnapshotMenu()
 {
-    std::vector<Item> items = {{"sAVToolSnapshotMenu_Hand", 141, nullptr, ProgramCommandIds::kHandTool}, Separator("sAVToolSnapshotMenu_Sep1")};
+    std::vector<Item> items = {{"sAVToolSnapshotMenu_Hand", ProgramStringIds::kHandTool, nullptr, ProgramCommandIds::kHandTool}, Separator("sAVToolSnapshotMenu_Sep1")};
     const std::vector<Item> page = PageItems(
-        {"SendToEvernotePDF", 121, nullptr, 0, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, nullptr, nullptr, true});
+        {"SendToEvernotePDF", ProgramStringIds::kSendPdfToEvernote, nullptr, 0, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, nullptr, nullptr, true});
     items.insert(items.end(), page.begin(), page.end());
     Create(kSnapshot, items);
 }
@@ -162,34 +162,34 @@ void CVxAVToolMenus::CreatePageViewMenu()
     }
     // Select All and Deselect All carry the edit commands that select and clear.
     Create(kPageView, {
-                          {"Add_Note", 246, nullptr, ProgramCommandIds::kAddNote},
+                          {"Add_Note", ProgramStringIds::kAddNoteItem, nullptr, ProgramCommandIds::kAddNote},
                           {"Add_Bookmark", ProgramStringIds::kAddBookmarkItem, nullptr, ProgramCommandIds::kAddBookmark},
                           Separator("Sep1"),
-                          {"Hand", 141, nullptr, ProgramCommandIds::kHandTool},
-                          {"Zoom_In", 143, nullptr, ProgramCommandIds::kZoomIn},
-                          {"Zoom_Out", 144, nullptr, ProgramCommandIds::kZoomOut},
+                          {"Hand", ProgramStringIds::kHandTool, nullptr, ProgramCommandIds::kHandTool},
+                          {"Zoom_In", ProgramStringIds::kZoomIn, nullptr, ProgramCommandIds::kZoomIn},
+                          {"Zoom_Out", ProgramStringIds::kZoomOut, nullptr, ProgramCommandIds::kZoomOut},
                           Separator("Sep2"),
-                          {"Next_Page", 244, nullptr, ProgramCommandIds::kNextPage},
-                          {"Prev_Page", 245, nullptr, ProgramCommandIds::kPreviousPage},
+                          {"Next_Page", ProgramStringIds::kNextPage, nullptr, ProgramCommandIds::kNextPage},
+                          {"Prev_Page", ProgramStringIds::kPreviousPage, nullptr, ProgramCommandIds::kPreviousPage},
                           Separator("Sep3"),
                           {"Select_All", ProgramStringIds::kSelectAllItem, nullptr, ProgramCommandIds::kSelectAll},
                           {"Deselect_All", ProgramStringIds::kDeselectAllItem, nullptr, ProgramCommandIds::kClear},
                           Separator("Sep4"),
-                          {"Print", 248, nullptr, ProgramCommandIds::kPrint},
+                          {"Print", ProgramStringIds::kPrintItem, nullptr, ProgramCommandIds::kPrint},
                       });
 }
 
 void CVxAVToolMenus::CreateZoomMenu()
 {
     Create(kZoom, {
-                      {"sAVToolZoomMenu_Hand", 141, nullptr, ProgramCommandIds::kHandTool},
+                      {"sAVToolZoomMenu_Hand", ProgramStringIds::kHandTool, nullptr, ProgramCommandIds::kHandTool},
                       Separator("sAVToolZoomMenu_Sep1"),
-                      {"sAVToolZoomMenu_ZoomIn", 143, nullptr, ProgramCommandIds::kZoomIn},
-                      {"sAVToolZoomMenu_ZoomOut", 144, nullptr, ProgramCommandIds::kZoomOut},
+                      {"sAVToolZoomMenu_ZoomIn", ProgramStringIds::kZoomIn, nullptr, ProgramCommandIds::kZoomIn},
+                      {"sAVToolZoomMenu_ZoomOut", ProgramStringIds::kZoomOut, nullptr, ProgramCommandIds::kZoomOut},
                       Separator("sAVToolZoomMenu_Sep2"),
-                      {"sAVToolZoomMenu_Fit_Width", 266, nullptr, ProgramCommandIds::kFitWidth},
-                      {"sAVToolZoomMenu_Fit_Page", 264, nullptr, ProgramCommandIds::kFitPage},
-                      {"sAVToolZoomMenu_Actual_Size", 265, nullptr, ProgramCommandIds::kActualSize},
+                      {"sAVToolZoomMenu_Fit_Width", ProgramStringIds::kFitWidthItem, nullptr, ProgramCommandIds::kFitWidth},
+                      {"sAVToolZoomMenu_Fit_Page", ProgramStringIds::kFitPageItem, nullptr, ProgramCommandIds::kFitPage},
+                      {"sAVToolZoomMenu_Actual_Size", ProgramStringIds::kActualSizeItem, nullptr, ProgramCommandIds::kActualSize},
                       Separator("sAVToolZoomMenu_Sep3"),
                       {"sAVToolZoomMenu_25", 0, "25%", ProgramCommandIds::kZoom25},
                       {"sAVToolZoomMenu_50", 0, "50%", ProgramCommandIds::kZoom50},
@@ -202,7 +202,7 @@ void CVxAVToolMenus::CreateZoomMenu()
                       {"sAVToolZoomMenu_800", 0, "800%", ProgramCommandIds::kZoom800},
                       {"sAVToolZoomMenu_1600", 0, "1600%", ProgramCommandIds::kZoom1600},
                       Separator("sAVToolZoomMenu_Sep4"),
-                      {"sAVToolZoomMenu_Document_Properties", 250, nullptr, ProgramCommandIds::kDocumentProperties},
+                      {"sAVToolZoomMenu_Document_Properties", ProgramStringIds::kDocumentPropertiesItem, nullptr, ProgramCommandIds::kDocumentProperties},
                   });
 }
 

@@ -13,6 +13,7 @@
 #include "CVxAVToolMenus.h"
 #include "HostApplication.h"
 #include "PreferenceFlag.h"
+#include "ProgramStringIds.h"
 #include "RectangleDrag.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -28,7 +29,6 @@ namespace {
 constexpr const char* kSource = "CVxAVToolSnapshot";
 constexpr ASInt32 kCursor = 221;
 constexpr int kFlashMs = 167;
-constexpr int kCopiedString = 524, kDoNotShowString = 253;
 constexpr ASInt32 kNoteIcon = 3;
 constexpr const char* kHidePreference = "kSnapshotHideConfirmDlg";
 
@@ -179,8 +179,8 @@ void CVxAVToolSnapshot::FlashRects(CVxAVPageView& view, const AVDevRect& rect)
 void CVxAVToolSnapshot::ConfirmCopy()
 {
     if (PreferenceFlag("kSnapshot", kHidePreference, false)) return;
-    CCT2ASText message(vx::fw::ModuleState::String(kCopiedString).c_str());
-    CCT2ASText checkBox(vx::fw::ModuleState::String(kDoNotShowString).c_str());
+    CCT2ASText message(vx::fw::ModuleState::String(ProgramStringIds::kSnapshotCopied).c_str());
+    CCT2ASText checkBox(vx::fw::ModuleState::String(ProgramStringIds::kDoNotShowAgain).c_str());
     AVAlertParams params;
     params.iconType = kNoteIcon;
     params.message = message.Get();

@@ -24,6 +24,7 @@
 #include "CVxDocManager.h"
 #include "CVxPrefDlg.h"
 #include "HostApplication.h"
+#include "ProgramStringIds.h"
 #include "RibbonBarWindow.h"
 #include "RibbonVisualManager.h"
 #include "Utilities/CCT2ASText.h"
@@ -51,8 +52,6 @@ constexpr const char* kAlwaysCloseAll = "kPrefAlwaysCloseAllDocuments";
 // The user guide's first page: a topic without a number.
 constexpr const char* kUserGuideStart = "0";
 
-
-enum CloseString { kCloseQuestion = 288, kCloseAll = 289, kCloseCurrent = 290, kAlwaysCloseAllText = 291 };
 
 vx::fw::DocumentManager& Documents()
 {
@@ -488,10 +487,10 @@ bool CVxAVAppFrame::AskHowToClose()
     if (VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(Preferences(), kAlwaysCloseAll, false)) return true;
     if (OpenDocumentCount() <= 1) return true;
     using vx::fw::ModuleState;
-    const CCT2ASText message(ModuleState::String(kCloseQuestion).c_str());
-    const CCT2ASText closeAll(ModuleState::String(kCloseAll).c_str());
-    const CCT2ASText closeCurrent(ModuleState::String(kCloseCurrent).c_str());
-    const CCT2ASText always(ModuleState::String(kAlwaysCloseAllText).c_str());
+    const CCT2ASText message(ModuleState::String(ProgramStringIds::kCloseAllQuestion).c_str());
+    const CCT2ASText closeAll(ModuleState::String(ProgramStringIds::kCloseAll).c_str());
+    const CCT2ASText closeCurrent(ModuleState::String(ProgramStringIds::kCloseCurrent).c_str());
+    const CCT2ASText always(ModuleState::String(ProgramStringIds::kAlwaysCloseAll).c_str());
     AVAlertParams params;
     params.iconType = kAVAlertIconQuestion;
     params.message = message.Get();

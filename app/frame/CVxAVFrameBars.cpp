@@ -20,6 +20,7 @@
 #include "DockingHost.h"
 #include "HostApplication.h"
 #include "PanelToolBarButton.h"
+#include "ProgramStringIds.h"
 #include "RibbonStatusBarWindow.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -48,8 +49,6 @@ constexpr int kExpandedGap = 4;
 constexpr int kSliderCommandPart = vx::ribbon::kSliderNone;
 constexpr long kZoomBoxMinPercent = 1;
 constexpr long kZoomBoxMaxPercent = 6400;
-
-enum StringId { kOutputTitle = 716, kOutputToolTip = 717 };
 
 // The output pane's height as the user left it.
 int OutputHeight()
@@ -163,8 +162,8 @@ bool CVxAVFrameBars::CreateOutputBar()
     if (!m_docking) return false;
     CVxAVDockingControlBar::Description output;
     output.nameLow = VX_ENTRY(gCoreHFT, Core_AtomFromString)("OutputBar");
-    output.title = vx::fw::ModuleState::String(kOutputTitle);
-    output.toolTip = vx::fw::ModuleState::String(kOutputToolTip);
+    output.title = vx::fw::ModuleState::String(ProgramStringIds::kOutputTitle);
+    output.toolTip = vx::fw::ModuleState::String(ProgramStringIds::kOutputToolTip);
     output.side = DockSide::Bottom;
     output.order = kOutputOrder;
     output.worksWithoutDocument = true;

@@ -6,13 +6,13 @@
 #include "CVxAVPageView.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "Cos/CQzCosObj.h"
 #include "GUI/QzHostServices.h"
 #include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
-#include "model/StandardIds.h"
 #include "model/StringFormat.h"
 #include "tables/BookmarksTable.h"
 #include "tables/EvernoteTable.h"
@@ -47,7 +47,7 @@ void CVxAVFrameCommands::NewDocument()
     try {
         doc = VX_ENTRY(gPDModelHFT, PDModel_DocCreate)();
         const std::string creator = vx::Utf8::FromWide(
-            ProductWithMajorVersion(vx::fw::ModuleState::String(vx::fw::StandardIds::ApplicationName)),
+            ProductWithMajorVersion(vx::fw::ModuleState::String(ProgramStringIds::kProductName)),
             vx::Utf8Policy::Replace);
         VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc, "Creator", creator.c_str(), static_cast<ASInt32>(creator.size()));
         const ASDoubleRect letter{0, 0, 612, 792};

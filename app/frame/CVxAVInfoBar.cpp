@@ -11,6 +11,7 @@
 #include "CVxDocInfoDlg.h"
 #include "HostApplication.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "Files/CQzFilePath.h"
 #include "Utilities/CCT2ASText.h"
 #include "Utilities/CQzPDFADoc.h"
@@ -39,20 +40,6 @@ const wxColour kAttention(255, 224, 114);
 // What a save leaves untrue: the repairs are saved, the earlier revision is no longer shown.
 constexpr int kObsoleteAfterSave[] = {CVxAVInfoBar::kRepaired, CVxAVInfoBar::kFileError, CVxAVInfoBar::kRevision};
 
-enum StringId {
-    kFileErrorText = 34,
-    kMakeSearchableText = 105,
-    kScannedText = 107,
-    kOpenOriginalText = 108,
-    kOriginalMissing = 123,
-    kOptionsText = 189,
-    kSignaturePropertiesText = 190,
-    kApplyToAllText = 272,
-    kPdfAText = 297,
-    kRepairedText = 567,
-    kHighlightText = 585,
-};
-
 // The preference that allows each switchable type.
 struct Condition {
     int type;
@@ -78,13 +65,13 @@ struct TypeButton {
 };
 
 constexpr TypeButton kButtons[] = {
-    {CVxAVInfoBar::kRecovered, kOpenOriginalText, ProgramCommandIds::kOpenOriginal, true},
-    {8, kOptionsText, ProgramCommandIds::kShowDocInfo, true},
-    {CVxAVInfoBar::kSecured, kOptionsText, ProgramCommandIds::kShowDocInfo, true},
-    {kScannedType, kMakeSearchableText, ProgramCommandIds::kMakeSearchable, true},
-    {CVxAVInfoBar::kRevision, kSignaturePropertiesText, ProgramCommandIds::kSignatureProperties, true},
-    {14, kApplyToAllText, ProgramCommandIds::kApplyToAllPages, false},
-    {15, kApplyToAllText, ProgramCommandIds::kApplyToAllPages, true},
+    {CVxAVInfoBar::kRecovered, ProgramStringIds::kOpenOriginal, ProgramCommandIds::kOpenOriginal, true},
+    {8, ProgramStringIds::kInfoBarOptions, ProgramCommandIds::kShowDocInfo, true},
+    {CVxAVInfoBar::kSecured, ProgramStringIds::kInfoBarOptions, ProgramCommandIds::kShowDocInfo, true},
+    {kScannedType, ProgramStringIds::kMakeSearchable, ProgramCommandIds::kMakeSearchable, true},
+    {CVxAVInfoBar::kRevision, ProgramStringIds::kSignatureProperties, ProgramCommandIds::kSignatureProperties, true},
+    {14, ProgramStringIds::kApplyToAllPages, ProgramCommandIds::kApplyToAllPages, false},
+    {15, ProgramStringIds::kApplyToAllPages, ProgramCommandIds::kApplyToAllPages, true},
 };
 
 Cab Preferences()
@@ -135,7 +122,7 @@ void CVxAVInfoBar::Initialize()
     SetDefaultButton();
     SetText({});
     SetImage(CVxAVRibbonImages::Picture(kPictureBitmap), *wxWHITE);
-    m_checkText = String(kHighlightText);
+    m_checkText = String(ProgramStringIds::kHighlightFields);
     m_highlight = ReadBool(kHighlightKey, true);
     SetCloseBoxToolTip(L"Close");
     SetCloseHandler([] {
@@ -461,7 +448,7 @@ void CVxAVInfoBar::OpenOriginalFile()
             app.openFile(path, true);
             return;
         }
-        const CCT2ASText message(String(kOriginalMissing).c_str());
+        const CCT2ASText message(String(ProgramStringIds::kOriginalMissing).c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
     });
 }
@@ -490,8 +477,8 @@ void CVxAVInfoBar::CosDocDidRepair(CosDoc cosDoc, ASInt32 kind, ASBool flag, voi
         if (pdDoc) (kind == kCosDocRepaired ? bar->m_pendingRepairs[pdDoc].repaired : bar->m_pendingRepairs[pdDoc].fileError) = true;
         return;
     }
-    if (kind == kCosDocRepaired) bar->AddOrReplace(doc, kRepaired, kRepairedText);
-    else bar->AddOrReplace(doc, kFileError, kFileErrorText);
+    if (kind == kCosDocRepaired) bar->AddOrReplace(doc, kRepaired, ProgramStringIds::kDocumentRepaired);
+    else bar->AddOrReplace(doc, kFileError, ProgramStringIds::kFileErrorFound);
 }
 
 void CVxAVInfoBar::AVDocDidOpen(AVDoc doc, void* clientData)
@@ -503,11 +490,11 @@ void CVxAVInfoBar::AVDocDidOpen(AVDoc doc, void* clientData)
         if (const auto pending = bar->m_pendingRepairs.find(pdDoc); pending != bar->m_pendingRepairs.end()) {
             const Repairs repairs = pending->second;
             bar->m_pendingRepairs.erase(pending);
-            if (repairs.repaired) bar->AddOrReplace(doc, kRepaired, kRepairedText);
-            if (repairs.fileError) bar->AddOrReplace(doc, kFileError, kFileErrorText);
+            if (repairs.repaired) bar->AddOrReplace(doc, kRepaired, ProgramStringIds::kDocumentRepaired);
+            if (repairs.fileError) bar->AddOrReplace(doc, kFileError, ProgramStringIds::kFileErrorFound);
         }
-        if (CQzPDFADoc(pdDoc).IsPDFA()) bar->AddMessage(doc, String(kPdfAText), kPdfA);
-        if (!CVxAVDoc::FromHandle(doc)->HasSearchableText()) bar->AddMessage(doc, String(kScannedText), kScannedType);
+        if (CQzPDFADoc(pdDoc).IsPDFA()) bar->AddMessage(doc, String(ProgramStringIds::kPdfADocument), kPdfA);
+        if (!CVxAVDoc::FromHandle(doc)->HasSearchableText()) bar->AddMessage(doc, String(ProgramStringIds::kScannedDocument), kScannedType);
     });
 }
 

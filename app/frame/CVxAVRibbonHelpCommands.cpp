@@ -13,6 +13,7 @@
 #include "CVxLearningCenterDlg.h"
 #include "CVxUpdateCheck.h"
 #include "HostApplication.h"
+#include "ProgramStringIds.h"
 #include "Cos/CQzCosObj.h"
 #include "GUI/QzHostServices.h"
 #include "Utf8.h"
@@ -41,18 +42,24 @@ constexpr const char* kSupportToolsProgram = "VeloxPDFSupportTools.exe";
 constexpr const char* kUserGuideTopic = "00000005";
 
 constexpr Panel kPanels[] = {
-    {"AVRibbon:Panel:Help", 12, 0, {{{kUserGuide, 195, 345, 0, 0, "U"}, {kLearningCenter, 213, 283, 1, 1, "G"}}}},
+    {"AVRibbon:Panel:Help",
+     ProgramStringIds::kHelpPanel,
+     0,
+     {{{kUserGuide, ProgramStringIds::kUserGuide, ProgramStringIds::kUserGuideDescription, 0, 0, "U"},
+       {kLearningCenter, ProgramStringIds::kLearningCenterButton, ProgramStringIds::kLearningCenterDescription, 1, 1, "G"}}}},
     {"AVRibbon:Panel:OnlineSupport",
-     333,
+     ProgramStringIds::kOnlineSupportPanel,
      2,
-     {{{kKnowledgeBase, 334, 23, 2, 2, "K"},
-       {kAskAQuestion, 261, 262, 14, -1, "Q"},
-       {kShareAnIdea, 342, 343, 6, -1, "S"},
-       {kReportAProblem, 340, 341, 5, -1, "R"}}}},
+     {{{kKnowledgeBase, ProgramStringIds::kKnowledgeBase, ProgramStringIds::kKnowledgeBaseDescription, 2, 2, "K"},
+       {kAskAQuestion, ProgramStringIds::kAskAQuestion, ProgramStringIds::kAskAQuestionDescription, 14, -1, "Q"},
+       {kShareAnIdea, ProgramStringIds::kShareAnIdea, ProgramStringIds::kShareAnIdeaDescription, 6, -1, "S"},
+       {kReportAProblem, ProgramStringIds::kReportAProblem, ProgramStringIds::kReportAProblemDescription, 5, -1, "R"}}}},
     {"AVRibbon:Panel:Product",
-     13,
+     ProgramStringIds::kProductPanel,
      10,
-     {{{kSupportTools, 81, 82, 12, 12, "T"}, {kCheckForUpdates, 14, 344, 7, 7, "C"}, {kAbout, 19, 21, 10, 10, "A"}}}},
+     {{{kSupportTools, ProgramStringIds::kSupportTools, ProgramStringIds::kSupportToolsDescription, 12, 12, "T"},
+       {kCheckForUpdates, ProgramStringIds::kCheckForUpdates, ProgramStringIds::kCheckForUpdatesDescription, 7, 7, "C"},
+       {kAbout, ProgramStringIds::kAboutProduct, ProgramStringIds::kAboutProductDescription, 10, 10, "A"}}}},
 };
 
 // The client data of a button: its name's whole atom, which a pointer holds (an atom's low word
@@ -99,7 +106,7 @@ void OnProduct(void* clientData)
 {
     if (Is(clientData, kSupportTools)) {
         if (CVxAVRibbonHelpCommands::StartSupportTools()) return;
-        QzAlertNote(vx::fw::ModuleState::String(CVxAVRibbonHelpCommands::kSupportToolsMissing));
+        QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kSupportToolsMissing));
     } else if (Is(clientData, kCheckForUpdates)) {
         CVxUpdateCheck::CheckNow(MainWindow());
     } else if (Is(clientData, kAbout)) {

@@ -26,8 +26,6 @@ public:
         std::array<Button, 4> buttons;  // the unused ones have no name
     };
 
-    static constexpr int kSupportToolsMissing = 80;
-
     static std::span<const Panel> Panels();
     // Gives the button its panel's procedure when the program can do its work.
     static void Attach(CVxAVElementResource& record, const Button& button);

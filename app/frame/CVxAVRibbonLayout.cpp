@@ -8,6 +8,7 @@
 #include "CVxAVRibbonImages.h"
 #include "CVxAVUndoCommands.h"
 #include "HostApplication.h"
+#include "ProgramStringIds.h"
 #include "Cos/CQzCosObj.h"
 #include "RibbonCheckBox.h"
 #include "RibbonMainButton.h"
@@ -59,18 +60,18 @@ struct BackstageButton {
 
 // The File button's commands and pages in order; a null name stands for the separator.
 constexpr BackstageButton kBackstage[] = {
-    {"AVRibbon:Main:Info:Btn", ProgramCommandIds::kInfoBackstage, 295, "I", 5, "CVxAVBackStageInfo"},
-    {"AVRibbon:Main:New:Btn", ProgramCommandIds::kNewDocument, 1, "W", 0, ""},
-    {"AVRibbon:Main:Open:Btn", ProgramCommandIds::kOpenBackstage, 8, "O", 1, "CVxAVBackStageOpen"},
-    {"AVRibbon:Main:Save:Btn", ProgramCommandIds::kSave, 10, "S", 2, ""},
-    {"AVRibbon:Main:SaveAs:Btn", ProgramCommandIds::kSaveAsBackstage, 335, "A", 3, "CVxAVBackStageSaveAs"},
-    {"AVRibbon:Main:Print:Btn", ProgramCommandIds::kPrint, 131, "P", 6, ""},
-    {"AVRibbon:Main:Share:Btn", ProgramCommandIds::kShareBackstage, 57673, "H", 8, "CVxAVBackStageShare"},
-    {"AVRibbon:Main:Close:Btn", ProgramCommandIds::kCloseDocument, 9, "C", 7, ""},
-    {"AVRibbon:Main:Properties:Btn", ProgramCommandIds::kDocumentProperties, 336, "D", 4, ""},
+    {"AVRibbon:Main:Info:Btn", ProgramCommandIds::kInfoBackstage, ProgramStringIds::kInfoPage, "I", 5, "CVxAVBackStageInfo"},
+    {"AVRibbon:Main:New:Btn", ProgramCommandIds::kNewDocument, ProgramStringIds::kNewDocument, "W", 0, ""},
+    {"AVRibbon:Main:Open:Btn", ProgramCommandIds::kOpenBackstage, ProgramStringIds::kOpenDocument, "O", 1, "CVxAVBackStageOpen"},
+    {"AVRibbon:Main:Save:Btn", ProgramCommandIds::kSave, ProgramStringIds::kSaveDocument, "S", 2, ""},
+    {"AVRibbon:Main:SaveAs:Btn", ProgramCommandIds::kSaveAsBackstage, ProgramStringIds::kSaveDocumentAs, "A", 3, "CVxAVBackStageSaveAs"},
+    {"AVRibbon:Main:Print:Btn", ProgramCommandIds::kPrint, ProgramStringIds::kPrintDocument, "P", 6, ""},
+    {"AVRibbon:Main:Share:Btn", ProgramCommandIds::kShareBackstage, ProgramStringIds::kShareDocument, "H", 8, "CVxAVBackStageShare"},
+    {"AVRibbon:Main:Close:Btn", ProgramCommandIds::kCloseDocument, ProgramStringIds::kCloseDocument, "C", 7, ""},
+    {"AVRibbon:Main:Properties:Btn", ProgramCommandIds::kDocumentProperties, ProgramStringIds::kDocumentProperties, "D", 4, ""},
     {"AVRibbon:Main:Sep1:Sep", 0, 0, "", 0, nullptr},
-    {"AVRibbon:Main:Preferences:Btn", ProgramCommandIds::kPreferences, 179, "F", 18, ""},
-    {"AVRibbon:Main:Exit:Btn", ProgramCommandIds::kExit, 57669, "X", 12, ""},
+    {"AVRibbon:Main:Preferences:Btn", ProgramCommandIds::kPreferences, ProgramStringIds::kPreferences, "F", 18, ""},
+    {"AVRibbon:Main:Exit:Btn", ProgramCommandIds::kExit, ProgramStringIds::kExitProgram, "X", 12, ""},
 };
 
 struct ZoomPreset {
@@ -95,8 +96,15 @@ struct DefaultCategory {
 };
 
 // Home, Edit, Review, Forms, Security, Cloud, Help, in this order.
-constexpr DefaultCategory kCategories[] = {{0, 2, "H"}, {1, 3, "E"}, {2, 4, "R"}, {4, 6, "M"},
-                                           {3, 5, "T"}, {8, 325, "C"}, {5, 263, "P"}};
+constexpr DefaultCategory kCategories[] = {
+    {0, ProgramStringIds::kHomeTab, "H"},
+    {1, ProgramStringIds::kEditTab, "E"},
+    {2, ProgramStringIds::kReviewTab, "R"},
+    {4, ProgramStringIds::kFormsTab, "M"},
+    {3, ProgramStringIds::kSecurityTab, "T"},
+    {8, ProgramStringIds::kCloudTab, "C"},
+    {5, ProgramStringIds::kHelpTab, "P"},
+};
 constexpr size_t kHome = 0;
 constexpr size_t kForms = 4;
 constexpr size_t kHelp = 5;
@@ -123,10 +131,10 @@ void CVxAVRibbonLayout::Build()
 
 void CVxAVRibbonLayout::BuildFileButton()
 {
-    auto file = std::make_unique<vx::ribbon::RibbonMainButton>(Text(255));
+    auto file = std::make_unique<vx::ribbon::RibbonMainButton>(Text(ProgramStringIds::kFileTab));
     file->SetKeys(L"F");
     m_bar.SetMainButton(std::move(file), {45, 45});
-    m_bar.AddMainCategory(Text(255), m_bar.LoadImageList(kMainSmall, kSmall), m_bar.LoadImageList(kMainLarge, kLarge));
+    m_bar.AddMainCategory(Text(ProgramStringIds::kFileTab), m_bar.LoadImageList(kMainSmall, kSmall), m_bar.LoadImageList(kMainLarge, kLarge));
     BuildBackstage();
     m_bar.SetBackstageMode(true);
 }
@@ -196,20 +204,20 @@ void CVxAVRibbonLayout::BuildHomeView(Atom category)
     const RibbonImageList small = m_bar.LoadImageList(kViewSmall, kSmall);
     const RibbonImageList large = m_bar.LoadImageList(kViewLarge, kLarge);
     const Atom name = QzAtom("AVRibbon:View:Panel");
-    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(188), IconOf(small, 0));
+    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(ProgramStringIds::kViewPanel), IconOf(small, 0));
     if (!panel) return;
     panel->panel->SetJustifyColumns(true);
-    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", ProgramCommandIds::kHandTool, 141, "H"))
+    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", ProgramCommandIds::kHandTool, ProgramStringIds::kHandTool, "H"))
         SetImages(*hand, &small, 0, &large, 0);
-    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, ProgramCommandIds::kZoomTool, 186, "Z")) {
+    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, ProgramCommandIds::kZoomTool, ProgramStringIds::kZoomTool, "Z")) {
         SetSplitImages(*zoom, category, name, small, 1, &large, 1);
         AddZoomItems(*zoom, small, false);
     }
-    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitWidth:Btn", ProgramCommandIds::kFitWidth, 158, "D"))
+    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitWidth:Btn", ProgramCommandIds::kFitWidth, ProgramStringIds::kFitWidth, "D"))
         SetImages(*fit, &small, 3, nullptr, 0);
-    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitPage:Btn", ProgramCommandIds::kFitPage, 157, "G"))
+    if (CVxAVElementResource* fit = AddButton(*panel, category, "AVRibbon:FitPage:Btn", ProgramCommandIds::kFitPage, ProgramStringIds::kFitPage, "G"))
         SetImages(*fit, &small, 4, nullptr, 0);
-    if (CVxAVElementResource* rotate = AddButton(*panel, category, "AVRibbon:RotateView:Btn", ProgramCommandIds::kRotateView, 185, "R"))
+    if (CVxAVElementResource* rotate = AddButton(*panel, category, "AVRibbon:RotateView:Btn", ProgramCommandIds::kRotateView, ProgramStringIds::kRotateView, "R"))
         SetImages(*rotate, &small, 6, nullptr, 0);
 }
 
@@ -218,9 +226,9 @@ void CVxAVRibbonLayout::BuildHomeTools(Atom category)
     const RibbonImageList small = m_bar.LoadImageList(kSelectSmall, kSmall);
     const RibbonImageList large = m_bar.LoadImageList(kSelectLarge, kLarge);
     const Atom name = QzAtom(kToolsPanel);
-    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(small, 1));
+    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(ProgramStringIds::kToolsPanel), IconOf(small, 1));
     if (!panel) return;
-    if (CVxAVElementResource* select = AddButton(*panel, category, kSelectName, ProgramCommandIds::kSelectLast, 217, "S")) {
+    if (CVxAVElementResource* select = AddButton(*panel, category, kSelectName, ProgramCommandIds::kSelectLast, ProgramStringIds::kSelectTool, "S")) {
         SetSplitImages(*select, category, name, small, 0, &large, 0);
         AddSelectItems(*select, small);
     }
@@ -231,16 +239,16 @@ void CVxAVRibbonLayout::BuildTools(Atom category)
     const RibbonImageList view = m_bar.LoadImageList(kViewSmall, kSmall);
     const RibbonImageList select = m_bar.LoadImageList(kSelectSmall, kSmall);
     const Atom name = QzAtom(kToolsPanel);
-    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(258), IconOf(view, 0));
+    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(ProgramStringIds::kToolsPanel), IconOf(view, 0));
     if (!panel) return;
     panel->panel->SetJustifyColumns(true);
-    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", ProgramCommandIds::kHandTool, 141, "H"))
+    if (CVxAVElementResource* hand = AddButton(*panel, category, "AVRibbon:Hand:Btn", ProgramCommandIds::kHandTool, ProgramStringIds::kHandTool, "H"))
         SetImages(*hand, &view, 0, nullptr, 0);
-    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, ProgramCommandIds::kZoomTool, 186, "Z")) {
+    if (CVxAVElementResource* zoom = AddButton(*panel, category, kZoomToolName, ProgramCommandIds::kZoomTool, ProgramStringIds::kZoomTool, "Z")) {
         SetSplitImages(*zoom, category, name, view, 1, nullptr, 0);
         AddZoomItems(*zoom, view, true);
     }
-    if (CVxAVElementResource* button = AddButton(*panel, category, kSelectName, ProgramCommandIds::kSelectLast, 217, "S")) {
+    if (CVxAVElementResource* button = AddButton(*panel, category, kSelectName, ProgramCommandIds::kSelectLast, ProgramStringIds::kSelectTool, "S")) {
         SetSplitImages(*button, category, name, select, 0, nullptr, 0);
         AddSelectItems(*button, select);
     }
@@ -257,11 +265,11 @@ void CVxAVRibbonLayout::AddZoomItems(CVxAVElementResource& zoom, const RibbonIma
         bool fit;
     };
     static constexpr Item kItems[] = {
-        {"AVRibbon:ZoomIn:Btn", ProgramCommandIds::kZoomIn, 143, "ZJ", 1, false},
-        {"AVRibbon:ZoomOut:Btn", ProgramCommandIds::kZoomOut, 144, "ZK", 2, false},
-        {"AVRibbon:FitWidth:Btn", ProgramCommandIds::kFitWidth, 158, "ZW", 3, true},
-        {"AVRibbon:FitPage:Btn", ProgramCommandIds::kFitPage, 157, "ZP", 4, true},
-        {"AVRibbon:FitActualSize:Btn", ProgramCommandIds::kActualSize, 156, "ZA", 5, false},
+        {"AVRibbon:ZoomIn:Btn", ProgramCommandIds::kZoomIn, ProgramStringIds::kZoomIn, "ZJ", 1, false},
+        {"AVRibbon:ZoomOut:Btn", ProgramCommandIds::kZoomOut, ProgramStringIds::kZoomOut, "ZK", 2, false},
+        {"AVRibbon:FitWidth:Btn", ProgramCommandIds::kFitWidth, ProgramStringIds::kFitWidth, "ZW", 3, true},
+        {"AVRibbon:FitPage:Btn", ProgramCommandIds::kFitPage, ProgramStringIds::kFitPage, "ZP", 4, true},
+        {"AVRibbon:FitActualSize:Btn", ProgramCommandIds::kActualSize, ProgramStringIds::kActualSizeZoom, "ZA", 5, false},
     };
     for (const Item& item : kItems) {
         if (item.fit && !withFits) continue;
@@ -291,8 +299,8 @@ void CVxAVRibbonLayout::AddSelectItems(CVxAVElementResource& select, const Ribbo
         int image;
     };
     static constexpr Item kItems[] = {
-        {"AVRibbon:SelectTextAndGraphic:Btn", ProgramCommandIds::kSelectTool, 256, "ST", 0},
-        {"AVRibbon:Snapshot:Btn", ProgramCommandIds::kSnapshotTool, 257, "SS", 1},
+        {"AVRibbon:SelectTextAndGraphic:Btn", ProgramCommandIds::kSelectTool, ProgramStringIds::kSelectTextAndGraphics, "ST", 0},
+        {"AVRibbon:Snapshot:Btn", ProgramCommandIds::kSnapshotTool, ProgramStringIds::kSnapshotTool, "SS", 1},
     };
     for (const Item& item : kItems) {
         CVxAVElementResource* record = m_bar.InsertSubItem(-1, select, QzAtom(item.name),
@@ -307,13 +315,13 @@ void CVxAVRibbonLayout::BuildGuides(Atom category)
 {
     const RibbonImageList small = m_bar.LoadImageList(kGuidesSmall, kSmall);
     const Atom name = QzAtom("AVRibbon:Guides:Panel");
-    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(260), IconOf(small, 18));
+    CVxAVRibbonPanel* panel = m_bar.AddPanel(category, name, Text(ProgramStringIds::kGuidesPanel), IconOf(small, 18));
     if (!panel) return;
     panel->panel->SetCenterColumnVert(true);
     m_bar.AddElement(category, name, QzAtom("AVRibbon:ShowGrid:Check"),
-                     std::make_unique<vx::ribbon::RibbonCheckBox>(ProgramCommandIds::kShowGrid, Text(50)));
+                     std::make_unique<vx::ribbon::RibbonCheckBox>(ProgramCommandIds::kShowGrid, Text(ProgramStringIds::kShowGrid)));
     m_bar.AddElement(category, name, QzAtom("AVRibbon:SnapToGrid:Check"),
-                     std::make_unique<vx::ribbon::RibbonCheckBox>(ProgramCommandIds::kSnapToGrid, Text(51)));
+                     std::make_unique<vx::ribbon::RibbonCheckBox>(ProgramCommandIds::kSnapToGrid, Text(ProgramStringIds::kSnapToGrid)));
 }
 
 void CVxAVRibbonLayout::BuildHelp(Atom category)

@@ -8,6 +8,7 @@
 #include "CVxAVRibbonEdit.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonSlider.h"
+#include "ProgramStringIds.h"
 #include "SliderZoom.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -23,13 +24,6 @@ using vx::ribbon::RibbonButton;
 using vx::ribbon::RibbonEdit;
 using vx::ribbon::RibbonElement;
 
-enum StringId {
-    kFindPrompt = 119,
-    kNavigation = 482,
-    kPageDisplay = 42,
-    kPageOfCount = 546,
-    kOf = 490,
-};
 enum Bitmap { kDisplayImages = 740, kFindImages = 745, kNavigationImages = 746 };
 
 constexpr int kProgressRoom = 60;
@@ -92,7 +86,7 @@ void CVxAVStatusBar::CreateElements()
     const vx::ribbon::RibbonImageList findImages = CVxAVRibbonImages::LoadList(kFindImages, kSmall, kSmall);
     auto find = std::make_unique<Group>();
     auto findEdit = std::make_unique<CVxAVRibbonFindEditBox>();
-    findEdit->EnableSearchMode(true, String(kFindPrompt));
+    findEdit->EnableSearchMode(true, String(ProgramStringIds::kFindPrompt));
     m_findEdit = static_cast<CVxAVRibbonFindEditBox*>(find->AddButton(std::move(findEdit)));
     find->AddButton(MakeButton(ProgramCommandIds::kFindOptions, L"Pref", findImages, 2));
     find->AddButton(MakeButton(ProgramCommandIds::kFindNext, L"Next", findImages, 1));
@@ -110,7 +104,7 @@ void CVxAVStatusBar::CreateElements()
     navigation->AddButton(MakeButton(Page::kLastPage, {}, pageImages, 4));
     navigation->AddButton(MakeButton(ProgramCommandIds::kPreviousView, {}, pageImages, 5));
     navigation->AddButton(MakeButton(ProgramCommandIds::kNextView, {}, pageImages, 6));
-    m_navigationGroup = AddGroup(std::move(navigation), kNavigation);
+    m_navigationGroup = AddGroup(std::move(navigation), ProgramStringIds::kNavigation);
 
     const vx::ribbon::RibbonImageList displayImages = CVxAVRibbonImages::LoadList(kDisplayImages, kSmall, kSmall);
     auto display = std::make_unique<Group>();
@@ -118,7 +112,7 @@ void CVxAVStatusBar::CreateElements()
                                                   {Page::kTwoPages, 10},   {Page::kTwoColumns, 11},
                                                   {ProgramCommandIds::kFullScreen, 12},       {ProgramCommandIds::kFullScreenFacing, 13}};
     for (const auto& [id, image] : displayButtons) display->AddButton(MakeButton(id, {}, displayImages, image));
-    m_displayGroup = AddGroup(std::move(display), kPageDisplay);
+    m_displayGroup = AddGroup(std::move(display), ProgramStringIds::kPageDisplay);
 
     auto zoom = std::make_unique<Group>();
     auto slider = std::make_unique<CVxAVRibbonSlider>(ProgramCommandIds::kZoomSlider, 100);
@@ -177,7 +171,7 @@ void CVxAVStatusBar::UpdatePageEdit(AVDoc doc)
     const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
     const int page = VX_ENTRY(gZevaDoriHFT, AVPageViewGetPageNum_Internal)(ViewOf(doc));
     const int count = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc);
-    const std::wstring base = vx::fw::ModuleState::FormatString(kPageOfCount, page + 1, count);
+    const std::wstring base = vx::fw::ModuleState::FormatString(ProgramStringIds::kPageOfCount, page + 1, count);
     const CVxAVPageEditText::Label label = CVxAVPageEditText::ReadLabel(pdDoc, page);
     m_labelNumber = label.number;
     const std::wstring text = CVxAVPageEditText::Compose(base, label);
@@ -225,7 +219,7 @@ int CVxAVStatusBar::ParsePageEditText(const std::wstring& text) const
 {
     const AVDoc doc = ActiveDoc();
     const int page = doc ? VX_ENTRY(gZevaDoriHFT, AVPageViewGetPageNum_Internal)(ViewOf(doc)) : -1;
-    return CVxAVPageEditText::Parse(text, String(kOf), page, m_labelNumber);
+    return CVxAVPageEditText::Parse(text, String(ProgramStringIds::kPageOf), page, m_labelNumber);
 }
 
 void CVxAVStatusBar::GoToPageFromEdit()

@@ -12,6 +12,7 @@
 #include "CVxDocInfoTabSecurityDlg.h"
 #include "GUI/CQzHelpIconTooltipCtrl.h"
 #include "HostApplication.h"
+#include "ProgramStringIds.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
@@ -19,14 +20,6 @@
 
 namespace {
 
-enum StringId {
-    kCaption = 207,
-    kWhereToSwitchOff = 208,
-    kPasswordTitle = 364,
-    kCertificateTitle = 652,
-    kCertifiedTitle = 653,
-    kRevisionTitle = 654,
-};
 constexpr int kPagePictures = 490;
 
 bool Preference(const char* key)
@@ -38,7 +31,7 @@ bool Preference(const char* key)
 }  // namespace
 
 CVxDocInfoDlg::CVxDocInfoDlg(wxWindow* parent)
-    : Dialog(parent, vx::fw::ModuleState::String(kCaption), true), m_tabs(new vx::fw::TabControl(ClientArea(), 1227))
+    : Dialog(parent, vx::fw::ModuleState::String(ProgramStringIds::kDocInfoCaption), true), m_tabs(new vx::fw::TabControl(ClientArea(), 1227))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tabs, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
@@ -61,7 +54,7 @@ void CVxDocInfoDlg::LayOutPage(wxWindow& page, wxSizer* column, int pictureId, i
     side->AddStretchSpacer();
     if (helpId) {
         auto* help = new CQzHelpIconTooltipCtrl(&page, nullptr, helpId);
-        help->SetTooltipText(vx::fw::ModuleState::String(kCaption), vx::fw::ModuleState::String(kWhereToSwitchOff));
+        help->SetTooltipText(vx::fw::ModuleState::String(ProgramStringIds::kDocInfoCaption), vx::fw::ModuleState::String(ProgramStringIds::kWhereToSwitchOffDocInfo));
         side->Add(help, 0, wxALL, 8);
     }
     auto* row = new wxBoxSizer(wxHORIZONTAL);
@@ -85,16 +78,16 @@ void CVxDocInfoDlg::OnInitDialog()
     const bool secured = Preference("kPrefInterfaceShowInfoBarIfDocSecured");
     if (secured && doc.GetInfoBarMessageID(CVxAVInfoBar::kSecured) != -1) {
         if (doc.GetSecurityKind() == CVxAVDoc::kPasswordSecurity)
-            AddPage(kPasswordTitle, new CVxDocInfoTabSecurityDlg(ClientArea(), pdDoc, CVxDocInfoTabSecurityDlg::kPasswordSecurity));
+            AddPage(ProgramStringIds::kPasswordSecurityTitle, new CVxDocInfoTabSecurityDlg(ClientArea(), pdDoc, CVxDocInfoTabSecurityDlg::kPasswordSecurity));
         else if (doc.GetSecurityKind() == CVxAVDoc::kCertificateSecurity)
-            AddPage(kCertificateTitle,
+            AddPage(ProgramStringIds::kCertificateSecurityTitle,
                     new CVxDocInfoTabSecurityDlg(ClientArea(), pdDoc, CVxDocInfoTabSecurityDlg::kCertificateSecurity));
     }
     if (Preference("kPrefInterfaceShowInfoBarIfDocCertified") && doc.GetInfoBarMessageID(CVxAVInfoBar::kCertified) != -1)
         if (CVxDocInfoTabCertifiedDlg* page = CVxDocInfoTabCertifiedDlg::Create(ClientArea(), pdDoc))
-            AddPage(kCertifiedTitle, page);
+            AddPage(ProgramStringIds::kCertifiedTitle, page);
     if (doc.GetInfoBarMessageID(CVxAVInfoBar::kRevision) != -1)
-        AddPage(kRevisionTitle, new CVxDocInfoTabRevisionDlg(ClientArea(), doc.GetRevisionSigner()));
+        AddPage(ProgramStringIds::kRevisionTitle, new CVxDocInfoTabRevisionDlg(ClientArea(), doc.GetRevisionSigner()));
     if (m_tabs->Count() == 0) return;
     // Showing the first page is not a user action of its own.
     VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(1);

@@ -8,6 +8,7 @@
 
 #include "CVxDocInfoDlg.h"
 #include "PlugInTableCells.h"
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/CASText2CT.h"
 #include "Utilities/CQzDate.h"
@@ -37,16 +38,6 @@ constexpr ASInt32 kFillOnly = 0x100;
 constexpr size_t kMaxFieldDepth = 32;
 constexpr int kCertifiedPicture = 3;
 
-enum StringId {
-    kNotAvailable = 568,
-    kCertifiedBy = 569,
-    kDateCertified = 570,
-    kReason = 571,
-    kMayFillAndComment = 572,
-    kMayFillOnly = 573,
-    kCannotEdit = 574,
-};
-
 std::wstring String(int id)
 {
     return vx::fw::ModuleState::String(id);
@@ -61,7 +52,7 @@ std::wstring CabText(Cab cab, const char* key)
 
 std::wstring Line(int label, const std::wstring& value)
 {
-    return String(label) + L" " + (value.empty() ? String(kNotAvailable) : value) + L"\n";
+    return String(label) + L" " + (value.empty() ? String(ProgramStringIds::kNotAvailable) : value) + L"\n";
 }
 
 CosObj Entry(CosObj dict, const char* key)
@@ -90,9 +81,9 @@ CVxDocInfoTabCertifiedDlg* CVxDocInfoTabCertifiedDlg::Create(wxWindow* parent, P
     QZ_LOG_AND_GO_ON(kSource, "CVxDocInfoTabCertifiedDlg::OnInitDialog", [&] {
         if (certification(pdDoc, &cab, 1) != 1) return;
         const std::string signDate = vx::Utf8::FromWide(CabText(cab, "kSignDate"), vx::Utf8Policy::Replace);
-        const std::wstring details = Line(kCertifiedBy, CabText(cab, "kSignerName")) +
-                                     Line(kDateCertified, signDate.empty() ? std::wstring() : CQzDate::Format(signDate.c_str())) +
-                                     Line(kReason, CabText(cab, "kReasonInfo"));
+        const std::wstring details = Line(ProgramStringIds::kCertifiedBy, CabText(cab, "kSignerName")) +
+                                     Line(ProgramStringIds::kDateCertified, signDate.empty() ? std::wstring() : CQzDate::Format(signDate.c_str())) +
+                                     Line(ProgramStringIds::kCertifyingReason, CabText(cab, "kReasonInfo"));
         const PDStdSecurityData* security = VX_ENTRY(gPDModelHFT, PDModel_DocGetNewSecurityData)(pdDoc);
         const ASInt32 permissions = security ? security->permissions : VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc);
         const std::string field = vx::Utf8::FromWide(CabText(cab, "kIdentSig"), vx::Utf8Policy::Replace);
@@ -123,8 +114,8 @@ CVxDocInfoTabCertifiedDlg::CVxDocInfoTabCertifiedDlg(wxWindow* parent, const std
 
 std::wstring CVxDocInfoTabCertifiedDlg::PermissionText(ASInt32 permissions)
 {
-    if (permissions & kFillAndComment) return String(kMayFillAndComment);
-    return String(permissions & kFillOnly ? kMayFillOnly : kCannotEdit);
+    if (permissions & kFillAndComment) return String(ProgramStringIds::kMayFillAndComment);
+    return String(permissions & kFillOnly ? ProgramStringIds::kMayFillOnly : ProgramStringIds::kCertifiedCannotEdit);
 }
 
 // Fields without the name are stepped over and their kids searched, in document order; each

@@ -5,6 +5,7 @@
 
 #include "CVxDocInfoDlg.h"
 #include "CVxDocPropDlg.h"
+#include "ProgramStringIds.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/PDModelTable.h"
@@ -14,20 +15,6 @@ namespace {
 
 enum Object { kDocument = 1, kPage = 2, kAnnotation = 6, kFormField = 8 };
 enum Picture { kPasswordPicture = 1, kCertificatePicture = 2 };
-enum StringId {
-    kExtract = 44,
-    kPasswordHeading = 455,
-    kCertificateHeading = 456,
-    kAllowed = 459,
-    kLowPrint = 446,
-    kFillForms = 448,
-    kSign = 449,
-    kComment = 450,
-    kPages = 451,
-    kHighPrint = 507,
-    kCannotEdit = 566,
-    kAllButExtraction = 596,
-};
 
 bool Permitted(PDDoc pdDoc, int object, int operation)
 {
@@ -44,20 +31,20 @@ std::wstring Line(int id)
 std::wstring CVxDocInfoTabSecurityDlg::AllowedActions(PDDoc pdDoc)
 {
     std::wstring list;
-    if (Permitted(pdDoc, kDocument, 10)) list += Line(kHighPrint);
-    else if (Permitted(pdDoc, kDocument, 11)) list += Line(kLowPrint);
+    if (Permitted(pdDoc, kDocument, 10)) list += Line(ProgramStringIds::kHighPrintPermission);
+    else if (Permitted(pdDoc, kDocument, 11)) list += Line(ProgramStringIds::kLowPrintPermission);
     const bool pages = Permitted(pdDoc, kPage, 16) && Permitted(pdDoc, kPage, 3) && Permitted(pdDoc, kPage, 13);
     const bool comments = Permitted(pdDoc, kAnnotation, 4);
     const bool forms = Permitted(pdDoc, kFormField, 12);
     if (pages && comments && forms) {
-        list += Line(kAllButExtraction);
+        list += Line(ProgramStringIds::kAllButExtraction);
     } else {
-        if (pages) list += Line(kPages);
-        if (comments) list += Line(kComment);
-        if (forms) list += Line(kFillForms) + Line(kSign);
+        if (pages) list += Line(ProgramStringIds::kPagesPermission);
+        if (comments) list += Line(ProgramStringIds::kCommentPermission);
+        if (forms) list += Line(ProgramStringIds::kFillFormsPermission) + Line(ProgramStringIds::kSignPermission);
     }
-    if (Permitted(pdDoc, kDocument, 6) || Permitted(pdDoc, kDocument, 5)) list += Line(kExtract);
-    return vx::fw::ModuleState::String(list.empty() ? kCannotEdit : kAllowed) + list;
+    if (Permitted(pdDoc, kDocument, 6) || Permitted(pdDoc, kDocument, 5)) list += Line(ProgramStringIds::kExtractPermission);
+    return vx::fw::ModuleState::String(list.empty() ? ProgramStringIds::kSecuredCannotEdit : ProgramStringIds::kAllowedChanges) + list;
 }
 
 CVxDocInfoTabSecurityDlg::CVxDocInfoTabSecurityDlg(wxWindow* parent, PDDoc pdDoc, Mode mode)
@@ -65,7 +52,7 @@ CVxDocInfoTabSecurityDlg::CVxDocInfoTabSecurityDlg(wxWindow* parent, PDDoc pdDoc
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxStaticText(
-        this, 1228, vx::fw::ModuleState::String(mode == kPasswordSecurity ? kPasswordHeading : kCertificateHeading));
+        this, 1228, vx::fw::ModuleState::String(mode == kPasswordSecurity ? ProgramStringIds::kPasswordHeading : ProgramStringIds::kCertificateHeading));
     heading->SetFont(heading->GetFont().Bold());
     sizer->Add(heading, 0, wxALL, 8);
     auto* link = new vx::fw::LinkButton(this, 1230, L"View security settings", wxEmptyString);

@@ -91,7 +91,7 @@ bool CVxLearningCenterDlg::ShowsAtStartup()
 
 std::wstring CVxLearningCenterDlg::OnlineAddress()
 {
-    std::wstring address = vx::fw::ModuleState::String(kOnlineAddress);
+    std::wstring address = vx::fw::ModuleState::String(ProgramStringIds::kLearningCenterAddress);
     Replace(address, L"<%version%>", std::to_wstring(ProgramFileVersion::Get().major));
     Replace(address, L"<%source%>", QzReadInstallSource());
     Replace(address, L"<%lang%>", LanguageCode());
@@ -117,7 +117,7 @@ void CVxLearningCenterDlg::OnInitDialog()
     m_view->SetMinSize(wxSize(860, 500));
     m_hideAtStartup = new wxCheckBox(area, kHideAtStartupId, L"Don't show at startup");
     m_hideAtStartup->SetValue(!ShowsAtStartup());
-    auto* close = new wxButton(area, kCloseId, vx::fw::ModuleState::String(106));
+    auto* close = new wxButton(area, kCloseId, vx::fw::ModuleState::String(ProgramStringIds::kCloseButton));
     auto* bottom = new wxBoxSizer(wxHORIZONTAL);
     bottom->Add(m_hideAtStartup, 1, wxALIGN_CENTER_VERTICAL);
     bottom->Add(close, 0);

@@ -21,7 +21,6 @@ class CVxLearningCenterDlg : public CQzDialog {
 public:
     enum ControlId { kViewId = 1429, kHideAtStartupId = 1381, kCloseId = 1431 };
     static constexpr int kLoadTimeoutMs = 5000;
-    static constexpr int kOnlineAddress = 94;
 
     explicit CVxLearningCenterDlg(wxWindow* parent);
     ~CVxLearningCenterDlg() override;

@@ -1,4 +1,5 @@
 #include "CVxPrefCompareContentDlg.h"
+#include "ProgramStringIds.h"
 
 #include <wx/clrpicker.h>
 #include <wx/stattext.h>
@@ -47,14 +48,18 @@ void CVxPrefCompareContentDlg::CreateControls()
     description->Wrap(FromDIP(400));
     group->Add(description, 0, wxALL, FromDIP(4));
     group->Add(new wxStaticText(box, 1507, "Include:"), 0, wxLEFT | wxTOP, FromDIP(4));
-    ApplyOnClick(AddCheckWithHelp(group, kTextId, "Text", 1457, 313, 314));
-    ApplyOnClick(AddCheckWithHelp(group, kImagesId, "Images", 1458, 315, 316));
-    ApplyOnClick(AddCheckWithHelp(group, kAnnotsId, "Annotations", 1459, 317, 318));
+    ApplyOnClick(AddCheckWithHelp(group, kTextId, "Text", 1457, ProgramStringIds::kCompareTextTitle,
+                                  ProgramStringIds::kCompareTextHelp));
+    ApplyOnClick(AddCheckWithHelp(group, kImagesId, "Images", 1458, ProgramStringIds::kCompareImagesTitle,
+                                  ProgramStringIds::kCompareImagesHelp));
+    ApplyOnClick(AddCheckWithHelp(group, kAnnotsId, "Annotations", 1459, ProgramStringIds::kCompareAnnotationsTitle,
+                                  ProgramStringIds::kCompareAnnotationsHelp));
     group->Add(new wxStaticText(box, 1505, "Markup colours:"), 0, wxLEFT | wxTOP, FromDIP(4));
     AddMarking(group, kMarkDeletedId, "Deleted objects:", kMissingColorId);
     AddMarking(group, kMarkInsertedId, "Inserted objects:", kAddedColorId);
     AddMarking(group, kMarkReplacedId, "Replaced objects:", kDiffColorId);
-    ApplyOnClick(AddCheckWithHelp(group, kPairPagesId, "Auto-pair pages", 1460, 319, 320));
+    ApplyOnClick(AddCheckWithHelp(group, kPairPagesId, "Auto-pair pages", 1460, ProgramStringIds::kAutoMatchPagesTitle,
+                                  ProgramStringIds::kAutoMatchPagesHelp));
     SetSizer(column);
 }
 

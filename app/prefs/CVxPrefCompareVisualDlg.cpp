@@ -3,6 +3,7 @@
 #include <wx/stattext.h>
 
 #include "CVxPrefCompareContentDlg.h"
+#include "ProgramStringIds.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ void CVxPrefCompareVisualDlg::CreateControls()
                                          "differences are shown in a separate file.");
     description->Wrap(FromDIP(400));
     group->Add(description, 0, wxALL, FromDIP(4));
-    ApplyOnClick(AddCheckWithHelp(group, kAnnotsId, "Include annotations", 1456, 296, 312));
-    ApplyOnClick(AddCheckWithHelp(group, kPairPagesId, "Auto-pair pages", 1460, 319, 320));
+    ApplyOnClick(AddCheckWithHelp(group, kAnnotsId, "Include annotations", 1456, ProgramStringIds::kIncludeAnnotationsTitle,
+                                  ProgramStringIds::kIncludeAnnotationsHelp));
+    ApplyOnClick(AddCheckWithHelp(group, kPairPagesId, "Auto-pair pages", 1460, ProgramStringIds::kAutoMatchPagesTitle,
+                                  ProgramStringIds::kAutoMatchPagesHelp));
     SetSizer(column);
 }
 

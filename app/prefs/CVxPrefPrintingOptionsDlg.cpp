@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzUnit.h"
@@ -81,14 +82,22 @@ void CVxPrefPrintingOptionsDlg::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     wxStaticBoxSizer* general = AddGroup(column, "General");
-    AddList(general, kSortingId, "Sort comments by:", {58, 59, 60, 61, 62, 63, 64});
+    AddList(general, kSortingId, "Sort comments by:",
+        {ProgramStringIds::kSortByPageOrder, ProgramStringIds::kSortByAuthor, ProgramStringIds::kSortNewestFirst,
+         ProgramStringIds::kSortOldestFirst, ProgramStringIds::kSortModifiedNewestFirst,
+         ProgramStringIds::kSortModifiedOldestFirst, ProgramStringIds::kSortByType});
     auto* fonts = new wxChoice(general->GetStaticBox(), kFontId);
     AddRow(general, "Font:", fonts);
     ApplyOnChoice(fonts);
-    AddList(general, kHeaderSizeId, "Header text size:", {25, 26, 27});
-    AddList(general, kTextSizeId, "Body text size:", {25, 26, 27});
-    AddList(general, kLineStyleId, "Line style:", {28, 57, 29});
-    AddList(general, kMarginsId, "Page margins:", {28, 25, 26, 27});
+    AddList(general, kHeaderSizeId, "Header text size:",
+        {ProgramStringIds::kSmallSize, ProgramStringIds::kMediumSize, ProgramStringIds::kLargeSize});
+    AddList(general, kTextSizeId, "Body text size:",
+        {ProgramStringIds::kSmallSize, ProgramStringIds::kMediumSize, ProgramStringIds::kLargeSize});
+    AddList(general, kLineStyleId, "Line style:",
+        {ProgramStringIds::kNoneChoice, ProgramStringIds::kDashedLine, ProgramStringIds::kSolidLine});
+    AddList(general, kMarginsId, "Page margins:",
+        {ProgramStringIds::kNoneChoice, ProgramStringIds::kSmallSize, ProgramStringIds::kMediumSize,
+         ProgramStringIds::kLargeSize});
     ApplyOnClick(AddCheck(general, kDetailsId, "Print comment details (author, creation date and time)"));
     ApplyOnClick(AddCheck(general, kExcludePagesId, "Exclude pages without comments"));
     ApplyOnClick(AddCheck(general, kBorderId, "Add a border around the document page"));

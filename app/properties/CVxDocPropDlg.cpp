@@ -9,13 +9,15 @@
 #include "CVxDocPropTabSecurityDlg.h"
 #include "CVxDocPropTabSummaryDlg.h"
 #include "DocPropDocument.h"
+#include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxDocPropDlg";
-constexpr int kCaptions[CVxDocPropDlg::kTabCount] = {302, 303, 304, 305};
+constexpr int kCaptions[CVxDocPropDlg::kTabCount] = {ProgramStringIds::kSummaryTab, ProgramStringIds::kSecurityPropertiesTab,
+                                                      ProgramStringIds::kFontsTab, ProgramStringIds::kInitialViewTab};
 
 bool IsInside(wxWindow* window, wxWindow* ancestor)
 {

@@ -6,14 +6,10 @@
 
 #include <cerrno>
 
+#include "CommonStringIds.h"
 #include "FullIO.h"
 #include "Utilities/CQzError.h"
 #include "Utf8.h"
-
-namespace {
-constexpr int kCannotOpen = 18050;
-constexpr int kCannotWrite = 18056;
-}  // namespace
 
 bool CQzBinaryFile::Open(const CQzFilePath& path, int flags)
 {
@@ -24,7 +20,7 @@ bool CQzBinaryFile::Open(const CQzFilePath& path, int flags)
     if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         if (fd >= 0) close(fd);
-        QzReportSystemError(&QzErrorLog(), error, kCannotOpen, file.c_str());
+        QzReportSystemError(&QzErrorLog(), error, CommonStringIds::kCannotOpenFile, file.c_str());
         return false;
     }
     // Nobody else may open it, so removing the name now equals removing it at close, even after a crash.
@@ -40,6 +36,7 @@ bool CQzBinaryFile::Write(const void* buffer, uint32_t& length)
         IsOpen() ? vx::FullIO::WriteCounted(m_fd, buffer, length) : vx::FullIO::Moved{0, EBADF};
     const bool complete = moved.count == length && IsOpen();
     length = static_cast<uint32_t>(moved.count);
-    if (!complete) QzReportSystemError(&QzErrorLog(), moved.error ? moved.error : EIO, kCannotWrite);
+    if (!complete)
+        QzReportSystemError(&QzErrorLog(), moved.error ? moved.error : EIO, CommonStringIds::kCannotWriteBinaryFile);
     return complete;
 }

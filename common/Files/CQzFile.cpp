@@ -4,11 +4,8 @@
 
 #include <cerrno>
 
+#include "CommonStringIds.h"
 #include "Utilities/CQzError.h"
-
-namespace {
-constexpr int kCannotClose = 18051;
-}
 
 CQzFile::~CQzFile()
 {
@@ -24,7 +21,7 @@ bool CQzFile::Close()
     const int fd = m_fd;
     m_fd = -1;
     if (fd < 0 || close(fd) != 0) {
-        QzReportSystemError(&QzErrorLog(), fd < 0 ? EBADF : errno, kCannotClose);
+        QzReportSystemError(&QzErrorLog(), fd < 0 ? EBADF : errno, CommonStringIds::kCannotCloseFile);
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include "CQzFileFind.h"
 #include "FullIO.h"
 #include "QzPathText.h"
+#include "CommonStringIds.h"
 #include "QzTempFolder.h"
 #include "Utilities/CQzError.h"
 #include "Utilities/QzGuard.h"
@@ -27,23 +28,6 @@ namespace {
 constexpr const char kSource[] = "Files\\CQzFilePath";
 constexpr ASErrorCode kNoPathError = 0x30000001;
 constexpr size_t kMaxTempFolderLength = 246;
-
-enum Message {
-    kGeneralError = 18030,
-    kCannotAssign = 18031,
-    kCannotConvert = 18032,
-    kNoParent = 18033,
-    kNoAbsolutePath = 18034,
-    kNoUniquePath = 18035,
-    kNoSpecialPath = 18036,
-    kCannotCopy = 18042,
-    kCannotCopyContent = 18043,
-    kCannotDelete = 18045,
-    kCannotDeleteContent = 18046,
-    kNoName = 18047,
-    kNoExtension = 18048,
-    kCannotSetFlag = 18176,
-};
 
 struct TypeExtension {
     QzFileType type;
@@ -130,7 +114,7 @@ bool CQzFilePath::CopyPath(const wchar_t* path)
 {
     m_path[0] = 0;
     if (path && CopyText(m_path, path)) return true;
-    QzReportError(&QzErrorLog(), kCannotAssign);
+    QzReportError(&QzErrorLog(), CommonStringIds::kCannotAssignPath);
     return false;
 }
 
@@ -144,7 +128,7 @@ bool CQzFilePath::SetAnsiPath(const char* path)
 {
     m_path[0] = 0;
     if (path && CopyText(m_path, vx::Utf8::ToWide(path, vx::Utf8Policy::Escape))) return true;
-    QzReportSystemError(&QzErrorLog(), EILSEQ, kCannotAssign);
+    QzReportSystemError(&QzErrorLog(), EILSEQ, CommonStringIds::kCannotAssignPath);
     return false;
 }
 
@@ -163,7 +147,7 @@ CQzFilePath& CQzFilePath::operator=(ASPathName pathName)
     if (text) QZ_LOG_AND_GO_ON(kSource, kFunction, [&] { QZ_CALL(gASExtraHFT, ASExtra_TextDestroy)(text); });
     if (!ok) {
         m_path[0] = 0;
-        QzReportError(&QzErrorLog(), kCannotAssign);
+        QzReportError(&QzErrorLog(), CommonStringIds::kCannotAssignPath);
     } else if (!copied) {
         m_path[0] = 0;
     }
@@ -183,7 +167,7 @@ CQzFilePath& CQzFilePath::operator=(PDDoc doc)
     });
     if (!ok) {
         m_path[0] = 0;
-        QzReportError(&QzErrorLog(), kCannotAssign);
+        QzReportError(&QzErrorLog(), CommonStringIds::kCannotAssignPath);
     }
     return *this;
 }
@@ -193,7 +177,7 @@ const char* CQzFilePath::GetAnsiPath()
     const std::string path = Utf8();
     m_ansiPath[0] = 0;
     if ((path.empty() && m_path[0]) || path.size() >= sizeof m_ansiPath) {
-        QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, kCannotConvert);
+        QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, CommonStringIds::kCannotConvertPath);
         return m_ansiPath;
     }
     std::memcpy(m_ansiPath, path.c_str(), path.size() + 1);
@@ -202,7 +186,7 @@ const char* CQzFilePath::GetAnsiPath()
 
 const wchar_t* CQzFilePath::GetPathCopy()
 {
-    if (!CopyText(m_pathCopy, m_path)) QzReportError(&QzErrorLog(), kCannotConvert);
+    if (!CopyText(m_pathCopy, m_path)) QzReportError(&QzErrorLog(), CommonStringIds::kCannotConvertPath);
     return m_pathCopy;
 }
 
@@ -226,7 +210,7 @@ CQzFilePath::operator ASPathName()
     });
     if (!ok) {
         ReleaseCorePath();
-        QzReportError(&QzErrorLog(), kCannotConvert);
+        QzReportError(&QzErrorLog(), CommonStringIds::kCannotConvertPath);
     }
     return m_corePath;
 }
@@ -272,7 +256,7 @@ bool CQzFilePath::GetFileType(QzFileType& out) const
         return true;
     }
     if (!IsFilePath()) {
-        QzReportError(&QzErrorLog(), kGeneralError);
+        QzReportError(&QzErrorLog(), CommonStringIds::kFilePathGeneralError);
         return false;
     }
     const std::wstring extension = QzSplitPath(m_path).extension;
@@ -285,7 +269,7 @@ bool CQzFilePath::GetFileType(QzFileType& out) const
 bool CQzFilePath::GetExtension(wchar_t* out) const
 {
     if (IsFolder()) {
-        QzReportError(&QzErrorLog(), kNoExtension);
+        QzReportError(&QzErrorLog(), CommonStringIds::kNoFileExtension);
         return false;
     }
     return CopyText(out, QzSplitPath(m_path).extension);
@@ -295,7 +279,7 @@ bool CQzFilePath::GetFileName(wchar_t* out) const
 {
     const auto parts = QzSplitPath(WithoutTrailingSeparator(m_path));
     if ((parts.name.empty() && parts.extension.empty()) || !CopyText(out, parts.name + parts.extension)) {
-        QzReportError(&QzErrorLog(), kNoName);
+        QzReportError(&QzErrorLog(), CommonStringIds::kNoFileName);
         return false;
     }
     return true;
@@ -308,7 +292,7 @@ bool CQzFilePath::GetAnsiFileName(char* out) const
     if (!GetFileName(name)) return false;
     const std::string utf8 = vx::Utf8::FromWide(name, vx::Utf8Policy::Escape);
     if (utf8.size() >= kAnsiNameSize) {
-        QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, kNoName);
+        QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, CommonStringIds::kNoFileName);
         return false;
     }
     std::memcpy(out, utf8.c_str(), utf8.size() + 1);
@@ -334,7 +318,7 @@ bool CQzFilePath::GetParentFolder(CQzFilePath& out) const
     if (QzEndsWithSeparator(path)) path.pop_back();
     const auto parts = QzSplitPath(path);
     if ((parts.name.empty() && parts.extension.empty()) || parts.folder.empty()) {
-        QzReportError(&QzErrorLog(), kNoParent);
+        QzReportError(&QzErrorLog(), CommonStringIds::kNoParentPath);
         return false;
     }
     return out.Assign(parts.folder.c_str());
@@ -346,7 +330,7 @@ bool CQzFilePath::GetFullPath(CQzFilePath& out) const
 {
     const std::wstring full = QzAbsolutePath(m_path);
     if (full.empty() || full.size() >= kQzMaxPath) {
-        QzReportError(&QzErrorLog(), kNoAbsolutePath);
+        QzReportError(&QzErrorLog(), CommonStringIds::kNoAbsolutePath);
         return false;
     }
     return out.Assign(full.c_str());
@@ -367,14 +351,14 @@ bool CQzFilePath::SetFileType(QzFileType type)
         parts.extension = entry.extension;
         return Assign(QzJoinPath(parts).c_str());
     }
-    QzReportError(&QzErrorLog(), kGeneralError);
+    QzReportError(&QzErrorLog(), CommonStringIds::kFilePathGeneralError);
     return false;
 }
 
 bool CQzFilePath::SetFileName(const wchar_t* path)
 {
     if (!path) {
-        QzReportError(&QzErrorLog(), kGeneralError);
+        QzReportError(&QzErrorLog(), CommonStringIds::kFilePathGeneralError);
         return false;
     }
     auto parts = QzSplitPath(m_path);
@@ -401,7 +385,7 @@ bool CQzFilePath::MakeUniquePath(CQzFilePath& out) const
     if (parts.name.empty() && parts.extension.empty()) {
         // A folder path: its last component takes the number.
         if (parts.folder.size() <= 1) {
-            QzReportError(&QzErrorLog(), kNoUniquePath);
+            QzReportError(&QzErrorLog(), CommonStringIds::kNoUniquePath);
             return false;
         }
         parts = QzSplitPath(WithoutTrailingSeparator(parts.folder));
@@ -416,7 +400,7 @@ bool CQzFilePath::MakeUniquePath(CQzFilePath& out) const
         CQzFilePath probe(path.c_str());
         if (!probe.Exists()) return out.Assign(path.c_str());
     }
-    QzReportError(&QzErrorLog(), kNoUniquePath);
+    QzReportError(&QzErrorLog(), CommonStringIds::kNoUniquePath);
     return false;
 }
 
@@ -426,20 +410,20 @@ bool CQzFilePath::MakeTempPath(int kind)
 {
     std::string folder;
     if ((kind != 0 && kind != 1) || !QzPrivateTempFolder(folder)) {
-        QzReportSystemError(&QzErrorLog(), kind == 0 || kind == 1 ? errno : EINVAL, kNoSpecialPath);
+        QzReportSystemError(&QzErrorLog(), kind == 0 || kind == 1 ? errno : EINVAL, CommonStringIds::kNoSpecialPath);
         return false;
     }
     // The folder must fit a path; a new file's name needs room behind it.
     const size_t length = vx::Utf8::ToWide(folder, vx::Utf8Policy::Escape).size();
     if (length >= (kind == 0 ? static_cast<size_t>(kQzMaxPath) : kMaxTempFolderLength)) {
-        QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, kNoSpecialPath);
+        QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, CommonStringIds::kNoSpecialPath);
         return false;
     }
     if (kind == 0) return SetAnsiPath(folder.c_str());
     std::string name = folder + "VlxXXXXXX.tmp";
     const int fd = mkstemps(name.data(), 4);
     if (fd < 0) {
-        QzReportSystemError(&QzErrorLog(), errno, kNoSpecialPath);
+        QzReportSystemError(&QzErrorLog(), errno, CommonStringIds::kNoSpecialPath);
         return false;
     }
     close(fd);
@@ -451,12 +435,12 @@ bool CQzFilePath::SetReadOnly(bool readOnly)
     struct stat info;
     const std::string path = Utf8();
     if (!StatPath(path, info)) {
-        QzReportSystemError(&QzErrorLog(), errno, kCannotSetFlag);
+        QzReportSystemError(&QzErrorLog(), errno, CommonStringIds::kCannotSetFileFlag);
         return false;
     }
     const mode_t mode = readOnly ? (info.st_mode & ~mode_t(0222)) : (info.st_mode | S_IWUSR);
     if (chmod(path.c_str(), mode & 07777) != 0) {
-        QzReportSystemError(&QzErrorLog(), errno, kCannotSetFlag);
+        QzReportSystemError(&QzErrorLog(), errno, CommonStringIds::kCannotSetFileFlag);
         return false;
     }
     return true;
@@ -494,20 +478,20 @@ bool CQzFilePath::DeleteEntry() const
     struct stat info;
     const bool isFolder = lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     if ((isFolder ? rmdir(path.c_str()) : unlink(path.c_str())) == 0) return true;
-    ReportWithPath(kCannotDelete, errno);
+    ReportWithPath(CommonStringIds::kCannotDeleteFile, errno);
     return false;
 }
 
 bool CQzFilePath::Delete(bool recursive, bool continueOnError)
 {
     if (!Exists()) {
-        QzReportError(&QzErrorLog(), kGeneralError);
+        QzReportError(&QzErrorLog(), CommonStringIds::kFilePathGeneralError);
         return false;
     }
     // A link is removed itself, whatever it points to.
     if (IsSymbolicLink() || !IsFolder()) return DeleteEntry();
     if (recursive) {
-        const bool contentDeleted = ForEachEntry(continueOnError, kCannotDeleteContent, [&](const CQzFilePath& e) {
+        const bool contentDeleted = ForEachEntry(continueOnError, CommonStringIds::kCannotDeleteContent, [&](const CQzFilePath& e) {
             CQzFilePath entry(e);
             return entry.Delete(true, continueOnError);
         });
@@ -521,9 +505,9 @@ bool CQzFilePath::ReportCopyFailure(const CQzFilePath& destination, int systemEr
     const std::string source = Utf8();
     const std::string target = destination.Utf8();
     if (systemError)
-        QzReportSystemError(&QzErrorLog(), systemError, kCannotCopy, source.c_str(), target.c_str());
+        QzReportSystemError(&QzErrorLog(), systemError, CommonStringIds::kCannotCopyFile, source.c_str(), target.c_str());
     else
-        QzReportError(&QzErrorLog(), kCannotCopy, source.c_str(), target.c_str());
+        QzReportError(&QzErrorLog(), CommonStringIds::kCannotCopyFile, source.c_str(), target.c_str());
     return false;
 }
 
@@ -531,7 +515,7 @@ bool CQzFilePath::CopyTo(const CQzFilePath& destination, bool overwrite, bool re
                               bool continueOnError) const
 {
     if (!Exists()) {
-        QzReportError(&QzErrorLog(), kGeneralError);
+        QzReportError(&QzErrorLog(), CommonStringIds::kFilePathGeneralError);
         return false;
     }
     const bool isLink = IsSymbolicLink();
@@ -593,7 +577,7 @@ bool CQzFilePath::CopyFolder(const CQzFilePath& destination, bool overwrite, boo
             return ReportCopyFailure(destination, error);
     }
     if (!recursive) return true;
-    return ForEachEntry(continueOnError, kCannotCopyContent, [&](const CQzFilePath& entry) {
+    return ForEachEntry(continueOnError, CommonStringIds::kCannotCopyContent, [&](const CQzFilePath& entry) {
         return entry.CopyTo(target, overwrite, true, continueOnError);
     });
 }

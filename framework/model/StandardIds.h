@@ -27,9 +27,6 @@ struct StandardIds {
     static constexpr int StatusBar = 59393;
     static constexpr int RibbonBar = 59398;
     static constexpr int FirstPane = 59648;
-
-    // Strings
-    static constexpr int ApplicationName = 57344;
 };
 
 }  // namespace vx::fw

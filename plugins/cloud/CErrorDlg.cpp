@@ -4,12 +4,13 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "CloudStringIds.h"
 #include "CloudStrings.h"
 
 CErrorDlg::CErrorDlg(wxWindow* parent, CloudWorkflowKind kind, const std::wstring& message)
     : CloudWorkflowDialog(parent, kind)
 {
-    if (GetTitle().empty()) SetTitle(CloudLoadString(1041));
+    if (GetTitle().empty()) SetTitle(CloudLoadString(CloudStringIds::kServiceName));
     wxWindow* area = ClientArea();
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* body = new wxStaticText(area, kBodyId, message);

@@ -203,7 +203,7 @@ void AddAccountButton(AVRibbonBar bar, CloudPlugIn& plugIn)
 {
     QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
         AVRibbonIcon icon = CloudRibbonIcon(kAccountIcon, kCloudAccountIconSize);
-        const CCT2ASText label(CloudLoadString(CloudStringIds::kAccountButtonLabel).c_str());
+        const CCT2ASText label(CloudLoadString(CloudStringIds::kServiceName).c_str());
         AVRibbonElement button = QZ_CALL(gZevaDoriHFT, AVRibbonTabButtonNewWithASText_Internal)(label.Get(), icon, -1);
         AVElementResource resource =
             QZ_CALL(gZevaDoriHFT, AVRibbonBarAddToTabs_Internal)(bar, AtomOf("AVRibbon:Account::Btn"), button);

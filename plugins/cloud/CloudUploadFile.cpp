@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "CloudStringIds.h"
 #include "CloudTypes.h"
 #include "Files/QzTempFolder.h"
 #include "Utf8.h"
@@ -91,15 +92,15 @@ int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath, bool& madeCop
     if (!QZ_GUARDED(kSource, "CloudUploadFile::Prepare",
                     [&] { doc = QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(avDoc); }) ||
         !doc)
-        return kCloudMsgFileNotSaved;
-    if (IsDocSecured(doc)) return kCloudMsgFileProtected;
+        return CloudStringIds::kFileNotSaved;
+    if (IsDocSecured(doc)) return CloudStringIds::kFileProtected;
     ASInt32 pages = 0;
     ASInt32 flags = 0;
     QZ_LOG_AND_GO_ON(kSource, "CloudUploadFile::Prepare", [&] {
         pages = QZ_CALL(gPDModelHFT, PDModel_DocGetNumPages)(doc);
         flags = QZ_CALL(gPDModelHFT, PDModel_DocGetFlags)(doc);
     });
-    if (pages > kMostPages) return kCloudMsgFileTooLarge;
+    if (pages > kMostPages) return CloudStringIds::kFileTooLarge;
     std::wstring fileName;
     const std::wstring own = DisplayPath(doc, fileName);
     std::error_code error;
@@ -108,15 +109,15 @@ int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath, bool& madeCop
         // The copy keeps the document's name, so it goes where no other user can place that name first.
         std::string folder;
         if (!QzPrivateTempFolder(folder) || fileName.empty() || fileName.find(L'/') != std::wstring::npos)
-            return kCloudMsgFileNotSaved;
+            return CloudStringIds::kFileNotSaved;
         const std::wstring copy = vx::Utf8::ToWide((fs::path(folder) / LocalPath(fileName)).string(), vx::Utf8Policy::Escape);
-        if (!SaveCopy(doc, copy)) return kCloudMsgFileNotSaved;
+        if (!SaveCopy(doc, copy)) return CloudStringIds::kFileNotSaved;
         localPath = copy;
         madeCopy = true;
     } else {
         localPath = own;
     }
     const auto size = fs::file_size(LocalPath(localPath), error);
-    if (error) return kCloudMsgFileNotSaved;
-    return static_cast<long long>(size) > kMostBytes ? kCloudMsgFileTooLarge : 0;
+    if (error) return CloudStringIds::kFileNotSaved;
+    return static_cast<long long>(size) > kMostBytes ? CloudStringIds::kFileTooLarge : 0;
 }

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 
+#include "CloudStringIds.h"
 #include "CToXProgressDlg.h"
 #include "CToXSuccessDlg.h"
 #include "CToXUploadDlg.h"
@@ -68,7 +69,7 @@ bool CloudWorkflow::Send(CloudWorkflowKind kind, const std::wstring& localPath)
     if (!AskStatus(kind)) return false;
     const std::wstring& type = m_service.GetAccountType();
     if (m_service.GetAccountState() == kCloudUnverified && type != L"None" && type != L"UNVERIFIED" &&
-        !m_ui.LogIn(kCloudStartWithLogin, m_ui.String(kCloudMsgEnterPassword), false))
+        !m_ui.LogIn(kCloudStartWithLogin, m_ui.String(CloudStringIds::kEnterPassword), false))
         return false;
     Upload(kind, localPath);
     return true;

@@ -5,6 +5,7 @@
 #include <wx/stockitem.h>
 
 #include "CQzHyperLink.h"
+#include "WebDavStringIds.h"
 #include "WebDavStrings.h"
 
 ProgressJobDialog::ProgressJobDialog(wxWindow* parent, const wxString& title, ProgressMode mode,
@@ -18,11 +19,11 @@ ProgressJobDialog::ProgressJobDialog(wxWindow* parent, const wxString& title, Pr
     m_bar = new wxGauge(area, kBarId, 100, wxDefaultPosition, wxSize(width, -1), wxGA_HORIZONTAL | wxGA_SMOOTH);
     auto* rows = new wxFlexGridSizer(2, wxSize(8, 12));
     rows->AddGrowableCol(1);
-    rows->Add(new wxStaticText(area, kFileLabelId, WebDavLoadString(kFileLabelId)));
+    rows->Add(new wxStaticText(area, kFileLabelId, WebDavLoadString(WebDavStringIds::kOutputFileLabel)));
     m_file = new wxStaticText(area, kFileId, wxString(), wxDefaultPosition, wxDefaultSize,
                               wxST_ELLIPSIZE_END | wxST_NO_AUTORESIZE);
     rows->Add(m_file, 0, wxEXPAND);
-    rows->Add(new wxStaticText(area, kFolderLabelId, WebDavLoadString(kFolderLabelId)));
+    rows->Add(new wxStaticText(area, kFolderLabelId, WebDavLoadString(WebDavStringIds::kOutputFolderLabel)));
     // A link needs a text: it is made when there is a folder to show.
     m_folderPlace = new wxBoxSizer(wxHORIZONTAL);
     rows->Add(m_folderPlace, 0, wxEXPAND);

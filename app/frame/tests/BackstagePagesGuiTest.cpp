@@ -40,6 +40,7 @@
 #include "MyCBCGPRecentDocsListBox.h"
 #include "MyCBCGPRecentFilesListBox.h"
 #include "MyCBCGPSaveAsListBox.h"
+#include "ProgramStringIds.h"
 #include "Utilities/CASText2CT.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -436,7 +437,7 @@ protected:
     }
     static void SetOnlineAddress(const std::string& url)
     {
-        vx::fw::ModuleState::Current()->SetString(vx::fw::ModuleState::Language(), CVxLearningCenterDlg::kOnlineAddress,
+        vx::fw::ModuleState::Current()->SetString(vx::fw::ModuleState::Language(), ProgramStringIds::kLearningCenterAddress,
                                                   wxString(url).ToStdWstring());
     }
     static vx::html::HtmlView& View() { return *CVxLearningCenterDlg::Current()->GetView(); }

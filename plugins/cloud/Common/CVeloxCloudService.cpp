@@ -1,4 +1,5 @@
 #include "CVeloxCloudService.h"
+#include "CloudStringIds.h"
 #include "Utf8.h"
 
 #include <cctype>
@@ -289,7 +290,7 @@ bool CVeloxCloudService::SendDataFailed(CloudRequest& request)
         if (CompletesOnWorker(request.kind)) FailWorkflowRequest(request);
         if (request.kind == kCloudResendConfirmation) return;
         const bool noDetail = m_lastDetail.empty();
-        ProcessErrorMessage(request.async, request.kind, noDetail ? kCloudMsgServiceUnavailable : 0,
+        ProcessErrorMessage(request.async, request.kind, noDetail ? CloudStringIds::kServiceUnavailable : 0,
                             noDetail ? nullptr : m_lastDetail.c_str());
     });
     return false;

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "CVeloxCloudService.h"
+#include "CloudStringIds.h"
 #include "Utf8.h"
 #include "CloudForm.h"
 #include "CloudReply.h"
@@ -194,11 +195,11 @@ bool CVeloxCloudService::ShowActivateAccountDialog(bool showContinue)
     const int result = m_ui.RunActivateAccountDialog(showContinue, resent);
     if (result == kCloudDialogOk) {
         std::wstring text = m_lastMessage;
-        if (text.empty()) text = m_ui.String(resent ? kCloudMsgConfirmationSent : kCloudMsgEnterPassword);
+        if (text.empty()) text = m_ui.String(resent ? CloudStringIds::kConfirmationSent : CloudStringIds::kEnterPassword);
         return m_ui.LogIn(kCloudStartWithLogin, text, false);
     }
     if (result == kCloudActivateResendFailed) {
-        const std::wstring text = m_lastDetail.empty() ? m_ui.String(kCloudMsgConfirmationNotSent) : m_lastDetail;
+        const std::wstring text = m_lastDetail.empty() ? m_ui.String(CloudStringIds::kConfirmationNotSent) : m_lastDetail;
         return m_ui.LogIn(kCloudStartWithLogin, text, true);
     }
     return result == kCloudActivateContinue;
@@ -236,7 +237,7 @@ bool CVeloxCloudService::FinishSignUp(CloudRequest& request, const std::wstring&
     }
     m_email = request.email;
     const bool noDetail = m_lastDetail.empty();
-    ProcessErrorMessage(request.async, kCloudSignUp, noDetail ? kCloudMsgSignUpFailed : 0,
+    ProcessErrorMessage(request.async, kCloudSignUp, noDetail ? CloudStringIds::kSignUpFailed : 0,
                         noDetail ? nullptr : m_lastDetail.c_str());
     return false;
 }
@@ -264,7 +265,7 @@ bool CVeloxCloudService::RefuseSignIn(CloudRequest& request, bool showDetail)
     StoreReplyMessages(request.reply.get());
     LogOut(true, false);
     const std::wstring& shown = showDetail ? m_lastDetail : m_lastSummary;
-    ProcessErrorMessage(request.async, request.kind, m_lastSummary.empty() ? kCloudMsgLoginFailed : 0, shown.c_str());
+    ProcessErrorMessage(request.async, request.kind, m_lastSummary.empty() ? CloudStringIds::kLoginFailed : 0, shown.c_str());
     return false;
 }
 

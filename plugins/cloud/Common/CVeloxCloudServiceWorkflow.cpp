@@ -10,6 +10,7 @@
 #include "CloudForm.h"
 #include "CloudMultipart.h"
 #include "CloudReply.h"
+#include "CloudStringIds.h"
 #include "Utf8.h"
 
 namespace {
@@ -135,7 +136,7 @@ bool CVeloxCloudService::FinishUserStatus(CloudRequest& request)
 
 void CVeloxCloudService::FailUserStatus(bool async)
 {
-    ProcessErrorMessage(async, kCloudUserStatus, kCloudMsgAccountCheckFailed, nullptr);
+    ProcessErrorMessage(async, kCloudUserStatus, CloudStringIds::kAccountCheckFailed, nullptr);
     EndUploadDialog(kCloudDialogCancel);
 }
 
@@ -194,7 +195,7 @@ bool CVeloxCloudService::FinishFileConvert(CloudRequest& request)
     }
     if (!accepted) {
         const bool noDetail = m_lastDetail.empty();
-        ProcessErrorMessage(request.async, kCloudFileConvert, noDetail ? kCloudMsgFileNotProcessed : 0,
+        ProcessErrorMessage(request.async, kCloudFileConvert, noDetail ? CloudStringIds::kFileNotProcessed : 0,
                             noDetail ? nullptr : m_lastDetail.c_str());
     }
     return accepted;

@@ -64,18 +64,3 @@ constexpr int kCloudStatusFailed = -3;
 // Results of the account-activation dialog besides OK and Cancel.
 constexpr int kCloudActivateResendFailed = 3;
 constexpr int kCloudActivateContinue = 5;
-
-// Messages of the plug-in's string table.
-enum CloudMessageId : int32_t {
-    kCloudMsgFileNotSaved = 1007,
-    kCloudMsgSignUpFailed = 1008,
-    kCloudMsgLoginFailed = 1009,
-    kCloudMsgAccountCheckFailed = 1010,
-    kCloudMsgFileNotProcessed = 1011,
-    kCloudMsgServiceUnavailable = 1012,
-    kCloudMsgFileProtected = 1013,
-    kCloudMsgFileTooLarge = 1033,
-    kCloudMsgConfirmationNotSent = 1053,
-    kCloudMsgConfirmationSent = 1120,
-    kCloudMsgEnterPassword = 1123,
-};

@@ -7,6 +7,7 @@
 #include "CloudAccountStore.h"
 #include "CloudAvatar.h"
 #include "CloudServiceFixture.h"
+#include "CloudStringIds.h"
 #include "FakeIdleHost.h"
 #include "QzHttpExchange.h"
 
@@ -168,10 +169,10 @@ TEST_F(CloudAccount, SignUp)
 
     fake.Reply("POST", "/v1/users", 409, R"({"status":"409","summary":"USER_DUPLICATE"})");
     EXPECT_FALSE(Service().SignUp(false, L"Ada", L"ada@mail.example"));
-    EXPECT_EQ(ui.accountDialogTexts.back(), Message(kCloudMsgServiceUnavailable));
+    EXPECT_EQ(ui.accountDialogTexts.back(), Message(CloudStringIds::kServiceUnavailable));
     fake.Reply("POST", "/v1/users", 200, R"({"status":"409"})");
     EXPECT_FALSE(Service().SignUp(false, L"Ada", L"ada@mail.example"));
-    EXPECT_EQ(ui.accountDialogTexts.back(), Message(kCloudMsgSignUpFailed));
+    EXPECT_EQ(ui.accountDialogTexts.back(), Message(CloudStringIds::kSignUpFailed));
 }
 
 TEST_F(CloudAccount, LoginKeepsTheTokenAndThePictureWhenRemembered)
@@ -222,9 +223,9 @@ TEST_F(CloudAccount, RefusedAndFailedLogins)
     };
     const Case cases[] = {
         {200, R"({"status":"401","summary":"UNAUTHORIZED","detail":"Wrong password."})", L"Wrong password."},
-        {200, R"({"status":"401"})", Message(kCloudMsgLoginFailed)},
+        {200, R"({"status":"401"})", Message(CloudStringIds::kLoginFailed)},
         {401, R"({"status":"401","summary":"UNAUTHORIZED","detail":"Locked."})", L"Locked."},
-        {503, R"({"detail":"not read"})", Message(kCloudMsgServiceUnavailable)},
+        {503, R"({"detail":"not read"})", Message(CloudStringIds::kServiceUnavailable)},
     };
     for (const Case& c : cases) {
         fake.Reply("POST", "/v1/login", c.status, c.body);
@@ -292,9 +293,9 @@ TEST_F(CloudAccount, ActivationDialogResults)
         bool passwordMode;
     };
     const Case cases[] = {
-        {kCloudDialogOk, false, true, Message(kCloudMsgEnterPassword), false},
-        {kCloudDialogOk, true, true, Message(kCloudMsgConfirmationSent), false},
-        {kCloudActivateResendFailed, false, true, Message(kCloudMsgConfirmationNotSent), true},
+        {kCloudDialogOk, false, true, Message(CloudStringIds::kEnterPassword), false},
+        {kCloudDialogOk, true, true, Message(CloudStringIds::kConfirmationSent), false},
+        {kCloudActivateResendFailed, false, true, Message(CloudStringIds::kConfirmationNotSent), true},
         {kCloudActivateContinue, false, false, L"", false},
         {2, false, false, L"", false},
     };
@@ -325,7 +326,7 @@ TEST_F(CloudAccount, AsynchronousCompletionsRunOnTheUserInterfaceThreadOnce)
     ASSERT_TRUE(fake_idle::RunUntil([&] { return !ui.errorDialogs.empty() && fake_idle::Registered() == 0; }));
     fake_idle::RunOnce();
     ASSERT_EQ(ui.errorDialogs.size(), 1u);
-    EXPECT_EQ(ui.errorDialogs[0].text, Message(kCloudMsgServiceUnavailable));
+    EXPECT_EQ(ui.errorDialogs[0].text, Message(CloudStringIds::kServiceUnavailable));
     EXPECT_EQ(ui.errorDialogs[0].thread, std::this_thread::get_id());
     EXPECT_TRUE(ui.accountDialogTexts.empty());
     EXPECT_FALSE(fake_idle::TouchedFromAnotherThread());
@@ -335,7 +336,7 @@ TEST_F(CloudAccount, OverHttpsOnlyAVerifiedServiceIsTalkedTo)
 {
     SetCloudValue(L"Domain", Wide(fake.TlsUrl()));
     EXPECT_FALSE(Service().Authenticate(false, L"ada@mail.example", L"secret", L"", false));
-    EXPECT_EQ(ui.accountDialogTexts.back(), Message(kCloudMsgServiceUnavailable));
+    EXPECT_EQ(ui.accountDialogTexts.back(), Message(CloudStringIds::kServiceUnavailable));
     EXPECT_TRUE(ServiceRequests().empty());
     QzSetHttpTrustedCertificates(fake.CertificateAuthority());
     EXPECT_TRUE(Service().Authenticate(false, L"ada@mail.example", L"secret", L"", false));
@@ -349,7 +350,7 @@ TEST_F(CloudAccount, AStalledServiceFailsWithinTheTimeOuts)
     Service().SetRequestTimeouts(150, 150, 150);
     EXPECT_FALSE(Service().Authenticate(false, L"ada@mail.example", L"secret", L"", false));
     ASSERT_EQ(ui.accountDialogTexts.size(), 1u);
-    EXPECT_EQ(ui.accountDialogTexts[0], Message(kCloudMsgServiceUnavailable));
+    EXPECT_EQ(ui.accountDialogTexts[0], Message(CloudStringIds::kServiceUnavailable));
     EXPECT_FALSE(Service().IsBusy());
 }
 

@@ -13,6 +13,7 @@
 
 #include "CActivateAccountDlg.h"
 #include "CLoginDlg.h"
+#include "CloudStringIds.h"
 #include "CSignupDlg.h"
 #include "CToXProgressDlg.h"
 #include "CToXUploadDlg.h"
@@ -175,7 +176,7 @@ TEST_F(CloudWindows, SignUpThenLogInNameTheAccountButton)
                                [] {
                                    auto* dialog = ModalSteps::Shown<CLoginDlg>();
                                    if (!dialog) return false;
-                                   EXPECT_EQ(dialog->ShownMessage(), CloudLoadString(kCloudMsgEnterPassword));
+                                   EXPECT_EQ(dialog->ShownMessage(), CloudLoadString(CloudStringIds::kEnterPassword));
                                    Type(dialog, CLoginDlg::kPasswordId, L"secret");
                                    dialog->OnOK();
                                    return true;

@@ -6,6 +6,7 @@
 
 #include "CloudMultipart.h"
 #include "CloudServiceFixture.h"
+#include "CloudStringIds.h"
 #include "RecordingWorkflowWindow.h"
 
 namespace {
@@ -96,7 +97,7 @@ TEST_F(CloudWorkflowRequests, StatusRepliesReachTheUploadDialog)
     EXPECT_FALSE(AskStatus());
     EXPECT_EQ(upload.commands, std::vector<int>{kCloudDialogCancel});
     ASSERT_EQ(ui.errorDialogs.size(), 1u);
-    EXPECT_EQ(ui.errorDialogs[0].text, ui.String(kCloudMsgAccountCheckFailed));
+    EXPECT_EQ(ui.errorDialogs[0].text, ui.String(CloudStringIds::kAccountCheckFailed));
 
     fake.Reply("POST", "/v1/user/status", 200, R"({"status":"400","summary":"INVALID_EMAIL_ADDRESS"})");
     EXPECT_FALSE(AskStatus());
@@ -163,7 +164,7 @@ TEST_F(CloudWorkflowRequests, RefusedOrUnreachableUploadCancelsTheProgress)
     ASSERT_TRUE(AskStatus());
     Service().SendRequest(false, kCloudUpload, path);
     EXPECT_EQ(progress.commands.back(), kCloudDialogCancel);
-    EXPECT_EQ(ui.errorDialogs.back().text, ui.String(kCloudMsgServiceUnavailable));
+    EXPECT_EQ(ui.errorDialogs.back().text, ui.String(CloudStringIds::kServiceUnavailable));
     for (const ReceivedRequest& r : fake.Requests()) EXPECT_FALSE(r.target.starts_with("/v1/file/convert"));
 }
 
