@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,14 @@ void Unmap(void* pixels)
     auto* mapped = static_cast<MappedPixels*>(pixels);
     munmap(mapped->data, mapped->bytes);
     delete mapped;
+}
+
+// Opaque white: a page not drawn yet.
+void Whiten(void* pixels, std::size_t bytes) { std::memset(pixels, 0xFF, bytes); }
+
+wxSize SizeOf(cairo_surface_t* image)
+{
+    return {cairo_image_surface_get_width(image), cairo_image_surface_get_height(image)};
 }
 
 }  // namespace
@@ -54,8 +63,7 @@ cairo_surface_t* PageRenderCache::NewImage(const wxSize& size)
     // Populated at once: filled page by page, every page of it would cost a fault of its own.
     void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (data == MAP_FAILED) return nullptr;
-    // Opaque white: a page not drawn yet.
-    std::memset(data, 0xFF, bytes);
+    Whiten(data, bytes);
     cairo_surface_t* image = cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, size.x, size.y,
         cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, size.x));
@@ -67,6 +75,31 @@ cairo_surface_t* PageRenderCache::NewImage(const wxSize& size)
         return nullptr;
     }
     return image;
+}
+
+cairo_surface_t* PageRenderCache::WhiteImage(const wxSize& size)
+{
+    if (!m_spare || SizeOf(m_spare) != size) return NewImage(size);
+    cairo_surface_t* image = std::exchange(m_spare, nullptr);
+    cairo_surface_flush(image);
+    Whiten(cairo_image_surface_get_data(image), BytesOf(size));
+    cairo_surface_mark_dirty(image);
+    return image;
+}
+
+void PageRenderCache::KeepSpare(cairo_surface_t* image)
+{
+    DropSpare();
+    // Only an image nobody else holds may be drawn over.
+    if (cairo_surface_get_reference_count(image) == 1 && m_bytes + BytesOf(SizeOf(image)) <= m_budget)
+        m_spare = image;
+    else
+        cairo_surface_destroy(image);
+}
+
+void PageRenderCache::DropSpare()
+{
+    if (m_spare) cairo_surface_destroy(std::exchange(m_spare, nullptr));
 }
 
 bool PageRenderCache::Keeps(const wxSize& size) const
@@ -160,9 +193,10 @@ cairo_surface_t* PageRenderCache::Release(std::list<Entry>::iterator entry)
     return image;
 }
 
-void PageRenderCache::Remove(std::list<Entry>::iterator entry) { cairo_surface_destroy(Release(entry)); }
+void PageRenderCache::Remove(std::list<Entry>::iterator entry) { KeepSpare(Release(entry)); }
 
 void PageRenderCache::EvictOverBudget()
 {
+    if (m_spare && m_bytes + BytesOf(SizeOf(m_spare)) > m_budget) DropSpare();
     while (m_bytes > m_budget && !m_entries.empty()) Remove(std::prev(m_entries.end()));
 }

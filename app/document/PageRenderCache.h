@@ -28,12 +28,20 @@ public:
     };
 
     explicit PageRenderCache(std::size_t budget) : m_budget(budget) {}
-    ~PageRenderCache() { Clear(); }
+    ~PageRenderCache()
+    {
+        Clear();
+        DropSpare();
+    }
     PageRenderCache(const PageRenderCache&) = delete;
     PageRenderCache& operator=(const PageRenderCache&) = delete;
 
     // A white image of the size in memory of its own; null when there is no memory for it.
     static cairo_surface_t* NewImage(const wxSize& size);
+    // NewImage, made from the last render that left the cache when it has the size: scrolling
+    // drops a page and renders the next one of the same size, and the memory is whitened in
+    // place rather than given back to the system and taken again.
+    cairo_surface_t* WhiteImage(const wxSize& size);
     static std::size_t BytesOf(const wxSize& size);
     // The budget for screens of that width: four renders of a portrait page (1 by the square root
     // of 2) as wide as the screen, so that a page fit to the width of a window that fills the
@@ -88,6 +96,9 @@ private:
     // Out of the cache without destroying the image.
     cairo_surface_t* Release(std::list<Entry>::iterator entry);
     void Remove(std::list<Entry>::iterator entry);
+    // Kept for WhiteImage while it fits in the budget beside the renders.
+    void KeepSpare(cairo_surface_t* image);
+    void DropSpare();
     void RemoveIf(const std::function<bool(const Key&)>& gone);
     void EvictOverBudget();
 
@@ -95,6 +106,7 @@ private:
     std::size_t m_bytes = 0;
     // Most recently used first.
     std::list<Entry> m_entries;
+    cairo_surface_t* m_spare = nullptr;
     std::uint64_t m_changes = 0;
     std::uint64_t m_generation = 0;
 };

@@ -442,7 +442,7 @@ wxRect PageViewPainter::RenderStep(PageData& page, const wxRect& wanted)
     cairo_surface_t* image = m_renderCache.TakePart(key, done);
     // A render kept in part is completed; a new one renders what is wanted.
     const wxRect whole(key.size), target = done.IsEmpty() ? wanted.Intersect(whole) : whole;
-    if (!image) image = PageRenderCache::NewImage(key.size);
+    if (!image) image = m_renderCache.WhiteImage(key.size);
     if (!image) {
         // No memory for whole pages: the paints render what they show, as for a page too large.
         m_renderCache.SetBudget(0);

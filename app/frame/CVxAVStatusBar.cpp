@@ -175,9 +175,14 @@ void CVxAVStatusBar::UpdatePageEdit(AVDoc doc)
     const CVxAVPageEditText::Label label = CVxAVPageEditText::ReadLabel(pdDoc, page);
     m_labelNumber = label.number;
     const std::wstring text = CVxAVPageEditText::Compose(base, label);
-    const int width = m_measure ? m_measure(text) : 0;
-    m_pageEdit->SetWidth(std::max(width, kPageEditMinWidth));
-    RequestLayout();
+    // Scrolling asks at every page: the bar is measured and laid out again only when the edit's
+    // width changes, and the field is set only when its text does.
+    if (text == m_pageEdit->GetEditText()) return;
+    const int width = std::max(m_measure ? m_measure(text) : 0, kPageEditMinWidth);
+    if (width != m_pageEdit->GetWidth()) {
+        m_pageEdit->SetWidth(width);
+        RequestLayout();
+    }
     m_pageEdit->SetEditText(text);
 }
 

@@ -124,4 +124,29 @@ TEST(PageRenderCacheTest, ANewImageIsOpaqueWhiteOfItsSize)
     EXPECT_EQ(PageRenderCache::NewImage(wxSize(0, 3)), nullptr);
 }
 
+TEST(PageRenderCacheTest, ARenderThatLeftIsWhitenedForTheNextPageOfItsSize)
+{
+    const std::size_t page = PageRenderCache::BytesOf(kPage);
+    PageRenderCache cache(2 * page);
+    Put(cache, 0);
+    cairo_surface_t* drawn = cache.Find(KeyOf(0, cache));
+    cairo_t* cr = cairo_create(drawn);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cache.KeepPages(1, 1);
+
+    cairo_surface_t* next = cache.WhiteImage(kPage);
+    EXPECT_EQ(next, drawn) << "the dropped page's memory is used again";
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(next));
+    EXPECT_EQ(pixels[0], 0xFFFFFFFFu) << "nothing of the page drawn before shows";
+    EXPECT_EQ(pixels[kPage.x * kPage.y - 1], 0xFFFFFFFFu);
+    cache.Insert(KeyOf(1, cache), next);
+
+    cache.KeepPages(2, 2);
+    cairo_surface_t* other = cache.WhiteImage(wxSize(200, 100));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(cairo_image_surface_get_width(other), 200) << "another size gets memory of its own";
+    cairo_surface_destroy(other);
+}
+
 }  // namespace

@@ -113,6 +113,12 @@ protected:
     }
 
     static std::wstring PageEditText() { return StatusBar().GetPageEdit()->GetEditText(); }
+    // What the page edit's field shows.
+    static std::wstring PageFieldText()
+    {
+        const wxTextCtrl* field = StatusWindow().GetField(*StatusBar().GetPageEdit());
+        return field ? field->GetValue().ToStdWstring() : std::wstring();
+    }
 
     // Puts the text into the page edit's field and commits it as Enter does.
     static void TypePage(const std::wstring& text)
@@ -166,10 +172,33 @@ TEST_F(FrameBarsTest, ThePageEditShowsLabelsAndGoesToTheTypedPage)
         TypePage(refused);
         EXPECT_EQ(ViewOf(*doc).GetPageNum(), 3) << refused;
         EXPECT_EQ(PageEditText(), L"iv (4 OF 10)") << refused;
+        EXPECT_EQ(PageFieldText(), L"iv (4 OF 10)") << refused;
     }
     Close(*doc);
     Pump();
     EXPECT_FALSE(Bars().GetStatusBarWindow()->IsShown()) << "no document, no status bar";
+}
+
+TEST_F(FrameBarsTest, PageDownShowsEachNewPageInThePageEdit)
+{
+    CVxAVDoc* doc = Open(LabelledPdf("pages.pdf"));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    view.SetFocus();
+    Pump();
+    for (int page = 1; page <= 3; ++page) {
+        for (int press = 0; press < 10 && view.GetPageNum() < page; ++press) {
+            const int before = view.GetScrollPos().y;
+            wxUIActionSimulator().Char(WXK_PAGEDOWN);
+            ASSERT_TRUE(PumpUntil([&] { return view.GetScrollPos().y > before; }));
+        }
+        ASSERT_EQ(view.GetPageNum(), page);
+        const std::wstring shown = L"(" + std::to_wstring(page + 1) + L" OF 10)";
+        EXPECT_NE(PageEditText().find(shown), std::wstring::npos) << PageEditText();
+        EXPECT_EQ(PageFieldText(), PageEditText());
+    }
+    Close(*doc);
+    Pump();
 }
 
 TEST_F(FrameBarsTest, ADocumentOpenedAfterAnEmptyStartTakesAPageTypedIntoThePageEdit)
