@@ -128,14 +128,14 @@ TEST_F(DocumentSave, EachWriteFailureNamesItsCause)
     const std::wstring path = L"/docs/a.pdf";
     const std::pair<ASErrorCode, int> cases[] = {
         {kVxErrAccessDenied, 77},   {kVxErrDiskFull, 78},       {kVxErrPathNotFound, 79},
-        {kVxErrFileNotFound, 79},   {kVxErrFileChanged, 81},    {kVxErrSaveNotReadable, 82},
+        {kVxErrFileNotFound, 79},   {kVxErrFileChanged, 86},    {kVxErrSaveNotReadable, 91},
         {kVxErrSharingViolation, 83}, {kVxErrSaveRestricted, 95}, {VxErrorCode(kVxErrSysOS, 99), 84},
         {VxErrorCode(5, 1), 84},
     };
     for (const auto& [code, id] : cases) {
         const std::wstring expected = id == 84 ? ModuleState::FormatString(id, path.c_str(), unsigned(code))
                                                : ModuleState::FormatString(id, path.c_str());
-        EXPECT_FALSE(ModuleState::String(id).empty()) << id;
+        EXPECT_NE(expected.find(path), std::wstring::npos) << "text " << id << " names the document";
         EXPECT_EQ(CVxAVDocSaver::WriteFailureMessage(code, path), expected) << std::hex << code;
     }
 }
@@ -154,7 +154,7 @@ TEST_F(DocumentSave, AVanishedFolderOrAFileChangedElsewhereStopsTheSave)
     EXPECT_EQ(vxtest::FileBytes(path), replaced);
     const std::wstring wideGone = fs::path(gone).wstring(), widePath = fs::path(path).wstring();
     EXPECT_EQ(s_alerts, (std::vector<std::wstring>{ModuleState::FormatString(79, wideGone.c_str()),
-                                                   ModuleState::FormatString(81, widePath.c_str())}));
+                                                   ModuleState::FormatString(86, widePath.c_str())}));
     Close(doc);
 }
 
