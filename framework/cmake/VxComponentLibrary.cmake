@@ -4,6 +4,7 @@ function(vx_component_library)
   cmake_parse_arguments(L "" "NAME;DIR" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${L_DIR}/*.cpp)
   add_library(${L_NAME} STATIC ${sources})
-  target_include_directories(${L_NAME} PUBLIC ${L_DIR})
+  # Headers are named by their path below framework/ ("panes/model/PaneSide.h").
+  target_include_directories(${L_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/framework)
   target_link_libraries(${L_NAME} PUBLIC ${L_LIBS})
 endfunction()
