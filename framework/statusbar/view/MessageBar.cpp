@@ -75,19 +75,6 @@ void MessageBar::SetBarColour(std::optional<wxColour> colour)
     Refresh();
 }
 
-void MessageBar::SetTextColour(std::optional<wxColour> colour)
-{
-    m_textColour = colour;
-    Refresh();
-}
-
-void MessageBar::SetMargins(int horizontal, int vertical)
-{
-    m_marginX = horizontal;
-    m_marginY = vertical;
-    RecalcLayout();
-}
-
 void MessageBar::SetFixedHeight(int height)
 {
     m_fixedHeight = std::max(0, height);
@@ -158,7 +145,7 @@ void MessageBar::OnPaint(wxPaintEvent&)
         vm.OnDrawCaptionBarInfoArea(canvas, whole.Deflated(0, m_marginY));
     }
     dc.SetFont(GetFont());
-    dc.SetTextForeground(m_textColour.value_or(WxRibbonCanvas::ToWx(vm.Globals().text)));
+    dc.SetTextForeground(WxRibbonCanvas::ToWx(vm.Globals().text));
     DrawButton(dc);
     const wxString shown = wxControl::Ellipsize(m_text, dc, wxELLIPSIZE_END, std::max(m_textRect.width, 0));
     dc.DrawLabel(shown, m_textRect, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);

@@ -33,8 +33,6 @@ public:
     void SetCloseBoxToolTip(const std::wstring& text) { m_closeToolTip = text; }
     // Without a colour the visual manager's information-area colours apply.
     void SetBarColour(std::optional<wxColour> colour);
-    void SetTextColour(std::optional<wxColour> colour);
-    void SetMargins(int horizontal, int vertical);
     // Zero: the height follows the content.
     void SetFixedHeight(int height);
     // Runs after the close box has hidden the bar.
@@ -81,7 +79,6 @@ private:
     wxBitmap m_image;
     bool m_closeBox = true;
     std::optional<wxColour> m_barColour;
-    std::optional<wxColour> m_textColour;
     int m_marginX = 4;
     int m_marginY = 2;
     int m_fixedHeight = 0;
