@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "CVxAVAppFrame.h"
-#include "CVxAVAppNotificationHandlers.h"
-#include "CVxAVDoc.h"
-#include "CVxAVPageView.h"
-#include "HostSession.h"
-#include "ProgramEntryInstall.h"
+#include "frame/CVxAVAppFrame.h"
+#include "services/CVxAVAppNotificationHandlers.h"
+#include "document/CVxAVDoc.h"
+#include "document/CVxAVPageView.h"
+#include "host/HostSession.h"
+#include "frame/ProgramEntryInstall.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"

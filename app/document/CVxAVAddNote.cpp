@@ -4,9 +4,9 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
-#include "Utilities/CQzAnnotUndo.h"
+#include "Undo/CQzAnnotUndo.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"

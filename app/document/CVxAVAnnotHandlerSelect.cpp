@@ -6,7 +6,7 @@
 #include "CVxAVDocSelectionServerAnnot.h"
 #include "CVxAVPageView.h"
 #include "RectangleDrag.h"
-#include "Utilities/CQzAnnotSelection.h"
+#include "Undo/CQzAnnotSelection.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"

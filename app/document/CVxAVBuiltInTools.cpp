@@ -9,7 +9,7 @@
 #include "CVxAVToolSelect.h"
 #include "CVxAVToolSnapshot.h"
 #include "CVxAVToolZoom.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 

@@ -4,7 +4,7 @@
 
 #include "CVxAVPasswordDlg.h"
 #include "Cos/CQzCosObj.h"
-#include "TypedHostEntry.h"
+#include "host/TypedHostEntry.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"

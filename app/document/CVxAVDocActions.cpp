@@ -5,10 +5,10 @@
 
 #include "CVxAVDoc.h"
 #include "Cos/CQzCosObj.h"
-#include "HostApplication.h"
-#include "PlugInTableCells.h"
+#include "host/HostApplication.h"
+#include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"

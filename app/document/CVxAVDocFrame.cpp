@@ -1,7 +1,7 @@
 #include "CVxAVDocFrame.h"
 
 #include "CVxAVDoc.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "tables/AVNotifications.h"
 #include "ui/DocumentView.h"
 

@@ -16,7 +16,7 @@
 #include "PageTextHighlight.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"

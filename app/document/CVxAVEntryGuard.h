@@ -3,7 +3,7 @@
 // that it crosses the table as a core error.
 #pragma once
 
-#include "HostErrors.h"
+#include "host/HostErrors.h"
 #include "VxGuard.h"
 
 template <class Work>

@@ -9,7 +9,7 @@
 #include "CVxAVPageViewInput.h"
 #include "CVxAVToolZoom.h"
 #include "CVxZoomSteps.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
@@ -19,7 +19,7 @@
 #include "PageViewFocus.h"
 #include "ProgramCommandIds.h"
 #include "PreferenceFlag.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
 

@@ -1,7 +1,7 @@
 #include "CVxAVPageViewDragOverlay.h"
 
 #include "CVxAVPageView.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "Utilities/QzGuard.h"
 
 namespace {

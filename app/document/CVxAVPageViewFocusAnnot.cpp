@@ -1,8 +1,8 @@
 #include "CVxAVPageViewFocusAnnot.h"
 
 #include "CVxAVPageView.h"
-#include "HostApplication.h"
-#include "HostErrors.h"
+#include "host/HostApplication.h"
+#include "host/HostErrors.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/AVNotifications.h"

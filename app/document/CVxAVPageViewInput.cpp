@@ -10,7 +10,7 @@
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
 #include "CVxAVToolMenus.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"

@@ -8,7 +8,7 @@
 #include "Cos/CQzCosObj.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
 #include "VxTableCells.h"

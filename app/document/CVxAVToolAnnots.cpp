@@ -7,7 +7,7 @@
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewFocusAnnot.h"
 #include "CVxAVToolMenus.h"
-#include "Utilities/CQzAnnotSelection.h"
+#include "Undo/CQzAnnotSelection.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"

@@ -19,7 +19,7 @@
 #include "CVxAVToolZoom.h"
 #include "CVxLinkFinder.h"
 #include "GUI/QzWebPage.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "PreferenceFlag.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "CVxAVToolSelectMenu.h"
-#include "ProgramModuleScope.h"
+#include "host/ProgramModuleScope.h"
 #include "ProgramStringIds.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzEvernote.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"

@@ -11,7 +11,7 @@
 #include "CVxAVToolAnnots.h"
 #include "CVxAVToolHand.h"
 #include "CVxAVToolMenus.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "PreferenceFlag.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"

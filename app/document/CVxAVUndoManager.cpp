@@ -5,7 +5,7 @@
 
 #include "CVxAVDoc.h"
 #include "GUI/QzHostServices.h"
-#include "RibbonUndoButton.h"
+#include "ribbon/model/RibbonUndoButton.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "model/StandardIds.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "Pdf/QzColorSpace.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"

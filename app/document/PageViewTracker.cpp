@@ -7,7 +7,7 @@
 
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewDragOverlay.h"
-#include "HostErrors.h"
+#include "host/HostErrors.h"
 #include "PageTextHighlight.h"
 #include "RectangleDrag.h"
 #include "Utilities/QzGuard.h"

@@ -11,7 +11,7 @@
 
 #include "GUI/QzPasswordEncoders.h"
 #include "Utf8.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

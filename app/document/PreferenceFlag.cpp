@@ -1,6 +1,6 @@
 #include "PreferenceFlag.h"
 
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "Utilities/CRTFDocument.h"
-#include "Utilities/CRTFParagraph.h"
-#include "Utilities/CRTFText.h"
+#include "Rtf/CRTFDocument.h"
+#include "Rtf/CRTFParagraph.h"
+#include "Rtf/CRTFText.h"
 #include "VxTableCells.h"
 #include "tables/PDFEditReadTable.h"
 #include "tables/PDFEditWriteTable.h"

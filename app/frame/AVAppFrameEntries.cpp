@@ -1,8 +1,8 @@
 #include "AVAppFrameEntries.h"
 
 #include "CVxAVAppFrame.h"
-#include "HostTables.h"
-#include "TypedHostEntry.h"
+#include "host/HostTables.h"
+#include "host/TypedHostEntry.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ProgramCommandIds.h"
 

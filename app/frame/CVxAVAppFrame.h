@@ -17,7 +17,7 @@
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonLayout.h"
 #include "MainFrameIdleTimers.h"
-#include "RibbonCommandTarget.h"
+#include "ribbon/model/RibbonCommandTarget.h"
 #include "ui/MainFrame.h"
 
 namespace vx::ribbon {

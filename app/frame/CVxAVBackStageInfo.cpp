@@ -8,7 +8,7 @@
 
 #include "CVxAVBackStageInfoChild.h"
 #include "CVxAVRibbonImages.h"
-#include "CVxDocPropDlg.h"
+#include "properties/CVxDocPropDlg.h"
 #include "ui/MinimumSize.h"
 
 namespace {

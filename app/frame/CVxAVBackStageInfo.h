@@ -2,7 +2,7 @@
 // open Document Properties on Initial View and on Security. Values are read each time it shows.
 #pragma once
 
-#include "BackstageForm.h"
+#include "backstage/view/BackstageForm.h"
 
 class CVxAVBackStageInfoChild;
 

@@ -5,10 +5,10 @@
 #include <wx/stattext.h>
 
 #include "CVxAVBackStageEdit.h"
-#include "CVxDocPropCustomValueDlg.h"
-#include "CVxDocPropDlg.h"
-#include "CVxDocPropUtils.h"
-#include "DocPropDocument.h"
+#include "properties/CVxDocPropCustomValueDlg.h"
+#include "properties/CVxDocPropDlg.h"
+#include "properties/CVxDocPropUtils.h"
+#include "properties/DocPropDocument.h"
 #include "Utilities/CQzArray.h"
 #include "Utilities/QzGuard.h"
 #include "tables/PDModelTable.h"

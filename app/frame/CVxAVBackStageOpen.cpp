@@ -2,19 +2,19 @@
 
 #include "CVxAVBackStageOpenComputerChild.h"
 #include "CVxAVBackStageOpenRecDocChild.h"
-#include "CVxAVBackStagePages.h"
+#include "CVxAVBackstagePages.h"
 #include "MyCBCGPRecentDocsListBox.h"
 #include "MyCBCGPRecentFilesListBox.h"
 
 bool CVxAVBackStageOpen::IsDefaultPage(const wxWindow* window) const
 {
-    return window && window == CVxAVBackStagePages::RecentDocuments();
+    return window && window == CVxAVBackstagePages::RecentDocuments();
 }
 
 void CVxAVBackStageOpen::AfterShown()
 {
-    if (CVxAVBackStageOpenRecDocChild* documents = CVxAVBackStagePages::RecentDocuments())
+    if (CVxAVBackStageOpenRecDocChild* documents = CVxAVBackstagePages::RecentDocuments())
         documents->GetList().FillAndSelectFirst();
-    if (CVxAVBackStageOpenComputerChild* computer = CVxAVBackStagePages::OpenComputer())
+    if (CVxAVBackStageOpenComputerChild* computer = CVxAVBackstagePages::OpenComputer())
         computer->GetList().FillAndSelectFirst();
 }

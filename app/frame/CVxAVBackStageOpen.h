@@ -2,9 +2,9 @@
 // document selected), Computer with the recent folders, and the pages plug-ins add.
 #pragma once
 
-#include "CVxAVBackStagePageHost.h"
+#include "CVxAVBackstagePageHost.h"
 
-class CVxAVBackStageOpen : public CVxAVBackStagePageHost {
+class CVxAVBackStageOpen : public CVxAVBackstagePageHost {
 protected:
     const char* ButtonName() const override { return "AVRibbon:Main:Open:Btn"; }
     const wchar_t* Title() const override { return L"Open"; }

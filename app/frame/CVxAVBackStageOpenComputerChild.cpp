@@ -2,15 +2,15 @@
 
 #include <wx/button.h>
 
-#include "CVxAVBackStageCommands.h"
+#include "CVxAVBackstageCommands.h"
 #include "MyCBCGPRecentFilesListBox.h"
 #include "model/StandardIds.h"
 
 CVxAVBackStageOpenComputerChild::CVxAVBackStageOpenComputerChild(wxWindow* parent)
-    : CVxAVBackStageChild(parent, L"Computer", kComputerPicture), m_list(new MyCBCGPRecentFilesListBox(this, kListId))
+    : CVxAVBackstageChild(parent, L"Computer", kComputerPicture), m_list(new MyCBCGPRecentFilesListBox(this, kListId))
 {
     AddSubtitle(L"Recent Folders");
     Column().Add(m_list, 1, wxEXPAND);
     AddBrowseButton(kBrowseId).Bind(wxEVT_BUTTON,
-                 [](wxCommandEvent&) { CVxAVBackStageCommands::PostMainCommand(vx::fw::StandardIds::FileOpen); });
+                 [](wxCommandEvent&) { CVxAVBackstageCommands::PostMainCommand(vx::fw::StandardIds::FileOpen); });
 }

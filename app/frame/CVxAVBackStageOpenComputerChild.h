@@ -2,11 +2,11 @@
 // it, and Browse for the Open dialog as it is.
 #pragma once
 
-#include "CVxAVBackStageChild.h"
+#include "CVxAVBackstageChild.h"
 
 class MyCBCGPRecentFilesListBox;
 
-class CVxAVBackStageOpenComputerChild : public CVxAVBackStageChild {
+class CVxAVBackStageOpenComputerChild : public CVxAVBackstageChild {
 public:
     enum ControlId { kListId = 1458, kBrowseId = 1463 };
 

@@ -3,7 +3,7 @@
 #include "MyCBCGPRecentDocsListBox.h"
 
 CVxAVBackStageOpenRecDocChild::CVxAVBackStageOpenRecDocChild(wxWindow* parent)
-    : CVxAVBackStageChild(parent, L"Recent Documents"), m_list(new MyCBCGPRecentDocsListBox(this, kListId))
+    : CVxAVBackstageChild(parent, L"Recent Documents"), m_list(new MyCBCGPRecentDocsListBox(this, kListId))
 {
     Column().Add(m_list, 1, wxEXPAND);
 }

@@ -1,11 +1,11 @@
 // The Open page's Recent Documents: the recent-file list's documents, opened when chosen.
 #pragma once
 
-#include "CVxAVBackStageChild.h"
+#include "CVxAVBackstageChild.h"
 
 class MyCBCGPRecentDocsListBox;
 
-class CVxAVBackStageOpenRecDocChild : public CVxAVBackStageChild {
+class CVxAVBackStageOpenRecDocChild : public CVxAVBackstageChild {
 public:
     static constexpr int kListId = 1457;
 

@@ -1,16 +1,16 @@
 #include "CVxAVBackStageSaveAs.h"
 
-#include "CVxAVBackStagePages.h"
+#include "CVxAVBackstagePages.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
 #include "MyCBCGPSaveAsListBox.h"
 
 bool CVxAVBackStageSaveAs::IsDefaultPage(const wxWindow* window) const
 {
-    return window && window == CVxAVBackStagePages::SaveAsComputer();
+    return window && window == CVxAVBackstagePages::SaveAsComputer();
 }
 
 void CVxAVBackStageSaveAs::AfterShown()
 {
-    if (CVxAVBackStageSaveAsComputerChild* computer = CVxAVBackStagePages::SaveAsComputer())
+    if (CVxAVBackStageSaveAsComputerChild* computer = CVxAVBackstagePages::SaveAsComputer())
         computer->GetList().FillAndSelectFirst();
 }

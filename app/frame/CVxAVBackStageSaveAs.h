@@ -2,9 +2,9 @@
 // plug-ins add.
 #pragma once
 
-#include "CVxAVBackStagePageHost.h"
+#include "CVxAVBackstagePageHost.h"
 
-class CVxAVBackStageSaveAs : public CVxAVBackStagePageHost {
+class CVxAVBackStageSaveAs : public CVxAVBackstagePageHost {
 protected:
     const char* ButtonName() const override { return "AVRibbon:Main:SaveAs:Btn"; }
     const wchar_t* Title() const override { return L"Save As"; }

@@ -3,11 +3,11 @@
 #include <wx/button.h>
 #include <wx/bmpcbox.h>
 
-#include "CVxAVBackStageCommands.h"
-#include "CVxAVDoc.h"
+#include "CVxAVBackstageCommands.h"
+#include "document/CVxAVDoc.h"
 #include "CVxAVRibbonImages.h"
 #include "MyCBCGPSaveAsListBox.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
@@ -31,7 +31,7 @@ AVNotificationProc DidOpenProc(void (*proc)(AVDoc, void*))
 }  // namespace
 
 CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* parent)
-    : CVxAVBackStageChild(parent, L"Computer", kComputerPicture),
+    : CVxAVBackstageChild(parent, L"Computer", kComputerPicture),
       m_format(new wxBitmapComboBox(this, kFormatId, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                     wxCB_READONLY)),
       m_list(new MyCBCGPSaveAsListBox(this, kListId, [this] { StartSave(); }))
@@ -77,9 +77,9 @@ void CVxAVBackStageSaveAsComputerChild::OnDocDidOpen(AVDoc, void* child)
 void CVxAVBackStageSaveAsComputerChild::StartSave()
 {
     if (m_format->GetSelection() == kFlattenedPdf && !CheckIfItsXFA()) {
-        CVxAVBackStageCommands::PostMainCommand(ProgramCommandIds::kSaveAsFlattened);
+        CVxAVBackstageCommands::PostMainCommand(ProgramCommandIds::kSaveAsFlattened);
         return;
     }
     m_format->SetSelection(kStandardPdf);
-    CVxAVBackStageCommands::PostMainCommand(vx::fw::StandardIds::FileSaveAs);
+    CVxAVBackstageCommands::PostMainCommand(vx::fw::StandardIds::FileSaveAs);
 }

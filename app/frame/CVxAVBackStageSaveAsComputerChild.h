@@ -2,14 +2,14 @@
 // Save As, or the flattened save when "Flattened PDF" is chosen and the document has no XFA forms.
 #pragma once
 
-#include "CVxAVBackStageChild.h"
+#include "CVxAVBackstageChild.h"
 #include "VxTypes.h"
 #include "tables/ViewerRecords.h"
 
 class MyCBCGPSaveAsListBox;
 class wxBitmapComboBox;
 
-class CVxAVBackStageSaveAsComputerChild : public CVxAVBackStageChild {
+class CVxAVBackStageSaveAsComputerChild : public CVxAVBackstageChild {
 public:
     enum ControlId { kListId = 1472, kBrowseId = 1473, kFormatId = 1477 };
     enum Format { kStandardPdf = 0, kFlattenedPdf = 1 };

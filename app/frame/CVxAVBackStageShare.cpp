@@ -1,9 +1,9 @@
 #include "CVxAVBackStageShare.h"
 
-#include "CVxAVBackStagePages.h"
+#include "CVxAVBackstagePages.h"
 #include "CVxAVBackStageShareMailChild.h"
 
 bool CVxAVBackStageShare::IsDefaultPage(const wxWindow* window) const
 {
-    return window && window == CVxAVBackStagePages::Email();
+    return window && window == CVxAVBackstagePages::Email();
 }

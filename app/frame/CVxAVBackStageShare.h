@@ -1,9 +1,9 @@
 // The backstage Share page: Email (shown first) and the pages plug-ins add.
 #pragma once
 
-#include "CVxAVBackStagePageHost.h"
+#include "CVxAVBackstagePageHost.h"
 
-class CVxAVBackStageShare : public CVxAVBackStagePageHost {
+class CVxAVBackStageShare : public CVxAVBackstagePageHost {
 protected:
     const char* ButtonName() const override { return "AVRibbon:Main:Share:Btn"; }
     const wchar_t* Title() const override { return L"Share"; }

@@ -2,9 +2,9 @@
 // as an e-mail attachment.
 #pragma once
 
-#include "CVxAVBackStageChild.h"
+#include "CVxAVBackstageChild.h"
 
-class CVxAVBackStageShareMailChild : public CVxAVBackStageChild {
+class CVxAVBackStageShareMailChild : public CVxAVBackstageChild {
 public:
     enum ControlId { kSendId = 1487, kDescriptionId = 1486 };
 

@@ -1,12 +1,12 @@
 #include "CVxAVBackstage.h"
 
-#include "BackstageView.h"
+#include "backstage/view/BackstageView.h"
 #include "CVxAVBackStageInfo.h"
 #include "CVxAVBackStageOpen.h"
 #include "CVxAVBackStageSaveAs.h"
 #include "CVxAVBackStageShare.h"
 #include "CVxAVRibbonBar.h"
-#include "WxRibbonCanvas.h"
+#include "ribbon/view/WxRibbonCanvas.h"
 #include "ui/MainFrame.h"
 
 vx::fw::ClassFactory<vx::backstage::BackstageForm>& CVxAVBackstage::Forms()

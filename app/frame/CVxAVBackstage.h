@@ -3,7 +3,7 @@
 // Forms are registered by class name ("CVxAVBackStageInfo" ...).
 #pragma once
 
-#include "BackstageForm.h"
+#include "backstage/view/BackstageForm.h"
 #include "model/ClassFactory.h"
 
 class CVxAVRibbonBar;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "RibbonImage.h"
+#include "ribbon/model/RibbonImage.h"
 #include "tables/RibbonRecords.h"
 
 struct CVxAVBackstagePage {

@@ -1,7 +1,7 @@
 #include "CVxAVColorScheme.h"
 
 #include "RegistryStore.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 #include "ProgramCommandIds.h"
 
 vx::ribbon::RibbonVisualStyle CVxAVColorScheme::StyleOf(int command)

@@ -2,8 +2,8 @@
 // user's settings; here also the ribbon's look of each scheme.
 #pragma once
 
-#include "ColorSchemeSetting.h"
-#include "RibbonVisualStyle.h"
+#include "host/ColorSchemeSetting.h"
+#include "ribbon/model/RibbonVisualStyle.h"
 
 class CVxAVColorScheme : public ColorSchemeSetting {
 public:

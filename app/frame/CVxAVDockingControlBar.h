@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "DockSide.h"
-#include "DockingPane.h"
+#include "panes/model/DockSide.h"
+#include "panes/view/DockingPane.h"
 #include "tables/ViewerRecords.h"
 
 typedef void (*AVDockingPaneActivateProc)(void* clientData);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CVxAVBackstagePage.h"
-#include "RibbonElement.h"
+#include "ribbon/model/RibbonElement.h"
 #include "RibbonProcedure.h"
 #include "VxTypes.h"
 #include "tables/RibbonRecords.h"

@@ -14,7 +14,7 @@
 #include "CVxAVFrameRoute.h"
 #include "CVxAVSideBar.h"
 #include "CVxAVStatusBar.h"
-#include "HostFrameBars.h"
+#include "host/HostFrameBars.h"
 #include "model/CommandState.h"
 
 namespace vx::fw {

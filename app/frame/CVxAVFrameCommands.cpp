@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "CVxAVDoc.h"
-#include "CVxAVPageView.h"
-#include "HostApplication.h"
-#include "PlugInTableCells.h"
+#include "document/CVxAVDoc.h"
+#include "document/CVxAVPageView.h"
+#include "host/HostApplication.h"
+#include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
 #include "Cos/CQzCosObj.h"
 #include "GUI/QzHostServices.h"

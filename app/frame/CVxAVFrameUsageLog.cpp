@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "CKMHandler.h"
+#include "services/CKMHandler.h"
 #include "CVxAVFrameBars.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxException.h"

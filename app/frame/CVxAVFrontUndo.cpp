@@ -1,8 +1,8 @@
 #include "CVxAVFrontUndo.h"
 
-#include "CVxAVDoc.h"
-#include "CVxAVUndoManager.h"
-#include "HostApplication.h"
+#include "document/CVxAVDoc.h"
+#include "document/CVxAVUndoManager.h"
+#include "host/HostApplication.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <wx/dc.h>
 #include <wx/renderer.h>
 
-#include "CVxAVDoc.h"
+#include "document/CVxAVDoc.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxDocInfoDlg.h"
-#include "HostApplication.h"
-#include "PlugInTableCells.h"
+#include "host/HostApplication.h"
+#include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
 #include "Files/CQzFilePath.h"
-#include "Utilities/CCT2ASText.h"
-#include "Utilities/CQzPDFADoc.h"
+#include "Converters/CCT2ASText.h"
+#include "Xml/CQzPDFADoc.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "InfoBarMessage.h"
-#include "MessageBar.h"
+#include "statusbar/view/MessageBar.h"
 #include "tables/ViewerRecords.h"
 
 class CVxAVInfoBar : public vx::ribbon::MessageBar {

@@ -7,7 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "CVxAVMenuBase.h"
+#include "host/CVxAVMenuBase.h"
 #include "model/MenuModel.h"
 
 class CVxAVMenuItem;

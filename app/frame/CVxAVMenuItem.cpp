@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "CKMHandler.h"
+#include "services/CKMHandler.h"
 #include "CVxAVAppFrame.h"
 #include "CVxAVMenu.h"
 #include "CVxAVMenuItemIdPool.h"
 #include "CVxAVRibbonShortcut.h"
-#include "HostApplication.h"
-#include "ProgramModuleScope.h"
+#include "host/HostApplication.h"
+#include "host/ProgramModuleScope.h"
 #include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "CVxAVMenuItemBase.h"
-#include "RibbonImage.h"
+#include "host/CVxAVMenuItemBase.h"
+#include "ribbon/model/RibbonImage.h"
 #include "RibbonProcedure.h"
 #include "model/Accelerator.h"
 #include "model/CommandState.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CNumberingStyle.h"
-#include "Utilities/CPDF2CT.h"
+#include "Converters/CPDF2CT.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"

@@ -6,7 +6,7 @@
 #include "CVxAVRibbonBar.h"
 #include "RegistryStore.h"
 #include "Utf8.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 #include "VxTableCells.h"
 #include "model/StringFormat.h"
 #include "tables/CoreTable.h"

@@ -5,8 +5,8 @@
 
 #include <wx/artprov.h>
 
-#include "CVxDocManager.h"
-#include "CVxRecentFileList.h"
+#include "host/CVxDocManager.h"
+#include "host/CVxRecentFileList.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "BackstageListBox.h"
-#include "CVxRecentFileList.h"
+#include "backstage/view/BackstageListBox.h"
+#include "host/CVxRecentFileList.h"
 
 class CVxAVRecentFilesListBox : public vx::backstage::BackstageListBox {
 public:

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "RibbonButton.h"
-#include "RibbonButtonsGroup.h"
+#include "ribbon/model/RibbonButton.h"
+#include "ribbon/model/RibbonButtonsGroup.h"
 #include "VxGuard.h"
 
 namespace {

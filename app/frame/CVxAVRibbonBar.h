@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "CVxAVRibbonCategory.h"
-#include "RibbonBar.h"
+#include "ribbon/model/RibbonBar.h"
 #include "model/CommandState.h"
 
 class CVxAVRibbonBar : public vx::ribbon::RibbonBar {

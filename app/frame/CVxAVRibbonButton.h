@@ -2,7 +2,7 @@
 // creator's choice (yes by default), and copies keep that choice.
 #pragma once
 
-#include "RibbonButton.h"
+#include "ribbon/model/RibbonButton.h"
 
 class CVxAVRibbonButton : public vx::ribbon::RibbonCloneable<CVxAVRibbonButton, vx::ribbon::RibbonButton> {
 public:

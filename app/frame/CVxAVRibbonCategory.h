@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CVxAVRibbonPanel.h"
-#include "RibbonCategory.h"
+#include "ribbon/model/RibbonCategory.h"
 
 struct CVxAVRibbonCategory {
     using ActivateProcedure = RibbonProcedure<AVRibbonCategoryActivateProc>;

@@ -1,6 +1,6 @@
 #include "CVxAVRibbonColorButton.h"
 
-#include "ProgramModuleScope.h"
+#include "host/ProgramModuleScope.h"
 #include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 

@@ -3,7 +3,7 @@
 // (black); any other type has none. The caption part does not fire the command by itself.
 #pragma once
 
-#include "RibbonColourButton.h"
+#include "ribbon/model/RibbonColourButton.h"
 
 class CVxAVRibbonColorButton : public vx::ribbon::RibbonCloneable<CVxAVRibbonColorButton, vx::ribbon::RibbonColourButton> {
 public:

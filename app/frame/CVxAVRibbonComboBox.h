@@ -3,7 +3,7 @@
 // when the box is given the same key.
 #pragma once
 
-#include "RibbonComboBox.h"
+#include "ribbon/model/RibbonComboBox.h"
 #include "VxTypes.h"
 
 class CVxAVRibbonComboBox : public vx::ribbon::RibbonCloneable<CVxAVRibbonComboBox, vx::ribbon::RibbonComboBox> {

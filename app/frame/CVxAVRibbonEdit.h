@@ -3,7 +3,7 @@
 #pragma once
 
 #include "CVxAVRibbonSpinButtonCtrl.h"
-#include "RibbonEdit.h"
+#include "ribbon/model/RibbonEdit.h"
 
 class CVxAVRibbonEdit : public vx::ribbon::RibbonCloneable<CVxAVRibbonEdit, vx::ribbon::RibbonEdit> {
 public:

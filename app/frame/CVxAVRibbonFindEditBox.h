@@ -2,7 +2,7 @@
 // button whose image is set once, the first time the status bar lays it out.
 #pragma once
 
-#include "RibbonEdit.h"
+#include "ribbon/model/RibbonEdit.h"
 
 class CVxAVRibbonFindEditBox : public vx::ribbon::RibbonCloneable<CVxAVRibbonFindEditBox, vx::ribbon::RibbonEdit> {
 public:

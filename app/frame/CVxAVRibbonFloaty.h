@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "RibbonFloaty.h"
+#include "ribbon/model/RibbonFloaty.h"
 
 class CVxAVRibbonFloaty : public vx::ribbon::RibbonFloaty {
 public:

@@ -1,7 +1,7 @@
 // A ribbon hyperlink whose tooltip is the text set for it, never its link.
 #pragma once
 
-#include "RibbonHyperlink.h"
+#include "ribbon/model/RibbonHyperlink.h"
 
 class CVxAVRibbonHyperlink : public vx::ribbon::RibbonCloneable<CVxAVRibbonHyperlink, vx::ribbon::RibbonHyperlink> {
 public:

@@ -4,9 +4,9 @@
 #include <set>
 
 #include "CVxAVRibbonBar.h"
-#include "RibbonCategory.h"
-#include "RibbonPanel.h"
-#include "WxRibbonCanvas.h"
+#include "ribbon/model/RibbonCategory.h"
+#include "ribbon/model/RibbonPanel.h"
+#include "ribbon/view/WxRibbonCanvas.h"
 #include "ui/ImageResources.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <wx/bitmap.h>
 
-#include "RibbonElement.h"
-#include "RibbonImageList.h"
+#include "ribbon/model/RibbonElement.h"
+#include "ribbon/model/RibbonImageList.h"
 #include "model/ResourceModule.h"
 #include "tables/RibbonRecords.h"
 

@@ -2,17 +2,17 @@
 
 #include <memory>
 
-#include "CVxAVDoc.h"
+#include "document/CVxAVDoc.h"
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonHelpCommands.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxAVUndoCommands.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "ProgramStringIds.h"
 #include "Cos/CQzCosObj.h"
-#include "RibbonCheckBox.h"
-#include "RibbonMainButton.h"
-#include "RibbonSeparator.h"
+#include "ribbon/model/RibbonCheckBox.h"
+#include "ribbon/model/RibbonMainButton.h"
+#include "ribbon/model/RibbonSeparator.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"

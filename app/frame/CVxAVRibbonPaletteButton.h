@@ -4,7 +4,7 @@
 // contents. In popup mode 1 the button shows its menu instead of the gallery.
 #pragma once
 
-#include "RibbonPaletteButton.h"
+#include "ribbon/model/RibbonPaletteButton.h"
 
 class CVxAVMenu;
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "CVxAVElementResource.h"
-#include "RibbonImageList.h"
-#include "RibbonPanel.h"
+#include "ribbon/model/RibbonImageList.h"
+#include "ribbon/model/RibbonPanel.h"
 
 struct CVxAVRibbonPanel {
     Atom name = kNoAtom;

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "CVxZoomSteps.h"
+#include "document/CVxZoomSteps.h"
 #include "SliderZoom.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"

@@ -2,7 +2,7 @@
 // zoom on the slider's scale. Holding a zoom button does not repeat.
 #pragma once
 
-#include "RibbonSlider.h"
+#include "ribbon/model/RibbonSlider.h"
 
 class CVxAVRibbonSlider : public vx::ribbon::RibbonCloneable<CVxAVRibbonSlider, vx::ribbon::RibbonSlider> {
 public:

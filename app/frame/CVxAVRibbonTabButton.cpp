@@ -1,9 +1,9 @@
 #include "CVxAVRibbonTabButton.h"
 
-#include "RibbonBar.h"
-#include "RibbonMetrics.h"
-#include "RibbonTextFormat.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonBar.h"
+#include "ribbon/model/RibbonMetrics.h"
+#include "ribbon/model/RibbonTextFormat.h"
+#include "ribbon/model/RibbonVisualManager.h"
 
 using vx::ribbon::RibbonCanvas;
 using vx::ribbon::RibbonRect;

@@ -3,7 +3,7 @@
 // does not fire the command by itself: it drops the menu down; without one the whole button fires it.
 #pragma once
 
-#include "RibbonButton.h"
+#include "ribbon/model/RibbonButton.h"
 
 class CVxAVRibbonTabButton : public vx::ribbon::RibbonCloneable<CVxAVRibbonTabButton, vx::ribbon::RibbonButton> {
 public:

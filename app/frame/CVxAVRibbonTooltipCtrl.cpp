@@ -1,7 +1,7 @@
 #include "CVxAVRibbonTooltipCtrl.h"
 
 #include "CVxAVAppFrame.h"
-#include "RibbonImageList.h"
+#include "ribbon/model/RibbonImageList.h"
 
 const vx::ribbon::RibbonImage* CVxAVRibbonTooltipCtrl::Picture() const
 {

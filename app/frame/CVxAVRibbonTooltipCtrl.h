@@ -2,7 +2,7 @@
 // its owner gave the panel, beside the description.
 #pragma once
 
-#include "RibbonToolTipWindow.h"
+#include "ribbon/view/RibbonToolTipWindow.h"
 
 namespace vx::ribbon {
 struct RibbonImage;

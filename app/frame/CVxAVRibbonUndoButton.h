@@ -1,7 +1,7 @@
 // The ribbon's Undo button (command 57643): a split button whose list shows the undo history.
 #pragma once
 
-#include "RibbonUndoButton.h"
+#include "ribbon/model/RibbonUndoButton.h"
 
 class CVxAVRibbonUndoButton : public vx::ribbon::RibbonCloneable<CVxAVRibbonUndoButton, vx::ribbon::RibbonUndoButton> {
 public:

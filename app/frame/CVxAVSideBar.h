@@ -7,8 +7,8 @@
 #include <map>
 #include <optional>
 
-#include "DockSide.h"
-#include "DockingHost.h"
+#include "panes/model/DockSide.h"
+#include "panes/view/DockingHost.h"
 #include "tables/ViewerRecords.h"
 
 class CVxAVSideBar {

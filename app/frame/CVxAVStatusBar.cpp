@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
-#include "CVxASProgressMonitor.h"
+#include "host/CVxASProgressMonitor.h"
 #include "CVxAVPageEditText.h"
 #include "CVxAVRibbonEdit.h"
 #include "CVxAVRibbonImages.h"

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "CVxAVRibbonFindEditBox.h"
-#include "RibbonButtonsGroup.h"
-#include "RibbonEdit.h"
-#include "RibbonImageList.h"
-#include "RibbonLabel.h"
-#include "RibbonStatusBar.h"
+#include "ribbon/model/RibbonButtonsGroup.h"
+#include "ribbon/model/RibbonEdit.h"
+#include "ribbon/model/RibbonImageList.h"
+#include "ribbon/model/RibbonLabel.h"
+#include "statusbar/model/RibbonStatusBar.h"
 #include "tables/ViewerRecords.h"
 
 class CVxASProgressMonitor;

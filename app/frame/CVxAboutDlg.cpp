@@ -10,7 +10,7 @@
 #include "CVxRTFViewDlg.h"
 #include "GUI/QzScreenDpi.h"
 #include "GUI/QzWebPage.h"
-#include "ProgramFileVersion.h"
+#include "host/ProgramFileVersion.h"
 #include "ProgramStringIds.h"
 #include "Utilities/QzLinkRedirector.h"
 #include "model/ModuleState.h"

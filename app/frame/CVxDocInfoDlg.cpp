@@ -4,14 +4,14 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
-#include "CVxAVDoc.h"
+#include "document/CVxAVDoc.h"
 #include "CVxAVInfoBar.h"
 #include "CVxAVRibbonImages.h"
 #include "CVxDocInfoTabCertifiedDlg.h"
 #include "CVxDocInfoTabRevisionDlg.h"
 #include "CVxDocInfoTabSecurityDlg.h"
 #include "GUI/CQzHelpIconTooltipCtrl.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "ProgramStringIds.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"

@@ -7,10 +7,10 @@
 #include <wx/stattext.h>
 
 #include "CVxDocInfoDlg.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "Utilities/CQzDate.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"

@@ -4,7 +4,7 @@
 #include <wx/stattext.h>
 
 #include "CVxDocInfoDlg.h"
-#include "CVxDocPropDlg.h"
+#include "properties/CVxDocPropDlg.h"
 #include "ProgramStringIds.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"

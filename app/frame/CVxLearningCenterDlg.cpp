@@ -13,14 +13,14 @@
 
 #include <wx/weakref.h>
 
-#include "CVxAVKnownFolders.h"
-#include "CVxAVUtils.h"
-#include "HtmlView.h"
-#include "ProgramFileVersion.h"
+#include "host/CVxAVKnownFolders.h"
+#include "host/CVxAVUtils.h"
+#include "html/view/HtmlView.h"
+#include "host/ProgramFileVersion.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "model/StringFormat.h"

@@ -6,12 +6,12 @@
 #include <wx/settings.h>
 
 #include "CVxAVRibbonImages.h"
-#include "RibbonBar.h"
-#include "RibbonButton.h"
-#include "RibbonCategory.h"
-#include "RibbonEdit.h"
-#include "RibbonHyperlink.h"
-#include "RibbonSlider.h"
+#include "ribbon/model/RibbonBar.h"
+#include "ribbon/model/RibbonButton.h"
+#include "ribbon/model/RibbonCategory.h"
+#include "ribbon/model/RibbonEdit.h"
+#include "ribbon/model/RibbonHyperlink.h"
+#include "ribbon/model/RibbonSlider.h"
 
 using vx::ribbon::RibbonButton;
 using vx::ribbon::RibbonCanvas;

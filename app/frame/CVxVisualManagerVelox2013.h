@@ -6,8 +6,8 @@
 // under a high-contrast theme, everything is drawn as the plain manager draws it.
 #pragma once
 
-#include "RibbonImage.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonImage.h"
+#include "ribbon/model/RibbonVisualManager.h"
 
 class CVxVisualManagerVelox2013 : public vx::ribbon::RibbonVisualManager {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Utf8.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 
 MainFrameIdleTimers::MainFrameIdleTimers(vx::fw::MainFrame& frame) : m_frame(frame)
 {

@@ -2,7 +2,7 @@
 // handed to them as the frame's timer handler. Detaches itself with the frame.
 #pragma once
 
-#include "IdleTimerSource.h"
+#include "host/IdleTimerSource.h"
 #include "ui/MainFrame.h"
 
 class MainFrameIdleTimers : public IdleTimerSource {

@@ -1,10 +1,10 @@
 #include "MyCBCGPRecentDocsListBox.h"
 
-#include "CVxAVBackStageCommands.h"
-#include "CVxDocManager.h"
+#include "CVxAVBackstageCommands.h"
+#include "host/CVxDocManager.h"
 
 void MyCBCGPRecentDocsListBox::OnChoosePath(const std::wstring& path)
 {
-    CVxAVBackStageCommands::CloseView();
+    CVxAVBackstageCommands::CloseView();
     if (CVxDocManager* documents = CVxDocManager::Current()) documents->OpenDocument(path);
 }

@@ -1,6 +1,6 @@
 #include "MyCBCGPRecentFilesListBox.h"
 
-#include "CVxDocManager.h"
+#include "host/CVxDocManager.h"
 
 void MyCBCGPRecentFilesListBox::OnChoosePath(const std::wstring& path)
 {

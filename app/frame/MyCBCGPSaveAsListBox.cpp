@@ -1,6 +1,6 @@
 #include "MyCBCGPSaveAsListBox.h"
 
-#include "CVxDocManager.h"
+#include "host/CVxDocManager.h"
 
 void MyCBCGPSaveAsListBox::OnChoosePath(const std::wstring& path)
 {

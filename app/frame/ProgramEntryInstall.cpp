@@ -5,11 +5,11 @@
 #include "AVMenuEntries.h"
 #include "AVRibbonBarEntries.h"
 #include "AVRibbonElementEntries.h"
-#include "CVxAVDocEntries.h"
-#include "CVxAVPageViewEntries.h"
-#include "PreferenceEntries.h"
-#include "PropertiesEntries.h"
-#include "ServiceEntryInstall.h"
+#include "document/CVxAVDocEntries.h"
+#include "document/CVxAVPageViewEntries.h"
+#include "prefs/PreferenceEntries.h"
+#include "properties/PropertiesEntries.h"
+#include "services/ServiceEntryInstall.h"
 
 void InstallProgramEntries()
 {

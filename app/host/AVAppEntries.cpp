@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Utilities/CCT2PDF.h"
+#include "Converters/CCT2PDF.h"
 #include "CVxAVCommandIds.h"
 #include "CVxAVUtils.h"
 #include "CoreBinding.h"

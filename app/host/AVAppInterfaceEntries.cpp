@@ -6,7 +6,7 @@
 #include "VxTableCells.h"
 #include "ProgramModuleScope.h"
 #include "TypedHostEntry.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzCancelFlag.h"
 #include "model/ModuleState.h"
 #include "tables/CoreTable.h"

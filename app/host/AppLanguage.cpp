@@ -7,7 +7,7 @@
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzLanguage.h"
 #include "Utilities/QzModuleStrings.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
 #include "tables/ZevaDoriEntries.h"

@@ -5,8 +5,8 @@
 
 #include "HostApplication.h"
 #include "HostFrameBars.h"
-#include "RibbonTextFormat.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonTextFormat.h"
+#include "ribbon/model/RibbonVisualManager.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "ui/BusyCursor.h"

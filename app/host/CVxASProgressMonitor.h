@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "RibbonProgressBar.h"
+#include "ribbon/model/RibbonProgressBar.h"
 #include "tables/PDModelTable.h"
 #include "tables/ViewerRecords.h"
 

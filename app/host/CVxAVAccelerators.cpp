@@ -7,7 +7,7 @@
 #include "RegistryStore.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "ProgramCommandIds.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Utilities/CCT2PDF.h"
-#include "Utilities/CPDF2CT.h"
+#include "Converters/CCT2PDF.h"
+#include "Converters/CPDF2CT.h"
 #include "HostErrors.h"
 #include "TypedRecordList.h"
 #include "VxErrors.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "Utilities/CQzRegKey.h"
+#include "Registry/CQzRegKey.h"
 #include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"

@@ -5,7 +5,7 @@
 
 #include "ProgramModuleScope.h"
 #include "ProgramStringIds.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "model/ModuleState.h"
 #include "VxTableCells.h"

@@ -13,10 +13,10 @@
 #include "TypedHostEntry.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzLanguage.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 #include "model/ModuleState.h"
 #include "VxTableCells.h"
-#include "WxHtmlModule.h"
+#include "html/view/WxHtmlModule.h"
 #include "tables/ASTable.h"
 #include "tables/ZevaDoriEntries.h"
 

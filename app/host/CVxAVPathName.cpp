@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Cos/CQzCosObj.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"

@@ -1,7 +1,7 @@
 #include "CVxAlertButtons.h"
 
 #include "ProgramStringIds.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "model/ModuleState.h"
 
 namespace {

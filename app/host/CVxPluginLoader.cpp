@@ -9,10 +9,10 @@
 
 #include "CoreBinding.h"
 #include "PlugInTableCells.h"
-#include "Utilities/CQzRegKey.h"
+#include "Registry/CQzRegKey.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzPreferenceText.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzPreferenceText.h"
+#include "Registry/QzRegistryPath.h"
 #include "Utf8.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"

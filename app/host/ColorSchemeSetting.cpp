@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Utilities/CQzRegKey.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/CQzRegKey.h"
+#include "Registry/QzRegistryPath.h"
 #include "ProgramCommandIds.h"
 
 int ColorSchemeSetting::ReadStored()

@@ -1,7 +1,7 @@
 #include "HostPluginLoaderHost.h"
 
 #include "HostApplication.h"
-#include "Utilities/QzPreferenceText.h"
+#include "Registry/QzPreferenceText.h"
 #include "tables/AVNotifications.h"
 #include "ui/MainFrame.h"
 

@@ -4,7 +4,7 @@
 
 #include "ProgramModuleScope.h"
 #include "ProgramStringIds.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"

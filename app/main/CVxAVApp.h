@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVAccelerators.h"
-#include "CVxPluginLoader.h"
-#include "HostPluginLoaderHost.h"
-#include "HostSession.h"
-#include "PreferenceStoreSchedule.h"
+#include "host/CVxAVAccelerators.h"
+#include "host/CVxPluginLoader.h"
+#include "host/HostPluginLoaderHost.h"
+#include "host/HostSession.h"
+#include "host/PreferenceStoreSchedule.h"
 #include "RegistrySettingsStore.h"
-#include "SingleInstanceGuard.h"
+#include "services/SingleInstanceGuard.h"
 #include "ui/Application.h"
 #include "ui/MainFrame.h"
 #include "ui/ReadableWatch.h"

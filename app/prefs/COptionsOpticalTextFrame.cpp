@@ -6,7 +6,7 @@
 #include "PrefPlugInTables.h"
 #include "PrefWordOptions.h"
 #include "ProgramStringIds.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ViewerRecords.h"

@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 
 #include "ProgramStringIds.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/CQzUtils.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"

@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 
 #include "GUI/CQzDialogHeader.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "PrefApplyWalk.h"
 #include "PrefCabinet.h"
 #include "PrefPage.h"

@@ -3,7 +3,7 @@
 #include <wx/button.h>
 #include <wx/stattext.h>
 
-#include "CVxURLHandler.h"
+#include "services/CVxURLHandler.h"
 #include "GUI/QzHostServices.h"
 #include "ProgramStringIds.h"
 #include "VxErrors.h"

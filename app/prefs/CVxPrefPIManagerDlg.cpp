@@ -8,8 +8,8 @@
 #include <wx/image.h>
 #include <wx/stattext.h>
 
-#include "CVxPluginLoader.h"
-#include "HostApplication.h"
+#include "host/CVxPluginLoader.h"
+#include "host/HostApplication.h"
 #include "ui/ImageResources.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "CVxPrefSpellCheckDlg.h"
 
-#include "CVxAVKnownFolders.h"
+#include "host/CVxAVKnownFolders.h"
 #include "Utf8.h"
 #include "VxHunSpell.h"
 

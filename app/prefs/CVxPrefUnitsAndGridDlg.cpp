@@ -5,7 +5,7 @@
 #include <wx/clrpicker.h>
 
 #include "ProgramStringIds.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"

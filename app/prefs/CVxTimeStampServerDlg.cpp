@@ -5,7 +5,7 @@
 
 #include "TimeStampPasswordCipher.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzPreferenceText.h"
+#include "Registry/QzPreferenceText.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"

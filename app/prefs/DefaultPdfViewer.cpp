@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "AtomicFile.h"
-#include "CoreLibrary.h"
+#include "host/CoreLibrary.h"
 #include "MimeAppsList.h"
 
 namespace fs = std::filesystem;

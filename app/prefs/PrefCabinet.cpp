@@ -1,7 +1,7 @@
 #include "PrefCabinet.h"
 
-#include "HostApplication.h"
-#include "Utilities/QzPreferenceText.h"
+#include "host/HostApplication.h"
+#include "Registry/QzPreferenceText.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/AVNotifications.h"

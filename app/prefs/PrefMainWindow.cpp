@@ -1,8 +1,8 @@
 #include "PrefMainWindow.h"
 
-#include "ColorSchemeSetting.h"
-#include "HostApplication.h"
-#include "RibbonBarWindow.h"
+#include "host/ColorSchemeSetting.h"
+#include "host/HostApplication.h"
+#include "ribbon/view/RibbonBarWindow.h"
 #include "ui/MainFrame.h"
 #include "ui/RichToolTip.h"
 #include "ProgramCommandIds.h"

@@ -6,7 +6,7 @@
 
 #include <wx/window.h>
 
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "VxHFT.h"
 #include "tables/PDModelTable.h"
 

@@ -1,10 +1,10 @@
 #include "PreferenceEntries.h"
 
 #include "CVxPrefDlg.h"
-#include "HostEntryTable.h"
-#include "HostTables.h"
-#include "ProgramModuleScope.h"
-#include "TypedHostEntry.h"
+#include "host/HostEntryTable.h"
+#include "host/HostTables.h"
+#include "host/ProgramModuleScope.h"
+#include "host/TypedHostEntry.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {

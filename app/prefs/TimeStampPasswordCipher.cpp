@@ -1,8 +1,8 @@
 #include "TimeStampPasswordCipher.h"
 
-#include "Utilities/CQzRegKey.h"
-#include "Utilities/QzRegistryPath.h"
-#include "Utilities/QzText.h"
+#include "Registry/CQzRegKey.h"
+#include "Registry/QzRegistryPath.h"
+#include "Converters/QzText.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"
 

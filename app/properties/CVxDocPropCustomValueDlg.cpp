@@ -11,7 +11,7 @@
 #include "DocPropDocument.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
-#include "Utilities/CCT2PDF.h"
+#include "Converters/CCT2PDF.h"
 #include "Utilities/CQzArray.h"
 #include "Utilities/QzGuard.h"
 #include "tables/COSTable.h"

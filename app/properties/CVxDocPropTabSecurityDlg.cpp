@@ -7,7 +7,7 @@
 #include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
 #include "GUI/QzHostServices.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "tables/ASTable.h"

@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <vector>
 
-#include "CVxAVDoc.h"
+#include "document/CVxAVDoc.h"
 #include "Cos/CQzCosObj.h"
 #include "DocCustomProperty.h"
 #include "DocPropDocument.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
-#include "Utilities/CASCII2CT.h"
-#include "Utilities/CASText2CT.h"
-#include "Utilities/CCT2ASCII.h"
-#include "Utilities/CCT2PDF.h"
-#include "Utilities/CPDF2CT.h"
+#include "Converters/CASCII2CT.h"
+#include "Converters/CASText2CT.h"
+#include "Converters/CCT2ASCII.h"
+#include "Converters/CCT2PDF.h"
+#include "Converters/CPDF2CT.h"
 #include "Utilities/CQzArray.h"
 #include "Utilities/CQzDate.h"
 #include "Utilities/QzGuard.h"

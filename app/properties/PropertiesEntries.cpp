@@ -2,9 +2,9 @@
 
 #include "CVxDocPropDlg.h"
 #include "CVxObjPropsDlg.h"
-#include "HostTables.h"
-#include "ProgramModuleScope.h"
-#include "TypedHostEntry.h"
+#include "host/HostTables.h"
+#include "host/ProgramModuleScope.h"
+#include "host/TypedHostEntry.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"
 

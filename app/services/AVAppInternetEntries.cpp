@@ -3,9 +3,9 @@
 
 #include "CKMHandler.h"
 #include "CVxURLHandler.h"
-#include "HostErrors.h"
-#include "TypedHostEntry.h"
-#include "Utilities/QzText.h"
+#include "host/HostErrors.h"
+#include "host/TypedHostEntry.h"
+#include "Converters/QzText.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {

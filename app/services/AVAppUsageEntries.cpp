@@ -1,7 +1,7 @@
 #include "AVAppUsageEntries.h"
 
 #include "CPIPLog.h"
-#include "TypedHostEntry.h"
+#include "host/TypedHostEntry.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {

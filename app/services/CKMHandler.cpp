@@ -9,15 +9,15 @@
 #include <cstring>
 #include <thread>
 
-#include "AppLanguage.h"
-#include "HostApplication.h"
+#include "host/AppLanguage.h"
+#include "host/HostApplication.h"
 #include "KMButtonEventNames.h"
-#include "ProgramFileVersion.h"
-#include "Utilities/CQzRegKey.h"
+#include "host/ProgramFileVersion.h"
+#include "Registry/CQzRegKey.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzMachineIdentity.h"
-#include "Utilities/QzRegistryPath.h"
-#include "Utilities/QzText.h"
+#include "Hashing/QzMachineIdentity.h"
+#include "Registry/QzRegistryPath.h"
+#include "Converters/QzText.h"
 #include "VxGuard.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"

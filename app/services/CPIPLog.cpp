@@ -6,11 +6,11 @@
 #include <cstring>
 #include <map>
 
-#include "CVxAVKnownFolders.h"
-#include "CVxAVPathName.h"
-#include "CoreLibrary.h"
+#include "host/CVxAVKnownFolders.h"
+#include "host/CVxAVPathName.h"
+#include "host/CoreLibrary.h"
 #include "FileCheckSum.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "UsageLogChannel.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string_view>
 
-#include "CVxASProgressMonitor.h"
+#include "host/CVxASProgressMonitor.h"
 #include "CVxAutoRecovery.h"
 #include "CVxDocLog.h"
 #include "CVxDocumentHistory.h"
 #include "DocOpenView.h"
-#include "HostApplication.h"
-#include "HostFrameBars.h"
+#include "host/HostApplication.h"
+#include "host/HostFrameBars.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"

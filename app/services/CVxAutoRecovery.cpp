@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "AtomicFile.h"
-#include "CVxAVKnownFolders.h"
+#include "host/CVxAVKnownFolders.h"
 #include "CVxDocLog.h"
-#include "DocumentFileCopy.h"
+#include "host/DocumentFileCopy.h"
 #include "Files/CQzFilePath.h"
 #include "Files/QzPathText.h"
-#include "HostApplication.h"
-#include "HostFrameBars.h"
+#include "host/HostApplication.h"
+#include "host/HostFrameBars.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "VxGuard.h"

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "AtomicFile.h"
-#include "CVxAVKnownFolders.h"
-#include "CVxAVPathName.h"
+#include "host/CVxAVKnownFolders.h"
+#include "host/CVxAVPathName.h"
 #include "CrashReporter.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/ZevaDoriEntries.h"

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "CVxAVKnownFolders.h"
+#include "host/CVxAVKnownFolders.h"
 #include "CVxDocLog.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "CVxAVKnownFolders.h"
+#include "host/CVxAVKnownFolders.h"
 #include "Utf8.h"
 
 namespace {

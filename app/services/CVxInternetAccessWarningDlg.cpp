@@ -9,7 +9,7 @@
 #include <wx/statbmp.h>
 
 #include "ProgramStringIds.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "model/ModuleState.h"
 
 namespace {

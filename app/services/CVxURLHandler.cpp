@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "AtomicFile.h"
-#include "CVxAVKnownFolders.h"
+#include "host/CVxAVKnownFolders.h"
 #include "CVxInternetAccessWarningDlg.h"
-#include "HostApplication.h"
-#include "Utilities/CCT2ASText.h"
+#include "host/HostApplication.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "VxErrors.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"

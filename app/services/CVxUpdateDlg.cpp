@@ -16,11 +16,11 @@
 #include "GUI/CQzDialogHeader.h"
 #include "GUI/QzWebPage.h"
 #include "ProgramStringIds.h"
-#include "Utilities/CQzRegKey.h"
+#include "Registry/CQzRegKey.h"
 #include "Utilities/QzLinkRedirector.h"
-#include "Utilities/QzRegistryPath.h"
-#include "Utilities/QzText.h"
-#include "WxHtmlModule.h"
+#include "Registry/QzRegistryPath.h"
+#include "Converters/QzText.h"
+#include "html/view/WxHtmlModule.h"
 #include "model/ModuleState.h"
 
 namespace {

@@ -3,13 +3,13 @@
 
 #include <wx/app.h>
 
-#include "AppLanguage.h"
-#include "HostApplication.h"
-#include "ProgramFileVersion.h"
+#include "host/AppLanguage.h"
+#include "host/HostApplication.h"
+#include "host/ProgramFileVersion.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzMachineIdentity.h"
-#include "Utilities/QzRegistryPath.h"
-#include "Utilities/QzText.h"
+#include "Hashing/QzMachineIdentity.h"
+#include "Registry/QzRegistryPath.h"
+#include "Converters/QzText.h"
 #include "tables/ASExtraTable.h"
 
 namespace {

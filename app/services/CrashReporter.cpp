@@ -11,7 +11,7 @@
 #include <ctime>
 
 #include "CPIPLog.h"
-#include "CVxAVKnownFolders.h"
+#include "host/CVxAVKnownFolders.h"
 #include "CVxFontLogger.h"
 #include "FullIO.h"
 #include "Utf8.h"

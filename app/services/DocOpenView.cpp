@@ -6,14 +6,14 @@
 #include <string_view>
 #include <utility>
 
-#include "AcquiredPage.h"
-#include "CVxAVUtils.h"
+#include "host/AcquiredPage.h"
+#include "host/CVxAVUtils.h"
 #include "CVxDocumentHistory.h"
-#include "HostApplication.h"
-#include "HostFrameBars.h"
+#include "host/HostApplication.h"
+#include "host/HostFrameBars.h"
 #include "ProgramStringIds.h"
-#include "Utilities/CCT2ASText.h"
-#include "Utilities/QzPreferenceText.h"
+#include "Converters/CCT2ASText.h"
+#include "Registry/QzPreferenceText.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"

@@ -11,7 +11,7 @@
 
 #include "Files/QzTempFolder.h"
 #include "RegistryStore.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

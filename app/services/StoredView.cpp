@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"

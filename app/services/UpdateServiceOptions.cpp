@@ -1,9 +1,9 @@
 #include "UpdateServiceOptions.h"
 #include "Utf8.h"
 
-#include "Utilities/CQzRegKey.h"
-#include "Utilities/QzRegistryPath.h"
-#include "Utilities/QzText.h"
+#include "Registry/CQzRegKey.h"
+#include "Registry/QzRegistryPath.h"
+#include "Converters/QzText.h"
 
 UpdateServiceOptions UpdateServiceOptions::FromSettings()
 {

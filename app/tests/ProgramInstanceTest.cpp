@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "HostSession.h"
+#include "host/HostSession.h"
 #include "ObjectPdf.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"

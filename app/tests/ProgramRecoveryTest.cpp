@@ -21,7 +21,7 @@
 #include "RegistryStore.h"
 #include "ScratchHome.h"
 #include "ScreenShot.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "VxTestPdf.h"
 
 namespace fs = std::filesystem;

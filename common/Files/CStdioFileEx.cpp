@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "Utf8.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

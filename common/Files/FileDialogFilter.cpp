@@ -6,7 +6,7 @@
 #include <fnmatch.h>
 
 #include "Utf8.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 
 FileDialogFilter::FileDialogFilter(std::vector<Filter> filters, bool allFiles, std::wstring allFilesText)
     : m_filters(std::move(filters)), m_allFiles(allFiles), m_allFilesText(std::move(allFilesText))

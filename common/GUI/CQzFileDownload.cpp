@@ -8,7 +8,7 @@
 #include "QzCurlApi.h"
 #include "QzCurlSetup.h"
 #include "Utf8.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <wx/dcbuffer.h>
 
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzPreferenceText.h"
+#include "Registry/QzPreferenceText.h"
 #include "tables/ASExtraTable.h"
 #include "ui/ImageResources.h"
 #include "ui/ImageStrip.h"

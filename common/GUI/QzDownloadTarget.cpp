@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cwctype>
 
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

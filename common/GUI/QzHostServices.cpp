@@ -2,9 +2,9 @@
 #include "Utf8.h"
 
 #include "QzGuiHostEntries.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 void QzLogUsageAction(const std::wstring& action, int code)
 {

@@ -10,7 +10,7 @@
 #include "CommonStringIds.h"
 #include "QzHostServices.h"
 #include "Utilities/QzModuleStrings.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "model/StringFormat.h"
 
 bool QzIsWebPageAddress(const std::wstring& url)

@@ -24,7 +24,7 @@
 #include "Pdf/UImageDictUtils.h"
 #include "Utilities/CQzError.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 

@@ -12,7 +12,7 @@
 #include "Pdf/CQzCosStream.h"
 #include "Utilities/CQzError.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "Utilities/QzUnit.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"

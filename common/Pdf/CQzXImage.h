@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Utilities/CQzImage.h"
+#include "Images/CQzImage.h"
 #include "VxTypes.h"
 #include "tables/PDContentTypes.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "CQzRegKey.h"
+#include "Registry/CQzRegKey.h"
 #include "Utf8.h"
 
 namespace {

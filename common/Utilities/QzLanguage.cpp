@@ -9,7 +9,7 @@
 
 #include "QzLocale.h"
 #include "QzModuleStrings.h"
-#include "QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 #include "Utf8.h"
 
 namespace {

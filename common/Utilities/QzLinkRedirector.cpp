@@ -4,12 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "CCT2URL.h"
+#include "Converters/CCT2URL.h"
 #include "CommonStringIds.h"
 #include "QzGuard.h"
 #include "QzHostEntries.h"
 #include "QzModuleStrings.h"
-#include "QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 #include "Utf8.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "LibraryCore.h"
-#include "Utilities/CQzStringUtils.h"
+#include "Converters/CQzStringUtils.h"
 #include "Utilities/QzGuard.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "ScratchFolder.h"
 #include "Utf8.h"
 #include "Utilities/QzHostEntries.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "VxTestPdf.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"

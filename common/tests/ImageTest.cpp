@@ -9,8 +9,8 @@
 #include "Files/CQzFilePath.h"
 #include "LetterPicture.h"
 #include "ScratchFolder.h"
-#include "Utilities/CQzImage.h"
-#include "Utilities/QzText.h"
+#include "Images/CQzImage.h"
+#include "Converters/QzText.h"
 
 namespace {
 

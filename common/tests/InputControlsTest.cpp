@@ -13,8 +13,8 @@
 #include "GuiTest.h"
 #include "RecordingGuiHost.h"
 #include "Utf8.h"
-#include "Utilities/QzPreferenceText.h"
-#include "Utilities/QzText.h"
+#include "Registry/QzPreferenceText.h"
+#include "Converters/QzText.h"
 #include "ui/ColourPalettePopup.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Utilities/CQzImage.h"
+#include "Images/CQzImage.h"
 
 namespace letters {
 

@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <string>
 
-#include "Utilities/QzMachineIdentity.h"
+#include "Hashing/QzMachineIdentity.h"
 #include "Utf8.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 int main()
 {

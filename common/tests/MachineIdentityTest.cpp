@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "Utilities/QzMachineIdentity.h"
+#include "Hashing/QzMachineIdentity.h"
 #include "TestPaths.h"
 #include "Utf8.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "LibraryCore.h"
 #include "ObjectPdf.h"
 #include "ScratchFolder.h"
-#include "Utilities/CQzOptimizer.h"
+#include "Optimizers/CQzOptimizer.h"
 #include "Utilities/QzHostEntries.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"

@@ -3,9 +3,9 @@
 #include "Files/CQzBinaryFile.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzData.h"
-#include "Utilities/CRTFDocument.h"
-#include "Utilities/CRTFParagraph.h"
-#include "Utilities/CRTFText.h"
+#include "Rtf/CRTFDocument.h"
+#include "Rtf/CRTFParagraph.h"
+#include "Rtf/CRTFText.h"
 
 namespace {
 

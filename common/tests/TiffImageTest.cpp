@@ -19,7 +19,7 @@
 #include "Utilities/CQzError.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Utilities/CQzUndoAction.h"
-#include "Utilities/CQzUndoManager.h"
+#include "Undo/CQzUndoAction.h"
+#include "Undo/CQzUndoManager.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "Pdf/CQzXImage.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzError.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "Utilities/QzUnit.h"
 #include "tables/PDModelTable.h"
 

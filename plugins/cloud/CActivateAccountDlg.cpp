@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "CVeloxCloudService.h"
+#include "cloud/Common/CVeloxCloudService.h"
 #include "CloudDialogHeader.h"
 #include "CloudStringIds.h"
 #include "CloudStrings.h"

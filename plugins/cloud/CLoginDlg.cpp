@@ -4,9 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "CVeloxCloudService.h"
+#include "cloud/Common/CVeloxCloudService.h"
 #include "CloudBrowser.h"
-#include "CloudFieldChecks.h"
+#include "cloud/Common/CloudFieldChecks.h"
 #include "CloudStringIds.h"
 #include "CloudStrings.h"
 #include "ui/LinkButton.h"

@@ -4,8 +4,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "CVeloxCloudService.h"
-#include "CloudFieldChecks.h"
+#include "cloud/Common/CVeloxCloudService.h"
+#include "cloud/Common/CloudFieldChecks.h"
 #include "CloudStringIds.h"
 #include "CloudStrings.h"
 #include "ui/LinkButton.h"

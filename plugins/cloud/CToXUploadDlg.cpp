@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
-#include "CVeloxCloudService.h"
+#include "cloud/Common/CVeloxCloudService.h"
 #include "CloudBrowser.h"
 #include "CloudHost.h"
 #include "CloudImages.h"

@@ -3,7 +3,7 @@
 #include <wx/dcclient.h>
 #include <wx/statbmp.h>
 
-#include "CVeloxCloudService.h"
+#include "cloud/Common/CVeloxCloudService.h"
 #include "CloudBrowser.h"
 #include "CloudHost.h"
 #include "CloudImages.h"

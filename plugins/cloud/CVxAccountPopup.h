@@ -10,7 +10,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "CloudTypes.h"
+#include "cloud/Common/CloudTypes.h"
 
 class CVeloxCloudService;
 class CloudPlugInUi;

@@ -1,6 +1,6 @@
 #include "CVxRegisteredDlg.h"
 
-#include "CVeloxCloudService.h"
+#include "cloud/Common/CVeloxCloudService.h"
 
 std::wstring CVxRegisteredDlg::TypeLine(const std::wstring& type)
 {

@@ -1,6 +1,6 @@
 #include "CVxUnverifiedDlg.h"
 
-#include "CVeloxCloudService.h"
+#include "cloud/Common/CVeloxCloudService.h"
 #include "CloudImages.h"
 #include "CloudPlugInUi.h"
 

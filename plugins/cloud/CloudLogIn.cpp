@@ -2,7 +2,7 @@
 
 #include "CLoginDlg.h"
 #include "CSignupDlg.h"
-#include "CVeloxCloudService.h"
+#include "cloud/Common/CVeloxCloudService.h"
 #include "CloudHost.h"
 #include "CloudPlugInUi.h"
 #include "Utilities/QzGuard.h"

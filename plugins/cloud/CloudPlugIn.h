@@ -7,7 +7,7 @@
 
 #include <wx/weakref.h>
 
-#include "CVeloxCloudService.h"
+#include "cloud/Common/CVeloxCloudService.h"
 #include "CloudPlugInUi.h"
 #include "CVxAccountPopup.h"
 

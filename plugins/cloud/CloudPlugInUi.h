@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "CloudServiceUi.h"
+#include "cloud/Common/CloudServiceUi.h"
 #include "tables/RibbonRecords.h"
 
 class CVeloxCloudService;

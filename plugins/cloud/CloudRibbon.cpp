@@ -12,7 +12,7 @@
 #include "CloudPlugIn.h"
 #include "CloudStringIds.h"
 #include "CloudStrings.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "model/ModuleStateScope.h"
 #include "tables/CoreTable.h"

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "CloudStringIds.h"
-#include "CloudTypes.h"
+#include "cloud/Common/CloudTypes.h"
 #include "Files/QzTempFolder.h"
 #include "Utf8.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
 #include "tables/ASExtraTable.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "CloudTypes.h"
+#include "cloud/Common/CloudTypes.h"
 
 class CVeloxCloudService;
 class CloudPlugInUi;

@@ -6,9 +6,9 @@
 #include <atomic>
 
 #include "GUI/CQzDialog.h"
-#include "CloudTypes.h"
+#include "cloud/Common/CloudTypes.h"
 #include "CloudWorkflowTexts.h"
-#include "CloudWorkflowWindow.h"
+#include "cloud/Common/CloudWorkflowWindow.h"
 
 class CloudWorkflowDialog : public CQzDialog, public CloudWorkflowWindow {
 public:

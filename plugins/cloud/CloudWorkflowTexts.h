@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "CloudTypes.h"
+#include "cloud/Common/CloudTypes.h"
 
 struct CloudWorkflowTexts {
     int windowTitle = 0;

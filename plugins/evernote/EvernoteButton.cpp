@@ -3,7 +3,7 @@
 #include "EvernoteStringIds.h"
 #include "EvernoteStrings.h"
 #include "EvernoteTable.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "tables/CoreTable.h"
 

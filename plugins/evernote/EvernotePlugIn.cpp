@@ -11,7 +11,7 @@
 #include "PluginDefinition.h"
 #include "Utilities/QzEvernote.h"
 #include "Utilities/QzLanguage.h"
-#include "Utilities/QzPreferenceText.h"
+#include "Registry/QzPreferenceText.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleStateScope.h"

@@ -17,7 +17,7 @@
 #include "Files/QzTempFolder.h"
 #include "Pdf/CQzXImage.h"
 #include "Utf8.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"

@@ -8,7 +8,7 @@
 #include "EvernoteStringIds.h"
 #include "EvernoteStrings.h"
 #include "Utf8.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 

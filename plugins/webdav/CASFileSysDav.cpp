@@ -16,7 +16,7 @@
 #include "DavSignIn.h"
 #include "FullIO.h"
 #include "Utf8.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"
 #include "WebDavErrors.h"

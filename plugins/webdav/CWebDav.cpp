@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "CVxException.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "VxGuard.h"
 #include "WebDavErrors.h"
 #include "WebDavStrings.h"

@@ -9,11 +9,11 @@
 #include "CVxFileDialog.h"
 #include "Files/FileDialogFilter.h"
 #include "LocalFolderListing.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzPreferenceText.h"
+#include "Registry/QzPreferenceText.h"
 #include "WebDavModuleScope.h"
 #include "WebDavStringIds.h"
 #include "WebDavStrings.h"

@@ -1,6 +1,6 @@
 #include "DavInfoBarText.h"
 
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "tables/ZevaDoriEntries.h"
 

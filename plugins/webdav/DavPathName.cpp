@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <libxml/parser.h>
 
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

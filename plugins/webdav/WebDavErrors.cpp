@@ -8,7 +8,7 @@
 
 #include "CVxException.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "tables/ASTable.h"
 
 std::atomic<ASErrorCode> WebDavComErrorCode{0};

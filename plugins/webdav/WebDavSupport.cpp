@@ -5,7 +5,7 @@
 #include "DavCapabilities.h"
 #include "DavFailureCause.h"
 #include "Utf8.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"
 #include "WebDavErrors.h"

@@ -13,7 +13,7 @@
 
 #include "AtomicFile.h"
 #include "FullIO.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 #include "Utf8.h"
 
 #define VX_EXPORT extern "C" __attribute__((visibility("default")))

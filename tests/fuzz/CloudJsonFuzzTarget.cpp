@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "CJsonDocument.h"
+#include "cloud/Common/CJsonDocument.h"
 #include "Utf8.h"
 
 namespace {

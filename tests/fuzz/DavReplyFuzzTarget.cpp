@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "DavXmlReply.h"
+#include "webdav/DavXmlReply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "RtfPlainText.h"
+#include "frame/RtfPlainText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Utf8.h"
-#include "Utilities/CQzXMLDocument.h"
+#include "Xml/CQzXMLDocument.h"
 #include "VxTableCells.h"
 
 // Reading calls no table of the core; the common library only needs the cells to exist.

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "AnnotDrawCache.h"
+#include "document/AnnotDrawCache.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "BackgroundGradient.h"
+#include "document/BackgroundGradient.h"
 
 namespace {
 

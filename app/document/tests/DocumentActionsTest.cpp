@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVDocActions.h"
+#include "document/CVxAVDocActions.h"
 #include "HeadlessDocuments.h"
 #include "ObjectPdf.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/COSTable.h"

@@ -2,10 +2,10 @@
 // shortcuts, documents made from core documents without a file, closing through the table.
 #include <filesystem>
 
-#include "CVxAVUtils.h"
+#include "host/CVxAVUtils.h"
 #include "DocumentTest.h"
 #include "FileBytes.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "model/Accelerator.h"
 #include "model/StandardIds.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVInfoBar.h"
+#include "frame/CVxAVInfoBar.h"
 #include "DocumentTest.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "ObjectPdf.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"

@@ -1,6 +1,6 @@
 // The document's tab: activation notifications, and the document's active tool.
 #include "DocumentTest.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "VxTableCells.h"
 #include "tables/AVNotifications.h"
 #include "tables/ZevaDoriEntries.h"

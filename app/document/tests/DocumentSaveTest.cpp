@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "CVxAVDocSaver.h"
+#include "document/CVxAVDocSaver.h"
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "HeadlessDocuments.h"
 #include "ObjectPdf.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "SigningPlugIn.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"

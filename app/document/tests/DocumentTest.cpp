@@ -6,12 +6,12 @@
 
 #include <cstdlib>
 
-#include "CVxAVAppNotificationHandlers.h"
-#include "CVxDocManager.h"
-#include "HostApplication.h"
-#include "HostSession.h"
-#include "ProgramEntryInstall.h"
-#include "Utilities/CASText2CT.h"
+#include "services/CVxAVAppNotificationHandlers.h"
+#include "host/CVxDocManager.h"
+#include "host/HostApplication.h"
+#include "host/HostSession.h"
+#include "frame/ProgramEntryInstall.h"
+#include "Converters/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
 #include "VxTestPdf.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVAppFrame.h"
-#include "CVxAVDoc.h"
-#include "CVxAVPageView.h"
+#include "frame/CVxAVAppFrame.h"
+#include "document/CVxAVDoc.h"
+#include "document/CVxAVPageView.h"
 #include "GuiTest.h"
 #include "ScratchFolder.h"
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "CVxAVAppNotificationHandlers.h"
-#include "CVxAVDocEntries.h"
-#include "HostSession.h"
-#include "ServiceEntryInstall.h"
+#include "services/CVxAVAppNotificationHandlers.h"
+#include "document/CVxAVDocEntries.h"
+#include "host/HostSession.h"
+#include "services/ServiceEntryInstall.h"
 #include "ToolkitAssertions.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
 #include "VxTestPdf.h"

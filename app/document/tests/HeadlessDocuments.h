@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CVxAVDoc.h"
+#include "document/CVxAVDoc.h"
 #include "ScratchFolder.h"
 
 class HeadlessDocuments : public ::testing::Test {

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "PageGrid.h"
+#include "document/PageGrid.h"
 
 namespace {
 

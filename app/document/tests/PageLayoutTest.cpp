@@ -5,7 +5,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "PageLayout.h"
+#include "document/PageLayout.h"
 
 namespace {
 

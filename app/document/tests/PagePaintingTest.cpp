@@ -9,12 +9,12 @@
 #include <numeric>
 #include <optional>
 
-#include "CVxAVFrameBars.h"
+#include "frame/CVxAVFrameBars.h"
 #include "CosSyntax.h"
 #include "DocumentTest.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "PageViewChecks.h"
-#include "RibbonStatusBarWindow.h"
+#include "statusbar/view/RibbonStatusBarWindow.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/AVNotifications.h"

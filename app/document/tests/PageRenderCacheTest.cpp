@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "PageRenderCache.h"
+#include "document/PageRenderCache.h"
 
 namespace {
 

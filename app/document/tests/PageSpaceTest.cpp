@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "PageSpace.h"
+#include "document/PageSpace.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <optional>
 
-#include "CVxAVAccelerators.h"
-#include "CVxAVPageViewCommands.h"
-#include "CVxAVPageViewScrollBar.h"
+#include "host/CVxAVAccelerators.h"
+#include "document/CVxAVPageViewCommands.h"
+#include "document/CVxAVPageViewScrollBar.h"
 #include "DocumentTest.h"
 #include "ObjectPdf.h"
-#include "PlugInTableCells.h"
-#include "Utilities/CQzRegKey.h"
+#include "host/PlugInTableCells.h"
+#include "Registry/CQzRegKey.h"
 #include "VxTableCells.h"
 #include "model/Accelerator.h"
 #include "tables/AVNotifications.h"

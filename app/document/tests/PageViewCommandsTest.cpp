@@ -6,9 +6,9 @@
 
 #include <wx/button.h>
 
-#include "CVxAVPageViewCommands.h"
+#include "document/CVxAVPageViewCommands.h"
 #include "DocumentTest.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "VxTableCells.h"
 #include "model/CommandEvent.h"
 #include "tables/ASExtraTable.h"

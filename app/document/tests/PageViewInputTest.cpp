@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "CVxAVPageViewCommands.h"
-#include "CVxAVPageViewHistory.h"
-#include "CVxAVPageViewInput.h"
+#include "document/CVxAVPageViewCommands.h"
+#include "document/CVxAVPageViewHistory.h"
+#include "document/CVxAVPageViewInput.h"
 #include "DocumentTest.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVPageViewInput.h"
-#include "CVxAVPageViewTooltip.h"
+#include "document/CVxAVPageViewInput.h"
+#include "document/CVxAVPageViewTooltip.h"
 #include "DocumentTest.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "ObjectPdf.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"

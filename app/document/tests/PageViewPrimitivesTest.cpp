@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "PageViewPrimitives.h"
+#include "document/PageViewPrimitives.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <map>
 #include <set>
 
-#include "CVxAVPageViewScrollBar.h"
+#include "document/CVxAVPageViewScrollBar.h"
 #include "DocumentTest.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "ObjectPdf.h"
 #include "PageViewChecks.h"
 #include "VxErrors.h"

@@ -11,7 +11,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
-#include "CVxAVPasswordDlg.h"
+#include "document/CVxAVPasswordDlg.h"
 
 class PasswordAnswerer {
 public:

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "PasswordEncoders.h"
+#include "document/PasswordEncoders.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "RectangleDrag.h"
+#include "document/RectangleDrag.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A "DigSig" plug-in whose slot 1 says every document is signed, while it lives.
 #pragma once
 
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 
 class SigningPlugIn {
 public:

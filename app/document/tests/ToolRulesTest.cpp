@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVToolZoom.h"
-#include "CVxLinkFinder.h"
-#include "SelectedTextCopy.h"
+#include "document/CVxAVToolZoom.h"
+#include "document/CVxLinkFinder.h"
+#include "document/SelectedTextCopy.h"
 
 namespace {
 

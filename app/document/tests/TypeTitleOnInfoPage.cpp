@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "BackstageView.h"
-#include "CVxAVAppFrame.h"
-#include "CVxAVBackStageEdit.h"
-#include "CVxAVBackStageInfo.h"
-#include "CVxAVBackStageInfoChild.h"
+#include "backstage/view/BackstageView.h"
+#include "frame/CVxAVAppFrame.h"
+#include "frame/CVxAVBackStageEdit.h"
+#include "frame/CVxAVBackStageInfo.h"
+#include "frame/CVxAVBackStageInfoChild.h"
 #include "model/CommandEvent.h"
 
 void TypeTitleOnInfoPage(CVxAVAppFrame& frame, const std::wstring& title)

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "CVxAVUndoManager.h"
+#include "document/CVxAVUndoManager.h"
 #include "HeadlessDocuments.h"
-#include "HostApplication.h"
-#include "RibbonUndoButton.h"
+#include "host/HostApplication.h"
+#include "ribbon/model/RibbonUndoButton.h"
 #include "VxTableCells.h"
 #include "model/StandardIds.h"
 #include "tables/ASTable.h"

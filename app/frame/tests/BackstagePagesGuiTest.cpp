@@ -12,36 +12,36 @@
 #include <wx/stattext.h>
 #include <wx/webview.h>
 
-#include "BackstageView.h"
-#include "CVxAVBackStageEdit.h"
-#include "CVxAVBackStageInfo.h"
-#include "CVxAVBackStageInfoChild.h"
-#include "CVxAVBackStageOpen.h"
-#include "CVxAVBackStageOpenComputerChild.h"
-#include "CVxAVBackStageOpenRecDocChild.h"
-#include "CVxAVBackStagePages.h"
-#include "CVxAVBackStageSaveAsComputerChild.h"
-#include "CVxAVBackStageShare.h"
-#include "CVxAVBackStageShareMailChild.h"
-#include "CVxAVRibbonBar.h"
-#include "CVxAVRibbonImages.h"
-#include "CVxAboutDlg.h"
-#include "CVxDocPropUtils.h"
-#include "CVxLearningCenterDlg.h"
-#include "CVxRTFViewDlg.h"
-#include "CVxRecentFileList.h"
+#include "backstage/view/BackstageView.h"
+#include "frame/CVxAVBackStageEdit.h"
+#include "frame/CVxAVBackStageInfo.h"
+#include "frame/CVxAVBackStageInfoChild.h"
+#include "frame/CVxAVBackStageOpen.h"
+#include "frame/CVxAVBackStageOpenComputerChild.h"
+#include "frame/CVxAVBackStageOpenRecDocChild.h"
+#include "frame/CVxAVBackstagePages.h"
+#include "frame/CVxAVBackStageSaveAsComputerChild.h"
+#include "frame/CVxAVBackStageShare.h"
+#include "frame/CVxAVBackStageShareMailChild.h"
+#include "frame/CVxAVRibbonBar.h"
+#include "frame/CVxAVRibbonImages.h"
+#include "frame/CVxAboutDlg.h"
+#include "properties/CVxDocPropUtils.h"
+#include "frame/CVxLearningCenterDlg.h"
+#include "frame/CVxRTFViewDlg.h"
+#include "host/CVxRecentFileList.h"
 #include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
 #include "GUI/QzScreenDpi.h"
-#include "HostApplication.h"
-#include "HtmlView.h"
+#include "host/HostApplication.h"
+#include "html/view/HtmlView.h"
 #include "LoopbackHttpServer.h"
-#include "ModuleFolder.h"
-#include "MyCBCGPRecentDocsListBox.h"
-#include "MyCBCGPRecentFilesListBox.h"
-#include "MyCBCGPSaveAsListBox.h"
+#include "html/view/ModuleFolder.h"
+#include "frame/MyCBCGPRecentDocsListBox.h"
+#include "frame/MyCBCGPRecentFilesListBox.h"
+#include "frame/MyCBCGPSaveAsListBox.h"
 #include "ProgramStringIds.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
@@ -119,7 +119,7 @@ protected:
     {
         setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
         DocumentTest::SetUpTestSuite();
-        if (!CVxAVBackStagePages::RecentDocuments()) CVxAVBackStagePages::Create(Frame());
+        if (!CVxAVBackstagePages::RecentDocuments()) CVxAVBackstagePages::Create(Frame());
         Documents().SetRecentFiles(std::make_unique<CVxRecentFileList>(10));
     }
     static void TearDownTestSuite() { Documents().SetRecentFiles(nullptr); }
@@ -255,7 +255,7 @@ TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
     ASSERT_EQ(share->pages.size(), 1u);
     Run(ProgramCommandIds::kShareBackstage);
     ASSERT_TRUE(Frame().GetBackstage().IsOpen());
-    CVxAVBackStageShareMailChild* email = CVxAVBackStagePages::Email();
+    CVxAVBackStageShareMailChild* email = CVxAVBackstagePages::Email();
     ASSERT_NE(email, nullptr);
     EXPECT_EQ(share->pages[0]->window, reinterpret_cast<HWND>(static_cast<wxWindow*>(email)));
     EXPECT_TRUE(email->IsShownOnScreen());
@@ -273,7 +273,7 @@ TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
 
     Frame().GetBackstage().Close();
     Run(ProgramCommandIds::kShareBackstage);
-    EXPECT_EQ(CVxAVBackStagePages::Email(), email) << "made once";
+    EXPECT_EQ(CVxAVBackstagePages::Email(), email) << "made once";
     EXPECT_TRUE(email->IsShownOnScreen());
 }
 
@@ -288,7 +288,7 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     }
     Run(ProgramCommandIds::kOpenBackstage);
     ASSERT_TRUE(Frame().GetBackstage().IsOpen());
-    CVxAVBackStageOpenRecDocChild& recent = *CVxAVBackStagePages::RecentDocuments();
+    CVxAVBackStageOpenRecDocChild& recent = *CVxAVBackstagePages::RecentDocuments();
     EXPECT_TRUE(recent.IsShownOnScreen());
     MyCBCGPRecentDocsListBox& list = recent.GetList();
     ASSERT_GE(list.Items().size(), 2u);
@@ -331,7 +331,7 @@ TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
     gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = nullptr;
 
     Run(ProgramCommandIds::kOpenBackstage);
-    CVxAVBackStageOpenComputerChild& computer = *CVxAVBackStagePages::OpenComputer();
+    CVxAVBackStageOpenComputerChild& computer = *CVxAVBackstagePages::OpenComputer();
     ASSERT_FALSE(computer.GetList().Items().empty());
     ASSERT_EQ(computer.GetList().PathAt(0), folder.wstring());
     wxWindow* browse = computer.FindWindow(CVxAVBackStageOpenComputerChild::kBrowseId);
@@ -358,7 +358,7 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     gSaveFolders.clear();
 
     Run(ProgramCommandIds::kSaveAsBackstage);
-    CVxAVBackStageSaveAsComputerChild& computer = *CVxAVBackStagePages::SaveAsComputer();
+    CVxAVBackStageSaveAsComputerChild& computer = *CVxAVBackstagePages::SaveAsComputer();
     EXPECT_TRUE(computer.IsShownOnScreen());
     ASSERT_FALSE(computer.GetList().Items().empty());
     EXPECT_EQ(computer.GetList().PathAt(0), folder.wstring());

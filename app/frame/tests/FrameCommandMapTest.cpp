@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "CVxAVFrameCommandMap.h"
+#include "frame/CVxAVFrameCommandMap.h"
 #include "model/CommandRoute.h"
 
 namespace {

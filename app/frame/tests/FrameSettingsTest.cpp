@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "CVxAVColorScheme.h"
-#include "CVxZoomSteps.h"
+#include "frame/CVxAVColorScheme.h"
+#include "document/CVxZoomSteps.h"
 #include "RegistryStore.h"
 #include "ScratchRegistry.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 #include "ProgramCommandIds.h"
 
 namespace {

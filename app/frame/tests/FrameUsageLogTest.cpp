@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVFrameUsageLog.h"
-#include "CVxAVRibbonBar.h"
+#include "frame/CVxAVFrameUsageLog.h"
+#include "frame/CVxAVRibbonBar.h"
 #include "HostCore.h"
 #include "ReplacedEntries.h"
-#include "RibbonButton.h"
+#include "ribbon/model/RibbonButton.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriSlots.h"
 #include "tables/ZevaDoriEntries.h"

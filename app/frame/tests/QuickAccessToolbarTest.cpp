@@ -3,13 +3,13 @@
 
 #include <memory>
 
-#include "CVxAVQuickAccessToolbar.h"
-#include "CVxAVRibbonBar.h"
+#include "frame/CVxAVQuickAccessToolbar.h"
+#include "frame/CVxAVRibbonBar.h"
 #include "HostCore.h"
 #include "RegistryStore.h"
-#include "RibbonButton.h"
+#include "ribbon/model/RibbonButton.h"
 #include "ScratchRegistry.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <wx/image.h>
 #include <wx/mstream.h>
 
-#include "CVxAVRibbonBar.h"
-#include "CVxAVRibbonImages.h"
+#include "frame/CVxAVRibbonBar.h"
+#include "frame/CVxAVRibbonImages.h"
 #include "HostCore.h"
-#include "HostStubEntries.h"
-#include "HostTables.h"
-#include "ProgramEntryInstall.h"
-#include "RibbonButton.h"
+#include "host/HostStubEntries.h"
+#include "host/HostTables.h"
+#include "frame/ProgramEntryInstall.h"
+#include "ribbon/model/RibbonButton.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/ResourceModule.h"

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "CVxAVRibbonBar.h"
-#include "CVxAVRibbonShortcut.h"
+#include "frame/CVxAVRibbonBar.h"
+#include "frame/CVxAVRibbonShortcut.h"
 #include "HostCore.h"
-#include "RibbonButton.h"
-#include "RibbonSeparator.h"
+#include "ribbon/model/RibbonButton.h"
+#include "ribbon/model/RibbonSeparator.h"
 
 namespace {
 

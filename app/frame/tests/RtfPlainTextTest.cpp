@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "RtfPlainText.h"
+#include "frame/RtfPlainText.h"
 
 TEST(RtfPlainText, KeepsTheTextAndDropsMarkupTablesAndHiddenGroups)
 {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "CNumberingStyle.h"
-#include "CVxAVPageEditText.h"
-#include "SliderZoom.h"
+#include "frame/CNumberingStyle.h"
+#include "frame/CVxAVPageEditText.h"
+#include "frame/SliderZoom.h"
 
 namespace {
 

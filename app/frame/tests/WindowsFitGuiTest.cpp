@@ -12,21 +12,21 @@
 
 #include <wx/display.h>
 
-#include "CVxAVBackStagePages.h"
-#include "CVxAVPasswordDlg.h"
-#include "CVxAboutDlg.h"
-#include "CVxAlertDlg.h"
-#include "CVxDefaultViewerDlg.h"
-#include "CVxDocInfoDlg.h"
-#include "CVxDocPropCustomValueDlg.h"
-#include "CVxDocPropDlg.h"
-#include "CVxInternetAccessWarningDlg.h"
-#include "CVxPrefDlg.h"
-#include "CVxRTFViewDlg.h"
+#include "frame/CVxAVBackstagePages.h"
+#include "document/CVxAVPasswordDlg.h"
+#include "frame/CVxAboutDlg.h"
+#include "host/CVxAlertDlg.h"
+#include "prefs/CVxDefaultViewerDlg.h"
+#include "frame/CVxDocInfoDlg.h"
+#include "properties/CVxDocPropCustomValueDlg.h"
+#include "properties/CVxDocPropDlg.h"
+#include "services/CVxInternetAccessWarningDlg.h"
+#include "prefs/CVxPrefDlg.h"
+#include "frame/CVxRTFViewDlg.h"
 #include "DocumentTest.h"
 #include "GUI/CQzTabCtrl.h"
-#include "HostApplication.h"
-#include "PrefPageTable.h"
+#include "host/HostApplication.h"
+#include "prefs/PrefPageTable.h"
 #include "ScratchRegistry.h"
 #include "ToolkitWarnings.h"
 #include "VxTableCells.h"
@@ -55,7 +55,7 @@ protected:
     static void SetUpTestSuite()
     {
         DocumentTest::SetUpTestSuite();
-        if (!CVxAVBackStagePages::RecentDocuments()) CVxAVBackStagePages::Create(Frame());
+        if (!CVxAVBackstagePages::RecentDocuments()) CVxAVBackstagePages::Create(Frame());
     }
 
     void SetUp() override

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "CoreBinding.h"
+#include "host/CoreBinding.h"
 #include "FakeCoreReport.h"
-#include "HostSession.h"
-#include "PlugInTableCells.h"
+#include "host/HostSession.h"
+#include "host/PlugInTableCells.h"
 #include "ScratchFolder.h"
 #include "TestPaths.h"
 

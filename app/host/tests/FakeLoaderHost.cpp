@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "CVxException.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "VxErrors.h"
 
 std::wstring FakeLoaderHost::DisabledPlugins()

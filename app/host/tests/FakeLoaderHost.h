@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "PluginLoaderHost.h"
+#include "host/PluginLoaderHost.h"
 #include "VxHFT.h"
 
 class FakeLoaderHost : public PluginLoaderHost {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <map>
 
-#include "IdleTimerSource.h"
+#include "host/IdleTimerSource.h"
 
 class FakeTimerSource : public IdleTimerSource {
 public:

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "CVxAlertButtons.h"
-#include "CVxAlertDlg.h"
+#include "host/CVxAlertButtons.h"
+#include "host/CVxAlertDlg.h"
 #include "GuiTest.h"
 #include "HostCore.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVCommandIds.h"
-#include "CVxAVUtils.h"
-#include "HostApplication.h"
+#include "host/CVxAVCommandIds.h"
+#include "host/CVxAVUtils.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
 #include "LoopbackHttpServer.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "ReplacedEntry.h"
 #include "ScratchHome.h"
 #include "TestPaths.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVCommandLine.h"
-#include "CVxDocManager.h"
-#include "CommandLineText.h"
+#include "host/CVxAVCommandLine.h"
+#include "host/CVxDocManager.h"
+#include "host/CommandLineText.h"
 #include "HostCore.h"
-#include "ParsedCommandLine.h"
-#include "PlugInTableCells.h"
+#include "host/ParsedCommandLine.h"
+#include "host/PlugInTableCells.h"
 #include "tables/PlugInTableEntries.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "CoreBinding.h"
-#include "HostSession.h"
+#include "host/CoreBinding.h"
+#include "host/HostSession.h"
 #include "ReplacedEntries.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"

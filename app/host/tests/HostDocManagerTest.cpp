@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "CVxDocManager.h"
-#include "HostApplication.h"
+#include "host/CVxDocManager.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
-#include "PlugInTableCells.h"
+#include "host/PlugInTableCells.h"
 #include "ReplacedEntries.h"
 #include "ReplacedEntry.h"
 #include "ScratchFolder.h"
 #include "ScratchHome.h"
 #include "Utf8.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "CVxException.h"
-#include "HostSession.h"
+#include "host/HostSession.h"
 #include "ObjectPdf.h"
-#include "PageContentsDrawing.h"
+#include "host/PageContentsDrawing.h"
 #include "ScratchHome.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"

@@ -8,7 +8,7 @@
 #include "Files/FileDialogFilter.h"
 #include "HostCore.h"
 #include "RaisedCoreCode.h"
-#include "Utilities/CCT2ASText.h"
+#include "Converters/CCT2ASText.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"

@@ -9,14 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "CVxAVHelp.h"
+#include "host/CVxAVHelp.h"
 #include "GuiTest.h"
 #include "HostCore.h"
-#include "ModuleFolder.h"
+#include "html/view/ModuleFolder.h"
 #include "ReplacedEntries.h"
 #include "ScratchHome.h"
 #include "TestPaths.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVIdleProcs.h"
+#include "host/CVxAVIdleProcs.h"
 #include "FakeTimerSource.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"

@@ -2,7 +2,7 @@
 // cancel procedure long operations poll (Escape, then a question).
 #include <gtest/gtest.h>
 
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
 #include "ReplacedEntries.h"
 #include "Utilities/QzCancelFlag.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "CVxAVGeneral.h"
-#include "CVxAVKnownFolders.h"
+#include "host/CVxAVGeneral.h"
+#include "host/CVxAVKnownFolders.h"
 #include "HostCore.h"
 #include "ScratchHome.h"
 #include "VxErrors.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "CVxAVMenuList.h"
-#include "HostApplication.h"
+#include "host/CVxAVMenuList.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"

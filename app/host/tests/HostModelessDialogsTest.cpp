@@ -8,7 +8,7 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-#include "CVxAVModelessDialogs.h"
+#include "host/CVxAVModelessDialogs.h"
 #include "GuiTest.h"
 #include "HostCore.h"
 #include "VxTableCells.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVNotificationManagement.h"
-#include "HostApplication.h"
+#include "host/CVxAVNotificationManagement.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
 #include "VxErrors.h"
 #include "VxRaise.h"

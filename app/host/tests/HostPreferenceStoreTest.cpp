@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "CVxAVAppPreference.h"
-#include "CVxAVIdleProcs.h"
+#include "host/CVxAVAppPreference.h"
+#include "host/CVxAVIdleProcs.h"
 #include "FakeTimerSource.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
-#include "PreferenceStoreSchedule.h"
+#include "host/PreferenceStoreSchedule.h"
 #include "ReplacedEntry.h"
 #include "ScratchHome.h"
-#include "Utilities/CQzRegKey.h"
+#include "Registry/CQzRegKey.h"
 #include "Utf8.h"
 #include "VxRaise.h"
 #include "VxTableCells.h"

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "CVxASProgressMonitor.h"
+#include "host/CVxASProgressMonitor.h"
 #include "GuiTest.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
 #include "QuietFrameBars.h"
-#include "RibbonCanvas.h"
+#include "ribbon/model/RibbonCanvas.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ZevaDoriEntries.h"

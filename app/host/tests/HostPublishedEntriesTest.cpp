@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "CVxAVCommandIds.h"
+#include "host/CVxAVCommandIds.h"
 #include "CVxException.h"
-#include "CVxAVGeneral.h"
-#include "HostApplication.h"
+#include "host/CVxAVGeneral.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
 #include "ScratchHome.h"
 #include "VxErrors.h"

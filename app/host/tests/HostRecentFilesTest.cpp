@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CVxRecentFileList.h"
+#include "host/CVxRecentFileList.h"
 #include "MemorySettingsStore.h"
 
 namespace {

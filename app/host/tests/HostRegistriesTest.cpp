@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVActionHandlerRegistry.h"
-#include "CVxAVAnnotHandlerRegistry.h"
-#include "CVxAVPageViewHooks.h"
-#include "CVxAVSelectionServerRegistry.h"
-#include "CVxAVToolRegistry.h"
+#include "host/CVxAVActionHandlerRegistry.h"
+#include "host/CVxAVAnnotHandlerRegistry.h"
+#include "host/CVxAVPageViewHooks.h"
+#include "host/CVxAVSelectionServerRegistry.h"
+#include "host/CVxAVToolRegistry.h"
 #include "HostCore.h"
 #include "VxErrors.h"
 #include "VxRaise.h"

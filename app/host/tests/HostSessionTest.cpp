@@ -7,10 +7,10 @@
 #include <stdexcept>
 
 #include "CVxException.h"
-#include "CoreBinding.h"
-#include "HostSession.h"
-#include "HostStubEntries.h"
-#include "HostTables.h"
+#include "host/CoreBinding.h"
+#include "host/HostSession.h"
+#include "host/HostStubEntries.h"
+#include "host/HostTables.h"
 #include "RaisedCoreCode.h"
 #include "TestPaths.h"
 #include "VxErrors.h"

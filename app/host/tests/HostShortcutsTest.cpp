@@ -6,11 +6,11 @@
 #include <map>
 #include <vector>
 
-#include "CVxAVAccelerators.h"
+#include "host/CVxAVAccelerators.h"
 #include "HostCore.h"
 #include "RegistryStore.h"
 #include "ScratchHome.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 
 namespace {
 

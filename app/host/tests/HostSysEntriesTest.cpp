@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "CVxAVUtils.h"
-#include "HostApplication.h"
+#include "host/CVxAVUtils.h"
+#include "host/HostApplication.h"
 #include "GuiTest.h"
 #include "HostCore.h"
-#include "HostPluginLoaderHost.h"
+#include "host/HostPluginLoaderHost.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "ui/MainFrame.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "CVxPluginLoader.h"
+#include "host/CVxPluginLoader.h"
 #include "FakeLoaderHost.h"
-#include "HostSession.h"
-#include "PlugInTableCells.h"
+#include "host/HostSession.h"
+#include "host/PlugInTableCells.h"
 #include "PluginTestFolder.h"
 
 TEST(PluginLoaderOverTheCore, PlugInsMeetThroughTheCoresTablesAndAreFreedAfterItTerminates)

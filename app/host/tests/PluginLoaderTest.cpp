@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "CVxPluginLoader.h"
+#include "host/CVxPluginLoader.h"
 #include "FakeLoaderHost.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "HostCore.h"
-#include "HostPluginLoaderHost.h"
-#include "PlugInTableCells.h"
+#include "host/HostPluginLoaderHost.h"
+#include "host/PlugInTableCells.h"
 #include "PluginTestFolder.h"
 #include "ReplacedEntry.h"
 #include "VxErrors.h"

@@ -1,7 +1,7 @@
 // Bars of a main window that show nothing: a test's own bars override only what it watches.
 #pragma once
 
-#include "HostFrameBars.h"
+#include "host/HostFrameBars.h"
 
 class QuietFrameBars : public HostFrameBars {
 public:

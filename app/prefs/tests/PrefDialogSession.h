@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "CVxPrefDlg.h"
+#include "prefs/CVxPrefDlg.h"
 #include "DocumentTest.h"
-#include "HostApplication.h"
-#include "PrefCabinet.h"
+#include "host/HostApplication.h"
+#include "prefs/PrefCabinet.h"
 #include "ScratchFolder.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "DefaultPdfViewer.h"
-#include "MimeAppsList.h"
-#include "PluginLink.h"
-#include "PrefEmailRule.h"
-#include "PrefGridLength.h"
-#include "PrefZoomText.h"
+#include "prefs/DefaultPdfViewer.h"
+#include "prefs/MimeAppsList.h"
+#include "prefs/PluginLink.h"
+#include "prefs/PrefEmailRule.h"
+#include "prefs/PrefGridLength.h"
+#include "prefs/PrefZoomText.h"
 #include "ScratchFolder.h"
 #include "Utilities/QzUnit.h"
 

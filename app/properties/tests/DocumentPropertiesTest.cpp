@@ -3,14 +3,14 @@
 
 #include <wx/listctrl.h>
 
-#include "CClickableStatic.h"
-#include "CVxDocPropCustomValueDlg.h"
-#include "CVxDocPropDlg.h"
-#include "CVxDocPropTabInitialViewDlg.h"
-#include "CVxDocPropTabSummaryDlg.h"
-#include "CVxDocPropUtils.h"
+#include "properties/CClickableStatic.h"
+#include "properties/CVxDocPropCustomValueDlg.h"
+#include "properties/CVxDocPropDlg.h"
+#include "properties/CVxDocPropTabInitialViewDlg.h"
+#include "properties/CVxDocPropTabSummaryDlg.h"
+#include "properties/CVxDocPropUtils.h"
 #include "Cos/CQzCosObj.h"
-#include "DocCustomProperty.h"
+#include "properties/DocCustomProperty.h"
 #include "PropertiesTest.h"
 #include "Utilities/CQzDate.h"
 #include "Utilities/QzUnit.h"

@@ -1,7 +1,7 @@
 // The Fonts page over a fixture whose fonts cover names, embedding, types and encodings.
 #include <vector>
 
-#include "CVxDocPropTabFontsDlg.h"
+#include "properties/CVxDocPropTabFontsDlg.h"
 #include "ObjectPdf.h"
 #include "PropertiesTest.h"
 

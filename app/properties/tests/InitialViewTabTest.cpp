@@ -1,5 +1,5 @@
 // The Initial View page: reading and writing the catalog's view settings and open action.
-#include "CVxDocPropTabInitialViewDlg.h"
+#include "properties/CVxDocPropTabInitialViewDlg.h"
 #include "PropertiesTest.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "GUI/CQzTabPanel.h"
-#include "CVxDocPropDlg.h"
-#include "CVxObjPropsDlg.h"
-#include "HostStubEntries.h"
+#include "properties/CVxDocPropDlg.h"
+#include "properties/CVxObjPropsDlg.h"
+#include "host/HostStubEntries.h"
 #include "PropertiesTest.h"
 #include "Utilities/CQzArray.h"
 #include "VxTableCells.h"

@@ -5,10 +5,10 @@
 
 #include <wx/timer.h>
 
-#include "CVxDocPropDlg.h"
-#include "HostApplication.h"
+#include "properties/CVxDocPropDlg.h"
+#include "host/HostApplication.h"
 #include "ObjectPdf.h"
-#include "PropertiesEntries.h"
+#include "properties/PropertiesEntries.h"
 #include "VxTableCells.h"
 #include "tables/COSTable.h"
 #include "tables/CoreTable.h"

@@ -2,8 +2,8 @@
 // signature plug-ins' tables.
 #include <wx/choice.h>
 
-#include "CVxDocPropTabSecurityDlg.h"
-#include "PlugInTableCells.h"
+#include "properties/CVxDocPropTabSecurityDlg.h"
+#include "host/PlugInTableCells.h"
 #include "PropertiesTest.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // given (if any) as the front one, and raises SIGSEGV.
 #include <signal.h>
 
-#include "CrashReporter.h"
+#include "services/CrashReporter.h"
 #include "Utf8.h"
 
 int main(int argc, char** argv)

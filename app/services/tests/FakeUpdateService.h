@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ProgramProcess.h"
-#include "UpdateServiceOptions.h"
+#include "services/UpdateServiceOptions.h"
 
 struct RecordedUpdateRequest {
     std::string path;

@@ -12,12 +12,12 @@
 #include <thread>
 #include <vector>
 
-#include "CKMHandler.h"
+#include "services/CKMHandler.h"
 #include "Utf8.h"
 #include "HostOnlineEnvironment.h"
 #include "Pump.h"
-#include "Utilities/QzMachineIdentity.h"
-#include "Utilities/QzText.h"
+#include "Hashing/QzMachineIdentity.h"
+#include "Converters/QzText.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "CVxDocLog.h"
-#include "CVxFontLogger.h"
+#include "services/CVxDocLog.h"
+#include "services/CVxFontLogger.h"
 #include "FileBytes.h"
 #include "HostDocumentsEnvironment.h"
 #include "TestPaths.h"

@@ -6,12 +6,12 @@
 #include <map>
 #include <vector>
 
-#include "CVxAVKnownFolders.h"
-#include "HostApplication.h"
-#include "HostSession.h"
+#include "host/CVxAVKnownFolders.h"
+#include "host/HostApplication.h"
+#include "host/HostSession.h"
 #include "ObjectPdf.h"
 #include "ScratchHome.h"
-#include "ServiceEntryInstall.h"
+#include "services/ServiceEntryInstall.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"

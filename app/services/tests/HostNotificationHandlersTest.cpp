@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "CVxAVAppNotificationHandlers.h"
-#include "CVxDocLog.h"
+#include "services/CVxAVAppNotificationHandlers.h"
+#include "services/CVxDocLog.h"
 #include "CVxException.h"
-#include "DocOpenView.h"
-#include "HostApplication.h"
+#include "services/DocOpenView.h"
+#include "host/HostApplication.h"
 #include "HostDocumentsEnvironment.h"
-#include "HostFrameBars.h"
-#include "Utilities/QzPreferenceText.h"
+#include "host/HostFrameBars.h"
+#include "Registry/QzPreferenceText.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"

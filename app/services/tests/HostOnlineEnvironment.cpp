@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "HostApplication.h"
-#include "HostSession.h"
+#include "host/HostApplication.h"
+#include "host/HostSession.h"
 #include "RegistryStore.h"
 #include "ScratchHome.h"
-#include "ServiceEntryInstall.h"
+#include "services/ServiceEntryInstall.h"
 #include "VxTableCells.h"
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 #include "tables/ASExtraTable.h"
 
 namespace online {

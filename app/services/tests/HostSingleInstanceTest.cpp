@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "ScratchHome.h"
-#include "SingleInstanceGuard.h"
+#include "services/SingleInstanceGuard.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;

@@ -9,11 +9,11 @@
 #include <chrono>
 #include <string>
 
-#include "CVxUpdateManager.h"
+#include "services/CVxUpdateManager.h"
 #include "FakeUpdateService.h"
 #include "HostOnlineEnvironment.h"
-#include "UpdateServiceClient.h"
-#include "Utilities/QzText.h"
+#include "services/UpdateServiceClient.h"
+#include "Converters/QzText.h"
 
 namespace {
 

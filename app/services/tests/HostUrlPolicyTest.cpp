@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "CVxURLHandler.h"
+#include "services/CVxURLHandler.h"
 #include "FileBytes.h"
 #include "HostOnlineEnvironment.h"
-#include "Utilities/CASText2CT.h"
+#include "Converters/CASText2CT.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 

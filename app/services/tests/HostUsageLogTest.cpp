@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "CPIPLog.h"
+#include "services/CPIPLog.h"
 #include "FileBytes.h"
-#include "FileCheckSum.h"
-#include "HostApplication.h"
+#include "services/FileCheckSum.h"
+#include "host/HostApplication.h"
 #include "HostDocumentsEnvironment.h"
 #include "ProgramWindows.h"
 #include "TestChildProcess.h"
-#include "UsageLogChannel.h"
+#include "services/UsageLogChannel.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
 #include "tables/AVNotifications.h"

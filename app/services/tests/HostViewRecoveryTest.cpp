@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "CVxAutoRecovery.h"
-#include "CVxDocumentHistory.h"
-#include "CVxRestartManager.h"
+#include "services/CVxAutoRecovery.h"
+#include "services/CVxDocumentHistory.h"
+#include "services/CVxRestartManager.h"
 #include "FileBytes.h"
-#include "HostApplication.h"
+#include "host/HostApplication.h"
 #include "HostDocumentsEnvironment.h"
 #include "QuietFrameBars.h"
-#include "Utilities/QzPreferenceText.h"
-#include "Utilities/QzText.h"
+#include "Registry/QzPreferenceText.h"
+#include "Converters/QzText.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"

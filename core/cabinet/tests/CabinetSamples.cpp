@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "Cabinet.h"
+#include "cabinet/Cabinet.h"
 #include "InProcessCore.h"
 #include "VxTableCells.h"
 #include "cabinet/CabinetEntries.h"

@@ -2,7 +2,7 @@
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
-#include "BackstageView.h"
+#include "backstage/view/BackstageView.h"
 #include "GuiTest.h"
 
 namespace vx::backstage {

@@ -2,8 +2,8 @@
 
 #include <wx/dcbuffer.h>
 
-#include "RibbonVisualManager.h"
-#include "WxRibbonCanvas.h"
+#include "ribbon/model/RibbonVisualManager.h"
+#include "ribbon/view/WxRibbonCanvas.h"
 
 namespace vx::backstage {
 

@@ -7,9 +7,9 @@
 #include <wx/sizer.h>
 
 #include "GuiTest.h"
-#include "HtmlView.h"
+#include "html/view/HtmlView.h"
 #include "MappedLibraries.h"
-#include "ModuleFolder.h"
+#include "html/view/ModuleFolder.h"
 #include "ScratchFolder.h"
 
 namespace vx::html {

@@ -14,8 +14,8 @@
 #include <wx/webview.h>
 
 #include "GuiTest.h"
-#include "HtmlView.h"
-#include "ModuleFolder.h"
+#include "html/view/HtmlView.h"
+#include "html/view/ModuleFolder.h"
 
 namespace vx::html {
 namespace {

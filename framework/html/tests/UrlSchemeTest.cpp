@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UrlScheme.h"
+#include "html/model/UrlScheme.h"
 
 namespace vx::html {
 namespace {

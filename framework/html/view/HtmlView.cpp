@@ -5,7 +5,7 @@
 #include <wx/utils.h>
 
 #include "HtmlEngineModule.h"
-#include "UrlScheme.h"
+#include "html/model/UrlScheme.h"
 
 namespace vx::html {
 

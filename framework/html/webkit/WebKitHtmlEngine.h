@@ -2,7 +2,7 @@
 // moves, double and right clicks, and left clicks before it has loaded, and has no context menu.
 #pragma once
 
-#include "HtmlEngine.h"
+#include "html/view/HtmlEngine.h"
 
 class wxWebViewEvent;
 

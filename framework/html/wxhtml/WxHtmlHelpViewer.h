@@ -3,7 +3,7 @@
 
 #include <wx/html/helpctrl.h>
 
-#include "HtmlHelpViewer.h"
+#include "html/view/HtmlHelpViewer.h"
 
 namespace vx::html {
 

@@ -3,7 +3,7 @@
 
 #include <wx/html/htmlwin.h>
 
-#include "HtmlPane.h"
+#include "html/view/HtmlPane.h"
 
 namespace vx::html {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "DockingSide.h"
+#include "panes/model/DockingSide.h"
 
 namespace vx::panes {
 namespace {

@@ -5,9 +5,9 @@
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
-#include "DockingHost.h"
+#include "panes/view/DockingHost.h"
 #include "GuiTest.h"
-#include "PanelToolBar.h"
+#include "panes/view/PanelToolBar.h"
 
 namespace vx::panes {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TabStrip.h"
+#include "panes/model/TabStrip.h"
 
 namespace vx::panes {
 namespace {

@@ -9,9 +9,9 @@
 #include <wx/window.h>
 
 #include "DockLayoutManager.h"
-#include "DockSide.h"
+#include "panes/model/DockSide.h"
 #include "DockingPane.h"
-#include "DockingSide.h"
+#include "panes/model/DockingSide.h"
 #include "VerticalTabBar.h"
 
 namespace vx::panes {

@@ -7,7 +7,7 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
-#include "DockSide.h"
+#include "panes/model/DockSide.h"
 #include "PanelToolBarButton.h"
 
 namespace vx::panes {

@@ -6,7 +6,7 @@
 #include <wx/bitmap.h>
 #include <wx/window.h>
 
-#include "TabStrip.h"
+#include "panes/model/TabStrip.h"
 
 namespace vx::panes {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "RibbonCanvas.h"
+#include "ribbon/model/RibbonCanvas.h"
 
 namespace vx::ribbon::test {
 

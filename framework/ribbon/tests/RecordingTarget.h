@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "RibbonCommandTarget.h"
+#include "ribbon/model/RibbonCommandTarget.h"
 
 namespace vx::ribbon::test {
 

@@ -2,15 +2,15 @@
 
 #include "RecordingCanvas.h"
 #include "RecordingTarget.h"
-#include "RibbonBar.h"
-#include "RibbonColourButton.h"
-#include "RibbonFloaty.h"
-#include "RibbonFontComboBox.h"
-#include "RibbonHyperlink.h"
-#include "RibbonPaletteButton.h"
-#include "RibbonSlider.h"
-#include "RibbonUndoButton.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonBar.h"
+#include "ribbon/model/RibbonColourButton.h"
+#include "ribbon/model/RibbonFloaty.h"
+#include "ribbon/model/RibbonFontComboBox.h"
+#include "ribbon/model/RibbonHyperlink.h"
+#include "ribbon/model/RibbonPaletteButton.h"
+#include "ribbon/model/RibbonSlider.h"
+#include "ribbon/model/RibbonUndoButton.h"
+#include "ribbon/model/RibbonVisualManager.h"
 
 namespace vx::ribbon {
 namespace {

@@ -18,15 +18,15 @@
 
 #include "GuiTest.h"
 #include "RecordingTarget.h"
-#include "RibbonBarWindow.h"
-#include "RibbonColourButton.h"
-#include "RibbonGridPopup.h"
-#include "RibbonListPopup.h"
-#include "RibbonToolTipWindow.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/view/RibbonBarWindow.h"
+#include "ribbon/model/RibbonColourButton.h"
+#include "ribbon/view/RibbonGridPopup.h"
+#include "ribbon/view/RibbonListPopup.h"
+#include "ribbon/view/RibbonToolTipWindow.h"
+#include "ribbon/model/RibbonVisualManager.h"
 #include "SampleRibbon.h"
 #include "TestPaths.h"
-#include "WxRibbonCanvas.h"
+#include "ribbon/view/WxRibbonCanvas.h"
 
 // Failures show colours by value.
 void PrintTo(const wxColour& colour, std::ostream* os) { *os << colour.GetAsString(wxC2S_HTML_SYNTAX); }

@@ -2,7 +2,7 @@
 
 #include "RecordingCanvas.h"
 #include "RecordingTarget.h"
-#include "RibbonBar.h"
+#include "ribbon/model/RibbonBar.h"
 
 namespace vx::ribbon {
 namespace {

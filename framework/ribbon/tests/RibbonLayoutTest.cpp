@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "RecordingCanvas.h"
-#include "RibbonBar.h"
-#include "RibbonEdit.h"
-#include "RibbonMetrics.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonBar.h"
+#include "ribbon/model/RibbonEdit.h"
+#include "ribbon/model/RibbonMetrics.h"
+#include "ribbon/model/RibbonVisualManager.h"
 
 namespace vx::ribbon {
 namespace {

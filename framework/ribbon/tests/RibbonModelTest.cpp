@@ -2,11 +2,11 @@
 
 #include "RecordingCanvas.h"
 #include "RecordingTarget.h"
-#include "RibbonBar.h"
-#include "RibbonButtonsGroup.h"
-#include "RibbonCheckBox.h"
-#include "RibbonLayoutBatch.h"
-#include "RibbonSeparator.h"
+#include "ribbon/model/RibbonBar.h"
+#include "ribbon/model/RibbonButtonsGroup.h"
+#include "ribbon/model/RibbonCheckBox.h"
+#include "ribbon/model/RibbonLayoutBatch.h"
+#include "ribbon/model/RibbonSeparator.h"
 
 namespace vx::ribbon {
 namespace {

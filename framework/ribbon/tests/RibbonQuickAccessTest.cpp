@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "RibbonBar.h"
-#include "RibbonSeparator.h"
+#include "ribbon/model/RibbonBar.h"
+#include "ribbon/model/RibbonSeparator.h"
 
 namespace vx::ribbon {
 namespace {

@@ -1,10 +1,10 @@
 #include "SampleRibbon.h"
 
-#include "RibbonCheckBox.h"
-#include "RibbonColourButton.h"
-#include "RibbonFontComboBox.h"
-#include "RibbonHyperlink.h"
-#include "RibbonSeparator.h"
+#include "ribbon/model/RibbonCheckBox.h"
+#include "ribbon/model/RibbonColourButton.h"
+#include "ribbon/model/RibbonFontComboBox.h"
+#include "ribbon/model/RibbonHyperlink.h"
+#include "ribbon/model/RibbonSeparator.h"
 
 namespace vx::ribbon::test {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "RibbonBar.h"
-#include "RibbonComboBox.h"
-#include "RibbonEdit.h"
-#include "RibbonPaletteButton.h"
-#include "RibbonSlider.h"
+#include "ribbon/model/RibbonBar.h"
+#include "ribbon/model/RibbonComboBox.h"
+#include "ribbon/model/RibbonEdit.h"
+#include "ribbon/model/RibbonPaletteButton.h"
+#include "ribbon/model/RibbonSlider.h"
 #include "SampleCommandIds.h"
 
 namespace vx::ribbon::test {

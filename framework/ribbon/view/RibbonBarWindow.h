@@ -8,7 +8,7 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
-#include "RibbonBar.h"
+#include "ribbon/model/RibbonBar.h"
 #include "RibbonEditFields.h"
 #include "RibbonViewTexts.h"
 #include "model/NumberedItems.h"

@@ -2,7 +2,7 @@
 
 #include <wx/dcbuffer.h>
 
-#include "RibbonBar.h"
+#include "ribbon/model/RibbonBar.h"
 #include "WxRibbonCanvas.h"
 
 namespace vx::ribbon {

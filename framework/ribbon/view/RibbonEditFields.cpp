@@ -5,10 +5,10 @@
 #include <wx/app.h>
 #include <wx/clipbrd.h>
 
-#include "RibbonButton.h"
-#include "RibbonComboBox.h"
+#include "ribbon/model/RibbonButton.h"
+#include "ribbon/model/RibbonComboBox.h"
 #include "RibbonField.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonVisualManager.h"
 #include "WxRibbonCanvas.h"
 
 namespace vx::ribbon {

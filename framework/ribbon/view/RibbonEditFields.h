@@ -5,7 +5,7 @@
 
 #include <wx/textctrl.h>
 
-#include "RibbonEdit.h"
+#include "ribbon/model/RibbonEdit.h"
 
 namespace vx::ribbon {
 

@@ -3,7 +3,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonVisualManager.h"
 #include "WxRibbonCanvas.h"
 
 namespace vx::ribbon {

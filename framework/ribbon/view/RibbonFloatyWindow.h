@@ -3,7 +3,7 @@
 #include <wx/popupwin.h>
 #include <wx/timer.h>
 
-#include "RibbonFloaty.h"
+#include "ribbon/model/RibbonFloaty.h"
 
 namespace vx::ribbon {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "RibbonColour.h"
-#include "RibbonImage.h"
+#include "ribbon/model/RibbonColour.h"
+#include "ribbon/model/RibbonImage.h"
 #include "RibbonPopup.h"
 
 namespace vx::ribbon {

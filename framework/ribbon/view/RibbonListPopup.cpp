@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "RibbonTextFormat.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonTextFormat.h"
+#include "ribbon/model/RibbonVisualManager.h"
 
 namespace vx::ribbon {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RibbonPanel.h"
+#include "ribbon/model/RibbonPanel.h"
 #include "RibbonPopup.h"
 
 namespace vx::ribbon {

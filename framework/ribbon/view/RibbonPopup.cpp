@@ -2,7 +2,7 @@
 
 #include <wx/dcbuffer.h>
 
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonVisualManager.h"
 #include "WxRibbonCanvas.h"
 
 namespace vx::ribbon {

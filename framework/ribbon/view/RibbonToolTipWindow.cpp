@@ -5,8 +5,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 
-#include "RibbonTextFormat.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonTextFormat.h"
+#include "ribbon/model/RibbonVisualManager.h"
 #include "WxRibbonCanvas.h"
 
 namespace vx::ribbon {

@@ -4,7 +4,7 @@
 
 #include <wx/popupwin.h>
 
-#include "RibbonCanvas.h"
+#include "ribbon/model/RibbonCanvas.h"
 
 namespace vx::ribbon {
 

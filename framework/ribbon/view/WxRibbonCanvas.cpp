@@ -5,7 +5,7 @@
 #include <wx/control.h>
 #include <wx/settings.h>
 
-#include "RibbonTextFormat.h"
+#include "ribbon/model/RibbonTextFormat.h"
 
 namespace vx::ribbon {
 

@@ -2,7 +2,7 @@
 
 #include <wx/dc.h>
 
-#include "RibbonCanvas.h"
+#include "ribbon/model/RibbonCanvas.h"
 
 namespace vx::ribbon {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "RibbonCommandTarget.h"
-#include "RibbonVisualManager.h"
+#include "ribbon/model/RibbonCommandTarget.h"
+#include "ribbon/model/RibbonVisualManager.h"
 
 namespace vx::ribbon {
 

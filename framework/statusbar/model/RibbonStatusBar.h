@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "RibbonBar.h"
-#include "RibbonButtonsGroup.h"
-#include "RibbonElement.h"
+#include "ribbon/model/RibbonBar.h"
+#include "ribbon/model/RibbonButtonsGroup.h"
+#include "ribbon/model/RibbonElement.h"
 
 namespace vx::ribbon {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "RecordingCanvas.h"
-#include "RibbonButton.h"
-#include "RibbonButtonsGroup.h"
-#include "RibbonProgressBar.h"
-#include "RibbonStatusBar.h"
+#include "ribbon/model/RibbonButton.h"
+#include "ribbon/model/RibbonButtonsGroup.h"
+#include "ribbon/model/RibbonProgressBar.h"
+#include "statusbar/model/RibbonStatusBar.h"
 
 namespace vx::ribbon {
 namespace {

@@ -8,12 +8,12 @@
 #include <wx/uiaction.h>
 
 #include "GuiTest.h"
-#include "MessageBar.h"
-#include "RibbonButton.h"
-#include "RibbonButtonsGroup.h"
-#include "RibbonCommandTarget.h"
-#include "RibbonEdit.h"
-#include "RibbonStatusBarWindow.h"
+#include "statusbar/view/MessageBar.h"
+#include "ribbon/model/RibbonButton.h"
+#include "ribbon/model/RibbonButtonsGroup.h"
+#include "ribbon/model/RibbonCommandTarget.h"
+#include "ribbon/model/RibbonEdit.h"
+#include "statusbar/view/RibbonStatusBarWindow.h"
 
 namespace vx::ribbon {
 namespace {

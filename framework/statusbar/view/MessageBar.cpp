@@ -6,8 +6,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
 
-#include "RibbonVisualManager.h"
-#include "WxRibbonCanvas.h"
+#include "ribbon/model/RibbonVisualManager.h"
+#include "ribbon/view/WxRibbonCanvas.h"
 
 namespace vx::ribbon {
 

@@ -3,9 +3,9 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 
-#include "PaintRegion.h"
-#include "RibbonSlider.h"
-#include "WxRibbonCanvas.h"
+#include "ribbon/view/PaintRegion.h"
+#include "ribbon/model/RibbonSlider.h"
+#include "ribbon/view/WxRibbonCanvas.h"
 
 namespace vx::ribbon {
 

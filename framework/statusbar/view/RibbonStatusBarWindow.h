@@ -2,9 +2,9 @@
 
 #include <wx/window.h>
 
-#include "RibbonBarObserver.h"
-#include "RibbonEditFields.h"
-#include "RibbonStatusBar.h"
+#include "ribbon/model/RibbonBarObserver.h"
+#include "ribbon/view/RibbonEditFields.h"
+#include "statusbar/model/RibbonStatusBar.h"
 
 namespace vx::ribbon {
 

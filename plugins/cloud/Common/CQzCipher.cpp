@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Utilities/QzCryptoApi.h"
+#include "Hashing/QzCryptoApi.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "CQzCookieStore.h"
 #include "QzUrlParts.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "CQzCookieStore.h"
 #include "CloudForm.h"
 #include "CloudIdentity.h"
-#include "Utilities/QzMachineIdentity.h"
+#include "Hashing/QzMachineIdentity.h"
 #include "CloudReply.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzRegistryPath.h"
-#include "Utilities/QzText.h"
+#include "Registry/QzRegistryPath.h"
+#include "Converters/QzText.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {

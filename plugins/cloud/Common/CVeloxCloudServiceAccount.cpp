@@ -7,8 +7,8 @@
 #include "CloudForm.h"
 #include "CloudReply.h"
 #include "Utilities/QzGuard.h"
-#include "Utilities/QzRegistryPath.h"
-#include "Utilities/QzText.h"
+#include "Registry/QzRegistryPath.h"
+#include "Converters/QzText.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cwchar>
 
 #include "CloudSettings.h"
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 namespace {
 

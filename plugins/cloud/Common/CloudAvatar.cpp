@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "GUI/CQzFileDownload.h"
-#include "Utilities/CQzImage.h"
-#include "Utilities/QzText.h"
+#include "Images/CQzImage.h"
+#include "Converters/QzText.h"
 
 namespace fs = std::filesystem;
 

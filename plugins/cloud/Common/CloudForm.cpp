@@ -1,7 +1,7 @@
 #include "CloudForm.h"
 #include "Utf8.h"
 
-#include "Utilities/QzText.h"
+#include "Converters/QzText.h"
 
 std::wstring PercentEncode(const std::wstring& text, bool (*keep)(unsigned char))
 {

@@ -2,7 +2,7 @@
 
 #include <cwctype>
 
-#include "Utilities/QzRegistryPath.h"
+#include "Registry/QzRegistryPath.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "CQzCipher.h"
-#include "Utilities/CQzRegKey.h"
+#include "Registry/CQzRegKey.h"
 
 struct CloudSettings {
     static constexpr const wchar_t* kProductionAddress = L"https://cloud.veloxpdf.com";

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <thread>
 
-#include "CQzCookieStore.h"
-#include "CloudAccountStore.h"
-#include "CloudAvatar.h"
+#include "cloud/Common/CQzCookieStore.h"
+#include "cloud/Common/CloudAccountStore.h"
+#include "cloud/Common/CloudAvatar.h"
 #include "CloudServiceFixture.h"
 #include "CloudStringIds.h"
 #include "FakeIdleHost.h"
-#include "QzHttpExchange.h"
+#include "cloud/Common/QzHttpExchange.h"
 
 namespace {
 

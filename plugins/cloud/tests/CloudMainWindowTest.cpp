@@ -15,25 +15,25 @@
 #include <fstream>
 #include <tuple>
 
-#include "BackstageListBox.h"
-#include "CVxAVBackStagePageHost.h"
-#include "CVxAVBackStagePages.h"
-#include "CVxAVRibbonTabButton.h"
-#include "CVxBSSaveAsVeloxCloudChild.h"
-#include "CVxBSShareVeloxCloudChild.h"
-#include "CLoginDlg.h"
-#include "CSignupDlg.h"
-#include "CToXSuccessDlg.h"
-#include "CToXUploadDlg.h"
-#include "CVxUnregisteredDlg.h"
-#include "CloudSettings.h"
+#include "backstage/view/BackstageListBox.h"
+#include "frame/CVxAVBackstagePageHost.h"
+#include "frame/CVxAVBackstagePages.h"
+#include "frame/CVxAVRibbonTabButton.h"
+#include "cloud/CVxBSSaveAsVeloxCloudChild.h"
+#include "cloud/CVxBSShareVeloxCloudChild.h"
+#include "cloud/CLoginDlg.h"
+#include "cloud/CSignupDlg.h"
+#include "cloud/CToXSuccessDlg.h"
+#include "cloud/CToXUploadDlg.h"
+#include "cloud/CVxUnregisteredDlg.h"
+#include "cloud/Common/CloudSettings.h"
 #include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
 #include "FakeCloudService.h"
 #include "ModalSteps.h"
-#include "RibbonBarWindow.h"
+#include "ribbon/view/RibbonBarWindow.h"
 #include "PlugInLibrary.h"
-#include "RibbonCategory.h"
+#include "ribbon/model/RibbonCategory.h"
 #include "ScratchFolder.h"
 #include "ScratchRegistry.h"
 #include "TestPaths.h"
@@ -118,7 +118,7 @@ protected:
         ASSERT_TRUE(OpenCloudRegistryKey(settings, true));
         const std::string domain = SharedFakeCloudService().ApiUrl();
         settings.SetString(L"Domain", std::wstring(domain.begin(), domain.end()).c_str());
-        if (!CVxAVBackStagePages::Email()) CVxAVBackStagePages::Create(Frame());
+        if (!CVxAVBackstagePages::Email()) CVxAVBackstagePages::Create(Frame());
         ASSERT_TRUE(StartPlugInLibrary(vxtest::BuildPath(VPVELOXCLOUD_PATH).c_str(), gPlugIn)) << dlerror();
     }
 
@@ -226,8 +226,8 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
         const int row = RowOf(button, page);
         ASSERT_GE(row, 0);
         EXPECT_FALSE(Ribbon().FindBackstageElement(QzAtom(button))->pages[row]->image.IsEmpty()) << "its picture";
-        CVxAVBackStagePageHost* host = nullptr;
-        ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackStagePageHost>(Frame())) != nullptr; }));
+        CVxAVBackstagePageHost* host = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackstagePageHost>(Frame())) != nullptr; }));
         host->GetNavigation()->ChooseRow(row);
         EXPECT_TRUE(PumpUntil([&] { return IsShown(shown); })) << button;
         EXPECT_TRUE(IsShown(shown->FindWindow(control))) << button;
@@ -259,8 +259,8 @@ TEST_F(CloudMainWindow, SaveToCloudOnTheSaveAsPageLogsInAndUploadsTheEditedDocum
     wxWindow* page = CloudPage("AVRibbon:Main:SaveAs:Btn");
     ASSERT_NE(page, nullptr);
     Frame().ExecuteCommand({ProgramCommandIds::kSaveAsBackstage, vx::fw::CommandOrigin::Mouse});
-    CVxAVBackStagePageHost* host = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackStagePageHost>(Frame())) != nullptr; }));
+    CVxAVBackstagePageHost* host = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (host = FindShown<CVxAVBackstagePageHost>(Frame())) != nullptr; }));
     host->GetNavigation()->ChooseRow(RowOf("AVRibbon:Main:SaveAs:Btn", page));
     ASSERT_TRUE(PumpUntil([&] { return IsShown(page); }));
     fake.Requests();

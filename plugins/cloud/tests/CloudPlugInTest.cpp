@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "GuiTest.h"
-#include "HostSession.h"
+#include "host/HostSession.h"
 #include "PlugInLibrary.h"
 #include "TestPaths.h"
 #include "VxTableCells.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CloudForm.h"
-#include "CloudReply.h"
+#include "cloud/Common/CloudForm.h"
+#include "cloud/Common/CloudReply.h"
 #include "CloudServiceFixture.h"
-#include "CloudSettings.h"
+#include "cloud/Common/CloudSettings.h"
 #include "ScratchRegistry.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "CloudServiceFixture.h"
 
-#include "CQzCookieStore.h"
-#include "CloudSettings.h"
+#include "cloud/Common/CQzCookieStore.h"
+#include "cloud/Common/CloudSettings.h"
 #include "FakeIdleHost.h"
-#include "QzHttpExchange.h"
+#include "cloud/Common/QzHttpExchange.h"
 
 void PointCloudClientAt(FakeCloudService& fake)
 {

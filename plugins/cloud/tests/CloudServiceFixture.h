@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "CVeloxCloudService.h"
+#include "cloud/Common/CVeloxCloudService.h"
 #include "FakeCloudService.h"
 #include "FakeCloudUi.h"
 #include "LibraryCore.h"

@@ -10,15 +10,15 @@
 #include <fstream>
 #include <map>
 
-#include "CErrorDlg.h"
-#include "CToXProgressDlg.h"
-#include "CToXSuccessDlg.h"
-#include "CToXUploadDlg.h"
-#include "CVeloxCloudService.h"
-#include "CloudBrowser.h"
-#include "CloudPlugInUi.h"
+#include "cloud/CErrorDlg.h"
+#include "cloud/CToXProgressDlg.h"
+#include "cloud/CToXSuccessDlg.h"
+#include "cloud/CToXUploadDlg.h"
+#include "cloud/Common/CVeloxCloudService.h"
+#include "cloud/CloudBrowser.h"
+#include "cloud/CloudPlugInUi.h"
 #include "CloudServiceFixture.h"
-#include "CloudWorkflow.h"
+#include "cloud/CloudWorkflow.h"
 #include "FakeCloudService.h"
 #include "FileBytes.h"
 #include "GuiTest.h"

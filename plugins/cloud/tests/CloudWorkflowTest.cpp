@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "CloudMultipart.h"
+#include "cloud/Common/CloudMultipart.h"
 #include "CloudServiceFixture.h"
 #include "CloudStringIds.h"
 #include "RecordingWorkflowWindow.h"

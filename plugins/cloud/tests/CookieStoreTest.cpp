@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CQzCookieStore.h"
-#include "QzCookieDate.h"
+#include "cloud/Common/CQzCookieStore.h"
+#include "cloud/Common/QzCookieDate.h"
 
 TEST(CookieStore, SetCookiesAreSentToTheirHostAndPath)
 {

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "CJsonDocument.h"
+#include "cloud/Common/CJsonDocument.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "CloudServiceUi.h"
+#include "cloud/Common/CloudServiceUi.h"
 #include "Utilities/CQzStringTable.h"
 
 class FakeCloudUi : public CloudServiceUi {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CloudFieldChecks.h"
+#include "cloud/Common/CloudFieldChecks.h"
 
 TEST(FieldChecks, EmailAddresses)
 {

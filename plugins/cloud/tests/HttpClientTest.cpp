@@ -4,11 +4,11 @@
 
 #include <thread>
 
-#include "CQzCookieStore.h"
-#include "CQzTransferCancel.h"
-#include "CQzWinInet.h"
+#include "cloud/Common/CQzCookieStore.h"
+#include "cloud/Common/CQzTransferCancel.h"
+#include "cloud/Common/CQzWinInet.h"
 #include "FakeCloudService.h"
-#include "QzHttpExchange.h"
+#include "cloud/Common/QzHttpExchange.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "CJsonDocument.h"
+#include "cloud/Common/CJsonDocument.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CloudWorkflowWindow.h"
+#include "cloud/Common/CloudWorkflowWindow.h"
 
 class RecordingWorkflowWindow : public CloudWorkflowWindow {
 public:

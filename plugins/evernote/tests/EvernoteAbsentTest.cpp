@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "HostSession.h"
+#include "host/HostSession.h"
 #include "PlugInLibrary.h"
 #include "ScratchRegistry.h"
 #include "TestPaths.h"

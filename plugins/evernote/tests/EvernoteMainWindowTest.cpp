@@ -4,7 +4,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "BackstageButtonColumn.h"
+#include "backstage/view/BackstageButtonColumn.h"
 #include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
 #include "EvernoteStandIn.h"

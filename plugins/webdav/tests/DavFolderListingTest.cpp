@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "DavFolderListing.h"
+#include "webdav/DavFolderListing.h"
 #include "DavPeerEnvironment.h"
 #include "DavPeerReplies.h"
 #include "Utf8.h"

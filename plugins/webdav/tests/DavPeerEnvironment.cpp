@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "LibraryCore.h"
-#include "DavHttpRequest.h"
+#include "webdav/DavHttpRequest.h"
 
 using namespace std::chrono_literals;
 

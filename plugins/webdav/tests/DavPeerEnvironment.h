@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DavPathName.h"
+#include "webdav/DavPathName.h"
 #include "ScriptedHttpPeer.h"
 
 class DavPeerEnvironment : public ::testing::Environment {

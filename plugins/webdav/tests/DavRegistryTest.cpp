@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "CDavManager.h"
-#include "DavCapabilities.h"
+#include "webdav/CDavManager.h"
+#include "webdav/DavCapabilities.h"
 #include "DavPeerEnvironment.h"
-#include "WebDavTable.h"
+#include "webdav/WebDavTable.h"
 
 namespace {
 

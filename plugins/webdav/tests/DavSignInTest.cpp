@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "DavSignIn.h"
+#include "webdav/DavSignIn.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "ApacheDavServer.h"
-#include "CWebDav.h"
-#include "DavCapabilities.h"
-#include "DavSignIn.h"
+#include "webdav/CWebDav.h"
+#include "webdav/DavCapabilities.h"
+#include "webdav/DavSignIn.h"
 #include "DavTestFile.h"
 #include "LibraryCore.h"
 #include "RaisedError.h"
-#include "WebDavErrors.h"
+#include "webdav/WebDavErrors.h"
 
 using namespace std::chrono_literals;
 

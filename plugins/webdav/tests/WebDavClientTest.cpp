@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "CWebDav.h"
-#include "DavCapabilities.h"
+#include "webdav/CWebDav.h"
+#include "webdav/DavCapabilities.h"
 #include "DavPeerEnvironment.h"
 #include "DavPeerReplies.h"
 #include "DavTestFile.h"
 #include "LoopbackPort.h"
 #include "RaisedError.h"
 #include "ScriptedHttpPeer.h"
-#include "WebDavErrors.h"
-#include "WebDavStrings.h"
+#include "webdav/WebDavErrors.h"
+#include "webdav/WebDavStrings.h"
 
 using Reply = ScriptedHttpPeer::Reply;
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "DavCapabilities.h"
+#include "webdav/DavCapabilities.h"
 #include "DavPeerEnvironment.h"
 #include "DavPeerReplies.h"
 #include "DavTestFile.h"
-#include "WebDavJobData.h"
-#include "WebDavStrings.h"
-#include "WebDavSupport.h"
+#include "webdav/WebDavJobData.h"
+#include "webdav/WebDavStrings.h"
+#include "webdav/WebDavSupport.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"

@@ -11,8 +11,8 @@
 #include <wx/thread.h>
 #include <wx/weakref.h>
 
-#include "CQzHyperLink.h"
-#include "CQzProgressBarCtrl.h"
+#include "webdav/CQzHyperLink.h"
+#include "webdav/CQzProgressBarCtrl.h"
 #include "GUI/CQzDialogHeader.h"
 #include "GuiTest.h"
 #include "LibraryCore.h"

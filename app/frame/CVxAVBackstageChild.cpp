@@ -1,0 +1,70 @@
+#include "CVxAVBackstageChild.h"
+
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "CVxAVRibbonImages.h"
+#include "ui/MinimumSize.h"
+
+namespace {
+
+const wxColour kTitleColour(208, 69, 37);
+const wxColour kSubtitleColour(38, 38, 38);
+constexpr int kBrowsePicture = 781;
+
+// The picture of a bitmap resource, or nothing for 0 or a resource the program lacks.
+void AddPicture(wxWindow& parent, wxSizer& row, int picture, int flags, int border)
+{
+    if (!picture) return;
+    if (const wxBitmap image = CVxAVRibbonImages::Picture(picture); image.IsOk())
+        row.Add(new wxStaticBitmap(&parent, wxID_ANY, image), 0, flags, border);
+}
+
+}  // namespace
+
+CVxAVBackstageChild::CVxAVBackstageChild(wxWindow* parent, const std::wstring& title, int picture)
+    : wxPanel(parent, wxID_ANY), m_column(new wxBoxSizer(wxVERTICAL))
+{
+    Hide();
+    SetBackgroundColour(*wxWHITE);
+    auto* heading = new wxStaticText(this, wxID_ANY, title);
+    heading->SetForegroundColour(kTitleColour);
+    heading->SetFont(heading->GetFont().Scaled(1.8f));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    AddPicture(*this, *row, picture, wxRIGHT | wxALIGN_CENTER_VERTICAL, 8);
+    row->Add(heading, 0, wxALIGN_CENTER_VERTICAL);
+    m_column->Add(row, 0, wxBOTTOM, 10);
+    SetSizer(m_column);
+}
+
+void CVxAVBackstageChild::AddSubtitle(const std::wstring& text)
+{
+    auto* subtitle = new wxStaticText(this, wxID_ANY, text);
+    subtitle->SetForegroundColour(kSubtitleColour);
+    subtitle->SetFont(subtitle->GetFont().Larger());
+    m_column->Add(subtitle, 0, wxBOTTOM, 8);
+}
+
+wxButton& CVxAVBackstageChild::AddActionRow(int buttonId, const std::wstring& label, int buttonPicture,
+                                           int descriptionId, const std::wstring& description, int descriptionPicture)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    auto* button = new wxButton(this, buttonId, label);
+    if (const wxBitmap image = CVxAVRibbonImages::Picture(buttonPicture); image.IsOk()) button->SetBitmap(image, wxTOP);
+    vx::fw::MinimumSize::AtLeast(*button, wxSize(100, 90));
+    row->Add(button, 0, wxRIGHT, 20);
+    AddPicture(*this, *row, descriptionPicture, wxRIGHT | wxTOP, 4);
+    auto* text = new wxStaticText(this, descriptionId, description);
+    text->Wrap(260);
+    row->Add(text, 1, wxALIGN_CENTER_VERTICAL);
+    m_column->Add(row, 0, wxEXPAND);
+    return *button;
+}
+
+wxButton& CVxAVBackstageChild::AddBrowseButton(int id)
+{
+    auto* browse = new wxButton(this, id, L"Browse");
+    if (const wxBitmap image = CVxAVRibbonImages::Picture(kBrowsePicture); image.IsOk()) browse->SetBitmap(image, wxTOP);
+    m_column->Add(browse, 0, wxTOP, 15);
+    return *browse;
+}
