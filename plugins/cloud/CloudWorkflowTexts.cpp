@@ -1,17 +1,35 @@
 #include "CloudWorkflowTexts.h"
 
+#include "CloudStringIds.h"
+
 namespace {
 
 CloudWorkflowTexts TextsOf(CloudWorkflowKind kind)
 {
+    using namespace CloudStringIds;
     switch (kind) {
-    case kCloudPdfToWord: return {1075, 1073, 1074};
-    case kCloudPdfToExcel: return {1079, 1077, 1078};
-    case kCloudPdfToPowerPoint: return {1082, 1080, 1081};
-    case kCloudRequestSignature: return {1092, 1090, 1091, {1106, 1107, 1108, 1109, 1110}, 1050, 1118};
-    case kCloudCollaborate: return {1086, 1084, 1085, {1096, 1097, 1098, 1099, 1100}, 1043, 1116};
-    case kCloudShare: return {1089, 1087, 1088, {1101, 1102, 1103, 1104, 1105}, 1048, 1117};
-    case kCloudSaveToCloud: return {1095, 1093, 1094, {1111, 1112, 1113, 1114, 1115}, 1049, 1119};
+    case kCloudPdfToWord: return {kPdfToWordTitle, kPdfToWordHeader, kPdfToWordDescription};
+    case kCloudPdfToExcel: return {kPdfToExcelTitle, kPdfToExcelHeader, kPdfToExcelDescription};
+    case kCloudPdfToPowerPoint: return {kPdfToPowerPointTitle, kPdfToPowerPointHeader, kPdfToPowerPointDescription};
+    case kCloudRequestSignature:
+        return {kRequestSignatureTitle, kRequestSignatureHeader, kRequestSignatureDescription,
+                {kRequestSignatureFeature1, kRequestSignatureFeature2, kRequestSignatureFeature3,
+                 kRequestSignatureFeature4, kRequestSignatureFeature5},
+                kRequestSignatureUploadBody, kRequestSignatureSuccess};
+    case kCloudCollaborate:
+        return {kCollaborateTitle, kCollaborateHeader, kCollaborateDescription,
+                {kCollaborateFeature1, kCollaborateFeature2, kCollaborateFeature3, kCollaborateFeature4,
+                 kCollaborateFeature5},
+                kCollaborateUploadBody, kCollaborateSuccess};
+    case kCloudShare:
+        return {kShareTitle, kShareHeader, kShareDescription,
+                {kShareFeature1, kShareFeature2, kShareFeature3, kShareFeature4, kShareFeature5},
+                kShareUploadBody, kShareSuccess};
+    case kCloudSaveToCloud:
+        return {kSaveToCloudTitle, kSaveToCloudHeader, kSaveToCloudDescription,
+                {kSaveToCloudFeature1, kSaveToCloudFeature2, kSaveToCloudFeature3, kSaveToCloudFeature4,
+                 kSaveToCloudFeature5},
+                kSaveToCloudUploadBody, kSaveToCloudSuccess};
     default: return {};
     }
 }
