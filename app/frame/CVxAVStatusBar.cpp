@@ -16,7 +16,6 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ProgramCommandIds.h"
-#include "ProgramStringIds.h"
 
 namespace {
 
