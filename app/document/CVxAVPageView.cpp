@@ -1635,7 +1635,11 @@ void CVxAVPageView::OnTimer(std::uintptr_t id)
     m_timers.Kill(id);
     if (id == kRedrawTimer && !m_painter->IsDrawing()) m_painter->InvalidateView();
     if (id == kTooltipTimer && m_tooltip) m_tooltip->Show();
-    if (id == kSettleTimer) wxWakeUpIdle();
+    if (id == kSettleTimer) {
+        // What the resize moved around the view is painted in its new place before pages render.
+        if (wxWindow* top = wxGetTopLevelParent(this)) top->Update();
+        wxWakeUpIdle();
+    }
     if (id == kSweepScrollTimer) ArmSweepScrolling();
 }
 
