@@ -1,5 +1,7 @@
 #include "ui/BufferedCanvas.h"
 
+#include "ui/NativeWindow.h"
+
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -112,6 +114,9 @@ void BufferedCanvas::Flush(const wxRect& area)
 
 void BufferedCanvas::OnPaint(wxPaintEvent&)
 {
+    // The paints cover the whole canvas from the buffer: the containers around it need not be
+    // drawn again with each of them.
+    KeepNativeWindow(*this);
     wxPaintDC dc(this);
     auto* cr = static_cast<cairo_t*>(dc.GetImpl()->GetCairoContext());
     if (!cr) return;

@@ -3,11 +3,13 @@
 // scroll or a forced draw, the status bar placed before pages render after a resize, and the
 // pixels the view shows against the core's own rendering at the same matrix.
 #include <cairo.h>
+#include <wx/eventfilter.h>
 
 #include <algorithm>
 #include <functional>
 #include <numeric>
 #include <optional>
+#include <set>
 
 #include "frame/CVxAVFrameBars.h"
 #include "CosSyntax.h"
@@ -215,6 +217,32 @@ TEST_F(PagePaintingTest, AScrollBeforeTheRestOfTheFirstPageIsRenderedShowsTheRes
     Settle(view);
     ExpectTheCoresPixels(view);
     EXPECT_DOUBLE_EQ(RendersOf(view, 0), 1.0) << "no pixel of the page twice";
+}
+
+// Which windows a paint reached.
+class PaintedWindows : public wxEventFilter {
+public:
+    PaintedWindows() { wxEvtHandler::AddFilter(this); }
+    ~PaintedWindows() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT || event.GetEventType() == wxEVT_ERASE_BACKGROUND)
+            if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject())) windows.insert(window);
+        return Event_Skip;
+    }
+    std::set<wxWindow*> windows;
+};
+
+TEST_F(PagePaintingTest, APageDownRepaintsThePageViewAloneNotTheContainersAroundIt)
+{
+    View& view = OpenSettled(3);
+    PaintedWindows painted;
+    view.ScrollVertical(View::kPageDown, 0);
+    Settle(view);
+    ASSERT_TRUE(painted.windows.count(&view)) << "the view was not painted";
+    for (wxWindow* window : painted.windows)
+        EXPECT_TRUE(window == &view || view.IsDescendant(window))
+            << "also painted: " << wxString(window->GetClassInfo()->GetClassName()) << " " << window->GetName();
 }
 
 TEST_F(PagePaintingTest, WithoutKeptRendersASmallScrollRendersOnlyTheStripItUncovers)
