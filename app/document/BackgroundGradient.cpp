@@ -19,6 +19,23 @@ std::uint32_t Channel(int from, int to, double t, double threshold)
 
 }  // namespace
 
+BackgroundGradient::~BackgroundGradient()
+{
+    if (m_pattern) cairo_pattern_destroy(m_pattern);
+}
+
+cairo_pattern_t* BackgroundGradient::Pattern(const wxColour& from, const wxColour& to, int left, int width)
+{
+    if (m_pattern && from == m_from && to == m_to && left == m_left && width == m_width) return m_pattern;
+    if (m_pattern) cairo_pattern_destroy(m_pattern);
+    m_pattern = Create(from, to, left, width);
+    m_from = from;
+    m_to = to;
+    m_left = left;
+    m_width = width;
+    return m_pattern;
+}
+
 cairo_pattern_t* BackgroundGradient::Create(const wxColour& from, const wxColour& to, int left, int width)
 {
     width = std::max(width, 1);

@@ -53,11 +53,12 @@ void FillWhite(cairo_t* cr, const wxRect& r)
 
 // The pages' background, a horizontal gradient between the application's two colours, where
 // no page covers the area.
-void FillBackground(cairo_t* cr, const wxRect& area, const std::vector<wxRect>& pages = {})
+void FillBackground(cairo_t* cr, BackgroundGradient& background, const wxRect& area,
+                    const std::vector<wxRect>& pages = {})
 {
     const HostApplication& app = TheHostApplication();
-    cairo_pattern_t* gradient = BackgroundGradient::Create(ColourOf(app.windowColors[0]), ColourOf(app.windowColors[1]),
-                                                           area.x, area.width);
+    cairo_pattern_t* gradient = background.Pattern(ColourOf(app.windowColors[0]), ColourOf(app.windowColors[1]),
+                                                   area.x, area.width);
     cairo_save(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_source(cr, gradient);
@@ -65,7 +66,6 @@ void FillBackground(cairo_t* cr, const wxRect& area, const std::vector<wxRect>& 
     for (const wxRect& page : pages) AddRectangle(cr, page.Intersect(area));
     cairo_fill(cr);
     cairo_restore(cr);
-    cairo_pattern_destroy(gradient);
 }
 
 // A one-pixel frame just outside the page.
@@ -138,7 +138,7 @@ void PageViewPainter::RenderBuffer(cairo_t* cr, const wxRect& area)
     const bool firstPicture = !m_shown;
     m_shown = true;
     if (m_view.m_pages.empty() || m_view.m_firstVisiblePage < 0) {
-        FillBackground(cr, area);
+        FillBackground(cr, m_background, area);
         return;
     }
     if (!m_view.m_viewStored) {
@@ -226,7 +226,7 @@ void PageViewPainter::PreparePages(cairo_t* working, const wxRect& area, const w
         shown.emplace_back(page, visible);
         covered.emplace_back(visible.GetPosition() + origin - scroll, visible.GetSize());
     }
-    FillBackground(working, area, covered);
+    FillBackground(working, m_background, area, covered);
     for (const auto& [page, visible] : shown) PreparePage(working, *page, visible, scroll, pending);
 }
 

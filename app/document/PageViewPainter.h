@@ -14,6 +14,7 @@
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 
+#include "BackgroundGradient.h"
 #include "MachinePorts.h"
 #include "PageData.h"
 #include "PageImageCache.h"
@@ -117,6 +118,7 @@ private:
     cairo_t* m_drawingDC = nullptr;
     wxPoint m_drawingScroll;
     PageImageCache m_imageCache;
+    BackgroundGradient m_background;
     PageRenderCache m_renderCache;
     // The last paint left a visible page white for its render.
     bool m_awaitingRender = false;

@@ -52,4 +52,30 @@ TEST(BackgroundGradient, EveryBlockAveragesTheExactGradient)
     }
 }
 
+TEST(BackgroundGradient, APatternIsKeptUntilItsColoursOrSpanChange)
+{
+    BackgroundGradient background;
+    const wxColour from(0xED, 0xED, 0xED), to(0xFC, 0xFC, 0xFC);
+    cairo_pattern_t* first = background.Pattern(from, to, 0, 800);
+    EXPECT_EQ(background.Pattern(from, to, 0, 800), first);
+    struct Change {
+        wxColour to;
+        int left, width;
+    };
+    for (const Change& c : {Change{to, 0, 600}, Change{to, 4, 600}, Change{wxColour(0, 0, 0), 4, 600}}) {
+        cairo_pattern_t* changed = background.Pattern(from, c.to, c.left, c.width);
+        ASSERT_NE(changed, nullptr);
+        EXPECT_EQ(cairo_pattern_status(changed), CAIRO_STATUS_SUCCESS);
+    }
+    cairo_surface_t* shown = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 600, 1);
+    cairo_t* cr = cairo_create(shown);
+    cairo_set_source(cr, background.Pattern(from, to, 0, 600));
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(shown);
+    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(shown));
+    EXPECT_EQ((row[599] >> 16) & 0xFF, 0xFCu) << "the pattern of the new span, not the old one";
+    cairo_surface_destroy(shown);
+}
+
 }  // namespace
