@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "HostTables.h"
+#include "ui/HeldKeys.h"
 #include "ui/ImageResources.h"
 #include "TypedHostEntry.h"
 #include "tables/ZevaDoriEntries.h"
@@ -31,10 +32,11 @@ constexpr StandardCursorId kStandardCursors[] = {
 
 ASInt16 AVSysGetModifiers_Internal()
 {
+    const vx::fw::HeldKeys held = vx::fw::HeldKeys::Now();
     ASInt16 flags = 0;
-    if (wxGetKeyState(WXK_SHIFT)) flags |= kModifierShift;
-    if (wxGetKeyState(WXK_CONTROL)) flags |= kModifierControl;
-    if (wxGetKeyState(WXK_SPACE)) flags |= kModifierSpace;
+    if (held.shift) flags |= kModifierShift;
+    if (held.control) flags |= kModifierControl;
+    if (held.space) flags |= kModifierSpace;
     return flags;
 }
 

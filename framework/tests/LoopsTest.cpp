@@ -12,6 +12,7 @@
 #include "GuiTest.h"
 #include "ui/Application.h"
 #include "ui/Dialog.h"
+#include "ui/HeldKeys.h"
 #include "ui/MessagePump.h"
 #include "ui/PopupDialog.h"
 #include "ui/ReadableWatch.h"
@@ -119,6 +120,29 @@ TEST_F(LoopsTest, PopupDialogShowsItsContentAndReportsDismissal)
     EXPECT_TRUE(PumpUntil([&] { return dismissed; }));
     EXPECT_FALSE(popup->IsShown());
     popup->Destroy();
+    owner->Destroy();
+    Pump();
+}
+
+TEST_F(LoopsTest, HeldKeysAreTheKeysDownAtTheMomentOfTheCall)
+{
+    struct Case {
+        int key;
+        bool HeldKeys::*held;
+    };
+    const Case cases[] = {{WXK_SHIFT, &HeldKeys::shift}, {WXK_CONTROL, &HeldKeys::control}, {WXK_SPACE, &HeldKeys::space}};
+    auto* owner = new wxFrame(nullptr, wxID_ANY, "keys", wxPoint(20, 20), wxSize(300, 200));
+    owner->Show();
+    Pump();
+    wxUIActionSimulator sim;
+    for (const Case& c : cases) {
+        sim.KeyDown(c.key);
+        EXPECT_TRUE(PumpUntil([&] { return HeldKeys::Now().*c.held; })) << c.key;
+        for (const Case& other : cases)
+            if (other.key != c.key) EXPECT_FALSE(HeldKeys::Now().*other.held) << c.key << " also reports " << other.key;
+        sim.KeyUp(c.key);
+        EXPECT_TRUE(PumpUntil([&] { return !(HeldKeys::Now().*c.held); })) << c.key;
+    }
     owner->Destroy();
     Pump();
 }
