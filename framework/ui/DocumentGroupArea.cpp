@@ -48,6 +48,9 @@ wxAuiNotebook* DocumentGroupArea::AddGroup(int position)
     group->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &DocumentGroupArea::OnTabRightUp, this);
     group->Bind(wxEVT_AUINOTEBOOK_DRAG_DONE, &DocumentGroupArea::OnTabDragDone, this);
     if (!m_tabsShown) group->SetTabCtrlHeight(0);
+    // Groups share the area evenly. Left to its best size, a group would claim the size of the
+    // largest page it has shown, and a new group beside it would get next to nothing.
+    group->SetMinSize(wxSize(0, 0));
     m_groups.insert(m_groups.begin() + position, group);
     GetSizer()->Insert(position, group, 1, wxEXPAND);
     Layout();

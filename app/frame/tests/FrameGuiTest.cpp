@@ -226,6 +226,26 @@ TEST_F(FrameGuiTest, TabGroupsSplitAndComeTogether)
     EXPECT_EQ(groups.GroupCount(), 1);
 }
 
+TEST_F(FrameGuiTest, ANewGroupTakesHalfTheAreaEvenFromADocumentShownBefore)
+{
+    OpenText("one.pdf");
+    OpenText("two.pdf");
+    vx::fw::DocumentGroupArea& groups = *Frame().Groups();
+    vx::fw::DocumentFrame* first = groups.FramesIn(0).at(0);
+    vx::fw::DocumentFrame* second = groups.FramesIn(0).at(1);
+    // Shown once, the first document's page view has the whole area's size.
+    groups.Activate(first);
+    Pump();
+    groups.Activate(second);
+    Pump();
+    Frame().ExecuteCommand({32838, vx::fw::CommandOrigin::Mouse});
+    Pump();
+    ASSERT_EQ(groups.GroupCount(), 2);
+    const int left = first->GetParent()->GetSize().x, right = second->GetParent()->GetSize().x;
+    EXPECT_GT(right, 100) << "the moved document is out of sight";
+    EXPECT_NEAR(left, right, 4) << "the groups share the area";
+}
+
 // Picks the first item of the menu that opens.
 void ChooseFirstMenuItem(wxMenuEvent&)
 {
