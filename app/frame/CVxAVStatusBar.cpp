@@ -76,7 +76,7 @@ vx::ribbon::RibbonButtonsGroup* CVxAVStatusBar::AddGroup(std::unique_ptr<vx::rib
 
 void CVxAVStatusBar::CreateElements()
 {
-    namespace Page = ProgramCommandIds;
+    namespace Command = ProgramCommandIds;
     using Group = vx::ribbon::RibbonButtonsGroup;
     constexpr int kSmall = CVxAVRibbonImages::kSmall;
     m_label = static_cast<vx::ribbon::RibbonLabel*>(
@@ -87,40 +87,40 @@ void CVxAVStatusBar::CreateElements()
     auto findEdit = std::make_unique<CVxAVRibbonFindEditBox>();
     findEdit->EnableSearchMode(true, String(ProgramStringIds::kFindPrompt));
     m_findEdit = static_cast<CVxAVRibbonFindEditBox*>(find->AddButton(std::move(findEdit)));
-    find->AddButton(MakeButton(ProgramCommandIds::kFindOptions, L"Pref", findImages, 2));
-    find->AddButton(MakeButton(ProgramCommandIds::kFindNext, L"Next", findImages, 1));
-    find->AddButton(MakeButton(ProgramCommandIds::kFindPrevious, L"Prev", findImages, 0));
+    find->AddButton(MakeButton(Command::kFindOptions, L"Pref", findImages, 2));
+    find->AddButton(MakeButton(Command::kFindNext, L"Next", findImages, 1));
+    find->AddButton(MakeButton(Command::kFindPrevious, L"Prev", findImages, 0));
     m_findGroup = AddGroup(std::move(find), 0);
 
     const vx::ribbon::RibbonImageList pageImages = CVxAVRibbonImages::LoadList(kNavigationImages, kSmall, kSmall);
     auto navigation = std::make_unique<Group>();
-    navigation->AddButton(MakeButton(Page::kFirstPage, {}, pageImages, 0));
-    navigation->AddButton(MakeButton(Page::kPreviousPage, {}, pageImages, 1));
-    auto pageEdit = std::make_unique<RibbonEdit>(ProgramCommandIds::kPageBox, kPageEditMinWidth);
+    navigation->AddButton(MakeButton(Command::kFirstPage, {}, pageImages, 0));
+    navigation->AddButton(MakeButton(Command::kPreviousPage, {}, pageImages, 1));
+    auto pageEdit = std::make_unique<RibbonEdit>(Command::kPageBox, kPageEditMinWidth);
     pageEdit->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
     m_pageEdit = static_cast<RibbonEdit*>(navigation->AddButton(std::move(pageEdit)));
-    navigation->AddButton(MakeButton(Page::kNextPage, {}, pageImages, 3));
-    navigation->AddButton(MakeButton(Page::kLastPage, {}, pageImages, 4));
-    navigation->AddButton(MakeButton(ProgramCommandIds::kPreviousView, {}, pageImages, 5));
-    navigation->AddButton(MakeButton(ProgramCommandIds::kNextView, {}, pageImages, 6));
+    navigation->AddButton(MakeButton(Command::kNextPage, {}, pageImages, 3));
+    navigation->AddButton(MakeButton(Command::kLastPage, {}, pageImages, 4));
+    navigation->AddButton(MakeButton(Command::kPreviousView, {}, pageImages, 5));
+    navigation->AddButton(MakeButton(Command::kNextView, {}, pageImages, 6));
     m_navigationGroup = AddGroup(std::move(navigation), ProgramStringIds::kNavigation);
 
     const vx::ribbon::RibbonImageList displayImages = CVxAVRibbonImages::LoadList(kDisplayImages, kSmall, kSmall);
     auto display = std::make_unique<Group>();
-    const std::pair<int, int> displayButtons[] = {{Page::kSinglePage, 8},  {Page::kOneColumn, 9},
-                                                  {Page::kTwoPages, 10},   {Page::kTwoColumns, 11},
-                                                  {ProgramCommandIds::kFullScreen, 12},       {ProgramCommandIds::kFullScreenFacing, 13}};
+    const std::pair<int, int> displayButtons[] = {{Command::kSinglePage, 8},  {Command::kOneColumn, 9},
+                                                  {Command::kTwoPages, 10},   {Command::kTwoColumns, 11},
+                                                  {Command::kFullScreen, 12}, {Command::kFullScreenFacing, 13}};
     for (const auto& [id, image] : displayButtons) display->AddButton(MakeButton(id, {}, displayImages, image));
     m_displayGroup = AddGroup(std::move(display), ProgramStringIds::kPageDisplay);
 
     auto zoom = std::make_unique<Group>();
-    auto slider = std::make_unique<CVxAVRibbonSlider>(ProgramCommandIds::kZoomSlider, 100);
+    auto slider = std::make_unique<CVxAVRibbonSlider>(Command::kZoomSlider, 100);
     slider->SetZoomButtons(true);
     slider->SetRange(0, 1000);
     slider->SetPos(500, false);
     slider->SetZoomButtonToolTips(String(ProgramStringIds::kZoomOut), String(ProgramStringIds::kZoomIn));
     m_slider = static_cast<CVxAVRibbonSlider*>(zoom->AddButton(std::move(slider)));
-    auto zoomBox = std::make_unique<CVxAVRibbonEdit>(ProgramCommandIds::kZoomBox, 50);
+    auto zoomBox = std::make_unique<CVxAVRibbonEdit>(Command::kZoomBox, 50);
     zoomBox->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
     zoomBox->SetValidChars(L"0123456789%");
     m_zoomBox = static_cast<RibbonEdit*>(zoom->AddButton(std::move(zoomBox)));
