@@ -362,11 +362,24 @@ void CVxFileDialog::OnEntrySelected()
 void CVxFileDialog::OnEntryActivated()
 {
     const std::vector<const DavFolderListing::Entry*> chosen = SelectedEntries();
-    if (chosen.size() > 1) return OnOK();
+    if (chosen.size() > 1) return OnSeveralEntriesOK(chosen);
     if (chosen.empty()) return;
     const DavFolderListing::Entry entry = *chosen.front();
     if (entry.folder) return GoTo(entry.url);
     OnFileNameOK(entry.url);
+}
+
+void CVxFileDialog::OnSeveralEntriesOK(const std::vector<const DavFolderListing::Entry*>& chosen)
+{
+    // Folders among several entries are left aside; a folder is gone into only when chosen alone.
+    std::vector<std::wstring> files;
+    for (const DavFolderListing::Entry* entry : chosen)
+        if (!entry->folder) files.push_back(entry->url);
+    if (files.empty())
+        return SayWhyNot(wxString::FromUTF8(
+            "Folders cannot be opened as files. Choose one folder to go into it, or choose the files to open."));
+    if (files.size() == 1) return OnFileNameOK(files.front());
+    OnFileNamesOK(files);
 }
 
 void CVxFileDialog::Relayout()

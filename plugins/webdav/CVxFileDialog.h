@@ -94,6 +94,7 @@ private:
     std::vector<const DavFolderListing::Entry*> SelectedEntries() const;
     void OnEntrySelected();
     void OnEntryActivated();
+    void OnSeveralEntriesOK(const std::vector<const DavFolderListing::Entry*>& chosen);
     void TakeAddress(const std::wstring& url);
     void OnBrowse();
     // The sizes follow the texts shown.

@@ -1233,6 +1233,47 @@ TEST_F(LocalFolderInTheFileDialog, TwoDocumentsPickedTogetherOpenAndTheNextOpenS
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(preferences, "kPrefGeneralUseLastDirectory", 0);
 }
 
+// Ctrl+A and Enter in the list: with folders alone chosen the dialog says why and stays; with a
+// document among them the document opens and the folders are left aside.
+TEST_F(LocalFolderInTheFileDialog, SeveralEntriesChosenByKeysOpenTheirDocumentsAndNeverAFolder)
+{
+    fs::create_directories(folder.Path() / "sets" / "one");
+    fs::create_directories(folder.Path() / "sets" / "two");
+    fs::create_directories(folder.Path() / "papers" / "drafts");
+    const auto chooseAllAndEnter = [](wxDialog& dialog) {
+        wxListBox& list = List(dialog);
+        list.SetFocus();
+        PointAt(&list);
+        wxUIActionSimulator keys;
+        keys.Char('a', wxMOD_CONTROL);
+        keys.Char(WXK_RETURN);
+    };
+    bool refused = false;
+    TimedSteps steps({[&] { return ShownDialogWith(kLookIn) && Answer(wxID_ANY, wxID_OK, folder.File("sets"), false); },
+                      [&] {
+                          wxDialog* dialog = ListingWith("two/");
+                          if (!dialog) return false;
+                          chooseAllAndEnter(*dialog);
+                          return true;
+                      },
+                      [&] {
+                          wxDialog* dialog = ShownDialogWith(kListFailure);
+                          if (!dialog || !dialog->FindWindow(kListFailure)->IsShown()) return false;
+                          refused = true;
+                          return Answer(wxID_ANY, wxID_OK, folder.File("papers"), false);
+                      },
+                      [&] {
+                          wxDialog* dialog = ListingWith("drafts/");
+                          if (!dialog || !ListingWith("inside.pdf")) return false;
+                          chooseAllAndEnter(*dialog);
+                          return true;
+                      }});
+    CVxDocManager::Current()->OnFileOpen();
+    EXPECT_TRUE(refused) << "folders alone are refused with a message";
+    ASSERT_EQ(Documents().Documents().size(), 1u);
+    EXPECT_TRUE(OpenedLocally(folder.File("papers/inside.pdf")));
+}
+
 TEST_F(LocalFolderInTheFileDialog, ASaveTakesANameInTheFolderShownAndAsksBeforeReplacingAFile)
 {
     const std::string inside = folder.File("papers/inside.pdf");
