@@ -110,15 +110,35 @@ void ReadPage(PDDoc doc, ASInt32 pageNumber, const Ranges& ranges, std::optional
     }
 }
 
-void StartProgress(ASInt32 pages)
-{
-    if (!gZevaDoriHFT.table || !gZevaDoriHFT.table[AVAppGetDocProgressMonitor_Internal_Slot]) return;
-    void* clientData = nullptr;
-    const ProgressMonitorProcs* monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&clientData);
-    if (!monitor) return;
-    if (monitor->beginOperation) monitor->beginOperation(clientData);
-    if (monitor->setDuration) monitor->setDuration(pages, clientData);
-}
+// The front document's progress over the pages read; it ends with the reading, so the status bar
+// does not keep showing an operation that is over.
+class PageProgress {
+public:
+    explicit PageProgress(ASInt32 pages)
+    {
+        if (pages < 2 || !gZevaDoriHFT.table || !gZevaDoriHFT.table[AVAppGetDocProgressMonitor_Internal_Slot]) return;
+        m_monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&m_clientData);
+        if (!m_monitor) return;
+        if (m_monitor->beginOperation) m_monitor->beginOperation(m_clientData);
+        if (m_monitor->setDuration) m_monitor->setDuration(pages, m_clientData);
+    }
+    ~PageProgress()
+    {
+        if (m_monitor && m_monitor->endOperation) m_monitor->endOperation(m_clientData);
+    }
+    PageProgress(const PageProgress&) = delete;
+    PageProgress& operator=(const PageProgress&) = delete;
+
+    // `pages` of the span are read.
+    void Reached(ASInt32 pages)
+    {
+        if (m_monitor && m_monitor->setCurrValue) m_monitor->setCurrValue(pages, m_clientData);
+    }
+
+private:
+    const ProgressMonitorProcs* m_monitor = nullptr;
+    void* m_clientData = nullptr;
+};
 
 }  // namespace
 
@@ -130,9 +150,11 @@ bool GetTextFromPDText(AVDoc doc, PDText selection, std::optional<std::wstring>&
     if (count <= 0) return false;
     Ranges ranges(count);
     for (ASInt32 i = 0; i < count; ++i) VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRange)(selection, i, &ranges[i]);
-    const ASInt32 firstPage = std::min_element(ranges.begin(), ranges.end(), [](auto& a, auto& b) { return a.page < b.page; })->page;
-    const ASInt32 lastPage = ranges.back().page;
-    if (lastPage > firstPage) StartProgress(lastPage - firstPage + 1);
+    // Ranges may come in any order: the last page is the highest one named, not that of the last range.
+    const auto [first, last] =
+        std::minmax_element(ranges.begin(), ranges.end(), [](auto& a, auto& b) { return a.page < b.page; });
+    const ASInt32 firstPage = first->page, lastPage = last->page;
+    PageProgress progress(lastPage - firstPage + 1);
 
     const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
     for (ASInt32 page = firstPage; page <= lastPage; ++page) {
@@ -140,6 +162,7 @@ bool GetTextFromPDText(AVDoc doc, PDText selection, std::optional<std::wstring>&
         std::copy_if(ranges.begin(), ranges.end(), std::back_inserter(onPage), [&](const PDTextRange& r) { return r.page == page; });
         if (onPage.empty()) continue;
         QZ_LOG_AND_GO_ON("PluginInit.cpp", "GetTextFromPDText", [&] { ReadPage(pdDoc, page, onPage, out); });
+        progress.Reached(page - firstPage + 1);
     }
     return true;
 }
