@@ -110,35 +110,33 @@ void ReadPage(PDDoc doc, ASInt32 pageNumber, const Ranges& ranges, std::optional
     }
 }
 
-// The front document's progress over the pages read; it ends with the reading, so the status bar
-// does not keep showing an operation that is over.
-class PageProgress {
-public:
-    explicit PageProgress(ASInt32 pages)
-    {
-        if (pages < 2 || !gZevaDoriHFT.table || !gZevaDoriHFT.table[AVAppGetDocProgressMonitor_Internal_Slot]) return;
-        m_monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&m_clientData);
-        if (!m_monitor) return;
-        if (m_monitor->beginOperation) m_monitor->beginOperation(m_clientData);
-        if (m_monitor->setDuration) m_monitor->setDuration(pages, m_clientData);
-    }
-    ~PageProgress()
-    {
-        if (m_monitor && m_monitor->endOperation) m_monitor->endOperation(m_clientData);
-    }
-    PageProgress(const PageProgress&) = delete;
-    PageProgress& operator=(const PageProgress&) = delete;
-
-    // `pages` of the span are read.
-    void Reached(ASInt32 pages)
-    {
-        if (m_monitor && m_monitor->setCurrValue) m_monitor->setCurrValue(pages, m_clientData);
-    }
-
-private:
-    const ProgressMonitorProcs* m_monitor = nullptr;
-    void* m_clientData = nullptr;
+// The front document's progress over the pages of a selection; none for a single page.
+struct PageProgress {
+    const ProgressMonitorProcs* monitor = nullptr;
+    void* clientData = nullptr;
 };
+
+PageProgress StartProgress(ASInt32 pages)
+{
+    PageProgress progress;
+    if (pages < 2 || !gZevaDoriHFT.table || !gZevaDoriHFT.table[AVAppGetDocProgressMonitor_Internal_Slot]) return progress;
+    progress.monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&progress.clientData);
+    if (!progress.monitor) return progress;
+    if (progress.monitor->beginOperation) progress.monitor->beginOperation(progress.clientData);
+    if (progress.monitor->setDuration) progress.monitor->setDuration(pages, progress.clientData);
+    return progress;
+}
+
+void AdvanceProgress(const PageProgress& progress, ASInt32 pagesRead)
+{
+    if (progress.monitor && progress.monitor->setCurrValue) progress.monitor->setCurrValue(pagesRead, progress.clientData);
+}
+
+// The operation ends with the reading, so the status bar does not keep showing it.
+void EndProgress(const PageProgress& progress)
+{
+    if (progress.monitor && progress.monitor->endOperation) progress.monitor->endOperation(progress.clientData);
+}
 
 }  // namespace
 
@@ -154,15 +152,16 @@ bool GetTextFromPDText(AVDoc doc, PDText selection, std::optional<std::wstring>&
     const auto [first, last] =
         std::minmax_element(ranges.begin(), ranges.end(), [](auto& a, auto& b) { return a.page < b.page; });
     const ASInt32 firstPage = first->page, lastPage = last->page;
-    PageProgress progress(lastPage - firstPage + 1);
 
     const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
+    const PageProgress progress = StartProgress(lastPage - firstPage + 1);
     for (ASInt32 page = firstPage; page <= lastPage; ++page) {
         Ranges onPage;
         std::copy_if(ranges.begin(), ranges.end(), std::back_inserter(onPage), [&](const PDTextRange& r) { return r.page == page; });
         if (onPage.empty()) continue;
         QZ_LOG_AND_GO_ON("PluginInit.cpp", "GetTextFromPDText", [&] { ReadPage(pdDoc, page, onPage, out); });
-        progress.Reached(page - firstPage + 1);
+        AdvanceProgress(progress, page - firstPage + 1);
     }
+    EndProgress(progress);
     return true;
 }
