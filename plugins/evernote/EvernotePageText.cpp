@@ -110,14 +110,32 @@ void ReadPage(PDDoc doc, ASInt32 pageNumber, const Ranges& ranges, std::optional
     }
 }
 
-void StartProgress(ASInt32 pages)
-{
-    if (!gZevaDoriHFT.table || !gZevaDoriHFT.table[AVAppGetDocProgressMonitor_Internal_Slot]) return;
+// The front document's progress over the pages of a selection; none for a single page.
+struct PageProgress {
+    const ProgressMonitorProcs* monitor = nullptr;
     void* clientData = nullptr;
-    const ProgressMonitorProcs* monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&clientData);
-    if (!monitor) return;
-    if (monitor->beginOperation) monitor->beginOperation(clientData);
-    if (monitor->setDuration) monitor->setDuration(pages, clientData);
+};
+
+PageProgress StartProgress(ASInt32 pages)
+{
+    PageProgress progress;
+    if (pages < 2 || !gZevaDoriHFT.table || !gZevaDoriHFT.table[AVAppGetDocProgressMonitor_Internal_Slot]) return progress;
+    progress.monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&progress.clientData);
+    if (!progress.monitor) return progress;
+    if (progress.monitor->beginOperation) progress.monitor->beginOperation(progress.clientData);
+    if (progress.monitor->setDuration) progress.monitor->setDuration(pages, progress.clientData);
+    return progress;
+}
+
+void AdvanceProgress(const PageProgress& progress, ASInt32 pagesRead)
+{
+    if (progress.monitor && progress.monitor->setCurrValue) progress.monitor->setCurrValue(pagesRead, progress.clientData);
+}
+
+// The operation ends with the reading, so the status bar does not keep showing it.
+void EndProgress(const PageProgress& progress)
+{
+    if (progress.monitor && progress.monitor->endOperation) progress.monitor->endOperation(progress.clientData);
 }
 
 }  // namespace
@@ -130,16 +148,20 @@ bool GetTextFromPDText(AVDoc doc, PDText selection, std::optional<std::wstring>&
     if (count <= 0) return false;
     Ranges ranges(count);
     for (ASInt32 i = 0; i < count; ++i) VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRange)(selection, i, &ranges[i]);
-    const ASInt32 firstPage = std::min_element(ranges.begin(), ranges.end(), [](auto& a, auto& b) { return a.page < b.page; })->page;
-    const ASInt32 lastPage = ranges.back().page;
-    if (lastPage > firstPage) StartProgress(lastPage - firstPage + 1);
+    // Ranges may come in any order: the last page is the highest one named, not that of the last range.
+    const auto [first, last] =
+        std::minmax_element(ranges.begin(), ranges.end(), [](auto& a, auto& b) { return a.page < b.page; });
+    const ASInt32 firstPage = first->page, lastPage = last->page;
 
     const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
+    const PageProgress progress = StartProgress(lastPage - firstPage + 1);
     for (ASInt32 page = firstPage; page <= lastPage; ++page) {
         Ranges onPage;
         std::copy_if(ranges.begin(), ranges.end(), std::back_inserter(onPage), [&](const PDTextRange& r) { return r.page == page; });
         if (onPage.empty()) continue;
         QZ_LOG_AND_GO_ON("PluginInit.cpp", "GetTextFromPDText", [&] { ReadPage(pdDoc, page, onPage, out); });
+        AdvanceProgress(progress, page - firstPage + 1);
     }
+    EndProgress(progress);
     return true;
 }

@@ -127,7 +127,7 @@ std::wstring MakeClipTempPath(const std::wstring& fileName, const std::wstring& 
 void SendText(AVDoc doc, const std::optional<std::wstring>& text)
 {
     QZ_LOG_AND_GO_ON(kSource, "SendText", [&] {
-        if (!text) return;
+        if (!text || text->empty()) return;
         const std::wstring fileName = FileNameOf(doc);
         const std::wstring clip = MakeClipTempPath(fileName, L"txt");
         if (clip.empty()) return;

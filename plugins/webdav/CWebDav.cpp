@@ -204,6 +204,9 @@ void CWebDav::SendFile(int file, uint64_t size, const char* logName) { Received(
 
 void CWebDav::Received(bool sent, const char* logName)
 {
+    // A file that could not be written or read fails with the system's code, not the network's.
+    if (!sent && m_request.FileError())
+        RaiseWebDavComError(m_request.FileError(), m_request.ErrorText(), logName, __LINE__);
     if (!sent) RaiseWebDavTransferError(m_request.ErrorCode(), m_request.ErrorText(), logName, __LINE__);
     SetResponseStatus();
 }

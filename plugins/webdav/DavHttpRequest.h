@@ -58,6 +58,8 @@ public:
 
     int ErrorCode() const { return m_errorCode; }
     const std::string& ErrorText() const { return m_errorText; }
+    // The system's error code when the failure was the file's (the body's or the upload's), else 0.
+    int FileError() const { return m_fileError; }
 
 private:
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);

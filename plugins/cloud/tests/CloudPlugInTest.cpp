@@ -5,6 +5,8 @@
 #include <wx/app.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "GuiTest.h"
 #include "host/HostSession.h"
@@ -18,16 +20,31 @@ namespace {
 
 Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
 
-class CloudPlugIn : public GuiTest {};
+// The library opened as the host opens it, in a host session of its own.
+class CloudPlugIn : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(m_session.Start(std::getenv("VX_BIN_DIR"))) << m_session.Error();
+        m_library = OpenPlugInLibrary(vxtest::BuildPath(VPVELOXCLOUD_PATH).c_str(), m_record);
+        ASSERT_NE(m_library, nullptr) << dlerror();
+    }
+    void TearDown() override
+    {
+        m_session.Stop();
+        if (m_library) dlclose(m_library);
+        GuiTest::TearDown();
+    }
+
+    HostSession m_session;
+    PluginRecord m_record;
+    void* m_library = nullptr;
+};
 
 TEST_F(CloudPlugIn, LoadsAndPublishesItsTableWithoutARibbon)
 {
-    HostSession session;
-    ASSERT_TRUE(session.Start(std::getenv("VX_BIN_DIR"))) << session.Error();
-    PluginRecord record;
-    void* library = OpenPlugInLibrary(vxtest::BuildPath(VPVELOXCLOUD_PATH).c_str(), record);
-    ASSERT_NE(library, nullptr) << dlerror();
-    const PIProcedureBlock& plugin = record.procedures;
+    const PIProcedureBlock& plugin = m_record.procedures;
     EXPECT_EQ(plugin.handshake(), 1);
     EXPECT_EQ(plugin.exportHFTs(), 1);
     EXPECT_EQ(plugin.init(), 0) << "no ribbon bar: nothing is added";
@@ -37,8 +54,20 @@ TEST_F(CloudPlugIn, LoadsAndPublishesItsTableWithoutARibbon)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(reinterpret_cast<ASInt32 (*)()>(table[5])(), 0) << "no document is open";
     EXPECT_EQ(plugin.unload(), 0);
-    session.Stop();
-    dlclose(library);
+}
+
+Atom LumenProduct() { return AtomOf("Velox Lumen"); }
+
+// The host refuses an active plug-in whose name lacks the "VELOXZENIT" prefix, so on a host named
+// "Velox Lumen" the plug-in stays out.
+TEST_F(CloudPlugIn, IsNamedAfterTheHostProduct)
+{
+    const auto name = [&] { return std::string(VX_ENTRY(gCoreHFT, Core_AtomToString)(m_record.procedures.getName())); };
+    EXPECT_EQ(name(), "VELOXZENIT:VeloxCloud");
+    HFTEntry& product = gZevaDoriHFT.table[AVAppGetName_Internal_Slot];
+    const HFTEntry hostProduct = std::exchange(product, reinterpret_cast<HFTEntry>(&LumenProduct));
+    EXPECT_EQ(name(), "VELOXLUMEN:VeloxCloud");
+    product = hostProduct;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <utility>
+#include <vector>
 
 #include "EvernoteStandIn.h"
 #include "FileBytes.h"
@@ -52,6 +53,24 @@ ASBool FailingSave(AVDoc)
 {
     if (gSaveRaises) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, __FILE__, __LINE__, "AVDocDoSave_Internal");
     return 1;
+}
+
+// The front document's progress as the plug-in drives it: the values set, and whether it runs.
+struct ProgressSeen {
+    bool running = false;
+    std::vector<ASInt32> values;
+} gProgress;
+ProgressMonitorProcs* TestProgressMonitor(void** clientData)
+{
+    static ProgressMonitorProcs procs = [] {
+        ProgressMonitorProcs p;
+        p.beginOperation = [](void*) { gProgress.running = true; };
+        p.endOperation = [](void*) { gProgress.running = false; };
+        p.setCurrValue = [](ASInt32 value, void*) { gProgress.values.push_back(value); };
+        return p;
+    }();
+    *clientData = nullptr;
+    return &procs;
 }
 
 Atom AtomOf(const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); }
@@ -103,6 +122,7 @@ protected:
         host[AVAppGetOutputBar_Internal_Slot] = reinterpret_cast<HFTEntry>(&TestOutputBar);
         host[AVOutputBarAddRowWithASText_Internal_Slot] = reinterpret_cast<HFTEntry>(&TestAddRow);
         host[AVAlertConfirmW_Internal_Slot] = reinterpret_cast<HFTEntry>(&TestConfirm);
+        host[AVAppGetDocProgressMonitor_Internal_Slot] = reinterpret_cast<HFTEntry>(&TestProgressMonitor);
         for (Atom (*type)() : {+[] { return AtomOf("Text"); }, +[] { return AtomOf("Image"); }})
             VX_ENTRY(gZevaDoriHFT, AVDocRegisterSelectionServer_Internal)(ServerOf(type));
         LoadPlugIn();
@@ -154,13 +174,14 @@ protected:
     static void TheDocument(AVDoc doc) { TheHostApplication().frontDocument = doc; }
 
     // The words of the first line of page 1 become the document's text selection.
-    void SelectFirstLine()
+    void SelectFirstLine() { SelectText({{0, 1, 0, -1, 0}}); }
+
+    void SelectText(const std::vector<PDTextRange>& ranges)
     {
         PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(m_doc->Handle());
         m_page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(pdDoc, 0);
         m_text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(m_page);
-        const PDTextRange range{0, 1, 0, -1, 0};
-        VX_ENTRY(gPDModelHFT, PDModel_PDTextSelectRects)(m_text, &range, 1);
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextSelectRects)(m_text, ranges.data(), static_cast<ASInt32>(ranges.size()));
         VX_ENTRY(gZevaDoriHFT, AVDocSetSelection_Internal)(m_doc->Handle(), AtomOf("Text"), m_text, 0);
     }
 
@@ -265,6 +286,33 @@ TEST_F(EvernotePlugIn, SelectedTextArrivesAsUtf16WithoutAByteOrderMark)
     EXPECT_EQ(std::filesystem::path(runs[0][2]).extension(), ".txt");
     EXPECT_EQ(m_tool.Note(1), Utf16Le(u"Hello Evernote "));
     EXPECT_EQ(gRows, std::vector<std::string>{kSent});
+}
+
+TEST_F(EvernotePlugIn, ASelectionNamingItsPagesInAnyOrderSendsEveryPageAndEndsItsProgress)
+{
+    OpenActive(TextPdf("three.pdf", {"First", "Second", "Third"}));
+    gProgress = {};
+    SelectText({{0, 0, 0, -1, 2}, {0, 0, 0, -1, 0}});
+
+    Call(kSendText);
+    ASSERT_EQ(m_tool.Runs().size(), 2u);
+    const std::string note = m_tool.Note(1);
+    EXPECT_NE(note.find(Utf16Le(u"First")), std::string::npos);
+    EXPECT_EQ(note.find(Utf16Le(u"Second")), std::string::npos) << "a page no range names is not read";
+    EXPECT_NE(note.find(Utf16Le(u"Third")), std::string::npos);
+    EXPECT_EQ(gProgress.values, (std::vector<ASInt32>{1, 3}));
+    EXPECT_FALSE(gProgress.running);
+}
+
+TEST_F(EvernotePlugIn, WithoutASelectionNothingIsSent)
+{
+    OpenActive(TextPdf("plain.pdf", {"Page"}));
+    constexpr int kSendObject = 5;
+    for (int slot : {kSendText, kSendImage, kSendObject}) {
+        Call(slot);
+        EXPECT_TRUE(m_tool.Runs().empty()) << slot;
+    }
+    EXPECT_TRUE(gRows.empty());
 }
 
 TEST_F(EvernotePlugIn, AClipIsANewFileBesideWhateverStandsAtItsName)

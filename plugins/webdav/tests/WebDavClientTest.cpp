@@ -1,7 +1,9 @@
 // The WebDAV client against a scripted peer: the replies a real server never gives, what each
 // request sends, and how every failure is raised.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
+
 
 #include <optional>
 #include <string>
@@ -162,6 +164,18 @@ TEST_F(WebDavPeerTest, AShortStalledOrMalformedReplyOrNoServerFailsTheRequest)
     client.Init(PathOf("http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/dav/doc.pdf"), false);
     const RaisedError refused = RaisedBy([&] { client.Head(); });
     EXPECT_EQ(refused.code, WebDavComErrorCode.load());
+}
+
+TEST_F(WebDavPeerTest, AWorkingCopyThatCannotBeWrittenFailsWithTheSystemsCodeAndWords)
+{
+    const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    CWebDav client;
+    Prepare(client, {Status("200", "OK", {}, "body")});
+    const RaisedError raised = RaisedBy([&] { client.Get(full, 4); });
+    close(full);
+    EXPECT_EQ(raised.code, WebDavComErrorCode.load());
+    EXPECT_EQ(raised.message, "Error 0x0000001c: No space left on device");
 }
 
 TEST_F(WebDavPeerTest, AnUploadSendsTheWholeFileAndNamesTheLockItIsUnder)
