@@ -80,6 +80,7 @@ CVxPrefPrintingOptionsDlg::CVxPrefPrintingOptionsDlg(wxWindow* parent, PrefShare
 
 void CVxPrefPrintingOptionsDlg::CreateControls()
 {
+    LogShowing();
     auto* column = new wxBoxSizer(wxVERTICAL);
     wxStaticBoxSizer* general = AddGroup(column, "General");
     AddList(general, kSortingId, "Sort comments by:",

@@ -274,7 +274,7 @@ bool CVeloxCloudService::SendDataFinished(CloudRequest& request)
         m_lastMessage.clear();
         switch (request.kind) {
         case kCloudUserStatus: accepted = FinishUserStatus(request); break;
-        case kCloudUpload: accepted = FinishUpload(request); break;
+        case kCloudUpload: FinishUpload(request); break;
         case kCloudFileConvert: accepted = FinishFileConvert(request); break;
         default: accepted = FinishAccountRequest(request); break;
         }

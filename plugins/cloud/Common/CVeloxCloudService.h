@@ -107,7 +107,7 @@ private:
     bool FinishValidate(CloudRequest& request, const std::wstring& name);
     bool FinishAccount(CloudRequest& request, const std::wstring& name);
     bool FinishUserStatus(CloudRequest& request);
-    bool FinishUpload(CloudRequest& request);
+    void FinishUpload(CloudRequest& request);
     bool FinishFileConvert(CloudRequest& request);
     void FailUserStatus(bool async);
     void EndUploadDialog(int command);

@@ -152,21 +152,20 @@ void CVeloxCloudService::EndUploadDialog(int command)
         m_dialogs.upload->SetStatusResult(kCloudStatusFailed);
 }
 
-bool CVeloxCloudService::FinishUpload(CloudRequest& request)
+// The storage's answer carries nothing to accept: the file request that follows decides.
+void CVeloxCloudService::FinishUpload(CloudRequest& request)
 {
     {
         std::lock_guard lock(m_dialogs.lock);
         // A progress dialog the user closed stops the chain here.
-        if (!m_dialogs.progress || !m_dialogs.progress->HasWindow()) return true;
+        if (!m_dialogs.progress || !m_dialogs.progress->HasWindow()) return;
     }
     // Outside the lock: the file request's completion takes it, on this thread when it is synchronous.
-    // An asynchronous request answers false at once: only a missing storage form stops here.
     if (!m_uploadInfo) {
         PostToDialog(&CloudWorkflowDialogs::progress, kCloudDialogCancel);
-        return false;
+        return;
     }
     SendConvertRequest(request.async, request.body);
-    return true;
 }
 
 bool CVeloxCloudService::FinishFileConvert(CloudRequest& request)
