@@ -125,8 +125,7 @@ bool CQzDecimalNumberValidationCtrl::ValidateText()
                 ReplaceAll(QzLoadString(CommonStringIds::kNumberOutOfScope), L"<FORMAT>", format).c_str(), m_value));
         return false;
     }
-    // As many places as the box accepts while typing.
-    m_value = RoundHalfAwayFromZero(m_value, m_decimals);
+    m_value = RoundHalfAwayFromZero(m_value, kAcceptedDecimals);
     ChangeValue(vx::fw::StringFormat::Format(L"%g", m_value));
     m_lastText = GetValue();
     return true;

@@ -10,6 +10,9 @@
 
 class CQzDecimalNumberValidationCtrl : public wxTextCtrl {
 public:
+    // An accepted number keeps this many places, whatever the box allows while typing.
+    static constexpr int kAcceptedDecimals = 2;
+
     CQzDecimalNumberValidationCtrl(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     // Refused (with a message) unless minimum < maximum.

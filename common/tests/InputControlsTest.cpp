@@ -123,6 +123,13 @@ TEST_F(InputControlsTest, ADecimalBoxRefusesLettersAndNumbersOutsideItsInterval)
     EXPECT_TRUE(box->SetNumber(42.125));
     EXPECT_TRUE(box->ValidateText());
     EXPECT_EQ(box->GetValue(), "42.13");
+
+    // The places allowed while typing do not change what an accepted number keeps.
+    box->SetDecimals(0);
+    EXPECT_TRUE(box->SetNumber(2.375));
+    EXPECT_TRUE(box->ValidateText());
+    EXPECT_EQ(box->GetValue(), "2.38");
+    EXPECT_DOUBLE_EQ(box->GetNumber(), 2.38);
 }
 
 TEST_F(InputControlsTest, AProfileNameLosesLeadingBlanksAndMayNotRepeatAName)
