@@ -405,8 +405,19 @@ void WriteScript(const fs::path& file, const std::string& text)
     std::ofstream(file, std::ios::binary) << text;
 }
 
+// The modifier keys as the "ZevaDori" table answers them (this test program has no display), and the flags each script's event carried.
+ASInt16 gModifiers = 0;
+std::vector<std::pair<ASInt32, ASInt32>> gCtrlShift;
+
+ASInt16 HeldModifiers()
+{
+    return gModifiers;
+}
+
 TEST_F(AppEntries, FolderScriptsRunGlobThenConfigThenTheOthersEachOnce)
 {
+    const ReplacedEntry modifiers(gZevaDoriHFT, kZevaDoriSlotCount, AVSysGetModifiers_Internal_Slot,
+                                  reinterpret_cast<HFTEntry>(&HeldModifiers));
     HFTEntry table[4] = {nullptr, reinterpret_cast<HFTEntry>(&RunText), reinterpret_cast<HFTEntry>(&EventBegin),
                          reinterpret_cast<HFTEntry>(&EventEnd)};
     gJavaScriptHFT.table = table;
@@ -433,15 +444,6 @@ TEST_F(AppEntries, FolderScriptsRunGlobThenConfigThenTheOthersEachOnce)
                             "begin Init App b.js", "b();", "end"}));
 }
 
-// The modifier keys as the "ZevaDori" table answers them, and the flags each script's event carried.
-ASInt16 gModifiers = 0;
-std::vector<std::pair<ASInt32, ASInt32>> gCtrlShift;
-
-ASInt16 HeldModifiers()
-{
-    return gModifiers;
-}
-
 void FlagsAtBegin(JSEventRecord* event)
 {
     gCtrlShift.emplace_back(event->ctrlDown, event->shiftDown);
@@ -454,6 +456,7 @@ TEST_F(AppEntries, AScriptRunsWithTheHeldCtrlAndShiftAndAFileThatCannotBeOpenedR
     gJavaScriptHFT.table = table;
     const ReplacedEntry modifiers(gZevaDoriHFT, kZevaDoriSlotCount, AVSysGetModifiers_Internal_Slot,
                                   reinterpret_cast<HFTEntry>(&HeldModifiers));
+    fs::create_directories(scratch.UserData());
     const fs::path script = scratch.UserData() / "keys.js";
     WriteScript(script, "keys();");
     struct Case {
