@@ -203,7 +203,8 @@ bool CVxAVToolAnnots::MoveFocus(CVxAVPageView& view, bool forward)
     ASInt32 page = startPage, index = startIndex;
     ASInt32 pagesLeft = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(view.GetAVDoc()->GetPDDoc());
     PDAnnot candidate{};
-    const bool found = NextCandidate(view, forward, hadFocus, startPage, startIndex, &page, &index, &pagesLeft, &candidate);
+    const bool found =
+        NextCandidate(view, forward, hadFocus, startPage, startIndex, &page, &index, &pagesLeft, &candidate);
     // Tab leaves the focused annotation even when no other can take the focus.
     if (hadFocus && !focus.ClearFocusAnnot(false)) return true;
     if (!found || focus.GetFocusAnnot(&focused)) return true;

@@ -48,8 +48,8 @@ wxRichTextAttr CharAttr(const RtfCharFormat& format)
     attr.SetTextEffects(format.strike ? wxTEXT_ATTR_EFFECT_STRIKETHROUGH : 0);
     if (format.halfPoints > 0) attr.SetFontPointSize((format.halfPoints + 1) / 2);
     if (!format.face.empty()) attr.SetFontFaceName(format.face);
-    if (format.colour)
-        attr.SetTextColour(wxColour((*format.colour >> 16) & 0xFF, (*format.colour >> 8) & 0xFF, *format.colour & 0xFF));
+    if (const std::optional<std::uint32_t> rgb = format.colour)
+        attr.SetTextColour(wxColour((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF));
     return attr;
 }
 

@@ -46,7 +46,8 @@ void ExpectTextPartFramed(CVxAboutDlg& about)
                    CVxAboutDlg::kSupportLinkId, CVxAboutDlg::kLicenceId}) {
         const wxWindow* control = about.FindWindow(id);
         ASSERT_NE(control, nullptr) << id;
-        EXPECT_TRUE(framed.Contains(wxRect(area.ScreenToClient(control->GetScreenPosition()), control->GetSize()))) << id;
+        const wxRect shown(area.ScreenToClient(control->GetScreenPosition()), control->GetSize());
+        EXPECT_TRUE(framed.Contains(shown)) << id;
     }
     const wxWindow* picture = about.FindWindow(CVxAboutDlg::kPictureId);
     ASSERT_NE(picture, nullptr);

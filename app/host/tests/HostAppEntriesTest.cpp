@@ -405,7 +405,8 @@ void WriteScript(const fs::path& file, const std::string& text)
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// The modifier keys as the "ZevaDori" table answers them (this test program has no display), and the flags each script's event carried.
+// The modifier keys as the "ZevaDori" table answers them (this test program has no display), and
+// the flags each script's event carried.
 ASInt16 gModifiers = 0;
 std::vector<std::pair<ASInt32, ASInt32>> gCtrlShift;
 
