@@ -203,10 +203,11 @@ bool CVxAVToolAnnots::MoveFocus(CVxAVPageView& view, bool forward)
     ASInt32 page = startPage, index = startIndex;
     ASInt32 pagesLeft = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(view.GetAVDoc()->GetPDDoc());
     PDAnnot candidate{};
-    if (!NextCandidate(view, forward, hadFocus, startPage, startIndex, &page, &index, &pagesLeft, &candidate))
-        return true;
+    const bool found =
+        NextCandidate(view, forward, hadFocus, startPage, startIndex, &page, &index, &pagesLeft, &candidate);
+    // Tab leaves the focused annotation even when no other can take the focus.
     if (hadFocus && !focus.ClearFocusAnnot(false)) return true;
-    if (focus.GetFocusAnnot(&focused)) return true;
+    if (!found || focus.GetFocusAnnot(&focused)) return true;
     AVDevRect aperture{};
     view.GetAperture(&aperture);
     do {

@@ -151,6 +151,7 @@ void CVxAVToolSelect::Deactivate(AVTool)
     if (!view) return;
     view->FocusAnnot().ClearFocusAnnot(false);
     view->HideTooltip();
+    CVxAVToolHand::InvalidateAnnotsOnPageView(view->Handle());
 }
 
 ASBool CVxAVToolSelect::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16)

@@ -4,6 +4,7 @@
 #include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/statbox.h>
 #include <wx/stattext.h>
 
 #include "CVxAVRibbonImages.h"
@@ -33,27 +34,33 @@ std::wstring CVxAboutDlg::VersionLabel()
 void CVxAboutDlg::OnInitDialog()
 {
     wxWindow* area = ClientArea();
+    // The text part sits in its frame; its controls are the frame's children.
+    auto* frame = new wxStaticBox(area, kFrameId, wxEmptyString);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* version = new wxStaticText(area, kVersionId, VersionLabel());
+    auto* version = new wxStaticText(frame, kVersionId, VersionLabel());
     version->SetFont(version->GetFont().Bold());
     column->Add(version, 0, wxBOTTOM, 4);
-    column->Add(new wxStaticText(area, wxID_ANY, L"Copyright \u00A9 Velox Software. All rights reserved."), 0,
+    column->Add(new wxStaticText(frame, wxID_ANY, L"Copyright \u00A9 Velox Software. All rights reserved."), 0,
                 wxBOTTOM, 12);
-    auto* legal = new wxButton(area, kLegalId, L"Legal Notices...");
+    auto* legal = new wxButton(frame, kLegalId, L"Legal Notices...");
     column->Add(legal, 0, wxBOTTOM, 16);
-    auto* maker = new wxStaticText(area, kMakerId, L"Velox Software");
+    auto* maker = new wxStaticText(frame, kMakerId, L"Velox Software");
     maker->SetFont(maker->GetFont().Bold());
     column->Add(maker, 0, wxBOTTOM, 4);
-    AddLink(*column, kHomeLinkId, L"Velox Software on the web", L"veloxhome");
-    AddLink(*column, kSupportLinkId, L"Support", L"zenitsupport");
-    auto* licence = new wxButton(area, kLicenceId, L"License Agreement...");
+    AddLink(*frame, *column, kHomeLinkId, L"Velox Software on the web", L"veloxhome");
+    AddLink(*frame, *column, kSupportLinkId, L"Support", L"zenitsupport");
+    auto* licence = new wxButton(frame, kLicenceId, L"License Agreement...");
     column->Add(licence, 0, wxTOP | wxALIGN_RIGHT, 12);
-    column->Add(new wxButton(area, wxID_OK, L"OK"), 0, wxTOP | wxALIGN_RIGHT, 12);
-    auto* frame = new wxBoxSizer(wxHORIZONTAL);
+    auto* framed = new wxStaticBoxSizer(frame, wxVERTICAL);
+    framed->Add(column, 1, wxEXPAND | wxALL, 8);
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(framed, 1, wxEXPAND);
+    right->Add(new wxButton(area, wxID_OK, L"OK"), 0, wxTOP | wxALIGN_RIGHT, 12);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
     if (const wxBitmap picture = CVxAVRibbonImages::Picture(kProductPicture); picture.IsOk())
-        frame->Add(new wxStaticBitmap(area, kPictureId, picture), 0, wxLEFT | wxTOP | wxBOTTOM, 10);
-    frame->Add(column, 1, wxEXPAND | wxALL, 16);
-    area->SetSizer(frame);
+        row->Add(new wxStaticBitmap(area, kPictureId, picture), 0, wxLEFT | wxTOP | wxBOTTOM, 10);
+    row->Add(right, 1, wxEXPAND | wxALL, 10);
+    area->SetSizer(row);
     legal->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         ShowDocument(kLegalNotices, vx::fw::ModuleState::String(ProgramStringIds::kLegalNoticesTitle));
     });
@@ -61,12 +68,12 @@ void CVxAboutDlg::OnInitDialog()
         ShowDocument(kLicence, vx::fw::ModuleState::String(ProgramStringIds::kLicenceTitle));
     });
     Fit();
-    FitPictureToScreen(*area, *column);
+    FitPictureToScreen(*area, *frame);
 }
 
 // The picture is drawn for 96 DPI; on other screens it fills the band left of the text, its
 // margins kept.
-void CVxAboutDlg::FitPictureToScreen(wxWindow& area, const wxSizer& text)
+void CVxAboutDlg::FitPictureToScreen(wxWindow& area, const wxWindow& frame)
 {
     int dpiX = 0;
     int dpiY = 0;
@@ -75,7 +82,7 @@ void CVxAboutDlg::FitPictureToScreen(wxWindow& area, const wxSizer& text)
     auto* picture = dynamic_cast<wxStaticBitmap*>(area.FindWindow(kPictureId));
     if (!picture || dpiX <= 0 || dpiY <= 0 || (dpiX == kPictureDpi && dpiY == kPictureDpi)) return;
     const wxPoint at = picture->GetPosition();
-    const wxSize band(text.GetPosition().x - 2 * at.x, area.GetClientSize().y - 2 * at.y);
+    const wxSize band(frame.GetPosition().x - 2 * at.x, area.GetClientSize().y - 2 * at.y);
     // In pixels of the display, so that a scaled display shows it sharp.
     const double scale = area.GetContentScaleFactor();
     wxBitmap stretched;
@@ -86,11 +93,11 @@ void CVxAboutDlg::FitPictureToScreen(wxWindow& area, const wxSizer& text)
     Fit();
 }
 
-void CVxAboutDlg::AddLink(wxSizer& column, int id, const wchar_t* text, const wchar_t* linkId)
+void CVxAboutDlg::AddLink(wxWindow& parent, wxSizer& column, int id, const wchar_t* text, const wchar_t* linkId)
 {
     std::wstring url;
     GetLinkRedirectorURL(url, linkId, L"");
-    auto* link = new wxHyperlinkCtrl(ClientArea(), id, text, url);
+    auto* link = new wxHyperlinkCtrl(&parent, id, text, url);
     // Through the program's opener, which says so when no browser can be started.
     link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { QzOpenWebPage(event.GetURL().ToStdWstring()); });
     column.Add(link, 0, wxBOTTOM, 2);

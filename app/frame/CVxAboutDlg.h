@@ -8,7 +8,7 @@ class CVxAboutDlg : public CQzDialog {
 public:
     enum ControlId {
         kVersionId = 15030, kMakerId = 1044, kHomeLinkId = 1055, kSupportLinkId = 1056, kLegalId = 15127,
-        kLicenceId = 15126, kPictureId = 15160,
+        kLicenceId = 15126, kPictureId = 15160, kFrameId = 1374,
     };
     static constexpr int kLegalNotices = 760;
     static constexpr int kLicence = 761;
@@ -21,7 +21,7 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void FitPictureToScreen(wxWindow& area, const wxSizer& text);
-    void AddLink(wxSizer& column, int id, const wchar_t* text, const wchar_t* linkId);
+    void FitPictureToScreen(wxWindow& area, const wxWindow& frame);
+    void AddLink(wxWindow& parent, wxSizer& column, int id, const wchar_t* text, const wchar_t* linkId);
     void ShowDocument(int resource, const std::wstring& caption);
 };

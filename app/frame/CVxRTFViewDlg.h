@@ -1,11 +1,13 @@
-// Shows one of the program's rich-text documents read-only, with a vertical scroll bar.
+// Shows one of the program's rich-text documents read-only, formatted, with a vertical scroll bar.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "GUI/CQzDialog.h"
+#include "RtfParagraph.h"
 
-class wxTextCtrl;
+class wxRichTextCtrl;
 
 class CVxRTFViewDlg : public CQzDialog {
 public:
@@ -13,14 +15,17 @@ public:
 
     CVxRTFViewDlg(int resource, const std::wstring& caption, wxWindow* parent);
 
-    wxTextCtrl* GetText() const { return m_text; }
-    // The document's text without its rich-text markup; empty when the resource is missing.
+    wxRichTextCtrl* GetText() const { return m_text; }
+    // The document's text without its formatting; empty when the resource is missing.
     static std::wstring LoadText(int resource);
 
 protected:
     void OnInitDialog() override;
 
 private:
+    static std::vector<RtfParagraph> LoadDocument(int resource);
+    static void Fill(wxRichTextCtrl& control, const std::vector<RtfParagraph>& paragraphs);
+
     int m_resource;
-    wxTextCtrl* m_text = nullptr;
+    wxRichTextCtrl* m_text = nullptr;
 };

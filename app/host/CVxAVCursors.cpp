@@ -24,10 +24,6 @@ constexpr StandardCursorId kStandardCursors[] = {
     {213, wxCURSOR_ARROW},    {221, wxCURSOR_CROSS},    {226, wxCURSOR_SIZING},   {244, wxCURSOR_SIZING},
     {228, wxCURSOR_SIZENESW}, {229, wxCURSOR_SIZEWE},   {230, wxCURSOR_SIZENS},   {231, wxCURSOR_SIZENWSE},
     {239, wxCURSOR_IBEAM},    {240, wxCURSOR_HAND},     {247, wxCURSOR_NO_ENTRY}, {258, wxCURSOR_WAIT},
-    // The tools' own: open and closed hand, over text, an image or the selection, zoom in, out
-    // and no further step.
-    {232, wxCURSOR_HAND},     {225, wxCURSOR_SIZING},   {215, wxCURSOR_ARROW},    {250, wxCURSOR_ARROW},
-    {722, wxCURSOR_CROSS},    {260, wxCURSOR_MAGNIFIER}, {212, wxCURSOR_MAGNIFIER}, {261, wxCURSOR_ARROW},
 };
 
 ASInt16 AVSysGetModifiers_Internal()
@@ -74,15 +70,20 @@ CVxAVCursors& CVxAVCursors::Get()
     return cursors;
 }
 
+wxStockCursor CVxAVCursors::SystemCursorOf(ASInt32 id)
+{
+    for (const StandardCursorId& standard : kStandardCursors)
+        if (standard.id == id) return standard.stock;
+    return wxCURSOR_NONE;
+}
+
 AVCursor CVxAVCursors::StandardCursor(ASInt32 id)
 {
-    for (const StandardCursorId& standard : kStandardCursors) {
-        if (standard.id != id) continue;
-        std::unique_ptr<wxCursor>& cursor = m_cursors[standard.stock];
-        if (!cursor) cursor = std::make_unique<wxCursor>(standard.stock);
-        return reinterpret_cast<AVCursor>(cursor.get());
-    }
-    return ResourceCursor(id);
+    const wxStockCursor stock = SystemCursorOf(id);
+    if (stock == wxCURSOR_NONE) return ResourceCursor(id);
+    std::unique_ptr<wxCursor>& cursor = m_cursors[stock];
+    if (!cursor) cursor = std::make_unique<wxCursor>(stock);
+    return reinterpret_cast<AVCursor>(cursor.get());
 }
 
 AVCursor CVxAVCursors::ResourceCursor(ASInt32 id)

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include <wx/gdicmn.h>
+
 #include "tables/ViewerRecords.h"
 
 class wxCursor;
@@ -12,9 +14,11 @@ class CVxAVCursors {
 public:
     static CVxAVCursors& Get();
 
-    // The system cursor of a standard id (213 arrow, 221 cross, 239 I-beam, 240 hand ...), else
-    // the current resource module's cursor of that id; the same cursor for each call; null when
-    // there is none.
+    // The system cursor of one of the standard ids (213 arrow, 221 cross, 239 I-beam, 240 hand
+    // ...); wxCURSOR_NONE for any other id.
+    static wxStockCursor SystemCursorOf(ASInt32 id);
+    // The system cursor of a standard id, else the current resource module's cursor of that id;
+    // the same cursor for each call; null when there is none.
     AVCursor StandardCursor(ASInt32 id);
     // Sets the cursor unless it is already the current one; null gives the default cursor.
     void SetCursor(AVCursor cursor);

@@ -25,6 +25,7 @@
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/JavaScriptTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace fs = std::filesystem;
 
@@ -36,6 +37,8 @@ constexpr int kMaxUntitled = 100000;
 // The translation of the program's version resource.
 constexpr ASUns16 kProgramLanguageId = 1033;
 constexpr ASInt32 kJavaScriptFolder = 5;
+constexpr ASInt16 kShiftModifier = 1;
+constexpr ASInt16 kControlModifier = 2;
 
 std::mutex gUntitledLock;
 std::vector<std::string> gUntitledFiles;
@@ -287,9 +290,10 @@ void CVxAVUtils::ProcessFolderLevelJavaScripts(ASInt32 category)
     for (const fs::path& script : FolderLevelScripts(folder)) ProcessJavaScriptFromFile(script);
 }
 
-std::string CVxAVUtils::ReadScriptText(const fs::path& file)
+std::optional<std::string> CVxAVUtils::ReadScriptText(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t zero = text.find('\0');
     if (zero != std::string::npos) text.resize(zero);
@@ -298,16 +302,19 @@ std::string CVxAVUtils::ReadScriptText(const fs::path& file)
 
 void CVxAVUtils::ProcessJavaScriptFromFile(const fs::path& file)
 {
-    if (!gJavaScriptHFT.table) return;
-    const std::string text = ReadScriptText(file);
+    const std::optional<std::string> text = ReadScriptText(file);
+    if (!text || !gJavaScriptHFT.table) return;
     const std::string target = file.string();
     JSEventRecord event;
+    const ASInt16 modifiers = VX_ENTRY(gZevaDoriHFT, AVSysGetModifiers_Internal)();
+    event.ctrlDown = (modifiers & kControlModifier) ? 1 : 0;
+    event.shiftDown = (modifiers & kShiftModifier) ? 1 : 0;
     event.eventName = "Init";
     event.targetName = target.c_str();
     event.objectType = "App";
     try {
         VX_ENTRY(gJavaScriptHFT, JavaScript_EventBegin)(&event);
-        VX_ENTRY(gJavaScriptHFT, JavaScript_RunText)(nullptr, text.c_str(), nullptr);
+        VX_ENTRY(gJavaScriptHFT, JavaScript_RunText)(nullptr, text->c_str(), nullptr);
         VX_ENTRY(gJavaScriptHFT, JavaScript_EventEnd)(&event);
     } catch (...) {
         vx::LogHandledException(kSource, "CVxAVUtils::ProcessJavaScriptFromFile", __LINE__);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,11 @@ public:
     static std::vector<std::filesystem::path> FolderLevelScripts(const std::filesystem::path& folder);
     // Runs the scripts of the category's JavaScripts folder through the "JavaScript" table.
     static void ProcessFolderLevelJavaScripts(ASInt32 category);
+    // Runs one script as the application's "Init" event with the held Ctrl and Shift; a file that
+    // cannot be opened runs nothing.
     static void ProcessJavaScriptFromFile(const std::filesystem::path& file);
-    // The file's text up to its first zero byte.
-    static std::string ReadScriptText(const std::filesystem::path& file);
+    // The file's text up to its first zero byte; none when it cannot be opened.
+    static std::optional<std::string> ReadScriptText(const std::filesystem::path& file);
 
 private:
     // The first name nameOf(1), nameOf(2) ... that can be made exclusively.

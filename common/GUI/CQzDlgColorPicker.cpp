@@ -1,7 +1,7 @@
 #include "CQzDlgColorPicker.h"
 
 #include "CommonStringIds.h"
-#include "Utilities/QzModuleStrings.h"
+#include "Utilities/QzLanguage.h"
 
 namespace {
 
@@ -30,6 +30,7 @@ void CQzDlgColorPicker::SetColorValue(int value)
     SetColour(value == kNoColor ? wxColour() : wxColour(value & 0xFF, value >> 8 & 0xFF, value >> 16 & 0xFF));
 }
 
-wxString CQzDlgColorPicker::LoadMoreColorsText() { return QzLoadString(CommonStringIds::kMoreColours); }
-wxString CQzDlgColorPicker::LoadNoColorText() { return QzLoadString(CommonStringIds::kNoColour); }
-wxString CQzDlgColorPicker::LoadAutomaticColorText() { return QzLoadString(CommonStringIds::kAutomaticColour); }
+// From the program's table, so a plug-in's picker reads as the program's.
+wxString CQzDlgColorPicker::LoadMoreColorsText() { return QzLoadProgramString(CommonStringIds::kMoreColours); }
+wxString CQzDlgColorPicker::LoadNoColorText() { return QzLoadProgramString(CommonStringIds::kNoColour); }
+wxString CQzDlgColorPicker::LoadAutomaticColorText() { return QzLoadProgramString(CommonStringIds::kAutomaticColour); }

@@ -68,6 +68,14 @@ std::wstring GetDefaultLanguageCode()
     return IsKnownLanguageCode(code) ? code : L"EN";
 }
 
+std::wstring QzLoadProgramString(int id)
+{
+    const std::shared_ptr<const CQzStringTable> program = LoadLanguageResourceDll(kQzProgramModuleName, false, nullptr);
+    std::wstring text;
+    QzLoadStringWith(program.get(), id, text);
+    return text;
+}
+
 std::shared_ptr<const CQzStringTable> LoadLanguageResourceDll(const std::wstring& module, bool makeCurrent,
                                                               std::wstring* outCode)
 {

@@ -9,6 +9,9 @@
 
 #include "CQzStringTable.h"
 
+// The program's own module, whose table some texts come from whichever deliverable shows them.
+inline constexpr const wchar_t kQzProgramModuleName[] = L"VeloxPDF";
+
 // The word an installer puts into "installsource" for a partner edition.
 inline constexpr const wchar_t kQzPartnerMarker[] = L"partner";
 
@@ -20,3 +23,7 @@ bool IsKnownLanguageCode(const std::wstring& code);
 // take precedence in this deliverable's lookups and outCode receives the language code.
 std::shared_ptr<const CQzStringTable> LoadLanguageResourceDll(const std::wstring& module, bool makeCurrent,
                                                               std::wstring* outCode);
+
+// The text of message id as the program's table has it (its translation over the built-in text),
+// also when a plug-in asks, whose own translations may differ or lack it.
+std::wstring QzLoadProgramString(int id);

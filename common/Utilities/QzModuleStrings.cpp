@@ -38,13 +38,18 @@ std::shared_ptr<const CQzStringTable>& Overlay()
 
 }  // namespace
 
-bool QzLoadString(int id, std::wstring& out)
+bool QzLoadStringWith(const CQzStringTable* overlay, int id, std::wstring& out)
 {
     const wchar_t* builtIn = BuiltInStrings().Find(id);
-    const wchar_t* translated = Overlay() ? Overlay()->Find(id) : nullptr;
+    const wchar_t* translated = overlay ? overlay->Find(id) : nullptr;
     const wchar_t* text = QzFitsAsTranslation(translated, builtIn) ? translated : builtIn;
     out = text ? text : L"";
     return text != nullptr;
+}
+
+bool QzLoadString(int id, std::wstring& out)
+{
+    return QzLoadStringWith(Overlay().get(), id, out);
 }
 
 std::wstring QzLoadString(int id)

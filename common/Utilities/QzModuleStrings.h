@@ -9,6 +9,8 @@
 // The text of message id; false (and out empty) when neither table has it.
 bool QzLoadString(int id, std::wstring& out);
 std::wstring QzLoadString(int id);
+// The same with the given translations (or none) in place of this deliverable's overlay.
+bool QzLoadStringWith(const CQzStringTable* overlay, int id, std::wstring& out);
 
 // Translated messages that take precedence over the built-in ones (null removes the overlay);
 // a translation whose printf conversions differ from the built-in text's is not used.

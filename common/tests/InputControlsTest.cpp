@@ -1,5 +1,7 @@
 // The input boxes and small controls in real windows, driven by synthetic typing and clicks.
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <wx/frame.h>
 #include <wx/uiaction.h>
@@ -11,9 +13,12 @@
 #include "GUI/CQzProfileNameValidationCtrl.h"
 #include "GUI/QzPasswordEncoders.h"
 #include "GuiTest.h"
+#include "ScratchFolder.h"
+#include "ScratchRegistry.h"
 #include "RecordingGuiHost.h"
 #include "Utf8.h"
 #include "Registry/QzPreferenceText.h"
+#include "Utilities/QzModuleStrings.h"
 #include "Converters/QzText.h"
 #include "ui/ColourPalettePopup.h"
 
@@ -196,6 +201,43 @@ TEST_F(InputControlsTest, TheColourButtonOffersNoColourAsMinusOne)
     Pump();
     EXPECT_EQ(popup->AutomaticButton()->GetLabel(), "&Automatic");
     popup->Dismiss();
+}
+
+// This test program stands for a plug-in: its own translations are not the program's.
+TEST_F(InputControlsTest, TheColourButtonsLabelsComeFromTheProgramsTableWhicheverDeliverableMakesIt)
+{
+    ScratchRegistry registry;
+    ScratchRegistry::SetMachineString(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings", L"installsource", L"partner");
+    ScratchFolder data;
+    data.MoveHere("XDG_DATA_DIRS");
+    data.Write("Velox/Zenit/9.0/Lang/DE/VeloxPDF.strings",
+               "18170 = &Automatisch\n18171 = &Weitere Farben...\n18172 = &Keine Farbe\n");
+    const char* const language = std::getenv("LANG");
+    const std::string kept = language ? language : "C";
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "de_DE.UTF-8", 1);
+    auto own = std::make_shared<CQzStringTable>();
+    own->LoadText("18170 = plug-in's automatic\n18171 = plug-in's more\n");
+    QzSetStringOverlay(own);
+
+    auto* picker = new CQzDlgColorPicker(frame);
+    picker->Init(CQzDlgColorPicker::kWithNoColor);
+    vx::fw::ColourPalettePopup* popup = picker->OpenPalette();
+    Pump();
+    ASSERT_TRUE(popup->AutomaticButton());
+    EXPECT_EQ(popup->AutomaticButton()->GetLabel(), L"&Keine Farbe");
+    EXPECT_EQ(popup->OtherButton()->GetLabel(), L"&Weitere Farben...");
+    popup->Dismiss();
+    auto* automatic = new CQzDlgColorPicker(frame);
+    automatic->Init(CQzDlgColorPicker::kWithAutomatic);
+    popup = automatic->OpenPalette();
+    Pump();
+    EXPECT_EQ(popup->AutomaticButton()->GetLabel(), L"&Automatisch");
+    popup->Dismiss();
+
+    QzSetStringOverlay(nullptr);
+    setenv("LANG", kept.c_str(), 1);
 }
 
 TEST_F(InputControlsTest, AHelpIconShowsATooltipOnlyWithATitle)

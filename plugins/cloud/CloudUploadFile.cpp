@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CloudStringIds.h"
+#include "cloud/Common/CloudLogSource.h"
 #include "cloud/Common/CloudTypes.h"
 #include "Files/QzTempFolder.h"
 #include "Utf8.h"
@@ -27,7 +28,7 @@ fs::path LocalPath(const std::wstring& path) { return vx::Utf8::FromWide(path, v
 bool CloudUploadFile::IsDocSecured(PDDoc doc)
 {
     Atom handler = kNoAtom;
-    if (!QZ_GUARDED(kSource, "CVeloxCloudService::IsDocSecured",
+    if (!QZ_GUARDED(kCloudServiceLogSource, "CVeloxCloudService::IsDocSecured",
                     [&] { handler = QZ_CALL(gPDModelHFT, PDModel_DocGetSecurityHandlerName)(doc); }))
         return true;
     return handler != kNoAtom;
@@ -61,7 +62,7 @@ std::wstring CloudUploadFile::DisplayPath(PDDoc doc, std::wstring& fileName)
 
 bool CloudUploadFile::SaveCopy(PDDoc doc, const std::wstring& path)
 {
-    return QZ_GUARDED(kSource, "CVeloxCloudService::StartGeneralWorkFlow", [&] {
+    return QZ_GUARDED(kCloudServiceLogSource, "CVeloxCloudService::StartGeneralWorkFlow", [&] {
         const Atom wstring = QZ_CALL(gCoreHFT, Core_AtomFromString)("Wstring");
         const ASPathName pathName = QZ_CALL(gASHFT, AS_FileSysCreatePathName)(nullptr, wstring, path.c_str(), nullptr);
         if (!pathName) QzRaiseError(kVxErrGeneral, __func__, __LINE__);

@@ -11,9 +11,11 @@
 #include "CToXUploadDlg.h"
 #include "cloud/Common/CVeloxCloudService.h"
 #include "cloud/Common/CloudForm.h"
+#include "cloud/Common/CloudLogSource.h"
 #include "CloudHost.h"
 #include "CloudPlugInUi.h"
 #include "CloudUploadFile.h"
+#include "Utilities/QzGuard.h"
 
 namespace {
 
@@ -43,10 +45,11 @@ private:
 
 void CloudWorkflow::Run(CloudWorkflowKind kind)
 {
-    if (kind != kCloudNoWorkflow && CloudActiveDoc()) {
+    QZ_LOG_AND_GO_ON(kCloudServiceLogSource, "CVeloxCloudService::StartGeneralWorkFlow", [&] {
+        if (kind == kCloudNoWorkflow || !CloudActiveDoc()) return;
         m_service.SetCurrentWorkflow(kind);
         Steps(kind);
-    }
+    });
     m_service.SetCurrentWorkflow(kCloudNoWorkflow);
 }
 

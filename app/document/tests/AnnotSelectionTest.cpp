@@ -358,7 +358,7 @@ TEST_F(AnnotSelectionTest, ClosingOneDocumentKeepsTheOthersSelection)
     Discard(kept);
 }
 
-TEST_F(AnnotSelectionTest, ChoosingTheSelectToolDrawsTheFormFieldsAgainAndOnlyThem)
+TEST_F(AnnotSelectionTest, ChoosingOrLeavingTheSelectToolDrawsTheFormFieldsAgainAndOnlyThem)
 {
     const std::string path = PathOf("form.pdf");
     ASSERT_TRUE(ObjectPdf::Write(
@@ -374,16 +374,22 @@ TEST_F(AnnotSelectionTest, ChoosingTheSelectToolDrawsTheFormFieldsAgainAndOnlyTh
     view.GetAnnotRect(AnnotOf(*doc, 0, 1), &field);
     const ASInt32 page = view.GetPageNum();
 
-    gInvalidated.clear();
-    {
-        const ReplacedEntry invalidate(gZevaDoriHFT, kZevaDoriSlotCount, AVPageViewInvalidateRect_Internal_Slot,
-                                       reinterpret_cast<HFTEntry>(&RecordInvalidation));
-        doc->SetActiveTool(TheHostApplication().tools.GetToolByType(AtomOf("Select")), 1);
+    // Entering the Select tool, then leaving it for the Zoom tool.
+    for (const char* tool : {"Select", "Zoom"}) {
+        gInvalidated.clear();
+        {
+            const ReplacedEntry invalidate(gZevaDoriHFT, kZevaDoriSlotCount, AVPageViewInvalidateRect_Internal_Slot,
+                                           reinterpret_cast<HFTEntry>(&RecordInvalidation));
+            doc->SetActiveTool(TheHostApplication().tools.GetToolByType(AtomOf(tool)), 1);
+        }
+        // Leaving the Hand tool runs the Select tool's leaving too: the field may be drawn twice.
+        EXPECT_FALSE(gInvalidated.empty()) << tool;
+        for (const AVDevRect& drawn : gInvalidated)
+            EXPECT_EQ(std::tie(drawn.left, drawn.top, drawn.right, drawn.bottom),
+                      std::tie(field.left, field.top, field.right, field.bottom))
+                << tool << ": the field, not the square";
+        EXPECT_EQ(view.GetPageNum(), page);
     }
-    ASSERT_EQ(gInvalidated.size(), 1u) << "the field, not the square";
-    EXPECT_EQ(std::tie(gInvalidated[0].left, gInvalidated[0].top, gInvalidated[0].right, gInvalidated[0].bottom),
-              std::tie(field.left, field.top, field.right, field.bottom));
-    EXPECT_EQ(view.GetPageNum(), page);
     doc->SetActiveTool(TheHostApplication().tools.GetToolByType(AtomOf("Hand")), 1);
     Discard(*doc);
 }
@@ -405,6 +411,22 @@ TEST_F(AnnotSelectionTest, TabWalksTheFocusInPageOrderPastHiddenOnesAndShiftTabG
     EXPECT_TRUE(view.FocusAnnot().IsFocusAnnot(order[4]));
     Press(view, WXK_TAB, wxMOD_SHIFT);
     EXPECT_TRUE(view.FocusAnnot().IsFocusAnnot(order[3]));
+    Discard(doc);
+}
+
+TEST_F(AnnotSelectionTest, TabOnTheOnlyAnnotationThatCanTakeTheFocusLeavesIt)
+{
+    CVxAVDoc& doc = OpenObjects(
+        "only.pdf", {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                     "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R] >>",
+                     "<< /Type /Annot /Subtype /Square /Rect [150 450 250 550] /P 3 0 R >>",
+                     "<< /Type /Annot /Subtype /Square /F 2 /Rect [50 50 80 80] /P 3 0 R >>"});
+    View& view = ViewOf(doc);
+    Press(view, WXK_TAB);
+    ASSERT_TRUE(view.FocusAnnot().IsFocusAnnot(AnnotOf(doc, 0, 0)));
+    Press(view, WXK_TAB);
+    PDAnnot focused{};
+    EXPECT_FALSE(view.FocusAnnot().GetFocusAnnot(&focused)) << "no other takes it, and it is left all the same";
     Discard(doc);
 }
 

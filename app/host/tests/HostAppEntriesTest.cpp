@@ -405,8 +405,20 @@ void WriteScript(const fs::path& file, const std::string& text)
     std::ofstream(file, std::ios::binary) << text;
 }
 
+// The modifier keys as the "ZevaDori" table answers them (this test program has no display), and
+// the flags each script's event carried.
+ASInt16 gModifiers = 0;
+std::vector<std::pair<ASInt32, ASInt32>> gCtrlShift;
+
+ASInt16 HeldModifiers()
+{
+    return gModifiers;
+}
+
 TEST_F(AppEntries, FolderScriptsRunGlobThenConfigThenTheOthersEachOnce)
 {
+    const ReplacedEntry modifiers(gZevaDoriHFT, kZevaDoriSlotCount, AVSysGetModifiers_Internal_Slot,
+                                  reinterpret_cast<HFTEntry>(&HeldModifiers));
     HFTEntry table[4] = {nullptr, reinterpret_cast<HFTEntry>(&RunText), reinterpret_cast<HFTEntry>(&EventBegin),
                          reinterpret_cast<HFTEntry>(&EventEnd)};
     gJavaScriptHFT.table = table;
@@ -431,6 +443,41 @@ TEST_F(AppEntries, FolderScriptsRunGlobThenConfigThenTheOthersEachOnce)
                             "begin Init App config.js", "config();", "end",
                             "begin Init App a.js", "a();", "end",
                             "begin Init App b.js", "b();", "end"}));
+}
+
+void FlagsAtBegin(JSEventRecord* event)
+{
+    gCtrlShift.emplace_back(event->ctrlDown, event->shiftDown);
+}
+
+TEST_F(AppEntries, AScriptRunsWithTheHeldCtrlAndShiftAndAFileThatCannotBeOpenedRunsNothing)
+{
+    HFTEntry table[4] = {nullptr, reinterpret_cast<HFTEntry>(&RunText), reinterpret_cast<HFTEntry>(&FlagsAtBegin),
+                         reinterpret_cast<HFTEntry>(&EventEnd)};
+    gJavaScriptHFT.table = table;
+    const ReplacedEntry modifiers(gZevaDoriHFT, kZevaDoriSlotCount, AVSysGetModifiers_Internal_Slot,
+                                  reinterpret_cast<HFTEntry>(&HeldModifiers));
+    fs::create_directories(scratch.UserData());
+    const fs::path script = scratch.UserData() / "keys.js";
+    WriteScript(script, "keys();");
+    struct Case {
+        ASInt16 modifiers;
+        ASInt32 ctrl;
+        ASInt32 shift;
+    };
+    // Shift 1, Ctrl 2, Space 0x40.
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{2, 1, 0}, Case{3, 1, 1}, Case{0x40, 0, 0}}) {
+        gModifiers = c.modifiers;
+        gCtrlShift.clear();
+        CVxAVUtils::ProcessJavaScriptFromFile(script);
+        EXPECT_EQ(gCtrlShift, (std::vector<std::pair<ASInt32, ASInt32>>{{c.ctrl, c.shift}})) << c.modifiers;
+    }
+    gScripts.clear();
+    gCtrlShift.clear();
+    CVxAVUtils::ProcessJavaScriptFromFile(scratch.UserData() / "gone.js");
+    gJavaScriptHFT.table = nullptr;
+    EXPECT_TRUE(gCtrlShift.empty()) << "no event for a file that is not there";
+    EXPECT_TRUE(gScripts.empty());
 }
 
 }  // namespace

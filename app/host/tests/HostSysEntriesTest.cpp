@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "host/CVxAVCursors.h"
 #include "host/CVxAVUtils.h"
 #include "host/HostApplication.h"
 #include "GuiTest.h"
@@ -16,6 +17,8 @@
 #include "host/HostPluginLoaderHost.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "model/ResourceRegistry.h"
+#include "ui/ImageResources.h"
 #include "ui/MainFrame.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -26,17 +29,49 @@ protected:
     void SetUp() override { HostCore::Started().Reset(); }
 };
 
-TEST_F(SysEntries, StandardCursorsAreSharedAndOtherIdsHaveNone)
+TEST_F(SysEntries, StandardCursorsAreSharedSystemCursorsAndTheToolsOnesTheProgramsOwn)
 {
     auto standard = VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal);
-    for (ASInt32 id : {213, 221, 226, 228, 229, 230, 231, 239, 240, 244, 247, 258}) {
-        AVCursor cursor = standard(id);
-        ASSERT_NE(cursor, nullptr) << id;
-        EXPECT_TRUE(reinterpret_cast<wxCursor*>(cursor)->IsOk()) << id;
-        EXPECT_EQ(standard(id), cursor) << id;
+    struct SystemCase {
+        ASInt32 id;
+        wxStockCursor cursor;
+    };
+    for (const SystemCase& c :
+         {SystemCase{213, wxCURSOR_ARROW}, {221, wxCURSOR_CROSS}, {226, wxCURSOR_SIZING}, {244, wxCURSOR_SIZING},
+          {228, wxCURSOR_SIZENESW}, {229, wxCURSOR_SIZEWE}, {230, wxCURSOR_SIZENS}, {231, wxCURSOR_SIZENWSE},
+          {239, wxCURSOR_IBEAM}, {240, wxCURSOR_HAND}, {247, wxCURSOR_NO_ENTRY}, {258, wxCURSOR_WAIT}}) {
+        EXPECT_EQ(CVxAVCursors::SystemCursorOf(c.id), c.cursor) << c.id;
+        AVCursor cursor = standard(c.id);
+        ASSERT_NE(cursor, nullptr) << c.id;
+        EXPECT_TRUE(reinterpret_cast<wxCursor*>(cursor)->IsOk()) << c.id;
+        EXPECT_EQ(standard(c.id), cursor) << c.id;
     }
     EXPECT_EQ(standard(226), standard(244));
-    EXPECT_EQ(standard(214), nullptr);
+
+    // Every other id is the program's cursor resource of that id, drawn with its hot spot.
+    vx::fw::ResourceModule* const previous = vx::fw::ModuleState::Current();
+    vx::fw::ModuleState::SetCurrent(&vx::fw::ResourceRegistry::Module(L"VeloxPDF"));
+    struct OwnCase {
+        ASInt32 id;
+        wxPoint hotSpot;
+    };
+    for (const OwnCase& c :
+         {OwnCase{212, {11, 11}}, {215, {0, 0}}, {225, {16, 18}}, {232, {16, 16}}, {250, {0, 0}}, {260, {11, 11}},
+          {261, {11, 11}}, {457, {0, 0}}, {722, {16, 16}}}) {
+        EXPECT_EQ(CVxAVCursors::SystemCursorOf(c.id), wxCURSOR_NONE) << c.id;
+        AVCursor cursor = standard(c.id);
+        ASSERT_NE(cursor, nullptr) << c.id;
+        EXPECT_TRUE(reinterpret_cast<wxCursor*>(cursor)->IsOk()) << c.id;
+        // The cursor is made from this image, its hot spot among the image's options.
+        const wxImage image = vx::fw::ImageResources::Image(vx::fw::ResourceKind::Cursor, c.id);
+        EXPECT_EQ(image.GetSize(), wxSize(32, 32)) << c.id;
+        EXPECT_TRUE(image.IsTransparent(31, 0)) << c.id << ": only the drawing shows";
+        EXPECT_EQ(wxPoint(image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_X),
+                          image.GetOptionInt(wxIMAGE_OPTION_CUR_HOTSPOT_Y)), c.hotSpot) << c.id;
+        EXPECT_EQ(standard(c.id), cursor) << c.id;
+    }
+    EXPECT_EQ(standard(214), nullptr) << "no resource of that id";
+    vx::fw::ModuleState::SetCurrent(previous);
 }
 
 std::vector<std::uint8_t> PngBytes(int size)

@@ -6,6 +6,7 @@
 
 #include "CQzCookieStore.h"
 #include "CloudForm.h"
+#include "CloudLogSource.h"
 #include "CloudIdentity.h"
 #include "Hashing/QzMachineIdentity.h"
 #include "CloudReply.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Common\\CVeloxCloudService";
+constexpr const char* kSource = kCloudServiceLogSource;
 
 bool CompletesOnWorker(CloudRequestKind kind)
 {

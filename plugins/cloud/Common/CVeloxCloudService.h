@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "CQzTransferCancel.h"
 #include "CloudAccountStore.h"
@@ -85,6 +86,8 @@ public:
     // The multipart body and header lines of an upload of the request's file; false when the file
     // cannot be read or there is no upload information.
     bool PrepareUploadDetails(const CloudRequest& request, std::string& body, std::wstring& headers) const;
+    // A boundary the file's bytes do not contain; empty when none could be made.
+    static std::string GenerateBoundaryForFile(std::string_view file);
     void SetWorkflowCount(int32_t count) { m_workflowCount = count; }
 
     // Connect, send and receive time-outs of the requests, in milliseconds (10000 each).

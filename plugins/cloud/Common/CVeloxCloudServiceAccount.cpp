@@ -5,6 +5,7 @@
 #include "CloudStringIds.h"
 #include "Utf8.h"
 #include "CloudForm.h"
+#include "CloudLogSource.h"
 #include "CloudReply.h"
 #include "Utilities/QzGuard.h"
 #include "Registry/QzRegistryPath.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Common\\CVeloxCloudService";
+constexpr const char* kSource = kCloudServiceLogSource;
 constexpr std::time_t kStoredLoginSeconds = 86400;
 constexpr const wchar_t* kNoAccountType = L"None";
 constexpr const wchar_t* kSignedOutName = L"Velox Cloud";

@@ -8,10 +8,12 @@
 
 #include "CVeloxCloudService.h"
 #include "CloudForm.h"
+#include "CloudLogSource.h"
 #include "CloudMultipart.h"
 #include "CloudReply.h"
 #include "CloudStringIds.h"
 #include "Utf8.h"
+#include "Utilities/QzGuard.h"
 
 namespace {
 
@@ -55,23 +57,37 @@ const wchar_t* SourceDomain(CloudWorkflowKind workflow)
 
 }  // namespace
 
+std::string CVeloxCloudService::GenerateBoundaryForFile(std::string_view file)
+{
+    std::string candidate;
+    QZ_LOG_AND_GO_ON(kCloudServiceLogSource, "CVeloxCloudService::GenerateBoundaryForFile", [&] {
+        std::minstd_rand generator(static_cast<unsigned>(std::time(nullptr)));
+        candidate = CloudMultipart::BoundaryFor(file, [&] {
+            uint64_t product = 1;
+            for (int i = 0; i < 4; ++i) product *= generator();
+            return product;
+        });
+    });
+    return candidate;
+}
+
 bool CVeloxCloudService::PrepareUploadDetails(const CloudRequest& request, std::string& body,
                                               std::wstring& headers) const
 {
-    std::string file;
-    if (!m_uploadInfo || !ReadWholeFile(request.body, file)) return false;
-    std::minstd_rand generator(static_cast<unsigned>(std::time(nullptr)));
-    const std::string candidate = CloudMultipart::BoundaryFor(file, [&] {
-        uint64_t product = 1;
-        for (int i = 0; i < 4; ++i) product *= generator();
-        return product;
+    bool prepared = false;
+    QZ_LOG_AND_GO_ON(kCloudServiceLogSource, "CVeloxCloudService::PrepareUploadDetails", [&] {
+        std::string file;
+        if (!m_uploadInfo || !ReadWholeFile(request.body, file)) return;
+        const std::string candidate = GenerateBoundaryForFile(file);
+        if (candidate.empty()) return;
+        const std::string name = HeaderSafe(vx::Utf8::FromWide(FileNameOf(request.body), vx::Utf8Policy::Replace));
+        body = CloudMultipart::Body(candidate, *m_uploadInfo,
+                                    vx::Utf8::FromWide(request.email, vx::Utf8Policy::Replace), name, file);
+        headers = L"Content-Type: multipart/form-data; Boundary=" +
+                  vx::Utf8::ToWide(CloudMultipart::BoundaryParameter(candidate), vx::Utf8Policy::Replace);
+        prepared = true;
     });
-    const std::string name = HeaderSafe(vx::Utf8::FromWide(FileNameOf(request.body), vx::Utf8Policy::Replace));
-    body = CloudMultipart::Body(candidate, *m_uploadInfo, vx::Utf8::FromWide(request.email, vx::Utf8Policy::Replace),
-                                name, file);
-    headers = L"Content-Type: multipart/form-data; Boundary=" +
-              vx::Utf8::ToWide(CloudMultipart::BoundaryParameter(candidate), vx::Utf8Policy::Replace);
-    return true;
+    return prepared;
 }
 
 bool CVeloxCloudService::SendConvertRequest(bool async, const std::wstring& localPath)

@@ -2,8 +2,10 @@
 
 #include <cwchar>
 
+#include "CloudLogSource.h"
 #include "CloudSettings.h"
 #include "Converters/QzText.h"
+#include "Utilities/QzGuard.h"
 
 namespace {
 
@@ -65,16 +67,20 @@ void CloudAccountStore::EncryptDataToRegistry(const wchar_t* valueName, const st
 
 bool CloudAccountStore::DecryptDataFromRegistry(const wchar_t* valueName, std::wstring& out) const
 {
-    CQzRegKey key;
-    if (!OpenCloudRegistryKey(key, false)) return false;
-    std::wstring value;
-    key.GetString(valueName, value);
-    out.clear();
-    if (value.empty()) return true;
-    const std::optional<QzBytes> plain = DecryptWithLeadingIV(FromHex(value), m_key);
-    if (plain && !QzUtf16LEToWide({reinterpret_cast<const char*>(plain->data()), plain->size() & ~size_t{1}}, out))
+    bool opened = false;
+    QZ_LOG_AND_GO_ON(kCloudServiceLogSource, "CVeloxCloudService::DecryptDataFromRegistry", [&] {
+        CQzRegKey key;
+        if (!OpenCloudRegistryKey(key, false)) return;
+        opened = true;
+        std::wstring value;
+        key.GetString(valueName, value);
         out.clear();
-    return true;
+        if (value.empty()) return;
+        const std::optional<QzBytes> plain = DecryptWithLeadingIV(FromHex(value), m_key);
+        if (plain && !QzUtf16LEToWide({reinterpret_cast<const char*>(plain->data()), plain->size() & ~size_t{1}}, out))
+            out.clear();
+    });
+    return opened;
 }
 
 CloudStoredAccount CloudAccountStore::LoadAccount() const
