@@ -8,7 +8,6 @@
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
 #include "CVxAVBackStageShareMailChild.h"
-#include "CVxAVBackstagePage.h"
 #include "CVxAVRibbonImages.h"
 #include "Cos/CQzCosObj.h"
 #include "Converters/CCT2ASText.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-wxWeakRef<wxWindow> gMainFrame;
 wxWeakRef<CVxAVBackStageOpenRecDocChild> gRecentDocuments;
 wxWeakRef<CVxAVBackStageOpenComputerChild> gOpenComputer;
 wxWeakRef<CVxAVBackStageSaveAsComputerChild> gSaveAsComputer;
@@ -25,60 +23,50 @@ wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
 
 enum Picture { kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
 
-// The page's window, made under the main window the first time it is asked for.
-template <class Child>
-Child* Made(wxWeakRef<Child>& child)
-{
-    if (!child && gMainFrame) child = new Child(gMainFrame.get());
-    return child.get();
-}
-
-template <class Child>
-HWND Window(Child* child)
-{
-    return reinterpret_cast<HWND>(static_cast<wxWindow*>(child));
-}
-
-void Attach(const char* button, const wchar_t* title, int picture, HWND (*makeWindow)())
+void Attach(const char* button, const wchar_t* title, int picture, wxWindow* window)
 {
     const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
     const CCT2ASText text(title);
     const vx::ribbon::RibbonImageList pictures = CVxAVRibbonImages::LoadSingle(picture);
     // The page keeps a copy of the picture.
     auto* image = reinterpret_cast<AVRibbonPngImage>(const_cast<vx::ribbon::RibbonImage*>(pictures.Get(0)));
-    const AVBackstagePage added =
+    const AVBackstagePage page =
         VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, QzAtom(button), image,
                                                                               text.Get(), -1);
-    if (CVxAVBackstagePage* page = CVxAVBackstagePage::FromHandle(added)) page->makeWindow = makeWindow;
+    VX_ENTRY(gZevaDoriHFT, AVBackstagePageSetWindow_Internal)(page, reinterpret_cast<HWND>(window));
 }
 
 }  // namespace
 
+// Made now, with no document in front, each page offers all it can: the Save As page both formats.
 void CVxAVBackstagePages::Create(wxWindow& mainFrame)
 {
-    gMainFrame = &mainFrame;
-    Attach("AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer, [] { return Window(SaveAsComputer()); });
-    Attach("AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments, [] { return Window(RecentDocuments()); });
-    Attach("AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer, [] { return Window(OpenComputer()); });
-    Attach("AVRibbon:Main:Share:Btn", L"Email", kEmail, [] { return Window(Email()); });
+    gSaveAsComputer = new CVxAVBackStageSaveAsComputerChild(&mainFrame);
+    Attach("AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer, gSaveAsComputer.get());
+    gRecentDocuments = new CVxAVBackStageOpenRecDocChild(&mainFrame);
+    Attach("AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments, gRecentDocuments.get());
+    gOpenComputer = new CVxAVBackStageOpenComputerChild(&mainFrame);
+    Attach("AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer, gOpenComputer.get());
+    gEmail = new CVxAVBackStageShareMailChild(&mainFrame);
+    Attach("AVRibbon:Main:Share:Btn", L"Email", kEmail, gEmail.get());
 }
 
 CVxAVBackStageOpenRecDocChild* CVxAVBackstagePages::RecentDocuments()
 {
-    return Made(gRecentDocuments);
+    return gRecentDocuments.get();
 }
 
 CVxAVBackStageOpenComputerChild* CVxAVBackstagePages::OpenComputer()
 {
-    return Made(gOpenComputer);
+    return gOpenComputer.get();
 }
 
 CVxAVBackStageSaveAsComputerChild* CVxAVBackstagePages::SaveAsComputer()
 {
-    return Made(gSaveAsComputer);
+    return gSaveAsComputer.get();
 }
 
 CVxAVBackStageShareMailChild* CVxAVBackstagePages::Email()
 {
-    return Made(gEmail);
+    return gEmail.get();
 }

@@ -1,6 +1,6 @@
-// The program's own pages of the Open, Save As and Share buttons, attached to the buttons through
-// the host table at start-up, as plug-ins attach theirs. Each page's window is made under the main
-// window when it is first shown or asked for.
+// The program's own pages of the Open, Save As and Share buttons, made under the main window at
+// start-up, before any document is open, and attached to the buttons through the host table, as
+// plug-ins attach theirs. They live as long as the main window.
 #pragma once
 
 class wxWindow;
@@ -13,8 +13,7 @@ class CVxAVBackstagePages {
 public:
     static void Create(wxWindow& mainFrame);
 
-    // The page's window, made now when it is not yet; null before Create and after the main
-    // window has gone.
+    // Null before Create and after the main window has gone.
     static CVxAVBackStageOpenRecDocChild* RecentDocuments();
     static CVxAVBackStageOpenComputerChild* OpenComputer();
     static CVxAVBackStageSaveAsComputerChild* SaveAsComputer();

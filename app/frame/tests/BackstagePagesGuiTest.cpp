@@ -34,6 +34,7 @@
 #include "DocumentTest.h"
 #include "GUI/QzScreenDpi.h"
 #include "host/HostApplication.h"
+#include "host/PlugInTableCells.h"
 #include "html/view/HtmlView.h"
 #include "LoopbackHttpServer.h"
 #include "html/view/ModuleFolder.h"
@@ -49,6 +50,7 @@
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/PlugInTableEntries.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
 #include "ui/DocumentManager.h"
@@ -146,6 +148,42 @@ protected:
         return path;
     }
 };
+
+// The forms plug-in's table, answering that every document has XFA forms, while the object lives.
+class EveryDocumentXfa {
+public:
+    EveryDocumentXfa() : m_saved(gAcroFormHFT.table)
+    {
+        m_table[AcroForm_DocHasXFA_Slot] = reinterpret_cast<HFTEntry>(+[](PDDoc) -> ASBool { return 1; });
+        gAcroFormHFT.table = m_table;
+    }
+    ~EveryDocumentXfa() { gAcroFormHFT.table = m_saved; }
+    EveryDocumentXfa(const EveryDocumentXfa&) = delete;
+    EveryDocumentXfa& operator=(const EveryDocumentXfa&) = delete;
+
+private:
+    HFTEntry m_table[AcroForm_DocHasXFA_Slot + 1] = {};
+    decltype(gAcroFormHFT.table) m_saved;
+};
+
+// The pages are the program's from its start: the document in front when one first shows does not
+// take a format away for the rest of the run. The first test here, so that it is their first show.
+TEST_F(BackstagePagesTest, WithAnXfaDocumentInFrontAtTheFirstShowEveryPageOffersAllItHas)
+{
+    const EveryDocumentXfa forms;
+    ASSERT_NE(Open(DocumentIn(PathOf("forms"), "xfa.pdf")), nullptr);
+    Run(ProgramCommandIds::kSaveAsBackstage);
+    CVxAVBackStageSaveAsComputerChild& computer = *CVxAVBackstagePages::SaveAsComputer();
+    EXPECT_TRUE(computer.IsShownOnScreen());
+    ASSERT_EQ(computer.GetFormat().GetCount(), 2u);
+    EXPECT_EQ(computer.GetFormat().GetString(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf), "Flattened PDF");
+    EXPECT_EQ(computer.GetFormat().GetSelection(), CVxAVBackStageSaveAsComputerChild::kStandardPdf);
+    Frame().GetBackstage().Close();
+    Run(ProgramCommandIds::kOpenBackstage);
+    EXPECT_TRUE(CVxAVBackstagePages::RecentDocuments()->IsShownOnScreen());
+    EXPECT_NE(CVxAVBackstagePages::OpenComputer(), nullptr);
+    EXPECT_NE(CVxAVBackstagePages::Email(), nullptr);
+}
 
 TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLeft)
 {
