@@ -16,6 +16,7 @@
 #include "CVxAVFrameUsageLog.h"
 #include "document/CVxAVPageView.h"
 #include "document/CVxAVPageViewCommands.h"
+#include "document/CVxAVPageViewFocusAnnot.h"
 #include "document/CVxAVSearchCommands.h"
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVRibbonImages.h"
@@ -520,7 +521,18 @@ bool CVxAVAppFrame::CanCloseFrame()
     if (!closing) return false;
     StoreLayout();
     CKMHandler::Instance().StopDailyTimer();
+    // The save questions must see what the field holds.
+    if (!ClearFrontFocusAnnot()) return false;
     return MainFrame::CanCloseFrame();
+}
+
+bool CVxAVAppFrame::ClearFrontFocusAnnot()
+{
+    const CVxAVDoc* front = CVxAVDoc::FromHandle(TheHostApplication().frontDocument);
+    CVxAVPageView* view = front ? front->GetPageView() : nullptr;
+    PDAnnot focus{};
+    if (!view || !view->FocusAnnot().GetFocusAnnot(&focus)) return true;
+    return view->FocusAnnot().ClearFocusAnnot(true);
 }
 
 void CVxAVAppFrame::StoreLayout()
