@@ -23,32 +23,40 @@ wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
 
 enum Picture { kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
 
-void Attach(const char* button, const wchar_t* title, int picture, wxWindow* window)
+AVBackstagePage Attach(const char* button, const wchar_t* title, int picture)
 {
     const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
     const CCT2ASText text(title);
     const vx::ribbon::RibbonImageList pictures = CVxAVRibbonImages::LoadSingle(picture);
     // The page keeps a copy of the picture.
     auto* image = reinterpret_cast<AVRibbonPngImage>(const_cast<vx::ribbon::RibbonImage*>(pictures.Get(0)));
-    const AVBackstagePage page =
-        VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, QzAtom(button), image,
-                                                                              text.Get(), -1);
-    VX_ENTRY(gZevaDoriHFT, AVBackstagePageSetWindow_Internal)(page, reinterpret_cast<HWND>(window));
+    return VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, QzAtom(button), image,
+                                                                                 text.Get(), -1);
+}
+
+template <class Child>
+void Give(AVBackstagePage page, wxWeakRef<Child>& child, wxWindow& mainFrame)
+{
+    child = new Child(&mainFrame);
+    VX_ENTRY(gZevaDoriHFT, AVBackstagePageSetWindow_Internal)(page, reinterpret_cast<HWND>(static_cast<wxWindow*>(child.get())));
 }
 
 }  // namespace
 
-// Made now, with no document in front, each page offers all it can: the Save As page both formats.
+// The pages take their places now, before any plug-in adds its own; their windows, which take a
+// while to make, come in the first idle step of the main loop, once start-up is over.
 void CVxAVBackstagePages::Create(wxWindow& mainFrame)
 {
-    gSaveAsComputer = new CVxAVBackStageSaveAsComputerChild(&mainFrame);
-    Attach("AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer, gSaveAsComputer.get());
-    gRecentDocuments = new CVxAVBackStageOpenRecDocChild(&mainFrame);
-    Attach("AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments, gRecentDocuments.get());
-    gOpenComputer = new CVxAVBackStageOpenComputerChild(&mainFrame);
-    Attach("AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer, gOpenComputer.get());
-    gEmail = new CVxAVBackStageShareMailChild(&mainFrame);
-    Attach("AVRibbon:Main:Share:Btn", L"Email", kEmail, gEmail.get());
+    const AVBackstagePage saveAs = Attach("AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer);
+    const AVBackstagePage recent = Attach("AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments);
+    const AVBackstagePage open = Attach("AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer);
+    const AVBackstagePage email = Attach("AVRibbon:Main:Share:Btn", L"Email", kEmail);
+    mainFrame.CallAfter([&mainFrame, saveAs, recent, open, email] {
+        Give(saveAs, gSaveAsComputer, mainFrame);
+        Give(recent, gRecentDocuments, mainFrame);
+        Give(open, gOpenComputer, mainFrame);
+        Give(email, gEmail, mainFrame);
+    });
 }
 
 CVxAVBackStageOpenRecDocChild* CVxAVBackstagePages::RecentDocuments()

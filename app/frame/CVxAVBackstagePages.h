@@ -1,6 +1,6 @@
-// The program's own pages of the Open, Save As and Share buttons, made under the main window at
-// start-up, before any document is open, and attached to the buttons through the host table, as
-// plug-ins attach theirs. They live as long as the main window.
+// The program's own pages of the Open, Save As and Share buttons, attached to the buttons through
+// the host table at start-up, as plug-ins attach theirs; their windows are made under the main
+// window once the main loop runs and live as long as it.
 #pragma once
 
 class wxWindow;
@@ -13,7 +13,7 @@ class CVxAVBackstagePages {
 public:
     static void Create(wxWindow& mainFrame);
 
-    // Null before Create and after the main window has gone.
+    // Null until the windows are made and after the main window has gone.
     static CVxAVBackStageOpenRecDocChild* RecentDocuments();
     static CVxAVBackStageOpenComputerChild* OpenComputer();
     static CVxAVBackStageSaveAsComputerChild* SaveAsComputer();

@@ -121,7 +121,11 @@ protected:
     {
         setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
         DocumentTest::SetUpTestSuite();
-        if (!CVxAVBackstagePages::RecentDocuments()) CVxAVBackstagePages::Create(Frame());
+        if (!CVxAVBackstagePages::RecentDocuments()) {
+            CVxAVBackstagePages::Create(Frame());
+            // The windows come in the main loop's next idle step.
+            ASSERT_TRUE(PumpUntil([] { return CVxAVBackstagePages::RecentDocuments() != nullptr; }));
+        }
         Documents().SetRecentFiles(std::make_unique<CVxRecentFileList>(10));
     }
     static void TearDownTestSuite() { Documents().SetRecentFiles(nullptr); }
@@ -183,6 +187,10 @@ TEST_F(BackstagePagesTest, WithAnXfaDocumentInFrontAtTheFirstShowEveryPageOffers
     EXPECT_TRUE(CVxAVBackstagePages::RecentDocuments()->IsShownOnScreen());
     EXPECT_NE(CVxAVBackstagePages::OpenComputer(), nullptr);
     EXPECT_NE(CVxAVBackstagePages::Email(), nullptr);
+    // As when the program starts with an XFA document on its command line: the page is made after it.
+    auto* madeLater = new CVxAVBackStageSaveAsComputerChild(&Frame());
+    EXPECT_EQ(madeLater->GetFormat().GetCount(), 2u);
+    madeLater->Destroy();
 }
 
 TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLeft)

@@ -542,7 +542,7 @@ TEST_F(FrameGuiTest, ClosingWithTheFocusInAFieldAsksToSaveWhatWasTyped)
         ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewSetFocusAnnot_Internal)(ViewOf(*doc).Handle(), field, 0));
         ASSERT_FALSE(doc->IsModified());
         const MessageAnswer answer;
-        EXPECT_FALSE(static_cast<vx::fw::MainFrame&>(Frame()).CanCloseFrame()) << "the program stays open";
+        ASSERT_FALSE(static_cast<vx::fw::MainFrame&>(Frame()).CanCloseFrame()) << "the program stays open";
         ASSERT_EQ(answer.texts.size(), c.questions) << c.givesUp;
         if (c.questions) EXPECT_NE(answer.texts[0].find(L"form.pdf"), std::wstring::npos) << answer.texts[0];
         EXPECT_EQ(doc->IsModified(), c.modified);
