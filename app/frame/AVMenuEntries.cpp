@@ -259,10 +259,7 @@ void AVMenuItemExecute_Internal(AVMenuItem item)
 
 AVMenuItem AVMenuItemCopy_Internal(AVMenuItem item)
 {
-    CVxAVMenuItem* copy = Item(item) ? Item(item)->Copy() : nullptr;
-    if (!copy) return nullptr;
-    copy->Acquire();
-    return copy->Handle();
+    return Item(item) ? Item(item)->Copy()->Handle() : nullptr;
 }
 
 ASInt32 AVMenuItemQueryExtraProc_Internal(AVMenuItem item)

@@ -412,7 +412,6 @@ void AVBackstagePageSetData_Internal(AVBackstagePage page, intptr_t a, intptr_t 
         record->data[0] = a;
         record->data[1] = b;
         record->window = nullptr;
-        record->makeWindow = nullptr;
     }
 }
 
@@ -420,7 +419,6 @@ void AVBackstagePageSetWindow_Internal(AVBackstagePage page, HWND window)
 {
     if (CVxAVBackstagePage* record = CVxAVBackstagePage::FromHandle(page)) {
         record->window = window;
-        record->makeWindow = nullptr;
         record->data[0] = record->data[1] = 0;
     }
 }

@@ -16,6 +16,7 @@
 #include "CVxAVFrameUsageLog.h"
 #include "document/CVxAVPageView.h"
 #include "document/CVxAVPageViewCommands.h"
+#include "document/CVxAVPageViewFocusAnnot.h"
 #include "document/CVxAVSearchCommands.h"
 #include "CVxAVQuickAccessToolbar.h"
 #include "CVxAVRibbonImages.h"
@@ -49,9 +50,6 @@ constexpr const char* kSource = "CVxAVAppFrame";
 constexpr int kTabMenu = 132;
 constexpr int kTabDragMenu = 133;
 constexpr const char* kAlwaysCloseAll = "kPrefAlwaysCloseAllDocuments";
-// The user guide's first page: a topic without a number.
-constexpr const char* kUserGuideStart = "0";
-
 
 vx::fw::DocumentManager& Documents()
 {
@@ -192,9 +190,6 @@ void CVxAVAppFrame::AddCommands()
     Commands().OnUpdate(StandardIds::FileClose,
                         [](vx::fw::CommandState& state) { state.Enable(Documents().ActiveDocument() != nullptr); });
     Commands().On(StandardIds::AppExit, [this](const vx::fw::CommandEvent&) { CallAfter([this] { Close(); }); });
-    Commands().On(StandardIds::Help, [](const vx::fw::CommandEvent&) {
-        VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpTopic_Internal)(kUserGuideStart);
-    });
 }
 
 void CVxAVAppFrame::AddShortcuts()
@@ -203,7 +198,7 @@ void CVxAVAppFrame::AddShortcuts()
     using vx::fw::StandardIds;
     namespace Commands = ProgramCommandIds;
     constexpr std::uint8_t control = Accelerator::VirtualKey | Accelerator::Control;
-    constexpr std::uint16_t kAdd = 0x6B, kSubtract = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD, kF1 = 0x70, kF11 = 0x7A;
+    constexpr std::uint16_t kAdd = 0x6B, kSubtract = 0x6D, kOemPlus = 0xBB, kOemMinus = 0xBD, kF11 = 0x7A;
     constexpr std::uint16_t kF3 = 0x72, kLeft = 0x25, kRight = 0x27;
     // Ctrl+Shift+plus turns the view (the host's default shortcuts).
     const std::vector<Accelerator> zoomAndFullScreen = {
@@ -219,7 +214,6 @@ void CVxAVAppFrame::AddShortcuts()
     keys.Add({control, 'Z', ProgramCommandIds::kUndo});
     keys.Add({control, 'Y', ProgramCommandIds::kRedo});
     keys.Add({control, 'D', static_cast<std::uint16_t>(ProgramCommandIds::kDocumentProperties)});
-    keys.Add({Accelerator::VirtualKey, kF1, StandardIds::Help});
     keys.Add({control, 'C', ProgramCommandIds::kCopy});
     keys.Add({control, 'A', ProgramCommandIds::kSelectAll});
     keys.Add({control, 'F', ProgramCommandIds::kFocusFindBox});
@@ -520,7 +514,18 @@ bool CVxAVAppFrame::CanCloseFrame()
     if (!closing) return false;
     StoreLayout();
     CKMHandler::Instance().StopDailyTimer();
+    // The save questions must see what the field holds.
+    if (!ClearFrontFocusAnnot()) return false;
     return MainFrame::CanCloseFrame();
+}
+
+bool CVxAVAppFrame::ClearFrontFocusAnnot()
+{
+    const CVxAVDoc* front = CVxAVDoc::FromHandle(TheHostApplication().frontDocument);
+    CVxAVPageView* view = front ? front->GetPageView() : nullptr;
+    PDAnnot focus{};
+    if (!view || !view->FocusAnnot().GetFocusAnnot(&focus)) return true;
+    return view->FocusAnnot().ClearFocusAnnot(true);
 }
 
 void CVxAVAppFrame::StoreLayout()

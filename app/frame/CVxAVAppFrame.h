@@ -79,8 +79,8 @@ public:
 
 protected:
     // With several documents open, asks whether to close all of them or only the front one,
-    // unless the user chose to always close all; then saves the quick-access toolbar and closes
-    // the documents.
+    // unless the user chose to always close all; then saves the quick-access toolbar, takes the
+    // focus from the front document's field and closes the documents.
     bool CanCloseFrame() override;
     void OnBeforeCommand(const vx::fw::CommandEvent& event) override;
     void OnEscapeInFullScreen() override;
@@ -97,6 +97,9 @@ private:
     // With several documents open (and "always close all" not chosen) asks whether to close all of
     // them or only the current one; false when the program stays open.
     bool AskHowToClose();
+    // A field being typed in hands its text to its document as it loses the focus. False when
+    // the field could not give it up.
+    static bool ClearFrontFocusAnnot();
     void OnMinMaxSize();
 
     int m_colorScheme;

@@ -36,9 +36,10 @@ CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* p
                                     wxCB_READONLY)),
       m_list(new MyCBCGPSaveAsListBox(this, kListId, [this] { StartSave(); }))
 {
+    // Both formats whatever document is open when the page is made: an XFA document falls back to
+    // Standard PDF as it opens and as its save starts.
     m_format->Append(L"Standard PDF", CVxAVRibbonImages::Picture(kFormatPictures, CVxAVRibbonImages::kLarge, kStandardPdf));
-    if (!CheckIfItsXFA())
-        m_format->Append(L"Flattened PDF", CVxAVRibbonImages::Picture(kFormatPictures, CVxAVRibbonImages::kLarge, kFlattenedPdf));
+    m_format->Append(L"Flattened PDF", CVxAVRibbonImages::Picture(kFormatPictures, CVxAVRibbonImages::kLarge, kFlattenedPdf));
     m_format->SetSelection(kStandardPdf);
     Column().Add(m_format, 0, wxBOTTOM, 10);
     AddSubtitle(L"Recent Folders");

@@ -57,7 +57,7 @@ void CVxAVBackstagePageHost::ShowPageAt(int index)
     const std::vector<CVxAVBackstagePage*> pages = Pages();
     if (index < 0 || static_cast<size_t>(index) >= pages.size()) return;
     CVxAVBackstagePage& page = *pages[index];
-    if (auto* window = reinterpret_cast<wxWindow*>(page.Window())) {
+    if (auto* window = reinterpret_cast<wxWindow*>(page.window)) {
         if (window == GetShownBorrowed()) return;
         ShowBorrowed(window, GetPlaceholder());
         m_navigation->SetFocus();
@@ -86,7 +86,7 @@ void CVxAVBackstagePageHost::OnFormShown()
     FillNavigation(pages);
     int chosen = 0;
     for (size_t i = 0; i < pages.size(); ++i)
-        if (IsDefaultPage(reinterpret_cast<wxWindow*>(pages[i]->Window()))) chosen = static_cast<int>(i);
+        if (IsDefaultPage(reinterpret_cast<wxWindow*>(pages[i]->window))) chosen = static_cast<int>(i);
     if (pages.empty()) return;
     ShowPageAt(chosen);
     m_navigation->SetSelection(chosen);

@@ -8,7 +8,6 @@
 #include "CVxAVBackStageOpenRecDocChild.h"
 #include "CVxAVBackStageSaveAsComputerChild.h"
 #include "CVxAVBackStageShareMailChild.h"
-#include "CVxAVBackstagePage.h"
 #include "CVxAVRibbonImages.h"
 #include "Cos/CQzCosObj.h"
 #include "Converters/CCT2ASText.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-wxWeakRef<wxWindow> gMainFrame;
 wxWeakRef<CVxAVBackStageOpenRecDocChild> gRecentDocuments;
 wxWeakRef<CVxAVBackStageOpenComputerChild> gOpenComputer;
 wxWeakRef<CVxAVBackStageSaveAsComputerChild> gSaveAsComputer;
@@ -25,60 +23,58 @@ wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
 
 enum Picture { kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
 
-// The page's window, made under the main window the first time it is asked for.
-template <class Child>
-Child* Made(wxWeakRef<Child>& child)
-{
-    if (!child && gMainFrame) child = new Child(gMainFrame.get());
-    return child.get();
-}
-
-template <class Child>
-HWND Window(Child* child)
-{
-    return reinterpret_cast<HWND>(static_cast<wxWindow*>(child));
-}
-
-void Attach(const char* button, const wchar_t* title, int picture, HWND (*makeWindow)())
+AVBackstagePage Attach(const char* button, const wchar_t* title, int picture)
 {
     const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
     const CCT2ASText text(title);
     const vx::ribbon::RibbonImageList pictures = CVxAVRibbonImages::LoadSingle(picture);
     // The page keeps a copy of the picture.
     auto* image = reinterpret_cast<AVRibbonPngImage>(const_cast<vx::ribbon::RibbonImage*>(pictures.Get(0)));
-    const AVBackstagePage added =
-        VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, QzAtom(button), image,
-                                                                              text.Get(), -1);
-    if (CVxAVBackstagePage* page = CVxAVBackstagePage::FromHandle(added)) page->makeWindow = makeWindow;
+    return VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddBackstagePageWithASText_Internal)(bar, QzAtom(button), image,
+                                                                                 text.Get(), -1);
+}
+
+template <class Child>
+void Give(AVBackstagePage page, wxWeakRef<Child>& child, wxWindow& mainFrame)
+{
+    child = new Child(&mainFrame);
+    VX_ENTRY(gZevaDoriHFT, AVBackstagePageSetWindow_Internal)(page, reinterpret_cast<HWND>(static_cast<wxWindow*>(child.get())));
 }
 
 }  // namespace
 
+// The pages take their places now, before any plug-in adds its own; their windows, which take a
+// while to make, come in the first idle step of the main loop, once start-up is over.
 void CVxAVBackstagePages::Create(wxWindow& mainFrame)
 {
-    gMainFrame = &mainFrame;
-    Attach("AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer, [] { return Window(SaveAsComputer()); });
-    Attach("AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments, [] { return Window(RecentDocuments()); });
-    Attach("AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer, [] { return Window(OpenComputer()); });
-    Attach("AVRibbon:Main:Share:Btn", L"Email", kEmail, [] { return Window(Email()); });
+    const AVBackstagePage saveAs = Attach("AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer);
+    const AVBackstagePage recent = Attach("AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments);
+    const AVBackstagePage open = Attach("AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer);
+    const AVBackstagePage email = Attach("AVRibbon:Main:Share:Btn", L"Email", kEmail);
+    mainFrame.CallAfter([&mainFrame, saveAs, recent, open, email] {
+        Give(saveAs, gSaveAsComputer, mainFrame);
+        Give(recent, gRecentDocuments, mainFrame);
+        Give(open, gOpenComputer, mainFrame);
+        Give(email, gEmail, mainFrame);
+    });
 }
 
 CVxAVBackStageOpenRecDocChild* CVxAVBackstagePages::RecentDocuments()
 {
-    return Made(gRecentDocuments);
+    return gRecentDocuments.get();
 }
 
 CVxAVBackStageOpenComputerChild* CVxAVBackstagePages::OpenComputer()
 {
-    return Made(gOpenComputer);
+    return gOpenComputer.get();
 }
 
 CVxAVBackStageSaveAsComputerChild* CVxAVBackstagePages::SaveAsComputer()
 {
-    return Made(gSaveAsComputer);
+    return gSaveAsComputer.get();
 }
 
 CVxAVBackStageShareMailChild* CVxAVBackstagePages::Email()
 {
-    return Made(gEmail);
+    return gEmail.get();
 }

@@ -1,6 +1,6 @@
 // The program's own pages of the Open, Save As and Share buttons, attached to the buttons through
-// the host table at start-up, as plug-ins attach theirs. Each page's window is made under the main
-// window when it is first shown or asked for.
+// the host table at start-up, as plug-ins attach theirs; their windows are made under the main
+// window once the main loop runs and live as long as it.
 #pragma once
 
 class wxWindow;
@@ -13,8 +13,7 @@ class CVxAVBackstagePages {
 public:
     static void Create(wxWindow& mainFrame);
 
-    // The page's window, made now when it is not yet; null before Create and after the main
-    // window has gone.
+    // Null until the windows are made and after the main window has gone.
     static CVxAVBackStageOpenRecDocChild* RecentDocuments();
     static CVxAVBackStageOpenComputerChild* OpenComputer();
     static CVxAVBackStageSaveAsComputerChild* SaveAsComputer();

@@ -129,14 +129,19 @@ CVxAVMenu* CVxAVMenu::Copy() const
     const std::string name = AtomText(m_name);
     CVxAVMenu* copy = FromHandle(VX_ENTRY(gZevaDoriHFT, AVMenuNew_Internal)(title.c_str(), name.c_str(), m_flags));
     if (!copy) return nullptr;
-    for (CVxAVMenuItem* item : m_items) {
-        auto* made = CVxAVMenuItem::FromHandle(VX_ENTRY(gZevaDoriHFT, AVMenuItemCopy_Internal)(item->Handle()));
-        if (!made) continue;
-        if (!IsPlaced(*copy, made->GetItemId())) {
-            copy->m_items.push_back(made);
-            copy->InsertItemInHMENU(made, copy->GetItemCount() - 1);
+    try {
+        for (CVxAVMenuItem* item : m_items) {
+            auto* made = CVxAVMenuItem::FromHandle(VX_ENTRY(gZevaDoriHFT, AVMenuItemCopy_Internal)(item->Handle()));
+            if (!IsPlaced(*copy, made->GetItemId())) {
+                copy->m_items.push_back(made);
+                copy->InsertItemInHMENU(made, copy->GetItemCount() - 1);
+            }
+            made->Release();
         }
-        made->Release();
+    } catch (...) {
+        // An item that could not be copied: the partial copy goes, the error goes on.
+        VX_ENTRY(gZevaDoriHFT, AVMenuRemove_Internal)(copy->Handle());
+        throw;
     }
     return copy;
 }

@@ -8,6 +8,7 @@
 #include "CVxAVMenu.h"
 #include "CVxAVMenuItemIdPool.h"
 #include "CVxAVRibbonShortcut.h"
+#include "Converters/CCT2ASText.h"
 #include "host/HostApplication.h"
 #include "host/ProgramModuleScope.h"
 #include "Utf8.h"
@@ -111,10 +112,15 @@ CVxAVMenuItem* CVxAVMenuItem::Copy() const
     const ASInt32 command = m_commandId != m_itemId ? static_cast<ASInt32>(m_commandId) : kNewCommand;
     auto* icon = m_icon ? new vx::ribbon::RibbonImage(*m_icon) : nullptr;
     const std::string name = m_name == kNoAtom ? std::string() : VX_ENTRY(gCoreHFT, Core_AtomToString)(m_name);
-    auto* copy = new CVxAVMenuItem;
-    if (!copy->New(m_title, name.c_str(), CVxAVMenu::FromHandle(submenu), 0, 0, icon, m_owner, command)) {
-        delete copy;
-        return nullptr;
+    const CCT2ASText title(m_title.c_str());
+    CVxAVMenuItem* copy = nullptr;
+    try {
+        copy = FromHandle(VX_ENTRY(gZevaDoriHFT, AVMenuItemNewFromIDWithASText_Internal)(
+            title.Get(), name.c_str(), submenu, 0, 0, 0, icon, m_owner, command));
+    } catch (...) {
+        // No item holds the submenu copy.
+        if (submenu) VX_ENTRY(gZevaDoriHFT, AVMenuRemove_Internal)(submenu);
+        throw;
     }
     copy->computeEnabled = computeEnabled;
     copy->computeMarked = computeMarked;
@@ -138,11 +144,7 @@ void CVxAVMenuItem::ReleaseResources()
 {
     m_icon.reset();
     if (m_shortcut) {
-        // The item's own entry goes, unless the key was given to another command since.
-        vx::fw::AcceleratorTable* table = ShortcutTable();
-        const std::uint8_t modifiers = m_shortcut->flags & vx::fw::Accelerator::ModifierMask;
-        if (table && table->Find(modifiers, m_shortcut->key) == std::optional<int>(m_shortcut->command))
-            table->RemoveKey(m_shortcut->flags, m_shortcut->key);
+        if (vx::fw::AcceleratorTable* table = ShortcutTable()) table->Remove(*m_shortcut);
         m_shortcut.reset();
     }
     if (m_itemId) CVxAVMenuItemIdPool::Give(m_itemId);

@@ -40,8 +40,8 @@ public:
     void SetTitle(const std::wstring& title) { m_title = title; }
     void SetName(Atom name) { m_name = name; }
     const vx::ribbon::RibbonImage* GetIcon() const { return m_icon.get(); }
-    // A new item with the same title, name, copied submenu and icon, command and procedures;
-    // no shortcut. Null when none could be made.
+    // A new item, acquired once, with the same title, name, copied submenu and icon, command and
+    // procedures; no shortcut. Raises 0x40000002 when none can be made.
     CVxAVMenuItem* Copy() const;
     void Execute();
     // Gives the icon and the unique id back; the destructor runs it.

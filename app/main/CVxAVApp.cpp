@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <cwchar>
 #include <iterator>
 #include <optional>
 
@@ -151,6 +152,13 @@ void AddSaveStateButton()
         element, [](void*) { CVxAutoRecovery::AutoRecoveryIdleProc(&CVxAutoRecovery::Instance()); }, nullptr);
     VX_ENTRY(gZevaDoriHFT, AVElementResourceSetComputeEnabledProc_Internal)(
         element, [](void*) -> ASBool { return 1; }, nullptr);
+}
+
+// The framework's print-preview page count among its settings; 0 when none is stored.
+int PreviewPages(vx::fw::SettingsStore& settings)
+{
+    const std::optional<std::wstring> text = settings.ReadString(L"Settings", L"PreviewPages");
+    return text ? static_cast<int>(std::clamp(std::wcstol(text->c_str(), nullptr, 10), 0L, 32767L)) : 0;
 }
 
 }  // namespace
@@ -419,6 +427,7 @@ void CVxAVApp::LoadRecentFiles()
         length = TheHostApplication().preferences.Int("kPrefInterfaceRecentlyUsedListLength", kRecentFileCount);
     });
     SetRecentFileListSize(length);
+    m_previewPages = PreviewPages(m_settings);
     TheHostApplication().setRecentFileListSize = [this](int size) { SetRecentFileListSize(size); };
 }
 

@@ -58,7 +58,8 @@ private:
     void UpdateFirstRunFlag();
     // A user's first start of this version takes over the user's files of the previous one.
     static bool CreateUserSpecificFiles();
-    // The recent-file list at the length the preferences give.
+    // The recent-file list at the length the preferences give, and the framework's print-preview
+    // page count.
     void LoadRecentFiles();
     void SetRecentFileListSize(int length);
     void AddPdfTemplate();
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<HostPluginLoaderHost> m_loaderHost;
     std::unique_ptr<CVxAutoPluginLoader> m_pluginLoader;
     bool m_initialized = false;
+    int m_previewPages = 0;
     static inline bool s_handedOver = false;
 };
 

@@ -1,6 +1,7 @@
 #include "model/AcceleratorTable.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vx::fw {
 
@@ -23,7 +24,6 @@ int AcceleratorTable::CopyTo(Accelerator* buffer, int capacity) const
 
 void AcceleratorTable::Add(const Accelerator& accelerator)
 {
-    RemoveKey(accelerator.flags, accelerator.key);
     m_entries.push_back(accelerator);
 }
 
@@ -32,9 +32,10 @@ void AcceleratorTable::RemoveCommand(int command)
     std::erase_if(m_entries, [command](const Accelerator& a) { return a.command == command; });
 }
 
-void AcceleratorTable::RemoveKey(std::uint8_t flags, std::uint16_t key)
+void AcceleratorTable::Remove(const Accelerator& accelerator)
 {
-    std::erase_if(m_entries, [&](const Accelerator& a) { return SameKey(a, flags, key); });
+    auto it = std::find(m_entries.rbegin(), m_entries.rend(), accelerator);
+    if (it != m_entries.rend()) m_entries.erase(std::next(it).base());
 }
 
 std::optional<int> AcceleratorTable::Find(std::uint8_t modifiers, std::uint16_t key) const

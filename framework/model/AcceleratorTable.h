@@ -20,10 +20,11 @@ public:
     int CopyTo(Accelerator* buffer, int capacity) const;
     void Replace(std::vector<Accelerator> entries) { m_entries = std::move(entries); }
 
-    // A later shortcut for the same key replaces the earlier one.
+    // Appends: an earlier shortcut for the same key keeps it, as Find answers the first.
     void Add(const Accelerator& accelerator);
     void RemoveCommand(int command);
-    void RemoveKey(std::uint8_t flags, std::uint16_t key);
+    // Takes out one entry equal to the given one, the last added.
+    void Remove(const Accelerator& accelerator);
 
     std::optional<int> Find(std::uint8_t modifiers, std::uint16_t key) const;
     std::optional<Accelerator> FindCommand(int command) const;

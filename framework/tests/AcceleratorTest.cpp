@@ -20,14 +20,21 @@ TEST(AcceleratorTable, FindMatchesKeyAndExactModifiers)
     EXPECT_EQ(table.Find(0, 0x7A), 33000);
 }
 
-TEST(AcceleratorTable, AddReplacesTheSameKeyAndRemoveCommandDropsAllItsKeys)
+TEST(AcceleratorTable, TheFirstShortcutOfAKeyKeepsItUntilItsEntryGoes)
 {
     AcceleratorTable table;
     table.Add({Ctrl, 'P', 57607});
     table.Add({Ctrl, 'P', 35038});
     table.Add({Ctrl, 'E', 35038});
-    EXPECT_EQ(table.Count(), 2);
+    table.Add({Ctrl, 'P', 35038});
+    EXPECT_EQ(table.Count(), 4);
+    EXPECT_EQ(table.Find(Ctrl, 'P'), 57607);
+    table.Remove({Ctrl, 'P', 57607});
     EXPECT_EQ(table.Find(Ctrl, 'P'), 35038);
+    table.Remove({Ctrl, 'P', 35038});
+    EXPECT_EQ(table.Find(Ctrl, 'P'), 35038) << "one entry per removal: the other one is still there";
+    table.Remove({Ctrl, 'X', 1});
+    EXPECT_EQ(table.Count(), 2);
     table.RemoveCommand(35038);
     EXPECT_EQ(table.Count(), 0);
 }

@@ -34,6 +34,7 @@
 #include "DocumentTest.h"
 #include "GUI/QzScreenDpi.h"
 #include "host/HostApplication.h"
+#include "host/PlugInTableCells.h"
 #include "html/view/HtmlView.h"
 #include "LoopbackHttpServer.h"
 #include "html/view/ModuleFolder.h"
@@ -49,6 +50,7 @@
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/PlugInTableEntries.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
 #include "ui/DocumentManager.h"
@@ -119,7 +121,11 @@ protected:
     {
         setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 1);
         DocumentTest::SetUpTestSuite();
-        if (!CVxAVBackstagePages::RecentDocuments()) CVxAVBackstagePages::Create(Frame());
+        if (!CVxAVBackstagePages::RecentDocuments()) {
+            CVxAVBackstagePages::Create(Frame());
+            // The windows come in the main loop's next idle step.
+            ASSERT_TRUE(PumpUntil([] { return CVxAVBackstagePages::RecentDocuments() != nullptr; }));
+        }
         Documents().SetRecentFiles(std::make_unique<CVxRecentFileList>(10));
     }
     static void TearDownTestSuite() { Documents().SetRecentFiles(nullptr); }
@@ -146,6 +152,46 @@ protected:
         return path;
     }
 };
+
+// The forms plug-in's table, answering that every document has XFA forms, while the object lives.
+class EveryDocumentXfa {
+public:
+    EveryDocumentXfa() : m_saved(gAcroFormHFT.table)
+    {
+        m_table[AcroForm_DocHasXFA_Slot] = reinterpret_cast<HFTEntry>(+[](PDDoc) -> ASBool { return 1; });
+        gAcroFormHFT.table = m_table;
+    }
+    ~EveryDocumentXfa() { gAcroFormHFT.table = m_saved; }
+    EveryDocumentXfa(const EveryDocumentXfa&) = delete;
+    EveryDocumentXfa& operator=(const EveryDocumentXfa&) = delete;
+
+private:
+    HFTEntry m_table[AcroForm_DocHasXFA_Slot + 1] = {};
+    decltype(gAcroFormHFT.table) m_saved;
+};
+
+// The pages are the program's from its start: the document in front when one first shows does not
+// take a format away for the rest of the run. The first test here, so that it is their first show.
+TEST_F(BackstagePagesTest, WithAnXfaDocumentInFrontAtTheFirstShowEveryPageOffersAllItHas)
+{
+    const EveryDocumentXfa forms;
+    ASSERT_NE(Open(DocumentIn(PathOf("forms"), "xfa.pdf")), nullptr);
+    Run(ProgramCommandIds::kSaveAsBackstage);
+    CVxAVBackStageSaveAsComputerChild& computer = *CVxAVBackstagePages::SaveAsComputer();
+    EXPECT_TRUE(computer.IsShownOnScreen());
+    ASSERT_EQ(computer.GetFormat().GetCount(), 2u);
+    EXPECT_EQ(computer.GetFormat().GetString(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf), "Flattened PDF");
+    EXPECT_EQ(computer.GetFormat().GetSelection(), CVxAVBackStageSaveAsComputerChild::kStandardPdf);
+    Frame().GetBackstage().Close();
+    Run(ProgramCommandIds::kOpenBackstage);
+    EXPECT_TRUE(CVxAVBackstagePages::RecentDocuments()->IsShownOnScreen());
+    EXPECT_NE(CVxAVBackstagePages::OpenComputer(), nullptr);
+    EXPECT_NE(CVxAVBackstagePages::Email(), nullptr);
+    // As when the program starts with an XFA document on its command line: the page is made after it.
+    auto* madeLater = new CVxAVBackStageSaveAsComputerChild(&Frame());
+    EXPECT_EQ(madeLater->GetFormat().GetCount(), 2u);
+    madeLater->Destroy();
+}
 
 TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLeft)
 {

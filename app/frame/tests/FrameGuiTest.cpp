@@ -1,7 +1,11 @@
 // The main window with its ribbon over the real core: the built-in categories and their key
-// tips, File > New, tab groups, full screen, zoom keys, dropped files, undo and redo, Save As.
+// tips, File > New, tab groups, full screen, zoom keys, dropped files, undo and redo, Save As,
+// and the close with the focus in a form field.
 #include <wx/aui/auibook.h>
+#include <wx/dialog.h>
 #include <wx/dnd.h>
+#include <wx/modalhook.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -19,6 +23,7 @@
 #include "frame/CVxAVRibbonTooltipCtrl.h"
 #include "document/CVxZoomSteps.h"
 #include "DocumentTest.h"
+#include "ObjectPdf.h"
 #include "host/HostApplication.h"
 #include "Cos/CQzCosObj.h"
 #include "ribbon/view/RibbonBarWindow.h"
@@ -30,12 +35,14 @@
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
+#include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
 #include "ui/DocumentFrame.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
+#include "ui/MessageBox.h"
 #include "ProgramCommandIds.h"
 
 namespace {
@@ -446,6 +453,102 @@ TEST_F(FrameGuiTest, TheQuickAccessSaveAndTheFileColumnsSaveAsSaveTheFrontDocume
     EXPECT_TRUE(std::filesystem::exists(copy));
     EXPECT_EQ(doc->PathName(), std::filesystem::path(copy).wstring());
     EXPECT_TRUE(s_alerts.empty());
+}
+
+// A form field as the forms plug-in keeps it: it takes the focus, and the text typed in reaches the
+// document (the field's value) only as the field loses the focus, unless the field refuses it.
+PDDoc gFieldDoc = nullptr;
+bool gFieldGivesUp = true;
+
+struct FieldHandler {
+    AVAnnotHandlerRecord record;
+    FieldHandler()
+    {
+        record.GetType = [](AVAnnotHandler) { return QzAtom("Widget"); };
+        record.procs2[kAnnotOperationQueryProc] =
+            reinterpret_cast<void*>(+[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32, intptr_t) { return ASBool{1}; });
+        record.procs2[kAnnotOperationProc] = reinterpret_cast<void*>(
+            +[](AVAnnotHandler, PDAnnot field, AVPageView, ASInt32 operation, intptr_t) {
+                constexpr ASInt32 kLoseFocus = 1;
+                if (operation != kLoseFocus) return ASBool{1};
+                if (!gFieldGivesUp) return ASBool{0};
+                const CosDoc cos = VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(gFieldDoc);
+                VX_ENTRY(gCOSHFT, COS_DictPut)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetCosObj)(field), QzAtom("V"),
+                                               VX_ENTRY(gCOSHFT, COS_NewString)(cos, 0, "Typed", 5));
+                return ASBool{1};
+            });
+    }
+};
+
+// Answers every message box with Cancel, without showing it, and keeps its texts.
+class MessageAnswer : public wxModalDialogHook {
+public:
+    MessageAnswer() { Register(); }
+    ~MessageAnswer() override { Unregister(); }
+    MessageAnswer(const MessageAnswer&) = delete;
+    MessageAnswer& operator=(const MessageAnswer&) = delete;
+
+    std::vector<std::wstring> texts;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        std::wstring said;
+        for (const wxWindow* window : FindTexts(*dialog)) said += window->GetLabel().ToStdWstring();
+        texts.push_back(said);
+        return vx::fw::MessageBox::IdCancel;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    static std::vector<const wxWindow*> FindTexts(const wxWindow& window)
+    {
+        std::vector<const wxWindow*> found;
+        for (const wxWindow* child : window.GetChildren()) {
+            if (dynamic_cast<const wxStaticText*>(child)) found.push_back(child);
+            for (const wxWindow* inner : FindTexts(*child)) found.push_back(inner);
+        }
+        return found;
+    }
+};
+
+// Closing the program with the focus in a field: the field first gives its text to the document,
+// so the question to save comes; a field that cannot give up the focus keeps the program open.
+TEST_F(FrameGuiTest, ClosingWithTheFocusInAFieldAsksToSaveWhatWasTyped)
+{
+    static FieldHandler fields;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterAnnotHandler_Internal)(&fields.record);
+    const std::string path = PathOf("form.pdf");
+    ASSERT_TRUE(ObjectPdf::Write(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R] >>",
+               "<< /Type /Annot /Subtype /Widget /FT /Tx /T (Name) /Rect [100 600 300 630] /P 3 0 R >>"}));
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return ViewOf(*doc).IsUpToDate(); }));
+    gFieldDoc = doc->GetPDDoc();
+    const PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(gFieldDoc, 0);
+    const PDAnnot field = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(page, 0);
+    VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
+
+    struct Case {
+        bool givesUp;
+        size_t questions;
+        bool modified;
+    };
+    for (const Case c : {Case{false, 0, false}, Case{true, 1, true}}) {
+        gFieldGivesUp = c.givesUp;
+        // As a click into the field gives it the focus.
+        ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewSetFocusAnnot_Internal)(ViewOf(*doc).Handle(), field, 0));
+        ASSERT_FALSE(doc->IsModified());
+        const MessageAnswer answer;
+        ASSERT_FALSE(static_cast<vx::fw::MainFrame&>(Frame()).CanCloseFrame()) << "the program stays open";
+        ASSERT_EQ(answer.texts.size(), c.questions) << c.givesUp;
+        if (c.questions) EXPECT_NE(answer.texts[0].find(L"form.pdf"), std::wstring::npos) << answer.texts[0];
+        EXPECT_EQ(doc->IsModified(), c.modified);
+        EXPECT_EQ(DocumentCount(), 1u);
+    }
+    gFieldGivesUp = true;
 }
 
 TEST_F(FrameGuiTest, EveryHelpButtonHasItsWork)

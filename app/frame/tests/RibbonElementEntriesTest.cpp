@@ -6,8 +6,10 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "frame/CVxAVMenu.h"
+#include "frame/CVxAVMenuItem.h"
 #include "host/CVxAVMenuItemBase.h"
 #include "frame/CVxAVRibbonBar.h"
 #include "frame/CVxAVRibbonEdit.h"
@@ -286,6 +288,40 @@ TEST_F(RibbonElementEntriesTest, ItemIdsAreReusedLastFreedFirstAndCopiesGetNewOn
     EXPECT_NE(id(VX_ENTRY(gZevaDoriHFT, AVMenuGetNthMenuItem_Internal)(copiedSubmenu, 0)), id(d));
     for (AVMenu m : {menu, copy}) VX_ENTRY(gZevaDoriHFT, AVMenuRemove_Internal)(m);
     VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(c);
+}
+
+// Every item needs a unique id, an item for an existing command too: with none left, making one
+// in any way raises, and a copy reports it rather than answering nothing.
+TEST_F(RibbonElementEntriesTest, WithNoItemIdLeftEveryWayOfMakingAnItemRaisesCannotCreate)
+{
+    const auto item = [](const char* title, ASInt32 command = -1) {
+        return VX_ENTRY(gZevaDoriHFT, AVMenuItemNewFromID_Internal)(title, title, nullptr, 0, 0, nullptr, nullptr,
+                                                                     command);
+    };
+    AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenuNew_Internal)("Kept", "Test:Kept", 0);
+    AVMenuItem kept = item("Kept");
+    VX_ENTRY(gZevaDoriHFT, AVMenuAddMenuItem_Internal)(menu, kept, 9999);
+    std::vector<AVMenuItem> made;
+    for (AVMenuItem filler = nullptr; made.size() <= 1000; made.push_back(filler))
+        if (RaisedCode([&] { filler = item("Filler"); }) != 0) break;
+    ASSERT_LE(made.size(), 1000u) << "the ids ran out";
+
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"new command", [&] { item("New"); }},
+        {"existing command", [&] { item("", 57603); }},
+        {"item copy", [&] { VX_ENTRY(gZevaDoriHFT, AVMenuItemCopy_Internal)(kept); }},
+        {"menu copy", [&] { VX_ENTRY(gZevaDoriHFT, AVMenuCopy_Internal)(menu); }},
+    };
+    for (const auto& [name, call] : cases) EXPECT_EQ(RaisedCode(call), kVxErrNoMemory) << name;
+
+    VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(made.back());
+    made.pop_back();
+    AVMenuItem copy = VX_ENTRY(gZevaDoriHFT, AVMenuItemCopy_Internal)(kept);
+    ASSERT_NE(copy, nullptr) << "a freed id makes a copy again";
+    EXPECT_EQ(CVxAVMenuItem::FromHandle(copy)->References(), 1);
+    made.push_back(copy);
+    for (AVMenuItem m : made) VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(m);
+    VX_ENTRY(gZevaDoriHFT, AVMenuRemove_Internal)(menu);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A plug-in's ribbon panel, menu and shortcut in the program's main window: each element's
 // procedure runs on a click, a context-menu item runs before the popup returns, a removed item
-// takes its shortcut with it, and the colour scheme repaints the ribbon.
+// takes its shortcut with it, an item's shortcut does not take Save's key, and the colour scheme
+// repaints the ribbon.
 #include <dlfcn.h>
 #include <wx/app.h>
 #include <wx/uiaction.h>
@@ -23,7 +24,9 @@
 #include "TestPaths.h"
 #include "TestPlugIn.h"
 #include "VxTableCells.h"
+#include "model/StandardIds.h"
 #include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ProgramCommandIds.h"
 
@@ -129,6 +132,35 @@ TEST_F(RibbonPlugInTest, ARemovedItemTakesItsShortcutWithIt)
     VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(item);
     EXPECT_FALSE(table.Find(vx::fw::Accelerator::Control, 'Q').has_value());
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuItemByName_Internal)("PlugTest:Say"), nullptr);
+}
+
+// The plug-in's Ctrl+S comes after Save's: the key keeps saving, and the item's removal leaves
+// Save its key.
+TEST_F(RibbonPlugInTest, APlugInItemsShortcutLeavesSavesCtrlSToSave)
+{
+    vx::fw::AcceleratorTable& table = Frame().Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable);
+    const std::string path = TextPdf("kept.pdf", {"Kept"});
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    const auto pressCtrlS = [&] {
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", "Changed", 7);
+        ASSERT_TRUE(doc->IsModified());
+        PointAt(ViewOf(*doc).GetParent());
+        wxUIActionSimulator().Char('s', wxMOD_CONTROL);
+        EXPECT_TRUE(PumpUntil([&] { return !doc->IsModified(); })) << "saved";
+    };
+    const int entries = table.Count();
+    EXPECT_EQ(table.Find(vx::fw::Accelerator::Control, 'S'), vx::fw::StandardIds::FileSave);
+    pressCtrlS();
+    EXPECT_EQ(Events().find("keep"), std::string::npos);
+
+    AVMenuItem item = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuItemByName_Internal)("PlugTest:Keep");
+    ASSERT_NE(item, nullptr);
+    VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(item);
+    EXPECT_EQ(table.Count(), entries - 1) << "the item's own entry went";
+    EXPECT_EQ(table.Find(vx::fw::Accelerator::Control, 'S'), vx::fw::StandardIds::FileSave);
+    pressCtrlS();
+    Close(*doc);
 }
 
 TEST_F(RibbonPlugInTest, SwitchingTheStyleRepaintsTheRibbonInItsColours)

@@ -55,7 +55,11 @@ protected:
     static void SetUpTestSuite()
     {
         DocumentTest::SetUpTestSuite();
-        if (!CVxAVBackstagePages::RecentDocuments()) CVxAVBackstagePages::Create(Frame());
+        if (!CVxAVBackstagePages::RecentDocuments()) {
+            CVxAVBackstagePages::Create(Frame());
+            // The windows come in the main loop's next idle step.
+            ASSERT_TRUE(PumpUntil([] { return CVxAVBackstagePages::RecentDocuments() != nullptr; }));
+        }
     }
 
     void SetUp() override

@@ -118,7 +118,11 @@ protected:
         ASSERT_TRUE(OpenCloudRegistryKey(settings, true));
         const std::string domain = SharedFakeCloudService().ApiUrl();
         settings.SetString(L"Domain", std::wstring(domain.begin(), domain.end()).c_str());
-        if (!CVxAVBackstagePages::Email()) CVxAVBackstagePages::Create(Frame());
+        if (!CVxAVBackstagePages::Email()) {
+            CVxAVBackstagePages::Create(Frame());
+            // The windows come in the main loop's next idle step.
+            ASSERT_TRUE(PumpUntil([] { return CVxAVBackstagePages::Email() != nullptr; }));
+        }
         ASSERT_TRUE(StartPlugInLibrary(vxtest::BuildPath(VPVELOXCLOUD_PATH).c_str(), gPlugIn)) << dlerror();
     }
 

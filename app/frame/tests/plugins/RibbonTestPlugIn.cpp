@@ -1,7 +1,7 @@
 // A test plug-in that builds a ribbon panel through the element entries: a button, a check box,
 // a combo box, a numeric edit box with spin buttons, a colour button and a gallery, each
 // recording its name when its procedure runs, and a menu "PlugTest:Menu" whose item "Say"
-// (Ctrl+Q) records "menu item". Its table "RibbonTest" answers in slot 1 what ran, in order.
+// (Ctrl+Q) records "menu item" and whose item "Keep" (Ctrl+S) records "keep". Its table "RibbonTest" answers in slot 1 what ran, in order.
 #include <string>
 
 #include "PIExportHFT.h"
@@ -68,11 +68,20 @@ void BuildPanel()
 void BuildMenu()
 {
     AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenuNew_Internal)("Plug Test", "PlugTest:Menu", 0);
-    AVMenuItem item =
-        VX_ENTRY(gZevaDoriHFT, AVMenuItemNew_Internal)("Say", "PlugTest:Say", nullptr, 'q', 0x4, nullptr, nullptr);
-    VX_ENTRY(gZevaDoriHFT, AVMenuItemSetExecuteProc_Internal)(item, &Record, const_cast<char*>("menu item"));
-    VX_ENTRY(gZevaDoriHFT, AVMenuAddMenuItem_Internal)(menu, item, 9999);
-    VX_ENTRY(gZevaDoriHFT, AVMenuItemRelease_Internal)(item);
+    // Ctrl+Q is free; Ctrl+S is Save's.
+    const struct {
+        const char* title;
+        const char* name;
+        char key;
+        const char* event;
+    } items[] = {{"Say", "PlugTest:Say", 'q', "menu item"}, {"Keep", "PlugTest:Keep", 's', "keep"}};
+    for (const auto& made : items) {
+        AVMenuItem item =
+            VX_ENTRY(gZevaDoriHFT, AVMenuItemNew_Internal)(made.title, made.name, nullptr, made.key, 0x4, nullptr, nullptr);
+        VX_ENTRY(gZevaDoriHFT, AVMenuItemSetExecuteProc_Internal)(item, &Record, const_cast<char*>(made.event));
+        VX_ENTRY(gZevaDoriHFT, AVMenuAddMenuItem_Internal)(menu, item, 9999);
+        VX_ENTRY(gZevaDoriHFT, AVMenuItemRelease_Internal)(item);
+    }
     VX_ENTRY(gZevaDoriHFT, AVMenubarAddMenu_Internal)(menu, 9999);
     VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
 }
