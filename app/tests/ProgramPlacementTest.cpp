@@ -21,22 +21,23 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+// Beside PixelRect, where the test framework looks for them.
+static bool operator==(const PixelRect& a, const PixelRect& b)
+{
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+static std::ostream& operator<<(std::ostream& out, const PixelRect& r)
+{
+    return out << r.x << ',' << r.y << ' ' << r.width << 'x' << r.height;
+}
+
 namespace {
 
 using Windows = ProgramWindows;
 const std::string kMainTitle = VX_MAIN_WINDOW_TITLE;
 constexpr const wchar_t* kSettingsKey = L"Software\\Velox\\Zenit\\9.0\\Settings";
 constexpr const wchar_t* kPlacement = L"MainWindowPlacement";
-
-bool operator==(const PixelRect& a, const PixelRect& b)
-{
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-std::ostream& operator<<(std::ostream& out, const PixelRect& r)
-{
-    return out << r.x << ',' << r.y << ' ' << r.width << 'x' << r.height;
-}
 
 bool Within(const PixelRect& inner, const PixelRect& outer)
 {
