@@ -163,8 +163,8 @@ wxRect MainFrame::FirstStartRect() const
 {
     const int display = wxDisplay::GetFromWindow(this);
     const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-    // Most of the screen, centred, whatever its size: on a small screen the status bar keeps its
-    // find box.
+    // Most of the screen, centred, whatever its size: on a small screen a smaller share leaves the
+    // bars around the documents too little room.
     const wxSize size(area.width * 19 / 20, area.height * 19 / 20);
     return wxRect(area.GetPosition() + (area.GetSize() - size) / 2, size);
 }
