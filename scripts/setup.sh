@@ -17,6 +17,8 @@ PACKAGES=(
   libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
   xvfb xauth x11-apps xdotool imagemagick
+  # A window manager that frames windows once they show, for the main window's placement test.
+  fluxbox
   # gdbus: asks the desktop's file manager to show a file.
   libglib2.0-bin
   clang libclang-rt-14-dev llvm lld

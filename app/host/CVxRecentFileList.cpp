@@ -59,9 +59,11 @@ void CVxRecentFileList::SetPinned(PinKind kind, const std::wstring& path, bool p
 {
     std::vector<std::wstring>& pins = m_pins[Index(kind)];
     pins.erase(std::remove(pins.begin(), pins.end(), path), pins.end());
-    if (!pinned || path.empty()) return;
-    pins.insert(pins.begin(), path);
-    if (pins.size() > kMaxPins) pins.pop_back();
+    if (pinned && !path.empty()) {
+        pins.insert(pins.begin(), path);
+        if (pins.size() > kMaxPins) pins.pop_back();
+    }
+    Changed();
 }
 
 bool CVxRecentFileList::IsPinned(PinKind kind, const std::wstring& path) const

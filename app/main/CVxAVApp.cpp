@@ -218,6 +218,8 @@ bool CVxAVApp::InitInstance()
     RegisterNotificationHandlers();
     CVxDocLog::Instance().Initialize();
     LoadAccelerators();
+    // A later start hands its files over at once, also while this one's own files ask something.
+    if (m_instanceGuard) ListenForHandOver();
     ProcessCommandLine(ProgramArguments::Get());
     FinishStartup();
     CPIPLog::StoreAction(PIPLogRecord::kStartupFinished, nullptr);
@@ -241,7 +243,6 @@ int CVxAVApp::Run()
     const bool updateTookOver = !crashed && CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     m_preferenceStore = std::make_unique<PreferenceStoreSchedule>(
         TheHostApplication().idleProcs, TheHostApplication().preferences, VX_VERSION_MAJOR, kPreferenceStorePeriodMs);
-    if (m_instanceGuard) ListenForHandOver();
     CallAfter([] { CrashReporter::PrepareFontList(); });
     // Nothing the user sees waits for it: it loads its library and hashes the identity.
     CallAfter([] { StartAnalytics(); });
@@ -266,7 +267,7 @@ int CVxAVApp::ExitInstance()
         NotifyQuitAndUnloadPlugins();
         ReleaseHostAndCore();
     }
-    if (vx::fw::RecentFileList* recent = Documents().RecentFiles()) recent->WriteList(m_settings);
+    StoreRecentFiles();
     CrashReporter::Uninstall();
     return Application::OnExit();
 }
@@ -293,14 +294,23 @@ void CVxAVApp::HandOverIdleProc(void* application)
 {
     auto* app = static_cast<CVxAVApp*>(application);
     if (!app->m_instanceGuard) return;
-    const std::optional<std::wstring> commandLine = app->m_instanceGuard->PendingCommandLine();
-    if (!commandLine) {
+    app->TakeWaitingCommandLine();
+    if (app->m_waitingCommandLines.empty()) {
         // The next later instance rings: nothing needs looking for until then.
         if (app->m_handOverBell && app->m_handOverBell->IsWatching()) app->StopHandOverPoll();
         return;
     }
-    QZ_LOG_AND_GO_ON(kSource, "HandOverIdleProc", [&] { app->TakeHandedOverCommandLine(*commandLine); });
-    app->m_instanceGuard->CompleteHandOver();
+    const std::wstring commandLine = std::move(app->m_waitingCommandLines.front());
+    app->m_waitingCommandLines.pop_front();
+    QZ_LOG_AND_GO_ON(kSource, "HandOverIdleProc", [&] { app->TakeHandedOverCommandLine(commandLine); });
+}
+
+void CVxAVApp::TakeWaitingCommandLine()
+{
+    std::optional<std::wstring> commandLine = m_instanceGuard->PendingCommandLine();
+    if (!commandLine) return;
+    m_waitingCommandLines.push_back(std::move(*commandLine));
+    m_instanceGuard->CompleteHandOver();
 }
 
 void CVxAVApp::ListenForHandOver()
@@ -310,6 +320,7 @@ void CVxAVApp::ListenForHandOver()
     if (m_instanceGuard->HandOverBellFd() < 0) return;
     m_handOverBell = std::make_unique<vx::fw::ReadableWatch>(m_instanceGuard->HandOverBellFd(), [this] {
         m_instanceGuard->HushBell();
+        TakeWaitingCommandLine();
         StartHandOverPoll();
     });
 }
@@ -434,10 +445,18 @@ void CVxAVApp::LoadRecentFiles()
 // The entries pass through the settings, as at start-up.
 void CVxAVApp::SetRecentFileListSize(int length)
 {
-    if (vx::fw::RecentFileList* current = Documents().RecentFiles()) current->WriteList(m_settings);
+    StoreRecentFiles();
     auto recent = std::make_unique<CVxRecentFileList>(length);
     recent->ReadList(m_settings);
+    // On disk as it changes: a program that is killed keeps it.
+    recent->SetChangeHandler([this] { StoreRecentFiles(); });
     Documents().SetRecentFiles(std::move(recent));
+}
+
+void CVxAVApp::StoreRecentFiles()
+{
+    if (const vx::fw::RecentFileList* recent = Documents().RecentFiles())
+        m_settings.WriteTogether([recent](vx::fw::SettingsStore& settings) { recent->WriteList(settings); });
 }
 
 void CVxAVApp::AddPdfTemplate()

@@ -5,6 +5,7 @@
 // anything may still call it.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ private:
     bool AcquireSingleInstance();
     void ReleaseSingleInstance();
     static void HandOverIdleProc(void* application);
+    // A waiting command line is taken out of the shared block as soon as a later instance rings,
+    // from any loop, so that the later instance ends at once; the main loop processes it when
+    // it is free, one line per idle pass.
+    void TakeWaitingCommandLine();
     // The hand-over's idle procedure looks for a command line from the start and after each ring
     // of a later instance, until it finds none waiting.
     void ListenForHandOver();
@@ -62,6 +67,7 @@ private:
     // page count.
     void LoadRecentFiles();
     void SetRecentFileListSize(int length);
+    void StoreRecentFiles();
     void AddPdfTemplate();
     void CreateMainFrame();
     // Reports to the usage log from here on, starting with the program's start.
@@ -92,6 +98,7 @@ private:
     std::unique_ptr<PreferenceStoreSchedule> m_preferenceStore;
     std::unique_ptr<vx::fw::ReadableWatch> m_handOverBell;
     bool m_handOverPolling = false;
+    std::deque<std::wstring> m_waitingCommandLines;
     std::unique_ptr<CVxAVAccelerators> m_accelerators;
     // Must outlive the loader.
     std::unique_ptr<HostPluginLoaderHost> m_loaderHost;

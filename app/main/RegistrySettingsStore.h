@@ -1,6 +1,7 @@
 // The framework's settings in the user's registry root: one key per section below the program's key.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "RegistryStore.h"
@@ -13,6 +14,9 @@ public:
     std::optional<std::wstring> ReadString(const std::wstring& section, const std::wstring& entry) override;
     void WriteString(const std::wstring& section, const std::wstring& entry, const std::wstring& value) override;
     void DeleteEntry(const std::wstring& section, const std::wstring& entry) override;
+
+    // What write does to the settings goes to disk in one write, or none when nothing changed.
+    void WriteTogether(const std::function<void(vx::fw::SettingsStore&)>& write);
 
 private:
     std::wstring KeyOf(const std::wstring& section) const { return m_programKey + L"\\" + section; }

@@ -27,7 +27,7 @@ public:
         std::uint32_t firstInstanceWindow;
     };
 
-    // How long a later instance waits for the first one to reach its main loop, and then for it
+    // How long a later instance waits for the first one to open for hand-over, and then for it
     // to take the command line.
     struct Bounds {
         std::chrono::milliseconds startup;
@@ -42,8 +42,8 @@ public:
     bool Acquire(const std::string& name, const std::wstring& commandLine);
     bool IsFirstInstance() const { return m_first; }
 
-    // The first instance reached its main loop: later instances may hand over from now on, and
-    // ring after writing their command line.
+    // The first instance can take command lines (its main window stands): later instances may
+    // hand over from now on, and ring after writing their command line.
     void OpenForHandOver(std::uint32_t window);
     // Readable once a later instance rang, until HushBell; -1 when no later instance can ring.
     int HandOverBellFd() const { return m_bell.Fd(); }

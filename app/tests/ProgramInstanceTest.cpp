@@ -1,5 +1,6 @@
 // The program as one instance under the test display: a second start hands its files to the
-// running program and ends, and a start with "/ins=before" inserts and saves. Each test has a
+// running program and ends, also while the running one asks for a password, and a start with
+// "/ins=before" inserts and saves. Each test has a
 // profile and session of its own, so nothing reaches another test's or the user's program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "EncryptedPdf.h"
 #include "host/HostSession.h"
 #include "ObjectPdf.h"
 #include "ProgramProcess.h"
@@ -80,6 +82,29 @@ TEST_F(ProgramInstanceTest, ASecondStartHandsItsFileToTheRunningProgramAndEnds)
     // The shortcuts were stored as the window closed: the default set, all fixed commands.
     const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
     EXPECT_GE(registry.EnumSubKeys(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\Accelerators").size(), 24u);
+}
+
+TEST_F(ProgramInstanceTest, ASecondStartEndsAtOnceWhileTheFirstAsksForAPasswordAndItsFileOpensAfterTheAnswer)
+{
+    ASSERT_TRUE(vxtest::WriteEncryptedPdf(Path("locked.pdf"), vxtest::StandardRevision::R4, "secret", "owner"));
+    ASSERT_TRUE(vxtest::WriteTextPdf(Path("second.pdf"), {"Second"}));
+    ProgramProcess first(m_program, {Path("locked.pdf")}, ErrorFile("first"));
+    const std::string prompt = Windows::WaitFor(first, 1, kTitle);
+    ASSERT_FALSE(prompt.empty()) << first.ErrorOutput();
+
+    ProgramProcess second(m_program, {Path("second.pdf")}, ErrorFile("second"));
+    ExpectSuccess(second.WaitForExit());
+    EXPECT_EQ(Windows::Titled(first, kTitle), std::vector<std::string>{prompt}) << "the prompt was not left to the user";
+
+    Windows::Type(prompt, "secret");
+    Windows::PressKeys(prompt, "Return");
+    const std::string window = Windows::WaitFor(first, 1, "second - " + kMainTitle);
+    ASSERT_FALSE(window.empty()) << "the handed-over file was not opened";
+    Windows::Close(window);
+    const std::string question = Windows::WaitFor(first, 1, kTitle);
+    ASSERT_FALSE(question.empty()) << "both documents should be open";
+    Windows::PressKeys(question, "Return");
+    ExpectSuccess(first.WaitForExit());
 }
 
 TEST_F(ProgramInstanceTest, InsertBeforePutsTheSourcePagesFirstAndSavesTheTarget)

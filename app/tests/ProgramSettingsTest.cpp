@@ -1,11 +1,12 @@
 // A setting the user changes is on disk while the program runs: the program killed, the registry
-// store holds it and the next start goes by it. The setting is the start-up question's "Always
-// perform this check", unticked.
+// store holds it and the next start goes by it. The settings are the start-up question's "Always
+// perform this check", unticked, and the recent-documents list.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "ProgramWindows.h"
 #include "RegistryStore.h"
 #include "ScratchHome.h"
+#include "VxTestPdf.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ const std::string kTitle = VX_MAIN_WINDOW_TITLE;
 constexpr const char* kQuestionTitle = "Default PDF Viewer";
 constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
 constexpr const wchar_t* kAlwaysCheck = L"kPrefGeneralMsgIfNotDefaultPDFViewer";
+constexpr const wchar_t* kRecentFilesKey = L"Software\\Velox\\Zenit\\9.0\\Recent File List";
 
 class ProgramSettings : public ::testing::Test {
 protected:
@@ -36,6 +39,11 @@ protected:
             vx::RegistryStore(vx::RegistryRoot::CurrentUser).GetValue(kPreferencesKey, kAlwaysCheck);
         const std::wstring* text = value ? value->AsString() : nullptr;
         return text ? *text : std::wstring();
+    }
+
+    static std::wstring MostRecentFile()
+    {
+        return vx::RegistryStore(vx::RegistryRoot::CurrentUser).GetString(kRecentFilesKey, L"File1");
     }
 
     std::string ErrorFile(const char* name) const { return (m_home.Path() / name).string(); }
@@ -71,6 +79,27 @@ TEST_F(ProgramSettings, AnUntickedCheckHoldsAfterTheProgramIsKilled)
     if (!preferences.empty()) ProgramWindows::PressKeys(preferences, "Escape");
     ProgramWindows::WaitUntil([&] { return ProgramWindows::Titled(restarted, "Preferences").empty(); });
     ProgramWindows::Exit(restarted, window);
+}
+
+TEST_F(ProgramSettings, AnOpenedDocumentStaysInTheRecentListAfterTheProgramIsKilled)
+{
+    const std::string document = (m_home.Path() / "opened.pdf").string();
+    ASSERT_TRUE(vxtest::WriteTextPdf(document, {"Opened"}));
+    const std::wstring recent = std::filesystem::path(document).wstring();
+    {
+        ProgramProcess program(m_program, {document}, ErrorFile("stderr.txt"));
+        ASSERT_FALSE(ProgramWindows::WaitFor(program, 1, "opened - " + kTitle).empty()) << program.ErrorOutput();
+        EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return MostRecentFile() == recent; })) << MostRecentFile();
+        kill(program.Pid(), SIGKILL);
+        ASSERT_TRUE(WIFSIGNALED(program.WaitForExit()));
+    }
+
+    // The next start reads the list and writes it back as it ends.
+    ProgramProcess restarted(m_program, {}, ErrorFile("stderr-restarted.txt"));
+    const std::string window = ProgramWindows::WaitFor(restarted, 1, kTitle);
+    ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
+    ProgramWindows::Exit(restarted, window);
+    EXPECT_EQ(MostRecentFile(), recent);
 }
 
 }  // namespace

@@ -33,12 +33,14 @@ void RecentFileList::InsertAtTop(const std::wstring& path)
     auto last = found == m_entries.end() ? m_entries.end() - 1 : found;
     std::move_backward(m_entries.begin(), last, last + 1);
     m_entries.front() = path;
+    Changed();
 }
 
 void RecentFileList::Remove(int index)
 {
     m_entries.erase(m_entries.begin() + index);
     m_entries.emplace_back();
+    Changed();
 }
 
 bool RecentFileList::GetDisplayName(std::wstring& name, int index, const std::wstring& currentFolder,

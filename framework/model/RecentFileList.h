@@ -2,6 +2,7 @@
 // Derived lists change how entries are added and shown.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,14 @@ public:
     virtual void ReadList(SettingsStore& store);
     virtual void WriteList(SettingsStore& store) const;
 
+    // Called after each change of the entries, so that the list can be stored as it changes.
+    void SetChangeHandler(std::function<void()> handler) { m_changeHandler = std::move(handler); }
+
 protected:
+    void Changed()
+    {
+        if (m_changeHandler) m_changeHandler();
+    }
     // Puts path at the top, dropping an entry equal to it or else the last one.
     void InsertAtTop(const std::wstring& path);
     std::vector<std::wstring>& Entries() { return m_entries; }
@@ -43,6 +51,7 @@ private:
     std::wstring m_entryFormat;
     int m_maxDisplayLength;
     std::vector<std::wstring> m_entries;
+    std::function<void()> m_changeHandler;
 };
 
 }  // namespace vx::fw

@@ -283,7 +283,7 @@ TEST_F(FrameTest, PlacementDroppedFilesAndPostedCommands)
     frame->RestorePlacement(store, L"Settings", L"MainWindow");
     Pump();
     const wxRect screen = wxDisplay(0u).GetClientArea();
-    EXPECT_EQ(frame->GetSize(), wxSize(screen.width * 4 / 5, screen.height * 4 / 5));
+    EXPECT_EQ(frame->GetSize(), wxSize(screen.width * 19 / 20, screen.height * 19 / 20));
     store.WriteString(L"Settings", L"MainWindow", L"60,70,640,480,0");
     frame->RestorePlacement(store, L"Settings", L"MainWindow");
     Pump();

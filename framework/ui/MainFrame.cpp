@@ -1,5 +1,7 @@
 #include "ui/MainFrame.h"
 
+#include <algorithm>
+
 #include <wx/app.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
@@ -150,12 +152,10 @@ void MainFrame::RestorePlacement(SettingsStore& store, const std::wstring& secti
 {
     std::optional<WindowPlacement> placement = WindowPlacement::Load(store, section, entry);
     if (!placement) {
-        SetSize(FirstStartRect());
-        m_normalRect = GetRect();
+        Place(FirstStartRect());
         return;
     }
-    SetSize(placement->x, placement->y, placement->width, placement->height);
-    m_normalRect = GetRect();
+    Place(OnAScreen(wxRect(placement->x, placement->y, placement->width, placement->height)));
     if (placement->maximized) Maximize();
 }
 
@@ -163,9 +163,45 @@ wxRect MainFrame::FirstStartRect() const
 {
     const int display = wxDisplay::GetFromWindow(this);
     const wxRect area = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
-    // Most of the screen, centred, whatever its size.
-    const wxSize size(area.width * 4 / 5, area.height * 4 / 5);
+    // Most of the screen, centred, whatever its size: on a small screen a smaller share leaves the
+    // bars around the documents too little room.
+    const wxSize size(area.width * 19 / 20, area.height * 19 / 20);
     return wxRect(area.GetPosition() + (area.GetSize() - size) / 2, size);
+}
+
+wxRect MainFrame::OnAScreen(wxRect rect)
+{
+    // The screen holding most of the rectangle, else the primary one.
+    wxRect area = wxDisplay().GetClientArea();
+    int covered = 0;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxRect overlap = wxDisplay(i).GetClientArea().Intersect(rect);
+        if (!overlap.IsEmpty() && overlap.width * overlap.height > covered) {
+            covered = overlap.width * overlap.height;
+            area = wxDisplay(i).GetClientArea();
+        }
+    }
+    rect.width = std::min(rect.width, area.width);
+    rect.height = std::min(rect.height, area.height);
+    rect.x = std::clamp(rect.x, area.x, area.GetRight() + 1 - rect.width);
+    rect.y = std::clamp(rect.y, area.y, area.GetBottom() + 1 - rect.height);
+    return rect;
+}
+
+void MainFrame::Place(const wxRect& rect)
+{
+    SetSize(rect);
+    m_normalRect = rect;
+    m_placed = rect;
+    m_placedDecorations = DecorationSize();
+}
+
+void MainFrame::KeepPlacementOverDecorations()
+{
+    if (!m_placed || DecorationSize() == m_placedDecorations) return;
+    const wxRect rect = *m_placed;
+    m_placed.reset();
+    if (!IsMaximized() && !IsFullScreen() && !IsIconized()) SetSize(rect);
 }
 
 void MainFrame::SavePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry) const
@@ -225,6 +261,7 @@ void MainFrame::OnCharHook(wxKeyEvent& event)
 void MainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
+    KeepPlacementOverDecorations();
     UpdateCommandUi();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,8 @@ public:
     void SetDropHandler(DropHandler handler);
     void SetTimerHandler(WindowTimers::Callback handler) { m_timerHandler = std::move(handler); }
 
-    // The stored place and size; without one, a first start's share of the screen.
+    // The stored frame rectangle (decorations included), moved onto a screen when it lies off
+    // every screen; without one, most of the screen.
     void RestorePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry);
     void SavePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry) const;
 
@@ -79,6 +81,14 @@ public:
 
 private:
     wxRect FirstStartRect() const;
+    // Within the work area of the screen that holds most of the rectangle.
+    static wxRect OnAScreen(wxRect rect);
+    void Place(const wxRect& rect);
+    wxSize DecorationSize() const { return GetSize() - GetClientSize(); }
+    // A window manager that adds its decorations only once the window shows makes the frame
+    // larger than it was placed (and may push its title bar off the screen): the frame is
+    // given its rectangle again.
+    void KeepPlacementOverDecorations();
     void OnCommand(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnIdle(wxIdleEvent& event);
@@ -99,6 +109,8 @@ private:
     bool m_buttonMayBeDown = false;
     std::vector<wxWeakRef<wxWindow>> m_hiddenForFullScreen;
     wxRect m_normalRect;
+    std::optional<wxRect> m_placed;
+    wxSize m_placedDecorations;
 };
 
 }  // namespace vx::fw

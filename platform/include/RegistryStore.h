@@ -62,6 +62,9 @@ public:
     // subkey of the tree has an empty name or one with "\". A key that holds the tree already leaves
     // the file as it was.
     bool ReplaceTree(std::wstring_view keyPath, const RegistryNode& tree) const;
+    // Lets the edit change the key (made when missing) in place under the file's lock: many values
+    // in one atomic write. The edit returns whether it changed anything; nothing is written when not.
+    bool EditKey(std::wstring_view keyPath, const std::function<bool(RegistryNode& key)>& edit) const;
 
 private:
     RegistryStore(RegistryRoot root, bool writable) : m_root(root), m_writable(writable) {}

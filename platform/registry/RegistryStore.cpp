@@ -130,4 +130,11 @@ bool RegistryStore::ReplaceTree(std::wstring_view keyPath, const RegistryNode& t
     });
 }
 
+bool RegistryStore::EditKey(std::wstring_view keyPath, const std::function<bool(RegistryNode&)>& edit) const
+{
+    return Edit([&](RegistryNode& root) {
+        return edit(root.OpenPath(keyPath)) ? RegistryEdit::Changed : RegistryEdit::Unchanged;
+    });
+}
+
 }  // namespace vx

@@ -208,6 +208,24 @@ TEST_F(RegistryStoreTest, ReplaceTreeSwapsOneSubtreeAndLeavesTheRest)
     }
 }
 
+TEST_F(RegistryStoreTest, EditKeyWritesManyValuesOnceAndNothingWithoutAChange)
+{
+    const std::wstring list = std::wstring(kSettings) + L"\\Recent File List";
+    ASSERT_TRUE(m_user.SetValue(kSettings, L"colorscheme", RegistryValue::FromString(L"white")));
+    ASSERT_TRUE(m_user.EditKey(list, [](RegistryNode& key) {
+        for (const wchar_t* name : {L"File1", L"File2", L"File3"}) key.SetValue(name, RegistryValue::FromString(name));
+        return true;
+    }));
+    EXPECT_EQ(Names(m_user.EnumValues(list)), (std::vector<std::wstring>{L"File1", L"File2", L"File3"}));
+    EXPECT_EQ(m_user.GetString(kSettings, L"colorscheme"), L"white");
+
+    const ino_t written = InodeOf(m_user.FilePath());
+    ASSERT_TRUE(m_user.EditKey(list, [](RegistryNode& key) { return key.FindValue(L"File1") == nullptr; }));
+    EXPECT_EQ(InodeOf(m_user.FilePath()), written);
+    ASSERT_TRUE(m_user.EditKey(L"SOFTWARE\\Unchanged", [](RegistryNode&) { return false; }));
+    EXPECT_FALSE(m_user.KeyExists(L"SOFTWARE\\Unchanged"));
+}
+
 TEST_F(RegistryStoreTest, LocalMachineIsReadOnlyToTheProgram)
 {
     const RegistryStore machine(RegistryRoot::LocalMachine);
