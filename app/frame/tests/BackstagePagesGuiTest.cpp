@@ -235,6 +235,42 @@ TEST_F(BackstagePagesTest, TabMovesThroughTheInfoFieldsAndWhatIsTypedInEachIsSav
     for (const auto& [key, text] : saved) EXPECT_EQ(InfoText(reopened->GetPDDoc(), key), text) << key;
 }
 
+TEST_F(BackstagePagesTest, TheKeyboardAloneReachesTheTitleOnTheInfoPageAndCtrlSSavesIt)
+{
+    const std::string path = TextPdf("keyboard.pdf", {"Keyboard"});
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    Frame().Raise();
+    ASSERT_TRUE(PumpUntil([] { return Frame().IsActive(); }));
+    // Keys go to the window under the pointer.
+    PointAt(&ViewOf(*doc));
+    wxUIActionSimulator keys;
+    keys.KeyDown(WXK_ALT);
+    keys.KeyUp(WXK_ALT);
+    Pump();
+    keys.Char('f');
+    ASSERT_TRUE(PumpUntil([] { return Frame().GetBackstage().IsOpen(); }));
+    EXPECT_TRUE(View().GetColumn()->AreKeyTipsShown()) << "the buttons' key tips";
+    auto* page = dynamic_cast<CVxAVBackStageInfo*>(View().GetForm(ProgramCommandIds::kInfoBackstage));
+    ASSERT_NE(page, nullptr);
+    wxTextCtrl* title = page->GetPanel()->GetEdit(CVxAVBackStageInfoChild::kTitleId)->GetText();
+    ASSERT_TRUE(PumpUntil([] { return wxWindow::FindFocus() == View().GetColumn(); })) << "the keys are in the view";
+    // Past the page's two buttons to its first field.
+    for (int i = 0; i < 3; ++i) {
+        keys.Char(WXK_TAB);
+        Pump();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return title->HasFocus(); }));
+    keys.Text("Typed title");
+    keys.Char('s', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return !Frame().GetBackstage().IsOpen() && !doc->IsModified(); }));
+
+    Close(*doc);
+    CVxAVDoc* reopened = Open(path);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(InfoText(reopened->GetPDDoc(), "Title"), "Typed title");
+}
+
 TEST_F(BackstagePagesTest, PropertyUtilitiesShowVersionsAndSizesAsTheUserReadsThem)
 {
     EXPECT_EQ(CVxDocPropUtils::VersionText(1, 7), L"1.7 (Acrobat 8.x)");

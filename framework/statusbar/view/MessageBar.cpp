@@ -108,7 +108,10 @@ void MessageBar::RecalcLayout()
         const wxSize size = m_image.GetSize();
         const int top = area.height <= size.y ? area.y : area.y + (area.height - size.y) / 2;
         m_imageRect = wxRect(wxPoint(area.x, top), size);
-        area.SetLeft(m_imageRect.GetRight() + 1 + m_marginX);
+        // The right edge stays: wxRect::SetLeft would move it with the left one.
+        const int left = m_imageRect.GetRight() + 1 + m_marginX;
+        area.width -= left - area.x;
+        area.x = left;
     }
     m_buttonRect = {};
     if (!m_buttonText.empty()) {
