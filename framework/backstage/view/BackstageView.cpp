@@ -155,9 +155,19 @@ void BackstageView::OnHostSize(wxSizeEvent& event)
     if (m_open) FitHost();
 }
 
+bool BackstageView::HasInside(const wxObject* source) const
+{
+    for (auto* window = wxDynamicCast(source, wxWindow); window; window = window->GetParent()) {
+        if (window == this) return true;
+        if (window->IsTopLevel()) break;
+    }
+    return false;
+}
+
 void BackstageView::OnCharHook(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_ESCAPE && m_open) CloseView();
+    // Escape that closes a dialog of a page is the dialog's, though it may be handed on here.
+    if (event.GetKeyCode() == WXK_ESCAPE && m_open && HasInside(event.GetEventObject())) CloseView();
     else event.Skip();
 }
 

@@ -50,6 +50,8 @@ private:
     BackstageForm* MakeForm(const BackstageItem& item);
     void Choose(int index);
     void FitHost();
+    // The source is a window of the view, not of a dialog it opened.
+    bool HasInside(const wxObject* source) const;
     void OnCharHook(wxKeyEvent& event);
     void OnHostSize(wxSizeEvent& event);
 
