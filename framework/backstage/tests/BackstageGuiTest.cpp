@@ -163,7 +163,9 @@ TEST_F(BackstageTest, TheKeyboardMovesThroughTheColumnAndThePageAndEnterChooses)
     EXPECT_EQ(view->GetActivePage(), kInfo);
 
     auto* info = static_cast<ButtonsForm*>(view->GetForm(kInfo));
+    view->GetColumn()->ShowKeyTips(true);
     press(WXK_TAB);
+    EXPECT_FALSE(view->GetColumn()->AreKeyTipsShown()) << "the tips stay with the column";
     EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == info->first; })) << "Tab goes into the page";
     press(WXK_TAB);
     ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == info->second; }));

@@ -124,7 +124,8 @@ void BackstageButtonColumn::DrawKeyTips(wxDC& dc)
     for (size_t i = 0; i < m_items.size(); ++i) {
         if (m_items[i].separator || m_items[i].keys.empty()) continue;
         const wxRect box = GetItemRect(i);
-        ribbon::RibbonVisualManager::Default().OnDrawKeyTip(canvas, {kTextIndent - 6, box.y + box.height / 2},
+        // Over the icon, clear of the text.
+        ribbon::RibbonVisualManager::Default().OnDrawKeyTip(canvas, {kIconIndent + 8, box.y + box.height / 2},
                                                              m_items[i].keys);
     }
 }
@@ -159,6 +160,7 @@ void BackstageButtonColumn::OnKeyDown(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
     if (key == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        ShowKeyTips(false);
         Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
     } else if (key == WXK_UP || key == WXK_NUMPAD_UP) {
         MoveCurrent(-1);

@@ -166,7 +166,10 @@ void MessageBar::DrawButton(wxDC& dc)
     else if (m_hot == Part::Button) flags |= wxCONTROL_CURRENT;
     wxRendererNative::Get().DrawPushButton(this, dc, m_buttonRect, flags);
     const wxString shown = wxControl::Ellipsize(m_buttonText, dc, wxELLIPSIZE_END, m_buttonRect.width - 2 * m_marginX);
+    const wxColour text = dc.GetTextForeground();
+    if (!m_buttonEnabled) dc.SetTextForeground(WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().disabledText));
     dc.DrawLabel(shown, m_buttonRect, wxALIGN_CENTER);
+    dc.SetTextForeground(text);
 }
 
 void MessageBar::DrawCloseBox(wxDC& dc)
