@@ -157,7 +157,7 @@ void CVxAVAppFrame::CreateRibbon()
         [](int resourceId, int cellSize) { return CVxAVRibbonImages::LoadList(resourceId, cellSize, cellSize); });
     m_ribbon.SetFullScreenQuery([this] { return IsFullScreen(); });
     m_ribbon.SetBackstageCloser([this] { return m_backstage.Close(); });
-    m_ribbon.SetBackstageHandler([this] { m_backstage.Open(); });
+    m_ribbon.SetBackstageHandler([this](bool byKeys) { m_backstage.Open(-1, byKeys); });
     m_ribbon.SetCommandTarget(this);
     m_layout.Build();
     CVxAVUndoCommands::ConnectUndoManagers(&m_ribbon);

@@ -24,6 +24,11 @@ CVxAVBackStageEdit::CVxAVBackStageEdit(wxWindow* parent, wxWindowID id)
         }
         m_tab(!event.ShiftDown());
     });
+    // A shortcut (Ctrl+S) runs with what the field holds, as if it had been left first.
+    m_text->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        event.Skip();
+        if ((event.ControlDown() || event.AltDown()) && m_killFocus) m_killFocus();
+    });
     m_text->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         ShowFrame();

@@ -20,7 +20,7 @@ public:
     void SetPrompt(const std::wstring& prompt) { m_text->SetHint(prompt); }
     bool Enable(bool enable = true) override;
     bool IsFrameShown() const { return m_hovered || m_text->HasFocus(); }
-    // Runs when the field loses the keyboard focus.
+    // Runs when the field loses the keyboard focus, and before a shortcut typed in it.
     void SetKillFocusHandler(std::function<void()> handler) { m_killFocus = std::move(handler); }
     // Tab (forward true) and Shift+Tab go to the handler, which moves the focus on.
     void SetTabHandler(std::function<void(bool forward)> handler) { m_tab = std::move(handler); }

@@ -42,15 +42,15 @@ void CVxAVBackstage::MakeView()
         const vx::ribbon::RibbonImage* image = element.GetImage(false);
         const wxBitmap icon = image ? wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(*image)) : wxBitmap();
         const int id = static_cast<int>(record->commandId);
-        if (HasPage(id)) m_view->AddPage(id, element.GetText(), record->pageForm, icon);
-        else m_view->AddCommand(id, element.GetText(), icon);
+        if (HasPage(id)) m_view->AddPage(id, element.GetText(), record->pageForm, icon, element.GetKeys());
+        else m_view->AddCommand(id, element.GetText(), icon, element.GetKeys());
     }
 }
 
-bool CVxAVBackstage::Open(int pageId)
+bool CVxAVBackstage::Open(int pageId, bool keyTips)
 {
     if (!m_view) MakeView();
-    return m_view->Open(pageId);
+    return m_view->Open(pageId, keyTips);
 }
 
 bool CVxAVBackstage::Close()

@@ -21,8 +21,9 @@ public:
 
     static vx::fw::ClassFactory<vx::backstage::BackstageForm>& Forms();
 
-    // Opens on the page of the button with the id (the first page for -1).
-    bool Open(int pageId = -1);
+    // Opens on the page of the button with the id (the first page for -1), with key tips on the
+    // buttons when asked.
+    bool Open(int pageId = -1, bool keyTips = false);
     // False when it was not open.
     bool Close();
     bool IsOpen() const;

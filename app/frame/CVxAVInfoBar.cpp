@@ -298,7 +298,8 @@ void CVxAVInfoBar::ApplyType(int type)
     for (const TypeButton& button : kButtons) {
         if (button.type != type) continue;
         SetButton(String(button.text), button.command);
-        EnableButton(button.enabled);
+        // A button whose plug-in is absent is shown greyed rather than doing nothing.
+        EnableButton(button.enabled && CanExecute(button.command));
     }
     m_checkShown = type == kFormFields;
 }

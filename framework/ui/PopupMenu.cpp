@@ -39,19 +39,20 @@ void PopupMenu::AppendCommand(wxMenu& menu, const MenuModel::Item& item) const
 {
     const std::optional<CommandState> state = m_query ? std::optional(m_query(item.id)) : std::nullopt;
     const bool enabled = item.enabled && (!state || state->IsEnabled());
-    const bool checkable = item.checked || (state && state->GetCheck());
     const bool checked = state && state->GetCheck() ? *state->GetCheck() == CommandState::Checked : item.checked;
     const std::wstring text = state && state->GetText() ? *state->GetText() : item.text;
 
     const int itemId = m_itemCommands.Add(item.id);
-    auto* entry = new wxMenuItem(&menu, itemId, text, wxEmptyString, checkable ? wxITEM_CHECK : wxITEM_NORMAL);
-    if (m_icons && item.iconId && !checkable) {
+    // Only a checked item is a check item: an unchecked state (a tool not in use) leaves a plain
+    // item, where the toolkit would draw an empty box.
+    auto* entry = new wxMenuItem(&menu, itemId, text, wxEmptyString, checked ? wxITEM_CHECK : wxITEM_NORMAL);
+    if (m_icons && item.iconId && !checked) {
         wxBitmap icon = m_icons(item.iconId);
         if (icon.IsOk()) entry->SetBitmap(icon);
     }
     menu.Append(entry);
     entry->Enable(enabled);
-    if (checkable) entry->Check(checked);
+    if (checked) entry->Check(true);
 }
 
 int PopupMenu::Track(wxWindow* window, const wxPoint& point) const

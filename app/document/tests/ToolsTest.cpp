@@ -138,17 +138,24 @@ protected:
         return size;
     }
 
-    // The labels of the next context menu that opens while action runs; the menu is closed unchosen.
-    static std::vector<wxString> LabelsOfMenuOpenedBy(const std::function<void()>& action)
+    // An item of a context menu as shown: its label, whether it is a check item and checked.
+    struct ShownItem {
+        wxString label;
+        bool check = false;
+        bool checked = false;
+    };
+
+    // The items of the next context menu that opens while action runs; the menu is closed unchosen.
+    static std::vector<ShownItem> ItemsOfMenuOpenedBy(const std::function<void()>& action)
     {
-        std::vector<wxString> labels;
+        std::vector<ShownItem> items;
         bool opened = false;
         const auto record = [&](wxMenuEvent& event) {
             event.Skip();
             if (opened || !event.GetMenu()) return;
             opened = true;
             for (const wxMenuItem* item : event.GetMenu()->GetMenuItems())
-                if (!item->IsSeparator()) labels.push_back(item->GetItemLabelText());
+                if (!item->IsSeparator()) items.push_back({item->GetItemLabelText(), item->IsCheckable(), item->IsCheckable() && item->IsChecked()});
             wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
         };
         Frame().Bind(wxEVT_MENU_OPEN, record);
@@ -156,7 +163,21 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return opened; }));
         Pump();
         Frame().Unbind(wxEVT_MENU_OPEN, record);
+        return items;
+    }
+
+    static std::vector<wxString> LabelsOfMenuOpenedBy(const std::function<void()>& action)
+    {
+        std::vector<wxString> labels;
+        for (const ShownItem& item : ItemsOfMenuOpenedBy(action)) labels.push_back(item.label);
         return labels;
+    }
+
+    static const ShownItem* Find(const std::vector<ShownItem>& items, const wxString& label)
+    {
+        for (const ShownItem& item : items)
+            if (item.label == label) return &item;
+        return nullptr;
     }
 
     // A page with one 2 x 2 RGB image placed at (100, 500), 100 points wide and high.
@@ -526,6 +547,36 @@ TEST_F(ToolsTest, ARightClickShowsTheToolsMenuAtThePointerAndRunsTheChosenItem)
     EXPECT_TRUE(PumpUntil([&] { return doc->GetActiveTool() == CVxAVToolHand::Record(); }));
     EXPECT_TRUE(opened);
     Frame().Unbind(wxEVT_MENU_OPEN, chooseFirst);
+}
+
+TEST_F(ToolsTest, ThePageMenuShowsZoomInAndOutAsPlainItemsAndTheZoomMenuMarksTheModeInUse)
+{
+    CVxAVDoc* doc = Open(TextPdf("marks.pdf", {"Marks"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    const auto rightClick = [&] {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(view.ClientToScreen(wxPoint(150, 150)));
+        Pump();
+        mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    };
+    const std::vector<ShownItem> hand = ItemsOfMenuOpenedBy(rightClick);
+    for (const wxString& label : {wxString("Zoom In"), wxString("Zoom Out")}) {
+        const ShownItem* item = Find(hand, label);
+        ASSERT_NE(item, nullptr) << label;
+        EXPECT_FALSE(item->check) << label << " is a plain command of the Hand tool's menu";
+    }
+    for (const ShownItem& item : hand) EXPECT_FALSE(item.check) << item.label;
+
+    Frame().ExecuteCommand({ProgramCommandIds::kZoomIn, vx::fw::CommandOrigin::Mouse});
+    ASSERT_EQ(doc->GetActiveTool(), TheHostApplication().tools.GetToolByType(VX_ENTRY(gCoreHFT, Core_AtomFromString)("Zoom")));
+    const std::vector<ShownItem> zoom = ItemsOfMenuOpenedBy(rightClick);
+    const ShownItem* in = Find(zoom, "Zoom In");
+    const ShownItem* out = Find(zoom, "Zoom Out");
+    ASSERT_TRUE(in && out);
+    EXPECT_TRUE(in->check && in->checked) << "the zoom tool's mode in use";
+    EXPECT_FALSE(out->check);
 }
 
 TEST_F(ToolsTest, EveryContextMenuOfTheToolsShowsALabelOnEachItem)

@@ -6,6 +6,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filedlg.h>
+#include <wx/hyperlink.h>
+#include <wx/timer.h>
 #include <wx/modalhook.h>
 #include <wx/statbmp.h>
 #include <wx/uiaction.h>
@@ -26,7 +28,10 @@
 #include "frame/CVxAVRibbonBar.h"
 #include "frame/CVxAVRibbonImages.h"
 #include "frame/CVxAboutDlg.h"
+#include "properties/CVxDocPropDlg.h"
 #include "properties/CVxDocPropUtils.h"
+#include "ribbon/model/RibbonMainButton.h"
+#include "ribbon/view/RibbonBarWindow.h"
 #include "frame/CVxLearningCenterDlg.h"
 #include "frame/CVxRTFViewDlg.h"
 #include "host/CVxRecentFileList.h"
@@ -279,6 +284,90 @@ TEST_F(BackstagePagesTest, TabMovesThroughTheInfoFieldsAndWhatIsTypedInEachIsSav
     const std::pair<const char*, const char*> saved[] = {
         {"Title", "Plan"}, {"Author", "Ann"}, {"Subject", "Costs"}, {"Keywords", "budget"}};
     for (const auto& [key, text] : saved) EXPECT_EQ(InfoText(reopened->GetPDDoc(), key), text) << key;
+}
+
+TEST_F(BackstagePagesTest, TheKeyboardAloneReachesTheTitleOnTheInfoPageAndCtrlSSavesIt)
+{
+    const std::string path = TextPdf("keyboard.pdf", {"Keyboard"});
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    Frame().Raise();
+    ASSERT_TRUE(PumpUntil([] { return Frame().IsActive(); }));
+    // Keys go to the window under the pointer.
+    PointAt(&ViewOf(*doc));
+    wxUIActionSimulator keys;
+    keys.KeyDown(WXK_ALT);
+    keys.KeyUp(WXK_ALT);
+    Pump();
+    keys.Char('f');
+    ASSERT_TRUE(PumpUntil([] { return Frame().GetBackstage().IsOpen(); }));
+    EXPECT_TRUE(View().GetColumn()->AreKeyTipsShown()) << "the buttons' key tips";
+    auto* page = dynamic_cast<CVxAVBackStageInfo*>(View().GetForm(ProgramCommandIds::kInfoBackstage));
+    ASSERT_NE(page, nullptr);
+    wxTextCtrl* title = page->GetPanel()->GetEdit(CVxAVBackStageInfoChild::kTitleId)->GetText();
+    ASSERT_TRUE(PumpUntil([] { return wxWindow::FindFocus() == View().GetColumn(); })) << "the keys are in the view";
+    // Past the page's two buttons to its first field.
+    for (int i = 0; i < 3; ++i) {
+        keys.Char(WXK_TAB);
+        Pump();
+    }
+    ASSERT_TRUE(PumpUntil([&] { return title->HasFocus(); }));
+    keys.Text("Typed title");
+    keys.Char('s', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return !Frame().GetBackstage().IsOpen() && !doc->IsModified(); }));
+
+    Close(*doc);
+    CVxAVDoc* reopened = Open(path);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(InfoText(reopened->GetPDDoc(), "Title"), "Typed title");
+}
+
+TEST_F(BackstagePagesTest, AfterADialogOfTheInfoPageEscapeClosesOnlyTheDialogAndTheFirstClickOnFileOpensTheView)
+{
+    ASSERT_NE(Open(TextPdf("dialogs.pdf", {"Dialogs"})), nullptr);
+    Frame().Raise();
+    ASSERT_TRUE(PumpUntil([] { return Frame().IsActive(); }));
+    const auto clickFile = [] {
+        const vx::ribbon::RibbonRect file = Frame().GetRibbon().GetMainButton()->GetRect();
+        ClickAt(Frame().GetRibbonWindow(), {file.Centre().x, file.Centre().y});
+    };
+    // Escape, typed into the dialog once it shows.
+    wxTimer escape;
+    bool pressed = false;
+    escape.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (!pressed && dynamic_cast<CVxDocPropDlg*>(window) && window->IsShownOnScreen()) {
+                pressed = true;
+                PointAt(window);
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
+    });
+    escape.Start(50);
+    for (int opener : {static_cast<int>(CVxAVBackStageInfo::kInitialViewId), static_cast<int>(CVxAVBackStageInfo::kSecurityId),
+                       static_cast<int>(CVxAVBackStageInfoChild::kAllPropertiesLinkId)}) {
+        clickFile();
+        ASSERT_TRUE(PumpUntil([] { return Frame().GetBackstage().IsOpen(); })) << opener;
+        auto* page = dynamic_cast<CVxAVBackStageInfo*>(View().GetForm(ProgramCommandIds::kInfoBackstage));
+        ASSERT_NE(page, nullptr);
+        wxWindow* control = page->FindWindow(opener);
+        ASSERT_NE(control, nullptr) << opener;
+        pressed = false;
+        // A link takes its click on its text.
+        ClickAt(control, wxPoint(8, control->GetSize().y / 2));
+        ASSERT_TRUE(PumpUntil([&] { return pressed; })) << opener;
+        ASSERT_TRUE(PumpUntil([] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (dynamic_cast<CVxDocPropDlg*>(window) && window->IsShown()) return false;
+            return true;
+        })) << opener;
+        Pump();
+        EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "Escape was the dialog's, " << opener;
+        ClickAt(View().GetColumn(), wxPoint(20, vx::backstage::BackstageButtonColumn::kBackHeight / 2));
+        ASSERT_TRUE(PumpUntil([] { return !Frame().GetBackstage().IsOpen(); })) << opener;
+    }
+    escape.Stop();
+    clickFile();
+    EXPECT_TRUE(PumpUntil([] { return Frame().GetBackstage().IsOpen(); })) << "the first click on File";
 }
 
 TEST_F(BackstagePagesTest, PropertyUtilitiesShowVersionsAndSizesAsTheUserReadsThem)

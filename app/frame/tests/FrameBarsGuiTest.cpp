@@ -711,6 +711,12 @@ TEST_F(FrameBarsTest, ScannedDocumentsSaySoAndDocumentsWithTextDoNot)
     EXPECT_FALSE(scan->HasSearchableText());
     EXPECT_NE(scan->GetInfoBarMessageID(11), -1);
     EXPECT_EQ(InfoBar().GetText(), vx::fw::ModuleState::String(107));
+    // Without the plug-in that makes text, its button is there but greyed, clear of the close box.
+    const wxRect button = InfoBar().GetButtonRect();
+    EXPECT_FALSE(button.IsEmpty());
+    EXPECT_FALSE(InfoBar().IsButtonEnabled());
+    EXPECT_FALSE(button.Intersects(InfoBar().GetCloseBoxRect()));
+    EXPECT_LE(button.GetRight(), InfoBar().GetClientSize().x);
     Close(*scan);
 
     CVxAVDoc* text = Open(TextPdf("text.pdf", {"", "Words on the second page"}));

@@ -1,3 +1,4 @@
+#include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
@@ -20,11 +21,25 @@ public:
     int shows = 0;
 };
 
+// A page with two buttons, the second of which counts its presses.
+class ButtonsForm : public CountingForm {
+public:
+    void OnInitForm() override
+    {
+        first = new wxButton(this, wxID_ANY, "First", wxPoint(10, 10));
+        second = new wxButton(this, wxID_ANY, "Second", wxPoint(10, 60));
+        second->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ++presses; });
+    }
+    wxButton* first = nullptr;
+    wxButton* second = nullptr;
+    int presses = 0;
+};
+
 class BackstageTest : public GuiTest {
 protected:
     void SetUp() override
     {
-        forms.Register<CountingForm>("InfoForm");
+        forms.Register<ButtonsForm>("InfoForm");
         forms.Register<CountingForm>("OpenForm");
         frame = new wxFrame(nullptr, wxID_ANY, "backstage", wxPoint(30, 30), wxSize(800, 500));
         documents = new wxWindow(frame, wxID_ANY);
@@ -32,10 +47,10 @@ protected:
         sizer->Add(documents, 1, wxEXPAND);
         frame->SetSizer(sizer);
         view = new BackstageView(frame, forms);
-        view->AddPage(kInfo, L"Info", "InfoForm");
-        view->AddPage(kOpen, L"Open", "OpenForm");
+        view->AddPage(kInfo, L"Info", "InfoForm", wxBitmap(), L"I");
+        view->AddPage(kOpen, L"Open", "OpenForm", wxBitmap(), L"O");
         view->AddSeparator();
-        view->AddCommand(kClose, L"Close");
+        view->AddCommand(kClose, L"Close", wxBitmap(), L"C");
         frame->Bind(wxEVT_MENU, [this](wxCommandEvent& event) { command = event.GetId(); });
         frame->Show();
         Pump();
@@ -121,6 +136,68 @@ TEST_F(BackstageTest, ACommandTheQueryRefusesIsNotRunAndPagesStayEnabled)
     closeEnabled = true;
     ClickItem(3);
     EXPECT_TRUE(PumpUntil([&] { return command == kClose; }));
+}
+
+TEST_F(BackstageTest, TheKeyboardMovesThroughTheColumnAndThePageAndEnterChooses)
+{
+    frame->Raise();
+    ASSERT_TRUE(view->Open(kOpen));
+    wxWindow* column = view->GetColumn();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == column; })) << "the keys go into the view";
+    PointAt(column);
+    wxUIActionSimulator keys;
+    const auto press = [&](int key, int modifiers = wxMOD_NONE) {
+        keys.Char(key, modifiers);
+        Pump();
+    };
+    // Up from Open: Info, then the back button, then round to the last item.
+    press(WXK_UP);
+    EXPECT_EQ(view->GetColumn()->GetCurrent(), 0);
+    press(WXK_UP);
+    EXPECT_EQ(view->GetColumn()->GetCurrent(), BackstageButtonColumn::kBack);
+    press(WXK_UP);
+    EXPECT_EQ(view->GetColumn()->GetCurrent(), 3);
+    press(WXK_DOWN);
+    press(WXK_DOWN);
+    press(WXK_RETURN);
+    EXPECT_EQ(view->GetActivePage(), kInfo);
+
+    auto* info = static_cast<ButtonsForm*>(view->GetForm(kInfo));
+    view->GetColumn()->ShowKeyTips(true);
+    press(WXK_TAB);
+    EXPECT_FALSE(view->GetColumn()->AreKeyTipsShown()) << "the tips stay with the column";
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == info->first; })) << "Tab goes into the page";
+    press(WXK_TAB);
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == info->second; }));
+    press(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return info->presses == 1; })) << "Enter presses the button";
+    press(WXK_TAB);
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == column; })) << "after the page, the column";
+    press(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == info->second; })) << "and back";
+
+    press(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !view->IsOpen(); }));
+}
+
+TEST_F(BackstageTest, KeyTipsShownOnOpeningChooseTheirItem)
+{
+    frame->Raise();
+    ASSERT_TRUE(view->Open(kInfo, true));
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == view->GetColumn(); }));
+    EXPECT_TRUE(view->GetColumn()->AreKeyTipsShown());
+    PointAt(view->GetColumn());
+    wxUIActionSimulator keys;
+    keys.Char('o');
+    EXPECT_TRUE(PumpUntil([&] { return view->GetActivePage() == kOpen; }));
+    EXPECT_FALSE(view->GetColumn()->AreKeyTipsShown()) << "a choice puts the tips away";
+    view->CloseView();
+    ASSERT_TRUE(view->Open(kInfo, true));
+    keys.Char('c');
+    EXPECT_TRUE(PumpUntil([&] { return command == kClose; }));
+    EXPECT_FALSE(view->IsOpen());
+    ASSERT_TRUE(view->Open(kInfo));
+    EXPECT_FALSE(view->GetColumn()->AreKeyTipsShown()) << "no tips unless asked";
 }
 
 TEST_F(BackstageTest, BorrowedWindowsGoBackHiddenWhenTheFormGoes)

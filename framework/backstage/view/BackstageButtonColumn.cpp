@@ -1,5 +1,8 @@
 #include "BackstageButtonColumn.h"
 
+#include <algorithm>
+#include <cwctype>
+
 #include <wx/dcbuffer.h>
 
 #include "ribbon/model/RibbonVisualManager.h"
@@ -11,6 +14,7 @@ namespace {
 
 constexpr int kTextIndent = 40;
 constexpr int kIconIndent = 14;
+constexpr int kFocusInset = 2;
 
 }  // namespace
 
@@ -23,6 +27,9 @@ BackstageButtonColumn::BackstageButtonColumn(wxWindow* parent)
     Bind(wxEVT_MOTION, &BackstageButtonColumn::OnMotion, this);
     Bind(wxEVT_LEAVE_WINDOW, &BackstageButtonColumn::OnLeave, this);
     Bind(wxEVT_IDLE, &BackstageButtonColumn::OnIdle, this);
+    Bind(wxEVT_KEY_DOWN, &BackstageButtonColumn::OnKeyDown, this);
+    Bind(wxEVT_SET_FOCUS, &BackstageButtonColumn::OnFocusChange, this);
+    Bind(wxEVT_KILL_FOCUS, &BackstageButtonColumn::OnFocusChange, this);
 }
 
 void BackstageButtonColumn::AddItem(const BackstageItem& item)
@@ -34,6 +41,14 @@ void BackstageButtonColumn::AddItem(const BackstageItem& item)
 void BackstageButtonColumn::SetSelected(int id)
 {
     m_selected = id;
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (!m_items[i].separator && m_items[i].id == id) m_current = static_cast<int>(i);
+    Refresh();
+}
+
+void BackstageButtonColumn::ShowKeyTips(bool show)
+{
+    m_keyTips = show;
     Refresh();
 }
 
@@ -94,10 +109,30 @@ void BackstageButtonColumn::OnPaint(wxPaintEvent&)
     }
     const wxSize size = GetClientSize();
     vm.OnDrawBackstageLogo(canvas, {0, 0, size.x, size.y});
+    if (HasFocus()) {
+        dc.SetPen(wxPen(*wxWHITE, 1, wxPENSTYLE_DOT));
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        const wxRect current = m_current == kBack ? wxRect(0, 0, size.x, kBackHeight) : GetItemRect(static_cast<size_t>(m_current));
+        dc.DrawRectangle(wxRect(current).Deflate(kFocusInset));
+    }
+    if (m_keyTips) DrawKeyTips(dc);
+}
+
+void BackstageButtonColumn::DrawKeyTips(wxDC& dc)
+{
+    ribbon::WxRibbonCanvas canvas(dc);
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].separator || m_items[i].keys.empty()) continue;
+        const wxRect box = GetItemRect(i);
+        // Over the icon, clear of the text.
+        ribbon::RibbonVisualManager::Default().OnDrawKeyTip(canvas, {kIconIndent + 8, box.y + box.height / 2},
+                                                             m_items[i].keys);
+    }
 }
 
 void BackstageButtonColumn::OnLeftUp(wxMouseEvent& event)
 {
+    ShowKeyTips(false);
     const int hit = HitTest(event.GetPosition());
     if (hit != -1 && m_choose) m_choose(hit);
 }
@@ -119,6 +154,58 @@ void BackstageButtonColumn::OnIdle(wxIdleEvent& event)
             Refresh();
             return;
         }
+}
+
+void BackstageButtonColumn::OnKeyDown(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key == WXK_TAB && !event.ControlDown() && !event.AltDown()) {
+        ShowKeyTips(false);
+        Navigate(event.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);
+    } else if (key == WXK_UP || key == WXK_NUMPAD_UP) {
+        MoveCurrent(-1);
+    } else if (key == WXK_DOWN || key == WXK_NUMPAD_DOWN) {
+        MoveCurrent(1);
+    } else if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER || key == WXK_SPACE) {
+        ShowKeyTips(false);
+        if (m_choose) m_choose(m_current);
+    } else if (!m_keyTips || event.HasAnyModifiers() || !ChooseByKeys(static_cast<wchar_t>(event.GetUnicodeKey()))) {
+        event.Skip();
+    }
+}
+
+// The back button, then the items a choice would run, from top to bottom, round and round.
+void BackstageButtonColumn::MoveCurrent(int step)
+{
+    std::vector<int> order{kBack};
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (!m_items[i].separator && IsItemEnabled(m_items[i])) order.push_back(static_cast<int>(i));
+    const auto found = std::find(order.begin(), order.end(), m_current);
+    const int at = found == order.end() ? 0 : static_cast<int>(found - order.begin());
+    const int count = static_cast<int>(order.size());
+    m_current = order[static_cast<size_t>((at + step + count) % count)];
+    Refresh();
+}
+
+bool BackstageButtonColumn::ChooseByKeys(wchar_t key)
+{
+    const std::wstring typed(1, static_cast<wchar_t>(std::towupper(key)));
+    for (size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].separator || m_items[i].keys != typed) continue;
+        ShowKeyTips(false);
+        m_current = static_cast<int>(i);
+        if (m_choose) m_choose(m_current);
+        return true;
+    }
+    return false;
+}
+
+void BackstageButtonColumn::OnFocusChange(wxFocusEvent& event)
+{
+    event.Skip();
+    // The tips go when the keys go to another control, not when another program takes them.
+    if (event.GetEventType() == wxEVT_KILL_FOCUS && event.GetWindow()) m_keyTips = false;
+    Refresh();
 }
 
 void BackstageButtonColumn::OnLeave(wxMouseEvent&)

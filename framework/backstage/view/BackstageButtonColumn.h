@@ -10,7 +10,9 @@
 namespace vx::backstage {
 
 // The backstage view's left column: a back button on top, then commands, pages and separators;
-// the page shown is marked.
+// the page shown is marked. With the keyboard focus, Up and Down move a frame over the back
+// button and the enabled items, Enter or Space chooses the framed one and Tab leaves for the
+// page; while key tips are shown, an item's keys choose it.
 class BackstageButtonColumn : public wxWindow {
 public:
     static constexpr int kWidth = 160;
@@ -32,12 +34,21 @@ public:
     // drawn greyed and is not chosen. Pages are always enabled.
     void SetEnabledQuery(std::function<bool(int id)> query) { m_enabled = std::move(query); }
     bool IsItemEnabled(const BackstageItem& item) const;
+    // The item the keyboard is on: an index, or kBack.
+    int GetCurrent() const { return m_current; }
+    void ShowKeyTips(bool show);
+    bool AreKeyTipsShown() const { return m_keyTips; }
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnFocusChange(wxFocusEvent& event);
+    void MoveCurrent(int step);
+    bool ChooseByKeys(wchar_t key);
+    void DrawKeyTips(wxDC& dc);
     // A command's state changes without telling the column (a document becomes modified): the
     // column is drawn again once a state differs from the one drawn.
     void OnIdle(wxIdleEvent& event);
@@ -48,6 +59,8 @@ private:
     std::vector<bool> m_drawnEnabled;
     int m_selected = -1;
     int m_hot = -1;
+    int m_current = kBack;
+    bool m_keyTips = false;
 };
 
 }  // namespace vx::backstage

@@ -15,6 +15,8 @@ struct BackstageItem {
     // Empty for a command button.
     std::string formClass;
     bool separator = false;
+    // The key tip's keys; empty for none.
+    std::wstring keys;
 
     bool IsPage() const { return !formClass.empty(); }
 };

@@ -3,11 +3,10 @@
 namespace vx::backstage {
 
 BackstageView::BackstageView(wxWindow* host, const fw::ClassFactory<BackstageForm>& forms)
-    : wxWindow(host, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL),
-      m_host(host),
-      m_forms(forms),
-      m_column(new BackstageButtonColumn(this))
+    : m_host(host), m_forms(forms)
 {
+    Create(host, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL);
+    m_column = new BackstageButtonColumn(this);
     Hide();
     SetBackgroundColour(*wxWHITE);
     m_column->SetChooseHandler([this](int index) { Choose(index); });
@@ -19,14 +18,15 @@ BackstageView::BackstageView(wxWindow* host, const fw::ClassFactory<BackstageFor
     });
 }
 
-void BackstageView::AddCommand(int id, const std::wstring& text, const wxBitmap& icon)
+void BackstageView::AddCommand(int id, const std::wstring& text, const wxBitmap& icon, const std::wstring& keys)
 {
-    m_column->AddItem({id, text, icon, {}});
+    m_column->AddItem({id, text, icon, {}, false, keys});
 }
 
-void BackstageView::AddPage(int id, const std::wstring& text, const std::string& formClass, const wxBitmap& icon)
+void BackstageView::AddPage(int id, const std::wstring& text, const std::string& formClass, const wxBitmap& icon,
+                            const std::wstring& keys)
 {
-    m_column->AddItem({id, text, icon, formClass});
+    m_column->AddItem({id, text, icon, formClass, false, keys});
 }
 
 void BackstageView::AddSeparator() { m_column->AddItem({0, {}, {}, {}, true}); }
@@ -50,7 +50,7 @@ wxRect BackstageView::GetPageArea() const
     return {BackstageButtonColumn::kWidth, 0, std::max(0, size.x - BackstageButtonColumn::kWidth), size.y};
 }
 
-bool BackstageView::Open(int pageId)
+bool BackstageView::Open(int pageId, bool keyTips)
 {
     const BackstageItem* page = FindItem(pageId);
     if (!page || !page->IsPage()) {
@@ -74,7 +74,10 @@ bool BackstageView::Open(int pageId)
         Raise();
     }
     // Without a page the column of commands stands alone.
-    return !page || ShowPage(page->id);
+    const bool shown = !page || ShowPage(page->id);
+    m_column->SetFocus();
+    m_column->ShowKeyTips(keyTips);
+    return shown;
 }
 
 bool BackstageView::CloseView()
@@ -152,9 +155,19 @@ void BackstageView::OnHostSize(wxSizeEvent& event)
     if (m_open) FitHost();
 }
 
+bool BackstageView::HasInside(const wxObject* source) const
+{
+    for (auto* window = wxDynamicCast(source, wxWindow); window; window = window->GetParent()) {
+        if (window == this) return true;
+        if (window->IsTopLevel()) break;
+    }
+    return false;
+}
+
 void BackstageView::OnCharHook(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_ESCAPE && m_open) CloseView();
+    // Escape that closes a dialog of a page is the dialog's, though it may be handed on here.
+    if (event.GetKeyCode() == WXK_ESCAPE && m_open && HasInside(event.GetEventObject())) CloseView();
     else event.Skip();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/containr.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
 
@@ -17,19 +18,22 @@ namespace vx::backstage {
 // The full-window view behind the File button: a column of commands and pages on the left, the
 // chosen page beside it. It covers its host's client area while open and hides the host's
 // other children. Pages are forms made by class name on first use and kept; a command closes
-// the view, then reaches the host as a menu command. The back button and Escape close it, and
-// the keyboard focus goes back where it was before the view opened.
-class BackstageView : public wxWindow {
+// the view, then reaches the host as a menu command. The keyboard focus goes to the column when
+// the view opens; Tab moves on between the column and the page's controls. The back button and
+// Escape close it, and the keyboard focus goes back where it was before the view opened.
+class BackstageView : public wxNavigationEnabled<wxWindow> {
 public:
     BackstageView(wxWindow* host, const fw::ClassFactory<BackstageForm>& forms);
 
-    void AddCommand(int id, const std::wstring& text, const wxBitmap& icon = wxBitmap());
-    void AddPage(int id, const std::wstring& text, const std::string& formClass, const wxBitmap& icon = wxBitmap());
+    // Keys: the item's key tip.
+    void AddCommand(int id, const std::wstring& text, const wxBitmap& icon = wxBitmap(), const std::wstring& keys = {});
+    void AddPage(int id, const std::wstring& text, const std::string& formClass, const wxBitmap& icon = wxBitmap(),
+                 const std::wstring& keys = {});
     void AddSeparator();
 
     // Opens on the page (the first page when the id names none, only the column when there is no
-    // page); false when the page cannot be shown.
-    bool Open(int pageId = -1);
+    // page), with the column's key tips shown when asked; false when the page cannot be shown.
+    bool Open(int pageId = -1, bool keyTips = false);
     // False when the view was not open.
     bool CloseView();
     bool IsOpen() const { return m_open; }
@@ -46,12 +50,14 @@ private:
     BackstageForm* MakeForm(const BackstageItem& item);
     void Choose(int index);
     void FitHost();
+    // The source is a window of the view, not of a dialog it opened.
+    bool HasInside(const wxObject* source) const;
     void OnCharHook(wxKeyEvent& event);
     void OnHostSize(wxSizeEvent& event);
 
     wxWindow* m_host;
     const fw::ClassFactory<BackstageForm>& m_forms;
-    BackstageButtonColumn* m_column;
+    BackstageButtonColumn* m_column = nullptr;
     std::map<int, BackstageForm*> m_made;
     std::vector<wxWeakRef<wxWindow>> m_hiddenSiblings;
     wxWeakRef<wxWindow> m_focusBefore;

@@ -64,9 +64,9 @@ RibbonCategory* RibbonBar::AddMainCategory(const std::wstring& name, RibbonImage
 
 RibbonPanel* RibbonBar::GetMainPanel() { return m_mainCategory ? m_mainCategory->GetPanel(0) : nullptr; }
 
-void RibbonBar::OpenBackstage()
+void RibbonBar::OpenBackstage(bool byKeys)
 {
-    if (m_backstageHandler) m_backstageHandler();
+    if (m_backstageHandler) m_backstageHandler(byKeys);
 }
 
 RibbonCategory* RibbonBar::AdoptCategory(std::unique_ptr<RibbonCategory> category, int index)

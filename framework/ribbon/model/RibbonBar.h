@@ -45,9 +45,9 @@ public:
     bool IsStatusBarHost() const { return m_statusBarHost; }
     void SetBackstageMode(bool on) { m_backstageMode = on; }
     bool IsBackstageMode() const { return m_backstageMode; }
-    // Runs when the main button is clicked in backstage mode.
-    void SetBackstageHandler(std::function<void()> handler) { m_backstageHandler = std::move(handler); }
-    void OpenBackstage();
+    // Runs when the main button is clicked in backstage mode, or chosen by its key tip (byKeys).
+    void SetBackstageHandler(std::function<void(bool byKeys)> handler) { m_backstageHandler = std::move(handler); }
+    void OpenBackstage(bool byKeys = false);
 
     RibbonCategory* AddCategory(const std::wstring& name, RibbonImageList smallImages = RibbonImageList({16, 16}),
                                 RibbonImageList largeImages = RibbonImageList({32, 32}), int index = -1);
@@ -174,7 +174,7 @@ private:
     RibbonBarObserver* m_observer = nullptr;
     int m_layoutHolds = 0;
     bool m_layoutHeld = false;
-    std::function<void()> m_backstageHandler;
+    std::function<void(bool byKeys)> m_backstageHandler;
     std::wstring m_captionText;
     RibbonImage m_captionIcon;
     bool m_captionActive = true;

@@ -450,7 +450,10 @@ void RibbonBarWindow::CloseTransientState()
 void RibbonBarWindow::FinishKeyTipChoice(RibbonKeyTipResult result)
 {
     if (result != RibbonKeyTipResult::DropDown) return;
-    if (RibbonElement* chosen = m_bar.GetKeyTips().GetChosenElement()) OpenDropDown(*chosen, ScreenRect(chosen->GetRect()));
+    RibbonElement* chosen = m_bar.GetKeyTips().GetChosenElement();
+    // The view behind the File button goes on with key tips of its own.
+    if (chosen && chosen == m_bar.GetMainButton() && m_bar.IsBackstageMode()) m_bar.OpenBackstage(true);
+    else if (chosen) OpenDropDown(*chosen, ScreenRect(chosen->GetRect()));
 }
 
 // ----- drop-downs -----

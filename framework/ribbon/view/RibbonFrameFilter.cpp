@@ -37,7 +37,8 @@ int RibbonFrameFilter::FilterEvent(wxEvent& event)
         return Event_Skip;
     }
     if (type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP) return Event_Skip;
-    return InRibbonFrame(event) ? FilterKey(event) : Event_Skip;
+    // A ribbon out of sight (behind the File view, in full screen) shows no key tips to take keys.
+    return InRibbonFrame(event) && m_window.IsShownOnScreen() ? FilterKey(event) : Event_Skip;
 }
 
 int RibbonFrameFilter::FilterKey(wxEvent& event)

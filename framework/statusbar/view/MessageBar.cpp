@@ -108,7 +108,10 @@ void MessageBar::RecalcLayout()
         const wxSize size = m_image.GetSize();
         const int top = area.height <= size.y ? area.y : area.y + (area.height - size.y) / 2;
         m_imageRect = wxRect(wxPoint(area.x, top), size);
-        area.SetLeft(m_imageRect.GetRight() + 1 + m_marginX);
+        // The right edge stays: wxRect::SetLeft would move it with the left one.
+        const int left = m_imageRect.GetRight() + 1 + m_marginX;
+        area.width -= left - area.x;
+        area.x = left;
     }
     m_buttonRect = {};
     if (!m_buttonText.empty()) {
@@ -163,7 +166,10 @@ void MessageBar::DrawButton(wxDC& dc)
     else if (m_hot == Part::Button) flags |= wxCONTROL_CURRENT;
     wxRendererNative::Get().DrawPushButton(this, dc, m_buttonRect, flags);
     const wxString shown = wxControl::Ellipsize(m_buttonText, dc, wxELLIPSIZE_END, m_buttonRect.width - 2 * m_marginX);
+    const wxColour text = dc.GetTextForeground();
+    if (!m_buttonEnabled) dc.SetTextForeground(WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().disabledText));
     dc.DrawLabel(shown, m_buttonRect, wxALIGN_CENTER);
+    dc.SetTextForeground(text);
 }
 
 void MessageBar::DrawCloseBox(wxDC& dc)

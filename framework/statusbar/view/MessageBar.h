@@ -25,6 +25,7 @@ public:
     void SetButton(const std::wstring& text, int commandId);
     void RemoveButton() { SetButton({}, 0); }
     void EnableButton(bool enable);
+    bool IsButtonEnabled() const { return m_buttonEnabled; }
     void SetButtonToolTip(const std::wstring& text) { m_buttonToolTip = text; }
     // The colour marks the image's transparent pixels.
     void SetImage(const wxBitmap& bitmap, const wxColour& transparent);
