@@ -203,11 +203,12 @@ bool CVxAVApp::InitInstance()
     StartUsageLog();
     LoadPlugins();
     QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] { CVxDocumentHistory::Instance().Load(); });
+    // The folder-level scripts may open documents: the program's own handlers hear of them.
+    RegisterNotificationHandlers();
     QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
-    RegisterNotificationHandlers();
     CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     ProcessCommandLine(ProgramArguments::Get());
