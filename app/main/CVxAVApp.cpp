@@ -211,11 +211,12 @@ bool CVxAVApp::InitInstance()
     StartUsageLog();
     LoadPlugins();
     QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] { CVxDocumentHistory::Instance().Load(); });
+    // The folder-level scripts may open documents: the program's own handlers hear of them.
+    RegisterNotificationHandlers();
     QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] {
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
-    RegisterNotificationHandlers();
     CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     // A later start hands its files over at once, also while this one's own files ask something.

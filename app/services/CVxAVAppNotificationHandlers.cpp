@@ -113,7 +113,9 @@ void CVxAVAppPDDocDidSave(PDDoc pdDoc, ASErrorCode error, void*)
         // A save that failed left the document under its old name.
         if (error) return;
         if (AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc)) {
-            CVxDocLog::Instance().ReplaceFirst(doc);
+            // The first line is the front document's: a copy written of another one (automatic
+            // recovery, the session's end) must not take its place.
+            if (doc == App().frontDocument) CVxDocLog::Instance().ReplaceFirst(doc);
             CVxAutoRecovery::Instance().DocumentSaved(doc);
         }
     } catch (...) {

@@ -305,20 +305,31 @@ TEST_F(HostHandlers, TheOpenDocumentLogFollowsTheFrontDocumentClosingAndSaving)
     EXPECT_EQ(front(), wide(second));
     Broadcast(AVDocClosing_Selector, second);
     EXPECT_EQ(front(), wide(first));
-    // The core tells of a completed save; the saved document takes the first line.
-    Broadcast(FrontDocDidChange_Selector, second);
-    VX_ENTRY(gPDModelHFT, PDModel_DocSave)(hostdocs::PDDocOf(first), kPDSaveFull, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(front(), wide(first));
-    // A save that fails leaves the document's name, and the log, as they were.
-    Broadcast(FrontDocDidChange_Selector, second);
     const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-    ASPathName nowhere = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-        fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Cstring"), "/no such folder/first.pdf", nullptr);
-    EXPECT_THROW(VX_ENTRY(gPDModelHFT, PDModel_DocSave)(hostdocs::PDDocOf(first), kPDSaveFull, nowhere, fileSys,
-                                                         nullptr, nullptr),
-                 CVxException*);
-    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, nowhere);
-    EXPECT_EQ(front(), wide(second));
+    const auto saveTo = [fileSys](AVDoc doc, ASInt32 flags, const std::string& path) {
+        ASPathName name = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
+            fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Cstring"), path.c_str(), nullptr);
+        try {
+            VX_ENTRY(gPDModelHFT, PDModel_DocSave)(hostdocs::PDDocOf(doc), flags, name, fileSys, nullptr, nullptr);
+        } catch (...) {
+            VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
+            throw;
+        }
+        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
+    };
+    // The core tells of a completed save: the front document saved under a new name takes the first line.
+    Broadcast(FrontDocDidChange_Selector, second);
+    const std::string renamed = (hostdocs::Scratch() / "log second renamed.pdf").string();
+    saveTo(second, kPDSaveFull, renamed);
+    EXPECT_EQ(front(), std::wstring(renamed.begin(), renamed.end()));
+    // Another document's saves, a copy of it as automatic recovery writes one among them, leave
+    // the front document first.
+    saveTo(first, kPDSaveFull | kPDSaveCopy, (hostdocs::Scratch() / "log first (Recovered).pdf").string());
+    VX_ENTRY(gPDModelHFT, PDModel_DocSave)(hostdocs::PDDocOf(first), kPDSaveFull, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(front(), std::wstring(renamed.begin(), renamed.end()));
+    // A save that fails leaves the document's name, and the log, as they were.
+    EXPECT_THROW(saveTo(second, kPDSaveFull, "/no such folder/second.pdf"), CVxException*);
+    EXPECT_EQ(front(), std::wstring(renamed.begin(), renamed.end()));
 }
 
 }  // namespace
