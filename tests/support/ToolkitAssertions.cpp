@@ -27,12 +27,12 @@ void FailOnToolkitLog(const gchar* domain, GLogLevelFlags level, const gchar* me
 
 }  // namespace
 
-void FailTestsOnToolkitAssertions()
+void FailTestsOnToolkitAssertions() { wxSetAssertHandler(&FailOnAssert); }
+
+void FailTestsOnToolkitWarnings()
 {
-    wxSetAssertHandler(&FailOnAssert);
     static bool logged = false;
     if (std::exchange(logged, true)) return;
-    // A test that collects these itself (ToolkitWarnings) takes them over while it runs.
     for (const char* domain : {"Gtk", "Gdk", "GLib-GObject"})
         g_log_set_handler(domain, static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
                           &FailOnToolkitLog, nullptr);
