@@ -379,5 +379,34 @@ std::optional<std::wstring> CVxDocManager::PromptSaveAs(vx::fw::Document& docume
 {
     std::wstring fileName = document.PathName().empty() ? document.Title() : document.PathName();
     if (!DoPromptFileName(fileName, false)) return std::nullopt;
+    if (!MayReplaceFileOfOtherDocument(document, fileName)) {
+        EndOpenSave(true);
+        return std::nullopt;
+    }
     return fileName;
+}
+
+vx::fw::Document* CVxDocManager::OtherDocumentWithFile(const vx::fw::Document& document, const std::wstring& path) const
+{
+    const std::wstring target = NormalizePath(path);
+    for (const auto& open : Documents()) {
+        if (open.get() == &document || open->PathName().empty()) continue;
+        std::error_code error;
+        if (open->PathName() == target || std::filesystem::equivalent(open->PathName(), target, error)) return open.get();
+    }
+    return nullptr;
+}
+
+bool CVxDocManager::MayReplaceFileOfOtherDocument(const vx::fw::Document& document, const std::wstring& path)
+{
+    if (!IsPendingFileSystemDefault()) return true;
+    vx::fw::Document* other = OtherDocumentWithFile(document, path);
+    if (!other) return true;
+    ProgramModuleScope scope;
+    const std::wstring name = std::filesystem::path(path).filename().wstring();
+    const CCT2ASText question(
+        vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceOpenDocument, name.c_str(), other->Title().c_str())
+            .c_str());
+    if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return false;
+    return CloseDocument(*other);
 }

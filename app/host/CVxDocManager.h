@@ -51,6 +51,9 @@ public:
     // The Open (open) or Save dialog through the host table. Open: the chosen files become
     // pending; Save: fileName receives the chosen path. False when cancelled.
     bool DoPromptFileName(std::wstring& fileName, bool open);
+    // The Save dialog; a file another document has open is taken only after a question that names
+    // that document's tab, and that document then closes (asking to save its changes): left open,
+    // it would show the old content under the new file's name and a later save would write over it.
     std::optional<std::wstring> PromptSaveAs(vx::fw::Document& document) override;
     // A save or its dialog takes the place of the backstage view; failures are logged.
     static void CloseBackstageView();
@@ -69,6 +72,10 @@ private:
     // Opens the files in turn; too many open files stop the batch.
     void OpenFiles(std::vector<std::wstring> files);
     bool IsPendingFileSystemDefault() const;
+    // Another open document whose file is the one at the path (by name or as the same file).
+    vx::fw::Document* OtherDocumentWithFile(const vx::fw::Document& document, const std::wstring& path) const;
+    // False when the user keeps the other document's file or that document stays open.
+    bool MayReplaceFileOfOtherDocument(const vx::fw::Document& document, const std::wstring& path);
     // Where a Save dialog for that file starts when nothing else says: the file's folder, unless
     // the dialogs keep their last folder or the file is one the program keeps for itself.
     static std::wstring DocumentFolder(const std::wstring& fileName);

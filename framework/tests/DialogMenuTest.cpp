@@ -1,6 +1,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
@@ -55,6 +56,32 @@ TEST_F(DialogTest, EnterEndsWithOkAndEscapeWithCancel)
         EXPECT_EQ(dialog.ending, ending);
         EXPECT_EQ(dialog.shown, 1);
     }
+}
+
+// A dialog fitted into a small work area scrolls its client area. Scrolled by GTK, every widget drawn
+// in the area's window got a new allocation, hidden ones too (the image of a stock OK button), and
+// GTK logged a failed check for each at every step; a logged check fails the test.
+TEST_F(DialogTest, AScrolledClientAreaMovesItsControlsWithoutToolkitComplaints)
+{
+    Dialog dialog(nullptr, "Tall");
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxPanel(dialog.ClientArea(), wxID_ANY, wxDefaultPosition, wxSize(300, 900)));
+    auto* ok = new wxButton(dialog.ClientArea(), wxID_OK);
+    column->Add(ok);
+    dialog.ClientArea()->SetSizer(column);
+    dialog.Show();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    dialog.ClientArea()->SetScrollRate(0, 10);
+    dialog.SetSize(400, 300);
+    dialog.ClientArea()->FitInside();
+    Pump();
+    const wxPoint before = ok->GetPosition();
+    for (const int line : {20, 45, 0}) {
+        dialog.ClientArea()->Scroll(0, line);
+        Pump();
+        EXPECT_EQ(ok->GetPosition(), before - wxPoint(0, line * 10));
+    }
+    dialog.Hide();
 }
 
 // Reports its end to a variable that outlives it.

@@ -81,6 +81,27 @@ protected:
     }
     static DocumentManager& Documents() { return Application::Get()->Documents(); }
     ButtonView* ViewOf(Document* d) { return static_cast<ButtonView*>(Documents().FrameOf(*d)->GetView()); }
+    DocumentFrame* FrameOf(Document* d) { return Documents().FrameOf(*d); }
+    // The tab row of the frame's group.
+    static wxAuiTabCtrl* RowOf(DocumentFrame* tab)
+    {
+        for (wxWindow* child : tab->GetParent()->GetChildren())
+            if (auto* row = dynamic_cast<wxAuiTabCtrl*>(child)) return row;
+        return nullptr;
+    }
+    // A point of the tab in its row: its middle, or the middle of its close button.
+    static wxPoint PointOfTab(wxAuiTabCtrl& row, DocumentFrame* tab, bool closeButton = false)
+    {
+        const wxRect rect = row.GetPage(row.GetIdxFromWindow(tab)).rect;
+        const int y = rect.y + rect.height / 2;
+        if (!closeButton) return wxPoint(rect.x + rect.width / 2, y);
+        std::vector<int> across;
+        for (int x = rect.x; x <= rect.GetRight(); ++x) {
+            wxAuiTabContainerButton* button = nullptr;
+            if (row.ButtonHitTest(x, y, &button) && button->id == wxAUI_BUTTON_CLOSE) across.push_back(x);
+        }
+        return across.empty() ? wxDefaultPosition : wxPoint(across[across.size() / 2], y);
+    }
 
     MainFrame* frame = nullptr;
 };
@@ -123,10 +144,7 @@ TEST_F(FrameTest, ARightClickOnATabAsksForTheMenuOfThatTab)
     ASSERT_TRUE(a && b);
     std::vector<DocumentFrame*> asked;
     frame->Groups()->SetTabMenuHandler([&](DocumentFrame* tab, const wxPoint&) { asked.push_back(tab); });
-    wxWindow* notebook = Documents().FrameOf(*b)->GetParent();
-    wxAuiTabCtrl* row = nullptr;
-    for (wxWindow* child : notebook->GetChildren())
-        if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child)) row = tabs;
+    wxAuiTabCtrl* row = RowOf(FrameOf(b));
     ASSERT_NE(row, nullptr);
     Pump();
     const wxRect tab = row->GetPage(row->GetIdxFromWindow(Documents().FrameOf(*b))).rect;
@@ -136,6 +154,66 @@ TEST_F(FrameTest, ARightClickOnATabAsksForTheMenuOfThatTab)
     click.MouseClick(wxMOUSE_BTN_RIGHT);
     ASSERT_TRUE(PumpUntil([&] { return !asked.empty(); }));
     EXPECT_EQ(asked, std::vector<DocumentFrame*>{Documents().FrameOf(*b)});
+}
+
+// The tab row arms its close button only for a pointer it saw move onto it; a window manager's
+// crossing or focus change between that and the press (as under fluxbox) must not lose the click.
+// A press that leaves the button before its release closes nothing.
+TEST_F(FrameTest, APressAndReleaseOnATabsCloseButtonAsksToCloseItWhateverCameBetween)
+{
+    ASSERT_TRUE(Documents().OpenDocument(L"/tmp/vx-a.pdf"));
+    Document* b = Documents().OpenDocument(L"/tmp/vx-b.pdf");
+    ASSERT_TRUE(b);
+    std::vector<DocumentFrame*> asked;
+    frame->Groups()->SetCloseRequestHandler([&](DocumentFrame* tab) { asked.push_back(tab); });
+    wxAuiTabCtrl* row = RowOf(FrameOf(b));
+    ASSERT_NE(row, nullptr);
+    Pump();
+    const wxPoint closeButton = PointOfTab(*row, FrameOf(b), true);
+    ASSERT_NE(closeButton, wxDefaultPosition) << "the active tab shows its close button";
+    wxUIActionSimulator mouse;
+
+    mouse.MouseMove(row->ClientToScreen(closeButton));
+    Pump();
+    wxMouseEvent crossing(wxEVT_LEAVE_WINDOW);
+    crossing.SetEventObject(row);
+    row->ProcessWindowEvent(crossing);
+    mouse.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return !asked.empty(); }));
+    EXPECT_EQ(asked, std::vector<DocumentFrame*>{FrameOf(b)});
+
+    asked.clear();
+    mouse.MouseDown();
+    Pump();
+    mouse.MouseMove(row->ClientToScreen(PointOfTab(*row, FrameOf(b))));
+    Pump();
+    mouse.MouseUp();
+    Pump();
+    EXPECT_TRUE(asked.empty()) << "let go away from the button";
+}
+
+// Three groups side by side: a click on the selected tab of a group that is not active makes
+// its document the active one, as a click on its page does.
+TEST_F(FrameTest, AClickOnTheSelectedTabOfAnotherGroupActivatesItsDocument)
+{
+    Document* a = Documents().OpenDocument(L"/tmp/vx-a.pdf");
+    Document* b = Documents().OpenDocument(L"/tmp/vx-b.pdf");
+    Document* c = Documents().OpenDocument(L"/tmp/vx-c.pdf");
+    ASSERT_TRUE(a && b && c);
+    DocumentGroupArea* groups = frame->Groups();
+    ASSERT_TRUE(groups->NewVerticalGroup());
+    groups->Activate(FrameOf(b));
+    ASSERT_TRUE(groups->NewVerticalGroup());
+    Pump();
+    ASSERT_EQ(groups->GroupCount(), 3);
+    ASSERT_EQ(groups->ActiveFrame(), FrameOf(b));
+    for (Document* clicked : {c, a}) {
+        wxAuiTabCtrl* row = RowOf(FrameOf(clicked));
+        ClickAt(row, PointOfTab(*row, FrameOf(clicked)));
+        EXPECT_TRUE(PumpUntil([&] { return groups->ActiveFrame() == FrameOf(clicked); }));
+        EXPECT_EQ(Documents().ActiveDocument(), clicked);
+        EXPECT_EQ(frame->GetTitle(), wxString(clicked->Title()) + " - Velox Zenit 9");
+    }
 }
 
 // Whether a button is held, as the idle procedures ask: a press on a view holds until its

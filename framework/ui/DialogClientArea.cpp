@@ -13,4 +13,15 @@ wxSize DialogClientArea::DoGetBestSize() const
     return wxPanel::DoGetBestSize();
 }
 
+void DialogClientArea::ScrollWindow(int dx, int dy, const wxRect*)
+{
+    if (!dx && !dy) return;
+    for (wxWindow* child : GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        const wxRect now = child->GetRect();
+        child->SetSize(now.x + dx, now.y + dy, now.width, now.height, wxSIZE_ALLOW_MINUS_ONE);
+    }
+    Refresh();
+}
+
 }  // namespace vx::fw

@@ -11,6 +11,11 @@ class DialogClientArea : public wxScrolledWindow {
 public:
     explicit DialogClientArea(wxWindow* parent);
 
+    // Moves the controls by the distance. GTK's own scrolling gives every widget drawn in the
+    // area's window a new allocation, hidden ones too (a stock button's image), and logs a failed
+    // check for each at every step.
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
+
 protected:
     wxSize DoGetBestSize() const override;
 };

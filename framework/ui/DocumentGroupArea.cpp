@@ -1,6 +1,7 @@
 #include "ui/DocumentGroupArea.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
@@ -71,6 +72,7 @@ void DocumentGroupArea::AddFrame(DocumentFrame* frame, bool activate)
     if (!group) group = m_groups.empty() ? AddGroup(0) : m_groups.front();
     if (frame->GetParent() != group) frame->Reparent(group);
     group->AddPage(frame, frame->GetDocument().Title(), activate);
+    WatchTabRow(group);
     if (m_emptyArea->IsShown()) ShowEmptyArea(false);
     if (activate || !m_active) SetActive(frame);
 }
@@ -162,6 +164,7 @@ void DocumentGroupArea::Place(DocumentFrame* frame, wxAuiNotebook* group)
     from->RemovePage(from->GetPageIndex(frame));
     frame->Reparent(group);
     group->AddPage(frame, title, true);
+    WatchTabRow(group);
     frame->Show();
 }
 
@@ -230,11 +233,69 @@ void DocumentGroupArea::OnPageClose(wxAuiNotebookEvent& event)
 {
     auto* group = static_cast<wxAuiNotebook*>(event.GetEventObject());
     event.Veto();
-    auto* frame = static_cast<DocumentFrame*>(group->GetPage(event.GetSelection()));
+    RequestClose(static_cast<DocumentFrame*>(group->GetPage(event.GetSelection())));
+}
+
+void DocumentGroupArea::RequestClose(DocumentFrame* frame)
+{
     if (m_onCloseRequest)
         CallAfter([this, frame] {
             if (GroupOf(frame) >= 0) m_onCloseRequest(frame);
         });
+}
+
+void DocumentGroupArea::WatchTabRow(wxAuiNotebook* group)
+{
+    // The notebook makes its row with its first page, and again after it lost its last.
+    for (wxWindow* child : group->GetChildren()) {
+        auto* row = dynamic_cast<wxAuiTabCtrl*>(child);
+        if (!row) continue;
+        // The second press of a quick pair comes as a double click only.
+        for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK}) {
+            row->Unbind(type, &DocumentGroupArea::OnTabRowLeftDown, this);
+            row->Bind(type, &DocumentGroupArea::OnTabRowLeftDown, this);
+        }
+        row->Unbind(wxEVT_LEFT_UP, &DocumentGroupArea::OnTabRowLeftUp, this);
+        row->Bind(wxEVT_LEFT_UP, &DocumentGroupArea::OnTabRowLeftUp, this);
+    }
+}
+
+DocumentFrame* DocumentGroupArea::CloseButtonFrame(wxAuiTabCtrl& row, const wxPoint& point)
+{
+    wxAuiTabContainerButton* button = nullptr;
+    wxWindow* page = nullptr;
+    if (!row.ButtonHitTest(point.x, point.y, &button) || button->id != wxAUI_BUTTON_CLOSE) return nullptr;
+    if (!row.TabHitTest(point.x, point.y, &page)) return nullptr;
+    return dynamic_cast<DocumentFrame*>(page);
+}
+
+void DocumentGroupArea::OnTabRowLeftDown(wxMouseEvent& event)
+{
+    auto* row = static_cast<wxAuiTabCtrl*>(event.GetEventObject());
+    m_closeRow = row;
+    // The row itself arms a close button only while it saw the pointer move onto it, and a window
+    // manager's crossing or focus change in between makes it forget: press and release decide here.
+    m_closePressed = CloseButtonFrame(*row, event.GetPosition());
+    if (m_closePressed) return;
+    event.Skip();
+    wxWindow* page = nullptr;
+    if (!row->TabHitTest(event.GetX(), event.GetY(), &page)) return;
+    // The selected tab of another group changes no page when clicked, yet its document becomes
+    // the active one, as after a click on its page.
+    auto* frame = dynamic_cast<DocumentFrame*>(page);
+    CallAfter([this, frame] {
+        if (GroupOf(frame) < 0 || frame == m_active) return;
+        SetActive(frame);
+        FocusActive();
+    });
+}
+
+void DocumentGroupArea::OnTabRowLeftUp(wxMouseEvent& event)
+{
+    event.Skip();
+    auto* row = static_cast<wxAuiTabCtrl*>(event.GetEventObject());
+    DocumentFrame* pressed = std::exchange(m_closePressed, nullptr);
+    if (pressed && row == m_closeRow && CloseButtonFrame(*row, event.GetPosition()) == pressed) RequestClose(pressed);
 }
 
 void DocumentGroupArea::OnTabRightUp(wxAuiNotebookEvent& event)

@@ -73,6 +73,13 @@ private:
     void OnTabRightUp(wxAuiNotebookEvent& event);
     void OnTabDragDone(wxAuiNotebookEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
+    // The group's tab row hears the left button here before it does itself.
+    void WatchTabRow(wxAuiNotebook* group);
+    void OnTabRowLeftDown(wxMouseEvent& event);
+    void OnTabRowLeftUp(wxMouseEvent& event);
+    // The frame whose close button lies at the point of the tab row; null for none.
+    static DocumentFrame* CloseButtonFrame(wxAuiTabCtrl& row, const wxPoint& point);
+    void RequestClose(DocumentFrame* frame);
 
     std::vector<wxAuiNotebook*> m_groups;
     wxWindow* m_emptyArea;
@@ -83,6 +90,9 @@ private:
     FrameHandler m_onCloseRequest;
     TabMenuHandler m_onTabMenu;
     TabMenuHandler m_onTabDrop;
+    // The row and frame whose close button the left button went down on.
+    wxAuiTabCtrl* m_closeRow = nullptr;
+    DocumentFrame* m_closePressed = nullptr;
 };
 
 }  // namespace vx::fw

@@ -30,6 +30,7 @@ void GuiTest::SetUpTestSuite()
     static char name[] = "vx_gui_test";
     static char* argv[] = {name, nullptr};
     vxtest::FailTestsOnToolkitAssertions();
+    vxtest::FailTestsOnToolkitWarnings();
     wxApp::SetInstance(new vx::fw::Application);
     ASSERT_TRUE(wxEntryStart(argc, argv));
     ASSERT_TRUE(wxTheApp->CallOnInit());

@@ -5,5 +5,9 @@
 namespace vxtest {
 
 void FailTestsOnToolkitAssertions();
+// GTK's failed checks and warnings ("Gtk-CRITICAL" in a terminal) go to the log alone: in a test
+// program with real windows, each fails the test that is running. A test that collects them
+// itself (ToolkitWarnings) takes them over while it runs.
+void FailTestsOnToolkitWarnings();
 
 }  // namespace vxtest

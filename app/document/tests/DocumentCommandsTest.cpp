@@ -2,13 +2,20 @@
 // shortcuts, documents made from core documents without a file, closing through the table.
 #include <filesystem>
 
+#include "host/CVxAVPathName.h"
 #include "host/CVxAVUtils.h"
 #include "DocumentTest.h"
 #include "FileBytes.h"
+#include "Converters/CASText2CT.h"
 #include "Converters/CCT2ASText.h"
+#include "host/HostApplication.h"
+#include "ReplacedEntry.h"
+#include "ScratchRegistry.h"
 #include "VxTableCells.h"
 #include "model/Accelerator.h"
 #include "model/StandardIds.h"
+#include "tables/ASTable.h"
+#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentGroupArea.h"
@@ -60,6 +67,73 @@ TEST_F(DocumentCommands, SaveAsRenamesTheDocumentAndItsTab)
     EXPECT_EQ(doc->Title(), L"final");
     EXPECT_NE(Frame().GetTitle().ToStdWstring().find(L"final"), std::wstring::npos);
     EXPECT_TRUE(fs::exists(target));
+}
+
+// The Save dialog of the test: the user chose this file of this computer.
+std::wstring gSaveChoice;
+ASBool ChooseSaveTarget(AVOpenSaveDialogParams*, ASFileSys* fileSys, ASPathName* path, ASInt16*)
+{
+    *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(*fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"),
+                                                       gSaveChoice.c_str(), nullptr);
+    return 1;
+}
+
+// The questions asked, and the answer given to each.
+std::vector<std::wstring> gQuestions;
+ASBool gAnswer = 0;
+ASBool Answer(ASText question)
+{
+    const CASText2CT text(question);
+    gQuestions.push_back(text.Get() ? text.Get() : L"");
+    return gAnswer;
+}
+
+ASInt32 PageCount(const std::string& path)
+{
+    const CVxAVPathName name(fs::path(path).wstring());
+    const PDDoc pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(name.Get(), name.FileSys(), nullptr, 1);
+    const ASInt32 pages = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc);
+    VX_ENTRY(gPDModelHFT, PDModel_DocClose)(pdDoc);
+    return pages;
+}
+
+// Save As over the file of another tab asks first, naming that tab; No leaves both as they were,
+// Yes closes that tab so that it never writes its old content over the new file.
+TEST_F(DocumentCommands, SaveAsOverTheFileOfAnotherTabAsksNamingItAndClosesIt)
+{
+    CVxAVDoc* saved = Open(TextPdf("new.pdf", {"New", "Two pages"}));
+    const std::string taken = TextPdf("taken.pdf", {"Old"});
+    CVxAVDoc* other = Open(taken);
+    ASSERT_TRUE(saved && other);
+    const std::string before = vxtest::FileBytes(taken);
+    // The Save dialog starts where the preferences say.
+    const ScratchRegistry registry;
+    TheHostApplication().preferences.Initialize(9);
+    const ReplacedEntry dialog(gZevaDoriHFT, kZevaDoriSlotCount, AVAppSaveDialog_Internal_Slot,
+                               reinterpret_cast<HFTEntry>(&ChooseSaveTarget));
+    const ReplacedEntry confirm(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertConfirmW_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&Answer));
+    gSaveChoice = fs::path(taken).wstring();
+    gQuestions.clear();
+    Activate(*saved);
+
+    gAnswer = 0;
+    Frame().ExecuteCommand({StandardIds::FileSaveAs, vx::fw::CommandOrigin::Accelerator});
+    ASSERT_EQ(gQuestions.size(), 1u);
+    EXPECT_NE(gQuestions[0].find(L"\"taken\""), std::wstring::npos) << "names the tab";
+    EXPECT_EQ(saved->PathName(), fs::path(PathOf("new.pdf")).wstring());
+    EXPECT_EQ(vxtest::FileBytes(taken), before);
+    EXPECT_EQ(Frame().Groups()->Frames().size(), 2u);
+
+    gAnswer = 1;
+    Frame().ExecuteCommand({StandardIds::FileSaveAs, vx::fw::CommandOrigin::Accelerator});
+    EXPECT_EQ(gQuestions.size(), 2u);
+    EXPECT_EQ(Frame().Groups()->Frames().size(), 1u) << "the other tab closed";
+    EXPECT_EQ(saved->PathName(), fs::path(taken).wstring());
+    EXPECT_EQ(PageCount(taken), 2);
+    EXPECT_TRUE(s_alerts.empty());
+    TheHostApplication().preferences.Destroy();
 }
 
 PDDoc NewCoreDocument()

@@ -97,7 +97,8 @@ void PdDocument::CheckOpenable(PDAuthProc authProc, bool repair)
     if (pdf_needs_password(ctx, m_pdf) && !Authorized(authProc)) CoreErrors::Raise(kVxErrWrongPassword);
     int pages = PageCount();
     if (WasRepaired()) {
-        if (!repair) CoreErrors::Raise(kVxErrDamagedFile);
+        // A repair that found no page read a file cut short or damaged, not an empty document.
+        if (!repair || pages == 0) CoreErrors::Raise(kVxErrDamagedFile);
         // MuPDF adds no section to bytes it had to repair.
         m_flags.Set(kPDDocRequiresFullSave);
         CoreRuntime::Get().Notifications().Broadcast<CosDocDidRepairProc>(kCosDocDidRepair, CosHandle(),
