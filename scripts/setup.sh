@@ -17,6 +17,9 @@ PACKAGES=(
   libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
   xvfb xauth x11-apps xdotool imagemagick
+  # A window manager that keeps windows within its work area, for the small-screen tests, and
+  # xprop, with which they wait for it.
+  icewm x11-utils
   # gdbus: asks the desktop's file manager to show a file.
   libglib2.0-bin
   clang libclang-rt-14-dev llvm lld

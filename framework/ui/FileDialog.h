@@ -1,0 +1,15 @@
+// The toolkit's file chooser, kept within its display's work area: left alone it takes the size
+// it had last or one its font gives, which may be larger than a small screen.
+#pragma once
+
+#include <wx/filedlg.h>
+
+namespace vx::fw {
+
+class FileDialog : public wxFileDialog {
+public:
+    FileDialog(wxWindow* parent, const wxString& message, const wxString& folder, const wxString& file,
+               const wxString& wildcard, long style);
+};
+
+}  // namespace vx::fw
