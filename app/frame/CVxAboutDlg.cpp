@@ -46,14 +46,19 @@ void CVxAboutDlg::OnInitDialog()
     column->Add(maker, 0, wxBOTTOM, 4);
     AddLink(*column, kHomeLinkId, L"Velox Software on the web", L"veloxhome");
     AddLink(*column, kSupportLinkId, L"Support", L"zenitsupport");
-    auto* licence = new wxButton(area, kLicenceId, L"License Agreement...");
-    column->Add(licence, 0, wxTOP | wxALIGN_RIGHT, 12);
-    column->Add(new wxButton(area, wxID_OK, L"OK"), 0, wxTOP | wxALIGN_RIGHT, 12);
     auto* frame = new wxBoxSizer(wxHORIZONTAL);
     if (const wxBitmap picture = CVxAVRibbonImages::Picture(kProductPicture); picture.IsOk())
         frame->Add(new wxStaticBitmap(area, kPictureId, picture), 0, wxLEFT | wxTOP | wxBOTTOM, 10);
     frame->Add(column, 1, wxEXPAND | wxALL, 16);
-    area->SetSizer(frame);
+    // The buttons stand at the bottom right, a row of their own that stays in view.
+    auto* licence = new wxButton(area, kLicenceId, L"License Agreement...");
+    auto* buttons = new wxBoxSizer(wxVERTICAL);
+    buttons->Add(licence, 0, wxALIGN_RIGHT);
+    buttons->Add(new wxButton(area, wxID_OK, L"OK"), 0, wxTOP | wxALIGN_RIGHT, 12);
+    auto* whole = new wxBoxSizer(wxVERTICAL);
+    whole->Add(frame, 1, wxEXPAND);
+    whole->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 16);
+    area->SetSizer(whole);
     legal->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         ShowDocument(kLegalNotices, vx::fw::ModuleState::String(ProgramStringIds::kLegalNoticesTitle));
     });

@@ -19,6 +19,7 @@ namespace vx::fw {
 namespace {
 
 constexpr int kScrollStep = 10;
+const wxSize kFrameAllowance(16, 40);
 
 void CollectWindows(const wxSizerItem& item, std::vector<wxWindow*>& windows)
 {
@@ -58,6 +59,8 @@ Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long
     Bind(wxEVT_CLOSE_WINDOW, &Dialog::OnCloseBox, this);
     Bind(wxEVT_SHOW, &Dialog::OnShow, this);
     Bind(wxEVT_SIZE, &Dialog::OnSize, this);
+    // Placed or sized by the window manager, a dialog made to fit stays on the work area.
+    if (fitToWorkArea) WorkAreaLimit::Apply(*this);
 }
 
 int Dialog::DoModal()
@@ -136,7 +139,10 @@ void Dialog::GrowWithinWorkArea(const wxSize& extra)
 
 void Dialog::LeaveRoomIn(wxWindow& scrolling, const wxSize& least)
 {
-    const wxSize lacking = GetSizer()->ComputeFittingWindowSize(this) - WorkArea().GetSize();
+    // Not ComputeFittingWindowSize: it gives no more than the display's work area. The window
+    // manager's frame is not known before the window shows: room is left for one.
+    const wxSize lacking =
+        ClientToWindowSize(GetSizer()->GetMinSize()) + FromDIP(kFrameAllowance) - WorkArea().GetSize();
     wxSize size = scrolling.GetMinSize();
     if (lacking.x > 0) size.x = std::max(least.x, size.x - lacking.x);
     if (lacking.y > 0) size.y = std::max(least.y, size.y - lacking.y);

@@ -107,16 +107,16 @@ protected:
         EXPECT_EQ(Lines(vxtest::ScreenFaults(window, buttons)), "") << what;
     }
 
-    static std::vector<wxWindow*> Buttons(wxWindow& window)
+    // The dialog's own buttons: OK and Cancel, whichever it has, and those of its button row.
+    static std::vector<wxWindow*> Buttons(wxWindow& dialog)
     {
         std::vector<wxWindow*> buttons;
-        for (wxWindow* child : window.GetChildren()) {
-            if (dynamic_cast<wxButton*>(child) && child->IsShown()) buttons.push_back(child);
-            if (!child->IsTopLevel()) {
-                const std::vector<wxWindow*> inner = Buttons(*child);
-                buttons.insert(buttons.end(), inner.begin(), inner.end());
-            }
-        }
+        for (const int id : {wxID_OK, wxID_CANCEL})
+            if (wxWindow* button = dialog.FindWindow(id)) buttons.push_back(button);
+        for (wxWindow* child : dialog.GetChildren())
+            if (dynamic_cast<wxButton*>(child) && child->IsShown() &&
+                std::find(buttons.begin(), buttons.end(), child) == buttons.end())
+                buttons.push_back(child);
         return buttons;
     }
 
