@@ -19,7 +19,6 @@ namespace vx::fw {
 namespace {
 
 constexpr int kScrollStep = 10;
-const wxSize kFrameAllowance(16, 40);
 
 void CollectWindows(const wxSizerItem& item, std::vector<wxWindow*>& windows)
 {
@@ -139,10 +138,10 @@ void Dialog::GrowWithinWorkArea(const wxSize& extra)
 
 void Dialog::LeaveRoomIn(wxWindow& scrolling, const wxSize& least)
 {
-    // Not ComputeFittingWindowSize: it gives no more than the display's work area. The window
-    // manager's frame is not known before the window shows: room is left for one.
+    // Not ComputeFittingWindowSize: it gives no more than the display's work area. Room is left
+    // for the window manager's frame.
     const wxSize lacking =
-        ClientToWindowSize(GetSizer()->GetMinSize()) + FromDIP(kFrameAllowance) - WorkArea().GetSize();
+        ClientToWindowSize(GetSizer()->GetMinSize()) + FromDIP(WorkAreaLimit::kFrameAllowance) - WorkArea().GetSize();
     wxSize size = scrolling.GetMinSize();
     if (lacking.x > 0) size.x = std::max(least.x, size.x - lacking.x);
     if (lacking.y > 0) size.y = std::max(least.y, size.y - lacking.y);
@@ -192,6 +191,9 @@ void Dialog::OnShow(wxShowEvent& event)
     if (!event.IsShown()) return;
     if (!m_initialised) {
         m_initialised = true;
+        // Where the layout is made already, before OnInitDialog: moving a button takes away its
+        // focus and its being the default, which OnInitDialog may give.
+        KeepButtonsInView();
         OnInitDialog();
         KeepButtonsInView();
         GetSizer()->Fit(this);
@@ -202,6 +204,9 @@ void Dialog::OnShow(wxShowEvent& event)
 
 void Dialog::KeepButtonsInView()
 {
+    // Once moved, the row stands last in the dialog, after the client area.
+    const wxSizerItemList& rows = GetSizer()->GetChildren();
+    if (rows.empty() || rows.back()->GetWindow() != m_client) return;
     auto* column = dynamic_cast<wxBoxSizer*>(m_client->GetSizer());
     if (!column || column->GetOrientation() != wxVERTICAL || column->GetItemCount() < 2) return;
     const size_t last = column->GetItemCount() - 1;
@@ -213,8 +218,10 @@ void Dialog::KeepButtonsInView()
     const int border = item.GetBorder();
     wxSizer* row = item.GetSizer();
     wxWindow* alone = item.GetWindow();
+    wxWindow* defaultItem = GetDefaultItem();
     column->Detach(static_cast<int>(last));
     for (wxWindow* window : windows) window->Reparent(this);
+    if (auto* button = dynamic_cast<wxButton*>(defaultItem)) button->SetDefault();
     // A minimum height the client area was given counted the row.
     m_client->SetMinSize(wxSize(m_client->GetMinSize().x, -1));
     if (row)
