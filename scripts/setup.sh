@@ -19,6 +19,9 @@ PACKAGES=(
   xvfb xauth x11-apps xdotool imagemagick
   # A window manager that frames windows once they show, for the main window's placement test.
   fluxbox
+  # A window manager that keeps windows within its work area, for the small-screen tests, and
+  # xprop, with which they wait for it.
+  icewm x11-utils
   # gdbus: asks the desktop's file manager to show a file.
   libglib2.0-bin
   clang libclang-rt-14-dev llvm lld

@@ -13,6 +13,7 @@
 #include "Utilities/QzHostEntries.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "ui/WrappedLabel.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/CoreTable.h"
@@ -97,10 +98,11 @@ void CVxAVPasswordDlg::ReadFileName(PDDoc doc)
 void CVxAVPasswordDlg::OnInitDialog()
 {
     using vx::fw::ModuleState;
-    m_explanation->SetLabel(ModuleState::FormatString(
-        m_openPassword ? ProgramStringIds::kOpenPasswordExplanation : ProgramStringIds::kPermissionsPasswordExplanation,
-        m_fileName.c_str()));
-    m_explanation->Wrap(FromDIP(kMessageWidth));
+    vx::fw::WrappedLabel::Show(*m_explanation,
+                               ModuleState::FormatString(m_openPassword ? ProgramStringIds::kOpenPasswordExplanation
+                                                                        : ProgramStringIds::kPermissionsPasswordExplanation,
+                                                         m_fileName.c_str()),
+                               FromDIP(kMessageWidth));
     m_label->SetLabel(ModuleState::String(m_openPassword ? ProgramStringIds::kOpenPasswordLabel
                                                          : ProgramStringIds::kPermissionsPasswordLabel));
     SetTitle(ProductName());

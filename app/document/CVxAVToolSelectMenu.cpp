@@ -29,6 +29,7 @@
 #include "tables/LinksTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/FileDialog.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ std::optional<std::wstring> CVxAVToolSelectMenu::AskSavePath(const std::wstring&
     ProgramModuleScope scope;
     // Beside the document; without a folder the dialog would start in the working folder.
     const wxString folder = wxFileName(documentPath).GetPath();
-    wxFileDialog dialog(TheHostApplication().MainWindow(), wxFileSelectorPromptStr,
+    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), wxFileSelectorPromptStr,
                         folder.empty() ? wxGetHomeDir() : folder, proposed,
                         vx::fw::ModuleState::String(ProgramStringIds::kImageFileFilter),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);

@@ -105,7 +105,7 @@ CVxAVBackStageEdit* CVxAVBackStageInfoChild::GetEdit(int id) const
 
 void CVxAVBackStageInfoChild::SetFact(int id, const std::wstring& text)
 {
-    FindWindow(id)->SetLabel(text);
+    static_cast<wxControl*>(FindWindow(id))->SetLabelText(text);
 }
 
 void CVxAVBackStageInfoChild::RefreshProperties()

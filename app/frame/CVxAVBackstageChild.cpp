@@ -1,16 +1,20 @@
 #include "CVxAVBackstageChild.h"
 
+#include <algorithm>
+
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
 #include "CVxAVRibbonImages.h"
 #include "ui/MinimumSize.h"
+#include "ui/WrappedLabel.h"
 
 namespace {
 
 const wxColour kTitleColour(208, 69, 37);
 const wxColour kSubtitleColour(38, 38, 38);
 constexpr int kBrowsePicture = 781;
+constexpr int kDescriptionWidth = 260;
 
 // The picture of a bitmap resource, or nothing for 0 or a resource the program lacks.
 void AddPicture(wxWindow& parent, wxSizer& row, int picture, int flags, int border)
@@ -35,6 +39,21 @@ CVxAVBackstageChild::CVxAVBackstageChild(wxWindow* parent, const std::wstring& t
     row->Add(heading, 0, wxALIGN_CENTER_VERTICAL);
     m_column->Add(row, 0, wxBOTTOM, 10);
     SetSizer(m_column);
+    Bind(wxEVT_SIZE, &CVxAVBackstageChild::OnSize, this);
+}
+
+void CVxAVBackstageChild::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_descriptions.empty()) return;
+    Layout();
+    // The descriptions start level with one another, after the buttons.
+    const int room = GetClientSize().x - m_descriptions.front().first->GetPosition().x;
+    const int width = std::clamp(room, FromDIP(kDescriptionWidth) / 3, FromDIP(kDescriptionWidth));
+    if (width == m_wrapWidth) return;
+    m_wrapWidth = width;
+    for (const auto& [text, description] : m_descriptions) vx::fw::WrappedLabel::Show(*text, description, width);
+    Layout();
 }
 
 void CVxAVBackstageChild::AddSubtitle(const std::wstring& text)
@@ -55,7 +74,8 @@ wxButton& CVxAVBackstageChild::AddActionRow(int buttonId, const std::wstring& la
     row->Add(button, 0, wxRIGHT, 20);
     AddPicture(*this, *row, descriptionPicture, wxRIGHT | wxTOP, 4);
     auto* text = new wxStaticText(this, descriptionId, description);
-    text->Wrap(260);
+    vx::fw::WrappedLabel::Show(*text, description, FromDIP(kDescriptionWidth));
+    m_descriptions.emplace_back(text, description);
     row->Add(text, 1, wxALIGN_CENTER_VERTICAL);
     m_column->Add(row, 0, wxEXPAND);
     return *button;

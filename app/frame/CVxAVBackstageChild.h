@@ -1,12 +1,16 @@
 // A page window of the backstage hosts: made on first use under the main window, hidden,
-// and borrowed by a host while it shows. It holds its title over a column of content.
+// and borrowed by a host while it shows. It holds its title over a column of content; the
+// descriptions wrap to the room the host gives it, never wider than their usual width.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 class CVxAVBackstageChild : public wxPanel {
 public:
@@ -26,5 +30,9 @@ protected:
     wxButton& AddBrowseButton(int id);
 
 private:
+    void OnSize(wxSizeEvent& event);
+
     wxBoxSizer* m_column;
+    std::vector<std::pair<wxStaticText*, std::wstring>> m_descriptions;
+    int m_wrapWidth = 0;
 };

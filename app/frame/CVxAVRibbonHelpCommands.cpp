@@ -105,8 +105,8 @@ void OnOnlineSupport(void* clientData)
 void OnProduct(void* clientData)
 {
     if (Is(clientData, kSupportTools)) {
-        if (CVxAVRibbonHelpCommands::StartSupportTools()) return;
-        QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kSupportToolsMissing));
+        const std::wstring why = CVxAVRibbonHelpCommands::StartSupportTools();
+        if (!why.empty()) QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kSupportToolsMissing) + L" " + why);
     } else if (Is(clientData, kCheckForUpdates)) {
         CVxUpdateCheck::CheckNow(MainWindow());
     } else if (Is(clientData, kAbout)) {
@@ -138,18 +138,22 @@ void CVxAVRibbonHelpCommands::Attach(CVxAVElementResource& record, const Button&
     if (AVRibbonProc proc = ProcedureOf(button.name)) record.execute = {proc, ClientDataOf(button.name)};
 }
 
-bool CVxAVRibbonHelpCommands::StartSupportTools()
+std::wstring CVxAVRibbonHelpCommands::StartSupportTools()
 {
+    using vx::fw::ModuleState;
     std::wstring folder;
     CQzRegKey key;
     if (!key.Open(HKEY_LOCAL_MACHINE, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead) ||
         !key.GetString(L"installpath", folder))
-        return false;
+        return ModuleState::String(ProgramStringIds::kSupportToolsNoFolder);
     // Only the installation's own program is started, never one found by searching.
     const std::filesystem::path program =
         std::filesystem::path(vx::Utf8::FromWide(folder, vx::Utf8Policy::Escape)) / kSupportToolsProgram;
     std::error_code error;
-    if (!program.is_absolute() || !std::filesystem::is_regular_file(program, error)) return false;
+    const std::wstring shown = vx::Utf8::ToWide(program.string(), vx::Utf8Policy::Replace);
+    if (!program.is_absolute() || !std::filesystem::is_regular_file(program, error))
+        return ModuleState::FormatString(ProgramStringIds::kSupportToolsNotFound, shown.c_str());
     const char* const argv[] = {program.c_str(), nullptr};
-    return wxExecute(argv, wxEXEC_ASYNC) > 0;
+    if (wxExecute(argv, wxEXEC_ASYNC) > 0) return {};
+    return ModuleState::FormatString(ProgramStringIds::kSupportToolsNotStarted, shown.c_str());
 }

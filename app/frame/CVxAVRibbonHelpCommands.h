@@ -6,6 +6,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 
 struct CVxAVElementResource;
 
@@ -30,6 +31,6 @@ public:
     // Gives the button its panel's procedure when the program can do its work.
     static void Attach(CVxAVElementResource& record, const Button& button);
     // Starts "VeloxPDFSupportTools.exe" of the installation folder ("installpath" of the
-    // machine's settings); false when there is none or it did not start.
-    static bool StartSupportTools();
+    // machine's settings); empty when it started, else why not, for the user.
+    static std::wstring StartSupportTools();
 };

@@ -53,14 +53,15 @@ void CVxAboutDlg::OnInitDialog()
     column->Add(licence, 0, wxTOP | wxALIGN_RIGHT, 12);
     auto* framed = new wxStaticBoxSizer(frame, wxVERTICAL);
     framed->Add(column, 1, wxEXPAND | wxALL, 8);
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(framed, 1, wxEXPAND);
-    right->Add(new wxButton(area, wxID_OK, L"OK"), 0, wxTOP | wxALIGN_RIGHT, 12);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     if (const wxBitmap picture = CVxAVRibbonImages::Picture(kProductPicture); picture.IsOk())
         row->Add(new wxStaticBitmap(area, kPictureId, picture), 0, wxLEFT | wxTOP | wxBOTTOM, 10);
-    row->Add(right, 1, wxEXPAND | wxALL, 10);
-    area->SetSizer(row);
+    row->Add(framed, 1, wxEXPAND | wxALL, 10);
+    // OK stands below the frame, a row of its own that stays in view.
+    auto* whole = new wxBoxSizer(wxVERTICAL);
+    whole->Add(row, 1, wxEXPAND);
+    whole->Add(new wxButton(area, wxID_OK, L"OK"), 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    area->SetSizer(whole);
     legal->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         ShowDocument(kLegalNotices, vx::fw::ModuleState::String(ProgramStringIds::kLegalNoticesTitle));
     });

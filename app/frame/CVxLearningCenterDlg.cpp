@@ -35,6 +35,8 @@ constexpr const char* kShowAtStartup = "kLCShowAtStartup";
 constexpr int kOfflinePage = 762;
 constexpr ASInt32 kAllUsers = 1;
 constexpr ASInt32 kContentFolder = 26;
+// What the page keeps on a screen too small for its usual size; it scrolls.
+const wxSize kLeastViewSize(320, 200);
 
 wxWeakRef<CVxLearningCenterDlg> gCurrent;
 
@@ -125,6 +127,7 @@ void CVxLearningCenterDlg::OnInitDialog()
     column->Add(m_view, 1, wxEXPAND);
     column->Add(bottom, 0, wxEXPAND | wxALL, 10);
     area->SetSizer(column);
+    LeaveRoomIn(*m_view, FromDIP(kLeastViewSize));
     m_hideAtStartup->Bind(wxEVT_CHECKBOX, &CVxLearningCenterDlg::OnHideAtStartup, this);
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IdOk); });
     Fit();

@@ -27,6 +27,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/PlugInTableEntries.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/FileDialog.h"
 
 namespace fs = std::filesystem;
 
@@ -92,7 +93,7 @@ std::wstring AskForFormTarget()
     ProgramModuleScope scope;
     const CCT2ASText question(vx::fw::ModuleState::String(ProgramStringIds::kFormTargetMissing).c_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return {};
-    wxFileDialog dialog(TheHostApplication().MainWindow(),
+    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(),
                         vx::fw::ModuleState::String(ProgramStringIds::kFormTargetTitle), wxEmptyString, wxEmptyString,
                         vx::fw::ModuleState::String(ProgramStringIds::kFormTargetFilter),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);

@@ -28,6 +28,7 @@
 #include "tables/CoreTable.h"
 #include "tables/PlugInTableEntries.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/FileDialog.h"
 
 namespace fs = std::filesystem;
 
@@ -102,7 +103,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const std::wstring folder = !suggested.empty() ? suggested
                                 : lastFolder       ? GetCurrentPathPreference(kQzOpenPath)
                                                    : std::wstring();
-    wxFileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder, wxEmptyString,
+    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder, wxEmptyString,
                         filter.Wildcard(), style);
     dialog.SetFilterIndex(filter.OpenDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;
@@ -148,7 +149,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const std::wstring suggested = DisplayPathOf(params->initialPathName);
     const std::wstring folder = ExistingFolder({suggested, lastFolder ? GetCurrentPathPreference(kQzSaveAsPath) : L"",
                                                 initial.parent_path().wstring(), QzDocumentsFolder()});
-    wxFileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
+    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
                         initial.filename().wstring(), filter.Wildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetFilterIndex(filter.SaveDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;

@@ -5,6 +5,7 @@
 
 #include "ProgramStringIds.h"
 #include "model/ModuleState.h"
+#include "ui/WrappedLabel.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ const char* ArtOf(ASInt32 iconType)
 CVxAlertDlg::CVxAlertDlg(ASInt32 iconType, const std::wstring& message, const CVxAlertButtons::Texts& buttons,
                          const std::wstring& title, wxWindow* parent)
     : CQzDialog(parent, TitleOf(title), true),
-      m_message(new wxStaticText(ClientArea(), kMessageId, message)),
+      m_text(message),
+      m_message(new wxStaticText(ClientArea(), kMessageId, wxEmptyString)),
       m_checkBox(new wxCheckBox(ClientArea(), kCheckBoxId, wxEmptyString))
 {
     const int ids[CVxAlertButtons::kCount] = {kButton1Id, kButton2Id, kButton3Id};
@@ -91,7 +93,7 @@ void CVxAlertDlg::SetCheckBox(const std::wstring& text, bool checked)
 
 void CVxAlertDlg::OnInitDialog()
 {
-    m_message->Wrap(FromDIP(kMessageWidth));
+    vx::fw::WrappedLabel::Show(*m_message, m_text, FromDIP(kMessageWidth));
     if (m_buttons[0]->IsShown()) {
         m_buttons[0]->SetDefault();
         m_buttons[0]->SetFocus();

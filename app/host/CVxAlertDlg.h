@@ -44,6 +44,7 @@ private:
     void Press(int button);
 
     std::array<wxButton*, CVxAlertButtons::kCount> m_buttons;
+    std::wstring m_text;
     wxStaticText* m_message;
     wxCheckBox* m_checkBox;
     int m_pressed = 0;

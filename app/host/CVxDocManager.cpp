@@ -34,6 +34,7 @@
 #include "tables/PlugInTableEntries.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
+#include "ui/FileDialog.h"
 
 namespace {
 
@@ -267,7 +268,7 @@ void CVxDocManager::OpenFromFolder(const std::wstring& folder)
 {
     const std::wstring filter =
         DialogFilter() + L"|" + vx::fw::ModuleState::String(ProgramStringIds::kAllFilesFilter) + L"|*.*";
-    wxFileDialog dialog(TheHostApplication().MainWindow(),
+    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(),
                         vx::fw::ModuleState::String(ProgramStringIds::kOpenDialogTitle), folder, wxEmptyString, filter,
                         wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;

@@ -27,6 +27,9 @@ constexpr int kTreeWidth = 200;
 constexpr int kPageWidth = 460;
 constexpr int kPageHeight = 440;
 constexpr int kScrollStep = 10;
+// What the page area keeps on a screen too small for the usual size; the page scrolls.
+constexpr int kLeastPageWidth = 240;
+constexpr int kLeastPageHeight = 160;
 
 class PageNumber : public wxTreeItemData {
 public:
@@ -94,6 +97,8 @@ void CVxPrefDlg::OnInitDialog()
     BuildTree();
     m_tree->SetFocus();
     m_apply->Disable();
+    LeaveRoomIn(*m_pageArea, FromDIP(wxSize(kLeastPageWidth, kLeastPageHeight)));
+    m_tree->SetMinSize(wxSize(m_tree->GetMinSize().x, m_pageArea->GetMinSize().y));
 }
 
 void CVxPrefDlg::ReadSharedValues()

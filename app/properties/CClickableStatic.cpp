@@ -75,7 +75,7 @@ void CClickableStatic::OnClick(wxMouseEvent& event)
 
 wxSize CClickableStatic::SizeToContent(bool centreVertically, bool centreHorizontally)
 {
-    const wxSize text = GetTextExtent(GetLabel());
+    const wxSize text = GetTextExtent(GetLabelText());
     if (text.x >= GetClientSize().x) return text;
     const wxRect former = GetRect();
     wxRect fitted(former.GetPosition(), text + wxSize(2 * kContentMargin, 2 * kContentMargin));

@@ -118,7 +118,7 @@ bool CVxDocPropTabSummaryDlg::Layout()
 
 void CVxDocPropTabSummaryDlg::SetFact(int id, const std::wstring& text)
 {
-    FindWindow(id)->SetLabel(text);
+    static_cast<wxControl*>(FindWindow(id))->SetLabelText(text);
 }
 
 void CVxDocPropTabSummaryDlg::Load()

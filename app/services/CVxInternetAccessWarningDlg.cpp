@@ -11,6 +11,7 @@
 #include "ProgramStringIds.h"
 #include "Converters/QzText.h"
 #include "model/ModuleState.h"
+#include "ui/WrappedLabel.h"
 
 namespace {
 
@@ -61,10 +62,8 @@ void CVxInternetAccessWarningDlg::OnInitDialog()
         m_allowButton->SetLabel(ModuleState::String(ProgramStringIds::kInternetOpenCaption));
         m_blockButton->SetLabel(ModuleState::String(ProgramStringIds::kInternetCancelCaption));
         m_alwaysAllowButton->Hide();
-        m_message->SetLabel(ModuleState::FormatString(ProgramStringIds::kInternetOpenFileMessage, m_address.c_str()));
-    } else {
-        m_message->SetLabel(ModuleState::FormatString(ProgramStringIds::kInternetConnectMessage, m_address.c_str()));
     }
-    m_message->Wrap(FromDIP(kMessageWidth));
+    const int message = IsFileAddress() ? ProgramStringIds::kInternetOpenFileMessage : ProgramStringIds::kInternetConnectMessage;
+    vx::fw::WrappedLabel::Show(*m_message, ModuleState::FormatString(message, m_address.c_str()), FromDIP(kMessageWidth));
     m_blockButton->SetFocus();
 }

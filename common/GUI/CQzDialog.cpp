@@ -104,7 +104,9 @@ void CQzDialog::OnVScroll(ScrollRange::Code code, int trackPosition)
 
 void CQzDialog::OnScrollRequest(wxScrollWinEvent& event)
 {
-    if (event.GetOrientation() != wxVERTICAL) {
+    // Scrolling the window manager or the user brought about by making the window smaller is the
+    // client area's own.
+    if (event.GetOrientation() != wxVERTICAL || !m_scrolled) {
         event.Skip();
         return;
     }

@@ -46,7 +46,7 @@ CQzDownloadFileCtrl::CQzDownloadFileCtrl(wxWindow* parent)
 
 void CQzDownloadFileCtrl::OnInitDialog()
 {
-    m_text->SetLabel(m_displayName);
+    m_text->SetLabelText(m_displayName);
     if (wxWindow* main = wxTheApp ? wxTheApp->GetTopWindow() : nullptr; main && main != this) {
         const wxRect over = main->GetScreenRect();
         Move(over.x + (over.width - GetSize().x) / 2, over.y + (over.height - GetSize().y) / 2);
@@ -100,7 +100,7 @@ void CQzDownloadFileCtrl::ShowProgress(int64_t total, int64_t received)
         m_progress->SetValue(static_cast<int>(std::min<int64_t>(kGaugeRange, received * kGaugeRange / total)));
     else
         m_progress->Pulse();
-    m_text->SetLabel(vx::fw::StringFormat::Format(L"%s (%dMB of %d MB copied)", m_displayName.wc_str(),
+    m_text->SetLabelText(vx::fw::StringFormat::Format(L"%s (%dMB of %d MB copied)", m_displayName.wc_str(),
                                                   static_cast<int>(received / kMegabyte),
                                                   static_cast<int>(std::max<int64_t>(total, 0) / kMegabyte)));
 }

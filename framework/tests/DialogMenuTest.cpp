@@ -1,14 +1,22 @@
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include "GuiTest.h"
+#include "ShownText.h"
+#include "WindowFit.h"
 #include "ui/Dialog.h"
 #include "ui/MessageBox.h"
 #include "ui/PopupMenu.h"
+#include "ui/WrappedLabel.h"
 
 using namespace vx::fw;
 
@@ -95,6 +103,62 @@ protected:
 private:
     std::optional<Ending>& m_ending;
 };
+
+// Made smaller than its content, by the window manager or by hand, a dialog keeps its row of
+// buttons in view, and its content scrolls both ways.
+TEST_F(DialogTest, ADialogMadeSmallerKeepsItsButtonsInViewAndScrollsItsContent)
+{
+    Dialog dialog(nullptr, "Small");
+    auto* content = new wxPanel(dialog.ClientArea());
+    content->SetMinSize(wxSize(500, 700));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    wxWindow* ok = new wxButton(dialog.ClientArea(), wxID_OK, "OK");
+    wxWindow* cancel = new wxButton(dialog.ClientArea(), wxID_CANCEL, "Cancel");
+    row->Add(ok, 0, wxALL, 5);
+    row->Add(cancel, 0, wxALL, 5);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(content, 1, wxEXPAND);
+    column->Add(row, 0, wxEXPAND);
+    dialog.ClientArea()->SetSizer(column);
+    dialog.Show();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    dialog.SetSize(300, 250);
+    ASSERT_TRUE(PumpUntil([&] { return dialog.GetSize().y < 300; }));
+    Pump();
+
+    EXPECT_EQ(vxtest::ScreenFaults(dialog, {ok, cancel}), std::vector<std::string>{});
+    wxScrolledWindow& area = *dialog.ClientArea();
+    EXPECT_LT(area.GetClientSize().x, area.GetVirtualSize().x);
+    EXPECT_LT(area.GetClientSize().y, area.GetVirtualSize().y);
+    int xStep = 0, yStep = 0;
+    area.GetScrollPixelsPerUnit(&xStep, &yStep);
+    EXPECT_GT(xStep, 0);
+    EXPECT_GT(yStep, 0);
+    dialog.Hide();
+}
+
+// A message's address wraps within the width and shows its "&" and "_" as they stand.
+TEST_F(DialogTest, AMessageWrapsALongAddressAndShowsItAsItStands)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "message");
+    auto* label = new wxStaticText(frame, wxID_ANY, wxEmptyString);
+    const wxString address = "https://support.example.com/kb/search?lr_prod=Zenithal&lr_name=knowledgebase&lr_version=9";
+    const wxString message = "No browser could open " + address + ". Please open it yourself.";
+    constexpr int kWidth = 200;
+    WrappedLabel::Show(*label, message, kWidth);
+
+    const wxString shown = wxString::FromUTF8(vxtest::ShownText(*label));
+    const wxArrayString lines = wxSplit(shown, '\n', 0);
+    EXPECT_GT(lines.size(), 3u);
+    for (const wxString& line : lines) EXPECT_LE(label->GetTextExtent(line).x, kWidth) << line;
+    wxString joined = shown, spaceless = message;
+    joined.Replace("\n", "");
+    spaceless.Replace(" ", "");
+    joined.Replace(" ", "");
+    EXPECT_EQ(joined, spaceless) << "nothing lost but the spaces where lines break";
+    frame->Destroy();
+}
 
 TEST_F(DialogTest, ModelessDialogEndsOnceWhetherClosedOrDestroyed)
 {

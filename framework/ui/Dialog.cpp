@@ -1,16 +1,49 @@
 #include "ui/Dialog.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <wx/button.h>
-#include <wx/display.h>
+#include <wx/checkbox.h>
 #include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "model/EventGuard.h"
 #include "ui/DialogClientArea.h"
+#include "ui/WorkAreaLimit.h"
 
 namespace vx::fw {
+
+namespace {
+
+constexpr int kScrollStep = 10;
+
+void CollectWindows(const wxSizerItem& item, std::vector<wxWindow*>& windows)
+{
+    if (wxWindow* window = item.GetWindow()) windows.push_back(window);
+    if (const wxSizer* sizer = item.GetSizer())
+        for (const wxSizerItem* child : sizer->GetChildren()) CollectWindows(*child, windows);
+}
+
+// A row of buttons, perhaps with a check box or a note beside them, and nothing that needs room.
+bool IsButtonRow(const std::vector<wxWindow*>& windows)
+{
+    bool button = false;
+    for (const wxWindow* window : windows) {
+        if (dynamic_cast<const wxButton*>(window)) {
+            button = button || window->IsShown();
+            continue;
+        }
+        if (!dynamic_cast<const wxCheckBox*>(window) && !dynamic_cast<const wxStaticText*>(window) &&
+            !dynamic_cast<const wxStaticLine*>(window))
+            return false;
+    }
+    return button;
+}
+
+}  // namespace
 
 Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long style)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style),
@@ -24,6 +57,9 @@ Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long
     Bind(wxEVT_CHAR_HOOK, &Dialog::OnCharHook, this);
     Bind(wxEVT_CLOSE_WINDOW, &Dialog::OnCloseBox, this);
     Bind(wxEVT_SHOW, &Dialog::OnShow, this);
+    Bind(wxEVT_SIZE, &Dialog::OnSize, this);
+    // Placed or sized by the window manager, a dialog made to fit stays on the work area.
+    if (fitToWorkArea) WorkAreaLimit::Apply(*this);
 }
 
 int Dialog::DoModal()
@@ -59,8 +95,7 @@ void Dialog::OnOK()
 
 wxRect Dialog::WorkArea() const
 {
-    const int index = wxDisplay::GetFromWindow(this);
-    return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    return WorkAreaLimit::WorkAreaOf(*this);
 }
 
 void Dialog::FitToWorkArea()
@@ -97,9 +132,20 @@ void Dialog::GrowWithinWorkArea(const wxSize& extra)
     wxRect rect = GetRect();
     rect.width = std::max(rect.width, std::min(rect.width + extra.x, work.width));
     rect.height = std::max(rect.height, std::min(rect.height + extra.y, work.height));
-    rect.x = std::clamp(rect.x, work.x, std::max(work.x, work.GetRight() + 1 - rect.width));
-    rect.y = std::clamp(rect.y, work.y, std::max(work.y, work.GetBottom() + 1 - rect.height));
+    rect = WorkAreaLimit::Within(rect, work);
     if (rect != GetRect()) SetSize(rect);
+}
+
+void Dialog::LeaveRoomIn(wxWindow& scrolling, const wxSize& least)
+{
+    // Not ComputeFittingWindowSize: it gives no more than the display's work area. Room is left
+    // for the window manager's frame.
+    const wxSize lacking =
+        ClientToWindowSize(GetSizer()->GetMinSize()) + FromDIP(WorkAreaLimit::kFrameAllowance) - WorkArea().GetSize();
+    wxSize size = scrolling.GetMinSize();
+    if (lacking.x > 0) size.x = std::max(least.x, size.x - lacking.x);
+    if (lacking.y > 0) size.y = std::max(least.y, size.y - lacking.y);
+    scrolling.SetMinSize(size);
 }
 
 void Dialog::OnButton(wxCommandEvent& event)
@@ -145,11 +191,66 @@ void Dialog::OnShow(wxShowEvent& event)
     if (!event.IsShown()) return;
     if (!m_initialised) {
         m_initialised = true;
+        // Where the layout is made already, before OnInitDialog: moving a button takes away its
+        // focus and its being the default, which OnInitDialog may give.
+        KeepButtonsInView();
         OnInitDialog();
+        KeepButtonsInView();
         GetSizer()->Fit(this);
     }
     if (m_fitToWorkArea) FitToWorkArea();
     OnDialogShown();
+}
+
+void Dialog::KeepButtonsInView()
+{
+    // Once moved, the row stands last in the dialog, after the client area.
+    const wxSizerItemList& rows = GetSizer()->GetChildren();
+    if (rows.empty() || rows.back()->GetWindow() != m_client) return;
+    auto* column = dynamic_cast<wxBoxSizer*>(m_client->GetSizer());
+    if (!column || column->GetOrientation() != wxVERTICAL || column->GetItemCount() < 2) return;
+    const size_t last = column->GetItemCount() - 1;
+    wxSizerItem& item = *column->GetItem(last);
+    std::vector<wxWindow*> windows;
+    CollectWindows(item, windows);
+    if (!IsButtonRow(windows)) return;
+    const int flags = item.GetFlag();
+    const int border = item.GetBorder();
+    wxSizer* row = item.GetSizer();
+    wxWindow* alone = item.GetWindow();
+    wxWindow* defaultItem = GetDefaultItem();
+    column->Detach(static_cast<int>(last));
+    for (wxWindow* window : windows) window->Reparent(this);
+    if (auto* button = dynamic_cast<wxButton*>(defaultItem)) button->SetDefault();
+    // A minimum height the client area was given counted the row.
+    m_client->SetMinSize(wxSize(m_client->GetMinSize().x, -1));
+    if (row)
+        GetSizer()->Add(row, 0, flags, border);
+    else
+        GetSizer()->Add(alone, 0, flags, border);
+}
+
+void Dialog::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (!m_initialised) return;
+    Layout();
+    ScrollWhereCut();
+}
+
+void Dialog::ScrollWhereCut()
+{
+    wxSizer* content = m_client->GetSizer();
+    if (!content) return;
+    const wxSize needed = content->GetMinSize();
+    const wxSize shown = m_client->GetSize();
+    int xStep = 0, yStep = 0;
+    m_client->GetScrollPixelsPerUnit(&xStep, &yStep);
+    const int x = xStep || needed.x <= shown.x ? xStep : kScrollStep;
+    const int y = yStep || needed.y <= shown.y ? yStep : kScrollStep;
+    if (x == xStep && y == yStep) return;
+    m_client->SetScrollRate(x, y);
+    m_client->FitInside();
 }
 
 bool Dialog::Destroy()

@@ -1,6 +1,9 @@
 // The dialog base: OK, Cancel, Enter, Escape and the close box end the dialog through the
 // virtual OnOK/OnCancel; hooks for initialisation, showing and the end; a client area that
-// scrolls vertically when the dialog is fitted into a smaller work area. Modal or modeless.
+// scrolls vertically when the dialog is fitted into a smaller work area, and in either direction
+// when the window manager or the user makes the window smaller than its content. The client
+// area's last row, when it holds buttons, stands below it, so the buttons stay in view. Modal or
+// modeless.
 #pragma once
 
 #include <wx/dialog.h>
@@ -47,12 +50,18 @@ protected:
     // it on that work area.
     void GrowWithinWorkArea(const wxSize& extra);
     wxRect WorkArea() const;
+    // Takes the room the dialog needs beyond its work area from the minimum size of `scrolling`, a
+    // window that scrolls its own content, down to `least`.
+    void LeaveRoomIn(wxWindow& scrolling, const wxSize& least);
 
 private:
     void OnButton(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnCloseBox(wxCloseEvent& event);
     void OnShow(wxShowEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void KeepButtonsInView();
+    void ScrollWhereCut();
     void ReportEnd(Ending ending);
 
     wxScrolledWindow* m_client;

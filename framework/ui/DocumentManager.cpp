@@ -10,6 +10,7 @@
 #include "ui/DocumentView.h"
 #include "ui/MainFrame.h"
 #include "ui/MessageBox.h"
+#include "ui/FileDialog.h"
 
 namespace vx::fw {
 
@@ -164,7 +165,7 @@ Document::SaveAnswer DocumentManager::PromptSave(Document& document)
 
 std::optional<std::wstring> DocumentManager::PromptSaveAs(Document& document)
 {
-    wxFileDialog dialog(m_mainFrame, wxEmptyString, wxEmptyString, document.Title(), DialogFilter(),
+    FileDialog dialog(m_mainFrame, wxEmptyString, wxEmptyString, document.Title(), DialogFilter(),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
     return dialog.GetPath().ToStdWstring();
@@ -172,7 +173,7 @@ std::optional<std::wstring> DocumentManager::PromptSaveAs(Document& document)
 
 std::vector<std::wstring> DocumentManager::PromptOpen()
 {
-    wxFileDialog dialog(m_mainFrame, wxEmptyString, wxEmptyString, wxEmptyString, DialogFilter(),
+    FileDialog dialog(m_mainFrame, wxEmptyString, wxEmptyString, wxEmptyString, DialogFilter(),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
     std::vector<std::wstring> paths;
     if (dialog.ShowModal() != wxID_OK) return paths;

@@ -10,10 +10,13 @@
 #include <wx/stattext.h>
 
 #include "ui/Dialog.h"
+#include "ui/WrappedLabel.h"
 
 namespace vx::fw {
 
 namespace {
+
+constexpr int kMessageWidth = 420;
 
 class MessageDialog : public Dialog {
 public:
@@ -26,8 +29,8 @@ public:
         if (wxArtID art = IconArt(style); !art.empty())
             body->Add(new wxStaticBitmap(ClientArea(), wxID_ANY, wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX)), 0,
                       wxALL, 10);
-        auto* message = new wxStaticText(ClientArea(), wxID_ANY, text);
-        message->Wrap(420);
+        auto* message = new wxStaticText(ClientArea(), wxID_ANY, wxEmptyString);
+        WrappedLabel::Show(*message, text, FromDIP(kMessageWidth));
         body->Add(message, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
 
         auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -328,7 +328,7 @@ void CVxFileDialog::FillLookIn()
 void CVxFileDialog::SayWhyNot(const wxString& text)
 {
     wxBell();
-    m_listFailure->SetLabel(text);
+    m_listFailure->SetLabelText(text);
     m_listFailure->Show();
     Relayout();
 }

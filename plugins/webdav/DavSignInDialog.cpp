@@ -7,6 +7,7 @@
 #include <cwctype>
 
 #include "Utf8.h"
+#include "ui/WrappedLabel.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ DavSignInDialog::DavSignInDialog(const DavSignIn::Challenge& challenge, const st
 {
     wxWindow* area = ClientArea();
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* message = new wxStaticText(area, kMessageId, MessageOf(challenge));
-    message->Wrap(kMessageWidth);
+    auto* message = new wxStaticText(area, kMessageId, wxEmptyString);
+    vx::fw::WrappedLabel::Show(*message, MessageOf(challenge), kMessageWidth);
     column->Add(message, 0, wxALL, 10);
     if (rejected) {
         auto* refused = new wxStaticText(

@@ -53,7 +53,7 @@ ProgressJobDialog::ProgressJobDialog(wxWindow* parent, const wxString& title, Pr
 
 void ProgressJobDialog::SetOutput(const wxString& file, const wxString& folder)
 {
-    m_file->SetLabel(file);
+    m_file->SetLabelText(file);
     if (m_folder) {
         m_folder->SetLabel(folder);
         m_folder->SetLink(folder);

@@ -26,6 +26,8 @@
 #include "ObjectPdf.h"
 #include "host/HostApplication.h"
 #include "Cos/CQzCosObj.h"
+#include "Registry/QzRegistryPath.h"
+#include "ScratchRegistry.h"
 #include "ribbon/view/RibbonBarWindow.h"
 #include "ribbon/model/RibbonButton.h"
 #include "ribbon/model/RibbonKeyTips.h"
@@ -582,6 +584,19 @@ TEST_F(FrameGuiTest, TheUserGuideButtonOpensItsHelpTopic)
     Frame().ExecuteCommand({static_cast<int>(guide->commandId), vx::fw::CommandOrigin::Mouse});
     entry = kept;
     EXPECT_EQ(gHelpTopics, std::vector<std::string>{"00000005"});
+}
+
+// Support Tools that cannot start say why: the message names the program the installation lacks.
+TEST_F(FrameGuiTest, SupportToolsThatCannotStartSayWhy)
+{
+    const ScratchRegistry registry;
+    const std::wstring folder = std::filesystem::path(PathOf("installation")).wstring();
+    ScratchRegistry::SetMachineString(QzRegistryPathOf(kQzRegSettings).c_str(), L"installpath", folder.c_str());
+    const CVxAVElementResource* tools = Ribbon().FindElement(QzAtom("AVRibbon:Btn:SupportTools"));
+    ASSERT_NE(tools, nullptr);
+    Frame().ExecuteCommand({static_cast<int>(tools->commandId), vx::fw::CommandOrigin::Mouse});
+    ASSERT_EQ(s_alerts.size(), 1u);
+    EXPECT_NE(s_alerts[0].find(folder + L"/VeloxPDFSupportTools.exe"), std::wstring::npos) << s_alerts[0];
 }
 
 }  // namespace

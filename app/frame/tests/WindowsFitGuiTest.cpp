@@ -1,8 +1,12 @@
-// Every dialog of the program, every page of Preferences and Document Properties and the File
-// button's pages, shown under the desktop's font on the smallest screen the program is made for
-// (its ctest entry starts a 1024x768 display): no control is given less room than its best size,
-// none lies outside its window, the windows lie on the screen with their OK and Cancel in view,
-// and the toolkit warns of nothing while they are laid out.
+// Every dialog of the program, every page of Preferences and Document Properties, the File
+// button's pages, the learning centre and a message with a long address, shown under the
+// desktop's font on the smallest screens the program is made for (its ctest entries start 800x600
+// and 1024x600 displays under a window manager that keeps windows within its work area): no
+// control is given less room than its best size, none lies outside its window, the windows lie
+// in the work area with their buttons in view, also once made smaller by hand, and the toolkit
+// warns of nothing while they are laid out.
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -10,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <wx/button.h>
 #include <wx/display.h>
 
 #include "frame/CVxAVBackstagePages.h"
 #include "document/CVxAVPasswordDlg.h"
 #include "frame/CVxAboutDlg.h"
+#include "frame/CVxLearningCenterDlg.h"
 #include "host/CVxAlertDlg.h"
 #include "prefs/CVxDefaultViewerDlg.h"
 #include "frame/CVxDocInfoDlg.h"
@@ -24,7 +30,13 @@
 #include "prefs/CVxPrefDlg.h"
 #include "frame/CVxRTFViewDlg.h"
 #include "DocumentTest.h"
+#include "CommonStringIds.h"
 #include "GUI/CQzTabCtrl.h"
+#include "html/view/ModuleFolder.h"
+#include "model/ModuleState.h"
+#include "model/StringFormat.h"
+#include "ProgramStringIds.h"
+#include "Utilities/QzModuleStrings.h"
 #include "host/HostApplication.h"
 #include "prefs/PrefPageTable.h"
 #include "ScratchRegistry.h"
@@ -37,7 +49,9 @@
 namespace {
 
 constexpr int kMajorVersion = 9;
-const wxSize kSmallScreen(1024, 768);
+// What a window made smaller by hand keeps: a row of three buttons.
+constexpr int kLeastWidth = 400;
+constexpr int kLeastHeight = 200;
 // What TeX writes into the documents it makes: long entries in one line.
 constexpr const char* kBanner =
     "This is pdfTeX, Version 3.141592653-2.6-1.40.24 (TeX Live 2022/Debian) kpathsea version 6.3.4";
@@ -65,7 +79,8 @@ protected:
     void SetUp() override
     {
         DocumentTest::SetUp();
-        ASSERT_EQ(wxDisplay(0u).GetGeometry().GetSize(), kSmallScreen) << "runs on the display its ctest entry starts";
+        ASSERT_LT(WorkArea().height, wxDisplay(0u).GetGeometry().height)
+            << "runs under the window manager its ctest entry starts";
         // The main window as a new user's fills the screen.
         Frame().SetSize(wxDisplay(0u).GetClientArea());
         m_warnings.emplace();
@@ -79,16 +94,45 @@ protected:
         DocumentTest::TearDown();
     }
 
-    // Fits its window and lies on the screen; a dialog's OK and Cancel, whichever it has, too.
+    static wxRect WorkArea() { return wxDisplay(0u).GetClientArea(); }
+
+    // Fits its window and lies on the screen; a dialog lies in the work area, with its buttons in view.
     static void ExpectFits(wxWindow& window, const std::string& what)
     {
         Pump();
         EXPECT_EQ(Lines(vxtest::FitFaults(window)), "") << what;
         std::vector<wxWindow*> buttons;
-        if (dynamic_cast<wxDialog*>(&window))
-            for (const int id : {wxID_OK, wxID_CANCEL})
-                if (wxWindow* button = window.FindWindow(id)) buttons.push_back(button);
+        if (dynamic_cast<wxDialog*>(&window)) {
+            EXPECT_TRUE(WorkArea().Contains(window.GetScreenRect()))
+                << what << " at " << window.GetScreenRect().x << "," << window.GetScreenRect().y << " "
+                << window.GetSize().x << "x" << window.GetSize().y;
+            buttons = Buttons(window);
+        }
         EXPECT_EQ(Lines(vxtest::ScreenFaults(window, buttons)), "") << what;
+    }
+
+    // The dialog's own buttons: OK and Cancel, whichever it has, and those of its button row.
+    static std::vector<wxWindow*> Buttons(wxWindow& dialog)
+    {
+        std::vector<wxWindow*> buttons;
+        for (const int id : {wxID_OK, wxID_CANCEL})
+            if (wxWindow* button = dialog.FindWindow(id)) buttons.push_back(button);
+        for (wxWindow* child : dialog.GetChildren())
+            if (dynamic_cast<wxButton*>(child) && child->IsShown() &&
+                std::find(buttons.begin(), buttons.end(), child) == buttons.end())
+                buttons.push_back(child);
+        return buttons;
+    }
+
+    // Made smaller by hand, the window lays itself out again and keeps its buttons in view.
+    static void ExpectFitsMadeSmaller(wxWindow& window, const std::string& what)
+    {
+        const wxSize before = window.GetSize();
+        const wxSize smaller(std::max(before.x * 3 / 4, kLeastWidth), std::max(before.y * 2 / 3, kLeastHeight));
+        if (smaller.y >= before.y) return;
+        window.SetSize(smaller);
+        EXPECT_TRUE(PumpUntil([&] { return window.GetSize().y < before.y; })) << what << " made smaller";
+        ExpectFits(window, what + " made smaller");
     }
 
     // As if the file held the entry: the document stays unchanged, so closing it asks nothing.
@@ -110,6 +154,7 @@ protected:
         PumpUntil([&] { return dialog.IsShownOnScreen(); });
         ExpectFits(dialog, what);
         if (walk) walk(dialog);
+        ExpectFitsMadeSmaller(dialog, what);
         dialog.Hide();
     }
 };
@@ -127,7 +172,6 @@ TEST_F(WindowsFitTest, EveryPreferencesPageFits)
                 ++shownPages;
                 const std::string page = "Preferences page " + std::to_string(entry.page);
                 ExpectFits(shown, page);
-                EXPECT_EQ(Lines(vxtest::ScreenFaults(shown, {shown.FindWindow(CVxPrefDlg::kApplyId)})), "") << page;
             }
     });
     EXPECT_GE(shownPages, PrefPageTable::Entries().size() - 2) << "the entries offered only at times may be missing";
@@ -180,6 +224,15 @@ TEST_F(WindowsFitTest, TheProgramsDialogsFit)
              dialog.SetCheckBox(L"Do not show this message again", false);
              ExpectDialogFits(dialog, "Alert");
          }},
+        {"Long address", [] {
+             const std::wstring address =
+                 L"https://support.example.com/kb/search_results?lr_prod=Zenithal&lr_name=knowledgebase&lr_version=9"
+                 L"&lr_language=en_US&lr_source=full_version_installer_with_a_long_name";
+             const std::wstring message =
+                 vx::fw::StringFormat::Format(QzLoadString(CommonStringIds::kNoBrowserStarted).c_str(), address.c_str());
+             CVxAlertDlg dialog(2, message, {L"OK", L"", L""}, L"", &Frame());
+             ExpectDialogFits(dialog, "No browser");
+         }},
         {"Internet access", [] {
              CVxInternetAccessWarningDlg dialog("https://www.example.com/a/long/address", &Frame());
              ExpectDialogFits(dialog, "Internet access");
@@ -196,6 +249,25 @@ TEST_F(WindowsFitTest, TheProgramsDialogsFit)
         check();
     }
     Close(*doc);
+}
+
+TEST_F(WindowsFitTest, TheLearningCentreFits)
+{
+    const ScratchRegistry registry;
+    TheHostApplication().preferences.Initialize(kMajorVersion);
+    vx::html::ModuleFolder::Set(std::getenv("VX_BIN_DIR"));
+    // No server answers there: the page shown is the one installed with the program.
+    vx::fw::ModuleState::Current()->SetString(vx::fw::ModuleState::Language(), ProgramStringIds::kLearningCenterAddress,
+                                              L"http://127.0.0.1:9/learning-center");
+    CVxLearningCenterDlg::Show(&Frame());
+    CVxLearningCenterDlg* dialog = CVxLearningCenterDlg::Current();
+    ASSERT_NE(dialog, nullptr);
+    PumpUntil([&] { return dialog->IsShownOnScreen(); });
+    ExpectFits(*dialog, "Learning Center");
+    ExpectFitsMadeSmaller(*dialog, "Learning Center");
+    dialog->EndDialog(CVxLearningCenterDlg::IdOk);
+    PumpUntil([] { return CVxLearningCenterDlg::Current() == nullptr; });
+    TheHostApplication().preferences.Destroy();
 }
 
 }  // namespace

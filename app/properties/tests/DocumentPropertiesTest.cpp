@@ -1,7 +1,10 @@
 // The dialog's frame, the Summary page and the custom values dialog.
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include <wx/listctrl.h>
+#include <wx/timer.h>
 
 #include "properties/CClickableStatic.h"
 #include "properties/CVxDocPropCustomValueDlg.h"
@@ -12,6 +15,7 @@
 #include "Cos/CQzCosObj.h"
 #include "properties/DocCustomProperty.h"
 #include "PropertiesTest.h"
+#include "ShownText.h"
 #include "Utilities/CQzDate.h"
 #include "Utilities/QzUnit.h"
 #include "VxTableCells.h"
@@ -273,4 +277,31 @@ TEST_F(DocumentProperties, CtrlDInTheMainWindowOpensTheDialogOnSummary)
                   EXPECT_TRUE(Frame().ExecuteCommand({*command, vx::fw::CommandOrigin::Accelerator}));
               }),
               CVxDocPropDlg::kSummaryTab);
+}
+
+// Ctrl+D on a document whose path holds "&" and "_": the dialog shows its name and folder as
+// they stand, no "&" taken for the mark of a mnemonic.
+TEST_F(DocumentProperties, APathHoldingAmpersandsAndUnderscoresShowsAsItStands)
+{
+    std::filesystem::create_directories(PathOf("R&D_plans"));
+    ASSERT_NE(OpenPlain("R&D_plans/Q&A_2026.pdf"), nullptr);
+    const std::optional<int> command = Frame().Accelerators().Translate(vx::fw::Accelerator::Control, 'D');
+    ASSERT_TRUE(command.has_value());
+    std::string fileName, location;
+    bool seen = false;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CVxDocPropDlg*>(window); dialog && dialog->IsModal()) {
+                fileName = vxtest::ShownText(*static_cast<wxStaticText*>(dialog->FindWindow(CVxDocPropTabSummaryDlg::kFileNameId)));
+                location = vxtest::ShownText(*static_cast<wxStaticText*>(dialog->FindWindow(CVxDocPropTabSummaryDlg::kLocationId)));
+                seen = true;
+                dialog->EndDialog(CVxDocPropDlg::IdCancel);
+            }
+    });
+    watch.Start(50);
+    EXPECT_TRUE(Frame().ExecuteCommand({*command, vx::fw::CommandOrigin::Accelerator}));
+    ASSERT_TRUE(PumpUntil([&] { return seen; }));
+    EXPECT_EQ(fileName, "Q&A_2026.pdf");
+    EXPECT_EQ(location, PathOf("R&D_plans"));
 }

@@ -1,0 +1,18 @@
+// A message in a label, shown as it stands (no "&" is read as a mnemonic: messages carry outside
+// text, addresses, paths, file names) in lines no wider than a width. Lines break at spaces; a
+// run without spaces too long for a line, an address or a path, breaks where the line is full,
+// after a separator ("/", "&", "?", "=" ...) when one stands in the second half of the line.
+#pragma once
+
+#include <wx/stattext.h>
+
+namespace vx::fw {
+
+class WrappedLabel {
+public:
+    static void Show(wxStaticText& label, const wxString& text, int width);
+    // The lines `window`'s font gives, joined by "\n".
+    static wxString Wrap(const wxString& text, int width, const wxWindow& window);
+};
+
+}  // namespace vx::fw
