@@ -1,7 +1,7 @@
 #include "CVxRTFViewDlg.h"
 
 #include <wx/button.h>
-#include <wx/richtext/richtextctrl.h>
+#include <wx/textctrl.h>
 #include <wx/sizer.h>
 
 #include "RtfReader.h"
@@ -26,9 +26,9 @@ wxTextAttrAlignment AlignmentOf(RtfAlignment alignment)
     return wxTEXT_ALIGNMENT_LEFT;
 }
 
-wxRichTextAttr ParagraphAttr(const RtfParagraphFormat& format)
+wxTextAttr ParagraphAttr(const RtfParagraphFormat& format)
 {
-    wxRichTextAttr attr;
+    wxTextAttr attr;
     attr.SetAlignment(AlignmentOf(format.alignment));
     // The control's left indent is that of the first line, the others are relative to it.
     attr.SetLeftIndent(Tenths(format.leftIndent + format.firstIndent), Tenths(-format.firstIndent));
@@ -38,32 +38,20 @@ wxRichTextAttr ParagraphAttr(const RtfParagraphFormat& format)
     return attr;
 }
 
-wxRichTextAttr CharAttr(const RtfCharFormat& format)
+// Whole: the control keeps from the run before whatever a style leaves unset.
+wxTextAttr CharAttr(const RtfCharFormat& format, const wxTextCtrl& control)
 {
-    wxRichTextAttr attr;
-    attr.SetFontWeight(format.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
-    attr.SetFontStyle(format.italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
-    attr.SetFontUnderlined(format.underline);
-    attr.SetTextEffectFlags(wxTEXT_ATTR_EFFECT_STRIKETHROUGH);
-    attr.SetTextEffects(format.strike ? wxTEXT_ATTR_EFFECT_STRIKETHROUGH : 0);
-    if (format.halfPoints > 0) attr.SetFontPointSize((format.halfPoints + 1) / 2);
-    if (!format.face.empty()) attr.SetFontFaceName(format.face);
-    if (const std::optional<std::uint32_t> rgb = format.colour)
-        attr.SetTextColour(wxColour((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF));
-    return attr;
-}
-
-void WriteRun(wxRichTextCtrl& control, const RtfRun& run)
-{
-    control.BeginStyle(CharAttr(run.format));
-    size_t start = 0;
-    for (size_t end = run.text.find(L'\n'); end != std::wstring::npos; end = run.text.find(L'\n', start)) {
-        control.WriteText(run.text.substr(start, end - start));
-        control.LineBreak();
-        start = end + 1;
-    }
-    control.WriteText(run.text.substr(start));
-    control.EndStyle();
+    wxFont font = control.GetFont();
+    font.SetWeight(format.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    font.SetStyle(format.italic ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+    font.SetUnderlined(format.underline);
+    font.SetStrikethrough(format.strike);
+    if (format.halfPoints > 0) font.SetFractionalPointSize(format.halfPoints / 2.0);
+    if (!format.face.empty()) font.SetFaceName(format.face);
+    const std::optional<std::uint32_t> rgb = format.colour;
+    const wxColour colour = rgb ? wxColour((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF)
+                                : control.GetForegroundColour();
+    return wxTextAttr(colour, control.GetBackgroundColour(), font);
 }
 
 }  // namespace
@@ -84,22 +72,19 @@ std::wstring CVxRTFViewDlg::LoadText(int resource)
     return RtfReader::PlainText(LoadDocument(resource));
 }
 
-void CVxRTFViewDlg::Fill(wxRichTextCtrl& control, const std::vector<RtfParagraph>& paragraphs)
+void CVxRTFViewDlg::Fill(wxTextCtrl& control, const std::vector<RtfParagraph>& paragraphs)
 {
     // Laid out and drawn once, when complete.
     control.Freeze();
-    control.BeginSuppressUndo();
     for (const RtfParagraph& paragraph : paragraphs) {
-        if (&paragraph != &paragraphs.front()) control.Newline();
-        for (const RtfRun& run : paragraph.runs) WriteRun(control, run);
+        if (&paragraph != &paragraphs.front()) control.AppendText(L"\n");
+        const long start = control.GetLastPosition();
+        for (const RtfRun& run : paragraph.runs) {
+            control.SetDefaultStyle(CharAttr(run.format, control));
+            control.AppendText(run.text);
+        }
+        control.SetStyle(start, control.GetLastPosition(), ParagraphAttr(paragraph.format));
     }
-    // Each paragraph of the control now stands for one of the document's.
-    const wxRichTextObjectList& made = control.GetBuffer().GetChildren();
-    auto paragraph = paragraphs.begin();
-    for (auto node = made.GetFirst(); node && paragraph != paragraphs.end(); node = node->GetNext(), ++paragraph)
-        control.SetStyleEx(node->GetData()->GetRange(), ParagraphAttr(paragraph->format),
-                           wxRICHTEXT_SETSTYLE_PARAGRAPHS_ONLY);
-    control.EndSuppressUndo();
     control.Thaw();
     control.SetInsertionPoint(0);
     control.ShowPosition(0);
@@ -108,8 +93,8 @@ void CVxRTFViewDlg::Fill(wxRichTextCtrl& control, const std::vector<RtfParagraph
 void CVxRTFViewDlg::OnInitDialog()
 {
     wxWindow* area = ClientArea();
-    m_text = new wxRichTextCtrl(area, kTextId, wxEmptyString, wxDefaultPosition, wxSize(560, 260),
-                                wxRE_MULTILINE | wxRE_READONLY | wxVSCROLL);
+    m_text = new wxTextCtrl(area, kTextId, wxEmptyString, wxDefaultPosition, wxSize(560, 260),
+                            wxTE_MULTILINE | wxTE_RICH2 | wxTE_READONLY | wxVSCROLL);
     Fill(*m_text, LoadDocument(m_resource));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(m_text, 1, wxEXPAND | wxALL, 10);

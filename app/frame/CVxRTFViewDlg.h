@@ -7,7 +7,7 @@
 #include "GUI/CQzDialog.h"
 #include "RtfParagraph.h"
 
-class wxRichTextCtrl;
+class wxTextCtrl;
 
 class CVxRTFViewDlg : public CQzDialog {
 public:
@@ -15,7 +15,7 @@ public:
 
     CVxRTFViewDlg(int resource, const std::wstring& caption, wxWindow* parent);
 
-    wxRichTextCtrl* GetText() const { return m_text; }
+    wxTextCtrl* GetText() const { return m_text; }
     // The document's text without its formatting; empty when the resource is missing.
     static std::wstring LoadText(int resource);
 
@@ -24,8 +24,8 @@ protected:
 
 private:
     static std::vector<RtfParagraph> LoadDocument(int resource);
-    static void Fill(wxRichTextCtrl& control, const std::vector<RtfParagraph>& paragraphs);
+    static void Fill(wxTextCtrl& control, const std::vector<RtfParagraph>& paragraphs);
 
     int m_resource;
-    wxRichTextCtrl* m_text = nullptr;
+    wxTextCtrl* m_text = nullptr;
 };

@@ -2,7 +2,7 @@
 // with their formatting.
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/richtext/richtextctrl.h>
+#include <wx/textctrl.h>
 #include <wx/statbox.h>
 
 #include "Cos/CQzCosObj.h"
@@ -55,19 +55,19 @@ void ExpectTextPartFramed(CVxAboutDlg& about)
     EXPECT_GT(about.FindWindow(wxID_OK)->GetRect().GetTop(), framed.GetBottom()) << "OK below the frame";
 }
 
-bool IsBold(wxRichTextCtrl& text, const wxString& words)
+bool IsBold(wxTextCtrl& text, const wxString& words)
 {
     const int at = text.GetValue().Find(words);
     EXPECT_NE(at, wxNOT_FOUND) << words;
-    wxRichTextAttr style;
+    wxTextAttr style;
     EXPECT_TRUE(text.GetStyle(at + 1, style)) << words;
-    return style.GetFontWeight() == wxFONTWEIGHT_BOLD;
+    return style.GetFont().GetWeight() == wxFONTWEIGHT_BOLD;
 }
 
 void ExpectLegalNoticesFormatted(CVxRTFViewDlg& view)
 {
     EXPECT_EQ(view.GetTitle(), vx::fw::ModuleState::String(ProgramStringIds::kLegalNoticesTitle));
-    wxRichTextCtrl* text = view.GetText();
+    wxTextCtrl* text = view.GetText();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetId(), CVxRTFViewDlg::kTextId);
     EXPECT_FALSE(text->IsEditable());
