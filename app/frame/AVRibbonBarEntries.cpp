@@ -130,7 +130,9 @@ ASInt32 AVRibbonBarSetCategoryActivateProc_Internal(AVRibbonBar bar, Atom catego
 {
     CVxAVRibbonCategory* record = Bar(bar) ? Bar(bar)->FindCategory(category) : nullptr;
     if (!record) return 0;
-    record->activate = CVxAVRibbonCategory::ActivateProcedure{proc, clientData};
+    // A null procedure takes the category's procedure away rather than leaving one to call.
+    if (proc) record->activate = CVxAVRibbonCategory::ActivateProcedure{proc, clientData};
+    else record->activate.reset();
     return 1;
 }
 

@@ -449,9 +449,20 @@ void CVxAVFrameBars::FrontDocDidChange(AVDoc doc)
     m_statusBar.UpdateForActiveDoc();
     if (doc) m_infoBar->ShowDocMessage(doc);
     else m_infoBar->Hide();
+    UpdateToolButtonsForFrontDoc(doc);
+    // Plug-ins' context categories learn of the new front document as when one is shown.
+    if (CVxAVRibbonBar* ribbon = CVxAVRibbonBar::Main()) ribbon->CallCategoryActivateProc(kNoAtom);
     m_left->ShowPanesForFrontDoc();
     m_bottom->ShowPanesForFrontDoc();
     m_frame.Layout();
+}
+
+void CVxAVFrameBars::UpdateToolButtonsForFrontDoc(AVDoc doc)
+{
+    const AVTool tool = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetActiveTool_Internal)(doc) : nullptr;
+    const int command = CVxAVPageViewCommands::CommandOfTool(tool);
+    CVxAVAppFrame* frame = CVxAVAppFrame::Main();
+    if (command && frame) frame->GetLayout().UpdateSelectToolButton(command);
 }
 
 void CVxAVFrameBars::ActiveToolChanged(AVTool tool)

@@ -108,6 +108,8 @@ private:
     void SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced, int rememberedHeight);
     const wxWindow* ShownBottomPane() const;
     void ApplyZoomBox();
+    // The Home Select split button shows the front document's own tool after a switch.
+    void UpdateToolButtonsForFrontDoc(AVDoc doc);
     void UpdatePaneCommand(vx::fw::CommandState& state) const;
 
     vx::fw::MainFrame& m_frame;

@@ -822,6 +822,19 @@ TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
     Pump();
 }
 
+constexpr char kHandType[] = "Hand";
+constexpr char kSelectType[] = "Select";
+constexpr char kSnapshotType[] = "Snapshot";
+
+// A plug-in's tool of that type, registered with the host.
+template <const char* Type>
+AVTool RegisteredTool(AVToolRecord& record)
+{
+    record.GetType = [](AVTool) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(Type); };
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&record);
+    return &record;
+}
+
 TEST_F(FrameBarsTest, BarCommandsAreLoggedByNameAndTheSelectButtonFollowsTheTool)
 {
     CVxAVDoc* doc = Open(LabelledPdf("named.pdf"));
@@ -842,14 +855,54 @@ TEST_F(FrameBarsTest, BarCommandsAreLoggedByNameAndTheSelectButtonFollowsTheTool
     // A tool made active by anyone (here a plug-in's call) shows on the Select split button.
     static AVToolRecord hand;
     static AVToolRecord snapshot;
-    hand.GetType = [](AVTool) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("Hand"); };
-    snapshot.GetType = [](AVTool) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("Snapshot"); };
-    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&hand);
-    VX_ENTRY(gZevaDoriHFT, AVAppRegisterTool_Internal)(&snapshot);
-    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc->Handle(), &hand, 1);
-    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc->Handle(), &snapshot, 1);
+    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc->Handle(), RegisteredTool<kHandType>(hand), 1);
+    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(doc->Handle(), RegisteredTool<kSnapshotType>(snapshot), 1);
     EXPECT_EQ(Frame().GetLayout().GetSelectCommand(), 33095);
     Close(*doc);
+    Pump();
+    TheHostApplication().tools.RemoveAll();
+    TheHostApplication().tools.SetToolForNewDocuments(nullptr);
+}
+
+int gCategoryActivations = 0;
+
+// Each document keeps its own tool: the Select split button shows the front one's after a switch,
+// and the procedure a plug-in gave the shown category hears of each switch.
+TEST_F(FrameBarsTest, ASwitchOfDocumentShowsItsToolOnTheSelectButtonAndTellsTheCategory)
+{
+    static AVToolRecord select;
+    static AVToolRecord snapshot;
+    RegisteredTool<kSelectType>(select);
+    RegisteredTool<kSnapshotType>(snapshot);
+    CVxAVDoc* first = Open(LabelledPdf("first.pdf"));
+    CVxAVDoc* second = Open(LabelledPdf("second.pdf"));
+    ASSERT_TRUE(first && second);
+    Pump();
+    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(first->Handle(), &snapshot, 1);
+    VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(second->Handle(), &select, 1);
+    const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
+    const Atom shown = Frame().GetRibbon().GetActiveCategoryAtom();
+    ASSERT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonBarSetCategoryActivateProc_Internal)(
+                  bar, shown, [](AVRibbonBar, Atom, void*) { ++gCategoryActivations; }, nullptr),
+              1);
+    gCategoryActivations = 0;
+
+    Activate(*first);
+    Pump();
+    EXPECT_EQ(Frame().GetLayout().GetSelectCommand(), 33095);
+    EXPECT_EQ(gCategoryActivations, 1);
+    Activate(*second);
+    Pump();
+    EXPECT_EQ(Frame().GetLayout().GetSelectCommand(), 33094);
+    EXPECT_EQ(gCategoryActivations, 2);
+
+    // Taken away again with a null procedure, nothing is left to call at the next switch.
+    VX_ENTRY(gZevaDoriHFT, AVRibbonBarSetCategoryActivateProc_Internal)(bar, shown, nullptr, nullptr);
+    Activate(*first);
+    Pump();
+    EXPECT_EQ(gCategoryActivations, 2);
+    Close(*second);
+    Close(*first);
     Pump();
     TheHostApplication().tools.RemoveAll();
     TheHostApplication().tools.SetToolForNewDocuments(nullptr);
