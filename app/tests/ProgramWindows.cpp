@@ -67,7 +67,8 @@ PixelRect ProgramWindows::Geometry(const std::string& window)
 bool ProgramWindows::ShowsTheFileView(const std::string& window, const std::string& workFolder)
 {
     const PixelRect frame = Geometry(window);
-    const Rgb band = ScreenShot::Take(workFolder).At(frame.x + 30, frame.y + 200);
+    // Right of the buttons' key tips and texts, where only the band's colour shows.
+    const Rgb band = ScreenShot::Take(workFolder).At(frame.x + 140, frame.y + 200);
     return band.r > 200 && band.g < 120 && band.b < 80;
 }
 
