@@ -26,6 +26,7 @@ namespace {
 constexpr const char* kInfoBarSource = "CVxAVInfoBar";
 constexpr const char* kOutputSource = "CVxAVOutputBar";
 constexpr const char* kPaneSource = "CVxAVDockingControlBar";
+constexpr const char* kToolBarSource = "CVxAVPanelToolBar";
 
 using vx::panes::PanelToolBarButton;
 
@@ -270,9 +271,16 @@ void* AVPanelToolBarButtonNewWithASText_Internal(ASText text, AVRibbonIcon icon,
     return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Wide(text), TakeIcon(icon), MenuOf(menu));
 }
 
+// Through the table, so that a text form a plug-in put in its place makes these buttons too.
 void* AVPanelToolBarButtonNew_Internal(const char* text, AVRibbonIcon icon, AVMenu menu)
 {
-    return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Ansi(text), TakeIcon(icon), MenuOf(menu));
+    try {
+        const std::wstring wide = Ansi(text);
+        const CCT2ASText converted(TextOrNull(text, wide));
+        return VX_ENTRY(gZevaDoriHFT, AVPanelToolBarButtonNewWithASText_Internal)(converted.Get(), icon, menu);
+    } catch (...) {
+        vx::RethrowGuarded(kToolBarSource, __func__, __LINE__);
+    }
 }
 
 PanelToolBarButton* Button(void* button)
@@ -355,7 +363,7 @@ void InstallFrameBarsEntries()
     VX_SET_HOST_ENTRY(t, AVDockingPaneSetToolBarSize_Internal);
     VX_SET_HOST_ENTRY(t, AVDockingPaneAddToolBarButton_Internal);
     VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonNew_Internal);
-    VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonNewWithASText_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPanelToolBarButtonNewWithASText_Internal);
     VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonSetExecuteProc_Internal);
     VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonSetComputeEnabledProc_Internal);
     VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonSetComputeMarkedProc_Internal);
