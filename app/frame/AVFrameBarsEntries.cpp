@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "CVxAVAppFrame.h"
 #include "CVxAVFrameBars.h"
 #include "CVxAVInfoBar.h"
 #include "CVxAVMenu.h"
@@ -332,8 +333,10 @@ void AVOutputBarShow_Internal(void*, ASInt32 show)
 {
     CVxAVFrameBars* bars = Bars();
     CVxAVOutputBar* output = bars ? bars->GetOutputBar() : nullptr;
-    if (!output || (show != 0) == bars->IsPaneActive(output->GetPane())) return;
-    bars->Execute(CVxAVFrameRoute::BottomPane, output->GetPane().GetID());
+    CVxAVAppFrame* frame = CVxAVAppFrame::Main();
+    if (!output || !frame || (show != 0) == bars->IsPaneActive(output->GetPane())) return;
+    // As the pane's command, so that the usage log records it like a click on the pane's tab.
+    frame->ExecuteCommand({output->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
 }
 
 }  // namespace

@@ -860,9 +860,12 @@ TEST_F(FrameBarsTest, BarCommandsAreLoggedByNameAndTheSelectButtonFollowsTheTool
         Frame().ExecuteCommand({32872, vx::fw::CommandOrigin::Mouse});
         Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
         Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
+        // A plug-in showing and hiding the output pane sends the pane's command as well.
+        Entry<void (*)(void*, ASInt32)>(kOutputBarShow)(nullptr, 1);
+        Entry<void (*)(void*, ASInt32)>(kOutputBarShow)(nullptr, 0);
     }
     const std::string output = vx::Utf8::FromWide(vx::fw::ModuleState::String(716), vx::Utf8Policy::Replace);
-    EXPECT_EQ(gLogged, (std::vector<std::string>{"Goto Edit", "Zoom Edit", output, output}));
+    EXPECT_EQ(gLogged, (std::vector<std::string>{"Goto Edit", "Zoom Edit", output, output, output, output}));
 
     // A tool made active by anyone (here a plug-in's call) shows on the Select split button.
     static AVToolRecord hand;
