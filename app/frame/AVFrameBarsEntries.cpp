@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "CVxAVAppFrame.h"
 #include "CVxAVFrameBars.h"
 #include "CVxAVInfoBar.h"
 #include "CVxAVMenu.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr const char* kInfoBarSource = "CVxAVInfoBar";
 constexpr const char* kOutputSource = "CVxAVOutputBar";
 constexpr const char* kPaneSource = "CVxAVDockingControlBar";
+constexpr const char* kToolBarSource = "CVxAVPanelToolBar";
 
 using vx::panes::PanelToolBarButton;
 
@@ -270,9 +272,16 @@ void* AVPanelToolBarButtonNewWithASText_Internal(ASText text, AVRibbonIcon icon,
     return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Wide(text), TakeIcon(icon), MenuOf(menu));
 }
 
+// Through the table, so that a text form a plug-in put in its place makes these buttons too.
 void* AVPanelToolBarButtonNew_Internal(const char* text, AVRibbonIcon icon, AVMenu menu)
 {
-    return new PanelToolBarButton(CVxAVFrameBars::NextPanelButtonId(), Ansi(text), TakeIcon(icon), MenuOf(menu));
+    try {
+        const std::wstring wide = Ansi(text);
+        const CCT2ASText converted(TextOrNull(text, wide));
+        return VX_ENTRY(gZevaDoriHFT, AVPanelToolBarButtonNewWithASText_Internal)(converted.Get(), icon, menu);
+    } catch (...) {
+        vx::RethrowGuarded(kToolBarSource, __func__, __LINE__);
+    }
 }
 
 PanelToolBarButton* Button(void* button)
@@ -324,8 +333,10 @@ void AVOutputBarShow_Internal(void*, ASInt32 show)
 {
     CVxAVFrameBars* bars = Bars();
     CVxAVOutputBar* output = bars ? bars->GetOutputBar() : nullptr;
-    if (!output || (show != 0) == bars->IsPaneActive(output->GetPane())) return;
-    bars->Execute(CVxAVFrameRoute::BottomPane, output->GetPane().GetID());
+    CVxAVAppFrame* frame = CVxAVAppFrame::Main();
+    if (!output || !frame || (show != 0) == bars->IsPaneActive(output->GetPane())) return;
+    // As the pane's command, so that the usage log records it like a click on the pane's tab.
+    frame->ExecuteCommand({output->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
 }
 
 }  // namespace
@@ -355,7 +366,7 @@ void InstallFrameBarsEntries()
     VX_SET_HOST_ENTRY(t, AVDockingPaneSetToolBarSize_Internal);
     VX_SET_HOST_ENTRY(t, AVDockingPaneAddToolBarButton_Internal);
     VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonNew_Internal);
-    VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonNewWithASText_Internal);
+    VX_SET_TYPED_ENTRY(t, AVPanelToolBarButtonNewWithASText_Internal);
     VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonSetExecuteProc_Internal);
     VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonSetComputeEnabledProc_Internal);
     VX_SET_HOST_ENTRY(t, AVPanelToolBarButtonSetComputeMarkedProc_Internal);

@@ -171,6 +171,11 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
         TheHostApplication().idleProcs.OnIdle();
         if (m_preferenceStore) m_preferenceStore->OnIdle();
     });
+    // A modal dialog, which disables the main window, refuses the end of the session.
+    Bind(wxEVT_QUERY_END_SESSION, [](wxCloseEvent& event) {
+        const CVxAVAppFrame* frame = CVxAVAppFrame::Main();
+        if (event.CanVeto() && frame && !frame->IsEnabled()) event.Veto();
+    });
     // Where the desktop tells of its session's end, the open documents are recorded for "/rm".
     Bind(wxEVT_END_SESSION, [](wxCloseEvent& event) {
         CVxRestartManager::SaveRestartState();

@@ -315,6 +315,7 @@ enum AVSpecialFolderResult : ASInt32 {
     X(AVAppGetInfoBar_Internal, void*, ())                                                                  \
     X(AVAppGetOutputBar_Internal, void*, ())                                                                \
     X(AVOutputBarAddRowWithASText_Internal, void, (void* outputBar, ASText text, ASInt32 kind))             \
+    X(AVPanelToolBarButtonNewWithASText_Internal, void*, (ASText text, AVRibbonIcon icon, AVMenu menu))     \
     X(AVDockingPaneNewWithASText_Internal, void*,                                                           \
       (Atom nameLow, Atom nameHigh, ASText title, ASInt32 side, AVRibbonIcon icon, ASText toolTip,           \
        ASInt32 order, ASInt32 withoutDocument, void (*activate)(void*), void* clientData))                   \

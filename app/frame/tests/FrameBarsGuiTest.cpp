@@ -39,6 +39,7 @@
 #include "ReplacedEntry.h"
 #include "statusbar/view/RibbonStatusBarWindow.h"
 #include "Utf8.h"
+#include "Converters/CASText2CT.h"
 #include "Converters/CCT2ASText.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -65,6 +66,7 @@ enum Slot {
     kDockingPaneIsActive = 746,
     kDockingPaneCreateToolBar = 767,
     kDockingPaneAddToolBarButton = 770,
+    kPanelButtonNew = 771,
     kPanelButtonNewWithASText = 814,
     kDockingPaneOpen = 843,
     kOutputBarAddRow = 761,
@@ -761,6 +763,29 @@ TEST_F(FrameBarsTest, EachBottomPaneComesBackAtItsOwnHeight)
     Pump();
 }
 
+// A plug-in that puts its own text form of the button entry in the table gets the 8-bit form's
+// buttons too.
+TEST_F(FrameBarsTest, The8BitPanelButtonEntryGoesThroughTheTextForm)
+{
+    using NewButton = void* (*)(const char*, AVRibbonIcon, AVMenu);
+    void* made = Entry<NewButton>(kPanelButtonNew)("Clear all", nullptr, nullptr);
+    ASSERT_NE(made, nullptr);
+    std::unique_ptr<vx::panes::PanelToolBarButton> button(static_cast<vx::panes::PanelToolBarButton*>(made));
+    EXPECT_EQ(button->GetText(), L"Clear all");
+
+    static std::wstring seen;
+    static int marker;
+    const HFTEntry own = gZevaDoriHFT.table[kPanelButtonNewWithASText];
+    gZevaDoriHFT.table[kPanelButtonNewWithASText] = reinterpret_cast<HFTEntry>(+[](ASText text, AVRibbonIcon, AVMenu) -> void* {
+        seen = WideTextOf(text);
+        return &marker;
+    });
+    void* replaced = Entry<NewButton>(kPanelButtonNew)("Mine", nullptr, nullptr);
+    gZevaDoriHFT.table[kPanelButtonNewWithASText] = own;
+    EXPECT_EQ(replaced, &marker);
+    EXPECT_EQ(seen, L"Mine");
+}
+
 TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
 {
     CVxAVDoc* doc = Open(LabelledPdf("expand.pdf"));
@@ -848,9 +873,12 @@ TEST_F(FrameBarsTest, BarCommandsAreLoggedByNameAndTheSelectButtonFollowsTheTool
         Frame().ExecuteCommand({32872, vx::fw::CommandOrigin::Mouse});
         Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
         Frame().ExecuteCommand({Bars().GetOutputBar()->GetPane().GetID(), vx::fw::CommandOrigin::Mouse});
+        // A plug-in showing and hiding the output pane sends the pane's command as well.
+        Entry<void (*)(void*, ASInt32)>(kOutputBarShow)(nullptr, 1);
+        Entry<void (*)(void*, ASInt32)>(kOutputBarShow)(nullptr, 0);
     }
     const std::string output = vx::Utf8::FromWide(vx::fw::ModuleState::String(716), vx::Utf8Policy::Replace);
-    EXPECT_EQ(gLogged, (std::vector<std::string>{"Goto Edit", "Zoom Edit", output, output}));
+    EXPECT_EQ(gLogged, (std::vector<std::string>{"Goto Edit", "Zoom Edit", output, output, output, output}));
 
     // A tool made active by anyone (here a plug-in's call) shows on the Select split button.
     static AVToolRecord hand;
