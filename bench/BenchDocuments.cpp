@@ -61,11 +61,15 @@ std::string CurvesContents()
 
 }  // namespace
 
-bool WriteBookPdf(const std::string& path, int pages, int width, int height, const std::string& font)
+bool WriteBookPdf(const std::string& path, int pages, int width, int height, const std::string& font, bool fontPerPage)
 {
-    const std::string fontObject = std::to_string(3 + 2 * pages);
+    // Objects: the catalog, the page tree, then each page, its contents and (when it has one of
+    // its own) its font; the shared font last.
+    const int perPage = fontPerPage ? 3 : 2;
+    const auto pageObject = [&](int page) { return 3 + perPage * page; };
+    const std::string fontEntry = "<< /Type /Font /Subtype /Type1 /BaseFont /" + font + " >>";
     std::string kids;
-    for (int i = 0; i < pages; ++i) kids += std::to_string(3 + 2 * i) + " 0 R ";
+    for (int i = 0; i < pages; ++i) kids += std::to_string(pageObject(i)) + " 0 R ";
     std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
                                         "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>"};
     for (int i = 0; i < pages; ++i) {
@@ -74,12 +78,14 @@ bool WriteBookPdf(const std::string& path, int pages, int width, int height, con
             text += "BT /F1 11 Tf 56 " + std::to_string(height - 60 - 14 * line) + " Td (Page " +
                     std::to_string(i + 1) + ", line " + std::to_string(line + 1) +
                     ": the quick brown fox jumps over the lazy dog, again and again.) Tj ET\n";
+        const int fontObject = fontPerPage ? pageObject(i) + 2 : pageObject(pages);
         objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + std::to_string(width) + " " +
-                          std::to_string(height) + "] /Contents " + std::to_string(4 + 2 * i) +
-                          " 0 R /Resources << /Font << /F1 " + fontObject + " 0 R >> >> >>");
+                          std::to_string(height) + "] /Contents " + std::to_string(pageObject(i) + 1) +
+                          " 0 R /Resources << /Font << /F1 " + std::to_string(fontObject) + " 0 R >> >> >>");
         objects.push_back(ObjectPdf::Stream("", text));
+        if (fontPerPage) objects.push_back(fontEntry);
     }
-    objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /" + font + " >>");
+    if (!fontPerPage) objects.push_back(fontEntry);
     return ObjectPdf::Write(path, objects);
 }
 
@@ -137,6 +143,14 @@ const std::string& TimesBookDocument()
     static const std::string path = Written(
         "times200.pdf",
         WriteBookPdf(Folder() + "/times200.pdf", kBookPages, int(kLetterWidth), int(kLetterHeight), "Times-Roman"));
+    return path;
+}
+
+const std::string& OwnFontsLongBookDocument()
+{
+    static const std::string path =
+        Written("own-fonts2000.pdf", WriteBookPdf(Folder() + "/own-fonts2000.pdf", kLongBookPages, int(kLetterWidth),
+                                                  int(kLetterHeight), "Times-Roman", true));
     return path;
 }
 

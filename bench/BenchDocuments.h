@@ -18,14 +18,20 @@ const std::string& VectorDocument();
 const std::string& BookDocument();
 // The same book set in Times.
 const std::string& TimesBookDocument();
+// kLongBookPages pages of the book set in Times, each page with a font object of its own, as some
+// producers write them.
+const std::string& OwnFontsLongBookDocument();
 
 // Pages of 11-point text, 50 lines each ("Page 1, line 1: the quick brown fox ..."), on
-// width by height points, in one of the standard fonts, written to the path.
-bool WriteBookPdf(const std::string& path, int pages, int width, int height, const std::string& font = "Helvetica");
+// width by height points, in one of the standard fonts (one font object for the book, or one for
+// each page), written to the path.
+bool WriteBookPdf(const std::string& path, int pages, int width, int height, const std::string& font = "Helvetica",
+                  bool fontPerPage = false);
 
 inline constexpr int kTextPages = 20;
 inline constexpr int kLabelPages = 20;
 inline constexpr int kBookPages = 200;
+inline constexpr int kLongBookPages = 2000;
 inline constexpr double kLetterWidth = 612, kLetterHeight = 792;
 inline constexpr double kLabelWidth = 144, kLabelHeight = 72;
 

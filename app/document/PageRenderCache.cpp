@@ -79,7 +79,8 @@ cairo_surface_t* PageRenderCache::NewImage(const wxSize& size)
 
 cairo_surface_t* PageRenderCache::WhiteImage(const wxSize& size)
 {
-    if (!m_spare || SizeOf(m_spare) != size) return NewImage(size);
+    if (m_spare && SizeOf(m_spare) != size) DropSpare();
+    if (!m_spare) return NewImage(size);
     cairo_surface_t* image = std::exchange(m_spare, nullptr);
     cairo_surface_flush(image);
     Whiten(cairo_image_surface_get_data(image), BytesOf(size));
@@ -164,9 +165,9 @@ void PageRenderCache::DropPage(ASInt32 page)
     RemoveIf([page](const Key& key) { return key.page == page; });
 }
 
-void PageRenderCache::KeepPages(ASInt32 first, ASInt32 last)
+void PageRenderCache::KeepOnly(const std::function<bool(const Key&)>& wanted)
 {
-    RemoveIf([first, last](const Key& key) { return key.page < first || key.page > last; });
+    RemoveIf([&](const Key& key) { return !wanted(key); });
 }
 
 void PageRenderCache::RemoveIf(const std::function<bool(const Key&)>& gone)

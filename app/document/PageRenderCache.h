@@ -2,8 +2,8 @@
 // drawn on top of it) at one size and rotation, for one state of the document, whole or (the
 // part a first picture shows) in part until the rest is rendered into it. Each render has
 // memory of its own that goes back to the system when the render goes; the least recently used
-// renders go first once the kept bytes pass the budget, and the view drops those of pages it
-// moved away from (KeepPages).
+// renders go first once the kept bytes pass the budget, and the view drops those it no longer
+// shows: of pages it moved away from, or at a size it no longer draws (KeepOnly).
 #pragma once
 
 #include <cstddef>
@@ -72,9 +72,9 @@ public:
     cairo_surface_t* TakePart(const Key& key, wxRect& rendered);
     // The page's content changed.
     void DropPage(ASInt32 page);
-    // Renders of pages outside first..last go: the view moved away from them. Renders begun
-    // meanwhile stay valid.
-    void KeepPages(ASInt32 first, ASInt32 last);
+    // Renders whose key is not wanted go: the view moved away from their pages, or draws them at
+    // another size. Renders begun meanwhile stay valid.
+    void KeepOnly(const std::function<bool(const Key&)>& wanted);
     // Every page changed, or the pages moved: keys made before no longer match.
     void Clear();
 

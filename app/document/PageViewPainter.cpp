@@ -397,7 +397,8 @@ void PageViewPainter::RenderVisiblePages()
 }
 
 // Scrolling through a long document keeps the renders of the pages around the view (those next
-// to the visible ones and within a few screens), not of every page passed.
+// to the visible ones and within a few screens), not of every page passed; a new size or zoom
+// keeps none of the sizes drawn before.
 void PageViewPainter::DropFarRenders()
 {
     if (m_view.m_firstVisiblePage < 0 || m_view.m_lastVisiblePage >= m_view.PageRecordCount()) return;
@@ -407,7 +408,9 @@ void PageViewPainter::DropFarRenders()
             last = std::min(m_view.m_lastVisiblePage + 1, m_view.PageRecordCount() - 1);
     while (first > 0 && m_view.m_pages[first - 1]->y + m_view.m_pages[first - 1]->deviceHeight > shown.y - reach) --first;
     while (last + 1 < m_view.PageRecordCount() && m_view.m_pages[last + 1]->y < shown.y + shown.height + reach) ++last;
-    m_renderCache.KeepPages(first, last);
+    m_renderCache.KeepOnly([&](const PageRenderCache::Key& key) {
+        return key.page >= first && key.page <= last && key == RenderKey(*m_view.m_pages[key.page]);
+    });
 }
 
 bool PageViewPainter::IsKeepable(const PageData& page) const

@@ -70,7 +70,7 @@ TEST(PageRenderCacheTest, KeepingAPageRangeDropsTheOtherPagesRendersWithoutMakin
     PageRenderCache cache(64u << 20);
     for (ASInt32 i = 0; i < 6; ++i) Put(cache, i);
     const std::uint64_t changes = cache.Changes();
-    cache.KeepPages(2, 3);
+    cache.KeepOnly([](const PageRenderCache::Key& key) { return key.page >= 2 && key.page <= 3; });
     EXPECT_EQ(cache.BytesInUse(), 2 * PageRenderCache::BytesOf(kPage));
     EXPECT_TRUE(cache.Has(KeyOf(2, cache)));
     EXPECT_TRUE(cache.Has(KeyOf(3, cache)));
@@ -133,7 +133,7 @@ TEST(PageRenderCacheTest, ARenderThatLeftIsWhitenedForTheNextPageOfItsSize)
     cairo_t* cr = cairo_create(drawn);
     cairo_paint(cr);
     cairo_destroy(cr);
-    cache.KeepPages(1, 1);
+    cache.KeepOnly([](const PageRenderCache::Key& key) { return key.page == 1; });
 
     cairo_surface_t* next = cache.WhiteImage(kPage);
     EXPECT_EQ(next, drawn) << "the dropped page's memory is used again";
@@ -142,7 +142,7 @@ TEST(PageRenderCacheTest, ARenderThatLeftIsWhitenedForTheNextPageOfItsSize)
     EXPECT_EQ(pixels[kPage.x * kPage.y - 1], 0xFFFFFFFFu);
     cache.Insert(KeyOf(1, cache), next);
 
-    cache.KeepPages(2, 2);
+    cache.KeepOnly([](const PageRenderCache::Key& key) { return key.page == 2; });
     cairo_surface_t* other = cache.WhiteImage(wxSize(200, 100));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(cairo_image_surface_get_width(other), 200) << "another size gets memory of its own";

@@ -19,23 +19,30 @@ bool Covers(const PdeElement& image, const ASDoublePoint& p)
     double v = (y * m.a - x * m.b) / det;
     return u >= 0 && u <= 1 && v >= 0 && v <= 1;
 }
-}  // namespace
 
-PdeElement* ImageSelection::ImageAt(const ASDoublePoint& point)
+PdeElement* TopImageAt(PageText& text, const ASDoublePoint& point)
 {
-    std::lock_guard lock(m_doc.Mutex());
-    auto& elements = PageTextCache::Of(m_doc).OfPage(m_page, true).elements;
-    for (auto it = elements.rbegin(); it != elements.rend(); ++it)
+    for (auto it = text.elements.rbegin(); it != text.elements.rend(); ++it)
         if ((*it)->kind == PdeElement::Kind::Image && Covers(**it, point)) return it->get();
     return nullptr;
 }
+}  // namespace
 
 bool ImageSelection::SelectAt(const ASDoublePoint& point)
 {
-    m_image = ImageAt(point);
+    std::lock_guard lock(m_doc.Mutex());
+    m_image = TopImageAt(PageTextCache::Of(m_doc).OfPage(m_page, true), point);
     return m_image != nullptr;
 }
 
-bool ImageSelection::Hit(const ASDoublePoint& point) { return m_image ? Covers(*m_image, point) : ImageAt(point) != nullptr; }
+// Without a selected image this is a look in passing (the pointer moving over a page): the page's
+// objects stay only while the page is acquired, not as long as a selection would keep them.
+bool ImageSelection::Hit(const ASDoublePoint& point)
+{
+    if (m_image) return Covers(*m_image, point);
+    bool hit = false;
+    PageTextCache::Of(m_doc).WithHeldText(m_page, [&](PageText& text) { hit = TopImageAt(text, point) != nullptr; });
+    return hit;
+}
 
 }  // namespace vx::core

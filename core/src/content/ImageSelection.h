@@ -20,8 +20,6 @@ public:
     int PageNumber() const { return m_page; }
 
 private:
-    PdeElement* ImageAt(const ASDoublePoint& point);
-
     int m_page;
     PdeElement* m_image = nullptr;
 };

@@ -108,6 +108,11 @@ PageText& PageTextCache::OfPage(int index, bool kept)
     return *text;
 }
 
+void PageTextCache::WithHeldText(int index, const std::function<void(PageText&)>& use)
+{
+    WithPage(index, [&](PdPage& page) { use(Get(page)); });
+}
+
 void PageTextCache::WordsOfPage(int index, PageWords& words, const PageTextBuilder::WantText& sift)
 {
     WithPage(index, [&](PdPage& page) {

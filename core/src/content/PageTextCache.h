@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,6 +46,9 @@ public:
     // page's text; acquired for the moment. Its objects are read only when kept is true, and
     // such a text is then kept until the page's contents change.
     PageText& OfPage(int index, bool kept = false);
+    // The text of the page with that number, with its objects, for `use`: held for the page's
+    // acquisitions open now, it goes when the last of them ends (at once when none was open).
+    void WithHeldText(int index, const std::function<void(PageText&)>& use);
     // The words of the page with that number, as search compares them: from its text when one is
     // held, else read without positions into the caller's arrays. `sift` sees them once they are
     // there (and may change them, as search folds their letters); when it returns true the page's

@@ -33,6 +33,7 @@ fz_display_list* DisplayListCache::Get(fz_context* ctx, pdf_page* page, unsigned
     if (m_entries.size() > kKept) {
         fz_drop_display_list(ctx, m_entries.front().list);
         m_entries.erase(m_entries.begin());
+        LetGoOfResources(ctx, page->doc);
     }
     return list;
 }
@@ -96,6 +97,18 @@ fz_display_list* DisplayListCache::Record(fz_context* ctx, pdf_page* page, Cance
         return nullptr;
     }
     return list;
+}
+
+// MuPDF's store keeps what pages' contents loaded (fonts, images, colour spaces) after their lists
+// are gone. It counts a font by the document's tables, not by the FreeType face made of it (tens of
+// kilobytes): pages with fonts of their own fill memory long before the count reaches the store's
+// limit. So once the kept lists have all turned over, the document's resources leave the store; the
+// pages in reach hold what they draw with through their lists, and a page recorded anew loads its own.
+void DisplayListCache::LetGoOfResources(fz_context* ctx, pdf_document* doc)
+{
+    if (++m_dropped < kKept) return;
+    m_dropped = 0;
+    MuPdfCall::Run(ctx, [&] { pdf_empty_store(ctx, doc); });
 }
 
 void DisplayListCache::Forget(fz_context* ctx, int pageObject)

@@ -44,9 +44,13 @@ private:
                fz_matrix& pageCtm);
     static fz_matrix Transform(fz_context* ctx, pdf_page* page);
     static fz_display_list* Record(fz_context* ctx, pdf_page* page, CancelPoll& poll);
+    // Called for each list that left the cache to make room.
+    void LetGoOfResources(fz_context* ctx, pdf_document* doc);
 
     // Most recently drawn last.
     std::vector<Entry> m_entries;
+    // Lists dropped to make room since the store last let go of the document's resources.
+    size_t m_dropped = 0;
 };
 
 }  // namespace vx::core
