@@ -321,6 +321,7 @@ void CVxAVPageView::OnInitialUpdate()
     m_layoutMode = 2;
     m_zoomType = 2;
     m_rotation = 0;
+    m_color = AVColorValue{kAVColorSpaceRGB};
     InitializePageViewStorage();
     // The base class's initial update lays the view out when the window has its size.
     BufferedCanvas::OnInitialUpdate();
@@ -1030,6 +1031,7 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
 void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines)
 {
     if (m_painter->DeferWhileDrawing([=, this] { ScrollVertical(code, amount, wheelLines); })) return;
+    HideTooltip();
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x, y = start.y;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition;
@@ -1095,13 +1097,17 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLi
     case kBottom: GoToPage(count - 1, kRedrawNow); break;
     default: break;
     }
-    if (wxPoint(x, y) != start) Scrolled(wxPoint(x, y));
+    if (wxPoint(x, y) != start) {
+        CVxAVPageViewInput::LogScroll(0, y >= start.y ? 1 : -1);
+        Scrolled(wxPoint(x, y));
+    }
     UpdateVisiblePages();
 }
 
 void CVxAVPageView::OnHScroll(ASInt32 code, ASInt32 position)
 {
     if (m_painter->DeferWhileDrawing([=, this] { OnHScroll(code, position); })) return;
+    HideTooltip();
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition, mode = m_layoutMode;
@@ -1137,7 +1143,10 @@ void CVxAVPageView::OnHScroll(ASInt32 code, ASInt32 position)
     case kBottom: x = clientWidth + m_scrollState.GetMaximum().x; break;
     default: break;
     }
-    if (x != start.x) Scrolled(wxPoint(x, start.y));
+    if (x != start.x) {
+        CVxAVPageViewInput::LogScroll(x > start.x ? 1 : -1, 0);
+        Scrolled(wxPoint(x, start.y));
+    }
     UpdateVisiblePages();
 }
 
