@@ -707,6 +707,7 @@ void CVxAVPageView::HideVertScrollBar(bool hide)
 {
     m_verticalBarHidden = hide;
     m_verticalBar->Show(!hide);
+    m_input->SetCursorHidden(!hide);
 }
 
 CVxAVPageViewScrollBar* CVxAVPageView::ScrollBar(int orientation) const

@@ -72,6 +72,8 @@ public:
     ASInt32 OnScrollBy(ASInt32 dx, ASInt32 dy);
     void OnMouseMove();
     void OnMouseLeave();
+    // Full screen begins with the cursor shown.
+    void SetCursorHidden(bool hidden) { m_cursorHidden = hidden; }
 
     // The pan message: posted or sent to the view with PackScrollBy's parameters.
     static wxEventType ScrollByMessage();
