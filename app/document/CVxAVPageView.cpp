@@ -60,6 +60,9 @@ constexpr ASInt32 kAnnotNoView = 0x20;
 // An annotation handler's view-rectangle procedure (handler, page view, annotation, device rect out).
 constexpr size_t kAnnotViewRectProc = 14;
 using AnnotViewRectProc = void (*)(AVAnnotHandler handler, AVPageView pageView, PDAnnot annot, AVDevRect* rect);
+// An annotation handler's own drawing and hit test of its annotations.
+using AnnotDrawProc = void (*)(AVAnnotHandler handler, PDAnnot annot, AVPageView pageView, const AVDevRect* update);
+using AnnotHitTestProc = ASBool (*)(AVAnnotHandler handler, PDAnnot annot, AVPageView pageView, ASInt32 x, ASInt32 y);
 constexpr ASInt32 kDefaultWheelLines = 3;
 constexpr int kWheelGuardMs = 10;
 // An "XYZ" destination without a corner shows a little of the page's surroundings.
@@ -1878,6 +1881,11 @@ Atom AtomOf(const char* name)
     return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
 }
 
+AVAnnotHandler HandlerOf(PDAnnot annot)
+{
+    return VX_ENTRY(gZevaDoriHFT, AVAppGetAnnotHandlerByType_Internal)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot));
+}
+
 ASInt32 CategoryOf(PDAnnot annot)
 {
     return AnnotDrawCache::CategoryOf(VX_ENTRY(gCoreHFT, Core_AtomToString)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot)));
@@ -1981,6 +1989,12 @@ void CVxAVPageView::DrawAnnot(PDAnnot annot, const AVDevRect& update)
     if (VX_ENTRY(gPDModelHFT, PDModel_AnnotGetFlags)(annot) & (kPDAnnotHidden | kAnnotNoView)) return;
     AVDevRect rect{};
     GetAnnotRect(annot, &rect);
+    const AVAnnotHandler handler = HandlerOf(annot);
+    if (const auto draw = handler ? reinterpret_cast<AnnotDrawProc>(handler->procs2[kAnnotDrawProc]) : nullptr) {
+        const AVDevRect copy = update;
+        draw(handler, annot, Handle(), &copy);
+        return;
+    }
     const CosObj appearance = NormalAppearance(annot);
     if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kQzCosStream || !Intersect(rect, update)) return;
     ASDoubleMatrix identity;
@@ -1992,8 +2006,7 @@ void CVxAVPageView::DrawAnnot(PDAnnot annot, const AVDevRect& update)
 void CVxAVPageView::GetAnnotRect(PDAnnot annot, AVDevRect* rect)
 {
     RequireArgument(rect, kSource, "CVxAVPageView::GetAnnotRect");
-    const AVAnnotHandler handler =
-        VX_ENTRY(gZevaDoriHFT, AVAppGetAnnotHandlerByType_Internal)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot));
+    const AVAnnotHandler handler = HandlerOf(annot);
     if (handler && handler->procs2[kAnnotViewRectProc]) {
         reinterpret_cast<AnnotViewRectProc>(handler->procs2[kAnnotViewRectProc])(handler, Handle(), annot, rect);
         return;
@@ -2062,6 +2075,12 @@ bool CVxAVPageView::IsAnnotOfTypeAtPoint(ASInt32 x, ASInt32 y, Atom type, ASBool
             if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsVisibleInContext)(candidate, context)) return 1;
             if (record.type != kAnyAnnotType && VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(candidate) != record.type)
                 return record.otherTypeValue;
+            const AVAnnotHandler handler = HandlerOf(candidate);
+            if (const auto hitTest = handler ? reinterpret_cast<AnnotHitTestProc>(handler->procs2[kAnnotHitTestProc]) : nullptr) {
+                if (!hitTest(handler, candidate, pageView, record.x, record.y)) return 1;
+                record.found = candidate;
+                return 0;
+            }
             AVDevRect rect{};
             view.GetAnnotRect(candidate, &rect);
             if (record.x < rect.left - 1 || record.x > rect.right + 1 || record.y < rect.top - 1 || record.y > rect.bottom + 1)
