@@ -2136,10 +2136,12 @@ void CVxAVPageView::DrawGrid(const AVDevRect& update)
     const PageGrid::Settings settings = PageGrid::ReadPreferences();
     const PageData* record = WorkingPage();
     if (!settings.show || !record || !m_painter->DrawingDC()) return;
-    const double scale = kDefaultDpi / 72.0 * m_zoom;
+    // The resolution layout sized the pages with, so that the cells are the points they say.
+    const wxSize dpi = ResolutionOf(*this);
+    const double scaleX = dpi.x / 72.0 * m_zoom, scaleY = dpi.y / 72.0 * m_zoom;
     const std::vector<PageGrid::Line> lines =
-        PageGrid::Lines(settings.width * scale, settings.height * scale, settings.leftOffset * scale,
-                        settings.topOffset * scale, settings.subdivision, record->deviceWidth, record->deviceHeight, update);
+        PageGrid::Lines(settings.width * scaleX, settings.height * scaleY, settings.leftOffset * scaleX,
+                        settings.topOffset * scaleY, settings.subdivision, record->deviceWidth, record->deviceHeight, update);
     const COLORREF colors[2] = {settings.lineColor, PageGrid::SubLineColor(settings.lineColor)};
     cairo_t* dc = m_painter->DrawingDC();
     cairo_save(dc);
