@@ -60,6 +60,9 @@ constexpr ASInt32 kAnnotNoView = 0x20;
 // An annotation handler's view-rectangle procedure (handler, page view, annotation, device rect out).
 constexpr size_t kAnnotViewRectProc = 14;
 using AnnotViewRectProc = void (*)(AVAnnotHandler handler, AVPageView pageView, PDAnnot annot, AVDevRect* rect);
+// An annotation handler's own drawing and hit test of its annotations.
+using AnnotDrawProc = void (*)(AVAnnotHandler handler, PDAnnot annot, AVPageView pageView, const AVDevRect* update);
+using AnnotHitTestProc = ASBool (*)(AVAnnotHandler handler, PDAnnot annot, AVPageView pageView, ASInt32 x, ASInt32 y);
 constexpr ASInt32 kDefaultWheelLines = 3;
 constexpr int kWheelGuardMs = 10;
 // An "XYZ" destination without a corner shows a little of the page's surroundings.
@@ -321,6 +324,7 @@ void CVxAVPageView::OnInitialUpdate()
     m_layoutMode = 2;
     m_zoomType = 2;
     m_rotation = 0;
+    m_color = AVColorValue{kAVColorSpaceRGB};
     InitializePageViewStorage();
     // The base class's initial update lays the view out when the window has its size.
     BufferedCanvas::OnInitialUpdate();
@@ -706,6 +710,7 @@ void CVxAVPageView::HideVertScrollBar(bool hide)
 {
     m_verticalBarHidden = hide;
     m_verticalBar->Show(!hide);
+    m_input->SetCursorHidden(!hide);
 }
 
 CVxAVPageViewScrollBar* CVxAVPageView::ScrollBar(int orientation) const
@@ -1030,6 +1035,7 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
 void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines)
 {
     if (m_painter->DeferWhileDrawing([=, this] { ScrollVertical(code, amount, wheelLines); })) return;
+    HideTooltip();
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x, y = start.y;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition;
@@ -1095,13 +1101,17 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLi
     case kBottom: GoToPage(count - 1, kRedrawNow); break;
     default: break;
     }
-    if (wxPoint(x, y) != start) Scrolled(wxPoint(x, y));
+    if (wxPoint(x, y) != start) {
+        CVxAVPageViewInput::LogScroll(0, y >= start.y ? 1 : -1);
+        Scrolled(wxPoint(x, y));
+    }
     UpdateVisiblePages();
 }
 
 void CVxAVPageView::OnHScroll(ASInt32 code, ASInt32 position)
 {
     if (m_painter->DeferWhileDrawing([=, this] { OnHScroll(code, position); })) return;
+    HideTooltip();
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x;
     const ASInt32 count = PageRecordCount(), current = m_currentPageByPosition, mode = m_layoutMode;
@@ -1137,7 +1147,10 @@ void CVxAVPageView::OnHScroll(ASInt32 code, ASInt32 position)
     case kBottom: x = clientWidth + m_scrollState.GetMaximum().x; break;
     default: break;
     }
-    if (x != start.x) Scrolled(wxPoint(x, start.y));
+    if (x != start.x) {
+        CVxAVPageViewInput::LogScroll(x > start.x ? 1 : -1, 0);
+        Scrolled(wxPoint(x, start.y));
+    }
     UpdateVisiblePages();
 }
 
@@ -1868,6 +1881,11 @@ Atom AtomOf(const char* name)
     return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name);
 }
 
+AVAnnotHandler HandlerOf(PDAnnot annot)
+{
+    return VX_ENTRY(gZevaDoriHFT, AVAppGetAnnotHandlerByType_Internal)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot));
+}
+
 ASInt32 CategoryOf(PDAnnot annot)
 {
     return AnnotDrawCache::CategoryOf(VX_ENTRY(gCoreHFT, Core_AtomToString)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot)));
@@ -1971,6 +1989,12 @@ void CVxAVPageView::DrawAnnot(PDAnnot annot, const AVDevRect& update)
     if (VX_ENTRY(gPDModelHFT, PDModel_AnnotGetFlags)(annot) & (kPDAnnotHidden | kAnnotNoView)) return;
     AVDevRect rect{};
     GetAnnotRect(annot, &rect);
+    const AVAnnotHandler handler = HandlerOf(annot);
+    if (const auto draw = handler ? reinterpret_cast<AnnotDrawProc>(handler->procs2[kAnnotDrawProc]) : nullptr) {
+        const AVDevRect copy = update;
+        draw(handler, annot, Handle(), &copy);
+        return;
+    }
     const CosObj appearance = NormalAppearance(annot);
     if (VX_ENTRY(gCOSHFT, COS_ObjGetType)(appearance) != kQzCosStream || !Intersect(rect, update)) return;
     ASDoubleMatrix identity;
@@ -1982,8 +2006,7 @@ void CVxAVPageView::DrawAnnot(PDAnnot annot, const AVDevRect& update)
 void CVxAVPageView::GetAnnotRect(PDAnnot annot, AVDevRect* rect)
 {
     RequireArgument(rect, kSource, "CVxAVPageView::GetAnnotRect");
-    const AVAnnotHandler handler =
-        VX_ENTRY(gZevaDoriHFT, AVAppGetAnnotHandlerByType_Internal)(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(annot));
+    const AVAnnotHandler handler = HandlerOf(annot);
     if (handler && handler->procs2[kAnnotViewRectProc]) {
         reinterpret_cast<AnnotViewRectProc>(handler->procs2[kAnnotViewRectProc])(handler, Handle(), annot, rect);
         return;
@@ -2052,6 +2075,12 @@ bool CVxAVPageView::IsAnnotOfTypeAtPoint(ASInt32 x, ASInt32 y, Atom type, ASBool
             if (!VX_ENTRY(gPDModelHFT, PDModel_AnnotIsVisibleInContext)(candidate, context)) return 1;
             if (record.type != kAnyAnnotType && VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(candidate) != record.type)
                 return record.otherTypeValue;
+            const AVAnnotHandler handler = HandlerOf(candidate);
+            if (const auto hitTest = handler ? reinterpret_cast<AnnotHitTestProc>(handler->procs2[kAnnotHitTestProc]) : nullptr) {
+                if (!hitTest(handler, candidate, pageView, record.x, record.y)) return 1;
+                record.found = candidate;
+                return 0;
+            }
             AVDevRect rect{};
             view.GetAnnotRect(candidate, &rect);
             if (record.x < rect.left - 1 || record.x > rect.right + 1 || record.y < rect.top - 1 || record.y > rect.bottom + 1)
@@ -2107,10 +2136,12 @@ void CVxAVPageView::DrawGrid(const AVDevRect& update)
     const PageGrid::Settings settings = PageGrid::ReadPreferences();
     const PageData* record = WorkingPage();
     if (!settings.show || !record || !m_painter->DrawingDC()) return;
-    const double scale = kDefaultDpi / 72.0 * m_zoom;
+    // The resolution layout sized the pages with, so that the cells are the points they say.
+    const wxSize dpi = ResolutionOf(*this);
+    const double scaleX = dpi.x / 72.0 * m_zoom, scaleY = dpi.y / 72.0 * m_zoom;
     const std::vector<PageGrid::Line> lines =
-        PageGrid::Lines(settings.width * scale, settings.height * scale, settings.leftOffset * scale,
-                        settings.topOffset * scale, settings.subdivision, record->deviceWidth, record->deviceHeight, update);
+        PageGrid::Lines(settings.width * scaleX, settings.height * scaleY, settings.leftOffset * scaleX,
+                        settings.topOffset * scaleY, settings.subdivision, record->deviceWidth, record->deviceHeight, update);
     const COLORREF colors[2] = {settings.lineColor, PageGrid::SubLineColor(settings.lineColor)};
     cairo_t* dc = m_painter->DrawingDC();
     cairo_save(dc);

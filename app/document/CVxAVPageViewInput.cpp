@@ -105,6 +105,12 @@ ASUns16 CVxAVPageViewInput::TranslateVirtualKey(ASInt32 virtualKey)
     return 0;
 }
 
+void CVxAVPageViewInput::LogScroll(ASInt32 dx, ASInt32 dy)
+{
+    if (dx != 0) LogUsage("Scroll", dx > 0 ? kLogScrollRight : kLogScrollLeft);
+    if (dy != 0) LogUsage("Scroll", dy > 0 ? kLogScrollDown : kLogScrollUp);
+}
+
 ASInt16 CVxAVPageViewInput::Modifiers() const
 {
     const ASInt16 now = VX_ENTRY(gZevaDoriHFT, AVSysGetModifiers_Internal)();
@@ -283,7 +289,7 @@ void CVxAVPageViewInput::OnKeyDown(ASInt32 virtualKey, ASInt32, ASInt32 flags)
         if (pageMode)
             NextPage();
         else if (!wheelGuard)
-            ScrollByKey(CVxAVPageView::kPageDown, 0);
+            m_view.ScrollVertical(CVxAVPageView::kPageDown, 0);
         break;
     case kVkRight:
         if (pageMode)
@@ -292,13 +298,13 @@ void CVxAVPageViewInput::OnKeyDown(ASInt32 virtualKey, ASInt32, ASInt32 flags)
             m_view.OnHScroll(CVxAVPageView::kLineDown, 0);
         break;
     case kVkDown:
-        if (!wheelGuard) ScrollByKey(CVxAVPageView::kLineDown, kKeyLineStep);
+        if (!wheelGuard) m_view.ScrollVertical(CVxAVPageView::kLineDown, kKeyLineStep);
         break;
     case kVkPrior:
         if (pageMode)
             PreviousPage();
         else if (!wheelGuard)
-            ScrollByKey(CVxAVPageView::kPageUp, 0);
+            m_view.ScrollVertical(CVxAVPageView::kPageUp, 0);
         break;
     case kVkLeft:
         if (pageMode)
@@ -307,7 +313,7 @@ void CVxAVPageViewInput::OnKeyDown(ASInt32 virtualKey, ASInt32, ASInt32 flags)
             m_view.OnHScroll(CVxAVPageView::kLineUp, 0);
         break;
     case kVkUp:
-        if (!wheelGuard) ScrollByKey(CVxAVPageView::kLineUp, kKeyLineStep);
+        if (!wheelGuard) m_view.ScrollVertical(CVxAVPageView::kLineUp, kKeyLineStep);
         break;
     case kVkHome: m_view.GoToPage(0, CVxAVPageView::kRedrawNow); break;
     case kVkEnd:
@@ -340,13 +346,6 @@ void CVxAVPageViewInput::PreviousPage()
     if (target >= 0) m_view.GoToPage(target, CVxAVPageView::kRedrawNow);
 }
 
-void CVxAVPageViewInput::ScrollByKey(ASInt32 code, ASInt32 amount)
-{
-    const ASInt32 before = m_view.GetScrollPos().y;
-    m_view.ScrollVertical(code, amount);
-    const ASInt32 after = m_view.GetScrollPos().y;
-    if (after != before) LogUsage("Scroll", after < before ? kLogScrollUp : kLogScrollDown);
-}
 
 void CVxAVPageViewInput::OnChar(ASInt32 character)
 {
@@ -378,8 +377,7 @@ void CVxAVPageViewInput::OnMouseWheel(ASInt32 distance)
 ASInt32 CVxAVPageViewInput::OnScrollBy(ASInt32 dx, ASInt32 dy)
 {
     if (dx == 0 && dy == 0) return 0;
-    if (dx != 0) LogUsage("Scroll", dx > 0 ? kLogScrollRight : kLogScrollLeft);
-    if (dy != 0) LogUsage("Scroll", dy > 0 ? kLogScrollDown : kLogScrollUp);
+    LogScroll(dx, dy);
     const wxPoint scroll = m_view.GetScrollPos();
     m_view.ScrollToInfo(scroll.x + dx, scroll.y + dy,
                         m_view.IsDrawing() ? CVxAVPageView::kRedrawLater : CVxAVPageView::kRedrawNow);

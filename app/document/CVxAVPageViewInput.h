@@ -50,6 +50,8 @@ public:
 
     // The key code procedures and tools receive; 0 for keys they are not told of.
     static ASUns16 TranslateVirtualKey(ASInt32 virtualKey);
+    // Logs a scroll by (dx, dy) in the usage log, one entry for each direction that moved.
+    static void LogScroll(ASInt32 dx, ASInt32 dy);
 
     // The registered procedures in registration order; true when one handled the event.
     bool ProcessRegisteredClickProcs(bool rightClick, ASInt32 x, ASInt32 y, ASInt16 modifiers, ASInt16 clickCount);
@@ -70,6 +72,8 @@ public:
     ASInt32 OnScrollBy(ASInt32 dx, ASInt32 dy);
     void OnMouseMove();
     void OnMouseLeave();
+    // Full screen begins with the cursor shown.
+    void SetCursorHidden(bool hidden) { m_cursorHidden = hidden; }
 
     // The pan message: posted or sent to the view with PackScrollBy's parameters.
     static wxEventType ScrollByMessage();
@@ -88,8 +92,6 @@ private:
     // Page mode: the next or previous page, or the pair's, when it exists.
     void NextPage();
     void PreviousPage();
-    // Vertical scrolling from a key, with its usage log.
-    void ScrollByKey(ASInt32 code, ASInt32 amount);
 
     void OnKeyDownEvent(wxKeyEvent& event);
     void OnCharEvent(wxKeyEvent& event);

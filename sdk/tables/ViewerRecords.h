@@ -80,6 +80,8 @@ struct AVAnnotHandlerRecord {
 // Places of an annotation handler's procedures in procs2 (called with the handler and the
 // annotation first); procs1[1] hears that the annotation left the selection.
 enum AVAnnotHandlerProcIndex : size_t {
+    kAnnotDrawProc = 0,
+    kAnnotHitTestProc = 1,
     kAnnotMouseEnterProc = 3,
     kAnnotMouseLeaveProc = 4,
     kAnnotOperationQueryProc = 8,

@@ -2,6 +2,7 @@
 // events: registered procedures before the active tool, the usage log only for what reached a
 // tool, and the keys that move through a document and its view history.
 #include <wx/app.h>
+#include <wx/scrolbar.h>
 #include <wx/uiaction.h>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include "document/CVxAVPageViewCommands.h"
 #include "document/CVxAVPageViewHistory.h"
 #include "document/CVxAVPageViewInput.h"
+#include "document/CVxAVPageViewScrollBar.h"
 #include "DocumentTest.h"
 #include "host/HostApplication.h"
 #include "VxTableCells.h"
@@ -284,6 +286,35 @@ TEST_F(PageViewInputTest, ThePageCommandsTurnPagesAndTheWheelHoldsKeyScrollingBa
     const wxPoint afterWheel = view.GetScrollPos();
     view.Input().OnKeyDown(Input::kVkDown, 1, 0);
     EXPECT_EQ(view.GetScrollPos(), afterWheel);
+}
+
+TEST_F(PageViewInputTest, TheScrollBarsAndTheWheelLogEachScrollWithItsDirection)
+{
+    View& view = OpenPages(3);
+    view.ZoomTo(0, 4.0, View::kRedrawNow);
+    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+    ASSERT_TRUE(view.IsHorizontalBarShown());
+    const struct {
+        int orientation;
+        wxEventType type;
+        const char* logged;
+    } cases[] = {
+        {wxVERTICAL, wxEVT_SCROLL_LINEDOWN, "log Scroll 9"},
+        {wxVERTICAL, wxEVT_SCROLL_LINEUP, "log Scroll 8"},
+        {wxHORIZONTAL, wxEVT_SCROLL_LINEDOWN, "log Scroll 10"},
+        {wxHORIZONTAL, wxEVT_SCROLL_LINEUP, "log Scroll 11"},
+    };
+    for (const auto& c : cases) {
+        gEvents.clear();
+        wxScrollBar* bar = view.ScrollBar(c.orientation);
+        wxScrollEvent event(c.type, bar->GetId(), bar->GetThumbPosition(), c.orientation);
+        event.SetEventObject(bar);
+        bar->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(gEvents, (std::vector<std::string>{c.logged})) << c.logged;
+    }
+    gEvents.clear();
+    view.Input().OnMouseWheel(-120);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"log Scroll 9"})) << "the wheel";
 }
 
 TEST_F(PageViewInputTest, ThePanMessageScrollsByItsOffsetAndLogsEachDirection)

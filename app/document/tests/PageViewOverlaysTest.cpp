@@ -15,6 +15,7 @@
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -88,6 +89,45 @@ TEST_F(PageViewOverlaysTest, AnnotationsShowTheirAppearanceAndTheTopmostIsHit)
     EXPECT_EQ(hit.id, 0u) << "stopped by the square, nothing found";
     EXPECT_FALSE(view.IsAnnotAtPoint(5, 5, &hit));
     EXPECT_EQ(hit.id, 0u);
+}
+
+// A handler of its own annotation kind that draws its annotations itself and is never hit.
+std::vector<AVDevRect> gHandlerDrawn;
+struct SelfDrawnHandler {
+    AVAnnotHandlerRecord record;
+    SelfDrawnHandler()
+    {
+        record.GetType = [](AVAnnotHandler) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("VxSelfDrawn"); };
+        record.procs2[kAnnotDrawProc] = reinterpret_cast<void*>(
+            +[](AVAnnotHandler, PDAnnot, AVPageView, const AVDevRect* update) { gHandlerDrawn.push_back(*update); });
+        record.procs2[kAnnotHitTestProc] =
+            reinterpret_cast<void*>(+[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32, ASInt32) { return ASBool{0}; });
+    }
+};
+
+TEST_F(PageViewOverlaysTest, AnAnnotationsHandlerDrawsAndHitTestsItsOwnAnnotations)
+{
+    static SelfDrawnHandler handler;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterAnnotHandler_Internal)(&handler.record);
+    gHandlerDrawn.clear();
+    const std::string path = PathOf("selfdrawn.pdf");
+    ASSERT_TRUE(ObjectPdf::Write(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R 5 0 R] >>",
+               "<< /Type /Annot /Subtype /VxSelfDrawn /Rect [150 450 250 550] /AP << /N 6 0 R >> >>",
+               "<< /Type /Annot /Subtype /Link /Rect [100 400 300 600] /Border [0 0 0] >>",
+               ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 100 100 re f")}));
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    View& view = ViewOf(*doc);
+    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate() && !gHandlerDrawn.empty(); }));
+    const wxPoint centre = SquareCentre(view);
+    const wxPoint client = ClientOf(view, centre.x, centre.y);
+    EXPECT_EQ(view.PixelAt(client.x, client.y) & 0xFFFFFF, 0xFFFFFFu) << "its appearance is the handler's to draw";
+    PDAnnot hit{};
+    ASSERT_TRUE(view.IsAnnotAtPoint(centre.x, centre.y, &hit));
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_AnnotGetSubtype)(hit), VX_ENTRY(gCoreHFT, Core_AtomFromString)("Link"))
+        << "the handler says its annotation is not there";
 }
 
 TEST_F(PageViewOverlaysTest, AHiddenAnnotationIsNotDrawn)

@@ -25,6 +25,9 @@ const char* RunEntries(AVPageView view)
     gAnswer.clear();
     Put("document", VX_ENTRY(gZevaDoriHFT, AVPageViewGetAVDoc_Internal)(view) != nullptr);
     Put("page", VX_ENTRY(gZevaDoriHFT, AVPageViewGetPageNum_Internal)(view));
+    AVColorValue color{};
+    VX_ENTRY(gZevaDoriHFT, AVPageViewGetColor_Internal)(view, &color);
+    Put("colour space", color.space);
     VX_ENTRY(gZevaDoriHFT, AVPageViewSetLayoutMode_Internal)(view, 1);
     Put("layout", VX_ENTRY(gZevaDoriHFT, AVPageViewGetLayoutMode_Internal)(view));
     VX_ENTRY(gZevaDoriHFT, AVPageViewGoTo_Internal)(view, 2);
