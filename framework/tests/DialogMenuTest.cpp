@@ -73,9 +73,11 @@ TEST_F(DialogTest, AScrolledClientAreaMovesItsControlsWithoutToolkitComplaints)
 {
     Dialog dialog(nullptr, "Tall");
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxPanel(dialog.ClientArea(), wxID_ANY, wxDefaultPosition, wxSize(300, 900)));
+    // Inside the content, not a last row of buttons that the dialog keeps in view below it.
+    column->Add(new wxPanel(dialog.ClientArea(), wxID_ANY, wxDefaultPosition, wxSize(300, 450)));
     auto* ok = new wxButton(dialog.ClientArea(), wxID_OK);
     column->Add(ok);
+    column->Add(new wxPanel(dialog.ClientArea(), wxID_ANY, wxDefaultPosition, wxSize(300, 450)));
     dialog.ClientArea()->SetSizer(column);
     dialog.Show();
     ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
