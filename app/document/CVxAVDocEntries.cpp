@@ -350,8 +350,11 @@ void AVDocUpdateSecurityInfoBar_Internal(AVDoc doc, PDDoc pdDoc)
     });
 }
 
-void ShowRevision(AVDoc doc, const std::wstring& signer)
+// The signer and signature stay with the document for the info bar's and the document
+// information's signature details.
+void ShowRevision(AVDoc doc, const std::wstring& signer, CosObj signature)
 {
+    CVxAVDoc::FromHandle(doc)->SetRevision(signer, signature);
     std::wstring text = vx::fw::ModuleState::String(ProgramStringIds::kEarlierRevision);
     if (const size_t at = text.find(L"<NAME>"); at != std::wstring::npos) text.replace(at, 6, signer);
     QZ_LOG_AND_GO_ON(kDocSource, "AVDocUpdateRevisionIBString_Internal", [&] {
@@ -361,16 +364,16 @@ void ShowRevision(AVDoc doc, const std::wstring& signer)
     });
 }
 
-void AVDocUpdateRevisionIBString_Internal(AVDoc doc, const char* signer, CosObj)
+void AVDocUpdateRevisionIBString_Internal(AVDoc doc, const char* signer, CosObj signature)
 {
     if (!doc || !signer) RaiseBadParameter(__func__);
-    ShowRevision(doc, vx::Utf8::ToWide(signer, vx::Utf8Policy::Replace));
+    ShowRevision(doc, vx::Utf8::ToWide(signer, vx::Utf8Policy::Replace), signature);
 }
 
-void AVDocUpdateRevisionIBStringWithASText_Internal(AVDoc doc, ASText signer, CosObj)
+void AVDocUpdateRevisionIBStringWithASText_Internal(AVDoc doc, ASText signer, CosObj signature)
 {
     if (!doc || !signer) RaiseBadParameter(__func__);
-    ShowRevision(doc, WideTextOf(signer));
+    ShowRevision(doc, WideTextOf(signer), signature);
 }
 
 // Page-view state.

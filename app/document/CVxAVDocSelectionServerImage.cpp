@@ -134,11 +134,10 @@ ASBool CVxAVDocSelectionServerImage::Copy(AVDoc, void* data)
 bool CVxAVDocSelectionServerImage::CopyImageSelectToClipboard(PDImageSelection selection)
 {
     const PDEImage image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionGetImage)(selection);
-    if (!image) return false;
     const std::string path = NewTiffPath();
     const std::wstring widePath = vx::Utf8::ToWide(path, vx::Utf8Policy::Escape);
     bool copied = false;
-    if (!path.empty() && CQzXImage::SavePDEImageAsFile(image, CQzFilePath(widePath.c_str()), 0, true, 0)) {
+    if (image && !path.empty() && CQzXImage::SavePDEImageAsFile(image, CQzFilePath(widePath.c_str()), 0, true, 0)) {
         const std::unique_ptr<CQzImage> loaded = CreateCxImageFromFile(CQzFilePath(widePath.c_str()));
         if (loaded && loaded->GetImage().IsOk())
             copied = vx::fw::ClipboardAccess::Put({std::nullopt, std::nullopt, wxBitmap(loaded->GetImage())});

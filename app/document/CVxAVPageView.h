@@ -178,7 +178,7 @@ public:
     void PumpPaintMessages();
     // Queues a part of info space to draw again at the next flush.
     void AddPendingInvalidation(const wxRect& info);
-    // Draws the queued rectangles again; a paint in progress is cancelled first.
+    // Draws the area around the queued rectangles again; a paint in progress is cancelled first.
     void FlushPendingInvalidations();
     bool IsDrawing() const;
     // The window shows the pages as they are laid out, no redraw is on its way and no page waits

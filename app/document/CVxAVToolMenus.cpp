@@ -202,7 +202,7 @@ void CVxAVToolMenus::CreateZoomMenu()
                       {"sAVToolZoomMenu_800", 0, "800%", ProgramCommandIds::kZoom800},
                       {"sAVToolZoomMenu_1600", 0, "1600%", ProgramCommandIds::kZoom1600},
                       Separator("sAVToolZoomMenu_Sep4"),
-                      {"sAVToolZoomMenu_Document_Properties", ProgramStringIds::kDocumentPropertiesItem, nullptr, ProgramCommandIds::kDocumentProperties},
+                      {"Document_Properties", ProgramStringIds::kDocumentPropertiesItem, nullptr, ProgramCommandIds::kDocumentProperties},
                   });
 }
 

@@ -124,7 +124,7 @@ void CVxAVToolZoom::ZoomViewByStep(CVxAVPageView& view, bool zoomIn, ASInt32 x, 
             return;
         }
     }
-    const std::optional<double> step = zoomIn ? CVxZoomSteps::StepIn(z) : CVxZoomSteps::StepOut(z);
+    const std::optional<double> step = zoomIn ? CVxZoomSteps::ToolStepIn(z) : CVxZoomSteps::ToolStepOut(z);
     if (!step) return;
     StepAt(view, *step, page, x, y);
     view.PumpPaintMessages();

@@ -93,7 +93,7 @@ void PageTextHighlight::Highlight(CVxAVPageView& view, PDText text)
 
 void PageTextHighlight::Invalidate(CVxAVPageView& view)
 {
-    view.AddPendingInvalidation(wxRect(view.GetClientSize()));
+    view.AddPendingInvalidation(view.ShownArea());
     view.FlushPendingInvalidations();
     view.PumpPaintMessages();
 }

@@ -508,8 +508,12 @@ void PageViewPainter::FlushPendingInvalidations()
 {
     if (m_pendingInvalidations.empty()) return;
     if (m_drawing) m_cancelDrawing = true;
+    wxRect queued;
+    for (const wxRect& info : m_pendingInvalidations) queued.Union(info);
     m_pendingInvalidations.clear();
-    InvalidateView();
+    queued.Offset(-m_view.m_scrollState.GetPos());
+    const wxRect area = queued.Intersect(wxRect(m_view.DrawingSize()));
+    if (!area.IsEmpty()) m_view.InvalidateBuffer(area);
 }
 
 VxDC PageViewPainter::AcquireDrawingDC()

@@ -312,6 +312,40 @@ TEST_F(PagePaintingTest, AForcedDrawDuringAPaintCancelsTheDrawing)
     ExpectTheCoresPixels(view);
 }
 
+TEST_F(PagePaintingTest, AForcedDrawRedrawsTheAreaAroundTheQueuedRectanglesAndNothingElse)
+{
+    View& view = OpenSettled(1);
+    const AVPageView handle = view.Handle();
+    // Marks a port leaves on the first page, in its device pixels; a redraw wipes them.
+    struct Mark {
+        wxPoint at;
+        bool redrawn;
+        const char* where;
+    };
+    const Mark marks[] = {
+        {{14, 14}, true, "inside the first rectangle"},
+        {{74, 44}, true, "inside the second rectangle"},
+        {{44, 14}, true, "between the two"},
+        {{14, 74}, false, "below both"},
+        {{104, 14}, false, "right of both"},
+    };
+    const AVMachinePort port = VX_ENTRY(gZevaDoriHFT, AVPageViewAcquireMachinePort_Internal)(handle);
+    cairo_set_source_rgb(port->dc, 1, 0, 0);
+    for (const Mark& mark : marks) cairo_rectangle(port->dc, mark.at.x - 2, mark.at.y - 2, 4, 4);
+    cairo_fill(port->dc);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(handle, port);
+
+    for (AVDevRect queued : {AVDevRect{10, 10, 20, 20}, AVDevRect{70, 40, 80, 50}})
+        VX_ENTRY(gZevaDoriHFT, AVPageViewInvalidateRect_Internal)(handle, &queued);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewDrawNow_Internal)(handle);
+    Settle(view);
+    const PageData& page = *view.GetPageData(0, false);
+    const wxPoint origin = wxPoint(page.x, page.y) - view.GetScrollPos();
+    for (const Mark& mark : marks)
+        EXPECT_EQ((view.PixelAt(origin.x + mark.at.x, origin.y + mark.at.y) & 0xFFFFFF) != 0xFF0000u, mark.redrawn)
+            << mark.where;
+}
+
 TEST_F(PagePaintingTest, ARedrawComesFromTheCacheUntilThePagesContentChanges)
 {
     View& view = OpenSettled(2);

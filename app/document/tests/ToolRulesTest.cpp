@@ -1,12 +1,14 @@
 // The rules of the tools that need no window: which page text is a link, what part of a word a
-// text selection takes, and when a Zoom tool drag is a rectangle zoom.
+// text selection takes, when a Zoom tool drag is a rectangle zoom and where its click steps to.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/CVxAVToolZoom.h"
 #include "document/CVxLinkFinder.h"
+#include "document/CVxZoomSteps.h"
 #include "document/SelectedTextCopy.h"
 
 namespace {
@@ -72,6 +74,21 @@ TEST(ZoomToolTest, OnlyARectangleWiderAndTallerThanFivePixelsZooms)
     EXPECT_FALSE(CVxAVToolZoom::SetZoomToolMode(3));
     EXPECT_EQ(CVxAVToolZoom::GetZoomToolMode(), CVxAVToolZoom::kZoomOut);
     CVxAVToolZoom::SetZoomToolMode(CVxAVToolZoom::kZoomIn);
+}
+
+TEST(ZoomToolTest, AClickStepsFromTheStepIntervalTheZoomLiesIn)
+{
+    const struct {
+        double zoom;
+        std::optional<double> in, out;
+    } cases[] = {
+        {1.0, 1.25, 0.75},   {0.999, 1.0, 0.75},  {1.004, 1.25, 1.0}, {0.125, 0.25, 0.12},
+        {0.01, 0.06, std::nullopt}, {64.0, std::nullopt, 32.0}, {0.005, std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CVxZoomSteps::ToolStepIn(c.zoom), c.in) << c.zoom;
+        EXPECT_EQ(CVxZoomSteps::ToolStepOut(c.zoom), c.out) << c.zoom;
+    }
 }
 
 }  // namespace

@@ -461,6 +461,24 @@ TEST_F(ToolsTest, ASnapshotDragPutsABitmapOfTheAreaOnTheClipboard)
     EXPECT_EQ(s_alerts.back(), vx::fw::ModuleState::String(524));
 }
 
+TEST_F(ToolsTest, ASnapshotDragWithoutWidthOrHeightCopiesNothing)
+{
+    CVxAVDoc* doc = Open(TextPdf("flat.pdf", {"Flat"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    UseTool(*doc, "Snapshot");
+    view.SetPageNum(0);
+    for (const wxPoint& drag : {wxPoint(0, 0), wxPoint(60, 0), wxPoint(0, 40)}) {
+        PutText(L"before");
+        s_alerts.clear();
+        const wxPoint from = ClientPoint(view, 100, 600);
+        ScriptedDrag(view, from, from + drag);
+        EXPECT_FALSE(ClipboardAccess::HasBitmap()) << drag.x << " by " << drag.y;
+        EXPECT_TRUE(s_alerts.empty()) << drag.x << " by " << drag.y;
+    }
+}
+
 TEST_F(ToolsTest, TheToolsContextMenusAreViewerMenusOfTheirItems)
 {
     for (const char* name : {CVxAVToolMenus::kHand, CVxAVToolMenus::kZoom, CVxAVToolMenus::kSnapshot,
@@ -470,6 +488,7 @@ TEST_F(ToolsTest, TheToolsContextMenusAreViewerMenusOfTheirItems)
     ASSERT_GE(hand.size(), 13u);
     EXPECT_EQ(hand.front(), "Zoom_In");
     EXPECT_EQ(hand.back(), "Document_Properties");
+    EXPECT_EQ(ItemNames(CVxAVToolMenus::kZoom).back(), "Document_Properties");
     const std::vector<std::string> text = ItemNames(CVxAVToolMenus::kTextSelection);
     for (const char* item : {"CopyText", "HighlightText", "UnderlineText", "StrikeOutText", "ReplaceText",
                              "AddNoteToText", "AddBookmark", "CreateLink", "GoogleSearch"})
@@ -668,6 +687,31 @@ TEST_F(ToolsTest, ExtractImageSavesTheSelectedImageWhereTheUserChose)
     ASSERT_TRUE(written.LoadFile(saved, wxBITMAP_TYPE_PNG));
     EXPECT_EQ(written.GetWidth(), 2);
     EXPECT_EQ(CVxAVToolSelectMenu::ProposedImageName(L"/home/a.b/report.final.pdf"), L"report.final");
+}
+
+TEST_F(ToolsTest, AnImageSelectionEndsWhenItsOwnPageChangesAndLeavesOtherDocumentsSelectionsAlone)
+{
+    CVxAVDoc* pictures = Open(ImagePdf("selected.pdf"));
+    ASSERT_NE(pictures, nullptr);
+    CVxAVDoc* words = Open(TextPdf("words.pdf", {"Other words"}));
+    ASSERT_NE(words, nullptr);
+    Pump();
+    const PDPage picturePage = ViewOf(*pictures).GetPageData(0, true)->page;
+    const PDImageSelection image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionNew)(picturePage);
+    const ASDoublePoint inside{150, 550};
+    ASSERT_EQ(VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionSelectInRect)(image, &inside, 0), 1);
+    pictures->SetSelection(CVxAVDocSelectionServerImage::Type(), image, 1);
+    const PDText text = CVxAVDocSelectionServerText::SelectAll(*words);
+    ASSERT_NE(text, nullptr);
+
+    // The same page number in another document.
+    VX_ENTRY(gPDModelHFT, PDModel_PageNotifyContentsChanged)(ViewOf(*words).GetPageData(0, true)->page);
+    EXPECT_EQ(pictures->GetSelection(), image);
+    EXPECT_EQ(words->GetSelection(), text);
+
+    VX_ENTRY(gPDModelHFT, PDModel_PageNotifyContentsChanged)(picturePage);
+    EXPECT_EQ(pictures->GetSelection(), nullptr);
+    EXPECT_EQ(words->GetSelection(), text);
 }
 
 TEST_F(ToolsTest, GridCommandsTogglePreferencesAndSnapAsksFirst)

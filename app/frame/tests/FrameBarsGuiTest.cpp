@@ -996,4 +996,28 @@ TEST_F(FrameBarsTest, TheCertificationPageShowsWhatTheSignaturePlugInReports)
     Pump();
 }
 
+TEST_F(FrameBarsTest, AnEarlierRevisionNamesItsSignerAndItsButtonShowsThatSignature)
+{
+    CVxAVDoc* doc = Open(TextPdf("revision.pdf", {"A"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    std::vector<HFTEntry> table(8, nullptr);
+    table[3] = reinterpret_cast<HFTEntry>(&ShowSignature);
+    gDigSigHFT.table = table.data();
+    const CosObj signature = VX_ENTRY(gCOSHFT, COS_DocGetRoot)(VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(doc->GetPDDoc()));
+    gShownSignature = VX_ENTRY(gCOSHFT, COS_NewNull)();
+    const CCT2ASText signer(L"Grace Hopper");
+    Entry<void (*)(AVDoc, ASText, CosObj)>(AVDocUpdateRevisionIBStringWithASText_Internal_Slot)(doc->Handle(), signer.Get(),
+                                                                                               signature);
+    ASSERT_TRUE(InfoBar().IsShown());
+    EXPECT_NE(InfoBar().GetText().find(L"Grace Hopper"), std::wstring::npos);
+    const wxRect button = InfoBar().GetButtonRect();
+    ASSERT_FALSE(button.IsEmpty());
+    ClickAt(&InfoBar(), button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
+    EXPECT_TRUE(PumpUntil([&] { return gShownSignature == signature; }));
+    gDigSigHFT.table = nullptr;
+    Close(*doc);
+    Pump();
+}
+
 }  // namespace
