@@ -38,7 +38,7 @@ constexpr Field kFields[] = {
 wxStaticText* Heading(wxWindow* parent, const wchar_t* text)
 {
     auto* heading = new wxStaticText(parent, wxID_ANY, text);
-    heading->SetFont(heading->GetFont().Larger().Bold());
+    heading->SetFont(heading->GetFont().Larger());
     return heading;
 }
 

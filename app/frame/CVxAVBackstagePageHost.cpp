@@ -31,6 +31,7 @@ void CVxAVBackstagePageHost::OnInitForm()
     m_title->SetSize(m_title->GetTextExtent(Title()) + wxSize(4, 8));
     m_navigation = new vx::backstage::BackstageListBox(this, wxID_ANY, kRowHeight);
     m_navigation->SetFollowSelection(true);
+    m_navigation->SetNavigationLook(true);
     m_navigation->SetChooseHandler([this](int row) { ShowPageAt(row); });
     Bind(wxEVT_SIZE, &CVxAVBackstagePageHost::OnSize, this);
 }

@@ -4,6 +4,8 @@
 
 #include "ribbon/model/RibbonButton.h"
 #include "ribbon/model/RibbonButtonsGroup.h"
+#include "CVxAVMenu.h"
+#include "CVxAVRibbonPaletteButton.h"
 #include "VxGuard.h"
 
 namespace {
@@ -548,4 +550,16 @@ void CVxAVRibbonBar::UpdateLaunch(vx::fw::CommandState& state)
 void CVxAVRibbonBar::ShowKeyTips()
 {
     if (!IsFullScreen()) vx::ribbon::RibbonBar::ShowKeyTips();
+}
+
+bool CVxAVRibbonBar::HasGalleryItemMenu(const vx::ribbon::RibbonPaletteButton& gallery) const
+{
+    const auto* palette = dynamic_cast<const CVxAVRibbonPaletteButton*>(&gallery);
+    return palette && palette->GetMenu();
+}
+
+void CVxAVRibbonBar::ShowGalleryItemMenu(vx::ribbon::RibbonPoint screenPoint, vx::ribbon::RibbonPaletteButton& gallery)
+{
+    if (auto* palette = dynamic_cast<CVxAVRibbonPaletteButton*>(&gallery); palette && palette->GetMenu())
+        palette->GetMenu()->DisplayPopUp(screenPoint.x, screenPoint.y);
 }

@@ -138,6 +138,9 @@ public:
 
     // Key tips only outside full-screen mode.
     void ShowKeyTips() override;
+    // A gallery's items take the menu attached to the gallery as their context menu.
+    bool HasGalleryItemMenu(const vx::ribbon::RibbonPaletteButton& gallery) const override;
+    void ShowGalleryItemMenu(vx::ribbon::RibbonPoint screenPoint, vx::ribbon::RibbonPaletteButton& gallery) override;
 
 private:
     bool IsIdInUse(std::uint32_t id) const;

@@ -1,5 +1,6 @@
 // A plug-in's ribbon panel, menu and shortcut in the program's main window: each element's
-// procedure runs on a click, a context-menu item runs before the popup returns, a removed item
+// procedure runs on a click, a context-menu item runs before the popup returns, a gallery's
+// icons offer the gallery's own menu, a removed item
 // takes its shortcut with it, an item's shortcut does not take Save's key, and the colour scheme
 // repaints the ribbon.
 #include <dlfcn.h>
@@ -20,6 +21,7 @@
 #include "ribbon/model/RibbonColourButton.h"
 #include "ribbon/model/RibbonComboBox.h"
 #include "ribbon/model/RibbonPaletteButton.h"
+#include "ribbon/view/RibbonGridPopup.h"
 #include "ScreenShot.h"
 #include "TestPaths.h"
 #include "TestPlugIn.h"
@@ -120,6 +122,36 @@ TEST_F(RibbonPlugInTest, AContextMenuItemRunsBeforeThePopupReturns)
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenuItemGetName_Internal)(chosen), QzAtom("PlugTest:Say"));
     EXPECT_NE(seen.find("menu item;"), std::string::npos);
+}
+
+// A right click on an icon of the open gallery selects it, runs the chosen item of the menu the
+// plug-in attached to the gallery, and closes the gallery.
+TEST_F(RibbonPlugInTest, ARightClickOnAGalleryIconShowsTheGallerysOwnMenu)
+{
+    ASSERT_TRUE(Ribbon().ActivateCategory(QzAtom("AVRibbon:PlugTest:Category")));
+    vx::ribbon::RibbonBarWindow* window = Frame().GetRibbonWindow();
+    window->RecalcLayout();
+    Pump();
+    auto* gallery = dynamic_cast<vx::ribbon::RibbonPaletteButton*>(Element("AVRibbon:PlugTest:Gallery"));
+    ASSERT_NE(gallery, nullptr);
+    ASSERT_GT(gallery->GetItemCount(), 0);
+    gallery->SelectItem(-1);
+    window->OpenDropDown(*gallery, window->ScreenRect(gallery->GetRect()));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetOpenPopup() != nullptr && window->GetOpenPopup()->IsShown(); }));
+    auto* grid = static_cast<vx::ribbon::RibbonGridPopup*>(window->GetOpenPopup());
+    const vx::ribbon::RibbonRect cell = grid->CellRect(0);
+    const size_t before = Events().size();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(grid->ClientToScreen(wxPoint(cell.Centre().x, cell.Centre().y)));
+    Pump();
+    gChooseFirstItem = true;
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    const bool ran = PumpUntil([&] { return Events().size() > before; });
+    gChooseFirstItem = false;
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(Events().substr(before), "menu item;");
+    EXPECT_EQ(gallery->GetSelectedItem(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return window->GetOpenPopup() == nullptr; })) << "the gallery closed";
 }
 
 TEST_F(RibbonPlugInTest, ARemovedItemTakesItsShortcutWithIt)

@@ -6,13 +6,16 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
+#include "ribbon/model/RibbonVisualManager.h"
+#include "ribbon/view/WxRibbonCanvas.h"
+
 namespace vx::backstage {
 
 namespace {
 
 const wxColour kTextColour(38, 38, 38);
-const wxColour kSelectedFill(205, 230, 247);
 constexpr int kMargin = 10;
+constexpr int kRowInset = 2;
 
 // A drawing pin: upright when pinned, lying on its side when not.
 void DrawPin(wxDC& dc, const wxRect& area, bool pinned)
@@ -40,11 +43,34 @@ BackstageListBox::BackstageListBox(wxWindow* parent, wxWindowID id, int rowHeigh
     SetBackgroundColour(*wxWHITE);
     Bind(wxEVT_LEFT_UP, &BackstageListBox::OnLeftUp, this);
     Bind(wxEVT_KEY_DOWN, &BackstageListBox::OnKeyDown, this);
+    Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+        event.Skip();
+        SetHotRow(VirtualHitTest(event.GetPosition().y));
+    });
+    Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+        event.Skip();
+        SetHotRow(wxNOT_FOUND);
+    });
+    const auto repaint = [this](wxFocusEvent& event) {
+        event.Skip();
+        Refresh();
+    };
+    Bind(wxEVT_SET_FOCUS, repaint);
+    Bind(wxEVT_KILL_FOCUS, repaint);
+}
+
+void BackstageListBox::SetHotRow(int row)
+{
+    if (row == m_hot) return;
+    if (m_hot >= 0 && static_cast<size_t>(m_hot) < m_items.size()) RefreshRow(m_hot);
+    m_hot = row;
+    if (m_hot >= 0) RefreshRow(m_hot);
 }
 
 void BackstageListBox::SetItems(std::vector<BackstageListItem> items)
 {
     m_items = std::move(items);
+    m_hot = -1;
     SetItemCount(m_items.size());
     SetSelection(wxNOT_FOUND);
     Refresh();
@@ -62,15 +88,64 @@ wxCoord BackstageListBox::OnMeasureItem(size_t) const
     return m_rowHeight;
 }
 
+wxRect BackstageListBox::PinRect(const wxRect& rect) const
+{
+    const wxRect row = rect.Deflate(kRowInset, 0);
+    return {row.GetRight() + 1 - kPinWidth, row.y, kPinWidth, row.height};
+}
+
+wxRect BackstageListBox::ContentRect(const wxRect& rect, size_t row) const
+{
+    wxRect area = rect.Deflate(kRowInset, 0);
+    if (m_pins && !m_items[row].caption) area.width -= kPinWidth;
+    return area;
+}
+
+void BackstageListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t row) const
+{
+    if (m_items[row].caption) return;
+    bool selected = IsSelected(row);
+    bool highlighted = static_cast<int>(row) == m_hot || (selected && HasFocus());
+    // A focused list with nothing chosen shows where the keys start.
+    if (HasFocus() && GetSelection() == wxNOT_FOUND && static_cast<int>(row) == ChoosableFrom(0, 1)) {
+        highlighted = true;
+        selected = selected || m_navigationLook;
+    }
+    if (!highlighted && !selected) return;
+    wxRect fill = ContentRect(rect, row);
+    if (m_navigationLook) fill.width += 2;
+    ribbon::WxRibbonCanvas canvas(dc);
+    ribbon::RibbonVisualManager& vm = ribbon::RibbonVisualManager::Default();
+    vm.OnFillListBoxItem(canvas, ribbon::RibbonRect::FromSize(fill.x, fill.y, fill.width, fill.height), highlighted,
+                         selected);
+    if (m_pins && static_cast<int>(row) == m_hot) {
+        const wxRect pin = PinRect(rect);
+        vm.OnFillListBoxItem(canvas, ribbon::RibbonRect::FromSize(pin.x, pin.y, pin.width, pin.height), highlighted,
+                             selected);
+    }
+}
+
+void BackstageListBox::DrawIcon(wxDC& dc, const BackstageListItem& item, wxRect& area) const
+{
+    const int width = item.icon.GetWidth();
+    const int top = area.y + std::max(0, (area.height - item.icon.GetHeight()) / 2);
+    if (m_navigationLook) {
+        dc.DrawBitmap(item.icon, area.x + 4, top, true);
+        const int indent = width + std::max(kMargin, width / 3);
+        area.x += indent;
+        area.width -= indent + kMargin;
+        return;
+    }
+    dc.DrawBitmap(item.icon, area.x + 3, top, true);
+    area.x += width + 1;
+    area.width -= width + 1;
+    area.Deflate(kMargin, 0);
+}
+
 void BackstageListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
 {
     const BackstageListItem& item = m_items[row];
-    wxRect area = rect;
-    if (IsSelected(row) && !item.caption) {
-        dc.SetBrush(wxBrush(kSelectedFill));
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.DrawRectangle(rect);
-    }
+    wxRect area = ContentRect(rect, row);
     dc.SetTextForeground(kTextColour);
     if (item.caption) {
         const int middle = area.y + area.height / 2;
@@ -79,19 +154,13 @@ void BackstageListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) cons
         dc.DrawLine(area.x, middle + 1, area.GetRight() - 5, middle + 1);
         return;
     }
-    if (m_pins) {
-        const wxRect pin(area.GetRight() - kPinWidth, area.y, kPinWidth, area.height);
-        area.width -= kPinWidth;
-        DrawPin(dc, pin, item.pinned);
-    }
-    if (item.icon.IsOk()) {
-        dc.DrawBitmap(item.icon, area.x + 3, area.y + std::max(0, (area.height - item.icon.GetHeight()) / 2), true);
-        area.x += 3 + item.icon.GetWidth() + 1;
-        area.width -= 3 + item.icon.GetWidth() + 1;
-    }
-    area.Deflate(kMargin, 0);
+    if (m_pins) DrawPin(dc, PinRect(rect), item.pinned);
+    if (item.icon.IsOk()) DrawIcon(dc, item, area);
+    else area.Deflate(kMargin, 0);
     if (item.path.empty()) {
-        dc.DrawLabel(item.text, area, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+        if (m_navigationLook) area.Deflate(0, dc.GetCharHeight() / 3);
+        dc.DrawLabel(wxControl::Ellipsize(item.text, dc, wxELLIPSIZE_END, area.width), area,
+                     wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
         return;
     }
     const wxFont normal = dc.GetFont();
@@ -116,7 +185,7 @@ void BackstageListBox::OnLeftUp(wxMouseEvent& event)
     event.Skip();
     const int row = VirtualHitTest(event.GetPosition().y);
     if (row == wxNOT_FOUND) return;
-    if (m_pins && m_pin && event.GetPosition().x >= GetClientSize().x - kPinWidth) {
+    if (m_pins && m_pin && event.GetPosition().x >= PinRect(wxRect(GetClientSize())).x) {
         m_pin(row);
         return;
     }

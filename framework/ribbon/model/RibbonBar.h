@@ -143,8 +143,11 @@ public:
     virtual void ShowKeyTips();
     // Answers whether the program handled the right click (else the bar shows its own menu).
     virtual bool OnShowRibbonContextMenu(RibbonPoint screenPoint, RibbonElement* element) { return false; }
-    // A right click on an item of an open gallery; the gallery stays open meanwhile.
-    virtual bool OnShowGalleryItemMenu(RibbonPoint screenPoint, RibbonPaletteButton& gallery, int item) { return false; }
+    // A gallery whose items have a context menu of its own; without one, a right click on an
+    // item shows the bar's menu.
+    virtual bool HasGalleryItemMenu(const RibbonPaletteButton& gallery) const { return false; }
+    // Shows that menu at the click point while the open gallery stays open.
+    virtual void ShowGalleryItemMenu(RibbonPoint screenPoint, RibbonPaletteButton& gallery) {}
     std::vector<RibbonKeyTip> CollectTopKeyTips(std::vector<std::wstring>& texts);
     std::vector<RibbonKeyTip> CollectCategoryKeyTips(RibbonCategory& category, std::vector<std::wstring>& texts);
 

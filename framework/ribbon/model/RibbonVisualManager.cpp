@@ -227,9 +227,9 @@ RibbonColour RibbonVisualManager::OnFillRibbonButton(RibbonCanvas& canvas, Ribbo
         return RibbonColour::None();
     }
     if (button.IsSplit()) {
-        const RibbonRect hotPart = button.IsMenuAreaHighlighted() ? button.GetMenuRect() : button.GetCommandRect();
-        OnFillHighlightedArea(canvas, hotPart, m_roles.highlightFill);
-        canvas.FrameRect(rect, m_roles.highlightFill.Darker(0.1));
+        const bool menuHot = button.IsMenuAreaHighlighted();
+        OnFillHighlightedArea(canvas, menuHot ? button.GetMenuRect() : button.GetCommandRect(), m_roles.highlightFill);
+        canvas.FrameRect(menuHot ? button.GetCommandRect() : button.GetMenuRect(), m_roles.frame);
         return RibbonColour::None();
     }
     OnFillHighlightedArea(canvas, rect, m_roles.highlightFill);
@@ -239,6 +239,8 @@ RibbonColour RibbonVisualManager::OnFillRibbonButton(RibbonCanvas& canvas, Ribbo
 void RibbonVisualManager::OnDrawRibbonButtonBorder(RibbonCanvas& canvas, RibbonButton& button)
 {
     if (const auto* edit = dynamic_cast<RibbonEdit*>(&button)) {
+        // A faint frame holds the label and the field together.
+        canvas.FrameRect(edit->GetRect(), m_globals.lightBorder);
         RibbonColour colour = m_roles.editBorder;
         if (!edit->IsEnabled()) colour = m_roles.disabledText;
         else if (edit->IsHighlighted() || edit->IsDroppedDown() || edit->IsFocused()) colour = m_accent;

@@ -4,6 +4,7 @@
 #include "RecordingTarget.h"
 #include "ribbon/model/RibbonBar.h"
 #include "ribbon/model/RibbonColourButton.h"
+#include "ribbon/model/RibbonEdit.h"
 #include "ribbon/model/RibbonFloaty.h"
 #include "ribbon/model/RibbonFontComboBox.h"
 #include "ribbon/model/RibbonHyperlink.h"
@@ -174,6 +175,43 @@ TEST_F(RibbonElements, SplitButtonSeparatesCommandAndMenuParts)
     EXPECT_EQ(split->OnClick(split->GetRect().Centre()), RibbonClickAction::DropDown);
     split->SetEnabled(false);
     EXPECT_EQ(split->OnClick(split->GetRect().Centre()), RibbonClickAction::None);
+}
+
+// A hot split button fills the part under the mouse and frames the other in the frame colour;
+// an edit box frames itself faintly around label and field, and its field by its state.
+TEST_F(RibbonElements, SplitButtonsAndEditBoxesAreFramedByPart)
+{
+    auto* split = Add(std::make_unique<RibbonButton>(33015, L"Zoom", 0, 0));
+    split->AddSubItem(std::make_unique<RibbonButton>(33013, L"In"));
+    auto* edit = Add(std::make_unique<RibbonEdit>(21004, 60, L"Size"));
+    bar.RecalcLayout(canvas, 800);
+    RibbonVisualManager vm;
+    const RibbonRoleColours& roles = vm.Roles();
+    split->SetHighlighted(true);
+    const struct {
+        bool menuHot;
+        RibbonRect framed;
+    } splits[] = {{false, split->GetMenuRect()}, {true, split->GetCommandRect()}};
+    for (const auto& c : splits) {
+        split->SetMenuAreaHighlighted(c.menuHot);
+        canvas.frames.clear();
+        vm.OnFillRibbonButton(canvas, *split);
+        EXPECT_EQ(canvas.frames, (std::vector<RecordingCanvas::Frame>{{c.framed, roles.frame}})) << c.menuHot;
+    }
+    const RibbonColour faint = vm.Globals().lightBorder;
+    const struct {
+        bool enabled;
+        bool highlighted;
+        RibbonColour field;
+    } edits[] = {{true, false, roles.editBorder}, {true, true, vm.GetAccentColour()}, {false, false, roles.disabledText}};
+    for (const auto& c : edits) {
+        edit->SetEnabled(c.enabled);
+        edit->SetHighlighted(c.highlighted);
+        canvas.frames.clear();
+        vm.OnDrawRibbonButtonBorder(canvas, *edit);
+        EXPECT_EQ(canvas.frames, (std::vector<RecordingCanvas::Frame>{{edit->GetRect(), faint}, {edit->GetEditRect(), c.field}}))
+            << c.enabled << c.highlighted;
+    }
 }
 
 TEST_F(RibbonElements, FloatyCopiesCommandsAndFadesWithDistance)

@@ -619,8 +619,20 @@ void RibbonBarWindow::ShowGalleryPopup(RibbonPaletteButton& button, const wxRect
         if (choice >= 0) button.OnPickItem(choice);
     });
     // Without a menu of the gallery's own, an icon's right-click offers the bar's menu for the gallery.
-    popup->SetContextHandler([this, &button](int item, wxPoint screen) {
-        if (!m_bar.OnShowGalleryItemMenu({screen.x, screen.y}, button, item)) ShowCustomizeMenu(ScreenToClient(screen), &button);
+    popup->SetContextHandler([this, &button, popup](int item, wxPoint screen) {
+        if (!m_bar.HasGalleryItemMenu(button)) {
+            ShowCustomizeMenu(ScreenToClient(screen), &button);
+            return;
+        }
+        // The handler belongs to the popup: everything needed after the menu is copied out first.
+        RibbonBarWindow* self = this;
+        RibbonPaletteButton* gallery = &button;
+        RibbonGridPopup* shown = popup;
+        gallery->SelectItem(item);
+        shown->SetSelection(item);
+        shown->Refresh();
+        self->m_bar.ShowGalleryItemMenu({screen.x, screen.y}, *gallery);
+        if (self->m_popup == shown) shown->Close();
     });
     ShowPopup(popup, button, anchor);
 }

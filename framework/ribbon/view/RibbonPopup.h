@@ -16,6 +16,8 @@ public:
     // Shows the popup under the rectangle (screen coordinates) of the element that dropped it.
     void ShowBelow(const wxRect& anchor);
     void SetDismissHandler(std::function<void()> handler) { m_dismissed = std::move(handler); }
+    // Closes the popup as a choice does.
+    void Close() { CloseAfterChoice(); }
 
 protected:
     virtual wxSize ContentSize() = 0;

@@ -1,7 +1,8 @@
 // A test plug-in that builds a ribbon panel through the element entries: a button, a check box,
 // a combo box, a numeric edit box with spin buttons, a colour button and a gallery, each
 // recording its name when its procedure runs, and a menu "PlugTest:Menu" whose item "Say"
-// (Ctrl+Q) records "menu item" and whose item "Keep" (Ctrl+S) records "keep". Its table "RibbonTest" answers in slot 1 what ran, in order.
+// (Ctrl+Q) records "menu item" and whose item "Keep" (Ctrl+S) records "keep"; the menu is also
+// the context menu of the gallery's items. Its table "RibbonTest" answers in slot 1 what ran, in order.
 #include <string>
 
 #include "PIExportHFT.h"
@@ -63,6 +64,9 @@ void BuildPanel()
     VX_ENTRY(gZevaDoriHFT, AVRibbonPaletteButtonReplacePalette_Internal)(gallery, images, nullptr, nullptr);
     VX_ENTRY(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(images);
     Add(bar, "AVRibbon:PlugTest:Gallery", gallery, "gallery");
+    // The gallery's items take the menu as their context menu; the gallery holds one reference.
+    VX_ENTRY(gZevaDoriHFT, AVRibbonPaletteButtonSetMenu_Internal)(
+        gallery, VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)("PlugTest:Menu"));
 }
 
 void BuildMenu()
@@ -96,8 +100,8 @@ ASInt32 ImportHFTs() { return 1; }
 
 ASInt32 Init()
 {
-    BuildPanel();
     BuildMenu();
+    BuildPanel();
     return 1;
 }
 
