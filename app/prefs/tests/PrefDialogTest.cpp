@@ -733,6 +733,13 @@ TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
         EXPECT_FALSE(page.Sites()->IsEnabled());
         ChooseRadio(&page, CVxPrefInternetAccessDlg::kBlockAllId);
         EXPECT_EQ(s_alerts.size(), 1u) << "block all warns while time stamping is on";
+        // Clicked again with the mouse while chosen, it warns again (a lost click is given again).
+        wxWindow* blockAll = page.FindWindow(CVxPrefInternetAccessDlg::kBlockAllId);
+        for (int attempt = 0; attempt < 3 && s_alerts.size() < 2; ++attempt) {
+            ClickAt(blockAll, wxPoint(8, blockAll->GetClientSize().y / 2));
+            PumpUntil([] { return s_alerts.size() >= 2; });
+        }
+        EXPECT_EQ(s_alerts.size(), 2u) << "every click on block all warns";
         ChooseRadio(&page, CVxPrefInternetAccessDlg::kTrustedListId);
         EXPECT_TRUE(page.Sites()->IsEnabled());
         EXPECT_FALSE(page.FindWindow(CVxPrefInternetAccessDlg::kEditId)->IsEnabled());
@@ -745,7 +752,7 @@ TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
         EXPECT_EQ(page.Sites()->GetString(0), "https://example.org");
         EXPECT_EQ(page.Sites()->GetString(1), "http://www.velox.test");
         EXPECT_EQ(page.Sites()->GetString(2), "http://example.org:443");
-        EXPECT_EQ(s_alerts.size(), 2u) << "the drive path";
+        EXPECT_EQ(s_alerts.size(), 3u) << "the drive path";
         // Editing replaces in place; deleting the last entry selects the new last.
         page.Sites()->SetSelection(1);
         page.OnEditSite();
