@@ -286,7 +286,12 @@ void CVxPrefDlg::OnOK()
 
 void CVxPrefDlg::OnSelChanging(wxTreeEvent& event)
 {
-    if (PrefPage* page = CurrentPageObject(); page && page == m_shownPage && !page->PreCheck()) event.Veto();
+    PrefPage* page = CurrentPageObject();
+    if (!page || page != m_shownPage) return;
+    if (page->PreCheck())
+        page->CheckOnLeaving();
+    else
+        event.Veto();
 }
 
 void CVxPrefDlg::OnSelChanged(wxTreeEvent&)

@@ -71,11 +71,7 @@ void CVxPrefFormsDlg::EnableColors()
 
 void CVxPrefFormsDlg::WriteValues(PrefCabinet& prefs)
 {
-    for (const CheckKey& k : kChecks) {
-        const bool value = Check(k.id)->GetValue();
-        // A missing key compares unequal to any value, so it is written.
-        prefs.PutBool(k.key, value, prefs.Known(k.key) ? k.defaultValue : !value);
-    }
+    WriteChecksEvenWhenAbsent(prefs, kChecks);
     prefs.PutInt(kHighlightColor, m_highlightColor->GetColorValue(), kDefaultHighlightColor, true);
     prefs.PutInt(kRequiredColor, m_requiredColor->GetColorValue(), kDefaultRequiredColor, true);
     if (m_doubleClick->GetSelection() != wxNOT_FOUND)

@@ -22,6 +22,7 @@ public:
     explicit CVxPrefIdentityDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefIdentityDlg", "Identity") {}
 
     bool ReadyForOk() override;
+    void CheckOnLeaving() override { CheckEmail(); }
     wxTextCtrl* Field(int id) const { return static_cast<wxTextCtrl*>(FindWindow(id)); }
     // Checks the box's address; a wrong one is reported (unless Enter just did) and replaced by
     // the address accepted before.

@@ -23,6 +23,7 @@ public:
     // chooses the first item and keeps the focus in the field.
     bool ValidateZoomField();
     bool ReadyForOk() override { return ValidateZoomField(); }
+    void CheckOnLeaving() override { ValidateZoomField(); }
 
     wxComboBox* Zoom() const { return m_zoom; }
     wxChoice* FacingPages() const { return m_facingPages; }

@@ -46,6 +46,10 @@ public:
     // Runs first in every Apply, before any page writes, and as the page's entry is left:
     // false (the page has said why) stops the Apply or keeps the entry.
     virtual bool PreCheck() { return true; }
+    // Runs as the page's entry is left: a field the page checks as it loses the focus is
+    // checked now (with its message and correction), since that loss may come only once the
+    // page is hidden, or not at all.
+    virtual void CheckOnLeaving() {}
     // The page has read its values: edits from now on are the user's.
     bool IsInitialised() const { return m_initialised; }
 

@@ -44,6 +44,7 @@
 #include "prefs/PrefApplyWalk.h"
 #include "prefs/PrefCabinet.h"
 #include "prefs/PrefMainWindow.h"
+#include "prefs/PrefPageTable.h"
 #include "Converters/CASText2CT.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
@@ -254,6 +255,24 @@ TEST_F(PrefDialogTest, OpensAtGeneralThenAtTheLastAppliedPageUnlessToldOtherwise
     back.m_controlDown = back.m_shiftDown = true;
     dialog.GetEventHandler()->ProcessEvent(back);
     EXPECT_EQ(dialog.GetCurrentPage(), 34);
+}
+
+TEST_F(PrefDialogTest, AStartPageWithoutAnEntryOpensWithNothingChosen)
+{
+    // 26 is the OCR entry, which the tree has only with the OCR plug-in (absent here).
+    for (const unsigned page : {0u, 31u, 26u}) {
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(page);
+        Open(dialog);
+        const auto* tree = dynamic_cast<wxTreeCtrl*>(dialog.FindWindow(CVxPrefDlg::kTreeId));
+        ASSERT_NE(tree, nullptr);
+        // The tree's hidden root, which the toolkit may choose when nothing else is, shows nothing.
+        const wxTreeItemId chosen = tree->GetSelection();
+        EXPECT_TRUE(!chosen.IsOk() || chosen == tree->GetRootItem()) << page;
+        for (const PrefPageEntry& entry : PrefPageTable::Entries())
+            EXPECT_EQ(dialog.GetPage(entry.page), nullptr) << page << " shows " << entry.page;
+        EXPECT_TRUE(dialog.SelectPage(PrefPageTable::kGeneralPage)) << "the user can still choose an entry";
+    }
 }
 
 TEST_F(PrefDialogTest, ACheckBoxEnablesApplyAndOnlyItsKeyIsStoredAndAnnounced)
@@ -668,6 +687,35 @@ TEST_F(PrefDialogTest, AWrongAddressIsRefusedOnceOnEnterAndTheAcceptedOneComesBa
     EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/kPrefIdentityEmail"});
 }
 
+TEST_F(PrefDialogTest, AWrongZoomOrAddressIsCorrectedWhenItsEntryIsLeftSoItIsNeverStored)
+{
+    // The field never had the focus, so no loss of focus would check it before Apply.
+    const struct {
+        int page;
+        int fieldId;
+        const char* key;
+        const char* wrong;
+        const char* corrected;
+    } cases[] = {
+        {33, CVxPrefPageViewDlg::kZoomId, "kPrefGeneralDefaultZoom", "24", "Automatic"},
+        {21, CVxPrefIdentityDlg::kEmailId, "kPrefIdentityEmail", "ann@@example.com", ""},
+    };
+    for (const auto& c : cases) {
+        s_alerts.clear();
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(static_cast<unsigned>(c.page));
+        Open(dialog);
+        auto* field = dynamic_cast<wxTextEntry*>(dialog.GetPage(c.page)->FindWindow(c.fieldId));
+        ASSERT_NE(field, nullptr) << c.key;
+        field->SetValue(c.wrong);
+        EXPECT_TRUE(dialog.SelectPage(PrefPageTable::kGeneralPage)) << c.key;
+        EXPECT_EQ(s_alerts.size(), 1u) << c.key;
+        EXPECT_EQ(field->GetValue(), c.corrected) << c.key;
+        EXPECT_TRUE(dialog.Apply());
+        EXPECT_EQ(Prefs().GetText(c.key), wxString(c.corrected).ToStdWstring()) << c.key;
+    }
+}
+
 TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
 {
     ScratchFolder data("vx-prefs-data");
@@ -685,6 +733,13 @@ TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
         EXPECT_FALSE(page.Sites()->IsEnabled());
         ChooseRadio(&page, CVxPrefInternetAccessDlg::kBlockAllId);
         EXPECT_EQ(s_alerts.size(), 1u) << "block all warns while time stamping is on";
+        // Clicked again with the mouse while chosen, it warns again (a lost click is given again).
+        wxWindow* blockAll = page.FindWindow(CVxPrefInternetAccessDlg::kBlockAllId);
+        for (int attempt = 0; attempt < 3 && s_alerts.size() < 2; ++attempt) {
+            ClickAt(blockAll, wxPoint(8, blockAll->GetClientSize().y / 2));
+            PumpUntil([] { return s_alerts.size() >= 2; });
+        }
+        EXPECT_EQ(s_alerts.size(), 2u) << "every click on block all warns";
         ChooseRadio(&page, CVxPrefInternetAccessDlg::kTrustedListId);
         EXPECT_TRUE(page.Sites()->IsEnabled());
         EXPECT_FALSE(page.FindWindow(CVxPrefInternetAccessDlg::kEditId)->IsEnabled());
@@ -697,7 +752,7 @@ TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
         EXPECT_EQ(page.Sites()->GetString(0), "https://example.org");
         EXPECT_EQ(page.Sites()->GetString(1), "http://www.velox.test");
         EXPECT_EQ(page.Sites()->GetString(2), "http://example.org:443");
-        EXPECT_EQ(s_alerts.size(), 2u) << "the drive path";
+        EXPECT_EQ(s_alerts.size(), 3u) << "the drive path";
         // Editing replaces in place; deleting the last entry selects the new last.
         page.Sites()->SetSelection(1);
         page.OnEditSite();
