@@ -4,6 +4,7 @@
 
 #include "HostTables.h"
 #include "ModelessDialogMessageHook.h"
+#include "ProgramModuleScope.h"
 #include "TypedHostEntry.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -11,11 +12,13 @@ namespace {
 
 void WinAppRegisterModelessDialog_Internal(HWND dialog)
 {
+    ProgramModuleScope scope;
     CVxAVModelessDialogs::Get().RegisterModelessDialog(reinterpret_cast<wxWindow*>(dialog));
 }
 
 void WinAppUnRegisterModelessDialog_Internal(HWND dialog)
 {
+    ProgramModuleScope scope;
     CVxAVModelessDialogs::Get().UnregisterModelessDialog(reinterpret_cast<wxWindow*>(dialog));
 }
 

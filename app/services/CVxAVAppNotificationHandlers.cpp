@@ -113,9 +113,12 @@ void CVxAVAppPDDocDidSave(PDDoc pdDoc, ASErrorCode error, void*)
         // A save that failed left the document under its old name.
         if (error) return;
         if (AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc)) {
-            // The first line is the front document's: a copy written of another one (automatic
-            // recovery, the session's end) must not take its place.
-            if (doc == App().frontDocument) CVxDocLog::Instance().ReplaceFirst(doc);
+            // The first line is the front document's: another one saved (a copy that automatic
+            // recovery or the session's end writes among them) keeps its own line's place.
+            if (doc == App().frontDocument)
+                CVxDocLog::Instance().ReplaceFirst(doc);
+            else
+                CVxDocLog::Instance().ReplaceLine(doc);
             CVxAutoRecovery::Instance().DocumentSaved(doc);
         }
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "CVxDocLog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -48,6 +49,7 @@ void CVxDocLog::Initialize()
     for (const std::wstring* path : {&m_logPath, &m_tempPath})
         if (!path->empty()) std::remove(Native(*path).c_str());
     m_lines.clear();
+    m_lineOf.clear();
     m_written = false;
     TellCrashHandler();
 }
@@ -66,14 +68,15 @@ std::wstring CVxDocLog::GetPath(AVDoc doc)
     return path;
 }
 
-void CVxDocLog::Store(std::vector<std::wstring> lines)
+bool CVxDocLog::Store(std::vector<std::wstring> lines)
 {
     if (m_tempPath.empty() ||
         !vx::AtomicFile::ReplaceThrough(Native(m_logPath), Native(m_tempPath), Bytes(lines), 0666))
-        return;
+        return false;
     m_lines = std::move(lines);
     m_written = true;
     TellCrashHandler();
+    return true;
 }
 
 std::vector<std::wstring> CVxDocLog::InFront(const std::wstring& first, bool dropFirst) const
@@ -88,22 +91,35 @@ void CVxDocLog::MoveToFront(AVDoc doc)
 {
     const std::wstring path = GetPath(doc);
     if (m_written && !m_lines.empty() && m_lines.front() == path) return;
-    Store(InFront(path, false));
+    if (Store(InFront(path, false))) m_lineOf[doc] = path;
 }
 
 void CVxDocLog::ReplaceFirst(AVDoc doc)
 {
     const std::wstring path = GetPath(doc);
     if (!m_written || (!m_lines.empty() && m_lines.front() == path)) return;
-    Store(InFront(path, true));
+    if (Store(InFront(path, true))) m_lineOf[doc] = path;
+}
+
+void CVxDocLog::ReplaceLine(AVDoc doc)
+{
+    const auto known = m_lineOf.find(doc);
+    if (known == m_lineOf.end()) return;
+    const std::wstring path = GetPath(doc);
+    if (path == known->second) return;
+    std::vector<std::wstring> lines = m_lines;
+    std::replace(lines.begin(), lines.end(), known->second, path);
+    if (Store(std::move(lines))) known->second = path;
 }
 
 void CVxDocLog::Remove(AVDoc doc)
 {
     const std::wstring path = GetPath(doc);
+    const auto known = m_lineOf.find(doc);
     std::vector<std::wstring> kept;
     for (const std::wstring& line : m_lines)
-        if (!line.empty() && line != path) kept.push_back(line);
+        if (!line.empty() && line != path && (known == m_lineOf.end() || line != known->second)) kept.push_back(line);
+    if (known != m_lineOf.end()) m_lineOf.erase(known);
     Store(std::move(kept));
 }
 

@@ -4,6 +4,7 @@
 // document closes or is saved; the crash handler keeps the document of its first line.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ public:
     // has none or on failure.
     static std::wstring GetPath(AVDoc doc);
     void MoveToFront(AVDoc doc);
-    // The saved document's path takes the first line's place.
+    // The saved front document's path takes the first line's place.
     void ReplaceFirst(AVDoc doc);
+    // Another document saved: its new path takes the place of its old line.
+    void ReplaceLine(AVDoc doc);
+    // Its line goes, under the path the log knew it by too.
     void Remove(AVDoc doc);
     // The first line; empty without a log.
     std::wstring GetFrontDocument() const;
@@ -33,8 +37,8 @@ public:
 
 private:
     // Writes the lines into the temporary file, which then replaces the log; they are the log's
-    // lines once that went through, and the log stays as it was when it did not.
-    void Store(std::vector<std::wstring> lines);
+    // lines once that went through (true), and the log stays as it was when it did not.
+    bool Store(std::vector<std::wstring> lines);
     // `first`, then the log's lines (the first one too unless dropFirst) that differ from it.
     std::vector<std::wstring> InFront(const std::wstring& first, bool dropFirst) const;
     void TellCrashHandler() const;
@@ -44,4 +48,7 @@ private:
     // The lines the log holds; the log is read only by the crash handler's next run.
     std::vector<std::wstring> m_lines;
     bool m_written = false;
+    // The path each document's line was written with: a save under a new name changes the
+    // document's path, not its line.
+    std::map<AVDoc, std::wstring> m_lineOf;
 };

@@ -136,6 +136,18 @@ std::vector<std::wstring> SplitLines(const std::string& bytes)
     return lines;
 }
 
+// Whether the text, though not a site address, would send a client to some site: "www." in front
+// or a scheme of more than one letter (one letter is a drive) other than mail.
+bool NamesASite(const std::wstring& text)
+{
+    const std::wstring address = TrimBlanks(text);
+    if (StartsWithWww(address)) return true;
+    const size_t colon = address.find(L':');
+    if (colon == std::wstring::npos || colon < 2) return false;
+    const std::wstring scheme = Lower(address.substr(0, colon));
+    return IsScheme(scheme) && scheme != L"mailto";
+}
+
 CVxURLHandler::Answer AskWithWarningDialog(const std::wstring& siteAddress)
 {
     CVxInternetAccessWarningDlg dialog(vx::Utf8::FromWide(siteAddress, vx::Utf8Policy::Replace), nullptr);
@@ -246,8 +258,11 @@ void CVxURLHandler::AddTrustedSite(const std::wstring& text)
 
 bool CVxURLHandler::CheckURLAccess(const char* address)
 {
+    if (!address) return true;
+    const std::wstring text = vx::Utf8::ToWide(address, vx::Utf8Policy::Replace);
     std::wstring site;
-    if (!address || !NormalizeTrustedSiteURL(vx::Utf8::ToWide(address, vx::Utf8Policy::Replace), site)) return true;
+    // A site the policy cannot name could be any site: it is not let through unchecked.
+    if (!NormalizeTrustedSiteURL(text, site)) return !NamesASite(text);
     Initialize();
     if (m_behaviour == kAllowAll) return true;
     if (m_behaviour != kTrustedSitesOnly) {

@@ -44,8 +44,9 @@ public:
     void ClearTrustedSites() { m_trustedSites.clear(); }
     // Stores the site address of the text; a text that is not a web address is left out.
     void AddTrustedSite(const std::wstring& text);
-    // Whether the address (UTF-8) may be contacted; may ask the user. Addresses that are not web
-    // addresses are not the policy's concern and are allowed.
+    // Whether the address (UTF-8) may be contacted; may ask the user. Addresses that name no site
+    // (a path, a mail address) are not the policy's concern and are allowed; an address with a
+    // web scheme whose site cannot be made out is refused.
     bool CheckURLAccess(const char* address);
     // Adds the blocked site as a row of the output bar.
     void ShowBlockedMessage(const std::wstring& siteAddress);

@@ -20,6 +20,7 @@
 #include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
+#include "tables/ASTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -78,6 +79,14 @@ bool WriteUtf16Le(const std::wstring& path, const std::wstring& text)
         }
     }
     return bool(file.flush());
+}
+
+// The tool takes a file of this computer; a document another file system keeps (a web
+// folder's) has none to give it.
+bool IsLocalFile(AVDoc doc)
+{
+    const ASFile file = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(CoreDocument(doc));
+    return file && VX_ENTRY(gASHFT, AS_FileGetFileSys)(file) == VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
 }
 
 bool IsModified(AVDoc doc) { return (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(CoreDocument(doc)) & kPDDocNeedsSave) != 0; }
@@ -158,6 +167,10 @@ void EvernoteSendPDF()
         const AVDoc doc = ActiveDocument();
         if (!doc) return;
         if (IsModified(doc) && !SaveFirst(doc)) return;
+        if (!IsLocalFile(doc)) {
+            ReportToOutputPane(EvernoteStringIds::kNotOnThisComputer);
+            return;
+        }
         CQzFilePath path;
         path = CoreDocument(doc);
         if (!path.IsEmpty()) SendToEvernoteTool(path.GetPath(), nullptr);

@@ -24,6 +24,8 @@ bool HostHasOutputPane()
     return host && host[AVAppGetOutputBar_Internal_Slot] && host[AVOutputBarAddRowWithASText_Internal_Slot];
 }
 
+}  // namespace
+
 void ReportToOutputPane(int messageId)
 {
     if (!HostHasOutputPane()) return;
@@ -31,8 +33,6 @@ void ReportToOutputPane(int messageId)
     VX_ENTRY(gZevaDoriHFT, AVOutputBarAddRowWithASText_Internal)
     (VX_ENTRY(gZevaDoriHFT, AVAppGetOutputBar_Internal)(), text.Get(), kOutputRowKind);
 }
-
-}  // namespace
 
 std::wstring& EvernoteScriptPath()
 {

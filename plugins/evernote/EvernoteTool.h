@@ -11,6 +11,9 @@ std::wstring& EvernoteScriptPath();
 // each to end; the outcome goes as one row into the host's output pane.
 void SendToEvernoteTool(const std::wstring& file, const wchar_t* title);
 
+// Adds the plug-in's message as a row of the host's output pane.
+void ReportToOutputPane(int messageId);
+
 // Starts the program with exactly these arguments (no shell) and waits for it; its exit code,
 // -1 when it could not be started or did not exit by itself.
 int RunEvernoteTool(const std::vector<std::wstring>& arguments);

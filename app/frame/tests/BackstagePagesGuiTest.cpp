@@ -1,5 +1,6 @@
 // The File button's Info, Open, Save As and Share pages, the About box and the learning centre,
 // in the program's main window over the real core.
+#include <algorithm>
 #include <filesystem>
 
 #include <wx/bmpcbox.h>
@@ -512,6 +513,71 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     EXPECT_EQ(gSaveFolders[1], folder.wstring());
     EXPECT_EQ(computer.GetFormat().GetSelection(), CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
     gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = saved;
+}
+
+// From the keyboard and the mouse: a folder chosen on the Open page, though its Open dialog is
+// cancelled, is where the next Save As dialog starts; the one after starts by the document again.
+TEST_F(BackstagePagesTest, ARecentFolderChosenOnTheOpenPageStartsTheNextSaveAsDialogThereOnce)
+{
+    // The Save As dialog reads its preferences, as the program has them from its start.
+    TheHostApplication().preferences.Load("Software\\Velox\\Zenit\\RecentFolderTest\\Preferences", nullptr);
+    const std::filesystem::path chosen = std::filesystem::path(PathOf("chosen"));
+    const std::filesystem::path work = std::filesystem::path(PathOf("work"));
+    CVxAVDoc* earlier = Open(DocumentIn(chosen, "earlier.pdf"));
+    ASSERT_NE(earlier, nullptr);
+    Close(*earlier);
+    ASSERT_NE(Open(DocumentIn(work, "current.pdf")), nullptr);
+    Frame().Raise();
+    ASSERT_TRUE(PumpUntil([] { return Frame().IsActive(); }));
+    const auto clickRow = [](wxVListBox& list, size_t row) {
+        const wxRect rect = list.GetItemRect(row);
+        ClickAt(&list, wxPoint(rect.x + 30, rect.y + rect.height / 2));
+    };
+    // File, then the page's button in the view's column.
+    const auto showPage = [](int page) {
+        if (!Frame().GetBackstage().IsOpen()) {
+            const vx::ribbon::RibbonRect file = Frame().GetRibbon().GetMainButton()->GetRect();
+            ClickAt(Frame().GetRibbonWindow(), {file.Centre().x, file.Centre().y});
+            ASSERT_TRUE(PumpUntil([] { return Frame().GetBackstage().IsOpen(); }));
+        }
+        vx::backstage::BackstageButtonColumn& column = *View().GetColumn();
+        const auto& items = column.Items();
+        const auto item = std::find_if(items.begin(), items.end(), [page](const auto& i) { return i.id == page; });
+        ASSERT_NE(item, items.end());
+        const wxRect rect = column.GetItemRect(static_cast<size_t>(item - items.begin()));
+        ClickAt(&column, wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+        ASSERT_TRUE(PumpUntil([page] { return View().GetForm(page) && View().GetForm(page)->IsShownOnScreen(); }));
+    };
+
+    showPage(ProgramCommandIds::kOpenBackstage);
+    auto* open = dynamic_cast<CVxAVBackStageOpen*>(View().GetForm(ProgramCommandIds::kOpenBackstage));
+    ASSERT_NE(open, nullptr);
+    const std::vector<vx::backstage::BackstageListItem>& pages = open->GetNavigation()->Items();
+    const auto computerPage = std::find_if(pages.begin(), pages.end(), [](const auto& item) { return item.text == L"Computer"; });
+    ASSERT_NE(computerPage, pages.end());
+    clickRow(*open->GetNavigation(), static_cast<size_t>(computerPage - pages.begin()));
+    CVxAVBackStageOpenComputerChild& computer = *CVxAVBackstagePages::OpenComputer();
+    ASSERT_TRUE(PumpUntil([&] { return computer.IsShownOnScreen(); }));
+    int row = -1;
+    for (size_t i = 0; i < computer.GetList().Items().size(); ++i)
+        if (computer.GetList().PathAt(static_cast<int>(i)) == chosen.wstring()) row = static_cast<int>(i);
+    ASSERT_GE(row, 0) << "the folder is a recent one";
+
+    FileDialogAnswer answer;
+    clickRow(computer.GetList(), static_cast<size_t>(row));
+    ASSERT_TRUE(PumpUntil([&] { return answer.folders.size() == 1; }));
+    EXPECT_EQ(answer.folders[0], chosen.wstring()) << "the Open dialog";
+
+    // Save As page, Browse: the Save As dialog, twice.
+    for (const std::filesystem::path& expected : {chosen, work}) {
+        const size_t shown = answer.folders.size();
+        showPage(ProgramCommandIds::kSaveAsBackstage);
+        wxWindow* browse = CVxAVBackstagePages::SaveAsComputer()->FindWindow(CVxAVBackStageSaveAsComputerChild::kBrowseId);
+        ASSERT_TRUE(PumpUntil([browse] { return browse->IsShownOnScreen(); }));
+        ClickAt(browse, wxPoint(browse->GetSize().x / 2, browse->GetSize().y / 2));
+        ASSERT_TRUE(PumpUntil([&] { return answer.folders.size() == shown + 1; })) << expected;
+        EXPECT_EQ(answer.folders.back(), expected.wstring()) << "the Save As dialog";
+    }
 }
 
 // At 96 DPI the picture keeps its own size; elsewhere (GDK_SCALE=2 shows it) it is stretched to the

@@ -584,6 +584,40 @@ TEST_F(FrameBarsTest, InfoBarMessagesOfTheFrontDocumentCycleAndClose)
     EXPECT_FALSE(InfoBar().IsShown());
 }
 
+// Ctrl+W closes the front document: its messages go with the bar, and the bar shows again only
+// for a document behind that has a message of its own.
+TEST_F(FrameBarsTest, ClosingTheFrontDocumentWithTheKeyboardHidesItsInfoBar)
+{
+    struct Case {
+        bool documentBehind;
+        const wchar_t* messageBehind;  // null for none
+    };
+    for (const Case& test : {Case{false, nullptr}, Case{true, nullptr}, Case{true, L"Behind the front"}}) {
+        CVxAVDoc* back = test.documentBehind ? Open(LabelledPdf("behind.pdf")) : nullptr;
+        if (back && test.messageBehind) InfoBar().AddMessage(back->Handle(), test.messageBehind, 4);
+        CVxAVDoc* front = Open(LabelledPdf("front.pdf"));
+        ASSERT_NE(front, nullptr);
+        Pump();
+        InfoBar().AddMessage(front->Handle(), L"In front", 4);
+        ASSERT_TRUE(PumpUntil([] { return InfoBar().IsShown() && InfoBar().GetText() == L"In front"; }));
+        const AVDoc closing = front->Handle();
+        Frame().Raise();
+        ASSERT_TRUE(PumpUntil([] { return Frame().IsActive(); }));
+        // Keys go to the window under the pointer.
+        PointAt(&ViewOf(*front));
+        wxUIActionSimulator().Char('w', wxMOD_CONTROL);
+        ASSERT_TRUE(PumpUntil([&] { return TheHostApplication().documents.Find(closing) < 0; }));
+        Pump();
+        EXPECT_EQ(InfoBar().IsShown(), test.messageBehind != nullptr) << test.documentBehind;
+        if (test.messageBehind) {
+            EXPECT_EQ(InfoBar().GetText(), test.messageBehind);
+        }
+        if (back) Close(*back);
+        Pump();
+        EXPECT_FALSE(InfoBar().IsShown());
+    }
+}
+
 // The recovered message's button says so when there is no original to open: moved away, or never named.
 TEST_F(FrameBarsTest, TheRecoveredMessagesButtonReportsAnOriginalThatIsGone)
 {

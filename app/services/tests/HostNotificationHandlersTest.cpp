@@ -10,6 +10,7 @@
 #include "services/CVxAVAppNotificationHandlers.h"
 #include "services/CVxDocLog.h"
 #include "CVxException.h"
+#include "FileBytes.h"
 #include "services/DocOpenView.h"
 #include "host/HostApplication.h"
 #include "HostDocumentsEnvironment.h"
@@ -78,6 +79,37 @@ ASInt32 SetPageNum(AVPageView, ASInt32 page)
 {
     Record("page " + std::to_string(page));
     return page;
+}
+
+// Saves the document's core document to the path, as the host's and the plug-ins' saves end.
+void SaveTo(AVDoc doc, ASInt32 flags, const std::string& path)
+{
+    const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    ASPathName name = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
+        fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Cstring"), path.c_str(), nullptr);
+    try {
+        VX_ENTRY(gPDModelHFT, PDModel_DocSave)(hostdocs::PDDocOf(doc), flags, name, fileSys, nullptr, nullptr);
+    } catch (...) {
+        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
+        throw;
+    }
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
+}
+
+// The open-document log's lines (the paths are ASCII).
+std::vector<std::string> LogLines()
+{
+    const std::string bytes = vxtest::FileBytes(CVxDocLog::Instance().LogPath());
+    std::vector<std::string> lines;
+    if (bytes.size() < 2) return lines;
+    std::string text;
+    for (size_t i = 2; i + 1 < bytes.size(); i += 2) text += bytes[i];
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) return lines;
+        start = end + 1;
+    }
 }
 
 class RecordingBars : public HostFrameBars {
@@ -305,31 +337,34 @@ TEST_F(HostHandlers, TheOpenDocumentLogFollowsTheFrontDocumentClosingAndSaving)
     EXPECT_EQ(front(), wide(second));
     Broadcast(AVDocClosing_Selector, second);
     EXPECT_EQ(front(), wide(first));
-    const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-    const auto saveTo = [fileSys](AVDoc doc, ASInt32 flags, const std::string& path) {
-        ASPathName name = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-            fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Cstring"), path.c_str(), nullptr);
-        try {
-            VX_ENTRY(gPDModelHFT, PDModel_DocSave)(hostdocs::PDDocOf(doc), flags, name, fileSys, nullptr, nullptr);
-        } catch (...) {
-            VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
-            throw;
-        }
-        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
-    };
     // The core tells of a completed save: the front document saved under a new name takes the first line.
     Broadcast(FrontDocDidChange_Selector, second);
     const std::string renamed = (hostdocs::Scratch() / "log second renamed.pdf").string();
-    saveTo(second, kPDSaveFull, renamed);
+    SaveTo(second, kPDSaveFull, renamed);
     EXPECT_EQ(front(), std::wstring(renamed.begin(), renamed.end()));
     // Another document's saves, a copy of it as automatic recovery writes one among them, leave
     // the front document first.
-    saveTo(first, kPDSaveFull | kPDSaveCopy, (hostdocs::Scratch() / "log first (Recovered).pdf").string());
+    SaveTo(first, kPDSaveFull | kPDSaveCopy, (hostdocs::Scratch() / "log first (Recovered).pdf").string());
     VX_ENTRY(gPDModelHFT, PDModel_DocSave)(hostdocs::PDDocOf(first), kPDSaveFull, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(front(), std::wstring(renamed.begin(), renamed.end()));
     // A save that fails leaves the document's name, and the log, as they were.
-    EXPECT_THROW(saveTo(second, kPDSaveFull, "/no such folder/second.pdf"), CVxException*);
+    EXPECT_THROW(SaveTo(second, kPDSaveFull, "/no such folder/second.pdf"), CVxException*);
     EXPECT_EQ(front(), std::wstring(renamed.begin(), renamed.end()));
+}
+
+TEST_F(HostHandlers, ADocumentBehindSavedUnderANewNameKeepsItsPlaceInTheLogUnderThatName)
+{
+    const AVDoc behind = hostdocs::Document("log behind.pdf"), shown = hostdocs::Document("log shown.pdf");
+    const AVDoc third = hostdocs::Document("log third.pdf");
+    Broadcast(FrontDocDidChange_Selector, third);
+    Broadcast(FrontDocDidChange_Selector, behind);
+    Broadcast(FrontDocDidChange_Selector, shown);
+    const std::string renamed = (hostdocs::Scratch() / "log behind renamed.pdf").string();
+    SaveTo(behind, kPDSaveFull, renamed);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{hostdocs::PathOf(shown), renamed, hostdocs::PathOf(third)}));
+    // Closed, it leaves under the name it has now; the others stay.
+    Broadcast(AVDocClosing_Selector, behind);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{hostdocs::PathOf(shown), hostdocs::PathOf(third)}));
 }
 
 }  // namespace

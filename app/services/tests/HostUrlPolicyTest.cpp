@@ -149,6 +149,14 @@ TEST_F(UrlPolicy, DecidesByBehaviourTrustedListAndAnswer)
         {0, 0, "http://unknown.net/a", A::Block, false, true, nullptr},
         {0, 2, "http://unknown.net/a", A::Block, false, true, nullptr},
         {0, 0, "mailto:me@unknown.net", A::Block, true, false, nullptr},
+        {2, 0, "/home/me/local.pdf", A::Block, true, false, nullptr},
+        // A web address whose site cannot be made out is refused, whatever the behaviour.
+        {1, 0, "http://bad host/", A::AllowOnce, false, false, nullptr},
+        {0, 0, "http://example.com:99999/", A::AllowOnce, false, false, nullptr},
+        {0, 0, "HTTPS://evil%zz.net/", A::AllowOnce, false, false, nullptr},
+        {0, 0, "http:/evil.net/", A::AllowOnce, false, false, nullptr},
+        {0, 0, "www.bad host", A::AllowOnce, false, false, nullptr},
+        {1, 0, "file:///etc/passwd", A::AllowOnce, false, false, nullptr},
     };
     WriteFile(File(), "http://www.example.com\nhttps://trusted.org:8443/\n");
     for (const Case& test : cases) {

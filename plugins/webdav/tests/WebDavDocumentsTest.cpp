@@ -42,6 +42,7 @@
 #include "host/CVxDocManager.h"
 #include "host/CVxRecentFileList.h"
 #include "CVxException.h"
+#include "EvernoteStandIn.h"
 #include "services/CVxURLHandler.h"
 #include "FileBytes.h"
 #include "GuiTest.h"
@@ -219,15 +220,20 @@ std::string Fetch(const std::string& url)
     return body;
 }
 
-// A text of the plug-in's string table, as its source file gives it.
-std::wstring PlugInString(int id)
+// A text of a deliverable's string table (its folder under resources), as its source file gives it.
+std::wstring TableString(const std::string& deliverable, int id)
 {
-    std::ifstream file(vxtest::SourcePath("resources/webdav/strings.txt"));
+    std::ifstream file(vxtest::SourcePath("resources/" + deliverable + "/strings.txt"));
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     vx::fw::StringTable table;
     table.Load(text);
     const std::wstring* found = table.Find(id);
     return found ? *found : std::wstring();
+}
+
+std::wstring PlugInString(int id)
+{
+    return TableString("webdav", id);
 }
 
 bool LoadPlugIn(Program& program)
@@ -1297,6 +1303,42 @@ TEST_F(LocalFolderInTheFileDialog, ASaveTakesANameInTheFolderShownAndAsksBeforeR
     EXPECT_EQ(proposed, L"first.pdf");
     EXPECT_EQ(gQuestions, std::vector<std::wstring>{fs::path(inside).wstring() + L" " + PlugInString(1015)});
     EXPECT_EQ(vxtest::FileBytes(inside), before);
+}
+
+// The Evernote plug-in beside this one: its tool takes a file of this computer, and a document
+// of a web folder is not one. The user reads why nothing went; the tool is not started.
+TEST_F(WebDavDocumentsTest, EvernoteSaysWhyADocumentFromAWebFolderIsNotSent)
+{
+    CVxAVDoc* doc = OpenFromCommandLine(Publish("/dav/evernote.pdf"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([doc] { return TheHostApplication().frontDocument == doc->Handle(); }));
+    EvernoteStandIn::Register();
+    const EvernoteStandIn tool;
+    PluginRecord evernote;
+    void* library = OpenPlugInLibrary(vxtest::BuildPath(VPEVERNOTE_PATH).c_str(), evernote);
+    ASSERT_NE(library, nullptr) << dlerror();
+    ASSERT_EQ(evernote.procedures.handshake(), 1) << "the tool is found";
+    ASSERT_EQ(evernote.procedures.exportHFTs(), 1);
+    ASSERT_EQ(evernote.procedures.importHFTs(), 1);
+    ASSERT_EQ(evernote.procedures.init(), 1);
+    ASUns32 version = 0;
+    const HFT table = VX_ENTRY(gCoreHFT, Core_GetHFT)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("Evernote"), &version);
+    ASSERT_NE(table, nullptr);
+
+    static std::vector<std::wstring> rows;
+    rows.clear();
+    HFT host = gZevaDoriHFT.table;
+    const HFTEntry addRow = host[AVOutputBarAddRowWithASText_Internal_Slot];
+    host[AVOutputBarAddRowWithASText_Internal_Slot] =
+        reinterpret_cast<HFTEntry>(+[](void*, ASText text, ASInt32) { rows.push_back(WideTextOf(text)); });
+    constexpr int kSendPDF = 3;
+    reinterpret_cast<void (*)()>(table[kSendPDF])();
+    host[AVOutputBarAddRowWithASText_Internal_Slot] = addRow;
+    evernote.procedures.unload();
+    dlclose(library);
+
+    EXPECT_EQ(rows, std::vector<std::wstring>{TableString("evernote", 1049)});
+    EXPECT_TRUE(tool.Runs().empty());
 }
 
 }  // namespace
