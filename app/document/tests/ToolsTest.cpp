@@ -722,6 +722,106 @@ TEST_F(ToolsTest, TheFindOptionsOpenAndCloseWithTheirCommandAndKeepTheBoxes)
     preferences.Destroy();
 }
 
+TEST_F(ToolsTest, TheFindOptionsCloseByThemselvesAfterAMomentAwayFromThePointer)
+{
+    CVxAVDoc* doc = Open(TextPdf("find.pdf", {"Find"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    wxUIActionSimulator().MouseMove(ViewOf(*doc).ClientToScreen(wxPoint(10, 10)));
+    Frame().ExecuteCommand({ProgramCommandIds::kFindOptions, vx::fw::CommandOrigin::Mouse});
+    Pump();
+    ASSERT_TRUE(CVxAVSearchCommands::IsFindOptionsOpen());
+    EXPECT_TRUE(PumpUntil([] { return !CVxAVSearchCommands::IsFindOptionsOpen(); }));
+}
+
+ASInt16 gHeldModifiers = 0;
+ASInt16 HeldModifiers()
+{
+    return gHeldModifiers;
+}
+
+AVCursor StandardCursor(ASInt32 id)
+{
+    return VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal)(id);
+}
+
+// A handler of its own annotation kind that shows the link cursor over its annotations.
+int gPointedCursorCalls = 0;
+struct PointingHandler {
+    AVAnnotHandlerRecord record;
+    PointingHandler()
+    {
+        record.GetType = [](AVAnnotHandler) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("VxPointed"); };
+        record.procs2[kAnnotAdjustCursorProc] =
+            reinterpret_cast<void*>(+[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32, ASInt32) {
+                ++gPointedCursorCalls;
+                VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(StandardCursor(240));
+                return ASBool{1};
+            });
+    }
+};
+
+TEST_F(ToolsTest, TheSelectToolLeavesTheCursorToAnAnnotationsHandlerUnlessCtrlIsHeld)
+{
+    static PointingHandler handler;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterAnnotHandler_Internal)(&handler.record);
+    const std::string path = PathOf("pointed.pdf");
+    ASSERT_TRUE(ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R] >>",
+                                        "<< /Type /Annot /Subtype /VxPointed /Rect [150 450 250 550] >>"}));
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    UseTool(*doc, "Select");
+    view.SetPageNum(0);
+    const ASDoublePoint centre{200, 500};
+    ASInt32 x = 0, y = 0;
+    view.PointToDevice(&centre, &x, &y);
+    const ReplacedEntry modifiers(gZevaDoriHFT, kZevaDoriSlotCount, AVSysGetModifiers_Internal_Slot,
+                                  reinterpret_cast<HFTEntry>(&HeldModifiers));
+    struct Case {
+        ASInt16 modifiers;
+        bool handlerAsked;
+        ASInt32 cursor;
+    };
+    // With Ctrl the tool's own cursor: nothing to select there.
+    const Case cases[] = {{0, true, 240}, {2, false, 215}};
+    for (const Case& c : cases) {
+        gHeldModifiers = c.modifiers;
+        gPointedCursorCalls = 0;
+        const AVTool select = CVxAVToolSelect::Record();
+        select->AdjustCursor(select, view.Handle(), x, y);
+        EXPECT_EQ(gPointedCursorCalls > 0, c.handlerAsked) << "modifiers " << c.modifiers;
+        EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)(), StandardCursor(c.cursor)) << "modifiers " << c.modifiers;
+    }
+}
+
+TEST_F(ToolsTest, TheHandSelectsAfterRestingOverTextAndGoesOnSelectingWhereTheDragEnded)
+{
+    CVxAVDoc* doc = Open(TextPdf("rest.pdf", {"Hello world again"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    ASSERT_EQ(doc->GetActiveTool(), CVxAVToolHand::Record());
+    view.SetPageNum(0);
+    // Into "world", to end on selected text.
+    const wxPoint from = ClientPoint(view, 74, 712), to = ClientPoint(view, 280, 712);
+    const auto cursorIs = [](ASInt32 id) { return VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)() == StandardCursor(id); };
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(from + wxPoint(0, 80)));
+    Pump();
+    input.MouseMove(view.ClientToScreen(from));
+    ASSERT_TRUE(PumpUntil([&] { return cursorIs(239); })) << "the I-beam after a rest over the text";
+    ScriptedDrag(view, from, to);
+    ASSERT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type());
+    // A small move after the drag: the selection's cursor, not the open hand.
+    VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(StandardCursor(213));
+    input.MouseMove(view.ClientToScreen(to - wxPoint(4, 0)));
+    ASSERT_TRUE(PumpUntil([&] { return cursorIs(250) || cursorIs(232); }));
+    EXPECT_TRUE(cursorIs(250));
+}
+
 TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)
 {
     const AVDevRect rect{0, 0, 10, 10};
