@@ -85,6 +85,10 @@ protected:
         doc.SetActiveTool(TheHostApplication().tools.GetToolByType(VX_ENTRY(gCoreHFT, Core_AtomFromString)(type)), 1);
     }
 
+    // A page with one annotation of the pointing handler's kind at [150 450 250 550], under the
+    // Select tool; the device point of its centre.
+    CVxAVPageView& OpenPointedUnderSelect(const std::string& name, wxPoint& centre);
+
     static void PutText(const std::wstring& text) { ClipboardAccess::Put({text, std::nullopt, std::nullopt}); }
 
     // The names of a context menu's items, in order.
@@ -745,7 +749,8 @@ AVCursor StandardCursor(ASInt32 id)
     return VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal)(id);
 }
 
-// A handler of its own annotation kind that shows the link cursor over its annotations.
+// A handler of its own annotation kind that takes the focus and shows the link cursor over its
+// annotations.
 int gPointedCursorCalls = 0;
 struct PointingHandler {
     AVAnnotHandlerRecord record;
@@ -758,26 +763,35 @@ struct PointingHandler {
                 VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(StandardCursor(240));
                 return ASBool{1};
             });
+        const auto agree = +[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32, intptr_t) { return ASBool{1}; };
+        record.procs2[kAnnotOperationQueryProc] = reinterpret_cast<void*>(agree);
+        record.procs2[kAnnotOperationProc] = reinterpret_cast<void*>(agree);
     }
 };
 
-TEST_F(ToolsTest, TheSelectToolLeavesTheCursorToAnAnnotationsHandlerUnlessCtrlIsHeld)
+CVxAVPageView& ToolsTest::OpenPointedUnderSelect(const std::string& name, wxPoint& centre)
 {
     static PointingHandler handler;
     VX_ENTRY(gZevaDoriHFT, AVAppRegisterAnnotHandler_Internal)(&handler.record);
-    const std::string path = PathOf("pointed.pdf");
-    ASSERT_TRUE(ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+    const std::string path = PathOf(name);
+    EXPECT_TRUE(ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                                         "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R] >>",
                                         "<< /Type /Annot /Subtype /VxPointed /Rect [150 450 250 550] >>"}));
     CVxAVDoc* doc = Open(path);
-    ASSERT_NE(doc, nullptr);
     CVxAVPageView& view = ViewOf(*doc);
     Pump();
     UseTool(*doc, "Select");
     view.SetPageNum(0);
-    const ASDoublePoint centre{200, 500};
-    ASInt32 x = 0, y = 0;
-    view.PointToDevice(&centre, &x, &y);
+    const ASDoublePoint point{200, 500};
+    view.PointToDevice(&point, &centre.x, &centre.y);
+    return view;
+}
+
+TEST_F(ToolsTest, TheSelectToolLeavesTheCursorToAnAnnotationsHandlerUnlessCtrlIsHeld)
+{
+    wxPoint centre;
+    CVxAVPageView& view = OpenPointedUnderSelect("pointed.pdf", centre);
+    const ASInt32 x = centre.x, y = centre.y;
     const ReplacedEntry modifiers(gZevaDoriHFT, kZevaDoriSlotCount, AVSysGetModifiers_Internal_Slot,
                                   reinterpret_cast<HFTEntry>(&HeldModifiers));
     struct Case {
@@ -795,6 +809,21 @@ TEST_F(ToolsTest, TheSelectToolLeavesTheCursorToAnAnnotationsHandlerUnlessCtrlIs
         EXPECT_EQ(gPointedCursorCalls > 0, c.handlerAsked) << "modifiers " << c.modifiers;
         EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)(), StandardCursor(c.cursor)) << "modifiers " << c.modifiers;
     }
+}
+
+TEST_F(ToolsTest, ACtrlRightClickOnAFocusedAnnotationShowsTheMenuAndClearsTheFocus)
+{
+    wxPoint centre;
+    CVxAVPageView& view = OpenPointedUnderSelect("focused.pdf", centre);
+    const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(
+        VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(view.Handle()), 0);
+    ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewSetFocusAnnot_Internal)(view.Handle(), annot, 0));
+    const AVTool select = CVxAVToolSelect::Record();
+    const std::vector<wxString> labels =
+        LabelsOfMenuOpenedBy([&] { select->DoRightClick(select, view.Handle(), centre.x, centre.y, 2, 1); });
+    EXPECT_FALSE(labels.empty());
+    PDAnnot focused{};
+    EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVPageViewGetFocusAnnot_Internal)(view.Handle(), &focused));
 }
 
 TEST_F(ToolsTest, TheHandSelectsAfterRestingOverTextAndGoesOnSelectingWhereTheDragEnded)
