@@ -915,15 +915,19 @@ void CVxAVPageView::ZoomTo(ASInt32 zoomType, double zoom, ASInt32 mode)
 void CVxAVPageView::ZoomAndKeepCorner(ASInt32 zoomType, double zoom, ASInt32 mode)
 {
     const double oldZoom = m_zoom;
-    m_zoomType = zoomType;
-    m_zoom = std::clamp(zoom, PageLayout::kSmallestZoom, PageLayout::kLargestZoom);
+    const auto store = [&] {
+        m_zoomType = zoomType;
+        m_zoom = std::clamp(zoom, PageLayout::kSmallestZoom, PageLayout::kLargestZoom);
+    };
     PageData* record = GetPageData(m_currentPageByPosition, true);
-    if (!record) return;
+    if (!record) return store();
     m_currentPage = m_currentPageByPosition;
     const wxPoint scroll = m_scrollState.GetPos();
     const bool atTop = scroll.y == record->y + record->frame.top;
     const bool atLeft = scroll.x == record->x + record->frame.left;
+    // Through the matrix the page has now, before the new zoom reaches it.
     const ASDoublePoint anchor = PageSpace::Apply(record->deviceToPage, scroll.x - record->x, scroll.y - record->y);
+    store();
     RecalculateView();
     const ASDoublePoint device = PageSpace::Apply(record->pageToDevice, anchor.h, anchor.v);
     const ASInt32 x = atLeft ? record->x + record->frame.left : PageSpace::Truncate(device.h) + record->x;
@@ -956,9 +960,10 @@ void CVxAVPageView::SetViewRotation(ASInt16 degrees)
     const ASInt32 current = m_currentPageByPosition;
     StoreOnceAfter([&] {
         m_rotation = turns;
+        RecalculateView();
         DropCachedImage();
-        GoToPage(current, kRedrawLater);
         BroadcastChanged(kChangedRotation);
+        GoToPage(current, kRedrawLater);
     });
 }
 

@@ -314,11 +314,15 @@ void AVPageViewInvalidateRectOutlineWithHandles_Internal(AVPageView pageView, co
     View(pageView, __func__).InvalidateRectOutlineWithHandles(rect, width, middle != 0);
 }
 
-// A null handle is refused like everywhere else, rather than followed.
+// The point comes in device space; the tooltip stands in the window's client pixels. A null
+// handle is refused like everywhere else, rather than followed.
 void AVPageViewShowTooltip_Internal(AVPageView pageView, ASInt32 x, ASInt32 y, const unsigned char* title,
                                     const unsigned char* body, ASInt32)
 {
-    View(pageView, __func__).ShowTooltip(x, y, title, body);
+    CVxAVPageView& view = View(pageView, __func__);
+    AVDevRect aperture{};
+    view.GetAperture(&aperture);
+    view.ShowTooltip(x - aperture.left, y - aperture.top, title, body);
 }
 
 void AVPageViewHideTooltip_Internal(AVPageView pageView)

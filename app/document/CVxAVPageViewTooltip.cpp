@@ -78,7 +78,7 @@ CVxAVPageViewTooltip::Layout CVxAVPageViewTooltip::Arrange(const wxPoint& topLef
     const int height = std::max(layout.title.GetBottom(), layout.body.GetBottom()) + 1 - kMargin;
     wxRect window(topLeft, wxSize(std::max(width, kMinimumWidth), height + 2 * kMargin));
     if (window.x < 0) window.x = 0;
-    if (window.GetRight() + 1 > parent.x - kRightInset) window.x = parent.x - kRightInset - window.width;
+    if (window.GetRight() + 1 > parent.x) window.x = parent.x - kRightInset - window.width;
     if (window.y < 0) window.y = 0;
     if (window.GetBottom() + 1 > parent.y) window.y = parent.y - window.height;
     layout.window = window;

@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 #include <wx/textdlg.h>
+#include <wx/timer.h>
 
 #include "CVxAVDoc.h"
 #include "CVxAVDocSelectionServerText.h"
@@ -47,8 +48,10 @@ CVxAVSearchCommands::FindBox s_findBox;
 std::wstring s_askedText;
 // Open from the options command until the options dialog goes.
 vx::fw::PopupDialog* s_optionsPopup = nullptr;
-// The options open this far from the find box's top-left corner.
+// The options open this far from the find box's top-left corner, and close by themselves this
+// long after they opened, or later when the pointer is over them then.
 const wxPoint kOptionsOffset(-2, -76);
+constexpr int kOptionsAutoCloseMs = 2000;
 
 AVNotificationProc Proc(auto proc)
 {
@@ -76,6 +79,28 @@ void OnFrontDocDidChange(AVDoc doc, void*)
 void OnDocClosing(AVDoc, void*)
 {
     CVxAVSearchCommands::FrontDocWillClose();
+}
+
+// The options go (and store their boxes) once the window is gone.
+void CloseFindOptions()
+{
+    if (s_optionsPopup && !wxTheApp->IsScheduledForDestruction(s_optionsPopup)) s_optionsPopup->Destroy();
+}
+
+wxTimer& OptionsAutoClose()
+{
+    static wxTimer* timer = [] {
+        auto* made = new wxTimer;
+        made->Bind(wxEVT_TIMER, [made](wxTimerEvent&) {
+            if (!s_optionsPopup) return;
+            if (s_optionsPopup->GetScreenRect().Contains(wxGetMousePosition()))
+                made->StartOnce(kOptionsAutoCloseMs);
+            else
+                CloseFindOptions();
+        });
+        return made;
+    }();
+    return *timer;
 }
 
 }  // namespace
@@ -119,20 +144,20 @@ void CVxAVSearchCommands::OnSearchID(int id)
 
 void CVxAVSearchCommands::ToggleFindOptions()
 {
-    // The options go (and store their boxes) once the window is gone.
-    const auto close = [] {
-        if (s_optionsPopup && !wxTheApp->IsScheduledForDestruction(s_optionsPopup)) s_optionsPopup->Destroy();
-    };
-    if (s_optionsPopup) return close();
+    if (s_optionsPopup) return CloseFindOptions();
     wxWindow* owner = TheHostApplication().MainWindow();
     if (!owner) return;
-    auto* popup = new vx::fw::PopupDialog(owner, [close](wxWindow* parent) {
-        return new CVxFindOptionsDlg(parent, close, [] { s_optionsPopup = nullptr; });
+    auto* popup = new vx::fw::PopupDialog(owner, [](wxWindow* parent) {
+        return new CVxFindOptionsDlg(parent, &CloseFindOptions, [] {
+            s_optionsPopup = nullptr;
+            OptionsAutoClose().Stop();
+        });
     });
-    popup->SetDismissHandler(close);
+    popup->SetDismissHandler(&CloseFindOptions);
     s_optionsPopup = popup;
     const wxRect box = s_findBox.screenRect ? s_findBox.screenRect() : wxRect(owner->GetScreenRect().GetBottomLeft(), wxSize());
     popup->ShowAt(box.GetTopLeft() + kOptionsOffset);
+    OptionsAutoClose().StartOnce(kOptionsAutoCloseMs);
 }
 
 bool CVxAVSearchCommands::IsFindOptionsOpen()

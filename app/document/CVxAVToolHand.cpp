@@ -183,7 +183,12 @@ ASBool CVxAVToolHand::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y,
 {
     if (s_selectMode) {
         const ASBool result = CVxAVToolSelect::DoClick(CVxAVToolSelect::Record(), pageView, x, y, flags, clickCount);
-        s_lastHover = wxPoint(x, y);
+        // Where a drag selection ended, so that the next pointer move does not count as a jump.
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::DoClick", [&] {
+            wxPoint at(x, y);
+            if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) view->GetMousePosition(&at.x, &at.y);
+            s_lastHover = at;
+        });
         return result;
     }
     QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::DoClick", [&] {
@@ -308,11 +313,11 @@ ASBool CVxAVToolHand::HandleMouseWheelScroll(AVTool, AVPageView pageView, ASInt3
         if (!view) return;
         handled = CVxAVToolAnnots::Wheel(*view, down, amount);
         if (handled || !(flags & kControl)) return;
-        handled = true;
         ASInt32 x = 0;
         ASInt32 y = 0;
         view->GetMousePosition(&x, &y);
         CVxAVToolZoom::ZoomViewByStep(*view, down == 0, x, y, false);
+        handled = true;
     });
     return handled ? 1 : 0;
 }

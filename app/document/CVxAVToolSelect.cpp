@@ -250,6 +250,7 @@ ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASI
             shown = true;
             return;
         }
+        view->FocusAnnot().ClearFocusAnnot(false);
         const char* menu = CVxAVToolMenus::kTextSelect;
         if (GetTextAtPoint(*view, x, y) == kSelection)
             menu = CVxAVToolMenus::kTextSelection;
@@ -262,20 +263,27 @@ ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASI
 
 ASBool CVxAVToolSelect::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y)
 {
+    bool annotSetCursor = false;
     QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::AVToolTextSelect_AdjustCursor", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
-        if (!view || VX_ENTRY(gZevaDoriHFT, AVSysMouseIsStillDown_Internal)()) return;
+        if (!view) return;
+        const ASInt16 flags = VX_ENTRY(gZevaDoriHFT, AVSysGetModifiers_Internal)();
+        if (!(flags & kControl) && CVxAVToolAnnots::AdjustCursor(*view, x, y)) {
+            annotSetCursor = true;
+            return;
+        }
+        if (VX_ENTRY(gZevaDoriHFT, AVSysMouseIsStillDown_Internal)()) return;
         s_cursor = kDefaultCursor;
         const ASInt32 text = GetTextAtPoint(*view, x, y);
         if (text == kContent) s_cursor = kTextCursor;
         if (text == kSelection) s_cursor = kSelectionCursor;
-        if (!text || ImagesFirst(VX_ENTRY(gZevaDoriHFT, AVSysGetModifiers_Internal)())) {
+        if (!text || ImagesFirst(flags)) {
             const ASInt32 image = GetImageAtPoint(*view, x, y);
             if (image == kContent) s_cursor = kImageCursor;
             if (image == kSelection) s_cursor = kSelectionCursor;
         }
     });
-    SetCursor(s_cursor);
+    if (!annotSetCursor) SetCursor(s_cursor);
     return 1;
 }
 

@@ -203,6 +203,7 @@ TEST_F(PageViewOverlaysTest, TheTooltipIsLaidOutInsideTheViewAndAnyInputHidesIt)
     const Tooltip::Layout both = Tooltip::Arrange({480, 10}, {100, 15}, {200, 30}, parent);
     EXPECT_TRUE(both.separator);
     EXPECT_EQ(both.window.GetRight() + 1, parent.x - 20);
+    EXPECT_EQ(Tooltip::Arrange({440, 10}, {50, 15}, {}, parent).window.x, 440) << "inside the view: left where asked";
     EXPECT_EQ(both.body.y, 3 + 15 + 5);
     const auto wrapped = Tooltip::Wrap(L"aaa bbb ccc", 7, [](const std::wstring& s) { return static_cast<int>(s.size()); });
     EXPECT_EQ(wrapped, (std::vector<std::wstring>{L"aaa bbb", L"ccc"}));
@@ -218,6 +219,18 @@ TEST_F(PageViewOverlaysTest, TheTooltipIsLaidOutInsideTheViewAndAnyInputHidesIt)
     view.Tooltip()->Show();
     view.Input().OnKeyDown(0, 1, 0);
     EXPECT_FALSE(view.Tooltip()->IsShown());
+}
+
+TEST_F(PageViewOverlaysTest, APlugInsTooltipStandsAtTheDevicePointItNames)
+{
+    View& view = OpenAnnotated(0);
+    const wxPoint centre = SquareCentre(view);
+    const wxPoint client = ClientOf(view, centre.x, centre.y);
+    ASSERT_NE(client, centre) << "the page begins away from the window's corner";
+    const unsigned char title[] = "Square";
+    VX_ENTRY(gZevaDoriHFT, AVPageViewShowTooltip_Internal)(view.Handle(), centre.x, centre.y, title, nullptr, 0);
+    ASSERT_NE(view.Tooltip(), nullptr);
+    EXPECT_EQ(view.Tooltip()->GetPosition(), client);
 }
 
 }  // namespace

@@ -85,6 +85,10 @@ protected:
         doc.SetActiveTool(TheHostApplication().tools.GetToolByType(VX_ENTRY(gCoreHFT, Core_AtomFromString)(type)), 1);
     }
 
+    // A page with one annotation of the pointing handler's kind at [150 450 250 550], under the
+    // Select tool; the device point of its centre.
+    CVxAVPageView& OpenPointedUnderSelect(const std::string& name, wxPoint& centre);
+
     static void PutText(const std::wstring& text) { ClipboardAccess::Put({text, std::nullopt, std::nullopt}); }
 
     // The names of a context menu's items, in order.
@@ -764,6 +768,131 @@ TEST_F(ToolsTest, TheFindOptionsOpenAndCloseWithTheirCommandAndKeepTheBoxes)
     EXPECT_TRUE(PreferenceFlag("kFindText", "kFindTextWholeWords", false));
     EXPECT_FALSE(PreferenceFlag("kFindText", "kFindTextCaseSensitive", true));
     preferences.Destroy();
+}
+
+TEST_F(ToolsTest, TheFindOptionsCloseByThemselvesAfterAMomentAwayFromThePointer)
+{
+    CVxAVDoc* doc = Open(TextPdf("find.pdf", {"Find"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    wxUIActionSimulator().MouseMove(ViewOf(*doc).ClientToScreen(wxPoint(10, 10)));
+    Frame().ExecuteCommand({ProgramCommandIds::kFindOptions, vx::fw::CommandOrigin::Mouse});
+    Pump();
+    ASSERT_TRUE(CVxAVSearchCommands::IsFindOptionsOpen());
+    EXPECT_TRUE(PumpUntil([] { return !CVxAVSearchCommands::IsFindOptionsOpen(); }));
+}
+
+ASInt16 gHeldModifiers = 0;
+ASInt16 HeldModifiers()
+{
+    return gHeldModifiers;
+}
+
+AVCursor StandardCursor(ASInt32 id)
+{
+    return VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal)(id);
+}
+
+// A handler of its own annotation kind that takes the focus and shows the link cursor over its
+// annotations.
+int gPointedCursorCalls = 0;
+struct PointingHandler {
+    AVAnnotHandlerRecord record;
+    PointingHandler()
+    {
+        record.GetType = [](AVAnnotHandler) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)("VxPointed"); };
+        record.procs2[kAnnotAdjustCursorProc] =
+            reinterpret_cast<void*>(+[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32, ASInt32) {
+                ++gPointedCursorCalls;
+                VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(StandardCursor(240));
+                return ASBool{1};
+            });
+        const auto agree = +[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32, intptr_t) { return ASBool{1}; };
+        record.procs2[kAnnotOperationQueryProc] = reinterpret_cast<void*>(agree);
+        record.procs2[kAnnotOperationProc] = reinterpret_cast<void*>(agree);
+    }
+};
+
+CVxAVPageView& ToolsTest::OpenPointedUnderSelect(const std::string& name, wxPoint& centre)
+{
+    static PointingHandler handler;
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterAnnotHandler_Internal)(&handler.record);
+    const std::string path = PathOf(name);
+    EXPECT_TRUE(ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Annots [4 0 R] >>",
+                                        "<< /Type /Annot /Subtype /VxPointed /Rect [150 450 250 550] >>"}));
+    CVxAVDoc* doc = Open(path);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    UseTool(*doc, "Select");
+    view.SetPageNum(0);
+    const ASDoublePoint point{200, 500};
+    view.PointToDevice(&point, &centre.x, &centre.y);
+    return view;
+}
+
+TEST_F(ToolsTest, TheSelectToolLeavesTheCursorToAnAnnotationsHandlerUnlessCtrlIsHeld)
+{
+    wxPoint centre;
+    CVxAVPageView& view = OpenPointedUnderSelect("pointed.pdf", centre);
+    const ASInt32 x = centre.x, y = centre.y;
+    const ReplacedEntry modifiers(gZevaDoriHFT, kZevaDoriSlotCount, AVSysGetModifiers_Internal_Slot,
+                                  reinterpret_cast<HFTEntry>(&HeldModifiers));
+    struct Case {
+        ASInt16 modifiers;
+        bool handlerAsked;
+        ASInt32 cursor;
+    };
+    // With Ctrl the tool's own cursor: nothing to select there.
+    const Case cases[] = {{0, true, 240}, {2, false, 215}};
+    for (const Case& c : cases) {
+        gHeldModifiers = c.modifiers;
+        gPointedCursorCalls = 0;
+        const AVTool select = CVxAVToolSelect::Record();
+        select->AdjustCursor(select, view.Handle(), x, y);
+        EXPECT_EQ(gPointedCursorCalls > 0, c.handlerAsked) << "modifiers " << c.modifiers;
+        EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)(), StandardCursor(c.cursor)) << "modifiers " << c.modifiers;
+    }
+}
+
+TEST_F(ToolsTest, ACtrlRightClickOnAFocusedAnnotationShowsTheMenuAndClearsTheFocus)
+{
+    wxPoint centre;
+    CVxAVPageView& view = OpenPointedUnderSelect("focused.pdf", centre);
+    const PDAnnot annot = VX_ENTRY(gPDModelHFT, PDModel_PageGetAnnot)(
+        VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(view.Handle()), 0);
+    ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewSetFocusAnnot_Internal)(view.Handle(), annot, 0));
+    const AVTool select = CVxAVToolSelect::Record();
+    const std::vector<wxString> labels =
+        LabelsOfMenuOpenedBy([&] { select->DoRightClick(select, view.Handle(), centre.x, centre.y, 2, 1); });
+    EXPECT_FALSE(labels.empty());
+    PDAnnot focused{};
+    EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVPageViewGetFocusAnnot_Internal)(view.Handle(), &focused));
+}
+
+TEST_F(ToolsTest, TheHandSelectsAfterRestingOverTextAndGoesOnSelectingWhereTheDragEnded)
+{
+    CVxAVDoc* doc = Open(TextPdf("rest.pdf", {"Hello world again"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    ASSERT_EQ(doc->GetActiveTool(), CVxAVToolHand::Record());
+    view.SetPageNum(0);
+    // Into "world", to end on selected text.
+    const wxPoint from = ClientPoint(view, 74, 712), to = ClientPoint(view, 280, 712);
+    const auto cursorIs = [](ASInt32 id) { return VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)() == StandardCursor(id); };
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(from + wxPoint(0, 80)));
+    Pump();
+    input.MouseMove(view.ClientToScreen(from));
+    ASSERT_TRUE(PumpUntil([&] { return cursorIs(239); })) << "the I-beam after a rest over the text";
+    ScriptedDrag(view, from, to);
+    ASSERT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type());
+    // A small move after the drag: the selection's cursor, not the open hand.
+    VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(StandardCursor(213));
+    input.MouseMove(view.ClientToScreen(to - wxPoint(4, 0)));
+    ASSERT_TRUE(PumpUntil([&] { return cursorIs(250) || cursorIs(232); }));
+    EXPECT_TRUE(cursorIs(250));
 }
 
 TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)
