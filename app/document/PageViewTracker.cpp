@@ -64,7 +64,11 @@ bool PageViewTracker::AutoScroll(bool allowed)
     if (pointer.y < window.y) dy = (pointer.y - window.y) / 2;
     if (pointer.y > bottom) dy += (pointer.y - bottom) / 2;
     if (dx == 0 && dy == 0) return false;
-    if (allowed) m_view.Scrolled(m_view.m_scrollState.GetPos() + wxPoint(dx, dy));
+    if (!allowed) return true;
+    // At the end of the range the view stays as it is: listeners and the history hear of moves only.
+    const wxPoint before = m_view.m_scrollState.GetPos();
+    m_view.m_scrollState.ScrollTo(before.x + dx, before.y + dy);
+    if (m_view.m_scrollState.GetPos() != before) m_view.Scrolled(m_view.m_scrollState.GetPos());
     return true;
 }
 
