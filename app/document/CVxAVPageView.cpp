@@ -1409,7 +1409,8 @@ void CVxAVPageView::SnapPoint(ASInt32* x, ASInt32* y, ASInt16 type)
     RequireArgument(y, kSource, "CVxAVPageView::SnapPoint");
     ASDoublePoint point{};
     DevicePointToPage(*x, *y, &point);
-    SnapPointEx(&point, type);
+    // Through the table, so that a plug-in that replaced the rule snaps every drag too.
+    VX_ENTRY(gZevaDoriHFT, AVPageViewSnapPointEx_Internal)(Handle(), &point, type);
     PointToDevice(&point, x, y);
 }
 
@@ -1418,8 +1419,13 @@ void CVxAVPageView::SnapRect(ASInt32 x0, ASInt32 y0, ASInt32 x1, ASInt32 y1, con
 {
     RequireArgument(start, kSource, "CVxAVPageView::SnapRect");
     RequireArgument(out, kSource, "CVxAVPageView::SnapRect");
-    *out = PageGrid::SnapRect(PageGrid::ReadPreferences().snap, *start, x1 - x0, y1 - y0, anchor, bounds,
-                              [this](ASInt32& x, ASInt32& y) { SnapPoint(&x, &y, 0); });
+    // A failing snap (a plug-in may have replaced it) leaves the rectangle moved and unsnapped.
+    const AVDevRect from = *start;
+    *out = {from.left + x1 - x0, from.top + y1 - y0, from.right + x1 - x0, from.bottom + y1 - y0};
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::SnapRect", [&] {
+        *out = PageGrid::SnapRect(PageGrid::ReadPreferences().snap, from, x1 - x0, y1 - y0, anchor, bounds,
+                                  [this](ASInt32& x, ASInt32& y) { SnapPoint(&x, &y, 0); });
+    });
 }
 
 void CVxAVPageView::SetPageNumFromMouse()

@@ -113,8 +113,7 @@ void AVPageViewHighlightText_Internal(AVPageView pageView, PDText text)
 void AVPageViewInvalidateText_Internal(AVPageView pageView, PDText text)
 {
     CVxAVPageView& view = View(pageView, __func__);
-    RequireArgument(text, "CVxAVPageView", __func__);
-    PageTextHighlight::Invalidate(view);
+    PageTextHighlight::InvalidateText(view, RequireArgument(text, "CVxAVPageView", __func__));
 }
 
 void AVPageViewUseThisDestination_Internal(AVPageView pageView, CosObj destination, double zoom)

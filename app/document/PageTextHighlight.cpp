@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "CVxAVPageView.h"
 #include "PageData.h"
 #include "Utilities/QzGuard.h"
@@ -34,6 +36,24 @@ ASBool TintQuad(const ASDoubleQuad* quad, void* clientData)
             cairo_line_to(tint.cr, x, y);
     }
     cairo_close_path(tint.cr);
+    return 1;
+}
+
+// Queues the device rectangle around the quad for drawing again.
+ASBool InvalidateQuad(const ASDoubleQuad* quad, void* clientData)
+{
+    auto& view = *static_cast<CVxAVPageView*>(clientData);
+    AVDevRect box{};
+    bool first = true;
+    for (const ASDoublePoint& corner : {quad->tl, quad->tr, quad->br, quad->bl}) {
+        ASInt32 x = 0, y = 0;
+        view.PointToDevice(&corner, &x, &y);
+        box = first ? AVDevRect{x, y, x, y}
+                    : AVDevRect{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                                std::max(box.bottom, y)};
+        first = false;
+    }
+    view.InvalidateRect(&box);
     return 1;
 }
 
@@ -98,6 +118,22 @@ void PageTextHighlight::Invalidate(CVxAVPageView& view)
     view.PumpPaintMessages();
 }
 
+void PageTextHighlight::InvalidateText(CVxAVPageView& view, PDText text)
+{
+    const ASInt32 working = view.GetPageNum();
+    for (ASInt32 page = view.GetFirstVisiblePage(); page >= 0 && page <= view.GetLastVisiblePage(); ++page) {
+        view.SetPageNum(page);
+        const PDPage pdPage = WorkingPage(view);
+        if (!pdPage) continue;
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::InvalidateText", [&] {
+            VX_ENTRY(gPDModelHFT, PDModel_PDTextEnumRangeQuads)(text, pdPage, &InvalidateQuad, &view);
+        });
+    }
+    if (working >= 0) view.SetPageNum(working);
+    view.FlushPendingInvalidations();
+    view.PumpPaintMessages();
+}
+
 void PageTextHighlight::InvalidateImage(CVxAVPageView& view, PDImageSelection image)
 {
     AVDevRect r = ImageDeviceRect(view, image);
@@ -123,7 +159,8 @@ void PageTextHighlight::HighlightImage(CVxAVPageView& view, PDImageSelection ima
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         cairo_set_source_rgb(cr, kTintRed, kTintGreen, kTintBlue);
         cairo_set_line_width(cr, kFrameWidth);
-        cairo_rectangle(cr, left + 2.5, top + 2.5, width - 5, height - 5);
+        // The frame's 3-pixel line is centred on the second pixel from each edge.
+        cairo_rectangle(cr, left + 1.5, top + 1.5, width - 3, height - 3);
         cairo_stroke(cr);
     });
 }

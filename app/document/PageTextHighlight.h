@@ -19,6 +19,8 @@ public:
     static void Highlight(CVxAVPageView& view, PDText text);
     // What the text covered is drawn again (the tint goes unless a drawing procedure draws it).
     static void Invalidate(CVxAVPageView& view);
+    // What the text's quads cover on the visible pages is drawn again, now.
+    static void InvalidateText(CVxAVPageView& view, PDText text);
     // The image's area tinted and framed, when it lies on the working page.
     static void HighlightImage(CVxAVPageView& view, PDImageSelection image);
     // The image's area on the working page, with its frame, is drawn again.

@@ -21,8 +21,6 @@ namespace {
 constexpr const char* kSource = "CVxAVPageView";
 // Drags scroll once the pointer is this far outside the aperture; group moves scroll by steps.
 constexpr ASInt32 kDragEdge = 4;
-// Bounds that let a sweep scroll the view any way.
-constexpr ASInt32 kNoBound = 1 << 28;
 constexpr int kGroupScroll = 3;
 
 }  // namespace
@@ -44,16 +42,42 @@ void PageViewTracker::ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect
         m_view.OnHScroll(CVxAVPageView::kLineDown, (x - a.right) / 4);
 }
 
-void PageViewTracker::ScrollTowardsPointerAfterDelay(ASInt32 x, ASInt32 y, const AVDevRect& bounds)
+bool PageViewTracker::ScrollPastAperture(ASInt32 y)
 {
     AVDevRect a{};
     m_view.GetAperture(&a);
-    if (x >= a.left && x <= a.right && y >= a.top && y <= a.bottom) {
+    if (y >= a.top && y <= a.bottom) return false;
+    if (!m_view.IsWheelGuardRunning())
+        m_view.ScrollVertical(y < a.top ? CVxAVPageView::kWheelUp : CVxAVPageView::kWheelDown,
+                              y < a.top ? CVxAVPageView::kLineStep : 0);
+    return true;
+}
+
+bool PageViewTracker::AutoScroll(bool allowed)
+{
+    const wxRect window = m_view.GetScreenRect();
+    const wxPoint pointer = wxGetMousePosition();
+    const ASInt32 right = window.x + window.width, bottom = window.y + window.height;
+    ASInt32 dx = 0, dy = 0;
+    if (pointer.x < window.x) dx = (pointer.x - window.x) / 2;
+    if (pointer.x > right) dx += (pointer.x - right) / 2;
+    if (pointer.y < window.y) dy = (pointer.y - window.y) / 2;
+    if (pointer.y > bottom) dy += (pointer.y - bottom) / 2;
+    if (dx == 0 && dy == 0) return false;
+    if (!allowed) return true;
+    // At the end of the range the view stays as it is: listeners and the history hear of moves only.
+    const wxPoint before = m_view.m_scrollState.GetPos();
+    m_view.m_scrollState.ScrollTo(before.x + dx, before.y + dy);
+    if (m_view.m_scrollState.GetPos() != before) m_view.Scrolled(m_view.m_scrollState.GetPos());
+    return true;
+}
+
+void PageViewTracker::AutoScrollAfterDelay()
+{
+    if (!AutoScroll(m_sweepScrollArmed)) {
         m_view.m_timers.Kill(CVxAVPageView::kSweepScrollTimer);
         m_sweepScrollArmed = false;
-    } else if (m_sweepScrollArmed) {
-        ScrollTowardsPointer(x, y, bounds);
-    } else if (!m_view.m_timers.IsRunning(CVxAVPageView::kSweepScrollTimer)) {
+    } else if (!m_sweepScrollArmed && !m_view.m_timers.IsRunning(CVxAVPageView::kSweepScrollTimer)) {
         m_view.m_timers.Set(CVxAVPageView::kSweepScrollTimer, CVxAVPageView::kSweepScrollDelayMs);
     }
 }
@@ -82,13 +106,17 @@ void PageViewTracker::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVD
     CVxAVPageViewDragOverlay overlay(m_view);
     overlay.Add(&current);
     m_dragInProgress = true;
+    // Snapping goes through the table: a plug-in that replaced it shapes the drag.
+    const AVPageView handle = m_view.Handle();
     const auto snapRect = [&](ASInt32 fromX, ASInt32 fromY, ASInt32 toX, ASInt32 toY, const AVDevRect& rect,
                               ASInt16 at) {
         AVDevRect snapped{};
-        m_view.SnapRect(fromX, fromY, toX, toY, &rect, &snapped, at, &b);
+        VX_ENTRY(gZevaDoriHFT, AVPageViewSnapRect_Internal)(handle, fromX, fromY, toX, toY, &rect, &snapped, at, 0, &b);
         return snapped;
     };
-    const auto snapPoint = [this](ASInt32& px, ASInt32& py) { m_view.SnapPoint(&px, &py, 0); };
+    const auto snapPoint = [handle](ASInt32& px, ASInt32& py) {
+        VX_ENTRY(gZevaDoriHFT, AVPageViewSnapPoint_Internal)(handle, &px, &py, 0);
+    };
     vx::fw::TrackingLoop loop(&m_view);
     loop.SetEveryPass(true);
     loop.Run([&](const wxPoint&) {
@@ -98,11 +126,12 @@ void PageViewTracker::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVD
         ScrollTowardsPointer(mx, my, b);
         m_view.SetPageNum(page);
         m_view.GetMousePosition(&mx, &my);
-        if (mx == x0 && my == y0) {
-            current = startRect;
-        } else {
-            current = RectangleDrag::Step(startRect, type, anchor, b, x0, y0, mx, my, snapRect, snapPoint);
-        }
+        const bool moved = mx != x0 || my != y0;
+        current = moved ? RectangleDrag::Step(startRect, type, anchor, b, x0, y0, mx, my, snapRect, snapPoint)
+                        : startRect;
+        // A rectangle moved above or below the view scrolls it a line a pass more; it shows again,
+        // and its callback hears of it, once the pointer is back over the view.
+        if (moved && type == RectangleDrag::kMove && ScrollPastAperture(my)) return true;
         if (current.left != previous.left || current.top != previous.top || current.right != previous.right ||
             current.bottom != previous.bottom) {
             const AVDevRect shown = current;
@@ -112,7 +141,9 @@ void PageViewTracker::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVD
             overlay.Draw(true, true);
             previous = current;
         }
-        return !callback || callback(m_view.Handle(), type, &startRect, &current, mx, my, clientData) != 0;
+        // The callback hears of the pointer's moves only, and gets a copy it cannot change the drag through.
+        const AVDevRect copy = current;
+        return !moved || !callback || callback(handle, type, &startRect, &copy, mx, my, clientData) != 0;
     });
     m_dragInProgress = false;
     *result = current;
@@ -173,18 +204,14 @@ PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
     VX_ENTRY(gPDModelHFT, PDModel_PDTextSetMode)(text, 0);
     PageTextHighlight::Record shown{m_view.Handle(), nullptr};
     VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&PageTextHighlight::DrawProc, &shown);
-    // The whole document may scroll under the sweep.
-    const AVDevRect everywhere{-kNoBound, -kNoBound, kNoBound, kNoBound};
     ASInt32 lastPage = startPage, lastX = x, lastY = y;
     vx::fw::TrackingLoop loop(&m_view);
     loop.SetEveryPass(true);
     QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::TrackText", ([&] {
         loop.Run([&](const wxPoint&) {
+            AutoScrollAfterDelay();
             m_view.SetPageNumFromMouse();
             ASInt32 mx = 0, my = 0;
-            m_view.GetMousePosition(&mx, &my);
-            ScrollTowardsPointerAfterDelay(mx, my, everywhere);
-            m_view.SetPageNumFromMouse();
             m_view.GetMousePosition(&mx, &my);
             if (m_view.m_currentPage == lastPage && mx == lastX && my == lastY) return true;
             lastPage = m_view.m_currentPage, lastX = mx, lastY = my;

@@ -33,8 +33,14 @@ private:
     // During a drag: scrolls when the pointer is more than a few pixels outside the aperture
     // and the bounds reach further that way.
     void ScrollTowardsPointer(ASInt32 x, ASInt32 y, const AVDevRect& bounds);
-    // As ScrollTowardsPointer, once the pointer has stayed outside the window for the delay.
-    void ScrollTowardsPointerAfterDelay(ASInt32 x, ASInt32 y, const AVDevRect& bounds);
+    // Whether y lies above or below the aperture; the view then scrolls a line that way
+    // (not within the wheel's guard time).
+    bool ScrollPastAperture(ASInt32 y);
+    // Whether the pointer is outside the window; when allowed, the view then scrolls by half
+    // the pointer's distance beyond each edge.
+    bool AutoScroll(bool allowed);
+    // AutoScroll, allowed once the pointer has stayed outside the window for the delay.
+    void AutoScrollAfterDelay();
     // The bounds a drag keeps inside: the given ones, else the working page's gray rectangle.
     AVDevRect DragBounds(const AVDevRect* bounds);
 

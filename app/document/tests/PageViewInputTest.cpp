@@ -6,6 +6,7 @@
 #include <wx/uiaction.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -89,6 +90,19 @@ ASBool DragClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16, ASI
     return 1;
 }
 
+// A plug-in's own snapping rule in place of the grid's: page points fall to multiples of 36 points.
+void SnapToHalfInches(AVPageView, ASDoublePoint* point, ASInt16)
+{
+    point->h = std::floor(point->h / 36) * 36;
+    point->v = std::floor(point->v / 36) * 36;
+}
+
+// A drag callback that ends the drag the first time it is asked.
+ASInt32 EndAtOnce(AVPageView, ASInt16, const AVDevRect*, const AVDevRect*, ASInt32, ASInt32, void*)
+{
+    return 0;
+}
+
 FakeTool gHand = MakeTool("Hand");
 FakeTool gSelect = MakeTool("Select");
 
@@ -121,6 +135,15 @@ protected:
         View& view = ViewOf(*doc);
         EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
         return view;
+    }
+
+    // A click on the view runs gDrag.
+    static void UseDragTool(View& view)
+    {
+        // Kept beyond the test: the document still knows it as its tool when it closes.
+        static FakeTool dragTool = MakeTool("Drag");
+        dragTool.record.DoClick = &DragClick;
+        view.GetAVDoc()->SetActiveTool(&dragTool.record, 1);
     }
 
     // A real key press on the view, which has the focus.
@@ -337,10 +360,7 @@ TEST_F(PageViewInputTest, ThePanMessageScrollsByItsOffsetAndLogsEachDirection)
 TEST_F(PageViewInputTest, ADragStartedByAToolsClickReturnsTheRectangleThePointerMade)
 {
     View& view = OpenPages(2);
-    // Kept beyond the test: the document still knows it as its tool when it closes.
-    static FakeTool dragTool = MakeTool("Drag");
-    dragTool.record.DoClick = &DragClick;
-    view.GetAVDoc()->SetActiveTool(&dragTool.record, 1);
+    UseDragTool(view);
     const AVDevRect bounds{50, 50, 250, 250};
     struct Case {
         ASInt16 type;  // -1: a new rectangle
@@ -390,6 +410,54 @@ TEST_F(PageViewInputTest, ADragStartedByAToolsClickReturnsTheRectangleThePointer
     EXPECT_EQ((std::array{result.left, result.top, result.right, result.bottom}),
               (std::array{click.left, click.top, click.left + 60, click.top + 40}));
     gDrag = nullptr;
+}
+
+TEST_F(PageViewInputTest, APlugInsSnappingRuleShapesTheRectangleAUserDragsOut)
+{
+    View& view = OpenPages(1);
+    UseDragTool(view);
+    constexpr int kSnapSlot = vx::SlotOfEntry(kZevaDoriSlotIndex, "AVPageViewSnapPointEx_Internal");
+    const auto snapped = [&view](ASInt32 x, ASInt32 y) {
+        ASDoublePoint point{};
+        view.DevicePointToPage(x, y, &point);
+        SnapToHalfInches(nullptr, &point, 0);
+        view.PointToDevice(&point, &x, &y);
+        return std::array{x, y};
+    };
+    AVDevRect result{};
+    std::array<ASInt32, 2> click{};
+    gDrag = [&](AVPageView pageView, ASInt32 x, ASInt32 y) {
+        click = {x, y};
+        CVxAVPageView::FromHandle(pageView)->DragOutNewRect(x, y, &result);
+    };
+    const HFTEntry grid = std::exchange(gZevaDoriHFT.table[kSnapSlot], reinterpret_cast<HFTEntry>(&SnapToHalfInches));
+    ScriptedDrag(view, {130, 130}, {200, 180});
+    gZevaDoriHFT.table[kSnapSlot] = grid;
+    gDrag = nullptr;
+    const std::array<ASInt32, 2> start = snapped(click[0], click[1]);
+    ASSERT_NE(start, click) << "the rule moves the click point";
+    EXPECT_EQ((std::array{result.left, result.top}), start);
+    // The pulled corner is snapped by the same rule.
+    EXPECT_EQ((std::array{result.right, result.bottom}), snapped(start[0] + 70, start[1] + 50));
+}
+
+TEST_F(PageViewInputTest, ADragCallbackHearsOnlyOfRectanglesThePointerMade)
+{
+    View& view = OpenPages(1);
+    UseDragTool(view);
+    const AVDevRect start{100, 100, 200, 150};
+    AVDevRect result{};
+    gDrag = [&](AVPageView pageView, ASInt32, ASInt32) {
+        CVxAVPageView::FromHandle(pageView)->DragRect(150, 125, &start, &result, 0, nullptr, &EndAtOnce, nullptr);
+    };
+    ScriptedDrag(view, {130, 130}, {190, 170});
+    gDrag = nullptr;
+    // Ended at the first answer, which came once the pointer had moved: half way or at the end.
+    const auto moved = [&start](ASInt32 dx, ASInt32 dy) {
+        return std::array{start.left + dx, start.top + dy, start.right + dx, start.bottom + dy};
+    };
+    const std::array got{result.left, result.top, result.right, result.bottom};
+    EXPECT_TRUE(got == moved(30, 20) || got == moved(60, 40)) << got[0] << "," << got[1];
 }
 
 }  // namespace
