@@ -1,5 +1,6 @@
 // The recent-file list: ten entries, newest first, kept across starts; web addresses kept as
-// given (without their user information) and shown by their last part; pins kept beside it.
+// given (without their user information) and shown by their last part; a file that the
+// document-management plug-in claims left out; pins kept beside it.
 #include <gtest/gtest.h>
 
 #include <string>
