@@ -117,10 +117,7 @@ TEST_F(SecurityTab, ThePlugInAppliesPasswordSecurityAtOnce)
 // permissions password is given in the program's password dialog.
 TEST_F(SecurityTab, ChangingPasswordSecurityAsksForThePermissionsPasswordFirst)
 {
-    const std::string path = PathOf("owner.pdf");
-    ASSERT_TRUE(vxtest::WriteEncryptedPdf(path, vxtest::StandardRevision::R4, "", "the owner's",
-                                          vxtest::kAllPermissions & ~4));
-    CVxAVDoc* doc = Open(path);
+    CVxAVDoc* doc = Open(RestrictedPdf("owner.pdf", "the owner's", vxtest::kAllPermissions & ~4));
     ASSERT_NE(doc, nullptr);
     InstallPlugIns(false);
     auto* page = new Page(&Frame());
