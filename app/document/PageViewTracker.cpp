@@ -10,6 +10,7 @@
 #include "host/HostErrors.h"
 #include "PageTextHighlight.h"
 #include "RectangleDrag.h"
+#include "TextRanges.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/PDModelTable.h"
@@ -199,7 +200,8 @@ PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
     const ASInt32 startPage = m_view.m_currentPage;
     ASDoublePoint from{};
     m_view.DevicePointToPage(x, y, &from);
-    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(start->page);
+    const PDPage page = start->page;
+    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(page);
     if (!text) return nullptr;
     VX_ENTRY(gPDModelHFT, PDModel_PDTextSetMode)(text, 0);
     PageTextHighlight::Record shown{m_view.Handle(), nullptr};
@@ -217,9 +219,10 @@ PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
             lastPage = m_view.m_currentPage, lastX = mx, lastY = my;
             ASDoublePoint to{};
             m_view.DevicePointToPage(mx, my, &to);
+            const std::vector<PDTextRange> before = TextRanges(text);
             if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRegion)(text, startPage, m_view.m_currentPage, &from, &to, 0, 0)) {
                 shown.text = text;
-                PageTextHighlight::Invalidate(m_view);
+                PageTextHighlight::InvalidateChange(m_view, page, before, TextRanges(text));
             }
             return true;
         });
