@@ -333,38 +333,42 @@ TEST_F(ToolsTest, ASweepHeldAboveTheWindowScrollsOnlyOnceThePointerHasStayedOutF
 
 TEST_F(ToolsTest, ASweepStepRepaintsOnlyTheTextItGainedOrLostAndTintsItAsAWholeRepaintWould)
 {
-    CVxAVDoc* doc = Open(TextPdf("steps.pdf", {"Hello world again"}));
+    // Three lines of 36 pt Helvetica. The sweep starts at "beta", goes down into the last line, then
+    // back up past its start into "Alpha": the second step takes all the text of the first, and the
+    // text it gives lies within the area of the text it takes.
+    const ContentPdf::Page page{{{72, 700, 36, "Alpha beta gamma", ""}, {72, 650, 36, "delta epsilon zeta", ""},
+                                 {72, 600, 36, "eta theta iota", ""}},
+                                {}};
+    CVxAVDoc* doc = Open(ContentPdf::Write(PathOf("steps.pdf"), {page}));
     ASSERT_NE(doc, nullptr);
     CVxAVPageView& view = ViewOf(*doc);
     Pump();
     UseTool(*doc, "Select");
     view.SetPageNum(0);
-    // 48 pt Helvetica from (72, 700): the sweep starts at "world", goes into it, then back past its
-    // start into "Hello": the second step takes all the text of the first and gives other text.
-    const wxPoint from = ClientPoint(view, 198, 712), ahead = ClientPoint(view, 300, 712), behind = ClientPoint(view, 120, 712);
-    const wxRect line(ClientPoint(view, 60, 775), ClientPoint(view, 350, 680));
+    const wxPoint from = ClientPoint(view, 180, 710), ahead = ClientPoint(view, 150, 610), behind = ClientPoint(view, 100, 710);
+    const wxRect lines(ClientPoint(view, 60, 750), ClientPoint(view, 420, 585));
     // A blank place away from the text: a repaint there clears the mark.
     const wxRect mark(ClientPoint(view, 300, 400), wxSize(4, 4));
-    const std::vector<std::uint32_t> untinted = view.ReadPixels(line);
+    const std::vector<std::uint32_t> untinted = view.ReadPixels(lines);
     std::vector<std::uint32_t> first, second, repainted;
     bool markKept = false;
     int step = 0, tries = 0;
     // Each step waits (a bounded number of ticks) for the loop to show the pointer's last move.
     ScriptedSweep(view, from, 20, [&] {
-        const bool waiting = (step == 1 && view.ReadPixels(line) == untinted) || (step == 2 && view.ReadPixels(line) == first);
+        const bool waiting = (step == 1 && view.ReadPixels(lines) == untinted) || (step == 2 && view.ReadPixels(lines) == first);
         if (waiting && ++tries < 300) return true;
         tries = 0;
         if (step == 0) {
             wxUIActionSimulator().MouseMove(view.ClientToScreen(ahead));
         } else if (step == 1) {
-            first = view.ReadPixels(line);
+            first = view.ReadPixels(lines);
             view.MultiplyRect(mark, *wxRED);
             wxUIActionSimulator().MouseMove(view.ClientToScreen(behind));
         } else {
-            second = view.ReadPixels(line);
+            second = view.ReadPixels(lines);
             markKept = (view.PixelAt(mark.x, mark.y) & 0xFFFFFF) == 0xFF0000u;
             view.InvalidateBuffer(wxRect(view.DrawingSize()));
-            repainted = view.ReadPixels(line);
+            repainted = view.ReadPixels(lines);
             return false;
         }
         ++step;
