@@ -79,7 +79,8 @@ void OnPort(CVxAVPageView& view, Draw draw)
     view.ReleaseMachinePort(port);
 }
 
-// The text of the ranges is drawn again, through a selection of them made for the purpose.
+// The text of the ranges is drawn again, through a selection of them made for the purpose on the
+// page's document.
 void InvalidateRanges(CVxAVPageView& view, PDPage page, const std::vector<PDTextRange>& ranges)
 {
     if (std::none_of(ranges.begin(), ranges.end(), [](const PDTextRange& r) { return r.page >= 0; })) return;
@@ -148,9 +149,15 @@ void PageTextHighlight::InvalidateText(CVxAVPageView& view, PDText text)
     view.PumpPaintMessages();
 }
 
-void PageTextHighlight::InvalidateChange(CVxAVPageView& view, PDPage page, const std::vector<PDTextRange>& before,
+void PageTextHighlight::InvalidateChange(CVxAVPageView& view, const std::vector<PDTextRange>& before,
                                          const std::vector<PDTextRange>& after)
 {
+    const PDPage page = WorkingPage(view);
+    // Without a page to make the selections with, the whole view.
+    if (!page) {
+        Invalidate(view);
+        return;
+    }
     InvalidateRanges(view, page, SubtractTextRanges(before, after));
     InvalidateRanges(view, page, SubtractTextRanges(after, before));
 }

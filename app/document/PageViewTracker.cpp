@@ -200,8 +200,7 @@ PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
     const ASInt32 startPage = m_view.m_currentPage;
     ASDoublePoint from{};
     m_view.DevicePointToPage(x, y, &from);
-    const PDPage page = start->page;
-    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(page);
+    const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(start->page);
     if (!text) return nullptr;
     VX_ENTRY(gPDModelHFT, PDModel_PDTextSetMode)(text, 0);
     PageTextHighlight::Record shown{m_view.Handle(), nullptr};
@@ -222,7 +221,7 @@ PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
             const std::vector<PDTextRange> before = TextRanges(text);
             if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRegion)(text, startPage, m_view.m_currentPage, &from, &to, 0, 0)) {
                 shown.text = text;
-                PageTextHighlight::InvalidateChange(m_view, page, before, TextRanges(text));
+                PageTextHighlight::InvalidateChange(m_view, before, TextRanges(text));
             }
             return true;
         });
