@@ -10,6 +10,7 @@
 #include "PreferenceFlag.h"
 #include "ProgramStringIds.h"
 #include "SelectedTextCopy.h"
+#include "TextRanges.h"
 #include "Converters/CCT2ASText.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
@@ -30,14 +31,6 @@ constexpr ASInt32 kWholePage = 0x7FFFFFFF;
 
 AVSelectionServerRecord s_record;
 Atom s_type = kNoAtom;
-
-std::vector<PDTextRange> RangesOf(PDText text)
-{
-    std::vector<PDTextRange> ranges(static_cast<size_t>(VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(text)));
-    for (size_t i = 0; i < ranges.size(); ++i)
-        VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRange)(text, static_cast<ASInt32>(i), &ranges[i]);
-    return ranges;
-}
 
 std::vector<PDTextRange> OnPage(const std::vector<PDTextRange>& ranges, ASInt32 page)
 {
@@ -211,7 +204,7 @@ ASBool CVxAVDocSelectionServerText::Copy(AVDoc doc, void* data)
 bool CVxAVDocSelectionServerText::CopyTextSelectToClipboard(AVDoc doc, PDText text)
 {
     if (!text || !doc) return false;
-    const std::vector<PDTextRange> ranges = RangesOf(text);
+    const std::vector<PDTextRange> ranges = TextRanges(text);
     if (ranges.empty()) return false;
     const PDDoc pdDoc = CVxAVDoc::FromHandle(doc)->GetPDDoc();
     const ASInt32 first = std::min_element(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) {
@@ -261,7 +254,7 @@ std::wstring CVxAVDocSelectionServerText::FirstPageText(AVDoc doc, PDText text, 
     QZ_LOG_AND_GO_ON(kSource, "GetTextFromTextSelect", [&] {
         if (!text || !doc) return;
         const ASInt32 page = VX_ENTRY(gPDModelHFT, PDModel_PDTextGetPageNumber)(text);
-        const std::vector<PDTextRange> onPage = OnPage(RangesOf(text), page);
+        const std::vector<PDTextRange> onPage = OnPage(TextRanges(text), page);
         if (onPage.empty()) return;
         const PDDoc pdDoc = CVxAVDoc::FromHandle(doc)->GetPDDoc();
         if (!pdDoc) return;

@@ -3,9 +3,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <memory>
+#include <type_traits>
 
 #include "CVxAVPageView.h"
 #include "PageData.h"
+#include "SubtractTextRanges.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/PDModelTable.h"
@@ -76,6 +79,18 @@ void OnPort(CVxAVPageView& view, Draw draw)
     view.ReleaseMachinePort(port);
 }
 
+// The text of the ranges is drawn again, through a selection of them made for the purpose on the
+// page's document.
+void InvalidateRanges(CVxAVPageView& view, PDPage page, const std::vector<PDTextRange>& ranges)
+{
+    if (std::none_of(ranges.begin(), ranges.end(), [](const PDTextRange& r) { return r.page >= 0; })) return;
+    const std::unique_ptr<std::remove_pointer_t<PDText>, void (*)(PDText)> text(
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(page), [](PDText t) { VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(t); });
+    if (!text) return;
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextSelectRects)(text.get(), ranges.data(), static_cast<ASInt32>(ranges.size()));
+    PageTextHighlight::InvalidateText(view, text.get());
+}
+
 AVDevRect ImageDeviceRect(CVxAVPageView& view, PDImageSelection image)
 {
     ASDoubleRect box{};
@@ -132,6 +147,19 @@ void PageTextHighlight::InvalidateText(CVxAVPageView& view, PDText text)
     if (working >= 0) view.SetPageNum(working);
     view.FlushPendingInvalidations();
     view.PumpPaintMessages();
+}
+
+void PageTextHighlight::InvalidateChange(CVxAVPageView& view, const std::vector<PDTextRange>& before,
+                                         const std::vector<PDTextRange>& after)
+{
+    const PDPage page = WorkingPage(view);
+    // Without a page to make the selections with, the whole view.
+    if (!page) {
+        Invalidate(view);
+        return;
+    }
+    InvalidateRanges(view, page, SubtractTextRanges(before, after));
+    InvalidateRanges(view, page, SubtractTextRanges(after, before));
 }
 
 void PageTextHighlight::InvalidateImage(CVxAVPageView& view, PDImageSelection image)

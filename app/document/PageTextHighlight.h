@@ -2,6 +2,8 @@
 // stays readable under it, as the tint multiplies what the page shows.
 #pragma once
 
+#include <vector>
+
 #include "VxTypes.h"
 #include "tables/PDContentTypes.h"
 #include "tables/ViewerRecords.h"
@@ -21,6 +23,12 @@ public:
     static void Invalidate(CVxAVPageView& view);
     // What the text's quads cover on the visible pages is drawn again, now.
     static void InvalidateText(CVxAVPageView& view, PDText text);
+    // A selection in the view's document went from `before` to `after`: the text only one of them
+    // holds is drawn again, first what it lost, then what it gained. Only that text: the tint is
+    // drawn by the repaint, never over the screen, where it would darken what the repaint of the
+    // lost text already tinted.
+    static void InvalidateChange(CVxAVPageView& view, const std::vector<PDTextRange>& before,
+                                 const std::vector<PDTextRange>& after);
     // The image's area tinted and framed, when it lies on the working page.
     static void HighlightImage(CVxAVPageView& view, PDImageSelection image);
     // The image's area on the working page, with its frame, is drawn again.

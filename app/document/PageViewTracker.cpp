@@ -10,6 +10,7 @@
 #include "host/HostErrors.h"
 #include "PageTextHighlight.h"
 #include "RectangleDrag.h"
+#include "TextRanges.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/PDModelTable.h"
@@ -217,9 +218,10 @@ PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
             lastPage = m_view.m_currentPage, lastX = mx, lastY = my;
             ASDoublePoint to{};
             m_view.DevicePointToPage(mx, my, &to);
+            const std::vector<PDTextRange> before = TextRanges(text);
             if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRegion)(text, startPage, m_view.m_currentPage, &from, &to, 0, 0)) {
                 shown.text = text;
-                PageTextHighlight::Invalidate(m_view);
+                PageTextHighlight::InvalidateChange(m_view, before, TextRanges(text));
             }
             return true;
         });

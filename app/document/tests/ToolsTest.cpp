@@ -2,9 +2,11 @@
 // main window: drag-select and copy, the copy permission, Find, Back and Forward, Snapshot, and
 // the page-view entries of the host table.
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -90,6 +92,30 @@ protected:
     CVxAVPageView& OpenPointedUnderSelect(const std::string& name, wxPoint& centre);
 
     static void PutText(const std::wstring& text) { ClipboardAccess::Put({text, std::nullopt, std::nullopt}); }
+
+    // Presses the button at `from` and, once the sweep's loop runs, calls `step` on timer ticks
+    // `interval` ms apart while it returns true; then lets the button go (also when no loop ran).
+    static void ScriptedSweep(CVxAVPageView& view, const wxPoint& from, int interval, const std::function<bool()>& step)
+    {
+        int tries = 0;
+        wxTimer script;
+        script.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (!vx::fw::TrackingLoop::IsTracking() && ++tries < 100) {
+                script.StartOnce(20);
+                return;
+            }
+            if (vx::fw::TrackingLoop::IsTracking() && step())
+                script.StartOnce(interval);
+            else
+                wxUIActionSimulator().MouseUp();
+        });
+        wxUIActionSimulator input;
+        input.MouseMove(view.ClientToScreen(from));
+        Pump();
+        script.StartOnce(20);
+        input.MouseDown();
+        ASSERT_TRUE(PumpUntil([] { return !vx::fw::TrackingLoop::IsTracking() && !wxGetMouseState().LeftIsDown(); }));
+    }
 
     // The names of a context menu's items, in order.
     static std::vector<std::string> ItemNames(const char* menuName)
@@ -280,16 +306,11 @@ TEST_F(ToolsTest, ASweepHeldAboveTheWindowScrollsOnlyOnceThePointerHasStayedOutF
     ASSERT_GT(startY, 0);
     using Clock = std::chrono::steady_clock;
     Clock::time_point wentOut;
-    int beforeArming = -1, afterArming = -1, step = 0, tries = 0;
+    int beforeArming = -1, afterArming = -1, step = 0;
     bool early = false;
     // Once the sweep runs: the pointer goes above the window; a little later the delay is over
     // (its timer's work done here), then the button goes up.
-    wxTimer script;
-    script.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (!vx::fw::TrackingLoop::IsTracking() && step == 0) {
-            if (++tries < 100) script.StartOnce(20);
-            return;
-        }
+    ScriptedSweep(view, from, 120, [&] {
         if (step == 0) {
             wxUIActionSimulator().MouseMove(view.ClientToScreen(wxPoint(from.x, -60)));
             wentOut = Clock::now();
@@ -299,22 +320,66 @@ TEST_F(ToolsTest, ASweepHeldAboveTheWindowScrollsOnlyOnceThePointerHasStayedOutF
             view.ArmSweepScrolling();
         } else {
             afterArming = view.GetScrollPos().y;
-            wxUIActionSimulator().MouseUp();
-            return;
+            return false;
         }
         ++step;
-        script.StartOnce(120);
+        return true;
     });
-    wxUIActionSimulator input;
-    input.MouseMove(view.ClientToScreen(from));
-    Pump();
-    script.StartOnce(20);
-    input.MouseDown();
-    ASSERT_TRUE(PumpUntil([] { return !vx::fw::TrackingLoop::IsTracking() && !wxGetMouseState().LeftIsDown(); }));
     ASSERT_EQ(step, 2) << "the sweep ran";
     // Passes went by with the pointer out, but too soon to scroll.
     if (early) EXPECT_EQ(beforeArming, startY);
     EXPECT_LT(afterArming, beforeArming);
+}
+
+TEST_F(ToolsTest, ASweepStepRepaintsOnlyTheTextItGainedOrLostAndTintsItAsAWholeRepaintWould)
+{
+    // Three lines of 36 pt Helvetica. The sweep starts at "beta", goes down into the last line, then
+    // back up past its start into "Alpha": the second step takes all the text of the first, and the
+    // text it gives lies within the area of the text it takes.
+    const ContentPdf::Page page{{{72, 700, 36, "Alpha beta gamma", ""}, {72, 650, 36, "delta epsilon zeta", ""},
+                                 {72, 600, 36, "eta theta iota", ""}},
+                                {}};
+    CVxAVDoc* doc = Open(ContentPdf::Write(PathOf("steps.pdf"), {page}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    UseTool(*doc, "Select");
+    view.SetPageNum(0);
+    const wxPoint from = ClientPoint(view, 180, 710), ahead = ClientPoint(view, 150, 610), behind = ClientPoint(view, 100, 710);
+    const wxRect lines(ClientPoint(view, 60, 750), ClientPoint(view, 420, 585));
+    // A blank place away from the text: a repaint there clears the mark.
+    const wxRect mark(ClientPoint(view, 300, 400), wxSize(4, 4));
+    const std::vector<std::uint32_t> untinted = view.ReadPixels(lines);
+    std::vector<std::uint32_t> first, second, repainted;
+    bool markKept = false;
+    int step = 0, tries = 0;
+    // Each step waits (a bounded number of ticks) for the loop to show the pointer's last move.
+    ScriptedSweep(view, from, 20, [&] {
+        const bool waiting = (step == 1 && view.ReadPixels(lines) == untinted) || (step == 2 && view.ReadPixels(lines) == first);
+        if (waiting && ++tries < 300) return true;
+        tries = 0;
+        if (step == 0) {
+            wxUIActionSimulator().MouseMove(view.ClientToScreen(ahead));
+        } else if (step == 1) {
+            first = view.ReadPixels(lines);
+            view.MultiplyRect(mark, *wxRED);
+            wxUIActionSimulator().MouseMove(view.ClientToScreen(behind));
+        } else {
+            second = view.ReadPixels(lines);
+            markKept = (view.PixelAt(mark.x, mark.y) & 0xFFFFFF) == 0xFF0000u;
+            view.InvalidateBuffer(wxRect(view.DrawingSize()));
+            repainted = view.ReadPixels(lines);
+            return false;
+        }
+        ++step;
+        return true;
+    });
+    ASSERT_EQ(step, 2) << "the sweep ran";
+    EXPECT_TRUE(first != untinted) << "the first step tints the text";
+    EXPECT_TRUE(second != first) << "the second step moves the tint";
+    EXPECT_TRUE(second != untinted) << "the second step tints the text it gave";
+    EXPECT_TRUE(second == repainted) << "the step leaves the picture a whole repaint shows";
+    EXPECT_TRUE(markKept) << "the step repaints only the text it changed";
 }
 
 TEST_F(ToolsTest, CopyIsRefusedOnANoCopyDocumentEvenWithAnotherDocumentInFront)
