@@ -3,6 +3,7 @@
 // screen; a no-rotate appearance matrix keeps the form upright on a turned page.
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,10 @@ using View = CVxAVPageView;
 
 constexpr ASInt32 kNoRotateFlag = 0x10;
 
-// Both forms are red in the 50 x 25 corner at their origin, the rest of the box left empty.
+// The forms are red in the 50 x 25 corner at their origin, the rest of the box left empty.
 constexpr const char* kWide = "Wide";  // box 100 x 50
 constexpr const char* kSquare = "Square";  // box 100 x 100
+constexpr const char* kFlat = "Flat";  // box 100 x 0: no scale fits it
 
 struct FormCase {
     const char* name;
@@ -32,8 +34,8 @@ struct FormCase {
     // The caller's matrix; unused when the no-rotate matrix of the view is asked for.
     ASDoubleMatrix matrix;
     bool noRotateMatrix;
-    // Where the red pixels land: left and top of the first, right and bottom past the last.
-    AVDevRect red;
+    // Where the red pixels land: left and top of the first, right and bottom past the last; none.
+    std::optional<AVDevRect> red;
 };
 
 std::string Text(const AVDevRect& r)
@@ -42,8 +44,8 @@ std::string Text(const AVDevRect& r)
            std::to_string(r.bottom) + ")";
 }
 
-// Every pixel of the view in the area that is clearly red, as the device rectangle around them.
-AVDevRect RedBounds(View& view, const AVDevRect& area)
+// The device rectangle around the pixels of the view in the area that are clearly red.
+std::optional<AVDevRect> RedBounds(View& view, const AVDevRect& area)
 {
     const PageData& page = *view.GetPageData(0, false);
     const wxPoint shift = wxPoint(page.x, page.y) - view.GetScrollPos();
@@ -59,6 +61,7 @@ AVDevRect RedBounds(View& view, const AVDevRect& area)
                       std::max(bounds.bottom, y + 1)};
         }
     }
+    if (bounds.left == INT_MAX) return std::nullopt;
     return bounds;
 }
 
@@ -71,9 +74,10 @@ protected:
         EXPECT_TRUE(ObjectPdf::Write(
             path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Rotate " + std::to_string(rotate) +
-                       " /Resources << /XObject << /Wide 4 0 R /Square 5 0 R >> >> >>",
+                       " /Resources << /XObject << /Wide 4 0 R /Square 5 0 R /Flat 6 0 R >> >> >>",
                    ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 50]", "1 0 0 rg 0 0 50 25 re f"),
-                   ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 50 25 re f")}));
+                   ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "1 0 0 rg 0 0 50 25 re f"),
+                   ObjectPdf::Stream("/Type /XObject /Subtype /Form /BBox [0 0 100 0]", "1 0 0 rg 0 0 50 25 re f")}));
         CVxAVDoc* doc = Open(path);
         EXPECT_NE(doc, nullptr);
         View& view = ViewOf(*doc);
@@ -97,12 +101,16 @@ TEST_F(PageViewFormDrawingTest, TheCallersMatrixActsOnTheFormScaledToTheRectangl
 {
     const ASDoubleMatrix identity{1, 0, 0, 1, 0, 0};
     const FormCase cases[] = {
-        {"identity", 0, kWide, {100, 100, 300, 200}, identity, false, {100, 150, 200, 200}},
-        {"scale 2 fills the rectangle", 0, kWide, {100, 100, 300, 200}, {2, 0, 0, 2, 0, 0}, false, {100, 100, 300, 200}},
+        {"identity", 0, kWide, {100, 100, 300, 200}, identity, false, AVDevRect{100, 150, 200, 200}},
+        {"scale 2 fills the rectangle", 0, kWide, {100, 100, 300, 200}, {2, 0, 0, 2, 0, 0}, false,
+         AVDevRect{100, 100, 300, 200}},
         // Turned a quarter to the left about the origin, then moved right by the box's height.
-        {"rotate 90", 0, kWide, {100, 100, 300, 200}, {0, 1, -1, 0, 50, 0}, false, {150, 100, 200, 200}},
-        {"identity turns with the page", 90, kSquare, {100, 100, 200, 200}, identity, false, {100, 100, 125, 150}},
-        {"no-rotate matrix keeps it upright", 90, kSquare, {100, 100, 200, 200}, identity, true, {100, 175, 150, 200}},
+        {"rotate 90", 0, kWide, {100, 100, 300, 200}, {0, 1, -1, 0, 50, 0}, false, AVDevRect{150, 100, 200, 200}},
+        {"identity turns with the page", 90, kSquare, {100, 100, 200, 200}, identity, false,
+         AVDevRect{100, 100, 125, 150}},
+        {"no-rotate matrix keeps it upright", 90, kSquare, {100, 100, 200, 200}, identity, true,
+         AVDevRect{100, 175, 150, 200}},
+        {"a box without height draws nothing", 0, kFlat, {100, 100, 300, 200}, identity, false, std::nullopt},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,11 +122,14 @@ TEST_F(PageViewFormDrawingTest, TheCallersMatrixActsOnTheFormScaledToTheRectangl
                                                                            nullptr, &matrix);
         VX_ENTRY(gZevaDoriHFT, AVPageViewDrawCosObjEx_Internal)(view.Handle(), form, &c.target, &matrix);
         const AVDevRect around{c.target.left - 20, c.target.top - 20, c.target.right + 20, c.target.bottom + 20};
-        const AVDevRect red = RedBounds(view, around);
-        EXPECT_NEAR(red.left, c.red.left, 1) << Text(red);
-        EXPECT_NEAR(red.top, c.red.top, 1) << Text(red);
-        EXPECT_NEAR(red.right, c.red.right, 1) << Text(red);
-        EXPECT_NEAR(red.bottom, c.red.bottom, 1) << Text(red);
+        const std::optional<AVDevRect> red = RedBounds(view, around);
+        EXPECT_EQ(red.has_value(), c.red.has_value()) << (red ? Text(*red) : "no red pixels");
+        if (red && c.red) {
+            EXPECT_NEAR(red->left, c.red->left, 1) << Text(*red);
+            EXPECT_NEAR(red->top, c.red->top, 1) << Text(*red);
+            EXPECT_NEAR(red->right, c.red->right, 1) << Text(*red);
+            EXPECT_NEAR(red->bottom, c.red->bottom, 1) << Text(*red);
+        }
         Close(*view.GetAVDoc());
     }
 }
