@@ -1567,15 +1567,16 @@ void CVxAVPageView::AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, cons
         const double w = std::abs(corner[2] - corner[0]), h = std::abs(corner[3] - corner[1]);
         if (!(flags & kAnnotNoRotate)) return;
         const auto divide = [](double a, double b) { return VX_ENTRY(gASHFT, AS_RealDivide)(a, b); };
+        // The translation acts on the scaled box, whose width and height have traded places.
         if (turn == 90) {
-            VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, 0, -h);
+            VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, 0, -w);
             VX_ENTRY(gASHFT, AS_MatrixScale)(&m, &m, divide(h, w), divide(w, h));
             VX_ENTRY(gASHFT, AS_MatrixRotate)(&m, &m, 90);
         } else if (turn == 180) {
             VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, -w, -h);
             VX_ENTRY(gASHFT, AS_MatrixRotate)(&m, &m, 180);
         } else if (turn == 270) {
-            VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, -w, 0);
+            VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, -h, 0);
             VX_ENTRY(gASHFT, AS_MatrixScale)(&m, &m, divide(h, w), divide(w, h));
             VX_ENTRY(gASHFT, AS_MatrixRotate)(&m, &m, 270);
         }

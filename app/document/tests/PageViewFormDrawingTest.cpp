@@ -110,6 +110,11 @@ TEST_F(PageViewFormDrawingTest, TheCallersMatrixActsOnTheFormScaledToTheRectangl
          AVDevRect{100, 100, 125, 150}},
         {"no-rotate matrix keeps it upright", 90, kSquare, {100, 100, 200, 200}, identity, true,
          AVDevRect{100, 175, 150, 200}},
+        // A box wider than high keeps its place in a rectangle as high as the box is wide.
+        {"no-rotate matrix, wide box, page at 90", 90, kWide, {100, 100, 150, 200}, identity, true,
+         AVDevRect{100, 150, 125, 200}},
+        {"no-rotate matrix, wide box, page at 270", 270, kWide, {100, 100, 150, 200}, identity, true,
+         AVDevRect{100, 150, 125, 200}},
         {"a box without height draws nothing", 0, kFlat, {100, 100, 300, 200}, identity, false, std::nullopt},
     };
     for (const FormCase& c : cases) {
