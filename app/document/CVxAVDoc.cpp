@@ -458,12 +458,11 @@ ASInt32 CVxAVDoc::CoreFlags() const
 void CVxAVDoc::SetTemporary(ASInt32 flag)
 {
     try {
-        ASInt32 flags = VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(m_pdDoc);
+        // The core's set entry only adds bits: the temporary bit goes through its clear entry.
         if (flag == 1)
-            flags |= kPDDocRequiresFullSave | kPDDocIsTemporary;
+            VX_ENTRY(gPDModelHFT, PDModel_DocSetFlags)(m_pdDoc, kPDDocRequiresFullSave | kPDDocIsTemporary);
         else
-            flags &= ~kPDDocIsTemporary;
-        VX_ENTRY(gPDModelHFT, PDModel_DocSetFlags)(m_pdDoc, flags);
+            VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(m_pdDoc, kPDDocIsTemporary);
     } catch (...) {
         vx::RethrowGuarded(kSource, "CVxAVDoc::SetTemporary", __LINE__);
     }

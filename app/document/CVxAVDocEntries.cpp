@@ -254,6 +254,9 @@ AVDoc AVDocOpenFromPDDocWithParams_Internal(PDDoc pdDoc, ASText tempTitle, DocOp
 {
     if (!pdDoc || !params || params->size != sizeof(DocOpenParamsRecord)) HostRaise(kVxErrBadParameter, kDocSource, __LINE__, __func__);
     return Raising(__func__, [&]() -> AVDoc {
+        // A document already open is only brought to the front: an untitled one stays untitled, so
+        // that its Save still asks where to keep it.
+        const bool alreadyOpen = AVDocFromPDDoc_Internal(pdDoc) != nullptr;
         const bool temporary = !VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
         const std::wstring path =
             temporary ? NewBackingFile(pdDoc, tempTitle) : DisplayPathOf(VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc));
@@ -263,7 +266,7 @@ AVDoc AVDocOpenFromPDDocWithParams_Internal(PDDoc pdDoc, ASText tempTitle, DocOp
         auto* doc = dynamic_cast<CVxAVDoc*>(documents->OpenDocument(path));
         CVxAVDoc::SetPendingPDDoc(nullptr);
         if (!doc || doc->GetPDDoc() != pdDoc) return nullptr;
-        doc->SetTemporary(temporary ? 1 : 0);
+        if (!alreadyOpen) doc->SetTemporary(temporary ? 1 : 0);
         if (tempTitle) doc->SetTitle(WideTextOf(tempTitle));
         return doc->Handle();
     });

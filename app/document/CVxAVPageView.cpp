@@ -23,6 +23,7 @@
 #include "CVxAVToolMenus.h"
 #include "Cos/CQzCosObj.h"
 #include "Converters/CPDF2CT.h"
+#include "host/CVxAVUtils.h"
 #include "host/HostApplication.h"
 #include "host/HostErrors.h"
 #include "AnnotDrawCache.h"
@@ -1720,14 +1721,14 @@ void CVxAVPageView::SetColor(const AVColorValue* color)
 void CVxAVPageView::DrawRect(const AVDevRect* rect)
 {
     RequireArgument(rect, kSource, "CVxAVPageView::DrawRect");
-    DrawOnPort([&](cairo_t* dc) { PageViewPrimitives::FillRect(dc, *rect, PageViewPrimitives::ColorToColorRef(m_color)); });
+    DrawOnPort([&](cairo_t* dc) { PageViewPrimitives::FillRect(dc, *rect, CVxAVUtils::ColorToColorRef(m_color)); });
 }
 
 void CVxAVPageView::DrawRectOutline(const AVDevRect* rect, ASInt32 width, const double* dashes, ASInt32 count)
 {
     RequireArgument(rect, kSource, "CVxAVPageView::DrawRectOutline");
     DrawOnPort([&](cairo_t* dc) {
-        PageViewPrimitives::StrokeOutline(dc, *rect, width, dashes, count, PageViewPrimitives::ColorToColorRef(m_color));
+        PageViewPrimitives::StrokeOutline(dc, *rect, width, dashes, count, CVxAVUtils::ColorToColorRef(m_color));
     });
 }
 
@@ -1737,7 +1738,7 @@ void CVxAVPageView::DrawRectOutlineWithHandles(const AVDevRect* rect, bool middl
     RequireArgument(rect, kSource, "CVxAVPageView::DrawRectOutlineWithHandles");
     DrawOnPort([&](cairo_t* dc) {
         PageViewPrimitives::OutlineWithHandles(dc, *rect, middle, thin, dashes, count,
-                                               PageViewPrimitives::ColorToColorRef(m_color));
+                                               CVxAVUtils::ColorToColorRef(m_color));
     });
 }
 
@@ -1749,7 +1750,7 @@ void CVxAVPageView::DrawPolygon(const ASInt32* x, const ASInt32* y, ASInt32 coun
     std::vector<wxPoint> points;
     for (ASInt32 i = 0; i < count; ++i) points.emplace_back(x[i], y[i]);
     DrawOnPort([&](cairo_t* dc) {
-        PageViewPrimitives::Polygon(dc, points, outline, PageViewPrimitives::ColorToColorRef(m_color));
+        PageViewPrimitives::Polygon(dc, points, outline, CVxAVUtils::ColorToColorRef(m_color));
     });
 }
 

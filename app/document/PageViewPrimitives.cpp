@@ -8,11 +8,6 @@ namespace {
 // Dashes of the polygon outline.
 constexpr double kPolygonDash[] = {18, 6};
 
-unsigned char ChannelOf(double component)
-{
-    return static_cast<unsigned char>(static_cast<int>(component * 255) & 0xFF);
-}
-
 // The path through pixel centres, so that a line of width 1 covers one row or column.
 void ClosedPath(cairo_t* cr, const std::vector<wxPoint>& points)
 {
@@ -22,18 +17,6 @@ void ClosedPath(cairo_t* cr, const std::vector<wxPoint>& points)
 }
 
 }  // namespace
-
-COLORREF PageViewPrimitives::ColorToColorRef(const AVColorValue& color)
-{
-    if (color.space == kAVColorSpaceGray) {
-        const unsigned char gray = ChannelOf(color.value[0]);
-        return gray | gray << 8 | static_cast<COLORREF>(gray) << 16;
-    }
-    if (color.space == kAVColorSpaceRGB)
-        return ChannelOf(color.value[0]) | ChannelOf(color.value[1]) << 8 |
-               static_cast<COLORREF>(ChannelOf(color.value[2])) << 16;
-    return 0;
-}
 
 void PageViewPrimitives::SetColor(cairo_t* cr, COLORREF color)
 {

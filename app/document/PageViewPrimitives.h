@@ -20,9 +20,6 @@ public:
     // Side of a drag handle less one (handles are filled rectangles).
     static constexpr ASInt32 kHandleSize = 4;
 
-    // Gray: each channel the first component; RGB: the three; any other space black.
-    static COLORREF ColorToColorRef(const AVColorValue& color);
-
     static void FillRect(cairo_t* cr, const AVDevRect& rect, COLORREF color);
     // Nothing when the width is below 1, or when a dash pattern has no length.
     static void StrokeOutline(cairo_t* cr, const AVDevRect& rect, double width, const double* dashes, ASInt32 count,

@@ -17,6 +17,11 @@ const wxColour kTitleColour(68, 68, 68);
 constexpr int kMargin = 24;
 constexpr int kPanelTop = 80;
 constexpr int kPanelWidth = 340;
+constexpr int kButtonGap = 14;
+constexpr int kDescriptionWidth = 220;
+// On a narrow page the descriptions wrap down to this before the properties lose room.
+constexpr int kLeastDescriptionWidth = 120;
+constexpr int kColumnGap = 16;
 constexpr int kInitialViewPicture = 782;
 constexpr int kProtectPicture = 787;
 
@@ -49,10 +54,12 @@ void CVxAVBackStageInfo::AddAction(wxSizer& column, int id, int picture, const w
     button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
         OpenProperties(id == kInitialViewId ? CVxDocPropDlg::kInitialViewTab : CVxDocPropDlg::kSecurityTab);
     });
+    m_widestButton = std::max(m_widestButton, button->GetBestSize().x);
     auto* text = new wxStaticText(this, wxID_ANY, description);
-    text->Wrap(220);
+    text->Wrap(kDescriptionWidth);
+    m_descriptions.emplace_back(text, description);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(button, 0, wxRIGHT, 14);
+    row->Add(button, 0, wxRIGHT, kButtonGap);
     row->Add(text, 0, wxALIGN_CENTER_VERTICAL);
     column.Add(row, 0, wxBOTTOM, 20);
 }
@@ -69,9 +76,26 @@ void CVxAVBackStageInfo::OpenProperties(int tab)
     if (CVxDocPropDlg::RunForActiveDocument(tab) == CVxDocPropDlg::IdOk && m_panel) m_panel->RefreshProperties();
 }
 
-int CVxAVBackStageInfo::PanelLeft(int width)
+int CVxAVBackStageInfo::PanelLeft(int width) const
 {
-    return std::clamp(width - 350, 450, 600);
+    const int leastLeft = DescriptionLeft() + kLeastDescriptionWidth + kColumnGap;
+    // From a page 800 wide on the place follows the page alone.
+    return std::max(std::min(width - 350, 600), std::min(leastLeft, 450));
+}
+
+int CVxAVBackStageInfo::DescriptionLeft() const
+{
+    return kMargin + m_widestButton + kButtonGap;
+}
+
+void CVxAVBackStageInfo::WrapDescriptions(int panelLeft)
+{
+    const int width = std::clamp(panelLeft - kColumnGap - DescriptionLeft(), kLeastDescriptionWidth, kDescriptionWidth);
+    for (auto& [text, description] : m_descriptions) {
+        // Wrapping only adds line breaks: a wider wrap starts again from the whole text.
+        text->SetLabel(description);
+        text->Wrap(width);
+    }
 }
 
 void CVxAVBackStageInfo::OnSize(wxSizeEvent& event)
@@ -80,6 +104,7 @@ void CVxAVBackStageInfo::OnSize(wxSizeEvent& event)
     if (!m_panel) return;
     const wxSize size = event.GetSize();
     const int left = PanelLeft(size.x);
+    WrapDescriptions(left);
     // A page narrower than the panel's place cuts the panel's width, never its content.
     m_panel->SetSize(left, kPanelTop - 4, std::clamp(size.x - left, 0, kPanelWidth), std::max(0, size.y - kPanelTop));
 }

@@ -2,9 +2,15 @@
 // open Document Properties on Initial View and on Security. Values are read each time it shows.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include <wx/string.h>
+
 #include "backstage/view/BackstageForm.h"
 
 class CVxAVBackStageInfoChild;
+class wxStaticText;
 
 class CVxAVBackStageInfo : public vx::backstage::BackstageForm {
 public:
@@ -13,13 +19,19 @@ public:
     void OnInitForm() override;
     void OnFormShown() override;
     CVxAVBackStageInfoChild* GetPanel() const { return m_panel; }
-    // Left edge of the panel for a page of this width.
-    static int PanelLeft(int width);
+    // Left edge of the panel for a page of this width: on a narrow page the buttons' descriptions
+    // give way before the panel does.
+    int PanelLeft(int width) const;
 
 private:
     void AddAction(wxSizer& column, int id, int picture, const wchar_t* heading, const wchar_t* description);
     void OpenProperties(int tab);
+    int DescriptionLeft() const;
+    void WrapDescriptions(int panelLeft);
     void OnSize(wxSizeEvent& event);
 
     CVxAVBackStageInfoChild* m_panel = nullptr;
+    int m_widestButton = 0;
+    // Each description with its text unwrapped.
+    std::vector<std::pair<wxStaticText*, wxString>> m_descriptions;
 };

@@ -30,8 +30,7 @@ void COptionsHeadersFrame::CreateControls()
 
 void COptionsHeadersFrame::ReadValues(PrefCabinet&)
 {
-    const int stored = PrefWordOptions::Cabinet().GetInt(kHeaders, 0);
-    m_mode = stored == 1 || stored == 2 ? stored : 0;
+    m_mode = PrefWordOptions::Cabinet().GetInt(kHeaders, 0);
     CheckRadio(kModes, m_mode);
 }
 

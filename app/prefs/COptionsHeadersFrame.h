@@ -22,5 +22,6 @@ protected:
     void WriteValues(PrefCabinet& prefs) override;
 
 private:
+    // As stored: a value no button stands for shows as the first and is kept until the user chooses.
     int m_mode = 0;
 };

@@ -38,8 +38,7 @@ void COptionsImageRecFrame::CreateControls()
 
 void COptionsImageRecFrame::ReadValues(PrefCabinet&)
 {
-    const int stored = PrefWordOptions::Cabinet().GetInt(kImageRec, 0);
-    m_anchoring = stored >= 1 && stored <= 3 ? stored : 0;
+    m_anchoring = PrefWordOptions::Cabinet().GetInt(kImageRec, 0);
     CheckRadio(kModes, m_anchoring);
 }
 

@@ -46,8 +46,7 @@ void COptionsLayoutFrame::CreateControls()
 void COptionsLayoutFrame::ReadValues(PrefCabinet& prefs)
 {
     const PrefCabinet options = PrefWordOptions::Cabinet();
-    const int stored = options.GetInt(PrefWordOptions::kLayoutKey, 0);
-    m_layout = stored == 1 || stored == 2 ? stored : 0;
+    m_layout = options.GetInt(PrefWordOptions::kLayoutKey, 0);
     CheckRadio(kLayouts, m_layout);
     ReadChecks(options, kChecks);
     Select(m_format, prefs.GetInt(kFormat, 0));

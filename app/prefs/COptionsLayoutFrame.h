@@ -28,5 +28,6 @@ private:
 
     PrefSharedValues& m_shared;
     wxChoice* m_format = nullptr;
+    // As stored: a value no button stands for shows as the first and is kept until the user chooses.
     int m_layout = 0;
 };

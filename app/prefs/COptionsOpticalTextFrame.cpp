@@ -56,8 +56,7 @@ void COptionsOpticalTextFrame::CreateControls()
 void COptionsOpticalTextFrame::ReadValues(PrefCabinet&)
 {
     const PrefCabinet options = PrefWordOptions::Cabinet();
-    const int stored = options.GetInt(kRecognize, kLeaveUnchanged);
-    m_mode = stored == 1 || stored == kLeaveUnchanged ? stored : 0;
+    m_mode = options.GetInt(kRecognize, kLeaveUnchanged);
     CheckRadio(kModes, m_mode);
     Check(kImageFilesId)->SetValue(options.GetInt(kRunOcr, 1) != 0);
 }

@@ -40,5 +40,6 @@ private:
     void ShowUnavailable();
 
     wxChoice* m_languages = nullptr;
+    // As stored: a value no button stands for shows as the first and is kept until the user chooses.
     int m_mode = kLeaveUnchanged;
 };

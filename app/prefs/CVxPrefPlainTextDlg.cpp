@@ -54,17 +54,17 @@ void CVxPrefPlainTextDlg::CreateControls()
 
 void CVxPrefPlainTextDlg::ReadValues(PrefCabinet& prefs)
 {
-    m_linesMode = prefs.GetInt(kLines, 0) == 1 ? 1 : 0;
+    m_linesMode = prefs.GetInt(kLines, 0);
     ShowLinesMode();
     m_width->ChangeValue(wxString::Format("%d", prefs.GetInt(kLength, kDefaultLength)));
-    m_headersMode = prefs.GetInt(kHeaders, 0) == 1 ? 1 : 0;
+    m_headersMode = prefs.GetInt(kHeaders, 0);
     m_discardHeaders->SetValue(m_headersMode == 1);
     m_detectHeaders->SetValue(m_headersMode != 1);
 }
 
 void CVxPrefPlainTextDlg::ShowLinesMode()
 {
-    m_paragraphs->SetValue(m_linesMode == 0);
+    m_paragraphs->SetValue(m_linesMode != 1);
     m_fixedWidth->SetValue(m_linesMode == 1);
     m_width->Enable(m_linesMode == 1);
 }

@@ -44,6 +44,7 @@ private:
     wxTextCtrl* m_width = nullptr;
     wxRadioButton* m_detectHeaders = nullptr;
     wxRadioButton* m_discardHeaders = nullptr;
+    // As stored: a value no button stands for shows as the first and is kept until the user chooses.
     ASInt32 m_linesMode = 0;
     ASInt32 m_headersMode = 0;
 };

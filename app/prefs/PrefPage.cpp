@@ -121,8 +121,9 @@ int PrefPage::CheckedRadio(std::span<const RadioItem> items) const
 
 void PrefPage::CheckRadio(std::span<const RadioItem> items, int value)
 {
+    const int shown = value >= 0 && value < static_cast<int>(items.size()) ? value : 0;
     for (size_t i = 0; i < items.size(); ++i)
-        static_cast<wxRadioButton*>(FindWindow(items[i].id))->SetValue(static_cast<int>(i) == value);
+        static_cast<wxRadioButton*>(FindWindow(items[i].id))->SetValue(static_cast<int>(i) == shown);
 }
 
 void PrefPage::ReadChecks(const PrefCabinet& prefs, std::span<const CheckKey> keys)

@@ -107,6 +107,7 @@ protected:
     void AddRadios(wxStaticBoxSizer* group, std::span<const RadioItem> items);
     // The value (index) of the checked button, -1 when none is; checking one unchecks the others.
     int CheckedRadio(std::span<const RadioItem> items) const;
+    // A value no button stands for checks the first.
     void CheckRadio(std::span<const RadioItem> items, int value);
 
     static void AddItems(wxItemContainer* list, std::initializer_list<const char*> items);

@@ -1,7 +1,7 @@
-// The program as one instance under the test display: a second start hands its files to the
-// running program and ends, also while the running one asks for a password, and a start with
-// "/ins=before" inserts and saves. Each test has a
-// profile and session of its own, so nothing reaches another test's or the user's program.
+// The program as one instance under the test display, unless a number in the user's settings
+// allows several: a second start hands its files to the running program and ends, also while the
+// running one asks for a password, and a start with "/ins=before" inserts and saves. Each test
+// has a profile and session of its own, so nothing reaches another test's or the user's program.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -55,6 +55,16 @@ protected:
         EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 
+    // With two documents open the program asks whether to close them all; the first answer does.
+    static void CloseBothDocuments(ProgramProcess& program, const std::string& window)
+    {
+        Windows::Close(window);
+        const std::string question = Windows::WaitFor(program, 1, kTitle);
+        ASSERT_FALSE(question.empty()) << "both documents should be open";
+        Windows::PressKeys(question, "Return");
+        ExpectSuccess(program.WaitForExit());
+    }
+
     ScratchHome scratch;
     std::string m_program;
 };
@@ -73,15 +83,38 @@ TEST_F(ProgramInstanceTest, ASecondStartHandsItsFileToTheRunningProgramAndEnds)
     EXPECT_FALSE(Windows::WaitFor(first, 1, quoted + " - " + kMainTitle).empty()) << "the file was not handed over";
     EXPECT_TRUE(first.IsRunning());
 
-    // With two documents open the program asks whether to close them all; the first answer does.
-    Windows::Close(window);
-    const std::string question = Windows::WaitFor(first, 1, kTitle);
-    ASSERT_FALSE(question.empty());
-    Windows::PressKeys(question, "Return");
-    ExpectSuccess(first.WaitForExit());
+    CloseBothDocuments(first, window);
     // The shortcuts were stored as the window closed: the default set, all fixed commands.
     const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
     EXPECT_GE(registry.EnumSubKeys(L"SOFTWARE\\Velox\\Zenit\\9.0\\Settings\\Accelerators").size(), 24u);
+}
+
+TEST_F(ProgramInstanceTest, OnlyANumberAllowingSeveralInstancesLetsALaterStartRunBesideTheFirst)
+{
+    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+    const std::wstring settings = L"Software\\Velox\\Zenit\\9.0\\Settings";
+    for (const char* name : {"a", "b", "c"}) ASSERT_TRUE(vxtest::WriteTextPdf(Path(std::string(name) + ".pdf"), {name}));
+    // The setting written as text counts for nothing: the later start hands over.
+    ASSERT_TRUE(registry.SetValue(settings, L"allowMultipleInstances", vx::RegistryValue::FromString(L"1")));
+    ProgramProcess first(m_program, {Path("a.pdf")}, ErrorFile("first"));
+    const std::string window = Windows::WaitFor(first, 1, "a - " + kMainTitle);
+    ASSERT_FALSE(window.empty()) << first.ErrorOutput();
+    ProgramProcess second(m_program, {Path("b.pdf")}, ErrorFile("second"));
+    ExpectSuccess(second.WaitForExit());
+    EXPECT_FALSE(Windows::WaitFor(first, 1, "b - " + kMainTitle).empty()) << "the file was not handed over";
+
+    // As a number it lets the next start run its own window beside the first.
+    ASSERT_TRUE(registry.SetValue(settings, L"allowMultipleInstances", vx::RegistryValue::FromDWord(1)));
+    ProgramProcess third(m_program, {Path("c.pdf")}, ErrorFile("third"));
+    const std::string own = Windows::WaitFor(third, 1, "c - " + kMainTitle);
+    ASSERT_FALSE(own.empty()) << third.ErrorOutput();
+    EXPECT_TRUE(first.IsRunning());
+    EXPECT_TRUE(third.IsRunning());
+    EXPECT_NE(own, window) << "the file went to the first instance";
+
+    Windows::Close(own);
+    ExpectSuccess(third.WaitForExit());
+    CloseBothDocuments(first, window);
 }
 
 TEST_F(ProgramInstanceTest, ASecondStartEndsAtOnceWhileTheFirstAsksForAPasswordAndItsFileOpensAfterTheAnswer)
@@ -100,11 +133,7 @@ TEST_F(ProgramInstanceTest, ASecondStartEndsAtOnceWhileTheFirstAsksForAPasswordA
     Windows::PressKeys(prompt, "Return");
     const std::string window = Windows::WaitFor(first, 1, "second - " + kMainTitle);
     ASSERT_FALSE(window.empty()) << "the handed-over file was not opened";
-    Windows::Close(window);
-    const std::string question = Windows::WaitFor(first, 1, kTitle);
-    ASSERT_FALSE(question.empty()) << "both documents should be open";
-    Windows::PressKeys(question, "Return");
-    ExpectSuccess(first.WaitForExit());
+    CloseBothDocuments(first, window);
 }
 
 TEST_F(ProgramInstanceTest, InsertBeforePutsTheSourcePagesFirstAndSavesTheTarget)

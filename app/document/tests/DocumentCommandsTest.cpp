@@ -175,6 +175,35 @@ TEST_F(DocumentCommands, ADocumentWithoutAFileGetsABackingFileOfItsOwnAndAsksFor
     CVxAVUtils::DeleteUntitledTempFiles();
 }
 
+TEST_F(DocumentCommands, AnUntitledDocumentBroughtToTheFrontAgainStillAsksForANameWhenSaved)
+{
+    const PDDoc pdDoc = NewCoreDocument();
+    const AVDoc untitled = VX_ENTRY(gZevaDoriHFT, AVDocOpenFromPDDoc_Internal)(pdDoc, nullptr);
+    ASSERT_NE(untitled, nullptr);
+    CVxAVDoc* other = Open(TextPdf("other.pdf", {"Other"}));
+    ASSERT_NE(other, nullptr);
+    ASSERT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)(), other->Handle());
+
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVDocOpenFromPDDoc_Internal)(pdDoc, nullptr), untitled);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)(), untitled);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVDocOpenFromPDDoc_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(other->Handle()), nullptr),
+              other->Handle());
+    EXPECT_EQ(other->IsTemporary(), 0);
+
+    CVxAVDoc* doc = CVxAVDoc::FromHandle(untitled);
+    EXPECT_EQ(doc->IsTemporary(), 1);
+    const std::string named = PathOf("kept.pdf");
+    bool asked = false;
+    doc->SetSaveAsPrompt([&](vx::fw::Document&) {
+        asked = true;
+        return fs::path(named).wstring();
+    });
+    EXPECT_TRUE(doc->DoFileSave());
+    EXPECT_TRUE(asked) << "saved into its backing file without asking";
+    EXPECT_EQ(doc->PathName(), fs::path(named).wstring());
+    CVxAVUtils::DeleteUntitledTempFiles();
+}
+
 TEST_F(DocumentCommands, TheCloseEntryClosesWithoutAskingWhenTold)
 {
     CVxAVDoc* doc = Open(TextPdf("close.pdf", {"Close"}));

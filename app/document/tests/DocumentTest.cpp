@@ -14,6 +14,7 @@
 #include "Converters/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
+#include "EncryptedPdf.h"
 #include "VxTestPdf.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
@@ -184,5 +185,12 @@ std::string DocumentTest::TextPdf(const std::string& name, const std::vector<std
 {
     const std::string path = PathOf(name);
     EXPECT_TRUE(vxtest::WriteTextPdf(path, texts));
+    return path;
+}
+
+std::string DocumentTest::RestrictedPdf(const std::string& name, const std::string& owner, int32_t permissions) const
+{
+    const std::string path = PathOf(name);
+    EXPECT_TRUE(vxtest::WriteEncryptedPdf(path, vxtest::StandardRevision::R4, "", owner, permissions));
     return path;
 }

@@ -3,6 +3,7 @@
 // notifications are recorded in the order they came.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,6 +52,9 @@ protected:
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
     // A PDF of pages with these texts, in the test's folder.
     std::string TextPdf(const std::string& name, const std::vector<std::string>& texts) const;
+    // A PDF that opens without a password and grants only these permissions (a /P word) until
+    // the permissions password `owner` is given, in the test's folder.
+    std::string RestrictedPdf(const std::string& name, const std::string& owner, int32_t permissions) const;
 
 private:
     std::optional<ScratchFolder> m_scratch;

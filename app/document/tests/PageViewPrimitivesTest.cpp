@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "document/PageViewPrimitives.h"
+#include "host/CVxAVUtils.h"
 
 namespace {
 
@@ -101,9 +102,9 @@ TEST(PageViewPrimitives, HandlesAndOutlineStripsStandWhereTheyAreDrawn)
     const auto strips = PageViewPrimitives::OutlineStrips({0, 0, 100, 50}, 2);
     EXPECT_EQ((std::array{strips[2].left, strips[2].top, strips[2].right, strips[2].bottom}),
               (std::array{98, 0, 100, 50}));
-    EXPECT_EQ(PageViewPrimitives::ColorToColorRef({kAVColorSpaceRGB, {0.17, 0.5, 1.0}}), 0xFF7F2Bu);
-    EXPECT_EQ(PageViewPrimitives::ColorToColorRef({kAVColorSpaceGray, {0.5, 0, 0}}), 0x7F7F7Fu);
-    EXPECT_EQ(PageViewPrimitives::ColorToColorRef({3, {1, 1, 1}}), 0u);
+    EXPECT_EQ(CVxAVUtils::ColorToColorRef({kAVColorSpaceRGB, {0.17, 0.5, 1.0}}), 0xFF7F2Bu);
+    EXPECT_EQ(CVxAVUtils::ColorToColorRef({kAVColorSpaceGray, {0.5, 0, 0}}), 0x7F7F7Fu);
+    EXPECT_EQ(CVxAVUtils::ColorToColorRef({3, {1, 1, 1}}), 0u);
 }
 
 }  // namespace

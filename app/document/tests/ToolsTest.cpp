@@ -319,10 +319,7 @@ TEST_F(ToolsTest, ASweepHeldAboveTheWindowScrollsOnlyOnceThePointerHasStayedOutF
 
 TEST_F(ToolsTest, CopyIsRefusedOnANoCopyDocumentEvenWithAnotherDocumentInFront)
 {
-    const std::string locked = PathOf("locked.pdf");
-    ASSERT_TRUE(vxtest::WriteEncryptedPdf(locked, vxtest::StandardRevision::R4, "", "owner",
-                                          vxtest::kAllPermissions & ~0x10));
-    CVxAVDoc* noCopy = Open(locked);
+    CVxAVDoc* noCopy = Open(RestrictedPdf("locked.pdf", "owner", vxtest::kAllPermissions & ~0x10));
     ASSERT_NE(noCopy, nullptr);
     CVxAVDoc* open = Open(TextPdf("open.pdf", {"Free text"}));
     ASSERT_NE(open, nullptr);

@@ -27,6 +27,7 @@
 #include "frame/CVxAVBackStageShare.h"
 #include "frame/CVxAVBackStageShareMailChild.h"
 #include "frame/CVxAVRibbonBar.h"
+#include <glib.h>
 #include "frame/CVxAVRibbonImages.h"
 #include "frame/CVxAboutDlg.h"
 #include "properties/CVxDocPropDlg.h"
@@ -96,6 +97,9 @@ protected:
         auto* files = dynamic_cast<wxFileDialog*>(dialog);
         if (!files) return wxID_NONE;
         folders.push_back(files->GetDirectory().ToStdWstring());
+        // The chooser starts reading its folder as it is made; a chooser destroyed unshown with
+        // that work pending has GTK report on its disposed views in a later test.
+        while (g_main_context_iteration(nullptr, FALSE)) {}
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}

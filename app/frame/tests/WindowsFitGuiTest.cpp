@@ -17,7 +17,13 @@
 #include <wx/button.h>
 #include <wx/display.h>
 
+#include "backstage/view/BackstageButtonColumn.h"
+#include "frame/CVxAVBackStageInfo.h"
+#include "frame/CVxAVBackStageInfoChild.h"
 #include "frame/CVxAVBackstagePages.h"
+#include "frame/CVxAVRibbonBar.h"
+#include "ribbon/model/RibbonMainButton.h"
+#include "ribbon/view/RibbonBarWindow.h"
 #include "document/CVxAVPasswordDlg.h"
 #include "frame/CVxAboutDlg.h"
 #include "frame/CVxLearningCenterDlg.h"
@@ -35,6 +41,7 @@
 #include "html/view/ModuleFolder.h"
 #include "model/ModuleState.h"
 #include "model/StringFormat.h"
+#include "ProgramCommandIds.h"
 #include "ProgramStringIds.h"
 #include "Utilities/QzModuleStrings.h"
 #include "host/HostApplication.h"
@@ -206,6 +213,54 @@ TEST_F(WindowsFitTest, TheFileButtonsPagesFit)
     for (const int page : {354, 327, 328, 57672}) {
         ASSERT_TRUE(Frame().GetBackstage().Open(page)) << page;
         ExpectFits(Frame(), "File page " + std::to_string(page));
+    }
+    Frame().GetBackstage().Close();
+    Close(*doc);
+}
+
+// File, then Info, as a user opens it: the properties column lies whole in view beside the
+// page's buttons, none of its controls cut off at the page's edge or scrolled out of sight.
+TEST_F(WindowsFitTest, TheInfoPagesPropertiesLieInViewBesideItsButtons)
+{
+    CVxAVDoc* doc = Open(TextPdf("info.pdf", {"Info"}));
+    ASSERT_NE(doc, nullptr);
+    PutInfo(*doc, "Title", "A title longer than the field that shows it on a small screen");
+    PutInfo(*doc, "Creator", kCreator);
+    PutInfo(*doc, "Producer", kBanner);
+    PutInfo(*doc, "CreationDate", "D:20240917183054+02'00'");
+    PutInfo(*doc, "ModDate", "D:20241128092517+01'00'");
+    Frame().Raise();
+    ASSERT_TRUE(PumpUntil([] { return Frame().IsActive(); }));
+    const vx::ribbon::RibbonRect file = Frame().GetRibbon().GetMainButton()->GetRect();
+    ClickAt(Frame().GetRibbonWindow(), {file.Centre().x, file.Centre().y});
+    ASSERT_TRUE(PumpUntil([] { return FindShown<vx::backstage::BackstageButtonColumn>(Frame()) != nullptr; }));
+    auto& column = *FindShown<vx::backstage::BackstageButtonColumn>(Frame());
+    const auto& items = column.Items();
+    const auto info = std::find_if(items.begin(), items.end(),
+                                   [](const auto& item) { return item.id == ProgramCommandIds::kInfoBackstage; });
+    ASSERT_NE(info, items.end());
+    const wxRect button = column.GetItemRect(static_cast<size_t>(info - items.begin()));
+    ClickAt(&column, {button.x + button.width / 2, button.y + button.height / 2});
+    ASSERT_TRUE(PumpUntil([] { return FindShown<CVxAVBackStageInfo>(Frame()) != nullptr; }));
+    CVxAVBackStageInfo& page = *FindShown<CVxAVBackStageInfo>(Frame());
+    CVxAVBackStageInfoChild& panel = *page.GetPanel();
+    Pump();
+
+    const std::vector<wxWindow*> properties(panel.GetChildren().begin(), panel.GetChildren().end());
+    EXPECT_EQ(Lines(vxtest::ScreenFaults(page, properties)), "")
+        << "page " << page.GetSize().x << "x" << page.GetSize().y << ", properties at " << panel.GetPosition().x
+        << " need " << panel.GetBestVirtualSize().x;
+    EXPECT_EQ(Lines(vxtest::FitFaults(page)), "");
+    for (wxWindow* control : page.GetChildren())
+        if (control != &panel && control->IsShown())
+            EXPECT_FALSE(control->GetRect().Intersects(panel.GetRect()))
+                << control->GetLabel() << " lies under the properties";
+    // Only the long texts a program writes into its documents may be shortened.
+    for (const int fact : {CVxAVBackStageInfoChild::kFileNameId, CVxAVBackStageInfoChild::kCreatedId,
+                           CVxAVBackStageInfoChild::kModifiedId, CVxAVBackStageInfoChild::kVersionId,
+                           CVxAVBackStageInfoChild::kSizeId}) {
+        const wxWindow& shown = *panel.FindWindow(fact);
+        EXPECT_GE(shown.GetSize().x, shown.GetBestSize().x) << shown.GetLabel() << " is cut";
     }
     Frame().GetBackstage().Close();
     Close(*doc);

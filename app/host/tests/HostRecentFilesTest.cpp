@@ -1,11 +1,17 @@
 // The recent-file list: ten entries, newest first, kept across starts; web addresses kept as
-// given (without their user information) and shown by their last part; pins kept beside it.
+// given (without their user information) and shown by their last part; a file that the
+// document-management plug-in claims left out; pins kept beside it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "host/CVxRecentFileList.h"
+#include "host/PlugInTableCells.h"
+#include "HostCore.h"
 #include "MemorySettingsStore.h"
+#include "VxErrors.h"
+#include "VxTableCells.h"
+#include "tables/CoreTable.h"
 
 namespace {
 
@@ -87,6 +93,65 @@ TEST(RecentFiles, PinsOutliveTheRecentEntriesAndAreKeptAcrossStarts)
     EXPECT_EQ(third.Pinned(Kind::Document), std::vector<std::wstring>{L"/docs/new.pdf"});
     ASSERT_EQ(third.Pinned(Kind::Folder).size(), static_cast<size_t>(CVxRecentFileList::kMaxPins));
     EXPECT_EQ(third.Pinned(Kind::Folder).front(), L"/f" + std::to_wstring(CVxRecentFileList::kMaxPins));
+}
+
+// A document-management plug-in ("WorkSite") whose answers each case sets, and what it was asked.
+struct DocumentManagement {
+    ASBool useOpenDialog = 0;
+    ASBool useSaveDialog = 0;
+    ASBool managed = 0;
+    bool raises = false;
+    std::vector<std::wstring> asked;
+};
+DocumentManagement* gManagement = nullptr;
+
+ASBool UsesOpenDialog() { return gManagement->useOpenDialog; }
+ASBool UsesSaveDialog() { return gManagement->useSaveDialog; }
+ASBool IsManaged(ASPathName pathName)
+{
+    gManagement->asked.push_back(HostCore::Started().PathText(pathName));
+    if (gManagement->raises) VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrBadParameter, __FILE__, __LINE__, __func__);
+    return gManagement->managed;
+}
+
+TEST(RecentFiles, AFileTheDocumentManagementSystemClaimsIsNotRecorded)
+{
+    HostCore& core = HostCore::Started();
+    struct Case {
+        const char* name;
+        DocumentManagement plugIn;
+        const wchar_t* path;
+        bool recorded;
+        bool asked;
+    };
+    const Case cases[] = {
+        {"integration off: not asked", {0, 0, 1}, L"/docs/claimed.pdf", true, false},
+        {"open dialog in use, claimed", {1, 0, 1}, L"/docs/claimed.pdf", false, true},
+        {"save dialog in use, claimed", {0, 1, 1}, L"/docs/claimed.pdf", false, true},
+        {"in use, not claimed", {1, 1, 0}, L"/docs/own.pdf", true, true},
+        {"its question fails", {1, 0, 1, true}, L"/docs/failing.pdf", true, true},
+        {"a web address is never asked", {1, 1, 1}, L"https://host/dav/web.pdf", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core.Reset();
+        DocumentManagement plugIn = c.plugIn;
+        gManagement = &plugIn;
+        HFTEntry workSite[11] = {};
+        workSite[1] = reinterpret_cast<HFTEntry>(&UsesOpenDialog);
+        workSite[2] = reinterpret_cast<HFTEntry>(&UsesSaveDialog);
+        workSite[10] = reinterpret_cast<HFTEntry>(&IsManaged);
+        gWorkSiteHFT.table = workSite;
+        CVxRecentFileList list(3);
+        list.Add(c.path);
+        gWorkSiteHFT.table = nullptr;
+        gManagement = nullptr;
+
+        EXPECT_EQ(list[0] == c.path, c.recorded);
+        EXPECT_EQ(plugIn.asked, c.asked ? std::vector<std::wstring>{c.path} : std::vector<std::wstring>{});
+        EXPECT_EQ(core.livePathNames, 0);
+        EXPECT_EQ(core.log.empty(), !plugIn.raises);
+    }
 }
 
 }  // namespace

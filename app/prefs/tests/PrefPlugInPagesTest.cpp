@@ -636,6 +636,49 @@ TEST_F(PrefPlugInPages, AnInvalidLineWidthStopsApplyAndKeepsItsEntry)
     EXPECT_EQ(Prefs().GetInt("kPrefConvertPDFToTextLength", 0), 7);
 }
 
+// A value written by a newer version or by the converting plug-in itself is not the page's to
+// replace: it shows as the first choice and is stored over only when the user picks a choice.
+TEST_F(PrefPlugInPages, AStoredChoiceNoButtonStandsForIsKeptUntilTheUserChooses)
+{
+    FakePlugIns plugIns;
+    struct Case {
+        int page;
+        bool wordOptions;
+        const char* key;
+        int first;
+        int other;
+    };
+    const Case cases[] = {
+        {6, false, "kPrefConvertPDFToTextLines", 1009, 1010},
+        {6, false, "kPrefConvertPDFToTextHeaders", 1080, 1075},
+        {8, true, "kPrefConvertPDFToWordLayout", 1101, 1103},
+        {9, true, "kPrefConvertPDFToWordImageRec", 1401, 1404},
+        {11, true, "kPrefConvertPDFToWordHeaders", 1407, 1408},
+        {12, true, "kPrefConvertPDFToWordOpticalTextRecognize", 1409, 1411},
+    };
+    for (const Case& c : cases) {
+        const auto cabinet = [&] { return c.wordOptions ? PrefWordOptions::Cabinet() : Prefs(); };
+        cabinet().StoreInt(c.key, 7);
+        const std::string announced = std::string(cabinet().Name()) + "/" + c.key;
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(static_cast<unsigned>(c.page));
+        Open(dialog);
+        wxWindow* page = dialog.GetPage(c.page);
+        ASSERT_NE(page, nullptr) << c.key;
+        EXPECT_TRUE(static_cast<wxRadioButton*>(page->FindWindow(c.first))->GetValue()) << c.key;
+        s_changed.clear();
+        ASSERT_TRUE(dialog.Apply()) << c.key;
+        EXPECT_EQ(cabinet().GetInt(c.key, 0), 7) << c.key;
+        EXPECT_EQ(std::find(s_changed.begin(), s_changed.end(), announced), s_changed.end()) << c.key;
+
+        ChooseRadio(page, c.other);
+        ChooseRadio(page, c.first);
+        ASSERT_TRUE(dialog.Apply()) << c.key;
+        EXPECT_EQ(cabinet().GetInt(c.key, 7), 0) << c.key;
+        EXPECT_NE(std::find(s_changed.begin(), s_changed.end(), announced), s_changed.end()) << c.key;
+    }
+}
+
 TEST_F(PrefPlugInPages, BlockingAllSitesDisablesTheTimeStampPageAtOnce)
 {
     CVxURLHandler& policy = CVxURLHandler::Instance();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/timer.h>
 
@@ -13,6 +14,7 @@
 #include "properties/CVxDocPropTabSummaryDlg.h"
 #include "properties/CVxDocPropUtils.h"
 #include "Cos/CQzCosObj.h"
+#include "EncryptedPdf.h"
 #include "properties/DocCustomProperty.h"
 #include "PropertiesTest.h"
 #include "ShownText.h"
@@ -60,6 +62,43 @@ TEST_F(DocumentProperties, OpensOnItsStartTabAndCtrlTabWrapsToTheFirst)
             EXPECT_TRUE(d.SummaryPage()->IsShown());
             EXPECT_FALSE(d.InitialViewPage()->IsShown());
         });
+    }
+}
+
+// A document that withholds the right to change its information (0x8) keeps the Summary's fields
+// closed, one that withholds changing its view settings (0x20) the Initial View's; OK writes
+// only what the other page allows.
+TEST_F(DocumentProperties, WhatTheDocumentWithholdsIsDisabledAndOkWritesNothingOfIt)
+{
+    using View = CVxDocPropTabInitialViewDlg;
+    using Summary = CVxDocPropTabSummaryDlg;
+    const int summaryIds[] = {Summary::kTitleId,    Summary::kAuthorId,  Summary::kSubjectId,
+                              Summary::kKeywordsId, Summary::kBaseURLId, Summary::kEditId};
+    const int viewIds[] = {View::kNavigationId,  View::kLayoutId,       View::kZoomId,         View::kPageId,
+                           View::kFitWindowId,   View::kCenterWindowId, View::kFullScreenId,   View::kWindowTitleId,
+                           View::kHideMenubarId, View::kHideToolbarId,  View::kHideWindowUIId, View::kFacingId};
+    struct Case {
+        int32_t withheld;
+        bool summaryOpen;
+        bool viewOpen;
+    };
+    for (const Case& c : {Case{0x8, false, true}, Case{0x20, true, false}}) {
+        const std::string name = "withheld" + std::to_string(c.withheld) + ".pdf";
+        CVxAVDoc* doc = Open(RestrictedPdf(name, "owner", vxtest::kAllPermissions & ~c.withheld));
+        ASSERT_NE(doc, nullptr) << c.withheld;
+        CVxDocPropDlg dialog(0, nullptr);
+        RunModal<CVxDocPropDlg>(dialog, [&](CVxDocPropDlg& d) {
+            for (int id : summaryIds) EXPECT_EQ(d.SummaryPage()->FindWindow(id)->IsEnabled(), c.summaryOpen) << id;
+            for (int id : viewIds) EXPECT_EQ(d.InitialViewPage()->FindWindow(id)->IsEnabled(), c.viewOpen) << id;
+            Type(*d.SummaryPage(), Summary::kTitleId, "Changed");
+            auto* fit = static_cast<wxCheckBox*>(d.InitialViewPage()->FindWindow(View::kFitWindowId));
+            fit->SetValue(true);
+            SendCommand(fit, wxEVT_CHECKBOX, 1);
+            d.OnOK();
+        });
+        EXPECT_EQ(InfoBytes(PdDoc(doc), "Title") == "Changed", c.summaryOpen) << c.withheld;
+        const CosObj preferences = Get(Catalog(PdDoc(doc)), "ViewerPreferences");
+        EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(preferences) != 0, c.viewOpen) << c.withheld;
     }
 }
 
