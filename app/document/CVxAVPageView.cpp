@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <optional>
 #include <utility>
 
 #include "CVxAVDoc.h"
@@ -1567,15 +1568,16 @@ void CVxAVPageView::AppearanceGetAVMatrix(ASInt32 flags, CosObj appearance, cons
         const double w = std::abs(corner[2] - corner[0]), h = std::abs(corner[3] - corner[1]);
         if (!(flags & kAnnotNoRotate)) return;
         const auto divide = [](double a, double b) { return VX_ENTRY(gASHFT, AS_RealDivide)(a, b); };
+        // The translation acts on the scaled box, whose width and height have traded places.
         if (turn == 90) {
-            VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, 0, -h);
+            VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, 0, -w);
             VX_ENTRY(gASHFT, AS_MatrixScale)(&m, &m, divide(h, w), divide(w, h));
             VX_ENTRY(gASHFT, AS_MatrixRotate)(&m, &m, 90);
         } else if (turn == 180) {
             VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, -w, -h);
             VX_ENTRY(gASHFT, AS_MatrixRotate)(&m, &m, 180);
         } else if (turn == 270) {
-            VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, -w, 0);
+            VX_ENTRY(gASHFT, AS_MatrixTranslate)(&m, &m, -h, 0);
             VX_ENTRY(gASHFT, AS_MatrixScale)(&m, &m, divide(h, w), divide(w, h));
             VX_ENTRY(gASHFT, AS_MatrixRotate)(&m, &m, 270);
         }
@@ -1951,6 +1953,19 @@ void FormBoxAndMatrix(CosObj form, ASDoubleRect& box, ASDoubleMatrix& matrix)
     matrix = {v[0], v[1], v[2], v[3], v[4], v[5]};
 }
 
+// The rectangle's corner that the form's lower-left corner is turned to; none for a turn that is
+// not a quarter.
+std::optional<wxPoint> FormOriginCorner(const AVDevRect& rect, ASInt32 turn)
+{
+    switch (turn) {
+    case 0: return wxPoint(rect.left, rect.bottom);
+    case 90: return wxPoint(rect.left, rect.top);
+    case 180: return wxPoint(rect.right, rect.top);
+    case 270: return wxPoint(rect.right, rect.bottom);
+    default: return std::nullopt;
+    }
+}
+
 struct HitRecord {
     ASInt32 x, y;
     PDAnnot found;
@@ -2038,20 +2053,27 @@ void CVxAVPageView::DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASD
         ASDoubleRect box{};
         ASDoubleMatrix form{};
         FormBoxAndMatrix(object, box, form);
-        const ASDoubleRect outer = TransformedBox(form, box);
-        // Turned with the page and the view, then the caller's matrix: the box that fills the rectangle.
-        ASInt32 turn = (VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(record->page) + 90 * m_rotation) % 360;
-        if (turn < 0) turn += 360;
+        box = TransformedBox(form, box);
+        AVDevRect boxOnDevice{};
+        RectToDevice(&box, &boxOnDevice);
+        // A box without width or height has no scale that fits it.
+        if (boxOnDevice.right <= boxOnDevice.left || boxOnDevice.bottom <= boxOnDevice.top) return;
+        const double sx = double(rect->right - rect->left) / (boxOnDevice.right - boxOnDevice.left);
+        const double sy = double(rect->bottom - rect->top) / (boxOnDevice.bottom - boxOnDevice.top);
+        const ASInt32 turn =
+            PageSpace::CombinedRotation(VX_ENTRY(gPDModelHFT, PDModel_PageGetRotate)(record->page), m_rotation);
+        const std::optional<wxPoint> corner = FormOriginCorner(*rect, turn);
+        if (!corner) return;
+        // Turned back against the page and the view, then the caller's matrix, then the box's
+        // scale in device pixels: the caller's scale and turn act on the fitted box.
+        const wxSize dpi = ResolutionOf(*this);
+        const ASDoubleMatrix fit{m_zoom * dpi.x / 72 * sx, 0, 0, -m_zoom * dpi.y / 72 * sy, 0, 0};
         ASDoubleMatrix m{};
         VX_ENTRY(gASHFT, AS_MatrixSetIdentity)(&m);
         VX_ENTRY(gASHFT, AS_MatrixRotate)(&m, &m, -turn);
         VX_ENTRY(gASHFT, AS_MatrixConcat)(&m, matrix, &m);
-        const ASDoubleRect turned = TransformedBox(m, outer);
-        const double width = turned.right - turned.left, height = turned.top - turned.bottom;
-        if (width <= 0 || height <= 0) return;
-        const double kx = (rect->right - rect->left) / width, ky = (rect->bottom - rect->top) / height;
-        const ASDoubleMatrix place{kx, 0, 0, -ky, rect->left - turned.left * kx, rect->bottom + turned.bottom * ky};
-        VX_ENTRY(gASHFT, AS_MatrixConcat)(&m, &place, &m);
+        VX_ENTRY(gASHFT, AS_MatrixConcat)(&m, &fit, &m);
+        const wxPoint origin = FormOrigin(*rect, box, sx, sy, *corner);
         DrawOnPort([&](cairo_t* dc) {
             cairo_save(dc);
             cairo_rectangle(dc, rect->left, rect->top, rect->right + 1 - rect->left, rect->bottom + 1 - rect->top);
@@ -2060,12 +2082,30 @@ void CVxAVPageView::DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASD
             cairo_matrix_t port;
             cairo_get_matrix(dc, &port);
             ASDoubleMatrix shown = m;
-            shown.e += port.x0;
-            shown.f += port.y0;
+            shown.e += origin.x + port.x0;
+            shown.f += origin.y + port.y0;
             VX_ENTRY(gPDModelHFT, PDModel_DrawCosObjToWindow)(nullptr, dc, object, &shown, nullptr, nullptr);
             cairo_restore(dc);
         });
     }));
+}
+
+// The device point that receives the form's origin: the rectangle's page rectangle moved by the
+// box's scaled lower-left corner, from the corner the turn brings that corner to.
+wxPoint CVxAVPageView::FormOrigin(const AVDevRect& rect, const ASDoubleRect& box, double sx, double sy, wxPoint corner)
+{
+    ASDoubleRect onPage{};
+    DeviceRectToPage(&rect, &onPage);
+    const double dx = box.left * sx, dy = box.bottom * sy;
+    const ASDoubleRect moved{onPage.left - dx, onPage.top - dy, onPage.right - dx, onPage.bottom - dy};
+    AVDevRect shifted{};
+    RectToDevice(&moved, &shifted);
+    ASDoubleRect crop{};
+    VX_ENTRY(gPDModelHFT, PDModel_PageGetCropBox)(WorkingPage()->page, &crop);
+    AVDevRect cropOnDevice{};
+    RectToDevice(&crop, &cropOnDevice);
+    return {corner.x + shifted.left - rect.left - cropOnDevice.left,
+            shifted.top - rect.top + corner.y - cropOnDevice.top};
 }
 
 bool CVxAVPageView::IsAnnotAtPoint(ASInt32 x, ASInt32 y, PDAnnot* annot)

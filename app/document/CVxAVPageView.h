@@ -256,7 +256,8 @@ public:
     void GetAnnotRect(PDAnnot annot, AVDevRect* rect);
     // Brings the annotation into view: centred when it fits, else its top-left corner.
     void ScrollToAnnot(PDAnnot annot);
-    // A form or appearance stream fitted into the device rectangle, after the matrix.
+    // A form or appearance stream: its box scaled to the device rectangle, the caller's matrix acting
+    // before that scale.
     void DrawCosObjEx(CosObj object, const AVDevRect* rect, const ASDoubleMatrix* matrix);
     // The core added an annotation to, or will remove one from, the page.
     void OnAnnotAdded(PDPage page, PDAnnot annot);
@@ -407,6 +408,7 @@ private:
     void OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act);
     // A device rectangle of the working page in client pixels, with its right and bottom edge.
     wxRect ClientRectOf(const AVDevRect& rect);
+    wxPoint FormOrigin(const AVDevRect& rect, const ASDoubleRect& box, double sx, double sy, wxPoint corner);
     // The working page's annotation cache, built at first use; null without a page.
     AnnotDrawCache* AnnotCache();
     void DrawAnnots(const AVDevRect& update);
