@@ -110,6 +110,7 @@ TEST_F(PageViewMemoryTest, PagingThroughABookKeepsNothingOfThePagesPassed)
     const PageRenderCache::Key before{shown.index, wxSize(shown.deviceWidth, shown.deviceHeight), 0,
                                       view.RenderCache().Generation()};
     ASSERT_TRUE(view.RenderCache().Holds(before));
+    const std::size_t beforeResize = AllocationMeter::InUse();
     const wxSize frame = Frame().GetSize();
     Frame().SetSize(frame.x - 120, frame.y - 90);
     ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate() && shown.deviceHeight != before.size.y; }));
@@ -118,7 +119,10 @@ TEST_F(PageViewMemoryTest, PagingThroughABookKeepsNothingOfThePagesPassed)
     EXPECT_TRUE(view.RenderCache().Holds(after));
     EXPECT_FALSE(view.RenderCache().Holds(before)) << "the render at the old size went";
     Frame().SetSize(frame);
-    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate() && shown.deviceHeight == before.size.y; }));
+    const std::size_t back = AllocationMeter::InUse() > beforeResize ? AllocationMeter::InUse() - beforeResize : 0;
+    std::printf("there and back: the heap grew by %.2f MB\n", back / 1048576.0);
+    EXPECT_LT(back, kPagingGrowthBound) << "renders at the passing size stayed";
     Close(*doc);
 }
 
