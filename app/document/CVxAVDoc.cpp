@@ -331,7 +331,27 @@ std::wstring CVxAVDoc::SaveQuestion() const
 bool CVxAVDoc::SaveModified()
 {
     EnsureRedactedSuffix();
-    return Document::SaveModified();
+    if (!IsModified()) return true;
+    switch (AskToSave()) {
+    case kAnswerYes: return DoFileSave();
+    case kAnswerNo: return true;
+    default: return false;
+    }
+}
+
+// An alert that cannot be shown keeps the document open: nothing unsaved is lost.
+ASInt32 CVxAVDoc::AskToSave() const
+{
+    ASInt32 answer = 0;
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::SaveModified", [&] {
+        const CCT2ASText question(SaveQuestion().c_str());
+        AVAlertParams params;
+        params.iconType = kAVAlertIconQuestion;
+        params.message = question.Get();
+        params.buttonSet = kAVAlertButtonsYesNoCancel;
+        answer = VX_ENTRY(gZevaDoriHFT, AVAlertWithParams_Internal)(&params);
+    });
+    return answer;
 }
 
 void CVxAVDoc::EnsureRedactedSuffix()

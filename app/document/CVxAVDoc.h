@@ -50,7 +50,8 @@ public:
     void DeleteContents() override;
     // String 287 with the file name (the title without a file).
     std::wstring SaveQuestion() const override;
-    // The redacted name first, then the framework's question.
+    // The redacted name first; a modified document then asks string 287 with the program's alert:
+    // Yes saves (true when the save went through), No closes without saving, anything else cancels.
     bool SaveModified() override;
     // A document holding applied redactions gets a path name ending in "_redacted.pdf" (string
     // 31), so that its save never replaces the unredacted file.
@@ -142,7 +143,13 @@ public:
     ASInt32 HasJavaScript() const { return m_hasJavaScript; }
 
 private:
+    // The close question's answers.
+    static constexpr ASInt32 kAnswerYes = 1;
+    static constexpr ASInt32 kAnswerNo = 2;
+
     void OpenCoreDocument(const std::wstring& path);
+    // Asks the close question with the program's alert; its answer, 0 when it could not be asked.
+    ASInt32 AskToSave() const;
     void JoinOpenDocuments();
     // The undo managers hear of saves and of the front document changing, once for both.
     void RegisterUndoNotifications(bool on);

@@ -170,23 +170,20 @@ private:
 
 // The file system and path name this save writes to: the document manager's pending ones (a
 // web address goes through the WebDAV plug-in), handed back when the save ends, as failed unless
-// it succeeded. Without the program's manager, a path name of the default file system.
+// it succeeded, also when taking them failed. Without the program's manager, a path name of the
+// default file system.
 class PendingSave {
 public:
-    explicit PendingSave(const std::wstring& path) : m_documents(CVxDocManager::Current())
+    PendingSave() : m_documents(CVxDocManager::Current()) {}
+    void Take(const std::wstring& path)
     {
-        if (!m_documents) {
-            m_own.emplace(path);
-            m_fileSys = m_own->FileSys();
-            m_pathName = m_own->Get();
+        if (m_documents) {
+            m_documents->GetOpenSaveParams(0, path, &m_fileSys, &m_pathName);
             return;
         }
-        try {
-            m_documents->GetOpenSaveParams(0, path, &m_fileSys, &m_pathName);
-        } catch (...) {
-            m_documents->EndOpenSave(true);
-            throw;
-        }
+        m_own.emplace(path);
+        m_fileSys = m_own->FileSys();
+        m_pathName = m_own->Get();
     }
     ~PendingSave()
     {
@@ -258,8 +255,11 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
     ClearFocusAndSelection();
     const PDDoc pdDoc = m_doc.GetPDDoc();
     std::optional<Snapshot> snapshot;
+    // Ended after any message, so whoever hears the save end hears it after the user was told.
+    std::optional<PendingSave> pending;
     try {
-        PendingSave target(path);
+        PendingSave& target = pending.emplace();
+        target.Take(path);
         const bool isSigned = IsSigned();
         const bool full = !isSigned && (m_saveAs || (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc) & kPDDocRequiresFullSave));
         QZ_LOG_AND_GO_ON(kSource, kFunction, [this] {

@@ -203,11 +203,14 @@ void Run(int id, CVxAVPageView& view)
     if (IsTool(id)) return ChooseTool(id, doc);
     if (IsZoomTool(id)) return ChooseZoomTool(id, doc);
     if (IsEdit(id)) return Edit(id, view);
-    if (IsLayout(id)) view.SetLayoutMode(CVxAVPageViewCommands::LayoutModeOf(id));
+    if (IsLayout(id))
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewCommands::SetPageLayout",
+                         [&] { view.SetLayoutMode(CVxAVPageViewCommands::LayoutModeOf(id)); });
     else if (IsGoTo(id)) GoTo(id, view);
     else if (id == Ids::kZoomStepIn || id == Ids::kZoomStepOut) ZoomStep(id, view);
     else if (Within(id, Ids::kZoom6400, Ids::kZoom25))
-        view.ZoomTo(0, kPresets[id - Ids::kZoom6400], CVxAVPageView::kRedrawLater);
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewCommands::SetZoom",
+                         [&] { view.ZoomTo(0, kPresets[id - Ids::kZoom6400], CVxAVPageView::kRedrawLater); });
 }
 
 void UpdateFit(const CVxAVPageView* view, vx::fw::CommandState& state)

@@ -152,7 +152,7 @@ void PageViewPainter::RenderBuffer(cairo_t* cr, const wxRect& area)
     if (firstPicture) RenderVisiblePages();
     HostApplication& app = TheHostApplication();
     app.BroadcastNotification(AVPageViewAboutToDraw_Selector, m_view.Handle());
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::RenderBuffer",
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::OnDraw",
                [&] { DrawPagesCurrentScreen(cr, area, m_view.m_scrollState.GetPos()); });
     app.BroadcastNotification(AVPageViewDrawn_Selector, m_view.Handle());
 }

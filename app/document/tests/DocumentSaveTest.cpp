@@ -10,6 +10,9 @@
 #include "FileSizeLimit.h"
 #include "HeadlessDocuments.h"
 #include "ObjectPdf.h"
+#include "ReplacedEntry.h"
+#include "Converters/CASText2CT.h"
+#include "tables/ZevaDoriEntries.h"
 #include "host/PlugInTableCells.h"
 #include "SigningPlugIn.h"
 #include "VxErrors.h"
@@ -76,6 +79,51 @@ TEST_F(DocumentSave, AnIncrementalSaveKeepsTheOriginalBytesAsItsPrefix)
     ASSERT_TRUE(again);
     EXPECT_EQ(TitleOf(*again), "Revised");
     Close(again);
+}
+
+// The close question as the program's alert asked it, and the answer the user gives.
+struct CloseQuestion {
+    std::vector<std::wstring> asked;
+    ASInt32 answer = 0;
+    bool questionWithThreeButtons = true;
+};
+CloseQuestion gCloseQuestion;
+
+ASInt32 AnswerCloseQuestion(AVAlertParams* params)
+{
+    const CASText2CT text(params->message);
+    gCloseQuestion.asked.push_back(text.Get() ? text.Get() : L"");
+    gCloseQuestion.questionWithThreeButtons &=
+        params->iconType == kAVAlertIconQuestion && params->buttonSet == kAVAlertButtonsYesNoCancel;
+    return gCloseQuestion.answer;
+}
+
+TEST_F(DocumentSave, TheCloseQuestionSavesOnYesDropsOnNoAndOtherwiseKeepsTheDocumentOpen)
+{
+    const ReplacedEntry alert(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertWithParams_Internal_Slot,
+                              reinterpret_cast<HFTEntry>(&AnswerCloseQuestion));
+    struct Case {
+        ASInt32 answer;
+        bool closes;
+        bool saved;
+    };
+    // 0 is an alert closed without a button.
+    for (const Case c : {Case{1, true, true}, Case{2, true, false}, Case{3, false, false}, Case{0, false, false}}) {
+        gCloseQuestion = CloseQuestion{{}, c.answer};
+        const std::string path = TextPdf("asked.pdf", {"Asked"});
+        const std::string before = vxtest::FileBytes(path);
+        auto doc = Open(path);
+        ASSERT_TRUE(doc);
+        EXPECT_TRUE(doc->SaveModified()) << "an unchanged document closes unasked";
+        EXPECT_TRUE(gCloseQuestion.asked.empty());
+        Change(*doc, "Asked again");
+        EXPECT_EQ(doc->SaveModified(), c.closes) << c.answer;
+        EXPECT_EQ(gCloseQuestion.asked, std::vector<std::wstring>{ModuleState::FormatString(287, L"asked.pdf")});
+        EXPECT_TRUE(gCloseQuestion.questionWithThreeButtons);
+        EXPECT_EQ(vxtest::FileBytes(path) != before, c.saved) << c.answer;
+        EXPECT_EQ(doc->IsModified(), !c.saved) << c.answer;
+        Close(doc);
+    }
 }
 
 TEST_F(DocumentSave, SavingAsALinkToItsOwnFileSavesThatFileInPlace)
@@ -259,8 +307,12 @@ TEST_F(DocumentSave, ARedactedDocumentIsSavedUnderTheRedactedNameOnly)
     auto other = Open(plain);
     ASSERT_TRUE(other);
     Change(*other, "Closed");
-    other->SetSavePrompt([](vx::fw::Document&) { return vx::fw::Document::SaveAnswer::Save; });
-    EXPECT_TRUE(other->SaveModified());
+    gCloseQuestion = CloseQuestion{{}, 1};
+    {
+        const ReplacedEntry yes(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertWithParams_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&AnswerCloseQuestion));
+        EXPECT_TRUE(other->SaveModified());
+    }
     EXPECT_TRUE(fs::exists(plain + "_redacted.pdf")) << "a dot in a folder's name stays";
     EXPECT_EQ(vxtest::FileBytes(plain), original);
     Close(other);

@@ -4,8 +4,6 @@
 #include <wx/aui/auibook.h>
 #include <wx/dialog.h>
 #include <wx/dnd.h>
-#include <wx/modalhook.h>
-#include <wx/stattext.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -24,7 +22,9 @@
 #include "document/CVxZoomSteps.h"
 #include "DocumentTest.h"
 #include "ObjectPdf.h"
+#include "ReplacedEntry.h"
 #include "host/HostApplication.h"
+#include "Converters/CASText2CT.h"
 #include "Cos/CQzCosObj.h"
 #include "Registry/QzRegistryPath.h"
 #include "ScratchRegistry.h"
@@ -44,7 +44,6 @@
 #include "ui/DocumentFrame.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
-#include "ui/MessageBox.h"
 #include "ProgramCommandIds.h"
 
 namespace {
@@ -482,37 +481,16 @@ struct FieldHandler {
     }
 };
 
-// Answers every message box with Cancel, without showing it, and keeps its texts.
-class MessageAnswer : public wxModalDialogHook {
-public:
-    MessageAnswer() { Register(); }
-    ~MessageAnswer() override { Unregister(); }
-    MessageAnswer(const MessageAnswer&) = delete;
-    MessageAnswer& operator=(const MessageAnswer&) = delete;
+// Answers the program's alerts with Cancel (closed without a button), without showing them, and
+// keeps their texts.
+std::vector<std::wstring> gAlertTexts;
 
-    std::vector<std::wstring> texts;
-
-protected:
-    int Enter(wxDialog* dialog) override
-    {
-        std::wstring said;
-        for (const wxWindow* window : FindTexts(*dialog)) said += window->GetLabel().ToStdWstring();
-        texts.push_back(said);
-        return vx::fw::MessageBox::IdCancel;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    static std::vector<const wxWindow*> FindTexts(const wxWindow& window)
-    {
-        std::vector<const wxWindow*> found;
-        for (const wxWindow* child : window.GetChildren()) {
-            if (dynamic_cast<const wxStaticText*>(child)) found.push_back(child);
-            for (const wxWindow* inner : FindTexts(*child)) found.push_back(inner);
-        }
-        return found;
-    }
-};
+ASInt32 CancelAlert(AVAlertParams* params)
+{
+    const CASText2CT text(params->message);
+    gAlertTexts.push_back(text.Get() ? text.Get() : L"");
+    return 0;
+}
 
 // Closing the program with the focus in a field: the field first gives its text to the document,
 // so the question to save comes; a field that cannot give up the focus keeps the program open.
@@ -543,10 +521,12 @@ TEST_F(FrameGuiTest, ClosingWithTheFocusInAFieldAsksToSaveWhatWasTyped)
         // As a click into the field gives it the focus.
         ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVPageViewSetFocusAnnot_Internal)(ViewOf(*doc).Handle(), field, 0));
         ASSERT_FALSE(doc->IsModified());
-        const MessageAnswer answer;
+        gAlertTexts.clear();
+        const ReplacedEntry answer(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertWithParams_Internal_Slot,
+                                   reinterpret_cast<HFTEntry>(&CancelAlert));
         ASSERT_FALSE(static_cast<vx::fw::MainFrame&>(Frame()).CanCloseFrame()) << "the program stays open";
-        ASSERT_EQ(answer.texts.size(), c.questions) << c.givesUp;
-        if (c.questions) EXPECT_NE(answer.texts[0].find(L"form.pdf"), std::wstring::npos) << answer.texts[0];
+        ASSERT_EQ(gAlertTexts.size(), c.questions) << c.givesUp;
+        if (c.questions) EXPECT_NE(gAlertTexts[0].find(L"form.pdf"), std::wstring::npos) << gAlertTexts[0];
         EXPECT_EQ(doc->IsModified(), c.modified);
         EXPECT_EQ(DocumentCount(), 1u);
     }
