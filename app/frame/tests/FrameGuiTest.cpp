@@ -9,6 +9,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -551,6 +552,42 @@ TEST_F(FrameGuiTest, ClosingWithTheFocusInAFieldAsksToSaveWhatWasTyped)
         EXPECT_EQ(DocumentCount(), 1u);
     }
     gFieldGivesUp = true;
+}
+
+// Close All and Close Others go through the documents once; one whose save question is
+// cancelled stays open, and the ones after it still close.
+TEST_F(FrameGuiTest, ClosingAllOrTheOtherDocumentsPassesOverOneThatIsKept)
+{
+    const auto openDocuments = [] {
+        std::vector<CVxAVDoc*> open;
+        HostApplication& app = TheHostApplication();
+        for (int i = 0; i < app.documents.GetSize(); ++i) open.push_back(static_cast<CVxAVDoc*>(app.documents.ElementAt(i)));
+        return open;
+    };
+    for (const int command : {ProgramCommandIds::kCloseAllDocuments, ProgramCommandIds::kCloseOtherDocuments}) {
+        CVxAVDoc* first = OpenText("first.pdf");
+        CVxAVDoc* kept = OpenText("kept.pdf");
+        CVxAVDoc* last = OpenText("last.pdf");
+        ASSERT_TRUE(first && kept && last);
+        ASSERT_EQ(FrontDoc(), last);
+        const char* note = "changed";
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(kept->GetPDDoc(), "Subject", note,
+                                                      static_cast<ASInt32>(std::strlen(note)));
+        ASSERT_TRUE(kept->IsModified());
+        const std::vector<CVxAVDoc*> expected = command == ProgramCommandIds::kCloseAllDocuments
+                                                    ? std::vector<CVxAVDoc*>{kept}
+                                                    : std::vector<CVxAVDoc*>{kept, last};
+        {
+            const MessageAnswer answer;
+            Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse});
+            EXPECT_TRUE(PumpUntil([&] { return openDocuments().size() == expected.size(); })) << command;
+            EXPECT_EQ(answer.texts.size(), 1u) << "only the changed document asks, once";
+        }
+        EXPECT_EQ(openDocuments(), expected) << command;
+        VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(kept->GetPDDoc(), kPDDocNeedsSave);
+        for (CVxAVDoc* doc : openDocuments()) Close(*doc);
+        Pump();
+    }
 }
 
 TEST_F(FrameGuiTest, EveryHelpButtonHasItsWork)
