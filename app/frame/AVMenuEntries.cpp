@@ -188,7 +188,7 @@ void AVMenuItemGetTitleAsASText_Internal(AVMenuItem item, ASText title)
 
 ASInt32 AVMenuItemGetTitle_Internal(AVMenuItem item, char* buffer, ASInt32 size)
 {
-    if (!Item(item)) return 0;
+    // A null item is refused by the title entry below.
     if (!buffer && size > 0) RaiseBadParameter("AVMenuItemGetTitle_Internal");
     const CCT2ASText title(L"");
     VX_ENTRY(gZevaDoriHFT, AVMenuItemGetTitleAsASText_Internal)(item, title.Get());

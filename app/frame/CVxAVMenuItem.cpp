@@ -136,8 +136,10 @@ void CVxAVMenuItem::Execute()
         if (execute) execute.proc(execute.clientData);
         return;
     }
+    // The item's own record above is the only one: the command is not logged again as a
+    // ribbon command.
     if (CVxAVAppFrame* frame = CVxAVAppFrame::Main())
-        frame->ExecuteCommand({static_cast<int>(m_commandId), vx::fw::CommandOrigin::Mouse});
+        frame->RouteCommand({static_cast<int>(m_commandId), vx::fw::CommandOrigin::Mouse});
 }
 
 void CVxAVMenuItem::ReleaseResources()

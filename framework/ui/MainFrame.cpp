@@ -75,11 +75,14 @@ CommandRoute MainFrame::CurrentRoute()
 
 bool MainFrame::ExecuteCommand(const CommandEvent& event)
 {
+    EventGuard::Run("framework\\MainFrame", [&] { OnBeforeCommand(event); });
+    return RouteCommand(event);
+}
+
+bool MainFrame::RouteCommand(const CommandEvent& event)
+{
     bool handled = true;
-    EventGuard::Run("framework\\MainFrame", [&] {
-        OnBeforeCommand(event);
-        handled = CurrentRoute().Execute(event);
-    });
+    EventGuard::Run("framework\\MainFrame", [&] { handled = CurrentRoute().Execute(event); });
     return handled;
 }
 

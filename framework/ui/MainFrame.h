@@ -40,6 +40,9 @@ public:
     // the application.
     CommandRoute CurrentRoute();
     bool ExecuteCommand(const CommandEvent& event);
+    // Routes the command without telling OnBeforeCommand: for commands passed on by something
+    // that has already told of the user's choice itself.
+    bool RouteCommand(const CommandEvent& event);
     // Runs the command after the current event has been handled.
     void PostCommand(int id);
     CommandState QueryCommand(int id) { return CurrentRoute().Query(id); }

@@ -926,6 +926,29 @@ TEST_F(FrameBarsTest, BarCommandsAreLoggedByNameAndTheSelectButtonFollowsTheTool
     TheHostApplication().tools.SetToolForNewDocuments(nullptr);
 }
 
+// A menu item for a command of the ribbon writes its own record; the command it passes on is
+// not recorded a second time as a ribbon command.
+TEST_F(FrameBarsTest, AMenuItemForARibbonCommandIsLoggedOnceUnderItsOwnTitle)
+{
+    CVxAVDoc* doc = Open(LabelledPdf("menu.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    Frame().ExecuteCommand({33094, vx::fw::CommandOrigin::Mouse});
+    const AVMenuItem item = VX_ENTRY(gZevaDoriHFT, AVMenuItemNewFromID_Internal)("Picture of the page", "Test:Snapshot",
+                                                                                nullptr, 0, 0, nullptr, nullptr, 33095);
+    gLogged.clear();
+    {
+        const ReplacedEntry log(gZevaDoriHFT, kZevaDoriSlotCount, AVAppLogUsageAction_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&RecordUsage));
+        VX_ENTRY(gZevaDoriHFT, AVMenuItemExecute_Internal)(item);
+    }
+    EXPECT_EQ(gLogged, (std::vector<std::string>{"Picture of the page"}));
+    EXPECT_EQ(Frame().GetLayout().GetSelectCommand(), 33095) << "the command still ran";
+    VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(item);
+    Close(*doc);
+    Pump();
+}
+
 int gCategoryActivations = 0;
 
 // Each document keeps its own tool: the Select split button shows the front one's after a switch,

@@ -7,6 +7,7 @@
 #include <wx/uiaction.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -37,6 +38,9 @@
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "model/StandardIds.h"
+#include "ReplacedEntry.h"
+#include "tables/ASExtraTable.h"
+#include "tables/ZevaDoriSlots.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -531,6 +535,99 @@ TEST_F(FrameGuiTest, ClosingWithTheFocusInAFieldAsksToSaveWhatWasTyped)
         EXPECT_EQ(DocumentCount(), 1u);
     }
     gFieldGivesUp = true;
+}
+
+// Close All and Close Others go through the documents once; one whose save question is
+// cancelled stays open, and the ones after it still close.
+TEST_F(FrameGuiTest, ClosingAllOrTheOtherDocumentsPassesOverOneThatIsKept)
+{
+    const auto openDocuments = [] {
+        std::vector<CVxAVDoc*> open;
+        HostApplication& app = TheHostApplication();
+        for (int i = 0; i < app.documents.GetSize(); ++i) open.push_back(static_cast<CVxAVDoc*>(app.documents.ElementAt(i)));
+        return open;
+    };
+    for (const int command : {ProgramCommandIds::kCloseAllDocuments, ProgramCommandIds::kCloseOtherDocuments}) {
+        CVxAVDoc* first = OpenText("first.pdf");
+        CVxAVDoc* kept = OpenText("kept.pdf");
+        CVxAVDoc* last = OpenText("last.pdf");
+        ASSERT_TRUE(first && kept && last);
+        ASSERT_EQ(FrontDoc(), last);
+        const char* note = "changed";
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(kept->GetPDDoc(), "Subject", note,
+                                                      static_cast<ASInt32>(std::strlen(note)));
+        ASSERT_TRUE(kept->IsModified());
+        const std::vector<CVxAVDoc*> expected = command == ProgramCommandIds::kCloseAllDocuments
+                                                    ? std::vector<CVxAVDoc*>{kept}
+                                                    : std::vector<CVxAVDoc*>{kept, last};
+        {
+            const MessageAnswer answer;
+            Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse});
+            EXPECT_TRUE(PumpUntil([&] { return openDocuments().size() == expected.size(); })) << command;
+            EXPECT_EQ(answer.texts.size(), 1u) << "only the changed document asks, once";
+        }
+        EXPECT_EQ(openDocuments(), expected) << command;
+        VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(kept->GetPDDoc(), kPDDocNeedsSave);
+        for (CVxAVDoc* doc : openDocuments()) Close(*doc);
+        Pump();
+    }
+}
+
+// The close question's answer, and whether its check box comes back ticked.
+ASInt32 gCloseAnswer = 0;
+int gCloseQuestions = 0;
+
+ASInt32 AnswerCloseQuestion(AVAlertParams* params)
+{
+    ++gCloseQuestions;
+    params->checkBoxState = 1;
+    return gCloseAnswer;
+}
+
+// With several documents open, closing the program asks first: close all (the tick is kept),
+// close only the front document and stay, or stay. One document is never asked about.
+TEST_F(FrameGuiTest, ClosingTheProgramWithSeveralDocumentsAsksHowFirst)
+{
+    const ScratchRegistry registry;
+    TheHostApplication().preferences.Initialize(9);
+    const Cab preferences = TheHostApplication().preferences.GetCab("kPreferences");
+    const auto alwaysCloseAll = [&] {
+        return VX_ENTRY(gASExtraHFT, ASExtra_CabGetBool)(preferences, "kPrefAlwaysCloseAllDocuments", false) != 0;
+    };
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(preferences, "kPrefAlwaysCloseAllDocuments", false);
+    const ReplacedEntry alert(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertWithParams_Internal_Slot,
+                              reinterpret_cast<HFTEntry>(&AnswerCloseQuestion));
+    struct Case {
+        int documents;
+        ASInt32 answer;  // 0: the question was dismissed
+        int questions;
+        bool closes;
+        size_t left;
+        bool ticked;
+    } const cases[] = {
+        {2, 0, 1, false, 2, false}, {2, 2, 1, false, 1, false}, {1, 1, 0, true, 0, false}, {2, 1, 1, true, 0, true},
+        // The kept tick answers the question from then on.
+        {2, 2, 0, true, 0, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<CVxAVDoc*> opened;
+        for (int i = 0; i < c.documents; ++i) opened.push_back(OpenText("close" + std::to_string(i) + ".pdf"));
+        CVxAVDoc* front = FrontDoc();
+        gCloseAnswer = c.answer;
+        gCloseQuestions = 0;
+        const std::string which = "answer " + std::to_string(c.answer) + " with " + std::to_string(c.documents);
+        EXPECT_EQ(static_cast<vx::fw::MainFrame&>(Frame()).CanCloseFrame(), c.closes) << which;
+        Pump();
+        EXPECT_EQ(gCloseQuestions, c.questions) << which;
+        EXPECT_EQ(DocumentCount(), c.left) << which;
+        if (c.answer == 2 && c.questions == 1)
+            EXPECT_TRUE(std::find(opened.begin(), opened.end(), FrontDoc()) != opened.end() && FrontDoc() != front)
+                << "only the front document closed";
+        EXPECT_EQ(alwaysCloseAll(), c.ticked) << which;
+        while (DocumentCount() > 0) Close(*CVxAVDoc::FromHandle(TheHostApplication().frontDocument));
+        Pump();
+    }
+    TheHostApplication().preferences.Destroy();
 }
 
 TEST_F(FrameGuiTest, EveryHelpButtonHasItsWork)

@@ -79,11 +79,15 @@ TEST_F(RibbonElementEntriesTest, NullHandlesGiveTheFailureValues)
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenuAcquire_Internal)(nullptr), nullptr);
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenuCopy_Internal)(nullptr), nullptr);
     EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenuShowPopup_Internal)(nullptr, 0, 0, 0, 0), nullptr);
-    // Text and caption entries of the button and check box refuse a null element.
+    // Text and caption entries of the button, the check box and the menu item refuse a null element.
     for (const auto& call : std::initializer_list<std::function<void()>>{
              [] { VX_ENTRY(gZevaDoriHFT, AVRibbonButtonSetToolTipText_Internal)(nullptr, "tip"); },
              [] { VX_ENTRY(gZevaDoriHFT, AVRibbonCheckBoxSetDescription_Internal)(nullptr, "more"); },
-             [] { VX_ENTRY(gZevaDoriHFT, AVMenuItemSetTitle_Internal)(nullptr, "Title"); }})
+             [] { VX_ENTRY(gZevaDoriHFT, AVMenuItemSetTitle_Internal)(nullptr, "Title"); },
+             [] {
+                 char title[8];
+                 VX_ENTRY(gZevaDoriHFT, AVMenuItemGetTitle_Internal)(nullptr, title, sizeof title);
+             }})
         EXPECT_EQ(RaisedCode(call), kVxErrBadParameter);
 }
 
