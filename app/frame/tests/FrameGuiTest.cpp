@@ -561,10 +561,12 @@ TEST_F(FrameGuiTest, ClosingAllOrTheOtherDocumentsPassesOverOneThatIsKept)
                                                     ? std::vector<CVxAVDoc*>{kept}
                                                     : std::vector<CVxAVDoc*>{kept, last};
         {
-            const MessageAnswer answer;
+            gAlertTexts.clear();
+            const ReplacedEntry alert(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertWithParams_Internal_Slot,
+                                      reinterpret_cast<HFTEntry>(&CancelAlert));
             Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse});
             EXPECT_TRUE(PumpUntil([&] { return openDocuments().size() == expected.size(); })) << command;
-            EXPECT_EQ(answer.texts.size(), 1u) << "only the changed document asks, once";
+            EXPECT_EQ(gAlertTexts.size(), 1u) << "only the changed document asks, once";
         }
         EXPECT_EQ(openDocuments(), expected) << command;
         VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(kept->GetPDDoc(), kPDDocNeedsSave);
