@@ -31,7 +31,7 @@ bool CVxAVQuickAccessToolbar::Save(const CVxAVRibbonBar& bar)
     vx::RegistryNode key;
     const std::vector<std::uint32_t> ids = bar.GetQuickAccessCommands();
     for (size_t i = 0; i < ids.size(); ++i) {
-        const CVxAVElementResource* record = bar.FindAnyByID(ids[i]);
+        const CVxAVElementResource* record = bar.FindNamedByID(ids[i]);
         const std::wstring name = record ? NameOf(record->name) : std::wstring();
         if (!name.empty())
             key.SetValue(vx::fw::StringFormat::Format(L"Element%d", static_cast<int>(i)), vx::RegistryValue::FromString(name));

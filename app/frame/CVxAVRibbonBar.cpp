@@ -341,13 +341,19 @@ CVxAVElementResource* CVxAVRibbonBar::FindTabByID(std::uint32_t id) const
     return nullptr;
 }
 
-CVxAVElementResource* CVxAVRibbonBar::FindAnyByID(std::uint32_t id) const
+CVxAVElementResource* CVxAVRibbonBar::FindNamedByID(std::uint32_t id) const
 {
     if (CVxAVElementResource* found = FindElementByID(id)) return found;
     if (CVxAVElementResource* found = FindBackstageByID(id)) return found;
     for (const auto& category : m_categoryRecords)
         if (CVxAVElementResource* found = CVxAVElementResource::FindIn(category->hidden, &CVxAVElementResource::FindByID, id))
             return found;
+    return nullptr;
+}
+
+CVxAVElementResource* CVxAVRibbonBar::FindAnyByID(std::uint32_t id) const
+{
+    if (CVxAVElementResource* found = FindNamedByID(id)) return found;
     return FindTabByID(id);
 }
 

@@ -97,7 +97,10 @@ public:
     CVxAVElementResource* FindBackstageByID(std::uint32_t id) const;
     CVxAVElementResource* FindBackstageElement(Atom atom) const;
     int GetBackstageIndex(Atom atom) const;
-    // Category panels, backstage buttons, hidden elements, then the tab row (without sub-items).
+    // Category panels, backstage buttons, then hidden elements: the records the quick-access
+    // toolbar stores by name.
+    CVxAVElementResource* FindNamedByID(std::uint32_t id) const;
+    // The same, then the tab row (without sub-items).
     CVxAVElementResource* FindAnyByID(std::uint32_t id) const;
     CVxAVElementResource* FindByElement(const vx::ribbon::RibbonElement* element) const;
     const CVxAVElementResource::List& BackstageButtons() const { return m_backstage; }
