@@ -67,6 +67,18 @@ PDPage WorkingPage(CVxAVPageView& view)
 }
 
 // Runs the drawing on a port of the working page; the port's context is released on every path.
+// Runs the work with each visible page as the working page in turn, then puts the working page back.
+template <typename Work>
+void OnEachVisiblePage(CVxAVPageView& view, Work work)
+{
+    const ASInt32 working = view.GetPageNum();
+    for (ASInt32 page = view.GetFirstVisiblePage(); page >= 0 && page <= view.GetLastVisiblePage(); ++page) {
+        view.SetPageNum(page);
+        work();
+    }
+    if (working >= 0) view.SetPageNum(working);
+}
+
 template <typename Draw>
 void OnPort(CVxAVPageView& view, Draw draw)
 {
@@ -118,12 +130,7 @@ void PageTextHighlight::TintWorkingPage(CVxAVPageView& view, PDText text)
 void PageTextHighlight::Highlight(CVxAVPageView& view, PDText text)
 {
     if (!text) return;
-    const ASInt32 working = view.GetPageNum();
-    for (ASInt32 page = view.GetFirstVisiblePage(); page >= 0 && page <= view.GetLastVisiblePage(); ++page) {
-        view.SetPageNum(page);
-        TintWorkingPage(view, text);
-    }
-    if (working >= 0) view.SetPageNum(working);
+    OnEachVisiblePage(view, [&] { TintWorkingPage(view, text); });
 }
 
 void PageTextHighlight::Invalidate(CVxAVPageView& view)
@@ -135,16 +142,13 @@ void PageTextHighlight::Invalidate(CVxAVPageView& view)
 
 void PageTextHighlight::InvalidateText(CVxAVPageView& view, PDText text)
 {
-    const ASInt32 working = view.GetPageNum();
-    for (ASInt32 page = view.GetFirstVisiblePage(); page >= 0 && page <= view.GetLastVisiblePage(); ++page) {
-        view.SetPageNum(page);
+    OnEachVisiblePage(view, [&] {
         const PDPage pdPage = WorkingPage(view);
-        if (!pdPage) continue;
+        if (!pdPage) return;
         QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::InvalidateText", [&] {
             VX_ENTRY(gPDModelHFT, PDModel_PDTextEnumRangeQuads)(text, pdPage, &InvalidateQuad, &view);
         });
-    }
-    if (working >= 0) view.SetPageNum(working);
+    });
     view.FlushPendingInvalidations();
     view.PumpPaintMessages();
 }
