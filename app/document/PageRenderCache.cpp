@@ -1,10 +1,12 @@
 #include "PageRenderCache.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 #include <wx/display.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -26,8 +28,15 @@ void Unmap(void* pixels)
     delete mapped;
 }
 
-// Opaque white: a page not drawn yet.
-void Whiten(void* pixels, std::size_t bytes) { std::memset(pixels, 0xFF, bytes); }
+// Memory first touched row by row costs a fault for every page of it; asked for at once, the
+// system maps the rows in one go. Kernels without the request fault as before.
+void PopulateRows(unsigned char* rows, std::size_t bytes)
+{
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<std::uintptr_t>(rows) & ~(pageSize - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(rows) + bytes;
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+}
 
 wxSize SizeOf(cairo_surface_t* image)
 {
@@ -60,10 +69,9 @@ cairo_surface_t* PageRenderCache::NewImage(const wxSize& size)
 {
     const std::size_t bytes = BytesOf(size);
     if (bytes == 0) return nullptr;
-    // Populated at once: filled page by page, every page of it would cost a fault of its own.
-    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    // Taken from the system only where it is whitened: a first picture shows part of a page.
+    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (data == MAP_FAILED) return nullptr;
-    Whiten(data, bytes);
     cairo_surface_t* image = cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, size.x, size.y,
         cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, size.x));
@@ -77,15 +85,24 @@ cairo_surface_t* PageRenderCache::NewImage(const wxSize& size)
     return image;
 }
 
-cairo_surface_t* PageRenderCache::WhiteImage(const wxSize& size)
+cairo_surface_t* PageRenderCache::ImageOfSize(const wxSize& size)
 {
     if (m_spare && SizeOf(m_spare) != size) DropSpare();
     if (!m_spare) return NewImage(size);
-    cairo_surface_t* image = std::exchange(m_spare, nullptr);
+    return std::exchange(m_spare, nullptr);
+}
+
+void PageRenderCache::Whiten(cairo_surface_t* image, const wxRect& part)
+{
+    const wxRect area = part.Intersect(wxRect(SizeOf(image)));
+    if (area.IsEmpty()) return;
     cairo_surface_flush(image);
-    Whiten(cairo_image_surface_get_data(image), BytesOf(size));
-    cairo_surface_mark_dirty(image);
-    return image;
+    const int stride = cairo_image_surface_get_stride(image);
+    unsigned char* rows = cairo_image_surface_get_data(image) + std::ptrdiff_t(area.y) * stride;
+    PopulateRows(rows, std::size_t(area.height) * stride);
+    for (int row = 0; row < area.height; ++row)
+        std::memset(rows + std::ptrdiff_t(row) * stride + std::ptrdiff_t(area.x) * 4, 0xFF, std::size_t(area.width) * 4);
+    cairo_surface_mark_dirty_rectangle(image, area.x, area.y, area.width, area.height);
 }
 
 void PageRenderCache::KeepSpare(cairo_surface_t* image)

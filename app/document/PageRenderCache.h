@@ -36,12 +36,15 @@ public:
     PageRenderCache(const PageRenderCache&) = delete;
     PageRenderCache& operator=(const PageRenderCache&) = delete;
 
-    // A white image of the size in memory of its own; null when there is no memory for it.
+    // An image of the size in memory of its own, nothing drawn in it yet (what is drawn is
+    // whitened first: Whiten); null when there is no memory for it.
     static cairo_surface_t* NewImage(const wxSize& size);
-    // NewImage, made from the last render that left the cache when it has the size: scrolling
-    // drops a page and renders the next one of the same size, and the memory is whitened in
-    // place rather than given back to the system and taken again.
-    cairo_surface_t* WhiteImage(const wxSize& size);
+    // NewImage, or the last render that left the cache when it has the size: scrolling drops a
+    // page and renders the next one of the same size, and the memory is drawn over in place
+    // rather than given back to the system and taken again.
+    cairo_surface_t* ImageOfSize(const wxSize& size);
+    // Opaque white over the part of the image: a page not drawn yet.
+    static void Whiten(cairo_surface_t* image, const wxRect& part);
     static std::size_t BytesOf(const wxSize& size);
     // The budget for screens of that width: four renders of a portrait page (1 by the square root
     // of 2) as wide as the screen, so that a page fit to the width of a window that fills the
@@ -96,7 +99,7 @@ private:
     // Out of the cache without destroying the image.
     cairo_surface_t* Release(std::list<Entry>::iterator entry);
     void Remove(std::list<Entry>::iterator entry);
-    // Kept for WhiteImage while it fits in the budget beside the renders.
+    // Kept for ImageOfSize while it fits in the budget beside the renders.
     void KeepSpare(cairo_surface_t* image);
     void DropSpare();
     void RemoveIf(const std::function<bool(const Key&)>& gone);

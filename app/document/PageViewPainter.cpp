@@ -445,7 +445,7 @@ wxRect PageViewPainter::RenderStep(PageData& page, const wxRect& wanted)
     cairo_surface_t* image = m_renderCache.TakePart(key, done);
     // A render kept in part is completed; a new one renders what is wanted.
     const wxRect whole(key.size), target = done.IsEmpty() ? wanted.Intersect(whole) : whole;
-    if (!image) image = m_renderCache.WhiteImage(key.size);
+    if (!image) image = m_renderCache.ImageOfSize(key.size);
     if (!image) {
         // No memory for whole pages: the paints render what they show, as for a page too large.
         m_renderCache.SetBudget(0);
@@ -453,6 +453,7 @@ wxRect PageViewPainter::RenderStep(PageData& page, const wxRect& wanted)
         return {};
     }
     const std::vector<wxRect> parts = Uncovered(target, done);
+    for (const wxRect& part : parts) PageRenderCache::Whiten(image, part);
     cairo_t* cr = cairo_create(image);
     PDDrawParams params;
     params.dc = cr;

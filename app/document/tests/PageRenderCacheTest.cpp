@@ -112,38 +112,40 @@ TEST(PageRenderCacheTest, ARenderKeptInPartServesOnlyItsPartUntilTakenToBeComple
     EXPECT_EQ(cache.TakePart(key, part), nullptr) << "a whole render is not taken";
 }
 
-TEST(PageRenderCacheTest, ANewImageIsOpaqueWhiteOfItsSize)
+TEST(PageRenderCacheTest, WhiteningAPartOfANewImageWhitensThatPartAlone)
 {
     cairo_surface_t* image = PageRenderCache::NewImage(wxSize(7, 3));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(cairo_image_surface_get_width(image), 7);
     EXPECT_EQ(cairo_image_surface_get_height(image), 3);
-    const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image));
-    EXPECT_EQ(row[6], 0xFFFFFFFFu);
+    PageRenderCache::Whiten(image, wxRect(2, 1, 3, 5));
+    const auto pixel = [&](int x, int y) {
+        const unsigned char* row = cairo_image_surface_get_data(image) + y * cairo_image_surface_get_stride(image);
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    };
+    EXPECT_EQ(pixel(2, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(pixel(4, 2), 0xFFFFFFFFu) << "the part is cut at the image's edge";
+    EXPECT_NE(pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_NE(pixel(5, 1), 0xFFFFFFFFu);
+    EXPECT_NE(pixel(2, 0), 0xFFFFFFFFu);
     cairo_surface_destroy(image);
     EXPECT_EQ(PageRenderCache::NewImage(wxSize(0, 3)), nullptr);
 }
 
-TEST(PageRenderCacheTest, ARenderThatLeftIsWhitenedForTheNextPageOfItsSize)
+TEST(PageRenderCacheTest, ARenderThatLeftLendsItsMemoryToTheNextPageOfItsSize)
 {
     const std::size_t page = PageRenderCache::BytesOf(kPage);
     PageRenderCache cache(2 * page);
     Put(cache, 0);
     cairo_surface_t* drawn = cache.Find(KeyOf(0, cache));
-    cairo_t* cr = cairo_create(drawn);
-    cairo_paint(cr);
-    cairo_destroy(cr);
     cache.KeepOnly([](const PageRenderCache::Key& key) { return key.page == 1; });
 
-    cairo_surface_t* next = cache.WhiteImage(kPage);
+    cairo_surface_t* next = cache.ImageOfSize(kPage);
     EXPECT_EQ(next, drawn) << "the dropped page's memory is used again";
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(next));
-    EXPECT_EQ(pixels[0], 0xFFFFFFFFu) << "nothing of the page drawn before shows";
-    EXPECT_EQ(pixels[kPage.x * kPage.y - 1], 0xFFFFFFFFu);
     cache.Insert(KeyOf(1, cache), next);
 
     cache.KeepOnly([](const PageRenderCache::Key& key) { return key.page == 2; });
-    cairo_surface_t* other = cache.WhiteImage(wxSize(200, 100));
+    cairo_surface_t* other = cache.ImageOfSize(wxSize(200, 100));
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(cairo_image_surface_get_width(other), 200) << "another size gets memory of its own";
     cairo_surface_destroy(other);
