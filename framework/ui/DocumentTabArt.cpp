@@ -2,6 +2,7 @@
 
 #include <wx/aui/auibook.h>
 
+#include "ui/RectangleFrame.h"
 #include "ui/VisualTheme.h"
 
 namespace vx::fw {
@@ -22,6 +23,11 @@ wxSize DocumentTabArt::GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& capti
     wxSize size = wxAuiGenericTabArt::GetTabSize(dc, wnd, caption, bitmap, active, closeButtonState, xExtent);
     size.y += VisualTheme::Current().DocumentTabExtraHeight();
     return size;
+}
+
+void DocumentTabArt::DrawBorder(wxDC& dc, wxWindow* wnd, const wxRect& rect)
+{
+    FillRectangleFrame(dc, rect, GetBorderWidth(wnd), dc.GetPen().GetColour());
 }
 
 }  // namespace vx::fw

@@ -13,6 +13,8 @@ public:
                  wxRect* outTabRect, wxRect* outButtonRect, int* xExtent) override;
     wxSize GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption, const wxBitmapBundle& bitmap, bool active,
                       int closeButtonState, int* xExtent) override;
+    // In the colour of the pen the dock art chose.
+    void DrawBorder(wxDC& dc, wxWindow* wnd, const wxRect& rect) override;
 };
 
 }  // namespace vx::fw

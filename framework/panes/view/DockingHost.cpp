@@ -2,6 +2,7 @@
 
 #include <wx/sizer.h>
 
+#include "PaneBorderDockArt.h"
 #include "PanelToolBar.h"
 
 namespace vx::panes {
@@ -40,6 +41,7 @@ DockingHost::DockingHost(wxWindow* parent, wxWindowID id)
     m_leftTabs->Hide();
     m_rightTabs->Hide();
     m_aui.SetManagedWindow(m_area);
+    m_aui.SetArtProvider(new PaneBorderDockArt);
     m_area->Bind(wxEVT_AUI_PANE_CLOSE, &DockingHost::OnPaneClose, this);
     Bind(wxEVT_MENU, &DockingHost::OnMenu, this);
 }
