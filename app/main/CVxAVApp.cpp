@@ -517,6 +517,11 @@ bool CVxAVApp::InitializeFrameUI()
 {
     auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame);
     if (!frame || !frame->CreateBars()) return false;
+    // The window takes its size, and the document its place, in the first frames of the main
+    // loop: drawn frozen until then, it is drawn once, finished, instead of once for every size its
+    // parts pass through. Thawed first thing when the loop is idle, before any other waiting work.
+    frame->Freeze();
+    frame->CallAfter([frame] { frame->Thaw(); });
     frame->Show();
     GiveUserGuideF1();
     QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::InitializeFrameUI", [this] { CVxAVBackstagePages::Create(*m_mainFrame); });
