@@ -697,13 +697,20 @@ void CVxAVPageView::PlaceScrollBars()
 {
     m_scrollBarsPlaced = true;
     const wxSize client = GetClientSize();
-    const int right = client.x - kScrollBarSize, bottom = client.y - kScrollBarSize;
-    m_horizontalBar->SetSize(0, bottom, right, kScrollBarSize);
-    m_verticalBar->SetSize(right, 0, kScrollBarSize, bottom + (m_horizontalBarShown ? 0 : kScrollBarSize));
-    m_cornerBox->SetSize(right, bottom, kScrollBarSize, kScrollBarSize);
-    m_horizontalBar->Show(m_horizontalBarShown);
-    m_cornerBox->Show(m_horizontalBarShown);
-    m_verticalBar->Show(!m_verticalBarHidden);
+    const int right = std::max(client.x - kScrollBarSize, 0), bottom = std::max(client.y - kScrollBarSize, 0);
+    const int verticalLength = bottom + (m_horizontalBarShown ? 0 : kScrollBarSize);
+    // The toolkit cannot draw a bar shorter than its arrows and thumb: a view that small (laid
+    // out before it has its size, say) shows none.
+    const bool horizontal = m_horizontalBarShown && right >= m_horizontalBar->GetBestSize().x;
+    const bool vertical = !m_verticalBarHidden && verticalLength >= m_verticalBar->GetBestSize().y;
+    if (horizontal) {
+        m_horizontalBar->SetSize(0, bottom, right, kScrollBarSize);
+        m_cornerBox->SetSize(right, bottom, kScrollBarSize, kScrollBarSize);
+    }
+    if (vertical) m_verticalBar->SetSize(right, 0, kScrollBarSize, verticalLength);
+    m_horizontalBar->Show(horizontal);
+    m_cornerBox->Show(horizontal);
+    m_verticalBar->Show(vertical);
     m_horizontalBar->UpdateBar();
     m_verticalBar->UpdateBar();
 }

@@ -105,6 +105,21 @@ TEST_F(PageViewTest, ThePageIsRenderedOnceOnWhiteWithTheBackgroundAroundIt)
     EXPECT_GT(dark, 50);
 }
 
+TEST_F(PageViewTest, AViewTooSmallForAScrollBarShowsNoneUntilItHasRoomAgain)
+{
+    CVxAVDoc* doc = Open(TwelvePages("small.pdf"));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    wxScrollBar& bar = *view.ScrollBar(wxVERTICAL);
+    ASSERT_TRUE(PumpUntil([&] { return bar.IsShown(); }));
+    const wxSize size = view.GetSize();
+    view.SetSize(wxSize(30, 30));
+    PumpUntil([&] { return !bar.IsShown(); });
+    EXPECT_FALSE(bar.IsShown()) << "a bar shorter than its arrows and thumb";
+    view.SetSize(size);
+    EXPECT_TRUE(PumpUntil([&] { return bar.IsShown() && bar.GetSize().y > size.y / 2; }));
+}
+
 TEST_F(PageViewTest, ChangingTheLineWeightPreferenceDrawsTheFrontDocumentAgain)
 {
     CVxAVDoc* doc = Open(TextPdf("weights.pdf", {"Weights"}));
