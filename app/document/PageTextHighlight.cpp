@@ -66,7 +66,6 @@ PDPage WorkingPage(CVxAVPageView& view)
     return record ? record->page : nullptr;
 }
 
-// Runs the drawing on a port of the working page; the port's context is released on every path.
 // Runs the work with each visible page as the working page in turn, then puts the working page back.
 template <typename Work>
 void OnEachVisiblePage(CVxAVPageView& view, Work work)
@@ -79,6 +78,7 @@ void OnEachVisiblePage(CVxAVPageView& view, Work work)
     if (working >= 0) view.SetPageNum(working);
 }
 
+// Runs the drawing on a port of the working page; the port's context is released on every path.
 template <typename Draw>
 void OnPort(CVxAVPageView& view, Draw draw)
 {
