@@ -14,6 +14,7 @@
 #include "CQzProgressBarCtrl.h"
 #include "DavFile.h"
 #include "DavSignIn.h"
+#include "DavUnescaped.h"
 #include "FullIO.h"
 #include "Utf8.h"
 #include "Converters/CCT2ASText.h"
@@ -65,12 +66,18 @@ DavFile& CheckedFile(MDFile file, bool argumentsGiven, const char* argumentMessa
     return *FileOf(file);
 }
 
-// The document's file name: the last part of its URL.
+// The document's file name: the last part of its URL, its escapes read ("q%3Fx.pdf" is "q?x.pdf")
+// unless that would make a name that is no plain file name.
 std::wstring FileNameOf(const DavPathName& path)
 {
     const std::wstring url = path.urlSrc.GetPath();
     const size_t cut = url.find_last_of(L"/\\");
-    return cut == std::wstring::npos ? url : url.substr(cut + 1);
+    const std::wstring part = cut == std::wstring::npos ? url : url.substr(cut + 1);
+    const std::wstring name = DavUnescaped(part);
+    const bool plain = std::none_of(name.begin(), name.end(), [](wchar_t c) {
+        return c == L'/' || c == L'\\' || std::iswcntrl(static_cast<wint_t>(c)) || c == 0xFFFD;
+    });
+    return plain ? name : part;
 }
 
 // Runs the job under a progress dialog of that title; the main window is disabled meanwhile.
@@ -360,6 +367,36 @@ _t_ASMDFileRegRec& FileRecord(const DavFile& file, const char* message, const ch
     return *record;
 }
 
+// After a failed upload: the working copy as it was sent, kept aside (the core may cut it back).
+void KeepUnsentBytes(DavFile& file)
+{
+    if (file.unsentCopy.empty()) {
+        CQzFilePath aside;
+        if (!aside.MakeTempPath(1)) return;
+        file.unsentCopy = aside.GetAnsiPath();
+    }
+    CQzFilePath copy = file.path.tempDest;
+    const int source = open(copy.GetAnsiPath(), O_RDONLY | O_CLOEXEC);
+    const int target = source == -1 ? -1 : open(file.unsentCopy.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    char buffer[64 * 1024];
+    const bool kept = target != -1 && vx::FullIO::Copy(source, target, buffer, sizeof buffer) && fsync(target) == 0;
+    if (target != -1) close(target);
+    if (source != -1) close(source);
+    if (kept) return;
+    Report("ASFileSysDavFlushProc: Cannot keep the bytes not sent.", FileErrorCode(kFileError), __LINE__);
+    unlink(file.unsentCopy.c_str());
+    file.unsentCopy.clear();
+}
+
+// At close: the working copy holds what the user last saved, whatever the core cut off it since.
+void PutBackUnsentBytes(DavFile& file)
+{
+    if (file.unsentCopy.empty()) return;
+    CQzFilePath copy = file.path.tempDest;
+    if (!file.notUploaded || rename(file.unsentCopy.c_str(), copy.GetAnsiPath()) != 0) unlink(file.unsentCopy.c_str());
+    file.unsentCopy.clear();
+}
+
 // The bytes that did not reach the server stay in the working copy; the user learns where.
 void TellChangesKept(const DavFile& file)
 {
@@ -391,6 +428,7 @@ ASErrorCode CloseProc(MDFile file)
         const ASErrorCode unlocked = Unlock(progress, RecordJobData(record));
         if (!result) result = unlocked;
     }
+    PutBackUnsentBytes(open);
     const bool keepCopy = open.notUploaded;
     WebDavDocuments().Remove(open.path, keepCopy);
     if (keepCopy) TellChangesKept(open);
@@ -410,7 +448,12 @@ ASErrorCode FlushProc(MDFile file)
     RunJob(progress, L"Upload file ...", &WebDavPutFile, data);
     _t_ASMDFileRegRec* after = WebDavDocuments().Lookup(open.path);
     if (after) after->infoBarState = data.state;
-    if (data.result == 0) open.notUploaded = false;
+    if (data.result == 0) {
+        open.notUploaded = false;
+        PutBackUnsentBytes(open);
+    } else {
+        KeepUnsentBytes(open);
+    }
     return data.result;
 }
 

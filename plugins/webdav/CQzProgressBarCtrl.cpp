@@ -7,7 +7,6 @@
 #include <thread>
 
 #include <wx/app.h>
-#include <wx/evtloop.h>
 #include <wx/thread.h>
 #include <wx/toplevel.h>
 
@@ -19,15 +18,13 @@
 
 namespace {
 
-// The longest the waiting thread sleeps between two looks at its events.
-constexpr int kWaitSliceMilliseconds = 50;
-
 const wxEventType kJobDone = vx::fw::MessageEvent::Register("WM_PROGRESS_JOB_DONE");
 
-// The parent's window, else the host's main window, else the application's.
-wxWindow* OwnerOf(wxWindow* parent)
+// The runner whose job the thread runs; none on other threads.
+thread_local CQzProgressBarCtrl* tRunner = nullptr;
+
+wxWindow* MainWindow()
 {
-    if (parent) return wxGetTopLevelParent(parent);
     const HFT host = gZevaDoriHFT.table;
     if (host && host[AVAppGetMainFrameWindow_Internal_Slot])
         if (HWND main = VX_ENTRY(gZevaDoriHFT, AVAppGetMainFrameWindow_Internal)()) return reinterpret_cast<wxWindow*>(main);
@@ -48,13 +45,15 @@ bool CQzProgressBarCtrl::Create(const std::wstring& title, ProgressMode mode, co
 {
     // Without a running user interface there is nothing to show a dialog in.
     if (!wxTheApp) return false;
-    m_owner = OwnerOf(parent);
+    if (!parent) parent = FrontWindow();
+    m_owner = parent ? wxGetTopLevelParent(parent) : nullptr;
     if (m_owner && m_owner->IsEnabled()) {
         m_owner->Disable();
         m_ownerDisabled = true;
     }
     m_dialog = new ProgressJobDialog(parent, title, mode, message);
-    m_dialog->Bind(vx::fw::MessageEvent::Tag(kJobDone), [this](vx::fw::MessageEvent&) { m_running = false; });
+    m_dialog->Bind(vx::fw::MessageEvent::Tag(kJobDone), [this](vx::fw::MessageEvent&) { OnJobDone(); });
+    m_dialog->SetCancelHandler([this] { m_cancelled = true; });
     if (!headerTitle.empty() || !headerDescription.empty() || headerIcon.IsOk()) {
         auto* header = new CQzDialogHeader;
         header->AttachToDialog(m_dialog);
@@ -82,6 +81,8 @@ void CQzProgressBarCtrl::Run()
         return;
     }
     m_running = true;
+    m_cancelled = false;
+    m_dialog->EnableCancel(true);
     std::thread worker;
     try {
         worker = std::thread(&CQzProgressBarCtrl::ProgressJobThreadProc, this);
@@ -104,12 +105,15 @@ void CQzProgressBarCtrl::CallOnUiThread(const std::function<void()>& call)
     std::condition_variable finished;
     bool done = false;
     std::exception_ptr error;
+    ProgressJobDialog* const progress = tRunner ? tRunner->m_dialog : nullptr;
     wxTheApp->CallAfter([&] {
+        if (progress) progress->Lower();
         try {
             call();
         } catch (...) {
             error = std::current_exception();
         }
+        if (progress) progress->Raise();
         std::lock_guard lock(mutex);
         done = true;
         finished.notify_one();
@@ -119,9 +123,22 @@ void CQzProgressBarCtrl::CallOnUiThread(const std::function<void()>& call)
     if (error) std::rethrow_exception(error);
 }
 
+bool CQzProgressBarCtrl::JobCancelled() { return tRunner && tRunner->m_cancelled; }
+
+wxWindow* CQzProgressBarCtrl::FrontWindow()
+{
+    wxWindow* front = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal() && dialog->IsShown())
+            front = dialog;
+    return front ? front : MainWindow();
+}
+
 void CQzProgressBarCtrl::ProgressJobThreadProc(CQzProgressBarCtrl* runner)
 {
+    tRunner = runner;
     runner->RunJobGuarded();
+    tRunner = nullptr;
     vx::fw::MessageEvent::Post(runner->m_dialog, kJobDone, 0, 0);
 }
 
@@ -134,19 +151,17 @@ void CQzProgressBarCtrl::RunJobGuarded()
     VX_GUARD_SWALLOW("CQzProgressBarCtrl", (void)0)
 }
 
-// Handles every event of the thread (other windows keep painting and their timers run) until
-// the job's completion has been handled; the thread sleeps while nothing happens.
+// Modal while the job runs, so that its Cancel answers above a modal window it was opened over;
+// other windows keep painting and their timers run.
 void CQzProgressBarCtrl::WaitForJob()
 {
-    wxGUIEventLoop loop;
-    wxEventLoopActivator activate(&loop);
-    while (m_running) {
-        while (m_running && loop.Pending()) loop.Dispatch();
-        // What other threads queued (the job's completion, its calls) is handled here too.
-        if (m_running && wxTheApp) wxTheApp->ProcessPendingEvents();
-        if (m_running) loop.ProcessIdle();
-        if (m_running) loop.DispatchTimeout(kWaitSliceMilliseconds);
-    }
+    if (m_running) m_dialog->ShowModal();
+}
+
+void CQzProgressBarCtrl::OnJobDone()
+{
+    m_running = false;
+    if (m_dialog->IsModal()) m_dialog->EndModal(vx::fw::Dialog::IdOk);
 }
 
 void CQzProgressBarCtrl::EnableOwner()

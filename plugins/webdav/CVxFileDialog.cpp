@@ -13,6 +13,8 @@
 #include "CVxSaveAsFilenameDialog.h"
 #include "DavSignIn.h"
 #include "LocalFolderListing.h"
+#include "WebDavStringIds.h"
+#include "WebDavStrings.h"
 #include "Utf8.h"
 #include "Converters/CASText2CT.h"
 #include "Registry/QzPreferenceText.h"
@@ -22,6 +24,7 @@
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/WrappedLabel.h"
 
 namespace {
 
@@ -68,6 +71,15 @@ std::wstring ActiveDocumentName()
     });
     if (LowerCase(name).ends_with(L".pdf")) name.resize(name.size() - 4);
     return name;
+}
+
+// A name too long for the list keeps its start and end around an ellipsis, so that the list (and
+// the dialog with it) keeps its width.
+wxString ShownName(const std::wstring& name)
+{
+    constexpr size_t kMaxShown = 80, kKeptEnd = 20;
+    if (name.size() <= kMaxShown) return name;
+    return name.substr(0, kMaxShown - kKeptEnd - 1) + L"\u2026" + name.substr(name.size() - kKeptEnd);
 }
 
 std::wstring HomeFolder()
@@ -295,7 +307,7 @@ void CVxFileDialog::ShowListing(const std::vector<DavFolderListing::Entry>& entr
         m_listFailure->Hide();
         Relayout();
     } else {
-        SayWhyNot(wxString::FromUTF8("The folder cannot be listed: ") + failure);
+        SayWhyNot(WebDavLoadString(WebDavStringIds::kListingFailed) + L"\n" + failure);
     }
 }
 
@@ -306,7 +318,7 @@ void CVxFileDialog::ShowEntries()
     for (const DavFolderListing::Entry& entry : m_folderEntries) {
         if (!entry.folder && !m_filter.Shows(FileType(), entry.name)) continue;
         m_entries.push_back(entry);
-        names.Add(entry.folder ? entry.name + L"/" : entry.name);
+        names.Add(ShownName(entry.folder ? entry.name + L"/" : entry.name));
     }
     m_list->Set(names);
 }
@@ -328,7 +340,8 @@ void CVxFileDialog::FillLookIn()
 void CVxFileDialog::SayWhyNot(const wxString& text)
 {
     wxBell();
-    m_listFailure->SetLabelText(text);
+    // Wrapped to the list's width: a long reason gets lines of its own rather than being cut.
+    vx::fw::WrappedLabel::Show(*m_listFailure, text, kNameWidth);
     m_listFailure->Show();
     Relayout();
 }

@@ -166,13 +166,40 @@ ASInt32 CWebDav::Lock(std::optional<std::wstring>& token, std::optional<std::wst
     if (m_status == 423) return m_status;
     const ASInt32 result = JudgeLockStatus("CWebDav::Lock");
     if (result != kLockHeld) return result;
+    // The lock is held now: its token, named by the reply's header, is taken even when the body
+    // cannot be read (an owner with a control character, a cut-off element), so that it can be
+    // released; the owner is only shown and goes when unreadable.
+    const std::optional<std::wstring> named = LockTokenHeader();
+    if (named && !m_document.Load(m_request.ResponseText())) {
+        token = named;
+        return kLockHeld;
+    }
     LoadXMLDocument("CWebDav::Lock");
     std::wstring foundToken, foundOwner;
     const bool hasToken = m_document.OnlyElementText("locktoken", foundToken) && IsUsableToken(foundToken);
     const bool hasOwner = m_document.OnlyElementText("owner", foundOwner);
-    if (hasToken) token = foundToken;
+    if (named) token = named;
+    else if (hasToken) token = foundToken;
     if (hasOwner) owner = foundOwner;
     return kLockHeld;
+}
+
+std::wstring CWebDav::AbsoluteAddress(const std::wstring& location) const
+{
+    if (!location.starts_with(L"/") || location.starts_with(L"//")) return location;
+    const size_t scheme = m_url.find(L"://");
+    const size_t path = scheme == std::wstring::npos ? std::wstring::npos : m_url.find(L'/', scheme + 3);
+    return (path == std::wstring::npos ? m_url : m_url.substr(0, path)) + location;
+}
+
+std::optional<std::wstring> CWebDav::LockTokenHeader() const
+{
+    std::optional<std::string> header = m_request.ResponseHeader("Lock-Token");
+    if (!header) return std::nullopt;
+    std::string text = *header;
+    if (text.size() >= 2 && text.front() == '<' && text.back() == '>') text = text.substr(1, text.size() - 2);
+    const std::wstring token = vx::Utf8::ToWide(text, vx::Utf8Policy::Replace);
+    return IsUsableToken(token) ? std::optional<std::wstring>(token) : std::nullopt;
 }
 
 ASInt32 CWebDav::RefreshLock(const std::wstring& token)
@@ -229,6 +256,10 @@ void CWebDav::CheckResponseStatus()
         message += L"Unexpected error code number < 100.";
     } else if (status == 207) {
         message = vx::Utf8::ToWide(kMultistatus, vx::Utf8Policy::Replace);
+    } else if (status >= 300 && status <= 399) {
+        // Not followed: the user is told where the server sent the document instead.
+        if (const std::optional<std::string> location = m_request.ResponseHeader("Location"))
+            message = AbsoluteAddress(vx::Utf8::ToWide(*location, vx::Utf8Policy::Replace));
     } else if (status >= 400 && status <= 499) {
         kind = WebDavErrorKind::Client;
         if (std::wstring resource; WebDavFindString(status, resource)) message = resource;

@@ -68,6 +68,10 @@ private:
     void CheckPropStatStatus(int code, const std::wstring& reason);
     // A 4xx reply to a lock request is its result; anything else is raised.
     ASInt32 JudgeLockStatus(const char* logName);
+    // A location on this server ("/path") with the document's scheme and server before it.
+    std::wstring AbsoluteAddress(const std::wstring& location) const;
+    // The token the reply's "Lock-Token" header names, when it is one usable URI.
+    std::optional<std::wstring> LockTokenHeader() const;
     void LoadXMLDocument(const char* logName);
     // The property's element in the reply of a PROPFIND, or null.
     xmlNode* PropStat(const char* property);

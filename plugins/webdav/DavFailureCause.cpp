@@ -6,6 +6,7 @@
 
 int DavCauseOfStatus(int status)
 {
+    if (status >= 300 && status <= 399) return WebDavStringIds::kMovedElsewhere;
     switch (status) {
     case 401: return WebDavStringIds::kNotSignedIn;
     case 403: return WebDavStringIds::kForbidden;
@@ -33,9 +34,11 @@ int DavCauseOfTransfer(int curlCode)
     case CURLE_GOT_NOTHING:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:
-    case CURLE_OPERATION_TIMEDOUT:
     case CURLE_HTTP2:
     case CURLE_HTTP2_STREAM: return WebDavStringIds::kConnectionLost;
+    case CURLE_OPERATION_TIMEDOUT: return WebDavStringIds::kTooSlow;
+    case CURLE_ABORTED_BY_CALLBACK: return WebDavStringIds::kCancelled;
+    case CURLE_AUTH_ERROR: return WebDavStringIds::kSignInUnsupported;
     default: return 0;
     }
 }

@@ -2,8 +2,9 @@
 // names the cause, or 0 when the failure has no cause of its own to name.
 #pragma once
 
-// A refusing HTTP status: access (401, 403), a lock of someone else (423), a full server (507).
+// A refusing HTTP status: a redirect (3xx, never followed), access (401, 403), a lock of someone
+// else (423), a full server (507).
 int DavCauseOfStatus(int status);
 // libcurl's code of a request that got no reply: a refused or untrusted certificate, a server out
-// of reach, a connection lost on the way.
+// of reach, a connection lost on the way, a server too slow, a transfer the user cancelled.
 int DavCauseOfTransfer(int curlCode);

@@ -3,6 +3,8 @@
 // document's path name.
 #pragma once
 
+#include <string>
+
 #include "DavPathName.h"
 
 struct DavFile {
@@ -13,4 +15,7 @@ struct DavFile {
     // A second open for reading: it reads the open document's copy and leaves the copy, the lock
     // and the record to the first.
     bool sharesCopy = false;
+    // The bytes of the last upload that failed: the core cuts an added section off the working
+    // copy after a failed save, and these are what the user saved. Empty once an upload succeeds.
+    std::string unsentCopy = {};
 };

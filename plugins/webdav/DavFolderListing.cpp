@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "DavFailureCause.h"
 #include "DavHttpRequest.h"
 #include "DavUnescaped.h"
 #include "DavXmlReply.h"
 #include "Utf8.h"
+#include "WebDavStringIds.h"
+#include "WebDavStrings.h"
 
 namespace {
 
 constexpr int kMultiStatus = 207;
+constexpr int kNotFound = 404;
+// A folder of a hundred thousand members is listed in about 18 MB.
+constexpr size_t kMaxListingText = 64u << 20;
 constexpr const char kListBody[] =
     "<?xml version='1.0'?><D:propfind xmlns:D='DAV:'><D:prop><D:resourcetype/></D:prop></D:propfind>";
 
@@ -36,6 +42,38 @@ bool IsCollection(const xmlNode* response)
             for (const xmlNode* type : DavXmlReply::Children(prop, "resourcetype"))
                 if (!DavXmlReply::Children(type, "collection").empty()) return true;
     return false;
+}
+
+// A member's name as a part of its address: what a URL would read as a query, a fragment or
+// an escape goes percent-encoded, so that every request goes to that member.
+std::wstring AddressPart(const std::wstring& name)
+{
+    std::wstring part;
+    for (wchar_t c : name) {
+        if (c == L'%') part += L"%25";
+        else if (c == L'?') part += L"%3F";
+        else if (c == L'#') part += L"%23";
+        else part += c;
+    }
+    return part;
+}
+
+std::wstring Wide(const std::string& text) { return vx::Utf8::ToWide(text, vx::Utf8Policy::Replace); }
+
+// Why a reply other than a listing lists nothing, in the user's words.
+std::wstring StatusFailure(const DavHttpRequest& request)
+{
+    const int status = request.Status();
+    if (status >= 300 && status <= 399)
+        return WebDavLoadString(WebDavStringIds::kMovedElsewhere) + L"\n" +
+               Wide(request.ResponseHeader("Location").value_or(request.StatusText()));
+    if (const int cause = DavCauseOfStatus(status)) return WebDavLoadString(cause);
+    if (status == kNotFound) return WebDavLoadString(WebDavStringIds::kFolderNotFound);
+    // A plain web server: a page, or no PROPFIND at all.
+    if ((status >= 200 && status <= 299) || status == 405 || status == 501)
+        return WebDavLoadString(WebDavStringIds::kNotAListing);
+    return WebDavLoadString(WebDavStringIds::kFolderRefused) + L" " + std::to_wstring(status) + L" " +
+           Wide(request.StatusText());
 }
 
 std::wstring LowerCase(std::wstring text)
@@ -65,13 +103,18 @@ bool DavFolderListing::List(const std::wstring& folderUrl)
     request.Open("PROPFIND", vx::Utf8::FromWide(folderUrl, vx::Utf8Policy::Replace));
     request.SetRequestHeader("Content-Type", "text/xml");
     request.SetRequestHeader("Depth", "1");
+    request.SetMaxResponseText(kMaxListingText);
     if (!request.Send(kListBody)) {
-        m_failure = vx::Utf8::ToWide(request.ErrorText(), vx::Utf8Policy::Replace);
+        const int cause = DavCauseOfTransfer(request.ErrorCode());
+        m_failure = WebDavLoadString(cause ? cause : WebDavStringIds::kListingUnreadable);
         return false;
     }
     if (request.Status() != kMultiStatus) {
-        m_failure = std::to_wstring(request.Status()) + L" " +
-                    vx::Utf8::ToWide(request.StatusText(), vx::Utf8Policy::Replace);
+        m_failure = StatusFailure(request);
+        return false;
+    }
+    if (LowerCase(Wide(request.ResponseHeader("Content-Type").value_or(std::string()))).starts_with(L"text/html")) {
+        m_failure = WebDavLoadString(WebDavStringIds::kNotAListing);
         return false;
     }
     Read(request.ResponseText(), folderUrl);
@@ -82,17 +125,21 @@ void DavFolderListing::Read(const std::string& reply, const std::wstring& folder
 {
     DavXmlReply document;
     if (!document.Load(reply)) {
-        m_failure = vx::Utf8::ToWide(document.ErrorText(), vx::Utf8Policy::Replace);
+        m_failure = WebDavLoadString(WebDavStringIds::kListingUnreadable);
+        return;
+    }
+    if (document.Elements("multistatus").empty()) {
+        m_failure = WebDavLoadString(WebDavStringIds::kNotAListing);
         return;
     }
     const size_t root = PathStart(folderUrl);
     if (root == std::wstring::npos) return;
-    const std::wstring server = folderUrl.substr(0, root), folderPath = folderUrl.substr(root);
+    // The folder's address may hold escapes (a member's address does): paths are compared as names.
+    const std::wstring server = folderUrl.substr(0, root), folderPath = DavUnescaped(folderUrl.substr(root));
     for (const xmlNode* response : document.Elements("response")) {
         const auto hrefs = DavXmlReply::Children(response, "href");
         if (hrefs.size() != 1) continue;
-        const std::string href = vx::Utf8::FromWide(DavXmlReply::Text(hrefs.front()), vx::Utf8Policy::Replace);
-        std::wstring path = vx::Utf8::ToWide(DavUnescaped(href), vx::Utf8Policy::Replace);
+        std::wstring path = DavUnescaped(DavXmlReply::Text(hrefs.front()));
         // An absolute href must name this server; a relative one is a path on it.
         if (const size_t start = PathStart(path); start != std::wstring::npos) {
             if (LowerCase(path.substr(0, start)) != LowerCase(server)) continue;
@@ -106,7 +153,7 @@ void DavFolderListing::Read(const std::string& reply, const std::wstring& folder
             folder = true;
         }
         if (!IsPlainName(name)) continue;
-        m_entries.push_back({folderUrl + name + (folder ? L"/" : L""), name, folder});
+        m_entries.push_back({folderUrl + AddressPart(name) + (folder ? L"/" : L""), name, folder});
     }
     // A server may name a member twice.
     PutInListOrder(m_entries);

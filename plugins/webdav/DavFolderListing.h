@@ -14,8 +14,9 @@ public:
         bool folder = false;
     };
 
-    // The address of a folder ends with "/". False, with Failure() saying why, when the server
-    // does not list it. Folders come first, each group by name.
+    // The address of a folder ends with "/". False, with Failure() saying why in the user's words,
+    // when the server does not list it. Folders come first, each group by name. A listing may be
+    // larger than other replies.
     bool List(const std::wstring& folderUrl);
     const std::vector<Entry>& Entries() const { return m_entries; }
     const std::wstring& Failure() const { return m_failure; }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <strings.h>
 
+#include "CQzProgressBarCtrl.h"
 #include "DavSignIn.h"
 #include "FullIO.h"
 #include "GUI/QzCurlApi.h"
@@ -24,9 +26,22 @@ constexpr int kTimedOut = CURLE_OPERATION_TIMEDOUT;
 constexpr int kUnauthorized = 401;
 // How often one request asks the user before the server's refusal stands.
 constexpr int kMaxSignInPrompts = 3;
+constexpr const char kCancelledText[] = "The transfer was cancelled.";
+
+// The stall time a test of the whole program gives it.
+DavHttpRequest::Timeouts FromEnvironment()
+{
+    DavHttpRequest::Timeouts timeouts;
+    if (const char* stall = std::getenv("VX_WEBDAV_STALL_MS")) {
+        char* end = nullptr;
+        const long milliseconds = std::strtol(stall, &end, 10);
+        if (end != stall && *end == 0 && milliseconds > 0) timeouts.stall = std::chrono::milliseconds(milliseconds);
+    }
+    return timeouts;
+}
 
 std::mutex gTimeoutsMutex;
-DavHttpRequest::Timeouts gTimeouts;
+DavHttpRequest::Timeouts gTimeouts = FromEnvironment();
 
 std::string Trimmed(const std::string& text)
 {
@@ -84,6 +99,7 @@ void DavHttpRequest::Open(const std::string& method, const std::string& url)
     m_headers = nullptr;
     m_uploadFile = -1;
     m_responseFile = -1;
+    m_maxResponseText = kMaxResponseText;
     m_status = 0;
     m_statusText.clear();
     m_responseHeaders.clear();
@@ -198,7 +214,7 @@ size_t DavHttpRequest::TakeBody(const char* data, size_t length)
         m_fileBytes += length;
         return length;
     }
-    if (m_responseText.size() + length > kMaxResponseText) {
+    if (m_responseText.size() + length > m_maxResponseText) {
         m_textTooLarge = true;
         return 0;
     }
@@ -231,17 +247,34 @@ int DavHttpRequest::OnUploadSeek(void* self, curl_off_t offset, int origin)
 
 bool DavHttpRequest::Perform()
 {
+    // Where the server took a name and password before, they go at once.
+    std::optional<DavSignIn::Credentials> sent;
+    if (auto known = DavSignIn::KnownFor(m_url)) {
+        UseCredentials(known->first.scheme, known->second);
+        sent = std::move(known->second);
+    }
     if (!Transfer()) return false;
-    return m_status == kUnauthorized ? SignIn() : true;
+    return m_status == kUnauthorized ? SignIn(std::move(sent)) : true;
 }
 
-bool DavHttpRequest::SignIn()
+void DavHttpRequest::UseCredentials(const std::string& scheme, const DavSignIn::Credentials& credentials)
 {
-    std::optional<DavSignIn::Credentials> tried;
+    m_uploaded = 0;
+    // One way only: with several, the network library first asks again without credentials.
+    QzCurl().easySetopt(m_curl, CURLOPT_HTTPAUTH, static_cast<long>(scheme == "digest" ? CURLAUTH_DIGEST : CURLAUTH_BASIC));
+    QzCurl().easySetopt(m_curl, CURLOPT_USERNAME, credentials.user.c_str());
+    QzCurl().easySetopt(m_curl, CURLOPT_PASSWORD, credentials.password.c_str());
+}
+
+bool DavHttpRequest::SignIn(std::optional<DavSignIn::Credentials> tried)
+{
     int asked = 0;
     while (m_status == kUnauthorized) {
-        const DavSignIn::Challenge challenge =
-            DavSignIn::ChallengeOf(m_url, ResponseHeader("WWW-Authenticate").value_or(std::string()));
+        const std::optional<std::string> authenticate = ResponseHeader("WWW-Authenticate");
+        // Without a challenge the refusal stands; with one of another kind nothing can answer it.
+        if (!authenticate) return true;
+        const DavSignIn::Challenge challenge = DavSignIn::ChallengeOf(m_url, *authenticate);
+        if (challenge.scheme.empty()) return Fail(CURLE_AUTH_ERROR, "The server's way of signing in is not supported.");
         std::optional<DavSignIn::Credentials> credentials;
         const bool rejected = tried.has_value();
         if (rejected)
@@ -254,10 +287,7 @@ bool DavHttpRequest::SignIn()
         }
         // The user gave up: the server's refusal is the reply.
         if (!credentials) return true;
-        m_uploaded = 0;
-        QzCurl().easySetopt(m_curl, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC | CURLAUTH_DIGEST));
-        QzCurl().easySetopt(m_curl, CURLOPT_USERNAME, credentials->user.c_str());
-        QzCurl().easySetopt(m_curl, CURLOPT_PASSWORD, credentials->password.c_str());
+        UseCredentials(challenge.scheme, *credentials);
         if (!Transfer()) return false;
         if (m_status != kUnauthorized) DavSignIn::Keep(challenge, *credentials);
         tried = std::move(credentials);
@@ -277,31 +307,35 @@ bool DavHttpRequest::Transfer()
     // A stall is told by the wait below, not by libcurl; redirects are replies of their own.
     QzCurlSetup{.connectTimeoutMs = static_cast<long>(timeouts.connect.count())}.ApplyTo(m_curl);
 
-    // The multi interface lets the wait be cut when nothing has moved for the stall time.
+    if (CQzProgressBarCtrl::JobCancelled()) return Fail(CURLE_ABORTED_BY_CALLBACK, kCancelledText);
+    // The multi interface lets the wait be cut when too little moved in a period, or the user cancelled.
     CURLM* multi = QzCurl().multiInit();
     if (!multi) return Fail(CURLE_OUT_OF_MEMORY, "The network library could not be started.");
     QzCurl().multiAddHandle(multi, m_curl);
     int running = 0;
     CURLMcode state = QzCurl().multiPerform(multi, &running);
-    curl_off_t lastMoved = -1;
-    Clock::time_point lastMove = Clock::now();
-    bool timedOut = false;
+    const curl_off_t periodBytes =
+        static_cast<curl_off_t>(timeouts.minimumRate * static_cast<uint64_t>(timeouts.stall.count()) / 1000);
+    curl_off_t periodStartBytes = 0;
+    Clock::time_point periodStart = Clock::now();
+    bool tooSlow = false, cancelled = false;
     while (state == CURLM_OK && running) {
         state = QzCurl().multiPoll(multi, nullptr, 0, kPollSliceMilliseconds, nullptr);
         if (state == CURLM_OK) state = QzCurl().multiPerform(multi, &running);
-        curl_off_t down = 0, up = 0;
-        long headerBytes = 0;
-        QzCurl().easyGetinfo(m_curl, CURLINFO_SIZE_DOWNLOAD_T, &down);
-        QzCurl().easyGetinfo(m_curl, CURLINFO_SIZE_UPLOAD_T, &up);
-        QzCurl().easyGetinfo(m_curl, CURLINFO_HEADER_SIZE, &headerBytes);
-        const curl_off_t moved = down + up + headerBytes;
-        if (moved != lastMoved) {
-            lastMoved = moved;
-            lastMove = Clock::now();
-        } else if (running && Clock::now() - lastMove >= timeouts.stall) {
-            timedOut = true;
+        if (!running) break;
+        if (CQzProgressBarCtrl::JobCancelled()) {
+            cancelled = true;
             break;
         }
+        if (Clock::now() - periodStart < timeouts.stall) continue;
+        const curl_off_t moved = BytesMoved();
+        // At least one byte, whatever the rate: a period in which nothing moved is a stall.
+        if (moved - periodStartBytes < std::max<curl_off_t>(periodBytes, 1)) {
+            tooSlow = true;
+            break;
+        }
+        periodStartBytes = moved;
+        periodStart = Clock::now();
     }
     CURLcode result = CURLE_OK;
     int left = 0;
@@ -310,13 +344,25 @@ bool DavHttpRequest::Transfer()
     QzCurl().multiRemoveHandle(multi, m_curl);
     QzCurl().multiCleanup(multi);
 
-    if (timedOut)
-        return Fail(kTimedOut, "The server sent nothing for " + std::to_string(timeouts.stall.count()) + " ms.");
+    if (cancelled) return Fail(CURLE_ABORTED_BY_CALLBACK, kCancelledText);
+    if (tooSlow)
+        return Fail(kTimedOut, "Fewer than " + std::to_string(std::max<curl_off_t>(periodBytes, 1)) + " bytes moved in " +
+                                   std::to_string(timeouts.stall.count()) + " ms.");
     if (state != CURLM_OK) return Fail(CURLE_RECV_ERROR, QzCurl().multiStrerror(state));
     if (m_fileError) return Fail(result, std::strerror(m_fileError));
     if (m_textTooLarge) return Fail(result, "The server's reply is too large.");
     if (result != CURLE_OK) return Fail(result, m_curlError[0] ? m_curlError.data() : QzCurl().easyStrerror(result));
     return true;
+}
+
+curl_off_t DavHttpRequest::BytesMoved() const
+{
+    curl_off_t down = 0, up = 0;
+    long headerBytes = 0;
+    QzCurl().easyGetinfo(m_curl, CURLINFO_SIZE_DOWNLOAD_T, &down);
+    QzCurl().easyGetinfo(m_curl, CURLINFO_SIZE_UPLOAD_T, &up);
+    QzCurl().easyGetinfo(m_curl, CURLINFO_HEADER_SIZE, &headerBytes);
+    return down + up + headerBytes;
 }
 
 bool DavHttpRequest::Fail(int code, std::string text)

@@ -1,10 +1,13 @@
 // One synchronous HTTP request at a time over libcurl, as the WebDAV client makes them: a method,
 // headers in the caller's order, a text body or a file's bytes, the reply's status number and
 // reason phrase, its headers and its body as text (bounded) or written into a file. Every request
-// is bounded in time: a connection not made in time, or a transfer in which no byte moves for the
-// stall time, fails the request instead of blocking its thread. A server that answers 401 is
-// asked again with the name and password kept for it (DavSignIn) or, failing those, the user's,
-// by libcurl's negotiation of Basic or Digest; credentials never go into the URL.
+// is bounded in time: a connection not made in time, or a transfer that moves fewer bytes than
+// the minimum rate asks within any period of the stall time (a server that sends nothing, or one
+// byte now and then), fails the request instead of blocking its thread. A request made in a job
+// the user cancelled (CQzProgressBarCtrl) ends at once. A server that answers 401 is asked again
+// with the name and password kept for it (DavSignIn) or, failing those, the user's, in the way
+// (Basic or Digest) its challenge names; once it took them, requests below the same folder send
+// them at once. Credentials never go into the URL.
 #pragma once
 
 #include <chrono>
@@ -16,19 +19,24 @@
 
 #include <curl/curl.h>
 
+#include "DavSignIn.h"
+
 class DavHttpRequest {
 public:
     struct Timeouts {
         std::chrono::milliseconds connect{30000};
         std::chrono::milliseconds stall{60000};
+        // Bytes a second, both ways together, over each period of the stall time.
+        uint64_t minimumRate = 512;
     };
-    // Process-wide; tests shorten them.
+    // Process-wide; tests shorten them. The program starts with a stall time of
+    // $VX_WEBDAV_STALL_MS milliseconds when that is set.
     static void SetTimeouts(const Timeouts& timeouts);
     static Timeouts GetTimeouts();
     // The URL as it is sent: spaces, controls and bytes outside ASCII percent-encoded.
     static std::string EncodeUrl(const std::string& url);
 
-    // A text reply larger than this fails its request.
+    // A text reply larger than this fails its request, unless the request allows more.
     static constexpr size_t kMaxResponseText = 8u << 20;
 
     DavHttpRequest();
@@ -42,6 +50,7 @@ public:
     // The reply body of a 2xx status goes into the file from its first byte, without moving the
     // file's position; other replies keep their body as text.
     void SetResponseFile(int file);
+    void SetMaxResponseText(size_t bytes) { m_maxResponseText = bytes; }
 
     // False when no reply could be read: ErrorCode() and ErrorText() say why.
     bool Send();
@@ -71,9 +80,13 @@ private:
     size_t TakeBody(const char* data, size_t length);
     bool Perform();
     bool Transfer();
-    // After a 401: again with credentials until the server takes them or none are given.
-    bool SignIn();
+    // After a 401: again with credentials until the server takes them or none are given; `tried`
+    // were sent with the first request. A way of signing in that is not Basic or Digest fails.
+    bool SignIn(std::optional<DavSignIn::Credentials> tried);
+    void UseCredentials(const std::string& scheme, const DavSignIn::Credentials& credentials);
     bool Fail(int code, std::string text);
+    // Body and header bytes both ways, so far.
+    curl_off_t BytesMoved() const;
 
     CURL* m_curl;
     std::string m_url;
@@ -88,6 +101,7 @@ private:
     uint64_t m_fileBytes = 0;
     int m_fileError = 0;
     bool m_textTooLarge = false;
+    size_t m_maxResponseText = kMaxResponseText;
 
     int m_status = 0;
     std::string m_statusText;

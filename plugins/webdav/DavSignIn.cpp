@@ -21,6 +21,8 @@ struct Kept {
     std::map<std::pair<std::string, std::string>, DavSignIn::Credentials> taken;
     // By server: what an address brought, not tried yet.
     std::map<std::string, DavSignIn::Credentials> offered;
+    // By server: the challenges whose credentials were taken, with their folders.
+    std::multimap<std::string, DavSignIn::Challenge> spaces;
     DavSignIn::Prompt prompt;
 };
 
@@ -95,11 +97,54 @@ std::string RealmOf(const std::string& authenticate)
     return {};
 }
 
+// The strongest way of signing in the header offers that the network library answers.
+std::string SchemeOf(const std::string& authenticate)
+{
+    bool basic = false, digest = false;
+    size_t i = 0;
+    while (i < authenticate.size()) {
+        const size_t start = authenticate.find_first_not_of(" \t,", i);
+        if (start == std::string::npos) break;
+        const size_t end = std::min(authenticate.find_first_of(" \t,", start), authenticate.size());
+        const std::string word = LowerCase(authenticate.substr(start, end - start));
+        basic = basic || word == "basic";
+        digest = digest || word == "digest";
+        i = end;
+    }
+    return digest ? "digest" : basic ? "basic" : std::string();
+}
+
+// The URL's path up to and including its last "/", without query or fragment.
+std::string FolderOf(const std::string& url)
+{
+    const auto [start, end] = AuthorityOf(url);
+    if (start == std::string::npos) return "/";
+    const std::string path = url.substr(end, url.find_first_of("?#", end) - end);
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "/" : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
 DavSignIn::Challenge DavSignIn::ChallengeOf(const std::string& url, const std::string& authenticate)
 {
-    return {ServerOf(url), RealmOf(authenticate)};
+    return {ServerOf(url), RealmOf(authenticate), SchemeOf(authenticate), FolderOf(url)};
+}
+
+std::optional<std::pair<DavSignIn::Challenge, DavSignIn::Credentials>> DavSignIn::KnownFor(const std::string& url)
+{
+    Kept& kept = TheKept();
+    std::lock_guard lock(kept.mutex);
+    const std::string server = ServerOf(url), folder = FolderOf(url);
+    const auto [first, last] = kept.spaces.equal_range(server);
+    const Challenge* best = nullptr;
+    for (auto it = first; it != last; ++it)
+        if (folder.starts_with(it->second.space) && (!best || it->second.space.size() > best->space.size()))
+            best = &it->second;
+    if (!best) return std::nullopt;
+    const auto found = kept.taken.find({best->server, best->realm});
+    if (found == kept.taken.end()) return std::nullopt;
+    return std::make_pair(*best, found->second);
 }
 
 std::wstring DavSignIn::TakeFromAddress(const std::wstring& url)
@@ -148,6 +193,10 @@ void DavSignIn::Keep(const Challenge& challenge, const Credentials& credentials)
     Wipe(taken);
     taken = credentials;
     kept.offered.erase(challenge.server);
+    std::erase_if(kept.spaces, [&](const auto& space) {
+        return space.first == challenge.server && space.second.space == challenge.space;
+    });
+    if (!challenge.scheme.empty()) kept.spaces.emplace(challenge.server, challenge);
 }
 
 void DavSignIn::Forget(const Challenge& challenge)
@@ -156,6 +205,9 @@ void DavSignIn::Forget(const Challenge& challenge)
     std::lock_guard lock(kept.mutex);
     kept.taken.erase({challenge.server, challenge.realm});
     kept.offered.erase(challenge.server);
+    std::erase_if(kept.spaces, [&](const auto& space) {
+        return space.first == challenge.server && space.second.realm == challenge.realm;
+    });
 }
 
 std::optional<DavSignIn::Credentials> DavSignIn::Ask(const Challenge& challenge, const std::string& user, bool rejected)
@@ -186,4 +238,5 @@ void DavSignIn::ForgetAll()
     std::lock_guard lock(kept.mutex);
     kept.taken.clear();
     kept.offered.clear();
+    kept.spaces.clear();
 }

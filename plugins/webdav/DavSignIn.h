@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 class DavSignIn {
 public:
@@ -18,10 +19,14 @@ public:
         std::string password;
         ~Credentials() { explicit_bzero(password.data(), password.size()); }
     };
-    // Who asks: the server ("http://host:port", in lower case) and the realm its challenge names.
+    // Who asks: the server ("http://host:port", in lower case) and the realm its challenge names;
+    // the way of signing in it takes ("digest" or "basic", empty when it offers neither) and the
+    // folder of the address asked for ("/dav/"), below which the same sign-in serves.
     struct Challenge {
         std::string server;
         std::string realm;
+        std::string scheme = {};
+        std::string space = {};
     };
     // Asks the user for a name and password; nothing when they cancel. `user` is proposed;
     // `rejected` says the server refused the last ones.
@@ -36,7 +41,11 @@ public:
     // The name and password for the challenge: the ones the server took before, else those an
     // address brought for the server.
     static std::optional<Credentials> Known(const Challenge& challenge);
+    // Taken for the challenge's realm, and sent at once to addresses below its folder.
     static void Keep(const Challenge& challenge, const Credentials& credentials);
+    // What a request to the URL sends before any challenge: the name and password the server
+    // took for the folder it lies in, with that challenge.
+    static std::optional<std::pair<Challenge, Credentials>> KnownFor(const std::string& url);
     // The server refused them: neither the kept nor the address's ones are tried again.
     static void Forget(const Challenge& challenge);
     // On the user-interface thread, whichever thread asks; nothing without one.

@@ -6,6 +6,7 @@
 
 #include <cwctype>
 
+#include "CQzProgressBarCtrl.h"
 #include "Utf8.h"
 #include "ui/WrappedLabel.h"
 
@@ -77,7 +78,8 @@ std::optional<DavSignIn::Credentials> DavSignInDialog::Ask(const DavSignIn::Chal
                                                            const std::string& user, bool rejected)
 {
     if (!wxTheApp) return std::nullopt;
-    DavSignInDialog dialog(challenge, user, rejected, wxTheApp->GetTopWindow());
+    // Over the progress window of the request that asks.
+    DavSignInDialog dialog(challenge, user, rejected, CQzProgressBarCtrl::FrontWindow());
     if (dialog.DoModal() != IdOk) return std::nullopt;
     return dialog.m_credentials;
 }

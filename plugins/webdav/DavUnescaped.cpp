@@ -1,5 +1,7 @@
 #include "DavUnescaped.h"
 
+#include "Utf8.h"
+
 namespace {
 
 int HexValue(char c)
@@ -26,4 +28,9 @@ std::string DavUnescaped(std::string_view text)
         }
     }
     return out;
+}
+
+std::wstring DavUnescaped(const std::wstring& text)
+{
+    return vx::Utf8::ToWide(DavUnescaped(vx::Utf8::FromWide(text, vx::Utf8Policy::Replace)), vx::Utf8Policy::Replace);
 }

@@ -6,3 +6,5 @@
 #include <string_view>
 
 std::string DavUnescaped(std::string_view text);
+// The same for a wide text, read as UTF-8 once unescaped.
+std::wstring DavUnescaped(const std::wstring& text);

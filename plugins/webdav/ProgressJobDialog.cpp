@@ -27,10 +27,9 @@ ProgressJobDialog::ProgressJobDialog(wxWindow* parent, const wxString& title, Pr
     // A link needs a text: it is made when there is a folder to show.
     m_folderPlace = new wxBoxSizer(wxHORIZONTAL);
     rows->Add(m_folderPlace, 0, wxEXPAND);
-    auto* cancel = new wxButton(area, kCancelId, wxGetStockLabel(wxID_CANCEL));
-    // The job runs to its end whatever the user presses.
-    cancel->Bind(wxEVT_BUTTON, [](wxCommandEvent&) {});
-    cancel->SetDefault();
+    m_cancel = new wxButton(area, kCancelId, wxGetStockLabel(wxID_CANCEL));
+    m_cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
+    m_cancel->SetDefault();
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(line, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
@@ -39,16 +38,28 @@ ProgressJobDialog::ProgressJobDialog(wxWindow* parent, const wxString& title, Pr
         m_animation = new wxActivityIndicator(area, wxID_ANY);
         column->Insert(1, m_animation, 0, wxALIGN_CENTER | wxALL, 10);
         m_bar->Hide();
-        cancel->Hide();
     } else {
         m_bar->SetValue(0);
     }
     column->Add(rows, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
-    column->Add(cancel, 0, wxALIGN_RIGHT | wxALL, 10);
+    column->Add(m_cancel, 0, wxALIGN_RIGHT | wxALL, 10);
     column->Show(rows, mode == kProgressModeFiles, true);
     area->SetSizer(column);
     column->SetSizeHints(area);
     GetSizer()->SetSizeHints(this);
+}
+
+void ProgressJobDialog::OnCancel()
+{
+    if (!m_cancel->IsEnabled()) return;
+    m_cancel->Disable();
+    if (m_onCancel) m_onCancel();
+}
+
+void ProgressJobDialog::EnableCancel(bool enable)
+{
+    m_cancel->Enable(enable);
+    if (enable) m_cancel->SetFocus();
 }
 
 void ProgressJobDialog::SetOutput(const wxString& file, const wxString& folder)

@@ -1,10 +1,13 @@
 // The window of the progress job runner: a message line over a progress bar, or over a turning
 // activity indicator in the animation mode; in the files mode an output-file row and an
-// output-folder link below. It cannot be cancelled: Cancel, Escape and closing do nothing, and
-// it goes away only when its runner destroys it.
+// output-folder link below. Cancel, Escape and closing ask its runner's job to stop (once; the
+// button then greys); it goes away only when its runner destroys it.
 #pragma once
 
+#include <functional>
+
 #include <wx/activityindicator.h>
+#include <wx/button.h>
 #include <wx/gauge.h>
 #include <wx/stattext.h>
 
@@ -33,7 +36,10 @@ public:
 
     ProgressJobDialog(wxWindow* parent, const wxString& title, ProgressMode mode, const wxString& message);
 
-    void OnCancel() override {}
+    void OnCancel() override;
+    void SetCancelHandler(std::function<void()> handler) { m_onCancel = std::move(handler); }
+    // Enabled, it takes the focus, so that Escape reaches the dialog.
+    void EnableCancel(bool enable);
     // The animation mode's indicator starts turning once the dialog is shown.
     void StartAnimation();
     // The files mode's rows: the output file's name, and its folder as a link.
@@ -46,6 +52,8 @@ public:
 
 private:
     wxGauge* m_bar;
+    wxButton* m_cancel;
+    std::function<void()> m_onCancel;
     wxActivityIndicator* m_animation = nullptr;
     wxStaticText* m_file;
     wxSizer* m_folderPlace;

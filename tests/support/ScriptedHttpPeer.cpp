@@ -62,6 +62,7 @@ bool ScriptedHttpPeer::Script(const std::vector<Reply>& replies)
         if (!reply.body.empty()) m_process.WriteLine("body " + ToHex(reply.body));
         if (reply.fault == Reply::Fault::ShortBody) m_process.WriteLine("short");
         if (reply.fault == Reply::Fault::Stall) m_process.WriteLine("stall");
+        if (reply.fault == Reply::Fault::Trickle) m_process.WriteLine("trickle");
     }
     std::string line;
     return m_process.WriteLine("go") && m_process.ReadLine(line) && line == "ready";

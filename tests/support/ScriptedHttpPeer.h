@@ -1,5 +1,6 @@
 // An HTTP peer that answers with scripted replies, for the replies a real server never gives
-// (odd statuses, no reason phrase, other namespace prefixes, short bodies, stalls). It runs
+// (odd statuses, no reason phrase, other namespace prefixes, short bodies, stalls, a body sent a
+// byte at a time). It runs
 // scripted_http_peer.py on a free loopback port and records every request it is sent.
 #pragma once
 
@@ -12,7 +13,8 @@
 class ScriptedHttpPeer {
 public:
     struct Reply {
-        enum class Fault { None, ShortBody, Stall };
+        // Trickle: one byte of the body every 50 ms.
+        enum class Fault { None, ShortBody, Stall, Trickle };
         std::string status = "200";  // three digits as sent ("099" ...)
         std::string reason = "OK";   // empty: the status line has none
         std::vector<std::pair<std::string, std::string>> headers;

@@ -6,6 +6,7 @@ It prints "port N" when it listens. Commands come on standard input, one a line:
   body HEX                its body, hex-encoded
   short                   it promises twice its body's length, sends the body and closes
   stall                   it promises its body, sends half of it and then nothing
+  trickle                 it promises its body and sends one byte of it every 50 ms
   go                      the replies given since the last "go" replace the script and the
                           request log; answered "ready"
   log                     answered by every request since the last "go", then "end":
@@ -70,6 +71,13 @@ def answer(connection, reply):
             except OSError:
                 return
         return
+    if reply["fault"] == "trickle":
+        connection.sendall(head.encode("latin-1"))
+        for byte in body:
+            if stopping.wait(0.05):
+                return
+            connection.sendall(bytes([byte]))
+        return
     connection.sendall(head.encode("latin-1") + body)
 
 
@@ -115,7 +123,7 @@ def main():
             pending[-1]["headers"].append((name, value))
         elif command == "body":
             pending[-1]["body"] = bytes.fromhex(argument)
-        elif command in ("short", "stall"):
+        elif command in ("short", "stall", "trickle"):
             pending[-1]["fault"] = command
         elif command == "go":
             with lock:

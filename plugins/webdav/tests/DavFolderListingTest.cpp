@@ -9,6 +9,8 @@
 #include "DavPeerEnvironment.h"
 #include "DavPeerReplies.h"
 #include "Utf8.h"
+#include "WebDavStringIds.h"
+#include "webdav/WebDavStrings.h"
 
 namespace {
 
@@ -52,14 +54,40 @@ TEST(DavFolderListing, OnlyDirectMembersOfTheFolderOnItsServerAreListedFoldersFi
     EXPECT_EQ(requests.back().Header("Depth"), "1");
 }
 
+// A plain web server's page, a listing that is no listing, a redirect (not followed: it names
+// where to) and a refusal each say why, in the plug-in's words, rather than show an empty folder.
 TEST(DavFolderListing, AFolderTheServerDoesNotListSaysWhy)
 {
+    struct Case {
+        ScriptedHttpPeer::Reply reply;
+        int cause;
+        std::string detail;
+    };
+    const std::string page = "<html xmlns='http://www.w3.org/1999/xhtml'><body>Index</body></html>";
+    const std::vector<Case> cases = {
+        {Status("405", "Method Not Allowed"), WebDavStringIds::kNotAListing, ""},
+        {Status("200", "OK", {{"Content-Type", "text/html"}}, "<html><body>Index<br></body></html>"),
+         WebDavStringIds::kNotAListing, ""},
+        {Status("207", "Multi-Status", {{"Content-Type", "text/html"}}, "<html><body>Index<br></body></html>"),
+         WebDavStringIds::kNotAListing, ""},
+        {Xml("207", "Multi-Status", page), WebDavStringIds::kNotAListing, ""},
+        {Xml("207", "Multi-Status", "<D:multistatus xmlns:D='DAV:'><D:response>"), WebDavStringIds::kListingUnreadable,
+         ""},
+        {Status("302", "Found", {{"Location", "http://elsewhere.example/dav/"}}), WebDavStringIds::kMovedElsewhere,
+         "http://elsewhere.example/dav/"},
+        {Status("403", "Forbidden"), WebDavStringIds::kForbidden, ""},
+    };
     ScriptedHttpPeer& peer = DavPeerEnvironment::Peer();
-    ASSERT_TRUE(peer.Script({Status("405", "Method Not Allowed")}));
-    DavFolderListing listing;
-    EXPECT_FALSE(listing.List(Wide(peer.Url("/plain/"))));
-    EXPECT_EQ(listing.Failure(), L"405 Method Not Allowed");
-    EXPECT_TRUE(listing.Entries().empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply.status + " " + c.reply.body);
+        ASSERT_TRUE(peer.Script({c.reply}));
+        DavFolderListing listing;
+        EXPECT_FALSE(listing.List(Wide(peer.Url("/plain/"))));
+        EXPECT_EQ(listing.Failure().rfind(WebDavLoadString(c.cause), 0), 0u)
+            << vx::Utf8::FromWide(listing.Failure(), vx::Utf8Policy::Replace);
+        EXPECT_NE(listing.Failure().find(Wide(c.detail)), std::wstring::npos);
+        EXPECT_TRUE(listing.Entries().empty());
+    }
 }
 
 TEST(DavFolderListing, TheFolderAboveEndsAtTheServersRoot)

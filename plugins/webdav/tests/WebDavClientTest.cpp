@@ -73,7 +73,7 @@ TEST_F(WebDavPeerTest, EveryStatusButSuccessRaisesWithItsKindAndMessage)
         {kGet, Status("503", "Service Unavailable"), &WebDavStatusErrorCode, "Service Unavailable"},
         {kGet, Status("500", ""), &WebDavStatusErrorCode, "Unspecified webdav error."},
         {kGet, Status("301", "Moved Permanently", {{"Location", "/elsewhere"}}), &WebDavStatusErrorCode,
-         "Moved Permanently"},
+         Peer().Url("/elsewhere")},
         {kHead, Status("601", "Odd"), &WebDavStatusErrorCode, "OddUnexpected error code number >= 600."},
     };
     for (const Case& c : cases) {
@@ -144,14 +144,17 @@ TEST_F(WebDavPeerTest, ADownloadFillsTheFileFromItsStartAndLeavesItsPositionAlon
     EXPECT_EQ(Requests().size(), 2u);
 }
 
-TEST_F(WebDavPeerTest, AShortStalledOrMalformedReplyOrNoServerFailsTheRequest)
+TEST_F(WebDavPeerTest, AShortStalledTrickledOrMalformedReplyOrNoServerFailsTheRequest)
 {
     Reply shortBody = Status("200", "OK", {}, "0123456789");
     shortBody.fault = Reply::Fault::ShortBody;
     Reply stall = Status("200", "OK", {}, "0123456789");
     stall.fault = Reply::Fault::Stall;
+    // A byte now and then never ends by itself: it is too slow for the minimum rate.
+    Reply trickle = Status("200", "OK", {}, std::string(100000, 'x'));
+    trickle.fault = Reply::Fault::Trickle;
     // The HTTP layer takes no status below 100 for a reply.
-    for (const Reply& reply : {shortBody, stall, Status("099", "")}) {
+    for (const Reply& reply : {shortBody, stall, trickle, Status("099", "")}) {
         CWebDav client;
         Prepare(client, {reply});
         DavTestFile file;

@@ -15,6 +15,7 @@
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/stockitem.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -52,6 +53,7 @@
 #include "host/PlugInTableCells.h"
 #include "frame/ProgramEntryInstall.h"
 #include "ScratchFolder.h"
+#include "ScriptedHttpPeer.h"
 #include "ScratchHome.h"
 #include "SigningPlugIn.h"
 #include "StateFolder.h"
@@ -414,11 +416,11 @@ protected:
 
     ApacheDavServer& Server() { return gProgram->server; }
 
-    // A one-page PDF on the server; its URL.
-    std::string Publish(const std::string& path)
+    // A PDF of that many pages on the server; its URL.
+    std::string Publish(const std::string& path, size_t pages = 1)
     {
         const fs::path local = fs::temp_directory_path() / ("vx-dav-" + std::to_string(getpid()) + ".pdf");
-        EXPECT_TRUE(vxtest::WriteTextPdf(local.string(), {"On the server"}));
+        EXPECT_TRUE(vxtest::WriteTextPdf(local.string(), std::vector<std::string>(pages, "On the server")));
         EXPECT_TRUE(Server().WriteFile(path, vxtest::FileBytes(local.string())));
         fs::remove(local);
         return Server().Url(path);
@@ -533,6 +535,14 @@ protected:
     {
         const fs::path local = fs::temp_directory_path() / ("vx-dav-read-" + std::to_string(getpid()) + ".pdf");
         std::ofstream(local, std::ios::binary) << Server().ReadFile(path);
+        const std::string title = LocalTitle(local);
+        fs::remove(local);
+        return title;
+    }
+
+    // The title of the document in a file of this computer, as the core reads it.
+    static std::string LocalTitle(const fs::path& local)
+    {
         const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
         const ASPathName name = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
             fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), local.wstring().c_str(), nullptr);
@@ -547,8 +557,15 @@ protected:
             title = "(not a PDF the core reads)";
         }
         VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
-        fs::remove(local);
         return title;
+    }
+
+    // The file an alert says the changes are kept in ("... kept in the file /path.").
+    static fs::path KeptFile(const std::wstring& message)
+    {
+        const size_t start = message.find(L'/');
+        if (start == std::wstring::npos) return {};
+        return fs::path(message.substr(start, message.rfind(L'.') - start));
     }
 
     static bool AlertSays(const std::wstring& text)
@@ -637,9 +654,8 @@ TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheWorkingCopyAndSaysW
     Documents().DiscardAllDocuments();
     ASSERT_TRUE(Server().Resume()) << Server().Error();
     ASSERT_EQ(gAlerts.size(), 1u);
-    const std::wstring& message = gAlerts[0];
-    const std::wstring kept = message.substr(message.find(L'/'), message.rfind(L'.') - message.find(L'/'));
-    EXPECT_TRUE(fs::exists(kept)) << "the copy named in the message is still there";
+    const fs::path kept = KeptFile(gAlerts[0]);
+    EXPECT_EQ(LocalTitle(kept), "Never sent") << "the file the message names holds the edit";
     fs::remove(kept);
 }
 
@@ -868,6 +884,84 @@ TEST_F(WebDavDocumentsTest, AServerWithoutRoomForTheDocumentKeepsItAndTheMessage
     EXPECT_TRUE(AlertSays(PlugInString(1017))) << gAlerts[0];
     EXPECT_TRUE(IsModified(*doc));
     EXPECT_EQ(ServerTitle("/full/room.pdf"), "");
+
+    // Closing with "No" to saving again: the file the message names holds what the save could not send.
+    gAlerts.clear();
+    gAnswer = 2;
+    PressWithControl(*doc, 'w');
+    ASSERT_TRUE(PumpUntil([] { return Documents().Documents().empty() && !gAlerts.empty(); }))
+        << Documents().Documents().size() << " documents, " << gAlerts.size() << " alerts, " << gQuestions.size()
+        << " questions";
+    ASSERT_EQ(gAlerts.size(), 1u);
+    const fs::path kept = KeptFile(gAlerts[0]);
+    EXPECT_EQ(LocalTitle(kept), "No room for this") << gAlerts[0];
+    fs::remove(kept);
+}
+
+// Names that an address would read as a query, a fragment or escapes: each document listed in the
+// Open dialog opens from its own file (the pages tell them apart from the files a misread
+// address would reach) and takes its lock on that file alone.
+TEST_F(WebDavDocumentsTest, EveryListedNameOpensItsOwnFileWhateverItHoldsThatAnAddressReadsOtherwise)
+{
+    const std::vector<std::string> names = {"q?x.pdf", "h#frag.pdf", "%2e%2e%2fdouble.pdf"};
+    const std::vector<std::string> escaped = {"q%3Fx.pdf", "h%23frag.pdf", "%252e%252e%252fdouble.pdf"};
+    for (const std::string& decoy : {"/dav/odd/q", "/dav/odd/h", "/dav/double.pdf"})
+        Publish(decoy, 5);
+    for (size_t i = 0; i < names.size(); ++i) Publish("/dav/odd/" + names[i], i + 2);
+    const std::string folder = Server().Url("/dav/odd/");
+    for (size_t i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        const std::string name = names[i];
+        TimedSteps steps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
+                          [name] {
+                              wxDialog* dialog = ShownDialogWith(kFolderList);
+                              auto* list = dialog ? static_cast<wxListBox*>(dialog->FindWindow(kFolderList)) : nullptr;
+                              const int at = list ? list->FindString(wxString::FromUTF8(name)) : wxNOT_FOUND;
+                              if (at == wxNOT_FOUND) return false;
+                              list->SetSelection(at);
+                              wxCommandEvent activate(wxEVT_LISTBOX_DCLICK, kFolderList);
+                              activate.SetEventObject(list);
+                              activate.SetInt(at);
+                              wxPostEvent(list, activate);
+                              return true;
+                          }});
+        CVxDocManager::Current()->OnFileOpen();
+        ASSERT_EQ(Documents().Documents().size(), 1u);
+        auto* doc = dynamic_cast<CVxAVDoc*>(Documents().Documents()[0].get());
+        ASSERT_NE(doc, nullptr);
+        EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(doc->GetPDDoc()), static_cast<ASInt32>(i + 2));
+        EXPECT_TRUE(IsLocked(Server().Url("/dav/odd/" + escaped[i])));
+        EXPECT_EQ(Request("PUT", Server().Url("/dav/odd/" + escaped[i])), 423);
+        EXPECT_TRUE(Documents().CloseDocument(*doc));
+        EXPECT_FALSE(IsLocked(Server().Url("/dav/odd/" + escaped[i]))) << "released where it was taken";
+    }
+    for (const std::string& decoy : {"/dav/odd/q", "/dav/odd/h", "/dav/double.pdf"})
+        EXPECT_FALSE(IsLocked(Server().Url(decoy))) << decoy;
+}
+
+// A server that sends a byte now and then: the progress window's Cancel ends the open at once, the
+// user reads that it was cancelled, and the main window is free again.
+TEST_F(WebDavDocumentsTest, CancelEndsAnOpenFromATricklingServerAndFreesTheMainWindow)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    CVxURLHandler::Instance().AddTrustedSite(vx::Utf8::ToWide(peer.Url("/"), vx::Utf8Policy::Replace));
+    ScriptedHttpPeer::Reply trickle;
+    trickle.headers = {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}};
+    trickle.body = std::string(100000, ' ');
+    trickle.fault = ScriptedHttpPeer::Reply::Fault::Trickle;
+    ASSERT_TRUE(peer.Script({trickle}));
+    bool frameDisabled = false;
+    WhenShown::Run([](wxWindow& window) { return window.GetLabel() == L"Prepare for Open ..."; },
+                   [&frameDisabled](wxWindow& progress) {
+                       frameDisabled = !Frame().IsEnabled();
+                       Click(*ButtonLabelled(progress, wxGetStockLabel(wxID_CANCEL)));
+                   });
+    EXPECT_EQ(OpenFromCommandLine(peer.Url("/dav/slow.pdf")), nullptr);
+    EXPECT_TRUE(frameDisabled);
+    EXPECT_TRUE(AlertSays(PlugInString(1023))) << (gAlerts.empty() ? L"" : gAlerts[0]);
+    EXPECT_TRUE(Frame().IsEnabled()) << "the program can be closed";
+    EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
 }
 
 TEST_F(WebDavDocumentsTest, AFolderUnderAPasswordOpensAfterTheSignInWhichIsKeptForTheRunButStoredNowhere)

@@ -1,12 +1,14 @@
 // The progress job runner and the hyperlink control in real windows.
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/thread.h>
 #include <wx/weakref.h>
@@ -169,34 +171,74 @@ TEST_F(ProgressRunnerTest, WithoutAParentTheHostsMainWindowIsTheOwner)
     EXPECT_TRUE(m_owner->IsEnabled());
 }
 
-TEST_F(ProgressRunnerTest, EscapeCancelAndCloseNeitherStopTheJobNorCloseTheDialog)
+// The dialog is modal while the job runs, so that it answers above a modal window it was opened
+// over; each way of cancelling it asks the job to stop, once, and the dialog stays until the
+// runner goes. The next job on it starts afresh.
+TEST_F(ProgressRunnerTest, EscapeCancelOrClosingAsksTheJobToStopAndTheDialogStaysUntilTheRunnerGoes)
 {
-    CQzProgressBarCtrl runner;
-    ASSERT_TRUE(runner.Create(L"Upload file ...", kProgressModeFiles, L"Uploading", m_owner));
-    ProgressJobDialog* dialog = runner.Dialog();
-    const wxWeakRef<wxWindow> alive(dialog);
-    bool shownAfterwards = false;
-    IdleMark idle;
-    JobData data;
-    data.body = [&] {
-        CQzProgressBarCtrl::CallOnUiThread([&] {
-            idle.Start();
-            wxKeyEvent escape(wxEVT_CHAR_HOOK);
-            escape.m_keyCode = WXK_ESCAPE;
-            dialog->ProcessWindowEvent(escape);
-            wxCommandEvent cancel(wxEVT_BUTTON, ProgressJobDialog::kCancelId);
-            cancel.SetEventObject(dialog->FindWindow(ProgressJobDialog::kCancelId));
-            dialog->FindWindow(ProgressJobDialog::kCancelId)->ProcessWindowEvent(cancel);
-            dialog->Close();
-        });
-        EXPECT_TRUE(vxtest::PumpUntil([&] { return idle.Passed(); }, [] { std::this_thread::sleep_for(1ms); }));
-        CQzProgressBarCtrl::CallOnUiThread([&] { shownAfterwards = alive && alive->IsShown(); });
+    using Action = std::function<void(ProgressJobDialog&)>;
+    const std::vector<std::pair<std::string, Action>> ways = {
+        {"Escape",
+         [](ProgressJobDialog& dialog) {
+             wxKeyEvent escape(wxEVT_CHAR_HOOK);
+             escape.m_keyCode = WXK_ESCAPE;
+             dialog.ProcessWindowEvent(escape);
+         }},
+        {"Cancel",
+         [](ProgressJobDialog& dialog) {
+             wxWindow* button = dialog.FindWindow(ProgressJobDialog::kCancelId);
+             wxCommandEvent cancel(wxEVT_BUTTON, ProgressJobDialog::kCancelId);
+             cancel.SetEventObject(button);
+             button->ProcessWindowEvent(cancel);
+         }},
+        {"close", [](ProgressJobDialog& dialog) { dialog.Close(); }},
     };
-    runner.SetJob(&RecordingJob, &data);
-    runner.Run();
-    EXPECT_TRUE(data.done);
-    EXPECT_TRUE(shownAfterwards);
-    EXPECT_TRUE(alive && alive->IsShown());
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.first);
+        const Action& act = way.second;
+        CQzProgressBarCtrl runner;
+        ASSERT_TRUE(runner.Create(L"Download file ...", kProgressModeAnimation, L"doc.pdf", m_owner));
+        ProgressJobDialog* dialog = runner.Dialog();
+        const wxWeakRef<wxWindow> alive(dialog);
+        bool modal = false, stopped = false, cancelledAgain = true;
+        JobData data;
+        data.body = [&] {
+            CQzProgressBarCtrl::CallOnUiThread([&] {
+                modal = dialog->IsModal();
+                act(*dialog);
+            });
+            stopped = vxtest::PumpUntil([] { return CQzProgressBarCtrl::JobCancelled(); },
+                                        [] { std::this_thread::sleep_for(1ms); });
+        };
+        runner.SetJob(&RecordingJob, &data);
+        runner.Run();
+        EXPECT_TRUE(modal);
+        EXPECT_TRUE(stopped);
+        EXPECT_FALSE(CQzProgressBarCtrl::JobCancelled()) << "only a job is cancelled";
+        EXPECT_TRUE(alive);
+        EXPECT_FALSE(m_owner->IsEnabled());
+        JobData next;
+        next.body = [&] { cancelledAgain = CQzProgressBarCtrl::JobCancelled(); };
+        runner.SetJob(&RecordingJob, &next);
+        runner.Run();
+        EXPECT_FALSE(cancelledAgain);
+    }
+}
+
+// Without a parent the dialog goes over the modal window shown (an Open dialog), not behind it.
+TEST_F(ProgressRunnerTest, WithoutAParentTheDialogGoesOverTheModalWindowShown)
+{
+    auto* open = new wxDialog(m_owner, wxID_ANY, "Open");
+    wxWindow* parent = nullptr;
+    wxTheApp->CallAfter([&] {
+        CQzProgressBarCtrl runner;
+        if (runner.Create(L"List folder ...", kProgressModeAnimation, L"", nullptr)) parent = runner.Dialog()->GetParent();
+        open->EndModal(wxID_CANCEL);
+    });
+    open->ShowModal();
+    EXPECT_EQ(parent, open);
+    open->Destroy();
+    Pump();
 }
 
 TEST_F(ProgressRunnerTest, ASecondJobRunsUnderTheSameWindowWithItsNewTitle)
@@ -253,7 +295,7 @@ TEST_F(ProgressRunnerTest, EachModeShowsItsOwnParts)
     };
     std::vector<int> heights;
     for (const Case& c : {Case{kProgressModeFiles, true, true, true, false}, Case{kProgressModeBar, true, true, false, false},
-                          Case{kProgressModeAnimation, false, false, false, true}}) {
+                          Case{kProgressModeAnimation, false, true, false, true}}) {
         CQzProgressBarCtrl runner;
         ASSERT_TRUE(runner.Create(L"Title", c.mode, L"Message", m_owner));
         ProgressJobDialog* dialog = runner.Dialog();
