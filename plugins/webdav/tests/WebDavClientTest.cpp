@@ -17,7 +17,9 @@
 #include "LoopbackPort.h"
 #include "RaisedError.h"
 #include "ScriptedHttpPeer.h"
+#include "webdav/DavSignIn.h"
 #include "webdav/WebDavErrors.h"
+#include "WebDavStringIds.h"
 #include "webdav/WebDavStrings.h"
 
 using Reply = ScriptedHttpPeer::Reply;
@@ -349,6 +351,59 @@ TEST_F(WebDavPeerTest, ALockWhoseTokenIsNotOneUsableUriGivesNoToken)
         EXPECT_FALSE(token);
         EXPECT_FALSE(owner);
     }
+}
+
+// The lock is held once the server says so: a body that cannot be read (a control character in
+// the optional owner, a cut-off element) leaves the token its header names, so that the lock can
+// be used and released; the unreadable owner is left out.
+TEST_F(WebDavPeerTest, ALockWhoseBodyCannotBeReadTakesTheTokenItsHeaderNames)
+{
+    const std::string good = LockDiscovery("D", {"opaquelocktoken:f00d"}, "Someone");
+    for (const std::string& body :
+         {LockDiscovery("D", {"opaquelocktoken:f00d"}, std::string("Some\x01one")), good.substr(0, good.size() / 2)}) {
+        CWebDav client;
+        Prepare(client, {Status("200", "OK", {{"Content-Type", "text/xml"}, {"Lock-Token", "<opaquelocktoken:f00d>"}}, body)});
+        std::optional<std::wstring> token, owner;
+        EXPECT_EQ(client.Lock(token, owner), CWebDav::kLockHeld);
+        EXPECT_EQ(token, L"opaquelocktoken:f00d");
+        EXPECT_FALSE(owner);
+    }
+}
+
+// Once the server took a name and password, requests below that folder send them at once, in the
+// server's way of signing in (an upload's body goes once); a way that cannot be answered is named
+// as such, without asking the user.
+TEST_F(WebDavPeerTest, ASignInTakenIsSentAtOnceAndAWayThatCannotBeAnsweredIsNamed)
+{
+    DavSignIn::ForgetAll();
+    size_t asked = 0;
+    DavSignIn::SetPrompt([&](const DavSignIn::Challenge&, const std::string&, bool) {
+        ++asked;
+        return std::optional<DavSignIn::Credentials>(DavSignIn::Credentials{"reader", "right horse"});
+    });
+    CWebDav client;
+    Prepare(client, {Status("401", "Unauthorized", {{"WWW-Authenticate", "Basic realm=\"team\""}}),
+                     Status("200", "OK", {{"Content-Length", "3"}}), Status("201", "Created")});
+    EXPECT_TRUE(client.Exists());
+    DavTestFile file("abc");
+    client.Put(file.Descriptor(), nullptr);
+    const auto requests = Requests();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].Header("Authorization"), "");
+    EXPECT_EQ(requests[1].Header("Authorization").rfind("Basic ", 0), 0u);
+    EXPECT_EQ(requests[2].method, "PUT");
+    EXPECT_EQ(requests[2].Header("Authorization").rfind("Basic ", 0), 0u);
+    EXPECT_EQ(requests[2].body, "abc");
+    EXPECT_EQ(asked, 1u);
+
+    DavSignIn::ForgetAll();
+    CWebDav other;
+    Prepare(other, {Status("401", "Unauthorized", {{"WWW-Authenticate", "Negotiate"}})});
+    const RaisedError raised = RaisedBy([&] { other.Head(); });
+    bool detailKept = false;
+    EXPECT_EQ(WebDavFailureCause(raised.code, detailKept), WebDavStringIds::kSignInUnsupported);
+    EXPECT_EQ(asked, 1u);
+    DavSignIn::SetPrompt(nullptr);
 }
 
 TEST_F(WebDavPeerTest, ALockHeldBySomeoneElseIsReportedAndItsTokenNeverTaken)
