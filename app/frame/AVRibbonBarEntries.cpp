@@ -9,12 +9,11 @@
 #include "CVxAVRibbonImages.h"
 #include "CVxAVRibbonShortcut.h"
 #include "FrameEntryArgs.h"
+#include "host/CVxAVAccelerators.h"
 #include "host/HostTables.h"
-#include "RegistryStore.h"
 #include "host/TypedHostEntry.h"
 #include "Utf8.h"
 #include "Converters/CASText2CT.h"
-#include "Registry/QzRegistryPath.h"
 #include "VxErrors.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -506,10 +505,8 @@ ASBool AVElementResourceSetShortcut_Internal(AVElementResource record, ASInt32 k
     CVxAVAppFrame* frame = CVxAVAppFrame::Main();
     if (!r || !frame) return false;
     try {
-        const bool userTableSaved =
-            vx::RegistryStore(vx::RegistryRoot::CurrentUser).KeyExists(QzRegistryPathOf(kQzRegAccelerators));
         return CVxAVRibbonShortcut::Apply(frame->Accelerators().Table(vx::fw::AcceleratorManager::DefaultTable),
-                                          r->commandId, key, flags, userTableSaved);
+                                          r->commandId, key, flags, CVxAVAccelerators::UserTableStored());
     } catch (...) {
         vx::LogHandledException(kSource, "AVElementResourceSetShortcut_Internal", __LINE__);
         return false;

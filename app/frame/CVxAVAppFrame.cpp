@@ -90,6 +90,7 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
     : MainFrame(title), m_colorScheme(CVxAVColorScheme::ReadStored())
 {
     TheHostApplication().mainWindow = reinterpret_cast<HWND>(static_cast<wxWindow*>(this));
+    TheHostApplication().shortcutElements = &m_shortcutElements;
     ApplyColorScheme();
     CreateRibbon();
     AddCommands();
@@ -106,8 +107,10 @@ CVxAVAppFrame::CVxAVAppFrame(const std::wstring& title)
     Groups()->SetTabDropHandler([this](vx::fw::DocumentFrame* frame, const wxPoint& point) { ShowTabMenu(frame, point, kTabDragMenu); });
     SetProgramTitle(CVxAVFrameCommands::ProductWithMajorVersion(title));
     OnMinMaxSize();
-    if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings())
+    if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings()) {
         RestorePlacement(*settings, kPlacementSection, kPlacementEntry);
+        RestoreRibbonState(*settings);
+    }
 }
 
 CVxAVAppFrame::~CVxAVAppFrame()
@@ -117,6 +120,7 @@ CVxAVAppFrame::~CVxAVAppFrame()
     m_bars.reset();
     // The ribbon's window goes before the ribbon it shows.
     delete m_ribbonWindow;
+    TheHostApplication().shortcutElements = nullptr;
     TheHostApplication().mainWindow = nullptr;
 }
 
@@ -531,6 +535,24 @@ bool CVxAVAppFrame::ClearFrontFocusAnnot()
 void CVxAVAppFrame::StoreLayout()
 {
     CVxAVQuickAccessToolbar::Save(m_ribbon);
-    if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings())
+    if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings()) {
         SavePlacement(*settings, kPlacementSection, kPlacementEntry);
+        StoreRibbonState(*settings);
+    }
+}
+
+void CVxAVAppFrame::RestoreRibbonState(vx::fw::SettingsStore& settings)
+{
+    const auto stored = [&settings](const wchar_t* entry) {
+        return settings.ReadString(kPlacementSection, entry) == std::optional<std::wstring>(L"1");
+    };
+    m_ribbon.GetQuickAccessToolbar().SetOnTop(!stored(kToolbarBelowEntry));
+    if (stored(kRibbonMinimizedEntry)) m_ribbon.SetMinimized(true);
+}
+
+void CVxAVAppFrame::StoreRibbonState(vx::fw::SettingsStore& settings)
+{
+    const auto flag = [](bool on) { return std::wstring(on ? L"1" : L"0"); };
+    settings.WriteString(kPlacementSection, kToolbarBelowEntry, flag(!m_ribbon.GetQuickAccessToolbar().IsOnTop()));
+    settings.WriteString(kPlacementSection, kRibbonMinimizedEntry, flag(m_ribbon.IsMinimized()));
 }

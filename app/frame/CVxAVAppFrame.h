@@ -17,6 +17,7 @@
 #include "CVxAVRibbonBar.h"
 #include "CVxAVRibbonLayout.h"
 #include "MainFrameIdleTimers.h"
+#include "RibbonShortcutElements.h"
 #include "ribbon/model/RibbonCommandTarget.h"
 #include "ui/MainFrame.h"
 
@@ -32,6 +33,9 @@ class CVxAVAppFrame : public vx::fw::MainFrame,
 public:
     static constexpr const wchar_t* kPlacementSection = L"Settings";
     static constexpr const wchar_t* kPlacementEntry = L"MainWindowPlacement";
+    // Beside the placement, "1" or "0".
+    static constexpr const wchar_t* kRibbonMinimizedEntry = L"RibbonMinimized";
+    static constexpr const wchar_t* kToolbarBelowEntry = L"QuickAccessToolbarBelowRibbon";
 
     // The title is the product's name; the caption adds the major version.
     explicit CVxAVAppFrame(const std::wstring& title);
@@ -65,7 +69,8 @@ public:
     // Shows the backstage view on the button's page; the Open page's work without its page is
     // the open dialog.
     void ShowBackstageViewByID(int id);
-    // The quick access toolbar and the window's placement, as a later start restores them.
+    // The quick access toolbar, its place, the minimised ribbon and the window's placement, as a
+    // later start restores them.
     void StoreLayout();
 
     // Ribbon commands come in as clicks.
@@ -101,10 +106,13 @@ private:
     // the field could not give it up.
     static bool ClearFrontFocusAnnot();
     void OnMinMaxSize();
+    void RestoreRibbonState(vx::fw::SettingsStore& settings);
+    void StoreRibbonState(vx::fw::SettingsStore& settings);
 
     int m_colorScheme;
     CVxAVRibbonBar m_ribbon;
     CVxAVRibbonLayout m_layout{m_ribbon};
+    RibbonShortcutElements m_shortcutElements{m_ribbon};
     vx::ribbon::RibbonBarWindow* m_ribbonWindow = nullptr;
     CVxAVFullScreen m_fullScreen{*this};
     CVxAVBackstage m_backstage{*this, m_ribbon};

@@ -85,14 +85,19 @@ void CVxAVAccelerators::AddDefaultShortcuts()
     for (const DefaultShortcut& shortcut : kDefaults) AddShortcut(shortcut.command, shortcut.key, shortcut.modifiers);
 }
 
+bool CVxAVAccelerators::UserTableStored()
+{
+    const vx::RegistryStore store(vx::RegistryRoot::CurrentUser);
+    return store.KeyExists(KeyPath()) && !store.FoundDamaged();
+}
+
 void CVxAVAccelerators::LoadAccelerators()
 {
     const vx::RegistryStore store(vx::RegistryRoot::CurrentUser);
     const std::optional<vx::RegistryNode> stored = store.ReadTree(KeyPath());
-    if (!stored) {
-        AddDefaultShortcuts();
-        return;
-    }
+    // A table read from a damaged file may have lost any of its entries.
+    if (!stored || store.FoundDamaged()) AddDefaultShortcuts();
+    if (!stored) return;
     for (const vx::RegistryNode& shortcut : stored->SubKeys()) {
         const vx::RegistryValue* record = shortcut.FindValue(kRecordValue);
         if (!record || !record->AsBinary() || record->AsBinary()->size() != kRecordSize) continue;

@@ -2,7 +2,7 @@
 // subkey "Accel<n>" of the accelerators key, holding the name of the ribbon element it triggers
 // and the 6-byte accelerator record. A shortcut of a fixed command that no element sends is
 // stored with an empty name and found again by its command. A first start installs the
-// default set.
+// default set, and so does a start whose settings file was damaged, before the stored shortcuts.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,9 @@ public:
     bool AddShortcut(ASInt32 command, std::uint16_t key, std::uint8_t modifiers);
     // The stored shortcuts whose elements exist now, or the default set when none are stored.
     void LoadAccelerators();
+    // Whether the user's table is stored whole, so that it stands in place of the shortcuts
+    // plug-ins give their elements.
+    static bool UserTableStored();
     // Replaces the stored shortcuts by the table's, in one write.
     bool SaveAccelerators() const;
 

@@ -39,6 +39,7 @@
 #include "services/CVxUpdateCheck.h"
 #include "frame/CVxVisualManagerVelox2013.h"
 #include "host/CommandLineText.h"
+#include "Converters/CCT2ASText.h"
 #include "Cos/CQzCosObj.h"
 #include "Files/CQzFilePath.h"
 #include "services/CrashReporter.h"
@@ -47,6 +48,7 @@
 #include "host/ParsedCommandLine.h"
 #include "prefs/PrefMainWindow.h"
 #include "ProgramArguments.h"
+#include "ProgramStringIds.h"
 #include "frame/ProgramEntryInstall.h"
 #include "host/ProgramModuleScope.h"
 #include "RegistryStore.h"
@@ -132,6 +134,15 @@ void GiveUserGuideF1()
             AtomOf("AVRibbon:Panel:Help"), AtomOf("AVRibbon:Btn:UserGuide"));
         if (element) VX_ENTRY(gZevaDoriHFT, AVElementResourceSetShortcut_Internal)(element, kHelpKey, 0);
     });
+}
+
+// Settings read from a damaged file are partly back at their defaults. Said once: this run's
+// first write makes the file whole again.
+void TellOfDamagedSettings()
+{
+    if (!vx::RegistryStore(vx::RegistryRoot::CurrentUser).FoundDamaged()) return;
+    const CCT2ASText message(vx::fw::ModuleState::String(ProgramStringIds::kSettingsFileDamaged).c_str());
+    VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
 }
 
 // A Labs panel, where the ribbon has one, gets a button that stores the recovery state at once.
@@ -249,6 +260,7 @@ int CVxAVApp::Run()
     const bool updateTookOver = !crashed && CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     m_preferenceStore = std::make_unique<PreferenceStoreSchedule>(
         TheHostApplication().idleProcs, TheHostApplication().preferences, VX_VERSION_MAJOR, kPreferenceStorePeriodMs);
+    CallAfter([] { QZ_LOG_AND_GO_ON(kSource, kRun, [] { TellOfDamagedSettings(); }); });
     CallAfter([] { CrashReporter::PrepareFontList(); });
     // Nothing the user sees waits for it: it loads its library and hashes the identity.
     CallAfter([] { StartAnalytics(); });
@@ -495,7 +507,8 @@ void CVxAVApp::CreateMainFrame()
 
 void CVxAVApp::SaveAccelerators()
 {
-    if (m_accelerators) QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
+    // The table is the main frame's.
+    if (m_accelerators && CVxAVAppFrame::Main()) QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::SaveAccelerators", [this] { m_accelerators->SaveAccelerators(); });
 }
 
 void CVxAVApp::StartUsageLog()

@@ -23,12 +23,15 @@ namespace {
 
 // The learning centre opens over the main window at start-up on a new profile; the tests' scratch
 // profiles turn it off so that it covers nothing they look at.
+// Written only when it is not there yet: a write would also mend a settings file a test damaged.
 void KeepLearningCenterClosed()
 {
     if (!std::getenv("VELOX_REGISTRY_DIR")) return;
-    vx::RegistryStore(vx::RegistryRoot::CurrentUser)
-        .SetValue(L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kLearningCenter", L"kLCShowAtStartup",
-                  vx::RegistryValue::FromString(L"bool:0"));
+    constexpr const wchar_t* kKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kLearningCenter";
+    constexpr const wchar_t* kValue = L"kLCShowAtStartup";
+    const std::wstring closed = L"bool:0";
+    const vx::RegistryStore store(vx::RegistryRoot::CurrentUser);
+    if (store.GetString(kKey, kValue) != closed) store.SetValue(kKey, kValue, vx::RegistryValue::FromString(closed));
 }
 
 }  // namespace

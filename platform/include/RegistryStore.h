@@ -66,6 +66,10 @@ public:
     // in one atomic write. The edit returns whether it changed anything; nothing is written when not.
     bool EditKey(std::wstring_view keyPath, const std::function<bool(RegistryNode& key)>& edit) const;
 
+    // Whether this process found the root's file damaged: what could be read of it was kept, the
+    // rest is lost. Stays true after the first write has replaced the file.
+    bool FoundDamaged() const;
+
 private:
     RegistryStore(RegistryRoot root, bool writable) : m_root(root), m_writable(writable) {}
 

@@ -1,14 +1,29 @@
 #include "RegistryFile.h"
 
 #include "AtomicFile.h"
+#include <mutex>
+#include <set>
+
 #include "FileLock.h"
-#include "RegistryFormat.h"
 
 namespace vx {
 
 namespace {
 
 constexpr char kDamagedCopyTag[] = ".damaged.";
+
+// The files this process found damaged: once the first write replaced one, only this record says
+// that its settings came from a damaged file.
+struct DamagedFiles {
+    std::mutex lock;
+    std::set<std::filesystem::path> files;
+};
+
+DamagedFiles& Damaged()
+{
+    static DamagedFiles damaged;
+    return damaged;
+}
 
 }  // namespace
 
@@ -18,7 +33,7 @@ RegistryNode RegistryFile::Read() const
         return RegistryNode();
     const FileLock lock = FileLock::Shared(m_location.LockFile());
     const std::optional<std::string> bytes = AtomicFile::Read(m_location.File());
-    return bytes ? RegistryFormat::Read(*bytes).root : RegistryNode();
+    return bytes ? Parse(*bytes).root : RegistryNode();
 }
 
 bool RegistryFile::Update(const std::function<RegistryEdit(RegistryNode&)>& edit) const
@@ -32,13 +47,31 @@ bool RegistryFile::Update(const std::function<RegistryEdit(RegistryNode&)>& edit
     const std::optional<std::string> bytes = AtomicFile::Read(file);
     if (!bytes)
         return false;
-    RegistryFormat::Parsed current = RegistryFormat::Read(*bytes);
+    RegistryFormat::Parsed current = Parse(*bytes);
     const RegistryEdit result = edit(current.root);
     if (result != RegistryEdit::Changed)
         return result == RegistryEdit::Unchanged;
     if (current.damaged && !KeepDamagedCopy(*bytes))
         return false;
     return AtomicFile::Replace(file, RegistryFormat::Write(current.root), m_location.FileMode());
+}
+
+bool RegistryFile::FoundDamaged() const
+{
+    DamagedFiles& damaged = Damaged();
+    const std::lock_guard guard(damaged.lock);
+    return damaged.files.contains(m_location.File());
+}
+
+RegistryFormat::Parsed RegistryFile::Parse(std::string_view bytes) const
+{
+    RegistryFormat::Parsed parsed = RegistryFormat::Read(bytes);
+    if (parsed.damaged) {
+        DamagedFiles& damaged = Damaged();
+        const std::lock_guard guard(damaged.lock);
+        damaged.files.insert(m_location.File());
+    }
+    return parsed;
 }
 
 bool RegistryFile::KeepDamagedCopy(std::string_view bytes) const

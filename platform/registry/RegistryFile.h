@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "RegistryFormat.h"
 #include "RegistryLocation.h"
 #include "RegistryNode.h"
 
@@ -24,9 +25,12 @@ public:
     // Under the exclusive lock: reads the current keys, applies the edit and replaces the file.
     // A damaged file is first kept as a copy beside it, so that no unread data is lost.
     bool Update(const std::function<RegistryEdit(RegistryNode&)>& edit) const;
+    // Whether this process read the file while it was damaged.
+    bool FoundDamaged() const;
 
 private:
     bool KeepDamagedCopy(std::string_view bytes) const;
+    RegistryFormat::Parsed Parse(std::string_view bytes) const;
 
     RegistryLocation m_location;
 };

@@ -108,7 +108,13 @@ RegistryFormat::Parsed RegistryFormat::Read(std::string_view text)
     }
     RegistryNode* key = &parsed.root;
     while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
+        const size_t end = text.find('\n', start);
+        // Every line is written with its break: a last line without one was cut short, and
+        // what it still holds may read as a wrong value.
+        if (end == std::string_view::npos) {
+            parsed.damaged = true;
+            break;
+        }
         RegistryLineReader reader(text.substr(start, end - start));
         start = end + 1;
         std::string_view kind;

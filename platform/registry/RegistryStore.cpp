@@ -22,6 +22,8 @@ T TypedOr(const std::optional<RegistryValue>& value, T fallback)
 
 std::filesystem::path RegistryStore::FilePath() const { return RegistryLocation::For(m_root).File(); }
 
+bool RegistryStore::FoundDamaged() const { return RegistryFile(RegistryLocation::For(m_root)).FoundDamaged(); }
+
 RegistryNode RegistryStore::ReadRoot() const { return RegistryFile(RegistryLocation::For(m_root)).Read(); }
 
 bool RegistryStore::Edit(const std::function<RegistryEdit(RegistryNode&)>& edit) const

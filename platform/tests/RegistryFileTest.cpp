@@ -48,10 +48,14 @@ TEST_F(RegistryFileTest, ThePartsOfADamagedFileThatReadAreKept)
                                          "key \"Keep\"\n"
                                          "value \"a\" dword 1\n"
                                          "value \"b\" dword oops\n");
+    EXPECT_FALSE(m_user.FoundDamaged());
     EXPECT_EQ(m_user.GetDWord(L"Keep", L"a"), 1u);
+    EXPECT_TRUE(m_user.FoundDamaged());
     ASSERT_TRUE(m_user.SetValue(L"Keep", L"c", RegistryValue::FromDWord(3)));
     EXPECT_EQ(m_user.GetDWord(L"Keep", L"a"), 1u);
     EXPECT_EQ(DamagedCopies(m_user.FilePath().parent_path()).size(), 1u);
+    // The file is whole again; that its settings came from a damaged one is still known.
+    EXPECT_TRUE(m_user.FoundDamaged());
 }
 
 TEST_F(RegistryFileTest, AFolderThatCannotBeMadeFailsWritesAndReadsEmpty)

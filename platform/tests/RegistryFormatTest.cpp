@@ -80,6 +80,20 @@ TEST(RegistryFormatTest, ADamagedFirstLineKeepsTheLinesAfterIt)
     }
 }
 
+// Cut short, the last line has lost its break: "dword 12" of "dword 123" is not taken as a value.
+TEST(RegistryFormatTest, ALastLineCutShortIsNotRead)
+{
+    const std::string whole = "velox-registry 1\nkey \"A\"\nvalue \"a\" dword 123\n";
+    for (const size_t cut : {whole.size() - 2, whole.size() - 1}) {
+        const RegistryFormat::Parsed parsed = RegistryFormat::Read(whole.substr(0, cut));
+        EXPECT_TRUE(parsed.damaged) << cut;
+        const RegistryNode* key = parsed.root.FindPath(L"A");
+        ASSERT_NE(key, nullptr) << cut;
+        EXPECT_EQ(key->FindValue(L"a"), nullptr) << cut;
+    }
+    EXPECT_FALSE(RegistryFormat::Read(whole).damaged);
+}
+
 TEST(RegistryFormatTest, ValuesOfAnUnreadableKeyAreNotPutElsewhere)
 {
     const std::string text = "velox-registry 1\n"

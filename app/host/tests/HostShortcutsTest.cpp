@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/CVxAVAccelerators.h"
+#include "FileBytes.h"
 #include "HostCore.h"
 #include "RegistryStore.h"
 #include "ScratchHome.h"
@@ -85,6 +86,30 @@ TEST_F(Shortcuts, StoredShortcutsFollowTheirElementAcrossStarts)
     CVxAVAccelerators(reloaded, &next).LoadAccelerators();
     EXPECT_EQ(reloaded.Count(), 2);
     EXPECT_EQ(registry.EnumSubKeys(key).size(), 2u);
+}
+
+// A settings file cut part-way through the stored table: the default set comes back, the stored
+// shortcuts that were read are kept, and the table no longer stands in place of the shortcuts
+// that plug-ins give.
+TEST_F(Shortcuts, AfterADamagedSettingsFileTheDefaultSetComesBackBesideWhatWasRead)
+{
+    const FakeElements elements(core, {{"Plugin:Btn:Stamp", 21005}});
+    vx::fw::AcceleratorTable table({{kCtrl, 'T', 21005}, {kCtrl | Accelerator::Shift, 'Z', 33014}, {kCtrl, '1', 33021}});
+    ASSERT_TRUE(CVxAVAccelerators(table, &elements).SaveAccelerators());
+    EXPECT_TRUE(CVxAVAccelerators::UserTableStored());
+    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+    std::string text = vxtest::FileBytes(registry.FilePath());
+    text.resize(text.rfind(" binary ") + 12);
+    scratch.Folder().Write(registry.FilePath(), text);
+
+    EXPECT_FALSE(CVxAVAccelerators::UserTableStored());
+    vx::fw::AcceleratorTable reloaded;
+    CVxAVAccelerators(reloaded, &elements).LoadAccelerators();
+    EXPECT_EQ(reloaded.Count(), 26);
+    EXPECT_EQ(reloaded.Find(Accelerator::Control, 'T'), 21005);
+    EXPECT_EQ(reloaded.Find(Accelerator::Control | Accelerator::Shift, 'Z'), 33014);
+    EXPECT_EQ(reloaded.Find(Accelerator::Control, '1'), 33021);
+    EXPECT_EQ(reloaded.Find(Accelerator::Control, 'Q'), 137);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // it publishes or looks up, and whether its init raises or it fills the information cabinet.
 // With TEST_LIFECYCLE it also logs the program's start-up and quit notifications, one idle call,
 // the rendering preferences the core was given at start-up, and at unload and when freed whether
-// the host tables and the core are still there.
+// the host tables and the core are still there. With TEST_RIBBON_SHORTCUT it puts a button on
+// the Help panel, gives it Ctrl+T through the host's table and logs each press.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -92,6 +93,29 @@ const char* HostTablesState() { return ""; }
 void StartLifecycle() {}
 #endif
 
+#ifdef TEST_RIBBON_SHORTCUT
+void Pressed(void*) { Log("pressed"); }
+
+void AddShortcutButton()
+{
+    const auto atom = [](const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); };
+    const AVRibbonElement button = VX_ENTRY(gZevaDoriHFT, AVRibbonButtonNew_Internal)("Stamp", 0, -1);
+    const AVElementResource element = VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddElement_Internal)(
+        VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(), atom("AVRibbon:Help:category"),
+        atom("AVRibbon:Panel:Help"), atom("TestShortcut:Btn:Stamp"), button);
+    if (!element) {
+        Log("no button");
+        return;
+    }
+    VX_ENTRY(gZevaDoriHFT, AVElementResourceSetExecuteProc_Internal)(element, &Pressed, nullptr);
+    constexpr ASInt32 kControl = 0x8;
+    const bool added = VX_ENTRY(gZevaDoriHFT, AVElementResourceSetShortcut_Internal)(element, 'T', kControl);
+    Log(added ? "shortcut added" : "shortcut left to the user's table");
+}
+#else
+void AddShortcutButton() {}
+#endif
+
 // Logs when the library is freed.
 struct FreeWitness {
     ~FreeWitness() { Log(std::string("freed") + CoreState()); }
@@ -131,6 +155,7 @@ ASInt32 Init()
 {
     Log("init");
     StartLifecycle();
+    AddShortcutButton();
 #ifdef TEST_RAISE_IN_INIT
     VX_ENTRY(gCoreHFT, Core_RaiseError)(0x40000001, __FILE__, __LINE__, __func__);
 #endif

@@ -1,0 +1,216 @@
+// What one run leaves the next, on one profile, with a plug-in that gives its ribbon button Ctrl+T:
+// the user's shortcuts (F1 of the User Guide button, the plug-in's Ctrl+T), the window's size, the
+// minimised ribbon and the quick-access toolbar below it hold across an exit; a settings file cut
+// short in its shortcut table gives the default shortcuts back, says so once, and the next exit
+// stores a whole table again.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FileBytes.h"
+#include "PluginTestFolder.h"
+#include "ProgramProcess.h"
+#include "ProgramWindows.h"
+#include "RegistryStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Windows = ProgramWindows;
+const std::string kMainTitle = VX_MAIN_WINDOW_TITLE;
+// Messages carry the product's name.
+const std::string kMessageTitle = "Velox Zenit";
+constexpr const wchar_t* kSettingsKey = L"Software\\Velox\\Zenit\\9.0\\Settings";
+constexpr const wchar_t* kShortcutsKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Accelerators";
+// The customise menu of the ribbon, counted from its end.
+constexpr int kMinimizeEntry = 1;
+constexpr int kToolbarPlaceEntry = 2;
+constexpr int kWidth = 1000, kHeight = 720;
+
+class ProgramRestart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+        // The program is the folder's own, so that it loads the folder's plug-ins; the rest of the
+        // program folder (help books, libraries) is the build's.
+        m_folder.Install({"TestRibbonShortcut"});
+        const fs::path bin = std::getenv("VX_BIN_DIR");
+        const fs::path own = m_folder.Path();
+        for (const fs::directory_entry& entry : fs::directory_iterator(bin)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "VeloxPDF" || name == "libvpdf.so") fs::copy_file(entry.path(), own / name);
+            else if (name != "plug_ins") fs::create_directory_symlink(entry.path(), own / name);
+        }
+    }
+
+    static vx::RegistryStore Registry() { return vx::RegistryStore(vx::RegistryRoot::CurrentUser); }
+
+    int Count(const std::string& call) const
+    {
+        const std::vector<std::string> calls = m_folder.Calls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), "Shortcut " + call));
+    }
+
+    // F1 opens the User Guide; its window is closed again.
+    static void ExpectF1OpensTheHelp(const ProgramProcess& program, const std::string& window)
+    {
+        Windows::PressKeys(window, "F1");
+        const std::string help = Windows::WaitFor(program, 1, "Help: Opening documents");
+        ASSERT_FALSE(help.empty()) << "F1 opened no help";
+        Windows::Close(help);
+        ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Help: .*").empty(); }));
+    }
+
+    // Ctrl+T runs the plug-in's button: one more press in its log.
+    void ExpectCtrlTPressesTheButton(const std::string& window) const
+    {
+        const int before = Count("pressed");
+        Windows::PressKeys(window, "ctrl+t");
+        EXPECT_TRUE(Windows::WaitUntil([&] { return Count("pressed") == before + 1; }, Windows::kPressBoundMs))
+            << "Ctrl+T did not reach the plug-in's button";
+    }
+
+    // Right-clicks the ribbon's top row beside the title, where no element lies, and picks the
+    // customise menu's entry counted from its end. The menu shows as another window of the program.
+    static void PickRibbonMenuEntry(const ProgramProcess& program, const std::string& window, int fromEnd)
+    {
+        const size_t before = ShownWindows(program);
+        std::system(("xdotool windowfocus --sync " + window + " mousemove --window " + window + " " +
+                     std::to_string(kWidth / 2) + " 8 click 3").c_str());
+        ASSERT_TRUE(Windows::WaitUntil([&] { return ShownWindows(program) > before; })) << "no customise menu";
+        std::string keys;
+        for (int i = 0; i < fromEnd; ++i) keys += "Up ";
+        std::system(("xdotool key " + keys + "Return").c_str());
+        ASSERT_TRUE(Windows::WaitUntil([&] { return ShownWindows(program) == before; }));
+    }
+
+    static size_t ShownWindows(const ProgramProcess& program)
+    {
+        const std::string ids =
+            Windows::Output("xdotool search --onlyvisible --pid " + std::to_string(program.Pid()) + " 2>/dev/null");
+        return static_cast<size_t>(std::count(ids.begin(), ids.end(), '\n'));
+    }
+
+    // The message the program shows, answered; false when none showed.
+    static bool DismissMessage(const ProgramProcess& program)
+    {
+        const std::string message = Windows::WaitFor(program, 1, kMessageTitle);
+        if (message.empty()) return false;
+        Windows::PressKeys(message, "Return");
+        return Windows::WaitUntil([&] { return Windows::Titled(program, kMessageTitle).empty(); });
+    }
+
+    static void ExitAndExpectSuccess(ProgramProcess& program, const std::string& window)
+    {
+        const int status = Windows::Exit(program, window);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+    }
+
+    std::vector<std::wstring> StoredShortcutElements() const
+    {
+        std::vector<std::wstring> names;
+        for (const std::wstring& shortcut : Registry().EnumSubKeys(kShortcutsKey))
+            names.push_back(Registry().GetString(std::wstring(kShortcutsKey) + L"\\" + shortcut, L""));
+        return names;
+    }
+
+    bool StoresShortcutOf(const std::wstring& element) const
+    {
+        const std::vector<std::wstring> names = StoredShortcutElements();
+        return std::find(names.begin(), names.end(), element) != names.end();
+    }
+
+    static std::wstring StoredFlag(const wchar_t* entry) { return Registry().GetString(kSettingsKey, entry); }
+
+    // Cuts the settings file in the middle of the shortcut table's sixth entry.
+    static void CutTheSettingsFile()
+    {
+        const fs::path file = Registry().FilePath();
+        std::string text = vxtest::FileBytes(file);
+        const size_t sixth = text.find("\"Accelerators\" \"Accel5\"");
+        ASSERT_NE(sixth, std::string::npos) << text;
+        text.resize(text.find(" binary ", sixth) + 12);
+        fs::resize_file(file, text.size());
+    }
+
+    std::string Start(std::unique_ptr<ProgramProcess>& program, const char* errors)
+    {
+        program = std::make_unique<ProgramProcess>(m_folder.Path() + "/VeloxPDF", std::vector<std::string>{},
+                                                   m_folder.Path() + "/" + errors);
+        const std::string window = Windows::WaitFor(*program, 1, kMainTitle);
+        EXPECT_FALSE(window.empty()) << program->ErrorOutput();
+        return window;
+    }
+
+    PluginTestFolder m_folder;
+};
+
+TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableComesBackWhole)
+{
+    std::unique_ptr<ProgramProcess> program;
+    // A first run: the plug-in's shortcut is taken, F1 and Ctrl+T work; the user makes the window
+    // smaller, minimises the ribbon and puts the quick-access toolbar below it.
+    {
+        const std::string window = Start(program, "stderr-1.txt");
+        ASSERT_FALSE(window.empty());
+        EXPECT_EQ(Count("shortcut added"), 1);
+        ExpectF1OpensTheHelp(*program, window);
+        ExpectCtrlTPressesTheButton(window);
+        std::system(("xdotool windowsize --sync " + window + " " + std::to_string(kWidth) + " " + std::to_string(kHeight)).c_str());
+        PickRibbonMenuEntry(*program, window, kMinimizeEntry);
+        PickRibbonMenuEntry(*program, window, kToolbarPlaceEntry);
+        ExitAndExpectSuccess(*program, window);
+    }
+    EXPECT_TRUE(StoresShortcutOf(L"AVRibbon:Btn:UserGuide"));
+    EXPECT_TRUE(StoresShortcutOf(L"TestShortcut:Btn:Stamp"));
+    EXPECT_EQ(StoredFlag(L"RibbonMinimized"), L"1");
+    EXPECT_EQ(StoredFlag(L"QuickAccessToolbarBelowRibbon"), L"1");
+    const size_t whole = StoredShortcutElements().size();
+
+    // The settings file cut short in the shortcut table: the program says so once, Ctrl+Q (lost
+    // from the table) opens the Preferences again, and its exit stores the whole table.
+    CutTheSettingsFile();
+    {
+        const std::string window = Start(program, "stderr-2.txt");
+        ASSERT_FALSE(window.empty());
+        EXPECT_TRUE(DismissMessage(*program)) << "nothing said of the damaged settings";
+        Windows::PressKeys(window, "ctrl+q");
+        const std::string preferences = Windows::WaitFor(*program, 1, "Preferences");
+        EXPECT_FALSE(preferences.empty()) << "Ctrl+Q opened no Preferences";
+        if (!preferences.empty()) Windows::PressKeys(preferences, "Escape");
+        ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(*program, "Preferences").empty(); }));
+        ExitAndExpectSuccess(*program, window);
+    }
+    EXPECT_EQ(StoredShortcutElements().size(), whole);
+
+    // The next start has nothing to say; the shortcuts come from the stored table (the plug-in's
+    // is no longer taken from the plug-in), the window and the ribbon are as the user left them.
+    // Restored by the user, the ribbon and the toolbar are stored so.
+    {
+        const std::string window = Start(program, "stderr-3.txt");
+        ASSERT_FALSE(window.empty());
+        EXPECT_EQ(Count("shortcut left to the user's table"), 1);
+        ExpectF1OpensTheHelp(*program, window);
+        ExpectCtrlTPressesTheButton(window);
+        EXPECT_TRUE(Windows::Titled(*program, kMessageTitle).empty());
+        const PixelRect shown = Windows::Geometry(window);
+        EXPECT_EQ(shown.width, kWidth);
+        EXPECT_EQ(shown.height, kHeight);
+        PickRibbonMenuEntry(*program, window, kMinimizeEntry);
+        PickRibbonMenuEntry(*program, window, kToolbarPlaceEntry);
+        ExitAndExpectSuccess(*program, window);
+    }
+    EXPECT_EQ(StoredFlag(L"RibbonMinimized"), L"0");
+    EXPECT_EQ(StoredFlag(L"QuickAccessToolbarBelowRibbon"), L"0");
+}
+
+}  // namespace
