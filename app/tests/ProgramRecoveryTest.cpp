@@ -3,11 +3,13 @@
 // typed on File > Info reaches a recovery copy within one interval; the next start brings the
 // document back from that copy, named as recovered, with the change, fitting its width as it did
 // (the restarted program's next record says so), and the user's own file was never written. With the setting off at the next start, nothing
-// comes back (and the copy and the index stay).
+// comes back (and the copy and the index stay). A password document's copy whose password is not
+// given stays, and the user is told: every later start offers it until it is opened and saved.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "EncryptedPdf.h"
 #include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
@@ -29,6 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kTitle = VX_MAIN_WINDOW_TITLE;
+// Messages and prompts go by the product's name alone.
+const std::string kDialogTitle = "Velox Zenit";
 constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
 constexpr const wchar_t* kLearningCenterKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kLearningCenter";
 constexpr const char* kChangedTitle = "Quarterly figures";
@@ -47,10 +52,13 @@ constexpr PixelRect kSaveLabel{40, 160, 50, 20};
 constexpr size_t kFirstRecoveryRecord = 106;
 constexpr size_t kFitOffset = 568;
 constexpr size_t kStateOffset = 1104;
+constexpr size_t kRecoveryRecordSize = 1192;
 constexpr int32_t kReopenedFromCopy = 4;
 constexpr int32_t kFitWidth = 2;
 // One interval of a minute, the shortest the setting takes, and the start-up around it.
 constexpr int kIntervalBoundMs = 90000;
+constexpr const char* kPassword = "opensesame";
+constexpr const char* kSaveAsTitle = "Save As";
 
 int32_t FieldAt(const std::string& file, size_t offset)
 {
@@ -115,12 +123,45 @@ protected:
         return fs::exists(RecoveryIndex()) && vxtest::FileBytes(RecoveryIndex()).find(name) != std::string::npos;
     }
 
+    // A message or a password prompt; empty when none showed in time.
+    static std::string Dialog(const ProgramProcess& program) { return ProgramWindows::WaitFor(program, 1, kDialogTitle); }
+    static bool IsGone(const ProgramProcess& program, const std::string& dialog)
+    {
+        return ProgramWindows::WaitUntil([&] {
+            const std::vector<std::string> shown = ProgramWindows::Titled(program, kDialogTitle);
+            return std::find(shown.begin(), shown.end(), dialog) == shown.end();
+        });
+    }
+    // Types the password into the prompt and waits until the prompt is gone.
+    static bool GivePassword(const ProgramProcess& program)
+    {
+        const std::string prompt = Dialog(program);
+        if (prompt.empty()) return false;
+        ProgramWindows::Type(prompt, kPassword);
+        ProgramWindows::PressKeys(prompt, "Return");
+        return IsGone(program, prompt);
+    }
+    // Presses the key in the next dialog and waits until it is gone.
+    static bool Answer(const ProgramProcess& program, const std::string& key)
+    {
+        const std::string dialog = Dialog(program);
+        if (dialog.empty()) return false;
+        ProgramWindows::PressKeys(dialog, key);
+        return IsGone(program, dialog);
+    }
+    size_t RecordsInTheIndex() const
+    {
+        const size_t size = vxtest::FileBytes(RecoveryIndex()).size();
+        return size < kFirstRecoveryRecord ? 0 : (size - kFirstRecoveryRecord) / kRecoveryRecordSize;
+    }
+
     // The user changes the title on File > Info; the program is killed once the change reached a
-    // recovery copy the index names.
-    void ChangeTitleAndCrash()
+    // recovery copy the index names. A document with a password is given it first.
+    void ChangeTitleAndCrash(bool withPassword = false)
     {
         UseRecovery(true);
         ProgramProcess program(m_program, {m_pdf}, (m_home.Path() / "stderr.txt").string());
+        if (withPassword) ASSERT_TRUE(GivePassword(program)) << program.ErrorOutput();
         const std::string window = ProgramWindows::WaitFor(program, 1, "report - " + kTitle);
         ASSERT_FALSE(window.empty()) << program.ErrorOutput();
         // Alt shows the ribbon's key tips, F opens the File view on its Info page.
@@ -129,10 +170,14 @@ protected:
         ASSERT_TRUE(ProgramWindows::OpenTheFileView(window, m_home.Temp().string()));
         // Save lights up with any change, also one that lost keys on the way: a copy without the
         // whole title has the title typed again, which the next interval's copy then holds.
+        // An encrypted copy shows nothing of the title: any change it holds will do.
+        const auto copied = [&] {
+            return (withPassword ? fs::exists(RecoveryCopy()) : CopyHoldsTheChange()) && IndexNamesTheCopy();
+        };
         bool held = false;
         for (int attempt = 0; attempt < 2 && !held; ++attempt) {
             ASSERT_TRUE(ChangeTheTitle(window));
-            held = ProgramWindows::WaitUntil([&] { return CopyHoldsTheChange() && IndexNamesTheCopy(); }, kIntervalBoundMs);
+            held = ProgramWindows::WaitUntil(copied, kIntervalBoundMs);
         }
         ASSERT_TRUE(held) << program.ErrorOutput();
         kill(program.Pid(), SIGKILL);
@@ -190,6 +235,60 @@ TEST_F(ProgramRecovery, WithTheSettingOffNothingComesBack)
     EXPECT_TRUE(IndexNamesTheCopy());
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
     ProgramWindows::Exit(restarted, window);
+}
+
+TEST_F(ProgramRecovery, APasswordDocumentsChangesStayUntilItsPasswordIsGivenAndItIsSaved)
+{
+    ASSERT_TRUE(vxtest::WriteEncryptedPdf(m_pdf, vxtest::StandardRevision::R4, kPassword, "owner"));
+    m_original = vxtest::FileBytes(m_pdf);
+    ASSERT_NO_FATAL_FAILURE(ChangeTitleAndCrash(true));
+    const std::string copy = vxtest::FileBytes(RecoveryCopy());
+
+    // Cancel on the copy's password: the note that the document is protected, then the one that
+    // says where its changes are kept.
+    {
+        ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-cancelled.txt").string());
+        ASSERT_TRUE(Answer(restarted, "Escape")) << restarted.ErrorOutput();
+        ASSERT_TRUE(Answer(restarted, "Return")) << restarted.ErrorOutput();
+        ASSERT_TRUE(Answer(restarted, "Return")) << restarted.ErrorOutput();
+        const std::string window = ProgramWindows::WaitFor(restarted, 1, kTitle);
+        EXPECT_TRUE(ProgramWindows::Titled(restarted, "report.* - " + kTitle).empty());
+        EXPECT_EQ(ProgramWindows::Exit(restarted, window), 0) << restarted.ErrorOutput();
+    }
+    EXPECT_EQ(vxtest::FileBytes(RecoveryCopy()), copy);
+    EXPECT_TRUE(IndexNamesTheCopy());
+
+    // Offered again: with its password it opens, and saved, its copy goes.
+    const fs::path saved = m_home.Documents() / "report saved.pdf";
+    {
+        ProgramProcess again(m_program, {}, (m_home.Path() / "stderr-again.txt").string());
+        ASSERT_TRUE(GivePassword(again)) << again.ErrorOutput();
+        const std::string window = ProgramWindows::WaitFor(again, 1, "report \\(Recovered\\) - " + kTitle);
+        ASSERT_FALSE(window.empty()) << again.ErrorOutput();
+        ProgramWindows::PressKeys(window, "ctrl+s");
+        const std::string chooser = ProgramWindows::WaitFor(again, 1, kSaveAsTitle);
+        ASSERT_FALSE(chooser.empty()) << again.ErrorOutput();
+        ProgramWindows::PressKeys(chooser, "ctrl+a");
+        ProgramWindows::Type(chooser, saved.string());
+        ProgramWindows::PressKeys(chooser, "Return");
+        EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(saved) && !fs::exists(RecoveryCopy()); }));
+        EXPECT_FALSE(ProgramWindows::WaitFor(again, 1, "report saved - " + kTitle).empty());
+        EXPECT_EQ(ProgramWindows::Exit(again, window), 0) << again.ErrorOutput();
+    }
+    EXPECT_EQ(RecordsInTheIndex(), 0u);
+    EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
+
+    // Nothing is offered any more: the main window takes Ctrl+Q at once, with no prompt before it.
+    ProgramProcess last(m_program, {}, (m_home.Path() / "stderr-last.txt").string());
+    const std::string window = ProgramWindows::WaitFor(last, 1, kTitle);
+    ASSERT_FALSE(window.empty()) << last.ErrorOutput();
+    ProgramWindows::PressKeys(window, "ctrl+q");
+    const std::string preferences = ProgramWindows::WaitFor(last, 1, "Preferences");
+    ASSERT_FALSE(preferences.empty()) << last.ErrorOutput();
+    EXPECT_TRUE(ProgramWindows::Titled(last, kDialogTitle).empty());
+    ProgramWindows::PressKeys(preferences, "Escape");
+    ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return ProgramWindows::Titled(last, "Preferences").empty(); }));
+    EXPECT_EQ(ProgramWindows::Exit(last, window), 0) << last.ErrorOutput();
 }
 
 }  // namespace
