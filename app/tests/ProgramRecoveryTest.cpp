@@ -5,6 +5,8 @@
 // (the restarted program's next record says so), and the user's own file was never written. With the setting off at the next start, nothing
 // comes back (and the copy and the index stay). A password document's copy whose password is not
 // given stays, and the user is told: every later start offers it until it is opened and saved.
+// Meanwhile another document, handed over to the running program, reopens where it was left, in
+// the same run and after a restart.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -58,6 +60,17 @@ constexpr int32_t kFitWidth = 2;
 // One interval of a minute, the shortest the setting takes, and the start-up around it.
 constexpr int kIntervalBoundMs = 90000;
 constexpr const char* kPassword = "opensesame";
+// The view history's first record: the document's path, its page (0-based) and its zoom.
+constexpr size_t kFirstHistoryRecord = 30;
+constexpr size_t kHistoryPathBytes = 520;
+constexpr size_t kHistoryPageOffset = 552;
+constexpr size_t kHistoryZoomOffset = 560;
+
+struct StoredView {
+    std::wstring path;
+    int32_t page = -1;
+    double zoom = 0;
+};
 constexpr const char* kSaveAsTitle = "Save As";
 
 int32_t FieldAt(const std::string& file, size_t offset)
@@ -149,6 +162,50 @@ protected:
         ProgramWindows::PressKeys(dialog, key);
         return IsGone(program, dialog);
     }
+    // The most recent record of the view history file.
+    StoredView MostRecentView() const
+    {
+        const std::string file = vxtest::FileBytes(m_home.UserData() / "Velox/Zenit/9.0/VeloxPDFHistory.dat");
+        StoredView view;
+        if (file.size() < kFirstHistoryRecord + kHistoryZoomOffset + sizeof view.zoom) return view;
+        // UTF-16LE up to its terminator; the test's paths are of the first plane.
+        for (size_t i = kFirstHistoryRecord; i < kFirstHistoryRecord + kHistoryPathBytes && (file[i] || file[i + 1]); i += 2)
+            view.path += static_cast<wchar_t>(static_cast<unsigned char>(file[i]) | static_cast<unsigned char>(file[i + 1]) << 8);
+        std::memcpy(&view.page, file.data() + kFirstHistoryRecord + kHistoryPageOffset, sizeof view.page);
+        std::memcpy(&view.zoom, file.data() + kFirstHistoryRecord + kHistoryZoomOffset, sizeof view.zoom);
+        return view;
+    }
+    void ExpectTheLongDocumentAtPage37At100(const char* when) const
+    {
+        const StoredView view = MostRecentView();
+        EXPECT_EQ(view.path, fs::path(m_long).wstring()) << when;
+        EXPECT_EQ(view.page, 36) << when;
+        EXPECT_DOUBLE_EQ(view.zoom, 1.0) << when;
+    }
+    // A later start hands the long document over to the running program.
+    std::string HandOverTheLongDocument(const ProgramProcess& program, const char* errorFile) const
+    {
+        ProgramProcess handOver(m_program, {m_long}, (m_home.Path() / errorFile).string());
+        EXPECT_EQ(handOver.WaitForExit(), 0) << handOver.ErrorOutput();
+        return ProgramWindows::WaitFor(program, 1, "long - " + kTitle);
+    }
+    // Closes the front document and waits until the main window shows none.
+    static bool CloseTheDocument(const ProgramProcess& program, const std::string& window)
+    {
+        ProgramWindows::PressKeys(window, "ctrl+w");
+        return ProgramWindows::WaitUntil([&] { return !ProgramWindows::Titled(program, kTitle).empty(); });
+    }
+    // Left at page 37 at 100 %, closed, then handed over again and closed untouched: the record
+    // it then leaves is the view it was reopened in.
+    void LeaveTheLongDocumentAtPage37AndReopenIt(const ProgramProcess& program) const
+    {
+        const std::string window = HandOverTheLongDocument(program, "stderr-handover.txt");
+        ASSERT_FALSE(window.empty());
+        ProgramWindows::PressKeys(window, "ctrl+1 End ctrl+Prior ctrl+Prior ctrl+Prior");
+        ASSERT_TRUE(CloseTheDocument(program, window));
+        ASSERT_FALSE(HandOverTheLongDocument(program, "stderr-handover-again.txt").empty());
+        ASSERT_TRUE(CloseTheDocument(program, window));
+    }
     size_t RecordsInTheIndex() const
     {
         const size_t size = vxtest::FileBytes(RecoveryIndex()).size();
@@ -188,6 +245,8 @@ protected:
     ScratchHome m_home;
     std::string m_pdf;
     std::string m_original;
+    // Forty pages that show their numbers.
+    std::string m_long;
     std::string m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
 };
 
@@ -237,10 +296,14 @@ TEST_F(ProgramRecovery, WithTheSettingOffNothingComesBack)
     ProgramWindows::Exit(restarted, window);
 }
 
-TEST_F(ProgramRecovery, APasswordDocumentsChangesStayUntilItsPasswordIsGivenAndItIsSaved)
+TEST_F(ProgramRecovery, APasswordDocumentsChangesWaitForItsPasswordAndADocumentReopensWhereItWasLeft)
 {
     ASSERT_TRUE(vxtest::WriteEncryptedPdf(m_pdf, vxtest::StandardRevision::R4, kPassword, "owner"));
     m_original = vxtest::FileBytes(m_pdf);
+    m_long = (m_home.Documents() / "long.pdf").string();
+    std::vector<std::string> pages;
+    for (int page = 1; page <= 40; ++page) pages.push_back("Page " + std::to_string(page));
+    ASSERT_TRUE(vxtest::WriteTextPdf(m_long, pages));
     ASSERT_NO_FATAL_FAILURE(ChangeTitleAndCrash(true));
     const std::string copy = vxtest::FileBytes(RecoveryCopy());
 
@@ -252,11 +315,14 @@ TEST_F(ProgramRecovery, APasswordDocumentsChangesStayUntilItsPasswordIsGivenAndI
         ASSERT_TRUE(Answer(restarted, "Return")) << restarted.ErrorOutput();
         ASSERT_TRUE(Answer(restarted, "Return")) << restarted.ErrorOutput();
         const std::string window = ProgramWindows::WaitFor(restarted, 1, kTitle);
+        ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
         EXPECT_TRUE(ProgramWindows::Titled(restarted, "report.* - " + kTitle).empty());
+        ASSERT_NO_FATAL_FAILURE(LeaveTheLongDocumentAtPage37AndReopenIt(restarted)) << restarted.ErrorOutput();
         EXPECT_EQ(ProgramWindows::Exit(restarted, window), 0) << restarted.ErrorOutput();
     }
     EXPECT_EQ(vxtest::FileBytes(RecoveryCopy()), copy);
     EXPECT_TRUE(IndexNamesTheCopy());
+    ExpectTheLongDocumentAtPage37At100("reopened in the same run");
 
     // Offered again: with its password it opens, and saved, its copy goes.
     const fs::path saved = m_home.Documents() / "report saved.pdf";
@@ -266,11 +332,11 @@ TEST_F(ProgramRecovery, APasswordDocumentsChangesStayUntilItsPasswordIsGivenAndI
         const std::string window = ProgramWindows::WaitFor(again, 1, "report \\(Recovered\\) - " + kTitle);
         ASSERT_FALSE(window.empty()) << again.ErrorOutput();
         ProgramWindows::PressKeys(window, "ctrl+s");
-        const std::string chooser = ProgramWindows::WaitFor(again, 1, kSaveAsTitle);
-        ASSERT_FALSE(chooser.empty()) << again.ErrorOutput();
-        ProgramWindows::PressKeys(chooser, "ctrl+a");
-        ProgramWindows::Type(chooser, saved.string());
-        ProgramWindows::PressKeys(chooser, "Return");
+        const std::string dialog = ProgramWindows::WaitFor(again, 1, kSaveAsTitle);
+        ASSERT_FALSE(dialog.empty()) << again.ErrorOutput();
+        ProgramWindows::PressKeys(dialog, "ctrl+a");
+        ProgramWindows::Type(dialog, saved.string());
+        ProgramWindows::PressKeys(dialog, "Return");
         EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(saved) && !fs::exists(RecoveryCopy()); }));
         EXPECT_FALSE(ProgramWindows::WaitFor(again, 1, "report saved - " + kTitle).empty());
         EXPECT_EQ(ProgramWindows::Exit(again, window), 0) << again.ErrorOutput();
@@ -278,17 +344,15 @@ TEST_F(ProgramRecovery, APasswordDocumentsChangesStayUntilItsPasswordIsGivenAndI
     EXPECT_EQ(RecordsInTheIndex(), 0u);
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
 
-    // Nothing is offered any more: the main window takes Ctrl+Q at once, with no prompt before it.
-    ProgramProcess last(m_program, {}, (m_home.Path() / "stderr-last.txt").string());
-    const std::string window = ProgramWindows::WaitFor(last, 1, kTitle);
+    // Nothing is offered any more: the long document opens at once where it was left, and
+    // closing it is the first thing the program does after its start.
+    ProgramProcess last(m_program, {m_long}, (m_home.Path() / "stderr-last.txt").string());
+    const std::string window = ProgramWindows::WaitFor(last, 1, "long - " + kTitle);
     ASSERT_FALSE(window.empty()) << last.ErrorOutput();
-    ProgramWindows::PressKeys(window, "ctrl+q");
-    const std::string preferences = ProgramWindows::WaitFor(last, 1, "Preferences");
-    ASSERT_FALSE(preferences.empty()) << last.ErrorOutput();
+    ASSERT_TRUE(CloseTheDocument(last, window)) << last.ErrorOutput();
     EXPECT_TRUE(ProgramWindows::Titled(last, kDialogTitle).empty());
-    ProgramWindows::PressKeys(preferences, "Escape");
-    ASSERT_TRUE(ProgramWindows::WaitUntil([&] { return ProgramWindows::Titled(last, "Preferences").empty(); }));
     EXPECT_EQ(ProgramWindows::Exit(last, window), 0) << last.ErrorOutput();
+    ExpectTheLongDocumentAtPage37At100("reopened after a restart");
 }
 
 }  // namespace
