@@ -19,6 +19,7 @@
 #include "host/CVxAVPathName.h"
 #include "CVxAVUndoManager.h"
 #include "host/CVxDocManager.h"
+#include "host/CVxRecentFileList.h"
 #include "GUI/QzHostServices.h"
 #include "host/HostApplication.h"
 #include "host/HostErrorText.h"
@@ -285,6 +286,10 @@ void CVxAVDoc::ReportOpenFailure(ASErrorCode code, const std::wstring& path)
         const CCT2ASText message(OpenFailureMessage(code, path).c_str());
         VX_ENTRY(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
     });
+    // Told once that the file is gone, the user is not offered it again.
+    const CVxDocManager* documents = CVxDocManager::Current();
+    auto* recent = documents ? dynamic_cast<CVxRecentFileList*>(documents->RecentFiles()) : nullptr;
+    if (recent && OpenFailureStringOf(code) == ProgramStringIds::kOpenMovedOrDeleted) recent->RemovePath(path);
 }
 
 void CVxAVDoc::CloseCoreDocument(const char* function)

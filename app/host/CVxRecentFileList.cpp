@@ -20,6 +20,16 @@ void CVxRecentFileList::Add(const std::wstring& path)
     if (!IsClaimedByWorkSite(path)) RecentFileList::Add(path);
 }
 
+bool CVxRecentFileList::RemovePath(const std::wstring& path)
+{
+    for (int i = 0; i < Size() && !path.empty(); ++i)
+        if ((*this)[i] == path) {
+            Remove(i);
+            return true;
+        }
+    return false;
+}
+
 bool CVxRecentFileList::IsClaimedByWorkSite(const std::wstring& path)
 {
     if (!gWorkSiteHFT.table) return false;

@@ -24,6 +24,8 @@ public:
     void Add(const std::wstring& path) override;
     bool GetDisplayName(std::wstring& name, int index, const std::wstring& currentFolder,
                         bool atLeastName = true) const override;
+    // The entry equal to the path goes; false when there is none.
+    bool RemovePath(const std::wstring& path);
 
     // A new pin goes first; beyond kMaxPins the oldest pin goes.
     void SetPinned(PinKind kind, const std::wstring& path, bool pinned);

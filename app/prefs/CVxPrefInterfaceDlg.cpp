@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "PrefMainWindow.h"
+#include "services/CVxDocumentHistory.h"
 
 namespace {
 
 constexpr const char* kBookmarkSize = "kPrefInterfaceBookmarkTextSize";
-constexpr const char* kRestoreView = "kPrefInterfaceRestoreLastViewSettings";
+constexpr const char* kRestoreView = CVxDocumentHistory::kRestorePreference;
+constexpr bool kRestoreViewDefault = CVxDocumentHistory::kRestoreByDefault;
 constexpr const char* kHistoryLength = "kPrefInterfaceHistoryListLength";
 constexpr const char* kRecentLength = "kPrefInterfaceRecentlyUsedListLength";
 
@@ -50,7 +52,7 @@ void CVxPrefInterfaceDlg::ReadValues(PrefCabinet& prefs)
 {
     Select(m_colorScheme, PrefMainWindow::ColorSchemeIndex());
     Select(m_bookmarkSize, prefs.GetInt(kBookmarkSize, 1));
-    Check(kRestoreViewId)->SetValue(prefs.GetBool(kRestoreView, true));
+    Check(kRestoreViewId)->SetValue(prefs.GetBool(kRestoreView, kRestoreViewDefault));
     m_history->SetValue(prefs.GetInt(kHistoryLength, 25));
     m_recent->SetValue(prefs.GetInt(kRecentLength, 10));
 }
@@ -72,7 +74,7 @@ void CVxPrefInterfaceDlg::WriteValues(PrefCabinet& prefs)
     Refresh();
     Update();
     PutChoice(prefs, kBookmarkSize, m_bookmarkSize, 1);
-    prefs.PutBool(kRestoreView, Check(kRestoreViewId)->GetValue(), true);
+    prefs.PutBool(kRestoreView, Check(kRestoreViewId)->GetValue(), kRestoreViewDefault);
     prefs.PutInt(kHistoryLength, static_cast<ASInt32>(std::trunc(m_history->GetValue())), 25);
     prefs.PutInt(kRecentLength, static_cast<ASInt32>(std::trunc(m_recent->GetValue())), 10);
 }

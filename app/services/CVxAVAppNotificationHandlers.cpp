@@ -56,11 +56,18 @@ void CVxAVAppAVDocDidOpen(AVDoc doc, void*)
     }
 }
 
+// Each step on its own: a view that cannot be recorded still leaves the log and the recovery list.
 void CVxAVAppAVDocClosing(AVDoc doc, void*)
 {
-    CVxDocumentHistory::Instance().StoreView(doc);
-    CVxDocLog::Instance().Remove(doc);
-    CVxAutoRecovery::Instance().RemoveDoc(doc);
+    for (const auto& step : {+[](AVDoc closing) { CVxDocumentHistory::Instance().StoreView(closing); },
+                             +[](AVDoc closing) { CVxDocLog::Instance().Remove(closing); },
+                             +[](AVDoc closing) { CVxAutoRecovery::Instance().RemoveDoc(closing); }}) {
+        try {
+            step(doc);
+        } catch (...) {
+            vx::LogHandledException(kSource, "CVxAVAppAVDocClosing", __LINE__);
+        }
+    }
 }
 
 void CVxAVAppAVDocClosed(AVDoc doc, void*)
@@ -166,8 +173,8 @@ void ApplyHistoryAndRecoveryPreference(const char* key)
 {
     CVxDocumentHistory& history = CVxDocumentHistory::Instance();
     CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
-    if (std::strcmp(key, "kPrefInterfaceRestoreLastViewSettings") == 0 && !history.IsLoaded() &&
-        PreferenceBool(key, false))
+    if (std::strcmp(key, CVxDocumentHistory::kRestorePreference) == 0 && !history.IsLoaded() &&
+        CVxDocumentHistory::IsOn())
         history.Load();
     if (std::strcmp(key, "kPrefInterfaceHistoryListLength") == 0) history.Trim();
     if (std::strcmp(key, "kPrefInterfaceRecentlyUsedListLength") == 0 && App().setRecentFileListSize)

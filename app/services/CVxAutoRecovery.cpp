@@ -12,6 +12,7 @@
 #include "host/DocumentFileCopy.h"
 #include "Files/CQzFilePath.h"
 #include "Files/QzPathText.h"
+#include "GUI/QzHostServices.h"
 #include "host/HostApplication.h"
 #include "host/HostFrameBars.h"
 #include "ProgramStringIds.h"
@@ -96,10 +97,13 @@ ASInt32 CVxAutoRecovery::Start()
     if (m_started) return 0;
     try {
         RemoveAll();
-        StoreActiveCategory();
-        Save();
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AutoRecoveryIdleProc, this, IntervalMinutes() * 60000);
         m_started = true;
+        // A document reopened from its copy is named at once: a start killed before the first
+        // interval would otherwise leave its changes in a copy that nothing names.
+        for (const auto& restored : m_restoredCopies) StoreDoc(restored.first);
+        StoreActiveCategory();
+        Save();
         return 1;
     } catch (...) {
         LogFailure("CVxAutoRecovery::Start", __LINE__);
@@ -116,7 +120,8 @@ ASInt32 CVxAutoRecovery::Stop()
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AutoRecoveryIdleProc, this);
         m_started = false;
         const std::wstring path = GetStoragePath();
-        if (!path.empty()) std::remove(Native(path).c_str());
+        // The copies kept for the next start stay named.
+        if (m_kept.empty() && !path.empty()) std::remove(Native(path).c_str());
         return 1;
     } catch (...) {
         LogFailure("CVxAutoRecovery::Stop", __LINE__);
@@ -190,7 +195,9 @@ ASInt32 CVxAutoRecovery::Load()
 void CVxAutoRecovery::Save()
 {
     std::vector<const RecoveryRecord*> records;
-    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) records.push_back(it->get());
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+        if (*it) records.push_back(it->get());
+    for (const auto& kept : m_kept) records.push_back(kept.get());
     Storage().Write(records, m_activeCategory);
 }
 
@@ -207,6 +214,21 @@ bool CVxAutoRecovery::IsRestoredCopy(const std::wstring& path) const
     for (const auto& [doc, from] : m_restoredCopies)
         if (from.copy == path) return true;
     return false;
+}
+
+void CVxAutoRecovery::KeepUnopened(std::unique_ptr<RecoveryRecord>& record, std::wstring& told)
+{
+    record->restoring = 0;
+    const std::wstring copy = record->CopyPath();
+    if (copy.empty() || !CQzFilePath(copy.c_str()).Exists()) return;
+    told += vx::fw::ModuleState::FormatString(ProgramStringIds::kRecoveryKeptLine, record->OriginalPath().c_str(),
+                                              copy.c_str());
+    m_kept.push_back(std::move(record));
+}
+
+void CVxAutoRecovery::TellWhereKept(const std::wstring& told)
+{
+    if (!told.empty()) QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kRecoveryKept, told.c_str()));
 }
 
 void CVxAutoRecovery::DeleteCopy(const std::wstring& path)
@@ -237,7 +259,7 @@ void CVxAutoRecovery::RemoveAll()
 void CVxAutoRecovery::RemoveEntry(const std::wstring& path)
 {
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
-        if ((*it)->view.HasPath(path)) {
+        if (*it && (*it)->view.HasPath(path)) {
             FreeEntry(std::move(*it));
             m_entries.erase(it);
             return;
@@ -421,8 +443,14 @@ void CVxAutoRecovery::DocumentSaved(AVDoc doc)
 {
     const auto restored = m_restoredCopies.find(doc);
     if (m_writingCopy || restored == m_restoredCopies.end()) return;
+    const std::wstring copy = restored->second.copy;
     // Saved over its copy, the copy is the user's file now and is never deleted.
-    ForgetRestoredCopy(doc, CVxDocLog::GetPath(doc) != restored->second.copy);
+    const bool savedElsewhere = CVxDocLog::GetPath(doc) != copy;
+    ForgetRestoredCopy(doc, savedElsewhere);
+    // The entry that names the copy would offer, at the next start, a copy that is gone.
+    if (!m_started || !savedElsewhere) return;
+    RemoveEntry(copy);
+    Save();
 }
 
 void CVxAutoRecovery::ForgetRestoredCopy(AVDoc doc, bool deleteCopy)
@@ -468,25 +496,31 @@ void CVxAutoRecovery::LoadAndRestoreAll()
             Load();
             AVDoc front = nullptr;
             bool handled = false;
+            std::wstring told;
             for (size_t i = 0; i < m_entries.size(); ++i) {
                 RecoveryRecord* record = m_entries[i].get();
-                // A record whose reopening ended the program before is not tried again, and its copy
-                // goes with the list below: nothing would name it any more.
-                if (!record || record->restoring) {
-                    if (record && record->state == RecoveryRecord::kFromRecoveryCopy) DeleteCopy(record->view.Path());
+                if (!record) continue;
+                // A record whose reopening ended the program before is not tried again now (it may
+                // end it again), but its changes wait for the next start.
+                if (record->restoring) {
+                    KeepUnopened(m_entries[i], told);
                     continue;
                 }
                 record->restoring = 1;
                 Save();
+                AVDoc doc = nullptr;
                 try {
-                    if (const AVDoc doc = RestoreEntry(*record); doc && record->front) front = doc;
+                    doc = RestoreEntry(*record);
                 } catch (...) {
                     LogFailure("CVxAutoRecovery::LoadAndRestoreAll", __LINE__);
                 }
+                if (doc && record->front) front = doc;
                 record->restoring = 0;
+                if (!doc) KeepUnopened(m_entries[i], told);
                 handled = true;
                 Save();
             }
+            TellWhereKept(told);
             HostFrameBars* bars = HostFrameBars::Get();
             if (handled && bars && !m_activeCategory.empty()) bars->ActivateRibbonCategory(m_activeCategory);
             if (front && TheHostApplication().openFile) TheHostApplication().openFile(CVxDocLog::GetPath(front), false);

@@ -3,7 +3,9 @@
 // document and its view. After a crash the next start reopens them, changed ones from their
 // copies. The user's own files are never written: copies go to the program's private recovery
 // folder, and a copy that a document was reopened from stays until that document is saved
-// elsewhere or closed.
+// elsewhere or closed. A copy whose document did not open again (its password not given, the
+// copy unreadable, the start ended first) is never deleted: the user is told where it is, and
+// every later start offers it again.
 #pragma once
 
 #include <map>
@@ -28,6 +30,8 @@ public:
 
     bool IsRunning() const { return m_started; }
     const std::vector<std::unique_ptr<RecoveryRecord>>& Entries() const { return m_entries; }
+    // Records whose document did not open again, kept in the file beside the entries.
+    const std::vector<std::unique_ptr<RecoveryRecord>>& Kept() const { return m_kept; }
 
     // 0 when already started (or on failure), else 1.
     ASInt32 Start();
@@ -35,7 +39,7 @@ public:
     ASInt32 Stop();
     // "kPrefGeneralAutoRecoveryInterval" changed while started.
     void ChangeInterval();
-    // The start-up's restore; always ends with an empty list in the file.
+    // The start-up's restore; the file then names only the copies whose documents did not open.
     void LoadAndRestoreAll();
     // The document closes: its entry and copy go.
     void RemoveDoc(AVDoc doc);
@@ -70,6 +74,9 @@ private:
     AVDoc RestoreEntry(RecoveryRecord& record);
     void ForgetRestoredCopy(AVDoc doc, bool deleteCopy);
     bool IsRestoredCopy(const std::wstring& path) const;
+    // The record leaves the list; when it names a copy that is there, it is kept for the next start.
+    void KeepUnopened(std::unique_ptr<RecoveryRecord>& record, std::wstring& told);
+    static void TellWhereKept(const std::wstring& told);
     // Deletes a file only inside the recovery folder: a record from elsewhere may name any file.
     static void DeleteCopy(const std::wstring& path);
     static ASBool AutoSaveEnumAVDocProc(AVDoc doc, void* clientData);
@@ -78,6 +85,7 @@ private:
     // The ribbon's active category when the list was last stored.
     std::string m_activeCategory;
     std::vector<std::unique_ptr<RecoveryRecord>> m_entries;
+    std::vector<std::unique_ptr<RecoveryRecord>> m_kept;
     // Documents whose in-place text editing delays their copy.
     std::set<AVDoc> m_deferred;
     struct RestoredFrom {

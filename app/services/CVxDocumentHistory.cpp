@@ -20,7 +20,7 @@ CVxDocumentHistory& CVxDocumentHistory::Instance()
 
 bool CVxDocumentHistory::IsOn()
 {
-    return TheHostApplication().preferences.Bool("kPrefInterfaceRestoreLastViewSettings", false);
+    return TheHostApplication().preferences.Bool(kRestorePreference, kRestoreByDefault);
 }
 
 FixedRecordFile CVxDocumentHistory::Storage()

@@ -15,7 +15,12 @@ public:
     static constexpr char kSignature[30] = "%VeloxDocumentHistoryFile v01";
     static constexpr const wchar_t* kFileName = L"VeloxPDFHistory.dat";
 
+    // The switch and its one default, which the preference page shows too.
+    static constexpr const char* kRestorePreference = "kPrefInterfaceRestoreLastViewSettings";
+    static constexpr bool kRestoreByDefault = true;
+
     static CVxDocumentHistory& Instance();
+    static bool IsOn();
     virtual ~CVxDocumentHistory() = default;
 
     bool IsLoaded() const { return m_loaded; }
@@ -29,7 +34,6 @@ public:
     bool RestoreView(AVDoc doc);
 
 private:
-    static bool IsOn();
     static FixedRecordFile Storage();
 
     std::vector<std::unique_ptr<StoredView>> m_entries;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "StoredView.h"
 
@@ -31,6 +32,10 @@ struct RecoveryRecord {
     std::wstring SecondPath() const { return PathFieldText(secondPath); }
     bool SetSecondPath(const std::wstring& path) { return SetPathField(secondPath, path); }
     bool HasCopy() const { return state == kFullCopy || state == kIncrementalCopy; }
+    // The recovery copy the record reopens from, and the user's file it stands for; empty when the
+    // record names no copy.
+    std::wstring CopyPath() const { return HasCopy() ? SecondPath() : state == kFromRecoveryCopy ? view.Path() : L""; }
+    std::wstring OriginalPath() const { return HasCopy() ? view.Path() : state == kFromRecoveryCopy ? SecondPath() : L""; }
 };
 static_assert(sizeof(RecoveryRecord) == 1192 && offsetof(RecoveryRecord, front) == 576 &&
               offsetof(RecoveryRecord, secondPath) == 584 && offsetof(RecoveryRecord, state) == 1104 &&

@@ -3,11 +3,15 @@
 // typed on File > Info reaches a recovery copy within one interval; the next start brings the
 // document back from that copy, named as recovered, with the change, fitting its width as it did
 // (the restarted program's next record says so), and the user's own file was never written. With the setting off at the next start, nothing
-// comes back (and the copy and the index stay).
+// comes back (and the copy and the index stay). A password document's copy whose password is not
+// given stays, and the user is told: every later start offers it until it is opened and saved.
+// Meanwhile another document, handed over to the running program, reopens where it was left, in
+// the same run and after a restart.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "EncryptedPdf.h"
 #include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
@@ -29,6 +34,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kTitle = VX_MAIN_WINDOW_TITLE;
+// Messages and prompts go by the product's name alone.
+const std::string kDialogTitle = "Velox Zenit";
 constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
 constexpr const wchar_t* kLearningCenterKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kLearningCenter";
 constexpr const char* kChangedTitle = "Quarterly figures";
@@ -47,10 +54,24 @@ constexpr PixelRect kSaveLabel{40, 160, 50, 20};
 constexpr size_t kFirstRecoveryRecord = 106;
 constexpr size_t kFitOffset = 568;
 constexpr size_t kStateOffset = 1104;
+constexpr size_t kRecoveryRecordSize = 1192;
 constexpr int32_t kReopenedFromCopy = 4;
 constexpr int32_t kFitWidth = 2;
 // One interval of a minute, the shortest the setting takes, and the start-up around it.
 constexpr int kIntervalBoundMs = 90000;
+constexpr const char* kPassword = "opensesame";
+// The view history's first record: the document's path, its page (0-based) and its zoom.
+constexpr size_t kFirstHistoryRecord = 30;
+constexpr size_t kHistoryPathBytes = 520;
+constexpr size_t kHistoryPageOffset = 552;
+constexpr size_t kHistoryZoomOffset = 560;
+
+struct StoredView {
+    std::wstring path;
+    int32_t page = -1;
+    double zoom = 0;
+};
+constexpr const char* kSaveAsTitle = "Save As";
 
 int32_t FieldAt(const std::string& file, size_t offset)
 {
@@ -115,12 +136,89 @@ protected:
         return fs::exists(RecoveryIndex()) && vxtest::FileBytes(RecoveryIndex()).find(name) != std::string::npos;
     }
 
+    // A message or a password prompt; empty when none showed in time.
+    static std::string Dialog(const ProgramProcess& program) { return ProgramWindows::WaitFor(program, 1, kDialogTitle); }
+    static bool IsGone(const ProgramProcess& program, const std::string& dialog)
+    {
+        return ProgramWindows::WaitUntil([&] {
+            const std::vector<std::string> shown = ProgramWindows::Titled(program, kDialogTitle);
+            return std::find(shown.begin(), shown.end(), dialog) == shown.end();
+        });
+    }
+    // Types the password into the prompt and waits until the prompt is gone.
+    static bool GivePassword(const ProgramProcess& program)
+    {
+        const std::string prompt = Dialog(program);
+        if (prompt.empty()) return false;
+        ProgramWindows::Type(prompt, kPassword);
+        ProgramWindows::PressKeys(prompt, "Return");
+        return IsGone(program, prompt);
+    }
+    // Presses the key in the next dialog and waits until it is gone.
+    static bool Answer(const ProgramProcess& program, const std::string& key)
+    {
+        const std::string dialog = Dialog(program);
+        if (dialog.empty()) return false;
+        ProgramWindows::PressKeys(dialog, key);
+        return IsGone(program, dialog);
+    }
+    // The most recent record of the view history file.
+    StoredView MostRecentView() const
+    {
+        const std::string file = vxtest::FileBytes(m_home.UserData() / "Velox/Zenit/9.0/VeloxPDFHistory.dat");
+        StoredView view;
+        if (file.size() < kFirstHistoryRecord + kHistoryZoomOffset + sizeof view.zoom) return view;
+        // UTF-16LE up to its terminator; the test's paths are of the first plane.
+        for (size_t i = kFirstHistoryRecord; i < kFirstHistoryRecord + kHistoryPathBytes && (file[i] || file[i + 1]); i += 2)
+            view.path += static_cast<wchar_t>(static_cast<unsigned char>(file[i]) | static_cast<unsigned char>(file[i + 1]) << 8);
+        std::memcpy(&view.page, file.data() + kFirstHistoryRecord + kHistoryPageOffset, sizeof view.page);
+        std::memcpy(&view.zoom, file.data() + kFirstHistoryRecord + kHistoryZoomOffset, sizeof view.zoom);
+        return view;
+    }
+    void ExpectTheLongDocumentAtPage37At100(const char* when) const
+    {
+        const StoredView view = MostRecentView();
+        EXPECT_EQ(view.path, fs::path(m_long).wstring()) << when;
+        EXPECT_EQ(view.page, 36) << when;
+        EXPECT_DOUBLE_EQ(view.zoom, 1.0) << when;
+    }
+    // A later start hands the long document over to the running program.
+    std::string HandOverTheLongDocument(const ProgramProcess& program, const char* errorFile) const
+    {
+        ProgramProcess handOver(m_program, {m_long}, (m_home.Path() / errorFile).string());
+        EXPECT_EQ(handOver.WaitForExit(), 0) << handOver.ErrorOutput();
+        return ProgramWindows::WaitFor(program, 1, "long - " + kTitle);
+    }
+    // Closes the front document and waits until the main window shows none.
+    static bool CloseTheDocument(const ProgramProcess& program, const std::string& window)
+    {
+        ProgramWindows::PressKeys(window, "ctrl+w");
+        return ProgramWindows::WaitUntil([&] { return !ProgramWindows::Titled(program, kTitle).empty(); });
+    }
+    // Left at page 37 at 100 %, closed, then handed over again and closed untouched: the record
+    // it then leaves is the view it was reopened in.
+    void LeaveTheLongDocumentAtPage37AndReopenIt(const ProgramProcess& program) const
+    {
+        const std::string window = HandOverTheLongDocument(program, "stderr-handover.txt");
+        ASSERT_FALSE(window.empty());
+        ProgramWindows::PressKeys(window, "ctrl+1 End ctrl+Prior ctrl+Prior ctrl+Prior");
+        ASSERT_TRUE(CloseTheDocument(program, window));
+        ASSERT_FALSE(HandOverTheLongDocument(program, "stderr-handover-again.txt").empty());
+        ASSERT_TRUE(CloseTheDocument(program, window));
+    }
+    size_t RecordsInTheIndex() const
+    {
+        const size_t size = vxtest::FileBytes(RecoveryIndex()).size();
+        return size < kFirstRecoveryRecord ? 0 : (size - kFirstRecoveryRecord) / kRecoveryRecordSize;
+    }
+
     // The user changes the title on File > Info; the program is killed once the change reached a
-    // recovery copy the index names.
-    void ChangeTitleAndCrash()
+    // recovery copy the index names. A document with a password is given it first.
+    void ChangeTitleAndCrash(bool withPassword = false)
     {
         UseRecovery(true);
         ProgramProcess program(m_program, {m_pdf}, (m_home.Path() / "stderr.txt").string());
+        if (withPassword) ASSERT_TRUE(GivePassword(program)) << program.ErrorOutput();
         const std::string window = ProgramWindows::WaitFor(program, 1, "report - " + kTitle);
         ASSERT_FALSE(window.empty()) << program.ErrorOutput();
         // Alt shows the ribbon's key tips, F opens the File view on its Info page.
@@ -129,10 +227,14 @@ protected:
         ASSERT_TRUE(ProgramWindows::OpenTheFileView(window, m_home.Temp().string()));
         // Save lights up with any change, also one that lost keys on the way: a copy without the
         // whole title has the title typed again, which the next interval's copy then holds.
+        // An encrypted copy shows nothing of the title: any change it holds will do.
+        const auto copied = [&] {
+            return (withPassword ? fs::exists(RecoveryCopy()) : CopyHoldsTheChange()) && IndexNamesTheCopy();
+        };
         bool held = false;
         for (int attempt = 0; attempt < 2 && !held; ++attempt) {
             ASSERT_TRUE(ChangeTheTitle(window));
-            held = ProgramWindows::WaitUntil([&] { return CopyHoldsTheChange() && IndexNamesTheCopy(); }, kIntervalBoundMs);
+            held = ProgramWindows::WaitUntil(copied, kIntervalBoundMs);
         }
         ASSERT_TRUE(held) << program.ErrorOutput();
         kill(program.Pid(), SIGKILL);
@@ -143,6 +245,8 @@ protected:
     ScratchHome m_home;
     std::string m_pdf;
     std::string m_original;
+    // Forty pages that show their numbers.
+    std::string m_long;
     std::string m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
 };
 
@@ -190,6 +294,65 @@ TEST_F(ProgramRecovery, WithTheSettingOffNothingComesBack)
     EXPECT_TRUE(IndexNamesTheCopy());
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
     ProgramWindows::Exit(restarted, window);
+}
+
+TEST_F(ProgramRecovery, APasswordDocumentsChangesWaitForItsPasswordAndADocumentReopensWhereItWasLeft)
+{
+    ASSERT_TRUE(vxtest::WriteEncryptedPdf(m_pdf, vxtest::StandardRevision::R4, kPassword, "owner"));
+    m_original = vxtest::FileBytes(m_pdf);
+    m_long = (m_home.Documents() / "long.pdf").string();
+    std::vector<std::string> pages;
+    for (int page = 1; page <= 40; ++page) pages.push_back("Page " + std::to_string(page));
+    ASSERT_TRUE(vxtest::WriteTextPdf(m_long, pages));
+    ASSERT_NO_FATAL_FAILURE(ChangeTitleAndCrash(true));
+    const std::string copy = vxtest::FileBytes(RecoveryCopy());
+
+    // Cancel on the copy's password: the note that the document is protected, then the one that
+    // says where its changes are kept.
+    {
+        ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-cancelled.txt").string());
+        ASSERT_TRUE(Answer(restarted, "Escape")) << restarted.ErrorOutput();
+        ASSERT_TRUE(Answer(restarted, "Return")) << restarted.ErrorOutput();
+        ASSERT_TRUE(Answer(restarted, "Return")) << restarted.ErrorOutput();
+        const std::string window = ProgramWindows::WaitFor(restarted, 1, kTitle);
+        ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
+        EXPECT_TRUE(ProgramWindows::Titled(restarted, "report.* - " + kTitle).empty());
+        ASSERT_NO_FATAL_FAILURE(LeaveTheLongDocumentAtPage37AndReopenIt(restarted)) << restarted.ErrorOutput();
+        EXPECT_EQ(ProgramWindows::Exit(restarted, window), 0) << restarted.ErrorOutput();
+    }
+    EXPECT_EQ(vxtest::FileBytes(RecoveryCopy()), copy);
+    EXPECT_TRUE(IndexNamesTheCopy());
+    ExpectTheLongDocumentAtPage37At100("reopened in the same run");
+
+    // Offered again: with its password it opens, and saved, its copy goes.
+    const fs::path saved = m_home.Documents() / "report saved.pdf";
+    {
+        ProgramProcess again(m_program, {}, (m_home.Path() / "stderr-again.txt").string());
+        ASSERT_TRUE(GivePassword(again)) << again.ErrorOutput();
+        const std::string window = ProgramWindows::WaitFor(again, 1, "report \\(Recovered\\) - " + kTitle);
+        ASSERT_FALSE(window.empty()) << again.ErrorOutput();
+        ProgramWindows::PressKeys(window, "ctrl+s");
+        const std::string dialog = ProgramWindows::WaitFor(again, 1, kSaveAsTitle);
+        ASSERT_FALSE(dialog.empty()) << again.ErrorOutput();
+        ProgramWindows::PressKeys(dialog, "ctrl+a");
+        ProgramWindows::Type(dialog, saved.string());
+        ProgramWindows::PressKeys(dialog, "Return");
+        EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(saved) && !fs::exists(RecoveryCopy()); }));
+        EXPECT_FALSE(ProgramWindows::WaitFor(again, 1, "report saved - " + kTitle).empty());
+        EXPECT_EQ(ProgramWindows::Exit(again, window), 0) << again.ErrorOutput();
+    }
+    EXPECT_EQ(RecordsInTheIndex(), 0u);
+    EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
+
+    // Nothing is offered any more: the long document opens at once where it was left, and
+    // closing it is the first thing the program does after its start.
+    ProgramProcess last(m_program, {m_long}, (m_home.Path() / "stderr-last.txt").string());
+    const std::string window = ProgramWindows::WaitFor(last, 1, "long - " + kTitle);
+    ASSERT_FALSE(window.empty()) << last.ErrorOutput();
+    ASSERT_TRUE(CloseTheDocument(last, window)) << last.ErrorOutput();
+    EXPECT_TRUE(ProgramWindows::Titled(last, kDialogTitle).empty());
+    EXPECT_EQ(ProgramWindows::Exit(last, window), 0) << last.ErrorOutput();
+    ExpectTheLongDocumentAtPage37At100("reopened after a restart");
 }
 
 }  // namespace

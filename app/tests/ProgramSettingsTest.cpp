@@ -1,6 +1,7 @@
 // A setting the user changes is on disk while the program runs: the program killed, the registry
 // store holds it and the next start goes by it. The settings are the start-up question's "Always
-// perform this check", unticked, and the recent-documents list.
+// perform this check", unticked, and the recent-documents list, which loses a document once the
+// user was told that its file is gone.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "RegistryStore.h"
+#include "ScreenShot.h"
 #include "ScratchHome.h"
 #include "VxTestPdf.h"
 
@@ -20,6 +22,15 @@ namespace {
 
 const std::string kTitle = VX_MAIN_WINDOW_TITLE;
 constexpr const char* kQuestionTitle = "Default PDF Viewer";
+// Messages go by the product's name alone.
+constexpr const char* kMessageTitle = "Velox Zenit";
+// Points of File > Open in the main window: its Recent Documents tab, light red while shown,
+// and the first row of that list.
+struct Point {
+    int x, y;
+};
+constexpr Point kRecentDocumentsTab{439, 83};
+constexpr Point kFirstRecentRow{760, 130};
 constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
 constexpr const wchar_t* kAlwaysCheck = L"kPrefGeneralMsgIfNotDefaultPDFViewer";
 constexpr const wchar_t* kRecentFilesKey = L"Software\\Velox\\Zenit\\9.0\\Recent File List";
@@ -81,7 +92,7 @@ TEST_F(ProgramSettings, AnUntickedCheckHoldsAfterTheProgramIsKilled)
     ProgramWindows::Exit(restarted, window);
 }
 
-TEST_F(ProgramSettings, AnOpenedDocumentStaysInTheRecentListAfterTheProgramIsKilled)
+TEST_F(ProgramSettings, AnOpenedDocumentStaysInTheRecentListAfterTheProgramIsKilledUntilItsFileIsGone)
 {
     const std::string document = (m_home.Path() / "opened.pdf").string();
     ASSERT_TRUE(vxtest::WriteTextPdf(document, {"Opened"}));
@@ -94,12 +105,28 @@ TEST_F(ProgramSettings, AnOpenedDocumentStaysInTheRecentListAfterTheProgramIsKil
         ASSERT_TRUE(WIFSIGNALED(program.WaitForExit()));
     }
 
-    // The next start reads the list and writes it back as it ends.
+    // The next start reads the list: File > Open offers the document first. Its file gone,
+    // choosing it says so once, and the entry leaves the list, also for the starts after.
+    std::filesystem::remove(document);
     ProgramProcess restarted(m_program, {}, ErrorFile("stderr-restarted.txt"));
     const std::string window = ProgramWindows::WaitFor(restarted, 1, kTitle);
     ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
-    ProgramWindows::Exit(restarted, window);
+    // O shows the Open page, its recent documents first; a click chooses the first one.
+    ASSERT_TRUE(ProgramWindows::OpenTheFileView(window, m_home.Path().string()));
+    ProgramWindows::PressKeys(window, "o");
+    const PixelRect frame = ProgramWindows::Geometry(window);
+    ASSERT_TRUE(ProgramWindows::WaitUntil([&] {
+        const Rgb shown = ScreenShot::Take(m_home.Path().string()).At(frame.x + kRecentDocumentsTab.x, frame.y + kRecentDocumentsTab.y);
+        return shown.r > 240 && shown.g > 195 && shown.g < 225 && shown.b > 185 && shown.b < 215;
+    })) << "the Open page does not show its recent documents";
+    ProgramWindows::Click(window, kFirstRecentRow.x, kFirstRecentRow.y);
+    const std::string message = ProgramWindows::WaitFor(restarted, 1, kMessageTitle);
+    ASSERT_FALSE(message.empty()) << restarted.ErrorOutput();
     EXPECT_EQ(MostRecentFile(), recent);
+    ProgramWindows::PressKeys(message, "Return");
+    EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return MostRecentFile().empty(); })) << MostRecentFile();
+    ProgramWindows::Exit(restarted, window);
+    EXPECT_TRUE(MostRecentFile().empty()) << MostRecentFile();
 }
 
 }  // namespace

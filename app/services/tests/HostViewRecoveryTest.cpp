@@ -18,6 +18,7 @@
 #include "HostDocumentsEnvironment.h"
 #include "QuietFrameBars.h"
 #include "Registry/QzPreferenceText.h"
+#include "Converters/CASText2CT.h"
 #include "Converters/QzText.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -63,6 +64,14 @@ AVDoc OpenFile(const std::wstring& path, bool)
     const AVDoc doc = hostdocs::Open(fs::path(path).string());
     if (gOpened.size() == 1) gFirstOpened = doc;
     return doc;
+}
+
+// The note alerts shown, as UTF-8.
+std::vector<std::string> gAlerts;
+void AlertNote(ASText message)
+{
+    const CASText2CT text(message);
+    gAlerts.push_back(fs::path(text.Get() ? text.Get() : L"").string());
 }
 
 // The ribbon of the main window: the category it shows and the ones it is asked to show.
@@ -358,19 +367,40 @@ TEST_F(ViewRecovery, RecoveryFileFromElsewhereNeverCostsTheUserAFile)
     auto record = [](const std::string& path, int32_t state, int32_t restoring, const std::string& second) {
         return Bytes(1192).Path(0, path).At(580, restoring).Path(584, second).At(1104, state).Get();
     };
-    // A state-1 record naming the user's own file as its copy, two whose reopening crashed the
-    // program before, one of state 3, and half a record. The crashed ones' copies go with them.
+    // A state-1 record naming the user's own file as its copy, two whose reopening ended the
+    // program before, one of state 3, and half a record.
     WriteFile(RecoveryFile(), RecoveryFileHeader() + record(hostdocs::PathOf(doc), 1, 0, hostdocs::PathOf(doc)) +
                                   record("/gone.pdf", 1, 1, kept.string()) + record(reopened.string(), 4, 1, "/gone.pdf") +
                                   record(hostdocs::PathOf(doc), 3, 0, "") +
                                   std::string(600, '\1'));
-    CVxAutoRecovery recovery;
-    recovery.LoadAndRestoreAll();
-    EXPECT_EQ(gOpened, std::vector<std::string>{"users.pdf"});
-    EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(doc)), users);
-    EXPECT_FALSE(fs::exists(kept));
-    EXPECT_FALSE(fs::exists(reopened));
-    EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader());
+    Put(AVAlertNoteW_Internal_Slot, &AlertNote);
+    gAlerts.clear();
+    // Not tried again, the two copies stay, the user is told where, and the file names them.
+    const std::string keptRecords = record("/gone.pdf", 1, 0, kept.string()) + record(reopened.string(), 4, 0, "/gone.pdf");
+    {
+        CVxAutoRecovery recovery;
+        recovery.LoadAndRestoreAll();
+        EXPECT_EQ(gOpened, std::vector<std::string>{"users.pdf"});
+        EXPECT_EQ(vxtest::FileBytes(hostdocs::PathOf(doc)), users);
+        EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader() + keptRecords);
+        // Switched off and on, recovery still names them.
+        ASSERT_EQ(recovery.Start(), 1);
+        recovery.Stop();
+        EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader() + keptRecords);
+    }
+    ASSERT_EQ(gAlerts.size(), 1u);
+    for (const fs::path& copy : {kept, reopened}) EXPECT_NE(gAlerts[0].find(copy.string()), std::string::npos) << gAlerts[0];
+    EXPECT_NE(gAlerts[0].find("/gone.pdf"), std::string::npos) << gAlerts[0];
+
+    // The next start tries them; copies that do not open stay for the one after.
+    gOpened.clear();
+    CVxAutoRecovery next;
+    next.LoadAndRestoreAll();
+    EXPECT_EQ(gOpened, (std::vector<std::string>{"crashed (Recovered).pdf", "reopened (Recovered).pdf"}));
+    EXPECT_EQ(vxtest::FileBytes(kept), "changes");
+    EXPECT_EQ(vxtest::FileBytes(reopened), "changes");
+    EXPECT_EQ(vxtest::FileBytes(RecoveryFile()), RecoveryFileHeader() + keptRecords);
+    EXPECT_EQ(gAlerts.size(), 2u);
 
     WriteFile(RecoveryFile(), std::string("%VeloxRecoveryHistory v02", 26) + std::string(80, '\0') +
                                   record(hostdocs::PathOf(doc), 0, 0, ""));
@@ -378,6 +408,8 @@ TEST_F(ViewRecovery, RecoveryFileFromElsewhereNeverCostsTheUserAFile)
     CVxAutoRecovery foreign;
     foreign.LoadAndRestoreAll();
     EXPECT_TRUE(gOpened.empty());
+    fs::remove(kept);
+    fs::remove(reopened);
 }
 
 TEST_F(ViewRecovery, RecoveredCopiesGetTheFirstFreeName)
