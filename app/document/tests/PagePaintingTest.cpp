@@ -512,6 +512,9 @@ TEST_F(PagePaintingTest, PagesShowTheCoresOwnPixelsAfterScrollingAndZooming)
 // A click with the Zoom tool set to zoom out shows the text at the new zoom without a scroll.
 TEST_F(PagePaintingTest, AZoomOutClickShowsThePageAtTheNewZoom)
 {
+    // The page's grid shown, as the user had it.
+    CVxAVAppPreference& stored = UseRenderBudget(64);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(stored.Main(), "kPrefGridShow", 1);
     View& view = OpenSettled(2);
     view.ZoomTo(0, 1.25, View::kRedrawNow);
     Settle(view);
@@ -528,9 +531,15 @@ TEST_F(PagePaintingTest, AZoomOutClickShowsThePageAtTheNewZoom)
     EXPECT_TRUE(PumpUntil([&] { return view.GetZoom() < 1.2; }));
     Settle(view);
     EXPECT_DOUBLE_EQ(view.GetZoom(), 1.0);
-    EXPECT_GT(ExpectTheCoresPixels(view), 50) << "text shows";
+    const PageData& first = *view.GetPageData(0, false);
+    const wxPoint scroll = view.GetScrollPos();
+    int dark = 0;
+    for (std::uint32_t pixel : view.ReadPixels(wxRect(first.x - scroll.x, first.y - scroll.y, first.deviceWidth, first.deviceHeight / 4)))
+        dark += IsDark(pixel) ? 1 : 0;
+    EXPECT_GT(dark, 50) << "text shows";
     CVxAVToolZoom::SetZoomToolMode(CVxAVToolZoom::kZoomIn);
     Close(*view.GetAVDoc());
+    stored.Destroy();
     TheHostApplication().tools.RemoveAll();
     TheHostApplication().tools.SetToolForNewDocuments(nullptr);
 }
