@@ -946,9 +946,17 @@ TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
     Pump();
     EXPECT_TRUE(results.IsExpanded());
     EXPECT_GT(results.GetWindow()->GetSize().y, normal + 50);
-    Frame().ExecuteCommand({output.GetID(), vx::fw::CommandOrigin::Mouse});
+    // The user clicks the output's tab (shown as a first line would show it).
+    Bars().SetPaneTabHidden(output, false);
+    Pump();
+    vx::panes::VerticalTabBar* tabs = Bars().GetDockingHost()->GetTabBar(DockSide::Bottom);
+    const wxRect tab = tabs->GetTabRect(output.GetID());
+    ASSERT_FALSE(tab.IsEmpty());
+    ClickAt(tabs, tab.GetPosition() + wxPoint(tab.width / 2, tab.height / 2));
+    EXPECT_TRUE(PumpUntil([&] { return Bars().IsPaneActive(output) && output.GetWindow()->IsShownOnScreen(); }));
     Pump();
     EXPECT_NEAR(output.GetWindow()->GetSize().y, normal, 2) << "its tab brings the output back as it was";
+    Bars().SetPaneTabHidden(output, true);
     Entry<void (*)(void*, ASInt32)>(kDockingPaneShow)(pane, 1);
     Pump();
     EXPECT_FALSE(results.IsExpanded());
