@@ -742,9 +742,10 @@ void CVxAVPageView::LayoutChildren()
     m_lastSize = size;
     // Only a new size of a view already shown: the first one renders at once.
     if (m_painter->IsShown()) m_timers.Set(kSettleTimer, kSettleMs);
-    // The window may get its first size only after the initial update: then this lays it out.
+    // The window may get its first size only after the initial update: then this lays it out,
+    // from the top-left edge of the page it stands at, in every layout.
     if (m_currentPageByPosition < 0) {
-        if (RecalculateView()) UpdateVisiblePages();
+        if (RecalculateView()) GoToPage(m_currentPage, kRedrawLater);
         ScheduleRedraw();
         return;
     }
@@ -839,10 +840,14 @@ bool CVxAVPageView::MeasureVisiblePage(PageData& record)
     const double height = record.height != 0 ? record.height : m_largestHeight;
     const double largestWidth = m_largestWidth, largestHeight = m_largestHeight;
     GetPageData(record.index, true);
-    // A page whose size differs from the one it was laid out with moves the pages after it.
+    // Every page coming into view is announced as a layout is, whatever its size: listeners
+    // learn of the pages the view now holds. One of the size it was laid out with would stand
+    // where it stands: the view is not laid out again for it.
     if (record.width == width && record.height == height && m_largestWidth == largestWidth &&
-        m_largestHeight == largestHeight)
+        m_largestHeight == largestHeight) {
+        BroadcastChanged(kChangedLayout, false);
         return false;
+    }
     AVDevRect aperture;
     GetAperture(&aperture);
     ASDoublePoint corner;
@@ -853,8 +858,9 @@ bool CVxAVPageView::MeasureVisiblePage(PageData& record)
         // The same page point stays at the window's top-left corner.
         ASInt32 x, y;
         PointToDevice(&corner, &x, &y);
-        if (const PageData* working = WorkingPage()) m_scrollState.ScrollTo(x + working->x, y + working->y);
+        ScrollTo(x, y, kRedrawNow);
     }
+    // It moves the pages after it.
     return true;
 }
 
@@ -932,8 +938,11 @@ void CVxAVPageView::ZoomAndKeepCorner(ASInt32 zoomType, double zoom, ASInt32 mod
     if (!record) return store();
     m_currentPage = m_currentPageByPosition;
     const wxPoint scroll = m_scrollState.GetPos();
-    const bool atTop = scroll.y == record->y + record->frame.top;
-    const bool atLeft = scroll.x == record->x + record->frame.left;
+    // A view that went to the page's top or left edge stands there also where the scroll range
+    // held it short (the first page alone on the right of a row wider than the window, say).
+    const wxPoint edge = m_scrollState.Confined(record->x + record->frame.left, record->y + record->frame.top);
+    const bool atTop = scroll.y == edge.y;
+    const bool atLeft = scroll.x == edge.x;
     // Through the matrix the page has now, before the new zoom reaches it.
     const ASDoublePoint anchor = PageSpace::Apply(record->deviceToPage, scroll.x - record->x, scroll.y - record->y);
     store();

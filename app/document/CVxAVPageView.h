@@ -371,8 +371,9 @@ private:
     void ApplyScrollRanges(const PageLayout::Result& result);
     void PlaceScrollBars();
     void UpdateAfterSize();
-    // A visible page not acquired yet is acquired and measured; true when that changed the
-    // layout (the visible pages are then found again).
+    // A visible page not acquired yet is acquired and measured, and the view laid out again
+    // (announced as any layout is); true when its size changed the layout (the visible pages
+    // are then found again).
     bool MeasureVisiblePage(PageData& record);
     // The current page changed from `old`: listeners hear of it and the page actions run.
     void CurrentPageChanged(ASInt32 old);

@@ -1,6 +1,7 @@
 #include "PageViewPainter.h"
 
 #include <wx/app.h>
+#include <wx/scopeguard.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -137,6 +138,8 @@ void PageViewPainter::RenderBuffer(cairo_t* cr, const wxRect& area)
 {
     const bool firstPicture = !m_shown;
     m_shown = true;
+    m_rendering = true;
+    wxON_BLOCK_EXIT_SET(m_rendering, false);
     if (m_view.m_pages.empty() || m_view.m_firstVisiblePage < 0) {
         FillBackground(cr, m_background, area);
         return;
@@ -165,7 +168,8 @@ bool PageViewPainter::IsUpToDate() const
 
 void PageViewPainter::PumpPaintMessages()
 {
-    if (!m_drawing) m_view.Update();
+    // Inside the paint, what went stale is painted when it ends.
+    if (!m_drawing && !m_rendering) m_view.Update();
 }
 
 bool PageViewPainter::DrawPagesCurrentScreen(cairo_t* cr, const wxRect& area, const wxPoint& scroll)

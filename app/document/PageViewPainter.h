@@ -112,6 +112,8 @@ private:
 
     CVxAVPageView& m_view;
     bool m_drawing = false;
+    // The canvas is filling its buffer: a paint runs.
+    bool m_rendering = false;
     bool m_cancelDrawing = false;
     std::vector<wxRect> m_pendingInvalidations;
     MachinePorts m_machinePorts;

@@ -22,9 +22,14 @@ void PageViewScrollState::Bind(CVxAVPageViewScrollBar* horizontal, CVxAVPageView
     m_vertical = vertical;
 }
 
+wxPoint PageViewScrollState::Confined(ASInt32 x, ASInt32 y) const
+{
+    return {Confine(x, m_lower.x, m_upper.x, m_maximum.x), Confine(y, m_lower.y, m_upper.y, m_maximum.y)};
+}
+
 void PageViewScrollState::ScrollTo(ASInt32 x, ASInt32 y)
 {
-    const wxPoint next(Confine(x, m_lower.x, m_upper.x, m_maximum.x), Confine(y, m_lower.y, m_upper.y, m_maximum.y));
+    const wxPoint next = Confined(x, y);
     if (next == m_position) return;
     m_position = next;
     if (!m_horizontal) return;

@@ -21,6 +21,8 @@ public:
 
     // Moves within the limits and the range; the upper limit wins over the lower one.
     void ScrollTo(ASInt32 x, ASInt32 y);
+    // Where ScrollTo (x, y) would move.
+    wxPoint Confined(ASInt32 x, ASInt32 y) const;
     // Limits of (-1, -1) stand for 0 and the maxima; limits are kept inside 0 and the maxima,
     // and the position inside the limits.
     void SetRanges(ASInt32 xMax, ASInt32 yMax, ASInt32 xLower, ASInt32 yLower, ASInt32 xUpper, ASInt32 yUpper);

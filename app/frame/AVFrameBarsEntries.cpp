@@ -263,7 +263,8 @@ void AVDockingPaneSetToolBarSize_Internal(void* pane, ASUns16 width, ASUns16 hei
 void AVDockingPaneAddToolBarButton_Internal(void* pane, void* button)
 {
     CVxAVDockingControlBar* bar = Pane(pane);
-    if (!bar || !bar->GetWindow() || !button) return;
+    // Without a tool bar to take it, the button stays its caller's.
+    if (!bar || !bar->GetWindow() || !bar->GetWindow()->GetToolBar() || !button) return;
     bar->GetWindow()->AddToolBarButton(std::unique_ptr<PanelToolBarButton>(static_cast<PanelToolBarButton*>(button)));
 }
 

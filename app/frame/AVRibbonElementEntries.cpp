@@ -762,9 +762,10 @@ AVRibbonFloaty AVRibbonFloatyNew_Internal(ASInt32 oneRow)
 void AVRibbonFloatyShow_Internal(AVRibbonFloaty floaty, ASInt32 x, ASInt32 y)
 {
     CVxAVRibbonBar* bar = CVxAVRibbonBar::Main();
-    if (!Floaty(floaty) || !bar) return;
+    // A floaty shown once belongs to its window, which frees it when it closes.
+    if (!Floaty(floaty) || Floaty(floaty)->IsHeld() || !bar) return;
     Floaty(floaty)->SetCommands(*bar, Floaty(floaty)->GetCommands());
-    bar->ShowFloaty(*Floaty(floaty), {static_cast<ASInt16>(x), static_cast<ASInt16>(y)});
+    bar->ShowFloaty(std::unique_ptr<vx::ribbon::RibbonFloaty>(Floaty(floaty)), {static_cast<ASInt16>(x), static_cast<ASInt16>(y)});
 }
 
 void AVRibbonFloatyAddCommand_Internal(AVRibbonFloaty floaty, Atom element)

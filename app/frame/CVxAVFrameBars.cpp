@@ -127,10 +127,11 @@ bool CVxAVFrameBars::CreateLeftTabBar()
     for (const auto& [side, size] : kInitialPaneSizes) m_docking->SetPlaceSize(side, size);
     m_left = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Left, false);
     m_bottom = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Bottom, true);
-    // A pane's close button hides it through the pane's command, as its launch buttons do.
-    m_docking->SetCloseHandler([this](int id) {
-        if (const CVxAVDockingControlBar* pane = FindPane(id); pane && IsPaneActive(*pane))
-            m_frame.ExecuteCommand({id, vx::fw::CommandOrigin::Mouse});
+    // Tab clicks and close buttons send the pane's command, as its launch buttons do: the choice
+    // kept for the document and the usage log see them.
+    m_docking->SetCommandHandler([this](int id) { m_frame.ExecuteCommand({id, vx::fw::CommandOrigin::Mouse}); });
+    m_docking->SetPlaceHandler([this](const vx::panes::DockingPane& shown, const vx::panes::DockingPane* replaced) {
+        return PaneSizeWhenShown(shown, replaced);
     });
     m_frame.Layout();
     return true;
@@ -231,36 +232,25 @@ CVxAVSideBar* CVxAVFrameBars::SideOf(DockSide side)
 void CVxAVFrameBars::ShowPane(CVxAVDockingControlBar& pane, bool show)
 {
     if (!pane.GetWindow()) return;
-    const wxWindow* replaced = ShownBottomPane();
-    // Taking the side's place sizes the pane before it gets its own height back.
-    const int height = pane.GetRememberedHeight();
     if (CVxAVSideBar* side = SideOf(pane.GetSide())) side->ShowPane(pane.GetID(), show);
     else m_docking->ShowPane(pane.GetID(), show);
-    if (show && pane.GetSide() == DockSide::Bottom) SizeBottomPane(pane, replaced, height);
 }
 
-const wxWindow* CVxAVFrameBars::ShownBottomPane() const
+std::optional<wxSize> CVxAVFrameBars::PaneSizeWhenShown(const vx::panes::DockingPane& shown, const wxWindow* replaced)
 {
-    const wxWindow* shown = m_docking->FindPane(m_docking->GetCurrentPane(DockSide::Bottom));
-    return shown && shown->IsShown() ? shown : nullptr;
-}
-
-void CVxAVFrameBars::SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced, int rememberedHeight)
-{
-    if (!pane.IsExpanded()) {
-        m_docking->SetPaneSize(pane.GetID(), wxSize(kNormalBottomWidth, rememberedHeight));
-        return;
-    }
+    CVxAVDockingControlBar* pane = FindPane(shown.GetId());
+    if (!pane || pane->GetSide() != DockSide::Bottom) return std::nullopt;
+    if (!pane->IsExpanded()) return wxSize(kNormalBottomWidth, pane->GetRememberedHeight());
     const AVDoc doc = ActiveDoc();
-    if (!doc) return;
+    if (!doc) return std::nullopt;
     AVDevRect aperture{};
     VX_ENTRY(gZevaDoriHFT, AVPageViewGetAperture_Internal)(VX_ENTRY(gZevaDoriHFT, AVDocGetPageView_Internal)(doc), &aperture);
     int height = aperture.bottom - aperture.top;
-    if (replaced && replaced != pane.GetWindow()) {
+    if (replaced) {
         height += replaced->GetSize().y + kExpandedGap;
-        pane.SetRememberedHeight(replaced->GetSize().y);
+        pane->SetRememberedHeight(replaced->GetSize().y);
     }
-    m_docking->SetPaneSize(pane.GetID(), wxSize(aperture.right - aperture.left, height));
+    return wxSize(aperture.right - aperture.left, height);
 }
 
 bool CVxAVFrameBars::IsPaneActive(const CVxAVDockingControlBar& pane) const
@@ -352,11 +342,8 @@ bool CVxAVFrameBars::Execute(CVxAVFrameRoute route, int id)
     case R::BottomPane:
     case R::RightPane:
         if (CVxAVDockingControlBar* pane = FindPane(id)) {
-            const wxWindow* replaced = ShownBottomPane();
-            const int height = pane->GetRememberedHeight();
             if (CVxAVSideBar* side = SideOf(pane->GetSide())) side->TogglePane(id);
             else m_docking->TogglePane(id);
-            if (route == R::BottomPane && IsPaneActive(*pane)) SizeBottomPane(*pane, replaced, height);
         }
         return true;
     case R::PanelToolBar:

@@ -102,11 +102,11 @@ public:
 
 private:
     CVxAVSideBar* SideOf(vx::panes::DockSide side);
-    // Shown normally: the pane's remembered height. Opened over the documents: as tall as the
-    // document's visible area and the bottom pane it replaces (with 4 pixels between), whose
-    // height it remembers for its next normal showing.
-    void SizeBottomPane(CVxAVDockingControlBar& pane, const wxWindow* replaced, int rememberedHeight);
-    const wxWindow* ShownBottomPane() const;
+    // The size a bottom pane takes whatever shows it. Shown normally: the pane's remembered
+    // height. Opened over the documents: as tall as the document's visible area and the bottom
+    // pane it replaces (with 4 pixels between), whose height it remembers for its next normal
+    // showing. None for the other sides, whose panes share their place.
+    std::optional<wxSize> PaneSizeWhenShown(const vx::panes::DockingPane& shown, const wxWindow* replaced);
     void ApplyZoomBox();
     // The Home Select split button shows the front document's own tool after a switch.
     void UpdateToolButtonsForFrontDoc(AVDoc doc);

@@ -88,5 +88,5 @@ void CVxAVRibbonTabButton::OnDraw(RibbonCanvas& canvas)
 
 void CVxAVRibbonTabButton::DrawImage(RibbonCanvas& canvas, const RibbonRect& rect, bool)
 {
-    if (const vx::ribbon::RibbonImage* icon = GetIcon()) canvas.DrawImage(*icon, rect, !IsEnabled());
+    if (const vx::ribbon::RibbonImage* icon = GetIcon()) canvas.DrawImage(*icon, rect, false);
 }

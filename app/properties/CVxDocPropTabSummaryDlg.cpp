@@ -3,7 +3,6 @@
 #include <unicode/dcfmtsym.h>
 
 #include <cstring>
-#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -102,6 +101,10 @@ CVxDocPropTabSummaryDlg::CVxDocPropTabSummaryDlg(wxWindow* parent) : CQzTabPanel
     m_edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EditCustomValues(); });
     QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSummaryDlg::OnInitDialog", [this] { Load(); });
     m_loading = false;
+    // A dialog opened on this page gives it the keyboard once it shows.
+    CallAfter([this] {
+        if (IsShown()) SetFocus();
+    });
 }
 
 CVxDocPropTabSummaryDlg::~CVxDocPropTabSummaryDlg()
@@ -121,6 +124,13 @@ void CVxDocPropTabSummaryDlg::SetFact(int id, const std::wstring& text)
     static_cast<wxControl*>(FindWindow(id))->SetLabelText(text);
 }
 
+void CVxDocPropTabSummaryDlg::SetWholeFact(int id, const std::wstring& text)
+{
+    SetFact(id, text);
+    // What the line has no room for is read in its tip.
+    FindWindow(id)->SetToolTip(text);
+}
+
 void CVxDocPropTabSummaryDlg::Load()
 {
     const AVDoc doc = docprop::ActiveDoc();
@@ -131,8 +141,8 @@ void CVxDocPropTabSummaryDlg::Load()
     m_subject->ChangeValue(CVxDocPropUtils::GetStringFromDict("Subject", CVxDocPropUtils::kWholeEntry));
     m_keywords->ChangeValue(CVxDocPropUtils::GetStringFromDict("Keywords", CVxDocPropUtils::kWholeEntry));
     m_baseURL->ChangeValue(CVxDocPropUtils::GetBaseURL());
-    SetFact(kCreatorId, CVxDocPropUtils::GetStringFromDict("Creator"));
-    SetFact(kProducerId, CVxDocPropUtils::GetStringFromDict("Producer"));
+    SetWholeFact(kCreatorId, CVxDocPropUtils::GetStringFromDict("Creator", CVxDocPropUtils::kWholeEntry));
+    SetWholeFact(kProducerId, CVxDocPropUtils::GetStringFromDict("Producer", CVxDocPropUtils::kWholeEntry));
     SetFact(kCreatedId, CVxDocPropUtils::GetDateFromDict("CreationDate"));
     SetFact(kModifiedId, CVxDocPropUtils::GetDateFromDict("ModDate"));
     LoadFacts(pdDoc);
@@ -152,9 +162,7 @@ void CVxDocPropTabSummaryDlg::LoadFacts(PDDoc pdDoc)
     SetFact(kFileNameId, fileName);
     const bool hasName = !fileName.empty() && m_path.size() > fileName.size();
     SetFact(kLocationId, hasName ? m_path.substr(0, m_path.size() - fileName.size() - 1) : std::wstring());
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape), error);
-    SetFact(kSizeId, m_path.empty() || error ? std::wstring() : CVxDocPropUtils::FileSizeText(length));
+    SetFact(kSizeId, CVxDocPropUtils::FileSizeTextOf(m_path));
     QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSummaryDlg::GetPageCount", [&] {
         SetFact(kPageCountId, std::to_wstring(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc)));
     });

@@ -50,6 +50,7 @@ private:
     static std::wstring GetPageSize(AVDoc doc);
     void WriteFields(PDDoc pdDoc);
     void SetFact(int id, const std::wstring& text);
+    void SetWholeFact(int id, const std::wstring& text);
 
     CQzArray m_customProperties;
     bool m_modified = false;

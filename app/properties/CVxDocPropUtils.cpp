@@ -2,8 +2,11 @@
 
 #include <unicode/dcfmtsym.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "document/CVxAVDoc.h"
@@ -242,10 +245,19 @@ std::wstring CVxDocPropUtils::GetFileSizeText()
         unsaved = unsaved || (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc) & kDocNeverSaved);
     });
     if (unsaved) return L"File not saved";
-    const std::wstring path = GetPath(pdDoc);
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape), error);
-    return path.empty() || error ? std::wstring() : FileSizeText(length);
+    return FileSizeTextOf(GetPath(pdDoc));
+}
+
+std::wstring CVxDocPropUtils::FileSizeTextOf(const std::wstring& path)
+{
+    if (path.empty()) return {};
+    // The size of the file as it can be read, not only named: a file the user may not read has none.
+    const int fd = open(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return {};
+    struct stat status {};
+    const bool known = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    close(fd);
+    return known ? FileSizeText(static_cast<std::uintmax_t>(status.st_size)) : std::wstring();
 }
 
 std::wstring CVxDocPropUtils::FileSizeText(std::uintmax_t length)

@@ -31,6 +31,8 @@ public:
     static std::wstring GetPath(PDDoc pdDoc, std::wstring* fileName = nullptr);
     static std::wstring GetPDFVersion();
     static std::wstring GetFileSizeText();
+    // Empty when the file cannot be opened for reading.
+    static std::wstring FileSizeTextOf(const std::wstring& path);
     // Empties the array (deleting its DocCustomProperty records) and fills it with the
     // information entries that are not standard ones.
     static void CollectCustomProperties(CQzArray& properties);

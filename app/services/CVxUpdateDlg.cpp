@@ -26,8 +26,9 @@
 namespace {
 
 constexpr int kMostDetailsFiles = 1000;
-constexpr int kDetailsWidth = 430;
-constexpr int kDetailsHeight = 240;
+// In dialog units: the whole dialog and its details page.
+const wxSize kDialogSize(297, 190);
+const wxSize kDetailsSize(283, 160);
 
 std::wstring ProductName()
 {
@@ -54,6 +55,7 @@ CVxUpdateDlg::CVxUpdateDlg(wxWindow* parent)
     column->Add(details, 1, wxEXPAND | wxALL, 10);
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     ClientArea()->SetSizer(column);
+    ClientArea()->SetMinSize(ClientArea()->ConvertDialogToPixels(kDialogSize));
     m_remindLater->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IdCancel); });
     m_skip->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSkip(); });
     m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpen(); });
@@ -63,7 +65,7 @@ CVxUpdateDlg::CVxUpdateDlg(wxWindow* parent)
 // library the reason stands in the page's place and the buttons still work.
 wxWindow* CVxUpdateDlg::MakeDetails()
 {
-    const wxSize size = ClientArea()->FromDIP(wxSize(kDetailsWidth, kDetailsHeight));
+    const wxSize size = ClientArea()->ConvertDialogToPixels(kDetailsSize);
     std::string error;
     m_details = vx::html::WxHtmlModule::CreatePane(ClientArea(), kDetailsId, size, error);
     if (!m_details) return new wxStaticText(ClientArea(), kDetailsId, wxString::FromUTF8(error), wxDefaultPosition, size);

@@ -20,6 +20,6 @@ struct _t_ASMDFileRegRec : DavPathName {
     std::optional<std::wstring> lockToken;
     std::optional<std::wstring> lockOwner;
     // -1: nothing to show; after an open or upload its state (0 or the message's string id);
-    // once the message is shown, its id (below -1 when it went to an alert note).
+    // once the message is shown, its id (-1 when the host's info bar did not take it).
     ASInt32 infoBarState = -1;
 };

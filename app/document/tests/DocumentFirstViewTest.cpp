@@ -2,6 +2,7 @@
 // "JavaScript" plug-in, before its open action; an open action that a handler serves decides the
 // page and zoom, one that no handler serves leaves the default view on the first page; a document
 // carrying JavaScript says in the info bar that it was not run while JavaScript is switched off.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "ObjectPdf.h"
 #include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
+#include "Registry/QzPreferenceText.h"
+#include "Utf8.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
@@ -129,6 +132,40 @@ TEST_F(DocumentFirstView, AnOpenActionNoHandlerServesLeavesTheDefaultView)
     EXPECT_EQ(ViewOf(*doc).GetPageNum(), 0);
     // Automatic zoom on an upright page: its width fills the window.
     EXPECT_EQ(ViewOf(*doc).GetZoomType(), 2);
+}
+
+// The first page is in view when a document opens, in every layout, also where two pages side
+// by side are wider than the window (the first one alone on the right).
+TEST_F(DocumentFirstView, TheFirstPageIsInViewInEveryLayout)
+{
+    const Cab preferences = TheHostApplication().preferences.Main();
+    for (const wchar_t* zoom : {L"75%", L"125%"}) {
+        CabPutWideText(preferences, "kPrefGeneralDefaultZoom", zoom);
+        for (const char* layout : {"SinglePage", "OneColumn", "TwoPageLeft", "TwoPageRight", "TwoColumnLeft",
+                                   "TwoColumnRight"}) {
+            const std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>";
+            const std::string path = PathOf(std::string(layout) + ".pdf");
+            ASSERT_TRUE(ObjectPdf::Write(path, {"<< /Type /Catalog /Pages 2 0 R /PageLayout /" + std::string(layout) + " >>",
+                                                "<< /Type /Pages /Kids [3 0 R 4 0 R 5 0 R] /Count 3 >>", page, page, page}));
+            CVxAVDoc* doc = Open(path);
+            ASSERT_NE(doc, nullptr);
+            CVxAVPageView& view = ViewOf(*doc);
+            ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+            AVDevRect aperture{};
+            view.GetAperture(&aperture);
+            const wxRect window(0, 0, aperture.right - aperture.left, aperture.bottom - aperture.top);
+            const PageData& first = *view.GetPageData(0, true);
+            const wxRect shown = window.Intersect(
+                wxRect(wxPoint(first.x, first.y) - view.GetScrollPos(), wxSize(first.deviceWidth, first.deviceHeight)));
+            // All of its width, or from its left edge on where it is wider than the window.
+            const int left = first.x - view.GetScrollPos().x;
+            const int wanted = first.deviceWidth <= window.width ? first.deviceWidth : window.width - std::max(left, 0);
+            EXPECT_GE(shown.width, wanted) << layout << " at " << vx::Utf8::FromWide(zoom, vx::Utf8Policy::Replace);
+            EXPECT_FALSE(shown.IsEmpty()) << layout;
+            Close(*doc);
+        }
+    }
+    CabPutWideText(preferences, "kPrefGeneralDefaultZoom", L"");
 }
 
 TEST_F(DocumentFirstView, ADocumentCarryingJavaScriptSaysItWasNotRunWhileJavaScriptIsOff)

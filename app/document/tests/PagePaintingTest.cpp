@@ -4,6 +4,7 @@
 // pixels the view shows against the core's own rendering at the same matrix.
 #include <cairo.h>
 #include <wx/eventfilter.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <set>
 
 #include "frame/CVxAVFrameBars.h"
+#include "document/CVxAVToolZoom.h"
 #include "CosSyntax.h"
 #include "DocumentTest.h"
 #include "host/HostApplication.h"
@@ -21,6 +23,7 @@
 #include "VxTableCells.h"
 #include "tables/AVNotifications.h"
 #include "tables/ASExtraTable.h"
+#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -504,6 +507,41 @@ TEST_F(PagePaintingTest, PagesShowTheCoresOwnPixelsAfterScrollingAndZooming)
     view.SetViewRotation(90);
     Settle(view);
     ExpectTheCoresPixels(view);
+}
+
+// A click with the Zoom tool set to zoom out shows the text at the new zoom without a scroll.
+TEST_F(PagePaintingTest, AZoomOutClickShowsThePageAtTheNewZoom)
+{
+    // The page's grid shown, as the user had it.
+    CVxAVAppPreference& stored = UseRenderBudget(64);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(stored.Main(), "kPrefGridShow", 1);
+    View& view = OpenSettled(2);
+    view.ZoomTo(0, 1.25, View::kRedrawNow);
+    Settle(view);
+    CVxAVToolZoom::Register();
+    CVxAVToolZoom::SetZoomToolMode(CVxAVToolZoom::kZoomOut);
+    const AVTool zoom = TheHostApplication().tools.GetToolByType(VX_ENTRY(gCoreHFT, Core_AtomFromString)("Zoom"));
+    ASSERT_NE(zoom, nullptr);
+    view.GetAVDoc()->SetActiveTool(zoom, 1);
+    ASSERT_EQ(view.GetAVDoc()->GetActiveTool(), zoom);
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(wxPoint(view.GetClientSize().x / 2, view.GetClientSize().y / 3)));
+    Pump();
+    input.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return view.GetZoom() < 1.2; }));
+    Settle(view);
+    EXPECT_DOUBLE_EQ(view.GetZoom(), 1.0);
+    const PageData& first = *view.GetPageData(0, false);
+    const wxPoint scroll = view.GetScrollPos();
+    int dark = 0;
+    for (std::uint32_t pixel : view.ReadPixels(wxRect(first.x - scroll.x, first.y - scroll.y, first.deviceWidth, first.deviceHeight / 4)))
+        dark += IsDark(pixel) ? 1 : 0;
+    EXPECT_GT(dark, 50) << "text shows";
+    CVxAVToolZoom::SetZoomToolMode(CVxAVToolZoom::kZoomIn);
+    Close(*view.GetAVDoc());
+    stored.Destroy();
+    TheHostApplication().tools.RemoveAll();
+    TheHostApplication().tools.SetToolForNewDocuments(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The page view's view changes over real documents: zoom keeping its anchor, layout modes and
 // rotation, going to a page with its page actions, and scrolling with its page turns and the
 // wheel.
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -149,6 +150,49 @@ TEST_F(PageViewChangesTest, ZoomingKeepsThePagePointAtTheTopLeftCornerOrThePages
     view.ZoomTo(0, 100, View::kRedrawNow);
     EXPECT_EQ(view.GetZoom(), 64);
     EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+}
+
+// A page coming into view is laid out and announced as a layout change, one of the same size as
+// the others too; one that changes the fitted zoom is announced as a zoom change, and the view
+// scrolls at once to keep its corner.
+TEST_F(PageViewChangesTest, PagesComingIntoViewAreLaidOutAndAnnounced)
+{
+    for (const bool wider : {false, true}) {
+        std::string kids;
+        std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>", ""};
+        for (int i = 0; i < 9; ++i) {
+            kids += std::to_string(3 + i) + " 0 R ";
+            const bool wide = wider && i == 6;
+            objects.push_back(std::string("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ") + (wide ? "1224" : "612") +
+                              " 792] >>");
+        }
+        objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count 9 >>";
+        const std::string path = PathOf(wider ? "wider.pdf" : "even.pdf");
+        ASSERT_TRUE(ObjectPdf::Write(path, objects));
+        CVxAVDoc* doc = Open(path);
+        ASSERT_NE(doc, nullptr);
+        View& view = ViewOf(*doc);
+        ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+        view.ZoomTo(2, 0.5, View::kRedrawNow);
+        ASSERT_EQ(view.GetZoomType(), 2) << "fit width";
+        ASSERT_EQ(view.GetPageData(6, false)->page, nullptr) << "page 7 has not been in view";
+        const double zoom = view.GetZoom();
+
+        s_notices.clear();
+        const PageData& seventh = *view.GetPageData(6, false);
+        view.ScrollToInfo(seventh.x, seventh.y, View::kRedrawNow);
+        const std::vector<ASInt32> flags = ChangeFlags();
+        const auto count = [&](ASInt32 flag) { return std::count(flags.begin(), flags.end(), flag); };
+        if (wider) {
+            EXPECT_LT(view.GetZoom(), zoom) << "the widest page fits";
+            EXPECT_GE(count(View::kChangedZoom), 1);
+            EXPECT_GE(count(View::kChangedScrolled), 2) << "the corner kept by a scroll of its own";
+        } else {
+            EXPECT_GE(count(View::kChangedLayout), 1) << "pages of the same size are announced too";
+        }
+        EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+        Close(*doc);
+    }
 }
 
 TEST_F(PageViewChangesTest, LayoutModeAndRotationChangeOnlyWhenTheyDiffer)

@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -797,6 +798,81 @@ TEST_F(FrameBarsTest, EachBottomPaneComesBackAtItsOwnHeight)
     Pump();
 }
 
+// A user's clicks on a pane's tab and on its caption's close button are the pane's command:
+// the usage log records them and each document keeps its own choice. Whatever shows a bottom
+// pane (a tab, a switch of document) shows it at its own height.
+TEST_F(FrameBarsTest, PaneTabAndCloseButtonClicksAreThePanesCommand)
+{
+    CVxAVDoc* first = Open(LabelledPdf("first.pdf"));
+    CVxAVDoc* second = Open(LabelledPdf("second.pdf"));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    Pump();
+    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
+                              void (*)(void*), void*);
+    const auto make = Entry<NewPane>(kDockingPaneNew);
+    void* log = make(0, 0, "Log", 1, nullptr, "Log", 40, 1, nullptr, nullptr);
+    void* notes = make(0, 0, "Notes", 1, nullptr, "Notes", 50, 1, nullptr, nullptr);
+    const auto window = [](void* pane) { return CVxAVDockingControlBar::FromHandle(pane)->GetWindow(); };
+    const auto id = [](void* pane) { return CVxAVDockingControlBar::FromHandle(pane)->GetID(); };
+    const auto shown = [&](void* pane) { return Bars().GetDockingHost()->IsPaneShown(id(pane)); };
+    const auto clickTab = [&](void* pane) {
+        vx::panes::VerticalTabBar* tabs = Bars().GetDockingHost()->GetTabBar(DockSide::Bottom);
+        const wxRect tab = tabs->GetTabRect(id(pane));
+        ASSERT_FALSE(tab.IsEmpty());
+        ClickAt(tabs, tab.GetPosition() + wxPoint(tab.width / 2, tab.height / 2));
+        Pump();
+    };
+    const auto activate = [](CVxAVDoc& doc) {
+        Activate(doc);
+        Pump();
+    };
+
+    activate(*first);
+    Entry<void (*)(void*, ASInt32)>(kDockingPaneShow)(log, 1);
+    Pump();
+    // The user drags the log's edge.
+    Bars().GetDockingHost()->SetPaneSize(id(log), wxSize(200, 150));
+    Pump();
+    ASSERT_NEAR(window(log)->GetSize().y, 150, 2);
+    gLogged.clear();
+    {
+        const ReplacedEntry usage(gZevaDoriHFT, kZevaDoriSlotCount, AVAppLogUsageAction_Internal_Slot,
+                                  reinterpret_cast<HFTEntry>(&RecordUsage));
+        clickTab(notes);
+        ASSERT_TRUE(PumpUntil([&] { return shown(notes) && window(notes)->IsShownOnScreen(); }));
+        const int notesHeight = window(notes)->GetSize().y;
+        EXPECT_GT(notesHeight, 200) << "not the log's height";
+        activate(*second);
+        EXPECT_FALSE(shown(notes)) << "the second document never chose it";
+        clickTab(log);
+        ASSERT_TRUE(PumpUntil([&] { return shown(log) && window(log)->IsShownOnScreen(); }));
+        EXPECT_NEAR(window(log)->GetSize().y, 150, 2) << "its own height, not the one the notes had";
+        activate(*first);
+        EXPECT_TRUE(shown(notes)) << "the first document's choice";
+        EXPECT_NEAR(window(notes)->GetSize().y, notesHeight, 2);
+
+        // The close button sits at the right of the caption just above the pane's window.
+        const wxRect pane = window(notes)->GetScreenRect();
+        wxUIActionSimulator input;
+        input.MouseMove(wxPoint(pane.GetRight() - 8, pane.y - 9));
+        Pump();
+        input.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return !shown(notes); }));
+        activate(*second);
+        activate(*first);
+        EXPECT_FALSE(shown(notes)) << "closed for the document, not only hidden";
+    }
+    EXPECT_EQ(std::count(gLogged.begin(), gLogged.end(), "Notes"), 2) << "the tab click and the close button";
+    EXPECT_EQ(std::count(gLogged.begin(), gLogged.end(), "Log"), 1);
+
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(log);
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(notes);
+    Close(*second);
+    Close(*first);
+    Pump();
+}
+
 // A plug-in that puts its own text form of the button entry in the table gets the 8-bit form's
 // buttons too.
 TEST_F(FrameBarsTest, The8BitPanelButtonEntryGoesThroughTheTextForm)
@@ -837,12 +913,17 @@ TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
     held.Acquire();
     const AVMenu menu = held.Handle();
     const int references = held.References();
+    // Before the pane has a tool bar, a button added stays the plug-in's to use.
+    void* early = Entry<void* (*)(const char*, AVRibbonIcon, AVMenu)>(kPanelButtonNew)("Early", nullptr, nullptr);
+    Entry<void (*)(void*, void*)>(kDockingPaneAddToolBarButton)(pane, early);
+    EXPECT_EQ(static_cast<vx::panes::PanelToolBarButton*>(early)->GetText(), L"Early");
     Entry<void (*)(void*, HWND)>(kDockingPaneCreateToolBar)(pane, reinterpret_cast<HWND>(static_cast<wxWindow*>(results.GetWindow())));
     const CCT2ASText title(L"More");
     void* button = Entry<void* (*)(ASText, AVRibbonIcon, AVMenu)>(kPanelButtonNewWithASText)(title.Get(), nullptr, menu);
     void* plain = Entry<void* (*)(ASText, AVRibbonIcon, AVMenu)>(kPanelButtonNewWithASText)(title.Get(), nullptr, reinterpret_cast<AVMenu>(button));
     Entry<void (*)(void*, void*)>(kDockingPaneAddToolBarButton)(pane, button);
     Entry<void (*)(void*, void*)>(kDockingPaneAddToolBarButton)(pane, plain);
+    Entry<void (*)(void*, void*)>(kDockingPaneAddToolBarButton)(pane, early);
     const int id = static_cast<vx::panes::PanelToolBarButton*>(button)->GetID();
     ASSERT_NE(Bars().FindPanelToolBarButton(id), nullptr);
     EXPECT_TRUE(Bars().FindPanelToolBarButton(id)->HasMenu());
@@ -865,9 +946,17 @@ TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
     Pump();
     EXPECT_TRUE(results.IsExpanded());
     EXPECT_GT(results.GetWindow()->GetSize().y, normal + 50);
-    Frame().ExecuteCommand({output.GetID(), vx::fw::CommandOrigin::Mouse});
+    // The user clicks the output's tab (shown as a first line would show it).
+    Bars().SetPaneTabHidden(output, false);
+    Pump();
+    vx::panes::VerticalTabBar* tabs = Bars().GetDockingHost()->GetTabBar(DockSide::Bottom);
+    const wxRect tab = tabs->GetTabRect(output.GetID());
+    ASSERT_FALSE(tab.IsEmpty());
+    ClickAt(tabs, tab.GetPosition() + wxPoint(tab.width / 2, tab.height / 2));
+    EXPECT_TRUE(PumpUntil([&] { return Bars().IsPaneActive(output) && output.GetWindow()->IsShownOnScreen(); }));
     Pump();
     EXPECT_NEAR(output.GetWindow()->GetSize().y, normal, 2) << "its tab brings the output back as it was";
+    Bars().SetPaneTabHidden(output, true);
     Entry<void (*)(void*, ASInt32)>(kDockingPaneShow)(pane, 1);
     Pump();
     EXPECT_FALSE(results.IsExpanded());

@@ -4,11 +4,13 @@
 #include <wx/aui/auibook.h>
 #include <wx/dialog.h>
 #include <wx/dnd.h>
+#include <wx/popupwin.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -30,6 +32,7 @@
 #include "Registry/QzRegistryPath.h"
 #include "ScratchRegistry.h"
 #include "ribbon/view/RibbonBarWindow.h"
+#include "ribbon/view/RibbonFloatyWindow.h"
 #include "ribbon/model/RibbonButton.h"
 #include "ribbon/model/RibbonKeyTips.h"
 #include "statusbar/view/RibbonStatusBarWindow.h"
@@ -191,6 +194,56 @@ TEST_F(FrameGuiTest, ALaunchButtonsTooltipShowsThePictureItsOwnerGaveThePanel)
     wxUIActionSimulator().MouseMove(Frame().Groups()->GetScreenRect().GetPosition() + wxPoint(40, 40));
     VX_ENTRY(gZevaDoriHFT, AVRibbonBarRemovePanel_Internal)(bar, home, name);
     Pump();
+}
+
+// A floaty a plug-in shows (slot 844) closes, and its window frees it, once the pointer leaves
+// it straight from a highlighted button and goes far, when another popup opens, and at a click
+// elsewhere.
+TEST_F(FrameGuiTest, AFloatyClosesWhenLeftFromAButtonAnotherPopupOpensOrAClickLandsElsewhere)
+{
+    vx::ribbon::RibbonBarWindow* ribbon = Frame().GetRibbonWindow();
+    const auto floatyWindow = [&]() -> wxWindow* {
+        for (wxWindow* child : ribbon->GetChildren())
+            if (dynamic_cast<vx::ribbon::RibbonFloatyWindow*>(child) && child->IsShown()) return child;
+        return nullptr;
+    };
+    const wxPoint origin = Frame().Groups()->GetScreenRect().GetPosition() + wxPoint(100, 100);
+    enum class Way { LeftFromButton, AnotherPopup, ClickElsewhere };
+    for (Way way : {Way::LeftFromButton, Way::AnotherPopup, Way::ClickElsewhere}) {
+        wxUIActionSimulator input;
+        input.MouseMove(origin - wxPoint(20, 20));
+        Pump();
+        AVRibbonFloaty floaty = VX_ENTRY(gZevaDoriHFT, AVRibbonFloatyNew_Internal)(1);
+        VX_ENTRY(gZevaDoriHFT, AVRibbonFloatyAddCommand_Internal)(floaty, QzAtom("AVRibbon:Hand:Btn"));
+        VX_ENTRY(gZevaDoriHFT, AVRibbonFloatyShow_Internal)(floaty, origin.x, origin.y);
+        ASSERT_TRUE(PumpUntil([&] { return floatyWindow() && floatyWindow()->IsShownOnScreen(); }));
+        const wxRect shown = floatyWindow()->GetScreenRect();
+        // Within the distance at which the floaty stays opaque.
+        const wxPoint near(shown.x + shown.width / 2, shown.GetBottom() + 20);
+        std::unique_ptr<wxPopupWindow> other;
+        switch (way) {
+        case Way::LeftFromButton:
+            input.MouseMove(shown.GetPosition() + wxPoint(shown.width / 2, shown.height / 2));
+            Pump();
+            input.MouseMove(shown.GetPosition() + wxPoint(shown.width / 2, shown.height + 400));
+            break;
+        case Way::AnotherPopup:
+            input.MouseMove(near);
+            Pump();
+            other = std::make_unique<wxPopupWindow>(&Frame());
+            other->SetSize(wxRect(origin + wxPoint(300, 0), wxSize(80, 60)));
+            other->Show();
+            break;
+        case Way::ClickElsewhere:
+            input.MouseMove(near);
+            Pump();
+            input.MouseClick();
+            break;
+        }
+        EXPECT_TRUE(PumpUntil([&] { return floatyWindow() == nullptr; })) << static_cast<int>(way);
+        if (other) other->Hide();
+        Pump();
+    }
 }
 
 TEST_F(FrameGuiTest, FileNewShowsABlankPageInATab)

@@ -87,7 +87,7 @@ TEST_F(PanesTest, TwoPanesShareTheLeftPlaceAndTheTabBarSwitchesThem)
 TEST_F(PanesTest, TheCloseButtonHidesThePaneAndTellsTheProgram)
 {
     int closed = -1;
-    host->SetCloseHandler([&](int id) { closed = id; });
+    host->SetCommandHandler([&](int id) { closed = id; });
     host->ShowPane(kOutline, true);
     ASSERT_TRUE(PumpUntil([&] { return outline->IsShownOnScreen(); }));
     // The caption with its close button sits just above the pane's window.

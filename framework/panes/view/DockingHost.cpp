@@ -130,9 +130,14 @@ void DockingHost::SetPaneSize(int id, const wxSize& size)
     DockingPane* pane = FindPane(id);
     if (!pane) return;
     m_placeSizes[static_cast<size_t>(pane->GetSide())] = size;
+    Place(*pane, size);
+}
+
+void DockingHost::Place(DockingPane& pane, const wxSize& size)
+{
     // A dock keeps the size it had: it forgets it and takes the pane's; a minimum for one layout
     // holds it there, then the user may move it again.
-    wxAuiPaneInfo& info = m_aui.GetPane(pane);
+    wxAuiPaneInfo& info = m_aui.GetPane(&pane);
     m_aui.ForgetDockSize(info.dock_direction);
     info.BestSize(size).MinSize(size);
     m_aui.Update();
@@ -143,17 +148,28 @@ void DockingHost::SetPaneSize(int id, const wxSize& size)
 void DockingHost::Apply(DockSide side, const PaneSwitch& change)
 {
     wxSize& place = m_placeSizes[static_cast<size_t>(side)];
-    if (DockingPane* hidden = FindPane(change.hidden)) {
+    DockingPane* hidden = FindPane(change.hidden);
+    const bool hiddenShowed = hidden && hidden->IsShown();
+    if (hidden) {
         // The next pane of the side takes the place at the size this one had.
-        if (hidden->IsShown()) place = hidden->GetSize();
+        if (hiddenShowed) place = hidden->GetSize();
         SetPaneVisible(*hidden, false);
     }
-    if (DockingPane* shown = FindPane(change.shown)) {
-        m_aui.GetPane(shown).BestSize(place);
-        SetPaneVisible(*shown, true);
+    DockingPane* shown = FindPane(change.shown);
+    if (!shown) {
+        m_aui.Update();
+        return;
     }
-    m_aui.Update();
-    if (DockingPane* shown = FindPane(change.shown)) shown->Activate();
+    // Asked before the pane takes the place, while the pane it replaces still has its size.
+    const std::optional<wxSize> own = m_placeHandler ? m_placeHandler(*shown, hiddenShowed ? hidden : nullptr) : std::nullopt;
+    SetPaneVisible(*shown, true);
+    if (own) {
+        Place(*shown, *own);
+    } else {
+        m_aui.GetPane(shown).BestSize(place);
+        m_aui.Update();
+    }
+    shown->Activate();
 }
 
 void DockingHost::SetPaneVisible(DockingPane& pane, bool visible)
@@ -202,14 +218,19 @@ void DockingHost::OnPaneClose(wxAuiManagerEvent& event)
     auto* pane = dynamic_cast<DockingPane*>(event.GetPane()->window);
     if (!pane) return;
     const int id = pane->GetId();
-    ShowPane(id, false);
-    if (m_closeHandler) m_closeHandler(id);
+    // The command goes while the pane still shows, so that its router sees a pane to hide.
+    if (m_commandHandler) m_commandHandler(id);
+    if (IsPaneShown(id)) ShowPane(id, false);
 }
 
 void DockingHost::OnMenu(wxCommandEvent& event)
 {
-    if (event.GetEventObject() == m_leftTabs || event.GetEventObject() == m_rightTabs) OnTabClicked(event.GetId());
-    else event.Skip();
+    if (event.GetEventObject() != m_leftTabs && event.GetEventObject() != m_rightTabs) {
+        event.Skip();
+        return;
+    }
+    if (m_commandHandler) m_commandHandler(event.GetId());
+    else TogglePane(event.GetId());
 }
 
 }  // namespace vx::panes

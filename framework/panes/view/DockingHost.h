@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include <wx/aui/framemanager.h>
@@ -17,13 +18,17 @@
 namespace vx::panes {
 
 // The frame's middle with docking panes on three sides around a centre window. Each side shows
-// at most one pane, in one place and size that its panes share. Tab bars on the left (left
-// panes at the top, bottom panes at the bottom) and on the right list the panes; a tab click
-// or the pane's close button hides or shows it. A pane destroyed by anyone leaves its side and
+// at most one pane, in one place and size that its panes share unless the program gives a pane
+// its own. Tab bars on the left (left panes at the top, bottom panes at the bottom) and on the
+// right list the panes; a tab click or the pane's close button hides or shows it, or sends the
+// pane's command to the program that routes it. A pane destroyed by anyone leaves its side and
 // its tab.
 class DockingHost : public wxWindow {
 public:
-    using CloseHandler = std::function<void(int id)>;
+    using CommandHandler = std::function<void(int id)>;
+    // The size a pane takes as it is shown, told the side's pane it replaces (null when none
+    // showed); none: the size of the side's place.
+    using PlaceHandler = std::function<std::optional<wxSize>(const DockingPane& shown, const DockingPane* replaced)>;
 
     explicit DockingHost(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~DockingHost() override;
@@ -47,18 +52,18 @@ public:
     VerticalTabBar* GetTabBar(DockSide side) const { return side == DockSide::Right ? m_rightTabs : m_leftTabs; }
     // Asks the panes' tool bars, bottom side first, then left, then right.
     PanelToolBarButton* FindPanelToolBarButton(int id) const;
-    // Runs after a pane's close button has hidden it.
-    void SetCloseHandler(CloseHandler handler) { m_closeHandler = std::move(handler); }
-
-protected:
-    // A tab click; a program that keeps its own pane choices overrides it.
-    virtual void OnTabClicked(int id) { TogglePane(id); }
+    // A tab click and the close button of a shown pane send the pane's id here instead of
+    // toggling it; a pane still shown after its close button is hidden all the same.
+    void SetCommandHandler(CommandHandler handler) { m_commandHandler = std::move(handler); }
+    void SetPlaceHandler(PlaceHandler handler) { m_placeHandler = std::move(handler); }
 
 private:
     DockingSide& Side(DockSide side) { return m_sides[static_cast<size_t>(side)]; }
     const DockingSide& Side(DockSide side) const { return m_sides[static_cast<size_t>(side)]; }
     void Apply(DockSide side, const PaneSwitch& change);
     void SetPaneVisible(DockingPane& pane, bool visible);
+    // Gives the pane that size now; the user may drag it afterwards.
+    void Place(DockingPane& pane, const wxSize& size);
     void ForgetPane(DockingPane& pane);
     void OnPaneDestroyed(wxWindowDestroyEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
@@ -71,7 +76,8 @@ private:
     std::array<DockingSide, 3> m_sides;
     std::array<wxSize, 3> m_placeSizes;
     std::map<int, DockingPane*> m_panes;
-    CloseHandler m_closeHandler;
+    CommandHandler m_commandHandler;
+    PlaceHandler m_placeHandler;
 };
 
 }  // namespace vx::panes

@@ -40,7 +40,7 @@ public:
     // answer the same bar.
     PanelToolBar* CreateToolBar(wxWindow* parent = nullptr, wxWindowID id = wxID_ANY);
     PanelToolBar* GetToolBar() const { return m_toolBar; }
-    // Without a tool bar the height is 0 and sizing and adding do nothing.
+    // Without a tool bar the height is 0, sizing does nothing and a button added is dropped.
     int GetToolBarHeight() const;
     void SetToolBarSize(int width, int height);
     void AddToolBarButton(std::unique_ptr<PanelToolBarButton> button);

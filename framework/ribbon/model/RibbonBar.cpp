@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "RibbonCommandTarget.h"
+#include "RibbonFloaty.h"
 #include "RibbonMetrics.h"
 #include "RibbonOwnedList.h"
 #include "RibbonTextFormat.h"
@@ -499,9 +500,9 @@ void RibbonBar::DropPanel(RibbonPanel& panel)
     if (m_observer) m_observer->OnRibbonDropPanel(panel);
 }
 
-void RibbonBar::ShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint)
+void RibbonBar::ShowFloaty(std::unique_ptr<RibbonFloaty> floaty, RibbonPoint screenPoint)
 {
-    if (m_observer) m_observer->OnRibbonShowFloaty(floaty, screenPoint);
+    if (m_observer) m_observer->OnRibbonShowFloaty(std::move(floaty), screenPoint);
 }
 
 void RibbonBar::ShowKeyTips()

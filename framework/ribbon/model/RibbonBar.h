@@ -126,7 +126,9 @@ public:
     void NotifyEditTextChanged(RibbonEdit& edit);
     void ForgetElement(RibbonElement& element);
     void DropPanel(RibbonPanel& panel);
-    void ShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint);
+    // The window that shows the floaty takes it and deletes it when it closes; without a window
+    // it goes at once.
+    void ShowFloaty(std::unique_ptr<RibbonFloaty> floaty, RibbonPoint screenPoint);
 
     // The frame's title and icon, drawn in the caption area (the toolbar's row).
     void SetCaption(const std::wstring& text, bool active);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "RibbonRect.h"
 
 namespace vx::ribbon {
@@ -23,7 +25,8 @@ public:
     virtual void OnRibbonHighlightSet(RibbonElement& element) {}
     // The bar itself is being destroyed (a frame's members go before its child windows).
     virtual void OnRibbonBarGone() {}
-    virtual void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) {}
+    // The window that shows the floaty takes it.
+    virtual void OnRibbonShowFloaty(std::unique_ptr<RibbonFloaty>&& floaty, RibbonPoint screenPoint) {}
     virtual void OnRibbonDropPanel(RibbonPanel& panel) {}
 };
 

@@ -25,9 +25,14 @@ public:
 
     unsigned char GetAlpha() const { return m_alpha; }
     void SetAlpha(unsigned char alpha) { m_alpha = alpha; }
+    // The floaty is the active popup from its showing until another popup opens or a click
+    // lands elsewhere.
     bool IsActive() const { return m_active; }
     // Showing again starts afresh: opaque, not closing.
     void SetActive(bool on);
+    // A window shows the floaty and owns it.
+    bool IsHeld() const { return m_held; }
+    void SetHeld() { m_held = true; }
     bool IsCloseRequested() const { return m_closeRequested; }
     void RequestClose() { m_closeRequested = true; }
     // Called while the floaty is shown with its screen rectangle and the cursor; answers whether
@@ -44,6 +49,7 @@ private:
     std::vector<std::unique_ptr<RibbonElement>> m_elements;
     unsigned char m_alpha = 255;
     bool m_active = false;
+    bool m_held = false;
     bool m_closeRequested = false;
 };
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <new>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/icon.h>
 #include <wx/image.h>
+#include <wx/popupwin.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -19,6 +21,7 @@
 #include "GuiTest.h"
 #include "RecordingTarget.h"
 #include "ribbon/view/RibbonBarWindow.h"
+#include "ribbon/model/RibbonFloaty.h"
 #include "ribbon/model/RibbonColourButton.h"
 #include "ribbon/view/RibbonGridPopup.h"
 #include "ribbon/view/RibbonListPopup.h"
@@ -189,6 +192,27 @@ TEST_F(RibbonWindowTest, AHighlightSetFromOutsideGoesWithTheMouse)
     wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
     window->GetEventHandler()->ProcessEvent(leave);
     EXPECT_FALSE(save->IsHighlighted()) << "the window clears what it did not light itself";
+}
+
+// The window that shows a floaty owns it: the floaty goes when the window closes.
+TEST_F(RibbonWindowTest, AFloatyGoesWithItsWindow)
+{
+    static bool gone;
+    struct Watched : RibbonFloaty {
+        ~Watched() override { gone = true; }
+    };
+    gone = false;
+    auto floaty = std::make_unique<Watched>();
+    floaty->SetCommands(sample.bar, {33092});
+    RibbonFloaty* shown = floaty.get();
+    sample.bar.ShowFloaty(std::move(floaty), {frame->GetScreenPosition().x + 50, frame->GetScreenPosition().y + 200});
+    EXPECT_TRUE(shown->IsHeld());
+    // Another popup opening closes it, as a pointer far from it would.
+    wxPopupWindow other(frame);
+    other.SetSize(wxRect(frame->GetScreenPosition() + wxPoint(500, 200), wxSize(40, 40)));
+    other.Show();
+    EXPECT_TRUE(PumpUntil([&] { return gone; }));
+    other.Hide();
 }
 
 TEST_F(RibbonWindowTest, ComboSelectionReachesItsHandler)

@@ -182,9 +182,9 @@ void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
     m_fields.Forget(element);
 }
 
-void RibbonBarWindow::OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint)
+void RibbonBarWindow::OnRibbonShowFloaty(std::unique_ptr<RibbonFloaty>&& floaty, RibbonPoint screenPoint)
 {
-    (new RibbonFloatyWindow(this, floaty))->ShowAt(wxPoint(screenPoint.x, screenPoint.y));
+    (new RibbonFloatyWindow(this, std::move(floaty)))->ShowAt(wxPoint(screenPoint.x, screenPoint.y));
 }
 
 void RibbonBarWindow::OnRibbonDropPanel(RibbonPanel& panel)

@@ -69,7 +69,7 @@ public:
     void OnRibbonElementGone(RibbonElement& element) override;
     void OnRibbonHighlightSet(RibbonElement& element) override;
     void OnRibbonBarGone() override { m_barGone = true; }
-    void OnRibbonShowFloaty(RibbonFloaty& floaty, RibbonPoint screenPoint) override;
+    void OnRibbonShowFloaty(std::unique_ptr<RibbonFloaty>&& floaty, RibbonPoint screenPoint) override;
     void OnRibbonDropPanel(RibbonPanel& panel) override;
 
 protected:
