@@ -391,6 +391,8 @@ TEST_F(ProgramWindowTest, TheKeysStillReachTheMainWindowAfterAWebAddressFailsInT
     const int status = program.WaitForExit();
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << program.ErrorOutput();
     EXPECT_EQ(WEXITSTATUS(status), 0) << program.ErrorOutput();
+    // No key went to a window the toolkit had not made yet.
+    EXPECT_EQ(program.ErrorOutput().find("Gtk-CRITICAL"), std::string::npos) << program.ErrorOutput();
 }
 
 TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)
