@@ -1,17 +1,13 @@
 #include "ui/DocumentView.h"
 
+#include <dlfcn.h>
+
 namespace vx::fw {
 
 DocumentView::DocumentView(wxWindow* parent, Document* document, long style)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style | wxWANTS_CHARS), m_document(document)
 {
     if (m_document) m_document->AddView(this);
-    Bind(wxEVT_CREATE, [this](wxWindowCreateEvent& event) {
-        event.Skip();
-        if (event.GetEventObject() != this || !m_focusWhenMade) return;
-        m_focusWhenMade = false;
-        wxWindow::SetFocus();
-    });
 }
 
 DocumentView::~DocumentView()
@@ -21,8 +17,12 @@ DocumentView::~DocumentView()
 
 void DocumentView::SetFocus()
 {
-    m_focusWhenMade = !GTKGetDrawingWindow();
-    if (!m_focusWhenMade) wxWindow::SetFocus();
+    // Made before it is shown, it can take the keys the toolkit hands it meanwhile.
+    if (!GTKGetDrawingWindow()) {
+        static const auto realize = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_realize"));
+        if (realize) realize(GetHandle());
+    }
+    wxWindow::SetFocus();
 }
 
 }  // namespace vx::fw

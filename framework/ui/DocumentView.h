@@ -21,15 +21,14 @@ public:
     virtual void OnInitialUpdate() { OnDocumentUpdate(nullptr, 0); }
     void OnDocumentUpdate(DocumentViewLink* sender, long hint) override { Refresh(false); }
     virtual void OnActivateView(bool active) {}
-    // Takes the keyboard focus now, or once the toolkit has made the window: a new document's
-    // view is shown a moment after it is chosen, and a key the toolkit handed meanwhile to a focus
-    // not yet made would meet a window that cannot take it (and be lost, with a critical).
+    // Has the toolkit make the window first where it has not yet: a new document's view is shown
+    // a moment after it is chosen, and a key the toolkit handed meanwhile to a focus not yet made
+    // would meet a window that cannot take it (and be lost, with a critical).
     void SetFocus() override;
 
 private:
     Document* m_document;
     CommandRouter m_commands;
-    bool m_focusWhenMade = false;
 };
 
 }  // namespace vx::fw
