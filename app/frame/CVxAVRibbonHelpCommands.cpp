@@ -12,6 +12,7 @@
 #include "CVxAboutDlg.h"
 #include "CVxLearningCenterDlg.h"
 #include "services/CVxUpdateCheck.h"
+#include "host/CoreLibrary.h"
 #include "host/HostApplication.h"
 #include "ProgramStringIds.h"
 #include "Cos/CQzCosObj.h"
@@ -143,12 +144,14 @@ std::wstring CVxAVRibbonHelpCommands::StartSupportTools()
     using vx::fw::ModuleState;
     std::wstring folder;
     CQzRegKey key;
-    if (!key.Open(HKEY_LOCAL_MACHINE, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead) ||
-        !key.GetString(L"installpath", folder))
-        return ModuleState::String(ProgramStringIds::kSupportToolsNoFolder);
-    // Only the installation's own program is started, never one found by searching.
+    const bool recorded = key.Open(HKEY_LOCAL_MACHINE, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead) &&
+                          key.GetString(L"installpath", folder) && !folder.empty();
+    // Only the installation's own program is started, never one found by searching; where no
+    // installation folder is recorded, the tools lie beside the program.
     const std::filesystem::path program =
-        std::filesystem::path(vx::Utf8::FromWide(folder, vx::Utf8Policy::Escape)) / kSupportToolsProgram;
+        (recorded ? std::filesystem::path(vx::Utf8::FromWide(folder, vx::Utf8Policy::Escape))
+                  : std::filesystem::path(CoreLibrary::ProgramFolder())) /
+        kSupportToolsProgram;
     std::error_code error;
     const std::wstring shown = vx::Utf8::ToWide(program.string(), vx::Utf8Policy::Replace);
     if (!program.is_absolute() || !std::filesystem::is_regular_file(program, error))

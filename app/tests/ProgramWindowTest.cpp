@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "FileBytes.h"
+#include "LoopbackPort.h"
 #include "MappedLibraries.h"
 #include "ProgramProcess.h"
 #include "RegistryStore.h"
@@ -118,8 +119,8 @@ protected:
     static void ExitAndExpectSuccess(ProgramProcess& program, const std::string& window)
     {
         const int status = Windows::Exit(program, window);
-        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-        EXPECT_EQ(WEXITSTATUS(status), 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << program.ErrorOutput();
+        EXPECT_EQ(WEXITSTATUS(status), 0) << program.ErrorOutput();
     }
 
     ScratchFolder m_scratch{"vx-program"};
@@ -319,14 +320,17 @@ TEST_F(ProgramWindowTest, BadArgumentsBesideAGoodOneAreEachReportedAndTheDocumen
     ExitAndExpectSuccess(program, window);
 }
 
-TEST_F(ProgramWindowTest, F1OpensTheUserGuideAndTheProgramStillExits)
+TEST_F(ProgramWindowTest, F1OpensTheUserGuideEscapeClosesItAndTheProgramStillExits)
 {
     ProgramProcess program(m_program, {}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     Windows::PressKeys(window, "F1");
     // F1 is the ribbon's User Guide button, which opens the guide on its page about opening documents.
-    EXPECT_FALSE(WaitForWindows(program, 1, "Help: Opening documents").empty()) << program.ErrorOutput();
+    const std::string help = WaitForWindows(program, 1, "Help: Opening documents");
+    ASSERT_FALSE(help.empty()) << program.ErrorOutput();
+    Windows::PressKeys(help, "Escape");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Help: .*").empty(); }));
 
     ExitAndExpectSuccess(program, window);
 }
@@ -343,6 +347,52 @@ TEST_F(ProgramWindowTest, AfterEscapeClosesTheFileViewKeysReachTheMainWindowAgai
     EXPECT_FALSE(WaitForWindows(program, 1, "Help: Opening documents").empty()) << program.ErrorOutput();
 
     ExitAndExpectSuccess(program, window);
+}
+
+// By keys alone: a document opened by its typed path, then a web address no server answers.
+// Once its messages are answered, the main window takes the keys again.
+TEST_F(ProgramWindowTest, TheKeysStillReachTheMainWindowAfterAWebAddressFailsInTheOpenDialog)
+{
+    ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1, kDocumentTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    const std::string second = (m_folder / "second.pdf").string();
+    ASSERT_TRUE(vxtest::WriteTextPdf(second, {"Second document"}));
+
+    Windows::PressKeys(window, "ctrl+o");
+    std::string open = WaitForWindows(program, 1, "Open");
+    ASSERT_FALSE(open.empty()) << program.ErrorOutput();
+    Windows::Type(open, second);
+    Windows::PressKeys(open, "Return");
+    ASSERT_FALSE(WaitForWindows(program, 1, "second - " + kMainTitle).empty()) << program.ErrorOutput();
+
+    Windows::PressKeys(window, "ctrl+o");
+    open = WaitForWindows(program, 1, "Open");
+    ASSERT_FALSE(open.empty()) << program.ErrorOutput();
+    Windows::Type(open, "http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/x.pdf");
+    Windows::PressKeys(open, "Return");
+    // The question starts on Block: Allow lies before it.
+    const std::string question = WaitForWindows(program, 1, "Internet Access");
+    ASSERT_FALSE(question.empty()) << program.ErrorOutput();
+    Windows::PressKeys(question, "shift+Tab Return");
+    ASSERT_NO_FATAL_FAILURE(DismissMessage(program, "second - " + kMainTitle)) << program.ErrorOutput();
+
+    Windows::PressKeys(window, "ctrl+o");
+    open = WaitForWindows(program, 1, "Open");
+    ASSERT_FALSE(open.empty()) << "the main window took no key";
+    Windows::PressKeys(open, "Escape");
+    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Open").empty(); }));
+
+    // With two documents open, closing asks whether to close them all: Enter does.
+    Windows::Close(window);
+    const std::string closeAll = WaitForWindows(program, 1, kTitle);
+    ASSERT_FALSE(closeAll.empty()) << program.ErrorOutput();
+    Windows::PressKeys(closeAll, "Return");
+    const int status = program.WaitForExit();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << program.ErrorOutput();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << program.ErrorOutput();
+    // No key went to a window the toolkit had not made yet.
+    EXPECT_EQ(program.ErrorOutput().find("Gtk-CRITICAL"), std::string::npos) << program.ErrorOutput();
 }
 
 TEST_F(ProgramWindowTest, WithoutTheCoreLibraryItSaysSoAndExitsWithFailure)

@@ -55,6 +55,8 @@ public:
     void SetTabMenuHandler(TabMenuHandler handler) { m_onTabMenu = std::move(handler); }
     // Called after a tab was dragged out of its tab row and let go over the documents.
     void SetTabDropHandler(TabMenuHandler handler) { m_onTabDrop = std::move(handler); }
+    // The keyboard to the active document's view, else to the empty area.
+    void FocusActive();
 
 private:
     wxAuiNotebook* AddGroup(int position);
@@ -65,7 +67,6 @@ private:
     bool MoveActiveBy(int step);
     void SetActive(DocumentFrame* frame);
     bool HoldsFocus() const;
-    void FocusActive();
     void ShowEmptyArea(bool show);
     void OnPaintEmptyArea(wxPaintEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);

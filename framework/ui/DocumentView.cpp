@@ -1,5 +1,7 @@
 #include "ui/DocumentView.h"
 
+#include <dlfcn.h>
+
 namespace vx::fw {
 
 DocumentView::DocumentView(wxWindow* parent, Document* document, long style)
@@ -11,6 +13,16 @@ DocumentView::DocumentView(wxWindow* parent, Document* document, long style)
 DocumentView::~DocumentView()
 {
     if (m_document) m_document->RemoveView(this);
+}
+
+void DocumentView::SetFocus()
+{
+    // Made before it is shown, it can take the keys the toolkit hands it meanwhile.
+    if (!GTKGetDrawingWindow()) {
+        static const auto realize = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "gtk_widget_realize"));
+        if (realize) realize(GetHandle());
+    }
+    wxWindow::SetFocus();
 }
 
 }  // namespace vx::fw

@@ -21,6 +21,10 @@ public:
     virtual void OnInitialUpdate() { OnDocumentUpdate(nullptr, 0); }
     void OnDocumentUpdate(DocumentViewLink* sender, long hint) override { Refresh(false); }
     virtual void OnActivateView(bool active) {}
+    // Has the toolkit make the window first where it has not yet: a new document's view is shown
+    // a moment after it is chosen, and a key the toolkit handed meanwhile to a focus not yet made
+    // would meet a window that cannot take it (and be lost, with a critical).
+    void SetFocus() override;
 
 private:
     Document* m_document;

@@ -34,6 +34,7 @@ bool IsButtonPress(wxEventType type)
 MainFrame::MainFrame(const std::wstring& programTitle, const wxSize& size)
     : wxFrame(nullptr, wxID_ANY, programTitle, wxDefaultPosition, size),
       m_groups(new DocumentGroupArea(this)),
+      m_focus(*this, [this] { m_groups->FocusActive(); }),
       m_timers([this](std::uintptr_t id) {
           if (m_timerHandler) m_timerHandler(id);
       }),
@@ -234,10 +235,18 @@ bool MainFrame::IsMouseButtonDown()
 int MainFrame::FilterEvent(wxEvent& event)
 {
     if (IsButtonPress(event.GetEventType())) m_buttonMayBeDown = true;
+    m_focus.Note(event);
     if (!m_fullScreen || event.GetEventType() != wxEVT_KEY_DOWN) return Event_Skip;
     if (static_cast<wxKeyEvent&>(event).GetKeyCode() != WXK_ESCAPE) return Event_Skip;
     CallAfter([this] { OnEscapeInFullScreen(); });
     return Event_Processed;
+}
+
+bool MainFrame::Enable(bool enable)
+{
+    const bool changed = wxFrame::Enable(enable);
+    if (changed && enable) m_focus.Check();
+    return changed;
 }
 
 void MainFrame::OnCommand(wxCommandEvent& event)

@@ -16,6 +16,7 @@
 #include "model/CommandRoute.h"
 #include "model/SettingsStore.h"
 #include "ui/CommandUiClient.h"
+#include "ui/FocusKeeper.h"
 #include "ui/WindowTimers.h"
 
 namespace vx::fw {
@@ -81,6 +82,8 @@ public:
     bool IsMouseButtonDown();
 
     int FilterEvent(wxEvent& event) override;
+    // Enabled again, the frame gives the keyboard back to where it was.
+    bool Enable(bool enable = true) override;
 
 private:
     wxRect FirstStartRect() const;
@@ -101,6 +104,7 @@ private:
     void ShowBarsAroundDocuments(bool show);
 
     DocumentGroupArea* m_groups;
+    FocusKeeper m_focus;
     CommandRouter m_commands;
     AcceleratorManager m_accelerators;
     WindowTimers::Callback m_timerHandler;

@@ -26,6 +26,7 @@
 #include "DocumentTest.h"
 #include "ObjectPdf.h"
 #include "ReplacedEntry.h"
+#include "host/CoreLibrary.h"
 #include "host/HostApplication.h"
 #include "Converters/CASText2CT.h"
 #include "Cos/CQzCosObj.h"
@@ -718,17 +719,23 @@ TEST_F(FrameGuiTest, TheUserGuideButtonOpensItsHelpTopic)
     EXPECT_EQ(gHelpTopics, std::vector<std::string>{"00000005"});
 }
 
-// Support Tools that cannot start say why: the message names the program the installation lacks.
+// Support Tools that cannot start say why: the message names the program looked for, in the
+// recorded installation folder, else beside the program.
 TEST_F(FrameGuiTest, SupportToolsThatCannotStartSayWhy)
 {
-    const ScratchRegistry registry;
-    const std::wstring folder = std::filesystem::path(PathOf("installation")).wstring();
-    ScratchRegistry::SetMachineString(QzRegistryPathOf(kQzRegSettings).c_str(), L"installpath", folder.c_str());
     const CVxAVElementResource* tools = Ribbon().FindElement(QzAtom("AVRibbon:Btn:SupportTools"));
     ASSERT_NE(tools, nullptr);
-    Frame().ExecuteCommand({static_cast<int>(tools->commandId), vx::fw::CommandOrigin::Mouse});
-    ASSERT_EQ(s_alerts.size(), 1u);
-    EXPECT_NE(s_alerts[0].find(folder + L"/VeloxPDFSupportTools.exe"), std::wstring::npos) << s_alerts[0];
+    const std::wstring installation = std::filesystem::path(PathOf("installation")).wstring();
+    const std::wstring program = std::filesystem::path(CoreLibrary::ProgramFolder()).wstring();
+    for (const auto& [recorded, expected] : {std::pair{installation, installation}, std::pair{std::wstring(), program}}) {
+        const ScratchRegistry registry;
+        if (!recorded.empty())
+            ScratchRegistry::SetMachineString(QzRegistryPathOf(kQzRegSettings).c_str(), L"installpath", recorded.c_str());
+        s_alerts.clear();
+        Frame().ExecuteCommand({static_cast<int>(tools->commandId), vx::fw::CommandOrigin::Mouse});
+        ASSERT_EQ(s_alerts.size(), 1u);
+        EXPECT_NE(s_alerts[0].find(expected + L"/VeloxPDFSupportTools.exe"), std::wstring::npos) << s_alerts[0];
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <wx/html/helpctrl.h>
+#include <wx/weakref.h>
 
 #include "html/view/HtmlHelpViewer.h"
 
@@ -10,10 +11,14 @@ namespace vx::html {
 class WxHtmlHelpViewer : public HtmlHelpViewer {
 public:
     bool AddBook(const std::string& path) override;
-    bool Display(int context) override { return m_controller.Display(context); }
+    bool Display(int context) override;
 
 private:
+    // Escape closes the help window, as it closes the program's other windows.
+    void CloseOnEscape();
+
     wxHtmlHelpController m_controller{wxHF_DEFAULT_STYLE};
+    wxWeakRef<wxHtmlHelpFrame> m_closesOnEscape;
 };
 
 }  // namespace vx::html

@@ -83,6 +83,7 @@ wxTextCtrl* RibbonEditFields::MakeField(RibbonEdit& edit, wxWindow* host)
     field->Bind(wxEVT_TEXT_ENTER, &RibbonEditFields::OnEnter, this);
     field->Bind(wxEVT_TEXT, &RibbonEditFields::OnText, this);
     field->Bind(wxEVT_CHAR, &RibbonEditFields::OnChar, this);
+    field->Bind(wxEVT_KEY_DOWN, &RibbonEditFields::OnKeyDown, this);
     field->Bind(wxEVT_TEXT_PASTE, &RibbonEditFields::OnPaste, this);
     field->Bind(wxEVT_SET_FOCUS, &RibbonEditFields::OnSetFocus, this);
     field->Bind(wxEVT_KILL_FOCUS, &RibbonEditFields::OnKillFocus, this);
@@ -169,6 +170,36 @@ void RibbonEditFields::OnChar(wxKeyEvent& event)
     // Control characters (backspace, arrows, tab) always pass.
     if (edit && c >= 32 && !edit->FilterChar(static_cast<wchar_t>(c))) return;
     event.Skip();
+}
+
+void RibbonEditFields::OnKeyDown(wxKeyEvent& event)
+{
+    const auto* field = static_cast<const wxTextCtrl*>(event.GetEventObject());
+    wxTextCtrl* next = event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()
+                           ? NeighbourOf(*field, !event.ShiftDown())
+                           : nullptr;
+    if (!next) {
+        event.Skip();
+        return;
+    }
+    next->SetFocus();
+    next->SelectAll();
+}
+
+wxTextCtrl* RibbonEditFields::NeighbourOf(const wxTextCtrl& field, bool forward) const
+{
+    const auto before = [](const wxTextCtrl* a, const wxTextCtrl* b) {
+        const wxPoint pa = a->GetPosition(), pb = b->GetPosition();
+        return pa.x != pb.x ? pa.x < pb.x : pa.y < pb.y;
+    };
+    wxTextCtrl* best = nullptr;
+    for (const auto& [element, other] : m_fields) {
+        if (other == &field || other->GetParent() != field.GetParent() || !other->IsShown() || !other->IsEnabled())
+            continue;
+        const bool beyond = forward ? before(&field, other) : before(other, &field);
+        if (beyond && (!best || (forward ? before(other, best) : before(best, other)))) best = other;
+    }
+    return best;
 }
 
 void RibbonEditFields::OnPaste(wxClipboardTextEvent& event)

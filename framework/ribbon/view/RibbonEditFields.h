@@ -50,6 +50,9 @@ private:
     void OnEnter(wxCommandEvent& event);
     void OnText(wxCommandEvent& event);
     void OnChar(wxKeyEvent& event);
+    // Tab and Shift+Tab go on to the next field of the same window, left to right.
+    void OnKeyDown(wxKeyEvent& event);
+    wxTextCtrl* NeighbourOf(const wxTextCtrl& field, bool forward) const;
     void OnPaste(wxClipboardTextEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
