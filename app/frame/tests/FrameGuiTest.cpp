@@ -697,7 +697,8 @@ TEST_F(FrameGuiTest, CtrlSWhereTheFolderCannotBeWrittenSaysSoFirstAndThenOffersS
     VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", "Changed", 7);
     const std::filesystem::path saved = std::filesystem::path(PathOf("report.pdf"));
     std::filesystem::remove(saved);
-    gSaves = {{(locked / "copy.pdf").wstring(), saved.wstring()}};
+    gSaves = ScriptedSaves{};
+    gSaves.answers = {(locked / "copy.pdf").wstring(), saved.wstring()};
     gQuestions.clear();
     const ReplacedEntry dialog(gZevaDoriHFT, kZevaDoriSlotCount, AVAppSaveDialog_Internal_Slot,
                                reinterpret_cast<HFTEntry>(&ScriptedSaveDialog));
