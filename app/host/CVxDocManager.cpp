@@ -323,8 +323,8 @@ bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open, const vx
 {
     TemplateFilters filters(Templates());
     AVOpenSaveDialogParams params;
-    params.flags = kAVOpenSaveAllowAllFiles | (open ? kAVOpenSaveMultiple : kAVOpenSaveCallerAsksToReplace) |
-                   (gWebDavHFT.table ? kAVOpenSaveWebDav : 0u);
+    params.flags = kAVOpenSaveAllowAllFiles | (open ? kAVOpenSaveMultiple : 0u) |
+                   (saving ? kAVOpenSaveCallerAsksToReplace : 0u) | (gWebDavHFT.table ? kAVOpenSaveWebDav : 0u);
     params.parentWindow = TheHostApplication().mainWindow;
     filters.Fill(params);
     if (!open) return PromptSavePath(fileName, params, filters.DefaultExtension(), saving);
@@ -370,9 +370,9 @@ bool CVxDocManager::PromptSavePath(std::wstring& fileName, AVOpenSaveDialogParam
         std::optional<std::wstring> named = CVxAVPathName::DisplayText(fileSys, path);
         const bool local = fileSys == VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
         // A plug-in's dialog may leave the extension to us, as the host's own adds it.
-        if (local) named = SavePathWithExtension(*named, extension, false);
+        if (local) named = SavePathWithExtension(*named, extension, !saving);
         if (!named) return false;
-        const Approval approval = local ? ApproveSaveTarget(saving, *named) : Approval::Granted;
+        const Approval approval = local && saving ? ApproveSaveTarget(*saving, *named) : Approval::Granted;
         if (approval == Approval::Refused) return false;
         if (approval == Approval::Granted) {
             m_fileSys = fileSys;
@@ -425,7 +425,7 @@ vx::fw::Document* CVxDocManager::OtherDocumentWithFile(const vx::fw::Document* d
 // Before anything is written: a folder the user may not write in is said first (and the dialog
 // comes again); a file that is there is replaced only when the user says so, in one question that
 // names the tab that has it open.
-CVxDocManager::Approval CVxDocManager::ApproveSaveTarget(const vx::fw::Document* saving, const std::wstring& path)
+CVxDocManager::Approval CVxDocManager::ApproveSaveTarget(const vx::fw::Document& saving, const std::wstring& path)
 {
     ProgramModuleScope scope;
     const std::filesystem::path target(path);
@@ -437,7 +437,7 @@ CVxDocManager::Approval CVxDocManager::ApproveSaveTarget(const vx::fw::Document*
     std::error_code error;
     if (!std::filesystem::exists(target, error)) return Approval::Granted;
     const std::wstring name = target.filename().wstring();
-    const vx::fw::Document* other = OtherDocumentWithFile(saving, path);
+    const vx::fw::Document* other = OtherDocumentWithFile(&saving, path);
     const std::wstring question =
         other ? vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceOpenDocument, name.c_str(), other->Title().c_str())
               : vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceExistingFile, name.c_str());

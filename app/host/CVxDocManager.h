@@ -50,8 +50,9 @@ public:
     // then each chosen file.
     void OpenFromFolder(const std::wstring& folder);
     // The Open (open) or Save dialog through the host table. Open: the chosen files become
-    // pending; Save (of the document `saving`, when one is saved): fileName receives the chosen
-    // path. False when cancelled.
+    // pending; Save: fileName receives the chosen path. A save of a document (`saving`) asks its
+    // questions itself (ApproveSaveTarget) and tells the dialog not to; without one the dialog
+    // asks before replacing. False when cancelled.
     bool DoPromptFileName(std::wstring& fileName, bool open, const vx::fw::Document* saving = nullptr);
     // The Save dialog; the document of another tab whose file is chosen then closes.
     std::optional<std::wstring> PromptSaveAs(vx::fw::Document& document) override;
@@ -80,7 +81,7 @@ private:
     bool PromptSavePath(std::wstring& fileName, AVOpenSaveDialogParams& params, const std::wstring& extension,
                         const vx::fw::Document* saving);
     enum class Approval { Granted, ChooseAgain, Refused };
-    Approval ApproveSaveTarget(const vx::fw::Document* saving, const std::wstring& path);
+    Approval ApproveSaveTarget(const vx::fw::Document& saving, const std::wstring& path);
     // Where a Save dialog for that file starts when nothing else says: the file's folder, unless
     // the dialogs keep their last folder, the file is one the program keeps for itself or the user
     // may not write there.
