@@ -25,10 +25,10 @@ bool WritablePlace::IsFolder(const std::wstring& folder)
 
 bool WritablePlace::CanReplace(const std::wstring& file)
 {
-    const std::filesystem::path path(file);
-    if (!IsFolder(path.parent_path().wstring())) return false;
-    const std::string local = Local(file);
-    return access(local.c_str(), W_OK) == 0 || errno == ENOENT;
+    // A folder or file that is gone is no question of permission: the save itself says what is missing.
+    const std::string folder = Local(std::filesystem::path(file).parent_path().wstring());
+    if (access(folder.c_str(), W_OK | X_OK) != 0 && errno != ENOENT) return false;
+    return access(Local(file).c_str(), W_OK) == 0 || errno == ENOENT;
 }
 
 }  // namespace vx::fw

@@ -11,8 +11,9 @@ class WritablePlace {
 public:
     // A folder this user may create files in.
     static bool IsFolder(const std::wstring& folder);
-    // The file (there or not) may be written in its place: its folder takes new files and the
-    // file, when it is there, is not read-only to this user.
+    // The file may be written in its place: its folder takes new files and the file, when it is
+    // there, is not read-only to this user. A folder or file that is gone counts as writable: the
+    // save then says what is missing.
     static bool CanReplace(const std::wstring& file);
 };
 
