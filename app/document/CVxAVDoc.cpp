@@ -23,6 +23,7 @@
 #include "GUI/QzHostServices.h"
 #include "host/HostApplication.h"
 #include "host/HostErrorText.h"
+#include "host/HostFrameBars.h"
 #include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
 #include "Converters/CASText2CT.h"
@@ -518,6 +519,19 @@ bool CVxAVDoc::DoFileSave()
     // dialog leaves the path as it was.
     if (IsTemporary()) return DoSave(std::wstring());
     return Document::DoFileSave();
+}
+
+void CVxAVDoc::CannotSaveInPlace()
+{
+    const std::wstring name = std::filesystem::path(PathName()).filename().wstring();
+    QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kSaveFolderNotWritable, name.c_str()));
+}
+
+std::wstring CVxAVDoc::UserFile() const
+{
+    HostFrameBars* bars = IsTemporary() ? HostFrameBars::Get() : nullptr;
+    const std::wstring original = bars ? bars->OriginalFile(Handle()) : std::wstring();
+    return original.empty() ? PathName() : original;
 }
 
 bool CVxAVDoc::OnSaveDocument(const std::wstring& path)

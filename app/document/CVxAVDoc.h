@@ -112,6 +112,9 @@ public:
     void OnFileSaveAs() override { SaveAs(false); }
     void OnFileSaveAsFlattened() { SaveAs(true); }
     bool DoFileSave() override;
+    void CannotSaveInPlace() override;
+    // A recovered document's original file while the info bar names it.
+    std::wstring UserFile() const override;
     // False after telling the user why; the document and the file are then as they were.
     bool OnSaveDocument(const std::wstring& path) override;
 

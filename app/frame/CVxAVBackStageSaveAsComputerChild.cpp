@@ -41,10 +41,15 @@ CVxAVBackStageSaveAsComputerChild::CVxAVBackStageSaveAsComputerChild(wxWindow* p
     m_format->Append(L"Standard PDF", CVxAVRibbonImages::Picture(kFormatPictures, CVxAVRibbonImages::kLarge, kStandardPdf));
     m_format->Append(L"Flattened PDF", CVxAVRibbonImages::Picture(kFormatPictures, CVxAVRibbonImages::kLarge, kFlattenedPdf));
     m_format->SetSelection(kStandardPdf);
-    Column().Add(m_format, 0, wxBOTTOM, 10);
+    // As wide as the column, and narrower with it: a choice wider than the page would stick out.
+    m_format->SetMinSize(wxSize(FromDIP(120), -1));
+    Column().Add(m_format, 0, wxEXPAND | wxBOTTOM, 10);
     AddSubtitle(L"Recent Folders");
     Column().Add(m_list, 1, wxEXPAND);
-    AddBrowseButton(kBrowseId).Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StartSave(); });
+    wxButton& browse = AddBrowseButton(kBrowseId);
+    browse.Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StartSave(); });
+    // Grey, as Save As is, once the last document has closed under the open page.
+    browse.Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(CanSave()); });
     QZ_LOG_AND_GO_ON(kSource, "CVxAVBackStageSaveAsComputerChild::OnInitDialog", [this] {
         VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(AVDocDidOpen_Selector, QzGetOwnerIdentity(),
                                                                   DidOpenProc(&OnDocDidOpen), this);
@@ -75,8 +80,14 @@ void CVxAVBackStageSaveAsComputerChild::OnDocDidOpen(AVDoc, void* child)
     if (CheckIfItsXFA()) static_cast<CVxAVBackStageSaveAsComputerChild*>(child)->m_format->SetSelection(kStandardPdf);
 }
 
+bool CVxAVBackStageSaveAsComputerChild::CanSave()
+{
+    return CVxAVBackstageCommands::IsMainCommandEnabled(vx::fw::StandardIds::FileSaveAs);
+}
+
 void CVxAVBackStageSaveAsComputerChild::StartSave()
 {
+    if (!CanSave()) return;
     if (m_format->GetSelection() == kFlattenedPdf && !CheckIfItsXFA()) {
         CVxAVBackstageCommands::PostMainCommand(ProgramCommandIds::kSaveAsFlattened);
         return;

@@ -19,6 +19,8 @@ public:
 
     static bool CheckIfItsXFA();
     void StartSave();
+    // A document is open to be saved.
+    static bool CanSave();
     wxBitmapComboBox& GetFormat() const { return *m_format; }
     MyCBCGPSaveAsListBox& GetList() const { return *m_list; }
 

@@ -33,6 +33,8 @@ void CVxAVBackstage::MakeView()
     m_view = new vx::backstage::BackstageView(&m_host, Forms());
     // Commands look and act as the main window's command map says (Save without a document...).
     m_view->GetColumn()->SetEnabledQuery([this](int id) { return m_host.QueryCommand(id).IsEnabled(); });
+    // Info, Save As and Share need a document; Open does not.
+    m_view->GetColumn()->SetPageQuery([this](int id) { return m_host.QueryCommand(id).IsEnabled(); });
     for (const auto& record : m_bar.BackstageButtons()) {
         const vx::ribbon::RibbonElement& element = *record->element;
         if (element.IsSeparator()) {

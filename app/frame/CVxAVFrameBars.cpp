@@ -431,6 +431,11 @@ void CVxAVFrameBars::AddMessage(AVDoc doc, ASInt32 type, const std::wstring& tex
     m_infoBar->AddMessage(doc, text, type, path);
 }
 
+std::wstring CVxAVFrameBars::OriginalFile(AVDoc doc) const
+{
+    return m_infoBar ? m_infoBar->GetPathToOriginalFile(doc) : std::wstring();
+}
+
 void CVxAVFrameBars::FrontDocDidChange(AVDoc doc)
 {
     m_statusBar.UpdateForActiveDoc();

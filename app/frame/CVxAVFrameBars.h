@@ -94,6 +94,7 @@ public:
     void UpdateCondition(const char* preferenceKey, AVDoc doc) override;
     void SetHighlightFormFields(bool on) override;
     void AddMessage(AVDoc doc, ASInt32 type, const std::wstring& text, const std::wstring& path) override;
+    std::wstring OriginalFile(AVDoc doc) const override;
     void FrontDocDidChange(AVDoc doc) override;
     // The Select split button shows the tool that became active, whatever made it so.
     void ActiveToolChanged(AVTool tool) override;

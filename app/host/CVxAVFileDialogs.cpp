@@ -1,7 +1,6 @@
 #include "CVxAVFileDialogs.h"
 
 #include <wx/filedlg.h>
-#include <wx/utils.h>
 
 #include <filesystem>
 #include <initializer_list>
@@ -29,6 +28,7 @@
 #include "tables/PlugInTableEntries.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/FileDialog.h"
+#include "model/WritablePlace.h"
 
 namespace fs = std::filesystem;
 
@@ -58,14 +58,15 @@ std::wstring FolderOf(const std::wstring& path)
     return fs::path(path).parent_path().wstring();
 }
 
-// The first of the candidates that is a folder on disk; the home folder when none is. A dialog
-// given no folder would start in the program's working folder, which means nothing to the user.
-std::wstring ExistingFolder(std::initializer_list<std::wstring> candidates)
+// The first of the candidates that is a folder the user may save into; the last folder used when
+// none is. A dialog given no folder would start in the program's working folder, which means
+// nothing to the user.
+std::wstring SaveFolder(std::initializer_list<std::wstring> candidates)
 {
     std::error_code error;
     for (const std::wstring& folder : candidates)
-        if (!folder.empty() && fs::is_directory(folder, error)) return folder;
-    return wxGetHomeDir().ToStdWstring();
+        if (!folder.empty() && fs::is_directory(folder, error) && vx::fw::WritablePlace::IsFolder(folder)) return folder;
+    return QzLastFolderUsed(kQzSaveAsPath);
 }
 
 // The chosen files as core path names in an array of core memory; everything made so far is
@@ -101,7 +102,7 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const long style = wxFD_OPEN | wxFD_FILE_MUST_EXIST | (params->flags & kAVOpenSaveMultiple ? wxFD_MULTIPLE : 0);
     const std::wstring suggested = DisplayPathOf(params->initialPathName);
     const std::wstring folder = !suggested.empty() ? suggested
-                                : lastFolder       ? GetCurrentPathPreference(kQzOpenPath)
+                                : lastFolder       ? QzLastFolderUsed(kQzOpenPath)
                                                    : std::wstring();
     vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder, wxEmptyString,
                         filter.Wildcard(), style);
@@ -147,14 +148,16 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const bool lastFolder = UsesLastFolder();
     const fs::path initial(WideTextOf(params->initialFileName));
     const std::wstring suggested = DisplayPathOf(params->initialPathName);
-    const std::wstring folder = ExistingFolder({suggested, lastFolder ? GetCurrentPathPreference(kQzSaveAsPath) : L"",
-                                                initial.parent_path().wstring(), QzDocumentsFolder()});
+    const std::wstring folder = SaveFolder(
+        {suggested, lastFolder ? QzLastFolderUsed(kQzSaveAsPath) : L"", initial.parent_path().wstring(), QzDocumentsFolder()});
+    const bool dialogAsks = !(params->flags & kAVOpenSaveCallerAsksToReplace);
     vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
-                        initial.filename().wstring(), filter.Wildcard(), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                              initial.filename().wstring(), filter.Wildcard(),
+                              wxFD_SAVE | (dialogAsks ? wxFD_OVERWRITE_PROMPT : 0));
     dialog.SetFilterIndex(filter.SaveDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;
     const std::optional<std::wstring> chosen =
-        SavePathWithExtension(dialog.GetPath().ToStdWstring(), WideTextOf(params->defaultExtension));
+        SavePathWithExtension(dialog.GetPath().ToStdWstring(), WideTextOf(params->defaultExtension), dialogAsks);
     if (!chosen) return false;
     VX_GUARD_TRY
     if (lastFolder) SetCurrentPathPreference(FolderOf(*chosen), kQzSaveAsPath);

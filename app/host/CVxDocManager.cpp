@@ -35,6 +35,7 @@
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
 #include "ui/FileDialog.h"
+#include "model/WritablePlace.h"
 
 namespace {
 
@@ -302,8 +303,10 @@ std::wstring CVxDocManager::DocumentFolder(const std::wstring& fileName)
     CVxAVKnownFolders::FolderPath(kAVCategoryUser, 0, false, own);
     std::error_code error;
     if (!folder.is_absolute() || !std::filesystem::is_directory(folder, error)) return {};
-    // A copy the program keeps in its own folder (a recovered document) is saved elsewhere.
+    // A copy the program keeps in its own folder is saved elsewhere, and a folder the user may not
+    // write in is no place to start a save.
     if (!own.empty() && (folder == own || folder.wstring().starts_with(own + L"/"))) return {};
+    if (!vx::fw::WritablePlace::IsFolder(folder.wstring())) return {};
     return folder.wstring();
 }
 
@@ -316,52 +319,70 @@ ASPathName CVxDocManager::TakeSuggestedLocation(std::wstring& location)
                                                       taken.c_str(), nullptr);
 }
 
-bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open)
+bool CVxDocManager::DoPromptFileName(std::wstring& fileName, bool open, const vx::fw::Document* saving)
 {
     TemplateFilters filters(Templates());
-    const CCT2ASText initialName(fileName.c_str());
     AVOpenSaveDialogParams params;
-    params.flags = kAVOpenSaveAllowAllFiles | (open ? kAVOpenSaveMultiple : 0u) | (gWebDavHFT.table ? kAVOpenSaveWebDav : 0u);
+    params.flags = kAVOpenSaveAllowAllFiles | (open ? kAVOpenSaveMultiple : 0u) |
+                   (saving ? kAVOpenSaveCallerAsksToReplace : 0u) | (gWebDavHFT.table ? kAVOpenSaveWebDav : 0u);
     params.parentWindow = TheHostApplication().mainWindow;
-    params.initialFileName = initialName.Get();
     filters.Fill(params);
+    if (!open) return PromptSavePath(fileName, params, filters.DefaultExtension(), saving);
     ASFileSys fileSys = nullptr;
+    ASPathName* paths = nullptr;
+    ASUns16 count = 0;
     ASBool chosen = 0;
-    if (open) {
-        ASPathName* paths = nullptr;
-        ASUns16 count = 0;
-        try {
-            chosen = VX_ENTRY(gZevaDoriHFT, AVAppOpenDialog_Internal)(&params, &fileSys, &paths, &count, nullptr);
-        } catch (...) {
-            vx::RethrowGuarded(kSource, "CVxDocManager::DoPromptFileName", __LINE__);
-        }
-        if (chosen) {
-            CloseBackstageView();
-            TakeChosenFiles(fileSys, paths, count);
-        }
-        return chosen != 0;
-    }
-    if (m_suggestedSaveLocation.empty()) m_suggestedSaveLocation = DocumentFolder(fileName);
-    const CVxAVPathName suggested(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(), TakeSuggestedLocation(m_suggestedSaveLocation));
-    params.initialPathName = suggested.Get();
-    ASPathName path = nullptr;
     try {
-        chosen = VX_ENTRY(gZevaDoriHFT, AVAppSaveDialog_Internal)(&params, &fileSys, &path, nullptr);
+        chosen = VX_ENTRY(gZevaDoriHFT, AVAppOpenDialog_Internal)(&params, &fileSys, &paths, &count, nullptr);
     } catch (...) {
         vx::RethrowGuarded(kSource, "CVxDocManager::DoPromptFileName", __LINE__);
     }
-    if (!chosen) return false;
-    CloseBackstageView();
-    const CVxAVPathName chosenName(fileSys, path);
-    std::optional<std::wstring> named = CVxAVPathName::DisplayText(fileSys, path);
-    // A plug-in's dialog may leave the extension to us, as the host's own adds it.
-    if (fileSys == VX_ENTRY(gASHFT, AS_GetDefaultFileSys)())
-        named = SavePathWithExtension(*named, filters.DefaultExtension());
-    if (!named) return false;
-    m_fileSys = fileSys;
-    fileName = *named;
-    m_openMode = 0;
-    return true;
+    if (chosen) {
+        CloseBackstageView();
+        TakeChosenFiles(fileSys, paths, count);
+    }
+    return chosen != 0;
+}
+
+bool CVxDocManager::PromptSavePath(std::wstring& fileName, AVOpenSaveDialogParams& params, const std::wstring& extension,
+                                   const vx::fw::Document* saving)
+{
+    const std::wstring userFile = saving ? saving->UserFile() : fileName;
+    std::wstring proposed = fileName;
+    for (;;) {
+        const CCT2ASText initialName(proposed.c_str());
+        params.initialFileName = initialName.Get();
+        if (m_suggestedSaveLocation.empty()) m_suggestedSaveLocation = DocumentFolder(userFile);
+        const CVxAVPathName suggested(VX_ENTRY(gASHFT, AS_GetDefaultFileSys)(),
+                                      TakeSuggestedLocation(m_suggestedSaveLocation));
+        params.initialPathName = suggested.Get();
+        ASFileSys fileSys = nullptr;
+        ASPathName path = nullptr;
+        ASBool chosen = 0;
+        try {
+            chosen = VX_ENTRY(gZevaDoriHFT, AVAppSaveDialog_Internal)(&params, &fileSys, &path, nullptr);
+        } catch (...) {
+            vx::RethrowGuarded(kSource, "CVxDocManager::DoPromptFileName", __LINE__);
+        }
+        if (!chosen) return false;
+        CloseBackstageView();
+        const CVxAVPathName chosenName(fileSys, path);
+        std::optional<std::wstring> named = CVxAVPathName::DisplayText(fileSys, path);
+        const bool local = fileSys == VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+        // A plug-in's dialog may leave the extension to us, as the host's own adds it.
+        if (local) named = SavePathWithExtension(*named, extension, !saving);
+        if (!named) return false;
+        const Approval approval = local && saving ? ApproveSaveTarget(*saving, *named) : Approval::Granted;
+        if (approval == Approval::Refused) return false;
+        if (approval == Approval::Granted) {
+            m_fileSys = fileSys;
+            fileName = *named;
+            m_openMode = 0;
+            return true;
+        }
+        // The dialog again with the name chosen, starting where the user may write.
+        proposed = std::filesystem::path(*named).filename().wstring();
+    }
 }
 
 void CVxDocManager::TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns16 count)
@@ -379,35 +400,47 @@ void CVxDocManager::TakeChosenFiles(ASFileSys fileSys, ASPathName* paths, ASUns1
 std::optional<std::wstring> CVxDocManager::PromptSaveAs(vx::fw::Document& document)
 {
     std::wstring fileName = document.PathName().empty() ? document.Title() : document.PathName();
-    if (!DoPromptFileName(fileName, false)) return std::nullopt;
-    if (!MayReplaceFileOfOtherDocument(document, fileName)) {
+    if (!DoPromptFileName(fileName, false, &document)) return std::nullopt;
+    // The user agreed to replace the file of that tab: left open, it would show the old content
+    // under the new file's name and a later save would write over it. It asks to save its changes.
+    vx::fw::Document* other = IsPendingFileSystemDefault() ? OtherDocumentWithFile(&document, fileName) : nullptr;
+    if (other && !CloseDocument(*other)) {
         EndOpenSave(true);
         return std::nullopt;
     }
     return fileName;
 }
 
-vx::fw::Document* CVxDocManager::OtherDocumentWithFile(const vx::fw::Document& document, const std::wstring& path) const
+vx::fw::Document* CVxDocManager::OtherDocumentWithFile(const vx::fw::Document* document, const std::wstring& path) const
 {
     const std::wstring target = NormalizePath(path);
     for (const auto& open : Documents()) {
-        if (open.get() == &document || open->PathName().empty()) continue;
+        if (open.get() == document || open->PathName().empty()) continue;
         std::error_code error;
         if (open->PathName() == target || std::filesystem::equivalent(open->PathName(), target, error)) return open.get();
     }
     return nullptr;
 }
 
-bool CVxDocManager::MayReplaceFileOfOtherDocument(const vx::fw::Document& document, const std::wstring& path)
+// Before anything is written: a folder the user may not write in is said first (and the dialog
+// comes again); a file that is there is replaced only when the user says so, in one question that
+// names the tab that has it open.
+CVxDocManager::Approval CVxDocManager::ApproveSaveTarget(const vx::fw::Document& saving, const std::wstring& path)
 {
-    if (!IsPendingFileSystemDefault()) return true;
-    vx::fw::Document* other = OtherDocumentWithFile(document, path);
-    if (!other) return true;
     ProgramModuleScope scope;
-    const std::wstring name = std::filesystem::path(path).filename().wstring();
-    const CCT2ASText question(
-        vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceOpenDocument, name.c_str(), other->Title().c_str())
-            .c_str());
-    if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return false;
-    return CloseDocument(*other);
+    const std::filesystem::path target(path);
+    if (!vx::fw::WritablePlace::IsFolder(target.parent_path().wstring())) {
+        QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kChosenFolderNotWritable,
+                                                      target.parent_path().wstring().c_str()));
+        return Approval::ChooseAgain;
+    }
+    std::error_code error;
+    if (!std::filesystem::exists(target, error)) return Approval::Granted;
+    const std::wstring name = target.filename().wstring();
+    const vx::fw::Document* other = OtherDocumentWithFile(&saving, path);
+    const std::wstring question =
+        other ? vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceOpenDocument, name.c_str(), other->Title().c_str())
+              : vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceExistingFile, name.c_str());
+    const CCT2ASText text(question.c_str());
+    return VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(text.Get()) ? Approval::Granted : Approval::Refused;
 }

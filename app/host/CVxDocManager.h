@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "VxTypes.h"
+#include "tables/ViewerRecords.h"
 #include "ui/DocumentManager.h"
 
 class CVxDocManager : public vx::fw::DocumentManager {
@@ -49,11 +50,11 @@ public:
     // then each chosen file.
     void OpenFromFolder(const std::wstring& folder);
     // The Open (open) or Save dialog through the host table. Open: the chosen files become
-    // pending; Save: fileName receives the chosen path. False when cancelled.
-    bool DoPromptFileName(std::wstring& fileName, bool open);
-    // The Save dialog; a file another document has open is taken only after a question that names
-    // that document's tab, and that document then closes (asking to save its changes): left open,
-    // it would show the old content under the new file's name and a later save would write over it.
+    // pending; Save: fileName receives the chosen path. A save of a document (`saving`) asks its
+    // questions itself (ApproveSaveTarget) and tells the dialog not to; without one the dialog
+    // asks before replacing. False when cancelled.
+    bool DoPromptFileName(std::wstring& fileName, bool open, const vx::fw::Document* saving = nullptr);
+    // The Save dialog; the document of another tab whose file is chosen then closes.
     std::optional<std::wstring> PromptSaveAs(vx::fw::Document& document) override;
     // A save or its dialog takes the place of the backstage view; failures are logged.
     static void CloseBackstageView();
@@ -73,11 +74,17 @@ private:
     void OpenFiles(std::vector<std::wstring> files);
     bool IsPendingFileSystemDefault() const;
     // Another open document whose file is the one at the path (by name or as the same file).
-    vx::fw::Document* OtherDocumentWithFile(const vx::fw::Document& document, const std::wstring& path) const;
-    // False when the user keeps the other document's file or that document stays open.
-    bool MayReplaceFileOfOtherDocument(const vx::fw::Document& document, const std::wstring& path);
+    vx::fw::Document* OtherDocumentWithFile(const vx::fw::Document* document, const std::wstring& path) const;
+    // The Save dialog, starting beside the file the document stands for (unless the dialogs keep
+    // their last folder), again while the user chooses a folder that may not be written; a file
+    // already there is replaced only after one question (ApproveSaveTarget).
+    bool PromptSavePath(std::wstring& fileName, AVOpenSaveDialogParams& params, const std::wstring& extension,
+                        const vx::fw::Document* saving);
+    enum class Approval { Granted, ChooseAgain, Refused };
+    Approval ApproveSaveTarget(const vx::fw::Document& saving, const std::wstring& path);
     // Where a Save dialog for that file starts when nothing else says: the file's folder, unless
-    // the dialogs keep their last folder or the file is one the program keeps for itself.
+    // the dialogs keep their last folder, the file is one the program keeps for itself or the user
+    // may not write there.
     static std::wstring DocumentFolder(const std::wstring& fileName);
     // A path name in the default file system for the location, which is emptied; null for none.
     static ASPathName TakeSuggestedLocation(std::wstring& location);

@@ -37,6 +37,8 @@ public:
     virtual void SetHighlightFormFields(bool on) = 0;
     // A message of that type for the document, naming a file.
     virtual void AddMessage(AVDoc doc, ASInt32 type, const std::wstring& text, const std::wstring& path) {}
+    // The file a recovered document was recovered from, as its message names it; empty for none.
+    virtual std::wstring OriginalFile(AVDoc doc) const { return {}; }
 
     // A new front document (or none): status bar, tool buttons, search commands, info bar,
     // the ribbon's context category and the left and bottom panes follow it.

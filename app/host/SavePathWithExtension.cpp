@@ -11,13 +11,14 @@
 
 namespace fs = std::filesystem;
 
-std::optional<std::wstring> SavePathWithExtension(const std::wstring& path, const std::wstring& extension)
+std::optional<std::wstring> SavePathWithExtension(const std::wstring& path, const std::wstring& extension,
+                                                  bool askToReplace)
 {
     const fs::path typed(path);
     if (extension.empty() || !typed.has_filename() || typed.has_extension()) return path;
     const fs::path extended = fs::path(path + L"." + extension);
     std::error_code error;
-    if (!fs::exists(extended, error)) return extended.wstring();
+    if (!askToReplace || !fs::exists(extended, error)) return extended.wstring();
     ProgramModuleScope scope;
     const CCT2ASText question(vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceExistingFile,
                                                                 extended.filename().wstring().c_str())

@@ -17,6 +17,7 @@
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 #include "ui/ImageResources.h"
+#include "ui/MessageBox.h"
 
 namespace {
 
@@ -150,8 +151,28 @@ void CVxDocPropCustomValueDlg::OnListClick(wxMouseEvent& event)
 
 void CVxDocPropCustomValueDlg::OnOK()
 {
+    if (!TakeTypedRow()) return;
     QZ_LOG_AND_GO_ON(kSource, "CVxDocPropCustomValueDlg::OnOK", [this] { WriteRows(); });
     CQzDialog::OnOK();
+}
+
+// A name and value typed but not added are what the user meant to keep: OK adds them. Half a
+// row cannot be added, so the user is asked before it is left behind.
+bool CVxDocPropCustomValueDlg::TakeTypedRow()
+{
+    if (m_add->IsEnabled()) {
+        AddItem();
+        return true;
+    }
+    const bool named = !m_name->GetValue().empty();
+    // Nothing typed, or a row the list already shows.
+    if (named == !m_value->GetValue().empty()) return true;
+    const int answer = vx::fw::MessageBox::Show(this, docprop::String(ProgramStringIds::kCustomFieldIncomplete), L"",
+                                                vx::fw::MessageBox::YesNo | vx::fw::MessageBox::IconQuestion |
+                                                    vx::fw::MessageBox::DefaultButton2);
+    if (answer == vx::fw::MessageBox::IdYes) return true;
+    (named ? m_value : m_name)->SetFocus();
+    return false;
 }
 
 // Entries no longer listed are removed and only new or changed rows are written, so values the

@@ -32,6 +32,8 @@ protected:
 
 private:
     void AttachHeader();
+    // False when the user stays to finish a row typed in half.
+    bool TakeTypedRow();
     void WriteRows();
     void OnListClick(wxMouseEvent& event);
     std::wstring Cell(int row, int column) const;

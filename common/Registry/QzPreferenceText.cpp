@@ -92,6 +92,24 @@ std::wstring GetCurrentPathPreference(int kind)
     return QzDocumentsFolder();
 }
 
+std::wstring QzLastFolderUsed(int kind)
+{
+    const auto isFolder = [](const std::wstring& path) {
+        struct stat info;
+        const std::string utf8 = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+        return !utf8.empty() && stat(utf8.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    };
+    const Cab preferences = PathKey(kind) ? PreferencesCab() : nullptr;
+    for (const int candidate : {kind, static_cast<int>(kQzOpenPath)}) {
+        const wchar_t* stored = preferences ? CabGetWideText(preferences, PathKey(candidate)) : nullptr;
+        if (stored && isFolder(stored)) return stored;
+    }
+    const std::wstring documents = QzDocumentsFolder();
+    if (isFolder(documents)) return documents;
+    const char* home = std::getenv("HOME");
+    return vx::Utf8::ToWide(home && *home ? home : "/", vx::Utf8Policy::Escape);
+}
+
 std::wstring QzDocumentsFolder()
 {
     const char* homeVariable = std::getenv("HOME");

@@ -206,6 +206,7 @@ TEST(PreferenceText, WideTextAndPathPreferences)
 
     SetCurrentPathPreference(recent, kQzOpenPath);
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), recent);
+    EXPECT_EQ(QzLastFolderUsed(kQzSaveAsPath), recent) << "no save yet: the last folder opened from";
     SetCurrentPathPreference(scratch.Wide("missing"), kQzOpenPath);
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), recent) << "a missing folder is not stored";
     wchar_t* copy = CabGetWideTextCopy(core.PreferenceCab(), "kCurrentOpenPath");
@@ -217,6 +218,10 @@ TEST(PreferenceText, WideTextAndPathPreferences)
     std::filesystem::remove_all(scratch.Path() / "recent");
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), scratch.Wide("Docs"));
     EXPECT_EQ(GetCurrentPathPreference(kQzSaveAsPath), scratch.Wide("Docs"));
+    // A dialog never starts in a folder that is not there, nor in the program's working folder.
+    EXPECT_EQ(QzLastFolderUsed(kQzSaveAsPath), scratch.Path().wstring()) << "no Docs folder: home";
+    std::filesystem::create_directories(scratch.Path() / "Docs");
+    EXPECT_EQ(QzLastFolderUsed(kQzOpenPath), scratch.Wide("Docs"));
 }
 
 TEST(PreferenceText, AValueOfAnotherKindIsNoText)

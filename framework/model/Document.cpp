@@ -1,12 +1,11 @@
 #include "model/Document.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 
 #include "model/StandardIds.h"
 #include "model/StringFormat.h"
+#include "model/WritablePlace.h"
 
 namespace vx::fw {
 
@@ -84,10 +83,9 @@ bool Document::DoSave(const std::wstring& path, const SaveStep& save)
 
 bool Document::DoFileSave()
 {
-    const std::filesystem::path path(m_pathName);
-    std::error_code error;
-    const bool readOnly = !path.empty() && std::filesystem::exists(path, error) && access(path.c_str(), W_OK) != 0;
-    return DoSave(readOnly ? std::wstring() : m_pathName);
+    const bool inPlace = m_pathName.empty() || WritablePlace::CanReplace(m_pathName);
+    if (!inPlace) CannotSaveInPlace();
+    return DoSave(inPlace ? m_pathName : std::wstring());
 }
 
 void Document::AddView(DocumentViewLink* view)

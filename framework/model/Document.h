@@ -30,6 +30,9 @@ public:
     const std::wstring& PathName() const { return m_pathName; }
     // Also makes the file name the title.
     void SetPathName(const std::wstring& path);
+    // The user's file the document stands for, where a Save As starts: its own, unless its file
+    // is a copy the program keeps (a recovered document names the file it was recovered from).
+    virtual std::wstring UserFile() const { return m_pathName; }
     // A derived document may keep its modified state elsewhere.
     virtual bool IsModified() const { return m_modified; }
     void SetModified(bool modified = true) { m_modified = modified; }
@@ -52,8 +55,11 @@ public:
     // As DoSave, with the caller's own save of the chosen path in place of OnSaveDocument.
     using SaveStep = std::function<bool(const std::wstring& path)>;
     bool DoSave(const std::wstring& path, const SaveStep& save);
-    // Saves in place, asking for a path when the document has none or its file may not be written.
+    // Saves in place, asking for a path when the document has none or its file may not be written
+    // (after CannotSaveInPlace has said so).
     virtual bool DoFileSave();
+    // Tells the user why a save asks for a new place: the file or its folder may not be written.
+    virtual void CannotSaveInPlace() {}
     // The Save and Save As commands.
     virtual void OnFileSave() { DoFileSave(); }
     virtual void OnFileSaveAs() { DoSave(std::wstring()); }

@@ -4,6 +4,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "CloudImages.h"
@@ -13,6 +14,7 @@
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MinimumSize.h"
+#include "ui/WrappedLabel.h"
 
 namespace {
 
@@ -34,6 +36,21 @@ CVxBSVeloxCloudChild::CVxBSVeloxCloudChild(wxWindow* parent, int titleId, const 
     heading->SetForegroundColour(kTitleColour);
     m_column->Add(heading, 0, wxALL, 16);
     SetSizer(m_column);
+    Bind(wxEVT_SIZE, &CVxBSVeloxCloudChild::OnSize, this);
+}
+
+void CVxBSVeloxCloudChild::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+    if (m_lines.empty()) return;
+    Layout();
+    // The lines start level with one another, after the buttons and bullets; words are never cut.
+    const int room = GetClientSize().x - m_lines.front().first->GetScreenPosition().x + GetScreenPosition().x - 16;
+    const int width = std::clamp(room, FromDIP(kDescriptionWidth) / 3, FromDIP(kDescriptionWidth));
+    if (width == m_wrapWidth) return;
+    m_wrapWidth = width;
+    for (const auto& [label, text] : m_lines) vx::fw::WrappedLabel::Show(*label, text, width);
+    Layout();
 }
 
 void CVxBSVeloxCloudChild::AddButton(int buttonId, const wxString& label, int pictureId, int descriptionId,
@@ -56,8 +73,9 @@ void CVxBSVeloxCloudChild::AddButton(int buttonId, const wxString& label, int pi
     for (std::wstring line; std::getline(text, line);) {
         if (bullet.IsOk()) lines->Add(new wxStaticBitmap(description, wxID_ANY, bullet), 0, wxTOP, 4);
         else lines->AddSpacer(0);
-        auto* shown = new wxStaticText(description, wxID_ANY, line);
-        shown->Wrap(kDescriptionWidth);
+        auto* shown = new wxStaticText(description, wxID_ANY, wxEmptyString);
+        vx::fw::WrappedLabel::Show(*shown, line, FromDIP(kDescriptionWidth));
+        m_lines.emplace_back(shown, line);
         lines->Add(shown);
     }
     description->SetSizer(lines);

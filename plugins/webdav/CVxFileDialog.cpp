@@ -115,6 +115,7 @@ CVxFileDialog::CVxFileDialog(const Options& options, FileDialogFilter filter, wx
     : CQzDialog(parent, wxString::FromUTF8(options.open ? "Open" : "Save As"), true),
       m_open(options.open),
       m_several(options.open && options.several),
+      m_askToReplace(options.askToReplace),
       m_defaultExtension(options.defaultExtension),
       m_filter(std::move(filter)),
       m_browse(std::move(browse))
@@ -213,7 +214,9 @@ void CVxFileDialog::OnFileNameOK(const std::wstring& typed)
         const bool there = m_open ? LocalFolderListing::IsFile(text)
                                   : LocalFolderListing::IsFolder(LocalFolderListing::ParentOf(text));
         if (!there) return SayWhyNot(wxString::FromUTF8("The file or folder cannot be found: ") + text);
-        if (!m_open && LocalFolderListing::IsFile(text) && !CVxSaveAsFilenameDialog::UserAllowsReplacing(text)) return;
+        if (!m_open && m_askToReplace && LocalFolderListing::IsFile(text) &&
+            !CVxSaveAsFilenameDialog::UserAllowsReplacing(text))
+            return;
         m_paths = {LocalFolderListing::Normal(text)};
         m_fileSys = nullptr;
         CQzDialog::OnOK();

@@ -44,6 +44,8 @@ public:
         std::wstring defaultExtension;
         // The type shown first, as the dialog counts its types (from 0).
         int fileType = 0;
+        // Save only: false when the caller asks before a file on this computer is replaced.
+        bool askToReplace = true;
     };
 
     // Runs the host's own dialog; true when the user chose there (the outcome is the host's).
@@ -102,6 +104,7 @@ private:
 
     bool m_open;
     bool m_several;
+    bool m_askToReplace;
     std::wstring m_defaultExtension;
     FileDialogFilter m_filter;
     Browse m_browse;

@@ -90,7 +90,7 @@ std::wstring StartFolder(const std::wstring& folder)
 
 std::wstring OpenDialogFolder()
 {
-    return StartFolder(UsesLastFolder() ? GetCurrentPathPreference(kQzOpenPath) : WorkingFolder());
+    return UsesLastFolder() ? QzLastFolderUsed(kQzOpenPath) : WorkingFolder();
 }
 
 // The folder the caller proposed as text; empty when none was given or it cannot be shown.
@@ -113,7 +113,7 @@ std::wstring ProposedFolder(const AVOpenSaveDialogParams& params)
 std::wstring SaveDialogFolder(const std::wstring& proposed, bool lastFolder)
 {
     if (!proposed.empty()) return StartFolder(proposed);
-    return StartFolder(GetCurrentPathPreference(lastFolder ? kQzSaveAsPath : kQzOpenPath));
+    return lastFolder ? QzLastFolderUsed(kQzSaveAsPath) : StartFolder(GetCurrentPathPreference(kQzOpenPath));
 }
 
 ASFileSys ChosenFileSys(const CVxFileDialog& dialog)
@@ -214,6 +214,7 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     options.folder = SaveDialogFolder(proposedFolder, lastFolder);
     options.defaultExtension = WideTextOf(params->defaultExtension);
     options.fileType = filter.SaveDialogStart(filterIndex);
+    options.askToReplace = !(params->flags & kAVOpenSaveCallerAsksToReplace);
     CVxFileDialog dialog(options, filter, ParentOf(*params),
                          [&] { return host(params, fileSys, path, filterIndex) != 0; });
     SetTitle(dialog, *params);

@@ -231,6 +231,9 @@ enum : ASUns32 {
     kAVOpenSaveAllowAllFiles = 0x1,  // an all-files filter after the caller's
     kAVOpenSaveMultiple = 0x2,       // open only: several files may be chosen
     kAVOpenSaveWebDav = 0x4,         // set by the document manager while the "WebDav" table exists
+    // save only: the caller asks before a file is replaced (naming a tab that has it open, or
+    // saying first that the folder cannot be written), so the dialog does not ask as well
+    kAVOpenSaveCallerAsksToReplace = 0x8,
 };
 
 // The filter index that stands for the all-files filter.

@@ -71,8 +71,10 @@ TEST_F(DocumentCommands, SaveAsRenamesTheDocumentAndItsTab)
 
 // The Save dialog of the test: the user chose this file of this computer.
 std::wstring gSaveChoice;
-ASBool ChooseSaveTarget(AVOpenSaveDialogParams*, ASFileSys* fileSys, ASPathName* path, ASInt16*)
+ASUns32 gSaveFlags = 0;
+ASBool ChooseSaveTarget(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path, ASInt16*)
 {
+    gSaveFlags = params->flags;
     *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(*fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"),
                                                        gSaveChoice.c_str(), nullptr);
@@ -122,6 +124,7 @@ TEST_F(DocumentCommands, SaveAsOverTheFileOfAnotherTabAsksNamingItAndClosesIt)
     Frame().ExecuteCommand({StandardIds::FileSaveAs, vx::fw::CommandOrigin::Accelerator});
     ASSERT_EQ(gQuestions.size(), 1u);
     EXPECT_NE(gQuestions[0].find(L"\"taken\""), std::wstring::npos) << "names the tab";
+    EXPECT_TRUE(gSaveFlags & kAVOpenSaveCallerAsksToReplace) << "the dialog does not ask as well";
     EXPECT_EQ(saved->PathName(), fs::path(PathOf("new.pdf")).wstring());
     EXPECT_EQ(vxtest::FileBytes(taken), before);
     EXPECT_EQ(Frame().Groups()->Frames().size(), 2u);

@@ -389,7 +389,9 @@ TEST_F(BackstagePagesTest, PropertyUtilitiesShowVersionsAndSizesAsTheUserReadsTh
 
 TEST_F(BackstagePagesTest, APageMadeOnFirstShowIsCompleteAndMadeOnce)
 {
-    // The program's pages are attached at start-up and make their windows when first shown.
+    // The program's pages are attached at start-up and make their windows when first shown; the
+    // Share page with a document to share.
+    ASSERT_NE(Open(TextPdf("share.pdf", {"Share"})), nullptr);
     const CVxAVElementResource* share = CVxAVRibbonBar::Main()->FindBackstageElement(QzAtom("AVRibbon:Main:Share:Btn"));
     ASSERT_NE(share, nullptr);
     ASSERT_EQ(share->pages.size(), 1u);

@@ -24,7 +24,10 @@
 #include "frame/CVxAVRibbonTooltipCtrl.h"
 #include "document/CVxZoomSteps.h"
 #include "DocumentTest.h"
+#include "FileBytes.h"
 #include "ObjectPdf.h"
+#include "ReadOnlyFolder.h"
+#include "ProgramStringIds.h"
 #include "ReplacedEntry.h"
 #include "host/CoreLibrary.h"
 #include "host/HostApplication.h"
@@ -44,6 +47,8 @@
 #include "model/StandardIds.h"
 #include "ReplacedEntry.h"
 #include "tables/ASExtraTable.h"
+#include "tables/ASTable.h"
+#include "tables/CoreTable.h"
 #include "tables/ZevaDoriSlots.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
@@ -683,6 +688,93 @@ TEST_F(FrameGuiTest, ClosingTheProgramWithSeveralDocumentsAsksHowFirst)
         while (DocumentCount() > 0) Close(*CVxAVDoc::FromHandle(TheHostApplication().frontDocument));
         Pump();
     }
+    TheHostApplication().preferences.Destroy();
+}
+
+// The Save dialog as the user answers it: each call notes its flags, where it started and how many
+// alerts came before it, and chooses the next path (none left: Cancel).
+struct ScriptedSaves {
+    std::vector<std::wstring> answers;
+    std::vector<ASUns32> flags;
+    std::vector<std::wstring> startFolders;
+    std::vector<size_t> alertsBefore;
+};
+ScriptedSaves gSaves;
+
+ASBool ScriptedSaveDialog(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path, ASInt16*)
+{
+    const ASFileSys system = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    std::wstring folder;
+    if (params->initialPathName) {
+        const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
+        VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(system, params->initialPathName, text);
+        folder = CASText2CT(text).Get();
+        VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+    }
+    gSaves.flags.push_back(params->flags);
+    gSaves.startFolders.push_back(folder);
+    gSaves.alertsBefore.push_back(DocumentTest::s_alerts.size());
+    const size_t call = gSaves.flags.size() - 1;
+    if (call >= gSaves.answers.size()) return 0;
+    *fileSys = system;
+    *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(system, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"),
+                                                       gSaves.answers[call].c_str(), nullptr);
+    return 1;
+}
+
+// The questions asked with Yes and No, each answered No.
+std::vector<std::wstring> gQuestions;
+
+ASBool RefusingConfirm(ASText message)
+{
+    gQuestions.push_back(CASText2CT(message).Get());
+    return 0;
+}
+
+// Ctrl+S on a document whose folder cannot be written: the user is told first, then Save As is
+// offered somewhere else; a folder that cannot be written chosen there is said before anything
+// else, and the dialog comes again until a place that can be written is chosen.
+TEST_F(FrameGuiTest, CtrlSWhereTheFolderCannotBeWrittenSaysSoFirstAndThenOffersSaveAs)
+{
+    const std::filesystem::path locked = PathOf("locked");
+    std::filesystem::create_directories(locked);
+    const std::filesystem::path original = locked / "report.pdf";
+    std::filesystem::copy_file(TextPdf("report.pdf", {"Report"}), original);
+    const ReadOnlyFolder readOnly(locked.string());
+    if (!readOnly.Made()) GTEST_SKIP() << "no folder here can be made read-only";
+    // The dialogs start where the preferences say.
+    const ScratchRegistry registry;
+    TheHostApplication().preferences.Initialize(9);
+    CVxAVDoc* doc = Open(original.string());
+    ASSERT_NE(doc, nullptr);
+    const std::string before = vxtest::FileBytes(original.string());
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", "Changed", 7);
+    const std::filesystem::path saved = std::filesystem::path(PathOf("report.pdf"));
+    std::filesystem::remove(saved);
+    gSaves = ScriptedSaves{};
+    gSaves.answers = {(locked / "copy.pdf").wstring(), saved.wstring()};
+    gQuestions.clear();
+    const ReplacedEntry dialog(gZevaDoriHFT, kZevaDoriSlotCount, AVAppSaveDialog_Internal_Slot,
+                               reinterpret_cast<HFTEntry>(&ScriptedSaveDialog));
+    const ReplacedEntry confirm(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertConfirmW_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&RefusingConfirm));
+    s_alerts.clear();
+    Press('s', wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return !doc->IsModified(); }))
+        << s_alerts.size() << " messages, " << gSaves.flags.size() << " dialogs";
+    using vx::fw::ModuleState;
+    EXPECT_EQ(s_alerts, (std::vector<std::wstring>{
+                            ModuleState::FormatString(ProgramStringIds::kSaveFolderNotWritable, L"report.pdf"),
+                            ModuleState::FormatString(ProgramStringIds::kChosenFolderNotWritable, locked.wstring().c_str())}));
+    EXPECT_EQ(gSaves.alertsBefore, (std::vector<size_t>{1, 2})) << "each message before its dialog";
+    ASSERT_EQ(gSaves.startFolders.size(), 2u);
+    for (const std::wstring& folder : gSaves.startFolders) EXPECT_NE(folder, locked.wstring()) << "a place that can be written";
+    EXPECT_TRUE(gQuestions.empty()) << "nothing asked about replacing";
+    EXPECT_TRUE(gSaves.flags[0] & kAVOpenSaveCallerAsksToReplace);
+    EXPECT_EQ(doc->PathName(), saved.wstring());
+    EXPECT_EQ(vxtest::FileBytes(original.string()), before);
+    EXPECT_NE(vxtest::FileBytes(saved.string()).find("Changed"), std::string::npos);
+    Close(*doc);
     TheHostApplication().preferences.Destroy();
 }
 

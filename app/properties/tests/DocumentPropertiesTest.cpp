@@ -6,6 +6,7 @@
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "properties/CClickableStatic.h"
 #include "properties/CVxDocPropCustomValueDlg.h"
@@ -282,6 +283,64 @@ TEST_F(DocumentProperties, CustomValuesAddChangeAndDeleteAsTheFieldsAllow)
     const CosObj info = VX_ENTRY(gCOSHFT, COS_DocGetInfoDict)(VX_ENTRY(gPDModelHFT, PDModel_DocGetCosDoc)(PdDoc(doc)));
     EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(Get(info, "Company")), 0);
     EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(Get(info, "Count")), 0);
+    page->Destroy();
+}
+
+// A name and value typed into the boxes but not added count on OK: a whole row is added; half a row
+// asks first, and Enter (No) keeps the dialog open to finish it.
+TEST_F(DocumentProperties, OkTakesARowTypedButNotAddedAndAsksBeforeLeavingHalfARow)
+{
+    CVxAVDoc* doc = OpenPlain();
+    ASSERT_NE(doc, nullptr);
+    auto* page = new CVxDocPropTabSummaryDlg(&Frame());
+    const auto typeInto = [](CVxDocPropCustomValueDlg& d, int id, const char* text) {
+        wxWindow* box = d.FindWindow(id);
+        ClickAt(box, wxPoint(10, box->GetSize().y / 2));
+        wxUIActionSimulator().Text(text);
+        EXPECT_TRUE(PumpUntil([&] { return static_cast<wxTextCtrl*>(box)->GetValue() == text; })) << text;
+    };
+    const auto clickOk = [](CVxDocPropCustomValueDlg& d) {
+        wxWindow* ok = d.FindWindow(wxID_OK);
+        ClickAt(ok, wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
+    };
+    CVxDocPropCustomValueDlg whole(&page->CustomProperties(), &Frame());
+    EXPECT_EQ(RunModal<CVxDocPropCustomValueDlg>(whole, [&](CVxDocPropCustomValueDlg& d) {
+                  typeInto(d, CVxDocPropCustomValueDlg::kNameId, "Company");
+                  typeInto(d, CVxDocPropCustomValueDlg::kValueId, "Acme");
+                  clickOk(d);
+                  PumpUntil([&] { return !d.IsModal(); });
+              }),
+              CVxDocPropCustomValueDlg::IdOk);
+    EXPECT_EQ(InfoBytes(PdDoc(doc), "Company"), "Acme");
+
+    // The question's Enter, once it shows over the dialog.
+    wxTimer answer;
+    int questions = 0;
+    CVxDocPropCustomValueDlg half(&page->CustomProperties(), &Frame());
+    answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->GetParent() == &half && window->IsShownOnScreen() && questions == 0) {
+                ++questions;
+                PointAt(window);
+                wxUIActionSimulator().Char(WXK_RETURN);
+            }
+    });
+    answer.Start(50);
+    EXPECT_EQ(RunModal<CVxDocPropCustomValueDlg>(half, [&](CVxDocPropCustomValueDlg& d) {
+                  typeInto(d, CVxDocPropCustomValueDlg::kNameId, "Dept");
+                  clickOk(d);
+                  ASSERT_TRUE(PumpUntil([&] { return questions == 1; }));
+                  Pump();
+                  ASSERT_TRUE(d.IsModal()) << "No stays to finish the row";
+                  typeInto(d, CVxDocPropCustomValueDlg::kValueId, "Sales");
+                  clickOk(d);
+                  PumpUntil([&] { return !d.IsModal(); });
+              }),
+              CVxDocPropCustomValueDlg::IdOk);
+    answer.Stop();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(InfoBytes(PdDoc(doc), "Dept"), "Sales");
+    EXPECT_EQ(InfoBytes(PdDoc(doc), "Company"), "Acme");
     page->Destroy();
 }
 

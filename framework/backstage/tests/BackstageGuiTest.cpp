@@ -138,6 +138,23 @@ TEST_F(BackstageTest, ACommandTheQueryRefusesIsNotRunAndPagesStayEnabled)
     EXPECT_TRUE(PumpUntil([&] { return command == kClose; }));
 }
 
+// Without a document the pages that show one are greyed: the view opens on the first page left,
+// and a click on a greyed page changes nothing.
+TEST_F(BackstageTest, APageTheQueryRefusesIsGreyedAndTheViewOpensOnTheNextOne)
+{
+    bool infoEnabled = false;
+    view->GetColumn()->SetPageQuery([&](int id) { return id != kInfo || infoEnabled; });
+    ASSERT_TRUE(view->Open(kInfo));
+    EXPECT_EQ(view->GetActivePage(), kOpen);
+    ClickItem(0);
+    Pump();
+    EXPECT_EQ(view->GetActivePage(), kOpen);
+    EXPECT_EQ(Form(kInfo), nullptr) << "never made";
+    infoEnabled = true;
+    ClickItem(0);
+    EXPECT_EQ(view->GetActivePage(), kInfo);
+}
+
 TEST_F(BackstageTest, TheKeyboardMovesThroughTheColumnAndThePageAndEnterChooses)
 {
     frame->Raise();

@@ -62,7 +62,9 @@ wxRect BackstageButtonColumn::GetItemRect(size_t index) const
 
 bool BackstageButtonColumn::IsItemEnabled(const BackstageItem& item) const
 {
-    return item.separator || item.IsPage() || !m_enabled || m_enabled(item.id);
+    if (item.separator) return true;
+    const std::function<bool(int id)>& query = item.IsPage() ? m_pageEnabled : m_enabled;
+    return !query || query(item.id);
 }
 
 int BackstageButtonColumn::HitTest(const wxPoint& point) const

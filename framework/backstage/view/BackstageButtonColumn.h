@@ -31,8 +31,10 @@ public:
     wxRect GetItemRect(size_t index) const;
     void SetChooseHandler(std::function<void(int index)> handler) { m_choose = std::move(handler); }
     // Asked for each command while painting and before a choice runs it; a command it refuses is
-    // drawn greyed and is not chosen. Pages are always enabled.
+    // drawn greyed and is not chosen. Pages are not asked.
     void SetEnabledQuery(std::function<bool(int id)> query) { m_enabled = std::move(query); }
+    // The same for pages: a page that has nothing to show (no document) is greyed and not chosen.
+    void SetPageQuery(std::function<bool(int id)> query) { m_pageEnabled = std::move(query); }
     bool IsItemEnabled(const BackstageItem& item) const;
     // The item the keyboard is on: an index, or kBack.
     int GetCurrent() const { return m_current; }
@@ -56,6 +58,7 @@ private:
     std::vector<BackstageItem> m_items;
     std::function<void(int index)> m_choose;
     std::function<bool(int id)> m_enabled;
+    std::function<bool(int id)> m_pageEnabled;
     std::vector<bool> m_drawnEnabled;
     int m_selected = -1;
     int m_hot = -1;

@@ -34,6 +34,9 @@ public:
     void ChooseRow(int row);
     // The path line as shown.
     static std::wstring ShownPath(const std::wstring& path);
+    // An empty list is no Tab stop: nothing in it could be chosen or seen to have the focus.
+    bool AcceptsFocus() const override { return !m_items.empty() && wxVListBox::AcceptsFocus(); }
+    bool AcceptsFocusFromKeyboard() const override { return !m_items.empty() && wxVListBox::AcceptsFocusFromKeyboard(); }
 
 protected:
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const override;

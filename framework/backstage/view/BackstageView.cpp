@@ -53,10 +53,10 @@ wxRect BackstageView::GetPageArea() const
 bool BackstageView::Open(int pageId, bool keyTips)
 {
     const BackstageItem* page = FindItem(pageId);
-    if (!page || !page->IsPage()) {
+    if (!page || !page->IsPage() || !m_column->IsItemEnabled(*page)) {
         page = nullptr;
         for (const BackstageItem& item : m_column->Items())
-            if (item.IsPage()) {
+            if (item.IsPage() && m_column->IsItemEnabled(item)) {
                 page = &item;
                 break;
             }

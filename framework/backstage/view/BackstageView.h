@@ -31,8 +31,8 @@ public:
                  const std::wstring& keys = {});
     void AddSeparator();
 
-    // Opens on the page (the first page when the id names none, only the column when there is no
-    // page), with the column's key tips shown when asked; false when the page cannot be shown.
+    // Opens on the page (the first enabled page when the id names none or a greyed one, only the
+    // column when there is no page), with the column's key tips shown when asked; false when the page cannot be shown.
     bool Open(int pageId = -1, bool keyTips = false);
     // False when the view was not open.
     bool CloseView();

@@ -219,8 +219,11 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
     wxWindow* saveAs = CloudPage("AVRibbon:Main:SaveAs:Btn");
     wxWindow* share = CloudPage("AVRibbon:Main:Share:Btn");
     ASSERT_TRUE(saveAs && share);
-    // No test before this one opens the backstage view.
+    // No test before this one opens the backstage view. The pages are there with a document to save
+    // or share.
     EXPECT_TRUE(saveAs->GetChildren().empty() && share->GetChildren().empty()) << "controls made before the page shows";
+    CVxAVDoc* doc = Open(TextPdf("pages.pdf", {"Pages"}));
+    ASSERT_NE(doc, nullptr);
     for (const auto& [command, button, page, control] :
          {std::tuple{ProgramCommandIds::kSaveAsBackstage, "AVRibbon:Main:SaveAs:Btn", saveAs, int(CVxBSSaveAsVeloxCloudChild::kSaveId)},
           std::tuple{ProgramCommandIds::kShareBackstage, "AVRibbon:Main:Share:Btn", share, int(CVxBSShareVeloxCloudChild::kShareId)}}) {
@@ -241,6 +244,7 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
         EXPECT_EQ(CutTexts(*shown), std::vector<std::string>{}) << button;
     }
     // With no document open the button closes the view and starts nothing.
+    Close(*doc);
     wxWindow* shareButton = share->FindWindow(CVxBSShareVeloxCloudChild::kShareId);
     wxCommandEvent click(wxEVT_BUTTON, shareButton->GetId());
     click.SetEventObject(shareButton);
