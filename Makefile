@@ -54,7 +54,7 @@ fuzz: build
 	    $(FUZZ_DIR)/$$target $$seeds || failed="$$failed $$target"; \
 	done; test -z "$$failed" || { echo "fuzz faults in:$$failed"; exit 1; }
 
-BENCHES = vpdf_render_bench vpdf_find_bench vx_first_paint_bench vx_page_view_bench vx_scrolling_bench vx_memory_bench
+BENCHES = vpdf_render_bench vpdf_find_bench vx_first_paint_bench vx_page_view_bench vx_scrolling_bench vx_find_next_bench vx_memory_bench
 bench:
 	@bash scripts/setup.sh --bench
 	@test -f $(RUN_BUILD)/build.ninja || cmake -S . -B $(RUN_BUILD) -G Ninja

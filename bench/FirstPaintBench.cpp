@@ -4,12 +4,14 @@
 // while after its first drawing); each timed start then waits until the screen equals it. An
 // iteration is a round: every program starts once, in an order that rotates from round to
 // round, and the round's ratios VeloxPDF / other are kept. Printed: each program's median time
-// and the median of each ratio. Programs: VeloxPDF with the document, a bare window of our
+// and the median of each ratio, and the frames before the settled picture in which its window
+// stood mostly unpainted (black, or still the empty screen) with how long it stood so. Programs: VeloxPDF with the document, a bare window of our
 // framework, and qpdfview, Evince and MuPDF's X11 viewer with the same document when they are
 // installed (a note says when not); VeloxPDF with its start-up questions off. StartupRss: the resident memory of VeloxPDF without a
 // document and of the bare window, each settled.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -52,11 +54,11 @@ ScreenWatch& Screen()
     return screen;
 }
 
-// After a program ended: its window gone from the screen.
-void Cleared()
+// After a program ended: its window gone from the screen, which is given.
+ScreenWatch::Picture Cleared()
 {
     Screen().WaitSettled(kGone, Clock::now() + kBound);
-    Screen().Grab();
+    return Screen().Grab();
 }
 
 // Taken at the second start: a program that keeps state in its homes (qpdfview restores what it
@@ -76,18 +78,22 @@ ScreenWatch::Picture SettledPicture(const Program& program)
     return picture;
 }
 
-double MillisecondsToPicture(const Program& program, const ScreenWatch::Picture& settled)
+struct Start {
+    double ms = 0;
+    ScreenWatch::Unpainted unpainted;
+};
+
+Start StartToPicture(const Program& program, const ScreenWatch::Picture& settled, const ScreenWatch::Picture& empty)
 {
     const Clock::time_point start = Clock::now();
-    double time = 0;
+    Start result;
     {
         ChildProgram child(program.Argv(), Program::Environment());
-        if (!Screen().WaitFor(settled, start + kBound))
+        if (!Screen().WaitFor(settled, empty, start + kBound, result.unpainted))
             throw std::runtime_error(program.Name() + " did not reach its settled picture");
-        time = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        result.ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
-    Cleared();
-    return time;
+    return result;
 }
 
 void FirstPaint(benchmark::State& state, const std::string& (*document)())
@@ -98,12 +104,18 @@ void FirstPaint(benchmark::State& state, const std::string& (*document)())
         std::vector<ScreenWatch::Picture> settled;
         for (const Program& program : programs) settled.push_back(SettledPicture(program));
         std::vector<std::vector<double>> times(programs.size()), ratios(programs.size());
+        std::vector<std::vector<double>> blankFrames(programs.size()), blankMs(programs.size());
+        ScreenWatch::Picture empty = Cleared();
         size_t round = 0;
         for (auto _ : state) {
             std::vector<double> time(programs.size());
             for (size_t k = 0; k < programs.size(); ++k) {
                 const size_t i = (round + k) % programs.size();
-                time[i] = MillisecondsToPicture(programs[i], settled[i]);
+                const Start start = StartToPicture(programs[i], settled[i], empty);
+                empty = Cleared();
+                time[i] = start.ms;
+                blankFrames[i].push_back(start.unpainted.frames);
+                blankMs[i].push_back(std::chrono::duration<double, std::milli>(start.unpainted.shown).count());
             }
             for (size_t i = 0; i < programs.size(); ++i) {
                 times[i].push_back(time[i]);
@@ -114,6 +126,11 @@ void FirstPaint(benchmark::State& state, const std::string& (*document)())
         }
         for (size_t i = 0; i < programs.size(); ++i) {
             state.counters[programs[i].Name() + "_ms"] = vxbench::Median(times[i]);
+            // The worst start, so that one unpainted frame in any round shows.
+            state.counters[programs[i].Name() + "_unpainted_frames_max"] =
+                *std::max_element(blankFrames[i].begin(), blankFrames[i].end());
+            state.counters[programs[i].Name() + "_unpainted_ms_max"] =
+                *std::max_element(blankMs[i].begin(), blankMs[i].end());
             if (i > 0) state.counters[std::string(kOurs) + "/" + programs[i].Name()] = vxbench::Median(ratios[i]);
         }
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "ProgramWindow.h"
 
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 #include <stdexcept>
@@ -81,10 +82,21 @@ void ProgramWindow::PlaceAndFocus(unsigned width, unsigned height)
     XSync(m_display, False);
 }
 
-void ProgramWindow::Press(KeySym key)
+void ProgramWindow::Press(KeySym key, int count)
 {
     const KeyCode code = XKeysymToKeycode(m_display, key);
-    XTestFakeKeyEvent(m_display, code, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    for (int i = 0; i < count; ++i) {
+        XTestFakeKeyEvent(m_display, code, True, CurrentTime);
+        XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    }
+    XFlush(m_display);
+}
+
+void ProgramWindow::PressWithControl(KeySym key)
+{
+    const KeyCode control = XKeysymToKeycode(m_display, XK_Control_L);
+    XTestFakeKeyEvent(m_display, control, True, CurrentTime);
+    Press(key);
+    XTestFakeKeyEvent(m_display, control, False, CurrentTime);
     XFlush(m_display);
 }

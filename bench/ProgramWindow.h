@@ -23,8 +23,10 @@ public:
     void FillScreenAndFocus();
     // Puts the window in the screen's top-left corner at that size and takes the keyboard.
     void PlaceAndFocus(unsigned width, unsigned height);
-    // Presses and lets go of the key.
-    void Press(KeySym key);
+    // Presses and lets go of the key, `count` times at once (a burst as a program sends it).
+    void Press(KeySym key, int count = 1);
+    // Presses the key with Control held.
+    void PressWithControl(KeySym key);
 
 private:
     Window Find(pid_t pid);

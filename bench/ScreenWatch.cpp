@@ -20,6 +20,7 @@ ScreenWatch::ScreenWatch() : m_display(XOpenDisplay(nullptr))
         throw std::runtime_error("the display needs depth 24 and the Damage extension");
     }
     m_damage = XDamageCreate(m_display, m_root, XDamageReportNonEmpty);
+    XSelectInput(m_display, m_root, SubstructureNotifyMask);
     Grab();
 }
 
@@ -58,7 +59,7 @@ bool ScreenWatch::NextDamage(Clock::time_point until)
         while (XPending(m_display)) {
             XEvent event;
             XNextEvent(m_display, &event);
-            damaged |= event.type == m_damageEvent + XDamageNotify;
+            damaged |= event.type == m_damageEvent + XDamageNotify || TakeWindowEvent(event);
         }
         if (damaged) return true;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
@@ -67,6 +68,58 @@ bool ScreenWatch::NextDamage(Clock::time_point until)
         poll(&connection, 1, int(std::min<long long>(left, 1000)));
     }
     return true;
+}
+
+bool ScreenWatch::TakeWindowEvent(const XEvent& event)
+{
+    const auto forget = [this](Window window) {
+        std::erase_if(m_shown, [window](const Shown& shown) { return shown.window == window; });
+    };
+    if (event.type == MapNotify) {
+        XWindowAttributes attributes;
+        forget(event.xmap.window);
+        if (!XGetWindowAttributes(m_display, event.xmap.window, &attributes) || attributes.c_class != InputOutput)
+            return false;
+        m_shown.push_back({event.xmap.window, XRectangle{short(attributes.x), short(attributes.y),
+                                                          (unsigned short)attributes.width,
+                                                          (unsigned short)attributes.height}});
+        return true;
+    }
+    if (event.type == ConfigureNotify) {
+        for (Shown& shown : m_shown)
+            if (shown.window == event.xconfigure.window)
+                shown.area = XRectangle{short(event.xconfigure.x), short(event.xconfigure.y),
+                                        (unsigned short)event.xconfigure.width, (unsigned short)event.xconfigure.height};
+        return false;
+    }
+    if (event.type == UnmapNotify) forget(event.xunmap.window);
+    if (event.type == DestroyNotify) forget(event.xdestroywindow.window);
+    return false;
+}
+
+XRectangle ScreenWatch::LargestWindow() const
+{
+    XRectangle largest{};
+    for (const Shown& shown : m_shown) {
+        const int x = std::max<int>(shown.area.x, 0), y = std::max<int>(shown.area.y, 0);
+        const int right = std::min(shown.area.x + shown.area.width, m_width);
+        const int bottom = std::min(shown.area.y + shown.area.height, m_height);
+        if (right > x && bottom > y && (right - x) * (bottom - y) > largest.width * largest.height)
+            largest = XRectangle{short(x), short(y), (unsigned short)(right - x), (unsigned short)(bottom - y)};
+    }
+    return largest;
+}
+
+bool ScreenWatch::MostlyUnpainted(const XRectangle& area, const Picture& before) const
+{
+    // Every other pixel of every other row tells well enough.
+    long unpainted = 0, looked = 0;
+    for (int y = area.y; y < area.y + area.height; y += 2)
+        for (int x = area.x; x < area.x + area.width; x += 2, ++looked) {
+            const size_t i = size_t(y) * m_width + x;
+            unpainted += m_screen[i] == 0 || m_screen[i] == before[i];
+        }
+    return looked > 0 && unpainted * 2 > looked;
 }
 
 std::optional<ScreenWatch::Clock::time_point> ScreenWatch::LastDrawing(Clock::duration quiet, Clock::time_point deadline)
@@ -87,6 +140,7 @@ bool ScreenWatch::NextChange(Clock::time_point until)
     XDamageSubtract(m_display, m_damage, None, parts);
     int count = 0;
     XRectangle* rectangles = XFixesFetchRegion(m_display, parts, &count);
+    m_drew = count > 0;
     for (int i = 0; i < count; ++i) {
         const XRectangle& r = rectangles[i];
         const int x = std::max<int>(r.x, 0), y = std::max<int>(r.y, 0);
@@ -102,6 +156,24 @@ bool ScreenWatch::WaitFor(const Picture& picture, Clock::time_point deadline)
 {
     while (m_screen != picture)
         if (!NextChange(deadline)) return false;
+    return true;
+}
+
+bool ScreenWatch::WaitFor(const Picture& picture, const Picture& before, Clock::time_point deadline,
+                          Unpainted& unpainted)
+{
+    std::optional<Clock::time_point> since;
+    while (m_screen != picture) {
+        if (!NextChange(deadline)) return false;
+        // A window shown but not drawn in leaves the screen as it was: no frame of it was seen.
+        if (!m_drew) continue;
+        const XRectangle window = LargestWindow();
+        const bool blank = window.width > 0 && MostlyUnpainted(window, before);
+        if (blank) ++unpainted.frames;
+        if (blank && !since) since = Clock::now();
+        if (!blank && since) unpainted.shown += Clock::now() - *since;
+        if (!blank) since.reset();
+    }
     return true;
 }
 

@@ -149,7 +149,8 @@ void CVxAVDocSelectionServerText::LosingSelection(AVDoc doc, void* data, ASBool 
     QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_LosingSelection", [&] {
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&UpdateViewProc, doc);
         CVxAVPageView* view = CVxAVDoc::FromHandle(doc)->GetPageView();
-        if (highlight && view) PageTextHighlight::Invalidate(*view);
+        // Only where the text was is drawn again: a find next moves a word's highlight.
+        if (highlight && view) PageTextHighlight::InvalidateText(*view, static_cast<PDText>(data));
     });
     QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_LosingSelection",
                [&] { VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(static_cast<PDText>(data)); });

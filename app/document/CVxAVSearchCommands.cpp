@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <utility>
 
 #include <wx/app.h>
@@ -29,6 +30,10 @@ namespace {
 
 constexpr const char* kSource = "CVxAVSearchCommands";
 constexpr int kSearchedString = 226, kNotFoundString = 227;
+// A step that ends sooner runs without looking for Escape: the look would take the keys waiting
+// behind it, the next presses of find next among them, which instead wait their turns.
+constexpr auto kEscapeLookAfter = std::chrono::milliseconds(150);
+std::chrono::steady_clock::time_point s_stepStart;
 constexpr const char* kOptionKeys[] = {"kFindTextWholeWords", "kFindTextCaseSensitive", "kFindTextIncludeBookmarks",
                                        "kFindTextIncludeComments"};
 
@@ -203,6 +208,7 @@ bool CVxAVSearchCommands::FindNext(bool forward)
         s_search.handle = VX_ENTRY(gPDModelHFT, PDModel_TextSearchCreate)(pdDoc, 0, last, s_search.text.c_str(), bits);
     }
     PDText found = nullptr;
+    s_stepStart = std::chrono::steady_clock::now();
     const auto step = forward ? VX_ENTRY(gPDModelHFT, PDModel_TextSearchFindNext)
                               : VX_ENTRY(gPDModelHFT, PDModel_TextSearchFindPrevious);
     step(pdDoc, s_search.handle, &found, monitor, monitorData, &Cancel, &s_search.cancelled);
@@ -232,6 +238,7 @@ void CVxAVSearchCommands::ShowMatch(CVxAVDoc& doc, PDText found)
 
 ASBool CVxAVSearchCommands::Cancel(void* clientData)
 {
+    if (std::chrono::steady_clock::now() - s_stepStart < kEscapeLookAfter) return 0;
     void* appData = nullptr;
     const AVCancelProc cancel = VX_ENTRY(gZevaDoriHFT, AVAppGetCancelProc_Internal)(&appData);
     const int cancelled = cancel && cancel(appData) ? 1 : 0;

@@ -1,5 +1,6 @@
 #include "CVxAVApp.h"
 
+#include <wx/dialog.h>
 #include <wx/msgdlg.h>
 
 #include <algorithm>
@@ -530,15 +531,22 @@ bool CVxAVApp::InitializeFrameUI()
 {
     auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame);
     if (!frame || !frame->CreateBars()) return false;
-    // The window takes its size, and the document its place, in the first frames of the main
-    // loop: drawn frozen until then, it is drawn once, finished, instead of once for every size its
-    // parts pass through. Thawed first thing when the loop is idle, before any other waiting work.
-    frame->Freeze();
-    frame->CallAfter([frame] { frame->Thaw(); });
-    frame->Show();
+    // Shown when the main loop first runs, with the document in place, and painted at once, before
+    // any other waiting work: the first picture on the screen is the finished one. A window shown
+    // earlier would be drawn empty (black where nothing paints it) until then.
+    frame->CallAfter([frame] { ShowPainted(*frame); });
     GiveUserGuideF1();
     QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::InitializeFrameUI", [this] { CVxAVBackstagePages::Create(*m_mainFrame); });
     return true;
+}
+
+void CVxAVApp::ShowPainted(wxFrame& frame)
+{
+    frame.Show();
+    frame.Update();
+    // A question asked while the program started stays above the window shown after it.
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) dialog->Raise();
 }
 
 void CVxAVApp::LoadAccelerators()

@@ -75,6 +75,8 @@ private:
     void SaveAccelerators();
     // The frame's bars, the user guide's F1 and the backstage pages.
     bool InitializeFrameUI();
+    // Shows the main window and paints it at once.
+    static void ShowPainted(wxFrame& frame);
     void ShowLearningCenterAtStartup();
     void LoadPlugins();
     // The host's and the page views' handlers of document notifications.

@@ -232,6 +232,46 @@ TEST_F(ProgramWindowTest, CtrlWClosesTheDocumentAndTheProgramRunsOn)
     ExitAndExpectSuccess(program, window);
 }
 
+// Six matches on the line: word k starts 72 + k * 77.4 points in (Helvetica's "fox " at 48 points)
+// and is 64 points wide.
+PixelRect FoxWord(const PixelRect& page, int k)
+{
+    const double scale = page.width / 612.0;
+    return {page.x + int((72 + k * 77.376 + 4) * scale), page.y + int(55 * scale), int(56 * scale), int(40 * scale)};
+}
+
+// The find highlight's tint over the white page.
+bool IsTint(Rgb c) { return std::abs(c.r - 136) < 24 && std::abs(c.g - 195) < 24 && c.b > 230; }
+
+TEST_F(ProgramWindowTest, EveryFindNextPressOfABurstMovesTheHighlightOneMatch)
+{
+    const std::string pdf = (m_folder / "foxes.pdf").string();
+    ASSERT_TRUE(vxtest::WriteTextPdf(pdf, {"fox fox fox fox fox fox"}));
+    ProgramProcess program(m_program, {pdf}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1, "foxes - " + kMainTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    ScreenShot shot;
+    const PixelRect page = WaitForPage(Windows::Geometry(window), shot);
+    ASSERT_GT(page.width, 0) << "no page shown";
+
+    // The typed text is taken before the presses that follow it; five presses at once: the first
+    // finds the first match, each other one the next.
+    Windows::PressKeys(window, "ctrl+f");
+    Windows::Type(window, "fox");
+    Windows::PressKeys(window, "--delay 0 Return Return Return Return Return");
+    std::vector<int> tinted(6);
+    const bool fifth = Windows::WaitUntil([&] {
+        shot = ScreenShot::Take(m_folder.string());
+        for (int k = 0; k < 6; ++k) tinted[k] = shot.Count(FoxWord(page, k), IsTint);
+        return tinted[4] > 100;
+    });
+    EXPECT_TRUE(fifth) << "tinted pixels of each word: " << ::testing::PrintToString(tinted);
+    for (int k : {0, 1, 2, 3, 5}) EXPECT_EQ(tinted[k], 0) << "word " << k;
+    ASSERT_TRUE(shot.SavePng(vxtest::BuildPath("artifacts/program-find-burst.png")));
+
+    ExitAndExpectSuccess(program, window);
+}
+
 TEST_F(ProgramWindowTest, CtrlZeroFitsTheWholePageAndCtrlShiftPlusTurnsIt)
 {
     ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());

@@ -61,6 +61,13 @@ private:
     bool& m_flag;
 };
 
+bool HasFocusWithin(wxWindow* window)
+{
+    for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent())
+        if (focus == window) return true;
+    return false;
+}
+
 void YieldFor(long categories)
 {
     wxEventLoopGuarantor loop;
@@ -95,6 +102,12 @@ void MessagePump::PumpWindow(wxWindow* window)
 {
     if (Running() || !wxTheApp) return;
     RunningScope scope(Running());
+    // The keys typed into another window (the next presses of a find next among them) wait for it
+    // instead of being dropped.
+    if (!HasFocusWithin(window)) {
+        YieldFor(wxEVT_CATEGORY_UI);
+        return;
+    }
     WindowInputFilter filter(window);
     YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
 }

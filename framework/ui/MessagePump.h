@@ -15,7 +15,8 @@ public:
     static bool PumpEscape();
     // Runs what is waiting with the window's own input (its children's too): mouse, wheel and
     // scroll-bar input, and keys without Ctrl or Alt while it has the focus, so no shortcut
-    // runs a command. Input for other windows is dropped.
+    // runs a command. Input for other windows is dropped; while another window has the focus,
+    // all input stays queued for later.
     static void PumpWindow(wxWindow* window);
 
 private:
