@@ -158,6 +158,10 @@ void PageViewPainter::RenderBuffer(cairo_t* cr, const wxRect& area)
     QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::OnDraw",
                [&] { DrawPagesCurrentScreen(cr, area, m_view.m_scrollState.GetPos()); });
     app.BroadcastNotification(AVPageViewDrawn_Selector, m_view.Handle());
+    // Idle time that came while this paint was pending rendered nothing and asked for no more;
+    // the toolkit's paint does not bring idle time back, so the renders left would wait for the
+    // next input.
+    if (NextPageToRender()) wxWakeUpIdle();
 }
 
 bool PageViewPainter::IsUpToDate() const
@@ -336,10 +340,8 @@ bool PageViewPainter::CopyRendered(cairo_t* working, const PageData& page, const
     for (const wxRect& region : regions) AddRectangle(working, wxRect(region.GetPosition() + offset, region.GetSize()));
     cairo_fill(working);
     cairo_restore(working);
-    if (!image) {
-        m_awaitingRender = true;
-        wxWakeUpIdle();
-    }
+    // The paint's end asks for the idle time that renders it.
+    if (!image) m_awaitingRender = true;
     return true;
 }
 

@@ -3,8 +3,11 @@
 // scroll or a forced draw, the status bar placed before pages render after a resize, and the
 // pixels the view shows against the core's own rendering at the same matrix.
 #include <cairo.h>
+#include <glib.h>
 #include <wx/eventfilter.h>
+#include <wx/scopeguard.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <functional>
@@ -18,6 +21,7 @@
 #include "DocumentTest.h"
 #include "host/HostApplication.h"
 #include "PageViewChecks.h"
+#include "Pump.h"
 #include "statusbar/view/RibbonStatusBarWindow.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -83,6 +87,17 @@ void DrawRedCorner(AVPageView pageView, AVDevRect, void* ports)
     cairo_rectangle(port->dc, 0, 0, 20, 20);
     cairo_fill(port->dc);
     VX_ENTRY(gZevaDoriHFT, AVPageViewReleaseMachinePort_Internal)(pageView, port);
+}
+
+// Runs the events as the program's own loop does: wx's idle time comes only when something asked
+// for it (Yield, which the other pumps use, processes idle events at every call).
+bool PumpAsTheProgramDoes(const std::function<bool()>& done)
+{
+    return vxtest::PumpUntil(done, [] {
+        while (g_main_context_iteration(nullptr, FALSE)) {
+        }
+        wxMilliSleep(2);
+    });
 }
 
 class PagePaintingTest : public DocumentTest {
@@ -509,7 +524,10 @@ TEST_F(PagePaintingTest, PagesShowTheCoresOwnPixelsAfterScrollingAndZooming)
     ExpectTheCoresPixels(view);
 }
 
-// A click with the Zoom tool set to zoom out shows the text at the new zoom without a scroll.
+// A click with the Zoom tool set to zoom out shows the text of the pages in view at the new zoom
+// without a scroll. The view renders its pages when idle; idle time that comes after a render
+// asked for its paint and before the paint renders nothing, and in the program's own loop nothing
+// but the paint asks for idle time again while the user keeps still.
 TEST_F(PagePaintingTest, AZoomOutClickShowsThePageAtTheNewZoom)
 {
     // The page's grid shown, as the user had it.
@@ -517,6 +535,8 @@ TEST_F(PagePaintingTest, AZoomOutClickShowsThePageAtTheNewZoom)
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(stored.Main(), "kPrefGridShow", 1);
     View& view = OpenSettled(2);
     view.ZoomTo(0, 1.25, View::kRedrawNow);
+    // Where 100 % shows the end of the first page and the top of the second, with its text.
+    view.ScrollToInfo(0, 808, View::kRedrawNow);
     Settle(view);
     CVxAVToolZoom::Register();
     CVxAVToolZoom::SetZoomToolMode(CVxAVToolZoom::kZoomOut);
@@ -524,19 +544,32 @@ TEST_F(PagePaintingTest, AZoomOutClickShowsThePageAtTheNewZoom)
     ASSERT_NE(zoom, nullptr);
     view.GetAVDoc()->SetActiveTool(zoom, 1);
     ASSERT_EQ(view.GetAVDoc()->GetActiveTool(), zoom);
-    wxUIActionSimulator input;
-    input.MouseMove(view.ClientToScreen(wxPoint(view.GetClientSize().x / 2, view.GetClientSize().y / 3)));
-    Pump();
-    input.MouseClick();
-    EXPECT_TRUE(PumpUntil([&] { return view.GetZoom() < 1.2; }));
-    Settle(view);
+    {
+        // The view's idle time comes only as the test gives it.
+        wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+        wxON_BLOCK_EXIT1(wxIdleEvent::SetMode, wxIDLE_PROCESS_ALL);
+        wxUIActionSimulator input;
+        input.MouseMove(view.ClientToScreen(wxPoint(view.GetClientSize().x / 2, view.GetClientSize().y / 3)));
+        Pump();
+        input.MouseClick();
+        EXPECT_TRUE(PumpUntil([&] { return view.GetZoom() < 1.2 && !view.IsBufferStale(); }));
+        // The first page is rendered and waits for its paint; the next idle time comes before it.
+        for (int i = 0; i < 2; ++i) {
+            wxIdleEvent idle;
+            view.ProcessWindowEvent(idle);
+        }
+        EXPECT_TRUE(view.IsBufferStale());
+    }
+    EXPECT_TRUE(PumpAsTheProgramDoes([&] { return view.IsUpToDate(); })) << "the renders went on";
     EXPECT_DOUBLE_EQ(view.GetZoom(), 1.0);
-    const PageData& first = *view.GetPageData(0, false);
+    ASSERT_EQ(view.GetLastVisiblePage(), 1);
+    const PageData& second = *view.GetPageData(1, false);
     const wxPoint scroll = view.GetScrollPos();
     int dark = 0;
-    for (std::uint32_t pixel : view.ReadPixels(wxRect(first.x - scroll.x, first.y - scroll.y, first.deviceWidth, first.deviceHeight / 4)))
+    for (std::uint32_t pixel :
+         view.ReadPixels(wxRect(second.x - scroll.x, second.y - scroll.y, second.deviceWidth, second.deviceHeight)))
         dark += IsDark(pixel) ? 1 : 0;
-    EXPECT_GT(dark, 50) << "text shows";
+    EXPECT_GT(dark, 50) << "the second page's text shows";
     CVxAVToolZoom::SetZoomToolMode(CVxAVToolZoom::kZoomIn);
     Close(*view.GetAVDoc());
     stored.Destroy();
