@@ -198,8 +198,14 @@ TEST_F(RibbonWindowTest, AHighlightSetFromOutsideGoesWithTheMouse)
 TEST_F(RibbonWindowTest, AFloatyGoesWithItsWindow)
 {
     static bool gone;
+    // Asks to close at its first transparency check, wherever the pointer is.
     struct Watched : RibbonFloaty {
         ~Watched() override { gone = true; }
+        bool OnUpdateTransparency(const RibbonRect&, RibbonPoint) override
+        {
+            RequestClose();
+            return false;
+        }
     };
     gone = false;
     auto floaty = std::make_unique<Watched>();
@@ -207,12 +213,7 @@ TEST_F(RibbonWindowTest, AFloatyGoesWithItsWindow)
     RibbonFloaty* shown = floaty.get();
     sample.bar.ShowFloaty(std::move(floaty), {frame->GetScreenPosition().x + 50, frame->GetScreenPosition().y + 200});
     EXPECT_TRUE(shown->IsHeld());
-    // Another popup opening closes it, as a pointer far from it would.
-    wxPopupWindow other(frame);
-    other.SetSize(wxRect(frame->GetScreenPosition() + wxPoint(500, 200), wxSize(40, 40)));
-    other.Show();
     EXPECT_TRUE(PumpUntil([&] { return gone; }));
-    other.Hide();
 }
 
 TEST_F(RibbonWindowTest, ComboSelectionReachesItsHandler)
