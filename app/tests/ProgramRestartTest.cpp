@@ -1,6 +1,7 @@
 // What one run leaves the next, on one profile, with a plug-in that gives its ribbon button Ctrl+T:
 // the user's shortcuts (F1 of the User Guide button, the plug-in's Ctrl+T), the window's size, the
-// minimised ribbon and the quick-access toolbar below it hold across an exit; a settings file cut
+// minimised ribbon and the quick-access toolbar below it hold across an exit; the output pane, which
+// nothing keeps, still shows and hides by its tab in a later run; a settings file cut
 // short in its shortcut table gives the default shortcuts back, says so once, and the next exit
 // stores a whole table again.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "PluginTestFolder.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
+#include "ScreenShot.h"
 #include "RegistryStore.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +94,27 @@ protected:
         ASSERT_TRUE(Windows::WaitUntil([&] { return ShownWindows(program) == before; }));
     }
 
+    // The output pane's tab is the lowest on the left tab bar. The pointer leaves it again, so that
+    // no tooltip stays among the program's windows.
+    static void ClickOutputTab(const ProgramProcess& program, const std::string& window)
+    {
+        const size_t before = ShownWindows(program);
+        const PixelRect frame = Windows::Geometry(window);
+        Windows::Click(window, 10, frame.height - 40);
+        std::system(("xdotool mousemove --window " + window + " " + std::to_string(frame.width / 2) + " " +
+                     std::to_string(frame.height / 2)).c_str());
+        ASSERT_TRUE(Windows::WaitUntil([&] { return ShownWindows(program) == before; }));
+    }
+
+    // The pane's white list along the frame's bottom, right of where a tab's tooltip may show.
+    bool ShowsOutputPane(const std::string& window) const
+    {
+        const PixelRect frame = Windows::Geometry(window);
+        const PixelRect list{frame.x + 400, frame.y + frame.height - 60, frame.width - 500, 40};
+        const int white = ScreenShot::Take(m_folder.Path()).Count(list, [](Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; });
+        return white > list.width * list.height * 9 / 10;
+    }
+
     static size_t ShownWindows(const ProgramProcess& program)
     {
         const std::string ids =
@@ -157,7 +180,8 @@ protected:
 TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableComesBackWhole)
 {
     std::unique_ptr<ProgramProcess> program;
-    // A first run: the plug-in's shortcut is taken, F1 and Ctrl+T work; the user makes the window
+    // A first run: the plug-in's shortcut is taken, F1 and Ctrl+T work (the press writes a line to
+    // the output pane, whose tab then shows); the user shows the output pane, makes the window
     // smaller, minimises the ribbon and puts the quick-access toolbar below it.
     {
         const std::string window = Start(program, "stderr-1.txt");
@@ -165,6 +189,8 @@ TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableC
         EXPECT_EQ(Count("shortcut added"), 1);
         ExpectF1OpensTheHelp(*program, window);
         ExpectCtrlTPressesTheButton(window);
+        ClickOutputTab(*program, window);
+        EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the output tab showed no pane";
         std::system(("xdotool windowsize --sync " + window + " " + std::to_string(kWidth) + " " + std::to_string(kHeight)).c_str());
         PickRibbonMenuEntry(*program, window, kMinimizeEntry);
         PickRibbonMenuEntry(*program, window, kToolbarPlaceEntry);
@@ -202,6 +228,13 @@ TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableC
         ExpectF1OpensTheHelp(*program, window);
         ExpectCtrlTPressesTheButton(window);
         EXPECT_TRUE(Windows::Titled(*program, kMessageTitle).empty());
+        // The output pane left shown comes back hidden with its tab, until a line is written; its
+        // tab then shows and hides it.
+        EXPECT_FALSE(ShowsOutputPane(window));
+        ClickOutputTab(*program, window);
+        EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the output tab showed no pane";
+        ClickOutputTab(*program, window);
+        EXPECT_TRUE(Windows::WaitUntil([&] { return !ShowsOutputPane(window); })) << "the output tab left its pane shown";
         const PixelRect shown = Windows::Geometry(window);
         EXPECT_EQ(shown.width, kWidth);
         EXPECT_EQ(shown.height, kHeight);
