@@ -1,7 +1,7 @@
 // What one run leaves the next, on one profile, with a plug-in that gives its ribbon button Ctrl+T:
 // the user's shortcuts (F1 of the User Guide button, the plug-in's Ctrl+T), the window's size, the
 // minimised ribbon and the quick-access toolbar below it hold across an exit; the output pane, which
-// nothing keeps, still shows and hides by its tab in a later run; a settings file cut
+// nothing keeps, still shows by its tab and closes by its caption in a later run; a settings file cut
 // short in its shortcut table gives the default shortcuts back, says so once, and the next exit
 // stores a whole table again.
 #include <gtest/gtest.h>
@@ -94,13 +94,32 @@ protected:
         ASSERT_TRUE(Windows::WaitUntil([&] { return ShownWindows(program) == before; }));
     }
 
-    // The output pane's tab is the lowest on the left tab bar. The pointer leaves it again, so that
-    // no tooltip stays among the program's windows.
+    // The output pane's tab is the lowest on the left tab bar.
     static void ClickOutputTab(const ProgramProcess& program, const std::string& window)
+    {
+        ClickAndLeave(program, window, 10, Windows::Geometry(window).height - 40);
+    }
+
+    // The close button of the pane's caption: the first dark pixel above the pane's list in the
+    // frame's right-hand column.
+    void CloseOutputPaneByItsCaption(const ProgramProcess& program, const std::string& window) const
+    {
+        const PixelRect frame = Windows::Geometry(window);
+        const ScreenShot shot = ScreenShot::Take(m_folder.Path());
+        const int x = frame.x + frame.width - 11;
+        int y = frame.y + frame.height - 30;
+        const auto dark = [](Rgb c) { return c.r < 100 && c.g < 100 && c.b < 100; };
+        while (y > frame.y && !dark(shot.At(x, y))) --y;
+        ASSERT_GT(y, frame.y) << "no close button on the output pane's caption";
+        ClickAndLeave(program, window, frame.width - 11, y - frame.y - 5);
+    }
+
+    // The pointer leaves again, so that no tooltip stays among the program's windows.
+    static void ClickAndLeave(const ProgramProcess& program, const std::string& window, int x, int y)
     {
         const size_t before = ShownWindows(program);
         const PixelRect frame = Windows::Geometry(window);
-        Windows::Click(window, 10, frame.height - 40);
+        Windows::Click(window, x, y);
         std::system(("xdotool mousemove --window " + window + " " + std::to_string(frame.width / 2) + " " +
                      std::to_string(frame.height / 2)).c_str());
         ASSERT_TRUE(Windows::WaitUntil([&] { return ShownWindows(program) == before; }));
@@ -229,12 +248,14 @@ TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableC
         ExpectCtrlTPressesTheButton(window);
         EXPECT_TRUE(Windows::Titled(*program, kMessageTitle).empty());
         // The output pane left shown comes back hidden with its tab, until a line is written; its
-        // tab then shows and hides it.
+        // tab then shows it, the caption's close button hides it, and the tab brings it back.
         EXPECT_FALSE(ShowsOutputPane(window));
         ClickOutputTab(*program, window);
         EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the output tab showed no pane";
+        CloseOutputPaneByItsCaption(*program, window);
+        EXPECT_TRUE(Windows::WaitUntil([&] { return !ShowsOutputPane(window); })) << "the caption's close button left the pane shown";
         ClickOutputTab(*program, window);
-        EXPECT_TRUE(Windows::WaitUntil([&] { return !ShowsOutputPane(window); })) << "the output tab left its pane shown";
+        EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the pane closed by its caption did not come back";
         const PixelRect shown = Windows::Geometry(window);
         EXPECT_EQ(shown.width, kWidth);
         EXPECT_EQ(shown.height, kHeight);
