@@ -1,6 +1,7 @@
 // What one run leaves the next, on one profile, with a plug-in that gives its ribbon button Ctrl+T:
 // the user's shortcuts (F1 of the User Guide button, the plug-in's Ctrl+T), the window's size, the
-// minimised ribbon and the quick-access toolbar below it hold across an exit; a settings file cut
+// minimised ribbon and the quick-access toolbar below it hold across an exit; the output pane, which
+// nothing keeps, still shows by its tab and closes by its caption in a later run; a settings file cut
 // short in its shortcut table gives the default shortcuts back, says so once, and the next exit
 // stores a whole table again.
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "PluginTestFolder.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
+#include "ScreenShot.h"
 #include "RegistryStore.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +94,46 @@ protected:
         ASSERT_TRUE(Windows::WaitUntil([&] { return ShownWindows(program) == before; }));
     }
 
+    // The output pane's tab is the lowest on the left tab bar.
+    static void ClickOutputTab(const ProgramProcess& program, const std::string& window)
+    {
+        ClickAndLeave(program, window, 10, Windows::Geometry(window).height - 40);
+    }
+
+    // The close button of the pane's caption: the first dark pixel above the pane's list in the
+    // frame's right-hand column.
+    void CloseOutputPaneByItsCaption(const ProgramProcess& program, const std::string& window) const
+    {
+        const PixelRect frame = Windows::Geometry(window);
+        const ScreenShot shot = ScreenShot::Take(m_folder.Path());
+        const int x = frame.x + frame.width - 11;
+        int y = frame.y + frame.height - 30;
+        const auto dark = [](Rgb c) { return c.r < 100 && c.g < 100 && c.b < 100; };
+        while (y > frame.y && !dark(shot.At(x, y))) --y;
+        ASSERT_GT(y, frame.y) << "no close button on the output pane's caption";
+        ClickAndLeave(program, window, frame.width - 11, y - frame.y - 5);
+    }
+
+    // The pointer leaves again, so that no tooltip stays among the program's windows.
+    static void ClickAndLeave(const ProgramProcess& program, const std::string& window, int x, int y)
+    {
+        const size_t before = ShownWindows(program);
+        const PixelRect frame = Windows::Geometry(window);
+        Windows::Click(window, x, y);
+        std::system(("xdotool mousemove --window " + window + " " + std::to_string(frame.width / 2) + " " +
+                     std::to_string(frame.height / 2)).c_str());
+        ASSERT_TRUE(Windows::WaitUntil([&] { return ShownWindows(program) == before; }));
+    }
+
+    // The pane's white list along the frame's bottom, right of where a tab's tooltip may show.
+    bool ShowsOutputPane(const std::string& window) const
+    {
+        const PixelRect frame = Windows::Geometry(window);
+        const PixelRect list{frame.x + 400, frame.y + frame.height - 60, frame.width - 500, 40};
+        const int white = ScreenShot::Take(m_folder.Path()).Count(list, [](Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; });
+        return white > list.width * list.height * 9 / 10;
+    }
+
     static size_t ShownWindows(const ProgramProcess& program)
     {
         const std::string ids =
@@ -157,7 +199,8 @@ protected:
 TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableComesBackWhole)
 {
     std::unique_ptr<ProgramProcess> program;
-    // A first run: the plug-in's shortcut is taken, F1 and Ctrl+T work; the user makes the window
+    // A first run: the plug-in's shortcut is taken, F1 and Ctrl+T work (the press writes a line to
+    // the output pane, whose tab then shows); the user shows the output pane, makes the window
     // smaller, minimises the ribbon and puts the quick-access toolbar below it.
     {
         const std::string window = Start(program, "stderr-1.txt");
@@ -165,6 +208,8 @@ TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableC
         EXPECT_EQ(Count("shortcut added"), 1);
         ExpectF1OpensTheHelp(*program, window);
         ExpectCtrlTPressesTheButton(window);
+        ClickOutputTab(*program, window);
+        EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the output tab showed no pane";
         std::system(("xdotool windowsize --sync " + window + " " + std::to_string(kWidth) + " " + std::to_string(kHeight)).c_str());
         PickRibbonMenuEntry(*program, window, kMinimizeEntry);
         PickRibbonMenuEntry(*program, window, kToolbarPlaceEntry);
@@ -202,6 +247,15 @@ TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableC
         ExpectF1OpensTheHelp(*program, window);
         ExpectCtrlTPressesTheButton(window);
         EXPECT_TRUE(Windows::Titled(*program, kMessageTitle).empty());
+        // The output pane left shown comes back hidden with its tab, until a line is written; its
+        // tab then shows it, the caption's close button hides it, and the tab brings it back.
+        EXPECT_FALSE(ShowsOutputPane(window));
+        ClickOutputTab(*program, window);
+        EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the output tab showed no pane";
+        CloseOutputPaneByItsCaption(*program, window);
+        EXPECT_TRUE(Windows::WaitUntil([&] { return !ShowsOutputPane(window); })) << "the caption's close button left the pane shown";
+        ClickOutputTab(*program, window);
+        EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the pane closed by its caption did not come back";
         const PixelRect shown = Windows::Geometry(window);
         EXPECT_EQ(shown.width, kWidth);
         EXPECT_EQ(shown.height, kHeight);

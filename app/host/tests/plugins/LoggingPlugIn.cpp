@@ -4,13 +4,15 @@
 // With TEST_LIFECYCLE it also logs the program's start-up and quit notifications, one idle call,
 // the rendering preferences the core was given at start-up, and at unload and when freed whether
 // the host tables and the core are still there. With TEST_RIBBON_SHORTCUT it puts a button on
-// the Help panel, gives it Ctrl+T through the host's table and logs each press.
+// the Help panel, gives it Ctrl+T through the host's table and logs each press, which it also
+// writes to the output pane.
 #include <dlfcn.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Converters/CCT2ASText.h"
 #include "PIExportHFT.h"
 #include "PluginDefinition.h"
 #include "VxTableCells.h"
@@ -94,7 +96,12 @@ void StartLifecycle() {}
 #endif
 
 #ifdef TEST_RIBBON_SHORTCUT
-void Pressed(void*) { Log("pressed"); }
+void Pressed(void*)
+{
+    Log("pressed");
+    const CCT2ASText line(L"Stamp pressed");
+    VX_ENTRY(gZevaDoriHFT, AVOutputBarAddRowWithASText_Internal)(VX_ENTRY(gZevaDoriHFT, AVAppGetOutputBar_Internal)(), line.Get(), 1);
+}
 
 void AddShortcutButton()
 {
