@@ -48,6 +48,7 @@ CVxPrefDlg::CVxPrefDlg(wxWindow* parent)
                             wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT |
                                 wxTR_SINGLE)),
       m_pageArea(new wxScrolledWindow(ClientArea())),
+      m_pageHolder(new wxPanel(m_pageArea)),
       m_apply(new wxButton(ClientArea(), kApplyId, "&Apply"))
 {
     LayOut();
@@ -63,7 +64,10 @@ void CVxPrefDlg::LayOut()
     // A page larger than the room the screen leaves scrolls; the buttons stay in view.
     m_pageArea->SetMinSize(FromDIP(wxSize(kPageWidth, kPageHeight)));
     m_pageArea->SetScrollRate(FromDIP(kScrollStep), FromDIP(kScrollStep));
-    m_pageArea->SetSizer(new wxBoxSizer(wxVERTICAL));
+    m_pageHolder->SetSizer(new wxBoxSizer(wxVERTICAL));
+    auto* area = new wxBoxSizer(wxVERTICAL);
+    area->Add(m_pageHolder, 1, wxEXPAND);
+    m_pageArea->SetSizer(area);
     auto* body = new wxBoxSizer(wxHORIZONTAL);
     body->Add(m_tree, 0, wxEXPAND | wxRIGHT, 8);
     body->Add(m_pageArea, 1, wxEXPAND);
@@ -215,6 +219,7 @@ void CVxPrefDlg::ShowSelectedPage()
     if (m_shownPage) m_shownPage->Hide();
     m_shownPage = page;
     if (page) page->Show();
+    m_pageHolder->Layout();
     GrowToFit();
     ShowWholePage();
     m_tree->SetFocus();
@@ -234,12 +239,12 @@ void CVxPrefDlg::ShowWholePage()
 
 PrefPage* CVxPrefDlg::MakePage(const PrefPageEntry& entry, const wxString& label)
 {
-    PrefPage* page = entry.make(m_pageArea, m_shared);
+    PrefPage* page = entry.make(m_pageHolder, m_shared);
     page->Hide();
     page->SetLabel(label);
     page->SetApplyEnabler([this] { m_apply->Enable(); });
     page->InitPage();
-    m_pageArea->GetSizer()->Add(page, 1, wxEXPAND);
+    m_pageHolder->GetSizer()->Add(page, 1, wxEXPAND);
     m_pages[entry.applyStep] = page;
     return page;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/treectrl.h>
 
@@ -74,6 +75,9 @@ private:
 
     wxTreeCtrl* m_tree;
     wxScrolledWindow* m_pageArea;
+    // The pages' parent, the area's one child: scrolling the area moves its own children only, and a
+    // hidden child of it draws toolkit criticals at every scroll.
+    wxPanel* m_pageHolder;
     wxButton* m_apply;
     CQzDialogHeader* m_header = nullptr;
     // The page objects by their class's apply step, which is also the Apply order.

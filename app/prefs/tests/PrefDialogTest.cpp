@@ -576,6 +576,34 @@ TEST_F(PrefDialogTest, TheHeaderBandFollowsItsPreference)
     EXPECT_EQ(headers(), 0);
 }
 
+TEST_F(PrefDialogTest, PagesScrollAndChangeCleanlyInADialogMadeSmall)
+{
+    CVxPrefDlg dialog(&Frame());
+    Open(dialog);
+    auto* area = dynamic_cast<wxScrolledWindow*>(dialog.GetPage(PrefPageTable::kGeneralPage)->GetGrandParent());
+    ASSERT_NE(area, nullptr);
+    PageOf<PrefPage>(dialog, 34);
+    PageOf<PrefPage>(dialog, PrefPageTable::kGeneralPage);
+    // As on a small screen the page area keeps little room; the page is scrolled beside a page
+    // already seen, then left for one that needs no scrolling.
+    area->SetMinSize(dialog.FromDIP(wxSize(240, 160)));
+    dialog.FindWindow(CVxPrefDlg::kTreeId)->SetMinSize(dialog.FromDIP(wxSize(200, 160)));
+    const wxSize small = dialog.FromDIP(wxSize(420, 300));
+    dialog.SetSize(small);
+    dialog.Layout();
+    PumpUntil([&] { return dialog.GetSize() == small; });
+    area->FitInside();
+    area->Scroll(0, area->GetVirtualSize().y);
+    Pump();
+    ASSERT_GT(area->GetViewStart().y, 0);
+    PageOf<PrefPage>(dialog, 21);
+    Pump();
+    PageOf<PrefPage>(dialog, PrefPageTable::kGeneralPage);
+    Pump();
+    EXPECT_TRUE(dialog.GetPage(PrefPageTable::kGeneralPage)->IsShownOnScreen());
+    EXPECT_FALSE(dialog.GetPage(21)->IsShownOnScreen());
+}
+
 TEST_F(PrefDialogTest, ThePromptKeepsItsCheckBoxWhateverClosesIt)
 {
     for (bool escape : {true, false}) {
