@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -24,6 +25,9 @@ constexpr int kLeastDescriptionWidth = 120;
 constexpr int kColumnGap = 16;
 constexpr int kInitialViewPicture = 782;
 constexpr int kProtectPicture = 787;
+// The focus mark runs this far outside the focused button.
+constexpr int kFocusGap = 3;
+const wxColour kFocusColour(68, 68, 68);
 
 }  // namespace
 
@@ -44,6 +48,7 @@ void CVxAVBackStageInfo::OnInitForm()
     SetSizer(column);
     m_panel = new CVxAVBackStageInfoChild(this);
     Bind(wxEVT_SIZE, &CVxAVBackStageInfo::OnSize, this);
+    Bind(wxEVT_PAINT, &CVxAVBackStageInfo::OnPaint, this);
 }
 
 void CVxAVBackStageInfo::AddAction(wxSizer& column, int id, int picture, const wchar_t* heading, const wchar_t* description)
@@ -54,6 +59,15 @@ void CVxAVBackStageInfo::AddAction(wxSizer& column, int id, int picture, const w
     button->Bind(wxEVT_BUTTON, [this, id](wxCommandEvent&) {
         OpenProperties(id == kInitialViewId ? CVxDocPropDlg::kInitialViewTab : CVxDocPropDlg::kSecurityTab);
     });
+    // The toolkit marks a focused button only after its own key handling, which these pages
+    // do not use: the page draws the mark itself.
+    const auto repaintMark = [this, button](wxFocusEvent& event) {
+        event.Skip();
+        RefreshRect(FocusMarkRect(*button).Inflate(1));
+    };
+    button->Bind(wxEVT_SET_FOCUS, repaintMark);
+    button->Bind(wxEVT_KILL_FOCUS, repaintMark);
+    m_actions.push_back(button);
     m_widestButton = std::max(m_widestButton, button->GetBestSize().x);
     auto* text = new wxStaticText(this, wxID_ANY, description);
     text->Wrap(kDescriptionWidth);
@@ -96,6 +110,21 @@ void CVxAVBackStageInfo::WrapDescriptions(int panelLeft)
         text->SetLabel(description);
         text->Wrap(width);
     }
+}
+
+wxRect CVxAVBackStageInfo::FocusMarkRect(const wxWindow& button)
+{
+    return button.GetRect().Inflate(kFocusGap);
+}
+
+void CVxAVBackStageInfo::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    const wxWindow* focused = FindFocus();
+    if (std::find(m_actions.begin(), m_actions.end(), focused) == m_actions.end()) return;
+    dc.SetPen(wxPen(kFocusColour, 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(FocusMarkRect(*focused));
 }
 
 void CVxAVBackStageInfo::OnSize(wxSizeEvent& event)

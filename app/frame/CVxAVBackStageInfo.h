@@ -10,6 +10,7 @@
 #include "backstage/view/BackstageForm.h"
 
 class CVxAVBackStageInfoChild;
+class wxButton;
 class wxStaticText;
 
 class CVxAVBackStageInfo : public vx::backstage::BackstageForm {
@@ -28,9 +29,12 @@ private:
     void OpenProperties(int tab);
     int DescriptionLeft() const;
     void WrapDescriptions(int panelLeft);
+    static wxRect FocusMarkRect(const wxWindow& button);
+    void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
 
     CVxAVBackStageInfoChild* m_panel = nullptr;
+    std::vector<wxButton*> m_actions;
     int m_widestButton = 0;
     // Each description with its text unwrapped.
     std::vector<std::pair<wxStaticText*, wxString>> m_descriptions;

@@ -135,6 +135,9 @@ void CVxLearningCenterDlg::OnInitDialog()
 
 void CVxLearningCenterDlg::OnDialogShown()
 {
+    // Fitted to its usual size by now; made smaller, the page follows the window and wraps its
+    // text again, down to its least size, where it scrolls.
+    m_view->SetMinSize(FromDIP(kLeastViewSize));
     m_address = OnlineAddress();
     // The server is asked off this thread, so a slow network never holds the window.
     wxWeakRef<CVxLearningCenterDlg> self(this);

@@ -328,6 +328,8 @@ void RibbonBar::LayoutTabs(RibbonCanvas& canvas, int left, int right, int top)
     for (size_t i = 0; i < tabs.size(); ++i) {
         int width = widths[i];
         if (total > available) width = std::max(kMinTabWidth, widths[i] * available / total);
+        // A tab with no room even at its least width is left out, never drawn over its neighbours.
+        if (x + width > right) break;
         tabs[i]->SetTabRect(RibbonRect::FromSize(x, top, width, metrics::kTabRowHeight));
         x += width;
     }
@@ -466,7 +468,7 @@ void RibbonBar::Draw(RibbonCanvas& canvas, const RibbonRect& client)
     m_qat.Draw(canvas);
     for (RibbonCategory* tab : TabOrder()) {
         RibbonColour colour = vm.OnDrawRibbonCategoryTab(canvas, *tab, tab == ShownCategory() || tab == m_active);
-        canvas.DrawText(tab->GetName(), tab->GetTabRect(), colour, kTextCentre | kTextVCentre | kTextSingleLine);
+        canvas.DrawText(tab->GetName(), tab->GetTabRect(), colour, kTextCentre | kTextVCentre | kTextSingleLine | kTextEllipsis);
     }
     if (m_mainButton) m_mainButton->OnDraw(canvas);
     for (const auto& element : m_tabElements) element->OnDraw(canvas);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "RibbonBar.h"
+#include "RibbonCategory.h"
 #include "RibbonElement.h"
 
 namespace vx::ribbon {
@@ -116,10 +117,12 @@ bool RibbonKeyTips::Back()
 
 std::vector<RibbonKeyTip> RibbonKeyTips::GetVisibleTips() const
 {
-    // Menu items have no place on the ribbon; their badges show once their first key is typed.
+    // Menu items, and tabs a narrow ribbon has no room for, have no place on the ribbon; their
+    // badges show once their first key is typed.
     std::vector<RibbonKeyTip> visible;
     for (const auto& tip : m_tips) {
-        const bool placed = !tip.element || !tip.element->GetRect().IsEmpty();
+        const bool placed = tip.element ? !tip.element->GetRect().IsEmpty()
+                                        : !tip.category || !tip.category->GetTabRect().IsEmpty();
         if (StartsWith(tip.keys, m_typed) && (placed || !m_typed.empty())) visible.push_back(tip);
     }
     return visible;
