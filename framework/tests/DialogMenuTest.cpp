@@ -8,6 +8,7 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "GuiTest.h"
@@ -91,6 +92,32 @@ TEST_F(DialogTest, AScrolledClientAreaMovesItsControlsWithoutToolkitComplaints)
         Pump();
         EXPECT_EQ(ok->GetPosition(), before - wxPoint(0, line * 10));
     }
+    dialog.Hide();
+}
+
+// A window that disables a dialog while it works (a progress window over it) takes the dialog's
+// focused control from it in the toolkit, and enabling the dialog again gives nothing back: keys,
+// Escape too, reached no control until a click or Tab. Enabled again, the dialog gives the focus back.
+TEST_F(DialogTest, ADialogEnabledAgainGivesItsFocusBackSoEscapeStillEndsIt)
+{
+    Dialog dialog(nullptr, "Busy");
+    auto* name = new wxTextCtrl(dialog.ClientArea(), wxID_ANY);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(name, 0, wxEXPAND | wxALL, 10);
+    column->Add(new wxButton(dialog.ClientArea(), wxID_CANCEL, "Cancel"), 0, wxALL, 10);
+    dialog.ClientArea()->SetSizer(column);
+    dialog.Show();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+    PointAt(&dialog);
+    name->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == name; }));
+
+    dialog.Disable();
+    Pump();
+    dialog.Enable();
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == name; })) << "the focus came back to the name box";
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !dialog.IsShown(); })) << "the first Escape ended the dialog";
     dialog.Hide();
 }
 

@@ -48,6 +48,7 @@ bool IsButtonRow(const std::vector<wxWindow*>& windows)
 Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long style)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, style),
       m_client(new DialogClientArea(this)),
+      m_focus(*this, [this] { m_client->SetFocus(); }),
       m_fitToWorkArea(fitToWorkArea)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -58,6 +59,10 @@ Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long
     Bind(wxEVT_CLOSE_WINDOW, &Dialog::OnCloseBox, this);
     Bind(wxEVT_SHOW, &Dialog::OnShow, this);
     Bind(wxEVT_SIZE, &Dialog::OnSize, this);
+    Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
+        event.Skip();
+        m_focus.Note(event);
+    });
     // Placed or sized by the window manager, a dialog made to fit stays on the work area.
     if (fitToWorkArea) WorkAreaLimit::Apply(*this);
 }
@@ -74,6 +79,13 @@ void Dialog::ShowModeless()
     m_modeless = true;
     m_endReported = false;
     Show();
+}
+
+bool Dialog::Enable(bool enable)
+{
+    const bool changed = wxDialog::Enable(enable);
+    if (changed && enable) m_focus.Check();
+    return changed;
 }
 
 void Dialog::EndDialog(int result)

@@ -2,12 +2,15 @@
 // virtual OnOK/OnCancel; hooks for initialisation, showing and the end; a client area that
 // scrolls vertically when the dialog is fitted into a smaller work area, and in either direction
 // when the window manager or the user makes the window smaller than its content. The client
-// area's last row, when it holds buttons, stands below it, so the buttons stay in view. Modal or
+// area's last row, when it holds buttons, stands below it, so the buttons stay in view. Enabled
+// again after a window disabled it, the dialog gives the keyboard back to where it was. Modal or
 // modeless.
 #pragma once
 
 #include <wx/dialog.h>
 #include <wx/scrolwin.h>
+
+#include "ui/FocusKeeper.h"
 
 namespace vx::fw {
 
@@ -33,6 +36,7 @@ public:
     virtual void OnCancel() { EndDialog(IdCancel); }
 
     bool Destroy() override;
+    bool Enable(bool enable = true) override;
 
 protected:
     virtual void OnInitDialog() {}
@@ -65,6 +69,7 @@ private:
     void ReportEnd(Ending ending);
 
     wxScrolledWindow* m_client;
+    FocusKeeper m_focus;
     bool m_fitToWorkArea;
     bool m_modeless = false;
     bool m_endReported = false;

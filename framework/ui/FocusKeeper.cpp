@@ -13,7 +13,7 @@ FocusKeeper::FocusKeeper(wxTopLevelWindow& window, std::function<void()> fallbac
 
 void FocusKeeper::Note(const wxEvent& event)
 {
-    if (event.GetEventType() != wxEVT_SET_FOCUS) return;
+    if (event.GetEventType() != wxEVT_SET_FOCUS && event.GetEventType() != wxEVT_CHILD_FOCUS) return;
     auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
     if (window && window != &m_window && wxGetTopLevelParent(window) == &m_window) m_last = window;
 }

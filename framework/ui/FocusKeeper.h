@@ -16,7 +16,8 @@ class FocusKeeper {
 public:
     FocusKeeper(wxTopLevelWindow& window, std::function<void()> fallback);
 
-    // Every focus change of the program passes here (its owner's event filter sees them all).
+    // Focus changes pass here: every one of the program (its owner's event filter sees them all),
+    // or those of the window's children as they reach the window.
     void Note(const wxEvent& event);
     // The window may be back: enabled again. Looked at once the current event has been handled.
     void Check();
