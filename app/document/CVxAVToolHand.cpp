@@ -88,6 +88,12 @@ bool HasTextOrImageSelection(const CVxAVDoc& doc)
     return type == CVxAVDocSelectionServerText::Type() || type == CVxAVDocSelectionServerImage::Type();
 }
 
+bool IsLinkAt(AVPageView pageView, ASInt32 x, ASInt32 y)
+{
+    CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
+    return view && s_linkFinder && s_linkFinder->GetLinkAtPoint(*view, x, y, nullptr);
+}
+
 void RefreshCursor()
 {
     CVxAVPageView* view = CVxAVPageView::Front();
@@ -181,7 +187,10 @@ void CVxAVToolHand::InvalidateAnnotsOnPageView(AVPageView pageView)
 
 ASBool CVxAVToolHand::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount)
 {
-    if (s_selectMode) {
+    // Over a web address the pointer shows the link in select mode too; the click follows it.
+    bool overLink = false;
+    if (s_selectMode) QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::DoClick", [&] { overLink = IsLinkAt(pageView, x, y); });
+    if (s_selectMode && !overLink) {
         const ASBool result = CVxAVToolSelect::DoClick(CVxAVToolSelect::Record(), pageView, x, y, flags, clickCount);
         // Where a drag selection ended, so that the next pointer move does not count as a jump.
         QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::DoClick", [&] {

@@ -10,6 +10,7 @@
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/dialog.h>
 #include <wx/uiaction.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -90,6 +91,10 @@ protected:
     // A page with one annotation of the pointing handler's kind at [150 450 250 550], under the
     // Select tool; the device point of its centre.
     CVxAVPageView& OpenPointedUnderSelect(const std::string& name, wxPoint& centre);
+    // A page of the text under the Hand tool, the pointer come from below onto the page point
+    // (h, v), as a hand moves onto text; `at` is that point in the view.
+    CVxAVPageView& OpenWithPointerOnText(const std::string& name, const std::string& text, double h, double v,
+                                         wxPoint& at);
 
     static void PutText(const std::wstring& text) { ClipboardAccess::Put({text, std::nullopt, std::nullopt}); }
 
@@ -855,6 +860,11 @@ AVCursor StandardCursor(ASInt32 id)
     return VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal)(id);
 }
 
+bool CursorIs(ASInt32 id)
+{
+    return VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)() == StandardCursor(id);
+}
+
 // A handler of its own annotation kind that takes the focus and shows the link cursor over its
 // annotations.
 int gPointedCursorCalls = 0;
@@ -890,6 +900,23 @@ CVxAVPageView& ToolsTest::OpenPointedUnderSelect(const std::string& name, wxPoin
     view.SetPageNum(0);
     const ASDoublePoint point{200, 500};
     view.PointToDevice(&point, &centre.x, &centre.y);
+    return view;
+}
+
+CVxAVPageView& ToolsTest::OpenWithPointerOnText(const std::string& name, const std::string& text, double h, double v,
+                                                wxPoint& at)
+{
+    CVxAVDoc* doc = Open(TextPdf(name, {text}));
+    CVxAVPageView& view = ViewOf(*doc);
+    Pump();
+    EXPECT_EQ(doc->GetActiveTool(), CVxAVToolHand::Record());
+    view.SetPageNum(0);
+    at = ClientPoint(view, h, v);
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(at + wxPoint(0, 80)));
+    Pump();
+    input.MouseMove(view.ClientToScreen(at));
+    Pump();
     return view;
 }
 
@@ -934,27 +961,51 @@ TEST_F(ToolsTest, ACtrlRightClickOnAFocusedAnnotationShowsTheMenuAndClearsTheFoc
 
 TEST_F(ToolsTest, TheHandSelectsAfterRestingOverTextAndGoesOnSelectingWhereTheDragEnded)
 {
-    CVxAVDoc* doc = Open(TextPdf("rest.pdf", {"Hello world again"}));
-    ASSERT_NE(doc, nullptr);
-    CVxAVPageView& view = ViewOf(*doc);
-    Pump();
-    ASSERT_EQ(doc->GetActiveTool(), CVxAVToolHand::Record());
-    view.SetPageNum(0);
+    wxPoint from;
+    CVxAVPageView& view = OpenWithPointerOnText("rest.pdf", "Hello world again", 74, 712, from);
+    CVxAVDoc* doc = view.GetAVDoc();
     // Into "world", to end on selected text.
-    const wxPoint from = ClientPoint(view, 74, 712), to = ClientPoint(view, 280, 712);
-    const auto cursorIs = [](ASInt32 id) { return VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)() == StandardCursor(id); };
+    const wxPoint to = ClientPoint(view, 280, 712);
     wxUIActionSimulator input;
-    input.MouseMove(view.ClientToScreen(from + wxPoint(0, 80)));
-    Pump();
-    input.MouseMove(view.ClientToScreen(from));
-    ASSERT_TRUE(PumpUntil([&] { return cursorIs(239); })) << "the I-beam after a rest over the text";
+    ASSERT_TRUE(PumpUntil([] { return CursorIs(239); })) << "the I-beam after a rest over the text";
     ScriptedDrag(view, from, to);
     ASSERT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type());
     // A small move after the drag: the selection's cursor, not the open hand.
     VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(StandardCursor(213));
     input.MouseMove(view.ClientToScreen(to - wxPoint(4, 0)));
-    ASSERT_TRUE(PumpUntil([&] { return cursorIs(250) || cursorIs(232); }));
-    EXPECT_TRUE(cursorIs(250));
+    ASSERT_TRUE(PumpUntil([] { return CursorIs(250) || CursorIs(232); }));
+    EXPECT_TRUE(CursorIs(250));
+}
+
+// The hover timer runs on under a modal prompt (a password asked for while another start hands a
+// document over): a rest over text just before it leaves the Hand selecting. Over a web address the
+// pointer shows the link all the same, and the click follows the link instead of selecting.
+TEST_F(ToolsTest, AClickOnAWebAddressFollowsItAfterTheHandTurnedToSelectingUnderAPrompt)
+{
+    wxPoint rest;
+    CVxAVPageView& view = OpenWithPointerOnText("link.pdf", "Hello www.example.org", 90, 712, rest);
+    const wxPoint link = ClientPoint(view, 300, 712);
+    wxDialog prompt(&Frame(), wxID_ANY, "Password");
+    int ticks = 0;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (CursorIs(239) || ++ticks > 100) prompt.EndModal(wxID_CANCEL);
+    });
+    watch.Start(20);
+    prompt.ShowModal();
+    watch.Stop();
+    ASSERT_TRUE(CursorIs(239)) << "the Hand turned to selecting while the prompt was up";
+
+    gCalls = {};
+    const ReplacedEntry urlCheck(gZevaDoriHFT, kZevaDoriSlotCount, AVAppCheckURLAccess_Internal_Slot,
+                                 reinterpret_cast<HFTEntry>(&RefuseUrl));
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(link));
+    ASSERT_TRUE(PumpUntil([] { return CursorIs(240); })) << "the pointer shows the link";
+    input.MouseClick();
+    EXPECT_TRUE(PumpUntil([] { return !gCalls.url.empty(); })) << "the click asked to open the link";
+    EXPECT_EQ(gCalls.url, "http://www.example.org");
+    Close(*view.GetAVDoc());
 }
 
 TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)
