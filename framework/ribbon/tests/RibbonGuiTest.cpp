@@ -357,6 +357,11 @@ TEST_F(RibbonWindowTest, AKeyTipOpensASplitButtonsMenuWhoseItemsTakeTheirKeys)
     }
     EXPECT_EQ(sample.bar.GetKeyTips().GetVisibleTips().size(), 3u) << "ZJ, ZK and 10";
     sim.Char('z');
+    ASSERT_TRUE(PumpUntil([&] { return sample.bar.GetKeyTips().GetVisibleTips().size() == 2; }));
+    Pump(150);
+    const RibbonRect hundred = zoom->GetChild(3)->GetRect();
+    EXPECT_FALSE(badgeAt(ScreenNow(menu->GetScreenRect()), {hundred.left + 12, hundred.Centre().y}))
+        << "Z leaves the badges of ZJ and ZK alone";
     sim.Char('j');
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
     EXPECT_EQ(target.commands, std::vector<std::uint32_t>{SampleCommandIds::kZoomIn});

@@ -446,6 +446,8 @@ void RibbonBarWindow::OnKeyTipKey(int keyCode, wchar_t character)
     if (keyCode == WXK_ESCAPE) tips.Back();
     else if (keyCode == WXK_RETURN || keyCode == WXK_SPACE) FinishKeyTipChoice(tips.ChooseTyped());
     else if (character != WXK_NONE) FinishKeyTipChoice(tips.OnChar(character));
+    // A typed key narrows the badges of an open menu too.
+    SyncKeyTipMenus();
     Refresh();
 }
 
