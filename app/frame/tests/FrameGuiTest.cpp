@@ -18,6 +18,7 @@
 
 #include "backstage/view/BackstageView.h"
 #include "frame/CVxAVFrameBars.h"
+#include "document/CVxAVBuiltInTools.h"
 #include "document/CVxAVPageViewScrollBar.h"
 #include "frame/CVxAVStatusBar.h"
 #include "frame/CVxAVRibbonBar.h"
@@ -130,6 +131,35 @@ TEST_F(FrameGuiTest, TheBuiltInCategoriesShowWithTheirKeyTips)
     const CVxAVElementResource* preset = ribbon.FindElement(QzAtom("AVRibbon:Zoom75:Btn"));
     ASSERT_NE(preset, nullptr);
     EXPECT_EQ(preset->element->GetKeys(), L"75");
+}
+
+TEST_F(FrameGuiTest, AltHZOpensTheZoomMenuWhoseItemsTakeTheirKeys)
+{
+    // The Zoom button stands for the zoom tool, as in the program.
+    CVxAVBuiltInTools::Register();
+    CVxAVDoc* doc = OpenText("keys.pdf");
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    vx::ribbon::RibbonBarWindow* window = Frame().GetRibbonWindow();
+    // Keys go to the window under the pointer: not where the menu opens.
+    wxUIActionSimulator keys;
+    keys.MouseMove(view.GetParent()->GetScreenRect().GetBottomRight() - wxPoint(30, 30));
+    Pump();
+    keys.KeyDown(WXK_ALT);
+    keys.KeyUp(WXK_ALT);
+    ASSERT_TRUE(PumpUntil([&] { return window->AreKeyTipsShown(); }));
+    keys.Char('h');
+    keys.Char('z');
+    ASSERT_TRUE(PumpUntil([&] { return window->GetKeyTipMenus().size() == 1; }));
+    std::set<std::wstring> shown;
+    for (const vx::ribbon::RibbonKeyTip& tip : Ribbon().GetKeyTips().GetVisibleTips()) shown.insert(tip.keys);
+    EXPECT_EQ(shown, (std::set<std::wstring>{L"ZJ", L"ZK", L"ZA", L"25", L"50", L"75", L"10", L"12", L"15", L"20",
+                                             L"40", L"80", L"16"}));
+    keys.Char('5');
+    keys.Char('0');
+    EXPECT_TRUE(PumpUntil([&] { return view.GetZoom() == 0.5; }));
+    EXPECT_TRUE(window->GetKeyTipMenus().empty());
+    EXPECT_FALSE(window->AreKeyTipsShown());
 }
 
 TEST_F(FrameGuiTest, TheToolSplitButtonsOfEveryCategoryShowTheLastChoice)

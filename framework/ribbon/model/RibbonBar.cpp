@@ -474,6 +474,7 @@ void RibbonBar::Draw(RibbonCanvas& canvas, const RibbonRect& client)
     for (const auto& element : m_tabElements) element->OnDraw(canvas);
     if (m_minimizeButton) vm.OnDrawMinimizeButton(canvas, m_minimizeRect, m_minimized);
     if (RibbonCategory* shown = ShownCategory()) shown->Draw(canvas);
+    if (!m_keyTips.GetMenus().empty()) return;
     for (const auto& tip : m_keyTips.GetVisibleTips()) vm.OnDrawKeyTip(canvas, tip.anchor, tip.keys);
 }
 
@@ -494,6 +495,7 @@ void RibbonBar::NotifyEditTextChanged(RibbonEdit& edit)
 
 void RibbonBar::ForgetElement(RibbonElement& element)
 {
+    m_keyTips.Forget(element);
     if (m_observer) m_observer->OnRibbonElementGone(element);
 }
 
@@ -539,21 +541,6 @@ std::vector<RibbonKeyTip> RibbonBar::CollectTopKeyTips(std::vector<std::wstring>
     return tips;
 }
 
-void RibbonBar::AddMenuKeyTips(RibbonElement& element, RibbonPoint anchor, std::vector<RibbonKeyTip>& tips,
-                               std::vector<std::wstring>& texts)
-{
-    // Menu items with keys of their own can be typed straight from the category.
-    if (!dynamic_cast<RibbonButton*>(&element)) return;
-    for (size_t i = 0; i < element.GetChildCount(); ++i) {
-        RibbonElement& item = *element.GetChild(i);
-        if (item.GetKeys().empty()) continue;
-        anchor.y += 18;
-        tips.push_back({item.GetKeys(), &item, nullptr, anchor});
-        texts.push_back(item.GetText());
-        AddMenuKeyTips(item, anchor, tips, texts);
-    }
-}
-
 std::vector<RibbonKeyTip> RibbonBar::CollectCategoryKeyTips(RibbonCategory& category, std::vector<std::wstring>& texts)
 {
     std::vector<RibbonKeyTip> tips;
@@ -565,9 +552,26 @@ std::vector<RibbonKeyTip> RibbonBar::CollectCategoryKeyTips(RibbonCategory& cate
             tips.push_back({element->GetMenuKeys(), element, nullptr, {anchor.x, anchor.y + 14}, true});
             texts.push_back(element->GetText());
         }
-        AddMenuKeyTips(*element, anchor, tips, texts);
     }
     return tips;
+}
+
+std::vector<RibbonKeyTip> RibbonBar::CollectMenuKeyTips(RibbonElement& owner, std::vector<std::wstring>& texts)
+{
+    // The menu lays its items out itself; it places their badges.
+    std::vector<RibbonKeyTip> tips;
+    for (size_t i = 0; i < owner.GetChildCount(); ++i) {
+        RibbonElement& item = *owner.GetChild(i);
+        if (item.IsSeparator() || !item.IsVisible()) continue;
+        tips.push_back({item.GetKeys(), &item, nullptr, {}});
+        texts.push_back(item.GetText());
+    }
+    return tips;
+}
+
+void RibbonBar::KeyTipsChanged()
+{
+    if (m_observer) m_observer->OnRibbonKeyTipsChanged();
 }
 
 }  // namespace vx::ribbon

@@ -152,6 +152,9 @@ public:
     virtual void ShowGalleryItemMenu(RibbonPoint screenPoint, RibbonPaletteButton& gallery) {}
     std::vector<RibbonKeyTip> CollectTopKeyTips(std::vector<std::wstring>& texts);
     std::vector<RibbonKeyTip> CollectCategoryKeyTips(RibbonCategory& category, std::vector<std::wstring>& texts);
+    std::vector<RibbonKeyTip> CollectMenuKeyTips(RibbonElement& owner, std::vector<std::wstring>& texts);
+    // Tells the window that the key tips changed level or went.
+    void KeyTipsChanged();
 
 private:
     RibbonCategory* AdoptCategory(std::unique_ptr<RibbonCategory> category, int index);
@@ -162,8 +165,6 @@ private:
     void LayoutCaptions(int top, int height);
     void LayoutCaption(int width);
     RibbonCategory* ShownCategory() const;
-    void AddMenuKeyTips(RibbonElement& element, RibbonPoint anchor, std::vector<RibbonKeyTip>& tips,
-                        std::vector<std::wstring>& texts);
 
     std::unique_ptr<RibbonMainButton> m_mainButton;
     std::unique_ptr<RibbonCategory> m_mainCategory;

@@ -28,6 +28,8 @@ public:
     // The window that shows the floaty takes it.
     virtual void OnRibbonShowFloaty(std::unique_ptr<RibbonFloaty>&& floaty, RibbonPoint screenPoint) {}
     virtual void OnRibbonDropPanel(RibbonPanel& panel) {}
+    // The key tips went to another level (a menu opened or closed) or away.
+    virtual void OnRibbonKeyTipsChanged() {}
 };
 
 }  // namespace vx::ribbon

@@ -27,6 +27,15 @@ std::wstring Letters(const std::wstring& text)
     return letters.empty() ? std::wstring(L"X") : letters;
 }
 
+// A button's keys open its menu, unless it has menu keys of its own: then those open it and
+// its keys run its command.
+bool OpensMenu(const RibbonKeyTip& tip)
+{
+    const RibbonElement& element = *tip.element;
+    if (element.GetPopupKind() != RibbonPopupKind::Menu || element.GetChildCount() == 0) return false;
+    return tip.menu || element.GetMenuKeys().empty();
+}
+
 bool StartsWith(const std::wstring& text, const std::wstring& prefix)
 {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -78,47 +87,95 @@ void RibbonKeyTips::AssignMissingKeys(std::vector<RibbonKeyTip>& tips, const std
     }
 }
 
+void RibbonKeyTips::SetTips(std::vector<RibbonKeyTip> tips, const std::vector<std::wstring>& texts)
+{
+    m_tips = std::move(tips);
+    AssignMissingKeys(m_tips, texts);
+    m_shown = true;
+    m_typed.clear();
+    m_bar.KeyTipsChanged();
+}
+
 void RibbonKeyTips::ShowTop()
 {
     std::vector<std::wstring> texts;
-    m_tips = m_bar.CollectTopKeyTips(texts);
-    AssignMissingKeys(m_tips, texts);
-    m_shown = true;
-    m_categoryLevel = false;
-    m_typed.clear();
+    std::vector<RibbonKeyTip> tips = m_bar.CollectTopKeyTips(texts);
+    m_category = nullptr;
+    m_menus.clear();
     m_chosen = nullptr;
+    SetTips(std::move(tips), texts);
 }
 
 void RibbonKeyTips::ShowCategory(RibbonCategory& category)
 {
     std::vector<std::wstring> texts;
-    m_tips = m_bar.CollectCategoryKeyTips(category, texts);
-    AssignMissingKeys(m_tips, texts);
-    m_shown = true;
-    m_categoryLevel = true;
-    m_typed.clear();
+    std::vector<RibbonKeyTip> tips = m_bar.CollectCategoryKeyTips(category, texts);
+    m_category = &category;
+    m_menus.clear();
+    SetTips(std::move(tips), texts);
+}
+
+void RibbonKeyTips::ShowMenu(RibbonElement& owner)
+{
+    m_menus.push_back(&owner);
+    CollectMenuTips();
+}
+
+void RibbonKeyTips::CollectMenuTips()
+{
+    std::vector<std::wstring> texts;
+    std::vector<RibbonKeyTip> tips = m_bar.CollectMenuKeyTips(*m_menus.back(), texts);
+    SetTips(std::move(tips), texts);
 }
 
 void RibbonKeyTips::Hide()
 {
+    const bool wasShown = m_shown;
     m_shown = false;
-    m_categoryLevel = false;
+    m_category = nullptr;
+    m_menus.clear();
     m_typed.clear();
     m_tips.clear();
+    if (wasShown) m_bar.KeyTipsChanged();
 }
 
 bool RibbonKeyTips::Back()
 {
-    if (!m_typed.empty()) m_typed.clear();
-    else if (m_categoryLevel) ShowTop();
-    else Hide();
+    if (!m_typed.empty()) {
+        m_typed.clear();
+    } else if (!m_menus.empty()) {
+        m_menus.pop_back();
+        if (!m_menus.empty()) CollectMenuTips();
+        else if (m_category) ShowCategory(*m_category);
+        else ShowTop();
+    } else if (m_category) {
+        ShowTop();
+    } else {
+        Hide();
+    }
     return m_shown;
+}
+
+void RibbonKeyTips::Forget(const RibbonElement& element)
+{
+    if (m_chosen == &element) m_chosen = nullptr;
+    const auto opened = [&](const RibbonElement* owner) {
+        return std::find(m_menus.begin(), m_menus.end(), owner) != m_menus.end();
+    };
+    // An open menu shows its owner's items: it closes when any of them goes.
+    if (opened(&element) || opened(element.GetParentElement())) {
+        Hide();
+        return;
+    }
+    // Elsewhere the element's badge goes alone (the toolbar's copies are made anew by every layout).
+    m_tips.erase(std::remove_if(m_tips.begin(), m_tips.end(), [&](const RibbonKeyTip& tip) { return tip.element == &element; }),
+                 m_tips.end());
 }
 
 std::vector<RibbonKeyTip> RibbonKeyTips::GetVisibleTips() const
 {
-    // Menu items, and tabs a narrow ribbon has no room for, have no place on the ribbon; their
-    // badges show once their first key is typed.
+    // Tabs a narrow ribbon has no room for have no place on the ribbon; their badges show once
+    // their first key is typed.
     std::vector<RibbonKeyTip> visible;
     for (const auto& tip : m_tips) {
         const bool placed = tip.element ? !tip.element->GetRect().IsEmpty()
@@ -141,7 +198,7 @@ RibbonKeyTipResult RibbonKeyTips::OnChar(wchar_t c)
     }
     if (exact && !longer) return Choose(*exact);
     if (!exact && !longer) return RibbonKeyTipResult::Ignored;
-    // Given keys may be prefixes of others (Z and ZJ); the shorter waits for Enter.
+    // Given keys may be prefixes of others (Z and ZM); the shorter waits for Enter.
     m_typed = typed;
     return RibbonKeyTipResult::Narrowed;
 }
@@ -153,6 +210,14 @@ RibbonKeyTipResult RibbonKeyTips::ChooseTyped()
     return RibbonKeyTipResult::Ignored;
 }
 
+RibbonKeyTipResult RibbonKeyTips::ChooseItem(RibbonElement& item)
+{
+    if (m_menus.empty()) return RibbonKeyTipResult::Ignored;
+    for (const auto& tip : m_tips)
+        if (tip.element == &item) return Choose(tip);
+    return RibbonKeyTipResult::Ignored;
+}
+
 RibbonKeyTipResult RibbonKeyTips::Choose(const RibbonKeyTip& tip)
 {
     if (tip.category) {
@@ -161,10 +226,15 @@ RibbonKeyTipResult RibbonKeyTips::Choose(const RibbonKeyTip& tip)
         ShowCategory(category);
         return RibbonKeyTipResult::CategoryOpened;
     }
+    if (tip.element && tip.element->IsEnabled() && OpensMenu(tip)) {
+        ShowMenu(*tip.element);
+        return RibbonKeyTipResult::MenuOpened;
+    }
     m_chosen = tip.element;
+    const bool menuKeys = tip.menu;
     Hide();
     if (!m_chosen || !m_chosen->IsEnabled()) return RibbonKeyTipResult::Closed;
-    if (tip.menu) return RibbonKeyTipResult::DropDown;
+    if (menuKeys) return RibbonKeyTipResult::DropDown;
     const RibbonClickAction action = m_chosen->OnClick(m_chosen->GetRect().Centre());
     if (action == RibbonClickAction::DropDown) return RibbonKeyTipResult::DropDown;
     if (action == RibbonClickAction::Command) {

@@ -25,6 +25,7 @@
 #include "ribbon/model/RibbonColourButton.h"
 #include "ribbon/view/RibbonGridPopup.h"
 #include "ribbon/view/RibbonListPopup.h"
+#include "ribbon/view/RibbonMenuPopup.h"
 #include "ribbon/view/RibbonToolTipWindow.h"
 #include "ribbon/model/RibbonVisualManager.h"
 #include "SampleRibbon.h"
@@ -316,6 +317,86 @@ TEST_F(RibbonWindowTest, AltShowsKeyTipsAndLettersNavigate)
     sim.Char('s');
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
     EXPECT_EQ(target.commands.back(), 33093u);
+    EXPECT_FALSE(window->AreKeyTipsShown());
+}
+
+// Office's way: Alt, H, then a split button's key opens its menu, whose items show their own
+// badges one level deeper.
+TEST_F(RibbonWindowTest, AKeyTipOpensASplitButtonsMenuWhoseItemsTakeTheirKeys)
+{
+    document->SetFocus();
+    Pump(25);
+    const wxColour badge = WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().keyTipFill);
+    auto badgeAt = [&](const wxImage& image, RibbonPoint centre) {
+        // The badge's top edge, above the text.
+        return image.IsOk() && PixelAt(image, centre.x, centre.y - 7) == badge;
+    };
+    RibbonElement* zoom = sample.bar.FindByID(SampleCommandIds::kZoomTool);
+    wxUIActionSimulator sim;
+    auto openZoomMenu = [&] {
+        // Without a window manager the X focus follows the pointer: a menu that appeared under
+        // it would take the keyboard from the frame, which no window manager lets it do.
+        sim.MouseMove(document->GetScreenRect().GetBottomRight() - wxPoint(20, 20));
+        sim.KeyDown(WXK_ALT);
+        sim.KeyUp(WXK_ALT);
+        if (!PumpUntil([&] { return window->AreKeyTipsShown(); })) return false;
+        sim.Char('h');
+        sim.Char('z');
+        return PumpUntil([&] { return window->GetKeyTipMenus().size() == 1 && window->GetKeyTipMenus()[0]->IsShownOnScreen(); });
+    };
+
+    ASSERT_TRUE(openZoomMenu());
+    EXPECT_TRUE(target.commands.empty()) << "Z opens the menu and runs nothing";
+    EXPECT_TRUE(zoom->IsDroppedDown());
+    RibbonMenuPopup* menu = window->GetKeyTipMenus()[0];
+    Pump(150);
+    const wxImage items = ScreenNow(menu->GetScreenRect());
+    for (const RibbonKeyTip& tip : sample.bar.GetKeyTips().GetVisibleTips()) {
+        const RibbonRect r = tip.element->GetRect();
+        EXPECT_TRUE(badgeAt(items, {r.left + 12, r.Centre().y})) << "no badge on " << tip.element->GetText();
+    }
+    EXPECT_EQ(sample.bar.GetKeyTips().GetVisibleTips().size(), 3u) << "ZJ, ZK and 10";
+    sim.Char('z');
+    ASSERT_TRUE(PumpUntil([&] { return sample.bar.GetKeyTips().GetVisibleTips().size() == 2; }));
+    Pump(150);
+    const RibbonRect hundred = zoom->GetChild(3)->GetRect();
+    EXPECT_FALSE(badgeAt(ScreenNow(menu->GetScreenRect()), {hundred.left + 12, hundred.Centre().y}))
+        << "Z leaves the badges of ZJ and ZK alone";
+    sim.Char('j');
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    EXPECT_EQ(target.commands, std::vector<std::uint32_t>{SampleCommandIds::kZoomIn});
+    EXPECT_TRUE(window->GetKeyTipMenus().empty());
+    EXPECT_FALSE(window->AreKeyTipsShown());
+    EXPECT_FALSE(zoom->IsDroppedDown());
+
+    // Escape steps back one level: the menu closes, Home's badges show again.
+    ASSERT_TRUE(openZoomMenu());
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return window->GetKeyTipMenus().empty(); }));
+    ASSERT_TRUE(window->AreKeyTipsShown());
+    EXPECT_EQ(sample.bar.GetActiveCategory(), sample.home);
+    const std::vector<RibbonKeyTip> home = sample.bar.GetKeyTips().GetVisibleTips();
+    const auto zoomTip = std::find_if(home.begin(), home.end(), [&](const RibbonKeyTip& tip) { return tip.element == zoom; });
+    ASSERT_NE(zoomTip, home.end());
+    EXPECT_TRUE(badgeAt(Grab(), zoomTip->anchor)) << "Zoom's badge on the ribbon";
+
+    // The menu opened by keys takes a click as well.
+    sim.Char('z');
+    ASSERT_TRUE(PumpUntil([&] { return window->GetKeyTipMenus().size() == 1 && window->GetKeyTipMenus()[0]->IsShownOnScreen(); }));
+    menu = window->GetKeyTipMenus()[0];
+    ClickScreen(menu->ScreenRectOf(*zoom->GetChild(1)).GetPosition() + wxPoint(30, 8));
+    ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 2; }));
+    EXPECT_EQ(target.commands.back(), 33014u);
+    EXPECT_TRUE(window->GetKeyTipMenus().empty());
+    EXPECT_FALSE(window->AreKeyTipsShown());
+
+    // The user turning to another window puts the menu away: it must not stay over that window.
+    // (No window manager here to move the activation: the frame hears of it as from GTK.)
+    ASSERT_TRUE(openZoomMenu());
+    wxActivateEvent deactivated(wxEVT_ACTIVATE, false, frame->GetId());
+    deactivated.SetEventObject(frame);
+    frame->GetEventHandler()->ProcessEvent(deactivated);
+    EXPECT_TRUE(window->GetKeyTipMenus().empty());
     EXPECT_FALSE(window->AreKeyTipsShown());
 }
 

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include "RecordingCanvas.h"
@@ -33,6 +35,17 @@ protected:
         bar.SetMainButton(std::move(file));
         home = bar.AddCategory(L"Home");
         home->SetKeys(L"H");
+        auto select = std::make_unique<RibbonButton>(33093, L"Select", 0);
+        select->SetKeys(L"S");
+        for (auto [id, text, keys] : {std::tuple{33094u, L"Text", L"ST"}, std::tuple{33095u, L"Snapshot", L"SS"}}) {
+            auto item = std::make_unique<RibbonButton>(id, text);
+            item->SetKeys(keys);
+            select->AddSubItem(std::move(item));
+        }
+        auto more = std::make_unique<RibbonButton>(RibbonElement::kNoId, L"More");
+        more->AddSubItem(std::make_unique<RibbonButton>(33096, L"Loupe"));
+        select->AddSubItem(std::move(more));
+        home->AddPanel(L"Tools")->Add(std::move(select));
         review = bar.AddCategory(L"Review");
         RibbonPanel* panel = review->AddPanel(L"View");
         auto zoomIn = std::make_unique<RibbonButton>(33013, L"Zoom In", 0);
@@ -78,6 +91,10 @@ TEST_F(RibbonKeyTipsFixture, TopLevelNamesMainButtonToolbarAndTabs)
     std::vector<std::wstring> keys;
     for (const auto& tip : tips.GetTips()) keys.push_back(tip.keys);
     EXPECT_EQ(keys, (std::vector<std::wstring>{L"F", L"1", L"2", L"H", L"R"})) << "Review gets R from its name";
+
+    // A layout makes the toolbar's copies anew; no badge may point at the old ones.
+    bar.RecalcLayout(canvas, 900);
+    for (const auto& tip : tips.GetVisibleTips()) EXPECT_FALSE(tip.element && tip.element->IsQATMode()) << tip.keys;
 }
 
 TEST_F(RibbonKeyTipsFixture, LettersOpenACategoryThenRunACommand)
@@ -92,36 +109,70 @@ TEST_F(RibbonKeyTipsFixture, LettersOpenACategoryThenRunACommand)
     EXPECT_EQ(KeysOf(review->GetPanel(0)->GetElement(3)), L"RO");
     EXPECT_EQ(KeysOf(review->GetPanel(0)->GetElement(4)), L"RU");
     EXPECT_EQ(KeysOf(review->GetPanel(0)->GetElement(5)), L"RT");
-    EXPECT_EQ(tips.GetVisibleTips().size(), tips.GetTips().size() - 1) << "the menu item's badge waits";
+    EXPECT_EQ(tips.GetVisibleTips().size(), tips.GetTips().size()) << "menu items wait for their menu";
 
     EXPECT_EQ(tips.OnChar(L'z'), RibbonKeyTipResult::Narrowed);
-    EXPECT_EQ(tips.GetVisibleTips().size(), 5u) << "ZJ, ZK, Z, ZM and the menu item ZA";
+    EXPECT_EQ(tips.GetVisibleTips().size(), 4u) << "ZJ, ZK, Z and ZM";
     EXPECT_EQ(tips.OnChar(L'k'), RibbonKeyTipResult::Executed);
     EXPECT_FALSE(tips.IsShown());
     EXPECT_EQ(target.commands, std::vector<std::uint32_t>{33014});
 }
 
-TEST_F(RibbonKeyTipsFixture, MenuItemsMenuKeysAndPrefixKeys)
+TEST_F(RibbonKeyTipsFixture, AButtonsKeysOpenItsMenuWhoseItemsTakeTheirOwnKeys)
 {
     RibbonKeyTips& tips = bar.GetKeyTips();
-    RibbonElement* zoom = bar.FindByID(33015);
+    RibbonElement* select = bar.FindByID(33093);
     bar.ShowKeyTips();
-    tips.OnChar(L'r');
-    EXPECT_EQ(tips.OnChar(L'z'), RibbonKeyTipResult::Narrowed);
-    EXPECT_EQ(tips.OnChar(L'a'), RibbonKeyTipResult::Executed) << "a menu item typed from the category";
-    EXPECT_EQ(target.commands.back(), 33021u);
+    tips.OnChar(L'h');
+    EXPECT_EQ(tips.OnChar(L's'), RibbonKeyTipResult::MenuOpened) << "its items' keys wait for the menu";
+    EXPECT_EQ(tips.GetMenus(), std::vector<RibbonElement*>{select});
+    std::vector<std::wstring> keys;
+    for (const auto& tip : tips.GetTips()) keys.push_back(tip.keys);
+    EXPECT_EQ(keys, (std::vector<std::wstring>{L"ST", L"SS", L"M"})) << "the given keys, one made from the text";
+    EXPECT_TRUE(target.commands.empty());
 
+    EXPECT_EQ(tips.OnChar(L'm'), RibbonKeyTipResult::MenuOpened) << "a submenu, one level deeper";
+    EXPECT_EQ(tips.GetMenus().size(), 2u);
+    EXPECT_TRUE(tips.Back()) << "Escape closes the submenu alone";
+    EXPECT_EQ(tips.GetMenus(), std::vector<RibbonElement*>{select});
+    EXPECT_EQ(tips.OnChar(L's'), RibbonKeyTipResult::Narrowed);
+    EXPECT_EQ(tips.OnChar(L's'), RibbonKeyTipResult::Executed);
+    EXPECT_EQ(target.commands, std::vector<std::uint32_t>{33095});
+    EXPECT_FALSE(tips.IsShown());
+    EXPECT_TRUE(tips.GetMenus().empty());
+
+    // Menu keys of its own open the menu; the button's keys then run its command.
     bar.ShowKeyTips();
     tips.OnChar(L'r');
     tips.OnChar(L'z');
-    EXPECT_EQ(tips.OnChar(L'm'), RibbonKeyTipResult::DropDown);
-    EXPECT_EQ(tips.GetChosenElement(), zoom);
+    EXPECT_EQ(tips.OnChar(L'm'), RibbonKeyTipResult::MenuOpened);
+    EXPECT_EQ(tips.OnChar(L'z'), RibbonKeyTipResult::Narrowed);
+    EXPECT_EQ(tips.OnChar(L'a'), RibbonKeyTipResult::Executed);
+    EXPECT_EQ(target.commands.back(), 33021u);
 
     bar.ShowKeyTips();
     tips.OnChar(L'r');
     tips.OnChar(L'z');
     EXPECT_EQ(tips.ChooseTyped(), RibbonKeyTipResult::Executed) << "Enter takes Z itself";
     EXPECT_EQ(target.commands.back(), 33015u);
+}
+
+TEST_F(RibbonKeyTipsFixture, EscapeInAMenuGoesBackToTheTabsTipsAndAGoingItemClosesThem)
+{
+    RibbonKeyTips& tips = bar.GetKeyTips();
+    bar.ShowKeyTips();
+    tips.OnChar(L'h');
+    tips.OnChar(L's');
+    ASSERT_EQ(tips.GetMenus().size(), 1u);
+    EXPECT_TRUE(tips.Back());
+    EXPECT_TRUE(tips.GetMenus().empty());
+    EXPECT_EQ(KeysOf(bar.FindByID(33093)), L"S") << "Home's tips again";
+    EXPECT_EQ(tips.OnChar(L's'), RibbonKeyTipResult::MenuOpened);
+
+    auto* select = static_cast<RibbonButton*>(bar.FindByID(33093));
+    select->RemoveSubItem(0);
+    EXPECT_FALSE(tips.IsShown()) << "no tip may point at an item that went";
+    EXPECT_TRUE(tips.GetMenus().empty());
 }
 
 TEST_F(RibbonKeyTipsFixture, EscapeStepsBackAndToolbarNumbersRun)

@@ -18,6 +18,7 @@
 #include "RibbonGridPopup.h"
 #include "RibbonFrameFilter.h"
 #include "RibbonListPopup.h"
+#include "RibbonMenuPopup.h"
 #include "ribbon/model/RibbonMetrics.h"
 #include "ribbon/model/RibbonPaletteButton.h"
 #include "RibbonPanelPopup.h"
@@ -180,6 +181,13 @@ void RibbonBarWindow::OnRibbonElementGone(RibbonElement& element)
         if (*kept == &element) *kept = nullptr;
     if (!m_captured && HasCapture()) ReleaseMouse();
     m_fields.Forget(element);
+}
+
+void RibbonBarWindow::OnRibbonBarGone()
+{
+    m_barGone = true;
+    // The menus show the bar's elements, which go next.
+    while (!m_keyMenus.empty()) CloseKeyTipMenu();
 }
 
 void RibbonBarWindow::OnRibbonShowFloaty(std::unique_ptr<RibbonFloaty>&& floaty, RibbonPoint screenPoint)
@@ -438,6 +446,8 @@ void RibbonBarWindow::OnKeyTipKey(int keyCode, wchar_t character)
     if (keyCode == WXK_ESCAPE) tips.Back();
     else if (keyCode == WXK_RETURN || keyCode == WXK_SPACE) FinishKeyTipChoice(tips.ChooseTyped());
     else if (character != WXK_NONE) FinishKeyTipChoice(tips.OnChar(character));
+    // A typed key narrows the badges of an open menu too.
+    SyncKeyTipMenus();
     Refresh();
 }
 
@@ -454,6 +464,54 @@ void RibbonBarWindow::FinishKeyTipChoice(RibbonKeyTipResult result)
     // The view behind the File button goes on with key tips of its own.
     if (chosen && chosen == m_bar.GetMainButton() && m_bar.IsBackstageMode()) m_bar.OpenBackstage(true);
     else if (chosen) OpenDropDown(*chosen, ScreenRect(chosen->GetRect()));
+}
+
+void RibbonBarWindow::OnRibbonKeyTipsChanged() { SyncKeyTipMenus(); }
+
+void RibbonBarWindow::SyncKeyTipMenus()
+{
+    const std::vector<RibbonElement*>& menus = m_bar.GetKeyTips().GetMenus();
+    size_t kept = 0;
+    while (kept < m_keyMenus.size() && kept < menus.size() && &m_keyMenus[kept]->GetOwner() == menus[kept]) ++kept;
+    while (m_keyMenus.size() > kept) CloseKeyTipMenu();
+    for (size_t i = kept; i < menus.size(); ++i) OpenKeyTipMenu(*menus[i]);
+    for (RibbonMenuPopup* menu : m_keyMenus) menu->Refresh();
+}
+
+void RibbonBarWindow::OpenKeyTipMenu(RibbonElement& owner)
+{
+    HideToolTip();
+    if (RibbonCommandTarget* target = m_bar.GetCommandTarget())
+        for (size_t i = 0; i < owner.GetChildCount(); ++i) owner.GetChild(i)->UpdateState(*target);
+    auto* menu = new RibbonMenuPopup(this, owner, m_bar.GetKeyTips());
+    menu->SetClickHandler([this](RibbonElement& item) {
+        FinishKeyTipChoice(m_bar.GetKeyTips().ChooseItem(item));
+        Refresh();
+    });
+    if (!m_keyMenus.empty()) {
+        // A submenu opens beside its item.
+        const wxRect item = m_keyMenus.back()->ScreenRectOf(owner);
+        menu->ShowNear(item.GetTopLeft(), wxSize(item.width, 0));
+    } else {
+        const wxRect anchor = ScreenRect(owner.GetRect());
+        const auto* button = dynamic_cast<const RibbonButton*>(&owner);
+        const int left = button && button->IsMenuRightAligned() ? anchor.GetRight() + 1 - menu->GetSize().x : anchor.x;
+        menu->ShowNear(wxPoint(left, anchor.y), wxSize(0, anchor.height));
+    }
+    owner.SetDroppedDown(true);
+    m_keyMenus.push_back(menu);
+    Refresh();
+}
+
+void RibbonBarWindow::CloseKeyTipMenu()
+{
+    RibbonMenuPopup* menu = m_keyMenus.back();
+    m_keyMenus.pop_back();
+    menu->GetOwner().SetDroppedDown(false);
+    menu->Hide();
+    // The menu may be inside its own click handler; it goes once that has returned.
+    CallAfter([menu] { menu->Destroy(); });
+    Refresh();
 }
 
 // ----- drop-downs -----

@@ -22,6 +22,7 @@ class RibbonCategoryDropWindow;
 class RibbonColourButton;
 class RibbonComboBox;
 class RibbonFrameFilter;
+class RibbonMenuPopup;
 class RibbonPaletteButton;
 class RibbonPopup;
 class RibbonToolTipWindow;
@@ -57,6 +58,8 @@ public:
     wxRect ScreenRect(const RibbonRect& rect) const;
     wxTextCtrl* GetNativeEdit(const RibbonEdit& edit) const;
     RibbonPopup* GetOpenPopup() const { return m_popup; }
+    // The menus opened by key tips, outermost first.
+    const std::vector<RibbonMenuPopup*>& GetKeyTipMenus() const { return m_keyMenus; }
     RibbonToolTipWindow* GetToolTip() const { return m_toolTip; }
     // The window over the content that shows a tab dropped from the minimised ribbon.
     wxWindow* GetDropWindow() const;
@@ -68,9 +71,10 @@ public:
     void OnRibbonEditTextChanged(RibbonEdit& edit) override;
     void OnRibbonElementGone(RibbonElement& element) override;
     void OnRibbonHighlightSet(RibbonElement& element) override;
-    void OnRibbonBarGone() override { m_barGone = true; }
+    void OnRibbonBarGone() override;
     void OnRibbonShowFloaty(std::unique_ptr<RibbonFloaty>&& floaty, RibbonPoint screenPoint) override;
     void OnRibbonDropPanel(RibbonPanel& panel) override;
+    void OnRibbonKeyTipsChanged() override;
 
 protected:
     wxSize DoGetBestClientSize() const override;
@@ -115,6 +119,10 @@ private:
     void ShowCustomizeMenu(const wxPoint& at, RibbonElement* element);
     void RunElementAction(RibbonElement& element, RibbonClickAction action, const wxRect& screenRect);
     void FinishKeyTipChoice(RibbonKeyTipResult result);
+    // Opens and closes menus until they are the ones the key tips have open.
+    void SyncKeyTipMenus();
+    void OpenKeyTipMenu(RibbonElement& owner);
+    void CloseKeyTipMenu();
 
     void UpdateDropWindow();
     void SyncNativeEdits();
@@ -132,6 +140,7 @@ private:
     wxPoint m_toolTipPoint;
     RibbonCategory* m_hotTab = nullptr;
     RibbonPopup* m_popup = nullptr;
+    std::vector<RibbonMenuPopup*> m_keyMenus;
     RibbonToolTipWindow* m_toolTip = nullptr;
     ToolTipMaker m_makeToolTip;
     RibbonCategoryDropWindow* m_dropWindow = nullptr;

@@ -36,6 +36,13 @@ int RibbonFrameFilter::FilterEvent(wxEvent& event)
         m_window.CloseTransientState();
         return Event_Skip;
     }
+    // Nor may a menu opened by keys stay over the windows the user turned to. (A dropped tab
+    // stays: the focus goes into its fields, which leaves the frame.)
+    if (type == wxEVT_ACTIVATE && !static_cast<const wxActivateEvent&>(event).GetActive() &&
+        event.GetEventObject() == wxGetTopLevelParent(&m_window) && m_window.AreKeyTipsShown()) {
+        m_window.ToggleKeyTips();
+        return Event_Skip;
+    }
     if (type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP) return Event_Skip;
     // A ribbon out of sight (behind the File view, in full screen) shows no key tips to take keys.
     return InRibbonFrame(event) && m_window.IsShownOnScreen() ? FilterKey(event) : Event_Skip;

@@ -9,8 +9,8 @@ namespace vx::ribbon {
 class RibbonBarWindow;
 
 // Watches the ribbon's frame: Alt pressed and released alone shows the key tips, keys go to
-// them while they show, and a click elsewhere in the frame or a move of the frame closes what
-// the ribbon has open.
+// them while they show (they go when the frame is no longer active), and a click elsewhere in
+// the frame or a move of the frame closes what the ribbon has open.
 class RibbonFrameFilter : public wxEventFilter {
 public:
     explicit RibbonFrameFilter(RibbonBarWindow& window);
