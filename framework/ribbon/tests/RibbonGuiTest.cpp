@@ -310,7 +310,7 @@ TEST_F(RibbonWindowTest, AltShowsKeyTipsAndLettersNavigate)
     sim.KeyDown(WXK_ALT);
     sim.KeyUp(WXK_ALT);
     ASSERT_TRUE(PumpUntil([&] { return window->AreKeyTipsShown(); }));
-    EXPECT_TRUE(badgeShown()) << "a badge under the Edit tab";
+    EXPECT_TRUE(PumpUntil(badgeShown)) << "a badge under the Edit tab";
 
     sim.Char('e');
     ASSERT_TRUE(PumpUntil([&] { return sample.bar.GetActiveCategory() == sample.edit; }));
@@ -349,19 +349,23 @@ TEST_F(RibbonWindowTest, AKeyTipOpensASplitButtonsMenuWhoseItemsTakeTheirKeys)
     EXPECT_TRUE(target.commands.empty()) << "Z opens the menu and runs nothing";
     EXPECT_TRUE(zoom->IsDroppedDown());
     RibbonMenuPopup* menu = window->GetKeyTipMenus()[0];
-    Pump(150);
-    const wxImage items = ScreenNow(menu->GetScreenRect());
-    for (const RibbonKeyTip& tip : sample.bar.GetKeyTips().GetVisibleTips()) {
-        const RibbonRect r = tip.element->GetRect();
-        EXPECT_TRUE(badgeAt(items, {r.left + 12, r.Centre().y})) << "no badge on " << tip.element->GetText();
-    }
+    // The menu is drawn some frames after it shows: wait for the picture, not for a time.
+    auto everyItemHasABadge = [&] {
+        const wxImage items = ScreenNow(menu->GetScreenRect());
+        for (const RibbonKeyTip& tip : sample.bar.GetKeyTips().GetVisibleTips()) {
+            const RibbonRect r = tip.element->GetRect();
+            if (!badgeAt(items, {r.left + 12, r.Centre().y})) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(PumpUntil(everyItemHasABadge)) << "a badge on every item";
     EXPECT_EQ(sample.bar.GetKeyTips().GetVisibleTips().size(), 3u) << "ZJ, ZK and 10";
     sim.Char('z');
     ASSERT_TRUE(PumpUntil([&] { return sample.bar.GetKeyTips().GetVisibleTips().size() == 2; }));
-    Pump(150);
     const RibbonRect hundred = zoom->GetChild(3)->GetRect();
-    EXPECT_FALSE(badgeAt(ScreenNow(menu->GetScreenRect()), {hundred.left + 12, hundred.Centre().y}))
-        << "Z leaves the badges of ZJ and ZK alone";
+    EXPECT_TRUE(PumpUntil([&] { return !badgeAt(ScreenNow(menu->GetScreenRect()), {hundred.left + 12, hundred.Centre().y}); }))
+        << "Z takes the badge off 100%";
+    EXPECT_TRUE(everyItemHasABadge()) << "and leaves the badges of ZJ and ZK alone";
     sim.Char('j');
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
     EXPECT_EQ(target.commands, std::vector<std::uint32_t>{SampleCommandIds::kZoomIn});
@@ -378,7 +382,7 @@ TEST_F(RibbonWindowTest, AKeyTipOpensASplitButtonsMenuWhoseItemsTakeTheirKeys)
     const std::vector<RibbonKeyTip> home = sample.bar.GetKeyTips().GetVisibleTips();
     const auto zoomTip = std::find_if(home.begin(), home.end(), [&](const RibbonKeyTip& tip) { return tip.element == zoom; });
     ASSERT_NE(zoomTip, home.end());
-    EXPECT_TRUE(badgeAt(Grab(), zoomTip->anchor)) << "Zoom's badge on the ribbon";
+    EXPECT_TRUE(PumpUntil([&] { return badgeAt(Grab(), zoomTip->anchor); })) << "Zoom's badge on the ribbon";
 
     // The menu opened by keys takes a click as well.
     sim.Char('z');
