@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -32,6 +33,8 @@ std::string Number(double value)
 // A fixed sequence (the same file on every run), spread over [0, limit).
 class Scatter {
 public:
+    explicit Scatter(unsigned long long seed = 2024) : m_state(seed) {}
+
     double Next(double limit)
     {
         m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -39,7 +42,7 @@ public:
     }
 
 private:
-    unsigned long long m_state = 2024;
+    unsigned long long m_state;
 };
 
 std::string CurvesContents()
@@ -58,6 +61,99 @@ std::string CurvesContents()
     }
     return contents;
 }
+
+// A manual's page: running head, headings, paragraphs wrapped at a fixed count of characters,
+// on every third page a block diagram; fonts F1 (Times) and F2 (Helvetica Bold).
+class ManualPage {
+public:
+    explicit ManualPage(int page) : m_page(page), m_at(page) {}
+
+    std::string Contents()
+    {
+        Text(2, 8, 72, 750, "Bench Manual, chapter " + std::to_string(m_page / 4 + 1));
+        m_contents += "0.5 w 72 744 m 540 744 l S\n";
+        if (m_page % 4 == 0) Heading(20, "Chapter " + std::to_string(m_page / 4 + 1) + ": " + Words(3));
+        bool figure = m_page % 3 == 1;
+        for (int block = 0; m_y > 150; ++block) {
+            if (block % 3 == 0) Heading(12, std::to_string(m_page / 4 + 1) + "." + std::to_string(block / 3 + 1) + " " + Words(4));
+            if (figure && m_y < 560) {
+                Figure();
+                figure = false;
+            }
+            Paragraph(4 + int(m_at.Next(5)));
+        }
+        Text(1, 9, 300, 40, std::to_string(m_page + 1));
+        return m_contents;
+    }
+
+private:
+    static constexpr double kLeading = 13;
+    static constexpr size_t kLineLength = 92;
+
+    void Text(int font, double size, double x, double y, const std::string& text)
+    {
+        m_contents += "BT /F" + std::to_string(font) + " " + Number(size) + " Tf " + Number(x) + " " + Number(y) +
+                      " Td (" + text + ") Tj ET\n";
+    }
+
+    void Heading(double size, const std::string& text)
+    {
+        m_y -= size;
+        Text(2, size, 72, m_y, text);
+        m_y -= size * 0.8;
+    }
+
+    void Paragraph(int lines)
+    {
+        m_contents += "BT /F1 10.5 Tf " + Number(kLeading) + " TL 72 " + Number(m_y - kLeading) + " Td\n";
+        for (int line = 0; line < lines && m_y > 80; ++line, m_y -= kLeading) {
+            std::string text = Words(1);
+            text[0] = char(text[0] - 'a' + 'A');
+            while (text.size() < kLineLength) text += " " + Words(1);
+            m_contents += "(" + text + ") Tj T*\n";
+        }
+        m_contents += "ET\n";
+        m_y -= 8;
+    }
+
+    // Three labelled boxes joined by arrows, over a rule, with a caption.
+    void Figure()
+    {
+        const double top = m_y - 20, bottom = top - 60;
+        m_contents += "1 w\n";
+        for (int box = 0; box < 3; ++box) {
+            const double x = 90 + 156 * box;
+            m_contents += Number(x) + " " + Number(bottom) + " 120 60 re S\n";
+            Text(1, 9, x + 12, bottom + 26, Words(2));
+            if (box < 2)
+                m_contents += Number(x + 120) + " " + Number(bottom + 30) + " m " + Number(x + 156) + " " +
+                              Number(bottom + 30) + " l S " + Number(x + 148) + " " + Number(bottom + 34) + " m " +
+                              Number(x + 156) + " " + Number(bottom + 30) + " l " + Number(x + 148) + " " +
+                              Number(bottom + 26) + " l S\n";
+        }
+        m_contents += "0.5 w 90 " + Number(bottom - 14) + " m 522 " + Number(bottom - 14) + " l S\n";
+        Text(1, 9, 240, bottom - 28, "Figure " + std::to_string(m_page + 1) + ": " + Words(3));
+        m_y = bottom - 44;
+    }
+
+    std::string Words(int count)
+    {
+        static const char* const kWords[] = {"page",    "view",   "document", "the",     "a",       "of",     "to",
+                                             "select",  "tool",   "ribbon",   "and",     "opens",   "saves",  "file",
+                                             "comment", "in",     "with",     "window",  "zoom",    "print",  "text",
+                                             "search",  "each",   "shows",    "setting", "is",      "for",    "menu",
+                                             "button",  "pane",   "bookmark", "layer",   "when",    "signs",  "form",
+                                             "field",   "scroll", "keeps",    "mark",    "changes", "export", "folder"};
+        std::string words;
+        for (int i = 0; i < count; ++i) words += (i ? " " : "") + std::string(kWords[int(m_at.Next(std::size(kWords)))]);
+        return words;
+    }
+
+    int m_page;
+    Scatter m_at;
+    double m_y = 730;
+    std::string m_contents;
+};
 
 }  // namespace
 
@@ -143,6 +239,26 @@ const std::string& TimesBookDocument()
     static const std::string path = Written(
         "times200.pdf",
         WriteBookPdf(Folder() + "/times200.pdf", kBookPages, int(kLetterWidth), int(kLetterHeight), "Times-Roman"));
+    return path;
+}
+
+const std::string& ManualDocument()
+{
+    static const std::string path = [] {
+        std::string kids;
+        std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", "",
+                                         "<< /Type /Font /Subtype /Type1 /BaseFont /Times-Roman >>",
+                                         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold >>"};
+        for (int page = 0; page < kManualPages; ++page) {
+            kids += std::to_string(objects.size() + 1) + " 0 R ";
+            objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Resources << /Font << /F1 3 0 R "
+                              "/F2 4 0 R >> >> /Contents " +
+                              std::to_string(objects.size() + 2) + " 0 R >>");
+            objects.push_back(ObjectPdf::Stream("", ManualPage(page).Contents()));
+        }
+        objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(kManualPages) + " >>";
+        return Written("manual.pdf", ObjectPdf::Write(Folder() + "/manual.pdf", objects));
+    }();
     return path;
 }
 

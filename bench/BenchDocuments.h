@@ -18,6 +18,9 @@ const std::string& VectorDocument();
 const std::string& BookDocument();
 // The same book set in Times.
 const std::string& TimesBookDocument();
+// kManualPages pages of a manual on US Letter: chapter and section headings in Helvetica Bold,
+// paragraphs in Times, a block diagram of lines and labels on every third page, page numbers.
+const std::string& ManualDocument();
 // kLongBookPages pages of the book set in Times, each page with a font object of its own, as some
 // producers write them.
 const std::string& OwnFontsLongBookDocument();
@@ -32,6 +35,7 @@ inline constexpr int kTextPages = 20;
 inline constexpr int kLabelPages = 20;
 inline constexpr int kBookPages = 200;
 inline constexpr int kLongBookPages = 2000;
+inline constexpr int kManualPages = 36;
 inline constexpr double kLetterWidth = 612, kLetterHeight = 792;
 inline constexpr double kLabelWidth = 144, kLabelHeight = 72;
 

@@ -175,6 +175,7 @@ int main(int argc, char** argv)
 {
     for (auto [name, document] : {std::pair("FirstPaint/text", &vxbench::TextDocument),
                                   std::pair("FirstPaint/book", &vxbench::BookDocument),
+                                  std::pair("FirstPaint/manual", &vxbench::ManualDocument),
                                   std::pair("FirstPaint/vector", &vxbench::VectorDocument)})
         benchmark::RegisterBenchmark(name, FirstPaint, document)
             ->Iterations(kRounds)
