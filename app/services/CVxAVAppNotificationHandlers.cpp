@@ -12,6 +12,7 @@
 #include "DocOpenView.h"
 #include "host/HostApplication.h"
 #include "host/HostFrameBars.h"
+#include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -59,15 +60,9 @@ void CVxAVAppAVDocDidOpen(AVDoc doc, void*)
 // Each step on its own: a view that cannot be recorded still leaves the log and the recovery list.
 void CVxAVAppAVDocClosing(AVDoc doc, void*)
 {
-    for (const auto& step : {+[](AVDoc closing) { CVxDocumentHistory::Instance().StoreView(closing); },
-                             +[](AVDoc closing) { CVxDocLog::Instance().Remove(closing); },
-                             +[](AVDoc closing) { CVxAutoRecovery::Instance().RemoveDoc(closing); }}) {
-        try {
-            step(doc);
-        } catch (...) {
-            vx::LogHandledException(kSource, "CVxAVAppAVDocClosing", __LINE__);
-        }
-    }
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVAppAVDocClosing", [&] { CVxDocumentHistory::Instance().StoreView(doc); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVAppAVDocClosing", [&] { CVxDocLog::Instance().Remove(doc); });
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVAppAVDocClosing", [&] { CVxAutoRecovery::Instance().RemoveDoc(doc); });
 }
 
 void CVxAVAppAVDocClosed(AVDoc doc, void*)

@@ -82,13 +82,23 @@ void SetCurrentPathPreference(const std::wstring& folder, int kind)
     CabPutWideText(PreferencesCab(), key, folder.c_str());
 }
 
-std::wstring GetCurrentPathPreference(int kind)
+namespace {
+
+// The folder stored for the kind; empty when none is (or without a preference cabinet).
+std::wstring StoredPath(int kind)
 {
     const char* key = PathKey(kind);
-    // Without a preference cabinet nothing is stored.
     const Cab preferences = key ? PreferencesCab() : nullptr;
     const wchar_t* stored = preferences ? CabGetWideText(preferences, key) : nullptr;
-    if (stored && *stored && PathExists(stored)) return stored;
+    return stored ? stored : L"";
+}
+
+}  // namespace
+
+std::wstring GetCurrentPathPreference(int kind)
+{
+    const std::wstring stored = StoredPath(kind);
+    if (!stored.empty() && PathExists(stored)) return stored;
     return QzDocumentsFolder();
 }
 
@@ -99,10 +109,9 @@ std::wstring QzLastFolderUsed(int kind)
         const std::string utf8 = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
         return !utf8.empty() && stat(utf8.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     };
-    const Cab preferences = PathKey(kind) ? PreferencesCab() : nullptr;
     for (const int candidate : {kind, static_cast<int>(kQzOpenPath)}) {
-        const wchar_t* stored = preferences ? CabGetWideText(preferences, PathKey(candidate)) : nullptr;
-        if (stored && isFolder(stored)) return stored;
+        const std::wstring stored = PathKey(kind) ? StoredPath(candidate) : L"";
+        if (isFolder(stored)) return stored;
     }
     const std::wstring documents = QzDocumentsFolder();
     if (isFolder(documents)) return documents;

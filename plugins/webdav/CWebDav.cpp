@@ -170,11 +170,12 @@ ASInt32 CWebDav::Lock(std::optional<std::wstring>& token, std::optional<std::wst
     // cannot be read (an owner with a control character, a cut-off element), so that it can be
     // released; the owner is only shown and goes when unreadable.
     const std::optional<std::wstring> named = LockTokenHeader();
-    if (named && !m_document.Load(m_request.ResponseText())) {
+    if (!named) {
+        LoadXMLDocument("CWebDav::Lock");
+    } else if (!m_document.Load(m_request.ResponseText())) {
         token = named;
         return kLockHeld;
     }
-    LoadXMLDocument("CWebDav::Lock");
     std::wstring foundToken, foundOwner;
     const bool hasToken = m_document.OnlyElementText("locktoken", foundToken) && IsUsableToken(foundToken);
     const bool hasOwner = m_document.OnlyElementText("owner", foundOwner);
