@@ -142,38 +142,23 @@ std::list<PageRenderCache::Entry>::const_iterator PageRenderCache::Lookup(const 
     return std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) { return entry.key == key; });
 }
 
-bool PageRenderCache::Has(const Key& key) const
-{
-    const auto entry = Lookup(key);
-    return entry != m_entries.end() && entry->IsWhole();
-}
+bool PageRenderCache::Has(const Key& key) const { return Lookup(key) != m_entries.end(); }
 
-bool PageRenderCache::Holds(const Key& key) const { return Lookup(key) != m_entries.end(); }
-
-cairo_surface_t* PageRenderCache::Find(const Key& key, wxRect* rendered)
+cairo_surface_t* PageRenderCache::Find(const Key& key)
 {
     const auto entry = Lookup(key);
     if (entry == m_entries.end()) return nullptr;
     m_entries.splice(m_entries.begin(), m_entries, entry);
-    if (rendered) *rendered = entry->rendered;
     return entry->image;
 }
 
-void PageRenderCache::Insert(const Key& key, cairo_surface_t* image, const wxRect& rendered)
+void PageRenderCache::Insert(const Key& key, cairo_surface_t* image)
 {
     if (const auto entry = Lookup(key); entry != m_entries.end()) Remove(entry);
     const std::size_t bytes = BytesOf(key.size);
-    m_entries.push_front({key, image, bytes, rendered.Intersect(wxRect(key.size))});
+    m_entries.push_front({key, image, bytes});
     m_bytes += bytes;
     EvictOverBudget();
-}
-
-cairo_surface_t* PageRenderCache::TakePart(const Key& key, wxRect& rendered)
-{
-    const auto entry = Lookup(key);
-    if (entry == m_entries.end() || entry->IsWhole()) return nullptr;
-    rendered = entry->rendered;
-    return Release(entry);
 }
 
 void PageRenderCache::DropPage(ASInt32 page)

@@ -1,6 +1,5 @@
-// Pages rendered by a page view, kept for reuse: each holds a page's content alone (nothing
-// drawn on top of it) at one size and rotation, for one state of the document, whole or (the
-// part a first picture shows) in part until the rest is rendered into it. Each render has
+// Pages rendered by a page view, kept for reuse: each holds a whole page's content alone
+// (nothing drawn on top of it) at one size and rotation, for one state of the document. Each render has
 // memory of its own that goes back to the system when the render goes; the least recently used
 // renders go first once the kept bytes pass the budget, and the view drops those it no longer
 // shows: of pages it moved away from, or at a size it no longer draws (KeepOnly).
@@ -60,19 +59,12 @@ public:
     // A render of this size may be kept: it leaves room for the pages around it.
     bool Keeps(const wxSize& size) const;
 
-    // A whole render of the key is kept.
+    // A render of the key is kept.
     bool Has(const Key& key) const;
-    // A render of the key is kept, whole or in part.
-    bool Holds(const Key& key) const;
-    // Null when not kept; a render found becomes the most recently used. `rendered` receives
-    // the part of the page it holds, in the page's pixels.
-    cairo_surface_t* Find(const Key& key, wxRect* rendered = nullptr);
-    // Keeps the image (the cache owns it from now on), holding the rendered part of the page.
-    void Insert(const Key& key, cairo_surface_t* image, const wxRect& rendered);
-    void Insert(const Key& key, cairo_surface_t* image) { Insert(key, image, wxRect(key.size)); }
-    // A render of the key kept in part leaves the cache to the caller, with its part; null
-    // when there is none.
-    cairo_surface_t* TakePart(const Key& key, wxRect& rendered);
+    // Null when not kept; a render found becomes the most recently used.
+    cairo_surface_t* Find(const Key& key);
+    // Keeps the image (the cache owns it from now on).
+    void Insert(const Key& key, cairo_surface_t* image);
     // The page's content changed.
     void DropPage(ASInt32 page);
     // Renders whose key is not wanted go: the view moved away from their pages, or draws them at
@@ -90,8 +82,6 @@ private:
         Key key;
         cairo_surface_t* image;
         std::size_t bytes;
-        wxRect rendered;
-        bool IsWhole() const { return rendered == wxRect(key.size); }
     };
 
     std::list<Entry>::iterator Lookup(const Key& key);

@@ -151,8 +151,12 @@ void PageViewPainter::RenderBuffer(cairo_t* cr, const wxRect& area)
     // This renders what a scheduled redraw would.
     m_view.m_timers.Kill(CVxAVPageView::kRedrawTimer);
     if (!m_view.m_scrollBarsPlaced) m_view.PlaceScrollBars();
-    // White pages filled in a frame later would be the first thing a document shows.
-    if (firstPicture) RenderVisiblePages();
+    // White pages filled in a frame later would be the first thing a document shows: until their
+    // renders are kept, the pictures draw the pages straight into the view.
+    if (firstPicture) {
+        MeasureVisiblePages();
+        m_drawingUnkept = true;
+    }
     HostApplication& app = TheHostApplication();
     app.BroadcastNotification(AVPageViewAboutToDraw_Selector, m_view.Handle());
     QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::OnDraw",
@@ -326,11 +330,12 @@ bool PageViewPainter::CopyRendered(cairo_t* working, const PageData& page, const
                                    const std::vector<wxRect>& regions)
 {
     if (!IsKeepable(page)) return false;
-    wxRect rendered;
-    cairo_surface_t* image = m_renderCache.Find(RenderKey(page), &rendered);
-    // A render kept in part serves only what it holds.
-    if (std::any_of(regions.begin(), regions.end(), [&](const wxRect& region) { return !rendered.Contains(region); }))
-        image = nullptr;
+    cairo_surface_t* image = m_renderCache.Find(RenderKey(page));
+    // The paint's end asks for the idle time that renders it.
+    if (!image) m_awaitingRender = true;
+    // Rendering it for keeping first would fill a page's worth of new memory before anything
+    // shows; the view's own buffer takes the first pictures' pages.
+    if (!image && m_drawingUnkept) return false;
     cairo_save(working);
     cairo_set_operator(working, CAIRO_OPERATOR_SOURCE);
     if (image)
@@ -340,31 +345,41 @@ bool PageViewPainter::CopyRendered(cairo_t* working, const PageData& page, const
     for (const wxRect& region : regions) AddRectangle(working, wxRect(region.GetPosition() + offset, region.GetSize()));
     cairo_fill(working);
     cairo_restore(working);
-    // The paint's end asks for the idle time that renders it.
-    if (!image) m_awaitingRender = true;
     return true;
 }
 
 PageData* PageViewPainter::NextPageToRender() const
 {
-    if (!m_view.m_storageBuilt || m_view.m_firstVisiblePage < 0 || m_view.m_lastVisiblePage >= m_view.PageRecordCount())
-        return nullptr;
-    const auto wanted = [&](ASInt32 index) -> PageData* {
-        PageData* page = m_view.m_pages[index].get();
-        const bool missing = IsKeepable(*page) && !m_renderCache.Has(RenderKey(*page));
-        return missing ? page : nullptr;
-    };
+    if (!HasVisiblePages()) return nullptr;
+    if (PageData* page = UnkeptVisiblePage()) return page;
     std::size_t visibleBytes = 0;
-    for (ASInt32 index = m_view.m_firstVisiblePage; index <= m_view.m_lastVisiblePage; ++index) {
-        if (PageData* page = wanted(index)) return page;
+    for (ASInt32 index = m_view.m_firstVisiblePage; index <= m_view.m_lastVisiblePage; ++index)
         visibleBytes += PageRenderCache::BytesOf(DeviceSize(*m_view.m_pages[index]));
-    }
     // Ahead of the next Page Down or Page Up: only beside the visible pages, never instead of them.
     for (const ASInt32 index : {m_view.m_lastVisiblePage + 1, m_view.m_firstVisiblePage - 1}) {
         if (index < 0 || index >= m_view.PageRecordCount()) continue;
-        PageData* page = wanted(index);
+        PageData* page = Unkept(index);
         if (page && visibleBytes + PageRenderCache::BytesOf(DeviceSize(*page)) <= m_renderCache.Budget()) return page;
     }
+    return nullptr;
+}
+
+bool PageViewPainter::HasVisiblePages() const
+{
+    return m_view.m_storageBuilt && m_view.m_firstVisiblePage >= 0 && m_view.m_lastVisiblePage < m_view.PageRecordCount();
+}
+
+PageData* PageViewPainter::Unkept(ASInt32 index) const
+{
+    PageData* page = m_view.m_pages[index].get();
+    return IsKeepable(*page) && !m_renderCache.Has(RenderKey(*page)) ? page : nullptr;
+}
+
+PageData* PageViewPainter::UnkeptVisiblePage() const
+{
+    if (!HasVisiblePages()) return nullptr;
+    for (ASInt32 index = m_view.m_firstVisiblePage; index <= m_view.m_lastVisiblePage; ++index)
+        if (PageData* page = Unkept(index)) return page;
     return nullptr;
 }
 
@@ -382,23 +397,20 @@ bool PageViewPainter::RenderNextPage()
 {
     PageData* page = NextPageToRender();
     if (!page) return false;
-    const wxRect fresh = RenderStep(*page, wxRect(DeviceSize(*page)));
-    if (!fresh.IsEmpty() && page->index >= m_view.m_firstVisiblePage && page->index <= m_view.m_lastVisiblePage)
-        m_view.InvalidateBuffer(
-            wxRect(fresh.GetPosition() + wxPoint(page->x, page->y) - m_view.m_scrollState.GetPos(), fresh.GetSize()));
+    const bool kept = RenderStep(*page);
+    if (!UnkeptVisiblePage()) m_drawingUnkept = false;
+    if (kept && page->index >= m_view.m_firstVisiblePage && page->index <= m_view.m_lastVisiblePage)
+        m_view.InvalidateBuffer(wxRect(wxPoint(page->x, page->y) - m_view.m_scrollState.GetPos(), DeviceSize(*page)));
     return true;
 }
 
-void PageViewPainter::RenderVisiblePages()
+void PageViewPainter::MeasureVisiblePages()
 {
-    // Each step measures or renders one page; a render that an edit overtakes is not kept, so
-    // the steps are bounded. Only what shows: the rest of a page is rendered when idle.
+    // A page measured only now may move the others: they are laid out again before the next one.
     for (ASInt32 steps = 2 * (m_view.m_lastVisiblePage - m_view.m_firstVisiblePage + 1) + 2; steps > 0; --steps) {
-        PageData* page = NextPageToShow();
+        PageData* page = NextPageToMeasure();
         if (!page) return;
-        const wxPoint origin(page->x, page->y);
-        const wxRect shown = BufferArea().Intersect(wxRect(origin, DeviceSize(*page)));
-        RenderStep(*page, wxRect(shown.GetPosition() - origin, shown.GetSize()));
+        if (m_view.MeasureVisiblePage(*page)) m_view.UpdateVisiblePages();
     }
 }
 
@@ -424,62 +436,51 @@ bool PageViewPainter::IsKeepable(const PageData& page) const
     return !page.failed && m_renderCache.Keeps(DeviceSize(page));
 }
 
-PageData* PageViewPainter::NextPageToShow() const
+PageData* PageViewPainter::NextPageToMeasure() const
 {
-    if (!m_view.m_storageBuilt || m_view.m_firstVisiblePage < 0 || m_view.m_lastVisiblePage >= m_view.PageRecordCount())
-        return nullptr;
+    if (!HasVisiblePages()) return nullptr;
     const wxRect shown = BufferArea();
     for (ASInt32 index = m_view.m_firstVisiblePage; index <= m_view.m_lastVisiblePage; ++index) {
         PageData* page = m_view.m_pages[index].get();
-        if (IsKeepable(*page) && !m_renderCache.Holds(RenderKey(*page)) &&
-            shown.Intersects(wxRect(wxPoint(page->x, page->y), DeviceSize(*page))))
+        if (!page->page && !page->failed && shown.Intersects(wxRect(wxPoint(page->x, page->y), DeviceSize(*page))))
             return page;
     }
     return nullptr;
 }
 
-wxRect PageViewPainter::RenderStep(PageData& page, const wxRect& wanted)
+bool PageViewPainter::RenderStep(PageData& page)
 {
     // A page measured only now may move the others: they are laid out again first.
     if (m_view.MeasureVisiblePage(page)) {
         m_view.UpdateVisiblePages();
-        return {};
+        return false;
     }
     DropFarRenders();
     const PageRenderCache::Key key = RenderKey(page);
-    wxRect done;
-    cairo_surface_t* image = m_renderCache.TakePart(key, done);
-    // A render kept in part is completed; a new one renders what is wanted.
-    const wxRect whole(key.size), target = done.IsEmpty() ? wanted.Intersect(whole) : whole;
-    if (!image) image = m_renderCache.ImageOfSize(key.size);
+    cairo_surface_t* image = m_renderCache.ImageOfSize(key.size);
     if (!image) {
         // No memory for whole pages: the paints render what they show, as for a page too large.
         m_renderCache.SetBudget(0);
         InvalidateView();
-        return {};
+        return false;
     }
-    const std::vector<wxRect> parts = Uncovered(target, done);
-    for (const wxRect& part : parts) PageRenderCache::Whiten(image, part);
+    const wxRect whole(key.size);
+    PageRenderCache::Whiten(image, whole);
     cairo_t* cr = cairo_create(image);
     PDDrawParams params;
     params.dc = cr;
     params.matrix = page.pageToDevice;
+    params.updateRect = {0, 0, double(whole.width), double(whole.height)};
     params.cancelProc = &RenderCancelled;
     params.cancelProcClientData = &m_cancelDrawing;
     const std::uint64_t changes = m_renderCache.Changes();
     m_cancelDrawing = false;
     m_drawing = true;
     page.rendering = true;
-    for (const wxRect& part : parts) {
-        if (m_cancelDrawing || !page.page) break;
-        cairo_save(cr);
-        AddRectangle(cr, part);
-        cairo_clip(cr);
-        params.updateRect = {double(part.x), double(part.y), double(part.x + part.width), double(part.y + part.height)};
+    // A page that cannot be read stays white.
+    if (page.page)
         QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::RenderNextPage",
                    [&] { VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams)(page.page, &params); });
-        cairo_restore(cr);
-    }
     page.rendering = false;
     m_drawing = false;
     cairo_destroy(cr);
@@ -487,15 +488,12 @@ wxRect PageViewPainter::RenderStep(PageData& page, const wxRect& wanted)
     // Whatever changed meanwhile makes the render an older state of the page.
     const bool kept = !m_cancelDrawing && changes == m_renderCache.Changes() && RenderKey(page) == key;
     if (kept)
-        m_renderCache.Insert(key, image, target);
+        m_renderCache.Insert(key, image);
     else
         cairo_surface_destroy(image);
     m_cancelDrawing = false;
     RunDeferredChanges();
-    wxRect fresh;
-    if (kept)
-        for (const wxRect& part : parts) fresh.Union(part);
-    return fresh;
+    return kept;
 }
 
 void PageViewPainter::PlaceDrawingDC()

@@ -84,28 +84,33 @@ private:
     // Renders the page's regions through the core; false when interrupted.
     bool RenderPage(cairo_t* working, PageWork& work, const wxPoint& scroll, RenderProgress& progress);
     // Fills the page's regions from its kept render, or white while the render is still to come;
-    // false when the page is too large to keep, for the paint to render.
+    // false when the paint is to render them: the page is too large to keep, or the view shows it
+    // for the first time and has no render of it yet.
     bool CopyRendered(cairo_t* working, const PageData& page, const wxPoint& offset, const std::vector<wxRect>& regions);
     PageRenderCache::Key RenderKey(const PageData& page) const;
     // The next page to render whole: a visible one, else one next to them that fits beside them;
     // null when there is none.
     PageData* NextPageToRender() const;
-    // Renders the next page, or the rest of one kept in part, into the cache; true when there may
-    // be more to render.
+    // The pages are laid out and the visible ones known.
+    bool HasVisiblePages() const;
+    // The page, when it can be kept and no render of it is; null otherwise.
+    PageData* Unkept(ASInt32 index) const;
+    // The first visible page that Unkept gives; null when none.
+    PageData* UnkeptVisiblePage() const;
+    // Renders the next page into the cache; true when there may be more to render.
     bool RenderNextPage();
-    // Measures the page when it was not yet, else renders the wanted part of it (page pixels)
-    // into the cache, or the rest of a page kept in part; the part rendered and now kept, empty
-    // when none is.
-    wxRect RenderStep(PageData& page, const wxRect& wanted);
+    // Measures the page when it was not yet, else renders it whole into the cache; true when the
+    // render is kept.
+    bool RenderStep(PageData& page);
     void DropFarRenders();
     // What the back buffer holds of the document, in document pixels.
     wxRect BufferArea() const;
-    // Renders what shows of the visible pages before the view's first picture.
-    void RenderVisiblePages();
+    // Measures the visible pages that show before the view's first picture.
+    void MeasureVisiblePages();
     // A page that can be rendered whole into the cache: it can be read and is not too large.
     bool IsKeepable(const PageData& page) const;
-    // A visible page that shows and has no render kept, whole or in part; null when none.
-    PageData* NextPageToShow() const;
+    // A visible page that shows and was not measured yet; null when none.
+    PageData* NextPageToMeasure() const;
     void OnIdle(wxIdleEvent& event);
     // What registered procedures draw on top of the pages.
     void DrawOverPages(const wxRect& area, const wxPoint& scroll);
@@ -122,9 +127,13 @@ private:
     PageImageCache m_imageCache;
     BackgroundGradient m_background;
     PageRenderCache m_renderCache;
-    // The last paint left a visible page white for its render.
+    // The last paint showed a visible page with no render kept (white, or drawn straight into
+    // the view): idle time renders it.
     bool m_awaitingRender = false;
     std::vector<std::function<void()>> m_deferredChanges;
     // The buffer has been rendered once.
     bool m_shown = false;
+    // The view has shown its pages and not yet kept renders of all the visible ones: a paint
+    // renders what it lacks instead of leaving it white.
+    bool m_drawingUnkept = false;
 };

@@ -28,6 +28,7 @@ BufferedCanvas::BufferedCanvas(wxWindow* parent, Document* document)
     SetOwnBackgroundColour(GetBackgroundColour());
     Bind(wxEVT_PAINT, &BufferedCanvas::OnPaint, this);
     Bind(wxEVT_SIZE, &BufferedCanvas::OnSize, this);
+    Bind(wxEVT_CREATE, &BufferedCanvas::OnRealized, this);
     ResizeBuffer(wxSize(1, 1));
 }
 
@@ -129,6 +130,14 @@ void BufferedCanvas::OnPaint(wxPaintEvent&)
     cairo_set_source_surface(cr, m_buffer, 0, 0);
     cairo_paint(cr);
     cairo_restore(cr);
+}
+
+void BufferedCanvas::OnRealized(wxWindowCreateEvent& event)
+{
+    event.Skip();
+    // Drawn as part of its top-level window, the canvas's first frame would repaint and copy all
+    // the window around it as well.
+    if (event.GetWindow() == this) GiveNativeWindow(*this);
 }
 
 void BufferedCanvas::OnSize(wxSizeEvent& event)

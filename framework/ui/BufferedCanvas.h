@@ -68,6 +68,7 @@ protected:
 private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnRealized(wxWindowCreateEvent& event);
     // The one place RenderBuffer is called.
     void RenderStale();
     // Moves the buffer into memory the window's display reads directly (shared with the X

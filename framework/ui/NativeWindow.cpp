@@ -31,13 +31,16 @@ bool LacksNative(wxWindow& window)
 
 }  // namespace
 
+void GiveNativeWindow(wxWindow& window)
+{
+    if (LacksNative(window)) Calls().ensureNative(window.GTKGetDrawingWindow());
+}
+
 void KeepNativeWindow(wxWindow& window)
 {
     if (!LacksNative(window)) return;
     // Not while the toolkit draws: the window hierarchy it walks would change under it.
-    window.CallAfter([&window] {
-        if (LacksNative(window)) Calls().ensureNative(window.GTKGetDrawingWindow());
-    });
+    window.CallAfter([&window] { GiveNativeWindow(window); });
 }
 
 }  // namespace vx::fw

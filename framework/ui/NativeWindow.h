@@ -10,9 +10,11 @@ class wxWindow;
 
 namespace vx::fw {
 
-// Called as the window paints: a drawing area without a native window (the first one, or one
-// realised anew after a reparenting) gets one right after the paint. Does nothing where the
-// toolkit offers no such window.
+// Called when the window is realised, before its first frame: the drawing area gets its own
+// window at once, when it has none. Does nothing where the toolkit offers no such window.
+void GiveNativeWindow(wxWindow& window);
+// Called as the window paints: a drawing area still without a native window (one realised before
+// it could be given one) gets one right after the paint.
 void KeepNativeWindow(wxWindow& window);
 
 }  // namespace vx::fw

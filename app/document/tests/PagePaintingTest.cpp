@@ -123,6 +123,10 @@ protected:
         CVxAVDoc* doc = Open(TextPdf("painting.pdf", texts));
         EXPECT_NE(doc, nullptr);
         View& view = ViewOf(*doc);
+        // Reading the view draws its first picture, straight into the view: not among the renders
+        // counted.
+        view.PixelAt(0, 0);
+        gDrawings.clear();
         Settle(view);
         return view;
     }
@@ -217,24 +221,28 @@ TEST_F(PagePaintingTest, TheFirstPictureOfADocumentShowsItsPageNotAWhiteOne)
     // No idle time has passed: only the first paint can have rendered the page.
     EXPECT_GT(ExpectTheCoresPixels(view), 0) << "the text is in the first picture";
     ASSERT_GT(view.GetPageData(0, true)->deviceHeight, view.GetClientSize().y) << "the page is taller than the window";
-    EXPECT_LT(RendersOf(view, 0), 0.9) << "the first picture renders only what it shows";
+    const double shown = RendersOf(view, 0);
+    EXPECT_LT(shown, 0.9) << "the first picture renders only what it shows";
     Settle(view);
-    EXPECT_DOUBLE_EQ(RendersOf(view, 0), 1.0) << "and the rest of the page when idle, no pixel twice";
+    EXPECT_DOUBLE_EQ(RendersOf(view, 0), shown + 1.0) << "and the whole page once when idle, to keep";
     ExpectTheCoresPixels(view);
 }
 
-TEST_F(PagePaintingTest, AScrollBeforeTheRestOfTheFirstPageIsRenderedShowsTheRestWhenItComes)
+TEST_F(PagePaintingTest, AScrollBeforeTheFirstPageIsKeptDrawsTheRestOfItAtOnce)
 {
     CVxAVDoc* doc = Open(TextPdf("rest.pdf", {"The top of the page", "The next page"}));
     ASSERT_NE(doc, nullptr);
     View& view = ViewOf(*doc);
-    ASSERT_LT(RendersOf(view, 0), 1.0) << "the first picture renders only what it shows";
-    // Down into the part of the first page not rendered yet, before any idle time.
+    view.PixelAt(0, 0);
+    const double shown = RendersOf(view, 0);
+    ASSERT_GT(shown, 0.0);
+    ASSERT_LT(shown, 1.0) << "the first picture renders only what it shows";
+    // Down into the part of the first page not drawn yet, before any idle time: it shows at once.
     view.ScrollVertical(View::kPageDown, 0);
-    view.Update();
+    ExpectTheCoresPixels(view);
     Settle(view);
     ExpectTheCoresPixels(view);
-    EXPECT_DOUBLE_EQ(RendersOf(view, 0), 1.0) << "no pixel of the page twice";
+    EXPECT_DOUBLE_EQ(RendersOf(view, 0), 2.0) << "each picture drew what it uncovered, then the whole page once, to keep";
 }
 
 // Which windows a paint reached.

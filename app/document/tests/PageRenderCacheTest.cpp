@@ -1,5 +1,5 @@
-// The page view's kept renders: the byte budget, least recently used first out, what a change
-// of a page or of the whole document drops, and renders kept in part.
+// The page view's kept renders: the byte budget, least recently used first out, and what a change
+// of a page or of the whole document drops.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -86,30 +86,6 @@ TEST(PageRenderCacheTest, TheScreensBudgetKeepsAPortraitPageAsWideAsTheScreen)
         EXPECT_TRUE(cache.Keeps(wxSize(width, width * 1414 / 1000))) << width;
         EXPECT_FALSE(cache.Keeps(wxSize(2 * width, 3 * width))) << width;
     }
-}
-
-TEST(PageRenderCacheTest, ARenderKeptInPartServesOnlyItsPartUntilTakenToBeCompleted)
-{
-    PageRenderCache cache(64u << 20);
-    const PageRenderCache::Key key = KeyOf(0, cache);
-    cairo_surface_t* image = PageRenderCache::NewImage(kPage);
-    const wxRect top(0, 0, kPage.x, 20);
-    cache.Insert(key, image, top);
-    EXPECT_FALSE(cache.Has(key)) << "not whole";
-    EXPECT_TRUE(cache.Holds(key));
-    EXPECT_EQ(cache.BytesInUse(), PageRenderCache::BytesOf(kPage)) << "its memory is the whole page's";
-    wxRect rendered;
-    EXPECT_EQ(cache.Find(key, &rendered), image);
-    EXPECT_EQ(rendered, top);
-
-    wxRect part;
-    EXPECT_EQ(cache.TakePart(key, part), image) << "the caller renders the rest into it";
-    EXPECT_EQ(part, top);
-    EXPECT_FALSE(cache.Holds(key));
-    EXPECT_EQ(cache.BytesInUse(), 0u);
-    cache.Insert(key, image, wxRect(0, 0, 500, 500));
-    EXPECT_TRUE(cache.Has(key)) << "a part as large as the page is the whole page";
-    EXPECT_EQ(cache.TakePart(key, part), nullptr) << "a whole render is not taken";
 }
 
 TEST(PageRenderCacheTest, WhiteningAPartOfANewImageWhitensThatPartAlone)

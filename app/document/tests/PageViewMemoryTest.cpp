@@ -109,15 +109,15 @@ TEST_F(PageViewMemoryTest, PagingThroughABookKeepsNothingOfThePagesPassed)
     const PageData& shown = *view.GetPageData(view.GetLastVisiblePage(), false);
     const PageRenderCache::Key before{shown.index, wxSize(shown.deviceWidth, shown.deviceHeight), 0,
                                       view.RenderCache().Generation()};
-    ASSERT_TRUE(view.RenderCache().Holds(before));
+    ASSERT_TRUE(view.RenderCache().Has(before));
     const std::size_t beforeResize = AllocationMeter::InUse();
     const wxSize frame = Frame().GetSize();
     Frame().SetSize(frame.x - 120, frame.y - 90);
     ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate() && shown.deviceHeight != before.size.y; }));
     const PageRenderCache::Key after{shown.index, wxSize(shown.deviceWidth, shown.deviceHeight), 0,
                                      view.RenderCache().Generation()};
-    EXPECT_TRUE(view.RenderCache().Holds(after));
-    EXPECT_FALSE(view.RenderCache().Holds(before)) << "the render at the old size went";
+    EXPECT_TRUE(view.RenderCache().Has(after));
+    EXPECT_FALSE(view.RenderCache().Has(before)) << "the render at the old size went";
     Frame().SetSize(frame);
     ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate() && shown.deviceHeight == before.size.y; }));
     const std::size_t back = AllocationMeter::InUse() > beforeResize ? AllocationMeter::InUse() - beforeResize : 0;

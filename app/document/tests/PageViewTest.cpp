@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(PageViewTest, ThePageIsRenderedOnceOnWhiteWithTheBackgroundAroundIt)
+TEST_F(PageViewTest, ThePageIsDrawnOnWhiteWithTheBackgroundAroundIt)
 {
     gCoreDraw = VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams);
     gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(&CountingDraw);
@@ -89,7 +89,9 @@ TEST_F(PageViewTest, ThePageIsRenderedOnceOnWhiteWithTheBackgroundAroundIt)
     // Fit width: the page spans the window but for the margins and the scroll bar's room.
     const PageData& page = *view.GetPageData(0, false);
     const double pageArea = double(page.deviceWidth) * page.deviceHeight;
-    EXPECT_DOUBLE_EQ(gDrawnArea[0], pageArea) << "page 1 drawn whole, no pixel twice";
+    // The first picture draws what shows straight into the view; idle time renders it whole to keep.
+    const wxRect shown = wxRect(page.x, page.y, page.deviceWidth, page.deviceHeight).Intersect(wxRect(view.DrawingSize()));
+    EXPECT_DOUBLE_EQ(gDrawnArea[0], pageArea + double(shown.width) * shown.height) << "page 1: where it shows, then whole once";
     EXPECT_LE(gDrawnArea[1], pageArea) << "the next page, once, ahead of time";
     EXPECT_EQ(view.GetZoomType(), 2);
     EXPECT_EQ(page.deviceWidth, static_cast<ASInt32>(612 * view.GetZoom() * view.GetDPI().x / 72));
@@ -127,6 +129,7 @@ TEST_F(PageViewTest, ChangingTheLineWeightPreferenceDrawsTheFrontDocumentAgain)
     gCoreDraw = VX_ENTRY(gPDModelHFT, PDModel_PageDrawWithParams);
     gPDModelHFT.table[PDModel_PageDrawWithParams_Slot] = reinterpret_cast<HFTEntry>(&CountingDraw);
     EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).PixelAt(0, 0) != 0; })) << "never painted";
+    ASSERT_TRUE(PumpUntil([&] { return ViewOf(*doc).IsUpToDate(); }));
     gDrawnPages.clear();
     TheHostApplication().BroadcastNotification(AVAppPreferenceChanged_Selector, "kPreferences",
                                                "kPrefPageViewIgnoreLineWeights");
