@@ -162,6 +162,7 @@ void PageViewPainter::RenderBuffer(cairo_t* cr, const wxRect& area)
     QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::OnDraw",
                [&] { DrawPagesCurrentScreen(cr, area, m_view.m_scrollState.GetPos()); });
     app.BroadcastNotification(AVPageViewDrawn_Selector, m_view.Handle());
+    EndDrawingUnkept();
     // Idle time that came while this paint was pending rendered nothing and asked for no more;
     // the toolkit's paint does not bring idle time back, so the renders left would wait for the
     // next input.
@@ -268,8 +269,11 @@ bool PageViewPainter::RenderPage(cairo_t* working, PageWork& work, const wxPoint
     params.matrix = page.pageToDevice;
     params.matrix.e += offset.x;
     params.matrix.f += offset.y;
-    params.cancelProc = &RenderProgress::Poll;
-    params.cancelProcClientData = &progress;
+    // A page to keep shows once whole, as a kept render does; one too large to keep shows its
+    // progress.
+    const bool untilWhole = m_drawingUnkept && IsKeepable(page);
+    params.cancelProc = untilWhole ? &RenderCancelled : &RenderProgress::Poll;
+    params.cancelProcClientData = untilWhole ? static_cast<void*>(&m_cancelDrawing) : &progress;
     progress.Start();
     m_cancelDrawing = false;
     page.rendering = true;
@@ -383,6 +387,11 @@ PageData* PageViewPainter::UnkeptVisiblePage() const
     return nullptr;
 }
 
+void PageViewPainter::EndDrawingUnkept()
+{
+    if (!UnkeptVisiblePage()) m_drawingUnkept = false;
+}
+
 void PageViewPainter::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
@@ -398,7 +407,7 @@ bool PageViewPainter::RenderNextPage()
     PageData* page = NextPageToRender();
     if (!page) return false;
     const bool kept = RenderStep(*page);
-    if (!UnkeptVisiblePage()) m_drawingUnkept = false;
+    EndDrawingUnkept();
     if (kept && page->index >= m_view.m_firstVisiblePage && page->index <= m_view.m_lastVisiblePage)
         m_view.InvalidateBuffer(wxRect(wxPoint(page->x, page->y) - m_view.m_scrollState.GetPos(), DeviceSize(*page)));
     return true;

@@ -97,6 +97,8 @@ private:
     PageData* Unkept(ASInt32 index) const;
     // The first visible page that Unkept gives; null when none.
     PageData* UnkeptVisiblePage() const;
+    // Ends the pictures' drawing of unkept pages once no visible page is left to keep.
+    void EndDrawingUnkept();
     // Renders the next page into the cache; true when there may be more to render.
     bool RenderNextPage();
     // Measures the page when it was not yet, else renders it whole into the cache; true when the

@@ -30,6 +30,7 @@
 #include "document/CVxAVPageView.h"
 #include "frame/CVxAVQuickAccessToolbar.h"
 #include "host/CVxAVUtils.h"
+#include "host/CorePreload.h"
 #include "services/CVxAutoRecovery.h"
 #include "prefs/CVxDefaultViewerDlg.h"
 #include "services/CVxDocLog.h"
@@ -378,7 +379,9 @@ ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 bool CVxAVApp::StartCore()
 {
     InstallProgramEntries();
-    if (m_host.Start(CoreLibrary::ProgramFolder())) return true;
+    const bool started = m_host.Start(CoreLibrary::ProgramFolder());
+    CorePreload::Finish();
+    if (started) return true;
     std::fprintf(stderr, "%s (%s)\n", kCannotLoadCore, m_host.Error().c_str());
     wxMessageBox(kCannotLoadCore, kProductName, wxOK | wxICON_ERROR);
     return false;

@@ -29,7 +29,7 @@ void BackstageView::AddPage(int id, const std::wstring& text, const std::string&
     m_column->AddItem({id, text, icon, formClass, false, keys});
 }
 
-void BackstageView::AddSeparator() { m_column->AddItem({0, {}, {}, {}, true}); }
+void BackstageView::AddSeparator() { m_column->AddItem({0, {}, {}, {}, true, {}}); }
 
 const BackstageItem* BackstageView::FindItem(int id) const
 {
