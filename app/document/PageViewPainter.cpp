@@ -162,7 +162,7 @@ void PageViewPainter::RenderBuffer(cairo_t* cr, const wxRect& area)
     QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::OnDraw",
                [&] { DrawPagesCurrentScreen(cr, area, m_view.m_scrollState.GetPos()); });
     app.BroadcastNotification(AVPageViewDrawn_Selector, m_view.Handle());
-    EndDrawingUnkept();
+    NoteVisiblePagesKept();
     // Idle time that came while this paint was pending rendered nothing and asked for no more;
     // the toolkit's paint does not bring idle time back, so the renders left would wait for the
     // next input.
@@ -294,7 +294,11 @@ bool PageViewPainter::RenderPage(cairo_t* working, PageWork& work, const wxPoint
         if (m_cancelDrawing || progress.ViewMoved()) break;
     }
     page.rendering = false;
-    return !m_cancelDrawing && !progress.ViewMoved();
+    const bool done = !m_cancelDrawing && !progress.ViewMoved();
+    const PageRenderCache::Key key = RenderKey(page);
+    if (done && untilWhole && std::find(m_shownUnkept.begin(), m_shownUnkept.end(), key) == m_shownUnkept.end())
+        m_shownUnkept.push_back(key);
+    return done;
 }
 
 void PageViewPainter::DrawOverPages(const wxRect& area, const wxPoint& scroll)
@@ -387,9 +391,20 @@ PageData* PageViewPainter::UnkeptVisiblePage() const
     return nullptr;
 }
 
-void PageViewPainter::EndDrawingUnkept()
+bool PageViewPainter::ForgetShownUnkept(const PageData& page)
 {
-    if (!UnkeptVisiblePage()) m_drawingUnkept = false;
+    const auto shown = std::find(m_shownUnkept.begin(), m_shownUnkept.end(), RenderKey(page));
+    if (shown == m_shownUnkept.end()) return false;
+    m_shownUnkept.erase(shown);
+    return true;
+}
+
+void PageViewPainter::NoteVisiblePagesKept()
+{
+    if (UnkeptVisiblePage()) return;
+    m_drawingUnkept = false;
+    // A render that came for a page the view shows already is not painted again.
+    m_awaitingRender = false;
 }
 
 void PageViewPainter::OnIdle(wxIdleEvent& event)
@@ -407,8 +422,9 @@ bool PageViewPainter::RenderNextPage()
     PageData* page = NextPageToRender();
     if (!page) return false;
     const bool kept = RenderStep(*page);
-    EndDrawingUnkept();
-    if (kept && page->index >= m_view.m_firstVisiblePage && page->index <= m_view.m_lastVisiblePage)
+    NoteVisiblePagesKept();
+    if (kept && !ForgetShownUnkept(*page) && page->index >= m_view.m_firstVisiblePage &&
+        page->index <= m_view.m_lastVisiblePage)
         m_view.InvalidateBuffer(wxRect(wxPoint(page->x, page->y) - m_view.m_scrollState.GetPos(), DeviceSize(*page)));
     return true;
 }

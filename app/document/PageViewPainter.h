@@ -46,8 +46,16 @@ public:
     bool IsUpToDate() const;
     const PageRenderCache& RenderCache() const { return m_renderCache; }
     void SetRenderCacheBudget(std::size_t bytes) { m_renderCache.SetBudget(bytes); }
-    void DropAllRenders() { m_renderCache.Clear(); }
-    void DropPageRender(ASInt32 page) { m_renderCache.DropPage(page); }
+    void DropAllRenders()
+    {
+        m_renderCache.Clear();
+        m_shownUnkept.clear();
+    }
+    void DropPageRender(ASInt32 page)
+    {
+        m_renderCache.DropPage(page);
+        m_shownUnkept.clear();
+    }
     // The painting has begun once.
     bool IsShown() const { return m_shown; }
 
@@ -97,8 +105,12 @@ private:
     PageData* Unkept(ASInt32 index) const;
     // The first visible page that Unkept gives; null when none.
     PageData* UnkeptVisiblePage() const;
-    // Ends the pictures' drawing of unkept pages once no visible page is left to keep.
-    void EndDrawingUnkept();
+    // Once no visible page is left to keep: the pictures draw from the kept renders, and none is
+    // awaited.
+    void NoteVisiblePagesKept();
+    // Whether the view shows the page drawn whole where it shows before its render was kept; the
+    // page is then forgotten.
+    bool ForgetShownUnkept(const PageData& page);
     // Renders the next page into the cache; true when there may be more to render.
     bool RenderNextPage();
     // Measures the page when it was not yet, else renders it whole into the cache; true when the
@@ -138,4 +150,7 @@ private:
     // The view has shown its pages and not yet kept renders of all the visible ones: a paint
     // renders what it lacks instead of leaving it white.
     bool m_drawingUnkept = false;
+    // Pages drawn so: their kept render, drawn apart, may differ from them in a few edge pixels,
+    // and showing it would change the settled picture for nothing.
+    std::vector<PageRenderCache::Key> m_shownUnkept;
 };
