@@ -452,6 +452,7 @@ TEST_F(PrefDialogTest, ShowingTheGridDrawsTheFrontDocumentAgain)
     CVxAVDoc* doc = Open(TextPdf("grid.pdf", {"Grid"}));
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).PixelAt(0, 0) != 0; })) << "never painted";
+    ASSERT_TRUE(PumpUntil([&] { return ViewOf(*doc).IsUpToDate(); }));
     CVxPrefDlg dialog(&Frame());
     dialog.SetStartPage(30);
     Open(dialog);
