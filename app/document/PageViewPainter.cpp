@@ -295,9 +295,11 @@ bool PageViewPainter::RenderPage(cairo_t* working, PageWork& work, const wxPoint
     }
     page.rendering = false;
     const bool done = !m_cancelDrawing && !progress.ViewMoved();
-    const PageRenderCache::Key key = RenderKey(page);
-    if (done && untilWhole && std::find(m_shownUnkept.begin(), m_shownUnkept.end(), key) == m_shownUnkept.end())
-        m_shownUnkept.push_back(key);
+    if (done && untilWhole) {
+        // Once, however many pictures drew it.
+        ForgetShownUnkept(page);
+        m_shownUnkept.push_back(RenderKey(page));
+    }
     return done;
 }
 

@@ -14,8 +14,7 @@ std::string CoreLibrary::ProgramFolder()
 bool CoreLibrary::Load(const std::string& folder)
 {
     Unload();
-    const std::string path = folder + "/" + kFileName;
-    m_handle = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+    m_handle = dlopen(PathIn(folder).c_str(), kOpenFlags);
     const char* reason = m_handle ? nullptr : dlerror();
     m_error = reason ? reason : "";
     return m_handle != nullptr;

@@ -1,11 +1,18 @@
 // The core library, loaded globally from the program's own folder.
 #pragma once
 
+#include <dlfcn.h>
+
 #include <string>
 
 class CoreLibrary {
 public:
     static constexpr const char* kFileName = "libvpdf.so";
+    // Global: plug-ins bind to the core's symbols.
+    static constexpr int kOpenFlags = RTLD_NOW | RTLD_GLOBAL;
+
+    // The library's file in the folder.
+    static std::string PathIn(const std::string& folder) { return folder + "/" + kFileName; }
 
     CoreLibrary() = default;
     CoreLibrary(const CoreLibrary&) = delete;

@@ -38,9 +38,9 @@ void CorePreload::Start(const std::string& folder)
     Preload& preload = State();
     const std::lock_guard guard(preload.lock);
     if (preload.loader.joinable() || preload.handle) return;
-    preload.loader = std::thread([&preload, path = folder + "/" + CoreLibrary::kFileName] {
+    preload.loader = std::thread([&preload, path = CoreLibrary::PathIn(folder)] {
         // A library that does not load here fails again, and is reported, in the program's own load.
-        preload.handle = dlopen(path.c_str(), RTLD_NOW | RTLD_GLOBAL);
+        preload.handle = dlopen(path.c_str(), CoreLibrary::kOpenFlags);
     });
 }
 
