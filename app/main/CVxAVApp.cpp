@@ -69,6 +69,7 @@
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/DocumentManager.h"
+#include "ui/FontConfigPreload.h"
 #include "ui/MessagePump.h"
 #include "ui/ToolkitLog.h"
 
@@ -207,6 +208,8 @@ bool CVxAVApp::InitInstance()
     SetAppDisplayName(kProductName);
     // A later copy hands its command line over before it starts anything of its own.
     if (!AcquireSingleInstance()) return false;
+    // While the core starts: the main window's first text would otherwise wait for it.
+    vx::fw::FontConfigPreload::Start();
     // Before anything writes into the user's folder, which it finds new only once.
     CreateUserSpecificFiles();
     CPIPLog::Connect(false);
