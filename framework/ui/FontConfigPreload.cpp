@@ -2,7 +2,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -10,13 +9,12 @@ namespace vx::fw {
 
 namespace {
 
+// Started from the toolkit's thread only.
 struct Preload {
-    std::mutex lock;
     std::thread reader;
 
     ~Preload()
     {
-        const std::lock_guard guard(lock);
         if (reader.joinable()) reader.join();
     }
 };
@@ -32,7 +30,6 @@ Preload& State()
 void FontConfigPreload::Start()
 {
     Preload& preload = State();
-    const std::lock_guard guard(preload.lock);
     if (preload.reader.joinable()) return;
     try {
         // A configuration that cannot be read fails again, and is reported, where the toolkit reads it.
