@@ -53,7 +53,7 @@ std::size_t PageRenderCache::BytesOf(const wxSize& size)
 
 std::size_t PageRenderCache::ScreenBudget(int screenWidth)
 {
-    constexpr int kRenders = 4;
+    constexpr int kRenders = 3;
     return kRenders * BytesOf(wxSize(screenWidth, static_cast<int>(std::ceil(screenWidth * M_SQRT2))));
 }
 
@@ -85,8 +85,9 @@ cairo_surface_t* PageRenderCache::NewImage(const wxSize& size)
     return image;
 }
 
-cairo_surface_t* PageRenderCache::ImageOfSize(const wxSize& size)
+cairo_surface_t* PageRenderCache::ImageOfSize(const wxSize& size, const std::function<bool(const Key&)>& wanted)
 {
+    MakeRoom(BytesOf(size), wanted);
     if (m_spare && SizeOf(m_spare) != size) DropSpare();
     if (!m_spare) return NewImage(size);
     return std::exchange(m_spare, nullptr);
@@ -123,7 +124,7 @@ void PageRenderCache::DropSpare()
 bool PageRenderCache::Keeps(const wxSize& size) const
 {
     const std::size_t bytes = BytesOf(size);
-    return bytes > 0 && bytes <= m_budget / 4;
+    return bytes > 0 && bytes <= m_budget / 3;
 }
 
 void PageRenderCache::SetBudget(std::size_t budget)
@@ -178,6 +179,14 @@ void PageRenderCache::RemoveIf(const std::function<bool(const Key&)>& gone)
         auto next = std::next(entry);
         if (gone(entry->key)) Remove(entry);
         entry = next;
+    }
+}
+
+void PageRenderCache::MakeRoom(std::size_t bytes, const std::function<bool(const Key&)>& wanted)
+{
+    for (auto entry = m_entries.end(); entry != m_entries.begin() && m_bytes + bytes > m_budget;) {
+        --entry;
+        if (!wanted(entry->key)) Remove(entry++);
     }
 }
 

@@ -1,8 +1,9 @@
 // Pages rendered by a page view, kept for reuse: each holds a whole page's content alone
 // (nothing drawn on top of it) at one size and rotation, for one state of the document. Each render has
 // memory of its own that goes back to the system when the render goes; the least recently used
-// renders go first once the kept bytes pass the budget, and the view drops those it no longer
-// shows: of pages it moved away from, or at a size it no longer draws (KeepOnly).
+// renders go first once the kept bytes pass the budget (those the view can do without before any
+// other when it makes room for a new one), and the view drops those it no longer shows: of pages
+// it moved away from, or at a size it no longer draws (KeepOnly).
 #pragma once
 
 #include <cstddef>
@@ -40,14 +41,15 @@ public:
     static cairo_surface_t* NewImage(const wxSize& size);
     // NewImage, or the last render that left the cache when it has the size: scrolling drops a
     // page and renders the next one of the same size, and the memory is drawn over in place
-    // rather than given back to the system and taken again.
-    cairo_surface_t* ImageOfSize(const wxSize& size);
+    // rather than given back to the system and taken again. Renders not wanted leave first, least
+    // recently used first, while the new one would pass the budget.
+    cairo_surface_t* ImageOfSize(const wxSize& size, const std::function<bool(const Key&)>& wanted);
     // Opaque white over the part of the image: a page not drawn yet.
     static void Whiten(cairo_surface_t* image, const wxRect& part);
     static std::size_t BytesOf(const wxSize& size);
-    // The budget for screens of that width: four renders of a portrait page (1 by the square root
+    // The budget for screens of that width: three renders of a portrait page (1 by the square root
     // of 2) as wide as the screen, so that a page fit to the width of a window that fills the
-    // screen is kept (see Keeps).
+    // screen is kept with one page on each side of it (see Keeps).
     static std::size_t ScreenBudget(int screenWidth);
     // ScreenBudget of the widest screen attached; 0 when there is none.
     static std::size_t DisplaysBudget();
@@ -56,7 +58,7 @@ public:
     // Renders beyond the new budget go at once.
     void SetBudget(std::size_t budget);
     std::size_t BytesInUse() const { return m_bytes; }
-    // A render of this size may be kept: it leaves room for the pages around it.
+    // A render of this size may be kept: it leaves room for a page of its size on each side.
     bool Keeps(const wxSize& size) const;
 
     // A render of the key is kept.
@@ -93,6 +95,7 @@ private:
     void KeepSpare(cairo_surface_t* image);
     void DropSpare();
     void RemoveIf(const std::function<bool(const Key&)>& gone);
+    void MakeRoom(std::size_t bytes, const std::function<bool(const Key&)>& wanted);
     void EvictOverBudget();
 
     std::size_t m_budget;

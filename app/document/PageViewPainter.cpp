@@ -5,6 +5,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "BackgroundGradient.h"
@@ -138,6 +139,7 @@ void PageViewPainter::RenderBuffer(cairo_t* cr, const wxRect& area)
 {
     const bool firstPicture = !m_shown;
     m_shown = true;
+    NoteTravel();
     m_rendering = true;
     wxON_BLOCK_EXIT_SET(m_rendering, false);
     if (m_view.m_pages.empty() || m_view.m_firstVisiblePage < 0) {
@@ -360,18 +362,37 @@ bool PageViewPainter::CopyRendered(cairo_t* working, const PageData& page, const
 
 PageData* PageViewPainter::NextPageToRender() const
 {
-    if (!HasVisiblePages()) return nullptr;
-    if (PageData* page = UnkeptVisiblePage()) return page;
-    std::size_t visibleBytes = 0;
-    for (ASInt32 index = m_view.m_firstVisiblePage; index <= m_view.m_lastVisiblePage; ++index)
-        visibleBytes += PageRenderCache::BytesOf(DeviceSize(*m_view.m_pages[index]));
-    // Ahead of the next Page Down or Page Up: only beside the visible pages, never instead of them.
-    for (const ASInt32 index : {m_view.m_lastVisiblePage + 1, m_view.m_firstVisiblePage - 1}) {
-        if (index < 0 || index >= m_view.PageRecordCount()) continue;
-        PageData* page = Unkept(index);
-        if (page && visibleBytes + PageRenderCache::BytesOf(DeviceSize(*page)) <= m_renderCache.Budget()) return page;
-    }
+    for (PageData* page : WantedPages())
+        if (Unkept(page->index)) return page;
     return nullptr;
+}
+
+std::vector<PageData*> PageViewPainter::WantedPages() const
+{
+    std::vector<PageData*> wanted;
+    if (!HasVisiblePages()) return wanted;
+    std::size_t bytes = 0;
+    for (ASInt32 index = m_view.m_firstVisiblePage; index <= m_view.m_lastVisiblePage; ++index) {
+        wanted.push_back(m_view.m_pages[index].get());
+        bytes += PageRenderCache::BytesOf(DeviceSize(*wanted.back()));
+    }
+    // Ahead of the next Page Down or Page Up: only beside the visible pages, never instead of them.
+    const ASInt32 above = m_view.m_firstVisiblePage - 1, below = m_view.m_lastVisiblePage + 1;
+    for (const ASInt32 index : m_travellingUp ? std::array{above, below} : std::array{below, above}) {
+        if (index < 0 || index >= m_view.PageRecordCount()) continue;
+        PageData* page = m_view.m_pages[index].get();
+        bytes += PageRenderCache::BytesOf(DeviceSize(*page));
+        if (bytes > m_renderCache.Budget()) break;
+        wanted.push_back(page);
+    }
+    return wanted;
+}
+
+void PageViewPainter::NoteTravel()
+{
+    const int top = m_view.m_scrollState.GetPos().y;
+    if (top != m_lastPaintTop) m_travellingUp = top < m_lastPaintTop;
+    m_lastPaintTop = top;
 }
 
 bool PageViewPainter::HasVisiblePages() const
@@ -484,7 +505,11 @@ bool PageViewPainter::RenderStep(PageData& page)
     }
     DropFarRenders();
     const PageRenderCache::Key key = RenderKey(page);
-    cairo_surface_t* image = m_renderCache.ImageOfSize(key.size);
+    const std::vector<PageData*> wanted = WantedPages();
+    cairo_surface_t* image = m_renderCache.ImageOfSize(key.size, [&](const PageRenderCache::Key& kept) {
+        return std::any_of(wanted.begin(), wanted.end(),
+                           [&](const PageData* other) { return kept == RenderKey(*other); });
+    });
     if (!image) {
         // No memory for whole pages: the paints render what they show, as for a page too large.
         m_renderCache.SetBudget(0);

@@ -96,9 +96,13 @@ private:
     // for the first time and has no render of it yet.
     bool CopyRendered(cairo_t* working, const PageData& page, const wxPoint& offset, const std::vector<wxRect>& regions);
     PageRenderCache::Key RenderKey(const PageData& page) const;
-    // The next page to render whole: a visible one, else one next to them that fits beside them;
-    // null when there is none.
+    // The next page to render whole: the first of WantedPages not kept; null when there is none.
     PageData* NextPageToRender() const;
+    // The pages whose renders the view wants: the visible ones, then those beside them (first the
+    // one the view last moved towards) as long as all fit in the budget.
+    std::vector<PageData*> WantedPages() const;
+    // Notes which way the view moved since the last paint.
+    void NoteTravel();
     // The pages are laid out and the visible ones known.
     bool HasVisiblePages() const;
     // The page, when it can be kept and no render of it is; null otherwise.
@@ -147,6 +151,9 @@ private:
     std::vector<std::function<void()>> m_deferredChanges;
     // The buffer has been rendered once.
     bool m_shown = false;
+    // The view last moved up: the page above is rendered ahead before the one below.
+    bool m_travellingUp = false;
+    int m_lastPaintTop = 0;
     // The view has shown its pages and not yet kept renders of all the visible ones: a paint
     // renders what it lacks instead of leaving it white.
     bool m_drawingUnkept = false;

@@ -422,7 +422,7 @@ TEST_F(PagePaintingTest, ScrollingBackShowsTheKeptRendersAndAnEditRendersOnlyIts
 TEST_F(PagePaintingTest, KeptRendersStayWithinTheBudgetOfThePreferenceLeastRecentlyUsedGoingFirst)
 {
     View& view = OpenSettled(8);
-    // Room for four pages: the visible ones and one beside them.
+    // Room for four pages.
     const ASInt32 megabytes = static_cast<ASInt32>((4 * PageBytes(view) + (1u << 20) - 1) >> 20);
     CVxAVAppPreference& stored = UseRenderBudget(megabytes);
     EXPECT_EQ(view.RenderCache().Budget(), std::size_t(megabytes) << 20);
@@ -438,6 +438,35 @@ TEST_F(PagePaintingTest, KeptRendersStayWithinTheBudgetOfThePreferenceLeastRecen
     view.GoToPage(0, View::kRedrawNow);
     Settle(view);
     EXPECT_EQ(DrawsOf(0), 1) << "the least recently used page went first";
+    ExpectTheCoresPixels(view);
+    stored.Destroy();
+}
+
+TEST_F(PagePaintingTest, WithRoomForThreePagesEachPageStepFindsItsPagesRenderedAheadEitherWay)
+{
+    constexpr ASInt32 kPages = 8;
+    View& view = OpenSettled(kPages);
+    const std::size_t page = PageBytes(view);
+    const ASInt32 megabytes = static_cast<ASInt32>((3 * page + (1u << 20) - 1) >> 20);
+    ASSERT_LT(std::size_t(megabytes) << 20, 4 * page) << "the window is too small for this test";
+    CVxAVAppPreference& stored = UseRenderBudget(megabytes);
+    Settle(view);
+    const auto expectVisibleKept = [&](const char* step) {
+        for (ASInt32 index = view.GetFirstVisiblePage(); index <= view.GetLastVisiblePage(); ++index)
+            EXPECT_TRUE(RenderKept(view, index)) << step << ": page " << index << " shows white";
+        EXPECT_LE(view.RenderCache().BytesInUse(), view.RenderCache().Budget());
+    };
+    int steps = 0;
+    for (; view.GetLastVisiblePage() < kPages - 1; ++steps) {
+        view.ScrollVertical(View::kPageDown, 0);
+        expectVisibleKept("Page Down");
+        Settle(view);
+    }
+    for (; steps > 0; --steps) {
+        view.ScrollVertical(View::kPageUp, 0);
+        expectVisibleKept("Page Up");
+        Settle(view);
+    }
     ExpectTheCoresPixels(view);
     stored.Destroy();
 }

@@ -15,6 +15,8 @@ PageRenderCache::Key KeyOf(ASInt32 page, const PageRenderCache& cache, wxSize si
     return {page, size, 0, cache.Generation()};
 }
 
+const auto kAnyWanted = [](const PageRenderCache::Key&) { return true; };
+
 void Put(PageRenderCache& cache, ASInt32 page)
 {
     cache.Insert(KeyOf(page, cache), PageRenderCache::NewImage(kPage));
@@ -37,8 +39,8 @@ TEST(PageRenderCacheTest, TheLeastRecentlyUsedRendersGoOnceTheBudgetIsPassed)
     EXPECT_FALSE(cache.Has(KeyOf(2, cache)));
     EXPECT_LE(cache.BytesInUse(), cache.Budget());
 
-    EXPECT_FALSE(cache.Keeps(kPage)) << "a render over a quarter of the budget is not kept";
-    cache.SetBudget(4 * page);
+    EXPECT_FALSE(cache.Keeps(kPage)) << "a render over a third of the budget is not kept";
+    cache.SetBudget(3 * page);
     EXPECT_TRUE(cache.Keeps(kPage));
     cache.SetBudget(0);
     EXPECT_FALSE(cache.Keeps(kPage));
@@ -116,15 +118,32 @@ TEST(PageRenderCacheTest, ARenderThatLeftLendsItsMemoryToTheNextPageOfItsSize)
     cairo_surface_t* drawn = cache.Find(KeyOf(0, cache));
     cache.KeepOnly([](const PageRenderCache::Key& key) { return key.page == 1; });
 
-    cairo_surface_t* next = cache.ImageOfSize(kPage);
+    cairo_surface_t* next = cache.ImageOfSize(kPage, kAnyWanted);
     EXPECT_EQ(next, drawn) << "the dropped page's memory is used again";
     cache.Insert(KeyOf(1, cache), next);
 
     cache.KeepOnly([](const PageRenderCache::Key& key) { return key.page == 2; });
-    cairo_surface_t* other = cache.ImageOfSize(wxSize(200, 100));
+    cairo_surface_t* other = cache.ImageOfSize(wxSize(200, 100), kAnyWanted);
     ASSERT_NE(other, nullptr);
     EXPECT_EQ(cairo_image_surface_get_width(other), 200) << "another size gets memory of its own";
     cairo_surface_destroy(other);
+}
+
+TEST(PageRenderCacheTest, ANewRenderPushesOutTheRendersNotWantedAndTakesTheirMemory)
+{
+    const std::size_t page = PageRenderCache::BytesOf(kPage);
+    PageRenderCache cache(3 * page);
+    for (ASInt32 i = 0; i < 3; ++i) Put(cache, i);
+    // Page 0 is the least recently used, but still wanted; page 1 is not.
+    cairo_surface_t* unwanted = cache.Find(KeyOf(1, cache));
+    ASSERT_NE(cache.Find(KeyOf(2, cache)), nullptr);
+    cairo_surface_t* next = cache.ImageOfSize(kPage, [](const PageRenderCache::Key& key) { return key.page != 1; });
+    EXPECT_EQ(next, unwanted) << "the unwanted render's memory is drawn over";
+    EXPECT_TRUE(cache.Has(KeyOf(0, cache)));
+    EXPECT_FALSE(cache.Has(KeyOf(1, cache)));
+    cache.Insert(KeyOf(3, cache), next);
+    EXPECT_EQ(cache.BytesInUse(), 3 * page);
+    EXPECT_TRUE(cache.Has(KeyOf(0, cache))) << "a wanted render stays";
 }
 
 }  // namespace
