@@ -5,7 +5,8 @@
 // press once the screen has been still for a while) in one start and in one burst (as a program
 // or a fast typist sends them) in another. A paced press is the time from the press to the last
 // drawing it caused; the burst's time is divided among its presses. The matches the burst moved
-// are found by the picture it ended on: the paced start's picture after that many presses.
+// are found by the picture it ended on: the paced start's picture after that many presses (alike
+// but for a pixel or two: the window's frame may be drawn a pixel apart from start to start).
 // Printed: the Page Down frame's median, the paced presses' median and 99th percentile, the
 // burst's time per press, the presses and the matches moved, and the ratios to the Page Down
 // frame. The text fields' caret does not blink, so that a still screen means a finished press.
@@ -55,10 +56,43 @@ double Milliseconds(Clock::duration d)
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-size_t Hash(const ScreenWatch::Picture& picture)
+// A picture as the hashes of equal blocks of it (a few rows each), so that two pictures can be
+// told alike where they differ in a pixel or two.
+using Signature = std::vector<size_t>;
+constexpr size_t kBlocks = 1024;
+// Pictures a match apart differ in far more blocks (the highlight moves, the status changes); two
+// starts of the program may draw the window's frame a pixel apart.
+constexpr size_t kAlikeBlocks = 4;
+
+Signature SignatureOf(const ScreenWatch::Picture& picture)
 {
-    return std::hash<std::string_view>()(
-        std::string_view(reinterpret_cast<const char*>(picture.data()), picture.size() * sizeof(picture[0])));
+    Signature blocks;
+    const size_t size = (picture.size() + kBlocks - 1) / kBlocks;
+    for (size_t begin = 0; begin < picture.size(); begin += size)
+        blocks.push_back(std::hash<std::string_view>()(std::string_view(
+            reinterpret_cast<const char*>(picture.data() + begin), std::min(size, picture.size() - begin) * sizeof(picture[0]))));
+    return blocks;
+}
+
+size_t DifferingBlocks(const Signature& a, const Signature& b)
+{
+    size_t differing = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) differing += a[i] != b[i] ? 1 : 0;
+    return differing;
+}
+
+// The number of presses whose picture the burst ended on (the first of the most alike); -1
+// when none is alike.
+int PressesShowing(const std::vector<Signature>& pictures, const Signature& ended)
+{
+    int best = -1;
+    size_t fewest = kAlikeBlocks + 1;
+    for (size_t i = 0; i < pictures.size(); ++i)
+        if (const size_t differing = DifferingBlocks(pictures[i], ended); differing < fewest) {
+            fewest = differing;
+            best = int(i) + 1;
+        }
+    return best;
 }
 
 // GTK reads it from the programs' own configuration folder.
@@ -109,11 +143,11 @@ void FindNext(benchmark::State& state)
         double burstMs = 0;
         int moved = -1;
         for (auto _ : state) {
-            std::vector<size_t> pictures;
+            std::vector<Signature> pictures;
             WithWordInFindBox(pageDown, [&](ProgramWindow& window) {
                 for (int i = 0; i < kPresses; ++i) {
                     paced.push_back(TimedPress(window, XK_Return));
-                    pictures.push_back(Hash(Screen().Grab()));
+                    pictures.push_back(SignatureOf(Screen().Grab()));
                 }
             });
             WithWordInFindBox(pageDown, [&](ProgramWindow& window) {
@@ -122,8 +156,7 @@ void FindNext(benchmark::State& state)
                 const auto last = Screen().LastDrawing(kBurstQuiet, start + kBound);
                 if (!last) throw std::runtime_error("the burst drew nothing");
                 burstMs = Milliseconds(*last - start);
-                const auto at = std::find(pictures.begin(), pictures.end(), Hash(Screen().Grab()));
-                moved = at == pictures.end() ? -1 : int(at - pictures.begin()) + 1;
+                moved = PressesShowing(pictures, SignatureOf(Screen().Grab()));
             });
             state.SetIterationTime(vxbench::Median(paced) / 1000);
         }

@@ -43,7 +43,10 @@ CVxAVRibbonBar::~CVxAVRibbonBar()
 
 vx::ribbon::RibbonImageList CVxAVRibbonBar::LoadImageList(int resourceId, int cellSize) const
 {
-    return m_loadImages ? m_loadImages(resourceId, cellSize) : vx::ribbon::RibbonImageList({cellSize, cellSize});
+    if (!m_loadImages) return vx::ribbon::RibbonImageList({cellSize, cellSize});
+    const auto [entry, added] = m_imageLists.try_emplace({resourceId, cellSize});
+    if (added) entry->second = m_loadImages(resourceId, cellSize);
+    return entry->second;
 }
 
 // Categories.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,7 +44,12 @@ public:
     static CVxAVRibbonBar* Main() { return s_main; }
     static void SetMain(CVxAVRibbonBar* bar) { s_main = bar; }
 
-    void SetImageListLoader(ImageListLoader loader) { m_loadImages = std::move(loader); }
+    void SetImageListLoader(ImageListLoader loader)
+    {
+        m_loadImages = std::move(loader);
+        m_imageLists.clear();
+    }
+    // Each list is loaded once: every category takes the same strips.
     vx::ribbon::RibbonImageList LoadImageList(int resourceId, int cellSize) const;
     void SetFullScreenQuery(std::function<bool()> query) { m_isFullScreen = std::move(query); }
     bool IsFullScreen() const { return m_isFullScreen && m_isFullScreen(); }
@@ -168,6 +174,8 @@ private:
     CVxAVElementResource::List m_tabRow;
     Atom m_restore = kNoAtom;
     ImageListLoader m_loadImages;
+    // By resource and cell size.
+    mutable std::map<std::pair<int, int>, vx::ribbon::RibbonImageList> m_imageLists;
     std::function<bool()> m_isFullScreen;
     std::function<bool()> m_closeBackstage;
 };
