@@ -770,8 +770,8 @@ void CVxAVPageView::UpdateAfterSize()
     ScheduleRedraw();
     const PageData* record = GetPageData(page, true);
     if (!cornerTaken || !record) return;
-    ASInt32 x, y;
-    PointToDevice(&corner, &x, &y);
+    const wxPoint device = NearestDevicePoint(corner);
+    ASInt32 x = device.x, y = device.y;
     if (scroll.x == lower.x) x = m_scrollState.GetLowerLimit().x - record->x;
     if (scroll.y == lower.y) y = m_scrollState.GetLowerLimit().y - record->y;
     ScrollTo(x, y, kRedrawLater);
@@ -1300,6 +1300,14 @@ void CVxAVPageView::PointToDevice(const ASDoublePoint* point, ASInt32* x, ASInt3
     *y = PageSpace::ToDevice(device.v);
 }
 
+wxPoint CVxAVPageView::NearestDevicePoint(const ASDoublePoint& point)
+{
+    const PageData* p = WorkingPage();
+    if (!p) return {};
+    const ASDoublePoint device = PageSpace::Apply(p->pageToDevice, point.h, point.v);
+    return {PageSpace::Nearest(device.h), PageSpace::Nearest(device.v)};
+}
+
 void CVxAVPageView::RectToDevice(const ASDoubleRect* rect, AVDevRect* out)
 {
     RequireArgument(rect, kSource, "CVxAVPageView::RectToDevice");
@@ -1532,9 +1540,9 @@ void CVxAVPageView::UseDestInfo(const PageViewDestInfo* info)
         const ASInt32 previous = SetPageNum(page);
         if (info->zoom != 0) ZoomTo(0, info->zoom, kRedrawLater);
         SetPageNum(page);
-        const ASDoublePoint point{info->left, info->top};
-        ASInt32 x = 0, y = 0;
-        PointToDevice(&point, &x, &y);
+        // A corner left of or above the page comes back to the pixel it was stored from.
+        const wxPoint corner = NearestDevicePoint({info->left, info->top});
+        ASInt32 x = corner.x, y = corner.y;
         if (info->left == unspecified || info->left == 0) x = -kDestinationMargin;
         if (info->top == unspecified || info->top == 0) y = -kDestinationMargin;
         if (const PageData* record = GetPageData(page, true)) y = std::max(y, record->frame.top);

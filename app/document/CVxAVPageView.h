@@ -279,6 +279,8 @@ public:
     void DevicePointToPage(ASInt32 x, ASInt32 y, ASDoublePoint* point);
     void DeviceRectToPage(const AVDevRect* rect, ASDoubleRect* out);
     void PointToDevice(const ASDoublePoint* point, ASInt32* x, ASInt32* y);
+    // PointToDevice rounded to the nearest pixel: the view's own way back to a corner it took.
+    wxPoint NearestDevicePoint(const ASDoublePoint& point);
     void RectToDevice(const ASDoubleRect* rect, AVDevRect* out);
     void DeviceToInfo(ASInt32 x, ASInt32 y, ASDoublePoint* info);
     void InfoToDevice(const ASDoublePoint* info, ASInt32* x, ASInt32* y);

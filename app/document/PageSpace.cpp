@@ -58,6 +58,11 @@ ASInt32 PageSpace::ToDevice(double value)
     return Truncate(value + 0.5);
 }
 
+ASInt32 PageSpace::Nearest(double value)
+{
+    return Truncate(std::floor(value + 0.5));
+}
+
 ASInt32 PageSpace::Truncate(double value)
 {
     // A hostile crop box can put a page far outside 32 bits; casting such a value is undefined.

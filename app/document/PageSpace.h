@@ -21,6 +21,9 @@ public:
     static ASDoublePoint Apply(const ASDoubleMatrix& m, double x, double y);
     // A device coordinate: the value plus 0.5, truncated toward zero (kept inside 32 bits).
     static ASInt32 ToDevice(double value);
+    // The nearest device coordinate, halves up (kept inside 32 bits): unlike ToDevice, a point
+    // left of or above the page comes back to the pixel it was taken from.
+    static ASInt32 Nearest(double value);
     // Truncated toward zero (kept inside 32 bits).
     static ASInt32 Truncate(double value);
 };

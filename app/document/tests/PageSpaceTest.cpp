@@ -85,13 +85,16 @@ TEST(PageSpace, OtherTurnsAndEmptyPagesGiveTheIdentityOrNoScale)
     EXPECT_EQ(inverse.e, 0);
 }
 
-TEST(PageSpace, DeviceCoordinatesAddAHalfAndTruncateTowardZero)
+TEST(PageSpace, DeviceCoordinatesAddAHalfAndTruncateTowardZeroOrGoToTheNearest)
 {
     const std::pair<double, ASInt32> rounded[] = {
         {-2.7, -2}, {2.5, 3}, {2.49, 2}, {-0.5, 0}, {-0.51, 0}, {-1.5, -1}, {816.0, 816},
         {1e12, INT_MAX}, {-1e12, INT_MIN}, {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const auto& [value, device] : rounded) EXPECT_EQ(PageSpace::ToDevice(value), device) << value;
+    const std::pair<double, ASInt32> nearest[] = {{-4.0, -4}, {-2.7, -3}, {-1.5, -1}, {-0.51, -1}, {2.5, 3}, {2.49, 2},
+                                                  {1e12, INT_MAX}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& [value, device] : nearest) EXPECT_EQ(PageSpace::Nearest(value), device) << value;
     const std::pair<double, ASInt32> truncated[] = {{10.9, 10}, {-10.9, -10}, {0.99, 0}};
     for (const auto& [value, device] : truncated) EXPECT_EQ(PageSpace::Truncate(value), device) << value;
 }

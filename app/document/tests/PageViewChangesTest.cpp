@@ -422,3 +422,22 @@ TEST_F(PageViewChangesTest, AnXyzDestinationWithoutAPointStopsAtThePagesOwnMargi
     // In one column a page's margin reaches 2 pixels above it: the previous page stays out of view.
     EXPECT_EQ(view.GetScrollPos().y, page.y + page.frame.top);
 }
+
+TEST_F(PageViewChangesTest, AViewStoredWithTheMarginLeftOfThePageComesBackToTheSamePixel)
+{
+    View& view = OpenText(3);
+    view.ZoomTo(0, 2.0, View::kRedrawNow);
+    ASSERT_TRUE(view.ScrollBar(wxHORIZONTAL)->IsShown());
+    const PageData& page = *view.GetPageData(1, true);
+    ASSERT_GT(page.x, 0) << "the margin lies left of the page";
+    const wxPoint stored(0, page.y + 100);
+    view.ScrollToInfo(stored.x, stored.y, View::kRedrawNow);
+    view.SetPageNum(1);
+    PageViewDestInfo* info = view.ToDestInfo(VX_ENTRY(gCoreHFT, Core_AtomFromString)("XYZ"));
+    ASSERT_LT(info->left, 0);
+    view.ScrollToInfo(stored.x + 30, stored.y + 200, View::kRedrawNow);
+    view.UseDestInfo(info);
+    VX_ENTRY(gZevaDoriHFT, AVDestInfoDestroy_Internal)(info);
+    EXPECT_EQ(view.GetScrollPos(), stored);
+    EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+}
