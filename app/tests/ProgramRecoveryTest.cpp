@@ -6,7 +6,8 @@
 // comes back (and the copy and the index stay). A password document's copy whose password is not
 // given stays, and the user is told: every later start offers it until it is opened and saved.
 // Meanwhile another document, handed over to the running program, reopens where it was left, in
-// the same run and after a restart.
+// the same run and after a restart; one left zoomed in at the page's left edge comes back to the
+// same pixel at every start.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -63,11 +64,14 @@ constexpr const char* kPassword = "opensesame";
 // The view history's first record: the document's path, its page (0-based) and its zoom.
 constexpr size_t kFirstHistoryRecord = 30;
 constexpr size_t kHistoryPathBytes = 520;
+constexpr size_t kHistoryLeftOffset = 520;
 constexpr size_t kHistoryPageOffset = 552;
 constexpr size_t kHistoryZoomOffset = 560;
 
 struct StoredView {
     std::wstring path;
+    // The view's top-left corner in the page's points.
+    double left = 0, top = 0;
     int32_t page = -1;
     double zoom = 0;
 };
@@ -171,6 +175,8 @@ protected:
         // UTF-16LE up to its terminator; the test's paths are of the first plane.
         for (size_t i = kFirstHistoryRecord; i < kFirstHistoryRecord + kHistoryPathBytes && (file[i] || file[i + 1]); i += 2)
             view.path += static_cast<wchar_t>(static_cast<unsigned char>(file[i]) | static_cast<unsigned char>(file[i + 1]) << 8);
+        std::memcpy(&view.left, file.data() + kFirstHistoryRecord + kHistoryLeftOffset, sizeof view.left);
+        std::memcpy(&view.top, file.data() + kFirstHistoryRecord + kHistoryLeftOffset + sizeof view.left, sizeof view.top);
         std::memcpy(&view.page, file.data() + kFirstHistoryRecord + kHistoryPageOffset, sizeof view.page);
         std::memcpy(&view.zoom, file.data() + kFirstHistoryRecord + kHistoryZoomOffset, sizeof view.zoom);
         return view;
@@ -353,6 +359,35 @@ TEST_F(ProgramRecovery, APasswordDocumentsChangesWaitForItsPasswordAndADocumentR
     EXPECT_TRUE(ProgramWindows::Titled(last, kDialogTitle).empty());
     EXPECT_EQ(ProgramWindows::Exit(last, window), 0) << last.ErrorOutput();
     ExpectTheLongDocumentAtPage37At100("reopened after a restart");
+}
+
+// Zoomed in and scrolled to the left edge, the window shows margin left of the page: the view
+// stored on exit lies left of it, and each later start shows the same pixels again.
+TEST_F(ProgramRecovery, AViewLeftWithTheMarginBesideThePageComesBackToTheSamePixelAfterEachRestart)
+{
+    UseRecovery(false);
+    {
+        ProgramProcess program(m_program, {m_pdf}, (m_home.Path() / "stderr-zoomed.txt").string());
+        const std::string window = ProgramWindows::WaitFor(program, 1, "report - " + kTitle);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        ProgramWindows::PressKeys(window, "ctrl+equal ctrl+equal Next Left Left Left Left Left Left Left Left Left Left");
+        EXPECT_EQ(ProgramWindows::Exit(program, window), 0) << program.ErrorOutput();
+    }
+    const StoredView left = MostRecentView();
+    ASSERT_EQ(left.path, fs::path(m_pdf).wstring());
+    ASSERT_LT(left.left, 0) << "the window showed no margin left of the page";
+    ASSERT_GT(left.zoom, 1.0);
+    for (const char* errors : {"stderr-again-1.txt", "stderr-again-2.txt"}) {
+        ProgramProcess again(m_program, {m_pdf}, (m_home.Path() / errors).string());
+        const std::string window = ProgramWindows::WaitFor(again, 1, "report - " + kTitle);
+        ASSERT_FALSE(window.empty()) << again.ErrorOutput();
+        EXPECT_EQ(ProgramWindows::Exit(again, window), 0) << again.ErrorOutput();
+        const StoredView shown = MostRecentView();
+        EXPECT_EQ(shown.page, left.page) << errors;
+        EXPECT_DOUBLE_EQ(shown.zoom, left.zoom) << errors;
+        EXPECT_DOUBLE_EQ(shown.left, left.left) << errors;
+        EXPECT_DOUBLE_EQ(shown.top, left.top) << errors;
+    }
 }
 
 }  // namespace
