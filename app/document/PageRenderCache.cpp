@@ -53,8 +53,7 @@ std::size_t PageRenderCache::BytesOf(const wxSize& size)
 
 std::size_t PageRenderCache::ScreenBudget(int screenWidth)
 {
-    constexpr int kRenders = 3;
-    return kRenders * BytesOf(wxSize(screenWidth, static_cast<int>(std::ceil(screenWidth * M_SQRT2))));
+    return kRendersOfAKeptSize * BytesOf(wxSize(screenWidth, static_cast<int>(std::ceil(screenWidth * M_SQRT2))));
 }
 
 std::size_t PageRenderCache::DisplaysBudget()
@@ -124,7 +123,7 @@ void PageRenderCache::DropSpare()
 bool PageRenderCache::Keeps(const wxSize& size) const
 {
     const std::size_t bytes = BytesOf(size);
-    return bytes > 0 && bytes <= m_budget / 3;
+    return bytes > 0 && bytes <= m_budget / kRendersOfAKeptSize;
 }
 
 void PageRenderCache::SetBudget(std::size_t budget)

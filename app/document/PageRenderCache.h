@@ -27,6 +27,9 @@ public:
         bool operator==(const Key&) const = default;
     };
 
+    // A kept render leaves room for this many of its size: one on each side of it.
+    static constexpr int kRendersOfAKeptSize = 3;
+
     explicit PageRenderCache(std::size_t budget) : m_budget(budget) {}
     ~PageRenderCache()
     {
