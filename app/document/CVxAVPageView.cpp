@@ -1292,20 +1292,19 @@ void CVxAVPageView::PointToDevice(const ASDoublePoint* point, ASInt32* x, ASInt3
     RequireArgument(point, kSource, "CVxAVPageView::PointToDevice");
     RequireArgument(x, kSource, "CVxAVPageView::PointToDevice");
     RequireArgument(y, kSource, "CVxAVPageView::PointToDevice");
-    *x = *y = 0;
-    const PageData* p = WorkingPage();
-    if (!p) return;
-    const ASDoublePoint device = PageSpace::Apply(p->pageToDevice, point->h, point->v);
-    *x = PageSpace::ToDevice(device.h);
-    *y = PageSpace::ToDevice(device.v);
+    const wxPoint device = DevicePoint(*point, PageSpace::ToDevice);
+    *x = device.x;
+    *y = device.y;
 }
 
-wxPoint CVxAVPageView::NearestDevicePoint(const ASDoublePoint& point)
+wxPoint CVxAVPageView::NearestDevicePoint(const ASDoublePoint& point) { return DevicePoint(point, PageSpace::Nearest); }
+
+wxPoint CVxAVPageView::DevicePoint(const ASDoublePoint& point, ASInt32 (*round)(double))
 {
     const PageData* p = WorkingPage();
     if (!p) return {};
     const ASDoublePoint device = PageSpace::Apply(p->pageToDevice, point.h, point.v);
-    return {PageSpace::Nearest(device.h), PageSpace::Nearest(device.v)};
+    return {round(device.h), round(device.v)};
 }
 
 void CVxAVPageView::RectToDevice(const ASDoubleRect* rect, AVDevRect* out)

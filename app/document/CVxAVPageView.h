@@ -400,6 +400,8 @@ private:
 
     // Conversions.
     PageData* WorkingPage();
+    // A point of the working page in device space, each coordinate rounded by round; 0,0 without one.
+    wxPoint DevicePoint(const ASDoublePoint& point, ASInt32 (*round)(double));
 
     // Painting.
     void OnTimer(std::uintptr_t id);
