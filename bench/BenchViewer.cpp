@@ -1,4 +1,5 @@
 #include "BenchViewer.h"
+#include "NativePath.h"
 #include "TestPaths.h"
 
 #include <wx/app.h>
@@ -72,7 +73,7 @@ BenchViewer::~BenchViewer()
 
 CVxAVDoc* BenchViewer::Open(const std::string& path)
 {
-    return dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(std::filesystem::path(path).wstring(), false));
+    return dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(vx::NativePath::FromBytes(path), false));
 }
 
 void BenchViewer::Close(CVxAVDoc& doc)
@@ -87,7 +88,7 @@ CVxAVPageView& BenchViewer::ViewOf(CVxAVDoc& doc)
 
 vx::fw::Document* BenchViewer::OpenEmpty(const std::string& path)
 {
-    return Documents().OpenDocument(std::filesystem::path(path).wstring(), false);
+    return Documents().OpenDocument(vx::NativePath::FromBytes(path), false);
 }
 
 void BenchViewer::CloseEmpty(vx::fw::Document& document)

@@ -25,6 +25,7 @@
 #include "host/HostErrorText.h"
 #include "host/HostFrameBars.h"
 #include "host/PlugInTableCells.h"
+#include "NativePath.h"
 #include "ProgramStringIds.h"
 #include "Converters/CASText2CT.h"
 #include "Converters/CCT2ASText.h"
@@ -259,7 +260,7 @@ std::wstring CVxAVDoc::OpenFailureMessage(ASErrorCode code, const std::wstring& 
 {
     std::error_code error;
     // The core refuses a folder as a file it may not read; the user is told what it is not.
-    const bool folder = code == kVxErrAccessDenied && std::filesystem::is_directory(path, error);
+    const bool folder = code == kVxErrAccessDenied && std::filesystem::is_directory(vx::NativePath::ToPath(path), error);
     const int id = folder ? ProgramStringIds::kUnsupportedOrDamaged : OpenFailureStringOf(code);
     if (id == ProgramStringIds::kTooManyFiles) return vx::fw::ModuleState::String(id);
     if (id == ProgramStringIds::kCannotOpenDocument) return vx::fw::ModuleState::FormatString(id, path.c_str(), static_cast<unsigned>(code));
@@ -330,7 +331,7 @@ void CVxAVDoc::DeleteContents()
 
 std::wstring CVxAVDoc::SaveQuestion() const
 {
-    const std::wstring name = PathName().empty() ? Title() : std::filesystem::path(PathName()).filename().wstring();
+    const std::wstring name = PathName().empty() ? Title() : vx::NativePath::FromPath(vx::NativePath::ToPath(PathName()).filename());
     return vx::fw::ModuleState::FormatString(ProgramStringIds::kSaveChangesQuestion, name.c_str());
 }
 
@@ -523,7 +524,7 @@ bool CVxAVDoc::DoFileSave()
 
 void CVxAVDoc::CannotSaveInPlace()
 {
-    const std::wstring name = std::filesystem::path(PathName()).filename().wstring();
+    const std::wstring name = vx::NativePath::FromPath(vx::NativePath::ToPath(PathName()).filename());
     QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kSaveFolderNotWritable, name.c_str()));
 }
 

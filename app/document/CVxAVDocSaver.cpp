@@ -22,7 +22,7 @@
 #include "host/HostErrors.h"
 #include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Converters/CCT2ASText.h"
 #include "Optimizers/CQzOptimizer.h"
 #include "Utilities/CQzUtils.h"
@@ -91,16 +91,11 @@ std::wstring FailureMessage(int id, ASErrorCode code, const std::wstring& path)
     }
 }
 
-std::string LocalPath(const std::wstring& path)
-{
-    return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
-}
-
 // The same file under two names (a link, "./", another spelling).
 bool IsSameFile(const std::wstring& a, const std::wstring& b)
 {
     struct stat first, second;
-    return a == b || (stat(LocalPath(a).c_str(), &first) == 0 && stat(LocalPath(b).c_str(), &second) == 0 &&
+    return a == b || (stat(vx::NativePath::ToBytes(a).c_str(), &first) == 0 && stat(vx::NativePath::ToBytes(b).c_str(), &second) == 0 &&
                       first.st_dev == second.st_dev && first.st_ino == second.st_ino);
 }
 
@@ -235,7 +230,7 @@ public:
 
     ~Snapshot()
     {
-        if (!m_inUse) unlink(LocalPath(m_path).c_str());
+        if (!m_inUse) unlink(vx::NativePath::ToBytes(m_path).c_str());
     }
 
 private:
@@ -266,7 +261,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
             m_monitor = VX_ENTRY(gZevaDoriHFT, qzhost::AVAppGetDocProgressMonitor_Internal)(&m_monitorData);
         });
         if (m_flatten) {
-            snapshot.emplace(pdDoc, std::filesystem::path(path).filename().wstring());
+            snapshot.emplace(pdDoc, vx::NativePath::FromPath(vx::NativePath::ToPath(path).filename()));
             if (!CQzUtils::PDDocFlatten(pdDoc, m_monitor, m_monitorData)) {
                 snapshot->Restore();
                 Alert(vx::fw::ModuleState::String(ProgramStringIds::kFlatteningFailed));
@@ -334,10 +329,10 @@ void CVxAVDocSaver::AppendToCopy(ASInt32 flags, ASFileSys fileSys, ASPathName ta
 // A file on this computer takes the target's place only once it is whole.
 void CVxAVDocSaver::AppendToLocalCopy(ASInt32 flags, const std::wstring& path)
 {
-    const std::string local = LocalPath(path);
+    const std::string local = vx::NativePath::ToBytes(path);
     ScratchBeside scratch(local);
     {
-        const CVxAVPathName scratchName(vx::Utf8::ToWide(scratch.Path(), vx::Utf8Policy::Escape));
+        const CVxAVPathName scratchName(vx::NativePath::FromBytes(scratch.Path()));
         AppendToCopy(flags, scratchName.FileSys(), scratchName.Get());
     }
     scratch.Replace(local);

@@ -15,7 +15,7 @@
 #include "Pdf/CQzXImage.h"
 #include "PageTextHighlight.h"
 #include "ProgramStringIds.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -135,7 +135,7 @@ bool CVxAVDocSelectionServerImage::CopyImageSelectToClipboard(PDImageSelection s
 {
     const PDEImage image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionGetImage)(selection);
     const std::string path = NewTiffPath();
-    const std::wstring widePath = vx::Utf8::ToWide(path, vx::Utf8Policy::Escape);
+    const std::wstring widePath = vx::NativePath::FromBytes(path);
     bool copied = false;
     if (image && !path.empty() && CQzXImage::SavePDEImageAsFile(image, CQzFilePath(widePath.c_str()), 0, true, 0)) {
         const std::unique_ptr<CQzImage> loaded = CreateCxImageFromFile(CQzFilePath(widePath.c_str()));

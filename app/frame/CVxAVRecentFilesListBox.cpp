@@ -7,6 +7,7 @@
 
 #include "host/CVxDocManager.h"
 #include "host/CVxRecentFileList.h"
+#include "NativePath.h"
 
 namespace {
 
@@ -45,21 +46,21 @@ void CVxAVRecentFilesListBox::Fill()
     const wxBitmap icon = wxArtProvider::GetBitmap(m_folders ? wxART_FOLDER : wxART_NORMAL_FILE, wxART_LIST,
                                                    wxSize(32, 32));
     const auto add = [&](const std::filesystem::path& shown, bool pinned) {
-        const std::wstring path = shown.wstring();
+        const std::wstring path = vx::NativePath::FromPath(shown);
         if (path.empty()) return;
         const auto same = [&path](const vx::backstage::BackstageListItem& item) { return item.path == path; };
         if (std::any_of(items.begin(), items.end(), same)) return;
         vx::backstage::BackstageListItem item;
-        item.text = shown.filename().empty() ? path : shown.filename().wstring();
+        item.text = vx::NativePath::Shown(shown.filename().empty() ? path : vx::NativePath::FromPath(shown.filename()));
         item.path = path;
         item.icon = icon;
         item.pinned = pinned;
         items.push_back(item);
     };
     if (recent) {
-        for (const std::wstring& pinned : recent->Pinned(Kind())) add(pinned, true);
+        for (const std::wstring& pinned : recent->Pinned(Kind())) add(vx::NativePath::ToPath(pinned), true);
         for (int i = 0; i < recent->Size(); ++i) {
-            const std::filesystem::path file((*recent)[i]);
+            const std::filesystem::path file = vx::NativePath::ToPath((*recent)[i]);
             add(m_folders ? file.parent_path() : file, false);
         }
     }

@@ -17,6 +17,7 @@
 #include "ProgramStringIds.h"
 #include "Cos/CQzCosObj.h"
 #include "GUI/QzHostServices.h"
+#include "NativePath.h"
 #include "Utf8.h"
 #include "Registry/CQzRegKey.h"
 #include "Utilities/QzLinkRedirector.h"
@@ -149,7 +150,7 @@ std::wstring CVxAVRibbonHelpCommands::StartSupportTools()
     // Only the installation's own program is started, never one found by searching; where no
     // installation folder is recorded, the tools lie beside the program.
     const std::filesystem::path program =
-        (recorded ? std::filesystem::path(vx::Utf8::FromWide(folder, vx::Utf8Policy::Escape))
+        (recorded ? std::filesystem::path(vx::NativePath::ToBytes(folder))
                   : std::filesystem::path(CoreLibrary::ProgramFolder())) /
         kSupportToolsProgram;
     std::error_code error;

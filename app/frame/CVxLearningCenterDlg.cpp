@@ -17,6 +17,7 @@
 #include "host/CVxAVUtils.h"
 #include "html/view/HtmlView.h"
 #include "host/ProgramFileVersion.h"
+#include "NativePath.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
@@ -106,10 +107,10 @@ std::wstring CVxLearningCenterDlg::InstalledAddress()
     std::wstring folder;
     if (CVxAVKnownFolders::FolderPath(kAllUsers, kContentFolder, false, folder) != 0) return {};
     const std::filesystem::path page =
-        std::filesystem::path(folder) / "learning-center" / LanguageCode() / "learning-center.htm";
+        vx::NativePath::ToPath(folder) / "learning-center" / vx::NativePath::ToPath(LanguageCode()) / "learning-center.htm";
     std::error_code error;
     if (!std::filesystem::is_regular_file(page, error)) return {};
-    return wxFileName::FileNameToURL(wxFileName(page.wstring())).ToStdWstring() + L"?state=full_version";
+    return wxFileName::FileNameToURL(wxFileName(vx::NativePath::FromPath(page))).ToStdWstring() + L"?state=full_version";
 }
 
 void CVxLearningCenterDlg::OnInitDialog()

@@ -12,6 +12,7 @@
 #include "GUI/QzHostServices.h"
 #include "HostApplication.h"
 #include "LowerExtension.h"
+#include "NativePath.h"
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
 #include "ProgramStringIds.h"
@@ -82,9 +83,9 @@ std::wstring FormTargetOf(FDFDoc fdf, const std::wstring& fdfPath)
     std::vector<char> buffer(static_cast<size_t>(std::max(length, 0)) + 2, 0);
     VX_ENTRY(gFDFHFT, FDF_DocGetFilePath)(fdf, buffer.data(), static_cast<ASInt32>(buffer.size()));
     const CPDF2CT named(reinterpret_cast<const unsigned char*>(buffer.data()), length);
-    const fs::path target(named.Get() ? named.Get() : L"");
-    if (target.empty() || target.is_absolute()) return target.wstring();
-    return (fs::absolute(fdfPath).parent_path() / target).lexically_normal().wstring();
+    const fs::path target = vx::NativePath::ToPath(named.Get() ? named.Get() : L"");
+    if (target.empty() || target.is_absolute()) return vx::NativePath::FromPath(target);
+    return vx::NativePath::FromPath((fs::absolute(vx::NativePath::ToPath(fdfPath)).parent_path() / target).lexically_normal());
 }
 
 // Asks the user for the document of the form data; empty when they do not give one.
@@ -233,7 +234,7 @@ ASInt32 CVxAVCommandLine::OpenFDFFile(const std::wstring& path)
         opened = true;
         std::wstring target = FormTargetOf(fdf, path);
         std::error_code error;
-        if (!fs::exists(target, error)) target = AskForFormTarget();
+        if (!fs::exists(vx::NativePath::ToPath(target), error)) target = AskForFormTarget();
         if (target.empty()) return;
         const CVxAVPathName targetPath(target);
         AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocOpenFromFile_Internal)(targetPath.Get(), targetPath.FileSys(), nullptr);

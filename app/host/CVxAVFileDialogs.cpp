@@ -12,6 +12,7 @@
 #include "Files/FileDialogFilter.h"
 #include "HostApplication.h"
 #include "HostErrors.h"
+#include "NativePath.h"
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
 #include "ProgramStringIds.h"
@@ -55,7 +56,7 @@ std::wstring DisplayPathOf(ASPathName pathName)
 
 std::wstring FolderOf(const std::wstring& path)
 {
-    return fs::path(path).parent_path().wstring();
+    return vx::NativePath::FromPath(vx::NativePath::ToPath(path).parent_path());
 }
 
 // The first of the candidates that is a folder the user may save into; the last folder used when
@@ -65,7 +66,7 @@ std::wstring SaveFolder(std::initializer_list<std::wstring> candidates)
 {
     std::error_code error;
     for (const std::wstring& folder : candidates)
-        if (!folder.empty() && fs::is_directory(folder, error) && vx::fw::WritablePlace::IsFolder(folder)) return folder;
+        if (!folder.empty() && fs::is_directory(vx::NativePath::ToPath(folder), error) && vx::fw::WritablePlace::IsFolder(folder)) return folder;
     return QzLastFolderUsed(kQzSaveAsPath);
 }
 
@@ -146,13 +147,13 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const FileDialogFilter filter =
         FileDialogFilter::FromParams(*params, vx::fw::ModuleState::String(ProgramStringIds::kAllFilesFilter));
     const bool lastFolder = UsesLastFolder();
-    const fs::path initial(WideTextOf(params->initialFileName));
+    const fs::path initial = vx::NativePath::ToPath(WideTextOf(params->initialFileName));
     const std::wstring suggested = DisplayPathOf(params->initialPathName);
     const std::wstring folder = SaveFolder(
-        {suggested, lastFolder ? QzLastFolderUsed(kQzSaveAsPath) : L"", initial.parent_path().wstring(), QzDocumentsFolder()});
+        {suggested, lastFolder ? QzLastFolderUsed(kQzSaveAsPath) : L"", vx::NativePath::FromPath(initial.parent_path()), QzDocumentsFolder()});
     const bool dialogAsks = !(params->flags & kAVOpenSaveCallerAsksToReplace);
     vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
-                              initial.filename().wstring(), filter.Wildcard(),
+                              vx::NativePath::FromPath(initial.filename()), filter.Wildcard(),
                               wxFD_SAVE | (dialogAsks ? wxFD_OVERWRITE_PROMPT : 0));
     dialog.SetFilterIndex(filter.SaveDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;

@@ -8,6 +8,7 @@
 #include "CVxAVUtils.h"
 #include "CoreLibrary.h"
 #include "GUI/QzHostServices.h"
+#include "NativePath.h"
 #include "ProgramModuleScope.h"
 #include "ProgramStringIds.h"
 #include "TypedHostEntry.h"
@@ -89,13 +90,14 @@ int CVxAVHelp::ContextOf(const std::string& topic)
 fs::path CVxAVHelp::BookOf(const std::wstring& languageCode)
 {
     std::wstring installed;
-    const fs::path below = fs::path(languageCode) / kBookName;
+    const fs::path below = vx::NativePath::ToPath(languageCode) / kBookName;
     std::error_code error;
     if (CVxAVKnownFolders::FolderPath(kAVCategoryAllUsers, kLanguageFolder, false, installed) == 0 &&
-        fs::is_regular_file(fs::path(installed) / below, error))
-        return fs::path(installed) / below;
+        fs::is_regular_file(vx::NativePath::ToPath(installed) / below, error))
+        return vx::NativePath::ToPath(installed) / below;
     const fs::path own = fs::path(CoreLibrary::ProgramFolder()) /
-                         CVxAVKnownFolders::ProgramFolder(kAVCategoryAllUsers, CVxAVKnownFolders::RunningMajor()) /
+                         vx::NativePath::ToPath(CVxAVKnownFolders::ProgramFolder(kAVCategoryAllUsers,
+                                                                                 CVxAVKnownFolders::RunningMajor())) /
                          "Lang" / below;
     return fs::is_regular_file(own, error) ? own : fs::path();
 }
@@ -109,7 +111,7 @@ bool CVxAVHelp::Display(const fs::path& book, int context)
         std::string error;
         help.viewer = vx::html::WxHtmlModule::CreateHelpViewer(error);
         help.book.clear();
-        if (!help.viewer || !help.viewer->AddBook(book.string())) return false;
+        if (!help.viewer || !help.viewer->AddBook(vx::NativePath::FromPath(book))) return false;
         help.book = book;
     }
     return help.viewer->Display(context);

@@ -6,7 +6,7 @@
 
 #include "CoreLibrary.h"
 #include "Files/QzTempFolder.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 namespace fs = std::filesystem;
 
@@ -95,7 +95,7 @@ int MajorOfCategory(ASInt32 category, const fs::path& userData)
     const int running = CVxAVKnownFolders::RunningMajor();
     if (category != kAVCategoryUserPrevious) return running;
     // Found once per run: the folders of older versions do not appear while the program runs.
-    static const int previous = CVxAVKnownFolders::PreviousMajor(userData.wstring(), running);
+    static const int previous = CVxAVKnownFolders::PreviousMajor(vx::NativePath::FromPath(userData), running);
     return previous;
 }
 
@@ -121,7 +121,8 @@ int CVxAVKnownFolders::PreviousMajor(const std::wstring& userData, int major)
 {
     std::error_code error;
     for (int older = major - 1; older >= kOldestMajor; --older)
-        if (fs::is_directory(fs::path(userData) / ProgramFolder(kAVCategoryUserPrevious, older), error)) return older;
+        if (fs::is_directory(vx::NativePath::ToPath(userData + L"/" + ProgramFolder(kAVCategoryUserPrevious, older)), error))
+            return older;
     return major - 1;
 }
 
@@ -139,9 +140,9 @@ ASInt32 CVxAVKnownFolders::FolderPath(ASInt32 category, ASInt32 folder, bool cre
     std::error_code error;
     if (create) fs::create_directories(*system, error);
     fs::path result = *system;
-    if (base == kAppData) result /= ProgramFolder(category, MajorOfCategory(category, *system));
-    if (*row->below) result /= vx::Utf8::ToWide(row->below, vx::Utf8Policy::Escape);
-    path = result.wstring();
+    if (base == kAppData) result /= vx::NativePath::ToPath(ProgramFolder(category, MajorOfCategory(category, *system)));
+    if (*row->below) result /= row->below;
+    path = vx::NativePath::FromPath(result);
     return path.size() > kMaxPath ? 4 : 0;
 }
 
@@ -150,6 +151,6 @@ std::wstring CVxAVKnownFolders::UserFile(const std::wstring& name)
     std::wstring folder;
     if (FolderPath(kAVCategoryUser, 0, true, folder) != 0) return {};
     std::error_code error;
-    fs::create_directories(fs::path(folder), error);
-    return error ? std::wstring() : (fs::path(folder) / name).wstring();
+    fs::create_directories(vx::NativePath::ToPath(folder), error);
+    return error ? std::wstring() : folder + L"/" + name;
 }

@@ -18,6 +18,7 @@
 #include "Files/QzTempFolder.h"
 #include "GUI/QzCurlApi.h"
 #include "GUI/QzCurlSetup.h"
+#include "NativePath.h"
 #include "Utf8.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -139,7 +140,7 @@ std::wstring CVxAVUtils::CreateUntitledFile(const std::string& folder)
 
 std::wstring CVxAVUtils::CreateNamedFile(const std::string& folder, const std::wstring& name)
 {
-    std::string base = fs::path(vx::Utf8::FromWide(name, vx::Utf8Policy::Escape)).filename().string();
+    std::string base = fs::path(vx::NativePath::ToBytes(name)).filename().string();
     if (base.empty() || base == "." || base == "..") base = "Untitled.pdf";
     const std::string stem = fs::path(base).stem().string(), extension = fs::path(base).extension().string();
     return CreateUniqueFile(folder, [&](int n) {
@@ -161,7 +162,7 @@ std::wstring CVxAVUtils::CreateUniqueFile(const std::string& folder, const std::
         close(fd);
         const std::lock_guard lock(gUntitledLock);
         gUntitledFiles.push_back(name);
-        return vx::Utf8::ToWide(name, vx::Utf8Policy::Escape);
+        return vx::NativePath::FromBytes(name);
     }
     return {};
 }
@@ -286,8 +287,9 @@ void CVxAVUtils::ProcessFolderLevelJavaScripts(ASInt32 category)
     std::wstring folder;
     if (CVxAVKnownFolders::FolderPath(category, kJavaScriptFolder, true, folder) != 0) return;
     std::error_code error;
-    fs::create_directories(folder, error);
-    for (const fs::path& script : FolderLevelScripts(folder)) ProcessJavaScriptFromFile(script);
+    const fs::path place = vx::NativePath::ToPath(folder);
+    fs::create_directories(place, error);
+    for (const fs::path& script : FolderLevelScripts(place)) ProcessJavaScriptFromFile(script);
 }
 
 std::optional<std::string> CVxAVUtils::ReadScriptText(const fs::path& file)

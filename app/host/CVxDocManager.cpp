@@ -17,6 +17,7 @@
 #include "HostErrors.h"
 #include "IsWebAddress.h"
 #include "LowerExtension.h"
+#include "NativePath.h"
 #include "PlugInTableCells.h"
 #include "ProgramModuleScope.h"
 #include "ProgramStringIds.h"
@@ -298,16 +299,17 @@ void CVxDocManager::OpenFiles(std::vector<std::wstring> files)
 std::wstring CVxDocManager::DocumentFolder(const std::wstring& fileName)
 {
     if (TheHostApplication().preferences.Bool("kPrefGeneralUseLastDirectory", false)) return {};
-    const std::filesystem::path folder = std::filesystem::path(fileName).parent_path();
+    const std::filesystem::path folderPath = vx::NativePath::ToPath(fileName).parent_path();
+    const std::wstring folder = vx::NativePath::FromPath(folderPath);
     std::wstring own;
     CVxAVKnownFolders::FolderPath(kAVCategoryUser, 0, false, own);
     std::error_code error;
-    if (!folder.is_absolute() || !std::filesystem::is_directory(folder, error)) return {};
+    if (!folderPath.is_absolute() || !std::filesystem::is_directory(folderPath, error)) return {};
     // A copy the program keeps in its own folder is saved elsewhere, and a folder the user may not
     // write in is no place to start a save.
-    if (!own.empty() && (folder == own || folder.wstring().starts_with(own + L"/"))) return {};
-    if (!vx::fw::WritablePlace::IsFolder(folder.wstring())) return {};
-    return folder.wstring();
+    if (!own.empty() && (folder == own || folder.starts_with(own + L"/"))) return {};
+    if (!vx::fw::WritablePlace::IsFolder(folder)) return {};
+    return folder;
 }
 
 ASPathName CVxDocManager::TakeSuggestedLocation(std::wstring& location)
@@ -381,7 +383,7 @@ bool CVxDocManager::PromptSavePath(std::wstring& fileName, AVOpenSaveDialogParam
             return true;
         }
         // The dialog again with the name chosen, starting where the user may write.
-        proposed = std::filesystem::path(*named).filename().wstring();
+        proposed = vx::NativePath::FromPath(vx::NativePath::ToPath(*named).filename());
     }
 }
 
@@ -417,7 +419,7 @@ vx::fw::Document* CVxDocManager::OtherDocumentWithFile(const vx::fw::Document* d
     for (const auto& open : Documents()) {
         if (open.get() == document || open->PathName().empty()) continue;
         std::error_code error;
-        if (open->PathName() == target || std::filesystem::equivalent(open->PathName(), target, error)) return open.get();
+        if (open->PathName() == target || std::filesystem::equivalent(vx::NativePath::ToPath(open->PathName()), vx::NativePath::ToPath(target), error)) return open.get();
     }
     return nullptr;
 }
@@ -428,15 +430,15 @@ vx::fw::Document* CVxDocManager::OtherDocumentWithFile(const vx::fw::Document* d
 CVxDocManager::Approval CVxDocManager::ApproveSaveTarget(const vx::fw::Document& saving, const std::wstring& path)
 {
     ProgramModuleScope scope;
-    const std::filesystem::path target(path);
-    if (!vx::fw::WritablePlace::IsFolder(target.parent_path().wstring())) {
-        QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kChosenFolderNotWritable,
-                                                      target.parent_path().wstring().c_str()));
+    const std::filesystem::path target = vx::NativePath::ToPath(path);
+    const std::wstring folder = vx::NativePath::FromPath(target.parent_path());
+    if (!vx::fw::WritablePlace::IsFolder(folder)) {
+        QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kChosenFolderNotWritable, folder.c_str()));
         return Approval::ChooseAgain;
     }
     std::error_code error;
     if (!std::filesystem::exists(target, error)) return Approval::Granted;
-    const std::wstring name = target.filename().wstring();
+    const std::wstring name = vx::NativePath::FromPath(target.filename());
     const vx::fw::Document* other = OtherDocumentWithFile(&saving, path);
     const std::wstring question =
         other ? vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceOpenDocument, name.c_str(), other->Title().c_str())

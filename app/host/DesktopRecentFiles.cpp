@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "CVxAVKnownFolders.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 namespace fs = std::filesystem;
 
@@ -58,14 +58,14 @@ fs::path DesktopRecentFiles::ListFile()
 void DesktopRecentFiles::Add(const std::wstring& path)
 {
     std::error_code error;
-    const fs::path file(path);
+    const fs::path file = vx::NativePath::ToPath(path);
     if (!file.is_absolute() || !fs::is_regular_file(file, error)) return;
     const fs::path list = ListFile();
     const auto addFull = GtkProc<AddFullProc>("gtk_recent_manager_add_full");
     if (list.empty() || !addFull) return;
     fs::create_directories(list.parent_path(), error);
     gpointer manager = ManagerFor(list.string());
-    gchar* uri = g_filename_to_uri(vx::Utf8::FromWide(path, vx::Utf8Policy::Strict).c_str(), nullptr, nullptr);
+    gchar* uri = g_filename_to_uri(file.c_str(), nullptr, nullptr);
     if (!manager || !uri) return g_free(uri);
     const gchar* program = g_get_prgname() ? g_get_prgname() : "VeloxPDF";
     std::string name(program), exec = name + " %u";

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "IsWebAddress.h"
+#include "NativePath.h"
 
 namespace {
 
@@ -80,10 +81,11 @@ std::vector<std::wstring> ParsedCommandLine::WithAbsoluteFiles(const std::vector
         const std::wstring& argument = arguments[i];
         const bool isFile = i > 0 && !argument.empty() && !SwitchOf(argument);
         const bool printer = isFile && printTo && file++ == 1;
-        if (!isFile || printer || IsWebAddress(argument) || std::filesystem::path(argument).is_absolute())
+        if (!isFile || printer || IsWebAddress(argument) || argument.starts_with(L'/'))
             result.push_back(argument);
         else
-            result.push_back((std::filesystem::path(folder) / argument).lexically_normal().wstring());
+            result.push_back(
+                vx::NativePath::FromPath((vx::NativePath::ToPath(folder) / vx::NativePath::ToPath(argument)).lexically_normal()));
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "NativePath.h"
 #include "ProgramModuleScope.h"
 #include "ProgramStringIds.h"
 #include "Converters/CCT2ASText.h"
@@ -14,15 +15,15 @@ namespace fs = std::filesystem;
 std::optional<std::wstring> SavePathWithExtension(const std::wstring& path, const std::wstring& extension,
                                                   bool askToReplace)
 {
-    const fs::path typed(path);
+    const fs::path typed = vx::NativePath::ToPath(path);
     if (extension.empty() || !typed.has_filename() || typed.has_extension()) return path;
-    const fs::path extended = fs::path(path + L"." + extension);
+    const std::wstring extended = path + L"." + extension;
     std::error_code error;
-    if (!askToReplace || !fs::exists(extended, error)) return extended.wstring();
+    if (!askToReplace || !fs::exists(vx::NativePath::ToPath(extended), error)) return extended;
     ProgramModuleScope scope;
     const CCT2ASText question(vx::fw::ModuleState::FormatString(ProgramStringIds::kReplaceExistingFile,
-                                                                extended.filename().wstring().c_str())
+                                                                vx::NativePath::Shown(vx::NativePath::FromPath(typed.filename()) + L"." + extension).c_str())
                                   .c_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return std::nullopt;
-    return extended.wstring();
+    return extended;
 }

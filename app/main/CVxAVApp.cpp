@@ -49,6 +49,7 @@
 #include "host/PlugInTableCells.h"
 #include "host/ParsedCommandLine.h"
 #include "prefs/PrefMainWindow.h"
+#include "NativePath.h"
 #include "ProgramArguments.h"
 #include "ProgramStringIds.h"
 #include "frame/ProgramEntryInstall.h"
@@ -124,7 +125,7 @@ bool AllowsMultipleInstances()
 std::wstring HandedOverCommandLine()
 {
     std::error_code error;
-    const std::wstring folder = std::filesystem::current_path(error).wstring();
+    const std::wstring folder = vx::NativePath::FromPath(std::filesystem::current_path(error));
     return CommandLineText::Join(ParsedCommandLine::WithAbsoluteFiles(ProgramArguments::Get(), folder),
                                  kHandOverLength);
 }
@@ -437,19 +438,19 @@ bool CVxAVApp::CreateUserSpecificFiles()
         std::wstring user, previous, content;
         if (CVxAVKnownFolders::FolderPath(kAVCategoryUser, 0, false, user) != 0) return;
         std::error_code error;
-        done = fs::exists(fs::path(user), error) ||
+        done = fs::exists(vx::NativePath::ToPath(user), error) ||
                CVxAVKnownFolders::FolderPath(kAVCategoryUserPrevious, 0, false, previous) != 0 ||
-               !fs::is_directory(fs::path(previous), error);
+               !fs::is_directory(vx::NativePath::ToPath(previous), error);
         if (done) return;
-        if (!fs::create_directories(fs::path(user), error)) return;
+        if (!fs::create_directories(vx::NativePath::ToPath(user), error)) return;
         CVxAVKnownFolders::FolderPath(kAVCategoryUserPrevious, 26, false, content);
         // Files and folders alike are copied into the user's folder under their own names.
         const CQzFilePath target(user.c_str());
-        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(previous), error)) {
-            const bool skipped = entry.path() == fs::path(content) ||
+        for (const fs::directory_entry& entry : fs::directory_iterator(vx::NativePath::ToPath(previous), error)) {
+            const bool skipped = entry.path() == vx::NativePath::ToPath(content) ||
                                  (entry.path().filename() == "veloxpdf.dat" && !entry.is_directory(error));
             if (!skipped && !entry.is_symlink(error))
-                CQzFilePath(entry.path().wstring().c_str()).CopyTo(target, true, true, true);
+                CQzFilePath(vx::NativePath::FromPath(entry.path()).c_str()).CopyTo(target, true, true, true);
         }
         done = true;
     }));

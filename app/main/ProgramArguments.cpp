@@ -1,11 +1,11 @@
 #include "ProgramArguments.h"
 
-#include "Utf8.h"
+#include "NativePath.h"
 
 void ProgramArguments::Set(int argc, char** argv)
 {
     Arguments().clear();
-    for (int i = 0; i < argc; ++i) Arguments().push_back(vx::Utf8::ToWide(argv[i], vx::Utf8Policy::Escape));
+    for (int i = 0; i < argc; ++i) Arguments().push_back(vx::NativePath::FromBytes(argv[i]));
 }
 
 const std::vector<std::wstring>& ProgramArguments::Get()

@@ -1,7 +1,7 @@
 #include "CVxPrefSpellCheckDlg.h"
 
 #include "host/CVxAVKnownFolders.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "VxHunSpell.h"
 
 namespace {
@@ -15,7 +15,7 @@ std::string SharedDictionaryFolder()
 {
     std::wstring folder;
     if (CVxAVKnownFolders::FolderPath(kAVCategoryAllUsers, kDictionaryFolder, false, folder) != 0) return {};
-    return vx::Utf8::FromWide(folder, vx::Utf8Policy::Escape);
+    return vx::NativePath::ToBytes(folder);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <wx/utils.h>
 
 #include "CVxDocPropUtils.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -87,7 +87,7 @@ wxSize CClickableStatic::SizeToContent(bool centreVertically, bool centreHorizon
 
 void CClickableStatic::ShowInFolder(const std::wstring& path)
 {
-    const std::string file = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+    const std::string file = vx::NativePath::ToBytes(path);
     std::error_code error;
     if (file.empty() || !std::filesystem::is_regular_file(file, error)) return;
     Run(ShowItemsCommand(file), new FolderFallback(std::filesystem::path(file).parent_path().string()));

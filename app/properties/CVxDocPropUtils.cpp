@@ -14,6 +14,7 @@
 #include "DocCustomProperty.h"
 #include "DocPropDocument.h"
 #include "ProgramStringIds.h"
+#include "NativePath.h"
 #include "Utf8.h"
 #include "Converters/CASCII2CT.h"
 #include "Converters/CASText2CT.h"
@@ -252,7 +253,7 @@ std::wstring CVxDocPropUtils::FileSizeTextOf(const std::wstring& path)
 {
     if (path.empty()) return {};
     // The size of the file as it can be read, not only named: a file the user may not read has none.
-    const int fd = open(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = open(vx::NativePath::ToBytes(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return {};
     struct stat status {};
     const bool known = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);

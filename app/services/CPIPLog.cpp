@@ -12,7 +12,7 @@
 #include "FileCheckSum.h"
 #include "host/PlugInTableCells.h"
 #include "UsageLogChannel.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
@@ -97,7 +97,7 @@ std::string PlatformPath(const DocFile& file)
         !platform)
         return {};
     const auto* text = static_cast<const wchar_t*>(VX_ENTRY(gASHFT, AS_PlatformPathGetText)(platform));
-    std::string path = text ? vx::Utf8::FromWide(text, vx::Utf8Policy::Escape) : std::string();
+    std::string path = text ? vx::NativePath::ToBytes(text) : std::string();
     VX_ENTRY(gASHFT, AS_FileSysReleasePlatformPath)(file.fileSys, platform);
     return path;
 }
@@ -155,7 +155,7 @@ void CPIPLog::Connect(bool find)
     const std::string program = CoreLibrary::ProgramFolder() + "/" + kHelperFile;
     const std::wstring file = GetPathToPIPLogTxt();
     if (access(program.c_str(), X_OK) != 0 || file.empty()) return;
-    log.channel.StartHelper(program, vx::Utf8::FromWide(file, vx::Utf8Policy::Escape));
+    log.channel.StartHelper(program, vx::NativePath::ToBytes(file));
 }
 
 void CPIPLog::RegisterHandlers(bool registering)

@@ -16,7 +16,7 @@
 #include "host/HostApplication.h"
 #include "host/HostFrameBars.h"
 #include "ProgramStringIds.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -34,11 +34,6 @@ constexpr int kMostNumberedNames = 2000;
 constexpr ASInt32 kInfoMessage = 1;
 // Save flags of changes appended to a copy of the document's file.
 constexpr ASInt32 kIncrementalAfterCopy = 0x42;
-
-std::string Native(const std::wstring& path)
-{
-    return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
-}
 
 bool UseAutoRecovery()
 {
@@ -121,7 +116,7 @@ ASInt32 CVxAutoRecovery::Stop()
         m_started = false;
         const std::wstring path = GetStoragePath();
         // The copies kept for the next start stay named.
-        if (m_kept.empty() && !path.empty()) std::remove(Native(path).c_str());
+        if (m_kept.empty() && !path.empty()) std::remove(vx::NativePath::ToBytes(path).c_str());
         return 1;
     } catch (...) {
         LogFailure("CVxAutoRecovery::Stop", __LINE__);
@@ -148,7 +143,7 @@ std::wstring CVxAutoRecovery::GetStoragePath()
 std::wstring CVxAutoRecovery::RecoveryFolder()
 {
     const std::wstring folder = CVxAVKnownFolders::UserFile(L"Recovery");
-    if (folder.empty() || !vx::AtomicFile::CreateFolders(Native(folder), S_IRWXU)) return {};
+    if (folder.empty() || !vx::AtomicFile::CreateFolders(vx::NativePath::ToBytes(folder), S_IRWXU)) return {};
     return folder + L"/";
 }
 

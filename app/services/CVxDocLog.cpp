@@ -8,7 +8,7 @@
 #include "host/CVxAVKnownFolders.h"
 #include "host/CVxAVPathName.h"
 #include "CrashReporter.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Utilities/QzGuard.h"
 #include "Converters/QzText.h"
 #include "VxTableCells.h"
@@ -18,11 +18,6 @@
 namespace {
 
 constexpr const char* kSource = "CVxDocLog";
-
-std::string Native(const std::wstring& path)
-{
-    return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
-}
 
 // The log's bytes: the UTF-16LE mark and text, "\n" between lines. A log without lines is an
 // empty file, without even the mark.
@@ -47,7 +42,7 @@ void CVxDocLog::Initialize()
     m_logPath = CVxAVKnownFolders::UserFile(kLogName);
     m_tempPath = CVxAVKnownFolders::UserFile(kTempName);
     for (const std::wstring* path : {&m_logPath, &m_tempPath})
-        if (!path->empty()) std::remove(Native(*path).c_str());
+        if (!path->empty()) std::remove(vx::NativePath::ToBytes(*path).c_str());
     m_lines.clear();
     m_lineOf.clear();
     m_written = false;
@@ -71,7 +66,7 @@ std::wstring CVxDocLog::GetPath(AVDoc doc)
 bool CVxDocLog::Store(std::vector<std::wstring> lines)
 {
     if (m_tempPath.empty() ||
-        !vx::AtomicFile::ReplaceThrough(Native(m_logPath), Native(m_tempPath), Bytes(lines), 0666))
+        !vx::AtomicFile::ReplaceThrough(vx::NativePath::ToBytes(m_logPath), vx::NativePath::ToBytes(m_tempPath), Bytes(lines), 0666))
         return false;
     m_lines = std::move(lines);
     m_written = true;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/CVxAVKnownFolders.h"
+#include "NativePath.h"
 #include "Utf8.h"
 
 namespace {
@@ -124,7 +125,7 @@ std::wstring CVxFontLogger::GenerateFontLog()
 {
     const std::wstring path = GetPathToFontLog();
     if (path.empty()) return {};
-    FILE* file = std::fopen(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape).c_str(), "wb");
+    FILE* file = std::fopen(vx::NativePath::ToBytes(path).c_str(), "wb");
     if (!file) return {};
     const std::string text = FontList();
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();

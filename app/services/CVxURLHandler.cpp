@@ -1,4 +1,5 @@
 #include "CVxURLHandler.h"
+#include "NativePath.h"
 #include "Utf8.h"
 
 #include <sys/stat.h>
@@ -220,8 +221,8 @@ std::string CVxURLHandler::TrustedSitesPath()
     std::wstring folder;
     if (CVxAVKnownFolders::FolderPath(kAVCategoryUser, kInternetFolder, true, folder) != 0) return {};
     std::error_code error;
-    fs::create_directories(fs::path(folder), error);
-    return (fs::path(folder) / kFileName).string();
+    fs::create_directories(vx::NativePath::ToPath(folder), error);
+    return (vx::NativePath::ToPath(folder) / kFileName).string();
 }
 
 void CVxURLHandler::LoadTrustedSites()

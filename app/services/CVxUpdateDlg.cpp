@@ -1,4 +1,5 @@
 #include "CVxUpdateDlg.h"
+#include "NativePath.h"
 #include "Utf8.h"
 
 #include <fcntl.h>
@@ -76,7 +77,7 @@ wxWindow* CVxUpdateDlg::MakeDetails()
 CVxUpdateDlg::~CVxUpdateDlg()
 {
     for (const std::wstring* file : {&m_upgradeDetailsFile, &m_updateDetailsFile})
-        if (!file->empty()) unlink(vx::Utf8::FromWide(*file, vx::Utf8Policy::Escape).c_str());
+        if (!file->empty()) unlink(vx::NativePath::ToBytes(*file).c_str());
 }
 
 std::wstring CVxUpdateDlg::WriteDetailsFile(const std::wstring& html)
@@ -91,7 +92,7 @@ std::wstring CVxUpdateDlg::WriteDetailsFile(const std::wstring& html)
             return {};
         }
         const bool written = vx::FullIO::Write(fd, vx::Utf8::FromWide(html, vx::Utf8Policy::Replace));
-        if (close(fd) == 0 && written) return vx::Utf8::ToWide(path, vx::Utf8Policy::Escape);
+        if (close(fd) == 0 && written) return vx::NativePath::FromBytes(path);
         unlink(path.c_str());
         return {};
     }

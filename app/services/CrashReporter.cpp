@@ -14,7 +14,7 @@
 #include "host/CVxAVKnownFolders.h"
 #include "CVxFontLogger.h"
 #include "FullIO.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 namespace {
 
@@ -70,11 +70,6 @@ Prepared& State()
 {
     static Prepared* state = new Prepared;
     return *state;
-}
-
-std::string Utf8Path(const std::wstring& path)
-{
-    return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
 }
 
 std::string BaseName(const std::string& path)
@@ -189,12 +184,12 @@ void InstallAltStack()
 bool CrashReporter::Install()
 {
     Prepared& state = State();
-    const std::string reports = Utf8Path(CVxAVKnownFolders::UserFile(L"CrashReports"));
+    const std::string reports = vx::NativePath::ToBytes(CVxAVKnownFolders::UserFile(L"CrashReports"));
     if (reports.empty()) return false;
     const std::string crash = reports + "/" + CrashFolderName();
     if (!state.reportsFolder.Set(reports) || !state.crashFolder.Set(crash) ||
-        !state.fontLog.Set(Utf8Path(CVxFontLogger::GetPathToFontLog())) ||
-        !state.usageLog.Set(Utf8Path(CPIPLog::GetPathToPIPLogTxt())) || !state.fontLogCopy.Set(crash + "/FontLog.txt") ||
+        !state.fontLog.Set(vx::NativePath::ToBytes(CVxFontLogger::GetPathToFontLog())) ||
+        !state.usageLog.Set(vx::NativePath::ToBytes(CPIPLog::GetPathToPIPLogTxt())) || !state.fontLogCopy.Set(crash + "/FontLog.txt") ||
         !state.usageLogCopy.Set(crash + "/PIPLog.txt") || !state.report.Set(crash + "/CrashReport.txt"))
         return false;
     SetFrontDocument(state.frontPath);
@@ -223,7 +218,7 @@ void CrashReporter::SetFrontDocument(const std::wstring& path)
     state.frontPath = path;
     const int next = 1 - state.frontIndex.load(std::memory_order_relaxed);
     FrontDocument& front = state.front[next];
-    const std::string source = Utf8Path(path);
+    const std::string source = vx::NativePath::ToBytes(path);
     if (path.empty() || !front.source.Set(source) ||
         !front.copy.Set(std::string(state.crashFolder.text) + "/Document-" + BaseName(source))) {
         front.source.Set({});

@@ -6,22 +6,13 @@
 #include <fstream>
 
 #include "AtomicFile.h"
-#include "Utf8.h"
-
-namespace {
-
-std::string Native(const std::wstring& path)
-{
-    return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
-}
-
-}  // namespace
+#include "NativePath.h"
 
 bool FixedRecordFile::ReadBytes(size_t recordSize, std::string* block,
                                 const std::function<bool(const char*)>& take) const
 {
     if (block) block->clear();
-    std::ifstream in(Native(m_path), std::ios::binary);
+    std::ifstream in(vx::NativePath::ToBytes(m_path), std::ios::binary);
     if (m_path.empty() || !in) return false;
     std::string head(m_signature.size(), '\0');
     if (!in.read(head.data(), static_cast<std::streamsize>(head.size())) || head != m_signature) return true;
@@ -40,5 +31,5 @@ void FixedRecordFile::WriteBytes(std::string_view block, const std::string& reco
     std::string bytes = m_signature;
     bytes.append(block.substr(0, m_blockBytes));
     bytes.append(m_blockBytes - std::min(block.size(), m_blockBytes), '\0');
-    vx::AtomicFile::Replace(Native(m_path), bytes + records, S_IRUSR | S_IWUSR);
+    vx::AtomicFile::Replace(vx::NativePath::ToBytes(m_path), bytes + records, S_IRUSR | S_IWUSR);
 }

@@ -13,6 +13,7 @@
 
 #include "EncryptedPdf.h"
 #include "host/HostSession.h"
+#include "NativePath.h"
 #include "ObjectPdf.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
@@ -160,7 +161,7 @@ TEST_F(ProgramInstanceTest, InsertBeforePutsTheSourcePagesFirstAndSavesTheTarget
 
     HostSession core;
     ASSERT_TRUE(core.Start(std::getenv("VX_BIN_DIR"))) << core.Error();
-    const std::wstring target = fs::path(Path("target.pdf")).wstring();
+    const std::wstring target = vx::NativePath::FromBytes(Path("target.pdf"));
     const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     ASPathName pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
         fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), target.c_str(), nullptr);

@@ -22,6 +22,7 @@
 
 #include "EncryptedPdf.h"
 #include "FileBytes.h"
+#include "NativePath.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "RegistryStore.h"
@@ -136,7 +137,7 @@ protected:
     // The index is written after the copies: a kill between the two leaves nothing to bring back.
     bool IndexNamesTheCopy() const
     {
-        const std::string name = QzWideToUtf16LE(RecoveryCopy().filename().wstring());
+        const std::string name = QzWideToUtf16LE(vx::NativePath::FromPath(RecoveryCopy().filename()));
         return fs::exists(RecoveryIndex()) && vxtest::FileBytes(RecoveryIndex()).find(name) != std::string::npos;
     }
 
@@ -184,7 +185,7 @@ protected:
     void ExpectTheLongDocumentAtPage37At100(const char* when) const
     {
         const StoredView view = MostRecentView();
-        EXPECT_EQ(view.path, fs::path(m_long).wstring()) << when;
+        EXPECT_EQ(view.path, vx::NativePath::FromBytes(m_long)) << when;
         EXPECT_EQ(view.page, 36) << when;
         EXPECT_DOUBLE_EQ(view.zoom, 1.0) << when;
     }
@@ -374,7 +375,7 @@ TEST_F(ProgramRecovery, AViewLeftWithTheMarginBesideThePageComesBackToTheSamePix
         EXPECT_EQ(ProgramWindows::Exit(program, window), 0) << program.ErrorOutput();
     }
     const StoredView left = MostRecentView();
-    ASSERT_EQ(left.path, fs::path(m_pdf).wstring());
+    ASSERT_EQ(left.path, vx::NativePath::FromBytes(m_pdf));
     ASSERT_LT(left.left, 0) << "the window showed no margin left of the page";
     ASSERT_GT(left.zoom, 1.0);
     for (const char* errors : {"stderr-again-1.txt", "stderr-again-2.txt"}) {

@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "NativePath.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "RegistryStore.h"
-#include "ScreenShot.h"
 #include "ScratchHome.h"
 #include "VxTestPdf.h"
 
@@ -24,13 +24,6 @@ const std::string kTitle = VX_MAIN_WINDOW_TITLE;
 constexpr const char* kQuestionTitle = "Default PDF Viewer";
 // Messages go by the product's name alone.
 constexpr const char* kMessageTitle = "Velox Zenit";
-// Points of File > Open in the main window: its Recent Documents tab, light red while shown,
-// and the first row of that list.
-struct Point {
-    int x, y;
-};
-constexpr Point kRecentDocumentsTab{439, 83};
-constexpr Point kFirstRecentRow{760, 130};
 constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
 constexpr const wchar_t* kAlwaysCheck = L"kPrefGeneralMsgIfNotDefaultPDFViewer";
 constexpr const wchar_t* kRecentFilesKey = L"Software\\Velox\\Zenit\\9.0\\Recent File List";
@@ -96,7 +89,7 @@ TEST_F(ProgramSettings, AnOpenedDocumentStaysInTheRecentListAfterTheProgramIsKil
 {
     const std::string document = (m_home.Path() / "opened.pdf").string();
     ASSERT_TRUE(vxtest::WriteTextPdf(document, {"Opened"}));
-    const std::wstring recent = std::filesystem::path(document).wstring();
+    const std::wstring recent = vx::NativePath::FromBytes(document);
     {
         ProgramProcess program(m_program, {document}, ErrorFile("stderr.txt"));
         ASSERT_FALSE(ProgramWindows::WaitFor(program, 1, "opened - " + kTitle).empty()) << program.ErrorOutput();
@@ -111,15 +104,8 @@ TEST_F(ProgramSettings, AnOpenedDocumentStaysInTheRecentListAfterTheProgramIsKil
     ProgramProcess restarted(m_program, {}, ErrorFile("stderr-restarted.txt"));
     const std::string window = ProgramWindows::WaitFor(restarted, 1, kTitle);
     ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
-    // O shows the Open page, its recent documents first; a click chooses the first one.
-    ASSERT_TRUE(ProgramWindows::OpenTheFileView(window, m_home.Path().string()));
-    ProgramWindows::PressKeys(window, "o");
-    const PixelRect frame = ProgramWindows::Geometry(window);
-    ASSERT_TRUE(ProgramWindows::WaitUntil([&] {
-        const Rgb shown = ScreenShot::Take(m_home.Path().string()).At(frame.x + kRecentDocumentsTab.x, frame.y + kRecentDocumentsTab.y);
-        return shown.r > 240 && shown.g > 195 && shown.g < 225 && shown.b > 185 && shown.b < 215;
-    })) << "the Open page does not show its recent documents";
-    ProgramWindows::Click(window, kFirstRecentRow.x, kFirstRecentRow.y);
+    ASSERT_TRUE(ProgramWindows::OpenTheFirstRecentDocument(window, m_home.Path().string()))
+        << "the Open page does not show its recent documents";
     const std::string message = ProgramWindows::WaitFor(restarted, 1, kMessageTitle);
     ASSERT_FALSE(message.empty()) << restarted.ErrorOutput();
     EXPECT_EQ(MostRecentFile(), recent);

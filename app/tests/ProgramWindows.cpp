@@ -53,7 +53,8 @@ void ProgramWindows::Click(const std::string& window, int x, int y)
 
 void ProgramWindows::Type(const std::string& window, const std::string& text)
 {
-    std::system(("xdotool windowfocus --sync " + window + " type --delay 20 '" + text + "'").c_str());
+    // xdotool reads the text in its own locale: UTF-8 whatever locale the test gives the program.
+    std::system(("LC_ALL=C.UTF-8 xdotool windowfocus --sync " + window + " type --delay 20 '" + text + "'").c_str());
 }
 
 PixelRect ProgramWindows::Geometry(const std::string& window)
@@ -81,6 +82,22 @@ bool ProgramWindows::OpenTheFileView(const std::string& window, const std::strin
         PressKeys(window, "Escape");
     }
     return false;
+}
+
+bool ProgramWindows::OpenTheFirstRecentDocument(const std::string& window, const std::string& workFolder)
+{
+    // Points of the Open page in the main window: its Recent Documents tab, light red while shown,
+    // and the first row of that list.
+    constexpr int kTabX = 439, kTabY = 83, kFirstRowX = 760, kFirstRowY = 130;
+    if (!OpenTheFileView(window, workFolder)) return false;
+    PressKeys(window, "o");
+    const PixelRect frame = Geometry(window);
+    const bool shown = WaitUntil([&] {
+        const Rgb tab = ScreenShot::Take(workFolder).At(frame.x + kTabX, frame.y + kTabY);
+        return tab.r > 240 && tab.g > 195 && tab.g < 225 && tab.b > 185 && tab.b < 215;
+    });
+    if (shown) Click(window, kFirstRowX, kFirstRowY);
+    return shown;
 }
 
 void ProgramWindows::Close(const std::string& window)

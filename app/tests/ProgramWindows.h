@@ -31,6 +31,9 @@ public:
     static bool ShowsTheFileView(const std::string& window, const std::string& workFolder);
     // Alt then F, as a user opens the File view; pressed again when a busy window lost them.
     static bool OpenTheFileView(const std::string& window, const std::string& workFolder);
+    // Alt, F and O, as a user opens the File view's Open page; a click on the first row of its
+    // recent documents. False when the page did not show them.
+    static bool OpenTheFirstRecentDocument(const std::string& window, const std::string& workFolder);
     // Asks the window to close, as a window manager's close button does.
     static void Close(const std::string& window);
     // Closes the main window and returns the program's wait status, or -1 when it ran on.

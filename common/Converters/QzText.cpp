@@ -9,6 +9,9 @@ namespace {
 constexpr char32_t kMaxCodePoint = 0x10FFFF;
 
 bool IsSurrogate(char32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+// A byte of a file name that is not UTF-8 rides in a path as U+DC80..U+DCFF (vx::NativePath): records
+// that keep paths give it back as it was.
+bool IsKeptFileNameByte(char32_t c) { return c >= 0xDC80 && c <= 0xDCFF; }
 
 // Windows-1252 bytes 0x80..0x9F; 0 marks the five unassigned bytes.
 constexpr std::array<char16_t, 32> kCp1252High = {
@@ -103,7 +106,7 @@ bool QzUtf16LEToWide(std::string_view bytes, std::wstring& out)
             if (low < 0xDC00 || low > 0xDFFF) return false;
             unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
             i += 2;
-        } else if (IsSurrogate(unit)) {
+        } else if (IsSurrogate(unit) && !IsKeptFileNameByte(unit)) {
             return false;
         }
         result.push_back(static_cast<wchar_t>(unit));

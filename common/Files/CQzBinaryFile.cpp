@@ -9,11 +9,11 @@
 #include "CommonStringIds.h"
 #include "FullIO.h"
 #include "Utilities/CQzError.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 bool CQzBinaryFile::Open(const CQzFilePath& path, int flags)
 {
-    const std::string file = vx::Utf8::FromWide(path.GetPath(), vx::Utf8Policy::Escape);
+    const std::string file = vx::NativePath::ToBytes(path.GetPath());
     int access = (flags & kRead) && (flags & kWrite) ? O_RDWR : (flags & kWrite) ? O_WRONLY : O_RDONLY;
     if (flags & kCreateAlways) access |= O_CREAT | O_TRUNC;
     const int fd = file.empty() ? -1 : open(file.c_str(), access | O_CLOEXEC | O_NOFOLLOW, 0600);

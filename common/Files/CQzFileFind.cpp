@@ -3,14 +3,14 @@
 #include <cerrno>
 
 #include "QzPathText.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 bool CQzFileFind::FindFirst(const CQzFilePath& folder)
 {
     if (IsOpen()) return false;
     m_folder = folder.GetPath();
     if (!QzEndsWithSeparator(m_folder)) m_folder += L'/';
-    m_dir = opendir(vx::Utf8::FromWide(m_folder, vx::Utf8Policy::Escape).c_str());
+    m_dir = opendir(vx::NativePath::ToBytes(m_folder).c_str());
     if (!m_dir) return false;
     if (Fetch()) return true;
     Close();
@@ -29,7 +29,7 @@ bool CQzFileFind::Fetch()
 bool CQzFileFind::FindNext(CQzFilePath& out)
 {
     if (!IsOpen() || !m_hasPending) return false;
-    out.CopyPath((m_folder + vx::Utf8::ToWide(m_pending, vx::Utf8Policy::Escape)).c_str());
+    out.CopyPath((m_folder + vx::NativePath::FromBytes(m_pending)).c_str());
     return Fetch();
 }
 

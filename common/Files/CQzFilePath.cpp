@@ -18,7 +18,7 @@
 #include "QzTempFolder.h"
 #include "Utilities/CQzError.h"
 #include "Utilities/QzGuard.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/PDModelTable.h"
@@ -99,7 +99,7 @@ CQzFilePath::~CQzFilePath()
     ReleaseCorePath();
 }
 
-std::string CQzFilePath::Utf8() const { return vx::Utf8::FromWide(m_path, vx::Utf8Policy::Escape); }
+std::string CQzFilePath::Utf8() const { return vx::NativePath::ToBytes(m_path); }
 
 void CQzFilePath::ReportWithPath(int messageId, int systemError) const
 {
@@ -127,7 +127,7 @@ bool CQzFilePath::Assign(const wchar_t* path)
 bool CQzFilePath::SetAnsiPath(const char* path)
 {
     m_path[0] = 0;
-    if (path && CopyText(m_path, vx::Utf8::ToWide(path, vx::Utf8Policy::Escape))) return true;
+    if (path && CopyText(m_path, vx::NativePath::FromBytes(path))) return true;
     QzReportSystemError(&QzErrorLog(), EILSEQ, CommonStringIds::kCannotAssignPath);
     return false;
 }
@@ -290,7 +290,7 @@ bool CQzFilePath::GetAnsiFileName(char* out) const
     constexpr size_t kAnsiNameSize = 256;
     wchar_t name[kQzMaxPath];
     if (!GetFileName(name)) return false;
-    const std::string utf8 = vx::Utf8::FromWide(name, vx::Utf8Policy::Escape);
+    const std::string utf8 = vx::NativePath::ToBytes(name);
     if (utf8.size() >= kAnsiNameSize) {
         QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, CommonStringIds::kNoFileName);
         return false;
@@ -307,8 +307,8 @@ bool CQzFilePath::IsSamePath(const CQzFilePath& other) const
     if (mine == theirs) return true;
     // Two names of one file (a link, a bind mount) are the same path.
     struct stat a, b;
-    return StatPath(vx::Utf8::FromWide(mine, vx::Utf8Policy::Escape), a) &&
-           StatPath(vx::Utf8::FromWide(theirs, vx::Utf8Policy::Escape), b) && a.st_dev == b.st_dev &&
+    return StatPath(vx::NativePath::ToBytes(mine), a) &&
+           StatPath(vx::NativePath::ToBytes(theirs), b) && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
 
@@ -414,7 +414,7 @@ bool CQzFilePath::MakeTempPath(int kind)
         return false;
     }
     // The folder must fit a path; a new file's name needs room behind it.
-    const size_t length = vx::Utf8::ToWide(folder, vx::Utf8Policy::Escape).size();
+    const size_t length = vx::NativePath::FromBytes(folder).size();
     if (length >= (kind == 0 ? static_cast<size_t>(kQzMaxPath) : kMaxTempFolderLength)) {
         QzReportSystemError(&QzErrorLog(), ENAMETOOLONG, CommonStringIds::kNoSpecialPath);
         return false;

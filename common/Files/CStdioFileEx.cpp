@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "Utf8.h"
 #include "Converters/QzText.h"
+#include "NativePath.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool CStdioFileEx::Open(const wchar_t* path, unsigned flags)
 {
     Close();
     if (!path) return false;
-    const std::string file = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+    const std::string file = vx::NativePath::ToBytes(path);
     m_isUnicode = false;
     if ((flags & typeText) && !(flags & (modeCreate | modeWrite)) && HasUnicodeMark(file)) {
         flags = (flags & ~typeText) | typeBinary;

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Utf8.h"
+#include "NativePath.h"
 
 QzPathParts QzSplitPath(std::wstring_view path)
 {
@@ -29,7 +29,7 @@ std::wstring QzAbsolutePath(std::wstring_view path)
     if (full.empty() || full.front() != L'/') {
         char cwd[4096];
         if (!getcwd(cwd, sizeof cwd)) return {};
-        full = vx::Utf8::ToWide(cwd, vx::Utf8Policy::Escape) + L"/" + full;
+        full = vx::NativePath::FromBytes(cwd) + L"/" + full;
     }
     std::vector<std::wstring> components;
     size_t start = 0;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "FullIO.h"
+#include "NativePath.h"
 #include "QzCurlApi.h"
 #include "QzCurlSetup.h"
-#include "Utf8.h"
 #include "Converters/QzText.h"
 
 namespace {
@@ -77,7 +77,6 @@ bool CQzFileDownload::Finish(bool keep)
     const bool closed = close(m_fd) == 0;
     m_fd = -1;
     if (keep && closed) return true;
-    std::string path;
-    if (vx::Utf8::Encode(m_path, vx::Utf8Policy::Escape, path)) unlink(path.c_str());
+    unlink(vx::NativePath::ToBytes(m_path).c_str());
     return false;
 }

@@ -1,5 +1,4 @@
 #include "QzDownloadTarget.h"
-#include "Utf8.h"
 
 #include <fcntl.h>
 
@@ -7,6 +6,7 @@
 #include <cwctype>
 
 #include "Converters/QzText.h"
+#include "NativePath.h"
 
 namespace {
 
@@ -41,9 +41,7 @@ std::wstring QzCreateDownloadTarget(const std::wstring& folder, const std::wstri
     const std::wstring extension = dot == std::wstring::npos ? std::wstring() : fileName.substr(dot);
     for (int n = 0; n < kMostTries; ++n) {
         const std::wstring path = n ? base + stem + L"(" + std::to_wstring(n) + L")" + extension : base + fileName;
-        std::string bytes;
-        if (!vx::Utf8::Encode(path, vx::Utf8Policy::Escape, bytes)) return std::wstring();
-        fd = open(bytes.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        fd = open(vx::NativePath::ToBytes(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
         if (fd >= 0) return path;
         if (errno != EEXIST) return std::wstring();
     }

@@ -1,5 +1,5 @@
 #include "CQzImage.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 #include <wx/bitmap.h>
 #include <wx/log.h>
@@ -96,7 +96,7 @@ QzImageFormat CQzImage::GetTypeIdFromName(std::wstring_view extension)
 
 bool CQzImage::Load(const CQzFilePath& path, QzImageFormat format)
 {
-    std::ifstream file(vx::Utf8::FromWide(path.GetPath(), vx::Utf8Policy::Escape), std::ios::binary);
+    std::ifstream file(vx::NativePath::ToBytes(path.GetPath()), std::ios::binary);
     if (!file) return false;
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     return !file.bad() && Decode(bytes.data(), bytes.size(), format);
@@ -117,7 +117,7 @@ bool CQzImage::Decode(const void* bytes, size_t size, QzImageFormat format)
 bool CQzImage::Save(const CQzFilePath& path, QzImageFormat format) const
 {
     std::string bytes;
-    const std::string file = vx::Utf8::FromWide(path.GetPath(), vx::Utf8Policy::Escape);
+    const std::string file = vx::NativePath::ToBytes(path.GetPath());
     return !file.empty() && Encode(format, bytes) && vx::AtomicFile::Replace(file, bytes, kFileMode);
 }
 

@@ -1,5 +1,5 @@
 #include "CQzAcroTIFFImage.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -147,7 +147,7 @@ TIFF* CQzAcroTIFFImage::OpenTiff(const char* mode)
     TIFFOpenOptionsSetErrorHandlerExtR(options, &ReportError, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, &IgnoreWarning, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options, kMostTiffMemory);
-    const std::string name = vx::Utf8::FromWide(m_path->GetPath(), vx::Utf8Policy::Escape);
+    const std::string name = vx::NativePath::ToBytes(m_path->GetPath());
     m_tiff = TIFFClientOpenExt(name.c_str(), mode, reinterpret_cast<thandle_t>(intptr_t(m_file->GetHandle())), &ReadFd,
                                &WriteFd, &SeekFd, &LeaveOpen, &SizeOfFd, &NoMapping, &NoUnmapping, options);
     TIFFOpenOptionsFree(options);

@@ -1,5 +1,5 @@
 #include "CQzXImage.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 #include <cmath>
 #include <cwctype>
@@ -199,7 +199,7 @@ bool CQzXImage::SaveImage(PDEImage image, const CQzFilePath& destination, QzImag
     CQzImage picture;
     if (asStored) {
         const std::string bytes = StoredBytes(xobject);
-        if (turn.IsNone()) return vx::AtomicFile::Replace(vx::Utf8::FromWide(destination.GetPath(), vx::Utf8Policy::Escape), bytes, kFileMode);
+        if (turn.IsNone()) return vx::AtomicFile::Replace(vx::NativePath::ToBytes(destination.GetPath()), bytes, kFileMode);
         if (!picture.Decode(bytes.data(), bytes.size(), format)) {
             QzReportError(&QzErrorLog(), CommonStringIds::kImageSaveFailed);
             return false;

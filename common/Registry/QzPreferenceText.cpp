@@ -8,7 +8,7 @@
 
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 
@@ -71,7 +71,7 @@ wchar_t* CabGetWideTextCopy(Cab cab, const char* key)
 bool PathExists(const std::wstring& path)
 {
     struct stat info;
-    const std::string utf8 = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+    const std::string utf8 = vx::NativePath::ToBytes(path);
     return !utf8.empty() && stat(utf8.c_str(), &info) == 0;
 }
 
@@ -106,7 +106,7 @@ std::wstring QzLastFolderUsed(int kind)
 {
     const auto isFolder = [](const std::wstring& path) {
         struct stat info;
-        const std::string utf8 = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+        const std::string utf8 = vx::NativePath::ToBytes(path);
         return !utf8.empty() && stat(utf8.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     };
     for (const int candidate : {kind, static_cast<int>(kQzOpenPath)}) {
@@ -116,7 +116,7 @@ std::wstring QzLastFolderUsed(int kind)
     const std::wstring documents = QzDocumentsFolder();
     if (isFolder(documents)) return documents;
     const char* home = std::getenv("HOME");
-    return vx::Utf8::ToWide(home && *home ? home : "/", vx::Utf8Policy::Escape);
+    return vx::NativePath::FromBytes(home && *home ? home : "/");
 }
 
 std::wstring QzDocumentsFolder()
@@ -127,5 +127,5 @@ std::wstring QzDocumentsFolder()
     const std::string configHome = configVariable && *configVariable ? configVariable : home + "/.config";
     std::string folder = UserDirsEntry(configHome, home, "XDG_DOCUMENTS_DIR");
     if (folder.empty()) folder = home + "/Documents";
-    return vx::Utf8::ToWide(folder, vx::Utf8Policy::Escape);
+    return vx::NativePath::FromBytes(folder);
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Registry/CQzRegKey.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ std::optional<std::wstring>& KeptAnswer()
 
 bool EntryExists(const std::wstring& path)
 {
-    const std::string utf8 = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+    const std::string utf8 = vx::NativePath::ToBytes(path);
     return !utf8.empty() && access(utf8.c_str(), F_OK) == 0;
 }
 
 bool IsExecutableFile(const std::wstring& path)
 {
-    const std::string utf8 = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+    const std::string utf8 = vx::NativePath::ToBytes(path);
     struct stat info;
     return !utf8.empty() && stat(utf8.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(utf8.c_str(), X_OK) == 0;
 }

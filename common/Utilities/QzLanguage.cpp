@@ -10,6 +10,7 @@
 #include "QzLocale.h"
 #include "QzModuleStrings.h"
 #include "Registry/QzRegistryPath.h"
+#include "NativePath.h"
 #include "Utf8.h"
 
 namespace {
@@ -82,8 +83,8 @@ std::shared_ptr<const CQzStringTable> LoadLanguageResourceDll(const std::wstring
     if (QzReadInstallSource().find(kQzPartnerMarker) == std::wstring::npos) return nullptr;
     const std::wstring code = GetDefaultLanguageCode();
     if (code == L"EN" || !IsSafeModuleName(module)) return nullptr;
-    const std::string relative = "/Velox/Zenit/9.0/Lang/" + vx::Utf8::FromWide(code, vx::Utf8Policy::Escape) + "/" +
-                                 vx::Utf8::FromWide(module, vx::Utf8Policy::Escape) + ".strings";
+    const std::string relative = "/Velox/Zenit/9.0/Lang/" + vx::NativePath::ToBytes(code) + "/" +
+                                 vx::NativePath::ToBytes(module) + ".strings";
     for (const std::string& folder : DataFolders()) {
         auto bundle = std::make_shared<CQzStringTable>();
         if (!bundle->LoadFile(folder + relative)) continue;

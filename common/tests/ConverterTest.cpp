@@ -3,6 +3,8 @@
 #include <string>
 
 #include "LibraryCore.h"
+#include "NativePath.h"
+#include "Converters/QzText.h"
 #include "Converters/CQzStringUtils.h"
 #include "Utilities/QzGuard.h"
 
@@ -154,6 +156,21 @@ TEST(StringHelpers, MinusSignsAndStrings)
     EXPECT_FALSE(IsMinusSign(L'\u2013'));
     EXPECT_EQ(MakeCString(nullptr), L"");
     EXPECT_EQ(MakeCString(L"x"), L"x");
+}
+
+// Records that keep file names in UTF-16 give every name back, one with a byte that is not UTF-8
+// too; a surrogate that is neither half of a pair nor such a byte is refused.
+TEST(Utf16Records, KeepEveryFileNameAndRefuseBrokenUnits)
+{
+    for (const std::wstring& name : {std::wstring(L"/home/jos\u00E9/caf\u00E9-\u65E5\u672C \U0001F4C4.pdf"),
+                                     vx::NativePath::FromBytes("caf\xE9.pdf")}) {
+        std::wstring back;
+        ASSERT_TRUE(QzUtf16LEToWide(QzWideToUtf16LE(name), back));
+        EXPECT_EQ(back, name);
+    }
+    std::wstring back;
+    EXPECT_FALSE(QzUtf16LEToWide(std::string("\x00\xDC", 2), back));
+    EXPECT_FALSE(QzUtf16LEToWide(std::string("\x00\xD8" "a\x00", 4), back));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "LibraryCore.h"
 #include "Pdf/CQzDoc.h"
 #include "ScratchFolder.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Utilities/QzHostEntries.h"
 #include "Converters/QzText.h"
 #include "VxTestPdf.h"
@@ -56,7 +56,7 @@ TEST_F(DocTest, ACoreDocumentGivesItsFilePathWhileTheFileExistsAndCloses)
     ASSERT_NE(doc.GetPDDoc(), nullptr);
     wchar_t path[260] = L"untouched";
     doc.GetFilePath(path);
-    EXPECT_EQ(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape), Path());
+    EXPECT_EQ(vx::NativePath::ToBytes(path), Path());
     std::remove(Path().c_str());
     std::wcscpy(path, L"untouched");
     doc.GetFilePath(path);

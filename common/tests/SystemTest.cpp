@@ -5,6 +5,7 @@
 #include <string>
 
 #include "LibraryCore.h"
+#include "NativePath.h"
 #include "RegistryStore.h"
 #include "ScratchFolder.h"
 #include "ScratchRegistry.h"
@@ -219,7 +220,7 @@ TEST(PreferenceText, WideTextAndPathPreferences)
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), scratch.Wide("Docs"));
     EXPECT_EQ(GetCurrentPathPreference(kQzSaveAsPath), scratch.Wide("Docs"));
     // A dialog never starts in a folder that is not there, nor in the program's working folder.
-    EXPECT_EQ(QzLastFolderUsed(kQzSaveAsPath), scratch.Path().wstring()) << "no Docs folder: home";
+    EXPECT_EQ(QzLastFolderUsed(kQzSaveAsPath), vx::NativePath::FromPath(scratch.Path())) << "no Docs folder: home";
     std::filesystem::create_directories(scratch.Path() / "Docs");
     EXPECT_EQ(QzLastFolderUsed(kQzOpenPath), scratch.Wide("Docs"));
 }

@@ -6,6 +6,7 @@
 #include "model/StandardIds.h"
 #include "model/StringFormat.h"
 #include "model/WritablePlace.h"
+#include "NativePath.h"
 
 namespace vx::fw {
 
@@ -24,7 +25,7 @@ void Document::SetTitle(std::wstring title)
 void Document::SetPathName(const std::wstring& path)
 {
     m_pathName = path;
-    SetTitle(std::filesystem::path(path).filename().wstring());
+    SetTitle(vx::NativePath::Shown(vx::NativePath::FromPath(vx::NativePath::ToPath(path).filename())));
 }
 
 bool Document::OnNewDocument()

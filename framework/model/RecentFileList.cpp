@@ -5,6 +5,7 @@
 
 #include "model/PathAbbreviation.h"
 #include "model/StringFormat.h"
+#include "NativePath.h"
 
 namespace vx::fw {
 
@@ -22,8 +23,7 @@ void RecentFileList::Add(const std::wstring& path)
 {
     if (path.empty() || m_entries.empty()) return;
     // Lexical only: a symlink stays the name the user opened.
-    std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(path)).lexically_normal();
-    InsertAtTop(full.wstring());
+    InsertAtTop(vx::NativePath::FromPath(std::filesystem::absolute(vx::NativePath::ToPath(path)).lexically_normal()));
 }
 
 void RecentFileList::InsertAtTop(const std::wstring& path)
@@ -48,12 +48,12 @@ bool RecentFileList::GetDisplayName(std::wstring& name, int index, const std::ws
 {
     const std::wstring& entry = m_entries.at(index);
     if (entry.empty()) return false;
-    std::filesystem::path path(entry);
+    const std::filesystem::path path = vx::NativePath::ToPath(entry);
     std::wstring shown = entry;
     if (!currentFolder.empty() &&
-        path.parent_path().lexically_normal() == std::filesystem::path(currentFolder).lexically_normal())
-        shown = path.filename().wstring();
-    name = PathAbbreviation::Abbreviate(shown, m_maxDisplayLength, atLeastName);
+        path.parent_path().lexically_normal() == vx::NativePath::ToPath(currentFolder).lexically_normal())
+        shown = vx::NativePath::FromPath(path.filename());
+    name = PathAbbreviation::Abbreviate(vx::NativePath::Shown(shown), m_maxDisplayLength, atLeastName);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "model/ScrollRange.h"
 #include "model/WindowPlacement.h"
 #include "MemorySettingsStore.h"
+#include "NativePath.h"
 #include "ScratchFolder.h"
 
 using namespace vx::fw;
@@ -144,22 +145,22 @@ TEST(Document, TheSaveCommandsReachTheDocumentAndAReadOnlyFileAsksForAName)
     const fs::path file = folder / "kept.pdf";
     std::ofstream(file) << "%PDF";
     SavingDocument doc;
-    doc.SetPathName(file.wstring());
+    doc.SetPathName(vx::NativePath::FromPath(file));
     int titles = 0;
     doc.SetTitleObserver([&](Document&) { ++titles; });
-    doc.SetSaveAsPrompt([&](Document&) { return (folder / "other.pdf").wstring(); });
+    doc.SetSaveAsPrompt([&](Document&) { return vx::NativePath::FromPath(folder / "other.pdf"); });
     EXPECT_TRUE(doc.Commands().Execute({StandardIds::FileSave}));
-    EXPECT_EQ(doc.saved, std::vector<std::wstring>{file.wstring()});
+    EXPECT_EQ(doc.saved, std::vector<std::wstring>{vx::NativePath::FromPath(file)});
     EXPECT_EQ(titles, 0);
     fs::permissions(file, fs::perms::owner_read);
     // The owner writes any file when that owner is root.
     const bool readOnly = access(file.c_str(), W_OK) != 0;
     doc.saved.clear();
     EXPECT_TRUE(doc.Commands().Execute({StandardIds::FileSave}));
-    EXPECT_EQ(doc.saved.at(0), readOnly ? (folder / "other.pdf").wstring() : file.wstring());
+    EXPECT_EQ(doc.saved.at(0), readOnly ? vx::NativePath::FromPath(folder / "other.pdf") : vx::NativePath::FromPath(file));
     doc.saved.clear();
     EXPECT_TRUE(doc.Commands().Execute({StandardIds::FileSaveAs}));
-    EXPECT_EQ(doc.saved, std::vector<std::wstring>{(folder / "other.pdf").wstring()});
+    EXPECT_EQ(doc.saved, std::vector<std::wstring>{vx::NativePath::FromPath(folder / "other.pdf")});
     EXPECT_EQ(doc.Title(), L"other.pdf");
     EXPECT_GE(titles, 1);
 }

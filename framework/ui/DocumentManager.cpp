@@ -11,6 +11,7 @@
 #include "ui/MainFrame.h"
 #include "ui/MessageBox.h"
 #include "ui/FileDialog.h"
+#include "NativePath.h"
 
 namespace vx::fw {
 
@@ -18,7 +19,7 @@ DocumentManager::~DocumentManager() = default;
 
 std::wstring DocumentManager::NormalizePath(const std::wstring& path) const
 {
-    return std::filesystem::absolute(std::filesystem::path(path)).lexically_normal().wstring();
+    return vx::NativePath::FromPath(std::filesystem::absolute(vx::NativePath::ToPath(path)).lexically_normal());
 }
 
 void DocumentManager::AddTemplate(std::unique_ptr<DocumentTemplate> documentTemplate)

@@ -2,6 +2,8 @@
 
 #include <wx/tokenzr.h>
 
+#include "NativePath.h"
+
 namespace vx::fw {
 
 namespace {
@@ -78,7 +80,8 @@ wxString WrappedLabel::Wrap(const wxString& text, int width, const wxWindow& win
 
 void WrappedLabel::Show(wxStaticText& label, const wxString& text, int width)
 {
-    label.SetLabelText(Wrap(text, width, label));
+    // A file name's byte that is not UTF-8 shows as the desktop shows it.
+    label.SetLabelText(Wrap(vx::NativePath::Shown(text.ToStdWstring()), width, label));
 }
 
 }  // namespace vx::fw

@@ -1,7 +1,8 @@
 // A message in a label, shown as it stands (no "&" is read as a mnemonic: messages carry outside
 // text, addresses, paths, file names) in lines no wider than a width. Lines break at spaces; a
 // run without spaces too long for a line, an address or a path, breaks where the line is full,
-// after a separator ("/", "&", "?", "=" ...) when one stands in the second half of the line.
+// after a separator ("/", "&", "?", "=" ...) when one stands in the second half of the line. A byte
+// of a file name that is not UTF-8 shows as U+FFFD.
 #pragma once
 
 #include <wx/stattext.h>

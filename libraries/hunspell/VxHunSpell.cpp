@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <map>
 
+#include "NativePath.h"
 #include "Utf8.h"
 #include "VxGuard.h"
 
@@ -25,7 +26,7 @@ constexpr int32_t kNameCapacity = 256;
 
 bool IsDictionary(const fs::path& path)
 {
-    std::wstring extension = path.extension().wstring();
+    std::wstring extension = vx::NativePath::FromPath(path.extension());
     std::transform(extension.begin(), extension.end(), extension.begin(), [](wchar_t c) { return std::towlower(c); });
     return extension == L".dic";
 }
@@ -71,7 +72,7 @@ bool CollectLanguages(const std::vector<std::string>& folders, std::map<std::wst
         size_t seen = 0;
         for (fs::directory_iterator end; !error && it != end && seen < kMostEntries; it.increment(error), ++seen) {
             if (!IsDictionary(it->path()) || !it->is_regular_file(error)) continue;
-            const std::wstring code = it->path().stem().wstring();
+            const std::wstring code = vx::NativePath::FromPath(it->path().stem());
             if (languages.contains(code) || LanguageCodeToLcid(code) == 0) continue;
             const std::wstring name = DisplayName(code);
             if (!name.empty()) languages.emplace(code, name);

@@ -6,7 +6,7 @@
 #include "cloud/Common/CloudLogSource.h"
 #include "cloud/Common/CloudTypes.h"
 #include "Files/QzTempFolder.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Converters/CASText2CT.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzHostEntries.h"
@@ -20,8 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSource = "CloudUploadFile";
-
-fs::path LocalPath(const std::wstring& path) { return vx::Utf8::FromWide(path, vx::Utf8Policy::Escape); }
 
 }  // namespace
 
@@ -83,7 +81,7 @@ bool CloudUploadFile::SaveCopy(PDDoc doc, const std::wstring& path)
 void CloudUploadFile::RemoveCopy(const std::wstring& localPath)
 {
     std::error_code ignored;
-    fs::remove(LocalPath(localPath), ignored);
+    fs::remove(vx::NativePath::ToBytes(localPath), ignored);
 }
 
 int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath, bool& madeCopy)
@@ -105,20 +103,20 @@ int CloudUploadFile::Prepare(AVDoc avDoc, std::wstring& localPath, bool& madeCop
     std::wstring fileName;
     const std::wstring own = DisplayPath(doc, fileName);
     std::error_code error;
-    const bool ownIsLocal = !own.empty() && fs::is_regular_file(LocalPath(own), error);
+    const bool ownIsLocal = !own.empty() && fs::is_regular_file(vx::NativePath::ToBytes(own), error);
     if ((flags & kPDDocNeedsSave) || !ownIsLocal) {
         // The copy keeps the document's name, so it goes where no other user can place that name first.
         std::string folder;
         if (!QzPrivateTempFolder(folder) || fileName.empty() || fileName.find(L'/') != std::wstring::npos)
             return CloudStringIds::kFileNotSaved;
-        const std::wstring copy = vx::Utf8::ToWide((fs::path(folder) / LocalPath(fileName)).string(), vx::Utf8Policy::Escape);
+        const std::wstring copy = vx::NativePath::FromBytes((fs::path(folder) / vx::NativePath::ToBytes(fileName)).string());
         if (!SaveCopy(doc, copy)) return CloudStringIds::kFileNotSaved;
         localPath = copy;
         madeCopy = true;
     } else {
         localPath = own;
     }
-    const auto size = fs::file_size(LocalPath(localPath), error);
+    const auto size = fs::file_size(vx::NativePath::ToBytes(localPath), error);
     if (error) return CloudStringIds::kFileNotSaved;
     return static_cast<long long>(size) > kMostBytes ? CloudStringIds::kFileTooLarge : 0;
 }

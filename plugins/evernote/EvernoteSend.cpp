@@ -16,7 +16,7 @@
 #include "Files/CQzFilePath.h"
 #include "Files/QzTempFolder.h"
 #include "Pdf/CQzXImage.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
@@ -54,7 +54,7 @@ std::wstring ClipTitle(const std::wstring& fileName) { return L"Clipped from " +
 
 std::filesystem::path LocalPath(const std::wstring& path)
 {
-    return std::filesystem::path(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape));
+    return vx::NativePath::ToPath(path);
 }
 
 // A clip that was not written goes again.
@@ -118,8 +118,8 @@ std::wstring MakeClipTempPath(const std::wstring& fileName, const std::wstring& 
 {
     std::string folder;
     if (!QzPrivateTempFolder(folder)) return {};
-    const std::wstring base = std::filesystem::path(fileName).stem().wstring();
-    const std::wstring start = vx::Utf8::ToWide(folder, vx::Utf8Policy::Escape) + base;
+    const std::wstring base = vx::NativePath::FromPath(LocalPath(fileName).stem());
+    const std::wstring start = vx::NativePath::FromBytes(folder) + base;
     for (int number = 0; number <= kMostClipNumbers; ++number) {
         const std::wstring path = start + (number ? std::to_wstring(number) : L"") + L"." + extension;
         // Created here, so that the name is ours alone; whatever stands there (a link too) is passed.

@@ -7,7 +7,7 @@
 
 #include "EvernoteStringIds.h"
 #include "EvernoteStrings.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Converters/CCT2ASText.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -44,8 +44,8 @@ int RunEvernoteTool(const std::vector<std::wstring>& arguments)
 {
     std::vector<std::string> bytes;
     bytes.reserve(arguments.size() + 1);
-    bytes.push_back(vx::Utf8::FromWide(EvernoteScriptPath(), vx::Utf8Policy::Escape));
-    for (const std::wstring& argument : arguments) bytes.push_back(vx::Utf8::FromWide(argument, vx::Utf8Policy::Escape));
+    bytes.push_back(vx::NativePath::ToBytes(EvernoteScriptPath()));
+    for (const std::wstring& argument : arguments) bytes.push_back(vx::NativePath::ToBytes(argument));
     std::vector<char*> argv;
     for (std::string& b : bytes) argv.push_back(b.data());
     argv.push_back(nullptr);

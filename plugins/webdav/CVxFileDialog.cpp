@@ -15,7 +15,7 @@
 #include "LocalFolderListing.h"
 #include "WebDavStringIds.h"
 #include "WebDavStrings.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Converters/CASText2CT.h"
 #include "Registry/QzPreferenceText.h"
 #include "Utilities/QzGuard.h"
@@ -78,14 +78,15 @@ std::wstring ActiveDocumentName()
 wxString ShownName(const std::wstring& name)
 {
     constexpr size_t kMaxShown = 80, kKeptEnd = 20;
-    if (name.size() <= kMaxShown) return name;
-    return name.substr(0, kMaxShown - kKeptEnd - 1) + L"\u2026" + name.substr(name.size() - kKeptEnd);
+    const std::wstring shown = vx::NativePath::Shown(name);
+    if (shown.size() <= kMaxShown) return shown;
+    return shown.substr(0, kMaxShown - kKeptEnd - 1) + L"\u2026" + shown.substr(shown.size() - kKeptEnd);
 }
 
 std::wstring HomeFolder()
 {
     const char* home = std::getenv("HOME");
-    return home ? vx::Utf8::ToWide(home, vx::Utf8Policy::Escape) : std::wstring();
+    return home ? vx::NativePath::FromBytes(home) : std::wstring();
 }
 
 std::wstring ParentOf(const std::wstring& folder)
@@ -335,7 +336,7 @@ void CVxFileDialog::FillLookIn()
             std::find(m_lookInFolders.begin(), m_lookInFolders.end(), place) == m_lookInFolders.end())
             m_lookInFolders.push_back(place);
     wxArrayString shown;
-    for (const std::wstring& folder : m_lookInFolders) shown.Add(folder);
+    for (const std::wstring& folder : m_lookInFolders) shown.Add(vx::NativePath::Shown(folder));
     m_lookIn->Set(shown);
     m_lookIn->SetSelection(0);
 }

@@ -10,8 +10,7 @@
 #include "Files/FileDialogFilter.h"
 #include "LocalFolderListing.h"
 #include "Converters/CASText2CT.h"
-
-#include "Utf8.h"
+#include "NativePath.h"
 #include "Utilities/QzGuard.h"
 #include "Registry/QzPreferenceText.h"
 #include "WebDavModuleScope.h"
@@ -79,7 +78,7 @@ bool UsesLastFolder()
 std::wstring WorkingFolder()
 {
     std::error_code error;
-    return vx::Utf8::ToWide(std::filesystem::current_path(error).native(), vx::Utf8Policy::Escape);
+    return vx::NativePath::FromBytes(std::filesystem::current_path(error).native());
 }
 
 // A folder that is not there (a Documents folder never made, say) gives way to the working folder.

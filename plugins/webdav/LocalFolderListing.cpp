@@ -3,15 +3,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "NativePath.h"
 #include "Utf8.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path PathOf(const std::wstring& path) { return fs::path(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape)); }
+fs::path PathOf(const std::wstring& path) { return vx::NativePath::ToPath(path); }
 
-std::wstring WideOf(const fs::path& path) { return vx::Utf8::ToWide(path.native(), vx::Utf8Policy::Escape); }
+std::wstring WideOf(const fs::path& path) { return vx::NativePath::FromPath(path); }
 
 }  // namespace
 

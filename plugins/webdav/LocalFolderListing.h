@@ -1,6 +1,6 @@
 // What a folder on this computer holds, for the Open and Save dialog: its folders and its files,
 // hidden ones left out as a desktop dialog leaves them, in the order of a web folder's listing.
-// Paths are wide text that keeps every byte of a file name (vx::Utf8Policy::Escape).
+// Paths are wide text that keeps every byte of a file name (vx::NativePath).
 #pragma once
 
 #include <string>

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "FileBytes.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 ScratchFolder::ScratchFolder(const std::string& prefix)
 {
@@ -34,7 +34,7 @@ std::filesystem::path ScratchFolder::Inside(const std::filesystem::path& relativ
 // As the program turns a path into text.
 std::wstring ScratchFolder::Wide(const std::filesystem::path& relative) const
 {
-    return vx::Utf8::ToWide(Inside(relative).string(), vx::Utf8Policy::Escape);
+    return vx::NativePath::FromBytes(Inside(relative).string());
 }
 
 void ScratchFolder::Write(const std::filesystem::path& relative, const std::string& bytes) const

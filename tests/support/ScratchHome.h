@@ -1,6 +1,6 @@
 // A scratch folder standing in for the user's places for one test: the registry roots, the XDG
 // data folders (the user's and the common one), the documents folder and the temporary folder
-// lie inside it.
+// lie inside it. Its name is not ASCII, as a user's home folder may be ("josé").
 #pragma once
 
 #include "ScratchFolder.h"
@@ -17,5 +17,5 @@ public:
     std::filesystem::path Temp() const { return Path() / "tmp"; }
 
 private:
-    ScratchFolder m_folder{"vx-home"};
+    ScratchFolder m_folder{"vx-home-jos\u00E9"};
 };

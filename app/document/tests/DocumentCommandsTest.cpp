@@ -9,6 +9,7 @@
 #include "Converters/CASText2CT.h"
 #include "Converters/CCT2ASText.h"
 #include "host/HostApplication.h"
+#include "NativePath.h"
 #include "ReplacedEntry.h"
 #include "ScratchRegistry.h"
 #include "VxTableCells.h"
@@ -61,9 +62,9 @@ TEST_F(DocumentCommands, SaveAsRenamesTheDocumentAndItsTab)
     CVxAVDoc* doc = Open(TextPdf("draft.pdf", {"Draft"}));
     ASSERT_NE(doc, nullptr);
     const std::string target = PathOf("final.pdf");
-    doc->SetSaveAsPrompt([&](vx::fw::Document&) { return fs::path(target).wstring(); });
+    doc->SetSaveAsPrompt([&](vx::fw::Document&) { return vx::NativePath::FromBytes(target); });
     EXPECT_TRUE(Frame().ExecuteCommand({StandardIds::FileSaveAs, vx::fw::CommandOrigin::Accelerator}));
-    EXPECT_EQ(doc->PathName(), fs::path(target).wstring());
+    EXPECT_EQ(doc->PathName(), vx::NativePath::FromBytes(target));
     EXPECT_EQ(doc->Title(), L"final");
     EXPECT_NE(Frame().GetTitle().ToStdWstring().find(L"final"), std::wstring::npos);
     EXPECT_TRUE(fs::exists(target));
@@ -93,7 +94,7 @@ ASBool Answer(ASText question)
 
 ASInt32 PageCount(const std::string& path)
 {
-    const CVxAVPathName name(fs::path(path).wstring());
+    const CVxAVPathName name(vx::NativePath::FromBytes(path));
     const PDDoc pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(name.Get(), name.FileSys(), nullptr, 1);
     const ASInt32 pages = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc);
     VX_ENTRY(gPDModelHFT, PDModel_DocClose)(pdDoc);
@@ -116,7 +117,7 @@ TEST_F(DocumentCommands, SaveAsOverTheFileOfAnotherTabAsksNamingItAndClosesIt)
                                reinterpret_cast<HFTEntry>(&ChooseSaveTarget));
     const ReplacedEntry confirm(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertConfirmW_Internal_Slot,
                                 reinterpret_cast<HFTEntry>(&Answer));
-    gSaveChoice = fs::path(taken).wstring();
+    gSaveChoice = vx::NativePath::FromBytes(taken);
     gQuestions.clear();
     Activate(*saved);
 
@@ -125,7 +126,7 @@ TEST_F(DocumentCommands, SaveAsOverTheFileOfAnotherTabAsksNamingItAndClosesIt)
     ASSERT_EQ(gQuestions.size(), 1u);
     EXPECT_NE(gQuestions[0].find(L"\"taken\""), std::wstring::npos) << "names the tab";
     EXPECT_TRUE(gSaveFlags & kAVOpenSaveCallerAsksToReplace) << "the dialog does not ask as well";
-    EXPECT_EQ(saved->PathName(), fs::path(PathOf("new.pdf")).wstring());
+    EXPECT_EQ(saved->PathName(), vx::NativePath::FromBytes(PathOf("new.pdf")));
     EXPECT_EQ(vxtest::FileBytes(taken), before);
     EXPECT_EQ(Frame().Groups()->Frames().size(), 2u);
 
@@ -133,7 +134,7 @@ TEST_F(DocumentCommands, SaveAsOverTheFileOfAnotherTabAsksNamingItAndClosesIt)
     Frame().ExecuteCommand({StandardIds::FileSaveAs, vx::fw::CommandOrigin::Accelerator});
     EXPECT_EQ(gQuestions.size(), 2u);
     EXPECT_EQ(Frame().Groups()->Frames().size(), 1u) << "the other tab closed";
-    EXPECT_EQ(saved->PathName(), fs::path(taken).wstring());
+    EXPECT_EQ(saved->PathName(), vx::NativePath::FromBytes(taken));
     EXPECT_EQ(PageCount(taken), 2);
     EXPECT_TRUE(s_alerts.empty());
     TheHostApplication().preferences.Destroy();
@@ -160,21 +161,21 @@ TEST_F(DocumentCommands, ADocumentWithoutAFileGetsABackingFileOfItsOwnAndAsksFor
         EXPECT_EQ(doc->IsTemporary(), 1);
     }
     EXPECT_EQ(docs[0]->Title(), L"Scan");
-    const std::string first = fs::path(docs[0]->PathName()).filename(), second = fs::path(docs[1]->PathName()).filename();
+    const std::string first = vx::NativePath::ToPath(docs[0]->PathName()).filename(), second = vx::NativePath::ToPath(docs[1]->PathName()).filename();
     EXPECT_NE(first, second);
     for (const std::string& name : {first, second}) {
         EXPECT_EQ(name.rfind("Scan", 0), 0u) << name;
         EXPECT_TRUE(name.ends_with(".pdf")) << name;
     }
-    EXPECT_EQ(fs::path(docs[2]->PathName()).filename().string().rfind("Untitled", 0), 0u);
-    EXPECT_EQ(fs::path(docs[0]->PathName()).parent_path(), fs::path(docs[1]->PathName()).parent_path());
+    EXPECT_EQ(vx::NativePath::ToPath(docs[2]->PathName()).filename().string().rfind("Untitled", 0), 0u);
+    EXPECT_EQ(vx::NativePath::ToPath(docs[0]->PathName()).parent_path(), vx::NativePath::ToPath(docs[1]->PathName()).parent_path());
 
     const std::string named = PathOf("scan.pdf");
-    docs[0]->SetSaveAsPrompt([&](vx::fw::Document&) { return fs::path(named).wstring(); });
+    docs[0]->SetSaveAsPrompt([&](vx::fw::Document&) { return vx::NativePath::FromBytes(named); });
     EXPECT_TRUE(docs[0]->DoFileSave());
     EXPECT_EQ(docs[0]->IsTemporary(), 0);
     EXPECT_FALSE(docs[0]->IsModified());
-    EXPECT_EQ(docs[0]->PathName(), fs::path(named).wstring());
+    EXPECT_EQ(docs[0]->PathName(), vx::NativePath::FromBytes(named));
     CVxAVUtils::DeleteUntitledTempFiles();
 }
 
@@ -199,11 +200,11 @@ TEST_F(DocumentCommands, AnUntitledDocumentBroughtToTheFrontAgainStillAsksForANa
     bool asked = false;
     doc->SetSaveAsPrompt([&](vx::fw::Document&) {
         asked = true;
-        return fs::path(named).wstring();
+        return vx::NativePath::FromBytes(named);
     });
     EXPECT_TRUE(doc->DoFileSave());
     EXPECT_TRUE(asked) << "saved into its backing file without asking";
-    EXPECT_EQ(doc->PathName(), fs::path(named).wstring());
+    EXPECT_EQ(doc->PathName(), vx::NativePath::FromBytes(named));
     CVxAVUtils::DeleteUntitledTempFiles();
 }
 

@@ -9,6 +9,7 @@
 #include "FileBytes.h"
 #include "FileSizeLimit.h"
 #include "HeadlessDocuments.h"
+#include "NativePath.h"
 #include "ObjectPdf.h"
 #include "ReplacedEntry.h"
 #include "Converters/CASText2CT.h"
@@ -30,12 +31,12 @@ protected:
     // Save As to a path, as if the user had chosen it in the dialog.
     static bool SaveAs(CVxAVDoc& doc, const std::string& path, bool flattened = false)
     {
-        doc.SetSaveAsPrompt([path](vx::fw::Document&) { return fs::path(path).wstring(); });
+        doc.SetSaveAsPrompt([path](vx::fw::Document&) { return vx::NativePath::FromBytes(path); });
         if (flattened)
             doc.OnFileSaveAsFlattened();
         else
             doc.OnFileSaveAs();
-        return doc.PathName() == fs::path(path).wstring();
+        return doc.PathName() == vx::NativePath::FromBytes(path);
     }
 
     // One page with one square annotation that has an appearance.
@@ -157,7 +158,7 @@ TEST_F(DocumentSave, ASaveOntoAFullDiskSaysSoAndChangesNothing)
         EXPECT_FALSE(SaveAs(*doc, copy));
         EXPECT_FALSE(doc->DoFileSave());
     }
-    const std::wstring wideCopy = fs::path(copy).wstring(), widePath = fs::path(path).wstring();
+    const std::wstring wideCopy = vx::NativePath::FromBytes(copy), widePath = vx::NativePath::FromBytes(path);
     ASSERT_EQ(s_alerts.size(), 2u);
     EXPECT_EQ(s_alerts[0], ModuleState::FormatString(78, wideCopy.c_str()));
     EXPECT_EQ(s_alerts[1], ModuleState::FormatString(78, widePath.c_str()));
@@ -200,7 +201,7 @@ TEST_F(DocumentSave, AVanishedFolderOrAFileChangedElsewhereStopsTheSave)
     const std::string replaced = vxtest::FileBytes(path);
     EXPECT_FALSE(doc->DoFileSave());
     EXPECT_EQ(vxtest::FileBytes(path), replaced);
-    const std::wstring wideGone = fs::path(gone).wstring(), widePath = fs::path(path).wstring();
+    const std::wstring wideGone = vx::NativePath::FromBytes(gone), widePath = vx::NativePath::FromBytes(path);
     EXPECT_EQ(s_alerts, (std::vector<std::wstring>{ModuleState::FormatString(79, wideGone.c_str()),
                                                    ModuleState::FormatString(86, widePath.c_str())}));
     Close(doc);
@@ -215,7 +216,7 @@ TEST_F(DocumentSave, AFlattenedSaveThatFailsLeavesTheDocumentAsItWas)
     ASSERT_EQ(s_alerts.size(), 1u);
     EXPECT_EQ(AnnotCount(*doc), 1);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->PathName(), fs::path(PathOf("form.pdf")).wstring());
+    EXPECT_EQ(doc->PathName(), vx::NativePath::FromBytes(PathOf("form.pdf")));
 
     const std::string flat = PathOf("flat.pdf");
     ASSERT_TRUE(SaveAs(*doc, flat, true));
@@ -291,13 +292,13 @@ TEST_F(DocumentSave, ARedactedDocumentIsSavedUnderTheRedactedNameOnly)
     });
     doc->OnFileSave();
     const std::string redacted = PathOf("contract_redacted.pdf");
-    EXPECT_EQ(proposed, fs::path(redacted).wstring());
-    EXPECT_EQ(doc->PathName(), fs::path(redacted).wstring());
+    EXPECT_EQ(proposed, vx::NativePath::FromBytes(redacted));
+    EXPECT_EQ(doc->PathName(), vx::NativePath::FromBytes(redacted));
     EXPECT_EQ(vxtest::FileBytes(path), original);
     EXPECT_TRUE(fs::exists(redacted));
 
     doc->EnsureRedactedSuffix();
-    EXPECT_EQ(doc->PathName(), fs::path(redacted).wstring()) << "a redacted name is not changed again";
+    EXPECT_EQ(doc->PathName(), vx::NativePath::FromBytes(redacted)) << "a redacted name is not changed again";
     Close(doc);
 
     const std::string folder = PathOf("v1.2");

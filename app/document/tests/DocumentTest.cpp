@@ -13,6 +13,7 @@
 #include "frame/ProgramEntryInstall.h"
 #include "Converters/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
+#include "NativePath.h"
 #include "VxTableCells.h"
 #include "EncryptedPdf.h"
 #include "VxTestPdf.h"
@@ -130,7 +131,7 @@ void DocumentTest::TearDown()
 
 CVxAVDoc* DocumentTest::Open(const std::string& path)
 {
-    return dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(fs::path(path).wstring()));
+    return dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(vx::NativePath::FromBytes(path)));
 }
 
 void DocumentTest::Close(CVxAVDoc& doc)

@@ -8,6 +8,7 @@
 #include "document/CVxAVDocEntries.h"
 #include "host/HostSession.h"
 #include "services/ServiceEntryInstall.h"
+#include "NativePath.h"
 #include "ToolkitAssertions.h"
 #include "Converters/CASText2CT.h"
 #include "Utilities/QzOwnerIdentity.h"
@@ -85,7 +86,7 @@ void HeadlessDocuments::TearDown()
 std::unique_ptr<CVxAVDoc> HeadlessDocuments::Open(const std::string& path)
 {
     auto doc = std::make_unique<CVxAVDoc>();
-    const std::wstring wide = fs::path(path).wstring();
+    const std::wstring wide = vx::NativePath::FromBytes(path);
     if (!doc->OnOpenDocument(wide)) return nullptr;
     doc->SetPathName(wide);
     return doc;

@@ -8,6 +8,7 @@
 
 #include "DocumentTest.h"
 #include "EncryptedPdf.h"
+#include "NativePath.h"
 #include "PasswordAnswerer.h"
 #include "model/ModuleState.h"
 #include "ui/Application.h"
@@ -60,7 +61,7 @@ TEST_F(PasswordPrompt, ThreeWrongPasswordsOrACancelLeaveTheDocumentClosed)
 {
     const std::string path = Encrypted("locked.pdf", vxtest::StandardRevision::R6, "right");
     const std::wstring expected =
-        vx::fw::ModuleState::FormatString(541, std::filesystem::path(path).wstring().c_str());
+        vx::fw::ModuleState::FormatString(541, vx::NativePath::FromBytes(path).c_str());
     {
         PasswordAnswerer answerer({L"one", L"two", L"three", L"right"});
         EXPECT_EQ(Open(path), nullptr);
@@ -77,7 +78,7 @@ TEST_F(PasswordPrompt, ThreeWrongPasswordsOrACancelLeaveTheDocumentClosed)
 TEST_F(PasswordPrompt, AFileDroppedWhileThePasswordIsAskedOpensOnceTheUserCancels)
 {
     const std::string locked = Encrypted("locked.pdf", vxtest::StandardRevision::R6, "right");
-    const std::wstring dropped = fs::path(TextPdf("plain.pdf", {"Plain"})).wstring();
+    const std::wstring dropped = vx::NativePath::FromBytes(TextPdf("plain.pdf", {"Plain"}));
     auto* target = dynamic_cast<vx::fw::FileDropTarget*>(Frame().GetDropTarget());
     ASSERT_NE(target, nullptr);
     wxArrayString files;
@@ -86,7 +87,7 @@ TEST_F(PasswordPrompt, AFileDroppedWhileThePasswordIsAskedOpensOnceTheUserCancel
     EXPECT_EQ(Open(locked), nullptr);
     EXPECT_TRUE(PumpUntil([&] { return vx::fw::Application::Get()->Documents().FindDocument(dropped) != nullptr; }));
     EXPECT_EQ(answerer.Asked(), 1);
-    EXPECT_EQ(s_alerts, std::vector<std::wstring>{vx::fw::ModuleState::FormatString(541, fs::path(locked).wstring().c_str())});
+    EXPECT_EQ(s_alerts, std::vector<std::wstring>{vx::fw::ModuleState::FormatString(541, vx::NativePath::FromBytes(locked).c_str())});
 }
 
 }  // namespace

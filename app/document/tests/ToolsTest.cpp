@@ -28,7 +28,7 @@
 #include "host/PlugInTableCells.h"
 #include "document/PreferenceFlag.h"
 #include "ReplacedEntry.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "tables/AnnotsTable.h"
 #include "tables/BookmarksTable.h"
 #include "document/CVxAVDocSelectionServerText.h"
@@ -749,7 +749,7 @@ TEST_F(ToolsTest, ExtractImageSavesTheSelectedImageWhereTheUserChose)
     const std::string saved = PathOf("picture.png");
     CVxAVToolSelectMenu::SetSavePathPrompt([&](const std::wstring& name) {
         proposed = name;
-        return std::optional<std::wstring>(vx::Utf8::ToWide(saved, vx::Utf8Policy::Escape));
+        return std::optional<std::wstring>(vx::NativePath::FromBytes(saved));
     });
     EXPECT_TRUE(ItemEnabled(CVxAVToolMenus::kImageSelection, "ExtractImage", true));
     CVxAVToolSelectMenu::SetSavePathPrompt({});

@@ -9,6 +9,7 @@
 #include "HeadlessDocuments.h"
 #include "host/HostApplication.h"
 #include "ribbon/model/RibbonUndoButton.h"
+#include "NativePath.h"
 #include "VxTableCells.h"
 #include "model/StandardIds.h"
 #include "tables/ASTable.h"
@@ -190,7 +191,7 @@ TEST_F(UndoHistory, ASaveEmptiesTheHistoryButACopySaveOrAFailedSaveKeepsIt)
     Begin("A");
     AddLogged(1);
     Change(*m_doc);
-    const std::wstring copy = fs::path(PathOf("recovered.pdf")).wstring();
+    const std::wstring copy = vx::NativePath::FromBytes(PathOf("recovered.pdf"));
     const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     const ASPathName pathName =
         VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"),
@@ -199,7 +200,7 @@ TEST_F(UndoHistory, ASaveEmptiesTheHistoryButACopySaveOrAFailedSaveKeepsIt)
                                            nullptr);
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
     EXPECT_EQ(Current().GetUndoCount(), 1);
-    m_doc->SetSaveAsPrompt([this](vx::fw::Document&) { return fs::path(PathOf("gone/a.pdf")).wstring(); });
+    m_doc->SetSaveAsPrompt([this](vx::fw::Document&) { return vx::NativePath::FromBytes(PathOf("gone/a.pdf")); });
     m_doc->OnFileSaveAs();
     EXPECT_EQ(Current().GetUndoCount(), 1);
     EXPECT_EQ(TakeLog(), std::vector<std::string>{});

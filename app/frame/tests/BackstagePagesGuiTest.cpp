@@ -48,6 +48,7 @@
 #include "frame/MyCBCGPRecentDocsListBox.h"
 #include "frame/MyCBCGPRecentFilesListBox.h"
 #include "frame/MyCBCGPSaveAsListBox.h"
+#include "NativePath.h"
 #include "ProgramStringIds.h"
 #include "Converters/CASText2CT.h"
 #include "VxTableCells.h"
@@ -76,7 +77,7 @@ ASBool FakeSaveDialog(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPath
     gSaveFolders.push_back(CASText2CT(text).Get());
     VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
     const std::wstring copy =
-        (std::filesystem::path(gSaveFolders.back()) / ("copy" + std::to_string(gSaveFolders.size()) + ".pdf")).wstring();
+        vx::NativePath::FromPath((vx::NativePath::ToPath(gSaveFolders.back()) / ("copy" + std::to_string(gSaveFolders.size()) + ".pdf")));
     *fileSys = system;
     *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(system, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"),
                                                        copy.c_str(), nullptr);
@@ -435,7 +436,7 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     MyCBCGPRecentDocsListBox& list = recent.GetList();
     ASSERT_GE(list.Items().size(), 2u);
     EXPECT_EQ(list.Items()[0].text, L"second.pdf");
-    EXPECT_EQ(list.Items()[1].path, std::filesystem::path(first).wstring());
+    EXPECT_EQ(list.Items()[1].path, vx::NativePath::FromBytes(first));
     EXPECT_EQ(list.GetSelection(), 0);
     auto* page = dynamic_cast<CVxAVBackStageOpen*>(View().GetForm(ProgramCommandIds::kOpenBackstage));
     ASSERT_NE(page, nullptr);
@@ -448,7 +449,7 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
         Pump();
     };
     clickPin(1);
-    EXPECT_EQ(list.Items()[0].path, std::filesystem::path(first).wstring());
+    EXPECT_EQ(list.Items()[0].path, vx::NativePath::FromBytes(first));
     EXPECT_TRUE(list.Items()[0].pinned);
     EXPECT_FALSE(list.Items()[1].pinned);
     EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "a pin opens nothing";
@@ -459,7 +460,7 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     list.ChooseRow(1);
     EXPECT_FALSE(Frame().GetBackstage().IsOpen());
     ASSERT_NE(FrontDoc(), nullptr);
-    EXPECT_EQ(FrontDoc()->PathName(), std::filesystem::path(first).wstring());
+    EXPECT_EQ(FrontDoc()->PathName(), vx::NativePath::FromBytes(first));
 }
 
 TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
@@ -475,7 +476,7 @@ TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
     Run(ProgramCommandIds::kOpenBackstage);
     CVxAVBackStageOpenComputerChild& computer = *CVxAVBackstagePages::OpenComputer();
     ASSERT_FALSE(computer.GetList().Items().empty());
-    ASSERT_EQ(computer.GetList().PathAt(0), folder.wstring());
+    ASSERT_EQ(computer.GetList().PathAt(0), vx::NativePath::FromPath(folder));
     wxWindow* browse = computer.FindWindow(CVxAVBackStageOpenComputerChild::kBrowseId);
     EXPECT_TRUE(static_cast<wxButton*>(browse)->GetBitmap().IsOk()) << "the Browse button's picture";
     // The folder list is as tall as its rows need and no wider than 600; Browse follows it.
@@ -486,7 +487,7 @@ TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
     FileDialogAnswer answer;
     computer.GetList().ChooseRow(0);
     gZevaDoriHFT.table[AVAppOpenDialog_Internal_Slot] = replaced;
-    EXPECT_EQ(answer.folders, std::vector<std::wstring>{folder.wstring()});
+    EXPECT_EQ(answer.folders, std::vector<std::wstring>{vx::NativePath::FromPath(folder)});
     EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "a cancelled dialog leaves the page open";
 }
 
@@ -503,12 +504,12 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     CVxAVBackStageSaveAsComputerChild& computer = *CVxAVBackstagePages::SaveAsComputer();
     EXPECT_TRUE(computer.IsShownOnScreen());
     ASSERT_FALSE(computer.GetList().Items().empty());
-    EXPECT_EQ(computer.GetList().PathAt(0), folder.wstring());
+    EXPECT_EQ(computer.GetList().PathAt(0), vx::NativePath::FromPath(folder));
     computer.GetList().ChooseRow(0);
     ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 1 && std::filesystem::exists(folder / "copy1.pdf"); }));
-    EXPECT_EQ(gSaveFolders[0], folder.wstring());
+    EXPECT_EQ(gSaveFolders[0], vx::NativePath::FromPath(folder));
     ASSERT_GT(Documents().RecentFiles()->Size(), 0);
-    EXPECT_EQ((*Documents().RecentFiles())[0], (folder / "copy1.pdf").wstring()) << "the saved copy is a recent document";
+    EXPECT_EQ((*Documents().RecentFiles())[0], vx::NativePath::FromPath(folder / "copy1.pdf")) << "the saved copy is a recent document";
 
     Run(ProgramCommandIds::kSaveAsBackstage);
     ASSERT_EQ(computer.GetFormat().GetCount(), 2u);
@@ -516,7 +517,7 @@ TEST_F(BackstagePagesTest, SaveAsInARecentFolderStartsTheSaveDialogThereInBothFo
     computer.GetFormat().SetSelection(CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
     computer.GetList().ChooseRow(0);
     ASSERT_TRUE(PumpUntil([&] { return gSaveFolders.size() == 2 && std::filesystem::exists(folder / "copy2.pdf"); }));
-    EXPECT_EQ(gSaveFolders[1], folder.wstring());
+    EXPECT_EQ(gSaveFolders[1], vx::NativePath::FromPath(folder));
     EXPECT_EQ(computer.GetFormat().GetSelection(), CVxAVBackStageSaveAsComputerChild::kFlattenedPdf);
     gZevaDoriHFT.table[AVAppSaveDialog_Internal_Slot] = saved;
 }
@@ -566,13 +567,13 @@ TEST_F(BackstagePagesTest, ARecentFolderChosenOnTheOpenPageStartsTheNextSaveAsDi
     ASSERT_TRUE(PumpUntil([&] { return computer.IsShownOnScreen(); }));
     int row = -1;
     for (size_t i = 0; i < computer.GetList().Items().size(); ++i)
-        if (computer.GetList().PathAt(static_cast<int>(i)) == chosen.wstring()) row = static_cast<int>(i);
+        if (computer.GetList().PathAt(static_cast<int>(i)) == vx::NativePath::FromPath(chosen)) row = static_cast<int>(i);
     ASSERT_GE(row, 0) << "the folder is a recent one";
 
     FileDialogAnswer answer;
     clickRow(computer.GetList(), static_cast<size_t>(row));
     ASSERT_TRUE(PumpUntil([&] { return answer.folders.size() == 1; }));
-    EXPECT_EQ(answer.folders[0], chosen.wstring()) << "the Open dialog";
+    EXPECT_EQ(answer.folders[0], vx::NativePath::FromPath(chosen)) << "the Open dialog";
 
     // Save As page, Browse: the Save As dialog, twice.
     for (const std::filesystem::path& expected : {chosen, work}) {
@@ -582,7 +583,7 @@ TEST_F(BackstagePagesTest, ARecentFolderChosenOnTheOpenPageStartsTheNextSaveAsDi
         ASSERT_TRUE(PumpUntil([browse] { return browse->IsShownOnScreen(); }));
         ClickAt(browse, wxPoint(browse->GetSize().x / 2, browse->GetSize().y / 2));
         ASSERT_TRUE(PumpUntil([&] { return answer.folders.size() == shown + 1; })) << expected;
-        EXPECT_EQ(answer.folders.back(), expected.wstring()) << "the Save As dialog";
+        EXPECT_EQ(answer.folders.back(), vx::NativePath::FromPath(expected)) << "the Save As dialog";
     }
 }
 

@@ -32,6 +32,7 @@
 #include "FileBytes.h"
 #include "GUI/CQzHelpIconTooltipCtrl.h"
 #include "host/HostApplication.h"
+#include "NativePath.h"
 #include "ObjectPdf.h"
 #include "panes/view/PanelToolBar.h"
 #include "panes/view/PanelToolBarButton.h"
@@ -527,11 +528,11 @@ TEST_F(FrameBarsTest, TheRecoveredMessageGoesWithTheUsersSaveButStaysThroughTheR
 {
     CVxAVDoc* doc = Open(PagesPdf("recovered.pdf", 1, "0 << /S /D >>"));
     ASSERT_NE(doc, nullptr);
-    InfoBar().AddMessage(doc->Handle(), L"Recovered", CVxAVInfoBar::kRecovered, std::filesystem::path(PathOf("original.pdf")).wstring());
+    InfoBar().AddMessage(doc->Handle(), L"Recovered", CVxAVInfoBar::kRecovered, vx::NativePath::FromBytes(PathOf("original.pdf")));
     ASSERT_NE(doc->GetInfoBarMessageID(CVxAVInfoBar::kRecovered), -1);
     VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", "Kept", 4);
 
-    const std::wstring copy = std::filesystem::path(PathOf("copy.pdf")).wstring();
+    const std::wstring copy = vx::NativePath::FromBytes(PathOf("copy.pdf"));
     const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     const ASPathName pathName = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
         fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), copy.c_str(), nullptr);
@@ -625,7 +626,7 @@ TEST_F(FrameBarsTest, TheRecoveredMessagesButtonReportsAnOriginalThatIsGone)
     CVxAVDoc* doc = Open(TextPdf("recovered.pdf", {"A"}));
     ASSERT_NE(doc, nullptr);
     Pump();
-    for (const std::wstring& original : {std::filesystem::path(PathOf("deleted.pdf")).wstring(), std::wstring()}) {
+    for (const std::wstring& original : {vx::NativePath::FromBytes(PathOf("deleted.pdf")), std::wstring()}) {
         s_alerts.clear();
         const int id = InfoBar().AddMessage(doc->Handle(), L"Recovered", CVxAVInfoBar::kRecovered, original);
         ASSERT_TRUE(InfoBar().IsShown());
@@ -633,7 +634,7 @@ TEST_F(FrameBarsTest, TheRecoveredMessagesButtonReportsAnOriginalThatIsGone)
         const wxRect button = InfoBar().GetButtonRect();
         ASSERT_FALSE(button.IsEmpty());
         ClickAt(&InfoBar(), button.GetPosition() + wxPoint(button.width / 2, button.height / 2));
-        ASSERT_TRUE(PumpUntil([&] { return !s_alerts.empty(); })) << std::filesystem::path(original);
+        ASSERT_TRUE(PumpUntil([&] { return !s_alerts.empty(); })) << vx::NativePath::ToPath(original);
         EXPECT_EQ(s_alerts[0], vx::fw::ModuleState::String(123));
         InfoBar().RemoveMessage(id);
     }

@@ -26,6 +26,7 @@
 #include "document/CVxZoomSteps.h"
 #include "DocumentTest.h"
 #include "FileBytes.h"
+#include "NativePath.h"
 #include "ObjectPdf.h"
 #include "ReadOnlyFolder.h"
 #include "ProgramStringIds.h"
@@ -539,13 +540,13 @@ TEST_F(FrameGuiTest, TheQuickAccessSaveAndTheFileColumnsSaveAsSaveTheFrontDocume
     EXPECT_GT(std::filesystem::file_size(original), before);
 
     const std::string copy = PathOf("copy.pdf");
-    doc->SetSaveAsPrompt([copy](vx::fw::Document&) { return std::filesystem::path(copy).wstring(); });
+    doc->SetSaveAsPrompt([copy](vx::fw::Document&) { return vx::NativePath::FromBytes(copy); });
     ASSERT_TRUE(Frame().QueryCommand(ProgramCommandIds::kSaveAsBackstage).IsEnabled());
     Ribbon().ExecuteCommand(ProgramCommandIds::kSaveAsBackstage);
     EXPECT_TRUE(Frame().GetBackstage().IsOpen()) << "on its Save As page";
     Frame().ExecuteCommand({vx::fw::StandardIds::FileSaveAs, vx::fw::CommandOrigin::Mouse});
     EXPECT_TRUE(std::filesystem::exists(copy));
-    EXPECT_EQ(doc->PathName(), std::filesystem::path(copy).wstring());
+    EXPECT_EQ(doc->PathName(), vx::NativePath::FromBytes(copy));
     EXPECT_TRUE(s_alerts.empty());
 }
 
@@ -782,7 +783,7 @@ TEST_F(FrameGuiTest, CtrlSWhereTheFolderCannotBeWrittenSaysSoFirstAndThenOffersS
     const std::filesystem::path saved = std::filesystem::path(PathOf("report.pdf"));
     std::filesystem::remove(saved);
     gSaves = ScriptedSaves{};
-    gSaves.answers = {(locked / "copy.pdf").wstring(), saved.wstring()};
+    gSaves.answers = {vx::NativePath::FromPath(locked / "copy.pdf"), vx::NativePath::FromPath(saved)};
     gQuestions.clear();
     const ReplacedEntry dialog(gZevaDoriHFT, kZevaDoriSlotCount, AVAppSaveDialog_Internal_Slot,
                                reinterpret_cast<HFTEntry>(&ScriptedSaveDialog));
@@ -795,13 +796,13 @@ TEST_F(FrameGuiTest, CtrlSWhereTheFolderCannotBeWrittenSaysSoFirstAndThenOffersS
     using vx::fw::ModuleState;
     EXPECT_EQ(s_alerts, (std::vector<std::wstring>{
                             ModuleState::FormatString(ProgramStringIds::kSaveFolderNotWritable, L"report.pdf"),
-                            ModuleState::FormatString(ProgramStringIds::kChosenFolderNotWritable, locked.wstring().c_str())}));
+                            ModuleState::FormatString(ProgramStringIds::kChosenFolderNotWritable, vx::NativePath::FromPath(locked).c_str())}));
     EXPECT_EQ(gSaves.alertsBefore, (std::vector<size_t>{1, 2})) << "each message before its dialog";
     ASSERT_EQ(gSaves.startFolders.size(), 2u);
-    for (const std::wstring& folder : gSaves.startFolders) EXPECT_NE(folder, locked.wstring()) << "a place that can be written";
+    for (const std::wstring& folder : gSaves.startFolders) EXPECT_NE(folder, vx::NativePath::FromPath(locked)) << "a place that can be written";
     EXPECT_TRUE(gQuestions.empty()) << "nothing asked about replacing";
     EXPECT_TRUE(gSaves.flags[0] & kAVOpenSaveCallerAsksToReplace);
-    EXPECT_EQ(doc->PathName(), saved.wstring());
+    EXPECT_EQ(doc->PathName(), vx::NativePath::FromPath(saved));
     EXPECT_EQ(vxtest::FileBytes(original.string()), before);
     EXPECT_NE(vxtest::FileBytes(saved.string()).find("Changed"), std::string::npos);
     Close(*doc);
@@ -847,8 +848,8 @@ TEST_F(FrameGuiTest, SupportToolsThatCannotStartSayWhy)
 {
     const CVxAVElementResource* tools = Ribbon().FindElement(QzAtom("AVRibbon:Btn:SupportTools"));
     ASSERT_NE(tools, nullptr);
-    const std::wstring installation = std::filesystem::path(PathOf("installation")).wstring();
-    const std::wstring program = std::filesystem::path(CoreLibrary::ProgramFolder()).wstring();
+    const std::wstring installation = vx::NativePath::FromBytes(PathOf("installation"));
+    const std::wstring program = vx::NativePath::FromBytes(CoreLibrary::ProgramFolder());
     for (const auto& [recorded, expected] : {std::pair{installation, installation}, std::pair{std::wstring(), program}}) {
         const ScratchRegistry registry;
         if (!recorded.empty())

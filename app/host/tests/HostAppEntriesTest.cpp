@@ -15,6 +15,7 @@
 #include "HostCore.h"
 #include "LoopbackHttpServer.h"
 #include "host/PlugInTableCells.h"
+#include "NativePath.h"
 #include "ReplacedEntry.h"
 #include "ScratchHome.h"
 #include "TestPaths.h"
@@ -217,20 +218,20 @@ TEST_F(AppEntries, UntitledFilesAreNewAndOnlyOursAreDeleted)
     std::ofstream(folder + "Untitled4.pdf") << "left over";
     const std::wstring first = CVxAVUtils::CreateUntitledFile(folder);
     const std::wstring second = CVxAVUtils::CreateUntitledFile(folder);
-    EXPECT_EQ(fs::path(first).filename(), "Untitled2.pdf");
-    EXPECT_EQ(fs::path(second).filename(), "Untitled3.pdf");
+    EXPECT_EQ(vx::NativePath::ToPath(first).filename(), "Untitled2.pdf");
+    EXPECT_EQ(vx::NativePath::ToPath(second).filename(), "Untitled3.pdf");
     EXPECT_TRUE(CVxAVUtils::CreateUntitledFile(std::string(246, 'a')).empty());
 
     ASPathName pathName = CVxAVUtils::CreateUntitledTempPathName();
     ASSERT_NE(pathName, nullptr);
-    const fs::path inPrivate = core.PathText(pathName);
+    const fs::path inPrivate = vx::NativePath::ToPath(core.PathText(pathName));
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(nullptr, pathName);
     EXPECT_EQ(inPrivate.filename(), "Untitled1.pdf");
     EXPECT_TRUE(fs::exists(inPrivate));
 
     CVxAVUtils::DeleteUntitledTempFiles();
-    EXPECT_FALSE(fs::exists(first));
-    EXPECT_FALSE(fs::exists(second));
+    EXPECT_FALSE(fs::exists(vx::NativePath::ToPath(first)));
+    EXPECT_FALSE(fs::exists(vx::NativePath::ToPath(second)));
     EXPECT_FALSE(fs::exists(inPrivate));
     EXPECT_TRUE(fs::exists(folder + "Untitled1.pdf"));
     EXPECT_TRUE(fs::exists(folder + "Untitled4.pdf"));

@@ -12,6 +12,7 @@
 #include "host/HostApplication.h"
 #include "HostCore.h"
 #include "host/PlugInTableCells.h"
+#include "NativePath.h"
 #include "ReplacedEntries.h"
 #include "ReplacedEntry.h"
 #include "ScratchFolder.h"
@@ -182,9 +183,9 @@ TEST_F(DocManager, TheSaveDialogStartsBesideTheDocumentAndAddsTheExtension)
         gReplaceAnswer = c.replace;
         std::wstring fileName = document;
         const bool chosen = documents.DoPromptFileName(fileName, false);
-        EXPECT_EQ(gSaveStart, folder.Path().wstring());
+        EXPECT_EQ(gSaveStart, vx::NativePath::FromPath(folder.Path()));
         EXPECT_EQ(chosen, c.saved.has_value());
-        if (c.saved) EXPECT_EQ(fileName, folder.Wide(*c.saved));
+        if (c.saved) EXPECT_EQ(fileName, folder.Wide(vx::NativePath::ToPath(*c.saved)));
         documents.EndOpenSave(!chosen);
     }
     preferences.Destroy();

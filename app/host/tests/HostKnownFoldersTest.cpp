@@ -9,6 +9,7 @@
 #include "host/CVxAVGeneral.h"
 #include "host/CVxAVKnownFolders.h"
 #include "HostCore.h"
+#include "NativePath.h"
 #include "ScratchHome.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
@@ -29,7 +30,7 @@ protected:
         ASPathName pathName = nullptr;
         const ASInt32 result =
             VX_ENTRY(gZevaDoriHFT, AVAcquireSpecialFolderPathName_Internal)(category, folder, create, &fileSys, &pathName);
-        fs::path path = pathName ? fs::path(core.PathText(pathName)) : fs::path();
+        fs::path path = pathName ? vx::NativePath::ToPath(core.PathText(pathName)) : fs::path();
         if (pathName) VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
         return {result, path};
     }
@@ -61,12 +62,12 @@ TEST_F(KnownFolders, TheTableLeadsIntoTheXdgPlaces)
     for (const Case& c : cases) {
         std::wstring path;
         EXPECT_EQ(CVxAVKnownFolders::FolderPath(c.category, c.folder, false, path), 0) << c.folder;
-        EXPECT_EQ(fs::path(path), c.expected) << c.category << "/" << c.folder;
+        EXPECT_EQ(vx::NativePath::ToPath(path), c.expected) << c.category << "/" << c.folder;
     }
     std::wstring temp;
     ASSERT_EQ(CVxAVKnownFolders::FolderPath(0, 11, false, temp), 0);
-    EXPECT_EQ(fs::path(temp).parent_path(), scratch.Temp());
-    EXPECT_EQ(fs::status(temp).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(vx::NativePath::ToPath(temp).parent_path(), scratch.Temp());
+    EXPECT_EQ(fs::status(vx::NativePath::ToPath(temp)).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST_F(KnownFolders, UnknownCategoriesAndFoldersGiveOne)
@@ -105,7 +106,7 @@ TEST_F(KnownFolders, TheFileEntriesNameTheFileAndSayWhetherItExists)
     EXPECT_EQ(entry(0, 0, "VeloxPDFHistory.dat", &fileSys, &pathName), 2);
     const fs::path file = scratch.UserData() / "Velox/Zenit/9.0/VeloxPDFHistory.dat";
     ASSERT_NE(pathName, nullptr);
-    EXPECT_EQ(fs::path(core.PathText(pathName)), file);
+    EXPECT_EQ(vx::NativePath::ToPath(core.PathText(pathName)), file);
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
 
     std::ofstream(file) << "history";
@@ -113,7 +114,7 @@ TEST_F(KnownFolders, TheFileEntriesNameTheFileAndSayWhetherItExists)
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
     // A name with a leading separator is still a file of the folder.
     EXPECT_EQ(entry(0, 0, "/VeloxPDFHistory.dat", &fileSys, &pathName), 0);
-    EXPECT_EQ(fs::path(core.PathText(pathName)), file);
+    EXPECT_EQ(vx::NativePath::ToPath(core.PathText(pathName)), file);
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
     EXPECT_EQ(entry(0, 8, "x", &fileSys, &pathName), 1);
     EXPECT_EQ(core.livePathNames, 0);
@@ -121,7 +122,7 @@ TEST_F(KnownFolders, TheFileEntriesNameTheFileAndSayWhetherItExists)
 
 TEST_F(KnownFolders, ThePreviousVersionIsTheNewestOlderFolderThatExists)
 {
-    const std::wstring user = scratch.UserData().wstring();
+    const std::wstring user = vx::NativePath::FromPath(scratch.UserData());
     EXPECT_EQ(CVxAVKnownFolders::PreviousMajor(user, 9), 8);
     fs::create_directories(scratch.UserData() / "Velox PDF/Zenithal/7.0");
     EXPECT_EQ(CVxAVKnownFolders::PreviousMajor(user, 9), 7);

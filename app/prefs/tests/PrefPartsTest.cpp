@@ -11,6 +11,7 @@
 #include "prefs/PrefEmailRule.h"
 #include "prefs/PrefGridLength.h"
 #include "prefs/PrefZoomText.h"
+#include "NativePath.h"
 #include "ScratchFolder.h"
 #include "Utilities/QzUnit.h"
 
@@ -45,9 +46,9 @@ TEST(PrefZoomText, ItemsPercentagesAndRefusals)
     };
     for (const Case& c : cases) {
         const PrefZoomText::Result result = PrefZoomText::Check(items, c.typed);
-        EXPECT_EQ(result.accepted, c.accepted) << "typed: " << fs::path(c.typed).string();
-        EXPECT_EQ(result.item, c.item) << fs::path(c.typed).string();
-        EXPECT_EQ(result.text, c.shown) << fs::path(c.typed).string();
+        EXPECT_EQ(result.accepted, c.accepted) << "typed: " << vx::NativePath::ToBytes(c.typed);
+        EXPECT_EQ(result.item, c.item) << vx::NativePath::ToBytes(c.typed);
+        EXPECT_EQ(result.text, c.shown) << vx::NativePath::ToBytes(c.typed);
     }
 }
 
@@ -69,7 +70,7 @@ TEST(PrefEmailRule, AddressesAcceptedAndRefused)
         {L"a@bc", true},
         {L"abc@def", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(PrefEmailRule::IsValid(c.text), c.valid) << fs::path(c.text).string();
+    for (const Case& c : cases) EXPECT_EQ(PrefEmailRule::IsValid(c.text), c.valid) << vx::NativePath::ToBytes(c.text);
     EXPECT_TRUE(PrefEmailRule::IsValid(L"ann@example." + std::wstring(63, L'a')));
     EXPECT_FALSE(PrefEmailRule::IsValid(L"ann@example." + std::wstring(64, L'a')));
     for (wchar_t forbidden : std::wstring(L"~`!|#$%^,;:()[]{}<>\"/\\"))
@@ -79,10 +80,10 @@ TEST(PrefEmailRule, AddressesAcceptedAndRefused)
 TEST(PluginLink, OnlyWebAndMailAddressesOpen)
 {
     for (const wchar_t* link : {L"https://example.org/a", L"HTTP://example.org", L"mailto:ann@example.org"})
-        EXPECT_TRUE(PluginLink::IsOpenable(link)) << fs::path(link).string();
+        EXPECT_TRUE(PluginLink::IsOpenable(link)) << vx::NativePath::ToBytes(link);
     for (const wchar_t* link : {L"", L"file:///etc/passwd", L"/usr/bin/xterm", L"mailto:", L"javascript:alert(1)",
                                 L"ftp://example.org", L"-e"}) {
-        EXPECT_FALSE(PluginLink::IsOpenable(link)) << fs::path(link).string();
+        EXPECT_FALSE(PluginLink::IsOpenable(link)) << vx::NativePath::ToBytes(link);
         EXPECT_FALSE(PluginLink::Open(link));
     }
 }

@@ -17,6 +17,7 @@
 #include "Cos/CQzCosObj.h"
 #include "EncryptedPdf.h"
 #include "properties/DocCustomProperty.h"
+#include "NativePath.h"
 #include "PropertiesTest.h"
 #include "ShownText.h"
 #include "Utilities/CQzDate.h"
@@ -160,7 +161,7 @@ TEST_F(DocumentProperties, TheSummaryShowsTheFileAndItsInformation)
     VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Department", "Sales", 5);
     auto* page = new CVxDocPropTabSummaryDlg(&Frame());
     EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kFileNameId), L"facts.pdf");
-    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kLocationId), std::filesystem::path(PathOf("")).parent_path().wstring());
+    EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kLocationId), vx::NativePath::FromPath(std::filesystem::path(PathOf("")).parent_path()));
     EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kCreatedId), CQzDate::FormatLong("D:20240305143000Z"));
     EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kProducerId), L"Maker");
     EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kPageCountId), L"1");

@@ -5,6 +5,7 @@
 
 #include <wx/timer.h>
 
+#include "NativePath.h"
 #include "properties/CVxDocPropDlg.h"
 #include "host/HostApplication.h"
 #include "ObjectPdf.h"
@@ -55,7 +56,7 @@ CVxAVDoc* PropertiesTest::SaveAndReopen(CVxAVDoc* doc)
     EXPECT_TRUE(doc->DoFileSave());
     const std::wstring path = doc->PathName();
     Close(*doc);
-    CVxAVDoc* again = Open(std::filesystem::path(path).string());
+    CVxAVDoc* again = Open(vx::NativePath::ToBytes(path));
     EXPECT_NE(again, nullptr);
     return again;
 }

@@ -3,13 +3,13 @@
 #include <signal.h>
 
 #include "services/CrashReporter.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 int main(int argc, char** argv)
 {
     if (!CrashReporter::Install()) return 2;
     CrashReporter::PrepareFontList();
-    CrashReporter::SetFrontDocument(argc > 1 ? vx::Utf8::ToWide(argv[1], vx::Utf8Policy::Escape) : L"");
+    CrashReporter::SetFrontDocument(argc > 1 ? vx::NativePath::FromBytes(argv[1]) : L"");
     raise(SIGSEGV);
     return 1;
 }

@@ -17,6 +17,7 @@
 #include "services/CVxFontLogger.h"
 #include "FileBytes.h"
 #include "HostDocumentsEnvironment.h"
+#include "NativePath.h"
 #include "TestPaths.h"
 
 namespace fs = std::filesystem;
@@ -45,7 +46,7 @@ protected:
         std::ofstream(hostdocs::UserFolder() / "TmpDocLog.txt") << "stale";
         log.Initialize();
     }
-    std::string Bytes() const { return vxtest::FileBytes(log.LogPath()); }
+    std::string Bytes() const { return vxtest::FileBytes(vx::NativePath::ToPath(log.LogPath())); }
 
     CVxDocLog log;
 };
@@ -83,7 +84,7 @@ TEST_F(DocLog, ASavedDocumentTakesTheFirstLinesPlace)
     const AVDoc saved = hostdocs::Document("saved as.pdf");
     // Without a log there is nothing to replace.
     log.ReplaceFirst(saved);
-    EXPECT_FALSE(fs::exists(log.LogPath()));
+    EXPECT_FALSE(fs::exists(vx::NativePath::ToPath(log.LogPath())));
     log.MoveToFront(b);
     log.MoveToFront(a);
     log.ReplaceFirst(saved);
@@ -99,7 +100,7 @@ TEST_F(DocLog, AReplaceThatFailsLeavesTheLogAndItsFrontDocumentAsTheyWere)
 {
     const AVDoc kept = hostdocs::Document("kept.pdf"), lost = hostdocs::Document("lost.pdf");
     const std::string path = hostdocs::PathOf(kept);
-    const fs::path temporary = hostdocs::UserFolder() / "TmpDocLog.txt", logPath(log.LogPath());
+    const fs::path temporary = hostdocs::UserFolder() / "TmpDocLog.txt", logPath = vx::NativePath::ToPath(log.LogPath());
     log.MoveToFront(kept);
 
     // A temporary that takes no bytes: the log keeps its lines.
@@ -124,7 +125,7 @@ TEST(FontLog, ListsTheInstalledAndTheEnumeratedFontsInTheirSections)
     CVxFontLogger logger;
     const std::wstring path = logger.GenerateFontLog();
     ASSERT_EQ(path, CVxFontLogger::GetPathToFontLog());
-    std::istringstream text(vxtest::FileBytes(fs::path(path)));
+    std::istringstream text(vxtest::FileBytes(vx::NativePath::ToPath(path)));
     const std::string rule = "-------------------------------\r";
     const std::vector<std::string> sections{"InstaledFonts - START", "InstaledFonts - FINISHED",
                                             "EnumeratedFonts - START", "EnumeratedFonts - END"};

@@ -9,6 +9,7 @@
 #include "host/CVxAVKnownFolders.h"
 #include "host/HostApplication.h"
 #include "host/HostSession.h"
+#include "NativePath.h"
 #include "ObjectPdf.h"
 #include "ScratchHome.h"
 #include "services/ServiceEntryInstall.h"
@@ -136,8 +137,9 @@ std::filesystem::path UserFolder()
 {
     std::wstring folder;
     CVxAVKnownFolders::FolderPath(kAVCategoryUser, 0, true, folder);
-    std::filesystem::create_directories(folder);
-    return folder;
+    const std::filesystem::path path = vx::NativePath::ToPath(folder);
+    std::filesystem::create_directories(path);
+    return path;
 }
 
 AVDoc Document(const std::string& name, int pages, const std::string& catalogEntries, const std::string& pageEntries)

@@ -16,6 +16,7 @@
 #include "HostDocumentsEnvironment.h"
 #include "host/HostFrameBars.h"
 #include "Registry/QzPreferenceText.h"
+#include "NativePath.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
@@ -99,7 +100,7 @@ void SaveTo(AVDoc doc, ASInt32 flags, const std::string& path)
 // The open-document log's lines (the paths are ASCII).
 std::vector<std::string> LogLines()
 {
-    const std::string bytes = vxtest::FileBytes(CVxDocLog::Instance().LogPath());
+    const std::string bytes = vxtest::FileBytes(vx::NativePath::ToPath(CVxDocLog::Instance().LogPath()));
     std::vector<std::string> lines;
     if (bytes.size() < 2) return lines;
     std::string text;

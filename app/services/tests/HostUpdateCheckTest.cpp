@@ -22,6 +22,7 @@
 #include "host/CVxAlertDlg.h"
 #include "services/CVxInternetAccessWarningDlg.h"
 #include "FileBytes.h"
+#include "NativePath.h"
 #include "Utf8.h"
 #include "services/CVxURLHandler.h"
 #include "services/CVxUpdateCheck.h"
@@ -163,7 +164,7 @@ TEST_F(UpdateCheck, TheOfferIsShownAndASkippedUpgradeLeavesTheUpdateForLater)
             EXPECT_TRUE(dialog.IsUpgradeMode());
             EXPECT_TRUE(dialog.FindWindow(CVxUpdateDlg::kSkipId)->IsShown());
             EXPECT_EQ(dialog.FindWindow(CVxUpdateDlg::kOpenId)->GetLabel(), "Visit Web Site");
-            EXPECT_EQ(vxtest::FileBytes(dialog.GetUpgradeDetailsFile()), "<h1>Version 10</h1>");
+            EXPECT_EQ(vxtest::FileBytes(vx::NativePath::ToPath(dialog.GetUpgradeDetailsFile())), "<h1>Version 10</h1>");
         });
         ASSERT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
         CVxUpdateProgressDlg* progress = ShownWindow<CVxUpdateProgressDlg>();
@@ -179,7 +180,7 @@ TEST_F(UpdateCheck, TheOfferIsShownAndASkippedUpgradeLeavesTheUpdateForLater)
         Answerer<CVxUpdateDlg> later(CVxUpdateDlg::kRemindLaterId, [](CVxUpdateDlg& dialog) {
             EXPECT_FALSE(dialog.IsUpgradeMode());
             EXPECT_FALSE(dialog.FindWindow(CVxUpdateDlg::kSkipId)->IsShown());
-            EXPECT_EQ(vxtest::FileBytes(dialog.GetUpdateDetailsFile()), "<p>Fixes</p>");
+            EXPECT_EQ(vxtest::FileBytes(vx::NativePath::ToPath(dialog.GetUpdateDetailsFile())), "<p>Fixes</p>");
         });
         ASSERT_TRUE(CheckNow());
         EXPECT_EQ(later.Answered(), 1);
@@ -252,10 +253,10 @@ TEST_F(UpdateCheck, DetailsPagesGetTheFirstFreeNumberAndGoWithTheDialog)
         one.SetUpdateDetails(L"<p>one</p>");
         CVxUpdateDlg two(nullptr);
         two.SetUpdateDetails(L"<p>two</p>");
-        EXPECT_EQ(fs::path(one.GetUpdateDetailsFile()).filename(), "Update1.html");
-        EXPECT_EQ(fs::path(two.GetUpdateDetailsFile()).filename(), "Update2.html");
-        EXPECT_EQ(vxtest::FileBytes(two.GetUpdateDetailsFile()), "<p>two</p>");
-        EXPECT_EQ(fs::status(one.GetUpdateDetailsFile()).permissions() & fs::perms::all,
+        EXPECT_EQ(vx::NativePath::ToPath(one.GetUpdateDetailsFile()).filename(), "Update1.html");
+        EXPECT_EQ(vx::NativePath::ToPath(two.GetUpdateDetailsFile()).filename(), "Update2.html");
+        EXPECT_EQ(vxtest::FileBytes(vx::NativePath::ToPath(two.GetUpdateDetailsFile())), "<p>two</p>");
+        EXPECT_EQ(fs::status(vx::NativePath::ToPath(one.GetUpdateDetailsFile())).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write);
     }
     for (const auto& entry : fs::recursive_directory_iterator(online::Scratch() / "tmp"))

@@ -16,6 +16,7 @@
 #include "FileBytes.h"
 #include "host/HostApplication.h"
 #include "HostDocumentsEnvironment.h"
+#include "NativePath.h"
 #include "QuietFrameBars.h"
 #include "Registry/QzPreferenceText.h"
 #include "Converters/CASText2CT.h"
@@ -60,8 +61,8 @@ void UseDestInfo(AVPageView, const PageViewDestInfo* info)
 AVDoc gFirstOpened = nullptr;
 AVDoc OpenFile(const std::wstring& path, bool)
 {
-    gOpened.push_back(fs::path(path).filename().string());
-    const AVDoc doc = hostdocs::Open(fs::path(path).string());
+    gOpened.push_back(vx::NativePath::ToPath(path).filename().string());
+    const AVDoc doc = hostdocs::Open(vx::NativePath::ToBytes(path));
     if (gOpened.size() == 1) gFirstOpened = doc;
     return doc;
 }
@@ -71,7 +72,7 @@ std::vector<std::string> gAlerts;
 void AlertNote(ASText message)
 {
     const CASText2CT text(message);
-    gAlerts.push_back(fs::path(text.Get() ? text.Get() : L"").string());
+    gAlerts.push_back(vx::NativePath::ToBytes(text.Get() ? text.Get() : L""));
 }
 
 // The ribbon of the main window: the category it shows and the ones it is asked to show.
@@ -105,7 +106,7 @@ public:
         m_bytes.replace(offset, text.size(), text);
         return *this;
     }
-    Bytes& Path(size_t offset, const std::string& path) { return Text(offset, QzWideToUtf16LE(fs::path(path).wstring())); }
+    Bytes& Path(size_t offset, const std::string& path) { return Text(offset, QzWideToUtf16LE(vx::NativePath::FromBytes(path))); }
     const std::string& Get() const { return m_bytes; }
 
 private:
@@ -228,7 +229,7 @@ TEST_F(ViewRecovery, HistoryIsBoundedByItsLengthAndSwitchedOffByItsPreference)
     CVxDocumentHistory history;
     for (const char* name : {"h1.pdf", "h2.pdf", "h3.pdf", "h4.pdf"}) history.StoreView(hostdocs::Document(name));
     ASSERT_EQ(history.Entries().size(), 3u);
-    EXPECT_EQ(fs::path(history.Entries()[2]->Path()).filename(), "h2.pdf");
+    EXPECT_EQ(vx::NativePath::ToPath(history.Entries()[2]->Path()).filename(), "h2.pdf");
 
     SetBool("kPrefInterfaceRestoreLastViewSettings", false);
     WriteFile(HistoryFile(), "left alone");
@@ -256,7 +257,7 @@ TEST_F(ViewRecovery, RestartRecordsCopyAChangedDocumentBesideItAndReopenUpToTheF
     const Cab cab = hostdocs::Preferences();
     auto record = [&](const char* key) {
         const wchar_t* text = CabGetWideText(cab, key);
-        return text ? fs::path(text).filename().string() : std::string();
+        return text ? vx::NativePath::ToPath(text).filename().string() : std::string();
     };
     EXPECT_EQ(record("kRestartManager1"), "report(Autosaved1).pdf");
     EXPECT_EQ(record("kRestartManager2"), "report.pdf");
@@ -266,7 +267,7 @@ TEST_F(ViewRecovery, RestartRecordsCopyAChangedDocumentBesideItAndReopenUpToTheF
     EXPECT_NE(hostdocs::Open((hostdocs::Scratch() / "report(Autosaved1).pdf").string()), nullptr);
 
     VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(cab, "kRestartManager3");
-    CabPutWideText(cab, "kRestartManager4", fs::path(hostdocs::PathOf(plain)).wstring().c_str());
+    CabPutWideText(cab, "kRestartManager4", vx::NativePath::FromBytes(hostdocs::PathOf(plain)).c_str());
     CVxRestartManager::RestoreAppStateBeforeRestart();
     EXPECT_EQ(gOpened, (std::vector<std::string>{"report(Autosaved1).pdf", "report.pdf"}));
     EXPECT_FALSE(VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(cab, "kRestartManager1"));
@@ -297,7 +298,7 @@ TEST_F(ViewRecovery, AChangedDocumentComesBackFromItsCopyWhichStaysUntilItCloses
     Change(doc);
     running.SaveModifiedAVDocuments();
 
-    const fs::path copy = fs::path(CVxAutoRecovery::RecoveryFolder()) / "recover (Recovered).pdf";
+    const fs::path copy = vx::NativePath::ToPath(CVxAutoRecovery::RecoveryFolder()) / "recover (Recovered).pdf";
     ASSERT_TRUE(fs::exists(copy));
     EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(hostdocs::PDDocOf(doc)) & kPDDocChangedSinceRecoveryCopy, 0);
     const std::string record = Bytes(1192).Text(0, HistoryRecord(hostdocs::PathOf(doc), 2, 0, 300, 1.25, 2, 4))
@@ -343,7 +344,7 @@ TEST_F(ViewRecovery, ADocumentThatNeedsAFullSaveGetsACompleteCopy)
     VX_ENTRY(gPDModelHFT, PDModel_DocSetFlags)(hostdocs::PDDocOf(doc), kPDDocRequiresFullSave);
     running.SaveModifiedAVDocuments();
 
-    const fs::path copy = fs::path(CVxAutoRecovery::RecoveryFolder()) / "whole (Recovered).pdf";
+    const fs::path copy = vx::NativePath::ToPath(CVxAutoRecovery::RecoveryFolder()) / "whole (Recovered).pdf";
     const std::string stored = vxtest::FileBytes(RecoveryFile());
     ASSERT_EQ(stored.size(), 106u + 1192u);
     int32_t state = 0;
@@ -360,9 +361,9 @@ TEST_F(ViewRecovery, RecoveryFileFromElsewhereNeverCostsTheUserAFile)
 {
     const AVDoc doc = hostdocs::Document("users.pdf");
     const std::string users = vxtest::FileBytes(hostdocs::PathOf(doc));
-    const fs::path kept = fs::path(CVxAutoRecovery::RecoveryFolder()) / "crashed (Recovered).pdf";
+    const fs::path kept = vx::NativePath::ToPath(CVxAutoRecovery::RecoveryFolder()) / "crashed (Recovered).pdf";
     WriteFile(kept, "changes");
-    const fs::path reopened = fs::path(CVxAutoRecovery::RecoveryFolder()) / "reopened (Recovered).pdf";
+    const fs::path reopened = vx::NativePath::ToPath(CVxAutoRecovery::RecoveryFolder()) / "reopened (Recovered).pdf";
     WriteFile(reopened, "changes");
     auto record = [](const std::string& path, int32_t state, int32_t restoring, const std::string& second) {
         return Bytes(1192).Path(0, path).At(580, restoring).Path(584, second).At(1104, state).Get();
@@ -414,11 +415,11 @@ TEST_F(ViewRecovery, RecoveryFileFromElsewhereNeverCostsTheUserAFile)
 
 TEST_F(ViewRecovery, RecoveredCopiesGetTheFirstFreeName)
 {
-    const fs::path folder = CVxAutoRecovery::RecoveryFolder();
+    const fs::path folder = vx::NativePath::ToPath(CVxAutoRecovery::RecoveryFolder());
     WriteFile(folder / "name (Recovered).pdf", "");
-    EXPECT_EQ(fs::path(CVxAutoRecovery::GetUniqRecoveredFileName(L"/docs/name.pdf")).filename(), "name (Recovered 1).pdf");
+    EXPECT_EQ(vx::NativePath::ToPath(CVxAutoRecovery::GetUniqRecoveredFileName(L"/docs/name.pdf")).filename(), "name (Recovered 1).pdf");
     // Four characters go whatever they are.
-    EXPECT_EQ(fs::path(CVxAutoRecovery::GetUniqRecoveredFileName(L"/docs/readme")).filename(), "re (Recovered).pdf");
+    EXPECT_EQ(vx::NativePath::ToPath(CVxAutoRecovery::GetUniqRecoveredFileName(L"/docs/readme")).filename(), "re (Recovered).pdf");
     fs::remove(folder / "name (Recovered).pdf");
 }
 

@@ -9,7 +9,7 @@
 #include "files/FileSysRegistry.h"
 #include "runtime/LiveHandles.h"
 #include "runtime/MuPdfContext.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "text/PdfTextString.h"
 
 namespace vx::core {
@@ -50,10 +50,10 @@ FdfDocument& FdfDocument::Open(ASFileSys fileSys, ASPathName path)
 std::string FdfDocument::Resolved(const std::string& targetName, const std::string& fdfPath)
 {
     namespace fs = std::filesystem;
-    fs::path name = vx::Utf8::FromWide(pdftext::Decode(targetName), vx::Utf8Policy::Escape);
+    fs::path name = vx::NativePath::ToBytes(pdftext::Decode(targetName));
     if (name.empty()) return targetName;
     fs::path full = (fs::path(fdfPath).parent_path() / name).lexically_normal();
-    return pdftext::Encode(vx::Utf8::ToWide(full.string(), vx::Utf8Policy::Escape));
+    return pdftext::Encode(vx::NativePath::FromBytes(full.string()));
 }
 
 FdfDocument& FdfDocument::FromHandle(FDFDoc doc) { return LiveFdfs().Check(doc); }

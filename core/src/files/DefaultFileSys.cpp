@@ -13,7 +13,7 @@
 #include "runtime/CoreRuntime.h"
 #include "files/PosixFile.h"
 #include "files/PosixItem.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "text/CoreTextEntries.h"
 
 namespace vx::core {
@@ -72,7 +72,7 @@ ASPathName DefaultFileSys::CreatePathName(Atom pathType, const void* pathSpec)
     if (!pathSpec || (pathType != m_wstringType && pathType != m_cstringType)) CoreErrors::Raise(kVxErrBadParameter);
     std::wstring path = pathType == m_wstringType
                             ? std::wstring(static_cast<const wchar_t*>(pathSpec))
-                            : vx::Utf8::ToWide(static_cast<const char*>(pathSpec), vx::Utf8Policy::Escape);
+                            : vx::NativePath::FromBytes(static_cast<const char*>(pathSpec));
     wchar_t* buffer = NewPathBuffer(path);
     m_pathNames.Add(buffer);
     return reinterpret_cast<ASPathName>(buffer);
@@ -84,7 +84,7 @@ std::wstring DefaultFileSys::WidePath(ASPathName pathName) { return &m_pathNames
 
 std::string DefaultFileSys::NativePath(ASPathName pathName)
 {
-    return vx::Utf8::FromWide(WidePath(pathName), vx::Utf8Policy::Escape);
+    return vx::NativePath::ToBytes(WidePath(pathName));
 }
 
 std::wstring DefaultFileSys::FileName(ASPathName pathName)
@@ -133,7 +133,7 @@ ASBool DefaultFileSys::IsSameFileProc(ASInt32, ASPathName pathName, ASPathName o
 ASErrorCode DefaultFileSys::GetNameProc(ASPathName pathName, char* name, ASInt32 maxLength)
 {
     if (!name || maxLength < 1) CoreErrors::Raise(kVxErrBadParameter);
-    std::string utf8 = vx::Utf8::FromWide(Running().FileName(pathName), vx::Utf8Policy::Escape);
+    std::string utf8 = vx::NativePath::ToBytes(Running().FileName(pathName));
     size_t placed = std::min(utf8.size(), static_cast<size_t>(maxLength - 1));
     while (placed > 0 && placed < utf8.size() && (utf8[placed] & 0xC0) == 0x80) --placed;
     std::memcpy(name, utf8.data(), placed);
@@ -194,7 +194,7 @@ ASErrorCode DefaultFileSys::AcquirePlatformPathProc(ASPathName pathName, Atom pl
     bool wide = platformType == fileSys.m_wstringType;
     if (!platformPath || (!wide && platformType != fileSys.m_cstringType)) CoreErrors::Raise(kVxErrBadParameter);
     std::wstring widePath = fileSys.WidePath(pathName);
-    std::string utf8Path = vx::Utf8::FromWide(widePath, vx::Utf8Policy::Escape);
+    std::string utf8Path = vx::NativePath::ToBytes(widePath);
     void* text = wide ? CopyToBlock(widePath.c_str(), (widePath.size() + 1) * sizeof(wchar_t))
                       : CopyToBlock(utf8Path.c_str(), utf8Path.size() + 1);
     *platformPath = static_cast<ASPlatformPath>(text);

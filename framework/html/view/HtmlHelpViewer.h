@@ -11,7 +11,7 @@ public:
     virtual ~HtmlHelpViewer() = default;
 
     // False when the book cannot be read.
-    virtual bool AddBook(const std::string& path) = 0;
+    virtual bool AddBook(const std::wstring& path) = 0;
     // Shows the topic of the context number; false when the book has none.
     virtual bool Display(int context) = 0;
 };

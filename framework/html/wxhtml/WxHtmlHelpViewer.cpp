@@ -5,7 +5,7 @@
 
 namespace vx::html {
 
-bool WxHtmlHelpViewer::AddBook(const std::string& path) { return m_controller.AddBook(wxFileName(path), false); }
+bool WxHtmlHelpViewer::AddBook(const std::wstring& path) { return m_controller.AddBook(wxFileName(path), false); }
 
 bool WxHtmlHelpViewer::Display(int context)
 {

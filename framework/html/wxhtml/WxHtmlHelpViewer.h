@@ -10,7 +10,7 @@ namespace vx::html {
 
 class WxHtmlHelpViewer : public HtmlHelpViewer {
 public:
-    bool AddBook(const std::string& path) override;
+    bool AddBook(const std::wstring& path) override;
     bool Display(int context) override;
 
 private:

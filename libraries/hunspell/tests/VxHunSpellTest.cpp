@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NativePath.h"
 #include "ScratchFolder.h"
 #include "VxGuard.h"
 #include "VxHunSpell.h"
@@ -71,7 +72,7 @@ TEST_F(VxHunSpellTest, CodesAndFolders)
         bool known;
     } cases[] = {{L"en_US", true}, {L"de-DE", true}, {L"en_US.backup", false}, {L"xx_QQ", false},
                  {L"", false},     {L"en@x", false}};
-    for (const Case& c : cases) EXPECT_EQ(LanguageCodeToLcid(c.code) != 0, c.known) << fs::path(c.code).string();
+    for (const Case& c : cases) EXPECT_EQ(LanguageCodeToLcid(c.code) != 0, c.known) << vx::NativePath::ToBytes(c.code);
     EXPECT_EQ(LanguageCodeToLcid(L"en_US"), 0x409u);
 
     std::vector<Row> rows;

@@ -3,7 +3,7 @@
 
 #include "CVeloxCloudService.h"
 #include "CloudStringIds.h"
-#include "Utf8.h"
+#include "NativePath.h"
 #include "CloudForm.h"
 #include "CloudLogSource.h"
 #include "CloudReply.h"
@@ -119,7 +119,7 @@ void CVeloxCloudService::LogOut(bool deleteAvatar, bool clearCookies)
         }
         if (deleteAvatar) {
             std::error_code error;
-            std::filesystem::remove(vx::Utf8::FromWide(CloudAvatar::GetAvatarPath(), vx::Utf8Policy::Escape), error);
+            std::filesystem::remove(vx::NativePath::ToBytes(CloudAvatar::GetAvatarPath()), error);
         }
         m_avatar.Clear();
         m_accountState = kCloudNoAccount;

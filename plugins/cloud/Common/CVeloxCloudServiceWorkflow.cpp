@@ -12,6 +12,7 @@
 #include "CloudMultipart.h"
 #include "CloudReply.h"
 #include "CloudStringIds.h"
+#include "NativePath.h"
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
 
@@ -28,7 +29,7 @@ std::wstring FileNameOf(const std::wstring& path)
 
 bool ReadWholeFile(const std::wstring& path, std::string& bytes)
 {
-    std::ifstream in(vx::Utf8::FromWide(path, vx::Utf8Policy::Escape), std::ios::binary | std::ios::ate);
+    std::ifstream in(vx::NativePath::ToBytes(path), std::ios::binary | std::ios::ate);
     if (!in) return false;
     const std::streamoff size = in.tellg();
     if (size < 0 || size > kMostUploadBytes) return false;
@@ -99,7 +100,7 @@ bool CVeloxCloudService::SendConvertRequest(bool async, const std::wstring& loca
     AppendQueryParam(L"username", m_email, form);
     AppendQueryParam(L"filename", FileNameOf(localPath), form);
     std::error_code error;
-    const auto size = std::filesystem::file_size(vx::Utf8::FromWide(localPath, vx::Utf8Policy::Escape), error);
+    const auto size = std::filesystem::file_size(vx::NativePath::ToBytes(localPath), error);
     AppendQueryParam(L"size", std::to_wstring(error ? 0 : size), form);
     if (const wchar_t* domain = SourceDomain(m_currentWorkflow)) AppendQueryParam(L"sourceDomain", domain, form);
     AppendQueryParam(L"sourceHost", L"http://localhost", form);

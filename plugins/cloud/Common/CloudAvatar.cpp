@@ -1,4 +1,5 @@
 #include "CloudAvatar.h"
+#include "NativePath.h"
 #include "Utf8.h"
 
 #include <fcntl.h>
@@ -49,7 +50,7 @@ std::wstring CloudAvatar::GetAvatarPath()
     std::error_code error;
     fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) return {};
-    return vx::Utf8::ToWide((folder / "avatar.dat").string(), vx::Utf8Policy::Escape);
+    return vx::NativePath::FromBytes((folder / "avatar.dat").string());
 }
 
 std::wstring CloudAvatar::AvatarAddress(const std::wstring& avatar, const std::wstring& productionAddress)
@@ -59,16 +60,14 @@ std::wstring CloudAvatar::AvatarAddress(const std::wstring& avatar, const std::w
 
 bool CloudAvatar::Download(const std::wstring& address, const std::wstring& path)
 {
-    std::string file;
-    if (!vx::Utf8::Encode(path, vx::Utf8Policy::Escape, file)) return false;
-    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = open(vx::NativePath::ToBytes(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     return CQzFileDownload(vx::Utf8::FromWide(address, vx::Utf8Policy::Replace), path, fd).Run() == CQzFileDownload::kOk;
 }
 
 bool CloudAvatar::Load(const std::wstring& path, bool deleteAfter)
 {
-    const std::string file = vx::Utf8::FromWide(path, vx::Utf8Policy::Escape);
+    const std::string file = vx::NativePath::ToBytes(path);
     std::vector<char> bytes;
     CQzImage picture;
     if (ReadSmallFile(file, bytes) && picture.Decode(bytes.data(), bytes.size(), kQzImageUnknown)) {

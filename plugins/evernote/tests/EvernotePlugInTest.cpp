@@ -15,6 +15,7 @@
 #include "Files/QzTempFolder.h"
 #include "HeadlessDocuments.h"
 #include "host/HostApplication.h"
+#include "NativePath.h"
 #include "ObjectPdf.h"
 #include "Pdf/CQzXImage.h"
 #include "PlugInLibrary.h"
@@ -43,7 +44,7 @@ void* TestOutputBar() { return &gRows; }
 void TestAddRow(void*, ASText text, ASInt32)
 {
     const CASText2CT wide(text);
-    gRows.push_back(std::filesystem::path(wide.Get()).string());
+    gRows.push_back(vx::NativePath::ToBytes(wide.Get()));
 }
 ASBool TestConfirm(ASText) { return gConfirm; }
 
@@ -355,7 +356,7 @@ TEST_F(EvernotePlugIn, ASelectedImageArrivesAsADecodableJpeg)
     const std::string jpeg = m_tool.Note(1);
     ASSERT_GE(jpeg.size(), 3u);
     EXPECT_EQ(jpeg.substr(0, 3), "\xFF\xD8\xFF");
-    const auto image = CreateCxImageFromFile(CQzFilePath(std::filesystem::path(runs[0][2]).wstring().c_str()));
+    const auto image = CreateCxImageFromFile(CQzFilePath(vx::NativePath::FromBytes(runs[0][2]).c_str()));
     ASSERT_TRUE(image);
     EXPECT_GT(image->GetWidth(), image->GetHeight());
 

@@ -2,7 +2,7 @@
 #include "FileBytes.h"
 #include "ScratchRegistry.h"
 #include "TestPaths.h"
-#include "Utf8.h"
+#include "NativePath.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -16,7 +16,7 @@ constexpr const wchar_t kUninstallKey[] =
 
 void EvernoteStandIn::Register()
 {
-    const std::wstring folder = vx::Utf8::ToWide(vxtest::BuildPath(VX_STANDIN_DIR) + "/", vx::Utf8Policy::Escape);
+    const std::wstring folder = vx::NativePath::FromBytes(vxtest::BuildPath(VX_STANDIN_DIR) + "/");
     ScratchRegistry::SetMachineString(kUninstallKey, L"InstallLocation", folder.c_str());
 }
 

@@ -49,6 +49,7 @@
 #include "GuiTest.h"
 #include "host/HostApplication.h"
 #include "host/HostSession.h"
+#include "NativePath.h"
 #include "PlugInLibrary.h"
 #include "host/PlugInTableCells.h"
 #include "frame/ProgramEntryInstall.h"
@@ -545,7 +546,7 @@ protected:
     {
         const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
         const ASPathName name = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(
-            fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), local.wstring().c_str(), nullptr);
+            fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), vx::NativePath::FromPath(local).c_str(), nullptr);
         std::string title;
         try {
             const PDDoc pdDoc = VX_ENTRY(gPDModelHFT, PDModel_DocOpen)(name, fileSys, nullptr, 0);
@@ -565,7 +566,7 @@ protected:
     {
         const size_t start = message.find(L'/');
         if (start == std::wstring::npos) return {};
-        return fs::path(message.substr(start, message.rfind(L'.') - start));
+        return vx::NativePath::ToPath(message.substr(start, message.rfind(L'.') - start));
     }
 
     static bool AlertSays(const std::wstring& text)
@@ -692,7 +693,7 @@ TEST_F(WebDavDocumentsTest, AFirstSaveToAWebAddressCreatesTheDocumentOnTheServer
 {
     const fs::path local = fs::temp_directory_path() / ("vx-dav-local-" + std::to_string(getpid()) + ".pdf");
     ASSERT_TRUE(vxtest::WriteTextPdf(local.string(), {"Made here"}));
-    auto* doc = dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(local.wstring()));
+    auto* doc = dynamic_cast<CVxAVDoc*>(Documents().OpenDocument(vx::NativePath::FromPath(local)));
     ASSERT_NE(doc, nullptr);
     const std::wstring url = vx::Utf8::ToWide(Server().Url("/dav/first.pdf"), vx::Utf8Policy::Replace);
     ASFileSys dav = VX_ENTRY(gASHFT, AS_FileSysFromName)(VX_ENTRY(gCoreHFT, Core_AtomFromString)("ASFileSysDav"));
@@ -1174,7 +1175,7 @@ protected:
     {
         std::vector<std::wstring> chain;
         for (;; path = path.parent_path()) {
-            chain.push_back(path.wstring());
+            chain.push_back(vx::NativePath::FromPath(path));
             if (path == path.root_path()) return chain;
         }
     }
@@ -1182,7 +1183,7 @@ protected:
     static bool OpenedLocally(const std::string& path)
     {
         for (const auto& document : Documents().Documents())
-            if (document->PathName() == fs::path(path).wstring()) return true;
+            if (document->PathName() == vx::NativePath::FromBytes(path)) return true;
         return false;
     }
 
@@ -1270,7 +1271,7 @@ TEST_F(LocalFolderInTheFileDialog, TheOpenButtonGoesIntoFoldersUpByLookInAndOpen
     ASSERT_EQ(Documents().Documents().size(), 1u);
     EXPECT_TRUE(OpenedLocally(first));
     ASSERT_FALSE(startLookIn.empty());
-    EXPECT_EQ(startLookIn[0], fs::current_path().wstring()) << "the dialog starts where the program works";
+    EXPECT_EQ(startLookIn[0], vx::NativePath::FromPath(fs::current_path())) << "the dialog starts where the program works";
     EXPECT_EQ(topListing, (std::vector<std::wstring>{L"papers/", L"first.pdf"})) << "folders first, nothing hidden";
     EXPECT_TRUE(missingRefused) << "a missing file keeps the dialog open and says so";
 }
@@ -1318,7 +1319,7 @@ TEST_F(LocalFolderInTheFileDialog, TwoDocumentsPickedTogetherOpenAndTheNextOpenS
     EXPECT_TRUE(OpenedLocally(folder.File("papers/second.pdf")));
     EXPECT_EQ(listedAsDocuments, (std::vector<std::wstring>{L"inside.pdf", L"second.pdf"})) << "only documents show";
     EXPECT_EQ(listedAsAllFiles, (std::vector<std::wstring>{L"inside.pdf", L"notes.txt", L"second.pdf"}));
-    EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), fs::path(papers).wstring());
+    EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), vx::NativePath::FromBytes(papers));
 
     TimedSteps next({[&] {
         wxDialog* dialog = ShownDialogWith(kLookIn);
@@ -1329,7 +1330,7 @@ TEST_F(LocalFolderInTheFileDialog, TwoDocumentsPickedTogetherOpenAndTheNextOpenS
     }});
     CVxDocManager::Current()->OnFileOpen();
     ASSERT_FALSE(startLookIn.empty());
-    EXPECT_EQ(startLookIn[0], fs::path(papers).wstring()) << "the last folder opened from";
+    EXPECT_EQ(startLookIn[0], vx::NativePath::FromBytes(papers)) << "the last folder opened from";
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(preferences, "kPrefGeneralUseLastDirectory", 0);
 }
 
@@ -1395,7 +1396,7 @@ TEST_F(LocalFolderInTheFileDialog, ASaveTakesANameInTheFolderShownAndAsksBeforeR
     CVxDocManager::Current()->EndOpenSave(true);
     EXPECT_EQ(chosen, folder.Wide("papers/new.pdf"));
     EXPECT_EQ(proposed, L"first.pdf");
-    EXPECT_EQ(gQuestions, std::vector<std::wstring>{fs::path(inside).wstring() + L" " + PlugInString(1015)});
+    EXPECT_EQ(gQuestions, std::vector<std::wstring>{vx::NativePath::FromBytes(inside) + L" " + PlugInString(1015)});
     EXPECT_EQ(vxtest::FileBytes(inside), before);
 }
 

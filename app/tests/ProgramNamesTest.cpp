@@ -1,0 +1,171 @@
+// Names in the user's own language, with the program started as a user starts it, in a home folder
+// named "josé" and with the locale the test program is given (VX_TEST_LOCALE: a locale name, or
+// "unset" for none at all): a document in "Dossiers é/" named in Latin letters and CJK opens from
+// the command line and from a path typed into Open, its words with an accent are found, Save As to a
+// name typed with "Ü" and "ß" writes that file, and the next start reopens it from the recent list;
+// a file whose name holds a byte that is not UTF-8 opens and is remembered under its own name, and
+// a second start hands its document over to the running program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "NativePath.h"
+#include "ProgramProcess.h"
+#include "ProgramWindows.h"
+#include "RegistryStore.h"
+#include "ScratchHome.h"
+#include "ScreenShot.h"
+#include "VxTestPdf.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Windows = ProgramWindows;
+const std::string kTitle = VX_MAIN_WINDOW_TITLE;
+constexpr const wchar_t* kRecentFilesKey = L"Software\\Velox\\Zenit\\9.0\\Recent File List";
+constexpr const char* kFolder = "Dossiers \u00E9";
+constexpr const char* kCafe = "caf\u00E9-\u65E5\u672C";
+constexpr const char* kJapanese = "\u65E5\u672C\u8A9E";
+constexpr const char* kSummary = "\u00DCbersicht \u00DF";
+constexpr const char* kCapitalU = "\u00DC";
+// Latin-1 bytes, as an older system wrote the name: "café-latin" with a lone 0xE9.
+constexpr const char* kLatin1 = "caf\xE9-latin";
+// The same name as the desktop shows it.
+constexpr const char* kLatin1Shown = "caf\uFFFD-latin";
+
+// The find highlight's tint over the white page.
+bool IsTint(Rgb c) { return std::abs(c.r - 136) < 24 && std::abs(c.g - 195) < 24 && c.b > 230; }
+
+class ProgramNames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+        UseTheTestLocale();
+        m_home.Folder().SetVariable("HOME", m_home.Path().string());
+        m_home.Folder().SetVariable("XDG_CACHE_HOME", (m_home.Path() / "cache").string());
+        fs::create_directories(Folder());
+        for (const char* name : {kCafe, kJapanese, kLatin1})
+            ASSERT_TRUE(vxtest::WriteTextPdf(Document(name), {"caf\xE9 au lait"}));
+    }
+
+    // The locale the test program was given, for the program's start too.
+    void UseTheTestLocale()
+    {
+        const char* locale = std::getenv("VX_TEST_LOCALE");
+        ASSERT_NE(locale, nullptr) << "VX_TEST_LOCALE names the locale";
+        for (const char* variable : {"LANG", "LC_ALL", "LC_CTYPE", "LANGUAGE"}) unsetenv(variable);
+        if (std::string(locale) != "unset") m_home.Folder().SetVariable("LANG", locale);
+    }
+
+    fs::path Folder() const { return m_home.Path() / kFolder; }
+    std::string Document(const std::string& name) const { return (Folder() / (name + ".pdf")).string(); }
+    std::string ErrorFile(const std::string& name) const { return (m_home.Path() / name).string(); }
+
+    static std::wstring MostRecentFile()
+    {
+        return vx::RegistryStore(vx::RegistryRoot::CurrentUser).GetString(kRecentFilesKey, L"File1");
+    }
+
+    // Types the folder and the name into the dialog the keys open and waits for the document's
+    // window. A capital letter outside ASCII is pressed with Shift: typed, it would come lower case.
+    static bool OpenThrough(const ProgramProcess& program, const std::string& window, const std::string& keys,
+                            const std::string& dialogTitle, const fs::path& folder, const std::string& title)
+    {
+        Windows::PressKeys(window, keys);
+        const std::string dialog = Windows::WaitFor(program, 1, dialogTitle);
+        if (dialog.empty()) return false;
+        Windows::PressKeys(dialog, "ctrl+a");
+        Windows::Type(dialog, folder.string() + "/");
+        if (title.starts_with(kCapitalU)) {
+            Windows::PressKeys(dialog, "shift+Udiaeresis");
+            Windows::Type(dialog, title.substr(std::string(kCapitalU).size()) + ".pdf");
+        } else {
+            Windows::Type(dialog, title + ".pdf");
+        }
+        Windows::PressKeys(dialog, "Return");
+        return !Windows::WaitFor(program, 1, title + " - " + kTitle).empty();
+    }
+
+    // "café" typed into the find box tints the page's first word.
+    void ExpectFindTintsTheWord(const std::string& window) const
+    {
+        Windows::PressKeys(window, "ctrl+f");
+        Windows::Type(window, "caf\u00E9");
+        Windows::PressKeys(window, "Return");
+        const PixelRect frame = Windows::Geometry(window);
+        EXPECT_TRUE(Windows::WaitUntil([&] {
+            return ScreenShot::Take(m_home.Temp().string()).Count(frame, IsTint) > 100;
+        })) << "\"caf\u00E9\" was not found";
+    }
+
+    static int ExitClosingAll(ProgramProcess& program, const std::string& window)
+    {
+        Windows::Close(window);
+        // With several documents open, closing asks whether to close them all: Enter does.
+        const std::string question = Windows::WaitFor(program, 1, "Velox Zenit");
+        if (!question.empty()) Windows::PressKeys(question, "Return");
+        return program.WaitForExit();
+    }
+
+    ScratchHome m_home;
+    std::string m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
+};
+
+TEST_F(ProgramNames, ADocumentNamedInTheUsersLanguageOpensIsFoundSavedAsAndReopenedAfterARestart)
+{
+    const std::string summary = Document(kSummary);
+    {
+        ProgramProcess program(m_program, {Document(kCafe)}, ErrorFile("stderr.txt"));
+        const std::string window = Windows::WaitFor(program, 1, std::string(kCafe) + " - " + kTitle);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        EXPECT_EQ(MostRecentFile(), vx::NativePath::FromBytes(Document(kCafe)));
+        ExpectFindTintsTheWord(window);
+
+        ASSERT_TRUE(OpenThrough(program, window, "ctrl+o", "Open", Folder(), kJapanese)) << program.ErrorOutput();
+        ASSERT_TRUE(OpenThrough(program, window, "ctrl+shift+s", "Save As", Folder(), kSummary)) << program.ErrorOutput();
+        EXPECT_TRUE(fs::is_regular_file(summary));
+        EXPECT_EQ(MostRecentFile(), vx::NativePath::FromBytes(summary));
+        const int status = ExitClosingAll(program, window);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+    }
+
+    // The next start offers the saved copy first on File > Open; a click opens it.
+    ProgramProcess restarted(m_program, {}, ErrorFile("stderr-restarted.txt"));
+    const std::string window = Windows::WaitFor(restarted, 1, kTitle);
+    ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
+    ASSERT_TRUE(Windows::OpenTheFirstRecentDocument(window, m_home.Temp().string()))
+        << "the Open page does not show its recent documents";
+    const std::string reopened = Windows::WaitFor(restarted, 1, std::string(kSummary) + " - " + kTitle);
+    EXPECT_FALSE(reopened.empty()) << restarted.ErrorOutput();
+    const int status = Windows::Exit(restarted, reopened.empty() ? window : reopened);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << restarted.ErrorOutput();
+}
+
+TEST_F(ProgramNames, AFileWhoseNameIsNotUtf8OpensIsRememberedUnderItsOwnNameAndTakesAHandOver)
+{
+    ProgramProcess program(m_program, {Document(kLatin1)}, ErrorFile("stderr.txt"));
+    const std::string window = Windows::WaitFor(program, 1, std::string(kLatin1Shown) + " - " + kTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    EXPECT_TRUE(Windows::WaitUntil([&] { return MostRecentFile() == vx::NativePath::FromBytes(Document(kLatin1)); }))
+        << "the recent list lost the name's own bytes";
+    ExpectFindTintsTheWord(window);
+
+    // A second start hands its document, given by a path relative to its folder, to this one.
+    const fs::path started = fs::current_path();
+    fs::current_path(Folder());
+    ProgramProcess second(m_program, {std::string(kCafe) + ".pdf"}, ErrorFile("stderr-second.txt"));
+    fs::current_path(started);
+    const int handedOver = second.WaitForExit();
+    EXPECT_TRUE(WIFEXITED(handedOver) && WEXITSTATUS(handedOver) == 0) << handedOver << second.ErrorOutput();
+    EXPECT_FALSE(Windows::WaitFor(program, 1, std::string(kCafe) + " - " + kTitle).empty()) << program.ErrorOutput();
+    const int status = ExitClosingAll(program, window);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+}
+
+}  // namespace
