@@ -1,7 +1,6 @@
 #include "CVxAVToolSelectMenu.h"
 
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 #include <wx/utils.h>
 
 #include "CVxAVAddNote.h"
@@ -16,6 +15,7 @@
 #include "Pdf/CQzXImage.h"
 #include "host/PlugInTableCells.h"
 #include "host/ProgramModuleScope.h"
+#include "NativePath.h"
 #include "ProgramStringIds.h"
 #include "Converters/CCT2PDF.h"
 #include "Converters/CCT2URL.h"
@@ -30,6 +30,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/FileDialog.h"
+#include "ui/ToolkitPath.h"
 
 namespace {
 
@@ -209,15 +210,15 @@ std::optional<std::wstring> CVxAVToolSelectMenu::AskSavePath(const std::wstring&
     if (s_savePathPrompt) return s_savePathPrompt(proposed);
     ProgramModuleScope scope;
     // Beside the document; without a folder the dialog would start in the working folder.
-    const wxString folder = wxFileName(documentPath).GetPath();
+    const std::wstring folder = vx::NativePath::FromPath(vx::NativePath::ToPath(documentPath).parent_path());
     vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), wxFileSelectorPromptStr,
-                        folder.empty() ? wxGetHomeDir() : folder, proposed,
+                        folder.empty() ? wxGetHomeDir() : vx::fw::ToolkitPath::ToToolkit(folder),
+                        vx::fw::ToolkitPath::ToToolkit(proposed),
                         vx::fw::ModuleState::String(ProgramStringIds::kImageFileFilter),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    wxFileName chosen(dialog.GetPath());
-    if (!chosen.HasExt()) chosen.SetExt(L"jpg");
-    return chosen.GetFullPath().ToStdWstring();
+    const std::wstring chosen = dialog.ChosenPath();
+    return vx::NativePath::ToPath(chosen).has_extension() ? chosen : chosen + L".jpg";
 }
 
 void CVxAVToolSelectMenu::OnExtractImage(void*)

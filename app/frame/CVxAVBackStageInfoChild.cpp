@@ -13,6 +13,7 @@
 #include "Utilities/QzGuard.h"
 #include "tables/PDModelTable.h"
 #include "ui/ElidedText.h"
+#include "NativePath.h"
 
 namespace {
 
@@ -105,7 +106,8 @@ CVxAVBackStageEdit* CVxAVBackStageInfoChild::GetEdit(int id) const
 
 void CVxAVBackStageInfoChild::SetFact(int id, const std::wstring& text)
 {
-    static_cast<wxControl*>(FindWindow(id))->SetLabelText(text);
+    // A file or folder name's byte that is not UTF-8 shows as the desktop shows it.
+    static_cast<wxControl*>(FindWindow(id))->SetLabelText(vx::NativePath::Shown(text));
 }
 
 void CVxAVBackStageInfoChild::RefreshProperties()

@@ -98,7 +98,7 @@ std::wstring AskForFormTarget()
                         vx::fw::ModuleState::String(ProgramStringIds::kFormTargetTitle), wxEmptyString, wxEmptyString,
                         vx::fw::ModuleState::String(ProgramStringIds::kFormTargetFilter),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath().ToStdWstring() : std::wstring();
+    return dialog.ShowModal() == wxID_OK ? dialog.ChosenPath() : std::wstring();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "tables/PlugInTableEntries.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/FileDialog.h"
+#include "ui/ToolkitPath.h"
 #include "model/WritablePlace.h"
 
 namespace fs = std::filesystem;
@@ -72,10 +73,10 @@ std::wstring SaveFolder(std::initializer_list<std::wstring> candidates)
 
 // The chosen files as core path names in an array of core memory; everything made so far is
 // freed when one cannot be made.
-ASPathName* PathNameArray(const wxArrayString& chosen)
+ASPathName* PathNameArray(const std::vector<std::wstring>& chosen)
 {
     std::vector<std::unique_ptr<CVxAVPathName>> names;
-    for (const wxString& path : chosen) names.push_back(std::make_unique<CVxAVPathName>(path.ToStdWstring()));
+    for (const std::wstring& path : chosen) names.push_back(std::make_unique<CVxAVPathName>(path));
     auto* array = static_cast<ASPathName*>(VX_ENTRY(gASHFT, AS_MemAlloc)(names.size() * sizeof(ASPathName)));
     if (!array) HostRaise(kVxErrNoMemory, kSource, __LINE__, __func__);
     for (size_t i = 0; i < names.size(); ++i) array[i] = names[i]->Release();
@@ -105,15 +106,15 @@ ASBool AVAppOpenDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const std::wstring folder = !suggested.empty() ? suggested
                                 : lastFolder       ? QzLastFolderUsed(kQzOpenPath)
                                                    : std::wstring();
-    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder, wxEmptyString,
+    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr),
+                              vx::fw::ToolkitPath::ToToolkit(folder), wxEmptyString,
                         filter.Wildcard(), style);
     dialog.SetFilterIndex(filter.OpenDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;
-    wxArrayString chosen;
-    dialog.GetPaths(chosen);
+    const std::vector<std::wstring> chosen = dialog.ChosenPaths();
     if (chosen.empty()) return false;
     VX_GUARD_TRY
-    if (lastFolder) SetCurrentPathPreference(FolderOf(chosen[0].ToStdWstring()), kQzOpenPath);
+    if (lastFolder) SetCurrentPathPreference(FolderOf(chosen[0]), kQzOpenPath);
     if (paths) *paths = PathNameArray(chosen);
     VX_GUARD_RETHROW(kSource)
     if (fileSys) *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
@@ -152,13 +153,14 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const std::wstring folder = SaveFolder(
         {suggested, lastFolder ? QzLastFolderUsed(kQzSaveAsPath) : L"", vx::NativePath::FromPath(initial.parent_path()), QzDocumentsFolder()});
     const bool dialogAsks = !(params->flags & kAVOpenSaveCallerAsksToReplace);
-    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr), folder,
-                              vx::NativePath::FromPath(initial.filename()), filter.Wildcard(),
+    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr),
+                              vx::fw::ToolkitPath::ToToolkit(folder),
+                              vx::fw::ToolkitPath::ToToolkit(vx::NativePath::FromPath(initial.filename())), filter.Wildcard(),
                               wxFD_SAVE | (dialogAsks ? wxFD_OVERWRITE_PROMPT : 0));
     dialog.SetFilterIndex(filter.SaveDialogStart(filterIndex));
     if (dialog.ShowModal() != wxID_OK) return false;
     const std::optional<std::wstring> chosen =
-        SavePathWithExtension(dialog.GetPath().ToStdWstring(), WideTextOf(params->defaultExtension), dialogAsks);
+        SavePathWithExtension(dialog.ChosenPath(), WideTextOf(params->defaultExtension), dialogAsks);
     if (!chosen) return false;
     VX_GUARD_TRY
     if (lastFolder) SetCurrentPathPreference(FolderOf(*chosen), kQzSaveAsPath);

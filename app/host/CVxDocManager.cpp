@@ -36,6 +36,7 @@
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
 #include "ui/FileDialog.h"
+#include "ui/ToolkitPath.h"
 #include "model/WritablePlace.h"
 
 namespace {
@@ -271,17 +272,14 @@ void CVxDocManager::OpenFromFolder(const std::wstring& folder)
     const std::wstring filter =
         DialogFilter() + L"|" + vx::fw::ModuleState::String(ProgramStringIds::kAllFilesFilter) + L"|*.*";
     vx::fw::FileDialog dialog(TheHostApplication().MainWindow(),
-                        vx::fw::ModuleState::String(ProgramStringIds::kOpenDialogTitle), folder, wxEmptyString, filter,
+                        vx::fw::ModuleState::String(ProgramStringIds::kOpenDialogTitle),
+                        vx::fw::ToolkitPath::ToToolkit(folder), wxEmptyString, filter,
                         wxFD_OPEN | wxFD_MULTIPLE | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     if (TheHostApplication().preferences.Bool("kPrefGeneralUseLastDirectory", false))
         SetCurrentPathPreference(folder, kQzOpenPath);
     CloseBackstageView();
-    wxArrayString chosen;
-    dialog.GetPaths(chosen);
-    std::vector<std::wstring> files;
-    for (const wxString& path : chosen) files.push_back(path.ToStdWstring());
-    OpenFiles(files);
+    OpenFiles(dialog.ChosenPaths());
 }
 
 void CVxDocManager::OpenFiles(std::vector<std::wstring> files)

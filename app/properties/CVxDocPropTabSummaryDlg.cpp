@@ -16,6 +16,7 @@
 #include "DocCustomProperty.h"
 #include "Cos/CQzCosObj.h"
 #include "DocPropDocument.h"
+#include "NativePath.h"
 #include "Utf8.h"
 #include "Converters/CASCII2CT.h"
 #include "Converters/CASText2CT.h"
@@ -121,14 +122,15 @@ bool CVxDocPropTabSummaryDlg::Layout()
 
 void CVxDocPropTabSummaryDlg::SetFact(int id, const std::wstring& text)
 {
-    static_cast<wxControl*>(FindWindow(id))->SetLabelText(text);
+    // A file or folder name's byte that is not UTF-8 shows as the desktop shows it.
+    static_cast<wxControl*>(FindWindow(id))->SetLabelText(vx::NativePath::Shown(text));
 }
 
 void CVxDocPropTabSummaryDlg::SetWholeFact(int id, const std::wstring& text)
 {
     SetFact(id, text);
     // What the line has no room for is read in its tip.
-    FindWindow(id)->SetToolTip(text);
+    FindWindow(id)->SetToolTip(vx::NativePath::Shown(text));
 }
 
 void CVxDocPropTabSummaryDlg::Load()

@@ -18,14 +18,15 @@ Document::Document()
 
 void Document::SetTitle(std::wstring title)
 {
-    m_title = std::move(title);
+    // A title shows a file name: its byte that is not UTF-8 shows as the desktop shows it.
+    m_title = vx::NativePath::Shown(title);
     if (m_titleObserver) m_titleObserver(*this);
 }
 
 void Document::SetPathName(const std::wstring& path)
 {
     m_pathName = path;
-    SetTitle(vx::NativePath::Shown(vx::NativePath::FromPath(vx::NativePath::ToPath(path).filename())));
+    SetTitle(vx::NativePath::FromPath(vx::NativePath::ToPath(path).filename()));
 }
 
 bool Document::OnNewDocument()

@@ -19,6 +19,7 @@
 #include "ui/DocumentView.h"
 #include "ui/MainFrame.h"
 #include "ui/VisualTheme.h"
+#include "NativePath.h"
 
 using namespace vx::fw;
 
@@ -376,11 +377,14 @@ TEST_F(FrameTest, PlacementDroppedFilesAndPostedCommands)
 
     std::vector<std::wstring> dropped;
     frame->SetDropHandler([&](const std::vector<std::wstring>& paths) { dropped = paths; });
+    // Names as the toolkit decodes what the desktop drops: one in another script, one whose byte
+    // is not UTF-8 (Latin-1 "é"), which comes to the program as the name's own bytes.
     wxArrayString files;
-    files.Add("/tmp/a b.pdf");
-    files.Add("/tmp/c.pdf");
+    for (const char* name : {"/tmp/a b.pdf", "/tmp/caf\xC3\xA9-\xE6\x97\xA5.pdf", "/tmp/caf\xE9.pdf"})
+        files.Add(wxString(name, *wxConvFileName));
     ASSERT_TRUE(static_cast<wxFileDropTarget*>(frame->GetDropTarget())->OnDropFiles(0, 0, files));
-    EXPECT_EQ(dropped, (std::vector<std::wstring>{L"/tmp/a b.pdf", L"/tmp/c.pdf"}));
+    EXPECT_EQ(dropped, (std::vector<std::wstring>{L"/tmp/a b.pdf", L"/tmp/caf\u00E9-\u65E5.pdf",
+                                                  vx::NativePath::FromBytes("/tmp/caf\xE9.pdf")}));
 
     std::vector<CommandOrigin> origins;
     frame->Commands().On(32843, [&](const CommandEvent& e) { origins.push_back(e.origin); });

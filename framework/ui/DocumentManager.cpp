@@ -169,19 +169,15 @@ std::optional<std::wstring> DocumentManager::PromptSaveAs(Document& document)
     FileDialog dialog(m_mainFrame, wxEmptyString, wxEmptyString, document.Title(), DialogFilter(),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-    return dialog.GetPath().ToStdWstring();
+    return dialog.ChosenPath();
 }
 
 std::vector<std::wstring> DocumentManager::PromptOpen()
 {
     FileDialog dialog(m_mainFrame, wxEmptyString, wxEmptyString, wxEmptyString, DialogFilter(),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
-    std::vector<std::wstring> paths;
-    if (dialog.ShowModal() != wxID_OK) return paths;
-    wxArrayString chosen;
-    dialog.GetPaths(chosen);
-    for (const wxString& path : chosen) paths.push_back(path.ToStdWstring());
-    return paths;
+    if (dialog.ShowModal() != wxID_OK) return {};
+    return dialog.ChosenPaths();
 }
 
 }  // namespace vx::fw

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "ui/ToolkitPath.h"
 #include "ui/WorkAreaLimit.h"
 
 namespace vx::fw {
@@ -58,6 +59,20 @@ void FileDialog::KeepWithinWorkArea()
     const wxRect fitted = WorkAreaLimit::Within(rect, room);
     if (fitted.GetSize() != rect.GetSize()) Calls().resize(window, fitted.width, fitted.height);
     if (fitted.GetPosition() != rect.GetPosition()) Calls().move(window, fitted.x, fitted.y);
+}
+
+std::wstring FileDialog::ChosenPath() const
+{
+    return ToolkitPath::FromToolkit(GetPath());
+}
+
+std::vector<std::wstring> FileDialog::ChosenPaths() const
+{
+    wxArrayString chosen;
+    GetPaths(chosen);
+    std::vector<std::wstring> paths;
+    for (const wxString& path : chosen) paths.push_back(ToolkitPath::FromToolkit(path));
+    return paths;
 }
 
 }  // namespace vx::fw

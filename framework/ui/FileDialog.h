@@ -2,6 +2,9 @@
 // shows, the size it had last or one its font gives, which may be larger than a small screen.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <wx/filedlg.h>
 
 namespace vx::fw {
@@ -12,6 +15,9 @@ public:
                const wxString& wildcard, long style);
 
     int ShowModal() override;
+    // The chosen files as the program keeps paths.
+    std::wstring ChosenPath() const;
+    std::vector<std::wstring> ChosenPaths() const;
 
 private:
     void KeepWithinWorkArea();

@@ -19,6 +19,7 @@
 #include "HostDocumentsEnvironment.h"
 #include "NativePath.h"
 #include "TestPaths.h"
+#include "Converters/QzText.h"
 
 namespace fs = std::filesystem;
 
@@ -29,12 +30,7 @@ std::string LogBytes(const std::vector<std::string>& lines)
 {
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
-    std::string bytes = lines.empty() ? "" : "\xFF\xFE";
-    for (char c : text) {
-        bytes += c;
-        bytes += '\0';
-    }
-    return bytes;
+    return lines.empty() ? "" : "\xFF\xFE" + QzWideToUtf16LE(vx::NativePath::FromBytes(text));
 }
 
 class DocLog : public ::testing::Test {
@@ -66,7 +62,7 @@ TEST_F(DocLog, TheFrontDocumentLeadsAndClosedOnesLeave)
     EXPECT_EQ(Bytes(), LogBytes({pc, pb, pa}));
     log.MoveToFront(a);
     EXPECT_EQ(Bytes(), LogBytes({pa, pc, pb}));
-    EXPECT_EQ(log.GetFrontDocument(), std::wstring(pa.begin(), pa.end()));
+    EXPECT_EQ(log.GetFrontDocument(), vx::NativePath::FromBytes(pa));
     log.MoveToFront(a);
     EXPECT_EQ(Bytes(), LogBytes({pa, pc, pb}));
     // Closing the front document brings the next line up.
@@ -108,14 +104,14 @@ TEST_F(DocLog, AReplaceThatFailsLeavesTheLogAndItsFrontDocumentAsTheyWere)
     log.MoveToFront(lost);
     ASSERT_FALSE(fs::is_symlink(logPath));
     EXPECT_EQ(Bytes(), LogBytes({path}));
-    EXPECT_EQ(log.GetFrontDocument(), std::wstring(path.begin(), path.end()));
+    EXPECT_EQ(log.GetFrontDocument(), vx::NativePath::FromBytes(path));
     EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
 
     // A log that cannot be replaced: the crash handler's front document stays the logged one.
     fs::remove(logPath);
     fs::create_directories(logPath / "in the way");
     log.MoveToFront(lost);
-    EXPECT_EQ(log.GetFrontDocument(), std::wstring(path.begin(), path.end()));
+    EXPECT_EQ(log.GetFrontDocument(), vx::NativePath::FromBytes(path));
     EXPECT_FALSE(fs::exists(temporary));
     fs::remove_all(logPath);
 }

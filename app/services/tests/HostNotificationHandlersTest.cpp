@@ -16,6 +16,7 @@
 #include "HostDocumentsEnvironment.h"
 #include "host/HostFrameBars.h"
 #include "Registry/QzPreferenceText.h"
+#include "Converters/QzText.h"
 #include "NativePath.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
@@ -97,14 +98,15 @@ void SaveTo(AVDoc doc, ASInt32 flags, const std::string& path)
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, name);
 }
 
-// The open-document log's lines (the paths are ASCII).
+// The open-document log's lines, as the paths' bytes.
 std::vector<std::string> LogLines()
 {
     const std::string bytes = vxtest::FileBytes(vx::NativePath::ToPath(CVxDocLog::Instance().LogPath()));
     std::vector<std::string> lines;
     if (bytes.size() < 2) return lines;
-    std::string text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2) text += bytes[i];
+    std::wstring wide;
+    if (!QzUtf16LEToWide(bytes.substr(2), wide)) return lines;
+    const std::string text = vx::NativePath::ToBytes(wide);
     for (size_t start = 0;;) {
         const size_t end = text.find('\n', start);
         lines.push_back(text.substr(start, end - start));
@@ -331,7 +333,7 @@ TEST_F(HostHandlers, TheOpenDocumentLogFollowsTheFrontDocumentClosingAndSaving)
     const auto front = [] { return CVxDocLog::Instance().GetFrontDocument(); };
     const auto wide = [](AVDoc doc) {
         const std::string path = hostdocs::PathOf(doc);
-        return std::wstring(path.begin(), path.end());
+        return vx::NativePath::FromBytes(path);
     };
     Broadcast(FrontDocDidChange_Selector, first);
     Broadcast(FrontDocDidChange_Selector, second);
@@ -342,15 +344,15 @@ TEST_F(HostHandlers, TheOpenDocumentLogFollowsTheFrontDocumentClosingAndSaving)
     Broadcast(FrontDocDidChange_Selector, second);
     const std::string renamed = (hostdocs::Scratch() / "log second renamed.pdf").string();
     SaveTo(second, kPDSaveFull, renamed);
-    EXPECT_EQ(front(), std::wstring(renamed.begin(), renamed.end()));
+    EXPECT_EQ(front(), vx::NativePath::FromBytes(renamed));
     // Another document's saves, a copy of it as automatic recovery writes one among them, leave
     // the front document first.
     SaveTo(first, kPDSaveFull | kPDSaveCopy, (hostdocs::Scratch() / "log first (Recovered).pdf").string());
     VX_ENTRY(gPDModelHFT, PDModel_DocSave)(hostdocs::PDDocOf(first), kPDSaveFull, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(front(), std::wstring(renamed.begin(), renamed.end()));
+    EXPECT_EQ(front(), vx::NativePath::FromBytes(renamed));
     // A save that fails leaves the document's name, and the log, as they were.
     EXPECT_THROW(SaveTo(second, kPDSaveFull, "/no such folder/second.pdf"), CVxException*);
-    EXPECT_EQ(front(), std::wstring(renamed.begin(), renamed.end()));
+    EXPECT_EQ(front(), vx::NativePath::FromBytes(renamed));
 }
 
 TEST_F(HostHandlers, ADocumentBehindSavedUnderANewNameKeepsItsPlaceInTheLogUnderThatName)

@@ -7,6 +7,7 @@
 #include "cloud/Common/CloudMultipart.h"
 #include "CloudServiceFixture.h"
 #include "CloudStringIds.h"
+#include "NativePath.h"
 #include "RecordingWorkflowWindow.h"
 
 namespace {
@@ -114,7 +115,7 @@ TEST_F(CloudWorkflowRequests, ShareUploadsTheExactFileThenNamesTheSharePage)
     std::string bytes = "%PDF-1.4\n";
     for (int c = 1; c < 256; ++c) bytes += static_cast<char>(c);
     const std::string path = WriteFile(bytes);
-    Service().SendRequest(false, kCloudUpload, Wide(path));
+    Service().SendRequest(false, kCloudUpload, vx::NativePath::FromBytes(path));
 
     const std::vector<ReceivedRequest> requests = fake.Requests();
     const auto stored = On(requests, "storage");
@@ -149,7 +150,7 @@ TEST_F(CloudWorkflowRequests, RefusedOrUnreachableUploadCancelsTheProgress)
 {
     ReplyStatus("5", "s");
     ASSERT_TRUE(AskStatus());
-    const std::wstring path = Wide(WriteFile("%PDF-1.4\n"));
+    const std::wstring path = vx::NativePath::FromBytes(WriteFile("%PDF-1.4\n"));
     fake.ReplyOnStorage("POST", "/upload", 403, R"({"detail":"Storage refused the file."})");
     Service().SendRequest(false, kCloudUpload, path);
     ASSERT_EQ(progress.commands.size(), 1u);
