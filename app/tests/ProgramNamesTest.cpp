@@ -4,7 +4,8 @@
 // the command line and from a path typed into Open, its words with an accent are found, Save As to a
 // name typed with "Ü" and "ß" writes that file, and the next start reopens it from the recent list;
 // a file whose name holds a byte that is not UTF-8 opens and is remembered under its own name, and
-// a second start hands its document over to the running program.
+// a second start hands its document over to the running program; the program runs from a folder so
+// named.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -19,6 +20,7 @@
 #include "RegistryStore.h"
 #include "ScratchHome.h"
 #include "ScreenShot.h"
+#include "TestPaths.h"
 #include "VxTestPdf.h"
 
 namespace fs = std::filesystem;
@@ -89,7 +91,9 @@ protected:
             Windows::Type(dialog, title + ".pdf");
         }
         Windows::PressKeys(dialog, "Return");
-        return !Windows::WaitFor(program, 1, title + " - " + kTitle).empty();
+        if (!Windows::WaitFor(program, 1, title + " - " + kTitle).empty()) return true;
+        ScreenShot::Take(fs::path(folder).parent_path().string()).SavePng(vxtest::BuildPath("artifacts/program-names-" + title + ".png"));
+        return false;
     }
 
     // "café" typed into the find box tints the page's first word.
@@ -165,6 +169,36 @@ TEST_F(ProgramNames, AFileWhoseNameIsNotUtf8OpensIsRememberedUnderItsOwnNameAndT
     EXPECT_TRUE(WIFEXITED(handedOver) && WEXITSTATUS(handedOver) == 0) << handedOver << second.ErrorOutput();
     EXPECT_FALSE(Windows::WaitFor(program, 1, std::string(kCafe) + " - " + kTitle).empty()) << program.ErrorOutput();
     const int status = ExitClosingAll(program, window);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+}
+
+// The program run from a folder named outside ASCII, as a clone under "Projekte é/" runs it: its
+// user guide opens on F1 and its plug-ins load (Open is the WebDAV plug-in's dialog).
+TEST_F(ProgramNames, TheProgramRunsFromAFolderNamedInTheUsersLanguage)
+{
+    const fs::path bin = std::getenv("VX_BIN_DIR");
+    const fs::path own = m_home.Path() / "Projekte \u00E9" / "bin";
+    fs::create_directories(own);
+    // The program and its core are the folder's own; the rest of the program folder is the build's.
+    for (const fs::directory_entry& entry : fs::directory_iterator(bin)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "VeloxPDF" || name == "libvpdf.so") fs::copy_file(entry.path(), own / name);
+        else fs::create_directory_symlink(entry.path(), own / name);
+    }
+    ProgramProcess program((own / "VeloxPDF").string(), {Document(kCafe)}, ErrorFile("stderr.txt"));
+    const std::string window = Windows::WaitFor(program, 1, std::string(kCafe) + " - " + kTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    Windows::PressKeys(window, "F1");
+    const std::string help = Windows::WaitFor(program, 1, "Help: Opening documents");
+    ASSERT_FALSE(help.empty()) << program.ErrorOutput();
+    Windows::PressKeys(help, "Escape");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Help: .*").empty(); }));
+    Windows::PressKeys(window, "ctrl+o");
+    const std::string open = Windows::WaitFor(program, 1, "Open");
+    ASSERT_FALSE(open.empty()) << "no WebDAV plug-in" << program.ErrorOutput();
+    Windows::PressKeys(open, "Escape");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Open").empty(); }));
+    const int status = Windows::Exit(program, window);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
 }
 
