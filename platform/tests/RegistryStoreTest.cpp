@@ -55,6 +55,9 @@ TEST_F(RegistryStoreTest, EveryTypeRoundTripsThroughTheFile)
     const TypedCase cases[] = {
         {"string", RegistryValue::FromString(L"white"), RegistryType::String},
         {"empty string", RegistryValue::FromString(L""), RegistryType::String},
+        {"string outside ASCII", RegistryValue::FromString(L"Jos\u00E9 \u65E5\u672C \U0001F600"), RegistryType::String},
+        // A last folder whose name holds a byte that is not UTF-8 (vx::NativePath keeps it so).
+        {"path with a kept byte", RegistryValue::FromString(L"/home/caf\xDCE9"), RegistryType::String},
         {"dword", RegistryValue::FromDWord(0xFFFFFFFFu), RegistryType::DWord},
         {"qword", RegistryValue::FromQWord(0x1234567890ABCDEFull), RegistryType::QWord},
         {"binary", RegistryValue::FromBinary({0x00, 0xFF, 0x10, 0x00}), RegistryType::Binary},

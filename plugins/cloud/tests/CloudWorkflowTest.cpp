@@ -71,7 +71,7 @@ protected:
     }
     std::string WriteFile(const std::string& bytes)
     {
-        const std::string path = (home.Path() / "Report \"Q3\".pdf").string();
+        const std::string path = (home.Path() / "Report \"Q3\" caf\u00E9-\u65E5\u672C.pdf").string();
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
@@ -134,7 +134,7 @@ TEST_F(CloudWorkflowRequests, ShareUploadsTheExactFileThenNamesTheSharePage)
         ASSERT_NE(found, std::string::npos) << part;
         at = found;
     }
-    EXPECT_NE(body.find("filename=\"Report _Q3_.pdf\" \r\nContent-Type: application/pdf\r\n\r\n" + bytes + "\r\n" + d),
+    EXPECT_NE(body.find("filename=\"Report _Q3_ caf\u00E9-\u65E5\u672C.pdf\" \r\nContent-Type: application/pdf\r\n\r\n" + bytes + "\r\n" + d),
               std::string::npos);
 
     const auto converted = On(requests, "api");

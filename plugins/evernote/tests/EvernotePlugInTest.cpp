@@ -214,7 +214,7 @@ TEST_F(EvernotePlugIn, ExportsOnlyItsEntryPointsAndIsAvailable)
 
 TEST_F(EvernotePlugIn, SendsTheWholeDocumentByItsPathExactlyAsNamed)
 {
-    const std::string path = TextPdf("-x \"quoted\" name.pdf", {"Page"});
+    const std::string path = TextPdf("-x \"quoted\" caf\u00E9-\u65E5\u672C.pdf", {"Page"});
     OpenActive(path);
     Call(kSendPDF);
     const std::vector<std::vector<std::string>> expected{{"createNote", "/s", path}, {"showNotes", "/q", "any:"}};
@@ -274,8 +274,8 @@ TEST_F(EvernotePlugIn, ASaveThatFailsBeforeTheSendSendsTheFileAsLastSavedOneLeft
 
 TEST_F(EvernotePlugIn, SelectedTextArrivesAsUtf16WithoutAByteOrderMark)
 {
-    WriteClippingPdf(PathOf("clip.pdf"));
-    OpenActive(PathOf("clip.pdf"));
+    WriteClippingPdf(PathOf("clip caf\u00E9.pdf"));
+    OpenActive(PathOf("clip caf\u00E9.pdf"));
     SelectFirstLine();
 
     Call(kSendText);
@@ -283,7 +283,7 @@ TEST_F(EvernotePlugIn, SelectedTextArrivesAsUtf16WithoutAByteOrderMark)
     ASSERT_EQ(runs.size(), 2u);
     ASSERT_EQ(runs[0].size(), 5u);
     EXPECT_EQ(runs[0][3], "/i");
-    EXPECT_EQ(runs[0][4], "Clipped from clip.pdf");
+    EXPECT_EQ(runs[0][4], "Clipped from clip caf\u00E9.pdf");
     EXPECT_EQ(std::filesystem::path(runs[0][2]).extension(), ".txt");
     EXPECT_EQ(m_tool.Note(1), Utf16Le(u"Hello Evernote "));
     EXPECT_EQ(gRows, std::vector<std::string>{kSent});
