@@ -119,7 +119,7 @@ bool CVxAVDocSelectionServerAnnot::DeleteSelected(CQzAnnotSelection& selection)
     return deleted;
 }
 
-void CVxAVDocSelectionServerAnnot::UpdateViewProc(AVPageView pageView, AVDevRect, void* clientData)
+void CVxAVDocSelectionServerAnnot::UpdateViewProc(AVPageView pageView, AVDevRect*, void* clientData)
 {
     QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerAnnot_UpdateViewProc", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);

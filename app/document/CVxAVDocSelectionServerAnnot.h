@@ -22,5 +22,5 @@ private:
     static void LosingSelection(AVDoc doc, void* data, ASBool highlight);
     static ASBool CanDelete(AVDoc doc, void* data);
     static ASBool Delete(AVDoc doc, void* data);
-    static void UpdateViewProc(AVPageView pageView, AVDevRect updateRect, void* clientData);
+    static void UpdateViewProc(AVPageView pageView, AVDevRect* updateRect, void* clientData);
 };

@@ -148,7 +148,7 @@ bool CVxAVDocSelectionServerImage::CopyImageSelectToClipboard(PDImageSelection s
     return copied;
 }
 
-void CVxAVDocSelectionServerImage::UpdateViewProc(AVPageView pageView, AVDevRect, void* clientData)
+void CVxAVDocSelectionServerImage::UpdateViewProc(AVPageView pageView, AVDevRect*, void* clientData)
 {
     QZ_LOG_AND_GO_ON(kSource, "ImageSelect_UpdateViewProc", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);

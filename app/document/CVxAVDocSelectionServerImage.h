@@ -23,7 +23,7 @@ private:
     static void LosingSelection(AVDoc doc, void* data, ASBool highlight);
     static ASBool Copy(AVDoc doc, void* data);
     static ASBool DoNothing(AVDoc doc, void* data);
-    static void UpdateViewProc(AVPageView pageView, AVDevRect updateRect, void* clientData);
+    static void UpdateViewProc(AVPageView pageView, AVDevRect* updateRect, void* clientData);
     static void OnContentsDidChange(PDPage page, void* clientData);
     static void OnOCContextDidChange(PDOCContext context, ASInt32 kind, void* clientData);
 };

@@ -274,7 +274,7 @@ ASBool CVxAVDocSelectionServerText::HighlightSelection(AVDoc doc, void* data)
     return 1;
 }
 
-void CVxAVDocSelectionServerText::UpdateViewProc(AVPageView pageView, AVDevRect, void* clientData)
+void CVxAVDocSelectionServerText::UpdateViewProc(AVPageView pageView, AVDevRect*, void* clientData)
 {
     QZ_LOG_AND_GO_ON(kSource, "TextSelect_UpdateViewProc", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);

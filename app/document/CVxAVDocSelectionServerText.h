@@ -41,6 +41,6 @@ private:
     static ASBool SelectAllProc(AVDoc doc, void* data);
     static ASBool Copy(AVDoc doc, void* data);
     static ASBool HighlightSelection(AVDoc doc, void* data);
-    static void UpdateViewProc(AVPageView pageView, AVDevRect updateRect, void* clientData);
+    static void UpdateViewProc(AVPageView pageView, AVDevRect* updateRect, void* clientData);
     static void OnOCContextDidChange(PDOCContext context, ASInt32 kind, void* clientData);
 };

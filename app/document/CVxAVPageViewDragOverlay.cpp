@@ -58,7 +58,7 @@ void CVxAVPageViewDragOverlay::Draw(bool show, bool flush)
     }
 }
 
-void CVxAVPageViewDragOverlay::DrawProc(AVPageView pageView, AVDevRect, void* clientData)
+void CVxAVPageViewDragOverlay::DrawProc(AVPageView pageView, AVDevRect*, void* clientData)
 {
     auto* overlay = static_cast<CVxAVPageViewDragOverlay*>(clientData);
     if (CVxAVPageView::FromHandle(pageView) == &overlay->m_view && overlay->m_view.GetPageNum() == overlay->m_page)

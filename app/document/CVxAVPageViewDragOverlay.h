@@ -23,7 +23,7 @@ public:
     void Draw(bool show, bool flush);
 
 private:
-    static void DrawProc(AVPageView pageView, AVDevRect updateRect, void* clientData);
+    static void DrawProc(AVPageView pageView, AVDevRect* updateRect, void* clientData);
 
     CVxAVPageView& m_view;
     std::vector<const AVDevRect*> m_rects;

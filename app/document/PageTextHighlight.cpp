@@ -197,7 +197,7 @@ void PageTextHighlight::HighlightImage(CVxAVPageView& view, PDImageSelection ima
     });
 }
 
-void PageTextHighlight::DrawProc(AVPageView pageView, AVDevRect, void* clientData)
+void PageTextHighlight::DrawProc(AVPageView pageView, AVDevRect*, void* clientData)
 {
     const auto* record = static_cast<const Record*>(clientData);
     if (!record || record->pageView != pageView || !record->text) return;

@@ -40,5 +40,5 @@ public:
         PDText text = nullptr;
     };
     // A page-view drawing procedure whose client data is a Record.
-    static void DrawProc(AVPageView pageView, AVDevRect updateRect, void* clientData);
+    static void DrawProc(AVPageView pageView, AVDevRect* updateRect, void* clientData);
 };

@@ -9,9 +9,11 @@
 #include "CVxAVBackStageSaveAsComputerChild.h"
 #include "CVxAVBackStageShareMailChild.h"
 #include "CVxAVRibbonImages.h"
+#include "ProgramStringIds.h"
 #include "Cos/CQzCosObj.h"
 #include "Converters/CCT2ASText.h"
 #include "VxTableCells.h"
+#include "model/ModuleState.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -23,10 +25,10 @@ wxWeakRef<CVxAVBackStageShareMailChild> gEmail;
 
 enum Picture { kOpenComputer = 806, kRecentDocuments = 807, kSaveAsComputer = 808, kEmail = 809 };
 
-AVBackstagePage Attach(const char* button, const wchar_t* title, int picture)
+AVBackstagePage Attach(const char* button, const std::wstring& title, int picture)
 {
     const AVRibbonBar bar = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
-    const CCT2ASText text(title);
+    const CCT2ASText text(title.c_str());
     const vx::ribbon::RibbonImageList pictures = CVxAVRibbonImages::LoadSingle(picture);
     // The page keeps a copy of the picture.
     auto* image = reinterpret_cast<AVRibbonPngImage>(const_cast<vx::ribbon::RibbonImage*>(pictures.Get(0)));
@@ -47,10 +49,14 @@ void Give(AVBackstagePage page, wxWeakRef<Child>& child, wxWindow& mainFrame)
 // while to make, come in the first idle step of the main loop, once start-up is over.
 void CVxAVBackstagePages::Create(wxWindow& mainFrame)
 {
-    const AVBackstagePage saveAs = Attach("AVRibbon:Main:SaveAs:Btn", L"Computer", kSaveAsComputer);
-    const AVBackstagePage recent = Attach("AVRibbon:Main:Open:Btn", L"Recent Documents", kRecentDocuments);
-    const AVBackstagePage open = Attach("AVRibbon:Main:Open:Btn", L"Computer", kOpenComputer);
-    const AVBackstagePage email = Attach("AVRibbon:Main:Share:Btn", L"Email", kEmail);
+    using vx::fw::ModuleState;
+    const std::wstring computer = ModuleState::String(ProgramStringIds::kBackstageComputer);
+    const AVBackstagePage saveAs = Attach("AVRibbon:Main:SaveAs:Btn", computer, kSaveAsComputer);
+    const AVBackstagePage recent = Attach("AVRibbon:Main:Open:Btn",
+                                          ModuleState::String(ProgramStringIds::kBackstageRecentDocuments), kRecentDocuments);
+    const AVBackstagePage open = Attach("AVRibbon:Main:Open:Btn", computer, kOpenComputer);
+    const AVBackstagePage email =
+        Attach("AVRibbon:Main:Share:Btn", ModuleState::String(ProgramStringIds::kBackstageEmail), kEmail);
     mainFrame.CallAfter([&mainFrame, saveAs, recent, open, email] {
         Give(saveAs, gSaveAsComputer, mainFrame);
         Give(recent, gRecentDocuments, mainFrame);

@@ -69,7 +69,8 @@ bool CVxAVPageViewHooks::Walk(PageViewHookList list, Call call) const
 void CVxAVPageViewHooks::CallDrawing(AVPageView pageView, const AVDevRect& updateRect) const
 {
     Walk(kHookDrawing, [&](const PageViewProcRecord* r) {
-        As<AVPageViewDrawProc>(r)(pageView, updateRect, r->clientData);
+        AVDevRect copy = updateRect;
+        As<AVPageViewDrawProc>(r)(pageView, &copy, r->clientData);
         return false;
     });
 }

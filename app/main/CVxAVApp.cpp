@@ -262,8 +262,9 @@ int CVxAVApp::Run()
         });
         QZ_LOG_AND_GO_ON(kSource, kRun, [] { AddSaveStateButton(); });
     }
-    // After a crash the program starts without asking anything.
-    const bool updateTookOver = !crashed && CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
+    // After a crash the program starts without asking anything. A due update check runs beside the
+    // questions: it never takes the program over (a download is offered, never run).
+    if (!crashed) CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
     m_preferenceStore = std::make_unique<PreferenceStoreSchedule>(
         TheHostApplication().idleProcs, TheHostApplication().preferences, VX_VERSION_MAJOR, kPreferenceStorePeriodMs);
     CallAfter([] { QZ_LOG_AND_GO_ON(kSource, kRun, [] { TellOfDamagedSettings(); }); });
@@ -271,7 +272,7 @@ int CVxAVApp::Run()
     // Nothing the user sees waits for it: it loads its library and hashes the identity.
     CallAfter([] { StartAnalytics(); });
     // Asked once the main loop runs, over the shown main window.
-    if (!crashed && !updateTookOver)
+    if (!crashed)
         CallAfter([this] {
             CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame);
             ShowLearningCenterAtStartup();

@@ -314,8 +314,18 @@ TEST_F(ProgramWindowTest, CtrlQOpensThePreferencesAndEscapeClosesThem)
     ExitAndExpectSuccess(program, window);
 }
 
-TEST_F(ProgramWindowTest, NotBeingTheDefaultViewerItAsksAtStartAndYesMakesItSo)
+// A daily update check that is due runs beside the question: the question is still asked. The
+// update service is a loopback port where nothing answers.
+TEST_F(ProgramWindowTest, NotBeingTheDefaultViewerItAsksAtStartAlsoWithAnUpdateCheckDueAndYesMakesItSo)
 {
+    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+    constexpr const wchar_t* kPreferences = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
+    for (const auto& [name, value] : {std::pair{L"kFirstRun", L"int:0"}, std::pair{L"kPrefUpdateCheckingInterval", L"int:0"},
+                                      std::pair{L"kPrefUpdateNextCheckControl", L"int:0"}})
+        ASSERT_TRUE(registry.SetValue(kPreferences, name, vx::RegistryValue::FromString(value)));
+    const std::wstring service = L"127.0.0.1:" + std::to_wstring(FreeLoopbackPort());
+    ASSERT_TRUE(registry.SetValue(L"Software\\Velox\\Zenit\\9.0\\Settings", L"UpdateServiceHost",
+                                  vx::RegistryValue::FromString(service)));
     // The program's desktop folders are the test's, so the user's own associations stay untouched.
     setenv("XDG_CONFIG_HOME", (m_folder / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (m_folder / "data").c_str(), 1);

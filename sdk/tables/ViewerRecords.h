@@ -142,7 +142,9 @@ struct AVDevRegion {
     ASInt32 count = 0;
     const AVDevRect* rects = nullptr;
 };
-typedef void (*AVPageViewDrawProc)(AVPageView pageView, AVDevRect updateRect, void* clientData);
+// The update rectangle is a copy of its own for each procedure: one that writes to it changes
+// nothing for the next.
+typedef void (*AVPageViewDrawProc)(AVPageView pageView, AVDevRect* updateRect, void* clientData);
 typedef ASBool (*AVPageViewClickProc)(AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount,
                                       void* clientData);
 typedef ASBool (*AVPageViewKeyDownProc)(AVPageView pageView, ASUns16 key, ASInt16 flags, void* clientData);

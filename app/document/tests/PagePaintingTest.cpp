@@ -79,7 +79,7 @@ void RecordingDraw(PDPage page, PDDrawParams* params)
 }
 
 // Paints the working page's first 20 by 20 device pixels red through a machine port.
-void DrawRedCorner(AVPageView pageView, AVDevRect, void* ports)
+void DrawRedCorner(AVPageView pageView, AVDevRect*, void* ports)
 {
     const AVMachinePort port = VX_ENTRY(gZevaDoriHFT, AVPageViewAcquireMachinePort_Internal)(pageView);
     static_cast<std::vector<AVMachinePort>*>(ports)->push_back(port);

@@ -221,9 +221,13 @@ ASBool Raising(AVPageView, ASInt32, ASInt32, ASInt16, ASInt16, void* name)
     vx::RaiseThroughCore(kVxErrGeneral, __FILE__, __LINE__, __func__);
 }
 
-void Drawing(AVPageView, AVDevRect, void* name)
+// Records its name and the rectangle it was given, then spoils its copy.
+void Drawing(AVPageView, AVDevRect* update, void* name)
 {
-    gHookCalls.emplace_back(static_cast<const char*>(name));
+    gHookCalls.emplace_back(std::string(static_cast<const char*>(name)) + " " + std::to_string(update->left) + "," +
+                            std::to_string(update->top) + "," + std::to_string(update->right) + "," +
+                            std::to_string(update->bottom));
+    *update = AVDevRect{-1, -1, -1, -1};
 }
 
 void* Proc(auto proc)
@@ -259,8 +263,13 @@ TEST_F(Registries, HookRemovalTakesTheFirstMatchAndDrawingExMatchesTheClientData
     EXPECT_TRUE(hooks.Unregister(kHookDrawing, Proc(&Drawing), true, Name("two"), "remove"));
     EXPECT_TRUE(hooks.Unregister(kHookDrawing, Proc(&Drawing), false, nullptr, "remove"));
     gHookCalls.clear();
-    hooks.CallDrawing(nullptr, AVDevRect{});
-    EXPECT_EQ(gHookCalls, std::vector<std::string>{"three"});
+    hooks.CallDrawing(nullptr, AVDevRect{1, 2, 30, 40});
+    EXPECT_EQ(gHookCalls, std::vector<std::string>{"three 1,2,30,40"});
+    // Each procedure gets a copy of its own: what one writes the next does not see.
+    hooks.Register(kHookDrawing, Proc(&Drawing), Name("four"), "register");
+    gHookCalls.clear();
+    hooks.CallDrawing(nullptr, AVDevRect{1, 2, 30, 40});
+    EXPECT_EQ(gHookCalls, (std::vector<std::string>{"three 1,2,30,40", "four 1,2,30,40"}));
 
     EXPECT_FALSE(hooks.Unregister(kHookKeyDown, Proc(&Drawing), false, nullptr, "remove"));
     EXPECT_EQ(RaisedCode([&] { hooks.Register(kHookCursor, nullptr, nullptr, "register"); }), kVxErrBadRecord);
