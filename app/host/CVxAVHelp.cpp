@@ -57,6 +57,7 @@ ASBool AVAppOpenHelpTopic_Internal(const char* topic)
         shown = CVxAVHelp::Display(CVxAVHelp::BookOf(HelpLanguage()), CVxAVHelp::ContextOf(topic ? topic : ""));
         if (!shown) QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kUserGuideMissing));
     });
+    // A topic that failed to show is not reported as shown, also when the failure was an exception.
     return shown ? 1 : 0;
 }
 
