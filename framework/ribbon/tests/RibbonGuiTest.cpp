@@ -50,9 +50,12 @@ public:
     {
         RecordingTarget::OnRibbonCommand(id);
         if (id == SampleCommandIds::kSlider) parts.push_back(slider->GetLastPressedPart());
+        if (whileRunning) whileRunning();
     }
     RibbonSlider* slider = nullptr;
     std::vector<int> parts;
+    // What a command does while it runs, such as a modal dialog's loop.
+    std::function<void()> whileRunning;
 };
 
 class RibbonWindowTest : public GuiTest {
@@ -318,6 +321,38 @@ TEST_F(RibbonWindowTest, AltShowsKeyTipsAndLettersNavigate)
     ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
     EXPECT_EQ(target.commands.back(), 33093u);
     EXPECT_FALSE(window->AreKeyTipsShown());
+}
+
+// A command chosen by its key tip may run a loop of its own, as a modal dialog does: the ribbon
+// shows no badge while it runs.
+TEST_F(RibbonWindowTest, TheBadgesGoBeforeTheCommandAKeyTipChoseRuns)
+{
+    document->SetFocus();
+    Pump(25);
+    const wxColour badge = WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().keyTipFill);
+    auto badgeAt = [&](const wxImage& image, RibbonPoint centre) {
+        return image.IsOk() && PixelAt(image, centre.x, centre.y - 7) == badge;
+    };
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_ALT);
+    sim.KeyUp(WXK_ALT);
+    ASSERT_TRUE(PumpUntil([&] { return window->AreKeyTipsShown(); }));
+    sim.Char('e');
+    ASSERT_TRUE(PumpUntil([&] { return sample.bar.GetActiveCategory() == sample.edit; }));
+    const std::vector<RibbonKeyTip> tips = sample.bar.GetKeyTips().GetVisibleTips();
+    const auto chosen = std::find_if(tips.begin(), tips.end(), [](const RibbonKeyTip& tip) { return tip.keys == L"S"; });
+    ASSERT_NE(chosen, tips.end());
+    ASSERT_TRUE(PumpUntil([&] { return badgeAt(Grab(), chosen->anchor); }));
+
+    bool shownWhileRunning = true;
+    target.whileRunning = [&] {
+        // No refresh of the test's own: what the loop paints by itself.
+        shownWhileRunning = !PumpUntil([&] { return !badgeAt(ScreenNow(window->GetScreenRect()), chosen->anchor); });
+    };
+    sim.Char('s');
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    target.whileRunning = nullptr;
+    EXPECT_FALSE(shownWhileRunning);
 }
 
 // Office's way: Alt, H, then a split button's key opens its menu, whose items show their own
