@@ -31,7 +31,7 @@ constexpr int kMessageWidth = 360;
 std::wstring ProductName()
 {
     std::wstring name;
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVPasswordDlg::OnInitDialog", [&] {
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPasswordDlg::CVxAVPasswordDlg", [&] {
         const char* text = VX_ENTRY(gCoreHFT, Core_AtomToString)(VX_ENTRY(gZevaDoriHFT, qzhost::AVAppGetName_Internal)());
         name = vx::Utf8::ToWide(text ? text : "", vx::Utf8Policy::Replace);
     });
@@ -41,7 +41,9 @@ std::wstring ProductName()
 }  // namespace
 
 CVxAVPasswordDlg::CVxAVPasswordDlg(PDDoc doc, ASInt32 flags, wxWindow* parent)
-    : CQzDialog(parent, wxEmptyString, true), m_openPassword((flags & kPermissionsPassword) == 0),
+    // Titled as it is made: a window manager that reads the title as the window maps would show
+    // it unnamed.
+    : CQzDialog(parent, ProductName(), true), m_openPassword((flags & kPermissionsPassword) == 0),
       m_explanation(new wxStaticText(ClientArea(), kExplanationId, wxEmptyString)),
       m_label(new wxStaticText(ClientArea(), kLabelId, wxEmptyString)),
       m_edit(new CQzPDFPasswordEdit(ClientArea(), kPasswordId))
@@ -105,7 +107,6 @@ void CVxAVPasswordDlg::OnInitDialog()
                                FromDIP(kMessageWidth));
     m_label->SetLabel(ModuleState::String(m_openPassword ? ProgramStringIds::kOpenPasswordLabel
                                                          : ProgramStringIds::kPermissionsPasswordLabel));
-    SetTitle(ProductName());
     m_edit->SetEncoding(m_encoding);
     m_edit->SetFocus();
 }

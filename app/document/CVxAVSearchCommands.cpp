@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include <wx/app.h>
@@ -202,26 +203,47 @@ bool CVxAVSearchCommands::FindNext(bool forward)
     s_search.cancelled = 0;
     void* monitorData = nullptr;
     ProgressMonitorProcs* monitor = VX_ENTRY(gZevaDoriHFT, AVAppGetDocProgressMonitor_Internal)(&monitorData);
+    // A new search starts from the page shown; a running one goes on from its last match.
+    std::optional<ASInt32> startPage;
     if (!s_search.handle) {
         const ASInt32 bits = (s_search.options[0] ? kPDSearchWholeWords : 0) | (s_search.options[1] ? kPDSearchCaseSensitive : 0);
         const ASInt32 last = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc) - 1;
         s_search.handle = VX_ENTRY(gPDModelHFT, PDModel_TextSearchCreate)(pdDoc, 0, last, s_search.text.c_str(), bits);
+        if (const CVxAVPageView* view = doc->GetPageView()) startPage = view->GetPageNum();
     }
-    PDText found = nullptr;
-    s_stepStart = std::chrono::steady_clock::now();
     const auto step = forward ? VX_ENTRY(gPDModelHFT, PDModel_TextSearchFindNext)
                               : VX_ENTRY(gPDModelHFT, PDModel_TextSearchFindPrevious);
-    step(pdDoc, s_search.handle, &found, monitor, monitorData, &Cancel, &s_search.cancelled);
+    const auto next = [&] {
+        PDText found = nullptr;
+        s_stepStart = std::chrono::steady_clock::now();
+        step(pdDoc, s_search.handle, &found, monitor, monitorData, &Cancel, &s_search.cancelled);
+        return found;
+    };
+    PDText found = next();
+    bool passedOver = false;
+    // The whole document is searched from its first page (its last going back): matches before
+    // the page shown are passed over, and when none lies beyond it the search wraps round.
+    while (found && startPage && (forward ? Page(found) < *startPage : Page(found) > *startPage)) {
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(found);
+        passedOver = true;
+        found = next();
+    }
+    if (!found && passedOver && !s_search.cancelled) found = next();
     if (!found) return false;
     s_search.found = 1;
     ShowMatch(*doc, found);
     return true;
 }
 
+ASInt32 CVxAVSearchCommands::Page(PDText text)
+{
+    return VX_ENTRY(gPDModelHFT, PDModel_PDTextGetPageNumber)(text);
+}
+
 void CVxAVSearchCommands::ShowMatch(CVxAVDoc& doc, PDText found)
 {
     CVxAVPageView* view = doc.GetPageView();
-    const ASInt32 page = VX_ENTRY(gPDModelHFT, PDModel_PDTextGetPageNumber)(found);
+    const ASInt32 page = Page(found);
     if (view) VX_ENTRY(gZevaDoriHFT, AVPageViewGoTo_Internal)(view->Handle(), std::clamp(page, 0, view->PageRecordCount() - 1));
     doc.SetSelection(CVxAVDocSelectionServerText::Type(), found, 1);
     if (!view) return;

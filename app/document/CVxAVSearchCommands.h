@@ -1,5 +1,6 @@
 // Find in the front document, one match at a time forwards or backwards: one search runs for
-// the whole program, continued while the document, the text and the find options stay the same.
+// the whole program, continued while the document, the text and the find options stay the same;
+// a new one starts from the page shown.
 // Each match becomes the document's text selection and is scrolled into view; the end of the
 // document is told with a note (string 226, or 227 when nothing was found). Switching documents
 // or closing any document forgets the search.
@@ -47,6 +48,7 @@ public:
 private:
     static void Forget(CVxAVDoc* doc, const char* function);
     static void ShowMatch(CVxAVDoc& doc, PDText found);
+    static ASInt32 Page(PDText text);
     static std::wstring FindText(bool ask);
     static ASBool Cancel(void* clientData);
 };

@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
-#include <wx/textctrl.h>
 
 #include "CVxDocPropTabFontsDlg.h"
 #include "CVxDocPropTabInitialViewDlg.h"
@@ -36,7 +35,9 @@ CVxDocPropDlg::CVxDocPropDlg(int startTab, wxWindow* parent)
 {
     m_pageArea->SetSizer(new wxBoxSizer(wxVERTICAL));
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(ClientArea(), wxID_OK));
+    auto* ok = new wxButton(ClientArea(), wxID_OK);
+    ok->SetDefault();
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(ClientArea(), wxID_CANCEL));
     buttons->Realize();
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -116,14 +117,10 @@ void CVxDocPropDlg::OnCharHook(wxKeyEvent& event)
         return;
     }
     wxWindow* focus = FindFocus();
-    const bool inPage = IsInside(focus, m_pageArea);
-    // Keys inside a page stay there: Enter belongs to the page's own button or nobody, and the
-    // read-only Fonts page keeps Escape too.
-    if (inPage && (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)) {
-        auto* text = dynamic_cast<wxTextCtrl*>(focus);
-        if (dynamic_cast<wxButton*>(focus) || (text && text->IsMultiLine())) event.Skip();
-        return;
-    }
-    if (inPage && key == WXK_ESCAPE && IsInside(focus, m_fonts)) return;
+    // Elsewhere Enter presses the focused button, else OK, and Escape cancels; the read-only
+    // Fonts page takes neither, the Initial View page no Enter.
+    const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    if (IsInside(focus, m_fonts) && (enter || key == WXK_ESCAPE)) return;
+    if (IsInside(focus, m_initialView) && enter) return;
     event.Skip();
 }

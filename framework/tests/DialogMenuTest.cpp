@@ -15,6 +15,7 @@
 #include "ShownText.h"
 #include "WindowFit.h"
 #include "ui/Dialog.h"
+#include "ui/LinkButton.h"
 #include "ui/MessageBox.h"
 #include "ui/PopupMenu.h"
 #include "ui/WrappedLabel.h"
@@ -64,6 +65,35 @@ TEST_F(DialogTest, EnterEndsWithOkAndEscapeWithCancel)
         EXPECT_EQ(dialog.DoModal(), result);
         EXPECT_EQ(dialog.ending, ending);
         EXPECT_EQ(dialog.shown, 1);
+    }
+}
+
+// A focused link asked to follow on Enter takes it as it takes Space: its handler runs and the
+// dialog stays open.
+TEST_F(DialogTest, AFocusedLinkThatFollowsOnEnterTakesItAndSpaceRatherThanTheDialog)
+{
+    for (const int key : {WXK_RETURN, WXK_SPACE}) {
+        Dialog dialog(nullptr, "Linked");
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        auto* link = new LinkButton(dialog.ClientArea(), wxID_ANY, "Sign up", wxString());
+        row->Add(link, 0, wxALL, 5);
+        row->Add(new wxButton(dialog.ClientArea(), wxID_OK, "OK"), 0, wxALL, 5);
+        dialog.ClientArea()->SetSizer(row);
+        link->FollowOnEnter();
+        int clicks = 0;
+        link->SetClickHandler([&] { ++clicks; });
+        bool openAfterKey = false;
+        wxTheApp->CallAfter([&] {
+            link->SetFocus();
+            PumpUntil([&] { return wxWindow::FindFocus() == link; });
+            PointAt(link);
+            wxUIActionSimulator().Char(key);
+            openAfterKey = PumpUntil([&] { return clicks == 1; }) && dialog.IsModal();
+            if (dialog.IsModal()) dialog.EndDialog(Dialog::IdCancel);
+        });
+        EXPECT_EQ(dialog.DoModal(), Dialog::IdCancel) << key;
+        EXPECT_TRUE(openAfterKey) << key;
+        EXPECT_EQ(clicks, 1) << key;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "GuiTest.h"
 #include "MemorySettingsStore.h"
+#include "model/StandardIds.h"
 #include "model/WindowPlacement.h"
 #include "ui/Application.h"
 #include "ui/ControlCommandUi.h"
@@ -215,6 +216,49 @@ TEST_F(FrameTest, AClickOnTheSelectedTabOfAnotherGroupActivatesItsDocument)
         EXPECT_EQ(Documents().ActiveDocument(), clicked);
         EXPECT_EQ(frame->GetTitle(), wxString(clicked->Title()) + " - Velox Zenit 9");
     }
+}
+
+// Three documents in two groups, one tab dragged along its row: Ctrl+Tab and Ctrl+F6 step to the
+// next tab as the tabs show, group after group, Ctrl+Shift+Tab and Ctrl+Shift+F6 back, wrapping
+// around; the keyboard goes with the document. A key the shortcut table gives keeps its command,
+// and Ctrl+F4 runs the close command.
+TEST_F(FrameTest, CtrlTabAndCtrlF6StepThroughTheTabsAcrossGroupsAndCtrlF4RunsTheCloseCommand)
+{
+    Document* a = Documents().OpenDocument(L"/tmp/vx-a.pdf");
+    Document* b = Documents().OpenDocument(L"/tmp/vx-b.pdf");
+    Document* c = Documents().OpenDocument(L"/tmp/vx-c.pdf");
+    ASSERT_TRUE(a && b && c);
+    DocumentGroupArea* groups = frame->Groups();
+    groups->Activate(FrameOf(a));
+    ASSERT_TRUE(groups->NewVerticalGroup());
+    // The first group shows c before b; its pages keep b first.
+    wxAuiTabCtrl* row = RowOf(FrameOf(b));
+    ASSERT_TRUE(row->MovePage(FrameOf(c), 0));
+    Pump();
+    ASSERT_EQ(groups->ActiveFrame(), FrameOf(a));
+    struct Step {
+        int key;
+        int modifiers;
+        Document* front;
+    };
+    const Step steps[] = {{WXK_TAB, wxMOD_CONTROL, c},          {WXK_TAB, wxMOD_CONTROL, b},
+                          {WXK_F6, wxMOD_CONTROL, a},           {WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, b},
+                          {WXK_F6, wxMOD_CONTROL | wxMOD_SHIFT, c}, {WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, a}};
+    for (const Step& step : steps) {
+        wxUIActionSimulator().Char(step.key, step.modifiers);
+        EXPECT_TRUE(PumpUntil([&] { return Documents().ActiveDocument() == step.front; })) << step.front->Title();
+        EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == ViewOf(step.front); })) << step.front->Title();
+    }
+
+    std::vector<int> commands;
+    frame->Commands().On(ShortcutCommand, [&](const CommandEvent& e) { commands.push_back(e.id); });
+    frame->Commands().On(StandardIds::FileClose, [&](const CommandEvent& e) { commands.push_back(e.id); });
+    frame->Accelerators().Active().Add({Accelerator::VirtualKey | Accelerator::Control, 0x09, ShortcutCommand});
+    wxUIActionSimulator().Char(WXK_TAB, wxMOD_CONTROL);
+    wxUIActionSimulator().Char(WXK_F4, wxMOD_CONTROL);
+    ASSERT_TRUE(PumpUntil([&] { return commands.size() == 2; }));
+    EXPECT_EQ(commands, (std::vector<int>{ShortcutCommand, StandardIds::FileClose}));
+    EXPECT_EQ(Documents().ActiveDocument(), a);
 }
 
 // Whether a button is held, as the idle procedures ask: a press on a view holds until its

@@ -12,6 +12,7 @@
 
 #include "model/EventGuard.h"
 #include "ui/DialogClientArea.h"
+#include "ui/LinkButton.h"
 #include "ui/WorkAreaLimit.h"
 
 namespace vx::fw {
@@ -180,7 +181,9 @@ void Dialog::OnCharHook(wxKeyEvent& event)
     if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER) {
         wxWindow* focus = FindFocus();
         auto* text = dynamic_cast<wxTextCtrl*>(focus);
-        bool ownsEnter = (text && text->IsMultiLine()) || dynamic_cast<wxButton*>(focus);
+        auto* link = dynamic_cast<LinkButton*>(focus);
+        bool ownsEnter = (text && text->IsMultiLine()) || dynamic_cast<wxButton*>(focus) ||
+                         (link && link->FollowsOnEnter());
         if (!ownsEnter) {
             OnOK();
             return;

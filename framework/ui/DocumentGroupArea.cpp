@@ -215,6 +215,29 @@ void DocumentGroupArea::CollectAll()
     if (m_active) Activate(m_active);
 }
 
+std::vector<DocumentFrame*> DocumentGroupArea::FramesInTabOrder() const
+{
+    std::vector<DocumentFrame*> frames;
+    for (wxAuiNotebook* group : m_groups)
+        for (wxWindow* child : group->GetChildren())
+            if (auto* row = dynamic_cast<wxAuiTabCtrl*>(child))
+                for (size_t i = 0; i < row->GetPageCount(); ++i)
+                    if (auto* frame = dynamic_cast<DocumentFrame*>(row->GetPage(i).window)) frames.push_back(frame);
+    return frames;
+}
+
+bool DocumentGroupArea::ActivateByTabs(int step)
+{
+    const std::vector<DocumentFrame*> frames = FramesInTabOrder();
+    const auto at = std::find(frames.begin(), frames.end(), m_active);
+    if (frames.size() < 2 || at == frames.end()) return false;
+    const auto count = static_cast<std::ptrdiff_t>(frames.size());
+    const std::ptrdiff_t next = ((at - frames.begin() + step) % count + count) % count;
+    Activate(frames[static_cast<size_t>(next)]);
+    FocusActive();
+    return true;
+}
+
 void DocumentGroupArea::SetActive(DocumentFrame* frame)
 {
     if (frame == m_active) return;

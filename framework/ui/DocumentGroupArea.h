@@ -48,6 +48,10 @@ public:
     bool MoveToPreviousGroup() { return MoveActiveBy(-1); }
     bool MoveToGroup(DocumentFrame* frame, int group);
     void CollectAll();
+    // Brings the document `step` tabs after the active one to the front (before it for a negative
+    // step), in the order the tabs show, group after group, wrapping around; the keyboard goes
+    // with it. False without another document.
+    bool ActivateByTabs(int step);
 
     void SetActivationHandler(ActivationHandler handler) { m_onActivate = std::move(handler); }
     // Called when a tab's close button is pressed; the frame stays until the handler removes it.
@@ -61,6 +65,9 @@ public:
 private:
     wxAuiNotebook* AddGroup(int position);
     wxAuiNotebook* GroupNotebook(const DocumentFrame* frame) const;
+    // The frames as their tabs show, group after group: a tab dragged along its row changes
+    // the order shown, not the order of the group's pages.
+    std::vector<DocumentFrame*> FramesInTabOrder() const;
     void Place(DocumentFrame* frame, wxAuiNotebook* group);
     void DropEmptyGroups();
     bool NewGroup(int arrangement);

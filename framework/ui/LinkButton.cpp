@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include <wx/dcclient.h>
 #include <wx/utils.h>
 
 #include "model/EventGuard.h"
@@ -13,6 +14,8 @@ LinkButton::LinkButton(wxWindow* parent, wxWindowID id, const wxString& text, co
     : wxGenericHyperlinkCtrl(parent, id, text, url, wxDefaultPosition, wxDefaultSize, style)
 {
     Bind(wxEVT_HYPERLINK, &LinkButton::OnLink, this);
+    Bind(wxEVT_PAINT, &LinkButton::OnPaint, this);
+    Bind(wxEVT_KEY_DOWN, &LinkButton::OnKeyDown, this);
 }
 
 bool LinkButton::IsOpenableUrl(const std::wstring& url)
@@ -30,6 +33,28 @@ void LinkButton::OnLink(wxHyperlinkEvent& event)
     }
     const std::wstring url = event.GetURL().ToStdWstring();
     if (IsOpenableUrl(url)) wxLaunchDefaultBrowser(url);
+}
+
+void LinkButton::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(GetForegroundColour());
+    dc.DrawText(GetLabel(), GetLabelRect().GetTopLeft());
+    if (!HasFocus()) return;
+    dc.SetPen(wxPen(GetForegroundColour(), 1, wxPENSTYLE_DOT));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(GetClientRect());
+}
+
+void LinkButton::OnKeyDown(wxKeyEvent& event)
+{
+    if (!m_followsOnEnter || (event.GetKeyCode() != WXK_RETURN && event.GetKeyCode() != WXK_NUMPAD_ENTER)) {
+        event.Skip();
+        return;
+    }
+    SetVisited(true);
+    SendEvent();
 }
 
 }  // namespace vx::fw

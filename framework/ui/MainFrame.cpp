@@ -8,8 +8,10 @@
 #include <wx/tglbtn.h>
 #include <wx/utils.h>
 
+#include "model/Accelerator.h"
 #include "model/EventGuard.h"
 #include "model/FrameTitle.h"
+#include "model/StandardIds.h"
 #include "model/WindowPlacement.h"
 #include "ui/Application.h"
 #include "ui/DocumentFrame.h"
@@ -17,6 +19,7 @@
 #include "ui/DocumentManager.h"
 #include "ui/DocumentView.h"
 #include "ui/FileDropTarget.h"
+#include "ui/ModalFront.h"
 #include "ui/VirtualKeyMap.h"
 
 namespace vx::fw {
@@ -236,6 +239,8 @@ int MainFrame::FilterEvent(wxEvent& event)
 {
     if (IsButtonPress(event.GetEventType())) m_buttonMayBeDown = true;
     m_focus.Note(event);
+    if (event.GetEventType() == wxEVT_ACTIVATE && static_cast<wxActivateEvent&>(event).GetActive())
+        ModalFront::OnActivated(dynamic_cast<wxWindow*>(event.GetEventObject()));
     if (!m_fullScreen || event.GetEventType() != wxEVT_KEY_DOWN) return Event_Skip;
     if (static_cast<wxKeyEvent&>(event).GetKeyCode() != WXK_ESCAPE) return Event_Skip;
     CallAfter([this] { OnEscapeInFullScreen(); });
@@ -262,12 +267,28 @@ void MainFrame::OnCommand(wxCommandEvent& event)
 void MainFrame::OnCharHook(wxKeyEvent& event)
 {
     std::uint16_t key = VirtualKeyMap::FromWxKey(event.GetKeyCode());
-    std::optional<int> command = key ? m_accelerators.Translate(VirtualKeyMap::ModifiersOf(event), key) : std::nullopt;
-    if (!command || !QueryCommand(*command).IsEnabled()) {
+    const std::uint8_t modifiers = VirtualKeyMap::ModifiersOf(event);
+    std::optional<int> command = key ? m_accelerators.Translate(modifiers, key) : std::nullopt;
+    if (!command) {
+        if (!OnDocumentKey(modifiers, event.GetKeyCode())) event.Skip();
+        return;
+    }
+    if (!QueryCommand(*command).IsEnabled()) {
         event.Skip();
         return;
     }
     ExecuteCommand({*command, CommandOrigin::Accelerator});
+}
+
+bool MainFrame::OnDocumentKey(std::uint8_t modifiers, int key)
+{
+    const std::uint8_t held = modifiers & Accelerator::ModifierMask;
+    const bool shift = held == (Accelerator::Control | Accelerator::Shift);
+    if (held != Accelerator::Control && !shift) return false;
+    if (key == WXK_TAB || key == WXK_F6) return m_groups->ActivateByTabs(shift ? -1 : 1);
+    if (key != WXK_F4 || shift || !QueryCommand(StandardIds::FileClose).IsEnabled()) return false;
+    ExecuteCommand({StandardIds::FileClose, CommandOrigin::Accelerator});
+    return true;
 }
 
 void MainFrame::OnIdle(wxIdleEvent& event)

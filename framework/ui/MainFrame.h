@@ -97,6 +97,10 @@ private:
     void KeepPlacementOverDecorations();
     void OnCommand(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    // The keys every tabbed-document frame gives, where the shortcut tables give them nothing:
+    // Ctrl+Tab and Ctrl+F6 to the next document, with Shift to the previous one, Ctrl+F4 closes
+    // the front document as its close command does. False for any other key.
+    bool OnDocumentKey(std::uint8_t modifiers, int key);
     void OnIdle(wxIdleEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnGeometry(wxEvent& event);

@@ -54,6 +54,7 @@ void CVxAccountPopup::AddLink(int id, const wxString& label, const char* analyti
                               std::function<void()> action)
 {
     auto* link = new vx::fw::LinkButton(this, id, label, wxString());
+    link->FollowOnEnter();
     if (kind == LinkKind::Action) {
         link->SetNormalColour(*wxBLACK);
         link->SetHoverColour(*wxBLACK);

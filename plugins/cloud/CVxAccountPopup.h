@@ -1,6 +1,6 @@
 // The base of the account popups under the account button: a borderless window right-aligned
 // with the main window that hides itself when it loses activation, and a column of links that
-// record a usage event and then act.
+// record a usage event and then act (on a click, Space or Enter).
 #pragma once
 
 #include <functional>

@@ -434,6 +434,37 @@ TEST_F(ToolsTest, FindWalksTheMatchesTellsTheEndAndWraps)
     CVxAVSearchCommands::SetFindBox({});
 }
 
+// A new search starts from the page shown: forward at its first match there or after, backward
+// at its last match there or before; with none that way it wraps round.
+TEST_F(ToolsTest, ANewFindStartsFromThePageShownAndWrapsRoundPastTheEnd)
+{
+    CVxAVDoc* doc = Open(TextPdf("pages.pdf", {"cat", "none", "cat", "none", "cat", "none"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    CVxAVSearchCommands::SetFindBox({[] { return std::wstring(L"cat"); }, nullptr, nullptr});
+    struct Case {
+        ASInt32 shown;
+        int command;
+        ASInt32 found;
+    };
+    for (const Case& c : {Case{3, ProgramCommandIds::kFindNext, 4}, Case{3, ProgramCommandIds::kFindPrevious, 2},
+                          Case{2, ProgramCommandIds::kFindNext, 2}, Case{5, ProgramCommandIds::kFindNext, 0},
+                          Case{1, ProgramCommandIds::kFindPrevious, 0}}) {
+        // Another page shown, a search forgotten, as when the user turns to another document and back.
+        CVxAVSearchCommands::FrontDocDidChange(doc);
+        doc->GetPageView()->GoToPage(c.shown, CVxAVPageView::kRedrawNow);
+        Pump();
+        ASSERT_EQ(doc->GetPageView()->GetPageNum(), c.shown);
+        CVxAVSearchCommands::OnSearchID(c.command);
+        Pump();
+        ASSERT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type()) << c.shown;
+        EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_PDTextGetPageNumber)(static_cast<PDText>(doc->GetSelection())), c.found)
+            << "from page " << c.shown;
+    }
+    EXPECT_TRUE(s_alerts.empty());
+    CVxAVSearchCommands::SetFindBox({});
+}
+
 TEST_F(ToolsTest, FindingBackwardsMovesTheScrollBarWithThePage)
 {
     // Matches at the top and at the foot of three pages, in single-page and continuous layout.

@@ -67,6 +67,42 @@ TEST_F(DocumentProperties, OpensOnItsStartTabAndCtrlTabWrapsToTheFirst)
     }
 }
 
+// Enter typed in a one-line field: OK on the Summary page (the title is written), nothing on the
+// Initial View page, where the dialog stays open.
+TEST_F(DocumentProperties, EnterInASummaryFieldPressesOkAndInTheInitialViewPageDoesNothing)
+{
+    CVxAVDoc* doc = OpenPlain();
+    ASSERT_NE(doc, nullptr);
+    struct Case {
+        int tab;
+        int field;
+        bool ends;
+    };
+    for (const Case& c : {Case{CVxDocPropDlg::kSummaryTab, CVxDocPropTabSummaryDlg::kTitleId, true},
+                          Case{CVxDocPropDlg::kInitialViewTab, CVxDocPropTabInitialViewDlg::kPageId, false}}) {
+        CVxDocPropDlg dialog(c.tab, nullptr);
+        bool open = true;
+        const int result = RunModal<CVxDocPropDlg>(dialog, [&](CVxDocPropDlg& d) {
+            wxWindow* field = d.FindWindow(c.field);
+            ClickAt(field, wxPoint(10, field->GetSize().y / 2));
+            ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == field; })) << c.field;
+            if (c.ends) wxUIActionSimulator().Text("Entered");
+            wxUIActionSimulator().Char(WXK_RETURN);
+            if (c.ends) {
+                PumpUntil([&] { return !d.IsModal(); });
+            } else {
+                // A key typed after Enter shows that Enter was handled before it.
+                wxUIActionSimulator().Text("7");
+                PumpUntil([&] { return static_cast<wxTextCtrl*>(field)->GetValue().Contains("7"); });
+            }
+            open = d.IsModal();
+        });
+        EXPECT_EQ(open, !c.ends) << c.field;
+        EXPECT_EQ(result, c.ends ? CVxDocPropDlg::IdOk : CVxDocPropDlg::IdCancel) << c.field;
+    }
+    EXPECT_EQ(InfoBytes(PdDoc(doc), "Title"), "Entered");
+}
+
 // A document that withholds the right to change its information (0x8) keeps the Summary's fields
 // closed, one that withholds changing its view settings (0x20) the Initial View's; OK writes
 // only what the other page allows.

@@ -50,9 +50,12 @@ public:
     {
         RecordingTarget::OnRibbonCommand(id);
         if (id == SampleCommandIds::kSlider) parts.push_back(slider->GetLastPressedPart());
+        if (whileRunning) whileRunning();
     }
     RibbonSlider* slider = nullptr;
     std::vector<int> parts;
+    // What a command does while it runs, such as a modal dialog's loop.
+    std::function<void()> whileRunning;
 };
 
 class RibbonWindowTest : public GuiTest {
@@ -123,6 +126,13 @@ protected:
 
     // The window as the X server shows it once pending paints are done (GTK's own screen
     // context does not see later paints).
+    // Whether a key tip's badge shows at that centre: the badge's top edge, above the text.
+    static bool BadgeAt(const wxImage& image, RibbonPoint centre)
+    {
+        const wxColour badge = WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().keyTipFill);
+        return image.IsOk() && PixelAt(image, centre.x, centre.y - 7) == badge;
+    }
+
     wxImage Grab()
     {
         window->Refresh();
@@ -320,17 +330,40 @@ TEST_F(RibbonWindowTest, AltShowsKeyTipsAndLettersNavigate)
     EXPECT_FALSE(window->AreKeyTipsShown());
 }
 
+// A command chosen by its key tip may run a loop of its own, as a modal dialog does: the ribbon
+// shows no badge while it runs.
+TEST_F(RibbonWindowTest, TheBadgesGoBeforeTheCommandAKeyTipChoseRuns)
+{
+    document->SetFocus();
+    Pump(25);
+    wxUIActionSimulator sim;
+    sim.KeyDown(WXK_ALT);
+    sim.KeyUp(WXK_ALT);
+    ASSERT_TRUE(PumpUntil([&] { return window->AreKeyTipsShown(); }));
+    sim.Char('e');
+    ASSERT_TRUE(PumpUntil([&] { return sample.bar.GetActiveCategory() == sample.edit; }));
+    const std::vector<RibbonKeyTip> tips = sample.bar.GetKeyTips().GetVisibleTips();
+    const auto chosen = std::find_if(tips.begin(), tips.end(), [](const RibbonKeyTip& tip) { return tip.keys == L"S"; });
+    ASSERT_NE(chosen, tips.end());
+    ASSERT_TRUE(PumpUntil([&] { return BadgeAt(Grab(), chosen->anchor); }));
+
+    bool shownWhileRunning = true;
+    target.whileRunning = [&] {
+        // No refresh of the test's own: what the loop paints by itself.
+        shownWhileRunning = !PumpUntil([&] { return !BadgeAt(ScreenNow(window->GetScreenRect()), chosen->anchor); });
+    };
+    sim.Char('s');
+    ASSERT_TRUE(PumpUntil([&] { return !target.commands.empty(); }));
+    target.whileRunning = nullptr;
+    EXPECT_FALSE(shownWhileRunning);
+}
+
 // Office's way: Alt, H, then a split button's key opens its menu, whose items show their own
 // badges one level deeper.
 TEST_F(RibbonWindowTest, AKeyTipOpensASplitButtonsMenuWhoseItemsTakeTheirKeys)
 {
     document->SetFocus();
     Pump(25);
-    const wxColour badge = WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().keyTipFill);
-    auto badgeAt = [&](const wxImage& image, RibbonPoint centre) {
-        // The badge's top edge, above the text.
-        return image.IsOk() && PixelAt(image, centre.x, centre.y - 7) == badge;
-    };
     RibbonElement* zoom = sample.bar.FindByID(SampleCommandIds::kZoomTool);
     wxUIActionSimulator sim;
     auto openZoomMenu = [&] {
@@ -354,7 +387,7 @@ TEST_F(RibbonWindowTest, AKeyTipOpensASplitButtonsMenuWhoseItemsTakeTheirKeys)
         const wxImage items = ScreenNow(menu->GetScreenRect());
         for (const RibbonKeyTip& tip : sample.bar.GetKeyTips().GetVisibleTips()) {
             const RibbonRect r = tip.element->GetRect();
-            if (!badgeAt(items, {r.left + 12, r.Centre().y})) return false;
+            if (!BadgeAt(items, {r.left + 12, r.Centre().y})) return false;
         }
         return true;
     };
@@ -363,7 +396,7 @@ TEST_F(RibbonWindowTest, AKeyTipOpensASplitButtonsMenuWhoseItemsTakeTheirKeys)
     sim.Char('z');
     ASSERT_TRUE(PumpUntil([&] { return sample.bar.GetKeyTips().GetVisibleTips().size() == 2; }));
     const RibbonRect hundred = zoom->GetChild(3)->GetRect();
-    EXPECT_TRUE(PumpUntil([&] { return !badgeAt(ScreenNow(menu->GetScreenRect()), {hundred.left + 12, hundred.Centre().y}); }))
+    EXPECT_TRUE(PumpUntil([&] { return !BadgeAt(ScreenNow(menu->GetScreenRect()), {hundred.left + 12, hundred.Centre().y}); }))
         << "Z takes the badge off 100%";
     EXPECT_TRUE(everyItemHasABadge()) << "and leaves the badges of ZJ and ZK alone";
     sim.Char('j');
@@ -382,7 +415,7 @@ TEST_F(RibbonWindowTest, AKeyTipOpensASplitButtonsMenuWhoseItemsTakeTheirKeys)
     const std::vector<RibbonKeyTip> home = sample.bar.GetKeyTips().GetVisibleTips();
     const auto zoomTip = std::find_if(home.begin(), home.end(), [&](const RibbonKeyTip& tip) { return tip.element == zoom; });
     ASSERT_NE(zoomTip, home.end());
-    EXPECT_TRUE(PumpUntil([&] { return badgeAt(Grab(), zoomTip->anchor); })) << "Zoom's badge on the ribbon";
+    EXPECT_TRUE(PumpUntil([&] { return BadgeAt(Grab(), zoomTip->anchor); })) << "Zoom's badge on the ribbon";
 
     // The menu opened by keys takes a click as well.
     sim.Char('z');

@@ -466,7 +466,13 @@ void RibbonBarWindow::FinishKeyTipChoice(RibbonKeyTipResult result)
     else if (chosen) OpenDropDown(*chosen, ScreenRect(chosen->GetRect()));
 }
 
-void RibbonBarWindow::OnRibbonKeyTipsChanged() { SyncKeyTipMenus(); }
+void RibbonBarWindow::OnRibbonKeyTipsChanged()
+{
+    SyncKeyTipMenus();
+    // Key tips hidden by their choice go before the chosen command runs, which may be a modal
+    // dialog over a ribbon that would otherwise still show them.
+    Refresh();
+}
 
 void RibbonBarWindow::SyncKeyTipMenus()
 {

@@ -34,6 +34,7 @@
 #include "ScratchHome.h"
 #include "WindowFit.h"
 #include "tables/ZevaDoriEntries.h"
+#include "ui/LinkButton.h"
 
 namespace {
 
@@ -189,8 +190,12 @@ TEST_F(CloudWindows, SignUpThenLogInNameTheAccountButton)
 TEST_F(CloudWindows, EachPopupShowsItsAccountState)
 {
     CVxUnregisteredDlg* nobody = new CVxUnregisteredDlg(nullptr, *service, ui);
-    for (int id : {CVxUnregisteredDlg::kSignUpId, CVxUnregisteredDlg::kLogInId, CVxUnregisteredDlg::kLearnMoreId})
-        EXPECT_NE(nobody->FindWindow(id), nullptr);
+    // Links the keyboard follows with Enter as with Space.
+    for (int id : {CVxUnregisteredDlg::kSignUpId, CVxUnregisteredDlg::kLogInId, CVxUnregisteredDlg::kLearnMoreId}) {
+        auto* link = dynamic_cast<vx::fw::LinkButton*>(nobody->FindWindow(id));
+        ASSERT_NE(link, nullptr) << id;
+        EXPECT_TRUE(link->FollowsOnEnter()) << id;
+    }
     for (int picture : {1117, 1116}) EXPECT_NE(dynamic_cast<wxStaticBitmap*>(nobody->FindWindow(picture)), nullptr);
     nobody->Destroy();
 

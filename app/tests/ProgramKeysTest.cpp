@@ -1,0 +1,155 @@
+// The keyboard between the program's windows, under a window manager (IceWM) that activates
+// whatever window is clicked: keys from one document to the next across tab groups, and a modal
+// dialog that keeps the keys when its owner is clicked.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProgramProcess.h"
+#include "ProgramWindows.h"
+#include "ScratchHome.h"
+#include "VxTestPdf.h"
+
+namespace {
+
+using Windows = ProgramWindows;
+const std::string kMainTitle = VX_MAIN_WINDOW_TITLE;
+
+std::string TitleOf(const std::string& name)
+{
+    return name + " - " + kMainTitle;
+}
+
+// The window the window manager holds active now.
+std::string ActiveWindow()
+{
+    std::string id = Windows::Output("xdotool getactivewindow 2>/dev/null");
+    if (!id.empty() && id.back() == '\n') id.pop_back();
+    return id;
+}
+
+// Keys to whatever window has the keyboard, as a user presses them without choosing a window.
+void PressKeys(const std::string& keys)
+{
+    std::system(("xdotool key --clearmodifiers " + keys).c_str());
+}
+
+class ProgramKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+        m_program = std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF";
+        std::filesystem::create_directories(m_home.Documents());
+    }
+
+    std::string WritePdf(const std::string& name)
+    {
+        const std::string pdf = (m_home.Documents() / (name + ".pdf")).string();
+        EXPECT_TRUE(vxtest::WriteTextPdf(pdf, {name + " first page", name + " second page"}));
+        return pdf;
+    }
+
+    std::string ErrorFile() const { return (m_home.Path() / "stderr.txt").string(); }
+
+    // The main window once its caption names the document.
+    static std::string FrontIs(const ProgramProcess& program, const std::string& document)
+    {
+        return Windows::WaitFor(program, 1, TitleOf(document));
+    }
+
+    // With several documents open the program asks whether to close all of them: Return says yes.
+    static void ExitAndExpectSuccess(ProgramProcess& program, const std::string& window, bool asksToCloseAll)
+    {
+        Windows::Close(window);
+        if (asksToCloseAll) {
+            const std::string question = Windows::WaitFor(program, 1, "Velox Zenit");
+            ASSERT_FALSE(question.empty()) << "no question to close all";
+            Windows::PressKeys(question, "Return");
+        }
+        const int status = program.WaitForExit();
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << program.ErrorOutput();
+        EXPECT_EQ(WEXITSTATUS(status), 0) << program.ErrorOutput();
+    }
+
+    ScratchHome m_home;
+    std::string m_program;
+};
+
+}  // namespace
+
+// Three documents, then the first one in a tab group of its own (from its tab's menu): Ctrl+Tab
+// and Ctrl+F6 bring the next tab's document to the front, group after group, with Shift the one
+// before, wrapping around; Ctrl+F4 closes the front one, and with two left the keys go on.
+TEST_F(ProgramKeysTest, CtrlTabAndCtrlF6WalkTheDocumentsAcrossTabGroupsAndCtrlF4ClosesTheFrontOne)
+{
+    ProgramProcess program(m_program, {WritePdf("alpha"), WritePdf("beta"), WritePdf("gamma")}, ErrorFile());
+    const std::string window = FrontIs(program, "gamma");
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    struct Step {
+        const char* keys;
+        const char* front;
+    };
+    const auto walk = [&](const std::vector<Step>& steps) {
+        for (const Step& step : steps) {
+            Windows::PressKeys(window, step.keys);
+            EXPECT_FALSE(FrontIs(program, step.front).empty()) << step.keys << " did not bring " << step.front;
+        }
+    };
+    walk({{"ctrl+Tab", "alpha"}, {"ctrl+Tab", "beta"}, {"ctrl+shift+Tab", "alpha"}, {"ctrl+F6", "beta"},
+          {"ctrl+F6", "gamma"}, {"ctrl+shift+F6", "beta"}});
+
+    // The first tab, at the left end of the row under the ribbon: its menu's fourth command is
+    // New Vertical Tab Group, which takes alpha out of the row into a group beside it.
+    constexpr int kFirstTabX = 33, kFirstTabY = 160;
+    Windows::Click(window, kFirstTabX, kFirstTabY);
+    ASSERT_FALSE(FrontIs(program, "alpha").empty());
+    std::system(("xdotool mousemove --window " + window + " " + std::to_string(kFirstTabX) + " " +
+                 std::to_string(kFirstTabY) + " click 3 sleep 1 key Down Down Down Down Return")
+                    .c_str());
+    // In tab order beta and gamma stand in the first group, alpha in the second.
+    walk({{"ctrl+Tab", "beta"}, {"ctrl+Tab", "gamma"}, {"ctrl+Tab", "alpha"}, {"ctrl+shift+Tab", "gamma"}});
+
+    Windows::PressKeys(window, "ctrl+F4");
+    const char* other = nullptr;
+    ASSERT_TRUE(Windows::WaitUntil([&] {
+        if (!Windows::Titled(program, TitleOf("alpha")).empty()) other = "beta";
+        if (!Windows::Titled(program, TitleOf("beta")).empty()) other = "alpha";
+        return other != nullptr;
+    })) << "Ctrl+F4 left gamma open";
+    walk({{"ctrl+Tab", other}, {"ctrl+Tab", other == std::string("beta") ? "alpha" : "beta"}});
+
+    ExitAndExpectSuccess(program, window, true);
+}
+
+// The Save As dialog up, the main window clicked (the window manager activates it although the
+// dialog is modal): the dialog comes back to the front and keeps the keys, so the window manager's
+// Alt+F4 closes the dialog; then the keys act in the main window again.
+TEST_F(ProgramKeysTest, AClickOnTheMainWindowLeavesTheSaveAsDialogActiveAndAltF4ClosesIt)
+{
+    ProgramProcess program(m_program, {WritePdf("hello")}, ErrorFile());
+    const std::string window = FrontIs(program, "hello");
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    Windows::PressKeys(window, "ctrl+shift+s");
+    const std::string dialog = Windows::WaitFor(program, 1, "Save As");
+    ASSERT_FALSE(dialog.empty()) << program.ErrorOutput();
+
+    // Low on the page, away from the dialog in the middle of the window.
+    const PixelRect frame = Windows::Geometry(window);
+    Windows::Click(window, 60, frame.height - 80);
+    EXPECT_TRUE(Windows::WaitUntil([&] { return ActiveWindow() == dialog; }))
+        << "the main window kept the activation";
+
+    PressKeys("alt+F4");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Save As").empty(); }))
+        << "Alt+F4 did not close the dialog";
+    ASSERT_TRUE(program.IsRunning());
+    Windows::PressKeys(window, "ctrl+w");
+    EXPECT_FALSE(Windows::WaitFor(program, 1, kMainTitle).empty()) << "Ctrl+W did not close the document";
+
+    ExitAndExpectSuccess(program, window, false);
+}
