@@ -187,7 +187,8 @@ void CVeloxCloudService::RestoreSession()
         SendRequest(true, kCloudAccount, L"", email.c_str(), name.c_str(), nullptr, nullptr, email);
         return;
     }
-    if (!TryStoredLogin(email, token)) SendRequest(true, kCloudValidate, L"", email.c_str(), name.c_str(), nullptr, token.c_str());
+    // The name comes back with the reply: one changed on the service reaches the account button.
+    if (!TryStoredLogin(email, token)) SendRequest(true, kCloudValidate, L"", email.c_str(), L"", nullptr, token.c_str());
 }
 
 bool CVeloxCloudService::ShowActivateAccountDialog(bool showContinue)

@@ -190,19 +190,16 @@ private:
         return true;
     }
 
-    // A value outside 32 bits is refused rather than wrapped into a wrong count.
+    // A value outside 32 bits keeps its low 32 bits: the reply's other fields stay readable (a time
+    // stamp in milliseconds must not make a log-in fail).
     bool ReadInt(char* it, const char* end, int32_t& out)
     {
         const bool negative = *it == '-';
         if (negative) ++it;
-        const int64_t limit = negative ? -static_cast<int64_t>(INT32_MIN) : INT32_MAX;
-        int64_t value = 0;
-        for (; it != end && IsDigit(*it); ++it) {
-            value = value * 10 + (*it - '0');
-            if (value > limit) return Fail(it, "Bad integer number");
-        }
+        uint32_t value = 0;
+        for (; it != end && IsDigit(*it); ++it) value = value * 10u + static_cast<uint32_t>(*it - '0');
         if (it != end) return Fail(it, "Bad integer number");
-        out = static_cast<int32_t>(negative ? -value : value);
+        out = static_cast<int32_t>(negative ? 0u - value : value);
         return true;
     }
 

@@ -132,6 +132,9 @@ TEST_F(CloudAccount, RestoringAStaleLoginValidatesItsToken)
     EXPECT_EQ(Service().GetAccountType(), L"TEAM");
     EXPECT_EQ(Service().GetWorkflowCount(), -1);
     EXPECT_EQ(Stored(L"AccessToken"), L"TOKEN-1");
+    // The name is the service's: one changed there since the last log-in replaces the stored one.
+    EXPECT_EQ(Service().GetName(), L"Ada Lovelace");
+    EXPECT_EQ(Stored(L"Name"), L"Ada Lovelace");
     EXPECT_FALSE(fake_idle::TouchedFromAnotherThread());
 }
 

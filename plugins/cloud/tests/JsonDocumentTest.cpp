@@ -36,7 +36,6 @@ TEST(JsonDocument, ParsesTheServicesRepliesAndRefusesWhatItMayNotSend)
         {R"({"a":"\u12G4"})", "Bad unicode codepoint"},
         {R"({"a":"\q"})", "Unrecognized escape sequence"},
         {R"({"a":12a})", "Bad integer number"},
-        {R"({"a":2147483648})", "Bad integer number"},
         {R"({"a":1.5x})", "Bad float number"},
         {R"({"a":tru})", "Unknown identifier"},
         {R"(["a":1])", "Unexpected character"},
@@ -72,7 +71,8 @@ TEST(JsonDocument, TypedGettersFollowPathsAndTypes)
 {
     const CJsonDocument reply = Parsed(
         R"({"status":"200","userInfo":{"verified":true,"firstName":"Ada"},"docsRemaining":3,"name":"first",)"
-        R"("name":"second","list":["a"],"text":"t","big":-2147483648,"float":1.5e2,"zero":01})");
+        R"("name":"second","list":["a"],"text":"t","big":-2147483648,"float":1.5e2,"zero":01,)"
+        R"("time":1765950000123})");
     std::wstring text;
     int32_t number = 0;
     bool flag = false;
@@ -92,6 +92,9 @@ TEST(JsonDocument, TypedGettersFollowPathsAndTypes)
     EXPECT_EQ(number, INT32_MIN);
     EXPECT_TRUE(reply.GetInt(L"zero", number));
     EXPECT_EQ(number, 1);
+    // A number past 32 bits keeps its low 32 bits, and the rest of the reply stays readable.
+    EXPECT_TRUE(reply.GetInt(L"time", number));
+    EXPECT_EQ(number, static_cast<int32_t>(1765950000123LL & 0xFFFFFFFF));
     EXPECT_FLOAT_EQ(reply.FindValue(L"float")->floatValue, 150.0f);
     text = L"untouched";
     EXPECT_FALSE(reply.GetString(L"docsRemaining", text));
