@@ -135,6 +135,7 @@ bool CVxAVRibbonBar::SetActiveCategory(vx::ribbon::RibbonCategory* category, boo
     CVxAVRibbonCategory* record = FindCategoryRecord(category);
     if (!record) return false;
     RunActivationProcedures(*record);
+    // The answer says whether the category is now the active one: a hidden category is not.
     const bool activated = vx::ribbon::RibbonBar::SetActiveCategory(category, setFocus);
     ForceRecalcLayout();
     return activated;
@@ -384,7 +385,8 @@ CVxAVElementResource* CVxAVRibbonBar::ReplaceElement(Atom category, Atom panel, 
     if (!record) return AddElement(category, panel, atom, std::move(element));
     const int index = owner->panel->GetIndex(record->element);
     if (index < 0) return nullptr;
-    // The new element takes the old one's place, and the record keeps its command id.
+    // The new element takes the old one's place and its command id: the record's procedures serve it.
+    element->SetID(record->commandId);
     owner->panel->DeleteAt(index);
     record->element = owner->panel->Insert(std::move(element), index);
     ForceRecalcLayout();
@@ -473,6 +475,7 @@ CVxAVElementResource* CVxAVRibbonBar::ReplaceSubItem(CVxAVElementResource& paren
     if (!owner) return nullptr;
     int index = 0;
     while (owner->GetChild(static_cast<size_t>(index)) != record->element) ++index;
+    element->SetID(record->commandId);
     owner->RemoveSubItem(index);
     record->element = owner->AddSubItem(std::move(element), index);
     ForceRecalcLayout();

@@ -50,6 +50,13 @@ void CVxAVRibbonEdit::OnSpin(int delta)
     NotifyCommand();
 }
 
+void CVxAVRibbonEdit::OnEditKillFocus(const std::wstring& text)
+{
+    const bool typed = text != GetEditText();
+    RibbonEdit::OnEditKillFocus(text);
+    if (typed && IsInStatusBar()) NotifyCommand();
+}
+
 void CVxAVRibbonEdit::CopyFrom(const vx::ribbon::RibbonElement& source)
 {
     RibbonEdit::CopyFrom(source);

@@ -24,6 +24,8 @@ public:
     // A paste goes in whole or not at all (the framework asks FilterChar for every character).
     bool FilterChar(wchar_t c) const override;
     void OnSpin(int delta) override;
+    // Leaving a box of the status bar applies what was typed there, as Enter does.
+    void OnEditKillFocus(const std::wstring& text) override;
     void CopyFrom(const vx::ribbon::RibbonElement& source) override;
 
 private:

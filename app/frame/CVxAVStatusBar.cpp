@@ -96,7 +96,7 @@ void CVxAVStatusBar::CreateElements()
     auto navigation = std::make_unique<Group>();
     navigation->AddButton(MakeButton(Command::kFirstPage, {}, pageImages, 0));
     navigation->AddButton(MakeButton(Command::kPreviousPage, {}, pageImages, 1));
-    auto pageEdit = std::make_unique<RibbonEdit>(Command::kPageBox, kPageEditMinWidth);
+    auto pageEdit = std::make_unique<CVxAVRibbonEdit>(Command::kPageBox, kPageEditMinWidth);
     pageEdit->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
     m_pageEdit = static_cast<RibbonEdit*>(navigation->AddButton(std::move(pageEdit)));
     navigation->AddButton(MakeButton(Command::kNextPage, {}, pageImages, 3));

@@ -138,7 +138,8 @@ protected:
     }
 
     // Clicks into the edit's field, types the text over what it shows and presses Enter.
-    static void TypeInto(const vx::ribbon::RibbonEdit& edit, const std::string& text)
+    // Types the text into the box and presses Enter, or with `leave` gives the page view the focus.
+    static void TypeInto(const vx::ribbon::RibbonEdit& edit, const std::string& text, CVxAVDoc* leave = nullptr)
     {
         wxTextCtrl* field = StatusWindow().GetField(edit);
         ASSERT_NE(field, nullptr);
@@ -150,7 +151,13 @@ protected:
         user.Char(WXK_END, wxMOD_SHIFT);
         user.Char(WXK_BACK);
         if (!text.empty()) user.Text(text.c_str());
-        user.Char(WXK_RETURN);
+        if (leave) {
+            // The simulated keys arrive through the display: the focus moves once they are in.
+            PumpUntil([&] { return field->GetValue() == text; });
+            ViewOf(*leave).SetFocus();
+        } else {
+            user.Char(WXK_RETURN);
+        }
         Pump();
     }
 };
@@ -239,6 +246,18 @@ TEST_F(FrameBarsTest, ATypedZoomIsHeldToTheRangeAndATextWithoutANumberChangesNot
         EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).GetZoom() == c.zoom; })) << c.typed;
         EXPECT_EQ(StatusBar().GetZoomBox()->GetEditText(), c.shown) << c.typed;
     }
+    Close(*doc);
+}
+
+TEST_F(FrameBarsTest, LeavingThePageOrZoomBoxAppliesWhatWasTyped)
+{
+    CVxAVDoc* doc = Open(PagesPdf("left.pdf", 5, "0 << /S /D >>"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    TypeInto(*StatusBar().GetZoomBox(), "200", doc);
+    EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).GetZoom() == 2.0; })) << ViewOf(*doc).GetZoom();
+    TypeInto(*StatusBar().GetPageEdit(), "3", doc);
+    EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).GetPageNum() == 2; })) << ViewOf(*doc).GetPageNum();
     Close(*doc);
 }
 

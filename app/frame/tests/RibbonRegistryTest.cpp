@@ -100,8 +100,10 @@ TEST_F(RibbonRegistryTest, ReplacedElementsKeepTheirPlaceAndCommandId)
     Add("Second", 201);
     CVxAVElementResource* replaced = bar.ReplaceElement(A("Home"), A("View"), A("First"), Button(300));
     ASSERT_NE(replaced, nullptr);
+    // The element shown takes the record's id, so the record's procedures reach it.
     EXPECT_EQ(replaced->commandId, 200u);
-    EXPECT_EQ(replaced->element->GetID(), 300u);
+    EXPECT_EQ(replaced->element->GetID(), 200u);
+    EXPECT_EQ(bar.FindElementByID(200), replaced);
     EXPECT_EQ(replaced->element->GetPanel()->GetIndex(replaced->element), 0);
     EXPECT_NE(bar.ReplaceElement(A("Home"), A("View"), A("Third"), Button(202)), nullptr) << "an unknown name is added";
     EXPECT_EQ(bar.FindPanel(A("Home"), A("View"))->elements.size(), 3u);
@@ -119,7 +121,7 @@ TEST_F(RibbonRegistryTest, SubItemsGoOnlyUnderButtons)
 
     CVxAVElementResource* replaced = bar.ReplaceSubItem(*zoom, A("In"), Button(403));
     ASSERT_EQ(replaced, in);
-    EXPECT_EQ(zoom->element->GetChild(1)->GetID(), 403u);
+    EXPECT_EQ(zoom->element->GetChild(1)->GetID(), 401u);
 
     CVxAVElementResource* separator =
         bar.AddElement(A("Home"), A("View"), A("Separator"), std::make_unique<vx::ribbon::RibbonSeparator>());

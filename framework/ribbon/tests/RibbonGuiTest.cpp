@@ -289,6 +289,20 @@ TEST_F(RibbonWindowTest, EditCommitAndSpinReachTheHandler)
     ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 2; }));
     EXPECT_EQ(sample.page->GetEditText(), L"43");
     EXPECT_EQ(field->GetValue(), "43") << "the native field follows the model";
+
+    // Up and Down step from what was typed, as the arrows do.
+    field->SetFocus();
+    field->SelectAll();
+    ASSERT_TRUE(PumpUntil([&] { return field->HasFocus(); }));
+    sim.Text("7");
+    sim.Char(WXK_UP);
+    ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 3; }));
+    EXPECT_EQ(field->GetValue(), "8");
+    sim.Char(WXK_DOWN);
+    sim.Char(WXK_DOWN);
+    ASSERT_TRUE(PumpUntil([&] { return target.commands.size() == 5; }));
+    EXPECT_EQ(sample.page->GetEditText(), L"6");
+    EXPECT_EQ(field->GetValue(), "6");
 }
 
 TEST_F(RibbonWindowTest, SliderZoomButtonsReportTheirParts)

@@ -174,7 +174,17 @@ void RibbonEditFields::OnChar(wxKeyEvent& event)
 
 void RibbonEditFields::OnKeyDown(wxKeyEvent& event)
 {
-    const auto* field = static_cast<const wxTextCtrl*>(event.GetEventObject());
+    auto* field = static_cast<wxTextCtrl*>(event.GetEventObject());
+    RibbonEdit* edit = EditFor(field);
+    // Up and Down step a box with arrows as its arrows do, from what was typed.
+    const int code = event.GetKeyCode();
+    if (edit && edit->HasSpinButtons() && (code == WXK_UP || code == WXK_DOWN) && !event.HasAnyModifiers()) {
+        edit->SetEditText(field->GetValue().ToStdWstring(), true);
+        edit->OnSpin(code == WXK_UP ? 1 : -1);
+        field->ChangeValue(edit->GetEditText());
+        field->SetInsertionPointEnd();
+        return;
+    }
     wxTextCtrl* next = event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()
                            ? NeighbourOf(*field, !event.ShiftDown())
                            : nullptr;
