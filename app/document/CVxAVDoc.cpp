@@ -588,13 +588,14 @@ bool CVxAVDoc::HasSearchableText() const
         for (ASInt32 i = 0; i < pages && std::chrono::steady_clock::now() < deadline; ++i) {
             const PDPage page = VX_ENTRY(gPDModelHFT, PDModel_DocAcquirePage)(m_pdDoc, i);
             bool words = false;
-            QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::HasSearchableText", [&] {
+            // A page whose text cannot be read ends the test: the document is not called scanned.
+            const bool read = QZ_GUARDED(kSource, "CVxAVDoc::HasSearchableText", [&] {
                 const PDPageText text = VX_ENTRY(gPageContentHFT, PageContent_GetPageText)(page);
                 words = HasWords(text);
                 if (!words && i == 0) covered = HasCoveringObject(page, text);
             });
             VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(page);
-            if (words) return;
+            if (words || !read) return;
         }
         searchable = !covered;
     });

@@ -39,6 +39,8 @@
 #include "host/PlugInTableCells.h"
 #include "RaisedCoreCode.h"
 #include "ReplacedEntry.h"
+#include "VxErrors.h"
+#include "VxRaise.h"
 #include "statusbar/view/RibbonStatusBarWindow.h"
 #include "Utf8.h"
 #include "Converters/CASText2CT.h"
@@ -52,6 +54,7 @@
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
+#include "tables/PageContentTable.h"
 #include "tables/CoreTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ProgramCommandIds.h"
@@ -751,17 +754,51 @@ void RecordUsage(const char* action, ASInt32)
     gLogged.push_back(action);
 }
 
+PageContent_GetPageText_Proc gReadPageText = nullptr;
+
+// The core cannot read the text of a document's second page.
+PDPageText SecondPageUnreadable(PDPage page)
+{
+    if (VX_ENTRY(gPDModelHFT, PDModel_PageGetNumber)(page) == 1)
+        vx::RaiseThroughCore(kVxErrGeneral, __FILE__, __LINE__, __func__);
+    return gReadPageText(page);
+}
+
+// Pages that are each a single picture from edge to edge.
+bool WriteScan(const std::string& path, int pages)
+{
+    std::vector<std::string> objects{"<< /Type /Catalog /Pages 2 0 R >>", ""};
+    std::string kids;
+    for (int page = 0; page < pages; ++page) {
+        kids += std::to_string(objects.size() + 1) + " 0 R ";
+        objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents " +
+                          std::to_string(objects.size() + 2) + " 0 R /Resources << /XObject << /Im0 " +
+                          std::to_string(objects.size() + 3) + " 0 R >> >> >>");
+        objects.push_back(ObjectPdf::Stream("", "q 196 0 0 196 2 2 cm /Im0 Do Q"));
+        objects.push_back(ObjectPdf::Stream("/Type /XObject /Subtype /Image /Width 1 /Height 1 "
+                                            "/ColorSpace /DeviceGray /BitsPerComponent 8",
+                                            std::string(1, '\x80')));
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>";
+    return ObjectPdf::Write(path, objects);
+}
+
 TEST_F(FrameBarsTest, ScannedDocumentsSaySoAndDocumentsWithTextDoNot)
 {
-    // One page that is a single picture from edge to edge.
-    ASSERT_TRUE(ObjectPdf::Write(PathOf("scan.pdf"),
-                                 {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-                                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R "
-                                  "/Resources << /XObject << /Im0 5 0 R >> >> >>",
-                                  ObjectPdf::Stream("", "q 196 0 0 196 2 2 cm /Im0 Do Q"),
-                                  ObjectPdf::Stream("/Type /XObject /Subtype /Image /Width 1 /Height 1 "
-                                                    "/ColorSpace /DeviceGray /BitsPerComponent 8",
-                                                    std::string(1, '\x80'))}));
+    // A page whose text cannot be read leaves the document unnamed a scan.
+    {
+        ASSERT_TRUE(WriteScan(PathOf("unread.pdf"), 2));
+        VXTEST_REPLACE_ENTRY(unreadable, gPageContentHFT, PageContent, PageContent_GetPageText, &SecondPageUnreadable);
+        gReadPageText = reinterpret_cast<PageContent_GetPageText_Proc>(unreadable.Original());
+        CVxAVDoc* unread = Open(PathOf("unread.pdf"));
+        ASSERT_NE(unread, nullptr);
+        Pump();
+        EXPECT_TRUE(unread->HasSearchableText());
+        EXPECT_EQ(unread->GetInfoBarMessageID(11), -1);
+        Close(*unread);
+        Pump();
+    }
+    ASSERT_TRUE(WriteScan(PathOf("scan.pdf"), 1));
     CVxAVDoc* scan = Open(PathOf("scan.pdf"));
     ASSERT_NE(scan, nullptr);
     Pump();
