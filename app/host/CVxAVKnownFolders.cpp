@@ -6,6 +6,7 @@
 
 #include "CoreLibrary.h"
 #include "Files/QzTempFolder.h"
+#include "Registry/QzPreferenceText.h"
 #include "NativePath.h"
 
 namespace fs = std::filesystem;
@@ -81,7 +82,8 @@ std::optional<fs::path> SystemFolder(BaseFolder base, ASInt32 category)
     switch (base) {
     case kAppData:
         return category == kAVCategoryAllUsers ? std::optional(CommonDataFolder()) : UserDataFolder();
-    case kDocuments: return EnvironmentFolder("XDG_DOCUMENTS_DIR", "Documents");
+    // The desktop's documents folder, in the user's language where the desktop names it so.
+    case kDocuments: return vx::NativePath::ToPath(QzDocumentsFolder());
     case kProgram: return fs::path(CoreLibrary::ProgramFolder());
     case kCommonFiles: return CommonDataFolder();
     case kTemp: return TempFolder();

@@ -121,6 +121,7 @@ std::wstring QzLastFolderUsed(int kind)
 
 std::wstring QzDocumentsFolder()
 {
+    if (const char* set = std::getenv("XDG_DOCUMENTS_DIR"); set && *set == '/') return vx::NativePath::FromBytes(set);
     const char* homeVariable = std::getenv("HOME");
     const std::string home = homeVariable ? homeVariable : "";
     const char* configVariable = std::getenv("XDG_CONFIG_HOME");

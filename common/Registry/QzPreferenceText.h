@@ -20,5 +20,6 @@ std::wstring GetCurrentPathPreference(int kind);
 // folder. Always a folder that is there (never the program's working folder).
 std::wstring QzLastFolderUsed(int kind);
 bool PathExists(const std::wstring& path);
-// $XDG_DOCUMENTS_DIR as the user's folder list names it, else $HOME/Documents.
+// The documents folder: $XDG_DOCUMENTS_DIR when set, else as the desktop's folder list
+// (user-dirs.dirs) names it, in the user's language, else $HOME/Documents.
 std::wstring QzDocumentsFolder();

@@ -70,6 +70,19 @@ TEST_F(KnownFolders, TheTableLeadsIntoTheXdgPlaces)
     EXPECT_EQ(fs::status(vx::NativePath::ToPath(temp)).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
+// Without $XDG_DOCUMENTS_DIR the documents folder is the one the desktop's folder list names, in the
+// user's language.
+TEST_F(KnownFolders, TheDocumentsFolderIsTheOneTheDesktopNames)
+{
+    scratch.Folder().SetVariable("HOME", scratch.Path().string());
+    scratch.Folder().SetVariable("XDG_CONFIG_HOME", (scratch.Path() / "config").string());
+    unsetenv("XDG_DOCUMENTS_DIR");
+    scratch.Folder().Write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente \u00E9\"\n");
+    std::wstring documents;
+    ASSERT_EQ(CVxAVKnownFolders::FolderPath(0, 4, false, documents), 0);
+    EXPECT_EQ(vx::NativePath::ToPath(documents), scratch.Path() / "Dokumente \u00E9");
+}
+
 TEST_F(KnownFolders, UnknownCategoriesAndFoldersGiveOne)
 {
     for (auto [category, folder] : {std::pair{1, 23}, {0, 8}, {3, 0}, {-1, 0}, {0, 28}, {2, 4}, {0, 30}}) {
