@@ -328,14 +328,17 @@ void CVxAVPageView::OnInitialUpdate()
     m_rotation = 0;
     m_color = AVColorValue{kAVColorSpaceRGB};
     InitializePageViewStorage();
-    // The base class's initial update lays the view out when the window has its size.
+    // The base class's initial update lays the view out when the window has its size; the view
+    // the document opens in is the AVDocDidOpen handlers' (default zoom, the document's own view).
     BufferedCanvas::OnInitialUpdate();
-    if (m_currentPageByPosition >= 0) UpdateVisiblePages();
     HostApplication& app = TheHostApplication();
     app.BroadcastNotification(AVDocDidOpen_Selector, m_document.Handle());
     app.BroadcastNotification(AVPageViewInitialized_Selector, Handle());
     DropCachedImage();
     BroadcastChanged(kChangedCreated);
+    // No handler went anywhere: the pages the window shows are found now, or the first picture
+    // would show the first page alone.
+    if (m_openActionPending && m_currentPageByPosition >= 0) UpdateVisiblePages();
     if (m_currentPageByPosition < 0) {
         ScheduleRedraw();
         return;
@@ -454,6 +457,8 @@ void CVxAVPageView::InitializePageViewStorage()
     for (ASInt32 index = 0; index < count; ++index) {
         auto record = std::make_unique<PageData>();
         record->failed = failed;
+        // A page that is never read keeps the default size.
+        if (failed) record->width = record->height = kDefaultPageSide;
         InitializePageData(*record, index, false);
         m_pages.push_back(std::move(record));
     }
@@ -562,9 +567,24 @@ void CVxAVPageView::PagesInserted(ASInt32 after)
     }
     Renumber(after + 1);
     RecalculateView();
-    UpdateVisiblePages();
+    FindPagesInView();
     ScheduleRedraw();
     BroadcastChanged(kChangedPages);
+}
+
+void CVxAVPageView::FindPagesInView()
+{
+    const wxRect shown = ShownArea();
+    ASInt32 first = -1, last = -1;
+    for (ASInt32 index = 0; index < PageRecordCount(); ++index) {
+        const PageData& page = *m_pages[index];
+        if (!shown.Intersects(wxRect(page.x, page.y, page.deviceWidth, page.deviceHeight))) continue;
+        if (first < 0) first = index;
+        last = index;
+    }
+    if (first < 0) return;
+    m_firstVisiblePage = first;
+    m_lastVisiblePage = last;
 }
 
 void CVxAVPageView::PagesRemoved(ASInt32 first, ASInt32 oldCount)

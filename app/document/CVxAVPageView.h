@@ -363,6 +363,9 @@ private:
     void RemoveRecord(ASInt32 position);
     void Renumber(ASInt32 from);
     void PagesInserted(ASInt32 after);
+    // The first and last page the window shows as the pages now lie, for the paint; the current
+    // page stays, and nothing is told or run.
+    void FindPagesInView();
     void PagesRemoved(ASInt32 first, ASInt32 oldCount);
     void PageMoved(ASInt32 from, ASInt32 to);
     ASInt32 CorePageCount() const;

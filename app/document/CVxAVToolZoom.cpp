@@ -40,8 +40,9 @@ void SetCursor(ASInt32 id)
     VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal)(id));
 }
 
-// Zooms by a step keeping the page point under (x, y) where it was in the window.
-void StepAt(CVxAVPageView& view, double zoom, ASInt32 page, ASInt32 x, ASInt32 y)
+// Zooms by a step keeping the page point under (x, y) where it was in the window. Zooming in also
+// goes to the page the point lies on, as a page turn does.
+void StepAt(CVxAVPageView& view, bool zoomIn, double zoom, ASInt32 page, ASInt32 x, ASInt32 y)
 {
     ASDoublePoint point{};
     view.DevicePointToPage(x, y, &point);
@@ -50,7 +51,11 @@ void StepAt(CVxAVPageView& view, double zoom, ASInt32 page, ASInt32 x, ASInt32 y
     const wxPoint offset = wxPoint(static_cast<int>(std::lround(info.h)), static_cast<int>(std::lround(info.v))) -
                            view.GetScrollPos();
     view.ZoomTo(0, zoom, CVxAVPageView::kRedrawLater);
-    view.SetPageNum(page);
+    if (zoomIn)
+        VX_ENTRY(gZevaDoriHFT, AVPageViewGoTo_Internal)(view.Handle(), page);
+    else
+        // The point is found again on its own page, whichever is current now.
+        view.SetPageNum(page);
     ASInt32 nx = 0, ny = 0;
     view.PointToDevice(&point, &nx, &ny);
     view.ScrollTo(nx - offset.x, ny - offset.y, CVxAVPageView::kRedrawLater);
@@ -126,7 +131,7 @@ void CVxAVToolZoom::ZoomViewByStep(CVxAVPageView& view, bool zoomIn, ASInt32 x, 
     }
     const std::optional<double> step = zoomIn ? CVxZoomSteps::ToolStepIn(z) : CVxZoomSteps::ToolStepOut(z);
     if (!step) return;
-    StepAt(view, *step, page, x, y);
+    StepAt(view, zoomIn, *step, page, x, y);
     view.PumpPaintMessages();
 }
 

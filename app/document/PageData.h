@@ -12,7 +12,8 @@ class CVxAVPageView;
 struct PageData {
     // Acquired on demand and released again away from the visible pages.
     PDPage page = nullptr;
-    // Crop-box size in points, turned with the page's own rotation; 10 by 10 until read.
+    // Crop-box size in points, turned with the page's own rotation; 0 until read (the largest
+    // page read stands in), 10 by 10 when it cannot be read.
     double width = 0, height = 0;
     ASInt32 deviceWidth = 0, deviceHeight = 0;
     // Top-left corner in document device coordinates.

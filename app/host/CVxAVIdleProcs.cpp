@@ -41,6 +41,11 @@ void CVxAVIdleProcs::Unregister(AVIdleProc proc, void* clientData)
     m_records.erase(found);
 }
 
+bool CVxAVIdleProcs::IsIdleProcRegistered(AVIdleProc proc, void* clientData)
+{
+    return Find(proc, clientData) != m_records.end();
+}
+
 void CVxAVIdleProcs::OnTimer(std::uintptr_t id)
 {
     if (IsMouseButtonDown()) return;

@@ -26,6 +26,8 @@ public:
     void Register(AVIdleProc proc, void* clientData, ASInt32 period);
     // Removes the first record whose procedure and client data both match.
     void Unregister(AVIdleProc proc, void* clientData);
+    // Whether a record with both values is in the list.
+    bool IsIdleProcRegistered(AVIdleProc proc, void* clientData);
 
     // The main window's timer handler.
     void OnTimer(std::uintptr_t id);

@@ -1,7 +1,5 @@
 #include "CVxPrefUnitsAndGridDlg.h"
 
-#include <cmath>
-
 #include <wx/clrpicker.h>
 
 #include "ProgramStringIds.h"
@@ -82,6 +80,7 @@ void CVxPrefUnitsAndGridDlg::CreateControls()
     m_subdivision = new CQzDecimalNumberValidationCtrl(box, kSubdivisionId);
     m_subdivision->SetInterval(0, kLargest);
     m_subdivision->SetDecimals(0);
+    m_subdivision->SetWholeNumbersOnly(true);
     AddRow(grid, "Subdivisions:", m_subdivision);
     ApplyOnEdit(m_subdivision);
     SetSizer(column);
@@ -120,18 +119,24 @@ void CVxPrefUnitsAndGridDlg::ShowDistances()
     }
 }
 
-void CVxPrefUnitsAndGridDlg::TakeTypedDistances()
+bool CVxPrefUnitsAndGridDlg::TakeFields()
 {
-    for (int i = 0; i < kDistanceCount; ++i)
-        if (m_typed[i] && m_fields[i]->Field()->IsNumberValid()) {
-            m_lengths[i].Edit(m_fields[i]->GetValue());
+    for (int i = 0; i < kDistanceCount; ++i) {
+        CQzDecimalNumberValidationCtrl& field = *m_fields[i]->Field();
+        // A number is taken as typed, also one out of range: the range check then says so.
+        if (m_typed[i] && field.IsNumberValid()) {
+            m_lengths[i].Edit(field.GetNumber());
             m_typed[i] = false;
         }
+        if (!field.CheckText()) return false;
+    }
+    return m_subdivision->CheckText();
 }
 
 void CVxPrefUnitsAndGridDlg::OnUnitsChange()
 {
-    TakeTypedDistances();
+    // What was not taken is shown again from the page's values in the new unit.
+    TakeFields();
     const int unit = m_units->GetSelection();
     if (unit == wxNOT_FOUND) return;
     m_shared.defaultUnits = unit;
@@ -156,14 +161,7 @@ void CVxPrefUnitsAndGridDlg::OnSnapClicked()
     EnableParentApply();
 }
 
-bool CVxPrefUnitsAndGridDlg::CheckFields()
-{
-    for (auto& field : m_fields)
-        if (!field->Validate()) return false;
-    if (!m_subdivision->ValidateText()) return false;
-    TakeTypedDistances();
-    return true;
-}
+bool CVxPrefUnitsAndGridDlg::CheckFields() { return TakeFields(); }
 
 void CVxPrefUnitsAndGridDlg::WriteValues(PrefCabinet& prefs)
 {
@@ -171,7 +169,7 @@ void CVxPrefUnitsAndGridDlg::WriteValues(PrefCabinet& prefs)
     prefs.PutInt(kLineColor, m_lineColor->GetColorValue(), kDefaultLineColor, true);
     for (int i = 0; i < kDistanceCount; ++i)
         prefs.PutDouble(kDistances[i].key, m_lengths[i].Points(), kDistances[i].defaultPoints);
-    prefs.PutInt(kSubdivision, static_cast<ASInt32>(std::trunc(m_subdivision->GetNumber())), 0, true);
+    prefs.PutInt(kSubdivision, static_cast<ASInt32>(m_subdivision->GetNumber()), 0, true);
     prefs.PutBool(kShowGrid, Check(kShowGridId)->GetValue(), false);
     prefs.PutBool(kSnap, m_shared.snapToGrid, false);
     prefs.PutBool(kAlignmentTool, m_shared.typeTextAlignmentTool, true);

@@ -41,7 +41,9 @@ protected:
 private:
     void OnUnitsChange();
     void OnSnapClicked();
-    void TakeTypedDistances();
+    // The page's data exchange: the fields in order, each taken when it holds a number; the first
+    // that is not a number in its range says so and stops the rest.
+    bool TakeFields();
     void ShowDistances();
 
     PrefSharedValues& m_shared;

@@ -27,6 +27,8 @@ PrefPage::PrefPage(wxWindow* parent, const char* source, const GuardTexts& texts
 {
 }
 
+PrefPage::~PrefPage() { LogClosing(); }
+
 void PrefPage::InitPage()
 {
     CreateControls();
@@ -167,10 +169,21 @@ void PrefPage::PutChoice(PrefCabinet& prefs, const char* key, const wxChoice* li
 
 void PrefPage::LogShowing()
 {
+    m_logsShowing = true;
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
-        if (event.IsShown()) QzLogUsageAction(GetLabel().ToStdWstring(), kQzUsageDialogShown);
+        if (event.IsShown())
+            QzLogUsageAction(GetLabel().ToStdWstring(), kQzUsageDialogShown);
+        else
+            LogClosing();
     });
+}
+
+void PrefPage::LogClosing()
+{
+    if (!m_logsShowing || m_closingLogged) return;
+    m_closingLogged = true;
+    QzLogUsageAction(GetLabel().ToStdWstring(), kQzUsageDialogClosed);
 }
 
 void PrefPage::EnableParentApply()

@@ -36,6 +36,7 @@ public:
     PrefPage(wxWindow* parent, const char* source, const char* panel);
     // For a page whose guard messages read otherwise.
     PrefPage(wxWindow* parent, const char* source, const GuardTexts& texts);
+    ~PrefPage() override;
 
     // Lays the controls out and fills them; called once, right after the page is made.
     void InitPage();
@@ -116,7 +117,8 @@ protected:
     static void Select(wxChoice* list, int index);
     static void PutChoice(PrefCabinet& prefs, const char* key, const wxChoice* list, ASInt32 defaultValue);
 
-    // The page reports to the usage log each time it is shown, under its entry's label.
+    // The page reports to the usage log each time it is shown, under its entry's label, and once
+    // as closed when it is first hidden or destroyed.
     void LogShowing();
 
     // Binds a control's change notification to enabling Apply; edits only once initialised.
@@ -126,11 +128,14 @@ protected:
 
 private:
     bool Guarded(const std::string& message, const char* function, const std::function<void()>& body);
+    void LogClosing();
 
     const char* m_source;
     std::string m_initializationMessage;
     std::string m_validationMessage;
     bool m_initialised = false;
     bool m_setUpFailed = false;
+    bool m_logsShowing = false;
+    bool m_closingLogged = false;
     std::function<void()> m_enableApply;
 };

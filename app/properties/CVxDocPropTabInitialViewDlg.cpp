@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/sizer.h>
+#include <wx/statbmp.h>
 #include <wx/statbox.h>
 
 #include "Cos/CQzCosObj.h"
@@ -16,6 +17,7 @@
 #include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "model/StringFormat.h"
+#include "ui/ImageResources.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
 
@@ -87,8 +89,12 @@ CVxDocPropTabInitialViewDlg::CVxDocPropTabInitialViewDlg(wxWindow* parent)
       m_windowTitle(new wxChoice(this, kWindowTitleId)),
       m_hideMenubar(new wxCheckBox(this, kHideMenubarId, "Hide menu bar *")),
       m_hideToolbar(new wxCheckBox(this, kHideToolbarId, "Hide tool bars *")),
-      m_hideWindowUI(new wxCheckBox(this, kHideWindowUIId, "Hide window controls *"))
+      m_hideWindowUI(new wxCheckBox(this, kHideWindowUIId, "Hide window controls *")),
+      m_checkedRadio(new wxRadioButton(this, kCheckedRadioId, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxRB_GROUP)),
+      m_disabledRadio(new wxRadioButton(this, kDisabledRadioId, wxEmptyString))
 {
+    m_checkedRadio->Hide();
+    m_disabledRadio->Hide();
     for (const char* item : {"Page Only", "Bookmarks Panel and Page", "Pages Panel and Page"}) m_navigation->Append(item);
     for (const char* item :
          {"Default", "Single Page", "Single Page Continuous", "Two-Up (Facing)", "Two-Up Continuous (Facing)"})
@@ -129,8 +135,14 @@ CVxDocPropTabInitialViewDlg::CVxDocPropTabInitialViewDlg(wxWindow* parent)
     for (wxWindow* box : {m_hideMenubar, m_hideToolbar, m_hideWindowUI}) ui->Add(box, 0, wxALL, 2);
     ui->Add(new wxStaticText(this, wxID_ANY, "* These options take effect in other PDF viewers."), 0, wxALL, 2);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    for (wxSizer* group : {static_cast<wxSizer*>(layout), static_cast<wxSizer*>(window), static_cast<wxSizer*>(ui)})
-        column->Add(group, 0, wxEXPAND | wxALL, 6);
+    wxSizer* groups[] = {layout, window, ui};
+    for (size_t i = 0; i < std::size(groups); ++i) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(new wxStaticBitmap(this, wxID_ANY, vx::fw::ImageResources::Bitmap(kPictures[i])), 0,
+                 wxALIGN_TOP | wxTOP | wxRIGHT, 8);
+        row->Add(groups[i], 1, wxEXPAND);
+        column->Add(row, 0, wxEXPAND | wxALL, 6);
+    }
     SetSizer(column);
 
     for (int i = 0; i < kNamedZoomCount; ++i) m_namedZoom[i] = m_zoom->GetString(i).ToStdWstring();
@@ -145,6 +157,7 @@ CVxDocPropTabInitialViewDlg::CVxDocPropTabInitialViewDlg(wxWindow* parent)
     Watch(m_page, wxEVT_TEXT, &m_destModified);
     for (wxWindow* box : {m_fitWindow, m_centerWindow, m_hideMenubar, m_hideToolbar, m_hideWindowUI})
         Watch(box, wxEVT_CHECKBOX);
+    for (wxWindow* radio : {m_checkedRadio, m_disabledRadio}) Watch(radio, wxEVT_RADIOBUTTON);
     m_layout->Bind(wxEVT_CHOICE, [this](wxCommandEvent& event) {
         event.Skip();
         ShowFacing();
@@ -159,7 +172,11 @@ CVxDocPropTabInitialViewDlg::CVxDocPropTabInitialViewDlg(wxWindow* parent)
     });
 
     const PDDoc pdDoc = docprop::ActivePDDoc();
-    if (pdDoc) Load(pdDoc);
+    if (pdDoc) {
+        Load(pdDoc);
+        m_checkedRadio->SetValue(true);
+        m_disabledRadio->Disable();
+    }
     EnableControls(pdDoc && !IsPermission(pdDoc));
     ShowFacing();
     m_lastPageText = m_page->GetValue().ToStdWstring();
@@ -277,8 +294,8 @@ bool CVxDocPropTabInitialViewDlg::IsPermission(PDDoc pdDoc)
 void CVxDocPropTabInitialViewDlg::EnableControls(bool enable)
 {
     for (wxWindow* control : std::initializer_list<wxWindow*>{
-             m_navigation, m_layout, m_facing, m_zoom, m_page, m_fitWindow, m_centerWindow, m_fullScreen,
-             m_windowTitle, m_hideMenubar, m_hideToolbar, m_hideWindowUI})
+             m_navigation, m_layout, m_facing, m_zoom, m_checkedRadio, m_disabledRadio, m_page, m_fitWindow,
+             m_centerWindow, m_fullScreen, m_windowTitle, m_hideMenubar, m_hideToolbar, m_hideWindowUI})
         control->Enable(enable);
 }
 

@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -21,7 +22,11 @@ public:
         kNavigationId = 1061, kLayoutId = 1062, kZoomId = 1063, kWindowTitleId = 1067, kFitWindowId = 1077,
         kCenterWindowId = 1078, kFullScreenId = 1079, kHideMenubarId = 1080, kHideToolbarId = 1081,
         kHideWindowUIId = 1082, kPageId = 1085, kFacingId = 1442, kFacingLabelId = 1443,
+        // Two radio buttons that are never shown: the first checked, the second disabled.
+        kCheckedRadioId = 1064, kDisabledRadioId = 1065,
     };
+    // The groups' pictures: layout and magnification, window options, user interface options.
+    static constexpr int kPictures[] = {326, 327, 328};
     enum NamedZoom { kAutomaticZoom = 0, kActualSize = 1, kFitPage = 2, kFitWidth = 3, kNamedZoomCount = 4 };
 
     // Reads the active document's catalog.
@@ -67,6 +72,8 @@ private:
     wxCheckBox* m_hideMenubar;
     wxCheckBox* m_hideToolbar;
     wxCheckBox* m_hideWindowUI;
+    wxRadioButton* m_checkedRadio;
+    wxRadioButton* m_disabledRadio;
     std::wstring m_namedZoom[kNamedZoomCount];
     std::wstring m_lastPageText = L"1";
     std::wstring m_lastZoomText;

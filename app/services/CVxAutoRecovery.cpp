@@ -338,7 +338,7 @@ void CVxAutoRecovery::StoreDoc(AVDoc doc)
     try {
         const PDDoc pdDoc = VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc);
         if (IsEditingText(doc)) {
-            if (m_deferred.insert(doc).second)
+            if (!TheHostApplication().idleProcs.IsIdleProcRegistered(&AutoRecoveryFrequventIdleProc, doc))
                 VX_ENTRY(gZevaDoriHFT, AVAppRegisterIdleProc_Internal)(&AutoRecoveryFrequventIdleProc, doc,
                                                                        kTextEditPeriodMs);
             return;
@@ -410,7 +410,6 @@ void CVxAutoRecovery::AutoRecoveryFrequventIdleProc(void* clientData)
     try {
         if (IsEditingText(doc)) return;
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AutoRecoveryFrequventIdleProc, doc);
-        recovery.m_deferred.erase(doc);
         recovery.StoreDoc(doc);
         recovery.Save();
     } catch (...) {
@@ -421,8 +420,8 @@ void CVxAutoRecovery::AutoRecoveryFrequventIdleProc(void* clientData)
 void CVxAutoRecovery::RemoveDoc(AVDoc doc)
 {
     try {
-        if (m_deferred.erase(doc))
-            VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AutoRecoveryFrequventIdleProc, doc);
+        // A closed document's delayed copy has nothing left to copy.
+        VX_ENTRY(gZevaDoriHFT, AVAppUnregisterIdleProc_Internal)(&AutoRecoveryFrequventIdleProc, doc);
         const std::wstring path = CVxDocLog::GetPath(doc);
         if (m_started) RemoveEntry(path);
         ForgetRestoredCopy(doc, true);

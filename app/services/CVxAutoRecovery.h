@@ -10,7 +10,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -86,8 +85,6 @@ private:
     std::string m_activeCategory;
     std::vector<std::unique_ptr<RecoveryRecord>> m_entries;
     std::vector<std::unique_ptr<RecoveryRecord>> m_kept;
-    // Documents whose in-place text editing delays their copy.
-    std::set<AVDoc> m_deferred;
     struct RestoredFrom {
         std::wstring copy;
         // The user's file the copy stands for.

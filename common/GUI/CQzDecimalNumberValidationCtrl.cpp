@@ -83,7 +83,7 @@ void CQzDecimalNumberValidationCtrl::ReadText()
                 ShowBalloon(CommonStringIds::kUnacceptableCharacter, CommonStringIds::kTooManyDecimals);
                 if (!m_keepInvalidText) return DropLastCharacter();
             }
-            m_valid = true;
+            m_valid = !m_wholeOnly || std::trunc(number) == number;
             m_value = number;
         }
     }
@@ -109,6 +109,15 @@ void CQzDecimalNumberValidationCtrl::Refuse(const std::wstring& message)
 
 bool CQzDecimalNumberValidationCtrl::ValidateText()
 {
+    if (!CheckText()) return false;
+    m_value = RoundHalfAwayFromZero(m_value, kAcceptedDecimals);
+    ChangeValue(vx::fw::StringFormat::Format(L"%g", m_value));
+    m_lastText = GetValue();
+    return true;
+}
+
+bool CQzDecimalNumberValidationCtrl::CheckText()
+{
     if (!m_valid) {
         Refuse(vx::fw::StringFormat::Format(QzLoadString(CommonStringIds::kNumberNotValid).c_str(),
                                             GetValue().ToStdWstring().c_str()));
@@ -125,8 +134,5 @@ bool CQzDecimalNumberValidationCtrl::ValidateText()
                 ReplaceAll(QzLoadString(CommonStringIds::kNumberOutOfScope), L"<FORMAT>", format).c_str(), m_value));
         return false;
     }
-    m_value = RoundHalfAwayFromZero(m_value, kAcceptedDecimals);
-    ChangeValue(vx::fw::StringFormat::Format(L"%g", m_value));
-    m_lastText = GetValue();
     return true;
 }

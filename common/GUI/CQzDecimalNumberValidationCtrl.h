@@ -20,13 +20,19 @@ public:
     double GetNumber() const { return m_value; }
     // Refused outside the interval; otherwise the box shows the number.
     bool SetNumber(double value);
+    // CheckText, then the number rounded to the accepted places and shown so.
     bool ValidateText();
+    // Says what is wrong when the text is not a number in the interval (the focus goes to the
+    // box); the number stays as typed.
+    bool CheckText();
 
     bool IsNumberValid() const { return m_valid; }
     void SetEmptyIsValid(bool emptyIsValid) { m_emptyIsValid = emptyIsValid; }
     void SetShowBalloons(bool showBalloons) { m_showBalloons = showBalloons; }
     void SetKeepInvalidText(bool keepInvalidText) { m_keepInvalidText = keepInvalidText; }
     void SetDecimals(int decimals) { m_decimals = decimals; }
+    // A number with a fractional part is then no number.
+    void SetWholeNumbersOnly(bool wholeOnly) { m_wholeOnly = wholeOnly; }
 
 protected:
     virtual void ShowBalloon(int titleId, int textId);
@@ -45,5 +51,6 @@ private:
     bool m_emptyIsValid = false;
     bool m_showBalloons = false;
     bool m_keepInvalidText = true;
+    bool m_wholeOnly = false;
     int m_decimals = 2;
 };

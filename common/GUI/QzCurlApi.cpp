@@ -70,3 +70,4 @@ const QzCurlApi& QzCurl()
     return table;
 }
 
+bool QzCurlIsAvailable() { return QzCurl().easyInit != kUnavailable.easyInit; }

@@ -30,3 +30,5 @@ struct QzCurlApi {
 // The table in use; the first call opens libcurl and initialises it once for the process. When
 // libcurl cannot be opened every transfer fails at its start (easyInit and multiInit give null).
 const QzCurlApi& QzCurl();
+// Whether libcurl opened and initialised (opening it when it has not been asked for yet).
+bool QzCurlIsAvailable();

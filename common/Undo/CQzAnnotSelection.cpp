@@ -406,9 +406,10 @@ CosObj CQzAnnotSelection::OffsetPointArray(AVPageView pageView, CosObj array, AS
 
 bool CQzAnnotSelection::Move(ASInt32 dx, ASInt32 dy, const AVDevRect* bounds)
 {
-    if (GetSize() == 0 || IsLockedAnnotIncluded() || !CanMove()) return false;
+    if (GetSize() == 0) return false;
     bool moved = false;
     QZ_LOG_AND_GO_ON(kSource, "CQzAnnotSelection::Move", [&] {
+        if (IsLockedAnnotIncluded() || !CanMove()) return;
         const AVPageView pageView = PageViewOf(m_doc);
         if (!pageView || !FitsAfterMove(pageView, dx, dy, bounds)) return;
         const std::wstring title = QzLoadString(CommonStringIds::kMoveAnnotation);

@@ -46,14 +46,14 @@ std::wstring ToolIn(std::wstring folder)
     return folder + L"/" + kToolName;
 }
 
-// The tool beside the client program: the program's file name is replaced, whatever its case.
+// The tool beside the client program, whatever the program's own name; the client's entry stands
+// for the installation, so the tool itself is not looked for.
 std::wstring ProbeAppPaths(const CQzRegKey& key)
 {
     std::wstring client;
     if (!key.GetString(L"", client) || !EntryExists(client)) return {};
     const size_t slash = client.rfind(L'/');
-    const std::wstring tool = ToolIn(slash == std::wstring::npos ? L"." : client.substr(0, slash));
-    return IsExecutableFile(tool) ? tool : std::wstring();
+    return ToolIn(slash == std::wstring::npos ? L"." : client.substr(0, slash));
 }
 
 std::wstring ProbeInstallLocation(const CQzRegKey& key)

@@ -3,10 +3,11 @@
 // The places are registry values of the machine root, as an installer of the client (or of a
 // stand-in for it) writes them:
 //   1. "SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\evernote.exe", default value: the client
-//      program; the tool lies beside it.
+//      program, which must exist; the tool is taken to lie beside it.
 //   2./3. "SOFTWARE\[Wow6432Node\]Microsoft\Windows\CurrentVersion\Uninstall\{F761359C-9CED-45AE-9A51-
-//      9D6605CD55C4}", value "InstallLocation": the folder holding the tool.
-// The tool must exist as an executable file. The answer is found once per process and kept.
+//      9D6605CD55C4}", value "InstallLocation": the folder holding the tool, which must exist there as
+//      an executable file.
+// The answer is found once per process and kept.
 #pragma once
 
 #include <cstddef>

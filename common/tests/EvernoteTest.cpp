@@ -54,14 +54,18 @@ TEST_F(Evernote, InstallLocationWithOrWithoutTrailingSeparator)
     EXPECT_TRUE(FindEvernoteScriptTool(nullptr));
 }
 
-TEST_F(Evernote, ClientEntryFindsTheToolBesideTheClient)
+TEST_F(Evernote, ClientEntryNamesTheToolBesideTheClientWhetherOrNotItIsThere)
 {
-    InstallTool("client");
-    scratch.Write("client/evernote.exe", "");
-    ScratchRegistry::SetMachineString(kAppPaths, L"", scratch.Wide("client/evernote.exe").c_str());
-    wchar_t path[kQzEvernotePathSize] = {};
-    EXPECT_TRUE(FindEvernoteScriptTool(path));
-    EXPECT_EQ(path, scratch.Wide("client/ENScript.exe"));
+    for (const bool installed : {true, false}) {
+        QzResetEvernoteProbe();
+        const std::string folder = installed ? "client" : "bare client";
+        if (installed) InstallTool(folder);
+        scratch.Write(folder + "/evernote.exe", "");
+        ScratchRegistry::SetMachineString(kAppPaths, L"", scratch.Wide(folder + "/evernote.exe").c_str());
+        wchar_t path[kQzEvernotePathSize] = {};
+        EXPECT_TRUE(FindEvernoteScriptTool(path)) << folder;
+        EXPECT_EQ(path, scratch.Wide(folder + "/ENScript.exe"));
+    }
 }
 
 TEST_F(Evernote, ClientEntryToAMissingProgramSettlesTheAnswer)

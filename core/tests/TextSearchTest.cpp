@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "ObjectPdf.h"
 #include "PageContentFixture.h"
 #include "VxErrors.h"
@@ -197,6 +199,49 @@ TEST_F(SearchReadingTest, MatchesAreTheSameWhetherThePageTextIsHeldOrNot)
     ASSERT_NE(VX_ENTRY(pageContent, PageContent_GetPageText)(page), nullptr);
     for (const Case& c : cases) EXPECT_EQ(Matches(c.text, c.options), c.matches) << "held: " << c.options;
     VX_ENTRY(session.pdModel, PDModel_PageRelease)(page);
+}
+
+// Words written with the accent apart from its letter ("e" then U+0301, code 2 here), as some
+// producers write them, and with the letter that holds it: either is found by either spelling.
+// Words: 0 "cafe\u0301", 1 "caf\u00E9", 2 "cafe".
+TEST(SearchComposingTest, AnAccentWrittenApartFromItsLetterIsFoundByTheTypedWordAndTheOtherWayRound)
+{
+    CoreSession session;
+    const std::string path = CoreSession::Folder() + "/search-composing.pdf";
+    ASSERT_TRUE(ObjectPdf::Write(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+               "/Resources << /Font << /F1 5 0 R >> >> >>",
+               ObjectPdf::Stream("", "BT /F1 24 Tf 72 700 Td (cafe\\002 caf\\351 cafe) Tj ET\n"),
+               "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+               "/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [2 /acutecomb] >> >>"}));
+    PDDoc doc = session.Open(path);
+    const auto matches = [&](const wchar_t* text, ASInt32 options) {
+        std::vector<PDTextRange> all;
+        PDTextSearch search = VX_ENTRY(session.pdModel, PDModel_TextSearchCreate)(doc, 0, 0, text, options);
+        PDText found = nullptr;
+        while (VX_ENTRY(session.pdModel, PDModel_TextSearchFindNext)(doc, search, &found, nullptr, nullptr, nullptr,
+                                                                     nullptr) && found) {
+            all.emplace_back();
+            VX_ENTRY(session.pdModel, PDModel_PDTextGetRange)(found, 0, &all.back());
+            VX_ENTRY(session.pdModel, PDModel_PDTextDestroy)(found);
+            found = nullptr;
+        }
+        VX_ENTRY(session.pdModel, PDModel_TextSearchDestroy)(doc, search);
+        std::vector<std::tuple<int, int, int, int>> spans;
+        for (const PDTextRange& r : all) spans.emplace_back(r.firstWord, r.firstChar, r.lastWord, r.endChar);
+        return spans;
+    };
+    using Spans = std::vector<std::tuple<int, int, int, int>>;
+    const Spans both{{0, 0, 0, 5}, {1, 0, 1, 4}};
+    EXPECT_EQ(matches(L"caf\u00E9", 0), both);
+    EXPECT_EQ(matches(L"cafe\u0301", 0), both);
+    EXPECT_EQ(matches(L"CAF\u00C9", 0), both);
+    EXPECT_EQ(matches(L"caf\u00E9", kPDSearchWholeWords | kPDSearchCaseSensitive), both);
+    EXPECT_EQ(matches(L"\u00E9", 0), (Spans{{0, 3, 0, 5}, {1, 3, 1, 4}}));
+    EXPECT_EQ(matches(L"cafe", kPDSearchWholeWords), (Spans{{2, 0, 2, 4}})) << "the accent counts";
+    EXPECT_EQ(matches(L"cafe\u0301 caf\u00E9", kPDSearchWholeWords), (Spans{{0, 0, 1, 4}}));
+    VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
 }
 
 // A match found without the page's positions still gives the selection its place: the word in

@@ -1,6 +1,8 @@
 #include <set>
 
 #include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/frame.h>
 #include <wx/palette.h>
 #include <wx/image.h>
@@ -343,6 +345,22 @@ TEST_F(ControlsTest, ClipboardKeepsTextRtfAndBitmapSideBySide)
     EXPECT_TRUE(ClipboardAccess::HasBitmap());
     EXPECT_FALSE(ClipboardAccess::HasRtf());
     EXPECT_EQ(ClipboardAccess::Get().bitmap->GetWidth(), 8);
+}
+
+// What a reader of the legacy STRING target gets: Latin-1, a "?" for each character it lacks.
+TEST_F(ControlsTest, ClipboardTextGivesTheStringTargetLatin1)
+{
+    ClipboardContent content;
+    content.text = L"caf\u00e9 \u65e5\u672c";
+    ASSERT_TRUE(ClipboardAccess::Put(content));
+    wxCustomDataObject legacy{wxDataFormat(wxDF_TEXT)};
+    {
+        ASSERT_TRUE(wxTheClipboard->Open());
+        EXPECT_TRUE(wxTheClipboard->GetData(legacy));
+        wxTheClipboard->Close();
+    }
+    EXPECT_EQ(std::string(static_cast<const char*>(legacy.GetData()), legacy.GetSize()), "caf\xe9 ??");
+    EXPECT_EQ(ClipboardAccess::Get().text, content.text) << "the Unicode text stays whole";
 }
 
 TEST_F(ControlsTest, RegisteredMessagesAndTimersReachTheirHandlers)

@@ -3,6 +3,8 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include <string>
+
 namespace vx::fw {
 
 namespace {
@@ -21,6 +23,26 @@ private:
     bool m_open;
 };
 
+// Unicode text as UTF8_STRING alone: the toolkit would hand the same UTF-8 bytes to readers of
+// the legacy STRING target, who take them for Latin-1.
+class Utf8Text : public wxTextDataObject {
+public:
+    using wxTextDataObject::wxTextDataObject;
+
+    size_t GetFormatCount(Direction) const override { return 1; }
+    void GetAllFormats(wxDataFormat* formats, Direction) const override { formats[0] = GetPreferredFormat(); }
+};
+
+// The text for the STRING target: Latin-1, with "?" for each character Latin-1 lacks.
+wxCustomDataObject* Latin1Text(const std::wstring& text)
+{
+    std::string bytes;
+    for (const wchar_t c : text) bytes.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
+    auto* object = new wxCustomDataObject(wxDataFormat(wxDF_TEXT));
+    object->SetData(bytes.size(), bytes.data());
+    return object;
+}
+
 bool Supports(const wxDataFormat& format)
 {
     OpenClipboard clipboard;
@@ -32,7 +54,10 @@ bool Supports(const wxDataFormat& format)
 bool ClipboardAccess::Put(const ClipboardContent& content)
 {
     auto* formats = new wxDataObjectComposite;
-    if (content.text) formats->Add(new wxTextDataObject(*content.text), true);
+    if (content.text) {
+        formats->Add(new Utf8Text(*content.text), true);
+        formats->Add(Latin1Text(*content.text));
+    }
     if (content.rtf) {
         auto* rtf = new wxCustomDataObject(wxDataFormat(RtfFormat));
         rtf->SetData(content.rtf->size(), content.rtf->data());

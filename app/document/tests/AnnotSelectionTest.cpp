@@ -327,6 +327,27 @@ TEST_F(AnnotSelectionTest, AnItemWhoseRectCannotBeSetKeepsItThroughUndoAndRedo)
     Discard(doc);
 }
 
+TEST_F(AnnotSelectionTest, AnItemTheCoreRejectsRefusesTheMoveWithoutRaising)
+{
+    CVxAVDoc& doc = OpenCommented("rejected.pdf");
+    CQzAnnotSelection& selection = *CQzAnnotSelection::FromDocSelection(doc.Handle(), true);
+    const PDAnnot square = AnnotOf(doc, 0, 0);
+    selection.AddItem(square, 0);
+    const Rect before = RectOf(square);
+    bool moved = true;
+    {
+        VXTEST_REPLACE_ENTRY(rejected, gPDModelHFT, PDModel, PDModel_AnnotGetSubtype, +[](PDAnnot) -> Atom {
+            VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, __FILE__, __LINE__, "AnnotGetSubtype");
+            return kNoAtom;
+        });
+        EXPECT_EQ(RaisedCode([&] { moved = selection.Move(10, 0, nullptr); }), 0);
+    }
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(RectOf(square), before);
+    EXPECT_EQ(Undo(doc).GetUndoCount(), 0);
+    Discard(doc);
+}
+
 TEST_F(AnnotSelectionTest, AGroupLeavesTheSelectionTogetherWhenAMemberLeavesItsPage)
 {
     CVxAVDoc& doc = OpenCommented("group.pdf");

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "host/CVxAVAccelerators.h"
+#include "services/CVxAVAppNotificationHandlers.h"
 #include "document/CVxAVPageViewCommands.h"
 #include "document/CVxAVPageViewScrollBar.h"
 #include "DocumentTest.h"
@@ -83,15 +84,17 @@ protected:
         return view;
     }
 
-    // Pages whose open and close actions are objects 3 + n + 2i and 4 + n + 2i.
-    std::string PdfWithPageActions(int pages)
+    // Pages whose open and close actions are objects 3 + n + 2i and 4 + n + 2i; US Letter, or of
+    // the heights given.
+    std::string PdfWithPageActions(int pages, const std::vector<int>& heights = {})
     {
         std::string kids;
         for (int i = 0; i < pages; ++i) kids += std::to_string(3 + i) + " 0 R ";
         std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>",
                                             "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) + " >>"};
         for (int i = 0; i < pages; ++i)
-            objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /AA << /O " +
+            objects.push_back("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 " +
+                              std::to_string(heights.empty() ? 792 : heights[i]) + "] /AA << /O " +
                               std::to_string(OpenAction(pages, i)) + " 0 R /C " + std::to_string(CloseAction(pages, i)) +
                               " 0 R >> >>");
         for (int i = 0; i < pages; ++i) {
@@ -320,6 +323,61 @@ TEST_F(PageViewChangesTest, GoingToAnotherPageRunsItsActionsOnce)
     view.ScrollVertical(View::kLineDown, 5);
     EXPECT_TRUE(gPerformed.empty()) << "the same page: nothing runs";
     gZevaDoriHFT.table[kPerformActionSlot] = perform;
+}
+
+// A plug-in registers its handlers before the host does: when AVDocDidOpen reaches it, nothing
+// of the document's view has run yet; the first page's open action runs once, after.
+TEST_F(PageViewChangesTest, APlugInHearsTheDocumentOpenBeforeTheFirstPageRunsAnything)
+{
+    static std::vector<ASInt32> heard;
+    static int owner;
+    heard.clear();
+    const auto plugIn = reinterpret_cast<AVNotificationProc>(+[](AVDoc, void*) { heard.push_back(0); });
+    UnregisterHostNotificationHandlers();
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(AVDocDidOpen_Selector, &owner, plugIn, nullptr);
+    RegisterHostNotificationHandlers();
+    const HFTEntry perform = gZevaDoriHFT.table[kPerformActionSlot];
+    gZevaDoriHFT.table[kPerformActionSlot] = reinterpret_cast<HFTEntry>(+[](AVDoc doc, PDAction action) {
+        RecordAction(doc, action);
+        heard.push_back(gPerformed.back());
+    });
+    gPerformed.clear();
+    CVxAVDoc* doc = Open(PdfWithPageActions(3));
+    EXPECT_NE(doc, nullptr);
+    if (doc) EXPECT_TRUE(PumpUntil([&] { return ViewOf(*doc).IsUpToDate(); }));
+    gZevaDoriHFT.table[kPerformActionSlot] = perform;
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(AVDocDidOpen_Selector, &owner, plugIn, nullptr);
+    EXPECT_EQ(heard, (std::vector<ASInt32>{0, OpenAction(3, 0)}));
+}
+
+// A page put in through the core in front of the pages the window shows moves them, but the view
+// goes nowhere: it tells the layout and the change of pages and runs no page's actions. The pages
+// that now lie in the window are painted: low pages, then a tall one, so that the new page stands
+// in with the tallest size.
+TEST_F(PageViewChangesTest, InsertedPagesAreToldOnceRunNoPagesActionsAndThePagesInTheWindowArePainted)
+{
+    CVxAVDoc* doc = Open(PdfWithPageActions(6, {300, 300, 300, 300, 300, 1584}));
+    ASSERT_NE(doc, nullptr);
+    View& view = ViewOf(*doc);
+    view.GoToPage(5, View::kRedrawNow);
+    view.GoToPage(3, View::kRedrawNow);
+    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+    ASSERT_GE(view.GetFirstVisiblePage(), 2);
+    const HFTEntry perform = gZevaDoriHFT.table[kPerformActionSlot];
+    gZevaDoriHFT.table[kPerformActionSlot] = reinterpret_cast<HFTEntry>(&RecordAction);
+    gPerformed.clear();
+    s_notices.clear();
+    const ASDoubleRect letter{0, 792, 612, 0};
+    VX_ENTRY(gPDModelHFT, PDModel_PageRelease)(VX_ENTRY(gPDModelHFT, PDModel_DocCreatePage)(doc->GetPDDoc(), -1, &letter));
+    gZevaDoriHFT.table[kPerformActionSlot] = perform;
+    EXPECT_EQ(ChangeFlags(), (std::vector<ASInt32>{View::kChangedLayout, View::kChangedPages}));
+    EXPECT_TRUE(gPerformed.empty());
+    const wxRect shown(view.GetScrollPos(), view.GetClientSize());
+    for (ASInt32 i = 0; i < view.PageRecordCount(); ++i) {
+        const PageData& page = *view.GetPageData(i, false);
+        if (shown.Intersects(wxRect(page.x, page.y, page.deviceWidth, page.deviceHeight)))
+            EXPECT_TRUE(i >= view.GetFirstVisiblePage() && i <= view.GetLastVisiblePage()) << "page " << i << " is painted";
+    }
 }
 
 TEST_F(PageViewChangesTest, SinglePageScrollingTurnsToTheNextPagesTopAndThePreviousPagesBottom)

@@ -1,6 +1,7 @@
 // The built-in tools, selection servers, search and view history over real documents in the
 // main window: drag-select and copy, the copy permission, Find, Back and Forward, Snapshot, and
 // the page-view entries of the host table.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -541,6 +542,44 @@ TEST_F(ToolsTest, BackAndForwardStayWithinTheFrontDocumentAndItsHistoryStartsAfr
     EXPECT_LE(b->ViewHistory().Size(), 1);
     EXPECT_FALSE(b->ViewHistory().CanMovePrev());
     EXPECT_FALSE(b->ViewHistory().CanMoveNext());
+}
+
+// A zoom-in click on the page below the current one goes to that page, as a page turn does
+// (AVPageViewChanged with the page flag, the page's actions, a view in the history), though the
+// view it ends in, with the clicked point still under the pointer, keeps the first page current.
+TEST_F(ToolsTest, AZoomInClickGoesToThePageItWasGivenOn)
+{
+    CVxAVDoc* doc = Open(TextPdf("zoom-in.pdf", {"1", "2", "3"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    // A page three quarters of the window high; the second page's top near the window's foot,
+    // the first page whole above it.
+    view.ZoomTo(0, 1.0, CVxAVPageView::kRedrawNow);
+    view.ZoomTo(0, 0.75 * view.GetClientSize().y / view.GetPageData(0, true)->deviceHeight, CVxAVPageView::kRedrawNow);
+    Pump();
+    const int top = view.GetPageData(1, true)->y;
+    view.ScrollToInfo(view.GetScrollPos().x, top - view.GetClientSize().y * 85 / 100, CVxAVPageView::kRedrawNow);
+    Pump();
+    ASSERT_EQ(view.GetCurrentPageByPosition(), 0);
+    view.SetPageNum(1);
+    const wxPoint at = ClientPoint(view, 306, 780);
+    UseTool(*doc, "Zoom");
+    s_notices.clear();
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(at));
+    Pump();
+    input.MouseClick();
+    const double zoom = view.GetZoom();
+    ASSERT_TRUE(PumpUntil([&] { return view.GetZoom() > zoom && !wxGetMouseState().LeftIsDown(); }));
+    Pump();
+    EXPECT_TRUE(std::any_of(s_notices.begin(), s_notices.end(), [&](const Notice& n) {
+        return n.selector == AVPageViewChanged_Selector && n.doc == doc->Handle() && n.flags == CVxAVPageView::kChangedPages;
+    }));
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 0);
+    view.SetPageNum(1);
+    EXPECT_NEAR(ClientPoint(view, 306, 780).y, at.y, 2) << "the clicked point stays under the pointer";
+    UseTool(*doc, "Hand");
+    Close(*doc);
 }
 
 TEST_F(ToolsTest, ASnapshotDragPutsABitmapOfTheAreaOnTheClipboard)

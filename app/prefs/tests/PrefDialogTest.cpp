@@ -41,6 +41,7 @@
 #include "ScratchFolder.h"
 #include "host/HostPluginLoaderHost.h"
 #include "PluginTestFolder.h"
+#include "ReplacedEntry.h"
 #include "prefs/PrefApplyWalk.h"
 #include "prefs/PrefCabinet.h"
 #include "prefs/PrefMainWindow.h"
@@ -425,6 +426,77 @@ TEST_F(PrefDialogTest, AFreshProfileStoresTheGridColourAndSubdivisionsOnlyAndOff
     EXPECT_FALSE(dialog.Apply());
     EXPECT_TRUE(s_changed.empty());
     EXPECT_EQ(s_alerts.size(), 1u);
+}
+
+// Distances are stored as typed, to the last place; subdivisions are whole numbers.
+TEST_F(PrefDialogTest, TypedDistancesAreStoredAsTypedAndSubdivisionsMustBeWhole)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(30);
+    Open(dialog);
+    auto& units = *dynamic_cast<CVxPrefUnitsAndGridDlg*>(dialog.GetPage(30));
+    auto* subdivision = dynamic_cast<wxTextCtrl*>(units.FindWindow(CVxPrefUnitsAndGridDlg::kSubdivisionId));
+    ASSERT_NE(subdivision, nullptr);
+    units.Distance(0).Field()->SetValue("0.125");
+    subdivision->SetValue("2.5");
+    EXPECT_FALSE(dialog.Apply());
+    ASSERT_EQ(s_alerts.size(), 1u);
+    EXPECT_NE(s_alerts[0].find(L"2.5"), std::wstring::npos) << s_alerts[0];
+    EXPECT_TRUE(s_changed.empty());
+    subdivision->SetValue("2");
+    EXPECT_TRUE(dialog.Apply());
+    EXPECT_EQ(Prefs().GetDouble("kPrefGridHeight", 0), 9) << "0.125 in";
+    EXPECT_EQ(Prefs().GetInt("kPrefGridSubdivision", 0), 2);
+}
+
+// A change of unit takes the fields as Apply does: in order, up to the first that is not a
+// number in its range, which says so; what was not taken shows the page's value in the new unit.
+TEST_F(PrefDialogTest, AUnitChangeTakesTheFieldsUpToTheFirstWrongOneAndSaysWhy)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(30);
+    Open(dialog);
+    auto& units = *dynamic_cast<CVxPrefUnitsAndGridDlg*>(dialog.GetPage(30));
+    units.Distance(0).Field()->SetValue("2");
+    units.Distance(1).Field()->SetValue("two");
+    units.Distance(2).Field()->SetValue("1");
+    Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, kQzUnitMillimetre);
+    ASSERT_EQ(s_alerts.size(), 1u);
+    EXPECT_NE(s_alerts[0].find(L"two"), std::wstring::npos) << s_alerts[0];
+    EXPECT_DOUBLE_EQ(units.Distance(0).GetValue(), 50.8);
+    EXPECT_DOUBLE_EQ(units.Distance(1).GetValue(), 25.4);
+    EXPECT_EQ(units.Distance(2).GetValue(), 0) << "not taken";
+    // Out of range is taken all the same, and said.
+    units.Distance(3).Field()->SetValue("5000");
+    Choose(&units, CVxPrefUnitsAndGridDlg::kUnitsId, kQzUnitPoint);
+    EXPECT_EQ(s_alerts.size(), 2u);
+    EXPECT_NEAR(units.Distance(3).GetValue(), 5000 * 72 / 25.4, 0.1);
+}
+
+// The page tells the usage log when it is shown and, once, when it is first left.
+TEST_F(PrefDialogTest, TheUnitsPageIsLoggedShownEachTimeAndClosedOnce)
+{
+    static std::vector<std::pair<std::string, ASInt32>> logged;
+    logged.clear();
+    const ReplacedEntry usage(gZevaDoriHFT, kZevaDoriSlotCount, AVAppLogUsageAction_Internal_Slot,
+                              reinterpret_cast<HFTEntry>(+[](const char* name, ASInt32 action) {
+                                  logged.emplace_back(name, action);
+                              }));
+    std::string label;
+    {
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(30);
+        Open(dialog);
+        label = dialog.GetPage(30)->GetLabel().ToStdString(wxConvUTF8);
+        for (int page : {20, 30, 20}) {
+            EXPECT_TRUE(dialog.SelectPage(page));
+            Pump();
+        }
+    }
+    std::vector<ASInt32> actions;
+    for (const auto& [name, action] : logged)
+        if (name == label) actions.push_back(action);
+    EXPECT_EQ(actions, (std::vector<ASInt32>{12, 13, 12}));
 }
 
 TEST_F(PrefDialogTest, SnappingAsksOnceAndADeclineUnchecksTheBox)

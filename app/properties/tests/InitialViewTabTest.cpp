@@ -1,4 +1,6 @@
 // The Initial View page: reading and writing the catalog's view settings and open action.
+#include <wx/statbmp.h>
+
 #include "properties/CVxDocPropTabInitialViewDlg.h"
 #include "PropertiesTest.h"
 #include "VxTableCells.h"
@@ -135,6 +137,25 @@ TEST_F(InitialViewTab, ReadsFacingLayoutsAndFullScreenOnlyWithItsPageMode)
     page->Destroy();
     EXPECT_EQ(VX_ENTRY(gCOSHFT, COS_ObjGetType)(Get(Catalog(PdDoc(doc)), "ViewerPreferences")), 0);
     EXPECT_TRUE(IsName(Get(Catalog(PdDoc(doc)), "PageMode"), "FullScreen"));
+}
+
+TEST_F(InitialViewTab, EachGroupShowsItsPictureAndTheTwoRadiosStayOutOfSight)
+{
+    ASSERT_NE(OpenCatalog("pictures.pdf", ""), nullptr);
+    auto* page = new Page(&Frame());
+    int pictures = 0;
+    for (wxWindow* child : page->GetChildren())
+        if (auto* picture = dynamic_cast<wxStaticBitmap*>(child)) {
+            ++pictures;
+            EXPECT_TRUE(picture->IsShown() && picture->GetBitmap().IsOk());
+        }
+    EXPECT_EQ(pictures, 3);
+    auto* checked = dynamic_cast<wxRadioButton*>(page->FindWindow(Page::kCheckedRadioId));
+    ASSERT_NE(checked, nullptr);
+    EXPECT_TRUE(checked->GetValue());
+    for (const int id : {Page::kCheckedRadioId, Page::kDisabledRadioId}) EXPECT_FALSE(page->FindWindow(id)->IsShown());
+    EXPECT_FALSE(page->IsModified());
+    page->Destroy();
 }
 
 TEST_F(InitialViewTab, RefusesPagesOutsideTheDocumentAndMagnificationsOutsideTheRange)

@@ -14,6 +14,7 @@
 #include "services/CVxDocumentHistory.h"
 #include "services/CVxRestartManager.h"
 #include "FileBytes.h"
+#include "host/CVxAVIdleProcs.h"
 #include "host/HostApplication.h"
 #include "HostDocumentsEnvironment.h"
 #include "NativePath.h"
@@ -355,6 +356,39 @@ TEST_F(ViewRecovery, ADocumentThatNeedsAFullSaveGetsACompleteCopy)
                                                   sizeof title - 1);
     EXPECT_STREQ(title, "changed");
     running.Stop();
+}
+
+// While text is edited in place the periodic save leaves the document alone; the 20-second
+// procedure, asked for once however many saves come, copies it as soon as the editing ends.
+TEST_F(ViewRecovery, ADocumentEditedInPlaceIsCopiedOnceTheEditingEnds)
+{
+    static bool editing = true;
+    const HFTEntry selectionType = gZevaDoriHFT.table[AVDocGetSelectionType_Internal_Slot];
+    Put(AVDocGetSelectionType_Internal_Slot, +[](AVDoc) -> Atom {
+        return VX_ENTRY(gCoreHFT, Core_AtomFromString)(editing ? "VeloxTextEditingAnnot_TextEdit" : "Text");
+    });
+    const AVDoc doc = hostdocs::Document("editing.pdf", 1);
+    TheHostApplication().documents.Add(doc);
+    CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
+    EXPECT_EQ(recovery.Start(), 1);
+    Change(doc);
+    recovery.SaveModifiedAVDocuments();
+    recovery.SaveModifiedAVDocuments();
+    const fs::path copy = vx::NativePath::ToPath(CVxAutoRecovery::RecoveryFolder()) / "editing (Recovered).pdf";
+    EXPECT_FALSE(fs::exists(copy));
+    CVxAVIdleProcs& idleProcs = TheHostApplication().idleProcs;
+    const auto waiting = [&] { return idleProcs.IsIdleProcRegistered(&CVxAutoRecovery::AutoRecoveryFrequventIdleProc, doc); };
+    EXPECT_TRUE(waiting());
+    CVxAutoRecovery::AutoRecoveryFrequventIdleProc(doc);
+    EXPECT_FALSE(fs::exists(copy)) << "still editing";
+    EXPECT_TRUE(waiting());
+    editing = false;
+    CVxAutoRecovery::AutoRecoveryFrequventIdleProc(doc);
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_FALSE(waiting()) << "asked for once";
+    recovery.Stop();
+    editing = true;
+    gZevaDoriHFT.table[AVDocGetSelectionType_Internal_Slot] = selectionType;
 }
 
 TEST_F(ViewRecovery, RecoveryFileFromElsewhereNeverCostsTheUserAFile)

@@ -67,7 +67,7 @@ TextSearch::TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::
     std::wistringstream words(text);
     for (std::wstring word; words >> word;) {
         if (!(m_options & kPDSearchCaseSensitive)) Fold(word);
-        m_words.push_back(std::move(word));
+        m_words.push_back(ComposedWords::Compose(word));
     }
     if (m_words.empty() || firstPage < 0 || lastPage < firstPage || lastPage >= doc.PageCount())
         CoreErrors::Raise(kVxErrBadParameter);
@@ -80,29 +80,28 @@ TextSearch::TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::
 bool TextSearch::MatchFrom(int word, std::vector<Match>& out) const
 {
     const bool whole = m_options & kPDSearchWholeWords;
-    const size_t count = m_words.size();
-    if (word + count > m_page.words.size()) return false;
-    auto wordAt = [&](size_t w) {
-        const PageWords::Span& span = m_page.words[w];
-        return std::wstring_view(m_page.codes).substr(span.first, span.length);
-    };
+    const int count = int(m_words.size());
+    if (word + count > m_composed.WordCount()) return false;
+    auto wordAt = [&](int w) { return m_composed.Word(w); };
     const std::wstring_view first = wordAt(word);
     if (count == 1) {
         const std::wstring& sought = m_words[0];
         for (size_t at = first.find(sought); at != std::wstring_view::npos; at = first.find(sought, at + 1))
             if (!whole || sought.size() == first.size())
-                out.push_back(Match{word, int(at), word, int(at + sought.size())});
+                out.push_back(Match{word, m_composed.PageOffset(word, int(at)), word,
+                                    m_composed.PageEnd(word, int(at + sought.size()))});
         return true;
     }
     const std::wstring& head = m_words.front();
     if (whole ? first != head : !first.ends_with(head)) return false;
-    for (size_t i = 1; i + 1 < count; ++i)
+    for (int i = 1; i + 1 < count; ++i)
         if (wordAt(word + i) != m_words[i]) return false;
-    int lastWord = word + int(count) - 1;
+    const int lastWord = word + count - 1;
     const std::wstring_view last = wordAt(lastWord);
     const std::wstring& tail = m_words.back();
     if (whole ? last != tail : !last.starts_with(tail)) return false;
-    out.push_back(Match{word, int(first.size() - head.size()), lastWord, int(tail.size())});
+    out.push_back(Match{word, m_composed.PageOffset(word, int(first.size() - head.size())), lastWord,
+                        m_composed.PageEnd(lastWord, int(tail.size()))});
     return true;
 }
 
@@ -119,10 +118,11 @@ const std::vector<TextSearch::Match>& TextSearch::MatchesOn(int page)
     bool mayMatch = false;
     texts.WordsOfPage(page, m_page, [&](PageWords& words) {
         if (!(m_options & kPDSearchCaseSensitive)) Fold(words.codes);
-        return mayMatch = std::wstring_view(words.codes).find(m_longest) != std::wstring_view::npos;
+        m_composed.Read(words);
+        return mayMatch = std::wstring_view(m_composed.Codes()).find(m_longest) != std::wstring_view::npos;
     });
     if (mayMatch)
-        for (int w = 0; w < int(m_page.words.size()); ++w) MatchFrom(w, kept.matches);
+        for (int w = 0; w < m_composed.WordCount(); ++w) MatchFrom(w, kept.matches);
     kept.page = page;
     kept.edition = m_doc.Edition();
     kept.textChanges = texts.Changes();

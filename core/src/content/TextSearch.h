@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/DocHandle.h"
+#include "content/ComposedWords.h"
 #include "content/PageWords.h"
 #include "tables/PDModelTable.h"
 
@@ -15,7 +16,8 @@ class TextSelection;
 
 // A search over the words of a range of pages that goes on from its last match, forwards or
 // backwards. The text's words are matched one by one, so words that follow each other (across
-// lines too) are found as if one space parted them. After the last match in a direction the
+// lines too) are found as if one space parted them; both sides are compared in canonical
+// composition, so an accent written apart from its letter matches the one typed with it. After the last match in a direction the
 // next step starts again from that direction's first page.
 class TextSearch : public DocHandle<TextSearch> {
 public:
@@ -52,8 +54,10 @@ private:
     bool m_hasLast = false;
     int m_lastPageFound = 0;
     Match m_last{};
-    // The page read last, its letters folded as the search compares them, and its matches.
+    // The page read last, its letters folded and composed as the search compares them, and its
+    // matches.
     PageWords m_page;
+    ComposedWords m_composed;
     struct PageMatches {
         int page = -1;
         unsigned long edition = 0;

@@ -1,9 +1,14 @@
 #include "CQzWinInet.h"
-#include "Utf8.h"
+
+#include <cerrno>
 
 #include "CQzCookieStore.h"
+#include "GUI/QzCurlApi.h"
 #include "QzUrlParts.h"
-#include "Converters/QzText.h"
+#include "Utf8.h"
+#include "Utilities/QzGuard.h"
+#include "VxErrors.h"
+#include "tables/CoreTable.h"
 
 namespace {
 
@@ -40,6 +45,13 @@ void AddHeaderLines(const std::string& text, QzHttpHeaders& headers)
 }
 
 }  // namespace
+
+CQzWinInet::CQzWinInet()
+{
+    if (!QzCurlIsAvailable())
+        QZ_CALL(gCoreHFT, Core_RaiseErrorWithMessage)("Cannot initialize WinInet functions.", kVxErrGeneral, errno,
+                                                     __FILE__, __LINE__);
+}
 
 void CQzWinInet::SetTimeouts(unsigned connectMs, unsigned sendMs, unsigned receiveMs)
 {

@@ -19,6 +19,10 @@ public:
     // Header text beyond this many characters leaves the caller's lines out.
     static constexpr size_t kMostHeaderCharacters = 1024;
 
+    // Raises the general error, with its message, when the HTTP library cannot be opened or
+    // initialised: such a client could send nothing.
+    CQzWinInet();
+
     void SetTimeouts(unsigned connectMs, unsigned sendMs, unsigned receiveMs);
     // 1 sends a GET, any other value a POST.
     void SetGetFlag(int flag) { m_getFlag = flag; }

@@ -341,6 +341,16 @@ def layout(c, columns, rows, screen=False):
             c.rect(x, y, x + width - 0.06, y + height - 0.06, PAPER if screen else BLUE)
 
 
+def window(c, bars=False):
+    c.rect(0.08, 0.14, 0.92, 0.86, DARK)
+    c.rect(0.12, 0.26, 0.88, 0.82, WHITE)
+    c.rect(0.72, 0.18, 0.86, 0.23, WHITE)
+    if bars:
+        c.rect(0.12, 0.26, 0.88, 0.34, LIGHT)
+        for x in (0.16, 0.3, 0.44):
+            c.rect(x, 0.37, x + 0.1, 0.45, BLUE)
+
+
 def find_arrow(c, up):
     tip, base = (0.24, 0.64) if up else (0.76, 0.36)
     c.polygon([(0.5, tip), (0.2, base), (0.8, base)], BLUE)
@@ -523,6 +533,9 @@ STRIPS = {
     # The Save As formats: standard (0) and flattened (1) PDF.
     788: ([text_page, lambda c: text_page(c, True)], 32),
     792: (HEADERS, 32),
+    # The document properties' initial view: layout and magnification (326), window options (327),
+    # user interface options (328).
+    326: ([lambda c: layout(c, 2, 1)], 32), 327: ([window], 32), 328: ([lambda c: window(c, True)], 32),
     806: ([computer], 32), 807: ([recent], 32),
     808: ([lambda c: computer(c, True)], 32), 809: ([envelope], 32),
 }
