@@ -14,8 +14,11 @@
 #include <string>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/stattext.h>
 
 #include "backstage/view/BackstageButtonColumn.h"
 #include "frame/CVxAVBackStageInfo.h"
@@ -32,6 +35,7 @@
 #include "frame/CVxDocInfoDlg.h"
 #include "properties/CVxDocPropCustomValueDlg.h"
 #include "properties/CVxDocPropDlg.h"
+#include "properties/CVxDocPropUtils.h"
 #include "services/CVxInternetAccessWarningDlg.h"
 #include "prefs/CVxPrefDlg.h"
 #include "frame/CVxRTFViewDlg.h"
@@ -255,12 +259,28 @@ TEST_F(WindowsFitTest, TheInfoPagesPropertiesLieInViewBesideItsButtons)
         if (control != &panel && control->IsShown())
             EXPECT_FALSE(control->GetRect().Intersects(panel.GetRect()))
                 << control->GetLabel() << " lies under the properties";
-    // Only the long texts a program writes into its documents may be shortened.
-    for (const int fact : {CVxAVBackStageInfoChild::kFileNameId, CVxAVBackStageInfoChild::kCreatedId,
-                           CVxAVBackStageInfoChild::kModifiedId, CVxAVBackStageInfoChild::kVersionId,
-                           CVxAVBackStageInfoChild::kSizeId}) {
-        const wxWindow& shown = *panel.FindWindow(fact);
-        EXPECT_GE(shown.GetSize().x, shown.GetBestSize().x) << shown.GetLabel() << " is cut";
+    // Every fact but the long texts a program writes into its documents is shown whole, the dates
+    // too: in lines as wide as its column where it is longer.
+    const auto withoutSpaces = [](wxString text) {
+        text.Replace(" ", "");
+        text.Replace("\n", "");
+        return text;
+    };
+    const std::pair<int, wxString> facts[] = {
+        {CVxAVBackStageInfoChild::kFileNameId, "info.pdf"},
+        {CVxAVBackStageInfoChild::kCreatedId, CVxDocPropUtils::GetDateFromDict("CreationDate")},
+        {CVxAVBackStageInfoChild::kModifiedId, CVxDocPropUtils::GetDateFromDict("ModDate")},
+        {CVxAVBackStageInfoChild::kVersionId, CVxDocPropUtils::GetPDFVersion()},
+        {CVxAVBackStageInfoChild::kSizeId, CVxDocPropUtils::GetFileSizeText()}};
+    wxClientDC dc(&panel);
+    for (const auto& [id, value] : facts) {
+        const auto& shown = static_cast<const wxStaticText&>(*panel.FindWindow(id));
+        const wxString text = shown.GetLabelText();
+        EXPECT_EQ(withoutSpaces(text), withoutSpaces(value));
+        dc.SetFont(shown.GetFont());
+        for (const wxString& line : wxSplit(text, '\n', '\0'))
+            EXPECT_LE(dc.GetTextExtent(line).x, shown.GetSize().x) << "\"" << line << "\" is cut";
+        EXPECT_GE(shown.GetSize().y, dc.GetMultiLineTextExtent(text).y) << text;
     }
     Frame().GetBackstage().Close();
     Close(*doc);
