@@ -100,19 +100,46 @@ bool ProgramWindows::OpenTheFirstRecentDocument(const std::string& window, const
     return shown;
 }
 
-void ProgramWindows::Close(const std::string& window)
+namespace {
+
+// A client message of the type about the window, sent to the window itself or to the window
+// manager; `fill` writes its data words.
+template <typename Fill>
+void SendClientMessage(const std::string& window, const char* type, bool toWindowManager, Fill fill)
 {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return;
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = std::stoul(window);
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    fill(display, event.xclient.data.l);
+    if (toWindowManager)
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    else
+        XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
     XCloseDisplay(display);
+}
+
+}  // namespace
+
+void ProgramWindows::Close(const std::string& window)
+{
+    SendClientMessage(window, "WM_PROTOCOLS", false, [](Display* display, long* data) {
+        data[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        data[1] = CurrentTime;
+    });
+}
+
+void ProgramWindows::SetMaximized(const std::string& window, bool maximized)
+{
+    SendClientMessage(window, "_NET_WM_STATE", true, [maximized](Display* display, long* data) {
+        data[0] = maximized ? 1 : 0;
+        data[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+        data[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+        data[3] = 1;
+    });
 }
 
 int ProgramWindows::Exit(ProgramProcess& program, const std::string& window)

@@ -36,6 +36,9 @@ public:
     static bool OpenTheFirstRecentDocument(const std::string& window, const std::string& workFolder);
     // Asks the window to close, as a window manager's close button does.
     static void Close(const std::string& window);
+    // Asks the window manager to maximise the window or give it its normal state back, as the
+    // title bar's button does.
+    static void SetMaximized(const std::string& window, bool maximized);
     // Closes the main window and returns the program's wait status, or -1 when it ran on.
     static int Exit(ProgramProcess& program, const std::string& window);
     // What a shell command writes to its output.
