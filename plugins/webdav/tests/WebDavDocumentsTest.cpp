@@ -375,6 +375,9 @@ protected:
         if (gProgram) return;
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
         gProgram = new Program;
+        // The user's files: what the program keeps for the user goes there.
+        gProgram->home.Folder().SetVariable("HOME", gProgram->home.Path().string());
+        fs::create_directories(gProgram->home.Path() / "Documents");
         gProgram->server.ServeTls();
         ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
         QzSetOwnerIdentity(&gOwner);
@@ -644,9 +647,12 @@ TEST_F(WebDavDocumentsTest, ASaveWhileTheServerIsDownFailsKeepsTheEditAndALaterS
     EXPECT_EQ(Request("LOCK", url), 200);
 }
 
-TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheWorkingCopyAndSaysWhere)
+// The changes go where the user keeps files, under the document's name; the lock that could not
+// be given back while the server was away is named too.
+TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheChangesWithTheUsersFilesAndSaysWhere)
 {
-    CVxAVDoc* doc = OpenFromCommandLine(Publish("/dav/kept.pdf"));
+    const std::string url = Publish("/dav/kept.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
     ASSERT_NE(doc, nullptr);
     Edit(*doc, "Never sent");
     Server().Stop();
@@ -654,8 +660,11 @@ TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheWorkingCopyAndSaysW
     gAlerts.clear();
     Documents().DiscardAllDocuments();
     ASSERT_TRUE(Server().Resume()) << Server().Error();
-    ASSERT_EQ(gAlerts.size(), 1u);
-    const fs::path kept = KeptFile(gAlerts[0]);
+    ASSERT_EQ(gAlerts.size(), 2u);
+    EXPECT_NE(gAlerts[0].find(PlugInString(1036)), std::wstring::npos) << gAlerts[0];
+    EXPECT_TRUE(IsLocked(url)) << "the server still holds the lock the message names";
+    const fs::path kept = KeptFile(gAlerts[1]);
+    EXPECT_EQ(kept, gProgram->home.Path() / "Documents" / "kept.pdf") << gAlerts[1];
     EXPECT_EQ(LocalTitle(kept), "Never sent") << "the file the message names holds the edit";
     fs::remove(kept);
 }
