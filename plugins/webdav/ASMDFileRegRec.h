@@ -27,4 +27,7 @@ struct _t_ASMDFileRegRec : DavPathName {
     // -1: nothing to show; after an open or upload its state (0 or the message's string id);
     // once the message is shown, its id (-1 when the host's info bar did not take it).
     ASInt32 infoBarState = -1;
+    // A first save to the address wrote the document: the open for reading that follows takes
+    // its lock, its state and the user's answers instead of asking again.
+    bool handedOver = false;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
@@ -298,14 +299,15 @@ _t_ASMDFileRegRec* OpenRecord(DavPathName& path)
     return WebDavDocuments().Lookup(path);
 }
 
-// Runs the open's jobs; on failure the lock they took goes again.
-ASErrorCode RunOpenJobs(ASUns16 mode, WebDavJobData& data)
+// Runs the open's jobs; on failure the lock they took goes again. A document a first save just
+// wrote is only fetched: the server was checked and the user asked for it.
+ASErrorCode RunOpenJobs(ASUns16 mode, bool handedOver, WebDavJobData& data)
 {
     CQzProgressBarCtrl progress;
     if (mode & kASFileCreate) {
         RunJob(progress, L"Prepare for Save As ...", &WebDavInitForSaveAs, data);
     } else {
-        RunJob(progress, L"Prepare for Open ...", &WebDavInitForOpen, data);
+        if (!handedOver) RunJob(progress, L"Prepare for Open ...", &WebDavInitForOpen, data);
         if (data.result == 0) RunJob(progress, L"Download file ...", &WebDavGetFile, data);
     }
     if (data.result != 0 && data.locktoken) {
@@ -335,13 +337,14 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
     _t_ASMDFileRegRec* record = OpenRecord(path);
     if (!record) Raise("ASFileSysDavOpenProc: registered file handle is invalid.", kVxErrBadParameter, __LINE__, __func__);
     if (record->fileHandle != -1) return OpenSharedCopy(*record, mode, file);
-    if (!UrlAllowed(*record)) return Report("ASFileSysDavOpenProc: URL Blocked.", kUrlBlocked, __LINE__);
+    const bool handedOver = std::exchange(record->handedOver, false) && !(mode & kASFileCreate);
+    if (!handedOver && !UrlAllowed(*record)) return Report("ASFileSysDavOpenProc: URL Blocked.", kUrlBlocked, __LINE__);
     const int handle = open(path.tempDest.GetAnsiPath(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (handle == -1) return Report("ASFileSysDavOpenProc: Cannot open file.", FileErrorCode(kFileError), __LINE__);
-    WebDavJobData data;
+    WebDavJobData data = handedOver ? RecordJobData(*record) : WebDavJobData{};
     data.pathname = &path;
     data.fileHandle = handle;
-    if (const ASErrorCode failed = RunOpenJobs(mode, data)) {
+    if (const ASErrorCode failed = RunOpenJobs(mode, handedOver, data)) {
         close(handle);
         return failed;
     }
@@ -363,6 +366,7 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
     record->infoBarState = data.state;
     record->version = data.version;
     auto* opened = new DavFile{handle, path, false};
+    opened->created = (mode & kASFileCreate) != 0;
     *file = reinterpret_cast<MDFile>(opened);
     return 0;
 }
@@ -492,6 +496,11 @@ ASErrorCode CloseProc(MDFile file)
     _t_ASMDFileRegRec& record = FileRecord(open, "ASFileSysDavCloseProc: registered file handle is invalid.", __func__);
     record.fileHandle = -1;
     ASErrorCode result = closed ? Report("ASFileSysDavCloseProc: Cannot close file.", closed, __LINE__) : 0;
+    if (open.created && !open.notUploaded) {
+        record.handedOver = true;
+        delete &open;
+        return result;
+    }
     if (record.lockToken) {
         CQzProgressBarCtrl progress;
         const ASErrorCode unlocked = Unlock(progress, RecordJobData(record));
@@ -636,6 +645,18 @@ struct InModule<Proc> {
 };
 
 }  // namespace
+
+void ReleaseUnclaimedDocuments()
+{
+    WebDavModuleScope scope;
+    for (_t_ASMDFileRegRec* record; (record = WebDavDocuments().FindHandedOver());) {
+        if (record->lockToken) {
+            CQzProgressBarCtrl progress;
+            if (const ASErrorCode unlocked = Unlock(progress, RecordJobData(*record))) TellLockKept(unlocked);
+        }
+        WebDavDocuments().Remove(*record);
+    }
+}
 
 void FillDavFileSysRecord(ASFileSysRec& r)
 {

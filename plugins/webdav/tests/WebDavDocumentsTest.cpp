@@ -28,6 +28,7 @@
 #include <iterator>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,6 +78,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
+#include "ui/Dialog.h"
 
 namespace fs = std::filesystem;
 
@@ -725,6 +727,37 @@ TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenWithoutAQuestion)
     EXPECT_FALSE(gAlerts.empty()) << "the failure is reported";
 }
 
+// A recent list that cannot take another entry (memory ran out): the open fails after the core
+// opened the document.
+class FullRecentList : public CVxRecentFileList {
+public:
+    FullRecentList() : CVxRecentFileList(4) {}
+    void Add(const std::wstring&) override { throw std::bad_alloc(); }
+};
+
+// An open that fails on its way to the window says why and leaves nothing behind: no document
+// the program still knows, no lock on the server; the next open and a later save work.
+TEST_F(WebDavDocumentsTest, AnOpenThatFailsAfterTheDownloadSaysWhyLeavesNothingAndReleasesItsLock)
+{
+    const std::string url = Publish("/dav/caf\u00E9-x.pdf");
+    Documents().SetRecentFiles(std::make_unique<FullRecentList>());
+    CVxAVDoc* failed = OpenFromCommandLine(url);
+    Documents().SetRecentFiles(std::make_unique<CVxRecentFileList>(4));
+    EXPECT_EQ(failed, nullptr);
+    EXPECT_EQ(gQuestions.size(), 1u) << "the lock was asked for and taken";
+    ASSERT_EQ(gAlerts.size(), 1u) << "the failure says why";
+    EXPECT_NE(gAlerts[0].find(L"caf\u00E9-x.pdf"), std::wstring::npos) << gAlerts[0];
+    EXPECT_EQ(TheHostApplication().documents.GetSize(), 0) << "no document is left to the program";
+    EXPECT_FALSE(IsLocked(Server().Url("/dav/caf%C3%A9-x.pdf"))) << "the lock it took went with it";
+
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->Title(), L"caf\u00E9-x");
+    Edit(*doc, "Saved after a failed open");
+    EXPECT_EQ(Save(*doc), 0);
+    EXPECT_EQ(ServerTitle("/dav/caf\u00E9-x.pdf"), "Saved after a failed open");
+}
+
 // The routes a user takes: the Info page for the edit, then Ctrl+S, Ctrl+Shift+S or Ctrl+W with
 // "Yes" to the save question, each reaching the server, with its lock state seen by PROPFIND.
 TEST_F(WebDavDocumentsTest, ControlSSendsTheEditUnderTheHeldLock)
@@ -1283,6 +1316,65 @@ TEST_F(LocalFolderInTheFileDialog, TheOpenButtonGoesIntoFoldersUpByLookInAndOpen
     EXPECT_EQ(startLookIn[0], vx::NativePath::FromPath(fs::current_path())) << "the dialog starts where the program works";
     EXPECT_EQ(topListing, (std::vector<std::wstring>{L"papers/", L"first.pdf"})) << "folders first, nothing hidden";
     EXPECT_TRUE(missingRefused) << "a missing file keeps the dialog open and says so";
+}
+
+// Why a name or a folder cannot be opened shows whole above the buttons, however long the
+// reason; the keys stay in the name box for the next name.
+TEST_F(LocalFolderInTheFileDialog, AReasonShowsWholeAboveTheButtonsAndTheNameBoxKeepsTheKeys)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    const std::string elsewhere = peer.Url("/" + std::string(300, 'm') + "/moved/");
+    ScriptedHttpPeer::Reply moved;
+    moved.status = "301";
+    moved.reason = "Moved Permanently";
+    moved.headers = {{"Location", elsewhere}};
+    ASSERT_TRUE(peer.Script({moved}));
+    struct Seen {
+        bool shown = false, whole = false, nameFocused = false;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&seen](const std::string& typed) {
+        return [&seen, typed] {
+            wxDialog* dialog = ShownDialogWith(kListFailure);
+            if (!dialog || !dialog->FindWindow(kListFailure)->IsShown()) return false;
+            wxWindow& reason = *dialog->FindWindow(kListFailure);
+            const wxRect line = reason.GetScreenRect();
+            const wxRect area = dynamic_cast<vx::fw::Dialog&>(*dialog).ClientArea()->GetScreenRect();
+            const wxRect open = dialog->FindWindow(wxID_OK)->GetScreenRect();
+            wxTextCtrl& name = NameBox(*dialog);
+            seen.push_back({true, area.Contains(line) && line.GetBottom() < open.GetTop(),
+                            wxWindow::FindFocus() == &name && name.GetStringSelection() == wxString::FromUTF8(typed)});
+            return true;
+        };
+    };
+    const auto type = [](const std::string& text) {
+        return [text] {
+            wxDialog* dialog = ShownDialogWith(kLookIn);
+            if (!dialog) return false;
+            wxTextCtrl& name = NameBox(*dialog);
+            name.SetValue(wxString::FromUTF8(text));
+            name.SetFocus();
+            PointAt(&name);
+            wxUIActionSimulator().Char(WXK_RETURN);
+            return true;
+        };
+    };
+    const std::string folderOfPeer = peer.Url("/dav/");
+    TimedSteps steps({type("missing.pdf"), look("missing.pdf"),
+                      [&] {
+                          wxDialog* dialog = ShownDialogWith(kLookIn);
+                          dialog->FindWindow(kListFailure)->Hide();
+                          return true;
+                      },
+                      type(folderOfPeer), look(folderOfPeer),
+                      [] { return Answer(wxID_ANY, wxID_CANCEL, "", false); }});
+    CVxDocManager::Current()->OnFileOpen();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& one : seen) {
+        EXPECT_TRUE(one.whole) << "the reason shows whole, above the buttons";
+        EXPECT_TRUE(one.nameFocused) << "the name box has the keys, the name chosen for typing over";
+    }
 }
 
 TEST_F(LocalFolderInTheFileDialog, TwoDocumentsPickedTogetherOpenAndTheNextOpenStartsInTheirFolder)
