@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <string>
 
+#include <wx/app.h>
+
 #include "CQzProgressBarCtrl.h"
 #include "DavFile.h"
 #include "DavSignIn.h"
@@ -482,6 +484,31 @@ void TellLockKept(ASErrorCode cause)
     AlertNote(text);
 }
 
+// A document a first save wrote but no open took over (a copy was written) gives its lock back
+// and is forgotten.
+void ReleaseUnclaimedDocuments()
+{
+    WebDavModuleScope scope;
+    for (_t_ASMDFileRegRec* record; (record = WebDavDocuments().FindHandedOver());) {
+        if (record->lockToken) {
+            CQzProgressBarCtrl progress;
+            if (const ASErrorCode unlocked = Unlock(progress, RecordJobData(*record))) TellLockKept(unlocked);
+        }
+        WebDavDocuments().Remove(*record);
+    }
+}
+
+// The lock and the user's answers wait for the open for reading that follows in the same save;
+// when the program is idle again, what none took goes.
+void HandOver(_t_ASMDFileRegRec& record)
+{
+    record.handedOver = true;
+    if (wxTheApp)
+        wxTheApp->CallAfter(&ReleaseUnclaimedDocuments);
+    else
+        ReleaseUnclaimedDocuments();
+}
+
 ASErrorCode CloseProc(MDFile file)
 {
     DavFile& open = CheckedFile(file, true, "ASFileSysDavCloseProc: f is NULL.",
@@ -497,8 +524,8 @@ ASErrorCode CloseProc(MDFile file)
     record.fileHandle = -1;
     ASErrorCode result = closed ? Report("ASFileSysDavCloseProc: Cannot close file.", closed, __LINE__) : 0;
     if (open.created && !open.notUploaded) {
-        record.handedOver = true;
         delete &open;
+        HandOver(record);
         return result;
     }
     if (record.lockToken) {
@@ -645,18 +672,6 @@ struct InModule<Proc> {
 };
 
 }  // namespace
-
-void ReleaseUnclaimedDocuments()
-{
-    WebDavModuleScope scope;
-    for (_t_ASMDFileRegRec* record; (record = WebDavDocuments().FindHandedOver());) {
-        if (record->lockToken) {
-            CQzProgressBarCtrl progress;
-            if (const ASErrorCode unlocked = Unlock(progress, RecordJobData(*record))) TellLockKept(unlocked);
-        }
-        WebDavDocuments().Remove(*record);
-    }
-}
 
 void FillDavFileSysRecord(ASFileSysRec& r)
 {

@@ -13,6 +13,3 @@
 
 // Puts the procedures into the file system's record.
 void FillDavFileSysRecord(ASFileSysRec& record);
-// After a save: a document a first save to an address wrote but no open took over (a copy was
-// saved) gives its lock back and is forgotten.
-void ReleaseUnclaimedDocuments();

@@ -259,9 +259,7 @@ void CVxFileDialog::OnFileNamesOK(const std::vector<std::wstring>& names)
 
 std::wstring CVxFileDialog::WithExtension(const std::wstring& path) const
 {
-    const size_t name = path.find_last_of(L'/') + 1;
-    if (m_defaultExtension.empty() || path.size() == name || path.find(L'.', name) != std::wstring::npos) return path;
-    return path + L"." + m_defaultExtension;
+    return CVxSaveAsFilenameDialog::WithExtension(path, m_defaultExtension);
 }
 
 void CVxFileDialog::GoTo(const std::wstring& folder)
@@ -290,7 +288,7 @@ void CVxFileDialog::OnFolderChange(const std::wstring& address)
     if (m_open) return;
     std::wstring proposed = folder;
     if (const std::wstring name = ActiveDocumentName(); !name.empty()) proposed += name + L".pdf";
-    CVxSaveAsFilenameDialog names(proposed, this);
+    CVxSaveAsFilenameDialog names(proposed, m_defaultExtension, this);
     if (names.DoModal() != IdOk) return;
     TakeAddress(names.Name());
     CQzDialog::OnOK();

@@ -2,7 +2,6 @@
 
 #include <type_traits>
 
-#include "CASFileSysDav.h"
 #include "DavFile.h"
 #include "Utilities/QzGuard.h"
 #include "WebDavModuleScope.h"
@@ -59,7 +58,6 @@ void WebDavOnDocDidOpen(AVDoc doc, void*) { AddInfoBarMessage(doc); }
 
 void WebDavOnDocDidSave(PDDoc doc, ASErrorCode, void*)
 {
-    ReleaseUnclaimedDocuments();
     AVDoc avDoc = nullptr;
     if (!QZ_GUARDED(kSource, "AddInfoBarMessage", [&] { avDoc = QZ_CALL(gZevaDoriHFT, AVDocFromPDDoc_Internal)(doc); }))
         return;

@@ -43,6 +43,7 @@
 #include "document/CVxAVPageView.h"
 #include "host/CVxDocManager.h"
 #include "host/CVxRecentFileList.h"
+#include "properties/CVxDocPropUtils.h"
 #include "CVxException.h"
 #include "EvernoteStandIn.h"
 #include "services/CVxURLHandler.h"
@@ -104,6 +105,15 @@ std::vector<std::wstring> gQuestions;
 ASInt32 gAnswer = 1;
 
 void RecordAlert(ASText message) { gAlerts.push_back(WideTextOf(message)); }
+
+// The host's Internet access check, counted.
+int gAccessChecks = 0;
+HFTEntry gAccessCheck = nullptr;
+ASBool CountAccessCheck(const char* url)
+{
+    ++gAccessChecks;
+    return reinterpret_cast<AVAppCheckURLAccess_Internal_Proc>(gAccessCheck)(url);
+}
 
 ASInt32 AnswerQuestion(AVAlertParams* params)
 {
@@ -591,6 +601,8 @@ TEST_F(WebDavDocumentsTest, ALockedDocumentSavesToTheServerAndClosingReleasesThe
     EXPECT_TRUE(DavMessage(*doc).empty()) << "a document under the plug-in's lock has no message";
     EXPECT_EQ(doc->Title(), L"locked");
     EXPECT_EQ(Request("PUT", url), 423) << "another client may not write while the document is open";
+    EXPECT_EQ(CVxDocPropUtils::GetFileSizeText(), CVxDocPropUtils::FileSizeText(Server().ReadFile("/dav/locked.pdf").size()))
+        << "the document's size is known";
 
     Edit(*doc, "Saved through WebDAV");
     EXPECT_EQ(Save(*doc), 0);
@@ -682,6 +694,7 @@ TEST_F(WebDavDocumentsTest, FileOpenAcceptsATypedWebAddress)
     EXPECT_EQ(Request("PUT", url), 423);
 }
 
+// Names typed without ".pdf" get it, as on this computer, before the question whether to replace.
 TEST_F(WebDavDocumentsTest, ASaveIntoAWebFolderAsksForTheNameAndBeforeReplacing)
 {
     const std::string existing = Publish("/dav/existing.pdf");
@@ -690,8 +703,8 @@ TEST_F(WebDavDocumentsTest, ASaveIntoAWebFolderAsksForTheNameAndBeforeReplacing)
     // The folder in the Save dialog (listed by a job), then in the name dialog an existing
     // document (not replaced on No, the dialog stays), then a new name.
     TimedSteps steps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
-              [existing] { return Answer(kNameEdit, kSaveButton, existing, true); },
-              [fresh] { return !gQuestions.empty() && Answer(kNameEdit, kSaveButton, fresh, true); }});
+              [folder] { return Answer(kNameEdit, kSaveButton, folder + "existing", true); },
+              [folder] { return !gQuestions.empty() && Answer(kNameEdit, kSaveButton, folder + "new", true); }});
     std::wstring chosen;
     ASSERT_TRUE(CVxDocManager::Current()->DoPromptFileName(chosen, false));
     CVxDocManager::Current()->EndOpenSave(true);
@@ -782,6 +795,11 @@ TEST_F(WebDavDocumentsTest, SaveAsOntoAWebFolderCreatesTheDocumentThatTheWindowT
     CVxAVDoc* doc = OpenFromCommandLine(first);
     ASSERT_NE(doc, nullptr);
     TypeTitleOnInfoPage(L"Saved as a new document");
+    gQuestions.clear();
+    // Counted in the host's table itself, which the plug-in calls too.
+    gAccessCheck = std::exchange(gZevaDoriHFT.table[AVAppCheckURLAccess_Internal_Slot],
+                                 reinterpret_cast<HFTEntry>(&CountAccessCheck));
+    gAccessChecks = 0;
 
     // The plug-in's Save As dialog, once it shows: the address typed, then OK.
     WhenShown::Run([](wxWindow& window) { return dynamic_cast<wxDialog*>(&window) && !window.FindWindow(kNameEdit); },
@@ -789,6 +807,9 @@ TEST_F(WebDavDocumentsTest, SaveAsOntoAWebFolderCreatesTheDocumentThatTheWindowT
     PressWithControl(*doc, 's', wxMOD_SHIFT);
     ASSERT_TRUE(PumpUntil([doc] { return doc->Title() == L"second-name"; })) << (gAlerts.empty() ? L"" : gAlerts[0]);
     EXPECT_TRUE(gAlerts.empty());
+    EXPECT_EQ(gQuestions, std::vector<std::wstring>{PlugInString(1005)}) << "one Save As, one lock question";
+    gZevaDoriHFT.table[AVAppCheckURLAccess_Internal_Slot] = gAccessCheck;
+    EXPECT_EQ(gAccessChecks, 1) << "and one look at the Internet access settings";
     EXPECT_FALSE(IsModified(*doc));
     EXPECT_EQ(doc->PathName(), vx::Utf8::ToWide(second, vx::Utf8Policy::Replace));
     EXPECT_EQ(ServerTitle("/dav/second-name.pdf"), "Saved as a new document");
