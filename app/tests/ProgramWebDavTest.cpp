@@ -453,4 +453,28 @@ TEST_F(ProgramWebDav, EscapeEndsAnOpenFromATricklingServerAndTheProgramThenExits
     EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
 }
 
+// The main window's close box while an open waits for a server that sends a byte now and then:
+// the user is asked whether to stop and quit; Yes stops the transfer, and once the user read why
+// the open ended, the program exits.
+TEST_F(ProgramWebDav, TheCloseBoxDuringATransferAsksAndQuitsOnceTheTransferStopped)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    Reply trickle = Answer("200", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}}, std::string(100000, ' '));
+    trickle.fault = Reply::Fault::Trickle;
+    ASSERT_TRUE(peer.Script({trickle}));
+
+    ProgramProcess program = Start({peer.Url("/dav/slow.pdf")});
+    ASSERT_FALSE(Windows::WaitFor(program, 1, "Prepare for Open \\.\\.\\.").empty()) << program.ErrorOutput();
+    const std::string window = Windows::WaitFor(program, 1, kMainTitle);
+    ASSERT_FALSE(window.empty());
+    Windows::Close(window);
+    ASSERT_TRUE(AnswerMessage(program, "Return")) << "the close box asks whether to stop and quit" << program.ErrorOutput();
+    ASSERT_TRUE(AnswerMessage(program, "Return")) << "why the open ended";
+    const int status = program.WaitForExit();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << program.ErrorOutput();
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
+}
+
 }  // namespace

@@ -1028,6 +1028,51 @@ TEST_F(WebDavDocumentsTest, CancelEndsAnOpenFromATricklingServerAndFreesTheMainW
     EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
 }
 
+// The server answers the unlock a byte now and then; the user cancels it. The document closes,
+// and the user reads that its lock may stay on the server.
+TEST_F(WebDavDocumentsTest, CancellingTheUnlockOfAClosingDocumentSaysTheLockMayStay)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    CVxURLHandler::Instance().AddTrustedSite(vx::Utf8::ToWide(peer.Url("/"), vx::Utf8Policy::Replace));
+    const std::string pdf = Server().ReadFile(Publish("/dav/held.pdf").substr(Server().Url("").size()));
+    const auto reply = [](const std::string& status, std::vector<std::pair<std::string, std::string>> headers,
+                          const std::string& body = {}) {
+        ScriptedHttpPeer::Reply made;
+        made.status = status;
+        made.reason = status == "207" ? "Multi-Status" : "OK";
+        made.headers = std::move(headers);
+        made.body = body;
+        return made;
+    };
+    const std::string token = "opaquelocktoken:held";
+    ASSERT_TRUE(peer.Script(
+        {reply("200", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}}),
+         reply("200", {{"Content-Length", std::to_string(pdf.size())}}),
+         reply("207", {{"Content-Type", "text/xml"}},
+               "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\"><D:response><D:href>/dav/held.pdf</D:href>"
+               "<D:propstat><D:prop><D:supportedlock><D:lockentry><D:lockscope><D:exclusive/></D:lockscope>"
+               "<D:locktype><D:write/></D:locktype></D:lockentry></D:supportedlock></D:prop><D:status>HTTP/1.1 200 OK"
+               "</D:status></D:propstat></D:response></D:multistatus>"),
+         reply("200", {{"Lock-Token", "<" + token + ">"}, {"Content-Type", "text/xml"}},
+               "<?xml version=\"1.0\"?><D:prop xmlns:D=\"DAV:\"><D:lockdiscovery/></D:prop>"),
+         reply("200", {}, pdf)}));
+    CVxAVDoc* doc = OpenFromCommandLine(peer.Url("/dav/held.pdf"));
+    ASSERT_NE(doc, nullptr);
+    ScriptedHttpPeer::Reply trickle = reply("200", {}, std::string(100000, ' '));
+    trickle.fault = ScriptedHttpPeer::Reply::Fault::Trickle;
+    ASSERT_TRUE(peer.Script({trickle}));
+    WhenShown::Run([](wxWindow& window) { return window.GetLabel() == L"Unlock file ..."; },
+                   [](wxWindow& progress) { Click(*ButtonLabelled(progress, wxGetStockLabel(wxID_CANCEL))); });
+    EXPECT_TRUE(Documents().CloseDocument(*doc));
+    EXPECT_TRUE(Documents().Documents().empty());
+    EXPECT_TRUE(AlertSays(PlugInString(1036))) << (gAlerts.empty() ? L"" : gAlerts[0]);
+    EXPECT_TRUE(AlertSays(PlugInString(1023))) << "and why: the user cancelled";
+    const auto requests = peer.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "UNLOCK");
+}
+
 TEST_F(WebDavDocumentsTest, AFolderUnderAPasswordOpensAfterTheSignInWhichIsKeptForTheRunButStoredNowhere)
 {
     const std::string password = "Secret-" + std::to_string(getpid());
