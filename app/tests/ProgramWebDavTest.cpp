@@ -4,7 +4,8 @@
 // named outside ASCII go the whole way (open, edit, save, unlock) and show as written; a document
 // opened without its lock and changed on the server meanwhile is replaced only when the user says
 // so; an upload answered at once ends though the body after the answer never does; Escape ends an
-// open from a server that sends a byte now and then, and the program then exits.
+// open from a server that sends a byte now and then, and so does the main window's close box after
+// asking; the program then exits.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -430,51 +431,38 @@ TEST_F(ProgramWebDav, AnUploadAnsweredAtOnceEndsThoughTheBodyAfterTheAnswerNever
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
 }
 
-TEST_F(ProgramWebDav, EscapeEndsAnOpenFromATricklingServerAndTheProgramThenExits)
+// An open from a server that sends a byte now and then, ended by the user: Escape on the progress
+// window, or the main window's close box, which asks whether to stop and quit (Yes). A message
+// says why the open ended, nothing more is asked of the server, and the program exits.
+TEST_F(ProgramWebDav, AnOpenFromATricklingServerEndsByEscapeOrByTheCloseBoxAndTheProgramThenExits)
 {
-    ScriptedHttpPeer peer;
-    ASSERT_TRUE(peer.Started());
-    Reply trickle = Answer("200", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}}, std::string(100000, ' '));
-    trickle.fault = Reply::Fault::Trickle;
-    ASSERT_TRUE(peer.Script({trickle}));
+    const std::string preparing = "Prepare for Open \\.\\.\\.";
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "the close box" : "Escape");
+        ScriptedHttpPeer peer;
+        ASSERT_TRUE(peer.Started());
+        Reply trickle = Answer("200", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}}, std::string(100000, ' '));
+        trickle.fault = Reply::Fault::Trickle;
+        ASSERT_TRUE(peer.Script({trickle}));
 
-    ProgramProcess program = Start({peer.Url("/dav/slow.pdf")});
-    const std::string progress = Windows::WaitFor(program, 1, "Prepare for Open \\.\\.\\.");
-    ASSERT_FALSE(progress.empty()) << program.ErrorOutput();
-    Windows::PressKeys(progress, "Escape");
-    ASSERT_TRUE(AnswerMessage(program, "Return")) << "no message says why the open ended";
-    EXPECT_TRUE(Windows::Titled(program, "Prepare for Open \\.\\.\\.").empty());
-
-    const std::string window = Windows::WaitFor(program, 1, kMainTitle);
-    ASSERT_FALSE(window.empty());
-    const int status = Windows::Exit(program, window);
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
-}
-
-// The main window's close box while an open waits for a server that sends a byte now and then:
-// the user is asked whether to stop and quit; Yes stops the transfer, and once the user read why
-// the open ended, the program exits.
-TEST_F(ProgramWebDav, TheCloseBoxDuringATransferAsksAndQuitsOnceTheTransferStopped)
-{
-    ScriptedHttpPeer peer;
-    ASSERT_TRUE(peer.Started());
-    Reply trickle = Answer("200", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}}, std::string(100000, ' '));
-    trickle.fault = Reply::Fault::Trickle;
-    ASSERT_TRUE(peer.Script({trickle}));
-
-    ProgramProcess program = Start({peer.Url("/dav/slow.pdf")});
-    ASSERT_FALSE(Windows::WaitFor(program, 1, "Prepare for Open \\.\\.\\.").empty()) << program.ErrorOutput();
-    const std::string window = Windows::WaitFor(program, 1, kMainTitle);
-    ASSERT_FALSE(window.empty());
-    Windows::Close(window);
-    ASSERT_TRUE(AnswerMessage(program, "Return")) << "the close box asks whether to stop and quit" << program.ErrorOutput();
-    ASSERT_TRUE(AnswerMessage(program, "Return")) << "why the open ended";
-    const int status = program.WaitForExit();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << program.ErrorOutput();
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
+        ProgramProcess program = Start({peer.Url("/dav/slow.pdf")}, closeBox ? "stderr-close.txt" : "stderr.txt");
+        const std::string progress = Windows::WaitFor(program, 1, preparing);
+        ASSERT_FALSE(progress.empty()) << program.ErrorOutput();
+        const std::string window = Windows::WaitFor(program, 1, kMainTitle);
+        ASSERT_FALSE(window.empty());
+        if (closeBox) {
+            Windows::Close(window);
+            ASSERT_TRUE(AnswerMessage(program, "Return")) << "the close box asks whether to stop and quit";
+        } else {
+            Windows::PressKeys(progress, "Escape");
+        }
+        ASSERT_TRUE(AnswerMessage(program, "Return")) << "no message says why the open ended";
+        EXPECT_TRUE(Windows::Titled(program, preparing).empty());
+        const int status = closeBox ? program.WaitForExit() : Windows::Exit(program, window);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status << program.ErrorOutput();
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
+    }
 }
 
 }  // namespace
