@@ -451,8 +451,14 @@ TEST_F(ProgramWebDav, AnOpenFromATricklingServerEndsByEscapeOrByTheCloseBoxAndTh
         const std::string window = Windows::WaitFor(program, 1, kMainTitle);
         ASSERT_FALSE(window.empty());
         if (closeBox) {
-            Windows::Close(window);
-            ASSERT_TRUE(AnswerMessage(program, "Return")) << "the close box asks whether to stop and quit";
+            // Again when it came before the transfer's job started to listen.
+            bool asked = false;
+            for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+                Windows::Close(window);
+                asked = Windows::WaitUntil([&] { return !Windows::Titled(program, kMessageTitle).empty(); },
+                                           Windows::kPressBoundMs);
+            }
+            ASSERT_TRUE(asked && AnswerMessage(program, "Return")) << "the close box asks whether to stop and quit";
         } else {
             Windows::PressKeys(progress, "Escape");
         }

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <wx/app.h>
 

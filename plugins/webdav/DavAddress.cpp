@@ -94,14 +94,14 @@ std::wstring DavAddress::Normal(const std::wstring& address) { return Converted(
 std::wstring DavAddress::OfName(const std::wstring& name)
 {
     std::string bytes, out;
-    vx::Utf8::Encode(name, vx::Utf8Policy::Escape, bytes);
+    vx::Utf8::Encode(name, vx::Utf8Policy::Replace, bytes);
     for (unsigned char c : bytes) {
         if (c == '%' || c == '?' || c == '#')
             AppendEscape(out, c);
         else
             out += static_cast<char>(c);
     }
-    return vx::Utf8::ToWide(out, vx::Utf8Policy::Escape);
+    return vx::Utf8::ToWide(out, vx::Utf8Policy::Replace);
 }
 
 std::wstring DavAddress::OfHrefPart(const std::wstring& part) { return Converted(part, "?#"); }
@@ -109,7 +109,7 @@ std::wstring DavAddress::OfHrefPart(const std::wstring& part) { return Converted
 std::wstring DavAddress::Converted(const std::wstring& text, const std::string& encodedAsIs)
 {
     std::string bytes, out;
-    vx::Utf8::Encode(text, vx::Utf8Policy::Escape, bytes);
+    vx::Utf8::Encode(text, vx::Utf8Policy::Replace, bytes);
     for (size_t at = 0; at < bytes.size();) {
         const std::string run = EscapeRun(bytes, at);
         if (!run.empty()) {
@@ -123,5 +123,5 @@ std::wstring DavAddress::Converted(const std::wstring& text, const std::string& 
         else
             out += static_cast<char>(c);
     }
-    return vx::Utf8::ToWide(out, vx::Utf8Policy::Escape);
+    return vx::Utf8::ToWide(out, vx::Utf8Policy::Replace);
 }
