@@ -318,8 +318,9 @@ TEST_F(ProgramWebDavMembers, EveryWayOfChoosingAMemberOpensLocksAndSavesThatMemb
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
 }
 
-// A folder and members named outside ASCII: listed and opened by a click and by a typed address,
-// edited, saved and unlocked, and named as written in titles and the recent list.
+// A folder and members named outside ASCII: opened by a typed address and from the folder's list
+// by a click, edited, saved and unlocked, and named as written (not escaped) in titles and the
+// recent list.
 TEST_F(ProgramWebDav, MembersNamedOutsideAsciiGoTheWholeWayAndShowAsWritten)
 {
     ApacheDavServer server;
@@ -332,17 +333,18 @@ TEST_F(ProgramWebDav, MembersNamedOutsideAsciiGoTheWholeWayAndShowAsWritten)
     const std::string window = Windows::WaitFor(program, 1, kMainTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
 
-    // By a typed address.
+    // By a typed address, its names escaped as a browser shows them (keys of every character
+    // are not sure to arrive through the test's key presses).
+    const std::string umlautPath = escapedFolder + "%C3%BCml%C3%A4ut%E2%82%AC.pdf";
     Windows::PressKeys(window, "ctrl+o");
     const std::string dialog = Windows::WaitFor(program, 1, "Open");
     ASSERT_FALSE(dialog.empty());
     Windows::PressKeys(dialog, "ctrl+a");
-    Windows::Type(dialog, server.Url(folder + umlaut));
+    Windows::Type(dialog, server.Url(umlautPath));
     Windows::PressKeys(dialog, "Return");
     ASSERT_TRUE(AnswerMessage(program, "Return")) << "the lock question";
     const std::string document = Windows::WaitFor(program, 1, WindowOf(umlaut));
     ASSERT_FALSE(document.empty()) << program.ErrorOutput();
-    const std::string umlautPath = escapedFolder + "%C3%BCml%C3%A4ut%E2%82%AC.pdf";
     EXPECT_TRUE(server.IsLocked(umlautPath));
     EXPECT_EQ(vx::RegistryStore(vx::RegistryRoot::CurrentUser).GetString(kRecentFilesKey, L"File1"),
               vx::NativePath::FromBytes(server.Url(folder + umlaut)))

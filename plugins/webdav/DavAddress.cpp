@@ -22,12 +22,12 @@ int EscapedByte(std::string_view text, size_t at)
     return high < 0 || low < 0 ? -1 : high * 16 + low;
 }
 
-// Letters, digits and "-", "_", "~": the same whether escaped or not. "." is not among them: read,
-// "%2e%2e" would become a step up the path.
-bool IsUnreserved(int byte)
+// Letters, digits and "-", "_", "~" are the same whether escaped or not, and a space is sent
+// escaped whatever it was. "." is not among them: read, "%2e%2e" would become a step up the path.
+bool IsReadable(int byte)
 {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
-           byte == '-' || byte == '_' || byte == '~';
+           byte == '-' || byte == '_' || byte == '~' || byte == ' ';
 }
 
 void AppendEscape(std::string& out, int byte)
@@ -46,8 +46,8 @@ std::string EscapeRun(std::string_view text, size_t at)
     return bytes;
 }
 
-// A run of escapes: a well-formed character outside ASCII and an unreserved one are written as
-// such, every other byte stays escaped.
+// A run of escapes: a well-formed character outside ASCII and a readable one are written as such,
+// every other byte stays escaped.
 void AppendRun(std::string& out, const std::string& run)
 {
     for (size_t i = 0; i < run.size();) {
@@ -59,7 +59,7 @@ void AppendRun(std::string& out, const std::string& run)
             i += length;
             continue;
         }
-        if (IsUnreserved(byte))
+        if (IsReadable(byte))
             out += static_cast<char>(byte);
         else
             AppendEscape(out, byte);

@@ -1,8 +1,8 @@
-// The form in which the plug-in keeps a web address, and a member's name as a part of one. Escapes
-// of letters, digits, "-", "_", "~" and of characters outside ASCII written in UTF-8 are read, so
-// that an address shows its names as written ("ümläut€.pdf", not "%C3%BCml%C3%A4ut%E2%82%AC.pdf")
-// and one document has one address however it was typed; any other escape stays as it is, and so
-// does a byte that is not UTF-8, so that every request still goes where the address points.
+// The form in which the plug-in keeps a web address, and a member's name as a part of one.
+// Escapes of letters, digits, "-", "_", "~", spaces and characters outside ASCII written in UTF-8
+// are read, so that an address shows its names as written ("ümläut€.pdf", not
+// "%C3%BCml%C3%A4ut%E2%82%AC.pdf") and one document has one address however it was typed; any
+// other escape stays as it is, so that every request still goes where the address points.
 #pragma once
 
 #include <string>

@@ -17,6 +17,7 @@ TEST(DavAddress, EscapesOfNamesAreReadWhereThatNamesTheSamePlace)
     const Case cases[] = {
         {L"http://h/dav/%C3%BCml%C3%A4ut%E2%82%AC.pdf", L"http://h/dav/\u00FCml\u00E4ut\u20AC.pdf"},
         {L"http://h/dav/caf%c3%a9-x.pdf", L"http://h/dav/caf\u00E9-x.pdf"},
+        {L"http://h/dav/Dossiers%20%C3%A9/a%2Cb%0A.pdf", L"http://h/dav/Dossiers \u00E9/a%2Cb%0A.pdf"},
         {L"http://h/dav/%41b%7e%2d.pdf", L"http://h/dav/Ab~-.pdf"},
         {L"http://h/dav/%2e%2e%2fx.pdf", L"http://h/dav/%2E%2E%2Fx.pdf"},
         {L"http://h/dav/%252e%252e%252fx.pdf", L"http://h/dav/%252e%252e%252fx.pdf"},
