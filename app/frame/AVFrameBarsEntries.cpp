@@ -92,21 +92,21 @@ void AVStatusBarSetLabelTextWithASText_Internal(void* statusBar, ASText text)
 CVxAVInfoBar& InfoBar(void* infoBar, int line, const char* entry)
 {
     CVxAVInfoBar* bar = CVxAVInfoBar::FromHandle(infoBar);
-    if (!bar) frame_entry::RaiseBadParameterAt(kInfoBarSource, line, entry);
+    if (!bar) HostRaiseBadParameter(kInfoBarSource, line, entry);
     return *bar;
 }
 
 ASInt32 AddInfoText(void* infoBar, AVDoc doc, const std::wstring& text, ASInt32 type, int line, const char* entry)
 {
     CVxAVInfoBar& bar = InfoBar(infoBar, line, entry);
-    if (!doc) frame_entry::RaiseBadParameterAt(kInfoBarSource, line, entry);
+    if (!doc) HostRaiseBadParameter(kInfoBarSource, line, entry);
     return bar.AddMessage(doc, text, type);
 }
 
 CVxAVInfoBar& InfoBarWithId(void* infoBar, ASInt32 id, int line, const char* entry)
 {
     CVxAVInfoBar& bar = InfoBar(infoBar, line, entry);
-    if (id == -1) frame_entry::RaiseBadParameterAt(kInfoBarSource, line, entry);
+    if (id == -1) HostRaiseBadParameter(kInfoBarSource, line, entry);
     return bar;
 }
 

@@ -9,10 +9,14 @@
 
 #define VX_HOST_RAISE(code, source) HostRaise(code, source, __LINE__, __func__)
 
+// 0x40000003 "Bad parameter in function %s." with the entry's name, logged with the source file
+// and the line of the check; never returns.
+[[noreturn]] void HostRaiseBadParameter(const char* source, int line, const char* function);
+
 // A null argument of a table entry raises 0x40000003 naming the entry.
 template <typename T>
 T* RequireArgument(T* argument, const char* source, const char* function)
 {
-    if (!argument) HostRaise(kVxErrBadParameter, source, __LINE__, function);
+    if (!argument) HostRaiseBadParameter(source, __LINE__, function);
     return argument;
 }
