@@ -1,6 +1,7 @@
 #include "CVxDocInfoDlg.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
@@ -31,12 +32,15 @@ bool Preference(const char* key)
 }  // namespace
 
 CVxDocInfoDlg::CVxDocInfoDlg(wxWindow* parent)
-    : Dialog(parent, vx::fw::ModuleState::String(ProgramStringIds::kDocInfoCaption), true), m_tabs(new vx::fw::TabControl(ClientArea(), 1227))
+    : CQzDialog(parent, vx::fw::ModuleState::String(ProgramStringIds::kDocInfoCaption), true),
+      m_tabs(new CQzTabCtrl(ClientArea(), 1227))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_tabs, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     ClientArea()->SetSizer(sizer);
-    m_tabs->SetSelectionHandler([this](int index) { m_tabs->SelectPanel(index); });
+    auto* close = new wxButton(ClientArea(), wxID_OK, L"Close");
+    close->SetDefault();
+    sizer->Add(close, 0, wxALIGN_RIGHT | wxALL, 8);
     Bind(wxEVT_CHAR_HOOK, &CVxDocInfoDlg::OnKey, this);
 }
 
@@ -63,10 +67,12 @@ void CVxDocInfoDlg::LayOutPage(wxWindow& page, wxSizer* column, int pictureId, i
     page.SetSizer(row);
 }
 
-void CVxDocInfoDlg::AddPage(int title, wxWindow* page)
+void CVxDocInfoDlg::AddPage(int title, CQzTabPanel* page)
 {
-    ClientArea()->GetSizer()->Add(page, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
-    m_tabs->AddTab(vx::fw::ModuleState::String(title), page);
+    // Above the Close button, the sizer's last item.
+    wxSizer* sizer = ClientArea()->GetSizer();
+    sizer->Insert(sizer->GetItemCount() - 1, page, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
+    m_tabs->AddPanel(page, vx::fw::ModuleState::String(title));
 }
 
 void CVxDocInfoDlg::OnInitDialog()
@@ -84,15 +90,13 @@ void CVxDocInfoDlg::OnInitDialog()
                     new CVxDocInfoTabSecurityDlg(ClientArea(), pdDoc, CVxDocInfoTabSecurityDlg::kCertificateSecurity));
     }
     if (Preference("kPrefInterfaceShowInfoBarIfDocCertified") && doc.GetInfoBarMessageID(CVxAVInfoBar::kCertified) != -1)
-        if (CVxDocInfoTabCertifiedDlg* page = CVxDocInfoTabCertifiedDlg::Create(ClientArea(), pdDoc))
-            AddPage(ProgramStringIds::kCertifiedTitle, page);
+        AddPage(ProgramStringIds::kCertifiedTitle, new CVxDocInfoTabCertifiedDlg(ClientArea(), pdDoc));
     if (doc.GetInfoBarMessageID(CVxAVInfoBar::kRevision) != -1)
         AddPage(ProgramStringIds::kRevisionTitle, new CVxDocInfoTabRevisionDlg(ClientArea(), doc.GetRevisionSigner()));
     if (m_tabs->Count() == 0) return;
     // Showing the first page is not a user action of its own.
     VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(1);
-    for (int i = 0; i < m_tabs->Count(); ++i) m_tabs->Panel(i)->Hide();
-    m_tabs->SetSelection(0);
+    m_tabs->SelectPanel(0);
     Layout();
 }
 

@@ -1,13 +1,13 @@
 // The document information dialog the info bar's options button opens: a page for each of the
 // front document's password or certificate security, certification (when the "DigSig" plug-in
 // describes it) and signed earlier revision that its info bar reports and its preference lets
-// show. Ctrl+Tab goes to the next page.
+// show. Ctrl+Tab goes to the next page; the usage log hears of the pages the user chooses.
 #pragma once
 
-#include "ui/Dialog.h"
-#include "ui/TabControl.h"
+#include "GUI/CQzDialog.h"
+#include "GUI/CQzTabCtrl.h"
 
-class CVxDocInfoDlg : public vx::fw::Dialog {
+class CVxDocInfoDlg : public CQzDialog {
 public:
     explicit CVxDocInfoDlg(wxWindow* parent);
 
@@ -22,8 +22,8 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void AddPage(int title, wxWindow* page);
+    void AddPage(int title, CQzTabPanel* page);
     void OnKey(wxKeyEvent& event);
 
-    vx::fw::TabControl* m_tabs;
+    CQzTabCtrl* m_tabs;
 };

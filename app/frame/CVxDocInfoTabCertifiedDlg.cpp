@@ -11,6 +11,7 @@
 #include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "Converters/CASText2CT.h"
+#include "Converters/CCT2PDF.h"
 #include "Utilities/CQzDate.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
@@ -71,31 +72,11 @@ bool HasName(CosObj field, const std::string& name)
 
 }  // namespace
 
-CVxDocInfoTabCertifiedDlg* CVxDocInfoTabCertifiedDlg::Create(wxWindow* parent, PDDoc pdDoc)
-{
-    if (!gDigSigHFT.table || !pdDoc) return nullptr;
-    const auto certification = reinterpret_cast<CertificationProc>(gDigSigHFT.table[kCertificationSlot]);
-    if (!certification) return nullptr;
-    CVxDocInfoTabCertifiedDlg* page = nullptr;
-    Cab cab = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
-    QZ_LOG_AND_GO_ON(kSource, "CVxDocInfoTabCertifiedDlg::OnInitDialog", [&] {
-        if (certification(pdDoc, &cab, 1) != 1) return;
-        const std::string signDate = vx::Utf8::FromWide(CabText(cab, "kSignDate"), vx::Utf8Policy::Replace);
-        const std::wstring details = Line(ProgramStringIds::kCertifiedBy, CabText(cab, "kSignerName")) +
-                                     Line(ProgramStringIds::kDateCertified, signDate.empty() ? std::wstring() : CQzDate::Format(signDate.c_str())) +
-                                     Line(ProgramStringIds::kCertifyingReason, CabText(cab, "kReasonInfo"));
-        const PDStdSecurityData* security = VX_ENTRY(gPDModelHFT, PDModel_DocGetNewSecurityData)(pdDoc);
-        const ASInt32 permissions = security ? security->permissions : VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc);
-        const std::string field = vx::Utf8::FromWide(CabText(cab, "kIdentSig"), vx::Utf8Policy::Replace);
-        page = new CVxDocInfoTabCertifiedDlg(parent, details, PermissionText(permissions), GetDigSigAnnot(pdDoc, field));
-    });
-    VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(cab);
-    return page;
-}
-
-CVxDocInfoTabCertifiedDlg::CVxDocInfoTabCertifiedDlg(wxWindow* parent, const std::wstring& details,
-                                                     const std::wstring& permissions, CosObj signature)
-    : wxPanel(parent), m_signature(signature)
+CVxDocInfoTabCertifiedDlg::CVxDocInfoTabCertifiedDlg(wxWindow* parent, PDDoc pdDoc)
+    : CQzTabPanel(parent),
+      m_permissions(new wxStaticText(this, 1244, wxEmptyString)),
+      m_details(new wxStaticText(this, 1042, wxEmptyString)),
+      m_signature(VX_ENTRY(gCOSHFT, COS_NewNull)())
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxStaticText(this, 1224, L"This document is certified.");
@@ -107,9 +88,31 @@ CVxDocInfoTabCertifiedDlg::CVxDocInfoTabCertifiedDlg(wxWindow* parent, const std
             if (const auto show = reinterpret_cast<ShowSignatureProc>(gDigSigHFT.table[kShowSignatureSlot])) show(m_signature);
     });
     sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
-    sizer->Add(new wxStaticText(this, 1244, permissions), 0, wxALL, 8);
-    sizer->Add(new wxStaticText(this, 1042, details), 1, wxALL | wxEXPAND, 8);
+    sizer->Add(m_permissions, 0, wxALL, 8);
+    sizer->Add(m_details, 1, wxALL | wxEXPAND, 8);
     CVxDocInfoDlg::LayOutPage(*this, sizer, 1226, kCertifiedPicture, 1373);
+    Describe(pdDoc);
+}
+
+void CVxDocInfoTabCertifiedDlg::Describe(PDDoc pdDoc)
+{
+    if (!gDigSigHFT.table || !pdDoc) return;
+    const auto certification = reinterpret_cast<CertificationProc>(gDigSigHFT.table[kCertificationSlot]);
+    if (!certification) return;
+    Cab cab = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocInfoTabCertifiedDlg::OnInitDialog", [&] {
+        if (certification(pdDoc, &cab, 1) != 1) return;
+        const std::string signDate = vx::Utf8::FromWide(CabText(cab, "kSignDate"), vx::Utf8Policy::Replace);
+        m_details->SetLabel(Line(ProgramStringIds::kCertifiedBy, CabText(cab, "kSignerName")) +
+                            Line(ProgramStringIds::kDateCertified, signDate.empty() ? std::wstring() : CQzDate::Format(signDate.c_str())) +
+                            Line(ProgramStringIds::kCertifyingReason, CabText(cab, "kReasonInfo")));
+        const PDStdSecurityData* security = VX_ENTRY(gPDModelHFT, PDModel_DocGetNewSecurityData)(pdDoc);
+        m_permissions->SetLabel(PermissionText(security ? security->permissions : VX_ENTRY(gPDModelHFT, PDModel_DocGetPermissions)(pdDoc)));
+        // The field's name as the file stores it: a PDF text string, compared byte for byte.
+        const CCT2PDF field(CabText(cab, "kIdentSig").c_str());
+        if (field.Get()) m_signature = GetDigSigAnnot(pdDoc, std::string(field.Get(), static_cast<size_t>(field.m_length)));
+    });
+    VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(cab);
 }
 
 std::wstring CVxDocInfoTabCertifiedDlg::PermissionText(ASInt32 permissions)

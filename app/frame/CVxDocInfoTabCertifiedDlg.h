@@ -5,25 +5,32 @@
 
 #include <string>
 
-#include <wx/panel.h>
+#include <wx/stattext.h>
+
+#include "GUI/CQzTabPanel.h"
 
 #include "VxTypes.h"
 #include "tables/PDModelTable.h"
 
-class CVxDocInfoTabCertifiedDlg : public wxPanel {
+class CVxDocInfoTabCertifiedDlg : public CQzTabPanel {
 public:
-    // Null when the "DigSig" plug-in is absent or reports no certification.
-    static CVxDocInfoTabCertifiedDlg* Create(wxWindow* parent, PDDoc pdDoc);
+    // The page's heading, link, picture and help icon; its details, permission text and link
+    // target stay empty unless the "DigSig" plug-in reports a certification.
+    CVxDocInfoTabCertifiedDlg(wxWindow* parent, PDDoc pdDoc);
 
-    // The signature field named fieldName among the form fields and their kids, first in
-    // document order; the null object when there is none.
+    // Nothing to check: Close always ends the dialog.
+    bool Validate() override { return true; }
+
+    // The signature field whose name is the PDF string fieldName among the form fields and their
+    // kids, first in document order; the null object when there is none.
     static CosObj GetDigSigAnnot(PDDoc pdDoc, const std::string& fieldName);
     // What a document certified with this permission word still allows.
     static std::wstring PermissionText(ASInt32 permissions);
 
 private:
-    CVxDocInfoTabCertifiedDlg(wxWindow* parent, const std::wstring& details, const std::wstring& permissions,
-                              CosObj signature);
+    void Describe(PDDoc pdDoc);
 
+    wxStaticText* m_permissions;
+    wxStaticText* m_details;
     CosObj m_signature;
 };

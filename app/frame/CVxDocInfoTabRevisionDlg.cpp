@@ -4,13 +4,21 @@
 #include <wx/stattext.h>
 
 #include "CVxAVFrameBars.h"
+#include "CVxDocInfoDlg.h"
 #include "CVxAVInfoBar.h"
 #include "ProgramStringIds.h"
 #include "model/ModuleState.h"
 #include "ui/LinkButton.h"
 #include "ProgramCommandIds.h"
 
-CVxDocInfoTabRevisionDlg::CVxDocInfoTabRevisionDlg(wxWindow* parent, const std::wstring& signer) : wxPanel(parent)
+namespace {
+
+// A signed version: the pages' list has no picture of its own for it.
+constexpr int kSignedPicture = 2;
+
+}  // namespace
+
+CVxDocInfoTabRevisionDlg::CVxDocInfoTabRevisionDlg(wxWindow* parent, const std::wstring& signer) : CQzTabPanel(parent)
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxStaticText(this, 1241, L"You are viewing an earlier version of this document.");
@@ -25,5 +33,5 @@ CVxDocInfoTabRevisionDlg::CVxDocInfoTabRevisionDlg(wxWindow* parent, const std::
     sizer->Add(link, 0, wxLEFT | wxRIGHT, 8);
     sizer->Add(new wxStaticText(this, 1243, vx::fw::ModuleState::String(ProgramStringIds::kSignedBy) + L" " + signer),
                1, wxALL | wxEXPAND, 8);
-    SetSizer(sizer);
+    CVxDocInfoDlg::LayOutPage(*this, sizer, 1242, kSignedPicture, 0);
 }

@@ -4,9 +4,12 @@
 
 #include <string>
 
-#include <wx/panel.h>
+#include "GUI/CQzTabPanel.h"
 
-class CVxDocInfoTabRevisionDlg : public wxPanel {
+class CVxDocInfoTabRevisionDlg : public CQzTabPanel {
 public:
     CVxDocInfoTabRevisionDlg(wxWindow* parent, const std::wstring& signer);
+
+    // Nothing to check: Close always ends the dialog.
+    bool Validate() override { return true; }
 };

@@ -48,7 +48,7 @@ std::wstring CVxDocInfoTabSecurityDlg::AllowedActions(PDDoc pdDoc)
 }
 
 CVxDocInfoTabSecurityDlg::CVxDocInfoTabSecurityDlg(wxWindow* parent, PDDoc pdDoc, Mode mode)
-    : wxPanel(parent), m_details(AllowedActions(pdDoc))
+    : CQzTabPanel(parent), m_details(AllowedActions(pdDoc))
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* heading = new wxStaticText(

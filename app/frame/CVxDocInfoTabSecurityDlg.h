@@ -4,15 +4,18 @@
 
 #include <string>
 
-#include <wx/panel.h>
+#include "GUI/CQzTabPanel.h"
 
 #include "tables/ViewerRecords.h"
 
-class CVxDocInfoTabSecurityDlg : public wxPanel {
+class CVxDocInfoTabSecurityDlg : public CQzTabPanel {
 public:
     enum Mode { kPasswordSecurity = 0, kCertificateSecurity = 1 };
 
     CVxDocInfoTabSecurityDlg(wxWindow* parent, PDDoc pdDoc, Mode mode);
+
+    // Nothing to check: Close always ends the dialog.
+    bool Validate() override { return true; }
 
     // String 566 alone, or string 459 with one line per allowed action.
     static std::wstring AllowedActions(PDDoc pdDoc);
