@@ -55,6 +55,7 @@
 #include "frame/ProgramEntryInstall.h"
 #include "host/ProgramModuleScope.h"
 #include "RegistryStore.h"
+#include "ribbon/view/RibbonVisualTheme.h"
 #include "ribbon/model/RibbonLayoutBatch.h"
 #include "Utilities/QzCancelFlag.h"
 #include "Utilities/QzGuard.h"
@@ -503,6 +504,7 @@ void CVxAVApp::AddPdfTemplate()
 void CVxAVApp::CreateMainFrame()
 {
     vx::ribbon::RibbonVisualManager::SetDefault(std::make_unique<CVxVisualManagerVelox2013>());
+    vx::fw::VisualTheme::SetCurrent(std::make_unique<vx::ribbon::RibbonVisualTheme>());
     m_mainFrame = new CVxAVAppFrame(kProductName);
     // The user's shortcuts are stored before the frame and its ribbon go.
     m_mainFrame->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {

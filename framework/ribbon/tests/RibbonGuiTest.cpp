@@ -27,6 +27,7 @@
 #include "ribbon/view/RibbonListPopup.h"
 #include "ribbon/view/RibbonMenuPopup.h"
 #include "ribbon/view/RibbonToolTipWindow.h"
+#include "ribbon/view/RibbonVisualTheme.h"
 #include "ribbon/model/RibbonVisualManager.h"
 #include "SampleRibbon.h"
 #include "TestPaths.h"
@@ -732,6 +733,25 @@ TEST_F(RibbonDocumentTabPainting, ColourBarAndFrameOnAWxDevice)
     EXPECT_NE(PixelAt(image, 60, 16), *wxRED);
     EXPECT_EQ(PixelAt(image, 10, 25), WxRibbonCanvas::ToWx(vm.Globals().darkBorder)) << "the active tab's frame";
     EXPECT_EQ(PixelAt(image, 60, 40), WxRibbonCanvas::ToWx(vm.Globals().light)) << "joined to the documents";
+}
+
+// The framework's document tabs, drawn through the ribbon's theme, take the manager's look: the
+// active tab its fill and frame, an inactive one the bar's colour where the toolkit drew its own.
+TEST_F(RibbonDocumentTabPainting, TheThemeDrawsTheFrameworksTabsInTheManagersLook)
+{
+    RibbonVisualTheme theme;
+    const RibbonVisualManager& vm = RibbonVisualManager::Default();
+    for (const bool active : {true, false}) {
+        wxBitmap bitmap(120, 60, 24);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxBLACK_BRUSH);
+        dc.Clear();
+        EXPECT_TRUE(theme.DrawDocumentTab(dc, wxRect(10, 10, 100, 30), {L"Report.pdf", active, false}));
+        dc.SelectObject(wxNullBitmap);
+        const wxImage image = bitmap.ConvertToImage();
+        EXPECT_EQ(PixelAt(image, 14, 30), WxRibbonCanvas::ToWx(active ? vm.Globals().light : vm.Roles().barFill)) << active;
+        if (active) EXPECT_EQ(PixelAt(image, 10, 25), WxRibbonCanvas::ToWx(vm.Globals().darkBorder));
+    }
 }
 
 using RibbonImageConversion = GuiTest;

@@ -10,6 +10,7 @@
 #include <wx/toplevel.h>
 
 #include "PaintRegion.h"
+#include "ribbon/model/RibbonVisualManager.h"
 #include "RibbonCategoryDropWindow.h"
 #include "ribbon/model/RibbonColourButton.h"
 #include "ribbon/model/RibbonCommandTarget.h"
@@ -70,6 +71,7 @@ RibbonBarWindow::RibbonBarWindow(wxWindow* parent, RibbonBar& bar, wxWindowID id
     Bind(wxEVT_LEAVE_WINDOW, &RibbonBarWindow::OnLeave, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &RibbonBarWindow::OnCaptureLost, this);
     Bind(wxEVT_IDLE, &RibbonBarWindow::OnIdle, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &RibbonBarWindow::OnSystemColoursChanged, this);
     Bind(wxEVT_TIMER, &RibbonBarWindow::OnToolTipTimer, this, kToolTipTimer);
     Bind(wxEVT_TIMER, &RibbonBarWindow::OnRepeatTimer, this, kRepeatTimer);
     RecalcLayout();
@@ -348,6 +350,14 @@ void RibbonBarWindow::OnCaptureLost(wxMouseCaptureLostEvent&)
 {
     m_repeatTimer.Stop();
     m_captured = nullptr;
+}
+
+void RibbonBarWindow::OnSystemColoursChanged(wxSysColourChangedEvent& event)
+{
+    event.Skip();
+    // A high-contrast desktop theme takes the plain look at once, not at the next start.
+    RibbonVisualManager::Default().SetupColors();
+    if (wxWindow* top = wxGetTopLevelParent(this)) top->Refresh();
 }
 
 void RibbonBarWindow::OnIdle(wxIdleEvent& event)

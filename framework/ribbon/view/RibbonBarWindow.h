@@ -90,6 +90,7 @@ private:
     void OnLeave(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnIdle(wxIdleEvent& event);
+    void OnSystemColoursChanged(wxSysColourChangedEvent& event);
     // Brings the command states and the caption up to date; true when a command's state changed.
     bool SyncWithFrame();
     // The caption area shows the frame's title, active state and icon as they are now.
