@@ -11,7 +11,7 @@
 #include "ui/LinkButton.h"
 
 CActivateAccountDlg::CActivateAccountDlg(wxWindow* parent, CVeloxCloudService& service, bool showContinue)
-    : CQzDialog(parent, CloudLoadString(CloudStringIds::kActivateAccountTitle), false), m_service(service)
+    : CQzDialog(parent, CloudLoadString(CloudStringIds::kActivateAccountTitle), true), m_service(service)
 {
     wxWindow* area = ClientArea();
     auto* column = new wxBoxSizer(wxVERTICAL);
