@@ -144,7 +144,7 @@ protected:
     }
 
     // Once the upload's window went, Ctrl+W (again when a busy window lost it); whether the main
-    // window then shows no document.
+    // window then shows no document and gave its lock back (the tab goes first, the unlock after).
     static bool CloseTheDocument(const ProgramProcess& program, const std::string& window)
     {
         if (!Windows::WaitUntil([&] { return Windows::Titled(program, "Upload file \\.\\.\\.").empty(); })) return false;
@@ -152,7 +152,7 @@ protected:
             Windows::PressKeys(window, "ctrl+w");
             if (Windows::WaitUntil([&] { return !Windows::Titled(program, Literally(kMainTitle)).empty(); },
                                    Windows::kPressBoundMs))
-                return true;
+                return Windows::WaitUntil([&] { return Windows::Titled(program, "Unlock file \\.\\.\\.").empty(); });
         }
         return false;
     }
@@ -161,8 +161,16 @@ protected:
     std::string OpenDialogOn(const ProgramProcess& program, const std::string& window, const std::string& folder,
                              size_t rows)
     {
-        Windows::PressKeys(window, "ctrl+o");
-        const std::string dialog = Windows::WaitFor(program, 1, "Open");
+        // Pressed again while the main window still waited for a server.
+        std::string dialog;
+        for (int attempt = 0; attempt < 3 && dialog.empty(); ++attempt) {
+            Windows::PressKeys(window, "ctrl+o");
+            Windows::WaitUntil([&] {
+                const std::vector<std::string> shown = Windows::Titled(program, "Open");
+                if (!shown.empty()) dialog = shown.back();
+                return !dialog.empty();
+            }, Windows::kPressBoundMs);
+        }
         if (dialog.empty()) return {};
         Windows::PressKeys(dialog, "ctrl+a");
         Windows::Type(dialog, folder);
@@ -308,7 +316,8 @@ TEST_F(ProgramWebDavMembers, EveryWayOfChoosingAMemberOpensLocksAndSavesThatMemb
             return m_server.ReadFile("/dav/odd/" + member.name).find(title) != std::string::npos;
         })) << "the save reached the member chosen";
         ASSERT_TRUE(CloseTheDocument(program, document));
-        EXPECT_FALSE(m_server.IsLocked("/dav/odd/" + member.escaped)) << "unlocked where it was locked";
+        EXPECT_TRUE(Windows::WaitUntil([&] { return !m_server.IsLocked("/dav/odd/" + member.escaped); }))
+            << "unlocked where it was locked";
     }
     for (size_t i = 0; i < std::size(kDecoys); ++i) {
         EXPECT_EQ(m_server.ReadFile(kDecoys[i]), decoys[i]) << kDecoys[i];
@@ -352,7 +361,7 @@ TEST_F(ProgramWebDav, MembersNamedOutsideAsciiGoTheWholeWayAndShowAsWritten)
     ASSERT_TRUE(EditAndSave(program, document, "Saved as written"));
     EXPECT_TRUE(Windows::WaitUntil([&] { return server.ReadFile(folder + umlaut).find("Saved as written") != std::string::npos; }));
     ASSERT_TRUE(CloseTheDocument(program, document));
-    EXPECT_FALSE(server.IsLocked(umlautPath));
+    EXPECT_TRUE(Windows::WaitUntil([&] { return !server.IsLocked(umlautPath); }));
 
     // From the folder's list, by a click and Open.
     const std::string listing = OpenDialogOn(program, window, server.Url(folder), 2);
@@ -387,7 +396,7 @@ TEST_F(ProgramWebDav, ASaveWithoutTheLockReplacesAVersionChangedOnTheServerOnlyW
 
     ASSERT_TRUE(peer.Script({Granted("opaquelocktoken:short"), Answer("412"), Answer("204")}));
     ASSERT_TRUE(EditAndSave(program, window, "Mine"));
-    ASSERT_TRUE(AnswerMessage(program, "alt+n")) << "the question whether to replace, answered No";
+    ASSERT_TRUE(AnswerMessage(program, "alt+n")) << "the question whether to replace, answered No" << program.ErrorOutput();
     ASSERT_TRUE(AnswerMessage(program, "Return")) << "why nothing was saved";
     auto requests = peer.Requests();
     ASSERT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "PUT", "UNLOCK"}));

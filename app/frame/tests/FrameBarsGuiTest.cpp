@@ -1,6 +1,8 @@
 // The bars around the documents in the program's main window over the real core: the status
 // bar's page edit with page labels, the output pane, the info bar's messages, plug-in panes with
 // their tool bars, the names the usage log gives the bars' commands.
+#include <wx/app.h>
+#include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/hyperlink.h>
@@ -26,6 +28,7 @@
 #include "frame/CVxAVRibbonSlider.h"
 #include "frame/CVxAVStatusBar.h"
 #include "frame/CVxVisualManagerVelox2013.h"
+#include "frame/CVxDocInfoDlg.h"
 #include "frame/CVxDocInfoTabCertifiedDlg.h"
 #include "ContentPdf.h"
 #include "DocumentTest.h"
@@ -536,9 +539,11 @@ private:
     vx::ExceptionLogWriter m_before;
 };
 
-// Both output-bar writers refuse a null bar with the same core error; the 8-bit one logs it first.
+// Both output-bar writers refuse a null bar with the same core error, which names the entry in the
+// core's log; the 8-bit one logs it first.
 TEST_F(FrameBarsTest, AnOutputRowForNoBarRaisesABadParameterAndThe8BitFormLogsIt)
 {
+    const StateFolder state("output-bar-log");
     const KeptGuardBlocks log;
     const std::wstring before = Bars().GetOutputBar()->GetText();
     const CCT2ASText line(L"lost");
@@ -548,6 +553,10 @@ TEST_F(FrameBarsTest, AnOutputRowForNoBarRaisesABadParameterAndThe8BitFormLogsIt
     EXPECT_EQ(RaisedCode([&] { Entry<void (*)(void*, const char*, ASInt32)>(kOutputBarAddRow)(nullptr, "lost", 0); }), 0x40000003);
     EXPECT_NE(log.Text().find("Exception handled: 0x40000003"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("Function: AVOutputBarAddRow_Internal"), std::string::npos) << log.Text();
+    const std::string raised = vxtest::FileBytes(state.Path() + "/velox/core-exceptions.log");
+    EXPECT_NE(raised.find("Message: Bad parameter in function AVOutputBarAddRowWithASText_Internal.\nFile: CVxAVOutputBar"),
+              std::string::npos)
+        << raised;
     EXPECT_EQ(Bars().GetOutputBar()->GetText(), before);
 }
 
@@ -840,10 +849,17 @@ TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
 }
 
 std::vector<std::string> gLogged;
+int gToSkip = 0;
 
 void RecordUsage(const char* action, ASInt32)
 {
-    gLogged.push_back(action);
+    if (gToSkip > 0) --gToSkip;
+    else gLogged.push_back(action);
+}
+
+void SkipUsage(ASInt16 count)
+{
+    gToSkip = count;
 }
 
 PageContent_GetPageText_Proc gReadPageText = nullptr;
@@ -1187,6 +1203,20 @@ TEST_F(FrameBarsTest, AMenuItemForARibbonCommandIsLoggedOnceUnderItsOwnTitle)
     Pump();
 }
 
+// An item for an existing command with no title of its own takes the command's title from the
+// program's strings.
+TEST_F(FrameBarsTest, AnItemForAFixedCommandWithNoTitleTakesTheCommandsTitle)
+{
+    for (const auto& [command, title] : {std::pair{57603, "Save"}, {57604, "Save As"}, {57607, "Print"}, {57665, "Exit"}}) {
+        AVMenuItem item = VX_ENTRY(gZevaDoriHFT, AVMenuItemNewFromID_Internal)("", "Test:Fixed", nullptr, 0, 0, nullptr,
+                                                                                nullptr, command);
+        char shown[32] = {};
+        VX_ENTRY(gZevaDoriHFT, AVMenuItemGetTitle_Internal)(item, shown, sizeof shown);
+        EXPECT_STREQ(shown, title) << command;
+        VX_ENTRY(gZevaDoriHFT, AVMenuItemRemove_Internal)(item);
+    }
+}
+
 int gCategoryActivations = 0;
 
 // Each document keeps its own tool: the Select split button shows the front one's after a switch,
@@ -1258,7 +1288,9 @@ TEST_F(FrameBarsTest, TheCertificationPageShowsWhatTheSignaturePlugInReports)
     CVxAVDoc* doc = Open(PathOf("certified.pdf"));
     ASSERT_NE(doc, nullptr);
     const PDDoc pdDoc = doc->GetPDDoc();
-    EXPECT_EQ(CVxDocInfoTabCertifiedDlg::Create(&Frame(), pdDoc), nullptr) << "no plug-in, no page";
+    const std::unique_ptr<CVxDocInfoTabCertifiedDlg, void (*)(wxWindow*)> empty(new CVxDocInfoTabCertifiedDlg(&Frame(), pdDoc),
+                                                                            [](wxWindow* w) { w->Destroy(); });
+    EXPECT_TRUE(empty->FindWindow(1042)->GetLabel().empty()) << "no plug-in, an empty page";
     const CosObj field = CVxDocInfoTabCertifiedDlg::GetDigSigAnnot(pdDoc, "Cert");
     ASSERT_NE(field, VX_ENTRY(gCOSHFT, COS_NewNull)());
     ASSERT_EQ(CVxDocInfoTabCertifiedDlg::GetDigSigAnnot(pdDoc, "Missing"), VX_ENTRY(gCOSHFT, COS_NewNull)());
@@ -1267,8 +1299,7 @@ TEST_F(FrameBarsTest, TheCertificationPageShowsWhatTheSignaturePlugInReports)
     table[4] = reinterpret_cast<HFTEntry>(&DescribeCertification);
     table[3] = reinterpret_cast<HFTEntry>(&ShowSignature);
     gDigSigHFT.table = table.data();
-    CVxDocInfoTabCertifiedDlg* page = CVxDocInfoTabCertifiedDlg::Create(&Frame(), pdDoc);
-    ASSERT_NE(page, nullptr);
+    auto* page = new CVxDocInfoTabCertifiedDlg(&Frame(), pdDoc);
     const std::wstring details = page->FindWindow(1042)->GetLabel().ToStdWstring();
     EXPECT_NE(details.find(L"Ada Lovelace"), std::wstring::npos);
     EXPECT_NE(details.find(vx::fw::ModuleState::String(570) + L" " + vx::fw::ModuleState::String(568)), std::wstring::npos)
@@ -1287,6 +1318,48 @@ TEST_F(FrameBarsTest, TheCertificationPageShowsWhatTheSignaturePlugInReports)
 
     EXPECT_EQ(CVxDocInfoTabCertifiedDlg::PermissionText(0x100), vx::fw::ModuleState::String(573));
     EXPECT_EQ(CVxDocInfoTabCertifiedDlg::PermissionText(0), vx::fw::ModuleState::String(574));
+    Close(*doc);
+    Pump();
+}
+
+// The dialog shows a page for each message of the document; the usage log hears of the dialog and
+// of the pages the user chooses, not of the first page shown, and the next action is logged whole.
+TEST_F(FrameBarsTest, TheDocumentInformationDialogLogsTheUsersChoicesAndClosesWithItsButton)
+{
+    CVxAVDoc* doc = Open(TextPdf("information.pdf", {"A"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    InfoBar().AddMessage(doc->Handle(), L"Certified", CVxAVInfoBar::kCertified);
+    InfoBar().AddMessage(doc->Handle(), L"An earlier version", CVxAVInfoBar::kRevision);
+    gLogged.clear();
+    {
+        const ReplacedEntry log(gZevaDoriHFT, kZevaDoriSlotCount, AVAppLogUsageAction_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&RecordUsage));
+        const ReplacedEntry skip(gZevaDoriHFT, kZevaDoriSlotCount, AVAppSkipUsageActions_Internal_Slot,
+                                 reinterpret_cast<HFTEntry>(&SkipUsage));
+        CVxDocInfoDlg dialog(&Frame());
+        wxTheApp->CallAfter([&dialog] {
+            auto* tabs = dynamic_cast<CQzTabCtrl*>(dialog.FindWindow(1227));
+            auto* close = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
+            if (!tabs || !close) {
+                ADD_FAILURE() << "no tabs or no Close button";
+                return dialog.EndDialog(CVxDocInfoDlg::IdCancel);
+            }
+            EXPECT_EQ(tabs->Count(), 2) << "without the signature plug-in the certification page stays, empty";
+            EXPECT_NE(dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(1242)), nullptr) << "the revision page's picture";
+            EXPECT_EQ(dialog.GetDefaultItem(), close);
+            tabs->SetSelection(1);
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(close);
+            close->ProcessWindowEvent(click);
+        });
+        EXPECT_EQ(dialog.DoModal(), CVxDocInfoDlg::IdOk);
+        VX_ENTRY(gZevaDoriHFT, AVAppLogUsageAction_Internal)("Next", 0);
+    }
+    const std::string revision = vx::Utf8::FromWide(vx::fw::ModuleState::String(ProgramStringIds::kRevisionTitle), vx::Utf8Policy::Replace);
+    ASSERT_EQ(gLogged.size(), 4u) << ::testing::PrintToString(gLogged);
+    EXPECT_EQ(gLogged[1], revision);
+    EXPECT_EQ(gLogged[3], "Next") << "the first page's record was the one skipped";
     Close(*doc);
     Pump();
 }

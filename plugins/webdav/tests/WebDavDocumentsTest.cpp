@@ -389,7 +389,7 @@ protected:
         gProgram = new Program;
         // The user's files: what the program keeps for the user goes there.
         gProgram->home.Folder().SetVariable("HOME", gProgram->home.Path().string());
-        fs::create_directories(gProgram->home.Path() / "Documents");
+        fs::create_directories(gProgram->home.Documents());
         gProgram->server.ServeTls();
         ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
         QzSetOwnerIdentity(&gOwner);
@@ -678,7 +678,7 @@ TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheChangesWithTheUsers
     EXPECT_NE(gAlerts[0].find(PlugInString(1036)), std::wstring::npos) << gAlerts[0];
     EXPECT_TRUE(IsLocked(url)) << "the server still holds the lock the message names";
     const fs::path kept = KeptFile(gAlerts[1]);
-    EXPECT_EQ(kept, gProgram->home.Path() / "Documents" / "kept.pdf") << gAlerts[1];
+    EXPECT_EQ(kept, gProgram->home.Documents() / "kept.pdf") << gAlerts[1];
     EXPECT_EQ(LocalTitle(kept), "Never sent") << "the file the message names holds the edit";
     fs::remove(kept);
 }
