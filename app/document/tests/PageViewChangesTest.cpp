@@ -380,6 +380,14 @@ TEST_F(PageViewChangesTest, InsertedPagesAreToldOnceRunNoPagesActionsAndThePages
     }
 }
 
+// The scroll positions the view was painted at.
+std::vector<ASInt32> gPaintedAt;
+
+void RecordPaint(AVPageView pageView, void*)
+{
+    gPaintedAt.push_back(CVxAVPageView::FromHandle(pageView)->GetScrollPos().y);
+}
+
 TEST_F(PageViewChangesTest, SinglePageScrollingTurnsToTheNextPagesTopAndThePreviousPagesBottom)
 {
     View& view = OpenText(4);
@@ -398,9 +406,19 @@ TEST_F(PageViewChangesTest, SinglePageScrollingTurnsToTheNextPagesTopAndThePrevi
 
     view.ScrollVertical(View::kLineUp, 0);
     EXPECT_EQ(state.GetPos().y, state.GetLowerLimit().y) << "up to the margin above the page";
+    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+    static int owner;
+    const auto paint = reinterpret_cast<AVNotificationProc>(&RecordPaint);
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(AVPageViewDrawn_Selector, &owner, paint, nullptr);
+    gPaintedAt.clear();
     view.ScrollVertical(View::kLineUp, 0);
+    PumpUntil([&] { return view.IsUpToDate(); });
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(AVPageViewDrawn_Selector, &owner, paint, nullptr);
     EXPECT_EQ(view.GetPageNum(), 1);
     EXPECT_EQ(state.GetPos().y, bottom) << "the previous page from its bottom";
+    EXPECT_FALSE(gPaintedAt.empty());
+    // Every picture shows the page's end: its top never flashes up first.
+    for (ASInt32 y : gPaintedAt) EXPECT_EQ(y, bottom);
     view.ScrollVertical(View::kLineUp, 0);
     EXPECT_EQ(state.GetPos().y, bottom - 40) << "a line is 40 pixels";
     EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
