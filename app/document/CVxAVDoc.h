@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "VxTypes.h"
@@ -41,11 +42,11 @@ public:
     // False, after telling the user why (unless a modal dialog is up), when the core cannot
     // open the file or it has no pages.
     bool OnOpenDocument(const std::wstring& path) override;
-    // The close sequence, then DeleteContents.
+    // The close sequence (PreCloseFrame unless it ran), then DeleteContents.
     void OnCloseDocument() override;
     // Drops the undo managers, deactivates the tool, clears the selection, runs the will-close
-    // action and broadcasts AVDocClosing.
-    void PreCloseFrame();
+    // action and broadcasts AVDocClosing; once.
+    void PreCloseFrame() override;
     // Closes the core document and broadcasts AVDocClosed.
     void DeleteContents() override;
     // String 287 with the file name (the title without a file).
@@ -58,7 +59,8 @@ public:
     void EnsureRedactedSuffix();
     // False while the document saves or closes: it may not go away under that work.
     bool CanClose() const { return m_busy == 0; }
-    // Keeps the part after the last "/" of a URL and drops a final ".pdf" in any letter case.
+    // Keeps the part after the last "/" of a URL, as its file system names it (escapes read), and
+    // drops a final ".pdf" in any letter case.
     void SetTitle(std::wstring title) override;
 
     PDDoc GetPDDoc() const { return m_pdDoc; }
@@ -151,6 +153,8 @@ private:
     static constexpr ASInt32 kAnswerNo = 2;
 
     void OpenCoreDocument(const std::wstring& path);
+    // The name the document's file system gives its file; nothing without a file.
+    std::optional<std::wstring> FileSystemName() const;
     // Asks the close question with the program's alert; its answer, 0 when it could not be asked.
     ASInt32 AskToSave() const;
     void JoinOpenDocuments();
@@ -188,4 +192,5 @@ private:
     std::wstring m_revisionSigner;
     CosObj m_revisionSignature;
     int m_busy = 0;
+    bool m_framesClosing = false;
 };

@@ -8,13 +8,13 @@
 #include "CVxAVInfoBar.h"
 #include "CVxAVMenu.h"
 #include "CVxAVOutputBar.h"
+#include "FrameEntryArgs.h"
 #include "host/HostErrors.h"
+#include "host/ProgramModuleScope.h"
 #include "panes/view/PanelToolBar.h"
 #include "panes/view/PanelToolBarButton.h"
 #include "ribbon/model/RibbonImage.h"
 #include "host/TypedHostEntry.h"
-#include "Utf8.h"
-#include "Converters/CASText2CT.h"
 #include "Converters/CCT2ASText.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
@@ -31,16 +31,8 @@ constexpr const char* kToolBarSource = "CVxAVPanelToolBar";
 
 using vx::panes::PanelToolBarButton;
 
-std::wstring Ansi(const char* text)
-{
-    return text ? vx::Utf8::ToWide(text, vx::Utf8Policy::Replace) : std::wstring();
-}
-
-std::wstring Wide(ASText text)
-{
-    const CASText2CT converted(text);
-    return converted.Get() ? converted.Get() : std::wstring();
-}
+using frame_entry::Ansi;
+using frame_entry::Wide;
 
 // What an 8-bit entry hands to its text form: the converted text, or null (an empty text there) for null.
 const wchar_t* TextOrNull(const char* text, const std::wstring& converted)
@@ -97,52 +89,56 @@ void AVStatusBarSetLabelTextWithASText_Internal(void* statusBar, ASText text)
 
 // Info bar.
 
-CVxAVInfoBar& InfoBar(void* infoBar, const char* entry)
+CVxAVInfoBar& InfoBar(void* infoBar, int line, const char* entry)
 {
-    return *RequireArgument(CVxAVInfoBar::FromHandle(infoBar), kInfoBarSource, entry);
+    CVxAVInfoBar* bar = CVxAVInfoBar::FromHandle(infoBar);
+    if (!bar) frame_entry::RaiseBadParameterAt(kInfoBarSource, line, entry);
+    return *bar;
 }
 
-ASInt32 AddInfoText(void* infoBar, AVDoc doc, const std::wstring& text, ASInt32 type, const char* entry)
+ASInt32 AddInfoText(void* infoBar, AVDoc doc, const std::wstring& text, ASInt32 type, int line, const char* entry)
 {
-    CVxAVInfoBar& bar = InfoBar(infoBar, entry);
-    RequireArgument(doc, kInfoBarSource, entry);
+    CVxAVInfoBar& bar = InfoBar(infoBar, line, entry);
+    if (!doc) frame_entry::RaiseBadParameterAt(kInfoBarSource, line, entry);
     return bar.AddMessage(doc, text, type);
 }
 
-void CheckId(ASInt32 id, const char* entry)
+CVxAVInfoBar& InfoBarWithId(void* infoBar, ASInt32 id, int line, const char* entry)
 {
-    if (id == -1) HostRaise(kVxErrBadParameter, kInfoBarSource, __LINE__, entry);
+    CVxAVInfoBar& bar = InfoBar(infoBar, line, entry);
+    if (id == -1) frame_entry::RaiseBadParameterAt(kInfoBarSource, line, entry);
+    return bar;
 }
 
+// Every info-bar entry works in the program's resources (the buttons' texts), whoever calls it.
 ASInt32 AVInfoBarAddText_Internal(void* infoBar, AVDoc doc, const char* text, ASInt32 type)
 {
-    return AddInfoText(infoBar, doc, Ansi(text), type, __func__);
+    ProgramModuleScope scope;
+    return AddInfoText(infoBar, doc, Ansi(text), type, __LINE__, __func__);
 }
 
 ASInt32 AVInfoBarAddTextWithASText_Internal(void* infoBar, AVDoc doc, ASText text, ASInt32 type)
 {
-    return AddInfoText(infoBar, doc, Wide(text), type, __func__);
+    ProgramModuleScope scope;
+    return AddInfoText(infoBar, doc, Wide(text), type, __LINE__, __func__);
 }
 
 void AVInfoBarRemoveText_Internal(void* infoBar, ASInt32 id)
 {
-    CVxAVInfoBar& bar = InfoBar(infoBar, __func__);
-    CheckId(id, __func__);
-    bar.RemoveMessage(id);
+    ProgramModuleScope scope;
+    InfoBarWithId(infoBar, id, __LINE__, __func__).RemoveMessage(id);
 }
 
 void AVInfoBarReplaceText_Internal(void* infoBar, ASInt32 id, const char* text)
 {
-    CVxAVInfoBar& bar = InfoBar(infoBar, __func__);
-    CheckId(id, __func__);
-    bar.ReplaceMessageText(id, Ansi(text));
+    ProgramModuleScope scope;
+    InfoBarWithId(infoBar, id, __LINE__, __func__).ReplaceMessageText(id, Ansi(text));
 }
 
 void AVInfoBarReplaceTextWithASText_Internal(void* infoBar, ASInt32 id, ASText text)
 {
-    CVxAVInfoBar& bar = InfoBar(infoBar, __func__);
-    CheckId(id, __func__);
-    bar.ReplaceMessageText(id, Wide(text));
+    ProgramModuleScope scope;
+    InfoBarWithId(infoBar, id, __LINE__, __func__).ReplaceMessageText(id, Wide(text));
 }
 
 // Docking panes.

@@ -9,6 +9,7 @@
 
 #include "CVxAVBackStageInfoChild.h"
 #include "CVxAVRibbonImages.h"
+#include "InfoPageFont.h"
 #include "properties/CVxDocPropDlg.h"
 #include "ui/MinimumSize.h"
 
@@ -20,7 +21,7 @@ constexpr int kPanelTop = 80;
 constexpr int kPanelWidth = 340;
 constexpr int kButtonGap = 14;
 constexpr int kDescriptionWidth = 220;
-// On a narrow page the descriptions wrap down to this before the properties lose room.
+// On a narrow page the headings and descriptions wrap down to this before the properties lose room.
 constexpr int kLeastDescriptionWidth = 120;
 constexpr int kColumnGap = 16;
 constexpr int kInitialViewPicture = 782;
@@ -36,7 +37,7 @@ void CVxAVBackStageInfo::OnInitForm()
     SetBackgroundColour(*wxWHITE);
     auto* title = new wxStaticText(this, wxID_ANY, L"Info", wxPoint(kMargin, 8));
     title->SetForegroundColour(kTitleColour);
-    title->SetFont(title->GetFont().Scaled(2.5f));
+    title->SetFont(InfoPageFont::OfHeight(*title, InfoPageFont::kTitle, true));
     // Placed without a sizer: sized to the larger text, which its best size does not follow.
     title->SetSize(title->GetTextExtent(title->GetLabel()) + wxSize(4, 8));
     auto* actions = new wxBoxSizer(wxVERTICAL);
@@ -69,12 +70,19 @@ void CVxAVBackStageInfo::AddAction(wxSizer& column, int id, int picture, const w
     button->Bind(wxEVT_KILL_FOCUS, repaintMark);
     m_actions.push_back(button);
     m_widestButton = std::max(m_widestButton, button->GetBestSize().x);
+    auto* title = new wxStaticText(this, wxID_ANY, heading);
+    title->SetFont(InfoPageFont::OfHeight(*title, InfoPageFont::kHeading));
     auto* text = new wxStaticText(this, wxID_ANY, description);
-    text->Wrap(kDescriptionWidth);
-    m_descriptions.emplace_back(text, description);
+    auto* texts = new wxBoxSizer(wxVERTICAL);
+    texts->Add(title, 0, wxBOTTOM, 4);
+    texts->Add(text);
+    for (wxStaticText* shown : {title, text}) {
+        m_texts.emplace_back(shown, shown->GetLabel());
+        shown->Wrap(kDescriptionWidth);
+    }
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(button, 0, wxRIGHT, kButtonGap);
-    row->Add(text, 0, wxALIGN_CENTER_VERTICAL);
+    row->Add(texts, 0, wxALIGN_CENTER_VERTICAL);
     column.Add(row, 0, wxBOTTOM, 20);
 }
 
@@ -102,12 +110,12 @@ int CVxAVBackStageInfo::DescriptionLeft() const
     return kMargin + m_widestButton + kButtonGap;
 }
 
-void CVxAVBackStageInfo::WrapDescriptions(int panelLeft)
+void CVxAVBackStageInfo::WrapTexts(int panelLeft)
 {
     const int width = std::clamp(panelLeft - kColumnGap - DescriptionLeft(), kLeastDescriptionWidth, kDescriptionWidth);
-    for (auto& [text, description] : m_descriptions) {
+    for (auto& [text, whole] : m_texts) {
         // Wrapping only adds line breaks: a wider wrap starts again from the whole text.
-        text->SetLabel(description);
+        text->SetLabel(whole);
         text->Wrap(width);
     }
 }
@@ -133,7 +141,7 @@ void CVxAVBackStageInfo::OnSize(wxSizeEvent& event)
     if (!m_panel) return;
     const wxSize size = event.GetSize();
     const int left = PanelLeft(size.x);
-    WrapDescriptions(left);
+    WrapTexts(left);
     // A page narrower than the panel's place cuts the panel's width, never its content.
     m_panel->SetSize(left, kPanelTop - 4, std::clamp(size.x - left, 0, kPanelWidth), std::max(0, size.y - kPanelTop));
 }

@@ -5,21 +5,24 @@
 #include <wx/stattext.h>
 
 #include "CVxAVBackStageEdit.h"
+#include "InfoPageFont.h"
 #include "properties/CVxDocPropCustomValueDlg.h"
 #include "properties/CVxDocPropDlg.h"
 #include "properties/CVxDocPropUtils.h"
 #include "properties/DocPropDocument.h"
 #include "Utilities/CQzArray.h"
+#include "NativePath.h"
 #include "Utilities/QzGuard.h"
 #include "tables/PDModelTable.h"
 #include "ui/ElidedText.h"
-#include "NativePath.h"
+#include "ui/WrappedLabel.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxAVBackStageInfo";
 constexpr ASInt32 kEditPermission = 0x8;
 constexpr int kScrollStep = 10;
+constexpr int kLeastFactWidth = 60;
 
 struct Field {
     int id;
@@ -39,7 +42,7 @@ constexpr Field kFields[] = {
 wxStaticText* Heading(wxWindow* parent, const wchar_t* text)
 {
     auto* heading = new wxStaticText(parent, wxID_ANY, text);
-    heading->SetFont(heading->GetFont().Larger());
+    heading->SetFont(InfoPageFont::OfHeight(*heading, InfoPageFont::kPanelHeading));
     return heading;
 }
 
@@ -62,8 +65,8 @@ CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxScrolledW
     auto* facts = new wxFlexGridSizer(2, 4, 12);
     facts->AddGrowableCol(1);
     AddFact(*facts, kFileNameId, L"File name");
-    AddFact(*facts, kCreatorId, L"Creator");
-    AddFact(*facts, kProducerId, L"Producer");
+    AddElidedFact(*facts, kCreatorId, L"Creator");
+    AddElidedFact(*facts, kProducerId, L"Producer");
     AddFact(*facts, kCreatedId, L"Created");
     AddFact(*facts, kModifiedId, L"Modified");
     AddFact(*facts, kVersionId, L"PDF version");
@@ -74,6 +77,10 @@ CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxScrolledW
     SetSizer(column);
     for (wxHyperlinkCtrl* link : {custom, all})
         link->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent& event) { OnLinkClicked(event.GetId()); });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        WrapFacts();
+    });
     RefreshProperties();
     EnableEditing();
 }
@@ -92,9 +99,11 @@ void CVxAVBackStageInfoChild::AddField(wxSizer& grid, size_t field, const wchar_
 void CVxAVBackStageInfoChild::AddFact(wxSizer& grid, int id, const wchar_t* label)
 {
     grid.Add(new wxStaticText(this, wxID_ANY, label));
-    auto* value = new wxStaticText(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_MIDDLE);
-    vx::fw::ElidedText::KeepNarrow(*value);
+    auto* value = new wxStaticText(this, id, wxEmptyString);
+    // The column's width is the panel's: a value wraps in it rather than widen the panel.
+    value->SetMinSize(wxSize(FromDIP(kLeastFactWidth), -1));
     grid.Add(value, 1, wxEXPAND);
+    m_facts.push_back({value, {}});
 }
 
 CVxAVBackStageEdit* CVxAVBackStageInfoChild::GetEdit(int id) const
@@ -104,10 +113,35 @@ CVxAVBackStageEdit* CVxAVBackStageInfoChild::GetEdit(int id) const
     return nullptr;
 }
 
+void CVxAVBackStageInfoChild::AddElidedFact(wxSizer& grid, int id, const wchar_t* label)
+{
+    grid.Add(new wxStaticText(this, wxID_ANY, label));
+    auto* value = new wxStaticText(this, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_MIDDLE);
+    vx::fw::ElidedText::KeepNarrow(*value);
+    grid.Add(value, 1, wxEXPAND);
+}
+
 void CVxAVBackStageInfoChild::SetFact(int id, const std::wstring& text)
 {
+    for (Fact& fact : m_facts)
+        if (fact.value->GetId() == id) {
+            fact.text = text;
+            return;
+        }
     // A file or folder name's byte that is not UTF-8 shows as the desktop shows it.
     static_cast<wxControl*>(FindWindow(id))->SetLabelText(vx::NativePath::Shown(text));
+}
+
+void CVxAVBackStageInfoChild::WrapFacts()
+{
+    // Where the column starts once the panel is laid out at its width.
+    Layout();
+    for (const Fact& fact : m_facts) {
+        const int left = CalcUnscrolledPosition(fact.value->GetPosition()).x;
+        vx::fw::WrappedLabel::Show(*fact.value, fact.text, std::max(GetClientSize().x - left, FromDIP(kLeastFactWidth)));
+    }
+    Layout();
+    FitInside();
 }
 
 void CVxAVBackStageInfoChild::RefreshProperties()
@@ -124,7 +158,7 @@ void CVxAVBackStageInfoChild::RefreshProperties()
     SetFact(kModifiedId, CVxDocPropUtils::GetDateFromDict("ModDate"));
     SetFact(kVersionId, CVxDocPropUtils::GetPDFVersion());
     SetFact(kSizeId, CVxDocPropUtils::GetFileSizeText());
-    Layout();
+    WrapFacts();
 }
 
 bool CVxAVBackStageInfoChild::IsEditEnabled()

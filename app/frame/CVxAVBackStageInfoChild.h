@@ -1,10 +1,13 @@
 // The property panel of the backstage Info page: title, author, subject, keywords and base address
 // to edit (each written to the front document when its field loses the focus with a changed
-// text), the file's facts, and links to the custom properties and to Document Properties.
+// text), the file's facts (shown whole, wrapped where their column is too narrow, but for the
+// long names of the programs that made the file), and links to the custom properties and to
+// Document Properties.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include <wx/scrolwin.h>
 
@@ -12,6 +15,7 @@
 #include "tables/ViewerRecords.h"
 
 class CVxAVBackStageEdit;
+class wxStaticText;
 
 class CVxAVBackStageInfoChild : public wxScrolledWindow {
 public:
@@ -38,12 +42,22 @@ private:
 
     void AddField(wxSizer& grid, size_t field, const wchar_t* label);
     void AddFact(wxSizer& grid, int id, const wchar_t* label);
+    // The long texts a program writes into its documents (creator, producer) are shortened.
+    void AddElidedFact(wxSizer& grid, int id, const wchar_t* label);
     void Commit(size_t field);
     // The next enabled field that way, or the control the panel's order gives after the last one.
     void MoveFocus(size_t field, bool forward);
     void SetFact(int id, const std::wstring& text);
+    // Each fact whole, in lines as wide as its column.
+    void WrapFacts();
+
+    struct Fact {
+        wxStaticText* value;
+        std::wstring text;
+    };
 
     std::array<CVxAVBackStageEdit*, kFieldCount> m_edits{};
+    std::vector<Fact> m_facts;
     // What the last refresh showed; a field is written only when its text differs.
     std::array<std::wstring, kFieldCount> m_shown;
 };

@@ -15,6 +15,8 @@
 #include "Files/CQzFilePath.h"
 #include "Converters/CCT2ASText.h"
 #include "Xml/CQzPDFADoc.h"
+#include "ribbon/model/RibbonVisualManager.h"
+#include "ribbon/view/WxRibbonCanvas.h"
 #include "Utilities/QzGuard.h"
 #include "Utilities/QzOwnerIdentity.h"
 #include "VxTableCells.h"
@@ -286,8 +288,10 @@ void CVxAVInfoBar::UpdateCondition(const char* key, AVDoc doc)
 
 void CVxAVInfoBar::SetDefaultButton()
 {
-    // The default button keeps its text and command but is neither drawn nor clickable.
-    RemoveButton();
+    // The default button keeps its text and command but is neither drawn nor clickable; the
+    // bar's height still counts its text.
+    SetButton(String(ProgramStringIds::kInfoBarOptions), ProgramCommandIds::kShowDocInfo);
+    ShowButton(false);
     EnableButton(false);
 }
 
@@ -298,6 +302,7 @@ void CVxAVInfoBar::ApplyType(int type)
     for (const TypeButton& button : kButtons) {
         if (button.type != type) continue;
         SetButton(String(button.text), button.command);
+        ShowButton(true);
         // A button whose plug-in is absent is shown greyed rather than doing nothing.
         EnableButton(button.enabled && CanExecute(button.command));
     }
@@ -331,24 +336,19 @@ void CVxAVInfoBar::ShowDocMessage(AVDoc doc)
 
 // Layout, drawing and the mouse on the parts the base bar does not have.
 
+int CVxAVInfoBar::ExtraWidth() const
+{
+    return m_checkShown ? TextExtent(m_checkText).x + 2 * HorizontalMargin() + 20 : 0;
+}
+
 void CVxAVInfoBar::RecalcLayout()
 {
     MessageBar::RecalcLayout();
-    wxRect text = GetTextRect();
-    m_nextRect = {};
-    if (m_nextShown) {
-        const wxRect close = GetCloseBoxRect();
-        m_nextRect = GetBarHeight() >= 38 ? wxRect(close.x, close.y + 15, close.width, close.height)
-                                          : wxRect(close.x - close.width - 2, close.y, close.width, close.height);
-        text.SetRight(std::min(text.GetRight(), m_nextRect.x - HorizontalMargin()));
-    }
-    m_checkRect = {};
-    if (m_checkShown) {
-        const int width = TextExtent(m_checkText).x + 2 * HorizontalMargin() + 20;
-        m_checkRect = wxRect(text.GetRight() + 1 - width, text.y, width, text.height);
-        text.SetRight(m_checkRect.x - HorizontalMargin());
-    }
-    SetTextRect(text);
+    const wxRect text = GetTextRect();
+    const wxRect close = GetCloseBoxRect();
+    // Under the close box, in the bar's own height.
+    m_nextRect = m_nextShown ? wxRect(close.x, close.y + 15, close.width, close.height) : wxRect();
+    m_checkRect = m_checkShown ? wxRect(text.GetRight() + 1 + HorizontalMargin(), text.y, ExtraWidth(), text.height) : wxRect();
     Refresh();
 }
 
@@ -362,6 +362,12 @@ void CVxAVInfoBar::DrawExtras(wxDC& dc)
     }
     if (m_nextShown) {
         const wxRect& r = m_nextRect;
+        const vx::ribbon::RibbonRoleColours& roles = vx::ribbon::RibbonVisualManager::Default().Roles();
+        if (m_nextHot) {
+            dc.SetBrush(vx::ribbon::WxRibbonCanvas::ToWx(m_nextPressed ? roles.pressedFill : roles.highlightFill));
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.DrawRectangle(r);
+        }
         const wxPoint arrow[] = {{r.x + 4, r.y + 3}, {r.x + 12, r.y + r.height / 2}, {r.x + 4, r.y + r.height - 3}};
         dc.SetBrush(dc.GetTextForeground());
         dc.SetPen(*wxTRANSPARENT_PEN);
@@ -369,17 +375,41 @@ void CVxAVInfoBar::DrawExtras(wxDC& dc)
     }
 }
 
-bool CVxAVInfoBar::OnExtraClick(const wxPoint& point)
+bool CVxAVInfoBar::OnExtraMouse(const wxMouseEvent& event)
 {
-    if (m_checkShown && m_checkRect.Contains(point)) {
-        Execute(ProgramCommandIds::kToggleHighlight);
+    const wxPoint point = event.GetPosition();
+    const bool overNext = m_nextShown && m_nextRect.Contains(point);
+    if (event.Leaving()) {
+        SetNextArrowState(false, false);
+        return false;
+    }
+    if (event.LeftDown() || event.LeftDClick()) {
+        if (m_checkShown && m_checkRect.Contains(point)) {
+            Execute(ProgramCommandIds::kToggleHighlight);
+            return true;
+        }
+        if (!overNext) return false;
+        SetNextArrowState(true, true);
         return true;
     }
-    if (m_nextShown && m_nextRect.Contains(point)) {
-        NextMessage();
+    if (event.LeftUp()) {
+        if (!m_nextPressed) return false;
+        SetNextArrowState(overNext, false);
+        // Released over the arrow it was pressed on: the next message.
+        if (overNext) NextMessage();
         return true;
     }
+    // Moving: the arrow is hot under the pointer, and stays pressed while the button is held.
+    SetNextArrowState(overNext, m_nextPressed && event.LeftIsDown());
     return false;
+}
+
+void CVxAVInfoBar::SetNextArrowState(bool hot, bool pressed)
+{
+    if (hot == m_nextHot && pressed == m_nextPressed) return;
+    m_nextHot = hot;
+    m_nextPressed = pressed;
+    if (!m_nextRect.IsEmpty()) RefreshRect(m_nextRect);
 }
 
 std::wstring CVxAVInfoBar::ExtraToolTip(const wxPoint& point) const
@@ -503,9 +533,7 @@ void CVxAVInfoBar::PDDocWillSave(PDDoc pdDoc, void* saveRecord, void* clientData
 {
     const auto* words = static_cast<const ASUns32*>(saveRecord);
     auto* bar = static_cast<CVxAVInfoBar*>(clientData);
-    const bool recovery = words && (words[1] & kRecoverySave);
-    bar->m_recoverySaves[pdDoc] = recovery;
-    if (recovery) return;
+    if (words && (words[1] & kRecoverySave)) return;
     QZ_LOG_AND_GO_ON(kSource, "CVxAVInfoBarPDDocWillSave", [&] {
         CQzPDFADoc(pdDoc).RemovePDFAInformations();
         if (const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc))
@@ -513,20 +541,16 @@ void CVxAVInfoBar::PDDocWillSave(PDDoc pdDoc, void* saveRecord, void* clientData
     });
 }
 
-void CVxAVInfoBar::PDDocDidSave(PDDoc pdDoc, ASErrorCode error, void* clientData)
+void CVxAVInfoBar::PDDocDidSave(PDDoc pdDoc, ASErrorCode, void* clientData)
 {
     auto* bar = static_cast<CVxAVInfoBar*>(clientData);
-    const auto saving = bar->m_recoverySaves.find(pdDoc);
-    const bool recovery = saving != bar->m_recoverySaves.end() && saving->second;
-    if (saving != bar->m_recoverySaves.end()) bar->m_recoverySaves.erase(saving);
-    // The saved document's messages, whichever document is in front.
+    // The saved document's messages, whichever document is in front. The recovered message stays:
+    // it names the original file that the recovery information keeps pointing to.
     QZ_LOG_AND_GO_ON(kSource, "CVxAVInfoBarPDDocDidSave", [&] {
         const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVDocFromPDDoc_Internal)(pdDoc);
         if (!doc) return;
         for (int type : kObsoleteAfterSave)
             if (const int id = bar->MessageId(doc, type); id != -1) bar->RemoveMessage(id);
-        // The recovered changes are kept once the user's own save succeeded.
-        if (const int id = bar->MessageId(doc, kRecovered); id != -1 && !recovery && error == 0) bar->RemoveMessage(id);
         CVxAVDoc::FromHandle(doc)->SetRevision({}, VX_ENTRY(gCOSHFT, COS_NewNull)());
     });
 }

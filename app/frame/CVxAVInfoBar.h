@@ -51,6 +51,7 @@ public:
     const InfoBarMessage* FindMessage(int id) const;
 
     bool IsNextArrowShown() const { return m_nextShown; }
+    const wxRect& GetNextArrowRect() const { return m_nextRect; }
 
     // Commands of the buttons and the check box.
     bool CanExecute(int id) const;
@@ -59,8 +60,9 @@ public:
     void RecalcLayout() override;
 
 protected:
+    int ExtraWidth() const override;
     void DrawExtras(wxDC& dc) override;
-    bool OnExtraClick(const wxPoint& point) override;
+    bool OnExtraMouse(const wxMouseEvent& event) override;
     std::wstring ExtraToolTip(const wxPoint& point) const override;
 
 private:
@@ -77,6 +79,7 @@ private:
     void ApplyType(int type);
     void AddOrReplace(AVDoc doc, int type, int stringId);
     void ToggleHighlight();
+    void SetNextArrowState(bool hot, bool pressed);
     void OpenOriginalFile();
 
     static void CosDocDidRepair(CosDoc cosDoc, ASInt32 kind, ASBool flag, void* clientData);
@@ -88,9 +91,9 @@ private:
     std::map<int, bool> m_enabled;
     // Repairs seen while their document was still opening, by its PDDoc.
     std::map<PDDoc, Repairs> m_pendingRepairs;
-    // Whether the save under way of each PDDoc is the automatic recovery's, from its will-save to its did-save.
-    std::map<PDDoc, bool> m_recoverySaves;
     bool m_nextShown = false;
+    bool m_nextHot = false;
+    bool m_nextPressed = false;
     wxRect m_nextRect;
     CVxAVInfoBar* m_self = this;
     std::wstring m_checkText;

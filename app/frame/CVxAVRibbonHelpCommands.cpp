@@ -18,7 +18,6 @@
 #include "Cos/CQzCosObj.h"
 #include "GUI/QzHostServices.h"
 #include "NativePath.h"
-#include "Utf8.h"
 #include "Registry/CQzRegKey.h"
 #include "Utilities/QzLinkRedirector.h"
 #include "Registry/QzRegistryPath.h"
@@ -107,8 +106,8 @@ void OnOnlineSupport(void* clientData)
 void OnProduct(void* clientData)
 {
     if (Is(clientData, kSupportTools)) {
-        const std::wstring why = CVxAVRibbonHelpCommands::StartSupportTools();
-        if (!why.empty()) QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kSupportToolsMissing) + L" " + why);
+        if (!CVxAVRibbonHelpCommands::StartSupportTools())
+            QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kSupportToolsMissing));
     } else if (Is(clientData, kCheckForUpdates)) {
         CVxUpdateCheck::CheckNow(MainWindow());
     } else if (Is(clientData, kAbout)) {
@@ -140,9 +139,8 @@ void CVxAVRibbonHelpCommands::Attach(CVxAVElementResource& record, const Button&
     if (AVRibbonProc proc = ProcedureOf(button.name)) record.execute = {proc, ClientDataOf(button.name)};
 }
 
-std::wstring CVxAVRibbonHelpCommands::StartSupportTools()
+bool CVxAVRibbonHelpCommands::StartSupportTools()
 {
-    using vx::fw::ModuleState;
     std::wstring folder;
     CQzRegKey key;
     const bool recorded = key.Open(HKEY_LOCAL_MACHINE, QzRegistryPathOf(kQzRegSettings).c_str(), kQzKeyRead) &&
@@ -150,14 +148,10 @@ std::wstring CVxAVRibbonHelpCommands::StartSupportTools()
     // Only the installation's own program is started, never one found by searching; where no
     // installation folder is recorded, the tools lie beside the program.
     const std::filesystem::path program =
-        (recorded ? std::filesystem::path(vx::NativePath::ToBytes(folder))
-                  : std::filesystem::path(CoreLibrary::ProgramFolder())) /
+        (recorded ? vx::NativePath::ToPath(folder) : std::filesystem::path(CoreLibrary::ProgramFolder())) /
         kSupportToolsProgram;
     std::error_code error;
-    const std::wstring shown = vx::Utf8::ToWide(program.string(), vx::Utf8Policy::Replace);
-    if (!program.is_absolute() || !std::filesystem::is_regular_file(program, error))
-        return ModuleState::FormatString(ProgramStringIds::kSupportToolsNotFound, shown.c_str());
+    if (!program.is_absolute() || !std::filesystem::is_regular_file(program, error)) return false;
     const char* const argv[] = {program.c_str(), nullptr};
-    if (wxExecute(argv, wxEXEC_ASYNC) > 0) return {};
-    return ModuleState::FormatString(ProgramStringIds::kSupportToolsNotStarted, shown.c_str());
+    return wxExecute(argv, wxEXEC_ASYNC) > 0;
 }

@@ -31,7 +31,6 @@ public:
     // Gives the button its panel's procedure when the program can do its work.
     static void Attach(CVxAVElementResource& record, const Button& button);
     // Starts "VeloxPDFSupportTools.exe" of the installation folder ("installpath" of the
-    // machine's settings, else the program's own folder); empty when it started, else why not,
-    // for the user.
-    static std::wstring StartSupportTools();
+    // machine's settings, else the program's own folder); false when it is not there or did not start.
+    static bool StartSupportTools();
 };

@@ -31,6 +31,14 @@ inline std::wstring Wide(ASText text)
     throw 0;
 }
 
+// The same logged with the source file and the line of the check, as the info bar's entries do.
+[[noreturn]] inline void RaiseBadParameterAt(const char* source, int line, const char* function)
+{
+    const std::string message = "Bad parameter in function " + std::string(function) + ".";
+    VX_ENTRY(gCoreHFT, Core_RaiseErrorWithMessage)(message.c_str(), kVxErrBadParameter, 0, source, line);
+    throw 0;
+}
+
 // 0x40000002 with a message such as "Cannot create new menu item.".
 [[noreturn]] inline void RaiseCannotCreate(const char* message, const char* function)
 {

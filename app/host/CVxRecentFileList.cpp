@@ -99,6 +99,12 @@ void CVxRecentFileList::ReadList(vx::fw::SettingsStore& store)
 void CVxRecentFileList::WriteList(vx::fw::SettingsStore& store) const
 {
     RecentFileList::WriteList(store);
+    // Entries past a list made shorter go, so that a longer list later does not bring them back.
+    for (int i = Size() + 1;; ++i) {
+        const std::wstring entry = vx::fw::StringFormat::Format(kEntryFormat, i);
+        if (!store.ReadString(kSection, entry)) break;
+        store.DeleteEntry(kSection, entry);
+    }
     for (size_t kind = 0; kind < 2; ++kind) {
         for (int i = 1; i <= kMaxPins; ++i) {
             const std::wstring entry = vx::fw::StringFormat::Format(kEntryFormat, i);

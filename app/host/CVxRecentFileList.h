@@ -1,7 +1,8 @@
 // The program's recent-file list: a web address is kept as it was given (without a user name
 // or password in it) and shown by the part after its last "/"; a local file that the
 // document-management plug-in ("WorkSite") claims is not kept. Documents and folders the user
-// pinned are kept beside it, newest pin first, whatever falls off the recent entries.
+// pinned are kept beside it, newest pin first, whatever falls off the recent entries. Written,
+// the list leaves no entries past its length.
 #pragma once
 
 #include <vector>

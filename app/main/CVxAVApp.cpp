@@ -478,6 +478,8 @@ void CVxAVApp::SetRecentFileListSize(int length)
     // On disk as it changes: a program that is killed keeps it.
     recent->SetChangeHandler([this] { StoreRecentFiles(); });
     Documents().SetRecentFiles(std::move(recent));
+    // Entries past the length go from the disk at once too (nothing is written when none are there).
+    StoreRecentFiles();
 }
 
 void CVxAVApp::StoreRecentFiles()

@@ -222,12 +222,15 @@ void CVxPrefDlg::ShowSelectedPage()
     m_pageHolder->Layout();
     GrowToFit();
     ShowWholePage();
+    m_tree->EnsureVisible(item);
     m_tree->SetFocus();
 }
 
 void CVxPrefDlg::OnDialogShown()
 {
     ShowWholePage();
+    // The tree has its height now: the page's entry is scrolled into it.
+    if (const wxTreeItemId item = m_tree->GetSelection(); item.IsOk()) m_tree->EnsureVisible(item);
 }
 
 void CVxPrefDlg::ShowWholePage()

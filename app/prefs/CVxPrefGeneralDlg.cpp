@@ -70,10 +70,9 @@ void CVxPrefGeneralDlg::CreateViewerGroup(wxSizer* column)
     wxStaticBoxSizer* viewer = AddGroup(column, "Default PDF viewer");
     m_viewerStatus = new wxStaticText(viewer->GetStaticBox(), kViewerStatusId, wxEmptyString);
     m_setDefault = new wxButton(viewer->GetStaticBox(), kSetDefaultId, String(ProgramStringIds::kMakeDefaultViewer));
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(m_viewerStatus, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(8));
-    row->Add(m_setDefault, 0, wxALIGN_CENTER_VERTICAL);
-    viewer->Add(row, 0, wxEXPAND | wxALL, FromDIP(4));
+    // The button under the sentence: side by side they are wider than a small screen leaves the page.
+    viewer->Add(m_viewerStatus, 0, wxALL, FromDIP(4));
+    viewer->Add(m_setDefault, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(4));
     // Changing the reminder alone does not enable Apply; the next Apply or OK stores it.
     AddCheck(viewer, kRemindId, "Remind me at start when Velox Zenit is not the default PDF viewer");
     m_setDefault->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSetDefault(); });

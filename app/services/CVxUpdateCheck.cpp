@@ -94,7 +94,16 @@ void CVxUpdateCheck::UseService(const UpdateServiceOptions& options)
 
 bool CVxUpdateCheck::Start(bool manual, wxWindow* parent)
 {
-    if (IsRunning()) return false;
+    if (IsRunning()) {
+        if (!manual) return false;
+        // Asked for while another check waits for its reply: that check becomes the one asked
+        // for, with its progress and what it finds.
+        RunningCheck& running = *Current();
+        running.manual = true;
+        running.parent = parent;
+        running.manager->ShowProgress(parent);
+        return true;
+    }
     auto check = std::make_unique<RunningCheck>();
     check->manager =
         std::make_unique<CVxUpdateManager>(ChosenService() ? *ChosenService() : UpdateServiceOptions::FromSettings());

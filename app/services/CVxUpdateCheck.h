@@ -1,7 +1,8 @@
 // The program's checks for updates: the automatic one of start-up, on the schedule the user
 // chose, and the one the user asks for. One check runs at a time; its offer, unless the user
-// skipped its version, is shown when the reply arrives. The check the user asks for also says
-// when it cannot reach the service or finds nothing to offer.
+// skipped its version, is shown when the reply arrives. The check the user asks for, also one
+// asked for while the automatic one runs, shows its progress and says when it cannot reach the
+// service or finds nothing to offer.
 #pragma once
 
 #include <ctime>
@@ -23,7 +24,8 @@ public:
     // Not on a first run, not with the "never" interval, not before the stored next time; the
     // next time is stored before the check starts. True when a check started.
     static bool CheckOnSchedule(wxWindow* parent, std::time_t now);
-    // With the progress window; true when a check started.
+    // With the progress window; true when a check started. A check already under way is taken
+    // over: it shows its progress and tells its result.
     static bool CheckNow(wxWindow* parent);
     static bool IsRunning();
     // Ends a check still running (at exit).

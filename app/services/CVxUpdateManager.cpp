@@ -96,10 +96,7 @@ bool CVxUpdateManager::CheckForUpdates(bool manual, wxWindow* parent, Completion
 {
     if (m_exchange) return false;
     m_language = UpperCaseAppLanguage();
-    if (manual) {
-        m_progress = new CVxUpdateProgressDlg(parent, [this] { Cancel(); });
-        m_progress->ShowModeless();
-    }
+    if (manual) ShowProgress(parent);
     auto exchange = std::make_shared<Exchange>();
     exchange->options = m_options;
     exchange->body = vx::Utf8::FromWide(RequestBody(CurrentRequestValues()), vx::Utf8Policy::Replace);
@@ -123,6 +120,18 @@ bool CVxUpdateManager::CheckForUpdates(bool manual, wxWindow* parent, Completion
         return false;
     }
     return true;
+}
+
+void CVxUpdateManager::ShowProgress(wxWindow* parent)
+{
+    if (CVxUpdateProgressDlg* shown = m_progress) {
+        shown->Raise();
+        return;
+    }
+    m_progress = new CVxUpdateProgressDlg(parent, [this] { Cancel(); });
+    // Shown over an exchange under way: its preparation is done.
+    if (m_exchange) m_progress->SetProgress(kPreparationStep * kPreparationSteps);
+    m_progress->ShowModeless();
 }
 
 void CVxUpdateManager::Cancel()

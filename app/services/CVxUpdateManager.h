@@ -44,6 +44,9 @@ public:
     // the progress window over the parent meanwhile, and its Cancel ends the check with false.
     // False when a check of this manager is already running.
     bool CheckForUpdates(bool manual, wxWindow* parent, Completion done);
+    // Shows the progress window over the parent, also for a check already under way; raises it
+    // when it shows already.
+    void ShowProgress(wxWindow* parent);
     void Cancel();
     // Whether the user stopped the check (the progress window's Cancel).
     bool WasCancelled() const { return m_cancelled; }

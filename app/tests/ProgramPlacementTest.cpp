@@ -1,7 +1,8 @@
 // The main window's place on an 800x600 screen under a window manager that adds its frame once
 // the window shows (fluxbox): a first start takes most of the work area, the frame rectangle
-// stored at exit is the one the next start shows, and a stored place off the screen comes back on
-// it. The screen and the window manager are the test's own.
+// stored at exit is the one the next start shows, a window left maximised comes back so and
+// returns to its frame, and a stored place off the screen comes back on it. The screen and the
+// window manager are the test's own.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -173,6 +174,35 @@ TEST_F(ProgramPlacementTest, AFirstStartTakesMostOfTheScreenAndTheNextStartShows
     ASSERT_FALSE(window.empty()) << again.ErrorOutput();
     EXPECT_EQ(WaitForFrame(window, [&](const PixelRect& frame) { return frame == shown; }), shown);
     Windows::Exit(again, window);
+}
+
+// Maximised by the user and left so, the window comes back maximised; given its normal state
+// back, it takes the frame it had before, and keeps it for the start after.
+TEST_F(ProgramPlacementTest, AWindowLeftMaximisedComesBackSoAndReturnsToItsFrame)
+{
+    const PixelRect area = WorkArea();
+    const auto covers = [&](const PixelRect& frame) { return frame.width >= area.width && frame.height >= area.height; };
+    PixelRect normal{0, 0, 0, 0};
+    {
+        ProgramProcess program(m_program, {}, ErrorFile("first"));
+        const std::string window = Windows::WaitFor(program, 1, kMainTitle);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        normal = WaitForFrame(window, [&](const PixelRect& frame) { return Within(frame, area) && frame.width >= area.width * 9 / 10; });
+        Windows::SetMaximized(window, true);
+        ASSERT_TRUE(covers(WaitForFrame(window, covers))) << "not maximised";
+        Windows::Exit(program, window);
+    }
+    {
+        ProgramProcess again(m_program, {}, ErrorFile("again"));
+        const std::string window = Windows::WaitFor(again, 1, kMainTitle);
+        ASSERT_FALSE(window.empty()) << again.ErrorOutput();
+        EXPECT_TRUE(covers(WaitForFrame(window, covers))) << "not maximised";
+        Windows::SetMaximized(window, false);
+        EXPECT_EQ(WaitForFrame(window, [&](const PixelRect& frame) { return frame == normal; }), normal);
+        Windows::Exit(again, window);
+    }
+    ASSERT_TRUE(StoredPlacement());
+    EXPECT_EQ(*StoredPlacement(), normal);
 }
 
 TEST_F(ProgramPlacementTest, AStoredFrameComesBackAsItWasAndOnTheScreen)

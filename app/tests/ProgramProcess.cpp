@@ -23,7 +23,8 @@ namespace {
 
 // The learning centre opens over the main window at start-up on a new profile; the tests' scratch
 // profiles turn it off so that it covers nothing they look at.
-// Written only when it is not there yet: a write would also mend a settings file a test damaged.
+// Written only when it is not there yet, and never into a settings file a test emptied: a write
+// would also mend a settings file a test damaged.
 void KeepLearningCenterClosed()
 {
     if (!std::getenv("VELOX_REGISTRY_DIR")) return;
@@ -31,6 +32,8 @@ void KeepLearningCenterClosed()
     constexpr const wchar_t* kValue = L"kLCShowAtStartup";
     const std::wstring closed = L"bool:0";
     const vx::RegistryStore store(vx::RegistryRoot::CurrentUser);
+    std::error_code error;
+    if (std::filesystem::file_size(store.FilePath(), error) == 0 && !error) return;
     if (store.GetString(kKey, kValue) != closed) store.SetValue(kKey, kValue, vx::RegistryValue::FromString(closed));
 }
 

@@ -123,7 +123,14 @@ void CQzDialog::OnWheel(wxMouseEvent& event)
     ScrollTo(ScrollInfo().Position() - lines * kLineStep);
 }
 
-void CQzDialog::FitToWorkArea() { FitToWorkArea(GetRect(), false, true); }
+void CQzDialog::FitToWorkArea()
+{
+    // Placed anew at each showing; made smaller by hand, never smaller than that showing made it,
+    // where every control is in view or in reach of the scrolling it set up.
+    SetMinClientSize(wxDefaultSize);
+    FitToWorkArea(GetRect(), false, true);
+    SetMinClientSize(GetClientSize());
+}
 
 void CQzDialog::FitToWorkArea(const wxRect& window, bool removeScrollBarWidth, bool centre)
 {

@@ -1,7 +1,7 @@
 // The base of the program's and the plug-ins' dialogs: reports the dialog's life to the usage
 // log (shown, OK, Cancel, closed otherwise), and fits a dialog taller than its monitor's work
-// area into it with a vertically scrolling client area. Derived dialogs that override
-// OnDialogEnded call this class's version.
+// area into it with a vertically scrolling client area; a dialog so fitted goes no smaller than
+// its showing made it. Derived dialogs that override OnDialogEnded call this class's version.
 #pragma once
 
 #include <wx/event.h>

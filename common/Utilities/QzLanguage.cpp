@@ -62,8 +62,10 @@ bool IsKnownLanguageCode(const std::wstring& code)
 std::wstring GetDefaultLanguageCode()
 {
     const std::string locale = QzLocaleFromEnvironment("LC_MESSAGES");
-    std::wstring code = vx::Utf8::ToWide(locale.substr(0, locale.find('_')), vx::Utf8Policy::Strict);
-    if (code.size() > 2) code.resize(2);
+    // A language with a three-letter name ("fil", "rue") has no two-letter one: its first two letters
+    // name another language.
+    std::wstring code = vx::Utf8::ToWide(locale.substr(0, locale.find_first_of("_.@")), vx::Utf8Policy::Strict);
+    if (code.size() != 2) return L"EN";
     for (auto& c : code) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
     if (code == L"NN") code = L"NB";
     return IsKnownLanguageCode(code) ? code : L"EN";

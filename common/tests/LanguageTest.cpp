@@ -33,7 +33,9 @@ TEST_F(Language, SystemLocaleToLanguageCode)
         const wchar_t* code;
     };
     for (const Case& test : {Case{"nn_NO.UTF-8", L"NB"}, Case{"ja_JP.UTF-8", L"EN"}, Case{"de_DE.UTF-8", L"DE"},
-                             Case{"pt_BR", L"PT"}, Case{"sv_SE.UTF-8@euro", L"SV"}, Case{"C", L"EN"}, Case{"", L"EN"}}) {
+                             Case{"pt_BR", L"PT"}, Case{"sv_SE.UTF-8@euro", L"SV"}, Case{"C", L"EN"}, Case{"", L"EN"},
+                             // Three-letter languages have no two-letter code: not Finnish, not Russian.
+                             Case{"fil_PH.UTF-8", L"EN"}, Case{"rue_UA", L"EN"}, Case{"C.UTF-8", L"EN"}}) {
         SetLocale(test.locale);
         EXPECT_EQ(GetDefaultLanguageCode(), test.code) << test.locale;
     }

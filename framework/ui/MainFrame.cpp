@@ -21,6 +21,7 @@
 #include "ui/FileDropTarget.h"
 #include "ui/ModalFront.h"
 #include "ui/VirtualKeyMap.h"
+#include "ui/WindowFrameRect.h"
 
 namespace vx::fw {
 
@@ -205,16 +206,18 @@ void MainFrame::Place(const wxRect& rect)
 
 void MainFrame::KeepPlacementOverDecorations()
 {
-    if (!m_placed || DecorationSize() == m_placedDecorations) return;
+    // A window placed maximised takes its normal rectangle when it first leaves that state.
+    if (!m_placed || DecorationSize() == m_placedDecorations || !IsInNormalState()) return;
     const wxRect rect = *m_placed;
     m_placed.reset();
-    if (!IsMaximized() && !IsFullScreen() && !IsIconized()) SetSize(rect);
+    SetSize(rect);
 }
 
 void MainFrame::SavePlacement(SettingsStore& store, const std::wstring& section, const std::wstring& entry) const
 {
-    WindowPlacement{m_normalRect.x, m_normalRect.y, m_normalRect.width, m_normalRect.height, IsMaximized()}.Save(
-        store, section, entry);
+    // In its normal state, the frame where the window manager has it now.
+    const wxRect normal = IsInNormalState() ? WindowFrameRect::Of(*this).value_or(m_normalRect) : m_normalRect;
+    WindowPlacement{normal.x, normal.y, normal.width, normal.height, IsMaximized()}.Save(store, section, entry);
 }
 
 bool MainFrame::CanCloseFrame()
@@ -295,6 +298,7 @@ void MainFrame::OnIdle(wxIdleEvent& event)
 {
     event.Skip();
     KeepPlacementOverDecorations();
+    NoteNormalRect();
     UpdateCommandUi();
 }
 
@@ -315,7 +319,21 @@ void MainFrame::OnClose(wxCloseEvent& event)
 void MainFrame::OnGeometry(wxEvent& event)
 {
     event.Skip();
-    if (!IsMaximized() && !IsFullScreen() && !IsIconized()) m_normalRect = GetRect();
+    // Taken once the window is at rest: the size a window is maximised to, or put full screen,
+    // comes before the window says it is.
+    m_geometryChanged = true;
+}
+
+void MainFrame::NoteNormalRect()
+{
+    if (!m_geometryChanged) return;
+    m_geometryChanged = false;
+    if (IsInNormalState()) m_normalRect = GetRect();
+}
+
+bool MainFrame::IsInNormalState() const
+{
+    return !IsMaximized() && !IsFullScreen() && !IsIconized();
 }
 
 void MainFrame::OnActivation(DocumentFrame* previous, DocumentFrame* current)

@@ -104,6 +104,9 @@ private:
     void OnIdle(wxIdleEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnGeometry(wxEvent& event);
+    // The frame's rectangle in the normal state, once its geometry changed and the window is at rest.
+    void NoteNormalRect();
+    bool IsInNormalState() const;
     void OnActivation(class DocumentFrame* previous, class DocumentFrame* current);
     void ShowBarsAroundDocuments(bool show);
 
@@ -120,6 +123,7 @@ private:
     bool m_buttonMayBeDown = false;
     std::vector<wxWeakRef<wxWindow>> m_hiddenForFullScreen;
     wxRect m_normalRect;
+    bool m_geometryChanged = false;
     std::optional<wxRect> m_placed;
     wxSize m_placedDecorations;
 };

@@ -1,8 +1,10 @@
 #include "RegistryFile.h"
 
-#include "AtomicFile.h"
+#include <filesystem>
 #include <mutex>
 #include <set>
+
+#include "AtomicFile.h"
 
 #include "FileLock.h"
 
@@ -66,6 +68,9 @@ bool RegistryFile::FoundDamaged() const
 RegistryFormat::Parsed RegistryFile::Parse(std::string_view bytes) const
 {
     RegistryFormat::Parsed parsed = RegistryFormat::Read(bytes);
+    // The store never writes an empty file: one that is there and empty was cut short.
+    std::error_code error;
+    if (bytes.empty() && std::filesystem::exists(m_location.File(), error)) parsed.damaged = true;
     if (parsed.damaged) {
         DamagedFiles& damaged = Damaged();
         const std::lock_guard guard(damaged.lock);

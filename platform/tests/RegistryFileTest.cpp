@@ -42,6 +42,17 @@ TEST_F(RegistryFileTest, AnUnreadableFileReadsEmptyAndIsKeptBeforeBeingReplaced)
     EXPECT_EQ(DamagedCopies(m_user.FilePath().parent_path()).size(), 1u);
 }
 
+// The store never leaves an empty file: an empty one was cut short, and its settings are lost as a
+// damaged file's are. No file at all is a first start.
+TEST_F(RegistryFileTest, AnEmptyFileIsDamagedAMissingOneIsNot)
+{
+    EXPECT_TRUE(m_user.EnumSubKeys(L"").empty());
+    EXPECT_FALSE(m_user.FoundDamaged());
+    m_scratch.Folder().Write(m_user.FilePath(), "");
+    EXPECT_TRUE(m_user.EnumSubKeys(L"").empty());
+    EXPECT_TRUE(m_user.FoundDamaged());
+}
+
 TEST_F(RegistryFileTest, ThePartsOfADamagedFileThatReadAreKept)
 {
     m_scratch.Folder().Write(m_user.FilePath(), "velox-registry 1\n"

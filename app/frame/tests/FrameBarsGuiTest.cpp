@@ -1,6 +1,7 @@
 // The bars around the documents in the program's main window over the real core: the status
 // bar's page edit with page labels, the output pane, the info bar's messages, plug-in panes with
 // their tool bars, the names the usage log gives the bars' commands.
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/hyperlink.h>
 #include <wx/statbmp.h>
@@ -39,6 +40,7 @@
 #include "host/PlugInTableCells.h"
 #include "RaisedCoreCode.h"
 #include "ReplacedEntry.h"
+#include "StateFolder.h"
 #include "VxErrors.h"
 #include "VxRaise.h"
 #include "statusbar/view/RibbonStatusBarWindow.h"
@@ -49,7 +51,10 @@
 #include "VxTableCells.h"
 #include "ribbon/view/WxRibbonCanvas.h"
 #include "model/ModuleState.h"
+#include "model/ModuleStateScope.h"
+#include "model/ResourceRegistry.h"
 #include "model/StandardIds.h"
+#include "ProgramStringIds.h"
 #include "tables/ASExtraTable.h"
 #include "tables/ASTable.h"
 #include "tables/COSTable.h"
@@ -546,12 +551,15 @@ TEST_F(FrameBarsTest, AnOutputRowForNoBarRaisesABadParameterAndThe8BitFormLogsIt
     EXPECT_EQ(Bars().GetOutputBar()->GetText(), before);
 }
 
-TEST_F(FrameBarsTest, TheRecoveredMessageGoesWithTheUsersSaveButStaysThroughTheRecoveryCopy)
+// The recovered message names the original file that the recovery information keeps pointing to:
+// a copy and the user's own save leave it and its button, while the save takes the repaired
+// message that it made untrue.
+TEST_F(FrameBarsTest, TheRecoveredMessageAndItsButtonStayThroughTheUsersSave)
 {
     CVxAVDoc* doc = Open(PagesPdf("recovered.pdf", 1, "0 << /S /D >>"));
     ASSERT_NE(doc, nullptr);
+    InfoBar().AddMessage(doc->Handle(), L"Repaired", CVxAVInfoBar::kRepaired);
     InfoBar().AddMessage(doc->Handle(), L"Recovered", CVxAVInfoBar::kRecovered, vx::NativePath::FromBytes(PathOf("original.pdf")));
-    ASSERT_NE(doc->GetInfoBarMessageID(CVxAVInfoBar::kRecovered), -1);
     VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(doc->GetPDDoc(), "Title", "Kept", 4);
 
     const std::wstring copy = vx::NativePath::FromBytes(PathOf("copy.pdf"));
@@ -560,11 +568,87 @@ TEST_F(FrameBarsTest, TheRecoveredMessageGoesWithTheUsersSaveButStaysThroughTheR
         fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"), copy.c_str(), nullptr);
     VX_ENTRY(gPDModelHFT, PDModel_DocSave)(doc->GetPDDoc(), kPDSaveFull | kPDSaveCopy, pathName, fileSys, nullptr, nullptr);
     VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
-    EXPECT_NE(doc->GetInfoBarMessageID(CVxAVInfoBar::kRecovered), -1) << "a copy keeps nothing of the changes";
 
     Frame().ExecuteCommand({vx::fw::StandardIds::FileSave, vx::fw::CommandOrigin::Accelerator});
-    EXPECT_TRUE(PumpUntil([&] { return doc->GetInfoBarMessageID(CVxAVInfoBar::kRecovered) == -1; }));
-    EXPECT_NE(InfoBar().GetText(), L"Recovered");
+    EXPECT_TRUE(PumpUntil([&] { return doc->GetInfoBarMessageID(CVxAVInfoBar::kRepaired) == -1; }));
+    EXPECT_NE(doc->GetInfoBarMessageID(CVxAVInfoBar::kRecovered), -1);
+    EXPECT_EQ(InfoBar().GetText(), L"Recovered");
+    EXPECT_FALSE(InfoBar().GetButtonRect().IsEmpty()) << "View Original File";
+    Close(*doc);
+}
+
+// A long message, as the recovered message is on a window 1024 wide, wraps: the bar shows it
+// whole, in lines within its text's room.
+TEST_F(FrameBarsTest, ALongMessageIsShownWhole)
+{
+    const wxSize before = Frame().GetSize();
+    Frame().SetSize(1024, before.y);
+    CVxAVDoc* doc = Open(TextPdf("long.pdf", {"Long"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    const std::wstring text = vx::fw::ModuleState::String(ProgramStringIds::kRecoveredMessage) + L" " +
+                              vx::fw::ModuleState::String(ProgramStringIds::kRecoveredMessage);
+    InfoBar().AddMessage(doc->Handle(), text, CVxAVInfoBar::kRecovered, vx::NativePath::FromBytes(PathOf("original.pdf")));
+    ASSERT_TRUE(PumpUntil([] { return InfoBar().IsShown(); }));
+    wxString shown = InfoBar().GetShownText();
+    EXPECT_GT(shown.Replace("\n", " "), 0) << "in one line";
+    EXPECT_EQ(shown.ToStdWstring(), text);
+    const wxRect room = InfoBar().GetTextRect();
+    wxClientDC dc(&InfoBar());
+    dc.SetFont(InfoBar().GetFont());
+    const wxSize lines = dc.GetMultiLineTextExtent(InfoBar().GetShownText());
+    EXPECT_LE(lines.x, room.width);
+    EXPECT_LE(lines.y, room.height);
+    EXPECT_LE(room.GetBottom(), InfoBar().GetClientSize().y);
+    Close(*doc);
+    Frame().SetSize(before);
+}
+
+// A plug-in calls the bar's entries with its own resources current: the buttons still carry the
+// program's texts.
+TEST_F(FrameBarsTest, APlugInsMessageGetsTheProgramsButton)
+{
+    CVxAVDoc* doc = Open(TextPdf("certified.pdf", {"Certified"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    void* handle = Entry<void* (*)()>(AVAppGetInfoBar_Internal_Slot)();
+    const CCT2ASText text(L"Certified by a plug-in");
+    {
+        const vx::fw::ModuleStateScope plugIn(&vx::fw::ResourceRegistry::Module(L"TestPlugIn"));
+        Entry<ASInt32 (*)(void*, AVDoc, ASText, ASInt32)>(AVInfoBarAddTextWithASText_Internal_Slot)(handle, doc->Handle(), text.Get(), 8);
+        EXPECT_EQ(vx::fw::ModuleState::Current(), &vx::fw::ResourceRegistry::Module(L"TestPlugIn"));
+    }
+    EXPECT_EQ(InfoBar().GetText(), L"Certified by a plug-in");
+    EXPECT_FALSE(InfoBar().GetButtonRect().IsEmpty()) << "Click here for options";
+    Close(*doc);
+}
+
+// The next arrow acts when the button is let go over it, as a button does: pressed and dragged
+// away it does nothing.
+TEST_F(FrameBarsTest, TheNextArrowActsWhenLetGoOverIt)
+{
+    CVxAVDoc* doc = Open(TextPdf("arrow.pdf", {"Arrow"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    InfoBar().AddMessage(doc->Handle(), L"First", 2);
+    InfoBar().AddMessage(doc->Handle(), L"Second", 3);
+    ASSERT_TRUE(PumpUntil([] { return InfoBar().IsShown() && InfoBar().IsNextArrowShown(); }));
+    const wxRect arrow = InfoBar().GetNextArrowRect();
+    ASSERT_FALSE(arrow.IsEmpty());
+    const wxPoint centre = InfoBar().ClientToScreen(arrow.GetPosition() + arrow.GetSize() / 2);
+    wxUIActionSimulator mouse;
+    for (const bool away : {true, false}) {
+        mouse.MouseMove(centre);
+        Pump();
+        mouse.MouseDown();
+        Pump();
+        EXPECT_EQ(InfoBar().GetText(), L"Second") << "on the press";
+        if (away) mouse.MouseMove(InfoBar().ClientToScreen(InfoBar().GetTextRect().GetPosition() + wxPoint(4, 4)));
+        Pump();
+        mouse.MouseUp();
+        Pump();
+        EXPECT_EQ(InfoBar().GetText(), away ? L"Second" : L"First") << away;
+    }
     Close(*doc);
 }
 
@@ -600,9 +684,17 @@ TEST_F(FrameBarsTest, InfoBarMessagesOfTheFrontDocumentCycleAndClose)
     EXPECT_EQ(InfoBar().GetText(), L"Signed by someone");
     EXPECT_FALSE(InfoBar().IsNextArrowShown());
 
-    // Bad arguments are refused.
+    // Bad arguments are refused, each with its message and where it was found in the core's log.
+    const StateFolder state("info-bar-log");
     EXPECT_EQ(RaisedCode([&] { add(nullptr, doc->Handle(), first.Get(), 2); }), 0x40000003);
     EXPECT_EQ(RaisedCode([&] { add(handle, nullptr, first.Get(), 2); }), 0x40000003);
+    EXPECT_EQ(RaisedCode([&] { Entry<void (*)(void*, ASInt32)>(AVInfoBarRemoveText_Internal_Slot)(handle, -1); }), 0x40000003);
+    const std::string log = vxtest::FileBytes(state.Path() + "/velox/core-exceptions.log");
+    for (const char* entry : {"AVInfoBarAddTextWithASText_Internal", "AVInfoBarRemoveText_Internal"})
+        EXPECT_NE(log.find(std::string("Error raised: 0x40000003\nMessage: Bad parameter in function ") + entry +
+                           ".\nFile: CVxAVInfoBar\nLine: "),
+                  std::string::npos)
+            << log;
     Close(*doc);
     Pump();
     EXPECT_FALSE(InfoBar().IsShown());

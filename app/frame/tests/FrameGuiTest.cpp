@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -842,22 +843,37 @@ TEST_F(FrameGuiTest, TheUserGuideButtonOpensItsHelpTopic)
     EXPECT_EQ(gHelpTopics, std::vector<std::string>{"00000005"});
 }
 
-// Support Tools that cannot start say why: the message names the program looked for, in the
-// recorded installation folder, else beside the program.
-TEST_F(FrameGuiTest, SupportToolsThatCannotStartSayWhy)
+// Support Tools start the installation's own program, or that beside the program where no
+// installation folder is recorded; when there is none, the note says only that they could not be
+// opened (no path the user cannot act on).
+TEST_F(FrameGuiTest, SupportToolsStartTheInstallationsProgramOrSaySoWithTheirNote)
 {
     const CVxAVElementResource* tools = Ribbon().FindElement(QzAtom("AVRibbon:Btn:SupportTools"));
     ASSERT_NE(tools, nullptr);
-    const std::wstring installation = vx::NativePath::FromBytes(PathOf("installation"));
-    const std::wstring program = vx::NativePath::FromBytes(CoreLibrary::ProgramFolder());
-    for (const auto& [recorded, expected] : {std::pair{installation, installation}, std::pair{std::wstring(), program}}) {
+    const std::filesystem::path installed = PathOf("Installé/日本");
+    const std::filesystem::path started = PathOf("support-tools-started");
+    std::filesystem::create_directories(installed);
+    std::filesystem::remove(started);
+    std::ofstream(installed / "VeloxPDFSupportTools.exe") << "#!/bin/sh\ntouch '" << started.string() << "'\n";
+    std::filesystem::permissions(installed / "VeloxPDFSupportTools.exe", std::filesystem::perms::owner_all);
+    const struct {
+        std::filesystem::path recorded;  // empty: none is recorded
+        bool starts;
+    } cases[] = {{installed, true}, {PathOf("without-tools"), false}, {{}, false}};
+    for (const auto& [recorded, starts] : cases) {
+        SCOPED_TRACE(recorded.string());
         const ScratchRegistry registry;
         if (!recorded.empty())
-            ScratchRegistry::SetMachineString(QzRegistryPathOf(kQzRegSettings).c_str(), L"installpath", recorded.c_str());
+            ScratchRegistry::SetMachineString(QzRegistryPathOf(kQzRegSettings).c_str(), L"installpath",
+                                              vx::NativePath::FromPath(recorded).c_str());
         s_alerts.clear();
         Frame().ExecuteCommand({static_cast<int>(tools->commandId), vx::fw::CommandOrigin::Mouse});
-        ASSERT_EQ(s_alerts.size(), 1u);
-        EXPECT_NE(s_alerts[0].find(expected + L"/VeloxPDFSupportTools.exe"), std::wstring::npos) << s_alerts[0];
+        if (starts) {
+            EXPECT_TRUE(PumpUntil([&] { return std::filesystem::exists(started); })) << "the tools did not start";
+            EXPECT_TRUE(s_alerts.empty());
+        } else {
+            EXPECT_EQ(s_alerts, std::vector<std::wstring>{vx::fw::ModuleState::String(ProgramStringIds::kSupportToolsMissing)});
+        }
     }
 }
 

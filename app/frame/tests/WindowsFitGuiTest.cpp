@@ -14,8 +14,12 @@
 #include <string>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/button.h>
+#include <wx/dcclient.h>
 #include <wx/display.h>
+#include <wx/stattext.h>
+#include <wx/treectrl.h>
 
 #include "backstage/view/BackstageButtonColumn.h"
 #include "frame/CVxAVBackStageInfo.h"
@@ -32,6 +36,7 @@
 #include "frame/CVxDocInfoDlg.h"
 #include "properties/CVxDocPropCustomValueDlg.h"
 #include "properties/CVxDocPropDlg.h"
+#include "properties/CVxDocPropUtils.h"
 #include "services/CVxInternetAccessWarningDlg.h"
 #include "prefs/CVxPrefDlg.h"
 #include "frame/CVxRTFViewDlg.h"
@@ -46,11 +51,13 @@
 #include "Utilities/QzModuleStrings.h"
 #include "host/HostApplication.h"
 #include "prefs/PrefPageTable.h"
+#include "prefs/PrefPage.h"
 #include "ScratchRegistry.h"
 #include "ToolkitWarnings.h"
 #include "VxTableCells.h"
 #include "Utilities/CQzArray.h"
 #include "WindowFit.h"
+#include "ui/Dialog.h"
 #include "tables/PDModelTable.h"
 
 namespace {
@@ -131,15 +138,63 @@ protected:
         return buttons;
     }
 
-    // Made smaller by hand, the window lays itself out again and keeps its buttons in view.
+    // Made smaller by hand, the window lays itself out again and keeps its buttons in view; a
+    // dialog made to fit its work area keeps the size at which it showed every control, or scrolled
+    // to it, as it was when it showed.
     static void ExpectFitsMadeSmaller(wxWindow& window, const std::string& what)
     {
         const wxSize before = window.GetSize();
         const wxSize smaller(std::max(before.x * 3 / 4, kLeastWidth), std::max(before.y * 2 / 3, kLeastHeight));
         if (smaller.y >= before.y) return;
+        const bool keepsItsSize = window.GetMinClientSize() == window.GetClientSize();
         window.SetSize(smaller);
-        EXPECT_TRUE(PumpUntil([&] { return window.GetSize().y < before.y; })) << what << " made smaller";
+        if (keepsItsSize) {
+            Pump();
+            EXPECT_EQ(window.GetSize(), before) << what << " made smaller";
+        } else {
+            EXPECT_TRUE(PumpUntil([&] { return window.GetSize().y < before.y; })) << what << " made smaller";
+        }
         ExpectFits(window, what + " made smaller");
+        if (auto* dialog = dynamic_cast<vx::fw::Dialog*>(&window)) ExpectTheWheelReachesItsEnd(*dialog, what + " made smaller");
+    }
+
+    // The lowest control of the area, outside the areas that scroll on their own.
+    static wxWindow* LowestControl(wxWindow& area, wxWindow& parent)
+    {
+        wxWindow* lowest = nullptr;
+        int bottom = -1;
+        for (wxWindow* child : parent.GetChildren()) {
+            if (!child->IsShown() || child->IsTopLevel()) continue;
+            wxWindow* candidate = dynamic_cast<wxScrollHelper*>(child) ? child : LowestControl(area, *child);
+            if (!candidate) candidate = child;
+            const int candidateBottom = area.ScreenToClient(candidate->GetScreenRect().GetBottomLeft()).y;
+            if (candidateBottom > bottom) {
+                bottom = candidateBottom;
+                lowest = candidate;
+            }
+        }
+        return lowest;
+    }
+
+    // What the dialog's client area holds is in view, or comes into view with the mouse wheel.
+    static void ExpectTheWheelReachesItsEnd(vx::fw::Dialog& dialog, const std::string& what)
+    {
+        wxScrolledWindow& area = *dialog.ClientArea();
+        wxWindow* lowest = LowestControl(area, area);
+        if (!lowest) return;
+        const auto inView = [&] { return wxRect(area.GetScreenPosition(), area.GetClientSize()).Contains(lowest->GetScreenRect()); };
+        for (int step = 0; step < 200 && !inView(); ++step) {
+            wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+            wheel.m_wheelRotation = -120;
+            wheel.m_wheelDelta = 120;
+            wheel.m_linesPerAction = 3;
+            wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+            wheel.SetEventObject(&area);
+            area.GetEventHandler()->ProcessEvent(wheel);
+            Pump(0);
+        }
+        EXPECT_TRUE(inView()) << what << ": " << lowest->GetClassInfo()->GetClassName() << " \"" << lowest->GetLabel()
+                              << "\" cannot be reached";
     }
 
     // As if the file held the entry: the document stays unchanged, so closing it asks nothing.
@@ -174,11 +229,19 @@ TEST_F(WindowsFitTest, EveryPreferencesPageFits)
     CVxPrefDlg dialog(&Frame());
     size_t shownPages = 0;
     ExpectDialogFits<CVxPrefDlg>(dialog, "Preferences", [&](CVxPrefDlg& shown) {
+        // It opens on General, low in the tree: its entry is in view.
+        auto& tree = static_cast<wxTreeCtrl&>(*shown.FindWindow(CVxPrefDlg::kTreeId));
+        wxRect entry;
+        ASSERT_TRUE(tree.GetBoundingRect(tree.GetSelection(), entry, true));
+        EXPECT_TRUE(wxRect(tree.GetClientSize()).Contains(entry)) << "the opening page's entry is scrolled away";
         for (const PrefPageEntry& entry : PrefPageTable::Entries())
             if (shown.SelectPage(entry.page)) {
                 ++shownPages;
                 const std::string page = "Preferences page " + std::to_string(entry.page);
                 ExpectFits(shown, page);
+                // Only downwards may a page need scrolling: nothing of it is cut on the right.
+                const PrefPage& shownPage = *shown.GetPage(entry.page);
+                EXPECT_LE(shownPage.GetBestSize().x, shownPage.GetParent()->GetParent()->GetClientSize().x) << page;
             }
     });
     EXPECT_GE(shownPages, PrefPageTable::Entries().size() - 2) << "the entries offered only at times may be missing";
@@ -255,12 +318,28 @@ TEST_F(WindowsFitTest, TheInfoPagesPropertiesLieInViewBesideItsButtons)
         if (control != &panel && control->IsShown())
             EXPECT_FALSE(control->GetRect().Intersects(panel.GetRect()))
                 << control->GetLabel() << " lies under the properties";
-    // Only the long texts a program writes into its documents may be shortened.
-    for (const int fact : {CVxAVBackStageInfoChild::kFileNameId, CVxAVBackStageInfoChild::kCreatedId,
-                           CVxAVBackStageInfoChild::kModifiedId, CVxAVBackStageInfoChild::kVersionId,
-                           CVxAVBackStageInfoChild::kSizeId}) {
-        const wxWindow& shown = *panel.FindWindow(fact);
-        EXPECT_GE(shown.GetSize().x, shown.GetBestSize().x) << shown.GetLabel() << " is cut";
+    // Every fact but the long texts a program writes into its documents is shown whole, the dates
+    // too: in lines as wide as its column where it is longer.
+    const auto withoutSpaces = [](wxString text) {
+        text.Replace(" ", "");
+        text.Replace("\n", "");
+        return text;
+    };
+    const std::pair<int, wxString> facts[] = {
+        {CVxAVBackStageInfoChild::kFileNameId, "info.pdf"},
+        {CVxAVBackStageInfoChild::kCreatedId, CVxDocPropUtils::GetDateFromDict("CreationDate")},
+        {CVxAVBackStageInfoChild::kModifiedId, CVxDocPropUtils::GetDateFromDict("ModDate")},
+        {CVxAVBackStageInfoChild::kVersionId, CVxDocPropUtils::GetPDFVersion()},
+        {CVxAVBackStageInfoChild::kSizeId, CVxDocPropUtils::GetFileSizeText()}};
+    wxClientDC dc(&panel);
+    for (const auto& [id, value] : facts) {
+        const auto& shown = static_cast<const wxStaticText&>(*panel.FindWindow(id));
+        const wxString text = shown.GetLabelText();
+        EXPECT_EQ(withoutSpaces(text), withoutSpaces(value));
+        dc.SetFont(shown.GetFont());
+        for (const wxString& line : wxSplit(text, '\n', '\0'))
+            EXPECT_LE(dc.GetTextExtent(line).x, shown.GetSize().x) << "\"" << line << "\" is cut";
+        EXPECT_GE(shown.GetSize().y, dc.GetMultiLineTextExtent(text).y) << text;
     }
     Frame().GetBackstage().Close();
     Close(*doc);

@@ -38,10 +38,17 @@ TEST(RecentFiles, TenEntriesNewestFirstAndAReopenedFileMovesUp)
     reread.ReadList(store);
     EXPECT_EQ(EntriesOf(reread), expected);
     EXPECT_EQ(store.ReadString(L"Recent File List", L"File1"), L"/docs/file5.pdf");
-    // A shorter list keeps the newest.
+    // A shorter list keeps the newest; written, it leaves nothing past its length for a longer
+    // list to bring back.
     CVxRecentFileList shorter(3);
     shorter.ReadList(store);
-    EXPECT_EQ(EntriesOf(shorter), std::vector<std::wstring>(expected.begin(), expected.begin() + 3));
+    std::vector<std::wstring> newest(expected.begin(), expected.begin() + 3);
+    EXPECT_EQ(EntriesOf(shorter), newest);
+    shorter.WriteList(store);
+    CVxRecentFileList longer(10);
+    longer.ReadList(store);
+    newest.resize(10);
+    EXPECT_EQ(EntriesOf(longer), newest);
 }
 
 TEST(RecentFiles, WebAddressesStayAsGivenWithoutCredentials)

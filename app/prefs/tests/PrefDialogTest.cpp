@@ -657,8 +657,9 @@ TEST_F(PrefDialogTest, PagesScrollAndChangeCleanlyInADialogMadeSmall)
     ASSERT_NE(area, nullptr);
     PageOf<PrefPage>(dialog, 34);
     PageOf<PrefPage>(dialog, PrefPageTable::kGeneralPage);
-    // As on a small screen the page area keeps little room; the page is scrolled beside a page
-    // already seen, then left for one that needs no scrolling.
+    // As on a small screen, where it shows small, the page area keeps little room; the page is
+    // scrolled beside a page already seen, then left for one that needs no scrolling.
+    dialog.SetMinClientSize(wxDefaultSize);
     area->SetMinSize(dialog.FromDIP(wxSize(240, 160)));
     dialog.FindWindow(CVxPrefDlg::kTreeId)->SetMinSize(dialog.FromDIP(wxSize(200, 160)));
     const wxSize small = dialog.FromDIP(wxSize(420, 300));

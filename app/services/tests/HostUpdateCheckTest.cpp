@@ -302,16 +302,30 @@ TEST_F(UpdateCheck, StalledRefusingOrUntrustedServicesEndWithoutOfferWhileTheWin
     EXPECT_EQ(told, std::vector<std::wstring>(3, ProgramString(ProgramStringIds::kUpdateServiceUnreachable)));
 }
 
-TEST_F(UpdateCheck, AManualCheckThatFindsNothingSaysSo)
+// A check asked for that finds nothing says so, with its progress shown meanwhile; asked for while
+// the automatic check of start-up still waits for its reply, it takes that check over: one request,
+// one answer.
+TEST_F(UpdateCheck, AManualCheckThatFindsNothingSaysSoAlsoWhileTheAutomaticOneRuns)
 {
-    FakeUpdateService service(online::Scratch());
-    service.SetReply(FakeUpdateService::Reply(""));
-    CVxUpdateCheck::UseService(service.Options());
-    std::vector<std::wstring> told;
-    Answerer<CVxAlertDlg> message(CVxAlertDlg::kButton1Id,
-                                  [&told](CVxAlertDlg& alert) { told.push_back(MessageOf(alert)); });
-    ASSERT_TRUE(CheckNow());
-    EXPECT_EQ(told, std::vector<std::wstring>{ProgramString(ProgramStringIds::kNoUpdateAvailable)});
+    for (const bool automaticFirst : {false, true}) {
+        SCOPED_TRACE(automaticFirst ? "during the automatic check" : "alone");
+        FakeUpdateService service(online::Scratch());
+        service.SetReply(FakeUpdateService::Reply(""));
+        CVxUpdateCheck::UseService(service.Options());
+        std::vector<std::wstring> told;
+        Answerer<CVxAlertDlg> message(CVxAlertDlg::kButton1Id,
+                                      [&told](CVxAlertDlg& alert) { told.push_back(MessageOf(alert)); });
+        online::SetPreferenceInt("kPrefUpdateCheckingInterval", automaticFirst ? 0 : 3);
+        online::SetPreferenceInt("kPrefUpdateNextCheckControl", 0);
+        if (automaticFirst) ASSERT_TRUE(CVxUpdateCheck::CheckOnSchedule(nullptr, std::time(nullptr)));
+        ASSERT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
+        EXPECT_NE(ShownWindow<CVxUpdateProgressDlg>(), nullptr);
+        ASSERT_TRUE(PumpUntil([] { return !CVxUpdateCheck::IsRunning(); }));
+        EXPECT_EQ(ShownWindow<CVxUpdateProgressDlg>(), nullptr);
+        Pump();
+        EXPECT_EQ(told, std::vector<std::wstring>{ProgramString(ProgramStringIds::kNoUpdateAvailable)});
+        EXPECT_EQ(service.Requests().size(), 1u);
+    }
 }
 
 TEST_F(UpdateCheck, CancelInTheProgressWindowEndsACheckThatWaits)

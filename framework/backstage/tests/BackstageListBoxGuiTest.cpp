@@ -68,6 +68,20 @@ protected:
     wxButton* other = nullptr;
 };
 
+// A path shows its folders joined; a web address (a WebDAV folder) its scheme and server as one
+// first part, not "http: » » server".
+TEST(BackstageListBoxPath, FoldersAreJoinedAndAWebAddressKeepsItsServerWhole)
+{
+    const std::pair<std::wstring, std::wstring> cases[] = {
+        {L"/home/ann/Dossiers é", L" \u00BB home \u00BB ann \u00BB Dossiers é"},
+        {L"http://127.0.0.1:8917/Reports", L"http://127.0.0.1:8917 \u00BB Reports"},
+        {L"https://dav.example/a/b", L"https://dav.example \u00BB a \u00BB b"},
+        {L"https://dav.example", L"https://dav.example"},
+        {L"/odd/name://x", L" \u00BB odd \u00BB name: \u00BB  \u00BB x"},
+    };
+    for (const auto& [path, shown] : cases) EXPECT_EQ(BackstageListBox::ShownPath(path), shown) << path;
+}
+
 TEST_F(BackstageListBoxTest, RowsAreFilledInTheVisualManagersListColours)
 {
     const ribbon::RibbonRoleColours& roles = ribbon::RibbonVisualManager::Default().Roles();

@@ -78,8 +78,13 @@ void BackstageListBox::SetItems(std::vector<BackstageListItem> items)
 
 std::wstring BackstageListBox::ShownPath(const std::wstring& path)
 {
-    std::wstring shown;
-    for (wchar_t c : path) shown += c == L'/' || c == L'\\' ? std::wstring(L" \u00BB ") : std::wstring(1, c);
+    // A web address keeps its scheme and server together as its first part.
+    const size_t scheme = path.find(L"://");
+    const bool web = scheme != std::wstring::npos && path.find_first_of(L"/\\") == scheme + 1;
+    const size_t server = web ? std::min(path.find_first_of(L"/\\", scheme + 3), path.size()) : 0;
+    std::wstring shown = path.substr(0, server);
+    for (size_t i = server; i < path.size(); ++i)
+        shown += path[i] == L'/' || path[i] == L'\\' ? std::wstring(L" \u00BB ") : std::wstring(1, path[i]);
     return shown;
 }
 

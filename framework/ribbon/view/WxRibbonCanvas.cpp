@@ -100,6 +100,12 @@ int WxRibbonCanvas::DrawText(const std::wstring& text, const RibbonRect& rect, R
     wxDCClipper clip(m_dc, ToWx(rect));
     wxString shown(text);
     if (format & kTextWordBreak) return DrawWrapped(shown, rect);
+    // One line asked: a line break in the text is a space, not a second line the rectangle cuts.
+    if (format & kTextSingleLine) {
+        shown.Replace("\r\n", " ");
+        shown.Replace("\n", " ");
+        shown.Replace("\r", " ");
+    }
     if (format & kTextEllipsis)
         shown = wxControl::Ellipsize(shown, m_dc, wxELLIPSIZE_END, rect.Width(), wxELLIPSIZE_FLAGS_NONE);
     int align = wxALIGN_LEFT;

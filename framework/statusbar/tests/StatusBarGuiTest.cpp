@@ -152,8 +152,18 @@ TEST_F(BarsTest, MessageBarButtonSendsItsCommandWhileEnabled)
     ClickAt(message, message->GetButtonRect().GetPosition() + wxPoint(5, 5));
     EXPECT_EQ(command, 0);
     message->EnableButton(true);
-    ClickAt(message, message->GetButtonRect().GetPosition() + wxPoint(5, 5));
+    const wxPoint button = message->GetButtonRect().GetPosition() + wxPoint(5, 5);
+    ClickAt(message, button);
     EXPECT_EQ(command, 35031);
+
+    // Hidden, the button keeps its text (the bar keeps its height) but takes no click.
+    command = 0;
+    const int height = message->GetBarHeight();
+    message->ShowButton(false);
+    EXPECT_TRUE(message->GetButtonRect().IsEmpty());
+    EXPECT_EQ(message->GetBarHeight(), height);
+    ClickAt(message, button);
+    EXPECT_EQ(command, 0);
 }
 
 TEST_F(BarsTest, MessageBarCloseBoxHidesTheBar)

@@ -8,6 +8,7 @@
 
 #include "ribbon/model/RibbonVisualManager.h"
 #include "ribbon/view/WxRibbonCanvas.h"
+#include "ui/WrappedLabel.h"
 
 namespace vx::ribbon {
 
@@ -17,6 +18,8 @@ constexpr int kCloseBoxSize = 16;
 constexpr int kInset = 4;
 constexpr int kButtonPadding = 20;
 constexpr int kButtonInset = 5;
+// Narrower than this many average characters, the text stays on one line rather than stack up.
+constexpr int kLeastWrapCharacters = 12;
 
 }  // namespace
 
@@ -47,6 +50,12 @@ void MessageBar::SetButton(const std::wstring& text, int commandId)
 {
     m_buttonText = text;
     m_buttonCommand = commandId;
+    RecalcLayout();
+}
+
+void MessageBar::ShowButton(bool show)
+{
+    m_buttonShown = show;
     RecalcLayout();
 }
 
@@ -85,13 +94,28 @@ wxSize MessageBar::TextExtent(const std::wstring& text) const { return GetTextEx
 
 int MessageBar::ContentHeight() const
 {
-    const int text = TextExtent(m_text).y + (m_buttonText.empty() ? 2 : 12);
+    const int lines = static_cast<int>(m_shownText.Freq('\n')) + 1;
+    // A hidden button's text counts too.
+    const int text = lines * TextExtent({}).y + (m_buttonText.empty() ? 2 : 12);
     const int image = m_image.IsOk() ? m_image.GetHeight() : 0;
     return std::max(text, image) + 2 * m_marginY + 8;
 }
 
+int MessageBar::TextWidth(int barWidth) const
+{
+    int width = barWidth - 2 * kInset;
+    if (m_closeBox) width -= kCloseBoxSize + 2;
+    if (m_image.IsOk()) width -= m_image.GetWidth() + m_marginX;
+    if (m_buttonShown && !m_buttonText.empty()) width -= TextExtent(m_buttonText).x + 3 * m_marginX + kButtonPadding;
+    if (const int extra = ExtraWidth()) width -= extra + m_marginX;
+    return width;
+}
+
 void MessageBar::RecalcLayout()
 {
+    const int textWidth = TextWidth(GetClientSize().x);
+    m_shownText = textWidth >= kLeastWrapCharacters * GetCharWidth() ? vx::fw::WrappedLabel::Wrap(m_text, textWidth, *this)
+                                                                     : wxString(m_text);
     const int height = m_fixedHeight > 0 ? m_fixedHeight : ContentHeight();
     if (height != m_barHeight) {
         m_barHeight = height;
@@ -114,11 +138,12 @@ void MessageBar::RecalcLayout()
         area.x = left;
     }
     m_buttonRect = {};
-    if (!m_buttonText.empty()) {
+    if (m_buttonShown && !m_buttonText.empty()) {
         const int width = TextExtent(m_buttonText).x + 2 * m_marginX + kButtonPadding;
         m_buttonRect = wxRect(area.GetRight() + 1 - width, area.y + kButtonInset, width, area.height - 2 * kButtonInset);
         area.SetRight(m_buttonRect.x - m_marginX);
     }
+    if (const int extra = ExtraWidth()) area.SetRight(area.GetRight() - extra - m_marginX);
     m_textRect = area;
     Refresh();
 }
@@ -150,8 +175,10 @@ void MessageBar::OnPaint(wxPaintEvent&)
     dc.SetFont(GetFont());
     dc.SetTextForeground(WxRibbonCanvas::ToWx(vm.Globals().text));
     DrawButton(dc);
-    const wxString shown = wxControl::Ellipsize(m_text, dc, wxELLIPSIZE_END, std::max(m_textRect.width, 0));
-    dc.DrawLabel(shown, m_textRect, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    {
+        const wxDCClipper clip(dc, m_textRect);
+        dc.DrawLabel(m_shownText, m_textRect, wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+    }
     if (m_image.IsOk()) dc.DrawBitmap(m_image, m_imageRect.GetPosition(), true);
     DrawCloseBox(dc);
     DrawExtras(dc);
@@ -194,13 +221,14 @@ void MessageBar::OnSize(wxSizeEvent& event)
 
 void MessageBar::OnLeftDown(wxMouseEvent& event)
 {
-    if (OnExtraClick(event.GetPosition())) return;
+    if (OnExtraMouse(event)) return;
     m_pressed = HitTest(event.GetPosition());
     Refresh();
 }
 
 void MessageBar::OnLeftUp(wxMouseEvent& event)
 {
+    if (OnExtraMouse(event)) return;
     const Part pressed = m_pressed;
     m_pressed = Part::None;
     Refresh();
@@ -226,6 +254,7 @@ void MessageBar::CloseByUser()
 
 void MessageBar::OnMotion(wxMouseEvent& event)
 {
+    OnExtraMouse(event);
     const Part hot = HitTest(event.GetPosition());
     std::wstring tip = ExtraToolTip(event.GetPosition());
     if (tip.empty()) {
@@ -241,9 +270,11 @@ void MessageBar::OnMotion(wxMouseEvent& event)
     Refresh();
 }
 
-void MessageBar::OnLeave(wxMouseEvent&)
+void MessageBar::OnLeave(wxMouseEvent& event)
 {
+    OnExtraMouse(event);
     m_hot = Part::None;
+    m_pressed = Part::None;
     Refresh();
 }
 

@@ -1,0 +1,17 @@
+// The File > Info page's fonts. The Windows program gives them by cell height in pixels; its
+// ordinary text, 17, is the desktop font of that system, for which the desktop's own font stands
+// here: every other height keeps its ratio to it.
+#pragma once
+
+#include <wx/font.h>
+#include <wx/window.h>
+
+class InfoPageFont {
+public:
+    static constexpr int kTitle = 54;
+    static constexpr int kHeading = 25;
+    static constexpr int kPanelHeading = 22;
+
+    // The window's font at that height; light as "Segoe UI Light" is.
+    static wxFont OfHeight(const wxWindow& window, int height, bool light = false);
+};
