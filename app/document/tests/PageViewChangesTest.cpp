@@ -424,6 +424,21 @@ TEST_F(PageViewChangesTest, SinglePageScrollingTurnsToTheNextPagesTopAndThePrevi
     EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
 }
 
+TEST_F(PageViewChangesTest, StorageClearedLeavesTheScrollStateAndItsBarsAtTheTop)
+{
+    View& view = OpenText(3);
+    view.ZoomTo(0, 3.0, View::kRedrawNow);
+    const PageViewScrollState& state = view.ScrollState();
+    view.ScrollToInfo(state.GetMaximum().x / 2, state.GetMaximum().y / 2, View::kRedrawNow);
+    ASSERT_GT(view.GetScrollPos().x, 0);
+    ASSERT_GT(view.GetScrollPos().y, 0);
+    ASSERT_GT(view.ScrollBar(wxVERTICAL)->GetThumbPosition(), 0);
+    view.ClearStorage();
+    for (const wxPoint point : {state.GetPos(), state.GetMaximum(), state.GetLowerLimit(), state.GetUpperLimit()})
+        EXPECT_EQ(point, wxPoint());
+    for (const int orientation : {wxHORIZONTAL, wxVERTICAL}) EXPECT_EQ(view.ScrollBar(orientation)->GetThumbPosition(), 0);
+}
+
 TEST_F(PageViewChangesTest, PairsTurnTwoPagesAtATime)
 {
     View& view = OpenText(6);

@@ -341,6 +341,10 @@ TEST_F(PageViewInputTest, FollowingADestinationIsOneStepBackInTheHistory)
     PumpUntil([&] { return view.IsUpToDate(); });
     ASSERT_EQ(view.GetCurrentPageByPosition(), 2);
     EXPECT_EQ(history.Size(), 2);
+    // Not a scroll: scrolling on from it is a view of its own.
+    Press(view, WXK_DOWN);
+    EXPECT_EQ(history.Size(), 3);
+    PressUnmappedKey(view, WXK_BROWSER_BACK);
     PressUnmappedKey(view, WXK_BROWSER_BACK);
     EXPECT_EQ(view.GetCurrentPageByPosition(), 0);
     EXPECT_EQ(view.GetZoom(), zoom);
