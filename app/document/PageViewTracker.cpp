@@ -185,6 +185,8 @@ void PageViewTracker::DragRectEx(const AVDevRect* start, AVDevRect* result, ASIn
         m_view.GhostRectOutline(nullptr, &*ghost);
         ghost.reset();
     };
+    // The last frame goes however the drag ends.
+    [[maybe_unused]] wxScopeGuard lastGhost = wxMakeGuard(eraseGhost);
     m_dragInProgress = true;
     wxON_BLOCK_EXIT_SET(m_dragInProgress, false);
     vx::fw::TrackingLoop loop(&m_view);
@@ -211,13 +213,7 @@ void PageViewTracker::DragRectEx(const AVDevRect* start, AVDevRect* result, ASIn
         const wxPoint screen = wxGetMousePosition();
         return callback(m_view.Handle(), type, &startClient, &currentClient, screen.x, screen.y, nullptr) != 0;
     };
-    try {
-        loop.Run(step);
-    } catch (...) {
-        eraseGhost();
-        throw;
-    }
-    eraseGhost();
+    loop.Run(step);
     *result = current;
 }
 
@@ -236,16 +232,19 @@ PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
     m_view.DevicePointToPage(x, y, &from);
     const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(start->page);
     if (!text) return nullptr;
+    // Dropped on every way out but the one that hands it on.
+    wxScopeGuard dropText = wxMakeGuard([text] { VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text); });
     VX_ENTRY(gPDModelHFT, PDModel_PDTextSetMode)(text, 0);
     PageTextHighlight::Record shown{m_view.Handle(), nullptr};
     VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&PageTextHighlight::DrawProc, &shown);
     ASInt32 lastPage = startPage, lastX = x, lastY = y;
-    const auto finish = [&] {
+    // The highlight goes before its text.
+    [[maybe_unused]] wxScopeGuard finish = wxMakeGuard([&] {
         m_view.m_timers.Kill(CVxAVPageView::kSweepScrollTimer);
         m_sweepScrollArmed = false;
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&PageTextHighlight::DrawProc, &shown);
         m_view.SetPageNum(startPage);
-    };
+    });
     vx::fw::TrackingLoop loop(&m_view);
     loop.SetEveryPass(true);
     const auto step = [&](const wxPoint&) {
@@ -264,18 +263,11 @@ PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
         }
         return true;
     };
-    try {
-        loop.Run(step);
-    } catch (...) {
-        finish();
-        VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
-        throw;
-    }
-    finish();
+    loop.Run(step);
     // The sweep's text, even one that came back to where it began and holds nothing.
-    if (shown.text) return text;
-    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
-    return nullptr;
+    if (!shown.text) return nullptr;
+    dropText.Dismiss();
+    return text;
 }
 
 void PageViewTracker::DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result)

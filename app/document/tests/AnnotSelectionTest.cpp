@@ -103,6 +103,15 @@ struct FramedHandler {
 
 class AnnotSelectionTest : public DocumentTest {
 protected:
+    // An annotation plug-in that makes notes and opens them for editing.
+    static void UseNoteMaker()
+    {
+        static HFTEntry annots[7] = {};
+        annots[Annots_NewNote_Slot] = reinterpret_cast<HFTEntry>(&NewNoteAtPoint);
+        annots[Annots_EditNote_Slot] = reinterpret_cast<HFTEntry>(&EditNote);
+        gAnnotsHFT.table = annots;
+    }
+
     static void SetUpTestSuite()
     {
         DocumentTest::SetUpTestSuite();
@@ -461,10 +470,7 @@ TEST_F(AnnotSelectionTest, AddNoteNeedsTheAnnotationPlugInAndItsNoteComesAndGoes
     CVxAVDoc& doc = OpenCommented("note.pdf");
     View& view = ViewOf(doc);
     EXPECT_FALSE(Frame().QueryCommand(ProgramCommandIds::kAddNote).IsEnabled()) << "no annotation plug-in";
-    HFTEntry annots[7] = {};
-    annots[Annots_NewNote_Slot] = reinterpret_cast<HFTEntry>(&NewNoteAtPoint);
-    annots[Annots_EditNote_Slot] = reinterpret_cast<HFTEntry>(&EditNote);
-    gAnnotsHFT.table = annots;
+    UseNoteMaker();
     EXPECT_TRUE(Frame().QueryCommand(ProgramCommandIds::kAddNote).IsEnabled());
     view.SetPageNum(0);
     ASInt32 x = 0, y = 0;
@@ -506,10 +512,7 @@ TEST_F(AnnotSelectionTest, TheAddNoteCommandHandsThePlugInThePointersPlaceAndDoe
     view.GetMousePosition(&x, &y);
     // A right-click elsewhere before does not place it.
     CVxAVAddNote::RememberPoint(x + 50, y + 50);
-    HFTEntry annots[7] = {};
-    annots[Annots_NewNote_Slot] = reinterpret_cast<HFTEntry>(&NewNoteAtPoint);
-    annots[Annots_EditNote_Slot] = reinterpret_cast<HFTEntry>(&EditNote);
-    gAnnotsHFT.table = annots;
+    UseNoteMaker();
     gNewNoteAt = wxPoint(-1, -1);
     gNotesEdited = 0;
     const size_t steps = Undo(doc).GetUndoNames().size();

@@ -166,6 +166,14 @@ protected:
         return view;
     }
 
+    // The view's history once it holds the first view.
+    static const CVxAVPageViewHistory& HistoryFromFirstView(View& view)
+    {
+        const CVxAVPageViewHistory& history = view.GetAVDoc()->ViewHistory();
+        EXPECT_TRUE(PumpUntil([&] { return history.Size() == 1; })) << "the first view";
+        return history;
+    }
+
     // A click on the view runs gDrag.
     static void UseDragTool(View& view)
     {
@@ -307,8 +315,7 @@ TEST_F(PageViewInputTest, TheBrowserKeysGoBackAndForwardInTheViewHistory)
 TEST_F(PageViewInputTest, EachScrollZoomAndPageTurnIsOneViewInTheHistory)
 {
     View& view = OpenPages(6);
-    const CVxAVPageViewHistory& history = view.GetAVDoc()->ViewHistory();
-    ASSERT_TRUE(PumpUntil([&] { return history.Size() == 1; })) << "the first view";
+    const CVxAVPageViewHistory& history = HistoryFromFirstView(view);
     Press(view, WXK_DOWN);
     Press(view, WXK_DOWN);
     EXPECT_EQ(history.Size(), 2) << "scrolling on is one view";
@@ -326,8 +333,7 @@ TEST_F(PageViewInputTest, EachScrollZoomAndPageTurnIsOneViewInTheHistory)
 TEST_F(PageViewInputTest, FollowingADestinationIsOneStepBackInTheHistory)
 {
     View& view = OpenPages(3);
-    const CVxAVPageViewHistory& history = view.GetAVDoc()->ViewHistory();
-    ASSERT_TRUE(PumpUntil([&] { return history.Size() == 1; })) << "the first view";
+    const CVxAVPageViewHistory& history = HistoryFromFirstView(view);
     const wxPoint scroll = view.GetScrollPos();
     const double zoom = view.GetZoom();
     // To another page, at another zoom and a point of it: a link's or bookmark's destination.
@@ -354,8 +360,7 @@ TEST_F(PageViewInputTest, FollowingADestinationIsOneStepBackInTheHistory)
 TEST_F(PageViewInputTest, ScrollingOnAcrossPagesIsOneStepBackInTheHistory)
 {
     View& view = OpenPages(3);
-    const CVxAVPageViewHistory& history = view.GetAVDoc()->ViewHistory();
-    ASSERT_TRUE(PumpUntil([&] { return history.Size() == 1; })) << "the first view";
+    const CVxAVPageViewHistory& history = HistoryFromFirstView(view);
     view.SetLayoutMode(1);
     PumpUntil([&] { return view.IsUpToDate(); });
     const int before = history.Size();
