@@ -475,6 +475,7 @@ void CVxAVPageView::ClearStorage()
         return true;
     });
     m_storageBuilt = false;
+    m_scrollState.Clear();
     m_focusAnnot->Reset();
 }
 
@@ -1030,15 +1031,20 @@ void CVxAVPageView::GoForward()
     if (history.CanMoveNext()) history.MoveNext();
 }
 
-void CVxAVPageView::StoreOnceAfter(const std::function<void()>& change)
+void CVxAVPageView::StoreOnceAfter(const std::function<void()>& change, ASInt32 kind)
 {
+    // The outermost named change names the view.
+    const bool names = kind != 0 && m_namedKind == 0;
+    if (names) m_namedKind = kind;
     ++m_storeHold;
     try {
         change();
     } catch (...) {
+        if (names) m_namedKind = 0;
         if (--m_storeHold == 0) m_heldKind = 0;
         throw;
     }
+    if (names) m_namedKind = 0;
     if (--m_storeHold == 0 && m_heldKind != 0) StoreView(std::exchange(m_heldKind, 0));
 }
 
@@ -1051,7 +1057,10 @@ void CVxAVPageView::BroadcastChanged(ASInt32 flags, bool storeView)
     const ASInt32 kind = CVxAVPageViewHistory::KindOfChange(flags);
     // Within a change of several steps the change's own kind outweighs the scrolling on the way.
     if (m_storeHold > 0) {
-        if (kind != 0 && (kind != CVxAVPageViewHistory::kScroll || m_heldKind == 0)) m_heldKind = kind;
+        if (kind != 0 && m_namedKind != 0)
+            m_heldKind = m_namedKind;
+        else if (kind != 0 && (kind != CVxAVPageViewHistory::kScroll || m_heldKind == 0))
+            m_heldKind = kind;
         return;
     }
     StoreView(kind);
@@ -1078,6 +1087,12 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount)
 void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines)
 {
     if (m_painter->DeferWhileDrawing([=, this] { ScrollVertical(code, amount, wheelLines); })) return;
+    // A page turned on the way is part of the scroll: the history keeps one scroll.
+    StoreOnceAfter([&] { ScrollVerticalStep(code, amount, wheelLines); }, CVxAVPageViewHistory::kScroll);
+}
+
+void CVxAVPageView::ScrollVerticalStep(ASInt32 code, ASInt32 amount, ASInt32 wheelLines)
+{
     HideTooltip();
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x, y = start.y;
@@ -1092,7 +1107,8 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLi
     const auto turnBack = [&] {
         const ASInt32 page = PageBefore(current);
         if (page < 0) return;
-        GoToPage(page, kRedrawNow);
+        // Shown at once from its end: its top never shows.
+        GoToPage(page, kRedrawLater);
         ScrollTo(x, GetPageData(page, true)->deviceHeight + 4, kRedrawNow);
     };
     const auto turnForward = [&] {
@@ -1154,6 +1170,12 @@ void CVxAVPageView::ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLi
 void CVxAVPageView::OnHScroll(ASInt32 code, ASInt32 position)
 {
     if (m_painter->DeferWhileDrawing([=, this] { OnHScroll(code, position); })) return;
+    // A page turned on the way is part of the scroll: the history keeps one scroll.
+    StoreOnceAfter([&] { ScrollHorizontalStep(code, position); }, CVxAVPageViewHistory::kScroll);
+}
+
+void CVxAVPageView::ScrollHorizontalStep(ASInt32 code, ASInt32 position)
+{
     HideTooltip();
     const wxPoint start = m_scrollState.GetPos();
     ASInt32 x = start.x;
@@ -1508,14 +1530,20 @@ void CVxAVPageView::UseDestInfo(const PageViewDestInfo* info)
     if (!info || info->size != sizeof(PageViewDestInfo))
         HostRaise(kVxErrBadParameter, kSource, __LINE__, "CVxAVPageView::UseDestInfo");
     if (m_pages.empty()) return;
-    const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(info->fitType);
+    // Following a link or bookmark is one step back, however many steps showing it took.
+    StoreOnceAfter([&] { ShowDestination(*info); }, CVxAVPageViewHistory::kDestination);
+}
+
+void CVxAVPageView::ShowDestination(const PageViewDestInfo& info)
+{
+    const char* name = VX_ENTRY(gCoreHFT, Core_AtomToString)(info.fitType);
     const std::string fit = name ? name : "";
     constexpr double unspecified = PageViewDestInfo::kPageViewDestUnspecified;
     const ASInt32 last = PageRecordCount() - 1;
-    ASInt32 page = info->pageNum < 0 ? m_currentPageByPosition : std::min(info->pageNum, last);
+    ASInt32 page = info.pageNum < 0 ? m_currentPageByPosition : std::min(info.pageNum, last);
     AVDevRect aperture{};
     GetAperture(&aperture);
-    const ASDoubleRect rect{info->left, info->top, info->right, info->bottom};
+    const ASDoubleRect rect{info.left, info.top, info.right, info.bottom};
     if (fit == "FitR") {
         GoToPage(page, kRedrawLater);
         const ASInt32 previous = SetPageNum(page);
@@ -1539,9 +1567,9 @@ void CVxAVPageView::UseDestInfo(const PageViewDestInfo* info)
         QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::UseDestInfo", ([&] {
             ZoomTo(2, m_zoom, kRedrawLater);
             if (page != m_currentPageByPosition) GoToPage(page, kRedrawLater);
-            if (info->top == unspecified) return;
+            if (info.top == unspecified) return;
             SetPageNum(page);
-            const ASDoublePoint point{info->top, info->top};
+            const ASDoublePoint point{info.top, info.top};
             ASInt32 x = 0, y = 0;
             PointToDevice(&point, &x, &y);
             if (y < 1) y = GetPageData(page, true)->frame.top;
@@ -1557,13 +1585,13 @@ void CVxAVPageView::UseDestInfo(const PageViewDestInfo* info)
     } else if (fit == "XYZ") {
         GoToPage(page, kRedrawLater);
         const ASInt32 previous = SetPageNum(page);
-        if (info->zoom != 0) ZoomTo(0, info->zoom, kRedrawLater);
+        if (info.zoom != 0) ZoomTo(0, info.zoom, kRedrawLater);
         SetPageNum(page);
         // A corner left of or above the page comes back to the pixel it was stored from.
-        const wxPoint corner = NearestDevicePoint({info->left, info->top});
+        const wxPoint corner = NearestDevicePoint({info.left, info.top});
         ASInt32 x = corner.x, y = corner.y;
-        if (info->left == unspecified || info->left == 0) x = -kDestinationMargin;
-        if (info->top == unspecified || info->top == 0) y = -kDestinationMargin;
+        if (info.left == unspecified || info.left == 0) x = -kDestinationMargin;
+        if (info.top == unspecified || info.top == 0) y = -kDestinationMargin;
         if (const PageData* record = GetPageData(page, true)) y = std::max(y, record->frame.top);
         ScrollTo(x, y, kRedrawLater);
         if (previous >= 0) SetPageNum(previous);
@@ -1750,7 +1778,9 @@ void CVxAVPageView::DrawOnPort(const std::function<void(cairo_t*)>& draw)
 void CVxAVPageView::OnBuffer(const wxRect& area, const std::function<void(const wxRect&)>& act)
 {
     if (!WorkingPage()) return;
-    m_painter->AcquireDrawingDC();
+    // Taken for what it draws first: the act lands on a picture that is up to date.
+    cairo_t* dc = m_painter->AcquireDrawingDC();
+    if (dc != m_painter->DrawingDC()) cairo_destroy(dc);
     act(area);
     if (!m_painter->DrawingDC()) Flush(area);
 }

@@ -386,14 +386,20 @@ private:
     // Tells the listeners; the view goes into the history unless it is only a step of a larger change.
     void BroadcastChanged(ASInt32 flags, bool storeView = true);
     // Runs a change of several steps (going to a page, zooming, turning): the history keeps one
-    // view for it, the one it ends in.
-    void StoreOnceAfter(const std::function<void()>& change);
+    // view for it, the one it ends in. A kind names the whole change (a destination shown, a
+    // scroll that turned the page) whatever its steps were.
+    void StoreOnceAfter(const std::function<void()>& change, ASInt32 kind = 0);
     void ZoomAndKeepCorner(ASInt32 zoomType, double zoom, ASInt32 mode);
+    // UseDestInfo's work on a checked record.
+    void ShowDestination(const PageViewDestInfo& info);
     // Into the view history, for the reason (CVxAVPageViewHistory::Kind).
     void StoreView(ASInt32 kind);
 
     // Scrolling. A wheel code moves wheelLines lines; a negative count scrolls a screen per notch.
     void ScrollVertical(ASInt32 code, ASInt32 amount, ASInt32 wheelLines);
+    // Their work, within the one view the history keeps of it.
+    void ScrollVerticalStep(ASInt32 code, ASInt32 amount, ASInt32 wheelLines);
+    void ScrollHorizontalStep(ASInt32 code, ASInt32 position);
     // The page to turn back or forward to at the end of a page or pair; -1 for none.
     ASInt32 PageBefore(ASInt32 current) const;
     ASInt32 PageAfter(ASInt32 current) const;
@@ -458,9 +464,11 @@ private:
     std::unique_ptr<PageViewTracker> m_tracker;
     // The pages have been painted once, and their view went into the view history.
     bool m_viewStored = false;
-    // Changes of several steps under way, and the kind of view the outermost one will store.
+    // Changes of several steps under way, the kind of view the outermost one will store, and the
+    // kind the outermost named change gives it.
     int m_storeHold = 0;
     ASInt32 m_heldKind = 0;
+    ASInt32 m_namedKind = 0;
     vx::fw::WindowTimers m_timers;
     // Made at first use, a child window like the scroll bars.
     CVxAVPageViewTooltip* m_tooltip = nullptr;

@@ -10,11 +10,13 @@
 #include "CVxAVToolZoom.h"
 #include "CVxZoomSteps.h"
 #include "host/HostApplication.h"
+#include "host/PlugInTableCells.h"
 #include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "model/CommandState.h"
 #include "tables/ASExtraTable.h"
+#include "tables/AnnotsTable.h"
 #include "tables/CoreTable.h"
 #include "PageViewFocus.h"
 #include "ProgramCommandIds.h"
@@ -323,6 +325,17 @@ void CVxAVPageViewCommands::ToggleSnapToGrid()
         SetPreferenceFlag(kPreferences, kTypeTextAlignment, false);
     }
     SetPreferenceFlag(kPreferences, kGridSnap, true);
+}
+
+void CVxAVPageViewCommands::OnAddNoteID()
+{
+    CVxAVPageView* view = CVxAVPageView::Front();
+    if (!gAnnotsHFT.table || !view) return;
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageViewCommands::OnAddNoteID", ([view] {
+        ASInt32 x = 0, y = 0;
+        VX_ENTRY(gZevaDoriHFT, AVPageViewGetMousePosition_Internal)(view->Handle(), &x, &y);
+        VX_ENTRY(gAnnotsHFT, Annots_NewNote)(view->Handle(), x, y);
+    }));
 }
 
 void CVxAVPageViewCommands::GoBackForward(int id)

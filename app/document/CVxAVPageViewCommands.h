@@ -19,6 +19,8 @@ public:
     static void Execute(int id);
     static void Update(vx::fw::CommandState& state);
 
+    // Add Note: the annotation plug-in makes a note where the pointer is in the front page view.
+    static void OnAddNoteID();
     // Back (previous view) or forward (next view) in the front document's view history.
     static void GoBackForward(int id);
     // Zoom type 0 (actual size: 100 %), 1 (fit page) or 2 (fit width).

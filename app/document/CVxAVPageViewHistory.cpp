@@ -5,6 +5,7 @@
 
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
+#include "host/CVxAVPathName.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
@@ -72,8 +73,15 @@ CVxAVDoc* CVxAVPageViewHistory::DocumentOf(const Entry& entry) const
     if (entry.path == m_owner.PathName()) return &m_owner;
     vx::fw::Application* application = vx::fw::Application::Get();
     if (!application || entry.path.empty()) return nullptr;
-    // The file the document had before it was saved under another name.
-    auto* doc = dynamic_cast<CVxAVDoc*>(application->Documents().OpenDocument(entry.path, false));
+    vx::fw::DocumentManager& documents = application->Documents();
+    if (documents.FindDocument(entry.path)) return dynamic_cast<CVxAVDoc*>(documents.OpenDocument(entry.path, false));
+    // The file the document had before it was saved under another name. One that cannot be
+    // opened any more raises here: the move ends, and nobody is told.
+    const CVxAVPathName pathName(entry.path);
+    DocOpenParamsRecord params;
+    const AVDoc opened =
+        VX_ENTRY(gZevaDoriHFT, AVDocOpenFromFileWithParams_Internal)(pathName.Get(), pathName.FileSys(), nullptr, &params);
+    CVxAVDoc* doc = CVxAVDoc::FromHandle(opened);
     if (doc && entry.temporary) doc->SetTemporary(1);
     return doc;
 }

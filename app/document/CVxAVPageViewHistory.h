@@ -48,7 +48,8 @@ private:
 
     void Move(int target);
     static bool SameView(const Entry& a, const Entry& b);
-    // The document the entry belongs to, brought to the front; null when it cannot be opened.
+    // The document the entry belongs to, brought to the front or opened again; raises when its
+    // file can no longer be opened.
     CVxAVDoc* DocumentOf(const Entry& entry) const;
 
     CVxAVDoc& m_owner;

@@ -112,6 +112,11 @@ void CVxAVPageViewTooltip::SetText(const std::wstring& title, const std::wstring
 void CVxAVPageViewTooltip::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
+    Draw(dc);
+}
+
+void CVxAVPageViewTooltip::Draw(wxDC& dc) const
+{
     const wxSize client = GetClientSize();
     dc.SetBackground(wxBrush(kBackground));
     dc.Clear();
@@ -124,7 +129,8 @@ void CVxAVPageViewTooltip::OnPaint(wxPaintEvent&)
         }
     };
     dc.SetFont(m_titleFont);
-    drawLines(m_titleLines.empty() ? std::vector<std::wstring>{L"Unknown"} : m_titleLines, m_layout.title);
+    // A tooltip without a title has no room for one: nothing stands in for it.
+    drawLines(m_titleLines, m_layout.title);
     dc.SetFont(m_bodyFont);
     drawLines(m_bodyLines, m_layout.body);
     if (m_layout.separator) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/window.h>
 
@@ -26,6 +27,8 @@ public:
     // Lays the texts out from the window's current top-left corner and repaints.
     void SetText(const std::wstring& title, const std::wstring& body);
     const Layout& GetLayout() const { return m_layout; }
+    // Paints the tooltip on the DC, at the window's size.
+    void Draw(wxDC& dc) const;
 
     // The layout for texts of the measured sizes (empty for no text), from the top-left corner,
     // kept inside a parent of the size.

@@ -187,7 +187,13 @@ void CVxAVToolSelect::SelectText(CVxAVPageView& view, ASInt32 x, ASInt32 y, ASIn
     CVxAVDoc& doc = *view.GetAVDoc();
     doc.ClearSelection(1);
     if (count <= 1) {
-        if (const PDText swept = view.TrackText(x, y)) doc.SetSelection(CVxAVDocSelectionServerText::Type(), swept, 0);
+        const PDText swept = view.TrackText(x, y);
+        if (!swept) return;
+        // A sweep that took no word in selects nothing.
+        if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(swept) > 0)
+            doc.SetSelection(CVxAVDocSelectionServerText::Type(), swept, 0);
+        else
+            VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(swept);
         return;
     }
     const PDPage page = PageOf(view);

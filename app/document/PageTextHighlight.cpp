@@ -80,13 +80,13 @@ void OnEachVisiblePage(CVxAVPageView& view, Work work)
 
 // Runs the drawing on a port of the working page; the port's context is released on every path.
 template <typename Draw>
-void OnPort(CVxAVPageView& view, Draw draw)
+void OnPort(CVxAVPageView& view, const char* function, Draw draw)
 {
     const AVMachinePort port = view.AcquireMachinePort();
     if (!port) return;
     cairo_t* cr = port->dc;
     cairo_save(cr);
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::HighlightText", [&] { draw(cr); });
+    QZ_LOG_AND_GO_ON(kSource, function, [&] { draw(cr); });
     cairo_restore(cr);
     view.ReleaseMachinePort(port);
 }
@@ -118,7 +118,7 @@ void PageTextHighlight::TintWorkingPage(CVxAVPageView& view, PDText text)
 {
     const PDPage page = WorkingPage(view);
     if (!text || !page) return;
-    OnPort(view, [&](cairo_t* cr) {
+    OnPort(view, "CVxAVPageView::HighlightText", [&](cairo_t* cr) {
         QuadTint tint{&view, cr};
         VX_ENTRY(gPDModelHFT, PDModel_PDTextEnumRangeQuads)(text, page, &TintQuad, &tint);
         cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
@@ -180,8 +180,9 @@ void PageTextHighlight::InvalidateImage(CVxAVPageView& view, PDImageSelection im
 void PageTextHighlight::HighlightImage(CVxAVPageView& view, PDImageSelection image)
 {
     if (!image) return;
-    const AVDevRect r = ImageDeviceRect(view, image);
-    OnPort(view, [&](cairo_t* cr) {
+    // A selection the core no longer knows draws nothing.
+    OnPort(view, "CVxAVPageView::HighlightImage", [&](cairo_t* cr) {
+        const AVDevRect r = ImageDeviceRect(view, image);
         const double left = r.left - kImageMargin, top = r.top - kImageMargin;
         const double width = r.right - r.left + 2 * kImageMargin, height = r.bottom - r.top + 2 * kImageMargin;
         cairo_rectangle(cr, left, top, width, height);

@@ -89,6 +89,11 @@ void PageViewPrimitives::Polygon(cairo_t* cr, const std::vector<wxPoint>& points
         cairo_close_path(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_fill(cr);
+        // The edge in the port's own pen: one pixel of black.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_set_line_width(cr, 1);
+        ClosedPath(cr, points);
+        cairo_stroke(cr);
     }
     cairo_restore(cr);
 }

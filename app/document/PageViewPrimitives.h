@@ -27,7 +27,7 @@ public:
     // A thin (1) or normal (2) outline with the corner handles and, with middle, the side ones.
     static void OutlineWithHandles(cairo_t* cr, const AVDevRect& rect, bool middle, bool thin, const double* dashes,
                                    ASInt32 count, COLORREF color);
-    // Filled (even-odd) or as a dashed closed outline.
+    // Filled (even-odd) with a black one-pixel edge, or as a dashed closed outline.
     static void Polygon(cairo_t* cr, const std::vector<wxPoint>& points, bool outline, COLORREF color);
 
     // Where the handles of a rectangle stand: the corners, then with middle the sides' centres.

@@ -49,6 +49,12 @@ void PageViewScrollState::SetRanges(ASInt32 xMax, ASInt32 yMax, ASInt32 xLower, 
     ShowOnBars();
 }
 
+void PageViewScrollState::Clear()
+{
+    m_maximum = m_lower = m_upper = m_position = wxPoint();
+    if (m_horizontal) ShowOnBars();
+}
+
 void PageViewScrollState::ShowOnBars()
 {
     m_horizontal->SetRange(m_maximum.x, m_position.x);

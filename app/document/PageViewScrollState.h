@@ -26,6 +26,8 @@ public:
     // Limits of (-1, -1) stand for 0 and the maxima; limits are kept inside 0 and the maxima,
     // and the position inside the limits.
     void SetRanges(ASInt32 xMax, ASInt32 yMax, ASInt32 xLower, ASInt32 yLower, ASInt32 xUpper, ASInt32 yUpper);
+    // Ranges, limits and position back to 0.
+    void Clear();
 
 private:
     void ShowOnBars();

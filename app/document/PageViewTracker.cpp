@@ -1,8 +1,10 @@
 #include "PageViewTracker.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include <wx/scopeguard.h>
 #include <wx/utils.h>
 
 #include "CVxAVPageView.h"
@@ -11,8 +13,8 @@
 #include "PageTextHighlight.h"
 #include "RectangleDrag.h"
 #include "TextRanges.h"
-#include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
+#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/TrackingLoop.h"
@@ -47,11 +49,23 @@ bool PageViewTracker::ScrollPastAperture(ASInt32 y)
 {
     AVDevRect a{};
     m_view.GetAperture(&a);
-    if (y >= a.top && y <= a.bottom) return false;
-    if (!m_view.IsWheelGuardRunning())
-        m_view.ScrollVertical(y < a.top ? CVxAVPageView::kWheelUp : CVxAVPageView::kWheelDown,
-                              y < a.top ? CVxAVPageView::kLineStep : 0);
-    return true;
+    const int side = y < a.top ? -1 : (y > a.bottom ? 1 : 0);
+    if (side != 0) ScrollLineToward(side);
+    return side != 0;
+}
+
+int PageViewTracker::PointerBeyondWindow() const
+{
+    const wxPoint top = m_view.ClientToScreen(wxPoint());
+    const int y = wxGetMousePosition().y;
+    return y < top.y ? -1 : (y > top.y + m_view.GetClientSize().y ? 1 : 0);
+}
+
+void PageViewTracker::ScrollLineToward(int side)
+{
+    if (m_view.IsWheelGuardRunning()) return;
+    m_view.ScrollVertical(side < 0 ? CVxAVPageView::kWheelUp : CVxAVPageView::kWheelDown,
+                          side < 0 ? CVxAVPageView::kLineStep : 0);
 }
 
 bool PageViewTracker::AutoScroll(bool allowed)
@@ -107,6 +121,7 @@ void PageViewTracker::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVD
     CVxAVPageViewDragOverlay overlay(m_view);
     overlay.Add(&current);
     m_dragInProgress = true;
+    wxON_BLOCK_EXIT_SET(m_dragInProgress, false);
     // Snapping goes through the table: a plug-in that replaced it shapes the drag.
     const AVPageView handle = m_view.Handle();
     const auto snapRect = [&](ASInt32 fromX, ASInt32 fromY, ASInt32 toX, ASInt32 toY, const AVDevRect& rect,
@@ -146,7 +161,6 @@ void PageViewTracker::DragRect(ASInt32 x, ASInt32 y, const AVDevRect* start, AVD
         const AVDevRect copy = current;
         return !moved || !callback || callback(handle, type, &startRect, &copy, mx, my, clientData) != 0;
     });
-    m_dragInProgress = false;
     *result = current;
 }
 
@@ -163,34 +177,50 @@ void PageViewTracker::DragRectEx(const AVDevRect* start, AVDevRect* result, ASIn
     ASInt32 x0 = 0, y0 = 0;
     m_view.GetMousePosition(&x0, &y0);
     AVDevRect current = *start;
-    CVxAVPageViewDragOverlay overlay(m_view);
-    overlay.Add(&current);
+    // The frame shown last, inverted on the view.
+    std::optional<AVDevRect> ghost;
+    const auto eraseGhost = [&] {
+        if (!ghost) return;
+        m_view.SetPageNum(page);
+        m_view.GhostRectOutline(nullptr, &*ghost);
+        ghost.reset();
+    };
+    // The last frame goes however the drag ends.
+    [[maybe_unused]] wxScopeGuard lastGhost = wxMakeGuard(eraseGhost);
     m_dragInProgress = true;
+    wxON_BLOCK_EXIT_SET(m_dragInProgress, false);
     vx::fw::TrackingLoop loop(&m_view);
     loop.SetEveryPass(true);
-    loop.Run([&](const wxPoint&) {
+    const auto step = [&](const wxPoint&) {
         m_view.SetPageNum(page);
         ASInt32 mx = 0, my = 0;
         m_view.GetMousePosition(&mx, &my);
         if (mx == x0 && my == y0) return true;
-        if (type == RectangleDrag::kMove) {
-            ScrollTowardsPointer(mx, my, b);
-            m_view.SetPageNum(page);
+        const AVDevRect next = RectangleDrag::StepKeepingAspect(from, type, b, mx - x0, my - y0, my);
+        current = {next.left, next.top, next.right - 1, next.bottom - 1};
+        // A move held above or below the window scrolls it a line a pass; the frame goes meanwhile.
+        if (const int side = PointerBeyondWindow(); type == RectangleDrag::kMove && side != 0) {
+            eraseGhost();
+            ScrollLineToward(side);
+            return true;
         }
-        AVDevRect next = RectangleDrag::StepKeepingAspect(from, type, b, mx - x0, my - y0, my);
-        next.right -= 1, next.bottom -= 1;
-        overlay.Draw(false, false);
-        current = next;
-        overlay.Draw(true, true);
+        m_view.SetPageNum(page);
+        m_view.GhostRectOutline(&current, ghost ? &*ghost : nullptr);
+        ghost = current;
         if (!callback) return true;
-        const wxRect startShown = m_view.ClientRectOf(from), currentShown = m_view.ClientRectOf(current);
-        const AVDevRect startClient{startShown.x, startShown.y, startShown.GetRight(), startShown.GetBottom()};
-        const AVDevRect currentClient{currentShown.x, currentShown.y, currentShown.GetRight(), currentShown.GetBottom()};
+        // Both as the drag holds them, in client pixels with the right and bottom edges outside.
+        const AVDevRect startClient = ClientRectOf(from), currentClient = ClientRectOf(next);
         const wxPoint screen = wxGetMousePosition();
         return callback(m_view.Handle(), type, &startClient, &currentClient, screen.x, screen.y, nullptr) != 0;
-    });
-    m_dragInProgress = false;
+    };
+    loop.Run(step);
     *result = current;
+}
+
+AVDevRect PageViewTracker::ClientRectOf(const AVDevRect& rect)
+{
+    const wxRect client = m_view.ClientRectOf(rect);
+    return {client.x, client.y, client.GetRight(), client.GetBottom()};
 }
 
 PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
@@ -202,37 +232,42 @@ PDText PageViewTracker::TrackText(ASInt32 x, ASInt32 y)
     m_view.DevicePointToPage(x, y, &from);
     const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(start->page);
     if (!text) return nullptr;
+    // Dropped on every way out but the one that hands it on.
+    wxScopeGuard dropText = wxMakeGuard([text] { VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text); });
     VX_ENTRY(gPDModelHFT, PDModel_PDTextSetMode)(text, 0);
     PageTextHighlight::Record shown{m_view.Handle(), nullptr};
     VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&PageTextHighlight::DrawProc, &shown);
     ASInt32 lastPage = startPage, lastX = x, lastY = y;
+    // The highlight goes before its text.
+    [[maybe_unused]] wxScopeGuard finish = wxMakeGuard([&] {
+        m_view.m_timers.Kill(CVxAVPageView::kSweepScrollTimer);
+        m_sweepScrollArmed = false;
+        VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&PageTextHighlight::DrawProc, &shown);
+        m_view.SetPageNum(startPage);
+    });
     vx::fw::TrackingLoop loop(&m_view);
     loop.SetEveryPass(true);
-    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::TrackText", ([&] {
-        loop.Run([&](const wxPoint&) {
-            AutoScrollAfterDelay();
-            m_view.SetPageNumFromMouse();
-            ASInt32 mx = 0, my = 0;
-            m_view.GetMousePosition(&mx, &my);
-            if (m_view.m_currentPage == lastPage && mx == lastX && my == lastY) return true;
-            lastPage = m_view.m_currentPage, lastX = mx, lastY = my;
-            ASDoublePoint to{};
-            m_view.DevicePointToPage(mx, my, &to);
-            const std::vector<PDTextRange> before = TextRanges(text);
-            if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRegion)(text, startPage, m_view.m_currentPage, &from, &to, 0, 0)) {
-                shown.text = text;
-                PageTextHighlight::InvalidateChange(m_view, before, TextRanges(text));
-            }
-            return true;
-        });
-    }));
-    m_view.m_timers.Kill(CVxAVPageView::kSweepScrollTimer);
-    m_sweepScrollArmed = false;
-    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&PageTextHighlight::DrawProc, &shown);
-    m_view.SetPageNum(startPage);
-    if (shown.text && VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(text) > 0) return text;
-    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(text);
-    return nullptr;
+    const auto step = [&](const wxPoint&) {
+        AutoScrollAfterDelay();
+        m_view.SetPageNumFromMouse();
+        ASInt32 mx = 0, my = 0;
+        m_view.GetMousePosition(&mx, &my);
+        if (m_view.m_currentPage == lastPage && mx == lastX && my == lastY) return true;
+        lastPage = m_view.m_currentPage, lastX = mx, lastY = my;
+        ASDoublePoint to{};
+        m_view.DevicePointToPage(mx, my, &to);
+        const std::vector<PDTextRange> before = TextRanges(text);
+        if (VX_ENTRY(gPDModelHFT, PDModel_PDTextGetRegion)(text, startPage, m_view.m_currentPage, &from, &to, 0, 0)) {
+            shown.text = text;
+            PageTextHighlight::InvalidateChange(m_view, before, TextRanges(text));
+        }
+        return true;
+    };
+    loop.Run(step);
+    // The sweep's text, even one that came back to where it began and holds nothing.
+    if (!shown.text) return nullptr;
+    dropText.Dismiss();
+    return text;
 }
 
 void PageViewTracker::DragOutNewRect(ASInt32 x, ASInt32 y, AVDevRect* result)

@@ -36,6 +36,12 @@ private:
     // Whether y lies above or below the aperture; the view then scrolls a line that way
     // (not within the wheel's guard time).
     bool ScrollPastAperture(ASInt32 y);
+    // -1 when the pointer is above the window, 1 below it, else 0.
+    int PointerBeyondWindow() const;
+    // A line up (side -1) or down (1), not within the wheel's guard time.
+    void ScrollLineToward(int side);
+    // A device rectangle of the working page in client pixels.
+    AVDevRect ClientRectOf(const AVDevRect& rect);
     // Whether the pointer is outside the window; when allowed, the view then scrolls by half
     // the pointer's distance beyond each edge.
     bool AutoScroll(bool allowed);

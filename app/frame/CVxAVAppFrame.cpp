@@ -367,7 +367,7 @@ void CVxAVAppFrame::ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEve
         CVxAVFrameCommands::NewDocument();
         break;
     case R::Print: CVxAVFrameCommands::Print(); break;
-    case R::AddNote: CVxAVAddNote::OnAddNote(); break;
+    case R::AddNote: CVxAVPageViewCommands::OnAddNoteID(); break;
     case R::SendToEvernote: CVxAVFrameCommands::SendToEvernote(); break;
     case R::Email: CVxAVFrameCommands::Email(); break;
     case R::CloseOthers:

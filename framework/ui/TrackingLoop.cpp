@@ -2,7 +2,8 @@
 
 #include <wx/evtloop.h>
 
-#include "model/EventGuard.h"
+#include <exception>
+
 #include "ui/InputEventFilter.h"
 #include "ui/MouseState.h"
 
@@ -29,11 +30,15 @@ wxPoint TrackingLoop::Run(const Step& step)
     if (capture) m_window->CaptureMouse();
     ++Depth();
 
-    // A step that throws ends the tracking.
-    auto call = [&step](const wxPoint& pointer) {
-        bool more = false;
-        EventGuard::Run("framework\\TrackingLoop", [&] { more = step(pointer); });
-        return more;
+    // A step that throws ends the tracking; its error reaches the caller once the loop is left.
+    std::exception_ptr error;
+    auto call = [&step, &error](const wxPoint& pointer) {
+        try {
+            return step(pointer);
+        } catch (...) {
+            error = std::current_exception();
+            return false;
+        }
     };
     wxPoint last = MouseState::PositionIn(m_window);
     bool going = call(last);
@@ -54,6 +59,7 @@ wxPoint TrackingLoop::Run(const Step& step)
 
     --Depth();
     if (capture && m_window->HasCapture()) m_window->ReleaseMouse();
+    if (error) std::rethrow_exception(error);
     return last;
 }
 

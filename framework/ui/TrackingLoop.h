@@ -22,7 +22,8 @@ public:
 
     void SetEveryPass(bool everyPass) { m_everyPass = everyPass; }
 
-    // Runs until the button is released; returns the pointer's last position.
+    // Runs until the button is released; returns the pointer's last position. An error of the
+    // step ends the loop and is thrown again once the loop has let the pointer go.
     wxPoint Run(const Step& step);
 
     static bool IsTracking() { return Depth() > 0; }

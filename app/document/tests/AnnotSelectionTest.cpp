@@ -42,8 +42,11 @@ Atom AtomOf(const char* name)
 }
 
 // The annotation plug-in's note maker: a 20-point note at the point, on the view's page.
+// Where the annotation plug-in was asked to make its last note, in device pixels.
+wxPoint gNewNoteAt;
 PDAnnot NewNoteAtPoint(AVPageView pageView, ASInt32 x, ASInt32 y)
 {
+    gNewNoteAt = wxPoint(x, y);
     ASDoublePoint at{};
     VX_ENTRY(gZevaDoriHFT, AVPageViewDevicePointToPage_Internal)(pageView, x, y, &at);
     const PDPage page = VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(pageView);
@@ -60,9 +63,11 @@ void RecordInvalidation(AVPageView, AVDevRect* rect)
 }
 
 PDAnnot gEditedNote;
+int gNotesEdited = 0;
 void EditNote(AVDoc, PDAnnot note)
 {
     gEditedNote = note;
+    ++gNotesEdited;
 }
 
 // A link handler whose answers the test sets: the operation query answers per operation, the
@@ -98,6 +103,15 @@ struct FramedHandler {
 
 class AnnotSelectionTest : public DocumentTest {
 protected:
+    // An annotation plug-in that makes notes and opens them for editing.
+    static void UseNoteMaker()
+    {
+        static HFTEntry annots[7] = {};
+        annots[Annots_NewNote_Slot] = reinterpret_cast<HFTEntry>(&NewNoteAtPoint);
+        annots[Annots_EditNote_Slot] = reinterpret_cast<HFTEntry>(&EditNote);
+        gAnnotsHFT.table = annots;
+    }
+
     static void SetUpTestSuite()
     {
         DocumentTest::SetUpTestSuite();
@@ -456,17 +470,18 @@ TEST_F(AnnotSelectionTest, AddNoteNeedsTheAnnotationPlugInAndItsNoteComesAndGoes
     CVxAVDoc& doc = OpenCommented("note.pdf");
     View& view = ViewOf(doc);
     EXPECT_FALSE(Frame().QueryCommand(ProgramCommandIds::kAddNote).IsEnabled()) << "no annotation plug-in";
-    HFTEntry annots[7] = {};
-    annots[Annots_NewNote_Slot] = reinterpret_cast<HFTEntry>(&NewNoteAtPoint);
-    annots[Annots_EditNote_Slot] = reinterpret_cast<HFTEntry>(&EditNote);
-    gAnnotsHFT.table = annots;
+    UseNoteMaker();
     EXPECT_TRUE(Frame().QueryCommand(ProgramCommandIds::kAddNote).IsEnabled());
     view.SetPageNum(0);
     ASInt32 x = 0, y = 0;
     const ASDoublePoint where{400, 300};
     view.PointToDevice(&where, &x, &y);
     CVxAVAddNote::RememberPoint(x, y);
-    Frame().ExecuteCommand({ProgramCommandIds::kAddNote, vx::fw::CommandOrigin::Mouse});
+    // The Hand tool's own menu item.
+    const AVMenuItem addNote = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuItemByName_Internal)("AddNote");
+    EXPECT_NE(addNote, nullptr);
+    if (addNote) VX_ENTRY(gZevaDoriHFT, AVMenuItemExecute_Internal)(addNote);
+    if (addNote) VX_ENTRY(gZevaDoriHFT, AVMenuItemRelease_Internal)(addNote);
     gAnnotsHFT.table = nullptr;
     const PDAnnot note = gEditedNote;
     ASSERT_TRUE(VX_ENTRY(gPDModelHFT, PDModel_AnnotIsValid)(note));
@@ -482,6 +497,30 @@ TEST_F(AnnotSelectionTest, AddNoteNeedsTheAnnotationPlugInAndItsNoteComesAndGoes
     EXPECT_TRUE(IsOnPage(doc, note, 0));
     EXPECT_FALSE(VX_ENTRY(gCOSHFT, COS_DictKnown)(dict, AtomOf("VxOpen")));
     EXPECT_TRUE(VX_ENTRY(gCOSHFT, COS_BooleanValue)(entry("Open"))) << "the note opens again";
+    Discard(doc);
+}
+
+TEST_F(AnnotSelectionTest, TheAddNoteCommandHandsThePlugInThePointersPlaceAndDoesNothingMore)
+{
+    CVxAVDoc& doc = OpenCommented("pointer-note.pdf");
+    View& view = ViewOf(doc);
+    view.SetPageNum(0);
+    const wxPoint client = ClientPoint(view, 300, 400);
+    wxUIActionSimulator().MouseMove(view.ClientToScreen(client));
+    ASSERT_TRUE(PumpUntil([&] { return view.ScreenToClient(wxGetMousePosition()) == client; }));
+    ASInt32 x = 0, y = 0;
+    view.GetMousePosition(&x, &y);
+    // A right-click elsewhere before does not place it.
+    CVxAVAddNote::RememberPoint(x + 50, y + 50);
+    UseNoteMaker();
+    gNewNoteAt = wxPoint(-1, -1);
+    gNotesEdited = 0;
+    const size_t steps = Undo(doc).GetUndoNames().size();
+    Frame().ExecuteCommand({ProgramCommandIds::kAddNote, vx::fw::CommandOrigin::Mouse});
+    gAnnotsHFT.table = nullptr;
+    EXPECT_EQ(gNewNoteAt, wxPoint(x, y));
+    EXPECT_EQ(gNotesEdited, 0) << "the note is not opened for editing";
+    EXPECT_EQ(Undo(doc).GetUndoNames().size(), steps) << "nor made an undo step";
     Discard(doc);
 }
 

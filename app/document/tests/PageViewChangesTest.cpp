@@ -380,6 +380,14 @@ TEST_F(PageViewChangesTest, InsertedPagesAreToldOnceRunNoPagesActionsAndThePages
     }
 }
 
+// The scroll positions the view was painted at.
+std::vector<ASInt32> gPaintedAt;
+
+void RecordPaint(AVPageView pageView, void*)
+{
+    gPaintedAt.push_back(CVxAVPageView::FromHandle(pageView)->GetScrollPos().y);
+}
+
 TEST_F(PageViewChangesTest, SinglePageScrollingTurnsToTheNextPagesTopAndThePreviousPagesBottom)
 {
     View& view = OpenText(4);
@@ -398,12 +406,37 @@ TEST_F(PageViewChangesTest, SinglePageScrollingTurnsToTheNextPagesTopAndThePrevi
 
     view.ScrollVertical(View::kLineUp, 0);
     EXPECT_EQ(state.GetPos().y, state.GetLowerLimit().y) << "up to the margin above the page";
+    ASSERT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+    static int owner;
+    const auto paint = reinterpret_cast<AVNotificationProc>(&RecordPaint);
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(AVPageViewDrawn_Selector, &owner, paint, nullptr);
+    gPaintedAt.clear();
     view.ScrollVertical(View::kLineUp, 0);
+    PumpUntil([&] { return view.IsUpToDate(); });
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(AVPageViewDrawn_Selector, &owner, paint, nullptr);
     EXPECT_EQ(view.GetPageNum(), 1);
     EXPECT_EQ(state.GetPos().y, bottom) << "the previous page from its bottom";
+    EXPECT_FALSE(gPaintedAt.empty());
+    // Every picture shows the page's end: its top never flashes up first.
+    for (ASInt32 y : gPaintedAt) EXPECT_EQ(y, bottom);
     view.ScrollVertical(View::kLineUp, 0);
     EXPECT_EQ(state.GetPos().y, bottom - 40) << "a line is 40 pixels";
     EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
+}
+
+TEST_F(PageViewChangesTest, StorageClearedLeavesTheScrollStateAndItsBarsAtTheTop)
+{
+    View& view = OpenText(3);
+    view.ZoomTo(0, 3.0, View::kRedrawNow);
+    const PageViewScrollState& state = view.ScrollState();
+    view.ScrollToInfo(state.GetMaximum().x / 2, state.GetMaximum().y / 2, View::kRedrawNow);
+    ASSERT_GT(view.GetScrollPos().x, 0);
+    ASSERT_GT(view.GetScrollPos().y, 0);
+    ASSERT_GT(view.ScrollBar(wxVERTICAL)->GetThumbPosition(), 0);
+    view.ClearStorage();
+    for (const wxPoint point : {state.GetPos(), state.GetMaximum(), state.GetLowerLimit(), state.GetUpperLimit()})
+        EXPECT_EQ(point, wxPoint());
+    for (const int orientation : {wxHORIZONTAL, wxVERTICAL}) EXPECT_EQ(view.ScrollBar(orientation)->GetThumbPosition(), 0);
 }
 
 TEST_F(PageViewChangesTest, PairsTurnTwoPagesAtATime)

@@ -17,9 +17,12 @@
 #include "document/CVxAVPageViewInput.h"
 #include "document/CVxAVPageViewScrollBar.h"
 #include "DocumentTest.h"
+#include "RaisedCoreCode.h"
+#include "VxErrors.h"
 #include "host/HostApplication.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessageEvent.h"
 #include "ProgramCommandIds.h"
@@ -103,6 +106,32 @@ ASInt32 EndAtOnce(AVPageView, ASInt16, const AVDevRect*, const AVDevRect*, ASInt
     return 0;
 }
 
+// What an aspect-keeping drag's callback was given, with the view's pixel on the left edge of
+// the current rectangle and the one the view showed there before the drag.
+struct ExStep {
+    AVDevRect start, current;
+    std::uint32_t shown, before;
+};
+std::vector<ExStep> gExSteps;
+std::vector<std::uint32_t> gPicture;
+int gPictureWidth = 0;
+
+ASInt32 RecordExStep(AVPageView pageView, ASInt16, const AVDevRect* start, const AVDevRect* current, ASInt32,
+                     ASInt32, void*)
+{
+    const int x = current->left, y = (current->top + current->bottom) / 2;
+    const std::uint32_t shown = CVxAVPageView::FromHandle(pageView)->PixelAt(x, y) & 0xFFFFFF;
+    gExSteps.push_back({*start, *current, shown, gPicture[static_cast<size_t>(y * gPictureWidth + x)] & 0xFFFFFF});
+    return 1;
+}
+
+// A callback that ends the drag with a core error, as a plug-in aborts one.
+ASInt32 RaiseAtOnce(AVPageView, ASInt16, const AVDevRect*, const AVDevRect*, ASInt32, ASInt32, void*)
+{
+    VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, "test", __LINE__, "RaiseAtOnce");
+    return 1;
+}
+
 FakeTool gHand = MakeTool("Hand");
 FakeTool gSelect = MakeTool("Select");
 
@@ -135,6 +164,14 @@ protected:
         View& view = ViewOf(*doc);
         EXPECT_TRUE(PumpUntil([&] { return view.IsUpToDate(); }));
         return view;
+    }
+
+    // The view's history once it holds the first view.
+    static const CVxAVPageViewHistory& HistoryFromFirstView(View& view)
+    {
+        const CVxAVPageViewHistory& history = view.GetAVDoc()->ViewHistory();
+        EXPECT_TRUE(PumpUntil([&] { return history.Size() == 1; })) << "the first view";
+        return history;
     }
 
     // A click on the view runs gDrag.
@@ -278,8 +315,7 @@ TEST_F(PageViewInputTest, TheBrowserKeysGoBackAndForwardInTheViewHistory)
 TEST_F(PageViewInputTest, EachScrollZoomAndPageTurnIsOneViewInTheHistory)
 {
     View& view = OpenPages(6);
-    const CVxAVPageViewHistory& history = view.GetAVDoc()->ViewHistory();
-    ASSERT_TRUE(PumpUntil([&] { return history.Size() == 1; })) << "the first view";
+    const CVxAVPageViewHistory& history = HistoryFromFirstView(view);
     Press(view, WXK_DOWN);
     Press(view, WXK_DOWN);
     EXPECT_EQ(history.Size(), 2) << "scrolling on is one view";
@@ -292,6 +328,49 @@ TEST_F(PageViewInputTest, EachScrollZoomAndPageTurnIsOneViewInTheHistory)
     Pump();
     EXPECT_EQ(history.Size(), 5) << "the page turn";
     EXPECT_EQ(history.CurrentIndex(), 4);
+}
+
+TEST_F(PageViewInputTest, FollowingADestinationIsOneStepBackInTheHistory)
+{
+    View& view = OpenPages(3);
+    const CVxAVPageViewHistory& history = HistoryFromFirstView(view);
+    const wxPoint scroll = view.GetScrollPos();
+    const double zoom = view.GetZoom();
+    // To another page, at another zoom and a point of it: a link's or bookmark's destination.
+    PageViewDestInfo destination;
+    destination.pageNum = 2;
+    destination.fitType = VX_ENTRY(gCoreHFT, Core_AtomFromString)("XYZ");
+    destination.left = 10;
+    destination.top = 500;
+    destination.zoom = 1.5;
+    VX_ENTRY(gZevaDoriHFT, AVPageViewUseDestInfo_Internal)(view.Handle(), &destination);
+    PumpUntil([&] { return view.IsUpToDate(); });
+    ASSERT_EQ(view.GetCurrentPageByPosition(), 2);
+    EXPECT_EQ(history.Size(), 2);
+    // Not a scroll: scrolling on from it is a view of its own.
+    Press(view, WXK_DOWN);
+    EXPECT_EQ(history.Size(), 3);
+    PressUnmappedKey(view, WXK_BROWSER_BACK);
+    PressUnmappedKey(view, WXK_BROWSER_BACK);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 0);
+    EXPECT_EQ(view.GetZoom(), zoom);
+    EXPECT_EQ(view.GetScrollPos(), scroll);
+}
+
+TEST_F(PageViewInputTest, ScrollingOnAcrossPagesIsOneStepBackInTheHistory)
+{
+    View& view = OpenPages(3);
+    const CVxAVPageViewHistory& history = HistoryFromFirstView(view);
+    view.SetLayoutMode(1);
+    PumpUntil([&] { return view.IsUpToDate(); });
+    const int before = history.Size();
+    const wxPoint start = view.GetScrollPos();
+    for (int press = 0; press < 20 && view.GetCurrentPageByPosition() < 2; ++press) Press(view, WXK_PAGEDOWN);
+    ASSERT_EQ(view.GetCurrentPageByPosition(), 2);
+    EXPECT_EQ(history.Size(), before + 1);
+    PressUnmappedKey(view, WXK_BROWSER_BACK);
+    EXPECT_EQ(view.GetCurrentPageByPosition(), 0);
+    EXPECT_EQ(view.GetScrollPos(), start);
 }
 
 TEST_F(PageViewInputTest, ThePageCommandsTurnPagesAndTheWheelHoldsKeyScrollingBackForAMoment)
@@ -410,6 +489,93 @@ TEST_F(PageViewInputTest, ADragStartedByAToolsClickReturnsTheRectangleThePointer
     EXPECT_EQ((std::array{result.left, result.top, result.right, result.bottom}),
               (std::array{click.left, click.top, click.left + 60, click.top + 40}));
     gDrag = nullptr;
+}
+
+TEST_F(PageViewInputTest, TheAspectKeepingDragShowsAnInvertedFrameAndHandsOnTheRectanglesItHolds)
+{
+    View& view = OpenPages(1);
+    UseDragTool(view);
+    const wxSize drawing = view.DrawingSize();
+    gPictureWidth = drawing.x;
+    gPicture = view.ReadPixels(wxRect(drawing));
+    gExSteps.clear();
+    const AVDevRect start{100, 300, 200, 350};
+    AVDevRect result{};
+    gDrag = [&](AVPageView pageView, ASInt32, ASInt32) {
+        VX_ENTRY(gZevaDoriHFT, AVPageViewDragRectExWithCallback_Internal)(pageView, 0, 0, &start, &result, 0, nullptr,
+                                                                         &RecordExStep);
+    };
+    ScriptedDrag(view, {150, 200}, {160, 220});
+    gDrag = nullptr;
+    ASSERT_FALSE(gExSteps.empty());
+    for (const ExStep& step : gExSteps) {
+        // Moved, the rectangle keeps its size: both with the right and bottom edges outside.
+        EXPECT_EQ(step.current.right - step.current.left, step.start.right - step.start.left);
+        EXPECT_EQ(step.current.bottom - step.current.top, step.start.bottom - step.start.top);
+        EXPECT_EQ(step.shown, ~step.before & 0xFFFFFF) << "the frame inverts what it stands on";
+    }
+    EXPECT_EQ((std::array{result.left, result.top, result.right, result.bottom}), (std::array{110, 320, 210, 370}));
+    EXPECT_EQ(view.ReadPixels(wxRect(drawing)), gPicture) << "the last frame goes with the drag";
+}
+
+TEST_F(PageViewInputTest, TheAspectKeepingMoveScrollsUpOrDownOnlyOnceThePointerLeavesTheWindow)
+{
+    View& view = OpenPages(2);
+    view.ZoomTo(0, 3.0, View::kRedrawNow);
+    ASSERT_TRUE(view.IsHorizontalBarShown());
+    const wxSize client = view.GetClientSize();
+    view.ScrollToInfo(view.ScrollState().GetMaximum().x / 2, view.ScrollState().GetMaximum().y / 2, View::kRedrawNow);
+    PumpUntil([&] { return view.IsUpToDate(); });
+    UseDragTool(view);
+    const wxPoint before = view.GetScrollPos();
+    AVDevRect result{};
+    gDrag = [&](AVPageView pageView, ASInt32 x, ASInt32 y) {
+        const AVDevRect start{x - 20, y - 20, x + 20, y + 20};
+        VX_ENTRY(gZevaDoriHFT, AVPageViewDragRectEx_Internal)(pageView, 0, 0, &start, &result, 0, nullptr);
+    };
+    // Above the window and right of it.
+    ScriptedDrag(view, {client.x / 2, 30}, {client.x + 40, -30});
+    gDrag = nullptr;
+    EXPECT_LT(view.GetScrollPos().y, before.y);
+    EXPECT_EQ(view.GetScrollPos().x, before.x) << "no scrolling sideways";
+}
+
+TEST_F(PageViewInputTest, AnErrorInADragCallbackReachesTheCallerOnceTheDragIsTakenDown)
+{
+    View& view = OpenPages(1);
+    UseDragTool(view);
+    const int drawing = TheHostApplication().pageViewHooks.GetSize(kHookDrawing);
+    const AVDevRect start{100, 100, 200, 150};
+    AVDevRect result{};
+    ASErrorCode raised = 0;
+    gDrag = [&](AVPageView pageView, ASInt32, ASInt32) {
+        raised = RaisedCode([&] {
+            VX_ENTRY(gZevaDoriHFT, AVPageViewDragRectWithCallback_Internal)(pageView, 150, 125, &start, &result, 0,
+                                                                            nullptr, &RaiseAtOnce, nullptr);
+        });
+    };
+    ScriptedDrag(view, {130, 130}, {190, 170});
+    gDrag = nullptr;
+    EXPECT_EQ(raised, kVxErrGeneral);
+    EXPECT_EQ(TheHostApplication().pageViewHooks.GetSize(kHookDrawing), drawing) << "its outline no longer drawn";
+    EXPECT_FALSE(view.IsDragInProgress());
+}
+
+TEST_F(PageViewInputTest, ASweepThatTakesInNoWordStillGivesItsText)
+{
+    View& view = OpenPages(1);
+    UseDragTool(view);
+    PDText swept = nullptr;
+    gDrag = [&](AVPageView pageView, ASInt32 x, ASInt32 y) {
+        swept = VX_ENTRY(gZevaDoriHFT, AVPageViewTrackText_Internal)(pageView, x, y, nullptr);
+    };
+    // Far right of and below the page's one line of text: both ends fall after its last letter.
+    const wxSize client = view.GetClientSize();
+    ScriptedDrag(view, {client.x - 120, client.y - 80}, {client.x - 60, client.y - 40});
+    gDrag = nullptr;
+    ASSERT_NE(swept, nullptr);
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_PDTextGetNumRanges)(swept), 0);
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextDestroy)(swept);
 }
 
 TEST_F(PageViewInputTest, APlugInsSnappingRuleShapesTheRectangleAUserDragsOut)

@@ -2,6 +2,9 @@
 // appearances in drawing order with the hit test that finds the topmost, the grid, the
 // drawing primitives on the back buffer, and the tooltip.
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 
 #include <string>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "DocumentTest.h"
 #include "host/HostApplication.h"
 #include "ObjectPdf.h"
+#include "RaisedCoreCode.h"
 #include "VxTableCells.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
@@ -219,6 +223,43 @@ TEST_F(PageViewOverlaysTest, TheTooltipIsLaidOutInsideTheViewAndAnyInputHidesIt)
     view.Tooltip()->Show();
     view.Input().OnKeyDown(0, 1, 0);
     EXPECT_FALSE(view.Tooltip()->IsShown());
+}
+
+TEST_F(PageViewOverlaysTest, ATooltipWithoutATitleShowsOnlyItsBody)
+{
+    View& view = OpenAnnotated(0);
+    const unsigned char body[] = "i";
+    VX_ENTRY(gZevaDoriHFT, AVPageViewShowTooltip_Internal)(view.Handle(), 20, 20, nullptr, body, 0);
+    ASSERT_NE(view.Tooltip(), nullptr);
+    const CVxAVPageViewTooltip& tooltip = *view.Tooltip();
+    wxBitmap bitmap(tooltip.GetClientSize(), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        tooltip.Draw(dc);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    // Inside the frame, whatever is not the pale background is text.
+    wxRect text = tooltip.GetLayout().body;
+    text.Inflate(1);
+    int inBody = 0, elsewhere = 0;
+    for (int y = 1; y < image.GetHeight() - 1; ++y)
+        for (int x = 1; x < image.GetWidth() - 1; ++x) {
+            if (image.GetRed(x, y) == 255 && image.GetGreen(x, y) == 251 && image.GetBlue(x, y) == 192) continue;
+            ++(text.Contains(x, y) ? inBody : elsewhere);
+        }
+    EXPECT_GT(inBody, 0);
+    EXPECT_EQ(elsewhere, 0) << "nothing stands in for the title";
+}
+
+TEST_F(PageViewOverlaysTest, HighlightingAnImageSelectionTheCoreNoLongerKnowsDrawsNothingAndRaisesNothing)
+{
+    View& view = OpenAnnotated(0);
+    view.SetPageNum(0);
+    const PDImageSelection image = VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionNew)(view.GetPageData(0, true)->page);
+    VX_ENTRY(gPDModelHFT, PDModel_ImageSelectionDestroy)(image);
+    const std::vector<std::uint32_t> before = view.ReadPixels(wxRect(view.DrawingSize()));
+    EXPECT_EQ(RaisedCode([&] { VX_ENTRY(gZevaDoriHFT, AVPageViewHighlightImage_Internal)(view.Handle(), image); }), 0);
+    EXPECT_EQ(view.ReadPixels(wxRect(view.DrawingSize())), before);
 }
 
 TEST_F(PageViewOverlaysTest, APlugInsTooltipStandsAtTheDevicePointItNames)

@@ -35,6 +35,13 @@ public:
         return painted;
     }
 
+    std::uint32_t Pixel(int x, int y) const
+    {
+        cairo_surface_flush(m_surface);
+        const unsigned char* data = cairo_image_surface_get_data(m_surface);
+        return reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(m_surface))[x];
+    }
+
 private:
     cairo_surface_t* m_surface;
     cairo_t* m_cr;
@@ -89,6 +96,15 @@ TEST(PageViewPrimitives, OutlinesAreInsetByHalfTheirWidth)
     PageViewPrimitives::StrokeOutline(dashed.Context(), {0, 0, 100, 50}, 1, seventeen, 17, kRed);
     EXPECT_TRUE(dashed.Painted().count({1, 0}));
     EXPECT_FALSE(dashed.Painted().count({5, 0}));
+}
+
+TEST(PageViewPrimitives, AFilledPolygonHasAOnePixelBlackEdge)
+{
+    Surface filled;
+    PageViewPrimitives::Polygon(filled.Context(), {{10, 10}, {70, 10}, {10, 70}}, false, kRed);
+    EXPECT_EQ(filled.Pixel(10, 10), 0xFF000000u) << "a corner";
+    EXPECT_EQ(filled.Pixel(40, 10), 0xFF000000u) << "an edge";
+    EXPECT_EQ(filled.Pixel(20, 20), 0xFFFF0000u) << "inside";
 }
 
 TEST(PageViewPrimitives, HandlesAndOutlineStripsStandWhereTheyAreDrawn)

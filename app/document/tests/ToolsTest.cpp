@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -542,6 +544,37 @@ TEST_F(ToolsTest, BackAndForwardStayWithinTheFrontDocumentAndItsHistoryStartsAfr
     EXPECT_LE(b->ViewHistory().Size(), 1);
     EXPECT_FALSE(b->ViewHistory().CanMovePrev());
     EXPECT_FALSE(b->ViewHistory().CanMoveNext());
+}
+
+// A view stored before a Save As under another name belongs to the old file: once that file is
+// gone, Back to it changes nothing, says nothing, and later views are stored as before.
+TEST_F(ToolsTest, BackToAViewOfAFileThatIsGoneLeavesTheViewAsItIsAndSaysNothing)
+{
+    const std::string old = TextPdf("avant é.pdf", {"1", "2", "3"});
+    CVxAVDoc* doc = Open(old);
+    ASSERT_NE(doc, nullptr);
+    const CVxAVPageViewHistory& history = doc->ViewHistory();
+    ASSERT_TRUE(PumpUntil([&] { return history.Size() == 1; }));
+    const std::wstring renamed = vx::NativePath::FromBytes(PathOf("après 日本.pdf"));
+    doc->SetSaveAsPrompt([&](vx::fw::Document&) { return std::optional<std::wstring>(renamed); });
+    doc->OnFileSaveAs();
+    ASSERT_EQ(doc->PathName(), renamed);
+    ASSERT_TRUE(std::filesystem::remove(vx::NativePath::ToPath(vx::NativePath::FromBytes(old))));
+    const auto press = [&](int command) {
+        Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Accelerator});
+        PumpUntil([&] { return ViewOf(*doc).IsUpToDate(); });
+    };
+    press(ProgramCommandIds::kLastPage);
+    const int index = history.CurrentIndex();
+    ASSERT_EQ(index, 1);
+    s_alerts.clear();
+    press(ProgramCommandIds::kPreviousView);
+    EXPECT_TRUE(s_alerts.empty());
+    EXPECT_EQ(TheHostApplication().frontDocument, doc->Handle());
+    EXPECT_EQ(history.CurrentIndex(), index);
+    EXPECT_EQ(ViewOf(*doc).GetCurrentPageByPosition(), 2);
+    press(ProgramCommandIds::kFirstPage);
+    EXPECT_EQ(history.CurrentIndex(), index + 1) << "views are stored again";
 }
 
 // A zoom-in click on the page below the current one goes to that page, as a page turn does
