@@ -24,6 +24,7 @@
 #include "host/HostApplication.h"
 #include "host/HostErrorText.h"
 #include "host/HostFrameBars.h"
+#include "host/IsWebAddress.h"
 #include "host/PlugInTableCells.h"
 #include "NativePath.h"
 #include "ProgramStringIds.h"
@@ -184,6 +185,14 @@ CVxAVDoc::CVxAVDoc()
 
 CVxAVDoc::~CVxAVDoc()
 {
+    // Its open failed after the core document opened (no window came of it): it leaves the
+    // program's documents as a closed one does, and its file (and a lock taken for it) goes; a
+    // core document handed in goes back to its owner.
+    if (m_pdDoc) {
+        PreCloseFrame();
+        if (m_pdDocHandedIn) m_pdDoc = nullptr;
+        DeleteContents();
+    }
     QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::~CVxAVDoc", [this] { VX_ENTRY(gASExtraHFT, ASExtra_CabDestroy)(m_cab); });
 }
 
@@ -387,9 +396,25 @@ void CVxAVDoc::SetTitle(std::wstring title)
         title.erase(0, title.rfind(L'/') + 1);
     else if (std::optional<std::wstring> managed = ManagedTitle(PathName()))
         title = std::move(*managed);
+    // The last part of a web address is named as its file system names it, its escapes read.
+    if (IsWebAddress(PathName()) && PathName().ends_with(L"/" + title)) title = FileSystemName().value_or(title);
     if (title.size() >= kPdfEnd.size() && Lower(title.substr(title.size() - kPdfEnd.size())) == kPdfEnd)
         title.erase(title.size() - kPdfEnd.size());
     Document::SetTitle(std::move(title));
+}
+
+std::optional<std::wstring> CVxAVDoc::FileSystemName() const
+{
+    std::optional<std::wstring> name;
+    const ASFile file = m_pdDoc ? VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(m_pdDoc) : nullptr;
+    if (!file) return name;
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::SetTitle", [&] {
+        const CVxAVPathName pathName(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file), VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
+        const ASText text = VX_ENTRY(gASExtraHFT, ASExtra_TextNew)();
+        if (VX_ENTRY(gASHFT, AS_FileSysGetNameAsASText)(pathName.FileSys(), pathName.Get(), text) == 0) name = WideTextOf(text);
+        VX_ENTRY(gASExtraHFT, ASExtra_TextDestroy)(text);
+    });
+    return name;
 }
 
 CVxAVPageView* CVxAVDoc::GetPageView() const

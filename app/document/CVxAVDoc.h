@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "VxTypes.h"
@@ -58,7 +59,8 @@ public:
     void EnsureRedactedSuffix();
     // False while the document saves or closes: it may not go away under that work.
     bool CanClose() const { return m_busy == 0; }
-    // Keeps the part after the last "/" of a URL and drops a final ".pdf" in any letter case.
+    // Keeps the part after the last "/" of a URL, as its file system names it (escapes read), and
+    // drops a final ".pdf" in any letter case.
     void SetTitle(std::wstring title) override;
 
     PDDoc GetPDDoc() const { return m_pdDoc; }
@@ -151,6 +153,8 @@ private:
     static constexpr ASInt32 kAnswerNo = 2;
 
     void OpenCoreDocument(const std::wstring& path);
+    // The name the document's file system gives its file; nothing without a file.
+    std::optional<std::wstring> FileSystemName() const;
     // Asks the close question with the program's alert; its answer, 0 when it could not be asked.
     ASInt32 AskToSave() const;
     void JoinOpenDocuments();

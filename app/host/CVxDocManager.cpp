@@ -197,14 +197,18 @@ vx::fw::Document* CVxDocManager::OpenDocument(const std::wstring& path, bool add
         if (!ChooseFileSystem(target)) return nullptr;
     }
     vx::fw::Document* document = nullptr;
-    QZ_LOG_AND_GO_ON(kSource, "CVxDocManager::OpenDocumentFile", [&] {
+    try {
         // In another file system the document goes by the text its path name shows.
         const std::wstring shown =
             IsPendingFileSystemDefault() || !m_pathName ? target : CVxAVPathName::DisplayText(m_fileSys, m_pathName);
         document = DocumentManager::OpenDocument(shown.empty() ? target : shown, addToRecentFiles);
-        // The desktop's own list gets the files of this computer the program's list gets.
-        if (document && addToRecentFiles && IsPendingFileSystemDefault()) DesktopRecentFiles::Add(target);
-    });
+    } catch (...) {
+        // An open that failed on the way to its window says so too.
+        ReportOpenFailure(path, vx::LogHandledException(kSource, "CVxDocManager::OpenDocumentFile", __LINE__));
+    }
+    // The desktop's own list gets the files of this computer the program's list gets.
+    if (document && addToRecentFiles && IsPendingFileSystemDefault())
+        QZ_LOG_AND_GO_ON(kSource, "CVxDocManager::OpenDocumentFile", [&] { DesktopRecentFiles::Add(target); });
     EndOpenSave(document == nullptr);
     return document;
 }

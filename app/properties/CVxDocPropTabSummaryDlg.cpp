@@ -164,7 +164,7 @@ void CVxDocPropTabSummaryDlg::LoadFacts(PDDoc pdDoc)
     SetFact(kFileNameId, fileName);
     const bool hasName = !fileName.empty() && m_path.size() > fileName.size();
     SetFact(kLocationId, hasName ? m_path.substr(0, m_path.size() - fileName.size() - 1) : std::wstring());
-    SetFact(kSizeId, CVxDocPropUtils::FileSizeTextOf(m_path));
+    SetFact(kSizeId, CVxDocPropUtils::FileSizeTextOf(pdDoc, m_path));
     QZ_LOG_AND_GO_ON(kSource, "CVxDocPropTabSummaryDlg::GetPageCount", [&] {
         SetFact(kPageCountId, std::to_wstring(VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc)));
     });

@@ -246,7 +246,18 @@ std::wstring CVxDocPropUtils::GetFileSizeText()
         unsaved = unsaved || (VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(pdDoc) & kDocNeverSaved);
     });
     if (unsaved) return L"File not saved";
-    return FileSizeTextOf(GetPath(pdDoc));
+    return FileSizeTextOf(pdDoc, GetPath(pdDoc));
+}
+
+std::wstring CVxDocPropUtils::FileSizeTextOf(PDDoc pdDoc, const std::wstring& path)
+{
+    int64_t length = -1;
+    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::GetFileSizeText", [&] {
+        const ASFile file = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
+        if (file && VX_ENTRY(gASHFT, AS_FileGetFileSys)(file) != VX_ENTRY(gASHFT, AS_GetDefaultFileSys)())
+            length = VX_ENTRY(gASHFT, AS_FileGetEof64)(file);
+    });
+    return length >= 0 ? FileSizeText(static_cast<std::uintmax_t>(length)) : FileSizeTextOf(path);
 }
 
 std::wstring CVxDocPropUtils::FileSizeTextOf(const std::wstring& path)

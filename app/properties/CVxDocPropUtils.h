@@ -33,6 +33,9 @@ public:
     static std::wstring GetFileSizeText();
     // Empty when the file cannot be opened for reading.
     static std::wstring FileSizeTextOf(const std::wstring& path);
+    // The document's file: one of this computer by its path, one of another file system (a web
+    // folder's) as that file system holds it.
+    static std::wstring FileSizeTextOf(PDDoc pdDoc, const std::wstring& path);
     // Empties the array (deleting its DocCustomProperty records) and fills it with the
     // information entries that are not standard ones.
     static void CollectCustomProperties(CQzArray& properties);

@@ -34,7 +34,6 @@ constexpr const char* kFolder = "Dossiers \u00E9";
 constexpr const char* kCafe = "caf\u00E9-\u65E5\u672C";
 constexpr const char* kJapanese = "\u65E5\u672C\u8A9E";
 constexpr const char* kSummary = "\u00DCbersicht \u00DF";
-constexpr const char* kCapitalU = "\u00DC";
 // Latin-1 bytes, as an older system wrote the name: "café-latin" with a lone 0xE9.
 constexpr const char* kLatin1 = "caf\xE9-latin";
 // The same name as the desktop shows it.
@@ -75,7 +74,7 @@ protected:
     }
 
     // Types the folder and the name into the dialog the keys open and waits for the document's
-    // window. A capital letter outside ASCII is pressed with Shift: typed, it would come lower case.
+    // window.
     static bool OpenThrough(const ProgramProcess& program, const std::string& window, const std::string& keys,
                             const std::string& dialogTitle, const fs::path& folder, const std::string& title)
     {
@@ -83,13 +82,7 @@ protected:
         const std::string dialog = Windows::WaitFor(program, 1, dialogTitle);
         if (dialog.empty()) return false;
         Windows::PressKeys(dialog, "ctrl+a");
-        Windows::Type(dialog, folder.string() + "/");
-        if (title.starts_with(kCapitalU)) {
-            Windows::PressKeys(dialog, "shift+Udiaeresis");
-            Windows::Type(dialog, title.substr(std::string(kCapitalU).size()) + ".pdf");
-        } else {
-            Windows::Type(dialog, title + ".pdf");
-        }
+        Windows::Type(dialog, folder.string() + "/" + title + ".pdf");
         Windows::PressKeys(dialog, "Return");
         if (!Windows::WaitFor(program, 1, title + " - " + kTitle).empty()) return true;
         ScreenShot::Take(fs::path(folder).parent_path().string()).SavePng(vxtest::BuildPath("artifacts/program-names-" + title + ".png"));

@@ -1,18 +1,30 @@
-// The program under the test display opening a document from a WebDAV server that sends a byte
-// now and then: Escape on the progress window ends the open at once, a message says why, nothing
-// more is asked of the server, and the program then exits when its window is closed.
+// The program under the test display with documents on WebDAV servers, driven by the user's keys
+// and clicks: every way of choosing a member in the Open dialog opens, locks and saves that member
+// and no other, whatever its name holds that an address reads otherwise; a member and a folder
+// named outside ASCII go the whole way (open, edit, save, unlock) and show as written; a document
+// opened without its lock and changed on the server meanwhile is replaced only when the user says
+// so; an upload answered at once ends though the body after the answer never does; Escape ends an
+// open from a server that sends a byte now and then, and so does the main window's close box after
+// asking; the program then exits.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "ApacheDavServer.h"
+#include "FileBytes.h"
+#include "NativePath.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "RegistryStore.h"
-#include "ScratchFolder.h"
+#include "ScratchHome.h"
+#include "ScreenShot.h"
 #include "ScriptedHttpPeer.h"
+#include "VxTestPdf.h"
 
 namespace fs = std::filesystem;
 
@@ -22,43 +34,443 @@ const std::string kMainTitle = VX_MAIN_WINDOW_TITLE;
 // The program's messages carry the product's name.
 const std::string kMessageTitle = "Velox Zenit";
 constexpr const wchar_t* kPreferencesKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences";
+constexpr const wchar_t* kRecentFilesKey = L"Software\\Velox\\Zenit\\9.0\\Recent File List";
 
 using Windows = ProgramWindows;
+using Reply = ScriptedHttpPeer::Reply;
 
-TEST(ProgramWebDav, EscapeEndsAnOpenFromATricklingServerAndTheProgramThenExits)
+struct Point {
+    int x, y;
+};
+
+// A pattern of window titles that matches the text as it stands.
+std::string Literally(const std::string& text)
 {
-    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
-    ScratchFolder scratch{"vx-program-dav"};
-    fs::create_directories(scratch.Path() / "registry");
-    scratch.MoveHere("VELOX_REGISTRY_DIR", "registry");
-    // Every site allowed: no question stands between the start and the server.
-    ASSERT_TRUE(vx::RegistryStore(vx::RegistryRoot::CurrentUser)
-                    .SetValue(kPreferencesKey, L"kPrefInternetAccessBehaviour", vx::RegistryValue::FromString(L"int:1")));
+    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+    return std::regex_replace(text, special, R"(\$&)");
+}
+
+// A document's window: its name without ".pdf", then the program's.
+std::string WindowOf(const std::string& name)
+{
+    return Literally(name.substr(0, name.size() - 4)) + " - " + kMainTitle;
+}
+
+Reply Answer(const std::string& status, std::vector<std::pair<std::string, std::string>> headers = {},
+             const std::string& body = {})
+{
+    Reply reply;
+    reply.status = status;
+    reply.reason = status == "200" ? "OK" : status == "207" ? "Multi-Status" : status == "204" ? "No Content"
+                                                                                          : "Precondition Failed";
+    reply.headers = std::move(headers);
+    reply.body = body;
+    return reply;
+}
+
+// What a WebDAV folder with exclusive write locks answers when a document is opened, up to the
+// lock question: OPTIONS, HEAD, PROPFIND of the lock kinds.
+std::vector<Reply> LockingServerBefore(const std::string& pdf, const std::string& etag)
+{
+    const std::string supported =
+        "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\"><D:response><D:href>/dav/doc.pdf</D:href><D:propstat>"
+        "<D:prop><D:supportedlock><D:lockentry><D:lockscope><D:exclusive/></D:lockscope><D:locktype><D:write/>"
+        "</D:locktype></D:lockentry></D:supportedlock></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>"
+        "</D:response></D:multistatus>";
+    return {Answer("200", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, HEAD, PUT, PROPFIND, LOCK, UNLOCK"}}),
+            Answer("200", {{"Content-Length", std::to_string(pdf.size())}, {"ETag", etag}}),
+            Answer("207", {{"Content-Type", "text/xml"}}, supported)};
+}
+
+Reply Granted(const std::string& token)
+{
+    return Answer("200", {{"Content-Type", "text/xml"}, {"Lock-Token", "<" + token + ">"}},
+                  "<?xml version=\"1.0\"?><D:prop xmlns:D=\"DAV:\"><D:lockdiscovery><D:activelock><D:locktoken>"
+                  "<D:href>" + token + "</D:href></D:locktoken></D:activelock></D:lockdiscovery></D:prop>");
+}
+
+std::vector<std::string> Methods(const std::vector<ScriptedHttpPeer::Request>& requests)
+{
+    std::vector<std::string> methods;
+    for (const auto& request : requests) methods.push_back(request.method);
+    return methods;
+}
+
+class ProgramWebDav : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+        // Every site allowed: no question stands between the start and the server.
+        ASSERT_TRUE(vx::RegistryStore(vx::RegistryRoot::CurrentUser)
+                        .SetValue(kPreferencesKey, L"kPrefInternetAccessBehaviour", vx::RegistryValue::FromString(L"int:1")));
+    }
+
+    ProgramProcess Start(const std::vector<std::string>& arguments, const std::string& errorFile = "stderr.txt")
+    {
+        return ProgramProcess(std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF", arguments,
+                              (m_home.Path() / errorFile).string());
+    }
+
+    // The bytes of a PDF whose one page says the text.
+    std::string Pdf(const std::string& text) const
+    {
+        const std::string file = (m_home.Temp() / "made.pdf").string();
+        EXPECT_TRUE(vxtest::WriteTextPdf(file, {text}));
+        return vxtest::FileBytes(file);
+    }
+
+    // The message the program shows, answered with the keys; false when none showed.
+    static bool AnswerMessage(const ProgramProcess& program, const std::string& keys)
+    {
+        const std::string message = Windows::WaitFor(program, 1, kMessageTitle);
+        if (message.empty()) return false;
+        Windows::PressKeys(message, keys);
+        return Windows::WaitUntil([&] { return Windows::Titled(program, kMessageTitle).empty(); });
+    }
+
+    // A new title typed into Document Properties (Ctrl+D), kept with OK, then Ctrl+S.
+    static bool EditAndSave(const ProgramProcess& program, const std::string& window, const std::string& title)
+    {
+        Windows::PressKeys(window, "ctrl+d");
+        const std::string properties = Windows::WaitFor(program, 1, "Document Properties");
+        if (properties.empty()) return false;
+        Windows::PressKeys(properties, "Tab");
+        Windows::Type(properties, title);
+        Windows::PressKeys(properties, "alt+o");
+        if (!Windows::WaitUntil([&] { return Windows::Titled(program, "Document Properties").empty(); })) return false;
+        Windows::PressKeys(window, "ctrl+s");
+        return true;
+    }
+
+    // Once the upload's window went, Ctrl+W (again when a busy window lost it); whether the main
+    // window then shows no document.
+    static bool CloseTheDocument(const ProgramProcess& program, const std::string& window)
+    {
+        if (!Windows::WaitUntil([&] { return Windows::Titled(program, "Upload file \\.\\.\\.").empty(); })) return false;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Windows::PressKeys(window, "ctrl+w");
+            if (Windows::WaitUntil([&] { return !Windows::Titled(program, Literally(kMainTitle)).empty(); },
+                                   Windows::kPressBoundMs))
+                return true;
+        }
+        return false;
+    }
+
+    // Ctrl+O, the folder's address typed; the Open dialog once it lists the folder.
+    std::string OpenDialogOn(const ProgramProcess& program, const std::string& window, const std::string& folder,
+                             size_t rows)
+    {
+        Windows::PressKeys(window, "ctrl+o");
+        const std::string dialog = Windows::WaitFor(program, 1, "Open");
+        if (dialog.empty()) return {};
+        Windows::PressKeys(dialog, "ctrl+a");
+        Windows::Type(dialog, folder);
+        Windows::PressKeys(dialog, "Return");
+        if (!Windows::WaitUntil([&] { return ListRows(dialog).size() == rows; })) return {};
+        return dialog;
+    }
+
+    // Where the dialog's text boxes and rows show on the screen: the name box is its first white
+    // box, the list its tallest; a row is a line of text in the list.
+    struct DialogPlaces {
+        Point nameBox{};
+        std::vector<Point> rows;
+    };
+    DialogPlaces Places(const std::string& dialog) const
+    {
+        const PixelRect frame = Windows::Geometry(dialog);
+        const ScreenShot shot = ScreenShot::Take(m_home.Temp().string());
+        const auto white = [&](int x, int y) {
+            const Rgb c = shot.At(x, y);
+            return c.r > 250 && c.g > 250 && c.b > 250;
+        };
+        // Right of any text the boxes hold, where a box shows only its white.
+        const int probe = frame.x + frame.width * 7 / 8;
+        DialogPlaces places;
+        int listTop = 0, listBottom = 0;
+        for (int y = frame.y; y < frame.y + frame.height;) {
+            if (!white(probe, y)) {
+                ++y;
+                continue;
+            }
+            const int top = y;
+            while (y < frame.y + frame.height && white(probe, y)) ++y;
+            if (places.nameBox.y == 0 && y - top >= 12) places.nameBox = {probe, (top + y) / 2};
+            if (y - top > listBottom - listTop) {
+                listTop = top;
+                listBottom = y;
+            }
+        }
+        int left = probe;
+        while (left > frame.x && white(left - 1, listTop + 2)) --left;
+        for (int y = listTop, start = -1; y < listBottom; ++y) {
+            bool text = false;
+            for (int x = left + 2; x < probe && !text; ++x) text = shot.At(x, y).r < 120;
+            if (text && start < 0) start = y;
+            if (!text && start >= 0) {
+                places.rows.push_back({left + 20, (start + y) / 2});
+                start = -1;
+            }
+        }
+        return places;
+    }
+    std::vector<Point> ListRows(const std::string& dialog) const { return Places(dialog).rows; }
+
+    static void ClickAt(const std::string& dialog, Point at, int clicks = 1)
+    {
+        const PixelRect frame = Windows::Geometry(dialog);
+        std::system(("xdotool windowfocus --sync " + dialog + " mousemove --window " + dialog + " " +
+                     std::to_string(at.x - frame.x) + " " + std::to_string(at.y - frame.y) + " click --repeat " +
+                     std::to_string(clicks) + " --delay 120 1")
+                        .c_str());
+    }
+
+    ScratchHome m_home;
+};
+
+// What an address reads otherwise: a fragment, a query, escapes of a step up. Beside each member
+// stands the file a misread address would reach.
+class ProgramWebDavMembers : public ProgramWebDav {
+protected:
+    enum class Way { ClickThenOpen, DoubleClick, EnterInTheList, TypedName };
+    struct Member {
+        std::string name, escaped;
+    };
+
+    void SetUp() override
+    {
+        ProgramWebDav::SetUp();
+        ASSERT_TRUE(m_server.Start()) << m_server.Error();
+        for (const Member& member : kMembers) ASSERT_TRUE(m_server.WriteFile("/dav/odd/" + member.name, Pdf(member.name)));
+        for (const char* decoy : kDecoys) ASSERT_TRUE(m_server.WriteFile(decoy, Pdf(decoy)));
+    }
+
+    // In the Open dialog listing the folder: the member chosen the way a user chooses it.
+    void Choose(const std::string& dialog, Way way, size_t row, const std::string& name) const
+    {
+        const DialogPlaces places = Places(dialog);
+        ASSERT_LT(row, places.rows.size());
+        switch (way) {
+        case Way::ClickThenOpen:
+            ClickAt(dialog, places.rows[row]);
+            ClickAt(dialog, places.nameBox);
+            Windows::PressKeys(dialog, "Return");
+            break;
+        case Way::DoubleClick: ClickAt(dialog, places.rows[row], 2); break;
+        case Way::EnterInTheList:
+            ClickAt(dialog, places.rows[row]);
+            Windows::PressKeys(dialog, "Return");
+            break;
+        case Way::TypedName:
+            ClickAt(dialog, places.nameBox);
+            Windows::PressKeys(dialog, "ctrl+a");
+            Windows::Type(dialog, name);
+            Windows::PressKeys(dialog, "Return");
+            break;
+        }
+    }
+
+    // The list shows the documents by name, whatever their escapes.
+    inline static const Member kMembers[] = {
+        {"%2e%2e%2fx.pdf", "%252e%252e%252fx.pdf"}, {"h#frag.pdf", "h%23frag.pdf"}, {"q?x.pdf", "q%3Fx.pdf"}};
+    inline static const char* const kDecoys[] = {"/dav/odd/h", "/dav/odd/q", "/dav/x.pdf"};
+    ApacheDavServer m_server;
+};
+
+TEST_F(ProgramWebDavMembers, EveryWayOfChoosingAMemberOpensLocksAndSavesThatMemberAlone)
+{
+    struct Case {
+        Way way;
+        size_t member;
+    };
+    const Case cases[] = {{Way::ClickThenOpen, 0}, {Way::ClickThenOpen, 1}, {Way::ClickThenOpen, 2},
+                          {Way::DoubleClick, 2},   {Way::EnterInTheList, 1}, {Way::TypedName, 0}};
+    std::vector<std::string> decoys;
+    for (const char* decoy : kDecoys) decoys.push_back(m_server.ReadFile(decoy));
+    ProgramProcess program = Start({});
+    const std::string window = Windows::WaitFor(program, 1, kMainTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Member& member = kMembers[cases[i].member];
+        SCOPED_TRACE(member.name + ", way " + std::to_string(static_cast<int>(cases[i].way)));
+        const std::string dialog = OpenDialogOn(program, window, m_server.Url("/dav/odd/"), std::size(kMembers));
+        ASSERT_FALSE(dialog.empty()) << program.ErrorOutput();
+        Choose(dialog, cases[i].way, cases[i].member, member.name);
+        ASSERT_TRUE(AnswerMessage(program, "Return")) << "the lock question";
+        const std::string document = Windows::WaitFor(program, 1, WindowOf(member.name));
+        ASSERT_FALSE(document.empty()) << program.ErrorOutput();
+        EXPECT_TRUE(m_server.IsLocked("/dav/odd/" + member.escaped));
+
+        const std::string title = "Saved in case " + std::to_string(i);
+        ASSERT_TRUE(EditAndSave(program, document, title));
+        EXPECT_TRUE(Windows::WaitUntil([&] {
+            return m_server.ReadFile("/dav/odd/" + member.name).find(title) != std::string::npos;
+        })) << "the save reached the member chosen";
+        ASSERT_TRUE(CloseTheDocument(program, document));
+        EXPECT_FALSE(m_server.IsLocked("/dav/odd/" + member.escaped)) << "unlocked where it was locked";
+    }
+    for (size_t i = 0; i < std::size(kDecoys); ++i) {
+        EXPECT_EQ(m_server.ReadFile(kDecoys[i]), decoys[i]) << kDecoys[i];
+        EXPECT_FALSE(m_server.IsLocked(kDecoys[i])) << kDecoys[i];
+    }
+    const int status = Windows::Exit(program, window);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+}
+
+// A folder and members named outside ASCII: opened by a typed address and from the folder's list
+// by a click, edited, saved and unlocked, and named as written (not escaped) in titles and the
+// recent list.
+TEST_F(ProgramWebDav, MembersNamedOutsideAsciiGoTheWholeWayAndShowAsWritten)
+{
+    ApacheDavServer server;
+    ASSERT_TRUE(server.Start()) << server.Error();
+    const std::string folder = "/dav/Dossiers \u00E9/", umlaut = "\u00FCml\u00E4ut\u20AC.pdf", cafe = "caf\u00E9-x.pdf";
+    const std::string escapedFolder = "/dav/Dossiers%20%C3%A9/";
+    ASSERT_TRUE(server.WriteFile(folder + umlaut, Pdf("umlaut")));
+    ASSERT_TRUE(server.WriteFile(folder + cafe, Pdf("cafe")));
+    ProgramProcess program = Start({});
+    const std::string window = Windows::WaitFor(program, 1, kMainTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+
+    // By a typed address, its names escaped as a browser shows them (keys of every character
+    // are not sure to arrive through the test's key presses).
+    const std::string umlautPath = escapedFolder + "%C3%BCml%C3%A4ut%E2%82%AC.pdf";
+    Windows::PressKeys(window, "ctrl+o");
+    const std::string dialog = Windows::WaitFor(program, 1, "Open");
+    ASSERT_FALSE(dialog.empty());
+    Windows::PressKeys(dialog, "ctrl+a");
+    Windows::Type(dialog, server.Url(umlautPath));
+    Windows::PressKeys(dialog, "Return");
+    ASSERT_TRUE(AnswerMessage(program, "Return")) << "the lock question";
+    const std::string document = Windows::WaitFor(program, 1, WindowOf(umlaut));
+    ASSERT_FALSE(document.empty()) << program.ErrorOutput();
+    EXPECT_TRUE(server.IsLocked(umlautPath));
+    EXPECT_EQ(vx::RegistryStore(vx::RegistryRoot::CurrentUser).GetString(kRecentFilesKey, L"File1"),
+              vx::NativePath::FromBytes(server.Url(folder + umlaut)))
+        << "the recent list names it as written";
+    ASSERT_TRUE(EditAndSave(program, document, "Saved as written"));
+    EXPECT_TRUE(Windows::WaitUntil([&] { return server.ReadFile(folder + umlaut).find("Saved as written") != std::string::npos; }));
+    ASSERT_TRUE(CloseTheDocument(program, document));
+    EXPECT_FALSE(server.IsLocked(umlautPath));
+
+    // From the folder's list, by a click and Open.
+    const std::string listing = OpenDialogOn(program, window, server.Url(folder), 2);
+    ASSERT_FALSE(listing.empty()) << program.ErrorOutput();
+    ClickAt(listing, Places(listing).rows[0]);
+    ClickAt(listing, Places(listing).nameBox);
+    Windows::PressKeys(listing, "Return");
+    ASSERT_TRUE(AnswerMessage(program, "Return")) << "the lock question";
+    const std::string second = Windows::WaitFor(program, 1, WindowOf(cafe));
+    ASSERT_FALSE(second.empty()) << program.ErrorOutput();
+    EXPECT_TRUE(server.IsLocked(escapedFolder + "caf%C3%A9-x.pdf"));
+    const int status = Windows::Exit(program, window);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+    EXPECT_FALSE(server.IsLocked(escapedFolder + "caf%C3%A9-x.pdf")) << "the lock went with the program";
+}
+
+// Opened without its lock, the document is changed on the server by someone else; a save names
+// the version it was fetched as, and the server's answer that it changed brings a question: No
+// keeps the other version and says so, Yes replaces it.
+TEST_F(ProgramWebDav, ASaveWithoutTheLockReplacesAVersionChangedOnTheServerOnlyWhenTheUserSaysSo)
+{
     ScriptedHttpPeer peer;
     ASSERT_TRUE(peer.Started());
-    ScriptedHttpPeer::Reply trickle;
-    trickle.headers = {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}};
-    trickle.body = std::string(100000, ' ');
-    trickle.fault = ScriptedHttpPeer::Reply::Fault::Trickle;
-    ASSERT_TRUE(peer.Script({trickle}));
+    const std::string pdf = Pdf("Fetched");
+    std::vector<Reply> open = LockingServerBefore(pdf, "\"v1\"");
+    open.push_back(Answer("200", {{"ETag", "\"v1\""}}, pdf));
+    ASSERT_TRUE(peer.Script(open));
+    ProgramProcess program = Start({peer.Url("/dav/doc.pdf")});
+    ASSERT_TRUE(AnswerMessage(program, "alt+n")) << "the lock question, answered No" << program.ErrorOutput();
+    const std::string window = Windows::WaitFor(program, 1, "doc - " + kMainTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
 
-    ProgramProcess program(std::string(std::getenv("VX_BIN_DIR")) + "/VeloxPDF", {peer.Url("/dav/slow.pdf")},
-                           (scratch.Path() / "stderr.txt").string());
-    const std::string progress = Windows::WaitFor(program, 1, "Prepare for Open \\.\\.\\.");
-    ASSERT_FALSE(progress.empty()) << program.ErrorOutput();
-    Windows::PressKeys(progress, "Escape");
-    const std::string message = Windows::WaitFor(program, 1, kMessageTitle);
-    ASSERT_FALSE(message.empty()) << "no message says why the open ended";
-    EXPECT_TRUE(Windows::Titled(program, "Prepare for Open \\.\\.\\.").empty());
-    Windows::PressKeys(message, "Return");
-    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, kMessageTitle).empty(); }));
+    ASSERT_TRUE(peer.Script({Granted("opaquelocktoken:short"), Answer("412"), Answer("204")}));
+    ASSERT_TRUE(EditAndSave(program, window, "Mine"));
+    ASSERT_TRUE(AnswerMessage(program, "alt+n")) << "the question whether to replace, answered No";
+    ASSERT_TRUE(AnswerMessage(program, "Return")) << "why nothing was saved";
+    auto requests = peer.Requests();
+    ASSERT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "PUT", "UNLOCK"}));
+    EXPECT_EQ(requests[1].Header("If-Match"), "\"v1\"") << "the upload named the version it replaces";
 
-    const std::string window = Windows::WaitFor(program, 1, kMainTitle);
-    ASSERT_FALSE(window.empty());
+    ASSERT_TRUE(peer.Script({Granted("opaquelocktoken:again"), Answer("412"), Answer("204", {{"ETag", "\"v3\""}}),
+                             Answer("204")}));
+    Windows::PressKeys(window, "ctrl+s");
+    ASSERT_TRUE(AnswerMessage(program, "Return")) << "the question whether to replace, answered Yes";
+    ASSERT_TRUE(Windows::WaitUntil([&] { return peer.Requests().size() == 4; }));
+    requests = peer.Requests();
+    ASSERT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "PUT", "PUT", "UNLOCK"}));
+    EXPECT_EQ(requests[2].Header("If-Match"), "");
+    EXPECT_NE(requests[2].body.find("Mine"), std::string::npos);
+    EXPECT_TRUE(Windows::Titled(program, kMessageTitle).empty()) << "the save went through";
     const int status = Windows::Exit(program, window);
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+}
+
+// The server answers the upload at once, then sends a body a byte now and then: the answer
+// ends the upload, the save went through, and the program exits with nothing to ask.
+TEST_F(ProgramWebDav, AnUploadAnsweredAtOnceEndsThoughTheBodyAfterTheAnswerNeverDoes)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    const std::string pdf = Pdf("Fetched");
+    ASSERT_TRUE(peer.Script({Answer("200"), Answer("200", {{"Content-Length", std::to_string(pdf.size())}}),
+                             Answer("200", {}, pdf)}));
+    ProgramProcess program = Start({peer.Url("/plain/doc.pdf")});
+    const std::string window = Windows::WaitFor(program, 1, "doc - " + kMainTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+
+    Reply endless = Answer("200", {}, std::string(100000, ' '));
+    endless.fault = Reply::Fault::Trickle;
+    ASSERT_TRUE(peer.Script({endless}));
+    ASSERT_TRUE(EditAndSave(program, window, "Sent at once"));
+    ASSERT_TRUE(Windows::WaitUntil([&] { return peer.Requests().size() == 1; }));
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Upload file \\.\\.\\.").empty(); }))
+        << "the upload still waits for the body";
+    EXPECT_NE(peer.Requests()[0].body.find("Sent at once"), std::string::npos);
+    EXPECT_TRUE(Windows::Titled(program, kMessageTitle).empty()) << "no failure is reported";
+    const int status = Windows::Exit(program, window);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+}
+
+// An open from a server that sends a byte now and then, ended by the user: Escape on the progress
+// window, or the main window's close box, which asks whether to stop and quit (Yes). A message
+// says why the open ended, nothing more is asked of the server, and the program exits.
+TEST_F(ProgramWebDav, AnOpenFromATricklingServerEndsByEscapeOrByTheCloseBoxAndTheProgramThenExits)
+{
+    const std::string preparing = "Prepare for Open \\.\\.\\.";
+    for (const bool closeBox : {false, true}) {
+        SCOPED_TRACE(closeBox ? "the close box" : "Escape");
+        ScriptedHttpPeer peer;
+        ASSERT_TRUE(peer.Started());
+        Reply trickle = Answer("200", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}}, std::string(100000, ' '));
+        trickle.fault = Reply::Fault::Trickle;
+        ASSERT_TRUE(peer.Script({trickle}));
+
+        ProgramProcess program = Start({peer.Url("/dav/slow.pdf")}, closeBox ? "stderr-close.txt" : "stderr.txt");
+        const std::string progress = Windows::WaitFor(program, 1, preparing);
+        ASSERT_FALSE(progress.empty()) << program.ErrorOutput();
+        const std::string window = Windows::WaitFor(program, 1, kMainTitle);
+        ASSERT_FALSE(window.empty());
+        if (closeBox) {
+            // Again when it came before the transfer's job started to listen.
+            bool asked = false;
+            for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
+                Windows::Close(window);
+                asked = Windows::WaitUntil([&] { return !Windows::Titled(program, kMessageTitle).empty(); },
+                                           Windows::kPressBoundMs);
+            }
+            ASSERT_TRUE(asked && AnswerMessage(program, "Return")) << "the close box asks whether to stop and quit";
+        } else {
+            Windows::PressKeys(progress, "Escape");
+        }
+        ASSERT_TRUE(AnswerMessage(program, "Return")) << "no message says why the open ended";
+        EXPECT_TRUE(Windows::Titled(program, preparing).empty());
+        const int status = closeBox ? program.WaitForExit() : Windows::Exit(program, window);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status << program.ErrorOutput();
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
+    }
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include "ProgramWindows.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
 #include <thread>
 
+#include "NativePath.h"
 #include "Pump.h"
 
 // Last: its macros would clash with the names above.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 bool ProgramWindows::WaitUntil(const std::function<bool()>& done, int boundMs)
 {
@@ -51,8 +54,41 @@ void ProgramWindows::Click(const std::string& window, int x, int y)
                  std::to_string(y) + " click 1").c_str());
 }
 
+void ProgramWindows::KeepKeysFor(const std::string& text)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    int first = 0, last = 0, perCode = 0;
+    XDisplayKeycodes(display, &first, &last);
+    const int codes = last - first + 1;
+    KeySym* map = XGetKeyboardMapping(display, static_cast<KeyCode>(first), codes, &perCode);
+    const auto mapped = [&](KeySym symbol) { return std::find(map, map + codes * perCode, symbol) != map + codes * perCode; };
+    const auto spare = [&] {
+        for (int code = codes - 1; code > 0; --code)
+            if (std::all_of(map + code * perCode, map + (code + 1) * perCode, [](KeySym s) { return s == NoSymbol; }))
+                return code;
+        return -1;
+    };
+    for (wchar_t c : vx::NativePath::FromBytes(text)) {
+        if (c < 0x80) continue;
+        const KeySym symbol = c < 0x100 ? static_cast<KeySym>(c) : 0x01000000 | static_cast<KeySym>(c);
+        if (mapped(symbol)) continue;
+        const int code = spare();
+        if (code < 0) break;
+        KeySym cases[2];
+        XConvertCase(symbol, &cases[0], &cases[1]);
+        XChangeKeyboardMapping(display, first + code, 2, cases, 1);
+        std::fill(map + code * perCode, map + (code + 1) * perCode, NoSymbol);
+        std::copy(cases, cases + std::min(2, perCode), map + code * perCode);
+    }
+    XFree(map);
+    XSync(display, False);
+    XCloseDisplay(display);
+}
+
 void ProgramWindows::Type(const std::string& window, const std::string& text)
 {
+    KeepKeysFor(text);
     // xdotool reads the text in its own locale: UTF-8 whatever locale the test gives the program.
     std::system(("LC_ALL=C.UTF-8 xdotool windowfocus --sync " + window + " type --delay 20 '" + text + "'").c_str());
 }

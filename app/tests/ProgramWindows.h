@@ -22,6 +22,10 @@ public:
     static void PressKeys(const std::string& window, const std::string& keys);
     // A left click at that point of the window.
     static void Click(const std::string& window, int x, int y);
+    // Gives each character of the text outside ASCII a key of its own for the rest of the run, with
+    // its capital on Shift. Left to xdotool, the characters take one spare key in turn and the map is
+    // put back at once: a program that reads the map late, under load, takes another character.
+    static void KeepKeysFor(const std::string& text);
     // Types the text into the window's focused control as key presses.
     static void Type(const std::string& window, const std::string& text);
     // The window's place and size on the screen.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "DavPathName.h"
+#include "DavVersion.h"
 #include "VxTypes.h"
 
 struct _t_ASMDFileRegRec : DavPathName {
@@ -19,7 +20,14 @@ struct _t_ASMDFileRegRec : DavPathName {
     // The lock the plug-in holds on the document, and its owner as the server returned it.
     std::optional<std::wstring> lockToken;
     std::optional<std::wstring> lockOwner;
+    // The server granted a lock but named no token that can be sent back.
+    bool lockWithoutToken = false;
+    // The server's version of the document that the working copy was fetched or last sent as.
+    DavVersion version;
     // -1: nothing to show; after an open or upload its state (0 or the message's string id);
     // once the message is shown, its id (-1 when the host's info bar did not take it).
     ASInt32 infoBarState = -1;
+    // A first save to the address wrote the document: the open for reading that follows takes
+    // its lock, its state and the user's answers instead of asking again.
+    bool handedOver = false;
 };

@@ -9,13 +9,19 @@
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
+#include <filesystem>
 #include <string>
+#include <utility>
+
+#include <wx/app.h>
 
 #include "CQzProgressBarCtrl.h"
 #include "DavFile.h"
 #include "DavSignIn.h"
-#include "DavUnescaped.h"
+#include "DavAddress.h"
 #include "FullIO.h"
+#include "NativePath.h"
+#include "Registry/QzPreferenceText.h"
 #include "Utf8.h"
 #include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -73,7 +79,7 @@ std::wstring FileNameOf(const DavPathName& path)
     const std::wstring url = path.urlSrc.GetPath();
     const size_t cut = url.find_last_of(L"/\\");
     const std::wstring part = cut == std::wstring::npos ? url : url.substr(cut + 1);
-    const std::wstring name = DavUnescaped(part);
+    const std::wstring name = DavAddress::Unescaped(part);
     const bool plain = std::none_of(name.begin(), name.end(), [](wchar_t c) {
         return c == L'/' || c == L'\\' || std::iswcntrl(static_cast<wint_t>(c)) || c == 0xFFFD;
     });
@@ -98,7 +104,9 @@ WebDavJobData RecordJobData(const _t_ASMDFileRegRec& record)
     data.capabilities = record.capabilities;
     data.locktoken = record.lockToken;
     data.lockOwner = record.lockOwner;
+    data.lockWithoutToken = record.lockWithoutToken;
     data.state = record.infoBarState;
+    data.version = record.version;
     return data;
 }
 
@@ -123,7 +131,7 @@ ASPathName CreatePathNameProc(Atom pathType, const void* pathSpec, const void*)
     const std::wstring url = wide ? std::wstring(static_cast<const wchar_t*>(pathSpec))
                                   : vx::Utf8::ToWide(static_cast<const char*>(pathSpec), vx::Utf8Policy::Replace);
     try {
-        path->urlSrc.Assign(DavSignIn::TakeFromAddress(url).c_str());
+        path->urlSrc.Assign(DavAddress::Normal(DavSignIn::TakeFromAddress(url)).c_str());
         WebDavDocuments().Register(*path);
     } catch (...) {
         delete path;
@@ -293,14 +301,15 @@ _t_ASMDFileRegRec* OpenRecord(DavPathName& path)
     return WebDavDocuments().Lookup(path);
 }
 
-// Runs the open's jobs; on failure the lock they took goes again.
-ASErrorCode RunOpenJobs(ASUns16 mode, WebDavJobData& data)
+// Runs the open's jobs; on failure the lock they took goes again. A document a first save just
+// wrote is only fetched: the server was checked and the user asked for it.
+ASErrorCode RunOpenJobs(ASUns16 mode, bool handedOver, WebDavJobData& data)
 {
     CQzProgressBarCtrl progress;
     if (mode & kASFileCreate) {
         RunJob(progress, L"Prepare for Save As ...", &WebDavInitForSaveAs, data);
     } else {
-        RunJob(progress, L"Prepare for Open ...", &WebDavInitForOpen, data);
+        if (!handedOver) RunJob(progress, L"Prepare for Open ...", &WebDavInitForOpen, data);
         if (data.result == 0) RunJob(progress, L"Download file ...", &WebDavGetFile, data);
     }
     if (data.result != 0 && data.locktoken) {
@@ -330,13 +339,14 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
     _t_ASMDFileRegRec* record = OpenRecord(path);
     if (!record) Raise("ASFileSysDavOpenProc: registered file handle is invalid.", kVxErrBadParameter, __LINE__, __func__);
     if (record->fileHandle != -1) return OpenSharedCopy(*record, mode, file);
-    if (!UrlAllowed(*record)) return Report("ASFileSysDavOpenProc: URL Blocked.", kUrlBlocked, __LINE__);
+    const bool handedOver = std::exchange(record->handedOver, false) && !(mode & kASFileCreate);
+    if (!handedOver && !UrlAllowed(*record)) return Report("ASFileSysDavOpenProc: URL Blocked.", kUrlBlocked, __LINE__);
     const int handle = open(path.tempDest.GetAnsiPath(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (handle == -1) return Report("ASFileSysDavOpenProc: Cannot open file.", FileErrorCode(kFileError), __LINE__);
-    WebDavJobData data;
+    WebDavJobData data = handedOver ? RecordJobData(*record) : WebDavJobData{};
     data.pathname = &path;
     data.fileHandle = handle;
-    if (const ASErrorCode failed = RunOpenJobs(mode, data)) {
+    if (const ASErrorCode failed = RunOpenJobs(mode, handedOver, data)) {
         close(handle);
         return failed;
     }
@@ -354,8 +364,11 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
     record->capabilities = data.capabilities;
     record->lockToken = data.locktoken;
     record->lockOwner = data.lockOwner;
+    record->lockWithoutToken = data.lockWithoutToken;
     record->infoBarState = data.state;
+    record->version = data.version;
     auto* opened = new DavFile{handle, path, false};
+    opened->created = (mode & kASFileCreate) != 0;
     *file = reinterpret_cast<MDFile>(opened);
     return 0;
 }
@@ -397,16 +410,103 @@ void PutBackUnsentBytes(DavFile& file)
     file.unsentCopy.clear();
 }
 
-// The bytes that did not reach the server stay in the working copy; the user learns where.
-void TellChangesKept(const DavFile& file)
+void AlertNote(const std::wstring& text)
 {
     QZ_LOG_AND_GO_ON(kSource, "ASFileSysDavCloseProc", [&] {
-        std::wstring text = WebDavLoadString(WebDavStringIds::kChangesKept);
-        const size_t at = text.find(L"%s");
-        if (at != std::wstring::npos) text.replace(at, 2, file.path.tempDest.GetPath());
         const CCT2ASText message(text.c_str());
         QZ_CALL(gZevaDoriHFT, AVAlertNoteW_Internal)(message.Get());
     });
+}
+
+// Where the user keeps files: the Documents folder, else the home folder; empty without either.
+std::filesystem::path UsersFolder()
+{
+    std::error_code error;
+    const char* home = std::getenv("HOME");
+    for (const std::wstring& folder : {QzDocumentsFolder(), vx::NativePath::FromBytes(home ? home : "")})
+        if (!folder.empty() && std::filesystem::is_directory(vx::NativePath::ToPath(folder), error))
+            return vx::NativePath::ToPath(folder);
+    return {};
+}
+
+// A new file of the document's name in the folder, never one that is there: "name.pdf", else
+// "name (2).pdf" and on. Its descriptor, or -1.
+int CreateNamedFile(const std::filesystem::path& folder, const DavPathName& path, std::filesystem::path& made)
+{
+    constexpr int kMaxTries = 100;
+    std::wstring stem = FileNameOf(path);
+    if (stem.size() >= 4 && SameWithoutCase(stem.substr(stem.size() - 4), L".pdf")) stem.resize(stem.size() - 4);
+    if (stem.empty() || stem.starts_with(L".")) stem = L"Document" + stem;
+    for (int number = 1; number <= kMaxTries; ++number) {
+        const std::wstring name = number == 1 ? stem + L".pdf" : stem + L" (" + std::to_wstring(number) + L").pdf";
+        made = folder / vx::NativePath::ToPath(name);
+        const int fd = open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd != -1 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// The changes that did not reach the server go where the user keeps files, under the document's
+// name; the file that holds them, or empty when they stay in the working copy.
+std::wstring KeepWithTheUsersFiles(const DavFile& file)
+{
+    const std::filesystem::path folder = UsersFolder();
+    if (folder.empty()) return {};
+    std::filesystem::path made;
+    const int target = CreateNamedFile(folder, file.path, made);
+    if (target == -1) return {};
+    CQzFilePath copy = file.path.tempDest;
+    const int source = open(copy.GetAnsiPath(), O_RDONLY | O_CLOEXEC);
+    char buffer[64 * 1024];
+    const bool kept = source != -1 && vx::FullIO::Copy(source, target, buffer, sizeof buffer) && fsync(target) == 0;
+    if (source != -1) close(source);
+    if (close(target) == 0 && kept) return vx::NativePath::FromPath(made);
+    unlink(made.c_str());
+    return {};
+}
+
+// The changes that did not reach the server are kept; the user learns in which file.
+void KeepUnsentChanges(const DavFile& file)
+{
+    const std::wstring kept = KeepWithTheUsersFiles(file);
+    WebDavDocuments().Remove(file.path, kept.empty());
+    AlertNote(WebDavFormatString(WebDavStringIds::kChangesKept, kept.empty() ? file.path.tempDest.GetPath() : kept));
+}
+
+// The server may keep the document locked: the user learns so, and why the lock was not released.
+void TellLockKept(ASErrorCode cause)
+{
+    char reason[1024] = {};
+    QZ_LOG_AND_GO_ON(kSource, "ASFileSysDavCloseProc",
+                     [&] { QZ_CALL(gASHFT, AS_GetErrorString)(cause, reason, sizeof reason); });
+    std::wstring text = WebDavLoadString(WebDavStringIds::kLockNotReleased);
+    if (*reason) text += L"\n" + vx::Utf8::ToWide(reason, vx::Utf8Policy::Replace);
+    AlertNote(text);
+}
+
+// A document a first save wrote but no open took over (a copy was written) gives its lock back
+// and is forgotten.
+void ReleaseUnclaimedDocuments()
+{
+    WebDavModuleScope scope;
+    for (_t_ASMDFileRegRec* record; (record = WebDavDocuments().FindHandedOver());) {
+        if (record->lockToken) {
+            CQzProgressBarCtrl progress;
+            if (const ASErrorCode unlocked = Unlock(progress, RecordJobData(*record))) TellLockKept(unlocked);
+        }
+        WebDavDocuments().Remove(*record);
+    }
+}
+
+// The lock and the user's answers wait for the open for reading that follows in the same save;
+// when the program is idle again, what none took goes.
+void HandOver(_t_ASMDFileRegRec& record)
+{
+    record.handedOver = true;
+    if (wxTheApp)
+        wxTheApp->CallAfter(&ReleaseUnclaimedDocuments);
+    else
+        ReleaseUnclaimedDocuments();
 }
 
 ASErrorCode CloseProc(MDFile file)
@@ -423,15 +523,22 @@ ASErrorCode CloseProc(MDFile file)
     _t_ASMDFileRegRec& record = FileRecord(open, "ASFileSysDavCloseProc: registered file handle is invalid.", __func__);
     record.fileHandle = -1;
     ASErrorCode result = closed ? Report("ASFileSysDavCloseProc: Cannot close file.", closed, __LINE__) : 0;
+    if (open.created && !open.notUploaded) {
+        delete &open;
+        HandOver(record);
+        return result;
+    }
     if (record.lockToken) {
         CQzProgressBarCtrl progress;
         const ASErrorCode unlocked = Unlock(progress, RecordJobData(record));
+        if (unlocked) TellLockKept(unlocked);
         if (!result) result = unlocked;
     }
     PutBackUnsentBytes(open);
-    const bool keepCopy = open.notUploaded;
-    WebDavDocuments().Remove(open.path, keepCopy);
-    if (keepCopy) TellChangesKept(open);
+    if (open.notUploaded)
+        KeepUnsentChanges(open);
+    else
+        WebDavDocuments().Remove(open.path);
     delete &open;
     return result;
 }
@@ -447,7 +554,10 @@ ASErrorCode FlushProc(MDFile file)
     CQzProgressBarCtrl progress;
     RunJob(progress, L"Upload file ...", &WebDavPutFile, data);
     _t_ASMDFileRegRec* after = WebDavDocuments().Lookup(open.path);
-    if (after) after->infoBarState = data.state;
+    if (after) {
+        after->infoBarState = data.state;
+        after->version = data.version;
+    }
     if (data.result == 0) {
         open.notUploaded = false;
         PutBackUnsentBytes(open);

@@ -20,6 +20,13 @@ _t_ASMDFileRegRec* CDavManager::Lookup(const DavPathName& path) const
     return index < 0 ? nullptr : m_records[static_cast<size_t>(index)].get();
 }
 
+_t_ASMDFileRegRec* CDavManager::FindHandedOver() const
+{
+    for (const auto& record : m_records)
+        if (record->handedOver) return record.get();
+    return nullptr;
+}
+
 void CDavManager::SetAt(std::unique_ptr<_t_ASMDFileRegRec> record)
 {
     const int index = record ? FindIndex(record->key.GetPath()) : -1;

@@ -27,6 +27,9 @@ public:
     // working copies stay on disk. Runs while the core is still there, before the library goes.
     void ReleaseAll();
 
+    // A record a first save handed over that no open took yet; null when none is.
+    _t_ASMDFileRegRec* FindHandedOver() const;
+
     int GetSize() const { return static_cast<int>(m_records.size()); }
 
 private:

@@ -5,12 +5,14 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/thread.h>
 #include <wx/toplevel.h>
 
 #include "GUI/CQzDialogHeader.h"
+#include "QuitAfterTransfer.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
@@ -32,6 +34,8 @@ wxWindow* MainWindow()
 }
 
 }  // namespace
+
+CQzProgressBarCtrl* CQzProgressBarCtrl::s_running = nullptr;
 
 CQzProgressBarCtrl::~CQzProgressBarCtrl()
 {
@@ -91,8 +95,17 @@ void CQzProgressBarCtrl::Run()
         RunJobGuarded();
         return;
     }
+    CQzProgressBarCtrl* const outer = std::exchange(s_running, this);
+    QuitAfterTransfer::Watch(MainWindow());
     WaitForJob();
+    QuitAfterTransfer::Unwatch();
+    s_running = outer;
     worker.join();
+}
+
+void CQzProgressBarCtrl::CancelRunningJob()
+{
+    if (s_running && s_running->m_dialog) s_running->m_dialog->OnCancel();
 }
 
 void CQzProgressBarCtrl::CallOnUiThread(const std::function<void()>& call)

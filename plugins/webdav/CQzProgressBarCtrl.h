@@ -2,7 +2,8 @@
 // keeps handling events under a small progress dialog; the window it belongs to is disabled for
 // as long as the dialog exists. While a job runs the dialog is modal, above the window it was
 // opened over (an Open dialog included), and its Cancel, Escape or close asks the job to stop:
-// the job sees JobCancelled() and returns early. Use on the stack: Create, SetJob, Run (again
+// the job sees JobCancelled() and returns early. The main window's close box meanwhile asks
+// whether to stop the transfer and quit (QuitAfterTransfer). Use on the stack: Create, SetJob, Run (again
 // with another job if needed), then let it go. The job must not touch windows: what it needs of
 // the user interface (a question to the user) it asks through CallOnUiThread, while it waits.
 #pragma once
@@ -47,6 +48,10 @@ public:
     // The newest modal dialog the program shows, else its main window: where a window opened
     // for the user belongs.
     static wxWindow* FrontWindow();
+    // On the user-interface thread: whether a job runs, and asking the innermost one to stop as
+    // its Cancel does.
+    static bool AnyJobRuns() { return s_running != nullptr; }
+    static void CancelRunningJob();
 
 private:
     static void ProgressJobThreadProc(CQzProgressBarCtrl* runner);
@@ -54,6 +59,9 @@ private:
     void WaitForJob();
     void EnableOwner();
     void OnJobDone();
+
+    // The innermost runner whose job runs.
+    static CQzProgressBarCtrl* s_running;
 
     ProgressJobDialog* m_dialog = nullptr;
     wxWindow* m_owner = nullptr;

@@ -11,6 +11,7 @@
 
 #include "CQzProgressBarCtrl.h"
 #include "CVxSaveAsFilenameDialog.h"
+#include "DavAddress.h"
 #include "DavSignIn.h"
 #include "LocalFolderListing.h"
 #include "WebDavStringIds.h"
@@ -190,8 +191,9 @@ void CVxFileDialog::OnDialogShown()
 void CVxFileDialog::OnOK()
 {
     const std::wstring text = m_nameBox->GetValue().Strip(wxString::both).ToStdWstring();
-    // With no name, Open acts on the entry chosen in the list, as Enter there does.
-    if (text.empty()) return OnEntryActivated();
+    // With no name, or the one the list put there, Open acts on the entries chosen in the list, as
+    // Enter there does: each goes by its own address.
+    if (text.empty() || text == m_chosenNames) return OnEntryActivated();
     const std::vector<std::wstring> names = QuotedNames(text);
     if (m_several && names.size() > 1) return OnFileNamesOK(names);
     OnFileNameOK(FullPath(names.size() == 1 ? names.front() : text));
@@ -202,7 +204,16 @@ std::wstring CVxFileDialog::FullPath(const std::wstring& text) const
     if (IsWebAddress(text)) return text;
     if (text == L"~" || text.starts_with(L"~/")) return HomeFolder() + text.substr(1);
     if (text.starts_with(L"/") || m_folder.empty()) return text;
-    return IsWebAddress(m_folder) ? m_folder + text : LocalFolderListing::Join(m_folder, text);
+    return IsWebAddress(m_folder) ? AddressInFolder(text) : LocalFolderListing::Join(m_folder, text);
+}
+
+std::wstring CVxFileDialog::AddressInFolder(const std::wstring& name) const
+{
+    const bool folder = name.ends_with(L"/");
+    const std::wstring bare = folder ? name.substr(0, name.size() - 1) : name;
+    for (const DavFolderListing::Entry& entry : m_folderEntries)
+        if (entry.name == bare && (entry.folder || !folder)) return entry.url;
+    return m_folder + DavAddress::OfName(name);
 }
 
 void CVxFileDialog::OnFileNameOK(const std::wstring& typed)
@@ -248,9 +259,7 @@ void CVxFileDialog::OnFileNamesOK(const std::vector<std::wstring>& names)
 
 std::wstring CVxFileDialog::WithExtension(const std::wstring& path) const
 {
-    const size_t name = path.find_last_of(L'/') + 1;
-    if (m_defaultExtension.empty() || path.size() == name || path.find(L'.', name) != std::wstring::npos) return path;
-    return path + L"." + m_defaultExtension;
+    return CVxSaveAsFilenameDialog::WithExtension(path, m_defaultExtension);
 }
 
 void CVxFileDialog::GoTo(const std::wstring& folder)
@@ -274,12 +283,12 @@ void CVxFileDialog::OnFolderChange(const std::wstring& address)
 {
     if (address.empty()) return;
     // A name and password typed into the address are not shown.
-    const std::wstring folder = DavSignIn::TakeFromAddress(address);
+    const std::wstring folder = DavAddress::Normal(DavSignIn::TakeFromAddress(address));
     ListFolder(folder);
     if (m_open) return;
     std::wstring proposed = folder;
     if (const std::wstring name = ActiveDocumentName(); !name.empty()) proposed += name + L".pdf";
-    CVxSaveAsFilenameDialog names(proposed, this);
+    CVxSaveAsFilenameDialog names(proposed, m_defaultExtension, this);
     if (names.DoModal() != IdOk) return;
     TakeAddress(names.Name());
     CQzDialog::OnOK();
@@ -294,8 +303,8 @@ void CVxFileDialog::ListFolder(const std::wstring& folder)
         progress.SetJob(&RunListJob, &job);
         progress.Run();
     }
-    m_folder = folder;
-    m_nameBox->SetValue(folder);
+    m_folder = DavAddress::Normal(folder);
+    m_nameBox->SetValue(m_folder);
     m_nameBox->SetInsertionPointEnd();
     ShowListing(job.listing.Entries(), job.listing.Failure());
 }
@@ -318,6 +327,7 @@ void CVxFileDialog::ShowListing(const std::vector<DavFolderListing::Entry>& entr
 void CVxFileDialog::ShowEntries()
 {
     m_entries.clear();
+    m_chosenNames.clear();
     wxArrayString names;
     for (const DavFolderListing::Entry& entry : m_folderEntries) {
         if (!entry.folder && !m_filter.Shows(FileType(), entry.name)) continue;
@@ -348,6 +358,9 @@ void CVxFileDialog::SayWhyNot(const wxString& text)
     vx::fw::WrappedLabel::Show(*m_listFailure, text, kNameWidth);
     m_listFailure->Show();
     Relayout();
+    // The user mends the name, or types another.
+    m_nameBox->SetFocus();
+    m_nameBox->SelectAll();
 }
 
 std::vector<const DavFolderListing::Entry*> CVxFileDialog::SelectedEntries() const
@@ -365,15 +378,16 @@ void CVxFileDialog::OnEntrySelected()
 {
     const std::vector<const DavFolderListing::Entry*> chosen = SelectedEntries();
     if (chosen.empty()) return;
+    std::wstring names;
     if (chosen.size() == 1) {
-        m_nameBox->SetValue(chosen.front()->folder ? chosen.front()->name + L"/" : chosen.front()->name);
+        names = chosen.front()->folder ? chosen.front()->name + L"/" : chosen.front()->name;
     } else {
-        std::wstring names;
         for (const DavFolderListing::Entry* entry : chosen)
             if (!entry->folder) names += (names.empty() ? L"\"" : L" \"") + entry->name + L"\"";
-        m_nameBox->SetValue(names);
     }
+    m_nameBox->SetValue(names);
     m_nameBox->SetInsertionPointEnd();
+    m_chosenNames = m_nameBox->GetValue().Strip(wxString::both).ToStdWstring();
 }
 
 void CVxFileDialog::OnEntryActivated()
@@ -401,7 +415,7 @@ void CVxFileDialog::OnSeveralEntriesOK(const std::vector<const DavFolderListing:
 
 void CVxFileDialog::Relayout()
 {
-    ClientArea()->GetSizer()->SetSizeHints(this);
+    GrowToFit();
     Layout();
 }
 

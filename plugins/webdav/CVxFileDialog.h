@@ -83,6 +83,9 @@ private:
     // The typed text as a full path or address: "~" is the home folder, a relative name is in the
     // folder shown.
     std::wstring FullPath(const std::wstring& text) const;
+    // A name in the web folder shown: a member's own address, else the folder's with the name
+    // encoded.
+    std::wstring AddressInFolder(const std::wstring& name) const;
     // The dialog went into a web folder: it is listed; in a save, the name dialog proposes the
     // folder's address followed by the active document's name.
     void OnFolderChange(const std::wstring& address);
@@ -121,6 +124,8 @@ private:
     // Every entry of the folder, and those the chosen type shows.
     std::vector<DavFolderListing::Entry> m_folderEntries;
     std::vector<DavFolderListing::Entry> m_entries;
+    // What choosing in the list put into the name box.
+    std::wstring m_chosenNames;
     std::vector<std::wstring> m_paths;
     ASFileSys m_fileSys = nullptr;
     bool m_browsed = false;

@@ -17,8 +17,9 @@ constexpr int kNameWidth = 350;
 
 }  // namespace
 
-CVxSaveAsFilenameDialog::CVxSaveAsFilenameDialog(const std::wstring& proposedName, wxWindow* parent)
-    : CQzDialog(parent, wxString::FromUTF8("Save As"), true), m_name(proposedName)
+CVxSaveAsFilenameDialog::CVxSaveAsFilenameDialog(const std::wstring& proposedName,
+                                                 const std::wstring& defaultExtension, wxWindow* parent)
+    : CQzDialog(parent, wxString::FromUTF8("Save As"), true), m_name(proposedName), m_defaultExtension(defaultExtension)
 {
     wxWindow* area = ClientArea();
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -49,6 +50,7 @@ void CVxSaveAsFilenameDialog::OnOK()
 {
     m_name = m_edit->GetValue().ToStdWstring();
     if (m_name.empty()) return;
+    m_name = WithExtension(m_name, m_defaultExtension);
     if (WebDavFileExist(m_name) && !UserAllowsReplacing(m_name)) return;
     CQzDialog::OnOK();
 }
@@ -62,4 +64,11 @@ bool CVxSaveAsFilenameDialog::UserAllowsReplacing(const std::wstring& name)
     params.beep = 1;
     params.buttonSet = kAVAlertButtonsYesNo;
     return QZ_CALL(gZevaDoriHFT, AVAlertWithParams_Internal)(&params) == 1;
+}
+
+std::wstring CVxSaveAsFilenameDialog::WithExtension(const std::wstring& path, const std::wstring& extension)
+{
+    const size_t name = path.find_last_of(L'/') + 1;
+    if (extension.empty() || path.size() == name || path.find(L'.', name) != std::wstring::npos) return path;
+    return path + L"." + extension;
 }

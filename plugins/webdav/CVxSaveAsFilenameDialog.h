@@ -1,5 +1,6 @@
 // Asks for the address of a new document in a web folder ("Save As"): an edit with the proposed
-// address; Save asks before an existing document is replaced, and stays open on No.
+// address; a name typed without an extension gets the default one, as a save to this computer
+// gives it; Save asks before an existing document is replaced, and stays open on No.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@ class CVxSaveAsFilenameDialog : public CQzDialog {
 public:
     enum ControlId { kSaveId = 1003, kNameId = 1005 };
 
-    CVxSaveAsFilenameDialog(const std::wstring& proposedName, wxWindow* parent);
+    CVxSaveAsFilenameDialog(const std::wstring& proposedName, const std::wstring& defaultExtension, wxWindow* parent);
 
     // The address the user confirmed.
     const std::wstring& Name() const { return m_name; }
@@ -20,11 +21,14 @@ public:
     void OnOK() override;
     // Asks whether the document at the path or address may be replaced.
     static bool UserAllowsReplacing(const std::wstring& name);
+    // The path or address with the extension (without its dot) when its name has none.
+    static std::wstring WithExtension(const std::wstring& path, const std::wstring& extension);
 
 protected:
     void OnDialogShown() override;
 
 private:
     std::wstring m_name;
+    std::wstring m_defaultExtension;
     wxTextCtrl* m_edit;
 };

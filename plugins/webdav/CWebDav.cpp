@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +16,7 @@
 
 namespace {
 
+constexpr int kPreconditionFailed = 412;
 constexpr const char kMultistatus[] = "CWebDav::CheckResponseStatus: Unexpected response status 207 : Multistatus.";
 constexpr const char kPropFindHead[] = "<?xml version='1.0'?><D:propfind xmlns:D='DAV:'>";
 constexpr const char kPropFindTail[] = "</D:propfind>";
@@ -49,10 +51,12 @@ bool ListsItem(const std::string& header, const char* item)
     return false;
 }
 
-// A token goes back into request headers: it must be a plain URI without blanks or brackets.
+// A token goes back into request headers: it must be a plain URI without blanks or brackets, of a
+// length a server takes back in a header (a UUID URI has 46 characters).
 bool IsUsableToken(const std::wstring& token)
 {
-    if (token.empty()) return false;
+    constexpr size_t kMaxTokenLength = 1024;
+    if (token.empty() || token.size() > kMaxTokenLength) return false;
     for (wchar_t c : token)
         if (c <= 0x20 || c >= 0x7F || c == L'<' || c == L'>') return false;
     return true;
@@ -136,7 +140,7 @@ void CWebDav::Get(int file, ASUns32 size)
     CheckResponseStatus();
 }
 
-void CWebDav::Put(int file, const std::wstring* token)
+bool CWebDav::Put(int file, const std::wstring* token, const DavVersion* expected)
 {
     struct stat info;
     if (fstat(file, &info) != 0) RaiseWebDavComError(errno, std::strerror(errno), "CWebDav::Put", __LINE__);
@@ -144,8 +148,38 @@ void CWebDav::Put(int file, const std::wstring* token)
     Open("PUT", m_url,
          {{"Cache-Control", "no-cache"}, {"Content-Type", "application/pdf"}, {"Content-Length", std::to_string(size)}});
     if (token) m_request.SetRequestHeader("If", "(<" + Utf8(*token) + ">)");
+    if (expected) SetPrecondition(*expected);
+    // Its status and headers are the whole answer: a body the server sends with them is not awaited.
+    m_request.EndAtSuccessHeaders();
     SendFile(file, size, "CWebDav::Put");
+    if (expected && m_status == kPreconditionFailed) return false;
     CheckResponseStatus();
+    return true;
+}
+
+void CWebDav::SetPrecondition(const DavVersion& expected)
+{
+    // A weak tag never matches If-Match's strong comparison: the time of change serves instead.
+    if (expected.etag && !expected.etag->starts_with("W/"))
+        m_request.SetRequestHeader("If-Match", *expected.etag);
+    else if (expected.lastModified)
+        m_request.SetRequestHeader("If-Unmodified-Since", *expected.lastModified);
+}
+
+DavVersion CWebDav::ReplyVersion() const
+{
+    return {Validator("ETag"), Validator("Last-Modified")};
+}
+
+std::optional<std::string> CWebDav::Validator(const char* header) const
+{
+    // It goes back in a request header: one short line of visible characters.
+    constexpr size_t kMaxLength = 512;
+    std::optional<std::string> value = m_request.ResponseHeader(header);
+    const auto visible = [](unsigned char c) { return c >= 0x20 && c < 0x7F; };
+    if (!value || value->empty() || value->size() > kMaxLength || !std::all_of(value->begin(), value->end(), visible))
+        return std::nullopt;
+    return value;
 }
 
 void CWebDav::Create()

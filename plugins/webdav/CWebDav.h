@@ -14,6 +14,7 @@
 
 #include "DavHttpRequest.h"
 #include "DavPathName.h"
+#include "DavVersion.h"
 #include "DavXmlReply.h"
 #include "VxTypes.h"
 
@@ -36,8 +37,12 @@ public:
     bool SupportExclusiveWriteLock();
     // Writes the resource into the file from its first byte; a size of 0 asks the server first.
     void Get(int file, ASUns32 size);
-    // Uploads the file's whole content, under the lock of the token when one is given.
-    void Put(int file, const std::wstring* token);
+    // Uploads the file's whole content, under the lock of the token when one is given, and, with
+    // an expected version, only while the server's document is still that version: false, with
+    // nothing uploaded, when it is not (412).
+    bool Put(int file, const std::wstring* token, const DavVersion* expected = nullptr);
+    // The version the last reply named.
+    DavVersion ReplyVersion() const;
     // Creates the resource empty unless it exists.
     void Create();
 
@@ -63,6 +68,10 @@ private:
     void SendFile(int file, uint64_t size, const char* logName);
     void Received(bool sent, const char* logName);
 
+    // The reply's header, when it can name a version in a request of ours.
+    std::optional<std::string> Validator(const char* header) const;
+    // The headers that make an upload wait for the server's document to be that version.
+    void SetPrecondition(const DavVersion& expected);
     void SetResponseStatus();
     void CheckResponseStatus();
     void CheckPropStatStatus(int code, const std::wstring& reason);

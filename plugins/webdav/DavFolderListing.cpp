@@ -5,7 +5,7 @@
 
 #include "DavFailureCause.h"
 #include "DavHttpRequest.h"
-#include "DavUnescaped.h"
+#include "DavAddress.h"
 #include "DavXmlReply.h"
 #include "Utf8.h"
 #include "WebDavStringIds.h"
@@ -44,18 +44,11 @@ bool IsCollection(const xmlNode* response)
     return false;
 }
 
-// A member's name as a part of its address: what a URL would read as a query, a fragment or
-// an escape goes percent-encoded, so that every request goes to that member.
-std::wstring AddressPart(const std::wstring& name)
+// The last part of an href's path, as the server escaped it.
+std::wstring LastPart(std::wstring href)
 {
-    std::wstring part;
-    for (wchar_t c : name) {
-        if (c == L'%') part += L"%25";
-        else if (c == L'?') part += L"%3F";
-        else if (c == L'#') part += L"%23";
-        else part += c;
-    }
-    return part;
+    if (!href.empty() && href.back() == L'/') href.pop_back();
+    return href.substr(href.rfind(L'/') + 1);
 }
 
 std::wstring Wide(const std::string& text) { return vx::Utf8::ToWide(text, vx::Utf8Policy::Replace); }
@@ -95,8 +88,9 @@ std::wstring DavFolderListing::ParentOf(const std::wstring& url)
     return url.substr(0, root) + path.substr(0, slash + 1);
 }
 
-bool DavFolderListing::List(const std::wstring& folderUrl)
+bool DavFolderListing::List(const std::wstring& address)
 {
+    const std::wstring folderUrl = DavAddress::Normal(address);
     m_entries.clear();
     m_failure.clear();
     DavHttpRequest request;
@@ -135,11 +129,12 @@ void DavFolderListing::Read(const std::string& reply, const std::wstring& folder
     const size_t root = PathStart(folderUrl);
     if (root == std::wstring::npos) return;
     // The folder's address may hold escapes (a member's address does): paths are compared as names.
-    const std::wstring server = folderUrl.substr(0, root), folderPath = DavUnescaped(folderUrl.substr(root));
+    const std::wstring server = folderUrl.substr(0, root), folderPath = DavAddress::Unescaped(folderUrl.substr(root));
     for (const xmlNode* response : document.Elements("response")) {
         const auto hrefs = DavXmlReply::Children(response, "href");
         if (hrefs.size() != 1) continue;
-        std::wstring path = DavUnescaped(DavXmlReply::Text(hrefs.front()));
+        const std::wstring href = DavXmlReply::Text(hrefs.front());
+        std::wstring path = DavAddress::Unescaped(href);
         // An absolute href must name this server; a relative one is a path on it.
         if (const size_t start = PathStart(path); start != std::wstring::npos) {
             if (LowerCase(path.substr(0, start)) != LowerCase(server)) continue;
@@ -152,8 +147,11 @@ void DavFolderListing::Read(const std::string& reply, const std::wstring& folder
             name.pop_back();
             folder = true;
         }
-        if (!IsPlainName(name)) continue;
-        m_entries.push_back({folderUrl + AddressPart(name) + (folder ? L"/" : L""), name, folder});
+        // The member's own href makes its address, escapes that are not UTF-8 included; one whose
+        // last part reads as another name (an escaped "/") is no direct member.
+        const std::wstring part = LastPart(href);
+        if (!IsPlainName(name) || DavAddress::Unescaped(part) != name) continue;
+        m_entries.push_back({folderUrl + DavAddress::OfHrefPart(part) + (folder ? L"/" : L""), name, folder});
     }
     // A server may name a member twice.
     PutInListOrder(m_entries);

@@ -16,8 +16,9 @@ public:
 
     // The address of a folder ends with "/". False, with Failure() saying why in the user's words,
     // when the server does not list it. Folders come first, each group by name. A listing may be
-    // larger than other replies.
-    bool List(const std::wstring& folderUrl);
+    // larger than other replies. Each member's address is the folder's (DavAddress::Normal) with
+    // the last part of the member's own href.
+    bool List(const std::wstring& address);
     const std::vector<Entry>& Entries() const { return m_entries; }
     const std::wstring& Failure() const { return m_failure; }
 

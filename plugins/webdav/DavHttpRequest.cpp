@@ -100,6 +100,7 @@ void DavHttpRequest::Open(const std::string& method, const std::string& url)
     m_uploadFile = -1;
     m_responseFile = -1;
     m_maxResponseText = kMaxResponseText;
+    m_endAtSuccessHeaders = false;
     m_status = 0;
     m_statusText.clear();
     m_responseHeaders.clear();
@@ -171,8 +172,20 @@ std::optional<std::string> DavHttpRequest::ResponseHeader(const std::string& nam
 
 size_t DavHttpRequest::OnHeader(char* data, size_t size, size_t count, void* self)
 {
-    static_cast<DavHttpRequest*>(self)->ReadHeaderLine(std::string(data, size * count));
-    return size * count;
+    auto* request = static_cast<DavHttpRequest*>(self);
+    const std::string line(data, size * count);
+    request->ReadHeaderLine(line);
+    if (!request->EndsRequest(line)) return size * count;
+    // Taking less than given stops the transfer; Transfer() counts it as the reply it is.
+    request->m_endedAtHeaders = true;
+    return 0;
+}
+
+bool DavHttpRequest::EndsRequest(const std::string& line) const
+{
+    const bool lastLine = line == "\r\n" || line == "\n";
+    const bool allSent = m_uploadFile < 0 || m_uploaded == m_uploadSize;
+    return m_endAtSuccessHeaders && lastLine && m_status >= 200 && m_status <= 299 && allSent;
 }
 
 void DavHttpRequest::ReadHeaderLine(std::string line)
@@ -300,6 +313,7 @@ bool DavHttpRequest::Transfer()
     m_fileBytes = 0;
     m_fileError = 0;
     m_textTooLarge = false;
+    m_endedAtHeaders = false;
     m_curlError[0] = 0;
     if (!m_curl) return Fail(CURLE_FAILED_INIT, "The network library could not be started.");
     const Timeouts timeouts = GetTimeouts();
@@ -344,6 +358,7 @@ bool DavHttpRequest::Transfer()
     QzCurl().multiRemoveHandle(multi, m_curl);
     QzCurl().multiCleanup(multi);
 
+    if (m_endedAtHeaders) return true;
     if (cancelled) return Fail(CURLE_ABORTED_BY_CALLBACK, kCancelledText);
     if (tooSlow)
         return Fail(kTimedOut, "Fewer than " + std::to_string(std::max<curl_off_t>(periodBytes, 1)) + " bytes moved in " +

@@ -51,6 +51,9 @@ public:
     // file's position; other replies keep their body as text.
     void SetResponseFile(int file);
     void SetMaxResponseText(size_t bytes) { m_maxResponseText = bytes; }
+    // A 2xx reply ends the request once its headers are in (an upload's once all of it went):
+    // a body it sends after them is not read.
+    void EndAtSuccessHeaders() { m_endAtSuccessHeaders = true; }
 
     // False when no reply could be read: ErrorCode() and ErrorText() say why.
     bool Send();
@@ -77,6 +80,8 @@ private:
     static int OnUploadSeek(void* self, curl_off_t offset, int origin);
 
     void ReadHeaderLine(std::string line);
+    // Whether the line ends the headers of a reply that ends the request.
+    bool EndsRequest(const std::string& line) const;
     size_t TakeBody(const char* data, size_t length);
     bool Perform();
     bool Transfer();
@@ -102,6 +107,8 @@ private:
     int m_fileError = 0;
     bool m_textTooLarge = false;
     size_t m_maxResponseText = kMaxResponseText;
+    bool m_endAtSuccessHeaders = false;
+    bool m_endedAtHeaders = false;
 
     int m_status = 0;
     std::string m_statusText;

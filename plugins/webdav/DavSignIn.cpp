@@ -1,16 +1,16 @@
 #include "DavSignIn.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 #include "CQzProgressBarCtrl.h"
 #include "DavSignInDialog.h"
-#include "DavUnescaped.h"
+#include "DavAddress.h"
 #include "Utf8.h"
 
 namespace {
@@ -70,18 +70,28 @@ std::string ServerOf(const std::string& url)
     return scheme + "://" + LowerCase(host);
 }
 
-// The realm parameter of the first challenge that names one; empty when none does. The header
-// is read as schemes and name=value parameters, values plain or quoted.
-std::string RealmOf(const std::string& authenticate)
+// One challenge of a "WWW-Authenticate" header: its scheme in lower case and its parameters,
+// names in lower case.
+struct ParsedChallenge {
+    std::string scheme;
+    std::map<std::string, std::string> parameters;
+};
+
+// The header read as schemes, each followed by name=value parameters, values plain or quoted.
+std::vector<ParsedChallenge> ChallengesOf(const std::string& authenticate)
 {
+    std::vector<ParsedChallenge> challenges;
     const size_t size = authenticate.size();
     size_t i = 0;
     while (i < size) {
         while (i < size && (authenticate[i] == ' ' || authenticate[i] == ',' || authenticate[i] == '\t')) ++i;
         const size_t nameStart = i;
         while (i < size && authenticate[i] != '=' && authenticate[i] != ' ' && authenticate[i] != ',') ++i;
-        const std::string name = authenticate.substr(nameStart, i - nameStart);
-        if (i >= size || authenticate[i] != '=') continue;
+        const std::string name = LowerCase(authenticate.substr(nameStart, i - nameStart));
+        if (i >= size || authenticate[i] != '=') {
+            if (!name.empty()) challenges.push_back({name, {}});
+            continue;
+        }
         std::string value;
         if (++i < size && authenticate[i] == '"') {
             for (++i; i < size && authenticate[i] != '"'; ++i) {
@@ -92,26 +102,41 @@ std::string RealmOf(const std::string& authenticate)
         } else {
             for (; i < size && authenticate[i] != ',' && authenticate[i] != ' '; ++i) value += authenticate[i];
         }
-        if (strcasecmp(name.c_str(), "realm") == 0) return value;
+        if (!challenges.empty()) challenges.back().parameters.emplace(name, value);
     }
-    return {};
+    return challenges;
 }
 
-// The strongest way of signing in the header offers that the network library answers.
-std::string SchemeOf(const std::string& authenticate)
+// Whether the network library can answer the challenge: Basic, or Digest with an algorithm it has.
+bool Answerable(const ParsedChallenge& challenge)
 {
-    bool basic = false, digest = false;
-    size_t i = 0;
-    while (i < authenticate.size()) {
-        const size_t start = authenticate.find_first_not_of(" \t,", i);
-        if (start == std::string::npos) break;
-        const size_t end = std::min(authenticate.find_first_of(" \t,", start), authenticate.size());
-        const std::string word = LowerCase(authenticate.substr(start, end - start));
-        basic = basic || word == "basic";
-        digest = digest || word == "digest";
-        i = end;
-    }
-    return digest ? "digest" : basic ? "basic" : std::string();
+    if (challenge.scheme == "basic") return true;
+    if (challenge.scheme != "digest") return false;
+    const auto algorithm = challenge.parameters.find("algorithm");
+    if (algorithm == challenge.parameters.end()) return true;
+    static const char* const kAlgorithms[] = {"md5", "md5-sess", "sha-256", "sha-256-sess", "sha-512-256",
+                                              "sha-512-256-sess"};
+    return std::any_of(std::begin(kAlgorithms), std::end(kAlgorithms),
+                       [&](const char* known) { return LowerCase(algorithm->second) == known; });
+}
+
+// The strongest challenge the network library answers, Digest before Basic; null when none.
+const ParsedChallenge* ChosenOf(const std::vector<ParsedChallenge>& challenges)
+{
+    const ParsedChallenge* chosen = nullptr;
+    for (const ParsedChallenge& challenge : challenges)
+        if (Answerable(challenge) && (!chosen || (challenge.scheme == "digest" && chosen->scheme != "digest")))
+            chosen = &challenge;
+    return chosen;
+}
+
+// The realm of the challenge, else of the first one that names one.
+std::string RealmOf(const std::vector<ParsedChallenge>& challenges, const ParsedChallenge* chosen)
+{
+    if (chosen && chosen->parameters.contains("realm")) return chosen->parameters.at("realm");
+    for (const ParsedChallenge& challenge : challenges)
+        if (challenge.parameters.contains("realm")) return challenge.parameters.at("realm");
+    return {};
 }
 
 // The URL's path up to and including its last "/", without query or fragment.
@@ -128,7 +153,9 @@ std::string FolderOf(const std::string& url)
 
 DavSignIn::Challenge DavSignIn::ChallengeOf(const std::string& url, const std::string& authenticate)
 {
-    return {ServerOf(url), RealmOf(authenticate), SchemeOf(authenticate), FolderOf(url)};
+    const std::vector<ParsedChallenge> challenges = ChallengesOf(authenticate);
+    const ParsedChallenge* chosen = ChosenOf(challenges);
+    return {ServerOf(url), RealmOf(challenges, chosen), chosen ? chosen->scheme : std::string(), FolderOf(url)};
 }
 
 std::optional<std::pair<DavSignIn::Challenge, DavSignIn::Credentials>> DavSignIn::KnownFor(const std::string& url)
@@ -163,8 +190,8 @@ std::string DavSignIn::TakeFromAddress(const std::string& bytes)
     const std::string userInfo = bytes.substr(start, at - start);
     const std::string clean = bytes.substr(0, start) + bytes.substr(at + 1);
     const size_t colon = userInfo.find(':');
-    Credentials credentials{DavUnescaped(userInfo.substr(0, colon)),
-                            colon == std::string::npos ? std::string() : DavUnescaped(userInfo.substr(colon + 1))};
+    Credentials credentials{DavAddress::Unescaped(userInfo.substr(0, colon)),
+                            colon == std::string::npos ? std::string() : DavAddress::Unescaped(userInfo.substr(colon + 1))};
     if (!credentials.user.empty()) {
         Kept& kept = TheKept();
         std::lock_guard lock(kept.mutex);

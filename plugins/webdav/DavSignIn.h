@@ -20,7 +20,8 @@ public:
         ~Credentials() { explicit_bzero(password.data(), password.size()); }
     };
     // Who asks: the server ("http://host:port", in lower case) and the realm its challenge names;
-    // the way of signing in it takes ("digest" or "basic", empty when it offers neither) and the
+    // the way of signing in it takes ("digest" or "basic", empty when it offers neither in a form
+    // the network library answers, such as Digest with an algorithm it lacks) and the
     // folder of the address asked for ("/dav/"), below which the same sign-in serves.
     struct Challenge {
         std::string server;

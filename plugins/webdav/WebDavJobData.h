@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DavPathName.h"
+#include "DavVersion.h"
 #include "VxTypes.h"
 
 struct WebDavJobData {
@@ -17,11 +18,15 @@ struct WebDavJobData {
     ASInt32 capabilities = 0;
     std::optional<std::wstring> locktoken;
     std::optional<std::wstring> lockOwner;
+    // The server granted a lock but named no token that can be sent back.
+    bool lockWithoutToken = false;
     // 0 nothing to report, -1 nothing to show yet, else the string id of the document's message
     // or the status of a refused lock request.
     ASInt32 state = 0;
     // The size of the remote file from HEAD; 0 when the reply gave none.
     ASUns32 contentLength = 0;
+    // The version of the server's document that the working copy was fetched as or last sent as.
+    DavVersion version;
     // 0 when the job succeeded, else a core error whose message is the text for the user.
     ASErrorCode result = 0;
 };

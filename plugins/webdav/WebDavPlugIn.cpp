@@ -8,6 +8,7 @@
 #include "PIExportHFT.h"
 #include "PluginDefinition.h"
 #include "PluginInit.h"
+#include "QuitAfterTransfer.h"
 #include "Utilities/QzLanguage.h"
 #include "Utilities/QzModuleStrings.h"
 #include "VxGuard.h"
@@ -61,6 +62,7 @@ ASInt32 WebDavUnloadProc()
     }
     // The core is still there: the locks go now, not when the library is freed after it.
     WebDavDocuments().ReleaseAll();
+    QuitAfterTransfer::Forget();
     DavSignIn::ForgetAll();
     RestoreHostDialogEntries();
     WebDavSetLanguageTable(nullptr);

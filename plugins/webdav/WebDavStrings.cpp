@@ -32,4 +32,11 @@ std::wstring WebDavLoadString(int id)
     return text;
 }
 
+std::wstring WebDavFormatString(int id, const std::wstring& argument)
+{
+    std::wstring text = WebDavLoadString(id);
+    if (const size_t at = text.find(L"%s"); at != std::wstring::npos) text.replace(at, 2, argument);
+    return text;
+}
+
 void WebDavSetLanguageTable(std::shared_ptr<const CQzStringTable> table) { LanguageTable() = std::move(table); }

@@ -14,5 +14,7 @@ inline constexpr const wchar_t kWebDavModuleName[] = L"VPWebDav";
 // False (and out empty) when the plug-in has no text of that id.
 bool WebDavFindString(int id, std::wstring& out);
 std::wstring WebDavLoadString(int id);
+// The text with its "%s" replaced by the argument.
+std::wstring WebDavFormatString(int id, const std::wstring& argument);
 // Set while the plug-in initialises, removed when it unloads (null).
 void WebDavSetLanguageTable(std::shared_ptr<const CQzStringTable> table);

@@ -53,14 +53,14 @@ ASInt32 LockRefusal(ASInt32 status, ASInt32 lockedState)
     return status == kLocked ? lockedState : status;
 }
 
-// The question whether to lock the document, on the user-interface thread while the job waits.
-bool UserWantsLock()
+// A question of the plug-in's, asked on the user-interface thread while the job waits; true for Yes.
+bool UserSaysYes(int stringId, ASInt32 icon)
 {
     bool yes = false;
     CQzProgressBarCtrl::CallOnUiThread([&] {
-        const CCT2ASText message(WebDavLoadString(WebDavStringIds::kAskToLock).c_str());
+        const CCT2ASText message(WebDavLoadString(stringId).c_str());
         AVAlertParams params;
-        params.iconType = kAVAlertIconQuestion;
+        params.iconType = icon;
         params.message = message.Get();
         params.beep = 1;
         params.buttonSet = kAVAlertButtonsYesNo;
@@ -69,28 +69,58 @@ bool UserWantsLock()
     return yes;
 }
 
-// What the server offers, and the lock when the user wants it and everything is offered.
+// What the server offers, and the lock when the user wants it and everything is offered. A lock
+// granted without a token this program can send back can be neither used nor released: the
+// document is read-only, and no second lock is taken for it.
 void CheckAndLock(CWebDav& client, WebDavJobData& data, ASInt32 lockedState)
 {
     data.state = DavCheckCapabilities(client, data.capabilities);
     if (data.state != kDavStateNone) return;
-    if (!UserWantsLock()) {
+    if (!UserSaysYes(WebDavStringIds::kAskToLock, kAVAlertIconQuestion)) {
         data.state = kDavStateReadOnly;
         return;
     }
     data.state = LockRefusal(client.Lock(data.locktoken, data.lockOwner), lockedState);
+    if (data.state == kDavStateNone && !data.locktoken) {
+        data.lockWithoutToken = true;
+        data.state = kDavStateLockUnusable;
+    }
 }
 
 // Nothing was uploaded: the save fails with the state's words, or the cause of the refusing
-// status (the status itself when the plug-in has no words for it).
+// status (in plain words when the plug-in has none of its own for it).
 [[noreturn]] void RaiseNotUploaded(ASInt32 state, int line)
 {
     std::wstring text;
     if (const int cause = DavCauseOfStatus(state))
         text = WebDavLoadString(cause);
     else if (!WebDavFindString(state, text) || text.empty())
-        text = WebDavLoadString(WebDavStringIds::kServerMessage) + L"\n" + std::to_wstring(state);
+        text = DavStatusExplanation(state);
     RaiseText(text, "WebDavPutFile", line);
+}
+
+// The upload, unless the server's document changed since the working copy was fetched or last
+// sent and the user does not want that version replaced. What the server now holds is then the
+// version of the working copy.
+void PutUnlessChanged(CWebDav& client, WebDavJobData& data, const std::wstring* token)
+{
+    const DavVersion* expected = data.version.Known() ? &data.version : nullptr;
+    if (!client.Put(data.fileHandle, token, expected)) {
+        if (!UserSaysYes(WebDavStringIds::kChangedOnServer, kAVAlertIconWarning))
+            RaiseText(WebDavLoadString(WebDavStringIds::kNotReplaced), "WebDavPutFile", __LINE__);
+        client.Put(data.fileHandle, token);
+    }
+    const DavVersion sent = client.ReplyVersion();
+    if (sent.Known() || !data.version.Known()) {
+        data.version = sent;
+        return;
+    }
+    // A reply that names no version is asked for it; should that fail, the version from before
+    // stays, so that the next upload asks rather than replaces.
+    QZ_LOG_AND_GO_ON(kSource, "WebDavPutFile", [&] {
+        client.Head();
+        data.version = client.ReplyVersion();
+    });
 }
 
 // Upload under a lock taken for it alone, released again whatever the upload did.
@@ -100,7 +130,7 @@ void PutUnderShortLock(CWebDav& client, WebDavJobData& data)
     data.state = LockRefusal(client.Lock(token, owner), kDavStateLockedOnSave);
     if (data.state != kDavStateNone) RaiseNotUploaded(data.state, __LINE__);
     try {
-        client.Put(data.fileHandle, token ? &*token : nullptr);
+        PutUnlessChanged(client, data, token ? &*token : nullptr);
     } catch (...) {
         if (token) QZ_LOG_AND_GO_ON(kSource, "WebDavPutFile", [&] { client.UnLock(*token); });
         throw;
@@ -140,6 +170,7 @@ void WebDavGetFile(void* data)
            [](CWebDav& client, WebDavJobData& job) {
                client.Init(*job.pathname, false);
                client.Get(job.fileHandle, job.contentLength);
+               job.version = client.ReplyVersion();
            });
 }
 
@@ -149,7 +180,9 @@ void WebDavPutFile(void* data)
            [](CWebDav& client, WebDavJobData& job) {
                if (job.state < 0) job.state = kDavStateNone;
                client.Init(*job.pathname, false);
-               if (job.locktoken) {
+               if (job.lockWithoutToken) {
+                   RaiseNotUploaded(kDavStateLockUnusable, __LINE__);
+               } else if (job.locktoken) {
                    // The held lock is refreshed before every upload, whatever message the
                    // document shows.
                    job.state = LockRefusal(client.RefreshLock(*job.locktoken), kDavStateLockedOnSave);
@@ -159,7 +192,7 @@ void WebDavPutFile(void* data)
                    PutUnderShortLock(client, job);
                } else {
                    if (job.state == kDavStateNone) job.state = DavReadOnlyState(job.capabilities);
-                   client.Put(job.fileHandle, nullptr);
+                   PutUnlessChanged(client, job, nullptr);
                }
            });
 }

@@ -14,6 +14,7 @@ enum DavLockState : ASInt32 {
     kDavStateReadOnly = 1004,           // the user declined the lock, or saved without one
     kDavStateLockedOnOpen = 1013,       // locked by another user: opened read-only
     kDavStateLockedOnSave = 1014,       // locked by another user: cannot be saved
+    kDavStateLockUnusable = 1032,       // locked without a token that can be sent back: read-only
 };
 
 // Checks the server, asks whether to lock the document and locks it, before a download.
@@ -22,7 +23,10 @@ void WebDavInitForOpen(void* data);
 void WebDavInitForSaveAs(void* data);
 // Downloads the remote file into the working copy.
 void WebDavGetFile(void* data);
-// Uploads the working copy. An upload that did not happen (a lock refused) is a failure too.
+// Uploads the working copy. An upload that did not happen (a lock refused, a document changed on
+// the server that the user keeps) is a failure too. Without the plug-in's own lock, the upload
+// asks before it replaces a version of the document other than the one the working copy was
+// fetched or last sent as.
 void WebDavPutFile(void* data);
 // Releases the lock the plug-in holds.
 void WebDavUnlockFile(void* data);

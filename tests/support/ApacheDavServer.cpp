@@ -36,16 +36,24 @@ constexpr int kStartAttempts = 3;
 constexpr int kListenWaitMilliseconds = 10000;
 constexpr const char kSmallDiskOptions[] = "size=64k,mode=0755";
 
-bool Accepts(int port)
+// A socket connected to the port on this machine, or -1.
+int Connect(int port)
 {
-    const int client = socket(AF_INET, SOCK_STREAM, 0);
+    const int client = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected = connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(client);
-    return connected;
+    if (client != -1 && connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return client;
+    if (client != -1) close(client);
+    return -1;
+}
+
+bool Accepts(int port)
+{
+    const int client = Connect(port);
+    if (client != -1) close(client);
+    return client != -1;
 }
 
 // The password as Apache's "{SHA}" form reads it: the base64 of its SHA-1 digest.
@@ -198,6 +206,24 @@ bool ApacheDavServer::WriteFile(const std::string& path, const std::string& byte
 std::string ApacheDavServer::ReadFile(const std::string& path) const
 {
     return vxtest::FileBytes(m_folder + "/www" + path);
+}
+
+bool ApacheDavServer::IsLocked(const std::string& path) const
+{
+    static const std::string kBody =
+        "<?xml version=\"1.0\"?><D:propfind xmlns:D=\"DAV:\"><D:prop><D:lockdiscovery/></D:prop></D:propfind>";
+    const int connection = Connect(m_port);
+    if (connection == -1) return false;
+    const std::string request = "PROPFIND " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nDepth: 0\r\n"
+                                "Content-Type: text/xml\r\nConnection: close\r\nContent-Length: " +
+                                std::to_string(kBody.size()) + "\r\n\r\n" + kBody;
+    std::string reply;
+    if (send(connection, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        for (ssize_t got; (got = recv(connection, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, static_cast<size_t>(got));
+    }
+    close(connection);
+    return reply.find("activelock") != std::string::npos;
 }
 
 bool ApacheDavServer::AddUser(const std::string& name, const std::string& password) const

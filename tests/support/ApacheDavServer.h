@@ -45,6 +45,9 @@ public:
     // way are made.
     bool WriteFile(const std::string& path, const std::string& bytes) const;
     std::string ReadFile(const std::string& path) const;
+    // Whether the server reports a lock on the resource of the path, escaped as in a URL
+    // ("/dav/caf%C3%A9.pdf"): its lock discovery, asked over a connection of its own.
+    bool IsLocked(const std::string& path) const;
     // A user of /auth, /team and /staff; the server reads its users at every request.
     bool AddUser(const std::string& name, const std::string& password) const;
     // The user's password changed, as an administrator changes it.

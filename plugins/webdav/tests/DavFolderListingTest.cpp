@@ -35,7 +35,8 @@ TEST(DavFolderListing, OnlyDirectMembersOfTheFolderOnItsServerAreListedFoldersFi
         Response("/dav/shared%20folder/Alpha.pdf", false) + Response("/dav/shared%20folder/zeta/inner.pdf", false) +
         Response("/dav/shared%20folder/../escape.pdf", false) + Response("/dav/elsewhere.pdf", false) +
         Response("http://other.example/dav/shared%20folder/foreign.pdf", false) +
-        Response("/dav/shared%20folder/bad%0Aname.pdf", false) + "</D:multistatus>";
+        Response("/dav/shared%20folder/bad%0Aname.pdf", false) + Response("/dav/shared%20folder/bad%FF%FEname.pdf", false) +
+        Response("/dav/shared%20folder/q%3fx.pdf", false) + "</D:multistatus>";
     ASSERT_TRUE(peer.Script({Xml("207", "Multi-Status", body)}));
 
     DavFolderListing listing;
@@ -45,9 +46,14 @@ TEST(DavFolderListing, OnlyDirectMembersOfTheFolderOnItsServerAreListedFoldersFi
         names.push_back(entry.name);
         urls.push_back(entry.url);
     }
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"Plans", L"zeta", L"Alpha.pdf", L"b\u00e9ta.pdf"}));
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Plans", L"zeta", L"Alpha.pdf", L"bad\ufffd\ufffdname.pdf",
+                                                L"b\u00e9ta.pdf", L"q?x.pdf"}));
     EXPECT_EQ(urls[0], Wide(folder + "Plans/"));
-    EXPECT_EQ(urls[3], Wide(folder + "b\xc3\xa9ta.pdf"));
+    // Each member at its own address: a name outside ASCII as written, escapes that are not UTF-8
+    // as the server wrote them, and what would read as a query encoded.
+    EXPECT_EQ(urls[3], Wide(folder + "bad%FF%FEname.pdf"));
+    EXPECT_EQ(urls[4], Wide(folder + "b\xc3\xa9ta.pdf"));
+    EXPECT_EQ(urls[5], Wide(folder + "q%3Fx.pdf"));
     const auto requests = peer.Requests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().method, "PROPFIND");

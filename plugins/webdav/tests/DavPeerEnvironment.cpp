@@ -3,7 +3,6 @@
 #include <chrono>
 #include <memory>
 
-#include "LibraryCore.h"
 #include "webdav/DavHttpRequest.h"
 
 using namespace std::chrono_literals;
@@ -31,6 +30,8 @@ void DavPeerEnvironment::TearDown()
 }
 
 ScriptedHttpPeer& DavPeerEnvironment::Peer() { return *gPeer; }
+
+LibraryCore& DavPeerEnvironment::Core() { return *gCore; }
 
 DavPathName DavPeerEnvironment::PathOf(const std::string& url)
 {

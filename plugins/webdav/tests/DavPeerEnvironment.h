@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LibraryCore.h"
 #include "webdav/DavPathName.h"
 #include "ScriptedHttpPeer.h"
 
@@ -15,5 +16,7 @@ public:
     void TearDown() override;
 
     static ScriptedHttpPeer& Peer();
+    // The core with its host table, to which a test adds the host entries it answers.
+    static LibraryCore& Core();
     static DavPathName PathOf(const std::string& url);
 };

@@ -20,6 +20,9 @@ TEST(DavSignIn, AChallengeNamesTheServerWithItsPortAndTheRealmHoweverWritten)
          "team"},
         {"HTTP://[::1]/a.pdf", "Basic realm=\"x\", Digest realm=\"x\"", "http://[::1]:80", "x"},
         {"http://files.example/a.pdf", "Basic", "http://files.example:80", ""},
+        // A Digest the network library cannot answer gives way to Basic.
+        {"http://files.example/a.pdf", "Digest realm=\"a\", algorithm=SHA3-512, Basic realm=\"b\"",
+         "http://files.example:80", "b"},
     };
     for (const Case& c : cases) {
         const DavSignIn::Challenge challenge = DavSignIn::ChallengeOf(c.url, c.header);

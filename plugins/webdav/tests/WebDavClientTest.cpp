@@ -341,9 +341,10 @@ TEST_F(WebDavPeerTest, ALockHandsOutItsTrimmedTokenAndOwner)
 
 TEST_F(WebDavPeerTest, ALockWhoseTokenIsNotOneUsableUriGivesNoToken)
 {
+    const std::string absurd = "opaquelocktoken:" + std::string(100000, 'a');
     for (const std::vector<std::string>& tokens :
          {std::vector<std::string>{"opaquelocktoken:one", "opaquelocktoken:two"}, std::vector<std::string>{},
-          std::vector<std::string>{"opaque token"}}) {
+          std::vector<std::string>{"opaque token"}, std::vector<std::string>{absurd}}) {
         CWebDav client;
         Prepare(client, {Xml("200", "OK", LockDiscovery("D", tokens))});
         std::optional<std::wstring> token, owner;
@@ -351,6 +352,57 @@ TEST_F(WebDavPeerTest, ALockWhoseTokenIsNotOneUsableUriGivesNoToken)
         EXPECT_FALSE(token);
         EXPECT_FALSE(owner);
     }
+    CWebDav client;
+    Prepare(client, {Status("200", "OK", {{"Lock-Token", "<" + absurd + ">"}}, LockDiscovery("D", {}))});
+    std::optional<std::wstring> token, owner;
+    EXPECT_EQ(client.Lock(token, owner), CWebDav::kLockHeld);
+    EXPECT_FALSE(token) << "a token no server takes back in a header";
+}
+
+// The server's answer is its status and headers: a body sent after them that never ends does
+// not hold the upload.
+TEST_F(WebDavPeerTest, AnUploadEndsWithTheStatusThoughTheBodyAfterItNeverEnds)
+{
+    CWebDav client;
+    Reply endless = Status("200", "OK", {{"ETag", "\"v2\""}}, std::string(100000, ' '));
+    endless.fault = Reply::Fault::Trickle;
+    Prepare(client, {endless});
+    DavTestFile file("%PDF-1.7 sent");
+    EXPECT_TRUE(client.Put(file.Descriptor(), nullptr));
+    EXPECT_EQ(client.ReplyVersion().etag, "\"v2\"");
+    ASSERT_EQ(Requests().size(), 1u);
+    EXPECT_EQ(Requests()[0].body, "%PDF-1.7 sent");
+}
+
+// An upload that must find the version it expects names it by its strong tag, else by its time of
+// change; a document changed since is left alone.
+TEST_F(WebDavPeerTest, AnUploadForAVersionNamesItAndLeavesAChangedDocumentAlone)
+{
+    const std::string lastModified = "Tue, 01 Oct 2024 10:00:00 GMT";
+    struct Case {
+        DavVersion expected;
+        std::string header, value;
+    };
+    const Case cases[] = {
+        {{"\"v1\"", lastModified}, "If-Match", "\"v1\""},
+        {{"W/\"v1\"", lastModified}, "If-Unmodified-Since", lastModified},
+        {{std::nullopt, lastModified}, "If-Unmodified-Since", lastModified},
+    };
+    DavTestFile file("%PDF-1.7 mine");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        CWebDav client;
+        Prepare(client, {Status("412", "Precondition Failed")});
+        EXPECT_FALSE(client.Put(file.Descriptor(), nullptr, &c.expected));
+        const auto requests = Requests();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].Header(c.header), c.value);
+        EXPECT_EQ(requests[0].Header(c.header == "If-Match" ? "If-Unmodified-Since" : "If-Match"), "");
+    }
+    CWebDav client;
+    Prepare(client, {Status("412", "Precondition Failed")});
+    const RaisedError raised = RaisedBy([&] { client.Put(file.Descriptor(), nullptr); });
+    EXPECT_EQ(raised.code, WebDavClientErrorCode) << "412 without a version expected is a refusal";
 }
 
 // The lock is held once the server says so: a body that cannot be read (a control character in
@@ -396,13 +448,17 @@ TEST_F(WebDavPeerTest, ASignInTakenIsSentAtOnceAndAWayThatCannotBeAnsweredIsName
     EXPECT_EQ(requests[2].body, "abc");
     EXPECT_EQ(asked, 1u);
 
-    DavSignIn::ForgetAll();
-    CWebDav other;
-    Prepare(other, {Status("401", "Unauthorized", {{"WWW-Authenticate", "Negotiate"}})});
-    const RaisedError raised = RaisedBy([&] { other.Head(); });
-    bool detailKept = false;
-    EXPECT_EQ(WebDavFailureCause(raised.code, detailKept), WebDavStringIds::kSignInUnsupported);
-    EXPECT_EQ(asked, 1u);
+    // Another way, and Digest with an algorithm the network library lacks.
+    for (const char* challenge : {"Negotiate", "Digest realm=\"team\", nonce=\"n1\", algorithm=SHA3-512"}) {
+        SCOPED_TRACE(challenge);
+        DavSignIn::ForgetAll();
+        CWebDav other;
+        Prepare(other, {Status("401", "Unauthorized", {{"WWW-Authenticate", challenge}})});
+        const RaisedError raised = RaisedBy([&] { other.Head(); });
+        bool detailKept = false;
+        EXPECT_EQ(WebDavFailureCause(raised.code, detailKept), WebDavStringIds::kSignInUnsupported);
+        EXPECT_EQ(asked, 1u);
+    }
     DavSignIn::SetPrompt(nullptr);
 }
 

@@ -28,6 +28,7 @@
 #include <iterator>
 #include <fstream>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +43,7 @@
 #include "document/CVxAVPageView.h"
 #include "host/CVxDocManager.h"
 #include "host/CVxRecentFileList.h"
+#include "properties/CVxDocPropUtils.h"
 #include "CVxException.h"
 #include "EvernoteStandIn.h"
 #include "services/CVxURLHandler.h"
@@ -77,6 +79,7 @@
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/Application.h"
+#include "ui/Dialog.h"
 
 namespace fs = std::filesystem;
 
@@ -102,6 +105,15 @@ std::vector<std::wstring> gQuestions;
 ASInt32 gAnswer = 1;
 
 void RecordAlert(ASText message) { gAlerts.push_back(WideTextOf(message)); }
+
+// The host's Internet access check, counted.
+int gAccessChecks = 0;
+HFTEntry gAccessCheck = nullptr;
+ASBool CountAccessCheck(const char* url)
+{
+    ++gAccessChecks;
+    return reinterpret_cast<AVAppCheckURLAccess_Internal_Proc>(gAccessCheck)(url);
+}
 
 ASInt32 AnswerQuestion(AVAlertParams* params)
 {
@@ -375,6 +387,9 @@ protected:
         if (gProgram) return;
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
         gProgram = new Program;
+        // The user's files: what the program keeps for the user goes there.
+        gProgram->home.Folder().SetVariable("HOME", gProgram->home.Path().string());
+        fs::create_directories(gProgram->home.Path() / "Documents");
         gProgram->server.ServeTls();
         ASSERT_TRUE(gProgram->server.Start()) << gProgram->server.Error();
         QzSetOwnerIdentity(&gOwner);
@@ -586,6 +601,8 @@ TEST_F(WebDavDocumentsTest, ALockedDocumentSavesToTheServerAndClosingReleasesThe
     EXPECT_TRUE(DavMessage(*doc).empty()) << "a document under the plug-in's lock has no message";
     EXPECT_EQ(doc->Title(), L"locked");
     EXPECT_EQ(Request("PUT", url), 423) << "another client may not write while the document is open";
+    EXPECT_EQ(CVxDocPropUtils::GetFileSizeText(), CVxDocPropUtils::FileSizeText(Server().ReadFile("/dav/locked.pdf").size()))
+        << "the document's size is known";
 
     Edit(*doc, "Saved through WebDAV");
     EXPECT_EQ(Save(*doc), 0);
@@ -644,9 +661,12 @@ TEST_F(WebDavDocumentsTest, ASaveWhileTheServerIsDownFailsKeepsTheEditAndALaterS
     EXPECT_EQ(Request("LOCK", url), 200);
 }
 
-TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheWorkingCopyAndSaysWhere)
+// The changes go where the user keeps files, under the document's name; the lock that could not
+// be given back while the server was away is named too.
+TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheChangesWithTheUsersFilesAndSaysWhere)
 {
-    CVxAVDoc* doc = OpenFromCommandLine(Publish("/dav/kept.pdf"));
+    const std::string url = Publish("/dav/kept.pdf");
+    CVxAVDoc* doc = OpenFromCommandLine(url);
     ASSERT_NE(doc, nullptr);
     Edit(*doc, "Never sent");
     Server().Stop();
@@ -654,8 +674,11 @@ TEST_F(WebDavDocumentsTest, ClosingAfterAFailedUploadKeepsTheWorkingCopyAndSaysW
     gAlerts.clear();
     Documents().DiscardAllDocuments();
     ASSERT_TRUE(Server().Resume()) << Server().Error();
-    ASSERT_EQ(gAlerts.size(), 1u);
-    const fs::path kept = KeptFile(gAlerts[0]);
+    ASSERT_EQ(gAlerts.size(), 2u);
+    EXPECT_NE(gAlerts[0].find(PlugInString(1036)), std::wstring::npos) << gAlerts[0];
+    EXPECT_TRUE(IsLocked(url)) << "the server still holds the lock the message names";
+    const fs::path kept = KeptFile(gAlerts[1]);
+    EXPECT_EQ(kept, gProgram->home.Path() / "Documents" / "kept.pdf") << gAlerts[1];
     EXPECT_EQ(LocalTitle(kept), "Never sent") << "the file the message names holds the edit";
     fs::remove(kept);
 }
@@ -671,6 +694,7 @@ TEST_F(WebDavDocumentsTest, FileOpenAcceptsATypedWebAddress)
     EXPECT_EQ(Request("PUT", url), 423);
 }
 
+// Names typed without ".pdf" get it, as on this computer, before the question whether to replace.
 TEST_F(WebDavDocumentsTest, ASaveIntoAWebFolderAsksForTheNameAndBeforeReplacing)
 {
     const std::string existing = Publish("/dav/existing.pdf");
@@ -679,8 +703,8 @@ TEST_F(WebDavDocumentsTest, ASaveIntoAWebFolderAsksForTheNameAndBeforeReplacing)
     // The folder in the Save dialog (listed by a job), then in the name dialog an existing
     // document (not replaced on No, the dialog stays), then a new name.
     TimedSteps steps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
-              [existing] { return Answer(kNameEdit, kSaveButton, existing, true); },
-              [fresh] { return !gQuestions.empty() && Answer(kNameEdit, kSaveButton, fresh, true); }});
+              [folder] { return Answer(kNameEdit, kSaveButton, folder + "existing", true); },
+              [folder] { return !gQuestions.empty() && Answer(kNameEdit, kSaveButton, folder + "new", true); }});
     std::wstring chosen;
     ASSERT_TRUE(CVxDocManager::Current()->DoPromptFileName(chosen, false));
     CVxDocManager::Current()->EndOpenSave(true);
@@ -716,6 +740,37 @@ TEST_F(WebDavDocumentsTest, AMissingDocumentFailsToOpenWithoutAQuestion)
     EXPECT_FALSE(gAlerts.empty()) << "the failure is reported";
 }
 
+// A recent list that cannot take another entry (memory ran out): the open fails after the core
+// opened the document.
+class FullRecentList : public CVxRecentFileList {
+public:
+    FullRecentList() : CVxRecentFileList(4) {}
+    void Add(const std::wstring&) override { throw std::bad_alloc(); }
+};
+
+// An open that fails on its way to the window says why and leaves nothing behind: no document
+// the program still knows, no lock on the server; the next open and a later save work.
+TEST_F(WebDavDocumentsTest, AnOpenThatFailsAfterTheDownloadSaysWhyLeavesNothingAndReleasesItsLock)
+{
+    const std::string url = Publish("/dav/caf\u00E9-x.pdf");
+    Documents().SetRecentFiles(std::make_unique<FullRecentList>());
+    CVxAVDoc* failed = OpenFromCommandLine(url);
+    Documents().SetRecentFiles(std::make_unique<CVxRecentFileList>(4));
+    EXPECT_EQ(failed, nullptr);
+    EXPECT_EQ(gQuestions.size(), 1u) << "the lock was asked for and taken";
+    ASSERT_EQ(gAlerts.size(), 1u) << "the failure says why";
+    EXPECT_NE(gAlerts[0].find(L"caf\u00E9-x.pdf"), std::wstring::npos) << gAlerts[0];
+    EXPECT_EQ(TheHostApplication().documents.GetSize(), 0) << "no document is left to the program";
+    EXPECT_FALSE(IsLocked(Server().Url("/dav/caf%C3%A9-x.pdf"))) << "the lock it took went with it";
+
+    CVxAVDoc* doc = OpenFromCommandLine(url);
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->Title(), L"caf\u00E9-x");
+    Edit(*doc, "Saved after a failed open");
+    EXPECT_EQ(Save(*doc), 0);
+    EXPECT_EQ(ServerTitle("/dav/caf\u00E9-x.pdf"), "Saved after a failed open");
+}
+
 // The routes a user takes: the Info page for the edit, then Ctrl+S, Ctrl+Shift+S or Ctrl+W with
 // "Yes" to the save question, each reaching the server, with its lock state seen by PROPFIND.
 TEST_F(WebDavDocumentsTest, ControlSSendsTheEditUnderTheHeldLock)
@@ -740,6 +795,11 @@ TEST_F(WebDavDocumentsTest, SaveAsOntoAWebFolderCreatesTheDocumentThatTheWindowT
     CVxAVDoc* doc = OpenFromCommandLine(first);
     ASSERT_NE(doc, nullptr);
     TypeTitleOnInfoPage(L"Saved as a new document");
+    gQuestions.clear();
+    // Counted in the host's table itself, which the plug-in calls too.
+    gAccessCheck = std::exchange(gZevaDoriHFT.table[AVAppCheckURLAccess_Internal_Slot],
+                                 reinterpret_cast<HFTEntry>(&CountAccessCheck));
+    gAccessChecks = 0;
 
     // The plug-in's Save As dialog, once it shows: the address typed, then OK.
     WhenShown::Run([](wxWindow& window) { return dynamic_cast<wxDialog*>(&window) && !window.FindWindow(kNameEdit); },
@@ -747,6 +807,9 @@ TEST_F(WebDavDocumentsTest, SaveAsOntoAWebFolderCreatesTheDocumentThatTheWindowT
     PressWithControl(*doc, 's', wxMOD_SHIFT);
     ASSERT_TRUE(PumpUntil([doc] { return doc->Title() == L"second-name"; })) << (gAlerts.empty() ? L"" : gAlerts[0]);
     EXPECT_TRUE(gAlerts.empty());
+    EXPECT_EQ(gQuestions, std::vector<std::wstring>{PlugInString(1005)}) << "one Save As, one lock question";
+    gZevaDoriHFT.table[AVAppCheckURLAccess_Internal_Slot] = gAccessCheck;
+    EXPECT_EQ(gAccessChecks, 1) << "and one look at the Internet access settings";
     EXPECT_FALSE(IsModified(*doc));
     EXPECT_EQ(doc->PathName(), vx::Utf8::ToWide(second, vx::Utf8Policy::Replace));
     EXPECT_EQ(ServerTitle("/dav/second-name.pdf"), "Saved as a new document");
@@ -963,6 +1026,51 @@ TEST_F(WebDavDocumentsTest, CancelEndsAnOpenFromATricklingServerAndFreesTheMainW
     EXPECT_TRUE(AlertSays(PlugInString(1023))) << (gAlerts.empty() ? L"" : gAlerts[0]);
     EXPECT_TRUE(Frame().IsEnabled()) << "the program can be closed";
     EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
+}
+
+// The server answers the unlock a byte now and then; the user cancels it. The document closes,
+// and the user reads that its lock may stay on the server.
+TEST_F(WebDavDocumentsTest, CancellingTheUnlockOfAClosingDocumentSaysTheLockMayStay)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    CVxURLHandler::Instance().AddTrustedSite(vx::Utf8::ToWide(peer.Url("/"), vx::Utf8Policy::Replace));
+    const std::string pdf = Server().ReadFile(Publish("/dav/held.pdf").substr(Server().Url("").size()));
+    const auto reply = [](const std::string& status, std::vector<std::pair<std::string, std::string>> headers,
+                          const std::string& body = {}) {
+        ScriptedHttpPeer::Reply made;
+        made.status = status;
+        made.reason = status == "207" ? "Multi-Status" : "OK";
+        made.headers = std::move(headers);
+        made.body = body;
+        return made;
+    };
+    const std::string token = "opaquelocktoken:held";
+    ASSERT_TRUE(peer.Script(
+        {reply("200", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}}),
+         reply("200", {{"Content-Length", std::to_string(pdf.size())}}),
+         reply("207", {{"Content-Type", "text/xml"}},
+               "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\"><D:response><D:href>/dav/held.pdf</D:href>"
+               "<D:propstat><D:prop><D:supportedlock><D:lockentry><D:lockscope><D:exclusive/></D:lockscope>"
+               "<D:locktype><D:write/></D:locktype></D:lockentry></D:supportedlock></D:prop><D:status>HTTP/1.1 200 OK"
+               "</D:status></D:propstat></D:response></D:multistatus>"),
+         reply("200", {{"Lock-Token", "<" + token + ">"}, {"Content-Type", "text/xml"}},
+               "<?xml version=\"1.0\"?><D:prop xmlns:D=\"DAV:\"><D:lockdiscovery/></D:prop>"),
+         reply("200", {}, pdf)}));
+    CVxAVDoc* doc = OpenFromCommandLine(peer.Url("/dav/held.pdf"));
+    ASSERT_NE(doc, nullptr);
+    ScriptedHttpPeer::Reply trickle = reply("200", {}, std::string(100000, ' '));
+    trickle.fault = ScriptedHttpPeer::Reply::Fault::Trickle;
+    ASSERT_TRUE(peer.Script({trickle}));
+    WhenShown::Run([](wxWindow& window) { return window.GetLabel() == L"Unlock file ..."; },
+                   [](wxWindow& progress) { Click(*ButtonLabelled(progress, wxGetStockLabel(wxID_CANCEL))); });
+    EXPECT_TRUE(Documents().CloseDocument(*doc));
+    EXPECT_TRUE(Documents().Documents().empty());
+    EXPECT_TRUE(AlertSays(PlugInString(1036))) << (gAlerts.empty() ? L"" : gAlerts[0]);
+    EXPECT_TRUE(AlertSays(PlugInString(1023))) << "and why: the user cancelled";
+    const auto requests = peer.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "UNLOCK");
 }
 
 TEST_F(WebDavDocumentsTest, AFolderUnderAPasswordOpensAfterTheSignInWhichIsKeptForTheRunButStoredNowhere)
@@ -1274,6 +1382,65 @@ TEST_F(LocalFolderInTheFileDialog, TheOpenButtonGoesIntoFoldersUpByLookInAndOpen
     EXPECT_EQ(startLookIn[0], vx::NativePath::FromPath(fs::current_path())) << "the dialog starts where the program works";
     EXPECT_EQ(topListing, (std::vector<std::wstring>{L"papers/", L"first.pdf"})) << "folders first, nothing hidden";
     EXPECT_TRUE(missingRefused) << "a missing file keeps the dialog open and says so";
+}
+
+// Why a name or a folder cannot be opened shows whole above the buttons, however long the
+// reason; the keys stay in the name box for the next name.
+TEST_F(LocalFolderInTheFileDialog, AReasonShowsWholeAboveTheButtonsAndTheNameBoxKeepsTheKeys)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    const std::string elsewhere = peer.Url("/" + std::string(300, 'm') + "/moved/");
+    ScriptedHttpPeer::Reply moved;
+    moved.status = "301";
+    moved.reason = "Moved Permanently";
+    moved.headers = {{"Location", elsewhere}};
+    ASSERT_TRUE(peer.Script({moved}));
+    struct Seen {
+        bool shown = false, whole = false, nameFocused = false;
+    };
+    std::vector<Seen> seen;
+    const auto look = [&seen](const std::string& typed) {
+        return [&seen, typed] {
+            wxDialog* dialog = ShownDialogWith(kListFailure);
+            if (!dialog || !dialog->FindWindow(kListFailure)->IsShown()) return false;
+            wxWindow& reason = *dialog->FindWindow(kListFailure);
+            const wxRect line = reason.GetScreenRect();
+            const wxRect area = dynamic_cast<vx::fw::Dialog&>(*dialog).ClientArea()->GetScreenRect();
+            const wxRect open = dialog->FindWindow(wxID_OK)->GetScreenRect();
+            wxTextCtrl& name = NameBox(*dialog);
+            seen.push_back({true, area.Contains(line) && line.GetBottom() < open.GetTop(),
+                            wxWindow::FindFocus() == &name && name.GetStringSelection() == wxString::FromUTF8(typed)});
+            return true;
+        };
+    };
+    const auto type = [](const std::string& text) {
+        return [text] {
+            wxDialog* dialog = ShownDialogWith(kLookIn);
+            if (!dialog) return false;
+            wxTextCtrl& name = NameBox(*dialog);
+            name.SetValue(wxString::FromUTF8(text));
+            name.SetFocus();
+            PointAt(&name);
+            wxUIActionSimulator().Char(WXK_RETURN);
+            return true;
+        };
+    };
+    const std::string folderOfPeer = peer.Url("/dav/");
+    TimedSteps steps({type("missing.pdf"), look("missing.pdf"),
+                      [&] {
+                          wxDialog* dialog = ShownDialogWith(kLookIn);
+                          dialog->FindWindow(kListFailure)->Hide();
+                          return true;
+                      },
+                      type(folderOfPeer), look(folderOfPeer),
+                      [] { return Answer(wxID_ANY, wxID_CANCEL, "", false); }});
+    CVxDocManager::Current()->OnFileOpen();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& one : seen) {
+        EXPECT_TRUE(one.whole) << "the reason shows whole, above the buttons";
+        EXPECT_TRUE(one.nameFocused) << "the name box has the keys, the name chosen for typing over";
+    }
 }
 
 TEST_F(LocalFolderInTheFileDialog, TwoDocumentsPickedTogetherOpenAndTheNextOpenStartsInTheirFolder)

@@ -13,9 +13,12 @@
 #include "webdav/WebDavJobData.h"
 #include "webdav/WebDavStrings.h"
 #include "webdav/WebDavSupport.h"
+#include "Converters/CASText2CT.h"
+#include "Utf8.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "tables/ASTable.h"
+#include "tables/ZevaDoriEntries.h"
 
 namespace {
 
@@ -26,6 +29,25 @@ std::string Text(int id)
     std::wstring text;
     WebDavFindString(id, text);
     return std::string(text.begin(), text.end());
+}
+
+// The plug-in's text with its "%s" replaced.
+std::string Text(int id, const std::string& argument)
+{
+    std::string text = Text(id);
+    text.replace(text.find("%s"), 2, argument);
+    return text;
+}
+
+// The questions the jobs asked, and the answer each gets (1 Yes, 2 No).
+std::vector<std::string> gQuestions;
+ASInt32 gAnswer = 1;
+
+ASInt32 Answer(AVAlertParams* params)
+{
+    const CASText2CT text(params->message);
+    gQuestions.push_back(vx::Utf8::FromWide(text.Get() ? text.Get() : L"", vx::Utf8Policy::Replace));
+    return gAnswer;
 }
 
 std::string MessageOf(ASErrorCode code)
@@ -43,6 +65,9 @@ protected:
         m_path = DavPeerEnvironment::PathOf(DavPeerEnvironment::Peer().Url("/dav/doc.pdf"));
         m_data.pathname = &m_path;
         m_data.fileHandle = m_file.Descriptor();
+        DavPeerEnvironment::Core().SetHostEntry(AVAlertWithParams_Internal_Slot, &Answer);
+        gQuestions.clear();
+        gAnswer = 1;
     }
 
     std::vector<ScriptedHttpPeer::Request> Run(void (*job)(void*), const std::vector<Reply>& replies)
@@ -89,7 +114,7 @@ TEST_F(WebDavJobsTest, AnUploadThatARefusedLockStopsIsAFailedUploadWithTheStates
     };
     const std::vector<Case> cases = {
         {true, Status("423", "Locked"), kDavStateLockedOnSave, Text(1014)},
-        {true, Status("412", "Precondition Failed"), 412, Text(1012) + "\n412"},
+        {true, Status("412", "Precondition Failed"), 412, Text(1035, "412 Precondition Failed")},
         {false, Status("423", "Locked"), kDavStateLockedOnSave, Text(1014)},
     };
     for (const Case& c : cases) {
@@ -131,6 +156,76 @@ TEST_F(WebDavJobsTest, AServerWithoutLockingGetsTheUploadWithoutAToken)
     EXPECT_EQ(m_data.state, kDavStateNoLocking);
     ASSERT_EQ(Methods(requests), std::vector<std::string>{"PUT"});
     EXPECT_EQ(requests[0].Header("If"), "");
+}
+
+// Without the plug-in's lock, an upload replaces only the version of the document it was fetched
+// as, or asks first: No keeps the server's version and fails the save, Yes replaces it. Either
+// way the short lock goes again.
+TEST_F(WebDavJobsTest, WithoutItsLockAnUploadAsksBeforeReplacingAVersionChangedOnTheServer)
+{
+    const Reply locked = Xml("200", "OK", LockDiscovery("D", {"opaquelocktoken:short"}));
+    const Reply changed = Status("412", "Precondition Failed"), unlocked = Status("204", "No Content");
+    m_data.capabilities = kDavCapAll;
+
+    m_data.version = {"\"v1\"", std::nullopt};
+    auto requests = Run(&WebDavPutFile, {locked, Status("204", "No Content", {{"ETag", "\"v2\""}}), unlocked});
+    EXPECT_EQ(m_data.result, 0);
+    EXPECT_TRUE(gQuestions.empty()) << "the server still held the version fetched";
+    ASSERT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "PUT", "UNLOCK"}));
+    EXPECT_EQ(requests[1].Header("If-Match"), "\"v1\"");
+    EXPECT_EQ(m_data.version.etag, "\"v2\"") << "the next upload expects the version sent";
+
+    gAnswer = 2;
+    requests = Run(&WebDavPutFile, {locked, changed, unlocked});
+    EXPECT_EQ(MessageOf(m_data.result), Text(1034));
+    EXPECT_EQ(gQuestions, std::vector<std::string>{Text(1033)});
+    ASSERT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "PUT", "UNLOCK"}));
+    EXPECT_EQ(requests[1].Header("If-Match"), "\"v2\"");
+
+    gAnswer = 1;
+    requests = Run(&WebDavPutFile, {locked, changed, Status("204", "No Content", {{"ETag", "\"v4\""}}), unlocked});
+    EXPECT_EQ(m_data.result, 0);
+    ASSERT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "PUT", "PUT", "UNLOCK"}));
+    EXPECT_EQ(requests[2].Header("If-Match"), "") << "replaced as the user asked";
+    EXPECT_EQ(requests[2].body, "%PDF-1.7 edited");
+    EXPECT_EQ(m_data.version.etag, "\"v4\"");
+
+    // A server without locking: the same question, and a reply naming no version is asked for it.
+    m_data.capabilities = kDavCapCompliant;
+    requests = Run(&WebDavPutFile,
+                   {changed, Status("201", "Created"), Status("200", "OK", {{"Last-Modified", "Tue, 01 Oct 2024 10:00:00 GMT"}})});
+    EXPECT_EQ(m_data.result, 0);
+    ASSERT_EQ(Methods(requests), (std::vector<std::string>{"PUT", "PUT", "HEAD"}));
+    EXPECT_EQ(requests[0].Header("If-Match"), "\"v4\"");
+    EXPECT_EQ(m_data.version.lastModified, "Tue, 01 Oct 2024 10:00:00 GMT");
+}
+
+// A lock granted without a token that can be sent back (none, one with a line break, one no
+// server takes back) is said to be unusable; the save that follows takes no second lock.
+TEST_F(WebDavJobsTest, ALockWithoutAUsableTokenIsSaidSoAndNoSecondLockIsTaken)
+{
+    const Reply options = Status("200", "OK", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}});
+    const Reply supported = Xml("207", "Multi-Status", SupportedLock("D", "DAV:", {"exclusive"}));
+    const std::vector<Reply> grants = {
+        Xml("200", "OK", LockDiscovery("D", {})),
+        Xml("200", "OK", LockDiscovery("D", {"opaquelocktoken:a\r\nb"})),
+        Status("200", "OK", {{"Lock-Token", "<opaquelocktoken:" + std::string(100000, 'a') + ">"}},
+               LockDiscovery("D", {})),
+    };
+    for (const Reply& grant : grants) {
+        m_data = WebDavJobData{};
+        m_data.pathname = &m_path;
+        m_data.fileHandle = m_file.Descriptor();
+        auto requests = Run(&WebDavInitForOpen, {options, Status("200", "OK", {{"Content-Length", "9"}}), supported, grant});
+        EXPECT_EQ(m_data.result, 0);
+        EXPECT_EQ(m_data.state, kDavStateLockUnusable);
+        EXPECT_TRUE(m_data.lockWithoutToken);
+        EXPECT_EQ(Methods(requests).back(), "LOCK");
+
+        requests = Run(&WebDavPutFile, {});
+        EXPECT_EQ(MessageOf(m_data.result), Text(1032));
+        EXPECT_TRUE(requests.empty()) << "no second lock, no upload";
+    }
 }
 
 TEST_F(WebDavJobsTest, AMissingDocumentFailsTheOpenWithTheWebDavErrorAndTheNotFoundText)
