@@ -994,9 +994,10 @@ bool CursorIs(ASInt32 id)
     return VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)() == StandardCursor(id);
 }
 
-// A handler of its own annotation kind that takes the focus and shows the link cursor over its
-// annotations.
+// A handler of its own annotation kind that takes the focus, shows the link cursor over its
+// annotations and fails on a right-click.
 int gPointedCursorCalls = 0;
+int gPointedRightClicks = 0;
 struct PointingHandler {
     AVAnnotHandlerRecord record;
     PointingHandler()
@@ -1007,6 +1008,12 @@ struct PointingHandler {
                 ++gPointedCursorCalls;
                 VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(StandardCursor(240));
                 return ASBool{1};
+            });
+        record.procs2[kAnnotRightClickProc] =
+            reinterpret_cast<void*>(+[](AVAnnotHandler, PDAnnot, AVPageView, AVAnnotEventRecord*) -> ASBool {
+                ++gPointedRightClicks;
+                VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, __FILE__, __LINE__, "RightClick");
+                return 1;
             });
         const auto agree = +[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32, intptr_t) { return ASBool{1}; };
         record.procs2[kAnnotOperationQueryProc] = reinterpret_cast<void*>(agree);
@@ -1086,6 +1093,29 @@ TEST_F(ToolsTest, ACtrlRightClickOnAFocusedAnnotationShowsTheMenuAndClearsTheFoc
     EXPECT_FALSE(labels.empty());
     PDAnnot focused{};
     EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVPageViewGetFocusAnnot_Internal)(view.Handle(), &focused));
+}
+
+TEST_F(ToolsTest, ARightClickThatFailsInAnAnnotationsHandlerOpensNoMenu)
+{
+    wxPoint centre;
+    CVxAVPageView& view = OpenPointedUnderSelect("failing.pdf", centre);
+    bool opened = false;
+    const auto record = [&](wxMenuEvent& event) {
+        event.Skip();
+        if (opened) return;
+        opened = true;
+        wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    };
+    Frame().Bind(wxEVT_MENU_OPEN, record);
+    gPointedRightClicks = 0;
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(view.ClientToScreen(ClientPoint(view, 200, 500)));
+    Pump();
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([] { return gPointedRightClicks > 0; }));
+    Pump();
+    Frame().Unbind(wxEVT_MENU_OPEN, record);
+    EXPECT_FALSE(opened);
 }
 
 TEST_F(ToolsTest, TheHandSelectsAfterRestingOverTextAndGoesOnSelectingWhereTheDragEnded)
