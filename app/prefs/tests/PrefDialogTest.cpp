@@ -6,6 +6,7 @@
 #include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
+#include <wx/uiaction.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -929,6 +930,7 @@ TEST_F(PrefDialogTest, TheSpellCheckPageKeepsADefaultWithoutItsDictionary)
     EXPECT_TRUE(dialog.Apply());
     EXPECT_EQ(Prefs().GetText("kPrefSpellCheckDefaultLanguage"), L"fr_FR");
     languages.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_TRUE(dialog.IsApplyEnabled()) << "a row chosen";
     page.OnSetAsDefault();
     EXPECT_TRUE(languages.IsRowBold(1));
     EXPECT_TRUE(dialog.Apply());
@@ -964,11 +966,18 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
         EXPECT_EQ(grid.Link(0)->GetLabel(), "https://example.org/Disabled");
         wxCheckBox* check = grid.CheckBox(0);
         EXPECT_TRUE(check->GetValue());
-        check->SetValue(false);
-        wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
-        event.SetEventObject(check);
-        check->GetEventHandler()->ProcessEvent(event);
-        EXPECT_TRUE(dialog.IsApplyEnabled());
+        // Either button switches it.
+        const wxPoint middle(check->GetClientSize().x / 2, check->GetClientSize().y / 2);
+        for (const int button : {wxMOUSE_BTN_RIGHT, wxMOUSE_BTN_LEFT, wxMOUSE_BTN_RIGHT}) {
+            const bool before = check->GetValue();
+            wxUIActionSimulator input;
+            input.MouseMove(check->ClientToScreen(middle));
+            Pump();
+            input.MouseClick(button);
+            EXPECT_TRUE(PumpUntil([&] { return check->GetValue() != before; })) << "button " << button;
+            EXPECT_TRUE(dialog.IsApplyEnabled());
+        }
+        EXPECT_FALSE(check->GetValue());
         dialog.OnOK();
     }
     EXPECT_EQ(Prefs().GetText("kPrefDisabledPlugins"), L"VELOXZENIT:Disabled;");
