@@ -5,6 +5,7 @@
 // printing sizes follow the unit, and the keys are stored and announced in their cabinets.
 #include <wx/dcmemory.h>
 #include <wx/listctrl.h>
+#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 
 #include <algorithm>
@@ -402,6 +403,46 @@ TEST_F(PrefPlugInPages, TheSignaturePreviewIsAnAppearanceDrawnByTheCore)
     auto& page = *dynamic_cast<CVxPrefDigSigDlg*>(dialog.GetPage(27));
     ASSERT_NE(page.Preview()->document, nullptr);
     EXPECT_FALSE(HasRed(Draw(page.Preview()))) << "without the forms plug-in the preview stays empty";
+}
+
+// Counts the modal dialogs asked for, and answers them with Cancel unshown.
+class ModalDialogCount : public wxModalDialogHook {
+public:
+    ModalDialogCount() { Register(); }
+    ~ModalDialogCount() override { Unregister(); }
+
+    int count = 0;
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        ++count;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+TEST_F(PrefPlugInPages, ARowActivatedOpensNoServerDialog)
+{
+    const Cab servers = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, "0", Server(L"Stämpel 日本"));
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(Prefs().Get(), CVxPrefTimeStampServersDlg::kServersKey, servers);
+    Prefs().StoreBool(CVxPrefTimeStampServersDlg::kUseKey, true);
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(29);
+    Open(dialog);
+    auto& page = *dynamic_cast<CVxPrefTimeStampServersDlg*>(dialog.GetPage(29));
+    ASSERT_EQ(page.List()->GetItemCount(), 1);
+    page.List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    const ModalDialogCount dialogs;
+    wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, page.List()->GetId());
+    activated.SetEventObject(page.List());
+    activated.m_itemIndex = 0;
+    page.List()->GetEventHandler()->ProcessEvent(activated);
+    Pump();
+    EXPECT_EQ(dialogs.count, 0);
+    Press(&page, CVxPrefTimeStampServersDlg::kEditId);
+    EXPECT_EQ(dialogs.count, 1) << "Edit opens it";
 }
 
 TEST_F(PrefPlugInPages, DeletingAServerRenumbersTheRestAndItsDefault)
