@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -710,8 +711,8 @@ TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
     EXPECT_GT(notes.Fonts()->GetCount(), 0u);
     EXPECT_NE(notes.Fonts()->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(notes.Sizes()->GetStringSelection(), "12");
-    notes.Opacity().Field()->SetValue("150");
-    EXPECT_EQ(notes.Opacity().GetValue(), 100);
+    notes.Opacity()->SetValue("150");
+    EXPECT_EQ(notes.Opacity()->GetValue(), "100");
     EXPECT_EQ(notes.Slider()->GetValue(), 100);
     Choose(&notes, CVxPrefPopupNotesDlg::kFontSizeId, 0);
     ASSERT_TRUE(dialog.IsApplyEnabled());
@@ -725,6 +726,30 @@ TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
     EXPECT_EQ(Prefs().GetText("kPrefIdentityTitle"), L"Dr.");
     EXPECT_EQ(Prefs().GetText("kPrefCommentingFontSize"), L"6");
     EXPECT_EQ(Prefs().GetInt("kPrefCommentingOpacity", 0), 100);
+}
+
+TEST_F(PrefDialogTest, TheOpacityBoxTakesDigitsOnlyAndRefusesBeingEmptiedAtOnce)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(2);
+    Open(dialog);
+    auto& notes = PageOf<CVxPrefPopupNotesDlg>(dialog, 2);
+    CQzDecimalNumberValidationCtrl& opacity = *notes.Opacity();
+    EXPECT_EQ(notes.FindWindow(1145), nullptr) << "no spin buttons";
+    // A typed character the box refuses is consumed before the box sees it.
+    for (wchar_t c : std::wstring(L"0123456789a.-+ é")) {
+        wxKeyEvent typed(wxEVT_CHAR);
+        typed.m_uniChar = c;
+        typed.m_keyCode = c < 128 ? c : WXK_NONE;
+        typed.SetEventObject(&opacity);
+        EXPECT_EQ(opacity.ProcessWindowEvent(typed), !std::iswdigit(c)) << int(c);
+    }
+    s_alerts.clear();
+    opacity.SetValue("");
+    EXPECT_EQ(s_alerts.size(), 1u);
+    opacity.SetValue("40");
+    EXPECT_EQ(s_alerts.size(), 1u);
+    EXPECT_EQ(notes.Slider()->GetValue(), 40);
 }
 
 TEST_F(PrefDialogTest, PopupNotesWriteAllThreeKeysAtEveryApplyAndAnnounceOnlyChanges)
