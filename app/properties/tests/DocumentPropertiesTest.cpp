@@ -19,13 +19,17 @@
 #include "properties/DocCustomProperty.h"
 #include "NativePath.h"
 #include "PropertiesTest.h"
+#include "ReplacedEntry.h"
 #include "ShownText.h"
 #include "Utilities/CQzDate.h"
 #include "Utilities/QzUnit.h"
+#include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/Accelerator.h"
 #include "model/CommandEvent.h"
+#include "tables/ASTable.h"
 #include "tables/COSTable.h"
+#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "ProgramCommandIds.h"
 
@@ -208,6 +212,21 @@ TEST_F(DocumentProperties, TheSummaryShowsTheFileAndItsInformation)
     EXPECT_EQ(Label(*page, CVxDocPropTabSummaryDlg::kSizeId), CVxDocPropUtils::FileSizeText(size));
     EXPECT_NE(dynamic_cast<CClickableStatic*>(page->FindWindow(CVxDocPropTabSummaryDlg::kLocationId)), nullptr);
     page->Destroy();
+}
+
+TEST_F(DocumentProperties, APathWhoseNameCannotBeReadGivesNeitherPathNorName)
+{
+    CVxAVDoc* doc = OpenPlain("Dossier é café-日本.pdf");
+    ASSERT_NE(doc, nullptr);
+    std::wstring name = L"stale";
+    EXPECT_FALSE(CVxDocPropUtils::GetPath(PdDoc(doc), &name).empty());
+    EXPECT_EQ(name, L"Dossier é café-日本.pdf");
+    VXTEST_REPLACE_ENTRY(refused, gASHFT, AS, AS_FileSysGetNameAsASText, +[](ASFileSys, ASPathName, ASText) -> ASErrorCode {
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, __FILE__, __LINE__, "GetNameAsASText");
+        return 0;
+    });
+    EXPECT_EQ(CVxDocPropUtils::GetPath(PdDoc(doc), &name), L"");
+    EXPECT_EQ(name, L"");
 }
 
 // The location link covers its text only when the column is wider; a narrower column keeps the
