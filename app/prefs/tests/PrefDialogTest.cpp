@@ -300,6 +300,22 @@ TEST_F(PrefDialogTest, ACheckBoxEnablesApplyAndOnlyItsKeyIsStoredAndAnnounced)
     EXPECT_TRUE(s_changed.empty());
 }
 
+TEST_F(PrefDialogTest, EnterOnAPagesButtonIsTheDialogsOk)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(20);
+    Open(dialog);
+    wxWindow* setDefault = dialog.GetPage(20)->FindWindow(CVxPrefGeneralDlg::kSetDefaultId);
+    ASSERT_TRUE(setDefault->IsEnabled()) << "the program is not the default viewer here";
+    PointAt(&dialog);
+    setDefault->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == setDefault; }));
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
+    EXPECT_TRUE(setDefault->IsEnabled()) << "the button was not pressed";
+    EXPECT_TRUE(Prefs().Known(PrefApplyWalk::kLastUsedKey)) << "the dialog applied";
+}
+
 TEST_F(PrefDialogTest, AValueOutOfRangeKeepsTheDialogOpenOnItsPageAndStoresNothing)
 {
     CVxPrefDlg dialog(&Frame());
