@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,20 @@ protected:
         return server;
     }
 
+    // Stores time stamping on with servers of these names, then opens the dialog on the servers' page.
+    static CVxPrefTimeStampServersDlg& OpenServers(CVxPrefDlg& dialog, std::initializer_list<const wchar_t*> names)
+    {
+        const Cab servers = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+        int key = 0;
+        for (const wchar_t* name : names)
+            VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, std::to_string(key++).c_str(), Server(name));
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(Prefs().Get(), CVxPrefTimeStampServersDlg::kServersKey, servers);
+        Prefs().StoreBool(CVxPrefTimeStampServersDlg::kUseKey, true);
+        dialog.SetStartPage(29);
+        Open(dialog);
+        return *dynamic_cast<CVxPrefTimeStampServersDlg*>(dialog.GetPage(29));
+    }
+
     static std::wstring NameAt(Cab servers, const char* key)
     {
         const Cab server = VX_ENTRY(gASExtraHFT, ASExtra_CabGetCab)(servers, key);
@@ -424,14 +439,8 @@ protected:
 
 TEST_F(PrefPlugInPages, ARowActivatedOpensNoServerDialog)
 {
-    const Cab servers = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, "0", Server(L"Stämpel 日本"));
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(Prefs().Get(), CVxPrefTimeStampServersDlg::kServersKey, servers);
-    Prefs().StoreBool(CVxPrefTimeStampServersDlg::kUseKey, true);
     CVxPrefDlg dialog(&Frame());
-    dialog.SetStartPage(29);
-    Open(dialog);
-    auto& page = *dynamic_cast<CVxPrefTimeStampServersDlg*>(dialog.GetPage(29));
+    auto& page = OpenServers(dialog, {L"Stämpel 日本"});
     ASSERT_EQ(page.List()->GetItemCount(), 1);
     page.List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     const ModalDialogCount dialogs;
@@ -447,18 +456,9 @@ TEST_F(PrefPlugInPages, ARowActivatedOpensNoServerDialog)
 
 TEST_F(PrefPlugInPages, DeletingAServerRenumbersTheRestAndItsDefault)
 {
-    const Cab servers = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, "0", Server(L"First"));
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, "1", Server(L"Second"));
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, "2", Server(L"Third"));
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(Prefs().Get(), CVxPrefTimeStampServersDlg::kServersKey, servers);
-    Prefs().StoreBool(CVxPrefTimeStampServersDlg::kUseKey, true);
     Prefs().StoreInt(CVxPrefTimeStampServersDlg::kDefaultKey, 2);
-
     CVxPrefDlg dialog(&Frame());
-    dialog.SetStartPage(29);
-    Open(dialog);
-    auto& page = *dynamic_cast<CVxPrefTimeStampServersDlg*>(dialog.GetPage(29));
+    auto& page = OpenServers(dialog, {L"First", L"Second", L"Third"});
     ASSERT_EQ(page.List()->GetItemCount(), 3);
     page.List()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     Press(&page, CVxPrefTimeStampServersDlg::kDeleteId);
