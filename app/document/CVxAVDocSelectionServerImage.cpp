@@ -14,6 +14,7 @@
 #include "Files/QzTempFolder.h"
 #include "Pdf/CQzXImage.h"
 #include "PageTextHighlight.h"
+#include "host/ProgramModuleScope.h"
 #include "ProgramStringIds.h"
 #include "NativePath.h"
 #include "Converters/CCT2ASText.h"
@@ -125,6 +126,8 @@ void CVxAVDocSelectionServerImage::LosingSelection(AVDoc doc, void* data, ASBool
 
 ASBool CVxAVDocSelectionServerImage::Copy(AVDoc, void* data)
 {
+    // Its alert speaks the program's words whoever asked for the copy.
+    ProgramModuleScope scope;
     bool copied = false;
     QZ_LOG_AND_GO_ON(kSource, "CopyImageSelectToClipboard",
                [&] { copied = data && CopyImageSelectToClipboard(static_cast<PDImageSelection>(data)); });

@@ -6,6 +6,7 @@
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
 #include "host/HostApplication.h"
+#include "host/ProgramModuleScope.h"
 #include "PageTextHighlight.h"
 #include "PreferenceFlag.h"
 #include "ProgramStringIds.h"
@@ -196,6 +197,7 @@ PDText CVxAVDocSelectionServerText::SelectAll(CVxAVDoc& doc)
 
 ASBool CVxAVDocSelectionServerText::Copy(AVDoc doc, void* data)
 {
+    ProgramModuleScope scope;
     bool copied = false;
     QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_Copy",
                [&] { copied = data && CopyTextSelectToClipboard(doc, static_cast<PDText>(data)); });
@@ -247,6 +249,19 @@ std::wstring CVxAVDocSelectionServerText::GetWordsFromTextSelect(AVDoc doc, PDTe
     std::replace_if(words.begin(), words.end(), [](wchar_t c) { return c == L'\n' || c == L'\r' || c == L'\t'; }, L' ');
     const size_t first = words.find_first_not_of(L' '), last = words.find_last_not_of(L' ');
     return first == std::wstring::npos ? std::wstring() : words.substr(first, last - first + 1);
+}
+
+std::wstring CVxAVDocSelectionServerText::EnumText(PDText text)
+{
+    std::wstring collected;
+    VX_ENTRY(gPDModelHFT, PDModel_PDTextEnumText)(
+        text,
+        [](const wchar_t* chunk, void* clientData) -> ASBool {
+            static_cast<std::wstring*>(clientData)->append(chunk);
+            return 1;
+        },
+        &collected);
+    return collected;
 }
 
 std::wstring CVxAVDocSelectionServerText::FirstPageText(AVDoc doc, PDText text, int mode)

@@ -26,8 +26,11 @@ public:
     // The selected characters of the selection's first page, as they stand.
     static std::wstring GetTextFromTextSelect(AVDoc doc, PDText text);
     // The selected words of the selection's first page on one line, a space between words and
-    // lines: what a title or a search is made of.
+    // lines: what a search is made of.
     static std::wstring GetWordsFromTextSelect(AVDoc doc, PDText text);
+    // The selection's text as the core hands it out: every page of it, words parted by spaces,
+    // lines by line ends.
+    static std::wstring EnumText(PDText text);
     // All text of the pages the layout shows together with the current one, made the selection.
     static PDText SelectAll(CVxAVDoc& doc);
 

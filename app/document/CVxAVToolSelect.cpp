@@ -247,7 +247,7 @@ ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASI
                                      ASInt16 clickCount)
 {
     bool shown = false;
-    QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::AVToolTextSelect_DoRightClick", [&] {
+    const bool ran = QZ_GUARDED(kSource, "CAVToolSelect::AVToolTextSelect_DoRightClick", [&] {
         CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
         if (!view) return;
         CVxAVAddNote::RememberPoint(x, y);
@@ -264,7 +264,8 @@ ASBool CVxAVToolSelect::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASI
             menu = CVxAVToolMenus::kImageSelection;
         shown = CVxAVToolMenus::Show(pageView, menu, x, y);
     });
-    return shown ? 1 : 0;
+    // A failure counts as taken: the page view must not show the Hand's menu in its place.
+    return shown || !ran ? 1 : 0;
 }
 
 ASBool CVxAVToolSelect::AdjustCursor(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y)

@@ -8,9 +8,9 @@
 #include "CVxAVDocSelectionServerImage.h"
 #include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
-#include "CVxAVToolHand.h"
 #include "Cos/CQzCosObj.h"
 #include "Files/CQzFilePath.h"
+#include "GUI/QzWebPage.h"
 #include "host/HostApplication.h"
 #include "Pdf/CQzXImage.h"
 #include "host/PlugInTableCells.h"
@@ -141,12 +141,9 @@ void CVxAVToolSelectMenu::OnAddBookmark(void*)
         CVxAVDoc* doc = FrontDoc();
         if (!gBookmarksHFT.table || !doc || !doc->GetPageView()) return;
         const PDText text = FrontText();
-        const std::wstring title = text ? CVxAVDocSelectionServerText::GetWordsFromTextSelect(doc->Handle(), text) : L"";
-        const CCT2PDF bytes(title.c_str());
-        const PDBookmark bookmark = title.empty()
-                                        ? VX_ENTRY(gBookmarksHFT, Bookmarks_NewBookmark)(doc->Handle(), nullptr, 0)
-                                        : VX_ENTRY(gBookmarksHFT, Bookmarks_NewBookmark)(doc->Handle(), bytes.Get(),
-                                                                                        bytes.m_length);
+        // Without a selection (or text) the plug-in gets null and 0.
+        const CCT2PDF title(text ? CVxAVDocSelectionServerText::EnumText(text).c_str() : L"");
+        const PDBookmark bookmark = VX_ENTRY(gBookmarksHFT, Bookmarks_NewBookmark)(doc->Handle(), title.Get(), title.m_length);
         if (!VX_ENTRY(gPDModelHFT, PDModel_BookmarkIsValid)(bookmark)) return;
         const PDViewDestination dest =
             VX_ENTRY(gZevaDoriHFT, AVPageViewToViewDest_Internal)(doc->GetAVPageView(), QzAtom("XYZ"), doc->GetPDDoc());
@@ -192,7 +189,8 @@ void CVxAVToolSelectMenu::OnWebSearch(void*)
         const PDText text = FrontText();
         if (!doc || !text) return;
         const std::wstring words = CVxAVDocSelectionServerText::GetWordsFromTextSelect(doc->Handle(), text);
-        if (!words.empty()) CVxAVToolHand::OpenLink(WebSearchAddress(words));
+        // The program's own search page, for a command the user chose: not a document's address.
+        if (!words.empty()) QzOpenWebPage(WebSearchAddress(words));
     }));
 }
 

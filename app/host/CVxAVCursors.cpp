@@ -4,6 +4,7 @@
 #include <wx/utils.h>
 
 #include "HostTables.h"
+#include "ProgramModuleScope.h"
 #include "ui/HeldKeys.h"
 #include "ui/ImageResources.h"
 #include "TypedHostEntry.h"
@@ -28,6 +29,7 @@ constexpr StandardCursorId kStandardCursors[] = {
 
 ASInt16 AVSysGetModifiers_Internal()
 {
+    ProgramModuleScope scope;
     const vx::fw::HeldKeys held = vx::fw::HeldKeys::Now();
     ASInt16 flags = 0;
     if (held.shift) flags |= kModifierShift;
@@ -38,27 +40,32 @@ ASInt16 AVSysGetModifiers_Internal()
 
 ASBool AVSysMouseIsStillDown_Internal()
 {
+    ProgramModuleScope scope;
     const wxMouseState mouse = wxGetMouseState();
     return mouse.LeftIsDown() || mouse.MiddleIsDown() || mouse.RightIsDown();
 }
 
 void AVSysBeep_Internal()
 {
+    ProgramModuleScope scope;
     wxBell();
 }
 
 AVCursor AVSysGetStandardCursor_Internal(ASInt32 id)
 {
+    ProgramModuleScope scope;
     return CVxAVCursors::Get().StandardCursor(id);
 }
 
 void AVSysSetCursor_Internal(AVCursor cursor)
 {
+    ProgramModuleScope scope;
     CVxAVCursors::Get().SetCursor(cursor);
 }
 
 AVCursor AVSysGetCursor_Internal()
 {
+    ProgramModuleScope scope;
     return CVxAVCursors::Get().Current();
 }
 

@@ -17,8 +17,8 @@ public:
     // The system cursor of one of the standard ids (213 arrow, 221 cross, 239 I-beam, 240 hand
     // ...); wxCURSOR_NONE for any other id.
     static wxStockCursor SystemCursorOf(ASInt32 id);
-    // The system cursor of a standard id, else the current resource module's cursor of that id;
-    // the same cursor for each call; null when there is none.
+    // The system cursor of a standard id, else the current resource module's cursor of that id
+    // (the entries make it the program's); the same cursor for each call; null when there is none.
     AVCursor StandardCursor(ASInt32 id);
     // Sets the cursor unless it is already the current one; null gives the default cursor.
     void SetCursor(AVCursor cursor);

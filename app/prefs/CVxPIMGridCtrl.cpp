@@ -30,6 +30,11 @@ void CVxPIMGridCtrl::AddPlugin(const std::wstring& name, bool enabled, const wxB
     check->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
         if (m_onChanged) m_onChanged();
     });
+    // The right button switches the plug-in as the left one does (and opens no menu).
+    check->Bind(wxEVT_RIGHT_DOWN, [this, check](wxMouseEvent&) {
+        check->SetValue(!check->GetValue());
+        if (m_onChanged) m_onChanged();
+    });
     row->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(6));
     row->Add(new wxStaticBitmap(this, wxID_ANY, picture), 0, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(4));
 

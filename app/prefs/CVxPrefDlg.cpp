@@ -309,8 +309,14 @@ void CVxPrefDlg::OnSelChanged(wxTreeEvent&)
 
 void CVxPrefDlg::OnCharHook(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_TAB && event.ControlDown()) {
+    const int key = event.GetKeyCode();
+    if (key == WXK_TAB && event.ControlDown()) {
         SelectNeighbour(!event.ShiftDown());
+        return;
+    }
+    // Enter anywhere in a page is the dialog's OK, also on a page's own button.
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && m_pageHolder->IsDescendant(FindFocus())) {
+        OnOK();
         return;
     }
     event.Skip();

@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include <wx/valtext.h>
+
 #include "Utf8.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
@@ -63,24 +65,32 @@ void CVxPrefPopupNotesDlg::CreateControls()
     AddItems(m_sizes, {"6", "8", "10", "12", "14", "16", "18"});
     AddRow(group, "Font size:", m_sizes);
     m_slider = new wxSlider(box, kOpacitySliderId, kDefaultOpacity, 0, kMaxOpacity);
-    m_opacity = std::make_unique<PrefNumberField>(box, kOpacityId, kOpacitySpinId, 0, kMaxOpacity, 0);
+    m_opacity = new CQzDecimalNumberValidationCtrl(box, kOpacityId);
+    m_opacity->SetInterval(0, kMaxOpacity);
+    m_opacity->SetDecimals(0);
+    m_opacity->SetWholeNumbersOnly(true);
+    m_opacity->SetValidator(wxTextValidator(wxFILTER_DIGITS));
+    m_opacity->SetMinSize(wxSize(FromDIP(60), -1));
     auto* opacity = new wxBoxSizer(wxHORIZONTAL);
     opacity->Add(m_slider, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(6));
-    opacity->Add(m_opacity->Sizer(), 0, wxALIGN_CENTER_VERTICAL);
+    opacity->Add(m_opacity, 0, wxALIGN_CENTER_VERTICAL);
     AddRow(group, "Opacity (%):", opacity);
     SetSizer(column);
 
     ApplyOnChoice(m_fonts);
     ApplyOnChoice(m_sizes);
     m_slider->Bind(wxEVT_SLIDER, [this](wxCommandEvent&) {
-        m_opacity->SetValue(m_slider->GetValue());
+        m_opacity->SetNumber(m_slider->GetValue());
         EnableParentApply();
     });
-    m_opacity->Field()->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
-        event.Skip();
-        OnOpacityEdited();
-    });
-    m_opacity->OnSpin([this] { OnOpacityEdited(); });
+    // Heard on the page, after the box has read its new text.
+    Bind(
+        wxEVT_TEXT,
+        [this](wxCommandEvent& event) {
+            event.Skip();
+            OnOpacityEdited();
+        },
+        kOpacityId);
 
     FillFonts();
     m_sizes->SetSelection(kDefaultSize);
@@ -106,16 +116,20 @@ void CVxPrefPopupNotesDlg::SelectDefaultFont()
 
 void CVxPrefPopupNotesDlg::OnOpacityEdited()
 {
-    double value = 0;
-    if (!m_opacity->Field()->GetValue().ToCDouble(&value)) return;
-    if (value > kMaxOpacity) m_opacity->SetValue(kMaxOpacity);
+    // An emptied box is refused as soon as it is empty, not only when the dialog applies.
+    if (!m_opacity->IsNumberValid()) {
+        m_opacity->CheckText();
+        return;
+    }
+    const double value = m_opacity->GetNumber();
+    if (value > kMaxOpacity) m_opacity->SetNumber(kMaxOpacity);
     m_slider->SetValue(static_cast<int>(std::clamp(value, 0.0, static_cast<double>(kMaxOpacity))));
     if (IsInitialised()) EnableParentApply();
 }
 
 void CVxPrefPopupNotesDlg::ShowOpacity(int opacity)
 {
-    m_opacity->SetValue(opacity);
+    m_opacity->SetNumber(opacity);
     m_slider->SetValue(opacity);
 }
 
@@ -132,7 +146,7 @@ bool CVxPrefPopupNotesDlg::CheckFields()
         m_fonts->SetFocus();
         return false;
     }
-    return m_opacity->Validate();
+    return m_opacity->ValidateText();
 }
 
 void CVxPrefPopupNotesDlg::WriteValues(PrefCabinet& prefs)
@@ -140,5 +154,5 @@ void CVxPrefPopupNotesDlg::WriteValues(PrefCabinet& prefs)
     // All three are written at every Apply; only a change is announced.
     prefs.RewriteText(kFontName, m_fonts->GetStringSelection().ToStdWstring());
     prefs.RewriteText(kFontSize, m_sizes->GetStringSelection().ToStdWstring());
-    prefs.RewriteInt(kOpacity, static_cast<ASInt32>(m_opacity->GetValue()), kDefaultOpacity);
+    prefs.RewriteInt(kOpacity, static_cast<ASInt32>(m_opacity->GetNumber()), kDefaultOpacity);
 }

@@ -1,13 +1,11 @@
 // The Pop-up notes page: the font, font size and opacity of comments' pop-up windows. The font
 // list holds the system's fonts as the core knows them; the opacity is edited by a slider and a
-// number field together.
+// digits-only number box together.
 #pragma once
-
-#include <memory>
 
 #include <wx/slider.h>
 
-#include "PrefNumberField.h"
+#include "GUI/CQzDecimalNumberValidationCtrl.h"
 #include "PrefPage.h"
 
 class CVxPrefPopupNotesDlg : public PrefPage {
@@ -16,7 +14,6 @@ public:
     static constexpr int kFontSizeId = 1013;
     static constexpr int kOpacitySliderId = 1144;
     static constexpr int kOpacityId = 1042;
-    static constexpr int kOpacitySpinId = 1145;
     static constexpr int kDefaultOpacity = 90;
 
     explicit CVxPrefPopupNotesDlg(wxWindow* parent) : PrefPage(parent, "CVxPrefPopupNotesDlg", "Pop-up notes") {}
@@ -24,7 +21,7 @@ public:
     wxChoice* Fonts() const { return m_fonts; }
     wxChoice* Sizes() const { return m_sizes; }
     wxSlider* Slider() const { return m_slider; }
-    PrefNumberField& Opacity() { return *m_opacity; }
+    CQzDecimalNumberValidationCtrl* Opacity() const { return m_opacity; }
 
 protected:
     void CreateControls() override;
@@ -41,5 +38,5 @@ private:
     wxChoice* m_fonts = nullptr;
     wxChoice* m_sizes = nullptr;
     wxSlider* m_slider = nullptr;
-    std::unique_ptr<PrefNumberField> m_opacity;
+    CQzDecimalNumberValidationCtrl* m_opacity = nullptr;
 };

@@ -28,6 +28,10 @@ void CVxPrefSpellCheckDlg::CreateControls()
     m_languages = new CVxLangGridCtrl(group->GetStaticBox(), kLanguagesId);
     m_languages->SetMinSize(FromDIP(wxSize(-1, 260)));
     group->Add(m_languages, 1, wxEXPAND | wxALL, FromDIP(4));
+    m_languages->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent& event) {
+        event.Skip();
+        EnableParentApply();
+    });
     auto* setDefault = new wxButton(group->GetStaticBox(), kSetDefaultId, "Set as default");
     group->Add(setDefault, 0, wxALL, FromDIP(4));
     setDefault->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSetAsDefault(); });

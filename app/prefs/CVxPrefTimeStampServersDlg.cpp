@@ -109,7 +109,6 @@ void CVxPrefTimeStampServersDlg::CreateControls()
     });
     m_list->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateControls(); });
     m_list->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateControls(); });
-    m_list->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { OnBnClickedEditButton(); });
     m_new->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedNewButton(); });
     m_edit->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedEditButton(); });
     m_delete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnBnClickedDeleteButton(); });

@@ -68,6 +68,21 @@ CVxDocPropCustomValueDlg::CVxDocPropCustomValueDlg(CQzArray* properties, wxWindo
     m_add->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddItem(); });
     m_delete->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteItem(); });
     m_list->Bind(wxEVT_LEFT_DOWN, &CVxDocPropCustomValueDlg::OnListClick, this);
+    // Bound after the base's, so it comes first.
+    Bind(wxEVT_CHAR_HOOK, &CVxDocPropCustomValueDlg::OnCharHook, this);
+}
+
+// Add is the default button: Enter in the edits or the list presses it (nothing while it is
+// disabled), and the dialog stays for the next entry.
+void CVxDocPropCustomValueDlg::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const wxWindow* focus = FindFocus();
+    if ((key != WXK_RETURN && key != WXK_NUMPAD_ENTER) || (focus != m_name && focus != m_value && focus != m_list)) {
+        event.Skip();
+        return;
+    }
+    if (m_add->IsEnabled()) AddItem();
 }
 
 void CVxDocPropCustomValueDlg::OnInitDialog()

@@ -36,6 +36,7 @@ private:
     bool TakeTypedRow();
     void WriteRows();
     void OnListClick(wxMouseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     std::wstring Cell(int row, int column) const;
 
     CQzArray* m_properties;

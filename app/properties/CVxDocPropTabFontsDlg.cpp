@@ -1,6 +1,5 @@
 #include "CVxDocPropTabFontsDlg.h"
 
-#include <wx/artprov.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
@@ -12,11 +11,15 @@
 #include "model/StringFormat.h"
 #include "tables/COSTable.h"
 #include "tables/PDModelTable.h"
+#include "ui/ImageResources.h"
 
 namespace {
 
 constexpr const char* kSource = "CVxDocPropTabFontsDlg";
 constexpr int kIconSize = 16;
+// The strip of the font kinds' icons, in the order of the page's icon indices.
+constexpr int kFontImages = 366;
+constexpr int kFontIcons = CVxDocPropTabFontsDlg::kOtherIcon + 1;
 // Base names are PDF names, at most 127 bytes.
 constexpr ASInt32 kBaseNameSize = 128;
 constexpr size_t kSubsetTagLength = 6;
@@ -63,11 +66,6 @@ CosObj FontDict(PDFont font)
     return VX_ENTRY(gPDModelHFT, PDModel_FontGetCosObj)(font);
 }
 
-wxBitmap ArtIcon(const wxArtID& id)
-{
-    return wxArtProvider::GetBitmap(id, wxART_OTHER, wxSize(kIconSize, kIconSize));
-}
-
 const FontKind* KindOf(CVxDocPropTabFontsDlg& page, PDFont font, const char* function)
 {
     const FontKind* found = nullptr;
@@ -105,9 +103,8 @@ void CVxDocPropTabFontsDlg::Load()
 {
     const PDDoc pdDoc = docprop::ActivePDDoc();
     if (!pdDoc || !docprop::CosDocOf(pdDoc)) return;
-    m_images = std::make_unique<wxImageList>(kIconSize, kIconSize, true, 4);
-    for (const wxArtID id : {wxART_NORMAL_FILE, wxART_EXECUTABLE_FILE, wxART_REPORT_VIEW, wxART_LIST_VIEW})
-        m_images->Add(ArtIcon(id));
+    m_images = std::make_unique<wxImageList>(kIconSize, kIconSize, true, kFontIcons);
+    for (int icon = 0; icon < kFontIcons; ++icon) m_images->Add(vx::fw::ImageResources::StripCell(kFontImages, icon));
     m_tree->SetImageList(m_images.get());
     const ASInt32 count = VX_ENTRY(gPDModelHFT, PDModel_DocGetNumPages)(pdDoc);
     VX_ENTRY(gPDModelHFT, PDModel_DocEnumFonts)(pdDoc, 0, count - 1, &AddFontProc, this, nullptr, nullptr);

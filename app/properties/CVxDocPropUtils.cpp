@@ -184,7 +184,9 @@ void CVxDocPropUtils::SetInfoText(PDDoc pdDoc, const char* key, const std::wstri
 
 std::wstring CVxDocPropUtils::GetPath(PDDoc pdDoc, std::wstring* fileName)
 {
-    std::wstring path;
+    // Both are kept only when both were read: a core error leaves both empty.
+    std::wstring path, name, readPath;
+    if (fileName) fileName->clear();
     QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::GetPath", [&] {
         const ASFile file = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
         const ASPathName pathName = VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file);
@@ -196,14 +198,16 @@ std::wstring CVxDocPropUtils::GetPath(PDDoc pdDoc, std::wstring* fileName)
         };
         try {
             if (VX_ENTRY(gASHFT, AS_FileSysDisplayASTextFromPath)(fileSys, pathName, text) == 0)
-                path = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
+                readPath = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
             if (fileName && VX_ENTRY(gASHFT, AS_FileSysGetNameAsASText)(fileSys, pathName, text) == 0)
-                *fileName = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
+                name = CASText2CT(text).Get() ? CASText2CT(text).Get() : L"";
         } catch (...) {
             release();
             throw;
         }
         release();
+        path = std::move(readPath);
+        if (fileName) *fileName = std::move(name);
     });
     return path;
 }

@@ -4,6 +4,7 @@
 #include "CKMHandler.h"
 #include "CVxURLHandler.h"
 #include "host/HostErrors.h"
+#include "host/ProgramModuleScope.h"
 #include "host/TypedHostEntry.h"
 #include "Converters/QzText.h"
 #include "tables/ZevaDoriEntries.h"
@@ -14,11 +15,13 @@ constexpr const char* kSource = "CVxAVApp";
 
 ASBool AVAppCheckURLAccess_Internal(const char* address)
 {
+    ProgramModuleScope scope;
     return CVxURLHandler::Instance().CheckURLAccess(RequireArgument(address, kSource, __func__));
 }
 
 ASBool AVAppIsInternetAccessAllowAll_Internal()
 {
+    ProgramModuleScope scope;
     CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.Initialize();
     return policy.GetBehaviour() == CVxURLHandler::kAllowAll;
@@ -26,6 +29,7 @@ ASBool AVAppIsInternetAccessAllowAll_Internal()
 
 ASBool AVAppIsInternetAccessBlocked_Internal()
 {
+    ProgramModuleScope scope;
     CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.Initialize();
     return policy.GetBehaviour() == CVxURLHandler::kBlockAll;

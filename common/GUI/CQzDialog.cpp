@@ -46,7 +46,12 @@ CQzDialog::CQzDialog(wxWindow* parent, const wxString& title, bool fitToWorkArea
     ClientArea()->PushEventHandler(&m_scrollHandler);
 }
 
-CQzDialog::~CQzDialog() { ClientArea()->RemoveEventHandler(&m_scrollHandler); }
+CQzDialog::~CQzDialog()
+{
+    // Destroyed with its owner or deleted, a shown dialog still reports its end.
+    if (m_shown) LogClose(kQzUsageDialogClosed);
+    ClientArea()->RemoveEventHandler(&m_scrollHandler);
+}
 
 void CQzDialog::LogAction(wxWindow* window, int code)
 {
@@ -70,9 +75,10 @@ void CQzDialog::OnDialogEnded(Ending ending)
 void CQzDialog::OnShowWindow(wxShowEvent& event)
 {
     event.Skip();
-    if (event.IsShown())
+    if (event.IsShown()) {
+        m_shown = true;
         LogAction(this, kQzUsageDialogShown);
-    else
+    } else
         LogClose(kQzUsageDialogClosed);
 }
 

@@ -43,6 +43,7 @@ private:
     // Narrows a window rectangle wider than the work area to it; true when it did.
     bool FitWidth(wxRect& placed, const wxRect& work);
 
+    bool m_shown = false;
     bool m_closeLogged = false;
     bool m_fitToWorkArea;
     bool m_scrolled = false;

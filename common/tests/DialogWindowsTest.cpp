@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <wx/display.h>
+#include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
@@ -19,9 +20,9 @@ namespace {
 class DialogWindowsTest : public GuiTest {
 protected:
     // A dialog whose content asks for the height given.
-    static CQzDialog* DialogOfHeight(const wxString& title, bool fit, int height)
+    static CQzDialog* DialogOfHeight(const wxString& title, bool fit, int height, wxWindow* owner = nullptr)
     {
-        auto* dialog = new CQzDialog(nullptr, title, fit);
+        auto* dialog = new CQzDialog(owner, title, fit);
         auto* content = new wxPanel(dialog->ClientArea());
         content->SetMinSize(wxSize(300, height));
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -114,15 +115,18 @@ TEST_F(DialogWindowsTest, EachEndingIsReportedOnceAfterTheShowing)
         const char* title;
         void (*end)(CQzDialog*);
         int code;
+        bool owned = false;
     };
     const Case cases[] = {
         {"Ok", [](CQzDialog* d) { d->OnOK(); }, 14},
         {"CloseBox", [](CQzDialog* d) { d->Close(); }, 15},
         {"Owner", [](CQzDialog* d) { d->Destroy(); }, 13},
+        {"Deleted", [](CQzDialog* d) { delete d; }, 13},
+        {"WithItsOwner", [](CQzDialog* d) { d->GetParent()->Destroy(); }, 13, true},
     };
     for (const Case& c : cases) {
         m_host.UsageLog().clear();
-        CQzDialog* dialog = DialogOfHeight(c.title, false, 100);
+        CQzDialog* dialog = DialogOfHeight(c.title, false, 100, c.owned ? new wxFrame(nullptr, wxID_ANY, "Owner") : nullptr);
         dialog->ShowModeless();
         Pump();
         c.end(dialog);

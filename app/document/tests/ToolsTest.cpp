@@ -26,7 +26,9 @@
 #include "document/CVxAVToolMenus.h"
 #include "document/CVxAVToolSelectMenu.h"
 #include "document/CVxFindOptionsDlg.h"
+#include "BrowserStandIn.h"
 #include "ContentPdf.h"
+#include "FileBytes.h"
 #include "ObjectPdf.h"
 #include "host/PlugInTableCells.h"
 #include "document/PreferenceFlag.h"
@@ -47,9 +49,12 @@
 #include "host/HostApplication.h"
 #include "PageViewChecks.h"
 #include "Converters/CASText2CT.h"
+#include "Converters/CPDF2CT.h"
 #include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "model/ModuleStateScope.h"
+#include "model/ResourceRegistry.h"
 #include "tables/ASExtraTable.h"
 #include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
@@ -100,6 +105,17 @@ protected:
                                          wxPoint& at);
 
     static void PutText(const std::wstring& text) { ClipboardAccess::Put({text, std::nullopt, std::nullopt}); }
+
+    // All text of the document's first two pages, made its selection.
+    static void SelectFirstTwoPages(CVxAVDoc& doc)
+    {
+        constexpr ASInt32 kWholePage = 0x7FFFFFFF;
+        const PDText text = VX_ENTRY(gPDModelHFT, PDModel_PDTextNew)(
+            VX_ENTRY(gZevaDoriHFT, AVPageViewGetPage_Internal)(doc.GetAVPageView()));
+        const PDTextRange pages[] = {{0, kWholePage, 0, -1, 0}, {0, kWholePage, 0, -1, 1}};
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextSelectRects)(text, pages, 2);
+        doc.SetSelection(CVxAVDocSelectionServerText::Type(), text, 1);
+    }
 
     // Presses the button at `from` and, once the sweep's loop runs, calls `step` on timer ticks
     // `interval` ms apart while it returns true; then lets the button go (also when no loop ran).
@@ -800,7 +816,7 @@ TEST_F(ToolsTest, EveryContextMenuOfTheToolsShowsALabelOnEachItem)
 
 TEST_F(ToolsTest, TextSelectionItemsRunThroughTheirTablesAndAreDisabledWithoutThem)
 {
-    CVxAVDoc* doc = Open(TextPdf("menu.pdf", {"Hello world"}));
+    CVxAVDoc* doc = Open(TextPdf("menu.pdf", {"Hello world", "Second page"}));
     ASSERT_NE(doc, nullptr);
     Pump();
     const char* menu = CVxAVToolMenus::kTextSelection;
@@ -824,16 +840,58 @@ TEST_F(ToolsTest, TextSelectionItemsRunThroughTheirTablesAndAreDisabledWithoutTh
         EXPECT_TRUE(ItemEnabled(menu, "StrikeOutText", true));
         EXPECT_EQ(gCalls.subtype, "StrikeOut");
         EXPECT_EQ(gCalls.text, doc->GetSelection());
-        EXPECT_TRUE(ItemEnabled(menu, "AddBookmark", true));
-        EXPECT_EQ(gCalls.bookmarkTitle, "Hello world");
-        // The search page opens only through the URL policy, the text encoded into the query.
+        // The search page is the program's own: it opens without the policy for documents' addresses,
+        // the text encoded into the query.
+        const BrowserStandIn browser;
         ItemEnabled(menu, "GoogleSearch", true);
-        EXPECT_EQ(gCalls.url, "https://www.google.com/search?q=Hello+world");
+        EXPECT_TRUE(PumpUntil([&] { return std::filesystem::exists(browser.Opened()); }));
+        Pump();
+        EXPECT_EQ(vxtest::FileBytes(browser.Opened()), "https://www.google.com/search?q=Hello+world\n");
+        EXPECT_EQ(gCalls.url, "");
+        // A bookmark is titled with the whole selection's text, every page of it.
+        SelectFirstTwoPages(*doc);
+        EXPECT_TRUE(ItemEnabled(menu, "AddBookmark", true));
+        const CPDF2CT title(reinterpret_cast<const unsigned char*>(gCalls.bookmarkTitle.data()),
+                            static_cast<int>(gCalls.bookmarkTitle.size()));
+        ASSERT_NE(title.Get(), nullptr);
+        EXPECT_EQ(std::wstring(title.Get()), L"Hello world\nSecond page");
     }
     gAnnotsHFT.table = nullptr;
     gBookmarksHFT.table = nullptr;
     EXPECT_EQ(CVxAVToolSelectMenu::WebSearchAddress(L"a&b=c d\u00e9"),
               L"https://www.google.com/search?q=a%26b%3Dc+d%C3%A9");
+}
+
+// A copy over several pages that a plug-in asks for from inside its own module.
+std::vector<std::wstring> gProgressTexts;
+ProgressMonitorProcs gRecordingMonitor = [] {
+    ProgressMonitorProcs procs;
+    procs.setText = [](ASText text, void*) { gProgressTexts.push_back(CASText2CT(text).Get()); };
+    return procs;
+}();
+
+ProgressMonitorProcs* RecordingMonitor(void** clientData)
+{
+    if (clientData) *clientData = nullptr;
+    return &gRecordingMonitor;
+}
+
+TEST_F(ToolsTest, APlugInsCopyOfSeveralPagesShowsTheProgramsProgressText)
+{
+    CVxAVDoc* doc = Open(TextPdf("Dossier é café-日本.pdf", {"First", "Second"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    SelectFirstTwoPages(*doc);
+    gProgressTexts.clear();
+    PutText(L"before");
+    {
+        const ReplacedEntry monitor(gZevaDoriHFT, kZevaDoriSlotCount, AVAppGetDocProgressMonitor_Internal_Slot,
+                                    reinterpret_cast<HFTEntry>(&RecordingMonitor));
+        const vx::fw::ModuleStateScope plugIn(&vx::fw::ResourceRegistry::Module(L"TestPlugIn"));
+        VX_ENTRY(gZevaDoriHFT, AVDocCopySelection_Internal)(doc->Handle());
+    }
+    EXPECT_EQ(gProgressTexts, (std::vector<std::wstring>{L"Copying page 1 of 2...", L"Copying page 2 of 2..."}));
+    EXPECT_EQ(ClipboardAccess::Get().text, std::wstring(L"First\nSecond"));
 }
 
 TEST_F(ToolsTest, ExtractImageSavesTheSelectedImageWhereTheUserChose)
@@ -968,9 +1026,10 @@ bool CursorIs(ASInt32 id)
     return VX_ENTRY(gZevaDoriHFT, AVSysGetCursor_Internal)() == StandardCursor(id);
 }
 
-// A handler of its own annotation kind that takes the focus and shows the link cursor over its
-// annotations.
+// A handler of its own annotation kind that takes the focus, shows the link cursor over its
+// annotations and fails on a right-click.
 int gPointedCursorCalls = 0;
+int gPointedRightClicks = 0;
 struct PointingHandler {
     AVAnnotHandlerRecord record;
     PointingHandler()
@@ -981,6 +1040,12 @@ struct PointingHandler {
                 ++gPointedCursorCalls;
                 VX_ENTRY(gZevaDoriHFT, AVSysSetCursor_Internal)(StandardCursor(240));
                 return ASBool{1};
+            });
+        record.procs2[kAnnotRightClickProc] =
+            reinterpret_cast<void*>(+[](AVAnnotHandler, PDAnnot, AVPageView, AVAnnotEventRecord*) -> ASBool {
+                ++gPointedRightClicks;
+                VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, __FILE__, __LINE__, "RightClick");
+                return 1;
             });
         const auto agree = +[](AVAnnotHandler, PDAnnot, AVPageView, ASInt32, intptr_t) { return ASBool{1}; };
         record.procs2[kAnnotOperationQueryProc] = reinterpret_cast<void*>(agree);
@@ -1060,6 +1125,29 @@ TEST_F(ToolsTest, ACtrlRightClickOnAFocusedAnnotationShowsTheMenuAndClearsTheFoc
     EXPECT_FALSE(labels.empty());
     PDAnnot focused{};
     EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVPageViewGetFocusAnnot_Internal)(view.Handle(), &focused));
+}
+
+TEST_F(ToolsTest, ARightClickThatFailsInAnAnnotationsHandlerOpensNoMenu)
+{
+    wxPoint centre;
+    CVxAVPageView& view = OpenPointedUnderSelect("failing.pdf", centre);
+    bool opened = false;
+    const auto record = [&](wxMenuEvent& event) {
+        event.Skip();
+        if (opened) return;
+        opened = true;
+        wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    };
+    Frame().Bind(wxEVT_MENU_OPEN, record);
+    gPointedRightClicks = 0;
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(view.ClientToScreen(ClientPoint(view, 200, 500)));
+    Pump();
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([] { return gPointedRightClicks > 0; }));
+    Pump();
+    Frame().Unbind(wxEVT_MENU_OPEN, record);
+    EXPECT_FALSE(opened);
 }
 
 TEST_F(ToolsTest, TheHandSelectsAfterRestingOverTextAndGoesOnSelectingWhereTheDragEnded)

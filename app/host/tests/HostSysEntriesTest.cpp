@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/CVxAVCursors.h"
+#include "host/ProgramModuleScope.h"
 #include "host/CVxAVUtils.h"
 #include "host/HostApplication.h"
 #include "GuiTest.h"
@@ -17,6 +18,7 @@
 #include "host/HostPluginLoaderHost.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
+#include "model/ModuleStateScope.h"
 #include "model/ResourceRegistry.h"
 #include "ui/ImageResources.h"
 #include "ui/MainFrame.h"
@@ -85,22 +87,23 @@ std::vector<std::uint8_t> PngBytes(int size)
     return bytes;
 }
 
-TEST_F(SysEntries, OtherIdsAreTheProgramsOwnCursorResourcesShared)
+// A plug-in that asks from inside its own module gets the program's cursor of an id, never its own.
+TEST_F(SysEntries, OtherIdsAreTheProgramsOwnCursorResourcesSharedWhoeverAsks)
 {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxInitAllImageHandlers();
     const std::vector<std::uint8_t> png = PngBytes(32);
-    vx::fw::ResourceModule program(L"program");
-    program.AddData(vx::fw::ResourceKind::Cursor, 500, png);
-    vx::fw::ResourceModule* const previous = vx::fw::ModuleState::Current();
-    vx::fw::ModuleState::SetCurrent(&program);
+    vx::fw::ResourceRegistry::Module(kProgramModuleName).AddData(vx::fw::ResourceKind::Cursor, 500, png);
+    vx::fw::ResourceModule plugIn(L"TestPlugIn");
+    plugIn.AddData(vx::fw::ResourceKind::Cursor, 501, png);
+    const vx::fw::ModuleStateScope inPlugIn(&plugIn);
 
     auto standard = VX_ENTRY(gZevaDoriHFT, AVSysGetStandardCursor_Internal);
     const AVCursor own = standard(500);
     ASSERT_NE(own, nullptr);
     EXPECT_TRUE(reinterpret_cast<wxCursor*>(own)->IsOk());
     EXPECT_EQ(standard(500), own);
-    EXPECT_EQ(standard(501), nullptr);
-    vx::fw::ModuleState::SetCurrent(previous);
+    EXPECT_EQ(standard(501), nullptr) << "the plug-in's own cursor is not the program's";
+    EXPECT_EQ(vx::fw::ModuleState::Current(), &plugIn);
 }
 
 TEST_F(SysEntries, TheCursorSetLastIsTheCurrentOne)

@@ -6,9 +6,11 @@
 #include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
+#include <wx/uiaction.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -296,6 +298,22 @@ TEST_F(PrefDialogTest, ACheckBoxEnablesApplyAndOnlyItsKeyIsStoredAndAnnounced)
     Click(measure, CVxPrefMeasureDlg::kEndpointsId);
     EXPECT_TRUE(dialog.Apply());
     EXPECT_TRUE(s_changed.empty());
+}
+
+TEST_F(PrefDialogTest, EnterOnAPagesButtonIsTheDialogsOk)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(20);
+    Open(dialog);
+    wxWindow* setDefault = dialog.GetPage(20)->FindWindow(CVxPrefGeneralDlg::kSetDefaultId);
+    ASSERT_TRUE(setDefault->IsEnabled()) << "the program is not the default viewer here";
+    PointAt(&dialog);
+    setDefault->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == setDefault; }));
+    wxUIActionSimulator().Char(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return !dialog.IsShown(); }));
+    EXPECT_TRUE(setDefault->IsEnabled()) << "the button was not pressed";
+    EXPECT_TRUE(Prefs().Known(PrefApplyWalk::kLastUsedKey)) << "the dialog applied";
 }
 
 TEST_F(PrefDialogTest, AValueOutOfRangeKeepsTheDialogOpenOnItsPageAndStoresNothing)
@@ -709,8 +727,8 @@ TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
     EXPECT_GT(notes.Fonts()->GetCount(), 0u);
     EXPECT_NE(notes.Fonts()->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(notes.Sizes()->GetStringSelection(), "12");
-    notes.Opacity().Field()->SetValue("150");
-    EXPECT_EQ(notes.Opacity().GetValue(), 100);
+    notes.Opacity()->SetValue("150");
+    EXPECT_EQ(notes.Opacity()->GetValue(), "100");
     EXPECT_EQ(notes.Slider()->GetValue(), 100);
     Choose(&notes, CVxPrefPopupNotesDlg::kFontSizeId, 0);
     ASSERT_TRUE(dialog.IsApplyEnabled());
@@ -724,6 +742,30 @@ TEST_F(PrefDialogTest, EachNewPageOpensAndOkStoresWhatChanged)
     EXPECT_EQ(Prefs().GetText("kPrefIdentityTitle"), L"Dr.");
     EXPECT_EQ(Prefs().GetText("kPrefCommentingFontSize"), L"6");
     EXPECT_EQ(Prefs().GetInt("kPrefCommentingOpacity", 0), 100);
+}
+
+TEST_F(PrefDialogTest, TheOpacityBoxTakesDigitsOnlyAndRefusesBeingEmptiedAtOnce)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(2);
+    Open(dialog);
+    auto& notes = PageOf<CVxPrefPopupNotesDlg>(dialog, 2);
+    CQzDecimalNumberValidationCtrl& opacity = *notes.Opacity();
+    EXPECT_EQ(notes.FindWindow(1145), nullptr) << "no spin buttons";
+    // A typed character the box refuses is consumed before the box sees it.
+    for (wchar_t c : std::wstring(L"0123456789a.-+ é")) {
+        wxKeyEvent typed(wxEVT_CHAR);
+        typed.m_uniChar = c;
+        typed.m_keyCode = c < 128 ? c : WXK_NONE;
+        typed.SetEventObject(&opacity);
+        EXPECT_EQ(opacity.ProcessWindowEvent(typed), !std::iswdigit(c)) << int(c);
+    }
+    s_alerts.clear();
+    opacity.SetValue("");
+    EXPECT_EQ(s_alerts.size(), 1u);
+    opacity.SetValue("40");
+    EXPECT_EQ(s_alerts.size(), 1u);
+    EXPECT_EQ(notes.Slider()->GetValue(), 40);
 }
 
 TEST_F(PrefDialogTest, PopupNotesWriteAllThreeKeysAtEveryApplyAndAnnounceOnlyChanges)
@@ -929,6 +971,7 @@ TEST_F(PrefDialogTest, TheSpellCheckPageKeepsADefaultWithoutItsDictionary)
     EXPECT_TRUE(dialog.Apply());
     EXPECT_EQ(Prefs().GetText("kPrefSpellCheckDefaultLanguage"), L"fr_FR");
     languages.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_TRUE(dialog.IsApplyEnabled()) << "a row chosen";
     page.OnSetAsDefault();
     EXPECT_TRUE(languages.IsRowBold(1));
     EXPECT_TRUE(dialog.Apply());
@@ -964,11 +1007,18 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
         EXPECT_EQ(grid.Link(0)->GetLabel(), "https://example.org/Disabled");
         wxCheckBox* check = grid.CheckBox(0);
         EXPECT_TRUE(check->GetValue());
-        check->SetValue(false);
-        wxCommandEvent event(wxEVT_CHECKBOX, check->GetId());
-        event.SetEventObject(check);
-        check->GetEventHandler()->ProcessEvent(event);
-        EXPECT_TRUE(dialog.IsApplyEnabled());
+        // Either button switches it.
+        const wxPoint middle(check->GetClientSize().x / 2, check->GetClientSize().y / 2);
+        for (const int button : {wxMOUSE_BTN_RIGHT, wxMOUSE_BTN_LEFT, wxMOUSE_BTN_RIGHT}) {
+            const bool before = check->GetValue();
+            wxUIActionSimulator input;
+            input.MouseMove(check->ClientToScreen(middle));
+            Pump();
+            input.MouseClick(button);
+            EXPECT_TRUE(PumpUntil([&] { return check->GetValue() != before; })) << "button " << button;
+            EXPECT_TRUE(dialog.IsApplyEnabled());
+        }
+        EXPECT_FALSE(check->GetValue());
         dialog.OnOK();
     }
     EXPECT_EQ(Prefs().GetText("kPrefDisabledPlugins"), L"VELOXZENIT:Disabled;");

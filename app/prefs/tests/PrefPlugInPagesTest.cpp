@@ -5,10 +5,12 @@
 // printing sizes follow the unit, and the keys are stored and announced in their cabinets.
 #include <wx/dcmemory.h>
 #include <wx/listctrl.h>
+#include <wx/modalhook.h>
 #include <wx/radiobut.h>
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,20 @@ protected:
         return server;
     }
 
+    // Stores time stamping on with servers of these names, then opens the dialog on the servers' page.
+    static CVxPrefTimeStampServersDlg& OpenServers(CVxPrefDlg& dialog, std::initializer_list<const wchar_t*> names)
+    {
+        const Cab servers = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+        int key = 0;
+        for (const wchar_t* name : names)
+            VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, std::to_string(key++).c_str(), Server(name));
+        VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(Prefs().Get(), CVxPrefTimeStampServersDlg::kServersKey, servers);
+        Prefs().StoreBool(CVxPrefTimeStampServersDlg::kUseKey, true);
+        dialog.SetStartPage(29);
+        Open(dialog);
+        return *dynamic_cast<CVxPrefTimeStampServersDlg*>(dialog.GetPage(29));
+    }
+
     static std::wstring NameAt(Cab servers, const char* key)
     {
         const Cab server = VX_ENTRY(gASExtraHFT, ASExtra_CabGetCab)(servers, key);
@@ -404,20 +420,45 @@ TEST_F(PrefPlugInPages, TheSignaturePreviewIsAnAppearanceDrawnByTheCore)
     EXPECT_FALSE(HasRed(Draw(page.Preview()))) << "without the forms plug-in the preview stays empty";
 }
 
+// Counts the modal dialogs asked for, and answers them with Cancel unshown.
+class ModalDialogCount : public wxModalDialogHook {
+public:
+    ModalDialogCount() { Register(); }
+    ~ModalDialogCount() override { Unregister(); }
+
+    int count = 0;
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        ++count;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+TEST_F(PrefPlugInPages, ARowActivatedOpensNoServerDialog)
+{
+    CVxPrefDlg dialog(&Frame());
+    auto& page = OpenServers(dialog, {L"Stämpel 日本"});
+    ASSERT_EQ(page.List()->GetItemCount(), 1);
+    page.List()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    const ModalDialogCount dialogs;
+    wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, page.List()->GetId());
+    activated.SetEventObject(page.List());
+    activated.m_itemIndex = 0;
+    page.List()->GetEventHandler()->ProcessEvent(activated);
+    Pump();
+    EXPECT_EQ(dialogs.count, 0);
+    Press(&page, CVxPrefTimeStampServersDlg::kEditId);
+    EXPECT_EQ(dialogs.count, 1) << "Edit opens it";
+}
+
 TEST_F(PrefPlugInPages, DeletingAServerRenumbersTheRestAndItsDefault)
 {
-    const Cab servers = VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, "0", Server(L"First"));
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, "1", Server(L"Second"));
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(servers, "2", Server(L"Third"));
-    VX_ENTRY(gASExtraHFT, ASExtra_CabPutCab)(Prefs().Get(), CVxPrefTimeStampServersDlg::kServersKey, servers);
-    Prefs().StoreBool(CVxPrefTimeStampServersDlg::kUseKey, true);
     Prefs().StoreInt(CVxPrefTimeStampServersDlg::kDefaultKey, 2);
-
     CVxPrefDlg dialog(&Frame());
-    dialog.SetStartPage(29);
-    Open(dialog);
-    auto& page = *dynamic_cast<CVxPrefTimeStampServersDlg*>(dialog.GetPage(29));
+    auto& page = OpenServers(dialog, {L"First", L"Second", L"Third"});
     ASSERT_EQ(page.List()->GetItemCount(), 3);
     page.List()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     Press(&page, CVxPrefTimeStampServersDlg::kDeleteId);

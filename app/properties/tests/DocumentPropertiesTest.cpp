@@ -19,13 +19,17 @@
 #include "properties/DocCustomProperty.h"
 #include "NativePath.h"
 #include "PropertiesTest.h"
+#include "ReplacedEntry.h"
 #include "ShownText.h"
 #include "Utilities/CQzDate.h"
 #include "Utilities/QzUnit.h"
+#include "VxErrors.h"
 #include "VxTableCells.h"
 #include "model/Accelerator.h"
 #include "model/CommandEvent.h"
+#include "tables/ASTable.h"
 #include "tables/COSTable.h"
+#include "tables/CoreTable.h"
 #include "tables/PDModelTable.h"
 #include "ProgramCommandIds.h"
 
@@ -210,6 +214,21 @@ TEST_F(DocumentProperties, TheSummaryShowsTheFileAndItsInformation)
     page->Destroy();
 }
 
+TEST_F(DocumentProperties, APathWhoseNameCannotBeReadGivesNeitherPathNorName)
+{
+    CVxAVDoc* doc = OpenPlain("Dossier é café-日本.pdf");
+    ASSERT_NE(doc, nullptr);
+    std::wstring name = L"stale";
+    EXPECT_FALSE(CVxDocPropUtils::GetPath(PdDoc(doc), &name).empty());
+    EXPECT_EQ(name, L"Dossier é café-日本.pdf");
+    VXTEST_REPLACE_ENTRY(refused, gASHFT, AS, AS_FileSysGetNameAsASText, +[](ASFileSys, ASPathName, ASText) -> ASErrorCode {
+        VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, __FILE__, __LINE__, "GetNameAsASText");
+        return 0;
+    });
+    EXPECT_EQ(CVxDocPropUtils::GetPath(PdDoc(doc), &name), L"");
+    EXPECT_EQ(name, L"");
+}
+
 // The location link covers its text only when the column is wider; a narrower column keeps the
 // link as wide as the column, its text shortened.
 TEST_F(DocumentProperties, TheLocationLinkIsAsWideAsItsText)
@@ -378,6 +397,47 @@ TEST_F(DocumentProperties, OkTakesARowTypedButNotAddedAndAsksBeforeLeavingHalfAR
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(InfoBytes(PdDoc(doc), "Dept"), "Sales");
     EXPECT_EQ(InfoBytes(PdDoc(doc), "Company"), "Acme");
+    page->Destroy();
+}
+
+// Enter in the fields presses Add, the default button: half a row stays as typed, a whole one is
+// added and the fields are emptied for the next; the dialog stays open until OK.
+TEST_F(DocumentProperties, EnterInTheCustomFieldsAddsTheRowAndKeepsTheDialogOpen)
+{
+    CVxAVDoc* doc = OpenPlain();
+    ASSERT_NE(doc, nullptr);
+    auto* page = new CVxDocPropTabSummaryDlg(&Frame());
+    CVxDocPropCustomValueDlg custom(&page->CustomProperties(), &Frame());
+    EXPECT_EQ(RunModal<CVxDocPropCustomValueDlg>(custom, [&](CVxDocPropCustomValueDlg& d) {
+                  auto* name = static_cast<wxTextCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kNameId));
+                  auto* value = static_cast<wxTextCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kValueId));
+                  auto* list = static_cast<wxListCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kListId));
+                  // Types into the box, then Enter, then a key that shows Enter was handled before it.
+                  const auto typeAndEnter = [&](wxTextCtrl* box, const char* text) {
+                      ClickAt(box, wxPoint(10, box->GetSize().y / 2));
+                      ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box; }));
+                      wxUIActionSimulator().Text(text);
+                      ASSERT_TRUE(PumpUntil([&] { return box->GetValue().EndsWith(text); }));
+                      wxUIActionSimulator().Char(WXK_RETURN);
+                      wxUIActionSimulator().Text("#");
+                      ASSERT_TRUE(PumpUntil([&] { return box->GetValue().EndsWith("#"); }));
+                      box->Remove(box->GetLastPosition() - 1, box->GetLastPosition());
+                  };
+                  typeAndEnter(name, "Dept");
+                  EXPECT_TRUE(d.IsModal()) << "half a row: nothing";
+                  EXPECT_EQ(name->GetValue(), "Dept");
+                  typeAndEnter(value, "Sales");
+                  EXPECT_TRUE(d.IsModal()) << "a whole row is added";
+                  ASSERT_EQ(list->GetItemCount(), 1);
+                  EXPECT_EQ(list->GetItemText(0, 0), "Dept");
+                  EXPECT_EQ(list->GetItemText(0, 1), "Sales");
+                  EXPECT_TRUE(name->IsEmpty() && value->IsEmpty());
+                  wxWindow* ok = d.FindWindow(wxID_OK);
+                  ClickAt(ok, wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
+                  PumpUntil([&] { return !d.IsModal(); });
+              }),
+              CVxDocPropCustomValueDlg::IdOk);
+    EXPECT_EQ(InfoBytes(PdDoc(doc), "Dept"), "Sales");
     page->Destroy();
 }
 

@@ -1,9 +1,13 @@
 // The Fonts page over a fixture whose fonts cover names, embedding, types and encodings.
+#include <algorithm>
 #include <vector>
+
+#include <wx/imaglist.h>
 
 #include "properties/CVxDocPropTabFontsDlg.h"
 #include "ObjectPdf.h"
 #include "PropertiesTest.h"
+#include "ui/ImageResources.h"
 
 namespace {
 
@@ -74,6 +78,17 @@ TEST_F(FontsTab, ListsEachFontWithItsNameTypeAndEncoding)
         {L"CIDFont", 1, L"Type: TrueType (CID)", L"Encoding: Identity-H"},
     };
     EXPECT_EQ(ListedFonts(*page), expected);
+    // Each kind's icon is its cell of the program's strip.
+    const wxImageList* icons = page->Tree().GetImageList();
+    ASSERT_NE(icons, nullptr);
+    ASSERT_EQ(icons->GetImageCount(), 4);
+    for (int icon = 0; icon < 4; ++icon) {
+        const wxImage shown = icons->GetBitmap(icon).ConvertToImage();
+        const wxImage cell = vx::fw::ImageResources::StripCell(366, icon).ConvertToImage();
+        ASSERT_TRUE(cell.IsOk()) << icon;
+        ASSERT_EQ(shown.GetSize(), wxSize(16, 16)) << icon;
+        EXPECT_TRUE(std::equal(shown.GetData(), shown.GetData() + 16 * 16 * 3, cell.GetData())) << icon;
+    }
     EXPECT_TRUE(page->Validate());
     page->Destroy();
 }

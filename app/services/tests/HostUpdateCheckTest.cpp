@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include <wx/weakref.h>
 
 #include "host/CVxAlertDlg.h"
+#include "BrowserStandIn.h"
 #include "services/CVxInternetAccessWarningDlg.h"
 #include "FileBytes.h"
 #include "NativePath.h"
@@ -107,27 +107,6 @@ private:
     wxTimer m_timer;
     wxWeakRef<Dialog> m_last;
     int m_answered = 0;
-};
-
-// A stand-in for xdg-open, first on the path while it lives, that writes down its arguments.
-class BrowserStandIn {
-public:
-    BrowserStandIn() : m_path(std::getenv("PATH"))
-    {
-        const fs::path bin = online::Scratch() / "bin";
-        fs::create_directories(bin);
-        fs::remove(m_opened);
-        std::ofstream(bin / "xdg-open") << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '"
-                                        << m_opened.string() << "'; done\n";
-        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-        setenv("PATH", (bin.string() + ":" + m_path).c_str(), 1);
-    }
-    ~BrowserStandIn() { setenv("PATH", m_path.c_str(), 1); }
-    const fs::path& Opened() const { return m_opened; }
-
-private:
-    std::string m_path;
-    fs::path m_opened = online::Scratch() / "opened.txt";
 };
 
 class UpdateCheck : public GuiTest {

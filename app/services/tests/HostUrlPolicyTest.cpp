@@ -10,7 +10,10 @@
 #include "services/CVxURLHandler.h"
 #include "FileBytes.h"
 #include "HostOnlineEnvironment.h"
+#include "ProgramStringIds.h"
 #include "Converters/CASText2CT.h"
+#include "model/ModuleStateScope.h"
+#include "model/ResourceRegistry.h"
 #include "VxTableCells.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -232,6 +235,27 @@ TEST_F(UrlPolicy, TheHostEntriesAnswerThroughTheTable)
     }
     policy.SetBehaviour(CVxURLHandler::kTrustedSitesOnly);
     policy.SetIfNotInList(0);
+}
+
+// A plug-in asks from inside its own module: the question still names the site, in the program's words.
+TEST_F(UrlPolicy, APlugInsQuestionNamesTheSiteInTheProgramsWords)
+{
+    CVxURLHandler& policy = CVxURLHandler::Instance();
+    policy.Initialize();
+    policy.SetBehaviour(CVxURLHandler::kTrustedSitesOnly);
+    policy.SetIfNotInList(0);
+    std::wstring question;
+    policy.SetAskProc([&](const std::wstring& site) {
+        question = vx::fw::ModuleState::FormatString(ProgramStringIds::kInternetConnectMessage, site.c_str());
+        return CVxURLHandler::Answer::Block;
+    });
+    {
+        const vx::fw::ModuleStateScope plugIn(&vx::fw::ResourceRegistry::Module(L"VPWebDav"));
+        EXPECT_FALSE(VX_ENTRY(gZevaDoriHFT, AVAppCheckURLAccess_Internal)("https://Dav.Example/Dossiers%20%C3%A9/caf%C3%A9-%E6%97%A5%E6%9C%AC.pdf"));
+        EXPECT_EQ(vx::fw::ModuleState::Current(), &vx::fw::ResourceRegistry::Module(L"VPWebDav"));
+    }
+    EXPECT_NE(question.find(L"https://dav.example"), std::wstring::npos) << question;
+    policy.SetAskProc(nullptr);
 }
 
 }  // namespace

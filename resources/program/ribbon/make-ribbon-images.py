@@ -492,6 +492,24 @@ def certificate(c):
     seal(c, 0.62, 0.66, 0.14)
 
 
+def font_page(c, mark):
+    """A page with the mark of a font kind: "1" (Type 1), "TT" (TrueType), "3" (Type 3), none (other)."""
+    page(c)
+    if mark == '1':
+        c.line(0.42, 0.38, 0.52, 0.3, 0.1, RED)
+        c.rect(0.47, 0.3, 0.57, 0.76, RED)
+        c.rect(0.39, 0.7, 0.65, 0.78, RED)
+    elif mark == 'TT':
+        for x, colour in ((0.3, GREY), (0.46, BLUE)):
+            c.rect(x, 0.3, x + 0.26, 0.38, colour)
+            c.rect(x + 0.09, 0.3, x + 0.17, 0.78, colour)
+    elif mark == '3':
+        c.ring(0.5, 0.41, 0.12, 0.09, GREEN, 180, 90)
+        c.ring(0.5, 0.64, 0.13, 0.09, GREEN, 270, 180)
+    else:
+        lines(c)
+
+
 VIEW = [hand, lambda c: magnifier(c, '+'), lambda c: magnifier(c, '-'), fit_width, fit_page, actual_size, rotate]
 FIND = [lambda c: find_arrow(c, True), lambda c: find_arrow(c, False), gear, magnifier_plain]
 PAGES = [lambda c: triangle(c, True, True), lambda c: triangle(c, True), blank, lambda c: triangle(c, False),
@@ -536,6 +554,8 @@ STRIPS = {
     # The document properties' initial view: layout and magnification (326), window options (327),
     # user interface options (328).
     326: ([lambda c: layout(c, 2, 1)], 32), 327: ([window], 32), 328: ([lambda c: window(c, True)], 32),
+    # The Fonts page's font kinds: Type 1, TrueType, Type 3 and any other.
+    366: ([lambda c, m=m: font_page(c, m) for m in ('1', 'TT', '3', None)], 16),
     806: ([computer], 32), 807: ([recent], 32),
     808: ([lambda c: computer(c, True)], 32), 809: ([envelope], 32),
 }
