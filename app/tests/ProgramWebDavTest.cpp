@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -126,7 +128,11 @@ protected:
         const std::string message = Windows::WaitFor(program, 1, kMessageTitle);
         if (message.empty()) return false;
         Windows::PressKeys(message, keys);
-        return Windows::WaitUntil([&] { return Windows::Titled(program, kMessageTitle).empty(); });
+        // That window gone: the next message, titled alike, may already stand.
+        return Windows::WaitUntil([&] {
+            const std::vector<std::string> shown = Windows::Titled(program, kMessageTitle);
+            return std::find(shown.begin(), shown.end(), message) == shown.end();
+        });
     }
 
     // A new title typed into Document Properties (Ctrl+D), kept with OK, then Ctrl+S.
