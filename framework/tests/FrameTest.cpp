@@ -139,6 +139,21 @@ TEST_F(FrameTest, TwoDocumentsInTwoTabGroups)
     EXPECT_EQ(groups->FramesIn(0).size(), 2u);
 }
 
+// Two documents of one name from two folders: the tabs read alike, their tooltips name the folders.
+TEST_F(FrameTest, ATabsTooltipNamesWhereItsDocumentLies)
+{
+    const std::wstring paths[] = {L"/tmp/vx-caf\u00E9/doc.pdf", L"/tmp/vx-other/doc.pdf"};
+    for (const std::wstring& path : paths) {
+        Document* document = Documents().OpenDocument(path);
+        ASSERT_NE(document, nullptr);
+        DocumentFrame* tab = Documents().FrameOf(*document);
+        auto* group = dynamic_cast<wxAuiNotebook*>(tab->GetParent());
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->GetPageText(group->GetPageIndex(tab)), "doc.pdf");
+        EXPECT_EQ(group->GetPageToolTip(group->GetPageIndex(tab)).ToStdWstring(), path);
+    }
+}
+
 TEST_F(FrameTest, ARightClickOnATabAsksForTheMenuOfThatTab)
 {
     Document* a = Documents().OpenDocument(L"/tmp/vx-a.pdf");

@@ -121,9 +121,12 @@ void DocumentGroupArea::Activate(DocumentFrame* frame)
     SetActive(frame);
 }
 
-void DocumentGroupArea::SetTabTitle(DocumentFrame* frame, const wxString& title)
+void DocumentGroupArea::SetTabTitle(DocumentFrame* frame, const wxString& title, const wxString& place)
 {
-    if (wxAuiNotebook* group = GroupNotebook(frame)) group->SetPageText(group->GetPageIndex(frame), title);
+    wxAuiNotebook* group = GroupNotebook(frame);
+    if (!group) return;
+    group->SetPageText(group->GetPageIndex(frame), title);
+    group->SetPageToolTip(group->GetPageIndex(frame), place);
 }
 
 std::vector<DocumentFrame*> DocumentGroupArea::Frames() const

@@ -26,7 +26,9 @@ public:
     // area, moves to the view that becomes active (or to the empty area).
     void RemoveFrame(DocumentFrame* frame);
     void Activate(DocumentFrame* frame);
-    void SetTabTitle(DocumentFrame* frame, const wxString& title);
+    // The tab's text, and its tooltip naming where the document lies: documents of one name from
+    // two folders are told apart.
+    void SetTabTitle(DocumentFrame* frame, const wxString& title, const wxString& place);
     // The groups' tab rows; full screen shows the documents without them.
     void ShowTabs(bool show);
 

@@ -76,7 +76,7 @@ Document* DocumentManager::Adopt(std::unique_ptr<Document> document, const Docum
     DocumentFrame* frame = documentTemplate.CreateFrame(m_mainFrame->Groups(), *adopted);
     m_mainFrame->Groups()->AddFrame(frame, true);
     if (frame->GetView()) frame->GetView()->OnInitialUpdate();
-    m_mainFrame->UpdateTitle();
+    ShowTitle(*adopted);
     return adopted;
 }
 
@@ -128,7 +128,7 @@ void DocumentManager::ShowTitle(Document& document)
 {
     DocumentFrame* frame = FrameOf(document);
     if (!frame) return;
-    m_mainFrame->Groups()->SetTabTitle(frame, document.Title());
+    m_mainFrame->Groups()->SetTabTitle(frame, document.Title(), vx::NativePath::Shown(document.PathName()));
     m_mainFrame->UpdateTitle();
 }
 
