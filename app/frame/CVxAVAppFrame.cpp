@@ -289,8 +289,8 @@ void CVxAVAppFrame::ShowBackstageViewByID(int id)
 
 void CVxAVAppFrame::OnBeforeCommand(const vx::fw::CommandEvent& event)
 {
-    // The zoom tool's button keeps its first command, zoom in.
-    CVxAVFrameUsageLog::Record(m_ribbon, event, ProgramCommandIds::kZoomIn);
+    // The zoom tool's button runs the zoom command chosen last.
+    CVxAVFrameUsageLog::Record(m_ribbon, event, m_layout.GetZoomCommand());
 }
 
 int CVxAVAppFrame::OpenDocumentCount() const
