@@ -113,6 +113,12 @@ RibbonColour CVxVisualManagerVelox2013::GetRibbonEditTextColor(const RibbonEdit&
     return edit.IsHighlighted() ? GetAccentColour() : Roles().statusBarHighlight;
 }
 
+void CVxVisualManagerVelox2013::OnFillEditSearchButton(RibbonCanvas& canvas, const RibbonRect& rect)
+{
+    if (m_plainLook) return Base::OnFillEditSearchButton(canvas, rect);
+    canvas.FillRect(rect, Roles().accentTint);
+}
+
 void CVxVisualManagerVelox2013::OnDrawRibbonButtonBorder(RibbonCanvas& canvas, RibbonButton& button)
 {
     const RibbonEdit* edit = AsEdit(button);

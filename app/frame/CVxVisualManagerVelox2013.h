@@ -1,8 +1,9 @@
 // The program's look over the ribbon's visual manager: its three styles with the orange-red
 // accent; document tabs lit when active; the status bar on the accent colour with its page and
-// zoom boxes, buttons, links and the flat zoom slider drawn on it, and no size grip; category tabs
-// that keep joined to their category and show where they were squeezed; the message area open on
-// its right; the File view's buttons, separators and logo. On a screen of 256 colours or fewer, or
+// zoom boxes, buttons, links and the flat zoom slider drawn on it, and no size grip; the search
+// button of a find field on the accent tint; category tabs that keep joined to their category and
+// show where they were squeezed; the message area open on its right; the File view's buttons,
+// separators and logo. On a screen of 256 colours or fewer, or
 // under a high-contrast theme, everything is drawn as the plain manager draws it.
 #pragma once
 
@@ -33,6 +34,7 @@ public:
     vx::ribbon::RibbonColour GetRibbonHyperlinkTextColor(const vx::ribbon::RibbonHyperlink& link) const override;
     vx::ribbon::RibbonColour GetRibbonEditBackgroundColor(const vx::ribbon::RibbonEdit& edit) const override;
     vx::ribbon::RibbonColour GetRibbonEditTextColor(const vx::ribbon::RibbonEdit& edit) const override;
+    void OnFillEditSearchButton(vx::ribbon::RibbonCanvas& canvas, const vx::ribbon::RibbonRect& rect) override;
     void OnDrawRibbonButtonBorder(vx::ribbon::RibbonCanvas& canvas, vx::ribbon::RibbonButton& button) override;
     vx::ribbon::RibbonColour OnFillRibbonButton(vx::ribbon::RibbonCanvas& canvas,
                                                 vx::ribbon::RibbonButton& button) override;

@@ -109,10 +109,8 @@ std::wstring QzLastFolderUsed(int kind)
         const std::string utf8 = vx::NativePath::ToBytes(path);
         return !utf8.empty() && stat(utf8.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     };
-    for (const int candidate : {kind, static_cast<int>(kQzOpenPath)}) {
-        const std::wstring stored = PathKey(kind) ? StoredPath(candidate) : L"";
-        if (isFolder(stored)) return stored;
-    }
+    const std::wstring stored = StoredPath(kind);
+    if (isFolder(stored)) return stored;
     const std::wstring documents = QzDocumentsFolder();
     if (isFolder(documents)) return documents;
     const char* home = std::getenv("HOME");

@@ -15,9 +15,9 @@ enum QzPathPreferenceKind { kQzOpenPath = 0, kQzSaveAsPath = 1 };
 void SetCurrentPathPreference(const std::wstring& folder, int kind);
 // The stored folder while it exists, otherwise the user's documents folder.
 std::wstring GetCurrentPathPreference(int kind);
-// Where a dialog that starts in the last folder used starts: the stored folder of its kind; for a
-// save that has none yet, the last folder opened from; else the documents folder, else the home
-// folder. Always a folder that is there (never the program's working folder).
+// Where a dialog that starts in the last folder used starts: the stored folder of its kind, else the
+// documents folder, else the home folder. Always a folder that is there (never the program's
+// working folder).
 std::wstring QzLastFolderUsed(int kind);
 bool PathExists(const std::wstring& path);
 // The documents folder: $XDG_DOCUMENTS_DIR when set, else as the desktop's folder list

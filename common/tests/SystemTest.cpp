@@ -207,7 +207,8 @@ TEST(PreferenceText, WideTextAndPathPreferences)
 
     SetCurrentPathPreference(recent, kQzOpenPath);
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), recent);
-    EXPECT_EQ(QzLastFolderUsed(kQzSaveAsPath), recent) << "no save yet: the last folder opened from";
+    EXPECT_EQ(QzLastFolderUsed(kQzSaveAsPath), vx::NativePath::FromPath(scratch.Path()))
+        << "no save yet: not the last folder opened from, and no Docs folder: home";
     SetCurrentPathPreference(scratch.Wide("missing"), kQzOpenPath);
     EXPECT_EQ(GetCurrentPathPreference(kQzOpenPath), recent) << "a missing folder is not stored";
     wchar_t* copy = CabGetWideTextCopy(core.PreferenceCab(), "kCurrentOpenPath");
@@ -223,6 +224,8 @@ TEST(PreferenceText, WideTextAndPathPreferences)
     EXPECT_EQ(QzLastFolderUsed(kQzSaveAsPath), vx::NativePath::FromPath(scratch.Path())) << "no Docs folder: home";
     std::filesystem::create_directories(scratch.Path() / "Docs");
     EXPECT_EQ(QzLastFolderUsed(kQzOpenPath), scratch.Wide("Docs"));
+    std::filesystem::create_directories(scratch.Path() / "recent");
+    EXPECT_EQ(QzLastFolderUsed(kQzSaveAsPath), scratch.Wide("Docs")) << "no save yet: not the last folder opened from";
 }
 
 TEST(PreferenceText, AValueOfAnotherKindIsNoText)

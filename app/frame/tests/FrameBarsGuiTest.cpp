@@ -42,6 +42,7 @@
 #include "panes/view/PanelToolBarButton.h"
 #include "host/PlugInTableCells.h"
 #include "RaisedCoreCode.h"
+#include "RecordingCanvas.h"
 #include "ReplacedEntry.h"
 #include "StateFolder.h"
 #include "VxErrors.h"
@@ -91,6 +92,14 @@ protected:
     static CVxAVFrameBars& Bars() { return *Frame().GetBars(); }
     static CVxAVStatusBar& StatusBar() { return Bars().GetStatusBar(); }
     static CVxAVInfoBar& InfoBar() { return *Bars().GetInfoBar(); }
+    // The program's look as the default manager, until the test puts the plain one back.
+    static CVxVisualManagerVelox2013& InstallProgramLook()
+    {
+        auto made = std::make_unique<CVxVisualManagerVelox2013>();
+        CVxVisualManagerVelox2013& look = *made;
+        vx::ribbon::RibbonVisualManager::SetDefault(std::move(made));
+        return look;
+    }
 
     template <typename Proc>
     static Proc Entry(int slot)
@@ -365,9 +374,7 @@ TEST_F(FrameBarsTest, TheZoomSliderStandsOutFromTheBarBeforeItIsTouched)
 
 TEST_F(FrameBarsTest, ThePageAndZoomBoxesSitOnTheAccentColourUnlessThePlainLookIsDrawn)
 {
-    auto made = std::make_unique<CVxVisualManagerVelox2013>();
-    CVxVisualManagerVelox2013& look = *made;
-    vx::ribbon::RibbonVisualManager::SetDefault(std::move(made));
+    CVxVisualManagerVelox2013& look = InstallProgramLook();
     CVxAVDoc* doc = Open(LabelledPdf("look.pdf"));
     ASSERT_NE(doc, nullptr);
     ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
@@ -403,6 +410,29 @@ TEST_F(FrameBarsTest, ThePageAndZoomBoxesSitOnTheAccentColourUnlessThePlainLookI
     Close(*doc);
     vx::ribbon::RibbonVisualManager::SetDefault(nullptr);
     StatusWindow().RecalcLayout();
+}
+
+// The find field's search button sits on the accent tint, and on the field's own fill in the
+// plain look.
+TEST_F(FrameBarsTest, TheFindFieldsSearchButtonSitsOnTheAccentTintUnlessThePlainLookIsDrawn)
+{
+    CVxVisualManagerVelox2013& look = InstallProgramLook();
+    CVxAVDoc* doc = Open(LabelledPdf("find.pdf"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    vx::ribbon::RibbonEdit& find = *StatusBar().GetFindEdit();
+    ASSERT_TRUE(find.IsSearchMode());
+    ASSERT_FALSE(find.GetSearchButtonRect().IsEmpty());
+    const vx::ribbon::RibbonColour tint = look.Roles().accentTint;
+    for (bool plain : {false, true}) {
+        look.UsePlainLook(plain);
+        vx::ribbon::test::RecordingCanvas canvas;
+        find.OnDraw(canvas);
+        EXPECT_EQ(canvas.images, 1) << "the search image, over its fill";
+        EXPECT_EQ(std::count(canvas.fills.begin(), canvas.fills.end(), tint), plain ? 0 : 1) << plain;
+    }
+    Close(*doc);
+    vx::ribbon::RibbonVisualManager::SetDefault(nullptr);
 }
 
 TEST_F(FrameBarsTest, TheZoomBoxTakesOnlyDigitsAndThePercentSign)

@@ -138,6 +138,7 @@ void RibbonEdit::DrawEditFrame(RibbonCanvas& canvas)
     if (HasSpinButtons()) vm.OnDrawSpinButtons(canvas, GetSpinRect(), IsEnabled());
     if (m_searchMode && !m_searchImage.IsEmpty()) {
         const RibbonRect button = GetSearchButtonRect();
+        vm.OnFillEditSearchButton(canvas, button);
         const RibbonSize size{std::min(m_searchImage.width, button.Width()), std::min(m_searchImage.height, button.Height())};
         const RibbonPoint centre = button.Centre();
         canvas.DrawImage(m_searchImage, RibbonRect::FromSize(centre.x - size.width / 2, centre.y - size.height / 2,

@@ -68,6 +68,8 @@ public:
     virtual void OnDrawSeparator(RibbonCanvas& canvas, const RibbonRect& rect, bool horizontal);
     virtual void OnDrawSpinButtons(RibbonCanvas& canvas, const RibbonRect& rect, bool enabled);
     virtual void OnDrawComboDropButton(RibbonCanvas& canvas, const RibbonRect& rect, bool highlighted, bool enabled);
+    // Behind the image of a search field's button; the plain manager leaves the field's own fill.
+    virtual void OnFillEditSearchButton(RibbonCanvas&, const RibbonRect&) {}
     virtual RibbonColour GetRibbonEditBackgroundColor(const RibbonEdit& edit) const;
     virtual RibbonColour GetRibbonEditTextColor(const RibbonEdit& edit) const;
     virtual RibbonColour GetRibbonHyperlinkTextColor(const RibbonHyperlink& link) const;

@@ -1501,6 +1501,37 @@ TEST_F(LocalFolderInTheFileDialog, TwoDocumentsPickedTogetherOpenAndTheNextOpenS
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(preferences, "kPrefGeneralUseLastDirectory", 0);
 }
 
+// Save As with the last folder kept: before any save the dialog starts in Documents, never in the
+// folder last opened from; once a save went somewhere, there.
+TEST_F(LocalFolderInTheFileDialog, WithTheLastFolderKeptTheFirstSaveStartsInDocumentsAndLaterOnesWhereTheLastWent)
+{
+    fs::create_directories(folder.Path() / "Dossiers \u00E9" / "caf\u00E9-\u65E5\u672C");
+    const std::wstring opened = folder.Wide("Dossiers \u00E9"), savedTo = folder.Wide("Dossiers \u00E9/caf\u00E9-\u65E5\u672C");
+    const Cab preferences = VX_ENTRY(gZevaDoriHFT, AVAppGetPreferenceCab_Internal)("kPreferences");
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(preferences, "kPrefGeneralUseLastDirectory", 1);
+    SetCurrentPathPreference(opened, kQzOpenPath);
+    if (VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(preferences, "kCurrentSaveAsPath"))
+        VX_ENTRY(gASExtraHFT, ASExtra_CabRemove)(preferences, "kCurrentSaveAsPath");
+    // Where Save As of first.pdf starts, the dialog then cancelled.
+    const auto saveStartsIn = [this] {
+        std::wstring start;
+        TimedSteps steps({[&start] {
+            wxDialog* dialog = ShownDialogWith(kLookIn);
+            if (!dialog || LookIn(*dialog).IsEmpty()) return false;
+            start = LookIn(*dialog).GetString(0).ToStdWstring();
+            Click(*dialog, wxID_CANCEL);
+            return true;
+        }});
+        std::wstring chosen = folder.Wide("first.pdf");
+        EXPECT_FALSE(CVxDocManager::Current()->DoPromptFileName(chosen, false));
+        return start;
+    };
+    EXPECT_EQ(saveStartsIn(), vx::NativePath::FromPath(gProgram->home.Documents()));
+    SetCurrentPathPreference(savedTo, kQzSaveAsPath);
+    EXPECT_EQ(saveStartsIn(), savedTo);
+    VX_ENTRY(gASExtraHFT, ASExtra_CabPutBool)(preferences, "kPrefGeneralUseLastDirectory", 0);
+}
+
 // Ctrl+A and Enter in the list: with folders alone chosen the dialog says why and stays; with a
 // document among them the document opens and the folders are left aside.
 TEST_F(LocalFolderInTheFileDialog, SeveralEntriesChosenByKeysOpenTheirDocumentsAndNeverAFolder)
