@@ -1,5 +1,6 @@
 #include "CVxAVBackstagePageHost.h"
 
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 
 #include "backstage/view/BackstageListBox.h"
@@ -8,6 +9,7 @@
 #include "host/HostApplication.h"
 #include "Cos/CQzCosObj.h"
 #include "VxTableCells.h"
+#include "ribbon/model/RibbonVisualManager.h"
 #include "ribbon/view/WxRibbonCanvas.h"
 #include "tables/ZevaDoriEntries.h"
 
@@ -18,6 +20,8 @@ constexpr int kMargin = 24;
 constexpr int kTop = 70;
 constexpr int kListWidth = 280;
 constexpr int kRowHeight = 48;
+// Midway between the list and the page area.
+constexpr int kDividerX = kMargin + kListWidth + 10;
 
 }  // namespace
 
@@ -34,6 +38,7 @@ void CVxAVBackstagePageHost::OnInitForm()
     m_navigation->SetNavigationLook(true);
     m_navigation->SetChooseHandler([this](int row) { ShowPageAt(row); });
     Bind(wxEVT_SIZE, &CVxAVBackstagePageHost::OnSize, this);
+    Bind(wxEVT_PAINT, &CVxAVBackstagePageHost::OnPaint, this);
 }
 
 std::vector<CVxAVBackstagePage*> CVxAVBackstagePageHost::Pages() const
@@ -100,4 +105,17 @@ void CVxAVBackstagePageHost::OnSize(wxSizeEvent& event)
     const wxSize size = event.GetSize();
     m_navigation->SetSize(kMargin, kTop, kListWidth, std::max(0, size.y - kTop - kMargin));
     if (wxWindow* shown = GetShownBorrowed()) shown->SetSize(GetPlaceholder());
+    // The divider follows the height.
+    RefreshRect(wxRect(kDividerX, 0, 1, size.y));
+}
+
+void CVxAVBackstagePageHost::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    vx::ribbon::WxRibbonCanvas canvas(dc);
+    // The separator is drawn 2 pixels inside its rectangle's ends.
+    const int height = GetClientSize().y - kTop - kMargin;
+    if (height > 0)
+        vx::ribbon::RibbonVisualManager::Default().OnDrawSeparator(
+            canvas, vx::ribbon::RibbonRect::FromSize(kDividerX, kTop - 2, 1, height + 4), false);
 }

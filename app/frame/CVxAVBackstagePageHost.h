@@ -39,6 +39,8 @@ private:
     std::vector<CVxAVBackstagePage*> Pages() const;
     void FillNavigation(const std::vector<CVxAVBackstagePage*>& pages);
     void OnSize(wxSizeEvent& event);
+    // A line between the list and the page area.
+    void OnPaint(wxPaintEvent& event);
 
     wxStaticText* m_title = nullptr;
     vx::backstage::BackstageListBox* m_navigation = nullptr;

@@ -58,12 +58,18 @@ void CQzHyperLink::SetLink(const wxString& link)
 
 void CQzHyperLink::FollowLink()
 {
+    // A click marks the link visited before it reaches here; one that opens nothing must not.
+    const bool wasVisited = m_visitedBeforeClick.value_or(GetVisited());
+    m_visitedBeforeClick.reset();
     const int result = OpenUrl(GetURL().ToStdWstring());
     if (result > kOpened) {
         SetVisited(true);
         Refresh();
         return;
     }
+    SetVisited(wasVisited);
+    SetForegroundColour(wasVisited ? GetVisitedColour() : GetNormalColour());
+    Refresh();
     wxBell();
     vx::fw::MessageBox::Show(this, ErrorText(result), std::wstring(), vx::fw::MessageBox::IconWarning);
 }
@@ -113,6 +119,7 @@ void CQzHyperLink::OnKeyDown(wxKeyEvent& event)
 
 void CQzHyperLink::OnLeftDown(wxMouseEvent& event)
 {
+    m_visitedBeforeClick = GetVisited();
     SetFocus();
     event.Skip();
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/LinkButton.h"
@@ -36,4 +37,7 @@ private:
     void ShowActive(bool active);
     void OnKeyDown(wxKeyEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+
+    // Taken when the button goes down, used by the link the click follows.
+    std::optional<bool> m_visitedBeforeClick;
 };

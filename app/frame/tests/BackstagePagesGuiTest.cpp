@@ -38,6 +38,7 @@
 #include "frame/CVxRTFViewDlg.h"
 #include "host/CVxRecentFileList.h"
 #include "Cos/CQzCosObj.h"
+#include "ScreenShot.h"
 #include "DocumentTest.h"
 #include "GUI/QzScreenDpi.h"
 #include "host/HostApplication.h"
@@ -461,6 +462,30 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     EXPECT_FALSE(Frame().GetBackstage().IsOpen());
     ASSERT_NE(FrontDoc(), nullptr);
     EXPECT_EQ(FrontDoc()->PathName(), vx::NativePath::FromBytes(first));
+}
+
+// A thin line parts the page list from the page area, over the area's height only.
+TEST_F(BackstagePagesTest, AVerticalLineDividesThePageListFromThePage)
+{
+    Run(ProgramCommandIds::kOpenBackstage);
+    ASSERT_TRUE(Frame().GetBackstage().IsOpen());
+    auto* page = dynamic_cast<CVxAVBackStageOpen*>(View().GetForm(ProgramCommandIds::kOpenBackstage));
+    ASSERT_NE(page, nullptr);
+    page->Update();
+    for (int i = 0; i < 30; ++i) Pump();
+    const ScreenShot shot = ScreenShot::Take(testing::TempDir());
+    ASSERT_GT(shot.Width(), 0);
+    const wxRect list = page->GetNavigation()->GetRect();
+    const int between = (list.GetRight() + 1 + page->GetPlaceholder().GetLeft()) / 2;
+    const auto isWhite = [&](int x, int y) {
+        const wxPoint at = page->ClientToScreen({x, y});
+        const Rgb pixel = shot.At(at.x, at.y);
+        return pixel.r == 255 && pixel.g == 255 && pixel.b == 255;
+    };
+    const int middle = list.GetTop() + list.GetHeight() / 2;
+    EXPECT_FALSE(isWhite(between, middle)) << "the line";
+    EXPECT_TRUE(isWhite(between - 3, middle)) << "beside the line";
+    EXPECT_TRUE(isWhite(between, list.GetTop() - 10)) << "above the list";
 }
 
 TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)

@@ -107,5 +107,28 @@ TEST_F(BackstageListBoxTest, RowsAreFilledInTheVisualManagersListColours)
     EXPECT_EQ(list->RowFill(0), *wxWHITE) << "a caption row under the mouse";
 }
 
+// Page Down and Page Up move the selection by the rows that fit whole in the window, less one,
+// so the row at the page's edge stays in sight.
+TEST_F(BackstageListBoxTest, PageKeysMoveTheSelectionByAPage)
+{
+    std::vector<BackstageListItem> items(10);
+    for (size_t i = 0; i < items.size(); ++i) items[i].text = L"café-" + std::to_wstring(i) + L".pdf";
+    list->SetItems(items);
+    list->SetClientSize(300, 3 * 45 + 20);
+    list->SetSelection(0);
+    list->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == list; }));
+    wxUIActionSimulator keys;
+    const struct {
+        int key;
+        int selected;
+    } cases[] = {{WXK_PAGEDOWN, 2}, {WXK_PAGEDOWN, 4}, {WXK_PAGEUP, 2}, {WXK_PAGEUP, 0}, {WXK_PAGEUP, 0}};
+    for (const auto& c : cases) {
+        keys.Char(c.key);
+        Pump();
+        EXPECT_EQ(list->GetSelection(), c.selected) << (c.key == WXK_PAGEDOWN ? "Page Down" : "Page Up");
+    }
+}
+
 }  // namespace
 }  // namespace vx::backstage

@@ -204,6 +204,19 @@ int BackstageListBox::ChoosableFrom(int row, int step) const
     return -1;
 }
 
+int BackstageListBox::PageRows() const
+{
+    const int height = GetClientSize().y;
+    int rows = 0;
+    int used = 0;
+    for (size_t row = GetVisibleRowsBegin(); row < m_items.size(); ++row) {
+        used += OnMeasureItem(row);
+        if (used > height) break;
+        ++rows;
+    }
+    return std::max(rows, 1);
+}
+
 void BackstageListBox::OnKeyDown(wxKeyEvent& event)
 {
     const int before = GetSelection();
@@ -220,7 +233,10 @@ void BackstageListBox::OnKeyDown(wxKeyEvent& event)
         return;
     }
     const int last = static_cast<int>(m_items.size()) - 1;
-    int target = key == WXK_HOME ? 0 : key == WXK_END ? last : std::clamp(before + step, 0, last);
+    const int distance = key == WXK_PAGEDOWN || key == WXK_PAGEUP ? PageRows() - 1 : 1;
+    int target = key == WXK_HOME  ? 0
+                 : key == WXK_END ? last
+                                  : std::clamp(before + step * std::max(distance, 1), 0, last);
     if (before == wxNOT_FOUND && key != WXK_HOME && key != WXK_END) target = step > 0 ? 0 : last;
     target = ChoosableFrom(target, step);
     if (target < 0) target = before;

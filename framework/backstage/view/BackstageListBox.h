@@ -53,6 +53,8 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     // The nearest row that is no caption from the row on in the direction; -1 for none.
     int ChoosableFrom(int row, int step) const;
+    // Rows that fit whole in the window, at least one.
+    int PageRows() const;
 
     std::vector<BackstageListItem> m_items;
     std::function<void(int row)> m_choose;

@@ -407,4 +407,15 @@ TEST_F(HyperLinkTest, ALinkThatCannotBeOpenedSaysWhyAndStaysUnvisited)
     link->FollowLink();
     EXPECT_EQ(Flat(shown), Flat(QzLoadString(18142) + QzLoadString(18138)));
     EXPECT_FALSE(link->GetVisited());
+
+    // A click that opens nothing leaves it unvisited and in its unvisited colour too.
+    shown.clear();
+    link->Bind(wxEVT_LEFT_UP, [&shown](wxMouseEvent& event) {
+        CloseNextMessageBox(shown);
+        event.Skip();
+    });
+    ClickAt(link, wxPoint(3, link->GetSize().y / 2));
+    EXPECT_EQ(Flat(shown), Flat(QzLoadString(18142) + QzLoadString(18138)));
+    EXPECT_FALSE(link->GetVisited());
+    EXPECT_EQ(link->GetForegroundColour(), link->GetNormalColour());
 }
