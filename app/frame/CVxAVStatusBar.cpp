@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "host/CVxASProgressMonitor.h"
+#include "CVxAVMultiClickStatusBarButton.h"
 #include "CVxAVPageEditText.h"
 #include "CVxAVRibbonEdit.h"
 #include "CVxAVRibbonImages.h"
@@ -58,9 +59,12 @@ CVxAVStatusBar* CVxAVStatusBar::FromHandle(void* handle)
 }
 
 std::unique_ptr<RibbonButton> CVxAVStatusBar::MakeButton(int id, const std::wstring& text,
-                                                         const vx::ribbon::RibbonImageList& images, int image)
+                                                         const vx::ribbon::RibbonImageList& images, int image,
+                                                         bool multiClick)
 {
-    auto button = std::make_unique<RibbonButton>(static_cast<std::uint32_t>(id), text);
+    const auto commandId = static_cast<std::uint32_t>(id);
+    std::unique_ptr<RibbonButton> button = multiClick ? std::make_unique<CVxAVMultiClickStatusBarButton>(commandId, text)
+                                                      : std::make_unique<RibbonButton>(commandId, text);
     if (const vx::ribbon::RibbonImage* picture = images.Get(image)) button->SetIcon(*picture);
     // The tooltip is the command's own string.
     button->SetToolTipText(String(id));
@@ -95,14 +99,14 @@ void CVxAVStatusBar::CreateElements()
     const vx::ribbon::RibbonImageList pageImages = CVxAVRibbonImages::LoadList(kNavigationImages, kSmall, kSmall);
     auto navigation = std::make_unique<Group>();
     navigation->AddButton(MakeButton(Command::kFirstPage, {}, pageImages, 0));
-    navigation->AddButton(MakeButton(Command::kPreviousPage, {}, pageImages, 1));
+    navigation->AddButton(MakeButton(Command::kPreviousPage, {}, pageImages, 1, true));
     auto pageEdit = std::make_unique<CVxAVRibbonEdit>(Command::kPageBox, kPageEditMinWidth);
     pageEdit->SetTextAlign(vx::ribbon::RibbonTextAlign::Centre);
     m_pageEdit = static_cast<RibbonEdit*>(navigation->AddButton(std::move(pageEdit)));
-    navigation->AddButton(MakeButton(Command::kNextPage, {}, pageImages, 3));
+    navigation->AddButton(MakeButton(Command::kNextPage, {}, pageImages, 3, true));
     navigation->AddButton(MakeButton(Command::kLastPage, {}, pageImages, 4));
-    navigation->AddButton(MakeButton(Command::kPreviousView, {}, pageImages, 5));
-    navigation->AddButton(MakeButton(Command::kNextView, {}, pageImages, 6));
+    navigation->AddButton(MakeButton(Command::kPreviousView, {}, pageImages, 5, true));
+    navigation->AddButton(MakeButton(Command::kNextView, {}, pageImages, 6, true));
     m_navigationGroup = AddGroup(std::move(navigation), ProgramStringIds::kNavigation);
 
     const vx::ribbon::RibbonImageList displayImages = CVxAVRibbonImages::LoadList(kDisplayImages, kSmall, kSmall);

@@ -64,7 +64,8 @@ public:
 private:
     void CreateElements();
     static std::unique_ptr<vx::ribbon::RibbonButton> MakeButton(int id, const std::wstring& text,
-                                                                const vx::ribbon::RibbonImageList& images, int image);
+                                                                const vx::ribbon::RibbonImageList& images, int image,
+                                                                bool multiClick = false);
     vx::ribbon::RibbonButtonsGroup* AddGroup(std::unique_ptr<vx::ribbon::RibbonButtonsGroup> group, int displayName);
     void ShowBar(bool show);
     void ShortenLabel(vx::ribbon::RibbonCanvas& canvas, int limit);

@@ -6,6 +6,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/hyperlink.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
@@ -494,12 +495,33 @@ TEST_F(FrameBarsTest, TheFindButtonsSearchForTheTypedTextAndTheScrollBarFollows)
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(PumpUntil([&] { return button->IsEnabled(); })) << step.button;
         const vx::ribbon::RibbonPoint centre = button->GetRect().Centre();
+        // Two quick clicks on a button are a double click, which runs it once.
+        Pump(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC));
         ClickAt(&StatusWindow(), wxPoint(centre.x, centre.y));
         EXPECT_TRUE(PumpUntil([&] { return matchPage() == step.page; })) << step.button << " to " << step.page;
         EXPECT_TRUE(PumpUntil([&] { return bar.GetThumbPosition() == view.GetScrollPos().y; }))
             << "bar " << bar.GetThumbPosition() << ", view " << view.GetScrollPos().y;
     }
     EXPECT_TRUE(s_alerts.empty());
+    Close(*doc);
+}
+
+TEST_F(FrameBarsTest, ADoubleClickOnNextPageTurnsTwoPages)
+{
+    CVxAVDoc* doc = Open(LabelledPdf("double é.pdf"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return StatusWindow().IsShownOnScreen(); }));
+    const CVxAVPageView& view = ViewOf(*doc);
+    const vx::ribbon::RibbonElement* button = StatusBar().FindByID(ProgramCommandIds::kNextPage);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return button->IsEnabled(); }));
+    const int start = view.GetPageNum();
+    const vx::ribbon::RibbonPoint centre = button->GetRect().Centre();
+    wxUIActionSimulator user;
+    user.MouseMove(StatusWindow().ClientToScreen(wxPoint(centre.x, centre.y)));
+    Pump();
+    user.MouseDblClick();
+    EXPECT_TRUE(PumpUntil([&] { return view.GetPageNum() == start + 2; })) << "each click of a double click turns a page";
     Close(*doc);
 }
 

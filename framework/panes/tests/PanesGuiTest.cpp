@@ -167,5 +167,23 @@ TEST_F(PanesTest, PanelToolBarRunsButtonsFollowsQueriesAndOpensMenus)
     EXPECT_EQ(menus, 2);
 }
 
+TEST_F(PanesTest, APanelToolBarButtonShowsCheckedWhenItsMarkedQueryCameAfterIt)
+{
+    PanelToolBar* bar = output->CreateToolBar();
+    output->AddToolBarButton(std::make_unique<PanelToolBarButton>(23703, L"Wrap é", wxBitmap(16, 16)));
+    output->AddToolBarButton(std::make_unique<PanelToolBarButton>(23704, L"Next", wxBitmap(16, 16)));
+    host->ShowPane(kOutput, true);
+    Pump();
+    bool marked = true;
+    host->FindPanelToolBarButton(23703)->SetComputeMarked([&] { return marked; });
+    bar->UpdateWindowUI();
+    EXPECT_TRUE(bar->GetToolState(23703));
+    EXPECT_EQ(bar->GetToolPos(23703), 0) << "the button keeps its place";
+    EXPECT_EQ(bar->FindById(23703)->GetLabel().ToStdWstring(), L"Wrap é");
+    marked = false;
+    bar->UpdateWindowUI();
+    EXPECT_FALSE(bar->GetToolState(23703));
+}
+
 }  // namespace
 }  // namespace vx::panes

@@ -28,6 +28,29 @@ void PanelToolBar::AddButton(std::unique_ptr<PanelToolBarButton> button)
     Realize();
 }
 
+void PanelToolBar::UpdateWindowUI(long flags)
+{
+    // Made check tools before the states are asked, so that the answers show.
+    bool changed = false;
+    for (const auto& button : m_buttons) changed = MakeCheckTool(*button) || changed;
+    if (changed) Realize();
+    wxToolBar::UpdateWindowUI(flags);
+}
+
+bool PanelToolBar::MakeCheckTool(const PanelToolBarButton& button)
+{
+    const int id = button.GetID();
+    const wxToolBarToolBase* tool = FindById(id);
+    if (!tool || tool->GetKind() != wxITEM_NORMAL || !button.HasComputeMarked()) return false;
+    const int pos = GetToolPos(id);
+    const wxString label = tool->GetLabel();
+    const wxBitmapBundle icon = tool->GetNormalBitmapBundle();
+    const wxString help = tool->GetShortHelp();
+    DeleteTool(id);
+    InsertTool(pos, id, label, icon, wxBitmapBundle(), wxITEM_CHECK, help);
+    return true;
+}
+
 PanelToolBarButton* PanelToolBar::FindButton(int id) const
 {
     auto it = std::find_if(m_buttons.begin(), m_buttons.end(), [id](const auto& button) { return button->GetID() == id; });

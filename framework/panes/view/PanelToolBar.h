@@ -16,9 +16,10 @@ class PanelToolBar : public wxToolBar {
 public:
     explicit PanelToolBar(wxWindow* parent, wxWindowID id = wxID_ANY);
 
-    // Takes the description; a null one changes nothing. A button is a check button when its
-    // marked query is set before it is added.
+    // Takes the description; a null one changes nothing. A button with a marked query is a check
+    // button, whether the query was set before or after the button was added.
     void AddButton(std::unique_ptr<PanelToolBarButton> button);
+    void UpdateWindowUI(long flags = wxUPDATE_UI_NONE) override;
     PanelToolBarButton* FindButton(int id) const;
     int GetBarHeight() const { return GetBestSize().y; }
     void SetBarSize(int width, int height) { SetSize(0, 0, width, height); }
@@ -28,6 +29,9 @@ private:
     void OnDropDown(wxCommandEvent& event);
     void OnUpdateUi(wxUpdateUIEvent& event);
     void ShowMenu(const PanelToolBarButton& button);
+    // Turns the button's plain tool into a check tool at the same place once it has a marked
+    // query; answers whether it did.
+    bool MakeCheckTool(const PanelToolBarButton& button);
 
     std::vector<std::unique_ptr<PanelToolBarButton>> m_buttons;
 };

@@ -107,6 +107,8 @@ public:
     virtual bool OnMouseDown(RibbonPoint point) { return false; }
     virtual void OnMouseDrag(RibbonPoint point) {}
     virtual RibbonClickAction OnClick(RibbonPoint point);
+    // Whether the second press of a double click counts as a press of its own.
+    virtual bool TakesDoubleClickAsPress() const { return false; }
     // Fires the element's command through its bar.
     virtual void NotifyCommand();
     // Asks the target for enable, check and text of this element and its children; answers

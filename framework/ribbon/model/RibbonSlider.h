@@ -40,6 +40,7 @@ public:
     RibbonSize GetIntermediateSize(RibbonCanvas& canvas) override;
     void OnDraw(RibbonCanvas& canvas) override;
     bool OnMouseDown(RibbonPoint point) override;
+    bool TakesDoubleClickAsPress() const override { return true; }
     void OnMouseDrag(RibbonPoint point) override;
     RibbonClickAction OnClick(RibbonPoint point) override { return RibbonClickAction::None; }
 

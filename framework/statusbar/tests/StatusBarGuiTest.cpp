@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/uiaction.h>
 
@@ -24,6 +25,13 @@ public:
     void OnRibbonUpdate(RibbonCommandState& state) override { state.enabled = !disabled.count(state.id); }
     std::vector<std::uint32_t> ids;
     std::set<std::uint32_t> disabled;
+};
+
+// A button whose quick clicks each count.
+class MultiClickButton : public RibbonCloneable<MultiClickButton, RibbonButton> {
+public:
+    using RibbonCloneable::RibbonCloneable;
+    bool TakesDoubleClickAsPress() const override { return true; }
 };
 
 // A frame with a message bar on top, an empty middle and a status bar at the bottom.
@@ -106,6 +114,32 @@ TEST_F(BarsTest, RemovingAGroupUnderThePointerLeavesNothingBehind)
     Pump();
     ClickAt(window, Centre(other->GetRect()));
     EXPECT_EQ(log.ids.back(), 32u);
+}
+
+TEST_F(BarsTest, ADoubleClickRunsAPlainButtonOnceAndAMultiClickButtonTwice)
+{
+    auto group = std::make_unique<RibbonButtonsGroup>();
+    RibbonElement* plain = group->AddButton(std::make_unique<RibbonButton>(41, L"Next"));
+    RibbonElement* multi = group->AddButton(std::make_unique<MultiClickButton>(42, L"Page"));
+    bar.AddElement(std::move(group), L"");
+    Pump();
+    const struct {
+        RibbonElement* button;
+        size_t commands;
+    } cases[] = {{plain, 1}, {multi, 2}};
+    for (const auto& c : cases) {
+        log.ids.clear();
+        PointAt(window);
+        wxUIActionSimulator user;
+        user.MouseMove(window->ClientToScreen(Centre(c.button->GetRect())));
+        Pump();
+        user.MouseDblClick();
+        ASSERT_TRUE(PumpUntil([&] { return log.ids.size() >= c.commands; })) << c.button->GetID();
+        Pump(100);
+        EXPECT_EQ(log.ids, std::vector<std::uint32_t>(c.commands, c.button->GetID()));
+        // The next case's clicks are not a double click with these.
+        Pump(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC));
+    }
 }
 
 TEST_F(BarsTest, EditsGetTextFieldsThatCommitWithEnter)

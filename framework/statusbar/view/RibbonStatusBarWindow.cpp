@@ -28,7 +28,7 @@ RibbonStatusBarWindow::RibbonStatusBarWindow(wxWindow* parent, RibbonStatusBar& 
     Bind(wxEVT_SIZE, &RibbonStatusBarWindow::OnSize, this);
     Bind(wxEVT_MOTION, &RibbonStatusBarWindow::OnMotion, this);
     Bind(wxEVT_LEFT_DOWN, &RibbonStatusBarWindow::OnLeftDown, this);
-    Bind(wxEVT_LEFT_DCLICK, &RibbonStatusBarWindow::OnLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &RibbonStatusBarWindow::OnLeftDoubleClick, this);
     Bind(wxEVT_LEFT_UP, &RibbonStatusBarWindow::OnLeftUp, this);
     Bind(wxEVT_LEAVE_WINDOW, &RibbonStatusBarWindow::OnLeave, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &RibbonStatusBarWindow::OnCaptureLost, this);
@@ -63,6 +63,7 @@ void RibbonStatusBarWindow::OnRibbonElementGone(RibbonElement& element)
     m_fields.Forget(element);
     if (m_hot == &element) m_hot = nullptr;
     if (m_pressed == &element) m_pressed = nullptr;
+    if (m_lastDown == &element) m_lastDown = nullptr;
     if (m_captured == &element) {
         m_captured = nullptr;
         if (HasCapture()) ReleaseMouse();
@@ -133,6 +134,7 @@ void RibbonStatusBarWindow::OnLeftDown(wxMouseEvent& event)
 {
     const RibbonPoint point = ToRibbon(event.GetPosition());
     RibbonElement* element = m_bar.HitTest(point);
+    m_lastDown = element;
     if (!element) return;
     if (element->OnMouseDown(point)) {
         m_captured = element;
@@ -142,6 +144,13 @@ void RibbonStatusBarWindow::OnLeftDown(wxMouseEvent& event)
         m_pressed->SetPressed(true);
         m_pressed->Redraw();
     }
+}
+
+void RibbonStatusBarWindow::OnLeftDoubleClick(wxMouseEvent& event)
+{
+    // A double click begun on another element is a first press here.
+    const RibbonElement* element = m_bar.HitTest(ToRibbon(event.GetPosition()));
+    if (element && (element->TakesDoubleClickAsPress() || element != m_lastDown)) OnLeftDown(event);
 }
 
 void RibbonStatusBarWindow::OnLeftUp(wxMouseEvent& event)

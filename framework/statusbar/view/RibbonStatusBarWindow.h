@@ -36,6 +36,8 @@ private:
     void OnSize(wxSizeEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    // Presses only elements that count the second press; other buttons take one command.
+    void OnLeftDoubleClick(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
@@ -53,6 +55,8 @@ private:
     RibbonElement* m_hot = nullptr;
     RibbonElement* m_pressed = nullptr;
     RibbonElement* m_captured = nullptr;
+    // Where the last press landed.
+    const RibbonElement* m_lastDown = nullptr;
     bool m_barGone = false;
 };
 
