@@ -504,6 +504,16 @@ TEST_F(FrameBarsTest, TheFindButtonsSearchForTheTypedTextAndTheScrollBarFollows)
     }
     EXPECT_TRUE(s_alerts.empty());
     Close(*doc);
+
+    // The search goes with its document: Next in the document opened after it finds there.
+    doc = Open(ContentPdf::Write(PathOf("find-next.pdf"), {dog, cat}));
+    ASSERT_NE(doc, nullptr);
+    const vx::ribbon::RibbonElement* next = StatusBar().FindByID(33076);
+    ASSERT_TRUE(PumpUntil([&] { return next->IsEnabled(); }));
+    Pump(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC));
+    ClickAt(&StatusWindow(), wxPoint(next->GetRect().Centre().x, next->GetRect().Centre().y));
+    EXPECT_TRUE(PumpUntil([&] { return matchPage() == 0; }));
+    Close(*doc);
 }
 
 TEST_F(FrameBarsTest, ADoubleClickOnNextPageTurnsTwoPages)
