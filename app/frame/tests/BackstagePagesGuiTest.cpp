@@ -126,6 +126,24 @@ std::wstring Label(wxWindow& parent, int id)
     return parent.FindWindow(id)->GetLabel().ToStdWstring();
 }
 
+// The screen's DPI reads as the value given while the object lives.
+class ScreenDpiAt {
+public:
+    explicit ScreenDpiAt(int dpi)
+    {
+        InitScreenDpi();
+        GetScreenDpi(m_x, m_y);
+        SetScreenDpi(dpi, dpi);
+    }
+    ~ScreenDpiAt() { SetScreenDpi(m_x, m_y); }
+    ScreenDpiAt(const ScreenDpiAt&) = delete;
+    ScreenDpiAt& operator=(const ScreenDpiAt&) = delete;
+
+private:
+    int m_x = 0;
+    int m_y = 0;
+};
+
 class BackstagePagesTest : public DocumentTest {
 protected:
     static void SetUpTestSuite()
@@ -461,6 +479,24 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     EXPECT_FALSE(Frame().GetBackstage().IsOpen());
     ASSERT_NE(FrontDoc(), nullptr);
     EXPECT_EQ(FrontDoc()->PathName(), vx::NativePath::FromBytes(first));
+}
+
+TEST_F(BackstagePagesTest, TheRecentListsIconsGrowWithTheScreensResolution)
+{
+    CVxAVDoc* doc = Open(DocumentIn(std::filesystem::path(PathOf("sized")), "sized.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Close(*doc);
+    CVxAVRecentFilesListBox& documents = CVxAVBackstagePages::RecentDocuments()->GetList();
+    CVxAVRecentFilesListBox& folders = CVxAVBackstagePages::OpenComputer()->GetList();
+    for (const auto& [dpi, side] : {std::pair{96, 32}, std::pair{120, 40}, std::pair{144, 48}}) {
+        ScreenDpiAt screen(dpi);
+        for (CVxAVRecentFilesListBox* list : {&documents, &folders}) {
+            list->Fill();
+            ASSERT_FALSE(list->Items().empty());
+            for (const vx::backstage::BackstageListItem& item : list->Items())
+                EXPECT_EQ(item.icon.GetSize(), wxSize(side, side)) << dpi << " DPI: " << item.text;
+        }
+    }
 }
 
 TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
