@@ -5,6 +5,7 @@
 
 #include <wx/artprov.h>
 
+#include "CVxFileTypeIcon.h"
 #include "GUI/QzScreenDpi.h"
 #include "host/CVxDocManager.h"
 #include "host/CVxRecentFileList.h"
@@ -47,7 +48,7 @@ void CVxAVRecentFilesListBox::Fill()
     std::vector<vx::backstage::BackstageListItem> items;
     const CVxRecentFileList* recent = RecentList();
     const int side = IconSide();
-    const wxBitmap icon =
+    const wxBitmap generic =
         wxArtProvider::GetBitmap(m_folders ? wxART_FOLDER : wxART_NORMAL_FILE, wxART_LIST, wxSize(side, side));
     const auto add = [&](const std::filesystem::path& shown, bool pinned) {
         const std::wstring path = vx::NativePath::FromPath(shown);
@@ -57,7 +58,8 @@ void CVxAVRecentFilesListBox::Fill()
         vx::backstage::BackstageListItem item;
         item.text = vx::NativePath::Shown(shown.filename().empty() ? path : vx::NativePath::FromPath(shown.filename()));
         item.path = path;
-        item.icon = icon;
+        const wxBitmap own = m_folders ? wxBitmap() : CVxFileTypeIcon::For(path, side);
+        item.icon = own.IsOk() ? own : generic;
         item.pinned = pinned;
         items.push_back(item);
     };

@@ -2,7 +2,9 @@
 // in the program's main window over the real core.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
+#include <wx/artprov.h>
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -143,6 +145,14 @@ private:
     int m_x = 0;
     int m_y = 0;
 };
+
+bool SamePixels(const wxBitmap& a, const wxBitmap& b)
+{
+    const wxImage left = a.ConvertToImage();
+    const wxImage right = b.ConvertToImage();
+    return left.IsOk() && right.IsOk() && left.GetSize() == right.GetSize() &&
+           std::equal(left.GetData(), left.GetData() + 3 * left.GetWidth() * left.GetHeight(), right.GetData());
+}
 
 class BackstagePagesTest : public DocumentTest {
 protected:
@@ -479,6 +489,33 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     EXPECT_FALSE(Frame().GetBackstage().IsOpen());
     ASSERT_NE(FrontDoc(), nullptr);
     EXPECT_EQ(FrontDoc()->PathName(), vx::NativePath::FromBytes(first));
+}
+
+TEST_F(BackstagePagesTest, ARecentDocumentShowsItsTypesIconAndAnAddressOrAGoneFileTheGenericOne)
+{
+    const std::filesystem::path folder = std::filesystem::path(PathOf("Dossiers é"));
+    const std::wstring pdf = vx::NativePath::FromBytes(DocumentIn(folder, "café-日本.pdf"));
+    const std::filesystem::path picture = folder / "vue-日本.png";
+    std::ofstream(picture) << "picture";
+    const std::wstring gone = vx::NativePath::FromPath(folder / "parti.pdf");
+    const std::wstring address = L"https://example.com/café.pdf";
+    auto* recent = dynamic_cast<CVxRecentFileList*>(Documents().RecentFiles());
+    ASSERT_NE(recent, nullptr);
+    for (const std::wstring& path : {gone, vx::NativePath::FromPath(picture), pdf, address}) recent->Add(path);
+    Run(ProgramCommandIds::kOpenBackstage);
+    const MyCBCGPRecentDocsListBox& list = CVxAVBackstagePages::RecentDocuments()->GetList();
+    const auto iconOf = [&list](const std::wstring& path) {
+        for (const vx::backstage::BackstageListItem& item : list.Items())
+            if (item.path == path) return item.icon;
+        ADD_FAILURE() << "no row for " << vx::NativePath::ToBytes(path);
+        return wxBitmap();
+    };
+    const wxBitmap generic = wxArtProvider::GetBitmap(wxART_NORMAL_FILE, wxART_LIST, wxSize(32, 32));
+    EXPECT_FALSE(SamePixels(iconOf(pdf), generic)) << "the theme's icon of PDF documents";
+    EXPECT_FALSE(SamePixels(iconOf(vx::NativePath::FromPath(picture)), generic)) << "the theme's icon of PNG images";
+    EXPECT_FALSE(SamePixels(iconOf(pdf), iconOf(vx::NativePath::FromPath(picture)))) << "each type its own";
+    EXPECT_TRUE(SamePixels(iconOf(gone), generic));
+    EXPECT_TRUE(SamePixels(iconOf(address), generic));
 }
 
 TEST_F(BackstagePagesTest, TheRecentListsIconsGrowWithTheScreensResolution)
