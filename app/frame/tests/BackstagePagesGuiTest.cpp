@@ -660,22 +660,24 @@ TEST_F(BackstagePagesTest, ARecentFolderChosenOnTheOpenPageStartsTheNextSaveAsDi
     }
 }
 
-// At 96 DPI the picture keeps its own size; elsewhere (GDK_SCALE=2 shows it) it is stretched to the
-// band left of the text, as high as the box with the same margin above and below.
-void ExpectPictureDrawnForTheScreen(const wxStaticBitmap& picture)
+// Drawn for 96 DPI, the picture grows with the screen's resolution in both directions (in the
+// display's own pixels), as far from the box's left edge as from the frame beside it.
+void ExpectPictureDrawnForTheScreen(const CVxAboutDlg& about)
 {
+    const auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow(CVxAboutDlg::kPictureId));
+    const wxWindow* frame = about.FindWindow(CVxAboutDlg::kFrameId);
+    ASSERT_NE(picture, nullptr) << "the product picture";
+    ASSERT_NE(frame, nullptr);
     int dpiX = 0;
     int dpiY = 0;
     InitScreenDpi();
     GetScreenDpi(dpiX, dpiY);
-    const wxSize shown = picture.GetBitmap().GetLogicalSize();
-    const wxSize own = CVxAVRibbonImages::Picture(724).GetSize();
-    if (dpiX == 96 && dpiY == 96) {
-        EXPECT_EQ(shown, own);
-        return;
-    }
-    EXPECT_GT(shown.x, own.x) << dpiX;
-    EXPECT_EQ(shown.y, picture.GetParent()->GetClientSize().y - 2 * picture.GetPosition().y) << dpiY;
+    wxSize expected = CVxAVRibbonImages::Picture(724).GetSize();
+    ScaleForDpi(expected.x, expected.y, dpiX, dpiY);
+    const wxSize shown = picture->GetBitmap().GetSize();
+    EXPECT_NEAR(shown.x, expected.x, 1) << dpiX << " DPI";
+    EXPECT_NEAR(shown.y, expected.y, 1) << dpiY << " DPI";
+    EXPECT_EQ(picture->GetPosition().x, frame->GetPosition().x - picture->GetRect().GetRight() - 1) << dpiX << " DPI";
 }
 
 TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
@@ -683,9 +685,7 @@ TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
     CVxAboutDlg about(&Frame());
     wxTheApp->CallAfter([&about] {
         EXPECT_EQ(Label(about, CVxAboutDlg::kVersionId), L"Velox Zenit 9.0.0.0");
-        const auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow(CVxAboutDlg::kPictureId));
-        EXPECT_NE(picture, nullptr) << "the product picture";
-        if (picture) ExpectPictureDrawnForTheScreen(*picture);
+        ExpectPictureDrawnForTheScreen(about);
         about.EndDialog(CVxAboutDlg::IdOk);
     });
     EXPECT_EQ(about.DoModal(), CVxAboutDlg::IdOk);
@@ -693,6 +693,19 @@ TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
         const std::wstring text = CVxRTFViewDlg::LoadText(document);
         EXPECT_NE(text.find(L"Velox Zenit"), std::wstring::npos) << document;
         EXPECT_EQ(text.find(L"\\"), std::wstring::npos) << document;
+    }
+}
+
+TEST_F(BackstagePagesTest, TheAboutPictureGrowsInBothDirectionsWithTheScreensResolution)
+{
+    for (int dpi : {120, 144}) {
+        ScreenDpiAt screen(dpi);
+        CVxAboutDlg about(&Frame());
+        wxTheApp->CallAfter([&about] {
+            ExpectPictureDrawnForTheScreen(about);
+            about.EndDialog(CVxAboutDlg::IdOk);
+        });
+        EXPECT_EQ(about.DoModal(), CVxAboutDlg::IdOk);
     }
 }
 
