@@ -5,9 +5,12 @@
 
 #include <wx/artprov.h>
 
+#include "CVxFileTypeIcon.h"
+#include "GUI/QzScreenDpi.h"
 #include "host/CVxDocManager.h"
 #include "host/CVxRecentFileList.h"
 #include "NativePath.h"
+#include "ribbon/model/RibbonMetrics.h"
 
 namespace {
 
@@ -15,6 +18,7 @@ constexpr int kRowHeight = 45;
 // The lists grow with the page up to this width; a folder list only as tall as its rows need.
 constexpr int kMaxWidth = 600;
 constexpr int kFolderListSlack = 20;
+constexpr int kIconSide = 32;
 
 CVxRecentFileList* RecentList()
 {
@@ -43,8 +47,9 @@ void CVxAVRecentFilesListBox::Fill()
 {
     std::vector<vx::backstage::BackstageListItem> items;
     const CVxRecentFileList* recent = RecentList();
-    const wxBitmap icon = wxArtProvider::GetBitmap(m_folders ? wxART_FOLDER : wxART_NORMAL_FILE, wxART_LIST,
-                                                   wxSize(32, 32));
+    const int side = IconSide();
+    const wxBitmap generic =
+        wxArtProvider::GetBitmap(m_folders ? wxART_FOLDER : wxART_NORMAL_FILE, wxART_LIST, wxSize(side, side));
     const auto add = [&](const std::filesystem::path& shown, bool pinned) {
         const std::wstring path = vx::NativePath::FromPath(shown);
         if (path.empty()) return;
@@ -53,7 +58,8 @@ void CVxAVRecentFilesListBox::Fill()
         vx::backstage::BackstageListItem item;
         item.text = vx::NativePath::Shown(shown.filename().empty() ? path : vx::NativePath::FromPath(shown.filename()));
         item.path = path;
-        item.icon = icon;
+        const wxBitmap own = m_folders ? wxBitmap() : CVxFileTypeIcon::For(path, side);
+        item.icon = own.IsOk() ? own : generic;
         item.pinned = pinned;
         items.push_back(item);
     };
@@ -68,6 +74,12 @@ void CVxAVRecentFilesListBox::Fill()
     SetItems(std::move(items));
     SetMaxSize(wxSize(kMaxWidth, height));
     if (GetParent()) GetParent()->Layout();
+}
+
+// Grows with the screen's resolution; a display that scales windows itself draws it larger too.
+int CVxAVRecentFilesListBox::IconSide() const
+{
+    return vx::ribbon::metrics::Scaled(kIconSide, ScreenImageScale() / GetContentScaleFactor());
 }
 
 void CVxAVRecentFilesListBox::FillAndSelectFirst()

@@ -22,6 +22,7 @@ protected:
 
 private:
     CVxRecentFileList::PinKind Kind() const;
+    int IconSide() const;
     void TogglePin(int row);
 
     bool m_folders;

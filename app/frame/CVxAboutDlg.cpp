@@ -20,7 +20,23 @@ namespace {
 
 constexpr const wchar_t* kProductName = L"Velox Zenit ";
 constexpr int kProductPicture = 724;
-constexpr int kPictureDpi = 96;
+// Drawn for 96 DPI, it grows with the screen's resolution in both directions; in the display's
+// own pixels, so that a display that scales windows shows it sharp.
+wxBitmap PictureForScreen(const wxWindow& area)
+{
+    const wxBitmap picture = CVxAVRibbonImages::Picture(kProductPicture);
+    int dpiX = 0;
+    int dpiY = 0;
+    InitScreenDpi();
+    GetScreenDpi(dpiX, dpiY);
+    wxSize size = picture.GetSize();
+    ScaleForDpi(size.x, size.y, dpiX, dpiY);
+    wxBitmap stretched;
+    if (!picture.IsOk() || size == picture.GetSize() || !StretchBitmapToSize(stretched, picture, size.x, size.y))
+        return picture;
+    stretched.SetScaleFactor(area.GetContentScaleFactor());
+    return stretched;
+}
 
 }  // namespace
 
@@ -54,7 +70,7 @@ void CVxAboutDlg::OnInitDialog()
     auto* framed = new wxStaticBoxSizer(frame, wxVERTICAL);
     framed->Add(column, 1, wxEXPAND | wxALL, 8);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    if (const wxBitmap picture = CVxAVRibbonImages::Picture(kProductPicture); picture.IsOk())
+    if (const wxBitmap picture = PictureForScreen(*area); picture.IsOk())
         row->Add(new wxStaticBitmap(area, kPictureId, picture), 0, wxLEFT | wxTOP | wxBOTTOM, 10);
     row->Add(framed, 1, wxEXPAND | wxALL, 10);
     // OK stands below the frame, a row of its own that stays in view.
@@ -68,29 +84,6 @@ void CVxAboutDlg::OnInitDialog()
     licence->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         ShowDocument(kLicence, vx::fw::ModuleState::String(ProgramStringIds::kLicenceTitle));
     });
-    Fit();
-    FitPictureToScreen(*area, *frame);
-}
-
-// The picture is drawn for 96 DPI; on other screens it fills the band left of the text, its
-// margins kept.
-void CVxAboutDlg::FitPictureToScreen(wxWindow& area, const wxWindow& frame)
-{
-    int dpiX = 0;
-    int dpiY = 0;
-    InitScreenDpi();
-    GetScreenDpi(dpiX, dpiY);
-    auto* picture = dynamic_cast<wxStaticBitmap*>(area.FindWindow(kPictureId));
-    if (!picture || dpiX <= 0 || dpiY <= 0 || (dpiX == kPictureDpi && dpiY == kPictureDpi)) return;
-    const wxPoint at = picture->GetPosition();
-    const wxSize band(frame.GetPosition().x - 2 * at.x, area.GetClientSize().y - 2 * at.y);
-    // In pixels of the display, so that a scaled display shows it sharp.
-    const double scale = area.GetContentScaleFactor();
-    wxBitmap stretched;
-    if (!StretchBitmapToSize(stretched, picture->GetBitmap(), wxRound(band.x * scale), wxRound(band.y * scale)))
-        return;
-    stretched.SetScaleFactor(scale);
-    picture->SetBitmap(stretched);
     Fit();
 }
 

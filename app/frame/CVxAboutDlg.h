@@ -21,7 +21,6 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void FitPictureToScreen(wxWindow& area, const wxWindow& frame);
     void AddLink(wxWindow& parent, wxSizer& column, int id, const wchar_t* text, const wchar_t* linkId);
     void ShowDocument(int resource, const std::wstring& caption);
 };

@@ -55,6 +55,18 @@ void GetScreenDpi(int& x, int& y)
     y = gDpiY;
 }
 
+void SetScreenDpi(int x, int y)
+{
+    gDpiX = x;
+    gDpiY = y;
+}
+
+double ScreenImageScale()
+{
+    InitScreenDpi();
+    return gDpiX > 0 ? static_cast<double>(gDpiX) / kBaseDpi : 1.0;
+}
+
 void ScaleForDpi(int& width, int& height) { ScaleForDpi(width, height, gDpiX, gDpiY); }
 
 void ScaleForDpi(int& width, int& height, int dpiX, int dpiY)

@@ -7,6 +7,10 @@
 // Reads the screen's DPI once; later calls keep the values read.
 void InitScreenDpi();
 void GetScreenDpi(int& x, int& y);
+// These values stand for the screen's from now on (tests show other screens with it).
+void SetScreenDpi(int x, int y);
+// How many times larger than at 96 DPI images are drawn on the screen, in its pixels (1 when unknown).
+double ScreenImageScale();
 // Each value becomes value x DPI / 96 (rounded), unless that DPI is 96 or unknown.
 void ScaleForDpi(int& width, int& height);
 void ScaleForDpi(int& width, int& height, int dpiX, int dpiY);

@@ -48,6 +48,21 @@ TEST(ScreenDpiTest, ScalesFrom96AndRoundsLikeMulDiv)
     EXPECT_EQ(height, 15);
 }
 
+TEST(ScreenDpiTest, ASetResolutionStandsForTheScreensAndScalesImages)
+{
+    int x = 0, y = 0;
+    GetScreenDpi(x, y);
+    SetScreenDpi(144, 120);
+    int dpiX = 0, dpiY = 0;
+    GetScreenDpi(dpiX, dpiY);
+    EXPECT_EQ(dpiX, 144);
+    EXPECT_EQ(dpiY, 120);
+    EXPECT_DOUBLE_EQ(ScreenImageScale(), 1.5);
+    SetScreenDpi(96, 96);
+    EXPECT_DOUBLE_EQ(ScreenImageScale(), 1.0);
+    SetScreenDpi(x, y);
+}
+
 TEST(PreviewLayoutTest, FitsAndCentresThePageTwoPixelsIn)
 {
     QzPreviewLayout layout;

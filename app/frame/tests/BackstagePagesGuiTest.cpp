@@ -2,7 +2,9 @@
 // in the program's main window over the real core.
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
+#include <wx/artprov.h>
 #include <wx/bmpcbox.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -125,6 +127,32 @@ void Leave(CVxAVBackStageEdit& edit)
 std::wstring Label(wxWindow& parent, int id)
 {
     return parent.FindWindow(id)->GetLabel().ToStdWstring();
+}
+
+// The screen's DPI reads as the value given while the object lives.
+class ScreenDpiAt {
+public:
+    explicit ScreenDpiAt(int dpi)
+    {
+        InitScreenDpi();
+        GetScreenDpi(m_x, m_y);
+        SetScreenDpi(dpi, dpi);
+    }
+    ~ScreenDpiAt() { SetScreenDpi(m_x, m_y); }
+    ScreenDpiAt(const ScreenDpiAt&) = delete;
+    ScreenDpiAt& operator=(const ScreenDpiAt&) = delete;
+
+private:
+    int m_x = 0;
+    int m_y = 0;
+};
+
+bool SamePixels(const wxBitmap& a, const wxBitmap& b)
+{
+    const wxImage left = a.ConvertToImage();
+    const wxImage right = b.ConvertToImage();
+    return left.IsOk() && right.IsOk() && left.GetSize() == right.GetSize() &&
+           std::equal(left.GetData(), left.GetData() + 3 * left.GetWidth() * left.GetHeight(), right.GetData());
 }
 
 class BackstagePagesTest : public DocumentTest {
@@ -488,6 +516,51 @@ TEST_F(BackstagePagesTest, AVerticalLineDividesThePageListFromThePage)
     EXPECT_TRUE(isWhite(between, list.GetTop() - 10)) << "above the list";
 }
 
+TEST_F(BackstagePagesTest, ARecentDocumentShowsItsTypesIconAndAnAddressOrAGoneFileTheGenericOne)
+{
+    const std::filesystem::path folder = std::filesystem::path(PathOf("Dossiers é"));
+    const std::wstring pdf = vx::NativePath::FromBytes(DocumentIn(folder, "café-日本.pdf"));
+    const std::filesystem::path picture = folder / "vue-日本.png";
+    std::ofstream(picture) << "picture";
+    const std::wstring gone = vx::NativePath::FromPath(folder / "parti.pdf");
+    const std::wstring address = L"https://example.com/café.pdf";
+    auto* recent = dynamic_cast<CVxRecentFileList*>(Documents().RecentFiles());
+    ASSERT_NE(recent, nullptr);
+    for (const std::wstring& path : {gone, vx::NativePath::FromPath(picture), pdf, address}) recent->Add(path);
+    Run(ProgramCommandIds::kOpenBackstage);
+    const MyCBCGPRecentDocsListBox& list = CVxAVBackstagePages::RecentDocuments()->GetList();
+    const auto iconOf = [&list](const std::wstring& path) {
+        for (const vx::backstage::BackstageListItem& item : list.Items())
+            if (item.path == path) return item.icon;
+        ADD_FAILURE() << "no row for " << vx::NativePath::ToBytes(path);
+        return wxBitmap();
+    };
+    const wxBitmap generic = wxArtProvider::GetBitmap(wxART_NORMAL_FILE, wxART_LIST, wxSize(32, 32));
+    EXPECT_FALSE(SamePixels(iconOf(pdf), generic)) << "the theme's icon of PDF documents";
+    EXPECT_FALSE(SamePixels(iconOf(vx::NativePath::FromPath(picture)), generic)) << "the theme's icon of PNG images";
+    EXPECT_FALSE(SamePixels(iconOf(pdf), iconOf(vx::NativePath::FromPath(picture)))) << "each type its own";
+    EXPECT_TRUE(SamePixels(iconOf(gone), generic));
+    EXPECT_TRUE(SamePixels(iconOf(address), generic));
+}
+
+TEST_F(BackstagePagesTest, TheRecentListsIconsGrowWithTheScreensResolution)
+{
+    CVxAVDoc* doc = Open(DocumentIn(std::filesystem::path(PathOf("sized")), "sized.pdf"));
+    ASSERT_NE(doc, nullptr);
+    Close(*doc);
+    CVxAVRecentFilesListBox& documents = CVxAVBackstagePages::RecentDocuments()->GetList();
+    CVxAVRecentFilesListBox& folders = CVxAVBackstagePages::OpenComputer()->GetList();
+    for (const auto& [dpi, side] : {std::pair{96, 32}, std::pair{120, 40}, std::pair{144, 48}}) {
+        ScreenDpiAt screen(dpi);
+        for (CVxAVRecentFilesListBox* list : {&documents, &folders}) {
+            list->Fill();
+            ASSERT_FALSE(list->Items().empty());
+            for (const vx::backstage::BackstageListItem& item : list->Items())
+                EXPECT_EQ(item.icon.GetSize(), wxSize(side, side)) << dpi << " DPI: " << item.text;
+        }
+    }
+}
+
 TEST_F(BackstagePagesTest, ARecentFolderShowsTheSystemOpenDialogInThatFolder)
 {
     const std::filesystem::path folder = std::filesystem::path(PathOf("recent"));
@@ -612,22 +685,24 @@ TEST_F(BackstagePagesTest, ARecentFolderChosenOnTheOpenPageStartsTheNextSaveAsDi
     }
 }
 
-// At 96 DPI the picture keeps its own size; elsewhere (GDK_SCALE=2 shows it) it is stretched to the
-// band left of the text, as high as the box with the same margin above and below.
-void ExpectPictureDrawnForTheScreen(const wxStaticBitmap& picture)
+// Drawn for 96 DPI, the picture grows with the screen's resolution in both directions (in the
+// display's own pixels), as far from the box's left edge as from the frame beside it.
+void ExpectPictureDrawnForTheScreen(const CVxAboutDlg& about)
 {
+    const auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow(CVxAboutDlg::kPictureId));
+    const wxWindow* frame = about.FindWindow(CVxAboutDlg::kFrameId);
+    ASSERT_NE(picture, nullptr) << "the product picture";
+    ASSERT_NE(frame, nullptr);
     int dpiX = 0;
     int dpiY = 0;
     InitScreenDpi();
     GetScreenDpi(dpiX, dpiY);
-    const wxSize shown = picture.GetBitmap().GetLogicalSize();
-    const wxSize own = CVxAVRibbonImages::Picture(724).GetSize();
-    if (dpiX == 96 && dpiY == 96) {
-        EXPECT_EQ(shown, own);
-        return;
-    }
-    EXPECT_GT(shown.x, own.x) << dpiX;
-    EXPECT_EQ(shown.y, picture.GetParent()->GetClientSize().y - 2 * picture.GetPosition().y) << dpiY;
+    wxSize expected = CVxAVRibbonImages::Picture(724).GetSize();
+    ScaleForDpi(expected.x, expected.y, dpiX, dpiY);
+    const wxSize shown = picture->GetBitmap().GetSize();
+    EXPECT_NEAR(shown.x, expected.x, 1) << dpiX << " DPI";
+    EXPECT_NEAR(shown.y, expected.y, 1) << dpiY << " DPI";
+    EXPECT_EQ(picture->GetPosition().x, frame->GetPosition().x - picture->GetRect().GetRight() - 1) << dpiX << " DPI";
 }
 
 TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
@@ -635,9 +710,7 @@ TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
     CVxAboutDlg about(&Frame());
     wxTheApp->CallAfter([&about] {
         EXPECT_EQ(Label(about, CVxAboutDlg::kVersionId), L"Velox Zenit 9.0.0.0");
-        const auto* picture = dynamic_cast<wxStaticBitmap*>(about.FindWindow(CVxAboutDlg::kPictureId));
-        EXPECT_NE(picture, nullptr) << "the product picture";
-        if (picture) ExpectPictureDrawnForTheScreen(*picture);
+        ExpectPictureDrawnForTheScreen(about);
         about.EndDialog(CVxAboutDlg::IdOk);
     });
     EXPECT_EQ(about.DoModal(), CVxAboutDlg::IdOk);
@@ -645,6 +718,19 @@ TEST_F(BackstagePagesTest, AboutShowsTheProgramVersionAndItsDocumentsAsText)
         const std::wstring text = CVxRTFViewDlg::LoadText(document);
         EXPECT_NE(text.find(L"Velox Zenit"), std::wstring::npos) << document;
         EXPECT_EQ(text.find(L"\\"), std::wstring::npos) << document;
+    }
+}
+
+TEST_F(BackstagePagesTest, TheAboutPictureGrowsInBothDirectionsWithTheScreensResolution)
+{
+    for (int dpi : {120, 144}) {
+        ScreenDpiAt screen(dpi);
+        CVxAboutDlg about(&Frame());
+        wxTheApp->CallAfter([&about] {
+            ExpectPictureDrawnForTheScreen(about);
+            about.EndDialog(CVxAboutDlg::IdOk);
+        });
+        EXPECT_EQ(about.DoModal(), CVxAboutDlg::IdOk);
     }
 }
 
