@@ -1,5 +1,7 @@
 #include "CVxAVAppFrame.h"
 
+#include <optional>
+
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
@@ -538,7 +540,15 @@ void CVxAVAppFrame::StoreLayout()
     if (vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings()) {
         SavePlacement(*settings, kPlacementSection, kPlacementEntry);
         StoreRibbonState(*settings);
+        settings->WriteString(kPlacementSection, kDockingPanesEntry, m_bars->GetDockState().ToText());
     }
+}
+
+void CVxAVAppFrame::LoadDockState()
+{
+    vx::fw::SettingsStore* settings = vx::fw::Application::Get()->Settings();
+    const std::optional<std::wstring> stored = settings ? settings->ReadString(kPlacementSection, kDockingPanesEntry) : std::nullopt;
+    if (stored && m_bars->GetDockingHost()) m_bars->ApplyDockState(CVxAVDockState::FromText(*stored));
 }
 
 void CVxAVAppFrame::RestoreRibbonState(vx::fw::SettingsStore& settings)

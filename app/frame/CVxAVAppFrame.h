@@ -36,6 +36,8 @@ public:
     // Beside the placement, "1" or "0".
     static constexpr const wchar_t* kRibbonMinimizedEntry = L"RibbonMinimized";
     static constexpr const wchar_t* kToolbarBelowEntry = L"QuickAccessToolbarBelowRibbon";
+    // Beside the placement, the docking panes' layout.
+    static constexpr const wchar_t* kDockingPanesEntry = L"DockingPanes";
 
     // The title is the product's name; the caption adds the major version.
     explicit CVxAVAppFrame(const std::wstring& title);
@@ -69,9 +71,12 @@ public:
     // Shows the backstage view on the button's page; the Open page's work without its page is
     // the open dialog.
     void ShowBackstageViewByID(int id);
-    // The quick access toolbar, its place, the minimised ribbon and the window's placement, as a
-    // later start restores them.
+    // The quick access toolbar, its place, the minimised ribbon, the window's placement and the
+    // docking panes' layout, as a later start restores them.
     void StoreLayout();
+    // The docking panes' layout the last run stored, given to the panes made by then (the
+    // plug-ins' too).
+    void LoadDockState();
 
     // Ribbon commands come in as clicks.
     void OnRibbonCommand(std::uint32_t id) override;

@@ -38,6 +38,7 @@ public:
     // Null once the window is gone.
     vx::panes::DockingPane* GetWindow() const { return m_window; }
     int GetID() const { return m_id; }
+    Atom GetName() const { return m_description.nameLow; }
     vx::panes::DockSide GetSide() const { return m_description.side; }
     const std::wstring& GetTitle() const { return m_description.title; }
     bool WorksWithoutDocument() const { return m_description.worksWithoutDocument; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <string>
 #include <utility>
 
 #include <wx/dcclient.h>
@@ -57,6 +58,13 @@ int OutputHeight()
     if (!bar) return kOutputHeight;
     const ASInt32 height = VX_ENTRY(gASExtraHFT, ASExtra_CabGetInt)(bar, "kOutputHeight", kOutputHeight);
     return height > 0 ? height : kOutputHeight;
+}
+
+// The pane's name atom as text; empty for a pane without one.
+std::string PaneName(const CVxAVDockingControlBar& pane)
+{
+    const char* name = pane.GetName() != kNoAtom ? VX_ENTRY(gCoreHFT, Core_AtomToString)(pane.GetName()) : nullptr;
+    return name ? name : std::string();
 }
 
 AVDoc ActiveDoc()
@@ -251,6 +259,35 @@ std::optional<wxSize> CVxAVFrameBars::PaneSizeWhenShown(const vx::panes::Docking
         pane->SetRememberedHeight(replaced->GetSize().y);
     }
     return wxSize(aperture.right - aperture.left, height);
+}
+
+CVxAVDockState CVxAVFrameBars::GetDockState() const
+{
+    CVxAVDockState state;
+    for (const auto& pane : m_panes) {
+        if (!pane->GetWindow()) continue;
+        const DockSide side = pane->GetSide();
+        wxSize size = m_docking->GetPlaceSize(side);
+        // A bottom pane keeps its own height, which it takes whenever it is shown normally.
+        if (side == DockSide::Bottom) size.y = pane->GetRememberedHeight();
+        state.Add({PaneName(*pane), side, IsPaneActive(*pane), size.x, size.y});
+    }
+    return state;
+}
+
+void CVxAVFrameBars::ApplyDockState(const CVxAVDockState& state)
+{
+    for (const auto& pane : m_panes) {
+        const CVxAVDockState::Pane* stored = pane->GetWindow() ? state.Find(PaneName(*pane)) : nullptr;
+        if (!stored || stored->side != pane->GetSide()) continue;
+        const wxSize size(stored->width, stored->height);
+        if (stored->side == DockSide::Bottom) pane->SetRememberedHeight(size.y);
+        else m_docking->SetPlaceSize(stored->side, size);
+        if (stored->shown != IsPaneActive(*pane)) ShowPane(*pane, stored->shown);
+        // A pane its owner showed already takes the stored size as well.
+        if (IsPaneActive(*pane)) m_docking->SetPaneSize(pane->GetID(), size);
+    }
+    m_frame.Layout();
 }
 
 bool CVxAVFrameBars::IsPaneActive(const CVxAVDockingControlBar& pane) const

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "CVxAVDockState.h"
 #include "CVxAVDockingControlBar.h"
 #include "CVxAVFrameRoute.h"
 #include "CVxAVSideBar.h"
@@ -68,6 +69,10 @@ public:
     void SetPaneTabHidden(CVxAVDockingControlBar& pane, bool hidden);
     CVxAVDockingControlBar* FindPane(int id) const;
     vx::panes::PanelToolBarButton* FindPanelToolBarButton(int id) const;
+    // Each named pane's side, size and whether it is shown, as a later start gives them back.
+    CVxAVDockState GetDockState() const;
+    // Gives the panes that exist what the state holds for their name and side; the rest keep theirs.
+    void ApplyDockState(const CVxAVDockState& state);
     // The next command id of panel tool bar buttons.
     static int NextPanelButtonId();
     // Makes the pane's tool bar in the window, with the next tool bar control id; a pane keeps

@@ -581,6 +581,10 @@ void CVxAVApp::LoadPlugins()
         m_pluginLoader->InitPIHFT();
         TheHostApplication().pluginLoader = m_pluginLoader.get();
     });
+    // The panes the plug-ins made are there now.
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [this] {
+        if (auto* frame = dynamic_cast<CVxAVAppFrame*>(m_mainFrame)) frame->LoadDockState();
+    });
     // The loader runs every phase before it returns: every table is imported by now.
     RemoveCloudCategoryIfAbsent();
     LoadQuickAccessToolbar();

@@ -1,7 +1,7 @@
 // What one run leaves the next, on one profile, with a plug-in that gives its ribbon button Ctrl+T:
 // the user's shortcuts (F1 of the User Guide button, the plug-in's Ctrl+T), the window's size, the
-// minimised ribbon and the quick-access toolbar below it hold across an exit; the output pane, which
-// nothing keeps, still shows by its tab and closes by its caption in a later run; a settings file cut
+// minimised ribbon and the quick-access toolbar below it hold across an exit; the output pane left
+// shown comes back shown, closes by its caption and shows again by its tab; a settings file cut
 // short in its shortcut table gives the default shortcuts back, says so once, and the next exit
 // stores a whole table again.
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@ constexpr const wchar_t* kShortcutsKey = L"Software\\Velox\\Zenit\\9.0\\Settings
 constexpr int kMinimizeEntry = 1;
 constexpr int kToolbarPlaceEntry = 2;
 constexpr int kWidth = 1000, kHeight = 720;
+constexpr int kDrag = 100;
 
 class ProgramRestart : public ::testing::Test {
 protected:
@@ -132,6 +133,35 @@ protected:
         const PixelRect list{frame.x + 400, frame.y + frame.height - 60, frame.width - 500, 40};
         const int white = ScreenShot::Take(m_folder.Path()).Count(list, [](Rgb c) { return c.r > 245 && c.g > 245 && c.b > 245; });
         return white > list.width * list.height * 9 / 10;
+    }
+
+    // From the frame's bottom to the document area above the bottom pane (its colour is the
+    // frame's middle): the pane with its sash, in the frame's middle column.
+    int PaneHeight(const std::string& window) const
+    {
+        const PixelRect frame = Windows::Geometry(window);
+        const ScreenShot shot = ScreenShot::Take(m_folder.Path());
+        const int x = frame.x + frame.width / 2;
+        const Rgb area = shot.At(x, frame.y + frame.height / 3);
+        const auto same = [&area](Rgb c) { return c.r == area.r && c.g == area.g && c.b == area.b; };
+        // Upward from inside the pane's list to ten rows of that colour (the pane's tool bar
+        // ends in one).
+        int y = frame.y + frame.height - 30;
+        int run = 0;
+        for (; y > frame.y && run < 10; --y) run = same(shot.At(x, y)) ? run + 1 : 0;
+        return frame.y + frame.height - (y + run);
+    }
+
+    // Presses the mouse on the sash over the bottom pane and moves it up by that much.
+    static void DragPaneTop(const std::string& window, int paneHeight, int up)
+    {
+        const PixelRect frame = Windows::Geometry(window);
+        const std::string x = std::to_string(frame.width / 2);
+        const int sash = frame.height - paneHeight + 4;
+        std::string command = "xdotool mousemove --window " + window + " " + x + " " + std::to_string(sash) + " mousedown 1";
+        for (int step = 1; step <= 4; ++step)
+            command += " sleep 0.1 mousemove --window " + window + " " + x + " " + std::to_string(sash - up * step / 4);
+        std::system((command + " sleep 0.1 mouseup 1").c_str());
     }
 
     static size_t ShownWindows(const ProgramProcess& program)
@@ -247,11 +277,9 @@ TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableC
         ExpectF1OpensTheHelp(*program, window);
         ExpectCtrlTPressesTheButton(window);
         EXPECT_TRUE(Windows::Titled(*program, kMessageTitle).empty());
-        // The output pane left shown comes back hidden with its tab, until a line is written; its
-        // tab then shows it, the caption's close button hides it, and the tab brings it back.
-        EXPECT_FALSE(ShowsOutputPane(window));
-        ClickOutputTab(*program, window);
-        EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the output tab showed no pane";
+        // The output pane left shown comes back shown; the caption's close button hides it, and
+        // its tab brings it back.
+        EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the pane left shown came back hidden";
         CloseOutputPaneByItsCaption(*program, window);
         EXPECT_TRUE(Windows::WaitUntil([&] { return !ShowsOutputPane(window); })) << "the caption's close button left the pane shown";
         ClickOutputTab(*program, window);
@@ -265,6 +293,34 @@ TEST_F(ProgramRestart, WhatARunLeavesTheNextStartServesAndADamagedShortcutTableC
     }
     EXPECT_EQ(StoredFlag(L"RibbonMinimized"), L"0");
     EXPECT_EQ(StoredFlag(L"QuickAccessToolbarBelowRibbon"), L"0");
+}
+
+// The output pane's sash dragged 100 pixels up, the pane is that much taller; the next start
+// shows it at once, as tall as it was left.
+TEST_F(ProgramRestart, AResizedPaneComesBackShownAtItsSize)
+{
+    std::unique_ptr<ProgramProcess> program;
+    int resized = 0;
+    {
+        const std::string window = Start(program, "stderr-1.txt");
+        ASSERT_FALSE(window.empty());
+        ExpectCtrlTPressesTheButton(window);
+        ClickOutputTab(*program, window);
+        ASSERT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window); })) << "the output tab showed no pane";
+        const int shown = PaneHeight(window);
+        DragPaneTop(window, shown, kDrag);
+        ASSERT_TRUE(Windows::WaitUntil([&] { return PaneHeight(window) > shown + kDrag / 2; }))
+            << "the pane stayed " << shown << " pixels tall";
+        resized = PaneHeight(window);
+        EXPECT_NEAR(resized, shown + kDrag, kDrag / 10);
+        ExitAndExpectSuccess(*program, window);
+    }
+    const std::string window = Start(program, "stderr-2.txt");
+    ASSERT_FALSE(window.empty());
+    EXPECT_TRUE(Windows::WaitUntil([&] { return ShowsOutputPane(window) && PaneHeight(window) == resized; }))
+        << "the pane came back " << (ShowsOutputPane(window) ? "shown" : "hidden") << ", " << PaneHeight(window)
+        << " pixels tall instead of " << resized;
+    ExitAndExpectSuccess(*program, window);
 }
 
 }  // namespace

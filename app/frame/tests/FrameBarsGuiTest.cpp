@@ -1025,6 +1025,42 @@ TEST_F(FrameBarsTest, EachBottomPaneComesBackAtItsOwnHeight)
     Pump();
 }
 
+// A stored layout reaches only the panes that exist, by name and on their own side; its
+// damaged lines and the panes it names that are gone change nothing. What it gave comes back
+// in the layout stored next.
+TEST_F(FrameBarsTest, AStoredLayoutReachesOnlyThePanesItNamesOnTheirOwnSide)
+{
+    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
+                              void (*)(void*), void*);
+    const auto make = Entry<NewPane>(kDockingPaneNew);
+    const auto atom = [](const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); };
+    void* tools = make(atom("Test:Tools"), 0, "Tools", 2, nullptr, "Tools", 10, 1, nullptr, nullptr);
+    void* outline = make(atom("Test:Outline"), 0, "Outline", 0, nullptr, "Outline", 10, 1, nullptr, nullptr);
+    const auto pane = [](void* handle) { return CVxAVDockingControlBar::FromHandle(handle); };
+    Pump();
+
+    Bars().ApplyDockState(CVxAVDockState::FromText(L"2,1,310,420,Test:Tools\n"
+                                                   L"2,1,500,420,Test:Outline\n"
+                                                   L"0,1,260,400,Gone:Pane\n"
+                                                   L"0,1,x,400,Test:Outline\n"
+                                                   L"9,1,260,400,Test:Outline\n"));
+    Pump();
+    EXPECT_TRUE(Bars().IsPaneActive(*pane(tools)));
+    EXPECT_NEAR(pane(tools)->GetWindow()->GetSize().x, 310, 2);
+    EXPECT_FALSE(Bars().IsPaneActive(*pane(outline))) << "a pane stored on another side stays as it was";
+    const CVxAVDockState stored = Bars().GetDockState();
+    ASSERT_NE(stored.Find("Test:Tools"), nullptr);
+    EXPECT_TRUE(stored.Find("Test:Tools")->shown);
+    EXPECT_NEAR(stored.Find("Test:Tools")->width, 310, 2);
+    ASSERT_NE(stored.Find("Test:Outline"), nullptr);
+    EXPECT_FALSE(stored.Find("Test:Outline")->shown);
+    EXPECT_EQ(stored.Find("Gone:Pane"), nullptr);
+
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(tools);
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(outline);
+    Pump();
+}
+
 // A user's clicks on a pane's tab and on its caption's close button are the pane's command:
 // the usage log records them and each document keeps its own choice. Whatever shows a bottom
 // pane (a tab, a switch of document) shows it at its own height.

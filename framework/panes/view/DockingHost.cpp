@@ -133,6 +133,12 @@ void DockingHost::SetPaneSize(int id, const wxSize& size)
     Place(*pane, size);
 }
 
+wxSize DockingHost::GetPlaceSize(DockSide side) const
+{
+    const DockingPane* shown = FindPane(GetCurrentPane(side));
+    return shown && shown->IsShown() ? shown->GetSize() : m_placeSizes[static_cast<size_t>(side)];
+}
+
 void DockingHost::Place(DockingPane& pane, const wxSize& size)
 {
     // A dock keeps the size it had: it forgets it and takes the pane's; a minimum for one layout

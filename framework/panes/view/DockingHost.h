@@ -46,6 +46,8 @@ public:
     void SetPaneSize(int id, const wxSize& size);
     // The size a side gives the first pane shown there.
     void SetPlaceSize(DockSide side, const wxSize& size) { m_placeSizes[static_cast<size_t>(side)] = size; }
+    // The size of the side's shown pane; with none shown, the size the next one takes.
+    wxSize GetPlaceSize(DockSide side) const;
     bool IsPaneShown(int id) const;
     int GetCurrentPane(DockSide side) const { return Side(side).GetCurrent(); }
     void SetPaneTabHidden(int id, bool hidden);
