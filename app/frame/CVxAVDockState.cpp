@@ -50,7 +50,7 @@ std::wstring CVxAVDockState::ToText() const
     for (const Pane& pane : m_panes)
         text += std::to_string(static_cast<int>(pane.side)) + ',' + (pane.shown ? '1' : '0') + ',' +
                 std::to_string(pane.width) + ',' + std::to_string(pane.height) + ',' + pane.name + '\n';
-    return vx::Utf8::ToWide(text, vx::Utf8Policy::Escape);
+    return vx::Utf8::ToWide(text, vx::Utf8Policy::Replace);
 }
 
 CVxAVDockState CVxAVDockState::FromText(std::wstring_view text)
@@ -63,7 +63,7 @@ CVxAVDockState CVxAVDockState::FromText(std::wstring_view text)
         const std::wstring_view wide = text.substr(start, end - start);
         start = end + 1;
         if (wide.size() > kMaxLineLength) continue;
-        const std::string bytes = vx::Utf8::FromWide(wide, vx::Utf8Policy::Escape);
+        const std::string bytes = vx::Utf8::FromWide(wide, vx::Utf8Policy::Replace);
         std::string_view line = bytes;
         int numbers[kNumberFields] = {};
         if (!std::all_of(std::begin(numbers), std::end(numbers), [&line](int& n) { return TakeNumber(line, n); }))

@@ -24,7 +24,8 @@ public:
     static constexpr size_t kMaxNameLength = 255;
     static constexpr int kMaxExtent = 32767;
 
-    // A pane whose name cannot be kept on one line, or a second pane of a name, is left out.
+    // A pane whose name cannot be kept on one line, or a second pane of a name, is left out; a
+    // name that is not UTF-8 comes back changed and so finds no pane.
     void Add(const Pane& pane);
     // The first pane of that name; null when none.
     const Pane* Find(std::string_view name) const;
