@@ -63,8 +63,6 @@ public:
     void SetTabDropHandler(TabMenuHandler handler) { m_onTabDrop = std::move(handler); }
     // The keyboard to the active document's view, else to the empty area.
     void FocusActive();
-    // Whether the keyboard is in the documents' area or nowhere.
-    bool HoldsFocus() const;
 
 private:
     wxAuiNotebook* AddGroup(int position);
@@ -77,6 +75,7 @@ private:
     bool NewGroup(int arrangement);
     bool MoveActiveBy(int step);
     void SetActive(DocumentFrame* frame);
+    bool HoldsFocus() const;
     void ShowEmptyArea(bool show);
     void OnPaintEmptyArea(wxPaintEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);

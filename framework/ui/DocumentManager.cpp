@@ -83,15 +83,10 @@ Document* DocumentManager::Adopt(std::unique_ptr<Document> document, const Docum
 bool DocumentManager::CloseDocument(Document& document, bool askToSave)
 {
     if (askToSave && !document.SaveModified()) return false;
-    DocumentGroupArea* groups = m_mainFrame ? m_mainFrame->Groups() : nullptr;
-    const bool hadFocus = groups && groups->HoldsFocus();
     // The frame closes between the two halves: its deactivation is told while the document stands.
     document.PreCloseFrame();
-    if (DocumentFrame* frame = FrameOf(document)) groups->RemoveFrame(frame);
+    if (DocumentFrame* frame = FrameOf(document)) m_mainFrame->Groups()->RemoveFrame(frame);
     document.OnCloseDocument();
-    // A window the document's last steps showed (a server's progress) gives the keyboard back to
-    // where it stood as the window came up: maybe the view just closed.
-    if (hadFocus) groups->FocusActive();
     std::erase_if(m_documents, [&document](const std::unique_ptr<Document>& d) { return d.get() == &document; });
     if (m_mainFrame) m_mainFrame->UpdateTitle();
     return true;
