@@ -318,8 +318,6 @@ void CVxAVDoc::OnCloseDocument()
 
 void CVxAVDoc::PreCloseFrame()
 {
-    if (m_framesClosing) return;
-    m_framesClosing = true;
     const BusyScope busy(*this);
     if (m_mainUndo) RegisterUndoNotifications(false);
     m_currentUndo = nullptr;

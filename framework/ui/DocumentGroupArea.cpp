@@ -82,8 +82,7 @@ void DocumentGroupArea::RemoveFrame(DocumentFrame* frame)
     wxAuiNotebook* group = GroupNotebook(frame);
     if (!group) return;
     const bool hadFocus = HoldsFocus();
-    // The front frame is told it goes to the back while it still stands.
-    if (frame == m_active) SetActive(nullptr);
+    if (frame == m_active) m_active = nullptr;
     group->DeletePage(group->GetPageIndex(frame));
     DropEmptyGroups();
     if (!m_active) {
