@@ -103,6 +103,7 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
+        Windows::ForgetGlVisuals();
         // Every site allowed: no question stands between the start and the server.
         ASSERT_TRUE(vx::RegistryStore(vx::RegistryRoot::CurrentUser)
                         .SetValue(kPreferencesKey, L"kPrefInternetAccessBehaviour", vx::RegistryValue::FromString(L"int:1")));
@@ -218,13 +219,20 @@ protected:
         }
         int left = probe;
         while (left > frame.x && white(left - 1, listTop + 2)) --left;
-        for (int y = listTop, start = -1; y < listBottom; ++y) {
+        // A run of ink a few pixels high is a mark above letters (an accent, the dots of "ü"), drawn
+        // apart from them or not as the fonts are hinted: the row goes on below it.
+        constexpr int kMarkHeight = 5;
+        for (int y = listTop, start = -1, run = -1; y < listBottom; ++y) {
             bool text = false;
             for (int x = left + 2; x < probe && !text; ++x) text = shot.At(x, y).r < 120;
             if (text && start < 0) start = y;
-            if (!text && start >= 0) {
-                places.rows.push_back({left + 20, (start + y) / 2});
-                start = -1;
+            if (text && run < 0) run = y;
+            if (!text && run >= 0) {
+                if (y - run >= kMarkHeight) {
+                    places.rows.push_back({left + 20, (start + y) / 2});
+                    start = -1;
+                }
+                run = -1;
             }
         }
         return places;
