@@ -318,6 +318,8 @@ void CVxAVDoc::OnCloseDocument()
 
 void CVxAVDoc::PreCloseFrame()
 {
+    if (m_framesClosing) return;
+    m_framesClosing = true;
     const BusyScope busy(*this);
     if (m_mainUndo) RegisterUndoNotifications(false);
     m_currentUndo = nullptr;

@@ -42,11 +42,11 @@ public:
     // False, after telling the user why (unless a modal dialog is up), when the core cannot
     // open the file or it has no pages.
     bool OnOpenDocument(const std::wstring& path) override;
-    // The close sequence, then DeleteContents.
+    // The close sequence (PreCloseFrame unless it ran), then DeleteContents.
     void OnCloseDocument() override;
     // Drops the undo managers, deactivates the tool, clears the selection, runs the will-close
-    // action and broadcasts AVDocClosing.
-    void PreCloseFrame();
+    // action and broadcasts AVDocClosing; once.
+    void PreCloseFrame() override;
     // Closes the core document and broadcasts AVDocClosed.
     void DeleteContents() override;
     // String 287 with the file name (the title without a file).
@@ -192,4 +192,5 @@ private:
     std::wstring m_revisionSigner;
     CosObj m_revisionSignature;
     int m_busy = 0;
+    bool m_framesClosing = false;
 };

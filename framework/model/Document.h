@@ -44,6 +44,8 @@ public:
     virtual bool OnOpenDocument(const std::wstring& path);
     virtual bool OnSaveDocument(const std::wstring& path);
     virtual void DeleteContents() {}
+    // Closing: what goes before the document's frames close (they still show it), then the rest.
+    virtual void PreCloseFrame() {}
     virtual void OnCloseDocument() { DeleteContents(); }
 
     // True when the document may close: unmodified, saved, or the user chose to discard.

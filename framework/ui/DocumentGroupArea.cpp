@@ -82,7 +82,8 @@ void DocumentGroupArea::RemoveFrame(DocumentFrame* frame)
     wxAuiNotebook* group = GroupNotebook(frame);
     if (!group) return;
     const bool hadFocus = HoldsFocus();
-    if (frame == m_active) m_active = nullptr;
+    // The front frame is told it goes to the back while it still stands.
+    if (frame == m_active) SetActive(nullptr);
     group->DeletePage(group->GetPageIndex(frame));
     DropEmptyGroups();
     if (!m_active) {

@@ -83,8 +83,10 @@ Document* DocumentManager::Adopt(std::unique_ptr<Document> document, const Docum
 bool DocumentManager::CloseDocument(Document& document, bool askToSave)
 {
     if (askToSave && !document.SaveModified()) return false;
-    document.OnCloseDocument();
+    // The frame closes between the two halves: its deactivation is told while the document stands.
+    document.PreCloseFrame();
     if (DocumentFrame* frame = FrameOf(document)) m_mainFrame->Groups()->RemoveFrame(frame);
+    document.OnCloseDocument();
     std::erase_if(m_documents, [&document](const std::unique_ptr<Document>& d) { return d.get() == &document; });
     if (m_mainFrame) m_mainFrame->UpdateTitle();
     return true;
@@ -110,8 +112,9 @@ void DocumentManager::DiscardAllDocuments()
 {
     // Frames go with their documents: a view must never outlive the document it shows.
     for (const auto& document : m_documents) {
-        document->OnCloseDocument();
+        document->PreCloseFrame();
         if (DocumentFrame* frame = FrameOf(*document)) m_mainFrame->Groups()->RemoveFrame(frame);
+        document->OnCloseDocument();
     }
     m_documents.clear();
 }

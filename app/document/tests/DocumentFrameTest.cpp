@@ -42,6 +42,32 @@ TEST_F(DocumentFrameTest, SwitchingTabsDeactivatesTheOldDocumentBeforeTheNewOneC
     EXPECT_EQ(TheHostApplication().frontDocument, b->Handle());
 }
 
+// Closing the front document: it hears that it is closing, then that it goes to the back, then the
+// next one comes to the front, and last the closed one is gone.
+TEST_F(DocumentFrameTest, ClosingTheFrontDocumentDeactivatesItBeforeTheNextComesAndBeforeItIsGone)
+{
+    CVxAVDoc* a = Open(TextPdf("a.pdf", {"A"}));
+    CVxAVDoc* b = Open(TextPdf("b.pdf", {"B"}));
+    ASSERT_TRUE(a && b);
+    const AVDoc closing = b->Handle(), next = a->Handle();
+    s_notices.clear();
+    Close(*b);
+    std::vector<std::pair<ASInt32, AVDoc>> told;
+    for (const Notice& n : s_notices)
+        if (n.selector == AVDocClosing_Selector || n.selector == AVDocClosed_Selector ||
+            n.selector == AVDocDeactivated_Selector || n.selector == FrontDocDidChange_Selector ||
+            n.selector == AVDocActivated_Selector)
+            told.emplace_back(n.selector, n.doc);
+    using Step = std::pair<ASInt32, AVDoc>;
+    EXPECT_EQ(told, (std::vector<Step>{{AVDocClosing_Selector, closing}, {AVDocDeactivated_Selector, closing},
+                                       {FrontDocDidChange_Selector, next}, {AVDocActivated_Selector, next},
+                                       {AVDocClosed_Selector, closing}}));
+    // The last one closed goes to the back too, and nothing comes to the front.
+    s_notices.clear();
+    Close(*a);
+    EXPECT_EQ(Activations(s_notices), (std::vector<Step>{{AVDocDeactivated_Selector, next}}));
+}
+
 // A tool that counts its activations.
 struct CountingTool {
     AVToolRecord record;
