@@ -83,10 +83,7 @@ Document* DocumentManager::Adopt(std::unique_ptr<Document> document, const Docum
 bool DocumentManager::CloseDocument(Document& document, bool askToSave)
 {
     if (askToSave && !document.SaveModified()) return false;
-    // The frame closes between the two halves: its deactivation is told while the document stands.
-    document.PreCloseFrame();
-    if (DocumentFrame* frame = FrameOf(document)) m_mainFrame->Groups()->RemoveFrame(frame);
-    document.OnCloseDocument();
+    CloseWithFrame(document);
     std::erase_if(m_documents, [&document](const std::unique_ptr<Document>& d) { return d.get() == &document; });
     if (m_mainFrame) m_mainFrame->UpdateTitle();
     return true;
@@ -111,12 +108,16 @@ bool DocumentManager::SaveAllModified()
 void DocumentManager::DiscardAllDocuments()
 {
     // Frames go with their documents: a view must never outlive the document it shows.
-    for (const auto& document : m_documents) {
-        document->PreCloseFrame();
-        if (DocumentFrame* frame = FrameOf(*document)) m_mainFrame->Groups()->RemoveFrame(frame);
-        document->OnCloseDocument();
-    }
+    for (const auto& document : m_documents) CloseWithFrame(*document);
     m_documents.clear();
+}
+
+void DocumentManager::CloseWithFrame(Document& document)
+{
+    // The frame closes between the two halves: its deactivation is told while the document stands.
+    document.PreCloseFrame();
+    if (DocumentFrame* frame = FrameOf(document)) m_mainFrame->Groups()->RemoveFrame(frame);
+    document.OnCloseDocument();
 }
 
 void DocumentManager::ShowTitle(Document& document)

@@ -65,6 +65,8 @@ private:
     Document* Adopt(std::unique_ptr<Document> document, const DocumentTemplate& documentTemplate);
     // The document's tab and the main window's title follow its title.
     void ShowTitle(Document& document);
+    // Closes the document; its frame goes in the middle, so the views never outlive it.
+    void CloseWithFrame(Document& document);
 
     std::vector<std::unique_ptr<DocumentTemplate>> m_templates;
     std::vector<std::unique_ptr<Document>> m_documents;
