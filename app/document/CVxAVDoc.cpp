@@ -318,8 +318,8 @@ void CVxAVDoc::OnCloseDocument()
 
 void CVxAVDoc::PreCloseFrame()
 {
-    if (m_framesClosing) return;
-    m_framesClosing = true;
+    if (m_closing) return;
+    m_closing = true;
     const BusyScope busy(*this);
     if (m_mainUndo) RegisterUndoNotifications(false);
     m_currentUndo = nullptr;

@@ -47,6 +47,8 @@ public:
     // Drops the undo managers, deactivates the tool, clears the selection, runs the will-close
     // action and broadcasts AVDocClosing; once.
     void PreCloseFrame() override;
+    // From the start of its close on: nothing new (a search) may start on it.
+    bool IsClosing() const { return m_closing; }
     // Closes the core document and broadcasts AVDocClosed.
     void DeleteContents() override;
     // String 287 with the file name (the title without a file).
@@ -192,5 +194,5 @@ private:
     std::wstring m_revisionSigner;
     CosObj m_revisionSignature;
     int m_busy = 0;
-    bool m_framesClosing = false;
+    bool m_closing = false;
 };

@@ -182,7 +182,8 @@ void CVxAVSearchCommands::UpdateSearchID(int id, bool& enabled)
 
 void CVxAVSearchCommands::Find(CVxAVDoc& doc, bool forward, const std::wstring& text)
 {
-    if (text.empty()) return;
+    // A document already closing would leave the search holding it once gone.
+    if (text.empty() || doc.IsClosing()) return;
     const Options options = ReadOptions();
     if (&doc != s_search.document || text != s_search.text || options != s_search.options) {
         Forget(&doc, "CVxAVSearchCommands::Find");

@@ -484,6 +484,30 @@ TEST_F(ToolsTest, ANewFindStartsFromThePageShownAndWrapsRoundPastTheEnd)
     CVxAVSearchCommands::SetFindBox({});
 }
 
+// A find Next that comes while the front document is closing (a later listener of the closing
+// lets it through) finds nothing there: the search never outlives its document.
+TEST_F(ToolsTest, AFindWhileTheFrontDocumentClosesLeavesNoSearchBehind)
+{
+    static int owner;
+    const auto findNext = reinterpret_cast<AVNotificationProc>(
+        +[](AVDoc, void*) { CVxAVSearchCommands::OnSearchID(ProgramCommandIds::kFindNext); });
+    CVxAVSearchCommands::SetFindBox({[] { return std::wstring(L"cat"); }, nullptr, nullptr});
+    CVxAVDoc* closing = Open(TextPdf("closing.pdf", {"cat"}));
+    ASSERT_NE(closing, nullptr);
+    Pump();
+    VX_ENTRY(gZevaDoriHFT, AVAppRegisterNotification_Internal)(AVDocClosing_Selector, &owner, findNext, nullptr);
+    Close(*closing);
+    VX_ENTRY(gZevaDoriHFT, AVAppUnregisterNotification_Internal)(AVDocClosing_Selector, &owner, findNext, nullptr);
+    CVxAVDoc* next = Open(TextPdf("next.pdf", {"none", "cat"}));
+    ASSERT_NE(next, nullptr);
+    Pump();
+    CVxAVSearchCommands::OnSearchID(ProgramCommandIds::kFindNext);
+    Pump();
+    ASSERT_EQ(next->GetSelectionType(), CVxAVDocSelectionServerText::Type());
+    EXPECT_EQ(VX_ENTRY(gPDModelHFT, PDModel_PDTextGetPageNumber)(static_cast<PDText>(next->GetSelection())), 1);
+    CVxAVSearchCommands::SetFindBox({});
+}
+
 TEST_F(ToolsTest, FindingBackwardsMovesTheScrollBarWithThePage)
 {
     // Matches at the top and at the foot of three pages, in single-page and continuous layout.
