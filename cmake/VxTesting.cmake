@@ -39,6 +39,10 @@ function(vx_add_test)
     if(T_LABEL STREQUAL "gui")
       # All GUI tests share one X display: synthetic input must not reach another test's windows.
       set_tests_properties(${entry} PROPERTIES RESOURCE_LOCK vx_display)
+      # A GTK program that probes OpenGL keeps the visuals it chose on the display (the root
+      # window's "GDK_VISUALS") and every later one takes them: what a test reads off the screen
+      # would hang on which test ran before. The program never probes; no test does either.
+      set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "GDK_GL=disable")
     endif()
   endforeach()
 endfunction()

@@ -103,7 +103,6 @@ protected:
     void SetUp() override
     {
         ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs a display (xvfb-run)";
-        Windows::ForgetGlVisuals();
         // Every site allowed: no question stands between the start and the server.
         ASSERT_TRUE(vx::RegistryStore(vx::RegistryRoot::CurrentUser)
                         .SetValue(kPreferencesKey, L"kPrefInternetAccessBehaviour", vx::RegistryValue::FromString(L"int:1")));

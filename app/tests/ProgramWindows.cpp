@@ -86,16 +86,6 @@ void ProgramWindows::KeepKeysFor(const std::string& text)
     XCloseDisplay(display);
 }
 
-void ProgramWindows::ForgetGlVisuals()
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return;
-    if (const Atom visuals = XInternAtom(display, "GDK_VISUALS", True); visuals != None)
-        XDeleteProperty(display, DefaultRootWindow(display), visuals);
-    XSync(display, False);
-    XCloseDisplay(display);
-}
-
 void ProgramWindows::Type(const std::string& window, const std::string& text)
 {
     KeepKeysFor(text);

@@ -26,10 +26,6 @@ public:
     // its capital on Shift. Left to xdotool, the characters take one spare key in turn and the map is
     // put back at once: a program that reads the map late, under load, takes another character.
     static void KeepKeysFor(const std::string& text);
-    // GTK keeps on the screen the visuals a program drawing with GL chose (the root window's
-    // "GDK_VISUALS"), and every program started later takes them: reading the screen for white
-    // boxes and dark text then fails. A test that reads lists so starts from the display's own.
-    static void ForgetGlVisuals();
     // Types the text into the window's focused control as key presses.
     static void Type(const std::string& window, const std::string& text);
     // The window's place and size on the screen.
