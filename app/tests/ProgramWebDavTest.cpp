@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -135,16 +136,40 @@ protected:
         });
     }
 
+    // The keys, pressed again until done (at most three times): a press that came while the main
+    // window still waited for a server or a message is lost, and under load so, now and then, is
+    // the first Alt+O on a dialog just shown.
+    static bool PressUntil(const std::string& window, const std::string& keys, const std::function<bool()>& done)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Windows::PressKeys(window, keys);
+            if (Windows::WaitUntil(done, Windows::kPressBoundMs)) return true;
+        }
+        return false;
+    }
+
+    // The window of the title the keys bring up, or nothing.
+    static std::string PressForWindow(const ProgramProcess& program, const std::string& window, const std::string& keys,
+                                      const std::string& title)
+    {
+        std::string shown;
+        PressUntil(window, keys, [&] {
+            const std::vector<std::string> found = Windows::Titled(program, title);
+            if (!found.empty()) shown = found.back();
+            return !shown.empty();
+        });
+        return shown;
+    }
+
     // A new title typed into Document Properties (Ctrl+D), kept with OK, then Ctrl+S.
     static bool EditAndSave(const ProgramProcess& program, const std::string& window, const std::string& title)
     {
-        Windows::PressKeys(window, "ctrl+d");
-        const std::string properties = Windows::WaitFor(program, 1, "Document Properties");
+        const std::string properties = PressForWindow(program, window, "ctrl+d", "Document Properties");
         if (properties.empty()) return false;
         Windows::PressKeys(properties, "Tab");
         Windows::Type(properties, title);
-        Windows::PressKeys(properties, "alt+o");
-        if (!Windows::WaitUntil([&] { return Windows::Titled(program, "Document Properties").empty(); })) return false;
+        if (!PressUntil(properties, "alt+o", [&] { return Windows::Titled(program, "Document Properties").empty(); }))
+            return false;
         Windows::PressKeys(window, "ctrl+s");
         return true;
     }
@@ -154,29 +179,15 @@ protected:
     static bool CloseTheDocument(const ProgramProcess& program, const std::string& window)
     {
         if (!Windows::WaitUntil([&] { return Windows::Titled(program, "Upload file \\.\\.\\.").empty(); })) return false;
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            Windows::PressKeys(window, "ctrl+w");
-            if (Windows::WaitUntil([&] { return !Windows::Titled(program, Literally(kMainTitle)).empty(); },
-                                   Windows::kPressBoundMs))
-                return Windows::WaitUntil([&] { return Windows::Titled(program, "Unlock file \\.\\.\\.").empty(); });
-        }
-        return false;
+        return !PressForWindow(program, window, "ctrl+w", Literally(kMainTitle)).empty() &&
+               Windows::WaitUntil([&] { return Windows::Titled(program, "Unlock file \\.\\.\\.").empty(); });
     }
 
     // Ctrl+O, the folder's address typed; the Open dialog once it lists the folder.
     std::string OpenDialogOn(const ProgramProcess& program, const std::string& window, const std::string& folder,
                              size_t rows)
     {
-        // Pressed again while the main window still waited for a server.
-        std::string dialog;
-        for (int attempt = 0; attempt < 3 && dialog.empty(); ++attempt) {
-            Windows::PressKeys(window, "ctrl+o");
-            Windows::WaitUntil([&] {
-                const std::vector<std::string> shown = Windows::Titled(program, "Open");
-                if (!shown.empty()) dialog = shown.back();
-                return !dialog.empty();
-            }, Windows::kPressBoundMs);
-        }
+        const std::string dialog = PressForWindow(program, window, "ctrl+o", "Open");
         if (dialog.empty()) return {};
         Windows::PressKeys(dialog, "ctrl+a");
         Windows::Type(dialog, folder);
