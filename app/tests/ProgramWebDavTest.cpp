@@ -3,7 +3,8 @@
 // and no other, whatever its name holds that an address reads otherwise; a member and a folder
 // named outside ASCII go the whole way (open, edit, save, unlock) and show as written; a document
 // opened without its lock and changed on the server meanwhile is replaced only when the user says
-// so; an upload answered at once ends though the body after the answer never does; Escape ends an
+// so, whatever the server names of its version (a strong or weak tag, a time of change, nothing);
+// an upload answered at once ends though the body after the answer never does; Escape ends an
 // open from a server that sends a byte now and then, and so does the main window's close box after
 // asking; the program then exits.
 #include <gtest/gtest.h>
@@ -59,7 +60,9 @@ std::string WindowOf(const std::string& name)
     return Literally(name.substr(0, name.size() - 4)) + " - " + kMainTitle;
 }
 
-Reply Answer(const std::string& status, std::vector<std::pair<std::string, std::string>> headers = {},
+using Headers = std::vector<std::pair<std::string, std::string>>;
+
+Reply Answer(const std::string& status, Headers headers = {},
              const std::string& body = {})
 {
     Reply reply;
@@ -71,9 +74,15 @@ Reply Answer(const std::string& status, std::vector<std::pair<std::string, std::
     return reply;
 }
 
+Headers WithVersion(Headers headers, const Headers& version)
+{
+    headers.insert(headers.end(), version.begin(), version.end());
+    return headers;
+}
+
 // What a WebDAV folder with exclusive write locks answers when a document is opened, up to the
 // lock question: OPTIONS, HEAD, PROPFIND of the lock kinds.
-std::vector<Reply> LockingServerBefore(const std::string& pdf, const std::string& etag)
+std::vector<Reply> LockingServerBefore(const std::string& pdf, const Headers& version)
 {
     const std::string supported =
         "<?xml version=\"1.0\"?><D:multistatus xmlns:D=\"DAV:\"><D:response><D:href>/dav/doc.pdf</D:href><D:propstat>"
@@ -81,7 +90,7 @@ std::vector<Reply> LockingServerBefore(const std::string& pdf, const std::string
         "</D:locktype></D:lockentry></D:supportedlock></D:prop><D:status>HTTP/1.1 200 OK</D:status></D:propstat>"
         "</D:response></D:multistatus>";
     return {Answer("200", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, HEAD, PUT, PROPFIND, LOCK, UNLOCK"}}),
-            Answer("200", {{"Content-Length", std::to_string(pdf.size())}, {"ETag", etag}}),
+            Answer("200", WithVersion({{"Content-Length", std::to_string(pdf.size())}}, version)),
             Answer("207", {{"Content-Type", "text/xml"}}, supported)};
 }
 
@@ -410,7 +419,7 @@ TEST_F(ProgramWebDav, ASaveWithoutTheLockReplacesAVersionChangedOnTheServerOnlyW
     ScriptedHttpPeer peer;
     ASSERT_TRUE(peer.Started());
     const std::string pdf = Pdf("Fetched");
-    std::vector<Reply> open = LockingServerBefore(pdf, "\"v1\"");
+    std::vector<Reply> open = LockingServerBefore(pdf, {{"ETag", "\"v1\""}});
     open.push_back(Answer("200", {{"ETag", "\"v1\""}}, pdf));
     ASSERT_TRUE(peer.Script(open));
     ProgramProcess program = Start({peer.Url("/dav/doc.pdf")});
@@ -440,6 +449,102 @@ TEST_F(ProgramWebDav, ASaveWithoutTheLockReplacesAVersionChangedOnTheServerOnlyW
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
 }
 
+// A server that names no strong version of the document: a weak tag only, a time of change only,
+// or nothing, where only its bytes tell. Opened without the lock, the document is saved three
+// times, each under a lock taken for the save: unchanged on the server, it is sent without a
+// question; changed there (a new tag, a new time, other bytes), No keeps the server's version
+// and the edit, which Yes then sends.
+TEST_F(ProgramWebDav, WhateverVersionTheServerNamesAChangedDocumentIsReplacedOnlyWhenTheUserSaysSo)
+{
+    struct Kind {
+        const char* name;
+        Headers fetched, changed, sent;
+        // What the first upload names of the version it replaces.
+        std::string unmodifiedSince;
+    };
+    const std::string ten = "Tue, 01 Oct 2024 10:00:00 GMT";
+    const Kind kinds[] = {
+        {"a weak tag", {{"ETag", "W/\"v1\""}}, {{"ETag", "W/\"other\""}}, {{"ETag", "W/\"v2\""}}, ""},
+        {"a time of change",
+         {{"Last-Modified", ten}},
+         {{"Last-Modified", "Tue, 01 Oct 2024 11:00:00 GMT"}},
+         {{"Last-Modified", "Tue, 01 Oct 2024 12:00:00 GMT"}},
+         ten},
+        {"nothing", {}, {}, {}, ""},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const bool bytes = kind.fetched.empty();
+        ScriptedHttpPeer peer;
+        ASSERT_TRUE(peer.Started());
+        const std::string pdf = Pdf("Fetched"), theirs = Pdf("Theirs");
+        std::vector<Reply> open = LockingServerBefore(pdf, kind.fetched);
+        open.push_back(Answer("200", kind.fetched, pdf));
+        ASSERT_TRUE(peer.Script(open));
+        ProgramProcess program = Start({peer.Url("/dav/doc.pdf")});
+        ASSERT_TRUE(AnswerMessage(program, "alt+n")) << "the lock question, answered No" << program.ErrorOutput();
+        const std::string window = Windows::WaitFor(program, 1, "doc - " + kMainTitle);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+
+        // A save, after its lock: the server asked for its version (the headers, and its bytes
+        // where nothing else tells), then, when the upload goes, its answer and the version it now
+        // names; the unlock last. The replies, and the requests they answer.
+        const auto replies = [&](const Headers& version, const std::string& body, bool sends) {
+            std::vector<Reply> script = {Granted("opaquelocktoken:short"), Answer("200", version)};
+            if (bytes) script.push_back(Answer("200", {}, body));
+            if (sends) script.push_back(Answer("204"));
+            if (sends && !bytes) script.push_back(Answer("200", kind.sent));
+            script.push_back(Answer("204"));
+            return script;
+        };
+        const auto methods = [&](bool sends) {
+            std::vector<std::string> sequence = {"LOCK", "HEAD"};
+            if (bytes) sequence.push_back("GET");
+            if (sends) sequence.push_back("PUT");
+            if (sends && !bytes) sequence.push_back("HEAD");
+            sequence.push_back("UNLOCK");
+            return sequence;
+        };
+        const size_t putAt = bytes ? 3 : 2;
+
+        // Unchanged: sent without a question.
+        ASSERT_TRUE(peer.Script(replies(kind.fetched, pdf, true)));
+        ASSERT_TRUE(EditAndSave(program, window, "First"));
+        ASSERT_TRUE(Windows::WaitUntil([&] { return peer.Requests().size() == methods(true).size(); }));
+        auto requests = peer.Requests();
+        ASSERT_EQ(Methods(requests), methods(true));
+        const ScriptedHttpPeer::Request put = requests[putAt];
+        EXPECT_NE(put.body.find("First"), std::string::npos);
+        EXPECT_EQ(put.Header("If-Unmodified-Since"), kind.unmodifiedSince);
+        EXPECT_EQ(put.Header("If-Match"), "") << "a weak tag never matches as a condition";
+        EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Upload file \\.\\.\\.").empty(); }));
+        EXPECT_TRUE(Windows::Titled(program, kMessageTitle).empty()) << "no question for an unchanged document";
+
+        // Changed on the server: No keeps its version and fails the save.
+        ASSERT_TRUE(peer.Script(replies(kind.changed, theirs, false)));
+        ASSERT_TRUE(EditAndSave(program, window, "Second"));
+        ASSERT_TRUE(AnswerMessage(program, "alt+n")) << "the question whether to replace, answered No";
+        ASSERT_TRUE(AnswerMessage(program, "Return")) << "why nothing was saved";
+        requests = peer.Requests();
+        EXPECT_EQ(Methods(requests), methods(false)) << "nothing was sent";
+
+        // Changed still: Yes sends the edit that was kept, over that version.
+        ASSERT_TRUE(peer.Script(replies(kind.changed, theirs, true)));
+        Windows::PressKeys(window, "ctrl+s");
+        ASSERT_TRUE(AnswerMessage(program, "Return")) << "the question whether to replace, answered Yes";
+        ASSERT_TRUE(Windows::WaitUntil([&] { return peer.Requests().size() == methods(true).size(); }));
+        requests = peer.Requests();
+        ASSERT_EQ(Methods(requests), methods(true));
+        const ScriptedHttpPeer::Request replacing = requests[putAt];
+        EXPECT_NE(replacing.body.find("Second"), std::string::npos) << "the edit was kept";
+        EXPECT_EQ(replacing.Header("If-Match") + replacing.Header("If-Unmodified-Since"), "");
+        EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Upload file \\.\\.\\.").empty(); }));
+        EXPECT_TRUE(Windows::Titled(program, kMessageTitle).empty()) << "the save went through";
+        const int status = Windows::Exit(program, window);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+    }
+}
+
 // The server answers the upload at once, then sends a body a byte now and then: the answer
 // ends the upload, the save went through, and the program exits with nothing to ask.
 TEST_F(ProgramWebDav, AnUploadAnsweredAtOnceEndsThoughTheBodyAfterTheAnswerNeverDoes)
@@ -447,13 +552,14 @@ TEST_F(ProgramWebDav, AnUploadAnsweredAtOnceEndsThoughTheBodyAfterTheAnswerNever
     ScriptedHttpPeer peer;
     ASSERT_TRUE(peer.Started());
     const std::string pdf = Pdf("Fetched");
+    // A strong tag: the upload itself names the version it replaces, and nothing is asked first.
     ASSERT_TRUE(peer.Script({Answer("200"), Answer("200", {{"Content-Length", std::to_string(pdf.size())}}),
-                             Answer("200", {}, pdf)}));
+                             Answer("200", {{"ETag", "\"v1\""}}, pdf)}));
     ProgramProcess program = Start({peer.Url("/plain/doc.pdf")});
     const std::string window = Windows::WaitFor(program, 1, "doc - " + kMainTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
 
-    Reply endless = Answer("200", {}, std::string(100000, ' '));
+    Reply endless = Answer("200", {{"ETag", "\"v2\""}}, std::string(100000, ' '));
     endless.fault = Reply::Fault::Trickle;
     ASSERT_TRUE(peer.Script({endless}));
     ASSERT_TRUE(EditAndSave(program, window, "Sent at once"));

@@ -17,6 +17,8 @@
 namespace {
 
 constexpr int kPreconditionFailed = 412;
+constexpr int kMethodNotAllowed = 405;
+constexpr int kNotImplemented = 501;
 constexpr const char kMultistatus[] = "CWebDav::CheckResponseStatus: Unexpected response status 207 : Multistatus.";
 constexpr const char kPropFindHead[] = "<?xml version='1.0'?><D:propfind xmlns:D='DAV:'>";
 constexpr const char kPropFindTail[] = "</D:propfind>";
@@ -101,6 +103,8 @@ void CWebDav::Options()
 {
     Open("OPTIONS", m_folder, {});
     Send("CWebDav::Options");
+    // A plain web server that knows no OPTIONS offers no web folder: its documents are read-only.
+    if (m_status == kMethodNotAllowed || m_status == kNotImplemented) return;
     CheckResponseStatus();
     SetIsDavCompliantOption();
     if (m_isDavCompliant) SetLockingOption();
@@ -160,7 +164,7 @@ bool CWebDav::Put(int file, const std::wstring* token, const DavVersion* expecte
 void CWebDav::SetPrecondition(const DavVersion& expected)
 {
     // A weak tag never matches If-Match's strong comparison: the time of change serves instead.
-    if (expected.etag && !expected.etag->starts_with("W/"))
+    if (expected.StrongTag())
         m_request.SetRequestHeader("If-Match", *expected.etag);
     else if (expected.lastModified)
         m_request.SetRequestHeader("If-Unmodified-Since", *expected.lastModified);
@@ -204,9 +208,10 @@ ASInt32 CWebDav::Lock(std::optional<std::wstring>& token, std::optional<std::wst
     // cannot be read (an owner with a control character, a cut-off element), so that it can be
     // released; the owner is only shown and goes when unreadable.
     const std::optional<std::wstring> named = LockTokenHeader();
-    if (!named) {
+    if (!m_request.ResponseHeader("Lock-Token")) {
         LoadXMLDocument("CWebDav::Lock");
     } else if (!m_document.Load(m_request.ResponseText())) {
+        // A header naming a token that cannot go back into a request names none.
         token = named;
         return kLockHeld;
     }

@@ -107,11 +107,14 @@ std::vector<ParsedChallenge> ChallengesOf(const std::string& authenticate)
     return challenges;
 }
 
-// Whether the network library can answer the challenge: Basic, or Digest with an algorithm it has.
+// Whether the network library can answer the challenge: Basic, or Digest with a nonce to answer
+// and an algorithm it has.
 bool Answerable(const ParsedChallenge& challenge)
 {
     if (challenge.scheme == "basic") return true;
     if (challenge.scheme != "digest") return false;
+    const auto nonce = challenge.parameters.find("nonce");
+    if (nonce == challenge.parameters.end() || nonce->second.empty()) return false;
     const auto algorithm = challenge.parameters.find("algorithm");
     if (algorithm == challenge.parameters.end()) return true;
     static const char* const kAlgorithms[] = {"md5", "md5-sess", "sha-256", "sha-256-sess", "sha-512-256",

@@ -1,5 +1,6 @@
 #include "WebDavErrors.h"
 #include "DavFailureCause.h"
+#include "WebDavStringIds.h"
 #include "WebDavStrings.h"
 #include "Utf8.h"
 #include "VxRaise.h"
@@ -93,8 +94,10 @@ void RaiseWebDavComError(int code, const std::string& text, const char* logName,
 
 void RaiseWebDavTransferError(int curlCode, const std::string& text, const char* logName, int line)
 {
-    RaiseWithCause(WebDavErrorKind::Com, ComMessage(curlCode, text), curlCode, DavCauseOfTransfer(curlCode), true,
-                   logName, line);
+    // The user's own Cancel is said once, without the network library's words for it.
+    const int cause = DavCauseOfTransfer(curlCode);
+    RaiseWithCause(WebDavErrorKind::Com, ComMessage(curlCode, text), curlCode, cause,
+                   cause != WebDavStringIds::kCancelled, logName, line);
 }
 
 int WebDavFailureCause(ASErrorCode code, bool& detailKept)

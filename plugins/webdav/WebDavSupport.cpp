@@ -4,6 +4,7 @@
 #include "CWebDav.h"
 #include "DavCapabilities.h"
 #include "DavFailureCause.h"
+#include "DavVersionCheck.h"
 #include "Utf8.h"
 #include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
@@ -99,28 +100,49 @@ void CheckAndLock(CWebDav& client, WebDavJobData& data, ASInt32 lockedState)
     RaiseText(text, "WebDavPutFile", line);
 }
 
+// The question asked before a version of the document other than the one seen is replaced;
+// No fails the save with the words of the matching note.
+void AskToReplace(DavSameVersion same)
+{
+    const bool changed = same == DavSameVersion::Changed;
+    if (UserSaysYes(changed ? WebDavStringIds::kChangedOnServer : WebDavStringIds::kMayHaveChanged, kAVAlertIconWarning))
+        return;
+    RaiseText(WebDavLoadString(changed ? WebDavStringIds::kNotReplaced : WebDavStringIds::kNotSentUnknown),
+              "WebDavPutFile", __LINE__);
+}
+
+// The version the server now holds: the one its reply to the upload named, else the one it names
+// when asked (unless it never named one), and always the digest of the bytes sent.
+DavVersion VersionSent(CWebDav& client, const WebDavJobData& data)
+{
+    DavVersion sent = client.ReplyVersion();
+    if (!sent.Named() && data.version.Named())
+        QZ_LOG_AND_GO_ON(kSource, "WebDavPutFile", [&] {
+            client.Head();
+            sent = client.ReplyVersion();
+        });
+    sent.digest = DavDigestOf(data.fileHandle);
+    return sent;
+}
+
 // The upload, unless the server's document changed since the working copy was fetched or last
-// sent and the user does not want that version replaced. What the server now holds is then the
-// version of the working copy.
+// sent and the user does not want that version replaced. A strong tag lets the server itself
+// refuse the upload over another version (412); otherwise the version is found out first, and
+// where nothing can tell, the user is asked too. What the server now holds is then the version
+// of the working copy.
 void PutUnlessChanged(CWebDav& client, WebDavJobData& data, const std::wstring* token)
 {
-    const DavVersion* expected = data.version.Known() ? &data.version : nullptr;
-    if (!client.Put(data.fileHandle, token, expected)) {
-        if (!UserSaysYes(WebDavStringIds::kChangedOnServer, kAVAlertIconWarning))
-            RaiseText(WebDavLoadString(WebDavStringIds::kNotReplaced), "WebDavPutFile", __LINE__);
+    bool replaceAny = false;
+    if (!data.version.StrongTag()) {
+        const DavSameVersion same = DavCompareWithServer(client, data.version);
+        if (same != DavSameVersion::Same) AskToReplace(same);
+        replaceAny = same != DavSameVersion::Same;
+    }
+    if (!client.Put(data.fileHandle, token, replaceAny ? nullptr : &data.version)) {
+        AskToReplace(DavSameVersion::Changed);
         client.Put(data.fileHandle, token);
     }
-    const DavVersion sent = client.ReplyVersion();
-    if (sent.Known() || !data.version.Known()) {
-        data.version = sent;
-        return;
-    }
-    // A reply that names no version is asked for it; should that fail, the version from before
-    // stays, so that the next upload asks rather than replaces.
-    QZ_LOG_AND_GO_ON(kSource, "WebDavPutFile", [&] {
-        client.Head();
-        data.version = client.ReplyVersion();
-    });
+    data.version = VersionSent(client, data);
 }
 
 // Upload under a lock taken for it alone, released again whatever the upload did.
@@ -160,6 +182,8 @@ void WebDavInitForSaveAs(void* data)
            __LINE__, [](CWebDav& client, WebDavJobData& job) {
                client.Init(*job.pathname, true);
                client.Create();
+               // What stands there now is what the first upload may replace without asking.
+               job.version = DavVersionOnServer(client);
                CheckAndLock(client, job, kDavStateLockedOnSave);
            });
 }
@@ -171,6 +195,7 @@ void WebDavGetFile(void* data)
                client.Init(*job.pathname, false);
                client.Get(job.fileHandle, job.contentLength);
                job.version = client.ReplyVersion();
+               job.version.digest = DavDigestOf(job.fileHandle);
            });
 }
 

@@ -448,8 +448,9 @@ TEST_F(WebDavPeerTest, ASignInTakenIsSentAtOnceAndAWayThatCannotBeAnsweredIsName
     EXPECT_EQ(requests[2].body, "abc");
     EXPECT_EQ(asked, 1u);
 
-    // Another way, and Digest with an algorithm the network library lacks.
-    for (const char* challenge : {"Negotiate", "Digest realm=\"team\", nonce=\"n1\", algorithm=SHA3-512"}) {
+    // Another way, Digest with an algorithm the network library lacks, and Digest it cannot read.
+    for (const char* challenge : {"Negotiate", "Digest realm=\"team\", nonce=\"n1\", algorithm=SHA3-512",
+                                  "Digest realm=, nonce, algorithm=SHA-512-256, qop=, opaque"}) {
         SCOPED_TRACE(challenge);
         DavSignIn::ForgetAll();
         CWebDav other;

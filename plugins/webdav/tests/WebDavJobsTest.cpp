@@ -140,11 +140,15 @@ TEST_F(WebDavJobsTest, WithoutALockAnUploadTakesAShortOneAndReleasesItEvenWhenTh
     EXPECT_EQ(m_data.state, kDavStateReadOnly);
     ASSERT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "PUT", "UNLOCK"}));
     EXPECT_NE(requests[1].Header("If").find("opaquelocktoken:short"), std::string::npos);
+    EXPECT_EQ(gQuestions, std::vector<std::string>{Text(1038)}) << "nothing told which version it replaced";
 
-    requests = Run(&WebDavPutFile, {locked, Status("500", "Internal Server Error"), Status("204", "No Content")});
+    // The server names no version: its bytes, the same as those sent, tell it is unchanged.
+    requests = Run(&WebDavPutFile, {locked, Status("200", "OK"), Status("200", "OK", {}, "%PDF-1.7 edited"),
+                                    Status("500", "Internal Server Error"), Status("204", "No Content")});
     EXPECT_NE(m_data.result, 0);
     EXPECT_EQ(MessageOf(m_data.result).rfind(Text(1006) + "\n", 0), 0u);
-    EXPECT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "PUT", "UNLOCK"}));
+    EXPECT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "HEAD", "GET", "PUT", "UNLOCK"}));
+    EXPECT_EQ(gQuestions.size(), 1u);
     EXPECT_FALSE(m_data.locktoken) << "the short lock is not the document's";
 }
 
@@ -201,7 +205,8 @@ TEST_F(WebDavJobsTest, WithoutItsLockAnUploadAsksBeforeReplacingAVersionChangedO
 }
 
 // A lock granted without a token that can be sent back (none, one with a line break, one no
-// server takes back) is said to be unusable; the save that follows takes no second lock.
+// server takes back, one with brackets inside beside a body that cannot be read) is said to be
+// unusable; the save that follows takes no second lock.
 TEST_F(WebDavJobsTest, ALockWithoutAUsableTokenIsSaidSoAndNoSecondLockIsTaken)
 {
     const Reply options = Status("200", "OK", {{"DAV", "1,2"}, {"Allow", "OPTIONS, GET, PUT, LOCK, UNLOCK"}});
@@ -211,6 +216,8 @@ TEST_F(WebDavJobsTest, ALockWithoutAUsableTokenIsSaidSoAndNoSecondLockIsTaken)
         Xml("200", "OK", LockDiscovery("D", {"opaquelocktoken:a\r\nb"})),
         Status("200", "OK", {{"Lock-Token", "<opaquelocktoken:" + std::string(100000, 'a') + ">"}},
                LockDiscovery("D", {})),
+        // Brackets inside, and a body that cannot be read.
+        Status("200", "OK", {{"Lock-Token", "<opaquelocktoken:a<b>c>"}}, "<D:prop xmlns:D=\"DAV:\"><D:lockdiscovery>"),
     };
     for (const Reply& grant : grants) {
         m_data = WebDavJobData{};
