@@ -172,7 +172,7 @@ void CWebDav::SetPrecondition(const DavVersion& expected)
 
 DavVersion CWebDav::ReplyVersion() const
 {
-    return {Validator("ETag"), Validator("Last-Modified")};
+    return {Validator("ETag"), Validator("Last-Modified"), std::nullopt};
 }
 
 std::optional<std::string> CWebDav::Validator(const char* header) const

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "CQzProgressBarCtrl.h"
 #include "DavFailureCause.h"
 #include "DavHttpRequest.h"
 #include "DavAddress.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int kMultiStatus = 207;
+// How many members are read between two looks at whether the user stopped the listing.
+constexpr size_t kResponsesBetweenChecks = 512;
 constexpr int kNotFound = 404;
 // A folder of a hundred thousand members is listed in about 18 MB.
 constexpr size_t kMaxListingText = 64u << 20;
@@ -118,8 +121,8 @@ bool DavFolderListing::List(const std::wstring& address)
 void DavFolderListing::Read(const std::string& reply, const std::wstring& folderUrl)
 {
     DavXmlReply document;
-    if (!document.Load(reply)) {
-        m_failure = WebDavLoadString(WebDavStringIds::kListingUnreadable);
+    if (!document.Load(reply, &CQzProgressBarCtrl::JobCancelled)) {
+        m_failure = WebDavLoadString(Stopped() ? WebDavStringIds::kCancelled : WebDavStringIds::kListingUnreadable);
         return;
     }
     if (document.Elements("multistatus").empty()) {
@@ -130,7 +133,9 @@ void DavFolderListing::Read(const std::string& reply, const std::wstring& folder
     if (root == std::wstring::npos) return;
     // The folder's address may hold escapes (a member's address does): paths are compared as names.
     const std::wstring server = folderUrl.substr(0, root), folderPath = DavAddress::Unescaped(folderUrl.substr(root));
+    size_t read = 0;
     for (const xmlNode* response : document.Elements("response")) {
+        if (++read % kResponsesBetweenChecks == 0 && Stopped()) return;
         const auto hrefs = DavXmlReply::Children(response, "href");
         if (hrefs.size() != 1) continue;
         const std::wstring href = DavXmlReply::Text(hrefs.front());
@@ -153,16 +158,34 @@ void DavFolderListing::Read(const std::string& reply, const std::wstring& folder
         if (!IsPlainName(name) || DavAddress::Unescaped(part) != name) continue;
         m_entries.push_back({folderUrl + DavAddress::OfHrefPart(part) + (folder ? L"/" : L""), name, folder});
     }
+    if (Stopped()) return;
     // A server may name a member twice.
     PutInListOrder(m_entries);
 }
 
+bool DavFolderListing::Stopped()
+{
+    if (!CQzProgressBarCtrl::JobCancelled()) return false;
+    m_entries.clear();
+    m_failure = WebDavLoadString(WebDavStringIds::kCancelled);
+    return true;
+}
+
 void DavFolderListing::PutInListOrder(std::vector<Entry>& entries)
 {
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.folder != b.folder) return a.folder;
-        return LowerCase(a.name) != LowerCase(b.name) ? LowerCase(a.name) < LowerCase(b.name) : a.url < b.url;
+    // Each name is put in lower case once, not at every comparison.
+    std::vector<std::pair<std::wstring, size_t>> keys;
+    keys.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) keys.emplace_back(LowerCase(entries[i].name), i);
+    std::sort(keys.begin(), keys.end(), [&](const auto& a, const auto& b) {
+        const Entry &x = entries[a.second], &y = entries[b.second];
+        if (x.folder != y.folder) return x.folder;
+        return a.first != b.first ? a.first < b.first : x.url < y.url;
     });
+    std::vector<Entry> ordered;
+    ordered.reserve(entries.size());
+    for (const auto& key : keys) ordered.push_back(std::move(entries[key.second]));
     const auto sameUrl = [](const Entry& a, const Entry& b) { return a.url == b.url; };
-    entries.erase(std::unique(entries.begin(), entries.end(), sameUrl), entries.end());
+    ordered.erase(std::unique(ordered.begin(), ordered.end(), sameUrl), ordered.end());
+    entries = std::move(ordered);
 }

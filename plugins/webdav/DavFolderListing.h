@@ -15,7 +15,7 @@ public:
     };
 
     // The address of a folder ends with "/". False, with Failure() saying why in the user's words,
-    // when the server does not list it. Folders come first, each group by name. A listing may be
+    // when the server does not list it or the user stopped the job that lists. Folders come first, each group by name. A listing may be
     // larger than other replies. Each member's address is the folder's (DavAddress::Normal) with
     // the last part of the member's own href.
     bool List(const std::wstring& address);
@@ -29,6 +29,8 @@ public:
 
 private:
     void Read(const std::string& reply, const std::wstring& folderUrl);
+    // Whether the user stopped the job that lists: then nothing is listed, and the failure says so.
+    bool Stopped();
 
     std::vector<Entry> m_entries;
     std::wstring m_failure;

@@ -1,6 +1,7 @@
 #include "DavXmlReply.h"
 #include "Utf8.h"
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr const char kDavNamespace[] = "DAV:";
+constexpr size_t kPiece = 1u << 20;
 constexpr int kParseOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOWARNING | XML_PARSE_NOERROR;
 
 bool IsDavElement(const xmlNode* node, const char* localName)
@@ -35,7 +37,7 @@ DavXmlReply::~DavXmlReply()
     if (m_document) xmlFreeDoc(m_document);
 }
 
-bool DavXmlReply::Load(const std::string& text)
+bool DavXmlReply::Load(const std::string& text, const std::function<bool()>& stopped)
 {
     // The library must be set up once before threads use it.
     static std::once_flag once;
@@ -44,14 +46,35 @@ bool DavXmlReply::Load(const std::string& text)
     m_document = nullptr;
     m_errorCode = 0;
     m_errorText.clear();
-    xmlParserCtxt* parser = xmlNewParserCtxt();
+    xmlParserCtxt* parser = xmlCreatePushParserCtxt(nullptr, nullptr, nullptr, 0, nullptr);
     if (!parser) {
         m_errorCode = XML_ERR_NO_MEMORY;
         m_errorText = "The reply could not be read.";
         return false;
     }
-    m_document = xmlCtxtReadMemory(parser, text.data(), static_cast<int>(text.size()), nullptr, nullptr, kParseOptions);
-    if (!m_document) {
+    xmlCtxtUseOptions(parser, kParseOptions);
+    // Read a piece at a time, so that a large reply whose reader was stopped ends between two.
+    bool stop = false;
+    for (size_t at = 0;; at += kPiece) {
+        if (stopped && stopped()) {
+            stop = true;
+            break;
+        }
+        const size_t size = std::min(kPiece, text.size() - at);
+        const bool last = at + size == text.size();
+        xmlParseChunk(parser, text.data() + at, static_cast<int>(size), last);
+        if (last || parser->disableSAX) break;
+    }
+    m_document = parser->myDoc;
+    parser->myDoc = nullptr;
+    if (m_document && (stop || !parser->wellFormed)) {
+        xmlFreeDoc(m_document);
+        m_document = nullptr;
+    }
+    if (stop) {
+        m_errorCode = XML_ERR_USER_STOP;
+        m_errorText = "The reply was not read to its end.";
+    } else if (!m_document) {
         const xmlError* error = xmlCtxtGetLastError(parser);
         m_errorCode = error && error->code ? error->code : XML_ERR_DOCUMENT_EMPTY;
         m_errorText = error && error->message ? error->message : "The reply is not XML.";

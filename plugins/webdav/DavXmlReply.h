@@ -3,6 +3,7 @@
 // descendants with white space at both ends removed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ public:
     DavXmlReply& operator=(const DavXmlReply&) = delete;
 
     // Replaces what was loaded; false when the text is not well-formed XML (ErrorCode and
-    // ErrorText say why). External entities and network access are never used.
-    bool Load(const std::string& text);
+    // ErrorText say why), or when stopped() turned true before it was read to its end. External
+    // entities and network access are never used.
+    bool Load(const std::string& text, const std::function<bool()>& stopped = nullptr);
 
     // The DAV elements of that local name in the whole document, in document order.
     std::vector<xmlNode*> Elements(const char* localName) const;

@@ -213,8 +213,12 @@ TEST_F(WebDavPeerTest, TheFolderTellsWhetherItIsDavCompliantAndOffersLocking)
         std::vector<std::pair<std::string, std::string>> headers;
         bool compliant;
         bool locking;
+        std::string status = "200";
     };
     const std::vector<Case> cases = {
+        // A plain web server that knows no OPTIONS.
+        {{{"Allow", "GET, HEAD"}}, false, false, "405"},
+        {{{"Server", "plain"}}, false, false, "501"},
         {{{"Allow", "GET, LOCK, UNLOCK"}}, false, false},
         {{{"DAV", "2"}, {"Allow", "LOCK, UNLOCK"}}, false, false},
         {{{"DAV", "<http://apache.org/dav/propset/fs/1>"}, {"Allow", "LOCK, UNLOCK"}}, false, false},
@@ -225,7 +229,7 @@ TEST_F(WebDavPeerTest, TheFolderTellsWhetherItIsDavCompliantAndOffersLocking)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.headers.front().second);
-        ASSERT_TRUE(Peer().Script({Status("200", "OK", c.headers)}));
+        ASSERT_TRUE(Peer().Script({Status(c.status, "OK", c.headers)}));
         CWebDav client;
         client.Init(PathOf(Peer().Url("/dav/doc.pdf")), true);
         EXPECT_EQ(client.IsDavCompliant(), c.compliant);
@@ -384,9 +388,9 @@ TEST_F(WebDavPeerTest, AnUploadForAVersionNamesItAndLeavesAChangedDocumentAlone)
         std::string header, value;
     };
     const Case cases[] = {
-        {{"\"v1\"", lastModified}, "If-Match", "\"v1\""},
-        {{"W/\"v1\"", lastModified}, "If-Unmodified-Since", lastModified},
-        {{std::nullopt, lastModified}, "If-Unmodified-Since", lastModified},
+        {{"\"v1\"", lastModified, std::nullopt}, "If-Match", "\"v1\""},
+        {{"W/\"v1\"", lastModified, std::nullopt}, "If-Unmodified-Since", lastModified},
+        {{std::nullopt, lastModified, std::nullopt}, "If-Unmodified-Since", lastModified},
     };
     DavTestFile file("%PDF-1.7 mine");
     for (const Case& c : cases) {

@@ -171,7 +171,7 @@ TEST_F(WebDavJobsTest, WithoutItsLockAnUploadAsksBeforeReplacingAVersionChangedO
     const Reply changed = Status("412", "Precondition Failed"), unlocked = Status("204", "No Content");
     m_data.capabilities = kDavCapAll;
 
-    m_data.version = {"\"v1\"", std::nullopt};
+    m_data.version = {"\"v1\"", std::nullopt, std::nullopt};
     auto requests = Run(&WebDavPutFile, {locked, Status("204", "No Content", {{"ETag", "\"v2\""}}), unlocked});
     EXPECT_EQ(m_data.result, 0);
     EXPECT_TRUE(gQuestions.empty()) << "the server still held the version fetched";
