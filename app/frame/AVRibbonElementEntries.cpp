@@ -276,8 +276,7 @@ AVElementResource AVRibbonButtonsGroupGetButton_Internal(AVRibbonElement group, 
 {
     CVxAVRibbonBar* bar = CVxAVRibbonBar::Main();
     CVxAVElementResource* record = bar && Element(group) ? bar->FindByElement(Element(group)) : nullptr;
-    CVxAVElementResource* found =
-        record ? CVxAVElementResource::FindIn(record->subItems, &CVxAVElementResource::FindByAtom, element) : nullptr;
+    CVxAVElementResource* found = record ? record->FindSubItem(element) : nullptr;
     return found ? found->Handle() : nullptr;
 }
 

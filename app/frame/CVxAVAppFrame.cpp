@@ -31,6 +31,7 @@
 #include "ribbon/view/RibbonBarWindow.h"
 #include "ribbon/model/RibbonVisualManager.h"
 #include "Converters/CCT2ASText.h"
+#include "GUI/QzWebPage.h"
 #include "VxGuard.h"
 #include "VxTableCells.h"
 #include "model/MenuResource.h"
@@ -274,6 +275,11 @@ void CVxAVAppFrame::OnRibbonUpdate(vx::ribbon::RibbonCommandState& state)
     state.enabled = query.IsEnabled();
     state.checked = query.GetCheck() == vx::fw::CommandState::Checked;
     if (query.GetText()) state.text = *query.GetText();
+}
+
+bool CVxAVAppFrame::OnRibbonOpenLink(const std::wstring& link)
+{
+    return QzOpenWebPage(link);
 }
 
 void CVxAVAppFrame::ShowBackstageViewByID(int id)

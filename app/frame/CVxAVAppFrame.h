@@ -81,6 +81,8 @@ public:
     // Ribbon commands come in as clicks.
     void OnRibbonCommand(std::uint32_t id) override;
     void OnRibbonUpdate(vx::ribbon::RibbonCommandState& state) override;
+    // A ribbon hyperlink opens its web address in the user's browser.
+    bool OnRibbonOpenLink(const std::wstring& link) override;
 
     void ExecuteRoute(CVxAVFrameRoute route, const vx::fw::CommandEvent& event) override;
     void UpdateRoute(CVxAVFrameRoute route, vx::fw::CommandState& state) override;

@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 
 #include "CVxAVBackStageEdit.h"
-#include "InfoPageFont.h"
+#include "PixelHeightFont.h"
 #include "properties/CVxDocPropCustomValueDlg.h"
 #include "properties/CVxDocPropDlg.h"
 #include "properties/CVxDocPropUtils.h"
@@ -42,7 +42,7 @@ constexpr Field kFields[] = {
 wxStaticText* Heading(wxWindow* parent, const wchar_t* text)
 {
     auto* heading = new wxStaticText(parent, wxID_ANY, text);
-    heading->SetFont(InfoPageFont::OfHeight(*heading, InfoPageFont::kPanelHeading));
+    heading->SetFont(PixelHeightFont::OfHeight(*heading, PixelHeightFont::kPanelHeading));
     return heading;
 }
 

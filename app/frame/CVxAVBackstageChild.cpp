@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "CVxAVRibbonImages.h"
+#include "PixelHeightFont.h"
 #include "ui/MinimumSize.h"
 #include "ui/WrappedLabel.h"
 
@@ -33,7 +34,7 @@ CVxAVBackstageChild::CVxAVBackstageChild(wxWindow* parent, const std::wstring& t
     SetBackgroundColour(*wxWHITE);
     auto* heading = new wxStaticText(this, wxID_ANY, title);
     heading->SetForegroundColour(kTitleColour);
-    heading->SetFont(heading->GetFont().Scaled(1.8f));
+    heading->SetFont(PixelHeightFont::OfHeight(*heading, PixelHeightFont::kPageTitle));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     AddPicture(*this, *row, picture, wxRIGHT | wxALIGN_CENTER_VERTICAL, 8);
     row->Add(heading, 0, wxALIGN_CENTER_VERTICAL);
@@ -60,7 +61,7 @@ void CVxAVBackstageChild::AddSubtitle(const std::wstring& text)
 {
     auto* subtitle = new wxStaticText(this, wxID_ANY, text);
     subtitle->SetForegroundColour(kSubtitleColour);
-    subtitle->SetFont(subtitle->GetFont().Larger());
+    subtitle->SetFont(PixelHeightFont::OfHeight(*subtitle, PixelHeightFont::kSubtitle));
     m_column->Add(subtitle, 0, wxBOTTOM, 8);
 }
 

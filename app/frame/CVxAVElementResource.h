@@ -42,6 +42,13 @@ struct CVxAVElementResource {
         return reinterpret_cast<CVxAVElementResource*>(record);
     }
 
+    // One of this record's own sub-items, not theirs.
+    CVxAVElementResource* FindSubItem(Atom atom) const
+    {
+        for (const auto& item : subItems)
+            if (item->name == atom) return item.get();
+        return nullptr;
+    }
     // This record or one below it, depth first.
     CVxAVElementResource* FindByAtom(Atom atom)
     {

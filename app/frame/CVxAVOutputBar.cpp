@@ -9,6 +9,7 @@
 #include "CVxAVRibbonImages.h"
 #include "panes/view/PanelToolBar.h"
 #include "panes/view/PanelToolBarButton.h"
+#include "PixelHeightFont.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "VxTableCells.h"
@@ -45,7 +46,9 @@ wxTextCtrl& CVxAVOutputBar::List()
     if (!m_list) {
         m_list = new wxTextCtrl(this, 1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                 wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL | wxVSCROLL | wxTE_DONTWRAP);
-        m_list->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)));
+        // A fixed-pitch face, as "Courier New" is, at the output's height.
+        const double size = PixelHeightFont::OfHeight(*this, PixelHeightFont::kOutput).GetFractionalPointSize();
+        m_list->SetFont(wxFont(wxFontInfo(size).Family(wxFONTFAMILY_TELETYPE)));
     }
     return *m_list;
 }

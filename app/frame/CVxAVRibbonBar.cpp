@@ -361,6 +361,13 @@ CVxAVElementResource* CVxAVRibbonBar::FindAnyByID(std::uint32_t id) const
     return FindTabByID(id);
 }
 
+CVxAVElementResource* CVxAVRibbonBar::FindCommandByID(std::uint32_t id) const
+{
+    if (CVxAVElementResource* found = FindElementByID(id)) return found;
+    if (CVxAVElementResource* found = FindBackstageByID(id)) return found;
+    return FindTabByID(id);
+}
+
 CVxAVElementResource* CVxAVRibbonBar::FindByElement(const RibbonElement* element) const
 {
     return FindInPanels([element](CVxAVElementResource& r) { return r.FindByElement(element); });
@@ -487,8 +494,7 @@ CVxAVElementResource* CVxAVRibbonBar::AddGroupButton(RibbonElement& group, Atom 
 {
     auto* buttons = dynamic_cast<vx::ribbon::RibbonButtonsGroup*>(&group);
     CVxAVElementResource* record = buttons ? FindByElement(&group) : nullptr;
-    if (!record || !button || CVxAVElementResource::FindIn(record->subItems, &CVxAVElementResource::FindByAtom, atom))
-        return nullptr;
+    if (!record || !button || record->FindSubItem(atom)) return nullptr;
     RibbonElement* added = buttons->AddButton(std::move(button));
     ForceRecalcLayout();
     return InsertRecord(record->subItems, std::make_unique<CVxAVElementResource>(atom, added), -1);
@@ -519,14 +525,14 @@ int CVxAVRibbonBar::AllocateRibbonCommandID()
 
 void CVxAVRibbonBar::ExecuteElementCommand(std::uint32_t id)
 {
-    const CVxAVElementResource* record = FindAnyByID(id);
+    const CVxAVElementResource* record = FindCommandByID(id);
     if (record && record->execute) record->execute.proc(record->execute.clientData);
 }
 
 void CVxAVRibbonBar::UpdateElementCommand(vx::fw::CommandState& state)
 {
     const auto id = static_cast<std::uint32_t>(state.Id());
-    const CVxAVElementResource* record = FindAnyByID(id);
+    const CVxAVElementResource* record = FindCommandByID(id);
     if (!record) return;
     if (!record->execute) state.Enable(false);
     else if (record->computeEnabled) state.Enable(record->computeEnabled.proc(record->computeEnabled.clientData) != 0);

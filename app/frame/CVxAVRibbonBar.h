@@ -108,6 +108,9 @@ public:
     CVxAVElementResource* FindNamedByID(std::uint32_t id) const;
     // The same, then the tab row (without sub-items).
     CVxAVElementResource* FindAnyByID(std::uint32_t id) const;
+    // The record a run-time command runs and updates: category panels, backstage buttons, then
+    // the tab row; hidden elements have fixed commands of their own.
+    CVxAVElementResource* FindCommandByID(std::uint32_t id) const;
     CVxAVElementResource* FindByElement(const vx::ribbon::RibbonElement* element) const;
     const CVxAVElementResource::List& BackstageButtons() const { return m_backstage; }
 

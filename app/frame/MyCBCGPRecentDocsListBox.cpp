@@ -5,6 +5,7 @@
 
 void MyCBCGPRecentDocsListBox::OnChoosePath(const std::wstring& path)
 {
-    CVxAVBackstageCommands::CloseView();
+    // A password prompt or a failure to open comes over the page the document was chosen on.
     if (CVxDocManager* documents = CVxDocManager::Current()) documents->OpenDocument(path);
+    CVxAVBackstageCommands::CloseView();
 }

@@ -1,4 +1,4 @@
-// The Open page's recent documents: choosing one closes the backstage view and opens it.
+// The Open page's recent documents: choosing one opens it, then closes the backstage view.
 #pragma once
 
 #include "CVxAVRecentFilesListBox.h"

@@ -8,10 +8,11 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
-#include "CVxDocPropUtils.h"
 #include "NativePath.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
+#include "tables/ASTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 
 namespace {
@@ -48,29 +49,71 @@ CClickableStatic::CClickableStatic(wxWindow* parent, wxWindowID id, long style)
     : wxStaticText(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, style)
 {
     SetFont(GetFont().Underlined());
-    SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
+    SetForegroundColour(NormalColour());
     SetCursor(wxCursor(wxCURSOR_HAND));
-    Bind(wxEVT_ENTER_WINDOW, &CClickableStatic::OnHover, this);
-    Bind(wxEVT_LEAVE_WINDOW, &CClickableStatic::OnHover, this);
+    Bind(wxEVT_MOTION, &CClickableStatic::OnMotion, this);
+    Bind(wxEVT_TIMER, &CClickableStatic::OnHoverTimer, this, m_hoverTimer.GetId());
     Bind(wxEVT_LEFT_DOWN, &CClickableStatic::OnClick, this);
 }
 
-void CClickableStatic::OnHover(wxMouseEvent& event)
+wxColour CClickableStatic::NormalColour()
+{
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT);
+}
+
+wxColour CClickableStatic::HoverColour()
+{
+    return wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+}
+
+void CClickableStatic::OnMotion(wxMouseEvent& event)
 {
     event.Skip();
-    const bool over = event.GetEventType() == wxEVT_ENTER_WINDOW;
-    SetForegroundColour(wxSystemSettings::GetColour(over ? wxSYS_COLOUR_HIGHLIGHT : wxSYS_COLOUR_HOTLIGHT));
+    if (!m_hovering) SetHovering(true);
+    m_hoverTimer.Start(kHoverCheckMs);
+}
+
+void CClickableStatic::OnHoverTimer(wxTimerEvent&)
+{
+    if (GetClientRect().Contains(ScreenToClient(wxGetMousePosition()))) return;
+    m_hoverTimer.Stop();
+    SetHovering(false);
+}
+
+void CClickableStatic::SetHovering(bool hovering)
+{
+    m_hovering = hovering;
+    SetForegroundColour(hovering ? HoverColour() : NormalColour());
     Refresh();
 }
 
 void CClickableStatic::OnClick(wxMouseEvent& event)
 {
     event.Skip();
-    QZ_LOG_AND_GO_ON(kSource, "CClickableStatic::OnLButtonDown", [] {
-        const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
-        const PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
-        if (pdDoc) ShowInFolder(CVxDocPropUtils::GetPath(pdDoc));
-    });
+    std::wstring path;
+    QZ_LOG_AND_GO_ON(kSource, "CClickableStatic::OnLButtonDown", [&] { path = FrontDocumentPath(); });
+    if (!path.empty()) ShowInFolder(path);
+}
+
+std::wstring CClickableStatic::FrontDocumentPath()
+{
+    const AVDoc doc = VX_ENTRY(gZevaDoriHFT, AVAppGetActiveDoc_Internal)();
+    const PDDoc pdDoc = doc ? VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc) : nullptr;
+    if (!pdDoc) return {};
+    const ASFile file = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
+    const ASPathName pathName = VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file);
+    const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_FileGetFileSys)(file);
+    char* shown = nullptr;
+    try {
+        shown = VX_ENTRY(gASHFT, AS_FileSysDisplayStringFromPath)(fileSys, pathName);
+    } catch (...) {
+        VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+        throw;
+    }
+    VX_ENTRY(gASHFT, AS_FileSysReleasePathName)(fileSys, pathName);
+    const std::wstring path = shown ? vx::NativePath::FromBytes(shown) : std::wstring();
+    if (shown) VX_ENTRY(gASHFT, AS_MemFree)(shown);
+    return path;
 }
 
 wxSize CClickableStatic::SizeToContent(bool centreVertically, bool centreHorizontally)

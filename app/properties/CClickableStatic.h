@@ -1,11 +1,14 @@
 // A text drawn like a link (underlined, its colour brighter under the pointer, a hand cursor)
 // that shows the front document's file, selected, in the desktop's file manager when clicked.
+// The toolkit tells a static text of no entering or leaving: the pointer's moves make it hover,
+// and a short timer sees the pointer gone.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 class CClickableStatic : public wxStaticText {
 public:
@@ -24,7 +27,20 @@ public:
     // size when the text does not fit (the control then stays as it is).
     virtual wxSize SizeToContent(bool centreVertically, bool centreHorizontally);
 
+    bool IsHovering() const { return m_hovering; }
+    static wxColour NormalColour();
+    static wxColour HoverColour();
+
 private:
-    void OnHover(wxMouseEvent& event);
+    static constexpr int kHoverCheckMs = 100;
+
+    void OnMotion(wxMouseEvent& event);
+    void OnHoverTimer(wxTimerEvent& event);
+    void SetHovering(bool hovering);
     void OnClick(wxMouseEvent& event);
+    // The front document's path as its file system shows it; empty without a document.
+    static std::wstring FrontDocumentPath();
+
+    bool m_hovering = false;
+    wxTimer m_hoverTimer{this};
 };

@@ -182,12 +182,12 @@ void CVxDocPropUtils::SetInfoText(PDDoc pdDoc, const char* key, const std::wstri
                                                   value.empty() ? 0 : bytes.m_length);
 }
 
-std::wstring CVxDocPropUtils::GetPath(PDDoc pdDoc, std::wstring* fileName)
+std::wstring CVxDocPropUtils::ReadPath(PDDoc pdDoc, std::wstring* fileName, const char* function)
 {
     // Both are kept only when both were read: a core error leaves both empty.
     std::wstring path, name, readPath;
     if (fileName) fileName->clear();
-    QZ_LOG_AND_GO_ON(kSource, "CVxDocPropUtils::GetPath", [&] {
+    QZ_LOG_AND_GO_ON(kSource, function, [&] {
         const ASFile file = VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(pdDoc);
         const ASPathName pathName = VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file);
         const ASFileSys fileSys = VX_ENTRY(gASHFT, AS_FileGetFileSys)(file);
@@ -212,11 +212,16 @@ std::wstring CVxDocPropUtils::GetPath(PDDoc pdDoc, std::wstring* fileName)
     return path;
 }
 
+std::wstring CVxDocPropUtils::GetPath(PDDoc pdDoc, std::wstring* fileName)
+{
+    return ReadPath(pdDoc, fileName, "CVxDocPropUtils::GetPath");
+}
+
 std::wstring CVxDocPropUtils::GetFileName()
 {
     const PDDoc pdDoc = docprop::ActivePDDoc();
     std::wstring fileName;
-    if (pdDoc) GetPath(pdDoc, &fileName);
+    if (pdDoc) ReadPath(pdDoc, &fileName, "CVxDocPropUtils::GetFileName");
     return fileName;
 }
 

@@ -49,4 +49,6 @@ public:
 
 private:
     static ASBool EnumProc(CosObj key, CosObj value, void* properties);
+    // The full path (and the file-name part when asked for), a failure logged under the function.
+    static std::wstring ReadPath(PDDoc pdDoc, std::wstring* fileName, const char* function);
 };

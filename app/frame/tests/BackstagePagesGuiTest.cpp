@@ -53,6 +53,7 @@
 #include "frame/MyCBCGPSaveAsListBox.h"
 #include "NativePath.h"
 #include "ProgramStringIds.h"
+#include "ReplacedEntry.h"
 #include "Converters/CASText2CT.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -256,6 +257,15 @@ TEST_F(BackstagePagesTest, InfoShowsTheDocumentAndWritesAChangedFieldWhenItIsLef
         ASSERT_NE(button, nullptr) << id;
         EXPECT_TRUE(button->GetBitmap().IsOk()) << "the button's picture, " << id;
     }
+
+    // A field's frame shows while the pointer is over it.
+    CVxAVBackStageEdit& subject = *panel.GetEdit(CVxAVBackStageInfoChild::kSubjectId);
+    const wxRect area = subject.GetScreenRect();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(area.GetPosition() + area.GetSize() / 2);
+    EXPECT_TRUE(PumpUntil([&] { return subject.IsFrameShown(); }));
+    mouse.MouseMove(area.GetPosition() + wxPoint(area.width / 2, area.height + 40));
+    EXPECT_TRUE(PumpUntil([&] { return !subject.IsFrameShown(); }));
 
     Leave(*panel.GetEdit(CVxAVBackStageInfoChild::kAuthorId));
     EXPECT_EQ(InfoText(doc->GetPDDoc(), "Author"), "") << "an unchanged field writes nothing";
@@ -490,6 +500,27 @@ TEST_F(BackstagePagesTest, OpenListsRecentDocumentsFirstAndOpensTheChosenOne)
     EXPECT_FALSE(Frame().GetBackstage().IsOpen());
     ASSERT_NE(FrontDoc(), nullptr);
     EXPECT_EQ(FrontDoc()->PathName(), vx::NativePath::FromBytes(first));
+}
+
+// The document opens before the view closes: what its open has to say comes over the Open page.
+TEST_F(BackstagePagesTest, ARecentDocumentThatCannotOpenSaysSoOverTheOpenPage)
+{
+    auto* recent = dynamic_cast<CVxRecentFileList*>(Documents().RecentFiles());
+    ASSERT_NE(recent, nullptr);
+    recent->Add(vx::NativePath::FromBytes(PathOf("gone.pdf")));
+    Run(ProgramCommandIds::kOpenBackstage);
+    MyCBCGPRecentDocsListBox& list = CVxAVBackstagePages::RecentDocuments()->GetList();
+    ASSERT_FALSE(list.Items().empty());
+    ASSERT_EQ(list.Items()[0].text, L"gone.pdf");
+    static std::vector<bool> openWhenTold;
+    openWhenTold.clear();
+    const ReplacedEntry alert(gZevaDoriHFT, kZevaDoriSlotCount, AVAlertNoteW_Internal_Slot,
+                              reinterpret_cast<HFTEntry>(+[](ASText) {
+                                  openWhenTold.push_back(Frame().GetBackstage().IsOpen());
+                              }));
+    list.ChooseRow(0);
+    EXPECT_EQ(openWhenTold, std::vector<bool>{true});
+    EXPECT_FALSE(Frame().GetBackstage().IsOpen());
 }
 
 // A thin line parts the page list from the page area, over the area's height only.

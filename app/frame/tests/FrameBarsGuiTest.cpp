@@ -393,6 +393,14 @@ TEST_F(FrameBarsTest, ThePageAndZoomBoxesSitOnTheAccentColourUnlessThePlainLookI
     };
     vx::ribbon::RibbonEdit& page = *StatusBar().GetPageEdit();
     vx::ribbon::RibbonEdit& zoom = *StatusBar().GetZoomBox();
+    // The pointer entering a box's field makes the box hot, leaving it cools it.
+    const wxTextCtrl* pageField = StatusWindow().GetField(page);
+    ASSERT_NE(pageField, nullptr);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(pageField->GetScreenPosition() + pageField->GetSize() / 2);
+    EXPECT_TRUE(PumpUntil([&] { return page.IsHighlighted(); }));
+    mouse.MouseMove(pageField->GetScreenPosition() + wxPoint(pageField->GetSize().x / 2, -30));
+    EXPECT_TRUE(PumpUntil([&] { return !page.IsHighlighted(); }));
     for (bool plain : {false, true}) {
         look.UsePlainLook(plain);
         StatusWindow().RecalcLayout();

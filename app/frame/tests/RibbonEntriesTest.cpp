@@ -97,6 +97,37 @@ TEST_F(RibbonEntriesTest, PlugInsBuildRibbonContentByName)
               nullptr);
 }
 
+// A group's buttons are found, and refused twice, by their own names only: a name below one of
+// them names another record.
+TEST_F(RibbonEntriesTest, AGroupLooksItsButtonsUpOneLevelDown)
+{
+    CVxAVRibbonBar bar;
+    CVxAVRibbonBar::SetMain(&bar);
+    const AVRibbonBar handle = VX_ENTRY(gZevaDoriHFT, AVAppGetRibbonBar_Internal)();
+    VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddCategory_Internal)(handle, A("Plug"), "Plug-In");
+    VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddPanelName_Internal)(handle, A("Plug"), A("Panel"), "Panel", nullptr);
+    const AVRibbonElement group = VX_ENTRY(gZevaDoriHFT, AVRibbonButtonsGroupNew_Internal)();
+    const auto button = [] { return VX_ENTRY(gZevaDoriHFT, AVRibbonButtonNew_Internal)("Button", 0, -1); };
+    const AVRibbonElement outside = button();
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonButtonsGroupAddButton_Internal)(group, A("First"), outside), nullptr)
+        << "a group not on the ribbon";
+    ASSERT_NE(VX_ENTRY(gZevaDoriHFT, AVRibbonBarAddElement_Internal)(handle, A("Plug"), A("Panel"), A("Group"), group),
+              nullptr);
+    const AVElementResource first =
+        VX_ENTRY(gZevaDoriHFT, AVRibbonButtonsGroupAddButton_Internal)(group, A("First"), outside);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(VX_ENTRY(gZevaDoriHFT, AVElementResourceAddSubItem_Internal)(first, A("Deep"), button()), nullptr);
+
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonButtonsGroupGetButton_Internal)(group, A("First")), first);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonButtonsGroupGetButton_Internal)(group, A("Deep")), nullptr);
+    const AVRibbonElement again = button();
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonButtonsGroupAddButton_Internal)(group, A("First"), again), nullptr);
+    VX_ENTRY(gZevaDoriHFT, AVRibbonElementDestroy_Internal)(again);
+    const AVElementResource deep = VX_ENTRY(gZevaDoriHFT, AVRibbonButtonsGroupAddButton_Internal)(group, A("Deep"), button());
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVRibbonButtonsGroupGetButton_Internal)(group, A("Deep")), deep);
+}
+
 // A square PNG file of that side.
 std::vector<std::uint8_t> PngOfSize(int side)
 {

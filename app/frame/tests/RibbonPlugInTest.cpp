@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -14,7 +15,9 @@
 #include "frame/CVxAVColorScheme.h"
 #include "frame/CVxAVRibbonEdit.h"
 #include "frame/CVxVisualManagerVelox2013.h"
+#include "BrowserStandIn.h"
 #include "DocumentTest.h"
+#include "FileBytes.h"
 #include "host/HostApplication.h"
 #include "Cos/CQzCosObj.h"
 #include "ribbon/view/RibbonBarWindow.h"
@@ -35,8 +38,10 @@
 namespace {
 
 using EventsProc = const char* (*)();
+using OpenLinkProc = ASInt32 (*)();
 
 EventsProc gEvents = nullptr;
+OpenLinkProc gOpenLink = nullptr;
 // While set, a popup menu that opens is answered with Down and Return.
 bool gChooseFirstItem = false;
 
@@ -44,7 +49,8 @@ bool LoadPlugIn()
 {
     const HFT table = TestPlugIn::Load(vxtest::BuildPath(RIBBON_TEST_PLUGIN_PATH).c_str(), "RibbonTest");
     gEvents = table ? reinterpret_cast<EventsProc>(table[1]) : nullptr;
-    return gEvents != nullptr;
+    gOpenLink = table ? reinterpret_cast<OpenLinkProc>(table[2]) : nullptr;
+    return gEvents && gOpenLink;
 }
 
 class RibbonPlugInTest : public DocumentTest {
@@ -106,6 +112,15 @@ TEST_F(RibbonPlugInTest, EveryElementOfThePlugInsPanelRunsItsProcedure)
     Pump();
     EXPECT_EQ(Events(), "button;check;edit 2.500000;combo 1;colour;gallery;");
     EXPECT_EQ(edit->GetEditText(), L"2.5");
+}
+
+TEST_F(RibbonPlugInTest, AHyperlinkOpenedThroughTheTableShowsItsAddressInTheBrowser)
+{
+    const BrowserStandIn browser;
+    EXPECT_EQ(gOpenLink(), 1);
+    ASSERT_TRUE(PumpUntil([&] { return std::filesystem::exists(browser.Opened()); }));
+    Pump();
+    EXPECT_EQ(vxtest::FileBytes(browser.Opened()), "https://example.org/plug-test\n");
 }
 
 TEST_F(RibbonPlugInTest, AContextMenuItemRunsBeforeThePopupReturns)

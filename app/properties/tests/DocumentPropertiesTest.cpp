@@ -249,6 +249,35 @@ TEST_F(DocumentProperties, TheLocationLinkIsAsWideAsItsText)
     page->Destroy();
 }
 
+// The toolkit tells the link of no entering or leaving: it hovers on the pointer's moves and sees
+// the pointer gone on its timer.
+TEST_F(DocumentProperties, TheLocationLinkTakesItsHoverColourUnderThePointerAndLosesItWhenLeft)
+{
+    ASSERT_NE(OpenPlain("hover.pdf"), nullptr);
+    ASSERT_NE(CClickableStatic::HoverColour(), CClickableStatic::NormalColour());
+    CVxDocPropDlg dialog(CVxDocPropDlg::kSummaryTab, nullptr);
+    bool hovered = false, left = false;
+    wxColour hoverShown, leftShown;
+    RunModal<CVxDocPropDlg>(dialog, [&](CVxDocPropDlg& d) {
+        auto* link = dynamic_cast<CClickableStatic*>(d.FindWindow(CVxDocPropTabSummaryDlg::kLocationId));
+        ASSERT_NE(link, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return link->IsShownOnScreen(); }));
+        const wxRect area = link->GetScreenRect();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(area.GetLeftTop() + wxPoint(area.width / 2 - 2, area.height / 2));
+        mouse.MouseMove(area.GetLeftTop() + wxPoint(area.width / 2, area.height / 2));
+        hovered = PumpUntil([&] { return link->IsHovering(); });
+        hoverShown = link->GetForegroundColour();
+        mouse.MouseMove(area.GetLeftTop() + wxPoint(area.width / 2, area.height + 30));
+        left = PumpUntil([&] { return !link->IsHovering(); });
+        leftShown = link->GetForegroundColour();
+    });
+    EXPECT_TRUE(hovered);
+    EXPECT_EQ(hoverShown, CClickableStatic::HoverColour());
+    EXPECT_TRUE(left);
+    EXPECT_EQ(leftShown, CClickableStatic::NormalColour());
+}
+
 TEST(ClickableStatic, AsksTheFileManagerWithAnEscapedFileAddress)
 {
     EXPECT_EQ(CClickableStatic::FileUri("/home/a b/it's-100%.pdf"), "file:///home/a%20b/it%27s-100%25.pdf");

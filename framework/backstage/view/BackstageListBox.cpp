@@ -16,6 +16,17 @@ namespace {
 const wxColour kTextColour(38, 38, 38);
 constexpr int kMargin = 10;
 constexpr int kRowInset = 2;
+// The lists' fonts are given by cell height in pixels, where the desktop's own font stands for
+// 17: a page's title is that height in the semi-light face, a document's name 21 and its path 15.
+constexpr float kTextHeight = 17.0f;
+constexpr float kNameHeight = 21.0f;
+constexpr float kPathHeight = 15.0f;
+constexpr int kSemiLightWeight = 350;
+
+wxFont OfHeight(const wxFont& font, float height)
+{
+    return font.Scaled(height / kTextHeight);
+}
 
 // A drawing pin: upright when pinned, lying on its side when not.
 void DrawPin(wxDC& dc, const wxRect& area, bool pinned)
@@ -162,17 +173,23 @@ void BackstageListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) cons
     if (m_pins) DrawPin(dc, PinRect(rect), item.pinned);
     if (item.icon.IsOk()) DrawIcon(dc, item, area);
     else area.Deflate(kMargin, 0);
+    const wxFont normal = dc.GetFont();
     if (item.path.empty()) {
-        if (m_navigationLook) area.Deflate(0, dc.GetCharHeight() / 3);
+        if (m_navigationLook) {
+            wxFont title = normal;
+            title.SetNumericWeight(kSemiLightWeight);
+            dc.SetFont(title);
+            area.Deflate(0, dc.GetCharHeight() / 3);
+        }
         dc.DrawLabel(wxControl::Ellipsize(item.text, dc, wxELLIPSIZE_END, area.width), area,
                      wxALIGN_LEFT | wxALIGN_CENTER_VERTICAL);
+        dc.SetFont(normal);
         return;
     }
-    const wxFont normal = dc.GetFont();
-    dc.SetFont(normal.Larger());
+    dc.SetFont(OfHeight(normal, kNameHeight));
     const int nameHeight = dc.GetCharHeight();
     dc.DrawText(wxControl::Ellipsize(item.text, dc, wxELLIPSIZE_END, area.width), area.x, area.y + 2);
-    dc.SetFont(normal.Smaller());
+    dc.SetFont(OfHeight(normal, kPathHeight));
     dc.DrawText(wxControl::Ellipsize(ShownPath(item.path), dc, wxELLIPSIZE_END, area.width), area.x,
                 area.y + 2 + nameHeight);
     dc.SetFont(normal);

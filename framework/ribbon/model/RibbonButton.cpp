@@ -79,6 +79,53 @@ void RibbonButton::OnCalcTextSize(RibbonCanvas& canvas)
     m_textSize = GetText().empty() ? RibbonSize{} : canvas.TextExtent(GetText());
 }
 
+int RibbonButton::WrappedLineCount(RibbonCanvas& canvas, const std::wstring& text, int width)
+{
+    int lines = 0;
+    std::wstring line;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find(L' ', start), text.size());
+        const std::wstring word = text.substr(start, end - start);
+        const std::wstring candidate = line.empty() ? word : line + L" " + word;
+        if (!line.empty() && canvas.TextExtent(candidate).width > width) {
+            ++lines;
+            line = word;
+        } else {
+            line = candidate;
+        }
+        start = end + 1;
+    }
+    return line.empty() ? lines : lines + 1;
+}
+
+// The caption in bold, then the description in the narrowest width (from the caption's on, in
+// steps of 10) that takes it in two caption heights.
+void RibbonButton::CalcDescribedTextSize(RibbonCanvas& canvas)
+{
+    const RibbonSize caption = canvas.TextExtent(GetText(), kTextBold);
+    const int lineHeight = canvas.TextExtent(GetDescription()).height;
+    int width = std::max(caption.width, 1);
+    int height = 0;
+    for (int tried = width; tried < 10 * width; tried += 10) {
+        height = WrappedLineCount(canvas, GetDescription(), tried) * lineHeight;
+        width = std::max(width, tried);
+        if (height <= 2 * caption.height) break;
+    }
+    m_textSize = {std::max(caption.width, width), caption.height + std::min(2 * caption.height, height) +
+                                                      2 * metrics::kTextPadding};
+}
+
+void RibbonButton::DrawDescribedText(RibbonCanvas& canvas, const RibbonRect& rect, RibbonColour colour)
+{
+    RibbonRect caption = rect;
+    caption.top += metrics::kTextPadding;
+    const int used = DoDrawText(canvas, GetText(), caption, kTextSingleLine | kTextEllipsis | kTextBold, colour);
+    RibbonRect description = rect;
+    description.top = caption.top + used + metrics::kTextPadding;
+    DoDrawText(canvas, GetDescription(), description, kTextWordBreak, colour);
+}
+
 RibbonSize RibbonButton::GetRegularSize(RibbonCanvas& canvas)
 {
     OnCalcTextSize(canvas);
@@ -90,13 +137,15 @@ RibbonSize RibbonButton::GetRegularSize(RibbonCanvas& canvas)
 
 RibbonSize RibbonButton::GetIntermediateSize(RibbonCanvas& canvas)
 {
-    OnCalcTextSize(canvas);
+    if (ShowsDescription()) CalcDescribedTextSize(canvas);
+    else OnCalcTextSize(canvas);
     const int image = metrics::Scaled(metrics::kSmallImage, ImageScale());
     int width = image + 2 * metrics::kTextPadding;
     if (!GetText().empty()) width += m_textSize.width + metrics::kTextPadding;
     if (HasDropDown()) width += metrics::kMenuArrowWidth + 2;
     if (m_menuLook) width += 2 * metrics::kTextPadding;
-    return {width, std::max(metrics::kRowHeight, image + 6)};
+    const int textHeight = ShowsDescription() ? m_textSize.height + 2 * metrics::kTextPadding : 0;
+    return {width, std::max({metrics::kRowHeight, image + 6, textHeight})};
 }
 
 RibbonSize RibbonButton::GetCompactSize(RibbonCanvas& canvas)
@@ -169,7 +218,8 @@ void RibbonButton::OnDraw(RibbonCanvas& canvas)
         DrawImage(canvas, RibbonRect::FromSize(left, top, imageSize, imageSize), false);
         if (ShowsText()) {
             RibbonRect textRect{left + imageSize + metrics::kTextPadding, rect.top, rect.right - arrowRoom, rect.bottom};
-            DoDrawText(canvas, GetText(), textRect, kTextVCentre | kTextSingleLine | kTextEllipsis, text);
+            if (ShowsDescription()) DrawDescribedText(canvas, textRect, text);
+            else DoDrawText(canvas, GetText(), textRect, kTextVCentre | kTextSingleLine | kTextEllipsis, text);
         }
         if (HasDropDown()) DrawMenuArrow(canvas, {rect.right - arrowRoom - 2, rect.top, rect.right, rect.bottom}, text);
     }

@@ -15,6 +15,9 @@ public:
                  bool alwaysShowDescription = false);
 
     bool IsAlwaysLarge() const override { return m_alwaysLarge; }
+    // With its text beside its image, the button shows its caption in bold over its description
+    // (on up to two lines) when it was made to always show the description and has one.
+    bool ShowsDescription() const { return m_alwaysShowDescription && !GetDescription().empty(); }
     void SetDefaultCommand(bool on) { m_defaultCommand = on; }
     bool IsMenuRightAligned() const { return m_menuRightAligned; }
     // Draws the button as a menu line (sub-items of another button).
@@ -70,6 +73,11 @@ protected:
     void DrawMenuArrow(RibbonCanvas& canvas, const RibbonRect& rect, RibbonColour colour);
 
 private:
+    // The description's lines at the width, broken between words.
+    static int WrappedLineCount(RibbonCanvas& canvas, const std::wstring& text, int width);
+    void CalcDescribedTextSize(RibbonCanvas& canvas);
+    void DrawDescribedText(RibbonCanvas& canvas, const RibbonRect& rect, RibbonColour colour);
+
     bool m_alwaysLarge = false;
     bool m_alwaysShowDescription = false;
     bool m_defaultCommand = true;

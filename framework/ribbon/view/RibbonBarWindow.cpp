@@ -5,7 +5,6 @@
 #include <wx/colordlg.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
-#include <wx/fontenum.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 
@@ -19,6 +18,7 @@
 #include "RibbonGridPopup.h"
 #include "RibbonFrameFilter.h"
 #include "RibbonListPopup.h"
+#include "RibbonFontFaces.h"
 #include "RibbonMenuPopup.h"
 #include "ribbon/model/RibbonMetrics.h"
 #include "ribbon/model/RibbonPaletteButton.h"
@@ -600,7 +600,11 @@ void RibbonBarWindow::FillMenu(wxMenu& menu, RibbonElement& parent, vx::fw::Numb
             menu.AppendSubMenu(sub, item.GetText());
             continue;
         }
-        wxMenuItem* entry = menu.Append(items.Add(&item), item.GetText(), wxEmptyString,
+        // A button that always shows its description shows it under its caption here too.
+        const auto* button = dynamic_cast<const RibbonButton*>(&item);
+        const std::wstring label =
+            button && button->ShowsDescription() ? item.GetText() + L"\n" + item.GetDescription() : item.GetText();
+        wxMenuItem* entry = menu.Append(items.Add(&item), label, wxEmptyString,
                                         item.IsChecked() ? wxITEM_CHECK : wxITEM_NORMAL);
         if (item.IsChecked()) entry->Check(true);
         entry->Enable(item.IsEnabled());
@@ -714,9 +718,7 @@ void RibbonBarWindow::ShowGalleryPopup(RibbonPaletteButton& button, const wxRect
 void RibbonBarWindow::ShowListPopup(RibbonComboBox& combo, const wxRect& anchor)
 {
     if (auto* fonts = dynamic_cast<RibbonFontComboBox*>(&combo); fonts && !fonts->HasFontNames()) {
-        std::vector<std::wstring> names;
-        for (const wxString& face : wxFontEnumerator::GetFacenames()) names.push_back(face.ToStdWstring());
-        fonts->SetFontNames(std::move(names));
+        fonts->SetFontNames(RibbonFontFaces::Of(*fonts));
     }
     std::vector<std::wstring> items;
     for (int i = 0; i < combo.GetCount(); ++i) items.push_back(combo.GetItem(i)->text);

@@ -2,7 +2,8 @@
 // a combo box, a numeric edit box with spin buttons, a colour button and a gallery, each
 // recording its name when its procedure runs, and a menu "PlugTest:Menu" whose item "Say"
 // (Ctrl+Q) records "menu item" and whose item "Keep" (Ctrl+S) records "keep"; the menu is also
-// the context menu of the gallery's items. Its table "RibbonTest" answers in slot 1 what ran, in order.
+// the context menu of the gallery's items, and a hyperlink. Its table "RibbonTest" answers in slot 1
+// what ran, in order, and opens the hyperlink's link through the host's table in slot 2.
 #include <string>
 
 #include "PIExportHFT.h"
@@ -16,6 +17,7 @@ namespace {
 std::string gEvents;
 AVRibbonElement gEdit = nullptr;
 AVRibbonElement gCombo = nullptr;
+AVRibbonElement gLink = nullptr;
 
 Atom A(const char* name)
 {
@@ -64,6 +66,8 @@ void BuildPanel()
     VX_ENTRY(gZevaDoriHFT, AVRibbonPaletteButtonReplacePalette_Internal)(gallery, images, nullptr, nullptr);
     VX_ENTRY(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(images);
     Add(bar, "AVRibbon:PlugTest:Gallery", gallery, "gallery");
+    gLink = VX_ENTRY(gZevaDoriHFT, AVRibbonHyperlinkNew_Internal)(-1, "Help", "https://example.org/plug-test");
+    Add(bar, "AVRibbon:PlugTest:Link", gLink, "link");
     // The gallery's items take the menu as their context menu; the gallery holds one reference.
     VX_ENTRY(gZevaDoriHFT, AVRibbonPaletteButtonSetMenu_Internal)(
         gallery, VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)("PlugTest:Menu"));
@@ -112,7 +116,12 @@ const char* Events()
 {
     return gEvents.c_str();
 }
-const HFTEntry kTableEntries[] = {reinterpret_cast<HFTEntry>(&Events)};
+ASInt32 OpenLink()
+{
+    return VX_ENTRY(gZevaDoriHFT, AVRibbonHyperlinkOpenLink_Internal)(gLink);
+}
+
+const HFTEntry kTableEntries[] = {reinterpret_cast<HFTEntry>(&Events), reinterpret_cast<HFTEntry>(&OpenLink)};
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-#include "InfoPageFont.h"
+#include "PixelHeightFont.h"
 
 namespace {
 
@@ -6,7 +6,7 @@ constexpr float kTextHeight = 17.0f;
 
 }  // namespace
 
-wxFont InfoPageFont::OfHeight(const wxWindow& window, int height, bool light)
+wxFont PixelHeightFont::OfHeight(const wxWindow& window, int height, bool light)
 {
     wxFont font = window.GetFont().Scaled(static_cast<float>(height) / kTextHeight);
     if (light) font.SetWeight(wxFONTWEIGHT_LIGHT);
