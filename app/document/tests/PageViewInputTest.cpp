@@ -243,6 +243,27 @@ TEST_F(PageViewInputTest, ClicksGoToTheProceduresInOrderThenToTheActiveToolWithI
     hooks.Unregister(kHookClick, proc, false, nullptr, "test");
 }
 
+void ToolLeave(AVTool tool, AVPageView)
+{
+    gEvents.push_back(std::string("leave ") + VX_ENTRY(gCoreHFT, Core_AtomToString)(TypeOf(tool)));
+}
+
+// The pointer that leaves the view for the window around it is told to the active tool.
+TEST_F(PageViewInputTest, ThePointerLeavingTheViewIsToldToTheActiveTool)
+{
+    View& view = OpenPages(2);
+    static FakeTool leaving = MakeTool("Leaving");
+    leaving.record.MouseLeave = &ToolLeave;
+    view.GetAVDoc()->SetActiveTool(&leaving.record, 1);
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(wxPoint(100, 100)));
+    Pump();
+    gEvents.clear();
+    input.MouseMove(view.GetScreenRect().GetTopLeft() - wxPoint(0, 20));
+    EXPECT_TRUE(PumpUntil([] { return !gEvents.empty(); }));
+    EXPECT_EQ(gEvents, std::vector<std::string>{"leave Leaving"});
+}
+
 TEST_F(PageViewInputTest, KeyDownProceduresAndToolsSeeTheKeyCodeFirst)
 {
     View& view = OpenPages(3);
