@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -238,7 +239,11 @@ TEST_F(PageViewInputTest, ClicksGoToTheProceduresInOrderThenToTheActiveToolWithI
     // The middle button is always the default tool's click, past procedures and the log.
     hooks.Register(kHookClick, proc, const_cast<char*>("a!"), "test");
     gEvents.clear();
-    view.Input().OnMButtonDown();
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen({x += 60, 200}));
+    Pump();
+    input.MouseClick(wxMOUSE_BTN_MIDDLE);
+    EXPECT_TRUE(PumpUntil([] { return !gEvents.empty(); }));
     EXPECT_EQ(gEvents, std::vector<std::string>{"tool Hand 1"});
     hooks.Unregister(kHookClick, proc, false, nullptr, "test");
 }
@@ -438,6 +443,13 @@ TEST_F(PageViewInputTest, TheScrollBarsAndTheWheelLogEachScrollWithItsDirection)
     gEvents.clear();
     view.Input().OnMouseWheel(-120);
     EXPECT_EQ(gEvents, (std::vector<std::string>{"log Scroll 9"})) << "the wheel";
+    // The wheel of the pointer's own device reaches the view as well.
+    wxUIActionSimulator().MouseMove(view.ClientToScreen(wxPoint(100, 100)));
+    Pump();
+    gEvents.clear();
+    ASSERT_EQ(std::system("xdotool click 5"), 0);
+    EXPECT_TRUE(PumpUntil([] { return !gEvents.empty(); }));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"log Scroll 9"})) << "a real turn of the wheel";
 }
 
 TEST_F(PageViewInputTest, ThePanMessageScrollsByItsOffsetAndLogsEachDirection)

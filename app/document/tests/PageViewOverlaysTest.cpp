@@ -223,6 +223,10 @@ TEST_F(PageViewOverlaysTest, TheTooltipIsLaidOutInsideTheViewAndAnyInputHidesIt)
     view.Tooltip()->Show();
     view.Input().OnKeyDown(0, 1, 0);
     EXPECT_FALSE(view.Tooltip()->IsShown());
+    // A real click in the view takes it away as well.
+    view.Tooltip()->Show();
+    ClickAt(&view, {300, 300});
+    EXPECT_TRUE(PumpUntil([&] { return !view.Tooltip()->IsShown(); }));
 }
 
 TEST_F(PageViewOverlaysTest, ATooltipWithoutATitleShowsOnlyItsBody)
