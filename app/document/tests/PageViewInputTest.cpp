@@ -248,6 +248,21 @@ TEST_F(PageViewInputTest, ClicksGoToTheProceduresInOrderThenToTheActiveToolWithI
     hooks.Unregister(kHookClick, proc, false, nullptr, "test");
 }
 
+// A real double click is one click, then the same click counted twice, each logged as its kind.
+TEST_F(PageViewInputTest, ARealDoubleClickReachesTheToolAsAClickAndThenADoubleClick)
+{
+    View& view = OpenPages(2);
+    view.GetAVDoc()->SetActiveTool(&gSelect.record, 1);
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(wxPoint(150, 220)));
+    Pump();
+    gEvents.clear();
+    input.MouseDblClick();
+    EXPECT_TRUE(PumpUntil([] { return gEvents.size() >= 4; }));
+    Pump();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"log Select 5", "tool Select 1", "log Select 6", "tool Select 2"}));
+}
+
 void ToolLeave(AVTool tool, AVPageView)
 {
     gEvents.push_back(std::string("leave ") + VX_ENTRY(gCoreHFT, Core_AtomToString)(TypeOf(tool)));
