@@ -220,7 +220,7 @@ TEST_F(PageViewOverlaysTest, TheTooltipIsLaidOutInsideTheViewAndAnyInputHidesIt)
     EXPECT_FALSE(view.Tooltip()->IsShown());
     EXPECT_EQ(view.Tooltip()->GetPosition(), wxPoint(20, 20));
     EXPECT_TRUE(view.Tooltip()->GetLayout().separator);
-    view.Tooltip()->Show();
+    EXPECT_TRUE(PumpUntil([&] { return view.Tooltip()->IsShown(); })) << "the view's own timer shows it";
     view.Input().OnKeyDown(0, 1, 0);
     EXPECT_FALSE(view.Tooltip()->IsShown());
     // A real click in the view takes it away as well.
