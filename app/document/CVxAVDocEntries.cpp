@@ -21,7 +21,6 @@
 #include "Utf8.h"
 #include "Converters/CASText2CT.h"
 #include "Converters/CCT2ASText.h"
-#include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/ASExtraTable.h"
@@ -265,14 +264,16 @@ AVDoc AVDocOpenFromPDDocWithParams_Internal(PDDoc pdDoc, ASText tempTitle, DocOp
         CVxAVDoc::SetPendingPDDoc(pdDoc);
         auto* doc = dynamic_cast<CVxAVDoc*>(documents->OpenDocument(path));
         CVxAVDoc::SetPendingPDDoc(nullptr);
-        if (!doc || doc->GetPDDoc() != pdDoc) return nullptr;
-        if (!alreadyOpen) doc->SetTemporary(temporary ? 1 : 0);
+        if (!doc) return nullptr;
+        // A file open under another core document answers that document, which keeps its own state.
+        if (!alreadyOpen && doc->GetPDDoc() == pdDoc) doc->SetTemporary(temporary ? 1 : 0);
         if (tempTitle) doc->SetTitle(WideTextOf(tempTitle));
         return doc->Handle();
     });
 }
 
-// The core document opened here is closed again when no document came of it.
+// The core document opened here is closed again when no document holds it: none came of the open,
+// or the file was open already.
 AVDoc AVDocOpenFromFileWithParams_Internal(ASPathName pathName, ASFileSys fileSys, ASText tempTitle,
                                            DocOpenParamsRecord* params)
 {
@@ -287,7 +288,7 @@ AVDoc AVDocOpenFromFileWithParams_Internal(ASPathName pathName, ASFileSys fileSy
         VX_ENTRY(gPDModelHFT, PDModel_DocClose)(pdDoc);
         throw;
     }
-    if (!doc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(pdDoc);
+    if (!doc || CVxAVDoc::FromHandle(doc)->GetPDDoc() != pdDoc) VX_ENTRY(gPDModelHFT, PDModel_DocClose)(pdDoc);
     return doc;
 }
 
@@ -342,7 +343,7 @@ void AVDocUpdateSecurityInfoBar_Internal(AVDoc doc, PDDoc pdDoc)
     CVxAVDoc& document = Doc(doc, __func__);
     Raising(__func__, [&] { document.SetSecurityKind(SecurityKindOf(pdDoc)); });
     const ASInt32 shown = document.GetInfoBarMessageID(kSecurityMessage);
-    QZ_LOG_AND_GO_ON(kDocSource, __func__, [&] {
+    Raising(__func__, [&] {
         void* infoBar = VX_ENTRY(gZevaDoriHFT, AVAppGetInfoBar_Internal)();
         if (document.GetSecurityKind() != CVxAVDoc::kNoSecurity && shown == -1) {
             const CCT2ASText text(vx::fw::ModuleState::String(ProgramStringIds::kDocumentSecured).c_str());
@@ -360,7 +361,7 @@ void ShowRevision(AVDoc doc, const std::wstring& signer, CosObj signature)
     CVxAVDoc::FromHandle(doc)->SetRevision(signer, signature);
     std::wstring text = vx::fw::ModuleState::String(ProgramStringIds::kEarlierRevision);
     if (const size_t at = text.find(L"<NAME>"); at != std::wstring::npos) text.replace(at, 6, signer);
-    QZ_LOG_AND_GO_ON(kDocSource, "AVDocUpdateRevisionIBString_Internal", [&] {
+    Raising("AVDocUpdateRevisionIBString_Internal", [&] {
         const CCT2ASText message(text.c_str());
         VX_ENTRY(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(VX_ENTRY(gZevaDoriHFT, AVAppGetInfoBar_Internal)(), doc,
                                                                     message.Get(), kRevisionMessage);

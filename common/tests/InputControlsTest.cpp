@@ -252,3 +252,27 @@ TEST_F(InputControlsTest, AHelpIconShowsATooltipOnlyWithATitle)
     untitled->SetTooltipText("Later", "");
     EXPECT_TRUE(untitled->HasTool());
 }
+
+vx::fw::RichToolTip* TooltipOf(wxWindow& tool)
+{
+    for (wxWindow* child : tool.GetChildren())
+        if (auto* tooltip = dynamic_cast<vx::fw::RichToolTip*>(child)) return tooltip;
+    return nullptr;
+}
+
+// The pointer resting on the icon shows its tooltip, and leaving it takes the tooltip away.
+TEST_F(InputControlsTest, TheHelpIconsTooltipFollowsTheRealPointer)
+{
+    auto* icon = new CQzHelpIconTooltipCtrl(frame, nullptr);
+    icon->SetTooltipText("Zoom", "How far the page is enlarged.");
+    icon->SetSize(100, 100, 16, 16);
+    wxUIActionSimulator input;
+    input.MouseMove(frame->ClientToScreen(wxPoint(300, 200)));
+    Pump();
+    vx::fw::RichToolTip* tooltip = TooltipOf(*icon);
+    ASSERT_NE(tooltip, nullptr);
+    input.MouseMove(icon->ClientToScreen(wxPoint(8, 8)));
+    EXPECT_TRUE(PumpUntil([&] { return tooltip->IsShown(); }));
+    input.MouseMove(frame->ClientToScreen(wxPoint(300, 200)));
+    EXPECT_TRUE(PumpUntil([&] { return !tooltip->IsShown(); }));
+}

@@ -168,8 +168,9 @@ enum AVColorSpace : ASInt16 { kAVColorSpaceGray = 0, kAVColorSpaceRGB = 1 };
 
 struct AVColorValue {
     ASInt16 space = kAVColorSpaceGray;
-    double value[3] = {};  // 0 to 1
+    double value[4] = {};  // 0 to 1; the conversions to a screen colour read at most three
 };
+static_assert(sizeof(AVColorValue) == 40);
 
 // A Windows COLORREF: red in the low byte, then green, then blue.
 typedef ASUns32 COLORREF;

@@ -208,6 +208,37 @@ TEST_F(DocumentCommands, AnUntitledDocumentBroughtToTheFrontAgainStillAsksForANa
     CVxAVUtils::DeleteUntitledTempFiles();
 }
 
+// The help folder of the test: the test's own folder.
+std::wstring gHelpFolder;
+ASInt32 HelpFileInTestFolder(ASInt32, ASInt32, const char* fileName, ASFileSys* fileSys, ASPathName* path)
+{
+    *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
+    const std::wstring full = gHelpFolder + L"/" + vx::NativePath::FromBytes(fileName);
+    *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(*fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"),
+                                                       full.c_str(), nullptr);
+    return 0;
+}
+
+// A plug-in that opens a file open already, or the help file a second time, gets the document that
+// shows it; no second tab opens.
+TEST_F(DocumentCommands, OpeningAFileThatIsOpenAlreadyAnswersItsDocument)
+{
+    const std::string path = TextPdf("twice.pdf", {"Twice"});
+    CVxAVDoc* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    const CVxAVPathName name(vx::NativePath::FromBytes(path));
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVDocOpenFromFile_Internal)(name.Get(), name.FileSys(), nullptr), doc->Handle());
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetNumDocs_Internal)(), 1);
+
+    gHelpFolder = vx::NativePath::FromPath(fs::path(TextPdf("guide.pdf", {"Guide"})).parent_path());
+    const ReplacedEntry folder(gZevaDoriHFT, kZevaDoriSlotCount, AVAcquireSpecialFilePathName_Internal_Slot,
+                               reinterpret_cast<HFTEntry>(&HelpFileInTestFolder));
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpFile_Internal)("guide.pdf"), 1);
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppOpenHelpFile_Internal)("guide.pdf"), 1) << "the guide open already";
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVAppGetNumDocs_Internal)(), 2);
+    EXPECT_TRUE(s_alerts.empty());
+}
+
 TEST_F(DocumentCommands, TheCloseEntryClosesWithoutAskingWhenTold)
 {
     CVxAVDoc* doc = Open(TextPdf("close.pdf", {"Close"}));

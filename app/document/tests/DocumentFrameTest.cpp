@@ -1,5 +1,10 @@
 // The document's tab: activation notifications, and the document's active tool.
+#include <wx/aui/auibook.h>
+
 #include "DocumentTest.h"
+#include "ui/Application.h"
+#include "ui/DocumentFrame.h"
+#include "ui/DocumentManager.h"
 #include "host/HostApplication.h"
 #include "VxTableCells.h"
 #include "tables/AVNotifications.h"
@@ -40,6 +45,28 @@ TEST_F(DocumentFrameTest, SwitchingTabsDeactivatesTheOldDocumentBeforeTheNewOneC
               (std::vector<Step>{{AVDocDeactivated_Selector, a->Handle()}, {FrontDocDidChange_Selector, b->Handle()},
                                  {AVDocActivated_Selector, b->Handle()}}));
     EXPECT_EQ(TheHostApplication().frontDocument, b->Handle());
+}
+
+// A click on a document's tab brings it to the front with the same notices.
+TEST_F(DocumentFrameTest, ClickingAnotherTabBringsItsDocumentToTheFront)
+{
+    CVxAVDoc* a = Open(TextPdf("a.pdf", {"A"}));
+    CVxAVDoc* b = Open(TextPdf("b.pdf", {"B"}));
+    ASSERT_TRUE(a && b);
+    Pump();
+    vx::fw::DocumentFrame* frame = vx::fw::Application::Get()->Documents().FrameOf(*a);
+    wxAuiTabCtrl* row = nullptr;
+    for (wxWindow* child : frame->GetParent()->GetChildren())
+        if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child)) row = tabs;
+    ASSERT_NE(row, nullptr);
+    const wxRect tab = row->GetPage(row->GetIdxFromWindow(frame)).rect;
+    s_notices.clear();
+    ClickAt(row, {tab.x + tab.width / 2, tab.y + tab.height / 2});
+    ASSERT_TRUE(PumpUntil([&] { return TheHostApplication().frontDocument == a->Handle(); }));
+    using Step = std::pair<ASInt32, AVDoc>;
+    EXPECT_EQ(Activations(s_notices),
+              (std::vector<Step>{{AVDocDeactivated_Selector, b->Handle()}, {FrontDocDidChange_Selector, a->Handle()},
+                                 {AVDocActivated_Selector, a->Handle()}}));
 }
 
 // Closing the front document: it hears that it is closing, then that it goes to the back, then the

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -238,9 +239,49 @@ TEST_F(PageViewInputTest, ClicksGoToTheProceduresInOrderThenToTheActiveToolWithI
     // The middle button is always the default tool's click, past procedures and the log.
     hooks.Register(kHookClick, proc, const_cast<char*>("a!"), "test");
     gEvents.clear();
-    view.Input().OnMButtonDown();
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen({x += 60, 200}));
+    Pump();
+    input.MouseClick(wxMOUSE_BTN_MIDDLE);
+    EXPECT_TRUE(PumpUntil([] { return !gEvents.empty(); }));
     EXPECT_EQ(gEvents, std::vector<std::string>{"tool Hand 1"});
     hooks.Unregister(kHookClick, proc, false, nullptr, "test");
+}
+
+// A real double click is one click, then the same click counted twice, each logged as its kind.
+TEST_F(PageViewInputTest, ARealDoubleClickReachesTheToolAsAClickAndThenADoubleClick)
+{
+    View& view = OpenPages(2);
+    view.GetAVDoc()->SetActiveTool(&gSelect.record, 1);
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(wxPoint(150, 220)));
+    Pump();
+    gEvents.clear();
+    input.MouseDblClick();
+    EXPECT_TRUE(PumpUntil([] { return gEvents.size() >= 4; }));
+    Pump();
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"log Select 5", "tool Select 1", "log Select 6", "tool Select 2"}));
+}
+
+void ToolLeave(AVTool tool, AVPageView)
+{
+    gEvents.push_back(std::string("leave ") + VX_ENTRY(gCoreHFT, Core_AtomToString)(TypeOf(tool)));
+}
+
+// The pointer that leaves the view for the window around it is told to the active tool.
+TEST_F(PageViewInputTest, ThePointerLeavingTheViewIsToldToTheActiveTool)
+{
+    View& view = OpenPages(2);
+    static FakeTool leaving = MakeTool("Leaving");
+    leaving.record.MouseLeave = &ToolLeave;
+    view.GetAVDoc()->SetActiveTool(&leaving.record, 1);
+    wxUIActionSimulator input;
+    input.MouseMove(view.ClientToScreen(wxPoint(100, 100)));
+    Pump();
+    gEvents.clear();
+    input.MouseMove(view.GetScreenRect().GetTopLeft() - wxPoint(0, 20));
+    EXPECT_TRUE(PumpUntil([] { return !gEvents.empty(); }));
+    EXPECT_EQ(gEvents, std::vector<std::string>{"leave Leaving"});
 }
 
 TEST_F(PageViewInputTest, KeyDownProceduresAndToolsSeeTheKeyCodeFirst)
@@ -417,6 +458,13 @@ TEST_F(PageViewInputTest, TheScrollBarsAndTheWheelLogEachScrollWithItsDirection)
     gEvents.clear();
     view.Input().OnMouseWheel(-120);
     EXPECT_EQ(gEvents, (std::vector<std::string>{"log Scroll 9"})) << "the wheel";
+    // The wheel of the pointer's own device reaches the view as well.
+    wxUIActionSimulator().MouseMove(view.ClientToScreen(wxPoint(100, 100)));
+    Pump();
+    gEvents.clear();
+    ASSERT_EQ(std::system("xdotool click 5"), 0);
+    EXPECT_TRUE(PumpUntil([] { return !gEvents.empty(); }));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"log Scroll 9"})) << "a real turn of the wheel";
 }
 
 TEST_F(PageViewInputTest, ThePanMessageScrollsByItsOffsetAndLogsEachDirection)

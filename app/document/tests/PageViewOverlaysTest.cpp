@@ -220,9 +220,13 @@ TEST_F(PageViewOverlaysTest, TheTooltipIsLaidOutInsideTheViewAndAnyInputHidesIt)
     EXPECT_FALSE(view.Tooltip()->IsShown());
     EXPECT_EQ(view.Tooltip()->GetPosition(), wxPoint(20, 20));
     EXPECT_TRUE(view.Tooltip()->GetLayout().separator);
-    view.Tooltip()->Show();
+    EXPECT_TRUE(PumpUntil([&] { return view.Tooltip()->IsShown(); })) << "the view's own timer shows it";
     view.Input().OnKeyDown(0, 1, 0);
     EXPECT_FALSE(view.Tooltip()->IsShown());
+    // A real click in the view takes it away as well.
+    view.Tooltip()->Show();
+    ClickAt(&view, {300, 300});
+    EXPECT_TRUE(PumpUntil([&] { return !view.Tooltip()->IsShown(); }));
 }
 
 TEST_F(PageViewOverlaysTest, ATooltipWithoutATitleShowsOnlyItsBody)

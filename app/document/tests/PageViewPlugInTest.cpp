@@ -36,7 +36,7 @@ TEST_F(PageViewPlugInTest, APlugInWorksThePageViewThroughTheHostTable)
     Pump();
     const std::string answer = reinterpret_cast<RunProc>(gTable[1])(ViewOf(*doc).Handle());
     Pump();
-    EXPECT_EQ(answer, "document=1\npage=0\ncolour space=1\nlayout=1\ngone to=2\nvisible=1\nzoom %=200\nrotation=90\n"
+    EXPECT_EQ(answer, "document=1\npage=0\ncolour space=1\ncolour kept=1\nlayout=1\ngone to=2\nvisible=1\nzoom %=200\nrotation=90\n"
                       "round trip=1\naperture=1\ndrawn=1\n");
 }
 

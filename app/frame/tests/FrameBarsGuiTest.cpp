@@ -1470,6 +1470,46 @@ TEST_F(FrameBarsTest, TheDocumentInformationDialogLogsTheUsersChoicesAndClosesWi
     Pump();
 }
 
+// The info bar of the test: every change of a message fails.
+ASInt32 FailToAdd(void*, AVDoc, ASText, ASInt32)
+{
+    VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrNoMemory, "test", __LINE__, "FailToAdd");
+    return -1;
+}
+void FailToRemove(void*, ASInt32)
+{
+    VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrNoMemory, "test", __LINE__, "FailToRemove");
+}
+
+// A plug-in that asks for the security or revision message learns that the info bar failed.
+TEST_F(FrameBarsTest, TheDocumentsInfoBarEntriesRaiseTheInfoBarsFailureAgain)
+{
+    CVxAVDoc* doc = Open(TextPdf("failing.pdf", {"A"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    const CCT2ASText secured(L"Secured");
+    VX_ENTRY(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(InfoBar().Handle(), doc->Handle(), secured.Get(),
+                                                                CVxAVInfoBar::kSecured);
+    {
+        const ReplacedEntry add(gZevaDoriHFT, kZevaDoriSlotCount, AVInfoBarAddTextWithASText_Internal_Slot,
+                                reinterpret_cast<HFTEntry>(&FailToAdd));
+        const ReplacedEntry remove(gZevaDoriHFT, kZevaDoriSlotCount, AVInfoBarRemoveText_Internal_Slot,
+                                   reinterpret_cast<HFTEntry>(&FailToRemove));
+        const CosObj signature = VX_ENTRY(gCOSHFT, COS_NewNull)();
+        const CCT2ASText signer(L"Ada");
+        EXPECT_EQ(RaisedCode([&] { VX_ENTRY(gZevaDoriHFT, AVDocUpdateSecurityInfoBar_Internal)(doc->Handle(), doc->GetPDDoc()); }),
+                  kVxErrNoMemory);
+        EXPECT_EQ(RaisedCode([&] { VX_ENTRY(gZevaDoriHFT, AVDocUpdateRevisionIBString_Internal)(doc->Handle(), "Ada", signature); }),
+                  kVxErrNoMemory);
+        EXPECT_EQ(RaisedCode([&] {
+                      VX_ENTRY(gZevaDoriHFT, AVDocUpdateRevisionIBStringWithASText_Internal)(doc->Handle(), signer.Get(), signature);
+                  }),
+                  kVxErrNoMemory);
+    }
+    Close(*doc);
+    Pump();
+}
+
 TEST_F(FrameBarsTest, AnEarlierRevisionNamesItsSignerAndItsButtonShowsThatSignature)
 {
     CVxAVDoc* doc = Open(TextPdf("revision.pdf", {"A"}));

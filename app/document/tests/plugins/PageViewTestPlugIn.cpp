@@ -28,6 +28,10 @@ const char* RunEntries(AVPageView view)
     AVColorValue color{};
     VX_ENTRY(gZevaDoriHFT, AVPageViewGetColor_Internal)(view, &color);
     Put("colour space", color.space);
+    const AVColorValue fourComponents{kAVColorSpaceRGB, {0.25, 0.5, 0.75, 1.0}};
+    VX_ENTRY(gZevaDoriHFT, AVPageViewSetColor_Internal)(view, &fourComponents);
+    VX_ENTRY(gZevaDoriHFT, AVPageViewGetColor_Internal)(view, &color);
+    Put("colour kept", color.value[0] == 0.25 && color.value[2] == 0.75 && color.value[3] == 1.0);
     VX_ENTRY(gZevaDoriHFT, AVPageViewSetLayoutMode_Internal)(view, 1);
     Put("layout", VX_ENTRY(gZevaDoriHFT, AVPageViewGetLayoutMode_Internal)(view));
     VX_ENTRY(gZevaDoriHFT, AVPageViewGoTo_Internal)(view, 2);
