@@ -199,6 +199,12 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
     });
 }
 
+// Plug-ins record events until their unload: the analytics library goes with the application.
+CVxAVApp::~CVxAVApp()
+{
+    CKMHandler::Instance().Shutdown();
+}
+
 bool CVxAVApp::InitInstance()
 {
     vx::fw::ToolkitLog::Install();
@@ -287,7 +293,7 @@ int CVxAVApp::ExitInstance()
     ReleaseSingleInstance();
     CVxAVHelp::Shutdown();
     CVxUpdateCheck::Stop();
-    CKMHandler::Instance().Shutdown();
+    CKMHandler::Instance().StopDailyTimer();
     if (m_initialized) {
         m_initialized = false;
         NotifyQuitAndUnloadPlugins();

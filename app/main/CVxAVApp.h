@@ -24,6 +24,7 @@
 class CVxAVApp : public vx::fw::Application {
 public:
     CVxAVApp();
+    ~CVxAVApp() override;
 
     bool OnInit() override { return InitInstance(); }
     int OnRun() override { return Run(); }
