@@ -261,14 +261,6 @@ int CVxAVApp::Run()
     bool crashed = false;
     QZ_LOG_AND_GO_ON(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
-    if (TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false)) {
-        QZ_LOG_AND_GO_ON(kSource, kRun, [] {
-            CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
-            recovery.LoadAndRestoreAll();
-            recovery.Start();
-        });
-        QZ_LOG_AND_GO_ON(kSource, kRun, [] { AddSaveStateButton(); });
-    }
     // After a crash the program starts without asking anything. A due update check runs beside the
     // questions: it never takes the program over (a download is offered, never run).
     if (!crashed) CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
@@ -278,13 +270,27 @@ int CVxAVApp::Run()
     CallAfter([] { CrashReporter::PrepareFontList(); });
     // Nothing the user sees waits for it: it loads its library and hashes the identity.
     CallAfter([] { StartAnalytics(); });
-    // Asked once the main loop runs, over the shown main window.
-    if (!crashed)
-        CallAfter([this] {
+    // Asked once the main loop runs, over the shown main window; the documents of the last run
+    // come back after the questions.
+    CallAfter([this, crashed] {
+        if (!crashed) {
             CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame);
             ShowLearningCenterAtStartup();
-        });
+        }
+        StartRecovery();
+    });
     return Application::OnRun();
+}
+
+void CVxAVApp::StartRecovery()
+{
+    if (!TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false)) return;
+    QZ_LOG_AND_GO_ON(kSource, kRun, [] {
+        CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
+        recovery.LoadAndRestoreAll();
+        recovery.Start();
+    });
+    QZ_LOG_AND_GO_ON(kSource, kRun, [] { AddSaveStateButton(); });
 }
 
 int CVxAVApp::ExitInstance()

@@ -79,6 +79,8 @@ private:
     // Shows the main window and paints it at once.
     static void ShowPainted(wxFrame& frame);
     void ShowLearningCenterAtStartup();
+    // Restores the documents automatic recovery kept and starts it, when the user has it on.
+    static void StartRecovery();
     void LoadPlugins();
     // The host's and the page views' handlers of document notifications.
     void RegisterNotificationHandlers();
