@@ -55,6 +55,7 @@
 #include "frame/ProgramEntryInstall.h"
 #include "host/ProgramModuleScope.h"
 #include "RegistryStore.h"
+#include "Utf8.h"
 #include "ribbon/view/RibbonVisualTheme.h"
 #include "ribbon/model/RibbonLayoutBatch.h"
 #include "Utilities/QzCancelFlag.h"
@@ -73,6 +74,7 @@
 #include "ui/DocumentManager.h"
 #include "ui/FontConfigPreload.h"
 #include "ui/MessagePump.h"
+#include "ui/SessionClient.h"
 #include "ui/ToolkitLog.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
@@ -192,9 +194,12 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
         const CVxAVAppFrame* frame = CVxAVAppFrame::Main();
         if (event.CanVeto() && frame && !frame->IsEnabled()) event.Veto();
     });
-    // Where the desktop tells of its session's end, the open documents are recorded for "/rm".
+    // Where the desktop tells of its session's end, the open documents are recorded for "/rm", and
+    // stored at once: the session may end the program before anything else runs.
     Bind(wxEVT_END_SESSION, [](wxCloseEvent& event) {
         CVxRestartManager::SaveRestartState();
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::OnEndSession",
+                         [] { TheHostApplication().preferences.Store(VX_VERSION_MAJOR); });
         event.Skip();
     });
 }
@@ -246,6 +251,7 @@ bool CVxAVApp::InitInstance()
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
+    JoinSession();
     CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     // A later start hands its files over at once, also while this one's own files ask something.
@@ -282,6 +288,15 @@ int CVxAVApp::Run()
     return Application::OnRun();
 }
 
+void CVxAVApp::JoinSession()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return;
+    m_session = vx::fw::SessionClient::Join(
+        {program.string(), vx::Utf8::FromWide(CVxRestartManager::kRestartSwitch, vx::Utf8Policy::Strict)});
+}
+
 void CVxAVApp::StartRecovery()
 {
     if (!TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false)) return;
@@ -295,6 +310,7 @@ void CVxAVApp::StartRecovery()
 
 int CVxAVApp::ExitInstance()
 {
+    m_session.reset();
     m_preferenceStore.reset();
     ReleaseSingleInstance();
     CVxAVHelp::Shutdown();

@@ -20,6 +20,7 @@
 #include "ui/Application.h"
 #include "ui/MainFrame.h"
 #include "ui/ReadableWatch.h"
+#include "ui/SessionClient.h"
 
 class CVxAVApp : public vx::fw::Application {
 public:
@@ -79,6 +80,9 @@ private:
     // Shows the main window and paints it at once.
     static void ShowPainted(wxFrame& frame);
     void ShowLearningCenterAtStartup();
+    // The desktop's session manager starts the program again with "/rm" at the next login, and
+    // tells it when the session ends.
+    void JoinSession();
     // Restores the documents automatic recovery kept and starts it, when the user has it on.
     static void StartRecovery();
     void LoadPlugins();
@@ -102,6 +106,7 @@ private:
     std::unique_ptr<SingleInstanceGuard> m_instanceGuard;
     std::unique_ptr<PreferenceStoreSchedule> m_preferenceStore;
     std::unique_ptr<vx::fw::ReadableWatch> m_handOverBell;
+    std::unique_ptr<vx::fw::SessionClient> m_session;
     bool m_handOverPolling = false;
     std::deque<std::wstring> m_waitingCommandLines;
     std::unique_ptr<CVxAVAccelerators> m_accelerators;
