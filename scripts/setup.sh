@@ -15,7 +15,7 @@ PACKAGES=(
   hunspell-en-us
   # GLib's headers: the GUI tests collect the toolkit's warnings.
   libglib2.0-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libx11-dev libsm-dev libice-dev libxdamage-dev libxfixes-dev libxtst-dev
   xvfb xauth x11-apps xdotool imagemagick
   # A window manager that frames windows once they show, for the main window's placement test.
   fluxbox

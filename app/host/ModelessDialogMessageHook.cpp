@@ -14,6 +14,13 @@ void SendButton(wxWindow* target, int id)
     target->ProcessWindowEvent(click);
 }
 
+// Enter activates the focused button, as in a dialog of the toolkit, else the dialog's default one.
+wxButton* EnterButton(wxWindow* window, wxTopLevelWindow* dialog)
+{
+    if (auto* focused = dynamic_cast<wxButton*>(window)) return focused;
+    return dynamic_cast<wxButton*>(dialog->GetDefaultItem());
+}
+
 bool Navigate(wxWindow* window, wxTopLevelWindow* dialog, const wxKeyEvent& key)
 {
     switch (key.GetKeyCode()) {
@@ -24,7 +31,7 @@ bool Navigate(wxWindow* window, wxTopLevelWindow* dialog, const wxKeyEvent& key)
         return true;
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
-        if (auto* button = wxDynamicCast(dialog->GetDefaultItem(), wxButton); button && button->IsEnabled()) {
+        if (wxButton* button = EnterButton(window, dialog); button && button->IsEnabled()) {
             SendButton(button, button->GetId());
             return true;
         }

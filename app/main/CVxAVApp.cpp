@@ -55,6 +55,7 @@
 #include "frame/ProgramEntryInstall.h"
 #include "host/ProgramModuleScope.h"
 #include "RegistryStore.h"
+#include "Utf8.h"
 #include "ribbon/view/RibbonVisualTheme.h"
 #include "ribbon/model/RibbonLayoutBatch.h"
 #include "Utilities/QzCancelFlag.h"
@@ -73,6 +74,7 @@
 #include "ui/DocumentManager.h"
 #include "ui/FontConfigPreload.h"
 #include "ui/MessagePump.h"
+#include "ui/SessionClient.h"
 #include "ui/ToolkitLog.h"
 
 wxIMPLEMENT_APP_NO_MAIN(CVxAVApp);
@@ -192,11 +194,20 @@ CVxAVApp::CVxAVApp() : m_settings(vx::fw::StringFormat::Format(L"Software\\Velox
         const CVxAVAppFrame* frame = CVxAVAppFrame::Main();
         if (event.CanVeto() && frame && !frame->IsEnabled()) event.Veto();
     });
-    // Where the desktop tells of its session's end, the open documents are recorded for "/rm".
+    // Where the desktop tells of its session's end, the open documents are recorded for "/rm", and
+    // stored at once: the session may end the program before anything else runs.
     Bind(wxEVT_END_SESSION, [](wxCloseEvent& event) {
         CVxRestartManager::SaveRestartState();
+        QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::OnEndSession",
+                         [] { TheHostApplication().preferences.Store(VX_VERSION_MAJOR); });
         event.Skip();
     });
+}
+
+// Plug-ins record events until their unload: the analytics library goes with the application.
+CVxAVApp::~CVxAVApp()
+{
+    CKMHandler::Instance().Shutdown();
 }
 
 bool CVxAVApp::InitInstance()
@@ -240,6 +251,7 @@ bool CVxAVApp::InitInstance()
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
+    JoinSession();
     CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     // A later start hands its files over at once, also while this one's own files ask something.
@@ -255,14 +267,6 @@ int CVxAVApp::Run()
     bool crashed = false;
     QZ_LOG_AND_GO_ON(kSource, kRun, [&crashed] { crashed = TakeFlag("kWasCrash"); });
     m_mainFrame->Raise();
-    if (TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false)) {
-        QZ_LOG_AND_GO_ON(kSource, kRun, [] {
-            CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
-            recovery.LoadAndRestoreAll();
-            recovery.Start();
-        });
-        QZ_LOG_AND_GO_ON(kSource, kRun, [] { AddSaveStateButton(); });
-    }
     // After a crash the program starts without asking anything. A due update check runs beside the
     // questions: it never takes the program over (a download is offered, never run).
     if (!crashed) CVxUpdateCheck::CheckOnSchedule(m_mainFrame, std::time(nullptr));
@@ -272,22 +276,46 @@ int CVxAVApp::Run()
     CallAfter([] { CrashReporter::PrepareFontList(); });
     // Nothing the user sees waits for it: it loads its library and hashes the identity.
     CallAfter([] { StartAnalytics(); });
-    // Asked once the main loop runs, over the shown main window.
-    if (!crashed)
-        CallAfter([this] {
+    // Asked once the main loop runs, over the shown main window; the documents of the last run
+    // come back after the questions.
+    CallAfter([this, crashed] {
+        if (!crashed) {
             CVxDefaultViewerDlg::CheckDefaultViewer(m_mainFrame);
             ShowLearningCenterAtStartup();
-        });
+        }
+        StartRecovery();
+    });
     return Application::OnRun();
+}
+
+void CVxAVApp::JoinSession()
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return;
+    m_session = vx::fw::SessionClient::Join(
+        {program.string(), vx::Utf8::FromWide(CVxRestartManager::kRestartSwitch, vx::Utf8Policy::Strict)});
+}
+
+void CVxAVApp::StartRecovery()
+{
+    if (!TheHostApplication().preferences.Bool("kPrefGeneralUseAutoRecovery", false)) return;
+    QZ_LOG_AND_GO_ON(kSource, kRun, [] {
+        CVxAutoRecovery& recovery = CVxAutoRecovery::Instance();
+        recovery.LoadAndRestoreAll();
+        recovery.Start();
+    });
+    QZ_LOG_AND_GO_ON(kSource, kRun, [] { AddSaveStateButton(); });
 }
 
 int CVxAVApp::ExitInstance()
 {
+    m_session.reset();
     m_preferenceStore.reset();
     ReleaseSingleInstance();
     CVxAVHelp::Shutdown();
     CVxUpdateCheck::Stop();
-    CKMHandler::Instance().Shutdown();
+    CKMHandler::Instance().StopDailyTimer();
     if (m_initialized) {
         m_initialized = false;
         NotifyQuitAndUnloadPlugins();

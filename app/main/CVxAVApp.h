@@ -20,10 +20,12 @@
 #include "ui/Application.h"
 #include "ui/MainFrame.h"
 #include "ui/ReadableWatch.h"
+#include "ui/SessionClient.h"
 
 class CVxAVApp : public vx::fw::Application {
 public:
     CVxAVApp();
+    ~CVxAVApp() override;
 
     bool OnInit() override { return InitInstance(); }
     int OnRun() override { return Run(); }
@@ -78,6 +80,11 @@ private:
     // Shows the main window and paints it at once.
     static void ShowPainted(wxFrame& frame);
     void ShowLearningCenterAtStartup();
+    // The desktop's session manager starts the program again with "/rm" at the next login, and
+    // tells it when the session ends.
+    void JoinSession();
+    // Restores the documents automatic recovery kept and starts it, when the user has it on.
+    static void StartRecovery();
     void LoadPlugins();
     // The host's and the page views' handlers of document notifications.
     void RegisterNotificationHandlers();
@@ -99,6 +106,7 @@ private:
     std::unique_ptr<SingleInstanceGuard> m_instanceGuard;
     std::unique_ptr<PreferenceStoreSchedule> m_preferenceStore;
     std::unique_ptr<vx::fw::ReadableWatch> m_handOverBell;
+    std::unique_ptr<vx::fw::SessionClient> m_session;
     bool m_handOverPolling = false;
     std::deque<std::wstring> m_waitingCommandLines;
     std::unique_ptr<CVxAVAccelerators> m_accelerators;

@@ -1,5 +1,6 @@
 // The program from a program folder of the test's own: it starts with or without plug-ins, runs
-// a plug-in's init and idle procedure, and on exit tells it, unloads it and frees it in order.
+// a plug-in's init and idle procedure, and on exit tells it, unloads it and frees it in order;
+// what the plug-in records for analytics until its unload reaches the analytics library.
 // A user's first start of this version takes the previous version's files over.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -33,7 +34,19 @@ protected:
     static void CopyProgram(const PluginTestFolder& folder)
     {
         const fs::path bin = std::getenv("VX_BIN_DIR");
-        for (const char* file : {"VeloxPDF", "libvpdf.so"}) fs::copy_file(bin / file, fs::path(folder.Path()) / file);
+        for (const char* file : {"VeloxPDF", "libvpdf.so", "libVelox_KissMetrics.so"})
+            fs::copy_file(bin / file, fs::path(folder.Path()) / file);
+    }
+
+    // The events the analytics library of the folder's program got.
+    static std::vector<std::string> AnalyticsEvents(const PluginTestFolder& folder)
+    {
+        std::vector<std::string> events;
+        const std::string prefix = "RecordEvent\t";
+        std::ifstream log(folder.Path() + "/xdg-state/velox/KissMetrics.log");
+        for (std::string line; std::getline(log, line);)
+            if (line.starts_with(prefix)) events.push_back(line.substr(prefix.size()));
+        return events;
     }
 
     // Starts the folder's program, waits for its window, and when `readyToExit` holds, asks it to
@@ -77,11 +90,11 @@ TEST_F(ProgramLifecycleTest, APlugInRunsFromInitToFreeInTheProgramsOrder)
     const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
     ASSERT_TRUE(registry.SetValue(kPreferencesKey, L"kPrefPageViewIgnoreLineWeights",
                                   vx::RegistryValue::FromString(L"bool:1")));
-    const auto idleRan = [&] {
+    const auto idleRanAndAnalyticsStarted = [&] {
         const std::vector<std::string> calls = folder.Calls();
-        return std::find(calls.begin(), calls.end(), "Life idle") != calls.end();
+        return std::find(calls.begin(), calls.end(), "Life idle") != calls.end() && !AnalyticsEvents(folder).empty();
     };
-    ExpectSuccess(RunAndExit(folder, idleRan));
+    ExpectSuccess(RunAndExit(folder, idleRanAndAnalyticsStarted));
 
     const std::vector<std::string> expected = {
         "Life handshake", "Life export", "Life import", "Life init", "Life ignores line weights 1",
@@ -89,6 +102,10 @@ TEST_F(ProgramLifecycleTest, APlugInRunsFromInitToFreeInTheProgramsOrder)
         "Life quit starting", "Life shutting down", "Life unload (host tables present)",
         "Life freed (core terminated)"};
     EXPECT_EQ(folder.Calls(), expected);
+    // The start's event, then the plug-in's from threads of their own, in any order.
+    std::vector<std::string> events = AnalyticsEvents(folder);
+    if (!events.empty()) std::sort(events.begin() + 1, events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"ZenitFirstRun", "Life quit starting", "Life shutting down", "Life unload"}));
 }
 
 TEST_F(ProgramLifecycleTest, AUsersFirstStartTakesOverThePreviousVersionsFilesButItsOwnRecords)

@@ -263,7 +263,14 @@ TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStart
     // The document opened fitting its width, and the index says so.
     EXPECT_EQ(FieldAt(vxtest::FileBytes(RecoveryIndex()), kFirstRecoveryRecord + kFitOffset), kFitWidth);
 
-    ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-restarted.txt").string());
+    // Not the default viewer, the restarted program asks that first, and only then brings the
+    // document back.
+    m_home.Folder().MoveHere("XDG_CONFIG_HOME", "config");
+    ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-restarted.txt").string(), false);
+    const std::string question = ProgramWindows::WaitFor(restarted, 1, "Default PDF Viewer");
+    ASSERT_FALSE(question.empty()) << restarted.ErrorOutput();
+    EXPECT_TRUE(ProgramWindows::Titled(restarted, "report.* - " + kTitle).empty()) << "restored before the question";
+    ProgramWindows::PressKeys(question, "Escape");
     // The restart reads the recovery copy back before its window shows: under the sanitizers that
     // takes longer than the kit's usual bound.
     std::vector<std::string> windows;

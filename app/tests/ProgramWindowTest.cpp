@@ -15,6 +15,7 @@
 #include "ProgramWindows.h"
 #include "ScratchFolder.h"
 #include "ScreenShot.h"
+#include "SessionManagerStandIn.h"
 #include "TestPaths.h"
 #include "VxTestPdf.h"
 
@@ -128,9 +129,14 @@ protected:
     std::string m_program;
 };
 
-TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
+// Under a desktop session manager the program joins the session and records its document when
+// the session ends, for the start with "/rm" that the manager makes at the next login.
+TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageRecordsItAtTheSessionsEndAndExitsCleanly)
 {
-    ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
+    SessionManagerStandIn session;
+    ASSERT_TRUE(session.IsListening());
+    const std::string pdf = WriteHelloPdf();
+    ProgramProcess program(m_program, {pdf}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     const PixelRect frame = Windows::Geometry(window);
@@ -154,6 +160,14 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageAndExitsCleanly)
     const PixelRect fileButton{frame.x, frame.y, 120, 100};
     EXPECT_GT(shot.Count(fileButton, IsAccent), 300) << "no ribbon";
     EXPECT_GT(page.y, frame.y + 100) << "the page is not below the ribbon";
+
+    ASSERT_TRUE(session.WaitForClient()) << "the program did not join the session";
+    EXPECT_EQ(session.Property("RestartCommand"), (std::vector<std::string>{fs::canonical(m_program).string(), "/rm"}));
+    EXPECT_TRUE(session.EndSession());
+    const std::wstring record = vx::RegistryStore(vx::RegistryRoot::CurrentUser)
+                                    .GetString(L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences",
+                                               L"kRestartManager1");
+    EXPECT_NE(record.find(L"hello.pdf"), std::wstring::npos) << "not recorded: " << record.size();
 
     ExitAndExpectSuccess(program, window);
 }

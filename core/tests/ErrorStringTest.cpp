@@ -84,7 +84,31 @@ TEST_F(ErrorStrings, RegisteredTextsGetCodesOfTheirOwnOnAnyThread)
         EXPECT_GT(VxErrorSystem(codes[i]), kVxErrSysOS) << "a system of its own";
         EXPECT_EQ(TextOf(codes[i]), texts[i]);
     }
-    EXPECT_EQ(VX_ENTRY(session.as, AS_RegisterErrorString)(4, texts[5].c_str()), codes[5]) << "same text, same code";
+}
+
+// A plug-in registers its message at every failure and tells the failures apart by their codes.
+TEST_F(ErrorStrings, EveryRegistrationIsANewCodeAndOnlyTheNewestKeepTheirTexts)
+{
+    const auto registered = [&](const std::string& text) {
+        return VX_ENTRY(session.as, AS_RegisterErrorString)(4, text.c_str());
+    };
+    const ASErrorCode first = registered("Locked");
+    const ASErrorCode again = registered("Locked");
+    EXPECT_NE(again, first) << "the same text registered again";
+    EXPECT_EQ(TextOf(first), "Locked");
+    EXPECT_EQ(TextOf(again), "Locked");
+    RaisedCode([&] { VX_ENTRY(session.core, Core_RaiseErrorWithMessage)("Locked by another user.", again, 423, __FILE__, __LINE__); });
+    EXPECT_EQ(TextOf(again), "Locked by another user.");
+
+    std::set<ASErrorCode> codes{first, again};
+    ASErrorCode last = again;
+    std::string text;
+    for (unsigned i = 0; i < 0xFFFF - 2; ++i) codes.insert(last = registered(text = "Upload failed: " + std::to_string(i)));
+    EXPECT_EQ(codes.size(), 0xFFFFu) << "no code comes round again before the system's every code was given";
+    EXPECT_EQ(TextOf(last), text);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "Error 0x%08X.", static_cast<unsigned>(again));
+    EXPECT_EQ(TextOf(again), expected) << "an old registration's text is let go";
 }
 
 TEST_F(ErrorStrings, TheCallersBufferIsAlwaysTerminated)

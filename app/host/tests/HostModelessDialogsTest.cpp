@@ -7,6 +7,9 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <vector>
 
 #include "host/CVxAVModelessDialogs.h"
 #include "GuiTest.h"
@@ -77,6 +80,55 @@ TEST_F(ModelessDialogs, EscapeAndEnterReachTheRegisteredDialogsButtons)
     field->ProcessWindowEvent(enter);
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(okClicks, 1);
+    delete dialog;
+}
+
+// Keys pressed for real, through the display, into a shown registered dialog.
+TEST_F(ModelessDialogs, RealKeysActOnTheFocusedButtonElseTheDialogsDefault)
+{
+    auto* dialog = new wxDialog(nullptr, wxID_ANY, "properties");
+    auto* field = new wxTextCtrl(dialog, wxID_ANY);
+    auto* apply = new wxButton(dialog, wxID_APPLY, "Apply");
+    auto* ok = new wxButton(dialog, wxID_OK, "OK");
+    auto* cancel = new wxButton(dialog, wxID_CANCEL, "Cancel");
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (wxWindow* control : {static_cast<wxWindow*>(field), static_cast<wxWindow*>(apply), static_cast<wxWindow*>(ok),
+                              static_cast<wxWindow*>(cancel)})
+        column->Add(control, 0, wxALL, 4);
+    dialog->SetSizerAndFit(column);
+    ok->SetDefault();
+    std::vector<int> clicks;
+    dialog->Bind(wxEVT_BUTTON, [&](wxCommandEvent& e) { clicks.push_back(e.GetId()); });
+    dialog->Show();
+    dialogs.RegisterModelessDialog(dialog);
+    PumpUntil([&] { return dialog->IsShownOnScreen(); });
+    PointAt(dialog);
+
+    struct Case {
+        wxWindow* focus;
+        int key;
+        int clicked;
+    };
+    const Case cases[] = {
+        {apply, WXK_RETURN, wxID_APPLY},
+        {cancel, WXK_RETURN, wxID_CANCEL},
+        {field, WXK_RETURN, wxID_OK},
+        {field, WXK_ESCAPE, wxID_CANCEL},
+        {apply, WXK_ESCAPE, wxID_CANCEL},
+    };
+    for (const Case& c : cases) {
+        c.focus->SetFocus();
+        PumpUntil([&] { return wxWindow::FindFocus() == c.focus; });
+        clicks.clear();
+        wxUIActionSimulator().Char(c.key);
+        EXPECT_TRUE(PumpUntil([&] { return !clicks.empty(); })) << c.key << " in " << c.focus->GetLabel();
+        Pump();
+        EXPECT_EQ(clicks, std::vector<int>{c.clicked}) << c.key << " in " << c.focus->GetLabel();
+    }
+    field->SetFocus();
+    PumpUntil([&] { return wxWindow::FindFocus() == field; });
+    wxUIActionSimulator().Char(WXK_TAB);
+    EXPECT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == apply; })) << "Tab moves on to the next control";
     delete dialog;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <map>
 #include <mutex>
 
@@ -39,10 +40,15 @@ const CatalogueEntry kCatalogue[] = {
     {kVxErrDiskFull, "There is not enough space on the disk."},
 };
 
+constexpr unsigned kRegisteredNumbers = 0xFFFF;
+
 struct Store {
     std::mutex mutex;
     std::map<ASErrorCode, std::string> own;
-    std::map<std::string, ASErrorCode> registered;
+    // The texts of the newest registrations, and their codes oldest first.
+    std::map<ASErrorCode, std::string> registered;
+    std::deque<ASErrorCode> registrationOrder;
+    unsigned registrations = 0;
     std::map<ASErrorCode, std::string> captured;
 };
 
@@ -58,19 +64,25 @@ const char* CatalogueText(ASErrorCode code)
         if (entry.code == code) return entry.text;
     return nullptr;
 }
+
+bool IsRegistered(ASErrorCode code)
+{
+    return VxErrorSystem(code) == kVxErrSysRegistered;
+}
 }  // namespace
 
 ASErrorCode ErrorStrings::Register(const std::string& text)
 {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
-    auto found = store.registered.find(text);
-    if (found != store.registered.end()) return found->second;
-    size_t number = store.registered.size() + 1;
-    if (number > 0xFFFF) return kVxErrGeneral;
-    ASErrorCode code = VxErrorCode(kRegisteredSystem, static_cast<int>(number));
-    store.registered.emplace(text, code);
-    store.own[code] = text;
+    const unsigned number = store.registrations++ % kRegisteredNumbers + 1;
+    const ASErrorCode code = VxErrorCode(kVxErrSysRegistered, static_cast<int>(number));
+    if (store.registrationOrder.size() == kKeptRegistrations) {
+        store.registered.erase(store.registrationOrder.front());
+        store.registrationOrder.pop_front();
+    }
+    store.registrationOrder.push_back(code);
+    store.registered[code] = text;
     return code;
 }
 
@@ -78,7 +90,11 @@ void ErrorStrings::Reported(ASErrorCode code, const std::string& text)
 {
     Store& store = TheStore();
     std::lock_guard lock(store.mutex);
-    store.own[code] = text;
+    if (!IsRegistered(code)) {
+        store.own[code] = text;
+    } else if (auto kept = store.registered.find(code); kept != store.registered.end()) {
+        kept->second = text;
+    }
 }
 
 void ErrorStrings::Captured(ASErrorCode code, const std::string& text)
@@ -94,6 +110,7 @@ std::string ErrorStrings::Text(ASErrorCode code)
     {
         std::lock_guard lock(store.mutex);
         if (auto own = store.own.find(code); own != store.own.end()) return own->second;
+        if (auto kept = store.registered.find(code); kept != store.registered.end()) return kept->second;
         const char* catalogued = CatalogueText(code);
         auto captured = store.captured.find(code);
         if (captured != store.captured.end())
@@ -120,6 +137,8 @@ void ErrorStrings::Forget()
     std::lock_guard lock(store.mutex);
     store.own.clear();
     store.registered.clear();
+    store.registrationOrder.clear();
+    store.registrations = 0;
     store.captured.clear();
 }
 

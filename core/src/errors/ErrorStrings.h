@@ -3,6 +3,7 @@
 #include <string>
 
 #include "VxErrors.h"
+#include "VxForeignErrors.h"
 
 namespace vx::core {
 
@@ -12,11 +13,12 @@ namespace vx::core {
 // last caught from it; else a text naming the number.
 class ErrorStrings {
 public:
-    // Codes handed out by Register: a system of their own.
-    static constexpr int kRegisteredSystem = 0x40;
+    // Codes handed out by Register are a system of their own (kVxErrSysRegistered), numbered
+    // round its 65535 codes; only the newest registrations keep their texts, so that a caller
+    // that registers at every failure does not grow the store without end.
+    static constexpr size_t kKeptRegistrations = 4096;
 
-    // A code of its own for the text; the same text gives the same code again. When every code
-    // of the system is taken, the general code.
+    // A new code for the text at every call, whether or not the text was registered before.
     static ASErrorCode Register(const std::string& text);
     static void Reported(ASErrorCode code, const std::string& text);
     static void Captured(ASErrorCode code, const std::string& text);

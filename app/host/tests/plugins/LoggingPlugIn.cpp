@@ -3,7 +3,8 @@
 // it publishes or looks up, and whether its init raises or it fills the information cabinet.
 // With TEST_LIFECYCLE it also logs the program's start-up and quit notifications, one idle call,
 // the rendering preferences the core was given at start-up, and at unload and when freed whether
-// the host tables and the core are still there. With TEST_RIBBON_SHORTCUT it puts a button on
+// the host tables and the core are still there; the quit notifications and the unload are also
+// recorded as analytics events through the host. With TEST_RIBBON_SHORTCUT it puts a button on
 // the Help panel, gives it Ctrl+T through the host's table and logs each press, which it also
 // writes to the output pane.
 #include <dlfcn.h>
@@ -68,9 +69,16 @@ const Notification kNotifications[] = {
     {AVAppShuttingDown_Selector, "shutting down"},
 };
 
+void RecordAnalytics(const char* event)
+{
+    VX_ENTRY(gZevaDoriHFT, AVAppRecordAnalyticsEvent_Internal)((std::string(TEST_PLUGIN_TAG " ") + event).c_str());
+}
+
 void Notified(void* clientData)
 {
-    Log(static_cast<const Notification*>(clientData)->event);
+    const auto* notification = static_cast<const Notification*>(clientData);
+    Log(notification->event);
+    if (notification->selector != AVAppInitialized_Selector) RecordAnalytics(notification->event);
 }
 
 void IdleOnce(void* clientData)
@@ -93,6 +101,7 @@ void StartLifecycle()
 const char* CoreState() { return ""; }
 const char* HostTablesState() { return ""; }
 void StartLifecycle() {}
+void RecordAnalytics(const char*) {}
 #endif
 
 #ifdef TEST_RIBBON_SHORTCUT
@@ -172,6 +181,7 @@ ASInt32 Init()
 ASInt32 Unload()
 {
     Log(std::string("unload") + HostTablesState());
+    RecordAnalytics("unload");
     return 1;
 }
 
