@@ -7,6 +7,16 @@
 #include "CWebDav.h"
 #include "VxGuard.h"
 
+namespace {
+
+// Unlock failures at unload are logged as the registry's teardown, the place support reports
+// name for them.
+constexpr const char kTeardownSource[] = "CDavManager.cpp";
+constexpr const char kTeardownFunction[] = "CDavManager::~CDavManager";
+constexpr int kTeardownLine = 214;
+
+}  // namespace
+
 int CDavManager::FindIndex(const wchar_t* key) const
 {
     for (size_t i = 0; i < m_records.size(); ++i)
@@ -57,11 +67,13 @@ void CDavManager::ReleaseAll()
 {
     for (const auto& record : m_records) {
         if (!record->lockToken) continue;
-        VX_GUARD_TRY
+        try {
             CWebDav client;
             client.Init(*record, false);
             client.UnLock(*record->lockToken);
-        VX_GUARD_SWALLOW("CDavManager", (void)0)
+        } catch (...) {
+            vx::LogHandledException(kTeardownSource, kTeardownFunction, kTeardownLine);
+        }
     }
     m_records.clear();
 }
