@@ -37,6 +37,7 @@
 #include "services/CVxURLHandler.h"
 #include "DocumentTest.h"
 #include "PrefDialogSession.h"
+#include "BrowserStandIn.h"
 #include "FileBytes.h"
 #include "GUI/CQzDialogHeader.h"
 #include "host/HostApplication.h"
@@ -860,6 +861,43 @@ TEST_F(PrefDialogTest, AWrongZoomOrAddressIsCorrectedWhenItsEntryIsLeftSoItIsNev
     }
 }
 
+// The user's own click elsewhere takes the focus from the field, and that loss checks it.
+TEST_F(PrefDialogTest, AWrongZoomOrAddressIsRefusedWhenAClickTakesTheFocusAway)
+{
+    const struct {
+        int page;
+        int fieldId;
+        int elsewhereId;
+        const char* wrong;
+        const char* corrected;
+    } cases[] = {
+        {33, CVxPrefPageViewDlg::kZoomId, CVxPrefPageViewDlg::kIgnoreLineWeightsId, "24", "Automatic"},
+        {21, CVxPrefIdentityDlg::kEmailId, CVxPrefIdentityDlg::kNameId, "ann@@example.com", ""},
+    };
+    const auto clickOn = [](wxWindow* window) {
+        wxUIActionSimulator input;
+        input.MouseMove(window->ClientToScreen(wxPoint(window->GetClientSize().x / 4, window->GetClientSize().y / 2)));
+        Pump();
+        input.MouseClick();
+    };
+    for (const auto& c : cases) {
+        s_alerts.clear();
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(static_cast<unsigned>(c.page));
+        Open(dialog);
+        // The dialog takes its final place and size once shown.
+        Pump(200);
+        wxWindow* page = dialog.GetPage(c.page);
+        wxWindow* field = page->FindWindow(c.fieldId);
+        clickOn(field);
+        ASSERT_TRUE(PumpUntil([&] { return field->HasFocus(); })) << c.fieldId;
+        dynamic_cast<wxTextEntry*>(field)->SetValue(c.wrong);
+        clickOn(page->FindWindow(c.elsewhereId));
+        EXPECT_TRUE(PumpUntil([&] { return s_alerts.size() == 1; })) << c.fieldId;
+        EXPECT_EQ(dynamic_cast<wxTextEntry*>(field)->GetValue(), c.corrected) << c.fieldId;
+    }
+}
+
 TEST_F(PrefDialogTest, TrustedSitesAreEditedStoredAndReadAgain)
 {
     ScratchFolder data("vx-prefs-data");
@@ -1019,6 +1057,15 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
             EXPECT_TRUE(dialog.IsApplyEnabled());
         }
         EXPECT_FALSE(check->GetValue());
+        // A press on the link line opens the plug-in's web page.
+        BrowserStandIn browser;
+        wxWindow* link = grid.Link(0);
+        wxUIActionSimulator input;
+        input.MouseMove(link->ClientToScreen(wxPoint(link->GetClientSize().x / 4, link->GetClientSize().y / 2)));
+        Pump();
+        input.MouseClick(wxMOUSE_BTN_LEFT);
+        EXPECT_TRUE(PumpUntil([&] { return fs::exists(browser.Opened()); }));
+        EXPECT_EQ(vxtest::FileBytes(browser.Opened().string()), "https://example.org/Disabled\n");
         dialog.OnOK();
     }
     EXPECT_EQ(Prefs().GetText("kPrefDisabledPlugins"), L"VELOXZENIT:Disabled;");
