@@ -7,6 +7,7 @@
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <functional>
@@ -508,6 +509,25 @@ TEST_F(PrefPlugInPages, AServerPasswordIsNeverShownAndStoredEncipheredOnlyWhenTy
         dialog.OnOK();
     }
     EXPECT_EQ(Block(server), block) << "an untouched placeholder keeps the stored password";
+    {
+        // Tabbing into the password box takes the placeholder away without counting as a new password.
+        CVxTimeStampServerDlg dialog(server, &Frame());
+        dialog.Show();
+        ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+        Pump(200);
+        wxWindow* user = dialog.FindWindow(CVxTimeStampServerDlg::kUserId);
+        auto* password = static_cast<wxTextCtrl*>(dialog.FindWindow(CVxTimeStampServerDlg::kPasswordId));
+        wxUIActionSimulator input;
+        input.MouseMove(user->ClientToScreen(wxPoint(user->GetClientSize().x / 2, user->GetClientSize().y / 2)));
+        Pump();
+        input.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return user->HasFocus(); }));
+        input.Char(WXK_TAB);
+        EXPECT_TRUE(PumpUntil([&] { return password->HasFocus(); }));
+        EXPECT_EQ(password->GetValue(), "");
+        dialog.OnOK();
+    }
+    EXPECT_EQ(Block(server), block) << "a placeholder taken away by the focus keeps the stored password";
 
     // The key is a setting.
     std::wstring path;
