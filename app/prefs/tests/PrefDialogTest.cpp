@@ -767,6 +767,20 @@ TEST_F(PrefDialogTest, TheOpacityBoxTakesDigitsOnlyAndRefusesBeingEmptiedAtOnce)
     opacity.SetValue("40");
     EXPECT_EQ(s_alerts.size(), 1u);
     EXPECT_EQ(notes.Slider()->GetValue(), 40);
+    // The user drags the slider's knob to its far end, and the box follows.
+    Pump(200);
+    wxSlider* slider = notes.Slider();
+    const wxSize size = slider->GetClientSize();
+    wxUIActionSimulator input;
+    for (int x = size.x * 2 / 5; x <= size.x; x += size.x / 10) {
+        input.MouseMove(slider->ClientToScreen(wxPoint(x, size.y / 2)));
+        Pump(20);
+        if (x == size.x * 2 / 5) input.MouseDown();
+    }
+    input.MouseUp();
+    EXPECT_TRUE(PumpUntil([&] { return slider->GetValue() > 90; })) << slider->GetValue();
+    EXPECT_EQ(opacity.GetValue(), std::to_string(slider->GetValue()));
+    EXPECT_TRUE(dialog.IsApplyEnabled());
 }
 
 TEST_F(PrefDialogTest, PopupNotesWriteAllThreeKeysAtEveryApplyAndAnnounceOnlyChanges)
