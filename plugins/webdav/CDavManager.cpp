@@ -5,7 +5,7 @@
 #include <cwchar>
 
 #include "CWebDav.h"
-#include "VxGuard.h"
+#include "Utilities/QzGuard.h"
 
 namespace {
 
@@ -67,13 +67,11 @@ void CDavManager::ReleaseAll()
 {
     for (const auto& record : m_records) {
         if (!record->lockToken) continue;
-        try {
+        QzLogAndGoOn(kTeardownSource, kTeardownFunction, kTeardownLine, [&] {
             CWebDav client;
             client.Init(*record, false);
             client.UnLock(*record->lockToken);
-        } catch (...) {
-            vx::LogHandledException(kTeardownSource, kTeardownFunction, kTeardownLine);
-        }
+        });
     }
     m_records.clear();
 }
