@@ -18,7 +18,7 @@ CVxRegisteredDlg::CVxRegisteredDlg(wxWindow* owner, CVeloxCloudService& service,
 {
     const wxImage& avatar = service.GetAvatarIcon(true);
     if (avatar.IsOk()) SetPicture(1119, wxBitmap(avatar));
-    AddText(kNameId, service.GetName(), GetFont().Larger().Larger());
+    AddText(kNameId, service.GetName(), FontOfHeight(kNameHeight, true));
     AddText(kEmailId, service.GetEmail(), GetFont());
     AddText(kTypeId, TypeLine(service.GetAccountType()), GetFont().Bold());
     wxStaticText* workflows = AddText(kWorkflowsId, wxString(), GetFont().Italic());

@@ -8,7 +8,7 @@ CVxUnverifiedDlg::CVxUnverifiedDlg(wxWindow* owner, CVeloxCloudService& service,
     : CVxAccountPopup(owner, service, ui)
 {
     SetPicture(1111, CloudPicture(1102, kPictureSize));
-    AddText(kNameId, service.GetName(), GetFont().Larger().Larger());
+    AddText(kNameId, service.GetName(), FontOfHeight(kNameHeight, true));
     AddText(kEmailId, service.GetEmail(), GetFont());
     AddText(1147, L"Unverified account", GetFont().Bold());
     AddText(1148, L"Please confirm your account and set a password.", GetFont().Italic());
