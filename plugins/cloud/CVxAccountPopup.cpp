@@ -50,14 +50,6 @@ wxStaticText* CVxAccountPopup::AddText(int id, const wxString& text, const wxFon
     return label;
 }
 
-wxFont CVxAccountPopup::FontOfHeight(int pixels, bool light) const
-{
-    wxFont font = GetFont();
-    font.SetPixelSize(wxSize(0, pixels));
-    if (light) font.SetWeight(wxFONTWEIGHT_LIGHT);
-    return font;
-}
-
 void CVxAccountPopup::AddLink(int id, const wxString& label, const char* analyticsEvent, LinkKind kind,
                               std::function<void()> action)
 {

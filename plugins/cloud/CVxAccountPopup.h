@@ -31,8 +31,6 @@ protected:
     // The picture left of the texts: the service's icon or the account's.
     void SetPicture(int id, const wxBitmap& picture);
     wxStaticText* AddText(int id, const wxString& text, const wxFont& font);
-    // The popup's font at a text height in pixels, light for the titles and names.
-    wxFont FontOfHeight(int pixels, bool light = false) const;
     static constexpr int kTitleHeight = 34;
     static constexpr int kNameHeight = 26;
     // Links that act in the program are black; links to web pages keep the link colour.

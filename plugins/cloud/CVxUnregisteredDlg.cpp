@@ -1,5 +1,6 @@
 #include "CVxUnregisteredDlg.h"
 
+#include "CloudFont.h"
 #include "CloudImages.h"
 #include "CloudPlugInUi.h"
 
@@ -8,8 +9,8 @@ CVxUnregisteredDlg::CVxUnregisteredDlg(wxWindow* owner, CVeloxCloudService& serv
 {
     SetPicture(1117, CloudPicture(1103, kPictureSize));
     constexpr int kOfferHeight = 14;
-    AddText(1146, L"Join Velox Cloud", FontOfHeight(kTitleHeight, true));
-    AddText(1150, L"Share, sign and review your documents online.", FontOfHeight(kOfferHeight));
+    AddText(1146, L"Join Velox Cloud", CloudFontOfHeight(GetFont(), kTitleHeight, true));
+    AddText(1150, L"Share, sign and review your documents online.", CloudFontOfHeight(GetFont(), kOfferHeight));
     AddLink(kSignUpId, L"Sign up", "ZenitAvatarSignUp", LinkKind::Action, [this] {
         Hide();
         Ui().LogIn(kCloudStartWithSignUp, L"", false);
