@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/uiaction.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/thread.h>
@@ -371,6 +372,18 @@ TEST_F(HyperLinkTest, TheFocusedLinkShowsTheActiveColour)
     link->ProcessWindowEvent(lost);
     EXPECT_EQ(link->GetNormalColour(), wxColour(0, 0, 255));
     EXPECT_EQ(link->GetVisitedColour(), wxColour(128, 0, 128));
+}
+
+TEST_F(HyperLinkTest, ThePointerOverTheLinkLeavesItsColour)
+{
+    CQzHyperLink* link = Link("https://example.org/");
+    const wxColour before = link->GetForegroundColour();
+    wxUIActionSimulator input;
+    input.MouseMove(link->ClientToScreen(wxPoint(3, link->GetSize().y / 2)));
+    EXPECT_TRUE(PumpUntil([&] { return link->GetScreenRect().Contains(wxGetMousePosition()); }));
+    Pump(100);
+    EXPECT_EQ(link->GetForegroundColour(), before);
+    EXPECT_EQ(link->GetForegroundColour(), wxColour(0, 0, 255));
 }
 
 TEST_F(HyperLinkTest, OnlyWebAddressesAndExistingPathsAreHandedToTheDesktop)
