@@ -635,6 +635,29 @@ TEST_F(PrefDialogTest, SwitchingExtendedTooltipsChangesTheRunningProgramsTooltip
     EXPECT_EQ(tooltipHeight(), extended);
 }
 
+// The pointer resting on a copy choice's help icon shows its tooltip; leaving the icon takes it away.
+TEST_F(PrefDialogTest, TheCopyChoicesHelpIconShowsItsTooltipUnderThePointer)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(PrefPageTable::kGeneralPage);
+    Open(dialog);
+    Pump(200);
+    wxWindow* help = dialog.GetPage(PrefPageTable::kGeneralPage)->FindWindow(CVxPrefGeneralDlg::kWithFormattingHelpId);
+    ASSERT_NE(help, nullptr);
+    vx::fw::RichToolTip* tip = nullptr;
+    for (wxWindow* child : help->GetChildren())
+        if (auto* found = dynamic_cast<vx::fw::RichToolTip*>(child)) tip = found;
+    ASSERT_NE(tip, nullptr);
+    wxUIActionSimulator input;
+    const wxPoint middle(help->GetClientSize().x / 2, help->GetClientSize().y / 2);
+    input.MouseMove(help->ClientToScreen(middle) + wxPoint(0, help->GetClientSize().y));
+    Pump();
+    input.MouseMove(help->ClientToScreen(middle));
+    EXPECT_TRUE(PumpUntil([&] { return tip->IsShown(); }));
+    input.MouseMove(help->ClientToScreen(middle) + wxPoint(0, 3 * help->GetClientSize().y));
+    EXPECT_TRUE(PumpUntil([&] { return !tip->IsShown(); }));
+}
+
 TEST_F(PrefDialogTest, AnAppliedValueSurvivesARestart)
 {
     {
