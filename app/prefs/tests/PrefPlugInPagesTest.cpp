@@ -7,6 +7,7 @@
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include <algorithm>
@@ -692,6 +693,20 @@ TEST_F(PrefPlugInPages, AnInvalidLineWidthStopsApplyAndKeepsItsEntry)
     EXPECT_EQ(s_alerts.size(), 1u);
     EXPECT_FALSE(dialog.SelectPage(20)) << "the entry is kept";
     EXPECT_EQ(dialog.GetCurrentPage(), 6);
+    // The user's own click on another entry is refused the same way.
+    Pump(200);
+    auto* tree = static_cast<wxTreeCtrl*>(dialog.FindWindow(CVxPrefDlg::kTreeId));
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    wxRect row;
+    ASSERT_TRUE(tree->GetBoundingRect(first, row, true));
+    wxUIActionSimulator input;
+    input.MouseMove(tree->ClientToScreen(row.GetPosition() + wxPoint(row.width / 2, row.height / 2)));
+    Pump();
+    input.MouseClick();
+    EXPECT_TRUE(PumpUntil([] { return s_alerts.size() == 2; }));
+    EXPECT_EQ(dialog.GetCurrentPage(), 6);
+    EXPECT_FALSE(tree->GetSelection() == first);
     static_cast<wxTextCtrl*>(plain.FindWindow(CVxPrefPlainTextDlg::kWidthId))->SetValue("007");
     ASSERT_TRUE(dialog.Apply());
     EXPECT_EQ(Prefs().GetInt("kPrefConvertPDFToTextLength", 0), 7);
