@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
@@ -364,13 +365,16 @@ TEST_F(HyperLinkTest, TheSpaceBarFollowsTheLinkAndOtherKeysDoNot)
 TEST_F(HyperLinkTest, TheFocusedLinkShowsTheActiveColour)
 {
     CQzHyperLink* link = Link("https://example.org/");
-    wxFocusEvent gained(wxEVT_SET_FOCUS);
-    link->ProcessWindowEvent(gained);
-    EXPECT_EQ(link->GetNormalColour(), wxColour(0, 128, 128));
+    auto* other = new wxTextCtrl(m_frame, wxID_ANY, wxEmptyString, wxPoint(10, 60), wxSize(120, -1));
+    // No window manager activates the window, as a desktop does.
+    m_frame->Raise();
+    Pump(100);
+    // The user's click gives it the focus; a click on another control takes the focus away.
+    ClickAt(link, wxPoint(3, link->GetSize().y / 2));
+    EXPECT_TRUE(PumpUntil([&] { return link->GetNormalColour() == wxColour(0, 128, 128); }));
     EXPECT_EQ(link->GetVisitedColour(), wxColour(0, 128, 128));
-    wxFocusEvent lost(wxEVT_KILL_FOCUS);
-    link->ProcessWindowEvent(lost);
-    EXPECT_EQ(link->GetNormalColour(), wxColour(0, 0, 255));
+    ClickAt(other, wxPoint(10, other->GetSize().y / 2));
+    EXPECT_TRUE(PumpUntil([&] { return link->GetNormalColour() == wxColour(0, 0, 255); }));
     EXPECT_EQ(link->GetVisitedColour(), wxColour(128, 0, 128));
 }
 
