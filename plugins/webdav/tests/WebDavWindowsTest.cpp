@@ -116,13 +116,6 @@ protected:
         Pump();
         return link;
     }
-    static void Key(wxWindow* window, int code)
-    {
-        wxKeyEvent down(wxEVT_KEY_DOWN);
-        down.m_keyCode = code;
-        down.SetEventObject(window);
-        window->ProcessWindowEvent(down);
-    }
     // Soon after the current event: the text of the newest modal message box, which is closed.
     static void CloseNextMessageBox(std::wstring& text)
     {
@@ -355,10 +348,16 @@ TEST_F(HyperLinkTest, AClickOpensTheLinkAndMarksItVisited)
 TEST_F(HyperLinkTest, TheSpaceBarFollowsTheLinkAndOtherKeysDoNot)
 {
     CQzHyperLink* link = Link("https://example.org/");
-    Key(link, 'a');
-    Key(link, WXK_RETURN);
+    m_frame->Raise();
+    link->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return link->HasFocus(); }));
+    wxUIActionSimulator keys;
+    keys.Char('a');
+    keys.Char(WXK_RETURN);
+    Pump(100);
     EXPECT_TRUE(m_launched.empty());
-    Key(link, WXK_SPACE);
+    keys.Char(WXK_SPACE);
+    EXPECT_TRUE(PumpUntil([&] { return !m_launched.empty(); }));
     EXPECT_EQ(m_launched, std::vector<std::wstring>{L"https://example.org/"});
 }
 
