@@ -11,7 +11,7 @@ public:
     static constexpr int kRemoveId = 1408;
 
     explicit COptionsHeadersFrame(wxWindow* parent)
-        : PrefPage(parent, "COptionsHeadersFrame", {"Error during initialization Headers and Footers panel",
+        : PrefPage(parent, "COptionsHeadersFrame", {"",
                                                     "Error during validation Headers and Footers panel"})
     {
     }

@@ -11,7 +11,7 @@ public:
     static constexpr int kInlineId = 1404;
 
     explicit COptionsImageRecFrame(wxWindow* parent)
-        : PrefPage(parent, "COptionsImageRecFrame", {"Error during initialization Image Recovery panel",
+        : PrefPage(parent, "COptionsImageRecFrame", {"",
                                                      "Error during validation Image Recovery panel"})
     {
     }

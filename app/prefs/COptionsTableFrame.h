@@ -10,7 +10,7 @@ public:
     static constexpr int kDetectId = 1405;
 
     COptionsTableFrame(wxWindow* parent, PrefSharedValues& shared)
-        : PrefPage(parent, "COptionsTableFrame", {"Error during initialization Table Detection panel",
+        : PrefPage(parent, "COptionsTableFrame", {"",
                                                   "Error during validation Table Detection panel"}),
           m_shared(shared)
     {

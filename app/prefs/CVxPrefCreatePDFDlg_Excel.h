@@ -12,7 +12,7 @@ public:
     static constexpr int kAllSheetsId = 1014;
 
     explicit CVxPrefCreatePDFDlg_Excel(wxWindow* parent)
-        : PrefPage(parent, "CVxPrefCreatePDFDlg_Excel", {"Error during initialization Create PDF Excel panel",
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_Excel", {"",
                                                          "Error during validation Create PDF Excel panel"})
     {
     }

@@ -10,7 +10,7 @@ public:
     static constexpr int kBookmarksId = 1024;
 
     explicit CVxPrefCreatePDFDlg_Word(wxWindow* parent)
-        : PrefPage(parent, "CVxPrefCreatePDFDlg_Word", {"Error during initialization Create PDF Word panel",
+        : PrefPage(parent, "CVxPrefCreatePDFDlg_Word", {"",
                                                         "Error during validation Create PDF Word panel"})
     {
     }

@@ -8,7 +8,6 @@
 #include "Converters/CCT2ASText.h"
 #include "Utilities/CQzUtils.h"
 #include "Utilities/QzGuard.h"
-#include "VxErrors.h"
 #include "VxRaise.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
@@ -20,6 +19,8 @@
 namespace {
 
 constexpr const char* kSource = "CVxPrefDigSigDlg";
+// The failure without the signature plug-in carries no code of its own.
+constexpr ASErrorCode kNoPlugInTable = 0;
 constexpr int kStopIcon = 4;
 constexpr double kPreviewPageSize = 100;
 constexpr char kFieldName[] = "Text1";
@@ -82,7 +83,7 @@ void CVxPrefDigSigDlg::AfterRead()
 void CVxPrefDigSigDlg::FillAppearenceCombo()
 {
     if (!gDigSigHFT.table)
-        vx::RaiseThroughCore(kVxErrGeneral, kSource, __LINE__, "CVxPrefDigSigDlg::FillAppearenceCombo");
+        vx::RaiseThroughCore(kNoPlugInTable, kSource, __LINE__, "CVxPrefDigSigDlg::FillAppearenceCombo");
     EmptyAppearenceCombo();
     const auto begin = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceEnumBegin);
     const auto next = PREF_PLUGIN_ENTRY(gDigSigHFT, DigSig_AppearanceEnumNext);

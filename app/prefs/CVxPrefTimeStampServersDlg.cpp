@@ -117,11 +117,14 @@ void CVxPrefTimeStampServersDlg::CreateControls()
 
 void CVxPrefTimeStampServersDlg::ReadValues(PrefCabinet& prefs)
 {
-    m_useTimeStamps = prefs.GetBool(kUseKey, false);
-    const Cab stored = VX_ENTRY(gASExtraHFT, ASExtra_CabGetCab)(prefs.Get(), kServersKey);
-    m_servers = stored ? VX_ENTRY(gASExtraHFT, ASExtra_CabDup)(stored) : VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
-    m_default = prefs.GetInt(kDefaultKey, -1);
-    FillServersList();
+    // The working copy is the page's from its making: a failure to take it is logged and passed over.
+    QZ_LOG_AND_GO_ON(kSource, "CVxPrefTimeStampServersDlg::CVxPrefTimeStampServersDlg", [&] {
+        m_useTimeStamps = prefs.GetBool(kUseKey, false);
+        const Cab stored = VX_ENTRY(gASExtraHFT, ASExtra_CabGetCab)(prefs.Get(), kServersKey);
+        m_servers = stored ? VX_ENTRY(gASExtraHFT, ASExtra_CabDup)(stored) : VX_ENTRY(gASExtraHFT, ASExtra_CabNew)();
+        m_default = prefs.GetInt(kDefaultKey, -1);
+    });
+    if (m_servers) FillServersList();
     MarkDefault(kDefaultImage);
 }
 

@@ -7,6 +7,7 @@
 #include "cloud/Common/CVeloxCloudService.h"
 #include "CloudBrowser.h"
 #include "CloudHost.h"
+#include "CloudFont.h"
 #include "CloudImages.h"
 #include "CloudStringIds.h"
 #include "CloudStrings.h"
@@ -51,9 +52,8 @@ CToXUploadDlg::CToXUploadDlg(wxWindow* parent, CloudWorkflowKind kind, CVeloxClo
     m_unlimited = PictureOrText(m_stage, kUnlimitedId, L"Unlimited workflows");
     m_noneLeft = PictureOrText(m_stage, kNoneLeftId, L"Workflows this month");
     m_number = new wxStaticText(m_stage, kNumberId, wxString());
-    wxFont big = m_number->GetFont();
-    big.SetPixelSize(wxSize(0, 72));
-    m_number->SetFont(big);
+    constexpr int kNumberHeight = 72;
+    m_number->SetFont(CloudFontOfHeight(m_number->GetFont(), kNumberHeight));
     m_remaining = new wxStaticText(area, kRemainingLineId, wxString());
     for (wxWindow* w : std::initializer_list<wxWindow*>{m_stage, m_remaining})
         column->Add(w, 0, wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT | wxTOP, 6);

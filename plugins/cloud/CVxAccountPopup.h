@@ -31,6 +31,8 @@ protected:
     // The picture left of the texts: the service's icon or the account's.
     void SetPicture(int id, const wxBitmap& picture);
     wxStaticText* AddText(int id, const wxString& text, const wxFont& font);
+    static constexpr int kTitleHeight = 34;
+    static constexpr int kNameHeight = 26;
     // Links that act in the program are black; links to web pages keep the link colour.
     enum class LinkKind { Action, WebPage };
     void AddLink(int id, const wxString& label, const char* analyticsEvent, LinkKind kind,

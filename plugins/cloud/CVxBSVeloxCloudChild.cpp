@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "CloudFont.h"
 #include "CloudImages.h"
 #include "CloudStrings.h"
 #include "CloudTable.h"
@@ -20,6 +21,7 @@ namespace {
 
 const wxColour kTitleColour(208, 69, 37);
 constexpr int kTitleHeight = 30;
+constexpr int kTextHeight = 17;
 constexpr int kBullet = 804;
 constexpr int kDescriptionWidth = 300;
 
@@ -30,9 +32,7 @@ CVxBSVeloxCloudChild::CVxBSVeloxCloudChild(wxWindow* parent, int titleId, const 
 {
     Hide();
     auto* heading = new wxStaticText(this, titleId, title);
-    wxFont font = heading->GetFont();
-    font.SetPixelSize(wxSize(0, kTitleHeight));
-    heading->SetFont(font);
+    heading->SetFont(CloudFontOfHeight(heading->GetFont(), kTitleHeight));
     heading->SetForegroundColour(kTitleColour);
     m_column->Add(heading, 0, wxALL, 16);
     SetSizer(m_column);
@@ -74,6 +74,7 @@ void CVxBSVeloxCloudChild::AddButton(int buttonId, const wxString& label, int pi
         if (bullet.IsOk()) lines->Add(new wxStaticBitmap(description, wxID_ANY, bullet), 0, wxTOP, 4);
         else lines->AddSpacer(0);
         auto* shown = new wxStaticText(description, wxID_ANY, wxEmptyString);
+        shown->SetFont(CloudFontOfHeight(shown->GetFont(), kTextHeight));
         vx::fw::WrappedLabel::Show(*shown, line, FromDIP(kDescriptionWidth));
         m_lines.emplace_back(shown, line);
         lines->Add(shown);

@@ -1,5 +1,6 @@
 #include "CVxRegisteredDlg.h"
 
+#include "CloudFont.h"
 #include "cloud/Common/CVeloxCloudService.h"
 
 std::wstring CVxRegisteredDlg::TypeLine(const std::wstring& type)
@@ -18,7 +19,7 @@ CVxRegisteredDlg::CVxRegisteredDlg(wxWindow* owner, CVeloxCloudService& service,
 {
     const wxImage& avatar = service.GetAvatarIcon(true);
     if (avatar.IsOk()) SetPicture(1119, wxBitmap(avatar));
-    AddText(kNameId, service.GetName(), GetFont().Larger().Larger());
+    AddText(kNameId, service.GetName(), CloudFontOfHeight(GetFont(), kNameHeight, true));
     AddText(kEmailId, service.GetEmail(), GetFont());
     AddText(kTypeId, TypeLine(service.GetAccountType()), GetFont().Bold());
     wxStaticText* workflows = AddText(kWorkflowsId, wxString(), GetFont().Italic());

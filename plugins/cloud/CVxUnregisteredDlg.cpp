@@ -1,5 +1,6 @@
 #include "CVxUnregisteredDlg.h"
 
+#include "CloudFont.h"
 #include "CloudImages.h"
 #include "CloudPlugInUi.h"
 
@@ -7,10 +8,9 @@ CVxUnregisteredDlg::CVxUnregisteredDlg(wxWindow* owner, CVeloxCloudService& serv
     : CVxAccountPopup(owner, service, ui)
 {
     SetPicture(1117, CloudPicture(1103, kPictureSize));
-    wxFont title = GetFont().Larger().Larger();
-    title.SetWeight(wxFONTWEIGHT_LIGHT);
-    AddText(1146, L"Join Velox Cloud", title);
-    AddText(1150, L"Share, sign and review your documents online.", GetFont());
+    constexpr int kOfferHeight = 14;
+    AddText(1146, L"Join Velox Cloud", CloudFontOfHeight(GetFont(), kTitleHeight, true));
+    AddText(1150, L"Share, sign and review your documents online.", CloudFontOfHeight(GetFont(), kOfferHeight));
     AddLink(kSignUpId, L"Sign up", "ZenitAvatarSignUp", LinkKind::Action, [this] {
         Hide();
         Ui().LogIn(kCloudStartWithSignUp, L"", false);

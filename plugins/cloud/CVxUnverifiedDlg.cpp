@@ -1,6 +1,7 @@
 #include "CVxUnverifiedDlg.h"
 
 #include "cloud/Common/CVeloxCloudService.h"
+#include "CloudFont.h"
 #include "CloudImages.h"
 #include "CloudPlugInUi.h"
 
@@ -8,7 +9,7 @@ CVxUnverifiedDlg::CVxUnverifiedDlg(wxWindow* owner, CVeloxCloudService& service,
     : CVxAccountPopup(owner, service, ui)
 {
     SetPicture(1111, CloudPicture(1102, kPictureSize));
-    AddText(kNameId, service.GetName(), GetFont().Larger().Larger());
+    AddText(kNameId, service.GetName(), CloudFontOfHeight(GetFont(), kNameHeight, true));
     AddText(kEmailId, service.GetEmail(), GetFont());
     AddText(1147, L"Unverified account", GetFont().Bold());
     AddText(1148, L"Please confirm your account and set a password.", GetFont().Italic());

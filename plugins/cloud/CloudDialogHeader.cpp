@@ -31,8 +31,8 @@ CQzDialogHeader* AddHeader(CQzDialog& dialog, int titleId, int descriptionId)
     auto* header = new CQzDialogHeader;
     header->AttachToDialog(&dialog);
     header->MoveDialogControls(&dialog);
-    header->SetTitle(CloudLoadString(titleId));
-    header->SetDescription(CloudLoadString(descriptionId));
+    if (titleId) header->SetTitle(CloudLoadString(titleId));
+    if (descriptionId) header->SetDescription(CloudLoadString(descriptionId));
     return header;
 }
 

@@ -6,6 +6,7 @@
 
 class CQzDialog;
 
+// A text id of 0 leaves that text out.
 void AddCloudDialogHeader(CQzDialog& dialog, int titleId, int descriptionId, const wxBitmap& icon = wxBitmap());
 // With the account dialogs' picture (log-in, sign-up and account confirmation), 64 pixels square.
 void AddCloudAccountDialogHeader(CQzDialog& dialog, int titleId, int descriptionId);

@@ -7,11 +7,18 @@
 #include "CloudPlugInUi.h"
 #include "Utilities/QzGuard.h"
 
+namespace {
+
+// The line support reports name for a failed log-in loop.
+constexpr int kLogInLine = 243;
+
+}  // namespace
+
 bool CloudLogIn(CVeloxCloudService& service, CloudPlugInUi& ui, bool logInFirst, const std::wstring& message,
                 int messageMode)
 {
     bool done = false;
-    QZ_LOG_AND_GO_ON("CloudLogIn", "LogIn", [&] {
+    QzLogAndGoOn("CloudLogIn", "LogIn", kLogInLine, [&] {
         CloudAccountState saved = service.GetAccountState();
         CSignupDlg signUp(CloudMainFrame(), service);
         CLoginDlg logIn(CloudMainFrame(), service);

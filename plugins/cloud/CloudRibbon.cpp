@@ -21,6 +21,9 @@
 namespace {
 
 constexpr const char* kSource = "PluginInit";
+// The lines support reports name for the two logged failures.
+constexpr int kInitLine = 677;
+constexpr int kEnabledTestLine = 290;
 constexpr int kSmallStrip = 1004;
 constexpr int kLargeStrip = 1005;
 constexpr int kAccountIcon = 1103;
@@ -39,6 +42,13 @@ vx::fw::ResourceModule* Module() { return &CloudResources(); }
 AVResourceModule ModuleHandle() { return reinterpret_cast<AVResourceModule>(Module()); }
 
 Atom AtomOf(const char* name) { return QZ_CALL(gCoreHFT, Core_AtomFromString)(name); }
+
+// One guarded part of the ribbon work: a failure is logged and the next part still runs.
+template <class Body>
+void InitStep(Body&& body)
+{
+    QzLogAndGoOn(kSource, "PluginInit", kInitLine, body);
+}
 
 // Procedures the host calls run in the plug-in's resource module, never with the plug-in gone.
 template <class Body>
@@ -65,14 +75,6 @@ void ShowAccountPopup(void*)
     InPlugIn([](CloudPlugIn& p) { p.ShowAccountPopup(); });
 }
 
-ASBool OnVeloxCloudWorkflowEnabledProc(void*)
-{
-    ASBool enabled = false;
-    InPlugIn([&](CloudPlugIn& p) {
-        QZ_LOG_AND_GO_ON(kSource, "OnVeloxCloudWorkflowEnabledProc", [&] { enabled = p.IsWorkflowEnabled(); });
-    });
-    return enabled;
-}
 
 ASBool IsVerified(void*)
 {
@@ -177,7 +179,7 @@ void AddCloudPanels(AVRibbonBar bar)
 
 void AddButton(AVRibbonBar bar, const ButtonSpec& spec, int index, const Images& images)
 {
-    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
+    InitStep([&] {
         const CCT2ASText label(CloudLoadString(spec.label).c_str());
         AVRibbonElement button = QZ_CALL(gZevaDoriHFT, AVRibbonButtonNewWithASText_Internal)(label.Get(), 0, -1);
         AVElementResource resource = QZ_CALL(gZevaDoriHFT, AVRibbonBarInsertElement_Internal)(
@@ -201,7 +203,7 @@ void AddButton(AVRibbonBar bar, const ButtonSpec& spec, int index, const Images&
 
 void AddAccountButton(AVRibbonBar bar, CloudPlugIn& plugIn)
 {
-    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
+    InitStep([&] {
         AVRibbonIcon icon = CloudRibbonIcon(kAccountIcon, kCloudAccountIconSize);
         const CCT2ASText label(CloudLoadString(CloudStringIds::kServiceName).c_str());
         AVRibbonElement button = QZ_CALL(gZevaDoriHFT, AVRibbonTabButtonNewWithASText_Internal)(label.Get(), icon, -1);
@@ -217,7 +219,7 @@ void AddAccountButton(AVRibbonBar bar, CloudPlugIn& plugIn)
 void AddHomeButtons(AVRibbonBar bar, const Images& images)
 {
     int n = 0;
-    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
+    InitStep([&] {
         const Atom home = AtomOf(kHome);
         const Atom tools = AtomOf(kHomeTools);
         for (const char* element : {"AVRibbon:Select:Btn", "AVRibbon:TypeText:Btn", "AVRibbon:StampSignature:Btn"})
@@ -228,7 +230,7 @@ void AddHomeButtons(AVRibbonBar bar, const Images& images)
 
 void AddReviewButton(AVRibbonBar bar, const Images& images)
 {
-    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
+    InitStep([&] {
         const Atom review = AtomOf(kReview);
         if (QZ_CALL(gZevaDoriHFT, AVRibbonBarGetPanel_Internal)(bar, review, AtomOf(kReviewPanel))) return;
         AVRibbonPanel after = QZ_CALL(gZevaDoriHFT, AVRibbonBarGetPanel_Internal)(bar, review, AtomOf("AVRibbon:Comment:Panel"));
@@ -249,7 +251,7 @@ wxWindow* PageContent(wxWindow* parent)
 void AddBackstagePage(AVRibbonBar bar, CloudPlugIn& plugIn, const char* button, int png, wxWindow* page)
 {
     plugIn.KeepWindow(page);
-    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
+    InitStep([&] {
         AVRibbonPngImage image = QZ_CALL(gZevaDoriHFT, AVRibbonPngImageNew_Internal)(png, ModuleHandle());
         const CCT2ASText title(L"Velox Cloud");
         AVBackstagePage added =
@@ -263,14 +265,24 @@ void AddBackstagePage(AVRibbonBar bar, CloudPlugIn& plugIn, const char* button, 
 
 }  // namespace
 
+ASBool OnVeloxCloudWorkflowEnabledProc(void*)
+{
+    ASBool enabled = false;
+    InPlugIn([&](CloudPlugIn& p) {
+        QzLogAndGoOn(kSource, "OnVeloxCloudWorkflowEnabledProc", kEnabledTestLine,
+                     [&] { enabled = p.IsWorkflowEnabled(); });
+    });
+    return enabled;
+}
+
 bool AddCloudRibbon(CloudPlugIn& plugIn)
 {
     AVRibbonBar bar = nullptr;
-    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] { bar = QZ_CALL(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(); });
+    InitStep([&] { bar = QZ_CALL(gZevaDoriHFT, AVAppGetRibbonBar_Internal)(); });
     if (!bar) return false;
-    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] { AddCloudPanels(bar); });
+    InitStep([&] { AddCloudPanels(bar); });
     Images images;
-    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
+    InitStep([&] {
         images.small = QZ_CALL(gZevaDoriHFT, AVRibbonImageListLoad_Internal)(kSmallStrip, false, ModuleHandle());
         images.large = QZ_CALL(gZevaDoriHFT, AVRibbonImageListLoad_Internal)(kLargeStrip, true, ModuleHandle());
     });
@@ -284,7 +296,7 @@ bool AddCloudRibbon(CloudPlugIn& plugIn)
         AddBackstagePage(bar, plugIn, "AVRibbon:Main:Share:Btn", 2025,
                          new CloudBackstagePage(frame, &PageContent<CVxBSShareVeloxCloudChild>));
     }
-    QZ_LOG_AND_GO_ON(kSource, "PluginInit", [&] {
+    InitStep([&] {
         for (AVRibbonImageList list : {images.small, images.large})
             if (list) QZ_CALL(gZevaDoriHFT, AVRibbonImageListDestroy_Internal)(list);
     });

@@ -1,6 +1,7 @@
 #include "CloudTable.h"
 
 #include "CloudPlugIn.h"
+#include "CloudRibbon.h"
 #include "CloudStrings.h"
 #include "Utilities/QzGuard.h"
 #include "model/ModuleStateScope.h"
@@ -29,9 +30,4 @@ void VeloxCloudShare() { Start("VeloxCloudShare", kCloudShare); }
 void VeloxCloudCollaborate() { Start("VeloxCloudCollaborate", kCloudCollaborate); }
 void VeloxCloudRequestSignature() { Start("VeloxCloudRequestSignature", kCloudRequestSignature); }
 
-ASInt32 VeloxCloudIsEnabled()
-{
-    ASInt32 enabled = 0;
-    InPlugIn("OnVeloxCloudWorkflowEnabledProc", [&](CloudPlugIn& plugIn) { enabled = plugIn.IsWorkflowEnabled(); });
-    return enabled;
-}
+ASInt32 VeloxCloudIsEnabled() { return OnVeloxCloudWorkflowEnabledProc(nullptr); }

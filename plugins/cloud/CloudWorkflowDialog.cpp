@@ -13,9 +13,9 @@ CloudWorkflowDialog::CloudWorkflowDialog(wxWindow* parent, CloudWorkflowKind kin
 void CloudWorkflowDialog::AddHeader()
 {
     constexpr int kLargeStrip = 1005;
-    if (m_texts.headerTitle)
-        AddCloudDialogHeader(*this, m_texts.headerTitle, m_texts.headerDescription,
-                             CloudStripCell(kLargeStrip, m_texts.headerIcon));
+    // A kind without texts still carries the band, only empty.
+    AddCloudDialogHeader(*this, m_texts.headerTitle, m_texts.headerDescription,
+                         m_texts.headerIcon >= 0 ? CloudStripCell(kLargeStrip, m_texts.headerIcon) : wxBitmap());
 }
 
 void CloudWorkflowDialog::PostCommand(int result)

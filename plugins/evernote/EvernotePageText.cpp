@@ -12,6 +12,8 @@
 namespace {
 
 constexpr wchar_t kMinusSign = 0x2212;
+// The line support reports name for a page whose text could not be read.
+constexpr int kPageFailureLine = 312;
 
 using Ranges = std::vector<PDTextRange>;
 
@@ -159,7 +161,7 @@ bool GetTextFromPDText(AVDoc doc, PDText selection, std::optional<std::wstring>&
         Ranges onPage;
         std::copy_if(ranges.begin(), ranges.end(), std::back_inserter(onPage), [&](const PDTextRange& r) { return r.page == page; });
         if (onPage.empty()) continue;
-        QZ_LOG_AND_GO_ON("PluginInit.cpp", "GetTextFromPDText", [&] { ReadPage(pdDoc, page, onPage, out); });
+        QzLogAndGoOn("PluginInit.cpp", "GetTextFromPDText", kPageFailureLine, [&] { ReadPage(pdDoc, page, onPage, out); });
         AdvanceProgress(progress, page - firstPage + 1);
     }
     EndProgress(progress);

@@ -28,6 +28,8 @@
 namespace {
 
 constexpr const char kSource[] = "PluginInit.cpp";
+// The line support reports name for a save before sending that failed.
+constexpr int kSaveFirstLine = 586;
 constexpr int kMostClipNumbers = 9999;
 
 AVDoc ActiveDocument()
@@ -98,7 +100,7 @@ bool SaveFirst(AVDoc doc)
     const CCT2ASText question(EvernoteLoadString(EvernoteStringIds::kMustSaveFirst).c_str());
     if (!VX_ENTRY(gZevaDoriHFT, AVAlertConfirmW_Internal)(question.Get())) return false;
     bool failed = true;
-    QZ_LOG_AND_GO_ON(kSource, "EvernoteSendPDF", [&] {
+    QzLogAndGoOn(kSource, "EvernoteSendPDF", kSaveFirstLine, [&] {
         VX_ENTRY(gZevaDoriHFT, AVDocDoSave_Internal)(doc);
         failed = false;
     });

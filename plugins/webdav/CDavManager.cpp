@@ -5,7 +5,17 @@
 #include <cwchar>
 
 #include "CWebDav.h"
-#include "VxGuard.h"
+#include "Utilities/QzGuard.h"
+
+namespace {
+
+// Unlock failures at unload are logged as the registry's teardown, the place support reports
+// name for them.
+constexpr const char kTeardownSource[] = "CDavManager.cpp";
+constexpr const char kTeardownFunction[] = "CDavManager::~CDavManager";
+constexpr int kTeardownLine = 214;
+
+}  // namespace
 
 int CDavManager::FindIndex(const wchar_t* key) const
 {
@@ -57,11 +67,11 @@ void CDavManager::ReleaseAll()
 {
     for (const auto& record : m_records) {
         if (!record->lockToken) continue;
-        VX_GUARD_TRY
+        QzLogAndGoOn(kTeardownSource, kTeardownFunction, kTeardownLine, [&] {
             CWebDav client;
             client.Init(*record, false);
             client.UnLock(*record->lockToken);
-        VX_GUARD_SWALLOW("CDavManager", (void)0)
+        });
     }
     m_records.clear();
 }

@@ -15,7 +15,6 @@ namespace {
 const wxColour kNormalColour(0, 0, 255);
 const wxColour kVisitedColour(128, 0, 128);
 const wxColour kActiveColour(0, 128, 128);
-const wxColour kHoverColour(255, 0, 0);
 
 bool LaunchOnDesktop(const std::wstring& link)
 {
@@ -35,11 +34,15 @@ CQzHyperLink::CQzHyperLink(wxWindow* parent, wxWindowID id, const wxString& text
 {
     SetNormalColour(kNormalColour);
     SetVisitedColour(kVisitedColour);
-    SetHoverColour(kHoverColour);
     SetToolTip(GetURL());
     SetClickHandler([this] { FollowLink(); });
     Bind(wxEVT_KEY_DOWN, &CQzHyperLink::OnKeyDown, this);
     Bind(wxEVT_LEFT_DOWN, &CQzHyperLink::OnLeftDown, this);
+    // The link keeps its colour under the pointer: the hover colour is the one it shows otherwise.
+    Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
+        SetHoverColour(GetVisited() ? GetVisitedColour() : GetNormalColour());
+        event.Skip();
+    });
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         ShowActive(true);
         event.Skip();

@@ -1,5 +1,5 @@
-// A text shown as a link to a web address or a file or folder: underlined in link colours, a
-// hand over it, the link as its tooltip; a click, or the space bar while it has the focus, opens
+// A text shown as a link to a web address or a file or folder: underlined in link colours (the
+// same under the pointer), a hand over it, the link as its tooltip; a click, or the space bar while it has the focus, opens
 // the link with the desktop's handler. A link that cannot be opened gives a beep and a warning
 // box saying why.
 #pragma once

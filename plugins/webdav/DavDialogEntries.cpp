@@ -44,6 +44,11 @@ Proc HostEntry(HFTEntry entry, const char* function, int line)
 void PutEntry(int slot, HFTEntry entry) { QZ_CALL(gASHFT, AS_HFTReplaceEntry)(gZevaDoriHFT.table, slot, entry, 0); }
 
 constexpr const char kDialogSource[] = "AVAppDialogs.cpp";
+// The lines support reports name for the dialogs' logged failures: a path name that could not
+// be made after the open or the save dialog, and an initial folder that cannot be shown.
+constexpr int kOpenFailureLine = 219;
+constexpr int kSaveFailureLine = 435;
+constexpr int kInitialFolderLine = 323;
 
 [[noreturn]] void RaiseBadParameter(int line, const char* function)
 {
@@ -97,7 +102,7 @@ std::wstring ProposedFolder(const AVOpenSaveDialogParams& params)
 {
     std::wstring proposed;
     // A path that cannot be shown is written to the log and the dialog starts elsewhere.
-    if (params.initialPathName) QZ_LOG_AND_GO_ON(kDialogSource, "AVAppSaveDialog_Internal", [&] {
+    if (params.initialPathName) QzLogAndGoOn(kDialogSource, "AVAppSaveDialog_Internal", kInitialFolderLine, [&] {
         const ASFileSys fileSys =
             params.initialFileSys ? params.initialFileSys : QZ_CALL(gASHFT, AS_GetDefaultFileSys)();
         ASText text = QZ_CALL(gASExtraHFT, ASExtra_TextNew)();
@@ -145,7 +150,7 @@ ASPathName* MakePathNames(ASFileSys fileSys, const std::vector<std::wstring>& ch
         for (; made < chosen.size(); ++made) array[made] = MakePathName(fileSys, chosen[made]);
     } catch (...) {
         ReleasePathNames(fileSys, array, made);
-        vx::RethrowGuarded(kDialogSource, "AVAppOpenDialog_Internal", __LINE__);
+        vx::RethrowGuarded(kDialogSource, "AVAppOpenDialog_Internal", kOpenFailureLine);
     }
     return array;
 }
@@ -228,7 +233,12 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
         SetCurrentPathPreference(
             LocalFolderListing::IsFolder(proposedFolder) ? proposedFolder : FolderOf(proposedFolder), kQzSaveAsPath);
     const ASFileSys chosenFileSys = ChosenFileSys(dialog);
-    ASPathName made = MakePathName(chosenFileSys, chosen);
+    ASPathName made = nullptr;
+    try {
+        made = MakePathName(chosenFileSys, chosen);
+    } catch (...) {
+        vx::RethrowGuarded(kDialogSource, "AVAppSaveDialog_Internal", kSaveFailureLine);
+    }
     if (fileSys) *fileSys = chosenFileSys;
     if (filterIndex) *filterIndex = FileDialogFilter::SaveDialogChoice(dialog.FileType());
     if (path)

@@ -41,7 +41,7 @@ AVNotificationProc AsNotification(std::type_identity_t<Proc> proc)
 void AddInfoBarMessage(AVDoc doc)
 {
     WebDavModuleScope scope;
-    QZ_LOG_AND_GO_ON(kSource, "AddInfoBarMessage", [&] {
+    QzLogAndGoOn(kSource, "AddInfoBarMessage", kAddInfoBarMessageLine, [&] {
         _t_ASMDFileRegRec* record = RecordOf(QZ_CALL(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc));
         if (!record) return;
         if (record->infoBarState < 1) {
@@ -59,7 +59,7 @@ void WebDavOnDocDidOpen(AVDoc doc, void*) { AddInfoBarMessage(doc); }
 void WebDavOnDocDidSave(PDDoc doc, ASErrorCode, void*)
 {
     AVDoc avDoc = nullptr;
-    if (!QZ_GUARDED(kSource, "AddInfoBarMessage", [&] { avDoc = QZ_CALL(gZevaDoriHFT, AVDocFromPDDoc_Internal)(doc); }))
+    if (!QzGuarded(kSource, "AddInfoBarMessage", kAddInfoBarMessageLine, [&] { avDoc = QZ_CALL(gZevaDoriHFT, AVDocFromPDDoc_Internal)(doc); }))
         return;
     if (avDoc) AddInfoBarMessage(avDoc);
 }

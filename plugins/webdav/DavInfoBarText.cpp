@@ -15,7 +15,7 @@ ASInt32 DavInfoBarAddText(AVDoc doc, const std::wstring& text)
 {
     const CCT2ASText message(text.c_str());
     ASInt32 id = -1;
-    QZ_LOG_AND_GO_ON(kSource, "AddInfoBarMessage", [&] {
+    QzLogAndGoOn(kSource, "AddInfoBarMessage", kAddInfoBarMessageLine, [&] {
         void* infoBar = QZ_CALL(gZevaDoriHFT, AVAppGetInfoBar_Internal)();
         id = QZ_CALL(gZevaDoriHFT, AVInfoBarAddTextWithASText_Internal)(infoBar, doc, message.Get(),
                                                                        kDocumentStateMessage);

@@ -6,6 +6,9 @@
 
 #include "tables/ViewerRecords.h"
 
+// The line support reports name for a document's state that could not be shown.
+inline constexpr int kAddInfoBarMessageLine = 45;
+
 // The id of the new message; -1 when the host has no info bar.
 ASInt32 DavInfoBarAddText(AVDoc doc, const std::wstring& text);
 void DavInfoBarRemoveText(ASInt32 messageId);

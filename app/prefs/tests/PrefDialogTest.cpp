@@ -37,6 +37,7 @@
 #include "services/CVxURLHandler.h"
 #include "DocumentTest.h"
 #include "PrefDialogSession.h"
+#include "BrowserStandIn.h"
 #include "FileBytes.h"
 #include "GUI/CQzDialogHeader.h"
 #include "host/HostApplication.h"
@@ -634,6 +635,29 @@ TEST_F(PrefDialogTest, SwitchingExtendedTooltipsChangesTheRunningProgramsTooltip
     EXPECT_EQ(tooltipHeight(), extended);
 }
 
+// The pointer resting on a copy choice's help icon shows its tooltip; leaving the icon takes it away.
+TEST_F(PrefDialogTest, TheCopyChoicesHelpIconShowsItsTooltipUnderThePointer)
+{
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(PrefPageTable::kGeneralPage);
+    Open(dialog);
+    Pump(200);
+    wxWindow* help = dialog.GetPage(PrefPageTable::kGeneralPage)->FindWindow(CVxPrefGeneralDlg::kWithFormattingHelpId);
+    ASSERT_NE(help, nullptr);
+    vx::fw::RichToolTip* tip = nullptr;
+    for (wxWindow* child : help->GetChildren())
+        if (auto* found = dynamic_cast<vx::fw::RichToolTip*>(child)) tip = found;
+    ASSERT_NE(tip, nullptr);
+    wxUIActionSimulator input;
+    const wxPoint middle(help->GetClientSize().x / 2, help->GetClientSize().y / 2);
+    input.MouseMove(help->ClientToScreen(middle) + wxPoint(0, help->GetClientSize().y));
+    Pump();
+    input.MouseMove(help->ClientToScreen(middle));
+    EXPECT_TRUE(PumpUntil([&] { return tip->IsShown(); }));
+    input.MouseMove(help->ClientToScreen(middle) + wxPoint(0, 3 * help->GetClientSize().y));
+    EXPECT_TRUE(PumpUntil([&] { return !tip->IsShown(); }));
+}
+
 TEST_F(PrefDialogTest, AnAppliedValueSurvivesARestart)
 {
     {
@@ -766,6 +790,20 @@ TEST_F(PrefDialogTest, TheOpacityBoxTakesDigitsOnlyAndRefusesBeingEmptiedAtOnce)
     opacity.SetValue("40");
     EXPECT_EQ(s_alerts.size(), 1u);
     EXPECT_EQ(notes.Slider()->GetValue(), 40);
+    // The user drags the slider's knob to its far end, and the box follows.
+    Pump(200);
+    wxSlider* slider = notes.Slider();
+    const wxSize size = slider->GetClientSize();
+    wxUIActionSimulator input;
+    for (int x = size.x * 2 / 5; x <= size.x; x += size.x / 10) {
+        input.MouseMove(slider->ClientToScreen(wxPoint(x, size.y / 2)));
+        Pump(20);
+        if (x == size.x * 2 / 5) input.MouseDown();
+    }
+    input.MouseUp();
+    EXPECT_TRUE(PumpUntil([&] { return slider->GetValue() > 90; })) << slider->GetValue();
+    EXPECT_EQ(opacity.GetValue(), std::to_string(slider->GetValue()));
+    EXPECT_TRUE(dialog.IsApplyEnabled());
 }
 
 TEST_F(PrefDialogTest, PopupNotesWriteAllThreeKeysAtEveryApplyAndAnnounceOnlyChanges)
@@ -857,6 +895,43 @@ TEST_F(PrefDialogTest, AWrongZoomOrAddressIsCorrectedWhenItsEntryIsLeftSoItIsNev
         EXPECT_EQ(field->GetValue(), c.corrected) << c.key;
         EXPECT_TRUE(dialog.Apply());
         EXPECT_EQ(Prefs().GetText(c.key), wxString(c.corrected).ToStdWstring()) << c.key;
+    }
+}
+
+// The user's own click elsewhere takes the focus from the field, and that loss checks it.
+TEST_F(PrefDialogTest, AWrongZoomOrAddressIsRefusedWhenAClickTakesTheFocusAway)
+{
+    const struct {
+        int page;
+        int fieldId;
+        int elsewhereId;
+        const char* wrong;
+        const char* corrected;
+    } cases[] = {
+        {33, CVxPrefPageViewDlg::kZoomId, CVxPrefPageViewDlg::kIgnoreLineWeightsId, "24", "Automatic"},
+        {21, CVxPrefIdentityDlg::kEmailId, CVxPrefIdentityDlg::kNameId, "ann@@example.com", ""},
+    };
+    const auto clickOn = [](wxWindow* window) {
+        wxUIActionSimulator input;
+        input.MouseMove(window->ClientToScreen(wxPoint(window->GetClientSize().x / 4, window->GetClientSize().y / 2)));
+        Pump();
+        input.MouseClick();
+    };
+    for (const auto& c : cases) {
+        s_alerts.clear();
+        CVxPrefDlg dialog(&Frame());
+        dialog.SetStartPage(static_cast<unsigned>(c.page));
+        Open(dialog);
+        // The dialog takes its final place and size once shown.
+        Pump(200);
+        wxWindow* page = dialog.GetPage(c.page);
+        wxWindow* field = page->FindWindow(c.fieldId);
+        clickOn(field);
+        ASSERT_TRUE(PumpUntil([&] { return field->HasFocus(); })) << c.fieldId;
+        dynamic_cast<wxTextEntry*>(field)->SetValue(c.wrong);
+        clickOn(page->FindWindow(c.elsewhereId));
+        EXPECT_TRUE(PumpUntil([&] { return s_alerts.size() == 1; })) << c.fieldId;
+        EXPECT_EQ(dynamic_cast<wxTextEntry*>(field)->GetValue(), c.corrected) << c.fieldId;
     }
 }
 
@@ -1019,6 +1094,15 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
             EXPECT_TRUE(dialog.IsApplyEnabled());
         }
         EXPECT_FALSE(check->GetValue());
+        // A press on the link line opens the plug-in's web page.
+        BrowserStandIn browser;
+        wxWindow* link = grid.Link(0);
+        wxUIActionSimulator input;
+        input.MouseMove(link->ClientToScreen(wxPoint(link->GetClientSize().x / 4, link->GetClientSize().y / 2)));
+        Pump();
+        input.MouseClick(wxMOUSE_BTN_LEFT);
+        EXPECT_TRUE(PumpUntil([&] { return fs::exists(browser.Opened()); }));
+        EXPECT_EQ(vxtest::FileBytes(browser.Opened().string()), "https://example.org/Disabled\n");
         dialog.OnOK();
     }
     EXPECT_EQ(Prefs().GetText("kPrefDisabledPlugins"), L"VELOXZENIT:Disabled;");

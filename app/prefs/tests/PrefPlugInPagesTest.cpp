@@ -7,6 +7,8 @@
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
 #include <wx/radiobut.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
 #include <functional>
@@ -508,6 +510,25 @@ TEST_F(PrefPlugInPages, AServerPasswordIsNeverShownAndStoredEncipheredOnlyWhenTy
         dialog.OnOK();
     }
     EXPECT_EQ(Block(server), block) << "an untouched placeholder keeps the stored password";
+    {
+        // Tabbing into the password box takes the placeholder away without counting as a new password.
+        CVxTimeStampServerDlg dialog(server, &Frame());
+        dialog.Show();
+        ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen(); }));
+        Pump(200);
+        wxWindow* user = dialog.FindWindow(CVxTimeStampServerDlg::kUserId);
+        auto* password = static_cast<wxTextCtrl*>(dialog.FindWindow(CVxTimeStampServerDlg::kPasswordId));
+        wxUIActionSimulator input;
+        input.MouseMove(user->ClientToScreen(wxPoint(user->GetClientSize().x / 2, user->GetClientSize().y / 2)));
+        Pump();
+        input.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return user->HasFocus(); }));
+        input.Char(WXK_TAB);
+        EXPECT_TRUE(PumpUntil([&] { return password->HasFocus(); }));
+        EXPECT_EQ(password->GetValue(), "");
+        dialog.OnOK();
+    }
+    EXPECT_EQ(Block(server), block) << "a placeholder taken away by the focus keeps the stored password";
 
     // The key is a setting.
     std::wstring path;
@@ -672,6 +693,20 @@ TEST_F(PrefPlugInPages, AnInvalidLineWidthStopsApplyAndKeepsItsEntry)
     EXPECT_EQ(s_alerts.size(), 1u);
     EXPECT_FALSE(dialog.SelectPage(20)) << "the entry is kept";
     EXPECT_EQ(dialog.GetCurrentPage(), 6);
+    // The user's own click on another entry is refused the same way.
+    Pump(200);
+    auto* tree = static_cast<wxTreeCtrl*>(dialog.FindWindow(CVxPrefDlg::kTreeId));
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    wxRect row;
+    ASSERT_TRUE(tree->GetBoundingRect(first, row, true));
+    wxUIActionSimulator input;
+    input.MouseMove(tree->ClientToScreen(row.GetPosition() + wxPoint(row.width / 2, row.height / 2)));
+    Pump();
+    input.MouseClick();
+    EXPECT_TRUE(PumpUntil([] { return s_alerts.size() == 2; }));
+    EXPECT_EQ(dialog.GetCurrentPage(), 6);
+    EXPECT_FALSE(tree->GetSelection() == first);
     static_cast<wxTextCtrl*>(plain.FindWindow(CVxPrefPlainTextDlg::kWidthId))->SetValue("007");
     ASSERT_TRUE(dialog.Apply());
     EXPECT_EQ(Prefs().GetInt("kPrefConvertPDFToTextLength", 0), 7);

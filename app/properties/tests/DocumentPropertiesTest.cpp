@@ -371,6 +371,35 @@ TEST_F(DocumentProperties, CustomValuesAddChangeAndDeleteAsTheFieldsAllow)
     page->Destroy();
 }
 
+TEST_F(DocumentProperties, AClickOnARowWithThePointerTakesItIntoTheFieldsAndAClickBelowEmptiesThem)
+{
+    CVxAVDoc* doc = OpenPlain();
+    ASSERT_NE(doc, nullptr);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Company", "Acme", 4);
+    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Count", "7", 1);
+    auto* page = new CVxDocPropTabSummaryDlg(&Frame());
+    CVxDocPropCustomValueDlg custom(&page->CustomProperties(), nullptr);
+    RunModal<CVxDocPropCustomValueDlg>(custom, [](CVxDocPropCustomValueDlg& d) {
+        auto* list = static_cast<wxListCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kListId));
+        auto* name = static_cast<wxTextCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kNameId));
+        ASSERT_TRUE(PumpUntil([&] { return d.IsShownOnScreen(); }));
+        Pump(200);
+        const auto clickAt = [&](const wxPoint& point) {
+            wxUIActionSimulator input;
+            input.MouseMove(list->ClientToScreen(point));
+            Pump();
+            input.MouseClick();
+        };
+        wxRect row;
+        ASSERT_TRUE(list->GetItemRect(1, row));
+        clickAt(wxPoint(row.x + row.width / 4, row.y + row.height / 2));
+        EXPECT_TRUE(PumpUntil([&] { return name->GetValue() == "Count"; })) << name->GetValue();
+        clickAt(wxPoint(row.x + row.width / 4, row.GetBottom() + 3 * row.height));
+        EXPECT_TRUE(PumpUntil([&] { return name->GetValue().empty(); })) << name->GetValue();
+    });
+    page->Destroy();
+}
+
 // A name and value typed into the boxes but not added count on OK: a whole row is added; half a row
 // asks first, and Enter (No) keeps the dialog open to finish it.
 TEST_F(DocumentProperties, OkTakesARowTypedButNotAddedAndAsksBeforeLeavingHalfARow)

@@ -1,6 +1,8 @@
 // The Initial View page: reading and writing the catalog's view settings and open action.
 #include <wx/statbmp.h>
+#include <wx/uiaction.h>
 
+#include "properties/CVxDocPropDlg.h"
 #include "properties/CVxDocPropTabInitialViewDlg.h"
 #include "PropertiesTest.h"
 #include "VxTableCells.h"
@@ -181,4 +183,37 @@ TEST_F(InitialViewTab, RefusesPagesOutsideTheDocumentAndMagnificationsOutsideThe
     EXPECT_NE(s_alerts[0].find(L"25%"), std::wstring::npos);
     EXPECT_NE(s_alerts[1].find(L"page number is invalid"), std::wstring::npos);
     page->Destroy();
+}
+
+// The user's own click on the other field takes the focus away, and that loss checks the text.
+TEST_F(InitialViewTab, AWrongPageOrMagnificationIsRefusedWhenAClickTakesTheFocusAway)
+{
+    ASSERT_NE(OpenCatalog("clicks.pdf", ""), nullptr);
+    s_alerts.clear();
+    CVxDocPropDlg dialog(CVxDocPropDlg::kInitialViewTab, &Frame());
+    RunModal<CVxDocPropDlg>(dialog, [](CVxDocPropDlg& d) {
+        ASSERT_TRUE(PumpUntil([&] { return d.InitialViewPage()->IsShownOnScreen(); }));
+        // No window manager gives the dialog the focus, as a desktop's does.
+        d.Raise();
+        Pump(200);
+        auto* pageText = static_cast<wxTextCtrl*>(d.InitialViewPage()->FindWindow(Page::kPageId));
+        auto* zoom = static_cast<wxComboBox*>(d.InitialViewPage()->FindWindow(Page::kZoomId));
+        const auto clickOn = [](wxWindow* window) {
+            wxUIActionSimulator input;
+            input.MouseMove(window->ClientToScreen(wxPoint(window->GetClientSize().x / 4, window->GetClientSize().y / 2)));
+            Pump();
+            input.MouseClick();
+            Pump(100);
+        };
+        clickOn(pageText);
+        pageText->SetValue("9");
+        clickOn(zoom);
+        EXPECT_TRUE(PumpUntil([] { return s_alerts.size() == 1; }));
+        EXPECT_EQ(pageText->GetValue(), "1");
+        const wxString before = zoom->GetValue();
+        zoom->SetValue("20%");
+        clickOn(pageText);
+        EXPECT_TRUE(PumpUntil([] { return s_alerts.size() == 2; }));
+        EXPECT_EQ(zoom->GetValue(), before);
+    });
 }

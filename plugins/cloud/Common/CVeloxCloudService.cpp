@@ -328,7 +328,7 @@ void CVeloxCloudService::PostErrorMessage(int messageId, const std::wstring& tex
 void CVeloxCloudService::ShowErrorMsg(const std::wstring& text, CloudWorkflowKind workflow)
 {
     QZ_LOG_AND_GO_ON(kSource, "CVeloxCloudService::ShowErrorMsg", [&] {
-        if (!text.empty()) m_ui.ShowErrorDialog(text, workflow);
+        m_ui.ShowErrorDialog(text, workflow);
     });
 }
 

@@ -211,6 +211,10 @@ TEST_F(CloudMainWindow, AccountButtonOnTheTabRowOpensThePopupOfNobodySignedIn)
         return popup != nullptr;
     })) << "the popup with its log-in link";
     EXPECT_NE(popup->FindWindow(CVxUnregisteredDlg::kSignUpId), nullptr);
+    // The main window activated again, as a desktop does on a click on it, takes the popup away.
+    ASSERT_TRUE(PumpUntil([&] { return static_cast<wxTopLevelWindow*>(popup)->IsActive(); }));
+    Frame().Raise();
+    EXPECT_TRUE(PumpUntil([&] { return !popup->IsShown(); }));
     popup->Hide();
 }
 

@@ -8,10 +8,12 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
 #include "cloud/CActivateAccountDlg.h"
+#include "cloud/CErrorDlg.h"
 #include "cloud/CLoginDlg.h"
 #include "CloudStringIds.h"
 #include "cloud/CSignupDlg.h"
@@ -28,6 +30,7 @@
 #include "cloud/CloudStrings.h"
 #include "FakeCloudService.h"
 #include "FakeIdleHost.h"
+#include "GUI/CQzDialogHeader.h"
 #include "GuiTest.h"
 #include "ModalSteps.h"
 #include "LibraryCore.h"
@@ -278,6 +281,45 @@ TEST_F(CloudWindows, UploadDialogShowsWhatIsLeft)
     dialog.ShowStatus(-1);
     EXPECT_TRUE(upload->IsEnabled());
     EXPECT_TRUE(dynamic_cast<wxStaticBitmap*>(dialog.FindWindow(CToXUploadDlg::kUnlimitedId))->IsShown());
+}
+
+bool HasHeaderBand(wxWindow& dialog)
+{
+    for (wxWindow* child : dialog.GetChildren())
+        if (dynamic_cast<CQzDialogHeader*>(child)) return true;
+    return false;
+}
+
+// Outside a workflow an error has no kind to dress its dialog: the dialog keeps its own title
+// and an empty band; without a message it keeps its own text.
+TEST_F(CloudWindows, ErrorOutsideAWorkflowKeepsTheDialogsOwnTitleBandAndText)
+{
+    fake.Reply("GET", "/v1/validate", 500, "{}");
+    std::wstring body;
+    bool banded = false;
+    std::wstring title;
+    const auto closeError = [&] {
+        auto* error = ModalSteps::Shown<CErrorDlg>();
+        if (!error) return false;
+        body = Label(error, CErrorDlg::kBodyId);
+        std::replace(body.begin(), body.end(), L'\n', L' ');  // wrapped to the dialog's width
+        banded = HasHeaderBand(*error);
+        title = error->GetTitle().ToStdWstring();
+        error->EndDialog(vx::fw::Dialog::IdOk);
+        return true;
+    };
+    ModalSteps failedValidation({closeError});
+    service->Authenticate(true, L"ada@mail.example", L"", L"TOKEN-1", false);
+    ASSERT_TRUE(fake_idle::RunUntil([&] { return failedValidation.Done(); }));
+    EXPECT_EQ(body, CloudLoadString(CloudStringIds::kServiceUnavailable));
+    EXPECT_TRUE(banded);
+    EXPECT_EQ(title, CloudLoadString(CloudStringIds::kServiceName));
+
+    ModalSteps noMessage({closeError});
+    service->ShowErrorMsg(L"", kCloudNoWorkflow);
+    EXPECT_TRUE(noMessage.Done());
+    EXPECT_NE(body, L"");
+    EXPECT_TRUE(banded);
 }
 
 std::string FitFaultLines(wxWindow& window)

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/thread.h>
@@ -113,13 +115,6 @@ protected:
         link->SetSize(link->GetBestSize());
         Pump();
         return link;
-    }
-    static void Key(wxWindow* window, int code)
-    {
-        wxKeyEvent down(wxEVT_KEY_DOWN);
-        down.m_keyCode = code;
-        down.SetEventObject(window);
-        window->ProcessWindowEvent(down);
     }
     // Soon after the current event: the text of the newest modal message box, which is closed.
     static void CloseNextMessageBox(std::wstring& text)
@@ -353,24 +348,45 @@ TEST_F(HyperLinkTest, AClickOpensTheLinkAndMarksItVisited)
 TEST_F(HyperLinkTest, TheSpaceBarFollowsTheLinkAndOtherKeysDoNot)
 {
     CQzHyperLink* link = Link("https://example.org/");
-    Key(link, 'a');
-    Key(link, WXK_RETURN);
+    m_frame->Raise();
+    link->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return link->HasFocus(); }));
+    wxUIActionSimulator keys;
+    keys.Char('a');
+    keys.Char(WXK_RETURN);
+    Pump(100);
     EXPECT_TRUE(m_launched.empty());
-    Key(link, WXK_SPACE);
+    keys.Char(WXK_SPACE);
+    EXPECT_TRUE(PumpUntil([&] { return !m_launched.empty(); }));
     EXPECT_EQ(m_launched, std::vector<std::wstring>{L"https://example.org/"});
 }
 
 TEST_F(HyperLinkTest, TheFocusedLinkShowsTheActiveColour)
 {
     CQzHyperLink* link = Link("https://example.org/");
-    wxFocusEvent gained(wxEVT_SET_FOCUS);
-    link->ProcessWindowEvent(gained);
-    EXPECT_EQ(link->GetNormalColour(), wxColour(0, 128, 128));
+    auto* other = new wxTextCtrl(m_frame, wxID_ANY, wxEmptyString, wxPoint(10, 60), wxSize(120, -1));
+    // No window manager activates the window, as a desktop does.
+    m_frame->Raise();
+    Pump(100);
+    // The user's click gives it the focus; a click on another control takes the focus away.
+    ClickAt(link, wxPoint(3, link->GetSize().y / 2));
+    EXPECT_TRUE(PumpUntil([&] { return link->GetNormalColour() == wxColour(0, 128, 128); }));
     EXPECT_EQ(link->GetVisitedColour(), wxColour(0, 128, 128));
-    wxFocusEvent lost(wxEVT_KILL_FOCUS);
-    link->ProcessWindowEvent(lost);
-    EXPECT_EQ(link->GetNormalColour(), wxColour(0, 0, 255));
+    ClickAt(other, wxPoint(10, other->GetSize().y / 2));
+    EXPECT_TRUE(PumpUntil([&] { return link->GetNormalColour() == wxColour(0, 0, 255); }));
     EXPECT_EQ(link->GetVisitedColour(), wxColour(128, 0, 128));
+}
+
+TEST_F(HyperLinkTest, ThePointerOverTheLinkLeavesItsColour)
+{
+    CQzHyperLink* link = Link("https://example.org/");
+    const wxColour before = link->GetForegroundColour();
+    wxUIActionSimulator input;
+    input.MouseMove(link->ClientToScreen(wxPoint(3, link->GetSize().y / 2)));
+    EXPECT_TRUE(PumpUntil([&] { return link->GetScreenRect().Contains(wxGetMousePosition()); }));
+    Pump(100);
+    EXPECT_EQ(link->GetForegroundColour(), before);
+    EXPECT_EQ(link->GetForegroundColour(), wxColour(0, 0, 255));
 }
 
 TEST_F(HyperLinkTest, OnlyWebAddressesAndExistingPathsAreHandedToTheDesktop)
