@@ -9,6 +9,7 @@
 #include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "VxErrors.h"
+#include "VxRaise.h"
 #include "WebDavErrors.h"
 #include "WebDavJobData.h"
 #include "WebDavStringIds.h"
@@ -20,6 +21,11 @@ namespace {
 
 constexpr const char kSource[] = "WebDavSupport.cpp";
 constexpr int kLocked = 423;
+// The lines the log names for these steps, whatever line of this file makes them.
+constexpr int kNotFoundReportLine = 184;
+constexpr int kNotFoundRaiseLine = 185;
+constexpr int kFileExistLogLine = 145;
+constexpr int kReportLine = 127;
 
 // A message of the plug-in's own as a new core error, reported and raised.
 [[noreturn]] void RaiseText(const std::wstring& text, const char* function, int line)
@@ -27,6 +33,16 @@ constexpr int kLocked = 423;
     const std::string message = vx::Utf8::FromWide(text, vx::Utf8Policy::Replace);
     const ASErrorCode code = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, message.c_str());
     RaiseWebDavMessage(message, code, 0, kSource, line, function);
+}
+
+// The document to open is not on the server: the plug-in's text for that, as an unexpected status.
+[[noreturn]] void RaiseNotFound()
+{
+    const std::string text = vx::Utf8::FromWide(WebDavLoadString(WebDavStringIds::kNotFound), vx::Utf8Policy::Replace);
+    const ASErrorCode code = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, text.c_str());
+    WebDavStatusErrorCode = code;
+    ReportWebDavMessage(text, code, WebDavStringIds::kNotFound, kSource, kNotFoundReportLine);
+    vx::RaiseThroughCore(code, kSource, kNotFoundRaiseLine, "WebDavInitForOpen");
 }
 
 // Checks the job's data, runs the body and leaves the outcome in result: a failure is logged
@@ -168,9 +184,7 @@ void WebDavInitForOpen(void* data)
     RunJob(data, false, "WebDavInitForOpen: clientdata is NULL or clientData->pathname is NULL.", "WebDavInitForOpen",
            __LINE__, [](CWebDav& client, WebDavJobData& job) {
                client.Init(*job.pathname, true);
-               if (!client.Exists())
-                   RaiseWebDavError(WebDavErrorKind::Status, WebDavLoadString(WebDavStringIds::kNotFound),
-                                    WebDavStringIds::kNotFound, "WebDavInitForOpen", __LINE__);
+               if (!client.Exists()) RaiseNotFound();
                CheckAndLock(client, job, kDavStateLockedOnOpen);
                job.contentLength = client.ContentLength();
            });
@@ -241,7 +255,7 @@ bool WebDavFileExist(const std::wstring& url)
         client.Init(path, false);
         return client.Exists();
     } catch (...) {
-        vx::LogHandledException(kSource, "WebDavFileExist", __LINE__);
+        vx::LogHandledException(kSource, "WebDavFileExist", kFileExistLogLine);
         return false;
     }
 }
@@ -271,5 +285,5 @@ ASErrorCode WebDavReportError(ASErrorCode code)
     }
     const std::string utf8 = vx::Utf8::FromWide(text, vx::Utf8Policy::Replace);
     const ASErrorCode reported = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, utf8.c_str());
-    return ReportWebDavMessage(utf8, reported, 0, kSource, __LINE__);
+    return ReportWebDavMessage(utf8, reported, 0, kSource, kReportLine);
 }
