@@ -7,12 +7,12 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/filename.h>
 #include <wx/sizer.h>
 #include <type_traits>
 
 #include <wx/weakref.h>
 
+#include "Files/FileUri.h"
 #include "host/CVxAVKnownFolders.h"
 #include "host/CVxAVUtils.h"
 #include "html/view/HtmlView.h"
@@ -110,7 +110,7 @@ std::wstring CVxLearningCenterDlg::InstalledAddress()
         vx::NativePath::ToPath(folder) / "learning-center" / vx::NativePath::ToPath(LanguageCode()) / "learning-center.htm";
     std::error_code error;
     if (!std::filesystem::is_regular_file(page, error)) return {};
-    return wxFileName::FileNameToURL(wxFileName(vx::NativePath::FromPath(page))).ToStdWstring() + L"?state=full_version";
+    return vx::Utf8::ToWide(FileUri::Of(page.native()), vx::Utf8Policy::Strict) + L"?state=full_version";
 }
 
 void CVxLearningCenterDlg::OnInitDialog()

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kTextWidth = 340;
-constexpr int kDescriptionLines = 2;
 
 }  // namespace
 
@@ -42,9 +41,10 @@ void CVxPIMGridCtrl::AddPlugin(const std::wstring& name, bool enabled, const wxB
     auto* titleText = new wxStaticText(this, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
     titleText->SetFont(titleText->GetFont().Bold());
     lines->Add(titleText, 0, wxEXPAND);
+    // The row is as tall as the whole description needs: it is where the user learns what a
+    // plug-in needs to work.
     auto* descriptionText = new wxStaticText(this, wxID_ANY, description);
     descriptionText->Wrap(FromDIP(kTextWidth));
-    descriptionText->SetMaxSize(wxSize(-1, descriptionText->GetCharHeight() * kDescriptionLines));
     lines->Add(descriptionText, 0, wxEXPAND);
     wxStaticText* linkText = link.empty() ? nullptr : AddLink(lines, link);
     row->Add(lines, 1, wxALIGN_CENTER_VERTICAL | wxALL, FromDIP(4));

@@ -1,5 +1,5 @@
 // The plug-in manager's list: one row per plug-in with a check box (switched on), its picture,
-// and three lines of text: the title in bold, the description, and the web link, which opens
+// and its text: the title in bold, the whole description wrapped, and the web link, which opens
 // on a click (PluginLink). The plug-in's name stays with its row.
 #pragma once
 

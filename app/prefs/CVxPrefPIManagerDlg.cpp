@@ -10,7 +10,9 @@
 
 #include "host/CVxPluginLoader.h"
 #include "host/HostApplication.h"
+#include "NativePath.h"
 #include "ui/ImageResources.h"
+#include "ui/ToolkitPath.h"
 
 namespace {
 
@@ -30,10 +32,11 @@ struct PluginRow {
 wxBitmap Picture(void* module, ASInt32 iconId)
 {
     const std::string path = CVxAutoPluginLoader::GetPluginImagePath(module, iconId);
+    const wxString file = vx::fw::ToolkitPath::ToToolkit(vx::NativePath::FromBytes(path));
     std::error_code error;
     wxImage image;
     if (!path.empty() && std::filesystem::file_size(path, error) <= kLargestPicture && !error &&
-        image.LoadFile(path, wxBITMAP_TYPE_PNG) && image.IsOk())
+        image.LoadFile(file, wxBITMAP_TYPE_PNG) && image.IsOk())
         return wxBitmap(image.Rescale(kPictureSize, kPictureSize, wxIMAGE_QUALITY_HIGH));
     return vx::fw::ImageResources::Bitmap(CVxPrefPIManagerDlg::kDefaultPicture);
 }

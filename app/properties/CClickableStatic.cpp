@@ -1,6 +1,5 @@
 #include "CClickableStatic.h"
 
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -8,6 +7,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
+#include "Files/FileUri.h"
 #include "NativePath.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
@@ -141,21 +141,6 @@ std::vector<std::string> CClickableStatic::ShowItemsCommand(const std::string& p
     // The URI holds no quote or backslash, so it stands as it is in the call's array.
     return {"gdbus", "call", "--session", "--timeout", "5", "--dest", "org.freedesktop.FileManager1",
             "--object-path", "/org/freedesktop/FileManager1", "--method", "org.freedesktop.FileManager1.ShowItems",
-            "['" + FileUri(path) + "']", ""};
+            "['" + FileUri::Of(path) + "']", ""};
 }
 
-std::string CClickableStatic::FileUri(const std::string& path)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string uri = "file://";
-    for (const unsigned char c : path) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += kHex[c >> 4];
-            uri += kHex[c & 0xF];
-        }
-    }
-    return uri;
-}

@@ -19,8 +19,6 @@ public:
     static void ShowInFolder(const std::wstring& path);
     // The call that asks the desktop's file manager to show the file, as one argument each.
     static std::vector<std::string> ShowItemsCommand(const std::string& path);
-    // A file URI with every byte outside the unreserved characters and "/" percent-encoded.
-    static std::string FileUri(const std::string& path);
 
     // A control wider than its one-line text shrinks to the text with 3 pixels all round, centred
     // in its former place where asked, else where it stood; returns that size, or the text's own

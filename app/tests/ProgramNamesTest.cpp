@@ -3,9 +3,11 @@
 // "unset" for none at all): a document in "Dossiers é/" named in Latin letters and CJK opens from
 // the command line and from a path typed into Open, its words with an accent are found, Save As to a
 // name typed with "Ü" and "ß" writes that file, and the next start reopens it from the recent list;
-// a file whose name holds a byte that is not UTF-8 opens and is remembered under its own name, and
-// a second start hands its document over to the running program; the program runs from a folder so
-// named.
+// text copied from a text field reaches other programs in the locale's character set; a file whose
+// name holds a byte that is not UTF-8 opens, is remembered under its own name, shows that byte as
+// one replacement mark in the recent list and in Save As, where the name accepted as shown saves
+// over that very file, and hands the toolkit valid UTF-8 only; a second start hands its document
+// over to the running program; the program runs from a folder so named.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -101,6 +103,26 @@ protected:
         })) << "\"caf\u00E9\" was not found";
     }
 
+    // Under a UTF-8 locale, the find box's "café" copied reaches a program that asks for plain text
+    // in a character set as UTF-8, not escaped as in ASCII.
+    static void ExpectCopiedTextInTheLocalesCharacterSet(const std::string& window)
+    {
+        if (std::string(std::getenv("VX_TEST_LOCALE")).find("UTF-8") == std::string::npos) return;
+        Windows::PressKeys(window, "ctrl+a ctrl+c");
+        ASSERT_TRUE(Windows::WaitUntil([] { return Windows::ClipboardText("UTF8_STRING") == "caf\u00E9"; }));
+        for (const std::string& target : Windows::ClipboardTargets())
+            if (target.starts_with("text/plain;charset="))
+                EXPECT_EQ(Windows::ClipboardText(target), "caf\u00E9") << target;
+    }
+
+    // What the program wrote that says the toolkit was given text that is not UTF-8.
+    static void ExpectOnlyValidTextGivenToTheToolkit(const ProgramProcess& program)
+    {
+        const std::string errors = program.ErrorOutput();
+        for (const char* complaint : {"Invalid UTF-8", "couldn't be converted to Unicode"})
+            EXPECT_EQ(errors.find(complaint), std::string::npos) << errors;
+    }
+
     static int ExitClosingAll(ProgramProcess& program, const std::string& window)
     {
         Windows::Close(window);
@@ -123,6 +145,7 @@ TEST_F(ProgramNames, ADocumentNamedInTheUsersLanguageOpensIsFoundSavedAsAndReope
         ASSERT_FALSE(window.empty()) << program.ErrorOutput();
         EXPECT_EQ(MostRecentFile(), vx::NativePath::FromBytes(Document(kCafe)));
         ExpectFindTintsTheWord(window);
+        ExpectCopiedTextInTheLocalesCharacterSet(window);
 
         ASSERT_TRUE(OpenThrough(program, window, "ctrl+o", "Open", Folder(), kJapanese)) << program.ErrorOutput();
         ASSERT_TRUE(OpenThrough(program, window, "ctrl+shift+s", "Save As", Folder(), kSummary)) << program.ErrorOutput();
@@ -152,6 +175,24 @@ TEST_F(ProgramNames, AFileWhoseNameIsNotUtf8OpensIsRememberedUnderItsOwnNameAndT
     EXPECT_TRUE(Windows::WaitUntil([&] { return MostRecentFile() == vx::NativePath::FromBytes(Document(kLatin1)); }))
         << "the recent list lost the name's own bytes";
     ExpectFindTintsTheWord(window);
+    // The File view's recent documents show the name and its path; the first is this document.
+    ASSERT_TRUE(Windows::OpenTheFirstRecentDocument(window, m_home.Temp().string()));
+    ASSERT_TRUE(Windows::WaitUntil([&] { return !Windows::ShowsTheFileView(window, m_home.Temp().string()); }));
+    // Save As shows the name with one mark; taken as shown, it is the file's own name.
+    Windows::PressKeys(window, "ctrl+shift+s");
+    const std::string saveAs = Windows::WaitFor(program, 1, "Save As");
+    ASSERT_FALSE(saveAs.empty()) << program.ErrorOutput();
+    Windows::PressKeys(saveAs, "ctrl+a ctrl+c");
+    const std::string shownName = std::string(kLatin1Shown) + ".pdf";
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::ClipboardText("UTF8_STRING") == shownName; }))
+        << Windows::ClipboardText("UTF8_STRING");
+    Windows::PressKeys(saveAs, "Return");
+    const std::string replace = Windows::WaitFor(program, 1, "Velox Zenit");
+    ASSERT_FALSE(replace.empty()) << "no question whether to replace the file itself";
+    Windows::PressKeys(replace, "Return");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Save As|Velox Zenit").empty(); }));
+    EXPECT_FALSE(fs::exists(Document(kLatin1Shown))) << "saved under the name as shown";
+    EXPECT_TRUE(fs::exists(Document(kLatin1)));
 
     // A second start hands its document, given by a path relative to its folder, to this one.
     const fs::path started = fs::current_path();
@@ -163,6 +204,7 @@ TEST_F(ProgramNames, AFileWhoseNameIsNotUtf8OpensIsRememberedUnderItsOwnNameAndT
     EXPECT_FALSE(Windows::WaitFor(program, 1, std::string(kCafe) + " - " + kTitle).empty()) << program.ErrorOutput();
     const int status = ExitClosingAll(program, window);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+    ExpectOnlyValidTextGivenToTheToolkit(program);
 }
 
 // The program run from a folder named outside ASCII, as a clone under "Projekte é/" runs it: its

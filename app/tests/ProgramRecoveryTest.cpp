@@ -7,7 +7,8 @@
 // given stays, and the user is told: every later start offers it until it is opened and saved.
 // Meanwhile another document, handed over to the running program, reopens where it was left, in
 // the same run and after a restart; one left zoomed in at the page's left edge comes back to the
-// same pixel at every start.
+// same pixel at every start. A document recovered from a folder named outside ASCII saves beside
+// its original, as one from an ASCII folder does.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -55,8 +57,10 @@ constexpr PixelRect kSaveLabel{40, 160, 50, 20};
 // and the state (4: a document reopened from its recovery copy).
 constexpr size_t kFirstRecoveryRecord = 106;
 constexpr size_t kFitOffset = 568;
+constexpr size_t kSecondPathOffset = 584;
 constexpr size_t kStateOffset = 1104;
 constexpr size_t kRecoveryRecordSize = 1192;
+constexpr int32_t kFullCopy = 1;
 constexpr int32_t kReopenedFromCopy = 4;
 constexpr int32_t kFitWidth = 2;
 // One interval of a minute, the shortest the setting takes, and the start-up around it.
@@ -139,6 +143,18 @@ protected:
     {
         const std::string name = QzWideToUtf16LE(vx::NativePath::FromPath(RecoveryCopy().filename()));
         return fs::exists(RecoveryIndex()) && vxtest::FileBytes(RecoveryIndex()).find(name) != std::string::npos;
+    }
+
+    // The window of a document brought back from its recovery copy, its name matching the pattern;
+    // empty when none showed in time. The restart reads the copy back before its window shows:
+    // under the sanitizers that takes longer than the kit's usual bound.
+    static std::string RecoveredWindow(const ProgramProcess& program, const std::string& name)
+    {
+        std::vector<std::string> windows;
+        ProgramWindows::WaitUntil(
+            [&] { return !(windows = ProgramWindows::Titled(program, name + " \\(Recovered\\) - " + kTitle)).empty(); },
+            kRestartBoundMs);
+        return windows.empty() ? std::string() : windows.front();
     }
 
     // A message or a password prompt; empty when none showed in time.
@@ -249,6 +265,27 @@ protected:
         ASSERT_TRUE(WIFSIGNALED(status)) << status;
     }
 
+    // The index a crash leaves for a changed document whose copy is in the recovery folder.
+    void WriteCrashIndex(const fs::path& original, const fs::path& copy) const
+    {
+        std::string record(kRecoveryRecordSize, '\0');
+        const auto put = [&](size_t offset, const void* value, size_t size) {
+            record.replace(offset, size, static_cast<const char*>(value), size);
+        };
+        const std::string originalUnits = QzWideToUtf16LE(vx::NativePath::FromPath(original));
+        const std::string copyUnits = QzWideToUtf16LE(vx::NativePath::FromPath(copy));
+        put(0, originalUnits.data(), originalUnits.size());
+        const double unset[] = {-32768.0, -32768.0, -32768.0, -32768.0};
+        put(kHistoryLeftOffset, unset, sizeof unset);
+        const double zoom = 1.0;
+        put(kHistoryZoomOffset, &zoom, sizeof zoom);
+        put(kSecondPathOffset, copyUnits.data(), copyUnits.size());
+        put(kStateOffset, &kFullCopy, sizeof kFullCopy);
+        std::string index("%VeloxRecoveryHistory v01", 25);
+        index.resize(kFirstRecoveryRecord, '\0');
+        std::ofstream(RecoveryIndex(), std::ios::binary) << index << record;
+    }
+
     ScratchHome m_home;
     std::string m_pdf;
     std::string m_original;
@@ -271,14 +308,8 @@ TEST_F(ProgramRecovery, AKilledProgramBringsTheChangedDocumentBackAtTheNextStart
     ASSERT_FALSE(question.empty()) << restarted.ErrorOutput();
     EXPECT_TRUE(ProgramWindows::Titled(restarted, "report.* - " + kTitle).empty()) << "restored before the question";
     ProgramWindows::PressKeys(question, "Escape");
-    // The restart reads the recovery copy back before its window shows: under the sanitizers that
-    // takes longer than the kit's usual bound.
-    std::vector<std::string> windows;
-    ASSERT_TRUE(ProgramWindows::WaitUntil(
-        [&] { return !(windows = ProgramWindows::Titled(restarted, "report \\(Recovered\\) - " + kTitle)).empty(); },
-        kRestartBoundMs))
-        << restarted.ErrorOutput();
-    const std::string window = windows.front();
+    const std::string window = RecoveredWindow(restarted, "report");
+    ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
     EXPECT_TRUE(CopyHoldsTheChange());
     EXPECT_EQ(vxtest::FileBytes(m_pdf), m_original);
     // The restarted program records the recovered document as it shows it. An interval's tick can
@@ -395,6 +426,31 @@ TEST_F(ProgramRecovery, AViewLeftWithTheMarginBesideThePageComesBackToTheSamePix
         EXPECT_DOUBLE_EQ(shown.zoom, left.zoom) << errors;
         EXPECT_DOUBLE_EQ(shown.left, left.left) << errors;
         EXPECT_DOUBLE_EQ(shown.top, left.top) << errors;
+    }
+}
+
+TEST_F(ProgramRecovery, ARecoveredDocumentSavesBesideItsOriginalWhateverItsFolderIsNamed)
+{
+    // "café décomposé" with its accents as combining marks.
+    const std::string name = "cafe\u0301 de\u0301compose\u0301";
+    for (const char* folderName : {"Reports", "\u8CC7\u6599 \u2615"}) {
+        const fs::path folder = m_home.Documents() / folderName;
+        const fs::path copy = RecoveryCopy().parent_path() / (name + " (Recovered).pdf");
+        fs::create_directories(folder);
+        fs::create_directories(copy.parent_path());
+        ASSERT_TRUE(vxtest::WriteTextPdf((folder / (name + ".pdf")).string(), {"Original"}));
+        ASSERT_TRUE(vxtest::WriteTextPdf(copy.string(), {"Changed"}));
+        UseRecovery(true);
+        WriteCrashIndex(folder / (name + ".pdf"), copy);
+        ProgramProcess restarted(m_program, {}, (m_home.Path() / "stderr-saved-beside.txt").string());
+        const std::string window = RecoveredWindow(restarted, ".*");
+        ASSERT_FALSE(window.empty()) << restarted.ErrorOutput();
+        ProgramWindows::PressKeys(window, "ctrl+s");
+        const std::string dialog = ProgramWindows::WaitFor(restarted, 1, kSaveAsTitle);
+        ASSERT_FALSE(dialog.empty()) << restarted.ErrorOutput();
+        ProgramWindows::PressKeys(dialog, "Return");
+        EXPECT_TRUE(ProgramWindows::WaitUntil([&] { return fs::exists(folder / copy.filename()); })) << folderName;
+        EXPECT_EQ(ProgramWindows::Exit(restarted, window), 0) << restarted.ErrorOutput();
     }
 }
 

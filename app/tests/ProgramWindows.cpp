@@ -178,6 +178,71 @@ void ProgramWindows::SetMaximized(const std::string& window, bool maximized)
     });
 }
 
+namespace {
+
+// Asks the clipboard's owner for the target and hands its answer (a property's items of the
+// format's size) to `read`; false when the owner refuses or does not answer in time.
+template <typename Read>
+bool ReadClipboard(const std::string& target, Read read)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom property = XInternAtom(display, "VX_TEST_CLIPBOARD", False);
+    XConvertSelection(display, XInternAtom(display, "CLIPBOARD", False), XInternAtom(display, target.c_str(), False),
+                      property, window, CurrentTime);
+    XFlush(display);
+    XEvent event{};
+    const bool answered = ProgramWindows::WaitUntil([&] {
+        while (XPending(display)) {
+            XNextEvent(display, &event);
+            if (event.type == SelectionNotify) return true;
+        }
+        return false;
+    });
+    bool given = false;
+    if (answered && event.xselection.property != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, left = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, window, property, 0, 1 << 20, False, AnyPropertyType, &type, &format, &items,
+                               &left, &data) == Success && data) {
+            read(display, data, items);
+            given = true;
+        }
+        if (data) XFree(data);
+    }
+    XDestroyWindow(display, window);
+    XCloseDisplay(display);
+    return given;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramWindows::ClipboardTargets()
+{
+    std::vector<std::string> names;
+    ReadClipboard("TARGETS", [&](Display* display, unsigned char* data, unsigned long items) {
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < items; ++i) {
+            char* name = XGetAtomName(display, atoms[i]);
+            names.emplace_back(name ? name : "");
+            if (name) XFree(name);
+        }
+    });
+    return names;
+}
+
+std::string ProgramWindows::ClipboardText(const std::string& target)
+{
+    std::string text;
+    ReadClipboard(target, [&](Display*, unsigned char* data, unsigned long items) {
+        text.assign(reinterpret_cast<const char*>(data), items);
+    });
+    return text;
+}
+
 int ProgramWindows::Exit(ProgramProcess& program, const std::string& window)
 {
     Close(window);

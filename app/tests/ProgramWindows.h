@@ -45,6 +45,9 @@ public:
     static void SetMaximized(const std::string& window, bool maximized);
     // Closes the main window and returns the program's wait status, or -1 when it ran on.
     static int Exit(ProgramProcess& program, const std::string& window);
+    // The targets the clipboard's owner offers, and what it gives for one (empty when it refuses).
+    static std::vector<std::string> ClipboardTargets();
+    static std::string ClipboardText(const std::string& target);
     // What a shell command writes to its output.
     static std::string Output(const std::string& command);
 };

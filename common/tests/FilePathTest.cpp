@@ -3,9 +3,12 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <utility>
 
 #include "Files/CQzFileFind.h"
 #include "Files/CQzFilePath.h"
+#include "Files/FileUri.h"
 #include "LibraryCore.h"
 #include "ScratchFolder.h"
 #include "Utilities/CQzError.h"
@@ -29,6 +32,17 @@ protected:
     LibraryCore core;
     ScratchFolder scratch;
 };
+
+// A name's bytes reach the address as they are, each outside ASCII's unreserved ones escaped.
+TEST(FileUri, EscapesEveryByteButTheUnreservedOnes)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/a b/it's-100%.pdf", "file:///home/a%20b/it%27s-100%25.pdf"},
+        {"/d/\xC3\xA9t\xC3\xA9.pdf", "file:///d/%C3%A9t%C3%A9.pdf"},
+        {"/d/caf\xE9~_1.pdf", "file:///d/caf%E9~_1.pdf"},
+    };
+    for (const auto& [path, uri] : cases) EXPECT_EQ(FileUri::Of(path), uri) << path;
+}
 
 TEST_F(FilePath, PathLengthLimit)
 {

@@ -29,6 +29,7 @@
 #include "ui/LinkButton.h"
 #include "ui/MainFrame.h"
 #include "ui/MessageEvent.h"
+#include "ui/PathTextCtrl.h"
 #include "ui/RichToolTip.h"
 #include "ui/TabControl.h"
 #include "ui/ToolkitLog.h"
@@ -361,6 +362,20 @@ TEST_F(ControlsTest, ClipboardTextGivesTheStringTargetLatin1)
     }
     EXPECT_EQ(std::string(static_cast<const char*>(legacy.GetData()), legacy.GetSize()), "caf\xe9 ??");
     EXPECT_EQ(ClipboardAccess::Get().text, content.text) << "the Unicode text stays whole";
+}
+
+// A byte of a name that is not UTF-8 shows as one mark; the text left as shown, alone or with more
+// typed after it, gives the name's own bytes back.
+TEST_F(ControlsTest, APathFieldShowsOneMarkAndGivesTheNamesOwnBytesBack)
+{
+    auto* field = new PathTextCtrl(frame, wxID_ANY, wxDefaultSize);
+    field->SetPath(L"/d/caf\xDCE9/");
+    EXPECT_EQ(field->GetValue().ToStdWstring(), L"/d/caf\uFFFD/");
+    EXPECT_EQ(field->Path(), L"/d/caf\xDCE9/");
+    field->AppendText(L"note.pdf");
+    EXPECT_EQ(field->Path(), L"/d/caf\xDCE9/note.pdf");
+    field->ChangeValue(L"/d/other.pdf");
+    EXPECT_EQ(field->Path(), L"/d/other.pdf");
 }
 
 TEST_F(ControlsTest, RegisteredMessagesAndTimersReachTheirHandlers)

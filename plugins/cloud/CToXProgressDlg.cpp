@@ -3,6 +3,8 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "NativePath.h"
+
 namespace {
 
 constexpr int kPulseMs = 50;
@@ -27,5 +29,5 @@ CToXProgressDlg::CToXProgressDlg(wxWindow* parent, CloudWorkflowKind kind) : Clo
 
 void CToXProgressDlg::SetFileName(const std::wstring& path)
 {
-    m_status->SetLabel(wxString::Format(L"Uploading document '%s'", path));
+    m_status->SetLabel(wxString::Format(L"Uploading document '%s'", vx::NativePath::Shown(path)));
 }

@@ -84,6 +84,11 @@ wxString ShownName(const std::wstring& name)
     return shown.substr(0, kMaxShown - kKeptEnd - 1) + L"\u2026" + shown.substr(shown.size() - kKeptEnd);
 }
 
+std::wstring Trimmed(const std::wstring& text)
+{
+    return wxString(text).Strip(wxString::both).ToStdWstring();
+}
+
 std::wstring HomeFolder()
 {
     const char* home = std::getenv("HOME");
@@ -126,8 +131,7 @@ CVxFileDialog::CVxFileDialog(const Options& options, FileDialogFilter filter, wx
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(area, wxID_ANY, wxString::FromUTF8("File name or web address (http://...):")), 0,
                 wxALL, 10);
-    m_nameBox = new wxTextCtrl(area, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(kNameWidth, -1),
-                               wxTE_PROCESS_ENTER);
+    m_nameBox = new vx::fw::PathTextCtrl(area, wxID_ANY, wxSize(kNameWidth, -1), wxTE_PROCESS_ENTER);
     column->Add(m_nameBox, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
     auto* lookIn = new wxBoxSizer(wxHORIZONTAL);
     m_folderLabel = new wxStaticText(area, kFolderLabelId, wxString::FromUTF8("Look in:"));
@@ -177,7 +181,7 @@ CVxFileDialog::CVxFileDialog(const Options& options, FileDialogFilter filter, wx
     m_list->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnEntryActivated(); });
     if (LocalFolderListing::IsFolder(options.folder)) ShowLocalFolder(LocalFolderListing::Normal(options.folder));
     // Listing the folder empties the name box; the caller's name is what a save proposes.
-    m_nameBox->SetValue(options.fileName);
+    m_nameBox->SetPath(options.fileName);
 }
 
 int CVxFileDialog::FileType() const { return std::max(m_fileType->GetSelection(), 0); }
@@ -190,7 +194,7 @@ void CVxFileDialog::OnDialogShown()
 
 void CVxFileDialog::OnOK()
 {
-    const std::wstring text = m_nameBox->GetValue().Strip(wxString::both).ToStdWstring();
+    const std::wstring text = Trimmed(m_nameBox->Path());
     // With no name, or the one the list put there, Open acts on the entries chosen in the list, as
     // Enter there does: each goes by its own address.
     if (text.empty() || text == m_chosenNames) return OnEntryActivated();
@@ -304,7 +308,7 @@ void CVxFileDialog::ListFolder(const std::wstring& folder)
         progress.Run();
     }
     m_folder = DavAddress::Normal(folder);
-    m_nameBox->SetValue(m_folder);
+    m_nameBox->SetPath(m_folder);
     m_nameBox->SetInsertionPointEnd();
     ShowListing(job.listing.Entries(), job.listing.Failure());
 }
@@ -385,9 +389,9 @@ void CVxFileDialog::OnEntrySelected()
         for (const DavFolderListing::Entry* entry : chosen)
             if (!entry->folder) names += (names.empty() ? L"\"" : L" \"") + entry->name + L"\"";
     }
-    m_nameBox->SetValue(names);
+    m_nameBox->SetPath(names);
     m_nameBox->SetInsertionPointEnd();
-    m_chosenNames = m_nameBox->GetValue().Strip(wxString::both).ToStdWstring();
+    m_chosenNames = Trimmed(names);
 }
 
 void CVxFileDialog::OnEntryActivated()

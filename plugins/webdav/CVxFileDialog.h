@@ -16,12 +16,12 @@
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 #include "DavFolderListing.h"
 #include "Files/FileDialogFilter.h"
 #include "GUI/CQzDialog.h"
 #include "tables/ASFileSysRecord.h"
+#include "ui/PathTextCtrl.h"
 
 class CVxFileDialog : public CQzDialog {
 public:
@@ -111,7 +111,7 @@ private:
     std::wstring m_defaultExtension;
     FileDialogFilter m_filter;
     Browse m_browse;
-    wxTextCtrl* m_nameBox;
+    vx::fw::PathTextCtrl* m_nameBox;
     wxStaticText* m_folderLabel;
     wxListBox* m_list;
     wxStaticText* m_listFailure;

@@ -25,8 +25,8 @@ CVxSaveAsFilenameDialog::CVxSaveAsFilenameDialog(const std::wstring& proposedNam
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(area, wxID_ANY, wxString::FromUTF8("Enter the name of the new document:")), 0,
                 wxALL, 10);
-    m_edit = new wxTextCtrl(area, kNameId, proposedName, wxDefaultPosition, wxSize(kNameWidth, -1),
-                            wxTE_PROCESS_ENTER);
+    m_edit = new vx::fw::PathTextCtrl(area, kNameId, wxSize(kNameWidth, -1), wxTE_PROCESS_ENTER);
+    m_edit->SetPath(proposedName);
     column->Add(m_edit, 0, wxLEFT | wxRIGHT | wxEXPAND, 10);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* save = new wxButton(area, kSaveId, wxString::FromUTF8("Save"));
@@ -48,7 +48,7 @@ void CVxSaveAsFilenameDialog::OnDialogShown()
 
 void CVxSaveAsFilenameDialog::OnOK()
 {
-    m_name = m_edit->GetValue().ToStdWstring();
+    m_name = m_edit->Path();
     if (m_name.empty()) return;
     m_name = WithExtension(m_name, m_defaultExtension);
     if (WebDavFileExist(m_name) && !UserAllowsReplacing(m_name)) return;

@@ -5,9 +5,8 @@
 
 #include <string>
 
-#include <wx/textctrl.h>
-
 #include "GUI/CQzDialog.h"
+#include "ui/PathTextCtrl.h"
 
 class CVxSaveAsFilenameDialog : public CQzDialog {
 public:
@@ -30,5 +29,5 @@ protected:
 private:
     std::wstring m_name;
     std::wstring m_defaultExtension;
-    wxTextCtrl* m_edit;
+    vx::fw::PathTextCtrl* m_edit;
 };

@@ -170,7 +170,7 @@ TEST_F(PluginLoaderTest, InformationTextsAreKeptWhetherActiveOrNot)
 
     const PluginRecord& disabled = *loader.Plugins()[1];
     EXPECT_EQ(disabled.displayName, L"Disabled plug-in");
-    EXPECT_EQ(disabled.description, L"Logs its calls");
+    EXPECT_TRUE(disabled.description.starts_with(L"Logs its calls.")) << disabled.description;
     EXPECT_EQ(disabled.link, L"https://example.org/Disabled");
     EXPECT_EQ(disabled.iconId, 7);
     EXPECT_EQ(m_core.liveCabinets, 0);

@@ -8,6 +8,7 @@
 #include <wx/radiobut.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cwctype>
@@ -1054,6 +1055,8 @@ TEST_F(PrefDialogTest, TheSpellCheckPageKeepsADefaultWithoutItsDictionary)
     EXPECT_EQ(Prefs().GetText("kPrefSpellCheckDefaultLanguage"), L"de_DE");
 }
 
+// A plug-in that declined at its start (as Evernote does without its tool) is listed as the user
+// left it, ticked; every row shows its whole description.
 TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
 {
     {
@@ -1062,10 +1065,10 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
         EXPECT_FALSE(dialog.SelectPage(32)) << "no loader, no plug-in manager";
     }
     PluginTestFolder folder;
-    folder.Install({"TestDisabled"});
+    folder.Install({"TestDisabled", "TestUnwilling"});
     HostPluginLoaderHost host;
     auto loader = std::make_unique<CVxAutoPluginLoader>(host, folder.Path());
-    ASSERT_EQ(loader->Plugins().size(), 1u);
+    ASSERT_EQ(loader->Plugins().size(), 2u);
     TheHostApplication().pluginLoader = loader.get();
     ASSERT_TRUE(CVxPrefPIManagerDlg::IsAvailable());
     {
@@ -1075,11 +1078,19 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
         auto* page = dynamic_cast<CVxPrefPIManagerDlg*>(dialog.GetPage(32));
         ASSERT_NE(page, nullptr);
         CVxPIMGridCtrl& grid = *page->Grid();
-        ASSERT_EQ(grid.RowCount(), 1);
+        ASSERT_EQ(grid.RowCount(), 2);
         EXPECT_EQ(grid.Name(0), L"VELOXZENIT:Disabled");
         EXPECT_EQ(grid.Title(0)->GetLabel(), "Disabled plug-in");
         ASSERT_NE(grid.Link(0), nullptr);
         EXPECT_EQ(grid.Link(0)->GetLabel(), "https://example.org/Disabled");
+        EXPECT_EQ(grid.Name(1), L"VELOXZENIT:Unwilling");
+        EXPECT_TRUE(grid.CheckBox(1)->GetValue());
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            const wxStaticText& description = *grid.Description(row);
+            const std::string text = description.GetLabel().ToStdString(wxConvUTF8);
+            const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+            EXPECT_GE(description.GetSize().y, description.GetCharHeight() * lines) << "row " << row << " is cut";
+        }
         wxCheckBox* check = grid.CheckBox(0);
         EXPECT_TRUE(check->GetValue());
         // Either button switches it.
@@ -1115,8 +1126,7 @@ TEST_F(PrefDialogTest, AnExtraPlugInSwitchedOffStaysInactiveAfterARestart)
     app.pluginLoader = nullptr;
     loader.reset();
     loader = std::make_unique<CVxAutoPluginLoader>(host, folder.Path());
-    ASSERT_EQ(loader->Plugins().size(), 1u);
-    EXPECT_FALSE(loader->Plugins()[0]->active);
+    for (const auto& plugin : loader->Plugins()) EXPECT_FALSE(plugin->active) << plugin->name;
     loader.reset();
 }
 

@@ -69,7 +69,7 @@ protected:
 };
 
 // A path shows its folders joined; a web address (a WebDAV folder) its scheme and server as one
-// first part, not "http: » » server".
+// first part, not "http: » » server"; a byte of a name that is not UTF-8 one replacement mark.
 TEST(BackstageListBoxPath, FoldersAreJoinedAndAWebAddressKeepsItsServerWhole)
 {
     const std::pair<std::wstring, std::wstring> cases[] = {
@@ -78,6 +78,7 @@ TEST(BackstageListBoxPath, FoldersAreJoinedAndAWebAddressKeepsItsServerWhole)
         {L"https://dav.example/a/b", L"https://dav.example \u00BB a \u00BB b"},
         {L"https://dav.example", L"https://dav.example"},
         {L"/odd/name://x", L" \u00BB odd \u00BB name: \u00BB  \u00BB x"},
+        {L"/docs/caf\xDCE9-latin.pdf", L" \u00BB docs \u00BB caf\uFFFD-latin.pdf"},
     };
     for (const auto& [path, shown] : cases) EXPECT_EQ(BackstageListBox::ShownPath(path), shown) << path;
 }

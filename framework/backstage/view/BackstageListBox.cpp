@@ -6,6 +6,7 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
+#include "NativePath.h"
 #include "ribbon/model/RibbonVisualManager.h"
 #include "ribbon/view/WxRibbonCanvas.h"
 
@@ -87,8 +88,10 @@ void BackstageListBox::SetItems(std::vector<BackstageListItem> items)
     Refresh();
 }
 
-std::wstring BackstageListBox::ShownPath(const std::wstring& path)
+std::wstring BackstageListBox::ShownPath(const std::wstring& kept)
 {
+    // A byte of a name that is not UTF-8 shows as the desktop shows it.
+    const std::wstring path = vx::NativePath::Shown(kept);
     // A web address keeps its scheme and server together as its first part.
     const size_t scheme = path.find(L"://");
     const bool web = scheme != std::wstring::npos && path.find_first_of(L"/\\") == scheme + 1;

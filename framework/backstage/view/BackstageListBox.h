@@ -32,7 +32,7 @@ public:
     void SetPinHandler(std::function<void(int row)> handler) { m_pin = std::move(handler); }
     // Chooses the row as a click on it does.
     void ChooseRow(int row);
-    // The path line as shown.
+    // The path line as shown, of a path as the program keeps it (vx::NativePath).
     static std::wstring ShownPath(const std::wstring& path);
     // An empty list is no Tab stop: nothing in it could be chosen or seen to have the focus.
     bool AcceptsFocus() const override { return !m_items.empty() && wxVListBox::AcceptsFocus(); }

@@ -3,9 +3,14 @@
 #include <wx/filename.h>
 #include <wx/html/helpfrm.h>
 
+#include "ui/ToolkitPath.h"
+
 namespace vx::html {
 
-bool WxHtmlHelpViewer::AddBook(const std::wstring& path) { return m_controller.AddBook(wxFileName(path), false); }
+bool WxHtmlHelpViewer::AddBook(const std::wstring& path)
+{
+    return m_controller.AddBook(wxFileName(vx::fw::ToolkitPath::ToToolkit(path)), false);
+}
 
 bool WxHtmlHelpViewer::Display(int context)
 {

@@ -19,11 +19,13 @@ std::wstring Upper(std::wstring text)
     return text;
 }
 
+// The keys a label offers: its ASCII letters and digits, which every keyboard types, whatever the
+// user's locale counts as a letter.
 std::wstring Letters(const std::wstring& text)
 {
     std::wstring letters;
     for (wchar_t c : text)
-        if (std::iswalnum(c)) letters += static_cast<wchar_t>(std::towupper(c));
+        if (c < 0x80 && std::iswalnum(c)) letters += static_cast<wchar_t>(std::towupper(c));
     return letters.empty() ? std::wstring(L"X") : letters;
 }
 

@@ -1,3 +1,5 @@
+#include <clocale>
+#include <string>
 #include <tuple>
 
 #include <gtest/gtest.h>
@@ -197,6 +199,21 @@ TEST(RibbonKeyTipAssignment, KeepsGivenKeysAndMakesUniqueOnes)
     std::vector<std::wstring> keys;
     for (const auto& tip : tips) keys.push_back(tip.keys);
     EXPECT_EQ(keys, (std::vector<std::wstring>{L"S", L"A", L"N", L"B", L"X"})) << "given S blocks every S key";
+}
+
+// A label's letters outside ASCII give no key, whatever the locale calls a letter: the program runs
+// with the user's character type, and no keyboard types "保".
+TEST(RibbonKeyTipAssignment, TakesOnlyAsciiLettersFromALabelInAnyLocale)
+{
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    for (const char* locale : {"C", "C.UTF-8"}) {
+        ASSERT_NE(std::setlocale(LC_CTYPE, locale), nullptr) << locale;
+        std::vector<RibbonKeyTip> tips(2);
+        RibbonKeyTips::AssignMissingKeys(tips, {L"\u4FDD\u5B58", L"\u00D6ffnen"});
+        EXPECT_EQ(tips[0].keys, L"X") << locale;
+        EXPECT_EQ(tips[1].keys, L"F") << locale;
+    }
+    std::setlocale(LC_CTYPE, previous.c_str());
 }
 
 }  // namespace

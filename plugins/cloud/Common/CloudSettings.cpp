@@ -80,7 +80,8 @@ CloudSettings CloudSettings::Read()
     CloudSettings settings;
     settings.baseAddress = BaseAddress(key);
     settings.queryApiKey = ReadString(key, L"QueryApiKey");
-    if (!IsWordOf(settings.queryApiKey, 40, [](wchar_t c) { return std::iswalnum(c); }))
+    // ASCII letters and digits, whatever the user's locale counts as one.
+    if (!IsWordOf(settings.queryApiKey, 40, [](wchar_t c) { return c < 0x80 && std::iswalnum(c); }))
         settings.queryApiKey = kDefaultQueryApiKey;
     settings.headerApiKey = ReadString(key, L"HeaderApiKey");
     if (!IsWordOf(settings.headerApiKey, 32, [](wchar_t c) { return std::iswdigit(c) || (c >= L'a' && c <= L'f'); }))

@@ -199,7 +199,10 @@ void FillInfoCab(Cab info)
 {
     Log("info");
     PutText(info, "PluginName", TEST_PLUGIN_WIDE_TAG L" plug-in");
-    PutText(info, "PluginDescription", L"Logs its calls");
+    // As long as a real plug-in's, which tells what it needs to work.
+    PutText(info, "PluginDescription",
+            L"Logs its calls. A plug-in of the program's tests: it needs nothing installed on the desktop and does no "
+            L"work of its own.");
     PutText(info, "PluginLink", L"https://example.org/" TEST_PLUGIN_WIDE_TAG);
     VX_ENTRY(gASExtraHFT, ASExtra_CabPutInt)(info, "PluginIconID", 7);
 }
