@@ -384,11 +384,11 @@ bool CVxDocManager::PromptSavePath(std::wstring& fileName, AVOpenSaveDialogParam
             m_openMode = 0;
             return true;
         }
-        const std::filesystem::path kept = vx::NativePath::ToPath(named.value_or(typed));
+        const std::filesystem::path kept = vx::NativePath::ToPath(typed);
         proposed = vx::NativePath::FromPath(kept.filename());
-        // The user keeps the file that is there: the dialog again where it was, with the name, as
-        // the desktop's own dialog goes back to itself; a folder that may not be written gives
-        // way to one that may.
+        // The user keeps the file that is there: the dialog again where it was, with the name as
+        // typed, as the desktop's own dialog goes back to itself; a folder that may not be written
+        // gives way to one that may.
         if (approval == Approval::Refused) m_suggestedSaveLocation = vx::NativePath::FromPath(kept.parent_path());
     }
 }
