@@ -962,7 +962,8 @@ void CVxAVPageView::ZoomAndKeepCorner(ASInt32 zoomType, double zoom, ASInt32 mod
     // A view that went to the page's top or left edge stands there also where the scroll range
     // held it short (the first page alone on the right of a row wider than the window, say).
     const wxPoint edge = m_scrollState.Confined(record->x + record->frame.left, record->y + record->frame.top);
-    const bool atTop = scroll.y == edge.y;
+    // A continuous layout would otherwise show the fitted page across two.
+    const bool atTop = scroll.y == edge.y || zoomType == kFitPage;
     const bool atLeft = scroll.x == edge.x;
     // Through the matrix the page has now, before the new zoom reaches it.
     const ASDoublePoint anchor = PageSpace::Apply(record->deviceToPage, scroll.x - record->x, scroll.y - record->y);

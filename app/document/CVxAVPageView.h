@@ -73,6 +73,8 @@ public:
     // How a view change shows: 0 at the next redraw, otherwise at once.
     static constexpr ASInt32 kRedrawLater = 0;
     static constexpr ASInt32 kRedrawNow = 1;
+    // The zoom type that fits the whole page into the window.
+    static constexpr ASInt32 kFitPage = 1;
 
     CVxAVPageView(wxWindow* parent, CVxAVDoc& document);
     ~CVxAVPageView() override;
@@ -148,7 +150,8 @@ public:
     void ScrollTo(ASInt32 x, ASInt32 y, ASInt32 mode);
     void GoToPage(ASInt32 page, ASInt32 mode);
     // Zoom type 0 (fixed, zoom 1.0 = 100 %, kept between 1 % and 6400 %) or a fit type; the
-    // page point at the window's top-left corner stays there.
+    // page point at the window's top-left corner stays there, but that fitting the page shows the
+    // current page whole, from its top.
     void ZoomTo(ASInt32 zoomType, double zoom, ASInt32 mode);
     void SetLayoutMode(ASInt16 mode);
     // Any number of degrees; turned down to quarter turns.

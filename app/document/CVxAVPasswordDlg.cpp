@@ -64,6 +64,18 @@ CVxAVPasswordDlg::CVxAVPasswordDlg(PDDoc doc, ASInt32 flags, wxWindow* parent)
     column->Add(field, 0, wxEXPAND | wxLEFT | wxRIGHT, 12);
     column->Add(buttons, 0, wxEXPAND | wxALL, 12);
     ClientArea()->SetSizer(column);
+    using vx::fw::ModuleState;
+    vx::fw::WrappedLabel::Show(*m_explanation,
+                               ModuleState::FormatString(m_openPassword ? ProgramStringIds::kOpenPasswordExplanation
+                                                                        : ProgramStringIds::kPermissionsPasswordExplanation,
+                                                         m_fileName.c_str()),
+                               FromDIP(kMessageWidth));
+    m_label->SetLabel(ModuleState::String(m_openPassword ? ProgramStringIds::kOpenPasswordLabel
+                                                         : ProgramStringIds::kPermissionsPasswordLabel));
+    // Sized before it shows: fitted only once shown, it could keep the toolkit's size for a window
+    // without one, two thirds of a small screen's height.
+    column->SetSizeHints(ClientArea());
+    Fit();
 }
 
 // The typed password does not stay in memory once the dialog is gone.
@@ -99,14 +111,6 @@ void CVxAVPasswordDlg::ReadFileName(PDDoc doc)
 
 void CVxAVPasswordDlg::OnInitDialog()
 {
-    using vx::fw::ModuleState;
-    vx::fw::WrappedLabel::Show(*m_explanation,
-                               ModuleState::FormatString(m_openPassword ? ProgramStringIds::kOpenPasswordExplanation
-                                                                        : ProgramStringIds::kPermissionsPasswordExplanation,
-                                                         m_fileName.c_str()),
-                               FromDIP(kMessageWidth));
-    m_label->SetLabel(ModuleState::String(m_openPassword ? ProgramStringIds::kOpenPasswordLabel
-                                                         : ProgramStringIds::kPermissionsPasswordLabel));
     m_edit->SetEncoding(m_encoding);
     m_edit->SetFocus();
 }

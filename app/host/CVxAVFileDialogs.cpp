@@ -138,6 +138,29 @@ bool WorkSiteSaves(const AVOpenSaveDialogParams& params, ASFileSys* fileSys, ASP
     return true;
 }
 
+// What the Save dialog starts with, and once it ended with a choice, what the user chose.
+struct SaveChoice {
+    std::wstring folder;
+    std::wstring name;
+    int filterIndex;
+    std::wstring path;
+};
+
+bool ChooseSavePath(const AVOpenSaveDialogParams& params, const FileDialogFilter& filter, bool dialogAsks,
+                    SaveChoice& choice)
+{
+    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(params, wxFileSelectorPromptStr),
+                              vx::fw::ToolkitPath::ToToolkit(choice.folder), vx::fw::ToolkitPath::ToToolkit(choice.name),
+                              filter.Wildcard(), wxFD_SAVE | (dialogAsks ? wxFD_OVERWRITE_PROMPT : 0));
+    dialog.SetFilterIndex(choice.filterIndex);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    choice.path = dialog.ChosenPath();
+    choice.folder = FolderOf(choice.path);
+    choice.name = vx::NativePath::FromPath(vx::NativePath::ToPath(choice.path).filename());
+    choice.filterIndex = dialog.GetFilterIndex();
+    return true;
+}
+
 ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path,
                                 ASInt16* filterIndex)
 {
@@ -153,21 +176,20 @@ ASBool AVAppSaveDialog_Internal(AVOpenSaveDialogParams* params, ASFileSys* fileS
     const std::wstring folder = SaveFolder(
         {suggested, lastFolder ? QzLastFolderUsed(kQzSaveAsPath) : L"", vx::NativePath::FromPath(initial.parent_path()), QzDocumentsFolder()});
     const bool dialogAsks = !(params->flags & kAVOpenSaveCallerAsksToReplace);
-    vx::fw::FileDialog dialog(TheHostApplication().MainWindow(), TitleOf(*params, wxFileSelectorPromptStr),
-                              vx::fw::ToolkitPath::ToToolkit(folder),
-                              vx::fw::ToolkitPath::ToToolkit(vx::NativePath::FromPath(initial.filename())), filter.Wildcard(),
-                              wxFD_SAVE | (dialogAsks ? wxFD_OVERWRITE_PROMPT : 0));
-    dialog.SetFilterIndex(filter.SaveDialogStart(filterIndex));
-    if (dialog.ShowModal() != wxID_OK) return false;
-    const std::optional<std::wstring> chosen =
-        SavePathWithExtension(dialog.ChosenPath(), WideTextOf(params->defaultExtension), dialogAsks);
-    if (!chosen) return false;
+    std::optional<std::wstring> chosen;
+    SaveChoice choice{folder, vx::NativePath::FromPath(initial.filename()), filter.SaveDialogStart(filterIndex)};
+    // The user who keeps the file already there under the name with its extension goes back to
+    // the dialog with the name, as the dialog's own question does.
+    while (!chosen) {
+        if (!ChooseSavePath(*params, filter, dialogAsks, choice)) return false;
+        chosen = SavePathWithExtension(choice.path, WideTextOf(params->defaultExtension), dialogAsks);
+    }
     VX_GUARD_TRY
     if (lastFolder) SetCurrentPathPreference(FolderOf(*chosen), kQzSaveAsPath);
     if (path) *path = CVxAVPathName(*chosen).Release();
     VX_GUARD_RETHROW(kSource)
     if (fileSys) *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
-    if (filterIndex) *filterIndex = FileDialogFilter::SaveDialogChoice(dialog.GetFilterIndex());
+    if (filterIndex) *filterIndex = FileDialogFilter::SaveDialogChoice(choice.filterIndex);
     return true;
 }
 

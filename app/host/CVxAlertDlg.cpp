@@ -34,7 +34,6 @@ const char* ArtOf(ASInt32 iconType)
 CVxAlertDlg::CVxAlertDlg(ASInt32 iconType, const std::wstring& message, const CVxAlertButtons::Texts& buttons,
                          const std::wstring& title, wxWindow* parent)
     : CQzDialog(parent, TitleOf(title), true),
-      m_text(message),
       m_message(new wxStaticText(ClientArea(), kMessageId, wxEmptyString)),
       m_checkBox(new wxCheckBox(ClientArea(), kCheckBoxId, wxEmptyString))
 {
@@ -53,6 +52,17 @@ CVxAlertDlg::CVxAlertDlg(ASInt32 iconType, const std::wstring& message, const CV
     column->Add(m_checkBox, 0, wxLEFT | wxRIGHT | wxBOTTOM, kGap);
     column->Add(ButtonRow(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
     ClientArea()->SetSizer(column);
+    vx::fw::WrappedLabel::Show(*m_message, message, FromDIP(kMessageWidth));
+    FitContent();
+}
+
+void CVxAlertDlg::FitContent()
+{
+    // Sized before it shows: shown at the toolkit's size for a window without one (two thirds of
+    // a small screen's height) and fitted only then, the box kept that height when the window
+    // manager answered its first showing after the fitting.
+    ClientArea()->GetSizer()->SetSizeHints(ClientArea());
+    Fit();
 }
 
 void CVxAlertDlg::AddIcon(wxSizer* row, ASInt32 iconType)
@@ -89,11 +99,11 @@ void CVxAlertDlg::SetCheckBox(const std::wstring& text, bool checked)
     m_checkBox->SetValue(checked);
     m_checkBox->Show();
     m_checkBoxState = checked;
+    FitContent();
 }
 
 void CVxAlertDlg::OnInitDialog()
 {
-    vx::fw::WrappedLabel::Show(*m_message, m_text, FromDIP(kMessageWidth));
     if (m_buttons[0]->IsShown()) {
         m_buttons[0]->SetDefault();
         m_buttons[0]->SetFocus();

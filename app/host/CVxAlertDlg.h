@@ -39,12 +39,12 @@ protected:
     void OnInitDialog() override;
 
 private:
+    void FitContent();
     void AddIcon(wxSizer* row, ASInt32 iconType);
     wxSizer* ButtonRow();
     void Press(int button);
 
     std::array<wxButton*, CVxAlertButtons::kCount> m_buttons;
-    std::wstring m_text;
     wxStaticText* m_message;
     wxCheckBox* m_checkBox;
     int m_pressed = 0;

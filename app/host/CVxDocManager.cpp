@@ -371,21 +371,25 @@ bool CVxDocManager::PromptSavePath(std::wstring& fileName, AVOpenSaveDialogParam
         if (!chosen) return false;
         CloseBackstageView();
         const CVxAVPathName chosenName(fileSys, path);
-        std::optional<std::wstring> named = CVxAVPathName::DisplayText(fileSys, path);
+        const std::wstring typed = CVxAVPathName::DisplayText(fileSys, path);
         const bool local = fileSys == VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
         // A plug-in's dialog may leave the extension to us, as the host's own adds it.
-        if (local) named = SavePathWithExtension(*named, extension, !saving);
-        if (!named) return false;
-        const Approval approval = local && saving ? ApproveSaveTarget(*saving, *named) : Approval::Granted;
-        if (approval == Approval::Refused) return false;
+        const std::optional<std::wstring> named = local ? SavePathWithExtension(typed, extension, !saving) : typed;
+        const Approval approval = !named          ? Approval::Refused
+                                  : local && saving ? ApproveSaveTarget(*saving, *named)
+                                                    : Approval::Granted;
         if (approval == Approval::Granted) {
             m_fileSys = fileSys;
             fileName = *named;
             m_openMode = 0;
             return true;
         }
-        // The dialog again with the name chosen, starting where the user may write.
-        proposed = vx::NativePath::FromPath(vx::NativePath::ToPath(*named).filename());
+        const std::filesystem::path kept = vx::NativePath::ToPath(typed);
+        proposed = vx::NativePath::FromPath(kept.filename());
+        // The user keeps the file that is there: the dialog again where it was, with the name as
+        // typed, as the desktop's own dialog goes back to itself; a folder that may not be written
+        // gives way to one that may.
+        if (approval == Approval::Refused) m_suggestedSaveLocation = vx::NativePath::FromPath(kept.parent_path());
     }
 }
 

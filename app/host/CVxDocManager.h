@@ -77,7 +77,8 @@ private:
     vx::fw::Document* OtherDocumentWithFile(const vx::fw::Document* document, const std::wstring& path) const;
     // The Save dialog, starting beside the file the document stands for (unless the dialogs keep
     // their last folder), again while the user chooses a folder that may not be written; a file
-    // already there is replaced only after one question (ApproveSaveTarget).
+    // already there is replaced only after one question (ApproveSaveTarget), and a No brings the
+    // dialog back in its folder with the name.
     bool PromptSavePath(std::wstring& fileName, AVOpenSaveDialogParams& params, const std::wstring& extension,
                         const vx::fw::Document* saving);
     enum class Approval { Granted, ChooseAgain, Refused };

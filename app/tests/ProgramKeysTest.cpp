@@ -1,6 +1,7 @@
 // The keyboard between the program's windows, under a window manager (IceWM) that activates
-// whatever window is clicked: keys from one document to the next across tab groups, and a modal
-// dialog that keeps the keys when its owner is clicked.
+// whatever window is clicked: keys from one document to the next across tab groups, a modal
+// dialog that keeps the keys when its owner is clicked, and Save As that comes back after the
+// user keeps a file it would replace.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "ScratchHome.h"
@@ -150,6 +152,43 @@ TEST_F(ProgramKeysTest, AClickOnTheMainWindowLeavesTheSaveAsDialogActiveAndAltF4
     ASSERT_TRUE(program.IsRunning());
     Windows::PressKeys(window, "ctrl+w");
     EXPECT_FALSE(Windows::WaitFor(program, 1, kMainTitle).empty()) << "Ctrl+W did not close the document";
+
+    ExitAndExpectSuccess(program, window, false);
+}
+
+// Save As onto a file that is there: Cancel on the question brings the dialog back with the name
+// and the file stays as it was; Enter in the dialog asks again about the same file, and OK writes
+// the document over it.
+TEST_F(ProgramKeysTest, CancelOnReplacingAFileBringsSaveAsBackWithTheNameAndOkThenReplacesIt)
+{
+    ProgramProcess program(m_program, {WritePdf("hello")}, ErrorFile());
+    const std::string window = FrontIs(program, "hello");
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    const std::filesystem::path taken = m_home.Documents() / "taken.pdf";
+    ASSERT_TRUE(vxtest::WriteTextPdf(taken.string(), {"kept"}));
+    const std::string before = vxtest::FileBytes(taken.string());
+    const auto answerTheQuestion = [&](const char* key) {
+        const std::string question = Windows::WaitFor(program, 1, "Velox Zenit");
+        if (question.empty()) return false;
+        Windows::PressKeys(question, key);
+        return Windows::WaitUntil([&] { return Windows::Titled(program, "Velox Zenit").empty(); });
+    };
+
+    Windows::PressKeys(window, "ctrl+shift+s");
+    std::string dialog = Windows::WaitFor(program, 1, "Save As");
+    ASSERT_FALSE(dialog.empty()) << program.ErrorOutput();
+    Windows::PressKeys(dialog, "ctrl+a");
+    Windows::Type(dialog, taken.string());
+    Windows::PressKeys(dialog, "Return");
+    ASSERT_TRUE(answerTheQuestion("Escape")) << "no question about replacing the file";
+    dialog = Windows::WaitFor(program, 1, "Save As");
+    ASSERT_FALSE(dialog.empty()) << "the dialog did not come back";
+    EXPECT_EQ(vxtest::FileBytes(taken.string()), before);
+
+    Windows::PressKeys(dialog, "Return");
+    ASSERT_TRUE(answerTheQuestion("Return")) << "the name was not kept";
+    EXPECT_FALSE(FrontIs(program, "taken").empty()) << program.ErrorOutput();
+    EXPECT_NE(vxtest::FileBytes(taken.string()), before);
 
     ExitAndExpectSuccess(program, window, false);
 }

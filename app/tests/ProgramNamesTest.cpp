@@ -1,7 +1,8 @@
 // Names in the user's own language, with the program started as a user starts it, in a home folder
 // named "josé" and with the locale the test program is given (VX_TEST_LOCALE: a locale name, or
 // "unset" for none at all): a document in "Dossiers é/" named in Latin letters and CJK opens from
-// the command line and from a path typed into Open, its words with an accent are found, Save As to a
+// the command line and from a path typed into Open, its words with an accent are found, and so are
+// words with "ß" in one that writes an accent apart from its letter; Save As to a
 // name typed with "Ü" and "ß" writes that file, and the next start reopens it from the recent list;
 // text copied from a text field reaches other programs in the locale's character set; a file whose
 // name holds a byte that is not UTF-8 opens, is remembered under its own name, shows that byte as
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "NativePath.h"
+#include "ObjectPdf.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "RegistryStore.h"
@@ -53,8 +55,16 @@ protected:
         m_home.Folder().SetVariable("HOME", m_home.Path().string());
         m_home.Folder().SetVariable("XDG_CACHE_HOME", (m_home.Path() / "cache").string());
         fs::create_directories(Folder());
-        for (const char* name : {kCafe, kJapanese, kLatin1})
-            ASSERT_TRUE(vxtest::WriteTextPdf(Document(name), {"caf\xE9 au lait"}));
+        for (const char* name : {kCafe, kLatin1}) ASSERT_TRUE(vxtest::WriteTextPdf(Document(name), {"caf\xE9 au lait"}));
+        // "cafe" with U+0301 after it (code 2), then "straße".
+        ASSERT_TRUE(ObjectPdf::Write(
+            Document(kJapanese),
+            {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+             "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+             "/Resources << /Font << /F1 5 0 R >> >> >>",
+             ObjectPdf::Stream("", "BT /F1 24 Tf 72 700 Td (cafe\\002 stra\\337e) Tj ET\n"),
+             "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+             "/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [2 /acutecomb] >> >>"}));
     }
 
     // The locale the test program was given, for the program's start too.
@@ -91,16 +101,16 @@ protected:
         return false;
     }
 
-    // "café" typed into the find box tints the page's first word.
-    void ExpectFindTintsTheWord(const std::string& window) const
+    // The word typed into the find box tints the page.
+    void ExpectFindTintsTheWord(const std::string& window, const std::string& word = "caf\u00E9") const
     {
         Windows::PressKeys(window, "ctrl+f");
-        Windows::Type(window, "caf\u00E9");
+        Windows::Type(window, word);
         Windows::PressKeys(window, "Return");
         const PixelRect frame = Windows::Geometry(window);
         EXPECT_TRUE(Windows::WaitUntil([&] {
             return ScreenShot::Take(m_home.Temp().string()).Count(frame, IsTint) > 100;
-        })) << "\"caf\u00E9\" was not found";
+        })) << "\"" << word << "\" was not found";
     }
 
     // Under a UTF-8 locale, the find box's "café" copied reaches a program that asks for plain text
@@ -148,6 +158,7 @@ TEST_F(ProgramNames, ADocumentNamedInTheUsersLanguageOpensIsFoundSavedAsAndReope
         ExpectCopiedTextInTheLocalesCharacterSet(window);
 
         ASSERT_TRUE(OpenThrough(program, window, "ctrl+o", "Open", Folder(), kJapanese)) << program.ErrorOutput();
+        ExpectFindTintsTheWord(window, "stra\u00DFe");
         ASSERT_TRUE(OpenThrough(program, window, "ctrl+shift+s", "Save As", Folder(), kSummary)) << program.ErrorOutput();
         EXPECT_TRUE(fs::is_regular_file(summary));
         EXPECT_EQ(MostRecentFile(), vx::NativePath::FromBytes(summary));

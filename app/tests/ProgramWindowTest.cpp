@@ -54,6 +54,28 @@ PixelRect PageArea(const ScreenShot& shot, const PixelRect& frame)
     return PixelRect{left, top, right - left + 1, window.y + window.height - top};
 }
 
+// The paper of the page in the middle of the window, a quarter of the way up from its bottom: the
+// pure white around that point, across the row and down the page's right half, away from its text
+// (the background beside a page is lighter than white's test above). Empty without a page there.
+PixelRect PaperAt(const ScreenShot& shot, const PixelRect& frame)
+{
+    const auto paper = [&](int x, int y) {
+        const Rgb c = shot.At(x, y);
+        return c.r == 255 && c.g == 255 && c.b == 255;
+    };
+    const PixelRect window = shot.Clip(frame);
+    const int row = window.y + window.height * 3 / 4;
+    int left = window.x + window.width / 2, right = left;
+    if (!paper(left, row)) return PixelRect{0, 0, 0, 0};
+    while (left > window.x && paper(left - 1, row)) --left;
+    while (right + 1 < window.x + window.width && paper(right + 1, row)) ++right;
+    const int x = right - (right - left) / 4;
+    int top = row, bottom = row;
+    while (top > window.y && paper(x, top - 1)) --top;
+    while (bottom + 1 < window.y + window.height && paper(x, bottom + 1)) ++bottom;
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
 class ProgramWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -296,13 +318,21 @@ TEST_F(ProgramWindowTest, CtrlZeroFitsTheWholePageAndCtrlShiftPlusTurnsIt)
     const PixelRect wide = WaitForPage(frame, shot);
     ASSERT_GT(wide.width, 0) << "no page shown";
 
-    // The whole page, narrower than the window, stands in the middle: its left edge moves in.
+    // A page down leaves the continuous layout across two pages. Then the whole page, narrower
+    // than the window, stands in the middle: its left edge moves in, and its top and bottom edge
+    // both show.
+    Windows::PressKeys(window, "Next");
     Windows::PressKeys(window, "ctrl+0");
-    PixelRect fitted{0, 0, 0, 0};
+    PixelRect fitted{0, 0, 0, 0}, paper{0, 0, 0, 0};
     EXPECT_TRUE(Windows::WaitUntil([&] {
-        fitted = PageArea(ScreenShot::Take(m_folder.string()), frame);
-        return fitted.width > 0 && fitted.x > wide.x + frame.width / 20;
-    })) << "the page does not fit the window";
+        shot = ScreenShot::Take(m_folder.string());
+        fitted = PageArea(shot, frame);
+        paper = PaperAt(shot, frame);
+        // A portrait letter page shows as tall as its width gives.
+        return fitted.width > 0 && fitted.x > wide.x + frame.width / 20 && paper.width > 0 &&
+               paper.height >= paper.width * 792 / 612 - 4;
+    })) << "the page does not fit the window: its paper shows " << paper.width << " by " << paper.height;
+    ASSERT_TRUE(shot.SavePng(vxtest::BuildPath("artifacts/program-fit-page.png")));
 
     // The portrait page turned on its side is wider: its left edge moves out again.
     Windows::PressKeys(window, "ctrl+shift+equal");

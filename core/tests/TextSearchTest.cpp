@@ -1,3 +1,4 @@
+#include <functional>
 #include <tuple>
 
 #include "ObjectPdf.h"
@@ -122,6 +123,23 @@ TEST_F(TextSearchTest, EmptyTextIsRefused)
     EXPECT_EQ(RaisedCode([&] { NewSearch(L"  ", 0); }), kVxErrBadParameter);
 }
 
+// Each match of a search over the first page, forwards, with its first range.
+void ForEachMatch(CoreSession& session, PDDoc doc, const wchar_t* text, ASInt32 options,
+                  const std::function<void(PDText, const PDTextRange&)>& visit)
+{
+    PDTextSearch search = VX_ENTRY(session.pdModel, PDModel_TextSearchCreate)(doc, 0, 0, text, options);
+    PDText found = nullptr;
+    while (VX_ENTRY(session.pdModel, PDModel_TextSearchFindNext)(doc, search, &found, nullptr, nullptr, nullptr,
+                                                                 nullptr) && found) {
+        PDTextRange range;
+        VX_ENTRY(session.pdModel, PDModel_PDTextGetRange)(found, 0, &range);
+        visit(found, range);
+        VX_ENTRY(session.pdModel, PDModel_PDTextDestroy)(found);
+        found = nullptr;
+    }
+    VX_ENTRY(session.pdModel, PDModel_TextSearchDestroy)(doc, search);
+}
+
 // A page whose words test how the text is read for search: a ligature glyph (code 1 is "fi"), a
 // capital beyond ASCII, a word painted in two colours (two spans), a hyphen at a line's end.
 class SearchReadingTest : public ::testing::Test {
@@ -147,18 +165,10 @@ protected:
     std::vector<std::pair<int, int>> Matches(const wchar_t* text, ASInt32 options, ASDoubleRect* lastBox = nullptr)
     {
         std::vector<std::pair<int, int>> all;
-        PDTextSearch search = VX_ENTRY(session.pdModel, PDModel_TextSearchCreate)(doc, 0, 0, text, options);
-        PDText found = nullptr;
-        while (VX_ENTRY(session.pdModel, PDModel_TextSearchFindNext)(doc, search, &found, nullptr, nullptr, nullptr,
-                                                                     nullptr) && found) {
-            PDTextRange range;
-            VX_ENTRY(session.pdModel, PDModel_PDTextGetRange)(found, 0, &range);
+        ForEachMatch(session, doc, text, options, [&](PDText found, const PDTextRange& range) {
             all.emplace_back(range.firstWord, range.firstChar);
             if (lastBox) VX_ENTRY(session.pdModel, PDModel_PDTextGetBoundingRect)(found, lastBox);
-            VX_ENTRY(session.pdModel, PDModel_PDTextDestroy)(found);
-            found = nullptr;
-        }
-        VX_ENTRY(session.pdModel, PDModel_TextSearchDestroy)(doc, search);
+        });
         return all;
     }
 
@@ -201,38 +211,40 @@ TEST_F(SearchReadingTest, MatchesAreTheSameWhetherThePageTextIsHeldOrNot)
     VX_ENTRY(session.pdModel, PDModel_PageRelease)(page);
 }
 
-// Words written with the accent apart from its letter ("e" then U+0301, code 2 here), as some
-// producers write them, and with the letter that holds it: either is found by either spelling.
+using Spans = std::vector<std::tuple<int, int, int, int>>;
+
+// A page of one line in Helvetica, code 2 standing for U+0301 written apart from its letter.
+PDDoc OpenLine(CoreSession& session, const std::string& name, const std::string& line)
+{
+    const std::string path = CoreSession::Folder() + "/" + name + ".pdf";
+    EXPECT_TRUE(ObjectPdf::Write(
+        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
+               "/Resources << /Font << /F1 5 0 R >> >> >>",
+               ObjectPdf::Stream("", "BT /F1 24 Tf 72 700 Td (" + line + ") Tj ET\n"),
+               "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
+               "/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [2 /acutecomb] >> >>"}));
+    return session.Open(path);
+}
+
+// Every match of the page, first to last: first word, first character, last word, end character.
+Spans AllMatches(CoreSession& session, PDDoc doc, const wchar_t* text, ASInt32 options)
+{
+    Spans spans;
+    ForEachMatch(session, doc, text, options, [&](PDText, const PDTextRange& r) {
+        spans.emplace_back(r.firstWord, r.firstChar, r.lastWord, r.endChar);
+    });
+    return spans;
+}
+
+// Words written with the accent apart from its letter ("e" then U+0301), as some producers write
+// them, and with the letter that holds it: either is found by either spelling.
 // Words: 0 "cafe\u0301", 1 "caf\u00E9", 2 "cafe".
 TEST(SearchComposingTest, AnAccentWrittenApartFromItsLetterIsFoundByTheTypedWordAndTheOtherWayRound)
 {
     CoreSession session;
-    const std::string path = CoreSession::Folder() + "/search-composing.pdf";
-    ASSERT_TRUE(ObjectPdf::Write(
-        path, {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R "
-               "/Resources << /Font << /F1 5 0 R >> >> >>",
-               ObjectPdf::Stream("", "BT /F1 24 Tf 72 700 Td (cafe\\002 caf\\351 cafe) Tj ET\n"),
-               "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica "
-               "/Encoding << /BaseEncoding /WinAnsiEncoding /Differences [2 /acutecomb] >> >>"}));
-    PDDoc doc = session.Open(path);
-    const auto matches = [&](const wchar_t* text, ASInt32 options) {
-        std::vector<PDTextRange> all;
-        PDTextSearch search = VX_ENTRY(session.pdModel, PDModel_TextSearchCreate)(doc, 0, 0, text, options);
-        PDText found = nullptr;
-        while (VX_ENTRY(session.pdModel, PDModel_TextSearchFindNext)(doc, search, &found, nullptr, nullptr, nullptr,
-                                                                     nullptr) && found) {
-            all.emplace_back();
-            VX_ENTRY(session.pdModel, PDModel_PDTextGetRange)(found, 0, &all.back());
-            VX_ENTRY(session.pdModel, PDModel_PDTextDestroy)(found);
-            found = nullptr;
-        }
-        VX_ENTRY(session.pdModel, PDModel_TextSearchDestroy)(doc, search);
-        std::vector<std::tuple<int, int, int, int>> spans;
-        for (const PDTextRange& r : all) spans.emplace_back(r.firstWord, r.firstChar, r.lastWord, r.endChar);
-        return spans;
-    };
-    using Spans = std::vector<std::tuple<int, int, int, int>>;
+    PDDoc doc = OpenLine(session, "search-composing", "cafe\\002 caf\\351 cafe");
+    const auto matches = [&](const wchar_t* text, ASInt32 options) { return AllMatches(session, doc, text, options); };
     const Spans both{{0, 0, 0, 5}, {1, 0, 1, 4}};
     EXPECT_EQ(matches(L"caf\u00E9", 0), both);
     EXPECT_EQ(matches(L"cafe\u0301", 0), both);
@@ -242,6 +254,36 @@ TEST(SearchComposingTest, AnAccentWrittenApartFromItsLetterIsFoundByTheTypedWord
     EXPECT_EQ(matches(L"cafe", kPDSearchWholeWords), (Spans{{2, 0, 2, 4}})) << "the accent counts";
     EXPECT_EQ(matches(L"cafe\u0301 caf\u00E9", kPDSearchWholeWords), (Spans{{0, 0, 1, 4}}));
     VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
+}
+
+// Without case "\u00DF" is "ss" on both sides, on a page that writes an accent apart from its
+// letter as on one that does not; a match is selected on the page's own characters, the "\u00DF"
+// whole. Words: 0 "cafe\u0301" or "caf\u00E9", 1 "stra\u00DFe", 2 "STRASSE".
+TEST(SearchComposingTest, WithoutCaseASharpSIsFoundAsSsAndTheOtherWayRoundWhetherAccentsStandApartOrNot)
+{
+    struct Case {
+        const wchar_t* text;
+        ASInt32 options;
+        Spans matches;
+    };
+    const Case cases[] = {
+        {L"stra\u00DFe", 0, {{1, 0, 1, 6}, {2, 0, 2, 7}}},
+        {L"STRASSE", kPDSearchWholeWords, {{1, 0, 1, 6}, {2, 0, 2, 7}}},
+        {L"\u00DFe", 0, {{1, 4, 1, 6}, {2, 4, 2, 7}}},
+        {L"ss", 0, {{1, 4, 1, 5}, {2, 4, 2, 6}}},
+        {L"se", 0, {{1, 4, 1, 6}, {2, 5, 2, 7}}},
+        {L"stras", 0, {{1, 0, 1, 5}, {2, 0, 2, 5}}},
+        {L"caf\u00E9 STRASSE", 0, {{0, 0, 1, 6}}},
+        {L"stra\u00DFe", kPDSearchCaseSensitive, {{1, 0, 1, 6}}},
+        {L"strasse", kPDSearchCaseSensitive, {}},
+    };
+    CoreSession session;
+    for (const char* line : {"cafe\\002 stra\\337e STRASSE", "caf\\351 stra\\337e STRASSE"}) {
+        PDDoc doc = OpenLine(session, "search-sharp-s", line);
+        for (const Case& c : cases)
+            EXPECT_EQ(AllMatches(session, doc, c.text, c.options), c.matches) << line << " " << c.options;
+        VX_ENTRY(session.pdModel, PDModel_DocClose)(doc);
+    }
 }
 
 // A match found without the page's positions still gives the selection its place: the word in

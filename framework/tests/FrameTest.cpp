@@ -154,6 +154,39 @@ TEST_F(FrameTest, ATabsTooltipNamesWhereItsDocumentLies)
     }
 }
 
+// The pointer over the first tab when it goes into a group of its own (from its tab's menu): no
+// tab under the still pointer shows the moved document's file; moved over each tab, the pointer
+// shows that tab's file, the moved tab's in its new group too.
+TEST_F(FrameTest, AfterANewTabGroupEachTabsTooltipNamesItsOwnDocument)
+{
+    const std::wstring paths[] = {L"/tmp/vx-tips/a.pdf", L"/tmp/vx-tips/b.pdf", L"/tmp/vx-tips/c.pdf"};
+    std::vector<DocumentFrame*> tabs;
+    for (const std::wstring& path : paths) {
+        Document* document = Documents().OpenDocument(path);
+        ASSERT_NE(document, nullptr);
+        tabs.push_back(FrameOf(document));
+    }
+    Pump();
+    wxUIActionSimulator mouse;
+    const auto hover = [&](DocumentFrame* tab) {
+        wxAuiTabCtrl* row = RowOf(tab);
+        const wxPoint middle = PointOfTab(*row, tab);
+        // Two steps: the row reads a motion within itself.
+        mouse.MouseMove(row->ClientToScreen(middle - wxPoint(4, 0)));
+        Pump();
+        mouse.MouseMove(row->ClientToScreen(middle));
+        PumpUntil([&] { return !row->GetToolTipText().empty(); });
+        return row->GetToolTipText().ToStdWstring();
+    };
+    ASSERT_EQ(hover(tabs[0]), paths[0]);
+    wxAuiTabCtrl* firstRow = RowOf(tabs[0]);
+    frame->Groups()->Activate(tabs[0]);
+    ASSERT_TRUE(frame->Groups()->NewHorizontalGroup());
+    Pump();
+    EXPECT_NE(firstRow->GetToolTipText().ToStdWstring(), paths[0]) << "under the still pointer";
+    for (size_t i = 0; i < tabs.size(); ++i) EXPECT_EQ(hover(tabs[i]), paths[i]) << i;
+}
+
 TEST_F(FrameTest, ARightClickOnATabAsksForTheMenuOfThatTab)
 {
     Document* a = Documents().OpenDocument(L"/tmp/vx-a.pdf");

@@ -85,6 +85,7 @@ void DocumentGroupArea::RemoveFrame(DocumentFrame* frame)
     // The front frame is told it goes to the back while it still stands.
     if (frame == m_active) SetActive(nullptr);
     group->DeletePage(group->GetPageIndex(frame));
+    ForgetTabToolTips(group);
     DropEmptyGroups();
     if (!m_active) {
         std::vector<DocumentFrame*> rest = Frames();
@@ -164,12 +165,32 @@ void DocumentGroupArea::Place(DocumentFrame* frame, wxAuiNotebook* group)
 {
     wxAuiNotebook* from = GroupNotebook(frame);
     if (from == group) return;
-    wxString title = from->GetPageText(from->GetPageIndex(frame));
-    from->RemovePage(from->GetPageIndex(frame));
+    const size_t index = from->GetPageIndex(frame);
+    const wxString title = from->GetPageText(index);
+    const wxString place = from->GetPageToolTip(index);
+    from->RemovePage(index);
     frame->Reparent(group);
     group->AddPage(frame, title, true);
+    group->SetPageToolTip(group->GetPageIndex(frame), place);
     WatchTabRow(group);
+    ForgetTabToolTips(from);
+    ForgetTabToolTips(group);
     frame->Show();
+}
+
+void DocumentGroupArea::ForgetTabToolTips(wxAuiNotebook* group)
+{
+    // A row takes the tooltip of the tab under the pointer when the pointer moves: tabs that moved
+    // under a still pointer would leave it naming a file that is no longer there.
+    for (wxAuiTabCtrl* row : TabRows(group)) row->UnsetToolTip();
+}
+
+std::vector<wxAuiTabCtrl*> DocumentGroupArea::TabRows(wxAuiNotebook* group)
+{
+    std::vector<wxAuiTabCtrl*> rows;
+    for (wxWindow* child : group->GetChildren())
+        if (auto* row = dynamic_cast<wxAuiTabCtrl*>(child)) rows.push_back(row);
+    return rows;
 }
 
 void DocumentGroupArea::DropEmptyGroups()
@@ -223,10 +244,9 @@ std::vector<DocumentFrame*> DocumentGroupArea::FramesInTabOrder() const
 {
     std::vector<DocumentFrame*> frames;
     for (wxAuiNotebook* group : m_groups)
-        for (wxWindow* child : group->GetChildren())
-            if (auto* row = dynamic_cast<wxAuiTabCtrl*>(child))
-                for (size_t i = 0; i < row->GetPageCount(); ++i)
-                    if (auto* frame = dynamic_cast<DocumentFrame*>(row->GetPage(i).window)) frames.push_back(frame);
+        for (wxAuiTabCtrl* row : TabRows(group))
+            for (size_t i = 0; i < row->GetPageCount(); ++i)
+                if (auto* frame = dynamic_cast<DocumentFrame*>(row->GetPage(i).window)) frames.push_back(frame);
     return frames;
 }
 
@@ -274,9 +294,7 @@ void DocumentGroupArea::RequestClose(DocumentFrame* frame)
 void DocumentGroupArea::WatchTabRow(wxAuiNotebook* group)
 {
     // The notebook makes its row with its first page, and again after it lost its last.
-    for (wxWindow* child : group->GetChildren()) {
-        auto* row = dynamic_cast<wxAuiTabCtrl*>(child);
-        if (!row) continue;
+    for (wxAuiTabCtrl* row : TabRows(group)) {
         // The second press of a quick pair comes as a double click only.
         for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK}) {
             row->Unbind(type, &DocumentGroupArea::OnTabRowLeftDown, this);

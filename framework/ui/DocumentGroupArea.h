@@ -70,7 +70,10 @@ private:
     // The frames as their tabs show, group after group: a tab dragged along its row changes
     // the order shown, not the order of the group's pages.
     std::vector<DocumentFrame*> FramesInTabOrder() const;
+    // Into the group, with its tab's text and tooltip.
     void Place(DocumentFrame* frame, wxAuiNotebook* group);
+    void ForgetTabToolTips(wxAuiNotebook* group);
+    static std::vector<wxAuiTabCtrl*> TabRows(wxAuiNotebook* group);
     void DropEmptyGroups();
     bool NewGroup(int arrangement);
     bool MoveActiveBy(int step);

@@ -70,12 +70,19 @@ TEST_F(DocumentCommands, SaveAsRenamesTheDocumentAndItsTab)
     EXPECT_TRUE(fs::exists(target));
 }
 
-// The Save dialog of the test: the user chose this file of this computer.
+// The Save dialog of the test: the user chose this file of this computer at its first showing and
+// cancels any showing after that, whose proposed name is noted.
 std::wstring gSaveChoice;
 ASUns32 gSaveFlags = 0;
+int gSaveShowings = 0;
+std::wstring gProposedAgain;
 ASBool ChooseSaveTarget(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path, ASInt16*)
 {
     gSaveFlags = params->flags;
+    if (gSaveShowings++ > 0) {
+        gProposedAgain = CASText2CT(params->initialFileName).Get();
+        return 0;
+    }
     *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(*fileSys, VX_ENTRY(gCoreHFT, Core_AtomFromString)("Wstring"),
                                                        gSaveChoice.c_str(), nullptr);
@@ -101,8 +108,9 @@ ASInt32 PageCount(const std::string& path)
     return pages;
 }
 
-// Save As over the file of another tab asks first, naming that tab; No leaves both as they were,
-// Yes closes that tab so that it never writes its old content over the new file.
+// Save As over the file of another tab asks first, naming that tab; No brings the dialog back
+// with the name and, cancelled there, leaves both as they were; Yes closes that tab so that it
+// never writes its old content over the new file.
 TEST_F(DocumentCommands, SaveAsOverTheFileOfAnotherTabAsksNamingItAndClosesIt)
 {
     CVxAVDoc* saved = Open(TextPdf("new.pdf", {"New", "Two pages"}));
@@ -122,8 +130,11 @@ TEST_F(DocumentCommands, SaveAsOverTheFileOfAnotherTabAsksNamingItAndClosesIt)
     Activate(*saved);
 
     gAnswer = 0;
+    gSaveShowings = 0;
     Frame().ExecuteCommand({StandardIds::FileSaveAs, vx::fw::CommandOrigin::Accelerator});
     ASSERT_EQ(gQuestions.size(), 1u);
+    EXPECT_EQ(gSaveShowings, 2);
+    EXPECT_EQ(gProposedAgain, L"taken.pdf");
     EXPECT_NE(gQuestions[0].find(L"\"taken\""), std::wstring::npos) << "names the tab";
     EXPECT_TRUE(gSaveFlags & kAVOpenSaveCallerAsksToReplace) << "the dialog does not ask as well";
     EXPECT_EQ(saved->PathName(), vx::NativePath::FromBytes(PathOf("new.pdf")));
@@ -131,6 +142,7 @@ TEST_F(DocumentCommands, SaveAsOverTheFileOfAnotherTabAsksNamingItAndClosesIt)
     EXPECT_EQ(Frame().Groups()->Frames().size(), 2u);
 
     gAnswer = 1;
+    gSaveShowings = 0;
     Frame().ExecuteCommand({StandardIds::FileSaveAs, vx::fw::CommandOrigin::Accelerator});
     EXPECT_EQ(gQuestions.size(), 2u);
     EXPECT_EQ(Frame().Groups()->Frames().size(), 1u) << "the other tab closed";

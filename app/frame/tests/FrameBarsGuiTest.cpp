@@ -683,6 +683,35 @@ TEST_F(FrameBarsTest, ALongMessageIsShownWhole)
     Frame().SetSize(before);
 }
 
+// The recovered message in one line on a wide window takes two once the window is made narrower:
+// the bar grows to show both, and what stands below it moves down, clear of its second line.
+TEST_F(FrameBarsTest, AMessageThatWrapsAsTheWindowNarrowsPushesWhatIsBelowDown)
+{
+    const wxSize before = Frame().GetSize();
+    Frame().SetSize(1500, before.y);
+    CVxAVDoc* doc = Open(TextPdf("narrowed.pdf", {"Narrowed"}));
+    ASSERT_NE(doc, nullptr);
+    Pump();
+    InfoBar().AddMessage(doc->Handle(), vx::fw::ModuleState::String(ProgramStringIds::kRecoveredMessage),
+                         CVxAVInfoBar::kRecovered, vx::NativePath::FromBytes(PathOf("original.pdf")));
+    ASSERT_TRUE(PumpUntil([] { return InfoBar().IsShown(); }));
+    ASSERT_EQ(InfoBar().GetShownText().Freq('\n'), 0u) << "two lines on a window 1500 wide";
+    const wxSizerItemList& rows = Frame().GetSizer()->GetChildren();
+    const auto bar = std::find_if(rows.begin(), rows.end(), [](wxSizerItem* row) { return row->GetWindow() == &InfoBar(); });
+    ASSERT_NE(bar, rows.end());
+    ASSERT_NE(std::next(bar), rows.end());
+    const wxWindow* below = (*std::next(bar))->GetWindow();
+    ASSERT_NE(below, nullptr);
+
+    Frame().SetSize(900, before.y);
+    EXPECT_TRUE(PumpUntil([] { return InfoBar().GetShownText().Freq('\n') == 1; })) << InfoBar().GetShownText();
+    Pump();
+    EXPECT_EQ(InfoBar().GetSize().y, InfoBar().GetBarHeight());
+    EXPECT_GT(below->GetPosition().y, InfoBar().GetRect().GetBottom()) << "over the second line";
+    Close(*doc);
+    Frame().SetSize(before);
+}
+
 // A plug-in calls the bar's entries with its own resources current: the buttons still carry the
 // program's texts.
 TEST_F(FrameBarsTest, APlugInsMessageGetsTheProgramsButton)

@@ -54,18 +54,22 @@ ASBool ChooseThree(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathNam
     return 1;
 }
 
-// The Save dialog of the test: it notes where it was asked to start and gives the name the user
-// typed, in that folder.
+// The Save dialog of the test: it notes where it was asked to start and the name it proposed,
+// and gives the name the user typed at that showing, in that folder; Cancel once none is left.
 std::wstring gSaveStart;
-std::wstring gTypedName;
+std::vector<std::wstring> gTypedNames;
+std::vector<std::wstring> gProposedNames;
 ASBool gReplaceAnswer = 0;
 
 ASBool SaveTyped(AVOpenSaveDialogParams* params, ASFileSys* fileSys, ASPathName* path, ASInt16*)
 {
     gSaveStart = params->initialPathName ? HostCore::Started().PathText(params->initialPathName) : std::wstring();
+    gProposedNames.push_back(CASText2CT(params->initialFileName).Get());
+    if (gTypedNames.empty()) return 0;
     *fileSys = VX_ENTRY(gASHFT, AS_GetDefaultFileSys)();
     *path = VX_ENTRY(gASHFT, AS_FileSysCreatePathName)(*fileSys, HostCore::Started().AtomOf("Wstring"),
-                                                       (gSaveStart + L"/" + gTypedName).c_str(), nullptr);
+                                                       (gSaveStart + L"/" + gTypedNames.front()).c_str(), nullptr);
+    gTypedNames.erase(gTypedNames.begin());
     return 1;
 }
 
@@ -152,7 +156,8 @@ TEST_F(DocManager, TheOpenDialogGetsTheTemplatesFilterAndItsBatchLeavesNothingPe
 }
 
 // The dialog starts in the document's folder; a name typed without an extension gets the
-// template's, and a file already there under that name is replaced only when the user agrees.
+// template's, and a file already there under that name is replaced only when the user agrees;
+// when not, the dialog comes back in that folder with the name as typed (here cancelled then).
 TEST_F(DocManager, TheSaveDialogStartsBesideTheDocumentAndAddsTheExtension)
 {
     const ScratchHome home;
@@ -179,13 +184,15 @@ TEST_F(DocManager, TheSaveDialogStartsBesideTheDocumentAndAddsTheExtension)
     for (const Case& c : cases) {
         SCOPED_TRACE(vx::Utf8::FromWide(c.typed, vx::Utf8Policy::Strict));
         if (c.exists) std::ofstream(folder.File("taken.pdf")).close();
-        gTypedName = c.typed;
+        gTypedNames = {c.typed};
+        gProposedNames.clear();
         gReplaceAnswer = c.replace;
         std::wstring fileName = document;
         const bool chosen = documents.DoPromptFileName(fileName, false);
         EXPECT_EQ(gSaveStart, vx::NativePath::FromPath(folder.Path()));
         EXPECT_EQ(chosen, c.saved.has_value());
         if (c.saved) EXPECT_EQ(fileName, folder.Wide(vx::NativePath::ToPath(*c.saved)));
+        else EXPECT_EQ(gProposedNames, (std::vector<std::wstring>{document, c.typed}));
         documents.EndOpenSave(!chosen);
     }
     preferences.Destroy();

@@ -1,12 +1,9 @@
 #include "TextSearch.h"
 
 #include <algorithm>
-#include <clocale>
 #include <mutex>
 #include <sstream>
 #include <tuple>
-
-#include <wctype.h>
 
 #include "content/PageTextCache.h"
 #include "content/TextSelection.h"
@@ -14,28 +11,6 @@
 namespace vx::core {
 
 namespace {
-// Letters beyond ASCII too, whatever the program's locale; only the character classes are
-// loaded, not the whole locale.
-locale_t CaseFolding()
-{
-    static const locale_t unicode = [] {
-        locale_t loaded = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
-        return loaded ? loaded : newlocale(LC_CTYPE_MASK, "C", locale_t(0));
-    }();
-    return unicode;
-}
-
-// ASCII, most of what a page holds, without a call per character.
-void Fold(std::wstring& s)
-{
-    const locale_t folding = CaseFolding();
-    for (wchar_t& c : s)
-        if (c >= 0x80)
-            c = static_cast<wchar_t>(towlower_l(static_cast<wint_t>(c), folding));
-        else if (c >= L'A' && c <= L'Z')
-            c += L'a' - L'A';
-}
-
 auto Key(int page, int word, int character) { return std::make_tuple(page, word, character); }
 
 // The caller's monitor, each of whose procedures may be absent.
@@ -65,10 +40,7 @@ TextSearch::TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::
     : DocHandle(doc), m_firstPage(firstPage), m_lastPage(lastPage), m_options(options)
 {
     std::wistringstream words(text);
-    for (std::wstring word; words >> word;) {
-        if (!(m_options & kPDSearchCaseSensitive)) Fold(word);
-        m_words.push_back(ComposedWords::Compose(word));
-    }
+    for (std::wstring word; words >> word;) m_words.push_back(FoldedWords::Fold(word, CaseSensitive()));
     if (m_words.empty() || firstPage < 0 || lastPage < firstPage || lastPage >= doc.PageCount())
         CoreErrors::Raise(kVxErrBadParameter);
     m_longest = *std::max_element(m_words.begin(), m_words.end(),
@@ -81,15 +53,18 @@ bool TextSearch::MatchFrom(int word, std::vector<Match>& out) const
 {
     const bool whole = m_options & kPDSearchWholeWords;
     const int count = int(m_words.size());
-    if (word + count > m_composed.WordCount()) return false;
-    auto wordAt = [&](int w) { return m_composed.Word(w); };
+    if (word + count > m_folded.WordCount()) return false;
+    auto wordAt = [&](int w) { return m_folded.Word(w); };
     const std::wstring_view first = wordAt(word);
     if (count == 1) {
         const std::wstring& sought = m_words[0];
-        for (size_t at = first.find(sought); at != std::wstring_view::npos; at = first.find(sought, at + 1))
-            if (!whole || sought.size() == first.size())
-                out.push_back(Match{word, m_composed.PageOffset(word, int(at)), word,
-                                    m_composed.PageEnd(word, int(at + sought.size()))});
+        for (size_t at = first.find(sought); at != std::wstring_view::npos; at = first.find(sought, at + 1)) {
+            if (whole && sought.size() != first.size()) continue;
+            const int start = m_folded.PageOffset(word, int(at));
+            // Both halves of a folded "ß" start at the one character.
+            if (!out.empty() && out.back().firstWord == word && out.back().firstChar == start) continue;
+            out.push_back(Match{word, start, word, m_folded.PageEnd(word, int(at + sought.size()))});
+        }
         return true;
     }
     const std::wstring& head = m_words.front();
@@ -100,8 +75,8 @@ bool TextSearch::MatchFrom(int word, std::vector<Match>& out) const
     const std::wstring_view last = wordAt(lastWord);
     const std::wstring& tail = m_words.back();
     if (whole ? last != tail : !last.starts_with(tail)) return false;
-    out.push_back(Match{word, m_composed.PageOffset(word, int(first.size() - head.size())), lastWord,
-                        m_composed.PageEnd(lastWord, int(tail.size()))});
+    out.push_back(Match{word, m_folded.PageOffset(word, int(first.size() - head.size())), lastWord,
+                        m_folded.PageEnd(lastWord, int(tail.size()))});
     return true;
 }
 
@@ -117,12 +92,11 @@ const std::vector<TextSearch::Match>& TextSearch::MatchesOn(int page)
     // most pages. A page that may hold a match keeps its text for the match's selection.
     bool mayMatch = false;
     texts.WordsOfPage(page, m_page, [&](PageWords& words) {
-        if (!(m_options & kPDSearchCaseSensitive)) Fold(words.codes);
-        m_composed.Read(words);
-        return mayMatch = std::wstring_view(m_composed.Codes()).find(m_longest) != std::wstring_view::npos;
+        m_folded.Read(words, CaseSensitive());
+        return mayMatch = std::wstring_view(m_folded.Codes()).find(m_longest) != std::wstring_view::npos;
     });
     if (mayMatch)
-        for (int w = 0; w < m_composed.WordCount(); ++w) MatchFrom(w, kept.matches);
+        for (int w = 0; w < m_folded.WordCount(); ++w) MatchFrom(w, kept.matches);
     kept.page = page;
     kept.edition = m_doc.Edition();
     kept.textChanges = texts.Changes();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "document/DocHandle.h"
-#include "content/ComposedWords.h"
+#include "content/FoldedWords.h"
 #include "content/PageWords.h"
 #include "tables/PDModelTable.h"
 
@@ -16,9 +16,10 @@ class TextSelection;
 
 // A search over the words of a range of pages that goes on from its last match, forwards or
 // backwards. The text's words are matched one by one, so words that follow each other (across
-// lines too) are found as if one space parted them; both sides are compared in canonical
-// composition, so an accent written apart from its letter matches the one typed with it. After the last match in a direction the
-// next step starts again from that direction's first page.
+// lines too) are found as if one space parted them; both sides are compared folded alike
+// (FoldedWords), so an accent written apart from its letter matches the one typed with it, and
+// without case "ß" matches "ss". After the last match in a direction the next step starts again
+// from that direction's first page.
 class TextSearch : public DocHandle<TextSearch> {
 public:
     TextSearch(PdDocument& doc, int firstPage, int lastPage, const std::wstring& text, ASInt32 options);
@@ -54,10 +55,11 @@ private:
     bool m_hasLast = false;
     int m_lastPageFound = 0;
     Match m_last{};
-    // The page read last, its letters folded and composed as the search compares them, and its
-    // matches.
+    bool CaseSensitive() const { return (m_options & kPDSearchCaseSensitive) != 0; }
+
+    // The page read last, its letters folded as the search compares them, and its matches.
     PageWords m_page;
-    ComposedWords m_composed;
+    FoldedWords m_folded;
     struct PageMatches {
         int page = -1;
         unsigned long edition = 0;

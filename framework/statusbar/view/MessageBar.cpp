@@ -121,7 +121,12 @@ void MessageBar::RecalcLayout()
         m_barHeight = height;
         SetMinSize(wxSize(-1, m_barHeight));
         InvalidateBestSize();
-        if (GetParent()) GetParent()->Layout();
+        // A size comes from the parent's layout, which goes on to place what follows the bar for
+        // its old height: the parent lays out again once that layout is done.
+        if (m_sizing)
+            CallAfter([this] { if (GetParent()) GetParent()->Layout(); });
+        else if (GetParent())
+            GetParent()->Layout();
     }
     const wxRect client(wxPoint(0, 0), wxSize(GetClientSize().x, m_barHeight));
     m_closeRect = m_closeBox ? wxRect(client.GetRight() - 18, client.y + 7, kCloseBoxSize, kCloseBoxSize) : wxRect();
@@ -215,7 +220,9 @@ void MessageBar::DrawCloseBox(wxDC& dc)
 
 void MessageBar::OnSize(wxSizeEvent& event)
 {
+    m_sizing = true;
     RecalcLayout();
+    m_sizing = false;
     event.Skip();
 }
 

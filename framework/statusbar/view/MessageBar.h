@@ -95,6 +95,8 @@ private:
     int m_marginY = 2;
     int m_fixedHeight = 0;
     int m_barHeight = 0;
+    // Within a size event.
+    bool m_sizing = false;
     Part m_pressed = Part::None;
     Part m_hot = Part::None;
     wxRect m_textRect;

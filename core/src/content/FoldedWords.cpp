@@ -1,8 +1,10 @@
-#include "ComposedWords.h"
+#include "FoldedWords.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+
+#include <wctype.h>
 
 #include <mupdf/ucdn.h>
 
@@ -12,7 +14,29 @@ namespace {
 
 // Below this nothing decomposes or composes with what precedes it.
 constexpr wchar_t kFirstComposing = 0x300;
+constexpr wchar_t kSharpS = 0xDF;
+constexpr wchar_t kCapitalSharpS = 0x1E9E;
 constexpr std::uint32_t kLastCode = 0x10FFFF;
+
+// Letters beyond ASCII too, whatever the program's locale; only the character classes are
+// loaded, not the whole locale.
+locale_t CaseFolding()
+{
+    static const locale_t unicode = [] {
+        locale_t loaded = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+        return loaded ? loaded : newlocale(LC_CTYPE_MASK, "C", locale_t(0));
+    }();
+    return unicode;
+}
+
+// ASCII, most of what a page holds, without a call per character.
+wchar_t Lower(wchar_t c)
+{
+    if (c >= 0x80) return static_cast<wchar_t>(towlower_l(static_cast<wint_t>(c), CaseFolding()));
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
+}
+
+bool IsSharpS(std::uint32_t code) { return code == kSharpS || code == kCapitalSharpS; }
 
 struct Unit {
     std::uint32_t code;
@@ -71,32 +95,52 @@ std::vector<Unit> Composed(std::wstring_view text)
     return units;
 }
 
-bool Composes(std::wstring_view text)
+// Composed, then folded: a sharp s becomes two units standing for the one character.
+std::vector<Unit> Folded(std::wstring_view text, bool caseSensitive)
 {
-    return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= kFirstComposing; });
+    std::vector<Unit> units = Composed(text);
+    if (caseSensitive) return units;
+    std::vector<Unit> folded;
+    folded.reserve(units.size());
+    for (Unit unit : units) {
+        const bool sharpS = IsSharpS(unit.code);
+        unit.code = sharpS ? L's' : static_cast<std::uint32_t>(Lower(static_cast<wchar_t>(unit.code)));
+        folded.push_back(unit);
+        if (sharpS) folded.push_back(unit);
+    }
+    return folded;
+}
+
+// Whether folding changes more than single characters' case.
+bool NeedsMapping(std::wstring_view text, bool caseSensitive)
+{
+    return std::any_of(text.begin(), text.end(),
+                       [&](wchar_t c) { return c >= kFirstComposing || (!caseSensitive && IsSharpS(c)); });
 }
 
 }  // namespace
 
-std::wstring ComposedWords::Compose(std::wstring_view text)
+std::wstring FoldedWords::Fold(std::wstring_view text, bool caseSensitive)
 {
-    if (!Composes(text)) return std::wstring(text);
     std::wstring out;
-    for (const Unit& unit : Composed(text)) out.push_back(static_cast<wchar_t>(unit.code));
+    for (const Unit& unit : Folded(text, caseSensitive)) out.push_back(static_cast<wchar_t>(unit.code));
     return out;
 }
 
-void ComposedWords::Read(const PageWords& page)
+void FoldedWords::Read(PageWords& page, bool caseSensitive)
 {
     m_page = &page;
-    m_composing = Composes(page.codes);
-    if (!m_composing) return;
+    m_mapped = NeedsMapping(page.codes, caseSensitive);
+    if (!m_mapped) {
+        if (!caseSensitive) std::transform(page.codes.begin(), page.codes.end(), page.codes.begin(), Lower);
+        return;
+    }
     m_words.Clear();
     m_first.clear();
     m_end.clear();
     for (const PageWords::Span& span : page.words) {
         m_words.words.push_back(PageWords::Span{static_cast<int>(m_words.codes.size()), 0});
-        for (const Unit& unit : Composed(std::wstring_view(page.codes).substr(span.first, span.length))) {
+        for (const Unit& unit : Folded(std::wstring_view(page.codes).substr(span.first, span.length), caseSensitive)) {
             m_words.codes.push_back(static_cast<wchar_t>(unit.code));
             m_first.push_back(unit.first);
             m_end.push_back(unit.end);
@@ -105,23 +149,23 @@ void ComposedWords::Read(const PageWords& page)
     }
 }
 
-std::wstring_view ComposedWords::Word(int index) const
+std::wstring_view FoldedWords::Word(int index) const
 {
-    const PageWords& words = m_composing ? m_words : *m_page;
+    const PageWords& words = m_mapped ? m_words : *m_page;
     const PageWords::Span& span = words.words[index];
     return std::wstring_view(words.codes).substr(span.first, span.length);
 }
 
-int ComposedWords::PageOffset(int word, int offset) const
+int FoldedWords::PageOffset(int word, int offset) const
 {
-    if (!m_composing) return offset;
+    if (!m_mapped) return offset;
     const PageWords::Span& span = m_words.words[word];
     return offset < span.length ? m_first[span.first + offset] : m_page->words[word].length;
 }
 
-int ComposedWords::PageEnd(int word, int offset) const
+int FoldedWords::PageEnd(int word, int offset) const
 {
-    if (!m_composing || offset == 0) return offset;
+    if (!m_mapped || offset == 0) return offset;
     return m_end[m_words.words[word].first + offset - 1];
 }
 
