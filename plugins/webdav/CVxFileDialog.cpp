@@ -11,6 +11,7 @@
 
 #include "CQzProgressBarCtrl.h"
 #include "CVxSaveAsFilenameDialog.h"
+#include "WebDavSupport.h"
 #include "DavAddress.h"
 #include "DavSignIn.h"
 #include "LocalFolderListing.h"
@@ -240,6 +241,9 @@ void CVxFileDialog::OnFileNameOK(const std::wstring& typed)
     }
     const size_t slash = text.rfind(L'/');
     if (slash + 1 < text.size()) {
+        // A document typed by its address is asked about as one named in the folder's name dialog.
+        if (!m_open && m_askToReplace && WebDavFileExist(text) && !CVxSaveAsFilenameDialog::UserAllowsReplacing(text))
+            return;
         TakeAddress(text);
         CQzDialog::OnOK();
     } else {

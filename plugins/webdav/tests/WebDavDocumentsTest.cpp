@@ -694,22 +694,24 @@ TEST_F(WebDavDocumentsTest, FileOpenAcceptsATypedWebAddress)
     EXPECT_EQ(Request("PUT", url), 423);
 }
 
-// Names typed without ".pdf" get it, as on this computer, before the question whether to replace.
+// Names typed without ".pdf" get it, as on this computer, before the question whether to replace;
+// so does a document's whole address typed into the Save dialog.
 TEST_F(WebDavDocumentsTest, ASaveIntoAWebFolderAsksForTheNameAndBeforeReplacing)
 {
     const std::string existing = Publish("/dav/existing.pdf");
     const std::string fresh = Server().Url("/dav/new.pdf"), folder = Server().Url("/dav/");
     gAnswer = 2;
-    // The folder in the Save dialog (listed by a job), then in the name dialog an existing
-    // document (not replaced on No, the dialog stays), then a new name.
-    TimedSteps steps({[folder] { return Answer(wxID_ANY, wxID_OK, folder, false); },
+    // The existing document's address in the Save dialog (not replaced on No, the dialog stays),
+    // the folder (listed by a job), then in the name dialog that document again, then a new name.
+    TimedSteps steps({[existing] { return Answer(wxID_ANY, wxID_OK, existing, false); },
+              [folder] { return gQuestions.size() == 1 && Answer(wxID_ANY, wxID_OK, folder, false); },
               [folder] { return Answer(kNameEdit, kSaveButton, folder + "existing", true); },
-              [folder] { return !gQuestions.empty() && Answer(kNameEdit, kSaveButton, folder + "new", true); }});
+              [folder] { return gQuestions.size() == 2 && Answer(kNameEdit, kSaveButton, folder + "new", true); }});
     std::wstring chosen;
     ASSERT_TRUE(CVxDocManager::Current()->DoPromptFileName(chosen, false));
     CVxDocManager::Current()->EndOpenSave(true);
-    ASSERT_EQ(gQuestions.size(), 1u);
-    EXPECT_EQ(gQuestions[0], vx::Utf8::ToWide(existing, vx::Utf8Policy::Replace) + L" " + PlugInString(1015));
+    const std::wstring asked = vx::Utf8::ToWide(existing, vx::Utf8Policy::Replace) + L" " + PlugInString(1015);
+    EXPECT_EQ(gQuestions, (std::vector<std::wstring>{asked, asked}));
     EXPECT_EQ(chosen, vx::Utf8::ToWide(fresh, vx::Utf8Policy::Replace));
 }
 
