@@ -323,6 +323,10 @@ void CVxAVPageViewInput::OnKeyDown(ASInt32 virtualKey, ASInt32, ASInt32 flags)
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(m_view.GetAVDoc()->Handle(),
                                                            VX_ENTRY(gZevaDoriHFT, AVAppGetDefaultTool_Internal)(), 1);
         break;
+    // Tab that no procedure or tool took goes round to the frame's bars, as between controls.
+    case kVkTab:
+        if (!fromCommand && !(modifiers & kModifierControl)) m_view.PassTab((modifiers & kModifierShift) == 0);
+        break;
     case kVkBrowserBack: m_view.GoBack(); break;
     case kVkBrowserForward: m_view.GoForward(); break;
     default: break;
