@@ -1,7 +1,7 @@
 // The keyboard between the program's windows, under a window manager (IceWM) that activates
 // whatever window is clicked: keys from one document to the next across tab groups, a modal
-// dialog that keeps the keys when its owner is clicked, and the keyboard's way between the page and
-// the status bar's boxes.
+// dialog that keeps the keys when its owner is clicked, the keyboard's way between the page and
+// the status bar's boxes, and the page's context menu from the keys.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "BrowserStandIn.h"
 #include "ContentPdf.h"
+#include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "ScratchHome.h"
@@ -257,3 +259,27 @@ TEST_F(ProgramKeysTest, TheKeyboardGoesRoundThePageAndTheStatusBarBoxes)
     }
 }
 
+// Shift+F10 opens the page's context menu as a right click does (the Hand tool's: its last item
+// opens Document Properties); the Menu key opens it at the text selection (the Select tool's menu
+// for selected text: its last item searches the web for the text).
+TEST_F(ProgramKeysTest, ShiftF10AndTheMenuKeyOpenThePagesContextMenu)
+{
+    const BrowserStandIn browser;
+    ProgramProcess program(m_program, {WriteShadedPdf()}, ErrorFile());
+    const std::string window = FrontIs(program, "shaded");
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+
+    Windows::PressKeys(window, "shift+F10 Up Return");
+    const std::string properties = Windows::WaitFor(program, 1, "Document Properties");
+    ASSERT_FALSE(properties.empty()) << "no context menu from Shift+F10";
+    Windows::PressKeys(properties, "Escape");
+    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Document Properties").empty(); }));
+
+    Windows::PressKeys(window, "ctrl+g");
+    ASSERT_TRUE(FindInTheFindBox(window, "needle"));
+    Windows::PressKeys(window, "Escape Menu Up Return");
+    EXPECT_TRUE(Windows::WaitUntil([&] {
+        return vxtest::FileBytes(browser.Opened()).find("needle") != std::string::npos;
+    })) << "no menu for the selected text from the Menu key";
+    ExitAndExpectSuccess(program, window, false);
+}
