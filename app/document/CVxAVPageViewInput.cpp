@@ -265,7 +265,8 @@ std::optional<wxPoint> CVxAVPageViewInput::ShownSelectionMiddle()
         m_view.RectToDevice(&bounds, &selection);
         m_view.GetAperture(&aperture);
         const wxPoint centre((selection.left + selection.right) / 2, (selection.top + selection.bottom) / 2);
-        if (wxRect(wxPoint(aperture.left, aperture.top), wxPoint(aperture.right - 1, aperture.bottom - 1)).Contains(centre))
+        const wxRect shown(wxPoint(aperture.left, aperture.top), wxPoint(aperture.right - 1, aperture.bottom - 1));
+        if (shown.Contains(centre))
             middle = centre;
         else
             m_view.SetPageNum(working);

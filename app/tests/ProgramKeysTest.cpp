@@ -77,7 +77,8 @@ protected:
         const PixelRect frame = Windows::Geometry(window);
         return Windows::WaitUntil(
             [&] {
-                const Rgb at = ScreenShot::Take(m_home.Path().string()).At(frame.x + frame.width / 2, frame.y + frame.height * 2 / 3);
+                const Rgb at =
+                    ScreenShot::Take(m_home.Path().string()).At(frame.x + frame.width / 2, frame.y + frame.height * 2 / 3);
                 const bool isGrey = at.r > 100 && at.r < 160 && at.g > 100 && at.g < 160 && at.b > 100 && at.b < 160;
                 const bool isWhite = at.r > 230 && at.g > 230 && at.b > 230;
                 return grey ? isGrey : isWhite;

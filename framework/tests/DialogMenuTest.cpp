@@ -89,8 +89,11 @@ protected:
         Display* display = XOpenDisplay(nullptr);
         const wxPoint inside = GetScreenRect().GetPosition() + wxPoint(20, 20);
         XTestFakeMotionEvent(display, -1, inside.x, inside.y, 0);
-        for (const KeySym key : {XK_x, XK_Alt_L, XK_t}) XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), True, 0);
-        for (const KeySym key : {XK_t, XK_Alt_L, XK_x}) XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), False, 0);
+        const auto press = [display](KeySym key, bool down) {
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), down ? True : False, 0);
+        };
+        for (const KeySym key : {XK_x, XK_Alt_L, XK_t}) press(key, true);
+        for (const KeySym key : {XK_t, XK_Alt_L, XK_x}) press(key, false);
         XSync(display, False);
         XCloseDisplay(display);
     }
