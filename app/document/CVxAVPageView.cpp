@@ -1451,11 +1451,16 @@ void CVxAVPageView::GetMousePosition(ASInt32* x, ASInt32* y)
 {
     RequireArgument(x, kSource, "CVxAVPageView::GetMousePosition");
     RequireArgument(y, kSource, "CVxAVPageView::GetMousePosition");
-    const PageData* p = WorkingPage();
-    if (!p) return;
-    const wxPoint position = ScreenToClient(wxGetMousePosition()) + m_scrollState.GetPos() - wxPoint(p->x, p->y);
+    if (!WorkingPage()) return;
+    const wxPoint position = DevicePointAt(ScreenToClient(wxGetMousePosition()));
     *x = position.x;
     *y = position.y;
+}
+
+wxPoint CVxAVPageView::DevicePointAt(const wxPoint& client)
+{
+    const PageData* p = WorkingPage();
+    return p ? client + m_scrollState.GetPos() - wxPoint(p->x, p->y) : wxPoint();
 }
 
 void CVxAVPageView::SnapPointEx(ASDoublePoint* point, ASInt16 type)
@@ -1498,7 +1503,12 @@ void CVxAVPageView::SnapRect(ASInt32 x0, ASInt32 y0, ASInt32 x1, ASInt32 y1, con
 
 void CVxAVPageView::SetPageNumFromMouse()
 {
-    const wxPoint info = ScreenToClient(wxGetMousePosition()) + m_scrollState.GetPos();
+    SetPageNumAt(ScreenToClient(wxGetMousePosition()));
+}
+
+void CVxAVPageView::SetPageNumAt(const wxPoint& client)
+{
+    const wxPoint info = client + m_scrollState.GetPos();
     for (ASInt32 index = std::max(m_firstVisiblePage, 0); index <= m_lastVisiblePage; ++index) {
         const PageData* page = GetPageData(index, false);
         if (!page) break;

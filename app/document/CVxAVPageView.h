@@ -307,6 +307,11 @@ public:
                   ASInt16 anchor, const AVDevRect* bounds);
     // The visible page whose frame holds the pointer becomes the working page.
     void SetPageNumFromMouse();
+    // The visible page whose frame holds the point of the client area becomes the working page.
+    void SetPageNumAt(const wxPoint& client);
+    // A point of the client area in the working page's device space, as GetMousePosition gives
+    // the pointer; (0, 0) without a working page.
+    wxPoint DevicePointAt(const wxPoint& client);
     // A rectangle drag runs: the cursor stays as the drag set it.
     bool IsDragInProgress() const;
     void SetDragInProgress(bool dragging);

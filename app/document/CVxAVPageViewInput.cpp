@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "CVxAVDoc.h"
+#include "CVxAVDocSelectionServerText.h"
 #include "CVxAVPageView.h"
 #include "CVxAVPageViewCommands.h"
 #include "CVxAVToolMenus.h"
@@ -14,6 +15,7 @@
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
 #include "tables/CoreTable.h"
+#include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/MessageEvent.h"
 #include "ui/VirtualKeyMap.h"
@@ -219,7 +221,11 @@ void CVxAVPageViewInput::OnRButtonUp()
     m_view.SetFocus();
     ASInt32 x = 0, y = 0;
     m_view.GetMousePosition(&x, &y);
-    const ASInt16 modifiers = Modifiers();
+    OpenContextMenu(x, y, Modifiers());
+}
+
+void CVxAVPageViewInput::OpenContextMenu(ASInt32 x, ASInt32 y, ASInt16 modifiers)
+{
     if (ProcessRegisteredClickProcs(true, x, y, modifiers, 1)) return;
     const AVTool tool = ActiveTool();
     if (tool && tool->DoRightClick) {
@@ -227,6 +233,45 @@ void CVxAVPageViewInput::OnRButtonUp()
         if (tool->DoRightClick(tool, Handle(), x, y, modifiers, 1) == 1) return;
     }
     CVxAVToolMenus::Show(Handle(), CVxAVToolMenus::kHand, x, y);
+}
+
+void CVxAVPageViewInput::OpenContextMenuFromKeys()
+{
+    m_view.HideTooltip();
+    std::optional<wxPoint> at = ShownSelectionMiddle();
+    if (!at) {
+        const wxPoint middle(m_view.GetClientSize().x / 2, m_view.GetClientSize().y / 2);
+        m_view.SetPageNumAt(middle);
+        at = m_view.DevicePointAt(middle);
+    }
+    OpenContextMenu(at->x, at->y, 0);
+}
+
+std::optional<wxPoint> CVxAVPageViewInput::ShownSelectionMiddle()
+{
+    std::optional<wxPoint> middle;
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVPageView::ShownSelectionMiddle", [&] {
+        CVxAVDoc* doc = m_view.GetAVDoc();
+        if (!doc || !doc->GetSelection() || doc->GetSelectionType() != CVxAVDocSelectionServerText::Type()) return;
+        const auto text = static_cast<PDText>(doc->GetSelection());
+        const ASInt32 page = VX_ENTRY(gPDModelHFT, PDModel_PDTextGetPageNumber)(text);
+        if (page < m_view.GetFirstVisiblePage() || page > m_view.GetLastVisiblePage()) return;
+        ASDoubleRect bounds{};
+        VX_ENTRY(gPDModelHFT, PDModel_PDTextGetBoundingRect)(text, &bounds);
+        const ASInt32 working = m_view.GetPageNum();
+        m_view.SetPageNum(page);
+        AVDevRect selection{};
+        AVDevRect aperture{};
+        m_view.RectToDevice(&bounds, &selection);
+        m_view.GetAperture(&aperture);
+        const wxPoint centre((selection.left + selection.right) / 2, (selection.top + selection.bottom) / 2);
+        const wxRect shown(wxPoint(aperture.left, aperture.top), wxPoint(aperture.right - 1, aperture.bottom - 1));
+        if (shown.Contains(centre))
+            middle = centre;
+        else
+            m_view.SetPageNum(working);
+    });
+    return middle;
 }
 
 void CVxAVPageViewInput::OnMButtonDown()
@@ -322,6 +367,14 @@ void CVxAVPageViewInput::OnKeyDown(ASInt32 virtualKey, ASInt32, ASInt32 flags)
     case kVkEscape:
         VX_ENTRY(gZevaDoriHFT, AVDocSetActiveTool_Internal)(m_view.GetAVDoc()->Handle(),
                                                            VX_ENTRY(gZevaDoriHFT, AVAppGetDefaultTool_Internal)(), 1);
+        break;
+    // Tab that no procedure or tool took goes round to the frame's bars, as between controls.
+    case kVkTab:
+        if (!fromCommand && !(modifiers & kModifierControl)) m_view.PassTab((modifiers & kModifierShift) == 0);
+        break;
+    case kVkApps: OpenContextMenuFromKeys(); break;
+    case kVkF10:
+        if ((modifiers & (kModifierShift | kModifierControl)) == kModifierShift) OpenContextMenuFromKeys();
         break;
     case kVkBrowserBack: m_view.GoBack(); break;
     case kVkBrowserForward: m_view.GoForward(); break;

@@ -39,6 +39,8 @@ public:
         kVkDown = 40,
         kVkDelete = 46,
         kVkHelp = 47,
+        kVkApps = 0x5D,
+        kVkF10 = 0x79,
         kVkBrowserBack = 0xA6,
         kVkBrowserForward = 0xA7,
     };
@@ -61,6 +63,9 @@ public:
     void OnLButtonDown();
     void OnLButtonDblClk();
     void OnRButtonUp();
+    // Shift+F10 and the Menu key: what a right click opens, at the middle of the text selection
+    // where it shows, else at the middle of the view.
+    void OpenContextMenuFromKeys();
     void OnMButtonDown();
     // Whether it set the cursor.
     bool OnSetCursor();
@@ -89,6 +94,12 @@ private:
     AVTool ActiveTool() const;
     bool ToolMayClick(AVTool tool) const;
     void LogToolUse(AVTool tool, ASInt32 value);
+    // The right click's way at a point of the working page: the registered procedures, the
+    // active tool, else the Hand tool's menu.
+    void OpenContextMenu(ASInt32 x, ASInt32 y, ASInt16 modifiers);
+    // The middle of the text selection in the working page's device space, its page made the
+    // working page, when it shows in the view.
+    std::optional<wxPoint> ShownSelectionMiddle();
     // Page mode: the next or previous page, or the pair's, when it exists.
     void NextPage();
     void PreviousPage();

@@ -108,13 +108,14 @@ bool CVxAVFrameBars::CreateStatusBar()
         [this](const std::wstring& text) { return m_statusWindow->EditWidthFor(*m_statusBar.GetPageEdit(), text); });
     m_statusBar.SetShowHandler([this](bool show) {
         // The keyboard goes back to the documents from a field that disappears.
-        if (!show && m_statusWindow->IsDescendant(wxWindow::FindFocus())) {
-            if (CVxAVPageView* view = CVxAVPageView::Front()) view->SetFocus();
-            else m_frame.Groups()->SetFocus();
-        }
+        if (!show && m_statusWindow->IsDescendant(wxWindow::FindFocus())) m_frame.Groups()->FocusActive();
         m_statusWindow->Show(show);
         m_frame.Layout();
     });
+    // The page view and the bar's boxes take turns at the keyboard: Tab and Shift+Tab go round
+    // them, and Escape in a box goes back to the page.
+    m_statusWindow->SetKeyboardExit([this] { m_frame.Groups()->FocusActive(); });
+    m_frame.SetViewTabHandler([this](bool forward) { return m_statusWindow->FocusEndField(forward); });
     m_statusBar.SetFocusHandler([this](vx::ribbon::RibbonEdit& edit) {
         if (wxTextCtrl* field = m_statusWindow->GetField(edit)) {
             field->SetFocus();
@@ -158,7 +159,10 @@ CVxAVFrameBars::~CVxAVFrameBars()
     if (m_infoBar) m_infoBar->UnregisterHandlers();
     while (!m_panes.empty()) DestroyPane(m_panes.back().get());
     // The window goes before the bar it shows.
-    if (m_statusWindow) m_statusWindow->Destroy();
+    if (m_statusWindow) {
+        m_frame.SetViewTabHandler(nullptr);
+        m_statusWindow->Destroy();
+    }
 }
 
 CVxAVFrameBars* CVxAVFrameBars::Main()

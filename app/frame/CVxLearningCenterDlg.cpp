@@ -77,8 +77,9 @@ void CVxLearningCenterDlg::Show(wxWindow* parent)
     if (!gCurrent) {
         gCurrent = new CVxLearningCenterDlg(parent);
         gCurrent->ShowModeless();
-        return;
     }
+    // At the first start it comes up just as the question before it hands the keyboard back to the
+    // main window; a window manager that kept the focus there would leave the keys away from it.
     gCurrent->Raise();
 }
 
@@ -139,6 +140,8 @@ void CVxLearningCenterDlg::OnDialogShown()
     // Fitted to its usual size by now; made smaller, the page follows the window and wraps its
     // text again, down to its least size, where it scrolls.
     m_view->SetMinSize(FromDIP(kLeastViewSize));
+    // The keys work it from the start: Enter and Escape close it.
+    FindWindow(kCloseId)->SetFocus();
     m_address = OnlineAddress();
     // The server is asked off this thread, so a slow network never holds the window.
     wxWeakRef<CVxLearningCenterDlg> self(this);

@@ -141,6 +141,8 @@ void CVxDocPropCustomValueDlg::AddItem()
     if (row < 0) row = m_list->InsertItem(m_list->GetItemCount(), name);
     m_list->SetItem(row, 1, m_value->GetValue());
     TakeRow(-1);
+    // The next entry begins with its name.
+    m_name->SetFocus();
 }
 
 void CVxDocPropCustomValueDlg::DeleteItem()

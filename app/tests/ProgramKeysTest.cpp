@@ -1,7 +1,8 @@
 // The keyboard between the program's windows, under a window manager (IceWM) that activates
 // whatever window is clicked: keys from one document to the next across tab groups, a modal
-// dialog that keeps the keys when its owner is clicked, and Save As that comes back after the
-// user keeps a file it would replace.
+// dialog that keeps the keys when its owner is clicked, Save As that comes back after the user
+// keeps a file it would replace, the keyboard's way between the page and the status bar's boxes,
+// and the page's context menu from the keys.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "BrowserStandIn.h"
+#include "ContentPdf.h"
 #include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
 #include "ScratchHome.h"
+#include "ScreenShot.h"
 #include "VxTestPdf.h"
 
 namespace {
@@ -57,6 +61,46 @@ protected:
     }
 
     std::string ErrorFile() const { return (m_home.Path() / "stderr.txt").string(); }
+
+    // Two pages: the first white with a line to find at its top and grey below its middle, the
+    // second grey all over. The page view's middle shows white at the start and grey once the
+    // page moved down by a screen or to the second page.
+    std::string WriteShadedPdf()
+    {
+        const std::string pdf = (m_home.Documents() / "shaded.pdf").string();
+        const ContentPdf::Image lowerPart{8, 8, 612, 0, 0, 420, 0, 0}, wholePage{8, 8, 612, 0, 0, 792, 0, 0};
+        return ContentPdf::Write(pdf, {{{{72, 700, 36, "needle in the page", ""}}, {lowerPart}}, {{}, {wholePage}}});
+    }
+
+    // The colour of the page view's middle: grey (the page's shaded part) or white.
+    bool PageShowsGrey(const std::string& window, bool grey)
+    {
+        const PixelRect frame = Windows::Geometry(window);
+        return Windows::WaitUntil(
+            [&] {
+                const Rgb at =
+                    ScreenShot::Take(m_home.Path().string()).At(frame.x + frame.width / 2, frame.y + frame.height * 2 / 3);
+                const bool isGrey = at.r > 100 && at.r < 160 && at.g > 100 && at.g < 160 && at.b > 100 && at.b < 160;
+                const bool isWhite = at.r > 230 && at.g > 230 && at.b > 230;
+                return grey ? isGrey : isWhite;
+            },
+            Windows::kPressBoundMs);
+    }
+
+    // The line found with Enter in the find box shows selected (the selection's light blue).
+    bool FindInTheFindBox(const std::string& window, const std::string& text)
+    {
+        Windows::PressKeys(window, "ctrl+f");
+        Windows::Type(window, text);
+        Windows::PressKeys(window, "Return");
+        const PixelRect frame = Windows::Geometry(window);
+        const PixelRect upperPage{frame.x, frame.y + frame.height / 4, frame.width, frame.height / 4};
+        return Windows::WaitUntil([&] {
+            return ScreenShot::Take(m_home.Path().string()).Count(upperPage, [](const Rgb& c) {
+                       return c.b > 230 && c.r > 110 && c.r < 170 && c.g > 170 && c.g < 220;
+                   }) > 100;
+        });
+    }
 
     // The main window once its caption names the document.
     static std::string FrontIs(const ProgramProcess& program, const std::string& document)
@@ -190,5 +234,91 @@ TEST_F(ProgramKeysTest, CancelOnReplacingAFileBringsSaveAsBackWithTheNameAndOkTh
     EXPECT_FALSE(FrontIs(program, "taken").empty()) << program.ErrorOutput();
     EXPECT_NE(vxtest::FileBytes(taken.string()), before);
 
+    ExitAndExpectSuccess(program, window, false);
+}
+
+// The page and the status bar's boxes take turns at the keyboard, in a UTF-8 locale and with none:
+// after a find (Enter in the find box finds) Escape gives the keys back to the page, Page Down
+// moves it; Tab from the last box (find, page, zoom) and Shift+Tab from the first reach the page;
+// a dialog opened from the page gives the keys back to it; and with a tool that leaves Tab to the
+// page, Tab from the page reaches the boxes (a page number typed into the page box shows that page).
+TEST_F(ProgramKeysTest, TheKeyboardGoesRoundThePageAndTheStatusBarBoxes)
+{
+    const std::string pdf = WriteShadedPdf();
+    for (const bool withLocale : {true, false}) {
+        SCOPED_TRACE(withLocale ? "LANG=C.UTF-8" : "LANG unset");
+        if (withLocale)
+            m_home.Folder().SetVariable("LANG", "C.UTF-8");
+        else
+            m_home.Folder().UnsetVariable("LANG");
+        ProgramProcess program(m_program, {pdf}, ErrorFile());
+        const std::string window = FrontIs(program, "shaded");
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+        ASSERT_TRUE(PageShowsGrey(window, false)) << "the page does not start at its top";
+
+        ASSERT_TRUE(FindInTheFindBox(window, "needle")) << "Enter in the find box found nothing";
+        Windows::PressKeys(window, "Escape Next");
+        EXPECT_TRUE(PageShowsGrey(window, true)) << "Page Down after Escape in the find box";
+        const struct {
+            const char* keys;
+            const char* way;
+        } waysBack[] = {{"ctrl+f Tab Tab Tab Next", "Tab from the zoom box"},
+                        {"ctrl+f shift+Tab Next", "Shift+Tab from the find box"}};
+        for (const auto& back : waysBack) {
+            Windows::PressKeys(window, "Home");
+            ASSERT_TRUE(PageShowsGrey(window, false));
+            Windows::PressKeys(window, back.keys);
+            EXPECT_TRUE(PageShowsGrey(window, true)) << "Page Down after " << back.way;
+        }
+        // Left at its top, the next start opens it there again.
+        Windows::PressKeys(window, "Home");
+        ASSERT_TRUE(PageShowsGrey(window, false));
+        if (!withLocale) {
+            ExitAndExpectSuccess(program, window, false);
+            continue;
+        }
+
+        Windows::PressKeys(window, "ctrl+d");
+        const std::string properties = Windows::WaitFor(program, 1, "Document Properties");
+        ASSERT_FALSE(properties.empty());
+        Windows::PressKeys(properties, "Escape");
+        ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Document Properties").empty(); }));
+        Windows::PressKeys(window, "Next");
+        EXPECT_TRUE(PageShowsGrey(window, true)) << "Page Down after a dialog";
+
+        // The Select tool (Ctrl+G) takes no Tab: from the page it goes to the find box, then on
+        // to the page box.
+        Windows::PressKeys(window, "Home ctrl+g");
+        ASSERT_TRUE(PageShowsGrey(window, false));
+        Windows::PressKeys(window, "Tab Tab 2 Return");
+        EXPECT_TRUE(PageShowsGrey(window, true)) << "the page box from the page";
+        Windows::PressKeys(window, "Escape Home");
+        ASSERT_TRUE(PageShowsGrey(window, false));
+        ExitAndExpectSuccess(program, window, false);
+    }
+}
+
+// Shift+F10 opens the page's context menu as a right click does (the Hand tool's: its last item
+// opens Document Properties); the Menu key opens it at the text selection (the Select tool's menu
+// for selected text: its last item searches the web for the text).
+TEST_F(ProgramKeysTest, ShiftF10AndTheMenuKeyOpenThePagesContextMenu)
+{
+    const BrowserStandIn browser;
+    ProgramProcess program(m_program, {WriteShadedPdf()}, ErrorFile());
+    const std::string window = FrontIs(program, "shaded");
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+
+    Windows::PressKeys(window, "shift+F10 Up Return");
+    const std::string properties = Windows::WaitFor(program, 1, "Document Properties");
+    ASSERT_FALSE(properties.empty()) << "no context menu from Shift+F10";
+    Windows::PressKeys(properties, "Escape");
+    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Document Properties").empty(); }));
+
+    Windows::PressKeys(window, "ctrl+g");
+    ASSERT_TRUE(FindInTheFindBox(window, "needle"));
+    Windows::PressKeys(window, "Escape Menu Up Return");
+    EXPECT_TRUE(Windows::WaitUntil([&] {
+        return vxtest::FileBytes(browser.Opened()).find("needle") != std::string::npos;
+    })) << "no menu for the selected text from the Menu key";
     ExitAndExpectSuccess(program, window, false);
 }

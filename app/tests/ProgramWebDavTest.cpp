@@ -146,8 +146,7 @@ protected:
     }
 
     // The keys, pressed again until done (at most three times): a press that came while the main
-    // window still waited for a server or a message is lost, and under load so, now and then, is
-    // the first Alt+O on a dialog just shown.
+    // window still waited for a server or a message is lost.
     static bool PressUntil(const std::string& window, const std::string& keys, const std::function<bool()>& done)
     {
         for (int attempt = 0; attempt < 3; ++attempt) {
@@ -170,15 +169,16 @@ protected:
         return shown;
     }
 
-    // A new title typed into Document Properties (Ctrl+D), kept with OK, then Ctrl+S.
+    // A new title typed into Document Properties (Ctrl+D), kept with OK (its access key, pressed
+    // once, right after the typing), then Ctrl+S.
     static bool EditAndSave(const ProgramProcess& program, const std::string& window, const std::string& title)
     {
         const std::string properties = PressForWindow(program, window, "ctrl+d", "Document Properties");
         if (properties.empty()) return false;
         Windows::PressKeys(properties, "Tab");
         Windows::Type(properties, title);
-        if (!PressUntil(properties, "alt+o", [&] { return Windows::Titled(program, "Document Properties").empty(); }))
-            return false;
+        Windows::PressKeys(properties, "alt+o");
+        if (!Windows::WaitUntil([&] { return Windows::Titled(program, "Document Properties").empty(); })) return false;
         Windows::PressKeys(window, "ctrl+s");
         return true;
     }

@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "GuiTest.h"
@@ -19,6 +20,11 @@
 #include "ui/MessageBox.h"
 #include "ui/PopupMenu.h"
 #include "ui/WrappedLabel.h"
+
+// Last: its macros would clash with the names above.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 using namespace vx::fw;
 
@@ -52,7 +58,61 @@ private:
     int m_key;
 };
 
+// Types a letter into its field and presses Alt+T as it shows, before the toolkit has had any
+// idle time: the keys come first, as they do in a busy program or from a user typing ahead.
+// "&Take" ends it with kTaken; nothing taken, it gives up with Cancel a while later.
+class TypedAheadDialog : public Dialog {
+public:
+    static constexpr int kTaken = 10;
+    static constexpr int kGiveUpMs = 4000;
+
+    TypedAheadDialog() : Dialog(nullptr, "Typed ahead"), m_giveUp(this)
+    {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        auto* take = new wxButton(ClientArea(), wxID_ANY, "&Take");
+        take->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(kTaken); });
+        row->Add(take, 0, wxALL, 5);
+        row->Add(new wxButton(ClientArea(), wxID_CANCEL, "Cancel"), 0, wxALL, 5);
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxTextCtrl(ClientArea(), wxID_ANY), 0, wxEXPAND | wxALL, 5);
+        column->Add(row);
+        ClientArea()->SetSizer(column);
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) { EndDialog(IdCancel); });
+    }
+
+protected:
+    void OnDialogShown() override
+    {
+        m_giveUp.StartOnce(kGiveUpMs);
+        // The toolkit's own connection has the dialog mapped before the keys come on another.
+        wxGetMousePosition();
+        Display* display = XOpenDisplay(nullptr);
+        const wxPoint inside = GetScreenRect().GetPosition() + wxPoint(20, 20);
+        XTestFakeMotionEvent(display, -1, inside.x, inside.y, 0);
+        const auto press = [display](KeySym key, bool down) {
+            XTestFakeKeyEvent(display, XKeysymToKeycode(display, key), down ? True : False, 0);
+        };
+        for (const KeySym key : {XK_x, XK_Alt_L, XK_t}) press(key, true);
+        for (const KeySym key : {XK_t, XK_Alt_L, XK_x}) press(key, false);
+        XSync(display, False);
+        XCloseDisplay(display);
+    }
+
+private:
+    wxTimer m_giveUp;
+};
+
 class DialogTest : public GuiTest {};
+
+// The dialog's last row of buttons, moved below its client area as it shows, shows with it: left to
+// the toolkit's idle time, it was hidden from the keys that came before, and an access key pressed
+// right after typing was lost.
+TEST_F(DialogTest, AnAccessKeyPressedAsTheDialogShowsPressesItsButton)
+{
+    TypedAheadDialog dialog;
+    dialog.Move(60, 60);
+    EXPECT_EQ(dialog.DoModal(), TypedAheadDialog::kTaken);
+}
 
 TEST_F(DialogTest, EnterEndsWithOkAndEscapeWithCancel)
 {

@@ -212,6 +212,7 @@ void Dialog::OnShow(wxShowEvent& event)
         OnInitDialog();
         KeepButtonsInView();
         GetSizer()->Fit(this);
+        ShowButtonRowNow();
     }
     if (m_fitToWorkArea) FitToWorkArea();
     OnDialogShown();
@@ -243,6 +244,17 @@ void Dialog::KeepButtonsInView()
         GetSizer()->Add(row, 0, flags, border);
     else
         GetSizer()->Add(alone, 0, flags, border);
+}
+
+void Dialog::ShowButtonRowNow()
+{
+#ifdef __WXGTK__
+    const wxSizerItemList& rows = GetSizer()->GetChildren();
+    if (rows.empty() || rows.back()->GetWindow() == m_client) return;
+    std::vector<wxWindow*> windows;
+    CollectWindows(*rows.back(), windows);
+    for (wxWindow* window : windows) window->GTKShowFromOnIdle();
+#endif
 }
 
 void Dialog::OnSize(wxSizeEvent& event)

@@ -65,6 +65,9 @@ private:
     void OnShow(wxShowEvent& event);
     void OnSize(wxSizeEvent& event);
     void KeepButtonsInView();
+    // The toolkit shows a window moved into a shown dialog only at its next idle time: the keys
+    // that come before it (typing, then the access key of a button in the row) would miss it.
+    void ShowButtonRowNow();
     void ScrollWhereCut();
     void ReportEnd(Ending ending);
 

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "ui/MainFrame.h"
+
 namespace vx::fw {
 
 DocumentView::DocumentView(wxWindow* parent, Document* document, long style)
@@ -23,6 +25,12 @@ void DocumentView::SetFocus()
         if (realize) realize(GetHandle());
     }
     wxWindow::SetFocus();
+}
+
+bool DocumentView::PassTab(bool forward)
+{
+    auto* frame = dynamic_cast<MainFrame*>(wxGetTopLevelParent(this));
+    return frame && frame->TabFromView(forward);
 }
 
 }  // namespace vx::fw

@@ -25,6 +25,9 @@ public:
     // a moment after it is chosen, and a key the toolkit handed meanwhile to a focus not yet made
     // would meet a window that cannot take it (and be lost, with a critical).
     void SetFocus() override;
+    // Tab (forward) or Shift+Tab the view does not take itself: the keyboard goes on to the
+    // frame's bars. False when nothing there takes it.
+    bool PassTab(bool forward);
 
 private:
     Document* m_document;

@@ -61,6 +61,11 @@ public:
     bool IsFullScreen() const override { return m_fullScreen; }
 
     void SetDropHandler(DropHandler handler);
+    // Tab and Shift+Tab that a view does not take go on to the bars around the documents: the
+    // handler gives the keyboard to the first or the last of their fields, false when none takes it.
+    using ViewTabHandler = std::function<bool(bool forward)>;
+    void SetViewTabHandler(ViewTabHandler handler) { m_viewTab = std::move(handler); }
+    bool TabFromView(bool forward) { return m_viewTab && m_viewTab(forward); }
     void SetTimerHandler(WindowTimers::Callback handler) { m_timerHandler = std::move(handler); }
 
     // The stored frame rectangle (decorations included), moved onto a screen when it lies off
@@ -115,6 +120,7 @@ private:
     CommandRouter m_commands;
     AcceleratorManager m_accelerators;
     WindowTimers::Callback m_timerHandler;
+    ViewTabHandler m_viewTab;
     WindowTimers m_timers;
     std::vector<CommandUiClient*> m_uiClients;
     std::wstring m_programTitle;

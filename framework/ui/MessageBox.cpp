@@ -18,6 +18,20 @@ namespace {
 
 constexpr int kMessageWidth = 420;
 
+// The toolkit's own button for an answer: its text in the user's language, with its access key.
+int StockIdOf(int answer)
+{
+    switch (answer) {
+    case MessageBox::IdCancel: return wxID_CANCEL;
+    case MessageBox::IdAbort: return wxID_ABORT;
+    case MessageBox::IdRetry: return wxID_RETRY;
+    case MessageBox::IdIgnore: return wxID_IGNORE;
+    case MessageBox::IdYes: return wxID_YES;
+    case MessageBox::IdNo: return wxID_NO;
+    default: return wxID_OK;
+    }
+}
+
 class MessageDialog : public Dialog {
 public:
     MessageDialog(wxWindow* parent, const std::wstring& text, const std::wstring& caption, unsigned style)
@@ -37,7 +51,7 @@ public:
         std::vector<int> ids = MessageBox::Buttons(style);
         size_t defaultIndex = std::min<size_t>((style >> 8) & 0x3, ids.size() - 1);
         for (size_t i = 0; i < ids.size(); ++i) {
-            auto* button = new wxButton(ClientArea(), wxID_HIGHEST + ids[i], MessageBox::ButtonText(ids[i]));
+            auto* button = new wxButton(ClientArea(), StockIdOf(ids[i]));
             button->Bind(wxEVT_BUTTON, [this, id = ids[i]](wxCommandEvent&) { EndDialog(id); });
             row->Add(button, 0, wxALL, 5);
             if (i == defaultIndex) {
@@ -99,20 +113,6 @@ int MessageBox::EscapeAnswer(unsigned style)
     std::vector<int> ids = Buttons(style);
     if (std::find(ids.begin(), ids.end(), IdCancel) != ids.end()) return IdCancel;
     return ids.size() == 1 ? IdOk : 0;
-}
-
-std::wstring MessageBox::ButtonText(int id)
-{
-    switch (id) {
-    case IdOk: return L"OK";
-    case IdCancel: return L"Cancel";
-    case IdAbort: return L"&Abort";
-    case IdRetry: return L"&Retry";
-    case IdIgnore: return L"&Ignore";
-    case IdYes: return L"&Yes";
-    case IdNo: return L"&No";
-    default: return L"";
-    }
 }
 
 int MessageBox::Show(wxWindow* parent, const std::wstring& text, const std::wstring& caption, unsigned style)

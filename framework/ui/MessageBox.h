@@ -1,6 +1,7 @@
 // The message box behind the program's alerts: a text, an icon and one of the classic button
-// sets; returns the classic result ids. Escape answers Cancel (or OK when that is the only
-// button); the default button takes Enter.
+// sets, made of the toolkit's own buttons (their texts and access keys); returns the classic
+// result ids. Escape answers Cancel (or OK when that is the only button); the default button
+// takes Enter.
 #pragma once
 
 #include <string>
@@ -33,7 +34,6 @@ public:
     // The buttons of a style's set, left to right; the id Escape answers (0: Escape does nothing).
     static std::vector<int> Buttons(unsigned style);
     static int EscapeAnswer(unsigned style);
-    static std::wstring ButtonText(int id);
 };
 
 }  // namespace vx::fw

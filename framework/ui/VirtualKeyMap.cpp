@@ -25,6 +25,7 @@ constexpr KeyPair Keys[] = {
     {'+', 0xBB},            {'=', 0xBB},             {',', 0xBC},            {'-', 0xBD},
     {'.', 0xBE},            {'/', 0xBF},             {';', 0xBA},            {':', 0xBA},
     {'\'', 0xDE},           {'"', 0xDE},             {WXK_BROWSER_BACK, 0xA6}, {WXK_BROWSER_FORWARD, 0xA7},
+    {WXK_MENU, 0x5D},
 };
 
 }  // namespace

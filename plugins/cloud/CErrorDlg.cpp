@@ -22,7 +22,7 @@ CErrorDlg::CErrorDlg(wxWindow* parent, CloudWorkflowKind kind, const std::wstrin
     auto* body = new wxStaticText(area, kBodyId, message.empty() ? std::wstring(kGeneralMessage) : message);
     body->Wrap(380);
     column->Add(body, 0, wxALL, 10);
-    auto* ok = new wxButton(area, wxID_OK, L"OK");
+    auto* ok = new wxButton(area, wxID_OK);
     ok->SetDefault();
     column->Add(ok, 0, wxALL | wxALIGN_RIGHT, 10);
     area->SetSizer(column);

@@ -55,7 +55,18 @@ std::filesystem::path ScratchFolder::MoveHere(const char* variable, const std::f
 
 void ScratchFolder::SetVariable(const char* variable, const std::string& value)
 {
+    KeepVariable(variable);
+    setenv(variable, value.c_str(), 1);
+}
+
+void ScratchFolder::UnsetVariable(const char* variable)
+{
+    KeepVariable(variable);
+    unsetenv(variable);
+}
+
+void ScratchFolder::KeepVariable(const char* variable)
+{
     const char* old = std::getenv(variable);
     m_moved.emplace_back(variable, old ? std::optional<std::string>(old) : std::nullopt);
-    setenv(variable, value.c_str(), 1);
 }

@@ -30,9 +30,13 @@ public:
     std::filesystem::path MoveHere(const char* variable, const std::filesystem::path& relative = {});
     // Gives the variable the value until this folder goes.
     void SetVariable(const char* variable, const std::string& value);
+    // Takes the variable away until this folder goes.
+    void UnsetVariable(const char* variable);
 
 private:
     std::filesystem::path Inside(const std::filesystem::path& relative) const;
+    // The variable's value now, given back when this folder goes.
+    void KeepVariable(const char* variable);
 
     std::filesystem::path m_path;
     std::vector<std::pair<std::string, std::optional<std::string>>> m_moved;

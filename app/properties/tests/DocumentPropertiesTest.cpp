@@ -457,7 +457,8 @@ TEST_F(DocumentProperties, OkTakesARowTypedButNotAddedAndAsksBeforeLeavingHalfAR
 }
 
 // Enter in the fields presses Add, the default button: half a row stays as typed, a whole one is
-// added and the fields are emptied for the next; the dialog stays open until OK.
+// added and the fields are emptied for the next, which the keyboard begins in Name; the dialog
+// stays open until OK.
 TEST_F(DocumentProperties, EnterInTheCustomFieldsAddsTheRowAndKeepsTheDialogOpen)
 {
     CVxAVDoc* doc = OpenPlain();
@@ -468,21 +469,22 @@ TEST_F(DocumentProperties, EnterInTheCustomFieldsAddsTheRowAndKeepsTheDialogOpen
                   auto* name = static_cast<wxTextCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kNameId));
                   auto* value = static_cast<wxTextCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kValueId));
                   auto* list = static_cast<wxListCtrl*>(d.FindWindow(CVxDocPropCustomValueDlg::kListId));
-                  // Types into the box, then Enter, then a key that shows Enter was handled before it.
-                  const auto typeAndEnter = [&](wxTextCtrl* box, const char* text) {
+                  // Types into the box, then Enter, then a key that shows Enter was handled before it
+                  // and where the keyboard is then.
+                  const auto typeAndEnter = [&](wxTextCtrl* box, const char* text, wxTextCtrl* next) {
                       ClickAt(box, wxPoint(10, box->GetSize().y / 2));
                       ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box; }));
                       wxUIActionSimulator().Text(text);
                       ASSERT_TRUE(PumpUntil([&] { return box->GetValue().EndsWith(text); }));
                       wxUIActionSimulator().Char(WXK_RETURN);
                       wxUIActionSimulator().Text("#");
-                      ASSERT_TRUE(PumpUntil([&] { return box->GetValue().EndsWith("#"); }));
-                      box->Remove(box->GetLastPosition() - 1, box->GetLastPosition());
+                      ASSERT_TRUE(PumpUntil([&] { return next->GetValue().EndsWith("#"); }));
+                      next->Remove(next->GetLastPosition() - 1, next->GetLastPosition());
                   };
-                  typeAndEnter(name, "Dept");
+                  typeAndEnter(name, "Dept", name);
                   EXPECT_TRUE(d.IsModal()) << "half a row: nothing";
                   EXPECT_EQ(name->GetValue(), "Dept");
-                  typeAndEnter(value, "Sales");
+                  typeAndEnter(value, "Sales", name);
                   EXPECT_TRUE(d.IsModal()) << "a whole row is added";
                   ASSERT_EQ(list->GetItemCount(), 1);
                   EXPECT_EQ(list->GetItemText(0, 0), "Dept");

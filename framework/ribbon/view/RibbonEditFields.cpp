@@ -188,26 +188,53 @@ void RibbonEditFields::OnKeyDown(wxKeyEvent& event)
     wxTextCtrl* next = event.GetKeyCode() == WXK_TAB && !event.ControlDown() && !event.AltDown()
                            ? NeighbourOf(*field, !event.ShiftDown())
                            : nullptr;
-    if (!next) {
+    if (next)
+        Enter(*next);
+    else if (!Leave(*field, event))
         event.Skip();
-        return;
-    }
-    next->SetFocus();
-    next->SelectAll();
+}
+
+bool RibbonEditFields::Leave(wxTextCtrl& field, const wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    const bool escape = code == WXK_ESCAPE && !event.HasAnyModifiers();
+    const bool tab = code == WXK_TAB && !event.ControlDown() && !event.AltDown();
+    if (!m_leave || (!escape && !tab)) return false;
+    // Escape drops what was typed and not entered; a search box has taken its text as typed.
+    if (RibbonEdit* edit = EditFor(&field); escape && edit) field.ChangeValue(edit->GetEditText());
+    m_leave();
+    return true;
+}
+
+bool RibbonEditFields::FocusEndField(bool first)
+{
+    wxTextCtrl* end = nullptr;
+    for (const auto& [element, field] : m_fields)
+        if (TakesKeys(*field) && (!end || Before(field, end) == first)) end = field;
+    if (!end) return false;
+    Enter(*end);
+    return true;
+}
+
+bool RibbonEditFields::Before(const wxTextCtrl* a, const wxTextCtrl* b)
+{
+    const wxPoint pa = a->GetPosition(), pb = b->GetPosition();
+    return pa.x != pb.x ? pa.x < pb.x : pa.y < pb.y;
+}
+
+void RibbonEditFields::Enter(wxTextCtrl& field)
+{
+    field.SetFocus();
+    field.SelectAll();
 }
 
 wxTextCtrl* RibbonEditFields::NeighbourOf(const wxTextCtrl& field, bool forward) const
 {
-    const auto before = [](const wxTextCtrl* a, const wxTextCtrl* b) {
-        const wxPoint pa = a->GetPosition(), pb = b->GetPosition();
-        return pa.x != pb.x ? pa.x < pb.x : pa.y < pb.y;
-    };
     wxTextCtrl* best = nullptr;
     for (const auto& [element, other] : m_fields) {
-        if (other == &field || other->GetParent() != field.GetParent() || !other->IsShown() || !other->IsEnabled())
-            continue;
-        const bool beyond = forward ? before(&field, other) : before(other, &field);
-        if (beyond && (!best || (forward ? before(other, best) : before(best, other)))) best = other;
+        if (other == &field || other->GetParent() != field.GetParent() || !TakesKeys(*other)) continue;
+        const bool beyond = forward ? Before(&field, other) : Before(other, &field);
+        if (beyond && (!best || (forward ? Before(other, best) : Before(best, other)))) best = other;
     }
     return best;
 }
@@ -236,6 +263,8 @@ void RibbonEditFields::OnSetFocus(wxFocusEvent& event)
 void RibbonEditFields::OnKillFocus(wxFocusEvent& event)
 {
     auto* field = static_cast<wxTextCtrl*>(event.GetEventObject());
+    // A selection shown in a field without the keyboard would look as if the keys still went there.
+    field->SelectNone();
     if (RibbonEdit* edit = EditFor(field)) {
         edit->SetFocused(false);
         edit->OnEditKillFocus(field->GetValue().ToStdWstring());

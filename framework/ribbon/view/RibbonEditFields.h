@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -31,6 +32,13 @@ public:
     wxTextCtrl* GetField(const RibbonEdit& edit) const;
     // The width the edit needs for its field on the host to show the text whole.
     int EditWidthFor(const RibbonEdit& edit, wxWindow* host, const std::wstring& text);
+    // Where the keyboard goes out of the fields: Escape in any field (its typing dropped, a search
+    // box's kept), Tab from the last field and Shift+Tab from the first. Without a way out those
+    // keys do as the toolkit does.
+    void SetLeaveHandler(std::function<void()> leave) { m_leave = std::move(leave); }
+    // Gives the keyboard to the first or the last field that can take it, its text selected;
+    // false when none can.
+    bool FocusEndField(bool first);
     // The edits that have a place among the element and its children; a button's sub-items
     // live in menus and have none.
     static void Collect(RibbonElement& element, wxWindow* host, wxPoint origin, std::vector<Place>& places);
@@ -52,7 +60,13 @@ private:
     void OnChar(wxKeyEvent& event);
     // Tab and Shift+Tab go on to the next field of the same window, left to right.
     void OnKeyDown(wxKeyEvent& event);
+    // Escape, or Tab past the end: true when the fields have a way out and took it.
+    bool Leave(wxTextCtrl& field, const wxKeyEvent& event);
     wxTextCtrl* NeighbourOf(const wxTextCtrl& field, bool forward) const;
+    static bool TakesKeys(const wxTextCtrl& field) { return field.IsShown() && field.IsEnabled(); }
+    // Fields in the order the keyboard walks them: left to right, then top to bottom.
+    static bool Before(const wxTextCtrl* a, const wxTextCtrl* b);
+    static void Enter(wxTextCtrl& field);
     void OnPaste(wxClipboardTextEvent& event);
     void OnSetFocus(wxFocusEvent& event);
     void OnKillFocus(wxFocusEvent& event);
@@ -61,6 +75,7 @@ private:
     std::map<const RibbonElement*, wxTextCtrl*> m_fields;
     // A hidden field of the same kind that measures text before an edit has a field.
     wxTextCtrl* m_sample = nullptr;
+    std::function<void()> m_leave;
 };
 
 }  // namespace vx::ribbon

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/window.h>
 
 #include "ribbon/model/RibbonBarObserver.h"
@@ -28,6 +30,10 @@ public:
     void OnRibbonEditTextChanged(RibbonEdit& edit) override { m_fields.ShowText(edit); }
     void OnRibbonElementGone(RibbonElement& element) override;
     wxTextCtrl* GetField(const RibbonEdit& edit) const { return m_fields.GetField(edit); }
+    // Where Escape in a field, Tab from the last and Shift+Tab from the first send the keyboard.
+    void SetKeyboardExit(std::function<void()> exit) { m_fields.SetLeaveHandler(std::move(exit)); }
+    // The keyboard comes in at the first field or at the last; false when the bar has none to take it.
+    bool FocusEndField(bool first) { return IsShown() && m_fields.FocusEndField(first); }
     int EditWidthFor(const RibbonEdit& edit, const std::wstring& text) { return m_fields.EditWidthFor(edit, this, text); }
     void OnRibbonBarGone() override { m_barGone = true; }
 
