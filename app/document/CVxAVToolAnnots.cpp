@@ -207,7 +207,9 @@ bool CVxAVToolAnnots::MoveFocus(CVxAVPageView& view, bool forward)
         NextCandidate(view, forward, hadFocus, startPage, startIndex, &page, &index, &pagesLeft, &candidate);
     // Tab leaves the focused annotation even when no other can take the focus.
     if (hadFocus && !focus.ClearFocusAnnot(false)) return true;
-    if (!found || focus.GetFocusAnnot(&focused)) return true;
+    // With no annotation to go to, the key is not taken: it moves the keyboard on, out of the page.
+    if (!found) return false;
+    if (focus.GetFocusAnnot(&focused)) return true;
     AVDevRect aperture{};
     view.GetAperture(&aperture);
     do {

@@ -27,8 +27,8 @@ public:
                                    Atom tool, const char* menu);
     // Arrow keys move the annotation selection, then the focus annotation's handler gets the key.
     static bool KeyDown(CVxAVPageView& view, ASUns16 key, ASInt16 flags);
-    // Tab (forward) or Shift+Tab to the next annotation that takes the focus; true when the
-    // key was used, even when no annotation took the focus.
+    // Tab (forward) or Shift+Tab to the next annotation that takes the focus; false, so that the
+    // keyboard moves on out of the page, when there is none to go to.
     static bool MoveFocus(CVxAVPageView& view, bool forward);
     // Enter and leave for the hovered annotation; true when its handler set the cursor.
     static bool AdjustCursor(CVxAVPageView& view, ASInt32 x, ASInt32 y);

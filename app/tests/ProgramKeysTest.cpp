@@ -286,14 +286,17 @@ TEST_F(ProgramKeysTest, TheKeyboardGoesRoundThePageAndTheStatusBarBoxes)
         Windows::PressKeys(window, "Next");
         EXPECT_TRUE(PageShowsGrey(window, true)) << "Page Down after a dialog";
 
-        // The Select tool (Ctrl+G) takes no Tab: from the page it goes to the find box, then on
-        // to the page box.
-        Windows::PressKeys(window, "Home ctrl+g");
-        ASSERT_TRUE(PageShowsGrey(window, false));
-        Windows::PressKeys(window, "Tab Tab 2 Return");
-        EXPECT_TRUE(PageShowsGrey(window, true)) << "the page box from the page";
-        Windows::PressKeys(window, "Escape Home");
-        ASSERT_TRUE(PageShowsGrey(window, false));
+        // Neither the Hand tool on a page without annotations to go to nor the Select tool
+        // (Ctrl+G) takes Tab: from the page it goes to the find box, then on to the page box.
+        for (const char* tool : {"", "ctrl+g"}) {
+            SCOPED_TRACE(*tool ? "the Select tool" : "the Hand tool");
+            Windows::PressKeys(window, std::string("Home ") + tool);
+            ASSERT_TRUE(PageShowsGrey(window, false));
+            Windows::PressKeys(window, "Tab Tab 2 Return");
+            EXPECT_TRUE(PageShowsGrey(window, true)) << "the page box from the page";
+            Windows::PressKeys(window, "Escape Home");
+            ASSERT_TRUE(PageShowsGrey(window, false));
+        }
         ExitAndExpectSuccess(program, window, false);
     }
 }
