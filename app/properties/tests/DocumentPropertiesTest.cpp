@@ -38,6 +38,15 @@ namespace {
 class DocumentProperties : public PropertiesTest {
 protected:
     CVxAVDoc* OpenPlain(const std::string& name = "plain.pdf") { return OpenPage(name, "", ""); }
+    // A document whose information holds two custom values: Company "Acme" and Count "7".
+    CVxAVDoc* OpenWithCustomValues()
+    {
+        CVxAVDoc* doc = OpenPlain();
+        if (!doc) return nullptr;
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Company", "Acme", 4);
+        VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Count", "7", 1);
+        return doc;
+    }
 };
 
 std::wstring Label(wxWindow& page, int id)
@@ -327,10 +336,8 @@ TEST_F(DocumentProperties, AnEditedLongTitleAndCustomValuesSurviveSaveAndReopen)
 
 TEST_F(DocumentProperties, CustomValuesAddChangeAndDeleteAsTheFieldsAllow)
 {
-    CVxAVDoc* doc = OpenPlain();
+    CVxAVDoc* doc = OpenWithCustomValues();
     ASSERT_NE(doc, nullptr);
-    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Company", "Acme", 4);
-    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Count", "7", 1);
     auto* page = new CVxDocPropTabSummaryDlg(&Frame());
     CVxDocPropCustomValueDlg custom(&page->CustomProperties(), nullptr);
     RunModal<CVxDocPropCustomValueDlg>(custom, [](CVxDocPropCustomValueDlg& d) {
@@ -371,10 +378,8 @@ TEST_F(DocumentProperties, CustomValuesAddChangeAndDeleteAsTheFieldsAllow)
 
 TEST_F(DocumentProperties, AClickOnARowWithThePointerTakesItIntoTheFieldsAndAClickBelowEmptiesThem)
 {
-    CVxAVDoc* doc = OpenPlain();
+    CVxAVDoc* doc = OpenWithCustomValues();
     ASSERT_NE(doc, nullptr);
-    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Company", "Acme", 4);
-    VX_ENTRY(gPDModelHFT, PDModel_DocSetInfoText)(PdDoc(doc), "Count", "7", 1);
     auto* page = new CVxDocPropTabSummaryDlg(&Frame());
     CVxDocPropCustomValueDlg custom(&page->CustomProperties(), nullptr);
     RunModal<CVxDocPropCustomValueDlg>(custom, [](CVxDocPropCustomValueDlg& d) {
