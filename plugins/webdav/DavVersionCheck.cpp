@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "CVxException.h"
 #include "CWebDav.h"
-#include "Files/QzTempFolder.h"
+#include "Files/CQzFilePath.h"
 #include "FullIO.h"
 #include "Hashing/CQzHash.h"
 #include "VxGuard.h"
@@ -21,46 +20,31 @@ constexpr const char kSource[] = "DavVersionCheck.cpp";
 // A tag's opaque part: a weak comparison ignores the weakness mark.
 std::string Opaque(const std::string& tag) { return tag.starts_with("W/") ? tag.substr(2) : tag; }
 
-// An unnamed file in the user's private temporary folder, gone when closed.
-class ScratchFile {
-public:
-    ScratchFile()
-    {
-        std::string folder;
-        if (!QzPrivateTempFolder(folder)) return;
-        m_handle = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        if (m_handle != -1) return;
-        std::string name = folder + "compare-XXXXXX";
-        m_handle = mkostemp(name.data(), O_CLOEXEC);
-        if (m_handle != -1) unlink(name.c_str());
-    }
-    ~ScratchFile()
-    {
-        if (m_handle != -1) close(m_handle);
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    int Handle() const { return m_handle; }
-
-private:
-    int m_handle = -1;
-};
-
-// The digest of the server's bytes, fetched after a HEAD that found the document; nothing when
-// the server refuses to give them.
+// The digest of the server's bytes, fetched after a HEAD that found the document into a file of
+// the user's private temporary folder, gone once read; nothing when the server refuses to give them.
 std::optional<std::string> ServerDigest(CWebDav& client)
 {
-    const ScratchFile scratch;
-    if (scratch.Handle() == -1) return std::nullopt;
+    CQzFilePath scratch;
+    if (!scratch.MakeTempPath(1)) return std::nullopt;
+    const int handle = open(scratch.GetAnsiPath(), O_RDWR | O_CLOEXEC);
+    unlink(scratch.GetAnsiPath());
+    if (handle == -1) return std::nullopt;
+    std::optional<std::string> digest;
     try {
         // The HEAD before named the size already: none is asked again.
-        client.Get(scratch.Handle(), client.ContentLength() ? client.ContentLength() : 1);
+        client.Get(handle, client.ContentLength() ? client.ContentLength() : 1);
+        digest = DavDigestOf(handle);
     } catch (CVxException* error) {
+        close(handle);
         if (!error || error->GetErrorCode() != WebDavClientErrorCode) throw;
         vx::LogHandledException(kSource, "DavCompareWithServer", __LINE__);
         return std::nullopt;
+    } catch (...) {
+        close(handle);
+        throw;
     }
-    return DavDigestOf(scratch.Handle());
+    close(handle);
+    return digest;
 }
 
 }  // namespace
