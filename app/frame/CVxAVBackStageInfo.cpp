@@ -9,7 +9,8 @@
 
 #include "CVxAVBackStageInfoChild.h"
 #include "CVxAVRibbonImages.h"
-#include "PixelHeightFont.h"
+#include "MainWindowFontHeights.h"
+#include "ui/PixelHeightFont.h"
 #include "properties/CVxDocPropDlg.h"
 #include "ui/MinimumSize.h"
 
@@ -37,7 +38,7 @@ void CVxAVBackStageInfo::OnInitForm()
     SetBackgroundColour(*wxWHITE);
     auto* title = new wxStaticText(this, wxID_ANY, L"Info", wxPoint(kMargin, 8));
     title->SetForegroundColour(kTitleColour);
-    title->SetFont(PixelHeightFont::OfHeight(*title, PixelHeightFont::kTitle, true));
+    title->SetFont(vx::fw::PixelHeightFont::Of(title->GetFont(), MainWindowFontHeights::kTitle, true));
     // Placed without a sizer: sized to the larger text, which its best size does not follow.
     title->SetSize(title->GetTextExtent(title->GetLabel()) + wxSize(4, 8));
     auto* actions = new wxBoxSizer(wxVERTICAL);
@@ -71,7 +72,7 @@ void CVxAVBackStageInfo::AddAction(wxSizer& column, int id, int picture, const w
     m_actions.push_back(button);
     m_widestButton = std::max(m_widestButton, button->GetBestSize().x);
     auto* title = new wxStaticText(this, wxID_ANY, heading);
-    title->SetFont(PixelHeightFont::OfHeight(*title, PixelHeightFont::kHeading));
+    title->SetFont(vx::fw::PixelHeightFont::Of(title->GetFont(), MainWindowFontHeights::kHeading));
     auto* text = new wxStaticText(this, wxID_ANY, description);
     auto* texts = new wxBoxSizer(wxVERTICAL);
     texts->Add(title, 0, wxBOTTOM, 4);

@@ -5,7 +5,8 @@
 #include <wx/stattext.h>
 
 #include "CVxAVBackStageEdit.h"
-#include "PixelHeightFont.h"
+#include "MainWindowFontHeights.h"
+#include "ui/PixelHeightFont.h"
 #include "properties/CVxDocPropCustomValueDlg.h"
 #include "properties/CVxDocPropDlg.h"
 #include "properties/CVxDocPropUtils.h"
@@ -42,7 +43,7 @@ constexpr Field kFields[] = {
 wxStaticText* Heading(wxWindow* parent, const wchar_t* text)
 {
     auto* heading = new wxStaticText(parent, wxID_ANY, text);
-    heading->SetFont(PixelHeightFont::OfHeight(*heading, PixelHeightFont::kPanelHeading));
+    heading->SetFont(vx::fw::PixelHeightFont::Of(heading->GetFont(), MainWindowFontHeights::kPanelHeading));
     return heading;
 }
 

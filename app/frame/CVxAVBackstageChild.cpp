@@ -6,7 +6,8 @@
 #include <wx/stattext.h>
 
 #include "CVxAVRibbonImages.h"
-#include "PixelHeightFont.h"
+#include "MainWindowFontHeights.h"
+#include "ui/PixelHeightFont.h"
 #include "ui/MinimumSize.h"
 #include "ui/WrappedLabel.h"
 
@@ -34,7 +35,7 @@ CVxAVBackstageChild::CVxAVBackstageChild(wxWindow* parent, const std::wstring& t
     SetBackgroundColour(*wxWHITE);
     auto* heading = new wxStaticText(this, wxID_ANY, title);
     heading->SetForegroundColour(kTitleColour);
-    heading->SetFont(PixelHeightFont::OfHeight(*heading, PixelHeightFont::kPageTitle));
+    heading->SetFont(vx::fw::PixelHeightFont::Of(heading->GetFont(), MainWindowFontHeights::kPageTitle));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     AddPicture(*this, *row, picture, wxRIGHT | wxALIGN_CENTER_VERTICAL, 8);
     row->Add(heading, 0, wxALIGN_CENTER_VERTICAL);
@@ -61,7 +62,7 @@ void CVxAVBackstageChild::AddSubtitle(const std::wstring& text)
 {
     auto* subtitle = new wxStaticText(this, wxID_ANY, text);
     subtitle->SetForegroundColour(kSubtitleColour);
-    subtitle->SetFont(PixelHeightFont::OfHeight(*subtitle, PixelHeightFont::kSubtitle));
+    subtitle->SetFont(vx::fw::PixelHeightFont::Of(subtitle->GetFont(), MainWindowFontHeights::kSubtitle));
     m_column->Add(subtitle, 0, wxBOTTOM, 8);
 }
 

@@ -6,7 +6,8 @@
 #include "backstage/view/BackstageListBox.h"
 #include "CVxAVElementResource.h"
 #include "CVxAVRibbonBar.h"
-#include "PixelHeightFont.h"
+#include "MainWindowFontHeights.h"
+#include "ui/PixelHeightFont.h"
 #include "host/HostApplication.h"
 #include "Cos/CQzCosObj.h"
 #include "VxTableCells.h"
@@ -31,7 +32,7 @@ void CVxAVBackstagePageHost::OnInitForm()
     SetBackgroundColour(*wxWHITE);
     m_title = new wxStaticText(this, wxID_ANY, Title(), wxPoint(kMargin, 8));
     m_title->SetForegroundColour(kTitleColour);
-    m_title->SetFont(PixelHeightFont::OfHeight(*m_title, PixelHeightFont::kTitle, true));
+    m_title->SetFont(vx::fw::PixelHeightFont::Of(m_title->GetFont(), MainWindowFontHeights::kTitle, true));
     // Placed without a sizer: sized to the larger text, which its best size does not follow.
     m_title->SetSize(m_title->GetTextExtent(Title()) + wxSize(4, 8));
     m_navigation = new vx::backstage::BackstageListBox(this, wxID_ANY, kRowHeight);

@@ -9,7 +9,8 @@
 #include "CVxAVRibbonImages.h"
 #include "panes/view/PanelToolBar.h"
 #include "panes/view/PanelToolBarButton.h"
-#include "PixelHeightFont.h"
+#include "MainWindowFontHeights.h"
+#include "ui/PixelHeightFont.h"
 #include "ProgramStringIds.h"
 #include "Utf8.h"
 #include "VxTableCells.h"
@@ -47,7 +48,7 @@ wxTextCtrl& CVxAVOutputBar::List()
         m_list = new wxTextCtrl(this, 1, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                 wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL | wxVSCROLL | wxTE_DONTWRAP);
         // A fixed-pitch face, as "Courier New" is, at the output's height.
-        const double size = PixelHeightFont::OfHeight(*this, PixelHeightFont::kOutput).GetFractionalPointSize();
+        const double size = vx::fw::PixelHeightFont::Of(GetFont(), MainWindowFontHeights::kOutput).GetFractionalPointSize();
         m_list->SetFont(wxFont(wxFontInfo(size).Family(wxFONTFAMILY_TELETYPE)));
     }
     return *m_list;

@@ -7,6 +7,7 @@
 #include <wx/settings.h>
 
 #include "NativePath.h"
+#include "ui/PixelHeightFont.h"
 #include "ribbon/model/RibbonVisualManager.h"
 #include "ribbon/view/WxRibbonCanvas.h"
 
@@ -17,17 +18,11 @@ namespace {
 const wxColour kTextColour(38, 38, 38);
 constexpr int kMargin = 10;
 constexpr int kRowInset = 2;
-// The lists' fonts are given by cell height in pixels, where the desktop's own font stands for
-// 17: a page's title is that height in the semi-light face, a document's name 21 and its path 15.
-constexpr float kTextHeight = 17.0f;
+// The lists' fonts by cell height in pixels: a page's title is the ordinary height in the
+// semi-light face, a document's name 21 and its path 15.
 constexpr float kNameHeight = 21.0f;
 constexpr float kPathHeight = 15.0f;
 constexpr int kSemiLightWeight = 350;
-
-wxFont OfHeight(const wxFont& font, float height)
-{
-    return font.Scaled(height / kTextHeight);
-}
 
 // A drawing pin: upright when pinned, lying on its side when not.
 void DrawPin(wxDC& dc, const wxRect& area, bool pinned)
@@ -189,10 +184,10 @@ void BackstageListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) cons
         dc.SetFont(normal);
         return;
     }
-    dc.SetFont(OfHeight(normal, kNameHeight));
+    dc.SetFont(vx::fw::PixelHeightFont::Of(normal, kNameHeight));
     const int nameHeight = dc.GetCharHeight();
     dc.DrawText(wxControl::Ellipsize(item.text, dc, wxELLIPSIZE_END, area.width), area.x, area.y + 2);
-    dc.SetFont(OfHeight(normal, kPathHeight));
+    dc.SetFont(vx::fw::PixelHeightFont::Of(normal, kPathHeight));
     dc.DrawText(wxControl::Ellipsize(ShownPath(item.path), dc, wxELLIPSIZE_END, area.width), area.x,
                 area.y + 2 + nameHeight);
     dc.SetFont(normal);
