@@ -1,5 +1,5 @@
 // The main window with its ribbon over the real core: the built-in categories and their key
-// tips, File > New, tab groups, full screen, zoom keys, dropped files, undo and redo, Save As,
+// tips, File > New, tab groups and their divider, full screen, zoom keys, dropped files, undo and redo, Save As,
 // and the close with the focus in a form field.
 #include <wx/aui/auibook.h>
 #include <wx/dialog.h>
@@ -60,6 +60,7 @@
 #include "ui/DocumentFrame.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
+#include "ui/GroupDivider.h"
 #include "ProgramCommandIds.h"
 
 namespace {
@@ -89,6 +90,18 @@ protected:
         PointAt(ViewOf(*FrontDoc()).GetParent());
         wxUIActionSimulator().Char(key, modifiers);
         Pump();
+    }
+
+    // The frame's tab in its group's tab row, in screen coordinates; empty when it has none.
+    static wxRect TabOnScreen(vx::fw::DocumentFrame& frame)
+    {
+        for (wxWindow* child : frame.GetParent()->GetChildren()) {
+            auto* row = dynamic_cast<wxAuiTabCtrl*>(child);
+            if (!row || row->GetIdxFromWindow(&frame) == wxNOT_FOUND) continue;
+            const wxRect tab = row->GetPage(row->GetIdxFromWindow(&frame)).rect;
+            return wxRect(row->ClientToScreen(tab.GetPosition()), tab.GetSize());
+        }
+        return wxRect();
     }
 
     CVxAVDoc* OpenText(const std::string& name, int pages = 1)
@@ -349,6 +362,68 @@ TEST_F(FrameGuiTest, ANewGroupTakesHalfTheAreaEvenFromADocumentShownBefore)
     EXPECT_NEAR(left, right, 4) << "the groups share the area";
 }
 
+TEST_F(FrameGuiTest, TheDividerBetweenTabGroupsSharesTheirRoomAsTheMouseDragsIt)
+{
+    OpenText("one.pdf");
+    OpenText("two.pdf");
+    vx::fw::DocumentGroupArea& groups = *Frame().Groups();
+    Frame().ExecuteCommand({32838, vx::fw::CommandOrigin::Mouse});
+    ASSERT_EQ(groups.GroupCount(), 2);
+    wxWindow* left = groups.FramesIn(0).at(0)->GetParent();
+    wxWindow* right = groups.FramesIn(1).at(0)->GetParent();
+    vx::fw::GroupDivider* divider = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (divider = FindShown<vx::fw::GroupDivider>(groups)) != nullptr; }));
+    const int leftBefore = left->GetSize().x, rightBefore = right->GetSize().x;
+    const wxRect bar = divider->GetScreenRect();
+    EXPECT_EQ(divider->GetScreenRect().GetLeft(), left->GetScreenRect().GetRight() + 1) << "the divider is the gap between the groups";
+
+    bool entered = false;
+    divider->Bind(wxEVT_ENTER_WINDOW, [&](wxMouseEvent& event) {
+        entered = true;
+        event.Skip();
+    });
+    const wxPoint grip(bar.x + bar.width / 2, bar.y + bar.height / 2);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(grip);
+    ASSERT_TRUE(PumpUntil([&] { return entered; }));
+    mouse.MouseDown();
+    ASSERT_TRUE(PumpUntil([&] { return divider->HasCapture(); })) << "the press takes the divider, not the document";
+    for (int step = 1; step <= 3; ++step) {
+        mouse.MouseMove(grip - wxPoint(40 * step, 0));
+        EXPECT_TRUE(PumpUntil([&] { return left->GetSize().x == leftBefore - 40 * step; })) << "step " << step;
+    }
+    mouse.MouseUp();
+    ASSERT_TRUE(PumpUntil([&] { return !divider->HasCapture(); }));
+    EXPECT_EQ(left->GetSize().x, leftBefore - 120);
+    EXPECT_NEAR(right->GetSize().x, rightBefore + 120, 1);
+
+    // A narrower window keeps the groups' proportion.
+    const double share = double(left->GetSize().x) / (left->GetSize().x + right->GetSize().x);
+    const wxSize frameSize = Frame().GetSize();
+    Frame().SetSize(frameSize - wxSize(200, 0));
+    EXPECT_TRUE(PumpUntil([&] { return left->GetSize().x + right->GetSize().x <= leftBefore + rightBefore - 150; }));
+    EXPECT_NEAR(double(left->GetSize().x) / (left->GetSize().x + right->GetSize().x), share, 0.01);
+    Frame().SetSize(frameSize);
+    EXPECT_TRUE(PumpUntil([&] { return left->GetSize().x + right->GetSize().x == leftBefore + rightBefore; }));
+    Frame().ExecuteCommand({32843, vx::fw::CommandOrigin::Mouse});
+}
+
+TEST_F(FrameGuiTest, AMiddleClickOnATabClosesItsDocument)
+{
+    OpenText("one.pdf");
+    CVxAVDoc* front = OpenText("two.pdf");
+    vx::fw::DocumentFrame* behind = Frame().Groups()->FramesIn(0).at(0);
+    ASSERT_NE(behind, Frame().Groups()->ActiveFrame());
+    const wxRect tab = TabOnScreen(*behind);
+    ASSERT_FALSE(tab.IsEmpty());
+    const size_t before = DocumentCount();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(tab.GetPosition() + wxPoint(tab.width / 3, tab.height / 2));
+    mouse.MouseClick(wxMOUSE_BTN_MIDDLE);
+    ASSERT_TRUE(PumpUntil([&] { return DocumentCount() == before - 1; }));
+    EXPECT_EQ(FrontDoc(), front) << "the document behind its tab closed, the front one stays";
+}
+
 // Picks the first item of the menu that opens.
 void ChooseFirstMenuItem(wxMenuEvent&)
 {
@@ -364,12 +439,9 @@ TEST_F(FrameGuiTest, ATabDraggedOntoTheDocumentOffersTheTabGroups)
     OpenText("two.pdf");
     vx::fw::DocumentGroupArea& groups = *Frame().Groups();
     vx::fw::DocumentFrame* dragged = groups.ActiveFrame();
-    wxAuiTabCtrl* row = nullptr;
-    for (wxWindow* child : dragged->GetParent()->GetChildren())
-        if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child)) row = tabs;
-    ASSERT_NE(row, nullptr);
-    const wxRect tab = row->GetPage(row->GetIdxFromWindow(dragged)).rect;
-    const wxPoint from = row->ClientToScreen(wxPoint(tab.x + tab.width / 2, tab.y + tab.height / 2));
+    const wxRect tab = TabOnScreen(*dragged);
+    ASSERT_FALSE(tab.IsEmpty());
+    const wxPoint from(tab.x + tab.width / 2, tab.y + tab.height / 2);
     const wxPoint to = dragged->GetScreenRect().GetPosition() + wxPoint(tab.width, 120);
     // The menu's first item after a drag is New Vertical Tab Group.
     Frame().Bind(wxEVT_MENU_OPEN, &ChooseFirstMenuItem);
