@@ -247,6 +247,35 @@ TEST_F(FrameGuiTest, ALaunchButtonsTooltipShowsThePictureItsOwnerGaveThePanel)
     Pump();
 }
 
+TEST_F(FrameGuiTest, ARightClickOnARibbonButtonOpensItsMenuWithoutTheTooltip)
+{
+    Ribbon().SetActiveCategory(Ribbon().GetCategory(0));
+    const CVxAVElementResource* hand = Ribbon().FindElement(QzAtom("AVRibbon:Hand:Btn"));
+    ASSERT_NE(hand, nullptr);
+    vx::ribbon::RibbonBarWindow* window = Frame().GetRibbonWindow();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(Frame().Groups()->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() == nullptr; }));
+    const vx::ribbon::RibbonRect rect = hand->element->GetRect();
+    mouse.MouseMove(window->ClientToScreen(wxPoint(rect.Centre().x, rect.Centre().y)));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() != nullptr && window->GetToolTip()->IsShown(); }));
+
+    bool menuOpened = false, tipOverMenu = false;
+    const auto opened = [&](wxMenuEvent& event) {
+        event.Skip();
+        menuOpened = true;
+        tipOverMenu = window->GetToolTip() != nullptr && window->GetToolTip()->IsShown();
+        wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    };
+    window->Bind(wxEVT_MENU_OPEN, opened);
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return menuOpened; }));
+    window->Unbind(wxEVT_MENU_OPEN, opened);
+    EXPECT_FALSE(tipOverMenu) << "the tooltip went when the menu opened";
+    mouse.MouseMove(Frame().Groups()->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    Pump();
+}
+
 // A floaty a plug-in shows (slot 844) closes, and its window frees it, once the pointer leaves
 // it straight from a highlighted button and goes far, when another popup opens, and at a click
 // elsewhere.
