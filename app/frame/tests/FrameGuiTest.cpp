@@ -391,49 +391,83 @@ TEST_F(FrameGuiTest, ANewGroupTakesHalfTheAreaEvenFromADocumentShownBefore)
     EXPECT_NEAR(left, right, 4) << "the groups share the area";
 }
 
+// Side by side the divider moves across, one above the other it moves up and down.
 TEST_F(FrameGuiTest, TheDividerBetweenTabGroupsSharesTheirRoomAsTheMouseDragsIt)
 {
     OpenText("one.pdf");
     OpenText("two.pdf");
     vx::fw::DocumentGroupArea& groups = *Frame().Groups();
-    Frame().ExecuteCommand({32838, vx::fw::CommandOrigin::Mouse});
-    ASSERT_EQ(groups.GroupCount(), 2);
-    wxWindow* left = groups.FramesIn(0).at(0)->GetParent();
-    wxWindow* right = groups.FramesIn(1).at(0)->GetParent();
-    vx::fw::GroupDivider* divider = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (divider = FindShown<vx::fw::GroupDivider>(groups)) != nullptr; }));
-    const int leftBefore = left->GetSize().x, rightBefore = right->GetSize().x;
-    const wxRect bar = divider->GetScreenRect();
-    EXPECT_EQ(divider->GetScreenRect().GetLeft(), left->GetScreenRect().GetRight() + 1) << "the divider is the gap between the groups";
+    for (const auto& [command, across] : {std::pair{32838, true}, std::pair{32839, false}}) {
+        SCOPED_TRACE(across ? "vertical groups" : "horizontal groups");
+        const auto along = [across = across](const wxSize& size) { return across ? size.x : size.y; };
+        const auto step = [across = across](int by) { return across ? wxPoint(by, 0) : wxPoint(0, by); };
+        Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse});
+        ASSERT_EQ(groups.GroupCount(), 2);
+        wxWindow* first = groups.FramesIn(0).at(0)->GetParent();
+        wxWindow* second = groups.FramesIn(1).at(0)->GetParent();
+        vx::fw::GroupDivider* divider = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (divider = FindShown<vx::fw::GroupDivider>(groups)) != nullptr; }));
+        const int firstBefore = along(first->GetSize()), secondBefore = along(second->GetSize());
+        const wxRect bar = divider->GetScreenRect();
+        EXPECT_EQ(bar.GetTopLeft() - first->GetScreenRect().GetTopLeft(), step(firstBefore))
+            << "the divider is the gap between the groups";
 
-    bool entered = false;
-    divider->Bind(wxEVT_ENTER_WINDOW, [&](wxMouseEvent& event) {
-        entered = true;
-        event.Skip();
-    });
-    const wxPoint grip(bar.x + bar.width / 2, bar.y + bar.height / 2);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(grip);
-    ASSERT_TRUE(PumpUntil([&] { return entered; }));
-    mouse.MouseDown();
-    ASSERT_TRUE(PumpUntil([&] { return divider->HasCapture(); })) << "the press takes the divider, not the document";
-    for (int step = 1; step <= 3; ++step) {
-        mouse.MouseMove(grip - wxPoint(40 * step, 0));
-        EXPECT_TRUE(PumpUntil([&] { return left->GetSize().x == leftBefore - 40 * step; })) << "step " << step;
+        bool entered = false;
+        divider->Bind(wxEVT_ENTER_WINDOW, [&](wxMouseEvent& event) {
+            entered = true;
+            event.Skip();
+        });
+        const wxPoint grip(bar.x + bar.width / 2, bar.y + bar.height / 2);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(grip);
+        ASSERT_TRUE(PumpUntil([&] { return entered; }));
+        mouse.MouseDown();
+        ASSERT_TRUE(PumpUntil([&] { return divider->HasCapture(); })) << "the press takes the divider, not the document";
+        for (int moves = 1; moves <= 3; ++moves) {
+            mouse.MouseMove(grip - step(40 * moves));
+            EXPECT_TRUE(PumpUntil([&] { return along(first->GetSize()) == firstBefore - 40 * moves; })) << "move " << moves;
+        }
+        mouse.MouseUp();
+        ASSERT_TRUE(PumpUntil([&] { return !divider->HasCapture(); }));
+        EXPECT_EQ(along(first->GetSize()), firstBefore - 120);
+        EXPECT_NEAR(along(second->GetSize()), secondBefore + 120, 1);
+
+        // A smaller window keeps the groups' proportion.
+        const auto share = [&] { return double(along(first->GetSize())) / (along(first->GetSize()) + along(second->GetSize())); };
+        const double dragged = share();
+        const wxSize frameSize = Frame().GetSize();
+        Frame().SetSize(frameSize - wxSize(step(100).x, step(100).y));
+        EXPECT_TRUE(PumpUntil([&] { return along(first->GetSize()) + along(second->GetSize()) <= firstBefore + secondBefore - 80; }));
+        EXPECT_NEAR(share(), dragged, 0.01);
+        Frame().SetSize(frameSize);
+        EXPECT_TRUE(PumpUntil([&] { return along(first->GetSize()) + along(second->GetSize()) == firstBefore + secondBefore; }));
+        Frame().ExecuteCommand({32843, vx::fw::CommandOrigin::Mouse});
+        ASSERT_EQ(groups.GroupCount(), 1);
     }
-    mouse.MouseUp();
-    ASSERT_TRUE(PumpUntil([&] { return !divider->HasCapture(); }));
-    EXPECT_EQ(left->GetSize().x, leftBefore - 120);
-    EXPECT_NEAR(right->GetSize().x, rightBefore + 120, 1);
+}
 
-    // A narrower window keeps the groups' proportion.
-    const double share = double(left->GetSize().x) / (left->GetSize().x + right->GetSize().x);
-    const wxSize frameSize = Frame().GetSize();
-    Frame().SetSize(frameSize - wxSize(200, 0));
-    EXPECT_TRUE(PumpUntil([&] { return left->GetSize().x + right->GetSize().x <= leftBefore + rightBefore - 150; }));
-    EXPECT_NEAR(double(left->GetSize().x) / (left->GetSize().x + right->GetSize().x), share, 0.01);
-    Frame().SetSize(frameSize);
-    EXPECT_TRUE(PumpUntil([&] { return left->GetSize().x + right->GetSize().x == leftBefore + rightBefore; }));
+TEST_F(FrameGuiTest, AGroupThatGoesFromTheMiddleTakesItsDividerAlong)
+{
+    OpenText("one.pdf");
+    CVxAVDoc* two = OpenText("two.pdf");
+    OpenText("three.pdf");
+    vx::fw::DocumentGroupArea& groups = *Frame().Groups();
+    Frame().ExecuteCommand({32838, vx::fw::CommandOrigin::Mouse});
+    Activate(*two);
+    Frame().ExecuteCommand({32838, vx::fw::CommandOrigin::Mouse});
+    ASSERT_EQ(groups.GroupCount(), 3);
+    ASSERT_EQ(groups.GroupOf(groups.ActiveFrame()), 1) << "the new group stands after the one it came from";
+    Frame().ExecuteCommand({32840, vx::fw::CommandOrigin::Mouse});
+    ASSERT_EQ(groups.GroupCount(), 2);
+
+    std::vector<wxWindow*> shown;
+    for (wxWindow* child : groups.GetChildren())
+        if (child->IsShown() && child != groups.EmptyArea()) shown.push_back(child);
+    ASSERT_EQ(shown.size(), 3u) << "two groups and one divider";
+    std::sort(shown.begin(), shown.end(), [](wxWindow* a, wxWindow* b) { return a->GetPosition().x < b->GetPosition().x; });
+    EXPECT_NE(dynamic_cast<vx::fw::GroupDivider*>(shown[1]), nullptr) << "the divider stands between the groups";
+    EXPECT_TRUE(PumpUntil([&] { return shown[2]->GetRect().GetRight() == groups.GetClientSize().x - 1; }))
+        << "the groups and their divider fill the area";
     Frame().ExecuteCommand({32843, vx::fw::CommandOrigin::Mouse});
 }
 
