@@ -1,6 +1,7 @@
 #include "ui/DocumentGroupArea.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <wx/dcclient.h>
@@ -64,7 +65,7 @@ wxAuiNotebook* DocumentGroupArea::AddGroup(int position)
         wxSizerItem* from = GetSizer()->GetItem(m_groups[position > 0 ? position - 1 : 0]);
         share = std::max(1, from->GetProportion() / 2);
         from->SetProportion(std::max(1, from->GetProportion() - share));
-        auto* divider = new GroupDivider(this, m_arrangement, [this](GroupDivider& d, int edge) { MoveDivider(d, edge); });
+        auto* divider = new GroupDivider(this, m_arrangement, [this](GroupDivider& moved, int edge) { MoveDivider(moved, edge); });
         GetSizer()->Insert(std::max(2 * position - 1, 0), divider, 0, wxEXPAND);
     }
     m_groups.insert(m_groups.begin() + position, group);
