@@ -1,6 +1,7 @@
 #include "ui/DocumentGroupArea.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include <wx/dcclient.h>
@@ -9,6 +10,7 @@
 #include "ui/DocumentFrame.h"
 #include "ui/DocumentTabArt.h"
 #include "ui/DocumentView.h"
+#include "ui/GroupDivider.h"
 #include "ui/VisualTheme.h"
 
 namespace vx::fw {
@@ -17,6 +19,10 @@ namespace {
 
 constexpr long GroupStyle = wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
                             wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON;
+// The room of a lone group; a new group takes half of the room of the group it comes from.
+constexpr int kWholeShare = 1000;
+// A dragged divider leaves each group at least this much of its tab row.
+constexpr int kLeastGroupSize = 80;
 
 }  // namespace
 
@@ -47,15 +53,52 @@ wxAuiNotebook* DocumentGroupArea::AddGroup(int position)
     group->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &DocumentGroupArea::OnPageChanged, this);
     group->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &DocumentGroupArea::OnPageClose, this);
     group->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &DocumentGroupArea::OnTabRightUp, this);
+    group->Bind(wxEVT_AUINOTEBOOK_TAB_MIDDLE_UP, &DocumentGroupArea::OnTabMiddleUp, this);
     group->Bind(wxEVT_AUINOTEBOOK_DRAG_DONE, &DocumentGroupArea::OnTabDragDone, this);
     if (!m_tabsShown) group->SetTabCtrlHeight(0);
-    // Groups share the area evenly. Left to its best size, a group would claim the size of the
-    // largest page it has shown, and a new group beside it would get next to nothing.
+    // Groups share the area by their shares alone. Left to its best size, a group would claim the
+    // size of the largest page it has shown, and a new group beside it would get next to nothing.
     group->SetMinSize(wxSize(0, 0));
+    int share = kWholeShare;
+    if (!m_groups.empty()) {
+        // In the sizer each group after the first has its divider before it.
+        wxSizerItem* from = GetSizer()->GetItem(m_groups[position > 0 ? position - 1 : 0]);
+        share = std::max(1, from->GetProportion() / 2);
+        from->SetProportion(std::max(1, from->GetProportion() - share));
+        auto* divider = new GroupDivider(this, m_arrangement, [this](GroupDivider& moved, int edge) { MoveDivider(moved, edge); });
+        GetSizer()->Insert(std::max(2 * position - 1, 0), divider, 0, wxEXPAND);
+    }
     m_groups.insert(m_groups.begin() + position, group);
-    GetSizer()->Insert(position, group, 1, wxEXPAND);
+    GetSizer()->Insert(2 * position, group, share, wxEXPAND);
     Layout();
     return group;
+}
+
+void DocumentGroupArea::MoveDivider(GroupDivider& divider, int edge)
+{
+    const auto at = std::find(m_groups.begin(), m_groups.end(), GetSizer()->GetItem(SizerIndexOf(divider) - 1)->GetWindow());
+    wxAuiNotebook* before = *at;
+    wxAuiNotebook* after = *std::next(at);
+    const int start = divider.Along(before->GetPosition());
+    const int room = divider.Along(after->GetPosition() + after->GetSize()) - start - divider.Along(divider.GetSize());
+    const int least = std::min(FromDIP(kLeastGroupSize), room / 2);
+    const int first = std::clamp(edge - start, least, room - least);
+    // Every group's share becomes its size, so that the groups keep their proportions when the
+    // area changes size.
+    for (wxAuiNotebook* group : m_groups) GetSizer()->GetItem(group)->SetProportion(std::max(1, divider.Along(group->GetSize())));
+    GetSizer()->GetItem(before)->SetProportion(std::max(1, first));
+    GetSizer()->GetItem(after)->SetProportion(std::max(1, room - first));
+    Layout();
+}
+
+size_t DocumentGroupArea::SizerIndexOf(const wxWindow& window) const
+{
+    size_t index = 0;
+    for (wxSizerItem* item : GetSizer()->GetChildren()) {
+        if (item->GetWindow() == &window) break;
+        ++index;
+    }
+    return index;
 }
 
 void DocumentGroupArea::ShowTabs(bool show)
@@ -197,6 +240,12 @@ void DocumentGroupArea::DropEmptyGroups()
 {
     for (size_t g = m_groups.size(); g-- > 0 && m_groups.size() > 1;) {
         if (m_groups[g]->GetPageCount() != 0) continue;
+        // The room and the divider go to the neighbour before it, the first group's to the one after.
+        const size_t index = SizerIndexOf(*m_groups[g]);
+        const bool first = g == 0;
+        wxSizerItem* neighbour = GetSizer()->GetItem(first ? index + 2 : index - 2);
+        neighbour->SetProportion(neighbour->GetProportion() + GetSizer()->GetItem(index)->GetProportion());
+        GetSizer()->GetItem(first ? index + 1 : index - 1)->GetWindow()->Destroy();
         m_groups[g]->Destroy();
         m_groups.erase(m_groups.begin() + g);
     }
@@ -354,6 +403,17 @@ void DocumentGroupArea::OnTabRightUp(wxAuiNotebookEvent& event)
     }
     if (!m_onTabMenu || event.GetSelection() < 0) return;
     m_onTabMenu(static_cast<DocumentFrame*>(group->GetPage(event.GetSelection())), wxGetMousePosition());
+}
+
+void DocumentGroupArea::OnTabMiddleUp(wxAuiNotebookEvent& event)
+{
+    // As with the right button, the row's own event comes first and is passed on.
+    auto* group = dynamic_cast<wxAuiNotebook*>(event.GetEventObject());
+    if (!group) {
+        event.Skip();
+        return;
+    }
+    if (event.GetSelection() >= 0) RequestClose(static_cast<DocumentFrame*>(group->GetPage(event.GetSelection())));
 }
 
 void DocumentGroupArea::OnTabDragDone(wxAuiNotebookEvent& event)

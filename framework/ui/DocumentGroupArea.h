@@ -12,6 +12,7 @@
 namespace vx::fw {
 
 class DocumentFrame;
+class GroupDivider;
 
 class DocumentGroupArea : public wxPanel {
 public:
@@ -66,6 +67,9 @@ public:
 
 private:
     wxAuiNotebook* AddGroup(int position);
+    // The groups on either side of the divider share their room as its leading edge at `edge` splits it.
+    void MoveDivider(GroupDivider& divider, int edge);
+    size_t SizerIndexOf(const wxWindow& window) const;
     wxAuiNotebook* GroupNotebook(const DocumentFrame* frame) const;
     // The frames as their tabs show, group after group: a tab dragged along its row changes
     // the order shown, not the order of the group's pages.
@@ -84,6 +88,7 @@ private:
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnPageClose(wxAuiNotebookEvent& event);
     void OnTabRightUp(wxAuiNotebookEvent& event);
+    void OnTabMiddleUp(wxAuiNotebookEvent& event);
     void OnTabDragDone(wxAuiNotebookEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
     // The group's tab row hears the left button here before it does itself.

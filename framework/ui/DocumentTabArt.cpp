@@ -1,6 +1,9 @@
 #include "ui/DocumentTabArt.h"
 
+#include <algorithm>
+
 #include <wx/aui/auibook.h>
+#include <wx/dc.h>
 
 #include "ui/RectangleFrame.h"
 #include "ui/VisualTheme.h"
@@ -12,6 +15,10 @@ void DocumentTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& p
 {
     // The plain drawing also gives the geometry the tab control relies on.
     wxAuiGenericTabArt::DrawTab(dc, wnd, page, rect, closeButtonState, outTabRect, outButtonRect, xExtent);
+    // The last tab that fits only in part ends where the row's scroll and list buttons begin.
+    wxRect shown = *outTabRect;
+    shown.SetRight(std::min(shown.GetRight(), rect.GetRight()));
+    const wxDCClipper clip(dc, shown);
     if (!VisualTheme::Current().DrawDocumentTab(dc, *outTabRect, {page.caption, page.active, page.hover})) return;
     if (closeButtonState != wxAUI_BUTTON_STATE_HIDDEN)
         dc.DrawBitmap(m_activeCloseBmp.GetBitmapFor(wnd), outButtonRect->GetPosition(), true);

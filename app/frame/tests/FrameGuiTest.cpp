@@ -1,5 +1,5 @@
 // The main window with its ribbon over the real core: the built-in categories and their key
-// tips, File > New, tab groups, full screen, zoom keys, dropped files, undo and redo, Save As,
+// tips, File > New, tab groups and their divider, full screen, zoom keys, dropped files, undo and redo, Save As,
 // and the close with the focus in a form field.
 #include <wx/aui/auibook.h>
 #include <wx/dialog.h>
@@ -60,6 +60,7 @@
 #include "ui/DocumentFrame.h"
 #include "ui/DocumentGroupArea.h"
 #include "ui/DocumentManager.h"
+#include "ui/GroupDivider.h"
 #include "ProgramCommandIds.h"
 
 namespace {
@@ -89,6 +90,18 @@ protected:
         PointAt(ViewOf(*FrontDoc()).GetParent());
         wxUIActionSimulator().Char(key, modifiers);
         Pump();
+    }
+
+    // The frame's tab in its group's tab row, in screen coordinates; empty when it has none.
+    static wxRect TabOnScreen(vx::fw::DocumentFrame& frame)
+    {
+        for (wxWindow* child : frame.GetParent()->GetChildren()) {
+            auto* row = dynamic_cast<wxAuiTabCtrl*>(child);
+            if (!row || row->GetIdxFromWindow(&frame) == wxNOT_FOUND) continue;
+            const wxRect tab = row->GetPage(row->GetIdxFromWindow(&frame)).rect;
+            return wxRect(row->ClientToScreen(tab.GetPosition()), tab.GetSize());
+        }
+        return wxRect();
     }
 
     CVxAVDoc* OpenText(const std::string& name, int pages = 1)
@@ -234,6 +247,35 @@ TEST_F(FrameGuiTest, ALaunchButtonsTooltipShowsThePictureItsOwnerGaveThePanel)
     Pump();
 }
 
+TEST_F(FrameGuiTest, ARightClickOnARibbonButtonOpensItsMenuWithoutTheTooltip)
+{
+    Ribbon().SetActiveCategory(Ribbon().GetCategory(0));
+    const CVxAVElementResource* hand = Ribbon().FindElement(QzAtom("AVRibbon:Hand:Btn"));
+    ASSERT_NE(hand, nullptr);
+    vx::ribbon::RibbonBarWindow* window = Frame().GetRibbonWindow();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(Frame().Groups()->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() == nullptr; }));
+    const vx::ribbon::RibbonRect rect = hand->element->GetRect();
+    mouse.MouseMove(window->ClientToScreen(wxPoint(rect.Centre().x, rect.Centre().y)));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetToolTip() != nullptr && window->GetToolTip()->IsShown(); }));
+
+    bool menuOpened = false, tipOverMenu = false;
+    const auto opened = [&](wxMenuEvent& event) {
+        event.Skip();
+        menuOpened = true;
+        tipOverMenu = window->GetToolTip() != nullptr && window->GetToolTip()->IsShown();
+        wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    };
+    window->Bind(wxEVT_MENU_OPEN, opened);
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return menuOpened; }));
+    window->Unbind(wxEVT_MENU_OPEN, opened);
+    EXPECT_FALSE(tipOverMenu) << "the tooltip went when the menu opened";
+    mouse.MouseMove(Frame().Groups()->GetScreenRect().GetPosition() + wxPoint(40, 40));
+    Pump();
+}
+
 // A floaty a plug-in shows (slot 844) closes, and its window frees it, once the pointer leaves
 // it straight from a highlighted button and goes far, when another popup opens, and at a click
 // elsewhere.
@@ -349,6 +391,102 @@ TEST_F(FrameGuiTest, ANewGroupTakesHalfTheAreaEvenFromADocumentShownBefore)
     EXPECT_NEAR(left, right, 4) << "the groups share the area";
 }
 
+// Side by side the divider moves across, one above the other it moves up and down.
+TEST_F(FrameGuiTest, TheDividerBetweenTabGroupsSharesTheirRoomAsTheMouseDragsIt)
+{
+    OpenText("one.pdf");
+    OpenText("two.pdf");
+    vx::fw::DocumentGroupArea& groups = *Frame().Groups();
+    for (const auto& [command, across] : {std::pair{32838, true}, std::pair{32839, false}}) {
+        SCOPED_TRACE(across ? "vertical groups" : "horizontal groups");
+        const auto along = [across = across](const wxSize& size) { return across ? size.x : size.y; };
+        const auto step = [across = across](int by) { return across ? wxPoint(by, 0) : wxPoint(0, by); };
+        Frame().ExecuteCommand({command, vx::fw::CommandOrigin::Mouse});
+        ASSERT_EQ(groups.GroupCount(), 2);
+        wxWindow* first = groups.FramesIn(0).at(0)->GetParent();
+        wxWindow* second = groups.FramesIn(1).at(0)->GetParent();
+        vx::fw::GroupDivider* divider = nullptr;
+        ASSERT_TRUE(PumpUntil([&] { return (divider = FindShown<vx::fw::GroupDivider>(groups)) != nullptr; }));
+        const int firstBefore = along(first->GetSize()), secondBefore = along(second->GetSize());
+        const wxRect bar = divider->GetScreenRect();
+        EXPECT_EQ(bar.GetTopLeft() - first->GetScreenRect().GetTopLeft(), step(firstBefore))
+            << "the divider is the gap between the groups";
+
+        bool entered = false;
+        divider->Bind(wxEVT_ENTER_WINDOW, [&](wxMouseEvent& event) {
+            entered = true;
+            event.Skip();
+        });
+        const wxPoint grip(bar.x + bar.width / 2, bar.y + bar.height / 2);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(grip);
+        ASSERT_TRUE(PumpUntil([&] { return entered; }));
+        mouse.MouseDown();
+        ASSERT_TRUE(PumpUntil([&] { return divider->HasCapture(); })) << "the press takes the divider, not the document";
+        for (int moves = 1; moves <= 3; ++moves) {
+            mouse.MouseMove(grip - step(40 * moves));
+            EXPECT_TRUE(PumpUntil([&] { return along(first->GetSize()) == firstBefore - 40 * moves; })) << "move " << moves;
+        }
+        mouse.MouseUp();
+        ASSERT_TRUE(PumpUntil([&] { return !divider->HasCapture(); }));
+        EXPECT_EQ(along(first->GetSize()), firstBefore - 120);
+        EXPECT_NEAR(along(second->GetSize()), secondBefore + 120, 1);
+
+        // A smaller window keeps the groups' proportion.
+        const auto share = [&] { return double(along(first->GetSize())) / (along(first->GetSize()) + along(second->GetSize())); };
+        const double dragged = share();
+        const wxSize frameSize = Frame().GetSize();
+        Frame().SetSize(frameSize - wxSize(step(100).x, step(100).y));
+        EXPECT_TRUE(PumpUntil([&] { return along(first->GetSize()) + along(second->GetSize()) <= firstBefore + secondBefore - 80; }));
+        EXPECT_NEAR(share(), dragged, 0.01);
+        Frame().SetSize(frameSize);
+        EXPECT_TRUE(PumpUntil([&] { return along(first->GetSize()) + along(second->GetSize()) == firstBefore + secondBefore; }));
+        Frame().ExecuteCommand({32843, vx::fw::CommandOrigin::Mouse});
+        ASSERT_EQ(groups.GroupCount(), 1);
+    }
+}
+
+TEST_F(FrameGuiTest, AGroupThatGoesFromTheMiddleTakesItsDividerAlong)
+{
+    OpenText("one.pdf");
+    CVxAVDoc* two = OpenText("two.pdf");
+    OpenText("three.pdf");
+    vx::fw::DocumentGroupArea& groups = *Frame().Groups();
+    Frame().ExecuteCommand({32838, vx::fw::CommandOrigin::Mouse});
+    Activate(*two);
+    Frame().ExecuteCommand({32838, vx::fw::CommandOrigin::Mouse});
+    ASSERT_EQ(groups.GroupCount(), 3);
+    ASSERT_EQ(groups.GroupOf(groups.ActiveFrame()), 1) << "the new group stands after the one it came from";
+    Frame().ExecuteCommand({32840, vx::fw::CommandOrigin::Mouse});
+    ASSERT_EQ(groups.GroupCount(), 2);
+
+    std::vector<wxWindow*> shown;
+    for (wxWindow* child : groups.GetChildren())
+        if (child->IsShown() && child != groups.EmptyArea()) shown.push_back(child);
+    ASSERT_EQ(shown.size(), 3u) << "two groups and one divider";
+    std::sort(shown.begin(), shown.end(), [](wxWindow* a, wxWindow* b) { return a->GetPosition().x < b->GetPosition().x; });
+    EXPECT_NE(dynamic_cast<vx::fw::GroupDivider*>(shown[1]), nullptr) << "the divider stands between the groups";
+    EXPECT_TRUE(PumpUntil([&] { return shown[2]->GetRect().GetRight() == groups.GetClientSize().x - 1; }))
+        << "the groups and their divider fill the area";
+    Frame().ExecuteCommand({32843, vx::fw::CommandOrigin::Mouse});
+}
+
+TEST_F(FrameGuiTest, AMiddleClickOnATabClosesItsDocument)
+{
+    OpenText("one.pdf");
+    CVxAVDoc* front = OpenText("two.pdf");
+    vx::fw::DocumentFrame* behind = Frame().Groups()->FramesIn(0).at(0);
+    ASSERT_NE(behind, Frame().Groups()->ActiveFrame());
+    const wxRect tab = TabOnScreen(*behind);
+    ASSERT_FALSE(tab.IsEmpty());
+    const size_t before = DocumentCount();
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(tab.GetPosition() + wxPoint(tab.width / 3, tab.height / 2));
+    mouse.MouseClick(wxMOUSE_BTN_MIDDLE);
+    ASSERT_TRUE(PumpUntil([&] { return DocumentCount() == before - 1; }));
+    EXPECT_EQ(FrontDoc(), front) << "the document behind its tab closed, the front one stays";
+}
+
 // Picks the first item of the menu that opens.
 void ChooseFirstMenuItem(wxMenuEvent&)
 {
@@ -364,12 +502,9 @@ TEST_F(FrameGuiTest, ATabDraggedOntoTheDocumentOffersTheTabGroups)
     OpenText("two.pdf");
     vx::fw::DocumentGroupArea& groups = *Frame().Groups();
     vx::fw::DocumentFrame* dragged = groups.ActiveFrame();
-    wxAuiTabCtrl* row = nullptr;
-    for (wxWindow* child : dragged->GetParent()->GetChildren())
-        if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(child)) row = tabs;
-    ASSERT_NE(row, nullptr);
-    const wxRect tab = row->GetPage(row->GetIdxFromWindow(dragged)).rect;
-    const wxPoint from = row->ClientToScreen(wxPoint(tab.x + tab.width / 2, tab.y + tab.height / 2));
+    const wxRect tab = TabOnScreen(*dragged);
+    ASSERT_FALSE(tab.IsEmpty());
+    const wxPoint from(tab.x + tab.width / 2, tab.y + tab.height / 2);
     const wxPoint to = dragged->GetScreenRect().GetPosition() + wxPoint(tab.width, 120);
     // The menu's first item after a drag is New Vertical Tab Group.
     Frame().Bind(wxEVT_MENU_OPEN, &ChooseFirstMenuItem);

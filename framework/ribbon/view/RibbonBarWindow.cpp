@@ -341,6 +341,8 @@ void RibbonBarWindow::RunElementAction(RibbonElement& element, RibbonClickAction
 
 void RibbonBarWindow::OnRightUp(wxMouseEvent& event)
 {
+    // The menu opens where the tooltip stands, or is about to.
+    HideToolTip();
     const RibbonHit hit = m_bar.HitTest(ToRibbon(event.GetPosition()));
     const wxPoint screen = ClientToScreen(event.GetPosition());
     if (!m_bar.OnShowRibbonContextMenu({screen.x, screen.y}, hit.element)) ShowCustomizeMenu(event.GetPosition(), hit.element);
