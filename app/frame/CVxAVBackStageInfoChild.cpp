@@ -16,6 +16,7 @@
 #include "Utilities/QzGuard.h"
 #include "tables/PDModelTable.h"
 #include "ui/ElidedText.h"
+#include "ui/TextContrast.h"
 #include "ui/WrappedLabel.h"
 
 namespace {
@@ -51,7 +52,6 @@ wxStaticText* Heading(wxWindow* parent, const wchar_t* text)
 
 CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxScrolledWindow(parent, wxID_ANY)
 {
-    SetBackgroundColour(*wxWHITE);
     // On a small screen what the page has no room for scrolls.
     SetScrollRate(FromDIP(kScrollStep), FromDIP(kScrollStep));
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -82,6 +82,7 @@ CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxScrolledW
         event.Skip();
         WrapFacts();
     });
+    vx::fw::TextContrast::SetBackground(*this, *wxWHITE);
     RefreshProperties();
     EnableEditing();
 }

@@ -32,7 +32,6 @@ CVxAVBackstageChild::CVxAVBackstageChild(wxWindow* parent, const std::wstring& t
     : wxPanel(parent, wxID_ANY), m_column(new wxBoxSizer(wxVERTICAL))
 {
     Hide();
-    SetBackgroundColour(*wxWHITE);
     auto* heading = new wxStaticText(this, wxID_ANY, title);
     heading->SetForegroundColour(kTitleColour);
     heading->SetFont(vx::fw::PixelHeightFont::Of(heading->GetFont(), MainWindowFontHeights::kPageTitle));
