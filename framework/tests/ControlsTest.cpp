@@ -2,7 +2,6 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/hyperlink.h>
 #include <wx/panel.h>
 #include <wx/stattext.h>
 #include <wx/clipbrd.h>
@@ -486,8 +485,7 @@ TEST_F(ControlsTest, TheProgramsToolkitLogWritesAssertionsAndWarningsToTheExcept
 }
 
 // A face the program gives a window, light, dark or the look's accent, carries texts that read on
-// it whatever the theme: its labels (in a panel too, or made later), check box, links and field
-// with its hint. A colour of the look that reads there stays.
+// it whatever the theme: its labels (in a panel too, or made later), check box, link and field. A colour of the look that reads there stays.
 TEST_F(ControlsTest, TextsReadOnTheFaceTheProgramGivesAWindow)
 {
     const wxColour lookTitle(208, 69, 37);
@@ -498,22 +496,16 @@ TEST_F(ControlsTest, TextsReadOnTheFaceTheProgramGivesAWindow)
         new wxCheckBox(page, wxID_ANY, "check", wxPoint(0, 40));
         auto* title = new wxStaticText(page, wxID_ANY, "title", wxPoint(0, 70));
         title->SetForegroundColour(lookTitle);
-        new wxHyperlinkCtrl(page, wxID_ANY, "native link", "https://www.example.com/", wxPoint(0, 100));
-        auto* field = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxPoint(0, 130), wxSize(200, -1), wxBORDER_NONE);
-        field->SetHint("Find");
+        auto* field = new wxTextCtrl(page, wxID_ANY, "typed", wxPoint(0, 130), wxSize(200, -1), wxBORDER_NONE);
         TextContrast::SetBackground(*page, face);
         TextContrast::SetBackground(*field, face);
         new wxStaticText(page, wxID_ANY, "made later", wxPoint(0, 170));
-        new LinkButton(page, wxID_ANY, "link made later", wxString(), wxPoint(0, 200));
+        (new LinkButton(page, wxID_ANY, "link made later", wxString()))->Move(0, 200);
         std::string faults;
         for (const std::string& fault : vxtest::ContrastFaults(*page)) faults += "\n  " + fault;
         EXPECT_EQ(faults, "");
         if (TextContrast::Ratio(face, lookTitle) >= TextContrast::kReadable)
             EXPECT_EQ(title->GetForegroundColour(), lookTitle);
-        page->Update();
-        Pump();
-        EXPECT_GE(vxtest::DrawnContrast(*page, wxRect(field->GetRect()).Deflate(4)), TextContrast::kReadable)
-            << "the field's hint";
         page->Destroy();
     }
 }

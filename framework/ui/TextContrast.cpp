@@ -1,7 +1,5 @@
 #include "ui/TextContrast.h"
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,20 +9,14 @@
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
-#include <wx/textctrl.h>
 
 namespace vx::fw {
 
 namespace {
 
-// Where a text has to be made readable it is made comfortably so (WCAG's ratio for small text).
+// Where a text has to be made readable it is made comfortably so (WCAG's enhanced ratio).
 constexpr double kComfortable = 7.0;
 constexpr int kShadeSteps = 20;
-// A field's hint lies up to this far from its text toward the field's face, as far as it still
-// reads as well as small text should (WCAG's ratio for it).
-constexpr double kHintShare = 0.4;
-constexpr double kHintContrast = 4.5;
-constexpr const char* kHintProvider = "vx-hint-colour";
 
 double Linear(unsigned char channel)
 {
@@ -43,15 +35,6 @@ wxColour Blend(const wxColour& from, const wxColour& to, double share)
         return static_cast<unsigned char>(std::lround(a + (b - a) * share));
     };
     return {mix(from.Red(), to.Red()), mix(from.Green(), to.Green()), mix(from.Blue(), to.Blue())};
-}
-
-wxColour HintFor(const wxColour& background, const wxColour& text)
-{
-    for (double share = kHintShare; share > 0; share -= 0.1) {
-        const wxColour hint = Blend(text, background, share);
-        if (TextContrast::Ratio(background, hint) >= kHintContrast) return hint;
-    }
-    return text;
 }
 
 // A text drawn on its parent, without a background of its own.
@@ -94,43 +77,7 @@ void TextContrast::SetBackground(wxWindow& window, const wxColour& background, c
     window.SetBackgroundColour(background);
     const wxColour shown = For(background, text.IsOk() ? text : window.GetForegroundColour());
     window.SetForegroundColour(shown);
-    if (dynamic_cast<wxTextCtrl*>(&window)) SetHintColour(window, HintFor(background, shown));
     FitTexts(window, background);
-}
-
-// GTK draws a field's hint in the theme's "placeholder_text_color", grey on every face: the
-// field's own style defines it. The calls are looked up where GTK runs, as the rest of the
-// framework's.
-void TextContrast::SetHintColour(wxWindow& field, const wxColour& colour)
-{
-    using NewProvider = void* (*)();
-    using Load = int (*)(void*, const char*, long, void**);
-    using StyleOf = void* (*)(void*);
-    using AddProvider = void (*)(void*, void*, unsigned);
-    using RemoveProvider = void (*)(void*, void*);
-    using SetData = void (*)(void*, const char*, void*, void (*)(void*));
-    using Unref = void (*)(void*);
-    static const auto newProvider = reinterpret_cast<NewProvider>(dlsym(RTLD_DEFAULT, "gtk_css_provider_new"));
-    static const auto load = reinterpret_cast<Load>(dlsym(RTLD_DEFAULT, "gtk_css_provider_load_from_data"));
-    static const auto styleOf = reinterpret_cast<StyleOf>(dlsym(RTLD_DEFAULT, "gtk_widget_get_style_context"));
-    static const auto addProvider = reinterpret_cast<AddProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_add_provider"));
-    static const auto removeProvider =
-        reinterpret_cast<RemoveProvider>(dlsym(RTLD_DEFAULT, "gtk_style_context_remove_provider"));
-    static const auto getData = reinterpret_cast<void* (*)(void*, const char*)>(dlsym(RTLD_DEFAULT, "g_object_get_data"));
-    static const auto setData = reinterpret_cast<SetData>(dlsym(RTLD_DEFAULT, "g_object_set_data_full"));
-    static const auto unref = reinterpret_cast<Unref>(dlsym(RTLD_DEFAULT, "g_object_unref"));
-    void* widget = field.GetHandle();
-    if (!widget || !newProvider || !load || !styleOf || !addProvider || !removeProvider || !getData || !setData || !unref)
-        return;
-    void* style = styleOf(widget);
-    // One definition per field: a new colour replaces the one before.
-    if (void* before = getData(widget, kHintProvider)) removeProvider(style, before);
-    void* provider = newProvider();
-    const wxString css = "@define-color placeholder_text_color " + colour.GetAsString(wxC2S_CSS_SYNTAX) + ";";
-    load(provider, css.utf8_str(), -1, nullptr);
-    constexpr unsigned kApplicationPriority = 600;
-    addProvider(style, provider, kApplicationPriority);
-    setData(widget, kHintProvider, provider, unref);
 }
 
 void TextContrast::FitTexts(wxWindow& window, const wxColour& background)

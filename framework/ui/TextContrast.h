@@ -23,13 +23,11 @@ public:
     static wxColour BackgroundOf(const wxWindow& window);
     // The window paints `background`, and every text it holds that draws on it reads there: the
     // window's own text colour (`text` where given, else the one it has), which the controls
-    // made in it later take, those of the controls, links and panels it holds already, and a
-    // text field's hint, a shade of its text nearer the field's face that still reads.
+    // made in it later take, and those of the controls, links and panels it holds already.
     static void SetBackground(wxWindow& window, const wxColour& background, const wxColour& text = wxNullColour);
 
 private:
     static void FitTexts(wxWindow& window, const wxColour& background);
-    static void SetHintColour(wxWindow& field, const wxColour& colour);
 };
 
 }  // namespace vx::fw

@@ -51,11 +51,23 @@ std::vector<wxColour> TextColours(const wxWindow& window)
     return {};
 }
 
+// GTK draws its own links in the theme's colours, which the toolkit does not report: they read on
+// the theme's face only.
+bool IsNativeLinkOnAGivenFace(const wxWindow& window)
+{
+    if (!dynamic_cast<const wxHyperlinkCtrl*>(&window)) return false;
+    const wxWindow* at = window.GetParent();
+    while (at && !at->UseBgCol() && !at->IsTopLevel()) at = at->GetParent();
+    return at && at->UseBgCol();
+}
+
 void Collect(const wxWindow& window, std::vector<std::string>& faults)
 {
     for (const wxWindow* child : window.GetChildren()) {
         if (child->IsTopLevel()) continue;
-        if (child->IsEnabled()) {
+        if (dynamic_cast<const wxHyperlinkCtrl*>(child)) {
+            if (IsNativeLinkOnAGivenFace(*child)) faults.push_back(Name(*child) + ": the theme's link on a face of its own");
+        } else if (child->IsEnabled()) {
             const wxColour background = DrawnOn(*child);
             for (const wxColour& text : TextColours(*child)) {
                 const double ratio = TextContrast::Ratio(text, background);

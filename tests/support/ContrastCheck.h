@@ -12,7 +12,8 @@ namespace vxtest {
 // One line per enabled text of the window and the windows it holds (labels, check boxes, radio
 // buttons, box titles, links in each of their colours, text fields with a face of their own)
 // whose colour contrasts less than 3:1 with what it is drawn on: the nearest window, itself or
-// one around it, with a background of its own, else the theme's. Empty when every text reads.
+// one around it, with a background of its own, else the theme's. GTK's own links, drawn in the
+// theme's colours, are a fault on a face of the program's. Empty when every text reads.
 std::vector<std::string> ContrastFaults(wxWindow& top);
 
 // From the pixels shown in the window's area: the contrast of the colour that fills most of it

@@ -456,7 +456,7 @@ TEST_F(WindowsFitTest, TheBarsTextsStandOutFromWhatTheyAreDrawnOn)
     ASSERT_NE(doc, nullptr);
     CVxAVFrameBars& bars = *Frame().GetBars();
     CVxAVInfoBar& infoBar = *bars.GetInfoBar();
-    infoBar.AddMessage(doc->Handle(), L"Repaired", CVxAVInfoBar::kRepaired);
+    infoBar.AddMessage(doc->Handle(), L"Recovered", CVxAVInfoBar::kRecovered, L"/tmp/original.pdf");
     ASSERT_TRUE(PumpUntil([&] { return infoBar.IsShownOnScreen() && !infoBar.GetButtonRect().IsEmpty(); }));
     vx::ribbon::RibbonStatusBarWindow& status = *bars.GetStatusBarWindow();
     wxTextCtrl* find = status.GetField(*bars.GetStatusBar().GetFindEdit());
