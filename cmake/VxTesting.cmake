@@ -1,9 +1,12 @@
-# vx_add_test(NAME name LABEL unit|gui SOURCES ... [LIBS ...] [SCREEN WIDTHxHEIGHT ...] [WINDOW_MANAGER])
+# vx_add_test(NAME name LABEL unit|gui SOURCES ... [LIBS ...] [SCREEN WIDTHxHEIGHT ...] [WINDOW_MANAGER]
+#             [THEMES theme ...])
 # One GoogleTest program, one ctest entry. GUI tests need the display that `make test` provides;
 # one with SCREEN runs on an X display of its own of that size instead (one entry per size, the
-# later ones named NAME_WIDTHxHEIGHT), under a window manager with WINDOW_MANAGER.
+# later ones named NAME_WIDTHxHEIGHT), under a window manager with WINDOW_MANAGER. THEMES gives
+# the entries their GTK themes in order, one to each size; without SCREEN one entry per theme (the
+# later ones named NAME_theme).
 function(vx_add_test)
-  cmake_parse_arguments(T "WINDOW_MANAGER" "NAME;LABEL" "SOURCES;LIBS;SCREEN" ${ARGN})
+  cmake_parse_arguments(T "WINDOW_MANAGER" "NAME;LABEL" "SOURCES;LIBS;SCREEN;THEMES" ${ARGN})
   if(NOT T_LABEL MATCHES "^(unit|gui)$")
     message(FATAL_ERROR "vx_add_test(${T_NAME}): LABEL must be unit or gui")
   endif()
@@ -27,8 +30,20 @@ function(vx_add_test)
       list(APPEND entries ${entry})
     endforeach()
   else()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set(entries ${T_NAME})
+    foreach(theme IN LISTS T_THEMES)
+      if(entries)
+        string(MAKE_C_IDENTIFIER ${theme} suffix)
+        list(APPEND entries ${T_NAME}_${suffix})
+      else()
+        list(APPEND entries ${T_NAME})
+      endif()
+    endforeach()
+    if(NOT entries)
+      set(entries ${T_NAME})
+    endif()
+    foreach(entry ${entries})
+      add_test(NAME ${entry} COMMAND ${T_NAME})
+    endforeach()
   endif()
   foreach(entry ${entries})
     set_tests_properties(${entry} PROPERTIES LABELS ${T_LABEL} TIMEOUT 600
@@ -43,6 +58,11 @@ function(vx_add_test)
       # window's "GDK_VISUALS") and every later one takes them: what a test reads off the screen
       # would hang on which test ran before. The program never probes; no test does either.
       set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "GDK_GL=disable")
+    endif()
+  endforeach()
+  foreach(entry theme IN ZIP_LISTS entries T_THEMES)
+    if(entry AND theme)
+      set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT "GTK_THEME=${theme}")
     endif()
   endforeach()
 endfunction()

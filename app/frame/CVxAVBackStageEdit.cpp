@@ -2,6 +2,8 @@
 
 #include <wx/sizer.h>
 
+#include "ui/TextContrast.h"
+
 const wxColour CVxAVBackStageEdit::kActiveFrame(217, 217, 217);
 
 CVxAVBackStageEdit::CVxAVBackStageEdit(wxWindow* parent, wxWindowID id)
@@ -9,6 +11,7 @@ CVxAVBackStageEdit::CVxAVBackStageEdit(wxWindow* parent, wxWindowID id)
                                                  wxBORDER_NONE | wxTE_PROCESS_TAB))
 {
     SetBackgroundColour(*wxWHITE);
+    vx::fw::TextContrast::SetBackground(*m_text, *wxWHITE);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_text, 1, wxEXPAND | wxALL, 1);
     SetSizer(sizer);

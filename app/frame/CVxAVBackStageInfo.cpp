@@ -35,7 +35,6 @@ const wxColour kFocusColour(68, 68, 68);
 
 void CVxAVBackStageInfo::OnInitForm()
 {
-    SetBackgroundColour(*wxWHITE);
     auto* title = new wxStaticText(this, wxID_ANY, L"Info", wxPoint(kMargin, 8));
     title->SetForegroundColour(kTitleColour);
     title->SetFont(vx::fw::PixelHeightFont::Of(title->GetFont(), MainWindowFontHeights::kTitle, true));

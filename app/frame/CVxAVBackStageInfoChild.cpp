@@ -1,6 +1,5 @@
 #include "CVxAVBackStageInfoChild.h"
 
-#include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -16,6 +15,8 @@
 #include "Utilities/QzGuard.h"
 #include "tables/PDModelTable.h"
 #include "ui/ElidedText.h"
+#include "ui/LinkButton.h"
+#include "ui/TextContrast.h"
 #include "ui/WrappedLabel.h"
 
 namespace {
@@ -51,7 +52,6 @@ wxStaticText* Heading(wxWindow* parent, const wchar_t* text)
 
 CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxScrolledWindow(parent, wxID_ANY)
 {
-    SetBackgroundColour(*wxWHITE);
     // On a small screen what the page has no room for scrolls.
     SetScrollRate(FromDIP(kScrollStep), FromDIP(kScrollStep));
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -60,7 +60,7 @@ CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxScrolledW
     details->AddGrowableCol(1);
     for (size_t field = 0; field < kFieldCount; ++field) AddField(*details, field, kFields[field].label);
     column->Add(details, 0, wxEXPAND);
-    auto* custom = new wxHyperlinkCtrl(this, kCustomLinkId, "Custom Properties", wxEmptyString);
+    auto* custom = new vx::fw::LinkButton(this, kCustomLinkId, "Custom Properties", wxEmptyString);
     column->Add(custom, 0, wxTOP | wxBOTTOM, 6);
     column->Add(Heading(this, L"General"), 0, wxTOP | wxBOTTOM, 6);
     auto* facts = new wxFlexGridSizer(2, 4, 12);
@@ -73,15 +73,16 @@ CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxScrolledW
     AddFact(*facts, kVersionId, L"PDF version");
     AddFact(*facts, kSizeId, L"Size");
     column->Add(facts, 0, wxEXPAND);
-    auto* all = new wxHyperlinkCtrl(this, kAllPropertiesLinkId, "Show All Properties", wxEmptyString);
+    auto* all = new vx::fw::LinkButton(this, kAllPropertiesLinkId, "Show All Properties", wxEmptyString);
     column->Add(all, 0, wxTOP, 6);
     SetSizer(column);
-    for (wxHyperlinkCtrl* link : {custom, all})
-        link->Bind(wxEVT_HYPERLINK, [this](wxHyperlinkEvent& event) { OnLinkClicked(event.GetId()); });
+    for (vx::fw::LinkButton* link : {custom, all})
+        link->SetClickHandler([this, id = link->GetId()] { OnLinkClicked(id); });
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         event.Skip();
         WrapFacts();
     });
+    vx::fw::TextContrast::SetBackground(*this, *wxWHITE);
     RefreshProperties();
     EnableEditing();
 }

@@ -9,6 +9,7 @@
 #include "MainWindowFontHeights.h"
 #include "ui/PixelHeightFont.h"
 #include "ui/MinimumSize.h"
+#include "ui/TextContrast.h"
 #include "ui/WrappedLabel.h"
 
 namespace {
@@ -32,10 +33,12 @@ CVxAVBackstageChild::CVxAVBackstageChild(wxWindow* parent, const std::wstring& t
     : wxPanel(parent, wxID_ANY), m_column(new wxBoxSizer(wxVERTICAL))
 {
     Hide();
-    SetBackgroundColour(*wxWHITE);
     auto* heading = new wxStaticText(this, wxID_ANY, title);
     heading->SetForegroundColour(kTitleColour);
     heading->SetFont(vx::fw::PixelHeightFont::Of(heading->GetFont(), MainWindowFontHeights::kPageTitle));
+    // The face of the File pages, also while the page waits on its own parent: the texts added
+    // later take the colour that reads on it.
+    vx::fw::TextContrast::SetBackground(*this, *wxWHITE);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     AddPicture(*this, *row, picture, wxRIGHT | wxALIGN_CENTER_VERTICAL, 8);
     row->Add(heading, 0, wxALIGN_CENTER_VERTICAL);

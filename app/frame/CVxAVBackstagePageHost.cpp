@@ -29,7 +29,6 @@ constexpr int kDividerX = kMargin + kListWidth + 10;
 
 void CVxAVBackstagePageHost::OnInitForm()
 {
-    SetBackgroundColour(*wxWHITE);
     m_title = new wxStaticText(this, wxID_ANY, Title(), wxPoint(kMargin, 8));
     m_title->SetForegroundColour(kTitleColour);
     m_title->SetFont(vx::fw::PixelHeightFont::Of(m_title->GetFont(), MainWindowFontHeights::kTitle, true));

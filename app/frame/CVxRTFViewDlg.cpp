@@ -6,6 +6,7 @@
 
 #include "RtfReader.h"
 #include "model/ModuleState.h"
+#include "ui/TextContrast.h"
 
 namespace {
 
@@ -49,8 +50,11 @@ wxTextAttr CharAttr(const RtfCharFormat& format, const wxTextCtrl& control)
     if (format.halfPoints > 0) font.SetFractionalPointSize(format.halfPoints / 2.0);
     if (!format.face.empty()) font.SetFaceName(format.face);
     const std::optional<std::uint32_t> rgb = format.colour;
-    const wxColour colour = rgb ? wxColour((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF)
-                                : control.GetForegroundColour();
+    // The text's own colour is kept where it reads on the theme's face of the control.
+    const wxColour colour =
+        rgb ? vx::fw::TextContrast::For(control.GetBackgroundColour(),
+                                        wxColour((*rgb >> 16) & 0xFF, (*rgb >> 8) & 0xFF, *rgb & 0xFF))
+            : control.GetForegroundColour();
     return wxTextAttr(colour, control.GetBackgroundColour(), font);
 }
 

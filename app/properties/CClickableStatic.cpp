@@ -11,6 +11,7 @@
 #include "NativePath.h"
 #include "Utilities/QzGuard.h"
 #include "VxTableCells.h"
+#include "ui/TextContrast.h"
 #include "tables/ASTable.h"
 #include "tables/PDModelTable.h"
 #include "tables/ZevaDoriEntries.h"
@@ -49,7 +50,7 @@ CClickableStatic::CClickableStatic(wxWindow* parent, wxWindowID id, long style)
     : wxStaticText(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, style)
 {
     SetFont(GetFont().Underlined());
-    SetForegroundColour(NormalColour());
+    ShowColour(NormalColour());
     SetCursor(wxCursor(wxCURSOR_HAND));
     Bind(wxEVT_MOTION, &CClickableStatic::OnMotion, this);
     Bind(wxEVT_TIMER, &CClickableStatic::OnHoverTimer, this, m_hoverTimer.GetId());
@@ -64,6 +65,11 @@ wxColour CClickableStatic::NormalColour()
 wxColour CClickableStatic::HoverColour()
 {
     return wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+}
+
+void CClickableStatic::ShowColour(const wxColour& colour)
+{
+    SetForegroundColour(vx::fw::TextContrast::For(vx::fw::TextContrast::BackgroundOf(*this), colour));
 }
 
 void CClickableStatic::OnMotion(wxMouseEvent& event)
@@ -83,7 +89,7 @@ void CClickableStatic::OnHoverTimer(wxTimerEvent&)
 void CClickableStatic::SetHovering(bool hovering)
 {
     m_hovering = hovering;
-    SetForegroundColour(hovering ? HoverColour() : NormalColour());
+    ShowColour(hovering ? HoverColour() : NormalColour());
     Refresh();
 }
 

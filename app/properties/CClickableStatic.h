@@ -35,6 +35,7 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnHoverTimer(wxTimerEvent& event);
     void SetHovering(bool hovering);
+    void ShowColour(const wxColour& colour);
     void OnClick(wxMouseEvent& event);
     // The front document's path as its file system shows it; empty without a document.
     static std::wstring FrontDocumentPath();

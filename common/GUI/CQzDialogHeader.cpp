@@ -8,7 +8,7 @@
 #include <wx/sizer.h>
 
 #include "QzGuiHostEntries.h"
-#include "QzScreenDpi.h"
+#include "ui/PixelHeightFont.h"
 #include "Utilities/QzGuard.h"
 #include "tables/ASExtraTable.h"
 
@@ -23,12 +23,20 @@ int IconMetric(wxSystemMetric metric)
     return value > 0 ? value : 32;
 }
 
+// The toolkit already scales the dialog's font to the screen: the band's fonts keep their
+// proportion to it, so they follow the screen's scale once.
 wxFont FontOfHeight(const wxFont& base, int pixels, wxFontWeight weight)
 {
-    wxFont font = base;
-    font.SetPixelSize(wxSize(0, pixels));
+    wxFont font = vx::fw::PixelHeightFont::Of(base, static_cast<float>(pixels));
     font.SetWeight(weight);
     return font;
+}
+
+int LineHeight(const wxWindow& window, const wxFont& font)
+{
+    int height = 0;
+    window.GetTextExtent(L"Ag", nullptr, &height, nullptr, nullptr, &font);
+    return height;
 }
 
 // Word-wrapped lines of the text that fit the rectangle (the first one always); the last one
@@ -73,10 +81,10 @@ bool CQzDialogHeader::IsTurnedOn()
 void CQzDialogHeader::AttachToDialog(wxWindow* dialog)
 {
     const wxFont base = dialog->GetFont();
-    InitScreenDpi();
-    ScaleForDpi(m_titleFontHeight, m_descriptionFontHeight);
     m_titleFont = FontOfHeight(base, m_titleFontHeight, wxFONTWEIGHT_BOLD);
     m_descriptionFont = FontOfHeight(base, m_descriptionFontHeight, wxFONTWEIGHT_NORMAL);
+    m_titleFontHeight = LineHeight(*dialog, m_titleFont);
+    m_descriptionFontHeight = LineHeight(*dialog, m_descriptionFont);
     SetHeaderHeight(m_headerHeight);
     dialog->SetSize(dialog->GetSize() + wxSize(0, m_headerHeight - 1));
     Create(dialog, wxID_ANY, wxPoint(-1, -1), wxSize(dialog->GetSize().x, m_headerHeight));

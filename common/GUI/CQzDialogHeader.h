@@ -1,5 +1,6 @@
 // The white band some dialogs carry at their top: an icon, a bold title and a description.
-// Lengths are pixels at 96 DPI until the band is attached, which scales the fonts.
+// Font heights are pixels beside the ordinary text's 17 until the band is attached, which makes
+// the fonts in that proportion to the dialog's own and measures their lines.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -27,6 +28,8 @@ public:
     void SetDescription(const wxString& description);
     void SetHeaderHeight(int height);
     int GetHeaderHeight() const { return m_headerHeight; }
+    const wxFont& GetTitleFont() const { return m_titleFont; }
+    const wxFont& GetDescriptionFont() const { return m_descriptionFont; }
 
 private:
     void OnPaint(wxPaintEvent& event);

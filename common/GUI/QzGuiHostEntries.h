@@ -3,6 +3,7 @@
 
 #include "VxHFT.h"
 #include "VxTypes.h"
+#include "tables/ViewerRecords.h"
 
 namespace qzhost {
 #define VX_QZ_GUI_HOST_ENTRIES(X)                                                                       \
@@ -11,6 +12,7 @@ namespace qzhost {
        ASInt16 rotation, ASInt32 reserved))                                                             \
     X(AVAppGetPreferenceCab_Internal, 551, Cab, (const char* name))                                    \
     X(AVAppLogUsageAction_Internal, 726, void, (const char* action, ASInt32 code))                     \
-    X(AVAlertNoteW_Internal, 804, void, (ASText message))
+    X(AVAlertNoteW_Internal, 804, void, (ASText message))                                             \
+    X(AVAlertWithParams_Internal, 370, ASInt32, (AVAlertParams * params))
 VX_QZ_GUI_HOST_ENTRIES(VX_DECLARE_ENTRY)
 }  // namespace qzhost

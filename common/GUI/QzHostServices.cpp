@@ -13,6 +13,19 @@ void QzLogUsageAction(const std::wstring& action, int code)
                [&] { QZ_CALL(gZevaDoriHFT, qzhost::AVAppLogUsageAction_Internal)(text.c_str(), code); });
 }
 
+void QzAlertWarning(const std::wstring& message)
+{
+    QZ_LOG_AND_GO_ON("GUI\\QzHostServices", "QzAlertWarning", [&] {
+        CCT2ASText text(message.c_str());
+        AVAlertParams params;
+        params.iconType = kAVAlertIconWarning;
+        params.message = text.Get();
+        params.beep = 1;
+        params.buttonSet = kAVAlertButtonsOk;
+        QZ_CALL(gZevaDoriHFT, qzhost::AVAlertWithParams_Internal)(&params);
+    });
+}
+
 void QzAlertNote(const std::wstring& message)
 {
     QZ_LOG_AND_GO_ON("GUI\\QzHostServices", "QzAlertNote", [&] {

@@ -1,4 +1,4 @@
-// What the common library's windows ask of the host: usage-log records and note alerts.
+// What the common library's windows ask of the host: usage-log records, note alerts and warnings.
 // Both are guarded: a host that fails (or has no such entry yet) costs a log block, no more.
 #pragma once
 
@@ -15,3 +15,5 @@ enum QzUsageAction {
 
 void QzLogUsageAction(const std::wstring& action, int code);
 void QzAlertNote(const std::wstring& message);
+// A failure the user is told of, under the warning's icon and one button.
+void QzAlertWarning(const std::wstring& message);

@@ -24,7 +24,7 @@ namespace {
 
 void ReportNoBrowser(const std::wstring& url)
 {
-    QzAlertNote(vx::fw::StringFormat::Format(QzLoadString(CommonStringIds::kNoBrowserStarted).c_str(), url.c_str()));
+    QzAlertWarning(vx::fw::StringFormat::Format(QzLoadString(CommonStringIds::kNoBrowserStarted).c_str(), url.c_str()));
 }
 
 // xdg-open ends with a failure when it finds no browser to start (or cannot run at all); the user

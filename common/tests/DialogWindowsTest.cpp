@@ -1,5 +1,7 @@
 // The dialog base, its header band and tab pages in real windows.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include <wx/display.h>
@@ -10,6 +12,9 @@
 #include "GUI/CQzDialog.h"
 #include "GUI/CQzDialogHeader.h"
 #include "GUI/CQzTabCtrl.h"
+#include "GUI/QzScreenDpi.h"
+#include "GUI/QzWebPage.h"
+#include "ScratchFolder.h"
 #include "GuiTest.h"
 #include "RecordingGuiHost.h"
 
@@ -189,4 +194,41 @@ TEST_F(DialogWindowsTest, TheHeaderBandSitsOnTopAndGrowsTheDialog)
     EXPECT_EQ(header->GetPosition().y, 0);
     EXPECT_GE(dialog->ClientArea()->GetPosition().y, header->GetHeaderHeight());
     Close(dialog);
+}
+
+// The toolkit gives the dialog's font in its own pixels, already scaled to the screen: the band's
+// texts keep their proportion to it (the ordinary text's 17 pixels) whatever the screen's
+// resolution, rather than being scaled by it a second time.
+TEST_F(DialogWindowsTest, TheHeaderBandsTextsKeepTheirProportionToTheDialogsText)
+{
+    int dpiX = 0;
+    int dpiY = 0;
+    InitScreenDpi();
+    GetScreenDpi(dpiX, dpiY);
+    for (const int dpi : {96, 192}) {
+        SetScreenDpi(dpi, dpi);
+        CQzDialog* dialog = DialogOfHeight("Header", false, 100);
+        auto* header = new CQzDialogHeader;
+        header->AttachToDialog(dialog);
+        const double ordinary = dialog->GetFont().GetFractionalPointSize();
+        EXPECT_NEAR(header->GetTitleFont().GetFractionalPointSize(), ordinary * 15 / 17, 0.1) << dpi;
+        EXPECT_NEAR(header->GetDescriptionFont().GetFractionalPointSize(), ordinary * 13 / 17, 0.1) << dpi;
+        Close(dialog);
+    }
+    SetScreenDpi(dpiX, dpiY);
+}
+
+// An address no browser could be opened for is a failure: the user is told under the warning's
+// icon, not the note's.
+TEST_F(DialogWindowsTest, AWebPageNoBrowserOpensIsReportedAsAWarning)
+{
+    ScratchFolder folder;
+    folder.Write("xdg-open", "#!/bin/sh\nexit 3\n");
+    std::filesystem::permissions(folder.Path() / "xdg-open", std::filesystem::perms::owner_all);
+    const char* path = std::getenv("PATH");
+    folder.SetVariable("PATH", folder.Path().string() + (path ? ":" + std::string(path) : ""));
+    ASSERT_TRUE(QzOpenWebPage(L"https://www.example.com/help"));
+    ASSERT_TRUE(PumpUntil([] { return !RecordingGuiHost::Alerts().empty(); }));
+    EXPECT_NE(RecordingGuiHost::Alerts().front().find(L"https://www.example.com/help"), std::wstring::npos);
+    EXPECT_EQ(RecordingGuiHost::AlertIcons(), std::vector<int>{kAVAlertIconWarning});
 }

@@ -1,5 +1,5 @@
-// The real core (LibraryCore) with a host table that also records the usage-log records and note
-// alerts the common library's windows send. One at a time, like the core.
+// The real core (LibraryCore) with a host table that also records the usage-log records and
+// alerts (notes and those given by record, with their icons) the common library's windows send. One at a time, like the core.
 #pragma once
 
 #include <string>
@@ -16,4 +16,5 @@ public:
 
     static std::vector<UsageRecord>& UsageLog();
     static std::vector<std::wstring>& Alerts();
+    static std::vector<int>& AlertIcons();
 };

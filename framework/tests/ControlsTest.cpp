@@ -1,6 +1,9 @@
 #include <set>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/frame.h>
@@ -12,6 +15,7 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include "ContrastCheck.h"
 #include "GuiTest.h"
 #include "VxGuard.h"
 #include "model/MenuResource.h"
@@ -32,6 +36,7 @@
 #include "ui/PathTextCtrl.h"
 #include "ui/RichToolTip.h"
 #include "ui/TabControl.h"
+#include "ui/TextContrast.h"
 #include "ui/ToolkitLog.h"
 #include "ui/VisualTheme.h"
 #include "ui/WindowTimers.h"
@@ -477,6 +482,32 @@ TEST_F(ControlsTest, TheProgramsToolkitLogWritesAssertionsAndWarningsToTheExcept
     EXPECT_NE(g_guardLog.find("Assertion failed: \"Assert failure\": no such item\nFile: "), std::string::npos) << g_guardLog;
     EXPECT_NE(g_guardLog.find("Toolkit warning: the theme has no such icon"), std::string::npos) << g_guardLog;
     EXPECT_EQ(g_guardLog.find("lost focus"), std::string::npos) << g_guardLog;
+}
+
+// A face the program gives a window, light, dark or the look's accent, carries texts that read on
+// it whatever the theme: its labels (in a panel too, or made later), check box, link and field. A colour of the look that reads there stays.
+TEST_F(ControlsTest, TextsReadOnTheFaceTheProgramGivesAWindow)
+{
+    const wxColour lookTitle(208, 69, 37);
+    for (const wxColour& face : {wxColour(255, 255, 255), wxColour(40, 40, 40), wxColour(240, 71, 28)}) {
+        SCOPED_TRACE(face.GetAsString(wxC2S_HTML_SYNTAX).ToStdString());
+        auto* page = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), frame->GetClientSize());
+        new wxStaticText(new wxPanel(page, wxID_ANY, wxPoint(0, 0)), wxID_ANY, "in a panel");
+        new wxCheckBox(page, wxID_ANY, "check", wxPoint(0, 40));
+        auto* title = new wxStaticText(page, wxID_ANY, "title", wxPoint(0, 70));
+        title->SetForegroundColour(lookTitle);
+        auto* field = new wxTextCtrl(page, wxID_ANY, "typed", wxPoint(0, 130), wxSize(200, -1), wxBORDER_NONE);
+        TextContrast::SetBackground(*page, face);
+        TextContrast::SetBackground(*field, face);
+        new wxStaticText(page, wxID_ANY, "made later", wxPoint(0, 170));
+        (new LinkButton(page, wxID_ANY, "link made later", wxString()))->Move(0, 200);
+        std::string faults;
+        for (const std::string& fault : vxtest::ContrastFaults(*page)) faults += "\n  " + fault;
+        EXPECT_EQ(faults, "");
+        if (TextContrast::Ratio(face, lookTitle) >= TextContrast::kReadable)
+            EXPECT_EQ(title->GetForegroundColour(), lookTitle);
+        page->Destroy();
+    }
 }
 
 }  // namespace

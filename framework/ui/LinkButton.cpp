@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "model/EventGuard.h"
+#include "ui/TextContrast.h"
 
 namespace vx::fw {
 
@@ -16,6 +17,24 @@ LinkButton::LinkButton(wxWindow* parent, wxWindowID id, const wxString& text, co
     Bind(wxEVT_HYPERLINK, &LinkButton::OnLink, this);
     Bind(wxEVT_PAINT, &LinkButton::OnPaint, this);
     Bind(wxEVT_KEY_DOWN, &LinkButton::OnKeyDown, this);
+    SetNormalColour(GetNormalColour());
+    SetHoverColour(GetHoverColour());
+    SetVisitedColour(GetVisitedColour());
+}
+
+void LinkButton::SetNormalColour(const wxColour& colour)
+{
+    wxGenericHyperlinkCtrl::SetNormalColour(TextContrast::For(TextContrast::BackgroundOf(*this), colour));
+}
+
+void LinkButton::SetHoverColour(const wxColour& colour)
+{
+    wxGenericHyperlinkCtrl::SetHoverColour(TextContrast::For(TextContrast::BackgroundOf(*this), colour));
+}
+
+void LinkButton::SetVisitedColour(const wxColour& colour)
+{
+    wxGenericHyperlinkCtrl::SetVisitedColour(TextContrast::For(TextContrast::BackgroundOf(*this), colour));
 }
 
 bool LinkButton::IsOpenableUrl(const std::wstring& url)

@@ -1,6 +1,7 @@
 // A link sized to its text. A click or Space (and Enter where asked) opens the address in the
 // browser only for http, https and mailto; the handler, when set, decides instead. A dotted frame
-// marks the focus (the toolkit's own mark does not show under every theme).
+// marks the focus (the toolkit's own mark does not show under every theme). Its colours are
+// taken in shades that read on what it is drawn on.
 #pragma once
 
 #include <functional>
@@ -21,6 +22,10 @@ public:
     void FollowOnEnter() { m_followsOnEnter = true; }
     bool FollowsOnEnter() const { return m_followsOnEnter; }
     static bool IsOpenableUrl(const std::wstring& url);
+
+    void SetNormalColour(const wxColour& colour) override;
+    void SetHoverColour(const wxColour& colour) override;
+    void SetVisitedColour(const wxColour& colour) override;
 
 private:
     void OnLink(wxHyperlinkEvent& event);

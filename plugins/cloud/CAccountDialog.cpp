@@ -5,6 +5,7 @@
 #include "GUI/CQzDialogHeader.h"
 #include "CloudDialogHeader.h"
 #include "CloudStrings.h"
+#include "ui/TextContrast.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ CAccountDialog::CAccountDialog(wxWindow* parent, int titleId, int descriptionId,
     m_column = new wxBoxSizer(wxVERTICAL);
     m_strip = new wxPanel(area, stripId);
     m_stripText = new wxStaticText(m_strip, wxID_ANY, wxString());
-    m_stripText->SetForegroundColour(*wxBLACK);
     auto* stripSizer = new wxBoxSizer(wxHORIZONTAL);
     stripSizer->Add(m_stripText, 1, wxALL, 6);
     m_strip->SetSizer(stripSizer);
@@ -41,7 +41,7 @@ void CAccountDialog::ShowMessage(const std::wstring& text)
     m_shown = text;
     m_stripText->SetLabel(L"   " + text);
     m_stripText->Wrap(360);
-    m_strip->SetBackgroundColour(StripColour());
+    vx::fw::TextContrast::SetBackground(*m_strip, StripColour(), *wxBLACK);
     m_strip->Show();
     GrowToFit();
 }

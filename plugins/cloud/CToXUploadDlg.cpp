@@ -9,6 +9,7 @@
 #include "CloudHost.h"
 #include "CloudFont.h"
 #include "CloudImages.h"
+#include "ui/TextContrast.h"
 #include "CloudStringIds.h"
 #include "CloudStrings.h"
 #include "CloudAccountType.h"
@@ -111,7 +112,8 @@ void CToXUploadDlg::ShowStatus(int n)
         m_waiting->Stop();
         m_waiting->Hide();
     }
-    m_number->SetForegroundColour(n == 0 ? kNoneLeftColour : kNumberColour);
+    m_number->SetForegroundColour(
+        vx::fw::TextContrast::For(vx::fw::TextContrast::BackgroundOf(*m_number), n == 0 ? kNoneLeftColour : kNumberColour));
     if (n == -1) {
         m_unlimited->Show();
         m_number->Hide();

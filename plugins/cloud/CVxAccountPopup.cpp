@@ -9,6 +9,7 @@
 #include "CloudImages.h"
 #include "CloudPlugInUi.h"
 #include "ui/LinkButton.h"
+#include "ui/TextContrast.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ CVxAccountPopup::CVxAccountPopup(wxWindow* owner, CVeloxCloudService& service, C
       m_row(new wxBoxSizer(wxHORIZONTAL)),
       m_column(new wxBoxSizer(wxVERTICAL))
 {
-    SetBackgroundColour(*wxWHITE);
+    vx::fw::TextContrast::SetBackground(*this, *wxWHITE);
     m_row->Add(m_column, 1, wxEXPAND);
     auto* whole = new wxBoxSizer(wxVERTICAL);
     whole->Add(m_row, 1, wxEXPAND);

@@ -4,7 +4,8 @@
 // and 1024x600 displays under a window manager that keeps windows within its work area): no
 // control is given less room than its best size, none lies outside its window, the windows lie
 // in the work area with their buttons in view, also once made smaller by hand, and the toolkit
-// warns of nothing while they are laid out.
+// warns of nothing while they are laid out. Every text they show, and those the bars draw, stand
+// out from what they are drawn on: one ctest entry runs under a dark theme, the other a light one.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -58,6 +59,12 @@
 #include "VxTableCells.h"
 #include "Utilities/CQzArray.h"
 #include "WindowFit.h"
+#include "ContrastCheck.h"
+#include "frame/CVxAVFrameBars.h"
+#include "frame/CVxAVInfoBar.h"
+#include "frame/CVxAVStatusBar.h"
+#include "statusbar/view/RibbonStatusBarWindow.h"
+#include "ui/TextContrast.h"
 #include "ui/Dialog.h"
 #include "tables/PDModelTable.h"
 
@@ -110,12 +117,19 @@ protected:
     }
 
     static wxRect WorkArea() { return wxDisplay(0u).GetClientArea(); }
+    static std::string Theme()
+    {
+        const char* theme = std::getenv("GTK_THEME");
+        return theme ? theme : "of the desktop";
+    }
 
-    // Fits its window and lies on the screen; a dialog lies in the work area, with its buttons in view.
+    // Fits its window and lies on the screen; a dialog lies in the work area, with its buttons in
+    // view. Its texts read.
     static void ExpectFits(wxWindow& window, const std::string& what)
     {
         Pump();
         EXPECT_EQ(Lines(vxtest::FitFaults(window)), "") << what;
+        EXPECT_EQ(Lines(vxtest::ContrastFaults(window)), "") << what << " under the theme " << Theme();
         std::vector<wxWindow*> buttons;
         if (dynamic_cast<wxDialog*>(&window)) {
             EXPECT_TRUE(WorkArea().Contains(window.GetScreenRect()))
@@ -432,6 +446,32 @@ TEST_F(WindowsFitTest, TheLearningCentreFits)
     dialog->EndDialog(CVxLearningCenterDlg::IdOk);
     PumpUntil([] { return CVxLearningCenterDlg::Current() == nullptr; });
     TheHostApplication().preferences.Destroy();
+}
+
+// The bars draw their own faces: the info bar's button, drawn by the theme, and the find field's
+// hint on the status bar's colour stand out from them.
+TEST_F(WindowsFitTest, TheBarsTextsStandOutFromWhatTheyAreDrawnOn)
+{
+    CVxAVDoc* doc = Open(TextPdf("bars.pdf", {"Bars"}));
+    ASSERT_NE(doc, nullptr);
+    CVxAVFrameBars& bars = *Frame().GetBars();
+    CVxAVInfoBar& infoBar = *bars.GetInfoBar();
+    infoBar.AddMessage(doc->Handle(), L"Recovered", CVxAVInfoBar::kRecovered, L"/tmp/original.pdf");
+    ASSERT_TRUE(PumpUntil([&] { return infoBar.IsShownOnScreen() && !infoBar.GetButtonRect().IsEmpty(); }));
+    vx::ribbon::RibbonStatusBarWindow& status = *bars.GetStatusBarWindow();
+    wxTextCtrl* find = status.GetField(*bars.GetStatusBar().GetFindEdit());
+    ASSERT_NE(find, nullptr);
+    find->ChangeValue(wxEmptyString);
+    Frame().Raise();
+    ASSERT_TRUE(PumpUntil([] { return Frame().IsActive(); }));
+    infoBar.Update();
+    status.Update();
+    Pump();
+    EXPECT_GE(vxtest::DrawnContrast(infoBar, wxRect(infoBar.GetButtonRect()).Deflate(3)), vx::fw::TextContrast::kReadable)
+        << "the info bar's button under the theme " << Theme();
+    EXPECT_GE(vxtest::DrawnContrast(status, wxRect(find->GetRect()).Deflate(2)), vx::fw::TextContrast::kReadable)
+        << "the find field's hint under the theme " << Theme();
+    Close(*doc);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "BackstageForm.h"
 
+#include "ui/TextContrast.h"
+
 namespace vx::backstage {
 
 BackstageForm::~BackstageForm()
@@ -12,6 +14,7 @@ bool BackstageForm::CreateForm(wxWindow* parent)
 {
     if (!Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)) return false;
     OnInitForm();
+    fw::TextContrast::SetBackground(*this, fw::TextContrast::BackgroundOf(*parent));
     return true;
 }
 
@@ -22,6 +25,7 @@ void BackstageForm::ShowBorrowed(wxWindow* window, const wxRect& place)
     if (!IsBorrowed(window)) {
         m_borrowed.emplace_back(window, window->GetParent());
         window->Reparent(this);
+        fw::TextContrast::SetBackground(*window, GetBackgroundColour());
     }
     window->SetSize(place);
     window->Show();

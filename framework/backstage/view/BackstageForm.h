@@ -9,8 +9,9 @@
 namespace vx::backstage {
 
 // A page of the backstage view. Forms are made by class name with a default constructor, then
-// created as a window in the view. A form may show windows that belong elsewhere: borrowed
-// windows go back to their own parent, hidden, when the form goes.
+// created as a window in the view, on the view's face. A form may show windows that belong
+// elsewhere: borrowed windows lie on the form's face while shown and go back to their own
+// parent, hidden, when the form goes.
 class BackstageForm : public wxPanel {
 public:
     BackstageForm() = default;

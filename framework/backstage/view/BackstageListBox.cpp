@@ -8,6 +8,7 @@
 
 #include "NativePath.h"
 #include "ui/PixelHeightFont.h"
+#include "ui/TextContrast.h"
 #include "ribbon/model/RibbonVisualManager.h"
 #include "ribbon/view/WxRibbonCanvas.h"
 
@@ -47,7 +48,7 @@ void DrawPin(wxDC& dc, const wxRect& area, bool pinned)
 BackstageListBox::BackstageListBox(wxWindow* parent, wxWindowID id, int rowHeight)
     : wxVListBox(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), m_rowHeight(rowHeight)
 {
-    SetBackgroundColour(*wxWHITE);
+    fw::TextContrast::SetBackground(*this, *wxWHITE);
     Bind(wxEVT_LEFT_UP, &BackstageListBox::OnLeftUp, this);
     Bind(wxEVT_KEY_DOWN, &BackstageListBox::OnKeyDown, this);
     Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {

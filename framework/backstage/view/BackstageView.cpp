@@ -1,5 +1,7 @@
 #include "BackstageView.h"
 
+#include "ui/TextContrast.h"
+
 namespace vx::backstage {
 
 BackstageView::BackstageView(wxWindow* host, const fw::ClassFactory<BackstageForm>& forms)
@@ -8,7 +10,7 @@ BackstageView::BackstageView(wxWindow* host, const fw::ClassFactory<BackstageFor
     Create(host, wxID_ANY, wxPoint(0, 0), wxDefaultSize, wxBORDER_NONE | wxTAB_TRAVERSAL);
     m_column = new BackstageButtonColumn(this);
     Hide();
-    SetBackgroundColour(*wxWHITE);
+    fw::TextContrast::SetBackground(*this, *wxWHITE);
     m_column->SetChooseHandler([this](int index) { Choose(index); });
     Bind(wxEVT_CHAR_HOOK, &BackstageView::OnCharHook, this);
     m_host->Bind(wxEVT_SIZE, &BackstageView::OnHostSize, this);

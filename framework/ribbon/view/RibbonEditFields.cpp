@@ -10,6 +10,7 @@
 #include "RibbonField.h"
 #include "ribbon/model/RibbonVisualManager.h"
 #include "WxRibbonCanvas.h"
+#include "ui/TextContrast.h"
 
 namespace vx::ribbon {
 
@@ -110,8 +111,8 @@ void RibbonEditFields::PlaceField(const Place& place)
 void RibbonEditFields::Colour(wxTextCtrl& field, const RibbonEdit& edit)
 {
     const RibbonVisualManager& vm = RibbonVisualManager::Default();
-    field.SetBackgroundColour(WxRibbonCanvas::ToWx(vm.GetRibbonEditBackgroundColor(edit)));
-    field.SetForegroundColour(WxRibbonCanvas::ToWx(vm.GetRibbonEditTextColor(edit)));
+    fw::TextContrast::SetBackground(field, WxRibbonCanvas::ToWx(vm.GetRibbonEditBackgroundColor(edit)),
+                                    WxRibbonCanvas::ToWx(vm.GetRibbonEditTextColor(edit)));
 }
 
 // A status bar's field covers its edit, so the pointer over the field is what makes the edit hot.

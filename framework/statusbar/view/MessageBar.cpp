@@ -5,6 +5,7 @@
 #include <wx/control.h>
 #include <wx/dcbuffer.h>
 #include <wx/renderer.h>
+#include <wx/settings.h>
 
 #include "ribbon/model/RibbonVisualManager.h"
 #include "ribbon/view/WxRibbonCanvas.h"
@@ -199,7 +200,8 @@ void MessageBar::DrawButton(wxDC& dc)
     wxRendererNative::Get().DrawPushButton(this, dc, m_buttonRect, flags);
     const wxString shown = wxControl::Ellipsize(m_buttonText, dc, wxELLIPSIZE_END, m_buttonRect.width - 2 * m_marginX);
     const wxColour text = dc.GetTextForeground();
-    if (!m_buttonEnabled) dc.SetTextForeground(WxRibbonCanvas::ToWx(RibbonVisualManager::Default().Roles().disabledText));
+    // The theme draws the button, so its text takes the theme's colour too.
+    dc.SetTextForeground(wxSystemSettings::GetColour(m_buttonEnabled ? wxSYS_COLOUR_BTNTEXT : wxSYS_COLOUR_GRAYTEXT));
     dc.DrawLabel(shown, m_buttonRect, wxALIGN_CENTER);
     dc.SetTextForeground(text);
 }

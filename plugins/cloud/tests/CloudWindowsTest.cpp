@@ -1,6 +1,7 @@
 // The plug-in's windows under the display against the fake cloud service: the log-in loop with
 // its two dialogs and the activation dialog, the account popups by account state, and the
-// upload dialog's status display.
+// upload dialog's status display. Their texts read under a light theme and a dark one (a ctest
+// entry for each).
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/hyperlink.h>
@@ -36,6 +37,7 @@
 #include "LibraryCore.h"
 #include "ScratchHome.h"
 #include "WindowFit.h"
+#include "ContrastCheck.h"
 #include "tables/ZevaDoriEntries.h"
 #include "ui/LinkButton.h"
 
@@ -54,6 +56,14 @@ void ClickLink(wxWindow* dialog, int id)
 }
 
 std::wstring Label(wxWindow* parent, int id) { return parent->FindWindow(id)->GetLabel().ToStdWstring(); }
+
+// The texts that do not read on what they are drawn on, under the theme the ctest entry gives.
+std::string ContrastFaultLines(wxWindow& window)
+{
+    std::string text;
+    for (const std::string& fault : vxtest::ContrastFaults(window)) text += "\n  " + fault;
+    return text;
+}
 
 // Within a pixel: odd and even sizes cannot share a centre exactly.
 bool SameCentre(wxWindow* a, wxWindow* b)
@@ -200,12 +210,14 @@ TEST_F(CloudWindows, EachPopupShowsItsAccountState)
         EXPECT_TRUE(link->FollowsOnEnter()) << id;
     }
     for (int picture : {1117, 1116}) EXPECT_NE(dynamic_cast<wxStaticBitmap*>(nobody->FindWindow(picture)), nullptr);
+    EXPECT_EQ(ContrastFaultLines(*nobody), "");
     nobody->Destroy();
 
     ASSERT_TRUE(service->Authenticate(false, L"ada@mail.com", L"secret", L"", false));
     auto* unverified = new CVxUnverifiedDlg(nullptr, *service, ui);
     EXPECT_EQ(Label(unverified, CVxUnverifiedDlg::kNameId), L"Ada Lovelace");
     EXPECT_EQ(Label(unverified, CVxUnverifiedDlg::kEmailId), L"ada@mail.com");
+    EXPECT_EQ(ContrastFaultLines(*unverified), "");
     unverified->Destroy();
 
     struct Case {
@@ -223,6 +235,7 @@ TEST_F(CloudWindows, EachPopupShowsItsAccountState)
         EXPECT_EQ(Label(registered, CVxRegisteredDlg::kTypeId), c.line);
         EXPECT_EQ(registered->FindWindow(CVxRegisteredDlg::kUpgradeId)->IsShown(), c.upgrade) << c.type;
         EXPECT_FALSE(registered->FindWindow(CVxRegisteredDlg::kWorkflowsId)->IsShown()) << "no count yet";
+        EXPECT_EQ(ContrastFaultLines(*registered), "") << c.type;
         registered->Destroy();
     }
 }
@@ -343,6 +356,7 @@ TEST_F(CloudWindows, EveryDialogFitsItsControlsAlsoOnceTheServiceAnswered)
             Pump();
             EXPECT_EQ(FitFaultLines(dialog), "") << "with the answer";
         }
+        EXPECT_EQ(ContrastFaultLines(dialog), "");
         dialog.Hide();
     };
     const std::wstring unavailable = CloudLoadString(1012);
