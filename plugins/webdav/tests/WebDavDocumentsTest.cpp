@@ -613,7 +613,7 @@ TEST_F(WebDavDocumentsTest, ALockedDocumentSavesToTheServerAndClosingReleasesThe
     EXPECT_EQ(Request("LOCK", url), 200) << "the lock went with the document";
 }
 
-TEST_F(WebDavDocumentsTest, DecliningTheLockOpensReadOnlyAndASaveGoesUpUnderAShortLock)
+TEST_F(WebDavDocumentsTest, DecliningTheLockOpensUnlockedAndASaveGoesUpUnderAShortLock)
 {
     gAnswer = 2;
     const std::string url = Publish("/dav/declined.pdf");
@@ -623,7 +623,7 @@ TEST_F(WebDavDocumentsTest, DecliningTheLockOpensReadOnlyAndASaveGoesUpUnderASho
     Edit(*doc, "Saved without a lock");
     EXPECT_EQ(Save(*doc), 0);
     EXPECT_NE(Fetch(url).find("Saved without a lock"), std::string::npos);
-    EXPECT_EQ(DavMessage(*doc), PlugInString(1004)) << "still read-only for the user";
+    EXPECT_EQ(DavMessage(*doc), PlugInString(1004)) << "still not locked";
     EXPECT_TRUE(Documents().CloseDocument(*doc));
     EXPECT_EQ(Request("LOCK", url), 200) << "the short lock was released";
 }
