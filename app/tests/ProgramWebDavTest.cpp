@@ -195,6 +195,18 @@ protected:
                Windows::WaitUntil([&] { return Windows::Titled(program, "Unlock file \\.\\.\\.").empty(); });
     }
 
+    // The main window's close box while a transfer runs: whether it asks (pressed again when it came
+    // before the transfer's job started to listen).
+    static bool CloseBoxAsks(const ProgramProcess& program, const std::string& window)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Windows::Close(window);
+            if (Windows::WaitUntil([&] { return !Windows::Titled(program, kMessageTitle).empty(); }, Windows::kPressBoundMs))
+                return true;
+        }
+        return false;
+    }
+
     // Ctrl+O, the folder's address typed; the Open dialog once it lists the folder.
     std::string OpenDialogOn(const ProgramProcess& program, const std::string& window, const std::string& folder,
                              size_t rows)
@@ -716,14 +728,8 @@ TEST_F(ProgramWebDav, AnOpenFromATricklingServerEndsByEscapeOrByTheCloseBoxAndTh
         const std::string window = Windows::WaitFor(program, 1, kMainTitle);
         ASSERT_FALSE(window.empty());
         if (closeBox) {
-            // Again when it came before the transfer's job started to listen.
-            bool asked = false;
-            for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
-                Windows::Close(window);
-                asked = Windows::WaitUntil([&] { return !Windows::Titled(program, kMessageTitle).empty(); },
-                                           Windows::kPressBoundMs);
-            }
-            ASSERT_TRUE(asked && AnswerMessage(program, "Return")) << "the close box asks whether to stop and quit";
+            ASSERT_TRUE(CloseBoxAsks(program, window) && AnswerMessage(program, "Return"))
+                << "the close box asks whether to stop and quit";
         } else {
             Windows::PressKeys(progress, "Escape");
         }
@@ -734,6 +740,31 @@ TEST_F(ProgramWebDav, AnOpenFromATricklingServerEndsByEscapeOrByTheCloseBoxAndTh
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
     }
+}
+
+// A folder listed in the Open dialog from a server that sends a byte now and then, stopped from the
+// main window's close box: Yes ends the listing, the Open dialog goes with it, and the program exits.
+TEST_F(ProgramWebDav, StoppingAListingToQuitEndsTheOpenDialogAndTheProgram)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    Reply trickle = Answer("207", {{"Content-Type", "text/xml"}}, std::string(100000, ' '));
+    trickle.fault = Reply::Fault::Trickle;
+    ASSERT_TRUE(peer.Script({trickle}));
+    ProgramProcess program = Start({}, "stderr-listing.txt");
+    const std::string window = Windows::WaitFor(program, 1, kMainTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    const std::string dialog = PressForWindow(program, window, "ctrl+o", "Open");
+    ASSERT_FALSE(dialog.empty()) << program.ErrorOutput();
+    Windows::PressKeys(dialog, "ctrl+a");
+    Windows::Type(dialog, peer.Url("/dav/"));
+    Windows::PressKeys(dialog, "Return");
+    ASSERT_FALSE(Windows::WaitFor(program, 1, "List folder \\.\\.\\.").empty()) << program.ErrorOutput();
+    ASSERT_TRUE(CloseBoxAsks(program, window) && AnswerMessage(program, "Return"))
+        << "the close box asks whether to stop and quit";
+    const int status = program.WaitForExit();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << program.ErrorOutput();
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace
