@@ -4,9 +4,12 @@
 // named outside ASCII go the whole way (open, edit, save, unlock) and show as written; a document
 // opened without its lock and changed on the server meanwhile is replaced only when the user says
 // so, whatever the server names of its version (a strong or weak tag, a time of change, nothing);
-// an upload answered at once ends though the body after the answer never does; Escape ends an
-// open from a server that sends a byte now and then, and so does the main window's close box after
-// asking; the program then exits.
+// an upload answered at once ends though the body after the answer never does; a plain web
+// server's document stays read-only, and Ctrl+S offers Save As instead of sending it; servers that
+// refuse HEAD or LOCK still open and save the document; a bare name typed into the web Save As
+// lands in the folder shown; Escape ends an open from a server that sends a byte now and then, and
+// so does the main window's close box after asking, also during a folder listing; the program
+// then exits.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
