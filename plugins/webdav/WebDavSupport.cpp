@@ -79,6 +79,12 @@ bool LockingRefused(ASInt32 status)
     return status == kMethodNotAllowed || status == kNotImplemented;
 }
 
+void TakeAsNotLocking(WebDavJobData& data)
+{
+    data.capabilities &= ~kDavCapLocking;
+    data.state = kDavStateNoLocking;
+}
+
 // A question of the plug-in's, asked on the user-interface thread while the job waits; true for Yes.
 bool UserSaysYes(int stringId, ASInt32 icon)
 {
@@ -110,11 +116,7 @@ void CheckAndLock(CWebDav& client, WebDavJobData& data, ASInt32 lockedState)
         return;
     }
     const ASInt32 lock = client.Lock(data.locktoken, data.lockOwner);
-    if (LockingRefused(lock)) {
-        data.capabilities &= ~kDavCapLocking;
-        data.state = kDavStateNoLocking;
-        return;
-    }
+    if (LockingRefused(lock)) return TakeAsNotLocking(data);
     data.state = LockRefusal(lock, lockedState);
     if (data.state == lockedState) data.readOnly = data.state;
     if (data.state == kDavStateNone && !data.locktoken) data.readOnly = data.state = kDavStateLockUnusable;
@@ -183,8 +185,7 @@ void PutUnderShortLock(CWebDav& client, WebDavJobData& data)
     std::optional<std::wstring> token, owner;
     const ASInt32 lock = client.Lock(token, owner);
     if (LockingRefused(lock)) {
-        data.capabilities &= ~kDavCapLocking;
-        data.state = kDavStateNoLocking;
+        TakeAsNotLocking(data);
         PutUnlessChanged(client, data, nullptr);
         return;
     }
