@@ -417,6 +417,20 @@ std::optional<std::wstring> CVxAVDoc::FileSystemName() const
     return name;
 }
 
+bool CVxAVDoc::FileIsReadOnly() const
+{
+    bool readOnly = false;
+    const ASFile file = m_pdDoc ? VX_ENTRY(gPDModelHFT, PDModel_DocGetFile)(m_pdDoc) : nullptr;
+    if (!file) return readOnly;
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDoc::DoFileSave", [&] {
+        const CVxAVPathName pathName(VX_ENTRY(gASHFT, AS_FileGetFileSys)(file), VX_ENTRY(gASHFT, AS_FileAcquirePathName)(file));
+        if (!pathName.FileSys()->getItemProps) return;
+        ASFileSysItemPropsRec props;
+        readOnly = VX_ENTRY(gASHFT, AS_FileSysGetItemProps)(pathName.FileSys(), pathName.Get(), &props) == 0 && props.isReadOnly;
+    });
+    return readOnly;
+}
+
 CVxAVPageView* CVxAVDoc::GetPageView() const
 {
     for (vx::fw::DocumentViewLink* view : Views())
@@ -542,7 +556,13 @@ void CVxAVDoc::SaveAs(bool flattened)
 bool CVxAVDoc::DoFileSave()
 {
     if (gRedactHFT.table && !RedactAllowsSave()) return false;
-    if (Lower(PathName()).starts_with(L"http")) return DoSave(PathName());
+    if (Lower(PathName()).starts_with(L"http")) {
+        // What its server keeps read-only is saved elsewhere, and nothing is sent to it.
+        if (!FileIsReadOnly()) return DoSave(PathName());
+        const std::wstring name = FileSystemName().value_or(PathName());
+        QzAlertNote(vx::fw::ModuleState::FormatString(ProgramStringIds::kSaveReadOnlyPlace, name.c_str()));
+        return DoSave(std::wstring());
+    }
     // A temporary document's file is ours: its first save asks for a name, and a cancelled
     // dialog leaves the path as it was.
     if (IsTemporary()) return DoSave(std::wstring());

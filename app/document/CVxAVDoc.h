@@ -157,6 +157,8 @@ private:
     void OpenCoreDocument(const std::wstring& path);
     // The name the document's file system gives its file; nothing without a file.
     std::optional<std::wstring> FileSystemName() const;
+    // The document's file system says its file cannot be written where it is.
+    bool FileIsReadOnly() const;
     // Asks the close question with the program's alert; its answer, 0 when it could not be asked.
     ASInt32 AskToSave() const;
     void JoinOpenDocuments();

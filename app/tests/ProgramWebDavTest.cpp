@@ -4,9 +4,12 @@
 // named outside ASCII go the whole way (open, edit, save, unlock) and show as written; a document
 // opened without its lock and changed on the server meanwhile is replaced only when the user says
 // so, whatever the server names of its version (a strong or weak tag, a time of change, nothing);
-// an upload answered at once ends though the body after the answer never does; Escape ends an
-// open from a server that sends a byte now and then, and so does the main window's close box after
-// asking; the program then exits.
+// an upload answered at once ends though the body after the answer never does; a plain web
+// server's document stays read-only, and Ctrl+S offers Save As instead of sending it; servers that
+// refuse HEAD or LOCK still open and save the document; a bare name typed into the web Save As
+// lands in the folder shown; Escape ends an open from a server that sends a byte now and then, and
+// so does the main window's close box after asking, also during a folder listing; the program
+// then exits.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -67,8 +71,10 @@ Reply Answer(const std::string& status, Headers headers = {},
 {
     Reply reply;
     reply.status = status;
-    reply.reason = status == "200" ? "OK" : status == "207" ? "Multi-Status" : status == "204" ? "No Content"
-                                                                                          : "Precondition Failed";
+    static const std::map<std::string, std::string> reasons = {
+        {"200", "OK"}, {"204", "No Content"}, {"207", "Multi-Status"}, {"405", "Method Not Allowed"},
+        {"412", "Precondition Failed"}, {"500", "Internal Server Error"}};
+    reply.reason = reasons.at(status);
     reply.headers = std::move(headers);
     reply.body = body;
     return reply;
@@ -190,6 +196,18 @@ protected:
         if (!Windows::WaitUntil([&] { return Windows::Titled(program, "Upload file \\.\\.\\.").empty(); })) return false;
         return !PressForWindow(program, window, "ctrl+w", Literally(kMainTitle)).empty() &&
                Windows::WaitUntil([&] { return Windows::Titled(program, "Unlock file \\.\\.\\.").empty(); });
+    }
+
+    // The main window's close box while a transfer runs: whether it asks (pressed again when it came
+    // before the transfer's job started to listen).
+    static bool CloseBoxAsks(const ProgramProcess& program, const std::string& window)
+    {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Windows::Close(window);
+            if (Windows::WaitUntil([&] { return !Windows::Titled(program, kMessageTitle).empty(); }, Windows::kPressBoundMs))
+                return true;
+        }
+        return false;
     }
 
     // Ctrl+O, the folder's address typed; the Open dialog once it lists the folder.
@@ -411,6 +429,40 @@ TEST_F(ProgramWebDav, MembersNamedOutsideAsciiGoTheWholeWayAndShowAsWritten)
     EXPECT_FALSE(server.IsLocked(escapedFolder + "caf%C3%A9-x.pdf")) << "the lock went with the program";
 }
 
+// Save As into a web folder: its address typed, then only a name in the name dialog. The name
+// belongs to the folder shown, and the document lands there under it.
+TEST_F(ProgramWebDav, SaveAsIntoAWebFolderTakesABareNameAsOneInThatFolder)
+{
+    ApacheDavServer server;
+    ASSERT_TRUE(server.Start()) << server.Error();
+    const std::string local = (m_home.Temp() / "doc.pdf").string();
+    ASSERT_TRUE(vxtest::WriteTextPdf(local, {"Kept on the server"}));
+    ProgramProcess program = Start({local});
+    const std::string window = Windows::WaitFor(program, 1, "doc - " + kMainTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+
+    const std::string dialog = PressForWindow(program, window, "ctrl+shift+s", "Save As");
+    ASSERT_FALSE(dialog.empty()) << program.ErrorOutput();
+    Windows::PressKeys(dialog, "ctrl+a");
+    Windows::Type(dialog, server.Url("/dav/"));
+    Windows::PressKeys(dialog, "Return");
+    std::string names;
+    ASSERT_TRUE(Windows::WaitUntil([&] {
+        for (const std::string& shown : Windows::Titled(program, "Save As"))
+            if (shown != dialog) names = shown;
+        return !names.empty();
+    })) << "the name dialog, once the folder is listed" << program.ErrorOutput();
+    Windows::PressKeys(names, "ctrl+a");
+    Windows::Type(names, "two");
+    Windows::PressKeys(names, "Return");
+    ASSERT_TRUE(AnswerMessage(program, "Return")) << "the lock question" << program.ErrorOutput();
+    const std::string saved = Windows::WaitFor(program, 1, WindowOf("two.pdf"));
+    ASSERT_FALSE(saved.empty()) << program.ErrorOutput();
+    EXPECT_EQ(server.ReadFile("/dav/two.pdf").rfind("%PDF-", 0), 0u) << "the document is on the server";
+    const int status = Windows::Exit(program, saved);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+}
+
 // Opened without its lock, the document is changed on the server by someone else; a save names
 // the version it was fetched as, and the server's answer that it changed brings a question: No
 // keeps the other version and says so, Yes replaces it.
@@ -545,15 +597,17 @@ TEST_F(ProgramWebDav, WhateverVersionTheServerNamesAChangedDocumentIsReplacedOnl
     }
 }
 
-// The server answers the upload at once, then sends a body a byte now and then: the answer
-// ends the upload, the save went through, and the program exits with nothing to ask.
+// A WebDAV folder that does not lock answers the upload at once, then sends a body a byte now and
+// then: the answer ends the upload, the save went through, and the program exits with nothing to
+// ask.
 TEST_F(ProgramWebDav, AnUploadAnsweredAtOnceEndsThoughTheBodyAfterTheAnswerNeverDoes)
 {
     ScriptedHttpPeer peer;
     ASSERT_TRUE(peer.Started());
     const std::string pdf = Pdf("Fetched");
     // A strong tag: the upload itself names the version it replaces, and nothing is asked first.
-    ASSERT_TRUE(peer.Script({Answer("200"), Answer("200", {{"Content-Length", std::to_string(pdf.size())}}),
+    ASSERT_TRUE(peer.Script({Answer("200", {{"DAV", "1"}, {"Allow", "OPTIONS, GET, HEAD, PUT, PROPFIND"}}),
+                             Answer("200", {{"Content-Length", std::to_string(pdf.size())}}),
                              Answer("200", {{"ETag", "\"v1\""}}, pdf)}));
     ProgramProcess program = Start({peer.Url("/plain/doc.pdf")});
     const std::string window = Windows::WaitFor(program, 1, "doc - " + kMainTitle);
@@ -570,6 +624,91 @@ TEST_F(ProgramWebDav, AnUploadAnsweredAtOnceEndsThoughTheBodyAfterTheAnswerNever
     EXPECT_TRUE(Windows::Titled(program, kMessageTitle).empty()) << "no failure is reported";
     const int status = Windows::Exit(program, window);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+}
+
+// A plain web server (OPTIONS refused) keeps its document read-only: Ctrl+S says so and offers
+// Save As, and nothing is sent to the server.
+TEST_F(ProgramWebDav, APlainWebServersDocumentIsReadOnlyAndCtrlSOffersSaveAsSendingNothing)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    const std::string pdf = Pdf("Fetched");
+    ASSERT_TRUE(peer.Script({Answer("405"), Answer("200", {{"Content-Length", std::to_string(pdf.size())}}),
+                             Answer("200", {{"ETag", "\"v1\""}}, pdf)}));
+    ProgramProcess program = Start({peer.Url("/plain/doc.pdf")});
+    const std::string window = Windows::WaitFor(program, 1, "doc - " + kMainTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    ASSERT_TRUE(peer.Script({}));
+
+    ASSERT_TRUE(EditAndSave(program, window, "Kept here"));
+    ASSERT_TRUE(AnswerMessage(program, "Return")) << "Ctrl+S says the document is read-only" << program.ErrorOutput();
+    const std::string saveAs = Windows::WaitFor(program, 1, "Save As");
+    ASSERT_FALSE(saveAs.empty()) << "and offers another place";
+    Windows::PressKeys(saveAs, "Escape");
+    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Save As").empty(); }));
+    EXPECT_TRUE(peer.Requests().empty()) << "nothing was sent to the server";
+    Windows::Close(window);
+    ASSERT_TRUE(AnswerMessage(program, "alt+n")) << "the question whether to save the edit";
+    const int status = program.WaitForExit();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+}
+
+// Servers that refuse a request the program leans on, yet serve and take the document: one
+// refuses HEAD, one fails at it, one names LOCK but refuses it. The document opens, and its save
+// sends the edit once the versions were compared (by the bytes where HEAD tells nothing), without
+// a message.
+TEST_F(ProgramWebDav, ServersRefusingHeadOrLockOpenTheDocumentAndSaveItAfterComparingVersions)
+{
+    const std::string pdf = Pdf("Fetched");
+    const Reply davWithoutLocks = Answer("200", {{"DAV", "1"}, {"Allow", "OPTIONS, GET, HEAD, PUT"}});
+    const auto headRefused = [&](const std::string& status) {
+        // A HEAD for the size, another before the download, then the bytes; at the save, the
+        // server's bytes against those fetched, then the upload.
+        return std::vector<Reply>{davWithoutLocks, Answer(status), Answer(status), Answer("200", {}, pdf)};
+    };
+    const auto bytesThenPut = [&](const std::string& status) {
+        return std::vector<Reply>{Answer(status), Answer("200", {}, pdf), Answer("204")};
+    };
+    const Headers weak = {{"ETag", "W/\"v1\""}};
+    std::vector<Reply> lockRefused = LockingServerBefore(pdf, weak);
+    lockRefused.push_back(Answer("405"));
+    lockRefused.push_back(Answer("200", weak, pdf));
+    struct Server {
+        const char* name;
+        std::vector<Reply> open;
+        bool asksToLock;
+        std::vector<Reply> save;
+        std::vector<std::string> saveMethods;
+    };
+    const Server servers[] = {
+        {"HEAD refused", headRefused("405"), false, bytesThenPut("405"), {"HEAD", "GET", "PUT"}},
+        {"HEAD failing", headRefused("500"), false, bytesThenPut("500"), {"HEAD", "GET", "PUT"}},
+        {"LOCK refused", lockRefused, true,
+         {Answer("200", weak), Answer("204"), Answer("200", {{"ETag", "W/\"v2\""}})}, {"HEAD", "PUT", "HEAD"}},
+    };
+    for (const Server& server : servers) {
+        SCOPED_TRACE(server.name);
+        ScriptedHttpPeer peer;
+        ASSERT_TRUE(peer.Started());
+        ASSERT_TRUE(peer.Script(server.open));
+        ProgramProcess program = Start({peer.Url("/dav/doc.pdf")});
+        if (server.asksToLock) ASSERT_TRUE(AnswerMessage(program, "Return")) << "the lock question" << program.ErrorOutput();
+        const std::string window = Windows::WaitFor(program, 1, "doc - " + kMainTitle);
+        ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+
+        ASSERT_TRUE(peer.Script(server.save));
+        ASSERT_TRUE(EditAndSave(program, window, std::string("Saved despite ") + server.name));
+        ASSERT_TRUE(Windows::WaitUntil([&] { return peer.Requests().size() == server.saveMethods.size(); }))
+            << program.ErrorOutput();
+        const auto requests = peer.Requests();
+        ASSERT_EQ(Methods(requests), server.saveMethods);
+        const auto put = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.method == "PUT"; });
+        EXPECT_NE(put->body.find(std::string("Saved despite ") + server.name), std::string::npos);
+        EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Upload file \\.\\.\\.").empty(); }));
+        EXPECT_TRUE(Windows::Titled(program, kMessageTitle).empty()) << "the save went through";
+        const int status = Windows::Exit(program, window);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << program.ErrorOutput();
+    }
 }
 
 // An open from a server that sends a byte now and then, ended by the user: Escape on the progress
@@ -592,14 +731,8 @@ TEST_F(ProgramWebDav, AnOpenFromATricklingServerEndsByEscapeOrByTheCloseBoxAndTh
         const std::string window = Windows::WaitFor(program, 1, kMainTitle);
         ASSERT_FALSE(window.empty());
         if (closeBox) {
-            // Again when it came before the transfer's job started to listen.
-            bool asked = false;
-            for (int attempt = 0; attempt < 3 && !asked; ++attempt) {
-                Windows::Close(window);
-                asked = Windows::WaitUntil([&] { return !Windows::Titled(program, kMessageTitle).empty(); },
-                                           Windows::kPressBoundMs);
-            }
-            ASSERT_TRUE(asked && AnswerMessage(program, "Return")) << "the close box asks whether to stop and quit";
+            ASSERT_TRUE(CloseBoxAsks(program, window) && AnswerMessage(program, "Return"))
+                << "the close box asks whether to stop and quit";
         } else {
             Windows::PressKeys(progress, "Escape");
         }
@@ -610,6 +743,31 @@ TEST_F(ProgramWebDav, AnOpenFromATricklingServerEndsByEscapeOrByTheCloseBoxAndTh
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(peer.Requests().size(), 1u) << "nothing more was asked of the server";
     }
+}
+
+// A folder listed in the Open dialog from a server that sends a byte now and then, stopped from the
+// main window's close box: Yes ends the listing, the Open dialog goes with it, and the program exits.
+TEST_F(ProgramWebDav, StoppingAListingToQuitEndsTheOpenDialogAndTheProgram)
+{
+    ScriptedHttpPeer peer;
+    ASSERT_TRUE(peer.Started());
+    Reply trickle = Answer("207", {{"Content-Type", "text/xml"}}, std::string(100000, ' '));
+    trickle.fault = Reply::Fault::Trickle;
+    ASSERT_TRUE(peer.Script({trickle}));
+    ProgramProcess program = Start({}, "stderr-listing.txt");
+    const std::string window = Windows::WaitFor(program, 1, kMainTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    const std::string dialog = PressForWindow(program, window, "ctrl+o", "Open");
+    ASSERT_FALSE(dialog.empty()) << program.ErrorOutput();
+    Windows::PressKeys(dialog, "ctrl+a");
+    Windows::Type(dialog, peer.Url("/dav/"));
+    Windows::PressKeys(dialog, "Return");
+    ASSERT_FALSE(Windows::WaitFor(program, 1, "List folder \\.\\.\\.").empty()) << program.ErrorOutput();
+    ASSERT_TRUE(CloseBoxAsks(program, window) && AnswerMessage(program, "Return"))
+        << "the close box asks whether to stop and quit";
+    const int status = program.WaitForExit();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << program.ErrorOutput();
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ struct _t_ASMDFileRegRec : DavPathName {
     // The lock the plug-in holds on the document, and its owner as the server returned it.
     std::optional<std::wstring> lockToken;
     std::optional<std::wstring> lockOwner;
-    // The server granted a lock but named no token that can be sent back.
-    bool lockWithoutToken = false;
+    // The document cannot be saved where it is: the state that says why (a location that is not
+    // DAV compliant, a lock of someone else, a lock without a usable token), else 0.
+    ASInt32 readOnly = 0;
     // The server's version of the document that the working copy was fetched or last sent as.
     DavVersion version;
     // -1: nothing to show; after an open or upload its state (0 or the message's string id);

@@ -104,7 +104,7 @@ WebDavJobData RecordJobData(const _t_ASMDFileRegRec& record)
     data.capabilities = record.capabilities;
     data.locktoken = record.lockToken;
     data.lockOwner = record.lockOwner;
-    data.lockWithoutToken = record.lockWithoutToken;
+    data.readOnly = record.readOnly;
     data.state = record.infoBarState;
     data.version = record.version;
     return data;
@@ -283,14 +283,21 @@ ASBool IsSameFileProc(ASInt32, ASPathName pathName, ASPathName other)
            first.compare(firstPath, std::wstring::npos, second, secondPath) == 0;
 }
 
-// --- open and close ---
-
-bool UrlAllowed(const DavPathName& path)
+// Whether the open document can be saved where it is: the host offers another place when not.
+ASErrorCode GetItemPropsProc(ASPathName pathName, ASFileSysItemPropsRec* props)
 {
-    if (path.urlSrc.IsEmpty()) return true;
-    const std::string url = vx::Utf8::FromWide(path.urlSrc.GetPath(), vx::Utf8Policy::Replace);
-    return QZ_CALL(gZevaDoriHFT, AVAppCheckURLAccess_Internal)(url.c_str()) != 0;
+    if (!pathName || !props || props->size != sizeof(ASFileSysItemPropsRec))
+        Raise("ASFileSysDavGetItemPropsProc: pathName or props is NULL.", kVxErrBadParameter, __LINE__, __func__);
+    const _t_ASMDFileRegRec* record = WebDavDocuments().Lookup(*PathOf(pathName));
+    if (!record || record->fileHandle == -1)
+        return Report("ASFileSysDavGetItemPropsProc: registered file handle is invalid.", kVxErrBadParameter, __LINE__);
+    props->isThere = 1;
+    props->type = kASFileSysFile;
+    props->isReadOnly = record->readOnly != 0;
+    return 0;
 }
+
+// --- open and close ---
 
 // The record of the path name; one that a close forgot (the write of a first save to the URL)
 // is made again, with a new working copy.
@@ -340,7 +347,7 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
     if (!record) Raise("ASFileSysDavOpenProc: registered file handle is invalid.", kVxErrBadParameter, __LINE__, __func__);
     if (record->fileHandle != -1) return OpenSharedCopy(*record, mode, file);
     const bool handedOver = std::exchange(record->handedOver, false) && !(mode & kASFileCreate);
-    if (!handedOver && !UrlAllowed(*record)) return Report("ASFileSysDavOpenProc: URL Blocked.", kUrlBlocked, __LINE__);
+    if (!handedOver && !WebDavUrlAllowed(record->urlSrc.GetPath())) return Report("ASFileSysDavOpenProc: URL Blocked.", kUrlBlocked, __LINE__);
     const int handle = open(path.tempDest.GetAnsiPath(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (handle == -1) return Report("ASFileSysDavOpenProc: Cannot open file.", FileErrorCode(kFileError), __LINE__);
     WebDavJobData data = handedOver ? RecordJobData(*record) : WebDavJobData{};
@@ -364,7 +371,7 @@ ASErrorCode OpenProc(ASPathName pathName, ASUns16 mode, MDFile* file)
     record->capabilities = data.capabilities;
     record->lockToken = data.locktoken;
     record->lockOwner = data.lockOwner;
-    record->lockWithoutToken = data.lockWithoutToken;
+    record->readOnly = data.readOnly;
     record->infoBarState = data.state;
     record->version = data.version;
     auto* opened = new DavFile{handle, path, false};
@@ -557,6 +564,8 @@ ASErrorCode FlushProc(MDFile file)
     if (after) {
         after->infoBarState = data.state;
         after->version = data.version;
+        // A server found not to lock is not asked for a lock again.
+        after->capabilities = data.capabilities;
     }
     if (data.result == 0) {
         open.notUploaded = false;
@@ -692,6 +701,7 @@ void FillDavFileSysRecord(ASFileSysRec& r)
     r.getFileSysName = &GetFileSysNameProc;
     r.createPathName = &InModule<&CreatePathNameProc>::Call;
     r.acquireFileSysPath = &AcquireFileSysPathProc;
+    r.getItemProps = &GetItemPropsProc;
     r.displayStringFromPath = &DisplayStringFromPathProc;
     r.reopen = &ReopenProc;
     r.acquirePlatformPath = &AcquirePlatformPathProc;

@@ -15,6 +15,7 @@
 #include "DavAddress.h"
 #include "DavSignIn.h"
 #include "LocalFolderListing.h"
+#include "QuitAfterTransfer.h"
 #include "WebDavStringIds.h"
 #include "WebDavStrings.h"
 #include "NativePath.h"
@@ -242,8 +243,10 @@ void CVxFileDialog::OnFileNameOK(const std::wstring& typed)
     const size_t slash = text.rfind(L'/');
     if (slash + 1 < text.size()) {
         // A document typed by its address is asked about as one named in the folder's name dialog.
-        if (!m_open && m_askToReplace && WebDavFileExist(text) && !CVxSaveAsFilenameDialog::UserAllowsReplacing(text))
-            return;
+        if (!m_open && m_askToReplace) {
+            if (!WebDavUrlAllowed(text)) return SayWhyNot(WebDavLoadString(WebDavStringIds::kSiteBlocked));
+            if (WebDavFileExist(text) && !CVxSaveAsFilenameDialog::UserAllowsReplacing(text)) return;
+        }
         TakeAddress(text);
         CQzDialog::OnOK();
     } else {
@@ -292,18 +295,23 @@ void CVxFileDialog::OnFolderChange(const std::wstring& address)
     if (address.empty()) return;
     // A name and password typed into the address are not shown.
     const std::wstring folder = DavAddress::Normal(DavSignIn::TakeFromAddress(address));
-    ListFolder(folder);
-    if (m_open) return;
+    if (!ListFolder(folder) || m_open) return;
     std::wstring proposed = folder;
     if (const std::wstring name = ActiveDocumentName(); !name.empty()) proposed += name + L".pdf";
-    CVxSaveAsFilenameDialog names(proposed, m_defaultExtension, this);
+    CVxSaveAsFilenameDialog names(proposed, m_defaultExtension,
+                                  [this](const std::wstring& name) { return AddressInFolder(name); }, this);
     if (names.DoModal() != IdOk) return;
     TakeAddress(names.Name());
     CQzDialog::OnOK();
 }
 
-void CVxFileDialog::ListFolder(const std::wstring& folder)
+bool CVxFileDialog::ListFolder(const std::wstring& folder)
 {
+    // The site is asked about before anything is sent to it.
+    if (!WebDavUrlAllowed(folder)) {
+        SayWhyNot(WebDavLoadString(WebDavStringIds::kSiteBlocked));
+        return false;
+    }
     ListJob job{folder, {}};
     {
         CQzProgressBarCtrl progress;
@@ -311,10 +319,15 @@ void CVxFileDialog::ListFolder(const std::wstring& folder)
         progress.SetJob(&RunListJob, &job);
         progress.Run();
     }
+    if (QuitAfterTransfer::Quitting()) {
+        OnCancel();
+        return false;
+    }
     m_folder = DavAddress::Normal(folder);
     m_nameBox->SetPath(m_folder);
     m_nameBox->SetInsertionPointEnd();
     ShowListing(job.listing.Entries(), job.listing.Failure());
+    return true;
 }
 
 void CVxFileDialog::ShowListing(const std::vector<DavFolderListing::Entry>& entries, const std::wstring& failure)

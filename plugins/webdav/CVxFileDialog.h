@@ -89,7 +89,8 @@ private:
     // The dialog went into a web folder: it is listed; in a save, the name dialog proposes the
     // folder's address followed by the active document's name.
     void OnFolderChange(const std::wstring& address);
-    void ListFolder(const std::wstring& folder);
+    // False when the dialog ended meanwhile: the user stopped the listing to quit.
+    bool ListFolder(const std::wstring& folder);
     void ShowListing(const std::vector<DavFolderListing::Entry>& entries, const std::wstring& failure);
     // The folder's entries that the chosen type shows.
     void ShowEntries();

@@ -1,9 +1,12 @@
 #include "CVxSaveAsFilenameDialog.h"
 
+#include <utility>
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "CVxFileDialog.h"
 #include "Converters/CCT2ASText.h"
 #include "Utilities/QzGuard.h"
 #include "WebDavStringIds.h"
@@ -18,8 +21,12 @@ constexpr int kNameWidth = 350;
 }  // namespace
 
 CVxSaveAsFilenameDialog::CVxSaveAsFilenameDialog(const std::wstring& proposedName,
-                                                 const std::wstring& defaultExtension, wxWindow* parent)
-    : CQzDialog(parent, wxString::FromUTF8("Save As"), true), m_name(proposedName), m_defaultExtension(defaultExtension)
+                                                 const std::wstring& defaultExtension, InFolder inFolder,
+                                                 wxWindow* parent)
+    : CQzDialog(parent, wxString::FromUTF8("Save As"), true),
+      m_name(proposedName),
+      m_defaultExtension(defaultExtension),
+      m_inFolder(std::move(inFolder))
 {
     wxWindow* area = ClientArea();
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -50,6 +57,7 @@ void CVxSaveAsFilenameDialog::OnOK()
 {
     m_name = m_edit->Path();
     if (m_name.empty()) return;
+    if (!CVxFileDialog::IsWebAddress(m_name)) m_name = m_inFolder(m_name);
     m_name = WithExtension(m_name, m_defaultExtension);
     if (WebDavFileExist(m_name) && !UserAllowsReplacing(m_name)) return;
     CQzDialog::OnOK();

@@ -1,8 +1,10 @@
 // Asks for the address of a new document in a web folder ("Save As"): an edit with the proposed
 // address; a name typed without an extension gets the default one, as a save to this computer
-// gives it; Save asks before an existing document is replaced, and stays open on No.
+// gives it; a bare name belongs to the folder shown; Save asks before an existing document is
+// replaced, and stays open on No.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "GUI/CQzDialog.h"
@@ -12,7 +14,11 @@ class CVxSaveAsFilenameDialog : public CQzDialog {
 public:
     enum ControlId { kSaveId = 1003, kNameId = 1005 };
 
-    CVxSaveAsFilenameDialog(const std::wstring& proposedName, const std::wstring& defaultExtension, wxWindow* parent);
+    // The address of a name typed without one.
+    using InFolder = std::function<std::wstring(const std::wstring& name)>;
+
+    CVxSaveAsFilenameDialog(const std::wstring& proposedName, const std::wstring& defaultExtension, InFolder inFolder,
+                            wxWindow* parent);
 
     // The address the user confirmed.
     const std::wstring& Name() const { return m_name; }
@@ -29,5 +35,6 @@ protected:
 private:
     std::wstring m_name;
     std::wstring m_defaultExtension;
+    InFolder m_inFolder;
     vx::fw::PathTextCtrl* m_edit;
 };

@@ -80,14 +80,17 @@ bool CWebDav::Exists()
     return m_exists == 1;
 }
 
-void CWebDav::Head()
+bool CWebDav::Head()
 {
     Open("HEAD", m_url, {});
     Send("CWebDav::Head");
     if (m_status == 404) {
         m_exists = 0;
-        return;
+        return true;
     }
+    // A server may refuse HEAD, or fail at it, and still serve the document: what a GET tells
+    // stands in for it.
+    if (m_status == kMethodNotAllowed || (m_status >= 500 && m_status <= 599)) return false;
     m_exists = 1;
     CheckResponseStatus();
     const std::optional<std::string> length = m_request.ResponseHeader("Content-Length");
@@ -97,6 +100,7 @@ void CWebDav::Head()
         const unsigned long long value = std::strtoull(length->c_str(), &end, 10);
         if (errno == 0 && end && *end == 0 && value <= UINT32_MAX) m_contentLength = static_cast<ASUns32>(value);
     }
+    return true;
 }
 
 void CWebDav::Options()
@@ -189,7 +193,8 @@ std::optional<std::string> CWebDav::Validator(const char* header) const
 void CWebDav::Create()
 {
     if (m_exists == -1) Head();
-    if (m_exists == 1) return;
+    // Only where the server said the document is missing: an empty file never replaces one.
+    if (m_exists != 0) return;
     Open("PUT", m_url, {{"Content-Type", "application/pdf"}, {"Content-Length", "0"}});
     Send(std::string(), "CWebDav::Create");
     CheckResponseStatus();
@@ -202,6 +207,8 @@ ASInt32 CWebDav::Lock(std::optional<std::wstring>& token, std::optional<std::wst
     // Held by someone else. Whatever token the refusal names is theirs: it is never refreshed,
     // used for an upload or released from here.
     if (m_status == 423) return m_status;
+    // A server that does not know the method does not lock, as one that refuses it (405).
+    if (m_status == kNotImplemented) return m_status;
     const ASInt32 result = JudgeLockStatus("CWebDav::Lock");
     if (result != kLockHeld) return result;
     // The lock is held now: its token, named by the reply's header, is taken even when the body

@@ -20,7 +20,8 @@
 
 class CWebDav {
 public:
-    // The result of Lock and RefreshLock when the lock is held; otherwise the refusing 4xx status.
+    // The result of Lock and RefreshLock when the lock is held; otherwise the refusing 4xx status
+    // (or 501 from a server that does not know LOCK).
     static constexpr ASInt32 kLockHeld = 0;
     // The status text of a reply that gave none.
     static constexpr const wchar_t kUnspecifiedError[] = L"Unspecified webdav error.";
@@ -30,7 +31,8 @@ public:
 
     // HEAD when not known yet; true when the resource is there.
     bool Exists();
-    void Head();
+    // False when the server refused HEAD or failed at it (405, 5xx): nothing is known then.
+    bool Head();
     void Options();
     // PROPFIND of the properties (the children of a D:prop) on the URL; the reply is left unread.
     void PropFind(const std::wstring& propertyList);
@@ -43,7 +45,7 @@ public:
     bool Put(int file, const std::wstring* token, const DavVersion* expected = nullptr);
     // The version the last reply named.
     DavVersion ReplyVersion() const;
-    // Creates the resource empty unless it exists.
+    // Creates the resource empty where the server says it is missing.
     void Create();
 
     // An exclusive write lock without expiry; token and owner are set only when it is held, each

@@ -93,5 +93,5 @@ std::wstring DavStatusExplanation(int status)
 {
     std::wstring named = std::to_wstring(status);
     if (const wchar_t* phrase = StatusPhrase(status)) named += std::wstring(L" ") + phrase;
-    return WebDavFormatString(WebDavStringIds::kRefusedWithStatus, named);
+    return WebDavFormatString(status >= 500 ? WebDavStringIds::kServerFailed : WebDavStringIds::kRefusedWithStatus, named);
 }

@@ -11,5 +11,6 @@ int DavCauseOfStatus(int status);
 // of reach, a connection lost on the way, a server too slow, a transfer the user cancelled.
 int DavCauseOfTransfer(int curlCode);
 // A status the plug-in has no words of its own for, in plain words: the server refused the
-// request, with the status and what it stands for ("431 Request Header Fields Too Large").
+// request, or failed at it (5xx), with the status and what it stands for ("431 Request Header
+// Fields Too Large").
 std::wstring DavStatusExplanation(int status);

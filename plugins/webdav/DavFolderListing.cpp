@@ -102,7 +102,7 @@ bool DavFolderListing::List(const std::wstring& address)
     request.SetRequestHeader("Depth", "1");
     request.SetMaxResponseText(kMaxListingText);
     if (!request.Send(kListBody)) {
-        const int cause = DavCauseOfTransfer(request.ErrorCode());
+        const int cause = request.TextTooLarge() ? WebDavStringIds::kListingTooLarge : DavCauseOfTransfer(request.ErrorCode());
         m_failure = WebDavLoadString(cause ? cause : WebDavStringIds::kListingUnreadable);
         return false;
     }

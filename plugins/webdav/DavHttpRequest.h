@@ -69,6 +69,8 @@ public:
     const std::string& ResponseText() const { return m_responseText; }
 
     int ErrorCode() const { return m_errorCode; }
+    // The request failed because its text reply went beyond the size allowed.
+    bool TextTooLarge() const { return m_textTooLarge; }
     const std::string& ErrorText() const { return m_errorText; }
     // The system's error code when the failure was the file's (the body's or the upload's), else 0.
     int FileError() const { return m_fileError; }

@@ -52,9 +52,9 @@ std::optional<std::string> ServerDigest(CWebDav& client)
 DavSameVersion DavCompareWithServer(CWebDav& client, const DavVersion& seen)
 {
     if (!seen.Named() && !seen.digest) return DavSameVersion::Unknown;
-    client.Head();
+    const bool answered = client.Head();
     if (client.ExistsState() == 0) return DavSameVersion::Changed;
-    const DavVersion now = client.ReplyVersion();
+    const DavVersion now = answered ? client.ReplyVersion() : DavVersion{};
     if (seen.etag && now.etag)
         return Opaque(*seen.etag) == Opaque(*now.etag) ? DavSameVersion::Same : DavSameVersion::Changed;
     if (seen.lastModified && now.lastModified)
@@ -67,9 +67,8 @@ DavSameVersion DavCompareWithServer(CWebDav& client, const DavVersion& seen)
 
 DavVersion DavVersionOnServer(CWebDav& client)
 {
-    client.Head();
-    DavVersion now = client.ReplyVersion();
-    if (!now.Named() && client.ExistsState() == 1) now.digest = ServerDigest(client);
+    DavVersion now = client.Head() ? client.ReplyVersion() : DavVersion{};
+    if (!now.Named() && client.ExistsState() != 0) now.digest = ServerDigest(client);
     return now;
 }
 

@@ -83,6 +83,8 @@ void QuitAfterTransfer::Forget()
     TheInstance().reset();
 }
 
+bool QuitAfterTransfer::Quitting() { return TheInstance() && TheInstance()->IsRunning(); }
+
 void QuitAfterTransfer::Listen(bool on)
 {
     const Toolkit& toolkit = TheToolkit();

@@ -16,6 +16,8 @@ public:
     static void Unwatch();
     // At unload: nothing is listened for or waited for any more.
     static void Forget();
+    // The user stopped a transfer to quit: a dialog that waited for it ends too.
+    static bool Quitting();
 
     void Notify() override;
 

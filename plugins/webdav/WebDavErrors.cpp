@@ -18,13 +18,12 @@ std::atomic<ASErrorCode> WebDavClientErrorCode{0};
 
 namespace {
 
-// The cause of the last code raised on this thread by a request, with whether its message adds to it.
-struct FailureCause {
+// The last code raised on this thread by a request, with the words that name its cause.
+struct FailureWords {
     ASErrorCode code = 0;
-    int cause = 0;
-    bool detailKept = false;
+    std::wstring words;
 };
-thread_local FailureCause tLastCause;
+thread_local FailureWords tLastWords;
 
 std::atomic<ASErrorCode>& CodeOfKind(WebDavErrorKind kind)
 {
@@ -58,14 +57,25 @@ void RaiseWebDavMessage(const std::string& message, ASErrorCode code, intptr_t v
 
 namespace {
 
-[[noreturn]] void RaiseWithCause(WebDavErrorKind kind, const std::wstring& message, intptr_t value, int cause,
-                                 bool detailKept, const char* logName, int line)
+[[noreturn]] void RaiseWithWords(WebDavErrorKind kind, const std::wstring& message, intptr_t value,
+                                 std::wstring words, const char* logName, int line)
 {
     const std::string text = vx::Utf8::FromWide(message, vx::Utf8Policy::Replace);
     const ASErrorCode code = QZ_CALL(gASHFT, AS_RegisterErrorString)(4, text.c_str());
     CodeOfKind(kind) = code;
-    tLastCause = FailureCause{code, cause, detailKept};
+    tLastWords = FailureWords{code, std::move(words)};
     RaiseWebDavMessage(text, code, value, kWebDavErrorSource, line, logName);
+}
+
+// A refusing status in the user's words: a redirect with the address it names, a cause of its
+// own, the plug-in's text for the status, else the status and what it stands for.
+std::wstring StatusWords(int status, const std::wstring& message)
+{
+    if (status >= 300 && status <= 399) return WebDavLoadString(WebDavStringIds::kMovedElsewhere) + L"\n" + message;
+    if (const int cause = DavCauseOfStatus(status)) return WebDavLoadString(cause);
+    if (status < 400 || status > 599) return {};
+    if (std::wstring own; WebDavFindString(status, own)) return own;
+    return DavStatusExplanation(status);
 }
 
 std::wstring ComMessage(int code, const std::string& text)
@@ -79,30 +89,26 @@ std::wstring ComMessage(int code, const std::string& text)
 
 void RaiseWebDavError(WebDavErrorKind kind, const std::wstring& message, intptr_t value, const char* logName, int line)
 {
-    const int status = static_cast<int>(value);
-    // The plug-in's own text for a status says no more than its cause.
-    std::wstring own;
-    const bool detailKept = !(WebDavFindString(status, own) && own == message);
-    RaiseWithCause(kind, message, value, kind == WebDavErrorKind::Com ? 0 : DavCauseOfStatus(status), detailKept,
-                   logName, line);
+    const std::wstring words = kind == WebDavErrorKind::Com ? std::wstring() : StatusWords(static_cast<int>(value), message);
+    RaiseWithWords(kind, message, value, words, logName, line);
 }
 
 void RaiseWebDavComError(int code, const std::string& text, const char* logName, int line)
 {
-    RaiseWithCause(WebDavErrorKind::Com, ComMessage(code, text), code, 0, true, logName, line);
+    RaiseWithWords(WebDavErrorKind::Com, ComMessage(code, text), code, {}, logName, line);
 }
 
 void RaiseWebDavTransferError(int curlCode, const std::string& text, const char* logName, int line)
 {
-    // The user's own Cancel is said once, without the network library's words for it.
+    // A cause is said once, without the network library's words and code for it.
     const int cause = DavCauseOfTransfer(curlCode);
-    RaiseWithCause(WebDavErrorKind::Com, ComMessage(curlCode, text), curlCode, cause,
-                   cause != WebDavStringIds::kCancelled, logName, line);
+    RaiseWithWords(WebDavErrorKind::Com, ComMessage(curlCode, text), curlCode, cause ? WebDavLoadString(cause) : std::wstring(),
+                   logName, line);
 }
 
-int WebDavFailureCause(ASErrorCode code, bool& detailKept)
+bool WebDavFailureWords(ASErrorCode code, std::wstring& words)
 {
-    if (code == 0 || tLastCause.code != code) return 0;
-    detailKept = tLastCause.detailKept;
-    return tLastCause.cause;
+    if (code == 0 || tLastWords.code != code || tLastWords.words.empty()) return false;
+    words = tLastWords.words;
+    return true;
 }

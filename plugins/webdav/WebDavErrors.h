@@ -39,7 +39,6 @@ ASErrorCode ReportWebDavMessage(const std::string& message, ASErrorCode code, in
 [[noreturn]] void RaiseWebDavTransferError(int curlCode, const std::string& text, const char* logName, int line);
 
 // What the user can act on, when the code was raised on this thread by a refused or failed
-// request: the plug-in's string id of the cause (DavFailureCause.h), else 0. detailKept says
-// whether the code's own message says more than the cause (the server's reason, the network
-// library's words).
-int WebDavFailureCause(ASErrorCode code, bool& detailKept);
+// request whose cause has words of its own (DavFailureCause.h): those words, said once (with the
+// address a redirect named); false otherwise.
+bool WebDavFailureWords(ASErrorCode code, std::wstring& words);

@@ -18,8 +18,8 @@ struct WebDavJobData {
     ASInt32 capabilities = 0;
     std::optional<std::wstring> locktoken;
     std::optional<std::wstring> lockOwner;
-    // The server granted a lock but named no token that can be sent back.
-    bool lockWithoutToken = false;
+    // The document cannot be saved where it is: the state that says why, else 0.
+    ASInt32 readOnly = 0;
     // 0 nothing to report, -1 nothing to show yet, else the string id of the document's message
     // or the status of a refused lock request.
     ASInt32 state = 0;

@@ -21,6 +21,8 @@ namespace {
 
 constexpr const char kSource[] = "WebDavSupport.cpp";
 constexpr int kLocked = 423;
+constexpr int kMethodNotAllowed = 405;
+constexpr int kNotImplemented = 501;
 // The lines the log names for these steps, whatever line of this file makes them.
 constexpr int kNotFoundReportLine = 184;
 constexpr int kNotFoundRaiseLine = 185;
@@ -70,6 +72,19 @@ ASInt32 LockRefusal(ASInt32 status, ASInt32 lockedState)
     return status == kLocked ? lockedState : status;
 }
 
+// A server that names LOCK yet refuses it as a method does not lock: its documents are saved as
+// those of a server without locking are.
+bool LockingRefused(ASInt32 status)
+{
+    return status == kMethodNotAllowed || status == kNotImplemented;
+}
+
+void TakeAsNotLocking(WebDavJobData& data)
+{
+    data.capabilities &= ~kDavCapLocking;
+    data.state = kDavStateNoLocking;
+}
+
 // A question of the plug-in's, asked on the user-interface thread while the job waits; true for Yes.
 bool UserSaysYes(int stringId, ASInt32 icon)
 {
@@ -86,22 +101,25 @@ bool UserSaysYes(int stringId, ASInt32 icon)
     return yes;
 }
 
-// What the server offers, and the lock when the user wants it and everything is offered. A lock
-// granted without a token this program can send back can be neither used nor released: the
-// document is read-only, and no second lock is taken for it.
+// What the server offers, and the lock when the user wants it and everything is offered. The
+// document is read-only where nothing can be written (a location that is not DAV compliant), where
+// someone else holds the lock, and where a lock was granted without a token this program can send
+// back (it can be neither used nor released, and no second lock is taken for it). Without a lock
+// of its own otherwise, the document is saved after the comparison of versions.
 void CheckAndLock(CWebDav& client, WebDavJobData& data, ASInt32 lockedState)
 {
     data.state = DavCheckCapabilities(client, data.capabilities);
+    if (data.state == kDavStateNotCompliant) data.readOnly = data.state;
     if (data.state != kDavStateNone) return;
     if (!UserSaysYes(WebDavStringIds::kAskToLock, kAVAlertIconQuestion)) {
-        data.state = kDavStateReadOnly;
+        data.state = kDavStateNotLocked;
         return;
     }
-    data.state = LockRefusal(client.Lock(data.locktoken, data.lockOwner), lockedState);
-    if (data.state == kDavStateNone && !data.locktoken) {
-        data.lockWithoutToken = true;
-        data.state = kDavStateLockUnusable;
-    }
+    const ASInt32 lock = client.Lock(data.locktoken, data.lockOwner);
+    if (LockingRefused(lock)) return TakeAsNotLocking(data);
+    data.state = LockRefusal(lock, lockedState);
+    if (data.state == lockedState) data.readOnly = data.state;
+    if (data.state == kDavStateNone && !data.locktoken) data.readOnly = data.state = kDavStateLockUnusable;
 }
 
 // Nothing was uploaded: the save fails with the state's words, or the cause of the refusing
@@ -134,8 +152,7 @@ DavVersion VersionSent(CWebDav& client, const WebDavJobData& data)
     DavVersion sent = client.ReplyVersion();
     if (!sent.Named() && data.version.Named())
         QZ_LOG_AND_GO_ON(kSource, "WebDavPutFile", [&] {
-            client.Head();
-            sent = client.ReplyVersion();
+            if (client.Head()) sent = client.ReplyVersion();
         });
     sent.digest = DavDigestOf(data.fileHandle);
     return sent;
@@ -161,11 +178,18 @@ void PutUnlessChanged(CWebDav& client, WebDavJobData& data, const std::wstring* 
     data.version = VersionSent(client, data);
 }
 
-// Upload under a lock taken for it alone, released again whatever the upload did.
+// Upload under a lock taken for it alone, released again whatever the upload did; a server that
+// turns out not to lock gets it as a server without locking does.
 void PutUnderShortLock(CWebDav& client, WebDavJobData& data)
 {
     std::optional<std::wstring> token, owner;
-    data.state = LockRefusal(client.Lock(token, owner), kDavStateLockedOnSave);
+    const ASInt32 lock = client.Lock(token, owner);
+    if (LockingRefused(lock)) {
+        TakeAsNotLocking(data);
+        PutUnlessChanged(client, data, nullptr);
+        return;
+    }
+    data.state = LockRefusal(lock, kDavStateLockedOnSave);
     if (data.state != kDavStateNone) RaiseNotUploaded(data.state, __LINE__);
     try {
         PutUnlessChanged(client, data, token ? &*token : nullptr);
@@ -174,7 +198,7 @@ void PutUnderShortLock(CWebDav& client, WebDavJobData& data)
         throw;
     }
     if (token) client.UnLock(*token);
-    data.state = kDavStateReadOnly;
+    data.state = kDavStateNotLocked;
 }
 
 }  // namespace
@@ -184,7 +208,9 @@ void WebDavInitForOpen(void* data)
     RunJob(data, false, "WebDavInitForOpen: clientdata is NULL or clientData->pathname is NULL.", "WebDavInitForOpen",
            __LINE__, [](CWebDav& client, WebDavJobData& job) {
                client.Init(*job.pathname, true);
-               if (!client.Exists()) RaiseNotFound();
+               // A server that does not answer HEAD says at the download whether the document is there.
+               client.Head();
+               if (client.ExistsState() == 0) RaiseNotFound();
                CheckAndLock(client, job, kDavStateLockedOnOpen);
                job.contentLength = client.ContentLength();
            });
@@ -195,6 +221,9 @@ void WebDavInitForSaveAs(void* data)
     RunJob(data, false, "WebDavCreateFile: clientdata is NULL or clientData->pathname is NULL.", "WebDavInitForSaveAs",
            __LINE__, [](CWebDav& client, WebDavJobData& job) {
                client.Init(*job.pathname, true);
+               // Nothing is written where the document would be read-only.
+               if (!client.IsDavCompliant())
+                   RaiseText(WebDavLoadString(kDavStateNotCompliant), "WebDavInitForSaveAs", __LINE__);
                client.Create();
                // What stands there now is what the first upload may replace without asking.
                job.version = DavVersionOnServer(client);
@@ -219,8 +248,9 @@ void WebDavPutFile(void* data)
            [](CWebDav& client, WebDavJobData& job) {
                if (job.state < 0) job.state = kDavStateNone;
                client.Init(*job.pathname, false);
-               if (job.lockWithoutToken) {
-                   RaiseNotUploaded(kDavStateLockUnusable, __LINE__);
+               if (job.readOnly) {
+                   job.state = job.readOnly;
+                   RaiseNotUploaded(job.readOnly, __LINE__);
                } else if (job.locktoken) {
                    // The held lock is refreshed before every upload, whatever message the
                    // document shows.
@@ -244,6 +274,13 @@ void WebDavUnlockFile(void* data)
                client.Init(*job.pathname, false);
                client.UnLock(*job.locktoken);
            });
+}
+
+bool WebDavUrlAllowed(const std::wstring& url)
+{
+    if (url.empty()) return true;
+    const std::string address = vx::Utf8::FromWide(url, vx::Utf8Policy::Replace);
+    return QZ_CALL(gZevaDoriHFT, AVAppCheckURLAccess_Internal)(address.c_str()) != 0;
 }
 
 bool WebDavFileExist(const std::wstring& url)
@@ -271,12 +308,8 @@ ASErrorCode WebDavReportError(ASErrorCode code)
     QZ_CALL(gASHFT, AS_GetErrorString)(code, buffer, sizeof buffer);
     const std::wstring message = vx::Utf8::ToWide(buffer, vx::Utf8Policy::Replace);
     std::wstring text;
-    bool detailKept = true;
-    // A cause the user can act on is named first, in place of the kind of failure.
-    if (const int cause = WebDavFailureCause(code, detailKept)) {
-        text = WebDavLoadString(cause);
-        if (detailKept && !message.empty()) text += L"\n" + message;
-    } else {
+    // A cause the user can act on is named in place of the kind of failure.
+    if (!WebDavFailureWords(code, text)) {
         if (client && message.starts_with(L"4")) text = WebDavLoadString(WebDavStringIds::kServerMessage);
         if (status) text = WebDavLoadString(WebDavStringIds::kCriticalWebDav);
         if (com) text = WebDavLoadString(WebDavStringIds::kCriticalSystem);

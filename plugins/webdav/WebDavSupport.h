@@ -11,7 +11,7 @@ struct WebDavJobData;
 
 // Document states beyond the read-only ones of DavCapabilities.h (string ids of their messages).
 enum DavLockState : ASInt32 {
-    kDavStateReadOnly = 1004,           // the user declined the lock, or saved without one
+    kDavStateNotLocked = 1004,          // the user declined the lock, or saved without one
     kDavStateLockedOnOpen = 1013,       // locked by another user: opened read-only
     kDavStateLockedOnSave = 1014,       // locked by another user: cannot be saved
     kDavStateLockUnusable = 1032,       // locked without a token that can be sent back: read-only
@@ -31,6 +31,9 @@ void WebDavPutFile(void* data);
 // Releases the lock the plug-in holds.
 void WebDavUnlockFile(void* data);
 
+// Whether the host's Internet access policy lets the address be reached (it may ask the user).
+// User-interface thread only; an empty address is allowed.
+bool WebDavUrlAllowed(const std::wstring& url);
 // True when a HEAD request finds the resource; false on any failure.
 bool WebDavFileExist(const std::wstring& url);
 // The code of a failed job: a failed request becomes a new code whose message says what kind

@@ -460,8 +460,9 @@ TEST_F(WebDavPeerTest, ASignInTakenIsSentAtOnceAndAWayThatCannotBeAnsweredIsName
         CWebDav other;
         Prepare(other, {Status("401", "Unauthorized", {{"WWW-Authenticate", challenge}})});
         const RaisedError raised = RaisedBy([&] { other.Head(); });
-        bool detailKept = false;
-        EXPECT_EQ(WebDavFailureCause(raised.code, detailKept), WebDavStringIds::kSignInUnsupported);
+        std::wstring words;
+        EXPECT_TRUE(WebDavFailureWords(raised.code, words));
+        EXPECT_EQ(words, WebDavLoadString(WebDavStringIds::kSignInUnsupported));
         EXPECT_EQ(asked, 1u);
     }
     DavSignIn::SetPrompt(nullptr);

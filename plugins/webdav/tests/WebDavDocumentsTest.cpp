@@ -613,7 +613,7 @@ TEST_F(WebDavDocumentsTest, ALockedDocumentSavesToTheServerAndClosingReleasesThe
     EXPECT_EQ(Request("LOCK", url), 200) << "the lock went with the document";
 }
 
-TEST_F(WebDavDocumentsTest, DecliningTheLockOpensReadOnlyAndASaveGoesUpUnderAShortLock)
+TEST_F(WebDavDocumentsTest, DecliningTheLockOpensUnlockedAndASaveGoesUpUnderAShortLock)
 {
     gAnswer = 2;
     const std::string url = Publish("/dav/declined.pdf");
@@ -623,7 +623,7 @@ TEST_F(WebDavDocumentsTest, DecliningTheLockOpensReadOnlyAndASaveGoesUpUnderASho
     Edit(*doc, "Saved without a lock");
     EXPECT_EQ(Save(*doc), 0);
     EXPECT_NE(Fetch(url).find("Saved without a lock"), std::string::npos);
-    EXPECT_EQ(DavMessage(*doc), PlugInString(1004)) << "still read-only for the user";
+    EXPECT_EQ(DavMessage(*doc), PlugInString(1004)) << "still not locked";
     EXPECT_TRUE(Documents().CloseDocument(*doc));
     EXPECT_EQ(Request("LOCK", url), 200) << "the short lock was released";
 }
@@ -930,9 +930,25 @@ TEST_F(WebDavDocumentsTest, AnOpenThatCannotReachTheServerIsRefusedOrIsBlockedSa
     CVxURLHandler& policy = CVxURLHandler::Instance();
     policy.SetBehaviour(CVxURLHandler::kBlockAll);
     EXPECT_EQ(OpenFromCommandLine(url), nullptr);
-    policy.SetBehaviour(CVxURLHandler::kTrustedSitesOnly);
     EXPECT_TRUE(AlertSays(L"blocked in the Internet access settings")) << (gAlerts.empty() ? L"" : gAlerts[0]);
     EXPECT_TRUE(gQuestions.empty()) << "nothing was asked of a blocked site";
+
+    // Its folder typed into the Open dialog is not listed: the server, stopped, would be said to be
+    // out of reach had anything been sent.
+    Server().Stop();
+    std::wstring failure;
+    TimedSteps steps({[folder = Server().Url("/dav/")] { return Answer(wxID_ANY, wxID_OK, folder, false); },
+                      [&failure] {
+                          wxDialog* dialog = ShownDialogWith(kListFailure);
+                          if (!dialog || !dialog->FindWindow(kListFailure)->IsShown()) return false;
+                          failure = dialog->FindWindow(kListFailure)->GetLabel().ToStdWstring();
+                          Click(*dialog, wxID_CANCEL);
+                          return true;
+                      }});
+    CVxDocManager::Current()->OnFileOpen();
+    policy.SetBehaviour(CVxURLHandler::kTrustedSitesOnly);
+    ASSERT_TRUE(Server().Resume()) << Server().Error();
+    EXPECT_NE(failure.find(PlugInString(1040).substr(0, 20)), std::wstring::npos) << failure;
 }
 
 TEST_F(WebDavDocumentsTest, AServerWithoutRoomForTheDocumentKeepsItAndTheMessageSaysSo)
@@ -1392,6 +1408,7 @@ TEST_F(LocalFolderInTheFileDialog, AReasonShowsWholeAboveTheButtonsAndTheNameBox
 {
     ScriptedHttpPeer peer;
     ASSERT_TRUE(peer.Started());
+    CVxURLHandler::Instance().AddTrustedSite(vx::Utf8::ToWide(peer.Url("/"), vx::Utf8Policy::Replace));
     const std::string elsewhere = peer.Url("/" + std::string(300, 'm') + "/moved/");
     ScriptedHttpPeer::Reply moved;
     moved.status = "301";

@@ -137,7 +137,7 @@ TEST_F(WebDavJobsTest, WithoutALockAnUploadTakesAShortOneAndReleasesItEvenWhenTh
     const Reply locked = Xml("200", "OK", LockDiscovery("D", {"opaquelocktoken:short"}));
     auto requests = Run(&WebDavPutFile, {locked, Status("201", "Created"), Status("204", "No Content")});
     EXPECT_EQ(m_data.result, 0);
-    EXPECT_EQ(m_data.state, kDavStateReadOnly);
+    EXPECT_EQ(m_data.state, kDavStateNotLocked);
     ASSERT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "PUT", "UNLOCK"}));
     EXPECT_NE(requests[1].Header("If").find("opaquelocktoken:short"), std::string::npos);
     EXPECT_EQ(gQuestions, std::vector<std::string>{Text(1038)}) << "nothing told which version it replaced";
@@ -146,7 +146,7 @@ TEST_F(WebDavJobsTest, WithoutALockAnUploadTakesAShortOneAndReleasesItEvenWhenTh
     requests = Run(&WebDavPutFile, {locked, Status("200", "OK"), Status("200", "OK", {}, "%PDF-1.7 edited"),
                                     Status("500", "Internal Server Error"), Status("204", "No Content")});
     EXPECT_NE(m_data.result, 0);
-    EXPECT_EQ(MessageOf(m_data.result).rfind(Text(1006) + "\n", 0), 0u);
+    EXPECT_EQ(MessageOf(m_data.result), Text(1041, "500 Internal Server Error"));
     EXPECT_EQ(Methods(requests), (std::vector<std::string>{"LOCK", "HEAD", "GET", "PUT", "UNLOCK"}));
     EXPECT_EQ(gQuestions.size(), 1u);
     EXPECT_FALSE(m_data.locktoken) << "the short lock is not the document's";
@@ -226,7 +226,7 @@ TEST_F(WebDavJobsTest, ALockWithoutAUsableTokenIsSaidSoAndNoSecondLockIsTaken)
         auto requests = Run(&WebDavInitForOpen, {options, Status("200", "OK", {{"Content-Length", "9"}}), supported, grant});
         EXPECT_EQ(m_data.result, 0);
         EXPECT_EQ(m_data.state, kDavStateLockUnusable);
-        EXPECT_TRUE(m_data.lockWithoutToken);
+        EXPECT_EQ(m_data.readOnly, kDavStateLockUnusable);
         EXPECT_EQ(Methods(requests).back(), "LOCK");
 
         requests = Run(&WebDavPutFile, {});
