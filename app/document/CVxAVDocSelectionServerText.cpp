@@ -1,6 +1,7 @@
 #include "CVxAVDocSelectionServerText.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "CVxAVDoc.h"
@@ -141,6 +142,9 @@ void CVxAVDocSelectionServerText::GettingSelection(AVDoc doc, void* data, ASBool
     QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_GettingSelection", [&] {
         VX_ENTRY(gZevaDoriHFT, CVxAVApp_RegisterForPageViewDrawing)(&UpdateViewProc, doc);
         if (highlight) HighlightSelection(doc, data);
+        // As desktop programs do, for a middle click elsewhere; what may not be copied is not offered.
+        const auto text = static_cast<PDText>(data);
+        if (CanCopy(doc, data)) vx::fw::ClipboardAccess::OfferPrimary(data, [doc, text] { return PrimaryText(doc, text); });
     });
 }
 
@@ -148,6 +152,7 @@ void CVxAVDocSelectionServerText::LosingSelection(AVDoc doc, void* data, ASBool 
 {
     if (!data) return;
     QZ_LOG_AND_GO_ON(kSource, "AVSelectionServerText_LosingSelection", [&] {
+        vx::fw::ClipboardAccess::WithdrawPrimary(data);
         VX_ENTRY(gZevaDoriHFT, AVAppUnregisterForPageViewDrawingEx_Internal)(&UpdateViewProc, doc);
         CVxAVPageView* view = CVxAVDoc::FromHandle(doc)->GetPageView();
         // Only where the text was is drawn again: a find next moves a word's highlight.
@@ -206,26 +211,33 @@ ASBool CVxAVDocSelectionServerText::Copy(AVDoc doc, void* data)
 
 bool CVxAVDocSelectionServerText::CopyTextSelectToClipboard(AVDoc doc, PDText text)
 {
-    if (!text || !doc) return false;
+    if (!text || !doc || TextRanges(text).empty()) return false;
+    vx::fw::ClipboardAccess::Put(CopiedContent(doc, text, CopiesWithFormatting(), true));
+    return true;
+}
+
+vx::fw::ClipboardContent CVxAVDocSelectionServerText::CopiedContent(AVDoc doc, PDText text, bool formatting,
+                                                                    bool showProgress)
+{
     const std::vector<PDTextRange> ranges = TextRanges(text);
-    if (ranges.empty()) return false;
+    vx::fw::ClipboardContent content;
+    if (ranges.empty()) return content;
     const PDDoc pdDoc = CVxAVDoc::FromHandle(doc)->GetPDDoc();
     const ASInt32 first = std::min_element(ranges.begin(), ranges.end(), [](const auto& a, const auto& b) {
                               return a.page < b.page;
                           })->page;
     const ASInt32 last = ranges.back().page;
-    const bool formatting = CopiesWithFormatting();
     SelectedTextCopy copy(SelectedTextCopy::kClipboard, formatting);
     {
-        CopyProgress progress(first, last);
+        std::optional<CopyProgress> progress;
+        if (showProgress) progress.emplace(first, last);
         for (ASInt32 page = first; page <= last; ++page) {
             const std::vector<PDTextRange> onPage = OnPage(ranges, page);
             if (onPage.empty()) continue;
-            if (!progress.AtPage(page)) break;
+            if (progress && !progress->AtPage(page)) break;
             AddPage(copy, pdDoc, page, onPage);
         }
     }
-    vx::fw::ClipboardContent content;
     std::wstring plain = copy.Text();
     // The space after the last word selected is not part of the selection.
     if (!plain.empty() && plain.back() == L' ') plain.pop_back();
@@ -234,8 +246,15 @@ bool CVxAVDocSelectionServerText::CopyTextSelectToClipboard(AVDoc doc, PDText te
         std::string rtf = copy.Rtf();
         if (!rtf.empty()) content.rtf = std::move(rtf);
     }
-    vx::fw::ClipboardAccess::Put(content);
-    return true;
+    return content;
+}
+
+std::wstring CVxAVDocSelectionServerText::PrimaryText(AVDoc doc, PDText text)
+{
+    std::wstring primary;
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVDocSelectionServerText::PrimaryText",
+                     [&] { primary = CopiedContent(doc, text, false, false).text.value_or(std::wstring()); });
+    return primary;
 }
 
 std::wstring CVxAVDocSelectionServerText::GetTextFromTextSelect(AVDoc doc, PDText text)

@@ -1,6 +1,7 @@
 // The "Text" selection server: owns a document's text selection (a core PDText) while it is the
 // current selection, tints it on every paint, selects all text of the pages shown, and copies it
-// to the clipboard as text and, when the preference asks for it, as rich text.
+// to the clipboard as text and, when the preference asks for it, as rich text. While it holds a
+// selection that may be copied, its text is the X primary selection.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "VxTypes.h"
 #include "tables/PDContentTypes.h"
 #include "tables/ViewerRecords.h"
+#include "ui/ClipboardContent.h"
 
 class CVxAVDoc;
 
@@ -35,6 +37,11 @@ public:
     static PDText SelectAll(CVxAVDoc& doc);
 
 private:
+    // The selection's text as a copy puts it on the clipboard: with rich text when formatting is
+    // asked for, the progress of several pages shown when asked for.
+    static vx::fw::ClipboardContent CopiedContent(AVDoc doc, PDText text, bool formatting, bool showProgress);
+    // The copy's plain text, for the primary selection; empty when it fails.
+    static std::wstring PrimaryText(AVDoc doc, PDText text);
     // The text of the selection's first page as a copy of the mode (SelectedTextCopy::Mode) makes it.
     static std::wstring FirstPageText(AVDoc doc, PDText text, int mode);
     static Atom GetType();

@@ -94,6 +94,13 @@ bool IsLinkAt(AVPageView pageView, ASInt32 x, ASInt32 y)
     return view && s_linkFinder && s_linkFinder->GetLinkAtPoint(*view, x, y, nullptr);
 }
 
+bool IsSelectionAt(AVPageView pageView, ASInt32 x, ASInt32 y)
+{
+    CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
+    return view && (CVxAVToolSelect::GetTextAtPoint(*view, x, y) == CVxAVToolSelect::kSelection ||
+                    CVxAVToolSelect::GetImageAtPoint(*view, x, y) == CVxAVToolSelect::kSelection);
+}
+
 void RefreshCursor()
 {
     CVxAVPageView* view = CVxAVPageView::Front();
@@ -215,7 +222,10 @@ ASBool CVxAVToolHand::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y,
 ASBool CVxAVToolHand::DoRightClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags,
                                    ASInt16 clickCount)
 {
-    if (s_selectMode)
+    bool onSelection = false;
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::DoRightClick", [&] { onSelection = IsSelectionAt(pageView, x, y); });
+    // The selection's own menu offers its copy, also before a rest over it turned the Hand to selecting.
+    if (s_selectMode || onSelection)
         return CVxAVToolSelect::DoRightClick(CVxAVToolSelect::Record(), pageView, x, y, flags, clickCount);
     ASBool result = 1;
     QZ_LOG_AND_GO_ON(kSource, "CVxAVToolHand::DoRightClick", [&] {

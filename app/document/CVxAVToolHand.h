@@ -1,7 +1,8 @@
 // The Hand tool ("Hand"), the default tool: dragging the page scrolls it, a click on a web or
 // e-mail address written in the page text opens it (through the URL access policy), Ctrl and
 // the wheel zoom, and half a second of rest over text or an image lets it select as the Select
-// tool does until the pointer has left them for as long.
+// tool does until the pointer has left them for as long. A right-click on the selection opens the
+// selection's menu.
 #pragma once
 
 #include <string>

@@ -220,7 +220,9 @@ void CVxAVToolMenus::CreateSelectMenus()
         return Item{name,  title, nullptr, 0, &Menu::OnHighlightText, &Menu::CanMarkUpText, Data(kind), nullptr,
                     false, Data(Menu::kNeedsAnnotate | kModifyPermission), icon};
     };
-    Create(kTextSelect, {copy("Selection:SelectAll"), copy("Selection:DeselectAll"), Separator(),
+    // Copy too: a right-click beside the selection should not have to hit the text to copy it.
+    Create(kTextSelect, {copy("Selection:Copy", "CopyText", 237), Separator(), copy("Selection:SelectAll"),
+                         copy("Selection:DeselectAll"), Separator(),
                          proc("SendToEvernotePDF", 121, &Menu::OnSendPDFToEvernote, &Menu::CanSendPDFToEvernote, 0, true)});
     Create(kTextSelection,
            {copy("Selection:Copy", "CopyText", 237), Separator(), copy("Selection:SelectAll"),

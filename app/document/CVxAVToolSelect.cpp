@@ -86,8 +86,10 @@ Atom CVxAVToolSelect::GetType(AVTool)
     return s_type;
 }
 
-ASInt16 CVxAVToolSelect::CountClick()
+ASInt16 CVxAVToolSelect::CountClick(ASInt16 toolkitCount)
 {
+    // The toolkit's double click is a second click however late its event comes on a busy machine.
+    if (toolkitCount >= 2 && s_clicks == 0) s_clicks = 1;
     if (++s_clicks == 5) s_clicks = 3;
     ClickTimer().StartOnce(kClickResetMs);
     return s_clicks;
@@ -154,9 +156,9 @@ void CVxAVToolSelect::Deactivate(AVTool)
     CVxAVToolHand::InvalidateAnnotsOnPageView(view->Handle());
 }
 
-ASBool CVxAVToolSelect::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16)
+ASBool CVxAVToolSelect::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount)
 {
-    const ASInt16 count = CountClick();
+    const ASInt16 count = CountClick(clickCount);
     ASBool result = 1;
     QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::AVToolTextSelect_DoClick", [&] {
         if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) result = Click(*view, x, y, flags, count);

@@ -20,8 +20,8 @@ public:
     static ASInt32 GetTextAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y);
     static ASInt32 GetImageAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y);
     // Counts a click: 1 to 4, a fifth quick click counts as the third; the count falls back to 0
-    // 300 ms after the last click.
-    static ASInt16 CountClick();
+    // 300 ms after the last click. A click the toolkit counts as a double click counts at least 2.
+    static ASInt16 CountClick(ASInt16 toolkitCount);
 
     static void Activate(AVTool tool, ASBool persistent);
     static void Deactivate(AVTool tool);

@@ -90,6 +90,8 @@ void CVxAVStatusBar::CreateElements()
     auto find = std::make_unique<Group>();
     auto findEdit = std::make_unique<CVxAVRibbonFindEditBox>();
     findEdit->EnableSearchMode(true, String(ProgramStringIds::kFindPrompt));
+    // Shown over the search button, the part of the box its field leaves to the bar.
+    findEdit->SetToolTipText(String(ProgramStringIds::kFindPrompt));
     m_findEdit = static_cast<CVxAVRibbonFindEditBox*>(find->AddButton(std::move(findEdit)));
     find->AddButton(MakeButton(Command::kFindOptions, L"Pref", findImages, 2));
     find->AddButton(MakeButton(Command::kFindNext, L"Next", findImages, 1));

@@ -53,15 +53,35 @@ TEST_F(TextSelectionTest, ClicksSelectWordLineBlockAndPage)
         ASInt32 mode;
         int first, last;
     };
-    const Case cases[] = {{1, 2, 2}, {2, 0, 3}, {3, 0, 11}, {5, 0, 14}};
+    // A double click takes the word, a triple click its line.
+    const Case cases[] = {{2, 2, 2}, {3, 0, 3}, {4, 0, 11}, {5, 0, 14}};
     for (const Case& c : cases) {
         PDText text = NewText(page);
         ASSERT_EQ(VX_ENTRY(session.pdModel, PDModel_PDTextSelectInRect)(text, &kInBrown, c.mode), 1) << c.mode;
         EXPECT_EQ(Ranges(text), (std::vector<Range>{Range{c.first, c.last, 0, -1, 0}})) << c.mode;
     }
     ASDoublePoint nowhere{500, 100};
-    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_PDTextSelectInRect)(NewText(page), &nowhere, 1), 0);
-    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_PDTextSelectInRect)(NewText(page), &kInBrown, 4), 0);
+    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_PDTextSelectInRect)(NewText(page), &nowhere, 2), 0);
+    EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_PDTextSelectInRect)(NewText(page), &kInBrown, 1), 0);
+}
+
+TEST_F(TextSelectionTest, APointBetweenTheWordsOfALineTakesTheNearestWordAndOneFarFromTextNone)
+{
+    struct Case {
+        ASDoublePoint at;
+        std::vector<Range> ranges;
+    };
+    // "quick" ends near 176 and "brown" begins near 183; the page's blocks lie far apart.
+    const Case cases[] = {{{178, 708}, {Range{1, 1, 0, -1, 0}}},
+                          {{181.5, 708}, {Range{2, 2, 0, -1, 0}}},
+                          {{100, 500}, {}}};
+    for (const Case& c : cases) {
+        PDText text = NewText(page);
+        EXPECT_EQ(VX_ENTRY(session.pdModel, PDModel_PDTextSelectInRect)(text, &c.at, kPDTextSelectWord),
+                  c.ranges.empty() ? 0 : 1)
+            << c.at.h << ", " << c.at.v;
+        EXPECT_EQ(Ranges(text), c.ranges) << c.at.h << ", " << c.at.v;
+    }
 }
 
 TEST_F(TextSelectionTest, RegionRunsInReadingOrderAcrossPagesWhicheverPointComesFirst)

@@ -3,7 +3,9 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace vx::fw {
 
@@ -32,6 +34,36 @@ public:
     size_t GetFormatCount(Direction) const override { return 1; }
     void GetAllFormats(wxDataFormat* formats, Direction) const override { formats[0] = GetPreferredFormat(); }
 };
+
+// Text made on the first request for it.
+class TextOnRequest : public Utf8Text {
+public:
+    explicit TextOnRequest(std::function<std::wstring()> make) : m_make(std::move(make)) {}
+
+    size_t GetTextLength() const override { return Made().length() + 1; }
+    wxString GetText() const override { return Made(); }
+
+private:
+    const wxString& Made() const
+    {
+        if (!m_made) m_made = wxString(m_make());
+        return *m_made;
+    }
+
+    std::function<std::wstring()> m_make;
+    mutable std::optional<wxString> m_made;
+};
+
+// The primary selection in place of the clipboard while it lives.
+class PrimarySelection {
+public:
+    PrimarySelection() { wxTheClipboard->UsePrimarySelection(true); }
+    ~PrimarySelection() { wxTheClipboard->UsePrimarySelection(false); }
+    PrimarySelection(const PrimarySelection&) = delete;
+    PrimarySelection& operator=(const PrimarySelection&) = delete;
+};
+
+const void* s_primaryOwner = nullptr;
 
 // The text for the STRING target: Latin-1, with "?" for each character Latin-1 lacks.
 wxCustomDataObject* Latin1Text(const std::wstring& text)
@@ -91,6 +123,23 @@ ClipboardContent ClipboardAccess::Get()
         if (wxTheClipboard->GetData(bitmap)) content.bitmap = bitmap.GetBitmap();
     }
     return content;
+}
+
+void ClipboardAccess::OfferPrimary(const void* owner, std::function<std::wstring()> text)
+{
+    const PrimarySelection primary;
+    OpenClipboard clipboard;
+    if (clipboard && wxTheClipboard->SetData(new TextOnRequest(std::move(text)))) s_primaryOwner = owner;
+}
+
+void ClipboardAccess::WithdrawPrimary(const void* owner)
+{
+    if (!owner || owner != s_primaryOwner) return;
+    s_primaryOwner = nullptr;
+    const PrimarySelection primary;
+    OpenClipboard clipboard;
+    // Gives the selection up only while this program holds it.
+    if (clipboard) wxTheClipboard->Clear();
 }
 
 bool ClipboardAccess::HasText() { return Supports(wxDF_UNICODETEXT); }

@@ -38,10 +38,11 @@ constexpr ASInt32 kPDWordBreakNone = 1;
 constexpr ASInt32 kPDWordBreakSpace = 2;
 constexpr ASInt32 kPDWordBreakLineEnd = 6;
 
-// Modes of PDModel_PDTextSelectInRect: the click count, 5 for the fourth click.
-constexpr ASInt32 kPDTextSelectWord = 1;
-constexpr ASInt32 kPDTextSelectLine = 2;
-constexpr ASInt32 kPDTextSelectBlock = 3;
+// Modes of PDModel_PDTextSelectInRect: the click count, 5 for the fourth click; each unit holds
+// the one before it.
+constexpr ASInt32 kPDTextSelectWord = 2;
+constexpr ASInt32 kPDTextSelectLine = 3;
+constexpr ASInt32 kPDTextSelectBlock = 4;
 constexpr ASInt32 kPDTextSelectPage = 5;
 
 // Options of PDModel_TextSearchCreate.

@@ -13,6 +13,8 @@
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dialog.h>
 #include <wx/uiaction.h>
 #include <wx/image.h>
@@ -197,6 +199,7 @@ protected:
         wxString label;
         bool check = false;
         bool checked = false;
+        bool enabled = false;
     };
 
     // The items of the next context menu that opens while action runs; the menu is closed unchosen.
@@ -209,7 +212,9 @@ protected:
             if (opened || !event.GetMenu()) return;
             opened = true;
             for (const wxMenuItem* item : event.GetMenu()->GetMenuItems())
-                if (!item->IsSeparator()) items.push_back({item->GetItemLabelText(), item->IsCheckable(), item->IsCheckable() && item->IsChecked()});
+                if (!item->IsSeparator())
+                    items.push_back({item->GetItemLabelText(), item->IsCheckable(), item->IsCheckable() && item->IsChecked(),
+                                     item->IsEnabled()});
             wxTheApp->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
         };
         Frame().Bind(wxEVT_MENU_OPEN, record);
@@ -218,6 +223,29 @@ protected:
         Pump();
         Frame().Unbind(wxEVT_MENU_OPEN, record);
         return items;
+    }
+
+    // A page of three lines of 12 pt text from (72, 700) down, `gap` points apart, open under the
+    // tool with its page the view's working page; null when it did not open.
+    CVxAVDoc* OpenBodyText(const std::string& name, double gap, const char* tool)
+    {
+        ContentPdf::Page page;
+        const char* const lines[] = {"Hello world again and again", "second line of the text", "third line of the text"};
+        for (int i = 0; i < 3; ++i) page.lines.push_back({72, 700 - gap * i, 12, lines[i], ""});
+        CVxAVDoc* doc = Open(ContentPdf::Write(PathOf(name), {page}));
+        if (!doc) return nullptr;
+        Pump();
+        UseTool(*doc, tool);
+        ViewOf(*doc).SetPageNum(0);
+        return doc;
+    }
+
+    static void RightClickAt(wxWindow& window, const wxPoint& client)
+    {
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(window.ClientToScreen(client));
+        Pump();
+        mouse.MouseClick(wxMOUSE_BTN_RIGHT);
     }
 
     static std::vector<wxString> LabelsOfMenuOpenedBy(const std::function<void()>& action)
@@ -730,6 +758,31 @@ TEST_F(ToolsTest, ThePageViewMenuOfPlugInsSelectsAndClearsTheDocumentsText)
     EXPECT_EQ(doc->GetSelection(), nullptr);
 }
 
+// With text selected, Copy is the first item of the Select tool's menu on empty page space and of
+// the Hand's menu on the selected text, right after the pointer came there.
+TEST_F(ToolsTest, CopyIsOfferedBesideTheSelectionAndOnItUnderTheHand)
+{
+    struct Case {
+        const char* tool;
+        double h, v;
+    };
+    const Case cases[] = {{"Select", 300, 400}, {"Hand", 85, 703}};
+    for (const Case& c : cases) {
+        CVxAVDoc* doc = OpenBodyText("copy.pdf", 20, "Select");
+        ASSERT_NE(doc, nullptr);
+        CVxAVPageView& view = ViewOf(*doc);
+        ScriptedDrag(view, ClientPoint(view, 73, 703), ClientPoint(view, 130, 703));
+        ASSERT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type()) << c.tool;
+        UseTool(*doc, c.tool);
+        ASSERT_NE(doc->GetSelection(), nullptr) << c.tool;
+        const std::vector<ShownItem> items = ItemsOfMenuOpenedBy([&] { RightClickAt(view, ClientPoint(view, c.h, c.v)); });
+        ASSERT_FALSE(items.empty()) << c.tool;
+        EXPECT_EQ(items.front().label, "Copy") << c.tool;
+        EXPECT_TRUE(items.front().enabled) << c.tool;
+        Close(*doc);
+    }
+}
+
 TEST_F(ToolsTest, FullScreenStartsWithoutTheSelection)
 {
     CVxAVDoc* doc = Open(TextPdf("full.pdf", {"Whole text"}));
@@ -788,12 +841,8 @@ TEST_F(ToolsTest, ThePageMenuShowsZoomInAndOutAsPlainItemsAndTheZoomMenuMarksThe
     ASSERT_NE(doc, nullptr);
     CVxAVPageView& view = ViewOf(*doc);
     Pump();
-    const auto rightClick = [&] {
-        wxUIActionSimulator mouse;
-        mouse.MouseMove(view.ClientToScreen(wxPoint(150, 150)));
-        Pump();
-        mouse.MouseClick(wxMOUSE_BTN_RIGHT);
-    };
+    // Away from the text, where the Hand does not turn to selecting.
+    const auto rightClick = [&] { RightClickAt(view, wxPoint(150, 400)); };
     const std::vector<ShownItem> hand = ItemsOfMenuOpenedBy(rightClick);
     for (const wxString& label : {wxString("Zoom In"), wxString("Zoom Out")}) {
         const ShownItem* item = Find(hand, label);
@@ -826,9 +875,10 @@ TEST_F(ToolsTest, EveryContextMenuOfTheToolsShowsALabelOnEachItem)
         Pump();
         mouse.MouseClick(wxMOUSE_BTN_RIGHT);
     });
-    ASSERT_GE(selectMenu.size(), 2u);
-    EXPECT_EQ(selectMenu[0], "Select All");
-    EXPECT_EQ(selectMenu[1], "Deselect All");
+    ASSERT_GE(selectMenu.size(), 3u);
+    EXPECT_EQ(selectMenu[0], "Copy");
+    EXPECT_EQ(selectMenu[1], "Select All");
+    EXPECT_EQ(selectMenu[2], "Deselect All");
     for (const char* name : {CVxAVToolMenus::kHand, CVxAVToolMenus::kZoom, CVxAVToolMenus::kSnapshot,
                              CVxAVToolMenus::kTextSelect, CVxAVToolMenus::kTextSelection, CVxAVToolMenus::kImageSelection}) {
         const std::vector<wxString> labels =
@@ -1221,6 +1271,111 @@ TEST_F(ToolsTest, AClickOnAWebAddressFollowsItAfterTheHandTurnedToSelectingUnder
     EXPECT_TRUE(PumpUntil([] { return !gCalls.url.empty(); })) << "the click asked to open the link";
     EXPECT_EQ(gCalls.url, "http://www.example.org");
     Close(*view.GetAVDoc());
+}
+
+// Two pages of body text as the user met them: dense lines whose boxes touch (a generated book),
+// and lines of a typeset document with leading between their boxes and wide gaps between words.
+struct BodyText {
+    const char* name;
+    double lineGap;
+};
+const BodyText kBodyTexts[] = {{"dense.pdf", 14}, {"leaded.pdf", 20}};
+
+
+// The Hand turns to selecting after a rest wherever the Select tool would select: on a word, and
+// in the leading between two lines; the drag from there then selects instead of scrolling.
+TEST_F(ToolsTest, TheHandSelectsAfterARestOnAWordOrInTheLeadingBetweenLines)
+{
+    struct Case {
+        BodyText body;
+        double v;
+    };
+    // A point in "Hello" of the first line, and one 6 points below its baseline: in the leading.
+    const Case cases[] = {{kBodyTexts[0], 703}, {kBodyTexts[1], 703}, {kBodyTexts[1], 694}};
+    for (const Case& c : cases) {
+        CVxAVDoc* doc = OpenBodyText(c.body.name, c.body.lineGap, "Hand");
+        ASSERT_NE(doc, nullptr);
+        CVxAVPageView& view = ViewOf(*doc);
+        const wxPoint rest = ClientPoint(view, 85, c.v);
+        const int scrolled = view.GetScrollPos().y;
+        wxUIActionSimulator input;
+        input.MouseMove(view.ClientToScreen(rest + wxPoint(0, 80)));
+        Pump();
+        input.MouseMove(view.ClientToScreen(rest));
+        EXPECT_TRUE(PumpUntil([] { return CursorIs(239); })) << c.body.name << " at " << c.v << ": the I-beam after a rest";
+        ScriptedDrag(view, rest, ClientPoint(view, 160, c.v - 30));
+        EXPECT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type()) << c.body.name << " at " << c.v;
+        EXPECT_EQ(view.GetScrollPos().y, scrolled) << c.body.name << " at " << c.v << ": the page stayed";
+        Close(*doc);
+    }
+}
+
+// A double click selects the word under the pointer, with the Select tool and with the Hand once
+// it selects. Each double click lands apart from the one before, so the two never make one run.
+TEST_F(ToolsTest, ADoubleClickSelectsTheWordUnderThePointer)
+{
+    double h = 106;
+    for (const BodyText& body : kBodyTexts) {
+        for (const char* tool : {"Select", "Hand"}) {
+            CVxAVDoc* doc = OpenBodyText(body.name, body.lineGap, tool);
+            ASSERT_NE(doc, nullptr);
+            CVxAVPageView& view = ViewOf(*doc);
+            // Inside "world" of the first line, from 103 to 131.
+            const wxPoint word = ClientPoint(view, h, 703);
+            h += 7;
+            wxUIActionSimulator input;
+            input.MouseMove(view.ClientToScreen(word + wxPoint(0, 80)));
+            Pump();
+            input.MouseMove(view.ClientToScreen(word));
+            ASSERT_TRUE(PumpUntil([] { return CursorIs(239); })) << body.name << " " << tool;
+            input.MouseDblClick();
+            EXPECT_TRUE(PumpUntil([&] {
+                return doc->GetSelectionType() == CVxAVDocSelectionServerText::Type() && doc->GetSelection() &&
+                       CVxAVDocSelectionServerText::EnumText(static_cast<PDText>(doc->GetSelection())) == L"world";
+            })) << body.name << " " << tool;
+            Close(*doc);
+        }
+    }
+}
+
+// The text of the X primary selection as another program would paste it; nothing when no program
+// offers it.
+std::optional<std::wstring> PrimaryText()
+{
+    std::optional<std::wstring> text;
+    wxTheClipboard->UsePrimarySelection(true);
+    if (wxTheClipboard->Open()) {
+        wxTextDataObject data;
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
+            text = data.GetText().ToStdWstring();
+        wxTheClipboard->Close();
+    }
+    wxTheClipboard->UsePrimarySelection(false);
+    return text;
+}
+
+// A dragged selection is the primary selection, as the clipboard's copy would give it, until it
+// goes; the selection of a document that forbids copying is never offered.
+TEST_F(ToolsTest, TheTextSelectedIsThePrimarySelectionWhileItLastsUnlessCopyingIsForbidden)
+{
+    CVxAVDoc* doc = OpenBodyText("primary.pdf", 20, "Select");
+    ASSERT_NE(doc, nullptr);
+    CVxAVPageView& view = ViewOf(*doc);
+    ScriptedDrag(view, ClientPoint(view, 73, 703), ClientPoint(view, 110, 683));
+    ASSERT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type());
+    const std::optional<std::wstring> selected(L"Hello world again and again\nsecond");
+    EXPECT_EQ(PrimaryText(), selected);
+    // Other programs on the display may offer theirs meanwhile: only this one's text must be gone.
+    doc->ClearSelection(1);
+    EXPECT_NE(PrimaryText(), selected);
+
+    CVxAVDoc* noCopy = Open(RestrictedPdf("locked.pdf", "owner", vxtest::kAllPermissions & ~0x10));
+    ASSERT_NE(noCopy, nullptr);
+    const PDText locked = CVxAVDocSelectionServerText::SelectAll(*noCopy);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_NE(PrimaryText(), std::optional<std::wstring>(CVxAVDocSelectionServerText::EnumText(locked)));
+    Close(*noCopy);
+    Close(*doc);
 }
 
 TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)

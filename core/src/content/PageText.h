@@ -42,7 +42,9 @@ public:
     const PageWord& Word(int index) const { return *m_words.at(index); }
     // Its words without their positions, into the caller's arrays.
     void Words(PageWords& out) const;
-    // The word whose box holds the point, or -1.
+    // The word whose box holds the point; else, where the point lies among the words of a line or
+    // in the leading beside it, that word of the nearest such line which lies nearest; -1 when
+    // none.
     int WordAt(const ASDoublePoint& point) const;
     // The place nearest to the point; word -1 when the page has no text.
     Position Nearest(const ASDoublePoint& point) const;

@@ -162,7 +162,10 @@ void RibbonEdit::OnDraw(RibbonCanvas& canvas)
 
 RibbonClickAction RibbonEdit::OnClick(RibbonPoint point)
 {
-    if (!IsEnabled() || !HasSpinButtons() || !GetSpinRect().Contains(point)) return RibbonClickAction::None;
+    if (!IsEnabled()) return RibbonClickAction::None;
+    // The search button does what Enter in the field does, on the text the field shows.
+    if (m_searchMode && !m_searchImage.IsEmpty() && GetSearchButtonRect().Contains(point)) return RibbonClickAction::Command;
+    if (!HasSpinButtons() || !GetSpinRect().Contains(point)) return RibbonClickAction::None;
     const RibbonRect spin = GetSpinRect();
     OnSpin(point.y < spin.top + spin.Height() / 2 ? 1 : -1);
     return RibbonClickAction::None;

@@ -29,7 +29,8 @@ public:
         m_searchMode = on;
         m_prompt = prompt;
     }
-    // The image of the search button that search mode puts at the field's right end.
+    // The image of the search button that search mode puts at the field's right end; a click on
+    // the button runs the edit's command.
     void SetSearchImage(RibbonImage image) { m_searchImage = std::move(image); }
     RibbonRect GetSearchButtonRect() const;
 

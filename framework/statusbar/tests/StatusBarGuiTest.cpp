@@ -14,6 +14,7 @@
 #include "ribbon/model/RibbonButtonsGroup.h"
 #include "ribbon/model/RibbonCommandTarget.h"
 #include "ribbon/model/RibbonEdit.h"
+#include "ribbon/model/RibbonImage.h"
 #include "statusbar/view/RibbonStatusBarWindow.h"
 
 namespace vx::ribbon {
@@ -168,6 +169,35 @@ TEST_F(BarsTest, EditsGetTextFieldsThatCommitWithEnter)
     ASSERT_TRUE(bar.RemoveElement(20));
     Pump();
     for (wxWindow* child : window->GetChildren()) EXPECT_FALSE(child->IsShown());
+}
+
+// The search button at a search box's right end searches for what the field shows, as Enter
+// does, and tells what it does when the pointer rests on it.
+TEST_F(BarsTest, ASearchBoxsButtonRunsItsCommandOnTheTextTyped)
+{
+    auto group = std::make_unique<RibbonButtonsGroup>();
+    auto* find = static_cast<RibbonEdit*>(group->AddButton(std::make_unique<RibbonEdit>(33074, 140)));
+    find->EnableSearchMode(true, L"Find");
+    find->SetSearchImage(RibbonImage{16, 16, std::vector<std::uint32_t>(256, 0xFF000000u)});
+    find->SetToolTipText(L"Find");
+    bar.AddElement(std::move(group), L"");
+    Pump();
+    wxTextCtrl* field = window->GetField(*find);
+    ASSERT_TRUE(field);
+    field->SetFocus();
+    Pump();
+    wxUIActionSimulator input;
+    input.Text("needle");
+    ASSERT_TRUE(PumpUntil([&] { return find->GetEditText() == L"needle"; }));
+    EXPECT_TRUE(log.ids.empty()) << "typing alone searches nothing";
+
+    const wxPoint button = Centre(find->GetSearchButtonRect());
+    input.MouseMove(window->ClientToScreen(button));
+    ASSERT_TRUE(PumpUntil([&] { return window->GetToolTipText() == "Find"; }));
+    ClickAt(window, button);
+    ASSERT_TRUE(PumpUntil([&] { return !log.ids.empty(); }));
+    EXPECT_EQ(log.ids, std::vector<std::uint32_t>{33074u});
+    EXPECT_EQ(find->GetEditText(), L"needle");
 }
 
 TEST_F(BarsTest, MessageBarButtonSendsItsCommandWhileEnabled)
