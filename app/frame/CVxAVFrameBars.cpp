@@ -338,6 +338,7 @@ void CVxAVFrameBars::SetFullScreen(bool entering)
         vx::panes::VerticalTabBar* tabs = m_docking->GetTabBar(side);
         tabs->Show(!entering && tabs->HasVisibleTabs());
     }
+    m_docking->ShowCenterBorder(!entering);
     m_docking->Layout();
     m_statusBar.UpdateForActiveDoc();
     // The keyboard stays with the document whose bars come and go around it.

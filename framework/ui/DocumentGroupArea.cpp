@@ -104,9 +104,23 @@ size_t DocumentGroupArea::SizerIndexOf(const wxWindow& window) const
 void DocumentGroupArea::ShowTabs(bool show)
 {
     m_tabsShown = show;
-    // A height of -1 gives the tabs back their own height.
-    for (wxAuiNotebook* group : m_groups) group->SetTabCtrlHeight(show ? -1 : 0);
+    for (wxAuiNotebook* group : m_groups) {
+        // A height of -1 gives the tabs back their own height.
+        group->SetTabCtrlHeight(show ? -1 : 0);
+        // A row given no height still shows where it last stood: hidden, it is gone.
+        for (wxAuiTabCtrl* row : TabRows(group)) row->Show(show);
+        ShowPageBorders(group, show);
+    }
     Layout();
+}
+
+void DocumentGroupArea::ShowPageBorders(wxAuiNotebook* group, bool show)
+{
+    wxAuiManager* manager = wxAuiManager::GetManager(group);
+    if (!manager) return;
+    wxAuiPaneInfoArray& panes = manager->GetAllPanes();
+    for (size_t i = 0; i < panes.GetCount(); ++i) panes.Item(i).PaneBorder(show);
+    manager->Update();
 }
 
 void DocumentGroupArea::AddFrame(DocumentFrame* frame, bool activate)
@@ -344,6 +358,7 @@ void DocumentGroupArea::WatchTabRow(wxAuiNotebook* group)
 {
     // The notebook makes its row with its first page, and again after it lost its last.
     for (wxAuiTabCtrl* row : TabRows(group)) {
+        row->Show(m_tabsShown);
         // The second press of a quick pair comes as a double click only.
         for (const auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK}) {
             row->Unbind(type, &DocumentGroupArea::OnTabRowLeftDown, this);

@@ -30,7 +30,8 @@ public:
     // The tab's text, and its tooltip naming where the document lies: documents of one name from
     // two folders are told apart.
     void SetTabTitle(DocumentFrame* frame, const wxString& title, const wxString& place);
-    // The groups' tab rows; full screen shows the documents without them.
+    // The groups' tab rows and the borders around their pages; full screen shows the documents
+    // without them.
     void ShowTabs(bool show);
 
     DocumentFrame* ActiveFrame() const { return m_active; }
@@ -67,6 +68,7 @@ public:
 
 private:
     wxAuiNotebook* AddGroup(int position);
+    static void ShowPageBorders(wxAuiNotebook* group, bool show);
     // The groups on either side of the divider share their room as its leading edge at `edge` splits it.
     void MoveDivider(GroupDivider& divider, int edge);
     size_t SizerIndexOf(const wxWindow& window) const;

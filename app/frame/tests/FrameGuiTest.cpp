@@ -3,6 +3,7 @@
 // and the close with the focus in a form field.
 #include <wx/aui/auibook.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/popupwin.h>
 #include <wx/uiaction.h>
@@ -30,6 +31,7 @@
 #include "NativePath.h"
 #include "ObjectPdf.h"
 #include "ReadOnlyFolder.h"
+#include "ScreenShot.h"
 #include "ProgramStringIds.h"
 #include "ReplacedEntry.h"
 #include "host/CoreLibrary.h"
@@ -556,6 +558,52 @@ TEST_F(FrameGuiTest, F11AndEscapeToggleFullScreenAndTheViewComesBack)
     ASSERT_TRUE(PumpUntil([] { return Frame().IsFullScreen(); }));
     Press(WXK_F11);
     EXPECT_TRUE(PumpUntil([] { return !Frame().IsFullScreen(); }));
+}
+
+TEST_F(FrameGuiTest, FullScreenFromTheStatusBarShowsThePageOverTheWholeScreenAndClicksTurnIt)
+{
+    CVxAVDoc* doc = OpenText("screen.pdf", 3);
+    CVxAVPageView& view = ViewOf(*doc);
+    ASSERT_TRUE(PumpUntil([] { return Frame().GetBars()->GetStatusBarWindow()->IsShownOnScreen(); }));
+    const vx::ribbon::RibbonElement* button = Frame().GetBars()->GetStatusBar().FindByID(ProgramCommandIds::kFullScreen);
+    ASSERT_NE(button, nullptr);
+    const vx::ribbon::RibbonPoint centre = button->GetRect().Centre();
+    wxUIActionSimulator user;
+    user.MouseMove(Frame().GetBars()->GetStatusBarWindow()->ClientToScreen(wxPoint(centre.x, centre.y)));
+    user.MouseClick();
+    ASSERT_TRUE(PumpUntil([] { return Frame().IsFullScreen(); }));
+    const wxRect screen = wxDisplay(&Frame()).GetGeometry();
+    EXPECT_TRUE(PumpUntil([&] { return view.GetScreenRect().Contains(screen); }))
+        << "the page view covers the screen, without tab rows or borders around it";
+    // What the screen shows along the view's top is what the view drew there: a tab row left with
+    // no height went on showing where it stood, over the top of the page.
+    const auto topAsDrawn = [&] {
+        view.Update();
+        const ScreenShot shot = ScreenShot::Take(testing::TempDir());
+        int differing = 0;
+        for (int y : {1, view.FromDIP(15)})
+            for (int x = 0; x < view.GetClientSize().x; x += 8) {
+                const wxPoint at = view.ClientToScreen(wxPoint(x, y));
+                const Rgb shown = shot.At(at.x, at.y);
+                const std::uint32_t drawn = view.PixelAt(x, y) & 0xFFFFFFu;
+                differing += drawn != (std::uint32_t(shown.r) << 16 | std::uint32_t(shown.g) << 8 | shown.b);
+            }
+        return shot.Width() && differing == 0;
+    };
+    EXPECT_TRUE(PumpUntil(topAsDrawn)) << "nothing covers the top of the page";
+    // A left click turns to the next page, a right click back; Escape leaves.
+    user.MouseMove(view.GetScreenRect().GetPosition() + view.GetClientSize() / 2);
+    user.MouseClick();
+    EXPECT_TRUE(PumpUntil([&] { return view.GetPageNum() == 1; }));
+    user.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return view.GetPageNum() == 0; }));
+    user.Char(WXK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([] { return !Frame().IsFullScreen(); }));
+    const auto tabAbovePage = [&] {
+        const wxRect tab = TabOnScreen(*Frame().Groups()->ActiveFrame());
+        return !tab.IsEmpty() && tab.GetBottom() < view.GetScreenRect().GetTop();
+    };
+    EXPECT_TRUE(PumpUntil(tabAbovePage)) << "the tab row is back above the page";
 }
 
 TEST_F(FrameGuiTest, AfterARibbonOrStatusBarButtonIsClickedPageDownStillTurnsThePage)

@@ -10,6 +10,7 @@ namespace vx::panes {
 namespace {
 
 constexpr int kDefaultPaneSize = 200;
+constexpr const char* kCenterName = "centre";
 
 int AuiDirection(DockSide side)
 {
@@ -58,7 +59,13 @@ void DockingHost::SetCenter(wxWindow* window)
     // The toolkit shows a moved window only at the next idle time, after the first frame has
     // drawn the middle empty; the main window's first picture would not hold the documents.
     window->GTKShowFromOnIdle();
-    m_aui.AddPane(window, wxAuiPaneInfo().CenterPane().Name("centre"));
+    m_aui.AddPane(window, wxAuiPaneInfo().CenterPane().Name(kCenterName));
+    m_aui.Update();
+}
+
+void DockingHost::ShowCenterBorder(bool show)
+{
+    m_aui.GetPane(kCenterName).PaneBorder(show);
     m_aui.Update();
 }
 

@@ -35,6 +35,8 @@ public:
 
     // Moves the window into the middle.
     void SetCenter(wxWindow* window);
+    // Full screen gives the middle the whole area, without its border.
+    void ShowCenterBorder(bool show);
     DockingPane* AddPane(int id, DockSide side, int order, const std::wstring& title, const std::wstring& toolTip,
                          const wxBitmap& icon = wxBitmap());
     DockingPane* FindPane(int id) const;
