@@ -223,7 +223,7 @@ void WebDavInitForSaveAs(void* data)
                client.Init(*job.pathname, true);
                // Nothing is written where the document would be read-only.
                if (!client.IsDavCompliant())
-                   RaiseText(WebDavLoadString(kDavStateNotCompliant), "WebDavInitForSaveAs", __LINE__);
+                   RaiseText(WebDavLoadString(WebDavStringIds::kNotCompliant), "WebDavInitForSaveAs", __LINE__);
                client.Create();
                // What stands there now is what the first upload may replace without asking.
                job.version = DavVersionOnServer(client);
