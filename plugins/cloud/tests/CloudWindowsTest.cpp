@@ -3,6 +3,7 @@
 // upload dialog's status display.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/hyperlink.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
@@ -155,6 +156,64 @@ TEST_F(CloudWindows, DuplicateSignUpSwitchesToLogInWithTheCallersMessage)
                                    dialog->OnCancel();
                                    return true;
                                }});
+    EXPECT_FALSE(ok);
+}
+
+// Each dialog shown again in one log-in loop starts as it started the first time: nothing typed,
+// refused or moved to before stays.
+TEST_F(CloudWindows, EachDialogShownAgainStartsAnew)
+{
+    fake.Reply("POST", "/v1/users", 200, R"({"status":"409","summary":"USER_DUPLICATE","detail":"Account exists."})");
+    const auto field = [](wxWindow* dialog, int id) { return static_cast<wxTextCtrl*>(dialog->FindWindow(id)); };
+    const auto remember = [](wxWindow* dialog) {
+        return static_cast<wxCheckBox*>(dialog->FindWindow(CLoginDlg::kRememberId));
+    };
+    const auto switchOnceFocused = [field](wxWindow* dialog, int typedId, int linkId) {
+        if (!dialog || wxWindow::FindFocus() != field(dialog, typedId)) return false;
+        ClickLink(dialog, linkId);
+        return true;
+    };
+    const bool ok = LogInWith(
+        true, L"Welcome back", 1,
+        {[=] {
+             auto* dialog = ModalSteps::Shown<CLoginDlg>();
+             if (!dialog) return false;
+             Type(dialog, CLoginDlg::kEmailId, L"typed@mail.com");
+             Type(dialog, CLoginDlg::kPasswordId, L"typed");
+             remember(dialog)->SetValue(false);
+             dialog->ShowMessage(L"Refused before");
+             field(dialog, CLoginDlg::kPasswordId)->SetFocus();
+             return true;
+         },
+         [=] { return switchOnceFocused(ModalSteps::Shown<CLoginDlg>(), CLoginDlg::kPasswordId, CLoginDlg::kSignUpLinkId); },
+         [=] {
+             auto* dialog = ModalSteps::Shown<CSignupDlg>();
+             if (!dialog) return false;
+             Type(dialog, CSignupDlg::kNameId, L"Ada");
+             Type(dialog, CSignupDlg::kEmailId, L"ada@mail.com");
+             field(dialog, CSignupDlg::kEmailId)->SetFocus();
+             dialog->OnOK();
+             return true;
+         },
+         [=, this] {
+             auto* dialog = ModalSteps::Shown<CLoginDlg>();
+             if (!dialog || wxWindow::FindFocus() != field(dialog, CLoginDlg::kEmailId)) return false;
+             EXPECT_EQ(field(dialog, CLoginDlg::kEmailId)->GetValue(), service->GetEmail());
+             EXPECT_EQ(field(dialog, CLoginDlg::kPasswordId)->GetValue(), L"");
+             EXPECT_TRUE(remember(dialog)->GetValue());
+             EXPECT_EQ(dialog->ShownMessage(), L"Welcome back");
+             ClickLink(dialog, CLoginDlg::kSignUpLinkId);
+             return true;
+         },
+         [=] {
+             auto* dialog = ModalSteps::Shown<CSignupDlg>();
+             if (!dialog || wxWindow::FindFocus() != field(dialog, CSignupDlg::kNameId)) return false;
+             EXPECT_FALSE(dialog->MessageStrip()->IsShown()) << "the last refusal is gone";
+             EXPECT_EQ(field(dialog, CSignupDlg::kNameId)->GetValue(), L"");
+             EXPECT_EQ(field(dialog, CSignupDlg::kEmailId)->GetValue(), L"");
+             dialog->OnCancel();
+             return true;
+         }});
     EXPECT_FALSE(ok);
 }
 
