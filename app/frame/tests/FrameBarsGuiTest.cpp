@@ -947,6 +947,47 @@ TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
     Pump();
 }
 
+// In full screen the left side still follows each document's choice; leaving it brings back the
+// choices made before it over those made during it, and keeps a document's choice made only then.
+TEST_F(FrameBarsTest, PaneChoicesFollowTheDocumentInFullScreenAndThoseMadeThenStay)
+{
+    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
+                              void (*)(void*), void*);
+    const auto make = Entry<NewPane>(kDockingPaneNew);
+    const auto show = Entry<void (*)(void*, ASInt32)>(kDockingPaneShow);
+    void* outline = make(0, 0, "Outline", 0, nullptr, "Document outline", 10, 0, nullptr, nullptr);
+    void* pages = make(0, 0, "Pages", 0, nullptr, "Page thumbnails", 20, 0, nullptr, nullptr);
+    ASSERT_TRUE(outline && pages);
+    const int outlineId = CVxAVDockingControlBar::FromHandle(outline)->GetID();
+    const int pagesId = CVxAVDockingControlBar::FromHandle(pages)->GetID();
+    const auto current = [] { return Bars().GetDockingHost()->GetCurrentPane(DockSide::Left); };
+    CVxAVDoc* first = Open(LabelledPdf("first.pdf"));
+    CVxAVDoc* second = Open(LabelledPdf("second.pdf"));
+    ASSERT_TRUE(first && second);
+    Activate(*first);
+    Pump();
+    show(outline, 1);
+    ASSERT_EQ(current(), outlineId);
+
+    ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVAppBeginFullScreen_Internal)(nullptr));
+    EXPECT_EQ(current(), -1) << "full screen starts without the choices";
+    show(outline, 1);
+    Activate(*second);
+    EXPECT_TRUE(PumpUntil([&] { return current() == -1; })) << "the second document chose nothing";
+    show(pages, 1);
+    VX_ENTRY(gZevaDoriHFT, AVAppEndFullScreen_Internal)();
+    EXPECT_EQ(current(), pagesId) << "the choice made in full screen stays";
+    Activate(*first);
+    EXPECT_TRUE(PumpUntil([&] { return current() == outlineId; }));
+
+    Close(*second);
+    Close(*first);
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(pages);
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(outline);
+    Pump();
+    EXPECT_TRUE(Bars().GetDockingHost()->GetTabBar(DockSide::Left)->IsShown()) << "the left tab bar stays";
+}
+
 std::vector<std::string> gLogged;
 int gToSkip = 0;
 
