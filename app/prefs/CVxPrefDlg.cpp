@@ -288,7 +288,6 @@ void CVxPrefDlg::ShowRefusingPage(const PrefApplicable* refused)
 
 void CVxPrefDlg::OnOK()
 {
-    if (PrefPage* page = CurrentPageObject(); page && !page->ReadyForOk()) return;
     if (Apply()) CQzDialog::OnOK();
 }
 
@@ -316,7 +315,7 @@ void CVxPrefDlg::OnCharHook(wxKeyEvent& event)
     }
     // Enter anywhere in a page is the dialog's OK, also on a page's own button.
     if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && m_pageHolder->IsDescendant(FindFocus())) {
-        OnOK();
+        if (PrefPage* page = CurrentPageObject(); !page || page->ReadyForOk()) OnOK();
         return;
     }
     event.Skip();
