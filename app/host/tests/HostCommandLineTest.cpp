@@ -233,6 +233,7 @@ TEST_F(CommandLineActions, APlugInFailingABatchJobIsLoggedAndTheSwitchAnswersAsU
                                                    {{L"prog", L"/m", L"a.doc", L"b.doc"}, -1}};
     for (const auto& [arguments, result] : cases) EXPECT_EQ(Process(arguments), result) << testing::PrintToString(arguments);
     EXPECT_EQ(core.log.size(), std::size(cases));
+    core.Reset();
 }
 
 TEST_F(CommandLineActions, WithoutThePlugInsTheSwitchesDoNothingButAnswerAsUsual)
