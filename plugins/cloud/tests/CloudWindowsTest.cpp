@@ -1,6 +1,7 @@
 // The plug-in's windows under the display against the fake cloud service: the log-in loop with
 // its two dialogs and the activation dialog, the account popups by account state, and the
 // upload dialog's status display.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/checkbox.h>
@@ -52,6 +53,15 @@ void ClickLink(wxWindow* dialog, int id)
     wxWindow* link = dialog->FindWindow(id);
     wxHyperlinkEvent event(link, id, wxString());
     link->GetEventHandler()->ProcessEvent(event);
+}
+
+// The control that has the focus within the dialog, whether or not the display has made the dialog
+// active yet (another window of the program going away may hold the activation for a while).
+bool FocusedWithin(wxWindow* dialog, wxWindow* control)
+{
+    using GetFocus = void* (*)(void*);
+    static const auto focusOf = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    return dialog && focusOf(dialog->GetHandle()) == control->GetHandle();
 }
 
 std::wstring Label(wxWindow* parent, int id) { return parent->FindWindow(id)->GetLabel().ToStdWstring(); }
@@ -168,11 +178,6 @@ TEST_F(CloudWindows, EachDialogShownAgainStartsAnew)
     const auto remember = [](wxWindow* dialog) {
         return static_cast<wxCheckBox*>(dialog->FindWindow(CLoginDlg::kRememberId));
     };
-    const auto switchOnceFocused = [field](wxWindow* dialog, int typedId, int linkId) {
-        if (!dialog || wxWindow::FindFocus() != field(dialog, typedId)) return false;
-        ClickLink(dialog, linkId);
-        return true;
-    };
     const bool ok = LogInWith(
         true, L"Welcome back", 1,
         {[=] {
@@ -182,10 +187,15 @@ TEST_F(CloudWindows, EachDialogShownAgainStartsAnew)
              Type(dialog, CLoginDlg::kPasswordId, L"typed");
              remember(dialog)->SetValue(false);
              dialog->ShowMessage(L"Refused before");
-             field(dialog, CLoginDlg::kPasswordId)->SetFocus();
+             remember(dialog)->SetFocus();
              return true;
          },
-         [=] { return switchOnceFocused(ModalSteps::Shown<CLoginDlg>(), CLoginDlg::kPasswordId, CLoginDlg::kSignUpLinkId); },
+         [=] {
+             auto* dialog = ModalSteps::Shown<CLoginDlg>();
+             if (!FocusedWithin(dialog, remember(dialog))) return false;
+             ClickLink(dialog, CLoginDlg::kSignUpLinkId);
+             return true;
+         },
          [=] {
              auto* dialog = ModalSteps::Shown<CSignupDlg>();
              if (!dialog) return false;
@@ -195,10 +205,11 @@ TEST_F(CloudWindows, EachDialogShownAgainStartsAnew)
              dialog->OnOK();
              return true;
          },
-         [=, this] {
+         [=] {
+             // The refused sign-up left the service its address: the password is asked for.
              auto* dialog = ModalSteps::Shown<CLoginDlg>();
-             if (!dialog || wxWindow::FindFocus() != field(dialog, CLoginDlg::kEmailId)) return false;
-             EXPECT_EQ(field(dialog, CLoginDlg::kEmailId)->GetValue(), service->GetEmail());
+             if (!dialog || !FocusedWithin(dialog, field(dialog, CLoginDlg::kPasswordId))) return false;
+             EXPECT_EQ(field(dialog, CLoginDlg::kEmailId)->GetValue(), L"ada@mail.com");
              EXPECT_EQ(field(dialog, CLoginDlg::kPasswordId)->GetValue(), L"");
              EXPECT_TRUE(remember(dialog)->GetValue());
              EXPECT_EQ(dialog->ShownMessage(), L"Welcome back");
@@ -207,7 +218,7 @@ TEST_F(CloudWindows, EachDialogShownAgainStartsAnew)
          },
          [=] {
              auto* dialog = ModalSteps::Shown<CSignupDlg>();
-             if (!dialog || wxWindow::FindFocus() != field(dialog, CSignupDlg::kNameId)) return false;
+             if (!dialog || !FocusedWithin(dialog, field(dialog, CSignupDlg::kNameId))) return false;
              EXPECT_FALSE(dialog->MessageStrip()->IsShown()) << "the last refusal is gone";
              EXPECT_EQ(field(dialog, CSignupDlg::kNameId)->GetValue(), L"");
              EXPECT_EQ(field(dialog, CSignupDlg::kEmailId)->GetValue(), L"");
