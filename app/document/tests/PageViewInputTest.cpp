@@ -317,7 +317,8 @@ TEST_F(PageViewInputTest, ModifierAndHelpKeysReachTheKeyDownProcedures)
         {WXK_SHIFT, "key 16"}, {WXK_CONTROL, "key 17"}, {WXK_ALT, "key 2"}, {WXK_HELP, "key 5"}};
     for (const auto& [key, seen] : cases) {
         gEvents.clear();
-        if (key == WXK_HELP)
+        // Xvfb has no Help key, and Alt alone would leave the ribbon's key tips open.
+        if (key == WXK_HELP || key == WXK_ALT)
             PressUnmappedKey(view, key);
         else
             Press(view, key);
