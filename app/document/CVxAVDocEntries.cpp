@@ -51,15 +51,15 @@ using AnnotCopyProc = PDAnnot (*)(AVAnnotHandler handler, AVDoc from, PDAnnot an
 constexpr const char* kCommonAnnotKeys[] = {"Type", "Subtype", "Rect", "Border", "C", "T",
                                             "M",    "F",       "H",    "AS",     "BS", "AA"};
 
-CVxAVDoc& Doc(AVDoc doc, const char* entry)
+CVxAVDoc& Doc(AVDoc doc, const char* entry, int callerLine = __builtin_LINE())
 {
-    return *CVxAVDoc::FromHandle(RequireArgument(doc, kDocSource, entry));
+    return *CVxAVDoc::FromHandle(RequireArgument(doc, kDocSource, entry, callerLine));
 }
 
 template <class Work>
-auto Raising(const char* entry, Work&& work) -> decltype(work())
+auto Raising(const char* entry, Work&& work, int callerLine = __builtin_LINE()) -> decltype(work())
 {
-    return EntryRaising(kDocSource, entry, __LINE__, std::forward<Work>(work));
+    return EntryRaising(kDocSource, entry, callerLine, std::forward<Work>(work));
 }
 
 [[noreturn]] void RaiseBadParameter(const char* entry)
@@ -75,9 +75,9 @@ vx::fw::DocumentManager* Documents()
     return app ? &app->Documents() : nullptr;
 }
 
-CVxAVPageView& View(AVPageView pageView, const char* entry)
+CVxAVPageView& View(AVPageView pageView, const char* entry, int callerLine = __builtin_LINE())
 {
-    return *CVxAVPageView::FromHandle(RequireArgument(pageView, kPageViewSource, entry));
+    return *CVxAVPageView::FromHandle(RequireArgument(pageView, kPageViewSource, entry, callerLine));
 }
 
 // Documents and tools.

@@ -8,6 +8,7 @@
 #include "Undo/CQzAnnotSelection.h"
 #include "Undo/CQzAnnotUndo.h"
 #include "Utilities/QzGuard.h"
+#include "host/HostApplication.h"
 #include "VxTableCells.h"
 #include "model/ModuleState.h"
 #include "tables/COSTable.h"
@@ -63,7 +64,8 @@ void CVxAVDocSelectionServerAnnot::Register()
     s_record.LosingSelection = &LosingSelection;
     s_record.CanDelete = &CanDelete;
     s_record.Delete = &Delete;
-    VX_ENTRY(gZevaDoriHFT, AVDocRegisterSelectionServer_Internal)(&s_record);
+    // Only until a plug-in brings a server of this type.
+    TheHostApplication().selectionServers.RegisterStandIn(&s_record);
 }
 
 Atom CVxAVDocSelectionServerAnnot::GetType()

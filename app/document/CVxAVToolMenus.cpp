@@ -1,6 +1,7 @@
 #include "CVxAVToolMenus.h"
 
 #include <string>
+#include <utility>
 
 #include "CVxAVToolSelectMenu.h"
 #include "host/ProgramModuleScope.h"
@@ -156,6 +157,9 @@ void CVxAVToolMenus::CreateSnapshotMenu()
 
 void CVxAVToolMenus::CreatePageViewMenu()
 {
+    // Once per run: a plug-in that took the menu out of the list keeps it out.
+    static bool once = false;
+    if (std::exchange(once, true)) return;
     if (const AVMenu made = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)(kPageView)) {
         VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(made);
         return;

@@ -43,7 +43,7 @@ public:
     static void CreateZoomMenu();
     static void CreateSnapshotMenu();
     static void CreateSelectMenus();
-    // Once per run: later calls find the menu made.
+    // Once per run, unless a plug-in made a menu of that name first.
     static void CreatePageViewMenu();
     // Makes the named menu of the items and puts it in the application's menu list.
     static void Create(const char* name, const std::vector<Item>& items);

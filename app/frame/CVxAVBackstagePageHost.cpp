@@ -1,5 +1,7 @@
 #include "CVxAVBackstagePageHost.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
 
@@ -74,13 +76,23 @@ void CVxAVBackstagePageHost::ShowPageAt(int index)
     if (page.data[0]) reinterpret_cast<PageProc>(page.data[0])(reinterpret_cast<void*>(page.data[1]));
 }
 
+wxImage CVxAVBackstagePageHost::InCell(wxImage picture) const
+{
+    wxImage cell(ImageCell());
+    cell.InitAlpha();
+    std::fill_n(cell.GetAlpha(), cell.GetWidth() * cell.GetHeight(), wxIMAGE_ALPHA_TRANSPARENT);
+    if (!picture.HasAlpha()) picture.InitAlpha();
+    cell.Paste(picture, 0, 0);
+    return cell;
+}
+
 void CVxAVBackstagePageHost::FillNavigation(const std::vector<CVxAVBackstagePage*>& pages)
 {
     std::vector<vx::backstage::BackstageListItem> items;
     for (const CVxAVBackstagePage* page : pages) {
         vx::backstage::BackstageListItem item;
         item.text = page->title;
-        if (!page->image.IsEmpty()) item.icon = wxBitmap(vx::ribbon::WxRibbonCanvas::ToWxImage(page->image));
+        if (!page->image.IsEmpty()) item.icon = wxBitmap(InCell(vx::ribbon::WxRibbonCanvas::ToWxImage(page->image)));
         items.push_back(item);
     }
     m_navigation->SetItems(std::move(items));

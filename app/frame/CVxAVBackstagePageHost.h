@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+
 #include "backstage/view/BackstageForm.h"
 
 struct CVxAVBackstagePage;
@@ -34,10 +37,14 @@ protected:
     // The page chosen each time the host shows.
     virtual bool IsDefaultPage(const wxWindow* window) const = 0;
     virtual void AfterShown() {}
+    // The cell every page's picture is shown in, from its top-left corner: what lies beyond is
+    // cut, what it leaves is clear.
+    virtual wxSize ImageCell() const { return {32, 32}; }
 
 private:
     std::vector<CVxAVBackstagePage*> Pages() const;
     void FillNavigation(const std::vector<CVxAVBackstagePage*>& pages);
+    wxImage InCell(wxImage picture) const;
     void OnSize(wxSizeEvent& event);
     // A line between the list and the page area.
     void OnPaint(wxPaintEvent& event);

@@ -136,6 +136,7 @@ bool CVxAVFrameBars::CreateLeftTabBar()
     for (const auto& [side, size] : kInitialPaneSizes) m_docking->SetPlaceSize(side, size);
     m_left = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Left, false);
     m_bottom = std::make_unique<CVxAVSideBar>(*m_docking, DockSide::Bottom, true);
+    m_docking->GetTabBar(DockSide::Left)->SetPermanent();
     // Tab clicks and close buttons send the pane's command, as its launch buttons do: the choice
     // kept for the document and the usage log see them.
     m_docking->SetCommandHandler([this](int id) { m_frame.ExecuteCommand({id, vx::fw::CommandOrigin::Mouse}); });
@@ -336,7 +337,7 @@ void CVxAVFrameBars::SetFullScreen(bool entering)
     // The tab bars go with the other bars; they come back with their tabs.
     for (DockSide side : {DockSide::Left, DockSide::Right}) {
         vx::panes::VerticalTabBar* tabs = m_docking->GetTabBar(side);
-        tabs->Show(!entering && tabs->HasVisibleTabs());
+        tabs->Show(!entering && tabs->WantsShowing());
     }
     m_docking->ShowCenterBorder(!entering);
     m_docking->Layout();
@@ -486,6 +487,10 @@ void CVxAVFrameBars::FrontDocDidChange(AVDoc doc)
     UpdateToolButtonsForFrontDoc(doc);
     // Plug-ins' context categories learn of the new front document as when one is shown.
     if (CVxAVRibbonBar* ribbon = CVxAVRibbonBar::Main()) ribbon->CallCategoryActivateProc(kNoAtom);
+}
+
+void CVxAVFrameBars::ShowPanesForFrontDoc()
+{
     m_left->ShowPanesForFrontDoc();
     m_bottom->ShowPanesForFrontDoc();
     m_frame.Layout();

@@ -101,6 +101,7 @@ public:
     void AddMessage(AVDoc doc, ASInt32 type, const std::wstring& text, const std::wstring& path) override;
     std::wstring OriginalFile(AVDoc doc) const override;
     void FrontDocDidChange(AVDoc doc) override;
+    void ShowPanesForFrontDoc() override;
     // The Select split button shows the tool that became active, whatever made it so.
     void ActiveToolChanged(AVTool tool) override;
     std::string ActiveRibbonCategory() const override;

@@ -51,8 +51,11 @@ void CVxAVSideBar::SetFullScreen(bool entering)
         m_saved = m_choices;
         m_choices.clear();
     } else {
-        if (Key() && m_saved) m_choices = *m_saved;
-        else m_choices.clear();
+        // Choices made in full screen stay where the saved ones name no pane.
+        if (Key() && m_saved)
+            for (const auto& [doc, id] : *m_saved) m_choices[doc] = id;
+        else
+            m_choices.clear();
         m_saved.reset();
     }
     ShowPanesForFrontDoc();

@@ -37,6 +37,7 @@ namespace {
 using Mode = ParsedCommandLine::Mode;
 
 constexpr const char* kSource = "CVxAVApp";
+constexpr const char* kProcess = "CVxAVApp::ProcessCommandLine";
 // Positions and counts of PDModel_DocInsertPages.
 constexpr ASInt32 kBeforeFirstPage = -1;
 constexpr ASInt32 kAfterLastPage = -2;
@@ -121,16 +122,19 @@ ASInt32 CVxAVCommandLine::Process(const std::vector<std::wstring>& arguments)
         return 1;
     case Mode::CreateCombined:
         if (gCreatePDFHFT.table)
-            VX_ENTRY(gCreatePDFHFT, CreatePDF_CreateFromFiles)(FileArray(files).data(),
-                                                              static_cast<ASInt32>(files.size()), 0, 0, 0, 0);
+            QZ_LOG_AND_GO_ON(kSource, kProcess, [&] {
+                VX_ENTRY(gCreatePDFHFT, CreatePDF_CreateFromFiles)(FileArray(files).data(),
+                                                                  static_cast<ASInt32>(files.size()), 0, 0, 0, 0);
+            });
         return -1;
     case Mode::ExportW:
     case Mode::ExportR:
-        if (gExportPDFHFT.table) {
-            auto exportFiles = line.mode == Mode::ExportW ? VX_ENTRY(gExportPDFHFT, ExportPDF_ExportFilesW)
-                                                          : VX_ENTRY(gExportPDFHFT, ExportPDF_ExportFilesR);
-            exportFiles(FileArray(files).data(), static_cast<ASInt32>(files.size()));
-        }
+        if (gExportPDFHFT.table)
+            QZ_LOG_AND_GO_ON(kSource, kProcess, [&] {
+                auto exportFiles = line.mode == Mode::ExportW ? VX_ENTRY(gExportPDFHFT, ExportPDF_ExportFilesW)
+                                                              : VX_ENTRY(gExportPDFHFT, ExportPDF_ExportFilesR);
+                exportFiles(FileArray(files).data(), static_cast<ASInt32>(files.size()));
+            });
         return 1;
     case Mode::Fdf:
         for (const std::wstring& file : files) OpenFDFFile(file);
@@ -164,8 +168,7 @@ ASInt32 CVxAVCommandLine::OpenByExtension(const ParsedCommandLine& line, bool ma
         } else if (extension == L".pdf") {
             m_documents.OpenDocument(file);
             if (markTemporary && line.temporary)
-                QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::ProcessCommandLine",
-                           [] { MarkTemporary(TheHostApplication().frontDocument); });
+                QZ_LOG_AND_GO_ON(kSource, kProcess, [] { MarkTemporary(TheHostApplication().frontDocument); });
         } else if (gCreatePDFHFT.table) {
             CreatePDFFromFile(file, 0, true);
         } else {
@@ -184,8 +187,10 @@ ASInt32 CVxAVCommandLine::OpenByExtension(const ParsedCommandLine& line, bool ma
 void CVxAVCommandLine::Print(const std::vector<std::wstring>& files, bool showDialog, const wchar_t* printer)
 {
     if (!gPrintHFT.table) return;
-    VX_ENTRY(gPrintHFT, Print_PrintFiles)(FileArray(files).data(), static_cast<ASInt32>(files.size()),
-                                          showDialog ? 1 : 0, printer);
+    QZ_LOG_AND_GO_ON(kSource, kProcess, [&] {
+        VX_ENTRY(gPrintHFT, Print_PrintFiles)(FileArray(files).data(), static_cast<ASInt32>(files.size()),
+                                              showDialog ? 1 : 0, printer);
+    });
 }
 
 bool CVxAVCommandLine::CreatePDFFromFile(const std::wstring& path, ASInt32 flags, bool open)
@@ -227,11 +232,11 @@ void CVxAVCommandLine::InsertPagesInDocument(const std::wstring& target, const s
 ASInt32 CVxAVCommandLine::OpenFDFFile(const std::wstring& path)
 {
     FDFDoc fdf = nullptr;
-    bool opened = false;
-    const bool done = QZ_GUARDED(kSource, "CVxAVApp::OpenFDFFile", [&] {
+    bool refused = false;
+    QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::OpenFDFFile", [&] {
         const CVxAVPathName fdfPath(path);
-        if (VX_ENTRY(gFDFHFT, FDF_DocOpen)(fdfPath.FileSys(), fdfPath.Get(), 1, &fdf) != 0 || !fdf) return;
-        opened = true;
+        refused = VX_ENTRY(gFDFHFT, FDF_DocOpen)(fdfPath.FileSys(), fdfPath.Get(), 1, &fdf) != 0 || !fdf;
+        if (refused) return;
         std::wstring target = FormTargetOf(fdf, path);
         std::error_code error;
         if (!fs::exists(vx::NativePath::ToPath(target), error)) target = AskForFormTarget();
@@ -242,5 +247,6 @@ ASInt32 CVxAVCommandLine::OpenFDFFile(const std::wstring& path)
             VX_ENTRY(gAcroFormHFT, AcroForm_ImportFDF)(VX_ENTRY(gZevaDoriHFT, AVDocGetPDDoc_Internal)(doc), fdf);
     });
     if (fdf) QZ_LOG_AND_GO_ON(kSource, "CVxAVApp::OpenFDFFile", [fdf] { VX_ENTRY(gFDFHFT, FDF_DocClose)(fdf); });
-    return opened && done ? 1 : 0;
+    // Only a file that does not open as form data is a failure; what went wrong after is logged.
+    return refused ? 0 : 1;
 }

@@ -13,10 +13,11 @@
 // and the line of the check; never returns.
 [[noreturn]] void HostRaiseBadParameter(const char* source, int line, const char* function);
 
-// A null argument of a table entry raises 0x40000003 naming the entry.
+// A null argument of a table entry raises 0x40000003 naming the entry, logged with the line of
+// the caller's check (__builtin_LINE: clang 14 has no std::source_location).
 template <typename T>
-T* RequireArgument(T* argument, const char* source, const char* function)
+T* RequireArgument(T* argument, const char* source, const char* function, int callerLine = __builtin_LINE())
 {
-    if (!argument) HostRaiseBadParameter(source, __LINE__, function);
+    if (!argument) HostRaiseBadParameter(source, callerLine, function);
     return argument;
 }

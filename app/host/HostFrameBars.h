@@ -40,9 +40,11 @@ public:
     // The file a recovered document was recovered from, as its message names it; empty for none.
     virtual std::wstring OriginalFile(AVDoc doc) const { return {}; }
 
-    // A new front document (or none): status bar, tool buttons, search commands, info bar,
-    // the ribbon's context category and the left and bottom panes follow it.
+    // A new front document (or none): status bar, tool buttons, search commands, info bar and
+    // the ribbon's context category follow it.
     virtual void FrontDocDidChange(AVDoc doc) = 0;
+    // The left and bottom sides show the panes chosen for the front document.
+    virtual void ShowPanesForFrontDoc() = 0;
     // The front document's tool changed: the ribbon's tool buttons follow.
     virtual void ActiveToolChanged(AVTool tool) = 0;
     // The name of the ribbon's active category, empty when none; activating one by its name.

@@ -256,7 +256,7 @@ bool CVxAVApp::InitInstance()
     LoadAccelerators();
     // A later start hands its files over at once, also while this one's own files ask something.
     if (m_instanceGuard) ListenForHandOver();
-    ProcessCommandLine(ProgramArguments::Get());
+    QZ_LOG_AND_GO_ON(kSource, kInitInstance, [this] { ProcessCommandLine(ProgramArguments::Get()); });
     FinishStartup();
     CPIPLog::StoreAction(PIPLogRecord::kStartupFinished, nullptr);
     return true;

@@ -288,7 +288,6 @@ void CVxPrefDlg::ShowRefusingPage(const PrefApplicable* refused)
 
 void CVxPrefDlg::OnOK()
 {
-    if (PrefPage* page = CurrentPageObject(); page && !page->ReadyForOk()) return;
     if (Apply()) CQzDialog::OnOK();
 }
 
@@ -314,9 +313,12 @@ void CVxPrefDlg::OnCharHook(wxKeyEvent& event)
         SelectNeighbour(!event.ShiftDown());
         return;
     }
-    // Enter anywhere in a page is the dialog's OK, also on a page's own button.
-    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && m_pageHolder->IsDescendant(FindFocus())) {
-        OnOK();
+    // Enter is the dialog's OK anywhere but on the dialog's own buttons, also on a page's own
+    // button; the shown page may hold it back.
+    wxWindow* focus = FindFocus();
+    const bool dialogButton = dynamic_cast<wxButton*>(focus) && !m_pageHolder->IsDescendant(focus);
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !dialogButton) {
+        if (PrefPage* page = CurrentPageObject(); !page || page->ReadyForOk()) OnOK();
         return;
     }
     event.Skip();

@@ -1,5 +1,7 @@
 #include "CVxPrefIdentityDlg.h"
 
+#include <vector>
+
 #include <wx/utils.h>
 
 #include "GUI/QzHostServices.h"
@@ -53,8 +55,10 @@ void CVxPrefIdentityDlg::CreateControls()
 
 void CVxPrefIdentityDlg::ReadValues(PrefCabinet& prefs)
 {
-    for (const TextKey& k : kKeys) Field(k.id)->ChangeValue(prefs.GetText(k.key));
-    m_email = prefs.GetText(kKeys[4].key);
+    std::vector<std::wstring> texts;
+    for (const TextKey& k : kKeys) texts.push_back(prefs.GetText(k.key));
+    for (size_t i = 0; i < texts.size(); ++i) Field(kKeys[i].id)->ChangeValue(texts[i]);
+    m_email = texts.back();
 }
 
 bool CVxPrefIdentityDlg::IsEmailValid(std::wstring& previous)

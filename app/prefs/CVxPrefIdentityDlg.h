@@ -30,7 +30,9 @@ public:
 
 protected:
     void CreateControls() override;
+    // The texts go into the boxes only once every key was read.
     void ReadValues(PrefCabinet& prefs) override;
+    bool StopsAtFailedRead() const override { return true; }
     void WriteValues(PrefCabinet& prefs) override;
 
 private:

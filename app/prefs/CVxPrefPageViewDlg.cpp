@@ -81,7 +81,8 @@ void CVxPrefPageViewDlg::CreateControls()
 void CVxPrefPageViewDlg::ReadValues(PrefCabinet& prefs)
 {
     Select(m_pageLayout, prefs.GetInt(kPageLayout, 0));
-    if (prefs.Known(kZoom) && !prefs.GetText(kZoom).empty())
+    // A stored empty text shows as it stands, so an Apply with nothing changed writes nothing.
+    if (prefs.HasText(kZoom))
         m_zoom->ChangeValue(prefs.GetText(kZoom));
     else
         m_zoom->SetSelection(0);

@@ -82,7 +82,8 @@ int CVxPrefPlainTextDlg::ParseWidth(const wxString& text)
 
 bool CVxPrefPlainTextDlg::CheckLineWidth()
 {
-    if (ParseWidth(m_width->GetValue()) > 0) return true;
+    m_widthRefused = ParseWidth(m_width->GetValue()) <= 0;
+    if (!m_widthRefused) return true;
     QzAlertNote(vx::fw::ModuleState::String(ProgramStringIds::kWholeNumberNeeded));
     m_width->SetFocus();
     m_width->SelectAll();

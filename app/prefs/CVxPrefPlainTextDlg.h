@@ -1,6 +1,7 @@
 // The Plain Text conversion page: keep the paragraphs or break lines at a width in characters,
 // and keep or discard headers and footers. The width must be a whole number above 0: the
-// dialog checks it before every Apply and as the page's entry is left (PreCheck).
+// dialog checks it before every Apply and as the page's entry is left (PreCheck); after a
+// refused width, Enter waits for a check that passes.
 #pragma once
 
 #include <wx/radiobut.h>
@@ -25,6 +26,8 @@ public:
     // The width is a whole number above 0; otherwise says so and puts the focus on it.
     bool CheckLineWidth();
     bool PreCheck() override { return CheckLineWidth(); }
+    // Enter is the dialog's OK only once the last width check passed.
+    bool ReadyForOk() override { return !m_widthRefused; }
     // The width's text read as the check reads it; -1 when it is not a whole number above 0.
     static int ParseWidth(const wxString& text);
 
@@ -47,4 +50,5 @@ private:
     // As stored: a value no button stands for shows as the first and is kept until the user chooses.
     ASInt32 m_linesMode = 0;
     ASInt32 m_headersMode = 0;
+    bool m_widthRefused = false;
 };

@@ -29,6 +29,11 @@ std::wstring PrefCabinet::GetText(const char* key) const
     return text ? text : L"";
 }
 
+bool PrefCabinet::HasText(const char* key) const
+{
+    return CabGetWideText(m_cab, key) != nullptr;
+}
+
 bool PrefCabinet::Known(const char* key) const
 {
     return VX_ENTRY(gASExtraHFT, ASExtra_CabKnown)(m_cab, key) != 0;

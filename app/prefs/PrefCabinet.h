@@ -25,6 +25,8 @@ public:
     double GetDouble(const char* key, double defaultValue) const;
     // Empty when the key is absent.
     std::wstring GetText(const char* key) const;
+    // A text is stored under the key, the empty text too.
+    bool HasText(const char* key) const;
     bool Known(const char* key) const;
 
     // Each returns whether the value was written. `evenWhenAbsent` also writes a key that is

@@ -38,7 +38,7 @@ void PrefPage::InitPage()
         ReadValues(prefs);
     });
     AfterRead();
-    m_initialised = true;
+    m_initialised = !(m_setUpFailed && StopsAtFailedRead());
 }
 
 bool PrefPage::ValidateAndProcess()

@@ -41,8 +41,9 @@ public:
     // Lays the controls out and fills them; called once, right after the page is made.
     void InitPage();
     bool ValidateAndProcess() final;
-    // Asked before Enter acts as the dialog's OK: false keeps the dialog as it is (a field the
-    // page checks as it is left holds a wrong value, and the page has said so).
+    // Asked before Enter in the page acts as the dialog's OK (the OK button does not ask): false
+    // keeps the dialog as it is (a field the page checks as it is left holds a wrong value, and
+    // the page has said so).
     virtual bool ReadyForOk() { return true; }
     // Runs first in every Apply, before any page writes, and as the page's entry is left:
     // false (the page has said why) stops the Apply or keeps the entry.
@@ -81,6 +82,9 @@ protected:
     virtual void ReadValues(PrefCabinet& prefs) = 0;
     // After reading, also after a failed one: dependent controls.
     virtual void AfterRead() {}
+    // A page that shows nothing of a failed read stays uninitialised after one: its edits then
+    // enable no Apply.
+    virtual bool StopsAtFailedRead() const { return false; }
     // Field checks that show their own message; false refuses before anything is written.
     virtual bool CheckFields() { return true; }
     virtual void WriteValues(PrefCabinet& prefs) = 0;

@@ -84,7 +84,11 @@ void CVxAVAppAVDocClosed(AVDoc doc, void*)
 void CVxAVAppFrontDocDidChange(AVDoc doc, void*)
 {
     App().frontDocument = doc;
-    if (HostFrameBars* bars = HostFrameBars::Get(); bars && !IsFullScreen()) bars->FrontDocDidChange(doc);
+    if (HostFrameBars* bars = HostFrameBars::Get()) {
+        if (!IsFullScreen()) bars->FrontDocDidChange(doc);
+        // The panes' choices are per document in full screen too.
+        bars->ShowPanesForFrontDoc();
+    }
     if (doc && DocOpenView::TakeFullScreenOnActivation(doc))
         VX_ENTRY(gZevaDoriHFT, AVAppBeginFullScreen_Internal)(nullptr);
     CVxDocLog::Instance().MoveToFront(doc);

@@ -67,6 +67,7 @@ void CQzDialog::LogClose(int code)
 
 void CQzDialog::OnDialogEnded(Ending ending)
 {
+    // A dialog ended with a result of its own (a switch, Continue) closed without OK or Cancel.
     LogClose(ending == Ending::Ok       ? kQzUsageDialogOk
              : ending == Ending::Cancel ? kQzUsageDialogCancel
                                         : kQzUsageDialogClosed);

@@ -157,6 +157,55 @@ TEST_F(DialogTest, AFocusedLinkThatFollowsOnEnterTakesItAndSpaceRatherThanTheDia
     }
 }
 
+// Counts its initialisations; records how it ended.
+class TwoFieldDialog : public Dialog {
+public:
+    TwoFieldDialog() : Dialog(nullptr, "Twice")
+    {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        first = new wxTextCtrl(ClientArea(), wxID_ANY);
+        second = new wxTextCtrl(ClientArea(), wxID_ANY);
+        column->Add(first, 0, wxALL, 5);
+        column->Add(second, 0, wxALL, 5);
+        column->Add(new wxButton(ClientArea(), wxID_CANCEL, "Cancel"), 0, wxALL, 5);
+        ClientArea()->SetSizer(column);
+    }
+    wxTextCtrl* first;
+    wxTextCtrl* second;
+    int initialisations = 0;
+    std::optional<Ending> ending;
+
+protected:
+    void OnInitDialog() override { ++initialisations; }
+    void OnDialogEnded(Ending how) override { ending = how; }
+};
+
+// Each showing of a dialog begins as a window made anew: its initialisation runs again and the
+// focus starts on its first control, wherever the last showing left it. A result of its own is
+// neither OK nor Cancel.
+TEST_F(DialogTest, ADialogShownAgainIsInitialisedAgainWithTheFocusOnItsFirstControl)
+{
+    constexpr int kOwnResult = 3;
+    TwoFieldDialog dialog;
+    wxTheApp->CallAfter([&] {
+        dialog.second->SetFocus();
+        PumpUntil([&] { return wxWindow::FindFocus() == dialog.second; });
+        dialog.EndDialog(kOwnResult);
+    });
+    EXPECT_EQ(dialog.DoModal(), kOwnResult);
+    EXPECT_EQ(dialog.ending, Dialog::Ending::Other);
+
+    bool focusedFirst = false;
+    wxTheApp->CallAfter([&] {
+        focusedFirst = PumpUntil([&] { return wxWindow::FindFocus() == dialog.first; });
+        dialog.EndDialog(Dialog::IdCancel);
+    });
+    EXPECT_EQ(dialog.DoModal(), Dialog::IdCancel);
+    EXPECT_EQ(dialog.initialisations, 2);
+    EXPECT_TRUE(focusedFirst);
+    EXPECT_EQ(dialog.ending, Dialog::Ending::Cancel);
+}
+
 // A dialog fitted into a small work area scrolls its client area. Scrolled by GTK, every widget drawn
 // in the area's window got a new allocation, hidden ones too (the image of a stock OK button), and
 // GTK logged a failed check for each at every step; a logged check fails the test.

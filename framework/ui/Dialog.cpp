@@ -44,6 +44,22 @@ bool IsButtonRow(const std::vector<wxWindow*>& windows)
     return button;
 }
 
+wxWindow* FirstFocusable(wxWindow& parent)
+{
+    for (wxWindow* child : parent.GetChildren()) {
+        if (child->IsTopLevel() || !child->IsShown() || !child->IsEnabled()) continue;
+        if (child->AcceptsFocus()) return child;
+        if (wxWindow* inner = FirstFocusable(*child)) return inner;
+    }
+    return nullptr;
+}
+
+Dialog::Ending EndingOf(int result)
+{
+    if (result == Dialog::IdOk) return Dialog::Ending::Ok;
+    return result == Dialog::IdCancel ? Dialog::Ending::Cancel : Dialog::Ending::Other;
+}
+
 }  // namespace
 
 Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long style)
@@ -72,6 +88,7 @@ int Dialog::DoModal()
 {
     m_modeless = false;
     m_endReported = false;
+    m_initPending = true;
     return ShowModal();
 }
 
@@ -92,7 +109,7 @@ bool Dialog::Enable(bool enable)
 void Dialog::EndDialog(int result)
 {
     m_result = result;
-    ReportEnd(result == IdOk ? Ending::Ok : Ending::Cancel);
+    ReportEnd(EndingOf(result));
     if (IsModal())
         EndModal(result);
     else if (m_modeless)
@@ -205,17 +222,32 @@ void Dialog::OnShow(wxShowEvent& event)
     event.Skip();
     if (!event.IsShown()) return;
     if (!m_initialised) {
-        m_initialised = true;
-        // Where the layout is made already, before OnInitDialog: moving a button takes away its
-        // focus and its being the default, which OnInitDialog may give.
-        KeepButtonsInView();
+        LayOutOnce();
+    } else if (m_initPending) {
+        FocusFirstControl();
         OnInitDialog();
-        KeepButtonsInView();
-        GetSizer()->Fit(this);
-        ShowButtonRowNow();
+        Layout();
     }
+    m_initPending = false;
     if (m_fitToWorkArea) FitToWorkArea();
     OnDialogShown();
+}
+
+void Dialog::LayOutOnce()
+{
+    m_initialised = true;
+    // Where the layout is made already, before OnInitDialog: moving a button takes away its
+    // focus and its being the default, which OnInitDialog may give.
+    KeepButtonsInView();
+    OnInitDialog();
+    KeepButtonsInView();
+    GetSizer()->Fit(this);
+    ShowButtonRowNow();
+}
+
+void Dialog::FocusFirstControl()
+{
+    if (wxWindow* first = FirstFocusable(*this)) first->SetFocus();
 }
 
 void Dialog::KeepButtonsInView()

@@ -4,7 +4,9 @@
 // when the window manager or the user makes the window smaller than its content. The client
 // area's last row, when it holds buttons, stands below it, so the buttons stay in view. Enabled
 // again after a window disabled it, the dialog gives the keyboard back to where it was. Modal or
-// modeless.
+// modeless. Every showing that begins a run of the dialog (each DoModal) runs OnInitDialog again,
+// as a dialog window made anew would: a dialog shown more than once sets up there every control
+// its showing starts from.
 #pragma once
 
 #include <wx/dialog.h>
@@ -18,7 +20,8 @@ class Dialog : public wxDialog {
 public:
     // The result codes DoModal returns.
     enum Result { IdOk = 1, IdCancel = 2 };
-    enum class Ending { Ok, Cancel, Destroyed };
+    // Ended with a result other than OK or Cancel is Other; gone without ending is Destroyed.
+    enum class Ending { Ok, Cancel, Other, Destroyed };
 
     Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea = false,
            long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
@@ -41,7 +44,7 @@ public:
 protected:
     virtual void OnInitDialog() {}
     virtual void OnDialogShown() {}
-    // Called once: OK, Cancel, or the window went away without either.
+    // Called once per run: OK, Cancel, another result, or the window went away without ending.
     virtual void OnDialogEnded(Ending ending) {}
 
     // Called at every showing of a dialog made to fit: shrinks a dialog taller than its work
@@ -70,6 +73,9 @@ private:
     void ShowButtonRowNow();
     void ScrollWhereCut();
     void ReportEnd(Ending ending);
+    void LayOutOnce();
+    // What a window made anew starts with: the focus on its first control that takes it.
+    void FocusFirstControl();
 
     wxScrolledWindow* m_client;
     FocusKeeper m_focus;
@@ -77,6 +83,7 @@ private:
     bool m_modeless = false;
     bool m_endReported = false;
     bool m_initialised = false;
+    bool m_initPending = true;
     int m_result = IdCancel;
 };
 

@@ -25,7 +25,8 @@ constexpr KeyPair Keys[] = {
     {'+', 0xBB},            {'=', 0xBB},             {',', 0xBC},            {'-', 0xBD},
     {'.', 0xBE},            {'/', 0xBF},             {';', 0xBA},            {':', 0xBA},
     {'\'', 0xDE},           {'"', 0xDE},             {WXK_BROWSER_BACK, 0xA6}, {WXK_BROWSER_FORWARD, 0xA7},
-    {WXK_MENU, 0x5D},
+    {WXK_MENU, 0x5D},       {WXK_SHIFT, 0x10},       {WXK_CONTROL, 0x11},    {WXK_ALT, 0x12},
+    {WXK_HELP, 0x2F},
 };
 
 }  // namespace

@@ -55,15 +55,11 @@ void CLoginDlg::SetMessage(const wchar_t* text, int mode)
     m_messageMode = mode;
 }
 
+// At every showing: the loop shows the dialog again after a switch, with the caller's message.
 void CLoginDlg::OnInitDialog()
 {
     FillFields();
     m_remember->SetValue(true);
-}
-
-// The caller's message again at every showing.
-void CLoginDlg::OnDialogShown()
-{
     if (m_message.empty())
         HideMessage();
     else
@@ -72,6 +68,7 @@ void CLoginDlg::OnDialogShown()
 
 void CLoginDlg::FillFields()
 {
+    m_password->Clear();
     if (m_service.GetEmail().empty()) {
         std::wstring email, token, name;
         m_service.LoadAccountFromRegistry(email, token, name);

@@ -29,7 +29,6 @@ public:
 
 protected:
     void OnInitDialog() override;
-    void OnDialogShown() override;
     wxColour StripColour() const override;
 
 private:

@@ -55,8 +55,11 @@ void CSignupDlg::AddFeature(int id, const wchar_t* heading, const wchar_t* text)
     Column()->Add(new wxStaticText(area, wxID_ANY, text), 0, wxLEFT | wxRIGHT, 10);
 }
 
+// At every showing: the loop shows the dialog again after a switch.
 void CSignupDlg::OnInitDialog()
 {
+    m_name->Clear();
+    m_email->Clear();
     HideMessage();
     m_name->SetFocus();
 }

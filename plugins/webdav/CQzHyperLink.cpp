@@ -38,11 +38,11 @@ CQzHyperLink::CQzHyperLink(wxWindow* parent, wxWindowID id, const wxString& text
     SetClickHandler([this] { FollowLink(); });
     Bind(wxEVT_KEY_DOWN, &CQzHyperLink::OnKeyDown, this);
     Bind(wxEVT_LEFT_DOWN, &CQzHyperLink::OnLeftDown, this);
-    // The link keeps its colour under the pointer: the hover colour is the one it shows otherwise.
-    Bind(wxEVT_MOTION, [this](wxMouseEvent& event) {
-        SetHoverColour(GetVisited() ? GetVisitedColour() : GetNormalColour());
-        event.Skip();
-    });
+    Bind(wxEVT_LEFT_UP, &CQzHyperLink::OnLeftUp, this);
+    // The whole control is the link: the hand over all of it, and its colour kept under the
+    // pointer. The toolkit's link would change both over its text only.
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    Bind(wxEVT_MOTION, [](wxMouseEvent&) {});
     Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
         ShowActive(true);
         event.Skip();
@@ -107,6 +107,7 @@ void CQzHyperLink::SetLauncher(Launcher launcher) { CurrentLauncher() = launcher
 // The focused link shows the active colour, visited or not.
 void CQzHyperLink::ShowActive(bool active)
 {
+    m_active = active;
     SetNormalColour(active ? kActiveColour : kNormalColour);
     SetVisitedColour(active ? kActiveColour : kVisitedColour);
     Refresh();
@@ -122,7 +123,15 @@ void CQzHyperLink::OnKeyDown(wxKeyEvent& event)
 
 void CQzHyperLink::OnLeftDown(wxMouseEvent& event)
 {
+    m_active = true;
     m_visitedBeforeClick = GetVisited();
     SetFocus();
     event.Skip();
+}
+
+// A release anywhere in the control while it is active follows the link; the toolkit's link would
+// need the press and the release on its text.
+void CQzHyperLink::OnLeftUp(wxMouseEvent& event)
+{
+    if (m_active && GetClientRect().Contains(event.GetPosition())) FollowLink();
 }

@@ -1,5 +1,6 @@
 // A text shown as a link to a web address or a file or folder: underlined in link colours (the
-// same under the pointer), a hand over it, the link as its tooltip; a click, or the space bar while it has the focus, opens
+// same under the pointer), a hand over the whole control, the link as its tooltip; a click (a
+// release in the control while it is active), or the space bar while it has the focus, opens
 // the link with the desktop's handler. A link that cannot be opened gives a beep and a warning
 // box saying why.
 #pragma once
@@ -37,7 +38,10 @@ private:
     void ShowActive(bool active);
     void OnKeyDown(wxKeyEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
 
     // Taken when the button goes down, used by the link the click follows.
     std::optional<bool> m_visitedBeforeClick;
+    // It has the focus, or was pressed.
+    bool m_active = false;
 };

@@ -306,6 +306,28 @@ TEST_F(PageViewInputTest, KeyDownProceduresAndToolsSeeTheKeyCodeFirst)
     EXPECT_EQ(Input::TranslateVirtualKey('A'), 0);
 }
 
+// Shift, Ctrl, Alt and Help pressed alone reach the key-down procedures with their codes.
+TEST_F(PageViewInputTest, ModifierAndHelpKeysReachTheKeyDownProcedures)
+{
+    View& view = OpenPages(1);
+    bool handled = true;
+    CVxAVPageViewHooks& hooks = TheHostApplication().pageViewHooks;
+    hooks.Register(kHookKeyDown, reinterpret_cast<void*>(&RecordKey), &handled, "test");
+    const std::pair<int, std::string> cases[] = {
+        {WXK_SHIFT, "key 16"}, {WXK_CONTROL, "key 17"}, {WXK_ALT, "key 2"}, {WXK_HELP, "key 5"}};
+    for (const auto& [key, seen] : cases) {
+        gEvents.clear();
+        // Xvfb has no Help key, and Alt alone would leave the ribbon's key tips open.
+        if (key == WXK_HELP || key == WXK_ALT)
+            PressUnmappedKey(view, key);
+        else
+            Press(view, key);
+        EXPECT_TRUE(PumpUntil([] { return !gEvents.empty(); })) << seen;
+        EXPECT_EQ(gEvents, std::vector<std::string>{seen});
+    }
+    hooks.Unregister(kHookKeyDown, reinterpret_cast<void*>(&RecordKey), false, nullptr, "test");
+}
+
 TEST_F(PageViewInputTest, KeysMoveThroughTheDocument)
 {
     View& view = OpenPages(6);

@@ -783,6 +783,21 @@ TEST_F(ToolsTest, CopyIsOfferedBesideTheSelectionAndOnItUnderTheHand)
     }
 }
 
+// The page views' menu is made once per run: taken out of the menu list by a plug-in (which
+// destroys it), it does not come back with the next page view. It stays out for the tests after.
+TEST_F(ToolsTest, ThePageViewMenuTakenOutOfTheListStaysOut)
+{
+    ASSERT_NE(Open(TextPdf("first.pdf", {"First"})), nullptr);
+    Pump();
+    const AVMenu menu = VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)(CVxAVToolMenus::kPageView);
+    ASSERT_NE(menu, nullptr);
+    VX_ENTRY(gZevaDoriHFT, AVMenuRelease_Internal)(menu);
+    VX_ENTRY(gZevaDoriHFT, AVMenuRemove_Internal)(menu);
+    ASSERT_NE(Open(TextPdf("second.pdf", {"Second"})), nullptr);
+    Pump();
+    EXPECT_EQ(VX_ENTRY(gZevaDoriHFT, AVMenubarAcquireMenuByName_Internal)(CVxAVToolMenus::kPageView), nullptr);
+}
+
 TEST_F(ToolsTest, FullScreenStartsWithoutTheSelection)
 {
     CVxAVDoc* doc = Open(TextPdf("full.pdf", {"Whole text"}));

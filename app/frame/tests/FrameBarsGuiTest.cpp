@@ -88,6 +88,10 @@ enum Slot {
     kOutputBarShow = 763,
 };
 
+// The docking-pane creation entry (slot 742).
+using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
+                          void (*)(void*), void*);
+
 class FrameBarsTest : public DocumentTest {
 protected:
     static CVxAVFrameBars& Bars() { return *Frame().GetBars(); }
@@ -899,8 +903,6 @@ TEST_F(FrameBarsTest, RepairedAndPdfADocumentsSayWhatTheyAre)
 
 TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
 {
-    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
-                              void (*)(void*), void*);
     const auto make = Entry<NewPane>(kDockingPaneNew);
     int activations = 0;
     const auto count = [](void* data) { ++*static_cast<int*>(data); };
@@ -945,6 +947,45 @@ TEST_F(FrameBarsTest, PluginPanesAreCreatedSwitchedAndDestroyed)
     Frame().ExecuteCommand({outlineId, vx::fw::CommandOrigin::Mouse});
     Close(*doc);
     Pump();
+}
+
+// In full screen the left side still follows each document's choice; leaving it brings back the
+// choices made before it over those made during it, and keeps a document's choice made only then.
+TEST_F(FrameBarsTest, PaneChoicesFollowTheDocumentInFullScreenAndThoseMadeThenStay)
+{
+    const auto make = Entry<NewPane>(kDockingPaneNew);
+    const auto show = Entry<void (*)(void*, ASInt32)>(kDockingPaneShow);
+    void* outline = make(0, 0, "Outline", 0, nullptr, "Document outline", 10, 0, nullptr, nullptr);
+    void* pages = make(0, 0, "Pages", 0, nullptr, "Page thumbnails", 20, 0, nullptr, nullptr);
+    ASSERT_TRUE(outline && pages);
+    const int outlineId = CVxAVDockingControlBar::FromHandle(outline)->GetID();
+    const int pagesId = CVxAVDockingControlBar::FromHandle(pages)->GetID();
+    const auto current = [] { return Bars().GetDockingHost()->GetCurrentPane(DockSide::Left); };
+    CVxAVDoc* first = Open(LabelledPdf("first.pdf"));
+    CVxAVDoc* second = Open(LabelledPdf("second.pdf"));
+    ASSERT_TRUE(first && second);
+    Activate(*first);
+    Pump();
+    show(outline, 1);
+    ASSERT_EQ(current(), outlineId);
+
+    ASSERT_TRUE(VX_ENTRY(gZevaDoriHFT, AVAppBeginFullScreen_Internal)(nullptr));
+    EXPECT_EQ(current(), -1) << "full screen starts without the choices";
+    show(outline, 1);
+    Activate(*second);
+    EXPECT_TRUE(PumpUntil([&] { return current() == -1; })) << "the second document chose nothing";
+    show(pages, 1);
+    VX_ENTRY(gZevaDoriHFT, AVAppEndFullScreen_Internal)();
+    EXPECT_EQ(current(), pagesId) << "the choice made in full screen stays";
+    Activate(*first);
+    EXPECT_TRUE(PumpUntil([&] { return current() == outlineId; }));
+
+    Close(*second);
+    Close(*first);
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(pages);
+    Entry<void (*)(void*)>(kDockingPaneDestroy)(outline);
+    Pump();
+    EXPECT_TRUE(Bars().GetDockingHost()->GetTabBar(DockSide::Left)->IsShown()) << "the left tab bar stays";
 }
 
 std::vector<std::string> gLogged;
@@ -1035,8 +1076,6 @@ TEST_F(FrameBarsTest, EachBottomPaneComesBackAtItsOwnHeight)
     CVxAVDoc* doc = Open(LabelledPdf("heights.pdf"));
     ASSERT_NE(doc, nullptr);
     Pump();
-    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
-                              void (*)(void*), void*);
     const auto make = Entry<NewPane>(kDockingPaneNew);
     const auto show = Entry<void (*)(void*, ASInt32)>(kDockingPaneShow);
     void* first = make(0, 0, "Log", 1, nullptr, "Log", 40, 1, nullptr, nullptr);
@@ -1067,8 +1106,6 @@ TEST_F(FrameBarsTest, EachBottomPaneComesBackAtItsOwnHeight)
 // in the layout stored next.
 TEST_F(FrameBarsTest, AStoredLayoutReachesOnlyThePanesItNamesOnTheirOwnSide)
 {
-    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
-                              void (*)(void*), void*);
     const auto make = Entry<NewPane>(kDockingPaneNew);
     const auto atom = [](const char* name) { return VX_ENTRY(gCoreHFT, Core_AtomFromString)(name); };
     void* tools = make(atom("Test:Tools"), 0, "Tools", 2, nullptr, "Tools", 10, 1, nullptr, nullptr);
@@ -1108,8 +1145,6 @@ TEST_F(FrameBarsTest, PaneTabAndCloseButtonClicksAreThePanesCommand)
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     Pump();
-    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
-                              void (*)(void*), void*);
     const auto make = Entry<NewPane>(kDockingPaneNew);
     void* log = make(0, 0, "Log", 1, nullptr, "Log", 40, 1, nullptr, nullptr);
     void* notes = make(0, 0, "Notes", 1, nullptr, "Notes", 50, 1, nullptr, nullptr);
@@ -1201,8 +1236,6 @@ TEST_F(FrameBarsTest, PanelToolBarMenusAndABottomPaneOpenedOverTheDocument)
     CVxAVDoc* doc = Open(LabelledPdf("expand.pdf"));
     ASSERT_NE(doc, nullptr);
     Pump();
-    using NewPane = void* (*)(Atom, Atom, const char*, ASInt32, AVRibbonIcon, const char*, ASInt32, ASInt32,
-                              void (*)(void*), void*);
     void* pane = Entry<NewPane>(kDockingPaneNew)(0, 0, "Results", 1, nullptr, "Search results", 30, 1, nullptr, nullptr);
     ASSERT_NE(pane, nullptr);
     CVxAVDockingControlBar& results = *CVxAVDockingControlBar::FromHandle(pane);

@@ -12,7 +12,10 @@
 #include "HostCore.h"
 #include "host/ParsedCommandLine.h"
 #include "host/PlugInTableCells.h"
+#include "tables/CoreTable.h"
 #include "tables/PlugInTableEntries.h"
+#include "VxErrors.h"
+#include "VxTableCells.h"
 
 namespace {
 
@@ -140,6 +143,11 @@ PDDoc CreateFromFile(const wchar_t* path, ASInt32)
     return nullptr;
 }
 
+void Raise() { VX_ENTRY(gCoreHFT, Core_RaiseError)(kVxErrGeneral, __FILE__, __LINE__, __func__); }
+ASInt32 RaisingPrint(const wchar_t* const*, ASInt32, ASBool, const wchar_t*) { Raise(); return 0; }
+void RaisingExport(const wchar_t* const*, ASInt32) { Raise(); }
+void RaisingCombine(const wchar_t* const*, ASInt32, ASInt32, ASInt32, ASInt32, ASInt32) { Raise(); }
+
 class CommandLineActions : public ::testing::Test {
 protected:
     void SetUp() override
@@ -160,6 +168,14 @@ protected:
         gPrintHFT.table = m_print;
         gExportPDFHFT.table = m_export;
         gCreatePDFHFT.table = m_create;
+    }
+    void PlugInsRaise()
+    {
+        PlugInsPresent();
+        m_print[Print_PrintFiles_Slot] = reinterpret_cast<HFTEntry>(&RaisingPrint);
+        m_export[ExportPDF_ExportFilesW_Slot] = m_export[ExportPDF_ExportFilesR_Slot] =
+            reinterpret_cast<HFTEntry>(&RaisingExport);
+        m_create[CreatePDF_CreateFromFiles_Slot] = reinterpret_cast<HFTEntry>(&RaisingCombine);
     }
     ASInt32 Process(const Arguments& arguments) { return CVxAVCommandLine(documents).Process(arguments); }
 
@@ -202,6 +218,22 @@ TEST_F(CommandLineActions, BatchSwitchesGoToThePlugInTables)
     EXPECT_EQ(recorded.calls, (std::vector<std::string>{"print a.pdf,b.pdf", "print a.pdf,b.pdf dialog on HP LaserJet",
                                                         "export W a.doc,b.doc", "combine a.doc,b.doc"}));
     EXPECT_TRUE(documents.opened.empty());
+}
+
+// A plug-in that fails a batch job costs a logged block, never the program: each switch still
+// answers as usual.
+TEST_F(CommandLineActions, APlugInFailingABatchJobIsLoggedAndTheSwitchAnswersAsUsual)
+{
+    PlugInsRaise();
+    core.Reset();
+    const std::pair<Arguments, ASInt32> cases[] = {{{L"prog", L"/p", L"a.pdf"}, 0},
+                                                   {{L"prog", L"/pt", L"a.pdf", L"HP LaserJet"}, 0},
+                                                   {{L"prog", L"/w", L"a.doc"}, 1},
+                                                   {{L"prog", L"/r", L"a.doc"}, 1},
+                                                   {{L"prog", L"/m", L"a.doc", L"b.doc"}, -1}};
+    for (const auto& [arguments, result] : cases) EXPECT_EQ(Process(arguments), result) << testing::PrintToString(arguments);
+    EXPECT_EQ(core.log.size(), std::size(cases));
+    core.Reset();
 }
 
 TEST_F(CommandLineActions, WithoutThePlugInsTheSwitchesDoNothingButAnswerAsUsual)

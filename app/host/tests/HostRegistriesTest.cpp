@@ -139,6 +139,24 @@ TEST_F(Registries, TheFirstSelectionServerOfATypeStaysInForce)
     EXPECT_EQ(servers.GetSize(), 2);
 }
 
+// The program's own server of a type stands in only until a registrant brings one.
+TEST_F(Registries, ARegistrantsSelectionServerTakesThePlaceOfTheProgramsStandIn)
+{
+    CVxAVSelectionServerRegistry servers;
+    AVSelectionServerRecord standIn, plugIn, later, text;
+    standIn.GetType = plugIn.GetType = later.GetType = &ImageType;
+    text.GetType = &TextType;
+    EXPECT_EQ(servers.RegisterSelectionServer(&text), 1);
+    EXPECT_EQ(servers.RegisterStandIn(&standIn), 1);
+    EXPECT_EQ(servers.GetSelectionServerByType(ImageType()), &standIn);
+    EXPECT_EQ(servers.RegisterSelectionServer(&plugIn), 1);
+    EXPECT_EQ(servers.GetSelectionServerByType(ImageType()), &plugIn);
+    EXPECT_EQ(servers.RegisterSelectionServer(&later), 0) << "the registrant's server stays in force";
+    EXPECT_EQ(servers.RegisterStandIn(&standIn), 0) << "a stand-in never displaces a registrant's";
+    EXPECT_EQ(servers.GetSelectionServerByType(ImageType()), &plugIn);
+    EXPECT_EQ(servers.GetSize(), 2);
+}
+
 struct Enumerated {
     std::vector<std::string> names;
     int stopAfter = 100;

@@ -16,5 +16,6 @@ public:
     void UpdateCondition(const char*, AVDoc) override {}
     void SetHighlightFormFields(bool) override {}
     void FrontDocDidChange(AVDoc) override {}
+    void ShowPanesForFrontDoc() override {}
     void ActiveToolChanged(AVTool) override {}
 };

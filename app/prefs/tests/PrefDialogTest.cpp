@@ -870,6 +870,41 @@ TEST_F(PrefDialogTest, AWrongAddressIsRefusedOnceOnEnterAndTheAcceptedOneComesBa
     EXPECT_EQ(s_changed, std::vector<std::string>{"kPreferences/kPrefIdentityEmail"});
 }
 
+// The OK button does not check the address: a wrong one stored before closes the dialog untouched.
+TEST_F(PrefDialogTest, TheOkButtonClosesOverAWrongStoredAddress)
+{
+    Prefs().PutText("kPrefIdentityEmail", L"ann@@example.com");
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(21);
+    Open(dialog);
+    ClickButton(&dialog, wxID_OK);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_TRUE(s_alerts.empty());
+    EXPECT_EQ(Prefs().GetText("kPrefIdentityEmail"), L"ann@@example.com");
+}
+
+// After a refused line width, Enter is not the dialog's OK until a width check passes.
+TEST_F(PrefDialogTest, EnterAfterARefusedLineWidthWaitsForACheckThatPasses)
+{
+    Prefs().PutInt("kPrefConvertPDFToTextLines", 1, 0);
+    CVxPrefDlg dialog(&Frame());
+    dialog.SetStartPage(6);
+    Open(dialog);
+    auto* width = static_cast<wxTextCtrl*>(dialog.GetPage(6)->FindWindow(CVxPrefPlainTextDlg::kWidthId));
+    width->SetValue("0");
+    EXPECT_FALSE(dialog.Apply());
+    ASSERT_EQ(s_alerts.size(), 1u);
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == width; }));
+    width->SetValue("15");
+    PressKey(width, WXK_RETURN);
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(s_alerts.size(), 1u) << "nothing checked, nothing said";
+    EXPECT_TRUE(dialog.Apply());
+    PressKey(width, WXK_RETURN);
+    EXPECT_FALSE(dialog.IsShown());
+    EXPECT_EQ(Prefs().GetInt("kPrefConvertPDFToTextLength", 0), 15);
+}
+
 TEST_F(PrefDialogTest, AWrongZoomOrAddressIsCorrectedWhenItsEntryIsLeftSoItIsNeverStored)
 {
     // The field never had the focus, so no loss of focus would check it before Apply.

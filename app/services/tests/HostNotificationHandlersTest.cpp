@@ -128,6 +128,7 @@ public:
     void UpdateCondition(const char* key, AVDoc) override { Record(std::string("condition ") + key); }
     void SetHighlightFormFields(bool on) override { Record(on ? "highlight on" : "highlight off"); }
     void FrontDocDidChange(AVDoc) override { Record("bars follow"); }
+    void ShowPanesForFrontDoc() override { Record("panes follow"); }
     void ActiveToolChanged(AVTool) override { Record("tool buttons"); }
 };
 
@@ -260,12 +261,12 @@ TEST_F(HostHandlers, FullScreenFromTheCatalogBeginsOnceWhenTheDocumentComesToThe
     Opened(doc);
     gCalls.clear();
     Broadcast(FrontDocDidChange_Selector, doc);
-    EXPECT_EQ(gCalls, (Calls{"bars follow", "full screen"}));
+    EXPECT_EQ(gCalls, (Calls{"bars follow", "panes follow", "full screen"}));
     EXPECT_EQ(TheHostApplication().frontDocument, doc);
     gCalls.clear();
     Broadcast(FrontDocDidChange_Selector, doc);
-    // In full screen the bars stay as they are.
-    EXPECT_EQ(gCalls, Calls{});
+    // In full screen the bars stay as they are; the panes follow the document's choices.
+    EXPECT_EQ(gCalls, Calls{"panes follow"});
 }
 
 TEST_F(HostHandlers, ClosingTheFrontDocumentLeavesFullScreenAndClearsItsMessages)

@@ -1,7 +1,5 @@
 #include "VerticalTabBar.h"
 
-#include <algorithm>
-
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
@@ -62,9 +60,10 @@ void VerticalTabBar::SetTabChecked(int id, bool checked)
     Refresh();
 }
 
-bool VerticalTabBar::HasVisibleTabs() const
+void VerticalTabBar::SetPermanent()
 {
-    return std::any_of(m_strip.Items().begin(), m_strip.Items().end(), [](const TabStripItem& item) { return !item.hidden; });
+    m_kept = true;
+    RecalcLayout();
 }
 
 wxRect VerticalTabBar::GetTabRect(int id) const
@@ -77,10 +76,10 @@ wxRect VerticalTabBar::GetTabRect(int id) const
 void VerticalTabBar::RecalcLayout()
 {
     m_strip.Layout(GetClientSize().y);
-    // The bar takes no room while it has nothing to show.
-    const bool show = HasVisibleTabs();
-    if (show != IsShown()) {
-        Show(show);
+    // The bar takes no room until it is given its first button.
+    m_kept = m_kept || !m_strip.Items().empty();
+    if (m_kept && !IsShown()) {
+        Show();
         if (GetParent()) GetParent()->Layout();
     }
     Refresh();

@@ -11,7 +11,8 @@
 namespace vx::panes {
 
 // A bar of tab buttons along a frame edge with rotated text, in a top and a bottom group.
-// A click sends the button's id up to the parents as a menu command.
+// A click sends the button's id up to the parents as a menu command. The bar shows from its first
+// button on, hidden buttons too, and stays; a permanent bar shows from the start.
 class VerticalTabBar : public wxWindow {
 public:
     static constexpr int kWidth = 24;
@@ -23,7 +24,10 @@ public:
     void RemoveTab(int id);
     void SetTabHidden(int id, bool hidden);
     void SetTabChecked(int id, bool checked);
-    bool HasVisibleTabs() const;
+    // Shown from now on, with or without buttons.
+    void SetPermanent();
+    // Whether the bar shows where bars are shown: permanent, or given a button once.
+    bool WantsShowing() const { return m_kept; }
     const TabStrip& Strip() const { return m_strip; }
     // Empty for a hidden or unknown tab.
     wxRect GetTabRect(int id) const;
@@ -48,6 +52,7 @@ private:
     TabStrip m_strip;
     std::map<int, Tab> m_tabs;
     int m_hot = -1;
+    bool m_kept = false;
 };
 
 }  // namespace vx::panes

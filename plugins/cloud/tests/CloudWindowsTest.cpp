@@ -2,8 +2,10 @@
 // its two dialogs and the activation dialog, the account popups by account state, and the
 // upload dialog's status display. Their texts read under a light theme and a dark one (a ctest
 // entry for each).
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/checkbox.h>
 #include <wx/hyperlink.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
@@ -53,6 +55,15 @@ void ClickLink(wxWindow* dialog, int id)
     wxWindow* link = dialog->FindWindow(id);
     wxHyperlinkEvent event(link, id, wxString());
     link->GetEventHandler()->ProcessEvent(event);
+}
+
+// The control that has the focus within the dialog, whether or not the display has made the dialog
+// active yet (another window of the program going away may hold the activation for a while).
+bool FocusedWithin(wxWindow* dialog, wxWindow* control)
+{
+    using GetFocus = void* (*)(void*);
+    static const auto focusOf = reinterpret_cast<GetFocus>(dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    return dialog && focusOf(dialog->GetHandle()) == control->GetHandle();
 }
 
 std::wstring Label(wxWindow* parent, int id) { return parent->FindWindow(id)->GetLabel().ToStdWstring(); }
@@ -165,6 +176,65 @@ TEST_F(CloudWindows, DuplicateSignUpSwitchesToLogInWithTheCallersMessage)
                                    dialog->OnCancel();
                                    return true;
                                }});
+    EXPECT_FALSE(ok);
+}
+
+// Each dialog shown again in one log-in loop starts as it started the first time: nothing typed,
+// refused or moved to before stays.
+TEST_F(CloudWindows, EachDialogShownAgainStartsAnew)
+{
+    fake.Reply("POST", "/v1/users", 200, R"({"status":"409","summary":"USER_DUPLICATE","detail":"Account exists."})");
+    const auto field = [](wxWindow* dialog, int id) { return static_cast<wxTextCtrl*>(dialog->FindWindow(id)); };
+    const auto remember = [](wxWindow* dialog) {
+        return static_cast<wxCheckBox*>(dialog->FindWindow(CLoginDlg::kRememberId));
+    };
+    const bool ok = LogInWith(
+        true, L"Welcome back", 1,
+        {[=] {
+             auto* dialog = ModalSteps::Shown<CLoginDlg>();
+             if (!dialog) return false;
+             Type(dialog, CLoginDlg::kEmailId, L"typed@mail.com");
+             Type(dialog, CLoginDlg::kPasswordId, L"typed");
+             remember(dialog)->SetValue(false);
+             dialog->ShowMessage(L"Refused before");
+             remember(dialog)->SetFocus();
+             return true;
+         },
+         [=] {
+             auto* dialog = ModalSteps::Shown<CLoginDlg>();
+             if (!FocusedWithin(dialog, remember(dialog))) return false;
+             ClickLink(dialog, CLoginDlg::kSignUpLinkId);
+             return true;
+         },
+         [=] {
+             auto* dialog = ModalSteps::Shown<CSignupDlg>();
+             if (!dialog) return false;
+             Type(dialog, CSignupDlg::kNameId, L"Ada");
+             Type(dialog, CSignupDlg::kEmailId, L"ada@mail.com");
+             field(dialog, CSignupDlg::kEmailId)->SetFocus();
+             dialog->OnOK();
+             return true;
+         },
+         [=] {
+             // The refused sign-up left the service its address: the password is asked for.
+             auto* dialog = ModalSteps::Shown<CLoginDlg>();
+             if (!dialog || !FocusedWithin(dialog, field(dialog, CLoginDlg::kPasswordId))) return false;
+             EXPECT_EQ(field(dialog, CLoginDlg::kEmailId)->GetValue(), L"ada@mail.com");
+             EXPECT_EQ(field(dialog, CLoginDlg::kPasswordId)->GetValue(), L"");
+             EXPECT_TRUE(remember(dialog)->GetValue());
+             EXPECT_EQ(dialog->ShownMessage(), L"Welcome back");
+             ClickLink(dialog, CLoginDlg::kSignUpLinkId);
+             return true;
+         },
+         [=] {
+             auto* dialog = ModalSteps::Shown<CSignupDlg>();
+             if (!dialog || !FocusedWithin(dialog, field(dialog, CSignupDlg::kNameId))) return false;
+             EXPECT_FALSE(dialog->MessageStrip()->IsShown()) << "the last refusal is gone";
+             EXPECT_EQ(field(dialog, CSignupDlg::kNameId)->GetValue(), L"");
+             EXPECT_EQ(field(dialog, CSignupDlg::kEmailId)->GetValue(), L"");
+             dialog->OnCancel();
+             return true;
+         }});
     EXPECT_FALSE(ok);
 }
 

@@ -345,6 +345,18 @@ TEST_F(HyperLinkTest, AClickOpensTheLinkAndMarksItVisited)
     EXPECT_EQ(link->GetVisitedColour(), wxColour(128, 0, 128));
 }
 
+// The control wider than its text is the link all over: a click beside the text follows it.
+TEST_F(HyperLinkTest, AClickBesideTheTextInTheControlFollowsTheLink)
+{
+    CQzHyperLink* link = Link("/tmp");
+    link->SetSize(link->GetBestSize() + wxSize(120, 0));
+    Pump();
+    ClickAt(link, wxPoint(link->GetSize().x - 10, link->GetSize().y / 2));
+    EXPECT_TRUE(PumpUntil([&] { return !m_launched.empty(); }));
+    EXPECT_EQ(m_launched, std::vector<std::wstring>{L"/tmp"});
+    EXPECT_TRUE(link->GetVisited());
+}
+
 TEST_F(HyperLinkTest, TheSpaceBarFollowsTheLinkAndOtherKeysDoNot)
 {
     CQzHyperLink* link = Link("https://example.org/");
