@@ -29,8 +29,8 @@ protected:
     // left button; returns when the toolkit has handled the click.
     static void ClickAt(wxWindow* window, const wxPoint& client);
     // Once the window is mapped, moves the pointer to the point of its client area (which may lie
-    // outside it); returns when the X server has the pointer there, over the window where the
-    // point lies in it, and the toolkit has handled the move.
+    // outside it); returns when the X server has the pointer there, over the window's top-level
+    // window where the point lies in the window, and the toolkit has handled the move.
     static void MovePointer(wxUIActionSimulator& input, wxWindow* window, const wxPoint& client);
     // Soon after the current event: points at the newest shown top-level window and presses key.
     static void PressInNewestWindow(int key);

@@ -68,12 +68,11 @@ bool ToolkitDisplay::Mapped(const wxWindow& window)
 bool ToolkitDisplay::PointerOver(const wxWindow& window, const wxPoint& screen)
 {
     static const auto under = Lookup<void* (*)(void*, int*, int*)>("gdk_device_get_window_at_position");
-    static const auto parent = Lookup<void* (*)(void*)>("gdk_window_get_parent");
+    static const auto toplevel = Lookup<void* (*)(void*)>("gdk_window_get_toplevel");
     if (!PointerAt(screen)) return false;
     void* own = WindowOf(window);
-    for (void* shown = under(Pointer(), nullptr, nullptr); shown; shown = parent(shown))
-        if (shown == own) return true;
-    return false;
+    void* shown = under(Pointer(), nullptr, nullptr);
+    return own && shown && toplevel(shown) == toplevel(own);
 }
 
 bool ToolkitDisplay::PointerAt(const wxPoint& screen)

@@ -18,8 +18,8 @@ public:
     // The server mapped the window's top-level window and the toolkit has heard so, and the
     // window itself is viewable.
     static bool Mapped(const wxWindow& window);
-    // The server has the pointer at this point of the screen, over the window or one of its
-    // children (not over another window lying above it).
+    // The server has the pointer at this point of the screen, over the window's top-level window
+    // (not over another one lying above it).
     static bool PointerOver(const wxWindow& window, const wxPoint& screen);
     // The server has the pointer at this point of the screen.
     static bool PointerAt(const wxPoint& screen);
