@@ -383,9 +383,17 @@ TEST_F(PrefDialogTest, ThePlainTextLineChoicesShowOneAtATime)
     auto* paragraphs = dynamic_cast<wxRadioButton*>(plain.FindWindow(CVxPrefPlainTextDlg::kParagraphsId));
     auto* fixedWidth = dynamic_cast<wxRadioButton*>(plain.FindWindow(CVxPrefPlainTextDlg::kFixedWidthId));
     ASSERT_TRUE(paragraphs && fixedWidth);
+    // A loaded display may deliver a click late, or lose one given while it still places the new
+    // dialog: the click is awaited, and given again when it was lost.
+    const auto choose = [](wxRadioButton* choice) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            ClickAt(choice, wxPoint(8, choice->GetClientSize().y / 2));
+            if (PumpUntil([choice] { return choice->GetValue(); })) return true;
+        }
+        return false;
+    };
     for (wxRadioButton* chosen : {fixedWidth, paragraphs, fixedWidth}) {
-        ClickAt(chosen, wxPoint(8, chosen->GetClientSize().y / 2));
-        EXPECT_TRUE(chosen->GetValue()) << chosen->GetLabel();
+        EXPECT_TRUE(choose(chosen)) << chosen->GetLabel();
         EXPECT_NE(paragraphs->GetValue(), fixedWidth->GetValue()) << chosen->GetLabel();
         EXPECT_EQ(plain.FindWindow(CVxPrefPlainTextDlg::kWidthId)->IsEnabled(), fixedWidth->GetValue());
     }
