@@ -39,7 +39,7 @@ std::vector<std::string> ProgramWindows::Titled(const ProgramProcess& program, c
 std::string ProgramWindows::WaitFor(const ProgramProcess& program, size_t count, const std::string& title)
 {
     std::vector<std::string> windows;
-    WaitUntil([&] { return (windows = Titled(program, title)).size() >= count; });
+    WaitUntil([&] { return (windows = Titled(program, title)).size() >= count; }, kShowBoundMs);
     return windows.size() >= count ? windows.back() : std::string();
 }
 

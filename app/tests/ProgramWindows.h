@@ -13,11 +13,14 @@ class ProgramWindows {
 public:
     // How long a key press may take to show in a busy program.
     static constexpr int kPressBoundMs = 8000;
+    // How long a window of the program may take to show: the sanitized program starting with its
+    // plug-ins on a machine whose every core is busy takes longer than anything within one process.
+    static constexpr int kShowBoundMs = 60000;
     // Polls until done() holds; false when the pump's bound passed first.
     static bool WaitUntil(const std::function<bool()>& done, int boundMs = vxtest::kPumpBoundMs);
     // The program's visible windows whose whole title matches the pattern, in stacking order.
     static std::vector<std::string> Titled(const ProgramProcess& program, const std::string& title);
-    // The topmost of at least `count` such windows; empty when they did not appear in time.
+    // The topmost of at least `count` such windows; empty when they did not show within kShowBoundMs.
     static std::string WaitFor(const ProgramProcess& program, size_t count, const std::string& title);
     static void PressKeys(const std::string& window, const std::string& keys);
     // A left click at that point of the window.

@@ -1,6 +1,7 @@
 #include "GuiTest.h"
 
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/stopwatch.h>
@@ -9,6 +10,7 @@
 
 #include "Pump.h"
 #include "ToolkitAssertions.h"
+#include "ToolkitDisplay.h"
 #include "ui/Application.h"
 
 namespace {
@@ -59,23 +61,48 @@ bool GuiTest::PaintBeforeIdle(wxWindow* window)
 void GuiTest::Pump(int milliseconds)
 {
     const wxStopWatch elapsed;
-    do PumpOnce();
-    while (elapsed.Time() < milliseconds);
+    Settle();
+    while (elapsed.Time() < milliseconds) PumpOnce();
+}
+
+void GuiTest::Settle()
+{
+    // Inside a yield the toolkit's events wait for the loop that yields.
+    if (const wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && loop->IsYielding()) return;
+    vxtest::ToolkitDisplay::Sync();
+    EXPECT_TRUE(PumpUntil([] { return !vxtest::ToolkitDisplay::EventsWaiting(); }))
+        << "the toolkit did not handle its events";
+    // What the events queued in the program itself.
+    PumpOnce();
 }
 
 void GuiTest::PointAt(wxWindow* window)
 {
-    wxUIActionSimulator().MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    Pump();
+    wxUIActionSimulator pointer;
+    MovePointer(pointer, window, window->ScreenToClient(window->GetScreenRect().GetPosition() + wxPoint(5, 5)));
 }
 
 void GuiTest::ClickAt(wxWindow* window, const wxPoint& client)
 {
     wxUIActionSimulator input;
-    input.MouseMove(window->ClientToScreen(client));
-    Pump();
+    MovePointer(input, window, client);
     input.MouseClick();
-    Pump();
+    Settle();
+}
+
+void GuiTest::MovePointer(wxUIActionSimulator& input, wxWindow* window, const wxPoint& client)
+{
+    const wxString name = window->GetClassInfo()->GetClassName();
+    EXPECT_TRUE(PumpUntil([window] { return vxtest::ToolkitDisplay::Mapped(*window); }))
+        << "the window was not mapped: " << name;
+    const bool inside = wxRect(window->GetClientSize()).Contains(client);
+    // A window still being placed may move away from under a pointer that was sent to it.
+    EXPECT_TRUE(PumpUntil([&] {
+        const wxPoint screen = window->ClientToScreen(client);
+        input.MouseMove(screen);
+        Settle();
+        return inside ? vxtest::ToolkitDisplay::PointerOver(*window, screen) : vxtest::ToolkitDisplay::PointerAt(screen);
+    })) << "the pointer did not come over the window: " << name;
 }
 
 void GuiTest::PressInNewestWindow(int key)

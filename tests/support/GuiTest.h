@@ -5,6 +5,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 class GuiTest : public ::testing::Test {
@@ -12,15 +13,25 @@ protected:
     static void SetUpTestSuite();
     // Pumps events until done() holds; false when the pump's bound passed first.
     static bool PumpUntil(const std::function<bool()>& done);
-    // Pumps events for about this long.
+    // Handles every event the input sent so far brought about, then pumps events for about this
+    // long.
     static void Pump(int milliseconds = 40);
+    // Waits until the toolkit has received and handled every event that the input sent so far
+    // (with wxUIActionSimulator, which the X server has taken when its call returns) brought about.
+    static void Settle();
     // Repaints the window while no window gets idle time (a window's first paint comes before
     // its first idle time); false when no paint came.
     static bool PaintBeforeIdle(wxWindow* window);
-    // Puts the pointer over the window so keys reach it (no window manager gives focus).
+    // Puts the pointer over the window so keys reach it (no window manager gives focus), once the
+    // window is mapped; returns when the X server has the pointer there.
     static void PointAt(wxWindow* window);
-    // Moves the pointer to the point of the window's client area and clicks the left button.
+    // Once the window is mapped, moves the pointer to the point of its client area and clicks the
+    // left button; returns when the toolkit has handled the click.
     static void ClickAt(wxWindow* window, const wxPoint& client);
+    // Once the window is mapped, moves the pointer to the point of its client area (which may lie
+    // outside it); returns when the X server has the pointer there, over the window's top-level
+    // window where the point lies in the window, and the toolkit has handled the move.
+    static void MovePointer(wxUIActionSimulator& input, wxWindow* window, const wxPoint& client);
     // Soon after the current event: points at the newest shown top-level window and presses key.
     static void PressInNewestWindow(int key);
     // The first window of the class shown on screen among the parent's descendants; null if none.

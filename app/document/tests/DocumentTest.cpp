@@ -1,6 +1,7 @@
 #include "DocumentTest.h"
 
 #include <wx/app.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
@@ -16,6 +17,7 @@
 #include "NativePath.h"
 #include "VxTableCells.h"
 #include "EncryptedPdf.h"
+#include "Pump.h"
 #include "VxTestPdf.h"
 #include "model/ModuleState.h"
 #include "model/ResourceRegistry.h"
@@ -147,13 +149,12 @@ void DocumentTest::Activate(CVxAVDoc& doc)
 void DocumentTest::ScriptedDrag(wxWindow& window, const wxPoint& from, const wxPoint& to)
 {
     wxUIActionSimulator input;
-    input.MouseMove(window.ClientToScreen(from));
-    Pump();
+    MovePointer(input, &window, from);
     // Moves and lets go once the loop runs (a timer: the loop dispatches no queued calls).
     wxTimer release;
-    int tries = 0;
+    const wxStopWatch waited;
     release.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        if (!vx::fw::TrackingLoop::IsTracking() && ++tries < 100) {
+        if (!vx::fw::TrackingLoop::IsTracking() && waited.Time() < vxtest::kPumpBoundMs) {
             release.StartOnce(20);
             return;
         }

@@ -188,22 +188,26 @@ TEST_F(HtmlViewTest, OnlyPlainLeftClicksReachALoadedPage)
         view->GetWebView()->RunScript("window.heard.join(' ')", &names);
         return names;
     };
+    // The page hears in the web process, later than the view: each step waits for the plain
+    // click that follows it, which the page hears after whatever the step let through.
+    const auto heardAfterClick = [&](const wxString& expected) {
+        PumpUntil([&] { return heard().length() >= expected.length(); });
+        return heard();
+    };
     const wxPoint middle(view->GetClientSize().x / 2, view->GetClientSize().y / 2);
     wxUIActionSimulator input;
-    input.MouseMove(view->ClientToScreen(middle));
-    Pump();
-    input.MouseMove(view->ClientToScreen(middle + wxPoint(20, 20)));
+    MovePointer(input, view, middle);
+    MovePointer(input, view, middle + wxPoint(20, 20));
     input.MouseClick(wxMOUSE_BTN_RIGHT);
-    Pump();
-    EXPECT_EQ(heard(), "");
     input.MouseClick();
-    Pump();
-    EXPECT_EQ(heard(), "mousedown");
+    EXPECT_EQ(heardAfterClick("mousedown"), "mousedown") << "the moves and the right click reach no page";
     // Only the double click's first press is a plain click.
-    input.MouseMove(view->ClientToScreen(middle + wxPoint(40, 40)));
+    MovePointer(input, view, middle + wxPoint(40, 40));
     input.MouseDblClick();
-    Pump();
-    EXPECT_EQ(heard(), "mousedown mousedown");
+    // Far enough not to make a third click of the double click.
+    MovePointer(input, view, middle + wxPoint(80, 80));
+    input.MouseClick();
+    EXPECT_EQ(heardAfterClick("mousedown mousedown mousedown"), "mousedown mousedown mousedown");
 }
 
 TEST_F(HtmlViewTest, LeftClicksAreSwallowedUntilThePageHasLoaded)
