@@ -194,6 +194,20 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageRecordsItAtTheSe
     ExitAndExpectSuccess(program, window);
 }
 
+// A session manager that takes the connection and never answers (the session library would wait
+// for it without end; a stale socket costs it a second) holds back neither the page nor the exit.
+TEST_F(ProgramWindowTest, ASessionManagerThatNeverAnswersHoldsBackNeitherThePageNorTheExit)
+{
+    SessionManagerStandIn session(false);
+    ASSERT_TRUE(session.IsListening());
+    ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1, kDocumentTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    ScreenShot shot;
+    EXPECT_GT(WaitForPage(Windows::Geometry(window), shot).width, 0) << "no page shown";
+    ExitAndExpectSuccess(program, window);
+}
+
 // The browser engine, its media stack, libcurl and wx's HTML library load when first used:
 // neither the program nor a plug-in maps them to show a document.
 TEST_F(ProgramWindowTest, StartsWithADocumentWithoutTheWebOrTransferLibraries)
