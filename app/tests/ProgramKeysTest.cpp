@@ -240,6 +240,7 @@ TEST_F(ProgramKeysTest, CancelOnReplacingAFileBringsSaveAsBackWithTheNameAndOkTh
 // The page and the status bar's boxes take turns at the keyboard, in a UTF-8 locale and with none:
 // after a find (Enter in the find box finds) Escape gives the keys back to the page, Page Down
 // moves it; Tab from the last box (find, page, zoom) and Shift+Tab from the first reach the page;
+// the key after Back or Forward (Alt+Left, Alt+Right) reaches the page, no key tips take it;
 // a dialog opened from the page gives the keys back to it; and with a tool that leaves Tab to the
 // page, Tab from the page reaches the boxes (a page number typed into the page box shows that page).
 TEST_F(ProgramKeysTest, TheKeyboardGoesRoundThePageAndTheStatusBarBoxes)
@@ -277,6 +278,20 @@ TEST_F(ProgramKeysTest, TheKeyboardGoesRoundThePageAndTheStatusBarBoxes)
             ExitAndExpectSuccess(program, window, false);
             continue;
         }
+
+        // Back and Forward are Alt chords: the key after them reaches the page, no key tips take it.
+        Windows::PressKeys(window, "End");
+        ASSERT_TRUE(PageShowsGrey(window, true));
+        Windows::PressKeys(window, "alt+Left");
+        ASSERT_TRUE(PageShowsGrey(window, false)) << "Alt+Left did not go back";
+        Windows::PressKeys(window, "Next");
+        EXPECT_TRUE(PageShowsGrey(window, true)) << "Page Down after Alt+Left";
+        Windows::PressKeys(window, "alt+Left");
+        ASSERT_TRUE(PageShowsGrey(window, false)) << "Alt+Left did not go back";
+        Windows::PressKeys(window, "alt+Right");
+        ASSERT_TRUE(PageShowsGrey(window, true)) << "Alt+Right did not go forward";
+        Windows::PressKeys(window, "Home");
+        EXPECT_TRUE(PageShowsGrey(window, false)) << "Home after Alt+Right";
 
         Windows::PressKeys(window, "ctrl+d");
         const std::string properties = Windows::WaitFor(program, 1, "Document Properties");
