@@ -394,11 +394,9 @@ void CVxAVApp::StopHandOverPoll()
 
 void CVxAVApp::TakeHandedOverCommandLine(const std::wstring& text)
 {
-    m_mainFrame->Raise();
+    m_mainFrame->BringForward();
     ProcessCommandLine(CommandLineText::Split(text));
-    if (m_mainFrame->IsIconized()) m_mainFrame->Iconize(false);
-    m_mainFrame->Show();
-    m_mainFrame->Raise();
+    m_mainFrame->BringForward();
 }
 
 ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
