@@ -502,6 +502,12 @@ TEST_F(ProgramWindowTest, TheKeysStillReachTheMainWindowAfterAWebAddressFailsInO
     Windows::Type(saveAs, unreachable);
     Windows::PressKeys(saveAs, "Return");
     ASSERT_NO_FATAL_FAILURE(allowAndDismiss());
+    // Once the main window takes keys again (the Open dialog comes), Ctrl+W closes the document.
+    Windows::PressKeys(window, "ctrl+o");
+    open = WaitForWindows(program, 1, "Open");
+    ASSERT_FALSE(open.empty()) << "the main window took no key";
+    Windows::PressKeys(open, "Escape");
+    ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Open").empty(); }));
     Windows::PressKeys(window, "ctrl+w");
     EXPECT_FALSE(WaitForWindows(program, 1, kDocumentTitle).empty()) << "Ctrl+W did not close the document";
     EXPECT_TRUE(Windows::Titled(program, kTitle).empty()) << "a question about changes nobody made";
