@@ -199,6 +199,31 @@ private:
     bool m_succeeded = false;
 };
 
+// The document's changed state as the save found it, given back unless the save went through:
+// what the steps before the write changed (the optimiser, the will-save actions) is no edit of
+// the user's, and a document nobody edited must not ask to be saved after a failed save.
+class ChangedStateKeeper {
+public:
+    explicit ChangedStateKeeper(PDDoc doc)
+        : m_doc(doc), m_changed((VX_ENTRY(gPDModelHFT, PDModel_DocGetFlags)(doc) & kPDDocNeedsSave) != 0)
+    {
+    }
+    ~ChangedStateKeeper()
+    {
+        if (m_saved || m_changed) return;
+        QZ_LOG_AND_GO_ON(kSource, kFunction, [this] { VX_ENTRY(gPDModelHFT, PDModel_DocClearFlags)(m_doc, kPDDocNeedsSave); });
+    }
+    ChangedStateKeeper(const ChangedStateKeeper&) = delete;
+    ChangedStateKeeper& operator=(const ChangedStateKeeper&) = delete;
+
+    void Saved() { m_saved = true; }
+
+private:
+    PDDoc m_doc;
+    bool m_changed;
+    bool m_saved = false;
+};
+
 }  // namespace
 
 // Flattening changes the document in memory; when the flattened document cannot be saved, the
@@ -249,6 +274,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
 {
     ClearFocusAndSelection();
     const PDDoc pdDoc = m_doc.GetPDDoc();
+    ChangedStateKeeper changedState(pdDoc);
     std::optional<Snapshot> snapshot;
     // Ended after any message, so whoever hears the save end hears it after the user was told.
     std::optional<PendingSave> pending;
@@ -282,6 +308,7 @@ bool CVxAVDocSaver::Save(const std::wstring& path)
         CVxAVDocActions::ProcessDocumentAction(m_doc, CVxAVDocActions::kDidSave);
         m_doc.SetTemporary(0);
         target.Succeeded();
+        changedState.Saved();
         return true;
     } catch (...) {
         const ASErrorCode code = vx::LogHandledException(kSource, kFunction, __LINE__);

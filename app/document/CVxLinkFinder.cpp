@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cwctype>
 #include <optional>
+#include <string_view>
 
 #include "CVxAVDoc.h"
 #include "CVxAVPageView.h"
@@ -30,6 +31,51 @@ bool IsSeparator(wchar_t c)
     return c == L' ' || c == L',';
 }
 
+// Punctuation that opens an enclosure around an address: "(www.example.org)".
+bool IsOpening(wchar_t c)
+{
+    return std::wstring_view(L"([{<\"'\u201C\u2018\u00AB").find(c) != std::wstring_view::npos;
+}
+
+// The opening mark a closing one answers; none for other characters.
+wchar_t OpeningOf(wchar_t c)
+{
+    switch (c) {
+    case L')': return L'(';
+    case L']': return L'[';
+    case L'}': return L'{';
+    case L'>': return L'<';
+    case L'"': return L'"';
+    case L'\'': return L'\'';
+    default: return 0;
+    }
+}
+
+// Whether the closing mark at `at` closes one opened inside the text before it; else it closes
+// an enclosure that began before the address.
+bool ClosesWithin(const std::wstring& text, size_t at)
+{
+    const wchar_t close = text[at], open = OpeningOf(close);
+    int depth = 0;
+    for (size_t i = 0; i < at; ++i) {
+        if (text[i] == open && (open != close || depth == 0))
+            ++depth;
+        else if (text[i] == close)
+            --depth;
+    }
+    return depth > 0;
+}
+
+// Where the address ends when an enclosure closes after it, with the sentence's punctuation
+// following: "www.example.org)." ends before ")".
+size_t EnclosureEnd(const std::wstring& text)
+{
+    size_t end = text.size();
+    while (end > 0 && std::wstring_view(L".;:!").find(text[end - 1]) != std::wstring_view::npos) --end;
+    if (end == 0 || !OpeningOf(text[end - 1]) || ClosesWithin(text, end - 1)) return text.size();
+    return end - 1;
+}
+
 wchar_t CharAt(PDWord word, ASInt32 index)
 {
     wchar_t buffer[2] = {};
@@ -45,7 +91,9 @@ std::vector<std::pair<ASInt32, ASInt32>> SplitWordAtSeparators(PDWord word)
     const ASInt32 count = VX_ENTRY(gPageContentHFT, PageContent_GetWordCharCount)(word);
     ASInt32 start = -1;
     for (ASInt32 i = 0; i < count; ++i) {
-        if (IsSeparator(CharAt(word, i))) {
+        const wchar_t c = CharAt(word, i);
+        // An opening mark before a run stays out of it, so that the address begins after it.
+        if (IsSeparator(c) || (start < 0 && IsOpening(c))) {
             if (start >= 0) runs.emplace_back(start, i - 1);
             start = -1;
         } else if (start < 0) {
@@ -112,7 +160,10 @@ std::wstring CVxLinkFinder::LinkOf(const std::wstring& text)
     const LinkKind kind = ClassifyLinkText(text);
     if (kind == kNoLink) return {};
     std::wstring link = kind == kMailLink ? L"mailto:" + text : text;
-    if (link.find(L'?') == std::wstring::npos && !std::iswalnum(link.back()) && link.back() != L'/') link.pop_back();
+    link.resize(EnclosureEnd(link));
+    const wchar_t last = link.back();
+    const bool ownMark = OpeningOf(last) && ClosesWithin(link, link.size() - 1);
+    if (link.find(L'?') == std::wstring::npos && !std::iswalnum(last) && last != L'/' && !ownMark) link.pop_back();
     return link;
 }
 

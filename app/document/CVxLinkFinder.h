@@ -1,5 +1,6 @@
 // Web and e-mail addresses written as plain text on a page: found from the page's words (words
-// touching on one baseline join, spaces and commas cut), kept per document and page until the
+// touching on one baseline join, spaces and commas cut, an opening bracket or quote before an
+// address left out), kept per document and page until the
 // page's contents change or the document closes.
 #pragma once
 
@@ -33,8 +34,9 @@ public:
     // first "@" and a "." after at least one character, followed by two more. Only printable
     // ASCII is ever a link.
     static LinkKind ClassifyLinkText(const std::wstring& text);
-    // The address a candidate text stands for ("mailto:" before a mail address, a closing mark
-    // after it dropped unless it holds a query); empty when it is no link.
+    // The address a candidate text stands for ("mailto:" before a mail address; a bracket or
+    // quote closing around it dropped with what follows, a closing mark after it dropped unless it
+    // holds a query or closes a bracket of its own); empty when it is no link.
     static std::wstring LinkOf(const std::wstring& text);
 
 private:

@@ -251,7 +251,6 @@ bool CVxAVApp::InitInstance()
         CVxAVUtils::ProcessFolderLevelJavaScripts(1);
         CVxAVUtils::ProcessFolderLevelJavaScripts(0);
     });
-    JoinSession();
     CVxDocLog::Instance().Initialize();
     LoadAccelerators();
     // A later start hands its files over at once, also while this one's own files ask something.
@@ -276,6 +275,7 @@ int CVxAVApp::Run()
     CallAfter([] { CrashReporter::PrepareFontList(); });
     // Nothing the user sees waits for it: it loads its library and hashes the identity.
     CallAfter([] { StartAnalytics(); });
+    CallAfter([this] { JoinSession(); });
     // Asked once the main loop runs, over the shown main window; the documents of the last run
     // come back after the questions.
     CallAfter([this, crashed] {
@@ -293,8 +293,8 @@ void CVxAVApp::JoinSession()
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
     if (error) return;
-    m_session = vx::fw::SessionClient::Join(
-        {program.string(), vx::Utf8::FromWide(CVxRestartManager::kRestartSwitch, vx::Utf8Policy::Strict)});
+    m_session = std::make_unique<vx::fw::SessionClient>(std::vector<std::string>{
+        program.string(), vx::Utf8::FromWide(CVxRestartManager::kRestartSwitch, vx::Utf8Policy::Strict)});
 }
 
 void CVxAVApp::StartRecovery()
@@ -394,11 +394,9 @@ void CVxAVApp::StopHandOverPoll()
 
 void CVxAVApp::TakeHandedOverCommandLine(const std::wstring& text)
 {
-    m_mainFrame->Raise();
+    m_mainFrame->BringForward();
     ProcessCommandLine(CommandLineText::Split(text));
-    if (m_mainFrame->IsIconized()) m_mainFrame->Iconize(false);
-    m_mainFrame->Show();
-    m_mainFrame->Raise();
+    m_mainFrame->BringForward();
 }
 
 ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)

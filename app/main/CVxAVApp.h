@@ -81,7 +81,7 @@ private:
     static void ShowPainted(wxFrame& frame);
     void ShowLearningCenterAtStartup();
     // The desktop's session manager starts the program again with "/rm" at the next login, and
-    // tells it when the session ends.
+    // tells it when the session ends. Joined after the first picture, off the toolkit's thread.
     void JoinSession();
     // Restores the documents automatic recovery kept and starts it, when the user has it on.
     static void StartRecovery();

@@ -2,7 +2,8 @@
 // whatever window is clicked: keys from one document to the next across tab groups, a modal
 // dialog that keeps the keys when its owner is clicked, Save As that comes back after the user
 // keeps a file it would replace, the keyboard's way between the page and the status bar's boxes,
-// and the page's context menu from the keys.
+// the page's context menu from the keys, and the learning centre that keeps the keys when a
+// document opens after it.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -13,9 +14,11 @@
 
 #include "BrowserStandIn.h"
 #include "ContentPdf.h"
+#include "EncryptedPdf.h"
 #include "FileBytes.h"
 #include "ProgramProcess.h"
 #include "ProgramWindows.h"
+#include "RegistryStore.h"
 #include "ScratchHome.h"
 #include "ScreenShot.h"
 #include "VxTestPdf.h"
@@ -240,6 +243,7 @@ TEST_F(ProgramKeysTest, CancelOnReplacingAFileBringsSaveAsBackWithTheNameAndOkTh
 // The page and the status bar's boxes take turns at the keyboard, in a UTF-8 locale and with none:
 // after a find (Enter in the find box finds) Escape gives the keys back to the page, Page Down
 // moves it; Tab from the last box (find, page, zoom) and Shift+Tab from the first reach the page;
+// the key after Back or Forward (Alt+Left, Alt+Right) reaches the page, no key tips take it;
 // a dialog opened from the page gives the keys back to it; and with a tool that leaves Tab to the
 // page, Tab from the page reaches the boxes (a page number typed into the page box shows that page).
 TEST_F(ProgramKeysTest, TheKeyboardGoesRoundThePageAndTheStatusBarBoxes)
@@ -277,6 +281,20 @@ TEST_F(ProgramKeysTest, TheKeyboardGoesRoundThePageAndTheStatusBarBoxes)
             ExitAndExpectSuccess(program, window, false);
             continue;
         }
+
+        // Back and Forward are Alt chords: the key after them reaches the page, no key tips take it.
+        Windows::PressKeys(window, "End");
+        ASSERT_TRUE(PageShowsGrey(window, true));
+        Windows::PressKeys(window, "alt+Left");
+        ASSERT_TRUE(PageShowsGrey(window, false)) << "Alt+Left did not go back";
+        Windows::PressKeys(window, "Next");
+        EXPECT_TRUE(PageShowsGrey(window, true)) << "Page Down after Alt+Left";
+        Windows::PressKeys(window, "alt+Left");
+        ASSERT_TRUE(PageShowsGrey(window, false)) << "Alt+Left did not go back";
+        Windows::PressKeys(window, "alt+Right");
+        ASSERT_TRUE(PageShowsGrey(window, true)) << "Alt+Right did not go forward";
+        Windows::PressKeys(window, "Home");
+        EXPECT_TRUE(PageShowsGrey(window, false)) << "Home after Alt+Right";
 
         Windows::PressKeys(window, "ctrl+d");
         const std::string properties = Windows::WaitFor(program, 1, "Document Properties");
@@ -324,4 +342,33 @@ TEST_F(ProgramKeysTest, ShiftF10AndTheMenuKeyOpenThePagesContextMenu)
         return vxtest::FileBytes(browser.Opened()).find("needle") != std::string::npos;
     })) << "no menu for the selected text from the Menu key";
     ExitAndExpectSuccess(program, window, false);
+}
+
+// A file handed over by a later start while a password prompt is up opens once the prompt is
+// answered, after the learning centre came up over the main window: the main window comes forward
+// with the learning centre still over it, and the learning centre keeps the keys (Escape closes it).
+TEST_F(ProgramKeysTest, TheLearningCentreKeepsTheKeysWhenAHandedOverFileOpensAfterIt)
+{
+    const vx::RegistryStore registry(vx::RegistryRoot::CurrentUser);
+    ASSERT_TRUE(registry.SetValue(L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kLearningCenter",
+                                  L"kLCShowAtStartup", vx::RegistryValue::FromString(L"bool:1")));
+    const std::string locked = (m_home.Documents() / "locked.pdf").string();
+    ASSERT_TRUE(vxtest::WriteEncryptedPdf(locked, vxtest::StandardRevision::R4, "secret", "owner"));
+    ProgramProcess program(m_program, {locked}, ErrorFile());
+    const std::string prompt = Windows::WaitFor(program, 1, "Velox Zenit");
+    ASSERT_FALSE(prompt.empty()) << program.ErrorOutput();
+    ProgramProcess later(m_program, {WritePdf("handed")}, (m_home.Path() / "later.txt").string());
+    ASSERT_EQ(later.WaitForExit(), 0) << "the later start did not hand its file over";
+
+    Windows::Type(prompt, "secret");
+    Windows::PressKeys(prompt, "Return");
+    const std::string center = Windows::WaitFor(program, 1, "Learning Center");
+    ASSERT_FALSE(center.empty()) << program.ErrorOutput();
+    const std::string window = FrontIs(program, "handed");
+    ASSERT_FALSE(window.empty()) << "the handed-over file did not open";
+    EXPECT_TRUE(Windows::WaitUntil([&] { return ActiveWindow() == center; })) << "the learning centre lost the keys";
+    PressKeys("Escape");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Learning Center").empty(); }))
+        << "Escape did not close the learning centre";
+    ExitAndExpectSuccess(program, window, true);
 }

@@ -22,7 +22,7 @@ extern char** environ;
 namespace {
 
 // The learning centre opens over the main window at start-up on a new profile; the tests' scratch
-// profiles turn it off so that it covers nothing they look at.
+// profiles turn it off so that it covers nothing they look at, unless a test turned it on.
 // Written only when it is not there yet, and never into a settings file a test emptied: a write
 // would also mend a settings file a test damaged.
 void KeepLearningCenterClosed()
@@ -30,11 +30,10 @@ void KeepLearningCenterClosed()
     if (!std::getenv("VELOX_REGISTRY_DIR")) return;
     constexpr const wchar_t* kKey = L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kLearningCenter";
     constexpr const wchar_t* kValue = L"kLCShowAtStartup";
-    const std::wstring closed = L"bool:0";
     const vx::RegistryStore store(vx::RegistryRoot::CurrentUser);
     std::error_code error;
     if (std::filesystem::file_size(store.FilePath(), error) == 0 && !error) return;
-    if (store.GetString(kKey, kValue) != closed) store.SetValue(kKey, kValue, vx::RegistryValue::FromString(closed));
+    if (!store.GetValue(kKey, kValue)) store.SetValue(kKey, kValue, vx::RegistryValue::FromString(L"bool:0"));
 }
 
 }  // namespace

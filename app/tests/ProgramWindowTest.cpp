@@ -10,6 +10,7 @@
 #include "FileBytes.h"
 #include "LoopbackPort.h"
 #include "MappedLibraries.h"
+#include "ObjectPdf.h"
 #include "ProgramProcess.h"
 #include "RegistryStore.h"
 #include "ProgramWindows.h"
@@ -191,6 +192,20 @@ TEST_F(ProgramWindowTest, OpensThePdfIntoATabShowingItsFirstPageRecordsItAtTheSe
                                                L"kRestartManager1");
     EXPECT_NE(record.find(L"hello.pdf"), std::wstring::npos) << "not recorded: " << record.size();
 
+    ExitAndExpectSuccess(program, window);
+}
+
+// A session manager that takes the connection and never answers (the session library would wait
+// for it without end; a stale socket costs it a second) holds back neither the page nor the exit.
+TEST_F(ProgramWindowTest, ASessionManagerThatNeverAnswersHoldsBackNeitherThePageNorTheExit)
+{
+    SessionManagerStandIn session(false);
+    ASSERT_TRUE(session.IsListening());
+    ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
+    const std::string window = WaitForWindows(program, 1, kDocumentTitle);
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    ScreenShot shot;
+    EXPECT_GT(WaitForPage(Windows::Geometry(window), shot).width, 0) << "no page shown";
     ExitAndExpectSuccess(program, window);
 }
 
@@ -443,15 +458,28 @@ TEST_F(ProgramWindowTest, AfterEscapeClosesTheFileViewKeysReachTheMainWindowAgai
     ExitAndExpectSuccess(program, window);
 }
 
-// By keys alone: a document opened by its typed path, then a web address no server answers.
-// Once its messages are answered, the main window takes the keys again.
-TEST_F(ProgramWindowTest, TheKeysStillReachTheMainWindowAfterAWebAddressFailsInTheOpenDialog)
+// By keys alone: a document opened by its typed path, then a web address no server answers, in
+// Open and in Save As. Once its messages are answered, the main window takes the keys again; the
+// failed Save As leaves the document unchanged although the save's first steps changed it in
+// memory (its structure tree root is no dictionary: the optimiser takes it away), so Ctrl+W
+// closes it without asking.
+TEST_F(ProgramWindowTest, TheKeysStillReachTheMainWindowAfterAWebAddressFailsInOpenAndInSaveAs)
 {
     ProgramProcess program(m_program, {WriteHelloPdf()}, (m_folder / "stderr.txt").string());
     const std::string window = WaitForWindows(program, 1, kDocumentTitle);
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     const std::string second = (m_folder / "second.pdf").string();
-    ASSERT_TRUE(vxtest::WriteTextPdf(second, {"Second document"}));
+    ASSERT_TRUE(ObjectPdf::Write(second, {"<< /Type /Catalog /Pages 2 0 R /StructTreeRoot 5 >>",
+                                          "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                                          "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>"}));
+    const std::string unreachable = "http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/x.pdf";
+    // The question starts on Block: Allow lies before it.
+    const auto allowAndDismiss = [&] {
+        const std::string question = WaitForWindows(program, 1, "Internet Access");
+        ASSERT_FALSE(question.empty()) << program.ErrorOutput();
+        Windows::PressKeys(question, "shift+Tab Return");
+        ASSERT_NO_FATAL_FAILURE(DismissMessage(program, "second - " + kMainTitle)) << program.ErrorOutput();
+    };
 
     Windows::PressKeys(window, "ctrl+o");
     std::string open = WaitForWindows(program, 1, "Open");
@@ -463,28 +491,28 @@ TEST_F(ProgramWindowTest, TheKeysStillReachTheMainWindowAfterAWebAddressFailsInT
     Windows::PressKeys(window, "ctrl+o");
     open = WaitForWindows(program, 1, "Open");
     ASSERT_FALSE(open.empty()) << program.ErrorOutput();
-    Windows::Type(open, "http://127.0.0.1:" + std::to_string(FreeLoopbackPort()) + "/x.pdf");
+    Windows::Type(open, unreachable);
     Windows::PressKeys(open, "Return");
-    // The question starts on Block: Allow lies before it.
-    const std::string question = WaitForWindows(program, 1, "Internet Access");
-    ASSERT_FALSE(question.empty()) << program.ErrorOutput();
-    Windows::PressKeys(question, "shift+Tab Return");
-    ASSERT_NO_FATAL_FAILURE(DismissMessage(program, "second - " + kMainTitle)) << program.ErrorOutput();
+    ASSERT_NO_FATAL_FAILURE(allowAndDismiss());
 
+    Windows::PressKeys(window, "ctrl+shift+s");
+    const std::string saveAs = WaitForWindows(program, 1, "Save As");
+    ASSERT_FALSE(saveAs.empty()) << "the main window took no key";
+    Windows::PressKeys(saveAs, "ctrl+a");
+    Windows::Type(saveAs, unreachable);
+    Windows::PressKeys(saveAs, "Return");
+    ASSERT_NO_FATAL_FAILURE(allowAndDismiss());
+    // Once the main window takes keys again (the Open dialog comes), Ctrl+W closes the document.
     Windows::PressKeys(window, "ctrl+o");
     open = WaitForWindows(program, 1, "Open");
     ASSERT_FALSE(open.empty()) << "the main window took no key";
     Windows::PressKeys(open, "Escape");
     ASSERT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, "Open").empty(); }));
+    Windows::PressKeys(window, "ctrl+w");
+    EXPECT_FALSE(WaitForWindows(program, 1, kDocumentTitle).empty()) << "Ctrl+W did not close the document";
+    EXPECT_TRUE(Windows::Titled(program, kTitle).empty()) << "a question about changes nobody made";
 
-    // With two documents open, closing asks whether to close them all: Enter does.
-    Windows::Close(window);
-    const std::string closeAll = WaitForWindows(program, 1, kTitle);
-    ASSERT_FALSE(closeAll.empty()) << program.ErrorOutput();
-    Windows::PressKeys(closeAll, "Return");
-    const int status = program.WaitForExit();
-    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << program.ErrorOutput();
-    EXPECT_EQ(WEXITSTATUS(status), 0) << program.ErrorOutput();
+    ExitAndExpectSuccess(program, window);
     // No key went to a window the toolkit had not made yet.
     EXPECT_EQ(program.ErrorOutput().find("Gtk-CRITICAL"), std::string::npos) << program.ErrorOutput();
 }

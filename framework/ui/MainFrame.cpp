@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
@@ -64,6 +65,20 @@ MainFrame::MainFrame(const std::wstring& programTitle, const wxSize& size)
 }
 
 MainFrame::~MainFrame() { wxEvtHandler::RemoveFilter(this); }
+
+void MainFrame::BringForward()
+{
+    if (IsIconized()) Iconize(false);
+    Show();
+    Raise();
+    // A modal dialog comes back by itself (ModalFront); a modeless one, such as a window shown at
+    // start, would stay over the frame without the keys.
+    for (wxWindow* window : wxTopLevelWindows) {
+        auto* dialog = dynamic_cast<wxDialog*>(window);
+        if (dialog && dialog->GetParent() == this && dialog->IsShown() && !dialog->IsModal() && !dialog->IsBeingDeleted())
+            dialog->Raise();
+    }
+}
 
 CommandRoute MainFrame::CurrentRoute()
 {

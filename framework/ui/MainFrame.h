@@ -37,6 +37,10 @@ public:
     AcceleratorManager& Accelerators() { return m_accelerators; }
     WindowTimers& Timers() { return m_timers; }
 
+    // Brings the frame forward from wherever it is (hidden, iconised, behind other programs), with
+    // the dialogs it shows over it still over it: the window on top keeps the keyboard.
+    void BringForward();
+
     // The chain a command travels now: active view, its document, its frame, this frame,
     // the application.
     CommandRoute CurrentRoute();

@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/event.h>
@@ -56,10 +60,55 @@ SmPropValue ValueOf(const std::string& text)
 
 }  // namespace
 
-std::unique_ptr<SessionClient> SessionClient::Join(const std::vector<std::string>& restartCommand)
+// What the joining thread and the client share: the client while it lives, and a connection made
+// but not yet taken.
+struct SessionClient::Handover {
+    std::mutex mutex;
+    SessionClient* client = nullptr;
+    _SmcConn* connection = nullptr;
+};
+
+SessionClient::SessionClient(const std::vector<std::string>& restartCommand)
 {
     const char* manager = std::getenv("SESSION_MANAGER");
-    if (!manager || !*manager || restartCommand.empty()) return nullptr;
+    if (!manager || !*manager || restartCommand.empty()) return;
+    m_handover = std::make_shared<Handover>();
+    m_handover->client = this;
+    try {
+        std::thread(&SessionClient::Join, m_handover, restartCommand).detach();
+    } catch (const std::system_error&) {
+        // No thread: the program runs outside the session, as without a manager.
+    }
+}
+
+SessionClient::~SessionClient()
+{
+    _SmcConn* untaken = nullptr;
+    if (m_handover) {
+        const std::lock_guard<std::mutex> lock(m_handover->mutex);
+        m_handover->client = nullptr;
+        untaken = std::exchange(m_handover->connection, nullptr);
+    }
+    if (untaken) SmcCloseConnection(untaken, 0, nullptr);
+    m_watch.reset();
+    if (m_connection) SmcCloseConnection(m_connection, 0, nullptr);
+}
+
+void SessionClient::Join(const std::shared_ptr<Handover>& handover, const std::vector<std::string>& restartCommand)
+{
+    _SmcConn* connection = Connect(restartCommand);
+    if (!connection) return;
+    const std::lock_guard<std::mutex> lock(handover->mutex);
+    if (!handover->client) {
+        SmcCloseConnection(connection, 0, nullptr);
+        return;
+    }
+    handover->connection = connection;
+    handover->client->CallAfter(&SessionClient::TakeConnection);
+}
+
+_SmcConn* SessionClient::Connect(const std::vector<std::string>& restartCommand)
+{
     IceSetIOErrorHandler(&QuietIceError);
     SmcSetErrorHandler(&QuietSessionError);
     SmcCallbacks callbacks{};
@@ -74,25 +123,22 @@ std::unique_ptr<SessionClient> SessionClient::Join(const std::vector<std::string
         SmcSaveYourselfProcMask | SmcDieProcMask | SmcSaveCompleteProcMask | SmcShutdownCancelledProcMask,
         &callbacks, nullptr, &clientId, kErrorLength, error);
     std::free(clientId);
-    if (!connection) return nullptr;
-    auto client = std::make_unique<SessionClient>(connection);
-    client->HandOverCommands(restartCommand);
-    return client;
+    if (connection) HandOverCommands(connection, restartCommand);
+    return connection;
 }
 
-SessionClient::SessionClient(_SmcConn* connection) : m_connection(connection)
+void SessionClient::TakeConnection()
 {
+    {
+        const std::lock_guard<std::mutex> lock(m_handover->mutex);
+        m_connection = std::exchange(m_handover->connection, nullptr);
+    }
+    if (!m_connection) return;
     m_watch = std::make_unique<ReadableWatch>(IceConnectionNumber(SmcGetIceConnection(m_connection)),
                                               [this] { OnReadable(); });
 }
 
-SessionClient::~SessionClient()
-{
-    m_watch.reset();
-    if (m_connection) SmcCloseConnection(m_connection, 0, nullptr);
-}
-
-void SessionClient::HandOverCommands(const std::vector<std::string>& restartCommand)
+void SessionClient::HandOverCommands(_SmcConn* connection, const std::vector<std::string>& restartCommand)
 {
     const std::string user = UserName();
     char restartStyle = SmRestartIfRunning;
@@ -111,7 +157,7 @@ void SessionClient::HandOverCommands(const std::vector<std::string>& restartComm
                            p.values.data()});
     std::vector<SmProp*> pointers;
     for (SmProp& record : records) pointers.push_back(&record);
-    SmcSetProperties(m_connection, static_cast<int>(pointers.size()), pointers.data());
+    SmcSetProperties(connection, static_cast<int>(pointers.size()), pointers.data());
 }
 
 void SessionClient::OnReadable()

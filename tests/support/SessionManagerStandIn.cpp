@@ -52,7 +52,7 @@ struct SessionManagerStandIn::Server {
         if (listeners) IceFreeListenObjs(listenCount, listeners);
     }
 
-    bool Listen()
+    bool Listen(bool answers)
     {
         char error[kErrorLength] = {};
         IceSetIOErrorHandler(&QuietIceError);
@@ -62,7 +62,7 @@ struct SessionManagerStandIn::Server {
         char* ids = IceComposeNetworkIdList(listenCount, listeners);
         setenv("SESSION_MANAGER", ids, 1);
         free(ids);
-        thread = std::thread([this] { Serve(); });
+        if (answers) thread = std::thread([this] { Serve(); });
         return true;
     }
 
@@ -167,9 +167,9 @@ struct SessionManagerStandIn::Server {
     }
 };
 
-SessionManagerStandIn::SessionManagerStandIn() : m_server(std::make_unique<Server>())
+SessionManagerStandIn::SessionManagerStandIn(bool answers) : m_server(std::make_unique<Server>())
 {
-    if (!m_server->Listen()) m_server.reset();
+    if (!m_server->Listen(answers)) m_server.reset();
 }
 
 SessionManagerStandIn::~SessionManagerStandIn()

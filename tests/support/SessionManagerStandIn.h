@@ -11,7 +11,9 @@
 
 class SessionManagerStandIn {
 public:
-    SessionManagerStandIn();
+    // One that does not answer takes a connection into its socket's queue and never reads it, as a
+    // manager that hangs.
+    explicit SessionManagerStandIn(bool answers = true);
     ~SessionManagerStandIn();
     SessionManagerStandIn(const SessionManagerStandIn&) = delete;
     SessionManagerStandIn& operator=(const SessionManagerStandIn&) = delete;

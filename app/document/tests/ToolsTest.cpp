@@ -1393,6 +1393,34 @@ TEST_F(ToolsTest, TheTextSelectedIsThePrimarySelectionWhileItLastsUnlessCopyingI
     Close(*doc);
 }
 
+// An address in brackets or quotes is followed without them, whichever encloses it.
+TEST_F(ToolsTest, AClickOnAnAddressInBracketsFollowsTheAddressAlone)
+{
+    const struct {
+        const char* line;
+        const char* url;
+    } cases[] = {
+        {"Go (http://www.freedesktop.org)", "http://www.freedesktop.org"},
+        {"Go [https://example.net/x]", "https://example.net/x"},
+        {"Go \"www.example.org\".", "http://www.example.org"},
+    };
+    const ReplacedEntry urlCheck(gZevaDoriHFT, kZevaDoriSlotCount, AVAppCheckURLAccess_Internal_Slot,
+                                 reinterpret_cast<HFTEntry>(&RefuseUrl));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        wxPoint rest;
+        CVxAVPageView& view = OpenWithPointerOnText("enclosed.pdf", c.line, 90, 712, rest);
+        gCalls = {};
+        wxUIActionSimulator input;
+        input.MouseMove(view.ClientToScreen(ClientPoint(view, 300, 712)));
+        EXPECT_TRUE(PumpUntil([] { return CursorIs(240); })) << "the pointer shows no link";
+        input.MouseClick();
+        EXPECT_TRUE(PumpUntil([] { return !gCalls.url.empty(); })) << "the click opened nothing";
+        EXPECT_EQ(gCalls.url, c.url);
+        Close(*view.GetAVDoc());
+    }
+}
+
 TEST_F(ToolsTest, EveryPageViewEntryRefusesANullHandle)
 {
     const AVDevRect rect{0, 0, 10, 10};

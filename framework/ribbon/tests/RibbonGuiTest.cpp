@@ -345,6 +345,43 @@ TEST_F(RibbonWindowTest, AltShowsKeyTipsAndLettersNavigate)
     EXPECT_FALSE(window->AreKeyTipsShown());
 }
 
+// A key pressed while Alt is held makes a chord, whoever takes it: the frame before any window (as
+// shortcuts are taken), the focused window, or nobody. Alt's release then shows no key tips, and a
+// chord while they show ends them: the next key reaches the document.
+TEST_F(RibbonWindowTest, AnAltChordShowsNoKeyTipsAndEndsThoseShown)
+{
+    frame->Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) { event.Skip(!(event.AltDown() && event.GetKeyCode() == WXK_LEFT)); });
+    document->Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& event) { event.Skip(!(event.AltDown() && event.GetKeyCode() == WXK_RIGHT)); });
+    document->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return document->HasFocus(); }));
+    document->SetValue("");
+    const struct {
+        int key;
+        bool tipsFirst;
+        const char* taker;
+    } chords[] = {
+        {WXK_LEFT, false, "the frame"}, {WXK_RIGHT, false, "the document"}, {'x', false, "nobody"},
+        {WXK_LEFT, true, "the frame, the tips shown"}, {'x', true, "nobody, the tips shown"},
+    };
+    wxUIActionSimulator sim;
+    for (const auto& chord : chords) {
+        SCOPED_TRACE(chord.taker);
+        if (chord.tipsFirst) {
+            sim.KeyDown(WXK_ALT);
+            sim.KeyUp(WXK_ALT);
+            ASSERT_TRUE(PumpUntil([&] { return window->AreKeyTipsShown(); }));
+        }
+        sim.KeyDown(WXK_ALT);
+        sim.KeyDown(chord.key);
+        sim.KeyUp(chord.key);
+        sim.KeyUp(WXK_ALT);
+        sim.Char('q');
+        EXPECT_TRUE(PumpUntil([&] { return document->GetValue() == "q"; })) << "the key after the chord was lost";
+        EXPECT_FALSE(window->AreKeyTipsShown());
+        document->SetValue("");
+    }
+}
+
 // A command chosen by its key tip may run a loop of its own, as a modal dialog does: the ribbon
 // shows no badge while it runs.
 TEST_F(RibbonWindowTest, TheBadgesGoBeforeTheCommandAKeyTipChoseRuns)

@@ -43,9 +43,22 @@ int RibbonFrameFilter::FilterEvent(wxEvent& event)
         m_window.ToggleKeyTips();
         return Event_Skip;
     }
+    if (type == wxEVT_CHAR_HOOK) {
+        OnKeyPressed(static_cast<const wxKeyEvent&>(event));
+        return Event_Skip;
+    }
     if (type != wxEVT_KEY_DOWN && type != wxEVT_KEY_UP) return Event_Skip;
     // A ribbon out of sight (behind the File view, in full screen) shows no key tips to take keys.
     return InRibbonFrame(event) && m_window.IsShownOnScreen() ? FilterKey(event) : Event_Skip;
+}
+
+// Every press comes here first, also one a shortcut then takes (it reaches no window): a key
+// pressed with Alt makes a chord, which neither shows key tips at Alt's release nor leaves them up.
+void RibbonFrameFilter::OnKeyPressed(const wxKeyEvent& key)
+{
+    if (key.GetKeyCode() == WXK_ALT) return;
+    m_armed = false;
+    if (key.AltDown() && InRibbonFrame(key) && m_window.AreKeyTipsShown()) m_window.ToggleKeyTips();
 }
 
 int RibbonFrameFilter::FilterKey(wxEvent& event)
