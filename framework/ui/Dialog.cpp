@@ -200,10 +200,14 @@ void Dialog::OnCloseBox(wxCloseEvent& event)
         event.Skip();
 }
 
-void Dialog::OnShow(wxShowEvent& event)
+bool Dialog::Show(bool show)
 {
-    event.Skip();
-    if (!event.IsShown()) return;
+    if (show && !IsShown()) PrepareShowing();
+    return wxDialog::Show(show);
+}
+
+void Dialog::PrepareShowing()
+{
     if (!m_initialised) {
         m_initialised = true;
         // Where the layout is made already, before OnInitDialog: moving a button takes away its
@@ -211,11 +215,19 @@ void Dialog::OnShow(wxShowEvent& event)
         KeepButtonsInView();
         OnInitDialog();
         KeepButtonsInView();
-        GetSizer()->Fit(this);
+        // The window manager meets the dialog at its content's size: one that first maps it at the
+        // toolkit's size for a window without one may keep that size. Set as the client's size, it
+        // stays the content's once the frame around it is known.
+        SetClientSize(GetSizer()->ComputeFittingClientSize(this));
         ShowButtonRowNow();
     }
     if (m_fitToWorkArea) FitToWorkArea();
-    OnDialogShown();
+}
+
+void Dialog::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.IsShown()) OnDialogShown();
 }
 
 void Dialog::KeepButtonsInView()

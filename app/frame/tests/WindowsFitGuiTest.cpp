@@ -386,8 +386,8 @@ TEST_F(WindowsFitTest, TheProgramsDialogsFit)
     Close(*doc);
 }
 
-// A message, the default viewer's question and the password prompt show at the size of their
-// content: the window manager meets them at that size already. Sized only once shown, a dialog
+// A message, the Internet Access question, the default viewer's question and the password prompt
+// show at the size of their content: the window manager meets them at that size already. Sized only once shown, a dialog
 // could keep the size the toolkit gives a window without one (two thirds of a small screen's
 // height), as on its first showing of a run.
 TEST_F(WindowsFitTest, MessagesShowAtTheSizeOfTheirContent)
@@ -396,11 +396,12 @@ TEST_F(WindowsFitTest, MessagesShowAtTheSizeOfTheirContent)
     ASSERT_NE(doc, nullptr);
     CVxAlertDlg alert(kAVAlertIconQuestion, L"Do you want to save the changes to \"hello.pdf\" before closing?",
                       {L"Yes", L"No", L"Cancel"}, L"", &Frame());
+    CVxInternetAccessWarningDlg access("https://www.example.com/a/long/address", &Frame());
     CVxDefaultViewerDlg question(&Frame());
     CVxAVPasswordDlg password(doc->GetPDDoc(), 0, &Frame());
     // Without the window manager's frame, which the toolkit may learn only as the window shows.
     std::map<vx::fw::Dialog*, wxSize> atShowing;
-    for (vx::fw::Dialog* dialog : std::initializer_list<vx::fw::Dialog*>{&alert, &question, &password}) {
+    for (vx::fw::Dialog* dialog : std::initializer_list<vx::fw::Dialog*>{&alert, &access, &question, &password}) {
         dialog->Bind(wxEVT_SHOW, [&atShowing, dialog](wxShowEvent& event) {
             event.Skip();
             if (event.IsShown()) atShowing.try_emplace(dialog, dialog->GetClientSize());
