@@ -12,6 +12,7 @@
 
 #include "model/EventGuard.h"
 #include "ui/DialogClientArea.h"
+#include "ui/FocusInView.h"
 #include "ui/LinkButton.h"
 #include "ui/WorkAreaLimit.h"
 
@@ -64,6 +65,7 @@ Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long
         event.Skip();
         m_focus.Note(event);
     });
+    FocusInView::Apply(*m_client);
     // Placed or sized by the window manager, a dialog made to fit stays on the work area.
     if (fitToWorkArea) WorkAreaLimit::Apply(*this);
 }
@@ -216,9 +218,8 @@ void Dialog::PrepareShowing()
         OnInitDialog();
         KeepButtonsInView();
         // The window manager meets the dialog at its content's size: one that first maps it at the
-        // toolkit's size for a window without one may keep that size. Set as the client's size, it
-        // stays the content's once the frame around it is known.
-        SetClientSize(GetSizer()->ComputeFittingClientSize(this));
+        // toolkit's size for a window without one may keep that size.
+        GetSizer()->Fit(this);
         ShowButtonRowNow();
     }
     if (m_fitToWorkArea) FitToWorkArea();

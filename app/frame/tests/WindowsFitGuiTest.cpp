@@ -21,6 +21,7 @@
 #include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "backstage/view/BackstageButtonColumn.h"
 #include "frame/CVxAVBackStageInfo.h"
@@ -246,6 +247,40 @@ TEST_F(WindowsFitTest, EveryPreferencesPageFits)
             }
     });
     EXPECT_GE(shownPages, PrefPageTable::Entries().size() - 2) << "the entries offered only at times may be missing";
+    TheHostApplication().preferences.Destroy();
+}
+
+// On a small screen the Preferences page scrolls: Tab brings each of the General page's controls
+// into view in turn, down to its last check box.
+TEST_F(WindowsFitTest, TabScrollsEachControlOfAPreferencesPageIntoView)
+{
+    const ScratchRegistry registry;
+    TheHostApplication().preferences.Initialize(kMajorVersion);
+    CVxPrefDlg dialog(&Frame());
+    dialog.Show();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
+    ASSERT_TRUE(dialog.SelectPage(PrefPageTable::kGeneralPage));
+    PrefPage& page = *dialog.GetPage(PrefPageTable::kGeneralPage);
+    wxWindow& pane = *page.GetParent()->GetParent();
+    const auto inView = [&pane](const wxWindow& control) {
+        return wxRect(pane.GetScreenPosition(), pane.GetClientSize()).Contains(control.GetScreenRect());
+    };
+    // The page hands the focus to its first control.
+    page.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return page.IsDescendant(wxWindow::FindFocus()); }));
+    wxWindow* focus = wxWindow::FindFocus();
+    std::vector<std::string> unseen;
+    while (focus && page.IsDescendant(focus)) {
+        if (!PumpUntil([&] { return inView(*focus); }))
+            unseen.push_back(wxString(focus->GetClassInfo()->GetClassName()).utf8_string() + " " + focus->GetLabel().utf8_string());
+        PointAt(&dialog);
+        wxUIActionSimulator().Char(WXK_TAB);
+        wxWindow* before = focus;
+        if (!PumpUntil([&] { return wxWindow::FindFocus() != before; })) break;
+        focus = wxWindow::FindFocus();
+    }
+    EXPECT_EQ(Lines(unseen), "") << "Tab left these out of view";
+    dialog.Hide();
     TheHostApplication().preferences.Destroy();
 }
 
