@@ -72,10 +72,6 @@ CVxAVPasswordDlg::CVxAVPasswordDlg(PDDoc doc, ASInt32 flags, wxWindow* parent)
                                FromDIP(kMessageWidth));
     m_label->SetLabel(ModuleState::String(m_openPassword ? ProgramStringIds::kOpenPasswordLabel
                                                          : ProgramStringIds::kPermissionsPasswordLabel));
-    // Sized before it shows: fitted only once shown, it could keep the toolkit's size for a window
-    // without one, two thirds of a small screen's height.
-    column->SetSizeHints(ClientArea());
-    Fit();
 }
 
 // The typed password does not stay in memory once the dialog is gone.

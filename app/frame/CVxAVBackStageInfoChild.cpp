@@ -15,6 +15,7 @@
 #include "Utilities/QzGuard.h"
 #include "tables/PDModelTable.h"
 #include "ui/ElidedText.h"
+#include "ui/FocusInView.h"
 #include "ui/LinkButton.h"
 #include "ui/TextContrast.h"
 #include "ui/WrappedLabel.h"
@@ -54,6 +55,7 @@ CVxAVBackStageInfoChild::CVxAVBackStageInfoChild(wxWindow* parent) : wxScrolledW
 {
     // On a small screen what the page has no room for scrolls.
     SetScrollRate(FromDIP(kScrollStep), FromDIP(kScrollStep));
+    vx::fw::FocusInView::Apply(*this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(Heading(this, L"Properties"), 0, wxBOTTOM, 6);
     auto* details = new wxFlexGridSizer(2, 4, 12);

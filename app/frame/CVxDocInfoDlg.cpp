@@ -41,7 +41,6 @@ CVxDocInfoDlg::CVxDocInfoDlg(wxWindow* parent)
     auto* close = new wxButton(ClientArea(), wxID_OK, L"Close");
     close->SetDefault();
     sizer->Add(close, 0, wxALIGN_RIGHT | wxALL, 8);
-    Bind(wxEVT_CHAR_HOOK, &CVxDocInfoDlg::OnKey, this);
 }
 
 void CVxDocInfoDlg::RunForActiveDocument()
@@ -98,14 +97,4 @@ void CVxDocInfoDlg::OnInitDialog()
     VX_ENTRY(gZevaDoriHFT, AVAppSkipUsageActions_Internal)(1);
     m_tabs->SelectPanel(0);
     Layout();
-}
-
-void CVxDocInfoDlg::OnKey(wxKeyEvent& event)
-{
-    if (event.GetKeyCode() == WXK_TAB && event.ControlDown() && m_tabs->Count() > 0) {
-        m_tabs->SetSelection((m_tabs->Selection() + 1) % m_tabs->Count());
-        m_tabs->SetFocus();
-        return;
-    }
-    event.Skip();
 }

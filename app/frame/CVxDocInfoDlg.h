@@ -1,7 +1,8 @@
 // The document information dialog the info bar's options button opens: a page for each of the
 // front document's password or certificate security, certification (when the "DigSig" plug-in
 // describes it) and signed earlier revision that its info bar reports and its preference lets
-// show. Ctrl+Tab goes to the next page; the usage log hears of the pages the user chooses.
+// show. The tabs take the toolkit notebooks' keys (Ctrl+Tab, Ctrl+Page Down ...); the usage log
+// hears of the pages the user chooses.
 #pragma once
 
 #include "GUI/CQzDialog.h"
@@ -23,7 +24,6 @@ protected:
 
 private:
     void AddPage(int title, CQzTabPanel* page);
-    void OnKey(wxKeyEvent& event);
 
     CQzTabCtrl* m_tabs;
 };

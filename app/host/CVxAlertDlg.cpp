@@ -1,10 +1,13 @@
 #include "CVxAlertDlg.h"
 
+#include <vector>
+
 #include <wx/artprov.h>
 #include <wx/sizer.h>
 
 #include "ProgramStringIds.h"
 #include "model/ModuleState.h"
+#include "ui/AccessKeys.h"
 #include "ui/WrappedLabel.h"
 
 namespace {
@@ -52,17 +55,19 @@ CVxAlertDlg::CVxAlertDlg(ASInt32 iconType, const std::wstring& message, const CV
     column->Add(m_checkBox, 0, wxLEFT | wxRIGHT | wxBOTTOM, kGap);
     column->Add(ButtonRow(), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kGap);
     ClientArea()->SetSizer(column);
-    vx::fw::WrappedLabel::Show(*m_message, message, FromDIP(kMessageWidth));
-    FitContent();
+    vx::fw::WrappedLabel::ShowSelectable(*m_message, message, FromDIP(kMessageWidth));
+    GiveAccessKeys();
 }
 
-void CVxAlertDlg::FitContent()
+void CVxAlertDlg::GiveAccessKeys()
 {
-    // Sized before it shows: shown at the toolkit's size for a window without one (two thirds of
-    // a small screen's height) and fitted only then, the box kept that height when the window
-    // manager answered its first showing after the fitting.
-    ClientArea()->GetSizer()->SetSizeHints(ClientArea());
-    Fit();
+    // Whoever wrote the texts (a string table, a plug-in, a caller), each button and the check box
+    // answers a key of its own.
+    std::vector<wxControl*> controls;
+    for (wxButton* button : m_buttons)
+        if (button->IsShown()) controls.push_back(button);
+    if (m_checkBox->IsShown()) controls.push_back(m_checkBox);
+    vx::fw::AccessKeys::Give(controls);
 }
 
 void CVxAlertDlg::AddIcon(wxSizer* row, ASInt32 iconType)
@@ -99,7 +104,7 @@ void CVxAlertDlg::SetCheckBox(const std::wstring& text, bool checked)
     m_checkBox->SetValue(checked);
     m_checkBox->Show();
     m_checkBoxState = checked;
-    FitContent();
+    GiveAccessKeys();
 }
 
 void CVxAlertDlg::OnInitDialog()

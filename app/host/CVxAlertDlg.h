@@ -1,5 +1,5 @@
 // The program's alert: an icon, a message that wraps, up to three buttons kept to the right
-// and an optional check box. The result is the button pressed (1 to 3, counted in their
+// and an optional check box, each with an access key of its own. The result is the button pressed (1 to 3, counted in their
 // places before they moved), 0 when the dialog was closed otherwise.
 #pragma once
 
@@ -39,8 +39,8 @@ protected:
     void OnInitDialog() override;
 
 private:
-    void FitContent();
     void AddIcon(wxSizer* row, ASInt32 iconType);
+    void GiveAccessKeys();
     wxSizer* ButtonRow();
     void Press(int button);
 

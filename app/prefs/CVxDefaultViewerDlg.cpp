@@ -44,10 +44,6 @@ CVxDefaultViewerDlg::CVxDefaultViewerDlg(wxWindow* parent)
     column->Add(m_remind, 0, wxLEFT | wxRIGHT, 12);
     column->Add(buttons, 0, wxEXPAND | wxALL, 12);
     ClientArea()->SetSizer(column);
-    // Sized before it shows: fitted only once shown, it could keep the toolkit's size for a window
-    // without one, two thirds of a small screen's height.
-    column->SetSizeHints(ClientArea());
-    Fit();
     yes->SetDefault();
     yes->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnYes(); });
     no->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });

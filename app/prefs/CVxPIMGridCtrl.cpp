@@ -5,6 +5,7 @@
 #include <wx/statbmp.h>
 
 #include "PluginLink.h"
+#include "ui/FocusInView.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ CVxPIMGridCtrl::CVxPIMGridCtrl(wxWindow* parent, wxWindowID id)
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
     SetSizer(new wxBoxSizer(wxVERTICAL));
     SetScrollRate(0, FromDIP(10));
+    vx::fw::FocusInView::Apply(*this);
 }
 
 void CVxPIMGridCtrl::AddPlugin(const std::wstring& name, bool enabled, const wxBitmap& picture,

@@ -15,6 +15,7 @@
 #include "ProgramStringIds.h"
 #include "Utilities/QzGuard.h"
 #include "model/ModuleState.h"
+#include "ui/FocusInView.h"
 #include "ui/ImageResources.h"
 
 namespace {
@@ -64,6 +65,7 @@ void CVxPrefDlg::LayOut()
     // A page larger than the room the screen leaves scrolls; the buttons stay in view.
     m_pageArea->SetMinSize(FromDIP(wxSize(kPageWidth, kPageHeight)));
     m_pageArea->SetScrollRate(FromDIP(kScrollStep), FromDIP(kScrollStep));
+    vx::fw::FocusInView::Apply(*m_pageArea);
     m_pageHolder->SetSizer(new wxBoxSizer(wxVERTICAL));
     auto* area = new wxBoxSizer(wxVERTICAL);
     area->Add(m_pageHolder, 1, wxEXPAND);

@@ -92,14 +92,6 @@ void CVxDocPropDlg::ShowPage(int index)
     m_pageArea->Layout();
 }
 
-void CVxDocPropDlg::SelectNextTab()
-{
-    if (!m_tabs->Count()) return;
-    const int next = (m_tabs->Selection() + 1) % m_tabs->Count();
-    m_tabs->SetSelection(next);
-    m_tabs->SetFocus();
-}
-
 void CVxDocPropDlg::OnOK()
 {
     if (!m_tabs->ValidatePanels()) return;
@@ -112,10 +104,6 @@ void CVxDocPropDlg::OnOK()
 void CVxDocPropDlg::OnCharHook(wxKeyEvent& event)
 {
     const int key = event.GetKeyCode();
-    if (key == WXK_TAB && event.ControlDown()) {
-        SelectNextTab();
-        return;
-    }
     wxWindow* focus = FindFocus();
     // Elsewhere Enter presses the focused button, else OK, and Escape cancels; the read-only
     // Fonts page takes neither, the Initial View page no Enter.

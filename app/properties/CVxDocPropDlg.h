@@ -1,6 +1,6 @@
 // The Document Properties dialog of the active document: Summary, Security, Fonts and Initial
 // View on tabs. The pages write into the document when OK is pressed (Security acts at once);
-// Ctrl+Tab goes to the next tab from anywhere in the dialog.
+// the tabs take the toolkit notebooks' keys (Ctrl+Tab, Ctrl+Page Down ...) from anywhere in it.
 #pragma once
 
 #include "GUI/CQzDialog.h"
@@ -23,7 +23,6 @@ public:
     // Runs the dialog modally, without a parent, while a document is active; IdCancel without one.
     static int RunForActiveDocument(int startTab);
 
-    void SelectNextTab();
     CQzTabCtrl& Tabs() { return *m_tabs; }
 
     CVxDocPropTabSummaryDlg* SummaryPage() const { return m_summary; }

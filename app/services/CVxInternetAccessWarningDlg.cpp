@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <vector>
 
 #include <wx/artprov.h>
 #include <wx/sizer.h>
@@ -11,6 +12,7 @@
 #include "ProgramStringIds.h"
 #include "Converters/QzText.h"
 #include "model/ModuleState.h"
+#include "ui/AccessKeys.h"
 #include "ui/WrappedLabel.h"
 
 namespace {
@@ -64,6 +66,10 @@ void CVxInternetAccessWarningDlg::OnInitDialog()
         m_alwaysAllowButton->Hide();
     }
     const int message = IsFileAddress() ? ProgramStringIds::kInternetOpenFileMessage : ProgramStringIds::kInternetConnectMessage;
-    vx::fw::WrappedLabel::Show(*m_message, ModuleState::FormatString(message, m_address.c_str()), FromDIP(kMessageWidth));
+    vx::fw::WrappedLabel::ShowSelectable(*m_message, ModuleState::FormatString(message, m_address.c_str()), FromDIP(kMessageWidth));
+    std::vector<wxControl*> buttons;
+    for (wxButton* button : {m_alwaysAllowButton, m_allowButton, m_blockButton})
+        if (button->IsShown()) buttons.push_back(button);
+    vx::fw::AccessKeys::Give(buttons);
     m_blockButton->SetFocus();
 }

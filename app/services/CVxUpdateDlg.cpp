@@ -23,6 +23,7 @@
 #include "Converters/QzText.h"
 #include "html/view/WxHtmlModule.h"
 #include "model/ModuleState.h"
+#include "ui/AccessKeys.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ CVxUpdateDlg::CVxUpdateDlg(wxWindow* parent)
     m_remindLater->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(IdCancel); });
     m_skip->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSkip(); });
     m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpen(); });
+    vx::fw::AccessKeys::Give({m_remindLater, m_skip, m_open});
 }
 
 // The details page never navigates: its web links open in the browser. Without wx's HTML

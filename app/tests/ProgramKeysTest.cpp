@@ -2,8 +2,8 @@
 // whatever window is clicked: keys from one document to the next across tab groups, a modal
 // dialog that keeps the keys when its owner is clicked, Save As that comes back after the user
 // keeps a file it would replace, the keyboard's way between the page and the status bar's boxes,
-// the page's context menu from the keys, and the learning centre that keeps the keys when a
-// document opens after it.
+// the page's context menu from the keys, the learning centre that keeps the keys when a document
+// opens after it, and the exit question's access keys.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -238,6 +238,37 @@ TEST_F(ProgramKeysTest, CancelOnReplacingAFileBringsSaveAsBackWithTheNameAndOkTh
     EXPECT_NE(vxtest::FileBytes(taken.string()), before);
 
     ExitAndExpectSuccess(program, window, false);
+}
+
+// With several documents open, the exit question takes its keys: Alt+L (Close Current) closes the
+// front document and the program stays; asked again, Alt+A ticks "Always close all documents" and
+// Alt+C (Close All) closes the program, the tick kept.
+TEST_F(ProgramKeysTest, TheExitQuestionsButtonsAndCheckBoxAnswerTheirAccessKeys)
+{
+    ProgramProcess program(m_program, {WritePdf("first"), WritePdf("second"), WritePdf("third")}, ErrorFile());
+    const std::string window = FrontIs(program, "third");
+    ASSERT_FALSE(window.empty()) << program.ErrorOutput();
+    const auto ask = [&] {
+        Windows::Close(window);
+        return Windows::WaitFor(program, 1, "Velox Zenit");
+    };
+    std::string question = ask();
+    ASSERT_FALSE(question.empty()) << "no question to close all";
+    Windows::PressKeys(question, "alt+l");
+    EXPECT_TRUE(Windows::WaitUntil([&] { return Windows::Titled(program, TitleOf("third")).empty(); }))
+        << "Close Current left the front document open";
+    ASSERT_TRUE(program.IsRunning()) << program.ErrorOutput();
+
+    question = ask();
+    ASSERT_FALSE(question.empty()) << "no question the second time";
+    Windows::PressKeys(question, "alt+a alt+c");
+    const int status = program.WaitForExit();
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status << "\n" << program.ErrorOutput();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << program.ErrorOutput();
+    EXPECT_EQ(vx::RegistryStore(vx::RegistryRoot::CurrentUser)
+                  .GetString(L"Software\\Velox\\Zenit\\9.0\\Settings\\Preferences\\kPreferences",
+                             L"kPrefAlwaysCloseAllDocuments"),
+              L"bool:1");
 }
 
 // The page and the status bar's boxes take turns at the keyboard, in a UTF-8 locale and with none:

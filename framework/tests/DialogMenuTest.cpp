@@ -1,3 +1,5 @@
+#include <dlfcn.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@
 #include "GuiTest.h"
 #include "ShownText.h"
 #include "WindowFit.h"
+#include "ui/AccessKeys.h"
+#include "ui/ClipboardAccess.h"
 #include "ui/Dialog.h"
 #include "ui/LinkButton.h"
 #include "ui/MessageBox.h"
@@ -306,25 +310,40 @@ TEST_F(DialogTest, ADialogMadeSmallerKeepsItsButtonsInViewAndScrollsItsContent)
     dialog.Hide();
 }
 
-// A message's address wraps within the width and shows its "&" and "_" as they stand.
-TEST_F(DialogTest, AMessageWrapsALongAddressAndShowsItAsItStands)
+// A message's address wraps within the width, after its separators, and shows its "&" and "_" as
+// they stand; selected whole and copied, it gives the message as it was written.
+TEST_F(DialogTest, AMessageWrapsALongAddressAndIsCopiedAsItStands)
 {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "message");
     auto* label = new wxStaticText(frame, wxID_ANY, wxEmptyString);
     const wxString address = "https://support.example.com/kb/search?lr_prod=Zenithal&lr_name=knowledgebase&lr_version=9";
     const wxString message = "No browser could open " + address + ". Please open it yourself.";
     constexpr int kWidth = 200;
-    WrappedLabel::Show(*label, message, kWidth);
+    WrappedLabel::ShowSelectable(*label, message, kWidth);
+    frame->Show();
 
     const wxString shown = wxString::FromUTF8(vxtest::ShownText(*label));
     const wxArrayString lines = wxSplit(shown, '\n', 0);
     EXPECT_GT(lines.size(), 3u);
-    for (const wxString& line : lines) EXPECT_LE(label->GetTextExtent(line).x, kWidth) << line;
+    for (const wxString& line : lines) {
+        EXPECT_LE(label->GetTextExtent(line).x, kWidth) << line;
+        if (address.Contains(line) && !address.EndsWith(line))
+            EXPECT_NE(wxString("/&?=_.").Find(line.Last()), wxNOT_FOUND) << "broken inside a word: " << line;
+    }
     wxString joined = shown, spaceless = message;
     joined.Replace("\n", "");
     spaceless.Replace(" ", "");
     joined.Replace(" ", "");
     EXPECT_EQ(joined, spaceless) << "nothing lost but the spaces where lines break";
+
+    using SelectRegion = void (*)(void*, int, int);
+    using Emit = void (*)(void*, const char*, ...);
+    const auto select = reinterpret_cast<SelectRegion>(dlsym(RTLD_DEFAULT, "gtk_label_select_region"));
+    const auto emit = reinterpret_cast<Emit>(dlsym(RTLD_DEFAULT, "g_signal_emit_by_name"));
+    ASSERT_TRUE(select && emit);
+    select(label->GetHandle(), 0, -1);
+    emit(label->GetHandle(), "copy-clipboard");
+    EXPECT_EQ(ClipboardAccess::Get().text, message.ToStdWstring());
     frame->Destroy();
 }
 

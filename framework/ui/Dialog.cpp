@@ -12,6 +12,7 @@
 
 #include "model/EventGuard.h"
 #include "ui/DialogClientArea.h"
+#include "ui/FocusInView.h"
 #include "ui/LinkButton.h"
 #include "ui/WorkAreaLimit.h"
 
@@ -80,6 +81,7 @@ Dialog::Dialog(wxWindow* parent, const wxString& title, bool fitToWorkArea, long
         event.Skip();
         m_focus.Note(event);
     });
+    FocusInView::Apply(*m_client);
     // Placed or sized by the window manager, a dialog made to fit stays on the work area.
     if (fitToWorkArea) WorkAreaLimit::Apply(*this);
 }
@@ -217,10 +219,14 @@ void Dialog::OnCloseBox(wxCloseEvent& event)
         event.Skip();
 }
 
-void Dialog::OnShow(wxShowEvent& event)
+bool Dialog::Show(bool show)
 {
-    event.Skip();
-    if (!event.IsShown()) return;
+    if (show && !IsShown()) PrepareShowing();
+    return wxDialog::Show(show);
+}
+
+void Dialog::PrepareShowing()
+{
     if (!m_initialised) {
         LayOutOnce();
     } else if (m_initPending) {
@@ -230,7 +236,12 @@ void Dialog::OnShow(wxShowEvent& event)
     }
     m_initPending = false;
     if (m_fitToWorkArea) FitToWorkArea();
-    OnDialogShown();
+}
+
+void Dialog::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.IsShown()) OnDialogShown();
 }
 
 void Dialog::LayOutOnce()
@@ -241,6 +252,8 @@ void Dialog::LayOutOnce()
     KeepButtonsInView();
     OnInitDialog();
     KeepButtonsInView();
+    // The window manager meets the dialog at its content's size: one that first maps it at the
+    // toolkit's size for a window without one may keep that size.
     GetSizer()->Fit(this);
     ShowButtonRowNow();
 }

@@ -38,10 +38,13 @@ public:
     virtual void OnOK();
     virtual void OnCancel() { EndDialog(IdCancel); }
 
+    // Lays the dialog out and sizes it before the window manager sees it.
+    bool Show(bool show = true) override;
     bool Destroy() override;
     bool Enable(bool enable = true) override;
 
 protected:
+    // Runs once, before the dialog first shows.
     virtual void OnInitDialog() {}
     virtual void OnDialogShown() {}
     // Called once per run: OK, Cancel, another result, or the window went away without ending.
@@ -66,6 +69,9 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnCloseBox(wxCloseEvent& event);
     void OnShow(wxShowEvent& event);
+    // Once before the first showing: OnInitDialog and the content's size; at every showing: the
+    // work area.
+    void PrepareShowing();
     void OnSize(wxSizeEvent& event);
     void KeepButtonsInView();
     // The toolkit shows a window moved into a shown dialog only at its next idle time: the keys

@@ -44,7 +44,7 @@ public:
             body->Add(new wxStaticBitmap(ClientArea(), wxID_ANY, wxArtProvider::GetBitmap(art, wxART_MESSAGE_BOX)), 0,
                       wxALL, 10);
         auto* message = new wxStaticText(ClientArea(), wxID_ANY, wxEmptyString);
-        WrappedLabel::Show(*message, text, FromDIP(kMessageWidth));
+        WrappedLabel::ShowSelectable(*message, text, FromDIP(kMessageWidth));
         body->Add(message, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
 
         auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -11,15 +11,36 @@ namespace {
 
 constexpr int TabPadding = 10;
 
+// The tabs a key moves by: 1 forward, -1 back, 0 for a key that does not switch them.
+int SwitchStep(const wxKeyEvent& event)
+{
+    if (!event.ControlDown() || event.AltDown()) return 0;
+    switch (event.GetKeyCode()) {
+    case WXK_TAB: return event.ShiftDown() ? -1 : 1;
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN: return 1;
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP: return -1;
+    default: return 0;
+    }
+}
+
 }  // namespace
 
 TabControl::TabControl(wxWindow* parent, wxWindowID id)
-    : wxControl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS)
+    : wxControl(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxWANTS_CHARS),
+      m_window(wxGetTopLevelParent(parent))
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &TabControl::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &TabControl::OnLeftDown, this);
     Bind(wxEVT_KEY_DOWN, &TabControl::OnKeyDown, this);
+    if (m_window) m_window->Bind(wxEVT_CHAR_HOOK, &TabControl::OnWindowKey, this);
+}
+
+TabControl::~TabControl()
+{
+    if (m_window) m_window->Unbind(wxEVT_CHAR_HOOK, &TabControl::OnWindowKey, this);
 }
 
 int TabControl::AddTab(const wxString& title, wxWindow* panel)
@@ -100,6 +121,17 @@ void TabControl::OnLeftDown(wxMouseEvent& event)
     SetFocus();
     int hit = HitTest(event.GetPosition());
     if (hit >= 0) SetSelection(hit);
+}
+
+void TabControl::OnWindowKey(wxKeyEvent& event)
+{
+    const int step = SwitchStep(event);
+    if (!step || !Count() || !IsShownOnScreen()) {
+        event.Skip();
+        return;
+    }
+    SetSelection((m_selection + step + Count()) % Count());
+    SetFocus();
 }
 
 void TabControl::OnKeyDown(wxKeyEvent& event)

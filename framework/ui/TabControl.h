@@ -1,5 +1,7 @@
 // A strip of tabs whose panels the owner places: each panel shows only while it is selected.
-// SelectPanel shows a panel without moving the tab selection.
+// SelectPanel shows a panel without moving the tab selection. As in the toolkit's notebooks, the
+// keys of the window the strip is in switch its tabs: Ctrl+Tab and Ctrl+Page Down to the next
+// (after the last, the first), Ctrl+Shift+Tab and Ctrl+Page Up to the one before.
 #pragma once
 
 #include <functional>
@@ -12,6 +14,7 @@ namespace vx::fw {
 class TabControl : public wxControl {
 public:
     explicit TabControl(wxWindow* parent, wxWindowID id = wxID_ANY);
+    ~TabControl() override;
 
     int AddTab(const wxString& title, wxWindow* panel = nullptr);
     // Forgets every tab; the panels stay as they are.
@@ -40,11 +43,13 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnWindowKey(wxKeyEvent& event);
     int TabHeight() const;
 
     std::vector<Tab> m_tabs;
     int m_selection = -1;
     std::function<void(int)> m_onSelect;
+    wxWindow* m_window;
 };
 
 }  // namespace vx::fw

@@ -1,8 +1,13 @@
 #include "ui/WrappedLabel.h"
 
+#include <dlfcn.h>
+
+#include <vector>
+
 #include <wx/tokenzr.h>
 
 #include "NativePath.h"
+#include "ui/ClipboardAccess.h"
 
 namespace vx::fw {
 
@@ -39,7 +44,7 @@ public:
 private:
     bool Fits(const wxString& text) const { return m_window.GetTextExtent(text).x <= m_width; }
 
-    // The length of the longest start of `word` that fits, ended by a separator where one is near.
+    // The length of the longest start of `word` that fits, ended by a separator where it has one.
     size_t CutOf(const wxString& word) const
     {
         size_t fits = 1;
@@ -52,7 +57,7 @@ private:
                 high = middle - 1;
             }
         }
-        for (size_t at = fits; at > fits / 2; --at)
+        for (size_t at = fits; at > 1; --at)
             if (wxString(kSeparators).Find(word[at - 1]) != wxNOT_FOUND) return at;
         return fits;
     }
@@ -69,6 +74,89 @@ private:
     int m_lines = 0;
 };
 
+// What each character of the shown text stands for in the message: itself, or for a line break
+// the space it replaced or nothing where it cut a word.
+std::vector<wxString> CopyForms(const wxString& shown, const wxString& message)
+{
+    std::vector<wxString> forms;
+    size_t at = 0;
+    for (const wxUniChar c : shown) {
+        // Spaces the breaking left out where a line ended.
+        while (at < message.length() && message[at] == ' ' && c != ' ' && c != '\n') ++at;
+        const bool inMessage = at < message.length() && (message[at] == c || (c == '\n' && message[at] == ' '));
+        forms.push_back(inMessage ? wxString(message[at++]) : wxString());
+    }
+    return forms;
+}
+
+// A label that GTK lets the user select, whose copy the message's own text: GTK would copy the
+// line breaks as they show. GTK's calls are looked up in the toolkit already loaded, as the build
+// has its libraries but not its headers.
+class SelectableLabel {
+public:
+    static void Attach(wxStaticText& label, std::vector<wxString> forms)
+    {
+        static const Calls calls = Calls::Find();
+        void* widget = label.GetHandle();
+        if (!calls.Found() || !widget) return;
+        const bool connected = calls.getData(widget, kKey) != nullptr;
+        calls.setData(widget, kKey, new std::vector<wxString>(std::move(forms)), &Free);
+        if (connected) return;
+        calls.setSelectable(widget, 1);
+        calls.connect(widget, "copy-clipboard", reinterpret_cast<void*>(&OnCopy), nullptr, nullptr, 0);
+    }
+
+private:
+    static constexpr const char* kKey = "vx-copy-forms";
+
+    struct Calls {
+        void (*setSelectable)(void*, int) = nullptr;
+        void* (*getData)(void*, const char*) = nullptr;
+        void (*setData)(void*, const char*, void*, void (*)(void*)) = nullptr;
+        unsigned long (*connect)(void*, const char*, void*, void*, void*, int) = nullptr;
+        void (*stopEmission)(void*, const char*) = nullptr;
+        int (*selectionBounds)(void*, int*, int*) = nullptr;
+
+        static Calls Find()
+        {
+            Calls calls;
+            Look(calls.setSelectable, "gtk_label_set_selectable");
+            Look(calls.getData, "g_object_get_data");
+            Look(calls.setData, "g_object_set_data_full");
+            Look(calls.connect, "g_signal_connect_data");
+            Look(calls.stopEmission, "g_signal_stop_emission_by_name");
+            Look(calls.selectionBounds, "gtk_label_get_selection_bounds");
+            return calls;
+        }
+        bool Found() const
+        {
+            return setSelectable && getData && setData && connect && stopEmission && selectionBounds;
+        }
+        template <class Call>
+        static void Look(Call& call, const char* name)
+        {
+            call = reinterpret_cast<Call>(dlsym(RTLD_DEFAULT, name));
+        }
+    };
+
+    static void Free(void* forms) { delete static_cast<std::vector<wxString>*>(forms); }
+
+    static void OnCopy(void* widget, void*)
+    {
+        static const Calls calls = Calls::Find();
+        const auto* forms = static_cast<const std::vector<wxString>*>(calls.getData(widget, kKey));
+        int start = 0, end = 0;
+        if (!forms || !calls.selectionBounds(widget, &start, &end)) return;
+        calls.stopEmission(widget, "copy-clipboard");
+        wxString copied;
+        for (size_t i = static_cast<size_t>(start); i < static_cast<size_t>(end) && i < forms->size(); ++i)
+            copied += (*forms)[i];
+        ClipboardContent content;
+        content.text = copied.ToStdWstring();
+        ClipboardAccess::Put(content);
+    }
+};
+
 }  // namespace
 
 wxString WrappedLabel::Wrap(const wxString& text, int width, const wxWindow& window)
@@ -82,6 +170,14 @@ void WrappedLabel::Show(wxStaticText& label, const wxString& text, int width)
 {
     // A file name's byte that is not UTF-8 shows as the desktop shows it.
     label.SetLabelText(Wrap(vx::NativePath::Shown(text.ToStdWstring()), width, label));
+}
+
+void WrappedLabel::ShowSelectable(wxStaticText& label, const wxString& text, int width)
+{
+    const wxString message = vx::NativePath::Shown(text.ToStdWstring());
+    const wxString shown = Wrap(message, width, label);
+    label.SetLabelText(shown);
+    SelectableLabel::Attach(label, CopyForms(shown, message));
 }
 
 }  // namespace vx::fw

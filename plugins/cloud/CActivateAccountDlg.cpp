@@ -8,6 +8,7 @@
 #include "CloudDialogHeader.h"
 #include "CloudStringIds.h"
 #include "CloudStrings.h"
+#include "ui/AccessKeys.h"
 #include "ui/LinkButton.h"
 
 CActivateAccountDlg::CActivateAccountDlg(wxWindow* parent, CVeloxCloudService& service, bool showContinue)
@@ -30,7 +31,9 @@ CActivateAccountDlg::CActivateAccountDlg(wxWindow* parent, CVeloxCloudService& s
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { EndDialog(kContinue); });
     next->Show(showContinue);
     buttons->Add(next, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(area, wxID_CANCEL, L"Cancel"));
+    auto* cancel = new wxButton(area, wxID_CANCEL, L"Cancel");
+    buttons->Add(cancel);
+    vx::fw::AccessKeys::Give({next, cancel});
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 10);
     area->SetSizer(column);
     column->SetSizeHints(this);

@@ -6,6 +6,7 @@
 
 #include "CloudBrowser.h"
 #include "CloudStrings.h"
+#include "ui/AccessKeys.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ CToXSuccessDlg::CToXSuccessDlg(wxWindow* parent, CloudWorkflowKind kind) : Cloud
     if (saveOnly) next->SetMinSize(wxSize(kOkWidth, -1));
     next->SetDefault();
     next->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Continue(); });
+    vx::fw::AccessKeys::Give({next});
     column->Add(next, 0, wxALL | wxALIGN_RIGHT, 10);
     area->SetSizer(column);
     column->SetSizeHints(this);

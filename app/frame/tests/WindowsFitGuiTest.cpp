@@ -22,6 +22,7 @@
 #include <wx/display.h>
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "backstage/view/BackstageButtonColumn.h"
 #include "frame/CVxAVBackStageInfo.h"
@@ -263,6 +264,40 @@ TEST_F(WindowsFitTest, EveryPreferencesPageFits)
     TheHostApplication().preferences.Destroy();
 }
 
+// On a small screen the Preferences page scrolls: Tab brings each of the General page's controls
+// into view in turn, down to its last check box.
+TEST_F(WindowsFitTest, TabScrollsEachControlOfAPreferencesPageIntoView)
+{
+    const ScratchRegistry registry;
+    TheHostApplication().preferences.Initialize(kMajorVersion);
+    CVxPrefDlg dialog(&Frame());
+    dialog.Show();
+    ASSERT_TRUE(PumpUntil([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
+    ASSERT_TRUE(dialog.SelectPage(PrefPageTable::kGeneralPage));
+    PrefPage& page = *dialog.GetPage(PrefPageTable::kGeneralPage);
+    wxWindow& pane = *page.GetParent()->GetParent();
+    const auto inView = [&pane](const wxWindow& control) {
+        return wxRect(pane.GetScreenPosition(), pane.GetClientSize()).Contains(control.GetScreenRect());
+    };
+    // The page hands the focus to its first control.
+    page.SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return page.IsDescendant(wxWindow::FindFocus()); }));
+    wxWindow* focus = wxWindow::FindFocus();
+    std::vector<std::string> unseen;
+    while (focus && page.IsDescendant(focus)) {
+        if (!PumpUntil([&] { return inView(*focus); }))
+            unseen.push_back(wxString(focus->GetClassInfo()->GetClassName()).utf8_string() + " " + focus->GetLabel().utf8_string());
+        PointAt(&dialog);
+        wxUIActionSimulator().Char(WXK_TAB);
+        wxWindow* before = focus;
+        if (!PumpUntil([&] { return wxWindow::FindFocus() != before; })) break;
+        focus = wxWindow::FindFocus();
+    }
+    EXPECT_EQ(Lines(unseen), "") << "Tab left these out of view";
+    dialog.Hide();
+    TheHostApplication().preferences.Destroy();
+}
+
 TEST_F(WindowsFitTest, EveryDocumentPropertiesTabFits)
 {
     CVxAVDoc* doc = Open(TextPdf("tabs.pdf", {"Tabs"}));
@@ -400,8 +435,8 @@ TEST_F(WindowsFitTest, TheProgramsDialogsFit)
     Close(*doc);
 }
 
-// A message, the default viewer's question and the password prompt show at the size of their
-// content: the window manager meets them at that size already. Sized only once shown, a dialog
+// A message, the Internet Access question, the default viewer's question and the password prompt
+// show at the size of their content: the window manager meets them at that size already. Sized only once shown, a dialog
 // could keep the size the toolkit gives a window without one (two thirds of a small screen's
 // height), as on its first showing of a run.
 TEST_F(WindowsFitTest, MessagesShowAtTheSizeOfTheirContent)
@@ -410,11 +445,12 @@ TEST_F(WindowsFitTest, MessagesShowAtTheSizeOfTheirContent)
     ASSERT_NE(doc, nullptr);
     CVxAlertDlg alert(kAVAlertIconQuestion, L"Do you want to save the changes to \"hello.pdf\" before closing?",
                       {L"Yes", L"No", L"Cancel"}, L"", &Frame());
+    CVxInternetAccessWarningDlg access("https://www.example.com/a/long/address", &Frame());
     CVxDefaultViewerDlg question(&Frame());
     CVxAVPasswordDlg password(doc->GetPDDoc(), 0, &Frame());
     // Without the window manager's frame, which the toolkit may learn only as the window shows.
     std::map<vx::fw::Dialog*, wxSize> atShowing;
-    for (vx::fw::Dialog* dialog : std::initializer_list<vx::fw::Dialog*>{&alert, &question, &password}) {
+    for (vx::fw::Dialog* dialog : std::initializer_list<vx::fw::Dialog*>{&alert, &access, &question, &password}) {
         dialog->Bind(wxEVT_SHOW, [&atShowing, dialog](wxShowEvent& event) {
             event.Skip();
             if (event.IsShown()) atShowing.try_emplace(dialog, dialog->GetClientSize());

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
@@ -61,7 +62,10 @@ void Type(wxWindow& page, int id, const wxString& text)
 
 }  // namespace
 
-TEST_F(DocumentProperties, OpensOnItsStartTabAndCtrlTabWrapsToTheFirst)
+// Opened on a tab, the dialog switches its tabs with the toolkit notebooks' keys: Ctrl+Tab from
+// the last to the first, Ctrl+Page Down and Ctrl+Page Up on and back, Ctrl+Shift+Tab from the
+// first to the last.
+TEST_F(DocumentProperties, OpensOnItsStartTabAndTheNotebookKeysSwitchTabsRoundTheEnds)
 {
     ASSERT_NE(OpenPlain(), nullptr);
     const std::pair<int, int> cases[] = {{3, 3}, {1, 1}, {4, 0}, {99, 0}, {-1, 0}};
@@ -72,10 +76,18 @@ TEST_F(DocumentProperties, OpensOnItsStartTabAndCtrlTabWrapsToTheFirst)
             EXPECT_EQ(d.Tabs().Selection(), shown) << start;
             EXPECT_TRUE(d.Tabs().Panel(shown)->IsShown()) << start;
             if (start != 3) return;
-            d.SelectNextTab();
-            EXPECT_EQ(d.Tabs().Selection(), 0);
-            EXPECT_TRUE(d.SummaryPage()->IsShown());
-            EXPECT_FALSE(d.InitialViewPage()->IsShown());
+            ASSERT_TRUE(PumpUntil([&] { return d.IsShownOnScreen(); }));
+            PointAt(&d);
+            const std::tuple<int, int, int> keys[] = {{WXK_TAB, wxMOD_CONTROL, 0},
+                                                      {WXK_PAGEDOWN, wxMOD_CONTROL, 1},
+                                                      {WXK_PAGEUP, wxMOD_CONTROL, 0},
+                                                      {WXK_TAB, wxMOD_CONTROL | wxMOD_SHIFT, 3}};
+            for (const auto& [key, modifiers, tab] : keys) {
+                wxUIActionSimulator().Char(key, modifiers);
+                EXPECT_TRUE(PumpUntil([&d, tab = tab] { return d.Tabs().Selection() == tab; })) << key;
+                EXPECT_TRUE(d.Tabs().Panel(tab)->IsShown()) << key;
+            }
+            EXPECT_FALSE(d.SummaryPage()->IsShown());
         });
     }
 }
