@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include <wx/button.h>
@@ -507,6 +508,25 @@ TEST_F(ControlsTest, TextsReadOnTheFaceTheProgramGivesAWindow)
         if (TextContrast::Ratio(face, lookTitle) >= TextContrast::kReadable)
             EXPECT_EQ(title->GetForegroundColour(), lookTitle);
         page->Destroy();
+    }
+}
+
+// A field's prompt on a face shows fainter than its text where the text has room to spare, and
+// reads all the same: as plain text where the text did, else as the text itself does.
+TEST_F(ControlsTest, APromptShowsFainterThanTheTextYetReads)
+{
+    const wxColour accent(240, 71, 28), tint(252, 227, 220);
+    const struct {
+        wxColour face, text;
+    } cases[] = {{*wxWHITE, *wxBLACK}, {wxColour(40, 40, 40), wxColour(238, 238, 236)}, {accent, tint},
+                 {tint, accent}, {accent, *wxWHITE}, {*wxWHITE, wxColour(250, 250, 250)}};
+    for (const auto& [face, text] : cases) {
+        SCOPED_TRACE((face.GetAsString(wxC2S_HTML_SYNTAX) + " " + text.GetAsString(wxC2S_HTML_SYNTAX)).ToStdString());
+        const double shown = TextContrast::Ratio(face, TextContrast::For(face, text));
+        const double prompt = TextContrast::Ratio(face, TextContrast::Faded(face, text));
+        EXPECT_GE(prompt, std::min(shown, 4.5));
+        EXPECT_LE(prompt, shown);
+        if (shown > 5) EXPECT_LT(prompt, shown - 0.5) << "fainter than the text";
     }
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 // Where a text has to be made readable it is made comfortably so (WCAG's enhanced ratio).
 constexpr double kComfortable = 7.0;
+constexpr double kBodyText = 4.5;
 constexpr int kShadeSteps = 20;
 
 double Linear(unsigned char channel)
@@ -62,6 +63,17 @@ wxColour TextContrast::For(const wxColour& background, const wxColour& preferred
         if (Ratio(background, shade) >= kComfortable) return shade;
     }
     return extreme;
+}
+
+wxColour TextContrast::Faded(const wxColour& background, const wxColour& text)
+{
+    const wxColour shown = For(background, text);
+    // From the faintest on: a blend of two hues need not lose contrast evenly along the way.
+    for (int step = kShadeSteps - 1; step > 0; --step) {
+        const wxColour shade = Blend(shown, background, static_cast<double>(step) / kShadeSteps);
+        if (Ratio(background, shade) >= kBodyText) return shade;
+    }
+    return shown;
 }
 
 wxColour TextContrast::BackgroundOf(const wxWindow& window)

@@ -18,6 +18,10 @@ public:
     // `preferred` where it reads on `background`; else a shade of it that reads well there, taken
     // toward black or white, whichever stands out more from the background.
     static wxColour For(const wxColour& background, const wxColour& preferred);
+    // A prompt shown in a field in place of its `text` (as `For` gives it on `background`): that
+    // colour taken toward the background, so it shows fainter than what is typed, only as far as
+    // it reads as plain text there (WCAG's ratio for body text). No fainter where it reads no more.
+    static wxColour Faded(const wxColour& background, const wxColour& text);
     // What the window is drawn on: the background of the nearest window, itself or one around it,
     // given a colour of its own, else the theme's.
     static wxColour BackgroundOf(const wxWindow& window);

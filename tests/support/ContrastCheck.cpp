@@ -93,6 +93,43 @@ struct PixbufCalls {
     void (*unref)(void*) = reinterpret_cast<void (*)(void*)>(dlsym(RTLD_DEFAULT, "g_object_unref"));
 };
 
+// How many pixels of each colour the window shows in the area.
+using DrawnColours = std::map<std::tuple<unsigned char, unsigned char, unsigned char>, int>;
+
+DrawnColours ReadDrawnColours(const wxWindow& window, const wxRect& area)
+{
+    static const PixbufCalls calls;
+    DrawnColours counts;
+    void* pixbuf = calls.fromWindow ? calls.fromWindow(window.GTKGetDrawingWindow(), area.x, area.y, area.width,
+                                                       area.height)
+                                    : nullptr;
+    if (!pixbuf) return counts;
+    const unsigned char* pixels = calls.pixels(pixbuf);
+    const int stride = calls.rowStride(pixbuf);
+    const int channels = calls.channels(pixbuf);
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const unsigned char* p = pixels + y * stride + x * channels;
+            ++counts[{p[0], p[1], p[2]}];
+        }
+    calls.unref(pixbuf);
+    return counts;
+}
+
+wxColour ColourOf(const DrawnColours::value_type& entry)
+{
+    const auto [red, green, blue] = entry.first;
+    return {red, green, blue};
+}
+
+// The colour that fills most of the area; none where nothing could be read.
+wxColour MostDrawn(const DrawnColours& counts)
+{
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? wxNullColour : ColourOf(*most);
+}
+
 }  // namespace
 
 std::vector<std::string> ContrastFaults(wxWindow& top)
@@ -102,33 +139,18 @@ std::vector<std::string> ContrastFaults(wxWindow& top)
     return faults;
 }
 
+wxColour DrawnFill(const wxWindow& window, const wxRect& area)
+{
+    return MostDrawn(ReadDrawnColours(window, area));
+}
+
 double DrawnContrast(const wxWindow& window, const wxRect& area)
 {
-    static const PixbufCalls calls;
-    void* pixbuf = calls.fromWindow ? calls.fromWindow(window.GTKGetDrawingWindow(), area.x, area.y, area.width,
-                                                       area.height)
-                                    : nullptr;
-    if (!pixbuf) return 0;
-    const unsigned char* pixels = calls.pixels(pixbuf);
-    const int stride = calls.rowStride(pixbuf);
-    const int channels = calls.channels(pixbuf);
-    std::map<std::tuple<unsigned char, unsigned char, unsigned char>, int> counts;
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x) {
-            const unsigned char* p = pixels + y * stride + x * channels;
-            ++counts[{p[0], p[1], p[2]}];
-        }
-    calls.unref(pixbuf);
-    const auto colourOf = [](const auto& entry) {
-        const auto [red, green, blue] = entry.first;
-        return wxColour(red, green, blue);
-    };
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    if (most == counts.end()) return 0;
-    const wxColour fill = colourOf(*most);
+    const DrawnColours counts = ReadDrawnColours(window, area);
+    const wxColour fill = MostDrawn(counts);
+    if (!fill.IsOk()) return 0;
     double best = 1;
-    for (const auto& entry : counts) best = std::max(best, TextContrast::Ratio(fill, colourOf(entry)));
+    for (const auto& entry : counts) best = std::max(best, TextContrast::Ratio(fill, ColourOf(entry)));
     return best;
 }
 

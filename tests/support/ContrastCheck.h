@@ -16,6 +16,10 @@ namespace vxtest {
 // theme's colours, are a fault on a face of the program's. Empty when every text reads.
 std::vector<std::string> ContrastFaults(wxWindow& top);
 
+// The colour that fills most of the window's area as shown on the screen (invalid when it cannot
+// be read): whether a window has drawn a face it was given.
+wxColour DrawnFill(const wxWindow& window, const wxRect& area);
+
 // From the pixels shown in the window's area: the contrast of the colour that fills most of it
 // with the one that stands out most from that (a text's strokes). The window must lie on the
 // screen, uncovered.

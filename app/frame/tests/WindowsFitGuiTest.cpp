@@ -29,6 +29,7 @@
 #include "frame/CVxAVBackStageInfoChild.h"
 #include "frame/CVxAVBackstagePages.h"
 #include "frame/CVxAVRibbonBar.h"
+#include "frame/CVxVisualManagerVelox2013.h"
 #include "ribbon/model/RibbonMainButton.h"
 #include "ribbon/view/RibbonBarWindow.h"
 #include "document/CVxAVPasswordDlg.h"
@@ -485,7 +486,8 @@ TEST_F(WindowsFitTest, TheLearningCentreFits)
 }
 
 // The bars draw their own faces: the info bar's button, drawn by the theme, and the find field's
-// hint on the status bar's colour stand out from them.
+// prompt on the status bar stand out from them, in the program's look (on its accent colour, and
+// on the tint of a field under the pointer) as in the plain one.
 TEST_F(WindowsFitTest, TheBarsTextsStandOutFromWhatTheyAreDrawnOn)
 {
     CVxAVDoc* doc = Open(TextPdf("bars.pdf", {"Bars"}));
@@ -495,19 +497,40 @@ TEST_F(WindowsFitTest, TheBarsTextsStandOutFromWhatTheyAreDrawnOn)
     infoBar.AddMessage(doc->Handle(), L"Recovered", CVxAVInfoBar::kRecovered, L"/tmp/original.pdf");
     ASSERT_TRUE(PumpUntil([&] { return infoBar.IsShownOnScreen() && !infoBar.GetButtonRect().IsEmpty(); }));
     vx::ribbon::RibbonStatusBarWindow& status = *bars.GetStatusBarWindow();
-    wxTextCtrl* find = status.GetField(*bars.GetStatusBar().GetFindEdit());
+    vx::ribbon::RibbonEdit& findEdit = *bars.GetStatusBar().GetFindEdit();
+    wxTextCtrl* find = status.GetField(findEdit);
     ASSERT_NE(find, nullptr);
     find->ChangeValue(wxEmptyString);
     Frame().Raise();
     ASSERT_TRUE(PumpUntil([] { return Frame().IsActive(); }));
     infoBar.Update();
-    status.Update();
     Pump();
     EXPECT_GE(vxtest::DrawnContrast(infoBar, wxRect(infoBar.GetButtonRect()).Deflate(3)), vx::fw::TextContrast::kReadable)
         << "the info bar's button under the theme " << Theme();
-    EXPECT_GE(vxtest::DrawnContrast(status, wxRect(find->GetRect()).Deflate(2)), vx::fw::TextContrast::kReadable)
-        << "the find field's hint under the theme " << Theme();
+    auto made = std::make_unique<CVxVisualManagerVelox2013>();
+    CVxVisualManagerVelox2013& look = *made;
+    vx::ribbon::RibbonVisualManager::SetDefault(std::move(made));
+    const struct {
+        const char* look;
+        bool plain;
+        bool hot;
+    } looks[] = {{"the plain look", true, false},
+                 {"the program's look", false, false},
+                 {"the program's look under the pointer", false, true}};
+    for (const auto& [name, plain, hot] : looks) {
+        look.UsePlainLook(plain);
+        findEdit.SetHighlighted(hot);
+        status.RecalcLayout();
+        const wxRect inside = wxRect(find->GetRect()).Deflate(2);
+        EXPECT_TRUE(PumpUntil([&] { return vxtest::DrawnFill(status, inside) == find->GetBackgroundColour(); }))
+            << "the find field takes its face in " << name;
+        EXPECT_GE(vxtest::DrawnContrast(status, inside), vx::fw::TextContrast::kReadable)
+            << "the find field's prompt in " << name << " under the theme " << Theme();
+    }
+    findEdit.SetHighlighted(false);
     Close(*doc);
+    vx::ribbon::RibbonVisualManager::SetDefault(nullptr);
+    status.RecalcLayout();
 }
 
 }  // namespace
