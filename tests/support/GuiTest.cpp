@@ -21,6 +21,13 @@ void PumpOnce()
     wxMilliSleep(2);
 }
 
+// Inside a yield the toolkit's events wait for the loop that yields.
+bool Yielding()
+{
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    return loop && loop->IsYielding();
+}
+
 }  // namespace
 
 void GuiTest::SetUpTestSuite()
@@ -67,8 +74,7 @@ void GuiTest::Pump(int milliseconds)
 
 void GuiTest::Settle()
 {
-    // Inside a yield the toolkit's events wait for the loop that yields.
-    if (const wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && loop->IsYielding()) return;
+    if (Yielding()) return;
     vxtest::ToolkitDisplay::Sync();
     EXPECT_TRUE(PumpUntil([] { return !vxtest::ToolkitDisplay::EventsWaiting(); }))
         << "the toolkit did not handle its events";
@@ -97,12 +103,27 @@ void GuiTest::MovePointer(wxUIActionSimulator& input, wxWindow* window, const wx
         << "the window was not mapped: " << name;
     const bool inside = wxRect(window->GetClientSize()).Contains(client);
     // A window still being placed may move away from under a pointer that was sent to it.
+    wxPoint screen = PlacedOnScreen(*window, client);
     EXPECT_TRUE(PumpUntil([&] {
-        const wxPoint screen = window->ClientToScreen(client);
         input.MouseMove(screen);
-        Settle();
-        return inside ? vxtest::ToolkitDisplay::PointerOver(*window, screen) : vxtest::ToolkitDisplay::PointerAt(screen);
+        const wxPoint now = PlacedOnScreen(*window, client);
+        const bool there = now == screen && (inside ? vxtest::ToolkitDisplay::PointerOver(*window, screen)
+                                                    : vxtest::ToolkitDisplay::PointerAt(screen));
+        screen = now;
+        return there;
     })) << "the pointer did not come over the window: " << name;
+}
+
+wxPoint GuiTest::PlacedOnScreen(const wxWindow& window, const wxPoint& client)
+{
+    Settle();
+    if (!Yielding()) {
+        const unsigned long drawn = vxtest::ToolkitDisplay::FramesDrawn(window);
+        vxtest::ToolkitDisplay::AskForLayout(window);
+        EXPECT_TRUE(PumpUntil([&] { return vxtest::ToolkitDisplay::FramesDrawn(window) > drawn; }))
+            << "the toolkit drew no frame of the window";
+    }
+    return window.ClientToScreen(client);
 }
 
 void GuiTest::PressInNewestWindow(int key)

@@ -30,10 +30,15 @@ protected:
     static void ClickAt(wxWindow* window, const wxPoint& client);
     // Once the window is mapped, moves the pointer to the point of its client area (which may lie
     // outside it); returns when the X server has the pointer there, over the window's top-level
-    // window where the point lies in the window, and the toolkit has handled the move.
+    // window where the point lies in the window, the toolkit has handled the move and the window
+    // has stayed where the pointer was sent.
     static void MovePointer(wxUIActionSimulator& input, wxWindow* window, const wxPoint& client);
     // Soon after the current event: points at the newest shown top-level window and presses key.
     static void PressInNewestWindow(int key);
+    // Where the point of the window's client area lies on screen once the toolkit has handled the
+    // events so far and drawn a frame since: a control the program moved stays where it was on
+    // screen, and takes clicks there, until the toolkit's next frame.
+    static wxPoint PlacedOnScreen(const wxWindow& window, const wxPoint& client);
     // The first window of the class shown on screen among the parent's descendants; null if none.
     template <class Shown>
     static Shown* FindShown(wxWindow& parent)

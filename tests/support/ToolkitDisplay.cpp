@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
+
 namespace vxtest {
 
 namespace {
@@ -15,6 +17,10 @@ Call Lookup(const char* name)
 }
 
 constexpr int kWithdrawn = 1 << 0;
+constexpr int kLayoutPhase = 1 << 3;
+// Kept on the frame clock itself, which lives as long as its window.
+constexpr const char* kFramesKey = "vxtest-frames-drawn";
+constexpr const char* kCountingKey = "vxtest-counting-frames";
 
 void* Display()
 {
@@ -33,6 +39,29 @@ void* WindowOf(const wxWindow& window)
 {
     static const auto get = Lookup<void* (*)(void*)>("gtk_widget_get_window");
     return window.GetHandle() ? get(window.GetHandle()) : nullptr;
+}
+
+void* FrameClock(const wxWindow& window)
+{
+    static const auto get = Lookup<void* (*)(void*)>("gtk_widget_get_frame_clock");
+    return window.GetHandle() ? get(window.GetHandle()) : nullptr;
+}
+
+void* Data(void* object, const char* key)
+{
+    static const auto get = Lookup<void* (*)(void*, const char*)>("g_object_get_data");
+    return get(object, key);
+}
+
+void SetData(void* object, const char* key, void* value)
+{
+    static const auto set = Lookup<void (*)(void*, const char*, void*)>("g_object_set_data");
+    set(object, key, value);
+}
+
+void CountFrame(void* clock, void*)
+{
+    SetData(clock, kFramesKey, reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(Data(clock, kFramesKey)) + 1));
 }
 
 }  // namespace
@@ -81,6 +110,25 @@ bool ToolkitDisplay::PointerAt(const wxPoint& screen)
     wxPoint at;
     position(Pointer(), nullptr, &at.x, &at.y);
     return at == screen;
+}
+
+unsigned long ToolkitDisplay::FramesDrawn(const wxWindow& window)
+{
+    static const auto connect = Lookup<unsigned long (*)(void*, const char*, void (*)(void*, void*), void*, void*, int)>(
+        "g_signal_connect_data");
+    void* clock = FrameClock(window);
+    if (!clock) return 0;
+    if (!Data(clock, kCountingKey)) {
+        connect(clock, "after-paint", &CountFrame, nullptr, nullptr, 0);
+        SetData(clock, kCountingKey, clock);
+    }
+    return reinterpret_cast<std::uintptr_t>(Data(clock, kFramesKey));
+}
+
+void ToolkitDisplay::AskForLayout(const wxWindow& window)
+{
+    static const auto request = Lookup<void (*)(void*, int)>("gdk_frame_clock_request_phase");
+    if (void* clock = FrameClock(window)) request(clock, kLayoutPhase);
 }
 
 }  // namespace vxtest

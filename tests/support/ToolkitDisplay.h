@@ -23,6 +23,11 @@ public:
     static bool PointerOver(const wxWindow& window, const wxPoint& screen);
     // The server has the pointer at this point of the screen.
     static bool PointerAt(const wxPoint& screen);
+    // The frames the toolkit has drawn of the window's top-level window since the first call for
+    // it. Only in a frame does the toolkit put the controls where the program last moved them.
+    static unsigned long FramesDrawn(const wxWindow& window);
+    // Asks the toolkit for a frame of the window's top-level window that lays it out.
+    static void AskForLayout(const wxWindow& window);
 };
 
 }  // namespace vxtest

@@ -383,14 +383,9 @@ TEST_F(PrefDialogTest, ThePlainTextLineChoicesShowOneAtATime)
     auto* paragraphs = dynamic_cast<wxRadioButton*>(plain.FindWindow(CVxPrefPlainTextDlg::kParagraphsId));
     auto* fixedWidth = dynamic_cast<wxRadioButton*>(plain.FindWindow(CVxPrefPlainTextDlg::kFixedWidthId));
     ASSERT_TRUE(paragraphs && fixedWidth);
-    // A loaded display may deliver a click late, or lose one given while it still places the new
-    // dialog: the click is awaited, and given again when it was lost.
     const auto choose = [](wxRadioButton* choice) {
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            ClickAt(choice, wxPoint(8, choice->GetClientSize().y / 2));
-            if (PumpUntil([choice] { return choice->GetValue(); })) return true;
-        }
-        return false;
+        ClickAt(choice, wxPoint(8, choice->GetClientSize().y / 2));
+        return choice->GetValue();
     };
     for (wxRadioButton* chosen : {fixedWidth, paragraphs, fixedWidth}) {
         EXPECT_TRUE(choose(chosen)) << chosen->GetLabel();

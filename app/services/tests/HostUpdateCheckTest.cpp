@@ -43,6 +43,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr long kTestTimeoutMs = 400;
+constexpr long kLongestTimeoutMs = 6400;
 constexpr int kTickMs = 20;
 
 const std::string kBothOffers = FakeUpdateService::Reply(
@@ -255,30 +256,38 @@ TEST_F(UpdateCheck, StalledRefusingOrUntrustedServicesEndWithoutOfferWhileTheWin
     UpdateServiceOptions refused = answering.Options(kTestTimeoutMs);
     refused.host = "127.0.0.1:1";
     Answerer<CVxUpdateDlg> unexpected(CVxUpdateDlg::kRemindLaterId);
-    const struct {
-        UpdateServiceOptions options;
-        bool takesAWhile;
-    } cases[] = {{stalled.Options(kTestTimeoutMs), true}, {refused, false}, {untrusted, false}};
-    for (const auto& [options, takesAWhile] : cases) {
+    // One check to its end: the heartbeat's ticks meanwhile.
+    const auto check = [](const UpdateServiceOptions& options) {
         CVxUpdateCheck::UseService(options);
         int ticks = 0;
         wxTimer heartbeat;
         heartbeat.Bind(wxEVT_TIMER, [&ticks](wxTimerEvent&) { ++ticks; });
         heartbeat.Start(kTickMs);
-        ASSERT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
+        EXPECT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
         const int ticksAtStart = ticks;
-        ASSERT_TRUE(PumpUntil([] { return !CVxUpdateCheck::IsRunning(); })) << options.host;
+        EXPECT_TRUE(PumpUntil([] { return !CVxUpdateCheck::IsRunning(); })) << options.host;
         heartbeat.Stop();
-        if (takesAWhile) {
-            EXPECT_GT(ticks - ticksAtStart, 3) << options.host;
-        }
         EXPECT_EQ(ShownWindow<CVxUpdateProgressDlg>(), nullptr);
+        return ticks - ticksAtStart;
+    };
+    // On a busy machine the request may take longer than the time-out to reach the stalled
+    // service: the check is then made again with twice the time, until the service had each.
+    size_t checks = 0;
+    long timeout = kTestTimeoutMs;
+    do {
+        EXPECT_GT(check(stalled.Options(timeout)), 3) << timeout;
+        ++checks;
+        timeout *= 2;
+    } while (stalled.Requests().size() < checks && timeout <= kLongestTimeoutMs);
+    EXPECT_EQ(stalled.Requests().size(), checks);
+    for (const UpdateServiceOptions& options : {refused, untrusted}) {
+        check(options);
+        ++checks;
     }
     EXPECT_EQ(unexpected.Answered(), 0);
-    EXPECT_EQ(stalled.Requests().size(), 1u);
     EXPECT_TRUE(answering.Requests().empty());
     // Asked for, each check says that it could not reach the service.
-    EXPECT_EQ(told, std::vector<std::wstring>(3, ProgramString(ProgramStringIds::kUpdateServiceUnreachable)));
+    EXPECT_EQ(told, std::vector<std::wstring>(checks, ProgramString(ProgramStringIds::kUpdateServiceUnreachable)));
 }
 
 // A check asked for that finds nothing says so, with its progress shown meanwhile; asked for while
