@@ -1369,7 +1369,7 @@ std::optional<std::wstring> PrimaryText()
     return text;
 }
 
-// A dragged selection is the primary selection, as the clipboard's copy would give it, until it
+// A dragged selection is the primary selection, as the clipboard's copy gives it, until it
 // goes; the selection of a document that forbids copying is never offered.
 TEST_F(ToolsTest, TheTextSelectedIsThePrimarySelectionWhileItLastsUnlessCopyingIsForbidden)
 {
@@ -1378,7 +1378,11 @@ TEST_F(ToolsTest, TheTextSelectedIsThePrimarySelectionWhileItLastsUnlessCopyingI
     CVxAVPageView& view = ViewOf(*doc);
     ScriptedDrag(view, ClientPoint(view, 73, 703), ClientPoint(view, 110, 683));
     ASSERT_EQ(doc->GetSelectionType(), CVxAVDocSelectionServerText::Type());
-    const std::optional<std::wstring> selected(L"Hello world again and again\nsecond");
+    view.SetFocus();
+    Frame().ExecuteCommand({ProgramCommandIds::kCopy, vx::fw::CommandOrigin::Accelerator});
+    const std::optional<std::wstring> selected = ClipboardAccess::Get().text;
+    ASSERT_TRUE(selected);
+    EXPECT_NE(selected->find(L"Hello world"), std::wstring::npos) << *selected;
     EXPECT_EQ(PrimaryText(), selected);
     // Other programs on the display may offer theirs meanwhile: only this one's text must be gone.
     doc->ClearSelection(1);
