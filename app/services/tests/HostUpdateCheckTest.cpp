@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <wx/button.h>
+#include <wx/control.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -143,7 +144,7 @@ TEST_F(UpdateCheck, TheOfferIsShownAndASkippedUpgradeLeavesTheUpdateForLater)
         Answerer<CVxUpdateDlg> skip(CVxUpdateDlg::kSkipId, [](CVxUpdateDlg& dialog) {
             EXPECT_TRUE(dialog.IsUpgradeMode());
             EXPECT_TRUE(dialog.FindWindow(CVxUpdateDlg::kSkipId)->IsShown());
-            EXPECT_EQ(dialog.FindWindow(CVxUpdateDlg::kOpenId)->GetLabelText(), "Visit Web Site");
+            EXPECT_EQ(wxControl::RemoveMnemonics(dialog.FindWindow(CVxUpdateDlg::kOpenId)->GetLabel()), "Visit Web Site");
             EXPECT_EQ(vxtest::FileBytes(vx::NativePath::ToPath(dialog.GetUpgradeDetailsFile())), "<h1>Version 10</h1>");
         });
         ASSERT_TRUE(CVxUpdateCheck::CheckNow(nullptr));
@@ -403,8 +404,8 @@ TEST_F(UpdateCheck, AFileAddressIsOfferedToOpenWithoutAlways)
 {
     Answerer<CVxInternetAccessWarningDlg> cancel(CVxInternetAccessWarningDlg::kBlockId, [](CVxInternetAccessWarningDlg& dialog) {
         EXPECT_FALSE(dialog.FindWindow(CVxInternetAccessWarningDlg::kAlwaysAllowId)->IsShown());
-        EXPECT_EQ(dialog.FindWindow(CVxInternetAccessWarningDlg::kAllowId)->GetLabelText(), "Open");
-        EXPECT_EQ(dialog.FindWindow(CVxInternetAccessWarningDlg::kBlockId)->GetLabelText(), "Cancel");
+        EXPECT_EQ(wxControl::RemoveMnemonics(dialog.FindWindow(CVxInternetAccessWarningDlg::kAllowId)->GetLabel()), "Open");
+        EXPECT_EQ(wxControl::RemoveMnemonics(dialog.FindWindow(CVxInternetAccessWarningDlg::kBlockId)->GetLabel()), "Cancel");
     });
     CVxInternetAccessWarningDlg dialog("http://files.example/Report.PDF", nullptr);
     EXPECT_EQ(dialog.DoModal(), CVxInternetAccessWarningDlg::IdCancel);
