@@ -27,6 +27,7 @@
 #include "cloud/CToXUploadDlg.h"
 #include "cloud/CVxUnregisteredDlg.h"
 #include "cloud/Common/CloudSettings.h"
+#include "ContrastCheck.h"
 #include "Cos/CQzCosObj.h"
 #include "DocumentTest.h"
 #include "FakeCloudService.h"
@@ -246,6 +247,8 @@ TEST_F(CloudMainWindow, SaveAsAndShareHostTheCloudPagesWhoseButtonsCloseTheView)
         // GTK applies the heading's font at its next layout pass, which lays the page out again.
         PumpUntil([&] { return CutTexts(*shown).empty(); });
         EXPECT_EQ(CutTexts(*shown), std::vector<std::string>{}) << button;
+        // Under the theme the ctest entry gives, a light one or a dark one.
+        EXPECT_EQ(vxtest::ContrastFaults(*shown), std::vector<std::string>{}) << button;
     }
     // With no document open the button closes the view and starts nothing.
     Close(*doc);
