@@ -64,6 +64,14 @@ std::string WindowOf(const std::string& name)
     return Literally(name.substr(0, name.size() - 4)) + " - " + kMainTitle;
 }
 
+// What the user types into the dialog's address box in place of what stands there, then Enter.
+void EnterInPlace(const std::string& dialog, const std::string& text)
+{
+    Windows::PressKeys(dialog, "ctrl+a");
+    Windows::Type(dialog, text);
+    Windows::PressKeys(dialog, "Return");
+}
+
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
 Reply Answer(const std::string& status, Headers headers = {},
@@ -216,9 +224,7 @@ protected:
     {
         const std::string dialog = PressForWindow(program, window, "ctrl+o", "Open");
         if (dialog.empty()) return {};
-        Windows::PressKeys(dialog, "ctrl+a");
-        Windows::Type(dialog, folder);
-        Windows::PressKeys(dialog, "Return");
+        EnterInPlace(dialog, folder);
         if (!Windows::WaitUntil([&] { return ListRows(dialog).size() == rows; })) return {};
         return dialog;
     }
@@ -323,9 +329,7 @@ protected:
             break;
         case Way::TypedName:
             ClickAt(dialog, places.nameBox);
-            Windows::PressKeys(dialog, "ctrl+a");
-            Windows::Type(dialog, name);
-            Windows::PressKeys(dialog, "Return");
+            EnterInPlace(dialog, name);
             break;
         }
     }
@@ -399,9 +403,7 @@ TEST_F(ProgramWebDav, MembersNamedOutsideAsciiGoTheWholeWayAndShowAsWritten)
     Windows::PressKeys(window, "ctrl+o");
     const std::string dialog = Windows::WaitFor(program, 1, "Open");
     ASSERT_FALSE(dialog.empty());
-    Windows::PressKeys(dialog, "ctrl+a");
-    Windows::Type(dialog, server.Url(umlautPath));
-    Windows::PressKeys(dialog, "Return");
+    EnterInPlace(dialog, server.Url(umlautPath));
     ASSERT_TRUE(AnswerMessage(program, "Return")) << "the lock question";
     const std::string document = Windows::WaitFor(program, 1, WindowOf(umlaut));
     ASSERT_FALSE(document.empty()) << program.ErrorOutput();
@@ -443,9 +445,7 @@ TEST_F(ProgramWebDav, SaveAsIntoAWebFolderTakesABareNameAsOneInThatFolder)
 
     const std::string dialog = PressForWindow(program, window, "ctrl+shift+s", "Save As");
     ASSERT_FALSE(dialog.empty()) << program.ErrorOutput();
-    Windows::PressKeys(dialog, "ctrl+a");
-    Windows::Type(dialog, server.Url("/dav/"));
-    Windows::PressKeys(dialog, "Return");
+    EnterInPlace(dialog, server.Url("/dav/"));
     std::string names;
     ASSERT_TRUE(Windows::WaitUntil([&] {
         for (const std::string& shown : Windows::Titled(program, "Save As"))
@@ -759,9 +759,7 @@ TEST_F(ProgramWebDav, StoppingAListingToQuitEndsTheOpenDialogAndTheProgram)
     ASSERT_FALSE(window.empty()) << program.ErrorOutput();
     const std::string dialog = PressForWindow(program, window, "ctrl+o", "Open");
     ASSERT_FALSE(dialog.empty()) << program.ErrorOutput();
-    Windows::PressKeys(dialog, "ctrl+a");
-    Windows::Type(dialog, peer.Url("/dav/"));
-    Windows::PressKeys(dialog, "Return");
+    EnterInPlace(dialog, peer.Url("/dav/"));
     ASSERT_FALSE(Windows::WaitFor(program, 1, "List folder \\.\\.\\.").empty()) << program.ErrorOutput();
     ASSERT_TRUE(CloseBoxAsks(program, window) && AnswerMessage(program, "Return"))
         << "the close box asks whether to stop and quit";
