@@ -1,6 +1,10 @@
 #include "CVxAVToolSelect.h"
 
+#include <wx/settings.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <cstdlib>
 
 #include "CVxAVAddNote.h"
 #include "CVxAVDoc.h"
@@ -30,6 +34,9 @@ constexpr ASInt32 kDefaultCursor = 215, kTextCursor = 239, kSelectionCursor = 25
 AVToolRecord s_record;
 Atom s_type = kNoAtom;
 ASInt16 s_clicks = 0;
+// Where the last click landed: a click elsewhere starts a new count.
+wxWeakRef<wxWindow> s_clickedView;
+wxPoint s_clickedAt;
 ASInt32 s_cursor = kTextCursor;
 
 PDPage PageOf(CVxAVPageView& view)
@@ -86,8 +93,14 @@ Atom CVxAVToolSelect::GetType(AVTool)
     return s_type;
 }
 
-ASInt16 CVxAVToolSelect::CountClick(ASInt16 toolkitCount)
+ASInt16 CVxAVToolSelect::CountClick(CVxAVPageView& view, const wxPoint& at, ASInt16 toolkitCount)
 {
+    const wxPoint moved = at - s_clickedAt;
+    if (s_clickedView.get() != &view || std::abs(moved.x) > wxSystemSettings::GetMetric(wxSYS_DCLICK_X, &view) ||
+        std::abs(moved.y) > wxSystemSettings::GetMetric(wxSYS_DCLICK_Y, &view))
+        s_clicks = 0;
+    s_clickedView = &view;
+    s_clickedAt = at;
     // The toolkit's double click is a second click however late its event comes on a busy machine.
     if (toolkitCount >= 2 && s_clicks == 0) s_clicks = 1;
     if (++s_clicks == 5) s_clicks = 3;
@@ -158,10 +171,12 @@ void CVxAVToolSelect::Deactivate(AVTool)
 
 ASBool CVxAVToolSelect::DoClick(AVTool, AVPageView pageView, ASInt32 x, ASInt32 y, ASInt16 flags, ASInt16 clickCount)
 {
-    const ASInt16 count = CountClick(clickCount);
     ASBool result = 1;
     QZ_LOG_AND_GO_ON(kSource, "CAVToolSelect::AVToolTextSelect_DoClick", [&] {
-        if (CVxAVPageView* view = CVxAVPageView::FromHandle(pageView)) result = Click(*view, x, y, flags, count);
+        CVxAVPageView* view = CVxAVPageView::FromHandle(pageView);
+        if (!view) return;
+        const ASInt16 count = CountClick(*view, wxPoint(x, y), clickCount);
+        result = Click(*view, x, y, flags, count);
     });
     return result;
 }

@@ -4,6 +4,8 @@
 // tool hands its clicks and cursor to this tool while it selects.
 #pragma once
 
+#include <wx/gdicmn.h>
+
 #include "VxTypes.h"
 #include "tables/ViewerRecords.h"
 
@@ -20,8 +22,9 @@ public:
     static ASInt32 GetTextAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y);
     static ASInt32 GetImageAtPoint(CVxAVPageView& view, ASInt32 x, ASInt32 y);
     // Counts a click: 1 to 4, a fifth quick click counts as the third; the count falls back to 0
-    // 300 ms after the last click. A click the toolkit counts as a double click counts at least 2.
-    static ASInt16 CountClick(ASInt16 toolkitCount);
+    // 300 ms after the last click, and to 1 for a click in another view or farther away than the
+    // toolkit's double-click distance. A click the toolkit counts as a double click counts at least 2.
+    static ASInt16 CountClick(CVxAVPageView& view, const wxPoint& at, ASInt16 toolkitCount);
 
     static void Activate(AVTool tool, ASBool persistent);
     static void Deactivate(AVTool tool);

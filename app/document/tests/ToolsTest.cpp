@@ -1325,29 +1325,33 @@ TEST_F(ToolsTest, TheHandSelectsAfterARestOnAWordOrInTheLeadingBetweenLines)
     }
 }
 
-// A double click selects the word under the pointer, with the Select tool and with the Hand once
-// it selects. Each double click lands apart from the one before, so the two never make one run.
-TEST_F(ToolsTest, ADoubleClickSelectsTheWordUnderThePointer)
+// A double click selects the word under the pointer and a third click its line, with the Select
+// tool and with the Hand once it selects. Each run lands on the spot of the run before, in the
+// next document's view, and starts its own count there.
+TEST_F(ToolsTest, ADoubleClickSelectsTheWordUnderThePointerAndATripleClickItsLine)
 {
-    double h = 106;
+    const auto selected = [](CVxAVDoc& doc) {
+        return doc.GetSelectionType() == CVxAVDocSelectionServerText::Type() && doc.GetSelection()
+                   ? CVxAVDocSelectionServerText::EnumText(static_cast<PDText>(doc.GetSelection()))
+                   : std::wstring();
+    };
     for (const BodyText& body : kBodyTexts) {
         for (const char* tool : {"Select", "Hand"}) {
             CVxAVDoc* doc = OpenBodyText(body.name, body.lineGap, tool);
             ASSERT_NE(doc, nullptr);
             CVxAVPageView& view = ViewOf(*doc);
             // Inside "world" of the first line, from 103 to 131.
-            const wxPoint word = ClientPoint(view, h, 703);
-            h += 7;
+            const wxPoint word = ClientPoint(view, 117, 703);
             wxUIActionSimulator input;
             input.MouseMove(view.ClientToScreen(word + wxPoint(0, 80)));
             Pump();
             input.MouseMove(view.ClientToScreen(word));
             ASSERT_TRUE(PumpUntil([] { return CursorIs(239); })) << body.name << " " << tool;
             input.MouseDblClick();
-            EXPECT_TRUE(PumpUntil([&] {
-                return doc->GetSelectionType() == CVxAVDocSelectionServerText::Type() && doc->GetSelection() &&
-                       CVxAVDocSelectionServerText::EnumText(static_cast<PDText>(doc->GetSelection())) == L"world";
-            })) << body.name << " " << tool;
+            EXPECT_TRUE(PumpUntil([&] { return selected(*doc) == L"world"; })) << body.name << " " << tool;
+            input.MouseClick();
+            EXPECT_TRUE(PumpUntil([&] { return selected(*doc) == L"Hello world again and again"; }))
+                << body.name << " " << tool;
             Close(*doc);
         }
     }
