@@ -1072,8 +1072,8 @@ TEST_F(ToolsTest, TheFindOptionsOpenAndCloseWithTheirCommandAndKeepTheBoxes)
     CVxAVDoc* doc = Open(TextPdf("find.pdf", {"Find"}));
     ASSERT_NE(doc, nullptr);
     Pump();
+    // Checked before any event turn: the options close by themselves a moment after, away from the pointer.
     Frame().ExecuteCommand({ProgramCommandIds::kFindOptions, vx::fw::CommandOrigin::Mouse});
-    Pump();
     ASSERT_TRUE(CVxAVSearchCommands::IsFindOptionsOpen());
     auto* wholeWords = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(CVxFindOptionsDlg::kWholeWords));
     ASSERT_NE(wholeWords, nullptr);
@@ -1094,7 +1094,6 @@ TEST_F(ToolsTest, TheFindOptionsCloseByThemselvesAfterAMomentAwayFromThePointer)
     Pump();
     wxUIActionSimulator().MouseMove(ViewOf(*doc).ClientToScreen(wxPoint(10, 10)));
     Frame().ExecuteCommand({ProgramCommandIds::kFindOptions, vx::fw::CommandOrigin::Mouse});
-    Pump();
     ASSERT_TRUE(CVxAVSearchCommands::IsFindOptionsOpen());
     EXPECT_TRUE(PumpUntil([] { return !CVxAVSearchCommands::IsFindOptionsOpen(); }));
 }
