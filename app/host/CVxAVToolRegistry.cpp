@@ -2,6 +2,7 @@
 
 #include "HostErrors.h"
 #include "TypedRecordList.h"
+#include "Utilities/QzGuard.h"
 #include "VxErrors.h"
 
 namespace {
@@ -38,6 +39,9 @@ AVTool CVxAVToolRegistry::GetDefaultTool() const
 
 void CVxAVToolRegistry::CallExitProcedures() const
 {
+    // Each on its own: a tool that fails as it exits must not keep the others, and the plug-ins'
+    // unload after them, from their turn.
     for (int i = 0; i < m_tools.GetSize(); ++i)
-        if (AVTool tool = ToolAt(i); tool->Exit) tool->Exit(tool);
+        if (AVTool tool = ToolAt(i); tool->Exit)
+            QZ_LOG_AND_GO_ON("CVxAVApp", "CVxAVApp::ExitInstance", [tool] { tool->Exit(tool); });
 }

@@ -20,7 +20,7 @@ public:
     AVTool ToolForNewDocuments() const { return m_toolForNewDocuments; }
     void SetToolForNewDocuments(AVTool tool) { m_toolForNewDocuments = tool; }
 
-    // Calls every registered record's Exit procedure, from index 0.
+    // Calls every registered record's Exit procedure, from index 0; one that fails is logged.
     void CallExitProcedures() const;
 
 private:

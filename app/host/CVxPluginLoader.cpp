@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char kSource[] = "host/CVxPluginLoader";
+constexpr const char kSource[] = "CVxPluginLoader";
 constexpr const char kPluginFolder[] = "plug_ins";
 constexpr const char kPluginExtension[] = ".zur";
 constexpr std::wstring_view kActiveNamePrefix = L"VELOXZENIT";

@@ -1,6 +1,7 @@
 #include "ModelessDialogMessageHook.h"
 
 #include <wx/button.h>
+#include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
 #include "CVxAVModelessDialogs.h"
@@ -14,6 +15,20 @@ void SendButton(wxWindow* target, int id)
     target->ProcessWindowEvent(click);
 }
 
+// An editable text field keeps the keys it asks for: Enter when it has several lines or asks for
+// Enter, Tab when it asks for Tab.
+bool TextFieldTakes(const wxWindow* window, int key)
+{
+    const auto* text = dynamic_cast<const wxTextCtrl*>(window);
+    if (!text || !text->IsEditable()) return false;
+    switch (key) {
+    case WXK_TAB: return text->HasFlag(wxTE_PROCESS_TAB);
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER: return text->IsMultiLine() || text->HasFlag(wxTE_PROCESS_ENTER);
+    default: return false;
+    }
+}
+
 // Enter activates the focused button, as in a dialog of the toolkit, else the dialog's default one.
 wxButton* EnterButton(wxWindow* window, wxTopLevelWindow* dialog)
 {
@@ -23,6 +38,7 @@ wxButton* EnterButton(wxWindow* window, wxTopLevelWindow* dialog)
 
 bool Navigate(wxWindow* window, wxTopLevelWindow* dialog, const wxKeyEvent& key)
 {
+    if (TextFieldTakes(window, key.GetKeyCode())) return false;
     switch (key.GetKeyCode()) {
     case WXK_TAB:
         return window->Navigate(key.ShiftDown() ? wxNavigationKeyEvent::IsBackward : wxNavigationKeyEvent::IsForward);

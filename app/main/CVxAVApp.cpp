@@ -402,10 +402,9 @@ void CVxAVApp::TakeHandedOverCommandLine(const std::wstring& text)
 ASInt32 CVxAVApp::ProcessCommandLine(const std::vector<std::wstring>& arguments)
 {
     CVxDocManager* documents = CVxDocManager::Current();
-    const auto restore = [] {
-        QZ_LOG_AND_GO_ON(kSource, kInitInstance, [] { CVxRestartManager::RestoreAppStateBeforeRestart(); });
-    };
-    return documents ? CVxAVCommandLine(*documents, restore).Process(arguments) : 0;
+    // The restore logs its own failures, under its own name.
+    return documents ? CVxAVCommandLine(*documents, &CVxRestartManager::RestoreAppStateBeforeRestart).Process(arguments)
+                     : 0;
 }
 
 bool CVxAVApp::StartCore()

@@ -132,6 +132,45 @@ TEST_F(ModelessDialogs, RealKeysActOnTheFocusedButtonElseTheDialogsDefault)
     delete dialog;
 }
 
+// A field that takes Enter or Tab for itself gets it, as a control that asks for a key does in a
+// dialog of the toolkit.
+TEST_F(ModelessDialogs, RealKeysAFieldAsksForStayInTheField)
+{
+    auto* dialog = new wxDialog(nullptr, wxID_ANY, "properties");
+    auto* notes = new wxTextCtrl(dialog, wxID_ANY, "", wxDefaultPosition, wxSize(200, 60), wxTE_MULTILINE);
+    auto* table = new wxTextCtrl(dialog, wxID_ANY, "", wxDefaultPosition, wxSize(200, 60),
+                                 wxTE_MULTILINE | wxTE_PROCESS_TAB);
+    auto* ok = new wxButton(dialog, wxID_OK, "OK");
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (wxWindow* control : {static_cast<wxWindow*>(notes), static_cast<wxWindow*>(table), static_cast<wxWindow*>(ok)})
+        column->Add(control, 0, wxALL, 4);
+    dialog->SetSizerAndFit(column);
+    ok->SetDefault();
+    int clicks = 0;
+    dialog->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicks; });
+    dialog->Show();
+    dialogs.RegisterModelessDialog(dialog);
+    PumpUntil([&] { return dialog->IsShownOnScreen(); });
+    PointAt(dialog);
+
+    struct Case {
+        wxTextCtrl* field;
+        int key;
+        const char* typed;
+    };
+    const Case cases[] = {{notes, WXK_RETURN, "\n"}, {table, WXK_TAB, "\t"}, {table, WXK_RETURN, "\t\n"}};
+    for (const Case& c : cases) {
+        c.field->SetFocus();
+        PumpUntil([&] { return wxWindow::FindFocus() == c.field; });
+        wxUIActionSimulator().Char(c.key);
+        EXPECT_TRUE(PumpUntil([&] { return c.field->GetValue() == c.typed; })) << c.key;
+        Pump();
+        EXPECT_EQ(wxWindow::FindFocus(), c.field) << c.key;
+    }
+    EXPECT_EQ(clicks, 0);
+    delete dialog;
+}
+
 TEST_F(ModelessDialogs, TheWinEntriesRegisterAndUnregister)
 {
     HostCore::Started();

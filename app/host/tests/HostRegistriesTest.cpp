@@ -86,6 +86,22 @@ TEST_F(Registries, ALaterToolOfATypeShadowsTheEarlierAndEveryToolExits)
     EXPECT_EQ(gExits, (std::vector<std::string>{"1'", "1", "2", "3'", "3"}));
 }
 
+void FailingExit(AVTool tool)
+{
+    ToolExit(tool);
+    vx::RaiseThroughCore(kVxErrGeneral, "Test", __LINE__, __func__);
+}
+
+TEST_F(Registries, AToolThatFailsAsItExitsLeavesTheOthersTheirExit)
+{
+    CVxAVToolRegistry tools;
+    TypedTool hand = MakeTool(1), failing = MakeTool(2), select = MakeTool(3);
+    failing.record.Exit = &FailingExit;
+    for (TypedTool* t : {&hand, &failing, &select}) tools.RegisterTool(&t->record);
+    tools.CallExitProcedures();
+    EXPECT_EQ(gExits, (std::vector<std::string>{"1", "2", "3"}));
+}
+
 // Annotation handlers: the type stands in the last procedure word before the record's end.
 struct TypedAnnotHandler {
     AVAnnotHandlerRecord record;
